@@ -1,0 +1,90 @@
+#include "app/ui_wx.h"
+
+#include <wx/cursor.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+wxString wxs(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+long iconfor(const std::string& title)
+{
+  if (title == "Error") return wxICON_ERROR;
+  if (title == "Warning" || title == "Problem") return wxICON_WARNING;
+  return wxICON_INFORMATION;
+}
+
+// The cursor a window shows when it is not busy.
+wxCursor* ownCursor(bool graphics)
+{
+  if (!graphics) return sb.cursors[2];
+  switch (sb.cursorkind) {
+    case 1: return sb.cursors[5];  // rotate
+    case 2: return sb.cursors[6];  // resize
+    default: return sb.cursors[1];
+  }
+}
+
+void setcursor(wxFrame* frame, wxCursor* cursor, const wxCursor& fallback)
+{
+  if (!frame) return;
+  frame->SetCursor(cursor ? *cursor : fallback);
+}
+
+}  // namespace
+
+void WxUi::message(const std::string& title, const std::string& text)
+{
+  wxMessageBox(wxs(text), wxs(title), wxOK | iconfor(title));
+}
+
+ui::Answer WxUi::question(ui::Ask kind, const std::string& title, const std::string& text)
+{
+  long style = wxICON_QUESTION;
+  switch (kind) {
+    case ui::Ask::YesNo: style |= wxYES_NO; break;
+    case ui::Ask::YesNoCancel: style |= wxYES_NO | wxCANCEL; break;
+    case ui::Ask::OkCancel: style |= wxOK | wxCANCEL; break;
+  }
+  switch (wxMessageBox(wxs(text), wxs(title), style)) {
+    case wxYES: return ui::Answer::Yes;
+    case wxNO: return ui::Answer::No;
+    case wxOK: return ui::Answer::Ok;
+    default: return ui::Answer::Cancel;
+  }
+}
+
+void WxUi::log(const std::string& text) { wxLogError("%s", wxs(text)); }
+
+void WxUi::busy(bool on)
+{
+  if (on) {
+    setcursor(sb.grafframe, sb.cursors[3], *wxHOURGLASS_CURSOR);
+    setcursor(sb.initframe, sb.cursors[3], *wxHOURGLASS_CURSOR);
+  } else {
+    setcursor(sb.grafframe, ownCursor(true), *wxSTANDARD_CURSOR);
+    setcursor(sb.initframe, ownCursor(false), *wxSTANDARD_CURSOR);
+  }
+}
+
+void WxUi::beep() { wxBell(); }
+
+void WxUi::redraw()
+{
+  if (sb.grafframe) sb.grafframe->Refresh(false);
+}
+
+WxUi& wxui()
+{
+  static WxUi instance;
+  return instance;
+}
+
+}  // namespace vx

@@ -1,0 +1,41 @@
+// The one seam through which the headless code reaches the user: a message box, a
+// question, the error log, the busy cursor, the beep and a redraw request.
+// The application installs the wx implementation at start-up; tests install a
+// recorder with scripted answers. Before anything is installed a console fallback
+// writes messages to standard error and answers every question with its default.
+#pragma once
+
+#include <string>
+
+namespace vx::ui {
+
+enum class Ask { YesNo, YesNoCancel, OkCancel };
+enum class Answer { Yes, No, Ok, Cancel };
+
+class Backend {
+public:
+  virtual ~Backend() = default;
+  // A modal box with an OK button.
+  virtual void message(const std::string& title, const std::string& text) = 0;
+  virtual Answer question(Ask kind, const std::string& title, const std::string& text) = 0;
+  // The toolkit's error log (used while a window is being painted).
+  virtual void log(const std::string& text) = 0;
+  // Busy cursor on the program's windows; off restores each window's own cursor.
+  virtual void busy(bool on) = 0;
+  virtual void beep() = 0;
+  // Ask the graphics window to draw the crystal again.
+  virtual void redraw() = 0;
+};
+
+// Installs a backend (not owned); nullptr restores the console fallback.
+void install(Backend* b);
+Backend& backend();
+
+inline void message(const std::string& title, const std::string& text) { backend().message(title, text); }
+inline Answer question(Ask kind, const std::string& title, const std::string& text)
+{
+  return backend().question(kind, title, text);
+}
+inline void log(const std::string& text) { backend().log(text); }
+
+}  // namespace vx::ui

@@ -1,0 +1,44 @@
+#include "gui_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+
+namespace vx::test {
+
+ModalScript::ModalScript() { Register(); }
+
+ModalScript::~ModalScript()
+{
+  Unregister();
+  for (const auto& e : expected_)
+    ADD_FAILURE() << "expected dialog not shown: \"" << e.title << "\" / \"" << e.text << "\"";
+}
+
+ModalScript& ModalScript::expect(std::string title, std::string text, int answer,
+                                 std::function<void(wxDialog*)> act)
+{
+  expected_.push_back({std::move(title), std::move(text), answer, std::move(act)});
+  return *this;
+}
+
+int ModalScript::Enter(wxDialog* dlg)
+{
+  shown_++;
+  std::string title = dlg->GetTitle().utf8_string();
+  std::string text;
+  if (auto* mb = dynamic_cast<wxMessageDialogBase*>(dlg)) text = mb->GetMessage().utf8_string();
+  if (expected_.empty()) {
+    ADD_FAILURE() << "unexpected dialog: \"" << title << "\" / \"" << text << "\"";
+    return wxID_CANCEL;
+  }
+  ExpectedModal e = std::move(expected_.front());
+  expected_.pop_front();
+  EXPECT_EQ(title, e.title);
+  if (!e.text.empty()) {
+    EXPECT_EQ(text, e.text);
+  }
+  if (e.act) e.act(dlg);
+  return e.answer;
+}
+
+}  // namespace vx::test

@@ -1,0 +1,137 @@
+// The core's way to the user: message box, log, silence during rotations and drags,
+// limit warnings, busy cursor, draw-mode tests, the empty-text marker, colours.
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+using MessagesTest = ModelTest;
+
+TEST_F(MessagesTest, MsgboxShowsABoxTitledMessage)
+{
+  msgbox("hello");
+  ASSERT_EQ(ui.events.size(), 1u);
+  EXPECT_EQ(ui.events[0].kind, "message");
+  EXPECT_EQ(ui.events[0].title, "Message");
+  EXPECT_EQ(ui.events[0].text, "hello");
+}
+
+TEST_F(MessagesTest, MsgboxLogsWhilePaintingAndIsSilentWhileTurning)
+{
+  struct Row {
+    unsigned char inredraw;
+    int spinning;
+    unsigned char dragging;
+    const char* expect;  // event kind, or "" for none
+  };
+  const Row rows[] = {
+      {1, 0, 0, "log"},  // painting: to the log, unchanged
+      {0, 1, 0, ""},     // continuous rotation: nothing
+      {0, 0, 1, ""},     // drag: nothing
+      {1, 1, 0, ""},     // a rotation repaints: still nothing
+  };
+  for (const Row& r : rows) {
+    ui.clear();
+    cb.inredraw = r.inredraw;
+    sb.spinning = r.spinning;
+    sb.dragging = r.dragging;
+    msgbox("text");
+    if (*r.expect) {
+      ASSERT_EQ(ui.events.size(), 1u);
+      EXPECT_EQ(ui.events[0].kind, r.expect);
+      EXPECT_EQ(ui.events[0].text, "text");
+    } else {
+      EXPECT_TRUE(ui.events.empty());
+    }
+  }
+}
+
+TEST_F(MessagesTest, LimitwarnAlwaysShowsItsBoxAndBeepsWithSounds)
+{
+  cb.inredraw = 1;  // not even painting diverts it
+  limitwarn(700, "faces");
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Warning");
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces: 700");
+  EXPECT_EQ(ui.count("beep"), 0);
+
+  ui.clear();
+  sb.sounds = 1;
+  limitwarn(1600, "edges");
+  EXPECT_EQ(ui.count("beep"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for edges: 1600");
+}
+
+TEST_F(MessagesTest, BusyCursorIsLeftAloneWhileSpinning)
+{
+  busyon();
+  busyoff();
+  EXPECT_EQ(ui.count("busy+"), 1);
+  EXPECT_EQ(ui.count("busy-"), 1);
+  ui.clear();
+  sb.spinning = 1;
+  busyon();
+  busyoff();
+  EXPECT_TRUE(ui.events.empty());
+}
+
+TEST_F(MessagesTest, BusyoffKeepsTheSoundPreference)
+{
+  // The original cleared the sounds preference for the rotate and resize cursors.
+  sb.sounds = 1;
+  for (int kind = 0; kind <= 2; kind++) {
+    sb.cursorkind = kind;
+    busyoff();
+    EXPECT_EQ(sb.sounds, 1) << "cursor kind " << kind;
+  }
+}
+
+TEST_F(MessagesTest, DrawModeTests)
+{
+  const bool opengl[] = {false, false, true, true, true, false};
+  const bool sidebyside[] = {false, true, false, true, true, false};
+  for (int m = 0; m <= 5; m++) {
+    sb.drawmode = m;
+    EXPECT_EQ(IsOpenGLMode(), opengl[m]) << "draw mode " << m;
+    EXPECT_EQ(IsSideBySideStereo(), sidebyside[m]) << "draw mode " << m;
+  }
+  sb.quadstereo = 1;
+  sb.drawmode = 4;
+  EXPECT_FALSE(IsSideBySideStereo());
+}
+
+TEST(Starblank, BlankTextsBecomeTheMarker)
+{
+  struct Row {
+    const char* src;
+    const char* expect;
+  };
+  const Row rows[] = {
+      {"", "*"}, {"   \n", "*"}, {"\t \r\n", "*"}, {" a", " a"}, {"Test crystal", "Test crystal"},
+  };
+  for (const Row& r : rows) {
+    char dest[16];
+    starblank(dest, sizeof dest, r.src);
+    EXPECT_STREQ(dest, r.expect) << "source \"" << r.src << "\"";
+  }
+  char small[4];
+  starblank(small, sizeof small, "abcdef");  // bounded by the destination
+  EXPECT_STREQ(small, "abc");
+}
+
+TEST(Colours, QdrgbAndPalette)
+{
+  EXPECT_EQ(qdrgb(255), (qd::RGBColor{65535, 0, 0}));
+  EXPECT_EQ(qdrgb(128 << 8), (qd::RGBColor{0, 32896, 0}));  // 128 x 257.001 = 32896.1
+  defpalette();
+  EXPECT_EQ(cb.palette[1][7], (std::array<int, 3>{170, 170, 170}));  // set 2, entry 7
+  EXPECT_EQ(cb.palette[0][10], (std::array<int, 3>{255, 0, 128}));   // set 1, entry 10
+  EXPECT_EQ(cb.palette[0][15], (std::array<int, 3>{0, 255, 128}));
+  EXPECT_EQ(cb.palette[1][15], (std::array<int, 3>{255, 255, 255}));
+}
+
+}  // namespace vx::test

@@ -29,5 +29,13 @@ constexpr int kMaxSymEl = 120;    // symmetry elements drawn
 constexpr int kMaxSymXyz = 192;   // symmetry operators of an import
 constexpr int kMaxDataSets = 100; // data sets in an import
 constexpr int kMaxKeyword = 100;  // SHELX keywords
+constexpr int kSecCornSlots = 98; // section corners stored; maxseccorn limits further when smaller
+constexpr int kMaxPolyPts = 130;  // points of one device polygon list
+constexpr int kPolyLists = 3;     // device polygon point lists
+constexpr int kMaxPlPens = 50;    // distinct plotter pens recorded for a section
+constexpr int kImpTypes = 26;     // structure-file import types (numbered from 0)
+constexpr int kImpLabels = 24;    // import-format labels of the import choice
+constexpr int kMaxPrRes = 20;     // resolutions kept for the current printer
+constexpr int kPatterns = 64;     // black-and-white patterns of 8 x 8 pixels (numbered from 0)
 
 }  // namespace vx

@@ -14,12 +14,13 @@
 #include <array>
 
 #include "core/capacity.h"
+#include "core/display_fields.h"
 #include "core/sg_fields.h"
 #include "core/table.h"
 
 namespace vx {
 
-struct CrystalBlock : SgCrystalFields {
+struct CrystalBlock : SgCrystalFields, DisplayFields {
   // --- counters, flags and engine work registers -------------------------------
   int showaxes;       // crystal axes drawn (0/1); the scale fitting includes them only when 1
   int backedges;      // back-edge style (display setting)
@@ -86,6 +87,7 @@ struct CrystalBlock : SgCrystalFields {
   Tab<int, "formface", kMaxForm> formface;             // face carrying the form's own indices
   Tab<int, "formon", kMaxForm> formon;                 // a face of the form has an edge
   Tab<int, "nintv", kMaxForm> nintv;                   // growth intervals of the form
+  int zonegrowth;                                      // growth law of the zones; 2 discontinuous (0 none)
 
   // --- faces ----------------------------------------------------------------
   Tab<int, "facehkl", kMaxFace, 3> facehkl;            // (face, h/k/l)
@@ -203,10 +205,93 @@ struct CrystalBlock : SgCrystalFields {
   int hostclass;      // numeric class 1..32 of crystal 1
   int altorient;      // the crystal being calculated uses the alternative orientation
   int modelmode;      // 0 standard drawing, 1 stereonet, 2 section zones
+  int clinoinit;      // start in the clinographic view (display setting)
   unsigned char inredraw;  // the graphics window is being painted
 
   // Engine scratch: face numbers while corners are replicated and sector faces stripped.
   Tab<int, "facescr", kMaxFpc> facescr;
+
+  int maxstri;        // capacity: striation definitions, 20 (a start-up default)
+  int twinnface;      // faces of the main crystal when the individuals were made:
+  int twinnedge;      // face f is f + t * twinnface in individual t + 1, edges likewise
+
+  // --- sections and growth zones ------------------------------------------------
+  // Column 1 of a corner slot holds the current zone, column 2 the previous zone.
+  int izone;          // number of the zone being drawn
+  int nprevcorn;      // corners of the previous zone
+  Tab<double, "secy", kSecCornSlots, 2> secy;           // y of the corner (model units)
+  Tab<double, "secz", kSecCornSlots, 2> secz;           // z of the corner
+  Tab<int, "secnface", kSecCornSlots, 2> secnface;      // faces through the corner
+  Tab<int, "secface", kSecCornFaces, kSecCornSlots, 2> secface;  // (slot, corner, zone)
+  Tab<int, "sechide", kSecCornSlots, 2> sechide;        // inside another crystal's section
+  Tab<int, "secedgecorn", 2, kMaxSecEdge> secedgecorn;  // (end, edge)
+  Tab<int, "secedgenf", kMaxSecEdge> secedgenf;         // common faces, 1 or 2
+  Tab<int, "secedgeface", 2, kMaxSecEdge> secedgeface;  // (slot, edge)
+  Tab<int, "secedgehide", kMaxSecEdge> secedgehide;
+  double zonemat[9];  // kept orientation saved while zones with a changing habit are drawn
+
+  // --- hidden-line removal: crossings of the line being split (count in iface1) ----
+  Tab<int, "lintkind", kMaxLint> lintkind;      // 0 level, 1 other edge in front, 2 in front with both faces to the viewer
+  Tab<double, "lintfrac", kMaxLint> lintfrac;   // fraction along the projected line
+  Tab<double, "lintdepth", kMaxLint> lintdepth; // x of the line at the crossing
+  Tab<double, "linty", kMaxLint> linty;         // y, z of the line at the crossing (model)
+  Tab<double, "lintz", kMaxLint> lintz;
+  Tab<int, "lintorder", kMaxLint> lintorder;    // crossing numbers sorted by lintfrac
+  int onface;         // the tested midpoint lies in the plane of a face towards the viewer
+
+  // --- drawing state: pen, polygons, shading, labels, stereonet, grid, plotter window ---
+  double aspect;      // screen pixel aspect (1.0), applied to x
+  double circstep;    // angular step of circles drawn as chords (radians)
+  int thickpen;       // lines are wider than one dot and are drawn as polygons
+  int penpx;          // pen size (pixels or printer dots)
+  double bmhalfw;     // half the line width on the raster-EPS bitmap (dots)
+  int npoly;          // points in the current polygon
+  Tab<int, "polypts", 2, kMaxPolyPts, kPolyLists> polypts;  // (x / y, point, list), device units
+  double cosdark;     // cosine of the darkness angle
+  double darkrange;   // 1 - cosdark
+  double faceshade;   // light shade 0..1 of the face being painted
+  int fillpatno;      // b/w pattern 0..15 of the face being filled
+  double shadefac;    // colour factor of the shaded face
+  int shadecol;       // packed colour of the shaded face
+  int colwhite;       // packed white
+  std::array<std::array<unsigned char, 8>, kPatterns> patbits;  // drawing patterns [0..63][row, top first]
+  std::array<int, 16> patgrey;  // grey of b/w pattern 0..15: 255 - 17 p in each component
+  int maxpatidx;      // pattern entry drawn for pattern 15 (31)
+  double greysteps;   // grey steps of PostScript b/w patterns (15)
+  double fillbright;  // brightness factor of unshaded PostScript fills
+  int anaeye;         // picture of a pair being drawn: 0 first, 1 second
+  int labfontid;      // platform font number of the label font
+  int labhalf;        // half the face-label height (screen pixels)
+  int axlabhalf;      // half the axis-label height (screen pixels)
+  int curlabhalf;     // half the height of the labels being drawn (device pixels)
+  int psfontpt;       // PostScript label size (points)
+  double cenx0;       // drawing centre before the stereonet shift (pixels)
+  double stereoofs;   // shift of the stereonet half, xcen / 2 (pixels)
+  double drawrad;     // stereonet primitive radius on the screen (pixels)
+  double netradprt;   // stereonet primitive radius on printed output (dots)
+  double netradplt;   // stereonet primitive radius on the plotter (plotter units)
+  double symradscr, symradprt, symradplt;  // stereonet symbol radius: screen, printer, plotter
+  int gridon;         // positioning grid shown
+  int gridpen;        // plotter pen of the grid
+  int plotclip;       // clip plotter lines and circles to the window
+  double dashplt;     // dash period (plotter units)
+  double plwinx[2];   // plotter window across: maximum, minimum (plotter units about the centre)
+  double plwiny[2];   // plotter window down: maximum, minimum
+  double plorgx, plorgy;  // plotter coordinates of the picture centre
+
+  // --- preferences of the view and the dialog bars kept in this record ---------------
+  double rotinc;      // rotation angle of the left bar (degrees, 90)
+  double dispinc;     // displacement increment (kept in the settings only)
+  double rescinc;     // rescaling step of the right bar (percent, 5)
+  double cursorfac;   // resize-cursor factor per click on a central distance (1.02)
+  int contdelay;      // delay of the continuous rotation
+  int contaxis;       // axis of the continuous rotation: 0 x, 1 y, 2 z
+  int showcpedges;    // draw edges lying in composition planes
+  int startmono;      // screen at start-up: 0 colour, 1 black and white (copied into mono)
+  double netrad[3];   // stereonet pole-symbol radius (inches): [0] screen, [1] printed output, [2] plotter
+  int rotuvw[3];      // structure vector [u v w] of the crystal-vector rotation dialog
+  double strotang;    // stereo-pair turn already applied by the stereo rotation dialog (degrees)
+  int curitem;        // selected line of the open list dialog (0-based)
 };
 
 extern CrystalBlock cb;

@@ -1,0 +1,409 @@
+#include "core/textutil.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace vx {
+
+namespace {
+
+bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// ----- the conversions of scanfields and fscanfields ----------------------------------
+
+// One conversion as written in a format piece: [*][width][length]letter[set] rest.
+struct Conv {
+  std::string_view piece;  // the piece as written, for messages
+  bool suppress = false;
+  int width = -1;          // -1: none
+  std::string_view len;    // length modifier: "", "l", "h", "ll", ...
+  char letter = 0;
+  std::string_view set;    // "[...]" of a scan set
+  std::string_view rest;   // literal text after the conversion
+};
+
+// Largest width accepted; anything near it is a mistake in a format.
+constexpr int maxwidth = 100000;
+
+bool parseconv(std::string_view piece, Conv& c)
+{
+  c.piece = piece;
+  size_t i = 0;
+  if (i < piece.size() && piece[i] == '*') {
+    c.suppress = true;
+    i++;
+  }
+  if (i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i]))) {
+    int w = 0;
+    while (i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i]))) {
+      w = w * 10 + (piece[i] - '0');
+      if (w > maxwidth) return false;
+      i++;
+    }
+    c.width = w;
+  }
+  const size_t l0 = i;
+  while (i < piece.size() && std::strchr("hlLqjzt", piece[i]) && i - l0 < 2) i++;
+  c.len = piece.substr(l0, i - l0);
+  if (i >= piece.size()) return false;
+  c.letter = piece[i++];
+  if (c.letter == '[') {
+    const size_t s0 = i - 1;
+    if (i < piece.size() && piece[i] == '^') i++;
+    if (i < piece.size() && piece[i] == ']') i++;  // a leading ] belongs to the set
+    while (i < piece.size() && piece[i] != ']') i++;
+    if (i >= piece.size()) return false;
+    i++;
+    c.set = piece.substr(s0, i - s0);
+  }
+  c.rest = piece.substr(i);
+  return true;
+}
+
+// The conversion for the library's scan, with the length modifier the destination
+// needs, or "" when the conversion cannot write into that destination.
+std::string buildconv(const Conv& c, const ScanArg& a)
+{
+  using K = ScanArg::Kind;
+  if (c.suppress || c.width == 0) return "";
+  int width = c.width;
+  std::string lenmod;
+  switch (c.letter) {
+    case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
+      if (c.len.empty() && a.kind() == K::Int) break;
+      if (c.len == "l" && a.kind() == K::Long) {
+        lenmod = "l";
+        break;
+      }
+      return "";
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+      // A plain "%f" reads a double and a width or another letter a float: the
+      // destination's type decides here, so neither can write past a float.
+      if (!c.len.empty() && c.len != "l") return "";
+      if (a.kind() == K::Double) lenmod = "l";
+      else if (a.kind() != K::Float) return "";
+      break;
+    case 's': case '[':
+      if (!c.len.empty() || a.kind() != K::Chars || a.size() < 2) return "";
+      if (width < 0) width = static_cast<int>(std::min<std::size_t>(a.size() - 1, maxwidth));
+      if (static_cast<std::size_t>(width) > a.size() - 1) return "";
+      break;
+    case 'c':
+      if (!c.len.empty() || a.kind() != K::Chars) return "";
+      if (width < 0) width = 1;
+      if (static_cast<std::size_t>(width) > a.size()) return "";
+      break;
+    case 'n':
+      if (!c.len.empty() || width >= 0 || a.kind() != K::Int) return "";
+      break;
+    default:
+      return "";
+  }
+  std::string conv = "%";
+  if (width >= 0) conv += std::to_string(width);
+  conv += lenmod;
+  if (c.letter == '[') conv += c.set;
+  else conv += c.letter;
+  return conv;
+}
+
+// A format that cannot be applied safely is a mistake in the program, not in the input.
+void badconv(const char* who, std::string_view piece, const char* why)
+{
+  std::fprintf(stderr, "%s: conversion \"%%%.*s\" %s\n", who, static_cast<int>(piece.size()),
+               piece.data(), why);
+  assert(!"scan conversion does not fit its destination");
+}
+
+// Calls scan(fmt, typed destination) with the pointer of a in its own type.
+template <class Scan>
+int scanto(const ScanArg& a, Scan scan)
+{
+  using K = ScanArg::Kind;
+  switch (a.kind()) {
+    case K::Int: return scan(static_cast<int*>(a.ptr()));
+    case K::Long: return scan(static_cast<long*>(a.ptr()));
+    case K::Float: return scan(static_cast<float*>(a.ptr()));
+    case K::Double: return scan(static_cast<double*>(a.ptr()));
+    case K::Chars: return scan(static_cast<char*>(a.ptr()));
+  }
+  return 0;
+}
+
+// The next piece of a format, strtok style: runs of separators count as one.
+bool nextpiece(std::string_view& fmt, const char* seps, std::string_view& piece)
+{
+  const size_t b = fmt.find_first_not_of(seps);
+  if (b == std::string_view::npos) return false;
+  size_t e = fmt.find_first_of(seps, b);
+  if (e == std::string_view::npos) e = fmt.size();
+  piece = fmt.substr(b, e - b);
+  fmt.remove_prefix(e);
+  return true;
+}
+
+constexpr const char* scanseps = " %\t\r\n";
+
+}  // namespace
+
+// ----- text input ---------------------------------------------------------------
+
+char* readline(char* buf, int size, std::FILE* f)
+{
+  if (!buf || size < 1 || !f) return nullptr;
+  std::memset(buf, 0, static_cast<size_t>(size));
+  int n = 0;
+  // "\n" and NUL after the text when there is room; after size - 1 characters the
+  // last byte is already the NUL.
+  auto endline = [&] {
+    if (n <= size - 2) buf[n] = '\n';
+    return buf;
+  };
+  for (;;) {
+    const int c = std::getc(f);
+    if (c == EOF) return n == 0 ? nullptr : endline();
+    if (c == '\r' || c == '\n') {
+      const int d = std::getc(f);
+      if (d != (c == '\r' ? '\n' : '\r') && d != EOF) std::ungetc(d, f);
+      return endline();
+    }
+    buf[n++] = static_cast<char>(c);
+    if (n == size) {  // no line end within the buffer: the last character is dropped
+      buf[size - 1] = 0;
+      return buf;
+    }
+  }
+}
+
+int detail::scanfields(const char* text, const char* format, std::span<const ScanArg> args)
+{
+  if (!text || !format) return 0;
+  std::string_view fmt = format;
+  std::string_view piece;
+  const char* p = text;
+  std::size_t next = 0;
+  int count = 0;
+  while (nextpiece(fmt, scanseps, piece)) {
+    Conv c;
+    if (!parseconv(piece, c)) {
+      badconv("scanfields", piece, "is not a conversion");
+      return count;
+    }
+    if (next >= args.size()) {
+      badconv("scanfields", piece, "has no destination");
+      return count;
+    }
+    const ScanArg& a = args[next++];
+    const std::string conv = buildconv(c, a);
+    if (conv.empty()) {
+      badconv("scanfields", piece, "does not fit its destination");
+      return count;
+    }
+    if (piece == "n") {  // characters consumed so far; no field
+      *static_cast<int*>(a.ptr()) = static_cast<int>(p - text);
+      continue;
+    }
+    const std::string f = conv + "%n";
+    int nc = -1;
+    const int got = scanto(a, [&](auto* dst) { return std::sscanf(p, f.c_str(), dst, &nc); });
+    if (got < 1) return count;
+    count++;
+    p += nc;
+    if (!c.rest.empty()) {  // literal text after the letter (as in "%d,")
+      const std::string r = std::string(c.rest) + "%n";
+      int nr = -1;
+      std::sscanf(p, r.c_str(), &nr);
+      if (nr < 0) return count;  // the text does not go on as the format says
+      p += nr;
+    }
+  }
+  return count;
+}
+
+int detail::fscanfields(std::FILE* file, const char* format, std::span<const ScanArg> args)
+{
+  if (!file || !format) return -1;
+  std::string_view fmt = format;
+  std::string_view piece;
+  std::size_t next = 0;
+  int count = 0;
+  long consumed = 0;  // characters read by this call, for "%n"
+  auto fail = [&] { return count == 0 ? -1 : count; };
+  // Literal text after a conversion; a mismatch leaves the character for the next one.
+  auto literal = [&](std::string_view rest) {
+    if (rest.empty()) return;
+    const std::string r = std::string(rest) + "%n";
+    int nr = -1;
+    std::fscanf(file, r.c_str(), &nr);
+    if (nr > 0) consumed += nr;
+  };
+  while (nextpiece(fmt, "%", piece)) {
+    while (!piece.empty() && blank(piece.front())) piece.remove_prefix(1);
+    if (piece.empty()) continue;
+    Conv c;
+    if (!parseconv(piece, c)) {
+      badconv("fscanfields", piece, "is not a conversion");
+      return fail();
+    }
+    if (next >= args.size()) {
+      badconv("fscanfields", piece, "has no destination");
+      return fail();
+    }
+    const ScanArg& a = args[next++];
+    const std::string conv = buildconv(c, a);
+    if (conv.empty()) {
+      badconv("fscanfields", piece, "does not fit its destination");
+      return fail();
+    }
+    if (c.letter == 'n') {  // characters consumed so far; no field
+      *static_cast<int*>(a.ptr()) = static_cast<int>(std::min<long>(consumed, INT_MAX));
+      literal(c.rest);
+      continue;
+    }
+    const std::string f = conv + "%n";
+    int nc = -1;
+    const int got = scanto(a, [&](auto* dst) { return std::fscanf(file, f.c_str(), dst, &nc); });
+    if (got < 1) return fail();
+    count++;
+    if (nc > 0) consumed += nc;
+    literal(c.rest);
+  }
+  return count;
+}
+
+// ----- strings --------------------------------------------------------------------
+
+void trimblanks(char* text, int leading, int trailing, int all, int maxlen)
+{
+  if (!text || !text[0]) return;
+  const int lim = maxlen > 0 ? maxlen : 64;
+  if (leading || all) {
+    // The text examined: up to its NUL or the limit. Each removal shortens it and
+    // leaves a NUL at its new end, so nothing past the limit is read or written.
+    int len = static_cast<int>(strnlen(text, static_cast<size_t>(lim)));
+    int i = 0;
+    while (i < len) {
+      if (blank(text[i])) {
+        std::memmove(text + i, text + i + 1, static_cast<size_t>(len - i - 1));
+        text[--len] = 0;
+      } else if (all) {
+        i++;
+      } else {
+        break;
+      }
+    }
+  }
+  if (trailing) {
+    const int len = static_cast<int>(strnlen(text, static_cast<size_t>(lim)));
+    if (len >= lim) return;  // no end within the limit: left alone
+    for (int i = len - 1; i >= 0 && blank(text[i]); i--) text[i] = 0;
+  }
+}
+
+int stricmp(const char* a, const char* b)
+{
+  return strnicmp(a, b, INT_MAX);
+}
+
+int strnicmp(const char* a, const char* b, int n)
+{
+  if (!a) a = "";
+  if (!b) b = "";
+  for (int k = 0; k < n; k++) {
+    const int ca = std::tolower(static_cast<unsigned char>(a[k]));
+    const int cb = std::tolower(static_cast<unsigned char>(b[k]));
+    if (ca != cb || ca == 0) return ca - cb;
+  }
+  return 0;
+}
+
+int newext(char* out, int outsize, char* path, int pathsize, const char* ext)
+{
+  std::string s = path ? path : "";
+  while (!s.empty() && blank(s.back())) s.pop_back();
+  size_t b = 0;
+  while (b < s.size() && blank(s[b])) b++;
+  s.erase(0, b);
+
+  // Only the file name may hold the extension; its first character never does
+  // (".profile" has none).
+  const size_t sep = s.find_last_of("/:\\");
+  const size_t name = sep == std::string::npos ? 0 : sep + 1;
+  bool cut = false;
+  for (size_t i = s.size(); i > name + 1; i--)
+    if (s[i - 1] == '.') {
+      s.resize(i - 1);
+      cut = true;
+      break;
+    }
+  s += ext ? ext : "";
+
+  if (!out || outsize <= 0) return 0;
+  if (s.size() >= static_cast<size_t>(outsize)) {
+    out[0] = 0;
+    return 0;
+  }
+  std::memcpy(out, s.c_str(), s.size() + 1);
+  if (!cut && path && pathsize > 0 && s.size() < static_cast<size_t>(pathsize))
+    std::memcpy(path, s.c_str(), s.size() + 1);
+  return 1;
+}
+
+int startpath(char* out, int outsize, const char* name)
+{
+  if (!out || outsize <= 0) return 0;
+  const int n = std::snprintf(out, static_cast<size_t>(outsize), "%s/%s", sb.startdir.c_str(),
+                              name ? name : "");
+  if (n < 0 || n >= outsize) {
+    out[0] = 0;
+    return 0;
+  }
+  return 1;
+}
+
+// ----- time, fonts, directories -------------------------------------------------------
+
+void timedate(char* tim, int timsize, char* dat, int datsize, const std::tm& now)
+{
+  if (tim && timsize > 0)
+    std::snprintf(tim, static_cast<size_t>(timsize), "%2d:%2d:%2d", now.tm_hour, now.tm_min,
+                  now.tm_sec);
+  if (dat && datsize > 0)
+    std::snprintf(dat, static_cast<size_t>(datsize), "%2d/%2d/%2d", now.tm_mon + 1, now.tm_mday,
+                  now.tm_year % 100);
+}
+
+void timedate(char* tim, int timsize, char* dat, int datsize)
+{
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  timedate(tim, timsize, dat, datsize, now);
+}
+
+void deffont(FontRec& font, int monaco)
+{
+  constexpr int minsize = 6;  // points: smaller labels cannot be read on screen or paper
+  if (font.size < 0) font.size = font.size == INT_MIN ? INT_MAX : -font.size;
+  if (font.size < minsize) font.size = minsize;
+  deffontname(font.face, monaco);
+}
+
+void deffontname(Str<256>& face, int monaco)
+{
+  if (face.empty()) face = monaco ? "Monaco" : "Times";
+}
+
+int cddata() { return ::chdir(sb.workdir.c_str()); }
+
+int cdstart() { return ::chdir(sb.startdir.c_str()); }
+
+}  // namespace vx

@@ -1,0 +1,523 @@
+// Line reader, field parsers, string and path helpers, time, fonts, directories.
+#include "core/textutil.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/state_block.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+namespace {
+
+// A temporary file holding exactly the given bytes, open for reading.
+struct TextFile {
+  std::FILE* f;
+  explicit TextFile(const std::string& bytes) : f(std::tmpfile())
+  {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+  }
+  ~TextFile() { std::fclose(f); }
+};
+
+// ----- readline -----------------------------------------------------------------
+
+TEST(Readline, LineEndsAndSizeLimits)
+{
+  struct Case {
+    std::string in;
+    int size;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ab\r\ncd\n\rEF", 128, {"ab\n", "cd\n", "EF\n"}},  // CR LF, LF CR, no final end
+      {"a\r\rb", 128, {"a\n", "\n", "b\n"}},              // CR CR: an empty line between
+      {"a\n\nb\n", 128, {"a\n", "\n", "b\n"}},
+      {"\n", 128, {"\n"}},
+      {"", 128, {}},
+      {"abcdefgh\nxy\n", 5, {"abcd", "fgh\n", "xy\n"}},  // e lost
+      {"abcd\nxy\n", 5, {"abcd", "xy\n"}},               // size - 1 characters: no "\n"
+      {"abcd\r\nxy", 5, {"abcd", "xy\n"}},               // and the CR LF is one line end
+      {"abc\n", 5, {"abc\n"}},
+      {"abcd", 5, {"abcd"}},
+      {"abcde", 5, {"abcd"}},
+      {"ab\n", 1, {"", "", ""}},  // one byte: each character is read and lost
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input \"" << c.in << "\" size " << c.size);
+    TextFile file(c.in);
+    constexpr int guard = 16;
+    std::vector<char> buf(static_cast<size_t>(c.size + guard), 'Z');
+    std::vector<std::string> got;
+    while (char* r = readline(buf.data(), c.size, file.f)) {
+      ASSERT_EQ(r, buf.data());
+      got.emplace_back(buf.data());
+      ASSERT_LE(got.size(), 10u);
+    }
+    EXPECT_EQ(got, c.lines);
+    for (int k = c.size; k < c.size + guard; k++) ASSERT_EQ(buf[static_cast<size_t>(k)], 'Z') << k;
+  }
+}
+
+TEST(Readline, BadArgumentsReadNothing)
+{
+  TextFile file("abc\n");
+  char buf[8];
+  EXPECT_EQ(readline(buf, 0, file.f), nullptr);
+  EXPECT_EQ(readline(nullptr, 8, file.f), nullptr);
+  EXPECT_EQ(readline(buf, 8, nullptr), nullptr);
+  ASSERT_NE(readline(buf, 8, file.f), nullptr);
+  EXPECT_STREQ(buf, "abc\n");
+}
+
+// ----- scanfields -----------------------------------------------------------------
+
+TEST(Scanfields, NumbersAndFixedColumns)
+{
+  int i = 0, j = 0, k = 0;
+  double d = 0;
+  EXPECT_EQ(scanfields("12 3.5", "%d %f", &i, &d), 2);
+  EXPECT_EQ(i, 12);
+  EXPECT_EQ(d, 3.5);
+  // the plain %f is a full double
+  EXPECT_EQ(scanfields("0.1000000000000000055511", "%f", &d), 1);
+  EXPECT_EQ(d, 0.1);
+
+  i = j = -1;
+  EXPECT_EQ(scanfields("7", "%d%d", &i, &j), 1);
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(j, -1);
+
+  EXPECT_EQ(scanfields("   12  345", "%5d%5d", &i, &j), 2);
+  EXPECT_EQ(i, 12);
+  EXPECT_EQ(j, 345);
+  EXPECT_EQ(scanfields("1234567", "%2d%3d%6d", &i, &j, &k), 3);
+  EXPECT_EQ(i, 12);
+  EXPECT_EQ(j, 345);
+  EXPECT_EQ(k, 67);
+
+  // tab, CR and LF separate conversions like blanks
+  EXPECT_EQ(scanfields("1 2 3", "%d\t%d\r\n%d", &i, &j, &k), 3);
+  EXPECT_EQ(k, 3);
+  EXPECT_EQ(scanfields("ff", "%x", &i), 1);
+  EXPECT_EQ(i, 255);
+  long big = 0;
+  EXPECT_EQ(scanfields("123456789012", "%ld", &big), 1);
+  EXPECT_EQ(big, 123456789012L);
+}
+
+TEST(Scanfields, FloatConversionsReadAtTheDestinationsPrecision)
+{
+  float a = 0, b = 0;
+  EXPECT_EQ(scanfields("1.25 2.5e3", "%5f%e", &a, &b), 2);
+  EXPECT_EQ(a, 1.25f);
+  EXPECT_EQ(b, 2500.0f);
+  double x = 0, y = 0;
+  EXPECT_EQ(scanfields("3.14159265358979 -1e-300", "%17f%g", &x, &y), 2);
+  EXPECT_EQ(x, 3.14159265358979);
+  EXPECT_EQ(y, -1e-300);
+  float f = 0;
+  EXPECT_EQ(scanfields("0.1", "%f", &f), 1);
+  EXPECT_EQ(f, 0.1f);
+}
+
+TEST(Scanfields, TextIsBoundedByItsBuffer)
+{
+  char w[4] = "";
+  char w2[16] = "";
+  EXPECT_EQ(scanfields("abcdefg", "%s%s", w, w2), 2);
+  EXPECT_STREQ(w, "abc");
+  EXPECT_STREQ(w2, "defg");
+
+  char c[4] = {};
+  int n = -1;
+  EXPECT_EQ(scanfields("abc", "%3c%n", c, &n), 1);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(std::string(c, 3), "abc");
+
+  char one = 0;
+  EXPECT_EQ(scanfields("  xyz", "%c", CharBuf{&one, 1}), 1);
+  EXPECT_EQ(one, ' ');  // %c takes the blank
+
+  Str<8> s;
+  s = "";
+  char rest[32] = "";
+  EXPECT_EQ(scanfields("P212121abc def", "%s %s", s, rest), 2);
+  EXPECT_STREQ(s.c_str(), "P212121");
+  EXPECT_STREQ(rest, "abc");
+
+  char set[4] = "";
+  EXPECT_EQ(scanfields("abcdef", "%[a-z]", set), 1);
+  EXPECT_STREQ(set, "abc");
+}
+
+TEST(Scanfields, CountingRules)
+{
+  int i = 0, j = 0, k = -1, n = -1;
+  // %n is no field and gives the characters consumed so far
+  EXPECT_EQ(scanfields("12 34", "%d%n%d", &i, &n, &j), 2);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(j, 34);
+  // the first failure ends the scan
+  EXPECT_EQ(scanfields("1 x 3", "%d %d %d", &i, &j, &k), 1);
+  EXPECT_EQ(k, -1);
+  EXPECT_EQ(scanfields("", "%d", &i), 0);
+  EXPECT_EQ(scanfields("   \n", "%d", &i), 0);
+  EXPECT_EQ(scanfields(nullptr, "%d", &i), 0);
+  // literal text after a letter must follow in the text
+  EXPECT_EQ(scanfields("1,2", "%d,%d", &i, &j), 2);
+  EXPECT_EQ(j, 2);
+  j = -1;
+  EXPECT_EQ(scanfields("5 6", "%d,%d", &i, &j), 1);
+  EXPECT_EQ(i, 5);
+  EXPECT_EQ(j, -1);
+}
+
+// A conversion that does not fit its destination stops the scan (and asserts in a
+// debug build) instead of writing past it.
+TEST(ScanfieldsDeathTest, MismatchedDestinationsAreRefused)
+{
+  int i = 0;
+  double d = 0;
+  float f = 0;
+  long big = 0;
+  char b4[4];
+  struct Case {
+    const char* what;
+    std::function<int()> call;
+    int count;  // returned by a release build
+  };
+  const Case cases[] = {
+      {"%d into double", [&] { return scanfields("1 2", "%d %d", &i, &d); }, 1},
+      {"%f into int", [&] { return scanfields("1.5", "%f", &i); }, 0},
+      {"%d into long", [&] { return scanfields("1", "%d", &big); }, 0},
+      {"%5s into 4 bytes", [&] { return scanfields("abcdef", "%5s", b4); }, 0},
+      {"%5c into 4 bytes", [&] { return scanfields("abcdef", "%5c", b4); }, 0},
+      {"%s into int", [&] { return scanfields("abc", "%s", &i); }, 0},
+      {"%hd", [&] { return scanfields("1", "%hd", &i); }, 0},
+      {"%*d", [&] { return scanfields("1", "%*d", &i); }, 0},
+      {"no letter", [&] { return scanfields("1", "%5", &i); }, 0},
+      {"no destination", [&] { return scanfields("1 2", "%d %d", &i); }, 1},
+      {"fscanfields %d into float", [&] {
+         TextFile file("1 2");
+         return fscanfields(file.f, "%d %d", &i, &f);
+       }, 1},
+  };
+  for (const Case& c : cases) {
+    int got = -9;
+    EXPECT_DEBUG_DEATH(got = c.call(), "conversion") << c.what;
+#ifdef NDEBUG
+    EXPECT_EQ(got, c.count) << c.what;
+#endif
+    (void)got;
+  }
+}
+
+// ----- fscanfields ----------------------------------------------------------------
+
+TEST(Fscanfields, FieldsFromTheFile)
+{
+  int i = 0, j = 0, k = -1;
+  double d = 0;
+  char w[8] = "";
+  {
+    TextFile file("");
+    EXPECT_EQ(fscanfields(file.f, "%d", &i), -1);
+  }
+  {
+    TextFile file("x");
+    EXPECT_EQ(fscanfields(file.f, "%d %d", &i, &j), -1);
+  }
+  {
+    TextFile file("1 x 3");
+    EXPECT_EQ(fscanfields(file.f, "%d %d %d", &i, &j, &k), 1);
+    EXPECT_EQ(k, -1);
+  }
+  {
+    TextFile file("12 3.5 word\n");
+    EXPECT_EQ(fscanfields(file.f, "%d %f %s", &i, &d, w), 3);
+    EXPECT_EQ(i, 12);
+    EXPECT_EQ(d, 3.5);
+    EXPECT_STREQ(w, "word");
+  }
+  {
+    TextFile file("4,5\n6\n  7");
+    EXPECT_EQ(fscanfields(file.f, "%d,%d", &i, &j), 2);
+    EXPECT_EQ(j, 5);
+    // line ends are blanks to the library's scan; the file goes on where it stopped
+    EXPECT_EQ(fscanfields(file.f, "%d%d", &i, &j), 2);
+    EXPECT_EQ(i, 6);
+    EXPECT_EQ(j, 7);
+    EXPECT_EQ(fscanfields(file.f, "%d", &i), -1);
+  }
+  {
+    TextFile file("123456");
+    EXPECT_EQ(fscanfields(file.f, "%3d%3d", &i, &j), 2);
+    EXPECT_EQ(i, 123);
+    EXPECT_EQ(j, 456);
+  }
+  {
+    TextFile file("abcdefgh");
+    char s4[4] = "", s8[8] = "";
+    EXPECT_EQ(fscanfields(file.f, "%s%s", s4, s8), 2);
+    EXPECT_STREQ(s4, "abc");
+    EXPECT_STREQ(s8, "defgh");
+  }
+  {
+    TextFile file("  12 34");
+    int n = -1;
+    EXPECT_EQ(fscanfields(file.f, "%d%n %d", &i, &n, &j), 2);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(j, 34);
+  }
+}
+
+// ----- strings --------------------------------------------------------------------
+
+TEST(Trimblanks, FlagsAndLimit)
+{
+  struct Case {
+    const char* in;
+    int leading, trailing, all, max;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"  a b  ", 1, 1, 0, 0, "a b"},
+      {"  a b  ", 0, 0, 1, 0, "ab"},
+      {"  a b  ", 1, 0, 0, 0, "a b  "},
+      {"  a b  ", 0, 1, 0, 0, "  a b"},
+      {"\t\r\n a \v\f\n", 1, 1, 0, 0, "a"},
+      {"   ", 1, 1, 0, 0, ""},
+      {"", 1, 1, 1, 0, ""},
+      {"ab  ", 0, 1, 0, 3, "ab  "},  // no end within the limit: left alone
+      {"ab  ", 0, 1, 0, 5, "ab"},
+      // a text exactly as long as the limit loses its leading blanks cleanly
+      {"  ABCDEFGHIJKLMN", 1, 0, 0, 16, "ABCDEFGHIJKLMN"},
+      // only the first max characters are examined
+      {"a b c d", 0, 0, 1, 3, "ab"},
+  };
+  for (const Case& c : cases) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%s", c.in);
+    trimblanks(buf, c.leading, c.trailing, c.all, c.max);
+    EXPECT_STREQ(buf, c.out) << "\"" << c.in << "\" " << c.leading << c.trailing << c.all << " max " << c.max;
+  }
+  // max 0 means 64 characters
+  std::string longer = std::string(66, 'x') + "  ";
+  std::string within = std::string(60, 'x') + "  ";
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%s", longer.c_str());
+  trimblanks(buf, 0, 1, 0, 0);
+  EXPECT_EQ(std::string(buf), longer);
+  std::snprintf(buf, sizeof buf, "%s", within.c_str());
+  trimblanks(buf, 0, 1, 0, 0);
+  EXPECT_EQ(std::string(buf), std::string(60, 'x'));
+}
+
+TEST(Stricmp, CaseInsensitiveComparisons)
+{
+  struct Case {
+    const char* a;
+    const char* b;
+    int n;     // for strnicmp
+    int sign;  // of stricmp
+    int nsign;  // of strnicmp
+  };
+  const Case cases[] = {
+      {"Abc", "aBC", 3, 0, 0},
+      {"abc", "abd", 2, -1, 0},
+      {"B", "a", 1, 1, 1},
+      {"A", "[", 1, 1, 1},  // lower-cased first: 'a' > '['
+      {"ab", "abc", 5, -1, -1},
+      {"data_x", "DATA_y", 5, -1, 0},
+      {"", "", 4, 0, 0},
+      {"x", "y", 0, -1, 0},
+  };
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sign(stricmp(c.a, c.b)), c.sign) << c.a << " " << c.b;
+    EXPECT_EQ(sign(strnicmp(c.a, c.b, c.n)), c.nsign) << c.a << " " << c.b << " " << c.n;
+  }
+  // texts longer than 255 characters compare to their end
+  const std::string a = std::string(300, 'q') + "A";
+  const std::string b = std::string(300, 'Q') + "b";
+  EXPECT_LT(stricmp(a.c_str(), b.c_str()), 0);
+  EXPECT_EQ(stricmp(a.c_str(), (std::string(300, 'Q') + "a").c_str()), 0);
+}
+
+TEST(Newext, ReplacesOrAppendsTheExtensionOfTheFileName)
+{
+  struct Case {
+    const char* path;
+    const char* out;
+    const char* pathafter;
+  };
+  const Case cases[] = {
+      {"x.cif", "x.vxm", "x.cif"},
+      {"C:dir.x:file", "C:dir.x:file.vxm", "C:dir.x:file.vxm"},
+      {"/home/u/a.b/file", "/home/u/a.b/file.vxm", "/home/u/a.b/file.vxm"},
+      {"/home/u/a.b/f.res", "/home/u/a.b/f.vxm", "/home/u/a.b/f.res"},
+      {"dir\\x.y\\file", "dir\\x.y\\file.vxm", "dir\\x.y\\file.vxm"},
+      {"  x.cif \n", "x.vxm", "  x.cif \n"},
+      {"a.b.c", "a.b.vxm", "a.b.c"},
+      {".cif", ".cif.vxm", ".cif.vxm"},
+      {"/home/u/.hidden", "/home/u/.hidden.vxm", "/home/u/.hidden.vxm"},
+      {"", ".vxm", ".vxm"},
+  };
+  for (const Case& c : cases) {
+    char out[256];
+    char path[256];
+    std::snprintf(path, sizeof path, "%s", c.path);
+    EXPECT_EQ(newext(out, sizeof out, path, sizeof path, ".vxm"), 1) << c.path;
+    EXPECT_STREQ(out, c.out) << c.path;
+    EXPECT_STREQ(path, c.pathafter) << c.path;
+  }
+}
+
+TEST(Newext, NeverWritesPastEitherBuffer)
+{
+  char path[8] = "abc.cif";
+  char out[8 + 4];
+  std::memset(out, 'Z', sizeof out);
+  EXPECT_EQ(newext(out, 7, path, sizeof path, ".vxm"), 0);  // "abc.vxm" needs 8 bytes
+  EXPECT_STREQ(out, "");
+  for (size_t k = 7; k < sizeof out; k++) EXPECT_EQ(out[k], 'Z') << k;
+  EXPECT_EQ(newext(out, 8, path, sizeof path, ".vxm"), 1);
+  EXPECT_STREQ(out, "abc.vxm");
+
+  // the appended name does not fit back into the path: the path stays as it was
+  char shortpath[6] = "abcde";
+  char out2[32];
+  EXPECT_EQ(newext(out2, sizeof out2, shortpath, sizeof shortpath, ".vxm"), 1);
+  EXPECT_STREQ(out2, "abcde.vxm");
+  EXPECT_STREQ(shortpath, "abcde");
+
+  Str<16> o, p;
+  p = "struct.res";
+  EXPECT_EQ(newext(o, p, ".vxm"), 1);
+  EXPECT_STREQ(o.c_str(), "struct.vxm");
+}
+
+class Paths : public ModelTest {};
+
+TEST_F(Paths, StartpathJoinsTheStartDirectory)
+{
+  sb.startdir = "/tmp/start";
+  char out[64];
+  EXPECT_EQ(startpath(out, sizeof out, "RESULTS.VXO"), 1);
+  EXPECT_STREQ(out, "/tmp/start/RESULTS.VXO");
+  EXPECT_EQ(startpath(out, 22, "RESULTS.VXO"), 0);  // needs 23 bytes
+  EXPECT_STREQ(out, "");
+  Str<256> s;
+  EXPECT_EQ(startpath(s, "SECTOUT.VXO"), 1);
+  EXPECT_STREQ(s.c_str(), "/tmp/start/SECTOUT.VXO");
+}
+
+TEST_F(Paths, CddataAndCdstartChangeTheCurrentDirectory)
+{
+  const auto here = std::filesystem::current_path();
+  const std::string a = tempDir("cd-start"), b = tempDir("cd-work");
+  sb.startdir = a.c_str();
+  sb.workdir = b.c_str();
+  EXPECT_EQ(cddata(), 0);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(b));
+  EXPECT_EQ(cdstart(), 0);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(a));
+  sb.workdir = (a + "/missing").c_str();
+  EXPECT_NE(cddata(), 0);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(a));
+  std::filesystem::current_path(here);
+}
+
+// ----- time and fonts -------------------------------------------------------------
+
+TEST(Timedate, BlankPaddedFields)
+{
+  struct Case {
+    int hour, min, sec, mday, mon, year;  // mon 1..12, full year
+    const char* tim;
+    const char* dat;
+  };
+  const Case cases[] = {
+      {9, 5, 3, 2, 3, 2016, " 9: 5: 3", " 3/ 2/16"},
+      {23, 59, 59, 31, 12, 1999, "23:59:59", "12/31/99"},
+      {0, 0, 0, 1, 1, 2000, " 0: 0: 0", " 1/ 1/ 0"},
+  };
+  for (const Case& c : cases) {
+    std::tm t{};
+    t.tm_hour = c.hour;
+    t.tm_min = c.min;
+    t.tm_sec = c.sec;
+    t.tm_mday = c.mday;
+    t.tm_mon = c.mon - 1;
+    t.tm_year = c.year - 1900;
+    char tim[9], dat[9];
+    timedate(tim, 9, dat, 9, t);
+    EXPECT_STREQ(tim, c.tim);
+    EXPECT_STREQ(dat, c.dat);
+  }
+}
+
+TEST(Timedate, UsesTheLocalClock)
+{
+  // fields of the local time, as numbers
+  auto local = [](std::time_t t) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return std::vector<int>{tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100};
+  };
+  const std::time_t before = std::time(nullptr);
+  char tim[9], dat[9];
+  timedate(tim, dat);
+  const std::time_t after = std::time(nullptr);
+  ASSERT_EQ(std::strlen(tim), 8u);
+  ASSERT_EQ(std::strlen(dat), 8u);
+  std::vector<int> got(6, -1);
+  ASSERT_EQ(std::sscanf(tim, "%d:%d:%d", &got[0], &got[1], &got[2]), 3) << tim;
+  ASSERT_EQ(std::sscanf(dat, "%d/%d/%d", &got[3], &got[4], &got[5]), 3) << dat;
+  EXPECT_TRUE(got == local(before) || got == local(after)) << tim << " " << dat;
+}
+
+TEST(Deffont, SizeAndFace)
+{
+  struct Case {
+    int size;
+    const char* face;
+    int monaco;
+    int wantsize;
+    const char* wantface;
+  };
+  const Case cases[] = {
+      {-10, "", 1, 10, "Monaco"},
+      {3, "", 0, 6, "Times"},
+      {-3, "Geneva", 0, 6, "Geneva"},
+      {0, "Courier", 1, 6, "Courier"},
+      {12, "Times", 1, 12, "Times"},
+      {INT_MIN, "", 0, INT_MAX, "Times"},
+  };
+  for (const Case& c : cases) {
+    FontRec f;
+    f.size = c.size;
+    f.face = c.face;
+    deffont(f, c.monaco);
+    EXPECT_EQ(f.size, c.wantsize) << c.size;
+    EXPECT_STREQ(f.face.c_str(), c.wantface) << c.size;
+  }
+  Str<256> face;
+  face = "";
+  deffontname(face, 1);
+  EXPECT_STREQ(face.c_str(), "Monaco");
+}
+
+}  // namespace
+}  // namespace vx::test

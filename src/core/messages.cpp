@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/crystal_block.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -71,8 +72,8 @@ void starblank(char* dest, int destsize, const char* src)
 
 qd::RGBColor qdrgb(int color)
 {
-  auto comp = [](int byte) { return static_cast<std::uint16_t>(byte * 257.001); };
-  return {comp(color & 0xff), comp((color >> 8) & 0xff), comp((color >> 16) & 0xff)};
+  auto comp = [color](int part) { return static_cast<std::uint16_t>(qdcomp(color, part)); };
+  return {comp(0), comp(1), comp(2)};
 }
 
 namespace {

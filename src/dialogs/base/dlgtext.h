@@ -1,0 +1,46 @@
+// Names and texts the dialogs build from their arguments: help-page names, file
+// filters and default names, colour labels, and the bounded storing of paths.
+// Plain functions without any window, tested without a display.
+#pragma once
+
+#include <string>
+
+#include "core/table.h"
+
+namespace vx {
+
+// Help page of a dialog from its title key: the first "STR_" becomes "HIDD_",
+// ".HTM" is appended and the whole name lower-cased ("STR_COLORS" -> hidd_colors.htm).
+std::string helppagename(const std::string& titlekey);
+
+// Save dialogs: "EPS files (*.eps)|*.eps;*.EPS". The upper-case pattern is there
+// because the GTK file chooser matches case-sensitively.
+std::string savefilter(const std::string& ext, const std::string& desc);
+// "untitled.eps"
+std::string savename(const std::string& ext);
+// Label of the open dialog's own kind: "VORIX files (*.vxm)".
+std::string openlabel(const std::string& ext, const std::string& desc);
+// Filter of the open dialog, three items in the order of navfilter: the caller's
+// kind under its label, all TEXT files, all files. Linux files carry no type code,
+// so "All TEXT files" lists every file as "All files" does.
+std::string openfilter(const std::string& label, const std::string& ext);
+
+// Radio-button label of a packed colour, "%3d %3d %3d" (red, green, blue).
+std::string colorlabel(int color);
+
+// Stores a path into a fixed buffer only when it fits whole: a cut path names
+// another file. A path too long is refused with a message box; false then, and the
+// buffer keeps its old value.
+template <int N>
+bool storepath(Str<N>& dest, const std::string& path);
+bool pathfits(const std::string& path, int capacity);
+
+template <int N>
+bool storepath(Str<N>& dest, const std::string& path)
+{
+  if (!pathfits(path, N)) return false;
+  dest.set(path.c_str());
+  return true;
+}
+
+}  // namespace vx

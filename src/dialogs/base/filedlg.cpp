@@ -1,0 +1,127 @@
+#include "dialogs/base/filedlg.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include "core/state_block.h"
+#include "dialogs/base/dlgtext.h"
+
+namespace vx {
+
+namespace {
+
+// Which files the open dialog shows: 0 the caller's kind, 1 all TEXT files, 2 all
+// files. Only the user's choice in a dialog changes it.
+int navfilter = 0;
+
+FileChooser chooser = nullptr;
+
+wxString modalchooser(wxFileDialog& dlg) { return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString(); }
+
+wxString choose(wxFileDialog& dlg) { return (chooser ? chooser : modalchooser)(dlg); }
+
+wxString wxs(const char* s) { return wxString::FromUTF8(s ? s : ""); }
+
+// The output state a repaint of the graphics window may change while a dialog is open.
+struct OutputState {
+  int curmono, devcode, outmode, drawwh[2];
+  double scrres, scrdash, xcen, ycen;
+};
+
+OutputState keepoutput()
+{
+  return {sb.curmono, sb.devcode, sb.outmode, {sb.drawwh[0], sb.drawwh[1]}, sb.scrres, sb.scrdash, sb.xcen, sb.ycen};
+}
+
+void putoutput(const OutputState& s)
+{
+  sb.curmono = s.curmono;
+  sb.devcode = s.devcode;
+  sb.outmode = s.outmode;
+  sb.drawwh[0] = s.drawwh[0];
+  sb.drawwh[1] = s.drawwh[1];
+  sb.scrres = s.scrres;
+  sb.scrdash = s.scrdash;
+  sb.xcen = s.xcen;
+  sb.ycen = s.ycen;
+}
+
+bool enter(const wxString& dir)
+{
+  wxLogNull quiet;  // a folder that has gone is expected here, not an error to log
+  return wxSetWorkingDirectory(dir);
+}
+
+// The folder the open dialog starts in: `workdir`, or the samples folder of the
+// start-up directory when `workdir` cannot be entered.
+wxString opendir()
+{
+  wxString work = wxs(sb.workdir.c_str());
+  if (enter(work)) return work;
+  std::string samples = std::string(sb.startdir.c_str()) + "/samples";
+  // A folder name too long for the records is still offered, but not kept.
+  if (storepath(sb.workdir, samples)) storepath(sb.lastdir, samples);
+  enter(wxs(samples.c_str()));
+  return wxs(samples.c_str());
+}
+
+// Save dialog of the movie and PICT writers; the path, or empty.
+std::string savespec(const char* message, const char* folder, const char* name)
+{
+  wxFileDialog dlg(nullptr, wxs(message), wxs(folder), wxs(name), wxFileSelectorDefaultWildcardStr,
+                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  std::string path = choose(dlg).utf8_string();
+  if (path.empty() || !storepath(sb.moviespec, path)) return {};
+  return path;
+}
+
+}  // namespace
+
+void SetFileChooser(FileChooser c) { chooser = c; }
+
+bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc, std::string& path)
+{
+  OutputState kept = keepoutput();
+  std::string chosen;
+  if (mode == 0 || mode == 3) {
+    std::string label = openlabel(ext, desc);
+    if (!NavOpenFile(prompt, ext, label.c_str(), chosen)) return false;
+  } else {
+    wxFileDialog dlg(nullptr, wxs(prompt), wxs(sb.lastdir.c_str()), wxs(savename(ext).c_str()),
+                     wxs(savefilter(ext, desc).c_str()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    chosen = choose(dlg).utf8_string();
+    if (chosen.empty()) return false;
+  }
+  putoutput(kept);
+  path = chosen;
+  return true;
+}
+
+bool NavOpenFile(const char* prompt, const char* ext, const char* label, std::string& path)
+{
+  wxString dir = opendir();
+  wxFileDialog dlg(nullptr, wxs(prompt), dir, wxString(), wxs(openfilter(label, ext).c_str()),
+                   wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  dlg.SetFilterIndex(navfilter);
+  std::string chosen = choose(dlg).utf8_string();
+  navfilter = dlg.GetFilterIndex();
+  if (chosen.empty()) return false;
+  path = chosen;
+  return true;
+}
+
+std::string NavSaveMovieFile(const char* message, const char* folder, const char* name)
+{
+  return savespec(message, folder, name);
+}
+
+bool NavSavePictFile(const char* message, const char* folder, const char* name, std::string& spec)
+{
+  std::string path = savespec(message, folder, name);
+  if (path.empty()) return false;
+  spec = path;
+  return true;
+}
+
+}  // namespace vx

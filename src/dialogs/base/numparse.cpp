@@ -1,0 +1,117 @@
+#include "dialogs/base/numparse.h"
+
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <cmath>
+#include <type_traits>
+#include <cstdio>
+
+namespace vx {
+
+namespace {
+
+// The formatted scan's reading ("%lf": leading blanks skipped, an optional sign,
+// the number; the rest ignored), always with the decimal point: the C locale is
+// asked for explicitly, whatever locale the toolkit has set.
+locale_t clocale()
+{
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return loc;
+}
+
+double scan(const char* p, char** end, double) { return strtod_l(p, end, clocale()); }
+float scan(const char* p, char** end, float) { return strtof_l(p, end, clocale()); }
+
+// Numbers too large for the type come back as infinities and are refused with NaN;
+// a number too small becomes 0 or a subnormal, as the scan gives it.
+template <class T>
+bool parsereal(const std::string& text, T& value)
+{
+  if (text.empty()) return false;
+  char* end = nullptr;
+  T v = scan(text.c_str(), &end, T{});
+  if (end == text.c_str() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+std::string format(const char* fmt, double a, double b)
+{
+  char buf[96];
+  std::snprintf(buf, sizeof buf, fmt, a, b);
+  return buf;
+}
+
+std::string format(const char* fmt, int a, int b)
+{
+  char buf[96];
+  std::snprintf(buf, sizeof buf, fmt, a, b);
+  return buf;
+}
+
+}  // namespace
+
+bool parseint(const std::string& text, int& value)
+{
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    bool ok = (c >= '0' && c <= '9') || c == '.' || (c == '-' && i == 0);
+    if (!ok) return false;
+  }
+  if (text.find('.') != std::string::npos) return false;
+  int v = 0;
+  const char* end = text.c_str() + text.size();
+  auto [last, ec] = std::from_chars(text.c_str(), end, v);
+  if (ec != std::errc() || last != end) return false;
+  value = v;
+  return true;
+}
+
+bool parsedouble(const std::string& text, double& value) { return parsereal(text, value); }
+
+bool parsefloat(const std::string& text, float& value) { return parsereal(text, value); }
+
+std::string fmtint(int value)
+{
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d", value);
+  return buf;
+}
+
+std::string fmtreal(double value)
+{
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", value);
+  return buf;
+}
+
+std::string intrangemsg(int value, int min, int max)
+{
+  if (value < min) return format("Value of %d is lower than limit of %d", value, min);
+  if (value > max) return format("Value of %d is higher than limit of %d", value, max);
+  return {};
+}
+
+std::string realrangemsg(double value, double min, double max)
+{
+  if (value < min) return format("Value of %g is lower than limit of %g", value, min);
+  if (value > max) return format("Value of %g is higher than limit of %g", value, max);
+  return {};
+}
+
+std::string invalidmsg(const std::string& text)
+{
+  // The field's text may be of any length: the buffer is sized to it.
+  const char* fmt = "'%s' is invalid";
+  int n = std::snprintf(nullptr, 0, fmt, text.c_str());
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), fmt, text.c_str());
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+}  // namespace vx

@@ -1,0 +1,36 @@
+// Reading and checking the numbers typed into dialog fields, and the texts of the
+// messages that refuse them. Plain functions without any window, so the rules can be
+// tested without a display; the validators (validators.h) show the messages.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// Captions of the validators' message boxes.
+inline constexpr const char* kIntCaption = "Error retrieving integer from input box";
+inline constexpr const char* kNumCaption = "Error retrieving number from input box";
+
+// An integer field: ASCII digits only, one leading minus sign allowed; no point, no
+// plus sign, no blanks. A value outside the range of int is refused too.
+bool parseint(const std::string& text, int& value);
+
+// A real field: one number read from the start of the text (leading blanks skipped,
+// anything after the number ignored, so "12abc" reads as 12). Infinities, NaN and
+// numbers too large for the type are refused: they would pass every range check.
+bool parsedouble(const std::string& text, double& value);
+bool parsefloat(const std::string& text, float& value);
+
+// Text shown in a field: "%d" for integers, "%g" (six significant digits) for reals.
+std::string fmtint(int value);
+std::string fmtreal(double value);
+
+// "Value of ... is lower/higher than limit of ..." for a value outside [min, max],
+// or an empty text when the value lies inside (the limits themselves pass).
+std::string intrangemsg(int value, int min, int max);
+std::string realrangemsg(double value, double min, double max);
+
+// "'%s' is invalid" for a text that is not a number.
+std::string invalidmsg(const std::string& text);
+
+}  // namespace vx

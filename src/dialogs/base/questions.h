@@ -1,0 +1,34 @@
+// Two small question dialogs: "Save Changes" (yes/no, with a box that turns such
+// questions off for good) and an OK/Cancel question with a Help button whose page
+// the caller names by its title key.
+#pragma once
+
+#include <wx/string.h>
+
+#include "dialogs/base/validialog.h"
+
+namespace vx {
+
+// True means save the edited record: at once when the questions are turned off
+// (`nosave`), otherwise the user's answer to the question.
+bool ShowSaveChanges(wxWindow* parent, const wxString& message);
+
+class Csavechange : public Validialog {
+public:
+  // True when the user answered Yes; sets `nosave` from the check box afterwards.
+  bool RunDialog(wxWindow* parent, const wxString& message);
+  void CreateControls(wxWindow* parent, bool fit);
+
+private:
+  bool omit = false;  // bound to the check box "In future, omit 'Save Changes' queries"
+};
+
+class Chelpdialog : public Validialog {
+public:
+  // True when the user answered OK. The dialog has no title; its help page comes
+  // from titlekey ("STR_SETTINGSFILES" -> hidd_settingsfiles.htm).
+  bool RunDialog(wxWindow* parent, const wxString& message, const wxString& titlekey);
+  void CreateControls(wxWindow* parent, const wxString& message);
+};
+
+}  // namespace vx

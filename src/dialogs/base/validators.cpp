@@ -1,0 +1,110 @@
+#include "dialogs/base/validators.h"
+
+#include <type_traits>
+
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/numparse.h"
+
+namespace vx {
+
+namespace {
+
+bool parse(const std::string& s, int& v) { return parseint(s, v); }
+bool parse(const std::string& s, float& v) { return parsefloat(s, v); }
+bool parse(const std::string& s, double& v) { return parsedouble(s, v); }
+
+std::string shown(int v) { return fmtint(v); }
+std::string shown(double v) { return fmtreal(v); }
+
+std::string rangemsg(int v, int min, int max) { return intrangemsg(v, min, max); }
+// Floats compare as floats and print widened to double.
+std::string rangemsg(float v, float min, float max)
+{
+  if (v < min) return realrangemsg(v, min, max);
+  if (v > max) return realrangemsg(v, min, max);
+  return {};
+}
+std::string rangemsg(double v, double min, double max) { return realrangemsg(v, min, max); }
+
+template <class T>
+const char* caption()
+{
+  return std::is_same_v<T, int> ? kIntCaption : kNumCaption;
+}
+
+wxString wxs(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+}  // namespace
+
+template <class T>
+bool NumValidator<T>::Copy(const NumValidator& v)
+{
+  wxValidator::Copy(v);
+  value = v.value;
+  parsed = v.parsed;
+  checkRange = v.checkRange;
+  min = v.min;
+  max = v.max;
+  return true;
+}
+
+template <class T>
+bool NumValidator<T>::ParseValue(wxString& text)
+{
+  text.clear();
+  auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!field || !field->IsEnabled()) return false;
+  text = field->GetValue();
+  return parse(text.utf8_string(), parsed);
+}
+
+template <class T>
+bool NumValidator<T>::Validate(wxWindow* parent)
+{
+  auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (field && !field->IsEnabled()) return true;
+  wxString text;
+  if (!ParseValue(text)) {
+    if (GetWindow()) GetWindow()->SetFocus();
+    wxMessageBox(wxGetTranslation(wxs(invalidmsg(text.utf8_string()))), wxGetTranslation(caption<T>()),
+                 wxOK | wxICON_EXCLAMATION, parent);
+    return false;
+  }
+  if (checkRange) {
+    std::string msg = rangemsg(parsed, min, max);
+    if (!msg.empty()) {
+      wxMessageBox(wxs(msg), caption<T>(), wxOK | wxCENTRE);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class T>
+bool NumValidator<T>::TransferToWindow()
+{
+  auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!field) return false;
+  field->ChangeValue(wxs(shown(*value)));
+  return true;
+}
+
+template <class T>
+bool NumValidator<T>::TransferFromWindow()
+{
+  auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (field && !field->IsEnabled()) return true;
+  wxString text;
+  if (!ParseValue(text)) return false;
+  *value = parsed;
+  return true;
+}
+
+template class NumValidator<int>;
+template class NumValidator<float>;
+template class NumValidator<double>;
+
+}  // namespace vx

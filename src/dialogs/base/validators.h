@@ -1,0 +1,60 @@
+// Validators binding a numeric text field of a dialog to an int, float or double.
+// They write the variable into the field when the dialog is shown (without a
+// text-changed event), read it back on OK, and refuse a text that is not a number
+// or lies outside the inclusive limits, with a message box.
+//
+// A disabled field validates as true and transfers nothing: the toolkit validates
+// disabled fields too, and a dialog that disables a field it cannot fill must still
+// be confirmable.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/validate.h>
+
+namespace vx {
+
+template <class T>
+class NumValidator : public wxValidator {
+public:
+  NumValidator(T* value, bool checkRange, T min, T max)
+      : value(value), checkRange(checkRange), min(min), max(max) {}
+  NumValidator(const NumValidator& v) : wxValidator() { Copy(v); }
+
+  bool Copy(const NumValidator& v);
+  bool Validate(wxWindow* parent) override;
+  bool TransferToWindow() override;
+  bool TransferFromWindow() override;
+  // Reads the field into the parsed value; false when the field is no enabled text
+  // field (text then stays empty) or its text is not a valid number.
+  bool ParseValue(wxString& text);
+
+protected:
+  T* value;          // bound variable, not owned
+  T parsed{};        // number last read from the field
+  bool checkRange;
+  T min, max;        // inclusive limits
+};
+
+extern template class NumValidator<int>;
+extern template class NumValidator<float>;
+extern template class NumValidator<double>;
+
+class wxIntValidator : public NumValidator<int> {
+public:
+  using NumValidator::NumValidator;
+  wxObject* Clone() const override { return new wxIntValidator(*this); }
+};
+
+class wxFltValidator : public NumValidator<float> {
+public:
+  using NumValidator::NumValidator;
+  wxObject* Clone() const override { return new wxFltValidator(*this); }
+};
+
+class wxDblValidator : public NumValidator<double> {
+public:
+  using NumValidator::NumValidator;
+  wxObject* Clone() const override { return new wxDblValidator(*this); }
+};
+
+}  // namespace vx

@@ -1,0 +1,94 @@
+// Reading numbers typed into dialog fields, and the messages that refuse them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/base/numparse.h"
+
+namespace vx::test {
+
+TEST(NumParse, IntegerFieldsTakeDigitsAndOneLeadingMinusOnly)
+{
+  struct Row { const char* text; bool ok; int value; };
+  const Row rows[] = {
+      {"-12", true, -12},      {"0", true, 0},           {"007", true, 7},
+      {"2147483647", true, 2147483647},
+      {"3.0", false, 0},       {"+5", false, 0},         {" 7", false, 0},
+      {"7 ", false, 0},        {"-", false, 0},          {"1-2", false, 0},
+      {"", false, 0},          {"--1", false, 0},        {"12a", false, 0},
+      {"2147483648", false, 0},  // beyond int: refused, not wrapped
+      {"-99999999999", false, 0},
+  };
+  for (const Row& r : rows) {
+    int v = 4242;
+    EXPECT_EQ(parseint(r.text, v), r.ok) << "'" << r.text << "'";
+    EXPECT_EQ(v, r.ok ? r.value : 4242) << "'" << r.text << "'";
+  }
+}
+
+TEST(NumParse, RealFieldsReadTheLeadingNumberAndRefuseNonFiniteValues)
+{
+  struct Row { const char* text; bool ok; double value; };
+  const Row rows[] = {
+      {"12abc", true, 12},     {" 7", true, 7},          {"+5", true, 5},
+      {"-2.5e3", true, -2500}, {".5", true, 0.5},        {"1e-999", true, 0},
+      {"1.5 2.5", true, 1.5},
+      {"nan", false, 0},       {"inf", false, 0},        {"-inf", false, 0},
+      {"1e999", false, 0},     {"-1e999", false, 0},     {"", false, 0},
+      {"abc", false, 0},       {"+-1", false, 0},        {"   ", false, 0},
+  };
+  for (const Row& r : rows) {
+    double v = 42.5;
+    EXPECT_EQ(parsedouble(r.text, v), r.ok) << "'" << r.text << "'";
+    EXPECT_EQ(v, r.ok ? r.value : 42.5) << "'" << r.text << "'";
+  }
+  float f = 1;
+  EXPECT_FALSE(parsefloat("1e39", f));  // beyond float although a finite double
+  EXPECT_EQ(f, 1.0f);
+  EXPECT_TRUE(parsefloat("2.5", f));
+  EXPECT_EQ(f, 2.5f);
+}
+
+// Python's own %-formatting is the oracle for "%g".
+TEST(NumParse, RealsAreShownWithSixSignificantDigitsAsPythonFormatsThem)
+{
+  const std::vector<double> values = {1234567, 999999, 1.23456789, 0.0001, 0.00001234, -3, 1e10, 0.1};
+  std::string script = "print('\\n'.join('%g' % v for v in [";
+  for (double v : values) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g,", v);
+    script += buf;
+  }
+  script += "]))";
+  std::string cmd = "/usr/bin/python3 -c \"" + script + "\"";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char line[64];
+  std::vector<std::string> expected;
+  while (std::fgets(line, sizeof line, p)) expected.emplace_back(std::string(line, std::strcspn(line, "\n")));
+  ASSERT_EQ(pclose(p), 0) << "python3 oracle failed";
+  ASSERT_EQ(expected.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); i++) EXPECT_EQ(fmtreal(values[i]), expected[i]);
+  EXPECT_EQ(fmtreal(1234567), "1.23457e+06");
+  EXPECT_EQ(fmtint(-12), "-12");
+}
+
+TEST(NumParse, RangeMessagesNameTheValueAndTheLimit)
+{
+  EXPECT_EQ(intrangemsg(256, 0, 255), "Value of 256 is higher than limit of 255");
+  EXPECT_EQ(intrangemsg(5, 6, 92), "Value of 5 is lower than limit of 6");
+  EXPECT_EQ(intrangemsg(0, 0, 255), "");
+  EXPECT_EQ(intrangemsg(255, 0, 255), "");
+  EXPECT_EQ(realrangemsg(-0.5, 0, 1), "Value of -0.5 is lower than limit of 0");
+  EXPECT_EQ(realrangemsg(1234567, 0, 1000), "Value of 1.23457e+06 is higher than limit of 1000");
+  EXPECT_EQ(realrangemsg(1, 0, 1), "");
+  EXPECT_EQ(invalidmsg("3.0"), "'3.0' is invalid");
+  EXPECT_EQ(invalidmsg(""), "'' is invalid");
+  std::string longtext(5000, 'x');
+  EXPECT_EQ(invalidmsg(longtext), "'" + longtext + "' is invalid");
+}
+
+}  // namespace vx::test

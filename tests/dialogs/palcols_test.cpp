@@ -1,0 +1,149 @@
+// "Select Color": the palette entries, the custom colour through the platform picker,
+// and what reaches pickcolor.
+#include <gtest/gtest.h>
+
+#include <wx/radiobut.h>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "dialogs/base/palcols.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kIncoming = 255 + 65536 * 128;
+
+// What the scripted platform picker was given and answers.
+qd::RGBColor pickedin{};
+qd::RGBColor pickedout{};
+bool pickcancel = false;
+void scriptedpicker(wxWindow*, const wxString& prompt, const qd::RGBColor& in, qd::RGBColor& out)
+{
+  EXPECT_EQ(prompt, "Custom color");
+  pickedin = in;
+  out = pickcancel ? in : pickedout;
+}
+
+void choose(wxDialog* d, int id)
+{
+  auto* rb = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
+  ASSERT_NE(rb, nullptr);
+  rb->SetValue(true);
+  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
+  ev.SetEventObject(rb);
+  ev.SetInt(1);
+  rb->GetEventHandler()->ProcessEvent(ev);
+}
+
+wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
+bool on(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
+
+class PalcolsTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    defpalette();
+    sb.pickcolor = kIncoming;
+    pickcancel = false;
+    SetColorPicker(scriptedpicker);
+  }
+  void TearDown() override { SetColorPicker(nullptr); }
+
+  // Runs the dialog with the user's actions, answered by the modal hook.
+  bool run(std::function<void(wxDialog*)> act)
+  {
+    Cpalcols dlg;
+    ModalScript script;
+    script.expect("Select Color", "", wxID_NONE, live(std::move(act)));
+    return dlg.RunDialog("fill", nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(PalcolsTest, OpensOnTheCustomEntryHoldingTheIncomingColour)
+{
+  cb.palette[1][5] = {1, 2, 3};  // the second palette is never shown
+  EXPECT_TRUE(run([](wxDialog* d) {
+    EXPECT_TRUE(on(d, 9100));
+    EXPECT_EQ(label(d, 9100), "255   0 128");
+    EXPECT_EQ(label(d, 9101), "  0   0   0");
+    EXPECT_EQ(label(d, 9106), "255 255   0");
+    EXPECT_EQ(label(d, 9116), "  0 255 128");
+    for (int k = 1; k <= 16; k++) EXPECT_FALSE(on(d, 9100 + k)) << k;
+    EXPECT_EQ(d->FindWindow(9106)->GetPosition(), wxPoint(16 + 102, 50 + 54 + 24));
+    EXPECT_FALSE(d->FindWindow(6145)->IsShown());
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.pickcolor, kIncoming);
+}
+
+TEST_F(PalcolsTest, PaletteEntryIsTheAnswerWhateverTheCustomColour)
+{
+  pickedout = {0x1234, 0x5678, 0x9abc};
+  EXPECT_TRUE(run([](wxDialog* d) {
+    choose(d, 9106);
+    EXPECT_FALSE(on(d, 9100));
+    click(d, 6139);  // a custom colour set afterwards does not change the choice
+    EXPECT_TRUE(on(d, 9106));
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.pickcolor, rgbpack(255, 255, 0));
+}
+
+TEST_F(PalcolsTest, CustomColourComesFromThePickersHighBytes)
+{
+  pickedout = {0x12ff, 0x5600, 0xfffe};
+  EXPECT_TRUE(run([](wxDialog* d) {
+    choose(d, 9103);
+    choose(d, 9100);
+    click(d, 6139);
+    EXPECT_EQ(label(d, 9100), " 18  86 255");
+    click(d, wxID_OK);
+  }));
+  // The picker started on the incoming colour as 16-bit components (byte x 257.001).
+  EXPECT_EQ(pickedin, (qd::RGBColor{65535, 0, 32896}));
+  EXPECT_EQ(sb.pickcolor, rgbpack(0x12, 0x56, 0xff));
+}
+
+TEST_F(PalcolsTest, CancelledPickerKeepsTheCustomColour)
+{
+  pickcancel = true;
+  EXPECT_TRUE(run([](wxDialog* d) {
+    click(d, 6139);
+    EXPECT_EQ(label(d, 9100), "255   0 128");
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.pickcolor, kIncoming);
+}
+
+TEST_F(PalcolsTest, CancelledToolkitColourDialogKeepsTheCustomColour)
+{
+  SetColorPicker(nullptr);  // the real colour dialog, answered Cancel by the hook
+  Cpalcols dlg;
+  ModalScript script;
+  script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
+    click(d, 6139);
+    EXPECT_EQ(label(d, 9100), "255   0 128");
+    click(d, wxID_OK);
+  }));
+  script.expect("Custom color", "", wxID_CANCEL);
+  EXPECT_TRUE(dlg.RunDialog("line", nullptr));
+  EXPECT_EQ(sb.pickcolor, kIncoming);
+}
+
+TEST_F(PalcolsTest, CancelLeavesPickcolorAlone)
+{
+  EXPECT_FALSE(run([](wxDialog* d) {
+    choose(d, 9105);
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(sb.pickcolor, kIncoming);
+}
+
+}  // namespace vx::test

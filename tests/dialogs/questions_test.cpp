@@ -1,0 +1,101 @@
+// The save-changes question and the OK/Cancel question with Help.
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/stattext.h>
+
+#include "core/state_block.h"
+#include "dialogs/base/questions.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr const char* kAsk = "Save changes to current fill?";
+
+// Answers the save-changes dialog: tick the box or not, then press a button or Escape.
+std::function<void(wxDialog*)> answer(bool tick, int button)
+{
+  return live([tick, button](wxDialog* d) {
+    auto* msg = dynamic_cast<wxStaticText*>(d->FindWindow(18500));
+    ASSERT_NE(msg, nullptr);
+    EXPECT_EQ(msg->GetLabel(), kAsk);
+    auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(18483));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel(), "In future, omit 'Save Changes' queries");
+    EXPECT_FALSE(box->GetValue());
+    box->SetValue(tick);
+    if (button == WXK_ESCAPE)
+      escape(d);
+    else
+      click(d, button);
+  });
+}
+
+}  // namespace
+
+TEST(SaveChanges, TurnedOffQuestionsSaveWithoutAsking)
+{
+  sb.nosave = 1;
+  ModalScript script;  // any dialog fails the test
+  EXPECT_TRUE(ShowSaveChanges(nullptr, kAsk));
+  EXPECT_EQ(sb.nosave, 1);
+}
+
+TEST(SaveChanges, AnswersAndTheOmitBox)
+{
+  struct Row { bool tick; int button; bool save; int nosave; };
+  const Row rows[] = {
+      {false, wxID_OK, true, 0},       // Yes
+      {true, wxID_OK, true, 1},        // tick + Yes turns the questions off
+      {true, wxID_CANCEL, false, 0},   // tick + No: the box is not taken
+      {false, wxID_CANCEL, false, 0},  // No
+      {true, WXK_ESCAPE, false, 0},    // Escape counts as No
+  };
+  for (const Row& r : rows) {
+    sb.nosave = 0;
+    ModalScript script;
+    script.expect("Save Changes", "", wxID_NONE, answer(r.tick, r.button));
+    EXPECT_EQ(ShowSaveChanges(nullptr, kAsk), r.save) << r.tick << " " << r.button;
+    EXPECT_EQ(sb.nosave, r.nosave) << r.tick << " " << r.button;
+  }
+  sb.nosave = 0;
+}
+
+TEST(HelpQuestion, HelpShowsTheKeyedPageAndOkAnswers)
+{
+  std::vector<std::string> pages;
+  SetHelpDisplay([&](const wxString& page) { pages.push_back(page.utf8_string()); });
+  Chelpdialog dlg;
+  ModalScript script;
+  script.expect("", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(d->GetParent(), nullptr);
+    auto* text = dynamic_cast<wxStaticText*>(d->FindWindow(18462));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetLabel(), "Read archive values from DERODA and DEFAULTS files?");
+    // Centred on the screen.
+    wxRect screen = wxDisplay(d).GetGeometry();
+    wxRect r = d->GetRect();
+    EXPECT_NEAR(r.x + r.width / 2, screen.x + screen.width / 2, 2);
+    EXPECT_NEAR(r.y + r.height / 2, screen.y + screen.height / 2, 2);
+    click(d, 18435);
+    EXPECT_TRUE(d->IsModal());
+    click(d, wxID_OK);
+  }));
+  EXPECT_TRUE(dlg.RunDialog(nullptr, "Read archive values from DERODA and DEFAULTS files?", "STR_SETTINGSFILES"));
+  SetHelpDisplay({});
+  EXPECT_EQ(pages, std::vector<std::string>{"hidd_settingsfiles.htm"});
+}
+
+TEST(HelpQuestion, CancelAnswersFalse)
+{
+  Chelpdialog dlg;
+  ModalScript script;
+  script.expect("", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_CANCEL); }));
+  EXPECT_FALSE(dlg.RunDialog(nullptr, "Write archive values to DERODA and DEFAULTS files?", "STR_SETTINGSFILES"));
+}
+
+}  // namespace vx::test

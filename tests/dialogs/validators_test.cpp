@@ -1,0 +1,163 @@
+// The numeric validators on real text fields: what they show, what they refuse with
+// which message, and what reaches the bound variable.
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/validators.h"
+#include "dialogs/base/validialog.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kField = 100;
+
+// A dialog (never shown) holding one text field.
+struct FieldDialog {
+  Validialog dlg;
+  wxTextCtrl* field;
+  FieldDialog()
+  {
+    dlg.Create(nullptr, "Test", "STR_TEST");
+    field = new wxTextCtrl(&dlg, kField, "IDC_EDIT1");
+  }
+  ~FieldDialog() { dlg.Destroy(); }
+  wxValidator* validator() { return field->GetValidator(); }
+  // What the toolkit does for a field when OK is pressed.
+  bool ok() { return validator()->Validate(&dlg) && validator()->TransferFromWindow(); }
+};
+
+}  // namespace
+
+TEST(Validators, IntegerFieldRefusesWhatIsNotAWholeNumber)
+{
+  for (const char* text : {"3.0", "+5", " 7", "-", "1-2", "", "2147483648"}) {
+    FieldDialog d;
+    int value = 99;
+    d.dlg.AttachIntValidator(kField, &value, false, 0, 0);
+    d.field->ChangeValue(text);
+    ModalScript script;
+    script.expect("Error retrieving integer from input box", std::string("'") + text + "' is invalid", wxID_OK);
+    EXPECT_FALSE(d.ok()) << text;
+    EXPECT_EQ(value, 99) << text;
+  }
+}
+
+TEST(Validators, IntegerLimitsPassAndTheNextValuesAreRefused)
+{
+  struct Row { const char* text; const char* message; int stored; };
+  const Row rows[] = {
+      {"-12", nullptr, -12},  // no limits
+      {"0", nullptr, 0},
+      {"255", nullptr, 255},
+      {"256", "Value of 256 is higher than limit of 255", 7},
+      {"-1", "Value of -1 is lower than limit of 0", 7},
+  };
+  for (const Row& r : rows) {
+    FieldDialog d;
+    int value = 7;
+    bool limits = std::string(r.text) != "-12";
+    d.dlg.AttachIntValidator(kField, &value, limits, 0, 255);
+    d.field->ChangeValue(r.text);
+    ModalScript script;
+    if (r.message) script.expect("Error retrieving integer from input box", r.message, wxID_OK);
+    EXPECT_EQ(d.ok(), r.message == nullptr) << r.text;
+    EXPECT_EQ(value, r.stored) << r.text;
+  }
+}
+
+TEST(Validators, DoubleFieldShowsSixDigitsAndStoresWhatItShows)
+{
+  FieldDialog d;
+  int events = 0;
+  d.field->Bind(wxEVT_TEXT, [&](wxCommandEvent&) { events++; });
+  double value = 1.23456789;
+  d.dlg.AttachDoubleValidator(kField, &value, false, -1e10, 1e10);
+  ASSERT_TRUE(d.dlg.TransferDataToWindow());
+  EXPECT_EQ(d.field->GetValue(), "1.23457");
+  EXPECT_EQ(events, 0);  // filling a field is no edit
+  ModalScript script;
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(value, 1.23457);
+
+  value = 1234567;
+  d.dlg.TransferDataToWindow();
+  EXPECT_EQ(d.field->GetValue(), "1.23457e+06");
+  d.field->ChangeValue("12abc");
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(value, 12);
+  d.field->ChangeValue(" 7");
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(value, 7);
+  d.field->ChangeValue("-3e20");  // no limits: callers pass -1e10 and 1e10 unchecked
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(value, -3e20);
+}
+
+TEST(Validators, DoubleFieldRefusesNonFiniteNumbers)
+{
+  for (const char* text : {"nan", "inf", "-inf", "1e999", "NAN", "", "x1"}) {
+    FieldDialog d;
+    double value = 2.5;
+    d.dlg.AttachDoubleValidator(kField, &value, true, -1e10, 1e10);
+    d.field->ChangeValue(text);
+    ModalScript script;
+    script.expect("Error retrieving number from input box", std::string("'") + text + "' is invalid", wxID_OK);
+    EXPECT_FALSE(d.ok()) << text;
+    EXPECT_EQ(value, 2.5) << text;
+  }
+}
+
+TEST(Validators, RealLimitsAreCheckedInTheirOwnType)
+{
+  FieldDialog d;
+  float f = 1;
+  d.dlg.AttachFloatValidator(kField, &f, true, 0.5f, 2.5f);
+  d.field->ChangeValue("2.6");
+  {
+    ModalScript script;
+    script.expect("Error retrieving number from input box", "Value of 2.6 is higher than limit of 2.5", wxID_OK);
+    EXPECT_FALSE(d.ok());
+  }
+  EXPECT_EQ(f, 1.0f);
+  d.field->ChangeValue("2.5");
+  ModalScript script;
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(f, 2.5f);
+}
+
+TEST(Validators, DisabledFieldPassesAndKeepsItsVariable)
+{
+  FieldDialog d;
+  double value = 3;
+  d.dlg.AttachDoubleValidator(kField, &value, true, 0, 10);
+  d.field->ChangeValue("nan");
+  d.field->Disable();
+  ModalScript script;  // no box expected
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(value, 3);
+}
+
+TEST(Validators, ControlThatIsNoTextFieldIsReportedWithAnEmptyText)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Test", "STR_TEST");
+  auto* box = new wxCheckBox(&dlg, kField, "Static0");
+  int value = 4;
+  dlg.AttachIntValidator(kField, &value, false, 0, 0);
+  EXPECT_FALSE(box->GetValidator()->TransferToWindow());
+  {
+    ModalScript script;
+    script.expect("Error retrieving integer from input box", "'' is invalid", wxID_OK);
+    EXPECT_FALSE(box->GetValidator()->Validate(&dlg));
+  }
+  EXPECT_FALSE(box->GetValidator()->TransferFromWindow());
+  EXPECT_EQ(value, 4);
+  dlg.Destroy();
+}
+
+}  // namespace vx::test

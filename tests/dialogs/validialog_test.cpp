@@ -1,0 +1,232 @@
+// The dialog base class: help-page names, the toolkit's OK handling through the
+// validators (also inside static boxes), default button, Help, and the shared helpers.
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/state_block.h"
+#include "dialogs/base/dlgtext.h"
+#include "dialogs/base/validialog.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+TEST(HelpPage, TitleKeyNamesThePage)
+{
+  struct Row { const char* key; const char* page; };
+  const Row rows[] = {
+      {"STR_COLORS", "hidd_colors.htm"},
+      {"STR_DISPLAY_CURSOR", "hidd_display_cursor.htm"},
+      {"STR_SAVECHANGES", "hidd_savechanges.htm"},
+      {"ASTR_X", "ahidd_x.htm"},             // the first STR_, wherever it stands
+      {"IMPLIST", "implist.htm"},            // no STR_: the key itself
+      {"STR_A_STR_B", "hidd_a_str_b.htm"},   // only the first is replaced
+      {"", ".htm"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(helppagename(r.key), r.page) << r.key;
+}
+
+namespace {
+
+constexpr int kBoxed = 200;   // field inside a static box
+constexpr int kLoose = 201;   // field placed straight on the dialog
+
+// A dialog as the program's dialogs build it: OK, Cancel, Help, one field in a static box.
+class BoxDialog : public Validialog {
+public:
+  int value = 5;
+  int run(bool withok)
+  {
+    Create(nullptr, "Boxed", "STR_BOXED");
+    auto* box = new wxStaticBox(this, wxID_ANY, "Static0", wxPoint(10, 10), wxSize(200, 60));
+    new wxTextCtrl(box, kBoxed, "IDC_EDIT1", wxPoint(10, 20), wxSize(80, 24));
+    if (withok) new wxButton(this, kIdOk, "OK", wxPoint(220, 10));
+    new wxButton(this, kIdCancel, "Cancel", wxPoint(220, 40));
+    new wxButton(this, kIdHelp, "Help", wxPoint(220, 70));
+    AttachIntValidator(kBoxed, &value, true, 0, 255);
+    return ShowModalWithDefault();
+  }
+};
+
+}  // namespace
+
+TEST(Validialog, FieldInsideAStaticBoxIsValidatedOnOk)
+{
+  BoxDialog dlg;
+  ModalScript script;
+  script.expect("Boxed", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(fieldtext(d, kBoxed), "5");  // shown through the validator
+    type(d, kBoxed, "300");
+    click(d, wxID_OK);                     // refused: the dialog stays open
+    EXPECT_TRUE(d->IsModal());
+    type(d, kBoxed, "17");
+    click(d, wxID_OK);
+  }));
+  script.expect("Error retrieving integer from input box", "Value of 300 is higher than limit of 255", wxID_OK);
+  EXPECT_EQ(dlg.run(true), wxID_OK);
+  EXPECT_EQ(dlg.value, 17);
+}
+
+TEST(Validialog, CancelAndEscapeTransferNothing)
+{
+  for (bool esc : {false, true}) {
+    BoxDialog dlg;
+    ModalScript script;
+    script.expect("Boxed", "", wxID_NONE, live([esc](wxDialog* d) {
+      type(d, kBoxed, "99");
+      if (esc)
+        escape(d);
+      else
+        click(d, wxID_CANCEL);
+    }));
+    EXPECT_EQ(dlg.run(true), wxID_CANCEL);
+    EXPECT_EQ(dlg.value, 5);
+  }
+}
+
+TEST(Validialog, OkIsTheDefaultButtonWhenThereIsOne)
+{
+  for (bool withok : {true, false}) {
+    BoxDialog dlg;
+    ModalScript script;
+    script.expect("Boxed", "", wxID_NONE, live([withok](wxDialog* d) {
+      wxWindow* def = d->GetDefaultItem();
+      if (withok) {
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->GetId(), wxID_OK);
+      } else {
+        EXPECT_TRUE(def == nullptr || def->GetId() != wxID_OK);
+      }
+      click(d, wxID_CANCEL);
+    }));
+    dlg.run(withok);
+  }
+}
+
+TEST(Validialog, HelpShowsThePageFromTheStartDirectoryAndLeavesTheDialogOpen)
+{
+  std::string dir = tempDir("helpstart");
+  sb.startdir.set(dir.c_str());
+  wxSetWorkingDirectory("/");
+  std::vector<std::string> shown;
+  std::string cwd;
+  SetHelpDisplay([&](const wxString& page) {
+    shown.push_back(page.utf8_string());
+    cwd = wxGetCwd().utf8_string();
+  });
+  BoxDialog dlg;
+  ModalScript script;
+  script.expect("Boxed", "", wxID_NONE, live([](wxDialog* d) {
+    click(d, kIdHelp);
+    EXPECT_TRUE(d->IsModal());
+    click(d, wxID_CANCEL);
+  }));
+  dlg.run(true);
+  SetHelpDisplay({});
+  EXPECT_EQ(shown, std::vector<std::string>{"hidd_boxed.htm"});
+  EXPECT_EQ(cwd, dir);
+}
+
+TEST(Validialog, AttachingToAMissingIdLeavesTheVariableAlone)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Missing", "STR_MISSING");
+  new wxButton(&dlg, kIdOk, "OK");
+  double value = 1.5;
+  int ivalue = 3;
+  bool flag = false;
+  dlg.AttachDoubleValidator(4711, &value, true, 0, 1);  // out of range, but no field
+  dlg.AttachIntValidator(4712, &ivalue, false, 0, 0);
+  dlg.AttachCheckBoxValidator(4713, &flag);
+  ModalScript script;
+  script.expect("Missing", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
+  EXPECT_EQ(dlg.ShowModalWithDefault(), wxID_OK);
+  EXPECT_EQ(value, 1.5);
+  EXPECT_EQ(ivalue, 3);
+  dlg.Destroy();
+}
+
+TEST(Validialog, CheckBoxIsSetWhenAttachedAndDisabledFieldsDoNotBlockOk)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Attach", "STR_ATTACH");
+  auto* check = new wxCheckBox(&dlg, 300, "Static0");
+  auto* field = new wxTextCtrl(&dlg, 301, "IDC_EDIT1");
+  new wxButton(&dlg, kIdOk, "OK");
+  bool flag = true;
+  dlg.AttachCheckBoxValidator(300, &flag);
+  EXPECT_TRUE(check->GetValue());  // before the dialog is shown
+  double value = 8;
+  dlg.AttachDoubleValidator(301, &value, true, 0, 10);
+  field->Disable();
+  ModalScript script;
+  script.expect("Attach", "", wxID_NONE, live([](wxDialog* d) {
+    dynamic_cast<wxTextCtrl*>(d->FindWindow(301))->ChangeValue("nan");
+    dynamic_cast<wxCheckBox*>(d->FindWindow(300))->SetValue(false);
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(dlg.ShowModalWithDefault(), wxID_OK);
+  EXPECT_FALSE(flag);
+  EXPECT_EQ(value, 8);
+  dlg.Destroy();
+}
+
+TEST(Validialog, SwatchTakesEachComponentModulo256)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Swatch", "STR_SWATCH");
+  new wxStaticText(&dlg, 400, "", wxPoint(10, 10), wxSize(40, 20));
+  wxBitmap bmp(80, 60, 24);
+  {
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxBLACK_PEN);
+    PaintColourSwatch(dc, &dlg, 256, 128, 255 + 256, 400);
+    PaintColourSwatch(dc, &dlg, 255, 0, 0, 999);  // no such control: nothing
+  }
+  wxImage img = bmp.ConvertToImage();
+  EXPECT_EQ(img.GetRed(30, 20), 0);
+  EXPECT_EQ(img.GetGreen(30, 20), 128);
+  EXPECT_EQ(img.GetBlue(30, 20), 255);
+  EXPECT_EQ(img.GetRed(10, 10), 0);    // outline in the current pen
+  EXPECT_EQ(img.GetRed(5, 5), 255);    // outside stays white
+  EXPECT_EQ(img.GetRed(60, 50), 255);
+  dlg.Destroy();
+}
+
+TEST(Validialog, ListSelectionIsClampedToTheList)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "List", "STR_LIST");
+  wxSizer* sizer = dlg.CreateTitledListBox(&dlg, 500, 501, "Forms", 80);
+  ASSERT_NE(sizer, nullptr);
+  auto* list = dynamic_cast<wxListBox*>(dlg.FindWindow(501));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCount(), 1u);  // one empty entry until the caller fills it
+  EXPECT_EQ(dlg.CaptionWidth(), DialogTextWidth(&dlg, "x Forms    x"));
+  EXPECT_GT(dlg.CaptionWidth(), DialogTextWidth(&dlg, "Forms"));
+  list->Set(wxArrayString(3, std::vector<wxString>{"a", "b", "c"}.data()));
+  SetListSelection(list, 10);
+  EXPECT_EQ(list->GetSelection(), 2);
+  SetListSelection(list, -5);
+  EXPECT_EQ(list->GetSelection(), 0);
+  list->Clear();
+  SetListSelection(list, 1);  // empty list: nothing happens
+  EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+  delete sizer;
+  dlg.Destroy();
+}
+
+}  // namespace vx::test

@@ -1,0 +1,44 @@
+// Writing a file so that a failure never leaves a damaged file behind: the text goes
+// to a temporary file in the target's folder, every write and the close are checked,
+// and only a complete file is renamed over the target. A full disk or a write error
+// leaves the old file (or no file) in place.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vx {
+
+class AtomicFile {
+public:
+  // Creates the temporary file next to path; ok() tells whether that worked.
+  explicit AtomicFile(const char* path);
+  ~AtomicFile();  // an uncommitted file is removed
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  bool ok() const { return fp_ != nullptr && !failed_; }
+  bool opened() const { return opened_; }
+
+  // Appends text; a failed write is remembered and ends all further writing.
+  void put(const char* text);
+  // Appends a line formatted with snprintf (up to 4095 characters).
+  void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // The last character written (0 at the start), for writers that keep fields apart.
+  char last() const { return last_; }
+
+  // Flushes, syncs and closes the file, then renames it over the target.
+  // Returns false (the target untouched, the temporary file removed) on any failure.
+  bool commit();
+
+private:
+  void discard();
+  std::string path_;
+  std::string tmp_;
+  std::FILE* fp_ = nullptr;
+  bool opened_ = false;
+  bool failed_ = false;
+  char last_ = 0;
+};
+
+}  // namespace vx

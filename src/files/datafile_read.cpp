@@ -1,0 +1,759 @@
+// readcryst: the crystal data file, every version from the files without a -110
+// record and with the -999 closing record up to 5.83.
+//
+// Counts and words from the file are bounded by the tables they fill: an excess is
+// read and dropped (with a limit warning), so the rest of the file stays in step.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "core/textutil.h"
+#include "core/ui.h"
+#include "files/datafile.h"
+#include "files/datafile_records.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLineBuf = 128;       // line buffer of the reader
+constexpr int kWholeLine = 4096;    // buffer of lines read whole (symmetry-file paths)
+constexpr int kEndHkl = 99;         // end-of-forms index of standard files
+constexpr double kEndCart = 0.9999; // end-of-forms value of Cartesian files
+constexpr int kParentsInMarker = 5; // twin parents carried by the -778 marker
+
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// A marker line: code, i1..i4, the real and i5.
+struct Mark {
+  int code = 0;
+  int i1 = 0, i2 = 0, i3 = 0, i4 = 0, i5 = 0;
+  double real = 0.0;
+  std::vector<Value> values() const
+  {
+    return {{false, i1, 0}, {false, i2, 0}, {false, i3, 0}, {false, i4, 0}, {true, 0, real}, {false, i5, 0}};
+  }
+};
+
+// What the reader has seen so far.
+struct ReadState {
+  std::FILE* fp;
+  bool had110 = false;   // a -110 record gave drawmode and modelmode
+  bool hadepi = false;   // a -666 record came before (the space group is then not applied)
+  bool warnedxtl = false, warnedtwin = false, warnedcp = false;
+};
+
+void cutlineend(char* s)
+{
+  s[std::strcspn(s, "\r\n")] = 0;
+}
+
+// Consumes the rest of the current line and its line end (CR, LF, CR LF or LF CR).
+void endline(std::FILE* fp)
+{
+  int c;
+  while ((c = std::fgetc(fp)) != EOF && c != '\n' && c != '\r') {}
+  if (c == EOF) return;
+  int d = std::fgetc(fp);
+  if (d != EOF && !((c == '\n' && d == '\r') || (c == '\r' && d == '\n'))) std::ungetc(d, fp);
+}
+
+// Columns a..b (1-based) of a line, as far as the line reaches.
+std::string columns(const char* line, int a, int b)
+{
+  std::string s = line;
+  cutlineend(s.data());
+  s.resize(std::strlen(s.c_str()));
+  if (static_cast<int>(s.size()) < a) return "";
+  return s.substr(a - 1, b - a + 1);
+}
+
+bool finite3(double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+
+// Crystal system from the cell, compared exactly as read: 1 triclinic, 2 monoclinic,
+// 3 orthorhombic, 4 rhombohedral, 5 tetragonal, 6 hexagonal, 7 cubic, 8 unit cube.
+int cellsystem(int n)
+{
+  double a = cb.cella(n), b = cb.cellb(n), c = cb.cellc(n);
+  double al = cb.cellal(n), be = cb.cellbe(n), ga = cb.cellga(n);
+  if (al == be && be == ga) {
+    if (al != 90.0) return 4;
+    if (a != b) return 3;
+    if (b != c) return 5;
+    return a == 1.0 ? 8 : 7;
+  }
+  if (al == 90.0 && be == 90.0 && ga == 120.0 && a == b) return 6;
+  int right = (al == 90.0) + (be == 90.0) + (ga == 90.0);
+  return right >= 2 ? 2 : 1;
+}
+
+// Symmetry block of a Cartesian crystal n: file name (the whole line), matrix count
+// (with the acentric flag from version 5.819 on) and the matrices, nine values each,
+// row by row. Matrices beyond the table are read and dropped.
+void readsymblock(ReadState& rs, int n)
+{
+  char line[kWholeLine];
+  if (!readline(line, kWholeLine, rs.fp)) return;
+  cutlineend(line);
+  if (n < cb.symfile.size()) cb.symfile(n) = line;
+  int count = 0;
+  if (!getint(rs.fp, count)) return;
+  if (cb.filever >= 5.819) {
+    int acen = 0;
+    if (getint(rs.fp, acen) && n < cb.acentric.size()) cb.acentric(n) = acen != 0;
+  }
+  int keep = n <= kSymMatXtl ? std::clamp(count, 0, kMaxSymMat) : 0;
+  if (count > kMaxSymMat) limitwarn(count, "symmetry matrices");
+  if (n <= kSymMatXtl) cb.nsymmat(n) = keep;
+  for (int m = 1; m <= std::max(count, 0); m++) {
+    double v[9];
+    for (double& x : v)
+      if (!getdbl(rs.fp, x)) return;
+    if (m > keep) continue;
+    double* a = cb.symmat.ptr(1, m, n);  // column by column, the file row by row
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) a[i + 3 * j] = v[3 * i + j];
+  }
+}
+
+// Skips form lines up to and including the end-of-forms line. True when it was found.
+bool skiptoend(std::FILE* fp, bool cart)
+{
+  char line[kLineBuf];
+  while (readline(line, kLineBuf, fp)) {
+    double x = 0, y = 0, z = 0;
+    if (scanfields(line, "%f %f %f", &x, &y, &z) != 3) continue;
+    if (cart ? (std::fabs(x - kEndCart) <= sb.eps && std::fabs(y - kEndCart) <= sb.eps &&
+                std::fabs(z - kEndCart) <= sb.eps)
+             : (x == kEndHkl && y == kEndHkl && z == kEndHkl))
+      return true;
+  }
+  return false;
+}
+
+// Form list of crystal n. withcolour: the main crystal's lines carry colour and
+// pattern. Returns true when the list ended with its end line.
+bool readforms(ReadState& rs, int n, bool withcolour)
+{
+  bool cart = cb.cartmode != 0;
+  cb.formfirst(n) = cb.nform + 1;
+  cb.formlast(n) = cb.nform;
+  char line[kLineBuf];
+  for (;;) {
+    if (cb.nform + 1 > cb.maxform) {
+      limitwarn(cb.nform + 1, "input forms");
+      return skiptoend(rs.fp, cart);
+    }
+    if (!readline(line, kLineBuf, rs.fp)) return false;
+    double v[4] = {0, 0, 0, 0};
+    int h[3] = {0, 0, 0};
+    int col[4] = {0, 0, 0, 0};
+    int got = cart ? scanfields(line, "%f %f %f %f %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &col[0], &col[1],
+                                &col[2], &col[3])
+                   : scanfields(line, "%d %d %d %f %d %d %d %d", &h[0], &h[1], &h[2], &v[3], &col[0], &col[1],
+                                &col[2], &col[3]);
+    if (!withcolour) got = std::min(got, 4);
+    for (int i = 0; i < std::min(got, 4); i++)
+      if (!std::isfinite(v[i])) got = i;
+    if (got == 0) {
+      msgbox("Error in the form list - forms up to its end line skipped");
+      return skiptoend(rs.fp, cart);
+    }
+    if (got >= 3 && (cart ? std::fabs(v[0] - kEndCart) <= sb.eps && std::fabs(v[1] - kEndCart) <= sb.eps &&
+                                std::fabs(v[2] - kEndCart) <= sb.eps
+                          : h[0] == kEndHkl && h[1] == kEndHkl && h[2] == kEndHkl))
+      return true;
+    int f = ++cb.nform;
+    for (int i = 0; i < std::min(got, 3); i++) {
+      if (cart)
+        cb.formcart(f, i + 1) = v[i];
+      else
+        cb.formhkl(f, i + 1) = h[i];
+    }
+    if (got >= 4) cb.formdist(f) = v[3];
+    if (got == 8) {
+      cb.formcolor(f) = rgbpack(std::clamp(col[0], 0, 255), std::clamp(col[1], 0, 255), std::clamp(col[2], 0, 255));
+      cb.formpat(f) = std::clamp(col[3], 0, 15);
+    }
+    cb.formletter(f) = "";
+    cb.formlast(n) = cb.nform;
+  }
+}
+
+// ----- records -----------------------------------------------------------------------
+
+void rd111(ReadState& rs, const Mark& m)
+{
+  setfields(mark111(), m.values());
+  std::vector<Line> l = body111();
+  for (int k = 0; k < 5; k++)
+    if (!getline(rs.fp, l[k])) return;
+  getfields(rs.fp, l[5].f);  // unchecked
+}
+
+void rd112(ReadState& rs, const Mark& m)
+{
+  setfields(mark112(), m.values());
+  cb.labfontsize = std::max(std::abs(cb.labfontsize), 6);
+  std::vector<Line> l = body112();
+  for (int k = 0; k < 3; k++)
+    if (!getline(rs.fp, l[k])) return;
+  // Line 4: the font name, the whole next line.
+  endline(rs.fp);
+  char font[256];
+  if (!readline(font, sizeof font, rs.fp)) {
+    msgbox("Error on reading V5.5 font string");
+    return;
+  }
+  cutlineend(font);
+  cb.labfontname = std::strcmp(font, "*") == 0 ? "Courier" : font;
+  if (cb.filever <= 5.49) return;
+  for (int k = 4; k < 7; k++)
+    if (!getline(rs.fp, l[k])) return;
+  if (cb.filever <= 5.61) return;
+  if (!getline(rs.fp, l[7])) return;
+  Line l9 = l[8];
+  l9.f.resize(cb.filever >= 5.825 ? 4 : cb.filever >= 5.805 ? 3 : 2);
+  if (!getline(rs.fp, l9)) return;
+  if (cb.filever <= 5.71) return;
+  Line l10 = l[9];
+  if (cb.filever < 5.825) l10.f.resize(1);
+  getline(rs.fp, l10);
+}
+
+void rd311(ReadState& rs, const Mark& m)
+{
+  Flds f = mark311();
+  if (cb.filever <= 5.61) {
+    f.back() = Z();
+    cb.shadeon = 1;
+  }
+  setfields(f, m.values());
+  getfields(rs.fp, body311().f);  // unchecked
+}
+
+void rd312(ReadState& rs, const Mark& m)
+{
+  int want = std::max(m.i1, 0);
+  if (want > cb.maxfill) limitwarn(want, "fills");
+  cb.fillcolmode = m.i2;
+  cb.noedges = m.i3;
+  cb.nfill = 0;
+  for (int i = 1; i <= want; i++) {
+    int hkl[3] = {0, 0, 0}, item[4] = {0, 0, 0, 0}, col = 0;
+    double xyz[3] = {0, 0, 0};
+    Flds a = cb.cartmode ? Flds{F(xyz[0]), F(xyz[1]), F(xyz[2])} : Flds{F(hkl[0]), F(hkl[1]), F(hkl[2])};
+    Flds b{F(item[0]), F(item[1]), F(item[2]), F(item[3]), C(col)};
+    if (getfields(rs.fp, a) != 3 || getfields(rs.fp, b) != 7) break;
+    if (i > cb.maxfill) continue;
+    cb.nfill = i;
+    for (int c = 1; c <= 3; c++) {
+      cb.fillhkl(c, i) = hkl[c - 1];
+      cb.fillcart(c, i) = xyz[c - 1];
+    }
+    cb.filltype(i) = item[0];
+    cb.fillform(i) = item[1];
+    cb.fillpat(i) = std::clamp(item[2], 0, 15);
+    cb.fillxtl(i) = item[3];
+    cb.fillcolor(i) = col;
+  }
+  if (cb.fillcolmode != 1) return;
+  // Older files: every form gets a form fill in its own colour and pattern.
+  cb.nfill = 0;
+  for (int f = 1; f <= cb.nform && f <= cb.maxfill; f++) {
+    int i = ++cb.nfill;
+    cb.filltype(i) = 1;
+    cb.fillform(i) = f;
+    cb.fillxtl(i) = 0;
+    for (int c = 1; c <= 3; c++) {
+      cb.fillhkl(c, i) = cb.formhkl(f, c);
+      cb.fillcart(c, i) = cb.formcart(f, c);
+    }
+    cb.fillcolor(i) = cb.formcolor(f);
+    cb.fillpat(i) = cb.formpat(f);
+  }
+  if (cb.nform > cb.maxfill) limitwarn(cb.nform, "fills");
+  cb.fillcolmode = 2;
+}
+
+// Growth-rate lines of form k; false when a line was short.
+bool rdgrowth(ReadState& rs, int k)
+{
+  auto& g = cb.growrate;
+  if (cb.zonegrowth == 1)
+    return getfields(rs.fp, {F(g(1, 1, k)), F(g(2, 1, k)), F(g(3, 1, k)), F(g(4, 1, k))}) == 4 &&
+           getfields(rs.fp, {F(g(2, 2, k)), F(g(3, 2, k)), F(g(4, 2, k))}) == 3;
+  if (cb.zonegrowth != 2) return true;
+  int n = 0;
+  if (!getint(rs.fp, n)) return false;
+  int keep = std::clamp(n, 0, std::min(cb.maxgrow, g.size(0)));
+  if (n > keep) limitwarn(n, "growth intervals");
+  cb.nintv(k) = keep;
+  for (int j = 1; j <= std::max(n, 0); j++) {
+    double r = 0, t = 0;
+    if (getfields(rs.fp, {F(r), F(t)}) != 2) return false;
+    if (j > keep) continue;
+    g(j, 1, k) = r;
+    g(j, 2, k) = t;
+  }
+  return true;
+}
+
+void rd322(ReadState& rs, const Mark& m)
+{
+  cb.sectype = m.i1;
+  cb.secscale = m.i2;
+  cb.secflag = m.i3;
+  cb.sechgt = m.real;
+  if (cb.sectype == 0) return;
+  for (const Line& l : body322head())
+    if (!getline(rs.fp, l)) return;
+  for (int k = 1; k <= cb.nform; k++)
+    if (!rdgrowth(rs, k)) return;
+  if (cb.epion)
+    for (int n = 2; n <= cb.nxtl; n++)
+      if (getfields(rs.fp, {F(cb.epitstart(n)), F(cb.epitend(n))}) != 2) return;
+  for (const Line& l : body322tail())
+    if (!getline(rs.fp, l)) return;
+  cb.epitstart(1) = 0.0;
+  cb.epitend(1) = 1.0;
+}
+
+void rd326(ReadState& rs, const Mark& m)
+{
+  int want = std::max(m.i1, 0);
+  if (want > kMaxStri) limitwarn(want, "striations");
+  cb.nstri = 0;
+  if (cb.filever > 5.599 && getfields(rs.fp, {F(cb.strirand), F(cb.strilen), F(cb.strigap)}) != 3) return;
+  for (int i = 1; i <= want; i++) {
+    int v[7] = {};
+    double space = 0;
+    if (getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2]), F(v[3]), F(v[4]), F(v[5]), F(v[6]), F(space)}) != 8) return;
+    if (i > kMaxStri) continue;
+    cb.nstri = i;
+    for (int c = 1; c <= 3; c++) {
+      cb.strihkl(c, i) = v[c - 1];
+      cb.stridir(c, i) = v[c + 2];
+    }
+    cb.strixtl(i) = v[6];
+    cb.strispace(i) = space;
+  }
+}
+
+void rd327(ReadState& rs)
+{
+  char word[64];
+  for (int f = 1; f <= cb.nform; f++) {
+    if (atmarker(rs.fp) || !getword(rs.fp, word, sizeof word)) return;
+    char letter[2] = {word[0] == '#' ? '\0' : word[0], 0};
+    cb.formletter(f) = letter;
+  }
+}
+
+void rd328(ReadState& rs, const Mark& m)
+{
+  Str<64> w[3];
+  int dh[3] = {0, 0, 0};
+  if (atmarker(rs.fp)) return;
+  for (auto& s : w)
+    if (!getword(rs.fp, s.data(), s.capacity())) return;
+  int got = getfields(rs.fp, {F(dh[0]), F(dh[1]), F(dh[2])});
+  if (rs.hadepi) return;
+  cb.sgnum = m.i1;
+  cb.sgvol1 = 0;
+  cb.sgentry = m.i3;
+  cb.dhfunc = m.i4;
+  cb.dhk = m.real;
+  cb.dhnforms = m.i5;
+  cb.sgnumstr = w[0];
+  cb.sghm = w[1];
+  cb.sghall = w[2];
+  for (int i = 0; i < got; i++) cb.dhmax[i] = dh[i];
+}
+
+void rd329(ReadState& rs, const Mark& m)
+{
+  setfields(mark329(), m.values());
+  int count = 0;
+  for (const Line& l : body329(count))
+    if (!getline(rs.fp, l)) return;
+  // One colour line per crystal counted by the writer; a marker line is never a colour.
+  int lines = std::clamp(count, 0, cb.xtlcolor.size() - 1);
+  for (int n = 1; n <= lines; n++)
+    if (atmarker(rs.fp) || !getline(rs.fp, color329(n))) return;
+}
+
+void rd330(ReadState& rs, const Mark& m)
+{
+  int want = std::max(m.i1, 0);
+  if (want > kMaxSymOp) limitwarn(want, "symmetry operators");
+  cb.nsymop = 0;
+  for (int i = 1; i <= want; i++) {
+    double d[3] = {0, 0, 0};
+    int code = 0;
+    if (getfields(rs.fp, {F(d[0]), F(d[1]), F(d[2]), F(code)}) != 4) return;
+    if (i > kMaxSymOp) continue;
+    cb.nsymop = i;
+    for (int c = 1; c <= 3; c++) cb.symopdir(c, i) = d[c - 1];
+    cb.symopcode(i) = code;
+  }
+}
+
+void rd332(const Mark& m)
+{
+  setfields(mark332(), m.values());
+  for (int n = 1; n <= kMaxCp; n++) cb.twinscale(n) = 1.0 - n * cb.twinscalex;
+}
+
+void rdtwin(ReadState& rs, const Mark& m, int kind)
+{
+  double v[3] = {0, 0, 0};
+  bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
+  if (cb.ntwin >= cb.maxcp) {
+    if (!rs.warnedtwin) limitwarn(cb.ntwin + 1, "twin laws");
+    rs.warnedtwin = true;
+    return;
+  }
+  cb.twinon = 1;
+  int t = ++cb.ntwin;
+  cb.twinkind(t) = kind;
+  if (!cb.cartmode) {
+    cb.twinhkl(1, t) = m.i1;
+    cb.twinhkl(2, t) = m.i2;
+    cb.twinhkl(3, t) = m.i3;
+  }
+  cb.twinangle(t) = kind == 1 ? 180.0 : m.real;
+  cb.twinmode = m.i4;
+  cb.edgesinfaces = m.i5;
+  if (cb.cartmode && body)
+    for (int c = 1; c <= 3; c++) cb.twincart(c, t) = v[c - 1];
+}
+
+// A new composition plane, or 0 at the capacity.
+int newplane(ReadState& rs)
+{
+  cb.twinon = 1;
+  if (cb.ncp >= cb.maxcp) {
+    if (!rs.warnedcp) limitwarn(cb.ncp + 1, "composition planes");
+    rs.warnedcp = true;
+    return 0;
+  }
+  return ++cb.ncp;
+}
+
+void rd555(ReadState& rs)
+{
+  if (newplane(rs) == 0) return;
+  for (int t = 1; t <= cb.ntwin; t++) {
+    cb.cpkind(t) = 2;
+    for (int c = 1; c <= 3; c++) {
+      cb.cphkl(c, t) = cb.twinhkl(c, t);
+      cb.cpcart(c, t) = cb.twincart(c, t);
+    }
+  }
+}
+
+void rd444(ReadState& rs, const Mark& m)
+{
+  double v[3] = {0, 0, 0};
+  bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
+  int p = newplane(rs);
+  if (p == 0) return;
+  cb.cpkind(p) = 1;
+  cb.cphkl(1, p) = m.i1;
+  cb.cphkl(2, p) = m.i2;
+  cb.cphkl(3, p) = m.i3;
+  if (cb.cartmode && body)
+    for (int c = 1; c <= 3; c++) cb.cpcart(c, p) = v[c - 1];
+}
+
+int parent(int v) { return v >= 0 && v <= kMaxCp ? v : 0; }
+
+void rd778(ReadState& rs, const Mark& m)
+{
+  int first[kParentsInMarker] = {m.i1, m.i2, m.i3, m.i4, m.i5};
+  for (int t = 1; t <= kParentsInMarker; t++) cb.twinparent(t) = parent(first[t - 1]);
+  if (cb.ntwin <= kParentsInMarker) return;
+  // The continuation ends without a line end: the next marker may follow at once
+  // ("... 0 0-311 ..."), so a negative value is never taken as a parent.
+  for (int t = kParentsInMarker + 1; t <= kMaxCp; t++) {
+    if (atmarker(rs.fp)) return;
+    int v = 0;
+    if (!getint(rs.fp, v)) return;
+    cb.twinparent(t) = parent(v);
+  }
+}
+
+// Host or guest line of a -666 record: "Face" h k l "Vector" u v w "(host)".
+void rdepiside(ReadState& rs, int side, int k)
+{
+  char word[64];
+  for (int item = 1; item <= 2; item++) {
+    if (!getword(rs.fp, word, sizeof word)) return;
+    for (int c = 1; c <= 3; c++) {
+      if (cb.cartmode) {
+        if (!getdbl(rs.fp, cb.epicart(c, item, side, k))) return;
+      } else if (!getint(rs.fp, cb.epirel(c, item, side, k))) {
+        return;
+      }
+    }
+  }
+  getword(rs.fp, word, sizeof word);
+}
+
+void rd666(ReadState& rs, const Mark& m)
+{
+  if (cb.nxtl >= cb.maxxtl) {
+    if (!rs.warnedxtl) limitwarn(cb.nxtl + 1, "crystals");
+    rs.warnedxtl = true;
+    return;  // the body lines are passed over by the search for the next marker
+  }
+  int k = ++cb.nxtl;
+  cb.epion = 1;
+  rs.hadepi = true;
+  cb.epitype(k) = m.i1;
+  cb.twinmode = m.i2;
+  cb.interedges = m.i4;
+  cb.epidist(k) = m.real;
+  cb.edgesinfaces = m.i5;
+  cb.formfirst(k) = cb.nform + 1;
+  cb.formlast(k) = cb.nform;
+
+  char line[kLineBuf];
+  if (!readline(line, kLineBuf, rs.fp)) return;
+  cutlineend(line);
+  cb.xtltitle(k) = line;
+  if (cb.cartmode) readsymblock(rs, k);
+  rdepiside(rs, 1, k);
+  rdepiside(rs, 2, k);
+  endline(rs.fp);
+  // Class, point-group symbol (blank when the crystal has none) and rhombohedral flag.
+  if (!readline(line, kLineBuf, rs.fp)) return;
+  char w[3][16] = {};
+  int nw = scanfields(line, "%15s %15s %15s", w[0], w[1], w[2]);
+  if (nw >= 1) cb.xtlclass(k) = std::atoi(w[0]);
+  if (nw >= 2) cb.xtlpgsym(k) = nw == 3 ? w[1] : "";
+  if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1]);
+  if (getfields(rs.fp, {F(cb.cella(k)), F(cb.cellb(k)), F(cb.cellc(k))}) != 3) return;
+  if (getfields(rs.fp, {F(cb.cellal(k)), F(cb.cellbe(k)), F(cb.cellga(k))}) != 3) return;
+  cb.xtlsys(k) = cb.cartmode ? 8 : cellsystem(k);
+  endline(rs.fp);
+  if (!readforms(rs, k, false)) return;
+  double first = 0, along = 0, across = 0;
+  if (getfields(rs.fp, {F(first), F(along), F(across)}) != 3) return;
+  cb.epidist(k) = m.real + first;
+  cb.epitrans(1, k) = along;
+  cb.epitrans(2, k) = across;
+  cb.epitrflag(k) = along != 0.0 || across != 0.0;
+}
+
+// Closing tail of -998; each group read free-form without a count check.
+void rd998tail(ReadState& rs)
+{
+  for (const Line& l : tail998()) getfields(rs.fp, l.f);
+  unitmat(sb.keptmat);
+  sb.clino = 0;
+  cb.orifile = 0;
+}
+
+void rd999tail(ReadState& rs)
+{
+  double skip[3];
+  getfields(rs.fp, {F(skip[0]), F(skip[1]), F(skip[2])});
+  Flds mat;
+  for (int e = 0; e < 9; e++) mat.push_back(F(cb.filemat[e]));  // column by column
+  getfields(rs.fp, mat);
+  getfields(rs.fp, {F(cb.clinoinit), Z(), Z()});
+  getfields(rs.fp, {F(sb.origin[0]), F(sb.origin[1]), ZD(), ZD()});
+  getfields(rs.fp, {F(cb.labelopaque)});
+  cb.orifile = 1;
+}
+
+// Platform font number of a label font (the classic Macintosh numbers).
+int fontnumber(const char* name)
+{
+  static const struct { const char* name; int id; } fonts[] = {
+      {"Chicago", 0}, {"Geneva", 3}, {"Monaco", 4}, {"Times", 20}, {"Helvetica", 21}, {"Courier", 22}, {"Symbol", 23},
+  };
+  for (const auto& f : fonts)
+    if (stricmp(name, f.name) == 0) return f.id;
+  return 1;  // the application font
+}
+
+// Display mode of files without a -110 record.
+void mapdispmode()
+{
+  cb.modelmode = 0;
+  sb.drawmode = 0;
+  switch (cb.dispmode) {
+  case 1: cb.modelmode = 1; break;
+  case 2: sb.drawmode = 1; break;
+  case 3: cb.modelmode = 2; break;
+  case 4: sb.drawmode = 5; break;
+  case 5: sb.drawmode = 2; break;
+  case 6: sb.drawmode = 3; break;
+  default: break;
+  }
+}
+
+void finish(const ReadState& rs, int& status)
+{
+  cb.labfontid = fontnumber(cb.labfontname);
+  if (!rs.had110) mapdispmode();
+  if (cb.nxtl > 1 && !cb.epion) cb.nxtl = 1;
+  sb.barxtl = 1;
+  sb.calcstate = 1;
+  status = 0;
+}
+
+// Searches the tagged records and reads them. False at the end of the file.
+bool readrecords(ReadState& rs)
+{
+  char line[kLineBuf];
+  for (;;) {
+    if (!readline(line, kLineBuf, rs.fp)) return false;
+    if (!ismarker(line)) continue;
+    Mark m;
+    if (scanfields(line, "%d %d %d %d %d %f %d", &m.code, &m.i1, &m.i2, &m.i3, &m.i4, &m.real, &m.i5) < 1) continue;
+    if (!std::isfinite(m.real)) m.real = 0.0;
+    switch (m.code) {
+    case kRecDisplay: rd111(rs, m); break;
+    case kRecDisplay73:
+      setfields(mark110(), m.values());
+      rs.had110 = true;
+      break;
+    case kRecDisplay55: rd112(rs, m); break;
+    case kRecReflTwin: rdtwin(rs, m, 1); break;
+    case kRecRotTwin: rdtwin(rs, m, 2); break;
+    case kRecRhombic: rd555(rs); break;
+    case kRecCompPlane: rd444(rs, m); break;
+    case kRecTwinParents: rd778(rs, m); break;
+    case kRecEpitaxy: rd666(rs, m); break;
+    case kRecShading: rd311(rs, m); break;
+    case kRecFills: rd312(rs, m); break;
+    case kRecSections: rd322(rs, m); break;
+    case kRecStriations: rd326(rs, m); break;
+    case kRecLetters: rd327(rs); break;
+    case kRecSpaceGroup: rd328(rs, m); break;
+    case kRec3D: rd329(rs, m); break;
+    case kRecSymOps: rd330(rs, m); break;
+    case kRecTwinScale: rd332(m); break;
+    case kRec3DPrint: setfields(mark333(), m.values()); break;
+    case kRecDone: rd998tail(rs); return true;
+    case kRecOldDone: rd999tail(rs); return true;
+    default:
+      if (m.code < kRecLastKnown) return true;  // an unknown closing record
+      break;                                     // an unknown record: passed over
+    }
+  }
+}
+
+// The data set is replaced (append 0) or a crystal is added; returns the new crystal.
+int prepare(int append)
+{
+  if (append) {
+    cb.nxtl++;
+    cb.ixtl = cb.nxtl;
+    return cb.nxtl;
+  }
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  cb.nface = cb.nform = cb.epion = cb.twinon = cb.ntwin = cb.ncp = cb.nfill = 0;
+  cb.shadeon = cb.nstri = cb.nsymop = cb.nsymel = 0;
+  sb.rescale = 1.0;
+  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+  return 1;
+}
+
+}  // namespace
+
+void readcryst(int append, const char* path, int& status)
+{
+  status = 1;
+  FilePtr fp(std::fopen(path, "rb"), &std::fclose);
+  if (!fp) {
+    msgbox("File open for read failed");
+    return;
+  }
+  // 1. Title and header, before anything of the model is touched.
+  char title[kLineBuf], header[kLineBuf];
+  if (!readline(title, kLineBuf, fp.get()) || !readline(header, kLineBuf, fp.get())) {
+    msgbox("Error - unexpected end of file");
+    return;
+  }
+  cutlineend(title);
+  int xclass = 0, rhomb = 0, flag = 0;
+  double version = 0.0;
+  char pgsym[8] = {};
+  scanfields(columns(header, 1, 6).c_str(), "%d", &xclass);
+  scanfields(columns(header, 7, 11).c_str(), "%5s", pgsym);
+  scanfields(columns(header, 12, 17).c_str(), "%d", &rhomb);
+  scanfields(columns(header, 24, 29).c_str(), "%f", &version);
+  scanfields(columns(header, 30, 35).c_str(), "%d", &flag);
+  if (!std::isfinite(version)) version = 0.0;
+
+  // 2. Mode switch: asked before the open data set is touched, so Cancel loses nothing.
+  if (append && cb.nxtl >= cb.maxxtl) {
+    limitwarn(cb.nxtl + 1, "crystals");
+    return;
+  }
+  if ((flag != 0) != (cb.cartmode != 0)) {
+    const char* q = flag ? "VORIX is in standard mode and this is a DUZUVA file - do you want to switch to DUZUVA mode ?"
+                         : "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?";
+    if (ui::question(ui::Ask::OkCancel, "", q) != ui::Answer::Ok) return;
+    cb.cartmode = flag ? 1 : 0;
+  }
+
+  // 3. Crystal n: title, header fields, symmetry block, cell, forms.
+  int n = prepare(append);
+  cb.xtltitle(n) = title;
+  cb.xtlclass(n) = xclass;
+  cb.xtlpgsym(n) = pgsym;
+  cb.rhombax(n) = rhomb;
+  cb.filever = version;
+  ReadState rs{fp.get()};
+  if (cb.cartmode) {
+    readsymblock(rs, n);
+    cb.xtlsys(n) = 8;
+    endline(rs.fp);
+  }
+  char line[kLineBuf];
+  double c[6] = {cb.cella(n), cb.cellb(n), cb.cellc(n), cb.cellal(n), cb.cellbe(n), cb.cellga(n)};
+  for (int k = 0; k < 6; k += 3) {
+    double v[3];
+    if (readline(line, kLineBuf, rs.fp) && scanfields(line, "%f %f %f", &v[0], &v[1], &v[2]) == 3 &&
+        finite3(v[0], v[1], v[2]))
+      std::copy(v, v + 3, c + k);
+  }
+  cb.cella(n) = c[0];
+  cb.cellb(n) = c[1];
+  cb.cellc(n) = c[2];
+  cb.cellal(n) = c[3];
+  cb.cellbe(n) = c[4];
+  cb.cellga(n) = c[5];
+  if (!cb.cartmode) cb.xtlsys(n) = cellsystem(n);
+  bool ended = readforms(rs, n, true);
+  if (append) {
+    status = 0;
+    return;
+  }
+
+  // 4. Tagged records; a list without its end line goes straight to the closing tail.
+  if (!ended) {
+    rd998tail(rs);
+  } else if (!readrecords(rs)) {
+    msgbox("Error - unexpected end of file");
+    return;
+  }
+  finish(rs, status);
+}
+
+}  // namespace vx

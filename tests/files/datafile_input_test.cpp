@@ -1,0 +1,305 @@
+// Reading older versions, damaged and hostile data files.
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "files/datafile.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+std::string slurp(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string fixture(const std::string& name) { return std::string(VORIX_TEST_DATA) + "/" + name; }
+
+constexpr int kSentinel = 99;
+constexpr double kSentinelD = 9.5;
+
+// Values that an older file does not hold keep what they had before the read.
+void sentinels()
+{
+  sb.anawhite = kSentinel;
+  cb.colstri = kSentinel;
+  cb.axpersp = kSentinel;
+  cb.symsize = cb.axdispz = cb.axlabscale = kSentinelD;
+  cb.colimag = cb.patimag = cb.penimag = kSentinel;
+  cb.strirand = kSentinel;
+  sb.drawmode = kSentinel;
+}
+
+struct Version {
+  const char* v;
+  bool anaglyph, axes;  // lines 5-7 and 8-9 of -112
+  int line9;            // values of line 9
+  int line10;           // values of line 10 (0: none)
+  bool randomise;       // -326 randomise line
+};
+
+class OldVersions : public test::ModelTest, public ::testing::WithParamInterface<Version> {};
+
+TEST_P(OldVersions, ReadOnlyWhatTheVersionHolds)
+{
+  const Version& c = GetParam();
+  sentinels();
+  int status = -1;
+  readcryst(0, fixture(std::string("old-") + c.v + ".vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.labfontname, "Courier");    // "*"
+  EXPECT_EQ(cb.labfontsize, 6);            // -4: made positive, at least 6
+  EXPECT_EQ(cb.collabback, rgbpack(4, 5, 6));
+  EXPECT_EQ(sb.anawhite, c.anaglyph ? 1 : kSentinel);
+  EXPECT_EQ(cb.colstri, c.anaglyph ? rgbpack(11, 12, 13) : kSentinel);
+  EXPECT_EQ(sb.anacol[1], c.anaglyph ? rgbpack(40, 50, 60) : 0);
+  EXPECT_EQ(cb.axpersp, c.axes ? 1 : kSentinel);
+  EXPECT_EQ(cb.symsize, c.line9 >= 2 ? 0.5 : kSentinelD);
+  EXPECT_EQ(cb.axdispz, c.line9 >= 2 ? 0.25 : kSentinelD);
+  EXPECT_EQ(sb.rescale, c.line9 >= 3 ? 2.0 : 1.0);  // 1.0 from the reader's preparation
+  EXPECT_EQ(cb.axlabscale, c.line9 >= 4 ? 1.5 : kSentinelD);
+  EXPECT_EQ(cb.colimag, c.line10 ? rgbpack(100, 110, 120) : kSentinel);
+  EXPECT_EQ(cb.patimag, c.line10 == 5 ? 7 : kSentinel);
+  EXPECT_EQ(cb.penimag, c.line10 == 5 ? 3 : kSentinel);
+  // Shading: files up to 5.61 switch it on; later ones take the marker's 0.
+  EXPECT_EQ(cb.shadeon, c.axes ? 0 : 1);
+  EXPECT_EQ(cb.xtlcolor(1), rgbpack(200, 100, 50));
+  EXPECT_EQ(cb.darkshade, 0.25);
+  EXPECT_EQ(cb.strirand, c.randomise ? 0 : kSentinel);
+  EXPECT_EQ(cb.nstri, 1);
+  EXPECT_EQ(cb.strispace(1), 0.15);
+  EXPECT_EQ(cb.initang[2], 30.0);
+  EXPECT_EQ(sb.origin[1], -0.25);
+  EXPECT_EQ(cb.orifile, 0);
+  // Display mode 4 (anaglyph) without a -110 record; 5.83 has -110 with draw mode 2.
+  bool has110 = std::string(c.v) == "5.83";
+  EXPECT_EQ(sb.drawmode, has110 ? 2 : 5);
+  EXPECT_EQ(cb.modelmode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFile, OldVersions,
+                         ::testing::Values(Version{"5.49", false, false, 0, 0, false},
+                                           Version{"5.50", true, false, 0, 0, false},
+                                           Version{"5.61", true, false, 0, 0, true},
+                                           Version{"5.62", true, true, 2, 0, true},
+                                           Version{"5.71", true, true, 2, 0, true},
+                                           Version{"5.72", true, true, 2, 3, true},
+                                           Version{"5.80", true, true, 2, 3, true},
+                                           Version{"5.81", true, true, 3, 3, true},
+                                           Version{"5.82", true, true, 3, 3, true},
+                                           Version{"5.83", true, true, 4, 5, true}));
+
+class DataInput : public test::ModelTest {
+protected:
+  std::string dir = test::tempDir("datainput");
+  std::string path = dir + "/x.vxm";
+};
+
+TEST_F(DataInput, OldClosingRecordLeavesTheOrientationPending)
+{
+  int status = -1;
+  readcryst(0, fixture("old-999.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  const double want[9] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};  // element (1,1), (2,1), (3,1), (1,2) ...
+  for (int e = 0; e < 9; e++) EXPECT_EQ(cb.filemat[e], want[e]);
+  EXPECT_EQ(cb.orifile, 1);
+  EXPECT_EQ(cb.clinoinit, 1);
+  EXPECT_EQ(sb.origin[0], 0.75);
+  EXPECT_EQ(cb.labelopaque, 1);
+}
+
+// A standard data set of n forms with a -333 record, written by the program.
+std::string standard(const std::string& path, int nforms)
+{
+  cb.xtltitle(1) = "Many";
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 5;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90;
+  cb.nxtl = 1;
+  cb.nform = nforms;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = nforms;
+  for (int f = 1; f <= nforms; f++) {
+    cb.formhkl(f, 1) = f;
+    cb.formhkl(f, 2) = 1;
+    cb.formdist(f) = 1;
+  }
+  cb.p3dscale = 7.25;
+  int status = -1;
+  writecryst(path.c_str(), status);
+  return slurp(path);
+}
+
+// More forms than the table holds: a warning, the rest of the list is skipped and the
+// records are still read.
+TEST_F(DataInput, OverlongFormListIsCutAndTheRecordsStillRead)
+{
+  std::string text = standard(path, 3);
+  std::string forms;
+  for (int f = 1; f <= 300; f++) forms += "         " + std::to_string(f % 9) + "         1         0     1.00000   0   0   0  15\n";
+  std::size_t at = text.find("        99        99");
+  text.insert(at, forms);
+  spit(path, text);
+  cb.p3dscale = 0;
+  int status = -1;
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(cb.nform, 200);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for input forms: 201");
+  EXPECT_EQ(cb.p3dscale, 7.25);
+}
+
+TEST_F(DataInput, GarbledFormLineIsReportedAndSkipped)
+{
+  std::string text = standard(path, 3);
+  std::size_t at = text.find("        99        99");
+  text.insert(at, "this is no form\n         5         5         5     1.00000   0   0   0  15\n");
+  spit(path, text);
+  cb.p3dscale = 0;
+  int status = -1;
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(cb.nform, 3);
+  EXPECT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(cb.p3dscale, 7.25);
+}
+
+// Seven twin laws saved before the first calculation (one crystal counted): every
+// record after -329 is still found, and the -778 continuation restores all parents.
+TEST_F(DataInput, TwinsSavedBeforeCalculation)
+{
+  standard(path, 2);
+  cb.twinon = 1;
+  cb.ntwin = 7;
+  for (int t = 1; t <= 7; t++) {
+    cb.twinkind(t) = 1;
+    cb.twinangle(t) = 180;
+    cb.twinhkl(1, t) = t;
+  }
+  for (int t = 1; t <= 20; t++) cb.twinparent(t) = t - 1;
+  int status = -1;
+  writecryst(path.c_str(), status);
+  std::string text = slurp(path);
+  EXPECT_NE(text.find(" 18 19-311 "), std::string::npos);
+  for (int t = 1; t <= 20; t++) cb.twinparent(t) = 0;
+  cb.p3dscale = 0;
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(cb.ntwin, 7);
+  for (int t = 1; t <= 20; t++) EXPECT_EQ(cb.twinparent(t), t - 1);
+  EXPECT_EQ(cb.p3dscale, 7.25);
+  EXPECT_EQ(cb.twinscaleon, 0);
+}
+
+TEST_F(DataInput, LongSymmetryFilePathWithBlanks)
+{
+  cb.cartmode = 1;
+  std::string longpath = "/data/with blanks/" + std::string(150, 'p') + "/m3m sym.dat";
+  cb.symfile(1) = longpath.c_str();
+  cb.nsymmat(1) = 1;
+  for (int e = 1; e <= 9; e++) cb.symmat(e, 1, 1) = e % 4 == 1;
+  cb.nxtl = 1;
+  cb.formfirst(1) = 1;
+  cb.nform = cb.formlast(1) = 1;
+  cb.formcart(1, 1) = 1;
+  cb.formdist(1) = 1;
+  int status = -1;
+  writecryst(path.c_str(), status);
+  cb.symfile(1) = "";
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(std::string(cb.symfile(1)), longpath);
+  EXPECT_EQ(cb.nform, 1);
+  EXPECT_EQ(cb.symmat(5, 1, 1), 1.0);
+}
+
+// Damaged and hostile versions of a full data set: every read ends with a status and
+// clamped counts; an overrun of a table would abort the test.
+TEST_F(DataInput, DamagedFilesNeverOverrun)
+{
+  std::vector<std::string> bases;
+  // A full standard set with twins, and one with epitaxial crystals, Cartesian.
+  standard(path, 4);
+  cb.nfill = 2;
+  cb.nstri = 2;
+  cb.sectype = 1;
+  cb.zonegrowth = 2;
+  for (int k = 1; k <= 4; k++) cb.nintv(k) = 2;
+  cb.twinon = 1;
+  cb.ntwin = 7;
+  int status = -1;
+  writecryst(path.c_str(), status);
+  bases.push_back(slurp(path));
+
+  std::vector<std::pair<std::string, std::string>> edits = {
+      {"-312     2", "-312 99999"}, {"-312     2", "-312    -5"}, {"-326     2", "-326 2000000000"},
+      {"-329     0     0", "-329     0     0"}, {"   1     1\n", "   1   500\n"}, {"-777", "-777"},
+      {"   5.0000000", "         nan"}, {"   5.0000000", "      1e999"}, {"2\n", "100000\n"}, {"2\n", "-3\n"},
+  };
+  std::vector<std::string> inputs;
+  for (const std::string& b : bases) {
+    for (std::size_t cut = 0; cut < b.size(); cut += 37) inputs.push_back(b.substr(0, cut));
+    for (const auto& e : edits) {
+      std::string s = b;
+      std::size_t at = s.find(e.first);
+      if (at != std::string::npos) s.replace(at, e.first.size(), e.second);
+      inputs.push_back(s);
+    }
+    std::mt19937 rng(5);
+    for (int k = 0; k < 200; k++) {
+      std::string s = b;
+      for (int j = 0; j < 8; j++) s[rng() % s.size()] = "0123456789-. \n*#x9"[rng() % 18];
+      inputs.push_back(s);
+    }
+    // 25 epitaxy records, 30 twin laws, an overlong word and huge counts.
+    std::string epi;
+    for (int k = 0; k < 25; k++)
+      epi += "-666     1     0  1000     1   1.000000     0 !Epitaxy\nGuest\n Face 1 0 0 Vector 0 0 1 (host)\n"
+             " Face 1 0 0 Vector 0 0 1 (guest)\n   32 m3m 0\n 5 5 5\n 90 90 90\n 1 0 0 1.0\n 99 99 99 1.0\n 0 0 0\n";
+    std::string twins;
+    for (int k = 0; k < 30; k++) twins += "-888     1     1     0     0  60.000000     0 !Rotation_twin\n";
+    std::string s = b;
+    std::size_t at = s.find("-311");
+    s.insert(at, epi + twins + "-778 1 1 1 1 99.9 1\n" + std::string(5000, 'w') + "\n-330 99999 0 0 0 0.0 0\n");
+    inputs.push_back(s);
+  }
+
+  for (const std::string& in : inputs) {
+    spit(path, in);
+    ui.clear();
+    for (int k = 0; k < 4; k++) ui.answers.push_back(ui::Answer::Ok);
+    status = -1;
+    readcryst(0, path.c_str(), status);
+    ASSERT_TRUE(status == 0 || status == 1);
+    ASSERT_LE(cb.nform, cb.maxform);
+    ASSERT_LE(cb.nxtl, cb.maxxtl);
+    ASSERT_LE(cb.ntwin, cb.maxcp);
+    ASSERT_LE(cb.ncp, cb.maxcp);
+    ASSERT_LE(cb.nfill, cb.maxfill);
+    ASSERT_LE(cb.nstri, kMaxStri);
+    ASSERT_LE(cb.nsymop, kMaxSymOp);
+    ASSERT_GE(cb.nform, 0);
+    ASSERT_GE(cb.nfill, 0);
+    for (int f = 1; f <= cb.nform; f++) ASSERT_TRUE(std::isfinite(cb.formdist(f)));
+    for (int f = 1; f <= cb.nform; f++) ASSERT_LE(cb.nintv(f), cb.maxgrow);
+    if (status == 1) ASSERT_GE(ui.count("message") + ui.count("question"), 1);
+    cb.cartmode = 0;
+  }
+}
+
+}  // namespace
+}  // namespace vx

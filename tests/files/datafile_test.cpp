@@ -1,0 +1,260 @@
+// The crystal data file: exact output of the writer, reading back, the ends of a
+// file, the mode question and failed writes.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "files/datafile.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+std::vector<std::string> lines(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> v;
+  for (std::string s; std::getline(in, s);) v.push_back(s);
+  return v;
+}
+
+std::string slurp(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const std::string& path, const std::string& text)
+{
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Codes of the marker lines of a file, in order.
+std::vector<int> markers(const std::vector<std::string>& v)
+{
+  std::vector<int> codes;
+  for (const std::string& s : v)
+    if (s.size() >= 4 && s[0] == '-' && s.find('!') != std::string::npos) codes.push_back(std::stoi(s));
+  return codes;
+}
+
+// The standard cube: title "Test crystal", a = b = c = 5, m3m, forms {100} and {111}.
+void cube()
+{
+  cb.xtltitle(1) = "Test crystal";
+  cb.xtlclass(1) = 32;  // m3m
+  cb.xtlpgsym(1) = "m3m";
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 5.0;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+  cb.nxtl = 1;
+  cb.nform = 2;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 2;
+  int hkl[2][3] = {{1, 0, 0}, {1, 1, 1}};
+  for (int f = 1; f <= 2; f++)
+    for (int c = 1; c <= 3; c++) cb.formhkl(f, c) = hkl[f - 1][c - 1];
+  cb.formdist(1) = 1.0;
+  cb.formdist(2) = 1.2;
+  cb.formcolor(1) = rgbpack(255, 0, 0);
+  cb.formcolor(2) = rgbpack(0, 0, 255);
+  cb.formpat(1) = 15;
+  cb.formpat(2) = 7;
+  cb.labfontname = "Monaco";
+}
+
+class DataFile : public test::ModelTest {
+protected:
+  std::string dir = test::tempDir("datafile");
+  std::string path = dir + "/cube.vxm";
+};
+
+TEST_F(DataFile, WriterGivesTheExactLinesOfTheCube)
+{
+  cube();
+  int status = -1;
+  writecryst(path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  std::vector<std::string> v = lines(path);
+  ASSERT_GE(v.size(), 8u);
+  EXPECT_EQ(v[0], "Test crystal");
+  EXPECT_EQ(v[1], "    32  m3m     0     1  5.83     0");
+  EXPECT_EQ(v[2], "   5.0000000   5.0000000   5.0000000");
+  EXPECT_EQ(v[3], "  90.0000000  90.0000000  90.0000000");
+  EXPECT_EQ(v[4], "         1         0         0     1.00000 255   0   0  15");
+  EXPECT_EQ(v[5], "         1         1         1     1.20000   0   0 255   7");
+  EXPECT_EQ(v[6], "        99        99        99     1.00000");
+  EXPECT_EQ(v[7], "-111     0     0     0     0   0.000000     0 !Display");
+  EXPECT_EQ(markers(v), (std::vector<int>{-111, -110, -112, -311, -322, -327, -328, -329, -332, -333, -998}));
+  // The closing record is the last marker and four tail lines follow it.
+  ASSERT_EQ(v[v.size() - 5], "-998     0     0     0     0   0.000000     0 !Done_vizu");
+  EXPECT_EQ(v[v.size() - 4], "      0.000000000      0.000000000      0.000000000");
+  EXPECT_EQ(v[v.size() - 3], "           0           0           0");
+  EXPECT_EQ(v[v.size() - 2], "   0.0000000   0.0000000   0.0000000   0.0000000");
+  EXPECT_EQ(v[v.size() - 1], "           0");
+  EXPECT_EQ(cb.filever, 5.83);
+
+  cb.nform = 0;
+  cb.xtlsys(1) = 0;
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.formlast(1), 2);
+  EXPECT_EQ(cb.xtlsys(1), 7);
+  EXPECT_EQ(sb.calcstate, 1);
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+// Crystal systems from the cell (values as read, compared exactly).
+TEST_F(DataFile, CrystalSystemFromTheCell)
+{
+  struct Case { double a, b, c, al, be, ga; int sys; } cases[] = {
+      {5, 5, 5, 90, 90, 90, 7}, {1, 1, 1, 90, 90, 90, 8}, {4, 4, 6, 90, 90, 120, 6}, {4, 5, 6, 90, 100, 90, 2},
+      {5, 5, 5, 80, 80, 80, 4}, {4, 4, 6, 90, 90, 90, 5}, {4, 5, 6, 90, 90, 90, 3}, {4, 5, 6, 80, 100, 110, 1},
+  };
+  for (const Case& k : cases) {
+    cube();
+    cb.cella(1) = k.a, cb.cellb(1) = k.b, cb.cellc(1) = k.c;
+    cb.cellal(1) = k.al, cb.cellbe(1) = k.be, cb.cellga(1) = k.ga;
+    int status = -1;
+    writecryst(path.c_str(), status);
+    readcryst(0, path.c_str(), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(cb.xtlsys(1), k.sys) << k.a << " " << k.b << " " << k.c << " " << k.al << " " << k.be << " " << k.ga;
+  }
+}
+
+TEST_F(DataFile, EndOfFileAfterTheFormsIsAnError)
+{
+  cube();
+  int status = -1;
+  writecryst(path.c_str(), status);
+  std::vector<std::string> v = lines(path);
+  std::string cut;
+  for (int i = 0; i <= 6; i++) cut += v[i] + "\n";
+  spit(path, cut);
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Error - unexpected end of file");
+  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(cb.nform, 2);  // what was read stays
+
+  // Without the end line the list ends at the end of the file: no error.
+  ui.clear();
+  cb.initang[0] = 12.5;
+  sb.keptmat[0] = 3.0;
+  cut.clear();
+  for (int i = 0; i <= 5; i++) cut += v[i] + "\n";
+  spit(path, cut);
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.initang[0], 12.5);
+  EXPECT_EQ(sb.keptmat[0], 1.0);
+  EXPECT_EQ(sb.calcstate, 1);
+}
+
+TEST_F(DataFile, MissingFileAndShortHeader)
+{
+  int status = -1;
+  readcryst(0, (dir + "/none.vxm").c_str(), status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed");
+  spit(path, "Only a title\n");
+  ui.clear();
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ui.count("message"), 1);
+}
+
+// Declining the mode switch leaves the open data set as it was.
+TEST_F(DataFile, DecliningTheModeSwitchKeepsTheModel)
+{
+  cube();
+  int status = -1;
+  writecryst(path.c_str(), status);
+  cb.cartmode = 1;
+  ui.answers.push_back(ui::Answer::Cancel);
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(ui.count("question"), 1);
+  EXPECT_EQ(ui.of("question")[0].title, "");
+  EXPECT_EQ(ui.of("question")[0].text,
+            "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?");
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.cartmode, 1);
+
+  ui.answers.push_back(ui::Answer::Ok);
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(cb.cartmode, 0);
+}
+
+// A write that fails half-way (here: the file-size limit) leaves the old file intact.
+TEST_F(DataFile, FailedWriteKeepsTheOldFile)
+{
+  cube();
+  int status = -1;
+  writecryst(path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  std::string before = slurp(path);
+  cb.xtltitle(1) = "Changed title";
+
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 300;
+  setrlimit(RLIMIT_FSIZE, &small);
+  writecryst(path.c_str(), status);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldsig);
+
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(slurp(path), before);
+  int leftovers = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) leftovers += e.path().filename() != "cube.vxm";
+  EXPECT_EQ(leftovers, 0);
+
+  ui.clear();
+  writecryst((dir + "/no/such/folder/x.vxm").c_str(), status);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "File open for write failed");
+}
+
+// Values of 1000 and more, and negative values of 100 and more, fill all twelve
+// columns of "%12.7f": the writer keeps a blank between them.
+TEST_F(DataFile, WideCellValuesStayApart)
+{
+  cube();
+  cb.cella(1) = 1234.5;
+  cb.cellb(1) = 1000.0;
+  cb.cellc(1) = 2000.25;
+  int status = -1;
+  writecryst(path.c_str(), status);
+  EXPECT_EQ(lines(path)[2], "1234.5000000 1000.0000000 2000.2500000");
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 0;
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(cb.cella(1), 1234.5);
+  EXPECT_EQ(cb.cellb(1), 1000.0);
+  EXPECT_EQ(cb.cellc(1), 2000.25);
+}
+
+}  // namespace
+}  // namespace vx

@@ -29,6 +29,13 @@ void findcorners();
 void findedges();
 void closetest(int& open);  // open = 1 when the crystal is not closed
 void addbounds();           // bounding faces for crystal 1, then recalculate crystal 1
+void cartbounds(double d);  // Cartesian mode: symmetry images of rotaxis as bounding faces at d
+// Corner solver for the faces iwk, jwk, kwk (normals in the rows of viewold, distances
+// in rotaxis). filter 1: only faces of mwk and lwk may cut the point off; join 1: a
+// point that exists already gains all three faces (else only kwk).
+void iloop(int filter, int join);
+void det3(const double* a, double& d);                       // determinant (rule of Sarrus)
+void inv3(const double* a, double* ainv, double d);          // adjugate / d
 
 // --- twins and epitaxy -----------------------------------------------------------------
 void cutplanes();
@@ -40,5 +47,14 @@ void epitaxy();
 void rotview(double& angle);  // viewmat = rotation about rotaxis by angle (degrees) x viewmat
 void rotmodel(int range);     // apply viewmat: 0 whole model, 1 crystals before ixtl, 2 crystal ixtl
 void initrot();               // viewmat = Rz Ry Rx viewmat for the initial angles
+// viewmat = the rotation bringing the relation's face of slot ixtl, side (1 host,
+// 2 guest), to +y and its direction to +z; flag 1 swaps the roles of face and direction.
+void alignxtl(int side, int flag);
+// One alignment turn about axis (1 x, 2 y, 3 z) by acos(cosang), negative when component
+// comp of the chosen epivec vector (1 face, 2 direction) is >= 0; cosang becomes the angle.
+void alignstep(int slot, int side, int which, int axis, int comp, double& cosang);
+void stereonet();             // toggles the stereonet model mode
+void crossvec();              // wvec2 = rotaxis x wvec1
+void axisvec(int axis);       // ends of drawn axis 0..2 of crystal 1: rotaxis = -v, wvec1 = +v
 
 }  // namespace vx

@@ -4,24 +4,9 @@
 
 namespace vx {
 
-void setpgnum() {}
-void expandforms() {}
-void setupfaces() {}
-void dropsectors() {}
-void cartforms() {}
-void cartreset() {}
-void setsymel() {}
-void cartsymel() {}
-void findcorners() {}
-void findedges() {}
-void closetest(int& open) { open = 0; }
-void addbounds() {}
 void cutplanes() {}
 void twinxtl() {}
 void interpen() {}
 void epitaxy() {}
-void rotview(double&) {}
-void rotmodel(int) {}
-void initrot() {}
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 // The dialog base class: help-page names, the toolkit's OK handling through the
 // validators (also inside static boxes), default button, Help, and the shared helpers.
 #include <gtest/gtest.h>
+#include <wx/sizer.h>
 
 #include <wx/bitmap.h>
 #include <wx/button.h>

@@ -1,0 +1,164 @@
+// Time of a whole calculation (calcxtl) for typical crystals and for crystals at the
+// face capacity. Run a release build: vorix_bench --benchmark_filter=Calc
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+
+namespace vx {
+namespace {
+
+// Counts what the calculation would show; answers Cancel to every question.
+class Quiet : public ui::Backend {
+public:
+  int messages = 0;
+  std::string last;
+  void message(const std::string&, const std::string& text) override
+  {
+    messages++;
+    last = text;
+  }
+  ui::Answer question(ui::Ask, const std::string&, const std::string& text) override
+  {
+    messages++;
+    last = text;
+    return ui::Answer::Cancel;
+  }
+  void log(const std::string&) override {}
+  void busy(bool) override {}
+  void beep() override {}
+  void redraw() override {}
+};
+
+struct Form {
+  int h, k, l;
+  double d;
+};
+
+void setcrystal(int cls, const double cell[6], const std::vector<Form>& forms)
+{
+  clearmodel();
+  for (int f = 1; f <= static_cast<int>(forms.size()); f++) {
+    cb.formhkl(f, 1) = forms[f - 1].h;
+    cb.formhkl(f, 2) = forms[f - 1].k;
+    cb.formhkl(f, 3) = forms[f - 1].l;
+    cb.formdist(f) = forms[f - 1].d;
+  }
+  cb.nform = static_cast<int>(forms.size());
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = cb.nform;
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  cb.xtlclass(1) = cls;
+  cb.cella(1) = cell[0];
+  cb.cellb(1) = cell[1];
+  cb.cellc(1) = cell[2];
+  cb.cellal(1) = cell[3];
+  cb.cellbe(1) = cell[4];
+  cb.cellga(1) = cell[5];
+}
+
+// Runs calcxtl on a crystal set up by make; every iteration starts from the same
+// entered tables (the calculation rotates the model and may delete duplicate forms).
+template <class Make>
+void runcalc(benchmark::State& state, Make make)
+{
+  Quiet quiet;
+  ui::install(&quiet);
+  make();
+  static CrystalBlock entered;
+  entered = cb;
+  calcxtl();
+  if (sb.iabort || quiet.messages) {
+    state.SkipWithError(("calculation stopped: " + quiet.last).c_str());
+    ui::install(nullptr);
+    return;
+  }
+  state.counters["faces"] = cb.nface;
+  state.counters["corners"] = cb.ncorn;
+  state.counters["edges"] = cb.nedge;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cb = entered;
+    state.ResumeTiming();
+    calcxtl();
+    benchmark::DoNotOptimize(cb.ncorn);
+  }
+  ui::install(nullptr);
+}
+
+const double kCubic[6] = {1, 1, 1, 90, 90, 90};
+const double kQuartz[6] = {4.913, 4.913, 5.405, 90, 90, 120};
+
+// Cube, octahedron and rhombic dodecahedron in m-3m.
+void CalcCubeOctaDodeca(benchmark::State& state)
+{
+  runcalc(state, [] { setcrystal(32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.3}, {1, 1, 0, 1.2}}); });
+}
+
+// A quartz-like crystal in 32: prism m, rhombohedra r and z, bipyramid s, trapezohedron x.
+void CalcQuartz(benchmark::State& state)
+{
+  runcalc(state, [] {
+    setcrystal(11, kQuartz,
+               {{1, 0, 0, 1.0}, {1, 0, 1, 1.6}, {0, 1, 1, 1.75}, {1, 1, 1, 2.0}, {5, 1, 1, 1.3}});
+  });
+}
+
+// n general forms with random indices at distances that keep many faces showing.
+std::vector<Form> generalforms(int n, unsigned seed)
+{
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> idx(1, 9);
+  std::uniform_real_distribution<double> dist(1.0, 1.15);
+  std::vector<Form> forms;
+  while (static_cast<int>(forms.size()) < n) {
+    Form f{idx(rng), idx(rng), idx(rng), dist(rng)};
+    if (rng() & 1) f.h = -f.h;
+    if (rng() & 1) f.k = -f.k;
+    // No two forms on one face, whatever the signs the class adds.
+    bool repeat = false;
+    for (const Form& g : forms) {
+      int a[3] = {std::abs(f.h), std::abs(f.k), std::abs(f.l)};
+      int b[3] = {std::abs(g.h), std::abs(g.k), std::abs(g.l)};
+      repeat |= a[0] * b[1] == a[1] * b[0] && a[1] * b[2] == a[2] * b[1] && a[0] * b[2] == a[2] * b[0];
+    }
+    if (!repeat) forms.push_back(f);
+  }
+  return forms;
+}
+
+const double kMonoclinic[6] = {1.1, 1.3, 0.9, 90, 104, 90};
+const double kOrtho[6] = {1.1, 1.3, 0.9, 90, 90, 90};
+
+// 200 general forms in class 2 (-1): 400 faces.
+void CalcClass2Forms200(benchmark::State& state)
+{
+  runcalc(state, [] { setcrystal(2, kMonoclinic, generalforms(200, 1)); });
+}
+
+// 175 general forms in 222: 700 faces, the face capacity, all in the corner search.
+void Calc222Faces700(benchmark::State& state)
+{
+  runcalc(state, [] { setcrystal(7, kOrtho, generalforms(175, 2)); });
+}
+
+BENCHMARK(CalcCubeOctaDodeca)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalcQuartz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalcClass2Forms200)->Unit(benchmark::kMillisecond);
+BENCHMARK(Calc222Faces700)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vx
+
+BENCHMARK_MAIN();

@@ -1,0 +1,136 @@
+// Cartesian mode: a form is a normal in model coordinates and the symmetry is the
+// list of 3 x 3 matrices read from the crystal's symmetry file; every face takes
+// part in the corner search (no sectors).
+#include <cmath>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/formlist.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// Two generated normals are one face when every component agrees within this: the
+// matrices come from text files with a few decimals.
+constexpr double kSameFace = 2e-4;
+
+const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// Symmetry matrices of the current crystal. A crystal without matrices, or above the
+// crystals that have a matrix table (kSymMatXtl), has the identity alone: its forms
+// are its faces.
+bool nomatrices() { return cb.ixtl > kSymMatXtl || cb.nsymmat(cb.ixtl) <= 0; }
+
+int nmatrices()
+{
+  if (nomatrices()) return 1;
+  int n = cb.nsymmat(cb.ixtl);
+  return n > kMaxSymMat ? kMaxSymMat : n;
+}
+
+const double* matrix(int m) { return nomatrices() ? identity : cb.symmat.ptr(1, m, cb.ixtl); }
+
+bool unit(double v[3])
+{
+  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (!(len > 0.0)) return false;
+  for (int k = 0; k < 3; k++) v[k] /= len;
+  return true;
+}
+
+// First face of the current crystal (from its first face to nface) whose normal agrees
+// with v within tol; 0 when none.
+int samenormal(const double v[3], double tol)
+{
+  for (int g = cb.facefirst(cb.ixtl); g <= cb.nface; g++)
+    if (std::fabs(cb.facecart(g, 1) - v[0]) <= tol && std::fabs(cb.facecart(g, 2) - v[1]) <= tol &&
+        std::fabs(cb.facecart(g, 3) - v[2]) <= tol)
+      return g;
+  return 0;
+}
+
+// Faces of form f. Returns false when the face table is full.
+bool cartform(int f)
+{
+  int x = cb.ixtl;
+  double v[3] = {cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
+  int nsign = cb.acentric(x) == 1 ? 1 : 2;
+  for (int s = 1; s <= nsign; s++) {
+    double sign = s == 1 ? 1.0 : -1.0;
+    for (int m = 1; m <= nmatrices(); m++) {
+      const double* a = matrix(m);
+      double w[3];
+      for (int r = 0; r < 3; r++) w[r] = sign * (a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2]);
+      if (!unit(w) || samenormal(w, kSameFace)) continue;
+      if (cb.nface + 1 > cb.maxface) {
+        limitwarn(cb.maxface, "faces");
+        cb.nface = cb.maxface;
+        sb.iabort = 1;
+        return false;
+      }
+      int g = ++cb.nface;
+      for (int k = 1; k <= 3; k++) {
+        cb.facecart(g, k) = w[k - 1];
+        cb.facenorm(k, g) = w[k - 1];
+        cb.facehkl(g, k) = 0;
+      }
+      cb.faceform(g) = f;
+      cb.facedist(g) = cb.formdist(f);
+      cb.facextl(g) = x;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void cartforms()
+{
+  int x = cb.ixtl;
+  cb.iface1 = cb.iface2 = cb.facefirst(x) = cb.nface + 1;
+  if (x > kSymMatXtl && cb.formfirst(x) <= cb.formlast(x)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Symmetry matrices are kept for crystals 1 to %d only - crystal %d is calculated "
+                  "without symmetry",
+                  kSymMatXtl, x);
+    msgbox(text);
+  }
+  for (int f = cb.formfirst(x); f >= 1 && f <= cb.formlast(x);) {
+    double v[3] = {cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
+    if (!unit(v)) {
+      msgbox("Form normal 0 0 0 is not a direction - delete this one");
+      removeform(f);
+      continue;
+    }
+    if (samenormal(v, sb.eps)) {
+      msgbox("Form already defined - delete this one");
+      removeform(f);
+      continue;
+    }
+    if (!cartform(f)) break;
+    f++;
+  }
+  cb.iface1 = cb.nface;
+  cb.facelast(x) = cb.nface;
+}
+
+void cartreset()
+{
+  int x = cb.ixtl;
+  cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 1.0;
+  cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+  for (int i = 1; i <= 3; i++)
+    for (int k = 1; k <= 3; k++) {
+      cb.axismat(i, k, x) = i == k ? 1.0 : 0.0;
+      cb.axisinv(i, k, x) = i == k ? 1.0 : 0.0;
+    }
+  cb.nactive = 0;
+  for (int f = cb.facefirst(x); f >= 1 && f <= cb.nface; f++) cb.iactive(++cb.nactive) = f;
+}
+
+}  // namespace vx

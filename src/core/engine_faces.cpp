@@ -1,0 +1,200 @@
+// Face generation in the standard mode: every form (h k l) of the current crystal is
+// closed under its point group by a short list of generator codes, each applied to
+// all faces of the form found so far.
+#include <cmath>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/engine_classes.h"
+#include "core/engine_faces.h"
+#include "core/formlist.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// Space groups whose point group stands in the alternative orientation of its class.
+constexpr int altgroups[] = {115, 116, 117, 118, 119, 120, 149, 151, 153,
+                             157, 159, 162, 163, 189, 190};
+
+// Index code: +-1..3 take h, k or l with that sign; +-4 gives +-(h + k).
+int indexof(int code, const int hkl[3])
+{
+  int a = code < 0 ? -code : code;
+  int v = a == 4 ? hkl[0] + hkl[1] : hkl[a - 1];
+  return code < 0 ? -v : v;
+}
+
+// Face g of the current crystal (from its first face up to `last`) with indices hkl; 0 when none.
+int findface(const int hkl[3], int last)
+{
+  for (int g = cb.facefirst(cb.ixtl); g <= last; g++)
+    if (cb.facehkl(g, 1) == hkl[0] && cb.facehkl(g, 2) == hkl[1] && cb.facehkl(g, 3) == hkl[2])
+      return g;
+  return 0;
+}
+
+void facelimit()
+{
+  limitwarn(cb.maxface, "faces");
+  sb.iabort = 1;
+}
+
+// Expands form f into the slots from iface2 on. Returns false when the face table is full.
+bool expandform(int f)
+{
+  if (cb.iface2 > cb.maxface) {
+    facelimit();
+    return false;
+  }
+  for (int k = 1; k <= 3; k++) cb.facehkl(cb.iface2, k) = cb.formhkl(f, k);
+  cb.formface(f) = cb.iface2;
+  cb.formon(f) = 0;
+  for (const int* code = pggenerators(cb.ipg, cb.rhombax(cb.ixtl) != 0); *code; code++) {
+    cb.jwk = cb.iface1;
+    prsb(*code);
+    if (sb.iabort) break;
+  }
+  for (int g = cb.iface2; g <= cb.iface1; g++) {
+    cb.faceform(g) = f;
+    cb.facedist(g) = cb.formdist(f);
+  }
+  return !sb.iabort;
+}
+
+}  // namespace
+
+void setpgnum()
+{
+  int alt = 0;
+  cb.ipg = pgclass(cb.xtlclass(cb.ixtl), &alt);
+  cb.altorient = alt;
+  cb.hostclass = pgclass(cb.xtlclass(1));
+}
+
+void setpgsym() { cb.xtlpgsym(cb.ixtl) = pgsymbol(cb.xtlclass(cb.ixtl)); }
+
+void sgaltorient(int sgnum)
+{
+  cb.altorient = 0;
+  for (int g : altgroups)
+    if (g == sgnum) {
+      cb.altorient = 1;
+      if (cb.xtlclass(cb.ixtl) < 100) cb.xtlclass(cb.ixtl) += 100;
+    }
+}
+
+// Spacing of (h k l) for a triclinic cell (International Tables for Crystallography
+// vol. B, 1.1.3): 1/d^2 = S / V^2 with V the volume of the unit cell of edges 1.
+void dspacing(int h, int k, int l, double& d)
+{
+  int x = cb.ixtl;
+  double a = cb.cella(x), b = cb.cellb(x), c = cb.cellc(x);
+  double ca = std::cos(cb.cellal(x) * sb.degrad), sa = std::sin(cb.cellal(x) * sb.degrad);
+  double cbe = std::cos(cb.cellbe(x) * sb.degrad), sbe = std::sin(cb.cellbe(x) * sb.degrad);
+  double cg = std::cos(cb.cellga(x) * sb.degrad), sg = std::sin(cb.cellga(x) * sb.degrad);
+  d = 0.0;
+  if (!(a > 0.0 && b > 0.0 && c > 0.0)) return;
+  double v2 = 1.0 - ca * ca - cbe * cbe - cg * cg + 2.0 * ca * cbe * cg;
+  double s = h * h * sa * sa / (a * a) + k * k * sbe * sbe / (b * b) + l * l * sg * sg / (c * c) +
+             2.0 * h * k / (a * b) * (ca * cbe - cg) + 2.0 * k * l / (b * c) * (cbe * cg - ca) +
+             2.0 * l * h / (c * a) * (cg * ca - cbe);
+  if (v2 <= 0.0 || s <= 0.0) return;
+  d = 1.0 / std::sqrt(s / v2);
+}
+
+void addfaces(int i, int j, int k)
+{
+  int last = cb.iface1;
+  for (int g = cb.iface2; g <= last; g++) {
+    int src[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
+    int img[3] = {indexof(i, src), indexof(j, src), indexof(k, src)};
+    if (!cb.keeprep && findface(img, cb.jwk)) continue;
+    if (cb.jwk + 1 > cb.maxface) {
+      cb.jwk = cb.maxface;
+      cb.iface1 = cb.jwk;
+      facelimit();
+      return;
+    }
+    cb.jwk++;
+    for (int m = 1; m <= 3; m++) cb.facehkl(cb.jwk, m) = img[m - 1];
+  }
+  cb.iface1 = cb.jwk;
+}
+
+void prsb(int code)
+{
+  bool alt = cb.altorient != 0;
+  switch (code) {
+    case 1: addfaces(-1, -2, -3); break;
+    case 2: addfaces(2, 3, 1); if (!sb.iabort) addfaces(3, 1, 2); break;
+    case 3: alt ? addfaces(2, 1, -3) : addfaces(-1, 2, -3); break;
+    case 4: addfaces(1, -2, 3); break;
+    case 5: addfaces(-1, -2, 3); break;
+    case 6: addfaces(1, 2, -3); break;
+    case 7: addfaces(2, -4, 3); if (!sb.iabort) addfaces(-4, 1, 3); break;
+    case 8: {
+      const int ops[3][3] = {{-2, 1, 3}, {-1, -2, 3}, {2, -1, 3}};
+      for (const auto& o : ops)
+        if (!sb.iabort) addfaces(o[0], o[1], o[2]);
+      break;
+    }
+    case 9: {
+      const int ops[3][3] = {{-2, 1, -3}, {-1, -2, 3}, {2, -1, -3}};
+      for (const auto& o : ops)
+        if (!sb.iabort) addfaces(o[0], o[1], o[2]);
+      break;
+    }
+    case 10: {
+      const int ops[5][3] = {{-2, 4, 3}, {-4, 1, 3}, {-1, -2, 3}, {2, -4, 3}, {4, -1, 3}};
+      for (const auto& o : ops)
+        if (!sb.iabort) addfaces(o[0], o[1], o[2]);
+      break;
+    }
+    case 11: alt ? addfaces(-2, -1, -3) : addfaces(2, 1, -3); break;
+    case 12: addfaces(2, 1, 3); break;
+    case 13: alt ? addfaces(2, 1, 3) : addfaces(-2, -1, 3); break;
+    case 14: addfaces(-3, -2, -1); break;
+    default: msgbox("error in prsb"); break;
+  }
+}
+
+void expandforms()
+{
+  setpgnum();
+  int x = cb.ixtl;
+  cb.iface1 = cb.iface2 = cb.nface + 1;
+  cb.facefirst(x) = cb.nface + 1;
+  for (int f = cb.formfirst(x); f >= 1 && f <= cb.formlast(x);) {
+    int hkl[3] = {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)};
+    if (hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0) {
+      msgbox("Form 0 0 0 is not a plane - delete this one");
+      removeform(f);
+      continue;
+    }
+    int g = findface(hkl, cb.iface1 - 1);
+    if (g) {
+      int m = cb.faceform(g);
+      char text[200];
+      std::snprintf(text, sizeof text, "Form %d %d %d matches face %d %d %d of form %d %d %d - delete new one",
+                    hkl[0], hkl[1], hkl[2], cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3),
+                    cb.formhkl(m, 1), cb.formhkl(m, 2), cb.formhkl(m, 3));
+      msgbox(text);
+      removeform(f);
+      continue;
+    }
+    if (!expandform(f)) break;
+    cb.iface1++;
+    cb.iface2 = cb.iface1;
+    f++;
+  }
+  cb.nface = sb.iabort ? cb.iface1 : cb.iface1 - 1;
+  if (cb.nface > cb.maxface) cb.nface = cb.maxface;
+  for (int g = cb.facefirst(x); g <= cb.nface; g++) cb.facextl(g) = x;
+  cb.facelast(x) = cb.nface;
+}
+
+}  // namespace vx

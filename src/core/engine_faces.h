@@ -1,0 +1,31 @@
+// Face side of the morphology engine: the routines behind setpgnum, expandforms,
+// setupfaces, dropsectors, cartforms and the symmetry elements that other parts of
+// the program (striations, space groups, dialogs, tests) call directly.
+#pragma once
+
+namespace vx {
+
+// --- point-group classes and face generation -------------------------------------
+void setpgsym();                 // xtlpgsym of the current crystal from its class code
+void sgaltorient(int sgnum);     // class code + 100 for a space group in the alternative orientation
+void dspacing(int h, int k, int l, double& d);  // interplanar spacing; 0 for an impossible cell or (0 0 0)
+void prsb(int code);             // generator code 1..14 on the faces iface2..iface1
+void addfaces(int i, int j, int k);  // one index operator on the faces iface2..iface1
+
+// --- sectors ---------------------------------------------------------------------
+void PRSB2(int code);            // sector plane of code 1..10
+void addsector(int h, int k, int l);
+void prsb3(int code);            // corner replication code 1..13
+void symcorners(const int* hklop, const int* xyzop);
+
+// --- symmetry elements -----------------------------------------------------------
+void prsbx(int code);
+void addsymels(int t1, int t2, int t3);
+void dupsymel();
+
+// Direct axes of the current crystal from its cell into axismat / axisinv. Returns
+// 0 (after the message "Impossible unit cell ...", with iabort set) for a cell that
+// cannot exist.
+int setaxes();
+
+}  // namespace vx

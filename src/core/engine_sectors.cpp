@@ -1,0 +1,295 @@
+// The second half of the sector method: the corners found in one symmetry sector are
+// stripped of the sector planes and copied to the whole crystal by the point-group
+// operators; copies that land on an existing corner merge into it and bring their
+// faces. The result is the corner set that a search over all faces gives.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/engine_classes.h"
+#include "core/engine_faces.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// Copies that agree within the corner-search merge distance are one corner. It must be
+// the same tolerance as the search's: a tighter one loses the merges of large crystals
+// (the copies carry the rounding of the solve, which grows with the central distance).
+constexpr double kCornerMerge = 1e-4;
+// sqrt(3) / 2 in full precision for the 120-degree turns about z.
+constexpr double kRoot3h = 0.86602540378443864676;
+
+bool facenotfound_shown = false;
+
+int hklimage(int code, const int h[3])
+{
+  int a = code < 0 ? -code : code;
+  int v;
+  switch (a) {
+    case 1: case 2: case 3: v = h[a - 1]; break;
+    case 4: v = h[0] + h[1]; break;
+    case 11: v = h[0] + 2 * h[1] + 2 * h[2]; break;
+    case 12: v = h[0] - h[1] - h[2]; break;
+    case 13: v = h[2] - h[0] - 2 * h[1]; break;
+    case 14: v = 2 * h[0] + h[1] + h[2]; break;
+    default: v = 0; break;
+  }
+  return code < 0 ? -v : v;
+}
+
+double xyzimage(int code, const double p[3])
+{
+  int a = code < 0 ? -code : code;
+  double x = p[0], y = p[1], v;
+  switch (a) {
+    case 1: case 2: case 3: v = p[a - 1]; break;
+    case 4: v = -x / 2.0 + kRoot3h * y; break;
+    case 5: v = -y / 2.0 - kRoot3h * x; break;
+    case 6: v = -x / 2.0 - kRoot3h * y; break;
+    case 7: v = kRoot3h * x - y / 2.0; break;
+    case 8: v = x / 2.0 + kRoot3h * y; break;
+    default: v = 0.0; break;
+  }
+  return code < 0 ? -v : v;
+}
+
+// Face of the current crystal (up to the last real face nwk2) with indices h; 0 when none.
+int findface(const int h[3])
+{
+  for (int g = cb.facefirst(cb.ixtl); g <= cb.nwk2; g++)
+    if (cb.facehkl(g, 1) == h[0] && cb.facehkl(g, 2) == h[1] && cb.facehkl(g, 3) == h[2]) return g;
+  return 0;
+}
+
+bool oncorner(int c, int f)
+{
+  for (int i = 1; i <= cb.cornnf(c); i++)
+    if (cb.cornface(i, c) == f) return true;
+  return false;
+}
+
+// Appends face f to corner c; false (after the limit warning) when the corner is full.
+bool addtocorner(int c, int f)
+{
+  if (oncorner(c, f)) return true;
+  if (cb.cornnf(c) >= cb.maxfpc) {
+    limitwarn(cb.maxfpc, "faces on corner");
+    cb.cornnf(c) = cb.maxfpc;
+    sb.iabort = 1;
+    return false;
+  }
+  cb.cornface(++cb.cornnf(c), c) = f;
+  return true;
+}
+
+void movecorner(int dst, int src)
+{
+  for (int k = 1; k <= 3; k++) cb.cornxyz(k, dst) = cb.cornxyz(k, src);
+  cb.cornnf(dst) = cb.cornnf(src);
+  for (int i = 1; i <= cb.cornnf(src); i++) cb.cornface(i, dst) = cb.cornface(i, src);
+}
+
+void dropcorner(int c)
+{
+  for (int m = c; m < cb.ncorn; m++) movecorner(m, m + 1);
+  cb.ncorn--;
+}
+
+double normdot(int f, int g)
+{
+  double d = 0.0;
+  for (int k = 1; k <= 3; k++) d += cb.facenorm(k, f) * cb.facenorm(k, g);
+  return d;
+}
+
+// A corner made only by sector planes, or where a sector plane cuts an edge whose
+// faces are all perpendicular to it, is no corner of the crystal.
+bool sectoronly(int c, int nreal)
+{
+  bool onsector = false, onreal = false;
+  for (int i = 1; i <= cb.cornnf(c); i++) (cb.cornface(i, c) > nreal ? onsector : onreal) = true;
+  if (!onsector) return false;
+  if (!onreal) return true;
+  for (int i = 1; i <= cb.cornnf(c); i++) {
+    int s = cb.cornface(i, c);
+    if (s <= nreal) continue;
+    for (int j = 1; j <= cb.cornnf(c); j++) {
+      int r = cb.cornface(j, c);
+      if (r <= nreal && std::fabs(normdot(s, r)) > sb.eps) return false;
+    }
+  }
+  return true;
+}
+
+// One step of the replication: every call copies the corners made before the step.
+void step(int code)
+{
+  prsb3(code);
+  cb.ncorn = cb.ncwk;
+}
+
+void stepcalls(const int calls[][2][3], int n)
+{
+  for (int i = 0; i < n && !sb.iabort; i++) symcorners(calls[i][0], calls[i][1]);
+  cb.ncorn = cb.ncwk;
+}
+
+}  // namespace
+
+void symcorners(const int* hklop, const int* xyzop)
+{
+  int last = cb.ncorn;
+  for (int c = cb.cornfirst(cb.ixtl); c <= last; c++) {
+    double p[3], q[3];
+    for (int k = 0; k < 3; k++) p[k] = cb.cornxyz(k + 1, c);
+    for (int k = 0; k < 3; k++) q[k] = xyzimage(xyzop[k], p);
+
+    int faces[kMaxFpc];
+    int nf = 0;
+    for (int i = 1; i <= cb.cornnf(c); i++) {
+      int f = cb.cornface(i, c);
+      int h[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
+      int img[3] = {hklimage(hklop[0], h), hklimage(hklop[1], h), hklimage(hklop[2], h)};
+      int g = findface(img);
+      if (g == 0) {
+        if (!facenotfound_shown) msgbox("FACE NOT FOUND");
+        facenotfound_shown = true;
+        continue;
+      }
+      faces[nf++] = g;
+    }
+
+    int m = 0;
+    for (int e = cb.cornfirst(cb.ixtl); e <= cb.ncwk && !m; e++)
+      if (std::fabs(cb.cornxyz(1, e) - q[0]) <= kCornerMerge &&
+          std::fabs(cb.cornxyz(2, e) - q[1]) <= kCornerMerge &&
+          std::fabs(cb.cornxyz(3, e) - q[2]) <= kCornerMerge)
+        m = e;
+    if (m) {
+      for (int i = 0; i < nf; i++)
+        if (!addtocorner(m, faces[i])) return;
+      continue;
+    }
+    if (cb.ncwk + 1 > cb.maxcorn) {
+      limitwarn(cb.maxcorn, "corners");
+      cb.ncwk = cb.maxcorn;
+      sb.iabort = 1;
+      return;
+    }
+    int n = ++cb.ncwk;
+    for (int k = 1; k <= 3; k++) cb.cornxyz(k, n) = q[k - 1];
+    cb.cornnf(n) = nf;
+    for (int i = 0; i < nf; i++) cb.cornface(i + 1, n) = faces[i];
+  }
+}
+
+void prsb3(int code)
+{
+  bool alt = cb.altorient != 0;
+  auto call = [](std::initializer_list<int> h, std::initializer_list<int> x) {
+    if (sb.iabort) return;
+    int hh[3], xx[3];
+    std::copy(h.begin(), h.end(), hh);
+    std::copy(x.begin(), x.end(), xx);
+    symcorners(hh, xx);
+  };
+  switch (code) {
+    case 1: call({-1, 2, 3}, {-1, 2, 3}); break;
+    case 2: call({1, -2, 3}, {1, -2, 3}); break;
+    case 3: call({1, 2, -3}, {1, 2, -3}); break;
+    case 4:
+      if (alt) call({2, 1, 3}, {8, 7, 3});
+      else call({4, -2, 3}, {1, -2, 3});
+      break;
+    case 5:
+      if (alt) call({-1, 2, 3}, {-1, 2, 3});
+      else call({2, 1, 3}, {2, 1, 3});
+      break;
+    case 6:
+      if (alt) call({1, -2, 3}, {1, -2, 3});
+      else call({-2, -1, 3}, {-2, -1, 3});
+      break;
+    case 7: call({1, -3, -2}, {1, -3, -2}); break;
+    case 8:
+      if (alt) {
+        call({1, -4, 3}, {-4, 5, 3});
+        call({-4, 2, 3}, {-1, 2, 3});
+      } else {
+        call({2, -4, 3}, {4, 5, 3});
+        call({-4, 1, 3}, {6, 7, 3});
+      }
+      break;
+    case 9:
+      call({-2, 1, 3}, {-2, 1, 3});
+      call({-1, -2, 3}, {-1, -2, 3});
+      call({2, -1, 3}, {2, -1, 3});
+      break;
+    case 10: call({1, -2, -3}, {1, -2, -3}); break;
+    case 11:
+      call({2, 3, 1}, {2, 3, 1});
+      call({3, 1, 2}, {3, 1, 2});
+      break;
+    case 12: call({1, 3, 2}, {1, 3, 2}); break;
+    case 13: call({2, 1, 3}, {8, 7, 3}); break;
+    default: msgbox("error in prsb3"); break;
+  }
+}
+
+void dropsectors()
+{
+  int x = cb.ixtl;
+  facenotfound_shown = false;
+
+  // 1. Sector planes are the last nactwk faces.
+  int nreal = cb.nface - cb.nactwk;
+  cb.nwk2 = nreal;
+
+  // 2. Corners that exist only because of the sector planes.
+  for (int c = cb.cornfirst(x); c <= cb.ncorn;)
+    if (sectoronly(c, nreal)) dropcorner(c);
+    else c++;
+
+  // 3. Strip the sector planes from the corners.
+  for (int c = cb.cornfirst(x); c <= cb.ncorn; c++) {
+    int n = 0;
+    for (int i = 1; i <= cb.cornnf(c); i++)
+      if (cb.cornface(i, c) <= nreal) cb.cornface(++n, c) = cb.cornface(i, c);
+    cb.cornnf(c) = n;
+  }
+
+  // 4. Copy the corners to the whole crystal.
+  cb.ncwk = cb.ncorn;
+  if (cb.rhombax(x) && cb.ipg >= 9 && cb.ipg <= 13) {
+    // A mirror, then the two turns about the threefold axis (on z). As in the face
+    // generation, the alternative orientation does not exist on rhombohedral axes.
+    static const int mirror[1][2][3] = {{{1, 3, 2}, {1, -2, 3}}};
+    static const int turns[2][2][3] = {{{2, 3, 1}, {4, 5, 3}}, {{3, 1, 2}, {6, 7, 3}}};
+    stepcalls(mirror, 1);
+    if (!sb.iabort) stepcalls(turns, 2);
+  } else {
+    for (const int* code = pgreplicate(cb.ipg); *code && !sb.iabort; code++) step(*code);
+    if (cb.ipg == 32 && !sb.iabort) {
+      static const int zmirror[1][2][3] = {{{1, 2, -3}, {1, 2, -3}}};
+      stepcalls(zmirror, 1);
+    }
+  }
+  cb.ncorn = cb.ncwk;
+
+  // 5. The sector planes leave the face table.
+  cb.nface = nreal;
+
+  // 6. Points left with fewer than three faces are no corners.
+  for (int c = cb.cornfirst(x); c <= cb.ncorn;)
+    if (cb.cornnf(c) < 3) dropcorner(c);
+    else c++;
+
+  // 7.
+  cb.cornlast(x) = cb.ncorn;
+}
+
+}  // namespace vx

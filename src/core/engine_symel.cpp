@@ -1,0 +1,277 @@
+// Symmetry elements of the main crystal for the three-dimensional view: rotation and
+// rotoinversion axes and mirror planes, each a unit direction in model coordinates
+// with two unit vectors perpendicular to it (to draw a plane).
+//
+// Standard mode: the generating operations of the point-group class are closed under
+// the class's generator codes, acting on directions given in direct-axis components.
+// Cartesian mode: the operations of the symmetry file, copied by its matrices.
+#include <cmath>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/engine_classes.h"
+#include "core/engine_faces.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+// Two element directions are one when every component agrees within this (direct-axis
+// components of the class table, or normals built from a symmetry file's matrices).
+constexpr double kSameDir = 2e-4;
+
+bool samedir(const double* a, const double* b, double sign)
+{
+  for (int k = 0; k < 3; k++)
+    if (std::fabs(a[k] - sign * b[k]) > kSameDir) return false;
+  return true;
+}
+
+// Element e with the same code and the same (or, with either, also the opposite)
+// direction among elements 1..last; 0 when none.
+int findelement(const double* dir, int code, int last, bool either)
+{
+  for (int e = 1; e <= last; e++) {
+    if (cb.symelcode(e) != code) continue;
+    if (samedir(cb.symeldir.ptr(1, e), dir, 1.0) || (either && samedir(cb.symeldir.ptr(1, e), dir, -1.0)))
+      return e;
+  }
+  return 0;
+}
+
+void dropop(int k)
+{
+  for (int m = k; m < cb.nsymop; m++) {
+    for (int i = 1; i <= 3; i++) cb.symopdir(i, m) = cb.symopdir(i, m + 1);
+    cb.symopcode(m) = cb.symopcode(m + 1);
+  }
+  cb.nsymop--;
+}
+
+void setelement(int e, const double* dir, int code)
+{
+  for (int i = 1; i <= 3; i++) cb.symeldir(i, e) = dir[i - 1];
+  cb.symelcode(e) = code;
+}
+
+void normalise(double* v)
+{
+  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (len > 0.0)
+    for (int k = 0; k < 3; k++) v[k] /= len;
+}
+
+// symelu and symelv of element e from its unit direction and a first guess u. The
+// guess is made perpendicular to the direction (it is not always so for directions
+// off the coordinate planes), so that mirror planes are drawn through their element.
+void perpendiculars(int e, double u[3])
+{
+  double d[3] = {cb.symeldir(1, e), cb.symeldir(2, e), cb.symeldir(3, e)};
+  double p = u[0] * d[0] + u[1] * d[1] + u[2] * d[2];
+  for (int k = 0; k < 3; k++) u[k] -= p * d[k];
+  normalise(u);
+  double v[3] = {d[1] * u[2] - d[2] * u[1], d[2] * u[0] - d[0] * u[2], d[0] * u[1] - d[1] * u[0]};
+  normalise(v);
+  for (int k = 1; k <= 3; k++) {
+    cb.symelu(k, e) = u[k - 1];
+    cb.symelv(k, e) = v[k - 1];
+  }
+}
+
+bool axisguess(const double* d, double u[3])
+{
+  u[0] = u[1] = u[2] = 0.0;
+  if (std::fabs(d[2]) < sb.eps) u[2] = 1.0;
+  else if (std::fabs(d[1]) < sb.eps) u[1] = 1.0;
+  else if (std::fabs(d[0]) < sb.eps) u[0] = 1.0;
+  else return false;
+  return true;
+}
+
+void stdguess(const double* d, double u[3])
+{
+  if (axisguess(d, u)) return;
+  u[0] = u[1] = u[2] = 1.0 / 3.0;
+  double s = d[0] + d[1] + d[2];
+  if (std::fabs(s) > 1.5) {
+    u[2] = -2.0 / 3.0;
+    return;
+  }
+  for (int k = 0; k < 3; k++)
+    if ((s > 0.0 && d[k] < 0.0) || (s < 0.0 && d[k] > 0.0)) {
+      u[k] = 2.0 / 3.0;
+      return;
+    }
+}
+
+void cartguess(const double* d, double u[3])
+{
+  if (axisguess(d, u)) return;
+  double x = d[0], y = d[1], z = d[2];
+  if (std::fabs(x) < 0.5) { u[0] = 0.0; u[1] = -z; u[2] = y; }
+  else if (std::fabs(z) < 0.5) { u[0] = -y; u[1] = x; u[2] = 0.0; }
+  else { u[0] = -z; u[1] = 0.0; u[2] = x; }
+}
+
+}  // namespace
+
+void dupsymel()
+{
+  int n = cb.jwk;
+  if (findelement(cb.symeldir.ptr(1, n), cb.symelcode(n), n - 1, true)) cb.jwk = n - 1;
+}
+
+void addsymels(int t1, int t2, int t3)
+{
+  const int t[3] = {t1, t2, t3};
+  int last = cb.iface1;
+  for (int i = cb.iface2; i <= last; i++) {
+    if (cb.jwk + 1 > kMaxSymEl) {
+      limitwarn(kMaxSymEl, "symmetry elements");
+      cb.jwk = kMaxSymEl;
+      sb.iabort = 1;
+      return;
+    }
+    double c[4] = {cb.symeldir(1, i), cb.symeldir(2, i), cb.symeldir(3, i), 0.0};
+    c[3] = c[0] - c[1];
+    double img[3];
+    for (int k = 0; k < 3; k++) {
+      int a = t[k] < 0 ? -t[k] : t[k];
+      img[k] = t[k] < 0 ? -c[a - 1] : c[a - 1];
+    }
+    setelement(++cb.jwk, img, cb.symelcode(i));
+    dupsymel();
+  }
+  cb.iface1 = cb.jwk;
+}
+
+void prsbx(int code)
+{
+  // clang-format off
+  static const int triples[15][5][3] = {
+    {},
+    {{-1, -2, -3}},                                                      // 1 inversion
+    {{2, 3, 1}, {3, 1, 2}},                                              // 2 3-fold about [111]
+    {{-1, 2, -3}},                                                       // 3 2-fold about y
+    {{1, -2, 3}},                                                        // 4 mirror normal to y
+    {{-1, -2, 3}},                                                       // 5 2-fold about z
+    {{1, 2, -3}},                                                        // 6 mirror normal to z
+    {{-2, 4, 3}, {-4, -1, 3}},                                           // 7 hexagonal 3-fold
+    {{-2, 1, 3}, {-1, -2, 3}, {2, -1, 3}},                               // 8 4-fold about z
+    {{-2, 1, -3}, {-1, -2, 3}, {2, -1, -3}},                             // 9 -4 about z
+    {{4, 1, 3}, {-2, 4, 3}, {-1, -2, 3}, {-4, -1, 3}, {2, -4, 3}},       // 10 hexagonal 6-fold
+    {{2, 1, -3}},                                                        // 11 2-fold about [110]
+    {{2, 1, 3}},                                                         // 12 mirror x <-> y
+    {{-2, -1, 3}},                                                       // 13 mirror x <-> -y
+    {{-3, -2, -1}},                                                      // 14
+  };
+  // clang-format on
+  if (code < 1 || code > 14) {
+    ui::message("Message", "error in prsbx");
+    code = 1;
+  }
+  for (const auto& t : triples[code]) {
+    if (t[0] == 0 || sb.iabort) break;
+    addsymels(t[0], t[1], t[2]);
+  }
+}
+
+void setsymel()
+{
+  // 1. The class and its centre.
+  cb.nsymel = 0;
+  setpgnum();
+  cb.nsymop = 0;
+  if (cb.ipg >= 1 && cb.ipg <= kNumClasses) cb.acentric(1) = pgcentric(cb.ipg) ? 0 : 1;
+
+  // 2. Generating operations.
+  PgOp ops[6];
+  bool rhomb = cb.rhombax(1) != 0;
+  int n = pgoperations(cb.ipg, rhomb, cb.altorient != 0, ops);
+  for (int k = 1; k <= n && k <= kMaxSymOp; k++) {
+    for (int i = 1; i <= 3; i++) cb.symopdir(i, k) = ops[k - 1].dir[i - 1];
+    cb.symopcode(k) = ops[k - 1].code;
+    cb.nsymop = k;
+  }
+  if (cb.nsymop == 0) return;
+
+  // 3. Each operation and its copies under the class's generators.
+  cb.ixtl = 1;
+  cb.jwk = 0;
+  for (int k = 1; k <= cb.nsymop;) {
+    if (findelement(cb.symopdir.ptr(1, k), cb.symopcode(k), cb.jwk, false)) {
+      ui::message("Message", "symmetry element already defined - delete this one");
+      dropop(k);
+      continue;
+    }
+    if (cb.jwk + 1 > kMaxSymEl) {
+      limitwarn(kMaxSymEl, "symmetry elements");
+      sb.iabort = 1;
+      return;
+    }
+    setelement(++cb.jwk, cb.symopdir.ptr(1, k), cb.symopcode(k));
+    cb.iface2 = cb.iface1 = cb.jwk;
+    for (const int* code = pggenerators(cb.ipg, rhomb); *code; code++) {
+      prsbx(*code);
+      if (sb.iabort) return;
+    }
+    k++;
+  }
+
+  // 4. Model coordinates and the perpendicular vectors.
+  cb.nsymel = cb.jwk;
+  for (int e = 1; e <= cb.nsymel; e++) {
+    double d[3] = {0.0, 0.0, 0.0};
+    for (int i = 1; i <= 3; i++)
+      for (int k = 1; k <= 3; k++) d[k - 1] += cb.symeldir(i, e) * cb.axismat(i, k, 1);
+    normalise(d);
+    for (int k = 1; k <= 3; k++) cb.symeldir(k, e) = d[k - 1];
+    double u[3];
+    stdguess(d, u);
+    perpendiculars(e, u);
+  }
+}
+
+void cartsymel()
+{
+  cb.nsymel = 0;
+  static const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  bool nomat = cb.nsymmat(1) <= 0;
+  int nmat = nomat ? 1 : (cb.nsymmat(1) > kMaxSymMat ? kMaxSymMat : cb.nsymmat(1));
+  bool full = false;
+  for (int k = 1; k <= cb.nsymop && !full;) {
+    int code = cb.symopcode(k);
+    if (findelement(cb.symopdir.ptr(1, k), code, cb.nsymel, false)) {
+      ui::message("Message", "Symmetry element already defined - delete this one");
+      dropop(k);
+      continue;
+    }
+    for (int m = 1; m <= nmat; m++) {
+      if (cb.nsymel + 1 >= kMaxSymEl) {
+        ui::message("Message", "Too many symmetry elements");
+        full = true;
+        break;
+      }
+      const double* a = nomat ? identity : cb.symmat.ptr(1, m, 1);
+      const double* v = cb.symopdir.ptr(1, k);
+      double w[3];
+      for (int r = 0; r < 3; r++) w[r] = a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2];
+      if (!(w[0] * w[0] + w[1] * w[1] + w[2] * w[2] > 0.0)) continue;  // singular matrix
+      normalise(w);
+      if (findelement(w, code, cb.nsymel, true)) continue;
+      setelement(++cb.nsymel, w, code);
+    }
+    k++;
+  }
+  for (int e = 1; e <= cb.nsymel; e++) {
+    double u[3];
+    cartguess(cb.symeldir.ptr(1, e), u);
+    perpendiculars(e, u);
+  }
+}
+
+}  // namespace vx

@@ -1,0 +1,156 @@
+#include "core/symfile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kSymopKeyword = "SYMOP";
+// A symmetry file is a few dozen short lines; anything larger is not one.
+constexpr long kMaxFileBytes = 1 << 20;
+
+// The lines of a text file whose lines end in CR, LF, CR LF or LF CR.
+bool readlines(const std::string& path, std::vector<std::string>& lines)
+{
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string text;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && static_cast<long>(text.size()) <= kMaxFileBytes)
+    text.append(buf, n);
+  std::fclose(f);
+  if (static_cast<long>(text.size()) > kMaxFileBytes) return true;  // no lines: read fails
+  std::string line;
+  for (size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    if (c != '\r' && c != '\n') {
+      line += c;
+      continue;
+    }
+    char pair = c == '\r' ? '\n' : '\r';
+    if (i + 1 < text.size() && text[i + 1] == pair) i++;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return true;
+}
+
+struct SymData {
+  char symbol[11];
+  int acentric, nmat;
+  double mat[kMaxSymMat][9];
+  int nop;
+  double opdir[kMaxSymOp][3];
+  int opcode[kMaxSymOp];
+};
+
+bool readmatrices(const std::vector<std::string>& lines, size_t& at, SymData& s)
+{
+  for (int m = 0; m < s.nmat; m++) {
+    if (++at >= lines.size()) return false;  // the label line
+    for (int r = 0; r < 3; r++) {
+      if (++at >= lines.size()) return false;
+      double v[3];
+      if (std::sscanf(lines[at].c_str(), " %lf %lf %lf", &v[0], &v[1], &v[2]) != 3) return false;
+      for (int c = 0; c < 3; c++) s.mat[m][r + 3 * c] = v[c];
+    }
+  }
+  return true;
+}
+
+// SYMOP lines: the keyword, a direction and the element code. A line without all five
+// fields ends them.
+void readsymops(const std::vector<std::string>& lines, size_t at, SymData& s)
+{
+  for (size_t i = at + 1; i < lines.size(); i++) {
+    const std::string& l = lines[i];
+    if (l.compare(0, 5, kSymopKeyword) != 0) continue;
+    std::vector<char> word(l.size() + 1);
+    double d[3];
+    int code;
+    if (std::sscanf(l.c_str(), "%s %lf %lf %lf %d", word.data(), &d[0], &d[1], &d[2], &code) != 5) return;
+    double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(len > 0.0)) continue;  // no direction: nothing to draw
+    if (s.nop == kMaxSymOp) {
+      limitwarn(kMaxSymOp, "symmetry operations");
+      return;
+    }
+    for (int k = 0; k < 3; k++) s.opdir[s.nop][k] = d[k] / len;
+    s.opcode[s.nop++] = code;
+  }
+}
+
+}  // namespace
+
+int readsymfile(const std::string& path, int crystal)
+{
+  if (path == "None") return 1;
+  char text[200];
+  if (crystal < 1 || crystal > kSymMatXtl) {
+    std::snprintf(text, sizeof text, "Symmetry matrices are kept for crystals 1 to %d only - crystal %d",
+                  kSymMatXtl, crystal);
+    msgbox(text);
+    return 0;
+  }
+  std::vector<std::string> lines;
+  if (!readlines(path, lines)) {
+    msgbox("File open failed");
+    return 0;
+  }
+
+  // Everything is read before anything is stored: a bad file leaves the crystal alone.
+  static SymData s;
+  s = SymData{};
+  size_t at = 0;
+  if (lines.empty() || std::sscanf(lines[0].c_str(), "%10s%4d%5d", s.symbol, &s.acentric, &s.nmat) != 3 ||
+      s.nmat < 0) {
+    msgbox("File read failed");
+    return 0;
+  }
+  if (s.nmat > kMaxSymMat) {
+    std::snprintf(text, sizeof text, "Too many symmetry matrices in the file: %d (room for %d)", s.nmat,
+                  kMaxSymMat);
+    msgbox(text);
+    return 0;
+  }
+  if (!readmatrices(lines, at, s)) {
+    msgbox("File read failed");
+    return 0;
+  }
+  if (crystal == 1) readsymops(lines, at, s);
+
+  cb.xtlpgsym(crystal) = s.symbol;
+  cb.acentric(crystal) = s.acentric;
+  cb.nsymmat(crystal) = s.nmat;
+  for (int m = 1; m <= s.nmat; m++)
+    for (int e = 1; e <= 9; e++) cb.symmat(e, m, crystal) = s.mat[m - 1][e - 1];
+  if (crystal == 1) {
+    cb.nsymop = s.nop;
+    for (int k = 1; k <= s.nop; k++) {
+      for (int i = 1; i <= 3; i++) cb.symopdir(i, k) = s.opdir[k - 1][i - 1];
+      cb.symopcode(k) = s.opcode[k - 1];
+    }
+  }
+
+  if (cb.xtlsys(crystal) != 8 &&
+      ui::question(ui::Ask::YesNo, "", "Structure axes should be Cartesian - do you want to convert ?") ==
+          ui::Answer::Yes) {
+    cb.xtlsys(crystal) = 8;
+    cb.cella(crystal) = cb.cellb(crystal) = cb.cellc(crystal) = 1.0;
+    cb.cellal(crystal) = cb.cellbe(crystal) = cb.cellga(crystal) = 90.0;
+  }
+  return 1;
+}
+
+}  // namespace vx

@@ -1,0 +1,16 @@
+// Cartesian symmetry files (extension sym): the point-group symbol, the centre flag,
+// the 3 x 3 matrices that map a face normal v to M v, and for the main crystal the
+// SYMOP lines of the symmetry elements to draw.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// Reads a symmetry file into crystal `crystal` (1..5: the crystals that have a matrix
+// table). The path "None" is not read and counts as success. Returns 0 if the file
+// could not be read or does not fit; the message has been shown and the crystal is
+// unchanged. May ask whether the crystal's axes are to become Cartesian.
+int readsymfile(const std::string& path, int crystal);
+
+}  // namespace vx

@@ -1,0 +1,167 @@
+// The Donnay-Harker list: the reflections a space group does not extinguish, as forms
+// of the main crystal ordered by a function of their interplanar spacing (J. D. H.
+// Donnay and D. Harker, Am. Mineral. 22 (1937) 446).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/crystal_block.h"
+#include "core/engine_faces.h"
+#include "core/numutil.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kMaxDhIndex = 20;        // largest index of the list: 41^3 reflections at most
+constexpr double kRatioTolerance = 0.001;  // parallel forms: index ratios agree this closely
+
+bool isimage(const SgRecord& sg, const int* from, int h, int k, int l)
+{
+  for (int i = 0; i < sg.SeitzCount; i++) {
+    const int* r = sg.ListSeitzMx[i].R;
+    if (from[0] * r[0] + from[1] * r[3] + from[2] * r[6] == h &&
+        from[0] * r[1] + from[1] * r[4] + from[2] * r[7] == k &&
+        from[0] * r[2] + from[1] * r[5] + from[2] * r[8] == l)
+      return true;
+  }
+  return false;
+}
+
+// Some divisor m of h, k, l makes (h k l)/m a symmetry image of an existing form.
+bool divisorfound(const SgRecord& sg, int h, int k, int l)
+{
+  int top = std::max({std::abs(h), std::abs(k), std::abs(l)});
+  for (int m = top; m >= 1; m--) {
+    if (h % m != 0 || k % m != 0 || l % m != 0) continue;
+    for (int f = 1; f <= cb.nform; f++) {
+      int hkl[3] = {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)};
+      if (isimage(sg, hkl, h / m, k / m, l / m)) return true;
+    }
+  }
+  return false;
+}
+
+void moveform(int to, int from)
+{
+  for (int i = 1; i <= 3; i++) cb.formhkl(to, i) = cb.formhkl(from, i);
+  cb.formdist(to) = cb.formdist(from);
+  cb.formcolor(to) = cb.formcolor(from);
+  cb.formpat(to) = cb.formpat(from);
+}
+
+// Inserts (h k l) before the first form of value v or more; the list keeps nmax forms.
+void insertform(int h, int k, int l, double v, int nmax)
+{
+  int pos = cb.nform + 1;
+  for (int f = 1; f <= cb.nform; f++)
+    if (cb.formdist(f) >= v) {
+      pos = f;
+      break;
+    }
+  if (pos > nmax) return;
+  int last = cb.nform < nmax ? cb.nform + 1 : nmax;
+  for (int f = last; f > pos; f--) moveform(f, f - 1);
+  cb.formhkl(pos, 1) = h;
+  cb.formhkl(pos, 2) = k;
+  cb.formhkl(pos, 3) = l;
+  cb.formdist(pos) = v;
+  cb.formpat(pos) = 0;
+  cb.formcolor(pos) = rgbpack(255, 255, 255);
+  cb.nform = last;
+}
+
+}  // namespace
+
+int dupform(int h, int k, int l, double v)
+{
+  const int n[3] = {h, k, l};
+  for (int f = 1; f <= cb.nform; f++) {
+    bool parallel = true;
+    double ratio = 0;
+    for (int i = 0; i < 3 && parallel; i++) {
+      int e = cb.formhkl(f, i + 1);
+      if (n[i] == 0) {
+        parallel = e == 0;
+        continue;
+      }
+      if (e == 0 || (e > 0) != (n[i] > 0)) {
+        parallel = false;
+        continue;
+      }
+      double r = static_cast<double>(e) / n[i];
+      if (ratio != 0 && std::fabs(r - ratio) > kRatioTolerance) parallel = false;
+      ratio = r;
+    }
+    if (!parallel) continue;
+    if (v >= cb.formdist(f)) return 1;
+    for (int g = f; g < cb.nform; g++) moveform(g, g + 1);
+    cb.nform--;
+    return 0;
+  }
+  return 0;
+}
+
+void dhlist(const SgRecord& sg)
+{
+  // 1. The list replaces every form.
+  cb.nform = 0;
+  cb.nxtl = 1;
+  // Bounds: the settings files give these unchecked; the list needs two free forms.
+  int nmax = std::clamp(cb.dhnforms, 1, cb.maxform - 2);
+  int hmax[3];
+  for (int i = 0; i < 3; i++) hmax[i] = std::clamp(cb.dhmax[i], 0, kMaxDhIndex);
+
+  // 2. Loop bounds by crystal system.
+  int kmin = 0, lmin = 0;
+  switch (sg.CrystalSystem) {
+  case 1: kmin = -hmax[1]; lmin = -hmax[2]; break;
+  case 2:
+    if (sg.UniqueAxis == 'z')
+      kmin = -hmax[1];
+    else
+      lmin = -hmax[2];
+    break;
+  case 5:
+    if (sg.UniqueDir == '*') kmin = -hmax[1];
+    break;
+  }
+  bool acentric = cb.acentric(1) != 0;
+  bool stopped = false;
+  for (int h = 0; h <= hmax[0] && !stopped; h++)
+    for (int k = kmin; k <= hmax[1] && !stopped; k++)
+      for (int l = lmin; l <= hmax[2]; l++) {
+        if (h == 0 && k == 0 && l == 0) continue;
+        // 3. Absences.
+        int absent = HklAbsent(sg, h, k, l, nullptr);
+        if (SgErrorText()[0]) {
+          stopped = true;
+          break;
+        }
+        if (absent) continue;
+        // 4. Value by the spacing; a cell without spacings gives no forms.
+        double d;
+        dspacing(h, k, l, d);
+        if (!(d > 0)) continue;
+        double v = cb.dhfunc == 1 ? std::exp(-cb.dhk * d) : cb.dhfunc == 2 ? d * std::exp(-cb.dhk * d) : 1.0 / d;
+        // 5-7. The reflection, and its opposite in an acentric crystal.
+        if (!dupform(h, k, l, v) && !divisorfound(sg, h, k, l)) insertform(h, k, l, v, nmax);
+        if (acentric) {
+          int hkl[3] = {h, k, l};
+          if (!isimage(sg, hkl, -h, -k, -l) && !dupform(-h, -k, -l, v) && !divisorfound(sg, -h, -k, -l))
+            insertform(-h, -k, -l, v, nmax);
+        }
+      }
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = cb.nform;
+  if (stopped) return;
+  // 8. The first form at central distance 1.
+  if (cb.nform > 0) {
+    double first = cb.formdist(1);
+    for (int f = 1; f <= cb.nform; f++) cb.formdist(f) /= first;
+  }
+  orientnote();
+}
+
+}  // namespace vx

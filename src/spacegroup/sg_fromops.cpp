@@ -1,0 +1,127 @@
+// Space group of the current crystal from operators written as xyz, as a structure
+// file gives them.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "core/crystal_block.h"
+#include "core/engine_faces.h"
+#include "core/ui.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx {
+
+namespace {
+
+const char* const msgtitle = "Message";
+
+// Centrings of latcode 2..9 (A, B, C, F, I, R, and S, T left behind by a Hall symbol).
+const char latcodeletters[] = "PABCFIRST";
+
+// The operator text of one slot: cut at the last ';' when one stands at the third
+// character or later (a separator some files put after the operator).
+std::string optext(const char* slot)
+{
+  std::string t(slot);
+  size_t cut = t.rfind(';');
+  if (cut != std::string::npos && cut >= 2) t.resize(cut);
+  return t;
+}
+
+// The labels reduced to their second alternative, without blanks.
+std::string secondlabel(const char* labels)
+{
+  std::string t(labels);
+  size_t eq = t.find('=');
+  if (eq != std::string::npos) {
+    size_t blank = t.find(' ', eq);
+    t.erase(0, blank == std::string::npos ? eq + 1 : blank + 1);
+    size_t eq2 = t.find('=');
+    if (eq2 != std::string::npos) t.resize(eq2);
+  }
+  std::string out;
+  for (char c : t)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+int spgfromops(SgGroup* keep)
+{
+  // 1. The record.
+  SgGroup g;
+  if (!g.allocate()) {
+    NoteSgError("Not enough memory");
+    return 0;
+  }
+  SgRecord& sg = g.rec;
+  int x = cb.ixtl;
+
+  // 2. The operators; the count comes from a file, so it is bounded by the table.
+  int nops = std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz);
+  for (int i = 1; i <= nops; i++) {
+    SeitzMx s;
+    if (ParseSymXYZ(optext(cb.symxyz(i).c_str()).c_str(), s, STBF) != 0) {
+      ui::message(msgtitle, "ParseSymXYZ failed");
+      return 0;
+    }
+    if (Add2ListSeitzMx(sg, s) != 0) {
+      ui::message(msgtitle, "Add2ListSeitzMx failed");
+      return 0;
+    }
+  }
+  // 3. The inversion of a centrosymmetric crystal. An inversion that clashes with one
+  // of the operators is a failed operator list, not a group to complete.
+  if (!cb.acentric(x)) {
+    SeitzMx inv = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
+    if (Add2ListSeitzMx(sg, inv) != 0) {
+      ui::message(msgtitle, "Add2ListSeitzMx failed");
+      return 0;
+    }
+  }
+  // 4. The centring given by the file.
+  if (cb.latcode >= 2 && cb.latcode <= 9) {
+    if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) return 0;
+  }
+  // 5. Completion.
+  ClearSgError();
+  if (CompleteSgInfo(sg) != 0) {
+    std::string msg = "Error in CompleteSgInfo: ";
+    msg += SgErrorText();
+    ui::message(msgtitle, msg);
+    return 0;
+  }
+  // 6-8. Notices.
+  const SgNameRow* row = sg.TableRow;
+  if (!row) {
+    ui::message(msgtitle, "Unable to assign space-group symbols");
+    row = &TabSgName[0];
+  }
+  if (sg.ShiftedInversion) ui::message(msgtitle, "Off-origin inversion detected");
+  cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;
+  if ((2 - cb.acentric(x)) * sg.SeitzCount != nops)
+    ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
+  // 9. Number and symbols.
+  cb.sghall = row->HallSymbol;
+  cb.sghm = secondlabel(row->SgLabels).c_str();
+  const char* ext = row->Extension;
+  if (ext[0] && std::strchr("12HR", ext[0])) {
+    size_t n = std::strlen(cb.sghm.c_str());
+    std::snprintf(cb.sghm.data() + n, cb.sghm.capacity() - n, ":%c", ext[0]);
+  }
+  cb.sgnum = row->SgNumber;
+  if (ext[0])
+    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);
+  else
+    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
+  // 10. Class.
+  setpgclass(sg.PointGroupCode / 396);
+  sgaltorient(cb.sgnum);
+  if (keep) *keep = std::move(g);
+  return 1;
+}
+
+}  // namespace vx

@@ -1,0 +1,167 @@
+// Setting the current crystal's space group from a symbol: the group, its number and
+// symbols, the checks against the crystal's axes and point group, and its class.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/engine_faces.h"
+#include "core/ui.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx {
+
+namespace {
+
+const char* const msgtitle = "Message";
+
+// Class 1..32 of the library's point groups 1..40.
+const int classoflibpg[41] = {
+    0,  1,  2,  3,  4,  5,  7,  6,  8,  14, 15, 16, 17, 18, 19, 19, 20, 9,  10, 11, 11,
+    11, 12, 12, 12, 13, 13, 13, 21, 22, 23, 24, 25, 26, 26, 27, 28, 29, 31, 30, 32,
+};
+
+// The program's crystal system (xtlsys) of the library's systems 1..7.
+const int xtlsysoflib[8] = {0, 1, 2, 3, 5, 4, 6, 7};
+
+// Space groups whose point group stands in the alternative orientation of its class.
+struct AltOrient {
+  int first, last;
+  const char* used;
+  const char* standard;
+};
+const AltOrient altorients[] = {
+    {115, 120, "b4m2", "b42m"}, {149, 149, "312", "321"}, {151, 151, "312", "321"},
+    {153, 153, "312", "321"},   {157, 157, "31m", "3m1"}, {159, 159, "31m", "3m1"},
+    {162, 163, "b31m", "b3m1"}, {189, 190, "b62m", "b6m2"},
+};
+
+// ":1", ":2", ":H" or ":R" by the first character of a setting extension.
+void appendchoice(char* text, int size, const char* ext)
+{
+  if (std::strchr("12HR", ext[0]) && ext[0]) {
+    size_t n = std::strlen(text);
+    std::snprintf(text + n, size - n, ":%c", ext[0]);
+  }
+}
+
+}  // namespace
+
+bool SgGroup::allocate()
+{
+  mx.reset(new (std::nothrow) SeitzMx[kSeitzCapacity]);
+  info.reset(new (std::nothrow) RotMxInfo[kSeitzCapacity]);
+  rec.ListSeitzMx = mx.get();
+  rec.ListRotMxInfo = info.get();
+  rec.SeitzCapacity = kSeitzCapacity;
+  ClearSgRecord(rec);
+  return mx && info;
+}
+
+int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1)
+{
+  const SgNameRow* row = nullptr;
+  if (kind != 1) {
+    row = LookupSgTable(symbol, vol1 && kind != 2 ? 'I' : 'A');
+    if (!row) {
+      NoteSgError("Space-group symbol not found in Int. Tables list");
+      return -1;
+    }
+    symbol = row->HallSymbol;
+  }
+  if (!g.allocate()) {
+    NoteSgError("Not enough core");
+    return -1;
+  }
+  g.rec.TableRow = row;
+  ReadHallSymbol(symbol, g.rec);
+  if (SgErrorText()[0]) return -1;
+  return CompleteSgInfo(g.rec) == 0 ? 0 : -1;
+}
+
+void setpgclass(int libpg)
+{
+  cb.xtlclass(cb.ixtl) = libpg >= 1 && libpg <= 40 ? classoflibpg[libpg] : 0;
+  setpgnum();
+  setpgsym();
+}
+
+void orientnote()
+{
+  cb.altorient = 0;
+  for (const AltOrient& a : altorients) {
+    if (cb.sgnum < a.first || cb.sgnum > a.last) continue;
+    char msg[128];
+    std::snprintf(msg, sizeof msg, "This space group will use orientation %s instead of the standard %s", a.used,
+                  a.standard);
+    ui::message(msgtitle, msg);
+    cb.altorient = 1;
+    cb.xtlpgsym(cb.ixtl) = a.used;
+    if (cb.xtlclass(cb.ixtl) < 100) cb.xtlclass(cb.ixtl) += 100;
+    return;
+  }
+}
+
+int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
+{
+  // 1. The group.
+  ClearSgError();
+  SgGroup g;
+  if (SgFromSymbol(g, symbol, kind, vol1) != 0) {
+    ui::message(msgtitle, SgErrorText());
+    return 1;
+  }
+  const SgRecord& sg = g.rec;
+  const SgNameRow* row = sg.TableRow;
+  const char* ext = row ? row->Extension : "";
+
+  // 2-3. Number and symbols. A Hall symbol outside the table has no number.
+  if (row) {
+    cb.sgnum = row->SgNumber;
+    if (ext[0])
+      std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);
+    else
+      std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
+    if (kind == 1 || kind == 2) {
+      const char* labels = row->SgLabels;
+      if (const char* eq = std::strchr(labels, '=')) labels = eq[1] == ' ' ? eq + 2 : eq + 1;
+      cb.sghm = labels;
+      appendchoice(cb.sghm.data(), cb.sghm.capacity(), ext);
+    }
+  } else {
+    cb.sgnum = 0;
+    cb.sgnumstr = "";
+    ui::message(msgtitle, "Unable to assign space-group symbols");
+  }
+  if (kind == 0 || kind == 2) cb.sghall = sg.HallSymbol;
+
+  // 4. Axis type.
+  int x = cb.ixtl;
+  if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x))
+    ui::message(msgtitle, "Warning: space group does not match axis type");
+  if (cb.xtlsys(x) == 4 && cb.rhombax(x) && ext[0] != 'R')
+    ui::message(msgtitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");
+  if (ext[0] == 'R' && cb.xtlsys(x) != 4)
+    ui::message(msgtitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
+
+  // 5. Centre of symmetry.
+  cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;
+
+  // 6. Point group.
+  int c = sg.PointGroupCode / 396;
+  if (cb.xtlclass(x) == 0) {
+    setpgclass(c);
+    sgaltorient(cb.sgnum);
+  } else {
+    int jgrp = cb.xtlclass(x) % 100;
+    if (jgrp < 1 || jgrp > 32) ui::message(msgtitle, "jgrp out of range");
+    if (jgrp != classoflibpg[c]) ui::message(msgtitle, "Space group does not match point group");
+  }
+
+  // 7. Forms.
+  if (!fromimport) dhlist(sg);
+  return 0;
+}
+
+}  // namespace vx

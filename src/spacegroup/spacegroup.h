@@ -1,0 +1,47 @@
+// The program's space-group layer: giving the current crystal a space group from a
+// symbol (setspgrp, with the Donnay-Harker list of forms) or from imported operators
+// (spgfromops). Messages go straight to a box titled "Message".
+#pragma once
+
+#include <memory>
+
+#include "spacegroup/sg_lib.h"
+
+namespace vx {
+
+// A space-group record together with its two operation lists, released with it.
+struct SgGroup {
+  SgRecord rec{};
+  std::unique_ptr<SeitzMx[]> mx;
+  std::unique_ptr<RotMxInfo[]> info;
+  // Allocates the lists (kSeitzCapacity entries) and resets the record to the empty P
+  // group; false when the memory could not be had.
+  bool allocate();
+};
+
+// Symbol of kind 0 (Hermann-Mauguin or Schoenflies), 1 (Hall) or 2 (number) to a
+// completed group. Returns -1 with the message in SgErrorText().
+int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1);
+
+// Returns 1 when the symbol gives no group (the message has been shown), 0 otherwise.
+int setspgrp(const char* symbol, int kind, int vol1, int fromimport);
+
+// Class of the current crystal from the library's point group 1..40.
+void setpgclass(int libpg);
+
+// The notice on the alternative orientation of the point group, for cb.sgnum.
+void orientnote();
+
+// 1 when a form parallel to (h k l) has a value not above v (drop the new one);
+// 0 otherwise, after removing a parallel form of larger value.
+int dupform(int h, int k, int l, double v);
+
+// The Donnay-Harker list of the main crystal from a completed group.
+void dhlist(const SgRecord& sg);
+
+// Space group of the current crystal from the cb.nsymxyz operators in cb.symxyz.
+// Returns 1 when a group was assigned, 0 otherwise. With keep, the completed record
+// is handed over to it.
+int spgfromops(SgGroup* keep = nullptr);
+
+}  // namespace vx

@@ -1,0 +1,395 @@
+// The program's space-group layer: setspgrp with its Donnay-Harker list, and spgfromops.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "sg_oracle.h"
+#include "spacegroup/spacegroup.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+namespace {
+
+class SgLayer : public ModelTest {
+protected:
+  // Crystal 1 with a cell and crystal system (xtlsys numbering), no class yet, and the
+  // start-up Donnay-Harker settings.
+  void crystal(int sys, double a, double b, double c, double al, double be, double ga, int rhomb = 0)
+  {
+    cb.ixtl = 1;
+    cb.nxtl = 1;
+    cb.xtlsys(1) = sys;
+    cb.rhombax(1) = rhomb;
+    cb.cella(1) = a;
+    cb.cellb(1) = b;
+    cb.cellc(1) = c;
+    cb.cellal(1) = al;
+    cb.cellbe(1) = be;
+    cb.cellga(1) = ga;
+    cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 6;
+    cb.dhnforms = 20;
+    cb.dhfunc = 0;
+    cb.dhk = 1.0;
+  }
+  std::vector<std::string> messages() const
+  {
+    std::vector<std::string> m;
+    for (const UiEvent& e : ui.of("message")) {
+      EXPECT_EQ(e.title, "Message");
+      m.push_back(e.text);
+    }
+    return m;
+  }
+  bool hasform(int h, int k, int l) const
+  {
+    for (int f = 1; f <= cb.nform; f++)
+      if (cb.formhkl(f, 1) == h && cb.formhkl(f, 2) == k && cb.formhkl(f, 3) == l) return true;
+    return false;
+  }
+};
+
+TEST_F(SgLayer, P21cOnMonoclinicCrystal)
+{
+  crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+  cb.sghm = "P21/c";
+  ASSERT_EQ(setspgrp("P21/c", 0, 0, 0), 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(cb.sgnum, 14);
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b1");
+  EXPECT_STREQ(cb.sghall.c_str(), "-P 2ybc");
+  EXPECT_STREQ(cb.sghm.c_str(), "P21/c");
+  EXPECT_EQ(cb.xtlclass(1), 5);
+  EXPECT_EQ(cb.acentric(1), 0);
+  ASSERT_EQ(cb.nform, 20);
+  EXPECT_EQ(cb.formfirst(1), 1);
+  EXPECT_EQ(cb.formlast(1), 20);
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 1.0);
+  // Forms up to 2/m equivalence: the loop meets (0 1 -1) before (0 1 1).
+  auto hasequiv = [this](int h, int k, int l) {
+    return hasform(h, k, l) || hasform(-h, k, -l) || hasform(-h, -k, -l) || hasform(h, -k, l);
+  };
+  for (auto [h, k, l] : {std::tuple{1, 0, 0}, {0, 1, 1}, {0, 0, 2}}) EXPECT_TRUE(hasequiv(h, k, l)) << h << k << l;
+  for (auto [h, k, l] : {std::tuple{0, 1, 0}, {0, 0, 1}, {1, 0, 1}}) EXPECT_FALSE(hasequiv(h, k, l)) << h << k << l;
+  EXPECT_TRUE(hasform(0, 1, -1));
+  EXPECT_EQ(cb.formcolor(1), 255 + 256 * 255 + 65536 * 255);
+}
+
+// The order of the list against a recomputation from gemmi's absences and spacings.
+TEST_F(SgLayer, DonnayHarkerOrderAgreesWithGemmi)
+{
+  struct Case {
+    const char* symbol;
+    int sys;
+    double cell[6];
+    const char* gemmi;
+  } cases[] = {
+      {"P21/c", 2, {5.0, 6.0, 7.0, 90.0, 100.0, 90.0}, "P 1 21/c 1"},
+      {"Pbca", 3, {5.0, 6.5, 8.0, 90.0, 90.0, 90.0}, "P b c a"},
+      {"I41/amd", 5, {4.0, 4.0, 9.0, 90.0, 90.0, 90.0}, "I 41/a m d :2"},
+      {"Fd-3m", 7, {8.0, 8.0, 8.0, 90.0, 90.0, 90.0}, "F d -3 m :2"},
+      {"P63/mmc", 6, {3.0, 3.0, 5.0, 90.0, 90.0, 120.0}, "P 63/m m c"},
+  };
+  for (const Case& c : cases) {
+    clearmodel();
+    crystal(c.sys, c.cell[0], c.cell[1], c.cell[2], c.cell[3], c.cell[4], c.cell[5]);
+    ASSERT_EQ(setspgrp(c.symbol, 0, 0, 0), 0) << c.symbol;
+    SgGroup g;
+    ClearSgError();
+    ASSERT_EQ(SgFromSymbol(g, c.symbol, 0, 0), 0);
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "import gemmi\nsg = gemmi.SpaceGroup('%s')\ncell = gemmi.UnitCell(%g, %g, %g, %g, %g, %g)\n"
+                  "kmin, lmin = %d, %d\n",
+                  c.gemmi, c.cell[0], c.cell[1], c.cell[2], c.cell[3], c.cell[4], c.cell[5],
+                  g.rec.CrystalSystem == 1 || (g.rec.CrystalSystem == 2 && g.rec.UniqueAxis == 'z') ? -6 : 0,
+                  g.rec.CrystalSystem == 1 || (g.rec.CrystalSystem == 2 && g.rec.UniqueAxis != 'z') ? -6 : 0);
+    std::string program = std::string(head) + R"PY(
+ops = sg.operations()
+# Rotations of one operation per coset of the centring and of the inversion.
+rots, seen = [], set()
+for op in ops.sym_ops:
+    r = tuple(tuple(v // 24 for v in row) for row in op.rot)
+    neg = tuple(tuple(-v for v in row) for row in r)
+    if r in seen or (ops.is_centrosymmetric() and neg in seen):
+        continue
+    seen.add(r)
+    rots.append(r)
+def image(f, r):
+    return tuple(sum(f[i] * r[i][j] for i in range(3)) for j in range(3))
+forms = []  # [hkl, value]
+def parallel(a, b):
+    ratios = []
+    for x, y in zip(a, b):
+        if y == 0:
+            if x != 0: return False
+            continue
+        if x == 0 or (x > 0) != (y > 0): return False
+        ratios.append(x / y)
+    return all(abs(r - ratios[0]) <= 0.001 for r in ratios)
+def dup(hkl, v):
+    for i, (f, fv) in enumerate(forms):
+        if parallel(f, hkl):
+            if v >= fv: return True
+            del forms[i]
+            return False
+    return False
+def divisor(hkl):
+    for m in range(max(abs(x) for x in hkl), 0, -1):
+        if any(x % m for x in hkl): continue
+        q = tuple(x // m for x in hkl)
+        if any(image(f, r) == q for f, _ in forms for r in rots): return True
+    return False
+for h in range(0, 7):
+    for k in range(kmin, 7):
+        for l in range(lmin, 7):
+            if (h, k, l) == (0, 0, 0) or ops.is_systematically_absent([h, k, l]): continue
+            v = 1.0 / cell.calculate_d([h, k, l])
+            if not dup((h, k, l), v) and not divisor((h, k, l)):
+                pos = next((i for i, (_, fv) in enumerate(forms) if fv >= v), len(forms))
+                if pos < 20:
+                    forms.insert(pos, [(h, k, l), v])
+                    del forms[20:]
+for f, v in forms:
+    print(f[0], f[1], f[2], '%.9f' % (v / forms[0][1]))
+)PY";
+    bool ok;
+    std::string out = runpython(program, ok);
+    ASSERT_TRUE(ok) << "gemmi oracle failed for " << c.symbol;
+    std::istringstream in(out);
+    int f = 0, h, k, l;
+    double v;
+    while (in >> h >> k >> l >> v) {
+      f++;
+      ASSERT_LE(f, cb.nform) << c.symbol;
+      EXPECT_EQ(cb.formhkl(f, 1), h) << c.symbol << " form " << f;
+      EXPECT_EQ(cb.formhkl(f, 2), k) << c.symbol << " form " << f;
+      EXPECT_EQ(cb.formhkl(f, 3), l) << c.symbol << " form " << f;
+      EXPECT_NEAR(cb.formdist(f), v, 1e-6) << c.symbol << " form " << f;
+    }
+    EXPECT_EQ(f, cb.nform) << c.symbol;
+  }
+}
+
+TEST_F(SgLayer, NumberAndHallKinds)
+{
+  crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+  ASSERT_EQ(setspgrp("14", 2, 1, 0), 0);  // numbers always use the Volume A conventions
+  EXPECT_STREQ(cb.sghm.c_str(), "P_1_21/c_1");
+  EXPECT_STREQ(cb.sghall.c_str(), "-P 2ybc");
+  cb.sghall = "-P 2ybc";
+  ASSERT_EQ(setspgrp("-P 2yc", 1, 0, 0), 0);
+  EXPECT_STREQ(cb.sghall.c_str(), "-P 2ybc");  // kind 1 leaves the typed symbol alone
+  EXPECT_STREQ(cb.sghm.c_str(), "P_1_2/c_1");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "13:b1");
+  ASSERT_EQ(setspgrp("Pnnn:1", 0, 0, 1), 0);
+  ASSERT_EQ(setspgrp("48", 2, 0, 1), 0);
+  EXPECT_STREQ(cb.sghm.c_str(), "P_n_n_n:2");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "48:2");
+  ASSERT_EQ(setspgrp("5:c2", 2, 0, 1), 0);
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2 = B_2");
+}
+
+TEST_F(SgLayer, Notices)
+{
+  struct Case {
+    const char* symbol;
+    int sys, rhomb, xtlclass;
+    int vol1;
+    int result;
+    std::vector<std::string> msgs;
+    int classafter;
+  } cases[] = {
+      {"Pmm2", 3, 0, 7, 0, 0, {"Space group does not match point group"}, 7},
+      {"Pmm2", 3, 0, 0, 0, 0, {}, 6},
+      {"P-4m2", 5, 0, 0, 0, 0, {"This space group will use orientation b4m2 instead of the standard b42m"}, 119},
+      {"P-3c1", 4, 0, 0, 0, 0, {}, 13},
+      {"P-31c", 4, 0, 0, 0, 0, {"This space group will use orientation b31m instead of the standard b3m1"}, 113},
+      {"X12", 2, 0, 0, 0, 1, {"Space-group symbol not found in Int. Tables list"}, 0},
+      {"R-3m", 4, 1, 0, 0, 0, {"Error - crystal axes are rhombohedral and space group is non-rhombohedral"}, 13},
+      {"R-3m", 4, 1, 0, 1, 0, {}, 13},
+      {"R-3m:R", 7, 0, 0, 0, 0,
+       {"Warning: space group does not match axis type",
+        "Error - space group is rhombohedral and crystal axes are non-rhombohedral"}, 13},
+      {"Fm-3m", 7, 0, 140, 0, 0, {"jgrp out of range", "Space group does not match point group"}, 140},
+  };
+  for (const Case& c : cases) {
+    clearmodel();
+    ui.clear();
+    bool rhombic = c.rhomb || c.symbol == std::string("R-3m:R");
+    crystal(c.sys, 5.0, 5.0, rhombic ? 5.0 : 7.0, rhombic ? 80.0 : 90.0, rhombic ? 80.0 : 90.0,
+            rhombic ? 80.0 : c.sys == 4 || c.sys == 6 ? 120.0 : 90.0, c.rhomb);
+    cb.xtlclass(1) = c.xtlclass;
+    EXPECT_EQ(setspgrp(c.symbol, 0, c.vol1, 0), c.result) << c.symbol;
+    EXPECT_EQ(messages(), c.msgs) << c.symbol;
+    EXPECT_EQ(cb.xtlclass(1), c.classafter) << c.symbol;
+  }
+}
+
+TEST_F(SgLayer, OppositeFormsAndBounds)
+{
+  crystal(1, 5.0, 6.0, 7.0, 80.0, 85.0, 95.0);
+  cb.dhnforms = 200;
+  ASSERT_EQ(setspgrp("P1", 0, 0, 0), 0);
+  EXPECT_EQ(cb.acentric(1), 1);
+  auto find = [](int h, int k, int l) {
+    for (int f = 1; f <= cb.nform; f++)
+      if (cb.formhkl(f, 1) == h && cb.formhkl(f, 2) == k && cb.formhkl(f, 3) == l) return f;
+    return 0;
+  };
+  ASSERT_GT(find(1, 0, 0), 0);
+  ASSERT_GT(find(-1, 0, 0), 0);
+  EXPECT_DOUBLE_EQ(cb.formdist(find(1, 0, 0)), cb.formdist(find(-1, 0, 0)));
+  EXPECT_LE(cb.nform, cb.maxform - 2);  // 200 asked, bounded by the form table
+
+  ASSERT_EQ(setspgrp("P-1", 0, 0, 0), 0);
+  EXPECT_GT(find(1, 0, 0), 0);
+  EXPECT_EQ(find(-1, 0, 0), 0);
+  EXPECT_GT(find(0, 1, 0), 0);
+  EXPECT_GT(find(0, -1, 0), 0);
+
+  cb.dhnforms = 1;
+  ASSERT_EQ(setspgrp("P-1", 0, 0, 0), 0);
+  ASSERT_EQ(cb.nform, 1);
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 1.0);
+
+  // Values from a damaged settings file: at least one form, indices at most 20.
+  for (int n : {0, -5}) {
+    cb.dhnforms = n;
+    ASSERT_EQ(setspgrp("P-1", 0, 0, 0), 0);
+    EXPECT_EQ(cb.nform, 1);
+  }
+  cb.dhnforms = 100000;
+  cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 1000000;
+  ASSERT_EQ(setspgrp("Fm-3m", 0, 0, 0), 0);
+  EXPECT_EQ(cb.nform, cb.maxform - 2);
+  for (int f = 1; f <= cb.nform; f++)
+    for (int i = 1; i <= 3; i++) EXPECT_LE(std::abs(cb.formhkl(f, i)), 20);
+  cb.dhmax[0] = -3;
+  ASSERT_EQ(setspgrp("Fm-3m", 0, 0, 0), 0);
+  for (int f = 1; f <= cb.nform; f++) EXPECT_EQ(cb.formhkl(f, 1), 0);
+}
+
+// Operators into the import's slots.
+void setops(std::initializer_list<const char*> ops, int latcode, int acentric)
+{
+  cb.nsymxyz = 0;
+  for (const char* o : ops) cb.symxyz(++cb.nsymxyz) = o;
+  cb.latcode = latcode;
+  cb.acentric(cb.ixtl) = acentric;
+}
+
+TEST_F(SgLayer, FromOperators)
+{
+  crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+  setops({"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"}, 1, 0);
+  ASSERT_EQ(spgfromops(), 1);
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(cb.sgnum, 14);
+  EXPECT_STREQ(cb.sghm.c_str(), "P_1_21/c_1");
+  EXPECT_STREQ(cb.sghall.c_str(), "-P 2ybc");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b1");
+  EXPECT_EQ(cb.xtlclass(1), 5);
+  EXPECT_EQ(cb.nform, 0);  // no Donnay-Harker list from an import
+
+  struct Case {
+    std::vector<const char*> ops;
+    int latcode, acentric, result;
+    std::vector<std::string> msgs;
+  } cases[] = {
+      {{"x,y,z", "-x,y+1/2,-z+1/2"}, 1, 0, 1, {"Space-group symmetry operations apparently invalid"}},
+      {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2",
+        "-x+1/2,-y+1/2,-z", "x+1/2,-y+1/2,z+1/2"},
+       4, 0, 1, {"Space-group symmetry operations apparently invalid"}},
+      {{"x,y,z", "-x,y,-z+1/2;", "-x,-y,-z", "x,-y,z+1/2"}, 4, 0, 1, {}},
+      {{"x,y"}, 1, 0, 0, {"ParseSymXYZ failed"}},
+      {{"x,y,z", "x+1/4,y,z"}, 1, 1, 0, {"Add2ListSeitzMx failed"}},
+      {{"x,y,z", "-x+1/2,-y+1/2,-z+1/2"}, 1, 1, 1, {"Unable to assign space-group symbols", "Off-origin inversion detected"}},
+      {{"x,y,z", "-x+1/2,-y,-z"}, 1, 0, 0, {"Add2ListSeitzMx failed"}},
+  };
+  for (const Case& c : cases) {
+    clearmodel();
+    ui.clear();
+    crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+    cb.nsymxyz = 0;
+    for (const char* o : c.ops) cb.symxyz(++cb.nsymxyz) = o;
+    cb.latcode = c.latcode;
+    cb.acentric(1) = c.acentric;
+    EXPECT_EQ(spgfromops(), c.result) << c.ops[1];
+    EXPECT_EQ(messages(), c.msgs) << c.ops[1];
+    if (c.result == 0) EXPECT_EQ(cb.sgnum, 0) << c.ops[1];
+  }
+  // The off-origin inversion is assigned number 1 with point group -1.
+  EXPECT_EQ(cb.sgnum, 0);
+  clearmodel();
+  crystal(1, 5.0, 6.0, 7.0, 80.0, 85.0, 95.0);
+  setops({"x,y,z", "-x+1/2,-y+1/2,-z+1/2"}, 1, 1);
+  ASSERT_EQ(spgfromops(), 1);
+  EXPECT_EQ(cb.sgnum, 1);
+  EXPECT_EQ(cb.acentric(1), 1);
+  EXPECT_EQ(cb.xtlclass(1), 2);
+  // An operator count beyond the table (a damaged import record) is bounded.
+  setops({"x,y,z"}, 1, 1);
+  cb.nsymxyz = 5000;
+  EXPECT_EQ(spgfromops(), 0);
+}
+
+// Operator text written independently of RTMx2XYZ: "-x+1/2" style, halves to sixths.
+std::string xyztext(const OpKey& k)
+{
+  std::string out;
+  for (int r = 0; r < 3; r++) {
+    if (r) out += ',';
+    std::string row;
+    for (int c = 0; c < 3; c++) {
+      int e = k[3 * r + c];
+      if (e == 0) continue;
+      row += e < 0 ? "-" : row.empty() ? "" : "+";
+      row += "xyz"[c];
+    }
+    int t = k[9 + r];
+    if (t) row += "+" + std::to_string(t) + "/12";
+    out += row;
+  }
+  return out;
+}
+
+// Every setting from spglib's full operator list, as an import gives it.
+TEST_F(SgLayer, EverySettingFromSpglibOperators)
+{
+  std::vector<std::string> missed;
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    std::vector<OpKey> ops = spglibops(row.SgNumber, row.Extension);
+    ASSERT_FALSE(ops.empty());
+    clearmodel();
+    ui.clear();
+    cb.ixtl = 1;
+    cb.nxtl = 1;
+    cb.nsymxyz = 0;
+    for (const OpKey& k : ops) cb.symxyz(++cb.nsymxyz) = xyztext(k).c_str();
+    cb.latcode = 1;
+    cb.acentric(1) = 1;
+    SgGroup g;
+    ASSERT_EQ(spgfromops(&g), 1) << i << ": " << (ui.events.empty() ? "" : ui.events[0].text);
+    std::string got = std::to_string(cb.sgnum) + ":" + (g.rec.TableRow ? g.rec.TableRow->Extension : "?");
+    if (got != std::to_string(row.SgNumber) + ":" + row.Extension) missed.push_back(std::string(row.HallSymbol) + " -> " + got);
+    // Notices that fit the setting: a centred list holds more operators than one set
+    // per lattice point; origin choice 1 has its centre of symmetry off the origin.
+    std::string hall = row.HallSymbol;
+    for (const std::string& m : messages())
+      EXPECT_TRUE((m == "Space-group symmetry operations apparently invalid" && hall[1] != 'P') ||
+                  (m == "Off-origin inversion detected" && hall[0] == ' ' && hall.find("-1") != std::string::npos))
+          << i << " " << m;
+  }
+  // Three settings of 68 have the same operations (and Hall symbol) as an earlier one.
+  EXPECT_EQ(missed, (std::vector<std::string>{" C 2 2 -1bc -> 68:1", " A 2 2 -1ac -> 68:1cab", " B 2 2 -1bc -> 68:1bca"}));
+}
+
+}  // namespace
+}  // namespace vx::test

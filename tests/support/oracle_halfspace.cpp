@@ -1,0 +1,150 @@
+#include "support/oracle_halfspace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/crystal_block.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+// Reads sets of planes ("n" then n lines "nx ny nz d") and prints, per set, the vertex
+// count and the vertices of the intersection of n . x <= d (scipy: A x + b <= 0).
+const char* kScript = R"PY(
+import sys
+import numpy as np
+from scipy.spatial import HalfspaceIntersection
+tok = open(sys.argv[1]).read().split()
+pos = 0
+nsets = int(tok[pos]); pos += 1
+out = []
+for s in range(nsets):
+    n = int(tok[pos]); pos += 1
+    h = np.array([float(t) for t in tok[pos:pos + 4 * n]]).reshape(n, 4)
+    pos += 4 * n
+    hs = np.hstack([h[:, :3], -h[:, 3:4]])
+    v = HalfspaceIntersection(hs, np.zeros(3)).intersections
+    keep = []
+    for p in v:
+        if all(np.max(np.abs(p - q)) > 1e-7 for q in keep):
+            keep.append(p)
+    out.append(str(len(keep)))
+    out.extend("%.17g %.17g %.17g" % tuple(p) for p in keep)
+print("\n".join(out))
+)PY";
+
+}  // namespace
+
+bool halfspaceVertices(const std::vector<std::vector<Plane>>& sets,
+                       std::vector<std::vector<Point>>& out, std::string& err)
+{
+  std::string dir = tempDir("oracle_halfspace");
+  std::string script = dir + "/hs.py", input = dir + "/planes.txt";
+  {
+    std::ofstream py(script);
+    py << kScript;
+    std::ofstream in(input);
+    in.precision(17);
+    in << sets.size() << "\n";
+    for (const auto& s : sets) {
+      in << s.size() << "\n";
+      for (const Plane& p : s) {
+        double len = std::sqrt(p.n[0] * p.n[0] + p.n[1] * p.n[1] + p.n[2] * p.n[2]);
+        in << p.n[0] / len << " " << p.n[1] / len << " " << p.n[2] / len << " " << p.d << "\n";
+      }
+    }
+    if (!py || !in) {
+      err = "cannot write the oracle's input in " + dir;
+      return false;
+    }
+  }
+  std::string cmd = "/usr/bin/python3 " + script + " " + input + " 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) {
+    err = "cannot run /usr/bin/python3";
+    return false;
+  }
+  std::string text;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
+  int rc = pclose(pipe);
+  if (rc != 0) {
+    err = "scipy oracle failed: " + text;
+    return false;
+  }
+  std::istringstream is(text);
+  out.clear();
+  for (size_t s = 0; s < sets.size(); s++) {
+    int nv = -1;
+    if (!(is >> nv) || nv < 0) {
+      err = "scipy oracle gave no vertex count for set " + std::to_string(s) + ": " + text;
+      return false;
+    }
+    std::vector<Point> v(nv);
+    for (Point& p : v)
+      if (!(is >> p[0] >> p[1] >> p[2])) {
+        err = "scipy oracle output cut short";
+        return false;
+      }
+    out.push_back(std::move(v));
+  }
+  return true;
+}
+
+void loadPlanes(const std::vector<Plane>& planes)
+{
+  int n = static_cast<int>(planes.size());
+  for (int f = 1; f <= n; f++) {
+    const Plane& p = planes[f - 1];
+    double len = std::sqrt(p.n[0] * p.n[0] + p.n[1] * p.n[1] + p.n[2] * p.n[2]);
+    for (int k = 1; k <= 3; k++) cb.facenorm(k, f) = p.n[k - 1] / len;
+    cb.facedist(f) = p.d;
+    cb.facextl(f) = 1;
+    cb.faceform(f) = f <= cb.maxform ? f : 0;
+    cb.iactive(f) = f;
+  }
+  cb.nface = n;
+  cb.nactive = n;
+  cb.ixtl = 1;
+  cb.facefirst(1) = 1;
+  cb.facelast(1) = n;
+}
+
+void loadCrystal(int cls, const Cell& cell, bool rhomb, const std::vector<Form>& forms)
+{
+  int n = static_cast<int>(forms.size());
+  for (int f = 1; f <= n; f++) {
+    cb.formhkl(f, 1) = forms[f - 1].h;
+    cb.formhkl(f, 2) = forms[f - 1].k;
+    cb.formhkl(f, 3) = forms[f - 1].l;
+    cb.formdist(f) = forms[f - 1].d;
+  }
+  cb.nform = n;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = n;
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  cb.xtlclass(1) = cls;
+  cb.rhombax(1) = rhomb ? 1 : 0;
+  cb.cella(1) = cell.a;
+  cb.cellb(1) = cell.b;
+  cb.cellc(1) = cell.c;
+  cb.cellal(1) = cell.al;
+  cb.cellbe(1) = cell.be;
+  cb.cellga(1) = cell.ga;
+}
+
+std::vector<Plane> facePlanes(int first, int last)
+{
+  std::vector<Plane> p;
+  for (int f = first; f <= last; f++)
+    p.push_back({{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)}, cb.facedist(f)});
+  return p;
+}
+
+}  // namespace vx::test

@@ -1,0 +1,44 @@
+// Independent check of the corner search: the vertices of an intersection of
+// half-spaces n . x <= d computed by qhull through scipy (/usr/bin/python3), and a
+// loader that puts such planes into the face tables of crystal 1 by hand.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vx::test {
+
+struct Plane {
+  std::array<double, 3> n;  // unit outward normal
+  double d;                 // central distance
+};
+
+using Point = std::array<double, 3>;
+
+// Vertices of every set of planes (each must enclose the origin strictly), one list per
+// set, duplicates closer than 1e-7 merged. Returns false and sets err when python,
+// scipy or qhull fails: a missing oracle is a failure, never a skip.
+bool halfspaceVertices(const std::vector<std::vector<Plane>>& sets,
+                       std::vector<std::vector<Point>>& out, std::string& err);
+
+// Faces 1..n of crystal 1 := the planes (normals normalised), all active in this order;
+// crystal 1 owns them; ixtl = 1. Face f belongs to form f.
+void loadPlanes(const std::vector<Plane>& planes);
+
+struct Form {
+  int h, k, l;
+  double d;  // central distance
+};
+
+struct Cell {
+  double a, b, c, al, be, ga;  // edges and angles (degrees)
+};
+
+// Crystal 1 := class code cls with the cell and forms given (standard mode); nxtl = 1.
+void loadCrystal(int cls, const Cell& cell, bool rhomb, const std::vector<Form>& forms);
+
+// Faces first..last as planes (their unit normals and central distances).
+std::vector<Plane> facePlanes(int first, int last);
+
+}  // namespace vx::test

@@ -159,8 +159,9 @@ TEST_F(Rotate, RotmodelRanges)
     for (int k = 1; k <= 3; k++) sym &= cb.symeldir(k, 1) == (k == 1);
     EXPECT_EQ(kept, range == 2) << "keptmat";
     EXPECT_EQ(sym, range == 2) << "symmetry elements";
-    if (range != 2)
+    if (range != 2) {
       for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.keptmat[k], v[k], 1e-15);
+    }
     EXPECT_NEAR(cb.lightdir[0], v[0], 1e-15);
     EXPECT_NEAR(sb.boxcen[0], 2 * v[3], 1e-15);
     EXPECT_EQ(cb.rotpending, 0);
@@ -272,8 +273,9 @@ TEST_F(Rotate, AlignxtlBringsFaceToYAndDirectionToZ)
     EXPECT_NEAR(second[2], 1.0, 1e-7);
     // The turned epivec vectors agree with the matrix.
     for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.epivec(k, 1, 1, 1), first[k - 1], 1e-12);
-    if (&r == &rows[0])
+    if (&r == &rows[0]) {
       for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.viewmat[k], k % 4 == 0 ? 1.0 : 0.0, 1e-15);
+    }
   }
 }
 

@@ -296,7 +296,9 @@ TEST_F(DataInput, DamagedFilesNeverOverrun)
     ASSERT_GE(cb.nfill, 0);
     for (int f = 1; f <= cb.nform; f++) ASSERT_TRUE(std::isfinite(cb.formdist(f)));
     for (int f = 1; f <= cb.nform; f++) ASSERT_LE(cb.nintv(f), cb.maxgrow);
-    if (status == 1) ASSERT_GE(ui.count("message") + ui.count("question"), 1);
+    if (status == 1) {
+      ASSERT_GE(ui.count("message") + ui.count("question"), 1);
+    }
     cb.cartmode = 0;
   }
 }

@@ -322,7 +322,9 @@ TEST_F(SgLayer, FromOperators)
     cb.acentric(1) = c.acentric;
     EXPECT_EQ(spgfromops(), c.result) << c.ops[1];
     EXPECT_EQ(messages(), c.msgs) << c.ops[1];
-    if (c.result == 0) EXPECT_EQ(cb.sgnum, 0) << c.ops[1];
+    if (c.result == 0) {
+      EXPECT_EQ(cb.sgnum, 0) << c.ops[1];
+    }
   }
   // The off-origin inversion is assigned number 1 with point group -1.
   EXPECT_EQ(cb.sgnum, 0);

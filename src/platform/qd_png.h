@@ -1,0 +1,14 @@
+// PNG files of rasters, for the developer tools and the tests.
+#pragma once
+
+#include "platform/qd_raster.h"
+
+namespace vx::qd {
+
+// Writes the raster as an 8-bit RGB PNG (any depth; 8-bit rasters through their
+// colour table). Returns 0 if the file could not be written (no raster, the folder
+// missing or not writable, the disk full); the message has been shown, and a partly
+// written file has been removed.
+int writepng(const Raster& raster, const char* path);
+
+}  // namespace vx::qd

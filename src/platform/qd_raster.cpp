@@ -1,0 +1,132 @@
+// Off-screen pixel maps.
+#include "platform/qd_raster.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace vx::qd {
+
+std::function<bool(std::size_t bytes)> Raster::allocfail;
+
+namespace {
+
+// Device coordinates are 16-bit, so no raster is wider or taller than this.
+constexpr int maxside = 32767;
+
+std::uint8_t white8(int depth) { return depth == 1 || depth == 8 ? 0x00 : 0xFF; }
+
+int distance2(RGBColor a, RGBColor b)
+{
+  const int dr = comp8(a.red) - comp8(b.red);
+  const int dg = comp8(a.green) - comp8(b.green);
+  const int db = comp8(a.blue) - comp8(b.blue);
+  return dr * dr + dg * dg + db * db;
+}
+
+std::uint16_t up5(int v) { return static_cast<std::uint16_t>(((v << 3) | (v >> 2)) * 257); }
+
+}  // namespace
+
+bool Raster::create(int width, int height, int depth)
+{
+  release();
+  if (width < 1 || height < 1 || width > maxside || height > maxside)
+    return false;
+  if (depth != 1 && depth != 8 && depth != 16 && depth != 32)
+    return false;
+  const int rb = ((width * depth + 31) / 32) * 4;
+  const std::size_t bytes = static_cast<std::size_t>(rb) * height;
+  if (allocfail && allocfail(bytes))
+    return false;
+  try {
+    data_.assign(bytes, white8(depth));
+  } catch (const std::bad_alloc&) {
+    data_.clear();
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  depth_ = depth;
+  rowbytes_ = rb;
+  if (depth == 8) {
+    ctable_.resize(256);
+    for (int i = 0; i <= 255; i++) {
+      const auto g = static_cast<std::uint16_t>((255 - i) * 257);
+      ctable_[i] = {g, g, g};
+    }
+  }
+  return true;
+}
+
+void Raster::release()
+{
+  std::vector<std::uint8_t>().swap(data_);
+  ctable_.clear();
+  width_ = height_ = depth_ = rowbytes_ = 0;
+}
+
+std::uint32_t Raster::rgb(int x, int y) const
+{
+  const RGBColor c = getpixel(x, y);
+  return (static_cast<std::uint32_t>(comp8(c.red)) << 16) | (comp8(c.green) << 8) | comp8(c.blue);
+}
+
+RGBColor Raster::getpixel(int x, int y) const
+{
+  const std::uint8_t* p = row(y);
+  switch (depth_) {
+  case 1:
+    return (p[x / 8] >> (7 - x % 8)) & 1 ? RGBColor{0, 0, 0} : RGBColor{65535, 65535, 65535};
+  case 8:
+    return ctable_[p[x]];
+  case 16: {
+    std::uint16_t v;
+    std::memcpy(&v, p + 2 * x, 2);
+    return {up5((v >> 10) & 31), up5((v >> 5) & 31), up5(v & 31)};
+  }
+  default: {
+    std::uint32_t v;
+    std::memcpy(&v, p + 4 * x, 4);
+    return {static_cast<std::uint16_t>(((v >> 16) & 255) * 257),
+            static_cast<std::uint16_t>(((v >> 8) & 255) * 257),
+            static_cast<std::uint16_t>((v & 255) * 257)};
+  }
+  }
+}
+
+void Raster::setpixel(int x, int y, RGBColor c)
+{
+  std::uint8_t* p = row(y);
+  switch (depth_) {
+  case 1: {
+    // Black when darker than middle grey (luminance weights of ITU-R BT.601).
+    const int lum = (299 * comp8(c.red) + 587 * comp8(c.green) + 114 * comp8(c.blue)) / 1000;
+    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+    if (lum < 128)
+      p[x / 8] |= bit;
+    else
+      p[x / 8] &= static_cast<std::uint8_t>(~bit);
+    break;
+  }
+  case 8: {
+    int best = 0;
+    for (int i = 1; i <= 255; i++)
+      if (distance2(ctable_[i], c) < distance2(ctable_[best], c))
+        best = i;
+    p[x] = static_cast<std::uint8_t>(best);
+    break;
+  }
+  case 16: {
+    const auto v = static_cast<std::uint16_t>(((c.red >> 11) << 10) | ((c.green >> 11) << 5) | (c.blue >> 11));
+    std::memcpy(p + 2 * x, &v, 2);
+    break;
+  }
+  default: {
+    const std::uint32_t v = (static_cast<std::uint32_t>(comp8(c.red)) << 16) | (comp8(c.green) << 8) | comp8(c.blue);
+    std::memcpy(p + 4 * x, &v, 4);
+  }
+  }
+}
+
+}  // namespace vx::qd

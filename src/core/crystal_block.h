@@ -180,6 +180,7 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   double axscale;            // crystal-axes scale factor
   int keeporient;            // keep the current view through the next calculation
   Tab<Str<6>, "xtlpgsym", kXtlSlots> xtlpgsym;         // point-group symbol
+  Str<8> pghm, pgschoen;     // Hermann-Mauguin and Schoenflies symbols of the point group being set up
   Tab<Str<256>, "symfile", kXtlSlots> symfile;         // Cartesian mode: symmetry-file name
   std::array<std::array<std::array<int, 3>, 16>, 2> palette;  // [set 0..1][colour 0..15][r, g, b]
   Tab<int, "acentric", kXtlSlots> acentric;            // Cartesian mode: no centre of symmetry
@@ -204,6 +205,7 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   int rotpending;     // a view rotation waits to be applied to the model
   int hostclass;      // numeric class 1..32 of crystal 1
   int altorient;      // the crystal being calculated uses the alternative orientation
+  int uniqaxis;       // unique axis of the monoclinic crystal being set up (0 the standard one)
   int modelmode;      // 0 standard drawing, 1 stereonet, 2 section zones
   int clinoinit;      // start in the clinographic view (display setting)
   unsigned char inredraw;  // the graphics window is being painted

@@ -1,0 +1,533 @@
+#include "files/deroda.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "core/textutil.h"
+#include "core/ui.h"
+#include "files/atomicfile.h"
+#include "files/settingsio.h"
+
+namespace vx {
+
+const unsigned char patdefault[64][8] = {
+  {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 0: grey level 0
+  {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 1
+  {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // 2: grey level 1
+  {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // 3
+  {0x88, 0x00, 0x00, 0x00, 0x88, 0x00, 0x00, 0x00},  // 4: grey level 2
+  {0x88, 0x00, 0x00, 0x00, 0x88, 0x00, 0x00, 0x00},  // 5
+  {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // 6: grey level 3
+  {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // 7
+  {0x88, 0x00, 0xAA, 0x00, 0x88, 0x00, 0xAA, 0x00},  // 8: grey level 4
+  {0x88, 0x00, 0xAA, 0x00, 0x88, 0x00, 0xAA, 0x00},  // 9
+  {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00},  // 10: grey level 5
+  {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00},  // 11
+  {0xAA, 0x44, 0xAA, 0x00, 0xAA, 0x44, 0xAA, 0x00},  // 12: grey level 6
+  {0xAA, 0x44, 0xAA, 0x00, 0xAA, 0x44, 0xAA, 0x00},  // 13
+  {0xAA, 0x44, 0xAA, 0x11, 0xAA, 0x44, 0xAA, 0x11},  // 14: grey level 7
+  {0xAA, 0x44, 0xAA, 0x11, 0xAA, 0x44, 0xAA, 0x11},  // 15
+  {0xAA, 0x44, 0xAA, 0x55, 0xAA, 0x44, 0xAA, 0x55},  // 16: grey level 8
+  {0xAA, 0x44, 0xAA, 0x55, 0xAA, 0x44, 0xAA, 0x55},  // 17
+  {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},  // 18: grey level 9
+  {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},  // 19
+  {0xAA, 0x55, 0xEE, 0x55, 0xAA, 0x55, 0xEE, 0x55},  // 20: grey level 10
+  {0xAA, 0x55, 0xEE, 0x55, 0xAA, 0x55, 0xEE, 0x55},  // 21
+  {0xBB, 0x55, 0xEE, 0x55, 0xBB, 0x55, 0xEE, 0x55},  // 22: grey level 11
+  {0xBB, 0x55, 0xEE, 0x55, 0xBB, 0x55, 0xEE, 0x55},  // 23
+  {0xBB, 0x55, 0xFF, 0x55, 0xBB, 0x55, 0xFF, 0x55},  // 24: grey level 12
+  {0xBB, 0x55, 0xFF, 0x55, 0xBB, 0x55, 0xFF, 0x55},  // 25
+  {0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55},  // 26: grey level 13
+  {0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55},  // 27
+  {0xFF, 0x77, 0xFF, 0xFF, 0xFF, 0x77, 0xFF, 0xFF},  // 28: grey level 14
+  {0xFF, 0x77, 0xFF, 0xFF, 0xFF, 0x77, 0xFF, 0xFF},  // 29
+  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // 30: grey level 15
+  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // 31
+  {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 32: clustered level 0
+  {0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 33: clustered level 1
+  {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // 34: clustered level 2
+  {0x80, 0x80, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // 35: clustered level 3
+  {0x80, 0x80, 0x00, 0x00, 0x08, 0x08, 0x00, 0x00},  // 36: clustered level 4
+  {0xC0, 0x80, 0x00, 0x00, 0x08, 0x08, 0x00, 0x00},  // 37: clustered level 5
+  {0xC0, 0x80, 0x00, 0x00, 0x0C, 0x08, 0x00, 0x00},  // 38: clustered level 6
+  {0xC0, 0x80, 0x00, 0x08, 0x0C, 0x08, 0x00, 0x80},  // 39: clustered level 7
+  {0xC1, 0x80, 0x00, 0x08, 0x1C, 0x08, 0x00, 0x80},  // 40: clustered level 8
+  {0xC1, 0x80, 0x00, 0x0C, 0x1C, 0x08, 0x00, 0xC0},  // 41: clustered level 9
+  {0xC1, 0x81, 0x00, 0x0C, 0x1C, 0x18, 0x00, 0xC0},  // 42: clustered level 10
+  {0xC1, 0x80, 0x00, 0x1C, 0x1C, 0x18, 0x00, 0xC1},  // 43: clustered level 11
+  {0xC1, 0xC1, 0x00, 0x1C, 0x1C, 0x1C, 0x00, 0xC1},  // 44: clustered level 12
+  {0xE3, 0xC1, 0x00, 0x1C, 0x1E, 0x1C, 0x00, 0xC1},  // 45: clustered level 13
+  {0xE3, 0xC1, 0x00, 0x1C, 0x3E, 0x1C, 0x00, 0xC1},  // 46: clustered level 14
+  {0xE3, 0xC1, 0x08, 0x1C, 0x3E, 0x1C, 0x80, 0xC1},  // 47: clustered level 15
+  {0xE3, 0xC1, 0x88, 0x1C, 0x3E, 0x1C, 0x88, 0xC1},  // 48: clustered level 16
+  {0xE3, 0xC3, 0x88, 0x1E, 0x3E, 0x1C, 0x88, 0xE1},  // 49: clustered level 17
+  {0xE3, 0xC3, 0x88, 0x1E, 0x3E, 0x3C, 0x88, 0xE1},  // 50: clustered level 18
+  {0xE3, 0xC3, 0x88, 0x3E, 0x3E, 0x3C, 0x88, 0xE3},  // 51: clustered level 19
+  {0xE3, 0xE3, 0x88, 0x3E, 0x3E, 0x3E, 0x88, 0xE3},  // 52: clustered level 20
+  {0xE3, 0xE3, 0x8C, 0x3E, 0x3E, 0x3E, 0x98, 0xE3},  // 53: clustered level 21
+  {0xE3, 0xE3, 0xCC, 0x3E, 0x3E, 0x3E, 0x99, 0xE3},  // 54: clustered level 22
+  {0xE3, 0xE3, 0xCD, 0x3E, 0x3E, 0x3E, 0xD9, 0xE3},  // 55: clustered level 23
+  {0xE3, 0xE3, 0xEF, 0x3E, 0x3E, 0x3E, 0xF9, 0xE3},  // 56: clustered level 24
+  {0xE3, 0xE3, 0xFF, 0x3E, 0x3E, 0x3E, 0xFF, 0xE3},  // 57: clustered level 25
+  {0xE3, 0xF3, 0xFF, 0x3F, 0x3E, 0x7E, 0xFF, 0xE3},  // 58: clustered level 26
+  {0xE3, 0xF7, 0xFF, 0x3F, 0x3E, 0x7E, 0xFF, 0xF7},  // 59: clustered level 27
+  {0xE3, 0xF7, 0xFF, 0x7F, 0x3E, 0x7F, 0xFF, 0xFF},  // 60: clustered level 28
+  {0xF3, 0xF7, 0xFF, 0xFF, 0x3F, 0x7F, 0xFF, 0xFF},  // 61: clustered level 29
+  {0xF3, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF},  // 62: clustered level 30
+  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // 63: clustered level 31
+};
+
+namespace {
+
+constexpr int kPatRows = 64;
+constexpr int kPalRows = 32;
+constexpr int kKeysPerRow = 10;   // SHELX keywords per line of the record
+constexpr int kKeyWidth = 4;      // SHELX keywords are four characters wide
+constexpr int kExtFirst = 19;     // impext entries of line 33: 0..18
+constexpr int kExtLast = 22;      // and of line 49: 19..21
+constexpr int kTitleChars = 64;   // label font, title slot 0, text font: 63 characters
+constexpr int kTallyLimit = 10;   // configuration errors worth a warning in the log
+
+// The record as lines over the fields of the two blocks, for one direction. Values
+// that are not kept as they are written (pattern bytes, window flags, extensions read
+// all or nothing, the text-font parameters) go through the staging fields here.
+struct Deroda {
+  std::vector<SLine> lines;
+  int pat[kPatRows][8];
+  Str<5> ext[kExtLast];
+  int par[4];
+};
+
+// Formats of the configuration copy where they differ from the text file's.
+const char* cfgformat(int num)
+{
+  switch (num) {
+  case 1: return "%d %d %d %d %d %d %d %d %d %d";
+  case 23: return "%d %d %d %d";
+  case 26: return "%d %d %d %d %d";
+  case 27: return "%d %d %d %d %d %d %d %d";
+  case 30: return "%s";
+  case 31: return "%8.5f %8.5f ";
+  case 32: return "%5d %5d %5d %5d %5d %5d %5d %5d";
+  case 33: return "%s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s";
+  case 34: return "%d";
+  case 44: return " %d %d";
+  case 46: return "%d %d %d %d %d %d";
+  default: return nullptr;
+  }
+}
+
+void build(Deroda& d, bool cfg, bool writing)
+{
+  StateBlock& s = sb;
+  auto add = [&](int num, const char* fmt, Flds f, std::vector<Txt> t = {}, bool whole = false) {
+    SLine l;
+    l.num = num;
+    l.fmt = fmt;
+    if (cfg) {
+      if (const char* c = cfgformat(num)) {
+        l.fmt = c;
+      } else {
+        // The same text without its line end: kept in the table's storage below.
+        static std::vector<std::string> trimmed(50);
+        std::string& x = trimmed[static_cast<std::size_t>(num)];
+        x = fmt;
+        if (!x.empty() && x.back() == '\n') x.pop_back();
+        l.fmt = x.c_str();
+      }
+    }
+    l.f = std::move(f);
+    l.t = std::move(t);
+    l.whole = whole;
+    d.lines.push_back(std::move(l));
+  };
+  auto win = [&](int* w) {
+    return Flds{F(w[0]), F(w[1]), F(w[2]), F(w[3]), writing ? L(w[4] != 0 ? 1 : 0) : F(w[4])};
+  };
+  Fld tx = T("");
+
+  add(1, "%d %d %d %d %d %d %d %d %d %d \n",
+      {F(s.pslandscape), F(s.psdest), F(s.psmono), F(s.pictmono), F(s.prland), F(s.spare01), F(s.units),
+       F(s.rastfmt), F(s.rastbits), F(s.maxmem)});
+  add(2, "%f %f %f %f %f %f %f \n",
+      {F(s.devresx), F(s.devresy), F(s.pspaper[0]), F(s.pspaper[1]), F(s.pspaper[2]), F(s.pspaper[3]), F(s.psres)});
+  add(3, "%f %f %f %f %f %f %f %f \n",
+      {F(s.pictres), F(s.rastres), F(s.rastsize[0]), F(s.rastsize[1]), F(s.prframe[0]), F(s.prframe[1]),
+       F(s.prframe[2]), F(s.prframe[3])});
+  add(4, "%f %f %f %f %f %f %f %f\n",
+      {F(s.pictsize[0]), F(s.pictsize[1]), F(s.psframe[0]), F(s.psframe[1]), F(s.psframe[2]), F(s.psframe[3]),
+       F(s.gridcen[0]), F(s.gridcen[1])});
+  Flds tr1, tr2;
+  for (int k = 1; k <= 8; k++) tr1.push_back(F(s.pstransfer(k)));
+  for (int k = 9; k <= 11; k++) tr2.push_back(F(s.pstransfer(k)));
+  add(5, "%f %f %f %f %f %f %f %f \n", tr1);
+  add(6, "%f %f %f \n", tr2);
+  add(7, "%d %d %d %d %d %d %d %d \n",
+      {F(s.pltype), F(s.plpen), F(s.plpenmode), F(s.plspeed), F(s.pldest), F(s.plorient), F(s.spare07), F(s.plkind)});
+  add(8, "%f %f %f %f %f %f %f %f \n",
+      {F(s.plmax[0]), F(s.plmax[1]), F(s.plunits), F(s.plfinish[0]), F(s.plfinish[1]), F(s.plframe[0]),
+       F(s.plframe[1]), F(s.plborder)});
+  add(9, "%f %f \n", {F(s.plframe[2]), F(s.plframe[3])});
+  add(10, "%-s\n", {tx}, {TX(s.plname, true)}, true);
+  add(11, "%-s %-s %-s %-s %-s %-s %-s %-s\n", {tx, tx, tx, tx, tx, tx, tx, tx},
+      {TX(s.hpup, true), TX(s.hpdown, true), TX(s.hpterm, true), TX(s.hpraise, true), TX(s.hpspeed, true),
+       TX(s.hppen, true), TX(s.hpstart, true), TX(s.hpend, true)});
+  add(12, "%f %f %f %f %f %f \n",
+      {F(s.circdeg), F(cb.rotinc), F(s.scrres), F(s.gridint), F(cb.dispinc), F(cb.rescinc)});
+  add(13, "%f %f %f \n", {F(cb.netrad[0]), F(cb.netrad[1]), F(cb.netrad[2])});
+  add(14, "%d %d %d %d %d %d %d %d %d %d %d %d\n",
+      {F(cb.dispmode), F(cb.cartmode), F(cb.edgesinfaces), F(s.mono), F(s.picttype), F(cb.startmono), F(s.metric),
+       F(s.pspreview), F(s.sounds), F(s.gridpat), F(cb.gridpen), F(s.spare14)});
+  add(15, "%08lX %08lX %08lX\n", {Z(), Z(), F(s.colgrid)});
+  add(16, "%d %d %d %d\n", {F(s.proutype), F(s.psoutype), F(s.ploutype), F(s.pictdest)});
+  add(17, "%d %d %d %d %d %d %d %d %d %d \n",
+      {F(s.spare17[0]), F(s.spare17[1]), F(s.autoreplot), Z(), Z(), F(s.labfontsize2), F(s.pscustom),
+       F(s.hidelines), F(s.listangles), F(cb.listdetail)});
+  add(18, "%f %f \n", {ZD(), ZD()});
+  add(19, "%-s\n", {tx}, {TX(cb.labfontname, true)}, true);
+  add(20, "%-s\n", {tx}, {TX(cb.xtltitle(0), true)}, true);
+  add(21, "%s %s\n", {tx, tx}, {TX(s.plport, true), TX(s.psport, true)});
+  Flds sp22;
+  for (int& v : s.spare22) sp22.push_back(F(v));
+  add(22, "%d %d %d %d %d %d %d %d\n", sp22);
+  add(23, " %d %d %d %d \n", {F(s.spare23[0]), F(s.spare23[1]), F(s.spare23[2]), F(s.barleft)});
+  for (int k = 1; k <= kPatRows; k++) {
+    Flds row;
+    for (int b = 0; b < 8; b++) row.push_back(F(d.pat[k - 1][b]));
+    add(24, cfg ? "%4u%4u%4u%4u%4u%4u%4u%4u" : "%4u%4u%4u%4u%4u%4u%4u%4u\n", row);
+    d.lines.back().row = k;
+  }
+  for (int k = 1; k <= kPalRows; k++) {
+    auto& c = cb.palette[(k - 1) / 16][(k - 1) % 16];
+    add(25, cfg ? "%4d%4d%4d" : "%4d%4d%4d\n", {F(c[0]), F(c[1]), F(c[2])});
+    d.lines.back().row = k;
+  }
+  add(26, " %d %d %d %d %d\n", {F(s.pictbackgr), F(s.psbackgr), F(s.prdirectps), F(s.prbitmap), F(s.pictdepth)});
+  add(27, " %d %d %d %d %d %d %d %d\n",
+      {F(s.dblbuf), F(s.prcolor), F(s.prbackgr), F(cb.contdelay), F(cb.contaxis), F(s.listextra), F(s.anawhite),
+       F(cb.showcpedges)});
+  add(28, "%f %f\n", {F(s.continc), F(s.stangbar)});
+  add(29, "%08lX %08lX\n", {F(s.anacol[1]), F(s.anacol[0])});
+  add(30, " %s\n", {tx}, {TX(s.workdir)}, true);
+  add(31, " %8.5f %8.5f \n", {F(s.gridcen[0]), F(s.gridcen[1])});
+  add(32, " %5d %5d %5d %5d %5d %5d %5d %5d\n",
+      {F(s.autoreplot), F(s.barright), F(cb.shadeon), F(s.cursorkind), F(s.spare32), F(s.impsym),
+       F(s.impdefaults), F(s.cursormode)});
+  Flds e33;
+  std::vector<Txt> t33;
+  for (int k = 0; k < kExtFirst; k++) {
+    e33.push_back(tx);
+    t33.push_back(TX(writing ? s.impext[k] : d.ext[k], true));
+  }
+  add(33, " %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s\n", e33, t33);
+  add(34, " %d\n", {F(s.nkeyword)});
+  add(35, "", {});  // the keyword rows: see keyrows
+  add(36, " %d %d %d %d %d\n", win(s.initwin));
+  add(37, " %d %d %d %d %d\n", win(s.grxwin));
+  add(38, " %d %d %d %d %d\n", win(s.outwin));
+  add(39, " %d %d %d %d %d\n", win(s.secwin));
+  add(40, "%s\n", {tx}, {TX(s.lastdir)}, true);
+  add(42, " %d %f %f %f %f\n", {F(s.paperid), F(s.margins[0]), F(s.margins[1]), F(s.margins[2]), F(s.margins[3])});
+  add(43, " %d %d %d %d %d\n", win(s.txtwin));
+  if (cfg)
+    add(44, "", {F(s.impchoice), F(s.lstfsize)});
+  else
+    add(44, " %d\n", {F(s.impchoice)});
+  add(45, " %f %f %f %f %d %d %d %d \n",
+      {F(s.movsize[0]), F(s.movsize[1]), F(s.movstep), F(s.movtotal), F(s.movaxis), F(s.movfps), F(s.movdpu),
+       F(s.movpix)});
+  if (cfg)
+    add(46, "", {F(s.nosave), F(s.autocalc), F(s.drawmode), F(cb.modelmode), F(s.rotquery), F(s.hwgl)});
+  else
+    add(46, "%d %d\n", {F(s.nosave), F(s.autocalc)});
+  Fld pars[4] = {F(d.par[0]), F(d.par[1]), F(d.par[2]), F(d.par[3])};
+  add(47, " %d %d %d %d %d\n", {F(s.txtfont.size), pars[0], pars[1], pars[2], pars[3]});
+  add(48, "%-s\n", {tx}, {Txt{s.txtfont.face.s, kTitleChars}}, true);
+  add(49, " %s %s %s\n", {tx, tx, tx},
+      {TX(writing ? s.impext[19] : d.ext[19], true), TX(writing ? s.impext[20] : d.ext[20], true),
+       TX(writing ? s.impext[21] : d.ext[21], true)});
+  // The label font and title slot 0 hold 63 characters in the record.
+  for (SLine& l : d.lines)
+    if (l.num == 19 || l.num == 20) l.t[0].size = kTitleChars;
+}
+
+void stage(Deroda& d)
+{
+  for (int k = 0; k < kPatRows; k++)
+    for (int b = 0; b < 8; b++) d.pat[k][b] = sb.patstore[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)];
+  for (int k = 0; k < kExtLast; k++) d.ext[k] = sb.impext[static_cast<std::size_t>(k)].c_str();
+  for (int k = 0; k < 4; k++) d.par[k] = sb.txtfont.par[k];
+}
+
+// The nkeyword read from a record, bounded by the keyword table.
+void boundkeywords()
+{
+  if (sb.nkeyword > kMaxKeyword) {
+    limitwarn(kMaxKeyword, "SHELX keywords");
+    sb.nkeyword = kMaxKeyword;
+  }
+  if (sb.nkeyword < 0) sb.nkeyword = 0;
+}
+
+// What a line read with n values sets beyond its fields.
+void afterline(Deroda& d, const SLine& l, int n)
+{
+  switch (l.num) {
+  case 2:
+    if (n > 0) settingsfallbacks();
+    break;
+  case 14:
+    if (n > 0) {
+      sb.mono = cb.startmono;
+      sb.unitfac = sb.metric ? sb.cmperin : 1.0;
+    }
+    break;
+  case 24:
+    for (int b = 0; b < 8; b++)
+      sb.patstore[static_cast<std::size_t>(l.row - 1)][static_cast<std::size_t>(b)] =
+          static_cast<unsigned char>(d.pat[l.row - 1][b] & 255);
+    break;
+  case 25:
+    for (int c = 0; c < 3; c++) {
+      int& v = cb.palette[(l.row - 1) / 16][(l.row - 1) % 16][c];
+      v = v < 0 ? 0 : v > 255 ? 255 : v;
+    }
+    break;
+  case 30:
+    if (n > 0) sb.lastdir = sb.workdir.c_str();
+    break;
+  case 33:
+    if (n == kExtFirst)
+      for (int k = 0; k < kExtFirst; k++) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
+    break;
+  case 34:
+    boundkeywords();
+    break;
+  case 36: sb.initwin[4] = sb.initwin[4] != 0; break;
+  case 37: sb.grxwin[4] = sb.grxwin[4] != 0; break;
+  case 38: sb.outwin[4] = sb.outwin[4] != 0; break;
+  case 39: sb.secwin[4] = sb.secwin[4] != 0; break;
+  case 43: sb.txtwin[4] = sb.txtwin[4] != 0; break;
+  case 47:
+    if (n == 5)
+      for (int k = 0; k < 4; k++) sb.txtfont.par[k] = d.par[k];
+    break;
+  case 48:
+    if (n > 0 && sb.txtfont.face == "*") sb.txtfont.face = "courier";
+    break;
+  case 49:
+    if (n == kExtLast - kExtFirst)
+      for (int k = kExtFirst; k < kExtLast; k++) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
+    break;
+  default: break;
+  }
+}
+
+// The stored keyword, without the blanks that pad it to four characters.
+std::string keyword(int k)
+{
+  std::string w = sb.keywords(k).c_str();
+  while (!w.empty() && w.back() == ' ') w.pop_back();
+  return w;
+}
+
+// Keyword rows as written: row r holds keywords 10 (r - 1) + 1 to 10 r, each " %s".
+std::vector<std::string> keyrows()
+{
+  std::vector<std::string> rows;
+  int n = sb.nkeyword < 0 ? 0 : sb.nkeyword > kMaxKeyword ? kMaxKeyword : sb.nkeyword;
+  std::string row;
+  for (int k = 1; k <= n; k++) {
+    row += " " + keyword(k);
+    if (k % kKeysPerRow == 0 || k == n) {
+      rows.push_back(row);
+      row.clear();
+    }
+  }
+  return rows;
+}
+
+void loaddefaults()
+{
+  for (int k = 0; k < kPatRows; k++)
+    for (int b = 0; b < 8; b++)
+      sb.patstore[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)] = patdefault[k][b];
+  defpalette();
+}
+
+// The end of both readers: the stereo angle, the stored patterns into the drawing's
+// table (also on the first run, so that black edges do not draw white), and the
+// working values of zero resolutions.
+void finishread()
+{
+  if (sb.stangle == 0.0) sb.stangle = sb.stangbar;
+  cb.patbits = sb.patstore;
+  settingsfallbacks();
+  sb.derodaok = 1;
+}
+
+std::string key(const SLine& l)
+{
+  char buf[40];
+  if (l.row > 0)
+    std::snprintf(buf, sizeof buf, "deroda/line%d_%d", l.num, l.row);
+  else
+    std::snprintf(buf, sizeof buf, "deroda/line%02d", l.num);
+  return buf;
+}
+
+}  // namespace
+
+void settingsfallbacks()
+{
+  if (sb.circdeg == 0.0) sb.circdeg = 8.0;
+  cb.circstep = sb.degrad * sb.circdeg;
+  if (sb.plunits == 0.0) sb.plunits = 250.0;
+  if (sb.devresx == 0.0) sb.devresx = 300.0;
+  if (sb.devresy == 0.0) sb.devresy = 300.0;
+  if (sb.scrres == 0.0) sb.scrres = 72.0;
+  sb.devaspect = sb.devresy / sb.devresx;
+}
+
+void readderoda()
+{
+  loaddefaults();
+  char path[512];
+  std::FILE* fp = startpath(path, sizeof path, "DERODA") ? std::fopen(path, "r") : nullptr;
+  if (fp) {
+    Deroda d;
+    stage(d);
+    build(d, false, false);
+    Src src(fp);
+    for (const SLine& l : d.lines) {
+      if (l.num == 35) {
+        bool ok = true;
+        for (int k = 1; k <= sb.nkeyword && ok; k++) {
+          char w[8];
+          ok = src.getword(w, sizeof w);
+          if (!ok) break;
+          // Held four characters wide, as the import compares them.
+          Str<5>& slot = sb.keywords(k);
+          slot = w;
+          while (static_cast<int>(std::strlen(slot.s)) < kKeyWidth) std::strcat(slot.s, " ");
+        }
+        if (!ok) break;
+        continue;
+      }
+      int n = readvals(src, l);
+      afterline(d, l, n);
+      bool all = l.num == 42 || l.num == 44 || l.num == 45 || l.num == 46 || l.num == 47;
+      if (l.num == 26 || l.num == 33 || l.num == 49) continue;
+      if (n == 0 || (all && n < nvals(l))) break;
+    }
+    std::fclose(fp);
+  }
+  finishread();
+}
+
+void writederoda()
+{
+  if (!sb.derodaok) return;
+  char path[512];
+  if (!startpath(path, sizeof path, "DERODA")) {
+    msgbox("Error writing DERODA file");
+    return;
+  }
+  Deroda d;
+  stage(d);
+  build(d, false, true);
+  AtomicFile out(path);
+  for (const SLine& l : d.lines) {
+    if (l.num == 35) {
+      for (const std::string& r : keyrows()) out.put((r + "\n").c_str());
+      continue;
+    }
+    std::string s = fmtline(l);
+    out.put(s.c_str());
+  }
+  if (!out.ok() || !out.commit()) msgbox("Error writing DERODA file");
+}
+
+bool cfgreadscr()
+{
+  std::string v;
+  if (!cfgget("deroda/beginningderoda", v)) return false;
+  loaddefaults();
+  Deroda d;
+  stage(d);
+  build(d, true, false);
+  int missing = 0;
+  int short_ = 0;
+  for (const SLine& l : d.lines) {
+    if (l.num == 35) {
+      int rows = (sb.nkeyword - 1) / kKeysPerRow + 1;
+      for (int r = 1; r <= rows; r++) {
+        char k[40];
+        std::snprintf(k, sizeof k, "deroda/line35_%d", r);
+        if (!cfgget(k, v)) {
+          missing++;
+          continue;
+        }
+        Src src(v);
+        for (int i = 1; i <= kKeysPerRow; i++) {
+          int slot = kKeysPerRow * (r - 1) + i;
+          char w[8];
+          if (slot > kMaxKeyword || !src.getword(w, sizeof w)) break;
+          sb.keywords(slot) = w;
+        }
+      }
+      continue;
+    }
+    if (!cfgget(key(l).c_str(), v)) {
+      missing++;
+      continue;
+    }
+    Src src(v);
+    int n = readvals(src, l);
+    if (n < nvals(l)) short_++;
+    if (l.num == 26 && n == 0) sb.pictbackgr = sb.psbackgr = 0;
+    afterline(d, l, n);
+  }
+  char msg[120];
+  if (missing > kTallyLimit) {
+    std::snprintf(msg, sizeof msg, "%d errors in reading DERODA part of Config file - may be invalid", missing);
+    ui::log(msg);
+  }
+  if (short_ > kTallyLimit) {
+    std::snprintf(msg, sizeof msg, "%d errors in converting lines in DERODA part of Config file - may be invalid",
+                  short_);
+    ui::log(msg);
+  }
+  finishread();
+  return true;
+}
+
+void cfgwritescr()
+{
+  Deroda d;
+  stage(d);
+  build(d, true, true);
+  bool ok = cfgput("deroda/beginningderoda", "present");
+  for (const SLine& l : d.lines) {
+    if (!ok) break;
+    if (l.num == 35) {
+      std::vector<std::string> rows = keyrows();
+      for (std::size_t r = 1; r <= rows.size() && ok; r++) {
+        char k[40];
+        std::snprintf(k, sizeof k, "deroda/line35_%zu", r);
+        ok = cfgput(k, rows[r - 1]);
+      }
+      continue;
+    }
+    ok = cfgput(key(l).c_str(), fmtline(l));
+  }
+  if (!ok) msgbox("Error writing DERODA part of Config file");
+}
+
+}  // namespace vx

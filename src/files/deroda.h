@@ -1,0 +1,27 @@
+// DERODA, the program-wide settings record (output devices, preferences, window
+// positions, import tables, movie settings, fonts, b/w patterns, palettes,
+// directories), in its two copies: the text file "DERODA" in the start-up directory
+// and the "deroda/" section of the per-user configuration.
+#pragma once
+
+namespace vx {
+
+// The built-in b/w pattern table: 64 patterns of eight rows, top row first, the most
+// significant bit the leftmost pixel, a set bit black.
+extern const unsigned char patdefault[64][8];
+
+// Reads the text file; never reports. Fields after the last line read keep their values.
+void readderoda();
+// Writes the text file, only once a DERODA copy was read since start-up.
+void writederoda();
+// Reads the configuration section; false (nothing changed) when there is none.
+bool cfgreadscr();
+// Writes the configuration section.
+void cfgwritescr();
+
+// Zero device resolutions, plotter units, screen resolution and circle step become
+// their working values (300, 300 dpi, 250 units per inch, 72 dpi, 8 degrees), and
+// devaspect and circstep follow; no stored record may leave a zero here.
+void settingsfallbacks();
+
+}  // namespace vx

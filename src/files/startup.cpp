@@ -1,0 +1,457 @@
+#include "files/startup.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "core/textutil.h"
+#include "files/defaults.h"
+#include "files/deroda.h"
+
+namespace vx {
+
+namespace {
+
+// The SHELX instruction keywords the structure import skips, in the import's order.
+constexpr const char* kShelxKeywords[] = {
+    "ZERR", "SFAC", "DISP", "UNIT", "L.S.", "ACTA", "OMIT", "ANIS", "WGHT", "DFIX", "EXTI", "CONF",
+    "FMAP", "PLAN", "HFIX", "EQIV", "RTAB", "MPLA", "FVAR", "LAUE", "REM",  "MORE", "TIME", "EADP",
+    "RESI", "MOVE", "AFIX", "LIST", "SIZE", "TEMP", "WPDB", "BOND", "SPEC", "DELU", "CHIV", "SAME",
+    "SAMU", "BIND", "FREE", "PART", "SUMP", "SWAT", "BASF", "FRAG", "FEND", "GRID", "MOLE", "TWIN",
+    "MERG", "SHEL", "CGLS", "DAMP", "SLIM", "FLAT", "BLOC", "SIMU", "ISOR", "SADI", "CONN", "BUMP",
+    "DEFS", "FACE", "EMPI", "HOPE", "DMAT", "SKIP", "$H"};
+
+// Clinographic view: turned about the vertical by -18.4 degrees, then tipped about
+// the horizontal by 9.5 degrees (the textbook clinographic projection).
+constexpr double kClinoTurn = -18.4;
+constexpr double kClinoTip = 9.5;
+
+void set4(double* v, double a, double b, double c, double d)
+{
+  v[0] = a;
+  v[1] = b;
+  v[2] = c;
+  v[3] = d;
+}
+
+void setwin(int* w)
+{
+  const int r[5] = {30, 30, 500, 400, 0};
+  std::memcpy(w, r, sizeof r);
+}
+
+void keywordsandtwins()
+{
+  sb.nkeyword = static_cast<int>(std::size(kShelxKeywords));
+  for (int k = 1; k <= sb.nkeyword; k++) sb.keywords(k) = kShelxKeywords[k - 1];
+  cb.twinscaleon = 0;
+  cb.twinscalex = 1e-5;
+  for (int t = 1; t <= kMaxCp; t++) {
+    cb.twinparent(t) = 0;
+    cb.twinscale(t) = 1.0 - t * 1e-5;
+  }
+  sb.colblack = rgbpack(0, 0, 0);
+  cb.colwhite = rgbpack(255, 255, 255);
+  for (int p = 0; p <= 15; p++) cb.patgrey[static_cast<std::size_t>(p)] = 255 - 17 * p;
+}
+
+void view3d()
+{
+  sb.movaxis = 2;
+  sb.movfps = 15;
+  sb.movstep = 1.0;
+  sb.movtotal = 9.1;
+  sb.movdpu = 72;
+  sb.movpix = 3;
+  sb.movsize[0] = sb.movsize[1] = 4.0;
+  cb.axlabscale = 1.3;
+  sb.rescale = 1.0;
+  cb.altorient = 0;
+  cb.symsize = 0.24;
+  sb.glsubdiv = 3;
+  sb.glpointdist = 6.0;
+  sb.glpointlight = 0;
+  sb.fitmarg = 0.96;
+  cb.axinscale = 1;
+  cb.axlabels = 0;
+  cb.axdispz = 0.0;
+  cb.axpersp = 0;
+  sb.spherefit = 1;
+  cb.mirsymb = 0;
+  cb.mirropacity = 0.4;
+  cb.symaxrad = 0.02;
+  cb.symaxcyl = 1;
+  cb.showsym = 1;
+  cb.xtlcolors = 1;
+  cb.symaxscale = 1.0;
+  cb.mirscale = 0.7;
+  cb.xtlscale3d = 0.6;
+  cb.mirthick = 0.01;
+  const double mat[5] = {1.0, 0.3, 0.0, 0.2, 20.0};  // diffuse, specular, emission, ambient, shininess
+  std::memcpy(cb.matedge, mat, sizeof mat);
+  std::memcpy(cb.matface, mat, sizeof mat);
+  cb.glfacecol = 0;
+  cb.glopacity = 0.5;
+  cb.glradius = 0.02;
+  cb.glcyl = 0;
+  cb.gledges = 1;
+  cb.glfaces = 1;
+  cb.rotpending = 0;
+  sb.quadstereo = 0;
+
+  cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 6;
+  cb.sgnum = 0;
+  cb.sgvol1 = 0;
+  cb.sgentry = 0;
+  cb.dhfunc = 0;
+  cb.dhk = 1.0;
+  cb.sghm = "P1";
+  cb.sghall = "";
+  cb.sgnumstr = "";
+  cb.dhnforms = 20;
+
+  cb.strilen = 0.3;
+  cb.strigap = 0.2;
+  cb.strirand = 1;
+  cb.strixtl(1) = 0;
+  cb.strispace(1) = 0.1;
+  cb.strihkl(1, 1) = 1;
+  cb.strihkl(2, 1) = 0;
+  cb.strihkl(3, 1) = 0;
+  cb.stridir(1, 1) = 0;
+  cb.stridir(2, 1) = 1;
+  cb.stridir(3, 1) = 0;
+  cb.maxstri = kMaxStri;
+  cb.keeprep = 0;
+}
+
+void frames()
+{
+  sb.maxmem = 4000;
+  set4(sb.prframe, 4.0, 4.0, 0.0, 0.0);
+  sb.pictsize[0] = sb.pictsize[1] = 4.0;
+  sb.rastsize[0] = sb.rastsize[1] = 4.0;
+  set4(sb.plframe, 4.0, 4.0, 0.0, 0.0);
+  set4(sb.psframe, 4.0, 4.0, 0.0, 0.0);
+  sb.scalemode = 1;
+  sb.autocen = 0;
+  sb.scalepr = sb.scalepl = sb.scalescr = 1.0;
+  cb.linewscr = cb.linewout = 0.0;
+}
+
+void crystaldisplay()
+{
+  const int white = rgbpack(255, 255, 255);
+  cb.clinoinit = 1;
+  sb.persp = 0;
+  cb.backedges = 0;
+  cb.showaxes = 0;
+  cb.shadezones = 16;
+  cb.axdashed = 0;
+  cb.zonesectors = 1;
+  cb.secflag = 0;
+  cb.secscale = 0;
+  cb.zonegrowth = 0;
+  cb.zonepause = 0;
+  cb.sectype = 0;
+  cb.markzones = 0;
+  cb.markzint = 10;
+  for (int* p : {&cb.patfront, &cb.patback, &cb.pataxes, &cb.penfront, &cb.penback, &cb.penaxes, &cb.patnet,
+                 &cb.patlower, &cb.patupper, &cb.pennet, &cb.penupper, &cb.penlower, &cb.patsec1, &cb.patsec2,
+                 &cb.patsector, &cb.pensec1, &cb.pensec2, &cb.pensector, &cb.patsecback, &cb.pensecback,
+                 &cb.markzpat, &cb.markzpen})
+    *p = 15;
+  cb.patimag = 6;
+  cb.penimag = 1;
+  sb.bgcolor = white;
+  sb.perspdist = 40.0;
+  sb.dashlength = 0.2;
+  sb.dashratio = 0.5;
+  sb.stangle = 3.0;
+  cb.axislen = 0.5;
+  cb.axscale = 0.5;
+  cb.darkangle = 110.0;
+  cb.darkshade = 0.0;
+  cb.sechgt = 0.0;
+  cb.lightdir[0] = 0.904534;  // (3, -1, 1) / sqrt(11)
+  cb.lightdir[1] = -0.301511;
+  cb.lightdir[2] = 0.301511;
+  cb.labels = 0;
+  cb.labfontsize = 12;
+  cb.labparen = 0;
+  cb.labsigns = 0;
+  cb.labback = 0;
+  cb.labelpen = 1;
+  cb.labelopaque = 0;
+  cb.laboffx = cb.laboffy = 0.0;
+  cb.collabfront = cb.collabback = rgbpack(0, 0, 0);
+  cb.labfontname = "Monaco";
+  cb.interedges = 1;
+  cb.nzones = 10;
+  cb.zonetotal = 1.0;
+  cb.zoneinterval = 0.1;
+  sb.axdisp[0] = sb.axdisp[1] = 0.0;
+}
+
+void devices()
+{
+  sb.pslandscape = 1;
+  sb.psdest = 0;
+  sb.psmono = 1;
+  sb.pspreview = 0;
+  sb.psoutype = 1;
+  sb.pscustom = 0;
+  sb.psbackgr = 0;
+  sb.psres = 300.0;
+  set4(sb.pspaper, 8.5, 11.0, 0.25, 0.5);
+  // Custom transfer starts as the identity: entry k holds the grey sent for the level
+  // (k - 1) / 10, so 0.9 and white do not print black.
+  for (int k = 1; k <= 11; k++) sb.pstransfer(k) = (k - 1) / 10.0;
+  sb.psport = "LPT1";
+
+  sb.prland = 0;
+  sb.proutype = 1;
+  sb.prcolor = 0;
+  sb.prbackgr = 0;
+  sb.prdirectps = 0;
+  sb.prbitmap = 0;
+  sb.prpatterns = 1;
+
+  sb.pictmono = 1;
+  sb.picttype = 0;
+  sb.pictdest = 0;
+  sb.pictbackgr = 1;
+  sb.pictdepth = 0;
+  sb.pictres = 2540.0;
+  sb.rastfmt = 1;
+  sb.rastbits = 1;
+  sb.rastres = 300.0;
+
+  sb.units = 2;
+  sb.metric = 0;
+  sb.cmperin = 2.54;
+  sb.unitfac = 1.0;
+  sb.unitname[0] = "in.";
+  sb.unitname[1] = "cm.";
+
+  sb.pltype = 2;
+  sb.plpen = 0;
+  sb.plpenmode = 0;
+  sb.plspeed = 30;
+  sb.pldest = 1;
+  sb.plorient = 1;
+  sb.plkind = 0;
+  sb.plmax[0] = 5182.0;
+  sb.plmax[1] = 3981.0;
+  sb.plfinish[0] = 0.0;
+  sb.plfinish[1] = 7962.0;
+  sb.plunits = 1021.0;
+  sb.plborder = 0.0;
+  sb.ploutype = 1;
+  sb.plname = "HPGL";
+  sb.hpup = "PU";
+  sb.hpdown = "PD";
+  sb.hpterm = ";";
+  sb.hpraise = "PU";
+  sb.hpspeed = "VS";
+  sb.hppen = "SP";
+  sb.hpstart = "IN";
+  sb.hpend = "SP0";
+  sb.plport = "COM1";
+  cb.plotclip = 1;
+}
+
+void preferences()
+{
+  const int black = rgbpack(0, 0, 0);
+  cb.rotinc = 90.0;
+  cb.dispinc = 1.0;
+  cb.rescinc = 5.0;
+  sb.hidelines = 0;
+  cb.dispmode = 0;
+  cb.cartmode = 0;
+  cb.edgesinfaces = 0;
+  sb.mono = 0;
+  cb.startmono = 0;
+  sb.sounds = 0;
+  sb.gridpat = 15;
+  cb.gridpen = 1;
+  sb.colgrid = black;
+  sb.gridint = 1.0;
+  sb.gridcen[0] = 1200.0;
+  sb.gridcen[1] = 1500.0;
+  sb.listangles = 0;
+  cb.listdetail = 0;
+  sb.listextra = 0;
+  sb.barleft = sb.barright = sb.barepi = sb.barxtl = 1;
+  sb.dblbuf = 1;
+  sb.hwgl = 0;
+  sb.stangbar = 1.5;
+  sb.autoreplot = 0;
+  cb.contdelay = 0;
+  sb.continc = 1.0;
+  cb.contaxis = 2;
+  sb.anawhite = 0;
+  sb.anabg = black;
+  sb.anacol[0] = rgbpack(255, 0, 0);
+  sb.anacol[1] = rgbpack(0, 0, 255);
+  cb.cursorfac = 1.02;
+  cb.netrad[0] = cb.netrad[1] = cb.netrad[2] = 0.05;
+  sb.cursormode = 0;
+  sb.cursorkind = 0;
+  sb.lstfsize = 10;
+  sb.dlgborder = 4;
+  sb.labfontsize2 = 12;
+  cb.xtltitle(0) = "Monaco";
+
+  sb.spare01 = 0;
+  sb.spare07 = 1;
+  sb.spare14 = 0;
+  sb.spare17[0] = sb.spare17[1] = 1;
+  const int s22[8] = {100, 100, 110, 110, 120, 120, 130, 130};
+  std::memcpy(sb.spare22, s22, sizeof s22);
+  sb.spare23[0] = sb.spare23[1] = sb.spare23[2] = 0;
+  sb.spare32 = 400;
+
+  setwin(sb.initwin);
+  setwin(sb.grxwin);
+  setwin(sb.outwin);
+  setwin(sb.secwin);
+  setwin(sb.txtwin);
+
+  cb.p3dscale = 10.0;
+  cb.p3dapply = cb.p3dsepstl = cb.p3dsepobj = cb.p3dtype = 0;
+}
+
+void modelstate()
+{
+  cb.nxtl = 0;
+  cb.curitem = 0;
+  cb.nfill = 0;
+  cb.orifile = 0;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+  // Alignment face (1 0 0) and vector [0 0 1] of the first relation.
+  cb.epirel(1, 1, 1, 1) = 1;
+  cb.epirel(2, 1, 1, 1) = 0;
+  cb.epirel(3, 1, 1, 1) = 0;
+  cb.epirel(1, 2, 1, 1) = 0;
+  cb.epirel(2, 2, 1, 1) = 0;
+  cb.epirel(3, 2, 1, 1) = 1;
+  cb.rotuvw[0] = 1;
+  cb.rotuvw[1] = cb.rotuvw[2] = 0;
+  sb.qrotvec[0] = 1.0;
+  sb.qrotvec[1] = sb.qrotvec[2] = 0.0;
+  cb.pghm = "1";
+  cb.pgschoen = "C1";
+  cb.symfile(1) = "";
+  sb.redraw = 0;
+  sb.calcstate = 0;
+  sb.devcode = 0;
+  sb.offscreen = 0;
+  sb.spinning = 0;
+  sb.outbusy = 0;
+  cb.rotlight = 0;
+  cb.strotang = 0.0;
+  cb.uniqaxis = 0;
+  sb.rotorig = 0;
+  sb.rotorigoff = 0;
+  cb.maxgrow = kMaxGrow;
+  cb.maxpatidx = 31;
+  cb.greysteps = 15.0;
+  sb.depthlevels = 31.9999;
+  cb.fillbright = 1.0;
+  sb.derodaok = 0;
+}
+
+// The anaglyph pair: red and the other colour, blue, green or cyan, in the order the
+// background wants (red first on black, second on white).
+void anaglyph()
+{
+  const int red = rgbpack(255, 0, 0);
+  const int blue = rgbpack(0, 0, 255);
+  const int green = rgbpack(0, 255, 0);
+  const int cyan = rgbpack(0, 255, 255);
+  int other = sb.anawhite ? sb.anacol[0] : sb.anacol[1];
+  int kind = other == blue ? blue : other == green ? green : cyan;
+  if (sb.anawhite) {
+    sb.anabg = rgbpack(255, 255, 255);
+    sb.anacol[1] = red;
+    sb.anacol[0] = kind;
+  } else {
+    sb.anabg = rgbpack(0, 0, 0);
+    sb.anacol[0] = red;
+    sb.anacol[1] = kind;
+  }
+}
+
+}  // namespace
+
+void initsettings()
+{
+  // 1. Built-in defaults.
+  keywordsandtwins();
+  view3d();
+  frames();
+  crystaldisplay();
+  devices();
+  preferences();
+  modelstate();
+
+  // 2, 3. The stored records.
+  if (!cfgreadscr()) readderoda();
+  if (!cfgreaddef()) {
+    readdefaults();
+    cfgwritedef();
+  }
+
+  // 4. Fonts.
+  deffont(sb.lblfont, 0);
+  deffont(sb.txtfont, 1);
+  if (cb.labfontsize < 0) cb.labfontsize = -cb.labfontsize;
+  if (sb.labfontsize2 < 0) sb.labfontsize2 = -sb.labfontsize2;
+
+  // 5. The data directory as stored.
+  cddata();
+
+  // 6. Not kept from one run to the next.
+  sb.dblbuf = 1;
+  cb.zonepause = 0;
+  cb.nxtl = 0;
+
+  // 8. Tolerances, constants and capacities.
+  initconstants();
+
+  // 9 - 11.
+  sb.origin[0] = sb.origin[1] = 0.0;
+  cb.aspect = 1.0;
+  settingsfallbacks();
+  sb.landscape = 0;
+
+  // 12. Clinographic matrix.
+  unitmat(sb.viewmat);
+  sb.rotaxis[0] = 0.0;
+  sb.rotaxis[1] = 0.0;
+  sb.rotaxis[2] = 1.0;
+  double turn = kClinoTurn;
+  rotview(turn);
+  sb.rotaxis[0] = 0.0;
+  sb.rotaxis[1] = 1.0;
+  sb.rotaxis[2] = 0.0;
+  double tip = kClinoTip;
+  rotview(tip);
+  // Row by row.
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) cb.clinomat[3 * i + j] = sb.viewmat[i + 3 * j];
+
+  // 13.
+  anaglyph();
+}
+
+}  // namespace vx

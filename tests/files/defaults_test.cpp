@@ -1,0 +1,94 @@
+#include "files/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "files/settings_support.h"
+#include "files/startup.h"
+
+namespace vx {
+namespace {
+
+using test::lines;
+using test::slurp;
+using test::spill;
+
+class DefaultsTest : public test::ModelTest {};
+
+TEST_F(DefaultsTest, OneCrystalGivesTheKnownLinesAndKeys)
+{
+  test::SettingsDir d("defaults-one");
+  initsettings();
+  cb.nxtl = 1;
+  writedefaults();
+  EXPECT_EQ(slurp(d.path("DEFAULTS")), slurp(std::string(VORIX_SOURCE_DIR) + "/data/DEFAULTS"));
+  cb.xtlcolor(1) = 0xABCDEF;
+  cb.labfontname = "  ";
+  writedefaults();
+  ASSERT_TRUE(cfgwritedef());
+  std::vector<std::string> l = lines(slurp(d.path("DEFAULTS")));
+  ASSERT_EQ(l.size(), 27u);
+  EXPECT_EQ(l[10], "0.904534 -0.301511 0.301511      0     0     0     0    12     1");
+  EXPECT_EQ(l[13], "*");
+  EXPECT_EQ(l[24], "ABCDEF");
+  EXPECT_EQ(d.entries("defaults").size(), 31u);
+  EXPECT_EQ(d.cfg->Read("defaults/line15", "x").utf8_string(), "  ");
+}
+
+TEST_F(DefaultsTest, ReadersNeverChangeTheCrystalCount)
+{
+  test::SettingsDir d("defaults-count");
+  initsettings();
+  ui.clear();  // the first start reports the missing DEFAULTS file
+  cb.nxtl = 1;
+  writedefaults();
+  cfgwritedef();
+  cb.nxtl = 3;
+  cb.markzint = 99;
+  readdefaults();
+  EXPECT_EQ(cb.nxtl, 3);
+  EXPECT_EQ(cb.markzint, 10);
+  cb.markzint = 99;
+  ASSERT_TRUE(cfgreaddef());
+  EXPECT_EQ(cb.nxtl, 3);
+  EXPECT_EQ(cb.markzint, 10);
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+TEST_F(DefaultsTest, CutFileIsReportedAndRewrittenWhole)
+{
+  test::SettingsDir d("defaults-cut");
+  initsettings();
+  cb.nxtl = 1;
+  writedefaults();
+  std::vector<std::string> l = lines(slurp(d.path("DEFAULTS")));
+  std::string cut;
+  for (int i = 0; i < 19; i++) cut += l[static_cast<std::size_t>(i)] + "\n";  // lines 01..20 (11 and 12 share one)
+  spill(d.path("DEFAULTS"), cut);
+  ui.clear();
+  readdefaults();
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Error reading DEFAULTS file");
+  EXPECT_EQ(lines(slurp(d.path("DEFAULTS"))).size(), 27u);
+}
+
+TEST_F(DefaultsTest, OversizedColourCountStaysInsideTheTable)
+{
+  test::SettingsDir d("defaults-big");
+  initsettings();
+  cb.nxtl = 1;
+  writedefaults();
+  std::vector<std::string> l = lines(slurp(d.path("DEFAULTS")));
+  l[19] = "1 1 25";  // line 21: 25 crystals
+  std::string text;
+  for (const auto& s : l) text += s + "\n";
+  spill(d.path("DEFAULTS"), text);
+  ui.clear();
+  readdefaults();  // one colour line where 25 are promised: reported, no write past the table
+  EXPECT_GE(ui.count("message"), 2);
+  EXPECT_EQ(cb.nxtl, 1);
+}
+
+}  // namespace
+}  // namespace vx

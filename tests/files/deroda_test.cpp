@@ -1,0 +1,174 @@
+#include "files/deroda.h"
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "files/startup.h"
+#include "files/settings_support.h"
+
+namespace vx {
+namespace {
+
+using test::lines;
+using test::slurp;
+using test::spill;
+
+class DerodaTest : public test::ModelTest {};
+
+// Built-in defaults through initsettings, with no record anywhere.
+void defaults(test::SettingsDir& d)
+{
+  (void)d;
+  initsettings();
+}
+
+TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
+{
+  test::SettingsDir d("deroda-defaults");
+  defaults(d);
+  writederoda();
+  cfgwritescr();
+  std::vector<std::string> l = lines(slurp(d.path("DERODA")));
+  ASSERT_EQ(l.size(), 148u);
+  EXPECT_EQ(l[0], "1 0 1 1 0 0 2 1 1 4000 ");
+  // Line 24 starts after 23 one-line records; its third row is pattern 2.
+  EXPECT_EQ(l[23 + 2], " 128   0   0   0   8   0   0   0");
+  // Line 36: after lines 01..34 less 24 and 25 (32 lines), 96 pattern and palette
+  // rows and seven keyword rows.
+  EXPECT_EQ(l[32 + 96 + 7], " 30 30 500 400 0");
+  EXPECT_EQ(l[32 + 96], " ZERR SFAC DISP UNIT L.S. ACTA OMIT ANIS WGHT DFIX");
+  EXPECT_EQ(l[32 + 96 + 6], " DEFS FACE EMPI HOPE DMAT SKIP $H");
+  auto e = d.entries("deroda");
+  EXPECT_EQ(e.size(), 149u);
+  EXPECT_EQ(e.front().first, "beginningderoda");
+  wxString v;
+  ASSERT_TRUE(d.cfg->Read("deroda/line35_7", &v));
+  EXPECT_EQ(v.utf8_string(), " DEFS FACE EMPI HOPE DMAT SKIP $H");
+  ASSERT_TRUE(d.cfg->Read("deroda/line01", &v));
+  EXPECT_EQ(v.utf8_string(), "1 0 1 1 0 0 2 1 1 4000");
+  ASSERT_TRUE(d.cfg->Read("deroda/line46", &v));
+  EXPECT_EQ(v.Freq(' '), 5);
+}
+
+TEST_F(DerodaTest, ShippedFileIsTheWriterOutput)
+{
+  test::SettingsDir d("deroda-shipped");
+  defaults(d);
+  // The shipped file names no directory: the program fills them in at its first exit.
+  sb.workdir = "";
+  sb.lastdir = "";
+  writederoda();
+  EXPECT_EQ(slurp(d.path("DERODA")), slurp(std::string(VORIX_SOURCE_DIR) + "/data/DERODA"));
+}
+
+// A record with distinctive values in many lines survives both copies byte for byte.
+void distinct()
+{
+  sb.devresx = 600;
+  sb.devresy = 1200;
+  sb.plname = "";
+  sb.hpterm = "";
+  sb.colgrid = 0xFF;
+  sb.grxwin[4] = 7;
+  sb.nkeyword = 3;
+  sb.keywords(1) = "AB";
+  sb.keywords(2) = "REM";
+  sb.keywords(3) = "$H";
+  sb.workdir = "/tmp/a dir";
+  sb.lastdir = "/tmp/other";
+  sb.txtfont.face = "Menlo";
+  sb.txtfont.size = 11;
+  sb.txtfont.par[0] = 70;
+  sb.impext[20] = "xyz";
+  cb.palette[1][15][2] = 77;
+  sb.patstore[63][7] = 0x5A;
+  cb.xtltitle(0) = "Title zero";
+  sb.movfps = 25;
+  sb.lstfsize = 13;
+  sb.hwgl = 1;
+}
+
+TEST_F(DerodaTest, TextAndConfigurationRoundTripsAreByteIdentical)
+{
+  test::SettingsDir d("deroda-roundtrip");
+  defaults(d);
+  distinct();
+  writederoda();
+  cfgwritescr();
+  std::string w1 = slurp(d.path("DERODA"));
+  auto c1 = d.entries("deroda");
+  // Overwrite what the records hold, then read each copy back and write it again.
+  sb.devresx = 1;
+  sb.nkeyword = 50;
+  sb.workdir = "x";
+  sb.txtfont.face = "y";
+  readderoda();
+  EXPECT_EQ(sb.devresy, 1200);
+  EXPECT_EQ(sb.devaspect, 2.0);
+  EXPECT_EQ(sb.grxwin[4], 1);
+  EXPECT_STREQ(sb.plname.c_str(), "");
+  EXPECT_STREQ(sb.keywords(2).c_str(), "REM ");  // held four wide from the text file
+  EXPECT_STREQ(sb.lastdir.c_str(), "/tmp/other");
+  writederoda();
+  EXPECT_EQ(slurp(d.path("DERODA")), w1);
+
+  sb.nkeyword = 50;
+  sb.workdir = "x";
+  cb.palette[1][15][2] = 0;
+  sb.lstfsize = 1;
+  ASSERT_TRUE(cfgreadscr());
+  EXPECT_STREQ(sb.keywords(3).c_str(), "$H");  // no environment expansion
+  EXPECT_STREQ(sb.workdir.c_str(), "/tmp/a dir");
+  EXPECT_EQ(cb.palette[1][15][2], 77);
+  EXPECT_EQ(sb.lstfsize, 13);
+  EXPECT_EQ(cb.patbits[63][7], 0x5A);
+  cfgwritescr();
+  EXPECT_EQ(d.entries("deroda"), c1);
+}
+
+TEST_F(DerodaTest, WriterWaitsForAReadAndReadersAlwaysFillThePatternTable)
+{
+  test::SettingsDir d("deroda-wait");
+  sb.derodaok = 0;
+  writederoda();
+  EXPECT_FALSE(std::ifstream(d.path("DERODA")).good());
+  EXPECT_EQ(ui.count("message"), 0);
+  // No file: defaults loaded, the drawing table filled too (black edges draw black).
+  sb.stangle = 0;
+  sb.stangbar = 1.5;
+  readderoda();
+  EXPECT_EQ(sb.derodaok, 1);
+  EXPECT_EQ(sb.stangle, 1.5);
+  EXPECT_EQ(cb.patbits[31][0], 0xFF);
+  EXPECT_EQ(sb.patstore[2][0], 0x80);
+  EXPECT_EQ(sb.devresx, 300.0);  // zero resolutions get their working values here too
+  EXPECT_FALSE(cfgreadscr());
+}
+
+TEST_F(DerodaTest, DamagedTextFilesAreBounded)
+{
+  test::SettingsDir d("deroda-damaged");
+  defaults(d);
+  writederoda();
+  std::vector<std::string> l = lines(slurp(d.path("DERODA")));
+  // Line 34 (the keyword count) claims far more keywords than the table holds.
+  std::string text;
+  for (std::size_t i = 0; i < l.size(); i++) text += (i == 32 + 96 - 1 ? std::string(" 100000") : l[i]) + "\n";
+  spill(d.path("DERODA"), text);
+  readderoda();
+  EXPECT_EQ(sb.nkeyword, 100);
+  ASSERT_GE(ui.count("message"), 1);
+  EXPECT_NE(ui.of("message").back().text.find("SHELX keywords"), std::string::npos);
+
+  // Garbled numbers and huge words: no crash, fields bounded.
+  spill(d.path("DERODA"), "1 2 x\n1e999 nan\n" + std::string(5000, 'W') + "\n");
+  sb.devresx = 0;
+  readderoda();
+  EXPECT_EQ(sb.pslandscape, 1);
+  EXPECT_EQ(sb.psdest, 2);
+  EXPECT_EQ(sb.devresx, 300.0);
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,90 @@
+#include "files/startup.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "files/defaults.h"
+#include "files/deroda.h"
+#include "files/settings_support.h"
+
+namespace vx {
+namespace {
+
+class StartupTest : public test::ModelTest {};
+
+TEST_F(StartupTest, NoRecordsGiveTheBuiltInDefaults)
+{
+  test::SettingsDir d("startup-none");
+  initsettings();
+  EXPECT_EQ(sb.nkeyword, 67);
+  EXPECT_STREQ(sb.keywords(21).c_str(), "REM");
+  EXPECT_STREQ(sb.keywords(67).c_str(), "$H");
+  EXPECT_DOUBLE_EQ(cb.twinscale(20), 1 - 20e-5);
+  EXPECT_EQ(sb.maxmem, 4000);
+  EXPECT_EQ(sb.plname, "HPGL");
+  EXPECT_EQ(sb.circdeg, 8.0);
+  EXPECT_EQ(sb.devresx, 300.0);
+  EXPECT_EQ(sb.devaspect, 1.0);
+  EXPECT_EQ(sb.derodaok, 1);
+  EXPECT_EQ(cb.nxtl, 0);
+  EXPECT_EQ(cb.maxface, 700);
+  EXPECT_EQ(sb.eps, 5e-7);
+  EXPECT_EQ(sb.bgcolor, 0xFFFFFF);
+  EXPECT_EQ(sb.anacol[0], 0xFF);
+  EXPECT_EQ(sb.anacol[1], 0xFF0000);
+  // The default transfer is the identity: level 0.0 -> 0.0, ..., 0.9 -> 0.9, white -> 1.0.
+  for (int k = 1; k <= 11; k++) EXPECT_DOUBLE_EQ(sb.pstransfer(k), (k - 1) / 10.0);
+  EXPECT_EQ(cb.patbits[31][0], 0xFF);  // black pattern drawn black on the first run
+  EXPECT_EQ(d.entries("defaults").size(), 31u);
+  EXPECT_EQ(d.cfg->Read("defaults/beginningdefaults", "").utf8_string(), "present");
+  // Clinographic matrix, checked against the two rotations composed independently.
+  double a = -18.4 * sb.degrad, b = 9.5 * sb.degrad;
+  double rz[3][3] = {{std::cos(a), -std::sin(a), 0}, {std::sin(a), std::cos(a), 0}, {0, 0, 1}};
+  double ry[3][3] = {{std::cos(b), 0, std::sin(b)}, {0, 1, 0}, {-std::sin(b), 0, std::cos(b)}};
+  double m[3][3] = {};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) m[i][j] += ry[i][k] * rz[k][j];
+  double det = 0;
+  for (int j = 0; j < 3; j++) det += m[0][j] * (m[1][(j + 1) % 3] * m[2][(j + 2) % 3] - m[1][(j + 2) % 3] * m[2][(j + 1) % 3]);
+  EXPECT_NEAR(det, 1.0, 1e-9);
+  double mm = 0, mt = 0;
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) {
+      mm = std::max(mm, std::fabs(cb.clinomat[3 * i + j] - m[i][j]));
+      mt = std::max(mt, std::fabs(cb.clinomat[3 * i + j] - m[j][i]));
+    }
+  EXPECT_LT(std::min(mm, mt), 1e-6);
+}
+
+TEST_F(StartupTest, StoredRecordsCannotChangeFixedValues)
+{
+  test::SettingsDir d("startup-fixed");
+  initsettings();
+  sb.circdeg = 0;
+  sb.devresx = 0;
+  sb.devresy = 600;
+  sb.dblbuf = 0;
+  cb.zonepause = 1;
+  cb.labfontsize = -14;
+  cfgwritescr();
+  cfgwritedef();
+  cb.maxface = 5;
+  sb.eps = 1;
+  initsettings();
+  EXPECT_EQ(sb.circdeg, 8.0);
+  EXPECT_DOUBLE_EQ(cb.circstep, 8 * sb.degrad);
+  EXPECT_EQ(sb.devresx, 300.0);
+  EXPECT_EQ(sb.devaspect, 2.0);
+  EXPECT_EQ(sb.dblbuf, 1);
+  EXPECT_EQ(cb.zonepause, 0);
+  EXPECT_EQ(cb.labfontsize, 14);
+  EXPECT_EQ(cb.maxface, 700);
+  EXPECT_EQ(sb.eps, 5e-7);
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,163 @@
+// The sample crystals of data/samples: each opens and calculates without a message,
+// every form shows, the crystal is a closed convex polyhedron, the set covers the
+// seven crystal systems, and the committed files are what the generator writes.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "files/datafile.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTol = 1e-7;
+
+const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples";
+
+std::vector<std::string> sampleFiles(const std::string& dir)
+{
+  std::vector<std::string> v;
+  if (fs::is_directory(dir))
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".vxm") v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::string slurp(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Crystal system of a point-group class code (1 triclinic .. 7 cubic).
+int systemOf(int cls)
+{
+  int c = cls > 100 ? cls - 100 : cls;
+  if (c <= 2) return 1;
+  if (c <= 5) return 2;
+  if (c <= 8) return 3;
+  if (c <= 13) return 4;  // trigonal
+  if (c <= 20) return 5;  // tetragonal
+  if (c <= 27) return 6;  // hexagonal
+  return 7;
+}
+
+// The model as the program starts, before a file is opened.
+void startmodel()
+{
+  clearmodel();
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+  // The clinographic view of the start-up (the samples ask for it): -18.4 degrees
+  // about z, then 9.5 about y.
+  unitmat(sb.viewmat);
+  double turn = -18.4;
+  sb.rotaxis[0] = 0.0, sb.rotaxis[1] = 0.0, sb.rotaxis[2] = 1.0;
+  rotview(turn);
+  turn = 9.5;
+  sb.rotaxis[0] = 0.0, sb.rotaxis[1] = 1.0, sb.rotaxis[2] = 0.0;
+  rotview(turn);
+  std::memcpy(cb.clinomat, sb.viewmat, sizeof cb.clinomat);
+}
+
+class Samples : public test::ModelTest {};
+
+TEST_F(Samples, EachOpensAndCalculatesWithoutAMessage)
+{
+  std::vector<std::string> files = sampleFiles(kSamples);
+  ASSERT_FALSE(files.empty()) << "no samples in " << kSamples;
+  std::set<int> systems;
+  int single = 0;
+  for (const std::string& name : files) {
+    SCOPED_TRACE(name);
+    startmodel();
+    ui.clear();
+    int status = -1;
+    readcryst(0, (kSamples + "/" + name).c_str(), status);
+    ASSERT_EQ(status, 0);
+    std::string title = cb.xtltitle(1).c_str();
+    EXPECT_GT(title.size(), 10u) << "a sample needs a proper title";
+    EXPECT_EQ(std::count(title.begin(), title.end(), '{'), std::count(title.begin(), title.end(), '}'))
+        << "title cut short: " << title;
+    bool plain = cb.ntwin == 0 && cb.nxtl == 1 && !cb.cartmode;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
+    EXPECT_EQ(ui.count("question"), 0);
+    if (!plain) continue;  // twins and epitaxy: opening without a message is all asked here
+    single++;
+    systems.insert(systemOf(cb.xtlclass(1)));
+
+    // Every form shows.
+    for (int f = cb.formfirst(1); f <= cb.formlast(1); f++)
+      EXPECT_EQ(cb.formon(f), 1) << "form " << f << " (" << cb.formhkl(f, 1) << " " << cb.formhkl(f, 2) << " "
+                                 << cb.formhkl(f, 3) << ") does not show";
+
+    // A closed convex polyhedron: corners on their faces and inside every other,
+    // V - E + F = 2 with F the faces that carry an edge.
+    int v = cb.cornlast(1) - cb.cornfirst(1) + 1;
+    int e = cb.edgelast(1) - cb.edgefirst(1) + 1;
+    std::set<int> showing;
+    for (int i = cb.edgefirst(1); i <= cb.edgelast(1); i++) {
+      showing.insert(cb.edgecf(3, i));
+      showing.insert(cb.edgecf(4, i));
+    }
+    EXPECT_EQ(v - e + int(showing.size()), 2) << "V " << v << " E " << e << " F " << showing.size();
+    EXPECT_EQ(cb.imagedges, 0) << "closed without bounding faces";
+    for (int c = cb.cornfirst(1); c <= cb.cornlast(1); c++) {
+      std::set<int> on;
+      for (int s = 1; s <= cb.cornnf(c); s++) on.insert(cb.cornface(s, c));
+      EXPECT_GE(on.size(), 3u) << "corner " << c;
+      for (int f = cb.facefirst(1); f <= cb.facelast(1); f++) {
+        double s = cb.facenorm(1, f) * cb.cornxyz(1, c) + cb.facenorm(2, f) * cb.cornxyz(2, c) +
+                   cb.facenorm(3, f) * cb.cornxyz(3, c) - cb.facedist(f);
+        if (on.count(f))
+          EXPECT_NEAR(s, 0.0, kTol) << "corner " << c << " face " << f;
+        else
+          EXPECT_LT(s, kTol) << "corner " << c << " outside face " << f;
+      }
+    }
+  }
+  EXPECT_GE(single, 12);
+  EXPECT_EQ(systems, (std::set<int>{1, 2, 3, 4, 5, 6, 7})) << "all seven crystal systems";
+}
+
+TEST_F(Samples, TheGeneratorWritesTheCommittedFilesByteForByte)
+{
+  std::string out = test::tempDir("mksamples");
+  std::string cmd = std::string("'") + VORIX_TOOLS_DIR + "/mksamples' '" + out + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::vector<std::string> made = sampleFiles(out);
+  ASSERT_GE(made.size(), 12u);
+  std::vector<std::string> committed = sampleFiles(kSamples);
+  for (const std::string& name : made) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(std::find(committed.begin(), committed.end(), name), committed.end()) << "not in data/samples";
+    std::string a = slurp(out + "/" + name), b = slurp(kSamples + "/" + name);
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << "data/samples/" << name << " differs from the generator's output";
+  }
+}
+
+}  // namespace
+}  // namespace vx

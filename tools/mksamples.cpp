@@ -20,6 +20,7 @@
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "files/datafile.h"
+#include "files/startup.h"
 
 namespace {
 
@@ -134,86 +135,11 @@ const std::vector<Sample>& samples()
   return list;
 }
 
-// The display settings a new crystal starts with: the program's built-in start-up
-// defaults, for the fields the data file carries.
-void displaydefaults()
-{
-  const int white = rgbpack(255, 255, 255);
-  sb.scalemode = 1;
-  sb.autocen = 0;
-  sb.persp = 0;
-  cb.backedges = 0;
-  cb.showaxes = 0;
-  cb.shadezones = 16;
-  cb.axdashed = 0;
-  for (int* p : {&cb.patfront, &cb.patback, &cb.pataxes, &cb.penfront, &cb.penback, &cb.penaxes, &cb.patnet,
-                 &cb.patlower, &cb.patupper, &cb.pennet, &cb.penupper, &cb.penlower, &cb.patsec1, &cb.patsec2,
-                 &cb.patsector, &cb.pensec1, &cb.pensec2, &cb.pensector, &cb.patsecback, &cb.pensecback,
-                 &cb.markzpat, &cb.markzpen})
-    *p = 15;
-  cb.patimag = 6;
-  cb.penimag = 1;
-  sb.bgcolor = white;
-  sb.scalepr = sb.scalepl = sb.scalescr = 1.0;
-  cb.linewscr = cb.linewout = 0.0;
-  sb.axdisp[0] = sb.axdisp[1] = 0.0;
-  sb.perspdist = 40.0;
-  sb.dashlength = 0.2;
-  sb.dashratio = 0.5;
-  sb.stangle = 3.0;
-  cb.axislen = 0.5;
-  cb.axscale = 0.5;
-  cb.darkangle = 110.0;
-  cb.darkshade = 0.0;
-  cb.lightdir[0] = 0.904534;
-  cb.lightdir[1] = -0.301511;
-  cb.lightdir[2] = 0.301511;
-  cb.labfontsize = 12;
-  cb.labelpen = 1;
-  cb.labfontname = "Monaco";
-  cb.interedges = 1;
-  cb.zonesectors = 1;
-  cb.nzones = 10;
-  cb.markzint = 10;
-  cb.zonetotal = 1.0;
-  cb.zoneinterval = 0.1;
-  sb.anabg = 0;
-  sb.anacol[0] = rgbpack(255, 0, 0);
-  sb.anacol[1] = rgbpack(0, 0, 255);
-  cb.axinscale = 1;
-  cb.symsize = 0.24;
-  sb.rescale = 1.0;
-  cb.axlabscale = 1.3;
-  cb.glfaces = cb.gledges = 1;
-  cb.glradius = 0.02;
-  cb.showsym = 1;
-  cb.symaxcyl = 1;
-  cb.xtlcolors = 1;
-  const double mat[5] = {1.0, 0.3, 0.0, 0.2, 20.0};  // diffuse, specular, emission, ambient, shininess
-  for (int i = 0; i < 5; i++) cb.matedge[i] = cb.matface[i] = mat[i];
-  cb.glopacity = 0.5;
-  cb.mirropacity = 0.4;
-  cb.symaxrad = 0.02;
-  cb.symaxscale = 1.0;
-  cb.mirscale = 0.7;
-  cb.xtlscale3d = 0.6;
-  cb.mirthick = 0.01;
-  cb.twinscalex = 1e-5;
-  cb.p3dscale = 10.0;
-  cb.clinoinit = 1;
-  cb.strirand = 1;
-  cb.strilen = 0.3;
-  cb.strigap = 0.2;
-  cb.dhk = 1.0;
-  cb.dhnforms = 20;
-  cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 6;
-  cb.sghm = "P1";
-}
-
 void load(const Sample& s)
 {
+  // The display settings a new crystal starts with: the built-in start-up defaults.
   clearmodel();
-  displaydefaults();
+  initdefaults();
   cb.nxtl = 1;
   cb.ixtl = 1;
   cb.xtltitle(1) = s.title;

@@ -25,6 +25,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "files/datafile.h"
+#include "files/startup.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr int kExitCalculated = 0;
 constexpr int kExitReadFailed = 1;
 constexpr int kExitAborted = 2;
 constexpr int kExitUsage = 3;
-
-// The clinographic tilt of the start-up: -18.4 degrees about z, then 9.5 about y.
-constexpr double kClinoTurnZ = -18.4;
-constexpr double kClinoTurnY = 9.5;
 
 // Answers every question the same way and reports everything on standard error.
 class Seam : public ui::Backend {
@@ -67,29 +64,13 @@ private:
   bool yes_;
 };
 
-// The model as the program has it before its first file is opened: the fields a
-// calculation depends on, as the start-up defaults give them. The user's stored
-// settings are deliberately not read, so the output depends on the file alone.
+// The model as the program has it before its first file is opened, with every
+// setting at its built-in value. The user's stored settings are deliberately not
+// read, so the output depends on the file alone.
 void startmodel()
 {
   clearmodel();
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = 0;
-  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
-  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
-  cb.maxstri = 20;
-  for (int t = 1; t <= cb.maxcp; t++) cb.twinscale(t) = 1.0 - t * 1e-5;
-  cb.twinscalex = 1e-5;
-  // Clinographic viewing matrix, derived as at start-up; a file that asks for the
-  // clinographic view is shown through it.
-  unitmat(sb.viewmat);
-  double turn = kClinoTurnZ;
-  sb.rotaxis[0] = 0.0, sb.rotaxis[1] = 0.0, sb.rotaxis[2] = 1.0;
-  rotview(turn);
-  turn = kClinoTurnY;
-  sb.rotaxis[0] = 0.0, sb.rotaxis[1] = 1.0, sb.rotaxis[2] = 0.0;
-  rotview(turn);
-  std::memcpy(cb.clinomat, sb.viewmat, sizeof cb.clinomat);
+  initdefaults();
 }
 
 void dump()

@@ -395,6 +395,12 @@ void settingsfallbacks()
   sb.devaspect = sb.devresy / sb.devresx;
 }
 
+void derodabuiltin()
+{
+  loaddefaults();
+  finishread();
+}
+
 void readderoda()
 {
   loaddefaults();

@@ -10,6 +10,9 @@ namespace vx {
 // significant bit the leftmost pixel, a set bit black.
 extern const unsigned char patdefault[64][8];
 
+// The record as read when neither copy exists: built-in patterns and palettes, copied
+// into the drawing's tables.
+void derodabuiltin();
 // Reads the text file; never reports. Fields after the last line read keep their values.
 void readderoda();
 // Writes the text file, only once a DERODA copy was read since start-up.

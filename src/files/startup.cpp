@@ -393,9 +393,11 @@ void anaglyph()
 
 }  // namespace
 
-void initsettings()
+namespace {
+
+// Step 1: every built-in default.
+void builtins()
 {
-  // 1. Built-in defaults.
   keywordsandtwins();
   view3d();
   frames();
@@ -403,22 +405,16 @@ void initsettings()
   devices();
   preferences();
   modelstate();
+}
 
-  // 2, 3. The stored records.
-  if (!cfgreadscr()) readderoda();
-  if (!cfgreaddef()) {
-    readdefaults();
-    cfgwritedef();
-  }
-
+// Steps 4 and 6 to 13: what follows the stored records.
+void finish()
+{
   // 4. Fonts.
   deffont(sb.lblfont, 0);
   deffont(sb.txtfont, 1);
   if (cb.labfontsize < 0) cb.labfontsize = -cb.labfontsize;
   if (sb.labfontsize2 < 0) sb.labfontsize2 = -sb.labfontsize2;
-
-  // 5. The data directory as stored.
-  cddata();
 
   // 6. Not kept from one run to the next.
   sb.dblbuf = 1;
@@ -452,6 +448,31 @@ void initsettings()
 
   // 13.
   anaglyph();
+}
+
+}  // namespace
+
+void initsettings()
+{
+  builtins();
+
+  // 2, 3. The stored records.
+  if (!cfgreadscr()) readderoda();
+  if (!cfgreaddef()) {
+    readdefaults();
+    cfgwritedef();
+  }
+
+  // 5. The data directory as stored (after the other steps, which do not depend on it).
+  finish();
+  cddata();
+}
+
+void initdefaults()
+{
+  builtins();
+  derodabuiltin();
+  finish();
 }
 
 }  // namespace vx

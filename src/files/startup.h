@@ -8,4 +8,9 @@ namespace vx {
 // Runs once, after sb.config exists and sb.startdir is known.
 void initsettings();
 
+// Every setting at its built-in value, as initsettings leaves them on a first run, but
+// without reading or writing any stored record or changing the current folder: for
+// the headless tools that read and calculate data files.
+void initdefaults();
+
 }  // namespace vx

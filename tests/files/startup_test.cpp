@@ -1,9 +1,12 @@
 #include "files/startup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "files/defaults.h"
@@ -58,6 +61,29 @@ TEST_F(StartupTest, NoRecordsGiveTheBuiltInDefaults)
       mt = std::max(mt, std::fabs(cb.clinomat[3 * i + j] - m[j][i]));
     }
   EXPECT_LT(std::min(mm, mt), 1e-6);
+}
+
+// The headless tools start from initdefaults(): it must leave the same settings as a
+// first run of the program with no stored record, without touching any of them.
+TEST_F(StartupTest, DefaultsWithoutRecordsEqualAFirstRun)
+{
+  test::SettingsDir d("startup-first");
+  initsettings();
+  std::vector<unsigned char> first(reinterpret_cast<const unsigned char*>(&cb),
+                                   reinterpret_cast<const unsigned char*>(&cb) + sizeof cb);
+  const double clino[9] = {cb.clinomat[0], cb.clinomat[1], cb.clinomat[2], cb.clinomat[3], cb.clinomat[4],
+                           cb.clinomat[5], cb.clinomat[6], cb.clinomat[7], cb.clinomat[8]};
+  const double devres = sb.devresx;
+  const int derodaok = sb.derodaok;
+
+  clearmodel();
+  initdefaults();
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), reinterpret_cast<const unsigned char*>(&cb)))
+      << "the crystal record differs";
+  for (int k = 0; k < 9; k++) EXPECT_EQ(cb.clinomat[k], clino[k]);
+  EXPECT_EQ(sb.devresx, devres);
+  EXPECT_EQ(sb.derodaok, derodaok);
+  EXPECT_EQ(cb.patbits[31][0], 0xFF);  // black edges draw black
 }
 
 TEST_F(StartupTest, StoredRecordsCannotChangeFixedValues)

@@ -1,0 +1,187 @@
+#include "dialogs/base/facefill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+template <class... A>
+std::string format(const char* fmt, A... args)
+{
+  int n = std::snprintf(nullptr, 0, fmt, args...);
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), fmt, args...);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+// Unit plane normal p a* + q b* + r c* of crystal xtl.
+void planenormal(const double* pqr, int xtl, double* n)
+{
+  int x = std::clamp(xtl, 1, kXtlSlots);
+  for (int k = 1; k <= 3; k++) {
+    n[k - 1] = 0.0;
+    for (int i = 1; i <= 3; i++) n[k - 1] += pqr[i - 1] * cb.axisinv(i, k, x);
+  }
+  double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (len > 0.0)
+    for (int k = 0; k < 3; k++) n[k] /= len;
+}
+
+// Copies the fields of fill from into fill to.
+void movefill(int from, int to)
+{
+  cb.filltype(to) = cb.filltype(from);
+  cb.fillform(to) = cb.fillform(from);
+  cb.fillcolor(to) = cb.fillcolor(from);
+  cb.fillpat(to) = cb.fillpat(from);
+  cb.fillxtl(to) = cb.fillxtl(from);
+  for (int k = 1; k <= 3; k++) {
+    if (cb.cartmode)
+      cb.fillcart(k, to) = cb.fillcart(k, from);
+    else
+      cb.fillhkl(k, to) = cb.fillhkl(k, from);
+  }
+}
+
+}  // namespace
+
+LastFace& lastface()
+{
+  static LastFace last;
+  return last;
+}
+
+int facefillof(int face, int form)
+{
+  int n = std::min(cb.nfill, cb.maxfill);
+  for (int i = 1; i <= n; i++) {
+    if (cb.filltype(i) == 1) {
+      if (cb.fillform(i) == form) return i;
+    } else if (cb.filltype(i) == 0) {
+      bool same = true;
+      for (int k = 1; k <= 3; k++)
+        same = same && (cb.cartmode ? std::fabs(cb.fillcart(k, i) - cb.facecart(face, k)) < sb.eps
+                                    : cb.fillhkl(k, i) == cb.facehkl(face, k));
+      if (same) return i;
+    }
+  }
+  return 0;
+}
+
+double lastfaceangle(int face, int xtl)
+{
+  const LastFace& last = lastface();
+  if (!last.set) return 0.0;
+  double p1[3], p2[3];
+  for (int k = 0; k < 3; k++) {
+    p1[k] = cb.cartmode ? last.cart[k] : last.hkl[k];
+    p2[k] = cb.cartmode ? cb.facecart(face, k + 1) : cb.facehkl(face, k + 1);
+  }
+  double n1[3], n2[3];
+  planenormal(p1, last.xtl, n1);
+  planenormal(p2, xtl, n2);
+  double dot = std::clamp(n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2], -1.0, 1.0);
+  return std::acos(dot) / sb.degrad;
+}
+
+void rememberface(int face, int xtl)
+{
+  LastFace& last = lastface();
+  for (int k = 0; k < 3; k++) {
+    if (cb.cartmode)
+      last.cart[k] = cb.facecart(face, k + 1);
+    else
+      last.hkl[k] = cb.facehkl(face, k + 1);
+  }
+  last.xtl = xtl;
+  last.set = true;
+}
+
+std::string facelabel(int face)
+{
+  if (cb.cartmode)
+    return format("Face no. %d  -  ( %7.4f %7.4f %7.4f )", face, cb.facecart(face, 1), cb.facecart(face, 2),
+                  cb.facecart(face, 3));
+  return format("Face no. %d  -  ( %d %d %d )", face, cb.facehkl(face, 1), cb.facehkl(face, 2), cb.facehkl(face, 3));
+}
+
+std::string formlabel(int form)
+{
+  if (cb.cartmode)
+    return format("Form no. %d  -  { %7.4f %7.4f %7.4f }", form, cb.formcart(form, 1), cb.formcart(form, 2),
+                  cb.formcart(form, 3));
+  return format("Form no. %d  -  { %d %d %d }", form, cb.formhkl(form, 1), cb.formhkl(form, 2), cb.formhkl(form, 3));
+}
+
+std::string crystallabel(int xtl) { return format("Crystal no. %d", xtl); }
+
+std::string anglelabel(double angle) { return format("Angle with last face (deg.): %f", angle); }
+
+bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f)
+{
+  if (f.fillon) {
+    if (found && f.kind != cb.filltype(found) &&
+        ui::question(ui::Ask::OkCancel, "", "Face/form setting has changed for this fill - do you want to proceed ?") !=
+            ui::Answer::Ok)
+      return false;
+    int slot = found;
+    if (!slot) {
+      if (cb.nfill >= cb.maxfill) {
+        // The table is full: no fill, but the distance and the recalculation below
+        // still take effect.
+        limitwarn(cb.nfill + 1, "face/form fills");
+      } else {
+        slot = ++cb.nfill;
+      }
+    }
+    if (slot) {
+      for (int k = 1; k <= 3; k++) {
+        if (f.kind == 1) {
+          if (cb.cartmode)
+            cb.fillcart(k, slot) = cb.formcart(form, k);
+          else
+            cb.fillhkl(k, slot) = cb.formhkl(form, k);
+        } else {
+          if (cb.cartmode)
+            cb.fillcart(k, slot) = cb.facecart(face, k);
+          else
+            cb.fillhkl(k, slot) = cb.facehkl(face, k);
+        }
+      }
+      if (f.kind == 1) cb.fillform(slot) = form;
+      cb.fillpat(slot) = f.pattern;
+      cb.filltype(slot) = f.kind;
+      cb.fillcolor(slot) = rgbpack(f.red, f.green, f.blue);
+      cb.fillxtl(slot) = cb.nxtl > 1 ? xtl : 1;
+      cb.fillcolmode = 2;
+    }
+  } else if (found) {
+    if (ui::question(ui::Ask::OkCancel, "", "A fill is present for this face/form - do you want to delete it ?") ==
+        ui::Answer::Ok)
+      deletefill(found);
+  }
+  cb.formdist(form) = f.dist;
+  if (f.recalc) calcxtl();
+  return true;
+}
+
+void deletefill(int k)
+{
+  int n = std::min(cb.nfill, cb.maxfill);
+  if (k < 1 || k > n) return;
+  for (int i = k; i < n; i++) movefill(i + 1, i);
+  cb.nfill = n - 1;
+}
+
+}  // namespace vx

@@ -1,0 +1,59 @@
+// What the "Face at Cursor" dialog shows and changes, without any window: the fill
+// of the face hit, the texts of its labels, the angle with the face shown the time
+// before, and the records the confirmed dialog writes.
+//
+// Faces and forms are 1-based table indices here (the dialog's callers pass 0-based
+// ones); crystals are 1-based.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// The face last shown by the dialog; it lives as long as the program runs.
+struct LastFace {
+  bool set = false;
+  int hkl[3] = {0, 0, 0};           // standard mode: the face's indices
+  double cart[3] = {0.0, 0.0, 0.0};  // Cartesian mode: its entered normal
+  int xtl = 0;
+};
+LastFace& lastface();
+
+// The first fill matching the face or its form: a form fill of the form, or a face
+// fill with the face's indices (standard mode; any crystal) or with each normal
+// component within eps (Cartesian mode). Its number, or 0 when none matches.
+int facefillof(int face, int form);
+
+// Angle in degrees between the face and the last face, each plane normal built from
+// its own crystal's reciprocal axes; 0 when no face was shown before.
+double lastfaceangle(int face, int xtl);
+// Makes the face the last face.
+void rememberface(int face, int xtl);
+
+// Label texts: "Face no. 3  -  ( 1 0 0 )", "Form no. 1  -  { 1 0 0 }" (normals with
+// four decimals in the Cartesian mode), "Crystal no. 2", "Angle with last face (deg.): 54.735610".
+std::string facelabel(int face);
+std::string formlabel(int form);
+std::string crystallabel(int xtl);
+std::string anglelabel(double angle);
+
+// The user's settings of a confirmed dialog.
+struct FaceFill {
+  bool fillon = false;  // "Fill -" ticked
+  int kind = 0;         // 0 face fill, 1 form fill
+  int red = 0, green = 0, blue = 0;
+  int pattern = 0;      // black-and-white pattern 0..15
+  double dist = 0.0;    // central distance of the form
+  bool recalc = false;
+};
+
+// Writes a confirmed dialog into the records: adds, changes or (after asking)
+// deletes the fill, stores the central distance and recalculates when asked. found
+// is facefillof's answer when the dialog opened. False, with nothing stored, when
+// the user declines to change a fill between face and form.
+bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f);
+
+// Removes fill k; the later fills move down one place.
+void deletefill(int k);
+
+}  // namespace vx

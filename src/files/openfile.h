@@ -1,0 +1,33 @@
+// Between the user's file commands and the data file: reading a chosen data file and
+// calculating it, and storing the orientation the user turned the crystal to as the
+// data set's initial rotations before the file is written.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// What opencryst does once the user has chosen path: remembers the folder for the
+// next file dialog, reads the file (append non-zero adds its crystal as a further,
+// epitaxial crystal) and calculates. 2 when read and calculated, 0 when the read
+// failed or the path cannot be kept.
+//
+// Replacing the data set, the data set takes the file's name and path and counts as
+// unchanged. Appending, the data set keeps its own name and path and counts as
+// changed: the guest's file is not the one a later Save must overwrite. After a
+// failed read the name and path stay those of the data set before, and it counts as
+// changed, since the read may have replaced part of it.
+int openchosen(int append, const std::string& path);
+
+// Offers to store the current orientation as the initial rotations of the data set.
+// 2 stored; 8 nothing stored (not turned since read or last stored, answer No, or
+// too many crystals); 16 the user cancelled.
+int saveorient();
+
+// One turn of the view about the coordinate axis (1 x, 2 y, 3 z) by the angle whose
+// cosine is given (clamped to -1..1; negative when negate is set), with both vectors
+// of vec (interleaved a1 b1 a2 b2 a3 b3) turned along. cosang comes back as the
+// signed angle in degrees.
+void axisturn(int axis, int negate, double& cosang, double* vec);
+
+}  // namespace vx

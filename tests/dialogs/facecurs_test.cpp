@@ -1,0 +1,382 @@
+// "Face at Cursor": the labels and the angle with the last face, finding the fill of
+// a face or its form, and what a confirmed or cancelled dialog leaves in the records.
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobox.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "dialogs/base/dlgtext.h"
+#include "dialogs/base/facecurs.h"
+#include "dialogs/base/filedlg.h"
+#include "dialogs/base/opencryst.h"
+#include "files/datafile.h"
+#include "dialogs/base/facefill.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kFaceLine = 6017, kFormLine = 6018, kCrystalLine = 6020, kAngleLine = 6038;
+constexpr int kDist = 6450, kRecalc = 6451, kFill = 6452, kKind = 6092, kPattern = 6048;
+constexpr int kRed = 6042, kGreen = 6043, kBlue = 6044;
+
+wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
+
+void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
+bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
+void choosekind(wxDialog* d, int kind) { dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->SetSelection(kind); }
+
+// A cubic crystal of edge 1 as the face list shows it: faces 1..5 with their indices,
+// of forms {100} (faces 1..3) and {111} (faces 4..5); no calculation needed.
+void faces()
+{
+  clearmodel();
+  cb.nxtl = 1;
+  for (int i = 1; i <= 3; i++)
+    for (int k = 1; k <= 3; k++) {
+      cb.axisinv(i, k, 1) = i == k ? 1.0 : 0.0;
+      cb.axismat(i, k, 1) = i == k ? 1.0 : 0.0;
+    }
+  const int hkl[5][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1}, {-1, 1, 1}};
+  for (int f = 1; f <= 5; f++)
+    for (int k = 1; k <= 3; k++) cb.facehkl(f, k) = hkl[f - 1][k - 1];
+  cb.nface = 5;
+  cb.nform = 2;
+  const int forms[2][3] = {{1, 0, 0}, {1, 1, 1}};
+  for (int f = 1; f <= 2; f++)
+    for (int k = 1; k <= 3; k++) cb.formhkl(f, k) = forms[f - 1][k - 1];
+  cb.formdist(1) = 1.0;
+  cb.formdist(2) = 1.4;
+}
+
+// A face fill of the indices with colour c and pattern p.
+void facefill(int h, int k, int l, int c, int p)
+{
+  int n = ++cb.nfill;
+  cb.filltype(n) = 0;
+  cb.fillhkl(1, n) = h;
+  cb.fillhkl(2, n) = k;
+  cb.fillhkl(3, n) = l;
+  cb.fillcolor(n) = c;
+  cb.fillpat(n) = p;
+  cb.fillxtl(n) = 1;
+}
+
+class FaceCursor : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    faces();
+    lastface() = LastFace{};
+  }
+
+  // Runs the dialog on face and form (1-based) with the user's actions; each extra
+  // box the actions cause is expected in order.
+  bool run(int face, int form, std::function<void(wxDialog*)> act,
+           std::vector<ExpectedModal> boxes = {})
+  {
+    Cfacecurs dlg;
+    ModalScript script;
+    script.expect("Face at Cursor", "", wxID_NONE, live(std::move(act)));
+    for (auto& b : boxes) script.expect(b.title, b.text, b.answer);
+    return dlg.RunDialog(face - 1, form - 1, 1, nullptr);
+  }
+};
+
+std::vector<char> snapshot()
+{
+  std::vector<char> v(sizeof cb);
+  std::memcpy(v.data(), &cb, sizeof cb);
+  return v;
+}
+
+}  // namespace
+
+TEST_F(FaceCursor, LabelsAndTheAngleWithTheLastFace)
+{
+  // The first dialog has no last face. Angles are acos of the normals' dot product
+  // over the program's pi of 3.1415927 / 180 (numpy: 89.999999, 54.735610, 70.528778).
+  struct Row {
+    int face, form;
+    const char* faceline;
+    const char* angleline;
+  } rows[] = {
+      {3, 1, "Face no. 3  -  ( 1 0 0 )", "Angle with last face (deg.): 0.000000"},
+      {1, 1, "Face no. 1  -  ( 0 1 0 )", "Angle with last face (deg.): 89.999999"},
+      {3, 1, "Face no. 3  -  ( 1 0 0 )", "Angle with last face (deg.): 89.999999"},
+      {4, 2, "Face no. 4  -  ( 1 1 1 )", "Angle with last face (deg.): 54.735610"},
+      {4, 2, "Face no. 4  -  ( 1 1 1 )", "Angle with last face (deg.): 0.000000"},
+      {5, 2, "Face no. 5  -  ( -1 1 1 )", "Angle with last face (deg.): 70.528778"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.faceline);
+    EXPECT_FALSE(run(r.face, r.form, [&r](wxDialog* d) {
+      EXPECT_EQ(label(d, kFaceLine), r.faceline);
+      EXPECT_EQ(label(d, kFormLine), r.form == 1 ? "Form no. 1  -  { 1 0 0 }" : "Form no. 2  -  { 1 1 1 }");
+      EXPECT_EQ(label(d, kCrystalLine), "Crystal no. 1");
+      EXPECT_EQ(label(d, kAngleLine), r.angleline);
+      EXPECT_EQ(fieldtext(d, kDist), r.form == 1 ? "1" : "1.4");
+      click(d, wxID_CANCEL);
+    }));
+  }
+}
+
+TEST_F(FaceCursor, CancelChangesNothingButTheLastFace)
+{
+  facefill(1, 0, 0, rgbpack(1, 2, 3), 4);
+  auto before = snapshot();
+  EXPECT_FALSE(run(3, 1, [](wxDialog* d) {
+    EXPECT_TRUE(ticked(d, kFill));
+    EXPECT_EQ(fieldtext(d, kRed), "1");
+    EXPECT_EQ(fieldtext(d, kBlue), "3");
+    tick(d, kFill, false);
+    type(d, kDist, "7.5");
+    type(d, kGreen, "200");
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(lastface().set);
+  EXPECT_EQ(lastface().hkl[0], 1);
+  EXPECT_EQ(lastface().hkl[1], 0);
+}
+
+TEST_F(FaceCursor, NewFaceFillTakesTheFaceAndTheChosenColour)
+{
+  EXPECT_TRUE(run(4, 2, [](wxDialog* d) {
+    EXPECT_FALSE(ticked(d, kFill));
+    tick(d, kFill, true);
+    type(d, kRed, "10");
+    type(d, kGreen, "20");
+    type(d, kBlue, "30");
+    dynamic_cast<wxChoice*>(d->FindWindow(kPattern))->SetSelection(7);
+    type(d, kDist, "2.25");
+    click(d, wxID_OK);
+  }));
+  ASSERT_EQ(cb.nfill, 1);
+  EXPECT_EQ(cb.filltype(1), 0);
+  EXPECT_EQ(cb.fillhkl(1, 1), 1);
+  EXPECT_EQ(cb.fillhkl(2, 1), 1);
+  EXPECT_EQ(cb.fillhkl(3, 1), 1);
+  EXPECT_EQ(cb.fillcolor(1), rgbpack(10, 20, 30));
+  EXPECT_EQ(cb.fillpat(1), 7);
+  EXPECT_EQ(cb.fillxtl(1), 1);
+  EXPECT_EQ(cb.fillcolmode, 2);
+  EXPECT_EQ(cb.formdist(2), 2.25);
+}
+
+TEST_F(FaceCursor, FormFillIsFoundForEveryFaceOfItsForm)
+{
+  facefill(0, 0, 1, 0, 0);
+  cb.filltype(1) = 1;
+  cb.fillform(1) = 2;
+  cb.fillcolor(1) = rgbpack(9, 8, 7);
+  for (int face : {4, 5}) EXPECT_EQ(facefillof(face, 2), 1);
+  EXPECT_EQ(facefillof(3, 1), 0);
+  // A face fill of crystal 1 is the fill of a face of crystal 2 with the same indices.
+  facefill(1, 0, 0, 0, 0);
+  cb.fillxtl(2) = 1;
+  EXPECT_EQ(facefillof(3, 1), 2);
+  EXPECT_TRUE(run(5, 2, [](wxDialog* d) {
+    EXPECT_TRUE(ticked(d, kFill));
+    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->GetSelection(), 1);
+    EXPECT_EQ(fieldtext(d, kGreen), "8");
+    type(d, kGreen, "100");
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(cb.nfill, 2);
+  EXPECT_EQ(cb.fillcolor(1), rgbpack(9, 100, 7));
+  EXPECT_EQ(cb.fillform(1), 2);
+  EXPECT_EQ(cb.fillhkl(1, 1), 1);  // the form's indices
+  EXPECT_EQ(cb.fillhkl(3, 1), 1);
+}
+
+TEST_F(FaceCursor, CartesianFillsMatchWithinEps)
+{
+  cb.cartmode = 1;
+  cb.facecart(1, 1) = 0.6;
+  cb.facecart(1, 2) = 0.8;
+  cb.facecart(1, 3) = 0.0;
+  cb.nfill = 1;
+  cb.filltype(1) = 0;
+  struct Row {
+    double dx;
+    int found;
+  } rows[] = {{0.0, 1}, {0.5 * sb.eps, 1}, {-0.9 * sb.eps, 1}, {1.5 * sb.eps, 0}, {-2 * sb.eps, 0}};
+  for (const Row& r : rows) {
+    cb.fillcart(1, 1) = 0.6;
+    cb.fillcart(2, 1) = 0.8 + r.dx;
+    cb.fillcart(3, 1) = 0.0;
+    EXPECT_EQ(facefillof(1, 1), r.found) << r.dx;
+  }
+  cb.formcart(1, 1) = 0.6;
+  cb.formcart(1, 2) = 0.8;
+  EXPECT_EQ(facelabel(1), "Face no. 1  -  (  0.6000  0.8000  0.0000 )");
+  EXPECT_EQ(formlabel(1), "Form no. 1  -  {  0.6000  0.8000  0.0000 }");
+}
+
+TEST_F(FaceCursor, UntickingDeletesTheFillAfterAsking)
+{
+  const char* question = "A fill is present for this face/form - do you want to delete it ?";
+  struct Row {
+    int answer;
+    int nfill;
+  } rows[] = {{wxID_OK, 2}, {wxID_CANCEL, 3}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.nfill);
+    cb.nfill = 0;
+    facefill(0, 0, 1, rgbpack(1, 1, 1), 1);
+    facefill(1, 0, 0, rgbpack(2, 2, 2), 2);  // the fill of face 3
+    facefill(1, 1, 1, rgbpack(3, 3, 3), 3);
+    cb.formdist(1) = 1.0;
+    EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
+      tick(d, kFill, false);
+      type(d, kDist, "3.5");
+      click(d, wxID_OK);
+    }, {{"", question, r.answer}}));
+    ASSERT_EQ(cb.nfill, r.nfill);
+    EXPECT_EQ(cb.fillcolor(1), rgbpack(1, 1, 1));
+    // Deleted, the old fill 3 moves into place 2 whole; kept, fill 2 is unchanged.
+    int second = r.nfill == 2 ? 3 : 2;
+    EXPECT_EQ(cb.fillcolor(2), rgbpack(second, second, second));
+    EXPECT_EQ(cb.fillpat(2), second);
+    EXPECT_EQ(cb.fillhkl(1, 2), 1);
+    EXPECT_EQ(cb.fillhkl(2, 2), second == 3 ? 1 : 0);
+    // The central distance is stored either way.
+    EXPECT_EQ(cb.formdist(1), 3.5);
+  }
+}
+
+TEST_F(FaceCursor, DecliningTheFaceFormChangeStoresNothing)
+{
+  facefill(1, 0, 0, rgbpack(5, 5, 5), 5);
+  auto before = snapshot();
+  EXPECT_FALSE(run(3, 1, [](wxDialog* d) {
+    choosekind(d, 1);
+    type(d, kDist, "9");
+    click(d, wxID_OK);
+  }, {{"", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_CANCEL}}));
+  EXPECT_EQ(snapshot(), before);
+
+  // Proceeding turns the face fill into a fill of the whole form.
+  EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
+    choosekind(d, 1);
+    click(d, wxID_OK);
+  }, {{"", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_OK}}));
+  EXPECT_EQ(cb.nfill, 1);
+  EXPECT_EQ(cb.filltype(1), 1);
+  EXPECT_EQ(cb.fillform(1), 1);
+}
+
+TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)
+{
+  EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
+    tick(d, kFill, true);
+    type(d, kRed, "300");
+    click(d, wxID_OK);
+    EXPECT_TRUE(d->IsModal());
+    type(d, kRed, "255");
+    click(d, wxID_OK);
+  }, {{"Error retrieving integer from input box", "Value of 300 is higher than limit of 255", wxID_OK}}));
+  EXPECT_EQ(rgbcomp(cb.fillcolor(1), 0), 255);
+}
+
+TEST_F(FaceCursor, FullFillTableWarnsAndKeepsTheDistance)
+{
+  for (int i = 1; i <= cb.maxfill; i++) facefill(0, 0, 1, 0, 0);
+  EXPECT_TRUE(run(4, 2, [](wxDialog* d) {
+    tick(d, kFill, true);
+    type(d, kDist, "2");
+    click(d, wxID_OK);
+  }, {{"Warning", "Limit reached for face/form fills: 51", wxID_OK}}));
+  EXPECT_EQ(cb.nfill, cb.maxfill);
+  EXPECT_EQ(cb.formdist(2), 2.0);
+}
+
+TEST_F(FaceCursor, RecalculateRunsTheCalculationWithTheNewDistance)
+{
+  clearmodel();
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.ncorn, 24);
+  int f111 = 0;
+  for (int f = 1; f <= cb.nface && !f111; f++)
+    if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 1 && cb.facehkl(f, 3) == 1) f111 = f;
+  ASSERT_NE(f111, 0);
+  EXPECT_TRUE(run(f111, 2, [](wxDialog* d) {
+    type(d, kDist, "5");
+    tick(d, kRecalc, true);
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(cb.formdist(2), 5.0);
+  EXPECT_EQ(cb.ncorn, 8);  // the octahedron no longer cuts the cube's corners
+}
+
+TEST_F(FaceCursor, HelpShowsTheDialogsPage)
+{
+  wxString shown;
+  SetHelpDisplay([&shown](const wxString& page) { shown = page; });
+  run(3, 1, [](wxDialog* d) {
+    click(d, kIdHelp);
+    EXPECT_TRUE(d->IsModal());
+    click(d, wxID_CANCEL);
+  });
+  SetHelpDisplay({});
+  EXPECT_EQ(shown, "hidd_display_cursor.htm");
+  EXPECT_TRUE(std::filesystem::exists(std::string(VORIX_SOURCE_DIR) + "/data/html/" + shown.utf8_string()));
+}
+
+namespace {
+
+std::string chosenpath;  // what the scripted file dialog answers; empty cancels
+wxString answer(wxFileDialog&) { return wxString::FromUTF8(chosenpath.c_str()); }
+
+}  // namespace
+
+TEST(OpenCryst, CancelledDialogChangesNothingAndAChosenFileIsOpened)
+{
+  clearmodel();
+  std::string dir = tempDir("opencryst");
+  sb.workdir = dir.c_str();
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  std::string file = dir + "/cube.vxm";
+  int status = 1;
+  writecryst(file.c_str(), status);
+  ASSERT_EQ(status, 0);
+  sb.datapath = "/data/mine.vxm";
+  sb.dataname = "mine.vxm";
+  sb.changed = 1;
+  SetFileChooser(answer);
+
+  chosenpath.clear();
+  EXPECT_EQ(opencryst(0), 0);
+  EXPECT_STREQ(sb.datapath.c_str(), "/data/mine.vxm");
+  EXPECT_STREQ(sb.dataname.c_str(), "mine.vxm");
+  EXPECT_EQ(sb.changed, 1);
+
+  chosenpath = file;
+  EXPECT_EQ(opencryst(0), 2);
+  SetFileChooser(nullptr);
+  EXPECT_STREQ(sb.datapath.c_str(), file.c_str());
+  EXPECT_STREQ(sb.dataname.c_str(), "cube.vxm");
+  EXPECT_EQ(sb.changed, 0);
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(cb.ncorn, 8);
+}
+
+}  // namespace vx::test

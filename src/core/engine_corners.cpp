@@ -96,7 +96,10 @@ void mergecorner(int c, int filter, int join, int facestart, const double* x)
 // Whether some face cuts the new point off (step 5 of iloop).
 bool cutoff(int filter, int join, const double* x)
 {
-  bool onlypair = filter == 1 && cb.nxtl >= 3;
+  // With the filter only the faces of mwk and lwk may cut the point off. (Restricting
+  // this to three or more crystals let the host's faces cut away the corners of a
+  // single guest wider than the host; with two crystals it changes nothing else.)
+  bool onlypair = filter == 1;
   for (int p = 1; p <= cb.nactive; p++) {
     int f = join == 1 ? p : cb.iactive(p);
     if (onlypair && cb.facextl(f) != cb.mwk && cb.facextl(f) != cb.lwk) continue;

@@ -1,0 +1,147 @@
+// Time of whole calculations (calcxtl) whose cost lies in the twin and epitaxy stages:
+// an interpenetration twin of two crystals of about 300 faces with intercrystal edges
+// (faces x edges re-intersections, corner pairs for the edges), and a host with five
+// epitaxial guests and intercrystal edges. Run a release build:
+// vorix_bench --benchmark_filter=Twin
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+
+namespace vx {
+namespace {
+
+// Counts what the calculation would show; answers Cancel to every question.
+class Quiet : public ui::Backend {
+public:
+  int messages = 0;
+  std::string last;
+  void message(const std::string&, const std::string& text) override
+  {
+    messages++;
+    last = text;
+  }
+  ui::Answer question(ui::Ask, const std::string&, const std::string& text) override
+  {
+    messages++;
+    last = text;
+    return ui::Answer::Cancel;
+  }
+  void log(const std::string&) override {}
+  void busy(bool) override {}
+  void beep() override {}
+  void redraw() override {}
+};
+
+struct Form {
+  int h, k, l;
+  double d;
+};
+
+// Crystal n: class, cell edges and angles, forms appended to the form table.
+void setcrystal(int n, int cls, const double cell[6], const std::vector<Form>& forms)
+{
+  cb.formfirst(n) = cb.nform + 1;
+  for (const Form& f : forms) {
+    int k = ++cb.nform;
+    cb.formhkl(k, 1) = f.h;
+    cb.formhkl(k, 2) = f.k;
+    cb.formhkl(k, 3) = f.l;
+    cb.formdist(k) = f.d;
+  }
+  cb.formlast(n) = cb.nform;
+  cb.xtlclass(n) = cls;
+  cb.cella(n) = cell[0];
+  cb.cellb(n) = cell[1];
+  cb.cellc(n) = cell[2];
+  cb.cellal(n) = cell[3];
+  cb.cellbe(n) = cell[4];
+  cb.cellga(n) = cell[5];
+}
+
+template <class Make>
+void runcalc(benchmark::State& state, Make make)
+{
+  Quiet quiet;
+  ui::install(&quiet);
+  clearmodel();
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  make();
+  static CrystalBlock entered;
+  entered = cb;
+  calcxtl();
+  if (sb.iabort || quiet.messages) {
+    state.SkipWithError(("calculation stopped: " + quiet.last).c_str());
+    ui::install(nullptr);
+    return;
+  }
+  state.counters["faces"] = cb.nface;
+  state.counters["corners"] = cb.ncorn;
+  state.counters["edges"] = cb.nedge;
+  state.counters["interedges"] = cb.nedge - cb.nxedge;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cb = entered;
+    state.ResumeTiming();
+    calcxtl();
+    benchmark::DoNotOptimize(cb.ncorn);
+  }
+  ui::install(nullptr);
+}
+
+const double kCubic[6] = {1, 1, 1, 90, 90, 90};
+const double kOrtho[6] = {1.0, 1.3, 0.9, 90, 90, 90};
+
+// 314 faces in m-3m, twinned by the spinel law as an interpenetration twin.
+void TwinInterpenetration300(benchmark::State& state)
+{
+  runcalc(state, [] {
+    setcrystal(1, 32, kCubic,
+               {{1, 0, 0, 1.0}, {1, 1, 1, 1.45}, {1, 1, 0, 1.3}, {2, 1, 0, 1.2}, {2, 1, 1, 1.3}, {3, 2, 1, 1.35},
+                {4, 2, 1, 1.3}, {5, 3, 1, 1.35}, {4, 3, 2, 1.4}, {3, 1, 0, 1.2}, {2, 2, 1, 1.45}});
+    cb.ntwin = 1;
+    cb.twinon = 1;
+    cb.twinmode = 2;
+    cb.twinkind(1) = 2;
+    cb.twinhkl(1, 1) = cb.twinhkl(2, 1) = cb.twinhkl(3, 1) = 1;
+    cb.twinangle(1) = 180.0;
+  });
+}
+
+// A cube-octahedron host with five orthorhombic guests on five of its faces, two of
+// them interpenetrating, and the intercrystal edges of all six crystals.
+void TwinEpitaxyFiveGuests(benchmark::State& state)
+{
+  runcalc(state, [] {
+    setcrystal(1, 32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}, {1, 1, 0, 1.3}});
+    const int faces[5][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {-1, 0, 0}};
+    const int dirs[5][3] = {{0, 0, 1}, {0, 0, 1}, {1, 0, 0}, {1, -1, 0}, {0, 0, 1}};
+    for (int g = 0; g < 5; g++) {
+      int n = ++cb.nxtl;
+      setcrystal(n, 8, kOrtho, {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 0.4}, {1, 1, 1, 0.6}, {1, 1, 0, 0.42}});
+      cb.epitype(n) = g % 2 ? 2 : 1;
+      cb.epidist(n) = g % 2 ? 0.95 : 0.1;
+      for (int k = 1; k <= 3; k++) {
+        cb.epirel(k, 1, 1, n) = faces[g][k - 1];
+        cb.epirel(k, 2, 1, n) = dirs[g][k - 1];
+        cb.epirel(k, 1, 2, n) = k == 2 ? 1 : 0;
+        cb.epirel(k, 2, 2, n) = k == 3 ? 1 : 0;
+      }
+    }
+    cb.epion = 1;
+    cb.interedges = 1;
+  });
+}
+
+BENCHMARK(TwinInterpenetration300)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwinEpitaxyFiveGuests)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,530 @@
+// Twins: the composition-plane cut of a crystal (cutplanes), the individuals made by
+// turning or reflecting the main crystal (twinxtl) and the intercrystal corners and
+// edges where the individuals cross (interpen). The epitaxy stage uses cutplanes for
+// the contact cut of a guest and interpen for the edges between guest and host.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+static_assert(kMaxCpFace >= kMaxCp * kXtlSlots,
+              "cpface must hold every composition plane of the main crystal and of 20 individuals");
+
+namespace {
+
+// A point lies inside face f when n(f) . p - d(f) <= kCut (model units), as in iloop.
+constexpr double kCut = 1e-5;
+// iloop merges a point into a corner within 1e-4 per coordinate; along a unit normal that
+// is at most sqrt(3) 1e-4 further. An edge whose two end corners lie farther than this
+// on one side of a face cannot meet the face (see crossable).
+constexpr double kNear = kCut + 1.7320508075688772e-4;
+// Common faces held for one corner pair in the intercrystal-edge search.
+constexpr int kMaxCommon = 12;
+
+// Matrices of the twin laws while twinxtl runs (column by column).
+double lawmat[kMaxCp + 1][9];
+
+double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// v = m x.
+void apply(const double* m, const double* x, double* v)
+{
+  for (int r = 0; r < 3; r++) v[r] = m[r] * x[0] + m[r + 3] * x[1] + m[r + 6] * x[2];
+}
+
+// twinvec(t) from the law's indices: a rotation axis [u v w] through the direct axes of
+// crystal 1, a mirror normal (h k l) through its reciprocal axes; Cartesian mode: the
+// entered vector.
+void setlawvec(int t)
+{
+  for (int k = 1; k <= 3; k++) {
+    if (cb.cartmode != 0) {
+      cb.twinvec(k, t) = cb.twincart(k, t);
+      continue;
+    }
+    double v = 0.0;
+    for (int i = 1; i <= 3; i++)
+      v += cb.twinhkl(i, t) * (cb.twinkind(t) == 2 ? cb.axismat(i, k, 1) : cb.axisinv(i, k, 1));
+    cb.twinvec(k, t) = v;
+  }
+}
+
+// Loads the registers of iloop for the faces I, J, K and solves.
+void solve(int i, int j, int k, int filter)
+{
+  cb.iwk = i;
+  cb.jwk = j;
+  cb.kwk = k;
+  const int f[3] = {i, j, k};
+  for (int r = 0; r < 3; r++) {
+    for (int c = 0; c < 3; c++) sb.viewold[r + 3 * c] = cb.facenorm(c + 1, f[r]);
+    sb.rotaxis[r] = cb.facedist(f[r]);
+  }
+  iloop(filter, 1);
+}
+
+// Appends face f to cpface; false (limit shown, iabort set) when the list is full.
+bool addcpface(int f)
+{
+  if (cb.ncpface + 1 > kMaxCpFace) {
+    limitwarn(kMaxCpFace, "composition-plane faces");
+    sb.iabort = 1;
+    return false;
+  }
+  cb.cpface(++cb.ncpface) = f;
+  return true;
+}
+
+// Normal of composition plane i of the current crystal (not normalised).
+void planenormal(int i, double* n)
+{
+  int x = cb.ixtl;
+  for (int k = 1; k <= 3; k++) {
+    n[k - 1] = 0.0;
+    if (cb.cartmode != 0) {
+      n[k - 1] = cb.cpcart(k, i);
+      continue;
+    }
+    for (int m = 1; m <= 3; m++) n[k - 1] += cb.cphkl(m, i) * cb.axisinv(m, k, x);
+  }
+  if (cb.cpkind(i) != 2 || cb.ntwin < 1) return;
+  // Rhombic section: the plane through the twin axis t, normal t x (t x n). Plane i
+  // belongs to law i (the data file writes one section per law); the law's vector is
+  // computed here, since twinxtl has not run yet in this calculation.
+  int law = std::min(i, std::min(cb.ntwin, kMaxCp));
+  setlawvec(law);
+  double t[3] = {cb.twinvec(1, law), cb.twinvec(2, law), cb.twinvec(3, law)};
+  double tn[3];
+  std::copy(t, t + 3, sb.rotaxis);
+  std::copy(n, n + 3, cb.wvec1);
+  crossvec();
+  std::copy(cb.wvec2, cb.wvec2 + 3, tn);
+  std::copy(tn, tn + 3, cb.wvec1);
+  crossvec();
+  std::copy(cb.wvec2, cb.wvec2 + 3, n);
+}
+
+// Removes corner c; later corners move down one place.
+void dropcorner(int c)
+{
+  for (int d = c; d < cb.ncorn; d++) {
+    cb.cornnf(d) = cb.cornnf(d + 1);
+    for (int s = 1; s <= cb.cornnf(d); s++) cb.cornface(s, d) = cb.cornface(s, d + 1);
+    for (int k = 1; k <= 3; k++) cb.cornxyz(k, d) = cb.cornxyz(k, d + 1);
+  }
+  cb.ncorn--;
+}
+
+// Removes edge e; later edges move down one place.
+void dropedge(int e)
+{
+  for (int d = e; d < cb.nedge; d++)
+    for (int k = 1; k <= 4; k++) cb.edgecf(k, d) = cb.edgecf(k, d + 1);
+  cb.nedge--;
+}
+
+// --- twinxtl ----------------------------------------------------------------------
+
+// Limits of individual t + 1, tested before anything is copied. False (limit shown,
+// iabort set) when it does not fit.
+bool individualfits(int t, int f1, int c1, int e1)
+{
+  if (t + 1 > kXtlSlots) {
+    limitwarn(kXtlSlots - 1, "twin laws");
+  } else if (f1 * (t + 1) > cb.maxface) {
+    limitwarn(cb.maxface, "faces in twins");
+  } else if (c1 * (t + 1) > cb.maxcorn) {
+    limitwarn(cb.maxcorn, "corners in twins");
+    cb.ncorn = cb.maxcorn;
+  } else if (e1 * (t + 1) > cb.maxedge) {
+    limitwarn(cb.maxedge, "edges in twins");
+  } else {
+    return true;
+  }
+  sb.iabort = 1;
+  return false;
+}
+
+// Matrix of law t: the turn by twinangle about twinvec, negated for a reflection,
+// composed with the parent law's matrix (M = M(parent) M).
+void lawmatrix(int t)
+{
+  unitmat(sb.viewmat);
+  for (int k = 0; k < 3; k++) sb.rotaxis[k] = cb.twinvec(k + 1, t);
+  double angle = cb.twinangle(t);
+  rotview(angle);
+  double* m = lawmat[t];
+  std::memcpy(m, sb.viewmat, sizeof lawmat[t]);
+  if (cb.twinkind(t) == 1)
+    for (int k = 0; k < 9; k++) m[k] = -m[k];
+  int p = cb.twinparent(t);
+  if (p == 0) return;
+  if (p < 1 || p >= t) {
+    // Only a law made before this one has a matrix yet.
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Twin law %d: parent %d is not an earlier twin law - the main crystal is taken", t, p);
+    msgbox(text);
+    return;
+  }
+  matmul3(lawmat[p], m);
+}
+
+// Copies the main crystal (faces 1..f1, corners 1..c1, edges 1..e1) as individual t + 1.
+void copyindividual(int t, int f1, int c1, int e1, int ncp1)
+{
+  const double* m = lawmat[t];
+  int x = cb.nxtl;
+  bool scale = cb.twinmode != 0 && cb.twinscaleon != 0;
+  for (int c = 1; c <= c1; c++) {
+    int d = c1 * t + c;
+    double v[3];
+    apply(m, cb.cornxyz.ptr(1, c), v);
+    for (int k = 1; k <= 3; k++) cb.cornxyz(k, d) = scale ? v[k - 1] * cb.twinscale(t) : v[k - 1];
+    cb.cornnf(d) = cb.cornnf(c);
+    for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, d) = cb.cornface(s, c) + f1 * t;
+  }
+  for (int e = 1; e <= e1; e++) {
+    int d = e1 * t + e;
+    cb.edgecf(1, d) = cb.edgecf(1, e) + c1 * t;
+    cb.edgecf(2, d) = cb.edgecf(2, e) + c1 * t;
+    cb.edgecf(3, d) = cb.edgecf(3, e) + f1 * t;
+    cb.edgecf(4, d) = cb.edgecf(4, e) + f1 * t;
+  }
+  for (int f = 1; f <= f1; f++) {
+    int g = f1 * t + f;
+    cb.facextl(g) = x;
+    apply(m, cb.facenorm.ptr(1, f), cb.facenorm.ptr(1, g));
+    cb.facedist(g) = cb.facedist(f);
+    for (int k = 1; k <= 3; k++) {
+      cb.facehkl(g, k) = cb.facehkl(f, k);
+      cb.facecart(g, k) = cb.facecart(f, k);
+    }
+    cb.faceform(g) = cb.faceform(f);
+  }
+  for (int j = 1; j <= ncp1 && !sb.iabort; j++) addcpface(cb.cpface(j) + f1 * t);
+  cb.facefirst(x) = f1 * t + 1;
+  cb.facelast(x) = f1 * (t + 1);
+  cb.cornfirst(x) = c1 * t + 1;
+  cb.cornlast(x) = c1 * (t + 1);
+  cb.edgefirst(x) = e1 * t + 1;
+  cb.edgelast(x) = e1 * (t + 1);
+}
+
+// --- interpen ----------------------------------------------------------------------
+
+// Margin of the edge test of phase 1: kNear, widened by the largest shift that the
+// scaling of interpenetration individuals gives a corner against its unscaled faces.
+double crossmargin()
+{
+  if (cb.twinmode == 0 || cb.twinscaleon == 0) return kNear;
+  double dev = 0.0, r = 0.0;
+  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) dev = std::max(dev, std::fabs(1.0 - cb.twinscale(t)));
+  for (int c = 1; c <= cb.ncorn; c++) r = std::max(r, std::sqrt(dot3(cb.cornxyz.ptr(1, c), cb.cornxyz.ptr(1, c))));
+  return kNear + 2.0 * dev * r;
+}
+
+// Whether the edge e can meet the plane of face k: its end corners are not both farther
+// than margin on one side. The point of the edge's line on the plane lies outside the
+// edge otherwise, where it is no corner of the two crystals.
+bool crossable(int k, int e, double margin)
+{
+  const double* n = cb.facenorm.ptr(1, k);
+  double a = dot3(n, cb.cornxyz.ptr(1, cb.edgecf(1, e))) - cb.facedist(k);
+  double b = dot3(n, cb.cornxyz.ptr(1, cb.edgecf(2, e))) - cb.facedist(k);
+  return !((a > margin && b > margin) || (a < -margin && b < -margin));
+}
+
+// Phase 1: the corners where a face of one individual crosses an edge of another.
+void crosscorners()
+{
+  cb.nactive = cb.nface;
+  double margin = crossmargin();
+  int nedge = cb.nedge;
+  for (int k = 1; k <= cb.nface; k++) {
+    int mk = cb.facextl(k);
+    for (int e = 1; e <= nedge; e++) {
+      int j = cb.edgecf(3, e);
+      if (cb.facextl(j) == mk || !crossable(k, e, margin)) continue;
+      cb.mwk = mk;
+      cb.lwk = cb.facextl(j);
+      solve(cb.edgecf(4, e), j, k, 1);
+      if (sb.iabort) return;
+    }
+  }
+}
+
+// Faces shared by corners h and u, at most kMaxCommon.
+int commonfaces(int h, int u, int* common)
+{
+  int n = 0;
+  for (int a = 1; a <= cb.cornnf(h) && n < kMaxCommon; a++)
+    for (int b = 1; b <= cb.cornnf(u); b++)
+      if (cb.cornface(a, h) == cb.cornface(b, u)) {
+        common[n++] = cb.cornface(a, h);
+        break;
+      }
+  return n;
+}
+
+// Position code of corner p on the candidate h -> u (D = x(u) - x(h)): 0 before h,
+// 1 at h, 2 inside, 3 at u, 4 beyond u; -1 when p is off the candidate's line.
+int position(int p, int h, const double* dv)
+{
+  double eps = sb.eps;
+  double t = 0.0;
+  bool havet = false;
+  for (int k = 1; k <= 3; k++) {
+    double off = cb.cornxyz(k, p) - cb.cornxyz(k, h);
+    if (std::fabs(dv[k - 1]) <= eps) {
+      if (std::fabs(off) > eps) return -1;
+      continue;
+    }
+    double r = off / dv[k - 1];
+    if (!havet) {
+      t = r;
+      havet = true;
+    } else if (std::fabs(t) <= eps ? std::fabs(r) > eps : std::fabs(r / t - 1.0) > 10.0 * eps) {
+      return -1;
+    }
+  }
+  if (t < -eps) return 0;
+  if (t <= eps) return 1;
+  if (t <= 1.0 - eps) return 2;
+  if (t <= 1.0 + eps) return 3;
+  return 4;
+}
+
+enum class Overlap { Apart, Covers, Within, Partial };
+
+// Relation of a collinear edge to the candidate from its corners' position codes.
+Overlap relation(int c1, int c2)
+{
+  switch (1 + c1 + 5 * c2) {
+    case 1: case 25: return Overlap::Apart;
+    case 4: case 5: case 9: case 10: case 16: case 17: case 21: case 22: return Overlap::Covers;
+    case 7: case 8: case 12: case 13: case 14: case 18: case 19: return Overlap::Within;
+    default: return Overlap::Partial;
+  }
+}
+
+// Compares the candidate h -> u on faces f1, f2 with the edges on the same two faces;
+// true when it is still to be added.
+bool mergecandidate(int h, int u, int f1, int f2)
+{
+  double dv[3];
+  for (int k = 1; k <= 3; k++) dv[k - 1] = cb.cornxyz(k, u) - cb.cornxyz(k, h);
+  for (int e = 1; e <= cb.nedge;) {
+    int a = cb.edgecf(3, e), b = cb.edgecf(4, e);
+    if (!((a == f1 && b == f2) || (a == f2 && b == f1))) {
+      e++;
+      continue;
+    }
+    int c1 = position(cb.edgecf(1, e), h, dv);
+    int c2 = position(cb.edgecf(2, e), h, dv);
+    if (c1 < 0 || c2 < 0) {
+      e++;
+      continue;
+    }
+    switch (relation(c1, c2)) {
+      case Overlap::Apart: e++; break;
+      case Overlap::Covers: return false;
+      case Overlap::Within: dropedge(e); break;
+      case Overlap::Partial: dropedge(e); return false;
+    }
+  }
+  return true;
+}
+
+// Phase 2 for one corner pair. False when the edge table is full (iabort set unless
+// the zoning picture is drawn).
+bool pairedge(int h, int u)
+{
+  int common[kMaxCommon];
+  int n = commonfaces(h, u, common);
+  if (n < 2) return true;
+  bool marked[kMaxCommon] = {};
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (cb.facextl(common[a]) == cb.facextl(common[b])) marked[a] = marked[b] = true;
+  int f1 = 0, f2 = 0, free = 0;
+  for (int a = 0; a < n; a++)
+    if (!marked[a]) {
+      if (f1 == 0) f1 = common[a];
+      f2 = common[a];
+      free++;
+    }
+  if (free < 2) return true;
+  bool same = true;
+  for (int k = 1; k <= 3; k++) same = same && std::fabs(cb.facenorm(k, f1) - cb.facenorm(k, f2)) <= sb.eps;
+  if (same || !mergecandidate(h, u, f1, f2)) return true;
+  if (cb.nedge + 1 > cb.maxedge) {
+    cb.nedge = cb.maxedge;
+    if (cb.zoning) return false;
+    limitwarn(cb.maxedge, "edges");
+    sb.iabort = 1;
+    return false;
+  }
+  int e = ++cb.nedge;
+  cb.edgecf(1, e) = h;
+  cb.edgecf(2, e) = u;
+  cb.edgecf(3, e) = f1;
+  cb.edgecf(4, e) = f2;
+  return true;
+}
+
+bool coincident(int h, int u)
+{
+  for (int k = 1; k <= 3; k++)
+    if (std::fabs(cb.cornxyz(k, h) - cb.cornxyz(k, u)) > sb.eps) return false;
+  return true;
+}
+
+// Phase 2: intercrystal edges between the corners that share a face of each of two
+// individuals; collinear overlapping edges are joined into one.
+void crossedges()
+{
+  for (int h = 1; h < cb.ncorn; h++)
+    for (int u = h + 1; u <= cb.ncorn; u++)
+      if (!coincident(h, u) && !pairedge(h, u)) return;
+}
+
+}  // namespace
+
+void cutplanes()
+{
+  int x = cb.ixtl;
+  int nplane = 0;
+  int first = cb.nface + 1;
+  // 1-3. The planes become faces of the crystal.
+  for (int i = 1; i <= std::min(cb.ncp, kMaxCp); i++) {
+    double n[3];
+    planenormal(i, n);
+    double len = std::sqrt(dot3(n, n));
+    if (!(len > sb.eps)) {
+      char text[160];
+      std::snprintf(text, sizeof text, "Composition plane %d has no normal - it is left out", i);
+      msgbox(text);
+      continue;
+    }
+    if (cb.nface + 1 > cb.maxface) {
+      limitwarn(cb.maxface, "faces");
+      cb.nface = cb.maxface;
+      sb.iabort = 1;
+      return;
+    }
+    int f = ++cb.nface;
+    cb.facelast(x) = f;
+    cb.facextl(f) = x;
+    cb.faceform(f) = 0;  // a composition plane belongs to no form
+    for (int k = 1; k <= 3; k++) {
+      cb.facenorm(k, f) = n[k - 1] / len;
+      cb.facehkl(f, k) = cb.cphkl(k, i);
+      cb.facecart(f, k) = cb.cpcart(k, i);
+    }
+    cb.facedist(f) = cb.epion != 0 ? cb.epidist(x) : 0.0;
+    if (!addcpface(f)) return;
+    nplane++;
+  }
+  // 4.
+  cb.nactwk = cb.nface - nplane;
+
+  // 5. Corners on the far side of a plane go.
+  for (int c = std::max(cb.cornfirst(x), 1); c <= cb.ncorn;) {
+    bool out = false;
+    for (int f = first; f <= cb.nface && !out; f++)
+      out = dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f) > sb.eps;
+    if (out) dropcorner(c);
+    else c++;
+  }
+
+  // 6, 7. The planes cut the old edges.
+  cb.nactive = cb.nface;
+  int filter = cb.epion != 0 ? 1 : 0;
+  for (int j = 1; j <= nplane; j++)
+    for (int e = std::max(cb.edgefirst(x), 1); e <= cb.nedge; e++) {
+      int i = cb.edgecf(4, e), jf = cb.edgecf(3, e);
+      cb.mwk = cb.facextl(jf);
+      cb.lwk = cb.facextl(i);
+      solve(i, jf, cb.nactwk + j, filter);
+      if (sb.iabort) return;
+    }
+
+  // 8. Two planes meet on the real faces.
+  if (nplane >= 2 && cb.edgesinfaces)
+    for (int j = 1; j < nplane; j++)
+      for (int k = j + 1; k <= nplane; k++)
+        for (int i = std::max(cb.facefirst(x), 1); i <= cb.nactwk; i++) {
+          solve(i, cb.nactwk + k, cb.nactwk + j, 0);
+          if (sb.iabort) return;
+        }
+
+  // The three planes of a triple meet in a corner of their own (the centre of a cyclic
+  // twin) that no edge or face above yields.
+  if (nplane >= 3 && cb.edgesinfaces)
+    for (int i = 1; i <= nplane - 2; i++)
+      for (int j = i + 1; j < nplane; j++)
+        for (int k = j + 1; k <= nplane; k++) {
+          solve(cb.nactwk + i, cb.nactwk + j, cb.nactwk + k, 0);
+          if (sb.iabort) return;
+        }
+
+  // 9. The caller rebuilds the crystal's edges from its first edge on.
+  cb.cornlast(x) = cb.ncorn;
+  cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+}
+
+void twinxtl()
+{
+  if (cb.ntwin > cb.maxcp) {
+    limitwarn(cb.maxcp, "twin laws");
+    sb.iabort = 1;
+    return;
+  }
+  int f1 = cb.nface, c1 = cb.ncorn, e1 = cb.nedge;
+  int ncp1 = cb.ncpface;  // the main crystal's plane faces
+  // 1.
+  cb.twinnface = f1;
+  cb.twinnedge = e1;
+  cb.facefirst(1) = 1;
+  cb.facelast(1) = f1;
+  cb.cornfirst(1) = 1;
+  cb.cornlast(1) = c1;
+  cb.edgefirst(1) = 1;
+  cb.edgelast(1) = e1;
+  // 2. One individual per law.
+  for (int t = 1; t <= cb.ntwin; t++) {
+    setlawvec(t);
+    if (!individualfits(t, f1, c1, e1)) return;
+    cb.nxtl++;
+    lawmatrix(t);
+    copyindividual(t, f1, c1, e1, ncp1);
+    if (sb.iabort) return;
+  }
+  // 3.
+  cb.ncornind = cb.ncorn = c1 * (cb.ntwin + 1);
+  cb.nedgeind = cb.nedge = e1 * (cb.ntwin + 1);
+  cb.nface = f1 * (cb.ntwin + 1);
+}
+
+void interpen()
+{
+  crosscorners();
+  if (sb.iabort) return;
+  // The intercrystal corners and edges join the last crystal's runs, so that the runs
+  // of all crystals still end at ncorn and nedge.
+  int last = std::clamp(cb.nxtl, 1, kXtlSlots);
+  cb.cornlast(last) = cb.ncorn;
+  crossedges();
+  cb.edgelast(last) = cb.nedge;
+}
+
+}  // namespace vx

@@ -1,0 +1,351 @@
+// Epitaxial crystals through the whole calculation: placement of the contact plane,
+// the guest polyhedron against an independent half-space intersection of its turned
+// and moved faces (qhull through scipy), the messages of skipped guests, the final
+// frame of crystal 1 and 20 crystals.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx {
+namespace {
+
+using test::Cell;
+using test::Form;
+using test::Plane;
+using test::Point;
+
+class Epitaxy : public test::ModelTest {};
+
+constexpr double kTol = 1e-6;  // model units
+
+const Cell kCubic{1, 1, 1, 90, 90, 90};
+const Cell kOrtho{1.0, 1.3, 0.9, 90, 90, 90};
+const Cell kMono{1.1, 1.3, 0.9, 90, 104, 90};
+
+struct Guest {
+  int type;             // 1 contact, 2 interpenetration
+  int cls;
+  Cell cell;
+  std::vector<Form> forms;
+  int hostface[3], hostdir[3], guestface[3], guestdir[3];
+  double dist;
+};
+
+// Appends guest crystal n = nxtl + 1 to the entered tables.
+void addGuest(const Guest& g)
+{
+  int n = ++cb.nxtl;
+  cb.epion = 1;
+  cb.formfirst(n) = cb.nform + 1;
+  for (const Form& f : g.forms) {
+    int k = ++cb.nform;
+    cb.formhkl(k, 1) = f.h;
+    cb.formhkl(k, 2) = f.k;
+    cb.formhkl(k, 3) = f.l;
+    cb.formdist(k) = f.d;
+  }
+  cb.formlast(n) = cb.nform;
+  cb.xtlclass(n) = g.cls;
+  cb.cella(n) = g.cell.a;
+  cb.cellb(n) = g.cell.b;
+  cb.cellc(n) = g.cell.c;
+  cb.cellal(n) = g.cell.al;
+  cb.cellbe(n) = g.cell.be;
+  cb.cellga(n) = g.cell.ga;
+  cb.epitype(n) = g.type;
+  cb.epidist(n) = g.dist;
+  for (int k = 1; k <= 3; k++) {
+    cb.epirel(k, 1, 1, n) = g.hostface[k - 1];
+    cb.epirel(k, 2, 1, n) = g.hostdir[k - 1];
+    cb.epirel(k, 1, 2, n) = g.guestface[k - 1];
+    cb.epirel(k, 2, 2, n) = g.guestdir[k - 1];
+  }
+}
+
+Point corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
+
+Point unit(Point v)
+{
+  double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  for (double& c : v) c /= l;
+  return v;
+}
+
+Point cross(const Point& a, const Point& b)
+{
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double dot(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+bool near(const Point& a, const Point& b, double tol = kTol)
+{
+  return std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol && std::fabs(a[2] - b[2]) <= tol;
+}
+
+Point centroid(int first, int last)
+{
+  Point m{};
+  for (int c = first; c <= last; c++)
+    for (int k = 0; k < 3; k++) m[k] += cb.cornxyz(k + 1, c) / (last - first + 1);
+  return m;
+}
+
+// Faces of an orthorhombic (mmm) form on its own axes: every sign of h, k, l; normals
+// (h/a, k/b, l/c).
+std::vector<Plane> orthoFaces(const Cell& c, const std::vector<Form>& forms)
+{
+  std::vector<Plane> out;
+  for (const Form& f : forms)
+    for (int sh : {1, -1})
+      for (int sk : {1, -1})
+        for (int sl : {1, -1}) {
+          if ((f.h == 0 && sh < 0) || (f.k == 0 && sk < 0) || (f.l == 0 && sl < 0)) continue;
+          out.push_back({unit({sh * f.h / c.a, sk * f.k / c.b, sl * f.l / c.c}), f.d});
+        }
+  return out;
+}
+
+std::vector<Point> vertices(const std::vector<Plane>& planes, const Point& p)
+{
+  std::vector<Plane> moved = planes;
+  for (Plane& q : moved) q.d -= dot(unit({q.n[0], q.n[1], q.n[2]}), p);
+  std::vector<std::vector<Point>> out;
+  std::string err;
+  EXPECT_TRUE(test::halfspaceVertices({moved}, out, err)) << err;
+  if (out.empty()) return {};
+  for (Point& v : out[0])
+    for (int k = 0; k < 3; k++) v[k] += p[k];
+  return out[0];
+}
+
+// --- contact guests ---------------------------------------------------------------------
+
+struct ContactRow {
+  const char* name;
+  double hostd;   // host cube's central distance
+  double epidist;
+  std::vector<Form> guestforms;
+};
+
+// An orthorhombic guest with its (010) face on the host cube's (100), its [100] along the
+// host's [001]. In the second row the guest is wider than the host, so the host's faces
+// (about the origin while the guest is cut) must not take part in the cut.
+const ContactRow kContact[] = {
+    {"small guest, host face at 2", 2.0, 1.0, {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}, {1, 1, 1, 1.4}}},
+    {"guest wider than the host", 1.0, 0.5, {{1, 0, 0, 1.8}, {0, 1, 0, 1.2}, {0, 0, 1, 1.6}, {1, 1, 1, 2.9}}},
+};
+
+TEST_F(Epitaxy, ContactGuestLiesOnTheHostFaceAndEqualsItsTurnedHalfSpaces)
+{
+  for (const ContactRow& r : kContact) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, r.hostd}});
+    addGuest({1, 8, kOrtho, r.guestforms, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, r.epidist});
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    // Runs follow each other and end at the counters.
+    EXPECT_EQ(cb.facefirst(2), cb.facelast(1) + 1);
+    EXPECT_EQ(cb.facelast(2), cb.nface);
+    EXPECT_EQ(cb.cornfirst(2), cb.cornlast(1) + 1);
+    EXPECT_EQ(cb.cornlast(2), cb.ncorn);
+    EXPECT_EQ(cb.edgelast(2), cb.nedge);
+    EXPECT_EQ(cb.epihostd(2), r.hostd);
+
+    // Host face (100) along +x (crystal 1's standard frame); the contact plane faces it
+    // at hostd + 0.001 (the program's gap, held in single precision).
+    ASSERT_EQ(cb.ncpface, 1);
+    int cp = cb.cpface(1);
+    EXPECT_EQ(cb.facextl(cp), 2);
+    const Point h{1, 0, 0}, hd{0, 0, 1};
+    for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, cp), -h[k - 1], 1e-6);
+    double contact = r.hostd + static_cast<double>(0.001f);
+    EXPECT_NEAR(cb.facedist(cp), -contact, 1e-6);
+    int oncp = 0;
+    for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) {
+      Point p = corner(c);
+      EXPECT_GE(p[0], contact - 1e-6);  // the whole guest beyond the host face
+      if (std::fabs(p[0] - contact) <= 1e-6) oncp++;
+    }
+    EXPECT_GE(oncp, 4);
+
+    // Independent: the guest's faces on its own axes, cut by (010) at epidist, turned so
+    // that (010) goes to -h and [100] to hd, moved by (epidist + hostd + gap) along h.
+    std::vector<Plane> own = orthoFaces(kOrtho, r.guestforms);
+    own.push_back({{0, 1, 0}, r.epidist});
+    const Point g = {0, 1, 0}, gd = {1, 0, 0};
+    const Point mh = {-h[0], -h[1], -h[2]};
+    // R maps g -> -h, gd -> hd, g x gd -> (-h) x hd.
+    Point gx = cross(g, gd), tx = cross(mh, hd);
+    double s = r.epidist + contact;
+    std::vector<Plane> moved;
+    for (const Plane& p : own) {
+      Point n = unit({p.n[0], p.n[1], p.n[2]});
+      double a = dot(n, g), b = dot(n, gd), c = dot(n, gx);
+      Point m{};
+      for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * hd[k] + c * tx[k];
+      moved.push_back({{m[0], m[1], m[2]}, p.d + s * dot(m, h)});
+    }
+    std::vector<Point> want = vertices(moved, centroid(cb.cornfirst(2), cb.cornlast(2)));
+    ASSERT_EQ(static_cast<int>(want.size()), cb.cornlast(2) - cb.cornfirst(2) + 1);
+    for (const Point& w : want) {
+      bool found = false;
+      for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) found = found || near(corner(c), w);
+      EXPECT_TRUE(found) << "no guest corner at " << w[0] << " " << w[1] << " " << w[2];
+    }
+  }
+}
+
+// --- interpenetration guests, translation, skipped guests -------------------------------
+
+TEST_F(Epitaxy, InterpenetrationGuestSharesTheCentreAndMovesByItsTranslation)
+{
+  struct Row {
+    double along, across;
+    Point centre;
+  };
+  // Along: the host direction [001]; across: host normal x host direction, here
+  // (110) x [001], that is (1, -1, 0) / sqrt 2.
+  const double r2 = 0.5 / std::sqrt(2.0);
+  const Row rows[] = {{0, 0, {0, 0, 0}}, {0, 0.5, {r2, -r2, 0}}, {0.25, 0, {0, 0, 0.25}}};
+  for (const Row& r : rows) {
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+    addGuest({2, 8, kOrtho, {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}}, {1, 1, 0}, {0, 0, 1}, {0, 1, 0},
+              {1, 0, 0}, 0.0});
+    cb.epitrflag(2) = r.along != 0 || r.across != 0;
+    cb.epitrans(1, 2) = r.along;
+    cb.epitrans(2, 2) = r.across;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0);
+    EXPECT_EQ(cb.ncpface, 0);  // not cut
+    EXPECT_TRUE(near(centroid(cb.cornfirst(2), cb.cornlast(2)), r.centre, 1e-6));
+    // Turned: the guest's b* (normal of its (010)) points against the host's (110).
+    Point bs = unit({cb.axisinv(2, 1, 2), cb.axisinv(2, 2, 2), cb.axisinv(2, 3, 2)});
+    EXPECT_TRUE(near(bs, unit({-1, -1, 0}), 1e-6));
+  }
+}
+
+TEST_F(Epitaxy, SkippedGuestsSayWhyAndKeepTheRunsContiguous)
+{
+  struct Row {
+    const char* name;
+    bool forms;
+    int hostface[3];
+    const char* text;
+  };
+  const Row rows[] = {
+      {"no forms", false, {1, 0, 0}, "No forms found for epitaxial crystal 1 - will be skipped"},
+      {"host face missing", true, {1, 1, 1}, "Epitaxial face not found on host crystal"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+    std::vector<Form> forms;
+    if (r.forms) forms = {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}};
+    Guest g{1, 8, kOrtho, forms, {}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, 0.5};
+    std::copy(r.hostface, r.hostface + 3, g.hostface);
+    addGuest(g);
+    // A second guest that is placed, after the skipped one.
+    addGuest({1, 32, kCubic, {{1, 0, 0, 0.5}}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, 0.25});
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].text, r.text);
+    EXPECT_EQ(ui.busyDepth(), 0);
+    for (int n = 2; n <= 3; n++) {
+      EXPECT_EQ(cb.facefirst(n), cb.facelast(n - 1) + 1);
+      EXPECT_EQ(cb.cornfirst(n), cb.cornlast(n - 1) + 1);
+      EXPECT_EQ(cb.edgefirst(n), cb.edgelast(n - 1) + 1);
+    }
+    EXPECT_EQ(cb.facelast(3), cb.nface);
+    EXPECT_EQ(cb.cornlast(3), cb.ncorn);
+    if (r.forms) {
+      // Neither cut nor moved nor turned: the plain orthorhombic box about the origin.
+      EXPECT_EQ(cb.cornlast(2) - cb.cornfirst(2) + 1, 8);
+      EXPECT_TRUE(near(centroid(cb.cornfirst(2), cb.cornlast(2)), {0, 0, 0}, 1e-6));
+      Point bs = unit({cb.axisinv(2, 1, 2), cb.axisinv(2, 2, 2), cb.axisinv(2, 3, 2)});
+      EXPECT_TRUE(near(bs, {0, 1, 0}, 1e-6));
+      for (int f = cb.facefirst(2); f <= cb.facelast(2); f++) EXPECT_NE(cb.faceform(f), 0) << "a plane face";
+    } else {
+      EXPECT_EQ(cb.facelast(2), cb.facefirst(2) - 1);
+    }
+    // The guest after it: a box 0.75 deep from the host face (1.001) outwards.
+    EXPECT_NEAR(centroid(cb.cornfirst(3), cb.cornlast(3))[0], 1.001 + 0.75 / 2, 1e-6);
+  }
+}
+
+// --- frame and capacity ------------------------------------------------------------------
+
+TEST_F(Epitaxy, CrystalOneEndsInItsStandardFrame)
+{
+  test::loadCrystal(5, kMono, false, {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.4}});
+  addGuest({1, 32, kCubic, {{1, 0, 0, 0.4}}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, -1, 0}, 0.2});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+  Point as = unit({cb.axisinv(1, 1, 1), cb.axisinv(1, 2, 1), cb.axisinv(1, 3, 1)});
+  Point c = unit({cb.axismat(3, 1, 1), cb.axismat(3, 2, 1), cb.axismat(3, 3, 1)});
+  EXPECT_TRUE(near(as, {1, 0, 0}, 1e-6));
+  EXPECT_TRUE(near(c, {0, 0, 1}, 1e-6));
+  // The work slot of the alignment holds the standard relation.
+  EXPECT_EQ(cb.epirel(1, 1, 1, 3), 1);
+  EXPECT_EQ(cb.epirel(3, 2, 1, 3), 1);
+}
+
+TEST_F(Epitaxy, TwentyCrystalsWithIntercrystalEdges)
+{
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  const int faces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (int n = 2; n <= 20; n++) {
+    const int* f = faces[(n - 2) % 6];
+    int dir[3] = {f[2] != 0 ? 1 : 0, 0, f[2] != 0 ? 0 : 1};
+    // Sizes differ, so that no two guests coincide.
+    double size = 0.1 + 0.01 * n;
+    addGuest({n % 2 ? 2 : 1, 32, kCubic, {{1, 0, 0, size}}, {f[0], f[1], f[2]}, {dir[0], dir[1], dir[2]}, {1, 0, 0},
+              {0, 0, 1}, n % 2 ? 1.0 - size / 2 : 0.1});
+  }
+  cb.interedges = 1;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+  ASSERT_EQ(cb.nxtl, 20);
+  for (int n = 2; n <= 20; n++) EXPECT_EQ(cb.facefirst(n), cb.facelast(n - 1) + 1);
+  EXPECT_EQ(cb.facelast(20), cb.nface);
+  EXPECT_EQ(cb.edgelast(20), cb.nedge);
+  EXPECT_EQ(cb.twinmode, 2);
+  EXPECT_EQ(cb.ntwin, 0);
+  // Intercrystal edges exist and lie on faces of two crystals, inside both.
+  ASSERT_GT(cb.nedge, cb.nxedge);
+  for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
+    int a = cb.edgecf(3, e), b = cb.edgecf(4, e);
+    EXPECT_NE(cb.facextl(a), cb.facextl(b));
+    for (int s = 1; s <= 2; s++) {
+      Point p = corner(cb.edgecf(s, e));
+      for (int f : {a, b})
+        EXPECT_NEAR(cb.facenorm(1, f) * p[0] + cb.facenorm(2, f) * p[1] + cb.facenorm(3, f) * p[2], cb.facedist(f), 1e-6);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,592 @@
+// Twins through the whole calculation: the contact cut against an independent
+// half-space intersection (qhull through scipy), the individuals against twin matrices
+// built here from the law (Rodrigues' formula), the intercrystal edges of interpenetration
+// twins against an independent clipping of every line where two individuals' faces meet,
+// and the capacities of twinxtl.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "files/datafile.h"
+#include "files/startup.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx {
+namespace {
+
+using test::Cell;
+using test::Form;
+using test::Plane;
+using test::Point;
+using Mat = std::array<double, 9>;  // column by column
+
+class Twins : public test::ModelTest {};
+
+constexpr double kTol = 1e-6;  // model units
+constexpr double kPi = 3.14159265358979323846;
+
+const Cell kCubic{1, 1, 1, 90, 90, 90};
+const Cell kOrtho{1.0, 1.3, 0.9, 90, 90, 90};
+const Cell kTriclinic{1.0, 1.2, 0.9, 84, 97, 108};
+
+struct Law {
+  int kind;  // 1 reflection (h k l), 2 rotation [u v w]
+  int i[3];
+  double angle;
+  int parent;
+};
+
+void setlaws(const std::vector<Law>& laws, int mode)
+{
+  cb.ntwin = static_cast<int>(laws.size());
+  cb.twinon = 1;
+  cb.twinmode = mode;
+  for (int t = 1; t <= cb.ntwin; t++) {
+    const Law& l = laws[t - 1];
+    cb.twinkind(t) = l.kind;
+    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = l.i[k - 1];
+    cb.twinangle(t) = l.angle;
+    cb.twinparent(t) = l.parent;
+  }
+}
+
+void setplanes(const std::vector<std::array<int, 3>>& planes)
+{
+  cb.ncp = static_cast<int>(planes.size());
+  for (int p = 1; p <= cb.ncp; p++) {
+    cb.cpkind(p) = 1;
+    for (int k = 1; k <= 3; k++) cb.cphkl(k, p) = planes[p - 1][k - 1];
+  }
+}
+
+Point matvec(const Mat& m, const Point& x)
+{
+  Point y{};
+  for (int r = 0; r < 3; r++) y[r] = m[r] * x[0] + m[r + 3] * x[1] + m[r + 6] * x[2];
+  return y;
+}
+
+Mat matmul(const Mat& a, const Mat& b)
+{
+  Mat c{};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) c[i + 3 * j] += a[i + 3 * k] * b[k + 3 * j];
+  return c;
+}
+
+// The law's direction in model coordinates from crystal 1's axes: [u v w] through the
+// direct axes, (h k l) through the reciprocal axes.
+Point lawdir(const Law& l)
+{
+  Point v{};
+  for (int i = 1; i <= 3; i++)
+    for (int k = 1; k <= 3; k++)
+      v[k - 1] += l.i[i - 1] * (l.kind == 2 ? cb.axismat(i, k, 1) : cb.axisinv(i, k, 1));
+  return v;
+}
+
+// Rodrigues: turn by angle (degrees) about v; negated for a reflection law.
+Mat lawmat(const Law& l)
+{
+  Point v = lawdir(l);
+  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  for (double& c : v) c /= len;
+  double th = l.angle * kPi / 180.0, c = std::cos(th), s = std::sin(th);
+  Mat m{};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) {
+      double kx = 0.0;  // cross-product matrix [v]x
+      if (i == 0 && j == 1) kx = -v[2];
+      if (i == 0 && j == 2) kx = v[1];
+      if (i == 1 && j == 0) kx = v[2];
+      if (i == 1 && j == 2) kx = -v[0];
+      if (i == 2 && j == 0) kx = -v[1];
+      if (i == 2 && j == 1) kx = v[0];
+      m[i + 3 * j] = (i == j ? c : 0.0) + s * kx + (1.0 - c) * v[i] * v[j];
+    }
+  if (l.kind == 1)
+    for (double& x : m) x = -x;
+  return m;
+}
+
+Point corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
+
+bool near(const Point& a, const Point& b, double tol = kTol)
+{
+  return std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol && std::fabs(a[2] - b[2]) <= tol;
+}
+
+// Vertices of the planes (the origin may lie on them): the planes are moved so that
+// the interior point p becomes the origin, and the vertices moved back.
+std::vector<Point> vertices(const std::vector<Plane>& planes, const Point& p)
+{
+  std::vector<Plane> moved = planes;
+  for (Plane& q : moved) {
+    double len = std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
+    q.d -= (q.n[0] * p[0] + q.n[1] * p[1] + q.n[2] * p[2]) / len;
+  }
+  std::vector<std::vector<Point>> out;
+  std::string err;
+  EXPECT_TRUE(test::halfspaceVertices({moved}, out, err)) << err;
+  if (out.empty()) return {};
+  for (Point& v : out[0])
+    for (int k = 0; k < 3; k++) v[k] += p[k];
+  return out[0];
+}
+
+// Each point of a has one point of b at the same place, and the counts agree.
+void sameSet(const std::vector<Point>& a, const std::vector<Point>& b, const std::string& what)
+{
+  ASSERT_EQ(a.size(), b.size()) << what;
+  for (const Point& p : a) {
+    bool found = std::any_of(b.begin(), b.end(), [&](const Point& q) { return near(p, q); });
+    EXPECT_TRUE(found) << what << ": no match for " << p[0] << " " << p[1] << " " << p[2];
+  }
+}
+
+// --- contact twins ---------------------------------------------------------------
+
+struct ContactCase {
+  const char* name;
+  int cls;
+  Cell cell;
+  std::vector<Form> forms;
+  Law law;
+  std::array<int, 3> plane;
+};
+
+const ContactCase kContact[] = {
+    {"spinel law: reflection on (111)", 32, kCubic, {{1, 1, 1, 1.0}}, {1, {1, 1, 1}, 180, 0}, {1, 1, 1}},
+    {"spinel as a rotation about [111]", 32, kCubic, {{1, 1, 1, 1.0}}, {2, {1, 1, 1}, 180, 0}, {1, 1, 1}},
+    {"orthorhombic: rotation about [110], plane (110)", 8, kOrtho,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}, {1, 1, 1, 1.4}}, {2, {1, 1, 0}, 180, 0}, {1, 1, 0}},
+    {"triclinic: reflection on (010)", 2, kTriclinic,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}, {1, -1, 0, 1.2}}, {1, {0, 1, 0}, 180, 0},
+     {0, 1, 0}},
+    {"triclinic: rotation about [001] by 180, plane (010)", 2, kTriclinic,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}}, {2, {0, 0, 1}, 180, 0}, {0, 1, 0}},
+};
+
+TEST_F(Twins, ContactTwinCutsAtThePlaneAndTurnsTheCutCrystal)
+{
+  for (const ContactCase& c : kContact) {
+    SCOPED_TRACE(c.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(c.cls, c.cell, false, c.forms);
+    setlaws({c.law}, 0);
+    setplanes({c.plane});
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    ASSERT_EQ(cb.nxtl, 2);
+
+    // The plane is the last face of the main crystal, through the origin.
+    int f1 = cb.twinnface, c1 = cb.cornlast(1);
+    ASSERT_EQ(cb.ncpface, 2);
+    ASSERT_EQ(cb.cpface(1), f1);
+    EXPECT_EQ(cb.facedist(f1), 0.0);
+    Point n{cb.facenorm(1, f1), cb.facenorm(2, f1), cb.facenorm(3, f1)};
+    Point recip{};
+    for (int i = 1; i <= 3; i++)
+      for (int k = 1; k <= 3; k++) recip[k - 1] += c.plane[i - 1] * cb.axisinv(i, k, 1);
+    double rl = std::sqrt(recip[0] * recip[0] + recip[1] * recip[1] + recip[2] * recip[2]);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(n[k], recip[k] / rl, 1e-12);
+
+    // Every corner of the first individual on the host's side; the cut equals the
+    // intersection of the crystal's half-spaces with the plane's.
+    std::vector<Point> first;
+    Point mean{};
+    for (int k = 1; k <= c1; k++) {
+      Point p = corner(k);
+      EXPECT_LE(n[0] * p[0] + n[1] * p[1] + n[2] * p[2], sb.eps);
+      first.push_back(p);
+      for (int j = 0; j < 3; j++) mean[j] += p[j] / c1;
+    }
+    std::vector<Point> oracle = vertices(test::facePlanes(1, f1), mean);
+    sameSet(first, oracle, "cut main crystal");
+
+    // The second individual is M_t times the first, corner by corner.
+    Mat m = lawmat(c.law);
+    ASSERT_EQ(cb.ncorn, 2 * c1);
+    for (int k = 1; k <= c1; k++)
+      EXPECT_TRUE(near(corner(c1 + k), matvec(m, first[k - 1]))) << "corner " << k;
+    for (int f = 1; f <= f1; f++) {
+      Point fn = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
+      for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, f1 + f), fn[k - 1], kTol);
+      EXPECT_EQ(cb.facedist(f1 + f), cb.facedist(f));
+      EXPECT_EQ(cb.facextl(f1 + f), 2);
+    }
+    EXPECT_EQ(cb.cpface(2), 2 * f1);
+  }
+}
+
+TEST_F(Twins, SpinelTwinIsTwoHalfOctahedraOnOneHexagon)
+{
+  test::loadCrystal(32, kCubic, false, {{1, 1, 1, 1.0}});
+  setlaws({{1, {1, 1, 1}, 180, 0}}, 0);
+  setplanes({{1, 1, 1}});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  // A half-octahedron: 3 apices + 6 hexagon corners, 3 + 6 + 6 edges.
+  int c1 = cb.cornlast(1);
+  ASSERT_EQ(c1, 9);
+  EXPECT_EQ(cb.edgelast(1), 15);
+  EXPECT_EQ(cb.edgelast(2), 30);
+  // The hexagon: the corners of each individual on the composition plane, the same six.
+  auto onplane = [](int first, int last, int f) {
+    std::vector<Point> v;
+    for (int k = first; k <= last; k++)
+      for (int s = 1; s <= cb.cornnf(k); s++)
+        if (cb.cornface(s, k) == f) v.push_back(corner(k));
+    return v;
+  };
+  std::vector<Point> h1 = onplane(1, c1, cb.cpface(1));
+  std::vector<Point> h2 = onplane(c1 + 1, 2 * c1, cb.cpface(2));
+  ASSERT_EQ(h1.size(), 6u);
+  sameSet(h1, h2, "hexagon");
+  // The individuals lie on opposite sides: their planes have opposite normals.
+  for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, cb.cpface(1)), -cb.facenorm(k, cb.cpface(2)), kTol);
+}
+
+// --- intercrystal edges ------------------------------------------------------------------
+
+struct Segment {
+  int a, b;  // faces
+  Point p, q;
+};
+
+bool inside(int f, const Point& x, double tol)
+{
+  return cb.facenorm(1, f) * x[0] + cb.facenorm(2, f) * x[1] + cb.facenorm(3, f) * x[2] - cb.facedist(f) <= tol;
+}
+
+// The intercrystal edges to expect: for faces a and b of two different individuals,
+// the part of their line that lies in both individuals, unless its midpoint lies on a
+// further face of either (then it runs along an edge of an individual).
+std::vector<Segment> expectedEdges()
+{
+  std::vector<Segment> out;
+  for (int a = 1; a <= cb.nface; a++)
+    for (int b = a + 1; b <= cb.nface; b++) {
+      int xa = cb.facextl(a), xb = cb.facextl(b);
+      if (xa == xb) continue;
+      Point na{cb.facenorm(1, a), cb.facenorm(2, a), cb.facenorm(3, a)};
+      Point nb{cb.facenorm(1, b), cb.facenorm(2, b), cb.facenorm(3, b)};
+      Point u{na[1] * nb[2] - na[2] * nb[1], na[2] * nb[0] - na[0] * nb[2], na[0] * nb[1] - na[1] * nb[0]};
+      double lu2 = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
+      if (lu2 < 1e-12) continue;
+      // Point of the line nearest the origin.
+      double da = cb.facedist(a), db = cb.facedist(b);
+      Point bu{nb[1] * u[2] - nb[2] * u[1], nb[2] * u[0] - nb[0] * u[2], nb[0] * u[1] - nb[1] * u[0]};
+      Point ua{u[1] * na[2] - u[2] * na[1], u[2] * na[0] - u[0] * na[2], u[0] * na[1] - u[1] * na[0]};
+      Point p0;
+      for (int k = 0; k < 3; k++) p0[k] = (da * bu[k] + db * ua[k]) / lu2;
+      double t0 = -1e9, t1 = 1e9;
+      bool empty = false;
+      for (int f = 1; f <= cb.nface && !empty; f++) {
+        if (f == a || f == b || (cb.facextl(f) != xa && cb.facextl(f) != xb)) continue;
+        double s = cb.facenorm(1, f) * u[0] + cb.facenorm(2, f) * u[1] + cb.facenorm(3, f) * u[2];
+        double r = cb.facedist(f) - (cb.facenorm(1, f) * p0[0] + cb.facenorm(2, f) * p0[1] + cb.facenorm(3, f) * p0[2]);
+        if (std::fabs(s) < 1e-12) {
+          empty = r < -1e-9;
+        } else if (s > 0) {
+          t1 = std::min(t1, r / s);
+        } else {
+          t0 = std::max(t0, r / s);
+        }
+      }
+      if (empty || (t1 - t0) * std::sqrt(lu2) <= 1e-6) continue;
+      Point p, q, mid;
+      for (int k = 0; k < 3; k++) {
+        p[k] = p0[k] + t0 * u[k];
+        q[k] = p0[k] + t1 * u[k];
+        mid[k] = (p[k] + q[k]) / 2;
+      }
+      bool onother = false;
+      for (int f = 1; f <= cb.nface; f++)
+        if (f != a && f != b && (cb.facextl(f) == xa || cb.facextl(f) == xb) && !inside(f, mid, -1e-9))
+          onother = true;
+      if (!onother) out.push_back({a, b, p, q});
+    }
+  return out;
+}
+
+void checkIntercrystalEdges()
+{
+  std::vector<Segment> want = expectedEdges();
+  int have = cb.nedge - cb.nxedge;
+  EXPECT_EQ(have, static_cast<int>(want.size())) << "intercrystal edges";
+  for (const Segment& s : want) {
+    int found = 0;
+    for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
+      int fa = cb.edgecf(3, e), fb = cb.edgecf(4, e);
+      if (!((fa == s.a && fb == s.b) || (fa == s.b && fb == s.a))) continue;
+      Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
+      EXPECT_TRUE((near(p, s.p) && near(q, s.q)) || (near(p, s.q) && near(q, s.p)))
+          << "edge " << e << " on faces " << s.a << ", " << s.b << " is not the whole common part";
+      found++;
+    }
+    EXPECT_EQ(found, 1) << "faces " << s.a << ", " << s.b;
+  }
+}
+
+struct InterCase {
+  const char* name;
+  int cls;
+  Cell cell;
+  std::vector<Form> forms;
+  std::vector<Law> laws;
+};
+
+const InterCase kInter[] = {
+    {"fluorite law: cube turned 180 about [111]", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {1, 1, 1}, 180, 0}}},
+    {"cube turned 45 about [001]: coplanar top faces", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {0, 0, 1}, 45, 0}}},
+    {"orthorhombic prism crossed: turned 60 about [101]", 8, kOrtho,
+     {{1, 1, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 1.6}}, {{2, {1, 0, 1}, 60, 0}}},
+    {"three individuals: two fluorite laws, the second on the first", 32, kCubic, {{1, 0, 0, 1.0}},
+     {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 1}}},
+};
+
+TEST_F(Twins, InterpenetrationEdgesAreTheWholeCommonPartOfEachFacePair)
+{
+  for (const InterCase& c : kInter) {
+    SCOPED_TRACE(c.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(c.cls, c.cell, false, c.forms);
+    setlaws(c.laws, 2);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    ASSERT_EQ(cb.nxtl, static_cast<int>(c.laws.size()) + 1);
+    EXPECT_GT(cb.nedge, cb.nxedge);
+    EXPECT_EQ(cb.edgelast(cb.nxtl), cb.nedge);
+    EXPECT_EQ(cb.cornlast(cb.nxtl), cb.ncorn);
+    // The individuals themselves: M_t times the main crystal (parents composed).
+    std::vector<Mat> m;
+    for (const Law& l : c.laws) m.push_back(l.parent ? matmul(m[l.parent - 1], lawmat(l)) : lawmat(l));
+    int c1 = cb.cornlast(1);
+    for (int t = 1; t <= static_cast<int>(c.laws.size()); t++)
+      for (int k = 1; k <= c1; k++)
+        EXPECT_TRUE(near(corner(c1 * t + k), matvec(m[t - 1], corner(k)))) << "law " << t << " corner " << k;
+    checkIntercrystalEdges();
+  }
+}
+
+TEST_F(Twins, CollinearIntercrystalEdgesJoinIntoTheirUnion)
+{
+  // Corners along the line where face 1 (individual 1, z = 0) meets face 2 (individual
+  // 2, y = 0), at the x values given, in that corner order; each ordering runs the rules
+  // "edge within the candidate", "edge covers it" and "partial overlap" differently, and
+  // one edge from the smallest to the largest x must remain.
+  const std::vector<std::vector<double>> rows = {
+      {0, 1, 2, 3}, {1, 0, 3, 2}, {3, 0, 2, 1}, {2, 3, 0, 1}, {0, 2, 1}, {1.5, 0, 0.5, 3, 2}, {1, 2, 0, 3},
+  };
+  for (const auto& xs : rows) {
+    clearmodel();
+    cb.nxtl = 2;
+    cb.nface = 2;
+    const double normals[2][3] = {{0, 0, 1}, {0, 1, 0}};
+    for (int f = 1; f <= 2; f++) {
+      for (int k = 1; k <= 3; k++) cb.facenorm(k, f) = normals[f - 1][k - 1];
+      cb.facedist(f) = 0.0;
+      cb.facextl(f) = f;
+    }
+    cb.ncorn = static_cast<int>(xs.size());
+    for (int c = 1; c <= cb.ncorn; c++) {
+      cb.cornxyz(1, c) = xs[c - 1];
+      cb.cornxyz(2, c) = cb.cornxyz(3, c) = 0.0;
+      cb.cornnf(c) = 2;
+      cb.cornface(1, c) = 1;
+      cb.cornface(2, c) = 2;
+    }
+    cb.nedge = cb.nxedge = 0;
+    interpen();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.nedge, 1) << "first x " << xs[0];
+    double a = cb.cornxyz(1, cb.edgecf(1, 1)), b = cb.cornxyz(1, cb.edgecf(2, 1));
+    EXPECT_EQ(std::min(a, b), *std::min_element(xs.begin(), xs.end()));
+    EXPECT_EQ(std::max(a, b), *std::max_element(xs.begin(), xs.end()));
+  }
+}
+
+TEST_F(Twins, TwinScaleMovesCornersButNotFaceDistances)
+{
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+  setlaws({{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}}, 1);
+  cb.twinscaleon = 1;
+  for (int t = 1; t <= kMaxCp; t++) cb.twinscale(t) = 1.0 - t * 1e-5;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 3);
+  int f1 = cb.twinnface, c1 = cb.cornlast(1);
+  const Law laws[2] = {{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}};
+  for (int t = 1; t <= 2; t++) {
+    Mat m = lawmat(laws[t - 1]);
+    for (int k = 1; k <= c1; k++) {
+      Point want = matvec(m, corner(k));
+      for (double& x : want) x *= 1.0 - t * 1e-5;
+      EXPECT_TRUE(near(corner(c1 * t + k), want, 5e-7)) << "law " << t << " corner " << k;
+    }
+    for (int f = 1; f <= f1; f++) EXPECT_EQ(cb.facedist(f1 * t + f), cb.facedist(f));
+  }
+  // Interpenetration without intercrystal edges adds none.
+  EXPECT_EQ(cb.nedge, cb.nxedge);
+}
+
+// --- capacities -------------------------------------------------------------------------
+
+std::vector<Law> turnsAboutC(int n)
+{
+  std::vector<Law> laws;
+  for (int t = 1; t <= n; t++) laws.push_back({2, {0, 0, 1}, 17.0 * t, 0});
+  return laws;
+}
+
+TEST_F(Twins, TwentyLawsWithThreePlanesFillEveryIndividualsRun)
+{
+  // A cube cut to one octant by three planes: 9 faces, 8 corners (one where the three
+  // planes meet), 12 edges, and 3 plane faces in each of 21 individuals (63 > the 50 the plane-face list once held).
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  setlaws(turnsAboutC(20), 0);
+  setplanes({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+  cb.edgesinfaces = 1;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+  ASSERT_EQ(cb.nxtl, 21);
+  ASSERT_EQ(cb.twinnface, 9);
+  EXPECT_EQ(cb.cornlast(1), 8);
+  EXPECT_EQ(cb.edgelast(1), 12);
+  EXPECT_EQ(cb.nface, 189);
+  EXPECT_EQ(cb.ncorn, 168);
+  EXPECT_EQ(cb.nedge, 252);
+  ASSERT_EQ(cb.ncpface, 63);
+  for (int x = 1; x <= 21; x++) {
+    EXPECT_EQ(cb.facefirst(x), 9 * (x - 1) + 1);
+    EXPECT_EQ(cb.facelast(x), 9 * x);
+    EXPECT_EQ(cb.edgelast(x), 12 * x);
+    for (int p = 1; p <= 3; p++) {
+      int f = cb.cpface(3 * (x - 1) + p);
+      EXPECT_EQ(f, 9 * x - 3 + p);
+      EXPECT_EQ(cb.facextl(f), x);
+      EXPECT_EQ(cb.facedist(f), 0.0);
+    }
+  }
+}
+
+TEST_F(Twins, LimitsOfTheIndividualsWarnAndAbort)
+{
+  struct Row {
+    const char* name;
+    int laws;
+    int maxface, maxcorn, maxedge;
+    const char* text;
+  };
+  // A cube with 44 hidden faces (50 faces, 8 corners) fits 14 times; the capacities are
+  // fields, so the corner and edge paths are driven by lowering them.
+  const Row rows[] = {
+      {"faces", 20, 0, 0, 0, "Limit reached for faces in twins: 700"},
+      {"corners", 3, 0, 20, 0, "Limit reached for corners in twins: 20"},
+      {"edges", 3, 0, 0, 30, "Limit reached for edges in twins: 30"},
+      {"laws", 21, 0, 0, 0, "Limit reached for twin laws: 20"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    std::vector<Form> forms = {{1, 0, 0, 1.0}};
+    if (std::string(r.name) == "faces") forms = {{1, 0, 0, 1.0}, {1, 1, 1, 5.0}, {1, 1, 0, 5.0}, {2, 1, 0, 5.0}};
+    test::loadCrystal(32, kCubic, false, forms);
+    if (r.laws > kMaxCp) {
+      setlaws(turnsAboutC(kMaxCp), 1);
+      cb.ntwin = r.laws;  // past the entered tables: must be refused before any is read
+    } else {
+      setlaws(turnsAboutC(r.laws), 1);
+    }
+    if (r.maxcorn) cb.maxcorn = r.maxcorn;
+    if (r.maxedge) cb.maxedge = r.maxedge;
+    calcxtl();
+    EXPECT_NE(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, r.text);
+    EXPECT_EQ(ui.busyDepth(), 0);
+    EXPECT_LE(cb.nface, cb.maxface);
+    EXPECT_LE(cb.ncorn, cb.maxcorn);
+    EXPECT_LE(cb.nedge, cb.maxedge);
+  }
+}
+
+TEST_F(Twins, RhombicSectionUsesItsOwnLawsAxis)
+{
+  // Two laws; the section of law 1 contains law 1's axis even though law 2 is the last.
+  test::loadCrystal(2, kTriclinic, false, {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}});
+  setlaws({{2, {0, 1, 0}, 180, 0}, {2, {1, 0, 0}, 180, 0}}, 0);
+  cb.ncp = 1;
+  cb.cpkind(1) = 2;
+  for (int k = 1; k <= 3; k++) cb.cphkl(k, 1) = cb.twinhkl(k, 1);
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  int f = cb.cpface(1);
+  Point t = lawdir({2, {0, 1, 0}, 180, 0});
+  double dot = cb.facenorm(1, f) * t[0] + cb.facenorm(2, f) * t[1] + cb.facenorm(3, f) * t[2];
+  EXPECT_NEAR(dot, 0.0, 1e-12);
+  // ... and it is the normal (010) made perpendicular to b: within the plane of b and b*.
+  Point bstar{cb.axisinv(2, 1, 1), cb.axisinv(2, 2, 1), cb.axisinv(2, 3, 1)};
+  Point n{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  Point bxbs{t[1] * bstar[2] - t[2] * bstar[1], t[2] * bstar[0] - t[0] * bstar[2], t[0] * bstar[1] - t[1] * bstar[0]};
+  EXPECT_NEAR(n[0] * bxbs[0] + n[1] * bxbs[1] + n[2] * bxbs[2], 0.0, 1e-12);
+}
+
+// --- the sample files ------------------------------------------------------------------
+
+TEST_F(Twins, SampleTwinsAndIntergrowthsOpenAndCalculateWithoutAMessage)
+{
+  struct Row {
+    const char* file;
+    int nxtl;         // individuals or crystals after the calculation
+    bool interedges;  // intercrystal edges expected
+    bool planes;      // composition-plane faces expected
+  };
+  const Row rows[] = {
+      {"spinel-twin.vxm", 2, false, true},         {"fluorite-twin.vxm", 2, true, false},
+      {"staurolite-cross.vxm", 2, true, false},    {"quartz-japan-twin.vxm", 2, false, true},
+      {"orthoclase-carlsbad.vxm", 2, false, true}, {"rutile-on-hematite.vxm", 4, true, true},
+  };
+  const std::string dir = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    clearmodel();
+    initdefaults();
+    ui.clear();
+    int status = -1;
+    readcryst(0, (dir + r.file).c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
+    EXPECT_EQ(ui.count("question"), 0);
+    EXPECT_EQ(cb.nxtl, r.nxtl);
+    EXPECT_EQ(cb.nedge > cb.nxedge, r.interedges);
+    EXPECT_EQ(cb.ncpface > 0, r.planes);
+    // Every crystal or individual has a closed run of corners and edges.
+    for (int x = 1; x <= cb.nxtl; x++) {
+      EXPECT_GE(cb.edgelast(x) - cb.edgefirst(x) + 1, 6) << "crystal " << x;
+      EXPECT_EQ(cb.facefirst(x), x == 1 ? 1 : cb.facelast(x - 1) + 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vx

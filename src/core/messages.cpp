@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/crystal_block.h"
+#include "core/deferred.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -26,6 +27,10 @@ void limitwarn(int count, const char* what)
   char msg[256];
   std::snprintf(msg, sizeof msg, "Limit reached for %s: %d", what, count);
   beep();
+  if (cb.inredraw) {  // no modal box inside the paint handler: shown after the paint
+    defermessage("Warning", msg);
+    return;
+  }
   ui::message("Warning", msg);
 }
 

@@ -12,7 +12,8 @@ namespace vx {
 void msgbox(const char* text);
 
 // "Limit reached for %s: %d" titled "Warning", always shown; beeps when sounds are on.
-// It only warns: the caller clamps its counter and sets iabort.
+// It only warns: the caller clamps its counter and sets iabort. While the graphics
+// window is painted (cb.inredraw) the box waits for showdeferred (core/deferred.h).
 void limitwarn(int count, const char* what);
 
 // Busy cursor on the graphics and start-up windows (nothing while spinning).

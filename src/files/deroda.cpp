@@ -1,5 +1,6 @@
 #include "files/deroda.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -384,14 +385,26 @@ std::string key(const SLine& l)
 
 }  // namespace
 
+namespace {
+
+// A resolution, unit or step from a record must be a positive finite number; anything
+// else (zero, negative, NaN, infinite) takes the working value, so that no division
+// by it or loop over it reaches the drawing code.
+void positive(double& v, double fallback)
+{
+  if (!(v > 0.0) || !std::isfinite(v)) v = fallback;
+}
+
+}  // namespace
+
 void settingsfallbacks()
 {
-  if (sb.circdeg == 0.0) sb.circdeg = 8.0;
+  positive(sb.circdeg, 8.0);
   cb.circstep = sb.degrad * sb.circdeg;
-  if (sb.plunits == 0.0) sb.plunits = 250.0;
-  if (sb.devresx == 0.0) sb.devresx = 300.0;
-  if (sb.devresy == 0.0) sb.devresy = 300.0;
-  if (sb.scrres == 0.0) sb.scrres = 72.0;
+  positive(sb.plunits, 250.0);
+  positive(sb.devresx, 300.0);
+  positive(sb.devresy, 300.0);
+  positive(sb.scrres, 72.0);
   sb.devaspect = sb.devresy / sb.devresx;
 }
 

@@ -22,8 +22,8 @@ bool cfgreadscr();
 // Writes the configuration section.
 void cfgwritescr();
 
-// Zero device resolutions, plotter units, screen resolution and circle step become
-// their working values (300, 300 dpi, 250 units per inch, 72 dpi, 8 degrees), and
+// Device resolutions, plotter units, screen resolution and circle step that are zero
+// (or negative, or not finite) become their working values (300, 300 dpi, 250 units per inch, 72 dpi, 8 degrees), and
 // devaspect and circstep follow; no stored record may leave a zero here.
 void settingsfallbacks();
 

@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/numutil.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
 #include "files/defaults.h"
@@ -429,6 +430,10 @@ void finish()
   cb.aspect = 1.0;
   settingsfallbacks();
   sb.landscape = 0;
+
+  // 7. Device dash lengths: after the fallbacks, since they scale by the resolutions
+  // (before them a first run would get dashes of length 0).
+  dashlen();
 
   // 12. Clinographic matrix.
   unitmat(sb.viewmat);

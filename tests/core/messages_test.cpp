@@ -50,9 +50,9 @@ TEST_F(MessagesTest, MsgboxLogsWhilePaintingAndIsSilentWhileTurning)
   }
 }
 
-TEST_F(MessagesTest, LimitwarnAlwaysShowsItsBoxAndBeepsWithSounds)
+// While painting, the box waits until after the paint: tests/draw/device_test.cpp.
+TEST_F(MessagesTest, LimitwarnShowsItsBoxAndBeepsWithSounds)
 {
-  cb.inredraw = 1;  // not even painting diverts it
   limitwarn(700, "faces");
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].title, "Warning");

@@ -31,6 +31,9 @@ TEST_F(StartupTest, NoRecordsGiveTheBuiltInDefaults)
   EXPECT_EQ(sb.circdeg, 8.0);
   EXPECT_EQ(sb.devresx, 300.0);
   EXPECT_EQ(sb.devaspect, 1.0);
+  // Dash periods from 0.2 inch at the working resolutions (72 dpi screen, 300 dpi device).
+  EXPECT_DOUBLE_EQ(sb.scrdash, 0.2 * 72.0);
+  EXPECT_DOUBLE_EQ(sb.devdash, 0.2 * 300.0);
   EXPECT_EQ(sb.derodaok, 1);
   EXPECT_EQ(cb.nxtl, 0);
   EXPECT_EQ(cb.maxface, 700);

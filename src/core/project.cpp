@@ -1,0 +1,276 @@
+#include "core/project.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kUnset = 99999;           // extent values before any point widens them
+constexpr double kPerspMargin = 2.5;       // eye distance beyond the deepest point (model units)
+constexpr double kAxisMargin = 0.5;        // room round the axis ends in the sphere fit (model units)
+constexpr double kGlStereoMargin = 0.92;   // an OpenGL stereo pair needs room for both halves
+constexpr float kDefaultDash = 0.2f;       // inch; kept in single precision as the settings hold it
+
+void widen(double h, double v)
+{
+  sb.bbox[0] = std::max(sb.bbox[0], h);
+  sb.bbox[1] = std::min(sb.bbox[1], h);
+  sb.bbox[2] = std::max(sb.bbox[2], v);
+  sb.bbox[3] = std::min(sb.bbox[3], v);
+}
+
+// The crystal axes count in the extents: not in the stereonet, not in a stereo pair,
+// shown, and included in the scaling.
+bool axescount()
+{
+  return cb.modelmode != 1 && sb.drawmode != 1 && sb.drawmode != 3 && cb.showaxes == 1 &&
+         cb.axinscale;
+}
+
+bool symscaled() { return IsOpenGLMode() && cb.showsym && cb.xtlscale3d > 0; }
+
+bool havecorners() { return cb.nface > 0 && cb.ncorn > 0; }
+
+// End of axis k (1 a, 2 b, 3 c) of crystal 1, sign -1 or +1, shifted as drawn.
+void axisend(int k, int sign, double p[3])
+{
+  for (int j = 1; j <= 3; j++) p[j - 1] = sign * cb.axismat(k, j, 1) * cb.axislen * cb.axscale;
+  if (!sb.autocen) {
+    p[1] += sb.origin[0];
+    p[2] += sb.origin[1];
+  }
+  p[0] += cb.axdispz;
+  p[1] += sb.axdisp[0];
+  p[2] += sb.axdisp[1];
+}
+
+// The eye must lie beyond the deepest point before anything is projected with it:
+// at or behind the eye the projection is infinite or turned over.
+void perspcheck()
+{
+  if (!sb.persp || sb.maxdepth < sb.perspdist) return;
+  msgbox("Perspective distance too small - corrected");
+  sb.perspdist = sb.maxdepth + kPerspMargin;
+}
+
+bool iscpface(int f)
+{
+  for (int i = 1; i <= cb.ncpface; i++)
+    if (cb.cpface(i) == f) return true;
+  return false;
+}
+
+}  // namespace
+
+void perspproj(double x, double y, double z, double& h, double& v)
+{
+  double e = sb.perspdist;
+  double d = sb.autocen ? sb.perspdist + sb.cendepth : sb.perspdist;
+  double f = e / (d - x);
+  h = sb.projcen[0] + (y - sb.projcen[0]) * f;
+  v = sb.projcen[1] + (z - sb.projcen[1]) * f;
+}
+
+void projbounds()
+{
+  sb.bbox[0] = -kUnset;
+  sb.bbox[1] = kUnset;
+  sb.bbox[2] = -kUnset;
+  sb.bbox[3] = kUnset;
+  sb.maxdepth = -kUnset;
+  bool axes = axescount();
+
+  // Depths first: they decide whether the eye distance needs correcting.
+  if (havecorners())
+    for (int i = 1; i <= cb.ncorn; i++) sb.maxdepth = std::max(sb.maxdepth, std::abs(cb.cornxyz(1, i)));
+  if (havecorners() && symscaled()) sb.maxdepth /= cb.xtlscale3d;
+  if (axes)
+    for (int k = 1; k <= 3; k++) {
+      double p[3];
+      axisend(k, 1, p);
+      sb.maxdepth = std::max(sb.maxdepth, std::abs(p[0]));
+    }
+  perspcheck();
+
+  if (havecorners()) {
+    for (int i = 1; i <= cb.ncorn; i++) {
+      double h = cb.cornxyz(2, i), v = cb.cornxyz(3, i);
+      if (sb.persp) perspproj(cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i), h, v);
+      if (!sb.autocen) {
+        h += sb.origin[0];
+        v += sb.origin[1];
+      }
+      widen(h, v);
+    }
+    if (symscaled())
+      for (double& b : sb.bbox) b /= cb.xtlscale3d;
+  }
+
+  if (axes)
+    for (int k = 1; k <= 3; k++)
+      for (int sign = -1; sign <= 1; sign += 2) {
+        double p[3];
+        axisend(k, sign, p);
+        double h = p[1], v = p[2];
+        if (cb.axpersp && sb.persp) perspproj(p[0], p[1], p[2], h, v);
+        widen(h, v);
+      }
+}
+
+void perspset(double width, double height, double& scale)
+{
+  sb.projcen[0] = sb.persp ? sb.boxcen[1] : 0;
+  sb.projcen[1] = sb.persp ? sb.boxcen[2] : 0;
+  sb.cendepth = sb.boxcen[0];
+
+  if (sb.scalemode == 0 && sb.spherefit) {
+    double r = 0;
+    if (havecorners()) {
+      double c[3] = {0, 0, 0};
+      if (sb.autocen)
+        for (int j = 0; j < 3; j++) c[j] = sb.boxcen[j];
+      for (int i = 1; i <= cb.ncorn; i++) {
+        double dx = cb.cornxyz(1, i) - c[0], dy = cb.cornxyz(2, i) - c[1],
+               dz = cb.cornxyz(3, i) - c[2];
+        r = std::max(r, std::sqrt(dx * dx + dy * dy + dz * dz));
+      }
+    }
+    if (symscaled()) r /= cb.xtlscale3d;
+    sb.bbox[0] = r;
+    sb.bbox[1] = -r;
+    sb.bbox[2] = r;
+    sb.bbox[3] = -r;
+    sb.maxdepth = r;
+    if (axescount()) {
+      double w = std::max({cb.cella(1), cb.cellb(1), cb.cellc(1)}) * cb.axisfac * cb.axscale +
+                 kAxisMargin;
+      sb.bbox[0] = std::max(r, w + sb.axdisp[0]);
+      sb.bbox[2] = std::max(sb.bbox[2], w + sb.axdisp[1]);
+      sb.bbox[1] = std::min(sb.bbox[1], sb.axdisp[0] - w);
+      sb.bbox[3] = std::min(sb.bbox[3], sb.axdisp[1] - w);
+      sb.maxdepth = std::max(r, std::abs(cb.axdispz) + w);
+    }
+    if (sb.autocen) {
+      sb.origin[0] = -(sb.bbox[0] + sb.bbox[1]) / 2 - sb.boxcen[1];
+      sb.origin[1] = -(sb.bbox[2] + sb.bbox[3]) / 2 - sb.boxcen[2];
+    } else {
+      sb.bbox[0] += sb.origin[0];
+      sb.bbox[1] += sb.origin[0];
+      sb.bbox[2] += sb.origin[1];
+      sb.bbox[3] += sb.origin[1];
+    }
+  } else if (sb.scalemode != 2 || sb.autocen) {
+    // Mode 1 (and mode 0 without the sphere, which has no extents of its own).
+    projbounds();
+    if (sb.autocen) {
+      sb.origin[0] = -(sb.bbox[0] + sb.bbox[1]) / 2;
+      sb.origin[1] = -(sb.bbox[2] + sb.bbox[3]) / 2;
+    }
+  }
+
+  if (sb.scalemode == 2) {
+    sb.scrscale = sb.scalescr * sb.scrres;
+    sb.devscl = sb.scalepr * sb.devresx;
+    sb.plscale = sb.scalepl * sb.plunits;
+  } else {
+    double h, v;
+    if (sb.autocen) {
+      h = (sb.bbox[0] - sb.bbox[1]) / 2;
+      v = (sb.bbox[2] - sb.bbox[3]) / 2;
+    } else {
+      h = std::max(std::abs(sb.bbox[0]), std::abs(sb.bbox[1]));
+      v = std::max(std::abs(sb.bbox[2]), std::abs(sb.bbox[3]));
+    }
+    double m = sb.fitmarg * (sb.glstereo ? kGlStereoMargin : 1);
+    // A picture without extent in one direction (no corners, a single point) is
+    // fitted by the other; without any extent the scale stays as it was.
+    bool useh = h > 0 && h < kUnset, usev = v > 0 && v < kUnset;
+    if (useh && usev)
+      scale = std::min(m * width / h, m * height / v) * sb.rescale;
+    else if (useh)
+      scale = m * width / h * sb.rescale;
+    else if (usev)
+      scale = m * height / v * sb.rescale;
+  }
+
+  perspcheck();
+  cb.axislen = cb.axisfac;
+  sb.devscl = scale;
+}
+
+void edgevis(int edge, int& cls, double x, double y, double z)
+{
+  cb.nwk2 = 0;
+  int f1 = cb.edgecf(3, edge), f2 = cb.edgecf(4, edge);
+  cb.iwk = cb.edgecf(1, edge);
+  cb.nwk = cb.edgecf(2, edge);
+  cb.jwk = f1;
+  cb.mwk = f2;
+  double n[3], m[3] = {0, 0, 0};
+  for (int j = 1; j <= 3; j++) n[j - 1] = cb.facenorm(j, f1);
+  if (f2 > 0)
+    for (int j = 1; j <= 3; j++) m[j - 1] = cb.facenorm(j, f2);
+
+  double e = n[0], f = m[0];
+  if (sb.persp) {
+    double u[3] = {sb.perspdist - x, sb.projcen[0] - y, sb.projcen[1] - z};
+    for (int j = 0; j < 3; j++) cb.wvec1[j] = u[j];
+    double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    if (len > 0) {  // a point at the eye itself keeps the parallel view
+      e = (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
+      f = (m[0] * u[0] + m[1] * u[1] + m[2] * u[2]) / len;
+    }
+  }
+
+  double eps = sb.eps;
+  if (f2 <= 0) {
+    cls = e <= eps ? 1 : 0;
+    return;
+  }
+  if (!(e > eps || f > eps)) {
+    cls = (e < -eps && f < -eps) ? 1 : 2;
+    return;
+  }
+  if (cb.nxtl != 1) {
+    if (cb.ncp > 0 && !cb.showcpedges &&
+        ((iscpface(f1) && e > eps) || (iscpface(f2) && f > eps))) {
+      cls = 1;
+      return;
+    }
+    if (cb.twinmode == 2 && cb.facextl(f1) != cb.facextl(f2)) {
+      if (e < eps || f < eps) {
+        cls = 1;
+        return;
+      }
+      cb.nwk2 = 1;
+    }
+  }
+  cls = 0;
+}
+
+void maxradius()
+{
+  double r2 = 0;
+  for (int i = 1; i <= cb.ncorn; i++) {
+    double x = cb.cornxyz(1, i), y = cb.cornxyz(2, i), z = cb.cornxyz(3, i);
+    r2 = std::max(r2, x * x + y * y + z * z);
+  }
+  cb.maxcornr = std::sqrt(r2);
+}
+
+void dashlen()
+{
+  if (sb.dashlength == 0) sb.dashlength = kDefaultDash;
+  if (sb.dashratio == 0) sb.dashratio = 0.5;
+  cb.dashplt = sb.plunits * sb.dashlength;
+  sb.devdash = sb.dashlength * sb.devresx;
+  sb.scrdash = sb.dashlength * sb.scrres;
+}
+
+}  // namespace vx

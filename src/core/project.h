@@ -1,0 +1,36 @@
+// Geometric glue between the engine and the drawing: the perspective projection of a
+// point, the projected extents of the crystal, the fitting of perspective centre and
+// scale to a device, the visibility class of an edge, the largest corner radius and
+// the device dash lengths.
+//
+// The drawing looks along -x from a viewer on the +x side: model y is the picture's
+// horizontal, z its vertical and x the depth towards the viewer.
+#pragma once
+
+namespace vx {
+
+// Perspective projection of the model point (x depth, y, z) to (h, v).
+void perspproj(double x, double y, double z, double& h, double& v);
+
+// Fills sb.bbox (largest, smallest horizontal; largest, smallest vertical) and
+// sb.maxdepth from the corners (and the crystal axes when they count).
+void projbounds();
+
+// Sets the centre of projection and the drawing scale for a frame of width x height
+// device units. scale is written in scale modes 0 and 1 and left alone in mode 2
+// (pass the device's own scale variable, which mode 2 has just set). The eye
+// distance is corrected before anything is projected with it.
+void perspset(double width, double height, double& scale);
+
+// Visibility class of an edge seen from the viewer, at the edge's point (x, y, z):
+// 0 visible, 1 hidden, 2 edge-on.
+void edgevis(int edge, int& cls, double x, double y, double z);
+
+// cb.maxcornr = the largest distance of a corner from the origin.
+void maxradius();
+
+// Device dash periods (sb.scrdash, sb.devdash, cb.dashplt) from dashlength, with
+// the defaults 0.2 inch and ratio 0.5 for zero values.
+void dashlen();
+
+}  // namespace vx

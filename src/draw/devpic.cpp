@@ -1,0 +1,158 @@
+// The device layer's picture entry points and face labels: background and picture
+// (drawpic, drawpicrect) and the labels of the faces (facelabels).
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "draw/hidden.h"
+#include "core/project.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kDrawAnaglyph = 5;
+constexpr int kModelZones = 2;
+constexpr int kWideIndex = 9;  // an index above this needs commas between the indices
+
+bool iscpface(int f)
+{
+  for (int i = 1; i <= cb.ncpface; i++)
+    if (cb.cpface(i) == f) return true;
+  return false;
+}
+
+// Facing value of face f: the normal's x component, or with perspective the cosine
+// between the normal and the direction from the face centre to the eye.
+double facing(int f)
+{
+  double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  if (!sb.persp) return n[0];
+  double u[3] = {sb.perspdist - cb.facecen(f, 1), sb.projcen[0] - cb.facecen(f, 2),
+                 sb.projcen[1] - cb.facecen(f, 3)};
+  double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  if (!(len > 0)) return n[0];
+  return (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
+}
+
+// Depth of the plane of face f at the drawing point (y, z); -HUGE_VAL for a plane
+// seen edge-on, which lies in front of nothing.
+double planex(int f, double y, double z)
+{
+  double nx = cb.facenorm(1, f);
+  if (std::abs(nx) <= sb.eps) return -HUGE_VAL;
+  return (cb.facedist(f) - cb.facenorm(2, f) * y - cb.facenorm(3, f) * z) / nx;
+}
+
+// A front label is dropped when another face towards the viewer covers it from in front.
+bool covered(int f, double y, double z)
+{
+  double xf = planex(f, y, z);
+  for (int g = 1; g <= cb.nface; g++) {
+    if (g == f || facing(g) <= sb.eps) continue;
+    int inside = 0;
+    ptinface(g, inside, y, z);
+    if (inside && planex(g, y, z) > xf) return true;
+  }
+  return false;
+}
+
+// The two lines of a Miller-index label: the indices, and below them (drawn above
+// the digits) a "_" under every digit of a negative index.
+void indextext(int f, std::string& l1, std::string& l2)
+{
+  int idx[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
+  bool wide = false;
+  for (int v : idx) wide = wide || std::abs(v) > kWideIndex;
+  l1.clear();
+  l2.clear();
+  if (cb.labparen) {
+    l1 += "(";
+    l2 += " ";
+  }
+  for (int i = 0; i < 3; i++) {
+    char num[16];
+    if (cb.labsigns == 1) {
+      std::snprintf(num, sizeof num, "%d", idx[i]);
+      l1 += num;
+    } else {
+      std::snprintf(num, sizeof num, "%d", std::abs(idx[i]));
+      l1 += num;
+      l2.append(std::string(num).size(), idx[i] < 0 ? '_' : ' ');
+    }
+    if (wide && i < 2) {
+      l1 += ",";
+      l2 += " ";
+    }
+  }
+  if (cb.labparen) {
+    l1 += ")";
+    l2 += " ";
+  }
+}
+
+void drawwith(const qd::Rect& r, bool mono)
+{
+  paintbackground(r, mono);
+  if (cb.modelmode != kModelZones) {
+    drawscreen();
+    return;
+  }
+  cb.zoning = 1;
+  if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
+  // The section-zone driver is not there yet: the crystal itself is drawn meanwhile.
+  drawscreen();
+  cb.zoning = 0;
+}
+
+}  // namespace
+
+void facelabels(int back)
+{
+  qd::Port* port = curport();
+  qd::RGBColor saved = port ? port->getforecolor() : qd::RGBColor{0, 0, 0};
+  if (sb.devcode != 2 && port) {
+    if (sb.drawmode == kDrawAnaglyph) {
+      port->penmode(sb.anawhite ? qd::PenMode::adMin : qd::PenMode::addOver);
+      port->rgbforecolor(qdrgb(sb.anacol[cb.anaeye ? 1 : 0]));
+    } else {
+      port->rgbforecolor(qdrgb(cb.collabfront));
+    }
+  }
+  for (int f = 1; f <= cb.nface; f++) {
+    if (cb.facecen(f, 4) < 2) continue;  // no edge reached the face
+    int form = cb.faceform(f);
+    if (form < 1 || form > cb.nform || !cb.formon(form)) continue;
+    if (!back && cb.nxtl > 1 && cb.ncp > 0 && iscpface(f)) continue;
+    double value = facing(f);
+    if (back ? value >= 0 : value < 0) continue;
+    double y = cb.facecen(f, 2), z = cb.facecen(f, 3);
+    if (sb.persp) perspproj(cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3), y, z);
+    if (!back && cb.nxtl > 1 && !cb.labback && covered(f, y, z)) continue;
+    std::string l1, l2;
+    int second = 0;
+    if (cb.labels == 1) {
+      indextext(f, l1, l2);
+      second = cb.labsigns == 0;
+    } else if (cb.labels == 2) {
+      l1 = cb.formletter(form).c_str();
+    } else {
+      continue;
+    }
+    drawlabel(y, z, l1.c_str(), l2.c_str(), second);
+  }
+  if (port) port->rgbforecolor(saved);
+}
+
+void drawpic() { drawwith({0, 0, sb.drawwh[0], sb.drawwh[1]}, sb.mono != 0); }
+
+void drawpicrect(const qd::Rect& r) { drawwith(r, false); }
+
+}  // namespace vx

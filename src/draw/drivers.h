@@ -1,0 +1,38 @@
+// The draw drivers: one request to draw the current picture becomes the passes of
+// the crystal picture for the draw mode and model mode in force (single picture,
+// side-by-side stereo pair, anaglyph, crystal beside its stereonet), followed by the
+// positioning grid; plus the page layout of printed output.
+#pragma once
+
+#include "platform/qd_port.h"
+
+namespace vx {
+
+// Screen or off-screen picture into the current port; sets devcode 0.
+void drawscreen();
+
+// Printer, PostScript or raster-EPS picture on the page laid out by pagelayout.
+void drawprint();
+
+// Lays out a page (x offset, y offset, width, height in device dots), paints its
+// background when asked and draws the picture.
+void drawpage(double xo, double yo, double w, double h);
+
+// Page geometry and scale for a page of w x h dots at (xo, yo); the rounded values
+// come back in wi, hi, xoi, yoi.
+void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, int& xoi, int& yoi);
+
+// Positioning grid and centre marks on the current device. An interval that is not
+// positive draws the two axes and the marks only.
+void drawgrid();
+
+// Clips to r, erases or paints it with the background, then drawscreen.
+void drawclipped(const qd::Rect& r);
+
+// Background colour of the picture: anabg in the anaglyph, else bgcolor.
+int bkgcolor();
+
+// Busy cursor on (flag set) or off.
+void busycursor(int flag);
+
+}  // namespace vx

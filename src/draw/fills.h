@@ -1,0 +1,16 @@
+// Face fills and shading: before the edges are drawn, the faces towards the viewer
+// are painted, either all of them shaded by the angle between normal and light, or
+// the faces chosen by the face and form fills in their colours.
+#pragma once
+
+namespace vx {
+
+// Paints the selected faces of the current picture (shading, or every fill in turn).
+void fillfaces();
+
+// Chains the m edges collected for one face into a closed outline and builds the
+// device polygon from it. Returns 0 when the edges do not close (the face stays
+// unfilled, silently).
+int faceoutline(int m);
+
+}  // namespace vx

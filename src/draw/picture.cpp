@@ -1,0 +1,314 @@
+#include "draw/picture.h"
+
+#include <cmath>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "draw/fills.h"
+#include "draw/hidden.h"
+#include "draw/plotprims.h"
+#include "core/project.h"
+
+namespace vx {
+
+namespace {
+
+// Axis a is dashed with half the dash period and this fraction of the drawn ratio, so
+// that it reads apart from axis b.
+constexpr double kAxisADashRatio = 0.6;
+// A label is behind when its axis' positive end lies at least this far back (model
+// units; squared distance difference with perspective, below).
+constexpr double kBackX = -0.1;
+constexpr double kBackPersp = -2.0;
+
+// Puts back every setting the picture changes for a while, on every way out.
+class Temporaries {
+public:
+  Temporaries()
+      : backedges_(cb.backedges), dashratio_(sb.dashratio), scrdash_(sb.scrdash), devdash_(sb.devdash),
+        dashplt_(cb.dashplt) {}
+  ~Temporaries() { restore(); }
+  void restore() const
+  {
+    cb.backedges = backedges_;
+    sb.dashratio = dashratio_;
+    sb.scrdash = scrdash_;
+    sb.devdash = devdash_;
+    cb.dashplt = dashplt_;
+  }
+  void restoredash() const
+  {
+    sb.dashratio = dashratio_;
+    sb.scrdash = scrdash_;
+    sb.devdash = devdash_;
+    cb.dashplt = dashplt_;
+  }
+  Temporaries(const Temporaries&) = delete;
+  Temporaries& operator=(const Temporaries&) = delete;
+
+private:
+  int backedges_;
+  double dashratio_, scrdash_, devdash_, dashplt_;
+};
+
+bool plotter() { return sb.devcode == 3; }
+
+void style(int colour, int pattern, int pen)
+{
+  if (plotter()) {
+    if (sb.plpenmode != 0) hpglpen(pen);
+    return;
+  }
+  if (sb.drawmode == 5) colour = sb.anacol[cb.anaeye != 0 ? 1 : 0];
+  setpen(colour, pattern);
+}
+
+// Appended section edges keep their own colours in the anaglyph.
+void secstyle(int colour, int pattern, int pen)
+{
+  if (plotter()) {
+    if (sb.plpenmode != 0) hpglpen(pen);
+    return;
+  }
+  setpen(colour, pattern);
+}
+
+void project(double x, double y, double z, bool persp, double& h, double& v)
+{
+  if (persp)
+    perspproj(x, y, z, h, v);
+  else {
+    h = y;
+    v = z;
+  }
+}
+
+bool labelsallowed() { return cb.labels != 0 && !plotter() && !cb.cartmode; }
+
+// The font of the labels on QuickDraw devices, at size points.
+void labelfont(double points, int face)
+{
+  qd::Port* port = curport();
+  if (!port) return;
+  port->textfont(cb.labfontname.empty() ? "Times" : cb.labfontname.c_str());
+  port->textsize(devround(points * sb.scrres / 72));
+  port->textface(face);
+}
+
+// --- crystal axes ---------------------------------------------------------------------
+
+struct AxisEnd {
+  double neg[3], pos[3];  // model ends, displaced
+  double ny, nz, py, pz;  // drawn ends
+  const char* label;
+  bool back;
+};
+
+void axisvector(int axis, double* v)
+{
+  for (int k = 1; k <= 3; k++) v[k - 1] = cb.axismat(axis, k, 1) * cb.axislen * cb.axscale;
+}
+
+bool hexfourth()
+{
+  return !cb.rhombax(1) && ((cb.hostclass >= 9 && cb.hostclass <= 13) || (cb.hostclass >= 21 && cb.hostclass <= 27));
+}
+
+// The axis records: a, b, c and, for hexagonal axes, a3.
+int axisrecords(AxisEnd* rec)
+{
+  double v[4][3];
+  for (int a = 1; a <= 3; a++) axisvector(a, v[a - 1]);
+  int n = 3;
+  if (hexfourth()) {
+    for (int k = 0; k < 3; k++) v[3][k] = -(v[0][k] + v[1][k]);
+    n = 4;
+  }
+  const bool shift = cb.modelmode != 1;
+  const double disp[3] = {shift ? cb.axdispz : 0, shift ? sb.axdisp[0] : 0, shift ? sb.axdisp[1] : 0};
+  const bool persp = cb.axpersp && sb.persp;
+  const int sys = cb.xtlsys(1);
+  const bool four = sys > 3 && sys != 8;
+  const bool third = sys == 7 || (sys == 4 && cb.rhombax(1));
+  static const char* const names[4][2] = {{"a", "a1"}, {"b", "a2"}, {"c", "a3"}, {"a3", "a3"}};
+  for (int i = 0; i < n; i++) {
+    AxisEnd& r = rec[i];
+    for (int k = 0; k < 3; k++) {
+      r.neg[k] = -v[i][k] + disp[k];
+      r.pos[k] = v[i][k] + disp[k];
+    }
+    project(r.neg[0], r.neg[1], r.neg[2], persp, r.ny, r.nz);
+    project(r.pos[0], r.pos[1], r.pos[2], persp, r.py, r.pz);
+    bool alt = i < 2 ? four : i == 2 ? third : true;
+    r.label = names[i][alt ? 1 : 0];
+    if (sb.persp) {
+      auto dist2 = [](const double* p) {
+        double dx = sb.perspdist - p[0], dy = sb.projcen[0] - p[1], dz = sb.projcen[1] - p[2];
+        return dx * dx + dy * dy + dz * dz;
+      };
+      r.back = dist2(r.neg) - dist2(r.pos) <= kBackPersp;
+    } else {
+      r.back = r.pos[0] <= kBackX;
+    }
+  }
+  return n;
+}
+
+void axislabels(const AxisEnd* rec, int n, bool back)
+{
+  if (!cb.axlabels || sb.outmode == 3) return;
+  qd::Port* port = curport();
+  bool recolour = port && sb.devcode != 2 && sb.devcode != 3;
+  qd::RGBColor saved{};
+  if (recolour) {
+    saved = port->getforecolor();
+    port->rgbforecolor(qdrgb(cb.collabfront));
+  }
+  for (int i = 0; i < n; i++)
+    if (rec[i].back == back) drawlabel(rec[i].py, rec[i].pz, rec[i].label, "", 0);
+  if (recolour) port->rgbforecolor(saved);
+}
+
+// Steps 8 to 16 of the picture: labels behind, the axes, labels in front.
+void drawaxes(const Temporaries& temp)
+{
+  if (cb.axlabels && sb.outmode != 3) {
+    cb.curlabhalf = cb.axlabhalf;
+    if (sb.outmode == 2)
+      cb.psfontpt = static_cast<int>(cb.labfontsize * cb.axlabscale + 0.5);
+    else
+      labelfont(cb.labfontsize * cb.axlabscale, qd::faceitalic);
+  }
+  if (sb.drawmode == 1) return;
+  cb.backedges = cb.axdashed;
+  style(cb.colaxes, cb.pataxes, cb.penaxes);
+  AxisEnd rec[4];
+  int n = axisrecords(rec);
+  axislabels(rec, n, true);
+  for (int i = 0; i < 3; i++) {
+    if (i == 0) {
+      sb.scrdash *= 0.5;
+      sb.devdash *= 0.5;
+      cb.dashplt *= 0.5;
+      sb.dashratio *= kAxisADashRatio;
+    }
+    devline(rec[i].ny, rec[i].nz, rec[i].py, rec[i].pz, i < 2 ? 1 : 0);
+    temp.restoredash();
+    if (plotter() && sb.iabort) return;
+  }
+  if (n == 4) {
+    devline(rec[3].py, rec[3].pz, rec[3].ny, rec[3].nz, 1);
+    if (plotter() && sb.iabort) return;
+  }
+  axislabels(rec, n, false);
+}
+
+// Steps 5 and 6: the edges.
+void edgesbyhidden()
+{
+  cb.backedges = 0;
+  style(cb.colfront, cb.patfront, cb.penfront);
+  hiddenlines(1, cb.nedge);
+  if (sb.iabort) return;
+  if (labelsallowed()) facelabels(0);
+  if (cb.naddedge > 0) {
+    secstyle(cb.colsec1, cb.patsec1, cb.pensec1);
+    hiddenlines(cb.nedge + 1, cb.nedge + cb.naddedge);
+  }
+}
+
+void edgesbyclass()
+{
+  const int sel = cb.imagedges ? 1 : 0;
+  if (cb.backedges != 0) {
+    style(cb.colback, cb.patback, cb.penback);
+    drawedges(1, cb.nedge, 1, sel);
+    if (cb.imagedges) {
+      style(cb.colimag, cb.patimag, cb.penimag);
+      drawedges(1, cb.nedge, 1, 2);
+    }
+    if (cb.naddedge > 0) {
+      secstyle(cb.colsecback, cb.patsecback, cb.pensecback);
+      drawedges(cb.nedge + 1, cb.nedge + cb.naddedge, 1, 0);
+    }
+    if (sb.iabort) return;
+    if (labelsallowed() && cb.labback) facelabels(1);
+  }
+  style(cb.colfront, cb.patfront, cb.penfront);
+  drawedges(1, cb.nedge, 0, sel);
+  if (cb.imagedges) {
+    style(cb.colimag, cb.patimag, cb.penimag);
+    drawedges(1, cb.nedge, 0, 2);
+  }
+  if (cb.naddedge > 0) {
+    secstyle(cb.colsec1, cb.patsec1, cb.pensec1);
+    drawedges(cb.nedge + 1, cb.nedge + cb.naddedge, 0, 0);
+  }
+  if (sb.iabort) return;
+  if (labelsallowed()) facelabels(0);
+}
+
+}  // namespace
+
+void drawedges(int first, int last, int cls, int selection)
+{
+  if (cls == 2) return;
+  for (int e = first; e <= last; e++) {
+    int f1 = cb.edgecf(3, e), f2 = cb.edgecf(4, e);
+    int imag = (f1 > cb.nrealface) + (f2 > cb.nrealface);
+    if (selection == 1 && imag != 0) continue;
+    if (selection == 2 && imag != 1) continue;
+    int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
+    double a[3], b[3], m[3];
+    for (int k = 1; k <= 3; k++) {
+      a[k - 1] = cb.cornxyz(k, c1);
+      b[k - 1] = cb.cornxyz(k, c2);
+      m[k - 1] = sb.persp ? 0.5 * (a[k - 1] + b[k - 1]) : a[k - 1];
+    }
+    int vis = 0;
+    edgevis(e, vis, m[0], m[1], m[2]);
+    if (vis != cls) continue;
+    double y1, z1, y2, z2;
+    project(a[0], a[1], a[2], sb.persp, y1, z1);
+    project(b[0], b[1], b[2], sb.persp, y2, z2);
+    devline(y1, z1, y2, z2, cls);
+    if (plotter() && sb.iabort) return;
+  }
+}
+
+void drawxtl()
+{
+  Temporaries temp;
+  // 1.
+  setpenwidth(sb.outmode != 0 ? cb.linewout : cb.linewscr);
+  sb.iabort = 0;
+  // 2. Fills and shading.
+  const bool filled = cb.nfill > 0 || cb.shadeon;
+  if (!plotter() && sb.devcode != 4 && filled) {
+    fillfaces();
+    if (cb.noedges) return;
+  }
+  // 3. Striations are drawn by their own module once it exists (nstri is kept).
+  // 4. Label size.
+  if (cb.labels != 0) {
+    cb.curlabhalf = cb.labhalf;
+    if (sb.outmode == 2 || sb.outmode == 3)
+      cb.psfontpt = cb.labfontsize;
+    else
+      labelfont(cb.labfontsize, 0);
+  }
+  // 5, 6. Edges.
+  if (cb.nxtl > 1 && sb.hidelines)
+    edgesbyhidden();
+  else
+    edgesbyclass();
+  temp.restore();
+  if (sb.iabort && plotter()) return;
+  // 7 - 17. Axes.
+  if (!cb.showaxes) return;
+  drawaxes(temp);
+}
+
+}  // namespace vx

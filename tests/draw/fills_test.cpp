@@ -1,0 +1,137 @@
+// Face fills and shading: the shading palette, shades that follow the light, grey
+// of crystals beyond the pattern table, fills by crystal, and outlines.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "draw/boxes.h"
+#include "draw/device.h"
+#include "draw/fills.h"
+#include "files/startup.h"
+#include "platform/qd_recordport.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+class Fills : public test::ModelTest {
+protected:
+  qd::RecordingPort port;
+
+  void SetUp() override
+  {
+    test::ModelTest::SetUp();
+    initdefaults();
+    sb.devcode = 0;
+    sb.outmode = 0;
+    sb.xcen = 400;
+    sb.ycen = 300;
+    sb.scrscale = 100;
+    cb.aspect = 1;
+    setcurport(&port);
+  }
+  void TearDown() override
+  {
+    setcurport(nullptr);
+    test::ModelTest::TearDown();
+  }
+  // The colour before each painted polygon, in painting order.
+  std::vector<qd::RGBColor> painted() const
+  {
+    std::vector<qd::RGBColor> out;
+    qd::RGBColor cur{};
+    for (const std::string& l : port.lines) {
+      unsigned r, g, b;
+      if (std::sscanf(l.c_str(), "forecolor %u %u %u", &r, &g, &b) == 3)
+        cur = {static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(g), static_cast<std::uint16_t>(b)};
+      if (l.rfind("paintpoly", 0) == 0) out.push_back(cur);
+    }
+    return out;
+  }
+};
+
+TEST_F(Fills, ShadingPaletteOfACrystalColour)
+{
+  cb.xtlcolor(1) = rgbpack(200, 100, 50);
+  cb.shadezones = 16;
+  cb.darkshade = 0;
+  makeshadepal();
+  ASSERT_EQ(shadepal.n, 32);  // 15 shades, 16 palette colours, one spare
+  EXPECT_EQ(shadepal.col[0], (qd::RGBColor{51400, 25700, 12850}));
+  EXPECT_EQ(shadepal.col[8], (qd::RGBColor{25700, 12850, 6425}));  // 1 - 8/16 of each byte
+}
+
+TEST_F(Fills, AFaceTurnedFromTheLightIsDarker)
+{
+  // A box seen corner-on: the faces +x, +y, +z face the viewer; light from +y.
+  test::addbox(1, {0, 0, 0}, 0.5);
+  cb.xtlcolor(1) = rgbpack(200, 200, 200);
+  cb.shadeon = 1;
+  cb.darkangle = 110;
+  cb.darkshade = 0.2;
+  cb.lightdir[0] = 0.6;
+  cb.lightdir[1] = 0.8;
+  cb.lightdir[2] = 0;
+  // Tilt every normal towards the viewer a little so that +y and +z face it.
+  for (int f = 1; f <= 6; f++) cb.facenorm(1, f) += 0.1;
+  fillfaces();
+  std::vector<qd::RGBColor> c = painted();
+  ASSERT_EQ(c.size(), 5u);  // +x, +y, -y, +z, -z: all but -x face the viewer
+  // Faces in index order: +x (light . n = 0.66), +y (0.86), -y (-0.74), +z (0.06), -z (0.06).
+  EXPECT_GT(c[1].red, c[0].red);
+  EXPECT_GT(c[0].red, c[3].red);
+  EXPECT_GT(c[3].red, c[2].red);
+  EXPECT_EQ(c[3], c[4]);
+}
+
+TEST_F(Fills, GreyOfCrystalsBeyondTheSixteenPatternsIsClamped)
+{
+  for (int k = 1; k <= 18; k++) test::addbox(k, {-5.0 * k, 0, 0}, 0.5);
+  cb.xtlcolors = 1;
+  cb.shadeon = 1;
+  sb.curmono = 1;
+  fillfaces();
+  // The last face painted belongs to crystal 18: its grey is that of pattern 15.
+  EXPECT_EQ(sb.pickcolor, cb.patgrey[15]);
+}
+
+TEST_F(Fills, AFillNamingACrystalPaintsOnlyThatCrystal)
+{
+  test::addbox(1, {0, 0, 0}, 0.5);
+  test::addbox(2, {-3, 2, 0}, 0.5);
+  for (int f = 1; f <= cb.nface; f++) {
+    cb.facehkl(f, 1) = 1;  // every face the same indices: only the crystal tells them apart
+    cb.facehkl(f, 2) = cb.facehkl(f, 3) = 0;
+  }
+  cb.nfill = 1;
+  cb.filltype(1) = 0;
+  cb.fillhkl(1, 1) = 1;
+  cb.fillcolmode = 2;
+  cb.fillcolor(1) = rgbpack(0, 255, 0);
+  for (int xtl : {2, 0}) {
+    port.lines.clear();
+    cb.fillxtl(1) = xtl;
+    fillfaces();
+    EXPECT_EQ(painted().size(), xtl == 0 ? 2u : 1u);  // the +x face of each box
+  }
+  // A face whose edges do not close stays unfilled, silently.
+  port.lines.clear();
+  int e = 1;
+  while (cb.edgecf(3, e) != 1 && cb.edgecf(4, e) != 1) e++;
+  cb.edgecf(2, e) = 9;  // a corner of the other box
+  cb.fillxtl(1) = 1;
+  fillfaces();
+  EXPECT_EQ(painted().size(), 0u);
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+}  // namespace
+}  // namespace vx

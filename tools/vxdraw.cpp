@@ -1,0 +1,161 @@
+// vxdraw: reads a crystal data file, calculates it and draws the screen picture into
+// a raster, written as a PNG, to look at the drawing without a display. Not part of
+// the user interface.
+//
+//   vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet] [--size WxH]
+//          [--shade] [--hidden] [--labels] [--axes] [--back]
+//
+// Messages go to standard error. Exit status: 0 written, 1 the file could not be read
+// or calculated, 2 the PNG could not be written, 3 bad arguments.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/deferred.h"
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "draw/hidden.h"
+#include "core/project.h"
+#include "files/datafile.h"
+#include "files/startup.h"
+#include "platform/qd_png.h"
+#include "platform/qd_raster.h"
+#include "platform/qd_rasterport.h"
+
+namespace {
+
+using namespace vx;
+
+constexpr int kExitWritten = 0;
+constexpr int kExitNoCrystal = 1;
+constexpr int kExitNoPng = 2;
+constexpr int kExitUsage = 3;
+
+// The clinographic tilt of the start-up: -18.4 degrees about z, then 9.5 about y.
+constexpr double kClinoTurnZ = -18.4;
+constexpr double kClinoTurnY = 9.5;
+
+class Seam : public ui::Backend {
+public:
+  void message(const std::string& title, const std::string& text) override
+  {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  }
+  ui::Answer question(ui::Ask kind, const std::string& title, const std::string& text) override
+  {
+    std::fprintf(stderr, "%s: %s [yes]\n", title.c_str(), text.c_str());
+    return kind == ui::Ask::OkCancel ? ui::Answer::Ok : ui::Answer::Yes;
+  }
+  void log(const std::string& text) override { std::fprintf(stderr, "log: %s\n", text.c_str()); }
+  void busy(bool) override {}
+  void beep() override {}
+  void redraw() override {}
+};
+
+// The settings a picture needs, as the start-up defaults give them.
+void startmodel()
+{
+  clearmodel();
+  initdefaults();
+  cb.darkshade = 0.2;  // the built-in 0 paints faces turned from the light black
+  cb.colupper = rgbpack(200, 0, 0);
+  cb.collower = rgbpack(0, 0, 200);
+}
+
+void orient()
+{
+  unitmat(sb.viewmat);
+  sb.rotaxis[0] = 0;
+  sb.rotaxis[1] = 0;
+  sb.rotaxis[2] = 1;
+  double a = kClinoTurnZ;
+  rotview(a);
+  sb.rotaxis[0] = 0;
+  sb.rotaxis[1] = 1;
+  sb.rotaxis[2] = 0;
+  double b = kClinoTurnY;
+  rotview(b);
+  rotmodel(0);
+}
+
+int usage()
+{
+  std::fprintf(stderr,
+               "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet] [--size WxH]\n"
+               "              [--shade] [--hidden] [--labels] [--axes] [--back]\n");
+  return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc < 3) return usage();
+  const char* in = argv[1];
+  const char* out = argv[2];
+  std::string mode = "single";
+  int w = 800, h = 600;
+  bool shade = false, hidden = false, labels = false, axes = false, back = false;
+  for (int i = 3; i < argc; i++) {
+    std::string a = argv[i];
+    if (a == "--mode" && i + 1 < argc)
+      mode = argv[++i];
+    else if (a == "--size" && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8000 || h > 8000) return usage();
+    } else if (a == "--shade")
+      shade = true;
+    else if (a == "--hidden")
+      hidden = true;
+    else if (a == "--labels")
+      labels = true;
+    else if (a == "--axes")
+      axes = true;
+    else if (a == "--back")
+      back = true;
+    else
+      return usage();
+  }
+  if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet") return usage();
+
+  Seam seam;
+  ui::install(&seam);
+  startmodel();
+  int status = 1;
+  readcryst(0, in, status);
+  if (status != 0) return kExitNoCrystal;
+  calcxtl();
+  if (sb.iabort) return kExitNoCrystal;
+  if (!cb.orifile) orient();
+
+  // The options of the command line over the file's display settings.
+  sb.hidelines = hidden ? 1 : sb.hidelines;
+  if (shade) cb.shadeon = 1;
+  if (labels) cb.labels = 1;
+  if (axes) cb.showaxes = 1;
+  if (back) cb.backedges = 1;
+  sb.drawmode = mode == "stereo" ? 1 : mode == "anaglyph" ? 5 : 0;
+  cb.modelmode = mode == "stereonet" ? 1 : 0;
+  if (sb.drawmode == 5) sb.anawhite = 0;
+  dashlen();
+
+  qd::Raster raster;
+  if (!raster.create(w, h, 32)) return kExitNoPng;
+  qd::RasterPort port(raster);
+  PortScope scope(&port);
+  sb.outmode = 0;
+  sb.xcen = 0.5 * w;
+  sb.ycen = 0.5 * h;
+  sb.drawwh[0] = w;
+  sb.drawwh[1] = h;
+  paintbackground({0, 0, w, h}, false);
+  drawscreen();
+  showdeferred();
+  return qd::writepng(raster, out) ? kExitWritten : kExitNoPng;
+}

@@ -38,9 +38,6 @@ constexpr int kExitNoCrystal = 1;
 constexpr int kExitNoPng = 2;
 constexpr int kExitUsage = 3;
 
-// The clinographic tilt of the start-up: -18.4 degrees about z, then 9.5 about y.
-constexpr double kClinoTurnZ = -18.4;
-constexpr double kClinoTurnY = 9.5;
 
 class Seam : public ui::Backend {
 public:
@@ -67,22 +64,6 @@ void startmodel()
   cb.darkshade = 0.2;  // the built-in 0 paints faces turned from the light black
   cb.colupper = rgbpack(200, 0, 0);
   cb.collower = rgbpack(0, 0, 200);
-}
-
-void orient()
-{
-  unitmat(sb.viewmat);
-  sb.rotaxis[0] = 0;
-  sb.rotaxis[1] = 0;
-  sb.rotaxis[2] = 1;
-  double a = kClinoTurnZ;
-  rotview(a);
-  sb.rotaxis[0] = 0;
-  sb.rotaxis[1] = 1;
-  sb.rotaxis[2] = 0;
-  double b = kClinoTurnY;
-  rotview(b);
-  rotmodel(0);
 }
 
 int usage()
@@ -132,7 +113,6 @@ int main(int argc, char** argv)
   if (status != 0) return kExitNoCrystal;
   calcxtl();
   if (sb.iabort) return kExitNoCrystal;
-  if (!cb.orifile) orient();
 
   // The options of the command line over the file's display settings.
   sb.hidelines = hidden ? 1 : sb.hidelines;

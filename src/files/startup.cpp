@@ -447,9 +447,9 @@ void finish()
   sb.rotaxis[2] = 0.0;
   double tip = kClinoTip;
   rotview(tip);
-  // Row by row.
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) cb.clinomat[3 * i + j] = sb.viewmat[i + 3 * j];
+  // clinomat is this rotation itself (stored column by column like every matrix): turned
+  // by it, a crystal shows its right (+y) and top (+z) faces as in a textbook drawing.
+  std::memcpy(cb.clinomat, sb.viewmat, sizeof cb.clinomat);
 
   // 13.
   anaglyph();

@@ -57,13 +57,25 @@ TEST_F(StartupTest, NoRecordsGiveTheBuiltInDefaults)
   double det = 0;
   for (int j = 0; j < 3; j++) det += m[0][j] * (m[1][(j + 1) % 3] * m[2][(j + 2) % 3] - m[1][(j + 2) % 3] * m[2][(j + 1) % 3]);
   EXPECT_NEAR(det, 1.0, 1e-9);
-  double mm = 0, mt = 0;
   for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) {
-      mm = std::max(mm, std::fabs(cb.clinomat[3 * i + j] - m[i][j]));
-      mt = std::max(mt, std::fabs(cb.clinomat[3 * i + j] - m[j][i]));
-    }
-  EXPECT_LT(std::min(mm, mt), 1e-6);
+    for (int j = 0; j < 3; j++) EXPECT_NEAR(cb.clinomat[i + 3 * j], m[i][j], 1e-12) << i << "," << j;
+}
+
+// The clinographic view of a textbook drawing: of a cube, the front (+x), right (+y)
+// and top (+z) faces turn towards the viewer (+x), the other three away.
+TEST_F(StartupTest, ClinographicViewShowsFrontRightAndTop)
+{
+  test::SettingsDir d("startup-clino");
+  initsettings();
+  const double n[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+  for (int f = 0; f < 6; f++) {
+    double x = 0;
+    for (int k = 0; k < 3; k++) x += cb.clinomat[0 + 3 * k] * n[f][k];  // first row . n
+    if (f < 3)
+      EXPECT_GT(x, 0.0) << "face " << f;
+    else
+      EXPECT_LT(x, 0.0) << "face " << f;
+  }
 }
 
 // The headless tools start from initdefaults(): it must leave the same settings as a

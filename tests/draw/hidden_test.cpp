@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/hidden.h"
+#include "files/datafile.h"
+#include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "draw/boxes.h"
 #include "support/fixture.h"
@@ -245,6 +248,49 @@ std::array<double, 9> rotmat(V3 u, double deg)
   return m;
 }
 
+// Samples 99 points along every edge that its own faces do not hide, away from the
+// ends of the drawn pieces, and checks each against the ray cast: points on drawn
+// pieces must be visible, the others hidden. Counts the points checked and hidden.
+void checkpieces(const std::vector<Piece>& drawn, int& checked, int& hiddenpts)
+{
+  checked = 0;
+  hiddenpts = 0;
+  for (int e = 1; e <= cb.nedge; e++) {
+    int f1 = cb.edgecf(3, e), f2 = cb.edgecf(4, e);
+    double n1 = cb.facenorm(1, f1), n2 = f2 ? cb.facenorm(1, f2) : -1;
+    if (n1 <= 1e-6 && n2 <= 1e-6) continue;  // not visible by its own faces
+    V3 a = {cb.cornxyz(1, cb.edgecf(1, e)), cb.cornxyz(2, cb.edgecf(1, e)), cb.cornxyz(3, cb.edgecf(1, e))};
+    V3 b = {cb.cornxyz(1, cb.edgecf(2, e)), cb.cornxyz(2, cb.edgecf(2, e)), cb.cornxyz(3, cb.edgecf(2, e))};
+    V3 d = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    double len2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    std::vector<std::array<double, 2>> spans;
+    for (const Piece& p : drawn) {
+      if (p.edge != e) continue;
+      auto par = [&](const V3& q) {
+        return ((q[0] - a[0]) * d[0] + (q[1] - a[1]) * d[1] + (q[2] - a[2]) * d[2]) / len2;
+      };
+      double t1 = par(p.a), t2 = par(p.b);
+      spans.push_back({std::min(t1, t2), std::max(t1, t2)});
+    }
+    const double guard = 0.02;  // stay away from crossings and piece ends (edge fraction)
+    for (int i = 1; i < 100; i++) {
+      double t = i / 100.0;
+      bool near = false, in = false;
+      for (auto& sp : spans) {
+        near = near || std::fabs(t - sp[0]) < guard || std::fabs(t - sp[1]) < guard;
+        in = in || (t > sp[0] && t < sp[1]);
+      }
+      if (near) continue;
+      V3 p = {a[0] + t * d[0], a[1] + t * d[1], a[2] + t * d[2]};
+      int vis = raycast(p, 1e-6);
+      if (vis < 0) continue;
+      checked++;
+      hiddenpts += vis;
+      EXPECT_EQ(vis, in ? 0 : 1) << "edge " << e << " at " << t << (in ? " drawn but hidden" : " hidden but visible");
+    }
+  }
+}
+
 struct Scene {
   const char* name;
   int cls;
@@ -292,46 +338,52 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
     drawn.clear();
     hiddenlines(1, cb.nedge);
     ASSERT_FALSE(drawn.empty());
-
     int checked = 0, hiddenpts = 0;
-    for (int e = 1; e <= cb.nedge; e++) {
-      int f1 = cb.edgecf(3, e), f2 = cb.edgecf(4, e);
-      double n1 = cb.facenorm(1, f1), n2 = f2 ? cb.facenorm(1, f2) : -1;
-      if (n1 <= 1e-6 && n2 <= 1e-6) continue;  // not visible by its own faces
-      V3 a = {cb.cornxyz(1, cb.edgecf(1, e)), cb.cornxyz(2, cb.edgecf(1, e)), cb.cornxyz(3, cb.edgecf(1, e))};
-      V3 b = {cb.cornxyz(1, cb.edgecf(2, e)), cb.cornxyz(2, cb.edgecf(2, e)), cb.cornxyz(3, cb.edgecf(2, e))};
-      V3 d = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-      double len2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-      std::vector<std::array<double, 2>> spans;
-      for (const Piece& p : drawn) {
-        if (p.edge != e) continue;
-        auto par = [&](const V3& q) {
-          return ((q[0] - a[0]) * d[0] + (q[1] - a[1]) * d[1] + (q[2] - a[2]) * d[2]) / len2;
-        };
-        double t1 = par(p.a), t2 = par(p.b);
-        spans.push_back({std::min(t1, t2), std::max(t1, t2)});
-      }
-      const double guard = 0.02;  // stay away from crossings and piece ends (edge fraction)
-      for (int i = 1; i < 100; i++) {
-        double t = i / 100.0;
-        bool near = false, in = false;
-        for (auto& sp : spans) {
-          near = near || std::fabs(t - sp[0]) < guard || std::fabs(t - sp[1]) < guard;
-          in = in || (t > sp[0] && t < sp[1]);
-        }
-        if (near) continue;
-        V3 p = {a[0] + t * d[0], a[1] + t * d[1], a[2] + t * d[2]};
-        int vis = raycast(p, 1e-6);
-        if (vis < 0) continue;
-        checked++;
-        hiddenpts += vis;
-        EXPECT_EQ(vis, in ? 0 : 1) << "edge " << e << " at " << t << (in ? " drawn but hidden" : " hidden but visible");
-      }
-    }
+    checkpieces(drawn, checked, hiddenpts);
     EXPECT_GT(checked, 500);
     EXPECT_GT(hiddenpts, 20);  // some pieces are hidden by the other crystals
     EXPECT_GT(checked - hiddenpts, 20);
   }
+}
+
+// The sample crystals (single crystals: twins and intergrowths have intercrystal edges
+// of their own) in their initial orientation: every piece drawn is visible, every
+// part left out is hidden behind the crystal.
+TEST_F(Hidden, SampleCrystalsDrawExactlyTheirVisibleEdges)
+{
+  namespace fs = std::filesystem;
+  int samples = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VORIX_SOURCE_DIR) / "data" / "samples")) {
+    if (entry.path().extension() != ".vxm") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    clearmodel();
+    initdefaults();
+    int status = 1;
+    readcryst(0, entry.path().c_str(), status);
+    ASSERT_EQ(status, 0);
+    if (cb.twinon || cb.epion) continue;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    sb.devcode = 0;
+    sb.xcen = 400;
+    sb.ycen = 300;
+    sb.scrscale = 100;
+    sb.hidelines = 1;
+    cb.aspect = 1;
+    drawn.clear();
+    hiddenlines(1, cb.nedge);
+    ASSERT_FALSE(drawn.empty());
+    int checked = 0, hiddenpts = 0;
+    checkpieces(drawn, checked, hiddenpts);
+    EXPECT_GT(checked, 300);
+    // Edges whose two faces both turn away are hidden by the crystal itself.
+    for (const Piece& p : drawn) {
+      int f1 = cb.edgecf(3, p.edge), f2 = cb.edgecf(4, p.edge);
+      EXPECT_TRUE(cb.facenorm(1, f1) > -1e-6 || (f2 && cb.facenorm(1, f2) > -1e-6)) << "back edge " << p.edge;
+    }
+    samples++;
+  }
+  EXPECT_GE(samples, 12);
 }
 
 }  // namespace

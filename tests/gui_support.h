@@ -20,7 +20,7 @@ struct ExpectedModal {
   std::string text;   // message text of a message box (checked when not empty)
   int answer;         // id ShowModal returns: wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL
   // Optional action on a custom dialog (set controls) before it is answered.
-  std::function<void(wxDialog*)> act;
+  std::function<void(wxDialog*)> act = {};
 };
 
 class ModalScript : public wxModalDialogHook {

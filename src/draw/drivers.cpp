@@ -293,22 +293,4 @@ void drawgrid()
   sb.origin[1] = o1;
 }
 
-void drawclipped(const qd::Rect& r)
-{
-  qd::Port* port = curport();
-  if (port) {
-    port->cliprect(r);
-    if (sb.curmono) {
-      port->rgbbackcolor({65535, 65535, 65535});
-      port->eraserect(r);
-    } else {
-      port->penmode(qd::PenMode::copy);
-      port->penpat(qd::patblack);
-      port->rgbforecolor(qdrgb(bkgcolor()));
-      port->paintrect(r);
-    }
-  }
-  drawscreen();
-}
-
 }  // namespace vx

@@ -26,9 +26,6 @@ void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, 
 // positive draws the two axes and the marks only.
 void drawgrid();
 
-// Clips to r, erases or paints it with the background, then drawscreen.
-void drawclipped(const qd::Rect& r);
-
 // Background colour of the picture: anabg in the anaglyph, else bgcolor.
 int bkgcolor();
 

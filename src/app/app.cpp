@@ -1,0 +1,221 @@
+#include "app/app.h"
+
+#include <cstring>
+#include <iterator>
+
+#include <wx/bitmap.h>
+#include <wx/cursor.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/font.h>
+#include <wx/image.h>
+#include <wx/sysopt.h>
+
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/initframe.h"
+#include "app/shell.h"
+#include "app/ui_wx.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+#include "files/deroda.h"
+#include "files/startup.h"
+#include "platform/fontmap.h"
+
+namespace vx {
+
+ShellState shell;
+wxString pendingpath;
+
+namespace {
+
+constexpr const char* kProgName = "VORIX";
+constexpr const char* kVendor = "VorixSoftware";
+constexpr int kRecentFiles = 9;
+
+// The 21 entries of the import choice: label and the import type it stands for.
+struct ImportEntry {
+  const char* label;
+  int type;
+};
+constexpr ImportEntry kImportMenu[] = {
+    {"Free-Form .INP", 0},  {"CCDC FDAT", 1},       {"SHELX .INS", 2},      {"CIF", 3},
+    {"DBWS", 4},            {"LHPM", 5},            {"ICSD - RETRIEVE", 6}, {"ICSD - CANSND", 7},
+    {"ICSD - Original", 8}, {"ICSD - FINDIT", 19},  {"ORTEP", 9},           {"XTLVIEW", 10},
+    {"RIETAN", 11},         {"GSAS", 12},           {"AM MINERAL", 13},     {"FULLPROF", 14},
+    {"KELBO", 16},          {"TREMLO .TLX", 18},    {"WIEN2K", 21},         {"Pellor KELBO", 20},
+    {"IZA zeolites", 22}};
+
+// Cursor pictures, 16 x 16: 'a' black, 'b' grey #C0C0C0; hot spot (8, 8).
+constexpr const char* kCircular[16] = {
+    "bbbbbbbbbbbbbbbb", "bbbbaabbbaabbbbb", "baaaaabbbbbabbbb", "bbbaabbbbbbbabbb",
+    "bbababbbbbbbbabb", "bbababbbbbbbbabb", "babbabbbbbbbbbab", "babbbbbbbbbbbbab",
+    "babbbbbbbbbbbbab", "babbbbbbbbbbbbab", "bbabbbbbbbbbbabb", "bbabbbbbbbbbbabb",
+    "bbbabbbbbbbbabbb", "bbbbabbbbbbabbbb", "bbbbbaaaaaabbbbb", "bbbbbbbbbbbbbbbb"};
+constexpr const char* kFourArrow[16] = {
+    "bbbbbbbbabbbbbbb", "bbbbbbbaabbbbbbb", "bbbbbbaaaabbbbbb", "bbbbbbbababbbbbb",
+    "bbbbbbbabbbbbbbb", "bbbbbbbabbbbbbbb", "bbaabbbabbbbaabb", "aaabbbbabbbbbaaa",
+    "baaaaaaaaaaaaaab", "bbabbbbabbbbbabb", "bbbbbbbabbbbbbbb", "bbbbbbbabbbbbbbb",
+    "bbbbbbbabbbbbbbb", "bbbbbbaaaabbbbbb", "bbbbbbbaaabbbbbb", "bbbbbbbbabbbbbbb"};
+
+wxCursor* picturecursor(const char* const rows[16])
+{
+  wxImage img(16, 16);
+  for (int y = 0; y < 16; y++)
+    for (int x = 0; x < 16; x++) {
+      unsigned char v = rows[y][x] == 'a' ? 0 : 0xC0;
+      img.SetRGB(x, y, v, v, v);
+    }
+  img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, 8);
+  img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, 8);
+  return new wxCursor(img);
+}
+
+}  // namespace
+
+GraxFrame* graxframe() { return static_cast<GraxFrame*>(sb.grafframe); }
+InitFrame* initwindow() { return static_cast<InitFrame*>(sb.initframe); }
+
+void GetProgramName(wxString& name) { name = kProgName; }
+
+// Cursor slots of sb.cursors: 1 cross-hair (drawing), 2 arrow, 3 busy, 4 circular
+// arrow, 5 four-headed arrow, 6 resize.
+void InitCursors()
+{
+  DeleteCursors();
+  sb.cursors[1] = new wxCursor(wxCURSOR_CROSS);
+  sb.cursors[2] = new wxCursor(wxCURSOR_ARROW);
+  sb.cursors[3] = new wxCursor(wxCURSOR_WAIT);
+  sb.cursors[4] = picturecursor(kCircular);
+  sb.cursors[5] = picturecursor(kFourArrow);
+  sb.cursors[6] = new wxCursor(wxCURSOR_SIZING);
+}
+
+void DeleteCursors()
+{
+  for (wxCursor*& c : sb.cursors) {
+    delete c;
+    c = nullptr;
+  }
+}
+
+void ClampRect(const int* r, int wdef, int hdef, int out[4])
+{
+  for (int k = 0; k < 2; k++) out[k] = r[k] < 0 ? 0 : r[k] > 1000 ? 20 : r[k];
+  out[2] = r[2] < 100 || r[2] > 4000 ? wdef : r[2];
+  out[3] = r[3] < 100 || r[3] > 4000 ? hdef : r[3];
+}
+
+void applyview() { rotmodel(0); }
+
+void InitAppDefaults()
+{
+  sb.version = "VORIX V7.4.0 ";
+  sb.verdate = "(02/01/2016)";
+  sb.creator = "VORX";
+  wxSystemOptions::SetOption("window-default-variant", 1);
+  sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
+  InitCursors();
+  unitmat(sb.keptmat);
+  sb.nimplabel = static_cast<int>(std::size(kImportMenu));
+  for (int k = 0; k < sb.nimplabel; k++) {
+    sb.implabel[static_cast<std::size_t>(k)] = kImportMenu[k].label;
+    sb.impmap[static_cast<std::size_t>(k)] = kImportMenu[k].type;
+  }
+  initsettings();
+  keepscale(0);
+}
+
+bool StartProgram()
+{
+  ui::install(&wxui());
+  // 1. The configuration: one local file named after the program, no vendor.
+  wxString name;
+  GetProgramName(name);
+  auto* config = new wxFileConfig(name, wxEmptyString, wxEmptyString, wxEmptyString,
+                                  wxCONFIG_USE_LOCAL_FILE);
+  config->SetExpandEnvVars(false);
+  sb.config = config;
+  // 2. Dialog metrics.
+  sb.btnsize[0] = 60;
+  sb.btnsize[1] = 20;
+  sb.btnsize2[0] = -1;
+  sb.btnsize2[1] = 20;
+  sb.swatchsize[0] = 40;
+  sb.swatchsize[1] = 20;
+  sb.ctlheight = 20;
+  // 3. The start-up directory: where the program was started.
+  sb.startdir.set(wxGetCwd().utf8_string().c_str());
+  // 4, 5.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  sb.paperid = 1;
+  for (double& m : sb.margins) m = 0.0;
+  // 6, 7. Program defaults, then the stored settings (which change to the data folder).
+  InitAppDefaults();
+  // 8 - 11.
+  sb.calcstate = 0;
+  wxTheApp->SetVendorName(kVendor);
+  wxTheApp->SetAppName(name);
+  delete sb.recentfiles;
+  sb.recentfiles = new wxFileHistory(kRecentFiles, id::RecentFirst);
+  sb.recentfiles->Load(*config);
+  sb.changed = 0;
+  // 12. Dialog font.
+  delete sb.dlgfont;
+  sb.dlgfont = new wxFont(sb.lstfsize > 0 ? sb.lstfsize : 10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
+                          wxFONTWEIGHT_NORMAL, false, qd::mapfont("Monaco"));
+  // 13 - 16. The start-up window at its saved, clamped place.
+  int r[4];
+  ClampRect(sb.initwin, 400, 300, r);
+  auto* frame = new InitFrame(nullptr, name + " Startup Window", wxPoint(r[0], r[1]), wxSize(r[2], r[3]));
+  sb.initframe = frame;
+  frame->Show(true);
+  return true;
+}
+
+int EndProgram()
+{
+  if (sb.config) {
+    cfgwritescr();
+    if (sb.recentfiles) sb.recentfiles->Save(*sb.config);
+    sb.config->Flush();
+    delete sb.config;
+    sb.config = nullptr;
+  }
+  delete sb.recentfiles;
+  sb.recentfiles = nullptr;
+  delete sb.dlgfont;
+  sb.dlgfont = nullptr;
+  ui::install(nullptr);
+  return 0;
+}
+
+MyApp::~MyApp() { DeleteCursors(); }
+
+bool MyApp::OnInit()
+{
+  // Documents named on the command line, made absolute before the start-up changes
+  // to the data folder.
+  std::vector<wxString> docs;
+  for (int k = 1; k < argc; k++) {
+    wxFileName f(argv[k]);
+    f.MakeAbsolute();
+    docs.push_back(f.GetFullPath());
+  }
+  StartProgram();
+  for (const wxString& d : docs) CallAfter([this, d] { MacOpenFile(d); });
+  return true;
+}
+
+int MyApp::OnExit() { return EndProgram(); }
+
+void MyApp::MacOpenFile(const wxString& path)
+{
+  pendingpath = path;
+  if (sb.initframe) OpenFinderFile();
+}
+
+}  // namespace vx

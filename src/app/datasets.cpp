@@ -1,0 +1,345 @@
+// Opening a data set (Open, Open Recent, a document named on the command line) and
+// creating the graphics window; saving (Save, Save As), closing the graphics window
+// and quitting.
+#include <memory>
+#include <string>
+
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/initframe.h"
+#include "app/leftbar.h"
+#include "app/shell.h"
+#include "app/textframe.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/base/filedlg.h"
+#include "files/datafile.h"
+#include "files/openfile.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kDataExt = ".VXM";
+constexpr const char* kReportExt = ".VXO";
+constexpr int kPathRoom = static_cast<int>(sizeof(sb.datapath.s)) - 1;
+
+ShellFileChooser savechooser = nullptr;
+
+std::string utf8(const wxString& s) { return s.utf8_string(); }
+wxString wxs(const char* s) { return wxString::FromUTF8(s); }
+
+// A path too long for the path records is refused whole: a cut path names another file.
+bool pathfits(const wxString& path)
+{
+  std::string p = utf8(path);
+  if (static_cast<int>(p.size()) <= kPathRoom) return true;
+  char text[128];
+  std::snprintf(text, sizeof text, "Path of %d characters is too long to be kept (at most %d)",
+                static_cast<int>(p.size()), kPathRoom);
+  ui::message("Error", text);
+  return false;
+}
+
+// Reads a data file as the main crystal. The model and the settings read with it are
+// kept first and put back when the read fails, so that nothing half-read can be
+// saved over the old file. Returns false after the reader's message.
+bool readdataset(const wxString& path)
+{
+  if (!pathfits(path)) return false;
+  auto keptcb = std::make_unique<CrystalBlock>(cb);
+  auto keptsb = std::make_unique<StateData>(static_cast<const StateData&>(sb));
+  sb.changed = 0;
+  int status = 1;
+  readcryst(0, utf8(path).c_str(), status);
+  if (status == 0) return true;
+  cb = *keptcb;
+  static_cast<StateData&>(sb) = *keptsb;
+  return false;
+}
+
+void calculate()
+{
+  calcxtl();
+  if (sb.iabort == 0) sb.calcstate = 2;
+}
+
+wxString title() { return "VORIX [" + wxs(sb.dataname.c_str()) + "]"; }
+
+// Shows the data set after Open, Open Recent or a command-line document.
+void showdataset()
+{
+  GraxFrame* g = graxframe();
+  if (!g) {
+    CreateGraphicsWindow();
+    return;
+  }
+  g->SetTitle(title());
+  if (g->leftBar) g->leftBar->ShowModes();
+  shell.indturned = false;
+  g->Replot();
+  if (g->leftBar) g->leftBar->Refresh();
+  g->UpdateRightBarFields();
+}
+
+void addrecent(const wxString& path)
+{
+  if (sb.recentfiles) sb.recentfiles->AddFileToHistory(path);
+}
+
+}  // namespace
+
+wxString RunShellFileDialog(wxFileDialog& dlg)
+{
+  if (savechooser) return savechooser(dlg);
+  return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString();
+}
+
+
+void SetShellFileChooser(ShellFileChooser chooser) { savechooser = chooser; }
+
+wxString FileNameOf(const wxString& path) { return wxFileName(path).GetFullName(); }
+
+wxString FolderOf(const wxString& path) { return wxFileName(path).GetPath(); }
+
+bool DataCommandAllowed()
+{
+  if (shell.rotating || shell.busy) {
+    wxBell();
+    return false;
+  }
+  return true;
+}
+
+bool SaveDataFile()
+{
+  int status = 1;
+  writecryst(sb.datapath.c_str(), status);
+  if (status != 0) return false;  // the writer has reported it; the data stay changed
+  sb.changed = 0;
+  return true;
+}
+
+bool AskSaveChanges()
+{
+  switch (ui::question(ui::Ask::YesNoCancel, "Save changes to file:", sb.dataname.c_str())) {
+    case ui::Answer::Cancel: return false;
+    case ui::Answer::Yes: return SaveDataFile();
+    default: return true;
+  }
+}
+
+bool AskBeforeReplace()
+{
+  if (sb.calcstate == 0) return true;
+  if (sb.calcstate == 2) {
+    int r = saveorient();
+    if (r == 16) return false;
+    if (r == 2 && !SaveDataFile()) return false;
+  }
+  if (sb.changed) return AskSaveChanges();
+  return true;
+}
+
+void RememberFilePath(const wxString& path)
+{
+  sb.datapath.set(utf8(path).c_str());
+  sb.dataname.set(utf8(FileNameOf(path)).c_str());
+  sb.lastdir.set(utf8(FolderOf(path)).c_str());
+  sb.workdir = sb.lastdir.c_str();
+}
+
+void CreateGraphicsWindow()
+{
+  int r[4];
+  ClampRect(sb.grxwin, 400, 300, r);
+  auto* g = new GraxFrame(sb.initframe, "wxVORIX Graphics Window", wxPoint(r[0], r[1]), wxSize(r[2], r[3]));
+  sb.grafframe = g;
+  g->SetTitle(title());
+  g->UpdateRightBarFields();
+  g->Show(true);
+  g->Replot();
+}
+
+void OpenDataFile()
+{
+  if (!DataCommandAllowed() || !AskBeforeReplace()) return;
+  shell.busy = true;
+  if (wxDirExists(wxs(sb.workdir.c_str()))) wxSetWorkingDirectory(wxs(sb.workdir.c_str()));
+  std::string chosen;
+  bool ok = SelectFile(0, "Open a VORIX data file", "vxm", "VORIX files", chosen) &&
+            readdataset(wxString::FromUTF8(chosen));
+  shell.busy = false;
+  if (!ok) {
+    if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
+    return;
+  }
+  wxString path = wxString::FromUTF8(chosen);
+  RememberFilePath(path);
+  calculate();
+  showdataset();
+  addrecent(path);
+}
+
+void OpenRecentFile(int id)
+{
+  if (!DataCommandAllowed() || !AskBeforeReplace()) return;
+  int k = id - id::RecentFirst;
+  if (!sb.recentfiles || k < 0 || k >= static_cast<int>(sb.recentfiles->GetCount())) return;
+  wxString path = sb.recentfiles->GetHistoryFile(static_cast<size_t>(k));
+  if (path.empty()) return;
+  shell.busy = true;
+  bool ok = readdataset(path);
+  shell.busy = false;
+  if (!ok) return;
+  RememberFilePath(path);
+  calculate();
+  showdataset();
+}
+
+bool LoadAndCalculate(const wxString& path)
+{
+  if (!readdataset(path)) return false;
+  calculate();
+  return true;
+}
+
+void OpenFinderFile()
+{
+  wxString path = pendingpath;
+  wxString ext = path.Right(4).Upper();
+  if (ext == kDataExt) {
+    if (!DataCommandAllowed()) return;
+    if (sb.calcstate == 2) {
+      char text[400];
+      std::snprintf(text, sizeof text, "Replace the current data set with the file %s?", utf8(path).c_str());
+      if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return;
+    }
+    // Unsaved changes are offered for saving before they are replaced.
+    if (sb.calcstate != 0 && sb.changed && !AskSaveChanges()) return;
+    sb.changed = 0;
+    shell.busy = true;
+    bool ok = LoadAndCalculate(path);
+    shell.busy = false;
+    if (!ok) return;
+    sb.dataname.set(utf8(FileNameOf(path)).c_str());
+    sb.datapath.set(utf8(path).c_str());
+    addrecent(path);
+    showdataset();
+  } else if (ext == kReportExt) {
+    if (shell.txtopen && shell.txtframe) {
+      shell.txtframe->LoadFile(path);
+      return;
+    }
+    wxString t = wxString::Format("%s Text File: %s", "VORIX", FileNameOf(path));
+    shell.txtframe = new TextFrame(sb.txtwin, &shell.txtopen, path, sb.initframe, wxID_ANY, t);
+  }
+}
+
+// --- saving, closing, quitting ------------------------------------------------------
+
+void GraxFrame::OnOpen(wxCommandEvent&) { OpenDataFile(); }
+
+void GraxFrame::OnRecentFile(wxCommandEvent& event) { OpenRecentFile(event.GetId()); }
+
+void GraxFrame::OnSave(wxCommandEvent&)
+{
+  if (sb.calcstate != 2 || !DataCommandAllowed()) return;
+  if (saveorient() == 16) return;
+  SaveDataFile();
+}
+
+void GraxFrame::OnSaveAs(wxCommandEvent&)
+{
+  if (!DataCommandAllowed()) return;
+  if (sb.calcstate == 2) {
+    int r = saveorient();
+    if (r == 16) return;
+    if (r == 2 && !SaveDataFile()) return;
+  }
+  wxFileDialog dlg(nullptr, "Save a VORIX data file", wxs(sb.lastdir.c_str()), wxs(sb.dataname.c_str()),
+                   "*.vxm;*.VXM", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxString path = RunShellFileDialog(dlg);
+  if (path.empty() || !pathfits(path)) return;
+  if (wxFileName(path).GetExt().empty()) path += ".vxm";
+  int status = 1;
+  writecryst(utf8(path).c_str(), status);
+  if (status != 0) return;  // reported; path, title and changed flag stay as they were
+  RememberFilePath(path);
+  SetTitle(title());
+  sb.changed = 0;
+  addrecent(path);
+}
+
+void GraxFrame::OnCloseWindow(wxCloseEvent& event)
+{
+  if (shell.rotating) {
+    // The loop uses this window: halt it, and close once it has ended.
+    HaltRotation();
+    if (shell.haltflag) {
+      wxWeakRef<GraxFrame> self(this);
+      shell.afterrotation = [self] {
+        if (self) self->Close(true);
+      };
+    }
+    if (event.CanVeto()) event.Veto();
+    return;
+  }
+  if (shell.busy) {
+    if (event.CanVeto()) event.Veto();
+    return;
+  }
+  EndDrag();
+  if (sb.calcstate == 2) {
+    int r = saveorient();
+    if (r == 16 || (r == 2 && !SaveDataFile())) {
+      if (event.CanVeto()) event.Veto();
+      return;
+    }
+  }
+  if (sb.changed) {
+    ui::Answer a = ui::question(ui::Ask::YesNoCancel, "Save changes to file:", sb.dataname.c_str());
+    if (a == ui::Answer::Cancel || (a == ui::Answer::Yes && !SaveDataFile())) {
+      if (event.CanVeto()) event.Veto();
+      return;
+    }
+    sb.changed = 0;  // the user discarded the changes: nothing may write them later
+  }
+  if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
+  cb.nxtl = 1;
+  sb.calcstate = 0;
+  wxPoint p = GetPosition();
+  wxSize s = GetSize();
+  sb.grxwin[0] = p.x;
+  sb.grxwin[1] = p.y;
+  sb.grxwin[2] = s.x;
+  sb.grxwin[3] = s.y;
+  if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
+  recentMenu = nullptr;
+  Hide();
+  if (sb.initframe) sb.initframe->Show(true);
+  sb.grafframe = nullptr;
+  Destroy();
+}
+
+void GraxFrame::OnQuit(wxCommandEvent&)
+{
+  if (shell.rotating) {
+    HaltRotation();
+    if (shell.haltflag) shell.afterrotation = [] { QuitProgram(); };
+    return;
+  }
+  if (shell.busy) return;
+  if (ui::question(ui::Ask::YesNo, "", "Are you sure you want to quit VORIX? ") == ui::Answer::Yes) QuitProgram();
+}
+
+}  // namespace vx

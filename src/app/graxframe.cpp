@@ -1,0 +1,413 @@
+#include "app/graxframe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <wx/accel.h>
+#include <wx/filehistory.h>
+#include <wx/layout.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include "app/ids.h"
+#include "app/initframe.h"
+#include "app/leftbar.h"
+#include "app/shell.h"
+#include "app/textframe.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/numutil.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// clinoaxes holds the axes of the viewing frame row by row (row a at [3 a]), the
+// layout in which the engine copies the clinographic matrix into it.
+
+// Widths of the dialog bars (pixels).
+constexpr int kLeftBarWidth = 94, kEpiBarWidth = 100, kRightBarWidth = 140;
+// One zoom step of the Shift+= and Shift+- keys.
+constexpr double kZoomStep = 1.05;
+
+struct MenuItem {
+  const char* label;  // nullptr: separator
+  int id;
+  bool check;
+};
+
+void appenditems(wxMenu* menu, std::initializer_list<MenuItem> items)
+{
+  for (const MenuItem& it : items) {
+    if (!it.label)
+      menu->AppendSeparator();
+    else if (it.check)
+      menu->AppendCheckItem(it.id, it.label);
+    else
+      menu->Append(it.id, it.label);
+  }
+}
+
+void transpose(const double* a, double* t)
+{
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) t[i + 3 * j] = a[j + 3 * i];
+}
+
+
+}  // namespace
+
+GraxFrame::GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxFrame(parent, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame")
+{
+  shell.rotating = false;
+  shell.resultsopen = false;
+  shell.sectopen = false;
+  shell.edgecursor = false;
+  sb.dragging = 0;
+  cb.inredraw = 0;
+  sb.redraw = 1;
+  SetWindowProxyFile(this, wxString::FromUTF8(sb.datapath.c_str()));
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  if (sb.barleft) leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
+  LayoutDialogBars();
+  SetAutoLayout(true);
+  UpdateRightBarFields();
+  wxCursor* c = sb.cursorkind == 1 ? sb.cursors[4] : sb.cursorkind == 2 ? sb.cursors[6] : sb.cursors[1];
+  if (c) SetCursor(*c);
+  shell.edgecursor = false;
+  BuildMenus();
+  SetAccelerators();
+  if (sb.initframe) sb.initframe->Hide();
+}
+
+GraxFrame::~GraxFrame()
+{
+  if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
+  recentMenu = nullptr;
+  keptbitmap.reset();
+  if (HasCapture()) ReleaseMouse();
+  sb.dragging = 0;
+  if (sb.initframe) sb.initframe->Show(true);
+  if (sb.grafframe == this) sb.grafframe = nullptr;
+}
+
+void GraxFrame::BuildMenus()
+{
+  auto* file = new wxMenu;
+  appenditems(file, {{"&New\tCtrl+N", id::New, false},
+                     {"&Open\tCtrl+O", id::Open, false},
+                     {"&Close\tCtrl+W", id::Close, false},
+                     {"&Save\tCtrl+S", id::Save, false},
+                     {"Save&As", id::SaveAs, false},
+                     {nullptr, 0, false}});
+  recentMenu = new wxMenu;
+  file->Append(id::Import, "&Open Recent File", recentMenu);
+  file->AppendSeparator();
+  file->Append(id::Import, "&Import...", "Import File");
+  appenditems(file, {{nullptr, 0, false},
+                     {"&Calculate", id::Calculate, false},
+                     {nullptr, 0, false},
+                     {"&Print\tCtrl+P", id::Print, false},
+                     {"&Page Set&up...", id::GPageSetup, false},
+                     {nullptr, 0, false},
+                     {"&List Results", id::ListResults, false},
+                     {"&List Section Data", id::ListSection, false},
+                     {nullptr, 0, false},
+                     {"PostScript", id::PostScript, false},
+                     {"Pen Plo&tter (Vector) File...", id::PenPlotter, false},
+                     {"&Raster File", id::RasterFile, false},
+                     {"&PICT", id::Pict, false},
+                     {"&Save Graphics Window", id::SaveGraphics, false},
+                     {"&VRML", id::Vrml, false},
+                     {"&POV-Ray", id::PovRay, false},
+                     {"&3D Print", id::Print3D, false},
+                     {nullptr, 0, false},
+                     {"Quit\tCtrl+Q", id::Quit, false}});
+  if (sb.recentfiles) {
+    sb.recentfiles->UseMenu(recentMenu);
+    sb.recentfiles->AddFilesToMenu(recentMenu);
+  }
+
+  auto* model = new wxMenu;
+  appenditems(model, {{"&Standard", id::ModelStandard, true},
+                      {"Stereo&net", id::ModelStereonet, true},
+                      {"Section-&Zoning", id::ModelSection, true}});
+  auto* drawing = new wxMenu;
+  appenditems(drawing, {{"2D Single", id::Draw2D, true},
+                        {"2D Stereo Pair", id::Draw2DStereo, true},
+                        {"OpenGL Single", id::DrawGL, true},
+                        {"OpenGL Stereo Pair", id::DrawGLStereo, true},
+                        {"Anaglyph", id::DrawAnaglyph, true}});
+  auto* operate = new wxMenu;
+  appenditems(operate, {{"C&rystal(VORIX)", id::OperStandard, true}, {"&Cartesian(DUZUVA)", id::OperCartesian, true}});
+  auto* cursor = new wxMenu;
+  appenditems(cursor, {{"&Index", id::CursorIndex, true},
+                       {"Re&size", id::CursorResize, true},
+                       {"&Rotate", id::CursorRotate, true}});
+  auto* modes = new wxMenu;
+  modes->Append(id::ModesSub, "&Model", model);
+  modes->Append(id::ModesSub, "&Drawing", drawing);
+  modes->Append(id::FullScreen, "&Fullscreen");
+  modes->Append(id::ModesSub, "&Operate", operate);
+  modes->Append(id::ModesSub, "&Cursor", cursor);
+
+  auto* input1 = new wxMenu;
+  appenditems(input1, {{"&Title+Axes...", id::TitleAxes, false},
+                       {"&Symmetry...", id::Symmetry, false},
+                       {"&Forms...", id::Forms, false},
+                       {nullptr, 0, false},
+                       {"T&wins...", id::Twins, true},
+                       {"&Epitaxy...", id::Epitaxy, true},
+                       {nullptr, 0, false},
+                       {"Sections+Growth &Zones...", id::Sections, false},
+                       {nullptr, 0, false},
+                       {"Fa&ce+Form Fills...", id::Fills, true},
+                       {"S&hading...", id::Shading, true},
+                       {nullptr, 0, false},
+                       {"Striatio&ns...", id::Striations, true},
+                       {nullptr, 0, false},
+                       {"&Interfacial Angle...", id::InterAngle, false},
+                       {"&Donnay-Harker Morphology...", id::DonnayHarker, false}});
+  auto* input2 = new wxMenu;
+  appenditems(input2, {{"Line &Colors...", id::LineColors, false},
+                       {"Line &Patterns and Pens...", id::LinePatterns, false},
+                       {"Line &Attributes...", id::LineAttributes, false},
+                       {"&Background Color...", id::Background, false},
+                       {nullptr, 0, false},
+                       {"Pe&rspective...", id::Perspective, true},
+                       {"Stereo An&gle...", id::StereoAngle, true},
+                       {"Crystal A&xes...", id::CrystalAxes, true},
+                       {nullptr, 0, false},
+                       {"&Initial Orientation...", id::InitialOrient, false},
+                       {"S&caling...", id::Scaling, false},
+                       {"Centering and &Displacements...", id::Centering, false},
+                       {"&Reset Centering and Displacements...", id::ResetCentering, false},
+                       {nullptr, 0, false},
+                       {"&3D Parameters...", id::Params3D, false}});
+  auto* display = new wxMenu;
+  appenditems(display, {{"&Replot", id::Replot, false},
+                        {"&Color", id::Color, true},
+                        {"Remove &Hidden Lines", id::HiddenLines, true},
+                        {"Scale &Grid", id::ScaleGrid, true},
+                        {"Clinographic &Viewing", id::ClinoView, true},
+                        {"&Anaglyph...", id::Anaglyph, false},
+                        {"&Labels", id::Labels, true},
+                        {"&Symmetry Elements", id::SymElements, true},
+                        {nullptr, 0, false},
+                        {"Dialog &Bar - Left", id::BarLeft, true},
+                        {"Dialog B&ar - Right", id::BarRight, true},
+                        {"Dialog B&ar - Epitaxial", id::BarEpi, true}});
+  auto* rotation = new wxMenu;
+  appenditems(rotation, {{"&Cartesian Axes...", id::RotCartesian, false},
+                         {"Crystal &Vector...", id::RotVector, false},
+                         {"&C&linographic Viewing...", id::RotClino, true},
+                         {"&Align Face or Vector...", id::RotAlign, false},
+                         {"Save+&Recover Orientation...", id::RotSaveRecover, false},
+                         {"C&urrent Orientation...", id::RotCurrent, false},
+                         {"C&ontinuous Rotation...", id::RotContinuous, false},
+                         {"Rotation &Movie...", id::RotationMovie, false}});
+  auto* settings = new wxMenu;
+  AppendSettingsMenu(settings);
+  auto* window = new wxMenu;
+  AppendWindowMenu(window);
+  auto* helpmenu = new wxMenu;
+  helpmenu->Append(id::HelpTopics, "&Help Topics...\tCtrl+H", "Show Help Topics");
+  helpmenu->AppendSeparator();
+  helpmenu->Append(id::About, "&About VORIX...\tCtrl+A", "Show about dialog");
+
+  auto* bar = new wxMenuBar;
+  bar->Append(file, "&File");
+  bar->Append(modes, "&Modes");
+  bar->Append(input1, "Input&1");
+  bar->Append(input2, "Input&2");
+  bar->Append(display, "&Display");
+  bar->Append(rotation, "&Rotation");
+  bar->Append(settings, "&Settings");
+  bar->Append(window, "&Window");
+  bar->Append(helpmenu, "&Help");
+  SetMenuBar(bar);
+}
+
+void GraxFrame::SetAccelerators()
+{
+  const struct {
+    int key, cmd;
+  } keys[] = {{'X', id::KeyRotX},    {'Y', id::KeyRotY},    {'Z', id::KeyRotZ},       {'F', id::KeyFaster},
+              {'G', id::KeySlower},  {'I', id::KeyInitial}, {'O', id::KeyOriginal},   {'P', id::KeyPerspDown},
+              {'[', id::KeyPerspUp}, {'-', id::KeyScaleDown}, {'=', id::KeyScaleUp}, {'V', id::KeyV},
+              {'Q', id::KeyHalt},    {'A', id::KeyStereoUp}, {'S', id::KeyStereoDown}};
+  wxAcceleratorEntry entries[std::size(keys)];
+  for (std::size_t k = 0; k < std::size(keys); k++) entries[k].Set(wxACCEL_SHIFT, keys[k].key, keys[k].cmd);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), entries));
+}
+
+void GraxFrame::LayoutDialogBars()
+{
+  if (leftBar) {
+    auto* c = new wxLayoutConstraints;
+    c->left.SameAs(this, wxLeft);
+    c->top.SameAs(this, wxTop);
+    c->bottom.SameAs(this, wxBottom);
+    c->width.Absolute(kLeftBarWidth);
+    leftBar->SetConstraints(c);
+  }
+  if (rightBar) {
+    auto* c = new wxLayoutConstraints;
+    c->top.SameAs(this, wxTop);
+    c->right.SameAs(this, wxRight);
+    c->bottom.SameAs(this, wxBottom);
+    c->width.Absolute(kRightBarWidth);
+    rightBar->SetConstraints(c);
+  }
+  if (epiBar) {
+    auto* c = new wxLayoutConstraints;
+    c->top.SameAs(this, wxTop);
+    c->bottom.SameAs(this, wxBottom);
+    c->width.Absolute(kEpiBarWidth);
+    if (rightBar)
+      c->right.SameAs(rightBar, wxLeft);
+    else
+      c->right.SameAs(this, wxRight);
+    epiBar->SetConstraints(c);
+  }
+  shell.drawleft = leftBar ? kLeftBarWidth : 0;
+  shell.barwidths = (leftBar ? kLeftBarWidth : 0) + (rightBar ? kRightBarWidth : 0) + (epiBar ? kEpiBarWidth : 0);
+  Layout();
+}
+
+// The right bar's view fields join with the right bar.
+void GraxFrame::UpdateRightBarFields()
+{
+  if (rightBar) rightBar->Refresh();
+}
+
+void GraxFrame::RefreshIndicator()
+{
+  if (!leftBar) return;
+  leftBar->RefreshRect(wxRect(shell.indrect[0], shell.indrect[1], shell.indrect[2], shell.indrect[3]), false);
+}
+
+void GraxFrame::SyncLeftBar()
+{
+  if (sb.barleft && !leftBar) {
+    leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
+  } else if (!sb.barleft && leftBar) {
+    leftBar->Destroy();
+    leftBar = nullptr;
+  }
+  LayoutDialogBars();
+  Replot();
+}
+
+void FreezeBars(GraxFrame* frame)
+{
+  if (frame && frame->leftBar && frame->leftBar->angleField) frame->leftBar->angleField->Freeze();
+}
+
+void ThawBars(GraxFrame* frame)
+{
+  if (frame && frame->leftBar && frame->leftBar->angleField && frame->leftBar->angleField->IsFrozen())
+    frame->leftBar->angleField->Thaw();
+}
+
+void ScaleDrawing(int smaller)
+{
+  double f = smaller ? 1.0 / kZoomStep : kZoomStep;
+  if (sb.scalemode == 2) {
+    sb.scalescr *= f;
+    sb.scalepr *= f;
+    sb.scalepl *= f;
+    sb.scrscale = sb.scalescr * sb.scrres;
+    sb.devscl = sb.scalepr * sb.devresx;
+    sb.plscale = sb.scalepl * sb.plunits;
+  } else {
+    sb.rescale *= f;
+    sb.scrscale *= sb.rescale;
+  }
+  sb.changed = 1;
+}
+
+void SetRotationStep()
+{
+  unitmat(sb.viewmat);
+  int a = std::clamp(cb.contaxis, 0, 2);
+  for (int k = 0; k < 3; k++)
+    sb.rotaxis[k] = sb.clino ? sb.clinoaxes[3 * a + k] : (k == a ? 1.0 : 0.0);
+  double inc = sb.continc;
+  rotview(inc);
+  std::memcpy(shell.stepmat, sb.viewmat, sizeof shell.stepmat);
+}
+
+void ResetOrientation(int initial)
+{
+  transpose(sb.keptmat, sb.viewmat);
+  rotmodel(0);
+  unitmat(sb.keptmat);
+  sb.clino = cb.clinoinit;
+  if (sb.clino)
+    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
+  else
+    unitmat(sb.clinoaxes);
+  if (initial == 0) {
+    transpose(cb.filemat, sb.viewmat);
+    sb.clino = 0;
+    rotmodel(0);
+    unitmat(sb.clinoaxes);
+  }
+  if (cb.strotang != 0.0) cb.strotang = 0.0;
+  unitmat(sb.viewmat);
+}
+
+void SetIndicatorAxes()
+{
+  if (sb.calcstate < 1) return;
+  unitmat(sb.viewmat);
+  double longest = 0.0;
+  for (int i = 1; i <= 3; i++) {
+    double len = 0.0;
+    for (int k = 1; k <= 3; k++) {
+      double v = cb.axismat(i, k, 1);
+      shell.indaxes0[3 * (i - 1) + (k - 1)] = v;
+      shell.indaxes[3 * (i - 1) + (k - 1)] = v;
+      len += v * v;
+    }
+    longest = std::max(longest, std::sqrt(len));
+  }
+  shell.indscale = longest > 0.0 ? shell.indlen / longest : 1.0;
+}
+
+void GraxFrame::OnIndexMode(wxCommandEvent&)
+{
+  sb.cursormode = 0;
+  sb.cursorkind = 0;
+  if (sb.cursors[1]) SetCursor(*sb.cursors[1]);
+  sb.changed = 1;
+}
+
+void GraxFrame::OnRotateMode(wxCommandEvent&)
+{
+  sb.cursormode = 4;
+  sb.cursorkind = 1;
+  if (sb.cursors[5]) SetCursor(*sb.cursors[5]);
+  shell.edgecursor = false;
+  sb.changed = 1;
+}
+
+void GraxFrame::OnClose(wxCommandEvent&) { Close(true); }
+
+void GraxFrame::OnGraphicsWindow(wxCommandEvent&) { Raise(); }
+
+void GraxFrame::OnOutputWindow(wxCommandEvent&)
+{
+  if (shell.resultsopen && shell.resultswin) shell.resultswin->Raise();
+}
+
+void GraxFrame::OnSectionWindow(wxCommandEvent&)
+{
+  if (shell.sectopen && shell.sectwin) shell.sectwin->Raise();
+}
+
+}  // namespace vx

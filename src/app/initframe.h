@@ -1,0 +1,61 @@
+// The start-up window: the first and outermost window, with its panel (New, Open,
+// Import, Quit, Help and the picture), its menus File, Settings and Help, and the
+// help viewer of the whole program. Its Settings handlers also serve the graphics
+// window, whose commands of that menu pass up to it.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/panel.h>
+
+class wxChoice;
+class wxMenu;
+class wxStaticBitmap;
+
+namespace vx {
+
+class InitPanel : public wxPanel {
+public:
+  InitPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+            const wxString& name);
+  wxChoice* importChoice = nullptr;
+  wxStaticBitmap* picture = nullptr;
+};
+
+class InitFrame : public wxFrame {
+public:
+  InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
+  ~InitFrame() override;
+
+  InitPanel* panel = nullptr;
+  wxMenu* recentMenu = nullptr;
+  wxHtmlHelpController& Help() { return help; }
+
+private:
+  void OnNew(wxCommandEvent& event);
+  void OnOpen(wxCommandEvent& event);
+  void OnRecentFile(wxCommandEvent& event);
+  void OnImport(wxCommandEvent& event);
+  void OnImportChoice(wxCommandEvent& event);
+  void OnPageSetup(wxCommandEvent& event);
+  void OnQuit(wxCommandEvent& event);
+  void OnHelpTopics(wxCommandEvent& event);
+  void OnAbout(wxCommandEvent& event);
+  void OnSettingsMenu(wxCommandEvent& event);
+  void OnCloseWindow(wxCloseEvent& event);
+  void OnUpdateNotLanded(wxUpdateUIEvent& event);
+
+  wxHtmlHelpController help;
+  wxDECLARE_EVENT_TABLE();
+};
+
+// The Settings menu of both windows and the Window menu of the text windows.
+void AppendSettingsMenu(wxMenu* menu);
+void AppendWindowMenu(wxMenu* menu);
+// Runs Settings command `index` (id - 24567); an index without a command shows
+// "Menu option out of range".
+void OnSettingsCommand(int index);
+// Settings commands whose dialogs exist in this build (the others are greyed).
+bool SettingsCommandAvailable(int index);
+
+}  // namespace vx

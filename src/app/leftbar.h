@@ -1,0 +1,45 @@
+// The left dialog bar: orientation indicator, the six rotation buttons with their
+// angle field, Auto, Replot, Calculate, Open, Save, Saveas, Print, the three mode
+// choices, Fullscreen and Help. Its controls' commands go to the graphics window.
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/pen.h>
+
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxTextCtrl;
+
+namespace vx {
+
+class DBLPanel : public wxPanel {
+public:
+  DBLPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+
+  wxTextCtrl* angleField = nullptr;
+  wxCheckBox* autoBox = nullptr;
+  wxChoice* modelChoice = nullptr;
+  wxChoice* cartChoice = nullptr;
+  wxChoice* drawChoice = nullptr;
+  wxButton* fullscreenButton = nullptr;
+  wxPen thinPen, thickPen;
+
+  // The choices show the current modes (draw mode 5 as item 4).
+  void ShowModes();
+
+private:
+  void OnLeftDown(wxMouseEvent& event);
+  void OnPaint(wxPaintEvent& event);
+  void OnAutoCheck(wxCommandEvent& event);
+  wxDECLARE_EVENT_TABLE();
+};
+
+// A bitmap of a rotation button: 11 clockwise, 12 anticlockwise circular arrow,
+// 13 up, 14 down, 15 left, 16 right arrow.
+wxBitmap PatternBitmap(int image);
+
+// Nearest integer, halves away from zero.
+inline int nearest(double x) { return static_cast<int>(x < 0 ? x - 0.5 : x + 0.5); }
+
+}  // namespace vx

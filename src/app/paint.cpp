@@ -1,0 +1,152 @@
+// Painting: Replot draws the picture into the kept bitmap through the drawing layer
+// (a RasterPort over a qd::Raster) and refreshes the window; the paint handler only
+// copies the kept bitmap, so it never draws the crystal and never opens a box.
+#include <cstdint>
+
+#include <wx/dcclient.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+
+#include "app/graxframe.h"
+#include "app/shell.h"
+#include "core/crystal_block.h"
+#include "core/deferred.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "platform/qd_raster.h"
+#include "platform/qd_rasterport.h"
+
+namespace vx {
+
+namespace {
+
+// Screen resolution the drawing assumes (dots per inch).
+constexpr double kScreenDpi = 72.0;
+// Edge strip of the drawing where a drag turns about x: this fraction of xcen.
+constexpr double kEdgeFrac = 0.2;
+// Stereonet radius as fractions of xcen / aspect and of ycen (single-precision
+// constants of the drawing code, widened).
+constexpr double kNetX = static_cast<double>(0.43f), kNetY = static_cast<double>(0.86f);
+
+// Step 6 of the paint: the screen device for a drawing area of the client size less
+// the bars.
+void screendevice(const wxSize& client)
+{
+  shell.winwh[0] = client.x;
+  shell.winwh[1] = client.y;
+  int w = std::max(client.x - shell.barwidths, 1);
+  int h = std::max(client.y, 1);
+  shell.drawrect[0] = shell.drawleft;
+  shell.drawrect[1] = 0;
+  shell.drawrect[2] = w;
+  shell.drawrect[3] = h;
+  sb.curmono = sb.mono ? 1 : 0;
+  sb.scrres = kScreenDpi;
+  sb.scrdepth = 32;
+  sb.offscreen = 0;
+  sb.drawwh[0] = w;
+  sb.drawwh[1] = h;
+  sb.xcen = cb.cenx0 = 0.5 * w;
+  sb.ycen = 0.5 * h;
+  shell.edgemargin = static_cast<int>(kEdgeFrac * sb.xcen);
+  cb.stereoofs = 0.5 * sb.xcen;
+  double aspect = cb.aspect > 0 ? cb.aspect : 1.0;
+  cb.drawrad = std::min(kNetX * sb.xcen / aspect, kNetY * sb.ycen);
+  sb.devcode = 0;
+  sb.outmode = 0;
+  sb.scrdash = sb.scrres * sb.dashlength;
+}
+
+wxBitmap tobitmap(const qd::Raster& r)
+{
+  wxImage img(r.width(), r.height(), false);
+  unsigned char* out = img.GetData();
+  for (int y = 0; y < r.height(); y++) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(r.row(y));
+    for (int x = 0; x < r.width(); x++) {
+      std::uint32_t p = row[x];
+      *out++ = static_cast<unsigned char>((p >> 16) & 0xff);
+      *out++ = static_cast<unsigned char>((p >> 8) & 0xff);
+      *out++ = static_cast<unsigned char>(p & 0xff);
+    }
+  }
+  return wxBitmap(img);
+}
+
+}  // namespace
+
+void GraxFrame::RenderKept()
+{
+  screendevice(GetClientSize());
+  if (sb.calcstate < 2) {
+    keptbitmap.reset();
+    sb.redraw = 0;
+    return;
+  }
+  qd::Raster raster;
+  if (!raster.create(sb.drawwh[0], sb.drawwh[1], 32)) {
+    defermessage("Message", "No bitmap exists");
+    sb.redraw = 0;
+    return;
+  }
+  cb.inredraw = 1;
+  {
+    qd::RasterPort port(raster);
+    PortScope scope(&port);
+    sb.iabort = 0;
+    drawpic();
+  }
+  cb.inredraw = 0;
+  keptbitmap = std::make_unique<wxBitmap>(tobitmap(raster));
+  sb.redraw = 0;
+}
+
+void GraxFrame::Replot()
+{
+  if (sb.outbusy) return;
+  sb.redraw = 1;
+  RenderKept();
+  Refresh(false);
+  // During a rotation or a drag the frame must show before the next step.
+  if (shell.rotating || sb.dragging) Update();
+  showdeferred();
+}
+
+void GraxFrame::OnEraseBackground(wxEraseEvent&) {}
+
+void GraxFrame::OnPaint(wxPaintEvent& event)
+{
+  wxPaintDC dc(this);
+  if (sb.outbusy) {
+    event.Skip();
+    return;
+  }
+  wxSize client = GetClientSize();
+  dc.SetBackground(*wxLIGHT_GREY_BRUSH);
+  if (sb.calcstate < 2) {
+    dc.Clear();
+    dc.DrawText("Hit Calculate to see structure", 40 + shell.drawleft, 40);
+    return;
+  }
+  if (!keptbitmap) {
+    dc.Clear();
+    // The box waits until the paint is over; the next paint draws afresh.
+    CallAfter([this] {
+      msgbox("No bitmap exists");
+      Replot();
+    });
+    return;
+  }
+  // Whatever the bitmap does not cover (the window grew since the last drawing).
+  int bw = keptbitmap->GetWidth(), bh = keptbitmap->GetHeight();
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxLIGHT_GREY_BRUSH);
+  if (client.x > shell.drawleft + bw) dc.DrawRectangle(shell.drawleft + bw, 0, client.x - shell.drawleft - bw, client.y);
+  if (client.y > bh) dc.DrawRectangle(shell.drawleft, bh, bw, client.y - bh);
+  dc.DrawBitmap(*keptbitmap, shell.drawleft, 0, false);
+  if (ndeferred() > 0) CallAfter([] { showdeferred(); });
+}
+
+}  // namespace vx

@@ -1,0 +1,212 @@
+#include "app/textframe.h"
+
+#include <cstdlib>
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/font.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include "app/ids.h"
+#include "app/initframe.h"
+#include "app/shell.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/base/fontdlg.h"
+#include "dialogs/base/validialog.h"
+#include "platform/fontmap.h"
+#include "platform/macfile.h"
+
+namespace vx {
+
+namespace {
+
+std::string utf8(const wxString& s) { return s.utf8_string(); }
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
+  EVT_MENU(id::TxtClose,             TextFrame::OnCloseCommand)
+  EVT_MENU(id::TxtSave,              TextFrame::OnSave)
+  EVT_MENU(id::TxtSaveAs,            TextFrame::OnSaveAs)
+  EVT_MENU(id::TxtFont,              TextFrame::OnFont)
+  EVT_MENU(id::InitHelpTopics,       TextFrame::OnHelpTopics)
+  EVT_MENU(id::About,                TextFrame::OnAbout)
+  EVT_MENU(id::TxtCut,               TextFrame::OnCut)
+  EVT_MENU(id::TxtCopy,              TextFrame::OnCopy)
+  EVT_MENU(id::TxtPaste,             TextFrame::OnPaste)
+  EVT_MENU(id::TxtSelectAll,         TextFrame::OnSelectAll)
+  EVT_UPDATE_UI_RANGE(id::TxtCut, id::TxtSelectAll, TextFrame::OnUpdateEdit)
+  EVT_UPDATE_UI(id::TxtPrint,        TextFrame::OnUpdateNotLanded)
+  EVT_UPDATE_UI(id::PageSetup,       TextFrame::OnUpdateNotLanded)
+  EVT_UPDATE_UI(id::PageMargins,     TextFrame::OnUpdateNotLanded)
+  EVT_CLOSE(TextFrame::OnCloseWindow)
+wxEND_EVENT_TABLE()
+
+TextFrame::TextFrame(int* rect_, bool* open_, const wxString& path_, wxWindow* parent, wxWindowID id,
+                     const wxString& title)
+    : wxFrame(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
+      path(path_), rect(rect_), open(open_)
+{
+  SetWindowProxyFile(this, path);
+  int r[4];
+  ClampRect(rect, 500, 400, r);
+  SetSize(r[0], r[1], r[2], r[3]);
+
+  auto* file = new wxMenu;
+  file->Append(id::TxtClose, "&Close");
+  file->AppendSeparator();
+  file->Append(id::TxtSave, "&Save");
+  file->Append(id::TxtSaveAs, "&Save As");
+  file->AppendSeparator();
+  file->Append(id::TxtPrint, "&Print...", "Print");
+  file->Append(id::PageSetup, "&Page Set&up");
+  file->Append(id::PageMargins, "Page Margins");
+  file->AppendSeparator();
+  auto* edit = new wxMenu;
+  edit->Append(id::TxtCut, "Cu&t\tCtrl+X", "Cut");
+  edit->Append(id::TxtCopy, "&Copy\tCtrl+C", "Copy");
+  edit->Append(id::TxtPaste, "&Paste\tCtrl+V", "Paste");
+  edit->Append(id::TxtSelectAll, "Select A&ll\tCtrl+A", "Select All");
+  auto* window = new wxMenu;
+  window->Append(id::TxtFont, "&Font...", "Change typeface and size");
+  window->AppendSeparator();
+  AppendWindowMenu(window);
+  auto* help = new wxMenu;
+  help->Append(id::InitHelpTopics, "&Help Topics...\tCtrl+H", "Show Help Topics");
+  help->AppendSeparator();
+  help->Append(id::About, "&About VORIX...", "Show about dialog");
+  auto* bar = new wxMenuBar;
+  bar->Append(file, "&File");
+  bar->Append(edit, "&Edit");
+  bar->Append(window, "&Window");
+  bar->Append(help, "&Help");
+  SetMenuBar(bar);
+
+  text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(504, 300), wxTE_MULTILINE | wxTE_RICH);
+  ApplyFont();
+  LoadFile(path);
+  Show(true);
+  if (open) *open = true;
+  text->SetSelection(0, 0);
+}
+
+TextFrame::~TextFrame() { Forget(); }
+
+// Stores the window's place into the opener's record and clears its flag, once.
+void TextFrame::Forget()
+{
+  if (!open) return;
+  wxPoint p = GetPosition();
+  wxSize s = GetSize();
+  rect[0] = p.x;
+  rect[1] = p.y;
+  rect[2] = s.x;
+  rect[3] = s.y;
+  *open = false;
+  open = nullptr;
+  if (shell.resultswin == this) shell.resultswin = nullptr;
+  if (shell.sectwin == this) shell.sectwin = nullptr;
+  if (shell.txtframe == this) shell.txtframe = nullptr;
+}
+
+void TextFrame::ApplyFont()
+{
+  if (sb.txtfont.size < 0) sb.txtfont.size = -sb.txtfont.size;
+  int size = sb.txtfont.size > 0 ? sb.txtfont.size : 10;
+  wxFont font(size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+              qd::mapfont(sb.txtfont.face.c_str()));
+  text->SetFont(font);
+  text->SetStyle(0, text->GetLastPosition(), wxTextAttr(*wxBLACK, wxNullColour, font));
+}
+
+void TextFrame::LoadFile(const wxString& p)
+{
+  path = p;
+  sb.txtpath.set(utf8(p).c_str());
+  {
+    wxLogNull quiet;
+    if (!text->LoadFile(p)) wxLogError("File couldn't be loaded.");
+  }
+  text->DiscardEdits();
+}
+
+bool TextFrame::SaveTo(const wxString& target)
+{
+  bool ok;
+  {
+    wxLogNull quiet;
+    ok = text->SaveFile(target);
+  }
+  if (!ok) {
+    ui::message("Error", "Error writing file: " + utf8(target));
+    return false;
+  }
+  text->DiscardEdits();
+  return true;
+}
+
+void TextFrame::OnCloseCommand(wxCommandEvent&) { Close(true); }
+
+void TextFrame::OnSave(wxCommandEvent&) { SaveTo(path); }
+
+void TextFrame::OnSaveAs(wxCommandEvent&)
+{
+  wxFileDialog dlg(nullptr, "Save a Text File", wxString::FromUTF8(sb.lastdir.c_str()), FileNameOf(path),
+                   "Text files (*.txt)|*.txt;*.TXT", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  dlg.SetDirectory(wxString::FromUTF8(sb.lastdir.c_str()));
+  wxString chosen = RunShellFileDialog(dlg);
+  if (chosen.empty()) return;
+  if (!SaveTo(chosen)) return;
+  path = chosen;
+  setftype(0, "TEXT", "ttxt", utf8(chosen).c_str());
+  SetTitle("Text file [" + FileNameOf(chosen) + "]");
+  wxSetWorkingDirectory(wxString::FromUTF8(sb.workdir.c_str()));
+}
+
+void TextFrame::OnFont(wxCommandEvent&)
+{
+  ChooseFont("Text Font", sb.txtfont, this);
+  ApplyFont();
+}
+
+void TextFrame::OnHelpTopics(wxCommandEvent&) { ShowHelpTopic("main_index.htm"); }
+
+void TextFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
+
+void TextFrame::OnCut(wxCommandEvent&) { text->Cut(); }
+void TextFrame::OnCopy(wxCommandEvent&) { text->Copy(); }
+void TextFrame::OnPaste(wxCommandEvent&) { text->Paste(); }
+void TextFrame::OnSelectAll(wxCommandEvent&) { text->SetSelection(0, text->GetLastPosition()); }
+
+void TextFrame::OnUpdateEdit(wxUpdateUIEvent& event)
+{
+  switch (event.GetId()) {
+    case id::TxtCut: event.Enable(text->CanCut()); break;
+    case id::TxtCopy: event.Enable(text->CanCopy()); break;
+    case id::TxtPaste: event.Enable(text->CanPaste()); break;
+    default: event.Enable(true); break;
+  }
+}
+
+void TextFrame::OnUpdateNotLanded(wxUpdateUIEvent& event) { event.Enable(false); }
+
+// The question about unsaved edits is asked here, while the window is still shown;
+// a failed save keeps the window open.
+void TextFrame::OnCloseWindow(wxCloseEvent& event)
+{
+  if (text->IsModified()) {
+    ui::Answer a = ui::question(ui::Ask::YesNo, "Save changes to file:", utf8(path));
+    if (a == ui::Answer::Yes && !SaveTo(path) && event.CanVeto()) {
+      event.Veto();
+      return;
+    }
+  }
+  Forget();
+  Hide();
+  Destroy();
+}
+
+}  // namespace vx

@@ -1,0 +1,51 @@
+// TextFrame: a window showing one text file (the results report, the section listing,
+// or a report named on the command line) in an editable text control, with saving,
+// printing, the text font and the clipboard.
+#pragma once
+
+#include <wx/frame.h>
+
+class wxTextCtrl;
+
+namespace vx {
+
+class TextFrame : public wxFrame {
+public:
+  // rect: the opener's rectangle record (x, y, width, height), read now and written
+  // back when the window goes away; open: the opener's flag, true while it is shown.
+  TextFrame(int* rect, bool* open, const wxString& path, wxWindow* parent, wxWindowID id, const wxString& title);
+  ~TextFrame() override;
+
+  // Loads another file, replacing the text without a question.
+  void LoadFile(const wxString& path);
+  const wxString& Path() const { return path; }
+  wxTextCtrl* Text() { return text; }
+
+  // Writes the text to path; reports a failure ("Error writing file: " and the path).
+  bool SaveTo(const wxString& target);
+
+private:
+  void OnCloseCommand(wxCommandEvent& event);
+  void OnSave(wxCommandEvent& event);
+  void OnSaveAs(wxCommandEvent& event);
+  void OnFont(wxCommandEvent& event);
+  void OnHelpTopics(wxCommandEvent& event);
+  void OnAbout(wxCommandEvent& event);
+  void OnCut(wxCommandEvent& event);
+  void OnCopy(wxCommandEvent& event);
+  void OnPaste(wxCommandEvent& event);
+  void OnSelectAll(wxCommandEvent& event);
+  void OnUpdateEdit(wxUpdateUIEvent& event);
+  void OnUpdateNotLanded(wxUpdateUIEvent& event);
+  void OnCloseWindow(wxCloseEvent& event);
+  void ApplyFont();
+  void Forget();
+
+  wxTextCtrl* text = nullptr;
+  wxString path;
+  int* rect;
+  bool* open;
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,106 @@
+#include "app/app_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+#include "app/shell.h"
+#include "app/ui_wx.h"
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "dialogs/base/filedlg.h"
+#include "files/datafile.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx::test {
+
+namespace fs = std::filesystem;
+
+std::string chosenPath;
+
+wxString chooseScripted(wxFileDialog&) { return wxString::FromUTF8(chosenPath); }
+
+void AppTest::SetUp()
+{
+  dir = tempDir("apptest");
+  configPath = std::string(std::getenv("HOME")) + "/.VORIX";
+  fs::remove(configPath);
+  SetFileChooser(chooseScripted);
+  SetShellFileChooser(chooseScripted);
+}
+
+void AppTest::TearDown()
+{
+  if (started) finish();
+  SetFileChooser(nullptr);
+  SetShellFileChooser(nullptr);
+  wxSetWorkingDirectory(wxString::FromUTF8(dir));
+  ui::install(&wxui());  // the exit uninstalls it; the other tests of the program use it
+}
+
+void AppTest::start(bool bare)
+{
+  if (!bare) {
+    fs::copy(fs::path(VORIX_SOURCE_DIR) / "data" / "html", fs::path(dir) / "html",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* f : {"DERODA", "DEFAULTS"})
+      fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / f, fs::path(dir) / f, fs::copy_options::overwrite_existing);
+  }
+  wxSetWorkingDirectory(wxString::FromUTF8(dir));
+  ASSERT_TRUE(StartProgram());
+  started = true;
+  idle();
+}
+
+void AppTest::finish()
+{
+  if (sb.initframe) QuitProgram();
+  idle();
+  EndProgram();
+  started = false;
+}
+
+void AppTest::idle()
+{
+  for (int k = 0; k < 5; k++) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+void AppTest::command(wxWindow* win, int id, bool button)
+{
+  wxCommandEvent ev(button ? wxEVT_BUTTON : wxEVT_MENU, id);
+  ev.SetEventObject(win);
+  win->GetEventHandler()->ProcessEvent(ev);
+  idle();
+}
+
+std::string AppTest::writeCube(const std::string& name)
+{
+  clearmodel();
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  cb.clinoinit = 0;  // face on: the front face is the square y, z in [-1, 1]
+  // The scaling kept with the data set: fit the picture to the window.
+  sb.scalemode = 1;
+  sb.rescale = 1.0;
+  sb.bgcolor = 0xffffff;  // white
+  sb.scalescr = sb.scalepr = sb.scalepl = 1.0;
+  std::string path = dir + "/" + name;
+  int status = 1;
+  writecryst(path.c_str(), status);
+  EXPECT_EQ(status, 0) << path;
+  return path;
+}
+
+void AppTest::openFile(const std::string& path)
+{
+  chosenPath = path;
+  command(sb.initframe, 18458, true);
+}
+
+}  // namespace vx::test

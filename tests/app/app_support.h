@@ -1,0 +1,41 @@
+// Set-up shared by the application tests: a start-up folder of their own, a fresh
+// configuration, the program started on the test program's application object, and
+// a data file of a cube written with the program's writer.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+
+#include "gui_support.h"
+
+namespace vx::test {
+
+class AppTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts the program in dir (with the help book and the settings files unless bare).
+  void start(bool bare = false);
+  // Closes the start-up window, lets the toolkit delete the windows, runs the exit.
+  void finish();
+  // Sends a menu or button command to a window and lets the toolkit handle it.
+  static void command(wxWindow* win, int id, bool button = false);
+  static void idle();
+  // Writes the cube {100} (corners at +-1) seen face on to dir/name; returns the path.
+  std::string writeCube(const std::string& name);
+  // Opens path through the start-up window's Open button.
+  void openFile(const std::string& path);
+
+  std::string dir;
+  std::string configPath;
+  bool started = false;
+};
+
+// The path the next Open or Save As dialog answers with.
+extern std::string chosenPath;
+wxString chooseScripted(wxFileDialog& dlg);
+
+}  // namespace vx::test

@@ -1,0 +1,196 @@
+// The graphics window: opening a crystal creates it and paints it; its menu bar,
+// accelerators and update rules; closing brings the start-up window back.
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/menu.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/initframe.h"
+#include "app/shell.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+
+namespace vx::test {
+
+namespace {
+
+// Dark enough to be an edge line on the white background.
+bool dark(const wxImage& img, int x, int y)
+{
+  return img.GetRed(x, y) < 128 && img.GetGreen(x, y) < 128 && img.GetBlue(x, y) < 128;
+}
+
+bool darkNear(const wxImage& img, int x, int y)
+{
+  for (int dx = -1; dx <= 1; dx++)
+    for (int dy = -1; dy <= 1; dy++)
+      if (dark(img, x + dx, y + dy)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(AppTest, OpenCreatesCalculatesAndPaintsTheGraphicsWindow)
+{
+  std::string path = writeCube("cube.vxm");
+  start();
+  openFile(path);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  EXPECT_FALSE(initwindow()->IsShown());
+  EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(cb.nface, 6);
+  EXPECT_EQ(cb.ncorn, 8);
+  ASSERT_TRUE(g->keptbitmap);
+  wxImage img = g->keptbitmap->ConvertToImage();
+  img.SaveFile(wxString::FromUTF8(dir) + "/kept.png", wxBITMAP_TYPE_PNG);
+  EXPECT_EQ(img.GetWidth(), sb.drawwh[0]);
+  // Face on, the cube is the square of its front face: screen x = xcen + y s,
+  // screen y = ycen - z s, with s pixels per model unit and the corners at +-1.
+  const double s = sb.scrscale, xc = sb.xcen, yc = sb.ycen;
+  ASSERT_GT(s, 10.0);
+  ASSERT_LE(2 * s, std::min(img.GetWidth(), img.GetHeight()));
+  const int left = static_cast<int>(std::lround(xc - s)), right = static_cast<int>(std::lround(xc + s));
+  const int top = static_cast<int>(std::lround(yc - s)), bottom = static_cast<int>(std::lround(yc + s));
+  const int mx = static_cast<int>(xc), my = static_cast<int>(yc);
+  for (int f : {-1, 0, 1}) {  // three points along each edge: the quarter points and the middle
+    int ox = static_cast<int>(f * s / 2), oy = static_cast<int>(f * s / 2);
+    EXPECT_TRUE(darkNear(img, left, my + oy)) << "left edge";
+    EXPECT_TRUE(darkNear(img, right, my + oy)) << "right edge";
+    EXPECT_TRUE(darkNear(img, mx + ox, top)) << "top edge";
+    EXPECT_TRUE(darkNear(img, mx + ox, bottom)) << "bottom edge";
+  }
+  // Background inside the face and outside the square.
+  EXPECT_FALSE(dark(img, mx, my));
+  EXPECT_FALSE(dark(img, mx + static_cast<int>(s / 2), my - static_cast<int>(s / 3)));
+  if (left > 5) {
+    EXPECT_FALSE(dark(img, left - 5, my));
+  }
+  if (bottom + 5 < img.GetHeight()) {
+    EXPECT_FALSE(dark(img, mx, bottom + 5));
+  }
+
+  // Closing it brings the start-up window back.
+  g->Close(true);
+  idle();
+  EXPECT_EQ(sb.grafframe, nullptr);
+  EXPECT_TRUE(initwindow()->IsShown());
+  EXPECT_EQ(sb.calcstate, 0);
+}
+
+TEST_F(AppTest, MenuBarAndAccelerators)
+{
+  std::string path = writeCube("cube.vxm");  // before the start: it clears the state
+  start();
+  openFile(path);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  wxMenuBar* bar = g->GetMenuBar();
+  const std::vector<std::string> menus = {"&File",     "&Modes",     "Input&1", "Input&2", "&Display",
+                                          "&Rotation", "&Settings", "&Window", "&Help"};
+  ASSERT_EQ(bar->GetMenuCount(), menus.size());
+  for (size_t k = 0; k < menus.size(); k++) EXPECT_EQ(bar->GetMenuLabel(k).utf8_string(), menus[k]);
+  // Items by id: label and kind.
+  const struct {
+    int id;
+    const char* label;
+    bool check;
+  } items[] = {{18768, "&New\tCtrl+N", false},          {18769, "&Open\tCtrl+O", false},
+               {18770, "&Close\tCtrl+W", false},        {18773, "&Save\tCtrl+S", false},
+               {18774, "Save&As", false},               {18771, "&Calculate", false},
+               {18776, "&Print\tCtrl+P", false},        {7332, "&Save Graphics Window", false},
+               {18772, "Quit\tCtrl+Q", false},          {18836, "&Standard", true},
+               {18837, "Stereo&net", true},             {18854, "Anaglyph", true},
+               {7340, "&Fullscreen", false},            {18844, "&Cartesian(DUZUVA)", true},
+               {18847, "&Rotate", true},                {18816, "T&wins...", true},
+               {18823, "&Donnay-Harker Morphology...", false}, {7341, "&Reset Centering and Displacements...", false},
+               {18829, "Stereo An&gle...", true},       {18855, "&Replot", false},
+               {18869, "Dialog B&ar - Epitaxial", true}, {18872, "&C&linographic Viewing...", true},
+               {7331, "Rotation &Movie...", false},     {24574, "Save archive DERODA and &DEFAULTS...", false},
+               {18887, "&Section Window...", false},    {18812, "&Help Topics...\tCtrl+H", false},
+               {24561, "&About VORIX...\tCtrl+A", false}};
+  for (const auto& it : items) {
+    wxMenuItem* m = bar->FindItem(it.id);
+    ASSERT_NE(m, nullptr) << it.id;
+    EXPECT_EQ(m->GetItemLabel().utf8_string(), it.label) << it.id;
+    EXPECT_EQ(m->IsCheckable(), it.check) << it.id;
+  }
+  // "&Import..." and the recent-files submenu share 18775.
+  wxMenu* file = bar->GetMenu(0);
+  int n18775 = 0;
+  for (wxMenuItem* m : file->GetMenuItems()) n18775 += m->GetId() == 18775;
+  EXPECT_EQ(n18775, 2);
+
+  // The Shift accelerators, as key presses.
+  const wxAcceleratorTable* table = g->GetAcceleratorTable();
+  const struct {
+    int key, id;
+  } keys[] = {{'X', 6574}, {'Y', 6575}, {'Z', 6576}, {'F', 6577}, {'G', 6578}, {'I', 6579}, {'O', 6580}, {'P', 6581},
+              {'[', 6588}, {'-', 6586}, {'=', 6587}, {'V', 6583}, {'Q', 6582}, {'A', 6584}, {'S', 6585}};
+  for (const auto& k : keys) {
+    wxKeyEvent shifted(wxEVT_KEY_DOWN);
+    shifted.m_keyCode = k.key;
+    shifted.m_shiftDown = true;
+    EXPECT_EQ(table->GetCommand(shifted), k.id) << static_cast<char>(k.key);
+    wxKeyEvent plain(wxEVT_KEY_DOWN);
+    plain.m_keyCode = k.key;
+    EXPECT_EQ(table->GetCommand(plain), -1) << static_cast<char>(k.key);
+  }
+}
+
+TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
+{
+  std::string path = writeCube("cube.vxm");  // before the start: it clears the state
+  start();
+  openFile(path);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  wxMenuBar* bar = g->GetMenuBar();
+  auto update = [&] {
+    for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int id;
+    bool checked, enabled;
+  };
+  const Case cases[] = {
+      {"anaglyph", [] { sb.drawmode = 5; }, 18854, true, true},
+      {"anaglyph: not 2D single", [] { sb.drawmode = 5; }, 18848, false, true},
+      {"draw mode 4 has no item", [] { sb.drawmode = 4; }, 18849, false, true},
+      {"stereonet", [] { cb.modelmode = 1; }, 18837, true, true},
+      {"stereonet: not standard", [] { cb.modelmode = 1; }, 18836, false, true},
+      {"Cartesian", [] { cb.cartmode = 1; }, 18844, true, true},
+      {"rotate cursor", [] { sb.cursormode = 4; }, 18847, true, true},
+      {"black and white", [] { sb.mono = 1; }, 18856, false, true},
+      {"colour", [] { sb.mono = 0; }, 18856, true, true},
+      {"replot before calculation", [] { sb.calcstate = 1; }, 18855, false, false},
+      {"replot calculated", [] { sb.calcstate = 2; }, 18855, false, true},
+      {"twins ticked, dialog not in this build", [] { cb.ntwin = 1; }, 18816, true, false},
+      {"hidden lines", [] { sb.hidelines = 1; }, 18857, true, true},
+      {"left bar", [] { sb.barleft = 1; }, 18867, true, true},
+      {"section data without corners", [] { cb.nseccorn = 0; }, 7330, false, false},
+      {"output window closed", [] { shell.resultsopen = false; }, 18886, false, false},
+      {"clino", [] { sb.clino = 1; }, 18859, true, true},
+  };
+  for (const Case& c : cases) {
+    int dm = sb.drawmode, mm = cb.modelmode, cm = cb.cartmode, cs = sb.calcstate, mono = sb.mono, clino = sb.clino;
+    c.set();
+    update();
+    wxMenuItem* m = bar->FindItem(c.id);
+    ASSERT_NE(m, nullptr) << c.what;
+    if (m->IsCheckable()) {
+      EXPECT_EQ(m->IsChecked(), c.checked) << c.what;
+    }
+    EXPECT_EQ(m->IsEnabled(), c.enabled) << c.what;
+    sb.drawmode = dm, cb.modelmode = mm, cb.cartmode = cm, sb.calcstate = cs, sb.mono = mono, sb.clino = clino;
+    cb.ntwin = 0;
+  }
+}
+
+}  // namespace vx::test

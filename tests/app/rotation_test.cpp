@@ -1,0 +1,180 @@
+// Turning the crystal in the graphics window: bar buttons, Shift+I, dragging and the
+// continuous rotation with its halts.
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/initframe.h"
+#include "app/leftbar.h"
+#include "app/shell.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Corners {
+  std::vector<std::array<double, 3>> p;
+};
+
+Corners corners()
+{
+  Corners c;
+  for (int i = 1; i <= cb.ncorn; i++) c.p.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
+  return c;
+}
+
+// Right-handed turn of p about the unit axis (0 x, 1 y, 2 z) by deg degrees.
+std::array<double, 3> turned(std::array<double, 3> p, int axis, double deg)
+{
+  double c = std::cos(deg * kPi / 180), s = std::sin(deg * kPi / 180);
+  int a = (axis + 1) % 3, b = (axis + 2) % 3;
+  std::array<double, 3> q = p;
+  q[a] = c * p[a] - s * p[b];
+  q[b] = s * p[a] + c * p[b];
+  return q;
+}
+
+void expectTurned(const Corners& before, const Corners& after, int axis, double deg, const char* what)
+{
+  ASSERT_EQ(before.p.size(), after.p.size());
+  for (size_t i = 0; i < before.p.size(); i++) {
+    auto q = turned(before.p[i], axis, deg);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(after.p[i][k], q[k], 2e-6) << what << " corner " << i + 1;
+  }
+}
+
+class Rotation : public AppTest {
+protected:
+  GraxFrame* g = nullptr;
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    std::string path = writeCube("cube.vxm");
+    start();
+    openFile(path);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
+{
+  // button, axis, sense (model modes 0 and 2)
+  const struct {
+    int id, axis, sign;
+  } rows[] = {{1101, 0, 1}, {1102, 0, -1}, {1103, 1, 1}, {1104, 1, -1}, {1105, 2, 1}, {1106, 2, -1}};
+  g->leftBar->angleField->SetValue("30");
+  for (const auto& r : rows) {
+    Corners before = corners();
+    command(g, r.id, true);
+    expectTurned(before, corners(), r.axis, 30.0 * r.sign, "button");
+  }
+  // No positive number in the field: 90 degrees.
+  for (const char* text : {"", "abc", "0", "-15"}) {
+    g->leftBar->angleField->SetValue(text);
+    Corners before = corners();
+    command(g, 1101, true);
+    expectTurned(before, corners(), 0, 90.0, text);
+  }
+}
+
+TEST_F(Rotation, ShiftIReturnsToTheInitialOrientation)
+{
+  Corners initial = corners();
+  g->leftBar->angleField->SetValue("37");
+  command(g, 1103, true);
+  command(g, 1105, true);
+  command(g, 6579);  // Shift+I
+  expectTurned(initial, corners(), 0, 0.0, "after Shift+I");
+}
+
+TEST_F(Rotation, DragTurnsAndAlwaysReleasesTheMouse)
+{
+  command(g, 18847);  // Modes > Cursor > Rotate
+  ASSERT_EQ(sb.cursormode, 4);
+  const int x0 = shell.drawleft + 200, y0 = 200;
+  auto mouse = [&](wxEventType type, int x, int y, bool left) {
+    wxMouseEvent ev(type);
+    ev.m_x = x;
+    ev.m_y = y;
+    ev.m_leftDown = left;
+    ev.SetEventObject(g);
+    g->GetEventHandler()->ProcessEvent(ev);
+  };
+  Corners before = corners();
+  mouse(wxEVT_LEFT_DOWN, x0, y0, true);
+  EXPECT_EQ(sb.dragging, 1);
+  mouse(wxEVT_MOTION, x0 + 1, y0, true);  // one pixel: no turn
+  expectTurned(before, corners(), 2, 0.0, "one pixel");
+  mouse(wxEVT_MOTION, x0 + 20, y0, true);  // 20 pixels right: 2 degrees about z
+  expectTurned(before, corners(), 2, 20 * static_cast<double>(0.1f), "drag");
+  mouse(wxEVT_LEFT_UP, x0 + 20, y0, false);
+  EXPECT_EQ(sb.dragging, 0);
+  EXPECT_FALSE(g->HasCapture());
+
+  // A lost capture and a motion with no button held end the drag too.
+  mouse(wxEVT_LEFT_DOWN, x0, y0, true);
+  wxMouseCaptureLostEvent lost(g->GetId());
+  g->GetEventHandler()->ProcessEvent(lost);
+  EXPECT_EQ(sb.dragging, 0);
+  mouse(wxEVT_LEFT_DOWN, x0, y0, true);
+  mouse(wxEVT_MOTION, x0 + 30, y0 + 30, false);
+  EXPECT_EQ(sb.dragging, 0);
+  EXPECT_FALSE(g->HasCapture());
+}
+
+TEST_F(Rotation, ContinuousRotationStopsOnShiftQAndOnAClick)
+{
+  sb.rotquery = 0;
+  sb.continc = 3.0;
+  Corners before = corners();
+  wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, 6582));  // Shift+Q, seen at the first yield
+  command(g, 6576);                                       // Shift+Z
+  EXPECT_FALSE(shell.rotating);
+  EXPECT_EQ(sb.spinning, 0);
+  expectTurned(before, corners(), 2, 3.0, "one step");
+  EXPECT_EQ(cb.contaxis, 2);
+
+  before = corners();
+  auto* click = new wxMouseEvent(wxEVT_LEFT_DOWN);
+  click->m_x = shell.drawleft + 100;
+  click->m_y = 100;
+  wxQueueEvent(g, click);
+  command(g, 6574);  // Shift+X
+  EXPECT_FALSE(shell.rotating);
+  expectTurned(before, corners(), 0, 3.0, "one step about x");
+
+  // With the query on, No keeps it running until Yes.
+  sb.rotquery = 1;
+  ModalScript script;
+  script.expect("", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_NO)
+      .expect("", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_YES);
+  wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, 6582));
+  g->CallAfter([this] { wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, 6582)); });
+  command(g, 6576);
+  EXPECT_FALSE(shell.rotating);
+}
+
+TEST_F(Rotation, CloseDuringRotationHaltsThenCloses)
+{
+  sb.rotquery = 0;
+  ModalScript script;  // the close goes on after the loop: the turned crystal's question
+  script.expect("", "Save current orientation as inital rotations ?", wxID_NO);
+  g->CallAfter([this] { g->Close(); });
+  command(g, 6576);
+  idle();
+  EXPECT_EQ(sb.grafframe, nullptr);
+  EXPECT_FALSE(shell.rotating);
+  EXPECT_TRUE(initwindow() != nullptr);
+}
+
+}  // namespace vx::test

@@ -1,0 +1,120 @@
+// The start-up window: what a user sees first, About, and the saved rectangle.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include "app/app_support.h"
+#include "app/initframe.h"
+#include "app/shell.h"
+#include "core/state_block.h"
+
+namespace vx::test {
+
+namespace {
+
+std::vector<std::string> labelsOf(wxWindow* parent)
+{
+  std::vector<std::string> out;
+  for (wxWindow* w : parent->GetChildren())
+    if (dynamic_cast<wxButton*>(w) || dynamic_cast<wxStaticText*>(w)) out.push_back(w->GetLabel().utf8_string());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(AppTest, StartupWindowWithoutConfigurationOrSettingsFiles)
+{
+  ModalScript script;
+  script.expect("Message", "Error reading DEFAULTS file", wxID_OK)
+      .expect("Error", "Failed adding book html/wxVorix.hhp", wxID_OK);
+  start(true);
+  auto* f = initwindow();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetTitle(), "VORIX Startup Window");
+  EXPECT_TRUE(f->IsShown());
+  EXPECT_EQ(labelsOf(f->panel), (std::vector<std::string>{
+                                    "No data present - select option below", "New", "Enter a new data set", "Open",
+                                    "Open an old data file", "Import", "Import a structure file", "Quit",
+                                    "Exit VORIX", "Help"}));
+  ASSERT_EQ(f->panel->importChoice->GetCount(), 21u);
+  EXPECT_EQ(f->panel->importChoice->GetString(0), "Free-Form .INP");
+  EXPECT_EQ(f->panel->importChoice->GetString(9), "ICSD - FINDIT");
+  EXPECT_EQ(f->panel->importChoice->GetString(20), "IZA zeolites");
+  EXPECT_EQ(sb.impmap[9], 19);
+  EXPECT_NE(f->panel->picture, nullptr);
+  wxMenuBar* bar = f->GetMenuBar();
+  ASSERT_EQ(bar->GetMenuCount(), 3u);
+  EXPECT_EQ(bar->GetMenuLabel(0), "&File");
+  EXPECT_EQ(bar->GetMenuLabel(1), "&Settings");
+  EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
+  EXPECT_EQ(sb.calcstate, 0);
+  EXPECT_EQ(sb.grafframe, nullptr);
+}
+
+TEST_F(AppTest, SavedStartupRectangleComesBackClamped)
+{
+  start();
+  // The close stores the window's real rectangle; the exit writes what is then in
+  // initwin into DERODA, which the next start reads.
+  QuitProgram();
+  idle();
+  const int saved[4] = {-5, 1001, 99, 4001};
+  std::copy(saved, saved + 4, sb.initwin);
+  EndProgram();
+  started = false;
+  start();
+  wxFrame* f = initwindow();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetPosition(), wxPoint(0, 20));
+  EXPECT_EQ(f->GetSize(), wxSize(400, 300));
+}
+
+TEST_F(AppTest, ClampRectTable)
+{
+  // rectangle in, width and height defaults, rectangle out (the clamping rule itself)
+  const struct {
+    int in[4], w, h, out[4];
+  } rows[] = {{{-5, 1001, 99, 4001}, 400, 300, {0, 20, 400, 300}},
+              {{0, 1000, 100, 4000}, 400, 300, {0, 1000, 100, 4000}},
+              {{-5, 2000, 50, 5000}, 500, 400, {0, 20, 500, 400}},
+              {{30, 30, 500, 400}, 400, 300, {30, 30, 500, 400}}};
+  for (const auto& r : rows) {
+    int out[4];
+    ClampRect(r.in, r.w, r.h, out);
+    for (int k = 0; k < 4; k++) EXPECT_EQ(out[k], r.out[k]) << k;
+  }
+}
+
+TEST_F(AppTest, AboutShowsTheVersion)
+{
+  start();
+  ModalScript script;
+  script.expect("About VORIX", "VORIX V7.4.0 ", wxID_OK);
+  command(sb.initframe, 24561);
+  EXPECT_EQ(script.shown(), 1);
+}
+
+TEST_F(AppTest, SettingsCommandOutOfRangeIsReported)
+{
+  start();
+  ModalScript script;
+  script.expect("Message", "Menu option out of range", wxID_OK);
+  OnSettingsCommand(8);
+}
+
+TEST_F(AppTest, StoredImportChoiceOutsideTheListIsClamped)
+{
+  start();
+  finish();
+  sb.impchoice = 57;  // as a damaged settings file might leave it
+  auto* f = new InitFrame(nullptr, "x", wxDefaultPosition, wxSize(400, 300));
+  EXPECT_EQ(f->panel->importChoice->GetSelection(), 0);
+  EXPECT_EQ(sb.impchoice, 0);
+  f->Destroy();
+  idle();
+}
+
+}  // namespace vx::test

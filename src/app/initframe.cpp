@@ -1,5 +1,7 @@
 #include "app/initframe.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filehistory.h>
@@ -89,21 +91,26 @@ InitPanel::InitPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
                      const wxString& name)
     : wxPanel(parent, id, pos, size, style, name)
 {
-  new wxStaticText(this, wxID_ANY, "No data present - select option below", wxPoint(14, 6), wxSize(260, 20));
+  // Positions as on the original 20-pixel grid; texts take their natural width and the
+  // choice its natural height (GTK draws a 20-pixel choice clipped), centred on its row.
+  const wxSize text(-1, 20);
+  new wxStaticText(this, wxID_ANY, "No data present - select option below", wxPoint(14, 6), text);
   new wxButton(this, id::PanelNew, "New", wxPoint(14, 30), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, "Enter a new data set", wxPoint(104, 30), wxSize(130, 20));
+  new wxStaticText(this, wxID_ANY, "Enter a new data set", wxPoint(104, 32), text);
   new wxButton(this, id::PanelOpen, "Open", wxPoint(14, 58), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, "Open an old data file", wxPoint(104, 58), wxSize(130, 20));
+  new wxStaticText(this, wxID_ANY, "Open an old data file", wxPoint(104, 60), text);
   new wxButton(this, id::PanelImport, "Import", wxPoint(14, 86), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, kImportHint, wxPoint(104, 86), wxSize(130, 20));
-  importChoice = new wxChoice(this, id::PanelImportChoice, wxPoint(242, 86), wxSize(120, 20));
+  auto* hint = new wxStaticText(this, wxID_ANY, kImportHint, wxPoint(104, 88), text);
+  importChoice = new wxChoice(this, id::PanelImportChoice, wxDefaultPosition, wxSize(160, -1));
+  const int choicex = std::max(242, hint->GetPosition().x + hint->GetSize().x + 12);
+  importChoice->Move(choicex, 96 - importChoice->GetSize().y / 2);
   for (int k = 0; k < sb.nimplabel && k < kImpLabels; k++)
     importChoice->Append(wxString::FromUTF8(sb.implabel[static_cast<std::size_t>(k)].c_str()));
   // The stored choice comes from a settings file: keep it inside the list.
   if (sb.impchoice < 0 || sb.impchoice >= static_cast<int>(importChoice->GetCount())) sb.impchoice = 0;
   if (importChoice->GetCount() > 0) importChoice->SetSelection(sb.impchoice);
   new wxButton(this, id::PanelQuit, "Quit", wxPoint(14, 114), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, "Exit " + progname(), wxPoint(104, 114), wxSize(120, 20));
+  new wxStaticText(this, wxID_ANY, "Exit " + progname(), wxPoint(104, 116), text);
   new wxButton(this, id::PanelHelp, "Help", wxPoint(14, 142), wxSize(80, 20));
   wxBitmap bmp(10, 10);
   wxFileName png(wxString::FromUTF8(sb.startdir.c_str()), "DEFAULT.PNG");

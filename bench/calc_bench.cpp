@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -18,54 +20,17 @@
 namespace vx {
 namespace {
 
-// Counts what the calculation would show; answers Cancel to every question.
-class Quiet : public ui::Backend {
-public:
-  int messages = 0;
-  std::string last;
-  void message(const std::string&, const std::string& text) override
-  {
-    messages++;
-    last = text;
-  }
-  ui::Answer question(ui::Ask, const std::string&, const std::string& text) override
-  {
-    messages++;
-    last = text;
-    return ui::Answer::Cancel;
-  }
-  void log(const std::string&) override {}
-  void busy(bool) override {}
-  void beep() override {}
-  void redraw() override {}
-};
+using bench::Form;
+using bench::Quiet;
+using bench::addcrystal;
 
-struct Form {
-  int h, k, l;
-  double d;
-};
 
 void setcrystal(int cls, const double cell[6], const std::vector<Form>& forms)
 {
   clearmodel();
-  for (int f = 1; f <= static_cast<int>(forms.size()); f++) {
-    cb.formhkl(f, 1) = forms[f - 1].h;
-    cb.formhkl(f, 2) = forms[f - 1].k;
-    cb.formhkl(f, 3) = forms[f - 1].l;
-    cb.formdist(f) = forms[f - 1].d;
-  }
-  cb.nform = static_cast<int>(forms.size());
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = cb.nform;
+  addcrystal(1, cls, cell, forms);
   cb.nxtl = 1;
   cb.ixtl = 1;
-  cb.xtlclass(1) = cls;
-  cb.cella(1) = cell[0];
-  cb.cellb(1) = cell[1];
-  cb.cellc(1) = cell[2];
-  cb.cellal(1) = cell[3];
-  cb.cellbe(1) = cell[4];
-  cb.cellga(1) = cell[5];
 }
 
 // Runs calcxtl on a crystal set up by make; every iteration starts from the same

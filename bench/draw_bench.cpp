@@ -7,21 +7,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "core/project.h"
 #include "core/ui.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
-#include "core/project.h"
 #include "files/startup.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 
 namespace vx {
 namespace {
+
+using bench::Form;
+using bench::addcrystal;
+
 
 class Silent : public ui::Backend {
 public:
@@ -38,34 +44,14 @@ public:
   void redraw() override {}
 };
 
-struct Form {
-  int h, k, l;
-  double d;
-};
-
 // Crystal 1 of class cls with the forms given, calculated and turned to a general view.
 bool calculated(int cls, const double* cell, const std::vector<Form>& forms)
 {
   clearmodel();
   initdefaults();
-  for (int f = 1; f <= static_cast<int>(forms.size()); f++) {
-    cb.formhkl(f, 1) = forms[f - 1].h;
-    cb.formhkl(f, 2) = forms[f - 1].k;
-    cb.formhkl(f, 3) = forms[f - 1].l;
-    cb.formdist(f) = forms[f - 1].d;
-  }
-  cb.nform = static_cast<int>(forms.size());
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = cb.nform;
+  addcrystal(1, cls, cell, forms);
   cb.nxtl = 1;
   cb.ixtl = 1;
-  cb.xtlclass(1) = cls;
-  cb.cella(1) = cell[0];
-  cb.cellb(1) = cell[1];
-  cb.cellc(1) = cell[2];
-  cb.cellal(1) = cell[3];
-  cb.cellbe(1) = cell[4];
-  cb.cellga(1) = cell[5];
   calcxtl();
   if (sb.iabort) return false;
   unitmat(sb.viewmat);

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -17,53 +19,9 @@
 namespace vx {
 namespace {
 
-// Counts what the calculation would show; answers Cancel to every question.
-class Quiet : public ui::Backend {
-public:
-  int messages = 0;
-  std::string last;
-  void message(const std::string&, const std::string& text) override
-  {
-    messages++;
-    last = text;
-  }
-  ui::Answer question(ui::Ask, const std::string&, const std::string& text) override
-  {
-    messages++;
-    last = text;
-    return ui::Answer::Cancel;
-  }
-  void log(const std::string&) override {}
-  void busy(bool) override {}
-  void beep() override {}
-  void redraw() override {}
-};
+using bench::Quiet;
+using bench::addcrystal;
 
-struct Form {
-  int h, k, l;
-  double d;
-};
-
-// Crystal n: class, cell edges and angles, forms appended to the form table.
-void setcrystal(int n, int cls, const double cell[6], const std::vector<Form>& forms)
-{
-  cb.formfirst(n) = cb.nform + 1;
-  for (const Form& f : forms) {
-    int k = ++cb.nform;
-    cb.formhkl(k, 1) = f.h;
-    cb.formhkl(k, 2) = f.k;
-    cb.formhkl(k, 3) = f.l;
-    cb.formdist(k) = f.d;
-  }
-  cb.formlast(n) = cb.nform;
-  cb.xtlclass(n) = cls;
-  cb.cella(n) = cell[0];
-  cb.cellb(n) = cell[1];
-  cb.cellc(n) = cell[2];
-  cb.cellal(n) = cell[3];
-  cb.cellbe(n) = cell[4];
-  cb.cellga(n) = cell[5];
-}
 
 template <class Make>
 void runcalc(benchmark::State& state, Make make)
@@ -103,7 +61,7 @@ const double kOrtho[6] = {1.0, 1.3, 0.9, 90, 90, 90};
 void TwinInterpenetration300(benchmark::State& state)
 {
   runcalc(state, [] {
-    setcrystal(1, 32, kCubic,
+    addcrystal(1, 32, kCubic,
                {{1, 0, 0, 1.0}, {1, 1, 1, 1.45}, {1, 1, 0, 1.3}, {2, 1, 0, 1.2}, {2, 1, 1, 1.3}, {3, 2, 1, 1.35},
                 {4, 2, 1, 1.3}, {5, 3, 1, 1.35}, {4, 3, 2, 1.4}, {3, 1, 0, 1.2}, {2, 2, 1, 1.45}});
     cb.ntwin = 1;
@@ -120,12 +78,12 @@ void TwinInterpenetration300(benchmark::State& state)
 void TwinEpitaxyFiveGuests(benchmark::State& state)
 {
   runcalc(state, [] {
-    setcrystal(1, 32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}, {1, 1, 0, 1.3}});
+    addcrystal(1, 32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}, {1, 1, 0, 1.3}});
     const int faces[5][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {-1, 0, 0}};
     const int dirs[5][3] = {{0, 0, 1}, {0, 0, 1}, {1, 0, 0}, {1, -1, 0}, {0, 0, 1}};
     for (int g = 0; g < 5; g++) {
       int n = ++cb.nxtl;
-      setcrystal(n, 8, kOrtho, {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 0.4}, {1, 1, 1, 0.6}, {1, 1, 0, 0.42}});
+      addcrystal(n, 8, kOrtho, {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 0.4}, {1, 1, 1, 0.6}, {1, 1, 0, 0.42}});
       cb.epitype(n) = g % 2 ? 2 : 1;
       cb.epidist(n) = g % 2 ? 0.95 : 0.1;
       for (int k = 1; k <= 3; k++) {

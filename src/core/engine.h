@@ -9,6 +9,10 @@ namespace vx {
 void calcxtl();    // the whole model: main crystal, twins or epitaxy, centres, orientation, extents
 void calcmain();   // crystal 1 only
 void setorient();  // orientation after a calculation
+// Crystal 1 from its faces on: clears the computed counts, makes the faces of its forms
+// (unless keepfaces: the faces already there, as after bounding faces were added),
+// sets up axes, normals and symmetry elements, finds corners and edges. False on abort.
+bool calcsolid(bool keepfaces);
 
 // --- face generation (standard mode) --------------------------------------------
 void setpgnum();     // point-group number and orientation of the current crystal

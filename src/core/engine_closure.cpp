@@ -263,34 +263,9 @@ void addbounds()
   }
 
   cb.facelast(1) = cb.nface;
-  cb.keeprep = 0;
-  cb.ncorn = 0;
-  cb.nedge = 0;
-  cb.ncpface = 0;
-  cb.ixtl = 1;
-  setpgnum();
-  cb.nactwk = 0;
-  sb.iabort = 0;
   cb.naddcorn = 0;
   cb.naddedge = 0;
-
-  if (cb.cartmode != 0) {
-    cartreset();
-    if (sb.iabort) return;
-    cartsymel();
-  } else {
-    setupfaces();
-    if (sb.iabort) return;
-    setsymel();
-  }
-  findcorners();
-  if (sb.iabort) return;
-  if (cb.cartmode == 0 && cb.nactwk > 0) {
-    dropsectors();
-    if (sb.iabort) return;
-  }
-  findedges();
-  if (sb.iabort) return;
+  if (!calcsolid(true)) return;
   int open = 0;
   closetest(open);
 }

@@ -145,10 +145,20 @@ void calcmain()
     sb.iabort = 1;
     return;
   }
+  if (!calcsolid(false)) return;
+  cb.nrealface = cb.nface;
+
+  int open = 0;
+  closetest(open);
+  if (open && cb.imagedges) addbounds();
+}
+
+bool calcsolid(bool keepfaces)
+{
   cb.keeprep = 0;
   cb.ncorn = 0;
   cb.nedge = 0;
-  cb.nface = 0;
+  if (!keepfaces) cb.nface = 0;
   cb.ncpface = 0;
   cb.ixtl = 1;
   setpgnum();
@@ -156,33 +166,32 @@ void calcmain()
   sb.iabort = 0;
 
   if (cb.cartmode == 0) {
-    expandforms();
-    if (sb.iabort) return;
+    if (!keepfaces) {
+      expandforms();
+      if (sb.iabort) return false;
+    }
     setupfaces();
-    if (sb.iabort) return;
+    if (sb.iabort) return false;
     setsymel();
   } else {
-    cartforms();
-    if (sb.iabort) return;
+    if (!keepfaces) {
+      cartforms();
+      if (sb.iabort) return false;
+    }
     cartreset();
-    if (sb.iabort) return;
+    if (sb.iabort) return false;
     cartsymel();
   }
-  if (sb.iabort) return;
+  if (sb.iabort) return false;
 
   findcorners();
-  if (sb.iabort) return;
+  if (sb.iabort) return false;
   if (cb.cartmode == 0 && cb.nactwk > 0) {
     dropsectors();
-    if (sb.iabort) return;
+    if (sb.iabort) return false;
   }
   findedges();
-  if (sb.iabort) return;
-  cb.nrealface = cb.nface;
-
-  int open = 0;
-  closetest(open);
-  if (open && cb.imagedges) addbounds();
+  return sb.iabort == 0;
 }
 
 void setorient()

@@ -1,0 +1,61 @@
+// Shared set-up of the benchmarks: a silent user seam and crystals entered in code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/ui.h"
+
+namespace vx::bench {
+
+// Counts what the calculation would show; answers Cancel to every question.
+class Quiet : public ui::Backend {
+public:
+  int messages = 0;
+  std::string last;
+  void message(const std::string&, const std::string& text) override
+  {
+    messages++;
+    last = text;
+  }
+  ui::Answer question(ui::Ask, const std::string&, const std::string& text) override
+  {
+    messages++;
+    last = text;
+    return ui::Answer::Cancel;
+  }
+  void log(const std::string&) override {}
+  void busy(bool) override {}
+  void beep() override {}
+  void redraw() override {}
+};
+
+struct Form {
+  int h, k, l;
+  double d;
+};
+
+// Crystal n: class, cell (a, b, c, alpha, beta, gamma) and its forms, appended to the
+// form table.
+inline void addcrystal(int n, int cls, const double cell[6], const std::vector<Form>& forms)
+{
+  cb.formfirst(n) = cb.nform + 1;
+  for (const Form& f : forms) {
+    int k = ++cb.nform;
+    cb.formhkl(k, 1) = f.h;
+    cb.formhkl(k, 2) = f.k;
+    cb.formhkl(k, 3) = f.l;
+    cb.formdist(k) = f.d;
+  }
+  cb.formlast(n) = cb.nform;
+  cb.xtlclass(n) = cls;
+  cb.cella(n) = cell[0];
+  cb.cellb(n) = cell[1];
+  cb.cellc(n) = cell[2];
+  cb.cellal(n) = cell[3];
+  cb.cellbe(n) = cell[4];
+  cb.cellga(n) = cell[5];
+}
+
+}  // namespace vx::bench

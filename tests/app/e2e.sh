@@ -41,21 +41,29 @@ xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 import -window root "$art/e2e-1-opened.png"
 
 xdotool key --window "$win" shift+z
-sleep 1
+# The picture turns once the loop has run a few steps; a slow machine takes longer.
+diff=0
+for _ in $(seq 20); do
+  sleep 0.5
+  import -window root "$art/e2e-2-turned.png"
+  diff=$(compare -metric AE "$art/e2e-1-opened.png" "$art/e2e-2-turned.png" null: 2>&1 || true)
+  [ "${diff%% *}" != "0" ] && break
+done
 xdotool key --window "$win" shift+q
-sleep 1
-import -window root "$art/e2e-2-turned.png"
-diff=$(compare -metric AE "$art/e2e-1-opened.png" "$art/e2e-2-turned.png" null: 2>&1 || true)
 echo "pixels changed by the rotation: $diff"
 if [ "${diff%% *}" = "0" ]; then
   echo "FAIL: the rotation key changed nothing on the screen" >&2
   exit 1
 fi
 
+sleep 0.5
 xdotool key --window "$win" ctrl+q
-sleep 1
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$vpid" 2>/dev/null || break; sleep 0.1; done
+# Return answers "Are you sure you want to quit VORIX? " once its box is up.
+for _ in $(seq 40); do
+  sleep 0.5
+  kill -0 "$vpid" 2>/dev/null || break
+  xdotool key Return
+done
 if kill -0 "$vpid" 2>/dev/null; then
   import -window root "$art/e2e-3-not-quit.png"
   echo "FAIL: the program did not quit" >&2

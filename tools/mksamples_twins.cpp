@@ -76,7 +76,7 @@ const Crystal kQuartz{"Quartz SiO2 - Japan-law twin on (11-22)", kClass32, 4.916
                        {0, 1, 1, 1.75, "z", 200, 200, 225}}};
 // Orthoclase KAlSi3O8, C2/m: a = 8.561, b = 12.996, c = 7.192, beta = 116.01 (Colville & Ribbe
 // 1968, Am. Mineral. 53, 25).
-const Crystal kOrthoclase{"Orthoclase KAlSi3O8 - Carlsbad twin, [001] on (010)", kClass2m, 8.561, 12.996, 7.192, 90,
+const Crystal kOrthoclase{"Orthoclase KAlSi3O8 - Carlsbad twin, interpenetrant about [001]", kClass2m, 8.561, 12.996, 7.192, 90,
                           116.01, 90,
                           {{0, 0, 1, 1.0, "c", 240, 200, 170}, {0, 1, 0, 0.9, "b", 220, 180, 150},
                            {1, 1, 0, 1.1, "m", 250, 220, 190}, {-2, 0, 1, 1.1, "y", 200, 160, 130}}};
@@ -174,8 +174,10 @@ const Sample kSamples[] = {
     // Quartz, Japan law: twin plane and composition plane (11-22), (1 1 2) in three indices;
     // the c axes of the two individuals meet at 84 degrees 33 minutes.
     {"quartz-japan-twin.vxm", [] { start(kQuartz); twin({1, {1, 1, 2}, 180}, 0, {{1, 1, 2}}); }},
-    // Orthoclase, Carlsbad law: twin axis [001], composition plane (010).
-    {"orthoclase-carlsbad.vxm", [] { start(kOrthoclase); twin({2, {0, 0, 1}, 180}, 0, {{0, 1, 0}}); }},
+    // Orthoclase, Carlsbad law: twin axis [001], the two individuals interpenetrant. (As a
+    // contact twin on (010) the two halves meet in different outlines, since the rotation
+    // about c is no symmetry of the (010) section of a monoclinic crystal.)
+    {"orthoclase-carlsbad.vxm", [] { start(kOrthoclase); twin({2, {0, 0, 1}, 180}, 2, {}); }},
     // Rutile on hematite: rutile (100) on hematite (0001), rutile c along the three a axes
     // of hematite, so that the needles cross at 60 degrees (sagenite).
     {"rutile-on-hematite.vxm",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
@@ -23,16 +24,7 @@ constexpr int kMaxChainPasses = 51;
 struct Outline {
   double e1y[kMaxFaceEdges + 1], e1z[kMaxFaceEdges + 1];
   double e2y[kMaxFaceEdges + 1], e2z[kMaxFaceEdges + 1];
-  double py[kMaxFaceEdges + 2], pz[kMaxFaceEdges + 2];
 } ol;
-
-void project(int c, double& y, double& z)
-{
-  double x = cb.cornxyz(1, c);
-  y = cb.cornxyz(2, c);
-  z = cb.cornxyz(3, c);
-  if (sb.persp) perspproj(x, y, z, y, z);
-}
 
 bool bwscreenorprinter() { return sb.curmono && (sb.devcode == 0 || sb.devcode == 1); }
 
@@ -110,20 +102,111 @@ bool fillmatch(int i, int f, int& colour)
   return true;
 }
 
-// Collects the projected edges of face f; returns their number, 0 when there are
-// none or too many (the message has been shown).
-int collect(int f)
+// Whether model point p lies inside a body other than crystal x (clear of its faces
+// by more than tol).
+bool insideother(const double* p, int x, double tol)
 {
-  int m = 0;
-  for (int e = 1; e <= cb.nedge; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
-    if (++m > kMaxFaceEdges) {
-      msgbox("Too many edges on face for fill");
-      return 0;
+  for (int k = 1; k <= cb.nxtl && k <= kXtlSlots; k++) {
+    if (k == x || cb.facefirst(k) < 1 || cb.facelast(k) < cb.facefirst(k)) continue;
+    bool inside = true;
+    for (int g = cb.facefirst(k); g <= cb.facelast(k) && inside; g++) {
+      if (iscpface(g)) continue;
+      double v = cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2];
+      inside = v < cb.facedist(g) - tol;
     }
-    project(cb.edgecf(1, e), ol.e1y[m], ol.e1z[m]);
-    project(cb.edgecf(2, e), ol.e2y[m], ol.e2z[m]);
+    if (inside) return true;
   }
+  return false;
+}
+
+// Adds the segment from model point a to b to the collected edges; false when the
+// face has too many (the message has been shown unless quiet).
+bool addsegment(int& m, const double* a, const double* b, bool quiet)
+{
+  if (++m > kMaxFaceEdges) {
+    if (!quiet) msgbox("Too many edges on face for fill");
+    return false;
+  }
+  double x = a[0], y = a[1], z = a[2];
+  if (sb.persp) perspproj(x, y, z, y, z);
+  ol.e1y[m] = y;
+  ol.e1z[m] = z;
+  x = b[0], y = b[1], z = b[2];
+  if (sb.persp) perspproj(x, y, z, y, z);
+  ol.e2y[m] = y;
+  ol.e2z[m] = z;
+  return true;
+}
+
+void corner(int c, double* p)
+{
+  for (int k = 1; k <= 3; k++) p[k - 1] = cb.cornxyz(k, c);
+}
+
+// Collects the projected edges of face f; returns their number, 0 when there are
+// none or too many (the message has been shown). With exact set, where the bodies of
+// a twin or intergrowth cross, the face's own edges are cut at the corners of its
+// intercrystal edges and the pieces inside another body left out, so that the edges
+// outline what of the face lies outside the other bodies; too many pieces then return
+// 0 without a message, and the caller falls back to the whole face. Without exact only
+// the face's own edges are taken: the whole face.
+int collect(int f, bool exact)
+{
+  const bool crossings = cb.nxedge > 0 && cb.nxedge < cb.nedge;
+  const int own = crossings ? cb.nxedge : cb.nedge;
+  // Corners of the face's intercrystal edges, where its own edges are cut.
+  std::vector<int> cuts;
+  if (crossings && exact)
+    for (int e = own + 1; e <= cb.nedge; e++)
+      if (cb.edgecf(3, e) == f || cb.edgecf(4, e) == f)
+        for (int k = 1; k <= 2; k++) cuts.push_back(cb.edgecf(k, e));
+  const double tol = 1e3 * sb.eps;
+  const bool quiet = !cuts.empty();
+  int m = 0;
+  for (int e = 1; e <= own; e++) {
+    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+    double a[3], b[3];
+    corner(cb.edgecf(1, e), a);
+    corner(cb.edgecf(2, e), b);
+    if (cuts.empty()) {
+      if (!addsegment(m, a, b, quiet)) return 0;
+      continue;
+    }
+    // Fractions along the edge of the cut corners that lie on it.
+    double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    double len2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    std::vector<double> t{0.0, 1.0};
+    for (int c : cuts) {
+      double p[3];
+      corner(c, p);
+      if (len2 <= 0) break;
+      double u = ((p[0] - a[0]) * d[0] + (p[1] - a[1]) * d[1] + (p[2] - a[2]) * d[2]) / len2;
+      if (u <= 1e-9 || u >= 1 - 1e-9) continue;
+      double off = 0;
+      for (int k = 0; k < 3; k++) off += std::pow(a[k] + u * d[k] - p[k], 2);
+      if (off <= tol * tol) t.push_back(u);
+    }
+    std::sort(t.begin(), t.end());
+    for (std::size_t i = 0; i + 1 < t.size(); i++) {
+      if (t[i + 1] - t[i] <= 1e-9) continue;
+      double p[3], q[3], mid[3];
+      for (int k = 0; k < 3; k++) {
+        p[k] = a[k] + t[i] * d[k];
+        q[k] = a[k] + t[i + 1] * d[k];
+        mid[k] = (p[k] + q[k]) / 2;
+      }
+      if (t.size() > 2 && insideother(mid, cb.facextl(f), tol)) continue;
+      if (!addsegment(m, p, q, quiet)) return 0;
+    }
+  }
+  if (crossings && exact)
+    for (int e = own + 1; e <= cb.nedge; e++) {
+      if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+      double a[3], b[3];
+      corner(cb.edgecf(1, e), a);
+      corner(cb.edgecf(2, e), b);
+      if (!addsegment(m, a, b, quiet)) return 0;
+    }
   return m;
 }
 
@@ -132,37 +215,253 @@ bool same(double ay, double az, double by, double bz)
   return std::fabs(ay - by) <= sb.eps && std::fabs(az - bz) <= sb.eps;
 }
 
+// Chains the m collected edges into outline points (y, z); false when they do not close.
+bool chain(int m, std::vector<double>& oy, std::vector<double>& oz)
+{
+  oy.clear();
+  oz.clear();
+  if (m < 2) return false;
+  // The chained points, each loop closed by repeating its first point. A face of a twin
+  // or intergrowth can be cut by the other body into separate pieces, or have a hole
+  // where the other body comes through it: each piece is a loop of its own, and the
+  // even-odd fill of all loops as one polygon (the segments between loops are run once
+  // each way and cancel) paints exactly the face.
+  constexpr int kMaxPts = 2 * kMaxFaceEdges + 2;
+  double py[kMaxPts + 1], pz[kMaxPts + 1];
+  bool taken[kMaxFaceEdges + 1] = {};
+  int n = 0, done = 0, start = 0;
+  auto begin = [&](int e) {
+    taken[e] = true;
+    done++;
+    start = n + 1;
+    py[++n] = ol.e1y[e];
+    pz[n] = ol.e1z[e];
+    py[++n] = ol.e2y[e];
+    pz[n] = ol.e2z[e];
+  };
+  begin(1);
+  for (int pass = 1; done < m; pass++) {
+    if (pass > kMaxChainPasses) return false;
+    bool grown = false;
+    for (int e = 2; e <= m && done < m; e++) {
+      if (taken[e]) continue;
+      double ny, nz;
+      if (same(ol.e1y[e], ol.e1z[e], py[n], pz[n])) {
+        ny = ol.e2y[e];
+        nz = ol.e2z[e];
+      } else if (same(ol.e2y[e], ol.e2z[e], py[n], pz[n])) {
+        ny = ol.e1y[e];
+        nz = ol.e1z[e];
+      } else {
+        continue;
+      }
+      taken[e] = true;
+      done++;
+      grown = true;
+      py[++n] = ny;  // the closing edge of a loop repeats the loop's first point
+      pz[n] = nz;
+    }
+    // A loop that has closed while edges are left: the next loop starts with the
+    // first edge not yet taken.
+    if (done < m && n > start + 1 && same(py[n], pz[n], py[start], pz[start])) {
+      int e = 2;
+      while (taken[e]) e++;
+      begin(e);
+    } else if (!grown && done < m) {
+      return false;  // open chain: no edge continues it
+    }
+  }
+  // A single loop leaves its closing point out, as the polygon closes itself.
+  if (start == 1) {
+    if (same(py[n], pz[n], py[1], pz[1])) n--;
+  } else if (!same(py[n], pz[n], py[start], pz[start])) {
+    return false;
+  }
+  oy.assign(py + 1, py + n + 1);
+  oz.assign(pz + 1, pz + n + 1);
+  return true;
+}
+
+// The device polygon of an outline, closed by its first point.
+void devicepoly(const std::vector<double>& oy, const std::vector<double>& oz)
+{
+  int n = static_cast<int>(oy.size());
+  for (int k = 1; k <= n; k++) addpolypt(k, oy[k - 1], oz[k - 1]);
+  addpolypt(n + 1, oy[0], oz[0]);
+  if (sb.devcode == 2) cb.npoly = n + 1;
+}
+
+// A face to paint: its outline, colour and shade.
+struct Paint {
+  int face;
+  int colour;
+  double shade;
+  int patno;
+  std::vector<double> y, z;
+};
+
+// Depth (model x, larger is nearer the viewer) of face f's plane at drawing point
+// (y, z); false when the plane is seen edge-on.
+bool planedepth(int f, double y, double z, double& x)
+{
+  double nx = cb.facenorm(1, f), ny = cb.facenorm(2, f), nz = cb.facenorm(3, f), d = cb.facedist(f);
+  if (!sb.persp) {
+    if (std::fabs(nx) < sb.eps) return false;
+    x = (d - ny * y - nz * z) / nx;
+    return true;
+  }
+  // The ray from the eye through (y, z): y' = c0 + a (D - x), z' = c1 + b (D - x).
+  double e = sb.perspdist, dd = sb.autocen ? sb.perspdist + sb.cendepth : sb.perspdist;
+  if (e == 0) return false;
+  double a = (y - sb.projcen[0]) / e, b = (z - sb.projcen[1]) / e;
+  double den = nx - ny * a - nz * b;
+  if (std::fabs(den) < sb.eps) return false;
+  x = (d - ny * (sb.projcen[0] + a * dd) - nz * (sb.projcen[1] + b * dd)) / den;
+  return true;
+}
+
+// Even-odd inside test of a point against an outline (all its loops).
+bool inside(const Paint& p, double y, double z)
+{
+  bool in = false;
+  std::size_t n = p.y.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    if ((p.z[i] > z) != (p.z[j] > z) && y < (p.y[j] - p.y[i]) * (z - p.z[i]) / (p.z[j] - p.z[i]) + p.y[i])
+      in = !in;
+  }
+  return in;
+}
+
+// +1 when a lies in front of b where their outlines overlap, -1 behind, 0 when they do
+// not overlap (or the depths cannot tell).
+int infront(const Paint& a, const Paint& b)
+{
+  auto centre = [](const Paint& p, double& y, double& z) {
+    y = z = 0;
+    for (std::size_t i = 0; i < p.y.size(); i++) {
+      y += p.y[i];
+      z += p.z[i];
+    }
+    y /= p.y.size();
+    z /= p.z.size();
+  };
+  double ay, az, by, bz;
+  centre(a, ay, az);
+  centre(b, by, bz);
+  // Points near the corners of each outline, drawn a little towards its centre, and
+  // the centres themselves; those inside both outlines sample the overlap.
+  std::vector<std::pair<double, double>> pts{{ay, az}, {by, bz}};
+  for (std::size_t i = 0; i < a.y.size(); i++) pts.emplace_back(a.y[i] + 0.02 * (ay - a.y[i]), a.z[i] + 0.02 * (az - a.z[i]));
+  for (std::size_t i = 0; i < b.y.size(); i++) pts.emplace_back(b.y[i] + 0.02 * (by - b.y[i]), b.z[i] + 0.02 * (bz - b.z[i]));
+  // Thin overlaps hold none of those: where the outlines cross, points just beside the
+  // crossing in the four diagonal directions.
+  double ext = 0;
+  for (const Paint* p : {&a, &b})
+    for (std::size_t i = 0; i < p->y.size(); i++) ext = std::max({ext, std::fabs(p->y[i]), std::fabs(p->z[i])});
+  const double step = 1e-3 * ext;
+  const std::size_t na = a.y.size(), nb = b.y.size();
+  for (std::size_t i = 0; i < na; i++) {
+    std::size_t i2 = (i + 1) % na;
+    double ry = a.y[i2] - a.y[i], rz = a.z[i2] - a.z[i];
+    for (std::size_t j = 0; j < nb; j++) {
+      std::size_t j2 = (j + 1) % nb;
+      double sy = b.y[j2] - b.y[j], sz = b.z[j2] - b.z[j];
+      double den = ry * sz - rz * sy;
+      if (std::fabs(den) < 1e-12) continue;
+      double qy = b.y[j] - a.y[i], qz = b.z[j] - a.z[i];
+      double t = (qy * sz - qz * sy) / den, u = (qy * rz - qz * ry) / den;
+      if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+      double cy = a.y[i] + t * ry, cz = a.z[i] + t * rz;
+      for (int k = 0; k < 4; k++) pts.emplace_back(cy + (k & 1 ? step : -step), cz + (k & 2 ? step : -step));
+    }
+  }
+  double best = 0;
+  for (const auto& [y, z] : pts) {
+    if (!inside(a, y, z) || !inside(b, y, z)) continue;
+    double da, db;
+    if (!planedepth(a.face, y, z, da) || !planedepth(b.face, y, z, db)) continue;
+    if (std::fabs(da - db) > std::fabs(best)) best = da - db;
+  }
+  if (std::fabs(best) <= 1e3 * sb.eps) return 0;
+  return best > 0 ? 1 : -1;
+}
+
+// Paints the faces of one pass. One convex crystal has no faces that overlap towards the
+// viewer, and they go in index order. The bodies of a twin or an intergrowth hide parts
+// of each other: where two of their faces overlap on the picture, the farther is painted
+// first (by the depths of the two planes in the overlap); faces that do not overlap go
+// from the back to the front by the mean depth of their corners.
+void paintall(std::vector<Paint>& list, bool shading)
+{
+  std::vector<int> order(list.size());
+  for (std::size_t i = 0; i < list.size(); i++) order[i] = static_cast<int>(i);
+  if (cb.nxtl > 1 && list.size() > 1) {
+    const std::size_t n = list.size();
+    std::vector<double> depth(n, 0.0);
+    for (std::size_t i = 0; i < n; i++) {
+      double sum = 0;
+      int cnt = 0;
+      for (std::size_t k = 0; k < list[i].y.size(); k++) {
+        double x;
+        if (planedepth(list[i].face, list[i].y[k], list[i].z[k], x)) {
+          sum += x;
+          cnt++;
+        }
+      }
+      depth[i] = cnt ? sum / cnt : 0;
+    }
+    // behind[i]: the faces that must be painted before face i.
+    std::vector<std::vector<int>> ahead(n);
+    std::vector<int> pending(n, 0);
+    for (std::size_t i = 0; i < n; i++)
+      for (std::size_t j = i + 1; j < n; j++) {
+        if (cb.facextl(list[i].face) == cb.facextl(list[j].face)) continue;
+        int r = infront(list[i], list[j]);
+        if (r > 0) {
+          ahead[j].push_back(static_cast<int>(i));
+          pending[i]++;
+        } else if (r < 0) {
+          ahead[i].push_back(static_cast<int>(j));
+          pending[j]++;
+        }
+      }
+    // Back to front: always the farthest face that nothing is still to be painted
+    // before; a cycle (faces that cross) is broken at its farthest face.
+    order.clear();
+    std::vector<bool> done(n, false);
+    for (std::size_t step = 0; step < n; step++) {
+      int pick = -1;
+      for (std::size_t i = 0; i < n; i++)
+        if (!done[i] && pending[i] == 0 && (pick < 0 || depth[i] < depth[pick])) pick = static_cast<int>(i);
+      if (pick < 0)
+        for (std::size_t i = 0; i < n; i++)
+          if (!done[i] && (pick < 0 || depth[i] < depth[pick])) pick = static_cast<int>(i);
+      done[pick] = true;
+      order.push_back(pick);
+      for (int j : ahead[pick]) pending[j]--;
+    }
+  }
+  for (int i : order) {
+    Paint& p = list[i];
+    cb.faceshade = p.shade;
+    cb.fillpatno = p.patno;
+    sb.pickcolor = p.colour;
+    devicepoly(p.y, p.z);
+    if (shading)
+      fillface();
+    else
+      fillpoly(1);
+    killpoly();
+  }
+}
+
 }  // namespace
 
 int faceoutline(int m)
 {
-  if (m < 2) return 0;
-  bool taken[kMaxFaceEdges + 1] = {};
-  int n = 2;
-  ol.py[1] = ol.e1y[1];
-  ol.pz[1] = ol.e1z[1];
-  ol.py[2] = ol.e2y[1];
-  ol.pz[2] = ol.e2z[1];
-  for (int pass = 1; n < m; pass++) {
-    if (pass > kMaxChainPasses) return 0;
-    for (int e = 2; e <= m && n < m; e++) {
-      if (taken[e]) continue;
-      if (same(ol.e1y[e], ol.e1z[e], ol.py[n], ol.pz[n])) {
-        n++;
-        ol.py[n] = ol.e2y[e];
-        ol.pz[n] = ol.e2z[e];
-        taken[e] = true;
-      } else if (same(ol.e2y[e], ol.e2z[e], ol.py[n], ol.pz[n])) {
-        n++;
-        ol.py[n] = ol.e1y[e];
-        ol.pz[n] = ol.e1z[e];
-        taken[e] = true;
-      }
-    }
-  }
-  for (int k = 1; k <= m; k++) addpolypt(k, ol.py[k], ol.pz[k]);
-  addpolypt(m + 1, ol.py[1], ol.pz[1]);
-  if (sb.devcode == 2) cb.npoly = m + 1;
+  std::vector<double> y, z;
+  if (!chain(m, y, z)) return 0;
+  devicepoly(y, z);
   return 1;
 }
 
@@ -171,29 +470,33 @@ void fillfaces()
   cb.cosdark = std::cos(cb.darkangle * sb.degrad);
   cb.darkrange = 1 - cb.cosdark;
   const bool shading = cb.shadeon != 0;
+  const bool crossings = cb.nxedge > 0 && cb.nxedge < cb.nedge;
   const int npass = shading ? 1 : std::min(cb.nfill, kMaxFill);
   for (int i = 1; i <= npass; i++) {
+    std::vector<Paint> list;
     for (int f = 1; f <= cb.nface; f++) {
       if (shading && cb.imagedges && f > cb.nrealface) continue;
       int form = cb.faceform(f);
       if (form < 1 || form > kMaxForm || !cb.formon(form)) continue;
       if (iscpface(f) || !facesviewer(f)) continue;
-      int colour;
-      if (shading)
-        colour = shadecolour(f);
-      else if (!fillmatch(i, f, colour))
+      Paint p{f, 0, 0.0, 0, {}, {}};
+      if (shading) {
+        p.colour = shadecolour(f);
+        p.shade = cb.faceshade;
+      } else if (!fillmatch(i, f, p.colour)) {
         continue;
-      int m = collect(f);
-      if (m == 0) continue;
-      if (faceoutline(m)) {
-        sb.pickcolor = colour;
-        if (shading)
-          fillface();
-        else
-          fillpoly(1);
       }
-      killpoly();
+      p.patno = cb.fillpatno;
+      // The part of the face outside the other bodies; when its edges do not chain,
+      // the whole face.
+      int m = collect(f, true);
+      if ((m == 0 || !chain(m, p.y, p.z)) && crossings) {
+        m = collect(f, false);
+        if (m > 0) chain(m, p.y, p.z);
+      }
+      if (!p.y.empty()) list.push_back(std::move(p));
     }
+    paintall(list, shading);
   }
 }
 

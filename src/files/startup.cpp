@@ -196,6 +196,17 @@ void crystaldisplay()
   cb.zonetotal = 1.0;
   cb.zoneinterval = 0.1;
   sb.axdisp[0] = sb.axdisp[1] = 0.0;
+
+  // Crystal colours for shading and the 3D view: a light grey for the main crystal and
+  // light tints that tell twinned individuals and epitaxial guests apart. Left black, a
+  // shaded crystal would be a black silhouette.
+  static const int tints[][3] = {{240, 240, 240}, {250, 215, 160}, {175, 210, 250}, {190, 235, 180},
+                                 {245, 190, 200}, {220, 200, 245}, {250, 245, 170}, {175, 230, 225}};
+  constexpr int ntints = sizeof tints / sizeof tints[0];
+  for (int n = 1; n <= cb.xtlcolor.size(); n++) {
+    const int* t = tints[(n - 1) % ntints];
+    cb.xtlcolor(n) = rgbpack(t[0], t[1], t[2]);
+  }
 }
 
 void devices()

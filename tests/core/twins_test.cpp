@@ -562,7 +562,7 @@ TEST_F(Twins, SampleTwinsAndIntergrowthsOpenAndCalculateWithoutAMessage)
   const Row rows[] = {
       {"spinel-twin.vxm", 2, false, true},         {"fluorite-twin.vxm", 2, true, false},
       {"staurolite-cross.vxm", 2, true, false},    {"quartz-japan-twin.vxm", 2, false, true},
-      {"orthoclase-carlsbad.vxm", 2, false, true}, {"rutile-on-hematite.vxm", 4, true, true},
+      {"orthoclase-carlsbad.vxm", 2, true, false},  {"rutile-on-hematite.vxm", 4, true, true},
   };
   const std::string dir = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
   for (const Row& r : rows) {

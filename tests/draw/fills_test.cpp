@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
@@ -15,6 +16,7 @@
 #include "draw/boxes.h"
 #include "draw/device.h"
 #include "draw/fills.h"
+#include "files/datafile.h"
 #include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
@@ -94,13 +96,61 @@ TEST_F(Fills, AFaceTurnedFromTheLightIsDarker)
 
 TEST_F(Fills, GreyOfCrystalsBeyondTheSixteenPatternsIsClamped)
 {
-  for (int k = 1; k <= 18; k++) test::addbox(k, {-5.0 * k, 0, 0}, 0.5);
+  for (int k = 1; k <= 18; k++) test::addbox(k, {5.0 * k, 0, 0}, 0.5);
   cb.xtlcolors = 1;
   cb.shadeon = 1;
   sb.curmono = 1;
   fillfaces();
-  // The last face painted belongs to crystal 18: its grey is that of pattern 15.
+  // The last face painted belongs to crystal 18, the nearest: its grey is that of
+  // pattern 15.
   EXPECT_EQ(sb.pickcolor, cb.patgrey[15]);
+}
+
+TEST_F(Fills, NearerBodiesArePaintedOverFartherOnes)
+{
+  // Crystal 1 in front of crystal 2, their +x faces covering each other on the picture:
+  // face order alone would paint crystal 2 over it.
+  test::addbox(1, {2, 0.2, 0.1}, 0.5);
+  test::addbox(2, {-2, 0, 0}, 0.5);
+  cb.xtlcolors = 1;
+  cb.xtlcolor(1) = rgbpack(255, 0, 0);
+  cb.xtlcolor(2) = rgbpack(0, 0, 255);
+  cb.shadeon = 1;
+  fillfaces();
+  std::vector<qd::RGBColor> c = painted();
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].red, 0);  // crystal 2 first
+  EXPECT_GT(c[0].blue, 0);
+  EXPECT_GT(c[1].red, 0);  // then crystal 1 over it
+  EXPECT_EQ(c[1].blue, 0);
+}
+
+TEST_F(Fills, EveryFrontFaceOfInterpenetrationTwinsIsPainted)
+{
+  // Where two individuals cross, a face is cut into pieces by the other body, and its
+  // own edges run on through that body: every face towards the viewer is still painted.
+  for (const char* name : {"staurolite-cross.vxm", "fluorite-twin.vxm", "orthoclase-carlsbad.vxm"}) {
+    SCOPED_TRACE(name);
+    clearmodel();
+    initdefaults();
+    int status = -1;
+    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/" + name).c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_GT(cb.nedge, cb.nxedge);  // intercrystal edges
+    sb.devcode = 0;
+    sb.outmode = 0;
+    sb.persp = 0;
+    cb.shadeon = 1;
+    port.lines.clear();
+    fillfaces();
+    std::size_t front = 0;
+    for (int f = 1; f <= cb.nface; f++)
+      if (cb.facenorm(1, f) >= sb.eps && cb.formon(cb.faceform(f))) front++;
+    EXPECT_EQ(painted().size(), front);
+    EXPECT_EQ(ui.count("message"), 0);
+  }
 }
 
 TEST_F(Fills, AFillNamingACrystalPaintsOnlyThatCrystal)

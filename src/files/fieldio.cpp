@@ -40,37 +40,11 @@ std::vector<Scalar> scalars(const Flds& f)
   return v;
 }
 
-// Formats one conversion (a piece of the format from "%" up to the next "%") with
-// one value, converting the value to what the conversion letter wants.
 std::string convert(const std::string& piece, const Scalar& s)
 {
-  std::size_t p = piece.find_first_of("diouxXfeEgGs", 1);
-  char letter = p == std::string::npos ? 0 : piece[p];
-  bool islong = p != std::string::npos && p > 0 && piece[p - 1] == 'l';
-  char buf[512];
-  int n = 0;
   double d = s.kind == 'd' ? s.d : s.i;
   long i = s.kind == 'd' ? static_cast<long>(s.d) : s.i;
-  const char* fmt = piece.c_str();
-  switch (letter) {
-  case 'd': case 'i':
-    n = islong ? std::snprintf(buf, sizeof buf, fmt, i) : std::snprintf(buf, sizeof buf, fmt, static_cast<int>(i));
-    break;
-  case 'o': case 'u': case 'x': case 'X':
-    n = islong ? std::snprintf(buf, sizeof buf, fmt, static_cast<unsigned long>(static_cast<unsigned>(i)))
-               : std::snprintf(buf, sizeof buf, fmt, static_cast<unsigned>(i));
-    break;
-  case 'f': case 'e': case 'E': case 'g': case 'G':
-    n = std::snprintf(buf, sizeof buf, fmt, d);
-    break;
-  case 's':
-    n = std::snprintf(buf, sizeof buf, fmt, s.s ? s.s : "");
-    break;
-  default:
-    n = std::snprintf(buf, sizeof buf, "%s", fmt);
-  }
-  if (n < 0) buf[0] = 0;
-  return buf;
+  return fmtconv(piece, i, d, s.s);
 }
 
 bool isblankc(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -85,6 +59,36 @@ int peeknonblank(std::FILE* fp)
 }
 
 }  // namespace
+
+std::string fmtconv(const std::string& piece, long i, double d, const char* s)
+{
+  std::size_t p = piece.find_first_of("diouxXfeEgGs", 1);
+  char letter = p == std::string::npos ? 0 : piece[p];
+  bool islong = p != std::string::npos && piece[p - 1] == 'l';
+  const char* fmt = piece.c_str();
+  // Formats into buf, of size n; returns the length of the whole text.
+  auto put = [&](char* buf, std::size_t n) -> int {
+    switch (letter) {
+    case 'd': case 'i':
+      return islong ? std::snprintf(buf, n, fmt, i) : std::snprintf(buf, n, fmt, static_cast<int>(i));
+    case 'o': case 'u': case 'x': case 'X':
+      return islong ? std::snprintf(buf, n, fmt, static_cast<unsigned long>(static_cast<unsigned>(i)))
+                    : std::snprintf(buf, n, fmt, static_cast<unsigned>(i));
+    case 'f': case 'e': case 'E': case 'g': case 'G':
+      return std::snprintf(buf, n, fmt, d);
+    case 's':
+      return std::snprintf(buf, n, fmt, s ? s : "");
+    default:
+      return std::snprintf(buf, n, "%s", fmt);
+    }
+  };
+  int len = put(nullptr, 0);
+  if (len <= 0) return {};
+  std::string out(static_cast<std::size_t>(len) + 1, '\0');
+  put(out.data(), out.size());
+  out.resize(static_cast<std::size_t>(len));
+  return out;
+}
 
 int nvalues(const Flds& f)
 {

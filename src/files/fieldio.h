@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "files/atomicfile.h"
@@ -42,6 +43,10 @@ struct Line {
 
 // Number of values a field list holds (a colour counts three).
 int nvalues(const Flds& f);
+
+// Formats one printf conversion (from its "%", with any plain text after it) with the
+// value its letter wants: i for d i o u x X, d for f e E g G, s for s.
+std::string fmtconv(const std::string& piece, long i, double d, const char* s);
 
 // Writes the fields with the format, one conversion per value. With keepapart, a
 // value that fills its whole width gets a blank in front of it, so that no two

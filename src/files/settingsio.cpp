@@ -41,8 +41,6 @@ std::string outtext(const Txt& t)
 
 std::string convert(const std::string& piece, const Fld& x, const Txt* t)
 {
-  char letter = piece.back();
-  bool islong = piece.size() >= 2 && piece[piece.size() - 2] == 'l';
   long i = 0;
   double d = 0.0;
   switch (x.kind) {
@@ -52,27 +50,7 @@ std::string convert(const std::string& piece, const Fld& x, const Txt* t)
   case Fld::LitD: d = x.litd; i = static_cast<long>(d); break;
   default: break;
   }
-  char buf[600];
-  int n = 0;
-  const char* fmt = piece.c_str();
-  switch (letter) {
-  case 'd': case 'i':
-    n = islong ? std::snprintf(buf, sizeof buf, fmt, i) : std::snprintf(buf, sizeof buf, fmt, static_cast<int>(i));
-    break;
-  case 'o': case 'u': case 'x': case 'X':
-    n = islong ? std::snprintf(buf, sizeof buf, fmt, static_cast<unsigned long>(static_cast<unsigned>(i)))
-               : std::snprintf(buf, sizeof buf, fmt, static_cast<unsigned>(i));
-    break;
-  case 'f': case 'e': case 'E': case 'g': case 'G':
-    n = std::snprintf(buf, sizeof buf, fmt, d);
-    break;
-  case 's':
-    n = std::snprintf(buf, sizeof buf, fmt, t ? outtext(*t).c_str() : "");
-    break;
-  default: n = std::snprintf(buf, sizeof buf, "%s", fmt);
-  }
-  if (n < 0) buf[0] = 0;
-  return buf;
+  return fmtconv(piece, i, d, t ? outtext(*t).c_str() : "");
 }
 
 // Width of a numeric conversion ("%8.5f" 8), 0 when it has none.

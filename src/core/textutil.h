@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "core/state_block.h"
@@ -97,6 +98,18 @@ int fscanfields(std::FILE* f, const char* format, A&&... args)
 }
 
 // ----- strings --------------------------------------------------------------------
+
+// snprintf into a string sized to the result, for texts of any length.
+template <class... A>
+std::string strformat(const char* fmt, A... args)
+{
+  int n = std::snprintf(nullptr, 0, fmt, args...);
+  if (n <= 0) return {};
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), fmt, args...);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
 
 // Removes leading blanks (leading), trailing blanks (trailing) or all blanks (all) in
 // place, looking only at the first maxlen characters (0: 64). Trailing blanks are

@@ -66,28 +66,19 @@ std::string fmtconv(const std::string& piece, long i, double d, const char* s)
   char letter = p == std::string::npos ? 0 : piece[p];
   bool islong = p != std::string::npos && piece[p - 1] == 'l';
   const char* fmt = piece.c_str();
-  // Formats into buf, of size n; returns the length of the whole text.
-  auto put = [&](char* buf, std::size_t n) -> int {
-    switch (letter) {
-    case 'd': case 'i':
-      return islong ? std::snprintf(buf, n, fmt, i) : std::snprintf(buf, n, fmt, static_cast<int>(i));
-    case 'o': case 'u': case 'x': case 'X':
-      return islong ? std::snprintf(buf, n, fmt, static_cast<unsigned long>(static_cast<unsigned>(i)))
-                    : std::snprintf(buf, n, fmt, static_cast<unsigned>(i));
-    case 'f': case 'e': case 'E': case 'g': case 'G':
-      return std::snprintf(buf, n, fmt, d);
-    case 's':
-      return std::snprintf(buf, n, fmt, s ? s : "");
-    default:
-      return std::snprintf(buf, n, "%s", fmt);
-    }
-  };
-  int len = put(nullptr, 0);
-  if (len <= 0) return {};
-  std::string out(static_cast<std::size_t>(len) + 1, '\0');
-  put(out.data(), out.size());
-  out.resize(static_cast<std::size_t>(len));
-  return out;
+  switch (letter) {
+  case 'd': case 'i':
+    return islong ? strformat(fmt, i) : strformat(fmt, static_cast<int>(i));
+  case 'o': case 'u': case 'x': case 'X':
+    return islong ? strformat(fmt, static_cast<unsigned long>(static_cast<unsigned>(i)))
+                  : strformat(fmt, static_cast<unsigned>(i));
+  case 'f': case 'e': case 'E': case 'g': case 'G':
+    return strformat(fmt, d);
+  case 's':
+    return strformat(fmt, s ? s : "");
+  default:
+    return strformat("%s", fmt);
+  }
 }
 
 int nvalues(const Flds& f)

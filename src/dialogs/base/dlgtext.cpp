@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/numutil.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -22,18 +23,6 @@ std::string lower(std::string s)
   return s;
 }
 
-// snprintf into a string sized to the result: descriptions and extensions come
-// from callers and may be of any length.
-template <class... A>
-std::string format(const char* fmt, A... args)
-{
-  int n = std::snprintf(nullptr, 0, fmt, args...);
-  std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), fmt, args...);
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
-
 }  // namespace
 
 std::string helppagename(const std::string& titlekey)
@@ -46,31 +35,31 @@ std::string helppagename(const std::string& titlekey)
 
 std::string savefilter(const std::string& ext, const std::string& desc)
 {
-  return format("%s (*.%s)|*.%s;*.%s", desc.c_str(), ext.c_str(), ext.c_str(), upper(ext).c_str());
+  return strformat("%s (*.%s)|*.%s;*.%s", desc.c_str(), ext.c_str(), ext.c_str(), upper(ext).c_str());
 }
 
-std::string savename(const std::string& ext) { return format("untitled.%s", ext.c_str()); }
+std::string savename(const std::string& ext) { return strformat("untitled.%s", ext.c_str()); }
 
 std::string openlabel(const std::string& ext, const std::string& desc)
 {
-  return format("%s (*.%s)", desc.c_str(), ext.c_str());
+  return strformat("%s (*.%s)", desc.c_str(), ext.c_str());
 }
 
 std::string openfilter(const std::string& label, const std::string& ext)
 {
-  return format("%s|*.%s;*.%s|All TEXT files|*|All files|*", label.c_str(), ext.c_str(), upper(ext).c_str());
+  return strformat("%s|*.%s;*.%s|All TEXT files|*|All files|*", label.c_str(), ext.c_str(), upper(ext).c_str());
 }
 
 std::string colorlabel(int color)
 {
-  return format("%3d %3d %3d", rgbcomp(color, 0), rgbcomp(color, 1), rgbcomp(color, 2));
+  return strformat("%3d %3d %3d", rgbcomp(color, 0), rgbcomp(color, 1), rgbcomp(color, 2));
 }
 
 bool pathfits(const std::string& path, int capacity)
 {
   int room = capacity - 1;
   if (static_cast<int>(path.size()) <= room) return true;
-  ui::message("Error", format("Path of %d characters is too long to be kept (at most %d):\n%s",
+  ui::message("Error", strformat("Path of %d characters is too long to be kept (at most %d):\n%s",
                               static_cast<int>(path.size()), room, path.c_str()));
   return false;
 }

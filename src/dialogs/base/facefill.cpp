@@ -9,21 +9,12 @@
 #include "core/messages.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 
 namespace vx {
 
 namespace {
-
-template <class... A>
-std::string format(const char* fmt, A... args)
-{
-  int n = std::snprintf(nullptr, 0, fmt, args...);
-  std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), fmt, args...);
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
 
 // Unit plane normal p a* + q b* + r c* of crystal xtl.
 void planenormal(const double* pqr, int xtl, double* n)
@@ -111,22 +102,22 @@ void rememberface(int face, int xtl)
 std::string facelabel(int face)
 {
   if (cb.cartmode)
-    return format("Face no. %d  -  ( %7.4f %7.4f %7.4f )", face, cb.facecart(face, 1), cb.facecart(face, 2),
+    return strformat("Face no. %d  -  ( %7.4f %7.4f %7.4f )", face, cb.facecart(face, 1), cb.facecart(face, 2),
                   cb.facecart(face, 3));
-  return format("Face no. %d  -  ( %d %d %d )", face, cb.facehkl(face, 1), cb.facehkl(face, 2), cb.facehkl(face, 3));
+  return strformat("Face no. %d  -  ( %d %d %d )", face, cb.facehkl(face, 1), cb.facehkl(face, 2), cb.facehkl(face, 3));
 }
 
 std::string formlabel(int form)
 {
   if (cb.cartmode)
-    return format("Form no. %d  -  { %7.4f %7.4f %7.4f }", form, cb.formcart(form, 1), cb.formcart(form, 2),
+    return strformat("Form no. %d  -  { %7.4f %7.4f %7.4f }", form, cb.formcart(form, 1), cb.formcart(form, 2),
                   cb.formcart(form, 3));
-  return format("Form no. %d  -  { %d %d %d }", form, cb.formhkl(form, 1), cb.formhkl(form, 2), cb.formhkl(form, 3));
+  return strformat("Form no. %d  -  { %d %d %d }", form, cb.formhkl(form, 1), cb.formhkl(form, 2), cb.formhkl(form, 3));
 }
 
-std::string crystallabel(int xtl) { return format("Crystal no. %d", xtl); }
+std::string crystallabel(int xtl) { return strformat("Crystal no. %d", xtl); }
 
-std::string anglelabel(double angle) { return format("Angle with last face (deg.): %f", angle); }
+std::string anglelabel(double angle) { return strformat("Angle with last face (deg.): %f", angle); }
 
 bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f)
 {

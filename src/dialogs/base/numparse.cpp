@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <cstdio>
 
+#include "core/textutil.h"
+
 namespace vx {
 
 namespace {
@@ -36,20 +38,6 @@ bool parsereal(const std::string& text, T& value)
   if (end == text.c_str() || !std::isfinite(v)) return false;
   value = v;
   return true;
-}
-
-std::string format(const char* fmt, double a, double b)
-{
-  char buf[96];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
-  return buf;
-}
-
-std::string format(const char* fmt, int a, int b)
-{
-  char buf[96];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
-  return buf;
 }
 
 }  // namespace
@@ -91,15 +79,15 @@ std::string fmtreal(double value)
 
 std::string intrangemsg(int value, int min, int max)
 {
-  if (value < min) return format("Value of %d is lower than limit of %d", value, min);
-  if (value > max) return format("Value of %d is higher than limit of %d", value, max);
+  if (value < min) return strformat("Value of %d is lower than limit of %d", value, min);
+  if (value > max) return strformat("Value of %d is higher than limit of %d", value, max);
   return {};
 }
 
 std::string realrangemsg(double value, double min, double max)
 {
-  if (value < min) return format("Value of %g is lower than limit of %g", value, min);
-  if (value > max) return format("Value of %g is higher than limit of %g", value, max);
+  if (value < min) return strformat("Value of %g is lower than limit of %g", value, min);
+  if (value > max) return strformat("Value of %g is higher than limit of %g", value, max);
   return {};
 }
 

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
 #include "core/ui.h"
 
 namespace vx::bench {
@@ -56,6 +61,40 @@ inline void addcrystal(int n, int cls, const double cell[6], const std::vector<F
   cb.cellal(n) = cell[3];
   cb.cellbe(n) = cell[4];
   cb.cellga(n) = cell[5];
+}
+
+// Runs calcxtl on the crystals make enters into a cleared model (crystal 1 current);
+// every iteration starts from the same entered tables (the calculation rotates the
+// model and may delete duplicate forms).
+template <class Make>
+void runcalc(benchmark::State& state, Make make)
+{
+  Quiet quiet;
+  ui::install(&quiet);
+  clearmodel();
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  make();
+  static CrystalBlock entered;
+  entered = cb;
+  calcxtl();
+  if (sb.iabort || quiet.messages) {
+    state.SkipWithError(("calculation stopped: " + quiet.last).c_str());
+    ui::install(nullptr);
+    return;
+  }
+  state.counters["faces"] = cb.nface;
+  state.counters["corners"] = cb.ncorn;
+  state.counters["edges"] = cb.nedge;
+  state.counters["interedges"] = cb.nedge - cb.nxedge;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cb = entered;
+    state.ResumeTiming();
+    calcxtl();
+    benchmark::DoNotOptimize(cb.ncorn);
+  }
+  ui::install(nullptr);
 }
 
 }  // namespace vx::bench

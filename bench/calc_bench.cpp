@@ -21,46 +21,11 @@ namespace vx {
 namespace {
 
 using bench::Form;
-using bench::Quiet;
 using bench::addcrystal;
+using bench::runcalc;
 
-
-void setcrystal(int cls, const double cell[6], const std::vector<Form>& forms)
-{
-  clearmodel();
-  addcrystal(1, cls, cell, forms);
-  cb.nxtl = 1;
-  cb.ixtl = 1;
-}
-
-// Runs calcxtl on a crystal set up by make; every iteration starts from the same
-// entered tables (the calculation rotates the model and may delete duplicate forms).
-template <class Make>
-void runcalc(benchmark::State& state, Make make)
-{
-  Quiet quiet;
-  ui::install(&quiet);
-  make();
-  static CrystalBlock entered;
-  entered = cb;
-  calcxtl();
-  if (sb.iabort || quiet.messages) {
-    state.SkipWithError(("calculation stopped: " + quiet.last).c_str());
-    ui::install(nullptr);
-    return;
-  }
-  state.counters["faces"] = cb.nface;
-  state.counters["corners"] = cb.ncorn;
-  state.counters["edges"] = cb.nedge;
-  for (auto _ : state) {
-    state.PauseTiming();
-    cb = entered;
-    state.ResumeTiming();
-    calcxtl();
-    benchmark::DoNotOptimize(cb.ncorn);
-  }
-  ui::install(nullptr);
-}
+// Crystal 1 of a cleared model.
+void setcrystal(int cls, const double cell[6], const std::vector<Form>& forms) { addcrystal(1, cls, cell, forms); }
 
 const double kCubic[6] = {1, 1, 1, 90, 90, 90};
 const double kQuartz[6] = {4.913, 4.913, 5.405, 90, 90, 120};

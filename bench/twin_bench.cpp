@@ -19,40 +19,9 @@
 namespace vx {
 namespace {
 
-using bench::Quiet;
 using bench::addcrystal;
+using bench::runcalc;
 
-
-template <class Make>
-void runcalc(benchmark::State& state, Make make)
-{
-  Quiet quiet;
-  ui::install(&quiet);
-  clearmodel();
-  cb.nxtl = 1;
-  cb.ixtl = 1;
-  make();
-  static CrystalBlock entered;
-  entered = cb;
-  calcxtl();
-  if (sb.iabort || quiet.messages) {
-    state.SkipWithError(("calculation stopped: " + quiet.last).c_str());
-    ui::install(nullptr);
-    return;
-  }
-  state.counters["faces"] = cb.nface;
-  state.counters["corners"] = cb.ncorn;
-  state.counters["edges"] = cb.nedge;
-  state.counters["interedges"] = cb.nedge - cb.nxedge;
-  for (auto _ : state) {
-    state.PauseTiming();
-    cb = entered;
-    state.ResumeTiming();
-    calcxtl();
-    benchmark::DoNotOptimize(cb.ncorn);
-  }
-  ui::install(nullptr);
-}
 
 const double kCubic[6] = {1, 1, 1, 90, 90, 90};
 const double kOrtho[6] = {1.0, 1.3, 0.9, 90, 90, 90};

@@ -410,7 +410,8 @@ void paintall(std::vector<Paint>& list, bool shading)
       }
       depth[i] = cnt ? sum / cnt : 0;
     }
-    // behind[i]: the faces that must be painted before face i.
+    // ahead[i]: the faces in front of face i, painted after it; pending[i]: how many
+    // faces behind face i are still to be painted.
     std::vector<std::vector<int>> ahead(n);
     std::vector<int> pending(n, 0);
     for (std::size_t i = 0; i < n; i++)

@@ -30,15 +30,7 @@ protected:
   // Crystal 1 of the class on a cell fitting its system, axes set up.
   void crystal(int code, bool rhomb = false)
   {
-    cb.xtlclass(1) = code;
-    cb.rhombax(1) = rhomb ? 1 : 0;
-    int cls = code > 100 ? code - 100 : code;
-    bool hex = cls >= 9 && cls <= 13 ? !rhomb : (cls >= 21 && cls <= 27);
-    cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
-    cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
-    if (hex) cb.cellga(1) = 120.0;
-    if (rhomb) cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 70.0;
-    cb.ixtl = 1;
+    test::unitcrystal(code, rhomb);
     sb.iabort = 0;
     setpgnum();
     ASSERT_EQ(setaxes(), 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/constants.h"
+#include "core/crystal_block.h"
 
 namespace vx::test {
 
@@ -37,5 +38,18 @@ void ModelTest::SetUp()
 }
 
 void ModelTest::TearDown() { ui::install(nullptr); }
+
+void unitcrystal(int code, bool rhomb)
+{
+  cb.xtlclass(1) = code;
+  cb.rhombax(1) = rhomb ? 1 : 0;
+  int cls = code > 100 ? code - 100 : code;
+  bool hex = cls >= 9 && cls <= 13 ? !rhomb : (cls >= 21 && cls <= 27);
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+  if (hex) cb.cellga(1) = 120.0;
+  if (rhomb) cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 70.0;
+  cb.ixtl = 1;
+}
 
 }  // namespace vx::test

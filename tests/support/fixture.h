@@ -25,4 +25,8 @@ protected:
   Recorder ui;
 };
 
+// Crystal 1 (current) of point-group class code on a unit cell of its system: 90
+// degree angles, gamma 120 on hexagonal axes, all three angles 70 on rhombohedral ones.
+void unitcrystal(int code, bool rhomb = false);
+
 }  // namespace vx::test

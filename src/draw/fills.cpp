@@ -17,8 +17,6 @@ namespace {
 // Edges of one face outline that a fill accepts (the device polygon lists hold 130
 // points, far more than any outline that passes this).
 constexpr int kMaxFaceEdges = 36;
-// Passes over the edges after which an outline that has not closed is given up.
-constexpr int kMaxChainPasses = 51;
 
 // The edges of the face being filled, as projected end points, and its outline.
 struct Outline {
@@ -172,30 +170,33 @@ int collect(int f, bool exact)
       if (!addsegment(m, a, b, quiet)) return 0;
       continue;
     }
-    // Fractions along the edge of the cut corners that lie on it.
+    // The cut corners that lie on the edge, by their fraction along it; the pieces
+    // end exactly on them, so that they chain with the intercrystal edges.
     double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     double len2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    std::vector<double> t{0.0, 1.0};
-    for (int c : cuts) {
+    struct Cut {
+      double t;
       double p[3];
-      corner(c, p);
+    };
+    std::vector<Cut> ends{{0.0, {a[0], a[1], a[2]}}, {1.0, {b[0], b[1], b[2]}}};
+    for (int c : cuts) {
       if (len2 <= 0) break;
-      double u = ((p[0] - a[0]) * d[0] + (p[1] - a[1]) * d[1] + (p[2] - a[2]) * d[2]) / len2;
-      if (u <= 1e-9 || u >= 1 - 1e-9) continue;
+      Cut k;
+      corner(c, k.p);
+      k.t = ((k.p[0] - a[0]) * d[0] + (k.p[1] - a[1]) * d[1] + (k.p[2] - a[2]) * d[2]) / len2;
+      if (k.t <= 1e-9 || k.t >= 1 - 1e-9) continue;
       double off = 0;
-      for (int k = 0; k < 3; k++) off += std::pow(a[k] + u * d[k] - p[k], 2);
-      if (off <= tol * tol) t.push_back(u);
+      for (int j = 0; j < 3; j++) off += std::pow(a[j] + k.t * d[j] - k.p[j], 2);
+      if (off <= tol * tol) ends.push_back(k);
     }
-    std::sort(t.begin(), t.end());
-    for (std::size_t i = 0; i + 1 < t.size(); i++) {
-      if (t[i + 1] - t[i] <= 1e-9) continue;
-      double p[3], q[3], mid[3];
-      for (int k = 0; k < 3; k++) {
-        p[k] = a[k] + t[i] * d[k];
-        q[k] = a[k] + t[i + 1] * d[k];
-        mid[k] = (p[k] + q[k]) / 2;
-      }
-      if (t.size() > 2 && insideother(mid, cb.facextl(f), tol)) continue;
+    std::sort(ends.begin(), ends.end(), [](const Cut& x, const Cut& y) { return x.t < y.t; });
+    // Every piece, cut or not, that lies inside another body is left out.
+    for (std::size_t i = 0; i + 1 < ends.size(); i++) {
+      if (ends[i + 1].t - ends[i].t <= 1e-9) continue;
+      const double* p = ends[i].p;
+      const double* q = ends[i + 1].p;
+      double mid[3] = {(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
+      if (insideother(mid, cb.facextl(f), tol)) continue;
       if (!addsegment(m, p, q, quiet)) return 0;
     }
   }
@@ -240,8 +241,8 @@ bool chain(int m, std::vector<double>& oy, std::vector<double>& oz)
     pz[n] = ol.e2z[e];
   };
   begin(1);
-  for (int pass = 1; done < m; pass++) {
-    if (pass > kMaxChainPasses) return false;
+  // Every pass takes an edge, starts a loop or gives up: at most m passes.
+  while (done < m) {
     bool grown = false;
     for (int e = 2; e <= m && done < m; e++) {
       if (taken[e]) continue;
@@ -345,6 +346,21 @@ int infront(const Paint& a, const Paint& b)
     y /= p.y.size();
     z /= p.z.size();
   };
+  // Outlines whose boxes do not meet do not overlap.
+  auto box = [](const Paint& p, double* r) {
+    r[0] = r[2] = HUGE_VAL;
+    r[1] = r[3] = -HUGE_VAL;
+    for (std::size_t i = 0; i < p.y.size(); i++) {
+      r[0] = std::min(r[0], p.y[i]);
+      r[1] = std::max(r[1], p.y[i]);
+      r[2] = std::min(r[2], p.z[i]);
+      r[3] = std::max(r[3], p.z[i]);
+    }
+  };
+  double ra[4], rb[4];
+  box(a, ra);
+  box(b, rb);
+  if (ra[1] < rb[0] || rb[1] < ra[0] || ra[3] < rb[2] || rb[3] < ra[2]) return 0;
   double ay, az, by, bz;
   centre(a, ay, az);
   centre(b, by, bz);
@@ -386,7 +402,7 @@ int infront(const Paint& a, const Paint& b)
   return best > 0 ? 1 : -1;
 }
 
-// Paints the faces of one pass. One convex crystal has no faces that overlap towards the
+// Paints the listed faces. One convex crystal has no faces that overlap towards the
 // viewer, and they go in index order. The bodies of a twin or an intergrowth hide parts
 // of each other: where two of their faces overlap on the picture, the farther is painted
 // first (by the depths of the two planes in the overlap); faces that do not overlap go
@@ -458,13 +474,6 @@ void paintall(std::vector<Paint>& list, bool shading)
 
 }  // namespace
 
-int faceoutline(int m)
-{
-  std::vector<double> y, z;
-  if (!chain(m, y, z)) return 0;
-  devicepoly(y, z);
-  return 1;
-}
 
 void fillfaces()
 {
@@ -473,8 +482,10 @@ void fillfaces()
   const bool shading = cb.shadeon != 0;
   const bool crossings = cb.nxedge > 0 && cb.nxedge < cb.nedge;
   const int npass = shading ? 1 : std::min(cb.nfill, kMaxFill);
+  // The faces of every pass go into one list, so that the paint order puts a nearer
+  // face of one fill over a farther face of another.
+  std::vector<Paint> list;
   for (int i = 1; i <= npass; i++) {
-    std::vector<Paint> list;
     for (int f = 1; f <= cb.nface; f++) {
       if (shading && cb.imagedges && f > cb.nrealface) continue;
       int form = cb.faceform(f);
@@ -497,8 +508,8 @@ void fillfaces()
       }
       if (!p.y.empty()) list.push_back(std::move(p));
     }
-    paintall(list, shading);
   }
+  paintall(list, shading);
 }
 
 }  // namespace vx

@@ -8,9 +8,4 @@ namespace vx {
 // Paints the selected faces of the current picture (shading, or every fill in turn).
 void fillfaces();
 
-// Chains the m edges collected for one face into a closed outline and builds the
-// device polygon from it. Returns 0 when the edges do not close (the face stays
-// unfilled, silently).
-int faceoutline(int m);
-
 }  // namespace vx

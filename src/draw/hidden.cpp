@@ -413,11 +413,13 @@ void drawseg(const double* p1, const double* p2)
   double my, mz;
   project(m, my, mz);
   for (int f = 1; f <= cache.nface; f++) {
-    if (facing(f, m) < eps) continue;
+    double cosine = facing(f, m);
+    if (cosine < eps) continue;
     if (!cachedinface(f, my, mz)) continue;
-    double nx = cb.facenorm(1, f);
-    if (nx == 0) continue;  // a plane seen edge-on in perspective has no depth at M
-    double o = (cb.facedist(f) - cb.facenorm(2, f) * m[1] - cb.facenorm(3, f) * m[2]) / nx - m[0];
+    // Distance from M towards the eye to the face's plane: along +x without
+    // perspective, along the line to the eye with it.
+    double o = (cb.facedist(f) - cb.facenorm(1, f) * m[0] - cb.facenorm(2, f) * m[1] - cb.facenorm(3, f) * m[2]) /
+               cosine;
     if (o >= eps2) return;  // a face lies in front
     if (o >= -eps2) cb.onface = 1;
   }

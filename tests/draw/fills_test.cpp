@@ -125,6 +125,31 @@ TEST_F(Fills, NearerBodiesArePaintedOverFartherOnes)
   EXPECT_EQ(c[1].blue, 0);
 }
 
+TEST_F(Fills, TheFrontBodyStaysInFrontWhenEachBodyHasItsOwnFill)
+{
+  // Fill 1 takes the front crystal, fill 2 the one behind it: painting fill by fill
+  // would put crystal 2 over crystal 1.
+  test::addbox(1, {2, 0.2, 0.1}, 0.5);
+  test::addbox(2, {-2, 0, 0}, 0.5);
+  cb.nfill = 2;
+  cb.fillcolmode = 2;
+  for (int i = 1; i <= 2; i++) {
+    cb.filltype(i) = 0;
+    cb.fillxtl(i) = i;
+    cb.fillhkl(1, i) = 1;
+    cb.fillhkl(2, i) = cb.fillhkl(3, i) = 0;
+  }
+  for (int f = 1; f <= cb.nface; f++)
+    for (int k = 1; k <= 3; k++) cb.facehkl(f, k) = k == 1 && cb.facenorm(1, f) > 0.5 ? 1 : 0;
+  cb.fillcolor(1) = rgbpack(255, 0, 0);
+  cb.fillcolor(2) = rgbpack(0, 0, 255);
+  fillfaces();
+  std::vector<qd::RGBColor> c = painted();
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0], (qd::RGBColor{0, 0, 65535}));
+  EXPECT_EQ(c[1], (qd::RGBColor{65535, 0, 0}));
+}
+
 TEST_F(Fills, EveryFrontFaceOfInterpenetrationTwinsIsPainted)
 {
   // Where two individuals cross, a face is cut into pieces by the other body, and its

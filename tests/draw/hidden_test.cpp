@@ -104,6 +104,21 @@ TEST_F(Hidden, TheFrontCubeCutsTheCornerOfTheOneBehind)
   EXPECT_EQ(ui.count("message"), 0);
 }
 
+TEST_F(Hidden, InPerspectiveASideFaceTowardsTheEyeHidesWhatLiesBehindIt)
+{
+  // The eye at x = 5 looks past box A onto its -y face, whose normal has no x part; a
+  // small box B lies behind that face on the line of sight and is hidden whole.
+  sb.persp = 1;
+  sb.autocen = 0;
+  sb.perspdist = 5;
+  sb.projcen[0] = sb.projcen[1] = 0;
+  addbox(1, {2, 3, 0}, 0.5);
+  addbox(2, {0.2, 4, 0}, 0.1);
+  hiddenlines(1, cb.nedge);
+  ASSERT_FALSE(drawn.empty());
+  for (const Piece& p : drawn) EXPECT_LE(p.edge, 12) << "an edge of B is drawn";
+}
+
 TEST_F(Hidden, PointInFaceIsStrictlyInside)
 {
   addbox(1, {0, 0, 0}, 0.5);

@@ -13,6 +13,11 @@ void setorient();  // orientation after a calculation
 // (unless keepfaces: the faces already there, as after bounding faces were added),
 // sets up axes, normals and symmetry elements, finds corners and edges. False on abort.
 bool calcsolid(bool keepfaces);
+// The stages of the current crystal from its forms to its edges: the faces of its forms
+// (when makefaces), axes and normals or the Cartesian set-up, the symmetry elements
+// (when symels: the main crystal's), corners, the sector faces dropped, edges. False
+// on abort.
+bool solidstages(bool makefaces, bool symels);
 
 // --- face generation (standard mode) --------------------------------------------
 void setpgnum();     // point-group number and orientation of the current crystal
@@ -23,6 +28,11 @@ void dropsectors();  // strip the sector faces after the corner search
 // --- Cartesian mode ---------------------------------------------------------------
 void cartforms();    // faces of every form of the current crystal from its symmetry matrices
 void cartreset();    // set up the current crystal for the corner search
+// A face of the current crystal at distance d, belonging to form `form` (0 for a
+// bounding face), for every image of the direction v under the crystal's symmetry
+// matrices, and of -v unless the crystal is acentric, that no face of the crystal has
+// yet. False when the face table is full (limit shown, iabort set).
+bool cartimages(const double* v, double d, int form);
 
 // --- symmetry elements -------------------------------------------------------------
 void setsymel();
@@ -33,7 +43,7 @@ void findcorners();
 void findedges();
 void closetest(int& open);  // open = 1 when the crystal is not closed
 void addbounds();           // bounding faces for crystal 1, then recalculate crystal 1
-void cartbounds(double d);  // Cartesian mode: symmetry images of rotaxis as bounding faces at d
+void cartbounds(double d);  // Cartesian mode: symmetry images of rotaxis as bounding faces at d (cartimages)
 // Corner solver for the faces iwk, jwk, kwk (normals in the rows of viewold, distances
 // in rotaxis). filter 1: only faces of mwk and lwk may cut the point off; join 1: a
 // point that exists already gains all three faces (else only kwk).
@@ -49,6 +59,7 @@ void epitaxy();
 
 // --- view rotation ---------------------------------------------------------------------
 void rotview(double& angle);  // viewmat = rotation about rotaxis by angle (degrees) x viewmat
+void rotviewabout(int axis, double angle);  // rotview about the coordinate axis 1 x, 2 y, 3 z (sets rotaxis)
 void rotmodel(int range);     // apply viewmat: 0 whole model, 1 crystals before ixtl, 2 crystal ixtl
 void initrot();               // viewmat = Rz Ry Rx viewmat for the initial angles
 // viewmat = the rotation bringing the relation's face of slot ixtl, side (1 host,

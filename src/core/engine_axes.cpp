@@ -13,6 +13,7 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -57,15 +58,6 @@ void turn(double v[3], int axis, double angle)
   }
 }
 
-void cross(const double a[3], const double b[3], double r[3])
-{
-  r[0] = a[1] * b[2] - a[2] * b[1];
-  r[1] = a[2] * b[0] - a[0] * b[2];
-  r[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
 }  // namespace
 
 int setaxes()
@@ -104,10 +96,10 @@ int setaxes()
     }
   }
   double recip[3][3];
-  cross(ax[1], ax[2], recip[0]);
-  cross(ax[2], ax[0], recip[1]);
-  cross(ax[0], ax[1], recip[2]);
-  double vol = dot(ax[0], recip[0]);
+  cross3(ax[1], ax[2], recip[0]);
+  cross3(ax[2], ax[0], recip[1]);
+  cross3(ax[0], ax[1], recip[2]);
+  double vol = dot3(ax[0], recip[0]);
   for (int i = 1; i <= 3; i++)
     for (int k = 1; k <= 3; k++) {
       cb.axismat(i, k, x) = ax[i - 1][k - 1];
@@ -179,7 +171,7 @@ void setupfaces()
     double n[3] = {0.0, 0.0, 0.0};
     for (int i = 1; i <= 3; i++)
       for (int k = 1; k <= 3; k++) n[k - 1] += cb.facehkl(f, i) * cb.axisinv(i, k, x);
-    double len = std::sqrt(dot(n, n));
+    double len = std::sqrt(dot3(n, n));
     for (int k = 1; k <= 3; k++) cb.facenorm(k, f) = len > 0.0 ? n[k - 1] / len : 0.0;
   }
 

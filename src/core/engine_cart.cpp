@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -34,14 +35,6 @@ int nmatrices()
 
 const double* matrix(int m) { return nomatrices() ? identity : cb.symmat.ptr(1, m, cb.ixtl); }
 
-bool unit(double v[3])
-{
-  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  if (!(len > 0.0)) return false;
-  for (int k = 0; k < 3; k++) v[k] /= len;
-  return true;
-}
-
 // First face of the current crystal (from its first face to nface) whose normal agrees
 // with v within tol; 0 when none.
 int samenormal(const double v[3], double tol)
@@ -53,11 +46,11 @@ int samenormal(const double v[3], double tol)
   return 0;
 }
 
-// Faces of form f. Returns false when the face table is full.
-bool cartform(int f)
+}  // namespace
+
+bool cartimages(const double* v, double d, int form)
 {
   int x = cb.ixtl;
-  double v[3] = {cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
   int nsign = cb.acentric(x) == 1 ? 1 : 2;
   for (int s = 1; s <= nsign; s++) {
     double sign = s == 1 ? 1.0 : -1.0;
@@ -65,7 +58,7 @@ bool cartform(int f)
       const double* a = matrix(m);
       double w[3];
       for (int r = 0; r < 3; r++) w[r] = sign * (a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2]);
-      if (!unit(w) || samenormal(w, kSameFace)) continue;
+      if (!normalise3(w) || samenormal(w, kSameFace)) continue;
       if (cb.nface + 1 > cb.maxface) {
         limitwarn(cb.maxface, "faces");
         cb.nface = cb.maxface;
@@ -78,15 +71,13 @@ bool cartform(int f)
         cb.facenorm(k, g) = w[k - 1];
         cb.facehkl(g, k) = 0;
       }
-      cb.faceform(g) = f;
-      cb.facedist(g) = cb.formdist(f);
+      cb.faceform(g) = form;
+      cb.facedist(g) = d;
       cb.facextl(g) = x;
     }
   }
   return true;
 }
-
-}  // namespace
 
 void cartforms()
 {
@@ -102,7 +93,7 @@ void cartforms()
   }
   for (int f = cb.formfirst(x); f >= 1 && f <= cb.formlast(x);) {
     double v[3] = {cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
-    if (!unit(v)) {
+    if (!normalise3(v)) {
       msgbox("Form normal 0 0 0 is not a direction - delete this one");
       removeform(f);
       continue;
@@ -112,7 +103,8 @@ void cartforms()
       removeform(f);
       continue;
     }
-    if (!cartform(f)) break;
+    const double normal[3] = {cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
+    if (!cartimages(normal, cb.formdist(f), f)) break;
     f++;
   }
   cb.iface1 = cb.nface;

@@ -8,6 +8,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -58,14 +59,12 @@ bool edgesspan()
     if (parallel(u, a)) continue;
     if (!haveb) {
       std::copy(u, u + 3, b);
-      n[0] = a[1] * b[2] - a[2] * b[1];
-      n[1] = a[2] * b[0] - a[0] * b[2];
-      n[2] = a[0] * b[1] - a[1] * b[0];
+      cross3(a, b, n);
       haveb = true;
       continue;
     }
     if (parallel(u, b)) continue;
-    if (std::fabs(n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) > sb.eps) return true;
+    if (std::fabs(dot3(n, u)) > sb.eps) return true;
   }
   return false;
 }
@@ -85,16 +84,14 @@ bool facesenclose()
       double u[3];
       const double* a = cb.facenorm.ptr(1, i);
       const double* b = cb.facenorm.ptr(1, j);
-      u[0] = a[1] * b[2] - a[2] * b[1];
-      u[1] = a[2] * b[0] - a[0] * b[2];
-      u[2] = a[0] * b[1] - a[1] * b[0];
-      double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+      cross3(a, b, u);
+      double len = std::sqrt(dot3(u, u));
       if (len <= sb.eps) continue;
       pair = true;
       for (double s : {1.0, -1.0}) {
         auto cuts = [&](int f) {
           const double* n = cb.facenorm.ptr(1, f);
-          return s * (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) > sb.eps * len;
+          return s * dot3(n, u) > sb.eps * len;
         };
         if (cuts(keep)) continue;
         int f = first;
@@ -207,45 +204,7 @@ void closetest(int& open)
   open = 1;
 }
 
-void cartbounds(double d)
-{
-  const double v[3] = {sb.rotaxis[0], sb.rotaxis[1], sb.rotaxis[2]};
-  int x = cb.ixtl;
-  // Only crystals 1..5 carry symmetry matrices; any other sees the identity alone.
-  bool hasmats = x >= 1 && x <= cb.nsymmat.size();
-  int nmat = hasmats ? std::clamp(cb.nsymmat(x), 0, cb.symmat.size(1)) : 0;
-  static const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  int nsign = hasmats && cb.acentric(x) == 1 ? 1 : 2;
-  for (int s = 1; s <= nsign; s++) {
-    double sign = s == 1 ? 1.0 : -1.0;
-    for (int m = 1; m <= std::max(nmat, 1); m++) {
-      const double* mat = nmat > 0 ? cb.symmat.ptr(1, m, x) : identity;
-      double w[3], len = 0.0;
-      for (int r = 0; r < 3; r++) {
-        w[r] = sign * (mat[r] * v[0] + mat[r + 3] * v[1] + mat[r + 6] * v[2]);
-        len += w[r] * w[r];
-      }
-      len = std::sqrt(len);
-      if (len == 0.0) continue;
-      for (double& c : w) c /= len;
-      bool known = false;
-      for (int f = cb.facefirst(x); f <= cb.nface && !known; f++)
-        known = std::fabs(cb.facecart(f, 1) - w[0]) <= sb.eps &&
-                std::fabs(cb.facecart(f, 2) - w[1]) <= sb.eps &&
-                std::fabs(cb.facecart(f, 3) - w[2]) <= sb.eps;
-      if (known) continue;
-      if (!newface()) return;
-      int f = cb.nface;
-      for (int k = 1; k <= 3; k++) {
-        cb.facecart(f, k) = w[k - 1];
-        cb.facenorm(k, f) = w[k - 1];
-      }
-      cb.facedist(f) = d;
-      cb.facextl(f) = x;
-      cb.faceform(f) = 0;  // a bounding face belongs to no form
-    }
-  }
-}
+void cartbounds(double d) { cartimages(sb.rotaxis, d, 0); }
 
 void addbounds()
 {

@@ -8,6 +8,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -34,15 +35,6 @@ constexpr double kClip = 2.0 * kFar;
 constexpr double kSteepPair = 1e-3;
 // Below this |det| a triple also goes through iloop unchanged (ill-conditioned solve).
 constexpr double kSteepDet = 1e-4;
-
-double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-void cross3(const double* a, const double* b, double* c)
-{
-  c[0] = a[1] * b[2] - a[2] * b[1];
-  c[1] = a[2] * b[0] - a[0] * b[2];
-  c[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 // Distance of point x outside face f (positive outside).
 double outside(int f, const double* x)

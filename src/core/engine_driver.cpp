@@ -164,23 +164,27 @@ bool calcsolid(bool keepfaces)
   setpgnum();
   cb.nactwk = 0;
   sb.iabort = 0;
+  return solidstages(!keepfaces, true);
+}
 
+bool solidstages(bool makefaces, bool symels)
+{
   if (cb.cartmode == 0) {
-    if (!keepfaces) {
+    if (makefaces) {
       expandforms();
       if (sb.iabort) return false;
     }
     setupfaces();
     if (sb.iabort) return false;
-    setsymel();
+    if (symels) setsymel();
   } else {
-    if (!keepfaces) {
+    if (makefaces) {
       cartforms();
       if (sb.iabort) return false;
     }
     cartreset();
     if (sb.iabort) return false;
-    cartsymel();
+    if (symels) cartsymel();
   }
   if (sb.iabort) return false;
 

@@ -38,21 +38,7 @@ bool calcguest()
   cb.twinmode = 0;
   cb.nactwk = 0;
   sb.iabort = 0;
-  if (cb.cartmode == 0) {
-    expandforms();
-    if (sb.iabort) return false;
-    setupfaces();
-  } else {
-    cartforms();
-    if (sb.iabort) return false;
-    cartreset();
-  }
-  if (sb.iabort) return false;
-  findcorners();
-  if (sb.iabort) return false;
-  if (cb.cartmode == 0 && cb.nactwk > 0) dropsectors();
-  findedges();
-  if (sb.iabort) return false;
+  if (!solidstages(true, false)) return false;
   int open = 0;
   closetest(open);
   return !sb.iabort;
@@ -100,12 +86,6 @@ int contactcut(int n)
   return sb.iabort ? -1 : 1;
 }
 
-void turnabout(int axis, double angle)
-{
-  for (int k = 0; k < 3; k++) sb.rotaxis[k] = k == axis - 1 ? 1.0 : 0.0;
-  rotview(angle);
-}
-
 // Step 5: host face normal to +y and host direction to +z for crystals 1..n - 1; the
 // guest's contact face against it (normal to -y) with its direction along +z.
 void orient(int n)
@@ -114,7 +94,7 @@ void orient(int n)
   alignxtl(1, 0);
   rotmodel(1);
   alignxtl(2, 0);
-  turnabout(3, 180.0);
+  rotviewabout(3, 180.0);
   rotmodel(2);
 }
 
@@ -154,7 +134,7 @@ void standardframe(int n)
   }
   cb.ixtl = w;
   alignxtl(1, 0);
-  turnabout(3, -90.0);
+  rotviewabout(3, -90.0);
   rotmodel(0);
   cb.ixtl = n;
 }

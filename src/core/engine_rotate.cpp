@@ -50,14 +50,13 @@ void transpose3(const double* a, double* t)
     for (int j = 0; j < 3; j++) t[i + 3 * j] = a[j + 3 * i];
 }
 
-// viewmat = turn by angle degrees about the coordinate axis (1 x, 2 y, 3 z) x viewmat.
-void turnabout(int axis, double angle)
+}  // namespace
+
+void rotviewabout(int axis, double angle)
 {
   for (int k = 0; k < 3; k++) sb.rotaxis[k] = k == axis - 1 ? 1.0 : 0.0;
   rotview(angle);
 }
-
-}  // namespace
 
 void rotview(double& angle)
 {
@@ -154,7 +153,7 @@ void alignstep(int slot, int side, int which, int axis, int comp, double& cosang
   double angle = std::acos(c) / sb.degrad;
   if (cb.epivec(comp, which, side, slot) >= 0.0) angle = -angle;
   cosang = angle;
-  turnabout(axis, angle);
+  rotviewabout(axis, angle);
   for (int v = 1; v <= 2; v++) turn(sb.rotstep, cb.epivec.ptr(1, v, side, slot));
 }
 
@@ -208,7 +207,7 @@ void stereonet()
       rotmodel(0);
     }
     unitmat(sb.viewmat);
-    turnabout(2, 90.0);
+    rotviewabout(2, 90.0);
     rotmodel(0);
     std::memcpy(sb.clinoaxes, sb.viewmat, sizeof sb.clinoaxes);
     cb.modelmode = 1;
@@ -218,7 +217,7 @@ void stereonet()
     sb.origin[1] = 0.0;
   } else {
     unitmat(sb.viewmat);
-    turnabout(2, -90.0);
+    rotviewabout(2, -90.0);
     rotmodel(0);
     if (sb.clino) {
       std::memcpy(sb.viewmat, cb.clinomat, sizeof sb.viewmat);

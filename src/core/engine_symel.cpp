@@ -13,6 +13,7 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -58,24 +59,18 @@ void setelement(int e, const double* dir, int code)
   cb.symelcode(e) = code;
 }
 
-void normalise(double* v)
-{
-  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  if (len > 0.0)
-    for (int k = 0; k < 3; k++) v[k] /= len;
-}
-
 // symelu and symelv of element e from its unit direction and a first guess u. The
 // guess is made perpendicular to the direction (it is not always so for directions
 // off the coordinate planes), so that mirror planes are drawn through their element.
 void perpendiculars(int e, double u[3])
 {
   double d[3] = {cb.symeldir(1, e), cb.symeldir(2, e), cb.symeldir(3, e)};
-  double p = u[0] * d[0] + u[1] * d[1] + u[2] * d[2];
+  double p = dot3(u, d);
   for (int k = 0; k < 3; k++) u[k] -= p * d[k];
-  normalise(u);
-  double v[3] = {d[1] * u[2] - d[2] * u[1], d[2] * u[0] - d[0] * u[2], d[0] * u[1] - d[1] * u[0]};
-  normalise(v);
+  normalise3(u);
+  double v[3];
+  cross3(d, u, v);
+  normalise3(v);
   for (int k = 1; k <= 3; k++) {
     cb.symelu(k, e) = u[k - 1];
     cb.symelv(k, e) = v[k - 1];
@@ -228,7 +223,7 @@ void setsymel()
     double d[3] = {0.0, 0.0, 0.0};
     for (int i = 1; i <= 3; i++)
       for (int k = 1; k <= 3; k++) d[k - 1] += cb.symeldir(i, e) * cb.axismat(i, k, 1);
-    normalise(d);
+    normalise3(d);
     for (int k = 1; k <= 3; k++) cb.symeldir(k, e) = d[k - 1];
     double u[3];
     stdguess(d, u);
@@ -251,18 +246,18 @@ void cartsymel()
       continue;
     }
     for (int m = 1; m <= nmat; m++) {
-      if (cb.nsymel + 1 >= kMaxSymEl) {
-        ui::message("Message", "Too many symmetry elements");
-        full = true;
-        break;
-      }
       const double* a = nomat ? identity : cb.symmat.ptr(1, m, 1);
       const double* v = cb.symopdir.ptr(1, k);
       double w[3];
       for (int r = 0; r < 3; r++) w[r] = a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2];
-      if (!(w[0] * w[0] + w[1] * w[1] + w[2] * w[2] > 0.0)) continue;  // singular matrix
-      normalise(w);
+      if (!normalise3(w)) continue;  // singular matrix
       if (findelement(w, code, cb.nsymel, true)) continue;
+      // A full table keeps the elements found so far: they are only drawn.
+      if (cb.nsymel + 1 > kMaxSymEl) {
+        limitwarn(kMaxSymEl, "symmetry elements");
+        full = true;
+        break;
+      }
       setelement(++cb.nsymel, w, code);
     }
     k++;

@@ -32,8 +32,6 @@ constexpr int kMaxCommon = 12;
 // Matrices of the twin laws while twinxtl runs (column by column).
 double lawmat[kMaxCp + 1][9];
 
-double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
 // v = m x.
 void apply(const double* m, const double* x, double* v)
 {

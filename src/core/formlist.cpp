@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/crystal_block.h"
@@ -25,6 +26,8 @@ struct FormRec {
   int color, pat, pen, face, on, nint;
   double grow[kGrowSlots][2];
 };
+// FormRec{} holds zero in every field (clearform): no constructor may take that away.
+static_assert(std::is_aggregate_v<FormRec>);
 
 FormRec getform(int f)
 {
@@ -117,6 +120,8 @@ void dropfill(int n)
 }  // namespace
 
 void copyform(int dst, int src) { putform(dst, getform(src)); }
+
+void clearform(int k) { putform(k, FormRec{}); }
 
 void removeform(int f)
 {

@@ -10,6 +10,10 @@ namespace vx {
 // of form src into form dst.
 void copyform(int dst, int src);
 
+// Resets every per-form field of form k (the fields copyform copies) to zero: no
+// indices, no letter, no colour, no growth data.
+void clearform(int k);
+
 // Removes form f of the current crystal from the shared table: the later forms of
 // all crystals move down one place with all their fields, nform and the runs follow.
 void removeform(int f);

@@ -1,6 +1,6 @@
 // Small numeric and colour routines shared by the engine, the files and the outputs:
-// matrix inversion and 3 x 3 products, packed colours, 16-bit drawing components,
-// and the kept "Last" set of scaling values.
+// 3-vector products, matrix inversion and 3 x 3 products, packed colours, 16-bit
+// drawing components, and the kept "Last" set of scaling values.
 //
 // Matrices are stored column by column: element (i, j) of an n x n matrix, counted
 // from 1, is at [(i - 1) + n * (j - 1)].
@@ -8,9 +8,31 @@
 // A packed colour is one int R + 256 G + 65536 B, each component 0..255.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace vx {
+
+// Scalar product of two 3-vectors.
+inline double dot3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// c = a x b; c must be neither a nor b.
+inline void cross3(const double* a, const double* b, double* c)
+{
+  c[0] = a[1] * b[2] - a[2] * b[1];
+  c[1] = a[2] * b[0] - a[0] * b[2];
+  c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+// Divides v by its length. A vector whose length is not positive (zero, or NaN) is
+// left alone and gives false.
+inline bool normalise3(double* v)
+{
+  double len = std::sqrt(dot3(v, v));
+  if (!(len > 0.0)) return false;
+  for (int k = 0; k < 3; k++) v[k] /= len;
+  return true;
+}
 
 // Inverts the n x n matrix a in place (Gauss-Jordan with full pivoting) and stores
 // its determinant in d. l and m are work vectors of at least n entries each (the

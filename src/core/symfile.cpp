@@ -63,6 +63,8 @@ bool readmatrices(const std::vector<std::string>& lines, size_t& at, SymData& s)
       if (++at >= lines.size()) return false;
       double v[3];
       if (std::sscanf(lines[at].c_str(), " %lf %lf %lf", &v[0], &v[1], &v[2]) != 3) return false;
+      // %lf also takes "nan", "inf" and 1e999: a matrix must hold numbers.
+      if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) return false;
       for (int c = 0; c < 3; c++) s.mat[m][r + 3 * c] = v[c];
     }
   }
@@ -81,7 +83,7 @@ void readsymops(const std::vector<std::string>& lines, size_t at, SymData& s)
     int code;
     if (std::sscanf(l.c_str(), "%s %lf %lf %lf %d", word.data(), &d[0], &d[1], &d[2], &code) != 5) return;
     double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (!(len > 0.0)) continue;  // no direction: nothing to draw
+    if (!(len > 0.0) || !std::isfinite(len)) continue;  // no direction: nothing to draw
     if (s.nop == kMaxSymOp) {
       limitwarn(kMaxSymOp, "symmetry operations");
       return;

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
+#include "core/formlist.h"
+#include "core/messages.h"
 #include "core/numutil.h"
+#include "core/textutil.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
@@ -43,14 +47,6 @@ bool divisorfound(const SgRecord& sg, int h, int k, int l)
   return false;
 }
 
-void moveform(int to, int from)
-{
-  for (int i = 1; i <= 3; i++) cb.formhkl(to, i) = cb.formhkl(from, i);
-  cb.formdist(to) = cb.formdist(from);
-  cb.formcolor(to) = cb.formcolor(from);
-  cb.formpat(to) = cb.formpat(from);
-}
-
 // Inserts (h k l) before the first form of value v or more; the list keeps nmax forms.
 void insertform(int h, int k, int l, double v, int nmax)
 {
@@ -62,7 +58,8 @@ void insertform(int h, int k, int l, double v, int nmax)
     }
   if (pos > nmax) return;
   int last = cb.nform < nmax ? cb.nform + 1 : nmax;
-  for (int f = last; f > pos; f--) moveform(f, f - 1);
+  for (int f = last; f > pos; f--) copyform(f, f - 1);
+  clearform(pos);
   cb.formhkl(pos, 1) = h;
   cb.formhkl(pos, 2) = k;
   cb.formhkl(pos, 3) = l;
@@ -96,16 +93,31 @@ int dupform(int h, int k, int l, double v)
     }
     if (!parallel) continue;
     if (v >= cb.formdist(f)) return 1;
-    for (int g = f; g < cb.nform; g++) moveform(g, g + 1);
+    for (int g = f; g < cb.nform; g++) copyform(g, g + 1);
     cb.nform--;
     return 0;
   }
   return 0;
 }
 
+// Whether every value of the list divided by the first one is a positive finite
+// number: an exponential of a large constant times d under- or overflows.
+bool valuesinrange()
+{
+  double first = cb.formdist(1);
+  if (!(first > 0.0) || !std::isfinite(first)) return false;
+  for (int f = 1; f <= cb.nform; f++) {
+    double v = cb.formdist(f) / first;
+    if (!(v > 0.0) || !std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 void dhlist(const SgRecord& sg)
 {
-  // 1. The list replaces every form.
+  // 1. The list replaces every form. The model as it stands is kept, so that values
+  // out of range (step 8) can give the user's forms back untouched.
+  auto kept = std::make_unique<CrystalBlock>(cb);
   cb.nform = 0;
   cb.nxtl = 1;
   // Bounds: the settings files give these unchecked; the list needs two free forms.
@@ -156,10 +168,19 @@ void dhlist(const SgRecord& sg)
   cb.formfirst(1) = 1;
   cb.formlast(1) = cb.nform;
   if (stopped) return;
-  // 8. The first form at central distance 1.
-  if (cb.nform > 0) {
+  // 8. The first form at central distance 1, and every form with its growth defaults.
+  if (cb.nform > 0 && !valuesinrange()) {
+    cb = *kept;
+    msgbox(strformat("The Donnay-Harker values are out of range with the constant %g - choose a constant "
+                     "closer to 0.  The forms are unchanged.",
+                     cb.dhk)
+               .c_str());
+  } else if (cb.nform > 0) {
     double first = cb.formdist(1);
-    for (int f = 1; f <= cb.nform; f++) cb.formdist(f) /= first;
+    for (int f = 1; f <= cb.nform; f++) {
+      cb.formdist(f) /= first;
+      formgrowdef(f);
+    }
   }
   orientnote();
 }

@@ -30,23 +30,6 @@ std::string optext(const char* slot)
   return t;
 }
 
-// The labels reduced to their second alternative, without blanks.
-std::string secondlabel(const char* labels)
-{
-  std::string t(labels);
-  size_t eq = t.find('=');
-  if (eq != std::string::npos) {
-    size_t blank = t.find(' ', eq);
-    t.erase(0, blank == std::string::npos ? eq + 1 : blank + 1);
-    size_t eq2 = t.find('=');
-    if (eq2 != std::string::npos) t.resize(eq2);
-  }
-  std::string out;
-  for (char c : t)
-    if (c != ' ') out += c;
-  return out;
-}
-
 }  // namespace
 
 int spgfromops(SgGroup* keep)
@@ -106,12 +89,8 @@ int spgfromops(SgGroup* keep)
     ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
   // 9. Number and symbols.
   cb.sghall = row->HallSymbol;
-  cb.sghm = secondlabel(row->SgLabels).c_str();
+  cb.sghm = settingsymbol(*row).c_str();
   const char* ext = row->Extension;
-  if (ext[0] && std::strchr("12HR", ext[0])) {
-    size_t n = std::strlen(cb.sghm.c_str());
-    std::snprintf(cb.sghm.data() + n, cb.sghm.capacity() - n, ":%c", ext[0]);
-  }
   cb.sgnum = row->SgNumber;
   if (ext[0])
     std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);

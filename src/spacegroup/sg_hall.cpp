@@ -203,8 +203,6 @@ int ReadHallSymbol(const char* text, SgRecord& sg)
     NoteSgError("Error: Illegal lattice code");
     return -1;
   }
-  cb.lattice = letter;
-  cb.latcode = static_cast<int>(found - latticeletters) + 1;
   if (AddLatticeVectors(sg, *FindCentring(letter)) != 0) return -1;
   p++;
 
@@ -266,8 +264,11 @@ int ReadHallSymbol(const char* text, SgRecord& sg)
   // A symbol without generators (" P") is the lattice alone.
   if (sg.SeitzCount == 0) {
     SeitzMx id = {{1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}};
-    return Add2ListSeitzMx(sg, id);
+    if (Add2ListSeitzMx(sg, id) != 0) return -1;
   }
+  // 3. The crystal's centring, only from a symbol read to its end.
+  cb.lattice = letter;
+  cb.latcode = static_cast<int>(found - latticeletters) + 1;
   return 0;
 }
 

@@ -128,6 +128,8 @@ const SgNameRow* LookupSgTable(const char* symbol, char convention);
 void MakeAxisCode(char letter, const char* symbol, char* out, int outsize);
 
 // --- Hall symbols and completion -----------------------------------------------------
+// Reads a Hall symbol into sg; -1 with the message in SgErrorText() when it cannot be
+// read. Only a symbol read to its end sets the crystal's cb.lattice and cb.latcode.
 int ReadHallSymbol(const char* text, SgRecord& sg);
 int AppendSeitzMx(SgRecord& sg, const SeitzMx& S);
 int Add2ListSeitzMx(SgRecord& sg, const SeitzMx& S);

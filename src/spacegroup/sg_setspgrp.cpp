@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -37,16 +38,24 @@ const AltOrient altorients[] = {
     {162, 163, "b31m", "b3m1"}, {189, 190, "b62m", "b6m2"},
 };
 
-// ":1", ":2", ":H" or ":R" by the first character of a setting extension.
-void appendchoice(char* text, int size, const char* ext)
-{
-  if (std::strchr("12HR", ext[0]) && ext[0]) {
-    size_t n = std::strlen(text);
-    std::snprintf(text + n, size - n, ":%c", ext[0]);
-  }
-}
-
 }  // namespace
+
+std::string settingsymbol(const SgNameRow& row)
+{
+  const char* from = row.SgLabels;
+  if (const char* eq = std::strchr(from, '=')) from = eq + 1;
+  const char* to = std::strchr(from, '=');
+  if (!to) to = from + std::strlen(from);
+  std::string out;
+  for (const char* p = from; p < to; p++)
+    if (*p != ' ') out += *p;
+  const char* ext = row.Extension;
+  if (ext[0] && std::strchr("12HR", ext[0])) {
+    out += ':';
+    out += ext[0];
+  }
+  return out;
+}
 
 bool SgGroup::allocate()
 {
@@ -75,9 +84,14 @@ int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1)
     return -1;
   }
   g.rec.TableRow = row;
+  // A symbol that reads but gives no group leaves the crystal's centring as it was.
+  char lattice = cb.lattice;
+  int latcode = cb.latcode;
   ReadHallSymbol(symbol, g.rec);
-  if (SgErrorText()[0]) return -1;
-  return CompleteSgInfo(g.rec) == 0 ? 0 : -1;
+  if (!SgErrorText()[0] && CompleteSgInfo(g.rec) == 0) return 0;
+  cb.lattice = lattice;
+  cb.latcode = latcode;
+  return -1;
 }
 
 void setpgclass(int libpg)
@@ -123,12 +137,7 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
       std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);
     else
       std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
-    if (kind == 1 || kind == 2) {
-      const char* labels = row->SgLabels;
-      if (const char* eq = std::strchr(labels, '=')) labels = eq[1] == ' ' ? eq + 2 : eq + 1;
-      cb.sghm = labels;
-      appendchoice(cb.sghm.data(), cb.sghm.capacity(), ext);
-    }
+    if (kind == 1 || kind == 2) cb.sghm = settingsymbol(*row).c_str();
   } else {
     cb.sgnum = 0;
     cb.sgnumstr = "";

@@ -15,6 +15,7 @@ constexpr int kFractionBufSize = 40;  // library buffer of FormatFraction
 constexpr int kXyzBufSize = 80;       // library buffer of RTMx2XYZ
 constexpr int kScratchSize = 32;      // one formatted translation
 constexpr double kTrTolerance = 0.01; // a translation must lie this close to a multiple of 1/base (cell edges)
+constexpr double kMaxTranslation = 1e6; // larger translations (cell edges) are not read: no operator has them
 
 char fractionbuf[kFractionBufSize];
 char xyzbuf[kXyzBufSize];
@@ -50,6 +51,7 @@ bool readnumber(const char*& p, double& value)
   return true;
 }
 
+// Nearest whole number, halves away from zero; x must be far inside the range of long.
 long roundaway(double x) { return x < 0 ? -static_cast<long>(-x + 0.5) : static_cast<long>(x + 0.5); }
 
 }  // namespace
@@ -71,6 +73,7 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
       // End of a row.
       if (row >= 3 || !hasvar || st == stSign || st == stSlash || st == stDenSign) return -1;
       if (pending) tr += num;
+      if (!(std::fabs(tr) <= kMaxTranslation)) return -1;  // also a NaN from inf / inf
       double scaled = tr * tbase;
       long r = roundaway(scaled);
       if (std::fabs(scaled - static_cast<double>(r)) > tbase * kTrTolerance) return -1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "spacegroup/sg_lib.h"
 
@@ -20,8 +21,15 @@ struct SgGroup {
 };
 
 // Symbol of kind 0 (Hermann-Mauguin or Schoenflies), 1 (Hall) or 2 (number) to a
-// completed group. Returns -1 with the message in SgErrorText().
+// completed group, and its centring letter into cb.lattice / cb.latcode. Returns -1
+// with the message in SgErrorText(), the centring unchanged.
 int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1);
+
+// The Hermann-Mauguin symbol kept for a row of the table: the full symbol of the
+// setting, which is the second of the labels' alternatives when there are more
+// ("C_2 = B_1_1_2 = B_2" gives "B_1_1_2"), without blanks, and ":1", ":2", ":H" or
+// ":R" for a setting extension starting with that character.
+std::string settingsymbol(const SgNameRow& row);
 
 // Returns 1 when the symbol gives no group (the message has been shown), 0 otherwise.
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport);

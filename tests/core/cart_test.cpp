@@ -198,6 +198,20 @@ TEST_F(Cart, SymmetryFileLineEndsAndShortSymop)
   EXPECT_EQ(cb.nsymop, 1);  // the short SYMOP line ends the list
 }
 
+TEST_F(Cart, SymopLinesWithoutAFiniteDirectionAreSkipped)
+{
+  std::string text = "1   1  1\none\n1 0 0\n0 1 0\n0 0 1\n"
+                     "SYMOP 0 0 2 4\nSYMOP inf 0 0 2\nSYMOP 1 nan 0 2\nSYMOP 0 1e999 1 3\nSYMOP 3 4 0 -2\n";
+  ASSERT_EQ(readsymfile(writefile("nonfinite.sym", text), 1), 1);
+  ASSERT_EQ(cb.nsymop, 2);
+  const double dirs[2][3] = {{0, 0, 1}, {0.6, 0.8, 0}};
+  const int codes[2] = {4, -2};
+  for (int k = 1; k <= 2; k++) {
+    for (int i = 1; i <= 3; i++) EXPECT_NEAR(cb.symopdir(i, k), dirs[k - 1][i - 1], 1e-15) << k;
+    EXPECT_EQ(cb.symopcode(k), codes[k - 1]);
+  }
+}
+
 TEST_F(Cart, BadSymmetryFilesChangeNothing)
 {
   cubic();
@@ -206,6 +220,11 @@ TEST_F(Cart, BadSymmetryFilesChangeNothing)
       {"m 0 2\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1 0 0\n", "File read failed"},
       {"m 0 2\none\n1 0 0\n0 x 0\n0 0 1\n", "File read failed"},
       {"m 0 63\n", "Too many symmetry matrices in the file: 63 (room for 62)"},
+      // Numbers the reader would take that are not numbers of a matrix.
+      {"m 0 1\none\n1 0 0\n0 nan 0\n0 0 1\n", "File read failed"},
+      {"m 0 1\none\n1 0 0\n0 1 0\n0 0 inf\n", "File read failed"},
+      {"m 0 1\none\n-INFINITY 0 0\n0 1 0\n0 0 1\n", "File read failed"},
+      {"m 0 2\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1e999 0 0\n0 1 0\n0 0 1\n", "File read failed"},
   };
   for (const auto& r : rows) {
     ui.clear();

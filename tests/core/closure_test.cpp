@@ -283,6 +283,45 @@ TEST_F(Closure, CartboundsAddsSymmetryImages)
   }
 }
 
+// A real face within 2e-4 per component of a bounding direction (text-file matrices
+// carry a few decimals) already is that face: no bounding face repeats it. Farther
+// off, the bounding face is added.
+TEST_F(Closure, CartboundsSkipsNearCopiesOfRealFaces)
+{
+  struct Row {
+    double tilt;  // x component of the real face's normal, z the rest
+    int added;    // bounding faces from +z: +z and its inverse -z
+  } rows[] = {{0.0, 1}, {1e-4, 1}, {1.9e-4, 1}, {2.1e-4, 2}, {1e-3, 2}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.tilt);
+    clearmodel();
+    cb.cartmode = 1;
+    cb.ixtl = 1;
+    cb.nsymmat(1) = 1;
+    for (int e = 1; e <= 9; e += 4) cb.symmat(e, 1, 1) = 1;
+    cb.acentric(1) = 0;
+    cb.facefirst(1) = 1;
+    cb.nface = 1;
+    const double n[3] = {r.tilt, 0.0, std::sqrt(1.0 - r.tilt * r.tilt)};
+    for (int k = 1; k <= 3; k++) cb.facecart(1, k) = cb.facenorm(k, 1) = n[k - 1];
+    cb.facedist(1) = 1.0;
+    cb.faceform(1) = 1;
+    sb.rotaxis[0] = sb.rotaxis[1] = 0.0;
+    sb.rotaxis[2] = 1.0;
+    cartbounds(4.5);
+    ASSERT_EQ(cb.nface, 1 + r.added);
+    EXPECT_EQ(cb.facecart(cb.nface, 3), -1.0);  // the inverse always comes
+    if (r.added == 2) {
+      EXPECT_EQ(cb.facecart(2, 3), 1.0);
+    }
+    for (int f = 2; f <= cb.nface; f++) {
+      EXPECT_EQ(cb.faceform(f), 0);
+      EXPECT_EQ(cb.facedist(f), 4.5);
+      for (int k = 1; k <= 3; k++) EXPECT_EQ(cb.facehkl(f, k), 0);
+    }
+  }
+}
+
 // The bounding faces go through the face capacity like every other face.
 TEST_F(Closure, BoundingFacesStopAtTheFaceCapacity)
 {

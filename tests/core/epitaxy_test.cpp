@@ -21,13 +21,14 @@ namespace vx {
 namespace {
 
 using test::Cell;
+using test::corner;
 using test::Form;
+using test::near;
 using test::Plane;
 using test::Point;
+using test::vertices;
 
 class Epitaxy : public test::ModelTest {};
-
-constexpr double kTol = 1e-6;  // model units
 
 const Cell kCubic{1, 1, 1, 90, 90, 90};
 const Cell kOrtho{1.0, 1.3, 0.9, 90, 90, 90};
@@ -73,8 +74,6 @@ void addGuest(const Guest& g)
   }
 }
 
-Point corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
-
 Point unit(Point v)
 {
   double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -88,11 +87,6 @@ Point cross(const Point& a, const Point& b)
 }
 
 double dot(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-bool near(const Point& a, const Point& b, double tol = kTol)
-{
-  return std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol && std::fabs(a[2] - b[2]) <= tol;
-}
 
 Point centroid(int first, int last)
 {
@@ -115,19 +109,6 @@ std::vector<Plane> orthoFaces(const Cell& c, const std::vector<Form>& forms)
           out.push_back({unit({sh * f.h / c.a, sk * f.k / c.b, sl * f.l / c.c}), f.d});
         }
   return out;
-}
-
-std::vector<Point> vertices(const std::vector<Plane>& planes, const Point& p)
-{
-  std::vector<Plane> moved = planes;
-  for (Plane& q : moved) q.d -= dot(unit({q.n[0], q.n[1], q.n[2]}), p);
-  std::vector<std::vector<Point>> out;
-  std::string err;
-  EXPECT_TRUE(test::halfspaceVertices({moved}, out, err)) << err;
-  if (out.empty()) return {};
-  for (Point& v : out[0])
-    for (int k = 0; k < 3; k++) v[k] += p[k];
-  return out[0];
 }
 
 // --- contact guests ---------------------------------------------------------------------
@@ -310,6 +291,34 @@ TEST_F(Epitaxy, CrystalOneEndsInItsStandardFrame)
   // The work slot of the alignment holds the standard relation.
   EXPECT_EQ(cb.epirel(1, 1, 1, 3), 1);
   EXPECT_EQ(cb.epirel(3, 2, 1, 3), 1);
+}
+
+// A guest that fills the corner table while its sector corners are copied to the whole
+// crystal stops the calculation there: one warning, and no edges are looked for among
+// the corners copied so far.
+TEST_F(Epitaxy, GuestCornersBeyondTheTableStopTheCalculation)
+{
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  // A truncated cube: 24 corners, of which the symmetry sector holds a few.
+  addGuest({2, 32, kCubic, {{1, 0, 0, 0.5}, {1, 1, 1, 0.8}}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, 0.0});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.cornlast(1), 8);
+  ASSERT_EQ(cb.edgelast(1), 12);
+  ASSERT_EQ(cb.cornlast(2) - cb.cornfirst(2) + 1, 24);
+
+  clearmodel();
+  ui.clear();
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  addGuest({2, 32, kCubic, {{1, 0, 0, 0.5}, {1, 1, 1, 0.8}}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 1}, 0.0});
+  cb.maxcorn = 8 + 12;
+  calcxtl();
+  EXPECT_EQ(sb.iabort, 1);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for corners: 20");
+  EXPECT_LE(cb.ncorn, 20);
+  EXPECT_EQ(cb.nedge, 12);  // the host's edges only
+  EXPECT_EQ(ui.busyDepth(), 0);
 }
 
 TEST_F(Epitaxy, TwentyCrystalsWithIntercrystalEdges)

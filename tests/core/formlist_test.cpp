@@ -110,6 +110,43 @@ TEST_F(FormList, InsertingAFormMovesTheLaterCrystals)
   EXPECT_EQ(ui.of("message")[0].text, "Limit reached for forms: 200");
 }
 
+TEST_F(FormList, ClearedFormHoldsNothing)
+{
+  crystals({3});
+  for (int f = 1; f <= 3; f++) {
+    cb.formcart(f, 2) = 0.25 * f;
+    cb.formdist0(f) = 2.0 * f;
+    cb.formpat(f) = f;
+    cb.formpen(f) = f + 1;
+    cb.formface(f) = 10 * f;
+    cb.formon(f) = 1;
+    for (int j = 1; j <= kGrowSlots; j++) cb.growrate(j, 2, f) = j + f;
+  }
+  clearform(2);
+  for (int k = 1; k <= 3; k++) {
+    EXPECT_EQ(cb.formhkl(2, k), 0);
+    EXPECT_EQ(cb.formcart(2, k), 0.0);
+  }
+  EXPECT_EQ(cb.formdist(2), 0.0);
+  EXPECT_EQ(cb.formdist0(2), 0.0);
+  for (int i = 0; i < cb.formletter(2).capacity(); i++) EXPECT_EQ(cb.formletter(2).s[i], 0);
+  EXPECT_EQ(cb.formcolor(2), 0);
+  EXPECT_EQ(cb.formpat(2), 0);
+  EXPECT_EQ(cb.formpen(2), 0);
+  EXPECT_EQ(cb.formface(2), 0);
+  EXPECT_EQ(cb.formon(2), 0);
+  EXPECT_EQ(cb.nintv(2), 0);
+  for (int j = 1; j <= kGrowSlots; j++)
+    for (int m = 1; m <= 2; m++) EXPECT_EQ(cb.growrate(j, m, 2), 0.0) << j << " " << m;
+  // Its neighbours and the table's runs stay as they were.
+  holds(1, 1);
+  holds(3, 3);
+  EXPECT_EQ(cb.formpen(3), 4);
+  EXPECT_EQ(cb.growrate(kGrowSlots, 2, 1), kGrowSlots + 1);
+  EXPECT_EQ(cb.nform, 3);
+  runs({{1, 3}});
+}
+
 TEST_F(FormList, GrowthDefaults)
 {
   crystals({1});

@@ -153,6 +153,49 @@ TEST(Matmul3, ProductsMatchNumpyAlsoWithTheSameMatrix)
   EXPECT_EQ(sq, 10);
 }
 
+TEST(Vector3, DotCrossAndNormalise)
+{
+  struct Case {
+    double a[3], b[3];
+    double dot;
+    double cross[3];
+  } cases[] = {
+      {{1, 0, 0}, {0, 1, 0}, 0, {0, 0, 1}},
+      {{0, 1, 0}, {1, 0, 0}, 0, {0, 0, -1}},
+      {{0, 0, 1}, {1, 0, 0}, 0, {0, 1, 0}},
+      {{1, 2, 3}, {4, 5, 6}, 32, {-3, 6, -3}},
+      {{2, -1, 0.5}, {2, -1, 0.5}, 5.25, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dot3(c.a, c.b), c.dot);
+    double r[3];
+    cross3(c.a, c.b, r);
+    for (int k = 0; k < 3; k++) EXPECT_EQ(r[k], c.cross[k]) << c.a[0] << " " << c.b[0] << " " << k;
+  }
+
+  struct Norm {
+    double v[3];
+    bool ok;
+    double unit[3];  // the vector afterwards
+  } norms[] = {
+      {{3, 0, 4}, true, {0.6, 0, 0.8}},
+      {{0, -2, 0}, true, {0, -1, 0}},
+      {{0, 0, 0}, false, {0, 0, 0}},
+      {{NAN, 1, 0}, false, {NAN, 1, 0}},
+  };
+  for (const Norm& n : norms) {
+    double v[3] = {n.v[0], n.v[1], n.v[2]};
+    EXPECT_EQ(normalise3(v), n.ok);
+    for (int k = 0; k < 3; k++) {
+      if (std::isnan(n.unit[k])) {
+        EXPECT_TRUE(std::isnan(v[k]));
+      } else {
+        EXPECT_DOUBLE_EQ(v[k], n.unit[k]) << n.v[0] << " " << n.v[1] << " " << n.v[2] << " " << k;
+      }
+    }
+  }
+}
+
 TEST(Unitmat, SetsTheIdentity)
 {
   double a[9];

@@ -193,7 +193,7 @@ TEST_F(Symel, CartesianElementsFromTheSymmetryFile)
 TEST_F(Symel, CartesianCapacityStopsWithItsMessage)
 {
   // 62 matrices turning about z by 360/62 degrees copy a 2-fold axis in the x-y plane
-  // into 31 elements; four such operations would need 124.
+  // into 31 elements; four such operations would need 124, and the table holds 120.
   cb.nsymmat(1) = 62;
   for (int m = 1; m <= 62; m++) {
     double a = 2.0 * 3.14159265358979323846 * (m - 1) / 62.0;
@@ -210,8 +210,10 @@ TEST_F(Symel, CartesianCapacityStopsWithItsMessage)
   }
   cartsymel();
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Too many symmetry elements");
-  EXPECT_EQ(cb.nsymel, 119);
+  EXPECT_EQ(ui.of("message")[0].title, "Warning");
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for symmetry elements: 120");
+  EXPECT_EQ(cb.nsymel, kMaxSymEl);
+  EXPECT_EQ(sb.iabort, 0);  // the elements are only drawn: the calculation goes on
   framesok();  // the elements kept still have their perpendicular vectors
 }
 

@@ -24,9 +24,12 @@ namespace vx {
 namespace {
 
 using test::Cell;
+using test::corner;
 using test::Form;
+using test::near;
 using test::Plane;
 using test::Point;
+using test::vertices;
 using Mat = std::array<double, 9>;  // column by column
 
 class Twins : public test::ModelTest {};
@@ -117,31 +120,6 @@ Mat lawmat(const Law& l)
   if (l.kind == 1)
     for (double& x : m) x = -x;
   return m;
-}
-
-Point corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
-
-bool near(const Point& a, const Point& b, double tol = kTol)
-{
-  return std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol && std::fabs(a[2] - b[2]) <= tol;
-}
-
-// Vertices of the planes (the origin may lie on them): the planes are moved so that
-// the interior point p becomes the origin, and the vertices moved back.
-std::vector<Point> vertices(const std::vector<Plane>& planes, const Point& p)
-{
-  std::vector<Plane> moved = planes;
-  for (Plane& q : moved) {
-    double len = std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
-    q.d -= (q.n[0] * p[0] + q.n[1] * p[1] + q.n[2] * p[2]) / len;
-  }
-  std::vector<std::vector<Point>> out;
-  std::string err;
-  EXPECT_TRUE(test::halfspaceVertices({moved}, out, err)) << err;
-  if (out.empty()) return {};
-  for (Point& v : out[0])
-    for (int k = 0; k < 3; k++) v[k] += p[k];
-  return out[0];
 }
 
 // Each point of a has one point of b at the same place, and the counts agree.

@@ -181,6 +181,54 @@ TEST(SgHall, ReaderCases)
   EXPECT_EQ(cb.lattice, 'F');
 }
 
+class SgHallCentring : public ModelTest {};
+
+// The crystal's centring comes from a symbol that gives a group, never from one that
+// fails, whether after its lattice letter or only when the group is completed.
+TEST_F(SgHallCentring, OnlyAGroupSetsTheCentring)
+{
+  struct Case {
+    const char* hall;
+    int read;       // ReadHallSymbol's result
+    char lattice;   // afterwards, from 'C' / 4
+    int latcode;
+  } cases[] = {
+      {"-F 5", -1, 'C', 4},
+      {"I 4 4", -1, 'C', 4},
+      {"R 3 (0 0 7)", -1, 'C', 4},
+      {"A 2k", -1, 'C', 4},
+      {"S 3 21", -1, 'C', 4},
+      {"-I 2x 2\"", 0, 'C', 4},  // reads, but no generator list can be built
+      {"-I 4 2", 0, 'I', 6},
+      {" P 1", 0, 'P', 1},
+      {"r 3", 0, 'R', 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hall);
+    // The reader on its own.
+    cb.lattice = 'C';
+    cb.latcode = 4;
+    SgGroup g;
+    ASSERT_TRUE(g.allocate());
+    ClearSgError();
+    EXPECT_EQ(ReadHallSymbol(c.hall, g.rec), c.read);
+    EXPECT_EQ(SgErrorText()[0] != 0, c.read != 0);
+    if (c.read != 0) {
+      EXPECT_EQ(cb.lattice, 'C');
+      EXPECT_EQ(cb.latcode, 4);
+    }
+    // The whole group from the symbol.
+    cb.lattice = 'C';
+    cb.latcode = 4;
+    ClearSgError();
+    SgGroup h;
+    int r = SgFromSymbol(h, c.hall, 1, 0);
+    EXPECT_EQ(r, c.lattice == 'C' ? -1 : 0) << SgErrorText();
+    EXPECT_EQ(cb.lattice, c.lattice);
+    EXPECT_EQ(cb.latcode, c.latcode);
+  }
+}
+
 TEST(SgHall, BuiltSymbols)
 {
   struct Case {

@@ -1,5 +1,6 @@
 // The program's space-group layer: setspgrp with its Donnay-Harker list, and spgfromops.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/numutil.h"
 #include "sg_oracle.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
@@ -53,6 +55,15 @@ protected:
     return false;
   }
 };
+
+// Operators into the import's slots.
+void setops(std::initializer_list<const char*> ops, int latcode, int acentric)
+{
+  cb.nsymxyz = 0;
+  for (const char* o : ops) cb.symxyz(++cb.nsymxyz) = o;
+  cb.latcode = latcode;
+  cb.acentric(cb.ixtl) = acentric;
+}
 
 TEST_F(SgLayer, P21cOnMonoclinicCrystal)
 {
@@ -191,8 +202,176 @@ TEST_F(SgLayer, NumberAndHallKinds)
   ASSERT_EQ(setspgrp("48", 2, 0, 1), 0);
   EXPECT_STREQ(cb.sghm.c_str(), "P_n_n_n:2");
   EXPECT_STREQ(cb.sgnumstr.c_str(), "48:2");
+  // The full symbol of the setting, not its abbreviation after a second '='.
   ASSERT_EQ(setspgrp("5:c2", 2, 0, 1), 0);
-  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2 = B_2");
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2");
+}
+
+TEST_F(SgLayer, SettingSymbolOfATableRow)
+{
+  struct Case {
+    SgNameRow row;
+    const char* symbol;
+  } cases[] = {
+      {{" B 2", 5, "c2", "C_2 = B_1_1_2 = B_2"}, "B_1_1_2"},
+      {{"-B 2b", 15, "-c1", "C_2/c = B_1_1_2/b = B_2/b"}, "B_1_1_2/b"},
+      {{" P 2y", 3, "b", "P_2 = P_1_2_1"}, "P_1_2_1"},
+      {{" P 1", 1, "", "P_1"}, "P_1"},
+      {{"-P 2ab 2bc", 48, "2", "P_n_n_n"}, "P_n_n_n:2"},
+      {{" P 2 2 -1n", 48, "1", "P_n_n_n"}, "P_n_n_n:1"},
+      {{"-R 3 2\"", 166, "H", "R_-3_m"}, "R_-3_m:H"},
+      {{"-P 3* 2", 166, "R", "R_-3_m"}, "R_-3_m:R"},
+      {{" A 2", 5, "c1", "C_2 = A_1_1_2"}, "A_1_1_2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(settingsymbol(c.row), c.symbol) << c.row.SgLabels;
+
+  // The symbol kept for every row finds that setting again when it is typed in.
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    std::string symbol = settingsymbol(row);
+    const SgNameRow* found = LookupSgTable(symbol.c_str(), 'A');
+    ASSERT_NE(found, nullptr) << i << " '" << symbol << "'";
+    EXPECT_STREQ(found->HallSymbol, row.HallSymbol) << i << " '" << symbol << "'";
+  }
+
+  // Both ways of giving a group keep that symbol: the number and the operators.
+  crystal(2, 5.0, 6.0, 7.0, 90.0, 90.0, 100.0);
+  ASSERT_EQ(setspgrp("5:c2", 2, 0, 1), 0);
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2");
+  cb.sghm = "";
+  setops({"x,y,z", "-x,-y,z", "x+1/2,y,z+1/2", "-x+1/2,-y,z+1/2"}, 1, 1);
+  ASSERT_EQ(spgfromops(), 1);
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "5:c2");
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2");
+}
+
+// Every per-form field of the stale table, in every slot the list can use.
+void stalefields()
+{
+  for (int f = 1; f <= cb.maxform; f++) {
+    for (int k = 1; k <= 3; k++) {
+      cb.formhkl(f, k) = 7;
+      cb.formcart(f, k) = 0.5;
+    }
+    cb.formdist(f) = 3.0;
+    cb.formdist0(f) = 4.0;
+    cb.formletter(f) = "Q";
+    cb.formcolor(f) = rgbpack(1, 2, 3);
+    cb.formpat(f) = 9;
+    cb.formpen(f) = 5;
+    cb.formface(f) = 11;
+    cb.formon(f) = 1;
+    cb.nintv(f) = 6;
+    for (int j = 1; j <= kGrowSlots; j++) {
+      cb.growrate(j, 1, f) = 8.5;
+      cb.growrate(j, 2, f) = 9.5;
+    }
+  }
+}
+
+TEST_F(SgLayer, ListFormsStartClean)
+{
+  for (int zone : {0, 2}) {
+    SCOPED_TRACE(zone);
+    clearmodel();
+    crystal(5, 5.0, 5.0, 7.0, 90.0, 90.0, 90.0);
+    cb.zonegrowth = zone;
+    stalefields();
+    cb.nform = 6;
+    cb.formfirst(1) = 1;
+    cb.formlast(1) = 6;
+    ASSERT_EQ(setspgrp("P4/mmm", 0, 0, 0), 0);
+    ASSERT_EQ(cb.nform, 20);
+    EXPECT_EQ(cb.formdist(1), 1.0);
+    for (int f = 1; f <= cb.nform; f++) {
+      SCOPED_TRACE(f);
+      EXPECT_STREQ(cb.formletter(f).c_str(), "");
+      EXPECT_EQ(cb.formcolor(f), rgbpack(255, 255, 255));
+      EXPECT_EQ(cb.formpat(f), 0);
+      EXPECT_EQ(cb.formpen(f), 0);
+      EXPECT_EQ(cb.formface(f), 0);
+      EXPECT_EQ(cb.formon(f), 0);
+      EXPECT_EQ(cb.formdist0(f), 0.0);
+      for (int k = 1; k <= 3; k++) EXPECT_EQ(cb.formcart(f, k), 0.0);
+      EXPECT_GE(cb.formdist(f), 1.0);
+      if (f > 1) {
+        EXPECT_GE(cb.formdist(f), cb.formdist(f - 1));
+      }
+      // Growth defaults of the form's own distance.
+      EXPECT_EQ(cb.growrate(1, 1, f), cb.formdist(f));
+      EXPECT_EQ(cb.nintv(f), zone == 2 ? 1 : 0);
+      const double ends[4] = {zone == 2 ? 1.0 : 0.0, zone == 2 ? 0.0 : 1.0, zone == 2 ? 0.0 : 2.0,
+                              zone == 2 ? 0.0 : 3.0};
+      for (int j = 1; j <= 4; j++) EXPECT_EQ(cb.growrate(j, 2, f), ends[j - 1]) << "interval " << j;
+      for (int j = 2; j <= kGrowSlots; j++) EXPECT_EQ(cb.growrate(j, 1, f), 0.0) << "interval " << j;
+      for (int j = 5; j <= kGrowSlots; j++) EXPECT_EQ(cb.growrate(j, 2, f), 0.0) << "interval " << j;
+    }
+  }
+}
+
+TEST_F(SgLayer, ListValuesOutOfRangeKeepTheForms)
+{
+  struct Case {
+    int func;
+    double k;
+    const char* message;  // nullptr: the list is made
+  } cases[] = {
+      {1, 1000.0,
+       "The Donnay-Harker values are out of range with the constant 1000 - choose a constant closer to 0.  "
+       "The forms are unchanged."},
+      {2, 1000.0,
+       "The Donnay-Harker values are out of range with the constant 1000 - choose a constant closer to 0.  "
+       "The forms are unchanged."},
+      {1, -1000.0,
+       "The Donnay-Harker values are out of range with the constant -1000 - choose a constant closer to 0.  "
+       "The forms are unchanged."},
+      {1, 1.5, nullptr},
+      {2, 1.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.func) + " " + std::to_string(c.k));
+    clearmodel();
+    ui.clear();
+    crystal(7, 5.0, 5.0, 5.0, 90.0, 90.0, 90.0);
+    cb.dhfunc = c.func;
+    cb.dhk = c.k;
+    // The user's forms: a cube and an octahedron with their letters and growth data.
+    stalefields();
+    cb.nform = 2;
+    cb.formfirst(1) = 1;
+    cb.formlast(1) = 2;
+    cb.formhkl(1, 1) = 1, cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
+    cb.formhkl(2, 1) = cb.formhkl(2, 2) = cb.formhkl(2, 3) = 1;
+    cb.formdist(2) = 1.2;
+    cb.formletter(2) = "o";
+    ASSERT_EQ(setspgrp("Fm-3m", 0, 0, 0), 0);  // the group itself is assigned
+    EXPECT_EQ(cb.sgnum, 225);
+    if (c.message) {
+      EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+      ASSERT_EQ(cb.nform, 2);
+      EXPECT_EQ(cb.formlast(1), 2);
+      EXPECT_EQ(cb.formhkl(1, 1), 1);
+      EXPECT_EQ(cb.formhkl(2, 3), 1);
+      EXPECT_EQ(cb.formdist(1), 3.0);
+      EXPECT_EQ(cb.formdist(2), 1.2);
+      EXPECT_STREQ(cb.formletter(1).c_str(), "Q");
+      EXPECT_STREQ(cb.formletter(2).c_str(), "o");
+      EXPECT_EQ(cb.growrate(3, 2, 2), 9.5);
+    } else {
+      EXPECT_EQ(messages(), std::vector<std::string>{});
+      ASSERT_GT(cb.nform, 3);
+      EXPECT_EQ(cb.formdist(1), 1.0);
+      for (int f = 1; f <= cb.nform; f++) {
+        EXPECT_TRUE(std::isfinite(cb.formdist(f))) << f;
+        EXPECT_GE(cb.formdist(f), 1.0) << f;
+      }
+      // (1 1 1), the largest spacing (d = 2.887), has the smallest value of both
+      // functions here (d exp(-d) is 0.161 there, at least 0.205 for d from 0.48 to 2.5).
+      EXPECT_EQ(cb.formhkl(1, 1), 1);
+      EXPECT_EQ(cb.formhkl(1, 2), 1);
+      EXPECT_EQ(cb.formhkl(1, 3), 1);
+    }
+  }
 }
 
 TEST_F(SgLayer, Notices)
@@ -273,15 +452,6 @@ TEST_F(SgLayer, OppositeFormsAndBounds)
   cb.dhmax[0] = -3;
   ASSERT_EQ(setspgrp("Fm-3m", 0, 0, 0), 0);
   for (int f = 1; f <= cb.nform; f++) EXPECT_EQ(cb.formhkl(f, 1), 0);
-}
-
-// Operators into the import's slots.
-void setops(std::initializer_list<const char*> ops, int latcode, int acentric)
-{
-  cb.nsymxyz = 0;
-  for (const char* o : ops) cb.symxyz(++cb.nsymxyz) = o;
-  cb.latcode = latcode;
-  cb.acentric(cb.ixtl) = acentric;
 }
 
 TEST_F(SgLayer, FromOperators)

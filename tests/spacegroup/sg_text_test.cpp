@@ -48,7 +48,20 @@ TEST(SgText, ParseCases)
       {"x+1/,y,z", {-1, {}, {}}},
       {",y,z", {-1, {}, {}}},
       {"", {-1, {}, {}}},
+      // Translations of a million cell edges at most; beyond, and inf or NaN from
+      // very long digit strings, the text is no operator.
+      {"x+1000000,y,z-1000000", {0, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}}},
+      {"x+99999999999999999999,y,z", {-1, {}, {}}},
+      {"x,-y-99999999999999999999/3,z", {-1, {}, {}}},
+      {"x+1000001,y,z", {-1, {}, {}}},
+      {"x+600000+600000,y,z", {-1, {}, {}}},
+      {nullptr, {-1, {}, {}}},  // 400 digits: inf
+      {nullptr, {-1, {}, {}}},  // 400 digits over 400 digits: NaN
   };
+  const std::string digits(400, '9');
+  const std::string huge = "x+" + digits + ",y,z", nan = "x+" + digits + "/" + digits + ",y,z";
+  cases[sizeof cases / sizeof cases[0] - 2].text = huge.c_str();
+  cases[sizeof cases / sizeof cases[0] - 1].text = nan.c_str();
   for (const Case& c : cases) {
     SeitzMx s;
     int r = ParseSymXYZ(c.text, s, STBF);

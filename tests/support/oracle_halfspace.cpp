@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "core/crystal_block.h"
 #include "support/fixture.h"
 
@@ -145,6 +147,31 @@ std::vector<Plane> facePlanes(int first, int last)
   for (int f = first; f <= last; f++)
     p.push_back({{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)}, cb.facedist(f)});
   return p;
+}
+
+Point corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
+
+bool near(const Point& a, const Point& b, double tol)
+{
+  return std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol && std::fabs(a[2] - b[2]) <= tol;
+}
+
+std::vector<Point> vertices(const std::vector<Plane>& planes, const Point& p)
+{
+  std::vector<Plane> moved = planes;
+  for (Plane& q : moved) {
+    double len = std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
+    q.d -= (q.n[0] * p[0] + q.n[1] * p[1] + q.n[2] * p[2]) / len;
+  }
+  std::vector<std::vector<Point>> out;
+  std::string err;
+  if (!halfspaceVertices({moved}, out, err)) {
+    ADD_FAILURE() << err;
+    return {};
+  }
+  for (Point& v : out[0])
+    for (int k = 0; k < 3; k++) v[k] += p[k];
+  return out[0];
 }
 
 }  // namespace vx::test

@@ -41,4 +41,15 @@ void loadCrystal(int cls, const Cell& cell, bool rhomb, const std::vector<Form>&
 // Faces first..last as planes (their unit normals and central distances).
 std::vector<Plane> facePlanes(int first, int last);
 
+// Corner c of the model.
+Point corner(int c);
+
+// Every coordinate of a within tol of the same coordinate of b.
+bool near(const Point& a, const Point& b, double tol = 1e-6);
+
+// Vertices of the planes around the interior point p, which need not be the origin
+// (the origin may lie on a plane): the planes are moved so that p becomes the origin
+// and the vertices are moved back. A failing oracle fails the test and gives none.
+std::vector<Point> vertices(const std::vector<Plane>& planes, const Point& p);
+
 }  // namespace vx::test

@@ -392,7 +392,7 @@ void timedate(char* tim, int timsize, char* dat, int datsize)
 void deffont(FontRec& font, int monaco)
 {
   constexpr int minsize = 6;  // points: smaller labels cannot be read on screen or paper
-  if (font.size < 0) font.size = font.size == INT_MIN ? INT_MAX : -font.size;
+  font.size = fontpoints(font.size);
   if (font.size < minsize) font.size = minsize;
   deffontname(font.face, monaco);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
@@ -159,6 +160,9 @@ void timedate(char (&tim)[A], char (&dat)[B])
 void deffont(FontRec& font, int monaco);
 // The face rule of deffont alone.
 void deffontname(Str<256>& face, int monaco);
+// A stored font size as points: a negative size counts as its magnitude (the most
+// negative int, which has none, as the largest).
+inline int fontpoints(int size) { return size >= 0 ? size : size == INT_MIN ? INT_MAX : -size; }
 
 // Change the current directory to workdir / startdir; 0 on success.
 int cddata();

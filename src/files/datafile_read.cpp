@@ -26,9 +26,6 @@ namespace {
 
 constexpr int kLineBuf = 128;       // line buffer of the reader
 constexpr int kWholeLine = 4096;    // buffer of lines read whole (symmetry-file paths)
-constexpr int kEndHkl = 99;         // end-of-forms index of standard files
-constexpr double kEndCart = 0.9999; // end-of-forms value of Cartesian files
-constexpr int kParentsInMarker = 5; // twin parents carried by the -778 marker
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -202,7 +199,7 @@ void rd111(ReadState& rs, const Mark& m)
 void rd112(ReadState& rs, const Mark& m)
 {
   setfields(mark112(), m.values());
-  cb.labfontsize = std::max(std::abs(cb.labfontsize), 6);
+  cb.labfontsize = std::max(fontpoints(cb.labfontsize), 6);
   std::vector<Line> l = body112();
   for (int k = 0; k < 3; k++)
     if (!getline(rs.fp, l[k])) return;

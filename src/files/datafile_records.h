@@ -9,6 +9,10 @@
 
 namespace vx {
 
+constexpr int kEndHkl = 99;          // end-of-forms index of standard files
+constexpr double kEndCart = 0.9999;  // end-of-forms value of Cartesian files
+constexpr int kParentsInMarker = 5;  // twin parents carried by the -778 marker
+
 // Record codes of the data file (the first number of a marker line).
 constexpr int kRecDisplay = -111;       // "!Display"
 constexpr int kRecDisplay73 = -110;     // "!DisplayV7.3"

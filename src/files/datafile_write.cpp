@@ -14,9 +14,6 @@ namespace vx {
 namespace {
 
 constexpr double kFileVersion = 5.83;     // the version this writer writes
-constexpr double kEndCart = 0.9999;       // end-of-forms value of Cartesian files
-constexpr int kEndHkl = 99;               // end-of-forms index of standard files
-constexpr int kParentsInMarker = 5;       // twin parents carried by the -778 marker
 
 // A text through the blank marker, with every blank replaced by "_" (space-group words).
 std::string sgword(const char* s)

@@ -407,7 +407,7 @@ void anaglyph()
 
 namespace {
 
-// Step 1: every built-in default.
+// Every built-in default.
 void builtins()
 {
   keywordsandtwins();
@@ -419,34 +419,34 @@ void builtins()
   modelstate();
 }
 
-// Steps 4 and 6 to 13: what follows the stored records.
+// What follows the stored records.
 void finish()
 {
-  // 4. Fonts.
+  // Fonts.
   deffont(sb.lblfont, 0);
   deffont(sb.txtfont, 1);
-  if (cb.labfontsize < 0) cb.labfontsize = -cb.labfontsize;
-  if (sb.labfontsize2 < 0) sb.labfontsize2 = -sb.labfontsize2;
+  cb.labfontsize = fontpoints(cb.labfontsize);
+  sb.labfontsize2 = fontpoints(sb.labfontsize2);
 
-  // 6. Not kept from one run to the next.
+  // Not kept from one run to the next.
   sb.dblbuf = 1;
   cb.zonepause = 0;
   cb.nxtl = 0;
 
-  // 8. Tolerances, constants and capacities.
+  // Tolerances, constants and capacities.
   initconstants();
 
-  // 9 - 11.
+  // Picture origin and aspect, fallbacks for unusable stored values, portrait.
   sb.origin[0] = sb.origin[1] = 0.0;
   cb.aspect = 1.0;
   settingsfallbacks();
   sb.landscape = 0;
 
-  // 7. Device dash lengths: after the fallbacks, since they scale by the resolutions
+  // Device dash lengths: after the fallbacks, since they scale by the resolutions
   // (before them a first run would get dashes of length 0).
   dashlen();
 
-  // 12. Clinographic matrix.
+  // Clinographic matrix.
   unitmat(sb.viewmat);
   sb.rotaxis[0] = 0.0;
   sb.rotaxis[1] = 0.0;
@@ -462,7 +462,7 @@ void finish()
   // by it, a crystal shows its right (+y) and top (+z) faces as in a textbook drawing.
   std::memcpy(cb.clinomat, sb.viewmat, sizeof cb.clinomat);
 
-  // 13.
+  // The anaglyph pair of colours.
   anaglyph();
 }
 
@@ -472,14 +472,14 @@ void initsettings()
 {
   builtins();
 
-  // 2, 3. The stored records.
+  // The stored records.
   if (!cfgreadscr()) readderoda();
   if (!cfgreaddef()) {
     readdefaults();
     cfgwritedef();
   }
 
-  // 5. The data directory as stored (after the other steps, which do not depend on it).
+  // The data directory as stored (after the other steps, which do not depend on it).
   finish();
   cddata();
 }

@@ -513,6 +513,9 @@ TEST(Deffont, SizeAndFace)
     EXPECT_EQ(f.size, c.wantsize) << c.size;
     EXPECT_STREQ(f.face.c_str(), c.wantface) << c.size;
   }
+  // Sizes kept as they were stored, read as points.
+  for (auto [stored, points] : {std::pair{12, 12}, {-12, 12}, {0, 0}, {INT_MIN, INT_MAX}})
+    EXPECT_EQ(fontpoints(stored), points) << stored;
   Str<256> face;
   face = "";
   deffontname(face, 1);

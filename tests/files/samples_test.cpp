@@ -142,21 +142,31 @@ TEST_F(Samples, EachOpensAndCalculatesWithoutAMessage)
   EXPECT_EQ(systems, (std::set<int>{1, 2, 3, 4, 5, 6, 7})) << "all seven crystal systems";
 }
 
-TEST_F(Samples, TheGeneratorWritesTheCommittedFilesByteForByte)
+TEST_F(Samples, TheGeneratorsWriteTheCommittedFilesByteForByte)
 {
-  std::string out = test::tempDir("mksamples");
-  std::string cmd = std::string("'") + VORIX_TOOLS_DIR + "/mksamples' '" + out + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::vector<std::string> made = sampleFiles(out);
-  ASSERT_GE(made.size(), 12u);
+  // mksamples writes the single crystals, mksamples_twins the twins and intergrowths;
+  // together they make every file of data/samples.
   std::vector<std::string> committed = sampleFiles(kSamples);
-  for (const std::string& name : made) {
-    SCOPED_TRACE(name);
-    ASSERT_NE(std::find(committed.begin(), committed.end(), name), committed.end()) << "not in data/samples";
-    std::string a = slurp(out + "/" + name), b = slurp(kSamples + "/" + name);
-    EXPECT_FALSE(a.empty());
-    EXPECT_TRUE(a == b) << "data/samples/" << name << " differs from the generator's output";
+  std::vector<std::string> all;
+  for (const char* tool : {"mksamples", "mksamples_twins"}) {
+    SCOPED_TRACE(tool);
+    std::string out = test::tempDir(tool);
+    std::string cmd = std::string("'") + VORIX_TOOLS_DIR + "/" + tool + "' '" + out + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::vector<std::string> made = sampleFiles(out);
+    ASSERT_GE(made.size(), 6u);
+    for (const std::string& name : made) {
+      SCOPED_TRACE(name);
+      ASSERT_NE(std::find(committed.begin(), committed.end(), name), committed.end()) << "not in data/samples";
+      std::string a = slurp(out + "/" + name), b = slurp(kSamples + "/" + name);
+      EXPECT_FALSE(a.empty());
+      EXPECT_TRUE(a == b) << "data/samples/" << name << " differs from the generator's output";
+      all.push_back(name);
+    }
   }
+  std::sort(all.begin(), all.end());
+  std::sort(committed.begin(), committed.end());
+  EXPECT_EQ(all, committed) << "a sample without a generator";
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ void det3(const double* a, double& d);                       // determinant (rul
 void inv3(const double* a, double* ainv, double d);          // adjugate / d
 
 // --- twins and epitaxy -----------------------------------------------------------------
+
+// The scale of interpenetration individual n, 1 - n * twinscalex, for every n.
+void settwinscales();
 void cutplanes();
 void twinxtl();
 void interpen();

@@ -525,4 +525,9 @@ void interpen()
   cb.edgelast(last) = cb.nedge;
 }
 
+void settwinscales()
+{
+  for (int n = 1; n <= kMaxCp; n++) cb.twinscale(n) = 1.0 - n * cb.twinscalex;
+}
+
 }  // namespace vx

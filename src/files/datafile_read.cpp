@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/messages.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
@@ -407,7 +408,7 @@ void rd330(ReadState& rs, const Mark& m)
 void rd332(const Mark& m)
 {
   setfields(mark332(), m.values());
-  for (int n = 1; n <= kMaxCp; n++) cb.twinscale(n) = 1.0 - n * cb.twinscalex;
+  settwinscales();
 }
 
 void rdtwin(ReadState& rs, const Mark& m, int kind)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/messages.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
@@ -224,8 +225,7 @@ bool cfgreaddef()
     afterline(l, n);
     bool any = l.num <= 14 || l.num == 26;
     if (any ? n == 0 : n < nvals(l)) short_++;
-    if (l.num == 29 && n == 2)
-      for (int t = 1; t <= kMaxCp; t++) cb.twinscale(t) = 1.0 - t * cb.twinscalex;
+    if (l.num == 29 && n == 2) settwinscales();
   }
   char msg[120];
   if (missing > kTallyLimit) {

@@ -51,10 +51,8 @@ void keywordsandtwins()
   for (int k = 1; k <= sb.nkeyword; k++) sb.keywords(k) = kShelxKeywords[k - 1];
   cb.twinscaleon = 0;
   cb.twinscalex = 1e-5;
-  for (int t = 1; t <= kMaxCp; t++) {
-    cb.twinparent(t) = 0;
-    cb.twinscale(t) = 1.0 - t * 1e-5;
-  }
+  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+  settwinscales();
   sb.colblack = rgbpack(0, 0, 0);
   cb.colwhite = rgbpack(255, 255, 255);
   for (int p = 0; p <= 15; p++) cb.patgrey[static_cast<std::size_t>(p)] = 255 - 17 * p;

@@ -25,6 +25,7 @@
 #include "core/project.h"
 #include "files/datafile.h"
 #include "files/startup.h"
+#include "tool_support.h"
 #include "platform/qd_png.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
@@ -38,23 +39,6 @@ constexpr int kExitNoCrystal = 1;
 constexpr int kExitNoPng = 2;
 constexpr int kExitUsage = 3;
 
-
-class Seam : public ui::Backend {
-public:
-  void message(const std::string& title, const std::string& text) override
-  {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  }
-  ui::Answer question(ui::Ask kind, const std::string& title, const std::string& text) override
-  {
-    std::fprintf(stderr, "%s: %s [yes]\n", title.c_str(), text.c_str());
-    return kind == ui::Ask::OkCancel ? ui::Answer::Ok : ui::Answer::Yes;
-  }
-  void log(const std::string& text) override { std::fprintf(stderr, "log: %s\n", text.c_str()); }
-  void busy(bool) override {}
-  void beep() override {}
-  void redraw() override {}
-};
 
 // The settings a picture needs, as the start-up defaults give them.
 void startmodel()
@@ -105,7 +89,7 @@ int main(int argc, char** argv)
   }
   if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet") return usage();
 
-  Seam seam;
+  tools::StderrSeam seam(true);
   ui::install(&seam);
   startmodel();
   int status = 1;

@@ -26,6 +26,7 @@
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/startup.h"
+#include "tool_support.h"
 
 namespace {
 
@@ -35,34 +36,6 @@ constexpr int kExitCalculated = 0;
 constexpr int kExitReadFailed = 1;
 constexpr int kExitAborted = 2;
 constexpr int kExitUsage = 3;
-
-// Answers every question the same way and reports everything on standard error.
-class Seam : public ui::Backend {
-public:
-  explicit Seam(bool yes) : yes_(yes) {}
-  void message(const std::string& title, const std::string& text) override
-  {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  }
-  ui::Answer question(ui::Ask kind, const std::string& title, const std::string& text) override
-  {
-    ui::Answer a;
-    if (kind == ui::Ask::OkCancel)
-      a = yes_ ? ui::Answer::Ok : ui::Answer::Cancel;
-    else
-      a = yes_ ? ui::Answer::Yes : ui::Answer::No;
-    const char* name = a == ui::Answer::Ok ? "OK" : a == ui::Answer::Cancel ? "Cancel" : yes_ ? "Yes" : "No";
-    std::fprintf(stderr, "%s: %s [%s]\n", title.c_str(), text.c_str(), name);
-    return a;
-  }
-  void log(const std::string& text) override { std::fprintf(stderr, "log: %s\n", text.c_str()); }
-  void busy(bool) override {}
-  void beep() override {}
-  void redraw() override {}
-
-private:
-  bool yes_;
-};
 
 // The model as the program has it before its first file is opened, with every
 // setting at its built-in value. The user's stored settings are deliberately not
@@ -127,7 +100,7 @@ int main(int argc, char** argv)
   }
   if (!path) return usage();
 
-  Seam seam(yes);
+  tools::StderrSeam seam(yes);
   ui::install(&seam);
   startmodel();
 

@@ -20,6 +20,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "dialogs/base/filedlg.h"
 #include "files/datafile.h"
@@ -31,31 +32,18 @@ namespace {
 
 constexpr const char* kDataExt = ".VXM";
 constexpr const char* kReportExt = ".VXO";
-constexpr int kPathRoom = static_cast<int>(sizeof(sb.datapath.s)) - 1;
 
 ShellFileChooser savechooser = nullptr;
 
 std::string utf8(const wxString& s) { return s.utf8_string(); }
 wxString wxs(const char* s) { return wxString::FromUTF8(s); }
 
-// A path too long for the path records is refused whole: a cut path names another file.
-bool pathfits(const wxString& path)
-{
-  std::string p = utf8(path);
-  if (static_cast<int>(p.size()) <= kPathRoom) return true;
-  char text[128];
-  std::snprintf(text, sizeof text, "Path of %d characters is too long to be kept (at most %d)",
-                static_cast<int>(p.size()), kPathRoom);
-  ui::message("Error", text);
-  return false;
-}
-
 // Reads a data file as the main crystal. The model and the settings read with it are
 // kept first and put back when the read fails, so that nothing half-read can be
 // saved over the old file. Returns false after the reader's message.
 bool readdataset(const wxString& path)
 {
-  if (!pathfits(path)) return false;
+  if (!pathfits(utf8(path))) return false;
   auto keptcb = std::make_unique<CrystalBlock>(cb);
   auto keptsb = std::make_unique<StateData>(static_cast<const StateData&>(sb));
   sb.changed = 0;
@@ -85,15 +73,36 @@ void showdataset()
   }
   g->SetTitle(title());
   if (g->leftBar) g->leftBar->ShowModes();
-  shell.indturned = false;
   g->Replot();
   if (g->leftBar) g->leftBar->Refresh();
   g->UpdateRightBarFields();
 }
 
+wxString textwindowtitle(const wxString& path) { return "VORIX Text File: " + FileNameOf(path); }
+
 void addrecent(const wxString& path)
 {
   if (sb.recentfiles) sb.recentfiles->AddFileToHistory(path);
+}
+
+// The one way a data file becomes the data set, for Open, Open Recent and a document
+// named on the command line, once the caller's questions are answered: reads and
+// calculates it, takes its path, name and folder, shows it and puts it first in the
+// recent files. A failed read leaves the data set as it was; false then.
+bool opendataset(const wxString& path)
+{
+  shell.busy = true;
+  bool ok = readdataset(path);
+  shell.busy = false;
+  if (!ok) {
+    if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
+    return false;
+  }
+  RememberFilePath(path);
+  calculate();
+  showdataset();
+  addrecent(path);
+  return true;
 }
 
 }  // namespace
@@ -167,7 +176,9 @@ void CreateGraphicsWindow()
   g->SetTitle(title());
   g->UpdateRightBarFields();
   g->Show(true);
-  g->Replot();
+  // Showing sizes the window, which draws the picture; draw it here only when that
+  // has not happened yet.
+  g->ReplotIfResized();
 }
 
 void OpenDataFile()
@@ -176,18 +187,9 @@ void OpenDataFile()
   shell.busy = true;
   if (wxDirExists(wxs(sb.workdir.c_str()))) wxSetWorkingDirectory(wxs(sb.workdir.c_str()));
   std::string chosen;
-  bool ok = SelectFile(0, "Open a VORIX data file", "vxm", "VORIX files", chosen) &&
-            readdataset(wxString::FromUTF8(chosen));
+  bool chose = SelectFile(0, "Open a VORIX data file", "vxm", "VORIX files", chosen);
   shell.busy = false;
-  if (!ok) {
-    if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
-    return;
-  }
-  wxString path = wxString::FromUTF8(chosen);
-  RememberFilePath(path);
-  calculate();
-  showdataset();
-  addrecent(path);
+  if (chose) opendataset(wxString::FromUTF8(chosen));
 }
 
 void OpenRecentFile(int id)
@@ -197,20 +199,7 @@ void OpenRecentFile(int id)
   if (!sb.recentfiles || k < 0 || k >= static_cast<int>(sb.recentfiles->GetCount())) return;
   wxString path = sb.recentfiles->GetHistoryFile(static_cast<size_t>(k));
   if (path.empty()) return;
-  shell.busy = true;
-  bool ok = readdataset(path);
-  shell.busy = false;
-  if (!ok) return;
-  RememberFilePath(path);
-  calculate();
-  showdataset();
-}
-
-bool LoadAndCalculate(const wxString& path)
-{
-  if (!readdataset(path)) return false;
-  calculate();
-  return true;
+  opendataset(path);
 }
 
 void OpenFinderFile()
@@ -219,29 +208,25 @@ void OpenFinderFile()
   wxString ext = path.Right(4).Upper();
   if (ext == kDataExt) {
     if (!DataCommandAllowed()) return;
-    if (sb.calcstate == 2) {
-      char text[400];
-      std::snprintf(text, sizeof text, "Replace the current data set with the file %s?", utf8(path).c_str());
-      if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return;
-    }
-    // Unsaved changes are offered for saving before they are replaced.
-    if (sb.calcstate != 0 && sb.changed && !AskSaveChanges()) return;
-    sb.changed = 0;
-    shell.busy = true;
-    bool ok = LoadAndCalculate(path);
-    shell.busy = false;
-    if (!ok) return;
-    sb.dataname.set(utf8(FileNameOf(path)).c_str());
-    sb.datapath.set(utf8(path).c_str());
-    addrecent(path);
-    showdataset();
+    if (sb.calcstate == 2 &&
+        ui::question(ui::Ask::OkCancel, "",
+                     strformat("Replace the current data set with the file %s?", utf8(path).c_str())) !=
+            ui::Answer::Ok)
+      return;
+    // The same questions as Open: the turned orientation, then unsaved changes.
+    if (!AskBeforeReplace()) return;
+    opendataset(path);
   } else if (ext == kReportExt) {
     if (shell.txtopen && shell.txtframe) {
-      shell.txtframe->LoadFile(path);
+      // The window's unsaved edits are offered for saving before they are replaced.
+      TextFrame* t = shell.txtframe;
+      if (t->AskSaveEdits(true) && t->LoadFile(path)) t->SetTitle(textwindowtitle(path));
       return;
     }
-    wxString t = wxString::Format("%s Text File: %s", "VORIX", FileNameOf(path));
-    shell.txtframe = new TextFrame(sb.txtwin, &shell.txtopen, path, sb.initframe, wxID_ANY, t);
+    shell.txtframe = new TextFrame(sb.txtwin, &shell.txtopen, path, sb.initframe, wxID_ANY, textwindowtitle(path));
+  } else {
+    ui::message("Error", strformat("%s cannot be opened: VORIX opens data files (.vxm) and text files (.vxo)",
+                                   utf8(path).c_str()));
   }
 }
 
@@ -269,8 +254,17 @@ void GraxFrame::OnSaveAs(wxCommandEvent&)
   wxFileDialog dlg(nullptr, "Save a VORIX data file", wxs(sb.lastdir.c_str()), wxs(sb.dataname.c_str()),
                    "*.vxm;*.VXM", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   wxString path = RunShellFileDialog(dlg);
-  if (path.empty() || !pathfits(path)) return;
-  if (wxFileName(path).GetExt().empty()) path += ".vxm";
+  if (path.empty()) return;
+  // A name without extension gets ".vxm". The dialog asked before replacing the name
+  // as typed, not the completed one: that question is asked here.
+  bool completed = wxFileName(path).GetExt().empty();
+  if (completed) path += ".vxm";
+  if (!pathfits(utf8(path))) return;
+  if (completed && wxFileExists(path) &&
+      ui::question(ui::Ask::YesNo, "",
+                   strformat("The file %s already exists. Do you want to replace it?", utf8(path).c_str())) !=
+          ui::Answer::Yes)
+    return;
   int status = 1;
   writecryst(utf8(path).c_str(), status);
   if (status != 0) return;  // reported; path, title and changed flag stay as they were
@@ -329,6 +323,15 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   if (sb.initframe) sb.initframe->Show(true);
   sb.grafframe = nullptr;
   Destroy();
+}
+
+bool CloseDocumentWindows()
+{
+  // The slots are read afresh each time: a closed window clears its own.
+  for (TextFrame** slot : {&shell.txtframe, &shell.resultswin, &shell.sectwin})
+    if (*slot && !(*slot)->Close()) return false;
+  if (GraxFrame* g = graxframe()) return g->Close();
+  return true;
 }
 
 void GraxFrame::OnQuit(wxCommandEvent&)

@@ -363,7 +363,6 @@ void GraxFrame::OnCalculate(wxCommandEvent&)
       sb.clino = 0;
     }
     if (sb.iabort == 0) sb.calcstate = 2;
-    shell.indturned = false;
     Replot();
     RefreshIndicator();
   }
@@ -386,7 +385,9 @@ void GraxFrame::OnSize(wxSizeEvent& event)
   shell.drawrect[1] = 0;
   shell.drawrect[2] = c.x - shell.barwidths;
   shell.drawrect[3] = c.y;
-  if (c.x > shell.barwidths && c.y > 0) Replot();
+  // Before the window shows, its size is only the toolkit's estimate: the drawing
+  // waits for the size it shows with.
+  if (IsShown()) ReplotIfResized();
   if (leftBar) leftBar->Refresh();
 }
 

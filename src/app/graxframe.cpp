@@ -75,9 +75,8 @@ GraxFrame::GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   LayoutDialogBars();
   SetAutoLayout(true);
   UpdateRightBarFields();
-  wxCursor* c = sb.cursorkind == 1 ? sb.cursors[4] : sb.cursorkind == 2 ? sb.cursors[6] : sb.cursors[1];
-  if (c) SetCursor(*c);
   shell.edgecursor = false;
+  if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
   BuildMenus();
   SetAccelerators();
   if (sb.initframe) sb.initframe->Hide();
@@ -104,7 +103,7 @@ void GraxFrame::BuildMenus()
                      {"Save&As", id::SaveAs, false},
                      {nullptr, 0, false}});
   recentMenu = new wxMenu;
-  file->Append(id::Import, "&Open Recent File", recentMenu);
+  file->AppendSubMenu(recentMenu, "&Open Recent File");
   file->AppendSeparator();
   file->Append(id::Import, "&Import...", "Import File");
   appenditems(file, {{nullptr, 0, false},
@@ -361,16 +360,16 @@ void ResetOrientation(int initial)
   unitmat(sb.viewmat);
 }
 
+// Reads the model only: the left bar's paint calls it, and a paint may come while a
+// command holds a turn in the rotation register (a message box lets the bar paint).
 void SetIndicatorAxes()
 {
   if (sb.calcstate < 1) return;
-  unitmat(sb.viewmat);
   double longest = 0.0;
   for (int i = 1; i <= 3; i++) {
     double len = 0.0;
     for (int k = 1; k <= 3; k++) {
       double v = cb.axismat(i, k, 1);
-      shell.indaxes0[3 * (i - 1) + (k - 1)] = v;
       shell.indaxes[3 * (i - 1) + (k - 1)] = v;
       len += v * v;
     }
@@ -383,7 +382,7 @@ void GraxFrame::OnIndexMode(wxCommandEvent&)
 {
   sb.cursormode = 0;
   sb.cursorkind = 0;
-  if (sb.cursors[1]) SetCursor(*sb.cursors[1]);
+  if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
   sb.changed = 1;
 }
 
@@ -391,8 +390,8 @@ void GraxFrame::OnRotateMode(wxCommandEvent&)
 {
   sb.cursormode = 4;
   sb.cursorkind = 1;
-  if (sb.cursors[5]) SetCursor(*sb.cursors[5]);
   shell.edgecursor = false;
+  if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
   sb.changed = 1;
 }
 

@@ -21,6 +21,9 @@ public:
 
   // Draws the picture afresh into the kept bitmap and shows it.
   void Replot();
+  // Replot, only when the kept bitmap is missing or no longer the size of the drawing
+  // area (the window was sized).
+  void ReplotIfResized();
   void LayoutDialogBars();
   void UpdateRightBarFields();
   void RefreshIndicator();
@@ -91,8 +94,9 @@ public:
 
   // Ends a drag: releases the mouse when this window holds it.
   void EndDrag();
-  // Turns about the axis of rotation button code 0..5 by the bar's angle.
-  void ButtonRotate(int code);
+  // Turns about the axis of rotation button code 0..5 by the bar's angle; false, with
+  // nothing turned, when the angle field holds no number (the user is told).
+  bool ButtonRotate(int code);
   void FinishButtonRotate();
   void ContinuousRotation();
 
@@ -101,6 +105,7 @@ private:
   void SetAccelerators();
   // Draws the picture into keptbitmap (drawing-area size).
   void RenderKept();
+  bool rasterfailed = false;  // the last drawing got no bitmap; it has been reported
   wxDECLARE_EVENT_TABLE();
 };
 

@@ -25,6 +25,7 @@
 #include "dialogs/base/validialog.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
+#include "files/startup.h"
 
 namespace vx {
 
@@ -214,8 +215,14 @@ void InitFrame::OnUpdateNotLanded(wxUpdateUIEvent& event)
   event.Enable(false);
 }
 
-void InitFrame::OnCloseWindow(wxCloseEvent&)
+void InitFrame::OnCloseWindow(wxCloseEvent& event)
 {
+  // The document windows close first, each with its own questions; one that stays
+  // open keeps the program running. A forced close (the session ends) asks nothing.
+  if (event.CanVeto() && !CloseDocumentWindows()) {
+    event.Veto();
+    return;
+  }
   if (help.GetFrame()) help.GetFrame()->Close(true);
   wxPoint p = GetPosition();
   wxSize s = GetSize();
@@ -224,7 +231,7 @@ void InitFrame::OnCloseWindow(wxCloseEvent&)
   sb.initwin[2] = s.x;
   sb.initwin[3] = s.y;
   sb.initwin[4] = 0;
-  // The graphics window goes with its parent, without its close handler.
+  // Windows still open (only after a forced close) go with their parent.
   sb.initframe = nullptr;
   Destroy();
 }
@@ -251,10 +258,7 @@ void OnSettingsCommand(int index)
   switch (index) {
     case 4:
       if (!askhelp("Read default crystal display settings?")) return;
-      if (!cfgreaddef()) {
-        readdefaults();
-        cfgwritedef();
-      }
+      readstoreddefaults();
       return;
     case 5:
       if (!askhelp("Save default crystal display settings?")) return;
@@ -264,10 +268,7 @@ void OnSettingsCommand(int index)
       if (!askhelp("Read archive values from DERODA and DEFAULTS files?")) return;
       readdefaults();
       readderoda();
-      deffont(sb.lblfont, 0);
-      deffont(sb.txtfont, 1);
-      if (cb.labfontsize < 0) cb.labfontsize = -cb.labfontsize;
-      if (sb.labfontsize2 < 0) sb.labfontsize2 = -sb.labfontsize2;
+      fontfixups();
       return;
     case 7:
       if (!askhelp("Write archive values to DERODA and DEFAULTS files?")) return;
@@ -288,7 +289,7 @@ void ShowAboutBox()
 
 void QuitProgram()
 {
-  if (InitFrame* f = initwindow()) f->Close(true);
+  if (InitFrame* f = initwindow()) f->Close();
 }
 
 void ShowHelpIndex() { ShowHelpTopic("index.htm"); }

@@ -144,7 +144,7 @@ void DBLPanel::OnPaint(wxPaintEvent&)
 {
   wxPaintDC dc(this);
   if (sb.calcstate < 2) return;
-  if (!shell.indturned) SetIndicatorAxes();
+  SetIndicatorAxes();
   dc.SetPen(*wxLIGHT_GREY_PEN);
   dc.SetBrush(*wxLIGHT_GREY_BRUSH);
   dc.DrawRectangle(shell.indrect[0], shell.indrect[1], shell.indrect[2], shell.indrect[3]);

@@ -1,6 +1,7 @@
 // Painting: Replot draws the picture into the kept bitmap through the drawing layer
 // (a RasterPort over a qd::Raster) and refreshes the window; the paint handler only
 // copies the kept bitmap, so it never draws the crystal and never opens a box.
+#include <algorithm>
 #include <cstdint>
 
 #include <wx/dcclient.h>
@@ -11,7 +12,6 @@
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/deferred.h"
-#include "core/messages.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
@@ -30,14 +30,19 @@ constexpr double kEdgeFrac = 0.2;
 // constants of the drawing code, widened).
 constexpr double kNetX = static_cast<double>(0.43f), kNetY = static_cast<double>(0.86f);
 
-// Step 6 of the paint: the screen device for a drawing area of the client size less
-// the bars.
+// The drawing area of a client area: the client size less the bars, at least 1 x 1.
+wxSize drawingsize(const wxSize& client)
+{
+  return wxSize(std::max(client.x - shell.barwidths, 1), std::max(client.y, 1));
+}
+
+// Step 6 of the paint: the screen device for the drawing area of the client size.
 void screendevice(const wxSize& client)
 {
   shell.winwh[0] = client.x;
   shell.winwh[1] = client.y;
-  int w = std::max(client.x - shell.barwidths, 1);
-  int h = std::max(client.y, 1);
+  const wxSize area = drawingsize(client);
+  const int w = area.x, h = area.y;
   shell.drawrect[0] = shell.drawleft;
   shell.drawrect[1] = 0;
   shell.drawrect[2] = w;
@@ -87,10 +92,14 @@ void GraxFrame::RenderKept()
   }
   qd::Raster raster;
   if (!raster.create(sb.drawwh[0], sb.drawwh[1], 32)) {
-    defermessage("Message", "No bitmap exists");
+    // Said once until a drawing succeeds again: a rotation or a drag draws at every
+    // step, and each would add a box. The last picture, if any, stays shown.
+    if (!rasterfailed) defermessage("Message", "No bitmap exists");
+    rasterfailed = true;
     sb.redraw = 0;
     return;
   }
+  rasterfailed = false;
   cb.inredraw = 1;
   {
     qd::RasterPort port(raster);
@@ -114,6 +123,15 @@ void GraxFrame::Replot()
   showdeferred();
 }
 
+void GraxFrame::ReplotIfResized()
+{
+  const wxSize client = GetClientSize();
+  if (client.x <= shell.barwidths || client.y <= 0) return;
+  const wxSize area = drawingsize(client);
+  if (keptbitmap && keptbitmap->GetWidth() == area.x && keptbitmap->GetHeight() == area.y) return;
+  Replot();
+}
+
 void GraxFrame::OnEraseBackground(wxEraseEvent&) {}
 
 void GraxFrame::OnPaint(wxPaintEvent& event)
@@ -131,12 +149,9 @@ void GraxFrame::OnPaint(wxPaintEvent& event)
     return;
   }
   if (!keptbitmap) {
+    // No drawing could be made: the drawing said so once. A paint only paints, so that
+    // no paint can start another drawing or another box.
     dc.Clear();
-    // The box waits until the paint is over; the next paint draws afresh.
-    CallAfter([this] {
-      msgbox("No bitmap exists");
-      Replot();
-    });
     return;
   }
   // Whatever the bitmap does not cover (the window grew since the last drawing).

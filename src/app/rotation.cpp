@@ -17,12 +17,13 @@
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/numparse.h"
 
 namespace vx {
 
 namespace {
 
-// Angle of a button turn when the field holds no positive number (degrees).
+// Angle of a button turn when the field's number is not positive (degrees).
 constexpr double kDefaultTurn = 90.0;
 // Drag sensitivity: the single-precision 0.1 degrees per pixel of the original.
 constexpr double kDragSens = static_cast<double>(0.1f);
@@ -34,14 +35,21 @@ constexpr double kSpeedStep = 1.5;
 constexpr int kCodes[6] = {0, 1, 2, 3, 4, 5};
 constexpr int kNetCodes[6] = {4, 5, 2, 3, 1, 0};
 
-// The number at the start of the field, 0 when there is none.
-double fieldvalue(const wxTextCtrl* field)
+// The angle of a button turn, read from the field as the dialogs' number fields read
+// theirs; a number not above 0 turns by the default. Text that is no number is
+// refused with the number fields' message: false, and nothing turns.
+bool turnangle(const wxTextCtrl* field, double& angle)
 {
-  if (!field) return 0.0;
-  std::string s = field->GetValue().utf8_string();
-  char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  return end == s.c_str() || !std::isfinite(v) ? 0.0 : v;
+  angle = kDefaultTurn;
+  if (!field) return true;
+  std::string text = field->GetValue().utf8_string();
+  double v = 0.0;
+  if (!parsedouble(text, v)) {
+    ui::message(kNumCaption, invalidmsg(text));
+    return false;
+  }
+  if (v > 0.0) angle = v;
+  return true;
 }
 
 // viewmat = identity turned by angle about the unit axis (0 x, 1 y, 2 z).
@@ -53,10 +61,10 @@ void turnabout(int axis, double angle)
 
 }  // namespace
 
-void GraxFrame::ButtonRotate(int code)
+bool GraxFrame::ButtonRotate(int code)
 {
-  double a = fieldvalue(leftBar ? leftBar->angleField : nullptr);
-  if (!(a > 0.0)) a = kDefaultTurn;
+  double a = kDefaultTurn;
+  if (!turnangle(leftBar ? leftBar->angleField : nullptr, a)) return false;
   if (code % 2) a = -a;
   int row = code / 2;
   for (int k = 0; k < 3; k++) sb.rotaxis[k] = sb.clinoaxes[3 * row + k];
@@ -65,6 +73,7 @@ void GraxFrame::ButtonRotate(int code)
   // The model turns at once; the indicator reads the turned axes at its next paint.
   rotmodel(0);
   unitmat(sb.viewmat);
+  return true;
 }
 
 void GraxFrame::FinishButtonRotate()
@@ -74,15 +83,13 @@ void GraxFrame::FinishButtonRotate()
     leftBar->RefreshRect(wxRect(shell.indrect[0], shell.indrect[1], shell.indrect[2], shell.indrect[3]), false);
     leftBar->Update();
   }
-  shell.indturned = false;
 }
 
 void GraxFrame::OnRotateButton(wxCommandEvent& event)
 {
   int k = event.GetId() - id::BarRot1;
   if (k < 0 || k > 5 || shell.rotating || sb.calcstate < 2) return;
-  ButtonRotate(cb.modelmode == 1 ? kNetCodes[k] : kCodes[k]);
-  FinishButtonRotate();
+  if (ButtonRotate(cb.modelmode == 1 ? kNetCodes[k] : kCodes[k])) FinishButtonRotate();
 }
 
 // --- continuous rotation ------------------------------------------------------------
@@ -238,8 +245,8 @@ void GraxFrame::OnMotion(wxMouseEvent& event)
   const int x = event.GetX(), y = event.GetY();
   if (sb.cursorkind == 1) {
     bool edge = x < shell.drawleft + shell.edgemargin || y < shell.edgemargin;
-    if (edge && !shell.edgecursor && sb.cursors[4]) SetCursor(*sb.cursors[4]);
-    if (!edge && shell.edgecursor && sb.cursors[5]) SetCursor(*sb.cursors[5]);
+    if (edge != shell.edgecursor)
+      if (wxCursor* c = GraphicsCursor(edge)) SetCursor(*c);
     shell.edgecursor = edge;
   }
   if (!sb.dragging) return;

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class wxBitmap;
+class wxCursor;
 class wxWindow;
 class wxFrame;
 class wxFileDialog;
@@ -45,12 +46,11 @@ struct ShellState {
   // Continuous-rotation step, column by column.
   double stepmat[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-  // Orientation indicator of the left bar: rows a, b, c of crystal 1 (row i at [3 i]).
-  double indaxes0[9] = {};
+  // Orientation indicator of the left bar: rows a, b, c of crystal 1 (row i at [3 i]),
+  // read from the model at each paint of the bar.
   double indaxes[9] = {};
   double indcentre = 47.0, indlen = 32.9, indscale = 1.0;
   int indrect[4] = {0, 0, 94, 94};
-  bool indturned = false;  // indaxes follow a button turn; do not recompute at the next paint
 
   // Mouse drag.
   int dragx = 0, dragy = 0;
@@ -84,16 +84,29 @@ void applyview();
 
 // --- program-wide commands of both windows ---------------------------------------
 void ShowAboutBox();
-void QuitProgram();          // closes the start-up window with force
+// Quits as closing the start-up window does: the text windows and the graphics window
+// are closed first, each asking its own questions (unsaved edits, the turned
+// orientation, unsaved changes); a window that stays open (Cancel, a failed save)
+// stops the quit and the program runs on.
+void QuitProgram();
+// Closes the text windows and the graphics window as their close boxes do; false
+// when one of them stayed open.
+bool CloseDocumentWindows();
 void ShowHelpIndex();
 void PageSetupCommand();
 void SetWindowProxyFile(wxFrame* win, const wxString& path);
+// The graphics window's cursor for the cursor kind: the cross-hair, in the rotate mode
+// the four-headed arrow (the circular arrow over the edge strip, edge set), the resize
+// cursor. May be null before the cursors are made.
+wxCursor* GraphicsCursor(bool edge = false);
 
 // --- opening a data set -----------------------------------------------------------
 void OpenDataFile();
 void OpenRecentFile(int id);
+// Opens pendingpath, a document named on the command line: a data file (.vxm) after
+// the question whether to replace the data set shown and the questions of Open, a
+// text file (.vxo) in the text window. Any other kind is refused with a message.
 void OpenFinderFile();
-bool LoadAndCalculate(const wxString& path);
 void CreateGraphicsWindow();
 void RememberFilePath(const wxString& path);
 // The orientation and save-changes questions before a data set is replaced; false

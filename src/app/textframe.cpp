@@ -13,9 +13,11 @@
 #include "app/initframe.h"
 #include "app/shell.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/validialog.h"
+#include "files/openfile.h"
 #include "platform/fontmap.h"
 #include "platform/macfile.h"
 
@@ -122,15 +124,22 @@ void TextFrame::ApplyFont()
   text->SetStyle(0, text->GetLastPosition(), wxTextAttr(*wxBLACK, wxNullColour, font));
 }
 
-void TextFrame::LoadFile(const wxString& p)
+bool TextFrame::LoadFile(const wxString& p)
 {
+  if (!pathfits(utf8(p), static_cast<int>(sizeof sb.txtpath.s))) return false;
+  bool ok;
+  {
+    wxLogNull quiet;  // the toolkit's own log message would name no file
+    ok = text->LoadFile(p);
+  }
+  if (!ok) {
+    ui::message("Error", strformat("The text file could not be read: %s", utf8(p).c_str()));
+    return false;
+  }
   path = p;
   sb.txtpath.set(utf8(p).c_str());
-  {
-    wxLogNull quiet;
-    if (!text->LoadFile(p)) wxLogError("File couldn't be loaded.");
-  }
   text->DiscardEdits();
+  return true;
 }
 
 bool TextFrame::SaveTo(const wxString& target)
@@ -148,7 +157,17 @@ bool TextFrame::SaveTo(const wxString& target)
   return true;
 }
 
-void TextFrame::OnCloseCommand(wxCommandEvent&) { Close(true); }
+bool TextFrame::AskSaveEdits(bool canCancel)
+{
+  if (!text->IsModified()) return true;
+  switch (ui::question(canCancel ? ui::Ask::YesNoCancel : ui::Ask::YesNo, "Save changes to file:", utf8(path))) {
+    case ui::Answer::Yes: return SaveTo(path);
+    case ui::Answer::No: return true;
+    default: return false;
+  }
+}
+
+void TextFrame::OnCloseCommand(wxCommandEvent&) { Close(); }
 
 void TextFrame::OnSave(wxCommandEvent&) { SaveTo(path); }
 
@@ -194,15 +213,13 @@ void TextFrame::OnUpdateEdit(wxUpdateUIEvent& event)
 void TextFrame::OnUpdateNotLanded(wxUpdateUIEvent& event) { event.Enable(false); }
 
 // The question about unsaved edits is asked here, while the window is still shown;
-// a failed save keeps the window open.
+// Cancel or a failed save keeps the window open. A forced close cannot be refused:
+// it asks Yes or No only.
 void TextFrame::OnCloseWindow(wxCloseEvent& event)
 {
-  if (text->IsModified()) {
-    ui::Answer a = ui::question(ui::Ask::YesNo, "Save changes to file:", utf8(path));
-    if (a == ui::Answer::Yes && !SaveTo(path) && event.CanVeto()) {
-      event.Veto();
-      return;
-    }
+  if (!AskSaveEdits(event.CanVeto()) && event.CanVeto()) {
+    event.Veto();
+    return;
   }
   Forget();
   Hide();

@@ -16,8 +16,13 @@ public:
   TextFrame(int* rect, bool* open, const wxString& path, wxWindow* parent, wxWindowID id, const wxString& title);
   ~TextFrame() override;
 
-  // Loads another file, replacing the text without a question.
-  void LoadFile(const wxString& path);
+  // Loads another file, replacing the text without a question (callers ask
+  // AskSaveEdits first). A file that cannot be read is reported; false then, and the
+  // window keeps its text, its file and its unsaved edits.
+  bool LoadFile(const wxString& path);
+  // Unsaved edits: asks "Save changes to file:" (Yes, No and, with canCancel, Cancel)
+  // and saves on Yes. True when the text may go: no edits, No, or a successful save.
+  bool AskSaveEdits(bool canCancel);
   const wxString& Path() const { return path; }
   wxTextCtrl* Text() { return text; }
 

@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "app/shell.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -21,17 +22,6 @@ long iconfor(const std::string& title)
   return wxICON_INFORMATION;
 }
 
-// The cursor a window shows when it is not busy.
-wxCursor* ownCursor(bool graphics)
-{
-  if (!graphics) return sb.cursors[2];
-  switch (sb.cursorkind) {
-    case 1: return sb.cursors[5];  // rotate
-    case 2: return sb.cursors[6];  // resize
-    default: return sb.cursors[1];
-  }
-}
-
 void setcursor(wxFrame* frame, wxCursor* cursor, const wxCursor& fallback)
 {
   if (!frame) return;
@@ -39,6 +29,15 @@ void setcursor(wxFrame* frame, wxCursor* cursor, const wxCursor& fallback)
 }
 
 }  // namespace
+
+wxCursor* GraphicsCursor(bool edge)
+{
+  switch (sb.cursorkind) {
+    case 1: return edge ? sb.cursors[4] : sb.cursors[5];  // rotate
+    case 2: return sb.cursors[6];                         // resize
+    default: return sb.cursors[1];
+  }
+}
 
 void WxUi::message(const std::string& title, const std::string& text)
 {
@@ -69,8 +68,8 @@ void WxUi::busy(bool on)
     setcursor(sb.grafframe, sb.cursors[3], *wxHOURGLASS_CURSOR);
     setcursor(sb.initframe, sb.cursors[3], *wxHOURGLASS_CURSOR);
   } else {
-    setcursor(sb.grafframe, ownCursor(true), *wxSTANDARD_CURSOR);
-    setcursor(sb.initframe, ownCursor(false), *wxSTANDARD_CURSOR);
+    setcursor(sb.grafframe, GraphicsCursor(shell.edgecursor), *wxSTANDARD_CURSOR);
+    setcursor(sb.initframe, sb.cursors[2], *wxSTANDARD_CURSOR);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "core/crystal_block.h"
@@ -10,6 +9,7 @@
 #include "core/messages.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "files/datafile.h"
 
@@ -23,20 +23,6 @@ constexpr double kTurnSkip = 1e-4;
 
 // Characters the path records (datapath, lastdir and their like) can hold.
 constexpr int kPathRoom = static_cast<int>(sizeof(sb.datapath.s)) - 1;
-
-// A path too long for the records is refused whole: a cut path names another file.
-bool pathkept(const std::string& path)
-{
-  if (static_cast<int>(path.size()) <= kPathRoom) return true;
-  int n = std::snprintf(nullptr, 0, "Path of %d characters is too long to be kept (at most %d):\n%s",
-                        static_cast<int>(path.size()), kPathRoom, path.c_str());
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "Path of %d characters is too long to be kept (at most %d):\n%s",
-                static_cast<int>(path.size()), kPathRoom, path.c_str());
-  text.resize(static_cast<std::size_t>(n));
-  ui::message("Error", text);
-  return false;
-}
 
 // Folder and file name of a path ("/a/b.vxm" -> "/a", "b.vxm"); a bare name has the
 // folder "".
@@ -76,9 +62,20 @@ void applyview(const double* m)
 
 }  // namespace
 
+bool pathfits(const std::string& path, int capacity)
+{
+  int room = capacity - 1;
+  if (static_cast<int>(path.size()) <= room) return true;
+  ui::message("Error", strformat("Path of %d characters is too long to be kept (at most %d):\n%s",
+                                 static_cast<int>(path.size()), room, path.c_str()));
+  return false;
+}
+
+bool pathfits(const std::string& path) { return pathfits(path, kPathRoom + 1); }
+
 int openchosen(int append, const std::string& path)
 {
-  if (!append && !pathkept(path)) return 0;
+  if (!append && !pathfits(path)) return 0;
   std::string folder = folderof(path);
   if (static_cast<int>(folder.size()) <= kPathRoom) sb.lastdir.set(folder.c_str());
   int status = 1;

@@ -7,6 +7,13 @@
 
 namespace vx {
 
+// True when path fits whole into a path record of capacity bytes (Str<capacity>:
+// capacity - 1 characters). A longer path is refused with a message box naming it,
+// since a cut path names another file. Every path the program keeps passes here.
+bool pathfits(const std::string& path, int capacity);
+// The same against the data-set path records (datapath, dataname, lastdir, workdir).
+bool pathfits(const std::string& path);
+
 // What opencryst does once the user has chosen path: remembers the folder for the
 // next file dialog, reads the file (append non-zero adds its crystal as a further,
 // epitaxial crystal) and calculates. 2 when read and calculated, 0 when the read

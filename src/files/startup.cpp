@@ -420,11 +420,7 @@ void builtins()
 // What follows the stored records.
 void finish()
 {
-  // Fonts.
-  deffont(sb.lblfont, 0);
-  deffont(sb.txtfont, 1);
-  cb.labfontsize = fontpoints(cb.labfontsize);
-  sb.labfontsize2 = fontpoints(sb.labfontsize2);
+  fontfixups();
 
   // Not kept from one run to the next.
   sb.dblbuf = 1;
@@ -466,16 +462,29 @@ void finish()
 
 }  // namespace
 
+void readstoreddefaults()
+{
+  if (!cfgreaddef()) {
+    readdefaults();
+    cfgwritedef();
+  }
+}
+
+void fontfixups()
+{
+  deffont(sb.lblfont, 0);
+  deffont(sb.txtfont, 1);
+  cb.labfontsize = fontpoints(cb.labfontsize);
+  sb.labfontsize2 = fontpoints(sb.labfontsize2);
+}
+
 void initsettings()
 {
   builtins();
 
   // The stored records.
   if (!cfgreadscr()) readderoda();
-  if (!cfgreaddef()) {
-    readdefaults();
-    cfgwritedef();
-  }
+  readstoreddefaults();
 
   // The data directory as stored (after the other steps, which do not depend on it).
   finish();

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include "app/initframe.h"
 #include "app/shell.h"
 #include "app/ui_wx.h"
 #include "core/constants.h"
@@ -58,7 +59,9 @@ void AppTest::start(bool bare)
 
 void AppTest::finish()
 {
-  if (sb.initframe) QuitProgram();
+  // Forced, as when the session ends: whatever a test left turned or changed is not
+  // asked about.
+  if (InitFrame* f = initwindow()) f->Close(true);
   idle();
   EndProgram();
   started = false;
@@ -70,6 +73,33 @@ void AppTest::idle()
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
   }
+}
+
+namespace {
+
+struct PaintCounter {
+  int count = 0;
+  void onpaint(wxPaintEvent& event)
+  {
+    count++;
+    event.Skip();  // on to the window's own handler
+  }
+};
+
+}  // namespace
+
+bool AppTest::paint(wxWindow* win)
+{
+  PaintCounter counter;
+  win->Bind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
+  win->Refresh();
+  for (int k = 0; k < 100 && counter.count == 0; k++) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  win->Unbind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
+  idle();
+  return counter.count > 0;
 }
 
 void AppTest::command(wxWindow* win, int id, bool button)

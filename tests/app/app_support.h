@@ -19,11 +19,15 @@ protected:
   void TearDown() override;
   // Starts the program in dir (with the help book and the settings files unless bare).
   void start(bool bare = false);
-  // Closes the start-up window, lets the toolkit delete the windows, runs the exit.
+  // Closes the start-up window with force (no questions), lets the toolkit delete the
+  // windows, runs the exit.
   void finish();
   // Sends a menu or button command to a window and lets the toolkit handle it.
   static void command(wxWindow* win, int id, bool button = false);
   static void idle();
+  // Refreshes the window and runs the toolkit until its paint handler has run (the
+  // paint comes from the display server); false when no paint came within a second.
+  static bool paint(wxWindow* win);
   // Writes the cube {100} (corners at +-1) seen face on to dir/name; returns the path.
   std::string writeCube(const std::string& name);
   // Opens path through the start-up window's Open button.

@@ -1,7 +1,9 @@
-// Saving, closing and quitting, a failed open, and the text window.
+// Saving, closing and quitting, opening (also a document named on the command line),
+// a failed open, and the text window.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/filehistory.h>
@@ -10,6 +12,7 @@
 #include "app/app_support.h"
 #include "app/graxframe.h"
 #include "app/initframe.h"
+#include "app/leftbar.h"
 #include "app/shell.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
@@ -110,23 +113,211 @@ TEST_F(Datasets, CloseAsksAndCancelKeepsTheWindow)
   EXPECT_TRUE(initwindow()->IsShown());
 }
 
-TEST_F(Datasets, QuitAsksOnceAndTheConfigurationKeepsRecentFilesAndDeroda)
+TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
 {
+  const char* sure = "Are you sure you want to quit VORIX? ";
   sb.changed = 1;
+  sb.bgcolor = 0x00ff00;  // a change the data file keeps
+  const std::string before = slurp(cube);
   ModalScript script;
-  script.expect("", "Are you sure you want to quit VORIX? ", wxID_NO);
+  script.expect("", sure, wxID_NO);
   command(g, 18772);
+  ASSERT_EQ(sb.grafframe, g);
+
+  // Yes, then Cancel at the graphics window's own question: nothing closes and the
+  // changes are still there, unsaved.
+  script.expect("", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_CANCEL);
+  command(g, 18772);
+  idle();
   ASSERT_NE(sb.initframe, nullptr);
-  script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
+  ASSERT_EQ(sb.grafframe, g);
+  EXPECT_TRUE(g->IsShown());
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(sb.changed, 1);
+  EXPECT_EQ(slurp(cube), before);
+
+  // Yes to saving: the file is written, then the program quits.
+  script.expect("", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_YES);
   command(g, 18772);
   idle();
   EXPECT_EQ(sb.initframe, nullptr);
   EXPECT_EQ(sb.grafframe, nullptr);
+  EXPECT_NE(slurp(cube), before);
   EndProgram();
   started = false;
   std::string config = slurp(configPath);
   EXPECT_NE(config.find("file1=" + cube), std::string::npos) << config.substr(0, 400);
   EXPECT_NE(config.find("[deroda]"), std::string::npos);
+}
+
+TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
+{
+  const char* sure = "Are you sure you want to quit VORIX? ";
+  std::string report = dir + "/NOTES.VXO";
+  std::ofstream(report) << "notes\n";
+  pendingpath = wxString::FromUTF8(report);
+  OpenFinderFile();
+  TextFrame* t = shell.txtframe;
+  ASSERT_NE(t, nullptr);
+  t->Text()->AppendText("typed\n");
+  t->Text()->MarkDirty();
+  command(g, 1103, true);  // a turn: the orientation question comes with the close
+
+  // The text window asks first; Cancel there stops the quit before anything closes.
+  ModalScript script;
+  script.expect("", sure, wxID_YES).expect("Save changes to file:", report, wxID_CANCEL);
+  command(g, 18772);
+  idle();
+  ASSERT_EQ(shell.txtframe, t);
+  ASSERT_EQ(sb.grafframe, g);
+  ASSERT_NE(sb.initframe, nullptr);
+  EXPECT_EQ(t->Text()->GetValue(), "notes\ntyped\n");
+
+  // Then Cancel at the orientation question: the text window went, the rest stays.
+  script.expect("", sure, wxID_YES)
+      .expect("Save changes to file:", report, wxID_NO)
+      .expect("", "Save current orientation as inital rotations ?", wxID_CANCEL);
+  command(g, 18772);
+  idle();
+  EXPECT_FALSE(shell.txtopen);
+  EXPECT_EQ(slurp(report), "notes\n");
+  ASSERT_EQ(sb.grafframe, g);
+  ASSERT_NE(sb.initframe, nullptr);
+  EXPECT_EQ(sb.calcstate, 2);
+
+  script.expect("", sure, wxID_YES).expect("", "Save current orientation as inital rotations ?", wxID_NO);
+  command(g, 18772);
+  idle();
+  EXPECT_EQ(sb.grafframe, nullptr);
+  EXPECT_EQ(sb.initframe, nullptr);
+  EndProgram();
+  started = false;
+}
+
+TEST_F(Datasets, SaveAsCompletesTheExtensionAndAsksBeforeReplacingThatFile)
+{
+  // name typed, a file of the completed name there before, the answer, written
+  const struct {
+    const char* name;
+    bool exists;
+    int answer;
+    bool written;
+  } rows[] = {{"fresh", false, 0, true}, {"kept", true, wxID_NO, false}, {"replaced", true, wxID_YES, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string completed = dir + "/" + r.name + ".vxm";
+    if (r.exists) std::ofstream(completed) << "old content\n";
+    const wxString title = g->GetTitle();
+    const std::string datapath = sb.datapath.c_str();
+    chosenPath = dir + "/" + r.name;
+    sb.changed = 1;
+    ModalScript script;
+    if (r.exists) script.expect("", "The file " + completed + " already exists. Do you want to replace it?", r.answer);
+    command(g, 18774);
+    EXPECT_FALSE(std::filesystem::exists(chosenPath));  // never the name without extension
+    if (r.written) {
+      EXPECT_NE(slurp(completed), "old content\n");
+      EXPECT_EQ(g->GetTitle(), wxString("VORIX [") + r.name + ".vxm]");
+      EXPECT_STREQ(sb.datapath.c_str(), completed.c_str());
+      EXPECT_EQ(sb.changed, 0);
+    } else {
+      EXPECT_EQ(slurp(completed), "old content\n");
+      EXPECT_EQ(g->GetTitle(), title);
+      EXPECT_STREQ(sb.datapath.c_str(), datapath.c_str());
+      EXPECT_EQ(sb.changed, 1);
+    }
+  }
+  sb.changed = 0;
+}
+
+TEST_F(Datasets, SaveAsRefusesAPathThatTheExtensionMakesTooLong)
+{
+  // 253 characters as chosen fit the records; 257 with ".vxm" do not.
+  chosenPath = dir + "/" + std::string(253 - dir.size() - 1, 'n');
+  ASSERT_EQ(chosenPath.size(), 253u);
+  const std::string completed = chosenPath + ".vxm";
+  sb.changed = 1;
+  ModalScript script;
+  script.expect("Error", "Path of 257 characters is too long to be kept (at most 255):\n" + completed, wxID_OK);
+  command(g, 18774);
+  EXPECT_FALSE(std::filesystem::exists(completed));
+  EXPECT_FALSE(std::filesystem::exists(chosenPath));
+  EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+  EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+  EXPECT_EQ(sb.changed, 1);
+  sb.changed = 0;
+}
+
+TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
+{
+  const std::string more = dir + "/more";
+  std::filesystem::create_directory(more);
+  const std::string other = more + "/other.vxm";
+  std::filesystem::copy_file(cube, other);
+  g->leftBar->angleField->SetValue("30");
+  command(g, 1103, true);  // turned: the orientation question comes
+  sb.changed = 1;
+  const std::string replace = "Replace the current data set with the file " + other + "?";
+  const char* orient = "Save current orientation as inital rotations ?";
+  // answers to the replace, orientation and save questions (0: not asked); opened
+  const struct {
+    int replace, orient, save;
+    bool opened;
+  } rows[] = {{wxID_CANCEL, 0, 0, false},
+              {wxID_OK, wxID_CANCEL, 0, false},
+              {wxID_OK, wxID_NO, wxID_CANCEL, false},
+              {wxID_OK, wxID_NO, wxID_NO, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.replace << " " << r.orient << " " << r.save);
+    ModalScript script;
+    script.expect("", replace, r.replace);
+    if (r.orient) script.expect("", orient, r.orient);
+    if (r.save) script.expect("Save changes to file:", "cube.vxm", r.save);
+    pendingpath = wxString::FromUTF8(other);
+    OpenFinderFile();
+    idle();
+    if (!r.opened) {
+      EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+      EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+      EXPECT_EQ(sb.changed, 1);
+      EXPECT_EQ(sb.calcstate, 2);
+      continue;
+    }
+    // As Open leaves it: path, name, both folders, title, recent files.
+    EXPECT_STREQ(sb.datapath.c_str(), other.c_str());
+    EXPECT_STREQ(sb.dataname.c_str(), "other.vxm");
+    EXPECT_STREQ(sb.lastdir.c_str(), more.c_str());
+    EXPECT_STREQ(sb.workdir.c_str(), more.c_str());
+    EXPECT_EQ(g->GetTitle(), "VORIX [other.vxm]");
+    EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), other);
+    EXPECT_EQ(sb.changed, 0);
+    EXPECT_EQ(sb.calcstate, 2);
+  }
+}
+
+TEST_F(Datasets, CommandLineDocumentsThatCannotBeOpenedAreReported)
+{
+  // A path longer than the records is asked about whole, then refused whole.
+  const std::string longpath = dir + "/" + std::string(420, 'q') + ".vxm";
+  ModalScript script;
+  script.expect("", "Replace the current data set with the file " + longpath + "?", wxID_OK)
+      .expect("Error",
+              "Path of " + std::to_string(longpath.size()) + " characters is too long to be kept (at most 255):\n" +
+                  longpath,
+              wxID_OK);
+  pendingpath = wxString::FromUTF8(longpath);
+  OpenFinderFile();
+  EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+
+  const std::string notes = dir + "/notes.txt";
+  std::ofstream(notes) << "text\n";
+  script.expect("Error", notes + " cannot be opened: VORIX opens data files (.vxm) and text files (.vxo)", wxID_OK);
+  pendingpath = wxString::FromUTF8(notes);
+  OpenFinderFile();
+  EXPECT_EQ(shell.txtframe, nullptr);
+  EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
 }
 
 TEST_F(Datasets, FailedOpenKeepsTheModelAndItsPath)
@@ -168,6 +359,84 @@ TEST_F(Datasets, TextWindowOpensEditsSavesAndAsksBeforeClosing)
   EXPECT_FALSE(open);
   EXPECT_EQ(slurp(report), "line one\nline two\nline three\n");
   EXPECT_EQ(rect[2], 500);
+}
+
+TEST_F(Datasets, TextWindowStaysOpenAfterCancelOrAFailedSave)
+{
+  const std::string folder = dir + "/reports";
+  std::filesystem::create_directory(folder);
+  const std::string report = folder + "/RESULTS.VXO";
+  std::ofstream(report) << "line one\n";
+  int rect[5] = {30, 30, 500, 400, 0};
+  bool open = false;
+  auto* t = new TextFrame(rect, &open, wxString::FromUTF8(report), nullptr, wxID_ANY, "Results");
+  t->Text()->AppendText("typed\n");
+  t->Text()->MarkDirty();
+  ModalScript script;
+  // Cancel, from the close box and from File > Close.
+  script.expect("Save changes to file:", report, wxID_CANCEL).expect("Save changes to file:", report, wxID_CANCEL);
+  EXPECT_FALSE(t->Close());
+  command(t, 18449);
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(t->IsShown());
+  EXPECT_TRUE(t->Text()->IsModified());
+
+  // Yes with the folder gone: the save fails, is reported, and the window stays.
+  std::filesystem::remove_all(folder);
+  script.expect("Save changes to file:", report, wxID_YES).expect("Error", "Error writing file: " + report, wxID_OK);
+  command(t, 18449);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(t->Text()->GetValue(), "line one\ntyped\n");
+  EXPECT_TRUE(t->Text()->IsModified());
+
+  // A forced close cannot be refused: it asks Yes or No only.
+  script.expect("Save changes to file:", report, wxID_NO);
+  t->Close(true);
+  idle();
+  EXPECT_FALSE(open);
+}
+
+TEST_F(Datasets, TextFileThatCannotBeReadIsReportedAndTheWindowKeepsItsText)
+{
+  const std::string missing = dir + "/MISSING.VXO";
+  const std::string report = dir + "/RESULTS.VXO";
+  std::ofstream(report) << "line one\n";
+  ModalScript script;
+  script.expect("Error", "The text file could not be read: " + missing, wxID_OK);
+  pendingpath = wxString::FromUTF8(missing);
+  OpenFinderFile();
+  TextFrame* t = shell.txtframe;
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Text()->GetValue(), "");
+
+  ASSERT_TRUE(t->LoadFile(wxString::FromUTF8(report)));
+  EXPECT_EQ(t->Text()->GetValue(), "line one\n");
+  EXPECT_STREQ(sb.txtpath.c_str(), report.c_str());
+  t->Text()->AppendText("typed\n");
+  t->Text()->MarkDirty();
+  // A failed load keeps the text, its file and the edits.
+  script.expect("Error", "The text file could not be read: " + missing, wxID_OK);
+  EXPECT_FALSE(t->LoadFile(wxString::FromUTF8(missing)));
+  EXPECT_EQ(t->Text()->GetValue(), "line one\ntyped\n");
+  EXPECT_EQ(t->Path().utf8_string(), report);
+  EXPECT_STREQ(sb.txtpath.c_str(), report.c_str());
+  EXPECT_TRUE(t->Text()->IsModified());
+
+  // Another text file from the command line: the edits are asked about first.
+  const std::string second = dir + "/SECOND.VXO";
+  std::ofstream(second) << "second\n";
+  pendingpath = wxString::FromUTF8(second);
+  script.expect("Save changes to file:", report, wxID_CANCEL);
+  OpenFinderFile();
+  EXPECT_EQ(t->Text()->GetValue(), "line one\ntyped\n");
+  script.expect("Save changes to file:", report, wxID_NO);
+  OpenFinderFile();
+  EXPECT_EQ(shell.txtframe, t);
+  EXPECT_EQ(t->Text()->GetValue(), "second\n");
+  EXPECT_EQ(t->GetTitle(), "VORIX Text File: SECOND.VXO");
+  EXPECT_EQ(slurp(report), "line one\n");
+  t->Close(true);
+  idle();
 }
 
 }  // namespace vx::test

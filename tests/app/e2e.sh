@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End to end, as a user would: start VORIX on a sample crystal under a virtual
 # display, screenshot, turn the crystal with Shift+Z (stopped with Shift+Q),
-# screenshot again (the pictures must differ), quit with Ctrl+Q and Return, and
-# check that the configuration lists the sample as the most recent file.
+# screenshot again (the pictures must differ), quit with Ctrl+Q and Return (Yes to
+# "Are you sure", then Yes to storing the turned orientation, which saves the file),
+# and check that the file was saved and that the configuration lists it as the most
+# recent file. The program works on a copy of the sample: quitting writes it.
 #
 #   e2e.sh VORIX_BINARY SOURCE_DIR BUILD_DIR
 # The screenshots are kept in BUILD_DIR/artifacts/e2e-*.png.
@@ -18,12 +20,14 @@ export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 
-sample="$src/data/samples/quartz.vxm"
-if [ ! -f "$sample" ]; then
-  mkdir -p "$work/samples"
+mkdir -p "$work/samples"
+if [ -f "$src/data/samples/quartz.vxm" ]; then
+  cp "$src/data/samples/quartz.vxm" "$work/samples/"
+else
   "$build/tools/mksamples" "$work/samples" >/dev/null
-  sample="$work/samples/quartz.vxm"
 fi
+sample="$work/samples/quartz.vxm"
+cp "$sample" "$work/quartz-before.vxm"
 
 # Xvfb picks a free display number itself and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -58,7 +62,8 @@ fi
 
 sleep 0.5
 xdotool key --window "$win" ctrl+q
-# Return answers "Are you sure you want to quit VORIX? " once its box is up.
+# Return answers each box once it is up: "Are you sure you want to quit VORIX? ",
+# then the graphics window's own question about the turned orientation.
 for _ in $(seq 40); do
   sleep 0.5
   kill -0 "$vpid" 2>/dev/null || break
@@ -70,6 +75,11 @@ if kill -0 "$vpid" 2>/dev/null; then
   exit 1
 fi
 wait "$vpid" || { echo "FAIL: the program ended with an error" >&2; exit 1; }
+
+if cmp -s "$sample" "$work/quartz-before.vxm"; then
+  echo "FAIL: quitting did not offer to keep the turned orientation (the file is unchanged)" >&2
+  exit 1
+fi
 
 if ! grep -qF "file1=$sample" "$HOME/.VORIX"; then
   echo "FAIL: the recent-files list does not start with $sample" >&2

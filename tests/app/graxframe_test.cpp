@@ -1,10 +1,12 @@
-// The graphics window: opening a crystal creates it and paints it; its menu bar,
-// accelerators and update rules; closing brings the start-up window back.
+// The graphics window: opening a crystal creates it and paints it (drawing once, and
+// again only for a new size; a drawing without a bitmap said once); its menu bar,
+// accelerators, update rules and cursors; closing brings the start-up window back.
 #include <cmath>
 
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -12,6 +14,8 @@
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "core/ui.h"
+#include "platform/qd_raster.h"
 
 namespace vx::test {
 
@@ -119,11 +123,25 @@ TEST_F(AppTest, MenuBarAndAccelerators)
     EXPECT_EQ(m->GetItemLabel().utf8_string(), it.label) << it.id;
     EXPECT_EQ(m->IsCheckable(), it.check) << it.id;
   }
-  // "&Import..." and the recent-files submenu share 18775.
+  // The recent-files submenu has an id of its own: Import (18775, not in this build)
+  // is greyed, the submenu is not.
   wxMenu* file = bar->GetMenu(0);
   int n18775 = 0;
-  for (wxMenuItem* m : file->GetMenuItems()) n18775 += m->GetId() == 18775;
-  EXPECT_EQ(n18775, 2);
+  wxMenuItem* recent = nullptr;
+  for (wxMenuItem* m : file->GetMenuItems()) {
+    n18775 += m->GetId() == 18775;
+    if (m->GetSubMenu() == g->recentMenu) recent = m;
+  }
+  EXPECT_EQ(n18775, 1);
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->GetItemLabel().utf8_string(), "&Open Recent File");
+  EXPECT_NE(recent->GetId(), 18775);
+  file->UpdateUI(g);
+  EXPECT_TRUE(recent->IsEnabled());
+  EXPECT_FALSE(bar->FindItem(18775)->IsEnabled());
+  // It lists the file just opened.
+  ASSERT_EQ(g->recentMenu->GetMenuItemCount(), 1u);
+  EXPECT_NE(g->recentMenu->FindItemByPosition(0)->GetItemLabel().Find("cube.vxm"), wxNOT_FOUND);
 
   // The Shift accelerators, as key presses.
   const wxAcceleratorTable* table = g->GetAcceleratorTable();
@@ -140,6 +158,120 @@ TEST_F(AppTest, MenuBarAndAccelerators)
     plain.m_keyCode = k.key;
     EXPECT_EQ(table->GetCommand(plain), -1) << static_cast<char>(k.key);
   }
+}
+
+TEST_F(AppTest, EachCursorKindShowsOneCursorWhereverItIsSet)
+{
+  std::string path = writeCube("cube.vxm");
+  start();
+  // cursor kind, the menu command that sets it (0: none in this build), the cursor slot
+  const struct {
+    int kind, command, slot;
+  } rows[] = {{0, 18845, 1}, {1, 18847, 5}, {2, 0, 6}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.kind);
+    // The window made while the kind is set.
+    sb.cursorkind = r.kind;
+    openFile(path);
+    GraxFrame* g = graxframe();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(sb.cursorkind, r.kind);
+    EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[r.slot]));
+    // The cursor after a busy spell.
+    ui::backend().busy(true);
+    EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[3]));
+    ui::backend().busy(false);
+    EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[r.slot]));
+    // The menu command of the kind, from another kind.
+    if (r.command) {
+      sb.cursorkind = r.kind == 0 ? 1 : 0;
+      ui::backend().busy(false);
+      command(g, r.command);
+      EXPECT_EQ(sb.cursorkind, r.kind);
+      EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[r.slot]));
+    }
+    sb.changed = 0;
+    g->Close(true);
+    idle();
+    ASSERT_EQ(sb.grafframe, nullptr);
+  }
+}
+
+TEST_F(AppTest, OpeningDrawsThePictureOnceAndSizingRedrawsOnlyANewSize)
+{
+  std::string path = writeCube("cube.vxm");
+  start();
+  int draws = 0;
+  qd::Raster::allocfail = [&draws](std::size_t) {
+    draws++;
+    return false;
+  };
+  openFile(path);
+  idle();
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(draws, 1);
+  ASSERT_TRUE(g->keptbitmap);
+
+  // A size event of the same size draws nothing.
+  draws = 0;
+  wxSizeEvent same(g->GetSize(), g->GetId());
+  g->GetEventHandler()->ProcessEvent(same);
+  idle();
+  EXPECT_EQ(draws, 0);
+
+  // A new size draws once, at the new drawing size.
+  const wxSize wanted = g->GetClientSize() + wxSize(40, 30);
+  g->SetClientSize(wanted);
+  for (int k = 0; k < 100 && g->GetClientSize() != wanted; k++) {
+    wxMilliSleep(20);
+    idle();
+  }
+  idle();
+  ASSERT_EQ(g->GetClientSize(), wanted);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(g->keptbitmap->GetWidth(), wanted.x - shell.barwidths);
+  EXPECT_EQ(g->keptbitmap->GetHeight(), wanted.y);
+  qd::Raster::allocfail = nullptr;
+}
+
+TEST_F(AppTest, AFailedDrawingIsReportedOnceAndPaintsOpenNoBox)
+{
+  std::string path = writeCube("cube.vxm");
+  start();
+  openFile(path);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  int tries = 0;
+  qd::Raster::allocfail = [&tries](std::size_t) {
+    tries++;
+    return true;
+  };
+  g->keptbitmap.reset();  // no picture at all: the paint has nothing to copy
+  ModalScript script;
+  script.expect("Message", "No bitmap exists", wxID_OK);
+  g->Replot();
+  EXPECT_EQ(script.shown(), 1);
+  // Further drawings (a rotation or a drag draws at every step) and paints say nothing
+  // more, and a paint never starts a drawing.
+  g->Replot();
+  g->Replot();
+  EXPECT_EQ(tries, 3);
+  for (int k = 0; k < 3; k++) EXPECT_TRUE(paint(g));
+  EXPECT_EQ(tries, 3);
+  EXPECT_EQ(script.shown(), 1);
+  EXPECT_FALSE(g->keptbitmap);
+
+  // Once a drawing succeeds, a later failure is reported again.
+  qd::Raster::allocfail = nullptr;
+  g->Replot();
+  EXPECT_TRUE(g->keptbitmap);
+  qd::Raster::allocfail = [](std::size_t) { return true; };
+  script.expect("Message", "No bitmap exists", wxID_OK);
+  g->Replot();
+  EXPECT_EQ(script.shown(), 2);
+  EXPECT_TRUE(g->keptbitmap);  // the last picture stays shown
+  qd::Raster::allocfail = nullptr;
 }
 
 TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)

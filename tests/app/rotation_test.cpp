@@ -1,5 +1,6 @@
 // Turning the crystal in the graphics window: bar buttons, Shift+I, dragging and the
 // continuous rotation with its halts.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "app/leftbar.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
+#include "core/numutil.h"
 #include "core/state_block.h"
 
 namespace vx::test {
@@ -78,13 +80,41 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
     command(g, r.id, true);
     expectTurned(before, corners(), r.axis, 30.0 * r.sign, "button");
   }
-  // No positive number in the field: 90 degrees.
-  for (const char* text : {"", "abc", "0", "-15"}) {
-    g->leftBar->angleField->SetValue(text);
+  // A number not above 0 turns by 90 degrees; text that is no number is refused with
+  // the number fields' message and turns nothing. The field is read as they read.
+  const struct {
+    const char* text;
+    bool refused;
+    double angle;
+  } fields[] = {{"", true, 0.0},    {"abc", true, 0.0},    {" x12", true, 0.0}, {"0", false, 90.0},
+                {"-15", false, 90.0}, {"12abc", false, 12.0}, {" 45", false, 45.0}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.text);
+    g->leftBar->angleField->SetValue(f.text);
     Corners before = corners();
+    ModalScript script;
+    if (f.refused)
+      script.expect("Error retrieving number from input box", std::string("'") + f.text + "' is invalid", wxID_OK);
     command(g, 1101, true);
-    expectTurned(before, corners(), 0, 90.0, text);
+    expectTurned(before, corners(), 0, f.angle, f.text);
+    EXPECT_EQ(g->leftBar->angleField->GetValue(), f.text);
   }
+}
+
+TEST_F(Rotation, PaintingTheIndicatorLeavesTheRotationRegisterAlone)
+{
+  g->leftBar->angleField->SetValue("30");
+  command(g, 1103, true);
+  // A turn held in the register, as a command holds it while a message box is up.
+  const double held[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+  std::copy(held, held + 9, sb.viewmat);
+  SetIndicatorAxes();
+  EXPECT_TRUE(paint(g->leftBar));
+  for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], held[k]) << k;
+  // The indicator shows the turned axes of crystal 1.
+  for (int i = 1; i <= 3; i++)
+    for (int k = 1; k <= 3; k++) EXPECT_EQ(shell.indaxes[3 * (i - 1) + (k - 1)], cb.axismat(i, k, 1)) << i << k;
+  unitmat(sb.viewmat);
 }
 
 TEST_F(Rotation, ShiftIReturnsToTheInitialOrientation)

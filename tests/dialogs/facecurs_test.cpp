@@ -10,10 +10,12 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobox.h>
+#include <wx/radiobut.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/messages.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "dialogs/base/dlgtext.h"
@@ -280,6 +282,63 @@ TEST_F(FaceCursor, DecliningTheFaceFormChangeStoresNothing)
   EXPECT_EQ(cb.nfill, 1);
   EXPECT_EQ(cb.filltype(1), 1);
   EXPECT_EQ(cb.fillform(1), 1);
+}
+
+TEST_F(FaceCursor, DamagedFillSlotIsShownInsideTheChoices)
+{
+  // With no matching fill the first slot's values are offered, whatever it holds.
+  // pattern and kind in the slot, the pattern and kind shown
+  const struct {
+    int pattern, kind, shownpattern, shownkind;
+  } rows[] = {{99, 7, 15, 1}, {-3, -1, 0, 0}, {5, 1, 5, 1}, {15, 0, 15, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.pattern);
+    cb.nfill = 0;
+    cb.fillpat(1) = r.pattern;
+    cb.filltype(1) = r.kind;
+    EXPECT_FALSE(run(3, 1, [&r](wxDialog* d) {
+      EXPECT_EQ(dynamic_cast<wxChoice*>(d->FindWindow(kPattern))->GetSelection(), r.shownpattern);
+      EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->GetSelection(), r.shownkind);
+      EXPECT_EQ(label(d, 6047), "Black-and-white pattern:");
+      click(d, wxID_CANCEL);
+    }));
+  }
+}
+
+TEST_F(FaceCursor, SelectColourSetsTheColourAndKeepsWhatIsTypedElsewhere)
+{
+  defpalette();
+  Cfacecurs dlg;
+  ModalScript script;
+  script.expect("Face at Cursor", "", wxID_NONE, live([](wxDialog* d) {
+    tick(d, kFill, true);
+    type(d, kDist, "2.5");
+    type(d, kRed, "10");
+    click(d, 6046);  // Select...
+    EXPECT_EQ(fieldtext(d, kRed), "255");
+    EXPECT_EQ(fieldtext(d, kGreen), "255");
+    EXPECT_EQ(fieldtext(d, kBlue), "0");
+    EXPECT_EQ(fieldtext(d, kDist), "2.5");
+    EXPECT_TRUE(ticked(d, kFill));
+    click(d, wxID_OK);
+  }));
+  // The picker opens on the colour typed so far; palette entry 6 is yellow.
+  script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(d->FindWindow(9100)->GetLabel(), " 10   0   0");
+    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
+    ASSERT_NE(yellow, nullptr);
+    yellow->SetValue(true);
+    wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
+    ev.SetEventObject(yellow);
+    ev.SetInt(1);
+    yellow->GetEventHandler()->ProcessEvent(ev);
+    click(d, wxID_OK);
+  }));
+  cb.fillcolor(1) = 0;
+  EXPECT_TRUE(dlg.RunDialog(2, 0, 1, nullptr));
+  ASSERT_EQ(cb.nfill, 1);
+  EXPECT_EQ(cb.fillcolor(1), rgbpack(255, 255, 0));
+  EXPECT_EQ(cb.formdist(1), 2.5);
 }
 
 TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)

@@ -148,6 +148,35 @@ TEST_F(FontDlgTest, OtherSizeBelowSixIsRefusedAndTheDialogStaysOpen)
   EXPECT_EQ(rec.size, 12);
 }
 
+TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
+{
+  // Whatever the Other field holds, a listed size is taken on OK without a message.
+  for (const char* typed : {"abc", "5", "", "200"}) {
+    SCOPED_TRACE(typed);
+    FontRec rec = record(12, "Beta Mono", 40, 0);
+    EXPECT_TRUE(run(rec, [typed](wxDialog* d) {
+      wxWindow* other = d->FindWindow(18467);
+      EXPECT_FALSE(other->IsEnabled());
+      pick(d, sizes(d), wxEVT_CHOICE, 8);  // "other"
+      EXPECT_TRUE(other->IsEnabled());
+      type(d, 18467, typed);
+      pick(d, sizes(d), wxEVT_CHOICE, 4);  // 16
+      EXPECT_FALSE(other->IsEnabled());
+      click(d, wxID_OK);
+      EXPECT_FALSE(d->IsModal());
+    }));
+    EXPECT_EQ(rec.size, 16);
+  }
+  // A size outside the list opens with the field enabled, holding it.
+  FontRec rec = record(14, "Beta Mono", 40, 0);
+  EXPECT_TRUE(run(rec, [](wxDialog* d) {
+    EXPECT_TRUE(d->FindWindow(18467)->IsEnabled());
+    type(d, 18467, "20");
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(rec.size, 20);
+}
+
 TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
 {
   FontRec rec = record(-16, "Beta Mono", 70, 1);

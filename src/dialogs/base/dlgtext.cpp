@@ -5,7 +5,6 @@
 
 #include "core/numutil.h"
 #include "core/textutil.h"
-#include "core/ui.h"
 
 namespace vx {
 
@@ -53,15 +52,6 @@ std::string openfilter(const std::string& label, const std::string& ext)
 std::string colorlabel(int color)
 {
   return strformat("%3d %3d %3d", rgbcomp(color, 0), rgbcomp(color, 1), rgbcomp(color, 2));
-}
-
-bool pathfits(const std::string& path, int capacity)
-{
-  int room = capacity - 1;
-  if (static_cast<int>(path.size()) <= room) return true;
-  ui::message("Error", strformat("Path of %d characters is too long to be kept (at most %d):\n%s",
-                              static_cast<int>(path.size()), room, path.c_str()));
-  return false;
 }
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/table.h"
+#include "files/openfile.h"
 
 namespace vx {
 
@@ -28,12 +29,11 @@ std::string openfilter(const std::string& label, const std::string& ext);
 // Radio-button label of a packed colour, "%3d %3d %3d" (red, green, blue).
 std::string colorlabel(int color);
 
-// Stores a path into a fixed buffer only when it fits whole: a cut path names
-// another file. A path too long is refused with a message box; false then, and the
-// buffer keeps its old value.
+// Stores a path into a fixed buffer only when it fits whole (pathfits, openfile.h):
+// a cut path names another file. A path too long is refused with a message box;
+// false then, and the buffer keeps its old value.
 template <int N>
 bool storepath(Str<N>& dest, const std::string& path);
-bool pathfits(const std::string& path, int capacity);
 
 template <int N>
 bool storepath(Str<N>& dest, const std::string& path)

@@ -1,5 +1,7 @@
 #include "dialogs/base/facecurs.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -64,8 +66,9 @@ bool Cfacecurs::RunDialog(int faceindex, int formindex, int crystal, wxWindow* p
   red = rgbcomp(cb.fillcolor(slot), 0);
   green = rgbcomp(cb.fillcolor(slot), 1);
   blue = rgbcomp(cb.fillcolor(slot), 2);
-  pattern = cb.fillpat(slot);
-  kind = cb.filltype(slot);
+  // Kept inside the choices: the slot may hold anything a file gave it.
+  pattern = std::clamp(cb.fillpat(slot), 0, 15);
+  kind = std::clamp(cb.filltype(slot), 0, 1);
   recalc = false;
   dist = cb.formdist(form + 1);
   ready = false;
@@ -155,7 +158,7 @@ void Cfacecurs::CreateControls(wxWindow* parent, bool fit, bool setsizer)
   fillbox->Add(colorrow, 0, wxALL, 5);
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
-  patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-bc.white pattern:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+  patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
   wxArrayString patterns;
   for (int i = 0; i <= 15; i++)
     patterns.Add(i == 0 ? wxString("0 white") : i == 15 ? wxString("15 black") : wxString::Format("%d", i));
@@ -172,32 +175,45 @@ void Cfacecurs::CreateControls(wxWindow* parent, bool fit, bool setsizer)
   }
 }
 
+// Moves red, green and blue between their fields and the variables, and nothing
+// else: the swatch and the picker need the colour only, and the other fields keep
+// what the user typed until OK. A field that holds no number leaves its variable.
+void Cfacecurs::TransferColour(bool toWindow)
+{
+  for (int id : {kIdRed, kIdGreen, kIdBlue}) {
+    wxWindow* field = FindWindow(id);
+    wxValidator* v = field ? field->GetValidator() : nullptr;
+    if (!v) continue;
+    if (toWindow)
+      v->TransferToWindow();
+    else
+      v->TransferFromWindow();
+  }
+}
+
 void Cfacecurs::OnColourText(wxCommandEvent&)
 {
   if (!ready) return;
-  TransferDataFromWindow();
+  TransferColour(false);
   if (wxWindow* swatch = FindWindow(kIdSwatch)) RefreshRect(swatch->GetRect(), false);
 }
 
 void Cfacecurs::OnPaint(wxPaintEvent&)
 {
   wxPaintDC dc(this);
-  TransferDataFromWindow();
   PaintColourSwatch(dc, this, red, green, blue, kIdSwatch);
 }
 
 void Cfacecurs::OnSelectColour(wxCommandEvent&)
 {
-  TransferDataFromWindow();
+  TransferColour(false);
   sb.pickcolor = rgbpack(red, green, blue);
   Cpalcols picker;
   if (!picker.RunDialog("fill", this)) return;
   red = rgbcomp(sb.pickcolor, 0);
   green = rgbcomp(sb.pickcolor, 1);
   blue = rgbcomp(sb.pickcolor, 2);
-  ready = false;
-  TransferDataToWindow();
-  ready = true;
+  TransferColour(true);  // no text event: the variables are set already
   Refresh();
 }
 

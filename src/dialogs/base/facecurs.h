@@ -24,6 +24,8 @@ public:
   void OnSelectColour(wxCommandEvent& event);
 
 private:
+  void TransferColour(bool toWindow);
+
   bool ready = false;      // false while the controls are being filled
   bool fillon = false;     // "Fill -"
   bool recalc = false;     // "Recalculate"

@@ -117,6 +117,7 @@ bool Cmacfntdlg::RunDialog(Str<256>* buf, int* psize, int* weight, int* italicv)
     if (kSizes[i] == size) entry = i;
   if (entry == kNumSizes) othersize = size;
   sizechoice->SetSelection(entry);
+  EnableOther();
 
   // 6, 7. Preview face, then the dialog itself.
   fontnum = facenames[sel];
@@ -171,8 +172,13 @@ void Cmacfntdlg::ApplyChoice()
   italicval = italic ? 1 : 0;
 }
 
-void Cmacfntdlg::OnChange(wxCommandEvent&)
+// The Other field counts only with "other" chosen; disabled, it is neither read nor
+// checked on OK, so a listed size is never held back by what the field holds.
+void Cmacfntdlg::EnableOther() { otherfield->Enable(sizechoice->GetSelection() == kNumSizes); }
+
+void Cmacfntdlg::OnChange(wxCommandEvent& event)
 {
+  if (event.GetId() == kIdSize) EnableOther();
   ApplyChoice();
   RefreshRect(wxRect(wxPoint(listwidth + 6, listheight - 80), wxPoint(dlgwidth, dlgheight)), true);
 }

@@ -47,6 +47,7 @@ public:
 
 private:
   void CreateControls();
+  void EnableOther();
 
   wxArrayString facenames;
   int nfaces = 0;

@@ -91,15 +91,6 @@ std::string realrangemsg(double value, double min, double max)
   return {};
 }
 
-std::string invalidmsg(const std::string& text)
-{
-  // The field's text may be of any length: the buffer is sized to it.
-  const char* fmt = "'%s' is invalid";
-  int n = std::snprintf(nullptr, 0, fmt, text.c_str());
-  std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), fmt, text.c_str());
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
+std::string invalidmsg(const std::string& text) { return strformat("'%s' is invalid", text.c_str()); }
 
 }  // namespace vx

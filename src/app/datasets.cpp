@@ -38,20 +38,18 @@ ShellFileChooser savechooser = nullptr;
 std::string utf8(const wxString& s) { return s.utf8_string(); }
 wxString wxs(const char* s) { return wxString::FromUTF8(s); }
 
-// Reads a data file as the main crystal. The model and the settings read with it are
-// kept first and put back when the read fails, so that nothing half-read can be
-// saved over the old file. Returns false after the reader's message.
+// Reads a data file as the main crystal. A failed read leaves the model as it was
+// (the reader puts it back), so nothing half-read can be saved over the old file.
+// Returns false after the reader's message.
 bool readdataset(const wxString& path)
 {
   if (!pathfits(utf8(path))) return false;
-  auto keptcb = std::make_unique<CrystalBlock>(cb);
-  auto keptsb = std::make_unique<StateData>(static_cast<const StateData&>(sb));
+  int changed = sb.changed;
   sb.changed = 0;
   int status = 1;
   readcryst(0, utf8(path).c_str(), status);
   if (status == 0) return true;
-  cb = *keptcb;
-  static_cast<StateData&>(sb) = *keptsb;
+  sb.changed = changed;
   return false;
 }
 

@@ -673,7 +673,9 @@ int prepare(int append)
 
 }  // namespace
 
-void readcryst(int append, const char* path, int& status)
+namespace {
+
+void readfile(int append, const char* path, int& status)
 {
   status = 1;
   FilePtr fp(std::fopen(path, "rb"), &std::fclose);
@@ -752,6 +754,19 @@ void readcryst(int append, const char* path, int& status)
     return;
   }
   finish(rs, status);
+}
+
+}  // namespace
+
+void readcryst(int append, const char* path, int& status)
+{
+  // What a failed read has changed is put back: nothing half-read stays in the model.
+  auto keptcb = std::make_unique<CrystalBlock>(cb);
+  auto keptsb = std::make_unique<StateData>(static_cast<const StateData&>(sb));
+  readfile(append, path, status);
+  if (status == 0) return;
+  cb = *keptcb;
+  static_cast<StateData&>(sb) = *keptsb;
 }
 
 }  // namespace vx

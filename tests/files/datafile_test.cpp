@@ -142,12 +142,22 @@ TEST_F(DataFile, EndOfFileAfterTheFormsIsAnError)
   std::string cut;
   for (int i = 0; i <= 6; i++) cut += v[i] + "\n";
   spit(path, cut);
+  // The model before the read, told apart from the file's.
+  cb.xtltitle(1) = "before the read";
+  cb.cella(1) = 7.5;
+  cb.formdist(2) = 3.25;
+  sb.keptmat[0] = 2.0;
   readcryst(0, path.c_str(), status);
   EXPECT_EQ(status, 1);
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Error - unexpected end of file");
   EXPECT_EQ(ui.of("message")[0].title, "Message");
-  EXPECT_EQ(cb.nform, 2);  // what was read stays
+  // Nothing half-read stays: the model and settings are as before.
+  EXPECT_STREQ(cb.xtltitle(1).c_str(), "before the read");
+  EXPECT_EQ(cb.cella(1), 7.5);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.formdist(2), 3.25);
+  EXPECT_EQ(sb.keptmat[0], 2.0);
 
   // Without the end line the list ends at the end of the file: no error.
   ui.clear();

@@ -44,6 +44,15 @@ void matinv(double* a, int n, double& d, int* l, int* m);
 // Sets the 3 x 3 matrix a to the identity.
 void unitmat(double* a);
 
+// at = transpose of the 3 x 3 matrix a; at may be a.
+inline void transpose3(const double* a, double* at)
+{
+  double t[9];
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) t[i + 3 * j] = a[j + 3 * i];
+  for (int k = 0; k < 9; k++) at[k] = t[k];
+}
+
 // Replaces b by the product a x b (3 x 3); a and b may be the same matrix.
 void matmul3(const double* a, double* b);
 

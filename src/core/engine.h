@@ -48,6 +48,8 @@ void cartbounds(double d);  // Cartesian mode: symmetry images of rotaxis as bou
 // in rotaxis). filter 1: only faces of mwk and lwk may cut the point off; join 1: a
 // point that exists already gains all three faces (else only kwk).
 void iloop(int filter, int join);
+// Loads those registers for the faces i, j, k.
+void loadtriple(int i, int j, int k);
 void det3(const double* a, double& d);                       // determinant (rule of Sarrus)
 void inv3(const double* a, double* ainv, double d);          // adjugate / d
 

@@ -14,6 +14,7 @@
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/numutil.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -110,13 +111,8 @@ int setaxes()
 
 void addsector(int h, int k, int l)
 {
-  if (cb.nface + 1 > cb.maxface) {
-    limitwarn(cb.maxface, "faces (adding sectors)");
-    cb.nface = cb.maxface;
-    sb.iabort = 1;
-    return;
-  }
-  int f = ++cb.nface;
+  if (!newface(cb.nface, "faces (adding sectors)")) return;
+  int f = cb.nface;
   cb.facehkl(f, 1) = h;
   cb.facehkl(f, 2) = k;
   cb.facehkl(f, 3) = l;

@@ -9,6 +9,7 @@
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/numutil.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -59,13 +60,8 @@ bool cartimages(const double* v, double d, int form)
       double w[3];
       for (int r = 0; r < 3; r++) w[r] = sign * (a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2]);
       if (!normalise3(w) || samenormal(w, kSameFace)) continue;
-      if (cb.nface + 1 > cb.maxface) {
-        limitwarn(cb.maxface, "faces");
-        cb.nface = cb.maxface;
-        sb.iabort = 1;
-        return false;
-      }
-      int g = ++cb.nface;
+      if (!newface()) return false;
+      int g = cb.nface;
       for (int k = 1; k <= 3; k++) {
         cb.facecart(g, k) = w[k - 1];
         cb.facenorm(k, g) = w[k - 1];

@@ -9,6 +9,7 @@
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/numutil.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -101,19 +102,6 @@ bool facesenclose()
       }
     }
   return pair;
-}
-
-// Takes face slot nface + 1; false (limit shown, iabort set) when the table is full.
-bool newface()
-{
-  if (cb.nface + 1 > cb.maxface) {
-    limitwarn(cb.maxface, "faces");
-    cb.nface = cb.maxface;
-    sb.iabort = 1;
-    return false;
-  }
-  cb.nface += 1;
-  return true;
 }
 
 // A standard-mode bounding face (h k l) at distance r. Bounding faces belong to the

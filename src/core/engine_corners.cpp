@@ -9,6 +9,7 @@
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/numutil.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -41,28 +42,6 @@ double outside(int f, const double* x)
 {
   return cb.facenorm(1, f) * x[0] + cb.facenorm(2, f) * x[1] + cb.facenorm(3, f) * x[2] -
          cb.facedist(f);
-}
-
-bool oncorner(int c, int f)
-{
-  for (int s = 1; s <= cb.cornnf(c); s++)
-    if (cb.cornface(s, c) == f) return true;
-  return false;
-}
-
-// Appends face f to corner c. Returns false (limit shown, iabort set) when the corner
-// already holds maxfpc faces.
-bool addcornface(int c, int f)
-{
-  if (cb.cornnf(c) + 1 > cb.maxfpc) {
-    limitwarn(cb.maxfpc, "faces on corner");
-    cb.cornnf(c) = cb.maxfpc;
-    sb.iabort = 1;
-    return false;
-  }
-  cb.cornnf(c) += 1;
-  cb.cornface(cb.cornnf(c), c) = f;
-  return true;
 }
 
 // Merge of the solved point into corner c (step 4 of iloop).
@@ -128,14 +107,7 @@ int lastcut[2] = {0, 0};
 // Loads the registers of iloop for the active positions i, j, k and solves.
 void solvetriple(int i, int j, int k)
 {
-  cb.iwk = cb.iactive(i);
-  cb.jwk = cb.iactive(j);
-  cb.kwk = cb.iactive(k);
-  const int f[3] = {cb.iwk, cb.jwk, cb.kwk};
-  for (int r = 0; r < 3; r++) {
-    for (int c = 0; c < 3; c++) sb.viewold[r + 3 * c] = cb.facenorm(c + 1, f[r]);
-    sb.rotaxis[r] = cb.facedist(f[r]);
-  }
+  loadtriple(cb.iactive(i), cb.iactive(j), cb.iactive(k));
   iloop(0, 0);
 }
 
@@ -237,6 +209,18 @@ void inv3(const double* a, double* ainv, double d)
     }
 }
 
+void loadtriple(int i, int j, int k)
+{
+  cb.iwk = i;
+  cb.jwk = j;
+  cb.kwk = k;
+  const int f[3] = {i, j, k};
+  for (int r = 0; r < 3; r++) {
+    for (int c = 0; c < 3; c++) sb.viewold[r + 3 * c] = cb.facenorm(c + 1, f[r]);
+    sb.rotaxis[r] = cb.facedist(f[r]);
+  }
+}
+
 void iloop(int filter, int join)
 {
   double d;
@@ -260,13 +244,8 @@ void iloop(int filter, int join)
     }
 
   if (cutoff(filter, join, x)) return;
-  if (cb.ncorn + 1 > cb.maxcorn) {
-    limitwarn(cb.maxcorn, "corners");
-    cb.ncorn = cb.maxcorn;
-    sb.iabort = 1;
-    return;
-  }
-  int c = ++cb.ncorn;
+  if (!newcorner()) return;
+  int c = cb.ncorn;
   cb.cornnf(c) = 3;
   cb.cornface(1, c) = cb.iwk;
   cb.cornface(2, c) = cb.jwk;
@@ -309,13 +288,8 @@ void findedges()
             break;
           }
       if (nshared < 2) continue;
-      if (cb.nedge + 1 > cb.maxedge) {
-        limitwarn(cb.maxedge, "edges");
-        cb.nedge = cb.maxedge;
-        sb.iabort = 1;
-        return;
-      }
-      int e = ++cb.nedge;
+      if (!newedge()) return;
+      int e = cb.nedge;
       cb.edgecf(1, e) = i;
       cb.edgecf(2, e) = j;
       cb.edgecf(3, e) = shared[0];

@@ -10,6 +10,7 @@
 #include "core/engine_faces.h"
 #include "core/formlist.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -37,19 +38,11 @@ int findface(const int hkl[3], int last)
   return 0;
 }
 
-void facelimit()
-{
-  limitwarn(cb.maxface, "faces");
-  sb.iabort = 1;
-}
-
 // Expands form f into the slots from iface2 on. Returns false when the face table is full.
 bool expandform(int f)
 {
-  if (cb.iface2 > cb.maxface) {
-    facelimit();
-    return false;
-  }
+  int taken = cb.iface2 - 1;  // the slot iface2 is this form's first face
+  if (!newface(taken)) return false;
   for (int k = 1; k <= 3; k++) cb.facehkl(cb.iface2, k) = cb.formhkl(f, k);
   cb.formface(f) = cb.iface2;
   cb.formon(f) = 0;
@@ -113,13 +106,10 @@ void addfaces(int i, int j, int k)
     int src[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
     int img[3] = {indexof(i, src), indexof(j, src), indexof(k, src)};
     if (!cb.keeprep && findface(img, cb.jwk)) continue;
-    if (cb.jwk + 1 > cb.maxface) {
-      cb.jwk = cb.maxface;
+    if (!newface(cb.jwk)) {
       cb.iface1 = cb.jwk;
-      facelimit();
       return;
     }
-    cb.jwk++;
     for (int m = 1; m <= 3; m++) cb.facehkl(cb.jwk, m) = img[m - 1];
   }
   cb.iface1 = cb.jwk;

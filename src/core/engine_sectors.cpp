@@ -11,6 +11,7 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -64,27 +65,6 @@ int findface(const int h[3])
   for (int g = cb.facefirst(cb.ixtl); g <= cb.nwk2; g++)
     if (cb.facehkl(g, 1) == h[0] && cb.facehkl(g, 2) == h[1] && cb.facehkl(g, 3) == h[2]) return g;
   return 0;
-}
-
-bool oncorner(int c, int f)
-{
-  for (int i = 1; i <= cb.cornnf(c); i++)
-    if (cb.cornface(i, c) == f) return true;
-  return false;
-}
-
-// Appends face f to corner c; false (after the limit warning) when the corner is full.
-bool addtocorner(int c, int f)
-{
-  if (oncorner(c, f)) return true;
-  if (cb.cornnf(c) >= cb.maxfpc) {
-    limitwarn(cb.maxfpc, "faces on corner");
-    cb.cornnf(c) = cb.maxfpc;
-    sb.iabort = 1;
-    return false;
-  }
-  cb.cornface(++cb.cornnf(c), c) = f;
-  return true;
 }
 
 void movecorner(int dst, int src)
@@ -172,16 +152,11 @@ void symcorners(const int* hklop, const int* xyzop)
         m = e;
     if (m) {
       for (int i = 0; i < nf; i++)
-        if (!addtocorner(m, faces[i])) return;
+        if (!oncorner(m, faces[i]) && !addcornface(m, faces[i])) return;
       continue;
     }
-    if (cb.ncwk + 1 > cb.maxcorn) {
-      limitwarn(cb.maxcorn, "corners");
-      cb.ncwk = cb.maxcorn;
-      sb.iabort = 1;
-      return;
-    }
-    int n = ++cb.ncwk;
+    if (!newcorner(cb.ncwk)) return;
+    int n = cb.ncwk;
     for (int k = 1; k <= 3; k++) cb.cornxyz(k, n) = q[k - 1];
     cb.cornnf(n) = nf;
     for (int i = 0; i < nf; i++) cb.cornface(i + 1, n) = faces[i];

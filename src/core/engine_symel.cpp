@@ -14,6 +14,7 @@
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/numutil.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -125,12 +126,7 @@ void addsymels(int t1, int t2, int t3)
   const int t[3] = {t1, t2, t3};
   int last = cb.iface1;
   for (int i = cb.iface2; i <= last; i++) {
-    if (cb.jwk + 1 > kMaxSymEl) {
-      limitwarn(kMaxSymEl, "symmetry elements");
-      cb.jwk = kMaxSymEl;
-      sb.iabort = 1;
-      return;
-    }
+    if (!newsymel()) return;
     double c[4] = {cb.symeldir(1, i), cb.symeldir(2, i), cb.symeldir(3, i), 0.0};
     c[3] = c[0] - c[1];
     double img[3];
@@ -138,7 +134,7 @@ void addsymels(int t1, int t2, int t3)
       int a = t[k] < 0 ? -t[k] : t[k];
       img[k] = t[k] < 0 ? -c[a - 1] : c[a - 1];
     }
-    setelement(++cb.jwk, img, cb.symelcode(i));
+    setelement(cb.jwk, img, cb.symelcode(i));
     dupsymel();
   }
   cb.iface1 = cb.jwk;
@@ -203,12 +199,8 @@ void setsymel()
       dropop(k);
       continue;
     }
-    if (cb.jwk + 1 > kMaxSymEl) {
-      limitwarn(kMaxSymEl, "symmetry elements");
-      sb.iabort = 1;
-      return;
-    }
-    setelement(++cb.jwk, cb.symopdir.ptr(1, k), cb.symopcode(k));
+    if (!newsymel()) return;
+    setelement(cb.jwk, cb.symopdir.ptr(1, k), cb.symopcode(k));
     cb.iface2 = cb.iface1 = cb.jwk;
     for (const int* code = pggenerators(cb.ipg, rhomb); *code; code++) {
       prsbx(*code);
@@ -252,9 +244,10 @@ void cartsymel()
       for (int r = 0; r < 3; r++) w[r] = a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2];
       if (!normalise3(w)) continue;  // singular matrix
       if (findelement(w, code, cb.nsymel, true)) continue;
-      // A full table keeps the elements found so far: they are only drawn.
-      if (cb.nsymel + 1 > kMaxSymEl) {
-        limitwarn(kMaxSymEl, "symmetry elements");
+      // The Cartesian elements stop one short of the table: the 120th is refused. The
+      // elements found so far stay (they are only drawn) and get their vectors below.
+      if (cb.nsymel + 1 >= kMaxSymEl) {
+        msgbox("Too many symmetry elements");
         full = true;
         break;
       }

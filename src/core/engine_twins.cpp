@@ -11,6 +11,7 @@
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/numutil.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -55,29 +56,18 @@ void setlawvec(int t)
   }
 }
 
-// Loads the registers of iloop for the faces I, J, K and solves.
+// Solves for the corner of the faces I, J, K.
 void solve(int i, int j, int k, int filter)
 {
-  cb.iwk = i;
-  cb.jwk = j;
-  cb.kwk = k;
-  const int f[3] = {i, j, k};
-  for (int r = 0; r < 3; r++) {
-    for (int c = 0; c < 3; c++) sb.viewold[r + 3 * c] = cb.facenorm(c + 1, f[r]);
-    sb.rotaxis[r] = cb.facedist(f[r]);
-  }
+  loadtriple(i, j, k);
   iloop(filter, 1);
 }
 
 // Appends face f to cpface; false (limit shown, iabort set) when the list is full.
 bool addcpface(int f)
 {
-  if (cb.ncpface + 1 > kMaxCpFace) {
-    limitwarn(kMaxCpFace, "composition-plane faces");
-    sb.iabort = 1;
-    return false;
-  }
-  cb.cpface(++cb.ncpface) = f;
+  if (!newcpface()) return false;
+  cb.cpface(cb.ncpface) = f;
   return true;
 }
 
@@ -364,14 +354,12 @@ bool pairedge(int h, int u)
   bool same = true;
   for (int k = 1; k <= 3; k++) same = same && std::fabs(cb.facenorm(k, f1) - cb.facenorm(k, f2)) <= sb.eps;
   if (same || !mergecandidate(h, u, f1, f2)) return true;
-  if (cb.nedge + 1 > cb.maxedge) {
+  if (cb.zoning && cb.nedge + 1 > cb.maxedge) {  // zoning runs on with the edges it has
     cb.nedge = cb.maxedge;
-    if (cb.zoning) return false;
-    limitwarn(cb.maxedge, "edges");
-    sb.iabort = 1;
     return false;
   }
-  int e = ++cb.nedge;
+  if (!newedge()) return false;
+  int e = cb.nedge;
   cb.edgecf(1, e) = h;
   cb.edgecf(2, e) = u;
   cb.edgecf(3, e) = f1;
@@ -413,13 +401,8 @@ void cutplanes()
       msgbox(text);
       continue;
     }
-    if (cb.nface + 1 > cb.maxface) {
-      limitwarn(cb.maxface, "faces");
-      cb.nface = cb.maxface;
-      sb.iabort = 1;
-      return;
-    }
-    int f = ++cb.nface;
+    if (!newface()) return;
+    int f = cb.nface;
     cb.facelast(x) = f;
     cb.facextl(f) = x;
     cb.faceform(f) = 0;  // a composition plane belongs to no form

@@ -192,29 +192,47 @@ TEST_F(Symel, CartesianElementsFromTheSymmetryFile)
 
 TEST_F(Symel, CartesianCapacityStopsWithItsMessage)
 {
-  // 62 matrices turning about z by 360/62 degrees copy a 2-fold axis in the x-y plane
-  // into 31 elements; four such operations would need 124, and the table holds 120.
-  cb.nsymmat(1) = 62;
-  for (int m = 1; m <= 62; m++) {
-    double a = 2.0 * 3.14159265358979323846 * (m - 1) / 62.0;
-    const double r[9] = {std::cos(a), std::sin(a), 0, -std::sin(a), std::cos(a), 0, 0, 0, 1};
-    for (int e = 1; e <= 9; e++) cb.symmat(e, m, 1) = r[e - 1];
+  // n matrices turning about z by 180/n degrees copy a 2-fold axis in the x-y plane into
+  // n elements; ops such axes, a little apart, need ops x n. The Cartesian elements
+  // stop one short of the table: the 120th is refused with its own message.
+  struct Case {
+    int matrices, ops, kept;
+    bool refused;
+  } cases[] = {
+      {17, 7, 119, false},  // 119 fit exactly
+      {15, 8, 119, true},   // the 120th is refused
+      {31, 4, 119, true},   // 124 wanted
+      {10, 2, 20, false},
+  };
+  for (const Case& c : cases) {
+    ui.clear();
+    sb.iabort = 0;
+    cb.nsymmat(1) = c.matrices;
+    for (int m = 1; m <= c.matrices; m++) {
+      double a = 3.14159265358979323846 * (m - 1) / c.matrices;
+      const double r[9] = {std::cos(a), std::sin(a), 0, -std::sin(a), std::cos(a), 0, 0, 0, 1};
+      for (int e = 1; e <= 9; e++) cb.symmat(e, m, 1) = r[e - 1];
+    }
+    cb.nsymop = c.ops;
+    for (int k = 1; k <= c.ops; k++) {
+      double a = 0.01 * k;
+      cb.symopdir(1, k) = std::cos(a);
+      cb.symopdir(2, k) = std::sin(a);
+      cb.symopdir(3, k) = 0.0;
+      cb.symopcode(k) = 2;
+    }
+    cartsymel();
+    EXPECT_EQ(cb.nsymel, c.kept) << c.matrices << " x " << c.ops;
+    if (c.refused) {
+      ASSERT_EQ(ui.count("message"), 1) << c.matrices << " x " << c.ops;
+      EXPECT_EQ(ui.of("message")[0].title, "Message");
+      EXPECT_EQ(ui.of("message")[0].text, "Too many symmetry elements");
+    } else {
+      EXPECT_EQ(ui.count("message"), 0) << c.matrices << " x " << c.ops;
+    }
+    EXPECT_EQ(sb.iabort, 0);  // the elements are only drawn: the calculation goes on
+    framesok();  // the elements kept have their perpendicular vectors
   }
-  cb.nsymop = 4;
-  for (int k = 1; k <= 4; k++) {
-    double a = 0.01 * k;
-    cb.symopdir(1, k) = std::cos(a);
-    cb.symopdir(2, k) = std::sin(a);
-    cb.symopdir(3, k) = 0.0;
-    cb.symopcode(k) = 2;
-  }
-  cartsymel();
-  ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].title, "Warning");
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for symmetry elements: 120");
-  EXPECT_EQ(cb.nsymel, kMaxSymEl);
-  EXPECT_EQ(sb.iabort, 0);  // the elements are only drawn: the calculation goes on
-  framesok();  // the elements kept still have their perpendicular vectors
 }
 
 }  // namespace

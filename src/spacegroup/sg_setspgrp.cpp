@@ -38,6 +38,17 @@ const AltOrient altorients[] = {
     {162, 163, "b31m", "b3m1"}, {189, 190, "b62m", "b6m2"},
 };
 
+// ":1", ":2", ":H" or ":R" appended for a row whose extension starts with that character.
+std::string withchoice(std::string symbol, const SgNameRow& row)
+{
+  const char* ext = row.Extension;
+  if (ext[0] && std::strchr("12HR", ext[0])) {
+    symbol += ':';
+    symbol += ext[0];
+  }
+  return symbol;
+}
+
 }  // namespace
 
 std::string settingsymbol(const SgNameRow& row)
@@ -49,12 +60,17 @@ std::string settingsymbol(const SgNameRow& row)
   std::string out;
   for (const char* p = from; p < to; p++)
     if (*p != ' ') out += *p;
-  const char* ext = row.Extension;
-  if (ext[0] && std::strchr("12HR", ext[0])) {
-    out += ':';
-    out += ext[0];
+  return withchoice(out, row);
+}
+
+std::string labelsymbol(const SgNameRow& row)
+{
+  const char* from = row.SgLabels;
+  if (const char* eq = std::strchr(from, '=')) {
+    from = eq + 1;
+    if (*from == ' ') from++;
   }
-  return out;
+  return withchoice(from, row);
 }
 
 bool SgGroup::allocate()
@@ -137,7 +153,7 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
       std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);
     else
       std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
-    if (kind == 1 || kind == 2) cb.sghm = settingsymbol(*row).c_str();
+    if (kind == 1 || kind == 2) cb.sghm = labelsymbol(*row).c_str();
   } else {
     cb.sgnum = 0;
     cb.sgnumstr = "";

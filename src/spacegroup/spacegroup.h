@@ -31,6 +31,12 @@ int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1);
 // ":R" for a setting extension starting with that character.
 std::string settingsymbol(const SgNameRow& row);
 
+// The Hermann-Mauguin symbol a Hall symbol or a number gives: the row's labels from the
+// second alternative on, alternatives and blanks kept ("C_2 = B_1_1_2 = B_2" gives
+// "B_1_1_2 = B_2", "P_21/c = P_1_21/c_1" gives "P_1_21/c_1"), with the choice of
+// settingsymbol appended.
+std::string labelsymbol(const SgNameRow& row);
+
 // Returns 1 when the symbol gives no group (the message has been shown), 0 otherwise.
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport);
 

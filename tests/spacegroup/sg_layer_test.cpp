@@ -202,9 +202,46 @@ TEST_F(SgLayer, NumberAndHallKinds)
   ASSERT_EQ(setspgrp("48", 2, 0, 1), 0);
   EXPECT_STREQ(cb.sghm.c_str(), "P_n_n_n:2");
   EXPECT_STREQ(cb.sgnumstr.c_str(), "48:2");
-  // The full symbol of the setting, not its abbreviation after a second '='.
+  // The labels from the second alternative on, the abbreviation after a second '=' kept.
   ASSERT_EQ(setspgrp("5:c2", 2, 0, 1), 0);
-  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2");
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2 = B_2");
+  ASSERT_EQ(setspgrp(" B 2", 1, 0, 1), 0);
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2 = B_2");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "5:c2");
+  // A typed Hermann-Mauguin symbol stays as typed.
+  cb.sghm = "B112";
+  ASSERT_EQ(setspgrp("B112", 0, 0, 1), 0);
+  EXPECT_STREQ(cb.sghm.c_str(), "B112");
+}
+
+TEST_F(SgLayer, LabelSymbolOfATableRow)
+{
+  struct Case {
+    SgNameRow row;
+    const char* symbol;
+  } cases[] = {
+      {{" B 2", 5, "c2", "C_2 = B_1_1_2 = B_2"}, "B_1_1_2 = B_2"},
+      {{"-B 2b", 15, "-c1", "C_2/c = B_1_1_2/b = B_2/b"}, "B_1_1_2/b = B_2/b"},
+      {{"-P 2ybc", 14, "b1", "P_21/c = P_1_21/c_1"}, "P_1_21/c_1"},
+      {{" P 1", 1, "", "P_1"}, "P_1"},
+      {{"-P 2ab 2bc", 48, "2", "P_n_n_n"}, "P_n_n_n:2"},
+      {{"-R 3 2\"", 166, "H", "R_-3_m"}, "R_-3_m:H"},
+      {{" A 2", 5, "c1", "C_2 = A_1_1_2"}, "A_1_1_2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(labelsymbol(c.row), c.symbol) << c.row.SgLabels;
+
+  // Every row: the symbol begins with the setting's full symbol, which finds the row again.
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    std::string label = labelsymbol(row);
+    std::string full = settingsymbol(row);
+    std::string head = label.substr(0, label.find(" ="));
+    std::erase(head, ' ');
+    if (std::string::size_type colon = full.find(':'); colon != std::string::npos && label.find(" =") != std::string::npos)
+      head += full.substr(colon);
+    EXPECT_EQ(head, full) << i << " '" << label << "'";
+    EXPECT_LE(label.size(), static_cast<size_t>(cb.sghm.capacity() - 1)) << i;
+  }
 }
 
 TEST_F(SgLayer, SettingSymbolOfATableRow)
@@ -234,10 +271,11 @@ TEST_F(SgLayer, SettingSymbolOfATableRow)
     EXPECT_STREQ(found->HallSymbol, row.HallSymbol) << i << " '" << symbol << "'";
   }
 
-  // Both ways of giving a group keep that symbol: the number and the operators.
+  // The operators keep that symbol; the number keeps the labels from the second
+  // alternative on.
   crystal(2, 5.0, 6.0, 7.0, 90.0, 90.0, 100.0);
   ASSERT_EQ(setspgrp("5:c2", 2, 0, 1), 0);
-  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2");
+  EXPECT_STREQ(cb.sghm.c_str(), "B_1_1_2 = B_2");
   cb.sghm = "";
   setops({"x,y,z", "-x,-y,z", "x+1/2,y,z+1/2", "-x+1/2,-y,z+1/2"}, 1, 1);
   ASSERT_EQ(spgfromops(), 1);

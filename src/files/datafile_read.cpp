@@ -20,6 +20,7 @@
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/datafile_records.h"
+#include "files/modeltxn.h"
 
 namespace vx {
 
@@ -760,13 +761,9 @@ void readfile(int append, const char* path, int& status)
 
 void readcryst(int append, const char* path, int& status)
 {
-  // What a failed read has changed is put back: nothing half-read stays in the model.
-  auto keptcb = std::make_unique<CrystalBlock>(cb);
-  auto keptsb = std::make_unique<StateData>(static_cast<const StateData&>(sb));
+  ModelTxn txn;
   readfile(append, path, status);
-  if (status == 0) return;
-  cb = *keptcb;
-  static_cast<StateData&>(sb) = *keptsb;
+  if (status == 0) txn.commit();
 }
 
 }  // namespace vx

@@ -45,7 +45,7 @@ struct Mark {
 // What the reader has seen so far.
 struct ReadState {
   std::FILE* fp;
-  bool had110 = false;   // a -110 record gave drawmode and modelmode
+  bool haddisplay73 = false;   // a -110 record gave drawmode and modelmode
   bool hadepi = false;   // a -666 record came before (the space group is then not applied)
   bool warnedxtl = false, warnedtwin = false, warnedcp = false;
 };
@@ -189,20 +189,20 @@ bool readforms(ReadState& rs, int n, bool withcolour)
 
 // ----- records -----------------------------------------------------------------------
 
-void rd111(ReadState& rs, const Mark& m)
+void rddisplay(ReadState& rs, const Mark& m)
 {
-  setfields(mark111(), m.values());
-  std::vector<Line> l = body111();
+  setfields(markdisplay(), m.values());
+  std::vector<Line> l = bodydisplay();
   for (int k = 0; k < 5; k++)
     if (!getline(rs.fp, l[k])) return;
   getfields(rs.fp, l[5].f);  // unchecked
 }
 
-void rd112(ReadState& rs, const Mark& m)
+void rddisplay55(ReadState& rs, const Mark& m)
 {
-  setfields(mark112(), m.values());
+  setfields(markdisplay55(), m.values());
   cb.labfontsize = std::max(fontpoints(cb.labfontsize), 6);
-  std::vector<Line> l = body112();
+  std::vector<Line> l = bodydisplay55();
   for (int k = 0; k < 3; k++)
     if (!getline(rs.fp, l[k])) return;
   // Line 4: the font name, the whole next line.
@@ -228,18 +228,18 @@ void rd112(ReadState& rs, const Mark& m)
   getline(rs.fp, l10);
 }
 
-void rd311(ReadState& rs, const Mark& m)
+void rdshading(ReadState& rs, const Mark& m)
 {
-  Flds f = mark311();
+  Flds f = markshading();
   if (cb.filever <= 5.61) {
     f.back() = Z();
     cb.shadeon = 1;
   }
   setfields(f, m.values());
-  getfields(rs.fp, body311().f);  // unchecked
+  getfields(rs.fp, bodyshading().f);  // unchecked
 }
 
-void rd312(ReadState& rs, const Mark& m)
+void rdfills(ReadState& rs, const Mark& m)
 {
   int want = std::max(m.i1, 0);
   if (want > cb.maxfill) limitwarn(want, "fills");
@@ -306,27 +306,27 @@ bool rdgrowth(ReadState& rs, int k)
   return true;
 }
 
-void rd322(ReadState& rs, const Mark& m)
+void rdsections(ReadState& rs, const Mark& m)
 {
   cb.sectype = m.i1;
   cb.secscale = m.i2;
   cb.secflag = m.i3;
   cb.sechgt = m.real;
   if (cb.sectype == 0) return;
-  for (const Line& l : body322head())
+  for (const Line& l : bodysectionshead())
     if (!getline(rs.fp, l)) return;
   for (int k = 1; k <= cb.nform; k++)
     if (!rdgrowth(rs, k)) return;
   if (cb.epion)
     for (int n = 2; n <= cb.nxtl; n++)
       if (getfields(rs.fp, {F(cb.epitstart(n)), F(cb.epitend(n))}) != 2) return;
-  for (const Line& l : body322tail())
+  for (const Line& l : bodysectionstail())
     if (!getline(rs.fp, l)) return;
   cb.epitstart(1) = 0.0;
   cb.epitend(1) = 1.0;
 }
 
-void rd326(ReadState& rs, const Mark& m)
+void rdstriations(ReadState& rs, const Mark& m)
 {
   int want = std::max(m.i1, 0);
   if (want > kMaxStri) limitwarn(want, "striations");
@@ -347,7 +347,7 @@ void rd326(ReadState& rs, const Mark& m)
   }
 }
 
-void rd327(ReadState& rs)
+void rdletters(ReadState& rs)
 {
   char word[64];
   for (int f = 1; f <= cb.nform; f++) {
@@ -357,7 +357,7 @@ void rd327(ReadState& rs)
   }
 }
 
-void rd328(ReadState& rs, const Mark& m)
+void rdspacegroup(ReadState& rs, const Mark& m)
 {
   Str<64> w[3];
   int dh[3] = {0, 0, 0};
@@ -378,19 +378,19 @@ void rd328(ReadState& rs, const Mark& m)
   for (int i = 0; i < got; i++) cb.dhmax[i] = dh[i];
 }
 
-void rd329(ReadState& rs, const Mark& m)
+void rd3d(ReadState& rs, const Mark& m)
 {
-  setfields(mark329(), m.values());
+  setfields(mark3d(), m.values());
   int count = 0;
-  for (const Line& l : body329(count))
+  for (const Line& l : body3d(count))
     if (!getline(rs.fp, l)) return;
   // One colour line per crystal counted by the writer; a marker line is never a colour.
   int lines = std::clamp(count, 0, cb.xtlcolor.size() - 1);
   for (int n = 1; n <= lines; n++)
-    if (atmarker(rs.fp) || !getline(rs.fp, color329(n))) return;
+    if (atmarker(rs.fp) || !getline(rs.fp, color3d(n))) return;
 }
 
-void rd330(ReadState& rs, const Mark& m)
+void rdsymops(ReadState& rs, const Mark& m)
 {
   int want = std::max(m.i1, 0);
   if (want > kMaxSymOp) limitwarn(want, "symmetry operators");
@@ -406,9 +406,9 @@ void rd330(ReadState& rs, const Mark& m)
   }
 }
 
-void rd332(const Mark& m)
+void rdtwinscale(const Mark& m)
 {
-  setfields(mark332(), m.values());
+  setfields(marktwinscale(), m.values());
   settwinscales();
 }
 
@@ -448,7 +448,7 @@ int newplane(ReadState& rs)
   return ++cb.ncp;
 }
 
-void rd555(ReadState& rs)
+void rdrhombic(ReadState& rs)
 {
   if (newplane(rs) == 0) return;
   for (int t = 1; t <= cb.ntwin; t++) {
@@ -460,7 +460,7 @@ void rd555(ReadState& rs)
   }
 }
 
-void rd444(ReadState& rs, const Mark& m)
+void rdcompplane(ReadState& rs, const Mark& m)
 {
   double v[3] = {0, 0, 0};
   bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
@@ -476,7 +476,7 @@ void rd444(ReadState& rs, const Mark& m)
 
 int parent(int v) { return v >= 0 && v <= kMaxCp ? v : 0; }
 
-void rd778(ReadState& rs, const Mark& m)
+void rdtwinparents(ReadState& rs, const Mark& m)
 {
   int first[kParentsInMarker] = {m.i1, m.i2, m.i3, m.i4, m.i5};
   for (int t = 1; t <= kParentsInMarker; t++) cb.twinparent(t) = parent(first[t - 1]);
@@ -508,7 +508,7 @@ void rdepiside(ReadState& rs, int side, int k)
   getword(rs.fp, word, sizeof word);
 }
 
-void rd666(ReadState& rs, const Mark& m)
+void rdepitaxy(ReadState& rs, const Mark& m)
 {
   if (cb.nxtl >= cb.maxxtl) {
     if (!rs.warnedxtl) limitwarn(cb.nxtl + 1, "crystals");
@@ -555,15 +555,15 @@ void rd666(ReadState& rs, const Mark& m)
 }
 
 // Closing tail of -998; each group read free-form without a count check.
-void rd998tail(ReadState& rs)
+void rddonetail(ReadState& rs)
 {
-  for (const Line& l : tail998()) getfields(rs.fp, l.f);
+  for (const Line& l : taildone()) getfields(rs.fp, l.f);
   unitmat(sb.keptmat);
   sb.clino = 0;
   cb.orifile = 0;
 }
 
-void rd999tail(ReadState& rs)
+void rdolddonetail(ReadState& rs)
 {
   double skip[3];
   getfields(rs.fp, {F(skip[0]), F(skip[1]), F(skip[2])});
@@ -606,7 +606,7 @@ void mapdispmode()
 void finish(const ReadState& rs, int& status)
 {
   cb.labfontid = fontnumber(cb.labfontname);
-  if (!rs.had110) mapdispmode();
+  if (!rs.haddisplay73) mapdispmode();
   if (cb.nxtl > 1 && !cb.epion) cb.nxtl = 1;
   sb.barxtl = 1;
   sb.calcstate = 1;
@@ -624,30 +624,30 @@ bool readrecords(ReadState& rs)
     if (scanfields(line, "%d %d %d %d %d %f %d", &m.code, &m.i1, &m.i2, &m.i3, &m.i4, &m.real, &m.i5) < 1) continue;
     if (!std::isfinite(m.real)) m.real = 0.0;
     switch (m.code) {
-    case kRecDisplay: rd111(rs, m); break;
+    case kRecDisplay: rddisplay(rs, m); break;
     case kRecDisplay73:
-      setfields(mark110(), m.values());
-      rs.had110 = true;
+      setfields(markdisplay73(), m.values());
+      rs.haddisplay73 = true;
       break;
-    case kRecDisplay55: rd112(rs, m); break;
+    case kRecDisplay55: rddisplay55(rs, m); break;
     case kRecReflTwin: rdtwin(rs, m, 1); break;
     case kRecRotTwin: rdtwin(rs, m, 2); break;
-    case kRecRhombic: rd555(rs); break;
-    case kRecCompPlane: rd444(rs, m); break;
-    case kRecTwinParents: rd778(rs, m); break;
-    case kRecEpitaxy: rd666(rs, m); break;
-    case kRecShading: rd311(rs, m); break;
-    case kRecFills: rd312(rs, m); break;
-    case kRecSections: rd322(rs, m); break;
-    case kRecStriations: rd326(rs, m); break;
-    case kRecLetters: rd327(rs); break;
-    case kRecSpaceGroup: rd328(rs, m); break;
-    case kRec3D: rd329(rs, m); break;
-    case kRecSymOps: rd330(rs, m); break;
-    case kRecTwinScale: rd332(m); break;
-    case kRec3DPrint: setfields(mark333(), m.values()); break;
-    case kRecDone: rd998tail(rs); return true;
-    case kRecOldDone: rd999tail(rs); return true;
+    case kRecRhombic: rdrhombic(rs); break;
+    case kRecCompPlane: rdcompplane(rs, m); break;
+    case kRecTwinParents: rdtwinparents(rs, m); break;
+    case kRecEpitaxy: rdepitaxy(rs, m); break;
+    case kRecShading: rdshading(rs, m); break;
+    case kRecFills: rdfills(rs, m); break;
+    case kRecSections: rdsections(rs, m); break;
+    case kRecStriations: rdstriations(rs, m); break;
+    case kRecLetters: rdletters(rs); break;
+    case kRecSpaceGroup: rdspacegroup(rs, m); break;
+    case kRec3D: rd3d(rs, m); break;
+    case kRecSymOps: rdsymops(rs, m); break;
+    case kRecTwinScale: rdtwinscale(m); break;
+    case kRec3DPrint: setfields(mark3dprint(), m.values()); break;
+    case kRecDone: rddonetail(rs); return true;
+    case kRecOldDone: rdolddonetail(rs); return true;
     default:
       if (m.code < kRecLastKnown) return true;  // an unknown closing record
       break;                                     // an unknown record: passed over
@@ -749,7 +749,7 @@ void readfile(int append, const char* path, int& status)
 
   // 4. Tagged records; a list without its end line goes straight to the closing tail.
   if (!ended) {
-    rd998tail(rs);
+    rddonetail(rs);
   } else if (!readrecords(rs)) {
     msgbox("Error - unexpected end of file");
     return;

@@ -14,15 +14,15 @@ void putmarker(AtomicFile& out, int code, const char* label, const Flds& f)
                                            // continuation runs straight into the code
 }
 
-Flds mark111() { return {F(sb.scalemode), F(sb.autocen), F(sb.persp), F(cb.backedges), ZD(), F(cb.showaxes)}; }
-Flds mark110() { return {F(sb.drawmode), F(cb.modelmode), Z(), Z(), ZD(), Z()}; }
-Flds mark112() { return {F(cb.labels), F(cb.labparen), F(cb.labback), F(cb.dispmode), ZD(), F(cb.labfontsize)}; }
-Flds mark311() { return {C(cb.xtlcolor(1)), F(cb.noedges), F(cb.darkangle), F(cb.shadeon)}; }
-Flds mark329() { return {F(cb.glfaces), F(cb.gledges), F(cb.glcyl), F(cb.glfacecol), F(cb.glradius), F(cb.showsym)}; }
-Flds mark332() { return {F(cb.twinscaleon), Z(), Z(), Z(), F(cb.twinscalex), Z()}; }
-Flds mark333() { return {F(cb.p3dtype), F(cb.p3dapply), F(cb.p3dsepstl), F(cb.p3dsepobj), F(cb.p3dscale), Z()}; }
+Flds markdisplay() { return {F(sb.scalemode), F(sb.autocen), F(sb.persp), F(cb.backedges), ZD(), F(cb.showaxes)}; }
+Flds markdisplay73() { return {F(sb.drawmode), F(cb.modelmode), Z(), Z(), ZD(), Z()}; }
+Flds markdisplay55() { return {F(cb.labels), F(cb.labparen), F(cb.labback), F(cb.dispmode), ZD(), F(cb.labfontsize)}; }
+Flds markshading() { return {C(cb.xtlcolor(1)), F(cb.noedges), F(cb.darkangle), F(cb.shadeon)}; }
+Flds mark3d() { return {F(cb.glfaces), F(cb.gledges), F(cb.glcyl), F(cb.glfacecol), F(cb.glradius), F(cb.showsym)}; }
+Flds marktwinscale() { return {F(cb.twinscaleon), Z(), Z(), Z(), F(cb.twinscalex), Z()}; }
+Flds mark3dprint() { return {F(cb.p3dtype), F(cb.p3dapply), F(cb.p3dsepstl), F(cb.p3dsepobj), F(cb.p3dscale), Z()}; }
 
-std::vector<Line> body111()
+std::vector<Line> bodydisplay()
 {
   return {
       {"%5d %5d %5d\n", {F(cb.shadezones), F(sb.patoff), F(cb.axdashed)}},
@@ -40,7 +40,7 @@ std::vector<Line> body111()
   };
 }
 
-std::vector<Line> body112()
+std::vector<Line> bodydisplay55()
 {
   return {
       {"%3d %3d\n", {F(cb.labelpen), F(cb.labsigns)}},
@@ -56,12 +56,12 @@ std::vector<Line> body112()
   };
 }
 
-Line body311()
+Line bodyshading()
 {
   return {"%10f %10f %10f %10f\n", {F(cb.lightdir[0]), F(cb.lightdir[1]), F(cb.lightdir[2]), F(cb.darkshade)}};
 }
 
-std::vector<Line> body322head()
+std::vector<Line> bodysectionshead()
 {
   return {
       {"%5d %5d %5d %5d %5d %5d %5d\n",
@@ -71,7 +71,7 @@ std::vector<Line> body322head()
   };
 }
 
-std::vector<Line> body322tail()
+std::vector<Line> bodysectionstail()
 {
   return {
       {"%5d %5d %5d %5d %5d\n", {F(cb.patsec1), F(cb.patsec2), F(cb.patsector), F(cb.patsecback), F(cb.markzpat)}},
@@ -81,7 +81,7 @@ std::vector<Line> body322tail()
   };
 }
 
-std::vector<Line> body329(int& count)
+std::vector<Line> body3d(int& count)
 {
   return {
       {"%5d %5d %5d\n", {F(cb.symaxcyl), F(cb.xtlcolors), F(count)}},
@@ -96,9 +96,9 @@ std::vector<Line> body329(int& count)
   };
 }
 
-Line color329(int n) { return {"%3d %3d %3d\n", {C(cb.xtlcolor(n))}}; }
+Line color3d(int n) { return {"%3d %3d %3d\n", {C(cb.xtlcolor(n))}}; }
 
-std::vector<Line> tail998()
+std::vector<Line> taildone()
 {
   // Line 2: clinoinit, then the stereo-pair and stereonet flags of older display modes.
   return {

@@ -141,7 +141,7 @@ void putsections(AtomicFile& out)
   putmarker(out, kRecSections, "!Sections_zones",
             {F(cb.sectype), F(cb.secscale), F(cb.secflag), Z(), F(cb.sechgt), Z()});
   if (cb.sectype == 0) return;
-  for (const Line& l : body322head()) putline(out, l);
+  for (const Line& l : bodysectionshead()) putline(out, l);
   for (int k = 1; k <= cb.nform; k++) {
     auto& g = cb.growrate;
     if (cb.zonegrowth == 1) {
@@ -155,7 +155,7 @@ void putsections(AtomicFile& out)
   }
   if (cb.epion)
     for (int n = 2; n <= cb.nxtl; n++) putfields(out, "%12f %12f\n", {F(cb.epitstart(n)), F(cb.epitend(n))});
-  for (const Line& l : body322tail()) putline(out, l);
+  for (const Line& l : bodysectionstail()) putline(out, l);
 }
 
 void putstriations(AtomicFile& out)
@@ -192,9 +192,9 @@ void putspacegroup(AtomicFile& out)
 void put3d(AtomicFile& out)
 {
   int count = std::clamp(cb.nxtl, 1, cb.xtlcolor.size() - 1);
-  putmarker(out, kRec3D, "!3D parameters", mark329());
-  for (const Line& l : body329(count)) putline(out, l);
-  for (int n = 1; n <= count; n++) putline(out, color329(n));
+  putmarker(out, kRec3D, "!3D parameters", mark3d());
+  for (const Line& l : body3d(count)) putline(out, l);
+  for (int n = 1; n <= count; n++) putline(out, color3d(n));
 }
 
 void putsymops(AtomicFile& out)
@@ -229,16 +229,16 @@ void writecryst(const char* path, int& status)
   putforms1(out);
 
   // 2. Display records.
-  putmarker(out, kRecDisplay, "!Display", mark111());
-  for (const Line& l : body111()) putline(out, l);
-  putmarker(out, kRecDisplay73, "!DisplayV7.3", mark110());
-  putmarker(out, kRecDisplay55, "!DisplayV5.5", mark112());
-  std::vector<Line> l112 = body112();
-  for (int i = 0; i < 3; i++) putline(out, l112[i]);
+  putmarker(out, kRecDisplay, "!Display", markdisplay());
+  for (const Line& l : bodydisplay()) putline(out, l);
+  putmarker(out, kRecDisplay73, "!DisplayV7.3", markdisplay73());
+  putmarker(out, kRecDisplay55, "!DisplayV5.5", markdisplay55());
+  std::vector<Line> ldisplay55 = bodydisplay55();
+  for (int i = 0; i < 3; i++) putline(out, ldisplay55[i]);
   char font[64];
   starblank(font, sizeof font, cb.labfontname);
   out.printf("%-s\n", font);
-  for (std::size_t i = 4; i < l112.size(); i++) putline(out, l112[i]);
+  for (std::size_t i = 4; i < ldisplay55.size(); i++) putline(out, ldisplay55[i]);
 
   // 3. Twins or epitaxial crystals.
   if (cb.twinon)
@@ -247,8 +247,8 @@ void writecryst(const char* path, int& status)
     for (int k = 2; k <= cb.nxtl && k <= cb.maxxtl; k++) putepitaxy(out, k);
 
   // 4. Shading, fills, sections, striations, letters, space group, 3D, operators.
-  putmarker(out, kRecShading, "!Shading", mark311());
-  putline(out, body311());
+  putmarker(out, kRecShading, "!Shading", markshading());
+  putline(out, bodyshading());
   if (cb.nfill > 0) putfills(out);
   putsections(out);
   if (cb.nstri > 0) putstriations(out);
@@ -256,12 +256,12 @@ void writecryst(const char* path, int& status)
   putspacegroup(out);
   put3d(out);
   if (cb.cartmode && cb.nsymop > 0) putsymops(out);
-  putmarker(out, kRecTwinScale, "!Twin scaling", mark332());
-  putmarker(out, kRec3DPrint, "!3D printing", mark333());
+  putmarker(out, kRecTwinScale, "!Twin scaling", marktwinscale());
+  putmarker(out, kRec3DPrint, "!3D printing", mark3dprint());
 
   // 5. Closing record and its tail.
   putmarker(out, kRecDone, "!Done_vizu", {Z(), Z(), Z(), Z(), ZD(), Z()});
-  for (const Line& l : tail998()) putline(out, l);
+  for (const Line& l : taildone()) putline(out, l);
 
   if (!out.commit()) {
     msgbox("Error writing the data file - the file was not changed");

@@ -24,6 +24,8 @@
 
 namespace vx {
 
+using namespace fld;
+
 namespace {
 
 constexpr int kLineBuf = 128;       // line buffer of the reader
@@ -232,7 +234,7 @@ void rdshading(ReadState& rs, const Mark& m)
 {
   Flds f = markshading();
   if (cb.filever <= 5.61) {
-    f.back() = Z();
+    f.back() = zero();
     cb.shadeon = 1;
   }
   setfields(f, m.values());
@@ -249,8 +251,8 @@ void rdfills(ReadState& rs, const Mark& m)
   for (int i = 1; i <= want; i++) {
     int hkl[3] = {0, 0, 0}, item[4] = {0, 0, 0, 0}, col = 0;
     double xyz[3] = {0, 0, 0};
-    Flds a = cb.cartmode ? Flds{F(xyz[0]), F(xyz[1]), F(xyz[2])} : Flds{F(hkl[0]), F(hkl[1]), F(hkl[2])};
-    Flds b{F(item[0]), F(item[1]), F(item[2]), F(item[3]), C(col)};
+    Flds a = cb.cartmode ? Flds{val(xyz[0]), val(xyz[1]), val(xyz[2])} : Flds{val(hkl[0]), val(hkl[1]), val(hkl[2])};
+    Flds b{val(item[0]), val(item[1]), val(item[2]), val(item[3]), rgb(col)};
     if (getfields(rs.fp, a) != 3 || getfields(rs.fp, b) != 7) break;
     if (i > cb.maxfill) continue;
     cb.nfill = i;
@@ -288,8 +290,8 @@ bool rdgrowth(ReadState& rs, int k)
 {
   auto& g = cb.growrate;
   if (cb.zonegrowth == 1)
-    return getfields(rs.fp, {F(g(1, 1, k)), F(g(2, 1, k)), F(g(3, 1, k)), F(g(4, 1, k))}) == 4 &&
-           getfields(rs.fp, {F(g(2, 2, k)), F(g(3, 2, k)), F(g(4, 2, k))}) == 3;
+    return getfields(rs.fp, {val(g(1, 1, k)), val(g(2, 1, k)), val(g(3, 1, k)), val(g(4, 1, k))}) == 4 &&
+           getfields(rs.fp, {val(g(2, 2, k)), val(g(3, 2, k)), val(g(4, 2, k))}) == 3;
   if (cb.zonegrowth != 2) return true;
   int n = 0;
   if (!getint(rs.fp, n)) return false;
@@ -298,7 +300,7 @@ bool rdgrowth(ReadState& rs, int k)
   cb.nintv(k) = keep;
   for (int j = 1; j <= std::max(n, 0); j++) {
     double r = 0, t = 0;
-    if (getfields(rs.fp, {F(r), F(t)}) != 2) return false;
+    if (getfields(rs.fp, {val(r), val(t)}) != 2) return false;
     if (j > keep) continue;
     g(j, 1, k) = r;
     g(j, 2, k) = t;
@@ -319,7 +321,7 @@ void rdsections(ReadState& rs, const Mark& m)
     if (!rdgrowth(rs, k)) return;
   if (cb.epion)
     for (int n = 2; n <= cb.nxtl; n++)
-      if (getfields(rs.fp, {F(cb.epitstart(n)), F(cb.epitend(n))}) != 2) return;
+      if (getfields(rs.fp, {val(cb.epitstart(n)), val(cb.epitend(n))}) != 2) return;
   for (const Line& l : bodysectionstail())
     if (!getline(rs.fp, l)) return;
   cb.epitstart(1) = 0.0;
@@ -331,11 +333,11 @@ void rdstriations(ReadState& rs, const Mark& m)
   int want = std::max(m.i1, 0);
   if (want > kMaxStri) limitwarn(want, "striations");
   cb.nstri = 0;
-  if (cb.filever > 5.599 && getfields(rs.fp, {F(cb.strirand), F(cb.strilen), F(cb.strigap)}) != 3) return;
+  if (cb.filever > 5.599 && getfields(rs.fp, {val(cb.strirand), val(cb.strilen), val(cb.strigap)}) != 3) return;
   for (int i = 1; i <= want; i++) {
     int v[7] = {};
     double space = 0;
-    if (getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2]), F(v[3]), F(v[4]), F(v[5]), F(v[6]), F(space)}) != 8) return;
+    if (getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2]), val(v[3]), val(v[4]), val(v[5]), val(v[6]), val(space)}) != 8) return;
     if (i > kMaxStri) continue;
     cb.nstri = i;
     for (int c = 1; c <= 3; c++) {
@@ -364,7 +366,7 @@ void rdspacegroup(ReadState& rs, const Mark& m)
   if (atmarker(rs.fp)) return;
   for (auto& s : w)
     if (!getword(rs.fp, s.data(), s.capacity())) return;
-  int got = getfields(rs.fp, {F(dh[0]), F(dh[1]), F(dh[2])});
+  int got = getfields(rs.fp, {val(dh[0]), val(dh[1]), val(dh[2])});
   if (rs.hadepi) return;
   cb.sgnum = m.i1;
   cb.sgvol1 = 0;
@@ -398,7 +400,7 @@ void rdsymops(ReadState& rs, const Mark& m)
   for (int i = 1; i <= want; i++) {
     double d[3] = {0, 0, 0};
     int code = 0;
-    if (getfields(rs.fp, {F(d[0]), F(d[1]), F(d[2]), F(code)}) != 4) return;
+    if (getfields(rs.fp, {val(d[0]), val(d[1]), val(d[2]), val(code)}) != 4) return;
     if (i > kMaxSymOp) continue;
     cb.nsymop = i;
     for (int c = 1; c <= 3; c++) cb.symopdir(c, i) = d[c - 1];
@@ -415,7 +417,7 @@ void rdtwinscale(const Mark& m)
 void rdtwin(ReadState& rs, const Mark& m, int kind)
 {
   double v[3] = {0, 0, 0};
-  bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
+  bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
   if (cb.ntwin >= cb.maxcp) {
     if (!rs.warnedtwin) limitwarn(cb.ntwin + 1, "twin laws");
     rs.warnedtwin = true;
@@ -463,7 +465,7 @@ void rdrhombic(ReadState& rs)
 void rdcompplane(ReadState& rs, const Mark& m)
 {
   double v[3] = {0, 0, 0};
-  bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
+  bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
   int p = newplane(rs);
   if (p == 0) return;
   cb.cpkind(p) = 1;
@@ -541,13 +543,13 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   if (nw >= 1) cb.xtlclass(k) = std::atoi(w[0]);
   if (nw >= 2) cb.xtlpgsym(k) = nw == 3 ? w[1] : "";
   if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1]);
-  if (getfields(rs.fp, {F(cb.cella(k)), F(cb.cellb(k)), F(cb.cellc(k))}) != 3) return;
-  if (getfields(rs.fp, {F(cb.cellal(k)), F(cb.cellbe(k)), F(cb.cellga(k))}) != 3) return;
+  if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return;
+  if (getfields(rs.fp, {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))}) != 3) return;
   cb.xtlsys(k) = cb.cartmode ? 8 : cellsystem(k);
   endline(rs.fp);
   if (!readforms(rs, k, false)) return;
   double first = 0, along = 0, across = 0;
-  if (getfields(rs.fp, {F(first), F(along), F(across)}) != 3) return;
+  if (getfields(rs.fp, {val(first), val(along), val(across)}) != 3) return;
   cb.epidist(k) = m.real + first;
   cb.epitrans(1, k) = along;
   cb.epitrans(2, k) = across;
@@ -566,13 +568,13 @@ void rddonetail(ReadState& rs)
 void rdolddonetail(ReadState& rs)
 {
   double skip[3];
-  getfields(rs.fp, {F(skip[0]), F(skip[1]), F(skip[2])});
+  getfields(rs.fp, {val(skip[0]), val(skip[1]), val(skip[2])});
   Flds mat;
-  for (int e = 0; e < 9; e++) mat.push_back(F(cb.filemat[e]));  // column by column
+  for (int e = 0; e < 9; e++) mat.push_back(val(cb.filemat[e]));  // column by column
   getfields(rs.fp, mat);
-  getfields(rs.fp, {F(cb.clinoinit), Z(), Z()});
-  getfields(rs.fp, {F(sb.origin[0]), F(sb.origin[1]), ZD(), ZD()});
-  getfields(rs.fp, {F(cb.labelopaque)});
+  getfields(rs.fp, {val(cb.clinoinit), zero(), zero()});
+  getfields(rs.fp, {val(sb.origin[0]), val(sb.origin[1]), zeroreal(), zeroreal()});
+  getfields(rs.fp, {val(cb.labelopaque)});
   cb.orifile = 1;
 }
 

@@ -11,6 +11,7 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "devsupport/crystal.h"
 
 namespace vx::bench {
 
@@ -36,32 +37,7 @@ public:
   void redraw() override {}
 };
 
-struct Form {
-  int h, k, l;
-  double d;
-};
-
-// Crystal n: class, cell (a, b, c, alpha, beta, gamma) and its forms, appended to the
-// form table.
-inline void addcrystal(int n, int cls, const double cell[6], const std::vector<Form>& forms)
-{
-  cb.formfirst(n) = cb.nform + 1;
-  for (const Form& f : forms) {
-    int k = ++cb.nform;
-    cb.formhkl(k, 1) = f.h;
-    cb.formhkl(k, 2) = f.k;
-    cb.formhkl(k, 3) = f.l;
-    cb.formdist(k) = f.d;
-  }
-  cb.formlast(n) = cb.nform;
-  cb.xtlclass(n) = cls;
-  cb.cella(n) = cell[0];
-  cb.cellb(n) = cell[1];
-  cb.cellc(n) = cell[2];
-  cb.cellal(n) = cell[3];
-  cb.cellbe(n) = cell[4];
-  cb.cellga(n) = cell[5];
-}
+using Form = dev::Form;
 
 // Runs calcxtl on the crystals make enters into a cleared model (crystal 1 current);
 // every iteration starts from the same entered tables (the calculation rotates the

@@ -21,14 +21,13 @@ namespace vx {
 namespace {
 
 using bench::Form;
-using bench::addcrystal;
 using bench::runcalc;
 
 // Crystal 1 of a cleared model.
-void setcrystal(int cls, const double cell[6], const std::vector<Form>& forms) { addcrystal(1, cls, cell, forms); }
+void setcrystal(int cls, const dev::Cell& cell, const std::vector<Form>& forms) { dev::entercrystal(1, cls, cell, forms); }
 
-const double kCubic[6] = {1, 1, 1, 90, 90, 90};
-const double kQuartz[6] = {4.913, 4.913, 5.405, 90, 90, 120};
+const dev::Cell kCubic{1, 1, 1, 90, 90, 90};
+const dev::Cell kQuartz{4.913, 4.913, 5.405, 90, 90, 120};
 
 // Cube, octahedron and rhombic dodecahedron in m-3m.
 void CalcCubeOctaDodeca(benchmark::State& state)
@@ -68,8 +67,8 @@ std::vector<Form> generalforms(int n, unsigned seed)
   return forms;
 }
 
-const double kMonoclinic[6] = {1.1, 1.3, 0.9, 90, 104, 90};
-const double kOrtho[6] = {1.1, 1.3, 0.9, 90, 90, 90};
+const dev::Cell kMonoclinic{1.1, 1.3, 0.9, 90, 104, 90};
+const dev::Cell kOrtho{1.1, 1.3, 0.9, 90, 90, 90};
 
 // 200 general forms in class 2 (-1): 400 faces.
 void CalcClass2Forms200(benchmark::State& state)

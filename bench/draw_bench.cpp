@@ -26,7 +26,6 @@ namespace vx {
 namespace {
 
 using bench::Form;
-using bench::addcrystal;
 
 
 class Silent : public ui::Backend {
@@ -45,11 +44,11 @@ public:
 };
 
 // Crystal 1 of class cls with the forms given, calculated and turned to a general view.
-bool calculated(int cls, const double* cell, const std::vector<Form>& forms)
+bool calculated(int cls, const dev::Cell& cell, const std::vector<Form>& forms)
 {
   clearmodel();
   initdefaults();
-  addcrystal(1, cls, cell, forms);
+  dev::entercrystal(1, cls, cell, forms);
   cb.nxtl = 1;
   cb.ixtl = 1;
   calcxtl();
@@ -111,8 +110,8 @@ void drawloop(benchmark::State& state, Silent& silent)
   if (silent.messages) state.SkipWithError("the drawing showed a message");
 }
 
-const double kCubic[6] = {1, 1, 1, 90, 90, 90};
-const double kQuartz[6] = {4.913, 4.913, 5.405, 90, 90, 120};
+const dev::Cell kCubic{1, 1, 1, 90, 90, 90};
+const dev::Cell kQuartz{4.913, 4.913, 5.405, 90, 90, 120};
 
 void DrawTypical(benchmark::State& state)
 {

@@ -19,18 +19,17 @@
 namespace vx {
 namespace {
 
-using bench::addcrystal;
 using bench::runcalc;
 
 
-const double kCubic[6] = {1, 1, 1, 90, 90, 90};
-const double kOrtho[6] = {1.0, 1.3, 0.9, 90, 90, 90};
+const dev::Cell kCubic{1, 1, 1, 90, 90, 90};
+const dev::Cell kOrtho{1.0, 1.3, 0.9, 90, 90, 90};
 
 // 314 faces in m-3m, twinned by the spinel law as an interpenetration twin.
 void TwinInterpenetration300(benchmark::State& state)
 {
   runcalc(state, [] {
-    addcrystal(1, 32, kCubic,
+    dev::entercrystal(1, 32, kCubic,
                {{1, 0, 0, 1.0}, {1, 1, 1, 1.45}, {1, 1, 0, 1.3}, {2, 1, 0, 1.2}, {2, 1, 1, 1.3}, {3, 2, 1, 1.35},
                 {4, 2, 1, 1.3}, {5, 3, 1, 1.35}, {4, 3, 2, 1.4}, {3, 1, 0, 1.2}, {2, 2, 1, 1.45}});
     cb.ntwin = 1;
@@ -47,12 +46,12 @@ void TwinInterpenetration300(benchmark::State& state)
 void TwinEpitaxyFiveGuests(benchmark::State& state)
 {
   runcalc(state, [] {
-    addcrystal(1, 32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}, {1, 1, 0, 1.3}});
+    dev::entercrystal(1, 32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}, {1, 1, 0, 1.3}});
     const int faces[5][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {-1, 0, 0}};
     const int dirs[5][3] = {{0, 0, 1}, {0, 0, 1}, {1, 0, 0}, {1, -1, 0}, {0, 0, 1}};
     for (int g = 0; g < 5; g++) {
       int n = ++cb.nxtl;
-      addcrystal(n, 8, kOrtho, {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 0.4}, {1, 1, 1, 0.6}, {1, 1, 0, 0.42}});
+      dev::entercrystal(n, 8, kOrtho, {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 0.4}, {1, 1, 1, 0.6}, {1, 1, 0, 0.42}});
       cb.epitype(n) = g % 2 ? 2 : 1;
       cb.epidist(n) = g % 2 ? 0.95 : 0.1;
       for (int k = 1; k <= 3; k++) {

@@ -19,6 +19,8 @@
 #include "core/engine_faces.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
+#include "devsupport/samplemain.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 
@@ -26,13 +28,9 @@ namespace {
 
 using namespace vx;
 
-struct Form {
-  int h, k, l;      // Miller indices (hexagonal axes: h k l with i = -(h + k) implied)
-  double d;         // central distance (model units)
-  const char* letter;
-  int r, g, b;      // face colour
-  int pat;          // b/w pattern 0..15
-};
+// Miller indices (hexagonal axes: h k l with i = -(h + k) implied), central distance
+// (model units), letter, face colour and b/w pattern 0..15.
+using Form = dev::Form;
 
 struct Sample {
   const char* file;
@@ -143,56 +141,24 @@ void load(const Sample& s)
   cb.nxtl = 1;
   cb.ixtl = 1;
   cb.xtltitle(1) = s.title;
-  cb.xtlclass(1) = s.cls;
+  cb.nform = 0;
+  dev::entercrystal(1, s.cls, {s.a, s.b, s.c, s.al, s.be, s.ga}, s.forms);
   setpgsym();
-  cb.rhombax(1) = 0;
-  cb.cella(1) = s.a;
-  cb.cellb(1) = s.b;
-  cb.cellc(1) = s.c;
-  cb.cellal(1) = s.al;
-  cb.cellbe(1) = s.be;
-  cb.cellga(1) = s.ga;
   cb.xtlcolor(1) = rgbpack(s.colour[0], s.colour[1], s.colour[2]);
-  int n = static_cast<int>(s.forms.size());
-  cb.nform = n;
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = n;
-  for (int f = 1; f <= n; f++) {
-    const Form& m = s.forms[f - 1];
-    cb.formhkl(f, 1) = m.h;
-    cb.formhkl(f, 2) = m.k;
-    cb.formhkl(f, 3) = m.l;
-    cb.formdist(f) = m.d;
-    cb.formletter(f) = m.letter;
-    cb.formcolor(f) = rgbpack(m.r, m.g, m.b);
-    cb.formpat(f) = m.pat;
-  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mksamples OUTDIR\n");
-    return 2;
-  }
-  std::string dir = argv[1];
-  int failed = 0;
-  for (const Sample& s : samples()) {
-    if (std::strlen(s.title) > std::size_t(kMaxTitle)) {
-      std::fprintf(stderr, "mksamples: the title of %s is longer than %d characters\n", s.file, kMaxTitle);
-      failed++;
-      continue;
-    }
-    load(s);
-    std::string path = dir + "/" + s.file;
-    int status = 1;
-    writecryst(path.c_str(), status);
-    if (status != 0) {
-      std::fprintf(stderr, "mksamples: cannot write %s\n", path.c_str());
-      failed++;
-    }
-  }
-  return failed ? 1 : 0;
+  std::vector<dev::SampleOut> out;
+  for (const Sample& s : samples())
+    out.push_back({s.file, [&s] {
+                     if (std::strlen(s.title) > std::size_t(kMaxTitle))
+                       return std::string("the title of ") + s.file + " is longer than " + std::to_string(kMaxTitle) +
+                              " characters";
+                     load(s);
+                     return std::string();
+                   }});
+  return dev::samplesmain(argc, argv, "mksamples", out);
 }

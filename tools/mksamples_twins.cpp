@@ -18,6 +18,8 @@
 #include "core/engine_faces.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
+#include "devsupport/samplemain.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 
@@ -25,12 +27,7 @@ namespace {
 
 using namespace vx;
 
-struct Form {
-  int h, k, l;
-  double d;  // central distance (model units)
-  const char* letter;
-  int r, g, b;
-};
+using Form = dev::Form;  // central distance in model units
 
 struct Crystal {
   const char* title;
@@ -95,27 +92,9 @@ const Crystal kRutile{"Rutile TiO2", kClass4mmm, 4.5937, 4.5937, 2.9587, 90, 90,
 void load(int n, const Crystal& x)
 {
   cb.xtltitle(n) = x.title;
-  cb.xtlclass(n) = x.cls;
+  dev::entercrystal(n, x.cls, {x.a, x.b, x.c, x.al, x.be, x.ga}, x.forms);
   cb.ixtl = n;
   setpgsym();
-  cb.rhombax(n) = 0;
-  cb.cella(n) = x.a;
-  cb.cellb(n) = x.b;
-  cb.cellc(n) = x.c;
-  cb.cellal(n) = x.al;
-  cb.cellbe(n) = x.be;
-  cb.cellga(n) = x.ga;
-  cb.formfirst(n) = cb.nform + 1;
-  for (const Form& m : x.forms) {
-    int f = ++cb.nform;
-    cb.formhkl(f, 1) = m.h;
-    cb.formhkl(f, 2) = m.k;
-    cb.formhkl(f, 3) = m.l;
-    cb.formdist(f) = m.d;
-    cb.formletter(f) = m.letter;
-    cb.formcolor(f) = rgbpack(m.r, m.g, m.b);
-  }
-  cb.formlast(n) = cb.nform;
   cb.ixtl = 1;
 }
 
@@ -194,21 +173,7 @@ const Sample kSamples[] = {
 
 int main(int argc, char** argv)
 {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mksamples_twins OUTDIR\n");
-    return 2;
-  }
-  std::string dir = argv[1];
-  int failed = 0;
-  for (const Sample& s : kSamples) {
-    s.make();
-    std::string path = dir + "/" + s.file;
-    int status = 1;
-    writecryst(path.c_str(), status);
-    if (status != 0) {
-      std::fprintf(stderr, "mksamples_twins: cannot write %s\n", path.c_str());
-      failed++;
-    }
-  }
-  return failed ? 1 : 0;
+  std::vector<dev::SampleOut> out;
+  for (const Sample& s : kSamples) out.push_back({s.file, [&s] { s.make(); return std::string(); }});
+  return dev::samplesmain(argc, argv, "mksamples_twins", out);
 }

@@ -20,8 +20,11 @@
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/datafile_records.h"
+#include "files/modeltxn.h"
 
 namespace vx {
+
+using namespace fld;
 
 namespace {
 
@@ -44,7 +47,7 @@ struct Mark {
 // What the reader has seen so far.
 struct ReadState {
   std::FILE* fp;
-  bool had110 = false;   // a -110 record gave drawmode and modelmode
+  bool haddisplay73 = false;   // a -110 record gave drawmode and modelmode
   bool hadepi = false;   // a -666 record came before (the space group is then not applied)
   bool warnedxtl = false, warnedtwin = false, warnedcp = false;
 };
@@ -188,20 +191,20 @@ bool readforms(ReadState& rs, int n, bool withcolour)
 
 // ----- records -----------------------------------------------------------------------
 
-void rd111(ReadState& rs, const Mark& m)
+void rddisplay(ReadState& rs, const Mark& m)
 {
-  setfields(mark111(), m.values());
-  std::vector<Line> l = body111();
+  setfields(markdisplay(), m.values());
+  std::vector<Line> l = bodydisplay();
   for (int k = 0; k < 5; k++)
     if (!getline(rs.fp, l[k])) return;
   getfields(rs.fp, l[5].f);  // unchecked
 }
 
-void rd112(ReadState& rs, const Mark& m)
+void rddisplay55(ReadState& rs, const Mark& m)
 {
-  setfields(mark112(), m.values());
+  setfields(markdisplay55(), m.values());
   cb.labfontsize = std::max(fontpoints(cb.labfontsize), 6);
-  std::vector<Line> l = body112();
+  std::vector<Line> l = bodydisplay55();
   for (int k = 0; k < 3; k++)
     if (!getline(rs.fp, l[k])) return;
   // Line 4: the font name, the whole next line.
@@ -227,18 +230,18 @@ void rd112(ReadState& rs, const Mark& m)
   getline(rs.fp, l10);
 }
 
-void rd311(ReadState& rs, const Mark& m)
+void rdshading(ReadState& rs, const Mark& m)
 {
-  Flds f = mark311();
+  Flds f = markshading();
   if (cb.filever <= 5.61) {
-    f.back() = Z();
+    f.back() = zero();
     cb.shadeon = 1;
   }
   setfields(f, m.values());
-  getfields(rs.fp, body311().f);  // unchecked
+  getfields(rs.fp, bodyshading().f);  // unchecked
 }
 
-void rd312(ReadState& rs, const Mark& m)
+void rdfills(ReadState& rs, const Mark& m)
 {
   int want = std::max(m.i1, 0);
   if (want > cb.maxfill) limitwarn(want, "fills");
@@ -248,8 +251,8 @@ void rd312(ReadState& rs, const Mark& m)
   for (int i = 1; i <= want; i++) {
     int hkl[3] = {0, 0, 0}, item[4] = {0, 0, 0, 0}, col = 0;
     double xyz[3] = {0, 0, 0};
-    Flds a = cb.cartmode ? Flds{F(xyz[0]), F(xyz[1]), F(xyz[2])} : Flds{F(hkl[0]), F(hkl[1]), F(hkl[2])};
-    Flds b{F(item[0]), F(item[1]), F(item[2]), F(item[3]), C(col)};
+    Flds a = cb.cartmode ? Flds{val(xyz[0]), val(xyz[1]), val(xyz[2])} : Flds{val(hkl[0]), val(hkl[1]), val(hkl[2])};
+    Flds b{val(item[0]), val(item[1]), val(item[2]), val(item[3]), rgb(col)};
     if (getfields(rs.fp, a) != 3 || getfields(rs.fp, b) != 7) break;
     if (i > cb.maxfill) continue;
     cb.nfill = i;
@@ -287,8 +290,8 @@ bool rdgrowth(ReadState& rs, int k)
 {
   auto& g = cb.growrate;
   if (cb.zonegrowth == 1)
-    return getfields(rs.fp, {F(g(1, 1, k)), F(g(2, 1, k)), F(g(3, 1, k)), F(g(4, 1, k))}) == 4 &&
-           getfields(rs.fp, {F(g(2, 2, k)), F(g(3, 2, k)), F(g(4, 2, k))}) == 3;
+    return getfields(rs.fp, {val(g(1, 1, k)), val(g(2, 1, k)), val(g(3, 1, k)), val(g(4, 1, k))}) == 4 &&
+           getfields(rs.fp, {val(g(2, 2, k)), val(g(3, 2, k)), val(g(4, 2, k))}) == 3;
   if (cb.zonegrowth != 2) return true;
   int n = 0;
   if (!getint(rs.fp, n)) return false;
@@ -297,7 +300,7 @@ bool rdgrowth(ReadState& rs, int k)
   cb.nintv(k) = keep;
   for (int j = 1; j <= std::max(n, 0); j++) {
     double r = 0, t = 0;
-    if (getfields(rs.fp, {F(r), F(t)}) != 2) return false;
+    if (getfields(rs.fp, {val(r), val(t)}) != 2) return false;
     if (j > keep) continue;
     g(j, 1, k) = r;
     g(j, 2, k) = t;
@@ -305,36 +308,36 @@ bool rdgrowth(ReadState& rs, int k)
   return true;
 }
 
-void rd322(ReadState& rs, const Mark& m)
+void rdsections(ReadState& rs, const Mark& m)
 {
   cb.sectype = m.i1;
   cb.secscale = m.i2;
   cb.secflag = m.i3;
   cb.sechgt = m.real;
   if (cb.sectype == 0) return;
-  for (const Line& l : body322head())
+  for (const Line& l : bodysectionshead())
     if (!getline(rs.fp, l)) return;
   for (int k = 1; k <= cb.nform; k++)
     if (!rdgrowth(rs, k)) return;
   if (cb.epion)
     for (int n = 2; n <= cb.nxtl; n++)
-      if (getfields(rs.fp, {F(cb.epitstart(n)), F(cb.epitend(n))}) != 2) return;
-  for (const Line& l : body322tail())
+      if (getfields(rs.fp, {val(cb.epitstart(n)), val(cb.epitend(n))}) != 2) return;
+  for (const Line& l : bodysectionstail())
     if (!getline(rs.fp, l)) return;
   cb.epitstart(1) = 0.0;
   cb.epitend(1) = 1.0;
 }
 
-void rd326(ReadState& rs, const Mark& m)
+void rdstriations(ReadState& rs, const Mark& m)
 {
   int want = std::max(m.i1, 0);
   if (want > kMaxStri) limitwarn(want, "striations");
   cb.nstri = 0;
-  if (cb.filever > 5.599 && getfields(rs.fp, {F(cb.strirand), F(cb.strilen), F(cb.strigap)}) != 3) return;
+  if (cb.filever > 5.599 && getfields(rs.fp, {val(cb.strirand), val(cb.strilen), val(cb.strigap)}) != 3) return;
   for (int i = 1; i <= want; i++) {
     int v[7] = {};
     double space = 0;
-    if (getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2]), F(v[3]), F(v[4]), F(v[5]), F(v[6]), F(space)}) != 8) return;
+    if (getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2]), val(v[3]), val(v[4]), val(v[5]), val(v[6]), val(space)}) != 8) return;
     if (i > kMaxStri) continue;
     cb.nstri = i;
     for (int c = 1; c <= 3; c++) {
@@ -346,7 +349,7 @@ void rd326(ReadState& rs, const Mark& m)
   }
 }
 
-void rd327(ReadState& rs)
+void rdletters(ReadState& rs)
 {
   char word[64];
   for (int f = 1; f <= cb.nform; f++) {
@@ -356,14 +359,14 @@ void rd327(ReadState& rs)
   }
 }
 
-void rd328(ReadState& rs, const Mark& m)
+void rdspacegroup(ReadState& rs, const Mark& m)
 {
   Str<64> w[3];
   int dh[3] = {0, 0, 0};
   if (atmarker(rs.fp)) return;
   for (auto& s : w)
     if (!getword(rs.fp, s.data(), s.capacity())) return;
-  int got = getfields(rs.fp, {F(dh[0]), F(dh[1]), F(dh[2])});
+  int got = getfields(rs.fp, {val(dh[0]), val(dh[1]), val(dh[2])});
   if (rs.hadepi) return;
   cb.sgnum = m.i1;
   cb.sgvol1 = 0;
@@ -377,19 +380,19 @@ void rd328(ReadState& rs, const Mark& m)
   for (int i = 0; i < got; i++) cb.dhmax[i] = dh[i];
 }
 
-void rd329(ReadState& rs, const Mark& m)
+void rd3d(ReadState& rs, const Mark& m)
 {
-  setfields(mark329(), m.values());
+  setfields(mark3d(), m.values());
   int count = 0;
-  for (const Line& l : body329(count))
+  for (const Line& l : body3d(count))
     if (!getline(rs.fp, l)) return;
   // One colour line per crystal counted by the writer; a marker line is never a colour.
   int lines = std::clamp(count, 0, cb.xtlcolor.size() - 1);
   for (int n = 1; n <= lines; n++)
-    if (atmarker(rs.fp) || !getline(rs.fp, color329(n))) return;
+    if (atmarker(rs.fp) || !getline(rs.fp, color3d(n))) return;
 }
 
-void rd330(ReadState& rs, const Mark& m)
+void rdsymops(ReadState& rs, const Mark& m)
 {
   int want = std::max(m.i1, 0);
   if (want > kMaxSymOp) limitwarn(want, "symmetry operators");
@@ -397,7 +400,7 @@ void rd330(ReadState& rs, const Mark& m)
   for (int i = 1; i <= want; i++) {
     double d[3] = {0, 0, 0};
     int code = 0;
-    if (getfields(rs.fp, {F(d[0]), F(d[1]), F(d[2]), F(code)}) != 4) return;
+    if (getfields(rs.fp, {val(d[0]), val(d[1]), val(d[2]), val(code)}) != 4) return;
     if (i > kMaxSymOp) continue;
     cb.nsymop = i;
     for (int c = 1; c <= 3; c++) cb.symopdir(c, i) = d[c - 1];
@@ -405,16 +408,16 @@ void rd330(ReadState& rs, const Mark& m)
   }
 }
 
-void rd332(const Mark& m)
+void rdtwinscale(const Mark& m)
 {
-  setfields(mark332(), m.values());
+  setfields(marktwinscale(), m.values());
   settwinscales();
 }
 
 void rdtwin(ReadState& rs, const Mark& m, int kind)
 {
   double v[3] = {0, 0, 0};
-  bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
+  bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
   if (cb.ntwin >= cb.maxcp) {
     if (!rs.warnedtwin) limitwarn(cb.ntwin + 1, "twin laws");
     rs.warnedtwin = true;
@@ -447,7 +450,7 @@ int newplane(ReadState& rs)
   return ++cb.ncp;
 }
 
-void rd555(ReadState& rs)
+void rdrhombic(ReadState& rs)
 {
   if (newplane(rs) == 0) return;
   for (int t = 1; t <= cb.ntwin; t++) {
@@ -459,10 +462,10 @@ void rd555(ReadState& rs)
   }
 }
 
-void rd444(ReadState& rs, const Mark& m)
+void rdcompplane(ReadState& rs, const Mark& m)
 {
   double v[3] = {0, 0, 0};
-  bool body = !cb.cartmode || getfields(rs.fp, {F(v[0]), F(v[1]), F(v[2])}) == 3;
+  bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
   int p = newplane(rs);
   if (p == 0) return;
   cb.cpkind(p) = 1;
@@ -475,7 +478,7 @@ void rd444(ReadState& rs, const Mark& m)
 
 int parent(int v) { return v >= 0 && v <= kMaxCp ? v : 0; }
 
-void rd778(ReadState& rs, const Mark& m)
+void rdtwinparents(ReadState& rs, const Mark& m)
 {
   int first[kParentsInMarker] = {m.i1, m.i2, m.i3, m.i4, m.i5};
   for (int t = 1; t <= kParentsInMarker; t++) cb.twinparent(t) = parent(first[t - 1]);
@@ -507,7 +510,7 @@ void rdepiside(ReadState& rs, int side, int k)
   getword(rs.fp, word, sizeof word);
 }
 
-void rd666(ReadState& rs, const Mark& m)
+void rdepitaxy(ReadState& rs, const Mark& m)
 {
   if (cb.nxtl >= cb.maxxtl) {
     if (!rs.warnedxtl) limitwarn(cb.nxtl + 1, "crystals");
@@ -540,13 +543,13 @@ void rd666(ReadState& rs, const Mark& m)
   if (nw >= 1) cb.xtlclass(k) = std::atoi(w[0]);
   if (nw >= 2) cb.xtlpgsym(k) = nw == 3 ? w[1] : "";
   if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1]);
-  if (getfields(rs.fp, {F(cb.cella(k)), F(cb.cellb(k)), F(cb.cellc(k))}) != 3) return;
-  if (getfields(rs.fp, {F(cb.cellal(k)), F(cb.cellbe(k)), F(cb.cellga(k))}) != 3) return;
+  if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return;
+  if (getfields(rs.fp, {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))}) != 3) return;
   cb.xtlsys(k) = cb.cartmode ? 8 : cellsystem(k);
   endline(rs.fp);
   if (!readforms(rs, k, false)) return;
   double first = 0, along = 0, across = 0;
-  if (getfields(rs.fp, {F(first), F(along), F(across)}) != 3) return;
+  if (getfields(rs.fp, {val(first), val(along), val(across)}) != 3) return;
   cb.epidist(k) = m.real + first;
   cb.epitrans(1, k) = along;
   cb.epitrans(2, k) = across;
@@ -554,24 +557,24 @@ void rd666(ReadState& rs, const Mark& m)
 }
 
 // Closing tail of -998; each group read free-form without a count check.
-void rd998tail(ReadState& rs)
+void rddonetail(ReadState& rs)
 {
-  for (const Line& l : tail998()) getfields(rs.fp, l.f);
+  for (const Line& l : taildone()) getfields(rs.fp, l.f);
   unitmat(sb.keptmat);
   sb.clino = 0;
   cb.orifile = 0;
 }
 
-void rd999tail(ReadState& rs)
+void rdolddonetail(ReadState& rs)
 {
   double skip[3];
-  getfields(rs.fp, {F(skip[0]), F(skip[1]), F(skip[2])});
+  getfields(rs.fp, {val(skip[0]), val(skip[1]), val(skip[2])});
   Flds mat;
-  for (int e = 0; e < 9; e++) mat.push_back(F(cb.filemat[e]));  // column by column
+  for (int e = 0; e < 9; e++) mat.push_back(val(cb.filemat[e]));  // column by column
   getfields(rs.fp, mat);
-  getfields(rs.fp, {F(cb.clinoinit), Z(), Z()});
-  getfields(rs.fp, {F(sb.origin[0]), F(sb.origin[1]), ZD(), ZD()});
-  getfields(rs.fp, {F(cb.labelopaque)});
+  getfields(rs.fp, {val(cb.clinoinit), zero(), zero()});
+  getfields(rs.fp, {val(sb.origin[0]), val(sb.origin[1]), zeroreal(), zeroreal()});
+  getfields(rs.fp, {val(cb.labelopaque)});
   cb.orifile = 1;
 }
 
@@ -605,7 +608,7 @@ void mapdispmode()
 void finish(const ReadState& rs, int& status)
 {
   cb.labfontid = fontnumber(cb.labfontname);
-  if (!rs.had110) mapdispmode();
+  if (!rs.haddisplay73) mapdispmode();
   if (cb.nxtl > 1 && !cb.epion) cb.nxtl = 1;
   sb.barxtl = 1;
   sb.calcstate = 1;
@@ -623,30 +626,30 @@ bool readrecords(ReadState& rs)
     if (scanfields(line, "%d %d %d %d %d %f %d", &m.code, &m.i1, &m.i2, &m.i3, &m.i4, &m.real, &m.i5) < 1) continue;
     if (!std::isfinite(m.real)) m.real = 0.0;
     switch (m.code) {
-    case kRecDisplay: rd111(rs, m); break;
+    case kRecDisplay: rddisplay(rs, m); break;
     case kRecDisplay73:
-      setfields(mark110(), m.values());
-      rs.had110 = true;
+      setfields(markdisplay73(), m.values());
+      rs.haddisplay73 = true;
       break;
-    case kRecDisplay55: rd112(rs, m); break;
+    case kRecDisplay55: rddisplay55(rs, m); break;
     case kRecReflTwin: rdtwin(rs, m, 1); break;
     case kRecRotTwin: rdtwin(rs, m, 2); break;
-    case kRecRhombic: rd555(rs); break;
-    case kRecCompPlane: rd444(rs, m); break;
-    case kRecTwinParents: rd778(rs, m); break;
-    case kRecEpitaxy: rd666(rs, m); break;
-    case kRecShading: rd311(rs, m); break;
-    case kRecFills: rd312(rs, m); break;
-    case kRecSections: rd322(rs, m); break;
-    case kRecStriations: rd326(rs, m); break;
-    case kRecLetters: rd327(rs); break;
-    case kRecSpaceGroup: rd328(rs, m); break;
-    case kRec3D: rd329(rs, m); break;
-    case kRecSymOps: rd330(rs, m); break;
-    case kRecTwinScale: rd332(m); break;
-    case kRec3DPrint: setfields(mark333(), m.values()); break;
-    case kRecDone: rd998tail(rs); return true;
-    case kRecOldDone: rd999tail(rs); return true;
+    case kRecRhombic: rdrhombic(rs); break;
+    case kRecCompPlane: rdcompplane(rs, m); break;
+    case kRecTwinParents: rdtwinparents(rs, m); break;
+    case kRecEpitaxy: rdepitaxy(rs, m); break;
+    case kRecShading: rdshading(rs, m); break;
+    case kRecFills: rdfills(rs, m); break;
+    case kRecSections: rdsections(rs, m); break;
+    case kRecStriations: rdstriations(rs, m); break;
+    case kRecLetters: rdletters(rs); break;
+    case kRecSpaceGroup: rdspacegroup(rs, m); break;
+    case kRec3D: rd3d(rs, m); break;
+    case kRecSymOps: rdsymops(rs, m); break;
+    case kRecTwinScale: rdtwinscale(m); break;
+    case kRec3DPrint: setfields(mark3dprint(), m.values()); break;
+    case kRecDone: rddonetail(rs); return true;
+    case kRecOldDone: rdolddonetail(rs); return true;
     default:
       if (m.code < kRecLastKnown) return true;  // an unknown closing record
       break;                                     // an unknown record: passed over
@@ -748,7 +751,7 @@ void readfile(int append, const char* path, int& status)
 
   // 4. Tagged records; a list without its end line goes straight to the closing tail.
   if (!ended) {
-    rd998tail(rs);
+    rddonetail(rs);
   } else if (!readrecords(rs)) {
     msgbox("Error - unexpected end of file");
     return;
@@ -760,13 +763,9 @@ void readfile(int append, const char* path, int& status)
 
 void readcryst(int append, const char* path, int& status)
 {
-  // What a failed read has changed is put back: nothing half-read stays in the model.
-  auto keptcb = std::make_unique<CrystalBlock>(cb);
-  auto keptsb = std::make_unique<StateData>(static_cast<const StateData&>(sb));
+  ModelTxn txn;
   readfile(append, path, status);
-  if (status == 0) return;
-  cb = *keptcb;
-  static_cast<StateData&>(sb) = *keptsb;
+  if (status == 0) txn.commit();
 }
 
 }  // namespace vx

@@ -5,107 +5,109 @@
 
 namespace vx {
 
+using namespace fld;
+
 void putmarker(AtomicFile& out, int code, const char* label, const Flds& f)
 {
-  Flds all{L(code)};
+  Flds all{fixed(code)};
   all.insert(all.end(), f.begin(), f.end());
-  all.push_back(T(label));
+  all.push_back(text(label));
   putfields(out, kMarkerFmt, all, false);  // blanks stand between all its fields; a -778
                                            // continuation runs straight into the code
 }
 
-Flds mark111() { return {F(sb.scalemode), F(sb.autocen), F(sb.persp), F(cb.backedges), ZD(), F(cb.showaxes)}; }
-Flds mark110() { return {F(sb.drawmode), F(cb.modelmode), Z(), Z(), ZD(), Z()}; }
-Flds mark112() { return {F(cb.labels), F(cb.labparen), F(cb.labback), F(cb.dispmode), ZD(), F(cb.labfontsize)}; }
-Flds mark311() { return {C(cb.xtlcolor(1)), F(cb.noedges), F(cb.darkangle), F(cb.shadeon)}; }
-Flds mark329() { return {F(cb.glfaces), F(cb.gledges), F(cb.glcyl), F(cb.glfacecol), F(cb.glradius), F(cb.showsym)}; }
-Flds mark332() { return {F(cb.twinscaleon), Z(), Z(), Z(), F(cb.twinscalex), Z()}; }
-Flds mark333() { return {F(cb.p3dtype), F(cb.p3dapply), F(cb.p3dsepstl), F(cb.p3dsepobj), F(cb.p3dscale), Z()}; }
+Flds markdisplay() { return {val(sb.scalemode), val(sb.autocen), val(sb.persp), val(cb.backedges), zeroreal(), val(cb.showaxes)}; }
+Flds markdisplay73() { return {val(sb.drawmode), val(cb.modelmode), zero(), zero(), zeroreal(), zero()}; }
+Flds markdisplay55() { return {val(cb.labels), val(cb.labparen), val(cb.labback), val(cb.dispmode), zeroreal(), val(cb.labfontsize)}; }
+Flds markshading() { return {rgb(cb.xtlcolor(1)), val(cb.noedges), val(cb.darkangle), val(cb.shadeon)}; }
+Flds mark3d() { return {val(cb.glfaces), val(cb.gledges), val(cb.glcyl), val(cb.glfacecol), val(cb.glradius), val(cb.showsym)}; }
+Flds marktwinscale() { return {val(cb.twinscaleon), zero(), zero(), zero(), val(cb.twinscalex), zero()}; }
+Flds mark3dprint() { return {val(cb.p3dtype), val(cb.p3dapply), val(cb.p3dsepstl), val(cb.p3dsepobj), val(cb.p3dscale), zero()}; }
 
-std::vector<Line> body111()
+std::vector<Line> bodydisplay()
 {
   return {
-      {"%5d %5d %5d\n", {F(cb.shadezones), F(sb.patoff), F(cb.axdashed)}},
+      {"%5d %5d %5d\n", {val(cb.shadezones), val(sb.patoff), val(cb.axdashed)}},
       {"%5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d \n",
-       {F(cb.patfront), F(cb.patback), F(cb.pataxes), F(cb.penfront), F(cb.penback), F(cb.penaxes),
-        F(cb.patnet), F(cb.patlower), F(cb.patupper), F(cb.pennet), F(cb.penupper), F(cb.penlower)}},
+       {val(cb.patfront), val(cb.patback), val(cb.pataxes), val(cb.penfront), val(cb.penback), val(cb.penaxes),
+        val(cb.patnet), val(cb.patlower), val(cb.patupper), val(cb.pennet), val(cb.penupper), val(cb.penlower)}},
       {"%3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d\n",
-       {C(cb.colfront), C(cb.colback), C(cb.colaxes), C(sb.bgcolor), C(cb.colnet)}},
-      {"%3d %3d %3d %3d %3d %3d\n", {C(cb.colupper), C(cb.collower)}},
+       {rgb(cb.colfront), rgb(cb.colback), rgb(cb.colaxes), rgb(sb.bgcolor), rgb(cb.colnet)}},
+      {"%3d %3d %3d %3d %3d %3d\n", {rgb(cb.colupper), rgb(cb.collower)}},
       {" %8.5f %8.5f %8.5f %8.5f %8.5f %8.5f %8.5f\n",
-       {F(sb.scalepr), F(sb.scalepl), F(sb.scalescr), F(cb.linewscr), F(cb.linewout), F(sb.axdisp[0]),
-        F(sb.axdisp[1])}},
+       {val(sb.scalepr), val(sb.scalepl), val(sb.scalescr), val(cb.linewscr), val(cb.linewout), val(sb.axdisp[0]),
+        val(sb.axdisp[1])}},
       {" %8.5f %8.5f %8.5f %8.5f %8.5f %8.5f \n",
-       {F(sb.perspdist), F(sb.dashlength), F(sb.dashratio), F(sb.stangle), F(cb.axislen), F(cb.axscale)}},
+       {val(sb.perspdist), val(sb.dashlength), val(sb.dashratio), val(sb.stangle), val(cb.axislen), val(cb.axscale)}},
   };
 }
 
-std::vector<Line> body112()
+std::vector<Line> bodydisplay55()
 {
   return {
-      {"%3d %3d\n", {F(cb.labelpen), F(cb.labsigns)}},
-      {" %8.5f %8.5f \n", {F(cb.laboffx), F(cb.laboffy)}},
-      {"%3d %3d %3d %3d %3d %3d\n", {C(cb.collabfront), C(cb.collabback)}},
+      {"%3d %3d\n", {val(cb.labelpen), val(cb.labsigns)}},
+      {" %8.5f %8.5f \n", {val(cb.laboffx), val(cb.laboffy)}},
+      {"%3d %3d %3d %3d %3d %3d\n", {rgb(cb.collabfront), rgb(cb.collabback)}},
       {"%-s\n", {}},
-      {"%3d %3d %3d %3d \n", {C(sb.anabg), F(sb.anawhite)}},
-      {"%3d %3d %3d %3d %3d %3d \n", {C(sb.anacol[1]), C(sb.anacol[0])}},
-      {"%3d %3d %3d %3d %3d \n", {C(cb.colstri), F(cb.patstri), F(cb.penstri)}},
-      {"%3d %3d %3d %3d \n", {F(cb.axpersp), F(cb.axinscale), F(cb.axlabels), F(cb.mirsymb)}},
-      {" %8.5f %8.5f %8.5f %8.5f \n", {F(cb.symsize), F(cb.axdispz), F(sb.rescale), F(cb.axlabscale)}},
-      {"%3d %3d %3d %3d %3d \n", {C(cb.colimag), F(cb.patimag), F(cb.penimag)}},
+      {"%3d %3d %3d %3d \n", {rgb(sb.anabg), val(sb.anawhite)}},
+      {"%3d %3d %3d %3d %3d %3d \n", {rgb(sb.anacol[1]), rgb(sb.anacol[0])}},
+      {"%3d %3d %3d %3d %3d \n", {rgb(cb.colstri), val(cb.patstri), val(cb.penstri)}},
+      {"%3d %3d %3d %3d \n", {val(cb.axpersp), val(cb.axinscale), val(cb.axlabels), val(cb.mirsymb)}},
+      {" %8.5f %8.5f %8.5f %8.5f \n", {val(cb.symsize), val(cb.axdispz), val(sb.rescale), val(cb.axlabscale)}},
+      {"%3d %3d %3d %3d %3d \n", {rgb(cb.colimag), val(cb.patimag), val(cb.penimag)}},
   };
 }
 
-Line body311()
+Line bodyshading()
 {
-  return {"%10f %10f %10f %10f\n", {F(cb.lightdir[0]), F(cb.lightdir[1]), F(cb.lightdir[2]), F(cb.darkshade)}};
+  return {"%10f %10f %10f %10f\n", {val(cb.lightdir[0]), val(cb.lightdir[1]), val(cb.lightdir[2]), val(cb.darkshade)}};
 }
 
-std::vector<Line> body322head()
+std::vector<Line> bodysectionshead()
 {
   return {
       {"%5d %5d %5d %5d %5d %5d %5d\n",
-       {F(cb.zonesectors), F(cb.zonepause), F(cb.zonegrowth), F(cb.nzones), F(cb.markzones), F(cb.markzint),
-        F(cb.onefaceform)}},
-      {"%12f %12f\n", {F(cb.zonetotal), F(cb.zoneinterval)}},
+       {val(cb.zonesectors), val(cb.zonepause), val(cb.zonegrowth), val(cb.nzones), val(cb.markzones), val(cb.markzint),
+        val(cb.onefaceform)}},
+      {"%12f %12f\n", {val(cb.zonetotal), val(cb.zoneinterval)}},
   };
 }
 
-std::vector<Line> body322tail()
+std::vector<Line> bodysectionstail()
 {
   return {
-      {"%5d %5d %5d %5d %5d\n", {F(cb.patsec1), F(cb.patsec2), F(cb.patsector), F(cb.patsecback), F(cb.markzpat)}},
-      {"%5d %5d %5d %5d %5d\n", {F(cb.pensec1), F(cb.pensec2), F(cb.pensector), F(cb.pensecback), F(cb.markzpen)}},
+      {"%5d %5d %5d %5d %5d\n", {val(cb.patsec1), val(cb.patsec2), val(cb.patsector), val(cb.patsecback), val(cb.markzpat)}},
+      {"%5d %5d %5d %5d %5d\n", {val(cb.pensec1), val(cb.pensec2), val(cb.pensector), val(cb.pensecback), val(cb.markzpen)}},
       {"%3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d %3d\n",
-       {C(cb.colsec1), C(cb.colsec2), C(cb.colsector), C(cb.colsecback), C(cb.markzcol)}},
+       {rgb(cb.colsec1), rgb(cb.colsec2), rgb(cb.colsector), rgb(cb.colsecback), rgb(cb.markzcol)}},
   };
 }
 
-std::vector<Line> body329(int& count)
+std::vector<Line> body3d(int& count)
 {
   return {
-      {"%5d %5d %5d\n", {F(cb.symaxcyl), F(cb.xtlcolors), F(count)}},
+      {"%5d %5d %5d\n", {val(cb.symaxcyl), val(cb.xtlcolors), val(count)}},
       {"%10f %10f %10f %10f %10f\n",
-       {F(cb.matedge[0]), F(cb.matedge[1]), F(cb.matedge[2]), F(cb.matedge[3]), F(cb.matedge[4])}},
+       {val(cb.matedge[0]), val(cb.matedge[1]), val(cb.matedge[2]), val(cb.matedge[3]), val(cb.matedge[4])}},
       {"%10f %10f %10f %10f %10f\n",
-       {F(cb.matface[0]), F(cb.matface[1]), F(cb.matface[2]), F(cb.matface[3]), F(cb.matface[4])}},
+       {val(cb.matface[0]), val(cb.matface[1]), val(cb.matface[2]), val(cb.matface[3]), val(cb.matface[4])}},
       {"%10f %10f %10f %10f %10f %10f %10f\n",
-       {F(cb.glopacity), F(cb.mirropacity), F(cb.symaxrad), F(cb.symaxscale), F(cb.mirscale), F(cb.xtlscale3d),
-        F(cb.mirthick)}},
-      {"%3d %3d %3d %3d %3d %3d \n", {C(cb.colmirror), C(cb.colsymax)}},
+       {val(cb.glopacity), val(cb.mirropacity), val(cb.symaxrad), val(cb.symaxscale), val(cb.mirscale), val(cb.xtlscale3d),
+        val(cb.mirthick)}},
+      {"%3d %3d %3d %3d %3d %3d \n", {rgb(cb.colmirror), rgb(cb.colsymax)}},
   };
 }
 
-Line color329(int n) { return {"%3d %3d %3d\n", {C(cb.xtlcolor(n))}}; }
+Line color3d(int n) { return {"%3d %3d %3d\n", {rgb(cb.xtlcolor(n))}}; }
 
-std::vector<Line> tail998()
+std::vector<Line> taildone()
 {
   // Line 2: clinoinit, then the stereo-pair and stereonet flags of older display modes.
   return {
-      {" %16.9f %16.9f %16.9f\n", {F(cb.initang[0]), F(cb.initang[1]), F(cb.initang[2])}},
-      {"%12ld%12ld%12ld\n", {F(cb.clinoinit), L(cb.dispmode == 2 ? 1 : 0), L(cb.dispmode == 1 ? 1 : 0)}},
-      {"%12.7f%12.7f%12.7f%12.7f\n", {F(sb.origin[0]), F(sb.origin[1]), ZD(), ZD()}},
-      {"%12ld\n", {F(cb.labelopaque)}},
+      {" %16.9f %16.9f %16.9f\n", {val(cb.initang[0]), val(cb.initang[1]), val(cb.initang[2])}},
+      {"%12ld%12ld%12ld\n", {val(cb.clinoinit), fixed(cb.dispmode == 2 ? 1 : 0), fixed(cb.dispmode == 1 ? 1 : 0)}},
+      {"%12.7f%12.7f%12.7f%12.7f\n", {val(sb.origin[0]), val(sb.origin[1]), zeroreal(), zeroreal()}},
+      {"%12ld\n", {val(cb.labelopaque)}},
   };
 }
 

@@ -41,23 +41,23 @@ constexpr int kRecLastKnown = -900;     // codes below this end the file
 constexpr const char* kMarkerFmt = "%d %5d %5d %5d %5d %10f %5d %s\n";
 
 // Marker fields (six values: i1..i4, real, i5) of the records that carry settings.
-Flds mark111();
-Flds mark110();
-Flds mark112();
-Flds mark311();
-Flds mark329();
-Flds mark332();
-Flds mark333();
+Flds markdisplay();
+Flds markdisplay73();
+Flds markdisplay55();
+Flds markshading();
+Flds mark3d();
+Flds marktwinscale();
+Flds mark3dprint();
 
 // Body lines. -112 is read line by line under the version rules of its reader.
-std::vector<Line> body111();
-std::vector<Line> body112();  // lines 1 to 10 (line 4, the font name, has no fields)
-Line body311();
-std::vector<Line> body322head();  // lines 1 and 2
-std::vector<Line> body322tail();  // lines 5 to 7
-std::vector<Line> body329(int& count);  // lines 1 to 5; count is the crystal count of line 1
-Line color329(int n);            // line 6 of crystal n
-std::vector<Line> tail998();     // the four tail lines of the closing record
+std::vector<Line> bodydisplay();
+std::vector<Line> bodydisplay55();  // lines 1 to 10 (line 4, the font name, has no fields)
+Line bodyshading();
+std::vector<Line> bodysectionshead();  // lines 1 and 2
+std::vector<Line> bodysectionstail();  // lines 5 to 7
+std::vector<Line> body3d(int& count);  // lines 1 to 5; count is the crystal count of line 1
+Line color3d(int n);            // line 6 of crystal n
+std::vector<Line> taildone();     // the four tail lines of the closing record
 
 void putmarker(AtomicFile& out, int code, const char* label, const Flds& f);
 

@@ -11,6 +11,8 @@
 
 namespace vx {
 
+using namespace fld;
+
 namespace {
 
 constexpr double kFileVersion = 5.83;     // the version this writer writes
@@ -35,8 +37,8 @@ void putsymblock(AtomicFile& out, int n)
   out.printf("%5d %2d\n", nmat, cb.acentric(n));
   for (int m = 1; m <= nmat && m <= kMaxSymMat; m++) {
     const double* a = cb.symmat.ptr(1, m, n);  // column by column: a[i-1 + 3(j-1)]
-    putfields(out, " %12.9f %12.9f %12.9f %12.9f %12.9f\n", {LD(a[0]), LD(a[3]), LD(a[6]), LD(a[1]), LD(a[4])});
-    putfields(out, " %12.9f %12.9f %12.9f %12.9f\n", {LD(a[7]), LD(a[2]), LD(a[5]), LD(a[8])});
+    putfields(out, " %12.9f %12.9f %12.9f %12.9f %12.9f\n", {fixedreal(a[0]), fixedreal(a[3]), fixedreal(a[6]), fixedreal(a[1]), fixedreal(a[4])});
+    putfields(out, " %12.9f %12.9f %12.9f %12.9f\n", {fixedreal(a[7]), fixedreal(a[2]), fixedreal(a[5]), fixedreal(a[8])});
   }
 }
 
@@ -44,45 +46,45 @@ void putforms1(AtomicFile& out)
 {
   for (int f = 1; f <= cb.formlast(1); f++) {
     if (cb.cartmode)
-      putfields(out, "%16.9f%16.9f%16.9f", {F(cb.formcart(f, 1)), F(cb.formcart(f, 2)), F(cb.formcart(f, 3))});
+      putfields(out, "%16.9f%16.9f%16.9f", {val(cb.formcart(f, 1)), val(cb.formcart(f, 2)), val(cb.formcart(f, 3))});
     else
-      putfields(out, "%10d%10d%10d", {F(cb.formhkl(f, 1)), F(cb.formhkl(f, 2)), F(cb.formhkl(f, 3))});
-    putfields(out, "%12.5f %3d %3d %3d %3d\n", {F(cb.formdist(f)), C(cb.formcolor(f)), F(cb.formpat(f))});
+      putfields(out, "%10d%10d%10d", {val(cb.formhkl(f, 1)), val(cb.formhkl(f, 2)), val(cb.formhkl(f, 3))});
+    putfields(out, "%12.5f %3d %3d %3d %3d\n", {val(cb.formdist(f)), rgb(cb.formcolor(f)), val(cb.formpat(f))});
   }
   if (cb.cartmode)
-    putfields(out, "%16.9f %16.9f %16.9f %16.9f\n", {LD(kEndCart), LD(kEndCart), LD(kEndCart), LD(1.0)});
+    putfields(out, "%16.9f %16.9f %16.9f %16.9f\n", {fixedreal(kEndCart), fixedreal(kEndCart), fixedreal(kEndCart), fixedreal(1.0)});
   else
-    putfields(out, "%10d%10d%10d%12.5f\n", {L(kEndHkl), L(kEndHkl), L(kEndHkl), LD(1.0)});
+    putfields(out, "%10d%10d%10d%12.5f\n", {fixed(kEndHkl), fixed(kEndHkl), fixed(kEndHkl), fixedreal(1.0)});
 }
 
 void puttwins(AtomicFile& out)
 {
   for (int t = 1; t <= cb.ntwin; t++) {
     bool refl = cb.twinkind(t) == 1;
-    Flds m = cb.cartmode ? Flds{L(1), L(1), L(1)} : Flds{F(cb.twinhkl(1, t)), F(cb.twinhkl(2, t)), F(cb.twinhkl(3, t))};
-    m.insert(m.end(), {F(cb.twinmode), F(cb.twinangle(t)), F(cb.edgesinfaces)});
+    Flds m = cb.cartmode ? Flds{fixed(1), fixed(1), fixed(1)} : Flds{val(cb.twinhkl(1, t)), val(cb.twinhkl(2, t)), val(cb.twinhkl(3, t))};
+    m.insert(m.end(), {val(cb.twinmode), val(cb.twinangle(t)), val(cb.edgesinfaces)});
     putmarker(out, refl ? kRecReflTwin : kRecRotTwin, refl ? "!Reflection_twin" : "!Rotation_twin", m);
     if (cb.cartmode)
       putfields(out, refl ? " %8.5f %8.5f %8.5f\n" : " %16.9f %16.9f %16.9f\n",
-                {F(cb.twincart(1, t)), F(cb.twincart(2, t)), F(cb.twincart(3, t))});
+                {val(cb.twincart(1, t)), val(cb.twincart(2, t)), val(cb.twincart(3, t))});
   }
   for (int p = 1; p <= cb.ncp; p++) {
     if (cb.cpkind(p) == 2) {
-      putmarker(out, kRecRhombic, "!Rhombic_section", {Z(), Z(), Z(), Z(), ZD(), Z()});
+      putmarker(out, kRecRhombic, "!Rhombic_section", {zero(), zero(), zero(), zero(), zeroreal(), zero()});
       continue;
     }
     putmarker(out, kRecCompPlane, "!Composition_plane",
-              {F(cb.cphkl(1, p)), F(cb.cphkl(2, p)), F(cb.cphkl(3, p)), Z(), ZD(), Z()});
+              {val(cb.cphkl(1, p)), val(cb.cphkl(2, p)), val(cb.cphkl(3, p)), zero(), zeroreal(), zero()});
     if (cb.cartmode)
-      putfields(out, " %8.5f %8.5f %8.5f\n", {F(cb.cpcart(1, p)), F(cb.cpcart(2, p)), F(cb.cpcart(3, p))});
+      putfields(out, " %8.5f %8.5f %8.5f\n", {val(cb.cpcart(1, p)), val(cb.cpcart(2, p)), val(cb.cpcart(3, p))});
   }
   putmarker(out, kRecTwinParents, "!Twin_parents",
-            {F(cb.twinparent(1)), F(cb.twinparent(2)), F(cb.twinparent(3)), F(cb.twinparent(4)), LD(99.9),
-             F(cb.twinparent(5))});
+            {val(cb.twinparent(1)), val(cb.twinparent(2)), val(cb.twinparent(3)), val(cb.twinparent(4)), fixedreal(99.9),
+             val(cb.twinparent(5))});
   if (cb.ntwin > kParentsInMarker) {
     // No line end after the fifteen values: the next marker follows on the same line.
     Flds rest;
-    for (int t = kParentsInMarker + 1; t <= kMaxCp; t++) rest.push_back(F(cb.twinparent(t)));
+    for (int t = kParentsInMarker + 1; t <= kMaxCp; t++) rest.push_back(val(cb.twinparent(t)));
     putfields(out, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d", rest);
   }
 }
@@ -90,88 +92,88 @@ void puttwins(AtomicFile& out)
 void putepitaxy(AtomicFile& out, int k)
 {
   putmarker(out, kRecEpitaxy, "!Epitaxy",
-            {F(cb.epitype(k)), F(cb.twinmode), L(1000), F(cb.interedges), F(cb.epidist(k)), F(cb.edgesinfaces)});
+            {val(cb.epitype(k)), val(cb.twinmode), fixed(1000), val(cb.interedges), val(cb.epidist(k)), val(cb.edgesinfaces)});
   out.printf("%s\n", cb.xtltitle(k).c_str());
   if (cb.cartmode) putsymblock(out, k);
   for (int side = 1; side <= 2; side++) {
     const char* close = side == 1 ? " (host)\n" : " (guest)\n";
     if (cb.cartmode) {
       auto& e = cb.epicart;
-      putfields(out, " Face    %16.9f %16.9f %16.9f", {F(e(1, 1, side, k)), F(e(2, 1, side, k)), F(e(3, 1, side, k))});
-      putfields(out, " Vector  %16.9f %16.9f %16.9f", {F(e(1, 2, side, k)), F(e(2, 2, side, k)), F(e(3, 2, side, k))});
+      putfields(out, " Face    %16.9f %16.9f %16.9f", {val(e(1, 1, side, k)), val(e(2, 1, side, k)), val(e(3, 1, side, k))});
+      putfields(out, " Vector  %16.9f %16.9f %16.9f", {val(e(1, 2, side, k)), val(e(2, 2, side, k)), val(e(3, 2, side, k))});
     } else {
       auto& e = cb.epirel;
-      putfields(out, " Face    %5d %5d %5d", {F(e(1, 1, side, k)), F(e(2, 1, side, k)), F(e(3, 1, side, k))});
-      putfields(out, " Vector  %5d %5d %5d", {F(e(1, 2, side, k)), F(e(2, 2, side, k)), F(e(3, 2, side, k))});
+      putfields(out, " Face    %5d %5d %5d", {val(e(1, 1, side, k)), val(e(2, 1, side, k)), val(e(3, 1, side, k))});
+      putfields(out, " Vector  %5d %5d %5d", {val(e(1, 2, side, k)), val(e(2, 2, side, k)), val(e(3, 2, side, k))});
     }
     out.put(close);
   }
   out.printf("%5d %5.5s %5d\n", cb.xtlclass(k), cb.xtlpgsym(k).c_str(), cb.rhombax(k));
-  putfields(out, "%12.7f%12.7f%12.7f\n", {F(cb.cella(k)), F(cb.cellb(k)), F(cb.cellc(k))});
-  putfields(out, "%12.7f%12.7f%12.7f\n", {F(cb.cellal(k)), F(cb.cellbe(k)), F(cb.cellga(k))});
+  putfields(out, "%12.7f%12.7f%12.7f\n", {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))});
+  putfields(out, "%12.7f%12.7f%12.7f\n", {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))});
   for (int f = cb.formfirst(k); f <= cb.formlast(k); f++) {
     if (cb.cartmode)
-      putfields(out, " %16.9f %16.9f %16.9f", {F(cb.formcart(f, 1)), F(cb.formcart(f, 2)), F(cb.formcart(f, 3))});
+      putfields(out, " %16.9f %16.9f %16.9f", {val(cb.formcart(f, 1)), val(cb.formcart(f, 2)), val(cb.formcart(f, 3))});
     else
-      putfields(out, "%10d%10d%10d", {F(cb.formhkl(f, 1)), F(cb.formhkl(f, 2)), F(cb.formhkl(f, 3))});
-    putfields(out, " %16.9f\n", {F(cb.formdist(f))});
+      putfields(out, "%10d%10d%10d", {val(cb.formhkl(f, 1)), val(cb.formhkl(f, 2)), val(cb.formhkl(f, 3))});
+    putfields(out, " %16.9f\n", {val(cb.formdist(f))});
   }
   if (cb.cartmode)
-    putfields(out, "%12.5f%12.5f%12.5f%10f\n", {LD(kEndCart), LD(kEndCart), LD(kEndCart), LD(1.0)});
+    putfields(out, "%12.5f%12.5f%12.5f%10f\n", {fixedreal(kEndCart), fixedreal(kEndCart), fixedreal(kEndCart), fixedreal(1.0)});
   else
-    putfields(out, "%10d%10d%10d%10f\n", {L(kEndHkl), L(kEndHkl), L(kEndHkl), LD(1.0)});
-  putfields(out, "%12.7f%12.7f%12.7f\n", {LD(0.0), F(cb.epitrans(1, k)), F(cb.epitrans(2, k))});
+    putfields(out, "%10d%10d%10d%10f\n", {fixed(kEndHkl), fixed(kEndHkl), fixed(kEndHkl), fixedreal(1.0)});
+  putfields(out, "%12.7f%12.7f%12.7f\n", {fixedreal(0.0), val(cb.epitrans(1, k)), val(cb.epitrans(2, k))});
 }
 
 void putfills(AtomicFile& out)
 {
-  putmarker(out, kRecFills, "!Fills", {F(cb.nfill), F(cb.fillcolmode), F(cb.noedges), Z(), ZD(), Z()});
+  putmarker(out, kRecFills, "!Fills", {val(cb.nfill), val(cb.fillcolmode), val(cb.noedges), zero(), zeroreal(), zero()});
   for (int i = 1; i <= cb.nfill; i++) {
     if (cb.cartmode)
-      putfields(out, "%16.9f %16.9f %16.9f\n", {F(cb.fillcart(1, i)), F(cb.fillcart(2, i)), F(cb.fillcart(3, i))});
+      putfields(out, "%16.9f %16.9f %16.9f\n", {val(cb.fillcart(1, i)), val(cb.fillcart(2, i)), val(cb.fillcart(3, i))});
     else
-      putfields(out, "%5d %5d %5d\n", {F(cb.fillhkl(1, i)), F(cb.fillhkl(2, i)), F(cb.fillhkl(3, i))});
+      putfields(out, "%5d %5d %5d\n", {val(cb.fillhkl(1, i)), val(cb.fillhkl(2, i)), val(cb.fillhkl(3, i))});
     putfields(out, "%5d %5d %5d %5d %3d %3d %3d\n",
-              {F(cb.filltype(i)), F(cb.fillform(i)), F(cb.fillpat(i)), F(cb.fillxtl(i)), C(cb.fillcolor(i))});
+              {val(cb.filltype(i)), val(cb.fillform(i)), val(cb.fillpat(i)), val(cb.fillxtl(i)), rgb(cb.fillcolor(i))});
   }
 }
 
 void putsections(AtomicFile& out)
 {
   putmarker(out, kRecSections, "!Sections_zones",
-            {F(cb.sectype), F(cb.secscale), F(cb.secflag), Z(), F(cb.sechgt), Z()});
+            {val(cb.sectype), val(cb.secscale), val(cb.secflag), zero(), val(cb.sechgt), zero()});
   if (cb.sectype == 0) return;
-  for (const Line& l : body322head()) putline(out, l);
+  for (const Line& l : bodysectionshead()) putline(out, l);
   for (int k = 1; k <= cb.nform; k++) {
     auto& g = cb.growrate;
     if (cb.zonegrowth == 1) {
-      putfields(out, "%12f %12f %12f %12f\n", {F(g(1, 1, k)), F(g(2, 1, k)), F(g(3, 1, k)), F(g(4, 1, k))});
-      putfields(out, "%12f %12f %12f \n", {F(g(2, 2, k)), F(g(3, 2, k)), F(g(4, 2, k))});
+      putfields(out, "%12f %12f %12f %12f\n", {val(g(1, 1, k)), val(g(2, 1, k)), val(g(3, 1, k)), val(g(4, 1, k))});
+      putfields(out, "%12f %12f %12f \n", {val(g(2, 2, k)), val(g(3, 2, k)), val(g(4, 2, k))});
     } else if (cb.zonegrowth == 2) {
       int n = std::min(cb.nintv(k), cb.growrate.size(0));
-      putfields(out, "%d\n", {L(n)});
-      for (int j = 1; j <= n; j++) putfields(out, "%12f %12f\n", {F(g(j, 1, k)), F(g(j, 2, k))});
+      putfields(out, "%d\n", {fixed(n)});
+      for (int j = 1; j <= n; j++) putfields(out, "%12f %12f\n", {val(g(j, 1, k)), val(g(j, 2, k))});
     }
   }
   if (cb.epion)
-    for (int n = 2; n <= cb.nxtl; n++) putfields(out, "%12f %12f\n", {F(cb.epitstart(n)), F(cb.epitend(n))});
-  for (const Line& l : body322tail()) putline(out, l);
+    for (int n = 2; n <= cb.nxtl; n++) putfields(out, "%12f %12f\n", {val(cb.epitstart(n)), val(cb.epitend(n))});
+  for (const Line& l : bodysectionstail()) putline(out, l);
 }
 
 void putstriations(AtomicFile& out)
 {
   int n = std::min(cb.nstri, kMaxStri);
-  putmarker(out, kRecStriations, "!Striations", {L(n), Z(), Z(), Z(), ZD(), Z()});
-  putfields(out, "%5d %10f %10f\n", {F(cb.strirand), F(cb.strilen), F(cb.strigap)});
+  putmarker(out, kRecStriations, "!Striations", {fixed(n), zero(), zero(), zero(), zeroreal(), zero()});
+  putfields(out, "%5d %10f %10f\n", {val(cb.strirand), val(cb.strilen), val(cb.strigap)});
   for (int i = 1; i <= n; i++)
     putfields(out, "%5d %5d %5d %5d %5d %5d %5d %10f\n",
-              {F(cb.strihkl(1, i)), F(cb.strihkl(2, i)), F(cb.strihkl(3, i)), F(cb.stridir(1, i)),
-               F(cb.stridir(2, i)), F(cb.stridir(3, i)), F(cb.strixtl(i)), F(cb.strispace(i))});
+              {val(cb.strihkl(1, i)), val(cb.strihkl(2, i)), val(cb.strihkl(3, i)), val(cb.stridir(1, i)),
+               val(cb.stridir(2, i)), val(cb.stridir(3, i)), val(cb.strixtl(i)), val(cb.strispace(i))});
 }
 
 void putletters(AtomicFile& out)
 {
-  putmarker(out, kRecLetters, "!Form letters", {Z(), Z(), Z(), Z(), ZD(), Z()});
+  putmarker(out, kRecLetters, "!Form letters", {zero(), zero(), zero(), zero(), zeroreal(), zero()});
   for (int f = 1; f <= cb.nform; f++) {
     const char* s = cb.formletter(f).c_str();
     char letter[2] = {s[0], 0};
@@ -184,7 +186,7 @@ void putletters(AtomicFile& out)
 void putspacegroup(AtomicFile& out)
 {
   putmarker(out, kRecSpaceGroup, "!Space group",
-            {F(cb.sgnum), F(cb.sgvol1), F(cb.sgentry), F(cb.dhfunc), F(cb.dhk), F(cb.dhnforms)});
+            {val(cb.sgnum), val(cb.sgvol1), val(cb.sgentry), val(cb.dhfunc), val(cb.dhk), val(cb.dhnforms)});
   out.printf("%16s %16s %16s %5d %5d %5d\n", sgword(cb.sgnumstr).c_str(), sgword(cb.sghm).c_str(),
              sgword(cb.sghall).c_str(), cb.dhmax[0], cb.dhmax[1], cb.dhmax[2]);
 }
@@ -192,18 +194,18 @@ void putspacegroup(AtomicFile& out)
 void put3d(AtomicFile& out)
 {
   int count = std::clamp(cb.nxtl, 1, cb.xtlcolor.size() - 1);
-  putmarker(out, kRec3D, "!3D parameters", mark329());
-  for (const Line& l : body329(count)) putline(out, l);
-  for (int n = 1; n <= count; n++) putline(out, color329(n));
+  putmarker(out, kRec3D, "!3D parameters", mark3d());
+  for (const Line& l : body3d(count)) putline(out, l);
+  for (int n = 1; n <= count; n++) putline(out, color3d(n));
 }
 
 void putsymops(AtomicFile& out)
 {
   int n = std::min(cb.nsymop, kMaxSymOp);
-  putmarker(out, kRecSymOps, "!Symmetry_operators", {L(n), Z(), Z(), Z(), ZD(), Z()});
+  putmarker(out, kRecSymOps, "!Symmetry_operators", {fixed(n), zero(), zero(), zero(), zeroreal(), zero()});
   for (int i = 1; i <= n; i++)
     putfields(out, "    %f %f %f %d\n",
-              {F(cb.symopdir(1, i)), F(cb.symopdir(2, i)), F(cb.symopdir(3, i)), F(cb.symopcode(i))});
+              {val(cb.symopdir(1, i)), val(cb.symopdir(2, i)), val(cb.symopdir(3, i)), val(cb.symopcode(i))});
 }
 
 }  // namespace
@@ -224,21 +226,21 @@ void writecryst(const char* path, int& status)
   out.printf("%6d%5.5s%6d%6d%6.2f%6d\n", cb.xtlclass(1), cb.xtlpgsym(1).c_str(), cb.rhombax(1), 1, cb.filever,
              cb.cartmode);
   if (cb.cartmode) putsymblock(out, 1);
-  putfields(out, "%12.7f%12.7f%12.7f\n", {F(cb.cella(1)), F(cb.cellb(1)), F(cb.cellc(1))});
-  putfields(out, "%12.7f%12.7f%12.7f\n", {F(cb.cellal(1)), F(cb.cellbe(1)), F(cb.cellga(1))});
+  putfields(out, "%12.7f%12.7f%12.7f\n", {val(cb.cella(1)), val(cb.cellb(1)), val(cb.cellc(1))});
+  putfields(out, "%12.7f%12.7f%12.7f\n", {val(cb.cellal(1)), val(cb.cellbe(1)), val(cb.cellga(1))});
   putforms1(out);
 
   // 2. Display records.
-  putmarker(out, kRecDisplay, "!Display", mark111());
-  for (const Line& l : body111()) putline(out, l);
-  putmarker(out, kRecDisplay73, "!DisplayV7.3", mark110());
-  putmarker(out, kRecDisplay55, "!DisplayV5.5", mark112());
-  std::vector<Line> l112 = body112();
-  for (int i = 0; i < 3; i++) putline(out, l112[i]);
+  putmarker(out, kRecDisplay, "!Display", markdisplay());
+  for (const Line& l : bodydisplay()) putline(out, l);
+  putmarker(out, kRecDisplay73, "!DisplayV7.3", markdisplay73());
+  putmarker(out, kRecDisplay55, "!DisplayV5.5", markdisplay55());
+  std::vector<Line> ldisplay55 = bodydisplay55();
+  for (int i = 0; i < 3; i++) putline(out, ldisplay55[i]);
   char font[64];
   starblank(font, sizeof font, cb.labfontname);
   out.printf("%-s\n", font);
-  for (std::size_t i = 4; i < l112.size(); i++) putline(out, l112[i]);
+  for (std::size_t i = 4; i < ldisplay55.size(); i++) putline(out, ldisplay55[i]);
 
   // 3. Twins or epitaxial crystals.
   if (cb.twinon)
@@ -247,8 +249,8 @@ void writecryst(const char* path, int& status)
     for (int k = 2; k <= cb.nxtl && k <= cb.maxxtl; k++) putepitaxy(out, k);
 
   // 4. Shading, fills, sections, striations, letters, space group, 3D, operators.
-  putmarker(out, kRecShading, "!Shading", mark311());
-  putline(out, body311());
+  putmarker(out, kRecShading, "!Shading", markshading());
+  putline(out, bodyshading());
   if (cb.nfill > 0) putfills(out);
   putsections(out);
   if (cb.nstri > 0) putstriations(out);
@@ -256,12 +258,12 @@ void writecryst(const char* path, int& status)
   putspacegroup(out);
   put3d(out);
   if (cb.cartmode && cb.nsymop > 0) putsymops(out);
-  putmarker(out, kRecTwinScale, "!Twin scaling", mark332());
-  putmarker(out, kRec3DPrint, "!3D printing", mark333());
+  putmarker(out, kRecTwinScale, "!Twin scaling", marktwinscale());
+  putmarker(out, kRec3DPrint, "!3D printing", mark3dprint());
 
   // 5. Closing record and its tail.
-  putmarker(out, kRecDone, "!Done_vizu", {Z(), Z(), Z(), Z(), ZD(), Z()});
-  for (const Line& l : tail998()) putline(out, l);
+  putmarker(out, kRecDone, "!Done_vizu", {zero(), zero(), zero(), zero(), zeroreal(), zero()});
+  for (const Line& l : taildone()) putline(out, l);
 
   if (!out.commit()) {
     msgbox("Error writing the data file - the file was not changed");

@@ -15,6 +15,8 @@
 
 namespace vx {
 
+using namespace fld;
+
 namespace {
 
 constexpr int kLines = 30;        // lines of the record
@@ -43,59 +45,59 @@ void build(Defaults& d)
     l.whole = whole;
     d.lines.push_back(std::move(l));
   };
-  Fld tx = T("");
-  add(1, "%d %d", {F(s.scalemode), F(s.autocen)});
-  add(2, "%f %f %f %f %f", {F(s.scalepr), F(s.scalepl), F(s.scalescr), F(c.linewscr), F(c.linewout)});
+  Fld tx = text("");
+  add(1, "%d %d", {val(s.scalemode), val(s.autocen)});
+  add(2, "%f %f %f %f %f", {val(s.scalepr), val(s.scalepl), val(s.scalescr), val(c.linewscr), val(c.linewout)});
   add(3, "%d %d %d %d %d %d %d %d %d %d",
-      {F(c.clinoinit), F(s.persp), F(c.backedges), F(c.showaxes), F(c.shadezones), F(s.patoff), Z(),
-       F(c.axdashed), Z(), Z()});
+      {val(c.clinoinit), val(s.persp), val(c.backedges), val(c.showaxes), val(c.shadezones), val(s.patoff), zero(),
+       val(c.axdashed), zero(), zero()});
   add(4, "%d %d %d %d %d %d %d %d %d %d",
-      {F(c.zonesectors), F(c.secflag), F(c.secscale), F(c.zonegrowth), F(c.zonepause), F(c.nzones), F(c.sectype),
-       F(c.interedges), F(c.markzones), F(c.markzint)});
+      {val(c.zonesectors), val(c.secflag), val(c.secscale), val(c.zonegrowth), val(c.zonepause), val(c.nzones), val(c.sectype),
+       val(c.interedges), val(c.markzones), val(c.markzint)});
   add(5, "%d %d %d %d %d %d %d %d %d %d %d %d ",
-      {F(c.patfront), F(c.patback), F(c.pataxes), F(c.penfront), F(c.penback), F(c.penaxes), F(c.patnet),
-       F(c.patlower), F(c.patupper), F(c.pennet), F(c.penupper), F(c.penlower)});
+      {val(c.patfront), val(c.patback), val(c.pataxes), val(c.penfront), val(c.penback), val(c.penaxes), val(c.patnet),
+       val(c.patlower), val(c.patupper), val(c.pennet), val(c.penupper), val(c.penlower)});
   add(6, "%d %d %d %d %d %d %d %d %d %d",
-      {F(c.patsec1), F(c.patsec2), F(c.patsector), F(c.pensec1), F(c.pensec2), F(c.pensector), F(c.patsecback),
-       F(c.pensecback), F(c.markzpat), F(c.markzpen)});
+      {val(c.patsec1), val(c.patsec2), val(c.patsector), val(c.pensec1), val(c.pensec2), val(c.pensector), val(c.patsecback),
+       val(c.pensecback), val(c.markzpat), val(c.markzpen)});
   add(7, "%08lX %08lX %08lX %08lX %08lX %08lX %08lX",
-      {F(c.colfront), F(c.colback), F(c.colaxes), F(s.bgcolor), F(c.colnet), F(c.colupper), F(c.collower)});
+      {val(c.colfront), val(c.colback), val(c.colaxes), val(s.bgcolor), val(c.colnet), val(c.colupper), val(c.collower)});
   add(8, "%08lX %08lX %08lX %08lX %08lX %08lX",
-      {F(c.colsec1), F(c.colsec2), F(c.colsector), F(c.markzcol), F(c.colsecback), F(c.xtlcolor(1))});
+      {val(c.colsec1), val(c.colsec2), val(c.colsector), val(c.markzcol), val(c.colsecback), val(c.xtlcolor(1))});
   add(9, "%f %f %f %f %f %f ",
-      {F(s.perspdist), F(s.dashlength), F(s.dashratio), F(s.stangle), F(c.axislen), F(c.axscale)});
+      {val(s.perspdist), val(s.dashlength), val(s.dashratio), val(s.stangle), val(c.axislen), val(c.axscale)});
   add(10, "%f %f %f %f %f %f %f",
-      {F(c.darkangle), F(c.darkshade), F(s.axdisp[0]), F(s.axdisp[1]), F(c.sechgt), F(c.zonetotal),
-       F(c.zoneinterval)});
-  add(11, "%f %f %f ", {F(c.lightdir[0]), F(c.lightdir[1]), F(c.lightdir[2])});
+      {val(c.darkangle), val(c.darkshade), val(s.axdisp[0]), val(s.axdisp[1]), val(c.sechgt), val(c.zonetotal),
+       val(c.zoneinterval)});
+  add(11, "%f %f %f ", {val(c.lightdir[0]), val(c.lightdir[1]), val(c.lightdir[2])});
   add(12, " %5d %5d %5d %5d %5d %5d",
-      {F(c.labels), F(c.labparen), F(c.labback), F(c.dispmode), F(c.labfontsize), F(c.labelpen)});
-  add(13, " %8.5f %8.5f ", {F(c.laboffx), F(c.laboffy)});
-  add(14, " %08lX %08lX", {F(c.collabfront), F(c.collabback)});
+      {val(c.labels), val(c.labparen), val(c.labback), val(c.dispmode), val(c.labfontsize), val(c.labelpen)});
+  add(13, " %8.5f %8.5f ", {val(c.laboffx), val(c.laboffy)});
+  add(14, " %08lX %08lX", {val(c.collabfront), val(c.collabback)});
   add(15, "%-s", {tx}, {Txt{c.labfontname.s, kFontChars}}, true);
   add(16, "%X %X %X %X %3d %3d %3d ",
-      {F(s.anabg), F(s.anacol[1]), F(s.anacol[0]), F(c.colstri), F(c.patstri), F(c.penstri), F(s.anawhite)});
-  add(17, "%5d %10f %10f", {F(c.strirand), F(c.strilen), F(c.strigap)});
-  add(18, "%d %d %d %d %f %d", {F(c.sgnum), F(c.sgvol1), F(c.sgentry), F(c.dhfunc), F(c.dhk), F(c.dhnforms)});
-  add(19, "%s %s %s %d %d %d", {tx, tx, tx, F(c.dhmax[0]), F(c.dhmax[1]), F(c.dhmax[2])},
+      {val(s.anabg), val(s.anacol[1]), val(s.anacol[0]), val(c.colstri), val(c.patstri), val(c.penstri), val(s.anawhite)});
+  add(17, "%5d %10f %10f", {val(c.strirand), val(c.strilen), val(c.strigap)});
+  add(18, "%d %d %d %d %f %d", {val(c.sgnum), val(c.sgvol1), val(c.sgentry), val(c.dhfunc), val(c.dhk), val(c.dhnforms)});
+  add(19, "%s %s %s %d %d %d", {tx, tx, tx, val(c.dhmax[0]), val(c.dhmax[1]), val(c.dhmax[2])},
       {TX(c.sgnumstr, true, true), TX(c.sghm, true, true), TX(c.sghall, true, true)});
   add(20, "%d %d %d %d %f %d",
-      {F(c.glfaces), F(c.gledges), F(c.glcyl), F(c.glfacecol), F(c.glradius), F(c.showsym)});
-  add(21, "%d %d %d", {F(c.symaxcyl), F(c.xtlcolors), F(d.count)});
-  add(22, "%f %f %f %f %f", {F(c.matedge[0]), F(c.matedge[1]), F(c.matedge[2]), F(c.matedge[3]), F(c.matedge[4])});
-  add(23, "%f %f %f %f %f", {F(c.matface[0]), F(c.matface[1]), F(c.matface[2]), F(c.matface[3]), F(c.matface[4])});
+      {val(c.glfaces), val(c.gledges), val(c.glcyl), val(c.glfacecol), val(c.glradius), val(c.showsym)});
+  add(21, "%d %d %d", {val(c.symaxcyl), val(c.xtlcolors), val(d.count)});
+  add(22, "%f %f %f %f %f", {val(c.matedge[0]), val(c.matedge[1]), val(c.matedge[2]), val(c.matedge[3]), val(c.matedge[4])});
+  add(23, "%f %f %f %f %f", {val(c.matface[0]), val(c.matface[1]), val(c.matface[2]), val(c.matface[3]), val(c.matface[4])});
   add(24, "%f %f %f %f %f %f %f %f",
-      {F(c.glopacity), F(c.mirropacity), F(c.symaxrad), F(c.symaxscale), F(c.mirscale), F(c.xtlscale3d),
-       F(c.mirthick), F(c.axlabscale)});
-  add(25, "%X %X %X ", {F(c.colmirror), F(c.colsymax), F(c.colimag)});
+      {val(c.glopacity), val(c.mirropacity), val(c.symaxrad), val(c.symaxscale), val(c.mirscale), val(c.xtlscale3d),
+       val(c.mirthick), val(c.axlabscale)});
+  add(25, "%X %X %X ", {val(c.colmirror), val(c.colsymax), val(c.colimag)});
   Flds cols;
-  for (int n = 1; n <= kCfgColours; n++) cols.push_back(F(c.xtlcolor(n)));
+  for (int n = 1; n <= kCfgColours; n++) cols.push_back(val(c.xtlcolor(n)));
   add(26, "%X %X %X %X %X %X %X %X %X %X", cols);
   add(27, "%3d %3d %3d %3d %3d %3d ",
-      {F(c.axpersp), F(c.axinscale), F(c.axlabels), F(c.mirsymb), F(c.patimag), F(c.penimag)});
-  add(28, " %8.5f %8.5f ", {F(c.symsize), F(c.axdispz)});
-  add(29, " %d %g", {F(c.twinscaleon), F(c.twinscalex)});
-  add(30, "%13.5e %d %d %d %d", {F(c.p3dscale), F(c.p3dtype), F(c.p3dapply), F(c.p3dsepstl), F(c.p3dsepobj)});
+      {val(c.axpersp), val(c.axinscale), val(c.axlabels), val(c.mirsymb), val(c.patimag), val(c.penimag)});
+  add(28, " %8.5f %8.5f ", {val(c.symsize), val(c.axdispz)});
+  add(29, " %d %g", {val(c.twinscaleon), val(c.twinscalex)});
+  add(30, "%13.5e %d %d %d %d", {val(c.p3dscale), val(c.p3dtype), val(c.p3dapply), val(c.p3dsepstl), val(c.p3dsepobj)});
 }
 
 // Crystal colours written: one per crystal, at most the table's 20.

@@ -17,6 +17,8 @@
 
 namespace vx {
 
+using namespace fld;
+
 const unsigned char patdefault[64][8] = {
   {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 0: grey level 0
   {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 1
@@ -149,77 +151,77 @@ void build(Deroda& d, bool cfg, bool writing)
     d.lines.push_back(std::move(l));
   };
   auto win = [&](int* w) {
-    return Flds{F(w[0]), F(w[1]), F(w[2]), F(w[3]), writing ? L(w[4] != 0 ? 1 : 0) : F(w[4])};
+    return Flds{val(w[0]), val(w[1]), val(w[2]), val(w[3]), writing ? fixed(w[4] != 0 ? 1 : 0) : val(w[4])};
   };
-  Fld tx = T("");
+  Fld tx = text("");
 
   add(1, "%d %d %d %d %d %d %d %d %d %d \n",
-      {F(s.pslandscape), F(s.psdest), F(s.psmono), F(s.pictmono), F(s.prland), F(s.spare01), F(s.units),
-       F(s.rastfmt), F(s.rastbits), F(s.maxmem)});
+      {val(s.pslandscape), val(s.psdest), val(s.psmono), val(s.pictmono), val(s.prland), val(s.spare01), val(s.units),
+       val(s.rastfmt), val(s.rastbits), val(s.maxmem)});
   add(2, "%f %f %f %f %f %f %f \n",
-      {F(s.devresx), F(s.devresy), F(s.pspaper[0]), F(s.pspaper[1]), F(s.pspaper[2]), F(s.pspaper[3]), F(s.psres)});
+      {val(s.devresx), val(s.devresy), val(s.pspaper[0]), val(s.pspaper[1]), val(s.pspaper[2]), val(s.pspaper[3]), val(s.psres)});
   add(3, "%f %f %f %f %f %f %f %f \n",
-      {F(s.pictres), F(s.rastres), F(s.rastsize[0]), F(s.rastsize[1]), F(s.prframe[0]), F(s.prframe[1]),
-       F(s.prframe[2]), F(s.prframe[3])});
+      {val(s.pictres), val(s.rastres), val(s.rastsize[0]), val(s.rastsize[1]), val(s.prframe[0]), val(s.prframe[1]),
+       val(s.prframe[2]), val(s.prframe[3])});
   add(4, "%f %f %f %f %f %f %f %f\n",
-      {F(s.pictsize[0]), F(s.pictsize[1]), F(s.psframe[0]), F(s.psframe[1]), F(s.psframe[2]), F(s.psframe[3]),
-       F(s.gridcen[0]), F(s.gridcen[1])});
+      {val(s.pictsize[0]), val(s.pictsize[1]), val(s.psframe[0]), val(s.psframe[1]), val(s.psframe[2]), val(s.psframe[3]),
+       val(s.gridcen[0]), val(s.gridcen[1])});
   Flds tr1, tr2;
-  for (int k = 1; k <= 8; k++) tr1.push_back(F(s.pstransfer(k)));
-  for (int k = 9; k <= 11; k++) tr2.push_back(F(s.pstransfer(k)));
+  for (int k = 1; k <= 8; k++) tr1.push_back(val(s.pstransfer(k)));
+  for (int k = 9; k <= 11; k++) tr2.push_back(val(s.pstransfer(k)));
   add(5, "%f %f %f %f %f %f %f %f \n", tr1);
   add(6, "%f %f %f \n", tr2);
   add(7, "%d %d %d %d %d %d %d %d \n",
-      {F(s.pltype), F(s.plpen), F(s.plpenmode), F(s.plspeed), F(s.pldest), F(s.plorient), F(s.spare07), F(s.plkind)});
+      {val(s.pltype), val(s.plpen), val(s.plpenmode), val(s.plspeed), val(s.pldest), val(s.plorient), val(s.spare07), val(s.plkind)});
   add(8, "%f %f %f %f %f %f %f %f \n",
-      {F(s.plmax[0]), F(s.plmax[1]), F(s.plunits), F(s.plfinish[0]), F(s.plfinish[1]), F(s.plframe[0]),
-       F(s.plframe[1]), F(s.plborder)});
-  add(9, "%f %f \n", {F(s.plframe[2]), F(s.plframe[3])});
+      {val(s.plmax[0]), val(s.plmax[1]), val(s.plunits), val(s.plfinish[0]), val(s.plfinish[1]), val(s.plframe[0]),
+       val(s.plframe[1]), val(s.plborder)});
+  add(9, "%f %f \n", {val(s.plframe[2]), val(s.plframe[3])});
   add(10, "%-s\n", {tx}, {TX(s.plname, true)}, true);
   add(11, "%-s %-s %-s %-s %-s %-s %-s %-s\n", {tx, tx, tx, tx, tx, tx, tx, tx},
       {TX(s.hpup, true), TX(s.hpdown, true), TX(s.hpterm, true), TX(s.hpraise, true), TX(s.hpspeed, true),
        TX(s.hppen, true), TX(s.hpstart, true), TX(s.hpend, true)});
   add(12, "%f %f %f %f %f %f \n",
-      {F(s.circdeg), F(cb.rotinc), F(s.scrres), F(s.gridint), F(cb.dispinc), F(cb.rescinc)});
-  add(13, "%f %f %f \n", {F(cb.netrad[0]), F(cb.netrad[1]), F(cb.netrad[2])});
+      {val(s.circdeg), val(cb.rotinc), val(s.scrres), val(s.gridint), val(cb.dispinc), val(cb.rescinc)});
+  add(13, "%f %f %f \n", {val(cb.netrad[0]), val(cb.netrad[1]), val(cb.netrad[2])});
   add(14, "%d %d %d %d %d %d %d %d %d %d %d %d\n",
-      {F(cb.dispmode), F(cb.cartmode), F(cb.edgesinfaces), F(s.mono), F(s.picttype), F(cb.startmono), F(s.metric),
-       F(s.pspreview), F(s.sounds), F(s.gridpat), F(cb.gridpen), F(s.spare14)});
-  add(15, "%08lX %08lX %08lX\n", {Z(), Z(), F(s.colgrid)});
-  add(16, "%d %d %d %d\n", {F(s.proutype), F(s.psoutype), F(s.ploutype), F(s.pictdest)});
+      {val(cb.dispmode), val(cb.cartmode), val(cb.edgesinfaces), val(s.mono), val(s.picttype), val(cb.startmono), val(s.metric),
+       val(s.pspreview), val(s.sounds), val(s.gridpat), val(cb.gridpen), val(s.spare14)});
+  add(15, "%08lX %08lX %08lX\n", {zero(), zero(), val(s.colgrid)});
+  add(16, "%d %d %d %d\n", {val(s.proutype), val(s.psoutype), val(s.ploutype), val(s.pictdest)});
   add(17, "%d %d %d %d %d %d %d %d %d %d \n",
-      {F(s.spare17[0]), F(s.spare17[1]), F(s.autoreplot), Z(), Z(), F(s.labfontsize2), F(s.pscustom),
-       F(s.hidelines), F(s.listangles), F(cb.listdetail)});
-  add(18, "%f %f \n", {ZD(), ZD()});
+      {val(s.spare17[0]), val(s.spare17[1]), val(s.autoreplot), zero(), zero(), val(s.labfontsize2), val(s.pscustom),
+       val(s.hidelines), val(s.listangles), val(cb.listdetail)});
+  add(18, "%f %f \n", {zeroreal(), zeroreal()});
   add(19, "%-s\n", {tx}, {TX(cb.labfontname, true)}, true);
   add(20, "%-s\n", {tx}, {TX(cb.xtltitle(0), true)}, true);
   add(21, "%s %s\n", {tx, tx}, {TX(s.plport, true), TX(s.psport, true)});
   Flds sp22;
-  for (int& v : s.spare22) sp22.push_back(F(v));
+  for (int& v : s.spare22) sp22.push_back(val(v));
   add(22, "%d %d %d %d %d %d %d %d\n", sp22);
-  add(23, " %d %d %d %d \n", {F(s.spare23[0]), F(s.spare23[1]), F(s.spare23[2]), F(s.barleft)});
+  add(23, " %d %d %d %d \n", {val(s.spare23[0]), val(s.spare23[1]), val(s.spare23[2]), val(s.barleft)});
   for (int k = 1; k <= kPatRows; k++) {
     Flds row;
-    for (int b = 0; b < 8; b++) row.push_back(F(d.pat[k - 1][b]));
+    for (int b = 0; b < 8; b++) row.push_back(val(d.pat[k - 1][b]));
     add(24, cfg ? "%4u%4u%4u%4u%4u%4u%4u%4u" : "%4u%4u%4u%4u%4u%4u%4u%4u\n", row);
     d.lines.back().row = k;
   }
   for (int k = 1; k <= kPalRows; k++) {
     auto& c = cb.palette[(k - 1) / 16][(k - 1) % 16];
-    add(25, cfg ? "%4d%4d%4d" : "%4d%4d%4d\n", {F(c[0]), F(c[1]), F(c[2])});
+    add(25, cfg ? "%4d%4d%4d" : "%4d%4d%4d\n", {val(c[0]), val(c[1]), val(c[2])});
     d.lines.back().row = k;
   }
-  add(26, " %d %d %d %d %d\n", {F(s.pictbackgr), F(s.psbackgr), F(s.prdirectps), F(s.prbitmap), F(s.pictdepth)});
+  add(26, " %d %d %d %d %d\n", {val(s.pictbackgr), val(s.psbackgr), val(s.prdirectps), val(s.prbitmap), val(s.pictdepth)});
   add(27, " %d %d %d %d %d %d %d %d\n",
-      {F(s.dblbuf), F(s.prcolor), F(s.prbackgr), F(cb.contdelay), F(cb.contaxis), F(s.listextra), F(s.anawhite),
-       F(cb.showcpedges)});
-  add(28, "%f %f\n", {F(s.continc), F(s.stangbar)});
-  add(29, "%08lX %08lX\n", {F(s.anacol[1]), F(s.anacol[0])});
+      {val(s.dblbuf), val(s.prcolor), val(s.prbackgr), val(cb.contdelay), val(cb.contaxis), val(s.listextra), val(s.anawhite),
+       val(cb.showcpedges)});
+  add(28, "%f %f\n", {val(s.continc), val(s.stangbar)});
+  add(29, "%08lX %08lX\n", {val(s.anacol[1]), val(s.anacol[0])});
   add(30, " %s\n", {tx}, {TX(s.workdir)}, true);
-  add(31, " %8.5f %8.5f \n", {F(s.gridcen[0]), F(s.gridcen[1])});
+  add(31, " %8.5f %8.5f \n", {val(s.gridcen[0]), val(s.gridcen[1])});
   add(32, " %5d %5d %5d %5d %5d %5d %5d %5d\n",
-      {F(s.autoreplot), F(s.barright), F(cb.shadeon), F(s.cursorkind), F(s.spare32), F(s.impsym),
-       F(s.impdefaults), F(s.cursormode)});
+      {val(s.autoreplot), val(s.barright), val(cb.shadeon), val(s.cursorkind), val(s.spare32), val(s.impsym),
+       val(s.impdefaults), val(s.cursormode)});
   Flds e33;
   std::vector<Txt> t33;
   for (int k = 0; k < kExtFirst; k++) {
@@ -227,28 +229,28 @@ void build(Deroda& d, bool cfg, bool writing)
     t33.push_back(TX(writing ? s.impext[k] : d.ext[k], true));
   }
   add(33, " %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s\n", e33, t33);
-  add(34, " %d\n", {F(s.nkeyword)});
+  add(34, " %d\n", {val(s.nkeyword)});
   add(35, "", {});  // the keyword rows: see keyrows
   add(36, " %d %d %d %d %d\n", win(s.initwin));
   add(37, " %d %d %d %d %d\n", win(s.grxwin));
   add(38, " %d %d %d %d %d\n", win(s.outwin));
   add(39, " %d %d %d %d %d\n", win(s.secwin));
   add(40, "%s\n", {tx}, {TX(s.lastdir)}, true);
-  add(42, " %d %f %f %f %f\n", {F(s.paperid), F(s.margins[0]), F(s.margins[1]), F(s.margins[2]), F(s.margins[3])});
+  add(42, " %d %f %f %f %f\n", {val(s.paperid), val(s.margins[0]), val(s.margins[1]), val(s.margins[2]), val(s.margins[3])});
   add(43, " %d %d %d %d %d\n", win(s.txtwin));
   if (cfg)
-    add(44, "", {F(s.impchoice), F(s.lstfsize)});
+    add(44, "", {val(s.impchoice), val(s.lstfsize)});
   else
-    add(44, " %d\n", {F(s.impchoice)});
+    add(44, " %d\n", {val(s.impchoice)});
   add(45, " %f %f %f %f %d %d %d %d \n",
-      {F(s.movsize[0]), F(s.movsize[1]), F(s.movstep), F(s.movtotal), F(s.movaxis), F(s.movfps), F(s.movdpu),
-       F(s.movpix)});
+      {val(s.movsize[0]), val(s.movsize[1]), val(s.movstep), val(s.movtotal), val(s.movaxis), val(s.movfps), val(s.movdpu),
+       val(s.movpix)});
   if (cfg)
-    add(46, "", {F(s.nosave), F(s.autocalc), F(s.drawmode), F(cb.modelmode), F(s.rotquery), F(s.hwgl)});
+    add(46, "", {val(s.nosave), val(s.autocalc), val(s.drawmode), val(cb.modelmode), val(s.rotquery), val(s.hwgl)});
   else
-    add(46, "%d %d\n", {F(s.nosave), F(s.autocalc)});
-  Fld pars[4] = {F(d.par[0]), F(d.par[1]), F(d.par[2]), F(d.par[3])};
-  add(47, " %d %d %d %d %d\n", {F(s.txtfont.size), pars[0], pars[1], pars[2], pars[3]});
+    add(46, "%d %d\n", {val(s.nosave), val(s.autocalc)});
+  Fld pars[4] = {val(d.par[0]), val(d.par[1]), val(d.par[2]), val(d.par[3])};
+  add(47, " %d %d %d %d %d\n", {val(s.txtfont.size), pars[0], pars[1], pars[2], pars[3]});
   add(48, "%-s\n", {tx}, {Txt{s.txtfont.face.s, kTitleChars}}, true);
   add(49, " %s %s %s\n", {tx, tx, tx},
       {TX(writing ? s.impext[19] : d.ext[19], true), TX(writing ? s.impext[20] : d.ext[20], true),

@@ -23,15 +23,22 @@ struct Fld {
   const char* text = nullptr;
 };
 
-inline Fld F(int& x) { return {Fld::Int, &x}; }
-inline Fld F(double& x) { return {Fld::Dbl, nullptr, &x}; }
-inline Fld C(int& packed) { return {Fld::Rgb, &packed}; }
-inline Fld Z() { return {Fld::Zero}; }
-inline Fld ZD() { return {Fld::ZeroD}; }
+// The fields, by kind, so that a field list says what each value is:
+// {val(cb.cella(1)), rgb(cb.colfront), zero(), fixed(1)}. A file that describes
+// lines opens the namespace with `using namespace fld;` inside namespace vx.
+namespace fld {
+inline Fld val(int& x) { return {Fld::Int, &x}; }
+inline Fld val(double& x) { return {Fld::Dbl, nullptr, &x}; }
+inline Fld rgb(int& packed) { return {Fld::Rgb, &packed}; }
+// Written as 0 (0.0), read and dropped.
+inline Fld zero() { return {Fld::Zero}; }
+inline Fld zeroreal() { return {Fld::ZeroD}; }
 // Written as the given value, read and dropped.
-inline Fld L(int v) { return {Fld::Lit, nullptr, nullptr, v}; }
-inline Fld LD(double v) { return {Fld::LitD, nullptr, nullptr, 0, v}; }
-inline Fld T(const char* s) { return {Fld::Text, nullptr, nullptr, 0, 0.0, s}; }
+inline Fld fixed(int v) { return {Fld::Lit, nullptr, nullptr, v}; }
+inline Fld fixedreal(double v) { return {Fld::LitD, nullptr, nullptr, 0, v}; }
+// A text written with %s; the line readers read texts on their own.
+inline Fld text(const char* s) { return {Fld::Text, nullptr, nullptr, 0, 0.0, s}; }
+}  // namespace fld
 
 using Flds = std::vector<Fld>;
 

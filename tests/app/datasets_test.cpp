@@ -17,19 +17,14 @@
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 
 namespace vx::test {
 
 namespace {
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using dev::slurp;
 
 class Datasets : public AppTest {
 protected:

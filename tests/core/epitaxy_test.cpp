@@ -14,6 +14,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 
@@ -48,22 +49,7 @@ void addGuest(const Guest& g)
 {
   int n = ++cb.nxtl;
   cb.epion = 1;
-  cb.formfirst(n) = cb.nform + 1;
-  for (const Form& f : g.forms) {
-    int k = ++cb.nform;
-    cb.formhkl(k, 1) = f.h;
-    cb.formhkl(k, 2) = f.k;
-    cb.formhkl(k, 3) = f.l;
-    cb.formdist(k) = f.d;
-  }
-  cb.formlast(n) = cb.nform;
-  cb.xtlclass(n) = g.cls;
-  cb.cella(n) = g.cell.a;
-  cb.cellb(n) = g.cell.b;
-  cb.cellc(n) = g.cell.c;
-  cb.cellal(n) = g.cell.al;
-  cb.cellbe(n) = g.cell.be;
-  cb.cellga(n) = g.cell.ga;
+  dev::entercrystal(n, g.cls, g.cell, g.forms);
   cb.epitype(n) = g.type;
   cb.epidist(n) = g.dist;
   for (int k = 1; k <= 3; k++) {

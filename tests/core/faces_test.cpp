@@ -17,6 +17,7 @@ extern "C" {
 #include "core/engine.h"
 #include "core/engine_faces.h"
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -273,18 +274,15 @@ TEST_F(Faces, SpacingOfCubicAndTriclinicCells)
   // Triclinic cell: d = 1 / |h G*^-1 h| from the metric tensor, worked out by numpy.
   cb.cella(1) = 5.1; cb.cellb(1) = 6.3; cb.cellc(1) = 7.7;
   cb.cellal(1) = 81.0; cb.cellbe(1) = 97.5; cb.cellga(1) = 104.0;
-  FILE* p = popen("/usr/bin/python3 -c \"import numpy as n\n"
-                  "a,b,c,al,be,ga=5.1,6.3,7.7,*n.radians([81,97.5,104])\n"
-                  "G=n.array([[a*a,a*b*n.cos(ga),a*c*n.cos(be)],[a*b*n.cos(ga),b*b,b*c*n.cos(al)],"
-                  "[a*c*n.cos(be),b*c*n.cos(al),c*c]])\n"
-                  "for h in ([1,0,0],[1,-2,3],[2,1,-1]): print('%.12f'%(1/n.sqrt(n.array(h)@n.linalg.inv(G)@n.array(h))))\"",
-                  "r");
-  ASSERT_TRUE(p);
-  double want[3] = {0, 0, 0};
-  int got = 0;
-  for (int i = 0; i < 3; i++) got += std::fscanf(p, "%lf", &want[i]);
-  ASSERT_EQ(pclose(p), 0);
-  ASSERT_EQ(got, 3) << "numpy oracle did not answer";
+  dev::Run r = dev::runpython("import numpy as n\n"
+                              "a,b,c,al,be,ga=5.1,6.3,7.7,*n.radians([81,97.5,104])\n"
+                              "G=n.array([[a*a,a*b*n.cos(ga),a*c*n.cos(be)],[a*b*n.cos(ga),b*b,b*c*n.cos(al)],"
+                              "[a*c*n.cos(be),b*c*n.cos(al),c*c]])\n"
+                              "for h in ([1,0,0],[1,-2,3],[2,1,-1]):\n"
+                              "    print('%.12f'%(1/n.sqrt(n.array(h)@n.linalg.inv(G)@n.array(h))))\n");
+  ASSERT_TRUE(r.ok) << "numpy oracle failed";
+  std::vector<double> want = dev::numbers(r.out);
+  ASSERT_EQ(want.size(), 3u) << "numpy oracle did not answer";
   const int hkl[3][3] = {{1, 0, 0}, {1, -2, 3}, {2, 1, -1}};
   for (int i = 0; i < 3; i++) {
     dspacing(hkl[i][0], hkl[i][1], hkl[i][2], d);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -18,22 +20,8 @@ namespace {
 // Lines printed by the numpy script (a missing python or numpy fails the test).
 std::vector<std::string> numpycases()
 {
-  const std::string cmd = "/usr/bin/python3 " VORIX_TEST_DATA "/numutil_oracle.py";
-  std::vector<std::string> lines;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return lines;
-  char buf[8192];
-  std::string cur;
-  while (std::fgets(buf, sizeof buf, p)) {
-    cur += buf;
-    if (!cur.empty() && cur.back() == '\n') {
-      cur.pop_back();
-      lines.push_back(cur);
-      cur.clear();
-    }
-  }
-  if (pclose(p) != 0) lines.clear();
-  return lines;
+  dev::Run r = dev::runcommand("/usr/bin/python3 " VORIX_TEST_DATA "/numutil_oracle.py");
+  return r.ok ? dev::lines(r.out) : std::vector<std::string>{};
 }
 
 std::vector<double> take(std::istringstream& in, int count)

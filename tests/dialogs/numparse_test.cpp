@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "dialogs/base/numparse.h"
 
 namespace vx::test {
@@ -63,13 +65,9 @@ TEST(NumParse, RealsAreShownWithSixSignificantDigitsAsPythonFormatsThem)
     script += buf;
   }
   script += "]))";
-  std::string cmd = "/usr/bin/python3 -c \"" + script + "\"";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char line[64];
-  std::vector<std::string> expected;
-  while (std::fgets(line, sizeof line, p)) expected.emplace_back(std::string(line, std::strcspn(line, "\n")));
-  ASSERT_EQ(pclose(p), 0) << "python3 oracle failed";
+  dev::Run r = dev::runpython(script);
+  ASSERT_TRUE(r.ok) << "python3 oracle failed";
+  std::vector<std::string> expected = dev::lines(r.out);
   ASSERT_EQ(expected.size(), values.size());
   for (std::size_t i = 0; i < values.size(); i++) EXPECT_EQ(fmtreal(values[i]), expected[i]);
   EXPECT_EQ(fmtreal(1234567), "1.23457e+06");

@@ -9,21 +9,15 @@
 #include "core/crystal_block.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
 
 namespace vx {
 namespace {
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void spit(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using dev::slurp;
+using dev::spill;
 
 std::string fixture(const std::string& name) { return std::string(VORIX_TEST_DATA) + "/" + name; }
 
@@ -152,7 +146,7 @@ TEST_F(DataInput, OverlongFormListIsCutAndTheRecordsStillRead)
   for (int f = 1; f <= 300; f++) forms += "         " + std::to_string(f % 9) + "         1         0     1.00000   0   0   0  15\n";
   std::size_t at = text.find("        99        99");
   text.insert(at, forms);
-  spit(path, text);
+  spill(path, text);
   cb.p3dscale = 0;
   int status = -1;
   readcryst(0, path.c_str(), status);
@@ -168,7 +162,7 @@ TEST_F(DataInput, GarbledFormLineIsReportedAndSkipped)
   std::string text = standard(path, 3);
   std::size_t at = text.find("        99        99");
   text.insert(at, "this is no form\n         5         5         5     1.00000   0   0   0  15\n");
-  spit(path, text);
+  spill(path, text);
   cb.p3dscale = 0;
   int status = -1;
   readcryst(0, path.c_str(), status);
@@ -279,7 +273,7 @@ TEST_F(DataInput, DamagedFilesNeverOverrun)
   }
 
   for (const std::string& in : inputs) {
-    spit(path, in);
+    spill(path, in);
     ui.clear();
     for (int k = 0; k < 4; k++) ui.answers.push_back(ui::Answer::Ok);
     status = -1;

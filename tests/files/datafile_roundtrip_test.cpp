@@ -10,19 +10,14 @@
 #include "core/crystal_block.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
 
 namespace vx {
 namespace {
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using dev::slurp;
 
 // Every field that goes through the file, with the value the test gave it. Values
 // are exact in every format the file uses (multiples of 1/8, colour bytes, small ints).

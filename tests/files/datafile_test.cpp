@@ -12,32 +12,17 @@
 #include "core/crystal_block.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
 
 namespace vx {
 namespace {
 
-std::vector<std::string> lines(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> v;
-  for (std::string s; std::getline(in, s);) v.push_back(s);
-  return v;
-}
+std::vector<std::string> lines(const std::string& path) { return dev::lines(dev::slurp(path)); }
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void spit(const std::string& path, const std::string& text)
-{
-  std::ofstream(path, std::ios::binary) << text;
-}
+using dev::slurp;
+using dev::spill;
 
 // Codes of the marker lines of a file, in order.
 std::vector<int> markers(const std::vector<std::string>& v)
@@ -141,7 +126,7 @@ TEST_F(DataFile, EndOfFileAfterTheFormsIsAnError)
   std::vector<std::string> v = lines(path);
   std::string cut;
   for (int i = 0; i <= 6; i++) cut += v[i] + "\n";
-  spit(path, cut);
+  spill(path, cut);
   // The model before the read, told apart from the file's.
   cb.xtltitle(1) = "before the read";
   cb.cella(1) = 7.5;
@@ -165,7 +150,7 @@ TEST_F(DataFile, EndOfFileAfterTheFormsIsAnError)
   sb.keptmat[0] = 3.0;
   cut.clear();
   for (int i = 0; i <= 5; i++) cut += v[i] + "\n";
-  spit(path, cut);
+  spill(path, cut);
   readcryst(0, path.c_str(), status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ui.count("message"), 0);
@@ -182,7 +167,7 @@ TEST_F(DataFile, MissingFileAndShortHeader)
   EXPECT_EQ(status, 1);
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "File open for read failed");
-  spit(path, "Only a title\n");
+  spill(path, "Only a title\n");
   ui.clear();
   readcryst(0, path.c_str(), status);
   EXPECT_EQ(status, 1);

@@ -1,5 +1,7 @@
 #include "files/deroda.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"

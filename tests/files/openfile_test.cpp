@@ -13,6 +13,7 @@
 #include "core/engine.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
 #include "files/datafile.h"
 #include "files/openfile.h"
 #include "support/fixture.h"
@@ -108,16 +109,12 @@ TEST_F(OpenFile, ReadsCalculatesAndShowsTheInitialOrientation)
 
   // The initial rotations turn about x, then y, then z (fixed axes): scipy's
   // intrinsic Z-Y-X Euler angles. 1e-6 covers the program's pi of 3.1415927.
-  FILE* p = popen("/usr/bin/python3 -c \"from scipy.spatial.transform import Rotation as R\n"
-                  "m=R.from_euler('ZYX',[50,-35,20],degrees=True).as_matrix()\n"
-                  "print(*['%.12f'%v for v in list(m[:,0])+list(m[:,2])])\"",
-                  "r");
-  ASSERT_TRUE(p);
-  double want[6] = {};
-  int got = 0;
-  for (double& w : want) got += std::fscanf(p, "%lf", &w);
-  ASSERT_EQ(pclose(p), 0);
-  ASSERT_EQ(got, 6) << "scipy oracle did not answer";
+  dev::Run r = dev::runpython("from scipy.spatial.transform import Rotation as R\n"
+                              "m=R.from_euler('ZYX',[50,-35,20],degrees=True).as_matrix()\n"
+                              "print(*['%.12f'%v for v in list(m[:,0])+list(m[:,2])])\n");
+  ASSERT_TRUE(r.ok) << "scipy oracle failed";
+  std::vector<double> want = dev::numbers(r.out);
+  ASSERT_EQ(want.size(), 6u) << "scipy oracle did not answer";
   Frame f = frame();
   for (int k = 0; k < 3; k++) {
     EXPECT_NEAR(f.a[k], want[k], 1e-6) << k;

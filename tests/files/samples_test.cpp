@@ -17,6 +17,7 @@
 #include "core/engine.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
 
@@ -39,13 +40,7 @@ std::vector<std::string> sampleFiles(const std::string& dir)
   return v;
 }
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using dev::slurp;
 
 // Crystal system of a point-group class code (1 triclinic .. 7 cubic).
 int systemOf(int cls)

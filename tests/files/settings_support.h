@@ -2,15 +2,14 @@
 // of the settings records.
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <wx/fileconf.h>
 
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -47,27 +46,8 @@ struct SettingsDir {
   }
 };
 
-inline std::string slurp(const std::string& path)
-{
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-inline std::vector<std::string> lines(const std::string& text)
-{
-  std::vector<std::string> out;
-  std::stringstream ss(text);
-  std::string l;
-  while (std::getline(ss, l)) out.push_back(l);
-  return out;
-}
-
-inline void spill(const std::string& path, const std::string& text)
-{
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-}
+using dev::lines;
+using dev::slurp;
+using dev::spill;
 
 }  // namespace vx::test

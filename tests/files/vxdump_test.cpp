@@ -16,6 +16,8 @@
 #include "core/crystal_block.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
 
@@ -34,18 +36,11 @@ ToolRun vxdump(const std::string& args)
   ToolRun r;
   std::string dir = test::tempDir("vxdump_run");
   std::string errfile = dir + "/stderr.txt";
-  std::string cmd = std::string("'") + VORIX_TOOLS_DIR + "/vxdump' " + args + " 2>'" + errfile + "'";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errfile);
-  std::stringstream ss;
-  ss << e.rdbuf();
-  r.err = ss.str();
+  std::remove(errfile.c_str());
+  dev::Run run = dev::runcommand(std::string("'") + VORIX_TOOLS_DIR + "/vxdump' " + args + " 2>'" + errfile + "'");
+  r.code = run.code;
+  r.out = run.out;
+  r.err = dev::slurp(errfile);
   return r;
 }
 

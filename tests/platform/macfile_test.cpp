@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
 
+#include "devsupport/textfile.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -17,13 +18,7 @@ namespace {
 
 constexpr const char* attr = "user.com.apple.FinderInfo";
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using dev::slurp;
 
 std::string writefile(const std::string& dir, const char* name, const std::string& body)
 {

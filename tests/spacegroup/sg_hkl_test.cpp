@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devsupport/oracle.h"
 #include "sg_oracle.h"
 #include "spacegroup/spacegroup.h"
 
@@ -52,10 +53,9 @@ TEST(SgHkl, AgreesWithGemmi)
                    for h in range(-6, 7) for k in range(-6, 7) for l in range(-6, 7))
     print(sg.hall.strip() + '|' + bits)
 )PY";
-  bool ok;
-  std::string out = runpython(program, ok);
-  ASSERT_TRUE(ok) << "gemmi oracle failed";
-  std::istringstream in(out);
+  dev::Run r = dev::runpython(program);
+  ASSERT_TRUE(r.ok) << "gemmi oracle failed";
+  std::istringstream in(r.out);
   std::string line;
   int ngroups = 0;
   while (std::getline(in, line)) {

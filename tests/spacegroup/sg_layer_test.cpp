@@ -11,6 +11,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/numutil.h"
+#include "devsupport/oracle.h"
 #include "sg_oracle.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
@@ -169,10 +170,9 @@ for h in range(0, 7):
 for f, v in forms:
     print(f[0], f[1], f[2], '%.9f' % (v / forms[0][1]))
 )PY";
-    bool ok;
-    std::string out = runpython(program, ok);
-    ASSERT_TRUE(ok) << "gemmi oracle failed for " << c.symbol;
-    std::istringstream in(out);
+    dev::Run r = dev::runpython(program);
+    ASSERT_TRUE(r.ok) << "gemmi oracle failed for " << c.symbol;
+    std::istringstream in(r.out);
     int f = 0, h, k, l;
     double v;
     while (in >> h >> k >> l >> v) {

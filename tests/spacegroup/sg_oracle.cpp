@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 
 #include <spglib.h>
@@ -63,21 +62,6 @@ std::vector<OpKey> ourops(const SgRecord& sg)
   std::vector<OpKey> out;
   for (int i = 0; i < n; i++) out.push_back(opkey(all[i]));
   std::sort(out.begin(), out.end());
-  return out;
-}
-
-std::string runpython(const std::string& program, bool& ok)
-{
-  std::string path = tempDir("sg-oracle") + "/oracle.py";
-  std::ofstream(path) << program;
-  FILE* p = popen(("/usr/bin/python3 " + path).c_str(), "r");
-  ok = p != nullptr;
-  if (!p) return {};
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ok = pclose(p) == 0;
   return out;
 }
 

@@ -23,8 +23,4 @@ std::vector<OpKey> spglibops(int number, const std::string& ext, int* hall = nul
 // Every operation of our completed group, sorted.
 std::vector<OpKey> ourops(const SgRecord& sg);
 
-// Runs a Python program with /usr/bin/python3 and returns what it printed; ok is false
-// when it could not run or exited with an error.
-std::string runpython(const std::string& program, bool& ok);
-
 }  // namespace vx::test

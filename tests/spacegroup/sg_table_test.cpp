@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devsupport/textfile.h"
 #include "sg_oracle.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
@@ -14,13 +15,7 @@
 namespace vx::test {
 namespace {
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using dev::slurp;
 
 TEST(SgTable, GeneratedFileMatchesItsScript)
 {

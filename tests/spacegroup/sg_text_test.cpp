@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devsupport/oracle.h"
 #include "sg_oracle.h"
 #include "spacegroup/sg_lib.h"
 
@@ -90,10 +91,9 @@ for t in sorted(texts) + extra:
     tran = [(v // 2) % 12 for v in op.tran]
     print(t + '|' + ' '.join(map(str, rot + tran)))
 )PY";
-  bool ok;
-  std::string out = runpython(program, ok);
-  ASSERT_TRUE(ok) << "gemmi oracle failed";
-  std::istringstream in(out);
+  dev::Run r = dev::runpython(program);
+  ASSERT_TRUE(r.ok) << "gemmi oracle failed";
+  std::istringstream in(r.out);
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {

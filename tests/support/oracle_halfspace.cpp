@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "devsupport/crystal.h"
+#include "devsupport/oracle.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -45,10 +47,8 @@ bool halfspaceVertices(const std::vector<std::vector<Plane>>& sets,
                        std::vector<std::vector<Point>>& out, std::string& err)
 {
   std::string dir = tempDir("oracle_halfspace");
-  std::string script = dir + "/hs.py", input = dir + "/planes.txt";
+  std::string input = dir + "/planes.txt";
   {
-    std::ofstream py(script);
-    py << kScript;
     std::ofstream in(input);
     in.precision(17);
     in << sets.size() << "\n";
@@ -59,26 +59,17 @@ bool halfspaceVertices(const std::vector<std::vector<Plane>>& sets,
         in << p.n[0] / len << " " << p.n[1] / len << " " << p.n[2] / len << " " << p.d << "\n";
       }
     }
-    if (!py || !in) {
+    if (!in) {
       err = "cannot write the oracle's input in " + dir;
       return false;
     }
   }
-  std::string cmd = "/usr/bin/python3 " + script + " " + input + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) {
-    err = "cannot run /usr/bin/python3";
+  dev::Run r = dev::runpython(kScript, "'" + input + "' 2>&1");
+  if (!r.ok) {
+    err = "scipy oracle failed: " + r.out;
     return false;
   }
-  std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
-  int rc = pclose(pipe);
-  if (rc != 0) {
-    err = "scipy oracle failed: " + text;
-    return false;
-  }
+  const std::string& text = r.out;
   std::istringstream is(text);
   out.clear();
   for (size_t s = 0; s < sets.size(); s++) {
@@ -119,26 +110,10 @@ void loadPlanes(const std::vector<Plane>& planes)
 
 void loadCrystal(int cls, const Cell& cell, bool rhomb, const std::vector<Form>& forms)
 {
-  int n = static_cast<int>(forms.size());
-  for (int f = 1; f <= n; f++) {
-    cb.formhkl(f, 1) = forms[f - 1].h;
-    cb.formhkl(f, 2) = forms[f - 1].k;
-    cb.formhkl(f, 3) = forms[f - 1].l;
-    cb.formdist(f) = forms[f - 1].d;
-  }
-  cb.nform = n;
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = n;
+  cb.nform = 0;
+  dev::entercrystal(1, cls, cell, forms, rhomb);
   cb.nxtl = 1;
   cb.ixtl = 1;
-  cb.xtlclass(1) = cls;
-  cb.rhombax(1) = rhomb ? 1 : 0;
-  cb.cella(1) = cell.a;
-  cb.cellb(1) = cell.b;
-  cb.cellc(1) = cell.c;
-  cb.cellal(1) = cell.al;
-  cb.cellbe(1) = cell.be;
-  cb.cellga(1) = cell.ga;
 }
 
 std::vector<Plane> facePlanes(int first, int last)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "devsupport/crystal.h"
+
 namespace vx::test {
 
 struct Plane {
@@ -26,14 +28,8 @@ bool halfspaceVertices(const std::vector<std::vector<Plane>>& sets,
 // crystal 1 owns them; ixtl = 1. Face f belongs to form f.
 void loadPlanes(const std::vector<Plane>& planes);
 
-struct Form {
-  int h, k, l;
-  double d;  // central distance
-};
-
-struct Cell {
-  double a, b, c, al, be, ga;  // edges and angles (degrees)
-};
+using Form = dev::Form;
+using Cell = dev::Cell;
 
 // Crystal 1 := class code cls with the cell and forms given (standard mode); nxtl = 1.
 void loadCrystal(int cls, const Cell& cell, bool rhomb, const std::vector<Form>& forms);

@@ -1,0 +1,128 @@
+// The model transaction: commit keeps what a reader changed, anything else puts the
+// crystal and the settings back; a data-file read that fails anywhere in the records
+// leaves every table of both blocks exactly as it was, byte for byte.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "devsupport/textfile.h"
+#include "files/datafile.h"
+#include "files/modeltxn.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
+
+// The object representation of both blocks.
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+// Byte offset of the first difference, or -1.
+long firstdiff(const std::string& a, const std::string& b)
+{
+  for (std::size_t i = 0; i < a.size() && i < b.size(); i++)
+    if (a[i] != b[i]) return static_cast<long>(i);
+  return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
+
+class ModelTxnTest : public test::ModelTest {
+protected:
+  // A calculated twin, so that the engine's tables are filled as well as the entered ones.
+  void calculated(const char* sample)
+  {
+    int status = -1;
+    readcryst(0, (kSamples + sample).c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_GT(cb.ncorn, 0);
+    ui.clear();
+  }
+};
+
+TEST_F(ModelTxnTest, CommitKeepsRollbackAndScopeEndPutBack)
+{
+  struct Case {
+    const char* what;
+    void (*end)(ModelTxn&);
+    bool kept;
+  } cases[] = {
+      {"commit", [](ModelTxn& t) { t.commit(); }, true},
+      {"rollback", [](ModelTxn& t) { t.rollback(); }, false},
+      {"end of scope", [](ModelTxn&) {}, false},
+      {"commit, then rollback", [](ModelTxn& t) { t.commit(); t.rollback(); }, true},
+      {"rollback, then commit", [](ModelTxn& t) { t.rollback(); t.commit(); }, false},
+  };
+  calculated("quartz.vxm");
+  for (const Case& k : cases) {
+    const std::string before = image();
+    {
+      ModelTxn txn;
+      cb.nform = 0;
+      cb.cella(1) = 99.5;
+      cb.xtltitle(1) = "changed";
+      sb.keptmat[4] = -1.0;
+      k.end(txn);
+    }
+    if (k.kept) {
+      EXPECT_EQ(cb.nform, 0) << k.what;
+      EXPECT_EQ(cb.cella(1), 99.5) << k.what;
+      EXPECT_STREQ(cb.xtltitle(1).c_str(), "changed") << k.what;
+      EXPECT_EQ(sb.keptmat[4], -1.0) << k.what;
+      calculated("quartz.vxm");
+    } else {
+      EXPECT_EQ(firstdiff(image(), before), -1) << k.what;
+    }
+  }
+}
+
+// Every file cut after a line of its records (and in the middle of that line) ends
+// before the closing record: the read fails with the end-of-file message and the model,
+// calculated from another sample, is as it was.
+TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
+{
+  for (const char* sample : {"rutile-on-hematite.vxm", "staurolite-cross.vxm"}) {
+    const std::vector<std::string> v = dev::lines(dev::slurp(kSamples + sample));
+    std::size_t first = 0, done = 0;
+    for (std::size_t i = 0; i < v.size(); i++) {
+      if (v[i].rfind("-111", 0) == 0 && !first) first = i;
+      if (v[i].rfind("-998", 0) == 0) done = i;
+    }
+    ASSERT_GT(first, 0u) << sample;
+    ASSERT_GT(done, first) << sample;
+    const std::string path = test::tempDir("modeltxn") + "/cut.vxm";
+    int cuts = 0;
+    for (std::size_t k = first; k < done; k++) {
+      std::string head;
+      for (std::size_t i = 0; i < k; i++) head += v[i] + "\n";
+      for (const std::string& text : {head, head + v[k].substr(0, v[k].size() / 2)}) {
+        calculated("garnet.vxm");
+        const std::string before = image();
+        ASSERT_TRUE(dev::spill(path, text));
+        int status = -1;
+        readcryst(0, path.c_str(), status);
+        EXPECT_EQ(status, 1) << sample << " cut at line " << k + 1;
+        // A body cut short may have its own message first (the font-name line).
+        ASSERT_GE(ui.count("message"), 1) << sample << " cut at line " << k + 1;
+        EXPECT_EQ(ui.of("message").back().text, "Error - unexpected end of file");
+        EXPECT_EQ(firstdiff(image(), before), -1) << sample << " cut at line " << k + 1;
+        cuts++;
+      }
+    }
+    EXPECT_GT(cuts, 20) << sample;
+  }
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,32 @@
+#include "devsupport/crystal.h"
+
+#include "core/crystal_block.h"
+#include "core/numutil.h"
+
+namespace vx::dev {
+
+void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& forms, bool rhomb)
+{
+  cb.formfirst(n) = cb.nform + 1;
+  for (const Form& m : forms) {
+    int f = ++cb.nform;
+    cb.formhkl(f, 1) = m.h;
+    cb.formhkl(f, 2) = m.k;
+    cb.formhkl(f, 3) = m.l;
+    cb.formdist(f) = m.d;
+    if (m.letter) cb.formletter(f) = m.letter;
+    if (m.r >= 0) cb.formcolor(f) = rgbpack(m.r, m.g, m.b);
+    if (m.pat >= 0) cb.formpat(f) = m.pat;
+  }
+  cb.formlast(n) = cb.nform;
+  cb.xtlclass(n) = cls;
+  cb.rhombax(n) = rhomb ? 1 : 0;
+  cb.cella(n) = cell.a;
+  cb.cellb(n) = cell.b;
+  cb.cellc(n) = cell.c;
+  cb.cellal(n) = cell.al;
+  cb.cellbe(n) = cell.be;
+  cb.cellga(n) = cell.ga;
+}
+
+}  // namespace vx::dev

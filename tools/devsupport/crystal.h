@@ -1,0 +1,28 @@
+// Crystals entered in code into the crystal block, as the crystal dialogs would enter
+// them: used by the tests, the sample generators and the benchmarks.
+#pragma once
+
+#include <vector>
+
+namespace vx::dev {
+
+// One form: Miller indices and central distance; optionally its letter, colour
+// (r < 0: left as it is) and pattern (pat < 0: left as it is).
+struct Form {
+  int h, k, l;
+  double d;
+  const char* letter = nullptr;
+  int r = -1, g = 0, b = 0;
+  int pat = -1;
+};
+
+struct Cell {
+  double a, b, c, al, be, ga;  // edges and angles (degrees)
+};
+
+// Crystal n := point-group class cls, the cell and rhombohedral-axes flag, with its
+// forms appended to the shared form table (formfirst(n)..formlast(n)). The counters
+// nxtl and ixtl, the title and the point-group symbol are the caller's.
+void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& forms, bool rhomb = false);
+
+}  // namespace vx::dev

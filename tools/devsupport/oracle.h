@@ -1,0 +1,29 @@
+// Independent oracles run as programs: a shell command or a Python program (numpy,
+// scipy, spglib, gemmi), and what they print taken apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx::dev {
+
+// How a program ended and what it printed on standard output.
+struct Run {
+  bool ok = false;  // it ran and exited with 0
+  int code = -1;    // its exit code (-1 when it did not run or was killed)
+  std::string out;
+};
+
+// Runs a shell command.
+Run runcommand(const std::string& cmd);
+
+// Runs the Python program text with /usr/bin/python3 (Debian's Python packages load
+// only there), args appended to the command line; the program is written to a
+// temporary file first, so it needs no quoting.
+Run runpython(const std::string& program, const std::string& args = "");
+
+// Every blank-separated number of a text, in order; a word that is not a number
+// ends the list (tests check the count before the values).
+std::vector<double> numbers(const std::string& text);
+
+}  // namespace vx::dev

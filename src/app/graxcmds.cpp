@@ -220,12 +220,7 @@ void GraxFrame::OnNew(wxCommandEvent&) {}  // the New wizard joins with the crys
 void SetDrawMode(GraxFrame* frame, int mode)
 {
   if (mode == sb.drawmode) return;
-  if (mode >= 2 && mode <= 4) {
-    if (cb.modelmode == 1) stereonet();
-    cb.modelmode = 0;
-  } else if (mode == 5 && cb.modelmode == 1) {
-    stereonet();
-  }
+  modelfordrawmode(mode);
   sb.drawmode = mode;
   frame->Replot();
   if (frame->leftBar) {
@@ -239,22 +234,7 @@ void SetDrawMode(GraxFrame* frame, int mode)
 void SetModelMode(GraxFrame* frame, int mode)
 {
   if (mode == cb.modelmode) return;
-  switch (mode) {
-    case 0:
-      if (cb.modelmode == 1) stereonet();
-      cb.modelmode = 0;
-      break;
-    case 1:
-      sb.drawmode = 0;
-      cb.modelmode = 1;
-      break;
-    case 2:
-      if (cb.modelmode == 1) stereonet();
-      sb.drawmode = 0;
-      cb.modelmode = 2;
-      break;
-    default: msgbox("Draw mode out of range"); break;
-  }
+  if (!setmodelmode(mode)) msgbox("Draw mode out of range");
   frame->Replot();
   if (frame->leftBar) {
     frame->leftBar->ShowModes();

@@ -74,6 +74,13 @@ void alignxtl(int side, int flag);
 // comp of the chosen epivec vector (1 face, 2 direction) is >= 0; cosang becomes the angle.
 void alignstep(int slot, int side, int which, int axis, int comp, double& cosang);
 void stereonet();             // toggles the stereonet model mode
+// Model mode m (kModelStandard, kModelStereonet, kModelSection): the stereonet is
+// entered and left only through stereonet(), so a round trip leaves the model as it
+// was; the stereonet and the section zones draw in 2D single. False for any other m.
+bool setmodelmode(int m);
+// The model part of choosing draw mode m: the OpenGL modes show the standard model,
+// the anaglyph leaves the stereonet (section zones stay).
+void modelfordrawmode(int m);
 void crossvec();              // wvec2 = rotaxis x wvec1
 void axisvec(int axis);       // ends of drawn axis 0..2 of crystal 1: rotaxis = -v, wvec1 = +v
 

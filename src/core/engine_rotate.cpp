@@ -8,6 +8,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 
@@ -224,6 +225,23 @@ void stereonet()
     sb.origin[0] = sb.dispxsave;
     sb.origin[1] = sb.dispysave;
   }
+}
+
+bool setmodelmode(int m)
+{
+  if (m != kModelStandard && m != kModelStereonet && m != kModelSection) return false;
+  if ((m == kModelStereonet) != (cb.modelmode == kModelStereonet)) stereonet();
+  cb.modelmode = m;
+  if (m != kModelStandard) sb.drawmode = kDraw2D;
+  return true;
+}
+
+void modelfordrawmode(int m)
+{
+  if (m == kDrawGL || m == kDrawGLStereo || m == kDrawQuadStereo)
+    setmodelmode(kModelStandard);
+  else if (m == kDrawAnaglyph && cb.modelmode == kModelStereonet)
+    setmodelmode(kModelStandard);
 }
 
 void crossvec()

@@ -145,6 +145,9 @@ int saveorient()
   cb.clinoinit = sb.clino;
   matmul3(sb.keptmat, cb.filemat);
   unitmat(sb.keptmat);
+  // The data set now differs from its file until a save succeeds; the orientation
+  // question is not asked again, so only this flag still guards the new angles.
+  sb.changed = 1;
   return 2;
 }
 

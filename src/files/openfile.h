@@ -28,7 +28,7 @@ int openchosen(int append, const std::string& path);
 
 // Offers to store the current orientation as the initial rotations of the data set.
 // 2 stored; 8 nothing stored (not turned since read or last stored, answer No, or
-// too many crystals); 16 the user cancelled.
+// too many crystals); 16 the user cancelled. Storing marks the data set changed.
 int saveorient();
 
 // One turn of the view about the coordinate axis (1 x, 2 y, 3 z) by the angle whose

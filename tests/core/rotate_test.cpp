@@ -2,6 +2,7 @@
 #include <cmath>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,71 @@ TEST_F(Rotate, StereonetOnAndOffRestoresModelAndOrigin)
     for (int k = 0; k < 9; k++)
       EXPECT_EQ(sb.clinoaxes[k], clino ? cb.clinomat[k] : (k % 4 == 0 ? 1.0 : 0.0));
   }
+}
+
+// Paths through the model and draw modes as the menus and the left bar take them: every
+// way into the stereonet turns the model (+90 degrees about y: x to -z, z to x) and every
+// way out turns it back, so a path that ends in the standard model ends where it began.
+TEST_F(Rotate, ModelModePathsTurnIntoAndOutOfTheStereonet)
+{
+  struct Step {
+    bool draw;  // a draw mode (else a model mode)
+    int mode;
+  };
+  struct Path {
+    const char* name;
+    std::vector<Step> steps;
+    int model, draw;  // modes at the end
+    bool turned;      // the model ends turned as in the stereonet
+  } paths[] = {
+      {"standard, stereonet", {{false, 1}}, 1, 0, true},
+      {"stereonet and back", {{false, 1}, {false, 0}}, 0, 0, false},
+      {"stereonet, sections, standard", {{false, 1}, {false, 2}, {false, 0}}, 0, 0, false},
+      {"sections, stereonet", {{false, 2}, {false, 1}}, 1, 0, true},
+      {"stereo pair, stereonet", {{true, 1}, {false, 1}}, 1, 0, true},
+      {"stereonet, anaglyph", {{false, 1}, {true, 5}}, 0, 5, false},
+      {"sections, anaglyph", {{false, 2}, {true, 5}}, 2, 5, false},
+      {"stereonet, OpenGL", {{false, 1}, {true, 2}}, 0, 2, false},
+      {"stereonet twice, back", {{false, 1}, {false, 1}, {false, 0}}, 0, 0, false},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.name);
+    clearmodel();
+    fillmodel();
+    unitmat(sb.clinoaxes);
+    sb.origin[0] = 4.5;
+    sb.origin[1] = -1.5;
+    double before[12];
+    for (int c = 1; c <= 4; c++)
+      for (int k = 1; k <= 3; k++) before[3 * (c - 1) + k - 1] = cb.cornxyz(k, c);
+    for (const Step& s : p.steps) {
+      if (s.draw) {
+        modelfordrawmode(s.mode);
+        sb.drawmode = s.mode;
+      } else if (s.mode != cb.modelmode) {  // the frame ignores the mode already shown
+        EXPECT_TRUE(setmodelmode(s.mode));
+      }
+    }
+    EXPECT_EQ(cb.modelmode, p.model);
+    EXPECT_EQ(sb.drawmode, p.draw);
+    for (int c = 1; c <= 4; c++) {
+      const double* b = before + 3 * (c - 1);
+      double want[3] = {b[0], b[1], b[2]};
+      if (p.turned) {
+        want[0] = b[2];
+        want[2] = -b[0];
+      }
+      // The quarter turn is 90 degrees in the program's degree factor, a little off.
+      const double tol = p.turned ? 1e-6 : 1e-12;
+      for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.cornxyz(k, c), want[k - 1], tol) << "corner " << c;
+    }
+    if (!p.turned) {
+      EXPECT_EQ(sb.origin[0], 4.5);
+      EXPECT_EQ(sb.origin[1], -1.5);
+    }
+  }
+  EXPECT_FALSE(setmodelmode(3));
+  EXPECT_FALSE(setmodelmode(-1));
 }
 
 // The relation's face and direction in a monoclinic cell: after alignxtl the rotation

@@ -204,8 +204,10 @@ TEST_F(SaveOrient, QuarterTurnAboutZBecomesTheZAngle)
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     turnmodel(0, 0, 1, deg);
+    sb.changed = 0;
     ui.answers.push_back(ui::Answer::Yes);
     EXPECT_EQ(saveorient(), 2);
+    EXPECT_EQ(sb.changed, 1);  // the file does not hold the new angles yet
     ASSERT_EQ(ui.count("question"), 1);
     EXPECT_EQ(ui.of("question")[0].title, "");
     EXPECT_EQ(ui.of("question")[0].text, "Save current orientation as inital rotations ?");
@@ -238,8 +240,10 @@ TEST_F(SaveOrient, NoCancelAndTooManyCrystalsStoreNothing)
     cb.initang[0] = 1;
     cb.initang[1] = 2;
     cb.initang[2] = 3;
+    sb.changed = 0;
     ui.answers.push_back(r.answer);
     EXPECT_EQ(saveorient(), r.result);
+    EXPECT_EQ(sb.changed, 0);
     EXPECT_EQ(cb.initang[0], 1);
     EXPECT_EQ(cb.initang[1], 2);
     EXPECT_EQ(cb.initang[2], 3);

@@ -20,6 +20,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/numutil.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "files/deroda.h"
 #include "files/startup.h"
@@ -81,17 +82,15 @@ InitFrame* initwindow() { return static_cast<InitFrame*>(sb.initframe); }
 
 void GetProgramName(wxString& name) { name = kProgName; }
 
-// Cursor slots of sb.cursors: 1 cross-hair (drawing), 2 arrow, 3 busy, 4 circular
-// arrow, 5 four-headed arrow, 6 resize.
 void InitCursors()
 {
   DeleteCursors();
-  sb.cursors[1] = new wxCursor(wxCURSOR_CROSS);
-  sb.cursors[2] = new wxCursor(wxCURSOR_ARROW);
-  sb.cursors[3] = new wxCursor(wxCURSOR_WAIT);
-  sb.cursors[4] = picturecursor(kCircular);
-  sb.cursors[5] = picturecursor(kFourArrow);
-  sb.cursors[6] = new wxCursor(wxCURSOR_SIZING);
+  sb.cursors[kCurGraphics] = new wxCursor(wxCURSOR_CROSS);
+  sb.cursors[kCurNormal] = new wxCursor(wxCURSOR_ARROW);
+  sb.cursors[kCurBusy] = new wxCursor(wxCURSOR_WAIT);
+  sb.cursors[kCurEdge] = picturecursor(kCircular);
+  sb.cursors[kCurRotate] = picturecursor(kFourArrow);
+  sb.cursors[kCurResize] = new wxCursor(wxCURSOR_SIZING);
 }
 
 void DeleteCursors()

@@ -19,6 +19,7 @@
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
 #include "core/ui.h"
@@ -150,8 +151,8 @@ bool AskBeforeReplace()
   if (sb.calcstate == 0) return true;
   if (sb.calcstate == 2) {
     int r = saveorient();
-    if (r == 16) return false;
-    if (r == 2 && !SaveDataFile()) return false;
+    if (r == kOrientCancelled) return false;
+    if (r == kOrientStored && !SaveDataFile()) return false;
   }
   if (sb.changed) return AskSaveChanges();
   return true;
@@ -237,7 +238,7 @@ void GraxFrame::OnRecentFile(wxCommandEvent& event) { OpenRecentFile(event.GetId
 void GraxFrame::OnSave(wxCommandEvent&)
 {
   if (sb.calcstate != 2 || !DataCommandAllowed()) return;
-  if (saveorient() == 16) return;
+  if (saveorient() == kOrientCancelled) return;
   SaveDataFile();
 }
 
@@ -246,8 +247,8 @@ void GraxFrame::OnSaveAs(wxCommandEvent&)
   if (!DataCommandAllowed()) return;
   if (sb.calcstate == 2) {
     int r = saveorient();
-    if (r == 16) return;
-    if (r == 2 && !SaveDataFile()) return;
+    if (r == kOrientCancelled) return;
+    if (r == kOrientStored && !SaveDataFile()) return;
   }
   wxFileDialog dlg(nullptr, "Save a VORIX data file", wxs(sb.lastdir.c_str()), wxs(sb.dataname.c_str()),
                    "*.vxm;*.VXM", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
@@ -293,7 +294,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   EndDrag();
   if (sb.calcstate == 2) {
     int r = saveorient();
-    if (r == 16 || (r == 2 && !SaveDataFile())) {
+    if (r == kOrientCancelled || (r == kOrientStored && !SaveDataFile())) {
       if (event.CanVeto()) event.Veto();
       return;
     }

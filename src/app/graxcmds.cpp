@@ -7,11 +7,14 @@
 
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/initframe.h"
 #include "app/leftbar.h"
+#include "app/menurules.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -21,27 +24,6 @@
 namespace vx {
 
 namespace {
-
-// Commands whose dialogs, writers or renderers are not part of this build: present
-// in the menus, greyed by OnUpdateNotLanded. Each joins with its own code.
-constexpr int kNotLanded[] = {
-    id::New, id::Import, id::Print, id::GPageSetup, id::ListResults, id::ListSection, id::PostScript,
-    id::PenPlotter, id::RasterFile, id::Pict, id::SaveGraphics, id::Vrml, id::PovRay, id::Print3D,
-    id::DrawGL, id::DrawGLStereo, id::FullScreen, id::CursorResize, id::TitleAxes, id::Symmetry,
-    id::Forms, id::Twins, id::Epitaxy, id::Sections, id::Fills, id::Shading, id::Striations,
-    id::InterAngle, id::DonnayHarker, id::LineColors, id::LinePatterns, id::LineAttributes,
-    id::Background, id::Perspective, id::StereoAngle, id::CrystalAxes, id::InitialOrient, id::Scaling,
-    id::Centering, id::ResetCentering, id::Params3D, id::ScaleGrid, id::Anaglyph, id::Labels,
-    id::BarRight, id::BarEpi, id::RotCartesian, id::RotVector, id::RotClino, id::RotAlign,
-    id::RotSaveRecover, id::RotCurrent, id::RotContinuous, id::RotationMovie, id::BarPrint,
-    id::BarFullScreen};
-
-bool notlanded(int i)
-{
-  for (int k : kNotLanded)
-    if (k == i) return true;
-  return false;
-}
 
 // The Cartesian / standard switch: question, save question, switch.
 void switchmode(GraxFrame* frame, int to)
@@ -64,15 +46,16 @@ void switchmode(GraxFrame* frame, int to)
 
 wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   // File and Help.
-  EVT_MENU(id::New,                   GraxFrame::OnNew)
   EVT_MENU(id::Open,                  GraxFrame::OnOpen)
   EVT_MENU(id::Close,                 GraxFrame::OnClose)
   EVT_MENU(id::Save,                  GraxFrame::OnSave)
   EVT_MENU(id::SaveAs,                GraxFrame::OnSaveAs)
   EVT_MENU(id::Quit,                  GraxFrame::OnQuit)
+  EVT_MENU(id::Calculate,             GraxFrame::OnCalculate)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, GraxFrame::OnRecentFile)
   EVT_MENU(id::HelpTopics,            GraxFrame::OnHelpTopics)
   EVT_MENU(id::About,                 GraxFrame::OnAbout)
+  EVT_MENU_RANGE(id::SettingsFirst, id::SettingsLast, GraxFrame::OnSettingsMenu)
   // Modes.
   EVT_MENU(id::ModelStandard,         GraxFrame::OnModelMenu)
   EVT_MENU(id::ModelStereonet,        GraxFrame::OnModelMenu)
@@ -106,12 +89,12 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::KeyScaleDown,          GraxFrame::OnScaleDownKey)
   EVT_MENU(id::KeyScaleUp,            GraxFrame::OnScaleUpKey)
   // Left dialog bar.
-  EVT_BUTTON(1101,                    GraxFrame::OnRotateButton)
-  EVT_BUTTON(1102,                    GraxFrame::OnRotateButton)
-  EVT_BUTTON(1103,                    GraxFrame::OnRotateButton)
-  EVT_BUTTON(1104,                    GraxFrame::OnRotateButton)
-  EVT_BUTTON(1105,                    GraxFrame::OnRotateButton)
-  EVT_BUTTON(1106,                    GraxFrame::OnRotateButton)
+  EVT_BUTTON(id::BarRot1,             GraxFrame::OnRotateButton)
+  EVT_BUTTON(id::BarRot2,             GraxFrame::OnRotateButton)
+  EVT_BUTTON(id::BarRot3,             GraxFrame::OnRotateButton)
+  EVT_BUTTON(id::BarRot4,             GraxFrame::OnRotateButton)
+  EVT_BUTTON(id::BarRot5,             GraxFrame::OnRotateButton)
+  EVT_BUTTON(id::BarRot6,             GraxFrame::OnRotateButton)
   EVT_BUTTON(id::BarReplot,           GraxFrame::OnReplotButton)
   EVT_BUTTON(id::BarCalculate,        GraxFrame::OnCalculate)
   EVT_BUTTON(id::BarOpen,             GraxFrame::OnOpen)
@@ -133,76 +116,127 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MOTION(GraxFrame::OnMotion)
   EVT_LEFT_DCLICK(GraxFrame::OnLeftDClick)
   EVT_MOUSE_CAPTURE_LOST(GraxFrame::OnCaptureLost)
-  // Update rules.
-  EVT_UPDATE_UI(id::ListSection,      GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18816, 18821,   GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18828, 18830,   GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18836, 18851,   GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18854, 18862,   GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18867, 18869,   GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18886, 18887,   GraxFrame::OnUpdateUI)
-  EVT_UPDATE_UI_RANGE(18768, 18788,   GraxFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI_RANGE(18813, 18834,   GraxFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI_RANGE(18870, 18877,   GraxFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI_RANGE(7330, 7341,     GraxFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI_RANGE(1101, 1117,     GraxFrame::OnUpdateNotLanded)
+  // The update rules of every command (GraphicsMenuRules).
+  EVT_UPDATE_UI(wxID_ANY,             GraxFrame::OnUpdateUI)
 wxEND_EVENT_TABLE()
 
-// One rule per item: a check mark, an enabled state, or both, read from the state
-// at the moment the menu opens. Items whose command is not in this build are
-// greyed besides.
-void GraxFrame::OnUpdateUI(wxUpdateUIEvent& event)
-{
-  const int i = event.GetId();
-  switch (i) {
-    case id::ModelStandard: event.Check(cb.modelmode == 0); break;
-    case id::ModelStereonet: event.Check(cb.modelmode == 1); break;
-    case id::ModelSection: event.Check(cb.modelmode == 2); break;
-    case id::Draw2D: event.Check(sb.drawmode == 0); break;
-    case id::Draw2DStereo: event.Check(sb.drawmode == 1); break;
-    case id::DrawGL: event.Check(sb.drawmode == 2); break;
-    case id::DrawGLStereo: event.Check(sb.drawmode == 3); break;
-    case id::DrawAnaglyph: event.Check(sb.drawmode == 5); break;
-    case id::OperStandard: event.Check(cb.cartmode == 0); break;
-    case id::OperCartesian: event.Check(cb.cartmode != 0); break;
-    case id::CursorIndex: event.Check(sb.cursormode == 0); break;
-    case id::CursorResize: event.Check(sb.cursormode == 3); break;
-    case id::CursorRotate: event.Check(sb.cursormode == 4); break;
-    case id::Twins: event.Check(cb.ntwin != 0); break;
-    case id::Epitaxy: event.Check(cb.epion != 0); break;
-    case id::Fills: event.Check(cb.nfill > 0); break;
-    case id::Shading: event.Check(cb.shadeon != 0); break;
-    case id::Striations: event.Check(cb.nstri != 0); break;
-    case id::Perspective: event.Check(sb.persp != 0); break;
-    case id::CrystalAxes: event.Check(cb.showaxes != 0); break;
-    case id::Replot: event.Enable(sb.calcstate == 2); break;
-    case id::Color: event.Check(sb.mono == 0); break;
-    case id::HiddenLines: event.Check(sb.hidelines != 0); break;
-    case id::ScaleGrid:
-      event.Enable(sb.calcstate != 0);
-      event.Check(cb.gridon != 0);
-      break;
-    case id::ClinoView: event.Check(sb.clino != 0); break;
-    case id::Labels: event.Check(cb.labels != 0); break;
-    case id::SymElements: event.Check(cb.showsym != 0); break;
-    case id::BarLeft: event.Check(sb.barleft != 0); break;
-    case id::BarRight: event.Check(sb.barright != 0); break;
-    case id::BarEpi: event.Check(sb.barepi != 0); break;
-    case id::ListSection: event.Enable(cb.nseccorn > 0); break;
-    case id::WinOutput: event.Enable(shell.resultsopen); break;
-    case id::WinSection: event.Enable(shell.sectopen); break;
-    default: event.Skip(); return;
-  }
-  if (notlanded(i)) event.Enable(false);
-}
+namespace {
 
-void GraxFrame::OnUpdateNotLanded(wxUpdateUIEvent& event)
-{
-  if (notlanded(event.GetId()))
-    event.Enable(false);
-  else
-    event.Skip();
-}
+bool calculated(wxWindow*) { return sb.calcstate == 2; }
+
+// A greyed item with a check mark shows its state all the same (its dialog sets it).
+constexpr MenuRule kGraphicsOwnRules[] = {
+    // File.
+    greyed(id::New),
+    rule(id::Open),
+    rule(id::Close),
+    rule(id::Save),
+    rule(id::SaveAs),
+    rulerange(id::RecentFirst, id::RecentLast),
+    greyed(id::Import),
+    rule(id::Calculate),
+    greyed(id::Print),
+    greyed(id::GPageSetup),
+    greyed(id::ListResults),
+    greyed(id::ListSection),
+    greyed(id::PostScript),
+    greyed(id::PenPlotter),
+    greyed(id::RasterFile),
+    greyed(id::Pict),
+    greyed(id::SaveGraphics),
+    greyed(id::Vrml),
+    greyed(id::PovRay),
+    greyed(id::Print3D),
+    rule(id::Quit),
+    // Modes. Sections and growth zones are not drawn in this build: their model mode
+    // is greyed.
+    rule(id::ModelStandard, nullptr, [](wxWindow*) { return cb.modelmode == kModelStandard; }),
+    rule(id::ModelStereonet, nullptr, [](wxWindow*) { return cb.modelmode == kModelStereonet; }),
+    greyed(id::ModelSection, [](wxWindow*) { return cb.modelmode == kModelSection; }),
+    rule(id::Draw2D, nullptr, [](wxWindow*) { return sb.drawmode == kDraw2D; }),
+    rule(id::Draw2DStereo, nullptr, [](wxWindow*) { return sb.drawmode == kDraw2DStereo; }),
+    greyed(id::DrawGL, [](wxWindow*) { return sb.drawmode == kDrawGL; }),
+    greyed(id::DrawGLStereo, [](wxWindow*) { return sb.drawmode == kDrawGLStereo; }),
+    rule(id::DrawAnaglyph, nullptr, [](wxWindow*) { return sb.drawmode == kDrawAnaglyph; }),
+    greyed(id::FullScreen),
+    rule(id::OperStandard, nullptr, [](wxWindow*) { return cb.cartmode == 0; }),
+    rule(id::OperCartesian, nullptr, [](wxWindow*) { return cb.cartmode != 0; }),
+    rule(id::CursorIndex, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeIndex; }),
+    greyed(id::CursorResize, [](wxWindow*) { return sb.cursormode == kCursorModeResize; }),
+    rule(id::CursorRotate, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeRotate; }),
+    // Input1.
+    greyed(id::TitleAxes),
+    greyed(id::Symmetry),
+    greyed(id::Forms),
+    greyed(id::Twins, [](wxWindow*) { return cb.ntwin != 0; }),
+    greyed(id::Epitaxy, [](wxWindow*) { return cb.epion != 0; }),
+    greyed(id::Sections),
+    greyed(id::Fills, [](wxWindow*) { return cb.nfill > 0; }),
+    greyed(id::Shading, [](wxWindow*) { return cb.shadeon != 0; }),
+    greyed(id::Striations, [](wxWindow*) { return cb.nstri != 0; }),
+    greyed(id::InterAngle),
+    greyed(id::DonnayHarker),
+    // Input2.
+    greyed(id::LineColors),
+    greyed(id::LinePatterns),
+    greyed(id::LineAttributes),
+    greyed(id::Background),
+    greyed(id::Perspective, [](wxWindow*) { return sb.persp != 0; }),
+    greyed(id::StereoAngle),
+    greyed(id::CrystalAxes, [](wxWindow*) { return cb.showaxes != 0; }),
+    greyed(id::InitialOrient),
+    greyed(id::Scaling),
+    greyed(id::Centering),
+    greyed(id::ResetCentering),
+    greyed(id::Params3D),
+    // Display.
+    rule(id::Replot, calculated),
+    rule(id::Color, nullptr, [](wxWindow*) { return sb.mono == 0; }),
+    rule(id::HiddenLines, nullptr, [](wxWindow*) { return sb.hidelines != 0; }),
+    greyed(id::ScaleGrid, [](wxWindow*) { return cb.gridon != 0; }),
+    rule(id::ClinoView, nullptr, [](wxWindow*) { return sb.clino != 0; }),
+    greyed(id::Anaglyph),
+    greyed(id::Labels, [](wxWindow*) { return cb.labels != 0; }),
+    rule(id::SymElements, nullptr, [](wxWindow*) { return cb.showsym != 0; }),
+    rule(id::BarLeft, nullptr, [](wxWindow*) { return sb.barleft != 0; }),
+    greyed(id::BarRight, [](wxWindow*) { return sb.barright != 0; }),
+    greyed(id::BarEpi, [](wxWindow*) { return sb.barepi != 0; }),
+    // Rotation.
+    greyed(id::RotCartesian),
+    greyed(id::RotVector),
+    greyed(id::RotClino),
+    greyed(id::RotAlign),
+    greyed(id::RotSaveRecover),
+    greyed(id::RotCurrent),
+    greyed(id::RotContinuous),
+    greyed(id::RotationMovie),
+    // Window, Help.
+    rule(id::WinGraphics),
+    rule(id::WinOutput, [](wxWindow*) { return shell.resultsopen; }),
+    rule(id::WinSection, [](wxWindow*) { return shell.sectopen; }),
+    rule(id::HelpTopics),
+    rule(id::About),
+    // The left bar's buttons.
+    rulerange(id::BarRot1, id::BarRot6),
+    rule(id::BarReplot),
+    rule(id::BarCalculate),
+    rule(id::BarOpen),
+    rule(id::BarSave),
+    rule(id::BarSaveAs),
+    greyed(id::BarPrint),
+    greyed(id::BarFullScreen),
+    rule(id::BarHelp),
+};
+
+constexpr auto kGraphicsRules = joinrules(kGraphicsOwnRules, kSettingsRules);
+
+}  // namespace
+
+std::span<const MenuRule> GraphicsMenuRules() { return kGraphicsRules; }
+
+void GraxFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kGraphicsRules, this, event); }
+
+void GraxFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.GetId()); }
 
 void GraxFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
@@ -212,8 +246,6 @@ void GraxFrame::OnLeftBarHelp(wxCommandEvent&)
 {
   if (!shell.rotating) ShowHelpTopic("hidd_dlgbar2.htm");
 }
-
-void GraxFrame::OnNew(wxCommandEvent&) {}  // the New wizard joins with the crystal-data dialogs
 
 // --- draw and model modes ----------------------------------------------------------
 
@@ -246,27 +278,36 @@ void SetModelMode(GraxFrame* frame, int mode)
 void GraxFrame::OnModelMenu(wxCommandEvent& event)
 {
   int i = event.GetId();
-  SetModelMode(this, i == id::ModelStandard ? 0 : i == id::ModelStereonet ? 1 : 2);
+  SetModelMode(this, i == id::ModelStandard ? kModelStandard : i == id::ModelStereonet ? kModelStereonet : kModelSection);
 }
 
 void GraxFrame::OnDrawMenu(wxCommandEvent& event)
 {
   int i = event.GetId();
-  SetDrawMode(this, i == id::Draw2D ? 0 : i == id::Draw2DStereo ? 1 : 5);
+  SetDrawMode(this, i == id::Draw2D ? kDraw2D : i == id::Draw2DStereo ? kDraw2DStereo : kDrawAnaglyph);
 }
 
-void GraxFrame::OnModelChoice(wxCommandEvent& event) { SetModelMode(this, event.GetSelection()); }
-
-void GraxFrame::OnDrawChoice(wxCommandEvent& event)
+void GraxFrame::OnModelChoice(wxCommandEvent& event)
 {
-  int item = event.GetSelection();
-  // The OpenGL modes join with the 3D view; until then the choice goes back.
-  if (item == 2 || item == 3) {
+  // Sections and growth zones are not drawn in this build: that choice goes back.
+  if (event.GetSelection() == kModelSection) {
     beep();
     if (leftBar) leftBar->ShowModes();
     return;
   }
-  SetDrawMode(this, item == 4 ? 5 : item);
+  SetModelMode(this, event.GetSelection());
+}
+
+void GraxFrame::OnDrawChoice(wxCommandEvent& event)
+{
+  int mode = DrawModeOfChoice(event.GetSelection());
+  // The OpenGL modes join with the 3D view; until then the choice goes back.
+  if (mode == kDrawGL || mode == kDrawGLStereo) {
+    beep();
+    if (leftBar) leftBar->ShowModes();
+    return;
+  }
+  SetDrawMode(this, mode);
 }
 
 void GraxFrame::OnCartChoice(wxCommandEvent& event)

@@ -18,6 +18,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/numutil.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -69,7 +70,6 @@ GraxFrame::GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   sb.dragging = 0;
   cb.inredraw = 0;
   sb.redraw = 1;
-  SetWindowProxyFile(this, wxString::FromUTF8(sb.datapath.c_str()));
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   if (sb.barleft) leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
   LayoutDialogBars();
@@ -380,16 +380,16 @@ void SetIndicatorAxes()
 
 void GraxFrame::OnIndexMode(wxCommandEvent&)
 {
-  sb.cursormode = 0;
-  sb.cursorkind = 0;
+  sb.cursormode = kCursorModeIndex;
+  sb.cursorkind = kCursorStandard;
   if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
   sb.changed = 1;
 }
 
 void GraxFrame::OnRotateMode(wxCommandEvent&)
 {
-  sb.cursormode = 4;
-  sb.cursorkind = 1;
+  sb.cursormode = kCursorModeRotate;
+  sb.cursorkind = kCursorRotate;
   shell.edgecursor = false;
   if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
   sb.changed = 1;

@@ -37,7 +37,6 @@ public:
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
 
   // Command handlers (the table is in graxcmds.cpp).
-  void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
   void OnClose(wxCommandEvent& event);
@@ -88,9 +87,9 @@ public:
   void OnMotion(wxMouseEvent& event);
   void OnLeftDClick(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  // Update rules (graxcmds.cpp).
+  void OnSettingsMenu(wxCommandEvent& event);
+  // The update rules (graxcmds.cpp).
   void OnUpdateUI(wxUpdateUIEvent& event);
-  void OnUpdateNotLanded(wxUpdateUIEvent& event);
 
   // Ends a drag: releases the mouse when this window holds it.
   void EndDrag();

@@ -12,7 +12,10 @@ constexpr int InitImport = 18440, PageSetup = 18441, PageMargins = 18442, InitRe
 constexpr int PanelQuit = 18456, PanelNew = 18457, PanelOpen = 18458, PanelImport = 18459;
 constexpr int PanelHelp = 18460, PanelImportChoice = 18472;
 constexpr int About = 24561;
-constexpr int SettingsFirst = 24567, SettingsLast = 24575;
+// Settings menu (both windows).
+constexpr int Preferences = 24567, PsSettings = 24568, PlotterSettings = 24569, Palette = 24570;
+constexpr int ReadDefaults = 24571, SaveDefaults = 24572, ReadArchive = 24573, SaveArchive = 24574;
+constexpr int SettingsFirst = Preferences, SettingsLast = SaveArchive;
 
 // Recent-files list entries.
 constexpr int RecentFirst = 5051, RecentLast = 5059;
@@ -54,7 +57,8 @@ constexpr int KeyV = 6583, KeyStereoUp = 6584, KeyStereoDown = 6585, KeyScaleDow
 constexpr int KeyScaleUp = 6587, KeyPerspUp = 6588;
 
 // Left dialog bar.
-constexpr int BarRot1 = 1101, BarRot6 = 1106, BarAngle = 1107, BarAuto = 1108;
+constexpr int BarRot1 = 1101, BarRot2 = 1102, BarRot3 = 1103, BarRot4 = 1104, BarRot5 = 1105, BarRot6 = 1106;
+constexpr int BarAngle = 1107, BarAuto = 1108;
 constexpr int BarReplot = 1109, BarCalculate = 1110, BarOpen = 1111, BarSave = 1112;
 constexpr int BarSaveAs = 1113, BarPrint = 1114, BarHelp = 1115, BarModel = 1116, BarCart = 1117;
 constexpr int BarCaption = 6001, BarDraw = 6573, BarFullScreen = 7338;

@@ -17,6 +17,7 @@
 
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/menurules.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -35,7 +36,7 @@ constexpr const char* kHelpBook = "wxVorix.hhp";
 constexpr const char* kImportHint = "Import a structure file";
 constexpr int kPanelWidth = 800, kPanelHeight = 600;
 
-// The Settings menu: labels by index (id 24567 + index).
+// The Settings menu: labels in the order of the ids from id::SettingsFirst.
 constexpr const char* kSettingsLabels[] = {"&Preferences...",
                                            "P&ostScript Settings...",
                                            "Pen P&lotter Settings...",
@@ -44,10 +45,24 @@ constexpr const char* kSettingsLabels[] = {"&Preferences...",
                                            "&Save Defaults...",
                                            "Read archi&ve DERODA and DEFAULTS...",
                                            "Save archive DERODA and &DEFAULTS..."};
+static_assert(std::size(kSettingsLabels) == id::SettingsLast - id::SettingsFirst + 1);
 
-// The preferences, PostScript, plotter and palette dialogs join with the output
-// dialogs; until then their commands are greyed.
-constexpr int kFirstSettingsCommandHere = 4;
+constexpr MenuRule kInitOwnRules[] = {
+    greyed(id::InitNew),  // the New wizard joins with the crystal-data dialogs
+    greyed(id::PanelNew),
+    rule(id::InitOpen),
+    rule(id::PanelOpen),
+    rulerange(id::RecentFirst, id::RecentLast),
+    greyed(id::InitImport),  // joins with the structure-file import
+    greyed(id::PanelImport),
+    greyed(id::PageSetup),
+    rule(id::InitExit),
+    rule(id::PanelQuit),
+    rule(id::InitHelpTopics),
+    rule(id::PanelHelp),
+    rule(id::About),
+};
+constexpr auto kInitRules = joinrules(kInitOwnRules, kSettingsRules);
 
 bool askhelp(const char* question)
 {
@@ -65,26 +80,17 @@ wxString progname()
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
-  EVT_MENU(id::InitNew,                      InitFrame::OnNew)
-  EVT_BUTTON(id::PanelNew,                   InitFrame::OnNew)
   EVT_MENU(id::InitOpen,                     InitFrame::OnOpen)
   EVT_BUTTON(id::PanelOpen,                  InitFrame::OnOpen)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, InitFrame::OnRecentFile)
-  EVT_MENU(id::InitImport,                   InitFrame::OnImport)
   EVT_BUTTON(id::PanelImport,                InitFrame::OnImportChoice)
-  EVT_MENU(id::PageSetup,                    InitFrame::OnPageSetup)
   EVT_MENU(id::InitExit,                     InitFrame::OnQuit)
   EVT_BUTTON(id::PanelQuit,                  InitFrame::OnQuit)
   EVT_MENU(id::InitHelpTopics,               InitFrame::OnHelpTopics)
   EVT_BUTTON(id::PanelHelp,                  InitFrame::OnHelpTopics)
   EVT_MENU(id::About,                        InitFrame::OnAbout)
   EVT_MENU_RANGE(id::SettingsFirst, id::SettingsLast, InitFrame::OnSettingsMenu)
-  EVT_UPDATE_UI_RANGE(id::SettingsFirst, id::SettingsLast, InitFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::InitNew,                 InitFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::PanelNew,                InitFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::InitImport,              InitFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::PanelImport,             InitFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::PageSetup,               InitFrame::OnUpdateNotLanded)
+  EVT_UPDATE_UI(wxID_ANY,                    InitFrame::OnUpdateUI)
   EVT_CLOSE(InitFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -127,7 +133,6 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
     : wxFrame(parent, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame")
 {
   const wxString name = progname();
-  SetWindowProxyFile(this, "wxVorix_gen");
 
   auto* file = new wxMenu;
   file->Append(id::InitNew, "&New\tCtrl+N", "Enter data for a new " + name + " file");
@@ -180,13 +185,9 @@ InitFrame::~InitFrame()
   if (sb.initframe == this) sb.initframe = nullptr;
 }
 
-void InitFrame::OnNew(wxCommandEvent&) {}  // the New wizard joins with the crystal-data dialogs
-
 void InitFrame::OnOpen(wxCommandEvent&) { OpenDataFile(); }
 
 void InitFrame::OnRecentFile(wxCommandEvent& event) { OpenRecentFile(event.GetId()); }
-
-void InitFrame::OnImport(wxCommandEvent&) {}  // joins with the structure-file import
 
 void InitFrame::OnImportChoice(wxCommandEvent&)
 {
@@ -195,25 +196,17 @@ void InitFrame::OnImportChoice(wxCommandEvent&)
   sb.impchoice = sel;
 }
 
-void InitFrame::OnPageSetup(wxCommandEvent&) {}
-
 void InitFrame::OnQuit(wxCommandEvent&) { QuitProgram(); }
 
 void InitFrame::OnHelpTopics(wxCommandEvent&) { ShowHelpIndex(); }
 
 void InitFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
-void InitFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.GetId() - id::SettingsFirst); }
+void InitFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.GetId()); }
 
-void InitFrame::OnUpdateNotLanded(wxUpdateUIEvent& event)
-{
-  int i = event.GetId();
-  if (i >= id::SettingsFirst && i <= id::SettingsLast) {
-    event.Enable(SettingsCommandAvailable(i - id::SettingsFirst));
-    return;
-  }
-  event.Enable(false);
-}
+void InitFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kInitRules, this, event); }
+
+std::span<const MenuRule> InitMenuRules() { return kInitRules; }
 
 void InitFrame::OnCloseWindow(wxCloseEvent& event)
 {
@@ -238,7 +231,8 @@ void InitFrame::OnCloseWindow(wxCloseEvent& event)
 
 void AppendSettingsMenu(wxMenu* menu)
 {
-  for (int k = 0; k < static_cast<int>(std::size(kSettingsLabels)); k++) menu->Append(id::SettingsFirst + k, kSettingsLabels[k]);
+  int command = id::SettingsFirst;
+  for (const char* label : kSettingsLabels) menu->Append(command++, label);
 }
 
 void AppendWindowMenu(wxMenu* menu)
@@ -248,36 +242,31 @@ void AppendWindowMenu(wxMenu* menu)
   menu->Append(id::WinSection, "&Section Window...");
 }
 
-bool SettingsCommandAvailable(int index)
+void OnSettingsCommand(int command)
 {
-  return index >= kFirstSettingsCommandHere && index < static_cast<int>(std::size(kSettingsLabels));
-}
-
-void OnSettingsCommand(int index)
-{
-  switch (index) {
-    case 4:
+  switch (command) {
+    case id::ReadDefaults:
       if (!askhelp("Read default crystal display settings?")) return;
       readstoreddefaults();
       return;
-    case 5:
+    case id::SaveDefaults:
       if (!askhelp("Save default crystal display settings?")) return;
       if (!cfgwritedef()) writedefaults();
       return;
-    case 6:
+    case id::ReadArchive:
       if (!askhelp("Read archive values from DERODA and DEFAULTS files?")) return;
       readdefaults();
       readderoda();
       fontfixups();
       return;
-    case 7:
+    case id::SaveArchive:
       if (!askhelp("Write archive values to DERODA and DEFAULTS files?")) return;
       writedefaults();
       writederoda();
       return;
     default:
-      if (SettingsCommandAvailable(index)) return;
-      if (index >= 0 && index < kFirstSettingsCommandHere) return;  // greyed: dialog not in this build
+      // The commands whose dialogs are not in this build are greyed.
+      if (command >= id::SettingsFirst && command <= id::SettingsLast) return;
       wxMessageBox("Menu option out of range", "Message", wxOK | wxCENTRE);
   }
 }
@@ -293,15 +282,5 @@ void QuitProgram()
 }
 
 void ShowHelpIndex() { ShowHelpTopic("index.htm"); }
-
-void PageSetupCommand() {}
-
-// Linux has no proxy icon in the title bar: the path is only remembered, and the
-// window is marked unmodified.
-void SetWindowProxyFile(wxFrame* win, const wxString& path)
-{
-  (void)win;
-  (void)path;
-}
 
 }  // namespace vx

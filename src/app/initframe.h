@@ -32,18 +32,15 @@ public:
   wxHtmlHelpController& Help() { return help; }
 
 private:
-  void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
-  void OnImport(wxCommandEvent& event);
   void OnImportChoice(wxCommandEvent& event);
-  void OnPageSetup(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnHelpTopics(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
   void OnSettingsMenu(wxCommandEvent& event);
   void OnCloseWindow(wxCloseEvent& event);
-  void OnUpdateNotLanded(wxUpdateUIEvent& event);
+  void OnUpdateUI(wxUpdateUIEvent& event);
 
   wxHtmlHelpController help;
   wxDECLARE_EVENT_TABLE();
@@ -52,10 +49,8 @@ private:
 // The Settings menu of both windows and the Window menu of the text windows.
 void AppendSettingsMenu(wxMenu* menu);
 void AppendWindowMenu(wxMenu* menu);
-// Runs Settings command `index` (id - 24567); an index without a command shows
-// "Menu option out of range".
-void OnSettingsCommand(int index);
-// Settings commands whose dialogs exist in this build (the others are greyed).
-bool SettingsCommandAvailable(int index);
+// Runs the Settings command of that id; an id outside the menu shows "Menu option out
+// of range".
+void OnSettingsCommand(int command);
 
 }  // namespace vx

@@ -16,6 +16,7 @@
 #include "app/ids.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -27,6 +28,9 @@ constexpr int kW = 94;
 constexpr int kCtlX = 6, kCtlW = kW - 14;
 constexpr int kColA = kW / 2 - 32, kColB = kW / 2;
 constexpr int kButton = 32;
+
+// The draw-mode choice lists the modes 0..3 and then the anaglyph (mode 4 has no item).
+constexpr int kAnaglyphChoice = 4;
 
 const char* const kAxisNames[3] = {"a", "b", "c"};
 
@@ -123,16 +127,18 @@ DBLPanel::DBLPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   fullscreenButton = new wxButton(this, id::BarFullScreen, "Fullscreen", wxPoint(kCtlX, 552), wxSize(kCtlW, 20));
   new wxButton(this, id::BarHelp, "Help", wxPoint(kCtlX, 580), wxSize(kCtlW, 20));
   ShowModes();
-  if (sb.cursors[2]) SetCursor(*sb.cursors[2]);
+  if (sb.cursors[kCurNormal]) SetCursor(*sb.cursors[kCurNormal]);
   thinPen = wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID);
   thickPen = wxPen(*wxBLACK, 2, wxPENSTYLE_SOLID);
 }
 
+int DrawModeOfChoice(int item) { return item == kAnaglyphChoice ? kDrawAnaglyph : item; }
+
 void DBLPanel::ShowModes()
 {
-  if (cb.modelmode >= 0 && cb.modelmode <= 2) modelChoice->SetSelection(cb.modelmode);
-  int d = sb.drawmode == 5 ? 4 : sb.drawmode;
-  if (d >= 0 && d <= 4) drawChoice->SetSelection(d);
+  if (cb.modelmode >= kModelStandard && cb.modelmode <= kModelSection) modelChoice->SetSelection(cb.modelmode);
+  int d = sb.drawmode == kDrawAnaglyph ? kAnaglyphChoice : sb.drawmode;
+  if (d >= kDraw2D && d <= kAnaglyphChoice) drawChoice->SetSelection(d);
   cartChoice->SetSelection(cb.cartmode ? 1 : 0);
 }
 

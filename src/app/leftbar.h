@@ -35,6 +35,9 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
+// The draw mode an item of the draw-mode choice stands for.
+int DrawModeOfChoice(int item);
+
 // A bitmap of a rotation button: 11 clockwise, 12 anticlockwise circular arrow,
 // 13 up, 14 down, 15 left, 16 right arrow.
 wxBitmap PatternBitmap(int image);

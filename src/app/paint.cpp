@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/deferred.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
@@ -59,8 +60,8 @@ void screendevice(const wxSize& client)
   cb.stereoofs = 0.5 * sb.xcen;
   double aspect = cb.aspect > 0 ? cb.aspect : 1.0;
   cb.drawrad = std::min(kNetX * sb.xcen / aspect, kNetY * sb.ycen);
-  sb.devcode = 0;
-  sb.outmode = 0;
+  sb.devcode = kDevScreen;
+  sb.outmode = kOutScreen;
   sb.scrdash = sb.scrres * sb.dashlength;
 }
 

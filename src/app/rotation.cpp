@@ -15,6 +15,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/numutil.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/numparse.h"
@@ -30,8 +31,8 @@ constexpr double kDragSens = static_cast<double>(0.1f);
 // Rotation-speed step of Shift+F and Shift+G.
 constexpr double kSpeedStep = 1.5;
 
-// Axis codes (row * 2 + negative) of the buttons 1101..1106: model modes 0 and 2,
-// and the stereonet.
+// Axis codes (row * 2 + negative) of the buttons BarRot1..BarRot6: the standard and
+// section models, and the stereonet.
 constexpr int kCodes[6] = {0, 1, 2, 3, 4, 5};
 constexpr int kNetCodes[6] = {4, 5, 2, 3, 1, 0};
 
@@ -89,7 +90,7 @@ void GraxFrame::OnRotateButton(wxCommandEvent& event)
 {
   int k = event.GetId() - id::BarRot1;
   if (k < 0 || k > 5 || shell.rotating || sb.calcstate < 2) return;
-  if (ButtonRotate(cb.modelmode == 1 ? kNetCodes[k] : kCodes[k])) FinishButtonRotate();
+  if (ButtonRotate(cb.modelmode == kModelStereonet ? kNetCodes[k] : kCodes[k])) FinishButtonRotate();
 }
 
 // --- continuous rotation ------------------------------------------------------------
@@ -208,7 +209,7 @@ void GraxFrame::OnLeftDown(wxMouseEvent& event)
     return;
   }
   // Identify, resize and the one-click modes join with mouse picking.
-  if (sb.cursormode != 4 || sb.calcstate < 2 || event.GetX() < shell.drawleft) return;
+  if (sb.cursormode != kCursorModeRotate || sb.calcstate < 2 || event.GetX() < shell.drawleft) return;
   sb.dragging = 1;
   shell.dragx = event.GetX();
   shell.dragy = event.GetY();
@@ -243,7 +244,7 @@ void GraxFrame::OnLeftDClick(wxMouseEvent&) {}
 void GraxFrame::OnMotion(wxMouseEvent& event)
 {
   const int x = event.GetX(), y = event.GetY();
-  if (sb.cursorkind == 1) {
+  if (sb.cursorkind == kCursorRotate) {
     bool edge = x < shell.drawleft + shell.edgemargin || y < shell.edgemargin;
     if (edge != shell.edgecursor)
       if (wxCursor* c = GraphicsCursor(edge)) SetCursor(*c);

@@ -93,8 +93,6 @@ void QuitProgram();
 // when one of them stayed open.
 bool CloseDocumentWindows();
 void ShowHelpIndex();
-void PageSetupCommand();
-void SetWindowProxyFile(wxFrame* win, const wxString& path);
 // The graphics window's cursor for the cursor kind: the cross-hair, in the rotate mode
 // the four-headed arrow (the circular arrow over the edge strip, edge set), the resize
 // cursor. May be null before the cursors are made.

@@ -11,6 +11,7 @@
 
 #include "app/ids.h"
 #include "app/initframe.h"
+#include "app/menurules.h"
 #include "app/shell.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
@@ -27,7 +28,31 @@ namespace {
 
 std::string utf8(const wxString& s) { return s.utf8_string(); }
 
+wxTextCtrl* textof(wxWindow* win) { return static_cast<TextFrame*>(win)->Text(); }
+
+// The Window menu's commands are the graphics window's; here they are greyed.
+constexpr MenuRule kTextRules[] = {
+    rule(id::TxtClose),
+    rule(id::TxtSave),
+    rule(id::TxtSaveAs),
+    greyed(id::TxtPrint),
+    greyed(id::PageSetup),
+    greyed(id::PageMargins),
+    rule(id::TxtCut, [](wxWindow* w) { return textof(w)->CanCut(); }),
+    rule(id::TxtCopy, [](wxWindow* w) { return textof(w)->CanCopy(); }),
+    rule(id::TxtPaste, [](wxWindow* w) { return textof(w)->CanPaste(); }),
+    rule(id::TxtSelectAll),
+    rule(id::TxtFont),
+    greyed(id::WinGraphics),
+    greyed(id::WinOutput),
+    greyed(id::WinSection),
+    rule(id::InitHelpTopics),
+    rule(id::About),
+};
+
 }  // namespace
+
+std::span<const MenuRule> TextMenuRules() { return kTextRules; }
 
 wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
   EVT_MENU(id::TxtClose,             TextFrame::OnCloseCommand)
@@ -40,10 +65,7 @@ wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
   EVT_MENU(id::TxtCopy,              TextFrame::OnCopy)
   EVT_MENU(id::TxtPaste,             TextFrame::OnPaste)
   EVT_MENU(id::TxtSelectAll,         TextFrame::OnSelectAll)
-  EVT_UPDATE_UI_RANGE(id::TxtCut, id::TxtSelectAll, TextFrame::OnUpdateEdit)
-  EVT_UPDATE_UI(id::TxtPrint,        TextFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::PageSetup,       TextFrame::OnUpdateNotLanded)
-  EVT_UPDATE_UI(id::PageMargins,     TextFrame::OnUpdateNotLanded)
+  EVT_UPDATE_UI(wxID_ANY,            TextFrame::OnUpdateUI)
   EVT_CLOSE(TextFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -52,7 +74,6 @@ TextFrame::TextFrame(int* rect_, bool* open_, const wxString& path_, wxWindow* p
     : wxFrame(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
       path(path_), rect(rect_), open(open_)
 {
-  SetWindowProxyFile(this, path);
   int r[4];
   ClampRect(rect, 500, 400, r);
   SetSize(r[0], r[1], r[2], r[3]);
@@ -200,17 +221,7 @@ void TextFrame::OnCopy(wxCommandEvent&) { text->Copy(); }
 void TextFrame::OnPaste(wxCommandEvent&) { text->Paste(); }
 void TextFrame::OnSelectAll(wxCommandEvent&) { text->SetSelection(0, text->GetLastPosition()); }
 
-void TextFrame::OnUpdateEdit(wxUpdateUIEvent& event)
-{
-  switch (event.GetId()) {
-    case id::TxtCut: event.Enable(text->CanCut()); break;
-    case id::TxtCopy: event.Enable(text->CanCopy()); break;
-    case id::TxtPaste: event.Enable(text->CanPaste()); break;
-    default: event.Enable(true); break;
-  }
-}
-
-void TextFrame::OnUpdateNotLanded(wxUpdateUIEvent& event) { event.Enable(false); }
+void TextFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kTextRules, this, event); }
 
 // The question about unsaved edits is asked here, while the window is still shown;
 // Cancel or a failed save keeps the window open. A forced close cannot be refused:

@@ -40,8 +40,7 @@ private:
   void OnCopy(wxCommandEvent& event);
   void OnPaste(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
-  void OnUpdateEdit(wxUpdateUIEvent& event);
-  void OnUpdateNotLanded(wxUpdateUIEvent& event);
+  void OnUpdateUI(wxUpdateUIEvent& event);
   void OnCloseWindow(wxCloseEvent& event);
   void ApplyFont();
   void Forget();

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "app/shell.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -33,9 +34,9 @@ void setcursor(wxFrame* frame, wxCursor* cursor, const wxCursor& fallback)
 wxCursor* GraphicsCursor(bool edge)
 {
   switch (sb.cursorkind) {
-    case 1: return edge ? sb.cursors[4] : sb.cursors[5];  // rotate
-    case 2: return sb.cursors[6];                         // resize
-    default: return sb.cursors[1];
+    case kCursorRotate: return edge ? sb.cursors[kCurEdge] : sb.cursors[kCurRotate];
+    case kCursorResize: return sb.cursors[kCurResize];
+    default: return sb.cursors[kCurGraphics];
   }
 }
 
@@ -65,11 +66,11 @@ void WxUi::log(const std::string& text) { wxLogError("%s", wxs(text)); }
 void WxUi::busy(bool on)
 {
   if (on) {
-    setcursor(sb.grafframe, sb.cursors[3], *wxHOURGLASS_CURSOR);
-    setcursor(sb.initframe, sb.cursors[3], *wxHOURGLASS_CURSOR);
+    setcursor(sb.grafframe, sb.cursors[kCurBusy], *wxHOURGLASS_CURSOR);
+    setcursor(sb.initframe, sb.cursors[kCurBusy], *wxHOURGLASS_CURSOR);
   } else {
     setcursor(sb.grafframe, GraphicsCursor(shell.edgecursor), *wxSTANDARD_CURSOR);
-    setcursor(sb.initframe, sb.cursors[2], *wxSTANDARD_CURSOR);
+    setcursor(sb.initframe, sb.cursors[kCurNormal], *wxSTANDARD_CURSOR);
   }
 }
 

@@ -74,7 +74,7 @@ struct StateData : SgStateFields {
   wxFrame* initframe = nullptr;    // start-up window
   wxFrame* copywin = nullptr;      // graphics window whose port takes the bitmap PICT bands
   wxFileHistory* recentfiles = nullptr;  // recent-files list, saved into config at exit
-  wxCursor* cursors[7] = {};       // 1 graphics standard, 2 normal, 3 busy, 4 unused, 5 rotate, 6 resize
+  wxCursor* cursors[7] = {};       // slots: CursorSlot (4: circular arrow over the edge strip)
   wxFont* dlgfont = nullptr;       // dialog font
   int btnsize[2];                  // default button size (60 x 20)
   int btnsize2[2];                 // (-1 x 20)

@@ -1,4 +1,5 @@
 #include "app/app_support.h"
+#include "app/ids.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -130,7 +131,7 @@ std::string AppTest::writeCube(const std::string& name)
 void AppTest::openFile(const std::string& path)
 {
   chosenPath = path;
-  command(sb.initframe, 18458, true);
+  command(sb.initframe, id::PanelOpen, true);
 }
 
 }  // namespace vx::test

@@ -11,6 +11,7 @@
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
+#include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/shell.h"
@@ -47,7 +48,7 @@ TEST_F(Datasets, SaveWritesWhatTheWriterWrites)
 {
   sb.changed = 1;
   std::filesystem::remove(cube);
-  command(g, 18773);  // File > Save
+  command(g, id::Save);  // File > Save
   EXPECT_EQ(sb.changed, 0);
   std::string reference = dir + "/reference.vxm";
   int status = 1;
@@ -60,7 +61,7 @@ TEST_F(Datasets, SaveAsRetitlesAndEntersTheRecentFiles)
 {
   chosenPath = dir + "/renamed.vxm";
   sb.changed = 1;
-  command(g, 18774);
+  command(g, id::SaveAs);
   EXPECT_TRUE(std::filesystem::exists(chosenPath));
   EXPECT_EQ(g->GetTitle(), "VORIX [renamed.vxm]");
   EXPECT_EQ(sb.changed, 0);
@@ -74,7 +75,7 @@ TEST_F(Datasets, FailedSaveAsKeepsPathTitleAndChangedFlag)
   sb.changed = 1;
   ModalScript script;
   script.expect("Message", "File open for write failed", wxID_OK);
-  command(g, 18774);
+  command(g, id::SaveAs);
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
   EXPECT_EQ(sb.changed, 1);
@@ -116,13 +117,13 @@ TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
   const std::string before = slurp(cube);
   ModalScript script;
   script.expect("", sure, wxID_NO);
-  command(g, 18772);
+  command(g, id::Quit);
   ASSERT_EQ(sb.grafframe, g);
 
   // Yes, then Cancel at the graphics window's own question: nothing closes and the
   // changes are still there, unsaved.
   script.expect("", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_CANCEL);
-  command(g, 18772);
+  command(g, id::Quit);
   idle();
   ASSERT_NE(sb.initframe, nullptr);
   ASSERT_EQ(sb.grafframe, g);
@@ -133,7 +134,7 @@ TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
 
   // Yes to saving: the file is written, then the program quits.
   script.expect("", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_YES);
-  command(g, 18772);
+  command(g, id::Quit);
   idle();
   EXPECT_EQ(sb.initframe, nullptr);
   EXPECT_EQ(sb.grafframe, nullptr);
@@ -156,12 +157,12 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   ASSERT_NE(t, nullptr);
   t->Text()->AppendText("typed\n");
   t->Text()->MarkDirty();
-  command(g, 1103, true);  // a turn: the orientation question comes with the close
+  command(g, id::BarRot3, true);  // a turn: the orientation question comes with the close
 
   // The text window asks first; Cancel there stops the quit before anything closes.
   ModalScript script;
   script.expect("", sure, wxID_YES).expect("Save changes to file:", report, wxID_CANCEL);
-  command(g, 18772);
+  command(g, id::Quit);
   idle();
   ASSERT_EQ(shell.txtframe, t);
   ASSERT_EQ(sb.grafframe, g);
@@ -172,7 +173,7 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   script.expect("", sure, wxID_YES)
       .expect("Save changes to file:", report, wxID_NO)
       .expect("", "Save current orientation as inital rotations ?", wxID_CANCEL);
-  command(g, 18772);
+  command(g, id::Quit);
   idle();
   EXPECT_FALSE(shell.txtopen);
   EXPECT_EQ(slurp(report), "notes\n");
@@ -181,7 +182,7 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   EXPECT_EQ(sb.calcstate, 2);
 
   script.expect("", sure, wxID_YES).expect("", "Save current orientation as inital rotations ?", wxID_NO);
-  command(g, 18772);
+  command(g, id::Quit);
   idle();
   EXPECT_EQ(sb.grafframe, nullptr);
   EXPECT_EQ(sb.initframe, nullptr);
@@ -208,7 +209,7 @@ TEST_F(Datasets, SaveAsCompletesTheExtensionAndAsksBeforeReplacingThatFile)
     sb.changed = 1;
     ModalScript script;
     if (r.exists) script.expect("", "The file " + completed + " already exists. Do you want to replace it?", r.answer);
-    command(g, 18774);
+    command(g, id::SaveAs);
     EXPECT_FALSE(std::filesystem::exists(chosenPath));  // never the name without extension
     if (r.written) {
       EXPECT_NE(slurp(completed), "old content\n");
@@ -234,7 +235,7 @@ TEST_F(Datasets, SaveAsRefusesAPathThatTheExtensionMakesTooLong)
   sb.changed = 1;
   ModalScript script;
   script.expect("Error", "Path of 257 characters is too long to be kept (at most 255):\n" + completed, wxID_OK);
-  command(g, 18774);
+  command(g, id::SaveAs);
   EXPECT_FALSE(std::filesystem::exists(completed));
   EXPECT_FALSE(std::filesystem::exists(chosenPath));
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
@@ -250,7 +251,7 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
   const std::string other = more + "/other.vxm";
   std::filesystem::copy_file(cube, other);
   g->leftBar->angleField->SetValue("30");
-  command(g, 1103, true);  // turned: the orientation question comes
+  command(g, id::BarRot3, true);  // turned: the orientation question comes
   sb.changed = 1;
   const std::string replace = "Replace the current data set with the file " + other + "?";
   const char* orient = "Save current orientation as inital rotations ?";
@@ -343,7 +344,7 @@ TEST_F(Datasets, TextWindowOpensEditsSavesAndAsksBeforeClosing)
   EXPECT_EQ(t->GetSize(), wxSize(500, 400));
   EXPECT_EQ(t->Text()->GetValue(), "line one\nline two\n");
   t->Text()->AppendText("line three\n");
-  command(t, 18450);  // File > Save
+  command(t, id::TxtSave);  // File > Save
   EXPECT_EQ(slurp(report), "line one\nline two\nline three\n");
   t->Text()->AppendText("unsaved\n");
   t->Text()->MarkDirty();  // as typing does
@@ -371,7 +372,7 @@ TEST_F(Datasets, TextWindowStaysOpenAfterCancelOrAFailedSave)
   // Cancel, from the close box and from File > Close.
   script.expect("Save changes to file:", report, wxID_CANCEL).expect("Save changes to file:", report, wxID_CANCEL);
   EXPECT_FALSE(t->Close());
-  command(t, 18449);
+  command(t, id::TxtClose);
   EXPECT_TRUE(open);
   EXPECT_TRUE(t->IsShown());
   EXPECT_TRUE(t->Text()->IsModified());
@@ -379,7 +380,7 @@ TEST_F(Datasets, TextWindowStaysOpenAfterCancelOrAFailedSave)
   // Yes with the folder gone: the save fails, is reported, and the window stays.
   std::filesystem::remove_all(folder);
   script.expect("Save changes to file:", report, wxID_YES).expect("Error", "Error writing file: " + report, wxID_OK);
-  command(t, 18449);
+  command(t, id::TxtClose);
   EXPECT_TRUE(open);
   EXPECT_EQ(t->Text()->GetValue(), "line one\ntyped\n");
   EXPECT_TRUE(t->Text()->IsModified());

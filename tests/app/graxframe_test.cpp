@@ -10,9 +10,11 @@
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
+#include "app/ids.h"
 #include "app/initframe.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "platform/qd_raster.h"
@@ -103,42 +105,42 @@ TEST_F(AppTest, MenuBarAndAccelerators)
     int id;
     const char* label;
     bool check;
-  } items[] = {{18768, "&New\tCtrl+N", false},          {18769, "&Open\tCtrl+O", false},
-               {18770, "&Close\tCtrl+W", false},        {18773, "&Save\tCtrl+S", false},
-               {18774, "Save&As", false},               {18771, "&Calculate", false},
-               {18776, "&Print\tCtrl+P", false},        {7332, "&Save Graphics Window", false},
-               {18772, "Quit\tCtrl+Q", false},          {18836, "&Standard", true},
-               {18837, "Stereo&net", true},             {18854, "Anaglyph", true},
-               {7340, "&Fullscreen", false},            {18844, "&Cartesian(DUZUVA)", true},
-               {18847, "&Rotate", true},                {18816, "T&wins...", true},
-               {18823, "&Donnay-Harker Morphology...", false}, {7341, "&Reset Centering and Displacements...", false},
-               {18829, "Stereo An&gle...", true},       {18855, "&Replot", false},
-               {18869, "Dialog B&ar - Epitaxial", true}, {18872, "&C&linographic Viewing...", true},
-               {7331, "Rotation &Movie...", false},     {24574, "Save archive DERODA and &DEFAULTS...", false},
-               {18887, "&Section Window...", false},    {18812, "&Help Topics...\tCtrl+H", false},
-               {24561, "&About VORIX...\tCtrl+A", false}};
+  } items[] = {{id::New, "&New\tCtrl+N", false},          {id::Open, "&Open\tCtrl+O", false},
+               {id::Close, "&Close\tCtrl+W", false},        {id::Save, "&Save\tCtrl+S", false},
+               {id::SaveAs, "Save&As", false},               {id::Calculate, "&Calculate", false},
+               {id::Print, "&Print\tCtrl+P", false},        {id::SaveGraphics, "&Save Graphics Window", false},
+               {id::Quit, "Quit\tCtrl+Q", false},          {id::ModelStandard, "&Standard", true},
+               {id::ModelStereonet, "Stereo&net", true},             {id::DrawAnaglyph, "Anaglyph", true},
+               {id::FullScreen, "&Fullscreen", false},            {id::OperCartesian, "&Cartesian(DUZUVA)", true},
+               {id::CursorRotate, "&Rotate", true},                {id::Twins, "T&wins...", true},
+               {id::DonnayHarker, "&Donnay-Harker Morphology...", false}, {id::ResetCentering, "&Reset Centering and Displacements...", false},
+               {id::StereoAngle, "Stereo An&gle...", true},       {id::Replot, "&Replot", false},
+               {id::BarEpi, "Dialog B&ar - Epitaxial", true}, {id::RotClino, "&C&linographic Viewing...", true},
+               {id::RotationMovie, "Rotation &Movie...", false},     {id::SaveArchive, "Save archive DERODA and &DEFAULTS...", false},
+               {id::WinSection, "&Section Window...", false},    {id::HelpTopics, "&Help Topics...\tCtrl+H", false},
+               {id::About, "&About VORIX...\tCtrl+A", false}};
   for (const auto& it : items) {
     wxMenuItem* m = bar->FindItem(it.id);
     ASSERT_NE(m, nullptr) << it.id;
     EXPECT_EQ(m->GetItemLabel().utf8_string(), it.label) << it.id;
     EXPECT_EQ(m->IsCheckable(), it.check) << it.id;
   }
-  // The recent-files submenu has an id of its own: Import (18775, not in this build)
+  // The recent-files submenu has an id of its own: Import (not in this build)
   // is greyed, the submenu is not.
   wxMenu* file = bar->GetMenu(0);
-  int n18775 = 0;
+  int nimport = 0;
   wxMenuItem* recent = nullptr;
   for (wxMenuItem* m : file->GetMenuItems()) {
-    n18775 += m->GetId() == 18775;
+    nimport += m->GetId() == id::Import;
     if (m->GetSubMenu() == g->recentMenu) recent = m;
   }
-  EXPECT_EQ(n18775, 1);
+  EXPECT_EQ(nimport, 1);
   ASSERT_NE(recent, nullptr);
   EXPECT_EQ(recent->GetItemLabel().utf8_string(), "&Open Recent File");
-  EXPECT_NE(recent->GetId(), 18775);
+  EXPECT_NE(recent->GetId(), id::Import);
   file->UpdateUI(g);
   EXPECT_TRUE(recent->IsEnabled());
-  EXPECT_FALSE(bar->FindItem(18775)->IsEnabled());
+  EXPECT_FALSE(bar->FindItem(id::Import)->IsEnabled());
   // It lists the file just opened.
   ASSERT_EQ(g->recentMenu->GetMenuItemCount(), 1u);
   EXPECT_NE(g->recentMenu->FindItemByPosition(0)->GetItemLabel().Find("cube.vxm"), wxNOT_FOUND);
@@ -147,8 +149,8 @@ TEST_F(AppTest, MenuBarAndAccelerators)
   const wxAcceleratorTable* table = g->GetAcceleratorTable();
   const struct {
     int key, id;
-  } keys[] = {{'X', 6574}, {'Y', 6575}, {'Z', 6576}, {'F', 6577}, {'G', 6578}, {'I', 6579}, {'O', 6580}, {'P', 6581},
-              {'[', 6588}, {'-', 6586}, {'=', 6587}, {'V', 6583}, {'Q', 6582}, {'A', 6584}, {'S', 6585}};
+  } keys[] = {{'X', id::KeyRotX}, {'Y', id::KeyRotY}, {'Z', id::KeyRotZ}, {'F', id::KeyFaster}, {'G', id::KeySlower}, {'I', id::KeyInitial}, {'O', id::KeyOriginal}, {'P', id::KeyPerspDown},
+              {'[', id::KeyPerspUp}, {'-', id::KeyScaleDown}, {'=', id::KeyScaleUp}, {'V', id::KeyV}, {'Q', id::KeyHalt}, {'A', id::KeyStereoUp}, {'S', id::KeyStereoDown}};
   for (const auto& k : keys) {
     wxKeyEvent shifted(wxEVT_KEY_DOWN);
     shifted.m_keyCode = k.key;
@@ -167,7 +169,9 @@ TEST_F(AppTest, EachCursorKindShowsOneCursorWhereverItIsSet)
   // cursor kind, the menu command that sets it (0: none in this build), the cursor slot
   const struct {
     int kind, command, slot;
-  } rows[] = {{0, 18845, 1}, {1, 18847, 5}, {2, 0, 6}};
+  } rows[] = {{kCursorStandard, id::CursorIndex, kCurGraphics},
+              {kCursorRotate, id::CursorRotate, kCurRotate},
+              {kCursorResize, 0, kCurResize}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.kind);
     // The window made while the kind is set.
@@ -179,12 +183,12 @@ TEST_F(AppTest, EachCursorKindShowsOneCursorWhereverItIsSet)
     EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[r.slot]));
     // The cursor after a busy spell.
     ui::backend().busy(true);
-    EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[3]));
+    EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[kCurBusy]));
     ui::backend().busy(false);
     EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[r.slot]));
     // The menu command of the kind, from another kind.
     if (r.command) {
-      sb.cursorkind = r.kind == 0 ? 1 : 0;
+      sb.cursorkind = r.kind == kCursorStandard ? kCursorRotate : kCursorStandard;
       ui::backend().busy(false);
       command(g, r.command);
       EXPECT_EQ(sb.cursorkind, r.kind);
@@ -292,23 +296,23 @@ TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
     bool checked, enabled;
   };
   const Case cases[] = {
-      {"anaglyph", [] { sb.drawmode = 5; }, 18854, true, true},
-      {"anaglyph: not 2D single", [] { sb.drawmode = 5; }, 18848, false, true},
-      {"draw mode 4 has no item", [] { sb.drawmode = 4; }, 18849, false, true},
-      {"stereonet", [] { cb.modelmode = 1; }, 18837, true, true},
-      {"stereonet: not standard", [] { cb.modelmode = 1; }, 18836, false, true},
-      {"Cartesian", [] { cb.cartmode = 1; }, 18844, true, true},
-      {"rotate cursor", [] { sb.cursormode = 4; }, 18847, true, true},
-      {"black and white", [] { sb.mono = 1; }, 18856, false, true},
-      {"colour", [] { sb.mono = 0; }, 18856, true, true},
-      {"replot before calculation", [] { sb.calcstate = 1; }, 18855, false, false},
-      {"replot calculated", [] { sb.calcstate = 2; }, 18855, false, true},
-      {"twins ticked, dialog not in this build", [] { cb.ntwin = 1; }, 18816, true, false},
-      {"hidden lines", [] { sb.hidelines = 1; }, 18857, true, true},
-      {"left bar", [] { sb.barleft = 1; }, 18867, true, true},
-      {"section data without corners", [] { cb.nseccorn = 0; }, 7330, false, false},
-      {"output window closed", [] { shell.resultsopen = false; }, 18886, false, false},
-      {"clino", [] { sb.clino = 1; }, 18859, true, true},
+      {"anaglyph", [] { sb.drawmode = kDrawAnaglyph; }, id::DrawAnaglyph, true, true},
+      {"anaglyph: not 2D single", [] { sb.drawmode = kDrawAnaglyph; }, id::Draw2D, false, true},
+      {"draw mode 4 has no item", [] { sb.drawmode = kDrawQuadStereo; }, id::Draw2DStereo, false, true},
+      {"stereonet", [] { cb.modelmode = kModelStereonet; }, id::ModelStereonet, true, true},
+      {"stereonet: not standard", [] { cb.modelmode = kModelStereonet; }, id::ModelStandard, false, true},
+      {"Cartesian", [] { cb.cartmode = 1; }, id::OperCartesian, true, true},
+      {"rotate cursor", [] { sb.cursormode = kCursorModeRotate; }, id::CursorRotate, true, true},
+      {"black and white", [] { sb.mono = 1; }, id::Color, false, true},
+      {"colour", [] { sb.mono = 0; }, id::Color, true, true},
+      {"replot before calculation", [] { sb.calcstate = 1; }, id::Replot, false, false},
+      {"replot calculated", [] { sb.calcstate = 2; }, id::Replot, false, true},
+      {"twins ticked, dialog not in this build", [] { cb.ntwin = 1; }, id::Twins, true, false},
+      {"hidden lines", [] { sb.hidelines = 1; }, id::HiddenLines, true, true},
+      {"left bar", [] { sb.barleft = 1; }, id::BarLeft, true, true},
+      {"section data without corners", [] { cb.nseccorn = 0; }, id::ListSection, false, false},
+      {"output window closed", [] { shell.resultsopen = false; }, id::WinOutput, false, false},
+      {"clino", [] { sb.clino = 1; }, id::ClinoView, true, true},
   };
   for (const Case& c : cases) {
     int dm = sb.drawmode, mm = cb.modelmode, cm = cb.cartmode, cs = sb.calcstate, mono = sb.mono, clino = sb.clino;

@@ -8,10 +8,12 @@
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
+#include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 
@@ -73,7 +75,7 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
   // button, axis, sense (model modes 0 and 2)
   const struct {
     int id, axis, sign;
-  } rows[] = {{1101, 0, 1}, {1102, 0, -1}, {1103, 1, 1}, {1104, 1, -1}, {1105, 2, 1}, {1106, 2, -1}};
+  } rows[] = {{id::BarRot1, 0, 1}, {id::BarRot2, 0, -1}, {id::BarRot3, 1, 1}, {id::BarRot4, 1, -1}, {id::BarRot5, 2, 1}, {id::BarRot6, 2, -1}};
   g->leftBar->angleField->SetValue("30");
   for (const auto& r : rows) {
     Corners before = corners();
@@ -95,7 +97,7 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
     ModalScript script;
     if (f.refused)
       script.expect("Error retrieving number from input box", std::string("'") + f.text + "' is invalid", wxID_OK);
-    command(g, 1101, true);
+    command(g, id::BarRot1, true);
     expectTurned(before, corners(), 0, f.angle, f.text);
     EXPECT_EQ(g->leftBar->angleField->GetValue(), f.text);
   }
@@ -104,7 +106,7 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
 TEST_F(Rotation, PaintingTheIndicatorLeavesTheRotationRegisterAlone)
 {
   g->leftBar->angleField->SetValue("30");
-  command(g, 1103, true);
+  command(g, id::BarRot3, true);
   // A turn held in the register, as a command holds it while a message box is up.
   const double held[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
   std::copy(held, held + 9, sb.viewmat);
@@ -121,16 +123,16 @@ TEST_F(Rotation, ShiftIReturnsToTheInitialOrientation)
 {
   Corners initial = corners();
   g->leftBar->angleField->SetValue("37");
-  command(g, 1103, true);
-  command(g, 1105, true);
-  command(g, 6579);  // Shift+I
+  command(g, id::BarRot3, true);
+  command(g, id::BarRot5, true);
+  command(g, id::KeyInitial);  // Shift+I
   expectTurned(initial, corners(), 0, 0.0, "after Shift+I");
 }
 
 TEST_F(Rotation, DragTurnsAndAlwaysReleasesTheMouse)
 {
-  command(g, 18847);  // Modes > Cursor > Rotate
-  ASSERT_EQ(sb.cursormode, 4);
+  command(g, id::CursorRotate);  // Modes > Cursor > Rotate
+  ASSERT_EQ(sb.cursormode, kCursorModeRotate);
   const int x0 = shell.drawleft + 200, y0 = 200;
   auto mouse = [&](wxEventType type, int x, int y, bool left) {
     wxMouseEvent ev(type);
@@ -167,8 +169,8 @@ TEST_F(Rotation, ContinuousRotationStopsOnShiftQAndOnAClick)
   sb.rotquery = 0;
   sb.continc = 3.0;
   Corners before = corners();
-  wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, 6582));  // Shift+Q, seen at the first yield
-  command(g, 6576);                                       // Shift+Z
+  wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt));  // Shift+Q, seen at the first yield
+  command(g, id::KeyRotZ);                                       // Shift+Z
   EXPECT_FALSE(shell.rotating);
   EXPECT_EQ(sb.spinning, 0);
   expectTurned(before, corners(), 2, 3.0, "one step");
@@ -179,7 +181,7 @@ TEST_F(Rotation, ContinuousRotationStopsOnShiftQAndOnAClick)
   click->m_x = shell.drawleft + 100;
   click->m_y = 100;
   wxQueueEvent(g, click);
-  command(g, 6574);  // Shift+X
+  command(g, id::KeyRotX);  // Shift+X
   EXPECT_FALSE(shell.rotating);
   expectTurned(before, corners(), 0, 3.0, "one step about x");
 
@@ -188,9 +190,9 @@ TEST_F(Rotation, ContinuousRotationStopsOnShiftQAndOnAClick)
   ModalScript script;
   script.expect("", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_NO)
       .expect("", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_YES);
-  wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, 6582));
-  g->CallAfter([this] { wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, 6582)); });
-  command(g, 6576);
+  wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt));
+  g->CallAfter([this] { wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt)); });
+  command(g, id::KeyRotZ);
   EXPECT_FALSE(shell.rotating);
 }
 
@@ -200,7 +202,7 @@ TEST_F(Rotation, CloseDuringRotationHaltsThenCloses)
   ModalScript script;  // the close goes on after the loop: the turned crystal's question
   script.expect("", "Save current orientation as inital rotations ?", wxID_NO);
   g->CallAfter([this] { g->Close(); });
-  command(g, 6576);
+  command(g, id::KeyRotZ);
   idle();
   EXPECT_EQ(sb.grafframe, nullptr);
   EXPECT_FALSE(shell.rotating);

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "app/app_support.h"
+#include "app/ids.h"
 #include "app/initframe.h"
 #include "app/shell.h"
 #include "core/state_block.h"
@@ -93,7 +94,7 @@ TEST_F(AppTest, AboutShowsTheVersion)
   start();
   ModalScript script;
   script.expect("About VORIX", "VORIX V7.4.0 ", wxID_OK);
-  command(sb.initframe, 24561);
+  command(sb.initframe, id::About);
   EXPECT_EQ(script.shown(), 1);
 }
 
@@ -102,7 +103,7 @@ TEST_F(AppTest, SettingsCommandOutOfRangeIsReported)
   start();
   ModalScript script;
   script.expect("Message", "Menu option out of range", wxID_OK);
-  OnSettingsCommand(8);
+  OnSettingsCommand(id::SettingsLast + 1);
 }
 
 TEST_F(AppTest, StoredImportChoiceOutsideTheListIsClamped)

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "draw/plotprims.h"
 #include "draw/psprims.h"
 
@@ -24,7 +25,6 @@ constexpr double kQdLimit = 32767;  // QuickDraw coordinates are signed 16-bit
 constexpr int kOutPicture = 5;      // outmode of a picture or off-screen bitmap
 constexpr int kOutPrinter = 1;
 constexpr int kOutRaster = 4;
-constexpr double kDepthLevels = 31.9999;  // shade levels 0..31 of the b/w patterns
 constexpr double kChordDeg = 8;           // chord step when circstep is unusable (degrees)
 constexpr int kMaxChords = 100000;        // more chords than any circle needs
 

@@ -10,6 +10,7 @@
 #include "core/project.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
+#include "core/tolerances.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
 
@@ -375,7 +376,7 @@ void modelstate()
   cb.maxgrow = kMaxGrow;
   cb.maxpatidx = 31;
   cb.greysteps = 15.0;
-  sb.depthlevels = 31.9999;
+  sb.depthlevels = kDepthLevels;
   cb.fillbright = 1.0;
   sb.derodaok = 0;
 }

@@ -8,10 +8,10 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 

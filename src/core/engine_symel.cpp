@@ -13,11 +13,11 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "core/ui.h"
+#include "core/vec3.h"
 
 namespace vx {
 

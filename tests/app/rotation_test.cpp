@@ -12,7 +12,7 @@
 #include "app/leftbar.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/state_block.h"
 
 namespace vx::test {

@@ -226,9 +226,7 @@ void iloop(int filter, int join)
   int cornstart = fromxtl ? cb.cornfirst(cb.ixtl) : 1;
   int facestart = fromxtl ? cb.facefirst(cb.ixtl) : 1;
   for (int c = std::max(cornstart, 1); c <= cb.ncorn; c++)
-    if (std::fabs(cb.cornxyz(1, c) - x[0]) <= kMerge &&
-        std::fabs(cb.cornxyz(2, c) - x[1]) <= kMerge &&
-        std::fabs(cb.cornxyz(3, c) - x[2]) <= kMerge) {
+    if (samepoint(cb.cornxyz.ptr(1, c), x)) {
       mergecorner(c, filter, join, std::max(facestart, 1), x);
       return;
     }

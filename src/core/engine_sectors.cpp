@@ -143,9 +143,7 @@ void symcorners(const int* hklop, const int* xyzop)
 
     int m = 0;
     for (int e = cb.cornfirst(cb.ixtl); e <= cb.ncwk && !m; e++)
-      if (std::fabs(cb.cornxyz(1, e) - q[0]) <= kMerge &&
-          std::fabs(cb.cornxyz(2, e) - q[1]) <= kMerge &&
-          std::fabs(cb.cornxyz(3, e) - q[2]) <= kMerge)
+      if (samepoint(cb.cornxyz.ptr(1, e), q))
         m = e;
     if (m) {
       for (int i = 0; i < nf; i++)

@@ -4,6 +4,8 @@
 // and another drops gives an open crystal.
 #pragma once
 
+#include <cmath>
+
 namespace vx {
 
 // A point lies inside face f when n(f) . p - d(f) <= kCut.
@@ -13,6 +15,13 @@ inline constexpr double kCut = 1e-5;
 // merge their copies with it too: a tighter distance loses the merges of large crystals
 // (the copies carry the rounding of the solve, which grows with the central distance).
 inline constexpr double kMerge = 1e-4;
+
+// Whether the points a and b are one corner.
+inline bool samepoint(const double* a, const double* b)
+{
+  return std::fabs(a[0] - b[0]) <= kMerge && std::fabs(a[1] - b[1]) <= kMerge &&
+         std::fabs(a[2] - b[2]) <= kMerge;
+}
 
 // sqrt(3): the largest |n|_1 of a unit normal, which bounds n . (X - C) when every
 // coordinate of X - C is at most kMerge.

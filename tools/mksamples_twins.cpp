@@ -16,7 +16,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
 #include "devsupport/samplemain.h"

@@ -16,19 +16,19 @@
 #include "core/deferred.h"
 #include "core/engine.h"
 #include "core/messages.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
-#include "core/project.h"
 #include "files/datafile.h"
 #include "files/startup.h"
-#include "tool_support.h"
 #include "platform/qd_png.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
+#include "tool_support.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "files/datafile.h"

@@ -17,7 +17,7 @@
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 

@@ -21,7 +21,6 @@
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/base/validialog.h"
 #include "files/defaults.h"

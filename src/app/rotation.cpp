@@ -14,7 +14,7 @@
 #include "app/shell.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"

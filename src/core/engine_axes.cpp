@@ -13,9 +13,9 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/vec3.h"
 
 namespace vx {
 

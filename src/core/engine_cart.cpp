@@ -8,17 +8,15 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 
 namespace {
 
-// Two generated normals are one face when every component agrees within this: the
-// matrices come from text files with a few decimals.
-constexpr double kSameFace = 2e-4;
 
 const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
@@ -59,7 +57,7 @@ bool cartimages(const double* v, double d, int form)
       const double* a = matrix(m);
       double w[3];
       for (int r = 0; r < 3; r++) w[r] = sign * (a[r] * v[0] + a[r + 3] * v[1] + a[r + 6] * v[2]);
-      if (!normalise3(w) || samenormal(w, kSameFace)) continue;
+      if (!normalise3(w) || samenormal(w, kSameDir)) continue;
       if (!newface()) return false;
       int g = cb.nface;
       for (int k = 1; k <= 3; k++) {

@@ -8,10 +8,10 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "core/vec3.h"
 
 namespace vx {
 

@@ -8,25 +8,15 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 
 namespace {
 
-// A point lies inside face f when n(f) . p - d(f) <= kCut (model units).
-constexpr double kCut = 1e-5;
-// Two corners are one when each of x, y, z agrees within kMerge (model units).
-constexpr double kMerge = 1e-4;
-// sqrt(3): the largest |n|_1 of a unit normal, which bounds n . (X - C) when every
-// coordinate of X - C is at most kMerge.
-constexpr double kRoot3 = 1.7320508075688772;
-// A point cut off by more than kFar can neither merge with a corner (every corner lies
-// within kCut of the inside of every face, and a corner within kMerge per coordinate is
-// at most kRoot3 * kMerge further along any unit normal) nor become a new corner.
-constexpr double kFar = kCut + kRoot3 * kMerge;
 // The search below discards triples on the line of two planes with this cut-off. Its
 // margin over kFar absorbs the rounding of the line form against the 3 x 3 solve of
 // iloop for coordinates up to about 1e5 model units.
@@ -236,9 +226,7 @@ void iloop(int filter, int join)
   int cornstart = fromxtl ? cb.cornfirst(cb.ixtl) : 1;
   int facestart = fromxtl ? cb.facefirst(cb.ixtl) : 1;
   for (int c = std::max(cornstart, 1); c <= cb.ncorn; c++)
-    if (std::fabs(cb.cornxyz(1, c) - x[0]) <= kMerge &&
-        std::fabs(cb.cornxyz(2, c) - x[1]) <= kMerge &&
-        std::fabs(cb.cornxyz(3, c) - x[2]) <= kMerge) {
+    if (samepoint(cb.cornxyz.ptr(1, c), x)) {
       mergecorner(c, filter, join, std::max(facestart, 1), x);
       return;
     }

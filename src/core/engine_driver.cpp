@@ -5,8 +5,9 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/keepscale.h"
+#include "core/matrix.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 

@@ -9,7 +9,6 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/state_block.h"
 
 namespace vx {

@@ -8,16 +8,15 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/matrix.h"
 #include "core/modes.h"
-#include "core/numutil.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 
 namespace vx {
 
 namespace {
 
-// An alignment turn is left out when the face normal has no x-z part longer than this.
-constexpr double kAlignSkip = 1e-4;
 
 // x = m x.
 void turn(const double* m, double* x)

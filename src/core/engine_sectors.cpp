@@ -13,15 +13,12 @@
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 
 namespace vx {
 
 namespace {
 
-// Copies that agree within the corner-search merge distance are one corner. It must be
-// the same tolerance as the search's: a tighter one loses the merges of large crystals
-// (the copies carry the rounding of the solve, which grows with the central distance).
-constexpr double kCornerMerge = 1e-4;
 // sqrt(3) / 2 in full precision for the 120-degree turns about z.
 constexpr double kRoot3h = 0.86602540378443864676;
 
@@ -146,9 +143,7 @@ void symcorners(const int* hklop, const int* xyzop)
 
     int m = 0;
     for (int e = cb.cornfirst(cb.ixtl); e <= cb.ncwk && !m; e++)
-      if (std::fabs(cb.cornxyz(1, e) - q[0]) <= kCornerMerge &&
-          std::fabs(cb.cornxyz(2, e) - q[1]) <= kCornerMerge &&
-          std::fabs(cb.cornxyz(3, e) - q[2]) <= kCornerMerge)
+      if (samepoint(cb.cornxyz.ptr(1, e), q))
         m = e;
     if (m) {
       for (int i = 0; i < nf; i++)

@@ -13,18 +13,16 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/ui.h"
+#include "core/vec3.h"
 
 namespace vx {
 
 namespace {
 
-// Two element directions are one when every component agrees within this (direct-axis
-// components of the class table, or normals built from a symmetry file's matrices).
-constexpr double kSameDir = 2e-4;
 
 bool samedir(const double* a, const double* b, double sign)
 {

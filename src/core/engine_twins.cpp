@@ -9,10 +9,12 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/matrix.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 
@@ -21,12 +23,6 @@ static_assert(kMaxCpFace >= kMaxCp * kXtlSlots,
 
 namespace {
 
-// A point lies inside face f when n(f) . p - d(f) <= kCut (model units), as in iloop.
-constexpr double kCut = 1e-5;
-// iloop merges a point into a corner within 1e-4 per coordinate; along a unit normal that
-// is at most sqrt(3) 1e-4 further. An edge whose two end corners lie farther than this
-// on one side of a face cannot meet the face (see crossable).
-constexpr double kNear = kCut + 1.7320508075688772e-4;
 // Common faces held for one corner pair in the intercrystal-edge search.
 constexpr int kMaxCommon = 12;
 
@@ -209,15 +205,15 @@ void copyindividual(int t, int f1, int c1, int e1, int ncp1)
 
 // --- interpen ----------------------------------------------------------------------
 
-// Margin of the edge test of phase 1: kNear, widened by the largest shift that the
+// Margin of the edge test of phase 1: kFar, widened by the largest shift that the
 // scaling of interpenetration individuals gives a corner against its unscaled faces.
 double crossmargin()
 {
-  if (cb.twinmode == 0 || cb.twinscaleon == 0) return kNear;
+  if (cb.twinmode == 0 || cb.twinscaleon == 0) return kFar;
   double dev = 0.0, r = 0.0;
   for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) dev = std::max(dev, std::fabs(1.0 - cb.twinscale(t)));
   for (int c = 1; c <= cb.ncorn; c++) r = std::max(r, std::sqrt(dot3(cb.cornxyz.ptr(1, c), cb.cornxyz.ptr(1, c))));
-  return kNear + 2.0 * dev * r;
+  return kFar + 2.0 * dev * r;
 }
 
 // Whether the edge e can meet the plane of face k: its end corners are not both farther

@@ -6,7 +6,7 @@
 
 #include "core/crystal_block.h"
 #include "core/deferred.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 

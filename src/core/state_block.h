@@ -151,7 +151,7 @@ struct StateData : SgStateFields {
   // --- colour constants and the black-and-white pattern store -----------------------
   int colblack;        // packed black
   std::array<std::array<unsigned char, 8>, kPatterns> patstore;  // [pattern 0..63][row, top first]: the table DERODA writes
-  double depthlevels;  // pattern levels of the depth shading, 31.9999
+  double depthlevels;  // pattern levels of the depth shading, kDepthLevels (core/tolerances.h)
 
   // --- scaling, centring and the projection --------------------------------------
   double scalescr, scalepr, scalepl;  // fixed scale factors of screen, printer, pen plotter

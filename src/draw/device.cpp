@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "core/crystal_block.h"
+#include "core/fonts.h"
 #include "core/messages.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "draw/plotprims.h"
 #include "draw/psprims.h"
 
@@ -24,7 +26,6 @@ constexpr double kQdLimit = 32767;  // QuickDraw coordinates are signed 16-bit
 constexpr int kOutPicture = 5;      // outmode of a picture or off-screen bitmap
 constexpr int kOutPrinter = 1;
 constexpr int kOutRaster = 4;
-constexpr double kDepthLevels = 31.9999;  // shade levels 0..31 of the b/w patterns
 constexpr double kChordDeg = 8;           // chord step when circstep is unusable (degrees)
 constexpr int kMaxChords = 100000;        // more chords than any circle needs
 
@@ -339,7 +340,7 @@ void pslabel(int x, int y, const char* text, const char* fontname, int size, int
     while (bs < esc.size() && esc[esc.size() - 1 - bs] == '\\') bs++;
     if (bs % 2) esc.pop_back();
   }
-  double s = std::abs(size) * sb.psres / 72;
+  double s = fontpoints(size) * sb.psres / 72;
   std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), "/%s findfont %f scalefont setfont",
                 fontname, static_cast<double>(static_cast<float>(s)));
   psput();
@@ -548,7 +549,7 @@ void drawlabel(double wx, double wy, const char* text, const char* text2, int se
   if (!devxy(wx, wy, x, y)) return;
   bool two = cb.labels == 1 && second && text2;
   if (sb.devcode == 2) {
-    int size = std::abs(cb.psfontpt);
+    int size = fontpoints(cb.psfontpt);
     pslabel(x, y, text, "Courier", size, 0);
     if (two) pslabel(x, y - cb.curlabhalf * 14 / 8, text2, "Courier", size, 1);
     return;

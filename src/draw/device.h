@@ -129,7 +129,7 @@ void fillpoly(int patflag);
 // Fills the face polygon with the shaded face colour (cb.faceshade, cb.darkshade).
 void fillface();
 // Shade of a face: shade = lo when hi - lo < 0, else lo + (hi - lo) t clamped to
-// 0..1; with wantlevel, level = trunc((1 - shade) 31.9999). Defined here for fillface;
+// 0..1; with wantlevel, level = trunc((1 - shade) kDepthLevels). Defined here for fillface;
 // the face-fill code uses this one.
 void depthshade(int wantlevel, double t, double lo, double hi, int& level, double& shade);
 // Builds the 8-bit screens' depth-shading palette into shadepal (below).

@@ -7,12 +7,11 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
-#include "core/numutil.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
-#include "core/project.h"
 
 namespace vx {
 

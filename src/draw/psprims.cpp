@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 

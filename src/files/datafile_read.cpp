@@ -12,11 +12,14 @@
 #include <string>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/fonts.h"
+#include "core/matrix.h"
 #include "core/messages.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
+#include "core/scanfields.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/datafile_records.h"

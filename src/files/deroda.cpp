@@ -9,8 +9,8 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/pathtext.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
 #include "core/ui.h"
 #include "files/atomicfile.h"
 #include "files/settingsio.h"

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/numutil.h"
-#include "core/textutil.h"
+#include "core/cstrings.h"
+#include "core/packedcolour.h"
+#include "core/scanfields.h"
 
 namespace vx {
 

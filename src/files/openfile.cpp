@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/matrix.h"
 #include "core/messages.h"
-#include "core/numutil.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
 #include "core/ui.h"
 #include "files/datafile.h"
 

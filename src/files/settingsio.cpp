@@ -7,8 +7,8 @@
 #include <wx/fileconf.h>
 
 #include "core/messages.h"
+#include "core/scanfields.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
 
 namespace vx {
 

@@ -6,10 +6,13 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/fonts.h"
+#include "core/matrix.h"
+#include "core/packedcolour.h"
+#include "core/pathtext.h"
 #include "core/project.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
+#include "core/tolerances.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
 
@@ -375,7 +378,7 @@ void modelstate()
   cb.maxgrow = kMaxGrow;
   cb.maxpatidx = 31;
   cb.greysteps = 15.0;
-  sb.depthlevels = 31.9999;
+  sb.depthlevels = kDepthLevels;
   cb.fillbright = 1.0;
   sb.derodaok = 0;
 }

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine_faces.h"
 #include "core/formlist.h"
 #include "core/messages.h"
-#include "core/numutil.h"
-#include "core/textutil.h"
+#include "core/packedcolour.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {

@@ -13,8 +13,8 @@
 #include "app/leftbar.h"
 #include "app/shell.h"
 #include "core/crystal_block.h"
+#include "core/matrix.h"
 #include "core/modes.h"
-#include "core/numutil.h"
 #include "core/state_block.h"
 
 namespace vx::test {

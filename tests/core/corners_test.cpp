@@ -363,14 +363,7 @@ TEST_F(Corners, SearchEqualsThePlainSearch)
     for (int i = 1; i <= na - 2; i++)
       for (int j = i + 1; j <= na - 1; j++)
         for (int k = j + 1; k <= na; k++) {
-          cb.iwk = i;
-          cb.jwk = j;
-          cb.kwk = k;
-          const int t[3] = {i, j, k};
-          for (int r = 0; r < 3; r++) {
-            for (int c = 0; c < 3; c++) sb.viewold[r + 3 * c] = cb.facenorm(c + 1, t[r]);
-            sb.rotaxis[r] = cb.facedist(t[r]);
-          }
+          loadtriple(i, j, k);
           iloop(0, 0);
         }
     ASSERT_EQ(cb.ncorn, nc);

@@ -1,5 +1,8 @@
 // Matrix routines against numpy, colour packing over every byte, kept scaling values.
-#include "core/numutil.h"
+#include "core/keepscale.h"
+#include "core/matrix.h"
+#include "core/packedcolour.h"
+#include "core/vec3.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,9 @@
 // Line reader, field parsers, string and path helpers, time, fonts, directories.
-#include "core/textutil.h"
+#include "core/cstrings.h"
+#include "core/fonts.h"
+#include "core/pathtext.h"
+#include "core/scanfields.h"
+#include "core/timedate.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,6 +2,7 @@
 // drawn into a recording port or a temporary PostScript file.
 #include "draw/device.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -334,6 +335,24 @@ TEST_F(DeviceTest, LabelsAreEscapedInPostScriptStrings)
   };
   EXPECT_EQ(pslines(), expected);
   EXPECT_EQ(psescape("()"), "\\(\\)");
+}
+
+TEST_F(DeviceTest, PostScriptLabelSizesCountByTheirMagnitude)
+{
+  // 12 and -12 points give the same font; the most negative int, which has no
+  // magnitude, gives the largest size instead of overflowing.
+  openps();
+  sb.psres = 300;
+  sb.psmono = 1;
+  sb.landscape = 1;
+  pslabel(100, 200, "x", "Courier", -12, 0);
+  pslabel(100, 200, "x", "Courier", INT_MIN, 0);
+  const std::vector<std::string> lines = pslines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "/Courier findfont 50.000000 scalefont setfont");
+  double big = 0.0;
+  ASSERT_EQ(std::sscanf(lines[3].c_str(), "/Courier findfont %lf scalefont setfont", &big), 1) << lines[3];
+  EXPECT_NEAR(big, INT_MAX * 300.0 / 72, 1e3);
 }
 
 TEST_F(DeviceTest, ScreenLabelsSitOnTheirCentreWithTheBarLineAbove)

@@ -9,11 +9,10 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
-#include "core/project.h"
 #include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"

@@ -11,7 +11,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "draw/boxes.h"
 #include "draw/device.h"

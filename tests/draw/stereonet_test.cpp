@@ -10,7 +10,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/stereonet.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"

@@ -11,7 +11,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "files/datafile.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"

@@ -10,7 +10,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "devsupport/oracle.h"
 #include "sg_oracle.h"
 #include "spacegroup/spacegroup.h"
@@ -214,53 +214,43 @@ TEST_F(SgLayer, NumberAndHallKinds)
   EXPECT_STREQ(cb.sghm.c_str(), "B112");
 }
 
-TEST_F(SgLayer, LabelSymbolOfATableRow)
+TEST_F(SgLayer, SymbolsOfATableRow)
 {
+  // The setting's full symbol (kept by the operators) and the labels from the second
+  // alternative on (kept by a Hall symbol or a number).
   struct Case {
     SgNameRow row;
-    const char* symbol;
+    const char* setting;
+    const char* label;
   } cases[] = {
-      {{" B 2", 5, "c2", "C_2 = B_1_1_2 = B_2"}, "B_1_1_2 = B_2"},
-      {{"-B 2b", 15, "-c1", "C_2/c = B_1_1_2/b = B_2/b"}, "B_1_1_2/b = B_2/b"},
-      {{"-P 2ybc", 14, "b1", "P_21/c = P_1_21/c_1"}, "P_1_21/c_1"},
-      {{" P 1", 1, "", "P_1"}, "P_1"},
-      {{"-P 2ab 2bc", 48, "2", "P_n_n_n"}, "P_n_n_n:2"},
-      {{"-R 3 2\"", 166, "H", "R_-3_m"}, "R_-3_m:H"},
-      {{" A 2", 5, "c1", "C_2 = A_1_1_2"}, "A_1_1_2"},
+      {{" B 2", 5, "c2", "C_2 = B_1_1_2 = B_2"}, "B_1_1_2", "B_1_1_2 = B_2"},
+      {{"-B 2b", 15, "-c1", "C_2/c = B_1_1_2/b = B_2/b"}, "B_1_1_2/b", "B_1_1_2/b = B_2/b"},
+      {{" P 2y", 3, "b", "P_2 = P_1_2_1"}, "P_1_2_1", "P_1_2_1"},
+      {{"-P 2ybc", 14, "b1", "P_21/c = P_1_21/c_1"}, "P_1_21/c_1", "P_1_21/c_1"},
+      {{" P 1", 1, "", "P_1"}, "P_1", "P_1"},
+      {{"-P 2ab 2bc", 48, "2", "P_n_n_n"}, "P_n_n_n:2", "P_n_n_n:2"},
+      {{" P 2 2 -1n", 48, "1", "P_n_n_n"}, "P_n_n_n:1", "P_n_n_n:1"},
+      {{"-R 3 2\"", 166, "H", "R_-3_m"}, "R_-3_m:H", "R_-3_m:H"},
+      {{"-P 3* 2", 166, "R", "R_-3_m"}, "R_-3_m:R", "R_-3_m:R"},
+      {{" A 2", 5, "c1", "C_2 = A_1_1_2"}, "A_1_1_2", "A_1_1_2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(labelsymbol(c.row), c.symbol) << c.row.SgLabels;
+  for (const Case& c : cases) {
+    EXPECT_EQ(settingsymbol(c.row), c.setting) << c.row.SgLabels;
+    EXPECT_EQ(labelsymbol(c.row), c.label) << c.row.SgLabels;
+  }
 
-  // Every row: the symbol begins with the setting's full symbol, which finds the row again.
+  // Every row's label begins with the setting's full symbol and fits the field.
   for (int i = 0; i < kSgTableRows; i++) {
     const SgNameRow& row = TabSgName[i];
     std::string label = labelsymbol(row);
     std::string full = settingsymbol(row);
-    std::string head = label.substr(0, label.find(" ="));
+    std::string::size_type more = label.find(" =");
+    std::string head = label.substr(0, more);
     std::erase(head, ' ');
-    if (std::string::size_type colon = full.find(':'); colon != std::string::npos && label.find(" =") != std::string::npos)
-      head += full.substr(colon);
+    if (more != std::string::npos && full.find(':') != std::string::npos) head += full.substr(full.find(':'));
     EXPECT_EQ(head, full) << i << " '" << label << "'";
-    EXPECT_LE(label.size(), static_cast<size_t>(cb.sghm.capacity() - 1)) << i;
+    EXPECT_LT(label.size(), static_cast<size_t>(cb.sghm.capacity())) << i;
   }
-}
-
-TEST_F(SgLayer, SettingSymbolOfATableRow)
-{
-  struct Case {
-    SgNameRow row;
-    const char* symbol;
-  } cases[] = {
-      {{" B 2", 5, "c2", "C_2 = B_1_1_2 = B_2"}, "B_1_1_2"},
-      {{"-B 2b", 15, "-c1", "C_2/c = B_1_1_2/b = B_2/b"}, "B_1_1_2/b"},
-      {{" P 2y", 3, "b", "P_2 = P_1_2_1"}, "P_1_2_1"},
-      {{" P 1", 1, "", "P_1"}, "P_1"},
-      {{"-P 2ab 2bc", 48, "2", "P_n_n_n"}, "P_n_n_n:2"},
-      {{" P 2 2 -1n", 48, "1", "P_n_n_n"}, "P_n_n_n:1"},
-      {{"-R 3 2\"", 166, "H", "R_-3_m"}, "R_-3_m:H"},
-      {{"-P 3* 2", 166, "R", "R_-3_m"}, "R_-3_m:R"},
-      {{" A 2", 5, "c1", "C_2 = A_1_1_2"}, "A_1_1_2"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(settingsymbol(c.row), c.symbol) << c.row.SgLabels;
 
   // The symbol kept for every row finds that setting again when it is typed in.
   for (int i = 0; i < kSgTableRows; i++) {

@@ -1,7 +1,7 @@
 #include "devsupport/crystal.h"
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 
 namespace vx::dev {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/numutil.h"
-#include "core/textutil.h"
+#include "core/cstrings.h"
+#include "core/packedcolour.h"
 
 namespace vx {
 

@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/facefill.h"
 #include "dialogs/base/palcols.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/messages.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
 #include "core/ui.h"
 
 namespace vx {

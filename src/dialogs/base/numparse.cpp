@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <cstdio>
 
-#include "core/textutil.h"
+#include "core/cstrings.h"
 
 namespace vx {
 

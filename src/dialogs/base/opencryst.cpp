@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/textutil.h"
+#include "core/pathtext.h"
 #include "dialogs/base/filedlg.h"
 #include "files/openfile.h"
 

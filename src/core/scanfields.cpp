@@ -1,4 +1,4 @@
-#include "core/textutil.h"
+#include "core/scanfields.h"
 
 #include <algorithm>
 #include <cassert>
@@ -9,13 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
+#include "core/cstrings.h"
 
 namespace vx {
 
 namespace {
-
-bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // ----- the conversions of scanfields and fscanfields ----------------------------------
 
@@ -154,8 +152,6 @@ constexpr const char* scanseps = " %\t\r\n";
 
 }  // namespace
 
-// ----- text input ---------------------------------------------------------------
-
 char* readline(char* buf, int size, std::FILE* f)
 {
   if (!buf || size < 1 || !f) return nullptr;
@@ -246,7 +242,7 @@ int detail::fscanfields(std::FILE* file, const char* format, std::span<const Sca
     if (nr > 0) consumed += nr;
   };
   while (nextpiece(fmt, "%", piece)) {
-    while (!piece.empty() && blank(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && isblankchar(piece.front())) piece.remove_prefix(1);
     if (piece.empty()) continue;
     Conv c;
     if (!parseconv(piece, c)) {
@@ -278,132 +274,5 @@ int detail::fscanfields(std::FILE* file, const char* format, std::span<const Sca
   }
   return count;
 }
-
-// ----- strings --------------------------------------------------------------------
-
-void trimblanks(char* text, int leading, int trailing, int all, int maxlen)
-{
-  if (!text || !text[0]) return;
-  const int lim = maxlen > 0 ? maxlen : 64;
-  if (leading || all) {
-    // The text examined: up to its NUL or the limit. Each removal shortens it and
-    // leaves a NUL at its new end, so nothing past the limit is read or written.
-    int len = static_cast<int>(strnlen(text, static_cast<size_t>(lim)));
-    int i = 0;
-    while (i < len) {
-      if (blank(text[i])) {
-        std::memmove(text + i, text + i + 1, static_cast<size_t>(len - i - 1));
-        text[--len] = 0;
-      } else if (all) {
-        i++;
-      } else {
-        break;
-      }
-    }
-  }
-  if (trailing) {
-    const int len = static_cast<int>(strnlen(text, static_cast<size_t>(lim)));
-    if (len >= lim) return;  // no end within the limit: left alone
-    for (int i = len - 1; i >= 0 && blank(text[i]); i--) text[i] = 0;
-  }
-}
-
-int stricmp(const char* a, const char* b)
-{
-  return strnicmp(a, b, INT_MAX);
-}
-
-int strnicmp(const char* a, const char* b, int n)
-{
-  if (!a) a = "";
-  if (!b) b = "";
-  for (int k = 0; k < n; k++) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[k]));
-    const int cb = std::tolower(static_cast<unsigned char>(b[k]));
-    if (ca != cb || ca == 0) return ca - cb;
-  }
-  return 0;
-}
-
-int newext(char* out, int outsize, char* path, int pathsize, const char* ext)
-{
-  std::string s = path ? path : "";
-  while (!s.empty() && blank(s.back())) s.pop_back();
-  size_t b = 0;
-  while (b < s.size() && blank(s[b])) b++;
-  s.erase(0, b);
-
-  // Only the file name may hold the extension; its first character never does
-  // (".profile" has none).
-  const size_t sep = s.find_last_of("/:\\");
-  const size_t name = sep == std::string::npos ? 0 : sep + 1;
-  bool cut = false;
-  for (size_t i = s.size(); i > name + 1; i--)
-    if (s[i - 1] == '.') {
-      s.resize(i - 1);
-      cut = true;
-      break;
-    }
-  s += ext ? ext : "";
-
-  if (!out || outsize <= 0) return 0;
-  if (s.size() >= static_cast<size_t>(outsize)) {
-    out[0] = 0;
-    return 0;
-  }
-  std::memcpy(out, s.c_str(), s.size() + 1);
-  if (!cut && path && pathsize > 0 && s.size() < static_cast<size_t>(pathsize))
-    std::memcpy(path, s.c_str(), s.size() + 1);
-  return 1;
-}
-
-int startpath(char* out, int outsize, const char* name)
-{
-  if (!out || outsize <= 0) return 0;
-  const int n = std::snprintf(out, static_cast<size_t>(outsize), "%s/%s", sb.startdir.c_str(),
-                              name ? name : "");
-  if (n < 0 || n >= outsize) {
-    out[0] = 0;
-    return 0;
-  }
-  return 1;
-}
-
-// ----- time, fonts, directories -------------------------------------------------------
-
-void timedate(char* tim, int timsize, char* dat, int datsize, const std::tm& now)
-{
-  if (tim && timsize > 0)
-    std::snprintf(tim, static_cast<size_t>(timsize), "%2d:%2d:%2d", now.tm_hour, now.tm_min,
-                  now.tm_sec);
-  if (dat && datsize > 0)
-    std::snprintf(dat, static_cast<size_t>(datsize), "%2d/%2d/%2d", now.tm_mon + 1, now.tm_mday,
-                  now.tm_year % 100);
-}
-
-void timedate(char* tim, int timsize, char* dat, int datsize)
-{
-  const std::time_t t = std::time(nullptr);
-  std::tm now{};
-  localtime_r(&t, &now);
-  timedate(tim, timsize, dat, datsize, now);
-}
-
-void deffont(FontRec& font, int monaco)
-{
-  constexpr int minsize = 6;  // points: smaller labels cannot be read on screen or paper
-  font.size = fontpoints(font.size);
-  if (font.size < minsize) font.size = minsize;
-  deffontname(font.face, monaco);
-}
-
-void deffontname(Str<256>& face, int monaco)
-{
-  if (face.empty()) face = monaco ? "Monaco" : "Times";
-}
-
-int cddata() { return ::chdir(sb.workdir.c_str()); }
-
-int cdstart() { return ::chdir(sb.startdir.c_str()); }
 
 }  // namespace vx

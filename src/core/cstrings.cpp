@@ -1,0 +1,52 @@
+#include "core/cstrings.h"
+
+#include <climits>
+#include <cstring>
+
+namespace vx {
+
+void trimblanks(char* text, int leading, int trailing, int all, int maxlen)
+{
+  if (!text || !text[0]) return;
+  const int lim = maxlen > 0 ? maxlen : 64;
+  if (leading || all) {
+    // The text examined: up to its NUL or the limit. Each removal shortens it and
+    // leaves a NUL at its new end, so nothing past the limit is read or written.
+    int len = static_cast<int>(strnlen(text, static_cast<size_t>(lim)));
+    int i = 0;
+    while (i < len) {
+      if (isblankchar(text[i])) {
+        std::memmove(text + i, text + i + 1, static_cast<size_t>(len - i - 1));
+        text[--len] = 0;
+      } else if (all) {
+        i++;
+      } else {
+        break;
+      }
+    }
+  }
+  if (trailing) {
+    const int len = static_cast<int>(strnlen(text, static_cast<size_t>(lim)));
+    if (len >= lim) return;  // no end within the limit: left alone
+    for (int i = len - 1; i >= 0 && isblankchar(text[i]); i--) text[i] = 0;
+  }
+}
+
+int stricmp(const char* a, const char* b)
+{
+  return strnicmp(a, b, INT_MAX);
+}
+
+int strnicmp(const char* a, const char* b, int n)
+{
+  if (!a) a = "";
+  if (!b) b = "";
+  for (int k = 0; k < n; k++) {
+    const int ca = std::tolower(static_cast<unsigned char>(a[k]));
+    const int cb = std::tolower(static_cast<unsigned char>(b[k]));
+    if (ca != cb || ca == 0) return ca - cb;
+  }
+  return 0;
+}
+
+}  // namespace vx

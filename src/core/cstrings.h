@@ -1,0 +1,37 @@
+// Formatting, trimming and comparing texts.
+//
+// Blanks, here and in the readers, are the C library's white space: space, tab, line
+// feed, vertical tab, form feed, carriage return.
+#pragma once
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+namespace vx {
+
+// Whether c is a blank.
+inline bool isblankchar(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// snprintf into a string sized to the result, for texts of any length.
+template <class... A>
+std::string strformat(const char* fmt, A... args)
+{
+  int n = std::snprintf(nullptr, 0, fmt, args...);
+  if (n <= 0) return {};
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), fmt, args...);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+// Removes leading blanks (leading), trailing blanks (trailing) or all blanks (all) in
+// place, looking only at the first maxlen characters (0: 64). Trailing blanks are
+// removed only when the text ends within those characters.
+void trimblanks(char* text, int leading, int trailing, int all, int maxlen);
+
+// Case-insensitive strcmp / strncmp (of the lower-cased texts); a null text counts as "".
+int stricmp(const char* a, const char* b);
+int strnicmp(const char* a, const char* b, int n);
+
+}  // namespace vx

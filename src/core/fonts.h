@@ -1,0 +1,20 @@
+// Font records: the size rule and the default faces.
+#pragma once
+
+#include <climits>
+
+#include "core/state_block.h"
+#include "core/table.h"
+
+namespace vx {
+
+// Makes the size positive and at least 6 points; an empty face becomes "Monaco"
+// (monaco set) or "Times".
+void deffont(FontRec& font, int monaco);
+// The face rule of deffont alone.
+void deffontname(Str<256>& face, int monaco);
+// A stored font size as points: a negative size counts as its magnitude (the most
+// negative int, which has none, as the largest).
+inline int fontpoints(int size) { return size >= 0 ? size : size == INT_MIN ? INT_MAX : -size; }
+
+}  // namespace vx

@@ -1,0 +1,25 @@
+// Packed colours and their 16-bit drawing components.
+//
+// A packed colour is one int R + 256 G + 65536 B, each component 0..255.
+#pragma once
+
+#include <cstdint>
+
+namespace vx {
+
+// Byte of a packed colour: part 0 red, 1 green, 2 blue; any other part gives 0.
+int rgbcomp(int color, int part);
+
+// Packed colour of three bytes (r is not masked: callers pass bytes).
+int rgbpack(int r, int g, int b);
+
+// Packed colour of three 16-bit drawing components (a negative int counts as the
+// unsigned 16-bit value it stands for); each keeps its high byte.
+int rgb16pack(int r, int g, int b);
+
+// Byte of a packed colour (part as in rgbcomp) as a 16-bit drawing component,
+// byte x 257.001 truncated, returned as signed 16 bits: 255 gives -1 (0xFFFF).
+// Any other part gives 0.
+std::int16_t qdcomp(int color, int part);
+
+}  // namespace vx

@@ -1,0 +1,50 @@
+// Tolerances of the morphology engine, each defined once, in model units (a crystal's
+// central distances are of order 1) unless a line says otherwise. The corner search,
+// the sector corners and the twin edges must agree on them: a point one stage keeps
+// and another drops gives an open crystal.
+#pragma once
+
+#include <cmath>
+
+namespace vx {
+
+// A point lies inside face f when n(f) . p - d(f) <= kCut.
+inline constexpr double kCut = 1e-5;
+
+// Two corners are one when each of x, y, z agrees within kMerge. The sector corners
+// merge their copies with it too: a tighter distance loses the merges of large crystals
+// (the copies carry the rounding of the solve, which grows with the central distance).
+inline constexpr double kMerge = 1e-4;
+
+// Whether the points a and b are one corner.
+inline bool samepoint(const double* a, const double* b)
+{
+  return std::fabs(a[0] - b[0]) <= kMerge && std::fabs(a[1] - b[1]) <= kMerge &&
+         std::fabs(a[2] - b[2]) <= kMerge;
+}
+
+// sqrt(3): the largest |n|_1 of a unit normal, which bounds n . (X - C) when every
+// coordinate of X - C is at most kMerge.
+inline constexpr double kRoot3 = 1.7320508075688772;
+
+// A point cut off by more than kFar can neither merge with a corner (every corner lies
+// within kCut of the inside of every face, and a corner within kMerge per coordinate is
+// at most kRoot3 * kMerge further along any unit normal) nor become a new corner. So an
+// edge whose two end corners lie farther than this on one side of a face cannot meet it.
+inline constexpr double kFar = kCut + kRoot3 * kMerge;
+
+// Two unit directions (generated face normals, symmetry-element directions) are one
+// when every component agrees within this: class tables and symmetry files give them
+// with a few decimals.
+inline constexpr double kSameDir = 2e-4;
+
+// An alignment turn is left out when the face normal has no x-z part longer than this
+// (length of a unit vector's part).
+inline constexpr double kAlignSkip = 1e-4;
+
+// Shade levels 0..31 of the black-and-white depth patterns: level =
+// trunc((1 - shade) kDepthLevels) for a shade 0..1, just short of 32 so that shade 0
+// still gives level 31.
+inline constexpr double kDepthLevels = 31.9999;
+
+}  // namespace vx

@@ -103,12 +103,13 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
     ASSERT_GT(done, first) << sample;
     const std::string path = test::tempDir("modeltxn") + "/cut.vxm";
     int cuts = 0;
+    calculated("garnet.vxm");
+    const std::string before = image();
     for (std::size_t k = first; k < done; k++) {
       std::string head;
       for (std::size_t i = 0; i < k; i++) head += v[i] + "\n";
       for (const std::string& text : {head, head + v[k].substr(0, v[k].size() / 2)}) {
-        calculated("garnet.vxm");
-        const std::string before = image();
+        ui.clear();
         ASSERT_TRUE(dev::spill(path, text));
         int status = -1;
         readcryst(0, path.c_str(), status);
@@ -116,7 +117,7 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
         // A body cut short may have its own message first (the font-name line).
         ASSERT_GE(ui.count("message"), 1) << sample << " cut at line " << k + 1;
         EXPECT_EQ(ui.of("message").back().text, "Error - unexpected end of file");
-        EXPECT_EQ(firstdiff(image(), before), -1) << sample << " cut at line " << k + 1;
+        ASSERT_EQ(firstdiff(image(), before), -1) << sample << " cut at line " << k + 1;
         cuts++;
       }
     }

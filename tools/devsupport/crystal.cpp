@@ -29,4 +29,18 @@ void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& for
   cb.cellga(n) = cell.ga;
 }
 
+void enterguest(int n, int type, const int hostface[3], const int hostdir[3], const int guestface[3],
+                const int guestdir[3], double dist)
+{
+  cb.epion = 1;
+  cb.epitype(n) = type;
+  cb.epidist(n) = dist;
+  for (int k = 1; k <= 3; k++) {
+    cb.epirel(k, 1, 1, n) = hostface[k - 1];
+    cb.epirel(k, 2, 1, n) = hostdir[k - 1];
+    cb.epirel(k, 1, 2, n) = guestface[k - 1];
+    cb.epirel(k, 2, 2, n) = guestdir[k - 1];
+  }
+}
+
 }  // namespace vx::dev

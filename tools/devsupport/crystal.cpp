@@ -10,9 +10,8 @@ void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& for
   cb.formfirst(n) = cb.nform + 1;
   for (const Form& m : forms) {
     int f = ++cb.nform;
-    cb.formhkl(f, 1) = m.h;
-    cb.formhkl(f, 2) = m.k;
-    cb.formhkl(f, 3) = m.l;
+    const int hkl[3] = {m.h, m.k, m.l};
+    for (int c = 1; c <= 3; c++) cb.formhkl(f, c) = hkl[c - 1];
     cb.formdist(f) = m.d;
     if (m.letter) cb.formletter(f) = m.letter;
     if (m.r >= 0) cb.formcolor(f) = rgbpack(m.r, m.g, m.b);

@@ -9,7 +9,6 @@
 // Klein & Dutrow, Manual of Mineral Science, 23rd ed. 2007). The display settings are
 // the built-in start-up defaults. The output is deterministic.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 

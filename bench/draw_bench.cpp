@@ -39,13 +39,7 @@ bool calculated(int cls, const dev::Cell& cell, const std::vector<Form>& forms)
   cb.ixtl = 1;
   calcxtl();
   if (sb.iabort) return false;
-  unitmat(sb.viewmat);
-  sb.rotaxis[0] = 0.3;
-  sb.rotaxis[1] = 1;
-  sb.rotaxis[2] = 0.2;
-  double a = 23;
-  rotview(a);
-  rotmodel(0);
+  dev::turnmodel(0.3, 1, 0.2, 23);
   return true;
 }
 

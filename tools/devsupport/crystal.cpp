@@ -1,7 +1,9 @@
 #include "devsupport/crystal.h"
 
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/numutil.h"
+#include "core/state_block.h"
 
 namespace vx::dev {
 
@@ -40,6 +42,16 @@ void enterguest(int n, int type, const int hostface[3], const int hostdir[3], co
     cb.epirel(k, 1, 2, n) = guestface[k - 1];
     cb.epirel(k, 2, 2, n) = guestdir[k - 1];
   }
+}
+
+void turnmodel(double x, double y, double z, double deg)
+{
+  unitmat(sb.viewmat);
+  sb.rotaxis[0] = x;
+  sb.rotaxis[1] = y;
+  sb.rotaxis[2] = z;
+  rotview(deg);
+  rotmodel(0);
 }
 
 }  // namespace vx::dev

@@ -31,4 +31,8 @@ void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& for
 void enterguest(int n, int type, const int hostface[3], const int hostdir[3], const int guestface[3],
                 const int guestdir[3], double dist);
 
+// Turns the whole model by deg degrees about the axis (x, y, z) from a straight view,
+// as the mouse or the rotation bar does.
+void turnmodel(double x, double y, double z, double deg);
+
 }  // namespace vx::dev

@@ -125,5 +125,43 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
   }
 }
 
+// Adding a crystal fails before anything is read (no header, a declined mode switch):
+// the data set is as it was.
+TEST_F(ModelTxnTest, FailedAppendLeavesEveryTableAsItWas)
+{
+  const std::vector<std::string> v = dev::lines(dev::slurp(kSamples + "quartz.vxm"));
+  ASSERT_GT(v.size(), 2u);
+  std::string cart = v[1];
+  ASSERT_GE(cart.size(), 35u);
+  cart.replace(34, 1, "1");  // the Cartesian flag, columns 30-35
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;  // "" when the question is the only box
+  } cases[] = {
+      {"title only", v[0] + "\n", "Error - unexpected end of file"},
+      {"declined mode switch", v[0] + "\n" + cart + "\n" + v[2] + "\n", ""},
+  };
+  const std::string path = test::tempDir("modeltxn") + "/append.vxm";
+  calculated("garnet.vxm");
+  const std::string before = image();
+  for (const Case& c : cases) {
+    ui.clear();
+    ui.answers.push_back(ui::Answer::Cancel);
+    ASSERT_TRUE(dev::spill(path, c.text));
+    int status = -1;
+    readcryst(1, path.c_str(), status);
+    EXPECT_EQ(status, 1) << c.what;
+    if (*c.message) {
+      ASSERT_EQ(ui.count("message"), 1) << c.what;
+      EXPECT_EQ(ui.of("message")[0].text, c.message) << c.what;
+    } else {
+      EXPECT_EQ(ui.count("message"), 0) << c.what;
+      EXPECT_EQ(ui.count("question"), 1) << c.what;
+    }
+    EXPECT_EQ(firstdiff(image(), before), -1) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -27,21 +27,7 @@ namespace {
 
 using bench::Form;
 
-
-class Silent : public ui::Backend {
-public:
-  int messages = 0;
-  void message(const std::string&, const std::string&) override { messages++; }
-  ui::Answer question(ui::Ask, const std::string&, const std::string&) override
-  {
-    messages++;
-    return ui::Answer::Cancel;
-  }
-  void log(const std::string&) override {}
-  void busy(bool) override {}
-  void beep() override {}
-  void redraw() override {}
-};
+using Silent = bench::Quiet;
 
 // Crystal 1 of class cls with the forms given, calculated and turned to a general view.
 bool calculated(int cls, const dev::Cell& cell, const std::vector<Form>& forms)
@@ -53,13 +39,7 @@ bool calculated(int cls, const dev::Cell& cell, const std::vector<Form>& forms)
   cb.ixtl = 1;
   calcxtl();
   if (sb.iabort) return false;
-  unitmat(sb.viewmat);
-  sb.rotaxis[0] = 0.3;
-  sb.rotaxis[1] = 1;
-  sb.rotaxis[2] = 0.2;
-  double a = 23;
-  rotview(a);
-  rotmodel(0);
+  dev::turnmodel(0.3, 1, 0.2, 23);
   return true;
 }
 

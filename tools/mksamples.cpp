@@ -9,7 +9,6 @@
 // that every form shows on the calculated crystal. The display settings are the
 // program's built-in start-up defaults, so a sample opens looking as a new crystal
 // would. The output is deterministic: running the tool twice gives identical files.
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "core/engine_faces.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "devsupport/crystal.h"
 #include "devsupport/samplemain.h"
 #include "files/datafile.h"
@@ -147,18 +147,20 @@ void load(const Sample& s)
   cb.xtlcolor(1) = rgbpack(s.colour[0], s.colour[1], s.colour[2]);
 }
 
+// Enters the sample; returns why it cannot be written ("" when it can).
+std::string enter(const Sample& s)
+{
+  if (std::strlen(s.title) > std::size_t(kMaxTitle))
+    return strformat("the title of %s is longer than %d characters", s.file, kMaxTitle);
+  load(s);
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
   std::vector<dev::SampleOut> out;
-  for (const Sample& s : samples())
-    out.push_back({s.file, [&s] {
-                     if (std::strlen(s.title) > std::size_t(kMaxTitle))
-                       return std::string("the title of ") + s.file + " is longer than " + std::to_string(kMaxTitle) +
-                              " characters";
-                     load(s);
-                     return std::string();
-                   }});
+  for (const Sample& s : samples()) out.push_back({s.file, [&s] { return enter(s); }});
   return dev::samplesmain(argc, argv, "mksamples", out);
 }

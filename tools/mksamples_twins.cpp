@@ -9,7 +9,6 @@
 // Klein & Dutrow, Manual of Mineral Science, 23rd ed. 2007). The display settings are
 // the built-in start-up defaults. The output is deterministic.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -127,15 +126,7 @@ void guest(const Crystal& x, const Relation& r)
 {
   int n = ++cb.nxtl;
   load(n, x);
-  cb.epion = 1;
-  cb.epitype(n) = r.type;
-  cb.epidist(n) = r.dist;
-  for (int k = 1; k <= 3; k++) {
-    cb.epirel(k, 1, 1, n) = r.hf[k - 1];
-    cb.epirel(k, 2, 1, n) = r.hd[k - 1];
-    cb.epirel(k, 1, 2, n) = r.gf[k - 1];
-    cb.epirel(k, 2, 2, n) = r.gd[k - 1];
-  }
+  dev::enterguest(n, r.type, r.hf, r.hd, r.gf, r.gd, r.dist);
 }
 
 struct Sample {

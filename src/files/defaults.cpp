@@ -23,7 +23,6 @@ constexpr int kLines = 30;        // lines of the record
 constexpr int kTextLines = 28;    // lines 29 and 30 are kept in the configuration only
 constexpr int kCfgColours = 10;   // crystal colours of configuration line 26
 constexpr int kFontChars = 64;    // label font name: 63 characters
-constexpr int kTallyLimit = 10;   // configuration errors worth a warning in the log
 
 // The record; count is line 21's crystal count: written as the number of colour lines
 // that follow in the text file, read only to know how many follow.
@@ -229,16 +228,7 @@ bool cfgreaddef()
     if (any ? n == 0 : n < nvals(l)) short_++;
     if (l.num == 29 && n == 2) settwinscales();
   }
-  char msg[120];
-  if (missing > kTallyLimit) {
-    std::snprintf(msg, sizeof msg, "%d errors in reading DEFAULTS part of Config file - may be invalid", missing);
-    ui::log(msg);
-  }
-  if (short_ > kTallyLimit) {
-    std::snprintf(msg, sizeof msg, "%d errors in converting lines in DEFAULTS part of Config file - may be invalid",
-                  short_);
-    ui::log(msg);
-  }
+  cfgtally("DEFAULTS", missing, short_);
   return true;
 }
 

@@ -6,10 +6,6 @@
 
 namespace vx {
 
-// The built-in b/w pattern table: 64 patterns of eight rows, top row first, the most
-// significant bit the leftmost pixel, a set bit black.
-extern const unsigned char patdefault[64][8];
-
 // The record as read when neither copy exists: built-in patterns and palettes, copied
 // into the drawing's tables.
 void derodabuiltin();

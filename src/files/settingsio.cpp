@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 
 namespace vx {
 
@@ -241,6 +242,14 @@ bool cfgput(const char* key, const std::string& value)
 {
   if (!sb.config) return false;
   return sb.config->Write(wxString::FromUTF8(key), wxString::FromUTF8(value.c_str()));
+}
+
+void cfgtally(const char* record, int missing, int unconverted)
+{
+  if (missing > kTallyLimit)
+    ui::log(strformat("%d errors in reading %s part of Config file - may be invalid", missing, record));
+  if (unconverted > kTallyLimit)
+    ui::log(strformat("%d errors in converting lines in %s part of Config file - may be invalid", unconverted, record));
 }
 
 }  // namespace vx

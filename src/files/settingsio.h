@@ -83,4 +83,10 @@ void settext(char* p, int size, const char* text);
 bool cfgget(const char* key, std::string& out);
 bool cfgput(const char* key, const std::string& value);
 
+// Logs the tallies of a configuration read of a record ("DERODA", "DEFAULTS"): the
+// values that were missing and the lines that did not convert, each only when there
+// were more than kTallyLimit.
+constexpr int kTallyLimit = 10;
+void cfgtally(const char* record, int missing, int unconverted);
+
 }  // namespace vx

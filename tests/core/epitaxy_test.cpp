@@ -48,16 +48,8 @@ struct Guest {
 void addGuest(const Guest& g)
 {
   int n = ++cb.nxtl;
-  cb.epion = 1;
   dev::entercrystal(n, g.cls, g.cell, g.forms);
-  cb.epitype(n) = g.type;
-  cb.epidist(n) = g.dist;
-  for (int k = 1; k <= 3; k++) {
-    cb.epirel(k, 1, 1, n) = g.hostface[k - 1];
-    cb.epirel(k, 2, 1, n) = g.hostdir[k - 1];
-    cb.epirel(k, 1, 2, n) = g.guestface[k - 1];
-    cb.epirel(k, 2, 2, n) = g.guestdir[k - 1];
-  }
+  dev::enterguest(n, g.type, g.hostface, g.hostdir, g.guestface, g.guestdir, g.dist);
 }
 
 Point unit(Point v)

@@ -15,6 +15,7 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "draw/boxes.h"
 #include "draw/device.h"
 #include "draw/hidden.h"
@@ -236,15 +237,7 @@ void copycrystal(int k, const double* m, V3 t)
   cb.nrealface = cb.nface;
 }
 
-void turn(double x, double y, double z, double deg)
-{
-  unitmat(sb.viewmat);
-  sb.rotaxis[0] = x;
-  sb.rotaxis[1] = y;
-  sb.rotaxis[2] = z;
-  rotview(deg);
-  rotmodel(0);
-}
+using dev::turnmodel;
 
 // Rotation matrix about a unit axis by deg degrees (column by column).
 std::array<double, 9> rotmat(V3 u, double deg)
@@ -339,7 +332,7 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
     test::loadCrystal(s.cls, s.cell, false, s.forms);
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
-    turn(0.3, 1, 0.2, 23);
+    turnmodel(0.3, 1, 0.2, 23);
     // The copies stand apart in depth (no interpenetration: no intercrystal edges
     // here) but overlap in the picture.
     double rmax = 0;

@@ -12,6 +12,7 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "draw/device.h"
 #include "draw/stereonet.h"
 #include "platform/qd_recordport.h"
@@ -41,13 +42,7 @@ protected:
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     // A general view: no pole on the primitive circle or at the centre.
-    unitmat(sb.viewmat);
-    sb.rotaxis[0] = 0.2;
-    sb.rotaxis[1] = 1;
-    sb.rotaxis[2] = 0.4;
-    double a = 27;
-    rotview(a);
-    rotmodel(0);
+    dev::turnmodel(0.2, 1, 0.4, 27);
     sb.devcode = 0;
     sb.xcen = 400;
     sb.ycen = 300;

@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
@@ -37,23 +38,11 @@ std::vector<int> markers(const std::vector<std::string>& v)
 void cube()
 {
   cb.xtltitle(1) = "Test crystal";
-  cb.xtlclass(1) = 32;  // m3m
   cb.xtlpgsym(1) = "m3m";
-  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 5.0;
-  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
   cb.nxtl = 1;
-  cb.nform = 2;
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = 2;
-  int hkl[2][3] = {{1, 0, 0}, {1, 1, 1}};
-  for (int f = 1; f <= 2; f++)
-    for (int c = 1; c <= 3; c++) cb.formhkl(f, c) = hkl[f - 1][c - 1];
-  cb.formdist(1) = 1.0;
-  cb.formdist(2) = 1.2;
-  cb.formcolor(1) = rgbpack(255, 0, 0);
-  cb.formcolor(2) = rgbpack(0, 0, 255);
-  cb.formpat(1) = 15;
-  cb.formpat(2) = 7;
+  cb.nform = 0;
+  dev::entercrystal(1, 32, {5, 5, 5, 90, 90, 90},
+                    {{1, 0, 0, 1.0, nullptr, 255, 0, 0, 15}, {1, 1, 1, 1.2, nullptr, 0, 0, 255, 7}});
   cb.labfontname = "Monaco";
 }
 

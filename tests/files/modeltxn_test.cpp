@@ -103,12 +103,13 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
     ASSERT_GT(done, first) << sample;
     const std::string path = test::tempDir("modeltxn") + "/cut.vxm";
     int cuts = 0;
+    calculated("garnet.vxm");
+    const std::string before = image();
     for (std::size_t k = first; k < done; k++) {
       std::string head;
       for (std::size_t i = 0; i < k; i++) head += v[i] + "\n";
       for (const std::string& text : {head, head + v[k].substr(0, v[k].size() / 2)}) {
-        calculated("garnet.vxm");
-        const std::string before = image();
+        ui.clear();
         ASSERT_TRUE(dev::spill(path, text));
         int status = -1;
         readcryst(0, path.c_str(), status);
@@ -116,11 +117,49 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
         // A body cut short may have its own message first (the font-name line).
         ASSERT_GE(ui.count("message"), 1) << sample << " cut at line " << k + 1;
         EXPECT_EQ(ui.of("message").back().text, "Error - unexpected end of file");
-        EXPECT_EQ(firstdiff(image(), before), -1) << sample << " cut at line " << k + 1;
+        ASSERT_EQ(firstdiff(image(), before), -1) << sample << " cut at line " << k + 1;
         cuts++;
       }
     }
     EXPECT_GT(cuts, 20) << sample;
+  }
+}
+
+// Adding a crystal fails before anything is read (no header, a declined mode switch):
+// the data set is as it was.
+TEST_F(ModelTxnTest, FailedAppendLeavesEveryTableAsItWas)
+{
+  const std::vector<std::string> v = dev::lines(dev::slurp(kSamples + "quartz.vxm"));
+  ASSERT_GT(v.size(), 2u);
+  std::string cart = v[1];
+  ASSERT_GE(cart.size(), 35u);
+  cart.replace(34, 1, "1");  // the Cartesian flag, columns 30-35
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;  // "" when the question is the only box
+  } cases[] = {
+      {"title only", v[0] + "\n", "Error - unexpected end of file"},
+      {"declined mode switch", v[0] + "\n" + cart + "\n" + v[2] + "\n", ""},
+  };
+  const std::string path = test::tempDir("modeltxn") + "/append.vxm";
+  calculated("garnet.vxm");
+  const std::string before = image();
+  for (const Case& c : cases) {
+    ui.clear();
+    ui.answers.push_back(ui::Answer::Cancel);
+    ASSERT_TRUE(dev::spill(path, c.text));
+    int status = -1;
+    readcryst(1, path.c_str(), status);
+    EXPECT_EQ(status, 1) << c.what;
+    if (*c.message) {
+      ASSERT_EQ(ui.count("message"), 1) << c.what;
+      EXPECT_EQ(ui.of("message")[0].text, c.message) << c.what;
+    } else {
+      EXPECT_EQ(ui.count("message"), 0) << c.what;
+      EXPECT_EQ(ui.count("question"), 1) << c.what;
+    }
+    EXPECT_EQ(firstdiff(image(), before), -1) << c.what;
   }
 }
 

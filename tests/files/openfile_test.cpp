@@ -13,6 +13,7 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "files/datafile.h"
 #include "files/openfile.h"
@@ -44,16 +45,7 @@ Frame frame()
   return f;
 }
 
-// Turns the whole model by deg about axis, as the mouse or the rotation bar does.
-void turnmodel(double x, double y, double z, double deg)
-{
-  unitmat(sb.viewmat);
-  sb.rotaxis[0] = x;
-  sb.rotaxis[1] = y;
-  sb.rotaxis[2] = z;
-  rotview(deg);
-  rotmodel(0);
-}
+using dev::turnmodel;
 
 void cube()
 {

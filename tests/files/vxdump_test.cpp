@@ -16,6 +16,7 @@
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
@@ -156,16 +157,10 @@ protected:
   std::string writeCube(double dist)
   {
     cb.xtltitle(1) = "Cube";
-    cb.xtlclass(1) = 32;
     cb.xtlpgsym(1) = "m3m";
-    cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 5.0;
-    cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
     cb.nxtl = 1;
-    cb.nform = 1;
-    cb.formfirst(1) = 1;
-    cb.formlast(1) = 1;
-    cb.formhkl(1, 1) = 1;
-    cb.formdist(1) = dist;
+    cb.nform = 0;
+    dev::entercrystal(1, 32, {5, 5, 5, 90, 90, 90}, {{1, 0, 0, dist}});
     cb.labfontname = "Monaco";
     return write("cube.vxm");
   }

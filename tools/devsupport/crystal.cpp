@@ -1,7 +1,9 @@
 #include "devsupport/crystal.h"
 
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/packedcolour.h"
+#include "core/state_block.h"
 
 namespace vx::dev {
 
@@ -10,9 +12,8 @@ void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& for
   cb.formfirst(n) = cb.nform + 1;
   for (const Form& m : forms) {
     int f = ++cb.nform;
-    cb.formhkl(f, 1) = m.h;
-    cb.formhkl(f, 2) = m.k;
-    cb.formhkl(f, 3) = m.l;
+    const int hkl[3] = {m.h, m.k, m.l};
+    for (int c = 1; c <= 3; c++) cb.formhkl(f, c) = hkl[c - 1];
     cb.formdist(f) = m.d;
     if (m.letter) cb.formletter(f) = m.letter;
     if (m.r >= 0) cb.formcolor(f) = rgbpack(m.r, m.g, m.b);
@@ -27,6 +28,30 @@ void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& for
   cb.cellal(n) = cell.al;
   cb.cellbe(n) = cell.be;
   cb.cellga(n) = cell.ga;
+}
+
+void enterguest(int n, int type, const int hostface[3], const int hostdir[3], const int guestface[3],
+                const int guestdir[3], double dist)
+{
+  cb.epion = 1;
+  cb.epitype(n) = type;
+  cb.epidist(n) = dist;
+  for (int k = 1; k <= 3; k++) {
+    cb.epirel(k, 1, 1, n) = hostface[k - 1];
+    cb.epirel(k, 2, 1, n) = hostdir[k - 1];
+    cb.epirel(k, 1, 2, n) = guestface[k - 1];
+    cb.epirel(k, 2, 2, n) = guestdir[k - 1];
+  }
+}
+
+void turnmodel(double x, double y, double z, double deg)
+{
+  unitmat(sb.viewmat);
+  sb.rotaxis[0] = x;
+  sb.rotaxis[1] = y;
+  sb.rotaxis[2] = z;
+  rotview(deg);
+  rotmodel(0);
 }
 
 }  // namespace vx::dev

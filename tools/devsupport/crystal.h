@@ -25,4 +25,14 @@ struct Cell {
 // nxtl and ixtl, the title and the point-group symbol are the caller's.
 void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& forms, bool rhomb = false);
 
+// Crystal n as an epitaxial guest: type 1 contact or 2 interpenetration, the host's
+// face and direction, the guest's face and direction (indices) and the distance; sets
+// epion. Its forms and cell come from entercrystal.
+void enterguest(int n, int type, const int hostface[3], const int hostdir[3], const int guestface[3],
+                const int guestdir[3], double dist);
+
+// Turns the whole model by deg degrees about the axis (x, y, z) from a straight view,
+// as the mouse or the rotation bar does.
+void turnmodel(double x, double y, double z, double deg);
+
 }  // namespace vx::dev

@@ -19,6 +19,7 @@
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
 #include "core/ui.h"

@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"

@@ -12,12 +12,12 @@
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/shell.h"
+#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
 #include "core/ui.h"
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/validialog.h"
-#include "files/openfile.h"
 #include "platform/fontmap.h"
 #include "platform/macfile.h"
 

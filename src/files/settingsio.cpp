@@ -6,7 +6,7 @@
 
 #include <wx/fileconf.h>
 
-#include "core/messages.h"
+#include "core/emptytext.h"
 #include "core/state_block.h"
 #include "core/textutil.h"
 

@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/project.h"
 #include "core/state_block.h"
@@ -311,8 +312,8 @@ void preferences()
   sb.anacol[1] = rgbpack(0, 0, 255);
   cb.cursorfac = 1.02;
   cb.netrad[0] = cb.netrad[1] = cb.netrad[2] = 0.05;
-  sb.cursormode = 0;
-  sb.cursorkind = 0;
+  sb.cursormode = kCursorModeIndex;
+  sb.cursorkind = kCursorStandard;
   sb.lstfsize = 10;
   sb.dlgborder = 4;
   sb.labfontsize2 = 12;
@@ -363,7 +364,7 @@ void modelstate()
   cb.symfile(1) = "";
   sb.redraw = 0;
   sb.calcstate = 0;
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   sb.offscreen = 0;
   sb.spinning = 0;
   sb.outbusy = 0;

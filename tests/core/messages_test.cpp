@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/emptytext.h"
 #include "core/messages.h"
+#include "core/modes.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
 
@@ -100,7 +103,7 @@ TEST_F(MessagesTest, DrawModeTests)
     EXPECT_EQ(IsSideBySideStereo(), sidebyside[m]) << "draw mode " << m;
   }
   sb.quadstereo = 1;
-  sb.drawmode = 4;
+  sb.drawmode = kDrawQuadStereo;
   EXPECT_FALSE(IsSideBySideStereo());
 }
 

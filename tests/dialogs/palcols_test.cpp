@@ -5,8 +5,8 @@
 #include <wx/radiobut.h>
 
 #include "core/crystal_block.h"
-#include "core/messages.h"
 #include "core/numutil.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dlg_support.h"

@@ -13,6 +13,7 @@
 #include "core/crystal_block.h"
 #include "core/deferred.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -43,7 +44,7 @@ protected:
   void SetUp() override
   {
     test::ModelTest::SetUp();
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;
@@ -330,7 +331,7 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     clearmodel();
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;
@@ -379,7 +380,7 @@ TEST_F(Hidden, SampleCrystalsDrawExactlyTheirVisibleEdges)
     if (cb.twinon || cb.epion) continue;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;

@@ -10,6 +10,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -48,7 +49,7 @@ protected:
     double a = 27;
     rotview(a);
     rotmodel(0);
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     cb.aspect = 1;

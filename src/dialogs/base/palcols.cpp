@@ -10,8 +10,8 @@
 #include <wx/stattext.h>
 
 #include "core/crystal_block.h"
-#include "core/messages.h"
 #include "core/numutil.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/dlgtext.h"
 

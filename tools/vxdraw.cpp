@@ -16,6 +16,7 @@
 #include "core/deferred.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
@@ -23,9 +24,12 @@
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
+#include "core/project.h"
+#include "draw/pngfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "platform/qd_png.h"
+#include "tool_support.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "tool_support.h"
@@ -104,16 +108,16 @@ int main(int argc, char** argv)
   if (labels) cb.labels = 1;
   if (axes) cb.showaxes = 1;
   if (back) cb.backedges = 1;
-  sb.drawmode = mode == "stereo" ? 1 : mode == "anaglyph" ? 5 : 0;
-  cb.modelmode = mode == "stereonet" ? 1 : 0;
-  if (sb.drawmode == 5) sb.anawhite = 0;
+  sb.drawmode = mode == "stereo" ? kDraw2DStereo : mode == "anaglyph" ? kDrawAnaglyph : kDraw2D;
+  cb.modelmode = mode == "stereonet" ? kModelStereonet : kModelStandard;
+  if (sb.drawmode == kDrawAnaglyph) sb.anawhite = 0;
   dashlen();
 
   qd::Raster raster;
   if (!raster.create(w, h, 32)) return kExitNoPng;
   qd::RasterPort port(raster);
   PortScope scope(&port);
-  sb.outmode = 0;
+  sb.outmode = kOutScreen;
   sb.xcen = 0.5 * w;
   sb.ycen = 0.5 * h;
   sb.drawwh[0] = w;
@@ -121,5 +125,5 @@ int main(int argc, char** argv)
   paintbackground({0, 0, w, h}, false);
   drawscreen();
   showdeferred();
-  return qd::writepng(raster, out) ? kExitWritten : kExitNoPng;
+  return savepng(raster, out) ? kExitWritten : kExitNoPng;
 }

@@ -21,6 +21,7 @@
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/modes.h"
+#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/filedlg.h"

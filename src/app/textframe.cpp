@@ -14,11 +14,11 @@
 #include "app/menurules.h"
 #include "app/shell.h"
 #include "core/cstrings.h"
+#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/validialog.h"
-#include "files/openfile.h"
 #include "platform/fontmap.h"
 #include "platform/macfile.h"
 

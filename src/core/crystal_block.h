@@ -206,7 +206,7 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   int hostclass;      // numeric class 1..32 of crystal 1
   int altorient;      // the crystal being calculated uses the alternative orientation
   int uniqaxis;       // unique axis of the monoclinic crystal being set up (0 the standard one)
-  int modelmode;      // 0 standard drawing, 1 stereonet, 2 section zones
+  int modelmode;      // ModelMode (core/modes.h): 0 standard, 1 stereonet, 2 section zones
   int clinoinit;      // start in the clinographic view (display setting)
   unsigned char inredraw;  // the graphics window is being painted
 

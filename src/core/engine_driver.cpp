@@ -8,6 +8,7 @@
 #include "core/keepscale.h"
 #include "core/matrix.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -211,7 +212,7 @@ void setorient()
   } else {
     unitmat(sb.viewmat);
     if (cb.initang[0] != 0.0 || cb.initang[1] != 0.0 || cb.initang[2] != 0.0) initrot();
-    if (cb.modelmode == 1) {
+    if (cb.modelmode == kModelStereonet) {
       // Stereonet: the frame is turned by 90 degrees about y.
       static const double about_y[9] = {0, 0, -1, 0, 1, 0, 1, 0, 0};
       sb.clino = cb.clinoinit ? 1 : 0;

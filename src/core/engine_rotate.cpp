@@ -195,7 +195,7 @@ void alignxtl(int side, int flag)
 
 void stereonet()
 {
-  if (cb.modelmode != 1) {
+  if (cb.modelmode != kModelStereonet) {
     if (sb.clino) {
       transpose3(cb.clinomat, sb.viewmat);  // undo the clinographic turn
       rotmodel(0);
@@ -204,7 +204,7 @@ void stereonet()
     rotviewabout(2, 90.0);
     rotmodel(0);
     std::memcpy(sb.clinoaxes, sb.viewmat, sizeof sb.clinoaxes);
-    cb.modelmode = 1;
+    cb.modelmode = kModelStereonet;
     sb.dispxsave = sb.origin[0];
     sb.dispysave = sb.origin[1];
     sb.origin[0] = 0.0;
@@ -220,7 +220,7 @@ void stereonet()
     } else {
       unitmat(sb.clinoaxes);
     }
-    cb.modelmode = 0;
+    cb.modelmode = kModelStandard;
     sb.origin[0] = sb.dispxsave;
     sb.origin[1] = sb.dispysave;
   }

@@ -1,9 +1,6 @@
-// The plain functions through which the core reaches the user (message box, limit
-// warning, busy cursor, beep) and small shared conversions (empty-text marker,
-// draw-mode tests, palette, 16-bit drawing colours).
+// The plain functions through which the core reaches the user: message box, limit
+// warning, busy cursor, beep.
 #pragma once
-
-#include "platform/qd_types.h"
 
 namespace vx {
 
@@ -24,18 +21,5 @@ void busyoff();
 // The system beep when sounds are on (start of an output, dialogs); beepdone at the end of an output.
 void beep();
 void beepdone();
-
-bool IsOpenGLMode();
-bool IsSideBySideStereo();
-
-// Copies src into dest (of destsize bytes) unless it holds nothing but blanks and
-// newlines (or is empty): then dest becomes "*", the empty-text marker of the files.
-void starblank(char* dest, int destsize, const char* src);
-
-// Packed colour to the 16-bit components of the drawing layer (byte x 257.001, truncated).
-qd::RGBColor qdrgb(int color);
-
-// Copies the two built-in 16-colour palettes into cb.palette.
-void defpalette();
 
 }  // namespace vx

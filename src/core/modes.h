@@ -77,4 +77,10 @@ enum SaveOrientResult : int {
   kOrientCancelled = 16, // the user cancelled
 };
 
+// The draw mode in force (sb.drawmode) is one of the OpenGL modes.
+bool IsOpenGLMode();
+// The draw mode in force shows a stereo pair side by side (never with quad-buffered
+// stereo switched on).
+bool IsSideBySideStereo();
+
 }  // namespace vx

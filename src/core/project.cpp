@@ -5,6 +5,7 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -29,7 +30,7 @@ void widen(double h, double v)
 // shown, and included in the scaling.
 bool axescount()
 {
-  return cb.modelmode != 1 && sb.drawmode != 1 && sb.drawmode != 3 && cb.showaxes == 1 &&
+  return cb.modelmode != kModelStereonet && sb.drawmode != kDraw2DStereo && sb.drawmode != kDrawGLStereo && cb.showaxes == 1 &&
          cb.axinscale;
 }
 

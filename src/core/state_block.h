@@ -74,7 +74,7 @@ struct StateData : SgStateFields {
   wxFrame* initframe = nullptr;    // start-up window
   wxFrame* copywin = nullptr;      // graphics window whose port takes the bitmap PICT bands
   wxFileHistory* recentfiles = nullptr;  // recent-files list, saved into config at exit
-  wxCursor* cursors[7] = {};       // slots: CursorSlot (4: circular arrow over the edge strip)
+  wxCursor* cursors[7] = {};       // by CursorSlot (core/modes.h): 1 graphics, 2 normal, 3 busy, 4 edge strip of the rotate mode, 5 rotate, 6 resize
   wxFont* dlgfont = nullptr;       // dialog font
   int btnsize[2];                  // default button size (60 x 20)
   int btnsize2[2];                 // (-1 x 20)
@@ -82,8 +82,8 @@ struct StateData : SgStateFields {
   int ctlheight;                   // control height, 20
   int dlgborder;                   // dialog border, 4 after the start-up defaults
   int lstfsize;                    // point size of the dialog font (6..18)
-  int cursorkind;                  // drawing cursor: 0 standard, 1 rotate, 2 resize
-  int cursormode;                  // mouse mode of the graphics window
+  int cursorkind;                  // drawing cursor (CursorKind, core/modes.h)
+  int cursormode;                  // mouse mode of the graphics window (CursorMode)
   int spinning;                    // a continuous rotation runs
   unsigned char dragging;          // the mouse drags the drawing
   int scrdepth;                    // pixel size of the main screen
@@ -114,7 +114,7 @@ struct StateData : SgStateFields {
 
   // --- preferences and modes ------------------------------------------------------
   int sounds;          // beep at outputs, in dialogs and at limit warnings
-  int drawmode;        // 0 2D single, 1 2D stereo, 2 OpenGL single, 3 OpenGL stereo, 4 quad stereo, 5 anaglyph
+  int drawmode;        // DrawMode (core/modes.h): 0 2D single .. 5 anaglyph
   int quadstereo;      // quad-buffer stereo in use
   int nosave;          // 1: no save-changes questions (every edited record is saved)
   int autocalc;        // recalculate automatically
@@ -194,8 +194,8 @@ struct StateData : SgStateFields {
   double gridcen[2];   // half extent of the grid on printed output, across and down (dots)
 
   // --- current output: device, transform, resolutions --------------------------------
-  int devcode;         // 0 screen, 1 printer, 2 PostScript, 3 pen plotter, 4 bitmap of a raster EPS
-  int outmode;         // output kind: 0 screen, 1 printer, 2 EPS, 3 plotter, 4 raster, 5 picture, 6 PostScript to a printer
+  int devcode;         // DevCode (core/modes.h): 0 screen .. 4 bitmap of a raster EPS
+  int outmode;         // output kind, OutMode (core/modes.h): 0 screen .. 6 PostScript to a printer
   int landscape;       // the drawing's horizontal runs along the device x axis
   int curmono;         // the current output is black and white
   int patoff;          // pattern series: 0 fine, 32 coarse

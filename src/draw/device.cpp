@@ -7,7 +7,9 @@
 #include "core/crystal_block.h"
 #include "core/fonts.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "draw/plotprims.h"
@@ -23,9 +25,6 @@ namespace {
 qd::Port* port = nullptr;
 
 constexpr double kQdLimit = 32767;  // QuickDraw coordinates are signed 16-bit
-constexpr int kOutPicture = 5;      // outmode of a picture or off-screen bitmap
-constexpr int kOutPrinter = 1;
-constexpr int kOutRaster = 4;
 constexpr double kChordDeg = 8;           // chord step when circstep is unusable (degrees)
 constexpr int kMaxChords = 100000;        // more chords than any circle needs
 
@@ -67,7 +66,7 @@ void prtpiece(double p1, double q1, double p2, double q2)
     return;
   }
   int x1, y1, x2, y2;
-  if (sb.devcode != 1) return;  // thin lines of the raster-EPS bitmap draw nothing
+  if (sb.devcode != kDevPrinter) return;  // thin lines of the raster-EPS bitmap draw nothing
   if (!pagexy(p1, q1, x1, y1) || !pagexy(p2, q2, x2, y2)) return;
   qdline(x1, y1, x2, y2);
 }
@@ -141,7 +140,7 @@ bool prtxy(double X, double Y, int& xd, int& yd)
 
 bool devxy(double X, double Y, int& xd, int& yd)
 {
-  if (sb.devcode != 0) return prtxy(X, Y, xd, yd);
+  if (sb.devcode != kDevScreen) return prtxy(X, Y, xd, yd);
   double x = (X + sb.origin[0]) * sb.scrscale * cb.aspect + sb.xcen;
   double y = sb.ycen - (Y + sb.origin[1]) * sb.scrscale;
   if (!finite2(x, y)) return false;
@@ -188,8 +187,8 @@ void prtline(double X1, double Y1, double X2, double Y2, int dashed)
   double q2 = (Y2 + sb.origin[1]) * sb.devscl;
   if (!finite2(p1, q1) || !finite2(p2, q2)) return;
   bool dashedge = dashed && cb.backedges == 1;
-  if (!dashedge || sb.devcode == 2) {
-    if (sb.devcode != 2) {
+  if (!dashedge || sb.devcode == kDevPostScript) {
+    if (sb.devcode != kDevPostScript) {
       prtpiece(p1, q1, p2, q2);
       return;
     }
@@ -209,10 +208,10 @@ void prtline(double X1, double Y1, double X2, double Y2, int dashed)
 
 void prtpline(double x1, double y1, double x2, double y2)
 {
-  if (sb.devcode != 1 && sb.devcode != 2) return;
+  if (sb.devcode != kDevPrinter && sb.devcode != kDevPostScript) return;
   int a, b, c, d;
   if (!pagexy(x1, y1, a, b) || !pagexy(x2, y2, c, d)) return;
-  if (sb.devcode == 1) {
+  if (sb.devcode == kDevPrinter) {
     qdline(a, b, c, d);
     return;
   }
@@ -272,20 +271,20 @@ void drawcircle(double r, double cx, double cy)
 {
   if (!std::isfinite(r) || !finite2(cx, cy)) return;
   bool bwthick = sb.curmono && cb.thickpen;
-  if (sb.devcode == 0 && !(bwthick && sb.outmode == kOutPicture)) {
+  if (sb.devcode == kDevScreen && !(bwthick && sb.outmode == kOutPicture)) {
     if (port)
       port->frameoval({devround(sb.xcen + cx - r), devround(sb.ycen - cy - r),
                        devround(sb.xcen + cx + r), devround(sb.ycen - cy + r)});
     return;
   }
-  if (sb.devcode == 1 && !bwthick) {
+  if (sb.devcode == kDevPrinter && !bwthick) {
     int x, y;
     if (!pagexy(cx, cy, x, y)) return;
     int rr = devround(r);
     if (port) port->frameoval({x - rr, y - rr, x + rr, y + rr});
     return;
   }
-  if (!(bwthick && (sb.devcode == 1 || sb.outmode == kOutPicture))) return;
+  if (!(bwthick && (sb.devcode == kDevPrinter || sb.outmode == kOutPicture))) return;
   double step = cb.circstep;
   if (!(step > 0) || !(step * kMaxChords >= sb.twopi)) step = kChordDeg * sb.degrad;
   double a = 0, x0 = cx, y0 = cy + r;
@@ -303,22 +302,22 @@ void setpenwidth(double w)
   if (!std::isfinite(w)) w = 0;
   cb.thickpen = 0;
   switch (sb.devcode) {
-  case 0:
-  case 1: {
-    double res = sb.devcode == 0 ? sb.scrres : sb.devresx;
+  case kDevScreen:
+  case kDevPrinter: {
+    double res = sb.devcode == kDevScreen ? sb.scrres : sb.devresx;
     double px = std::clamp(w * res + 0.4999, 0.0, kQdLimit);
     cb.penpx = static_cast<int>(px);
     if (cb.penpx <= 0) cb.penpx = 1;
     if (cb.penpx > 1) cb.thickpen = 1;
     break;
   }
-  case 2: {
+  case kDevPostScript: {
     double v = std::max(1.0, w * sb.psres + 0.4999);
     pswidth(v);
     if (v >= 2) cb.thickpen = 1;
     break;
   }
-  case 4:
+  case kDevRasterEps:
     cb.bmhalfw = w * sb.rastres * 0.5;
     if (cb.bmhalfw >= 2) cb.thickpen = 1;
     break;
@@ -381,11 +380,11 @@ void pslabel(int x, int y, const char* text, const char* fontname, int size, int
 void devline(double X1, double Y1, double X2, double Y2, int dashed)
 {
   switch (sb.devcode) {
-  case 0: scrline(X1, Y1, X2, Y2, dashed); break;
-  case 1:
-  case 2:
-  case 4: prtline(X1, Y1, X2, Y2, dashed); break;
-  case 3: hpglline(X1, Y1, X2, Y2, dashed); break;
+  case kDevScreen: scrline(X1, Y1, X2, Y2, dashed); break;
+  case kDevPrinter:
+  case kDevPostScript:
+  case kDevRasterEps: prtline(X1, Y1, X2, Y2, dashed); break;
+  case kDevPlotter: hpglline(X1, Y1, X2, Y2, dashed); break;
   default: break;
   }
 }
@@ -413,9 +412,9 @@ int patgreyof(int pattern) { return cb.patgrey[std::clamp(pattern, 0, 15)]; }
 void setpen(int color, int pattern)
 {
   int p = std::clamp(pattern, 0, 15);
-  bool qdmono = sb.curmono && (sb.devcode == 0 || sb.devcode == 1);
+  bool qdmono = sb.curmono && (sb.devcode == kDevScreen || sb.devcode == kDevPrinter);
   sb.pickcolor = qdmono ? patgreyof(p) : color;
-  if (sb.devcode == 2) {
+  if (sb.devcode == kDevPostScript) {
     if (sb.psmono) {
       psgray(cb.thickpen ? 1 - p / greystep() : 0.0);
     } else {
@@ -424,7 +423,7 @@ void setpen(int color, int pattern)
     }
     return;
   }
-  if (sb.devcode == 3 || !port) return;
+  if (sb.devcode == kDevPlotter || !port) return;
   bool bwout = sb.outmode == kOutPrinter || sb.outmode == kOutRaster ||
                sb.outmode == kOutPicture;
   if (sb.curmono && bwout) {
@@ -440,7 +439,7 @@ void addpolypt(int n, double wx, double wy)
 {
   int x, y;
   if (!devxy(wx, wy, x, y)) return;
-  if (sb.devcode == 2) {
+  if (sb.devcode == kDevPostScript) {
     if (n < 1 || n > kMaxPolyPts) return;
     cb.polypts(1, n, 1) = x;
     cb.polypts(2, n, 1) = y;
@@ -453,7 +452,7 @@ void addpolypt(int n, double wx, double wy)
 
 void fillpoly(int patflag)
 {
-  if (sb.devcode == 2) {
+  if (sb.devcode == kDevPostScript) {
     pspath();
     if (sb.psmono)
       psgray(1 - std::clamp(cb.fillpatno, 0, 15) / greystep());
@@ -462,9 +461,9 @@ void fillpoly(int patflag)
     psfill();
     return;
   }
-  if (sb.devcode == 3 || !port || facepoly.n < 1) return;
+  if (sb.devcode == kDevPlotter || !port || facepoly.n < 1) return;
   bool printout = sb.outmode == kOutPrinter || sb.outmode == kOutPicture;
-  bool patmode = sb.curmono && ((!patflag && sb.devcode == 0) ||
+  bool patmode = sb.curmono && ((!patflag && sb.devcode == kDevScreen) ||
                                 (printout && (patflag || sb.prpatterns)));
   if (patmode) {
     port->fillpoly(facepoly.pts, facepoly.n, patentry(patindex(cb.fillpatno) + sb.patoff));
@@ -488,15 +487,15 @@ void depthshade(int wantlevel, double t, double lo, double hi, int& level, doubl
 
 void fillface()
 {
-  bool patmode = sb.curmono && (sb.outmode == 0 || sb.outmode == kOutRaster ||
+  bool patmode = sb.curmono && (sb.outmode == kOutScreen || sb.outmode == kOutRaster ||
                                 sb.outmode == kOutPicture ||
                                 (sb.outmode == kOutPrinter && sb.prpatterns));
-  bool bwform = (sb.devcode == 2 && sb.psmono) || patmode;
+  bool bwform = (sb.devcode == kDevPostScript && sb.psmono) || patmode;
   int level = 0;
   double shade = 0;
   depthshade(bwform ? 1 : 0, cb.faceshade, cb.darkshade, 1, level, shade);
   cb.shadefac = shade;
-  if (sb.devcode == 2) {
+  if (sb.devcode == kDevPostScript) {
     pspath();
     if (sb.psmono)
       psgray(cb.shadefac);
@@ -505,7 +504,7 @@ void fillface()
     psfill();
     return;
   }
-  if (sb.devcode == 3 || !port || facepoly.n < 1) return;
+  if (sb.devcode == kDevPlotter || !port || facepoly.n < 1) return;
   if (patmode) {
     port->fillpoly(facepoly.pts, facepoly.n, patentry(level + sb.patoff));
     return;
@@ -548,13 +547,13 @@ void drawlabel(double wx, double wy, const char* text, const char* text2, int se
   int x, y;
   if (!devxy(wx, wy, x, y)) return;
   bool two = cb.labels == 1 && second && text2;
-  if (sb.devcode == 2) {
+  if (sb.devcode == kDevPostScript) {
     int size = fontpoints(cb.psfontpt);
     pslabel(x, y, text, "Courier", size, 0);
     if (two) pslabel(x, y - cb.curlabhalf * 14 / 8, text2, "Courier", size, 1);
     return;
   }
-  if (sb.devcode == 3 || !port) return;
+  if (sb.devcode == kDevPlotter || !port) return;
   int w = port->stringwidth(text);
   int half = cb.curlabhalf;
   int base = y + (2 * half) / 3;
@@ -581,7 +580,7 @@ void drawlabel(double wx, double wy, const char* text, const char* text2, int se
 void paintbackground(const qd::Rect& r, bool mono)
 {
   if (!port) return;
-  int bg = sb.drawmode == 5 ? sb.anabg : (mono ? cb.colwhite : sb.bgcolor);
+  int bg = sb.drawmode == kDrawAnaglyph ? sb.anabg : (mono ? cb.colwhite : sb.bgcolor);
   if (sb.curmono) {
     port->rgbbackcolor({65535, 65535, 65535});
     port->eraserect(r);

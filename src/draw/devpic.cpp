@@ -7,6 +7,8 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/modes.h"
+#include "core/palette.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -17,8 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kDrawAnaglyph = 5;
-constexpr int kModelZones = 2;
 constexpr int kWideIndex = 9;  // an index above this needs commas between the indices
 
 bool iscpface(int f)
@@ -100,7 +100,7 @@ void indextext(int f, std::string& l1, std::string& l2)
 void drawwith(const qd::Rect& r, bool mono)
 {
   paintbackground(r, mono);
-  if (cb.modelmode != kModelZones) {
+  if (cb.modelmode != kModelSection) {
     drawscreen();
     return;
   }
@@ -117,7 +117,7 @@ void facelabels(int back)
 {
   qd::Port* port = curport();
   qd::RGBColor saved = port ? port->getforecolor() : qd::RGBColor{0, 0, 0};
-  if (sb.devcode != 2 && port) {
+  if (sb.devcode != kDevPostScript && port) {
     if (sb.drawmode == kDrawAnaglyph) {
       port->penmode(sb.anawhite ? qd::PenMode::adMin : qd::PenMode::addOver);
       port->rgbforecolor(qdrgb(sb.anacol[cb.anaeye ? 1 : 0]));

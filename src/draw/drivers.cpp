@@ -8,6 +8,8 @@
 #include "core/formlist.h"
 #include "core/matrix.h"
 #include "core/messages.h"
+#include "core/modes.h"
+#include "core/palette.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -33,14 +35,14 @@ constexpr double kMarkPlus = 0.1;
 // QuickDraw pen modes of the anaglyph: adMin on white, addOver on black.
 qd::PenMode anamode() { return sb.anawhite ? qd::PenMode::adMin : qd::PenMode::addOver; }
 
-bool pairmode() { return sb.drawmode == 1 || sb.drawmode == 3 || sb.drawmode == 5; }
+bool pairmode() { return sb.drawmode == kDraw2DStereo || sb.drawmode == kDrawGLStereo || sb.drawmode == kDrawAnaglyph; }
 
 // Common steps 1 and 2: label sizes and the fills' forms.
 void labelsandfills(bool screen)
 {
   cb.labhalf = devround(std::fabs(static_cast<double>(cb.labfontsize)) * sb.scrres / 144);
   cb.axlabhalf = devround(std::fabs(static_cast<double>(cb.labfontsize)) * cb.axlabscale * sb.scrres / 144);
-  if (cb.nfill > 0 && cb.fillcolmode == 2 && !(screen && sb.drawmode == 5)) {
+  if (cb.nfill > 0 && cb.fillcolmode == 2 && !(screen && sb.drawmode == kDrawAnaglyph)) {
     // A fill the user deletes moves the later ones down: test the same slot again.
     for (int i = 1; i <= cb.nfill;) {
       int before = cb.nfill;
@@ -73,7 +75,7 @@ void passes(Placer place)
   bool pair = pairmode();
   sb.steye = pair ? 2 : 1;
   qd::Port* port = curport();
-  bool anaglyph = sb.drawmode == 5 && sb.devcode != 2 && port;
+  bool anaglyph = sb.drawmode == kDrawAnaglyph && sb.devcode != kDevPostScript && port;
   if (anaglyph) port->penmode(anamode());
   if (!pair) {
     cb.anaeye = 0;
@@ -87,7 +89,7 @@ void passes(Placer place)
       turnmodel(i == 1 ? sb.stangle : -2 * sb.stangle);
       place(i);
       drawxtl();
-      if (sb.iabort && sb.devcode == 3) {
+      if (sb.iabort && sb.devcode == kDevPlotter) {
         if (i == 1) turnmodel(-sb.stangle);  // back from the first picture's turn
         break;
       }
@@ -104,7 +106,7 @@ double screenfull = 0;  // the unhalved xcen of a side-by-side pair
 
 void placescreen(int i)
 {
-  if (sb.drawmode != 1) return;
+  if (sb.drawmode != kDraw2DStereo) return;
   sb.xcen = i == 1 ? 0.5 * screenfull : 1.5 * screenfull;
 }
 
@@ -122,7 +124,7 @@ void shiftpage(double s)
 
 void placepage(int i)
 {
-  if (sb.drawmode == 1)
+  if (sb.drawmode == kDraw2DStereo)
     shiftpage(i == 1 ? -sb.pageofs : sb.pageofs);
   else
     shiftpage(pageshift);
@@ -130,7 +132,7 @@ void placepage(int i)
 
 void gridline(double x1, double y1, double x2, double y2)
 {
-  if (sb.devcode == 0)
+  if (sb.devcode == kDevScreen)
     scrline(x1, y1, x2, y2, 0);
   else
     prtline(x1, y1, x2, y2, 0);
@@ -150,10 +152,10 @@ void stereonethalf(void (*move)(bool right))
 
 void paintpage(double w, double h)
 {
-  bool ana = sb.drawmode == 5;
+  bool ana = sb.drawmode == kDrawAnaglyph;
   if (sb.curmono && !ana) return;
   int colour = ana ? sb.anabg : sb.bgcolor;
-  if (sb.devcode == 2) {
+  if (sb.devcode == kDevPostScript) {
     sb.pickcolor = colour;
     int unused = 0;
     shadergb(1, 1.0, unused);
@@ -177,7 +179,7 @@ void paintpage(double w, double h)
 
 }  // namespace
 
-int bkgcolor() { return sb.drawmode == 5 ? sb.anabg : sb.bgcolor; }
+int bkgcolor() { return sb.drawmode == kDrawAnaglyph ? sb.anabg : sb.bgcolor; }
 
 void busycursor(int flag)
 {
@@ -189,19 +191,19 @@ void busycursor(int flag)
 
 void drawscreen()
 {
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   labelsandfills(true);
   cb.cenx0 = sb.xcen;
   cb.stereoofs = 0.5 * sb.xcen;
   double aspect = cb.aspect > 0 ? cb.aspect : 1.0;
   cb.drawrad = std::min(kNetFrac * 0.5 * sb.xcen / aspect, kNetFrac * sb.ycen);
-  if (cb.modelmode == 1) sb.xcen = cb.cenx0 - cb.stereoofs;
+  if (cb.modelmode == kModelStereonet) sb.xcen = cb.cenx0 - cb.stereoofs;
   screenfull = sb.xcen;
-  if (sb.drawmode == 1) sb.xcen *= 0.5;
+  if (sb.drawmode == kDraw2DStereo) sb.xcen *= 0.5;
   perspset(sb.xcen / aspect, sb.ycen, sb.scrscale);
   passes(placescreen);
   sb.xcen = screenfull;
-  if (cb.modelmode == 1)
+  if (cb.modelmode == kModelStereonet)
     stereonethalf([](bool right) { sb.xcen = right ? cb.cenx0 + cb.stereoofs : cb.cenx0; });
   sb.xcen = cb.cenx0;
   if (cb.gridon && !sb.iabort) drawgrid();
@@ -210,25 +212,25 @@ void drawscreen()
 void drawprint()
 {
   labelsandfills(false);
-  pageshift = cb.modelmode == 1 ? -sb.pageofs : 0;
+  pageshift = cb.modelmode == kModelStereonet ? -sb.pageofs : 0;
   passes(placepage);
-  if (cb.modelmode == 1 && !sb.iabort)
+  if (cb.modelmode == kModelStereonet && !sb.iabort)
     stereonethalf([](bool right) { shiftpage(right ? sb.pageofs : -sb.pageofs); });
-  if (cb.gridon && !sb.iabort && sb.drawmode != 1) drawgrid();
+  if (cb.gridon && !sb.iabort && sb.drawmode != kDraw2DStereo) drawgrid();
 }
 
 void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, int& xoi, int& yoi)
 {
   sb.steye = 1;
   double aspect = sb.devaspect > 0 ? sb.devaspect : 1.0;
-  bool single = cb.modelmode == 0 && sb.drawmode != 1 && sb.drawmode != 3;
+  bool single = cb.modelmode == kModelStandard && sb.drawmode != kDraw2DStereo && sb.drawmode != kDrawGLStereo;
   double across = single ? 0.5 : 0.25;
   if (sb.landscape)
     perspset(across * w / aspect, 0.5 * h, sb.devscl);
   else
     perspset(across * h, 0.5 * w / aspect, sb.devscl);
   sb.pageofs = single ? 0 : 0.25 * (sb.landscape ? w : h);
-  if (!single && sb.drawmode == 1) sb.steye = 2;
+  if (!single && sb.drawmode == kDraw2DStereo) sb.steye = 2;
   sb.pagecx = sb.pagecx0 = 0.5 * w;
   sb.pagecy = sb.pagecy0 = 0.5 * h;
   cb.netradprt = kNetFrac * sb.pageofs;
@@ -245,15 +247,15 @@ void drawpage(double xo, double yo, double w, double h)
   if (sb.iabort) return;
   if (sb.prbackgr) paintpage(w, h);
   // Section zones (model mode 2) are drawn by the zone driver; every other mode here.
-  if (cb.modelmode != 2) drawprint();
+  if (cb.modelmode != kModelSection) drawprint();
 }
 
 void drawgrid()
 {
   double o0 = sb.origin[0], o1 = sb.origin[1];
   sb.origin[0] = sb.origin[1] = 0;
-  setpenwidth(sb.devcode == 0 ? cb.linewscr : cb.linewout);
-  if (sb.devcode == 3) {
+  setpenwidth(sb.devcode == kDevScreen ? cb.linewscr : cb.linewout);
+  if (sb.devcode == kDevPlotter) {
     if (sb.plpenmode != 0) hpglpen(cb.gridpen);
     sb.origin[0] = o0;
     sb.origin[1] = o1;
@@ -261,7 +263,7 @@ void drawgrid()
   }
   setpen(sb.colgrid, sb.gridpat);
   double e, f;
-  if (sb.devcode == 0) {
+  if (sb.devcode == kDevScreen) {
     e = sb.xcen / sb.scrscale;
     f = sb.ycen / sb.scrscale;
   } else {

@@ -16,6 +16,7 @@ void drawprint();
 
 // Lays out a page (x offset, y offset, width, height in device dots), paints its
 // background when asked and draws the picture.
+// Not called yet: the page driver of the printing and direct PostScript output.
 void drawpage(double xo, double yo, double w, double h);
 
 // Page geometry and scale for a page of w x h dots at (xo, yo); the rounded values
@@ -27,9 +28,11 @@ void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, 
 void drawgrid();
 
 // Background colour of the picture: anabg in the anaglyph, else bgcolor.
+// Not called yet: the page set-up of the PostScript output and the clipped redraw.
 int bkgcolor();
 
 // Busy cursor on (flag set) or off.
+// Not called yet: the raster and movie writers.
 void busycursor(int flag);
 
 }  // namespace vx

@@ -6,9 +6,10 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/modes.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
-#include "core/project.h"
 
 namespace vx {
 
@@ -24,7 +25,7 @@ struct Outline {
   double e2y[kMaxFaceEdges + 1], e2z[kMaxFaceEdges + 1];
 } ol;
 
-bool bwscreenorprinter() { return sb.curmono && (sb.devcode == 0 || sb.devcode == 1); }
+bool bwscreenorprinter() { return sb.curmono && (sb.devcode == kDevScreen || sb.devcode == kDevPrinter); }
 
 bool iscpface(int f)
 {
@@ -60,7 +61,7 @@ bool facesviewer(int f)
 int shadecolour(int f)
 {
   int colour;
-  if (sb.drawmode == 5)
+  if (sb.drawmode == kDrawAnaglyph)
     colour = sb.anacol[cb.anaeye != 0 ? 1 : 0];
   else if (cb.nxtl > 1 && cb.xtlcolors)
     colour = bwscreenorprinter() ? patgreyof(cb.facextl(f) - 1) : cb.xtlcolor(std::clamp(cb.facextl(f), 1, kXtlSlots));
@@ -289,7 +290,7 @@ void devicepoly(const std::vector<double>& oy, const std::vector<double>& oz)
   int n = static_cast<int>(oy.size());
   for (int k = 1; k <= n; k++) addpolypt(k, oy[k - 1], oz[k - 1]);
   addpolypt(n + 1, oy[0], oz[0]);
-  if (sb.devcode == 2) cb.npoly = n + 1;
+  if (sb.devcode == kDevPostScript) cb.npoly = n + 1;
 }
 
 // A face to paint: its outline, colour and shade.

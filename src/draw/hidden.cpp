@@ -6,9 +6,9 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
-#include "core/project.h"
 
 namespace vx {
 

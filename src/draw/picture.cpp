@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
-#include "core/messages.h"
+#include "core/modes.h"
+#include "core/palette.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/fills.h"
 #include "draw/hidden.h"
 #include "draw/plotprims.h"
-#include "core/project.h"
 
 namespace vx {
 
@@ -53,7 +54,7 @@ private:
   double dashratio_, scrdash_, devdash_, dashplt_;
 };
 
-bool plotter() { return sb.devcode == 3; }
+bool plotter() { return sb.devcode == kDevPlotter; }
 
 void style(int colour, int pattern, int pen)
 {
@@ -61,7 +62,7 @@ void style(int colour, int pattern, int pen)
     if (sb.plpenmode != 0) hpglpen(pen);
     return;
   }
-  if (sb.drawmode == 5) colour = sb.anacol[cb.anaeye != 0 ? 1 : 0];
+  if (sb.drawmode == kDrawAnaglyph) colour = sb.anacol[cb.anaeye != 0 ? 1 : 0];
   setpen(colour, pattern);
 }
 
@@ -126,7 +127,7 @@ int axisrecords(AxisEnd* rec)
     for (int k = 0; k < 3; k++) v[3][k] = -(v[0][k] + v[1][k]);
     n = 4;
   }
-  const bool shift = cb.modelmode != 1;
+  const bool shift = cb.modelmode != kModelStereonet;
   const double disp[3] = {shift ? cb.axdispz : 0, shift ? sb.axdisp[0] : 0, shift ? sb.axdisp[1] : 0};
   const bool persp = cb.axpersp && sb.persp;
   const int sys = cb.xtlsys(1);
@@ -158,9 +159,9 @@ int axisrecords(AxisEnd* rec)
 
 void axislabels(const AxisEnd* rec, int n, bool back)
 {
-  if (!cb.axlabels || sb.outmode == 3) return;
+  if (!cb.axlabels || sb.outmode == kOutPlotter) return;
   qd::Port* port = curport();
-  bool recolour = port && sb.devcode != 2 && sb.devcode != 3;
+  bool recolour = port && sb.devcode != kDevPostScript && sb.devcode != kDevPlotter;
   qd::RGBColor saved{};
   if (recolour) {
     saved = port->getforecolor();
@@ -174,14 +175,14 @@ void axislabels(const AxisEnd* rec, int n, bool back)
 // Steps 8 to 16 of the picture: labels behind, the axes, labels in front.
 void drawaxes(const Temporaries& temp)
 {
-  if (cb.axlabels && sb.outmode != 3) {
+  if (cb.axlabels && sb.outmode != kOutPlotter) {
     cb.curlabhalf = cb.axlabhalf;
-    if (sb.outmode == 2)
+    if (sb.outmode == kOutEps)
       cb.psfontpt = static_cast<int>(cb.labfontsize * cb.axlabscale + 0.5);
     else
       labelfont(cb.labfontsize * cb.axlabscale, qd::faceitalic);
   }
-  if (sb.drawmode == 1) return;
+  if (sb.drawmode == kDraw2DStereo) return;
   cb.backedges = cb.axdashed;
   style(cb.colaxes, cb.pataxes, cb.penaxes);
   AxisEnd rec[4];
@@ -282,11 +283,11 @@ void drawxtl()
 {
   Temporaries temp;
   // 1.
-  setpenwidth(sb.outmode != 0 ? cb.linewout : cb.linewscr);
+  setpenwidth(sb.outmode != kOutScreen ? cb.linewout : cb.linewscr);
   sb.iabort = 0;
   // 2. Fills and shading.
   const bool filled = cb.nfill > 0 || cb.shadeon;
-  if (!plotter() && sb.devcode != 4 && filled) {
+  if (!plotter() && sb.devcode != kDevRasterEps && filled) {
     fillfaces();
     if (cb.noedges) return;
   }
@@ -294,7 +295,7 @@ void drawxtl()
   // 4. Label size.
   if (cb.labels != 0) {
     cb.curlabhalf = cb.labhalf;
-    if (sb.outmode == 2 || sb.outmode == 3)
+    if (sb.outmode == kOutEps || sb.outmode == kOutPlotter)
       cb.psfontpt = cb.labfontsize;
     else
       labelfont(cb.labfontsize, 0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -13,9 +14,6 @@ namespace vx {
 namespace {
 
 PsJobSink jobsink = nullptr;
-
-// outmode 6: the PostScript goes to the print job instead of psfile.
-constexpr int kOutPsPrinter = 6;
 
 // Formats one command into the shared line buffer and writes it.
 template <class... A>
@@ -58,9 +56,6 @@ void psnewpath() { pstext("n"); }
 void psclose() { pstext("c"); }
 void psstroke() { pstext("s"); }
 void psfill() { pstext("f"); }
-void pssave() { pstext("v"); }
-void psrestore() { pstext("r"); }
-void psclip() { pstext("clip"); }
 void pssolid() { pstext("[] 0 d"); }
 
 // Values reach the formats in single precision, as the files have always had them.

@@ -25,9 +25,6 @@ void psnewpath();            // "n"
 void psclose();              // "c"
 void psstroke();             // "s"
 void psfill();               // "f"
-void pssave();               // "v"
-void psrestore();            // "r"
-void psclip();               // "clip"
 void pswidth(double w);      // "%5.1f w", width in dots
 void psdash();               // "[%7.3f %7.3f] %7.3f d" from psres, dashlength, dashratio
 void pssolid();              // "[] 0 d": back to solid lines after a dashed one

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/plotprims.h"
@@ -19,8 +20,8 @@ enum class Branch { screen, plotter, print };
 
 Branch branch()
 {
-  if (sb.devcode == 0 && !(cb.thickpen && sb.outmode == 5)) return Branch::screen;
-  if (sb.devcode == 3) return Branch::plotter;
+  if (sb.devcode == kDevScreen && !(cb.thickpen && sb.outmode == kOutPicture)) return Branch::screen;
+  if (sb.devcode == kDevPlotter) return Branch::plotter;
   return Branch::print;
 }
 
@@ -36,7 +37,7 @@ void pline(Branch b, double x1, double y1, double x2, double y2)
     scrpline(x1, y1, x2, y2);
   else if (b == Branch::plotter)
     hpglpline(x1, y1, x2, y2);
-  else if (cb.thickpen && sb.devcode != 2)
+  else if (cb.thickpen && sb.devcode != kDevPostScript)
     thickline(x1, y1, x2, y2);
   else
     prtpline(x1, y1, x2, y2);
@@ -53,7 +54,7 @@ void circle(Branch b, double x, double y, double r)
 {
   if (b == Branch::plotter)
     hpglcircle(x, y, r);
-  else if (sb.devcode == 2)
+  else if (sb.devcode == kDevPostScript)
     pagearc(x, y, r);
   else
     drawcircle(r, x, y);
@@ -124,9 +125,9 @@ void drawstereogram()
       penif(cb.pennet);
       break;
     case Branch::print:
-      if (sb.outmode == 1)
+      if (sb.outmode == kOutPrinter)
         cb.symradprt = cb.netrad[1] * sb.devresx;
-      else if (sb.outmode == 4)
+      else if (sb.outmode == kOutRaster)
         cb.symradprt = cb.netrad[1] * sb.rastres;
       else {
         cb.symradprt = cb.netrad[1] * sb.scrres;
@@ -135,7 +136,7 @@ void drawstereogram()
       r = cb.symradprt;
       R = cb.netradprt;
       setpen(cb.colnet, cb.patnet);
-      if (sb.devcode == 2)
+      if (sb.devcode == kDevPostScript)
         pagearc(0, 0, R);
       else
         drawcircle(R, 0, 0);

@@ -17,6 +17,7 @@
 #include "core/fonts.h"
 #include "core/matrix.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
@@ -595,15 +596,15 @@ int fontnumber(const char* name)
 // Display mode of files without a -110 record.
 void mapdispmode()
 {
-  cb.modelmode = 0;
-  sb.drawmode = 0;
+  cb.modelmode = kModelStandard;
+  sb.drawmode = kDraw2D;
   switch (cb.dispmode) {
-  case 1: cb.modelmode = 1; break;
-  case 2: sb.drawmode = 1; break;
-  case 3: cb.modelmode = 2; break;
-  case 4: sb.drawmode = 5; break;
-  case 5: sb.drawmode = 2; break;
-  case 6: sb.drawmode = 3; break;
+  case 1: cb.modelmode = kModelStereonet; break;
+  case 2: sb.drawmode = kDraw2DStereo; break;
+  case 3: cb.modelmode = kModelSection; break;
+  case 4: sb.drawmode = kDrawAnaglyph; break;
+  case 5: sb.drawmode = kDrawGL; break;
+  case 6: sb.drawmode = kDrawGLStereo; break;
   default: break;
   }
 }

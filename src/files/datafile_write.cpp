@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/crystal_block.h"
+#include "core/emptytext.h"
 #include "core/messages.h"
 #include "core/state_block.h"
 #include "files/datafile.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/emptytext.h"
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/pathtext.h"

@@ -9,6 +9,7 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/palette.h"
 #include "core/pathtext.h"
 #include "core/state_block.h"
 #include "core/ui.h"

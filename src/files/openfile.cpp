@@ -9,6 +9,8 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/messages.h"
+#include "core/modes.h"
+#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "files/datafile.h"
@@ -62,17 +64,6 @@ void applyview(const double* m)
 
 }  // namespace
 
-bool pathfits(const std::string& path, int capacity)
-{
-  int room = capacity - 1;
-  if (static_cast<int>(path.size()) <= room) return true;
-  ui::message("Error", strformat("Path of %d characters is too long to be kept (at most %d):\n%s",
-                                 static_cast<int>(path.size()), room, path.c_str()));
-  return false;
-}
-
-bool pathfits(const std::string& path) { return pathfits(path, kPathRoom + 1); }
-
 int openchosen(int append, const std::string& path)
 {
   if (!append && !pathfits(path)) return 0;
@@ -98,14 +89,14 @@ int openchosen(int append, const std::string& path)
 
 int saveorient()
 {
-  if (isunit(sb.keptmat)) return 8;
+  if (isunit(sb.keptmat)) return kOrientUnchanged;
   ui::Answer a = ui::question(ui::Ask::YesNoCancel, "", "Save current orientation as inital rotations ?");
-  if (a == ui::Answer::No) return 8;
-  if (a == ui::Answer::Cancel) return 16;
+  if (a == ui::Answer::No) return kOrientUnchanged;
+  if (a == ui::Answer::Cancel) return kOrientCancelled;
   // The last crystal slot is the work slot of the alignment.
   if (cb.nxtl >= cb.maxxtl) {
     msgbox("Cannot save orientation - too many crystals");
-    return 8;
+    return kOrientUnchanged;
   }
   if (sb.clino) {
     double untilt[9];
@@ -148,7 +139,7 @@ int saveorient()
   // The data set now differs from its file until a save succeeds; the orientation
   // question is not asked again, so only this flag still guards the new angles.
   sb.changed = 1;
-  return 2;
+  return kOrientStored;
 }
 
 void axisturn(int axis, int negate, double& cosang, double* vec)

@@ -7,13 +7,6 @@
 
 namespace vx {
 
-// True when path fits whole into a path record of capacity bytes (Str<capacity>:
-// capacity - 1 characters). A longer path is refused with a message box naming it,
-// since a cut path names another file. Every path the program keeps passes here.
-bool pathfits(const std::string& path, int capacity);
-// The same against the data-set path records (datapath, dataname, lastdir, workdir).
-bool pathfits(const std::string& path);
-
 // What opencryst does once the user has chosen path: remembers the folder for the
 // next file dialog, reads the file (append non-zero adds its crystal as a further,
 // epitaxial crystal) and calculates. 2 when read and calculated, 0 when the read
@@ -27,8 +20,10 @@ bool pathfits(const std::string& path);
 int openchosen(int append, const std::string& path);
 
 // Offers to store the current orientation as the initial rotations of the data set.
-// 2 stored; 8 nothing stored (not turned since read or last stored, answer No, or
-// too many crystals); 16 the user cancelled. Storing marks the data set changed.
+// kOrientStored (2) stored; kOrientUnchanged (8) nothing stored (not turned since
+// read or last stored, answer No, or too many crystals); kOrientCancelled (16) the
+// user cancelled (core/modes.h). Storing marks
+// the data set changed.
 int saveorient();
 
 // One turn of the view about the coordinate axis (1 x, 2 y, 3 z) by the angle whose

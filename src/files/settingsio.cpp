@@ -6,6 +6,7 @@
 
 #include <wx/fileconf.h>
 
+#include "core/emptytext.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"

@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/fonts.h"
 #include "core/matrix.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/pathtext.h"
 #include "core/project.h"
@@ -314,8 +315,8 @@ void preferences()
   sb.anacol[1] = rgbpack(0, 0, 255);
   cb.cursorfac = 1.02;
   cb.netrad[0] = cb.netrad[1] = cb.netrad[2] = 0.05;
-  sb.cursormode = 0;
-  sb.cursorkind = 0;
+  sb.cursormode = kCursorModeIndex;
+  sb.cursorkind = kCursorStandard;
   sb.lstfsize = 10;
   sb.dlgborder = 4;
   sb.labfontsize2 = 12;
@@ -366,7 +367,7 @@ void modelstate()
   cb.symfile(1) = "";
   sb.redraw = 0;
   sb.calcstate = 0;
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   sb.offscreen = 0;
   sb.spinning = 0;
   sb.outbusy = 0;

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/messages.h"
-
 namespace vx::qd {
 
 namespace {
@@ -19,11 +17,11 @@ namespace {
 // Longest message text (the path is cut to fit).
 constexpr int msglen = 1200;
 
-void failed(const char* path, const char* why)
+void failed(const char* path, const char* reason, std::string& why)
 {
   char text[msglen];
-  std::snprintf(text, sizeof text, "Could not write the picture file %s: %s", path, why);
-  msgbox(text);
+  std::snprintf(text, sizeof text, "Could not write the picture file %s: %s", path, reason);
+  why = text;
 }
 
 // libpng reports errors through this: keep the text and jump back to writepng.
@@ -77,15 +75,16 @@ int pngbody(std::FILE* f, const Raster& r, std::vector<png_byte>& line, PngError
 
 }  // namespace
 
-int writepng(const Raster& raster, const char* path)
+int writepng(const Raster& raster, const char* path, std::string& why)
 {
+  why.clear();
   if (raster.empty()) {
-    failed(path, "the picture is empty");
+    failed(path, "the picture is empty", why);
     return 0;
   }
   std::FILE* f = std::fopen(path, "wb");
   if (f == nullptr) {
-    failed(path, std::strerror(errno));
+    failed(path, std::strerror(errno), why);
     return 0;
   }
   std::vector<png_byte> line(static_cast<std::size_t>(raster.width()) * 3);
@@ -95,7 +94,7 @@ int writepng(const Raster& raster, const char* path)
   const int saved = errno;
   const bool closeerr = std::fclose(f) != 0;
   if (!ok || writeerr || closeerr) {
-    failed(path, !ok ? err.text.c_str() : std::strerror(saved ? saved : EIO));
+    failed(path, !ok ? err.text.c_str() : std::strerror(saved ? saved : EIO), why);
     std::remove(path);
     return 0;
   }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/emptytext.h"
 #include "core/messages.h"
+#include "core/modes.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
 
@@ -83,7 +86,7 @@ TEST_F(MessagesTest, BusyoffKeepsTheSoundPreference)
 {
   // The original cleared the sounds preference for the rotate and resize cursors.
   sb.sounds = 1;
-  for (int kind = 0; kind <= 2; kind++) {
+  for (int kind = kCursorStandard; kind <= kCursorResize; kind++) {
     sb.cursorkind = kind;
     busyoff();
     EXPECT_EQ(sb.sounds, 1) << "cursor kind " << kind;
@@ -94,13 +97,13 @@ TEST_F(MessagesTest, DrawModeTests)
 {
   const bool opengl[] = {false, false, true, true, true, false};
   const bool sidebyside[] = {false, true, false, true, true, false};
-  for (int m = 0; m <= 5; m++) {
+  for (int m = kDraw2D; m <= kDrawAnaglyph; m++) {
     sb.drawmode = m;
     EXPECT_EQ(IsOpenGLMode(), opengl[m]) << "draw mode " << m;
     EXPECT_EQ(IsSideBySideStereo(), sidebyside[m]) << "draw mode " << m;
   }
   sb.quadstereo = 1;
-  sb.drawmode = 4;
+  sb.drawmode = kDrawQuadStereo;
   EXPECT_FALSE(IsSideBySideStereo());
 }
 

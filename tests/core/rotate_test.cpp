@@ -10,6 +10,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
 
@@ -205,12 +206,12 @@ TEST_F(Rotate, StereonetOnAndOffRestoresModelAndOrigin)
     for (int c = 1; c <= 4; c++)
       for (int k = 1; k <= 3; k++) before[3 * (c - 1) + k - 1] = cb.cornxyz(k, c);
     stereonet();
-    EXPECT_EQ(cb.modelmode, 1);
+    EXPECT_EQ(cb.modelmode, kModelStereonet);
     EXPECT_EQ(sb.origin[0], 0.0);
     EXPECT_EQ(sb.origin[1], 0.0);
     for (int k = 0; k < 9; k++) EXPECT_EQ(sb.clinoaxes[k], sb.viewmat[k]);
     stereonet();
-    EXPECT_EQ(cb.modelmode, 0);
+    EXPECT_EQ(cb.modelmode, kModelStandard);
     EXPECT_EQ(sb.origin[0], 12.5);
     EXPECT_EQ(sb.origin[1], -3.25);
     for (int c = 1; c <= 4; c++)

@@ -17,6 +17,7 @@
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/dlgtext.h"
 #include "dialogs/base/facecurs.h"

@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dlg_support.h"

@@ -1,5 +1,6 @@
 // Device transform, line primitives, PostScript line primitives and the device layer,
 // drawn into a recording port or a temporary PostScript file.
+#include "core/modes.h"
 #include "draw/device.h"
 
 #include <climits>
@@ -49,8 +50,8 @@ protected:
   {
     sb.psfile = std::tmpfile();
     ASSERT_NE(sb.psfile, nullptr);
-    sb.devcode = 2;
-    sb.outmode = 2;
+    sb.devcode = kDevPostScript;
+    sb.outmode = kOutEps;
   }
   std::vector<std::string> pslines()
   {
@@ -184,8 +185,8 @@ TEST_F(DeviceTest, ThickLineIsTheFifteenPointOutline)
 {
   // A 4-pixel line on a picture: half width 2, so n = (0, 2) and t = (2, 0); the
   // outline runs along +n, round P2, back along -n, round P1 (cos 30 as 0.866).
-  sb.outmode = 5;
-  sb.devcode = 0;
+  sb.outmode = kOutPicture;
+  sb.devcode = kDevScreen;
   sb.landscape = 1;
   sb.xcen = 100;
   sb.ycen = 100;
@@ -219,8 +220,8 @@ TEST_F(DeviceTest, PenWidthSetsThePenAndTheThickFlag)
     double w;
     int penpx, thick;
   } rows[] = {
-      {0, 1.6 / 72, 2, 1}, {0, 1.4 / 72, 1, 0}, {0, 0, 1, 0}, {0, NAN, 1, 0},
-      {1, 3.0 / 300, 3, 1},
+      {kDevScreen, 1.6 / 72, 2, 1}, {kDevScreen, 1.4 / 72, 1, 0}, {kDevScreen, 0, 1, 0},
+      {kDevScreen, NAN, 1, 0}, {kDevPrinter, 3.0 / 300, 3, 1},
   };
   for (const Row& r : rows) {
     sb.devcode = r.devcode;
@@ -258,8 +259,8 @@ TEST_F(DeviceTest, PostScriptBackEdgesAreBracketedByDashAndSolid)
 
 TEST_F(DeviceTest, PrinterDashesGoThroughThePageMapping)
 {
-  sb.devcode = 1;
-  sb.outmode = 1;
+  sb.devcode = kDevPrinter;
+  sb.outmode = kOutPrinter;
   sb.landscape = 0;
   sb.devscl = 1;
   sb.devdash = 40;
@@ -270,15 +271,15 @@ TEST_F(DeviceTest, PrinterDashesGoThroughThePageMapping)
   EXPECT_EQ(port.lines[1], "line 0 0 0 20");
   EXPECT_EQ(port.lines[5], "line 0 80 0 100");
   port.lines.clear();
-  sb.devcode = 4;  // thin lines of the raster-EPS bitmap draw nothing
+  sb.devcode = kDevRasterEps;  // thin lines of the raster-EPS bitmap draw nothing
   prtline(0, 0, 100, 0, 0);
   EXPECT_TRUE(port.lines.empty());
 }
 
 TEST_F(DeviceTest, ChordCirclesTakeEightDegreesWhenTheStepIsUnusable)
 {
-  sb.devcode = 1;
-  sb.outmode = 1;
+  sb.devcode = kDevPrinter;
+  sb.outmode = kOutPrinter;
   sb.curmono = 1;
   sb.landscape = 1;
   sb.devresx = 300;
@@ -312,8 +313,8 @@ TEST_F(DeviceTest, PatternNumbersAreClampedToTheSixteenEntries)
   EXPECT_EQ(patentry(99).bits[0], kPatterns - 1);
 
   // The b/w printer pen of pattern 20 is pattern 15 (entry 31 + patoff 32 = 63).
-  sb.devcode = 1;
-  sb.outmode = 1;
+  sb.devcode = kDevPrinter;
+  sb.outmode = kOutPrinter;
   sb.curmono = 1;
   sb.patoff = 32;
   cb.thickpen = 1;
@@ -357,7 +358,7 @@ TEST_F(DeviceTest, PostScriptLabelSizesCountByTheirMagnitude)
 
 TEST_F(DeviceTest, ScreenLabelsSitOnTheirCentreWithTheBarLineAbove)
 {
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   sb.xcen = 100;
   sb.ycen = 100;
   sb.scrscale = 10;
@@ -374,7 +375,7 @@ TEST_F(DeviceTest, ScreenLabelsSitOnTheirCentreWithTheBarLineAbove)
 
 TEST_F(DeviceTest, PolygonPointsAndFills)
 {
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   sb.xcen = 50;
   sb.ycen = 50;
   sb.scrscale = 10;
@@ -464,7 +465,7 @@ TEST_F(DeviceTest, FaceLabelTexts)
       {1, 0, 0, 1, 0, {"(100)", "     "}},
       {-1, 0, -12, 1, 0, {"(1,0,12)", " _   __ "}},
   };
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   cb.labels = 1;
   for (const Row& r : rows) {
     oneface(r.h, r.k, r.l);
@@ -499,10 +500,10 @@ TEST_F(DeviceTest, BackgroundFollowsTheOutputColours)
     bool mono;
     std::string colour, paint;
   } rows[] = {
-      {0, 0, false, "forecolor 65535 0 0", "paintrect 0 0 40 30"},
-      {0, 5, false, "forecolor 0 65535 0", "paintrect 0 0 40 30"},
-      {0, 0, true, "forecolor 65535 65535 65535", "paintrect 0 0 40 30"},
-      {1, 5, false, "backcolor 65535 65535 65535", "eraserect 0 0 40 30"},
+      {0, kDraw2D, false, "forecolor 65535 0 0", "paintrect 0 0 40 30"},
+      {0, kDrawAnaglyph, false, "forecolor 0 65535 0", "paintrect 0 0 40 30"},
+      {0, kDraw2D, true, "forecolor 65535 65535 65535", "paintrect 0 0 40 30"},
+      {1, kDrawAnaglyph, false, "backcolor 65535 65535 65535", "eraserect 0 0 40 30"},
   };
   for (const Row& row : rows) {
     sb.curmono = row.curmono;

@@ -9,6 +9,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -52,13 +53,13 @@ protected:
 TEST_F(Drivers, ScreenGeometryOfTheStereonetHalves)
 {
   drawscreen();
-  EXPECT_EQ(sb.devcode, 0);
+  EXPECT_EQ(sb.devcode, kDevScreen);
   EXPECT_DOUBLE_EQ(cb.drawrad, 172);  // min(0.43 x 400, 0.86 x 300)
   EXPECT_DOUBLE_EQ(cb.stereoofs, 200);
   EXPECT_DOUBLE_EQ(cb.cenx0, 400);
   EXPECT_DOUBLE_EQ(sb.xcen, 400);
   // The stereonet mode puts the net round x = 600 and gives the centre back.
-  cb.modelmode = 1;
+  cb.modelmode = kModelStereonet;
   port.lines.clear();
   drawscreen();
   EXPECT_DOUBLE_EQ(sb.xcen, 400);
@@ -67,7 +68,7 @@ TEST_F(Drivers, ScreenGeometryOfTheStereonetHalves)
 
 TEST_F(Drivers, AStereoPairLeavesEveryCornerAsItWas)
 {
-  for (int mode : {1, 5}) {
+  for (int mode : {kDraw2DStereo, kDrawAnaglyph}) {
     sb.drawmode = mode;
     sb.stangle = 7.5;
     std::vector<std::array<double, 3>> before;
@@ -90,7 +91,7 @@ TEST_F(Drivers, TheAnaglyphMixesItsPicturesAndRestoresCopyMode)
   } rows[] = {{1, "penmode adMin"}, {0, "penmode addOver"}};
   for (const Row& r : rows) {
     port.lines.clear();
-    sb.drawmode = 5;
+    sb.drawmode = kDrawAnaglyph;
     sb.anawhite = r.white;
     drawscreen();
     ASSERT_GE(port.lines.size(), 3u);
@@ -109,7 +110,7 @@ TEST_F(Drivers, TheAnaglyphMixesItsPicturesAndRestoresCopyMode)
 TEST_F(Drivers, GridIntervalsThatAreNotPositiveDrawOnlyAxesAndMarks)
 {
   sb.scrscale = 100;  // the grid reaches 4 model units across and 3 down
-  sb.devcode = 0;
+  sb.devcode = kDevScreen;
   struct Row {
     double interval;
     int lines;

@@ -11,6 +11,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "draw/boxes.h"
@@ -32,8 +33,8 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.devcode = 0;
-    sb.outmode = 0;
+    sb.devcode = kDevScreen;
+    sb.outmode = kOutScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;
@@ -164,8 +165,8 @@ TEST_F(Fills, EveryFrontFaceOfInterpenetrationTwinsIsPainted)
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     ASSERT_GT(cb.nedge, cb.nxedge);  // intercrystal edges
-    sb.devcode = 0;
-    sb.outmode = 0;
+    sb.devcode = kDevScreen;
+    sb.outmode = kOutScreen;
     sb.persp = 0;
     cb.shadeon = 1;
     port.lines.clear();

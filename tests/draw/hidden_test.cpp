@@ -14,6 +14,7 @@
 #include "core/deferred.h"
 #include "core/engine.h"
 #include "core/matrix.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
 #include "draw/boxes.h"
@@ -44,7 +45,7 @@ protected:
   void SetUp() override
   {
     test::ModelTest::SetUp();
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;
@@ -323,7 +324,7 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     clearmodel();
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;
@@ -372,7 +373,7 @@ TEST_F(Hidden, SampleCrystalsDrawExactlyTheirVisibleEdges)
     if (cb.twinon || cb.epion) continue;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;

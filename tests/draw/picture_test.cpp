@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "draw/boxes.h"
 #include "draw/device.h"
@@ -28,8 +29,8 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.devcode = 0;
-    sb.outmode = 0;
+    sb.devcode = kDevScreen;
+    sb.outmode = kOutScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     sb.scrscale = 100;

@@ -11,6 +11,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
 #include "draw/device.h"
@@ -43,7 +44,7 @@ protected:
     ASSERT_EQ(sb.iabort, 0);
     // A general view: no pole on the primitive circle or at the centre.
     dev::turnmodel(0.2, 1, 0.4, 27);
-    sb.devcode = 0;
+    sb.devcode = kDevScreen;
     sb.xcen = 400;
     sb.ycen = 300;
     cb.aspect = 1;

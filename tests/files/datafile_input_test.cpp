@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
@@ -81,8 +82,8 @@ TEST_P(OldVersions, ReadOnlyWhatTheVersionHolds)
   EXPECT_EQ(cb.orifile, 0);
   // Display mode 4 (anaglyph) without a -110 record; 5.83 has -110 with draw mode 2.
   bool has110 = std::string(c.v) == "5.83";
-  EXPECT_EQ(sb.drawmode, has110 ? 2 : 5);
-  EXPECT_EQ(cb.modelmode, 0);
+  EXPECT_EQ(sb.drawmode, has110 ? kDrawGL : kDrawAnaglyph);
+  EXPECT_EQ(cb.modelmode, kModelStandard);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFile, OldVersions,

@@ -1,4 +1,4 @@
-// PNG files of rasters: read back with libpng's own reader and checked by pngcheck.
+// PNG files of rasters (written through savepng, which reports failures): read back with libpng's own reader and checked by pngcheck.
 #include "platform/qd_png.h"
 
 #include <png.h>
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/pngfile.h"
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(Png, RoundTripKeepsEveryPixelAndPassesPngcheck)
   testdrawing(r);
   // kept in the build tree to be looked at
   const std::string path = builddir() + "/qd_testdrawing.png";
-  ASSERT_EQ(writepng(r, path.c_str()), 1);
+  ASSERT_EQ(savepng(r, path.c_str()), 1);
   EXPECT_EQ(ui.count("message"), 0);
 
   png_image img{};
@@ -94,7 +95,7 @@ TEST_F(Png, OtherDepthsAreWrittenAsTheirColours)
   ASSERT_TRUE(r.create(9, 2, 1));
   r.setpixel(8, 1, {0, 0, 0});
   const std::string path = tempDir("png") + "/bits.png";
-  ASSERT_EQ(writepng(r, path.c_str()), 1);
+  ASSERT_EQ(savepng(r, path.c_str()), 1);
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_file(&img, path.c_str()));
@@ -111,20 +112,27 @@ TEST_F(Png, FailureIsReportedAndLeavesNoFile)
   ASSERT_TRUE(r.create(4, 4, 32));
   const std::string dir = tempDir("pngfail");
   const std::string path = dir + "/missing/out.png";
-  EXPECT_EQ(writepng(r, path.c_str()), 0);
+  EXPECT_EQ(savepng(r, path.c_str()), 0);
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Could not write the picture file " + path + ": No such file or directory");
 
+  // the platform writer only gives the reason; showing it is the caller's part
+  ui.clear();
+  std::string why;
+  EXPECT_EQ(writepng(r, path.c_str(), why), 0);
+  EXPECT_EQ(why, "Could not write the picture file " + path + ": No such file or directory");
+  EXPECT_EQ(ui.count("message"), 0);
+
   ui.clear();
   Raster none;
-  EXPECT_EQ(writepng(none, (dir + "/none.png").c_str()), 0);
+  EXPECT_EQ(savepng(none, (dir + "/none.png").c_str()), 0);
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_FALSE(std::filesystem::exists(dir + "/none.png"));
 
   // a full disk: /dev/full accepts the open and fails the writes
   ui.clear();
   if (std::filesystem::exists("/dev/full")) {
-    EXPECT_EQ(writepng(r, "/dev/full"), 0);
+    EXPECT_EQ(savepng(r, "/dev/full"), 0);
     EXPECT_EQ(ui.count("message"), 1);
   }
 }

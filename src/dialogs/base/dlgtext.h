@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/table.h"
-#include "files/openfile.h"
+#include "core/paths.h"
 
 namespace vx {
 
@@ -29,7 +29,7 @@ std::string openfilter(const std::string& label, const std::string& ext);
 // Radio-button label of a packed colour, "%3d %3d %3d" (red, green, blue).
 std::string colorlabel(int color);
 
-// Stores a path into a fixed buffer only when it fits whole (pathfits, openfile.h):
+// Stores a path into a fixed buffer only when it fits whole (pathfits, core/paths.h):
 // a cut path names another file. A path too long is refused with a message box;
 // false then, and the buffer keeps its old value.
 template <int N>

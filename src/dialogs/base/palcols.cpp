@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/dlgtext.h"
 

@@ -16,6 +16,7 @@
 #include "core/deferred.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/modes.h"
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
   if (axes) cb.showaxes = 1;
   if (back) cb.backedges = 1;
   sb.drawmode = mode == "stereo" ? 1 : mode == "anaglyph" ? 5 : 0;
-  cb.modelmode = mode == "stereonet" ? 1 : 0;
+  if (mode == "stereonet") setmodelmode(kModelStereonet);  // turned as the program turns it
   if (sb.drawmode == 5) sb.anawhite = 0;
   dashlen();
 

@@ -7,7 +7,9 @@
 // in degrees); twin laws and composition planes as the mineralogy textbooks give them
 // (Deer, Howie & Zussman, An Introduction to the Rock-Forming Minerals, 2nd ed. 1992;
 // Klein & Dutrow, Manual of Mineral Science, 23rd ed. 2007). The display settings are
-// the built-in start-up defaults. The output is deterministic.
+// the built-in start-up defaults, but for automatic centring: the bodies lie to one
+// side of the main crystal's centre, and the picture is centred on all of them. The
+// output is deterministic.
 #include <array>
 #include <string>
 #include <vector>
@@ -101,6 +103,7 @@ void start(const Crystal& host)
 {
   clearmodel();
   initdefaults();
+  sb.autocen = 1;
   cb.nxtl = 1;
   cb.nform = 0;
   load(1, host);

@@ -109,7 +109,7 @@ int main(int argc, char** argv)
   if (axes) cb.showaxes = 1;
   if (back) cb.backedges = 1;
   sb.drawmode = mode == "stereo" ? kDraw2DStereo : mode == "anaglyph" ? kDrawAnaglyph : kDraw2D;
-  cb.modelmode = mode == "stereonet" ? kModelStereonet : kModelStandard;
+  if (mode == "stereonet") setmodelmode(kModelStereonet);  // turned as the program turns it
   if (sb.drawmode == kDrawAnaglyph) sb.anawhite = 0;
   dashlen();
 

@@ -38,10 +38,27 @@ bool symscaled() { return IsOpenGLMode() && cb.showsym && cb.xtlscale3d > 0; }
 
 bool havecorners() { return cb.nface > 0 && cb.ncorn > 0; }
 
-// End of axis k (1 a, 2 b, 3 c) of crystal 1, sign -1 or +1, shifted as drawn.
-void axisend(int k, int sign, double p[3])
+// The drawing turns the model about the vertical axis for each picture of a pair (by
+// +stangle, then -stangle), so the extents are those of both turned pictures.
+bool turnedpair()
+{
+  return sb.drawmode == kDraw2DStereo || sb.drawmode == kDrawGLStereo || sb.drawmode == kDrawAnaglyph;
+}
+
+// p turned by the angle (cosine c, sine s) about the vertical axis, as the pair's turns.
+void turnz(double c, double s, double p[3])
+{
+  double x = p[0], y = p[1];
+  p[0] = c * x - s * y;
+  p[1] = s * x + c * y;
+}
+
+// End of axis k (1 a, 2 b, 3 c) of crystal 1, sign -1 or +1, turned (cosine c, sine s)
+// and shifted as drawn.
+void axisend(int k, int sign, double p[3], double c = 1, double s = 0)
 {
   for (int j = 1; j <= 3; j++) p[j - 1] = sign * cb.axismat(k, j, 1) * cb.axislen * cb.axscale;
+  turnz(c, s, p);
   if (!sb.autocen) {
     p[1] += sb.origin[0];
     p[2] += sb.origin[1];
@@ -86,42 +103,71 @@ void projbounds()
   sb.bbox[3] = kUnset;
   sb.maxdepth = -kUnset;
   bool axes = axescount();
+  // One unturned picture, or the two turned pictures of a pair.
+  const double t = sb.stangle * sb.degrad;
+  const double turns[2][2] = {{std::cos(t), std::sin(t)}, {std::cos(t), -std::sin(t)}};
+  const int nturns = turnedpair() ? 2 : 1;
+  const double one[2] = {1, 0};
+  auto turn = [&](int i) { return nturns == 1 ? one : turns[i]; };
+  auto corner = [](int i, const double* cs, double p[3]) {
+    for (int k = 0; k < 3; k++) p[k] = cb.cornxyz(k + 1, i);
+    turnz(cs[0], cs[1], p);
+  };
 
   // Depths first: they decide whether the eye distance needs correcting.
-  if (havecorners())
-    for (int i = 1; i <= cb.ncorn; i++) sb.maxdepth = std::max(sb.maxdepth, std::abs(cb.cornxyz(1, i)));
-  if (havecorners() && symscaled()) sb.maxdepth /= cb.xtlscale3d;
-  if (axes)
-    for (int k = 1; k <= 3; k++) {
-      double p[3];
-      axisend(k, 1, p);
-      sb.maxdepth = std::max(sb.maxdepth, std::abs(p[0]));
-    }
+  for (int n = 0; n < nturns; n++) {
+    const double* cs = turn(n);
+    if (havecorners())
+      for (int i = 1; i <= cb.ncorn; i++) {
+        double p[3];
+        corner(i, cs, p);
+        sb.maxdepth = std::max(sb.maxdepth, std::abs(p[0]) / (symscaled() ? cb.xtlscale3d : 1));
+      }
+    if (axes)
+      for (int k = 1; k <= 3; k++) {
+        double p[3];
+        axisend(k, 1, p, cs[0], cs[1]);
+        sb.maxdepth = std::max(sb.maxdepth, std::abs(p[0]));
+      }
+  }
   perspcheck();
 
-  if (havecorners()) {
-    for (int i = 1; i <= cb.ncorn; i++) {
-      double h = cb.cornxyz(2, i), v = cb.cornxyz(3, i);
-      if (sb.persp) perspproj(cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i), h, v);
-      if (!sb.autocen) {
-        h += sb.origin[0];
-        v += sb.origin[1];
-      }
-      widen(h, v);
-    }
-    if (symscaled())
-      for (double& b : sb.bbox) b /= cb.xtlscale3d;
-  }
-
-  if (axes)
-    for (int k = 1; k <= 3; k++)
-      for (int sign = -1; sign <= 1; sign += 2) {
+  for (int n = 0; n < nturns; n++) {
+    const double* cs = turn(n);
+    if (havecorners()) {
+      double b[4] = {sb.bbox[0], sb.bbox[1], sb.bbox[2], sb.bbox[3]};
+      sb.bbox[0] = sb.bbox[2] = -kUnset;
+      sb.bbox[1] = sb.bbox[3] = kUnset;
+      for (int i = 1; i <= cb.ncorn; i++) {
         double p[3];
-        axisend(k, sign, p);
+        corner(i, cs, p);
         double h = p[1], v = p[2];
-        if (cb.axpersp && sb.persp) perspproj(p[0], p[1], p[2], h, v);
+        if (sb.persp) perspproj(p[0], p[1], p[2], h, v);
+        if (!sb.autocen) {
+          h += sb.origin[0];
+          v += sb.origin[1];
+        }
         widen(h, v);
       }
+      if (symscaled())
+        for (double& e : sb.bbox) e /= cb.xtlscale3d;
+      // Merged with the extents of the pictures before.
+      sb.bbox[0] = std::max(sb.bbox[0], b[0]);
+      sb.bbox[1] = std::min(sb.bbox[1], b[1]);
+      sb.bbox[2] = std::max(sb.bbox[2], b[2]);
+      sb.bbox[3] = std::min(sb.bbox[3], b[3]);
+    }
+
+    if (axes)
+      for (int k = 1; k <= 3; k++)
+        for (int sign = -1; sign <= 1; sign += 2) {
+          double p[3];
+          axisend(k, sign, p, cs[0], cs[1]);
+          double h = p[1], v = p[2];
+          if (cb.axpersp && sb.persp) perspproj(p[0], p[1], p[2], h, v);
+          widen(h, v);
+        }
+  }
 }
 
 void perspset(double width, double height, double& scale)

@@ -171,6 +171,9 @@ void CreateGraphicsWindow()
   int r[4];
   ClampRect(sb.grxwin, 400, 300, r);
   auto* g = new GraxFrame(sb.initframe, "wxVORIX Graphics Window", wxPoint(r[0], r[1]), wxSize(r[2], r[3]));
+  // A rectangle the window stored itself wins; the built-in one gives way to a size that
+  // shows the whole left bar.
+  if (!sb.grxwin[4]) g->SetClientSize(g->DefaultClientSize());
   sb.grafframe = g;
   g->SetTitle(title());
   g->UpdateRightBarFields();
@@ -316,6 +319,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   sb.grxwin[1] = p.y;
   sb.grxwin[2] = s.x;
   sb.grxwin[3] = s.y;
+  sb.grxwin[4] = 1;  // the window's own rectangle
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
   recentMenu = nullptr;
   Hide();

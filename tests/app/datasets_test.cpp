@@ -2,6 +2,7 @@
 // a failed open, and the text window.
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -335,6 +336,59 @@ TEST_F(Datasets, FailedOpenKeepsTheModelAndItsPath)
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
   EXPECT_EQ(sb.calcstate, 2);
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+}
+
+// Files that are no data files: each gets a message; with a data set open it stays
+// open and unchanged, and from the start-up window no graphics window opens.
+TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
+{
+  const std::string text = slurp(cube);
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_GT(lines.size(), 5u);
+  std::mt19937 random(12);
+  std::string bytes(700, '\0');
+  for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+  std::string letters;
+  for (std::size_t k = 0; k < lines.size(); k++) letters += (k == 2 ? std::string("  abc def ghi") : lines[k]) + "\n";
+  // file name, contents, the reader's message
+  const struct {
+    const char* name;
+    std::string contents;
+    const char* message;
+  } files[] = {{"random.vxm", bytes, nullptr},
+               {"cut.vxm", lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n", "Error - unexpected end of file"},
+               {"letters.vxm", letters, "Error - the unit cell line is not three numbers"}};
+  for (bool windowopen : {true, false}) {
+    if (!windowopen) {
+      sb.changed = 0;
+      g->Close(true);
+      idle();
+      ASSERT_EQ(sb.grafframe, nullptr);
+    }
+    for (const auto& f : files) {
+      SCOPED_TRACE(std::string(f.name) + (windowopen ? ", data set open" : ", start-up window"));
+      const std::string path = dir + "/" + f.name;
+      std::ofstream(path, std::ios::binary) << f.contents;
+      const int nface = cb.nface, calcstate = sb.calcstate;
+      ModalScript script;
+      script.expect("Message", f.message ? f.message : "", wxID_OK);
+      openFile(path);
+      EXPECT_EQ(script.shown(), 1);
+      EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+      EXPECT_EQ(sb.calcstate, calcstate);
+      EXPECT_EQ(cb.nface, nface);
+      if (windowopen) {
+        EXPECT_EQ(sb.grafframe, g);
+        EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+      } else {
+        EXPECT_EQ(sb.grafframe, nullptr);
+        EXPECT_TRUE(initwindow()->IsShown());
+      }
+      EXPECT_NE(sb.recentfiles->GetHistoryFile(0).utf8_string(), path);
+    }
+  }
 }
 
 TEST_F(Datasets, TextWindowOpensEditsSavesAndAsksBeforeClosing)

@@ -23,7 +23,7 @@
 #include "core/state_block.h"
 #include "core/textutil.h"
 #include "core/ui.h"
-#include "dialogs/base/filedlg.h"
+#include "dialogs/base/opencryst.h"
 #include "files/datafile.h"
 #include "files/openfile.h"
 
@@ -38,27 +38,6 @@ ShellFileChooser savechooser = nullptr;
 
 std::string utf8(const wxString& s) { return s.utf8_string(); }
 wxString wxs(const char* s) { return wxString::FromUTF8(s); }
-
-// Reads a data file as the main crystal. A failed read leaves the model as it was
-// (the reader puts it back), so nothing half-read can be saved over the old file.
-// Returns false after the reader's message.
-bool readdataset(const wxString& path)
-{
-  if (!pathfits(utf8(path))) return false;
-  int changed = sb.changed;
-  sb.changed = 0;
-  int status = 1;
-  readcryst(0, utf8(path).c_str(), status);
-  if (status == 0) return true;
-  sb.changed = changed;
-  return false;
-}
-
-void calculate()
-{
-  calcxtl();
-  if (sb.iabort == 0) sb.calcstate = 2;
-}
 
 wxString title() { return "VORIX [" + wxs(sb.dataname.c_str()) + "]"; }
 
@@ -84,24 +63,33 @@ void addrecent(const wxString& path)
   if (sb.recentfiles) sb.recentfiles->AddFileToHistory(path);
 }
 
-// The one way a data file becomes the data set, for Open, Open Recent and a document
-// named on the command line, once the caller's questions are answered: reads and
-// calculates it, takes its path, name and folder, shows it and puts it first in the
-// recent files. A failed read leaves the data set as it was; false then.
-bool opendataset(const wxString& path)
+// After the reader (openchosen, or opencryst with its file dialog): a data set read
+// takes its folders, is shown and goes first in the recent files. A failed read has
+// put the model back, and the data set stays as it was, its changed flag included
+// (changed: the flag before the read); so does a cancelled file dialog. False then.
+bool showopened(int result, int changed)
 {
-  shell.busy = true;
-  bool ok = readdataset(path);
-  shell.busy = false;
-  if (!ok) {
+  if (result != 2) {
+    sb.changed = changed;
     if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
     return false;
   }
+  const wxString path = wxs(sb.datapath.c_str());
   RememberFilePath(path);
-  calculate();
   showdataset();
   addrecent(path);
   return true;
+}
+
+// Open Recent and a document named on the command line, once the caller's questions
+// are answered.
+bool opendataset(const wxString& path)
+{
+  const int changed = sb.changed;
+  shell.busy = true;
+  const int result = openchosen(0, utf8(path));
+  shell.busy = false;
+  return showopened(result, changed);
 }
 
 }  // namespace
@@ -186,12 +174,11 @@ void CreateGraphicsWindow()
 void OpenDataFile()
 {
   if (!DataCommandAllowed() || !AskBeforeReplace()) return;
+  const int changed = sb.changed;
   shell.busy = true;
-  if (wxDirExists(wxs(sb.workdir.c_str()))) wxSetWorkingDirectory(wxs(sb.workdir.c_str()));
-  std::string chosen;
-  bool chose = SelectFile(0, "Open a VORIX data file", "vxm", "VORIX files", chosen);
+  const int result = opencryst(0);
   shell.busy = false;
-  if (chose) opendataset(wxString::FromUTF8(chosen));
+  showopened(result, changed);
 }
 
 void OpenRecentFile(int id)

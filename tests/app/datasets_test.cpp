@@ -371,7 +371,7 @@ TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
       SCOPED_TRACE(std::string(f.name) + (windowopen ? ", data set open" : ", start-up window"));
       const std::string path = dir + "/" + f.name;
       std::ofstream(path, std::ios::binary) << f.contents;
-      const int nface = cb.nface, calcstate = sb.calcstate;
+      const int nface = cb.nface, calcstate = sb.calcstate, changed = sb.changed;
       ModalScript script;
       script.expect("Message", f.message ? f.message : "", wxID_OK);
       openFile(path);
@@ -379,6 +379,7 @@ TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
       EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
       EXPECT_EQ(sb.calcstate, calcstate);
       EXPECT_EQ(cb.nface, nface);
+      EXPECT_EQ(sb.changed, changed);
       if (windowopen) {
         EXPECT_EQ(sb.grafframe, g);
         EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");

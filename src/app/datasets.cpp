@@ -134,16 +134,19 @@ bool AskSaveChanges()
   }
 }
 
+bool AskSaveOrientation()
+{
+  if (sb.calcstate != 2) return true;
+  const int r = saveorient();
+  if (r == kOrientCancelled) return false;
+  return r != kOrientStored || SaveDataFile();
+}
+
 bool AskBeforeReplace()
 {
   if (sb.calcstate == 0) return true;
-  if (sb.calcstate == 2) {
-    int r = saveorient();
-    if (r == kOrientCancelled) return false;
-    if (r == kOrientStored && !SaveDataFile()) return false;
-  }
-  if (sb.changed) return AskSaveChanges();
-  return true;
+  if (!AskSaveOrientation()) return false;
+  return !sb.changed || AskSaveChanges();
 }
 
 void RememberFilePath(const wxString& path)
@@ -234,12 +237,7 @@ void GraxFrame::OnSave(wxCommandEvent&)
 
 void GraxFrame::OnSaveAs(wxCommandEvent&)
 {
-  if (!DataCommandAllowed()) return;
-  if (sb.calcstate == 2) {
-    int r = saveorient();
-    if (r == kOrientCancelled) return;
-    if (r == kOrientStored && !SaveDataFile()) return;
-  }
+  if (!DataCommandAllowed() || !AskSaveOrientation()) return;
   wxFileDialog dlg(nullptr, "Save a VORIX data file", wxs(sb.lastdir.c_str()), wxs(sb.dataname.c_str()),
                    "*.vxm;*.VXM", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   wxString path = RunShellFileDialog(dlg);
@@ -282,21 +280,11 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
-  if (sb.calcstate == 2) {
-    int r = saveorient();
-    if (r == kOrientCancelled || (r == kOrientStored && !SaveDataFile())) {
-      if (event.CanVeto()) event.Veto();
-      return;
-    }
+  if (!AskSaveOrientation() || (sb.changed && !AskSaveChanges())) {
+    if (event.CanVeto()) event.Veto();
+    return;
   }
-  if (sb.changed) {
-    ui::Answer a = ui::question(ui::Ask::YesNoCancel, "Save changes to file:", sb.dataname.c_str());
-    if (a == ui::Answer::Cancel || (a == ui::Answer::Yes && !SaveDataFile())) {
-      if (event.CanVeto()) event.Veto();
-      return;
-    }
-    sb.changed = 0;  // the user discarded the changes: nothing may write them later
-  }
+  sb.changed = 0;  // saved, or the user discarded the changes: nothing may write them later
   if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
   cb.nxtl = 1;
   sb.calcstate = 0;

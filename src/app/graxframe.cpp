@@ -33,8 +33,6 @@ constexpr int kEpiBarWidth = 100, kRightBarWidth = 140;
 // The drawing area of a graphics window without a saved rectangle (pixels): with the
 // bars and the menu it fits a 1280 x 1024 screen.
 const wxSize kDefaultDrawing(720, 640);
-// One zoom step of the Shift+= and Shift+- keys.
-constexpr double kZoomStep = 1.05;
 
 struct MenuItem {
   const char* label;  // nullptr: separator
@@ -53,13 +51,6 @@ void appenditems(wxMenu* menu, std::initializer_list<MenuItem> items)
       menu->Append(it.id, it.label);
   }
 }
-
-void transpose(const double* a, double* t)
-{
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) t[i + 3 * j] = a[j + 3 * i];
-}
-
 
 }  // namespace
 
@@ -306,23 +297,6 @@ void ThawBars(GraxFrame* frame)
     frame->leftBar->angleField->Thaw();
 }
 
-void ScaleDrawing(int smaller)
-{
-  double f = smaller ? 1.0 / kZoomStep : kZoomStep;
-  if (sb.scalemode == 2) {
-    sb.scalescr *= f;
-    sb.scalepr *= f;
-    sb.scalepl *= f;
-    sb.scrscale = sb.scalescr * sb.scrres;
-    sb.devscl = sb.scalepr * sb.devresx;
-    sb.plscale = sb.scalepl * sb.plunits;
-  } else {
-    sb.rescale *= f;
-    sb.scrscale *= sb.rescale;
-  }
-  sb.changed = 1;
-}
-
 void SetRotationStep()
 {
   unitmat(sb.viewmat);
@@ -332,26 +306,6 @@ void SetRotationStep()
   double inc = sb.continc;
   rotview(inc);
   std::memcpy(shell.stepmat, sb.viewmat, sizeof shell.stepmat);
-}
-
-void ResetOrientation(int initial)
-{
-  transpose(sb.keptmat, sb.viewmat);
-  rotmodel(0);
-  unitmat(sb.keptmat);
-  sb.clino = cb.clinoinit;
-  if (sb.clino)
-    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
-  else
-    unitmat(sb.clinoaxes);
-  if (initial == 0) {
-    transpose(cb.filemat, sb.viewmat);
-    sb.clino = 0;
-    rotmodel(0);
-    unitmat(sb.clinoaxes);
-  }
-  if (cb.strotang != 0.0) cb.strotang = 0.0;
-  unitmat(sb.viewmat);
 }
 
 // Reads the model only: the left bar's paint calls it, and a paint may come while a

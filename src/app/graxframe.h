@@ -114,9 +114,7 @@ private:
 };
 
 // Frame operations that several commands call.
-void ScaleDrawing(int smaller);
 void SetRotationStep();
-void ResetOrientation(int initial);
 void SetIndicatorAxes();
 void FreezeBars(GraxFrame* frame);
 void ThawBars(GraxFrame* frame);

@@ -18,6 +18,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "core/view.h"
 #include "dialogs/base/numparse.h"
 
 namespace vx {
@@ -173,7 +174,7 @@ void GraxFrame::OnHaltKey(wxCommandEvent&) { HaltRotation(); }
 void GraxFrame::OnInitialKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ResetOrientation(1);
+  resetorientation(1);
   Replot();
   RefreshIndicator();
 }
@@ -181,7 +182,7 @@ void GraxFrame::OnInitialKey(wxCommandEvent&)
 void GraxFrame::OnOriginalKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ResetOrientation(0);
+  resetorientation(0);
   Replot();
   RefreshIndicator();
 }
@@ -189,14 +190,14 @@ void GraxFrame::OnOriginalKey(wxCommandEvent&)
 void GraxFrame::OnScaleUpKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ScaleDrawing(0);
+  zoomdrawing(false);
   Replot();
 }
 
 void GraxFrame::OnScaleDownKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ScaleDrawing(1);
+  zoomdrawing(true);
   Replot();
 }
 

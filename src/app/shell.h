@@ -107,6 +107,10 @@ void OpenRecentFile(int id);
 void OpenFinderFile();
 void CreateGraphicsWindow();
 void RememberFilePath(const wxString& path);
+// When calculated, the question whether to store the turned orientation (saveorient);
+// a stored orientation is saved to the data file. False when the user cancelled or
+// that save failed.
+bool AskSaveOrientation();
 // The orientation and save-changes questions before a data set is replaced; false
 // when the user cancelled or a requested save failed.
 bool AskBeforeReplace();

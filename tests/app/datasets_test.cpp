@@ -1,5 +1,6 @@
 // Saving, closing and quitting, opening (also a document named on the command line),
 // a failed open, and the text window.
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -415,6 +416,28 @@ TEST_F(Datasets, TextWindowOpensEditsSavesAndAsksBeforeClosing)
   EXPECT_FALSE(open);
   EXPECT_EQ(slurp(report), "line one\nline two\nline three\n");
   EXPECT_EQ(rect[2], 500);
+}
+
+TEST_F(Datasets, TextWindowTakesANegativeFontSizeAsItsMagnitude)
+{
+  std::string report = dir + "/RESULTS.VXO";
+  std::ofstream(report) << "line one\n";
+  // stored size, the size kept, the size shown
+  const struct {
+    int stored, kept, shown;
+  } rows[] = {{-12, 12, 12}, {14, 14, 14}, {0, 0, 10}, {INT_MIN, INT_MAX, 92}, {5000, 5000, 92}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.stored);
+    sb.txtfont.size = r.stored;
+    int rect[5] = {30, 30, 500, 400, 0};
+    bool open = false;
+    auto* t = new TextFrame(rect, &open, wxString::FromUTF8(report), nullptr, wxID_ANY, "Results");
+    EXPECT_EQ(sb.txtfont.size, r.kept);
+    EXPECT_EQ(t->Text()->GetFont().GetPointSize(), r.shown);
+    t->Close(true);
+    idle();
+  }
+  sb.txtfont.size = 10;
 }
 
 TEST_F(Datasets, TextWindowStaysOpenAfterCancelOrAFailedSave)

@@ -11,11 +11,13 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"

@@ -5,12 +5,14 @@
 #include <wx/choice.h>
 #include <wx/menu.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/menurules.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"

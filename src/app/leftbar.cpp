@@ -15,7 +15,7 @@
 
 #include "app/graxframe.h"
 #include "app/ids.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/state_block.h"

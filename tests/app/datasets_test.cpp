@@ -12,11 +12,13 @@
 #include <wx/textctrl.h>
 
 #include "app/app_support.h"
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"

@@ -38,6 +38,9 @@ constexpr const char* kReportExt = ".VXO";
 
 ShellFileChooser savechooser = nullptr;
 
+// What opencryst and openchosen return for a file read and calculated.
+constexpr int kOpened = 2;
+
 std::string utf8(const wxString& s) { return s.utf8_string(); }
 wxString wxs(const char* s) { return wxString::FromUTF8(s); }
 
@@ -71,7 +74,7 @@ void addrecent(const wxString& path)
 // (changed: the flag before the read); so does a cancelled file dialog. False then.
 bool showopened(int result, int changed)
 {
-  if (result != 2) {
+  if (result != kOpened) {
     sb.changed = changed;
     if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
     return false;

@@ -15,7 +15,9 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
+#include "app/program.h"
+#include "app/datasets.h"
 #include "app/ui_wx.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -108,8 +110,6 @@ void ClampRect(const int* r, int wdef, int hdef, int out[4])
   out[2] = r[2] < 100 || r[2] > 4000 ? wdef : r[2];
   out[3] = r[3] < 100 || r[3] > 4000 ? hdef : r[3];
 }
-
-void applyview() { rotmodel(0); }
 
 void InitAppDefaults()
 {

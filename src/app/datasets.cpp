@@ -11,11 +11,13 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -24,7 +26,7 @@
 #include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "dialogs/base/filedlg.h"
+#include "dialogs/base/opencryst.h"
 #include "files/datafile.h"
 #include "files/openfile.h"
 
@@ -37,29 +39,11 @@ constexpr const char* kReportExt = ".VXO";
 
 ShellFileChooser savechooser = nullptr;
 
+// What opencryst and openchosen return for a file read and calculated.
+constexpr int kOpened = 2;
+
 std::string utf8(const wxString& s) { return s.utf8_string(); }
 wxString wxs(const char* s) { return wxString::FromUTF8(s); }
-
-// Reads a data file as the main crystal. A failed read leaves the model as it was
-// (the reader puts it back), so nothing half-read can be saved over the old file.
-// Returns false after the reader's message.
-bool readdataset(const wxString& path)
-{
-  if (!pathfits(utf8(path))) return false;
-  int changed = sb.changed;
-  sb.changed = 0;
-  int status = 1;
-  readcryst(0, utf8(path).c_str(), status);
-  if (status == 0) return true;
-  sb.changed = changed;
-  return false;
-}
-
-void calculate()
-{
-  calcxtl();
-  if (sb.iabort == 0) sb.calcstate = 2;
-}
 
 wxString title() { return "VORIX [" + wxs(sb.dataname.c_str()) + "]"; }
 
@@ -85,24 +69,33 @@ void addrecent(const wxString& path)
   if (sb.recentfiles) sb.recentfiles->AddFileToHistory(path);
 }
 
-// The one way a data file becomes the data set, for Open, Open Recent and a document
-// named on the command line, once the caller's questions are answered: reads and
-// calculates it, takes its path, name and folder, shows it and puts it first in the
-// recent files. A failed read leaves the data set as it was; false then.
-bool opendataset(const wxString& path)
+// After the reader (openchosen, or opencryst with its file dialog): a data set read
+// takes its folders, is shown and goes first in the recent files. A failed read has
+// put the model back, and the data set stays as it was, its changed flag included
+// (changed: the flag before the read); so does a cancelled file dialog. False then.
+bool showopened(int result, int changed)
 {
-  shell.busy = true;
-  bool ok = readdataset(path);
-  shell.busy = false;
-  if (!ok) {
+  if (result != kOpened) {
+    sb.changed = changed;
     if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
     return false;
   }
+  const wxString path = wxs(sb.datapath.c_str());
   RememberFilePath(path);
-  calculate();
   showdataset();
   addrecent(path);
   return true;
+}
+
+// Open Recent and a document named on the command line, once the caller's questions
+// are answered.
+bool opendataset(const wxString& path)
+{
+  const int changed = sb.changed;
+  shell.busy = true;
+  const int result = openchosen(0, utf8(path));
+  shell.busy = false;
+  return showopened(result, changed);
 }
 
 }  // namespace
@@ -147,16 +140,19 @@ bool AskSaveChanges()
   }
 }
 
+bool AskSaveOrientation()
+{
+  if (sb.calcstate != 2) return true;
+  const int r = saveorient();
+  if (r == kOrientCancelled) return false;
+  return r != kOrientStored || SaveDataFile();
+}
+
 bool AskBeforeReplace()
 {
   if (sb.calcstate == 0) return true;
-  if (sb.calcstate == 2) {
-    int r = saveorient();
-    if (r == kOrientCancelled) return false;
-    if (r == kOrientStored && !SaveDataFile()) return false;
-  }
-  if (sb.changed) return AskSaveChanges();
-  return true;
+  if (!AskSaveOrientation()) return false;
+  return !sb.changed || AskSaveChanges();
 }
 
 void RememberFilePath(const wxString& path)
@@ -172,6 +168,9 @@ void CreateGraphicsWindow()
   int r[4];
   ClampRect(sb.grxwin, 400, 300, r);
   auto* g = new GraxFrame(sb.initframe, "wxVORIX Graphics Window", wxPoint(r[0], r[1]), wxSize(r[2], r[3]));
+  // A rectangle the window stored itself wins; the built-in one gives way to a size that
+  // shows the whole left bar.
+  if (!sb.grxwin[4]) g->SetClientSize(g->DefaultClientSize());
   sb.grafframe = g;
   g->SetTitle(title());
   g->UpdateRightBarFields();
@@ -184,12 +183,11 @@ void CreateGraphicsWindow()
 void OpenDataFile()
 {
   if (!DataCommandAllowed() || !AskBeforeReplace()) return;
+  const int changed = sb.changed;
   shell.busy = true;
-  if (wxDirExists(wxs(sb.workdir.c_str()))) wxSetWorkingDirectory(wxs(sb.workdir.c_str()));
-  std::string chosen;
-  bool chose = SelectFile(0, "Open a VORIX data file", "vxm", "VORIX files", chosen);
+  const int result = opencryst(0);
   shell.busy = false;
-  if (chose) opendataset(wxString::FromUTF8(chosen));
+  showopened(result, changed);
 }
 
 void OpenRecentFile(int id)
@@ -245,12 +243,7 @@ void GraxFrame::OnSave(wxCommandEvent&)
 
 void GraxFrame::OnSaveAs(wxCommandEvent&)
 {
-  if (!DataCommandAllowed()) return;
-  if (sb.calcstate == 2) {
-    int r = saveorient();
-    if (r == kOrientCancelled) return;
-    if (r == kOrientStored && !SaveDataFile()) return;
-  }
+  if (!DataCommandAllowed() || !AskSaveOrientation()) return;
   wxFileDialog dlg(nullptr, "Save a VORIX data file", wxs(sb.lastdir.c_str()), wxs(sb.dataname.c_str()),
                    "*.vxm;*.VXM", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   wxString path = RunShellFileDialog(dlg);
@@ -293,21 +286,11 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
-  if (sb.calcstate == 2) {
-    int r = saveorient();
-    if (r == kOrientCancelled || (r == kOrientStored && !SaveDataFile())) {
-      if (event.CanVeto()) event.Veto();
-      return;
-    }
+  if (!AskSaveOrientation() || (sb.changed && !AskSaveChanges())) {
+    if (event.CanVeto()) event.Veto();
+    return;
   }
-  if (sb.changed) {
-    ui::Answer a = ui::question(ui::Ask::YesNoCancel, "Save changes to file:", sb.dataname.c_str());
-    if (a == ui::Answer::Cancel || (a == ui::Answer::Yes && !SaveDataFile())) {
-      if (event.CanVeto()) event.Veto();
-      return;
-    }
-    sb.changed = 0;  // the user discarded the changes: nothing may write them later
-  }
+  sb.changed = 0;  // saved, or the user discarded the changes: nothing may write them later
   if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
   cb.nxtl = 1;
   sb.calcstate = 0;
@@ -317,6 +300,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   sb.grxwin[1] = p.y;
   sb.grxwin[2] = s.x;
   sb.grxwin[3] = s.y;
+  sb.grxwin[4] = 1;  // the window's own rectangle
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
   recentMenu = nullptr;
   Hide();

@@ -5,12 +5,14 @@
 #include <wx/choice.h>
 #include <wx/menu.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/menurules.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
@@ -18,6 +20,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "core/view.h"
 #include "dialogs/base/validialog.h"
 #include "files/datafile.h"
 
@@ -338,21 +341,9 @@ void GraxFrame::OnHiddenLines(wxCommandEvent&)
 
 void GraxFrame::OnClinographicView(wxCommandEvent&)
 {
-  if (!sb.clino) {
-    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
-    std::memcpy(sb.viewmat, cb.clinomat, sizeof sb.viewmat);
-    sb.clino = 1;
-  } else {
-    for (int i = 0; i < 3; i++)
-      for (int j = 0; j < 3; j++) sb.viewmat[i + 3 * j] = cb.clinomat[j + 3 * i];
-    unitmat(sb.clinoaxes);
-    sb.clino = 0;
-  }
-  rotmodel(0);
-  unitmat(sb.viewmat);
+  toggleclinoview();
   Replot();
   RefreshIndicator();
-  sb.changed = 1;
 }
 
 void GraxFrame::OnSymmetryElements(wxCommandEvent&)

@@ -6,14 +6,15 @@
 
 #include <wx/accel.h>
 #include <wx/filehistory.h>
-#include <wx/layout.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
+#include "app/program.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -28,10 +29,11 @@ namespace {
 // clinoaxes holds the axes of the viewing frame row by row (row a at [3 a]), the
 // layout in which the engine copies the clinographic matrix into it.
 
-// Widths of the dialog bars (pixels).
-constexpr int kLeftBarWidth = 94, kEpiBarWidth = 100, kRightBarWidth = 140;
-// One zoom step of the Shift+= and Shift+- keys.
-constexpr double kZoomStep = 1.05;
+// Widths of the right and epitaxy bars (pixels).
+constexpr int kEpiBarWidth = 100, kRightBarWidth = 140;
+// The drawing area of a graphics window without a saved rectangle (pixels): with the
+// bars and the menu it fits a 1280 x 1024 screen.
+const wxSize kDefaultDrawing(720, 640);
 
 struct MenuItem {
   const char* label;  // nullptr: separator
@@ -51,13 +53,6 @@ void appenditems(wxMenu* menu, std::initializer_list<MenuItem> items)
   }
 }
 
-void transpose(const double* a, double* t)
-{
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) t[i + 3 * j] = a[j + 3 * i];
-}
-
-
 }  // namespace
 
 GraxFrame::GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -73,7 +68,6 @@ GraxFrame::GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   if (sb.barleft) leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
   LayoutDialogBars();
-  SetAutoLayout(true);
   UpdateRightBarFields();
   shell.edgecursor = false;
   if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
@@ -245,36 +239,28 @@ void GraxFrame::SetAccelerators()
 
 void GraxFrame::LayoutDialogBars()
 {
-  if (leftBar) {
-    auto* c = new wxLayoutConstraints;
-    c->left.SameAs(this, wxLeft);
-    c->top.SameAs(this, wxTop);
-    c->bottom.SameAs(this, wxBottom);
-    c->width.Absolute(kLeftBarWidth);
-    leftBar->SetConstraints(c);
-  }
-  if (rightBar) {
-    auto* c = new wxLayoutConstraints;
-    c->top.SameAs(this, wxTop);
-    c->right.SameAs(this, wxRight);
-    c->bottom.SameAs(this, wxBottom);
-    c->width.Absolute(kRightBarWidth);
-    rightBar->SetConstraints(c);
-  }
-  if (epiBar) {
-    auto* c = new wxLayoutConstraints;
-    c->top.SameAs(this, wxTop);
-    c->bottom.SameAs(this, wxBottom);
-    c->width.Absolute(kEpiBarWidth);
-    if (rightBar)
-      c->right.SameAs(rightBar, wxLeft);
-    else
-      c->right.SameAs(this, wxRight);
-    epiBar->SetConstraints(c);
-  }
-  shell.drawleft = leftBar ? kLeftBarWidth : 0;
-  shell.barwidths = (leftBar ? kLeftBarWidth : 0) + (rightBar ? kRightBarWidth : 0) + (epiBar ? kEpiBarWidth : 0);
+  // A row: the left bar, the drawing area (what the bars leave), the epitaxy bar and
+  // the right bar, each bar as high as the window.
+  SetSizer(nullptr, true);  // the bars leave the old row first
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  if (leftBar) row->Add(leftBar, 0, wxEXPAND);
+  row->AddStretchSpacer(1);
+  if (epiBar) row->Add(epiBar, 0, wxEXPAND);
+  if (rightBar) row->Add(rightBar, 0, wxEXPAND);
+  if (epiBar) epiBar->SetMinSize(wxSize(kEpiBarWidth, -1));
+  if (rightBar) rightBar->SetMinSize(wxSize(kRightBarWidth, -1));
+  SetSizer(row);
   Layout();
+  auto width = [](wxWindow* bar) { return bar ? bar->GetSize().x : 0; };
+  shell.drawleft = width(leftBar);
+  shell.barwidths = width(leftBar) + width(epiBar) + width(rightBar);
+}
+
+wxSize GraxFrame::DefaultClientSize() const
+{
+  wxSize s(shell.barwidths + kDefaultDrawing.x, kDefaultDrawing.y);
+  if (leftBar) s.y = std::max(s.y, leftBar->GetBestSize().y);
+  return s;
 }
 
 // The right bar's view fields join with the right bar.
@@ -312,23 +298,6 @@ void ThawBars(GraxFrame* frame)
     frame->leftBar->angleField->Thaw();
 }
 
-void ScaleDrawing(int smaller)
-{
-  double f = smaller ? 1.0 / kZoomStep : kZoomStep;
-  if (sb.scalemode == 2) {
-    sb.scalescr *= f;
-    sb.scalepr *= f;
-    sb.scalepl *= f;
-    sb.scrscale = sb.scalescr * sb.scrres;
-    sb.devscl = sb.scalepr * sb.devresx;
-    sb.plscale = sb.scalepl * sb.plunits;
-  } else {
-    sb.rescale *= f;
-    sb.scrscale *= sb.rescale;
-  }
-  sb.changed = 1;
-}
-
 void SetRotationStep()
 {
   unitmat(sb.viewmat);
@@ -338,26 +307,6 @@ void SetRotationStep()
   double inc = sb.continc;
   rotview(inc);
   std::memcpy(shell.stepmat, sb.viewmat, sizeof shell.stepmat);
-}
-
-void ResetOrientation(int initial)
-{
-  transpose(sb.keptmat, sb.viewmat);
-  rotmodel(0);
-  unitmat(sb.keptmat);
-  sb.clino = cb.clinoinit;
-  if (sb.clino)
-    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
-  else
-    unitmat(sb.clinoaxes);
-  if (initial == 0) {
-    transpose(cb.filemat, sb.viewmat);
-    sb.clino = 0;
-    rotmodel(0);
-    unitmat(sb.clinoaxes);
-  }
-  if (cb.strotang != 0.0) cb.strotang = 0.0;
-  unitmat(sb.viewmat);
 }
 
 // Reads the model only: the left bar's paint calls it, and a paint may come while a

@@ -24,7 +24,12 @@ public:
   // Replot, only when the kept bitmap is missing or no longer the size of the drawing
   // area (the window was sized).
   void ReplotIfResized();
+  // Lays out the bars and the drawing area between them; sets shell.drawleft and
+  // shell.barwidths.
   void LayoutDialogBars();
+  // The client size of a window opened without a saved rectangle: the whole left bar
+  // and a drawing area beside it.
+  wxSize DefaultClientSize() const;
   void UpdateRightBarFields();
   void RefreshIndicator();
   // Creates or removes the left bar after its flag changed.
@@ -109,9 +114,7 @@ private:
 };
 
 // Frame operations that several commands call.
-void ScaleDrawing(int smaller);
 void SetRotationStep();
-void ResetOrientation(int initial);
 void SetIndicatorAxes();
 void FreezeBars(GraxFrame* frame);
 void ThawBars(GraxFrame* frame);

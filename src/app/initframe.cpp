@@ -1,6 +1,5 @@
 #include "app/initframe.h"
 
-#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -11,6 +10,7 @@
 #include <wx/log.h>
 #include <iterator>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -18,7 +18,9 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/menurules.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
+#include "app/program.h"
+#include "app/datasets.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/base/questions.h"
@@ -33,7 +35,8 @@ namespace {
 
 constexpr const char* kHelpBook = "wxVorix.hhp";
 constexpr const char* kImportHint = "Import a structure file";
-constexpr int kPanelWidth = 800, kPanelHeight = 600;
+// Space between the panel's controls (pixels).
+constexpr int kGap = 4;
 
 // The Settings menu: labels in the order of the ids from id::SettingsFirst.
 constexpr const char* kSettingsLabels[] = {"&Preferences...",
@@ -97,27 +100,37 @@ InitPanel::InitPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
                      const wxString& name)
     : wxPanel(parent, id, pos, size, style, name)
 {
-  // Positions as on the original 20-pixel grid; texts take their natural width and the
-  // choice its natural height (GTK draws a 20-pixel choice clipped), centred on its row.
-  const wxSize text(-1, 20);
-  new wxStaticText(this, wxID_ANY, "No data present - select option below", wxPoint(14, 6), text);
-  new wxButton(this, id::PanelNew, "New", wxPoint(14, 30), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, "Enter a new data set", wxPoint(104, 32), text);
-  new wxButton(this, id::PanelOpen, "Open", wxPoint(14, 58), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, "Open an old data file", wxPoint(104, 60), text);
-  new wxButton(this, id::PanelImport, "Import", wxPoint(14, 86), wxSize(80, 20));
-  auto* hint = new wxStaticText(this, wxID_ANY, kImportHint, wxPoint(104, 88), text);
-  importChoice = new wxChoice(this, id::PanelImportChoice, wxDefaultPosition, wxSize(160, -1));
-  const int choicex = std::max(242, hint->GetPosition().x + hint->GetSize().x + 12);
-  importChoice->Move(choicex, 96 - importChoice->GetSize().y / 2);
+  // The heading, then one row per command: its button, what it does and, for Import,
+  // the kind of structure file; the picture below.
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(new wxStaticText(this, wxID_ANY, "No data present - select option below"), 0,
+              wxALL, 2 * kGap);
+  auto* rows = new wxFlexGridSizer(3, kGap, 3 * kGap);
+  auto addrow = [this, rows](int bid, const char* label, const wxString& what) {
+    rows->Add(new wxButton(this, bid, label), 0, wxEXPAND);
+    wxStaticText* text = what.empty() ? nullptr : new wxStaticText(this, wxID_ANY, what);
+    if (text)
+      rows->Add(text, 0, wxALIGN_CENTRE_VERTICAL);
+    else
+      rows->AddSpacer(0);
+  };
+  addrow(id::PanelNew, "New", "Enter a new data set");
+  rows->AddSpacer(0);
+  addrow(id::PanelOpen, "Open", "Open an old data file");
+  rows->AddSpacer(0);
+  addrow(id::PanelImport, "Import", kImportHint);
+  importChoice = new wxChoice(this, id::PanelImportChoice);
   for (int k = 0; k < sb.nimplabel && k < kImpLabels; k++)
     importChoice->Append(wxString::FromUTF8(sb.implabel[static_cast<std::size_t>(k)].c_str()));
   // The stored choice comes from a settings file: keep it inside the list.
   if (sb.impchoice < 0 || sb.impchoice >= static_cast<int>(importChoice->GetCount())) sb.impchoice = 0;
   if (importChoice->GetCount() > 0) importChoice->SetSelection(sb.impchoice);
-  new wxButton(this, id::PanelQuit, "Quit", wxPoint(14, 114), wxSize(80, 20));
-  new wxStaticText(this, wxID_ANY, "Exit " + progname(), wxPoint(104, 116), text);
-  new wxButton(this, id::PanelHelp, "Help", wxPoint(14, 142), wxSize(80, 20));
+  rows->Add(importChoice, 0, wxALIGN_CENTRE_VERTICAL);
+  addrow(id::PanelQuit, "Quit", "Exit " + progname());
+  rows->AddSpacer(0);
+  addrow(id::PanelHelp, "Help", wxEmptyString);
+  rows->AddSpacer(0);
+  column->Add(rows, 0, wxLEFT | wxRIGHT, 2 * kGap);
   wxBitmap bmp(10, 10);
   wxFileName png(wxString::FromUTF8(sb.startdir.c_str()), "DEFAULT.PNG");
   if (png.FileExists()) {
@@ -125,7 +138,10 @@ InitPanel::InitPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     wxImage img;
     if (img.LoadFile(png.GetFullPath(), wxBITMAP_TYPE_PNG)) bmp = wxBitmap(img);
   }
-  picture = new wxStaticBitmap(this, wxID_ANY, bmp, wxPoint(10, 180));
+  SetSizer(column);
+  // The picture keeps its own size below the rows; a window smaller than it shows its
+  // top left part (a sizer would shrink it to the space left and show its middle).
+  picture = new wxStaticBitmap(this, wxID_ANY, bmp, wxPoint(2 * kGap, column->GetMinSize().y + kGap), bmp.GetSize());
 }
 
 InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -174,7 +190,7 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   help.SetTitleFormat(name + " Help: %s");
   SetHelpController(&help);
 
-  panel = new InitPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(kPanelWidth, kPanelHeight), 0, "StartUp");
+  panel = new InitPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "StartUp");
 }
 
 InitFrame::~InitFrame()

@@ -1,7 +1,7 @@
 // The start-up window: the first and outermost window, with its panel (New, Open,
 // Import, Quit, Help and the picture), its menus File, Settings and Help, and the
-// help viewer of the whole program. Its Settings handlers also serve the graphics
-// window, whose commands of that menu pass up to it.
+// help viewer of the whole program. The Settings menu and its commands serve the
+// graphics window as well.
 #pragma once
 
 #include <wx/frame.h>

@@ -9,12 +9,13 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/graxframe.h"
 #include "app/ids.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/state_block.h"
@@ -23,11 +24,11 @@ namespace vx {
 
 namespace {
 
-// Bar geometry (pixels): width, and the two columns of rotation buttons.
+// Bar geometry (pixels): the least width (and the indicator's side), the rotation
+// buttons' side, the space around the controls.
 constexpr int kW = 94;
-constexpr int kCtlX = 6, kCtlW = kW - 14;
-constexpr int kColA = kW / 2 - 32, kColB = kW / 2;
-constexpr int kButton = 32;
+constexpr int kButton = 32;  // the buttons' pictures are kButton - 8 square
+constexpr int kGap = 4;
 
 // The draw-mode choice lists the modes 0..3 and then the anaglyph (mode 4 has no item).
 constexpr int kAnaglyphChoice = 4;
@@ -92,40 +93,56 @@ wxBitmap PatternBitmap(int image)
 DBLPanel::DBLPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, "panel")
 {
+  // One column: the orientation indicator (painted, kW high), the rotation buttons two
+  // by two, the angle field with its unit, Auto, the command buttons, the three mode
+  // choices under their captions, Fullscreen and Help. Each control takes its natural
+  // size, so that no label is cut; the bar is as wide as its widest control.
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->AddSpacer(kW + kGap);
+  auto* rotate = new wxGridSizer(2, 0, 0);
+  const int images[6] = {12, 11, 14, 13, 16, 15};
+  for (int k = 0; k < 6; k++)
+    rotate->Add(new wxBitmapButton(this, id::BarRot1 + k, PatternBitmap(images[k])));
+  column->Add(rotate, 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, kGap);
+  char text[32];
+  std::snprintf(text, sizeof text, "%7.2f", cb.rotinc);
+  angleField = new wxTextCtrl(this, id::BarAngle, text);
+  angleField->SetMaxLength(12);
+  auto* angle = new wxBoxSizer(wxHORIZONTAL);
+  angle->Add(angleField, 0, wxALIGN_CENTRE_VERTICAL);
+  angle->Add(new wxStaticText(this, wxID_ANY, "Deg."), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, kGap);
+  column->Add(angle, 0, wxLEFT | wxRIGHT, kGap);
+  autoBox = new wxCheckBox(this, id::BarAuto, "Auto");
+  autoBox->SetValue(sb.autoreplot != 0);
+  column->Add(autoBox, 0, wxALL, kGap);
+  const struct {
+    int id;
+    const char* label;
+  } buttons[] = {{id::BarReplot, "Replot"}, {id::BarCalculate, "Calculate"}, {id::BarOpen, "Open"},
+                 {id::BarSave, "Save"},     {id::BarSaveAs, "Saveas"},       {id::BarPrint, "Print"}};
+  for (const auto& b : buttons) column->Add(new wxButton(this, b.id, b.label), 0, wxEXPAND | wxLEFT | wxRIGHT, kGap);
+  auto choice = [this, column](const char* caption, int cid, std::initializer_list<wxString> items) {
+    column->Add(new wxStaticText(this, id::BarCaption, caption, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
+                0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kGap);
+    auto* c = new wxChoice(this, cid, wxDefaultPosition, wxDefaultSize, static_cast<int>(items.size()), items.begin());
+    column->Add(c, 0, wxEXPAND | wxLEFT | wxRIGHT, kGap);
+    return c;
+  };
+  modelChoice = choice("Model Mode", id::BarModel, {"Standard", "Stereonet", "Sector Zones"});
+  drawChoice = choice("Drawing Mode", id::BarDraw, {"2D Single", "2D Stereo Pair", "OGL Single", "OGL Stereo Pair", "Anaglyph"});
+  cartChoice = choice("Cryst-Cartes", id::BarCart, {"Crystal", "Cartesian"});
+  column->AddSpacer(kGap);
+  fullscreenButton = new wxButton(this, id::BarFullScreen, "Fullscreen");
+  column->Add(fullscreenButton, 0, wxEXPAND | wxLEFT | wxRIGHT, kGap);
+  column->Add(new wxButton(this, id::BarHelp, "Help"), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+  SetSizer(column);
+  column->SetMinSize(wxSize(kW, -1));
+  SetInitialSize(ClientToWindowSize(column->GetMinSize()));  // the border outside
   shell.indcentre = kW * 0.5;
   shell.indlen = kW * 0.5 * 0.7;
   shell.indrect[0] = shell.indrect[1] = 0;
   shell.indrect[2] = shell.indrect[3] = kW;
 
-  const int images[6] = {12, 11, 14, 13, 16, 15};
-  for (int k = 0; k < 6; k++)
-    new wxBitmapButton(this, id::BarRot1 + k, PatternBitmap(images[k]),
-                       wxPoint(k % 2 ? kColB : kColA, 98 + 32 * (k / 2)), wxSize(kButton, kButton));
-  char text[32];
-  std::snprintf(text, sizeof text, "%7.2f", cb.rotinc);
-  angleField = new wxTextCtrl(this, id::BarAngle, text, wxPoint(kCtlX, 200), wxSize(44, 22));
-  angleField->SetMaxLength(12);
-  new wxStaticText(this, wxID_ANY, "Deg.", wxPoint(54, 200), wxSize(-1, 18));
-  autoBox = new wxCheckBox(this, id::BarAuto, "Auto", wxPoint(kCtlX, 224), wxSize(kCtlW, 20));
-  autoBox->SetValue(sb.autoreplot != 0);
-  const struct {
-    int id;
-    const char* label;
-    int y;
-  } buttons[] = {{id::BarReplot, "Replot", 246}, {id::BarCalculate, "Calculate", 274}, {id::BarOpen, "Open", 302},
-                 {id::BarSave, "Save", 330},     {id::BarSaveAs, "Saveas", 358},      {id::BarPrint, "Print", 386}};
-  for (const auto& b : buttons) new wxButton(this, b.id, b.label, wxPoint(kCtlX, b.y), wxSize(kCtlW, 20));
-  new wxStaticText(this, id::BarCaption, "Model Mode", wxPoint(kCtlX, 409), wxSize(kCtlW, -1), wxALIGN_CENTRE_HORIZONTAL);
-  const wxString models[] = {"Standard", "Stereonet", "Sector Zones"};
-  modelChoice = new wxChoice(this, id::BarModel, wxPoint(kCtlX, 427), wxSize(kCtlW, 20), 3, models);
-  new wxStaticText(this, id::BarCaption, "Drawing Mode", wxPoint(kCtlX, 455));
-  const wxString draws[] = {"2D Single", "2D Stereo Pair", "OGL Single", "OGL Stereo Pair", "Anaglyph"};
-  drawChoice = new wxChoice(this, id::BarDraw, wxPoint(kCtlX, 475), wxSize(kCtlW, 20), 5, draws);
-  new wxStaticText(this, id::BarCaption, "Cryst-Cartes", wxPoint(kCtlX, 503), wxSize(kCtlW, -1), wxALIGN_CENTRE_HORIZONTAL);
-  const wxString carts[] = {"Crystal", "Cartesian"};
-  cartChoice = new wxChoice(this, id::BarCart, wxPoint(kCtlX, 524), wxSize(kCtlW, 20), 2, carts);
-  fullscreenButton = new wxButton(this, id::BarFullScreen, "Fullscreen", wxPoint(kCtlX, 552), wxSize(kCtlW, 20));
-  new wxButton(this, id::BarHelp, "Help", wxPoint(kCtlX, 580), wxSize(kCtlW, 20));
   ShowModes();
   if (sb.cursors[kCurNormal]) SetCursor(*sb.cursors[kCurNormal]);
   thinPen = wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID);
@@ -151,9 +168,13 @@ void DBLPanel::OnPaint(wxPaintEvent&)
   wxPaintDC dc(this);
   if (sb.calcstate < 2) return;
   SetIndicatorAxes();
+  // The indicator: the bar's width, kW high, the axes about the middle of a kW square.
+  shell.indrect[2] = GetClientSize().x;
+  const int indicatorx = (shell.indrect[2] - kW) / 2;
   dc.SetPen(*wxLIGHT_GREY_PEN);
   dc.SetBrush(*wxLIGHT_GREY_BRUSH);
   dc.DrawRectangle(shell.indrect[0], shell.indrect[1], shell.indrect[2], shell.indrect[3]);
+  dc.SetDeviceOrigin(indicatorx, 0);
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   if (sb.dlgfont) dc.SetFont(*sb.dlgfont);
   const double C = shell.indcentre, s = shell.indscale;

@@ -9,7 +9,7 @@
 #include <wx/settings.h>
 
 #include "app/graxframe.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/deferred.h"
 #include "core/modes.h"

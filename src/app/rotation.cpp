@@ -11,13 +11,15 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "core/view.h"
 #include "dialogs/base/numparse.h"
 
 namespace vx {
@@ -173,7 +175,7 @@ void GraxFrame::OnHaltKey(wxCommandEvent&) { HaltRotation(); }
 void GraxFrame::OnInitialKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ResetOrientation(1);
+  resetorientation(1);
   Replot();
   RefreshIndicator();
 }
@@ -181,7 +183,7 @@ void GraxFrame::OnInitialKey(wxCommandEvent&)
 void GraxFrame::OnOriginalKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ResetOrientation(0);
+  resetorientation(0);
   Replot();
   RefreshIndicator();
 }
@@ -189,14 +191,14 @@ void GraxFrame::OnOriginalKey(wxCommandEvent&)
 void GraxFrame::OnScaleUpKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ScaleDrawing(0);
+  zoomdrawing(false);
   Replot();
 }
 
 void GraxFrame::OnScaleDownKey(wxCommandEvent&)
 {
   if (shell.rotating) return;
-  ScaleDrawing(1);
+  zoomdrawing(true);
   Replot();
 }
 

@@ -1,5 +1,6 @@
 #include "app/textframe.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <wx/filedlg.h>
@@ -12,7 +13,9 @@
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/menurules.h"
-#include "app/shell.h"
+#include "app/datasets.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "core/cstrings.h"
 #include "core/paths.h"
 #include "core/state_block.h"
@@ -27,6 +30,8 @@ namespace vx {
 namespace {
 
 std::string utf8(const wxString& s) { return s.utf8_string(); }
+
+constexpr int kDefaultPoints = 10, kLargestPoints = 92;
 
 wxTextCtrl* textof(wxWindow* win) { return static_cast<TextFrame*>(win)->Text(); }
 
@@ -137,8 +142,10 @@ void TextFrame::Forget()
 
 void TextFrame::ApplyFont()
 {
-  if (sb.txtfont.size < 0) sb.txtfont.size = -sb.txtfont.size;
-  int size = sb.txtfont.size > 0 ? sb.txtfont.size : 10;
+  sb.txtfont.size = fontpoints(sb.txtfont.size);
+  // A size from a damaged settings file is shown at most as large as the font dialog
+  // offers (the toolkit fails on sizes near the int range).
+  int size = sb.txtfont.size > 0 ? std::min(sb.txtfont.size, kLargestPoints) : kDefaultPoints;
   wxFont font(size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
               qd::mapfont(sb.txtfont.face.c_str()));
   text->SetFont(font);

@@ -6,7 +6,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "app/shell.h"
+#include "app/shellstate.h"
+#include "app/program.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 

@@ -170,6 +170,13 @@ void projbounds()
   }
 }
 
+void fixedscales()
+{
+  sb.scrscale = sb.scalescr * sb.scrres;
+  sb.devscl = sb.scalepr * sb.devresx;
+  sb.plscale = sb.scalepl * sb.plunits;
+}
+
 void perspset(double width, double height, double& scale)
 {
   sb.projcen[0] = sb.persp ? sb.boxcen[1] : 0;
@@ -222,9 +229,7 @@ void perspset(double width, double height, double& scale)
   }
 
   if (sb.scalemode == 2) {
-    sb.scrscale = sb.scalescr * sb.scrres;
-    sb.devscl = sb.scalepr * sb.devresx;
-    sb.plscale = sb.scalepl * sb.plunits;
+    fixedscales();
   } else {
     double h, v;
     if (sb.autocen) {

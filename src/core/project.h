@@ -16,6 +16,9 @@ void perspproj(double x, double y, double z, double& h, double& v);
 // sb.maxdepth from the corners (and the crystal axes when they count).
 void projbounds();
 
+// Scale mode 2: the screen, printer and plotter scales from their fixed factors.
+void fixedscales();
+
 // Sets the centre of projection and the drawing scale for a frame of width x height
 // device units. scale is written in scale modes 0 and 1 and left alone in mode 2
 // (pass the device's own scale variable, which mode 2 has just set). The eye

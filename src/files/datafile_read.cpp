@@ -734,11 +734,19 @@ void readfile(int append, const char* path, int& status)
   }
   char line[kLineBuf];
   double c[6] = {cb.cella(n), cb.cellb(n), cb.cellc(n), cb.cellal(n), cb.cellbe(n), cb.cellga(n)};
+  // A file without its two cell lines of three numbers is no data file (random bytes,
+  // a text, a file cut short): refused, so that nothing of it becomes the data set.
   for (int k = 0; k < 6; k += 3) {
     double v[3];
-    if (readline(line, kLineBuf, rs.fp) && scanfields(line, "%f %f %f", &v[0], &v[1], &v[2]) == 3 &&
-        finite3(v[0], v[1], v[2]))
-      std::copy(v, v + 3, c + k);
+    if (!readline(line, kLineBuf, rs.fp)) {
+      msgbox("Error - unexpected end of file");
+      return;
+    }
+    if (scanfields(line, "%f %f %f", &v[0], &v[1], &v[2]) != 3 || !finite3(v[0], v[1], v[2])) {
+      msgbox("Error - the unit cell line is not three numbers");
+      return;
+    }
+    std::copy(v, v + 3, c + k);
   }
   cb.cella(n) = c[0];
   cb.cellb(n) = c[1];

@@ -8,7 +8,9 @@
 #include <wx/utils.h>
 
 #include "app/initframe.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
+#include "app/program.h"
+#include "app/datasets.h"
 #include "app/ui_wx.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"

@@ -1,7 +1,9 @@
 // Saving, closing and quitting, opening (also a document named on the command line),
 // a failed open, and the text window.
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -10,11 +12,13 @@
 #include <wx/textctrl.h>
 
 #include "app/app_support.h"
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -332,6 +336,60 @@ TEST_F(Datasets, FailedOpenKeepsTheModelAndItsPath)
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
 }
 
+// Files that are no data files: each gets a message; with a data set open it stays
+// open and unchanged, and from the start-up window no graphics window opens.
+TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
+{
+  const std::string text = slurp(cube);
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_GT(lines.size(), 5u);
+  std::mt19937 random(12);
+  std::string bytes(700, '\0');
+  for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+  std::string letters;
+  for (std::size_t k = 0; k < lines.size(); k++) letters += (k == 2 ? std::string("  abc def ghi") : lines[k]) + "\n";
+  // file name, contents, the reader's message
+  const struct {
+    const char* name;
+    std::string contents;
+    const char* message;
+  } files[] = {{"random.vxm", bytes, nullptr},
+               {"cut.vxm", lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n", "Error - unexpected end of file"},
+               {"letters.vxm", letters, "Error - the unit cell line is not three numbers"}};
+  for (bool windowopen : {true, false}) {
+    if (!windowopen) {
+      sb.changed = 0;
+      g->Close(true);
+      idle();
+      ASSERT_EQ(sb.grafframe, nullptr);
+    }
+    for (const auto& f : files) {
+      SCOPED_TRACE(std::string(f.name) + (windowopen ? ", data set open" : ", start-up window"));
+      const std::string path = dir + "/" + f.name;
+      std::ofstream(path, std::ios::binary) << f.contents;
+      const int nface = cb.nface, calcstate = sb.calcstate, changed = sb.changed;
+      ModalScript script;
+      script.expect("Message", f.message ? f.message : "", wxID_OK);
+      openFile(path);
+      EXPECT_EQ(script.shown(), 1);
+      EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+      EXPECT_EQ(sb.calcstate, calcstate);
+      EXPECT_EQ(cb.nface, nface);
+      EXPECT_EQ(sb.changed, changed);
+      if (windowopen) {
+        EXPECT_EQ(sb.grafframe, g);
+        EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
+      } else {
+        EXPECT_EQ(sb.grafframe, nullptr);
+        EXPECT_TRUE(initwindow()->IsShown());
+      }
+      EXPECT_NE(sb.recentfiles->GetHistoryFile(0).utf8_string(), path);
+    }
+  }
+}
+
 TEST_F(Datasets, TextWindowOpensEditsSavesAndAsksBeforeClosing)
 {
   std::string report = dir + "/RESULTS.VXO";
@@ -355,6 +413,28 @@ TEST_F(Datasets, TextWindowOpensEditsSavesAndAsksBeforeClosing)
   EXPECT_FALSE(open);
   EXPECT_EQ(slurp(report), "line one\nline two\nline three\n");
   EXPECT_EQ(rect[2], 500);
+}
+
+TEST_F(Datasets, TextWindowTakesANegativeFontSizeAsItsMagnitude)
+{
+  std::string report = dir + "/RESULTS.VXO";
+  std::ofstream(report) << "line one\n";
+  // stored size, the size kept, the size shown
+  const struct {
+    int stored, kept, shown;
+  } rows[] = {{-12, 12, 12}, {14, 14, 14}, {0, 0, 10}, {INT_MIN, INT_MAX, 92}, {5000, 5000, 92}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.stored);
+    sb.txtfont.size = r.stored;
+    int rect[5] = {30, 30, 500, 400, 0};
+    bool open = false;
+    auto* t = new TextFrame(rect, &open, wxString::FromUTF8(report), nullptr, wxID_ANY, "Results");
+    EXPECT_EQ(sb.txtfont.size, r.kept);
+    EXPECT_EQ(t->Text()->GetFont().GetPointSize(), r.shown);
+    t->Close(true);
+    idle();
+  }
+  sb.txtfont.size = 10;
 }
 
 TEST_F(Datasets, TextWindowStaysOpenAfterCancelOrAFailedSave)

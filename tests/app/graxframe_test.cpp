@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/accel.h>
+#include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -12,7 +13,8 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
-#include "app/shell.h"
+#include "app/leftbar.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/state_block.h"
@@ -327,6 +329,65 @@ TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
     sb.drawmode = dm, cb.modelmode = mm, cb.cartmode = cm, sb.calcstate = cs, sb.mono = mono, sb.clino = clino;
     cb.ntwin = 0;
   }
+}
+
+}  // namespace vx::test
+
+namespace vx::test {
+
+namespace {
+
+// Each control of parent inside parent's client area at no less than its best size.
+void expectUnclipped(wxWindow* parent)
+{
+  const wxRect area(wxPoint(0, 0), parent->GetClientSize());
+  for (wxWindow* w : parent->GetChildren()) {
+    if (!w->IsShown() || w->GetName() == "staticBitmap") continue;
+    const std::string what = w->GetLabel().utf8_string() + " (" + std::to_string(w->GetId()) + ")";
+    EXPECT_TRUE(area.Contains(w->GetRect())) << what;
+    EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << what;
+    EXPECT_GE(w->GetSize().y, w->GetBestSize().y) << what;
+  }
+}
+
+}  // namespace
+
+TEST_F(AppTest, LeftBarAndStartupPanelShowEveryControlWhole)
+{
+  std::string path = writeCube("cube.vxm");  // before the start: it clears the state
+  start();
+  idle();
+  expectUnclipped(initwindow()->panel);
+  // Without a saved rectangle the graphics window shows the whole left bar beside a
+  // drawing area of a useful size.
+  ASSERT_EQ(sb.grxwin[4], 0);
+  openFile(path);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(g->leftBar, nullptr);
+  idle();
+  EXPECT_EQ(g->GetClientSize(), g->DefaultClientSize());
+  EXPECT_EQ(g->leftBar->GetSize().y, g->GetClientSize().y);
+  EXPECT_EQ(shell.drawleft, g->leftBar->GetSize().x);
+  EXPECT_GE(g->GetClientSize().x - shell.barwidths, 600);
+  EXPECT_LE(g->GetSize().y, 1024 - 60);
+  EXPECT_LE(g->GetSize().x, 1280);
+  expectUnclipped(g->leftBar);
+  // The choices list their items at full width ("Standard", not "Sta").
+  for (wxChoice* c : {g->leftBar->modelChoice, g->leftBar->drawChoice, g->leftBar->cartChoice})
+    for (unsigned k = 0; k < c->GetCount(); k++) {
+      const int need = c->GetTextExtent(c->GetString(k)).x;
+      EXPECT_GT(c->GetSize().x, need) << c->GetString(k);
+    }
+  // A rectangle the window stored itself wins.
+  g->SetSize(wxSize(700, 500));  // the menu bar needs more than 500 wide
+  idle();
+  g->Close(true);
+  idle();
+  EXPECT_EQ(sb.grxwin[4], 1);
+  openFile(path);
+  ASSERT_NE(graxframe(), nullptr);
+  EXPECT_EQ(graxframe()->GetSize(), wxSize(sb.grxwin[2], sb.grxwin[3]));
 }
 
 }  // namespace vx::test

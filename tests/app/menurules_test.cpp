@@ -11,12 +11,13 @@
 #include <wx/menu.h>
 
 #include "app/app_support.h"
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/menurules.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"

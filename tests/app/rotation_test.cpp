@@ -11,7 +11,7 @@
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/modes.h"

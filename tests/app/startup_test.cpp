@@ -9,7 +9,8 @@
 #include "app/app_support.h"
 #include "app/ids.h"
 #include "app/initframe.h"
-#include "app/shell.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "core/state_block.h"
 
 namespace vx::test {

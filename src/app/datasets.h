@@ -1,0 +1,44 @@
+// Data sets: opening (Open, Open Recent, a document named on the command line) with
+// the questions before a data set is replaced, saving, and the graphics window that
+// shows a data set.
+#pragma once
+
+#include <wx/string.h>
+
+class wxFileDialog;
+
+namespace vx {
+
+void OpenDataFile();
+void OpenRecentFile(int id);
+// Opens pendingpath, a document named on the command line: a data file (.vxm) after
+// the question whether to replace the data set shown and the questions of Open, a
+// text file (.vxo) in the text window. Any other kind is refused with a message.
+void OpenFinderFile();
+void CreateGraphicsWindow();
+void RememberFilePath(const wxString& path);
+// When calculated, the question whether to store the turned orientation (saveorient);
+// a stored orientation is saved to the data file. False when the user cancelled or
+// that save failed.
+bool AskSaveOrientation();
+// The orientation and save-changes questions before a data set is replaced; false
+// when the user cancelled or a requested save failed.
+bool AskBeforeReplace();
+// Writes the data file to datapath; clears `changed` only when the write succeeded.
+bool SaveDataFile();
+// The question "Save changes to file:" with Yes, No, Cancel; false to stop.
+bool AskSaveChanges();
+// A data-set command may run: not while a rotation runs or another such command runs.
+bool DataCommandAllowed();
+
+// Runs the Save As file dialog and returns the chosen path, empty after Cancel;
+// tests install their own (nullptr restores the modal dialog).
+using ShellFileChooser = wxString (*)(wxFileDialog& dlg);
+void SetShellFileChooser(ShellFileChooser chooser);
+wxString RunShellFileDialog(wxFileDialog& dlg);
+
+// File name and folder of a path, through wxFileName.
+wxString FileNameOf(const wxString& path);
+wxString FolderOf(const wxString& path);
+
+}  // namespace vx

@@ -1,0 +1,71 @@
+#include "core/view.h"
+
+#include <cstring>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/numutil.h"
+#include "core/project.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kZoomStep = 1.05;  // one step of the zoom keys
+constexpr int kScaleFixed = 2;      // sb.scalemode: fixed factors per device
+
+}  // namespace
+
+void zoomdrawing(bool smaller)
+{
+  const double f = smaller ? 1.0 / kZoomStep : kZoomStep;
+  if (sb.scalemode == kScaleFixed) {
+    sb.scalescr *= f;
+    sb.scalepr *= f;
+    sb.scalepl *= f;
+    fixedscales();
+  } else {
+    sb.rescale *= f;
+    sb.scrscale *= sb.rescale;
+  }
+  sb.changed = 1;
+}
+
+void toggleclinoview()
+{
+  if (!sb.clino) {
+    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
+    std::memcpy(sb.viewmat, cb.clinomat, sizeof sb.viewmat);
+    sb.clino = 1;
+  } else {
+    transpose3(cb.clinomat, sb.viewmat);
+    unitmat(sb.clinoaxes);
+    sb.clino = 0;
+  }
+  rotmodel(0);
+  unitmat(sb.viewmat);
+  sb.changed = 1;
+}
+
+void resetorientation(int initial)
+{
+  transpose3(sb.keptmat, sb.viewmat);
+  rotmodel(0);
+  unitmat(sb.keptmat);
+  sb.clino = cb.clinoinit;
+  if (sb.clino)
+    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
+  else
+    unitmat(sb.clinoaxes);
+  if (initial == 0) {
+    transpose3(cb.filemat, sb.viewmat);
+    sb.clino = 0;
+    rotmodel(0);
+    unitmat(sb.clinoaxes);
+  }
+  if (cb.strotang != 0.0) cb.strotang = 0.0;
+  unitmat(sb.viewmat);
+}
+
+}  // namespace vx

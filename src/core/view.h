@@ -1,0 +1,23 @@
+// Changes of the view that the graphics window's commands make to the model: the
+// zoom step of the Shift+= and Shift+- keys, the clinographic view switched on and
+// off, and the return to the initial or the file's orientation.
+#pragma once
+
+namespace vx {
+
+// One zoom step of the drawing (1.05, smaller: 1 / 1.05): the three fixed factors
+// and the device scales they give in scale mode 2, the relative scale otherwise.
+// The data set counts as changed.
+void zoomdrawing(bool smaller);
+
+// Switches the clinographic view: on, the model turns by the clinographic matrix,
+// whose axes become the viewing frame; off, the turn is undone and the frame is the
+// unit frame again. The data set counts as changed.
+void toggleclinoview();
+
+// Undoes the turns made since the orientation was set up (keptmat), then takes the
+// clinographic setting of the data set. initial 0 also undoes the file's orientation
+// (filemat) and leaves the clinographic view off.
+void resetorientation(int initial);
+
+}  // namespace vx

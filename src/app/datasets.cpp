@@ -23,6 +23,7 @@
 #include "core/textutil.h"
 #include "core/ui.h"
 #include "dialogs/base/filedlg.h"
+#include "dialogs/base/wxutil.h"
 #include "files/datafile.h"
 #include "files/openfile.h"
 
@@ -35,8 +36,6 @@ constexpr const char* kReportExt = ".VXO";
 
 ShellFileChooser savechooser = nullptr;
 
-std::string utf8(const wxString& s) { return s.utf8_string(); }
-wxString wxs(const char* s) { return wxString::FromUTF8(s); }
 
 // Reads a data file as the main crystal. A failed read leaves the model as it was
 // (the reader puts it back), so nothing half-read can be saved over the old file.
@@ -309,12 +308,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
   cb.nxtl = 1;
   sb.calcstate = 0;
-  wxPoint p = GetPosition();
-  wxSize s = GetSize();
-  sb.grxwin[0] = p.x;
-  sb.grxwin[1] = p.y;
-  sb.grxwin[2] = s.x;
-  sb.grxwin[3] = s.y;
+  SaveWindowRect(this, sb.grxwin);
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
   recentMenu = nullptr;
   Hide();

@@ -17,7 +17,7 @@
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "dialogs/base/numparse.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/base/numparse.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx::test {
 

@@ -26,7 +26,9 @@
 #include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/filedlg.h"
 #include "dialogs/base/opencryst.h"
+#include "dialogs/base/wxutil.h"
 #include "files/datafile.h"
 #include "files/openfile.h"
 
@@ -41,9 +43,6 @@ ShellFileChooser savechooser = nullptr;
 
 // What opencryst and openchosen return for a file read and calculated.
 constexpr int kOpened = 2;
-
-std::string utf8(const wxString& s) { return s.utf8_string(); }
-wxString wxs(const char* s) { return wxString::FromUTF8(s); }
 
 wxString title() { return "VORIX [" + wxs(sb.dataname.c_str()) + "]"; }
 
@@ -294,13 +293,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
   cb.nxtl = 1;
   sb.calcstate = 0;
-  wxPoint p = GetPosition();
-  wxSize s = GetSize();
-  sb.grxwin[0] = p.x;
-  sb.grxwin[1] = p.y;
-  sb.grxwin[2] = s.x;
-  sb.grxwin[3] = s.y;
-  sb.grxwin[4] = 1;  // the window's own rectangle
+  SaveWindowRect(this, sb.grxwin);
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
   recentMenu = nullptr;
   Hide();

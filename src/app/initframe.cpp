@@ -25,6 +25,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/base/wxutil.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
 #include "files/startup.h"
@@ -232,12 +233,7 @@ void InitFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   if (help.GetFrame()) help.GetFrame()->Close(true);
-  wxPoint p = GetPosition();
-  wxSize s = GetSize();
-  sb.initwin[0] = p.x;
-  sb.initwin[1] = p.y;
-  sb.initwin[2] = s.x;
-  sb.initwin[3] = s.y;
+  SaveWindowRect(this, sb.initwin);
   sb.initwin[4] = 0;
   // Windows still open (only after a forced close) go with their parent.
   sb.initframe = nullptr;

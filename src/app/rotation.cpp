@@ -20,7 +20,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
-#include "dialogs/base/numparse.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx {
 

@@ -22,14 +22,14 @@
 #include "core/ui.h"
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/base/wxutil.h"
+#include "files/openfile.h"
 #include "platform/fontmap.h"
 #include "platform/macfile.h"
 
 namespace vx {
 
 namespace {
-
-std::string utf8(const wxString& s) { return s.utf8_string(); }
 
 constexpr int kDefaultPoints = 10, kLargestPoints = 92;
 
@@ -127,12 +127,7 @@ TextFrame::~TextFrame() { Forget(); }
 void TextFrame::Forget()
 {
   if (!open) return;
-  wxPoint p = GetPosition();
-  wxSize s = GetSize();
-  rect[0] = p.x;
-  rect[1] = p.y;
-  rect[2] = s.x;
-  rect[3] = s.y;
+  SaveWindowRect(this, rect);
   *open = false;
   open = nullptr;
   if (shell.resultswin == this) shell.resultswin = nullptr;

@@ -10,12 +10,11 @@
 #include "app/program.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
 namespace {
-
-wxString wxs(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
 
 long iconfor(const std::string& title)
 {

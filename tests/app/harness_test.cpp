@@ -44,18 +44,3 @@ TEST(GuiHarness, MsgboxWhilePaintingGoesToTheLogNotABox)
 }
 
 }  // namespace vx::test
-
-#include "app/wxcolour.h"
-
-namespace vx::test {
-
-TEST(WxColour, PackedBytesBecomeRedGreenBlue)
-{
-  wxColour c = MakeWxColour(10 + 256 * 20 + 65536 * 30);
-  EXPECT_EQ(c.Red(), 10);
-  EXPECT_EQ(c.Green(), 20);
-  EXPECT_EQ(c.Blue(), 30);
-  EXPECT_EQ(c.Alpha(), 255);
-}
-
-}  // namespace vx::test

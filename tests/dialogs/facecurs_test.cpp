@@ -19,11 +19,13 @@
 #include "core/packedcolour.h"
 #include "core/palette.h"
 #include "core/state_block.h"
-#include "dialogs/base/dlgtext.h"
+#include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/facecurs.h"
 #include "dialogs/base/facefill.h"
 #include "dialogs/base/filedlg.h"
 #include "dialogs/base/opencryst.h"
+#include "dialogs/base/facecurs_data.h"
+#include "files/datafile.h"
 #include "dlg_support.h"
 #include "files/datafile.h"
 #include "gui_support.h"
@@ -44,47 +46,11 @@ void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindo
 bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
 void choosekind(wxDialog* d, int kind) { dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->SetSelection(kind); }
 
-// A cubic crystal of edge 1 as the face list shows it: faces 1..5 with their indices,
-// of forms {100} (faces 1..3) and {111} (faces 4..5); no calculation needed.
-void faces()
-{
-  clearmodel();
-  cb.nxtl = 1;
-  for (int i = 1; i <= 3; i++)
-    for (int k = 1; k <= 3; k++) {
-      cb.axisinv(i, k, 1) = i == k ? 1.0 : 0.0;
-      cb.axismat(i, k, 1) = i == k ? 1.0 : 0.0;
-    }
-  const int hkl[5][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1}, {-1, 1, 1}};
-  for (int f = 1; f <= 5; f++)
-    for (int k = 1; k <= 3; k++) cb.facehkl(f, k) = hkl[f - 1][k - 1];
-  cb.nface = 5;
-  cb.nform = 2;
-  const int forms[2][3] = {{1, 0, 0}, {1, 1, 1}};
-  for (int f = 1; f <= 2; f++)
-    for (int k = 1; k <= 3; k++) cb.formhkl(f, k) = forms[f - 1][k - 1];
-  cb.formdist(1) = 1.0;
-  cb.formdist(2) = 1.4;
-}
-
-// A face fill of the indices with colour c and pattern p.
-void facefill(int h, int k, int l, int c, int p)
-{
-  int n = ++cb.nfill;
-  cb.filltype(n) = 0;
-  cb.fillhkl(1, n) = h;
-  cb.fillhkl(2, n) = k;
-  cb.fillhkl(3, n) = l;
-  cb.fillcolor(n) = c;
-  cb.fillpat(n) = p;
-  cb.fillxtl(n) = 1;
-}
-
 class FaceCursor : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    faces();
+    facelist();
     lastface() = LastFace{};
   }
 
@@ -100,13 +66,6 @@ protected:
     return dlg.RunDialog(face - 1, form - 1, 1, nullptr);
   }
 };
-
-std::vector<char> snapshot()
-{
-  std::vector<char> v(sizeof cb);
-  std::memcpy(v.data(), &cb, sizeof cb);
-  return v;
-}
 
 }  // namespace
 
@@ -141,8 +100,8 @@ TEST_F(FaceCursor, LabelsAndTheAngleWithTheLastFace)
 
 TEST_F(FaceCursor, CancelChangesNothingButTheLastFace)
 {
-  facefill(1, 0, 0, rgbpack(1, 2, 3), 4);
-  auto before = snapshot();
+  addfacefill(1, 0, 0, rgbpack(1, 2, 3), 4);
+  auto before = cbsnapshot();
   EXPECT_FALSE(run(3, 1, [](wxDialog* d) {
     EXPECT_TRUE(ticked(d, kFill));
     EXPECT_EQ(fieldtext(d, kRed), "1");
@@ -152,7 +111,7 @@ TEST_F(FaceCursor, CancelChangesNothingButTheLastFace)
     type(d, kGreen, "200");
     click(d, wxID_CANCEL);
   }));
-  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(cbsnapshot(), before);
   EXPECT_TRUE(lastface().set);
   EXPECT_EQ(lastface().hkl[0], 1);
   EXPECT_EQ(lastface().hkl[1], 0);
@@ -184,14 +143,14 @@ TEST_F(FaceCursor, NewFaceFillTakesTheFaceAndTheChosenColour)
 
 TEST_F(FaceCursor, FormFillIsFoundForEveryFaceOfItsForm)
 {
-  facefill(0, 0, 1, 0, 0);
+  addfacefill(0, 0, 1, 0, 0);
   cb.filltype(1) = 1;
   cb.fillform(1) = 2;
   cb.fillcolor(1) = rgbpack(9, 8, 7);
   for (int face : {4, 5}) EXPECT_EQ(facefillof(face, 2), 1);
   EXPECT_EQ(facefillof(3, 1), 0);
   // A face fill of crystal 1 is the fill of a face of crystal 2 with the same indices.
-  facefill(1, 0, 0, 0, 0);
+  addfacefill(1, 0, 0, 0, 0);
   cb.fillxtl(2) = 1;
   EXPECT_EQ(facefillof(3, 1), 2);
   EXPECT_TRUE(run(5, 2, [](wxDialog* d) {
@@ -208,30 +167,6 @@ TEST_F(FaceCursor, FormFillIsFoundForEveryFaceOfItsForm)
   EXPECT_EQ(cb.fillhkl(3, 1), 1);
 }
 
-TEST_F(FaceCursor, CartesianFillsMatchWithinEps)
-{
-  cb.cartmode = 1;
-  cb.facecart(1, 1) = 0.6;
-  cb.facecart(1, 2) = 0.8;
-  cb.facecart(1, 3) = 0.0;
-  cb.nfill = 1;
-  cb.filltype(1) = 0;
-  struct Row {
-    double dx;
-    int found;
-  } rows[] = {{0.0, 1}, {0.5 * sb.eps, 1}, {-0.9 * sb.eps, 1}, {1.5 * sb.eps, 0}, {-2 * sb.eps, 0}};
-  for (const Row& r : rows) {
-    cb.fillcart(1, 1) = 0.6;
-    cb.fillcart(2, 1) = 0.8 + r.dx;
-    cb.fillcart(3, 1) = 0.0;
-    EXPECT_EQ(facefillof(1, 1), r.found) << r.dx;
-  }
-  cb.formcart(1, 1) = 0.6;
-  cb.formcart(1, 2) = 0.8;
-  EXPECT_EQ(facelabel(1), "Face no. 1  -  (  0.6000  0.8000  0.0000 )");
-  EXPECT_EQ(formlabel(1), "Form no. 1  -  {  0.6000  0.8000  0.0000 }");
-}
-
 TEST_F(FaceCursor, UntickingDeletesTheFillAfterAsking)
 {
   const char* question = "A fill is present for this face/form - do you want to delete it ?";
@@ -242,9 +177,9 @@ TEST_F(FaceCursor, UntickingDeletesTheFillAfterAsking)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.nfill);
     cb.nfill = 0;
-    facefill(0, 0, 1, rgbpack(1, 1, 1), 1);
-    facefill(1, 0, 0, rgbpack(2, 2, 2), 2);  // the fill of face 3
-    facefill(1, 1, 1, rgbpack(3, 3, 3), 3);
+    addfacefill(0, 0, 1, rgbpack(1, 1, 1), 1);
+    addfacefill(1, 0, 0, rgbpack(2, 2, 2), 2);  // the fill of face 3
+    addfacefill(1, 1, 1, rgbpack(3, 3, 3), 3);
     cb.formdist(1) = 1.0;
     EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
       tick(d, kFill, false);
@@ -266,14 +201,14 @@ TEST_F(FaceCursor, UntickingDeletesTheFillAfterAsking)
 
 TEST_F(FaceCursor, DecliningTheFaceFormChangeStoresNothing)
 {
-  facefill(1, 0, 0, rgbpack(5, 5, 5), 5);
-  auto before = snapshot();
+  addfacefill(1, 0, 0, rgbpack(5, 5, 5), 5);
+  auto before = cbsnapshot();
   EXPECT_FALSE(run(3, 1, [](wxDialog* d) {
     choosekind(d, 1);
     type(d, kDist, "9");
     click(d, wxID_OK);
   }, {{"", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_CANCEL}}));
-  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(cbsnapshot(), before);
 
   // Proceeding turns the face fill into a fill of the whole form.
   EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
@@ -357,7 +292,7 @@ TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)
 
 TEST_F(FaceCursor, FullFillTableWarnsAndKeepsTheDistance)
 {
-  for (int i = 1; i <= cb.maxfill; i++) facefill(0, 0, 1, 0, 0);
+  for (int i = 1; i <= cb.maxfill; i++) addfacefill(0, 0, 1, 0, 0);
   EXPECT_TRUE(run(4, 2, [](wxDialog* d) {
     tick(d, kFill, true);
     type(d, kDist, "2");

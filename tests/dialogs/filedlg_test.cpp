@@ -8,7 +8,7 @@
 
 #include "app/ui_wx.h"
 #include "core/state_block.h"
-#include "dialogs/base/dlgtext.h"
+#include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/filedlg.h"
 #include "gui_support.h"
 #include "support/fixture.h"
@@ -60,18 +60,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(FileFilters, NamesAndFiltersOfTheDialogs)
-{
-  EXPECT_EQ(savefilter("eps", "EPS files"), "EPS files (*.eps)|*.eps;*.EPS");
-  EXPECT_EQ(savename("eps"), "untitled.eps");
-  EXPECT_EQ(openlabel("vxm", "VORIX files"), "VORIX files (*.vxm)");
-  EXPECT_EQ(openfilter("VORIX files (*.vxm)", "vxm"),
-            "VORIX files (*.vxm)|*.vxm;*.VXM|All TEXT files|*|All files|*");
-  EXPECT_EQ(savefilter("zmt", "Z-Matrix files"), "Z-Matrix files (*.zmt)|*.zmt;*.ZMT");
-  EXPECT_EQ(colorlabel(255 + 65536 * 128), "255   0 128");
-  EXPECT_EQ(colorlabel(7 + 256 * 77), "  7  77   0");
-}
 
 TEST_F(FileDlgTest, SaveOffersTheFilterAndUntitledNameInLastdir)
 {

@@ -7,6 +7,7 @@
 #include <wx/listbox.h>
 
 #include "dialogs/base/fontdlg.h"
+#include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -21,16 +22,6 @@ wxArrayString threefaces()
   return a;
 }
 wxArrayString nofaces() { return {}; }
-
-FontRec record(int size, const char* face, int weight, int italic)
-{
-  FontRec r{};
-  r.size = size;
-  r.face.set(face);
-  r.par[0] = weight;
-  r.par[1] = italic;
-  return r;
-}
 
 wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(18461)); }
 wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(18463)); }
@@ -62,7 +53,7 @@ protected:
 
 TEST_F(FontDlgTest, NegativeSizeIsShownPositiveAndKept)
 {
-  FontRec rec = record(-10, "Beta Mono", 40, 0);
+  FontRec rec = fontrecord(-10, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
     EXPECT_EQ(sizes(d)->GetStringSelection(), "10");
     EXPECT_EQ(faces(d)->GetStringSelection(), "Beta Mono");
@@ -77,7 +68,7 @@ TEST_F(FontDlgTest, SizesOutsideTheListGoToOther)
   struct Row { int size; const char* entry; const char* other; };
   const Row rows[] = {{8, "8", "11"}, {48, "48", "11"}, {11, "other", "11"}, {14, "other", "14"}};
   for (const Row& r : rows) {
-    FontRec rec = record(r.size, "Gamma Mono", 40, 0);
+    FontRec rec = fontrecord(r.size, "Gamma Mono", 40, 0);
     EXPECT_TRUE(run(rec, [&r](wxDialog* d) {
       EXPECT_EQ(sizes(d)->GetStringSelection(), r.entry) << r.size;
       EXPECT_EQ(fieldtext(d, 18467), r.other) << r.size;
@@ -92,7 +83,7 @@ TEST_F(FontDlgTest, WeightAndItalicValuesAreNormalisedOnOk)
   struct Row { int weight, italic; bool bold, slanted; int outweight, outitalic; };
   const Row rows[] = {{60, 0, true, false, 70, 0}, {50, 3, false, true, 40, 1}, {40, 0, false, false, 40, 0}};
   for (const Row& r : rows) {
-    FontRec rec = record(12, "Beta Mono", r.weight, r.italic);
+    FontRec rec = fontrecord(12, "Beta Mono", r.weight, r.italic);
     EXPECT_TRUE(run(rec, [&r](wxDialog* d) {
       EXPECT_EQ(ticked(d, 18483), r.bold);
       EXPECT_EQ(ticked(d, 18499), r.slanted);
@@ -105,7 +96,7 @@ TEST_F(FontDlgTest, WeightAndItalicValuesAreNormalisedOnOk)
 
 TEST_F(FontDlgTest, ChangedFaceAndOtherSizeComeBack)
 {
-  FontRec rec = record(12, "Beta Mono", 40, 0);
+  FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
     pick(d, faces(d), wxEVT_LISTBOX, 3);
     pick(d, sizes(d), wxEVT_CHOICE, 8);
@@ -120,7 +111,7 @@ TEST_F(FontDlgTest, ChangedFaceAndOtherSizeComeBack)
 
 TEST_F(FontDlgTest, SameNameTwiceSelectsTheLaterEntry)
 {
-  FontRec rec = record(9, "Alpha Mono", 40, 0);
+  FontRec rec = fontrecord(9, "Alpha Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
     EXPECT_EQ(faces(d)->GetSelection(), 2);
     click(d, wxID_OK);
@@ -134,7 +125,7 @@ TEST_F(FontDlgTest, SameNameTwiceSelectsTheLaterEntry)
 
 TEST_F(FontDlgTest, OtherSizeBelowSixIsRefusedAndTheDialogStaysOpen)
 {
-  FontRec rec = record(12, "Beta Mono", 40, 0);
+  FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
   ModalScript script;
   script.expect("Text Font", "", wxID_NONE, live([](wxDialog* d) {
     pick(d, sizes(d), wxEVT_CHOICE, 8);
@@ -153,7 +144,7 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
   // Whatever the Other field holds, a listed size is taken on OK without a message.
   for (const char* typed : {"abc", "5", "", "200"}) {
     SCOPED_TRACE(typed);
-    FontRec rec = record(12, "Beta Mono", 40, 0);
+    FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
     EXPECT_TRUE(run(rec, [typed](wxDialog* d) {
       wxWindow* other = d->FindWindow(18467);
       EXPECT_FALSE(other->IsEnabled());
@@ -168,7 +159,7 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
     EXPECT_EQ(rec.size, 16);
   }
   // A size outside the list opens with the field enabled, holding it.
-  FontRec rec = record(14, "Beta Mono", 40, 0);
+  FontRec rec = fontrecord(14, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
     EXPECT_TRUE(d->FindWindow(18467)->IsEnabled());
     type(d, 18467, "20");
@@ -179,7 +170,7 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
 
 TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
 {
-  FontRec rec = record(-16, "Beta Mono", 70, 1);
+  FontRec rec = fontrecord(-16, "Beta Mono", 70, 1);
   EXPECT_FALSE(run(rec, [](wxDialog* d) {
     pick(d, faces(d), wxEVT_LISTBOX, 0);
     pick(d, sizes(d), wxEVT_CHOICE, 0);
@@ -195,7 +186,7 @@ TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
 TEST(FontDlg, NoFixedWidthFacesIsReported)
 {
   SetFaceLister(nofaces);
-  FontRec rec = record(10, "Monaco", 40, 0);
+  FontRec rec = fontrecord(10, "Monaco", 40, 0);
   ModalScript script;
   script.expect("Error", "Can't find any fonts", wxID_OK);
   EXPECT_FALSE(ChooseFont("labels", rec, nullptr));

@@ -2,12 +2,21 @@
 // page named by each dialog's title key is in it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/utils.h>
 
-#include "dialogs/base/dlgtext.h"
+#include "core/state_block.h"
+#include "dialogs/base/validialog.h"
+#include "dialogs/base/validialog_data.h"
 
 namespace vx::test {
 
@@ -46,6 +55,47 @@ TEST(HelpBook, EveryDialogsPageIsInTheBook)
     EXPECT_TRUE(std::filesystem::exists(kHtml + "/" + page)) << page;
     EXPECT_FALSE(book.FindPageByName(wxString::FromUTF8(page.c_str())).empty()) << page;
   }
+}
+
+TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
+{
+  sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
+  wxHtmlHelpController help(wxHF_DEFAULT_STYLE);
+  ASSERT_TRUE(help.AddBook(wxFileName(wxString::FromUTF8(kHtml.c_str()), "wxVorix.hhp"), false));
+  SetHelpController(&help);
+  // page, a text it shows, its title
+  const struct { const char* page; const char* text; const char* title; } rows[] = {
+      {"index.htm", "Working with dialogs", "VORIX Help"},
+      {"hidd_colors.htm", "Every colour in VORIX", "Select Color"},
+      {"hidd_dlgbar2.htm", "The left bar of the graphics window", "Left bar"},
+      {"main_index.htm", "The text window", "Text window"},
+  };
+  for (const auto& r : rows) {
+    ShowHelpTopic(r.page);
+    ASSERT_NE(help.GetHelpWindow(), nullptr);
+    wxHtmlWindow* html = help.GetHelpWindow()->GetHtmlWindow();
+    ASSERT_NE(html, nullptr);
+    std::string text = html->ToText().utf8_string();
+    EXPECT_NE(text.find(r.text), std::string::npos) << r.page << ":\n" << text;
+    EXPECT_EQ(text.find("<HTML>"), std::string::npos) << r.page;
+    EXPECT_EQ(text.find("<B>"), std::string::npos) << r.page;
+    EXPECT_EQ(html->GetOpenedPageTitle(), r.title) << r.page;  // read from the page's <TITLE>
+  }
+  if (const char* dir = std::getenv("VORIX_SHOTS")) {
+    ShowHelpTopic("index.htm");
+    wxFrame* frame = help.GetFrame();
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 30; i++) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(20);
+    }
+    wxRect r(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/help_index.png", r.width, r.height,
+                               r.x, r.y, dir),
+              wxEXEC_SYNC);
+  }
+  SetHelpController(nullptr);
+  if (help.GetFrame()) help.GetFrame()->Destroy();
 }
 
 }  // namespace vx::test

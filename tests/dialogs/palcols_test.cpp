@@ -77,7 +77,16 @@ TEST_F(PalcolsTest, OpensOnTheCustomEntryHoldingTheIncomingColour)
     EXPECT_EQ(label(d, 9106), "255 255   0");
     EXPECT_EQ(label(d, 9116), "  0 255 128");
     for (int k = 1; k <= 16; k++) EXPECT_FALSE(on(d, 9100 + k)) << k;
-    EXPECT_EQ(d->FindWindow(9106)->GetPosition(), wxPoint(16 + 102, 50 + 54 + 24));
+    // Four entries a line, each button under its swatch: entry 6 is the second of
+    // the second line.
+    wxRect r5 = d->FindWindow(9105)->GetRect(), r6 = d->FindWindow(9106)->GetRect();
+    wxRect r2 = d->FindWindow(9102)->GetRect(), s6 = d->FindWindow(6145)->GetRect();
+    EXPECT_EQ(r6.y, r5.y);
+    EXPECT_GT(r6.x, r5.GetRight());
+    EXPECT_EQ(r6.x, r2.x);
+    EXPECT_GT(r6.y, r2.GetBottom());
+    EXPECT_EQ(s6.x, r6.x);
+    EXPECT_LE(s6.GetBottom(), r6.y);
     EXPECT_FALSE(d->FindWindow(6145)->IsShown());
     click(d, wxID_OK);
   }));

@@ -116,7 +116,7 @@ TEST(Validators, RealLimitsAreCheckedInTheirOwnType)
 {
   FieldDialog d;
   float f = 1;
-  d.dlg.AttachFloatValidator(kField, &f, true, 0.5f, 2.5f);
+  d.field->SetValidator(wxFltValidator(&f, true, 0.5f, 2.5f));
   d.field->ChangeValue("2.6");
   {
     ModalScript script;

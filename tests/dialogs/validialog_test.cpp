@@ -15,28 +15,13 @@
 #include <wx/textctrl.h>
 
 #include "core/state_block.h"
-#include "dialogs/base/dlgtext.h"
+#include "dialogs/base/validialog_data.h"
 #include "dialogs/base/validialog.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/fixture.h"
 
 namespace vx::test {
-
-TEST(HelpPage, TitleKeyNamesThePage)
-{
-  struct Row { const char* key; const char* page; };
-  const Row rows[] = {
-      {"STR_COLORS", "hidd_colors.htm"},
-      {"STR_DISPLAY_CURSOR", "hidd_display_cursor.htm"},
-      {"STR_SAVECHANGES", "hidd_savechanges.htm"},
-      {"ASTR_X", "ahidd_x.htm"},             // the first STR_, wherever it stands
-      {"IMPLIST", "implist.htm"},            // no STR_: the key itself
-      {"STR_A_STR_B", "hidd_a_str_b.htm"},   // only the first is replaced
-      {"", ".htm"},
-  };
-  for (const Row& r : rows) EXPECT_EQ(helppagename(r.key), r.page) << r.key;
-}
 
 namespace {
 
@@ -139,22 +124,51 @@ TEST(Validialog, HelpShowsThePageFromTheStartDirectoryAndLeavesTheDialogOpen)
   EXPECT_EQ(cwd, dir);
 }
 
-TEST(Validialog, AttachingToAMissingIdLeavesTheVariableAlone)
+namespace {
+
+// Counts the toolkit's assertions while it is alive, in place of the harness's
+// handler that fails the test.
+class AssertCount {
+public:
+  AssertCount() { old = wxSetAssertHandler(&AssertCount::count); fired = 0; }
+  ~AssertCount() { wxSetAssertHandler(old); }
+  static inline int fired = 0;
+
+private:
+  static void count(const wxString&, int, const wxString&, const wxString&, const wxString&) { fired++; }
+  wxAssertHandler_t old;
+};
+
+}  // namespace
+
+TEST(Validialog, AttachingToAMissingIdAssertsAndBindsNothing)
 {
   Validialog dlg;
   dlg.Create(nullptr, "Missing", "STR_MISSING");
   new wxButton(&dlg, kIdOk, "OK");
+  auto* field = new wxTextCtrl(&dlg, 4710, "IDC_EDIT1");
   double value = 1.5;
   int ivalue = 3;
   bool flag = false;
-  dlg.AttachDoubleValidator(4711, &value, true, 0, 1);  // out of range, but no field
-  dlg.AttachIntValidator(4712, &ivalue, false, 0, 0);
-  dlg.AttachCheckBoxValidator(4713, &flag);
+  {
+    AssertCount asserts;
+    dlg.AttachDoubleValidator(4711, &value, true, 0, 1);  // no such control
+    EXPECT_EQ(AssertCount::fired, 1);
+    dlg.AttachIntValidator(4712, &ivalue, false, 0, 0);
+    EXPECT_EQ(AssertCount::fired, 2);
+    dlg.AttachCheckBoxValidator(4713, &flag);
+    EXPECT_EQ(AssertCount::fired, 3);
+    dlg.AttachCheckBoxValidator(4710, &flag);  // a control, but no check box
+    EXPECT_EQ(AssertCount::fired, 4);
+    dlg.AttachIntValidator(4710, &ivalue, false, 0, 0);  // the field is there: no assertion
+    EXPECT_EQ(AssertCount::fired, 4);
+  }
+  EXPECT_NE(field->GetValidator(), nullptr);
   ModalScript script;
   script.expect("Missing", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
   EXPECT_EQ(dlg.ShowModalWithDefault(), wxID_OK);
   EXPECT_EQ(value, 1.5);
-  EXPECT_EQ(ivalue, 3);
+  EXPECT_FALSE(flag);
   dlg.Destroy();
 }
 

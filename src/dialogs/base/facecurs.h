@@ -4,6 +4,7 @@
 // form (optionally recalculating) and adds, changes or deletes the face or form fill.
 #pragma once
 
+#include "dialogs/base/facecurs_data.h"
 #include "dialogs/base/validialog.h"
 
 class wxPaintEvent;
@@ -17,26 +18,18 @@ public:
   // the window could not be created, or when the user declined the face/form
   // question. The face becomes the last face once the window exists, confirmed or not.
   bool RunDialog(int face, int form, int xtl, wxWindow* parent);
-  void CreateControls(wxWindow* parent, bool fit, bool setsizer);
 
   void OnColourText(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
   void OnSelectColour(wxCommandEvent& event);
 
 private:
+  void CreateControls();
   void TransferColour(bool toWindow);
 
-  bool ready = false;      // false while the controls are being filled
-  bool fillon = false;     // "Fill -"
-  bool recalc = false;     // "Recalculate"
-  bool found = false;      // a fill matches the face or its form
-  int blue = 0, green = 0, red = 0;
-  int pattern = 0;         // black-and-white pattern 0..15
-  int kind = 0;            // 0 face fill, 1 form fill
-  int face = 0, form = 0;  // 0-based
-  int xtl = 1;
-  int fillindex = 0;       // 0-based index of the matching fill, 0 when none
-  double dist = 0.0;       // central distance of the form
+  bool ready = false;  // false while the controls are being filled
+  FaceFill fill;       // what the dialog shows and the user changes
+  int found = 0;       // the matching fill (1-based), 0 when none
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -5,7 +5,8 @@
 #include <wx/log.h>
 
 #include "core/state_block.h"
-#include "dialogs/base/dlgtext.h"
+#include "dialogs/base/filedlg_data.h"
+#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
@@ -20,8 +21,6 @@ FileChooser chooser = nullptr;
 wxString modalchooser(wxFileDialog& dlg) { return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString(); }
 
 wxString choose(wxFileDialog& dlg) { return (chooser ? chooser : modalchooser)(dlg); }
-
-wxString wxs(const char* s) { return wxString::FromUTF8(s ? s : ""); }
 
 // The output state a repaint of the graphics window may change while a dialog is open.
 struct OutputState {
@@ -71,7 +70,7 @@ std::string savespec(const char* message, const char* folder, const char* name)
 {
   wxFileDialog dlg(nullptr, wxs(message), wxs(folder), wxs(name), wxFileSelectorDefaultWildcardStr,
                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  std::string path = choose(dlg).utf8_string();
+  std::string path = utf8(choose(dlg));
   if (path.empty() || !storepath(sb.moviespec, path)) return {};
   return path;
 }
@@ -90,7 +89,7 @@ bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc,
   } else {
     wxFileDialog dlg(nullptr, wxs(prompt), wxs(sb.lastdir.c_str()), wxs(savename(ext).c_str()),
                      wxs(savefilter(ext, desc).c_str()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    chosen = choose(dlg).utf8_string();
+    chosen = utf8(choose(dlg));
     if (chosen.empty()) return false;
   }
   putoutput(kept);
@@ -104,7 +103,7 @@ bool NavOpenFile(const char* prompt, const char* ext, const char* label, std::st
   wxFileDialog dlg(nullptr, wxs(prompt), dir, wxString(), wxs(openfilter(label, ext).c_str()),
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   dlg.SetFilterIndex(navfilter);
-  std::string chosen = choose(dlg).utf8_string();
+  std::string chosen = utf8(choose(dlg));
   navfilter = dlg.GetFilterIndex();
   if (chosen.empty()) return false;
   path = chosen;

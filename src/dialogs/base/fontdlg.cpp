@@ -1,19 +1,16 @@
 #include "dialogs/base/fontdlg.h"
 
-#include <cstdlib>
-
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 
-#include "dialogs/base/validators.h"
-#include "dialogs/base/validialog.h"
+#include "core/textutil.h"
+#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
@@ -22,24 +19,15 @@ namespace {
 constexpr int kIdSize = 18461;
 constexpr int kIdFaces = 18463;
 constexpr int kIdOther = 18467;
+constexpr int kIdOtherText = 18468;
 constexpr int kIdBold = 18483;
 constexpr int kIdItalic = 18499;
 
-// Sizes of the size choice, in its order; the last entry, "other", takes the Other field.
-constexpr int kSizes[] = {8, 9, 10, 12, 16, 24, 36, 48};
-constexpr int kNumSizes = 8;
 const char* const kSizeLabels[] = {"8", "9", "10", "12", "16", "24", "36", "48", "other"};
 
-// The other size accepted, points.
-constexpr int kMinOther = 6;
-constexpr int kMaxOther = 92;
-
-// Weight and italic values of the font records.
-constexpr int kNormal = 40, kBold = 70, kBoldAbove = 50;
-
-// The face the preview draws with. The platform has no font numbers: the face name
-// stands in for the number of the face last applied.
-wxString fontnum;
+constexpr int kGap = 4;                  // pixels between controls
+const wxSize kFaceList(260, 200);        // pixels
+const wxSize kPreview(260, 110);         // pixels: room for the largest listed size
 
 FaceLister facelister = nullptr;
 
@@ -53,11 +41,11 @@ wxArrayString fixedfaces()
 }  // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(Cmacfntdlg, wxDialog)
-  EVT_PAINT(                 Cmacfntdlg::OnPaint)
+wxBEGIN_EVENT_TABLE(Cmacfntdlg, Validialog)
   EVT_CHOICE(kIdSize,        Cmacfntdlg::OnChange)
   EVT_LISTBOX(kIdFaces,      Cmacfntdlg::OnChange)
   EVT_TEXT(kIdOther,         Cmacfntdlg::OnChange)
+  EVT_UPDATE_UI(kIdOther,    Cmacfntdlg::OnUpdateUI)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -71,131 +59,95 @@ void SetFaceLister(FaceLister lister) { facelister = lister; }
 
 bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent)
 {
-  rec.size = std::abs(rec.size);
-  Cmacfntdlg dlg(title, parent);
-  return dlg.RunDialog(&rec.face, &rec.size, &rec.par[0], &rec.par[1]);
+  rec.size = fontpoints(rec.size);
+  Cmacfntdlg dlg;
+  return dlg.RunDialog(title, rec, parent);
 }
 
-Cmacfntdlg::Cmacfntdlg(const wxString& title, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, title, wxPoint(20, 20), wxSize(480, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX,
-               "dialog")
+bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent)
 {
-}
-
-bool Cmacfntdlg::RunDialog(Str<256>* buf, int* psize, int* weight, int* italicv)
-{
-  // 1. Copy in.
-  facebuf = buf;
-  face = wxString::FromUTF8(buf->c_str());
-  size = *psize;
-  weightval = *weight;
-  italicval = *italicv;
-  bold = weightval > kBoldAbove;
-  italic = italicval > 0;
-  dlgwidth = 480, dlgheight = 300, rowheight = 20, listwidth = 260, listheight = 200;
-  othersize = 11;
-
-  // 2, 3. The faces to offer.
-  facenames = facelister ? facelister() : fixedfaces();
-  nfaces = static_cast<int>(facenames.size());
-  if (nfaces == 0) {
+  wxArrayString names = facelister ? facelister() : fixedfaces();
+  if (names.empty()) {
     wxMessageBox("Can't find any fonts", "Error", wxOK | wxCENTRE);
     return false;
   }
+  for (const wxString& n : names) faces.push_back(utf8(n));
+  choice = fontchoicein(rec, faces);
 
-  // 4. Controls; the last entry named like the incoming face, else the first.
-  CreateControls();
-  facelist->Set(facenames);
-  int sel = 0;
-  for (int i = 0; i < nfaces; i++)
-    if (facenames[i] == face) sel = i;
-  facelist->SetSelection(sel);
-
-  // 5. The size entry, or "other" holding the size.
-  int entry = kNumSizes;
-  for (int i = 0; i < kNumSizes; i++)
-    if (kSizes[i] == size) entry = i;
-  if (entry == kNumSizes) othersize = size;
-  sizechoice->SetSelection(entry);
-  EnableOther();
-
-  // 6, 7. Preview face, then the dialog itself.
-  fontnum = facenames[sel];
-  if (ShowModal() != wxID_OK) return false;
-  ApplyChoice();
-  facebuf->set(face.utf8_str());
-  *psize = size;
-  *weight = weightval;
-  *italicv = italicval;
+  if (!Create(parent, title, wxString())) return false;
+  CreateControls(names);
+  facelist->SetSelection(choice.faceentry);
+  sizechoice->SetSelection(choice.sizeentry);
+  if (ShowModalWithDefault() != kIdOk) return false;
+  ReadChoice();
+  fontchoiceout(choice, faces, rec);
   return true;
 }
 
-void Cmacfntdlg::CreateControls()
+void Cmacfntdlg::CreateControls(const wxArrayString& names)
 {
-  const int row = rowheight;
-  new wxButton(this, wxID_OK, "OK", wxPoint(dlgwidth - 70, 10), wxSize(60, row));
-  new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(dlgwidth - 70, row + 20), wxSize(60, row));
-  new wxStaticText(this, wxID_ANY, "Available Typefaces", wxPoint(10, 10), wxSize(listwidth, row),
-                   wxALIGN_CENTRE_HORIZONTAL);
-  facelist = new wxListBox(this, kIdFaces, wxPoint(10, row + 16), wxSize(listwidth, listheight));
+  auto* facecol = new wxBoxSizer(wxVERTICAL);
+  facecol->Add(new wxStaticText(this, wxID_ANY, "Available Typefaces"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, kGap);
+  facelist = new wxListBox(this, kIdFaces, wxDefaultPosition, kFaceList, names);
   if (sb.dlgfont) facelist->SetFont(*sb.dlgfont);
-  new wxStaticText(this, wxID_ANY, "Size", wxPoint(listwidth + 20, 10), wxSize(60, row), wxALIGN_CENTRE_HORIZONTAL);
+  facecol->Add(facelist, 1, wxEXPAND);
+
+  auto* sizecol = new wxBoxSizer(wxVERTICAL);
+  sizecol->Add(new wxStaticText(this, wxID_ANY, "Size"), 0, wxBOTTOM, kGap);
   wxArrayString labels;
   for (const char* l : kSizeLabels) labels.Add(l);
-  sizechoice = new wxChoice(this, kIdSize, wxPoint(listwidth + 20, row + 16), wxSize(60, row), labels);
-  new wxStaticText(this, wxID_ANY, "Other:", wxPoint(listwidth + 20, 2 * row + 24), wxSize(40, row));
-  otherfield = new wxTextCtrl(this, kIdOther, wxString(), wxPoint(listwidth + 70, 2 * row + 24), wxSize(40, row + 2));
-  otherfield->SetValidator(wxIntValidator(&othersize, true, kMinOther, kMaxOther));
-  boldbox = new wxCheckBox(this, kIdBold, "Bold", wxPoint(listwidth + 20, static_cast<int>(3.5 * row) + 24));
-  boldbox->SetValidator(wxGenericValidator(&bold));
-  italicbox = new wxCheckBox(this, kIdItalic, "Italic", wxPoint(listwidth + 20, static_cast<int>(4.5 * row) + 24));
-  italicbox->SetValidator(wxGenericValidator(&italic));
+  sizechoice = new wxChoice(this, kIdSize, wxDefaultPosition, wxDefaultSize, labels);
+  sizecol->Add(sizechoice, 0, wxBOTTOM, kGap);
+  sizecol->Add(CreateNumField(this, kIdOtherText, kIdOther, "Other:", &choice.othersize, kMinOtherSize,
+                              kMaxOtherSize, 3),
+               0, wxBOTTOM, kGap);
+  sizecol->Add(new wxCheckBox(this, kIdBold, "Bold"), 0, wxBOTTOM, kGap);
+  sizecol->Add(new wxCheckBox(this, kIdItalic, "Italic"), 0, wxBOTTOM, kGap);
+  AttachCheckBoxValidator(kIdBold, &choice.bold);
+  AttachCheckBoxValidator(kIdItalic, &choice.italic);
+  preview = new wxWindow(this, wxID_ANY, wxDefaultPosition, kPreview);
+  preview->Bind(wxEVT_PAINT, &Cmacfntdlg::OnPaintPreview, this);
+  sizecol->Add(preview, 0, wxTOP, kGap);
+
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(facecol, 0, wxEXPAND | wxRIGHT, 3 * kGap);
+  body->Add(sizecol, 0);
+  LayoutDialog(body, {"OK", "Cancel", false});
 }
 
-void Cmacfntdlg::ApplyChoice()
+void Cmacfntdlg::ReadChoice()
 {
-  // Each control on its own: an unreadable Other field must not hold back the boxes.
-  for (wxWindow* w : {static_cast<wxWindow*>(otherfield), static_cast<wxWindow*>(boldbox),
-                      static_cast<wxWindow*>(italicbox)})
-    w->GetValidator()->TransferFromWindow();
+  // The Other field on its own: unreadable text there must not hold back the boxes,
+  // which the toolkit has transferred on OK.
+  if (wxValidator* v = FindWindow(kIdOther)->GetValidator()) v->TransferFromWindow();
   int sel = facelist->GetSelection();
-  if (sel != wxNOT_FOUND) {
-    face = facelist->GetString(sel);
-    fontnum = face;
-  }
+  if (sel != wxNOT_FOUND) choice.faceentry = sel;
   int entry = sizechoice->GetSelection();
-  if (entry >= 0 && entry < kNumSizes)
-    size = kSizes[entry];
-  else if (entry == kNumSizes)
-    size = othersize;
-  weightval = bold ? kBold : kNormal;
-  italicval = italic ? 1 : 0;
+  if (entry != wxNOT_FOUND) choice.sizeentry = entry;
 }
 
 // The Other field counts only with "other" chosen; disabled, it is neither read nor
 // checked on OK, so a listed size is never held back by what the field holds.
-void Cmacfntdlg::EnableOther() { otherfield->Enable(sizechoice->GetSelection() == kNumSizes); }
-
-void Cmacfntdlg::OnChange(wxCommandEvent& event)
+void Cmacfntdlg::OnUpdateUI(wxUpdateUIEvent& event)
 {
-  if (event.GetId() == kIdSize) EnableOther();
-  ApplyChoice();
-  RefreshRect(wxRect(wxPoint(listwidth + 6, listheight - 80), wxPoint(dlgwidth, dlgheight)), true);
+  if (event.GetId() == kIdOther) event.Enable(sizechoice->GetSelection() == kOtherEntry);
 }
 
-void Cmacfntdlg::OnPaint(wxPaintEvent&)
+void Cmacfntdlg::OnChange(wxCommandEvent&)
 {
-  wxPaintDC dc(this);
-  if (size <= 0) return;
-  dc.SetFont(wxFont(wxFontInfo(size).FaceName(fontnum)));
-  // The positions are baselines, as the preview was laid out.
-  auto baseline = [&](const wxString& text, int x, int y) {
-    wxCoord w, h, descent;
-    dc.GetTextExtent(text, &w, &h, &descent);
-    dc.DrawText(text, x, y - (h - descent));
-  };
-  baseline("Sample characters:", listwidth + 20, listheight - 40);
-  baseline("abc(1234567890)", listwidth + 20, listheight - 10);
+  ApplyEnableRules();
+  ReadChoice();
+  preview->Refresh();
+}
+
+void Cmacfntdlg::OnPaintPreview(wxPaintEvent&)
+{
+  wxPaintDC dc(preview);
+  int size = choicesize(choice);
+  if (size <= 0 || choice.faceentry < 0 || choice.faceentry >= static_cast<int>(faces.size())) return;
+  dc.SetFont(wxFont(wxFontInfo(size).FaceName(wxs(faces[static_cast<std::size_t>(choice.faceentry)]))));
+  dc.DrawText("Sample characters:", 0, 0);
+  dc.DrawText("abc(1234567890)", 0, dc.GetCharHeight());
 }
 
 }  // namespace vx

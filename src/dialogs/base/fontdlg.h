@@ -3,19 +3,20 @@
 // labels, axes labels), with a preview of the face and size.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include <wx/dialog.h>
 #include <wx/fontenum.h>
 #include <wx/string.h>
 
 #include "core/state_block.h"
+#include "dialogs/base/fontdlg_data.h"
+#include "dialogs/base/validialog.h"
 
-class wxCheckBox;
 class wxChoice;
 class wxListBox;
 class wxPaintEvent;
-class wxTextCtrl;
+class wxUpdateUIEvent;
 
 namespace vx {
 
@@ -36,33 +37,25 @@ public:
 using FaceLister = wxArrayString (*)();
 void SetFaceLister(FaceLister lister);
 
-class Cmacfntdlg : public wxDialog {
+class Cmacfntdlg : public Validialog {
 public:
-  Cmacfntdlg(const wxString& title, wxWindow* parent);
-  // True when the user confirmed; then the four values hold the choice.
-  bool RunDialog(Str<256>* facebuf, int* size, int* weight, int* italic);
-  void ApplyChoice();
+  // True when the user confirmed; then the record holds the choice.
+  bool RunDialog(const wxString& title, FontRec& rec, wxWindow* parent);
+
   void OnChange(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
+  void OnUpdateUI(wxUpdateUIEvent& event);
+  void OnPaintPreview(wxPaintEvent& event);
 
 private:
-  void CreateControls();
-  void EnableOther();
+  void CreateControls(const wxArrayString& names);
+  // Reads the list and the size choice into the choice (the validators hold the rest).
+  void ReadChoice();
 
-  wxArrayString facenames;
-  int nfaces = 0;
+  std::vector<std::string> faces;   // offered, UTF-8
+  FontChoice choice;                // what the dialog shows and the user changes
   wxListBox* facelist = nullptr;    // 18463
   wxChoice* sizechoice = nullptr;   // 18461
-  wxTextCtrl* otherfield = nullptr; // 18467
-  Str<256>* facebuf = nullptr;      // caller's face, written only on OK
-  wxString face;                    // face currently chosen
-  int size = 0;                     // points
-  int dlgwidth = 0, dlgheight = 0, rowheight = 0, listwidth = 0, listheight = 0;  // pixels
-  int othersize = 11;               // bound to the Other field
-  wxCheckBox* boldbox = nullptr;    // 18483
-  wxCheckBox* italicbox = nullptr;  // 18499
-  bool bold = false, italic = false;
-  int weightval = 40, italicval = 0;
+  wxWindow* preview = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -8,10 +8,12 @@
 
 #include <wx/string.h>
 
+#include "dialogs/base/palcols_data.h"
 #include "dialogs/base/validialog.h"
 #include "platform/qd_types.h"
 
 class wxPaintEvent;
+class wxRadioButton;
 
 namespace vx {
 
@@ -38,6 +40,7 @@ private:
   int selection = 0;   // 0 the custom colour, 1..16 the palette entry chosen
   std::string word;    // kept, not shown
   int custom = 0;      // packed custom colour
+  wxRadioButton* radios[kPaletteEntries + 1] = {};  // [0] the custom colour's
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -17,9 +17,10 @@ class Csavechange : public Validialog {
 public:
   // True when the user answered Yes; sets `nosave` from the check box afterwards.
   bool RunDialog(wxWindow* parent, const wxString& message);
-  void CreateControls(wxWindow* parent, bool fit);
 
 private:
+  void CreateControls(const wxString& message);
+
   bool omit = false;  // bound to the check box "In future, omit 'Save Changes' queries"
 };
 
@@ -28,7 +29,9 @@ public:
   // True when the user answered OK. The dialog has no title; its help page comes
   // from titlekey ("STR_SETTINGSFILES" -> hidd_settingsfiles.htm).
   bool RunDialog(wxWindow* parent, const wxString& message, const wxString& titlekey);
-  void CreateControls(wxWindow* parent, const wxString& message);
+
+private:
+  void CreateControls(const wxString& message);
 };
 
 }  // namespace vx

@@ -6,7 +6,8 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/base/numparse.h"
+#include "dialogs/base/validators_data.h"
+#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
@@ -35,8 +36,6 @@ const char* caption()
   return std::is_same_v<T, int> ? kIntCaption : kNumCaption;
 }
 
-wxString wxs(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
-
 }  // namespace
 
 template <class T>
@@ -58,7 +57,7 @@ bool NumValidator<T>::ParseValue(wxString& text)
   auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!field || !field->IsEnabled()) return false;
   text = field->GetValue();
-  return parse(text.utf8_string(), parsed);
+  return parse(utf8(text), parsed);
 }
 
 template <class T>
@@ -69,7 +68,7 @@ bool NumValidator<T>::Validate(wxWindow* parent)
   wxString text;
   if (!ParseValue(text)) {
     if (GetWindow()) GetWindow()->SetFocus();
-    wxMessageBox(wxGetTranslation(wxs(invalidmsg(text.utf8_string()))), wxGetTranslation(caption<T>()),
+    wxMessageBox(wxGetTranslation(wxs(invalidmsg(utf8(text)))), wxGetTranslation(caption<T>()),
                  wxOK | wxICON_EXCLAMATION, parent);
     return false;
   }

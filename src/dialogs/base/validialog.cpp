@@ -8,24 +8,29 @@
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
+#include <wx/filesys.h>
+#include <wx/html/htmlfilt.h>
+#include <wx/html/htmlwin.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
+#include "core/numutil.h"
 #include "core/state_block.h"
-#include "dialogs/base/dlgtext.h"
 #include "dialogs/base/validators.h"
+#include "dialogs/base/validialog_data.h"
+#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Validialog, wxDialog)
   EVT_BUTTON(kIdHelp, Validialog::OnHelp)
+  EVT_BUTTON(kIdOk,   Validialog::OnOk)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -34,12 +39,73 @@ namespace {
 wxHtmlHelpController* helpctrl = nullptr;
 std::function<void(const wxString&)> helpdisplay;
 
-constexpr int kHiddenRadioId = 7346;
 constexpr int kCaptionBorder = 4;  // pixels around the caption and the list of a titled list
+constexpr int kGap = 4;            // pixels between the controls of a line
+constexpr int kFieldPadding = 28;  // pixels a GTK text field needs beside its text
+
+// The help pages are HTML by their name. The toolkit asks the system's MIME
+// database, where ".htm" may also stand for XHTML (application/xhtml+xml); such a page
+// would be shown as its source text. The pages are UTF-8 (ASCII in practice); other
+// bytes are read as Latin-1.
+class HelpPageFilter : public wxHtmlFilter {
+public:
+  bool CanRead(const wxFSFile& file) const override
+  {
+    wxString name = file.GetLocation().BeforeFirst('#').Lower();
+    return name.EndsWith(".htm") || name.EndsWith(".html");
+  }
+  wxString ReadFile(const wxFSFile& file) const override
+  {
+    wxInputStream* in = file.GetStream();
+    if (!in) return {};
+    std::string bytes;
+    char buf[4096];
+    while (in->Read(buf, sizeof buf).LastRead() > 0) bytes.append(buf, in->LastRead());
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty()) text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    return text;
+  }
+};
 
 wxFont dialogfont(wxWindow* win)
 {
   return sb.dlgfont ? *sb.dlgfont : win->GetFont();
+}
+
+wxSize fieldsize(wxWindow* parent, int chars)
+{
+  return wxSize(DialogTextWidth(parent, wxString('0', static_cast<size_t>(chars))) + kFieldPadding, -1);
+}
+
+// A button of the standard row: the dialog metrics' size, or more when the label
+// needs it in the toolkit's font.
+void addbutton(wxWindow* parent, wxSizer* row, int id, const char* label)
+{
+  auto* b = new wxButton(parent, id, label);
+  wxSize want = ButtonSize(), best = b->GetBestSize();
+  b->SetMinSize(wxSize(std::max(want.x, best.x), std::max(want.y, best.y)));
+  row->Add(b, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
+}
+
+// A label and the field after it on one line.
+wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow* field)
+{
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+  return row;
+}
+
+// The control a validator is attached to. A dialog that has no control of that id,
+// or one of another kind, is a programming error: it asserts, and nothing is bound.
+template <class T>
+T* attached(wxWindow* dlg, int id)
+{
+  wxWindow* w = dlg->FindWindow(id);
+  wxCHECK_MSG(w, nullptr, wxString::Format("no control with id %d to attach a validator to", id));
+  auto* c = dynamic_cast<T*>(w);
+  wxCHECK_MSG(c, nullptr, wxString::Format("control %d is not of the kind its validator needs", id));
+  return c;
 }
 
 }  // namespace
@@ -52,7 +118,7 @@ bool Validialog::Create(wxWindow* parent, const wxString& title, const wxString&
   // Without this the toolkit validates only direct children, not the fields inside
   // static boxes and panels.
   SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
-  helppage = wxString::FromUTF8(helppagename(titlekey.utf8_string()).c_str());
+  helppage = wxs(helppagename(utf8(titlekey)));
   SetCursor(sb.cursors[2] ? *sb.cursors[2] : *wxSTANDARD_CURSOR);
   return true;
 }
@@ -60,64 +126,99 @@ bool Validialog::Create(wxWindow* parent, const wxString& title, const wxString&
 int Validialog::ShowModalWithDefault()
 {
   if (auto* ok = dynamic_cast<wxButton*>(FindWindow(kIdOk))) ok->SetDefault();
+  ApplyEnableRules();
   return ShowModal();
+}
+
+void Validialog::LayoutDialog(wxSizer* body, const ButtonRow& buttons)
+{
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  if (buttons.help) addbutton(this, row, kIdHelp, "Help");
+  row->AddStretchSpacer(1);
+  addbutton(this, row, kIdCancel, buttons.cancel);
+  addbutton(this, row, kIdOk, buttons.ok);
+  auto* main = new wxBoxSizer(wxVERTICAL);
+  main->Add(body, 1, wxEXPAND | wxALL, 2 * kGap);
+  main->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * kGap);
+  SetSizerAndFit(main);
 }
 
 void Validialog::AttachIntValidator(int id, int* value, bool checkRange, int min, int max)
 {
-  if (wxWindow* w = FindWindow(id)) w->SetValidator(wxIntValidator(value, checkRange, min, max));
-}
-
-void Validialog::AttachFloatValidator(int id, float* value, bool checkRange, float min, float max)
-{
-  if (wxWindow* w = FindWindow(id)) w->SetValidator(wxFltValidator(value, checkRange, min, max));
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, checkRange, min, max));
 }
 
 void Validialog::AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max)
 {
-  if (wxWindow* w = FindWindow(id)) w->SetValidator(wxDblValidator(value, checkRange, min, max));
-}
-
-void Validialog::AttachTextValidator(int id, wxString* value)
-{
-  if (wxWindow* w = FindWindow(id)) w->SetValidator(wxTextValidator(wxFILTER_NONE, value));
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, checkRange, min, max));
 }
 
 void Validialog::AttachChoiceValidator(int id, int* value)
 {
-  auto* c = dynamic_cast<wxChoice*>(FindWindow(id));
-  if (!c) return;
-  c->SetValidator(wxGenericValidator(value));
-  c->SetSelection(*value);
+  if (auto* c = attached<wxChoice>(this, id)) {
+    c->SetValidator(wxGenericValidator(value));
+    c->SetSelection(*value);
+  }
 }
 
 void Validialog::AttachRadioBoxValidator(int id, int* value)
 {
-  auto* r = dynamic_cast<wxRadioBox*>(FindWindow(id));
-  if (!r) return;
-  r->SetValidator(wxGenericValidator(value));
-  r->SetSelection(*value);
+  if (auto* r = attached<wxRadioBox>(this, id)) {
+    r->SetValidator(wxGenericValidator(value));
+    r->SetSelection(*value);
+  }
 }
 
 void Validialog::AttachCheckBoxValidator(int id, bool* value)
 {
-  auto* c = dynamic_cast<wxCheckBox*>(FindWindow(id));
-  if (!c) return;
-  c->SetValidator(wxGenericValidator(value));
-  c->SetValue(*value);
+  if (auto* c = attached<wxCheckBox>(this, id)) {
+    c->SetValidator(wxGenericValidator(value));
+    c->SetValue(*value);
+  }
 }
 
-void Validialog::AttachSpinValidator(int id, int* value)
+wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value,
+                                    int min, int max, int chars)
 {
-  auto* s = dynamic_cast<wxSpinCtrl*>(FindWindow(id));
-  if (!s) return;
-  s->SetValidator(wxGenericValidator(value));
-  s->SetValue(*value);
+  auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, chars));
+  wxSizer* row = labelled(parent, labelid, label, field);
+  AttachIntValidator(id, value, true, min, max);
+  return row;
 }
 
-void Validialog::AttachGenericValidator(int id, int* value)
+wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
+                                    bool checkRange, double min, double max, int chars)
 {
-  if (wxWindow* w = FindWindow(id)) w->SetValidator(wxGenericValidator(value));
+  auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, chars));
+  wxSizer* row = labelled(parent, labelid, label, field);
+  AttachDoubleValidator(id, value, checkRange, min, max);
+  return row;
+}
+
+wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxString& title,
+                                         const wxArrayString& choices, int columns, int* value)
+{
+  auto* box = new wxRadioBox(parent, id, title, wxDefaultPosition, wxDefaultSize, choices, columns,
+                             wxRA_SPECIFY_COLS);
+  AttachRadioBoxValidator(id, value);
+  return box;
+}
+
+wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue)
+{
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(parent, ids.label, "Color (RGB):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  for (int id : {ids.red, ids.green, ids.blue})
+    row->Add(new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, 3)), 0,
+             wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  AttachIntValidator(ids.red, red, true, 0, 255);
+  AttachIntValidator(ids.green, green, true, 0, 255);
+  AttachIntValidator(ids.blue, blue, true, 0, 255);
+  wxSize swatch(sb.swatchsize[0] > 0 ? sb.swatchsize[0] : 30, sb.swatchsize[1] > 0 ? sb.swatchsize[1] : 20);
+  row->Add(new wxStaticText(parent, ids.swatch, wxString(), wxDefaultPosition, swatch), 0,
+           wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(new wxButton(parent, ids.select, "Select..."), 0, wxALIGN_CENTER_VERTICAL);
+  return row;
 }
 
 wxSizer* Validialog::CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& cap,
@@ -134,40 +235,48 @@ wxSizer* Validialog::CreateTitledListBox(wxWindow* parent, int capid, int listid
   auto* list = new wxListBox(parent, listid, wxDefaultPosition, wxSize(capwidth, listheight), 1, entries,
                              wxLB_SINGLE | wxLB_NEEDED_SB, wxDefaultValidator, "listBox");
   list->SetFont(dialogfont(parent));
-  inner->Add(list, 0, wxALL, kCaptionBorder);
-  outer->Add(inner, 0, wxALL | wxALIGN_CENTER_VERTICAL, kCaptionBorder);
+  inner->Add(list, 1, wxALL | wxEXPAND, kCaptionBorder);
+  outer->Add(inner, 1, wxALL | wxEXPAND, kCaptionBorder);
   return outer;
-}
-
-wxStaticText* Validialog::CreateCaption(wxWindow* parent, int id, const wxString& cap)
-{
-  caption = "  " + cap;
-  capwidth = DialogTextWidth(parent, "x " + cap + "    x");
-  auto* text = new wxStaticText(parent, id, caption, wxDefaultPosition, wxSize(capwidth, -1));
-  text->SetFont(dialogfont(parent));
-  return text;
 }
 
 void Validialog::SetChildLabel(int id, const char* text)
 {
-  if (wxWindow* w = FindWindow(id)) w->SetLabel(text ? wxString::FromUTF8(text) : wxString());
+  if (wxWindow* w = FindWindow(id)) w->SetLabel(wxs(text));
 }
 
+void Validialog::ApplyEnableRules() { UpdateWindowUI(wxUPDATE_UI_RECURSE); }
+
 void Validialog::OnHelp(wxCommandEvent&) { ShowHelpTopic(helppage); }
+
+void Validialog::OnOk(wxCommandEvent& event)
+{
+  // The rules decide which fields count: a field they disable is not validated.
+  ApplyEnableRules();
+  event.Skip();
+}
 
 void ShowHelpTopic(const wxString& page)
 {
   {
     wxLogNull quiet;  // a start-up directory that has gone leaves the current one: no log box
-    wxSetWorkingDirectory(wxString::FromUTF8(sb.startdir.c_str()));
+    wxSetWorkingDirectory(wxs(sb.startdir.c_str()));
   }
   if (helpdisplay)
     helpdisplay(page);
-  else if (helpctrl)
+  else if (helpctrl) {
+    wxASSERT_MSG(ishelppage(utf8(page)), "help page " + page + " is not in the list of helppages()");
     helpctrl->Display(page);
+  }
 }
 
-void SetHelpController(wxHtmlHelpController* ctrl) { helpctrl = ctrl; }
+void SetHelpController(wxHtmlHelpController* ctrl)
+{
+  static bool filtered = false;
+  if (!filtered) wxHtmlWindow::AddFilter(new HelpPageFilter);  // the toolkit owns it
+  filtered = true;
+  helpctrl = ctrl;
+}
 
 void SetHelpDisplay(std::function<void(const wxString&)> show) { helpdisplay = std::move(show); }
 
@@ -182,10 +291,11 @@ void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id)
 {
   wxWindow* ctl = win->FindWindow(id);
   if (!ctl) return;
-  auto byte = [](int v) { return static_cast<unsigned char>(v & 0xff); };
-  wxBrush brush(wxColour(byte(r), byte(g), byte(b), wxALPHA_OPAQUE), wxBRUSHSTYLE_SOLID);
-  dc.SetBrush(brush);
-  dc.DrawRectangle(ctl->GetRect());
+  dc.SetBrush(wxBrush(MakeWxColour(rgbpack(r & 0xff, g & 0xff, b & 0xff)), wxBRUSHSTYLE_SOLID));
+  // A swatch inside a static box is placed by the toolkit in the box.
+  wxRect at = ctl->GetParent() == win ? ctl->GetRect()
+                                      : wxRect(win->ScreenToClient(ctl->GetScreenPosition()), ctl->GetSize());
+  dc.DrawRectangle(at);
   dc.SetBrush(wxNullBrush);
 }
 
@@ -194,14 +304,6 @@ void SetListSelection(wxListBox* list, int index)
   int n = static_cast<int>(list->GetCount());
   if (n < 1) return;
   list->SetSelection(std::max(0, std::min(index, n - 1)));
-}
-
-void AddHiddenRadioBox(wxWindow* parent, wxSizer* sizer)
-{
-  wxString choices[1] = {wxString()};
-  auto* box = new wxRadioBox(parent, kHiddenRadioId, wxString(), wxDefaultPosition, wxSize(1, 1), 1, choices, 1,
-                             wxRA_SPECIFY_ROWS, wxDefaultValidator, "radioBox");
-  sizer->Add(box, 0, wxALL | wxALIGN_CENTER, 2);
 }
 
 }  // namespace vx

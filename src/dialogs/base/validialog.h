@@ -1,12 +1,33 @@
-// Validialog: the base class of the program's modal dialogs. It creates the window
-// with a title and a title key (from which the help page is named), shows it with OK
-// as the default button, binds controls to variables through validators by control
-// id, and answers the Help button. OK and Cancel are the toolkit's own wxID_OK and
-// wxID_CANCEL: the toolkit validates, transfers and ends the dialog on OK, and ends
-// it without transferring on Cancel, the close box and Escape.
+// Validialog: the base class of the program's modal dialogs, and the kit they are
+// built with.
 //
-// Also here: the help viewer the dialogs show their pages in, and small layout and
-// painting helpers the dialogs share.
+// How to add a dialog (Cfacecurs in facecurs.h/.cpp and facecurs_data.h/.cpp is the
+// example to copy):
+//  1. Window-free half first: a struct of what the dialog shows, a copy-in function
+//     that fills it from the records (with its conversions and clamps) and a copy-back
+//     function that writes a confirmed dialog into the records, in <name>_data.h and
+//     <name>_data.cpp beside the dialog. Files named *_data.cpp are compiled into the
+//     headless library (no wx header in them); test them in
+//     tests/dialogs/<name>_data_test.cpp, which runs in vorix_tests without a display.
+//  2. The class derives from Validialog; its event table stands at the top of its file.
+//  3. RunDialog: copy in, Create(parent, title, "STR_KEY") (the key names the help
+//     page hidd_key.htm: add that page to data/html and to wxVorix.hhp), build the
+//     controls, ShowModalWithDefault(), and copy back only when it returns kIdOk.
+//  4. Controls with the kit only: CreateNumField, CreateRadioGroup, CreateColourRow,
+//     CreateTitledListBox put a titled control in a sizer and bind it to its member at
+//     once; LayoutDialog(body) adds the OK / Cancel / Help row under the body and
+//     fits the window to GTK's fonts. No pixel positions.
+//  5. Other controls are bound with the Attach* functions; an id that no control of
+//     the dialog has is a programming error and asserts.
+//  6. Enable rules in one EVT_UPDATE_UI handler; ApplyEnableRules() runs it at once
+//     (the kit runs it before OK validates).
+//  7. Add a screenshot of the dialog to the dialog gallery test.
+//
+// OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
+// transfers and ends the dialog on OK, and ends it without transferring on Cancel, the
+// close box and Escape.
+//
+// Also here: the help viewer the dialogs show their pages in.
 #pragma once
 
 #include <functional>
@@ -17,6 +38,7 @@
 class wxDC;
 class wxHtmlHelpController;
 class wxListBox;
+class wxRadioBox;
 class wxSizer;
 class wxStaticText;
 
@@ -28,6 +50,18 @@ inline constexpr int kIdCancel = wxID_CANCEL;  // 5101
 inline constexpr int kIdHelp = 18435;
 static_assert(kIdOk == 5100 && kIdCancel == 5101, "the dialogs' ids are the toolkit's OK and Cancel");
 
+// The labels of the standard button row; help false leaves the Help button out.
+struct ButtonRow {
+  const char* ok = "OK";
+  const char* cancel = "Cancel";
+  bool help = true;
+};
+
+// Ids of a colour row: the three component fields, the swatch and the Select button.
+struct ColourRowIds {
+  int label, red, green, blue, swatch, select;
+};
+
 class Validialog : public wxDialog {
 public:
   Validialog() = default;
@@ -37,40 +71,56 @@ public:
   // the help page from the title key. Controls inside static boxes and panels are
   // validated too. False when the window cannot be created.
   bool Create(wxWindow* parent, const wxString& title, const wxString& titlekey);
-  // Makes OK (when the dialog has one) the default button, shows the dialog modally
-  // and returns its end code.
+  // Makes OK (when the dialog has one) the default button, applies the enable rules,
+  // shows the dialog modally and returns its end code.
   int ShowModalWithDefault();
 
-  // Binding of a control, looked up by id among all descendants; an id no control
-  // has is ignored. The control keeps its own copy of the validator.
-  virtual void AttachIntValidator(int id, int* value, bool checkRange, int min, int max);
-  virtual void AttachFloatValidator(int id, float* value, bool checkRange, float min, float max);
+  // Layout: the body above the standard button row (Help on the left, Cancel and OK
+  // on the right, the same place in every dialog); the window fits its contents.
+  void LayoutDialog(wxSizer* body, const ButtonRow& buttons = {});
+
+  // Binding of a control, looked up by id among all descendants. The control keeps
+  // its own copy of the validator. An id no control has asserts.
+  void AttachIntValidator(int id, int* value, bool checkRange, int min, int max);
   // A field without limits passes checkRange false with min -1e10 and max 1e10.
-  virtual void AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max);
-  virtual void AttachTextValidator(int id, wxString* value);
+  void AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max);
   // These set the control at once, before the dialog is shown.
   void AttachChoiceValidator(int id, int* value);
   void AttachRadioBoxValidator(int id, int* value);
   void AttachCheckBoxValidator(int id, bool* value);
-  void AttachSpinValidator(int id, int* value);
-  void AttachGenericValidator(int id, int* value);
 
+  // Titled controls, each bound to its variable. A labelled number field of `chars`
+  // digits with its range (checked only when checkRange); the sizer holds the label
+  // (id labelid) and the field on one line.
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int min,
+                          int max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
+                          bool checkRange, double min, double max, int chars);
+  // A titled group of radio buttons, laid out in `columns` columns.
+  wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
+                               int columns, int* value);
+  // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
+  // The dialog paints the swatch (PaintColourSwatch) and answers the button.
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
   // A caption above a single-selection list as wide as the caption; returns the
   // sizer holding both (the caller adds it to its layout and fills the list).
   wxSizer* CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& caption, int listheight);
-  wxStaticText* CreateCaption(wxWindow* parent, int id, const wxString& caption);
   // Sets the label of a control; a null text sets an empty label.
   void SetChildLabel(int id, const char* text);
 
+  // Runs the dialog's EVT_UPDATE_UI handler over all its controls now.
+  void ApplyEnableRules();
+
   void OnHelp(wxCommandEvent& event);
+  void OnOk(wxCommandEvent& event);
 
   const wxString& HelpPage() const { return helppage; }
   int CaptionWidth() const { return capwidth; }
 
 protected:
   wxString helppage;  // file name of the dialog's page in the help book
-  int capwidth = 0;   // pixels; set by CreateTitledListBox and CreateCaption
-  wxString caption;   // caption last passed to those
+  int capwidth = 0;   // pixels; set by CreateTitledListBox
+  wxString caption;   // caption last passed to it
 
 private:
   wxDECLARE_EVENT_TABLE();
@@ -92,7 +142,5 @@ int DialogTextWidth(wxWindow* win, const wxString& text);
 void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id);
 // Selects index, clamped to the list; an empty list is left alone.
 void SetListSelection(wxListBox* list, int index);
-// Adds a radio box of 1 x 1 pixel with one empty choice to the sizer.
-void AddHiddenRadioBox(wxWindow* parent, wxSizer* sizer);
 
 }  // namespace vx

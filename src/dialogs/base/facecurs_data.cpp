@@ -1,4 +1,4 @@
-#include "dialogs/base/facefill.h"
+#include "dialogs/base/facecurs_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +118,21 @@ std::string formlabel(int form)
 std::string crystallabel(int xtl) { return strformat("Crystal no. %d", xtl); }
 
 std::string anglelabel(double angle) { return strformat("Angle with last face (deg.): %f", angle); }
+
+FaceFill facefillin(int found, int form)
+{
+  FaceFill f;
+  int slot = found ? found : 1;
+  f.fillon = found != 0;
+  f.red = rgbcomp(cb.fillcolor(slot), 0);
+  f.green = rgbcomp(cb.fillcolor(slot), 1);
+  f.blue = rgbcomp(cb.fillcolor(slot), 2);
+  f.pattern = std::clamp(cb.fillpat(slot), 0, 15);
+  f.kind = std::clamp(cb.filltype(slot), 0, 1);
+  f.recalc = false;
+  f.dist = cb.formdist(form);
+  return f;
+}
 
 bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f)
 {

@@ -1,4 +1,4 @@
-#include "dialogs/base/numparse.h"
+#include "dialogs/base/validators_data.h"
 
 #include <cctype>
 #include <charconv>

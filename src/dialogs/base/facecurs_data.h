@@ -1,5 +1,4 @@
-// What the "Face at Cursor" dialog shows and changes, without any window: the fill
-// of the face hit, the texts of its labels, the angle with the face shown the time
+// The window-free half of the "Face at Cursor" dialog: the fill of the face hit, the texts of its labels, the angle with the face shown the time
 // before, and the records the confirmed dialog writes.
 //
 // Faces and forms are 1-based table indices here (the dialog's callers pass 0-based
@@ -47,7 +46,13 @@ struct FaceFill {
   bool recalc = false;
 };
 
-// Writes a confirmed dialog into the records: adds, changes or (after asking)
+// Copy in: what the dialog opens with. found is facefillof's answer: its fill is
+// shown ticked; with none, the first fill slot's values are offered unticked,
+// whatever it holds (pattern and kind kept inside the dialog's choices). The
+// distance is the form's.
+FaceFill facefillin(int found, int form);
+
+// Copy back: writes a confirmed dialog into the records: adds, changes or (after asking)
 // deletes the fill, stores the central distance and recalculates when asked. found
 // is facefillof's answer when the dialog opened. False, with nothing stored, when
 // the user declines to change a fill between face and form.

@@ -1,6 +1,5 @@
-// Names and texts the dialogs build from their arguments: help-page names, file
-// filters and default names, colour labels, and the bounded storing of paths.
-// Plain functions without any window, tested without a display.
+// The window-free half of the file dialogs: file filters and default names, and the
+// bounded storing of the paths the dialogs return.
 #pragma once
 
 #include <string>
@@ -9,10 +8,6 @@
 #include "core/paths.h"
 
 namespace vx {
-
-// Help page of a dialog from its title key: the first "STR_" becomes "HIDD_",
-// ".HTM" is appended and the whole name lower-cased ("STR_COLORS" -> hidd_colors.htm).
-std::string helppagename(const std::string& titlekey);
 
 // Save dialogs: "EPS files (*.eps)|*.eps;*.EPS". The upper-case pattern is there
 // because the GTK file chooser matches case-sensitively.
@@ -26,15 +21,9 @@ std::string openlabel(const std::string& ext, const std::string& desc);
 // so "All TEXT files" lists every file as "All files" does.
 std::string openfilter(const std::string& label, const std::string& ext);
 
-// Radio-button label of a packed colour, "%3d %3d %3d" (red, green, blue).
-std::string colorlabel(int color);
-
 // Stores a path into a fixed buffer only when it fits whole (pathfits, core/paths.h):
 // a cut path names another file. A path too long is refused with a message box;
 // false then, and the buffer keeps its old value.
-template <int N>
-bool storepath(Str<N>& dest, const std::string& path);
-
 template <int N>
 bool storepath(Str<N>& dest, const std::string& path)
 {

@@ -8,7 +8,7 @@
 
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
-#include "dialogs/base/numparse.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx::test {
 

@@ -1,0 +1,41 @@
+#include "dialogs/base/validialog_data.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vx {
+
+namespace {
+
+// Pages named by the Help commands: Help Topics, the text window's Help Topics and
+// the left bar's Help button.
+const char* const kCommandPages[] = {"index.htm", "main_index.htm", "hidd_dlgbar2.htm"};
+// Title keys of the dialogs (Validialog::Create, Chelpdialog::RunDialog).
+const char* const kTitleKeys[] = {"STR_COLORS", "STR_DISPLAY_CURSOR", "STR_SAVECHANGES", "STR_SETTINGSFILES"};
+
+}  // namespace
+
+std::string helppagename(const std::string& titlekey)
+{
+  std::string page = titlekey;
+  std::size_t at = page.find("STR_");
+  if (at != std::string::npos) page.replace(at, 4, "HIDD_");
+  page += ".HTM";
+  for (char& c : page) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return page;
+}
+
+std::vector<std::string> helppages()
+{
+  std::vector<std::string> pages(std::begin(kCommandPages), std::end(kCommandPages));
+  for (const char* key : kTitleKeys) pages.push_back(helppagename(key));
+  return pages;
+}
+
+bool ishelppage(const std::string& page)
+{
+  std::vector<std::string> pages = helppages();
+  return std::find(pages.begin(), pages.end(), page) != pages.end();
+}
+
+}  // namespace vx

@@ -1,0 +1,169 @@
+// Every dialog of the kit as the user sees it at the toolkit's default font: the OK /
+// Cancel / Help row in the same place, every label at its full size and inside the
+// window. With VORIX_SHOTS set to a folder, each dialog is also saved there as a
+// picture to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "dialogs/base/facecurs.h"
+#include "dialogs/base/facecurs_data.h"
+#include "dialogs/base/fontdlg.h"
+#include "dialogs/base/palcols.h"
+#include "dialogs/base/questions.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kMargin = 8;  // pixels from the row to the window's edges
+
+// Lets the toolkit paint the dialog, then saves the screen's rectangle of it.
+void shoot(wxDialog* d, const char* name)
+{
+  const char* dir = std::getenv("VORIX_SHOTS");
+  if (!dir) return;
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(20);
+  }
+  // The client area: without a window manager the frame's place is only guessed.
+  wxRect r(d->ClientToScreen(wxPoint(0, 0)), d->GetClientSize());
+  wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
+                                  r.y, dir, name);
+  EXPECT_EQ(wxExecute(cmd, wxEXEC_SYNC), 0) << cmd.utf8_string();
+}
+
+bool labelled(wxWindow* w)
+{
+  return dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) ||
+         dynamic_cast<wxButton*>(w) || dynamic_cast<wxRadioBox*>(w) || dynamic_cast<wxChoice*>(w);
+}
+
+// Every shown control below the dialog: inside the window, above the button row, and
+// a labelled one at least at the size its label needs.
+void checkcontrols(wxDialog* d, wxWindow* parent, int rowtop)
+{
+  const wxRect client(wxPoint(0, 0), d->GetClientSize());
+  for (wxWindow* w : parent->GetChildren()) {
+    if (!w->IsShown() || w->IsTopLevel()) continue;
+    int id = w->GetId();
+    if (id != wxID_OK && id != wxID_CANCEL && id != kIdHelp) {
+      // Inside a static box through the screen (GTK places a box's children in
+      // the box); the box's own screen place is that of its inside, so its rectangle
+      // is taken from the dialog.
+      wxRect r = parent == d ? w->GetRect() : wxRect(d->ScreenToClient(w->GetScreenPosition()), w->GetSize());
+      std::string what = (w->GetClassInfo()->GetClassName() + wxString(" ") + w->GetLabel()).utf8_string();
+      EXPECT_TRUE(client.Contains(r)) << what.c_str();
+      EXPECT_LE(r.GetBottom(), rowtop) << what.c_str();
+      if (labelled(w)) {
+        wxSize best = w->GetBestSize();
+        EXPECT_GE(r.width, best.x) << what.c_str();
+        EXPECT_GE(r.height, best.y) << what.c_str();
+      }
+    }
+    checkcontrols(d, w, rowtop);
+  }
+}
+
+// The standard row: OK in the bottom right corner, Cancel left of it, Help (when the
+// dialog has one) in the bottom left corner, all on one line.
+void checklayout(wxDialog* d, bool help)
+{
+  const wxSize client = d->GetClientSize();
+  wxWindow* ok = d->FindWindow(wxID_OK);
+  wxWindow* cancel = d->FindWindow(wxID_CANCEL);
+  ASSERT_TRUE(ok && cancel);
+  wxRect o = ok->GetRect(), c = cancel->GetRect();
+  EXPECT_NEAR(client.x - o.GetRight() - 1, kMargin, 1);
+  EXPECT_NEAR(client.y - o.GetBottom() - 1, kMargin, 1);
+  EXPECT_TRUE(ok->IsEnabled());
+  EXPECT_TRUE(cancel->IsEnabled());
+  EXPECT_EQ(c.y, o.y);
+  EXPECT_LT(c.GetRight(), o.x);
+  wxWindow* h = d->FindWindow(kIdHelp);
+  EXPECT_EQ(h != nullptr, help);
+  if (h) {
+    EXPECT_NEAR(h->GetRect().x, kMargin + 4, 1);
+    EXPECT_EQ(h->GetRect().y, o.y);
+  }
+  checkcontrols(d, d, o.y);
+}
+
+std::function<void(wxDialog*)> look(const char* name, bool help)
+{
+  return live([name, help](wxDialog* d) {
+    checklayout(d, help);
+    shoot(d, name);
+    click(d, wxID_CANCEL);
+  });
+}
+
+}  // namespace
+
+TEST(DialogGallery, FaceAtCursor)
+{
+  clearmodel();
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+  calcxtl();
+  ASSERT_GT(cb.nface, 0);
+  lastface() = LastFace{};
+  Cfacecurs dlg;
+  ModalScript script;
+  script.expect("Face at Cursor", "", wxID_NONE, look("facecurs", true));
+  dlg.RunDialog(0, 0, 1, nullptr);
+}
+
+TEST(DialogGallery, SelectColor)
+{
+  defpalette();
+  Cpalcols dlg;
+  ModalScript script;
+  script.expect("Select Color", "", wxID_NONE, look("palcols", true));
+  dlg.RunDialog("fill", nullptr);
+}
+
+TEST(DialogGallery, Font)
+{
+  FontRec rec{};
+  rec.size = 12;
+  rec.face.set("DejaVu Sans Mono");
+  ModalScript script;
+  script.expect("Text Font", "", wxID_NONE, look("fontdlg", false));
+  ChooseFont("Text Font", rec, nullptr);
+}
+
+TEST(DialogGallery, SaveChanges)
+{
+  sb.nosave = 0;
+  ModalScript script;
+  script.expect("Save Changes", "", wxID_NONE, look("savechanges", true));
+  ShowSaveChanges(nullptr, "Save changes to current fill?");
+}
+
+TEST(DialogGallery, SaveDefaultsQuestion)
+{
+  Chelpdialog dlg;
+  ModalScript script;
+  script.expect("", "", wxID_NONE, look("savedefaults", true));
+  dlg.RunDialog(nullptr, "Save default crystal display settings?", "STR_SETTINGSFILES");
+}
+
+}  // namespace vx::test

@@ -44,12 +44,6 @@ void turnaxes(const double* m, int n)
   }
 }
 
-void transpose3(const double* a, double* t)
-{
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) t[i + 3 * j] = a[j + 3 * i];
-}
-
 }  // namespace
 
 void rotviewabout(int axis, double angle)

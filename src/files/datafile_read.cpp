@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kLineBuf = 128;       // line buffer of the reader
 constexpr int kWholeLine = 4096;    // buffer of lines read whole (symmetry-file paths)
+constexpr int kMaxHkl = 999;        // largest Miller index read (three digits): far below what
+                                    // overflows h + k in the face and sector arithmetic
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -144,6 +146,21 @@ bool skiptoend(std::FILE* fp, bool cart)
   return false;
 }
 
+// True, after the message, when one of the n indices read is out of range.
+bool badhkl(const int* h, int n)
+{
+  for (int i = 0; i < n; i++)
+    if (h[i] < -kMaxHkl || h[i] > kMaxHkl) {
+      char msg[160];
+      std::snprintf(msg, sizeof msg,
+                    "Miller index %d in the form list out of range (-%d to %d) - forms up to its end line skipped",
+                    h[i], kMaxHkl, kMaxHkl);
+      msgbox(msg);
+      return true;
+    }
+  return false;
+}
+
 // Form list of crystal n. withcolour: the main crystal's lines carry colour and
 // pattern. Returns true when the list ended with its end line.
 bool readforms(ReadState& rs, int n, bool withcolour)
@@ -176,6 +193,7 @@ bool readforms(ReadState& rs, int n, bool withcolour)
                                 std::fabs(v[2] - kEndCart) <= sb.eps
                           : h[0] == kEndHkl && h[1] == kEndHkl && h[2] == kEndHkl))
       return true;
+    if (!cart && badhkl(h, std::min(got, 3))) return skiptoend(rs.fp, cart);
     int f = ++cb.nform;
     for (int i = 0; i < std::min(got, 3); i++) {
       if (cart)

@@ -21,6 +21,9 @@ struct Scalar {
   const char* s;
 };
 
+constexpr double kLongRange = 9.2e18;  // below 2^63: every double under it converts to long
+constexpr double kIntRange = 2147483648.0;  // 2^31: a double under it in magnitude converts to int
+
 std::vector<Scalar> scalars(const Flds& f)
 {
   std::vector<Scalar> v;
@@ -44,7 +47,9 @@ std::vector<Scalar> scalars(const Flds& f)
 std::string convert(const std::string& piece, const Scalar& s)
 {
   double d = s.kind == 'd' ? s.d : s.i;
-  long i = s.kind == 'd' ? static_cast<long>(s.d) : s.i;
+  // A double goes to a number conversion as itself; its whole part only matters to an
+  // integer conversion, and a value beyond the range of long is never converted.
+  long i = s.kind != 'd' ? s.i : std::fabs(s.d) < kLongRange ? static_cast<long>(s.d) : 0;
   return fmtconv(piece, i, d, s.s);
 }
 
@@ -178,8 +183,10 @@ int getfields(std::FILE* fp, const Flds& f)
 void setfields(const Flds& f, const std::vector<Value>& v)
 {
   std::size_t k = 0;
+  // A real number too large for an int leaves the field as it was.
   auto nexti = [&](int& out) {
-    if (k < v.size()) out = v[k].isdbl ? static_cast<int>(v[k].d) : v[k].i;
+    if (k < v.size() && (!v[k].isdbl || std::fabs(v[k].d) < kIntRange))
+      out = v[k].isdbl ? static_cast<int>(v[k].d) : v[k].i;
     k++;
   };
   for (const Fld& x : f) {
@@ -196,6 +203,7 @@ void setfields(const Flds& f, const std::vector<Value>& v)
       if (k <= v.size()) *x.ip = rgbpack(c[0] & 255, c[1] & 255, c[2] & 255);
       break;
     }
+    case Fld::ZeroD: case Fld::LitD: k++; break;  // a real read and dropped
     default: nexti(scratch); break;
     }
   }

@@ -41,17 +41,22 @@ std::string outtext(const Txt& t)
   return s;
 }
 
+constexpr double kLongRange = 9.2e18;  // below 2^63: every double under it converts to long
+
 std::string convert(const std::string& piece, const Fld& x, const Txt* t)
 {
   long i = 0;
   double d = 0.0;
   switch (x.kind) {
   case Fld::Int: case Fld::Rgb: i = *x.ip; d = i; break;
-  case Fld::Dbl: d = *x.dp; i = static_cast<long>(d); break;
+  case Fld::Dbl: d = *x.dp; break;
   case Fld::Lit: i = x.lit; d = i; break;
-  case Fld::LitD: d = x.litd; i = static_cast<long>(d); break;
+  case Fld::LitD: d = x.litd; break;
   default: break;
   }
+  // A real's whole part only matters to an integer conversion; a value beyond the range
+  // of long (a damaged record) is never converted.
+  if ((x.kind == Fld::Dbl || x.kind == Fld::LitD) && std::fabs(d) < kLongRange) i = static_cast<long>(d);
   return fmtconv(piece, i, d, t ? outtext(*t).c_str() : "");
 }
 

@@ -138,8 +138,9 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
     char lc = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (lc == 'x' || lc == 'y' || lc == 'z') {
       if (st != stRowStart && st != stSign) return -1;
+      if (row >= 3) return -1;  // a fourth part: no row of the matrix is left for it
       int& e = out.R[3 * row + (lc - 'x')];
-      if (row >= 3 || e != 0) return -1;
+      if (e != 0) return -1;
       e = sign;
       hasvar = true;
       st = stVar;

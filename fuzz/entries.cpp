@@ -1,0 +1,244 @@
+#include "entries.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include "core/capacity.h"
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "files/datafile.h"
+#include "files/defaults.h"
+#include "files/deroda.h"
+#include "files/startup.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx::fuzz {
+
+namespace {
+
+constexpr std::size_t kMaxSymbol = 200;  // longer symbols only repeat what a short one finds
+
+// Answers Yes / OK and only counts: a message must cost nothing in a run of millions.
+class QuietSeam : public ui::Backend {
+public:
+  int count = 0;
+  void message(const std::string&, const std::string&) override { count++; }
+  ui::Answer question(ui::Ask kind, const std::string&, const std::string&) override
+  {
+    count++;
+    return kind == ui::Ask::OkCancel ? ui::Answer::Ok : ui::Answer::Yes;
+  }
+  void log(const std::string&) override { count++; }
+  void busy(bool) override {}
+  void beep() override {}
+  void redraw() override {}
+};
+
+QuietSeam seam;
+
+// A private start-up directory, removed at exit.
+class Folder {
+public:
+  Folder()
+  {
+    // Memory-backed when there is such a folder: every settings write ends in fsync.
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                              : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "vorix-fuzz-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back(0);
+    if (mkdtemp(buf.data())) dir_ = buf.data();
+  }
+  ~Folder()
+  {
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  std::string path(const char* name) const { return dir_ + "/" + name; }
+  const std::string& dir() const { return dir_; }
+
+private:
+  std::string dir_;
+};
+
+const Folder& folder()
+{
+  static Folder f;
+  return f;
+}
+
+std::string put(const char* name, const std::uint8_t* data, std::size_t size)
+{
+  std::string path = folder().path(name);
+  if (std::FILE* fp = std::fopen(path.c_str(), "wb")) {
+    if (size > 0) std::fwrite(data, 1, size, fp);
+    std::fclose(fp);
+  }
+  return path;
+}
+
+// The model before the first file is opened, with every setting at its built-in
+// value and the private folder as the start-up directory.
+void begin()
+{
+  ui::install(&seam);
+  seam.count = 0;
+  clearmodel();
+  initdefaults();
+  sb.startdir = folder().dir().c_str();
+  sb.workdir = folder().dir().c_str();
+  sb.config = nullptr;
+}
+
+// The input as the text of a configuration file, installed as sb.config for the
+// scope of the object.
+class Config {
+public:
+  Config(const std::uint8_t* data, std::size_t size)
+  {
+    wxLogNull quiet;  // the toolkit's complaints about lines that are no entries
+    wxMemoryInputStream in(data, size);
+    cfg_ = std::make_unique<wxFileConfig>(in);
+    cfg_->SetExpandEnvVars(false);
+    sb.config = cfg_.get();
+  }
+  ~Config() { sb.config = nullptr; }
+
+private:
+  std::unique_ptr<wxFileConfig> cfg_;
+};
+
+// Crystal 1 on a cell of system sys (the xtlsys numbering, 1 triclinic .. 8 unit cube).
+void crystal(int sys)
+{
+  static const double cells[9][6] = {
+      {},
+      {5, 6, 7, 80, 85, 95},   {5, 6, 7, 90, 100, 90}, {5, 6, 7, 90, 90, 90},  {5, 5, 5, 70, 70, 70},
+      {5, 5, 7, 90, 90, 90},   {5, 5, 7, 90, 90, 120}, {5, 5, 5, 90, 90, 90},  {1, 1, 1, 90, 90, 90},
+  };
+  cb.nxtl = cb.ixtl = 1;
+  cb.xtlsys(1) = sys;
+  cb.rhombax(1) = sys == 4 ? 1 : 0;
+  const double* c = cells[sys];
+  cb.cella(1) = c[0];
+  cb.cellb(1) = c[1];
+  cb.cellc(1) = c[2];
+  cb.cellal(1) = c[3];
+  cb.cellbe(1) = c[4];
+  cb.cellga(1) = c[5];
+}
+
+std::vector<std::string> splitlines(const std::uint8_t* data, std::size_t size)
+{
+  std::vector<std::string> out;
+  std::string cur;
+  for (std::size_t i = 0; i < size; i++) {
+    char c = static_cast<char>(data[i]);
+    if (c == '\n') {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+// A settings record: the input as its text file in the start-up directory (read and
+// written back), then as the text of the configuration (its section read and written).
+void settings(const char* name, const std::uint8_t* data, std::size_t size, void (*readfile)(),
+              void (*writefile)(), bool (*readcfg)(), void (*writecfg)())
+{
+  begin();
+  put(name, data, size);
+  readfile();
+  writefile();
+  Config cfg(data, size);
+  readcfg();
+  writecfg();
+}
+
+}  // namespace
+
+void datafile(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  std::string in = put("input.vxm", data, size);
+  int status = 1;
+  readcryst(0, in.c_str(), status);
+  if (status != 0) return;
+  sb.iabort = 0;
+  calcxtl();
+  if (sb.iabort == 0) sb.calcstate = 2;
+  writecryst(folder().path("output.vxm").c_str(), status);
+}
+
+void deroda(const std::uint8_t* data, std::size_t size)
+{
+  settings("DERODA", data, size, readderoda, writederoda, cfgreadscr, cfgwritescr);
+}
+
+void defaults(const std::uint8_t* data, std::size_t size)
+{
+  settings("DEFAULTS", data, size, readdefaults, writedefaults, cfgreaddef, [] { cfgwritedef(); });
+}
+
+void hall(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  if (size < 2) return;
+  int kind = data[0] % 3;
+  int sys = data[1] % 8 + 1;
+  int vol1 = (data[1] >> 3) & 1;
+  std::string symbol(reinterpret_cast<const char*>(data + 2), std::min(size - 2, kMaxSymbol));
+  crystal(sys);
+  cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 6;
+  cb.dhnforms = 20;
+  cb.dhk = 1.0;
+  setspgrp(symbol.c_str(), kind, vol1, 0);
+}
+
+void xyz(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  std::vector<std::string> ops = splitlines(data, size);
+  int latcode = 1, acentric = 1, sys = 1;
+  if (!ops.empty() && !ops[0].empty() && ops[0][0] == '@') {
+    std::sscanf(ops[0].c_str() + 1, "%d %d %d", &latcode, &acentric, &sys);
+    ops.erase(ops.begin());
+  }
+  crystal(std::clamp(sys, 1, 8));
+  cb.latcode = std::clamp(latcode, 1, 9);
+  cb.acentric(1) = acentric != 0;
+  // Each operator alone: read, and written back when it was read.
+  for (const std::string& op : ops) {
+    SeitzMx s;
+    char text[80];
+    if (ParseSymXYZ(op.c_str(), s, STBF) == 0) RTMx2XYZ(s, 1, STBF, 0, 0, 1, ",", text, sizeof text);
+  }
+  // All of them as the import's operator slots.
+  cb.nsymxyz = 0;
+  for (const std::string& op : ops) {
+    if (cb.nsymxyz >= kMaxSymXyz) break;
+    cb.symxyz(++cb.nsymxyz) = op.c_str();
+  }
+  spgfromops();
+}
+
+int messages() { return seam.count; }
+
+}  // namespace vx::fuzz

@@ -1,0 +1,44 @@
+// One entry function per reader, shared by the libFuzzer targets (target.cpp) and by
+// the test that replays the inputs they found (tests/files/fuzz_replay_test.cpp).
+//
+// Each entry starts from the model the program has before its first file is opened,
+// runs one input through its reader the way the program does, and writes back what
+// the program would write. Messages and questions go to a quiet user seam (questions
+// answered Yes / OK), so nothing waits for a user; the seam stays installed.
+//
+// A new reader gets its entry here, its name in VORIX_FUZZ_ENTRIES (fuzz/CMakeLists.txt),
+// its seeds in the seed step of scripts/fuzz, and its row in kTargets of the replay
+// test; what a run finds goes to tests/data/fuzz/NAME.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vx::fuzz {
+
+// A crystal data file: read (readcryst), calculated as after Open (calcxtl) and
+// saved again (writecryst), all in a private temporary folder.
+void datafile(const std::uint8_t* data, std::size_t size);
+
+// DERODA: the input as the text file of the start-up directory (read, written back)
+// and as the text of a configuration file (its "deroda/" section read and written).
+void deroda(const std::uint8_t* data, std::size_t size);
+
+// DEFAULTS: the same two copies as DERODA; a text file that fails is written anew.
+void defaults(const std::uint8_t* data, std::size_t size);
+
+// A space-group symbol: byte 0 gives the kind (modulo 3: Hermann-Mauguin or
+// Schoenflies, Hall, number), byte 1 the crystal system of the crystal (modulo 8) and
+// the Volume I convention (bit 3); the rest is the symbol given to setspgrp.
+void hall(const std::uint8_t* data, std::size_t size);
+
+// Operators as xyz text, one per line, each parsed and written back, then the space
+// group from all of them (spgfromops). A first line "@L A S" sets the lattice code,
+// the acentric flag and the crystal system of the crystal.
+void xyz(const std::uint8_t* data, std::size_t size);
+
+// Number of messages and questions the seam has received since the last entry began
+// (for the tests; cheap to keep).
+int messages();
+
+}  // namespace vx::fuzz

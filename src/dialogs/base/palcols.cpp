@@ -128,6 +128,7 @@ void Cpalcols::OnCustom(wxCommandEvent&)
   GetColor(this, "Custom color", in, out);
   custom = rgb16pack(out.red, out.green, out.blue);
   SetChildLabel(kIdRadio, colorlabel(custom).c_str());
+  GetSizer()->SetSizeHints(this);  // the new label may be wider
   Refresh();
 }
 

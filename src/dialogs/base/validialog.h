@@ -1,27 +1,22 @@
 // Validialog: the base class of the program's modal dialogs, and the kit they are
 // built with.
 //
-// How to add a dialog (Cfacecurs in facecurs.h/.cpp and facecurs_data.h/.cpp is the
-// example to copy):
-//  1. Window-free half first: a struct of what the dialog shows, a copy-in function
-//     that fills it from the records (with its conversions and clamps) and a copy-back
-//     function that writes a confirmed dialog into the records, in <name>_data.h and
-//     <name>_data.cpp beside the dialog. Files named *_data.cpp are compiled into the
-//     headless library (no wx header in them); test them in
-//     tests/dialogs/<name>_data_test.cpp, which runs in vorix_tests without a display.
-//  2. The class derives from Validialog; its event table stands at the top of its file.
-//  3. RunDialog: copy in, Create(parent, title, "STR_KEY") (the key names the help
-//     page hidd_key.htm: add that page to data/html and to wxVorix.hhp), build the
-//     controls, ShowModalWithDefault(), and copy back only when it returns kIdOk.
-//  4. Controls with the kit only: CreateNumField, CreateRadioGroup, CreateColourRow,
-//     CreateTitledListBox put a titled control in a sizer and bind it to its member at
-//     once; LayoutDialog(body) adds the OK / Cancel / Help row under the body and
-//     fits the window to GTK's fonts. No pixel positions.
-//  5. Other controls are bound with the Attach* functions; an id that no control of
-//     the dialog has is a programming error and asserts.
-//  6. Enable rules in one EVT_UPDATE_UI handler; ApplyEnableRules() runs it at once
-//     (the kit runs it before OK validates).
-//  7. Add a screenshot of the dialog to the dialog gallery test.
+// How to add a dialog (example: Cfacecurs, facecurs.h/.cpp and facecurs_data.h/.cpp):
+//  1. Window-free half in <name>_data.h/.cpp beside the dialog: a struct of what it
+//     shows, a copy-in and a copy-back function with the conversions and clamps.
+//     Every *_data.cpp is compiled into the headless library (no wx header in it) and
+//     tested in tests/dialogs/<name>_data_test.cpp by vorix_tests, without a display.
+//     Field parsing and range messages are in validators_data.h.
+//  2. The class derives from Validialog, its event table at the top of its file.
+//  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
+//     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
+//     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
+//  4. Sizers only, no pixel positions. CreateNumField, CreateRadioGroup,
+//     CreateColourRow and CreateTitledListBox build titled controls bound to their
+//     members; LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
+//  5. Bind other controls with Attach*; an id the dialog does not have asserts.
+//  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
+//  7. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
 //
 // OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
 // transfers and ends the dialog on OK, and ends it without transferring on Cancel, the

@@ -18,7 +18,7 @@
 #include "core/engine_faces.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
-#include "core/textutil.h"
+#include "core/cstrings.h"
 #include "devsupport/crystal.h"
 #include "devsupport/samplemain.h"
 #include "files/datafile.h"

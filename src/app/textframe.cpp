@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "app/shellstate.h"
 #include "core/cstrings.h"
+#include "core/fonts.h"
 #include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"

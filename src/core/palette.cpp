@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "core/paths.h"
 
 #include "core/state_block.h"
-#include "core/textutil.h"
+#include "core/cstrings.h"
 #include "core/ui.h"
 
 namespace vx {

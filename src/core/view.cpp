@@ -4,7 +4,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/project.h"
 #include "core/state_block.h"
 

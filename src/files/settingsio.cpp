@@ -8,6 +8,7 @@
 
 #include "core/emptytext.h"
 #include "core/messages.h"
+#include "core/cstrings.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"

@@ -12,7 +12,7 @@
 #include "app/app_support.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/state_block.h"

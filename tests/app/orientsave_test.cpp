@@ -9,7 +9,7 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/leftbar.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/app_support.h"
 #include "app/initframe.h"
-#include "app/shell.h"
+#include "app/shellstate.h"
 
 namespace vx::test {
 

@@ -8,7 +8,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/numutil.h"
+#include "core/matrix.h"
 #include "core/state_block.h"
 #include "core/view.h"
 #include "support/fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/facecurs_data.h"
 #include "dlg_records.h"

@@ -19,6 +19,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/facecurs.h"
 #include "dialogs/base/facecurs_data.h"

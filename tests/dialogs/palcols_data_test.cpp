@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "dialogs/base/palcols_data.h"
 #include "support/fixture.h"
 

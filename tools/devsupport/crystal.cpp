@@ -2,6 +2,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/matrix.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 

@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/textutil.h"
+#include "core/fonts.h"
 #include "dialogs/base/wxutil.h"
 
 namespace vx {

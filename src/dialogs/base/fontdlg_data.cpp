@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/textutil.h"
+#include "core/fonts.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #include "dialogs/base/palcols_data.h"
 
 #include "core/crystal_block.h"
-#include "core/numutil.h"
-#include "core/textutil.h"
+#include "core/packedcolour.h"
+#include "core/cstrings.h"
 
 namespace vx {
 

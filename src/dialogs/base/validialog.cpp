@@ -19,7 +19,7 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
-#include "core/numutil.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/validators.h"
 #include "dialogs/base/validialog_data.h"

@@ -294,6 +294,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   cb.nxtl = 1;
   sb.calcstate = 0;
   SaveWindowRect(this, sb.grxwin);
+  sb.grxwin[4] = 1;  // the window's own rectangle
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
   recentMenu = nullptr;
   Hide();

@@ -19,13 +19,13 @@
 #include "core/numutil.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "devsupport/stderrseam.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
 #include "core/project.h"
 #include "files/datafile.h"
 #include "files/startup.h"
-#include "tool_support.h"
 #include "platform/qd_png.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
   }
   if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet") return usage();
 
-  tools::StderrSeam seam(true);
+  dev::StderrSeam seam(true);
   ui::install(&seam);
   startmodel();
   int status = 1;

@@ -21,6 +21,7 @@
 #include "core/project.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "devsupport/stderrseam.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
   }
   if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet") return usage();
 
-  tools::StderrSeam seam(true);
+  dev::StderrSeam seam(true);
   ui::install(&seam);
   startmodel();
   int status = 1;

@@ -23,9 +23,9 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "devsupport/stderrseam.h"
 #include "files/datafile.h"
 #include "files/startup.h"
-#include "tool_support.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
   }
   if (!path) return usage();
 
-  tools::StderrSeam seam(yes);
+  dev::StderrSeam seam(yes);
   ui::install(&seam);
   startmodel();
 

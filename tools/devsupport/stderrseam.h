@@ -1,4 +1,4 @@
-// Shared by the developer tools: a user seam that reports on standard error.
+// The user seam of the developer tools: reports on standard error.
 #pragma once
 
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "core/ui.h"
 
-namespace vx::tools {
+namespace vx::dev {
 
 // Answers every question the same way (yes: Yes or OK, else No or Cancel) and reports
 // messages, questions with their answers, and log lines on standard error.
@@ -37,4 +37,4 @@ private:
   bool yes_;
 };
 
-}  // namespace vx::tools
+}  // namespace vx::dev

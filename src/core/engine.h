@@ -50,8 +50,6 @@ void cartbounds(double d);  // Cartesian mode: symmetry images of rotaxis as bou
 void iloop(int filter, int join);
 // Loads those registers for the faces i, j, k.
 void loadtriple(int i, int j, int k);
-void det3(const double* a, double& d);                       // determinant (rule of Sarrus)
-void inv3(const double* a, double* ainv, double d);          // adjugate / d
 
 // --- twins and epitaxy -----------------------------------------------------------------
 

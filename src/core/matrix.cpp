@@ -103,4 +103,22 @@ void matmul3(const double* a, double* b)
   for (int k = 0; k < 9; k++) b[k] = t[k];
 }
 
+void det3(const double* a, double& d)
+{
+  d = a[0] * a[4] * a[8] + a[3] * a[7] * a[2] + a[6] * a[1] * a[5] - a[6] * a[4] * a[2] -
+      a[0] * a[7] * a[5] - a[3] * a[1] * a[8];
+}
+
+void inv3(const double* a, double* ainv, double d)
+{
+  // Element (i, j) of the inverse is the cofactor (j, i) / d; m(i, j) = a[i + 3 j], 0-based.
+  auto m = [a](int i, int j) { return a[i + 3 * j]; };
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) {
+      int r1 = (j + 1) % 3, r2 = (j + 2) % 3;  // rows of the minor of (j, i)
+      int c1 = (i + 1) % 3, c2 = (i + 2) % 3;  // its columns; cyclic order keeps the sign
+      ainv[i + 3 * j] = (m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1)) / d;
+    }
+}
+
 }  // namespace vx

@@ -28,4 +28,10 @@ inline void transpose3(const double* a, double* at)
 // Replaces b by the product a x b (3 x 3); a and b may be the same matrix.
 void matmul3(const double* a, double* b);
 
+// d = determinant of the 3 x 3 matrix a (rule of Sarrus).
+void det3(const double* a, double& d);
+
+// ainv = inverse of the 3 x 3 matrix a whose determinant is d (adjugate / d).
+void inv3(const double* a, double* ainv, double d);
+
 }  // namespace vx

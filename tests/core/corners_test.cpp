@@ -11,6 +11,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/matrix.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"

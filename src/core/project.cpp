@@ -30,8 +30,8 @@ void widen(double h, double v)
 // shown, and included in the scaling.
 bool axescount()
 {
-  return cb.modelmode != kModelStereonet && sb.drawmode != kDraw2DStereo && sb.drawmode != kDrawGLStereo && cb.showaxes == 1 &&
-         cb.axinscale;
+  return cb.modelmode != kModelStereonet && sb.drawmode != kDraw2DStereo &&
+         sb.drawmode != kDrawGLStereo && cb.showaxes == 1 && cb.axinscale;
 }
 
 bool symscaled() { return IsOpenGLMode() && cb.showsym && cb.xtlscale3d > 0; }

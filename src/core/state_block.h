@@ -74,7 +74,9 @@ struct StateData : SgStateFields {
   wxFrame* initframe = nullptr;    // start-up window
   wxFrame* copywin = nullptr;      // graphics window whose port takes the bitmap PICT bands
   wxFileHistory* recentfiles = nullptr;  // recent-files list, saved into config at exit
-  wxCursor* cursors[7] = {};       // by CursorSlot (core/modes.h): 1 graphics, 2 normal, 3 busy, 4 edge strip of the rotate mode, 5 rotate, 6 resize
+  // By CursorSlot (core/modes.h): 1 graphics, 2 normal, 3 busy, 4 edge strip of the
+  // rotate mode, 5 rotate, 6 resize.
+  wxCursor* cursors[7] = {};
   wxFont* dlgfont = nullptr;       // dialog font
   int btnsize[2];                  // default button size (60 x 20)
   int btnsize2[2];                 // (-1 x 20)

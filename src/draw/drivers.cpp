@@ -35,7 +35,10 @@ constexpr double kMarkPlus = 0.1;
 // QuickDraw pen modes of the anaglyph: adMin on white, addOver on black.
 qd::PenMode anamode() { return sb.anawhite ? qd::PenMode::adMin : qd::PenMode::addOver; }
 
-bool pairmode() { return sb.drawmode == kDraw2DStereo || sb.drawmode == kDrawGLStereo || sb.drawmode == kDrawAnaglyph; }
+bool pairmode()
+{
+  return sb.drawmode == kDraw2DStereo || sb.drawmode == kDrawGLStereo || sb.drawmode == kDrawAnaglyph;
+}
 
 // Common steps 1 and 2: label sizes and the fills' forms.
 void labelsandfills(bool screen)
@@ -223,7 +226,8 @@ void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, 
 {
   sb.steye = 1;
   double aspect = sb.devaspect > 0 ? sb.devaspect : 1.0;
-  bool single = cb.modelmode == kModelStandard && sb.drawmode != kDraw2DStereo && sb.drawmode != kDrawGLStereo;
+  bool single =
+      cb.modelmode == kModelStandard && sb.drawmode != kDraw2DStereo && sb.drawmode != kDrawGLStereo;
   double across = single ? 0.5 : 0.25;
   if (sb.landscape)
     perspset(across * w / aspect, 0.5 * h, sb.devscl);

@@ -1,4 +1,5 @@
-// PNG files of rasters (written through savepng, which reports failures): read back with libpng's own reader and checked by pngcheck.
+// PNG files of rasters (written through savepng, which reports failures): read back
+// with libpng's own reader and checked by pngcheck.
 #include "platform/qd_png.h"
 
 #include <png.h>

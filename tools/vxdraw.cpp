@@ -25,15 +25,12 @@
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
-#include "core/project.h"
 #include "draw/pngfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "platform/qd_png.h"
-#include "tool_support.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
-#include "tool_support.h"
 
 namespace {
 

@@ -73,6 +73,25 @@ std::string labelsymbol(const SgNameRow& row)
   return withchoice(from, row);
 }
 
+namespace {
+
+// A label the program keeps for a number or Hall symbol lists alternatives
+// ("B_1_1_2 = B_2", "X = Y:2"): it is looked up by its first one, with the setting
+// choice that ends the label.
+const SgNameRow* lookuplabel(const char* label, char convention)
+{
+  std::string text = label;
+  std::string::size_type eq = text.find('=');
+  if (eq == std::string::npos) return nullptr;
+  std::string head = text.substr(0, eq);
+  while (!head.empty() && head.back() == ' ') head.pop_back();
+  std::string::size_type colon = text.rfind(':');
+  if (colon != std::string::npos && colon > eq) head += text.substr(colon);
+  return LookupSgTable(head.c_str(), convention);
+}
+
+}  // namespace
+
 bool SgGroup::allocate()
 {
   mx.reset(new (std::nothrow) SeitzMx[kSeitzCapacity]);
@@ -89,6 +108,7 @@ int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1)
   const SgNameRow* row = nullptr;
   if (kind != 1) {
     row = LookupSgTable(symbol, vol1 && kind != 2 ? 'I' : 'A');
+    if (!row) row = lookuplabel(symbol, vol1 && kind != 2 ? 'I' : 'A');
     if (!row) {
       NoteSgError("Space-group symbol not found in Int. Tables list");
       return -1;

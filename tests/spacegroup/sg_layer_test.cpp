@@ -261,6 +261,17 @@ TEST_F(SgLayer, SymbolsOfATableRow)
     EXPECT_STREQ(found->HallSymbol, row.HallSymbol) << i << " '" << symbol << "'";
   }
 
+  // The label kept for a number or Hall symbol reads back as that setting when the
+  // field is confirmed as a Hermann-Mauguin symbol.
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    std::string label = labelsymbol(row);
+    SgGroup g;
+    ASSERT_EQ(SgFromSymbol(g, label.c_str(), 0, 1), 0) << i << " '" << label << "'";
+    ASSERT_NE(g.rec.TableRow, nullptr) << i;
+    EXPECT_STREQ(g.rec.TableRow->HallSymbol, row.HallSymbol) << i << " '" << label << "'";
+  }
+
   // The operators keep that symbol; the number keeps the labels from the second
   // alternative on.
   crystal(2, 5.0, 6.0, 7.0, 90.0, 90.0, 100.0);

@@ -52,7 +52,7 @@ bool parallel(const double* a, const double* b)
 bool edgesspan()
 {
   int first = cb.edgefirst(cb.ixtl), last = cb.edgelast(cb.ixtl);
-  double a[3], b[3], n[3], u[3];
+  double a[3], b[3], n[3] = {0, 0, 0}, u[3];
   edgedir(first, a);
   bool haveb = false;
   for (int e = first + 1; e <= last; e++) {

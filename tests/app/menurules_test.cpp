@@ -154,8 +154,11 @@ TEST_F(MenuRules, WhatIsEnabledHasAHandlerInEveryDrawAndModelMode)
           EXPECT_GT(enabled, 3);
           if (!w.buttonparent) continue;
           w.buttonparent->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-          for (wxButton* b : buttons(w.buttonparent))
-            if (b->IsEnabled()) EXPECT_TRUE(handles(w.frame, wxEVT_BUTTON, b->GetId())) << b->GetId();
+          for (wxButton* b : buttons(w.buttonparent)) {
+            if (b->IsEnabled()) {
+              EXPECT_TRUE(handles(w.frame, wxEVT_BUTTON, b->GetId())) << b->GetId();
+            }
+          }
         }
       }
   sb.drawmode = kDraw2D;

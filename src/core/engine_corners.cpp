@@ -7,6 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_search.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/slots.h"
@@ -224,7 +225,7 @@ void iloop(int filter, int join)
   for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = x[k - 1];
 }
 
-void findcorners()
+void triplesearch()
 {
   cb.cornfirst(cb.ixtl) = cb.ncorn + 1;
   int n = std::min(cb.nactive, kMaxFace);
@@ -244,6 +245,8 @@ void findcorners()
   if (sb.iabort) return;
   cb.cornlast(cb.ixtl) = cb.ncorn;
 }
+
+void findcorners() { triplesearch(); }
 
 void findedges()
 {

@@ -1,5 +1,10 @@
 #include "devsupport/crystal.h"
 
+#include <numeric>
+#include <random>
+#include <set>
+#include <tuple>
+
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
@@ -43,6 +48,20 @@ void enterguest(int n, int type, const int hostface[3], const int hostdir[3], co
     cb.epirel(k, 1, 2, n) = guestface[k - 1];
     cb.epirel(k, 2, 2, n) = guestdir[k - 1];
   }
+}
+
+std::vector<Form> tangentforms(int n, unsigned seed)
+{
+  std::mt19937 rng(seed);
+  std::set<std::tuple<int, int, int>> taken;
+  std::vector<Form> forms;
+  while (static_cast<int>(forms.size()) < n) {
+    int h = 1 + static_cast<int>(rng() % 9), k = 1 + static_cast<int>(rng() % 9), l = 1 + static_cast<int>(rng() % 9);
+    int g = std::gcd(std::gcd(h, k), l);
+    if (!taken.insert({h / g, k / g, l / g}).second) continue;
+    forms.push_back({h, k, l, 1.0});
+  }
+  return forms;
 }
 
 void turnmodel(double x, double y, double z, double deg)

@@ -31,6 +31,13 @@ void entercrystal(int n, int cls, const Cell& cell, const std::vector<Form>& for
 void enterguest(int n, int type, const int hostface[3], const int hostdir[3], const int guestface[3],
                 const int guestdir[3], double dist);
 
+// n forms (h k l) with indices 1..9 drawn from a Mersenne twister seeded with seed, no
+// two along one direction, all at central distance 1. In class 222 (and any class
+// whose faces of positive indices stay apart) every face touches the unit sphere, so
+// every face shows and every corner joins three faces: 4n faces, 8n - 4 corners and
+// 12n - 6 edges. The crystal at the face capacity that merges close corners wrongly.
+std::vector<Form> tangentforms(int n, unsigned seed = 1);
+
 // Turns the whole model by deg degrees about the axis (x, y, z) from a straight view,
 // as the mouse or the rotation bar does.
 void turnmodel(double x, double y, double z, double deg);

@@ -7,6 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_search.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -172,7 +173,7 @@ void closetest(int& open)
   int nf = cb.facelast(x) - cb.facefirst(x) + 1;
   int nc = cb.cornlast(x) - cb.cornfirst(x) + 1;
   int ne = cb.edgelast(x) - cb.edgefirst(x) + 1;
-  if (nf > 3 && nc > 3 && ne > 3 && edgesspan() && facesenclose()) return;
+  if (nf > 3 && nc > 3 && ne > 3 && edgesspan() && (clipclosed(x) || facesenclose())) return;
 
   char head[64];
   if (cb.nxtl < 2)

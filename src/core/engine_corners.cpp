@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_search.h"
@@ -246,13 +248,192 @@ void triplesearch()
   cb.cornlast(cb.ixtl) = cb.ncorn;
 }
 
-void findcorners() { triplesearch(); }
+namespace {
+
+// Crystals whose last corner search proved them closed, with the face range it had.
+struct Closed {
+  bool closed = false;
+  int first = 0, last = 0;
+};
+Closed closedxtl[kXtlSlots + 1];
+
+// The solve of iloop for the faces of the active positions t[0..2], in the same
+// arithmetic: d is the determinant; x is set when |d| > eps.
+bool solvepositions(const int* t, double* x, double& d)
+{
+  double m[9], inv[9], r[3];
+  for (int row = 0; row < 3; row++) {
+    int f = cb.iactive(t[row]);
+    for (int c = 0; c < 3; c++) m[row + 3 * c] = cb.facenorm(c + 1, f);
+    r[row] = cb.facedist(f);
+  }
+  det3(m, d);
+  if (std::fabs(d) <= sb.eps) return false;
+  inv3(m, inv, d);
+  for (int row = 0; row < 3; row++) x[row] = inv[row] * r[0] + inv[row + 3] * r[1] + inv[row + 6] * r[2];
+  return true;
+}
+
+// A corner of the clip: the active positions through it and its first triple.
+struct Found {
+  int t[3];
+  int from, to;  // its positions in the flat list
+};
+
+// Enters the clipped corners as the triple search would have made them: a corner is
+// made by the first triple of its planes (in the order of active positions) with a
+// determinant above eps and takes that triple's point; every later triple of its planes
+// whose point is the same point adds its third face. Corners follow their first
+// triples. False on abort.
+bool entercorners(const std::vector<int>& flat, const std::vector<int>& start)
+{
+  static std::vector<Found> found;
+  found.clear();
+  int nv = static_cast<int>(start.size()) - 1;
+  for (int v = 0; v < nv; v++) {
+    const int* p = flat.data() + start[v];
+    int n = start[v + 1] - start[v];
+    Found c{{0, 0, 0}, start[v], start[v + 1]};
+    double best = -1.0;
+    bool have = false;
+    for (int i = 0; i < n - 2 && !have; i++)
+      for (int j = i + 1; j < n - 1 && !have; j++)
+        for (int k = j + 1; k < n && !have; k++) {
+          int t[3] = {p[i], p[j], p[k]};
+          double x[3], d;
+          have = solvepositions(t, x, d);
+          // Without any solvable triple the best conditioned one stands in.
+          if (have || std::fabs(d) > best) {
+            best = std::fabs(d);
+            std::copy(t, t + 3, c.t);
+          }
+        }
+    found.push_back(c);
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::lexicographical_compare(a.t, a.t + 3, b.t, b.t + 3);
+  });
+  for (const Found& c : found) {
+    double x[3], d;
+    if (!solvepositions(c.t, x, d)) {
+      double m[9], inv[9], r[3];
+      for (int row = 0; row < 3; row++) {
+        int f = cb.iactive(c.t[row]);
+        for (int k = 0; k < 3; k++) m[row + 3 * k] = cb.facenorm(k + 1, f);
+        r[row] = cb.facedist(f);
+      }
+      if (d == 0.0) continue;  // no point at all: the planes of a line
+      inv3(m, inv, d);
+      for (int row = 0; row < 3; row++) x[row] = inv[row] * r[0] + inv[row + 3] * r[1] + inv[row + 6] * r[2];
+    }
+    if (!newcorner()) return false;
+    int corner = cb.ncorn;
+    cb.cornnf(corner) = 3;
+    for (int k = 0; k < 3; k++) {
+      cb.cornface(k + 1, corner) = cb.iactive(c.t[k]);
+      cb.cornxyz(k + 1, corner) = x[k];
+    }
+    const int* p = flat.data() + c.from;
+    int n = c.to - c.from;
+    if (n == 3) continue;
+    bool after = false;
+    for (int i = 0; i < n - 2; i++)
+      for (int j = i + 1; j < n - 1; j++)
+        for (int k = j + 1; k < n; k++) {
+          int t[3] = {p[i], p[j], p[k]};
+          if (!after) {
+            after = std::equal(t, t + 3, c.t);
+            continue;
+          }
+          double y[3];
+          if (!solvepositions(t, y, d) || !samepoint(cb.cornxyz.ptr(1, corner), y)) continue;
+          int f = cb.iactive(t[2]);
+          if (!oncorner(corner, f) && !addcornface(corner, f)) return false;
+        }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool clipclosed(int x)
+{
+  if (x < 1 || x > kXtlSlots) return false;
+  const Closed& c = closedxtl[x];
+  return c.closed && c.first == cb.facefirst(x) && cb.facelast(x) >= c.last;
+}
+
+void findcorners()
+{
+  int x = cb.ixtl;
+  bool slot = x >= 1 && x <= kXtlSlots;
+  if (slot) closedxtl[x] = Closed{};
+  static std::vector<int> flat, start;
+  if (cb.nactive < 4 || cb.nactive > kMaxFace || !clipvertices(flat, start)) {
+    triplesearch();
+    return;
+  }
+  cb.cornfirst(x) = cb.ncorn + 1;
+  if (!entercorners(flat, start)) return;
+  cb.cornlast(x) = cb.ncorn;
+  if (slot) closedxtl[x] = Closed{true, cb.facefirst(x), cb.facelast(x)};
+}
 
 void findedges()
 {
+  // Corners i of the current crystal against every later corner j that shares two of
+  // its faces, in the order i, then j. Only the corners of i's faces are looked at:
+  // each face lists the corners on it (from cornfirst on, each corner once).
+  static std::vector<int> head, list, count;
+  int c0 = std::max(cb.cornfirst(cb.ixtl), 1);
+  int nf = 0;
+  for (int c = c0; c <= cb.ncorn; c++)
+    for (int a = 1; a <= cb.cornnf(c); a++) nf = std::max(nf, cb.cornface(a, c));
   cb.edgefirst(cb.ixtl) = cb.nedge + 1;
-  for (int i = cb.cornfirst(cb.ixtl); i <= cb.cornlast(cb.ixtl); i++)
-    for (int j = i + 1; j <= cb.ncorn; j++) {
+  head.assign(nf + 2, 0);
+  auto faceok = [nf](int f) { return f >= 1 && f <= nf; };
+  auto eachface = [](int c, auto fn) {
+    for (int a = 1; a <= cb.cornnf(c); a++) {
+      int f = cb.cornface(a, c);
+      bool again = false;
+      for (int b = 1; b < a && !again; b++) again = cb.cornface(b, c) == f;
+      if (!again) fn(f);
+    }
+  };
+  for (int c = c0; c <= cb.ncorn; c++)
+    eachface(c, [&](int f) {
+      if (faceok(f)) head[f + 1]++;
+    });
+  for (int f = 1; f <= nf + 1; f++) head[f] += head[f - 1];
+  list.resize(head[nf + 1]);
+  {
+    std::vector<int> fill(head.begin(), head.end() - 1);
+    for (int c = c0; c <= cb.ncorn; c++)
+      eachface(c, [&](int f) {
+        if (faceok(f)) list[fill[f]++] = c;
+      });
+  }
+  count.assign(cb.ncorn + 1, 0);
+  std::vector<int> cand;
+  for (int i = c0; i <= cb.cornlast(cb.ixtl); i++) {
+    cand.clear();
+    for (int a = 1; a <= cb.cornnf(i); a++) {
+      int f = cb.cornface(a, i);
+      if (!faceok(f)) continue;
+      for (int p = head[f]; p < head[f + 1]; p++) {
+        int j = list[p];
+        if (j <= i) continue;
+        if (++count[j] == 2) cand.push_back(j);
+      }
+    }
+    for (int j : cand) count[j] = 0;
+    for (int a = 1; a <= cb.cornnf(i); a++) {
+      int f = cb.cornface(a, i);
+      if (!faceok(f)) continue;
+      for (int p = head[f]; p < head[f + 1]; p++) count[list[p]] = 0;
+    }
+    std::sort(cand.begin(), cand.end());
+    for (int j : cand) {
       int shared[2] = {0, 0};
       int nshared = 0;
       for (int a = 1; a <= cb.cornnf(i) && nshared < 2; a++)
@@ -274,6 +455,7 @@ void findedges()
         if (form >= 1 && form <= cb.maxform) cb.formon(form) = 1;
       }
     }
+  }
   cb.edgelast(cb.ixtl) = cb.nedge;
 }
 

@@ -5,8 +5,21 @@
 // the way open crystals are still searched, and a second oracle in the tests.
 #pragma once
 
+#include <vector>
+
 namespace vx {
 
 void triplesearch();
+
+// The corners of the solid of the active faces of the current crystal by clipping,
+// each as the sorted active positions of the planes through it: corner c has
+// flat[start[c]] .. flat[start[c + 1] - 1]. False when the faces do not close the solid
+// (or it is too degenerate to clip): the triple search must then be used.
+bool clipvertices(std::vector<int>& flat, std::vector<int>& start);
+
+// Whether the last corner search of crystal x proved its faces (facefirst(x) up to at
+// least the last face they had then) enclose a volume. Faces added later, such as
+// composition planes, keep a closed crystal closed.
+bool clipclosed(int x);
 
 }  // namespace vx

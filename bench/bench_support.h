@@ -1,6 +1,9 @@
 // Shared set-up of the benchmarks: a silent user seam and crystals entered in code.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,67 @@ public:
 };
 
 using Form = dev::Form;
+
+// n general forms with random indices 1..9 (h and k of random sign) at central distances
+// 1.0..1.15, which keep many faces showing; no two forms along one direction, whatever
+// the signs the class adds.
+inline std::vector<Form> generalforms(int n, unsigned seed)
+{
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> idx(1, 9);
+  std::uniform_real_distribution<double> dist(1.0, 1.15);
+  std::vector<Form> forms;
+  while (static_cast<int>(forms.size()) < n) {
+    Form f{idx(rng), idx(rng), idx(rng), dist(rng)};
+    if (rng() & 1) f.h = -f.h;
+    if (rng() & 1) f.k = -f.k;
+    bool repeat = false;
+    for (const Form& g : forms) {
+      int a[3] = {std::abs(f.h), std::abs(f.k), std::abs(f.l)};
+      int b[3] = {std::abs(g.h), std::abs(g.k), std::abs(g.l)};
+      repeat |= a[0] * b[1] == a[1] * b[0] && a[1] * b[2] == a[2] * b[1] && a[0] * b[2] == a[2] * b[0];
+    }
+    if (!repeat) forms.push_back(f);
+  }
+  return forms;
+}
+
+// One twin law: kind 1 reflection on (h k l), 2 rotation about [u v w]; angle in
+// degrees; parent 0 the main crystal, t the individual of law t.
+struct Law {
+  int kind;
+  int i[3];
+  double angle;
+  int parent = 0;
+};
+
+// The twin laws of crystal 1, in twinmode mode (0 contact, 1 interpenetration, 2 with
+// intercrystal edges).
+inline void setlaws(const std::vector<Law>& laws, int mode)
+{
+  cb.ntwin = static_cast<int>(laws.size());
+  cb.twinon = 1;
+  cb.twinmode = mode;
+  for (int t = 1; t <= cb.ntwin; t++) {
+    const Law& l = laws[t - 1];
+    cb.twinkind(t) = l.kind;
+    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = l.i[k - 1];
+    cb.twinangle(t) = l.angle;
+    cb.twinparent(t) = l.parent;
+  }
+}
+
+// Reports that the program prints after every benchmark has run, for tables that
+// gather several benchmarks (bench_main.cpp calls them in the order registered).
+inline std::vector<void (*)(std::FILE*)>& finalreports()
+{
+  static std::vector<void (*)(std::FILE*)> reports;
+  return reports;
+}
+
+struct FinalReport {
+  explicit FinalReport(void (*report)(std::FILE*)) { finalreports().push_back(report); }
+};
 
 // Runs calcxtl on the crystals make enters into a cleared model (crystal 1 current);
 // every iteration starts from the same entered tables (the calculation rotates the

@@ -1,10 +1,5 @@
 // Time of a whole calculation (calcxtl) for typical crystals and for crystals at the
 // face capacity. Run a release build: vorix_bench --benchmark_filter=Calc
-#include <cmath>
-#include <cstdlib>
-#include <cstdio>
-#include <random>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +16,7 @@ namespace vx {
 namespace {
 
 using bench::Form;
+using bench::generalforms;
 using bench::runcalc;
 
 // Crystal 1 of a cleared model.
@@ -42,29 +38,6 @@ void CalcQuartz(benchmark::State& state)
     setcrystal(11, kQuartz,
                {{1, 0, 0, 1.0}, {1, 0, 1, 1.6}, {0, 1, 1, 1.75}, {1, 1, 1, 2.0}, {5, 1, 1, 1.3}});
   });
-}
-
-// n general forms with random indices at distances that keep many faces showing.
-std::vector<Form> generalforms(int n, unsigned seed)
-{
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> idx(1, 9);
-  std::uniform_real_distribution<double> dist(1.0, 1.15);
-  std::vector<Form> forms;
-  while (static_cast<int>(forms.size()) < n) {
-    Form f{idx(rng), idx(rng), idx(rng), dist(rng)};
-    if (rng() & 1) f.h = -f.h;
-    if (rng() & 1) f.k = -f.k;
-    // No two forms on one face, whatever the signs the class adds.
-    bool repeat = false;
-    for (const Form& g : forms) {
-      int a[3] = {std::abs(f.h), std::abs(f.k), std::abs(f.l)};
-      int b[3] = {std::abs(g.h), std::abs(g.k), std::abs(g.l)};
-      repeat |= a[0] * b[1] == a[1] * b[0] && a[1] * b[2] == a[2] * b[1] && a[0] * b[2] == a[2] * b[0];
-    }
-    if (!repeat) forms.push_back(f);
-  }
-  return forms;
 }
 
 const dev::Cell kMonoclinic{1.1, 1.3, 0.9, 90, 104, 90};
@@ -89,5 +62,3 @@ BENCHMARK(Calc222Faces700)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx
-
-BENCHMARK_MAIN();

@@ -32,12 +32,7 @@ void TwinInterpenetration300(benchmark::State& state)
     dev::entercrystal(1, 32, kCubic,
                {{1, 0, 0, 1.0}, {1, 1, 1, 1.45}, {1, 1, 0, 1.3}, {2, 1, 0, 1.2}, {2, 1, 1, 1.3}, {3, 2, 1, 1.35},
                 {4, 2, 1, 1.3}, {5, 3, 1, 1.35}, {4, 3, 2, 1.4}, {3, 1, 0, 1.2}, {2, 2, 1, 1.45}});
-    cb.ntwin = 1;
-    cb.twinon = 1;
-    cb.twinmode = 2;
-    cb.twinkind(1) = 2;
-    cb.twinhkl(1, 1) = cb.twinhkl(2, 1) = cb.twinhkl(3, 1) = 1;
-    cb.twinangle(1) = 180.0;
+    bench::setlaws({{2, {1, 1, 1}, 180.0}}, 2);
   });
 }
 

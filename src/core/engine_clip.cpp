@@ -5,11 +5,15 @@
 // that cuts visits only the corners it removes and their neighbours. The cost follows
 // the solid, not the number of plane triples.
 //
-// Incidence is decided once, when a plane is applied: a corner within kCut of the plane
-// lies on it (it is neither cut off nor split into new corners), which is the same
-// tolerance the triple search uses for a point cut off. A corner keeps its planes while
-// later planes cut around it, and a corner made on an edge takes the edge's planes, so
-// every corner carries exactly the planes it lies on and two corners are never merged.
+// Incidence is decided once, when a plane is applied: a corner within a rounding margin
+// of the plane lies on it (it is neither cut off nor split into new corners). A corner
+// keeps its planes while later planes cut around it, and a corner made on an edge takes
+// the edge's planes, so every corner carries exactly the planes it lies on: the clip
+// gives the true solid, small faces and short edges included.
+//
+// Two corners closer than the merge distance of the triple search stay two: a face
+// that cuts a corner off by a little leaves a small face, and a face that passes close
+// by a corner leaves a short edge.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -74,6 +78,7 @@ private:
     return a.s;
   }
   int cur_ = 0;
+  double touch_ = 0.0;  // a corner this close to a plane lies on it
 
   int newvtx();
   void box(double b);
@@ -248,7 +253,7 @@ void Clipper::clip(int p)
   cur_ = p;
   stamp_++;
   int top = climb();
-  if (dist(top) < -kCut) return;
+  if (dist(top) < -touch_) return;
 
   // Corners off the plane (out_) and on it (on_), connected through both.
   out_.clear();
@@ -258,11 +263,11 @@ void Clipper::clip(int p)
   v_[top].visit = stamp_;
   for (size_t q = 0; q < queue_.size(); q++) {
     int u = queue_[q];
-    (dist(u) > kCut ? out_ : on_).push_back(u);
+    (dist(u) > touch_ ? out_ : on_).push_back(u);
     const Vtx& a = v_[u];
     for (int k = 0; k < a.nn; k++) {
       int w = a.nb[k];
-      if (v_[w].visit != stamp_ && dist(w) >= -kCut) {
+      if (v_[w].visit != stamp_ && dist(w) >= -touch_) {
         v_[w].visit = stamp_;
         queue_.push_back(w);
       }
@@ -277,7 +282,7 @@ void Clipper::clip(int p)
   for (int u : out_) {
     for (int k = 0; k < v_[u].nn; k++) {
       int w = v_[u].nb[k];
-      if (dist(w) >= -kCut) continue;
+      if (dist(w) >= -touch_) continue;
       int x = newvtx();  // may move v_: no references held across it
       place(v_[x], u, w, p);
       if (fail_) return;
@@ -346,21 +351,27 @@ bool Clipper::run(int nplanes, std::vector<int>& flat, std::vector<int>& start)
   // Nearest planes first: they shape the solid soonest, and most later planes then
   // cut nothing.
   std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return h_[a].d < h_[b].d; });
+  touch_ = kTouch * std::max(far, 1.0);
   box(kBoxScale * (far + 1.0));
   for (int p : order) {
     clip(p);
     if (fail_) return false;
   }
 
+  std::vector<int> alive;
+  for (int i = 0; i < static_cast<int>(v_.size()); i++)
+    if (v_[i].alive) {
+      for (int k = 0; k < v_[i].np; k++)
+        if (v_[i].pl[k] > n_) return false;  // a box plane: the faces leave the crystal open
+      alive.push_back(i);
+    }
+
   flat.clear();
   start.clear();
-  for (const Vtx& a : v_) {
-    if (!a.alive) continue;
+  for (int u : alive) {
+    const Vtx& a = v_[u];
     start.push_back(static_cast<int>(flat.size()));
-    for (int k = 0; k < a.np; k++) {
-      if (a.pl[k] > n_) return false;  // a box plane: the faces leave the crystal open
-      flat.push_back(a.pl[k]);
-    }
+    flat.insert(flat.end(), a.pl, a.pl + a.np);
     std::sort(flat.begin() + start.back(), flat.end());
   }
   start.push_back(static_cast<int>(flat.size()));

@@ -14,6 +14,7 @@
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 
@@ -23,6 +24,33 @@ namespace {
 constexpr double kRoot3h = 0.86602540378443864676;
 
 bool facenotfound_shown = false;
+
+// Copies closer than this in every coordinate are one corner (set by dropsectors).
+double copytol = 0.0;
+
+// A copy lands on a corner only when it is that corner: a corner on a mirror plane or
+// on an axis goes to itself up to rounding, while a corner near a mirror goes to
+// another corner of the crystal, however close.
+bool samecopy(const double* a, const double* b)
+{
+  return std::fabs(a[0] - b[0]) <= copytol && std::fabs(a[1] - b[1]) <= copytol &&
+         std::fabs(a[2] - b[2]) <= copytol;
+}
+
+// Whether the faces of corner c meet in a point: their normals span space. A point
+// inside an edge (where a sector plane crossed it) has faces of one zone only.
+bool facesmeet(int c)
+{
+  int n = cb.cornnf(c);
+  for (int i = 1; i <= n; i++)
+    for (int j = i + 1; j <= n; j++) {
+      double u[3];
+      cross3(cb.facenorm.ptr(1, cb.cornface(i, c)), cb.facenorm.ptr(1, cb.cornface(j, c)), u);
+      for (int k = j + 1; k <= n; k++)
+        if (std::fabs(dot3(u, cb.facenorm.ptr(1, cb.cornface(k, c)))) > sb.eps) return true;
+    }
+  return false;
+}
 
 int hklimage(int code, const int h[3])
 {
@@ -143,7 +171,7 @@ void symcorners(const int* hklop, const int* xyzop)
 
     int m = 0;
     for (int e = cb.cornfirst(cb.ixtl); e <= cb.ncwk && !m; e++)
-      if (samepoint(cb.cornxyz.ptr(1, e), q))
+      if (samecopy(cb.cornxyz.ptr(1, e), q))
         m = e;
     if (m) {
       for (int i = 0; i < nf; i++)
@@ -233,6 +261,9 @@ void dropsectors()
   }
 
   // 4. Copy the corners to the whole crystal.
+  double far = 1.0;
+  for (int f = cb.facefirst(x); f >= 1 && f <= nreal; f++) far = std::max(far, std::fabs(cb.facedist(f)));
+  copytol = kTouch * far;
   cb.ncwk = cb.ncorn;
   if (cb.rhombax(x) && cb.ipg >= 9 && cb.ipg <= 13) {
     // A mirror, then the two turns about the threefold axis (on z). As in the face
@@ -253,9 +284,9 @@ void dropsectors()
   // 5. The sector planes leave the face table.
   cb.nface = nreal;
 
-  // 6. Points left with fewer than three faces are no corners.
+  // 6. Points left with fewer than three faces, or on faces of one zone, are no corners.
   for (int c = cb.cornfirst(x); c <= cb.ncorn;)
-    if (cb.cornnf(c) < 3) dropcorner(c);
+    if (cb.cornnf(c) < 3 || !facesmeet(c)) dropcorner(c);
     else c++;
 
   // 7.

@@ -11,6 +11,12 @@ namespace vx {
 // A point lies inside face f when n(f) . p - d(f) <= kCut.
 inline constexpr double kCut = 1e-5;
 
+// The clip of the corner search: a corner within kTouch of a plane, relative to the
+// largest central distance (at least 1), lies on the plane. Well above the rounding of
+// the corners, so faces that touch a corner exactly meet there; far below kCut, so a
+// face that cuts a corner off by a little leaves a small face of its own.
+inline constexpr double kTouch = 1e-9;
+
 // Two corners are one when each of x, y, z agrees within kMerge. The sector corners
 // merge their copies with it too: a tighter distance loses the merges of large crystals
 // (the copies carry the rounding of the solve, which grows with the central distance).

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <array>
 #include <map>
+#include <sstream>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -86,11 +87,12 @@ std::string firstdifference(const Tables& want, const Tables& got)
     P3 b{got.xyz[3 * c], got.xyz[3 * c + 1], got.xyz[3 * c + 2]};
     if (a != b) return "corner " + std::to_string(c + 1) + ": want " + xyztext(a) + ", got " + xyztext(b);
     if (want.cornerfaces[c] != got.cornerfaces[c]) {
-      std::string s = "corner " + std::to_string(c + 1) + ": faces want";
-      for (int f : want.cornerfaces[c]) s += " " + std::to_string(f);
-      s += ", got";
-      for (int f : got.cornerfaces[c]) s += " " + std::to_string(f);
-      return s;
+      std::ostringstream s;
+      s << "corner " << c + 1 << ": faces want";
+      for (int f : want.cornerfaces[c]) s << ' ' << f;
+      s << ", got";
+      for (int f : got.cornerfaces[c]) s << ' ' << f;
+      return s.str();
     }
   }
   for (int e = 0; e < want.nedge; e++)

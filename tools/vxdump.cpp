@@ -24,6 +24,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/tables.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 
@@ -48,24 +49,7 @@ void startmodel()
 void dump()
 {
   std::printf("status 0\n");
-  std::printf("crystals %d\n", cb.nxtl);
-  for (int k = 1; k <= cb.nxtl && k <= cb.maxxtl; k++)
-    std::printf("crystal %d faces %d %d corners %d %d edges %d %d\n", k, cb.facefirst(k), cb.facelast(k),
-                cb.cornfirst(k), cb.cornlast(k), cb.edgefirst(k), cb.edgelast(k));
-  for (int f = 1; f <= cb.nface && f <= cb.maxface; f++) {
-    int h = 0, k = 0, l = 0;
-    if (!cb.cartmode) h = cb.facehkl(f, 1), k = cb.facehkl(f, 2), l = cb.facehkl(f, 3);
-    std::printf("face %d crystal %d form %d hkl %d %d %d normal %.10g %.10g %.10g dist %.10g\n", f, cb.facextl(f),
-                cb.faceform(f), h, k, l, cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f), cb.facedist(f));
-  }
-  for (int c = 1; c <= cb.ncorn && c <= cb.maxcorn; c++) {
-    std::printf("corner %d xyz %.10g %.10g %.10g faces", c, cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c));
-    for (int s = 1; s <= cb.cornnf(c) && s <= cb.maxfpc; s++) std::printf(" %d", cb.cornface(s, c));
-    std::printf("\n");
-  }
-  for (int e = 1; e <= cb.nedge && e <= cb.maxedge; e++)
-    std::printf("edge %d corners %d %d faces %d %d\n", e, cb.edgecf(1, e), cb.edgecf(2, e), cb.edgecf(3, e),
-                cb.edgecf(4, e));
+  std::fputs(dev::dumptables().c_str(), stdout);
 }
 
 int usage()

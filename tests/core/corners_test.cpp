@@ -13,8 +13,10 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/solid.h"
 
 namespace vx {
 namespace {
@@ -373,6 +375,30 @@ TEST_F(Corners, SearchEqualsThePlainSearch)
       for (int k = 1; k <= 3; k++) EXPECT_EQ(cb.cornxyz(k, c), xyz[3 * (c - 1) + k - 1]);
     }
   }
+}
+
+// 400 faces of class 222, every face touching the unit sphere: each face shows and
+// each corner joins three faces, so the solid has 8 * 100 - 4 corners and 12 * 100 - 6
+// edges. Some faces pass about 1e-5 beyond a corner of three others. The point of such
+// a face with two of them is cut off, but lies within the merge distance of the corner
+// and is merged into it: the corner lists a face it is not on, and findedges adds
+// edges along that face (1202). Disabled until the corner search keeps such points out.
+TEST_F(Corners, DISABLED_FourHundredTangentFacesGiveTheTrueSolid)
+{
+  test::loadCrystal(7, {1.1, 1.3, 0.9, 90, 90, 90}, false, dev::tangentforms(100));
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+  ASSERT_EQ(cb.nface, 400);
+  EXPECT_EQ(cb.ncorn, 796);
+  EXPECT_EQ(cb.nedge, 1194);
+  EXPECT_EQ(test::hiddenfaces(1), std::vector<int>{}) << "faces on fewer than three corners";
+  std::vector<int> notthree;
+  for (int c = 1; c <= cb.ncorn; c++)
+    if (cb.cornnf(c) != 3) notthree.push_back(c);
+  EXPECT_EQ(notthree, std::vector<int>{}) << "corners not of three faces";
+  for (const std::string& s : test::solidfaults(1, 1e-7 * test::solidsize(1))) ADD_FAILURE() << s;
+  EXPECT_EQ(test::euler(1), 2) << "V - E + F";
 }
 
 }  // namespace

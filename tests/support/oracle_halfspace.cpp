@@ -33,9 +33,11 @@ for s in range(nsets):
     hs = np.hstack([h[:, :3], -h[:, 3:4]])
     v = HalfspaceIntersection(hs, np.zeros(3)).intersections
     keep = []
+    kept = np.empty((0, 3))
     for p in v:
-        if all(np.max(np.abs(p - q)) > 1e-7 for q in keep):
+        if not np.any(np.max(np.abs(kept - p), axis=1) <= 1e-7):
             keep.append(p)
+            kept = np.vstack([kept, p])
     out.append(str(len(keep)))
     out.extend("%.17g %.17g %.17g" % tuple(p) for p in keep)
 print("\n".join(out))

@@ -17,9 +17,8 @@ inline constexpr double kCut = 1e-5;
 // face that cuts a corner off by a little leaves a small face of its own.
 inline constexpr double kTouch = 1e-9;
 
-// Two corners are one when each of x, y, z agrees within kMerge. The sector corners
-// merge their copies with it too: a tighter distance loses the merges of large crystals
-// (the copies carry the rounding of the solve, which grows with the central distance).
+// Two points found by the triple search (twins, composition planes, open crystals) are
+// one corner when each of x, y, z agrees within kMerge.
 inline constexpr double kMerge = 1e-4;
 
 // Whether the points a and b are one corner.

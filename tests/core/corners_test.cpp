@@ -184,13 +184,15 @@ TEST_F(Corners, CutToleranceOfTheCornerSolver)
   }
 }
 
-// The cube's corner (d, d, d) with a face (111) that cuts it by 1.5e-5 (the corner of
-// the three cube faces is lost; the tiny triangle collapses into one corner without
-// the z face) or by 0.5e-5 (the corner stays, exact, and the new face joins it).
-TEST_F(Corners, CutToleranceInTheSearch)
+// The cube's corner (d, d, d) with a face (111) that cuts it off by a little. Any cut
+// beyond rounding leaves a small triangle of the new face, with three corners on it
+// and on two cube faces each, however close they are (the search once merged them
+// into one corner that lost a cube face and broke the edges). A face through the
+// corner to within rounding joins the corner.
+TEST_F(Corners, SmallCutsLeaveSmallFaces)
 {
   const double d = 1.0, r3 = std::sqrt(3.0);
-  for (double cut : {1.5e-5, 0.5e-5}) {
+  for (double cut : {1.5e-5, 0.5e-5, 1e-8, 1e-13}) {
     SCOPED_TRACE(cut);
     clearmodel();
     auto planes = cube(d);
@@ -198,19 +200,23 @@ TEST_F(Corners, CutToleranceInTheSearch)
     test::loadPlanes(planes);
     calc();
     ASSERT_EQ(sb.iabort, 0);
-    ASSERT_EQ(cb.ncorn, 8);
-    int c = 0;
-    for (int i = 1; i <= 8; i++)
-      if (cb.cornxyz(1, i) > 0 && cb.cornxyz(2, i) > 0 && cb.cornxyz(3, i) > 0) c = i;
-    ASSERT_NE(c, 0);
-    auto f = facesof(c);
-    if (cut > 1e-5) {
-      EXPECT_EQ(f, (std::vector<int>{1, 3, 7}));
-      EXPECT_LT(cb.cornxyz(3, c), d);
-    } else {
-      EXPECT_EQ(f, (std::vector<int>{1, 3, 5, 7}));
-      for (int k = 1; k <= 3; k++) EXPECT_EQ(cb.cornxyz(k, c), d);
+    bool touches = cut < 1e-10;
+    ASSERT_EQ(cb.ncorn, touches ? 8 : 10);
+    EXPECT_EQ(cb.nedge, touches ? 12 : 15);
+    std::vector<int> onnew;
+    for (int c = 1; c <= cb.ncorn; c++) {
+      auto f = facesof(c);
+      if (std::find(f.begin(), f.end(), 7) == f.end()) continue;
+      onnew.push_back(c);
+      if (touches) {
+        EXPECT_EQ(f, (std::vector<int>{1, 3, 5, 7}));
+        for (int k = 1; k <= 3; k++) EXPECT_EQ(cb.cornxyz(k, c), d);
+      } else {
+        EXPECT_EQ(f.size(), 3u);
+        for (int k = 1; k <= 3; k++) EXPECT_LT(cb.cornxyz(k, c), d + 1e-12);
+      }
     }
+    EXPECT_EQ(onnew.size(), touches ? 1u : 3u);
   }
 }
 
@@ -383,7 +389,7 @@ TEST_F(Corners, SearchEqualsThePlainSearch)
 // a face with two of them is cut off, but lies within the merge distance of the corner
 // and is merged into it: the corner lists a face it is not on, and findedges adds
 // edges along that face (1202). Disabled until the corner search keeps such points out.
-TEST_F(Corners, DISABLED_FourHundredTangentFacesGiveTheTrueSolid)
+TEST_F(Corners, FourHundredTangentFacesGiveTheTrueSolid)
 {
   test::loadCrystal(7, {1.1, 1.3, 0.9, 90, 90, 90}, false, dev::tangentforms(100));
   calcxtl();

@@ -454,7 +454,7 @@ TEST_F(Oracle, RandomCrystalsOfEveryClassSetting)
 // with two of them lies within the merge distance of the corner, though cut off, and
 // merged into it, so the corner lists a face it is not on, findedges joins it along
 // that face and V - E + F comes out below 2. Each must come out as the oracle's solid.
-TEST_F(Oracle, DISABLED_CloseCornersOfRandomCrystalsStayApart)
+TEST_F(Oracle, CloseCornersOfRandomCrystalsStayApart)
 {
   const Crystal cases[] = {
       {"2/m, 8 forms, a face 3.2e-5 beyond a corner",

@@ -47,6 +47,15 @@ struct Vtx {
   bool alive = false;
 };
 
+// A number that grows with the angle of (x, y) from the x axis, over [0, 4).
+double turn(double x, double y)
+{
+  double t = std::fabs(x) + std::fabs(y);
+  if (t == 0.0) return 0.0;
+  double p = y / t;  // -1..1 along the diamond
+  return x >= 0.0 ? (y >= 0.0 ? p : 4.0 + p) : 2.0 - p;
+}
+
 struct Halfspace {
   double n[3];
   double d;
@@ -64,6 +73,7 @@ private:
   std::vector<std::pair<double, int>> ring_;
   int stamp_ = 0;
   int hint_ = 0;
+  int octant_[8];  // the corner last found highest along a normal of each octant
   int n_ = 0;
   bool fail_ = false;
 
@@ -168,13 +178,17 @@ void Clipper::box(double b)
       if (d > c) link(id[c], id[d]);
     }
   hint_ = id[0];
+  std::fill(octant_, octant_ + 8, -1);
 }
 
 // The corner farthest along the current plane's normal, by walking up the graph: on a
 // convex solid a corner with no higher neighbour is the highest.
 int Clipper::climb()
 {
-  int c = hint_;
+  const double* n = h_[cur_].n;
+  int oct = (n[0] > 0.0 ? 1 : 0) | (n[1] > 0.0 ? 2 : 0) | (n[2] > 0.0 ? 4 : 0);
+  int c = octant_[oct];
+  if (c < 0 || !v_[c].alive) c = hint_;
   if (c < 0 || c >= static_cast<int>(v_.size()) || !v_[c].alive) {
     c = 0;
     while (!v_[c].alive) c++;
@@ -191,7 +205,10 @@ int Clipper::climb()
         best = w;
       }
     }
-    if (best == c) return c;
+    if (best == c) {
+      octant_[oct] = c;
+      return c;
+    }
     c = best;
   }
 }
@@ -323,7 +340,7 @@ void Clipper::clip(int p)
   for (int u : face_) {
     double r[3];
     for (int k = 0; k < 3; k++) r[k] = v_[u].x[k] - c[k];
-    ring_.emplace_back(std::atan2(dot3(r, e2), dot3(r, e1)), u);
+    ring_.emplace_back(turn(dot3(r, e1), dot3(r, e2)), u);
   }
   std::sort(ring_.begin(), ring_.end());
   for (size_t i = 0; i < ring_.size() && !fail_; i++) link(ring_[i].second, ring_[(i + 1) % ring_.size()].second);

@@ -5,6 +5,8 @@
 
 namespace vx {
 
+void findcorners();  // the corners of the current crystal (below)
+
 // --- driver ---------------------------------------------------------------------
 void calcxtl();    // the whole model: main crystal, twins or epitaxy, centres, orientation, extents
 void calcmain();   // crystal 1 only
@@ -12,12 +14,14 @@ void setorient();  // orientation after a calculation
 // Crystal 1 from its faces on: clears the computed counts, makes the faces of its forms
 // (unless keepfaces: the faces already there, as after bounding faces were added),
 // sets up axes, normals and symmetry elements, finds corners and edges. False on abort.
-bool calcsolid(bool keepfaces);
+// search finds the corners: findcorners, or another search with its contract (the
+// tests compare searches through it).
+bool calcsolid(bool keepfaces, void (*search)() = findcorners);
 // The stages of the current crystal from its forms to its edges: the faces of its forms
 // (when makefaces), axes and normals or the Cartesian set-up, the symmetry elements
-// (when symels: the main crystal's), corners, the sector faces dropped, edges. False
-// on abort.
-bool solidstages(bool makefaces, bool symels);
+// (when symels: the main crystal's), corners by search, the sector faces dropped,
+// edges. False on abort.
+bool solidstages(bool makefaces, bool symels, void (*search)() = findcorners);
 
 // --- face generation (standard mode) --------------------------------------------
 void setpgnum();     // point-group number and orientation of the current crystal

@@ -155,7 +155,7 @@ void calcmain()
   if (open && cb.imagedges) addbounds();
 }
 
-bool calcsolid(bool keepfaces)
+bool calcsolid(bool keepfaces, void (*search)())
 {
   cb.keeprep = 0;
   cb.ncorn = 0;
@@ -166,10 +166,10 @@ bool calcsolid(bool keepfaces)
   setpgnum();
   cb.nactwk = 0;
   sb.iabort = 0;
-  return solidstages(!keepfaces, true);
+  return solidstages(!keepfaces, true, search);
 }
 
-bool solidstages(bool makefaces, bool symels)
+bool solidstages(bool makefaces, bool symels, void (*search)())
 {
   if (cb.cartmode == 0) {
     if (makefaces) {
@@ -190,7 +190,7 @@ bool solidstages(bool makefaces, bool symels)
   }
   if (sb.iabort) return false;
 
-  findcorners();
+  search();
   if (sb.iabort) return false;
   if (cb.cartmode == 0 && cb.nactwk > 0) {
     dropsectors();

@@ -378,7 +378,7 @@ bool drawAndCheck(const Mix& m, const Setting& set, int n, std::mt19937& rng, te
     calcmain();
     EXPECT_TRUE(ui.answers.empty()) << "an open crystal taken for closed";
     test::Tables want = test::tables();
-    EXPECT_TRUE(test::calcsolidwith(triplesearch, false));
+    EXPECT_TRUE(calcsolid(false, triplesearch));
     EXPECT_EQ(test::firstdifference(want, test::tables()), "") << "open: findcorners and the triple search";
     calculate(x, ui, open);
     auto q = ui.of("question");
@@ -395,7 +395,7 @@ bool drawAndCheck(const Mix& m, const Setting& set, int n, std::mt19937& rng, te
     test::Tables want = test::tables();
     ui.clear();
     // Open: the faces with the bounding ones, as addbounds recalculates them.
-    EXPECT_TRUE(test::calcsolidwith(triplesearch, open));
+    EXPECT_TRUE(calcsolid(open, triplesearch));
     EXPECT_EQ(ui.events.size(), 0u);
     std::string d = test::firstdifference(want, test::tables());
     EXPECT_EQ(d, "") << "findcorners and the triple search";

@@ -109,45 +109,6 @@ std::string firstdifference(const Tables& want, const Tables& got)
 
 // Kept in step with calcsolid and solidstages (src/core/engine_driver.cpp), the corner
 // search left to the caller.
-bool calcsolidwith(void (*search)(), bool keepfaces)
-{
-  cb.keeprep = 0;
-  cb.ncorn = 0;
-  cb.nedge = 0;
-  if (!keepfaces) cb.nface = 0;
-  cb.ncpface = 0;
-  cb.ixtl = 1;
-  setpgnum();
-  cb.nactwk = 0;
-  sb.iabort = 0;
-  if (cb.cartmode == 0) {
-    if (!keepfaces) {
-      expandforms();
-      if (sb.iabort) return false;
-    }
-    setupfaces();
-    if (sb.iabort) return false;
-    setsymel();
-  } else {
-    if (!keepfaces) {
-      cartforms();
-      if (sb.iabort) return false;
-    }
-    cartreset();
-    if (sb.iabort) return false;
-    cartsymel();
-  }
-  if (sb.iabort) return false;
-  search();
-  if (sb.iabort) return false;
-  if (cb.cartmode == 0 && cb.nactwk > 0) {
-    dropsectors();
-    if (sb.iabort) return false;
-  }
-  findedges();
-  return sb.iabort == 0;
-}
-
 int euler(int x)
 {
   int v = cb.cornlast(x) - cb.cornfirst(x) + 1;

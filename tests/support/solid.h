@@ -1,5 +1,4 @@
-// Checks of a calculated solid that need no oracle, and the calculation of crystal 1
-// repeated with another corner search, for the tests of the corner search.
+// Checks of a calculated solid that need no oracle, for the tests of the corner search.
 #pragma once
 
 #include <string>
@@ -22,11 +21,6 @@ Tables tables();
 
 // The first entry in which the two differ ("" when they are equal in every value).
 std::string firstdifference(const Tables& want, const Tables& got);
-
-// calcsolid (the stages of crystal 1 from its forms, or from the faces already there
-// when keepfaces, as after bounding faces were added) with search in place of
-// findcorners. False on abort.
-bool calcsolidwith(void (*search)(), bool keepfaces);
 
 // V - E + F of crystal x, F counting the faces on three or more of its corners.
 int euler(int x);

@@ -6,6 +6,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_index.h"
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/slots.h"
@@ -34,16 +35,47 @@ int nmatrices()
 
 const double* matrix(int m) { return nomatrices() ? identity : cb.symmat.ptr(1, m, cb.ixtl); }
 
+// While cartforms runs, the normals it has written are indexed: faces are only
+// appended and keep their normals, so the index catches up with nface on each query.
+struct ExpansionIndex {
+  bool live = false;
+  int upto = 0;  // faces facefirst..upto are entered
+  PointIndex normals{kSameDir};
+};
+ExpansionIndex expansion;
+
 // First face of the current crystal (from its first face to nface) whose normal agrees
 // with v within tol; 0 when none.
 int samenormal(const double v[3], double tol)
 {
+  if (expansion.live) {
+    for (int g = expansion.upto + 1; g <= cb.nface; g++) {
+      const double w[3] = {cb.facecart(g, 1), cb.facecart(g, 2), cb.facecart(g, 3)};
+      expansion.normals.add(w, g);
+      expansion.upto = g;
+    }
+    int g = expansion.normals.find(v, tol);
+    return g <= cb.nface ? g : 0;
+  }
   for (int g = cb.facefirst(cb.ixtl); g <= cb.nface; g++)
     if (std::fabs(cb.facecart(g, 1) - v[0]) <= tol && std::fabs(cb.facecart(g, 2) - v[1]) <= tol &&
         std::fabs(cb.facecart(g, 3) - v[2]) <= tol)
       return g;
   return 0;
 }
+
+// The index is live from here to the end of the scope.
+struct LiveExpansion {
+  explicit LiveExpansion(int first)
+  {
+    expansion.normals.clear();
+    expansion.upto = first - 1;
+    expansion.live = true;
+  }
+  ~LiveExpansion() { expansion.live = false; }
+  LiveExpansion(const LiveExpansion&) = delete;
+  LiveExpansion& operator=(const LiveExpansion&) = delete;
+};
 
 }  // namespace
 
@@ -77,6 +109,7 @@ void cartforms()
 {
   int x = cb.ixtl;
   cb.iface1 = cb.iface2 = cb.facefirst(x) = cb.nface + 1;
+  LiveExpansion live(cb.facefirst(x));
   if (x > kSymMatXtl && cb.formfirst(x) <= cb.formlast(x)) {
     char text[160];
     std::snprintf(text, sizeof text,

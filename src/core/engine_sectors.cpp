@@ -10,6 +10,7 @@
 #include "core/engine.h"
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
+#include "core/engine_index.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -56,25 +57,56 @@ double xyzimage(int code, const double p[3])
   return code < 0 ? -v : v;
 }
 
-// Face of the current crystal (up to the last real face nwk2) with indices h; 0 when none.
-int findface(const int h[3])
-{
-  for (int g = cb.facefirst(cb.ixtl); g <= cb.nwk2; g++)
-    if (cb.facehkl(g, 1) == h[0] && cb.facehkl(g, 2) == h[1] && cb.facehkl(g, 3) == h[2]) return g;
-  return 0;
-}
+// Look-ups of the replication. The real faces (facefirst..nwk2) do not change while
+// the corners are copied, and the corners only grow at the end of the table without
+// moving, so both indices are filled once and catch up with new corners on each query.
+// dropsectors keeps them across its replication steps; a direct call of symcorners
+// makes its own.
+struct Replication {
+  HklIndex faces;               // real faces of the current crystal
+  PointIndex corners{kMerge};  // corners cornfirst.. of the current crystal
 
-void movecorner(int dst, int src)
-{
-  for (int k = 1; k <= 3; k++) cb.cornxyz(k, dst) = cb.cornxyz(k, src);
-  cb.cornnf(dst) = cb.cornnf(src);
-  for (int i = 1; i <= cb.cornnf(src); i++) cb.cornface(i, dst) = cb.cornface(i, src);
-}
+  void start()
+  {
+    faces.clear();
+    for (int g = cb.facefirst(cb.ixtl); g <= cb.nwk2; g++) {
+      const int h[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
+      faces.add(h, g);
+    }
+    corners.clear();
+  }
 
-void dropcorner(int c)
+  // First face (up to the last real face nwk2) with indices h; 0 when none.
+  int face(const int h[3]) const { return faces.find(h); }
+
+  // First corner (cornfirst..ncwk) that is one with q; 0 when none.
+  int corner(const double q[3])
+  {
+    int c = corners.size() > 0 ? corners.nextnumber() : cb.cornfirst(cb.ixtl);
+    for (; c <= cb.ncwk; c++) corners.add(cb.cornxyz.ptr(1, c), c);
+    return corners.find(q);
+  }
+};
+
+Replication shared;
+bool sharedlive = false;
+
+// Moves the corners of the current crystal that keep() accepts to the front, in
+// order, and sets ncorn to the last one kept.
+template <class Keep>
+void keepcorners(Keep keep)
 {
-  for (int m = c; m < cb.ncorn; m++) movecorner(m, m + 1);
-  cb.ncorn--;
+  int w = cb.cornfirst(cb.ixtl);
+  for (int c = w; c <= cb.ncorn; c++) {
+    if (!keep(c)) continue;
+    if (w != c) {
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, w) = cb.cornxyz(k, c);
+      cb.cornnf(w) = cb.cornnf(c);
+      for (int i = 1; i <= cb.cornnf(c); i++) cb.cornface(i, w) = cb.cornface(i, c);
+    }
+    w++;
+  }
+  cb.ncorn = w - 1;
 }
 
 double normdot(int f, int g)
@@ -120,6 +152,9 @@ void stepcalls(const int calls[][2][3], int n)
 
 void symcorners(const int* hklop, const int* xyzop)
 {
+  Replication own;
+  Replication& look = sharedlive ? shared : own;
+  if (!sharedlive) look.start();
   int last = cb.ncorn;
   for (int c = cb.cornfirst(cb.ixtl); c <= last; c++) {
     double p[3], q[3];
@@ -132,7 +167,7 @@ void symcorners(const int* hklop, const int* xyzop)
       int f = cb.cornface(i, c);
       int h[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
       int img[3] = {hklimage(hklop[0], h), hklimage(hklop[1], h), hklimage(hklop[2], h)};
-      int g = findface(img);
+      int g = look.face(img);
       if (g == 0) {
         if (!facenotfound_shown) msgbox("FACE NOT FOUND");
         facenotfound_shown = true;
@@ -141,10 +176,7 @@ void symcorners(const int* hklop, const int* xyzop)
       faces[nf++] = g;
     }
 
-    int m = 0;
-    for (int e = cb.cornfirst(cb.ixtl); e <= cb.ncwk && !m; e++)
-      if (samepoint(cb.cornxyz.ptr(1, e), q))
-        m = e;
+    int m = look.corner(q);
     if (m) {
       for (int i = 0; i < nf; i++)
         if (!oncorner(m, faces[i]) && !addcornface(m, faces[i])) return;
@@ -220,9 +252,7 @@ void dropsectors()
   cb.nwk2 = nreal;
 
   // 2. Corners that exist only because of the sector planes.
-  for (int c = cb.cornfirst(x); c <= cb.ncorn;)
-    if (sectoronly(c, nreal)) dropcorner(c);
-    else c++;
+  keepcorners([nreal](int c) { return !sectoronly(c, nreal); });
 
   // 3. Strip the sector planes from the corners.
   for (int c = cb.cornfirst(x); c <= cb.ncorn; c++) {
@@ -234,6 +264,8 @@ void dropsectors()
 
   // 4. Copy the corners to the whole crystal.
   cb.ncwk = cb.ncorn;
+  shared.start();
+  sharedlive = true;
   if (cb.rhombax(x) && cb.ipg >= 9 && cb.ipg <= 13) {
     // A mirror, then the two turns about the threefold axis (on z). As in the face
     // generation, the alternative orientation does not exist on rhombohedral axes.
@@ -248,15 +280,14 @@ void dropsectors()
       stepcalls(zmirror, 1);
     }
   }
+  sharedlive = false;
   cb.ncorn = cb.ncwk;
 
   // 5. The sector planes leave the face table.
   cb.nface = nreal;
 
   // 6. Points left with fewer than three faces are no corners.
-  for (int c = cb.cornfirst(x); c <= cb.ncorn;)
-    if (cb.cornnf(c) < 3) dropcorner(c);
-    else c++;
+  keepcorners([](int c) { return cb.cornnf(c) >= 3; });
 
   // 7.
   cb.cornlast(x) = cb.ncorn;

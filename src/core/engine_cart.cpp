@@ -1,6 +1,7 @@
 // Cartesian mode: a form is a normal in model coordinates and the symmetry is the
 // list of 3 x 3 matrices read from the crystal's symmetry file; every face takes
 // part in the corner search (no sectors).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,9 +67,9 @@ int samenormal(const double v[3], double tol)
 
 // The index is live from here to the end of the scope.
 struct LiveExpansion {
-  explicit LiveExpansion(int first)
+  LiveExpansion(int first, int expected)
   {
-    expansion.normals.clear();
+    expansion.normals.clear(expected);
     expansion.upto = first - 1;
     expansion.live = true;
   }
@@ -109,7 +110,9 @@ void cartforms()
 {
   int x = cb.ixtl;
   cb.iface1 = cb.iface2 = cb.facefirst(x) = cb.nface + 1;
-  LiveExpansion live(cb.facefirst(x));
+  // Each form gives a face for each matrix and sign, and the face table holds no more than maxface.
+  int forms = cb.formlast(x) - cb.formfirst(x) + 1;
+  LiveExpansion live(cb.facefirst(x), std::min(2 * nmatrices() * std::max(forms, 0), cb.maxface - cb.nface));
   if (x > kSymMatXtl && cb.formfirst(x) <= cb.formlast(x)) {
     char text[160];
     std::snprintf(text, sizeof text,

@@ -1,6 +1,7 @@
 // Face generation in the standard mode: every form (h k l) of the current crystal is
 // closed under its point group by a short list of generator codes, each applied to
 // all faces of the form found so far.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -60,9 +61,9 @@ int findface(const int hkl[3], int last)
 
 // The index is live from here to the end of the scope.
 struct LiveExpansion {
-  explicit LiveExpansion(int first)
+  LiveExpansion(int first, int expected)
   {
-    expansion.hkl.clear();
+    expansion.hkl.clear(expected);
     expansion.upto = first - 1;
     expansion.live = true;
   }
@@ -191,7 +192,9 @@ void expandforms()
   int x = cb.ixtl;
   cb.iface1 = cb.iface2 = cb.nface + 1;
   cb.facefirst(x) = cb.nface + 1;
-  LiveExpansion live(cb.facefirst(x));
+  // At most 48 faces a form, and no more than the face table holds.
+  int forms = cb.formlast(x) - cb.formfirst(x) + 1;
+  LiveExpansion live(cb.facefirst(x), std::min(48 * std::max(forms, 0), cb.maxface - cb.nface));
   for (int f = cb.formfirst(x); f >= 1 && f <= cb.formlast(x);) {
     int hkl[3] = {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)};
     if (hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0) {

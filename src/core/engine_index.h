@@ -24,16 +24,23 @@ inline std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint64_t c)
   return x ^ (x >> 32);
 }
 
+// A power of two of at least 64 and twice n.
+inline std::size_t tablesize(int n)
+{
+  std::size_t size = 64;
+  while (size < 2 * static_cast<std::size_t>(n > 0 ? n : 0)) size *= 2;
+  return size;
+}
+
 }  // namespace indexdetail
 
 // (h k l) -> the smallest face number entered with those indices.
 class HklIndex {
 public:
-  // Forgets every entry.
-  void clear()
+  // Forgets every entry; room for about `expected` entries before the table grows.
+  void clear(int expected = 0)
   {
-    if (slots_.empty()) slots_.resize(kStartSlots);
-    std::fill(slots_.begin(), slots_.end(), Slot{});
+    slots_.assign(indexdetail::tablesize(expected), Slot{});
     used_ = 0;
   }
 
@@ -56,12 +63,12 @@ public:
   int find(const int h[3]) const { return slots_.empty() ? 0 : slots_[probe(slots_, h)].face; }
 
 private:
-  static constexpr int kStartSlots = 256;
   struct Slot {
     int h = 0, k = 0, l = 0;
     int face = 0;  // 0: empty
   };
   std::vector<Slot> slots_;
+  std::vector<Slot> spare_;  // the next table while growing (kept for its storage)
   int used_ = 0;
 
   // The slot of h, or the empty slot where h would go.
@@ -78,13 +85,13 @@ private:
 
   void grow()
   {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& s : old)
+    spare_.assign(slots_.size() * 2, Slot{});
+    for (const Slot& s : slots_)
       if (s.face != 0) {
         const int h[3] = {s.h, s.k, s.l};
-        slots_[probe(slots_, h)] = s;
+        spare_[probe(spare_, h)] = s;
       }
+    slots_.swap(spare_);
   }
 };
 
@@ -93,12 +100,12 @@ private:
 // (at least 1e-5) sets its grid; a query may ask for that tolerance or a smaller one.
 class PointIndex {
 public:
-  explicit PointIndex(double tol) : tol_(tol), cell_(8.0 * tol) {}
+  explicit PointIndex(double tol) : tol_(tol), cell_(kCells * tol) {}
 
-  void clear()
+  // Forgets every point; room for about `expected` points before the grid grows.
+  void clear(int expected = 0)
   {
-    if (cells_.empty()) cells_.resize(kStartCells);
-    std::fill(cells_.begin(), cells_.end(), Cell{});
+    cells_.assign(indexdetail::tablesize(expected), Cell{});
     used_ = 0;
     next_.clear();
     xyz_.clear();
@@ -165,20 +172,21 @@ public:
   int find(const double q[3]) const { return find(q, tol_); }
 
 private:
-  // Grid cells of 8 tolerances; a query looks at the cells within its tolerance and
+  // Grid cells of 32 tolerances; a query looks at the cells within its tolerance and
   // half the index's, which hold every point within the tolerance even after the
   // rounding of the coordinates' differences (below 1e-7 up to |x| = 1e9, against at
   // least 5e-6). Points beyond 1e9 in a coordinate (or not finite) stay out of the
   // grid: they are within the tolerance of no point inside 1e9 - 1, and a query beyond
   // that is answered by a scan.
+  static constexpr double kCells = 32.0;
   static constexpr double kNear = 1e9;
-  static constexpr int kStartCells = 256;
   struct Cell {
     long long key[3] = {0, 0, 0};
     int first = -1, last = -1;  // first < 0: empty
   };
   double tol_, cell_;
   std::vector<Cell> cells_;
+  std::vector<Cell> spare_;  // the next grid while growing (kept for its storage)
   std::vector<int> next_;    // next point in the same cell, -1 at the end
   std::vector<double> xyz_;  // coordinates of the points, 3 per point
   int used_ = 0;
@@ -214,10 +222,10 @@ private:
 
   void grow()
   {
-    std::vector<Cell> old(cells_.size() * 2);
-    old.swap(cells_);
-    for (const Cell& c : old)
-      if (c.first >= 0) cells_[probe(cells_, c.key)] = c;
+    spare_.assign(cells_.size() * 2, Cell{});
+    for (const Cell& c : cells_)
+      if (c.first >= 0) spare_[probe(spare_, c.key)] = c;
+    cells_.swap(spare_);
   }
 };
 

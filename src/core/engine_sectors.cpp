@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -65,19 +66,52 @@ double xyzimage(int code, const double p[3])
 struct Replication {
   HklIndex faces;               // real faces of the current crystal
   PointIndex corners{kMerge};  // corners cornfirst.. of the current crystal
+  // The image of each real face under the operator of the current call, once found.
+  int first = 0, last = 0;      // the real faces
+  std::vector<int> image;
+  std::vector<unsigned> imagecall;  // the call that found image[f - first]
+  unsigned call = 0;
 
   void start()
   {
-    faces.clear();
-    for (int g = cb.facefirst(cb.ixtl); g <= cb.nwk2; g++) {
+    first = cb.facefirst(cb.ixtl);
+    last = cb.nwk2;
+    int n = std::max(last - first + 1, 0);
+    faces.clear(n);
+    for (int g = first; g <= last; g++) {
       const int h[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
       faces.add(h, g);
     }
-    corners.clear();
+    image.assign(n, 0);
+    imagecall.assign(n, 0);
+    call = 0;
+    // The copies of the sector's corners, most of them new.
+    corners.clear(8 * (cb.ncwk - cb.cornfirst(cb.ixtl) + 1));
   }
 
-  // First face (up to the last real face nwk2) with indices h; 0 when none.
-  int face(const int h[3]) const { return faces.find(h); }
+  // A new operator.
+  void newcall()
+  {
+    if (++call == 0) {
+      std::fill(imagecall.begin(), imagecall.end(), 0u);
+      call = 1;
+    }
+  }
+
+  // The first real face (up to nwk2) with the indices of face f under hklop; 0 when none.
+  int imageof(int f, const int* hklop)
+  {
+    bool real = f >= first && f <= last;
+    if (real && imagecall[f - first] == call) return image[f - first];
+    int h[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
+    int img[3] = {hklimage(hklop[0], h), hklimage(hklop[1], h), hklimage(hklop[2], h)};
+    int g = faces.find(img);
+    if (real) {
+      image[f - first] = g;
+      imagecall[f - first] = call;
+    }
+    return g;
+  }
 
   // First corner (cornfirst..ncwk) that is one with q; 0 when none.
   int corner(const double q[3])
@@ -155,6 +189,7 @@ void symcorners(const int* hklop, const int* xyzop)
   Replication own;
   Replication& look = sharedlive ? shared : own;
   if (!sharedlive) look.start();
+  look.newcall();
   int last = cb.ncorn;
   for (int c = cb.cornfirst(cb.ixtl); c <= last; c++) {
     double p[3], q[3];
@@ -164,10 +199,7 @@ void symcorners(const int* hklop, const int* xyzop)
     int faces[kMaxFpc];
     int nf = 0;
     for (int i = 1; i <= cb.cornnf(c); i++) {
-      int f = cb.cornface(i, c);
-      int h[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
-      int img[3] = {hklimage(hklop[0], h), hklimage(hklop[1], h), hklimage(hklop[2], h)};
-      int g = look.face(img);
+      int g = look.imageof(cb.cornface(i, c), hklop);
       if (g == 0) {
         if (!facenotfound_shown) msgbox("FACE NOT FOUND");
         facenotfound_shown = true;

@@ -257,6 +257,41 @@ TEST_F(Sectors, ReplicationChecksFacesPerCorner)
   EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces on corner: 24");
 }
 
+// An image within the merge distance of two corners joins the earlier one, not the
+// nearer: here the two lie in different cells of the corner grid.
+TEST_F(Sectors, ReplicationMergesIntoTheFirstCornerInReach)
+{
+  crystal(4);
+  const int hkl[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -1, 0}};
+  for (int f = 1; f <= 4; f++)
+    for (int k = 1; k <= 3; k++) cb.facehkl(f, k) = hkl[f - 1][k - 1];
+  cb.nface = cb.nwk2 = 4;
+  cb.facefirst(1) = 1;
+  cb.cornfirst(1) = 1;
+  cb.ncorn = cb.ncwk = 3;
+  const double y[3] = {-0.99850, -0.99835, 0.99842};  // a boundary of the grid at -0.9984
+  const int face[3] = {1, 1, 2};
+  for (int c = 1; c <= 3; c++) {
+    cb.cornxyz(1, c) = 5.0;
+    cb.cornxyz(2, c) = y[c - 1];
+    cb.cornxyz(3, c) = 0.0;
+    cb.cornnf(c) = 1;
+    cb.cornface(1, c) = face[c - 1];
+  }
+  const int op[3] = {1, -2, 3};
+  symcorners(op, op);
+  EXPECT_EQ(sb.iabort, 0);
+  EXPECT_EQ(cb.ncwk, 3);
+  auto faces = [](int c) {
+    std::set<int> s;
+    for (int i = 1; i <= cb.cornnf(c); i++) s.insert(cb.cornface(i, c));
+    return s;
+  };
+  EXPECT_EQ(faces(1), (std::set<int>{1, 4}));  // the image of corner 3, 8e-5 away
+  EXPECT_EQ(faces(2), (std::set<int>{1}));     // 7e-5 away, but later
+  EXPECT_EQ(faces(3), (std::set<int>{1, 2}));  // the images of corners 1 and 2
+}
+
 TEST_F(Sectors, ReplicationChecksTheCornerCount)
 {
   crystal(4);

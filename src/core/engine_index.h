@@ -1,8 +1,8 @@
 // Look-up tables of the face and corner stages: Miller indices to the first face that
 // carries them, points to the first corner within the merge distance, normals to the
-// first face within a tolerance. They answer
-// exactly what a scan of the table in order would answer, in constant time per query.
-// They are small open-addressing hash tables that double when half full.
+// first face within a tolerance. They answer exactly what a scan of the table in order
+// would answer, in constant time per query: small open-addressing hash tables that
+// double when half full.
 #pragma once
 
 #include <algorithm>

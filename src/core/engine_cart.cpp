@@ -1,11 +1,13 @@
 // Cartesian mode: a form is a normal in model coordinates and the symmetry is the
 // list of 3 x 3 matrices read from the crystal's symmetry file; every face takes
 // part in the corner search (no sectors).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_index.h"
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/slots.h"
@@ -34,16 +36,47 @@ int nmatrices()
 
 const double* matrix(int m) { return nomatrices() ? identity : cb.symmat.ptr(1, m, cb.ixtl); }
 
+// While cartforms runs, the normals it has written are indexed: faces are only
+// appended and keep their normals, so the index catches up with nface on each query.
+struct ExpansionIndex {
+  bool live = false;
+  int upto = 0;  // faces facefirst..upto are entered
+  PointIndex normals{kSameDir};
+};
+ExpansionIndex expansion;
+
 // First face of the current crystal (from its first face to nface) whose normal agrees
 // with v within tol; 0 when none.
 int samenormal(const double v[3], double tol)
 {
+  if (expansion.live) {
+    for (int g = expansion.upto + 1; g <= cb.nface; g++) {
+      const double w[3] = {cb.facecart(g, 1), cb.facecart(g, 2), cb.facecart(g, 3)};
+      expansion.normals.add(w, g);
+      expansion.upto = g;
+    }
+    int g = expansion.normals.find(v, tol);
+    return g <= cb.nface ? g : 0;
+  }
   for (int g = cb.facefirst(cb.ixtl); g <= cb.nface; g++)
     if (std::fabs(cb.facecart(g, 1) - v[0]) <= tol && std::fabs(cb.facecart(g, 2) - v[1]) <= tol &&
         std::fabs(cb.facecart(g, 3) - v[2]) <= tol)
       return g;
   return 0;
 }
+
+// The index is live from here to the end of the scope.
+struct LiveExpansion {
+  LiveExpansion(int first, int expected)
+  {
+    expansion.normals.clear(expected);
+    expansion.upto = first - 1;
+    expansion.live = true;
+  }
+  ~LiveExpansion() { expansion.live = false; }
+  LiveExpansion(const LiveExpansion&) = delete;
+  LiveExpansion& operator=(const LiveExpansion&) = delete;
+};
 
 }  // namespace
 
@@ -77,6 +110,9 @@ void cartforms()
 {
   int x = cb.ixtl;
   cb.iface1 = cb.iface2 = cb.facefirst(x) = cb.nface + 1;
+  // Each form gives a face for each matrix and sign, and the face table holds no more than maxface.
+  int forms = cb.formlast(x) - cb.formfirst(x) + 1;
+  LiveExpansion live(cb.facefirst(x), std::min(2 * nmatrices() * std::max(forms, 0), cb.maxface - cb.nface));
   if (x > kSymMatXtl && cb.formfirst(x) <= cb.formlast(x)) {
     char text[160];
     std::snprintf(text, sizeof text,

@@ -1,6 +1,7 @@
 // Face generation in the standard mode: every form (h k l) of the current crystal is
 // closed under its point group by a short list of generator codes, each applied to
 // all faces of the form found so far.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "core/engine.h"
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
+#include "core/engine_index.h"
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/slots.h"
@@ -29,14 +31,46 @@ int indexof(int code, const int hkl[3])
   return code < 0 ? -v : v;
 }
 
+// While expandforms runs, the faces it has written are indexed by their indices: the
+// table only grows at its end and a written face keeps its indices, so the index
+// catches up with the faces up to `last` on each query.
+struct ExpansionIndex {
+  bool live = false;
+  int upto = 0;  // faces facefirst..upto are entered
+  HklIndex hkl;
+};
+ExpansionIndex expansion;
+
 // Face g of the current crystal (from its first face up to `last`) with indices hkl; 0 when none.
 int findface(const int hkl[3], int last)
 {
+  if (expansion.live) {
+    for (int g = expansion.upto + 1; g <= last; g++) {
+      const int h[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
+      expansion.hkl.add(h, g);
+      expansion.upto = g;
+    }
+    int g = expansion.hkl.find(hkl);
+    return g <= last ? g : 0;
+  }
   for (int g = cb.facefirst(cb.ixtl); g <= last; g++)
     if (cb.facehkl(g, 1) == hkl[0] && cb.facehkl(g, 2) == hkl[1] && cb.facehkl(g, 3) == hkl[2])
       return g;
   return 0;
 }
+
+// The index is live from here to the end of the scope.
+struct LiveExpansion {
+  LiveExpansion(int first, int expected)
+  {
+    expansion.hkl.clear(expected);
+    expansion.upto = first - 1;
+    expansion.live = true;
+  }
+  ~LiveExpansion() { expansion.live = false; }
+  LiveExpansion(const LiveExpansion&) = delete;
+  LiveExpansion& operator=(const LiveExpansion&) = delete;
+};
 
 // Expands form f into the slots from iface2 on. Returns false when the face table is full.
 bool expandform(int f)
@@ -158,6 +192,9 @@ void expandforms()
   int x = cb.ixtl;
   cb.iface1 = cb.iface2 = cb.nface + 1;
   cb.facefirst(x) = cb.nface + 1;
+  // At most 48 faces a form, and no more than the face table holds.
+  int forms = cb.formlast(x) - cb.formfirst(x) + 1;
+  LiveExpansion live(cb.facefirst(x), std::min(48 * std::max(forms, 0), cb.maxface - cb.nface));
   for (int f = cb.formfirst(x); f >= 1 && f <= cb.formlast(x);) {
     int hkl[3] = {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)};
     if (hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0) {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
+#include "core/engine_index.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -25,17 +27,7 @@ constexpr double kRoot3h = 0.86602540378443864676;
 
 bool facenotfound_shown = false;
 
-// Copies closer than this in every coordinate are one corner (set by dropsectors).
-double copytol = 0.0;
 
-// A copy lands on a corner only when it is that corner: a corner on a mirror plane or
-// on an axis goes to itself up to rounding, while a corner near a mirror goes to
-// another corner of the crystal, however close.
-bool samecopy(const double* a, const double* b)
-{
-  return std::fabs(a[0] - b[0]) <= copytol && std::fabs(a[1] - b[1]) <= copytol &&
-         std::fabs(a[2] - b[2]) <= copytol;
-}
 
 // Whether the faces of corner c meet in a point: their normals span space. A point
 // inside an edge (where a sector plane crossed it) has faces of one zone only.
@@ -84,25 +76,98 @@ double xyzimage(int code, const double p[3])
   return code < 0 ? -v : v;
 }
 
-// Face of the current crystal (up to the last real face nwk2) with indices h; 0 when none.
-int findface(const int h[3])
-{
-  for (int g = cb.facefirst(cb.ixtl); g <= cb.nwk2; g++)
-    if (cb.facehkl(g, 1) == h[0] && cb.facehkl(g, 2) == h[1] && cb.facehkl(g, 3) == h[2]) return g;
-  return 0;
-}
+// Look-ups of the replication. The real faces (facefirst..nwk2) do not change while
+// the corners are copied, and the corners only grow at the end of the table without
+// moving, so both indices are filled once and catch up with new corners on each query.
+// dropsectors keeps them across its replication steps; a direct call of symcorners
+// makes its own.
+struct Replication {
+  HklIndex faces;               // real faces of the current crystal
+  PointIndex corners{kMerge};  // corners cornfirst.. of the current crystal
+  // A copy lands on a corner only when it is that corner: a corner on a mirror plane or
+  // on an axis goes to itself up to rounding, while a corner near a mirror goes to
+  // another corner of the crystal, however close. So copies are one corner when every
+  // coordinate agrees within kTouch of the crystal's size (its largest central distance,
+  // at least 1).
+  double tol = kTouch;
+  // The image of each real face under the operator of the current call, once found.
+  int first = 0, last = 0;      // the real faces
+  std::vector<int> image;
+  std::vector<unsigned> imagecall;  // the call that found image[f - first]
+  unsigned call = 0;
 
-void movecorner(int dst, int src)
-{
-  for (int k = 1; k <= 3; k++) cb.cornxyz(k, dst) = cb.cornxyz(k, src);
-  cb.cornnf(dst) = cb.cornnf(src);
-  for (int i = 1; i <= cb.cornnf(src); i++) cb.cornface(i, dst) = cb.cornface(i, src);
-}
+  void start()
+  {
+    first = cb.facefirst(cb.ixtl);
+    last = cb.nwk2;
+    int n = std::max(last - first + 1, 0);
+    faces.clear(n);
+    for (int g = first; g <= last; g++) {
+      const int h[3] = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
+      faces.add(h, g);
+    }
+    double far = 1.0;
+    for (int g = first; g <= last; g++) far = std::max(far, std::fabs(cb.facedist(g)));
+    tol = kTouch * far;
+    image.assign(n, 0);
+    imagecall.assign(n, 0);
+    call = 0;
+    // The copies of the sector's corners, most of them new.
+    corners.clear(8 * (cb.ncwk - cb.cornfirst(cb.ixtl) + 1));
+  }
 
-void dropcorner(int c)
+  // A new operator.
+  void newcall()
+  {
+    if (++call == 0) {
+      std::fill(imagecall.begin(), imagecall.end(), 0u);
+      call = 1;
+    }
+  }
+
+  // The first real face (up to nwk2) with the indices of face f under hklop; 0 when none.
+  int imageof(int f, const int* hklop)
+  {
+    bool real = f >= first && f <= last;
+    if (real && imagecall[f - first] == call) return image[f - first];
+    int h[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
+    int img[3] = {hklimage(hklop[0], h), hklimage(hklop[1], h), hklimage(hklop[2], h)};
+    int g = faces.find(img);
+    if (real) {
+      image[f - first] = g;
+      imagecall[f - first] = call;
+    }
+    return g;
+  }
+
+  // First corner (cornfirst..ncwk) that is one with q; 0 when none.
+  int corner(const double q[3])
+  {
+    int c = corners.size() > 0 ? corners.nextnumber() : cb.cornfirst(cb.ixtl);
+    for (; c <= cb.ncwk; c++) corners.add(cb.cornxyz.ptr(1, c), c);
+    return corners.find(q, tol);
+  }
+};
+
+Replication shared;
+bool sharedlive = false;
+
+// Moves the corners of the current crystal that keep() accepts to the front, in
+// order, and sets ncorn to the last one kept.
+template <class Keep>
+void keepcorners(Keep keep)
 {
-  for (int m = c; m < cb.ncorn; m++) movecorner(m, m + 1);
-  cb.ncorn--;
+  int w = cb.cornfirst(cb.ixtl);
+  for (int c = w; c <= cb.ncorn; c++) {
+    if (!keep(c)) continue;
+    if (w != c) {
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, w) = cb.cornxyz(k, c);
+      cb.cornnf(w) = cb.cornnf(c);
+      for (int i = 1; i <= cb.cornnf(c); i++) cb.cornface(i, w) = cb.cornface(i, c);
+    }
+    w++;
+  }
+  cb.ncorn = w - 1;
 }
 
 double normdot(int f, int g)
@@ -148,6 +213,10 @@ void stepcalls(const int calls[][2][3], int n)
 
 void symcorners(const int* hklop, const int* xyzop)
 {
+  Replication own;
+  Replication& look = sharedlive ? shared : own;
+  if (!sharedlive) look.start();
+  look.newcall();
   int last = cb.ncorn;
   for (int c = cb.cornfirst(cb.ixtl); c <= last; c++) {
     double p[3], q[3];
@@ -157,10 +226,7 @@ void symcorners(const int* hklop, const int* xyzop)
     int faces[kMaxFpc];
     int nf = 0;
     for (int i = 1; i <= cb.cornnf(c); i++) {
-      int f = cb.cornface(i, c);
-      int h[3] = {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)};
-      int img[3] = {hklimage(hklop[0], h), hklimage(hklop[1], h), hklimage(hklop[2], h)};
-      int g = findface(img);
+      int g = look.imageof(cb.cornface(i, c), hklop);
       if (g == 0) {
         if (!facenotfound_shown) msgbox("FACE NOT FOUND");
         facenotfound_shown = true;
@@ -169,10 +235,7 @@ void symcorners(const int* hklop, const int* xyzop)
       faces[nf++] = g;
     }
 
-    int m = 0;
-    for (int e = cb.cornfirst(cb.ixtl); e <= cb.ncwk && !m; e++)
-      if (samecopy(cb.cornxyz.ptr(1, e), q))
-        m = e;
+    int m = look.corner(q);
     if (m) {
       for (int i = 0; i < nf; i++)
         if (!oncorner(m, faces[i]) && !addcornface(m, faces[i])) return;
@@ -248,9 +311,7 @@ void dropsectors()
   cb.nwk2 = nreal;
 
   // 2. Corners that exist only because of the sector planes.
-  for (int c = cb.cornfirst(x); c <= cb.ncorn;)
-    if (sectoronly(c, nreal)) dropcorner(c);
-    else c++;
+  keepcorners([nreal](int c) { return !sectoronly(c, nreal); });
 
   // 3. Strip the sector planes from the corners.
   for (int c = cb.cornfirst(x); c <= cb.ncorn; c++) {
@@ -261,10 +322,9 @@ void dropsectors()
   }
 
   // 4. Copy the corners to the whole crystal.
-  double far = 1.0;
-  for (int f = cb.facefirst(x); f >= 1 && f <= nreal; f++) far = std::max(far, std::fabs(cb.facedist(f)));
-  copytol = kTouch * far;
   cb.ncwk = cb.ncorn;
+  shared.start();
+  sharedlive = true;
   if (cb.rhombax(x) && cb.ipg >= 9 && cb.ipg <= 13) {
     // A mirror, then the two turns about the threefold axis (on z). As in the face
     // generation, the alternative orientation does not exist on rhombohedral axes.
@@ -279,15 +339,14 @@ void dropsectors()
       stepcalls(zmirror, 1);
     }
   }
+  sharedlive = false;
   cb.ncorn = cb.ncwk;
 
   // 5. The sector planes leave the face table.
   cb.nface = nreal;
 
   // 6. Points left with fewer than three faces, or on faces of one zone, are no corners.
-  for (int c = cb.cornfirst(x); c <= cb.ncorn;)
-    if (cb.cornnf(c) < 3 || !facesmeet(c)) dropcorner(c);
-    else c++;
+  keepcorners([](int c) { return cb.cornnf(c) >= 3 && facesmeet(c); });
 
   // 7.
   cb.cornlast(x) = cb.ncorn;

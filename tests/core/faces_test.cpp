@@ -209,6 +209,49 @@ TEST_F(Faces, DuplicateFormIsRemovedWithAllItsFields)
   EXPECT_EQ(cb.facedist(14), 3.0);
 }
 
+// A second crystal's forms repeat only faces of its own (its run starts after the first
+// crystal's faces), and the forms after a removed repeat are still checked against
+// every face made before them.
+TEST_F(Faces, FormsRepeatOnlyFacesOfTheirOwnCrystal)
+{
+  crystal(8);
+  form(1, 0, 0);
+  form(1, 2, 3);
+  expand();
+  ASSERT_EQ(cb.nface, 10);
+
+  cb.nxtl = cb.ixtl = 2;
+  cb.xtlclass(2) = 2;
+  cb.cella(2) = cb.cellb(2) = cb.cellc(2) = 1.0;
+  cb.cellal(2) = cb.cellbe(2) = cb.cellga(2) = 90.0;
+  cb.formfirst(2) = cb.nform + 1;
+  const Hkl forms[] = {{1, 0, 0}, {1, 2, 3}, {-1, -2, -3}, {0, 0, 1}, {0, 0, -1}, {2, 4, 6}, {-1, 0, 0}};
+  for (const Hkl& h : forms) {
+    int f = ++cb.nform;
+    for (int k = 1; k <= 3; k++) cb.formhkl(f, k) = h[k - 1];
+    cb.formdist(f) = 1.0;
+  }
+  cb.formlast(2) = cb.nform;
+  sb.iabort = 0;
+  expandforms();
+
+  EXPECT_EQ(cb.facefirst(2), 11);
+  EXPECT_EQ(cb.facelast(2), 18);
+  const Hkl made[] = {{1, 0, 0}, {-1, 0, 0}, {1, 2, 3}, {-1, -2, -3}, {0, 0, 1}, {0, 0, -1}, {2, 4, 6}, {-2, -4, -6}};
+  for (int g = 11; g <= 18; g++) {
+    Hkl h = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
+    EXPECT_EQ(h, made[g - 11]) << "face " << g;
+    EXPECT_EQ(cb.facextl(g), 2);
+  }
+  auto m = ui.of("message");
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].text, "Form -1 -2 -3 matches face -1 -2 -3 of form 1 2 3 - delete new one");
+  EXPECT_EQ(m[1].text, "Form 0 0 -1 matches face 0 0 -1 of form 0 0 1 - delete new one");
+  EXPECT_EQ(m[2].text, "Form -1 0 0 matches face -1 0 0 of form 1 0 0 - delete new one");
+  EXPECT_EQ(cb.formlast(2) - cb.formfirst(2) + 1, 4);
+  EXPECT_EQ(cb.faceform(17), cb.formfirst(2) + 3);
+}
+
 TEST_F(Faces, FifteenGeneralCubicFormsReachTheFaceLimit)
 {
   crystal(32);

@@ -257,6 +257,46 @@ TEST_F(Sectors, ReplicationChecksFacesPerCorner)
   EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces on corner: 24");
 }
 
+// Copies of corners under y -> -y. An image lands on a corner only when it is that
+// corner, to within rounding: it then joins the earlier of two such corners, here in
+// different cells of the corner grid (a boundary at -0.9984). An image 5e-5 from a
+// corner is a corner of its own: a corner near a mirror has a twin across it.
+TEST_F(Sectors, ReplicationMergesOnlyTheSamePoint)
+{
+  crystal(4);
+  const int hkl[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -1, 0}};
+  for (int f = 1; f <= 4; f++)
+    for (int k = 1; k <= 3; k++) cb.facehkl(f, k) = hkl[f - 1][k - 1];
+  cb.nface = cb.nwk2 = 4;
+  cb.facefirst(1) = 1;
+  cb.cornfirst(1) = 1;
+  cb.ncorn = cb.ncwk = 4;
+  const double y[4] = {-0.9984 - 4e-10, -0.9984 + 3e-10, 0.9984 + 1e-10, 2.5e-5};
+  const int face[4] = {1, 1, 2, 3};
+  for (int c = 1; c <= 4; c++) {
+    cb.cornxyz(1, c) = 5.0;
+    cb.cornxyz(2, c) = y[c - 1];
+    cb.cornxyz(3, c) = 0.0;
+    cb.cornnf(c) = 1;
+    cb.cornface(1, c) = face[c - 1];
+  }
+  const int op[3] = {1, -2, 3};
+  symcorners(op, op);
+  EXPECT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.ncwk, 5);
+  auto faces = [](int c) {
+    std::set<int> s;
+    for (int i = 1; i <= cb.cornnf(c); i++) s.insert(cb.cornface(i, c));
+    return s;
+  };
+  EXPECT_EQ(faces(1), (std::set<int>{1, 4}));  // the image of corner 3
+  EXPECT_EQ(faces(2), (std::set<int>{1}));     // as close to it, but later
+  EXPECT_EQ(faces(3), (std::set<int>{1, 2}));  // the images of corners 1 and 2
+  EXPECT_EQ(faces(4), (std::set<int>{3}));
+  EXPECT_EQ(faces(5), (std::set<int>{3}));     // the image of corner 4
+  EXPECT_EQ(cb.cornxyz(2, 5), -2.5e-5);
+}
+
 TEST_F(Sectors, ReplicationChecksTheCornerCount)
 {
   crystal(4);

@@ -208,6 +208,9 @@ void iloop(int filter, int join)
     x[r] = sb.rotstep[r] * sb.rotaxis[0] + sb.rotstep[r + 3] * sb.rotaxis[1] +
            sb.rotstep[r + 6] * sb.rotaxis[2];
 
+  // A point that a face cuts off is no point of the crystal: it neither makes a corner
+  // nor brings its faces to a corner close by, which it does not lie on.
+  if (cutoff(filter, join, x)) return;
   bool fromxtl = join == 0 || cb.epion != 0;
   int cornstart = fromxtl ? cb.cornfirst(cb.ixtl) : 1;
   int facestart = fromxtl ? cb.facefirst(cb.ixtl) : 1;
@@ -217,7 +220,6 @@ void iloop(int filter, int join)
       return;
     }
 
-  if (cutoff(filter, join, x)) return;
   if (!newcorner()) return;
   int c = cb.ncorn;
   cb.cornnf(c) = 3;

@@ -184,6 +184,27 @@ TEST_F(Corners, CutToleranceOfTheCornerSolver)
   }
 }
 
+// A point that a face cuts off brings no face to a corner close by: the plane z = 3 +
+// 5e-5 meets x = 1, y = 2 within the merge distance of their corner (1, 2, 3) with
+// z = 3, but z = 3 cuts that point off, so the corner keeps its three faces.
+TEST_F(Corners, CutOffPointJoinsNoCorner)
+{
+  test::loadPlanes({{{1, 0, 0}, 1}, {{0, 1, 0}, 2}, {{0, 0, 1}, 3}, {{0, 0, 1}, 3 + 5e-5}});
+  cb.cornfirst(1) = 1;
+  for (int join : {0, 1}) {
+    SCOPED_TRACE(join);
+    cb.ncorn = 0;
+    cb.nactive = 4;
+    for (int f = 1; f <= 4; f++) cb.iactive(f) = f;
+    loadtriple(1, 2, 3);
+    iloop(0, join);
+    loadtriple(1, 2, 4);
+    iloop(0, join);
+    ASSERT_EQ(cb.ncorn, 1);
+    EXPECT_EQ(facesof(1), (std::vector<int>{1, 2, 3}));
+  }
+}
+
 // The cube's corner (d, d, d) with a face (111) that cuts it off by a little. Any cut
 // beyond rounding leaves a small triangle of the new face, with three corners on it
 // and on two cube faces each, however close they are (the search once merged them

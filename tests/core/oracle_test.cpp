@@ -90,14 +90,20 @@ void compare(const Result& r, const std::vector<Point>& vert)
                                                    << ", F " << nshow;
 }
 
-void compareAll(const std::vector<Result>& results)
+// The oracle's vertices of every result, in order.
+void oracleVertices(const std::vector<Result>& results, std::vector<std::vector<Point>>& vert)
 {
   std::vector<std::vector<Plane>> sets;
   for (const Result& r : results) sets.push_back(r.planes);
-  std::vector<std::vector<Point>> vert;
   std::string err;
   ASSERT_TRUE(test::halfspaceVertices(sets, vert, err)) << err;
   ASSERT_EQ(vert.size(), results.size());
+}
+
+void compareAll(const std::vector<Result>& results)
+{
+  std::vector<std::vector<Point>> vert;
+  ASSERT_NO_FATAL_FAILURE(oracleVertices(results, vert));
   for (size_t i = 0; i < results.size(); i++) compare(results[i], vert[i]);
 }
 
@@ -434,12 +440,8 @@ TEST_F(Oracle, RandomCrystalsOfEveryClassSetting)
       EXPECT_GT(compared, made / 2) << m.name << ": few compared with the triple search";
     }
   }
-  std::vector<std::vector<Plane>> sets;
-  for (const Result& r : results) sets.push_back(r.planes);
   std::vector<std::vector<Point>> vert;
-  std::string err;
-  ASSERT_TRUE(test::halfspaceVertices(sets, vert, err)) << err;
-  ASSERT_EQ(vert.size(), results.size());
+  ASSERT_NO_FATAL_FAILURE(oracleVertices(results, vert));
   size_t checked = 0;
   for (size_t i = 0; i < results.size(); i++)
     if (wellConditioned(vert[i])) {

@@ -335,6 +335,8 @@ const InterCase kInter[] = {
      {{1, 1, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 1.6}}, {{2, {1, 0, 1}, 60, 0}}},
     {"three individuals: two fluorite laws, the second on the first", 32, kCubic, {{1, 0, 0, 1.0}},
      {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 1}}},
+    {"three cubes turned 45 and 90 about [110]: collinear pieces joined", 32, kCubic, {{1, 0, 0, 1.0}},
+     {{2, {1, 1, 0}, 45, 0}, {2, {1, 1, 0}, 90, 0}}},
 };
 
 TEST_F(Twins, InterpenetrationEdgesAreTheWholeCommonPartOfEachFacePair)

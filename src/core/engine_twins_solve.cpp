@@ -160,8 +160,11 @@ bool TwinSolver::cuts(int f, const double* x, double tol) const
 }
 
 // Whether a face of crystal xtl (any crystal for kAnyXtl) among the faces from..nactive
-// cuts x off, as far as tried: the faces that cut the last points off, the neighbours
-// of the three faces of the triple, then the crystal's faces on edges.
+// cuts x off, as far as tried: the faces that cut the last points off, then the
+// neighbours along the edges of the triple's faces of that crystal (a point on the
+// plane of such a face, or on the line of two, that lies outside the crystal lies
+// beyond one of them), or, when none of these faces is on an edge, all the crystal's
+// faces on edges.
 bool TwinSolver::cutby(int xtl, int from, const double* x, double tol)
 {
   auto fits = [&](int f) { return f >= from && f <= nactive_ && (xtl == kAnyXtl || cb.facextl(f) == xtl); };
@@ -172,10 +175,14 @@ bool TwinSolver::cutby(int xtl, int from, const double* x, double tol)
   };
   for (int a = 0; a < 4; a++)
     if (fits(recent_[a]) && cuts(recent_[a], x, tol)) return found(recent_[a], a);
+  bool ontriple = false;  // a face of the triple of this crystal on an edge
   for (int t : triple_)
-    if (t >= 1 && t + 1 < static_cast<int>(adjstart_.size()))
-      for (int q = adjstart_[t]; q < adjstart_[t + 1]; q++)
+    if (t >= 1 && t + 1 < static_cast<int>(adjstart_.size()) && (xtl == kAnyXtl || cb.facextl(t) == xtl))
+      for (int q = adjstart_[t]; q < adjstart_[t + 1]; q++) {
+        ontriple = true;
         if (fits(adj_[q]) && cuts(adj_[q], x, tol)) return found(adj_[q], 3);
+      }
+  if (ontriple) return false;
   auto scan = [&](int x0, int x1) {
     for (int q = xtlstart_[x0]; q < xtlstart_[x1]; q++)
       if (byxtl_[q] >= from && cuts(byxtl_[q], x, tol)) return found(byxtl_[q], 3);

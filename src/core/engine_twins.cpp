@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/crystal_block.h"
@@ -380,16 +380,23 @@ Overlap relation(int c1, int c2)
   }
 }
 
+// Key of an unordered pair of faces.
+std::uint64_t facepair(int a, int b)
+{
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32 |
+         static_cast<std::uint32_t>(std::max(a, b));
+}
+
 // The edge table while phase 2 runs: the edges in table order, those joined away
-// marked, and the edges of each pair of faces of two crystals (a candidate's faces
-// always are). cb.nedge counts the live edges, as when each edge joined away left the
-// table at once; write() puts the live edges back in order.
+// marked, and the edges of each pair of faces that a candidate can have (the pairs of
+// faces of two crystals on some corner, given sorted to the constructor) in table
+// order. cb.nedge counts the live edges, as when each edge joined away left the table
+// at once; write() puts the live edges back in order.
 class EdgeBook {
 public:
-  void read()
+  explicit EdgeBook(std::vector<std::uint64_t> pairs)
+      : pairs_(std::move(pairs)), head_(pairs_.size(), -1), tail_(pairs_.size(), -1)
   {
-    edges_.clear();
-    onpair_.clear();
     for (int e = 1; e <= cb.nedge; e++) add(cb.edgecf(1, e), cb.edgecf(2, e), cb.edgecf(3, e), cb.edgecf(4, e));
   }
 
@@ -409,20 +416,24 @@ public:
   // An edge at the end (its slot already taken in cb.nedge).
   void add(int c1, int c2, int f1, int f2)
   {
-    if (cb.facextl(f1) != cb.facextl(f2)) onpair_[key(f1, f2)].push_back(static_cast<int>(edges_.size()));
-    edges_.push_back({c1, c2, f1, f2, true});
+    int g = static_cast<int>(edges_.size());
+    edges_.push_back({c1, c2, f1, f2, -1, true});
+    int p = pair(f1, f2);
+    if (p < 0) return;
+    (tail_[p] < 0 ? head_[p] : edges_[tail_[p]].next) = g;
+    tail_[p] = g;
   }
 
   // Compares the candidate h -> u on faces f1, f2 with the edges on the same two faces,
   // in table order; true when it is still to be added.
   bool merge(int h, int u, int f1, int f2)
   {
-    auto it = onpair_.find(key(f1, f2));
-    if (it == onpair_.end()) return true;
+    int p = pair(f1, f2);
+    if (p < 0) return true;
     double dv[3];
     for (int k = 1; k <= 3; k++) dv[k - 1] = cb.cornxyz(k, u) - cb.cornxyz(k, h);
-    for (int p : it->second) {
-      Edge& g = edges_[p];
+    for (int q = head_[p]; q >= 0; q = edges_[q].next) {
+      Edge& g = edges_[q];
       if (!g.live) continue;
       int c1 = position(g.c1, h, dv);
       int c2 = position(g.c2, h, dv);
@@ -440,13 +451,16 @@ public:
 private:
   struct Edge {
     int c1, c2, f1, f2;
+    int next;  // the next edge on the same two faces, -1 none
     bool live;
   };
 
-  static std::uint64_t key(int a, int b)
+  // Number of the pair of faces a, b; -1 when no candidate can have it.
+  int pair(int a, int b) const
   {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32 |
-           static_cast<std::uint32_t>(std::max(a, b));
+    std::uint64_t key = facepair(a, b);
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+    return it != pairs_.end() && *it == key ? static_cast<int>(it - pairs_.begin()) : -1;
   }
 
   static void drop(Edge& g)
@@ -455,8 +469,9 @@ private:
     cb.nedge--;
   }
 
+  std::vector<std::uint64_t> pairs_;
+  std::vector<int> head_, tail_;  // first and last edge of each pair, -1 none
   std::vector<Edge> edges_;
-  std::unordered_map<std::uint64_t, std::vector<int>> onpair_;
 };
 
 // Phase 2 for one corner pair. False when the edge table is full (iabort set unless
@@ -498,62 +513,44 @@ bool coincident(int h, int u)
 }
 
 // Phase 2: intercrystal edges between the corners that share a face of each of two
-// individuals; collinear overlapping edges are joined into one. The corner pairs go in
-// the order h < u, each h with those corners after it that share faces of two crystals
-// with it (the only pairs that can give an edge), found through the corners of each
-// face.
+// individuals; collinear overlapping edges are joined into one. Only corner pairs that
+// share two faces of two crystals can give an edge; they are found through the corners
+// of each such pair of faces, and go in the order h < u.
 void crossedges()
 {
-  // Corners by face, in corner order (compressed rows); corners with faces of one
-  // crystal only are left out.
-  int nf = cb.maxface;
-  std::vector<int> start(nf + 2, 0), onface;
-  std::vector<char> mixed(cb.ncorn + 1, 0);
-  for (int c = 1; c <= cb.ncorn; c++) {
-    for (int s = 2; s <= cb.cornnf(c) && !mixed[c]; s++)
-      mixed[c] = cb.facextl(cb.cornface(s, c)) != cb.facextl(cb.cornface(1, c));
-    if (mixed[c])
-      for (int s = 1; s <= cb.cornnf(c); s++) start[cb.cornface(s, c) + 1]++;
-  }
-  for (int f = 1; f <= nf + 1; f++) start[f] += start[f - 1];
-  onface.resize(start[nf + 1]);
-  std::vector<int> fill(start.begin(), start.end() - 1);
+  // Every pair of faces of two crystals on a corner, with the corner, packed as face,
+  // face, corner in 20 bits each (faces and corners stay below 2^20) and sorted.
+  static_assert(kMaxFace < (1 << 20) && kMaxCorn < (1 << 20), "face and corner numbers fit in 20 bits");
+  std::vector<std::uint64_t> on;
   for (int c = 1; c <= cb.ncorn; c++)
-    if (mixed[c])
-      for (int s = 1; s <= cb.cornnf(c); s++) onface[fill[cb.cornface(s, c)]++] = c;
-
-  EdgeBook book;
-  book.read();
-  // Per corner u: the h it was last met with, the crystal of the first shared face,
-  // whether a shared face of another crystal followed.
-  std::vector<int> seen(cb.ncorn + 1, 0), firstxtl(cb.ncorn + 1, 0), partners;
-  std::vector<char> two(cb.ncorn + 1, 0);
-  for (int h = 1; h < cb.ncorn; h++) {
-    if (!mixed[h]) continue;
-    partners.clear();
-    for (int s = 1; s <= cb.cornnf(h); s++) {
-      int f = cb.cornface(s, h);
-      int x = cb.facextl(f);
-      auto first = onface.begin() + start[f], last = onface.begin() + start[f + 1];
-      for (auto it = std::upper_bound(first, last, h); it != last; ++it) {
-        int u = *it;
-        if (seen[u] != h) {
-          seen[u] = h;
-          firstxtl[u] = x;
-          two[u] = 0;
-        } else if (!two[u] && firstxtl[u] != x) {
-          two[u] = 1;
-          partners.push_back(u);
-        }
+    for (int a = 1; a <= cb.cornnf(c); a++)
+      for (int b = a + 1; b <= cb.cornnf(c); b++) {
+        int fa = cb.cornface(a, c), fb = cb.cornface(b, c);
+        if (cb.facextl(fa) != cb.facextl(fb))
+          on.push_back((static_cast<std::uint64_t>(std::min(fa, fb)) << 40) |
+                       (static_cast<std::uint64_t>(std::max(fa, fb)) << 20) | static_cast<std::uint64_t>(c));
       }
-    }
-    std::sort(partners.begin(), partners.end());
-    for (int u : partners)
-      if (!coincident(h, u) && !pairedge(book, h, u)) {
-        book.write();
-        return;
-      }
+  std::sort(on.begin(), on.end());
+  // The corner pairs h < u on each pair of faces, and the pairs of faces.
+  constexpr std::uint64_t kField = (1u << 20) - 1;
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<std::uint64_t> keys;
+  for (std::size_t g = 0; g < on.size();) {
+    std::uint64_t faces = on[g] >> 20;
+    std::size_t end = g;
+    while (end < on.size() && on[end] >> 20 == faces) end++;
+    for (std::size_t a = g; a < end; a++)
+      for (std::size_t b = a + 1; b < end; b++)
+        if (on[a] != on[b]) pairs.emplace_back(static_cast<int>(on[a] & kField), static_cast<int>(on[b] & kField));
+    keys.push_back(facepair(static_cast<int>(faces >> 20), static_cast<int>(faces & kField)));
+    g = end;
   }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+
+  EdgeBook book(std::move(keys));
+  for (auto [h, u] : pairs)
+    if (!coincident(h, u) && !pairedge(book, h, u)) break;
   book.write();
 }
 

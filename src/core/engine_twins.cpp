@@ -229,8 +229,11 @@ struct EdgeEnds {
   }
 };
 
-// A run of consecutive edges whose first faces belong to one crystal, with a sphere
-// about their end corners.
+// A run of up to kRunEdges consecutive edges whose first faces belong to one crystal,
+// with a sphere about their end corners. Consecutive edges mostly share corners, so
+// the sphere of a run is small.
+constexpr int kRunEdges = 8;
+
 struct EdgeRun {
   int first, last, xtl;
   double centre[3];
@@ -242,7 +245,8 @@ std::vector<EdgeRun> edgeruns(int nedge)
   std::vector<EdgeRun> runs;
   for (int e = 1; e <= nedge; e++) {
     int x = cb.facextl(cb.edgecf(3, e));
-    if (runs.empty() || runs.back().xtl != x) runs.push_back({e, e, x, {0, 0, 0}, 0.0});
+    if (runs.empty() || runs.back().xtl != x || e - runs.back().first >= kRunEdges)
+      runs.push_back({e, e, x, {0, 0, 0}, 0.0});
     runs.back().last = e;
   }
   for (EdgeRun& r : runs) {
@@ -299,8 +303,9 @@ void crossings(const EdgeEnds& ends, int first, int last, int k, double margin, 
 }
 
 // Phase 1: the corners where a face of one individual crosses an edge of another. The
-// solves run face by face, each over the edges in order; runs of edges wholly on one
-// side of the face, and points certain to change no corner, are passed over.
+// solves run face by face, each over the edges in order; runs of edges whose sphere
+// lies wholly on one side of the face, and points certain to change no corner, are
+// passed over.
 void crosscorners()
 {
   cb.nactive = cb.nface;

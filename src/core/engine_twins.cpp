@@ -271,8 +271,8 @@ std::vector<EdgeRun> edgeruns(int nedge)
 }
 
 // Whether every end corner of the run lies farther than margin on one side of face k
-// (with a margin for the rounding of the scalar products): then crossable is false for
-// each of its edges.
+// (with a margin for the rounding of the scalar products): then crossings marks none of
+// its edges.
 bool clearof(const EdgeRun& r, int k, double margin)
 {
   const double* n = cb.facenorm.ptr(1, k);

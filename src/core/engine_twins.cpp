@@ -4,11 +4,15 @@
 // the contact cut of a guest and interpen for the edges between guest and host.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_twins_solve.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/slots.h"
@@ -52,13 +56,6 @@ void setlawvec(int t)
   }
 }
 
-// Solves for the corner of the faces I, J, K.
-void solve(int i, int j, int k, int filter)
-{
-  loadtriple(i, j, k);
-  iloop(filter, 1);
-}
-
 // Appends face f to cpface; false (limit shown, iabort set) when the list is full.
 bool addcpface(int f)
 {
@@ -96,23 +93,25 @@ void planenormal(int i, double* n)
   std::copy(cb.wvec2, cb.wvec2 + 3, n);
 }
 
-// Removes corner c; later corners move down one place.
-void dropcorner(int c)
+// Removes the corners from the first on that the planes from face `first` on cut off
+// by more than eps; the others move down in order.
+void dropcutcorners(int first)
 {
-  for (int d = c; d < cb.ncorn; d++) {
-    cb.cornnf(d) = cb.cornnf(d + 1);
-    for (int s = 1; s <= cb.cornnf(d); s++) cb.cornface(s, d) = cb.cornface(s, d + 1);
-    for (int k = 1; k <= 3; k++) cb.cornxyz(k, d) = cb.cornxyz(k, d + 1);
+  int to = std::max(cb.cornfirst(cb.ixtl), 1);
+  if (to > cb.ncorn) return;
+  for (int c = to; c <= cb.ncorn; c++) {
+    bool out = false;
+    for (int f = first; f <= cb.nface && !out; f++)
+      out = dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f) > sb.eps;
+    if (out) continue;
+    if (to != c) {
+      cb.cornnf(to) = cb.cornnf(c);
+      for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, to) = cb.cornface(s, c);
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, to) = cb.cornxyz(k, c);
+    }
+    to++;
   }
-  cb.ncorn--;
-}
-
-// Removes edge e; later edges move down one place.
-void dropedge(int e)
-{
-  for (int d = e; d < cb.nedge; d++)
-    for (int k = 1; k <= 4; k++) cb.edgecf(k, d) = cb.edgecf(k, d + 1);
-  cb.nedge--;
+  cb.ncorn = to - 1;
 }
 
 // --- twinxtl ----------------------------------------------------------------------
@@ -216,32 +215,118 @@ double crossmargin()
   return kFar + 2.0 * dev * r;
 }
 
-// Whether the edge e can meet the plane of face k: its end corners are not both farther
-// than margin on one side. The point of the edge's line on the plane lies outside the
-// edge otherwise, where it is no corner of the two crystals.
-bool crossable(int k, int e, double margin)
+// The end corners of the edges 1..n by coordinate (x, y, z of the first end, then of
+// the second), for the crossing test.
+struct EdgeEnds {
+  std::vector<double> c[6];
+
+  explicit EdgeEnds(int n)
+  {
+    for (auto& v : c) v.resize(n + 1);
+    for (int e = 1; e <= n; e++)
+      for (int s = 0; s < 2; s++)
+        for (int k = 0; k < 3; k++) c[3 * s + k][e] = cb.cornxyz(k + 1, cb.edgecf(s + 1, e));
+  }
+};
+
+// A run of up to kRunEdges consecutive edges whose first faces belong to one crystal,
+// with a sphere about their end corners. Consecutive edges mostly share corners, so
+// the sphere of a run is small.
+constexpr int kRunEdges = 8;
+
+struct EdgeRun {
+  int first, last, xtl;
+  double centre[3];
+  double radius;
+};
+
+std::vector<EdgeRun> edgeruns(int nedge)
 {
-  const double* n = cb.facenorm.ptr(1, k);
-  double a = dot3(n, cb.cornxyz.ptr(1, cb.edgecf(1, e))) - cb.facedist(k);
-  double b = dot3(n, cb.cornxyz.ptr(1, cb.edgecf(2, e))) - cb.facedist(k);
-  return !((a > margin && b > margin) || (a < -margin && b < -margin));
+  std::vector<EdgeRun> runs;
+  for (int e = 1; e <= nedge; e++) {
+    int x = cb.facextl(cb.edgecf(3, e));
+    if (runs.empty() || runs.back().xtl != x || e - runs.back().first >= kRunEdges)
+      runs.push_back({e, e, x, {0, 0, 0}, 0.0});
+    runs.back().last = e;
+  }
+  for (EdgeRun& r : runs) {
+    double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (int e = r.first; e <= r.last; e++)
+      for (int s = 1; s <= 2; s++)
+        for (int k = 0; k < 3; k++) {
+          double v = cb.cornxyz(k + 1, cb.edgecf(s, e));
+          lo[k] = std::min(lo[k], v);
+          hi[k] = std::max(hi[k], v);
+        }
+    for (int k = 0; k < 3; k++) r.centre[k] = (lo[k] + hi[k]) / 2.0;
+    for (int e = r.first; e <= r.last; e++)
+      for (int s = 1; s <= 2; s++) {
+        const double* p = cb.cornxyz.ptr(1, cb.edgecf(s, e));
+        double v[3] = {p[0] - r.centre[0], p[1] - r.centre[1], p[2] - r.centre[2]};
+        r.radius = std::max(r.radius, std::sqrt(dot3(v, v)));
+      }
+    // NaN coordinates leave a NaN radius: the run is never passed over.
+  }
+  return runs;
 }
 
-// Phase 1: the corners where a face of one individual crosses an edge of another.
+// Whether every end corner of the run lies farther than margin on one side of face k
+// (with a margin for the rounding of the scalar products): then crossings marks none of
+// its edges.
+bool clearof(const EdgeRun& r, int k, double margin)
+{
+  const double* n = cb.facenorm.ptr(1, k);
+  double d = cb.facedist(k);
+  double len = std::sqrt(dot3(n, n));
+  double s = dot3(n, r.centre) - d;
+  double reach = len * r.radius * (1.0 + 1e-12) +
+                 1e-12 * (1.0 + std::fabs(d) + len * (std::sqrt(dot3(r.centre, r.centre)) + r.radius));
+  return s - reach > margin || s + reach < -margin;
+}
+
+// Marks the edges first..last that can meet the plane of face k (cross[e - first]):
+// their end corners are not both farther than margin on one side. The point of the
+// edge's line on the plane lies outside the edge otherwise, where it is no corner of
+// the two crystals.
+void crossings(const EdgeEnds& ends, int first, int last, int k, double margin, std::vector<char>& cross)
+{
+  const double* n = cb.facenorm.ptr(1, k);
+  const double n0 = n[0], n1 = n[1], n2 = n[2], d = cb.facedist(k);
+  const double *ax = ends.c[0].data(), *ay = ends.c[1].data(), *az = ends.c[2].data();
+  const double *bx = ends.c[3].data(), *by = ends.c[4].data(), *bz = ends.c[5].data();
+  cross.resize(last - first + 1);
+  for (int e = first; e <= last; e++) {
+    double a = n0 * ax[e] + n1 * ay[e] + n2 * az[e] - d;
+    double b = n0 * bx[e] + n1 * by[e] + n2 * bz[e] - d;
+    cross[e - first] = !(((a > margin) & (b > margin)) | ((a < -margin) & (b < -margin)));
+  }
+}
+
+// Phase 1: the corners where a face of one individual crosses an edge of another. The
+// solves run face by face, each over the edges in order; runs of edges whose sphere
+// lies wholly on one side of the face, and points certain to change no corner, are
+// passed over.
 void crosscorners()
 {
   cb.nactive = cb.nface;
   double margin = crossmargin();
-  int nedge = cb.nedge;
+  std::vector<EdgeRun> runs = edgeruns(cb.nedge);
+  EdgeEnds ends(cb.nedge);
+  std::vector<char> cross;
+  TwinSolver solver;
+  solver.begin();
   for (int k = 1; k <= cb.nface; k++) {
     int mk = cb.facextl(k);
-    for (int e = 1; e <= nedge; e++) {
-      int j = cb.edgecf(3, e);
-      if (cb.facextl(j) == mk || !crossable(k, e, margin)) continue;
-      cb.mwk = mk;
-      cb.lwk = cb.facextl(j);
-      solve(cb.edgecf(4, e), j, k, 1);
-      if (sb.iabort) return;
+    for (const EdgeRun& r : runs) {
+      if (r.xtl == mk || clearof(r, k, margin)) continue;
+      crossings(ends, r.first, r.last, k, margin, cross);
+      for (int e = r.first; e <= r.last; e++) {
+        if (!cross[e - r.first]) continue;
+        cb.mwk = mk;
+        cb.lwk = r.xtl;
+        solver.solve(cb.edgecf(4, e), cb.edgecf(3, e), k, 1);
+        if (sb.iabort) return;
+      }
     }
   }
 }
@@ -300,37 +385,103 @@ Overlap relation(int c1, int c2)
   }
 }
 
-// Compares the candidate h -> u on faces f1, f2 with the edges on the same two faces;
-// true when it is still to be added.
-bool mergecandidate(int h, int u, int f1, int f2)
+// Key of an unordered pair of faces.
+std::uint64_t facepair(int a, int b)
 {
-  double dv[3];
-  for (int k = 1; k <= 3; k++) dv[k - 1] = cb.cornxyz(k, u) - cb.cornxyz(k, h);
-  for (int e = 1; e <= cb.nedge;) {
-    int a = cb.edgecf(3, e), b = cb.edgecf(4, e);
-    if (!((a == f1 && b == f2) || (a == f2 && b == f1))) {
-      e++;
-      continue;
-    }
-    int c1 = position(cb.edgecf(1, e), h, dv);
-    int c2 = position(cb.edgecf(2, e), h, dv);
-    if (c1 < 0 || c2 < 0) {
-      e++;
-      continue;
-    }
-    switch (relation(c1, c2)) {
-      case Overlap::Apart: e++; break;
-      case Overlap::Covers: return false;
-      case Overlap::Within: dropedge(e); break;
-      case Overlap::Partial: dropedge(e); return false;
-    }
-  }
-  return true;
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32 |
+         static_cast<std::uint32_t>(std::max(a, b));
 }
+
+// The edge table while phase 2 runs: the edges in table order, those joined away
+// marked, and the edges of each pair of faces that a candidate can have (the pairs of
+// faces of two crystals on some corner, given sorted to the constructor) in table
+// order. cb.nedge counts the live edges, as when each edge joined away left the table
+// at once; write() puts the live edges back in order.
+class EdgeBook {
+public:
+  explicit EdgeBook(std::vector<std::uint64_t> pairs)
+      : pairs_(std::move(pairs)), head_(pairs_.size(), -1), tail_(pairs_.size(), -1)
+  {
+    for (int e = 1; e <= cb.nedge; e++) add(cb.edgecf(1, e), cb.edgecf(2, e), cb.edgecf(3, e), cb.edgecf(4, e));
+  }
+
+  void write() const
+  {
+    int e = 0;
+    for (const Edge& g : edges_)
+      if (g.live) {
+        e++;
+        cb.edgecf(1, e) = g.c1;
+        cb.edgecf(2, e) = g.c2;
+        cb.edgecf(3, e) = g.f1;
+        cb.edgecf(4, e) = g.f2;
+      }
+  }
+
+  // An edge at the end (its slot already taken in cb.nedge).
+  void add(int c1, int c2, int f1, int f2)
+  {
+    int g = static_cast<int>(edges_.size());
+    edges_.push_back({c1, c2, f1, f2, -1, true});
+    int p = pair(f1, f2);
+    if (p < 0) return;
+    (tail_[p] < 0 ? head_[p] : edges_[tail_[p]].next) = g;
+    tail_[p] = g;
+  }
+
+  // Compares the candidate h -> u on faces f1, f2 with the edges on the same two faces,
+  // in table order; true when it is still to be added.
+  bool merge(int h, int u, int f1, int f2)
+  {
+    int p = pair(f1, f2);
+    if (p < 0) return true;
+    double dv[3];
+    for (int k = 1; k <= 3; k++) dv[k - 1] = cb.cornxyz(k, u) - cb.cornxyz(k, h);
+    for (int q = head_[p]; q >= 0; q = edges_[q].next) {
+      Edge& g = edges_[q];
+      if (!g.live) continue;
+      int c1 = position(g.c1, h, dv);
+      int c2 = position(g.c2, h, dv);
+      if (c1 < 0 || c2 < 0) continue;
+      switch (relation(c1, c2)) {
+        case Overlap::Apart: break;
+        case Overlap::Covers: return false;
+        case Overlap::Within: drop(g); break;
+        case Overlap::Partial: drop(g); return false;
+      }
+    }
+    return true;
+  }
+
+private:
+  struct Edge {
+    int c1, c2, f1, f2;
+    int next;  // the next edge on the same two faces, -1 none
+    bool live;
+  };
+
+  // Number of the pair of faces a, b; -1 when no candidate can have it.
+  int pair(int a, int b) const
+  {
+    std::uint64_t key = facepair(a, b);
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+    return it != pairs_.end() && *it == key ? static_cast<int>(it - pairs_.begin()) : -1;
+  }
+
+  static void drop(Edge& g)
+  {
+    g.live = false;
+    cb.nedge--;
+  }
+
+  std::vector<std::uint64_t> pairs_;
+  std::vector<int> head_, tail_;  // first and last edge of each pair, -1 none
+  std::vector<Edge> edges_;
+};
 
 // Phase 2 for one corner pair. False when the edge table is full (iabort set unless
 // the zoning picture is drawn).
-bool pairedge(int h, int u)
+bool pairedge(EdgeBook& book, int h, int u)
 {
   int common[kMaxCommon];
   int n = commonfaces(h, u, common);
@@ -349,17 +500,13 @@ bool pairedge(int h, int u)
   if (free < 2) return true;
   bool same = true;
   for (int k = 1; k <= 3; k++) same = same && std::fabs(cb.facenorm(k, f1) - cb.facenorm(k, f2)) <= sb.eps;
-  if (same || !mergecandidate(h, u, f1, f2)) return true;
+  if (same || !book.merge(h, u, f1, f2)) return true;
   if (cb.zoning && cb.nedge + 1 > cb.maxedge) {  // zoning runs on with the edges it has
     cb.nedge = cb.maxedge;
     return false;
   }
   if (!newedge()) return false;
-  int e = cb.nedge;
-  cb.edgecf(1, e) = h;
-  cb.edgecf(2, e) = u;
-  cb.edgecf(3, e) = f1;
-  cb.edgecf(4, e) = f2;
+  book.add(h, u, f1, f2);
   return true;
 }
 
@@ -371,12 +518,45 @@ bool coincident(int h, int u)
 }
 
 // Phase 2: intercrystal edges between the corners that share a face of each of two
-// individuals; collinear overlapping edges are joined into one.
+// individuals; collinear overlapping edges are joined into one. Only corner pairs that
+// share two faces of two crystals can give an edge; they are found through the corners
+// of each such pair of faces, and go in the order h < u.
 void crossedges()
 {
-  for (int h = 1; h < cb.ncorn; h++)
-    for (int u = h + 1; u <= cb.ncorn; u++)
-      if (!coincident(h, u) && !pairedge(h, u)) return;
+  // Every pair of faces of two crystals on a corner, with the corner, packed as face,
+  // face, corner in 20 bits each (faces and corners stay below 2^20) and sorted.
+  static_assert(kMaxFace < (1 << 20) && kMaxCorn < (1 << 20), "face and corner numbers fit in 20 bits");
+  std::vector<std::uint64_t> on;
+  for (int c = 1; c <= cb.ncorn; c++)
+    for (int a = 1; a <= cb.cornnf(c); a++)
+      for (int b = a + 1; b <= cb.cornnf(c); b++) {
+        int fa = cb.cornface(a, c), fb = cb.cornface(b, c);
+        if (cb.facextl(fa) != cb.facextl(fb))
+          on.push_back((static_cast<std::uint64_t>(std::min(fa, fb)) << 40) |
+                       (static_cast<std::uint64_t>(std::max(fa, fb)) << 20) | static_cast<std::uint64_t>(c));
+      }
+  std::sort(on.begin(), on.end());
+  // The corner pairs h < u on each pair of faces, and the pairs of faces.
+  constexpr std::uint64_t kField = (1u << 20) - 1;
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<std::uint64_t> keys;
+  for (std::size_t g = 0; g < on.size();) {
+    std::uint64_t faces = on[g] >> 20;
+    std::size_t end = g;
+    while (end < on.size() && on[end] >> 20 == faces) end++;
+    for (std::size_t a = g; a < end; a++)
+      for (std::size_t b = a + 1; b < end; b++)
+        if (on[a] != on[b]) pairs.emplace_back(static_cast<int>(on[a] & kField), static_cast<int>(on[b] & kField));
+    keys.push_back(facepair(static_cast<int>(faces >> 20), static_cast<int>(faces & kField)));
+    g = end;
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+
+  EdgeBook book(std::move(keys));
+  for (auto [h, u] : pairs)
+    if (!coincident(h, u) && !pairedge(book, h, u)) break;
+  book.write();
 }
 
 }  // namespace
@@ -415,23 +595,19 @@ void cutplanes()
   cb.nactwk = cb.nface - nplane;
 
   // 5. Corners on the far side of a plane go.
-  for (int c = std::max(cb.cornfirst(x), 1); c <= cb.ncorn;) {
-    bool out = false;
-    for (int f = first; f <= cb.nface && !out; f++)
-      out = dot3(cb.facenorm.ptr(1, f), cb.cornxyz.ptr(1, c)) - cb.facedist(f) > sb.eps;
-    if (out) dropcorner(c);
-    else c++;
-  }
+  dropcutcorners(first);
 
   // 6, 7. The planes cut the old edges.
   cb.nactive = cb.nface;
   int filter = cb.epion != 0 ? 1 : 0;
+  TwinSolver solver;
+  solver.begin();
   for (int j = 1; j <= nplane; j++)
     for (int e = std::max(cb.edgefirst(x), 1); e <= cb.nedge; e++) {
       int i = cb.edgecf(4, e), jf = cb.edgecf(3, e);
       cb.mwk = cb.facextl(jf);
       cb.lwk = cb.facextl(i);
-      solve(i, jf, cb.nactwk + j, filter);
+      solver.solve(i, jf, cb.nactwk + j, filter);
       if (sb.iabort) return;
     }
 
@@ -440,7 +616,7 @@ void cutplanes()
     for (int j = 1; j < nplane; j++)
       for (int k = j + 1; k <= nplane; k++)
         for (int i = std::max(cb.facefirst(x), 1); i <= cb.nactwk; i++) {
-          solve(i, cb.nactwk + k, cb.nactwk + j, 0);
+          solver.solve(i, cb.nactwk + k, cb.nactwk + j, 0);
           if (sb.iabort) return;
         }
 
@@ -450,7 +626,7 @@ void cutplanes()
     for (int i = 1; i <= nplane - 2; i++)
       for (int j = i + 1; j < nplane; j++)
         for (int k = j + 1; k <= nplane; k++) {
-          solve(cb.nactwk + i, cb.nactwk + j, cb.nactwk + k, 0);
+          solver.solve(cb.nactwk + i, cb.nactwk + j, cb.nactwk + k, 0);
           if (sb.iabort) return;
         }
 

@@ -14,6 +14,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_twins_solve.h"
 #include "core/state_block.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -334,6 +335,8 @@ const InterCase kInter[] = {
      {{1, 1, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 1.6}}, {{2, {1, 0, 1}, 60, 0}}},
     {"three individuals: two fluorite laws, the second on the first", 32, kCubic, {{1, 0, 0, 1.0}},
      {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 1}}},
+    {"three cubes turned 45 and 90 about [110]: collinear pieces joined", 32, kCubic, {{1, 0, 0, 1.0}},
+     {{2, {1, 1, 0}, 45, 0}, {2, {1, 1, 0}, 90, 0}}},
 };
 
 TEST_F(Twins, InterpenetrationEdgesAreTheWholeCommonPartOfEachFacePair)
@@ -396,6 +399,88 @@ TEST_F(Twins, CollinearIntercrystalEdgesJoinIntoTheirUnion)
     double a = cb.cornxyz(1, cb.edgecf(1, 1)), b = cb.cornxyz(1, cb.edgecf(2, 1));
     EXPECT_EQ(std::min(a, b), *std::min_element(xs.begin(), xs.end()));
     EXPECT_EQ(std::max(a, b), *std::max_element(xs.begin(), xs.end()));
+  }
+}
+
+// The solver of the twin stages passes over the triples certain to change nothing.
+// Every triple of an edge of one individual and a face of another goes once through it
+// and once through iloop, from the same individuals: the corner tables must agree to
+// the bit. Filter 1 as for the intercrystal corners, filter 0 as for the composition
+// planes, and the merge and cut-off tests limited to crystal 2 as while epitaxial
+// crystals are calculated.
+TEST_F(Twins, SolverPassesOverOnlyTriplesThatChangeNoCorner)
+{
+  struct Row {
+    const char* name;
+    std::vector<Form> forms;
+    std::vector<Law> laws;
+    double scale;  // twinscalex, 0 for none
+  };
+  const std::vector<Form> cubo = {{1, 0, 0, 1.0}, {1, 1, 1, 1.25}, {1, 1, 0, 1.15}};
+  const Row rows[] = {
+      // Individuals sharing corners, edges and faces: many points join corners.
+      {"cube-octahedron-dodecahedron, three fluorite laws", cubo,
+       {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}}, 0.0},
+      {"cubes turned 45 and 90 about [110]", {{1, 0, 0, 1.0}}, {{2, {1, 1, 0}, 45, 0}, {2, {1, 1, 0}, 90, 0}}, 0.0},
+      // Corners off their individual's faces.
+      {"scaled individuals", cubo, {{2, {1, 1, 1}, 180, 0}, {2, {1, 2, 3}, 37, 0}}, 0.05},
+      // Corners of the individuals apart by less than kMerge, but more than half of it.
+      {"a cube and its copies turned by 0.005 degree", {{1, 0, 0, 1.0}},
+       {{2, {0, 0, 1}, 0.005, 0}, {2, {0, 1, 0}, 0.005, 0}}, 0.0},
+  };
+  struct Mode {
+    int filter, epion;
+  };
+  for (const Row& r : rows) {
+    long skipped = 0, solved = 0;  // over the three modes: both paths are taken
+    for (Mode m : {Mode{1, 0}, Mode{0, 0}, Mode{1, 1}}) {
+      SCOPED_TRACE(std::string(r.name) + ", filter " + std::to_string(m.filter) + ", epion " + std::to_string(m.epion));
+      clearmodel();
+      test::loadCrystal(32, kCubic, false, r.forms);
+      setlaws(r.laws, 1);
+      cb.twinscaleon = r.scale > 0.0;
+      for (int t = 1; t <= kMaxCp; t++) cb.twinscale(t) = 1.0 - t * r.scale;
+      calcxtl();
+      ASSERT_EQ(sb.iabort, 0);
+      cb.nactive = cb.nface;
+      cb.epion = m.epion;
+      cb.ixtl = m.epion ? 2 : 1;
+      static CrystalBlock start, viailoop;
+      start = cb;
+      auto run = [&](TwinSolver* solver) {
+        for (int k = 1; k <= cb.nface; k++)
+          for (int e = 1; e <= cb.nedgeind; e++) {
+            int i = cb.edgecf(4, e), j = cb.edgecf(3, e);
+            if (cb.facextl(j) == cb.facextl(k)) continue;
+            cb.mwk = cb.facextl(k);
+            cb.lwk = cb.facextl(j);
+            if (solver) {
+              solver->solve(i, j, k, m.filter);
+            } else {
+              loadtriple(i, j, k);
+              iloop(m.filter, 1);
+            }
+            ASSERT_EQ(sb.iabort, 0);
+          }
+      };
+      run(nullptr);
+      viailoop = cb;
+      cb = start;
+      TwinSolver solver;
+      solver.begin();
+      run(&solver);
+      skipped += solver.skipped();
+      solved += solver.solved();
+      ASSERT_EQ(cb.ncorn, viailoop.ncorn);
+      EXPECT_GT(cb.ncorn, start.ncorn);
+      for (int c = 1; c <= cb.ncorn; c++) {
+        for (int k = 1; k <= 3; k++) ASSERT_EQ(cb.cornxyz(k, c), viailoop.cornxyz(k, c)) << "corner " << c;
+        ASSERT_EQ(cb.cornnf(c), viailoop.cornnf(c)) << "corner " << c;
+        for (int s = 1; s <= cb.cornnf(c); s++) ASSERT_EQ(cb.cornface(s, c), viailoop.cornface(s, c)) << "corner " << c;
+      }
+    }
+    EXPECT_GT(skipped, 0) << r.name;
+    EXPECT_GT(solved, 0) << r.name;
   }
 }
 

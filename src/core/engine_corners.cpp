@@ -185,6 +185,17 @@ void searchpair(int i, int j, double maxnorm)
 
 }  // namespace
 
+namespace {
+CornerLookup lookup = nullptr;
+const void* lookupowner = nullptr;
+}  // namespace
+
+void setcornerlookup(CornerLookup f, const void* owner)
+{
+  lookup = f;
+  lookupowner = owner;
+}
+
 void loadtriple(int i, int j, int k)
 {
   cb.iwk = i;
@@ -214,11 +225,13 @@ void iloop(int filter, int join)
   bool fromxtl = join == 0 || cb.epion != 0;
   int cornstart = fromxtl ? cb.cornfirst(cb.ixtl) : 1;
   int facestart = fromxtl ? cb.facefirst(cb.ixtl) : 1;
-  for (int c = std::max(cornstart, 1); c <= cb.ncorn; c++)
-    if (samepoint(cb.cornxyz.ptr(1, c), x)) {
-      mergecorner(c, filter, join, std::max(facestart, 1), x);
-      return;
-    }
+  int m = lookup ? lookup(lookupowner, x, std::max(cornstart, 1)) : -1;
+  for (int c = std::max(cornstart, 1); m < 0 && c <= cb.ncorn; c++)
+    if (samepoint(cb.cornxyz.ptr(1, c), x)) m = c;
+  if (m > 0) {
+    mergecorner(m, filter, join, std::max(facestart, 1), x);
+    return;
+  }
 
   if (!newcorner()) return;
   int c = cb.ncorn;

@@ -22,4 +22,11 @@ bool clipvertices(std::vector<int>& flat, std::vector<int>& start);
 // composition planes, keep a closed crystal closed.
 bool clipclosed(int x);
 
+// The merge search of iloop: the first corner from `from` on (to ncorn) within kMerge
+// of x in every coordinate, 0 when none. A stage that solves many triples puts in
+// place a look-up that gives the same answer faster, and takes it out when done; a
+// look-up that cannot tell for a point gives -1, and iloop scans the table.
+using CornerLookup = int (*)(const void* owner, const double* x, int from);
+void setcornerlookup(CornerLookup lookup, const void* owner);
+
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_search.h"
 #include "core/slots.h"
 #include "core/tolerances.h"
 #include "core/vec3.h"
@@ -97,6 +98,11 @@ void TwinSolver::begin()
     if (listed(f)) byxtl_[fill[cb.facextl(f)]++] = f;
   std::fill(std::begin(recent_), std::end(recent_), 0);
   if (!off_) catchup();
+  setcornerlookup(
+      [](const void* self, const double* x, int from) {
+        return static_cast<const TwinSolver*>(self)->firstnear(x, from);
+      },
+      this);
 }
 
 void TwinSolver::addcorner(int c)
@@ -264,6 +270,19 @@ bool TwinSolver::idle(int i, int j, int k, int filter)
   if (near) return cutbym() || (filter == 1 && cutbyl());
   if (filter != 1) return cutby(kAnyXtl, 1, x, tol);
   return cutby(cb.mwk, 1, x, tol) || (cb.lwk != cb.mwk && cutby(cb.lwk, 1, x, tol));
+}
+
+TwinSolver::~TwinSolver() { setcornerlookup(nullptr, nullptr); }
+
+int TwinSolver::firstnear(const double* x, int from) const
+{
+  if (off_ || ncorn_ != cb.ncorn) return -1;
+  int best = 0;
+  bool told = eachnear(x, kMerge, [&](int p) {
+    if (p >= from && (best == 0 || p < best)) best = p;
+    return true;
+  });
+  return told ? best : -1;
 }
 
 void TwinSolver::solve(int i, int j, int k, int filter)

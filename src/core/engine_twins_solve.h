@@ -15,9 +15,16 @@ namespace vx {
 
 class TwinSolver {
 public:
+  TwinSolver() = default;
+  TwinSolver(const TwinSolver&) = delete;
+  TwinSolver& operator=(const TwinSolver&) = delete;
+  // iloop's merge search goes back to its scan of the corner table.
+  ~TwinSolver();
+
   // Takes the corners 1..ncorn, the faces 1..nactive and the faces' neighbours along
   // the edges 1..nedge as they are now. The corners may grow through solve() only, and
   // nactive must stay; a solve after any other change of these goes to iloop as it is.
+  // While the solver lives, iloop finds the corner a point joins in its grid.
   void begin();
 
   // The corner of the faces i, j, k: loadtriple and iloop(filter, 1), with the registers
@@ -35,6 +42,8 @@ private:
   };
 
   bool idle(int i, int j, int k, int filter);
+  // iloop's merge search through the grid; -1 when the grid cannot tell.
+  int firstnear(const double* x, int from) const;
   int bucket(std::int64_t a, std::int64_t b, std::int64_t c) const;
   template <class F>
   bool eachnear(const double* x, double r, F f) const;

@@ -66,30 +66,8 @@ inline std::vector<Form> generalforms(int n, unsigned seed)
   return forms;
 }
 
-// One twin law: kind 1 reflection on (h k l), 2 rotation about [u v w]; angle in
-// degrees; parent 0 the main crystal, t the individual of law t.
-struct Law {
-  int kind;
-  int i[3];
-  double angle;
-  int parent = 0;
-};
-
-// The twin laws of crystal 1, in twinmode mode (0 contact, 1 interpenetration, 2 with
-// intercrystal edges).
-inline void setlaws(const std::vector<Law>& laws, int mode)
-{
-  cb.ntwin = static_cast<int>(laws.size());
-  cb.twinon = 1;
-  cb.twinmode = mode;
-  for (int t = 1; t <= cb.ntwin; t++) {
-    const Law& l = laws[t - 1];
-    cb.twinkind(t) = l.kind;
-    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = l.i[k - 1];
-    cb.twinangle(t) = l.angle;
-    cb.twinparent(t) = l.parent;
-  }
-}
+using Law = dev::Law;
+using dev::setlaws;
 
 // Reports that the program prints after every benchmark has run, for tables that
 // gather several benchmarks (bench_main.cpp calls them in the order registered).

@@ -253,12 +253,7 @@ void Clipper::place(Vtx& x, int u, int w, int p)
     const Halfspace& hi = h_[common[bi]];
     const Halfspace& hj = h_[common[bj]];
     const Halfspace& hp = h_[p];
-    double jp[3], pi[3], ij[3];
-    cross3(hj.n, hp.n, jp);
-    cross3(hp.n, hi.n, pi);
-    cross3(hi.n, hj.n, ij);
-    double det = dot3(hi.n, jp);
-    for (int k = 0; k < 3; k++) x.x[k] = (hi.d * jp[k] + hj.d * pi[k] + hp.d * ij[k]) / det;
+    meet3(hi.n, hi.d, hj.n, hj.d, hp.n, hp.d, x.x);
   } else {
     double t = sw / (sw - su);
     for (int k = 0; k < 3; k++) x.x[k] = b.x[k] + t * (a.x[k] - b.x[k]);

@@ -217,14 +217,9 @@ bool TwinSolver::idle(int i, int j, int k, int filter)
   const Plane& a = plane_[i];
   const Plane& b = plane_[j];
   const Plane& c = plane_[k];
-  double bc[3], ca[3], ab[3];
-  cross3(b.n, c.n, bc);
-  cross3(c.n, a.n, ca);
-  cross3(a.n, b.n, ab);
-  double det = dot3(a.n, bc);
-  if (!(std::fabs(det) >= kSteepDet)) return false;
   double x[3];
-  for (int r = 0; r < 3; r++) x[r] = (a.d * bc[r] + b.d * ca[r] + c.d * ab[r]) / det;
+  double det = meet3(a.n, a.d, b.n, b.d, c.n, c.d, x);
+  if (!(std::fabs(det) >= kSteepDet)) return false;
   double xm = std::max({std::fabs(x[0]), std::fabs(x[1]), std::fabs(x[2])});
   if (!(xm <= kGridRange)) return false;
   double nn = std::max({dot3(a.n, a.n), dot3(b.n, b.n), dot3(c.n, c.n), 1.0});

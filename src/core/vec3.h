@@ -26,4 +26,19 @@ inline bool normalise3(double* v)
   return true;
 }
 
+// The point x on the planes a . x = da, b . x = db, c . x = dc by Cramer's rule; the
+// result is det(a, b, c), and x is set only when it is not zero.
+inline double meet3(const double* a, double da, const double* b, double db, const double* c, double dc,
+                    double* x)
+{
+  double bc[3], ca[3], ab[3];
+  cross3(b, c, bc);
+  cross3(c, a, ca);
+  cross3(a, b, ab);
+  double det = dot3(a, bc);
+  if (det != 0.0)
+    for (int k = 0; k < 3; k++) x[k] = (da * bc[k] + db * ca[k] + dc * ab[k]) / det;
+  return det;
+}
+
 }  // namespace vx

@@ -16,6 +16,7 @@
 #include "core/engine.h"
 #include "core/engine_twins_solve.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
@@ -42,26 +43,8 @@ const Cell kCubic{1, 1, 1, 90, 90, 90};
 const Cell kOrtho{1.0, 1.3, 0.9, 90, 90, 90};
 const Cell kTriclinic{1.0, 1.2, 0.9, 84, 97, 108};
 
-struct Law {
-  int kind;  // 1 reflection (h k l), 2 rotation [u v w]
-  int i[3];
-  double angle;
-  int parent;
-};
-
-void setlaws(const std::vector<Law>& laws, int mode)
-{
-  cb.ntwin = static_cast<int>(laws.size());
-  cb.twinon = 1;
-  cb.twinmode = mode;
-  for (int t = 1; t <= cb.ntwin; t++) {
-    const Law& l = laws[t - 1];
-    cb.twinkind(t) = l.kind;
-    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = l.i[k - 1];
-    cb.twinangle(t) = l.angle;
-    cb.twinparent(t) = l.parent;
-  }
-}
+using dev::Law;
+using dev::setlaws;
 
 void setplanes(const std::vector<std::array<int, 3>>& planes)
 {

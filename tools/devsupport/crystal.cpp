@@ -64,6 +64,20 @@ std::vector<Form> tangentforms(int n, unsigned seed)
   return forms;
 }
 
+void setlaws(const std::vector<Law>& laws, int mode)
+{
+  cb.ntwin = static_cast<int>(laws.size());
+  cb.twinon = 1;
+  cb.twinmode = mode;
+  for (int t = 1; t <= cb.ntwin; t++) {
+    const Law& l = laws[t - 1];
+    cb.twinkind(t) = l.kind;
+    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = l.i[k - 1];
+    cb.twinangle(t) = l.angle;
+    cb.twinparent(t) = l.parent;
+  }
+}
+
 void turnmodel(double x, double y, double z, double deg)
 {
   unitmat(sb.viewmat);

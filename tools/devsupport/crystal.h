@@ -38,6 +38,19 @@ void enterguest(int n, int type, const int hostface[3], const int hostdir[3], co
 // 12n - 6 edges. The crystal at the face capacity that merges close corners wrongly.
 std::vector<Form> tangentforms(int n, unsigned seed = 1);
 
+// A twin law: kind 1 reflection in (h k l), 2 rotation about [u v w]; the angle in
+// degrees; the law it follows (0: the main crystal).
+struct Law {
+  int kind;
+  int i[3];
+  double angle;
+  int parent = 0;
+};
+
+// The twin laws of crystal 1, in twinmode mode (0 contact, 1 interpenetration, 2 with
+// intercrystal edges); sets twinon.
+void setlaws(const std::vector<Law>& laws, int mode);
+
 // Turns the whole model by deg degrees about the axis (x, y, z) from a straight view,
 // as the mouse or the rotation bar does.
 void turnmodel(double x, double y, double z, double deg);

@@ -1,0 +1,174 @@
+// The New wizard: the questions before the data set is replaced, a reset model, the
+// display defaults on request, then title and axes, symmetry and forms, each repeated
+// until it holds what a crystal needs or the user gives up.
+#include "app/newdataset.h"
+
+#include <memory>
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include "app/datasets.h"
+#include "app/graxframe.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/base/wxutil.h"
+#include "files/defaults.h"
+
+namespace vx {
+
+namespace {
+
+NewDialogs* installed = nullptr;
+
+constexpr const char* kUntitled = "Untitled.vxm";
+
+// The class codes a main crystal may have: the 32 classes and the alternative settings.
+bool knownclass(int code)
+{
+  return (code >= 1 && code <= 32) || code == 111 || code == 112 || code == 113 || code == 119 || code == 126;
+}
+
+// The model as New empties it.
+void resetmodel()
+{
+  cb.nactive = 0;
+  cb.ixtl = 1;
+  cb.nxtl = 1;
+  cb.nform = 0;
+  cb.nface = 0;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+  cb.epion = 0;
+  cb.twinon = 0;
+  cb.ntwin = 0;
+  cb.ncp = 0;
+  cb.nfill = 0;
+  cb.shadeon = 0;
+  for (double& a : cb.initang) a = 0.0;
+  cb.nstri = 0;
+  cb.nsymop = 0;
+  cb.nsymel = 0;
+  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+}
+
+// The display defaults: the configuration's copy, else the DEFAULTS file, which is
+// then copied into the configuration.
+void readdisplaydefaults()
+{
+  if (cfgreaddef()) return;
+  readdefaults();
+  cfgwritedef();
+}
+
+// A question of the wizard with an empty caption.
+ui::Answer ask(ui::Ask kind, const char* text) { return ui::question(kind, "", text); }
+
+// Repeats the symmetry dialog until the main crystal has a symmetry; false when the
+// user gives up.
+bool symmetrystep(NewDialogs& d, wxWindow* parent)
+{
+  for (;;) {
+    bool cart = cb.cartmode != 0;
+    if (cart) d.cartsymmetry(parent);
+    else d.pointsymmetry(parent);
+    if (cart ? !cb.symfile(1).empty() : knownclass(cb.xtlclass(1))) return true;
+    const char* text = cart ? "Symmetry file must be selected" : "Symmetry group must be selected";
+    if (ask(ui::Ask::OkCancel, text) != ui::Answer::Ok) return false;
+  }
+}
+
+// Repeats the forms step until the main crystal has forms; false when the user gives up.
+bool formsstep(NewDialogs& d, wxWindow* parent)
+{
+  for (;;) {
+    if (ask(ui::Ask::YesNo, "Do you want to use a Donnay-Harker list of forms (you must know the space group)?") ==
+        ui::Answer::Yes) {
+      d.spacegroup(parent);
+    } else {
+      cb.ixtl = 1;
+      d.formlist(parent);
+    }
+    if (cb.formlast(1) != 0) return true;
+    if (ask(ui::Ask::OkCancel, "Forms must be entered") != ui::Answer::Ok) return false;
+  }
+}
+
+// The path of the new data set: the name in the data directory (the current directory
+// when none is set).
+wxString untitledpath()
+{
+  wxString dir = wxs(sb.workdir.c_str());
+  if (dir.empty()) dir = wxGetCwd();
+  return wxFileName(dir, kUntitled).GetFullPath();
+}
+
+// Shows the entered data set: a new graphics window, or the one there is retitled,
+// refreshed when calculated and its right-bar fields brought up to date.
+void shownew(bool fromgraphics)
+{
+  GraxFrame* g = graxframe();
+  if (!g) {
+    CreateGraphicsWindow();
+    return;
+  }
+  g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
+  if (sb.calcstate == 2) g->Refresh();
+  if (!fromgraphics) g->UpdateRightBarFields();
+}
+
+}  // namespace
+
+void SetNewDialogs(NewDialogs* dialogs) { installed = dialogs; }
+
+void NewDataSet(wxWindow* parent, bool fromgraphics)
+{
+  if (!installed || !DataCommandAllowed()) return;
+  if (!AskSaveOrientation()) return;
+  if (sb.changed && !AskSaveChanges()) return;
+
+  // What New replaces, put back when it ends early: the model and the data set's
+  // name, path and state. (Display settings read from DEFAULTS on request stay.)
+  auto keptmodel = std::make_unique<CrystalBlock>(cb);
+  const auto keptname = sb.dataname, keptpath = sb.datapath;
+  const int keptcalc = sb.calcstate, keptchanged = sb.changed;
+  auto putback = [&] {
+    cb = *keptmodel;
+    sb.dataname = keptname;
+    sb.datapath = keptpath;
+    sb.calcstate = keptcalc;
+    sb.changed = keptchanged;
+  };
+
+  resetmodel();
+  switch (ask(ui::Ask::YesNoCancel,
+              "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want to "
+              "read default display variables ?")) {
+    case ui::Answer::Cancel: putback(); return;
+    case ui::Answer::Yes: readdisplaydefaults(); break;
+    default: break;
+  }
+
+  NewDialogs& d = *installed;
+  d.titleaxes(parent);  // OK or Cancel: New goes on
+  if (!symmetrystep(d, parent) || !formsstep(d, parent)) {
+    putback();
+    return;
+  }
+
+  sb.calcstate = 1;
+  if (ask(ui::Ask::YesNo, "New input completed - calculate now ?") == ui::Answer::Yes) {
+    sb.iabort = 0;
+    calcxtl();
+    if (sb.iabort == 0) sb.calcstate = 2;
+  }
+  sb.dataname.set(kUntitled);
+  sb.datapath.set(utf8(untitledpath()).c_str());
+  sb.changed = 1;
+  shownew(fromgraphics);
+}
+
+}  // namespace vx

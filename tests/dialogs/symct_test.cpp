@@ -95,6 +95,26 @@ TEST_F(SymctTest, BrowseReadsAndShowsTheMatricesAndOkDoesNotReadAgain)
   EXPECT_EQ(cb.nsymmat(1), 24);
 }
 
+TEST_F(SymctTest, CancelKeepsWhatBrowseReadForAnEpitaxialCrystal)
+{
+  cb.nxtl = 2;
+  cb.ixtl = 2;
+  cb.xtlsys(2) = 8;
+  cb.nsymop = 3;
+  chosen = wxString::FromUTF8(cubic);
+  bool ok = run([&](wxDialog* d) {
+    EXPECT_EQ(label(d, kCrystalLine), "Epitaxial crystal number 2");
+    click(d, kBrowse);
+    EXPECT_EQ(label(d, kInfo), "Symbol: m-3m - centric  - matrices: 24");
+    click(d, wxID_CANCEL);
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(cb.symfile(2), cubic.c_str());
+  EXPECT_EQ(cb.nsymmat(2), 24);
+  EXPECT_EQ(cb.symfile(1), "");
+  EXPECT_EQ(cb.nsymop, 3);  // the SYMOP lines are the main crystal's
+}
+
 TEST_F(SymctTest, AFailedBrowseKeepsTheCrystalAndOkWantsAFileThatReads)
 {
   chosen = wxString::FromUTF8(bad);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -21,11 +22,13 @@
 #include "core/messages.h"
 #include "core/palette.h"
 #include "core/state_block.h"
+#include "core/symfile.h"
 #include "dialogs/base/facecurs.h"
 #include "dialogs/base/facecurs_data.h"
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
+#include "dialogs/crystal/symct.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -165,6 +168,21 @@ TEST(DialogGallery, SaveDefaultsQuestion)
   ModalScript script;
   script.expect("", "", wxID_NONE, look("savedefaults", true));
   dlg.RunDialog(nullptr, "Save default crystal display settings?", "STR_SETTINGSFILES");
+}
+
+TEST(DialogGallery, SymmetryCartesian)
+{
+  clearmodel();
+  cb.cartmode = 1;
+  cb.ixtl = cb.nxtl = 1;
+  cb.xtlsys(1) = 8;
+  std::string path = std::string(VORIX_SOURCE_DIR) + "/data/symmetry/m-3-5.sym";
+  ASSERT_EQ(readsymfile(path, 1), 1);
+  cb.symfile(1) = path.c_str();
+  Csymct dlg;
+  ModalScript script;
+  script.expect("Symmetry - Cartesian Matrices", "", wxID_NONE, look("symct", true));
+  dlg.RunDialog(nullptr);
 }
 
 }  // namespace vx::test

@@ -177,6 +177,15 @@ void Validialog::AttachCheckBoxValidator(int id, bool* value)
   }
 }
 
+void Validialog::AttachTextValidator(int id, wxString* value, int maxlength)
+{
+  if (auto* t = attached<wxTextCtrl>(this, id)) {
+    if (maxlength > 0) t->SetMaxLength(static_cast<unsigned long>(maxlength));
+    t->SetValidator(wxGenericValidator(value));
+    t->ChangeValue(*value);
+  }
+}
+
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value,
                                     int min, int max, int chars)
 {

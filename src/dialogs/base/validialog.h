@@ -83,6 +83,9 @@ public:
   void AttachChoiceValidator(int id, int* value);
   void AttachRadioBoxValidator(int id, int* value);
   void AttachCheckBoxValidator(int id, bool* value);
+  // A text field without a character filter (titles, names, paths); maxlength > 0
+  // keeps the user from typing more characters than the record the text goes to holds.
+  void AttachTextValidator(int id, wxString* value, int maxlength = 0);
 
   // Titled controls, each bound to its variable. A labelled number field of `chars`
   // digits with its range (checked only when checkRange); the sizer holds the label

@@ -1,0 +1,128 @@
+#include "dialogs/crystal/symct.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/crystal_block.h"
+#include "core/formlist.h"
+#include "dialogs/base/filedlg.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/symct_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCrystal = 6017, kIdNameText = 6018, kIdName = 6019, kIdInfo = 6020;
+constexpr int kIdBrowse = 6021, kIdGet = 6022, kIdRemove = 6023;
+
+constexpr int kLineWidth = 240;   // pixels: the crystal and information lines at least
+constexpr int kFieldWidth = 218;  // pixels: the file-name field
+constexpr int kButtonGap = 20;    // pixels between the three buttons
+constexpr int kGap = 4;           // pixels between lines
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Csymct, Validialog)
+  EVT_BUTTON(kIdBrowse, Csymct::OnBrowse)
+  EVT_BUTTON(kIdGet,    Csymct::OnGetSymmetry)
+  EVT_BUTTON(kIdRemove, Csymct::OnRemoveSymmetry)
+  EVT_BUTTON(kIdOk,     Csymct::OnConfirm)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Csymct::RunDialog(wxWindow* parent)
+{
+  matread = false;
+  filename = wxs(cb.symfile(cb.ixtl).c_str());
+  if (!Create(parent, "Symmetry - Cartesian Matrices", "STR_INPUT1_SYMCART")) return false;
+  CreateControls();
+  ShowInfo();
+  AttachTextValidator(kIdName, &filename, cb.symfile(cb.ixtl).capacity() - 1);
+  return ShowModalWithDefault() == kIdOk;
+}
+
+void Csymct::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->SetMinSize(wxSize(kLineWidth, -1));
+  body->Add(new wxStaticText(this, kIdCrystal, wxString()), 0, wxBOTTOM, kGap);
+  auto* namerow = new wxBoxSizer(wxHORIZONTAL);
+  namerow->Add(new wxStaticText(this, kIdNameText, "File name:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  namerow->Add(new wxTextCtrl(this, kIdName, wxString(), wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
+                              wxDefaultValidator, "IDC_EDIT1"),
+               1, wxALIGN_CENTER_VERTICAL);
+  body->Add(namerow, 0, wxEXPAND | wxBOTTOM, kGap);
+  body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kGap);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  wxSize size = ButtonSize();
+  const std::pair<int, const char*> row[] = {
+      {kIdBrowse, "Browse..."}, {kIdGet, "Get Symmetry..."}, {kIdRemove, "Remove Symmetry"}};
+  for (const auto& [id, label] : row) {
+    if (id != kIdBrowse) buttons->AddSpacer(kButtonGap);
+    auto* b = new wxButton(this, id, label);
+    wxSize best = b->GetBestSize();
+    b->SetMinSize(wxSize(std::max(size.x, best.x), std::max(size.y, best.y)));
+    buttons->Add(b, 0, wxALIGN_CENTER_VERTICAL);
+  }
+  body->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kGap);
+  LayoutDialog(body);
+}
+
+void Csymct::ShowInfo()
+{
+  SetChildLabel(kIdCrystal, symctcrystal(cb.ixtl).c_str());
+  SetChildLabel(kIdInfo, symctinfo(cb.ixtl).c_str());
+  GetSizer()->SetSizeHints(this);  // a longer line widens the window
+}
+
+void Csymct::ShowName()
+{
+  filename = wxs(cb.symfile(cb.ixtl).c_str());
+  if (wxWindow* field = FindWindow(kIdName)) field->GetValidator()->TransferToWindow();
+}
+
+void Csymct::OnBrowse(wxCommandEvent&)
+{
+  std::string path;
+  if (!SelectFile(0, "Open a Cartesian symmetry file", "sym", "Symmetry files", path)) return;
+  if (symctread(path, cb.ixtl)) matread = true;
+  ShowName();  // after a failed read, the name of the matrices the crystal still has
+  ShowInfo();
+  Refresh();
+}
+
+void Csymct::OnGetSymmetry(wxCommandEvent&)
+{
+  TransferDataFromWindow();
+  if (!symctread(utf8(filename), cb.ixtl)) return;  // the field keeps the name to be mended
+  matread = true;
+  ShowName();
+  ShowInfo();
+  Refresh();
+}
+
+void Csymct::OnRemoveSymmetry(wxCommandEvent&)
+{
+  symtoforms();
+  ShowName();
+  ShowInfo();
+  Refresh();
+}
+
+void Csymct::OnConfirm(wxCommandEvent& event)
+{
+  TransferDataFromWindow();
+  if (!symctconfirm(utf8(filename), matread, cb.ixtl)) return;  // refused with a message
+  event.Skip();  // the base class validates, transfers and ends the dialog
+}
+
+}  // namespace vx

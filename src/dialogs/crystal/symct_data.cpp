@@ -1,0 +1,42 @@
+#include "dialogs/crystal/symct_data.h"
+
+#include "core/capacity.h"
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/symfile.h"
+
+namespace vx {
+
+std::string symctcrystal(int xtl)
+{
+  return xtl == 1 ? std::string("Main crystal") : strformat("Epitaxial crystal number %d", xtl);
+}
+
+std::string symctinfo(int xtl)
+{
+  int nmat = xtl >= 1 && xtl <= kSymMatXtl ? cb.nsymmat(xtl) : 0;
+  return strformat("Symbol: %s - %s  - matrices: %d", cb.xtlpgsym(xtl).c_str(),
+                   cb.acentric(xtl) ? "acentric" : "centric", nmat);
+}
+
+bool symctread(const std::string& path, int xtl)
+{
+  if (path.empty()) {
+    msgbox("No file selected - enter File name or hit Browse");
+    return false;
+  }
+  if (!pathfits(path, cb.symfile(xtl).capacity())) return false;
+  if (!readsymfile(path, xtl)) return false;
+  cb.symfile(xtl) = path.c_str();
+  return true;
+}
+
+bool symctconfirm(const std::string& name, bool read, int xtl)
+{
+  if (read && cb.symfile(xtl) == name.c_str()) return true;
+  return symctread(name, xtl);
+}
+
+}  // namespace vx

@@ -1,0 +1,125 @@
+// "Symmetry - Cartesian Matrices" without a window: its two lines, and reading a file
+// so that the crystal's symmetry-file name always names the matrices it has.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/symfile.h"
+#include "dialogs/crystal/symct_data.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSymDir = std::string(VORIX_SOURCE_DIR) + "/data/symmetry";
+
+class SymctData : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    cb.cartmode = 1;
+    cb.ixtl = cb.nxtl = 1;
+    for (int x = 1; x <= 6; x++) cb.xtlsys(x) = 8;
+    dir = tempDir("symct");
+    cubic = dir + "/cubic.sym";
+    fs::copy_file(kSymDir + "/m-3m.sym", cubic, fs::copy_options::overwrite_existing);
+  }
+  std::string write(const std::string& name, const std::string& text)
+  {
+    std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    return dir + "/" + name;
+  }
+  std::string dir, cubic;
+};
+
+TEST_F(SymctData, LinesShowTheCrystalAndWhatWasRead)
+{
+  EXPECT_EQ(symctcrystal(1), "Main crystal");
+  EXPECT_EQ(symctcrystal(3), "Epitaxial crystal number 3");
+  struct Row {
+    const char* file;
+    int xtl;
+    const char* info;
+  } rows[] = {
+      {"m-3m.sym", 1, "Symbol: m-3m - centric  - matrices: 24"},
+      {"532.sym", 2, "Symbol: 532 - acentric  - matrices: 60"},
+      {"1.sym", 5, "Symbol: 1 - acentric  - matrices: 1"},
+  };
+  for (const Row& r : rows) {
+    ASSERT_TRUE(symctread(kSymDir + "/" + r.file, r.xtl)) << r.file;
+    EXPECT_EQ(symctinfo(r.xtl), r.info);
+  }
+  // Crystals above 5 have no matrix table.
+  cb.xtlpgsym(6) = "m-3";
+  cb.acentric(6) = 0;
+  EXPECT_EQ(symctinfo(6), "Symbol: m-3 - centric  - matrices: 0");
+  EXPECT_EQ(ui.events.size(), 0u);
+}
+
+TEST_F(SymctData, TheNameChangesOnlyWithTheMatrices)
+{
+  ASSERT_TRUE(symctread(cubic, 1));
+  EXPECT_EQ(cb.symfile(1), cubic.c_str());
+  ASSERT_EQ(cb.nsymmat(1), 24);
+
+  std::string longpath = dir + "/" + std::string(300, 'x') + ".sym";
+  struct Row {
+    std::string path;
+    std::string message;
+  } rows[] = {
+      {"", "No file selected - enter File name or hit Browse"},
+      {dir + "/missing.sym", "File open failed"},
+      {write("short.sym", "mmm  0  4\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1 0 0\n"), "File read failed"},
+      {longpath, "Path of " + std::to_string(longpath.size()) + " characters is too long to be kept (at most 255):\n" +
+                     longpath},
+  };
+  for (const Row& r : rows) {
+    ui.clear();
+    EXPECT_FALSE(symctread(r.path, 1)) << r.path;
+    ASSERT_EQ(ui.events.size(), 1u) << r.path;
+    EXPECT_EQ(ui.events[0].text, r.message);
+    EXPECT_EQ(cb.symfile(1), cubic.c_str());
+    EXPECT_EQ(cb.nsymmat(1), 24);
+    EXPECT_STREQ(cb.xtlpgsym(1).c_str(), "m-3m");
+  }
+}
+
+TEST_F(SymctData, OkReadsUnlessTheFieldNamesTheFileJustRead)
+{
+  ASSERT_TRUE(symctread(cubic, 1));
+  // The file goes bad after it was read: OK after that read does not read it again.
+  write("cubic.sym", "garbage\n");
+  EXPECT_TRUE(symctconfirm(cubic, true, 1));
+  EXPECT_EQ(ui.events.size(), 0u);
+  // Without a read in the dialog OK reads the file, and refuses the bad one.
+  EXPECT_FALSE(symctconfirm(cubic, false, 1));
+  ASSERT_EQ(ui.events.size(), 1u);
+  EXPECT_EQ(ui.events[0].text, "File read failed");
+  EXPECT_EQ(cb.nsymmat(1), 24);
+
+  // A name typed after the read is read: refused while it cannot be, kept once it is.
+  ui.clear();
+  std::string other = dir + "/other.sym";
+  EXPECT_FALSE(symctconfirm(other, true, 1));
+  EXPECT_EQ(ui.events[0].text, "File open failed");
+  EXPECT_EQ(cb.symfile(1), cubic.c_str());
+  fs::copy_file(kSymDir + "/mmm.sym", other);
+  EXPECT_TRUE(symctconfirm(other, true, 1));
+  EXPECT_EQ(cb.symfile(1), other.c_str());
+  EXPECT_EQ(cb.nsymmat(1), 4);
+
+  // "None", the name of a removed symmetry, reads nothing.
+  ui.clear();
+  cb.symfile(1) = "None";
+  EXPECT_TRUE(symctconfirm("None", false, 1));
+  EXPECT_EQ(ui.events.size(), 0u);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -309,3 +309,35 @@ TEST(FormsListDialog, ReviseOpensTheSelectedFormAndComesBackOnTheLastShown)
 }
 
 }  // namespace vx::test
+
+namespace vx::test {
+
+TEST(FormsListDialog, EmptyCrystalRevisesAndDeletesNothingButAdds)
+{
+  clearmodel();
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+  runlist([](wxDialog* d) {
+    EXPECT_EQ(listof(d)->GetCount(), 0u);
+    click(d, kRevise);  // no dialog, no question
+    click(d, kDelete);
+    wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
+    dbl.SetEventObject(listof(d));
+    listof(d)->GetEventHandler()->ProcessEvent(dbl);
+    click(d, kAdd);
+    ASSERT_EQ(listof(d)->GetCount(), 1u);
+    EXPECT_EQ(listof(d)->GetSelection(), 0);
+    EXPECT_TRUE(listof(d)->GetString(0).StartsWith("    1       2     0     0      1.0000"));
+    click(d, wxID_OK);
+  }, {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* r) {
+         EXPECT_EQ(label(r, kTitle), "Add form number 1");
+         type(r, kH, "2");
+         click(r, wxID_OK);
+       })}});
+  EXPECT_EQ(cb.nform, 1);
+  EXPECT_EQ(cb.formhkl(1, 1), 2);
+}
+
+}  // namespace vx::test

@@ -28,6 +28,9 @@
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
+#include "dialogs/cartesian/qrevform.h"
+#include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/symct.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -183,6 +186,58 @@ TEST(DialogGallery, SymmetryCartesian)
   ModalScript script;
   script.expect("Symmetry - Cartesian Matrices", "", wxID_NONE, look("symct", true));
   dlg.RunDialog(nullptr);
+}
+
+namespace {
+
+// Main crystal with {100} and {111} on a cubic cell of edge 5; crystal 2 owns {110}.
+void twoforms()
+{
+  clearmodel();
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+  cb.formcolor(1) = 255;
+  cb.formletter(1) = "a";
+}
+
+}  // namespace
+
+TEST(DialogGallery, AddReviseForm)
+{
+  twoforms();
+  Crevform dlg;
+  ModalScript script;
+  script.expect("Add/Revise Form", "", wxID_NONE, look("revform", true));
+  dlg.RunDialog(1, 0, nullptr);
+}
+
+TEST(DialogGallery, AddReviseFormCartesian)
+{
+  twoforms();
+  cb.cartmode = 1;
+  cb.formcart(1, 1) = 1.0;
+  Qrevform dlg;
+  ModalScript script;
+  script.expect("Add/Revise Form (Cartesian)", "", wxID_NONE, look("qrevform", true));
+  dlg.RunDialog(1, 0, nullptr);
+  cb.cartmode = 0;
+}
+
+TEST(DialogGallery, FormsList)
+{
+  for (int x : {1, 2}) {
+    twoforms();
+    if (x == 2) {  // an epitaxial crystal: no Multiply
+      cb.nxtl = 2;
+      cb.formlast(1) = 1;
+      cb.formfirst(2) = 2;
+      cb.formlast(2) = 2;
+    }
+    cb.ixtl = x;
+    Cformlist dlg;
+    ModalScript script;
+    script.expect("Forms List", "", wxID_NONE, look(x == 1 ? "formslist" : "formslist_guest", true));
+    dlg.RunDialog(nullptr);
+  }
 }
 
 }  // namespace vx::test

@@ -1,0 +1,85 @@
+// The record side of the list/record dialogs, without a window: the record shown,
+// the records appended during one opening and the new flag, and what Next, Last, OK
+// and Cancel do with them. A dialog supplies two halves: an adapter that knows its
+// table (bounds, append, remove, load, compare, store) and a view that moves the
+// edited copy between the fields and the adapter and asks the save question.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// One table of records, seen through the copy the dialog edits. Records are 1-based
+// table positions; first..last is the run the dialog steps through.
+class RecordAdapter {
+public:
+  virtual ~RecordAdapter() = default;
+  virtual int first() const = 0;
+  virtual int last() const = 0;
+  // Appends a record with its defaults after last(); false (warned) when the table is full.
+  virtual bool append() = 0;
+  // Removes record n, a record appended during this opening (the last of the run).
+  virtual void remove(int n) = 0;
+  // The stored record n into the edited copy.
+  virtual void load(int n) = 0;
+  // Whether the edited copy differs from stored record n.
+  virtual bool changed(int n) const = 0;
+  // The edited copy into record n; false (with a message) when the copy is refused.
+  virtual bool store(int n, bool isnew) = 0;
+};
+
+// The window half: fields and the save question.
+class RecordView {
+public:
+  virtual ~RecordView() = default;
+  // Fields into the edited copy; false (with a message) when a field is refused, and
+  // the dialog then stays on the record.
+  virtual bool readfields() = 0;
+  // The edited copy, the title line and the Next label into the window.
+  virtual void showfields() = 0;
+  // The save-changes question of the record's kind (Yes without asking under `nosave`).
+  virtual bool asksave() = 0;
+};
+
+class RecordNavigator {
+public:
+  RecordNavigator(RecordAdapter& table, RecordView& view) : table(table), view(view) {}
+
+  // Starts on record n; adding means the caller has just appended it.
+  void open(int n, bool adding);
+
+  // Next: appends a record when the shown one is the last of the run, asks about a
+  // changed or new record and moves on. False when it stayed (refused field, full
+  // table, refused store).
+  bool next();
+  // Last: asks about a changed or new record (an appended one declined is removed)
+  // and moves back. False when it stayed (first record, refused field or store).
+  bool previous();
+  // OK: true when the fields are read and the record is stored; the dialog then ends.
+  bool ok();
+  // Cancel: the shown record goes again when it was appended during this opening.
+  void cancel();
+
+  int shown() const { return rec; }
+  int added() const { return addcount; }
+  bool isnew() const { return newflag; }
+  // "Add" while appended records are pending, else "Revise".
+  const char* verb() const { return addcount != 0 ? "Add" : "Revise"; }
+  // Whether Next appends ("New ..." label) rather than moves.
+  bool atend() const { return rec >= table.last(); }
+
+private:
+  void moveto(int n);
+
+  RecordAdapter& table;
+  RecordView& view;
+  int rec = 0;        // the record shown
+  int addcount = 0;   // records appended in this opening and not yet given up
+  bool newflag = false;  // the shown record was appended and has not been stored
+};
+
+// The line a list selects: curitem when the list has it, else the first line; -1
+// for an empty list.
+int listline(int curitem, int lines);
+
+}  // namespace vx

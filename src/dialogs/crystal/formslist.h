@@ -1,0 +1,36 @@
+// Cformlist, "Forms List": the list of the current crystal's forms (cb.ixtl) with
+// their indices or normals, central distances and d-spacings. Add, Revise and Delete
+// change the form table at once through the form record dialog (Crevform, or
+// Qrevform in the Cartesian mode); for the main crystal it also scales the crystal
+// by a factor. OK and Cancel only close it.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+
+namespace vx {
+
+class Cformlist : public Validialog {
+public:
+  // The caller sets cb.ixtl to the crystal whose forms are listed. Returns 1 when the
+  // dialog ended with OK, else 0 (the table has changed either way).
+  int RunDialog(wxWindow* parent);
+
+  void OnAdd(wxCommandEvent& event);
+  void OnDelete(wxCommandEvent& event);
+  void OnRevise(wxCommandEvent& event);
+  void OnMultiply(wxCommandEvent& event);
+  void OnDoubleClick(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+  void FillList();
+  // The record dialog on form n of the current crystal, with this list as parent.
+  void RunRecord(int form, int adding);
+
+  double factor = 1.0;
+  bool allparams = false;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

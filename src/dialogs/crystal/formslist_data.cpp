@@ -1,0 +1,97 @@
+#include "dialogs/crystal/formslist_data.h"
+
+#include <cstdio>
+
+#include "core/capacity.h"
+#include "core/crystal_block.h"
+#include "core/engine_faces.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+const char* formsheading(bool cartesian)
+{
+  return cartesian ? "  No.            Indices         Cent. dist. d-spacing"
+                   : "  No.         Indices        Cent. dist.  d-spacing";
+}
+
+std::string formline(int n, bool cartesian)
+{
+  char line[128];
+  if (cartesian) {
+    std::snprintf(line, sizeof line, " %4d   %7.4f %7.4f %7.4f  %8.4f  %8.4f", n, cb.formcart(n, 1),
+                  cb.formcart(n, 2), cb.formcart(n, 3), cb.formdist(n), 1.0);
+  } else {
+    int h = cb.formhkl(n, 1), k = cb.formhkl(n, 2), l = cb.formhkl(n, 3);
+    double d = 0.0;
+    dspacing(h, k, l, d);
+    std::snprintf(line, sizeof line, " %4d   %5d %5d %5d    %8.4f   %8.4f", n, h, k, l, cb.formdist(n), d);
+  }
+  return line;
+}
+
+std::vector<std::string> formlines(bool cartesian)
+{
+  std::vector<std::string> lines;
+  for (int n = cb.formfirst(cb.ixtl); n >= 1 && n <= cb.formlast(cb.ixtl); n++)
+    lines.push_back(formline(n, cartesian));
+  return lines;
+}
+
+std::string deleteformquestion(int line)
+{
+  char text[96];
+  if (cb.ixtl <= 1)
+    std::snprintf(text, sizeof text, "Delete form number %d ?", line + 1);
+  else
+    std::snprintf(text, sizeof text, "Delete form number %d for crystal number %d?", cb.formfirst(cb.ixtl) + line,
+                  cb.ixtl);
+  return text;
+}
+
+bool multiplyforms(double f, bool all)
+{
+  if (!(f > 0.0)) {
+    msgbox("The factor must be greater than zero");
+    return false;
+  }
+  for (int n = 1; n <= cb.nform; n++) cb.formdist(n) *= f;
+  if (!all) return true;
+  cb.strigap *= f;
+  cb.strilen *= f;
+  if (cb.epion)
+    for (int x = 2; x <= cb.nxtl; x++) {
+      cb.epidist(x) *= f;
+      cb.epitrans(1, x) *= f;
+      cb.epitrans(2, x) *= f;
+    }
+  cb.sechgt *= f;
+  sb.perspdist *= f;
+  sb.axdisp[0] *= f;
+  sb.axdisp[1] *= f;
+  cb.axdispz *= f;
+  sb.origin[0] *= f;
+  sb.origin[1] *= f;
+  cb.laboffy *= f;
+  cb.laboffx *= f;
+  cb.glradius *= f;
+  cb.symaxrad *= f;
+  cb.mirthick *= f;
+  cb.symsize *= f;
+  for (int n = 1; n <= cb.nform; n++)
+    for (int j = 1; j <= kGrowSlots; j++) {
+      cb.growrate(j, 1, n) *= f;
+      cb.growrate(j, 2, n) *= f;
+    }
+  for (int x = 1; x <= kMaxXtl; x++) {
+    cb.epitstart(x) *= f;
+    cb.epitend(x) *= f;
+  }
+  sb.scalescr /= f;
+  sb.scalepr /= f;
+  sb.scalepl /= f;
+  return true;
+}
+
+}  // namespace vx

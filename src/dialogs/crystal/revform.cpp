@@ -1,0 +1,194 @@
+#include "dialogs/crystal/revform.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/crystal_block.h"
+#include "core/packedcolour.h"
+#include "core/state_block.h"
+#include "dialogs/base/palcols.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdTitle = 6018, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
+constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
+constexpr int kIdDistText = 6038, kIdDist = 6039, kIdLetterText = 6001, kIdLetter = 6052;
+constexpr int kIdLast = 6040, kIdNext = 6041, kIdRates = 6051;
+constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
+constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
+
+constexpr int kGap = 2;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
+  EVT_BUTTON(kIdOk,             Crevform::OnOK)
+  EVT_BUTTON(kIdLast,           Crevform::OnLastForm)
+  EVT_BUTTON(kIdNext,           Crevform::OnNextForm)
+  EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
+  EVT_BUTTON(kIdRates,          Crevform::OnRateConstants)
+  EVT_TEXT(kColourIds.red,      Crevform::OnColorText)
+  EVT_TEXT(kColourIds.green,    Crevform::OnColorText)
+  EVT_TEXT(kColourIds.blue,     Crevform::OnColorText)
+  EVT_PAINT(                    Crevform::OnPaint)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+Crevform::Crevform(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) {}
+
+int Crevform::RunDialog(int form, int adding, wxWindow* parent)
+{
+  nav.open(form, adding != 0);
+  ready = false;
+  if (!Create(parent, cartesian ? "Add/Revise Form (Cartesian)" : "Add/Revise Form",
+              cartesian ? "STR_INPUT1_CARTFORM" : "STR_INPUT1_REVISEFORM")) {
+    nav.cancel();
+    return 0;
+  }
+  SetSaveQuestion("Save changes to current form?");
+  CreateControls();
+  showfields();
+  GetSizer()->SetSizeHints(this);
+  ready = true;
+  if (ShowModalWithDefault() == kIdOk) return 1;
+  nav.cancel();
+  return 0;
+}
+
+void Crevform::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise boundary form number 99"), 0, wxALL, kGap);
+
+  // Indices (or the normal's components) under their column heads.
+  auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
+  for (auto [id, text] : {std::pair{kIdBlank, " "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
+    grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
+  grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
+            wxALIGN_CENTER_VERTICAL);
+  const int width = FromDIP(cartesian ? 100 : 48);
+  const int ids[3] = {kIdH, kIdK, kIdL};
+  for (int k = 0; k < 3; k++) {
+    grid->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(width, -1)), 0,
+              wxALIGN_CENTER_VERTICAL);
+    if (cartesian)
+      AttachDoubleValidator(ids[k], &table.edit.cart[k], false, -1e10, 1e10);
+    else
+      AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+  }
+  body->Add(grid, 0, wxALL, kGap);
+
+  auto* distrow = new wxBoxSizer(wxHORIZONTAL);
+  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, false, -1e10, 1e10, 10),
+               0, wxALIGN_CENTER_VERTICAL);
+  distrow->AddSpacer(20);
+  distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  auto* letter = new wxTextCtrl(this, kIdLetter, wxString(), wxDefaultPosition, wxSize(FromDIP(36), -1));
+  distrow->Add(letter, 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(distrow, 0, wxALL, kGap);
+
+  auto* moves = new wxBoxSizer(wxHORIZONTAL);
+  moves->Add(new wxButton(this, kIdLast, "Last Form"), 0, wxALL, kGap);
+  moves->AddSpacer(20);
+  moves->Add(new wxButton(this, kIdNext, "Next Form"), 0, wxALL, kGap);
+  moves->AddSpacer(60);
+  moves->Add(new wxButton(this, kIdRates, "Rate Constants"), 0, wxALL, kGap);
+  body->Add(moves, 0, wxALL, kGap);
+
+  auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
+  wxWindow* box = colours->GetStaticBox();
+  colours->Add(CreateColourRow(box, kColourIds, &table.edit.red, &table.edit.green, &table.edit.blue), 0, wxALL,
+               kGap);
+  auto* patrow = new wxBoxSizer(wxHORIZONTAL);
+  patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+              kGap);
+  wxArrayString patterns;
+  for (int i = 0; i <= 15; i++)
+    patterns.Add(i == 0 ? wxString("0 white") : i == 15 ? wxString("15 black") : wxString::Format("%d", i));
+  patrow->Add(new wxChoice(box, kIdPattern, wxDefaultPosition, wxDefaultSize, patterns), 0, wxALIGN_CENTER_VERTICAL);
+  patrow->AddSpacer(20);
+  patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table.edit.pen, -65535, 65535, 5), 0,
+              wxALIGN_CENTER_VERTICAL);
+  colours->Add(patrow, 0, wxALL, kGap);
+  body->Add(colours, 0, wxALL | wxEXPAND, kGap);
+  AttachChoiceValidator(kIdPattern, &table.edit.pattern);
+
+  LayoutDialog(body);
+}
+
+// The table keeps one character per form: the first one typed.
+bool Crevform::ReadOtherFields()
+{
+  wxString text = FieldText(kIdLetter);
+  if (text != shownletter) table.edit.letter = utf8(text.Left(1));
+  return true;
+}
+
+void Crevform::ShowOtherFields()
+{
+  shownletter = wxs(table.edit.letter.substr(0, 1));
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(kIdLetter))) t->ChangeValue(shownletter);
+}
+
+void Crevform::UpdateTitle()
+{
+  SetChildLabel(kIdTitle, formtitle(nav).c_str());
+  SetChildLabel(kIdNext, nav.atend() ? "New Form" : "Next Form");
+}
+
+void Crevform::OnOK(wxCommandEvent&)
+{
+  if (nav.ok()) EndModal(kIdOk);
+}
+
+void Crevform::OnLastForm(wxCommandEvent&) { nav.previous(); }
+
+void Crevform::OnNextForm(wxCommandEvent&) { nav.next(); }
+
+void Crevform::OnSelectColor(wxCommandEvent&)
+{
+  sb.pickcolor = rgbpack(TypedInt(kColourIds.red, table.edit.red) & 255,
+                         TypedInt(kColourIds.green, table.edit.green) & 255,
+                         TypedInt(kColourIds.blue, table.edit.blue) & 255);
+  Cpalcols picker;
+  if (!picker.RunDialog("form", this)) return;
+  ready = false;
+  const int ids[3] = {kColourIds.red, kColourIds.green, kColourIds.blue};
+  for (int part = 0; part < 3; part++)
+    if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(ids[part])))
+      t->ChangeValue(wxString::Format("%d", rgbcomp(sb.pickcolor, part)));
+  ready = true;
+  UpdateTitle();
+  Refresh();
+}
+
+// The growth-zone dialogs of a form are not part of the program yet: the button
+// answers no growth law for now.
+void Crevform::OnRateConstants(wxCommandEvent&) {}
+
+void Crevform::OnColorText(wxCommandEvent&)
+{
+  if (!ready) return;
+  if (wxWindow* swatch = FindWindow(kColourIds.swatch)) {
+    wxRect r(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize());
+    RefreshRect(r, false);
+  }
+}
+
+void Crevform::OnPaint(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  PaintColourSwatch(dc, this, TypedInt(kColourIds.red, table.edit.red), TypedInt(kColourIds.green, table.edit.green),
+                    TypedInt(kColourIds.blue, table.edit.blue), kColourIds.swatch);
+}
+
+}  // namespace vx

@@ -1,0 +1,56 @@
+// Crevform, "Add/Revise Form": the record dialog of one form of the current crystal
+// in the standard mode (Miller indices), opened by the forms list and the graphics
+// window's add-form and revise-form commands. It steps through the crystal's forms
+// with Last Form and Next Form, appends a form when Next is pressed on the last one,
+// and removes a form it appended again on Cancel. Qrevform (dialogs/cartesian) is
+// the same dialog for a normal in the Cartesian mode.
+#pragma once
+
+#include <wx/string.h>
+
+#include "dialogs/base/recordialog.h"
+#include "dialogs/crystal/revform_data.h"
+
+class wxPaintEvent;
+
+namespace vx {
+
+class Crevform : public Recordialog {
+public:
+  Crevform() : Crevform(false) {}
+
+  // form: 1-based table position of a form of the current crystal (cb.ixtl); adding
+  // 1 when the caller has just appended it (appendform) and it is to go again unless
+  // kept. Returns 1 when the dialog ended with OK (the form is stored), else 0.
+  int RunDialog(int form, int adding, wxWindow* parent);
+
+  void OnOK(wxCommandEvent& event);
+  void OnLastForm(wxCommandEvent& event);
+  void OnNextForm(wxCommandEvent& event);
+  void OnSelectColor(wxCommandEvent& event);
+  void OnRateConstants(wxCommandEvent& event);
+  void OnColorText(wxCommandEvent& event);
+  void OnPaint(wxPaintEvent& event);
+
+  const RecordNavigator& Navigator() const { return nav; }
+
+protected:
+  explicit Crevform(bool cartesian);
+
+  bool ReadOtherFields() override;
+  void ShowOtherFields() override;
+  void UpdateTitle() override;
+
+private:
+  void CreateControls();
+
+  bool cartesian;
+  FormAdapter table;
+  RecordNavigator nav;
+  bool ready = false;      // false while the fields are being filled: the swatch waits
+  wxString shownletter;    // the letter field's text when last filled
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,107 @@
+#include "dialogs/crystal/revform_data.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/formlist.h"
+#include "core/messages.h"
+#include "core/packedcolour.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+bool appendform(const char* what)
+{
+  if (cb.nform >= cb.maxform) {
+    limitwarn(cb.maxform, what);
+    return false;
+  }
+  if (!insformslot()) return false;
+  cb.nform++;
+  int n = ++cb.formlast(cb.ixtl);
+  if (cb.formfirst(cb.ixtl) < 1) cb.formfirst(cb.ixtl) = n;  // the crystal's first form
+  cb.formdist(n) = 1.0;
+  for (int k = 1; k <= 3; k++) {
+    cb.formhkl(n, k) = k == 1 ? 1 : 0;
+    cb.formcart(n, k) = k == 1 ? 1.0 : 0.0;
+  }
+  return true;
+}
+
+void dropform(int n)
+{
+  int x = cb.ixtl;
+  if (n < cb.formfirst(x) || n > cb.formlast(x)) return;
+  delform(n - cb.formfirst(x));
+  delformslot();
+  cb.nform--;
+}
+
+int FormAdapter::first() const { return cb.formfirst(cb.ixtl); }
+int FormAdapter::last() const { return cb.formlast(cb.ixtl); }
+
+void FormAdapter::load(int n)
+{
+  for (int k = 0; k < 3; k++) {
+    edit.hkl[k] = cb.formhkl(n, k + 1);
+    edit.cart[k] = cb.formcart(n, k + 1);
+  }
+  edit.dist = cb.formdist(n);
+  edit.pattern = cb.formpat(n);
+  edit.red = rgbcomp(cb.formcolor(n), 0);
+  edit.green = rgbcomp(cb.formcolor(n), 1);
+  edit.blue = rgbcomp(cb.formcolor(n), 2);
+  edit.pen = cb.formpen(n);
+  edit.letter = cb.formletter(n).c_str();
+}
+
+bool FormAdapter::changed(int n) const
+{
+  if (std::fabs(cb.formdist(n) - edit.dist) > sb.eps) return true;
+  for (int k = 0; k < 3; k++) {
+    if (cartesian ? edit.cart[k] != cb.formcart(n, k + 1) : edit.hkl[k] != cb.formhkl(n, k + 1)) return true;
+  }
+  int c = cb.formcolor(n);
+  return edit.pattern != cb.formpat(n) || edit.red != rgbcomp(c, 0) || edit.green != rgbcomp(c, 1) ||
+         edit.blue != rgbcomp(c, 2) || edit.pen != cb.formpen(n) || edit.letter.substr(0, 1) != cb.formletter(n).c_str();
+}
+
+bool FormAdapter::store(int n, bool isnew)
+{
+  double len = 0.0;
+  if (cartesian) {
+    bool zero = true;
+    for (double v : edit.cart) zero = zero && std::fabs(v) < 0.001;
+    if (zero) {
+      msgbox("Indices cannot all be zero");
+      return false;
+    }
+    len = std::sqrt(edit.cart[0] * edit.cart[0] + edit.cart[1] * edit.cart[1] + edit.cart[2] * edit.cart[2]);
+  } else if (edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0) {
+    msgbox("Indices cannot all be zero");
+    return false;
+  }
+  cb.formdist(n) = edit.dist;
+  for (int k = 0; k < 3; k++) {
+    if (cartesian)
+      cb.formcart(n, k + 1) = edit.cart[k] / len;
+    else
+      cb.formhkl(n, k + 1) = edit.hkl[k];
+  }
+  cb.formpat(n) = edit.pattern;
+  cb.formpen(n) = edit.pen;
+  cb.formcolor(n) = rgbpack(edit.red, edit.green, edit.blue);
+  if (isnew && (cb.zonegrowth == 1 || cb.zonegrowth == 2)) formgrowdef(n);
+  cb.formletter(n) = edit.letter.substr(0, 1).c_str();
+  return true;
+}
+
+std::string formtitle(const RecordNavigator& nav)
+{
+  char line[64];
+  std::snprintf(line, sizeof line, "%s form number %d", nav.verb(), nav.shown());
+  return line;
+}
+
+}  // namespace vx

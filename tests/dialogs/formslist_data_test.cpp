@@ -1,0 +1,149 @@
+// The forms list without a window: its lines, the delete question and scaling the
+// crystal by a factor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/capacity.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "dialogs/base/recnav_data.h"
+#include "dialogs/crystal/formslist_data.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+class FormsList : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    // Main crystal: cubic a = 5 with {100} 1.0 and {111} 1.5; crystal 2 (b = 4):
+    // forms 3..4 {110} 2.0 and {-1 2 0} 0.25.
+    for (int x = 1; x <= 2; x++) {
+      cb.cella(x) = cb.cellb(x) = cb.cellc(x) = x == 1 ? 5.0 : 4.0;
+      cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+    }
+    const int hkl[4][3] = {{1, 0, 0}, {1, 1, 1}, {1, 1, 0}, {-1, 2, 0}};
+    const double dist[4] = {1.0, 1.5, 2.0, 0.25};
+    for (int n = 1; n <= 4; n++) {
+      for (int k = 1; k <= 3; k++) cb.formhkl(n, k) = hkl[n - 1][k - 1];
+      cb.formdist(n) = dist[n - 1];
+    }
+    cb.nform = 4;
+    cb.nxtl = 2;
+    cb.formfirst(1) = 1;
+    cb.formlast(1) = 2;
+    cb.formfirst(2) = 3;
+    cb.formlast(2) = 4;
+    cb.ixtl = 1;
+  }
+};
+
+}  // namespace
+
+TEST_F(FormsList, LinesNumberFormsByTablePosition)
+{
+  EXPECT_EQ(formlines(false), (std::vector<std::string>{
+                                  "    1       1     0     0      1.0000     5.0000",
+                                  "    2       1     1     1      1.5000     2.8868",
+                              }));
+  cb.ixtl = 2;
+  EXPECT_EQ(formlines(false), (std::vector<std::string>{
+                                  "    3       1     1     0      2.0000     2.8284",
+                                  "    4      -1     2     0      0.2500     1.7889",
+                              }));
+  cb.formcart(3, 1) = 0.6;
+  cb.formcart(3, 2) = -0.8;
+  EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000    2.0000    1.0000");
+  // The headings stand over the columns of their lines.
+  EXPECT_EQ(std::string(formsheading(false)), "  No.         Indices        Cent. dist.  d-spacing");
+  EXPECT_EQ(std::string(formsheading(true)), "  No.            Indices         Cent. dist. d-spacing");
+  // A crystal without forms has no lines.
+  cb.formfirst(2) = 5;
+  cb.formlast(2) = 4;
+  EXPECT_TRUE(formlines(false).empty());
+}
+
+TEST_F(FormsList, DeleteQuestionNamesTheFormShown)
+{
+  EXPECT_EQ(deleteformquestion(1), "Delete form number 2 ?");
+  cb.ixtl = 2;
+  EXPECT_EQ(deleteformquestion(0), "Delete form number 3 for crystal number 2?");
+  // A guest starting at table position 7.
+  cb.formfirst(2) = 7;
+  cb.formlast(2) = 8;
+  EXPECT_EQ(deleteformquestion(0), "Delete form number 7 for crystal number 2?");
+}
+
+TEST_F(FormsList, SelectedLineFallsBackToTheFirst)
+{
+  struct Row {
+    int curitem, lines, line;
+  } rows[] = {{0, 3, 0}, {2, 3, 2}, {3, 3, 0}, {-1, 3, 0}, {0, 0, -1}, {5, 0, -1}};
+  for (const Row& r : rows) EXPECT_EQ(listline(r.curitem, r.lines), r.line) << r.curitem << " of " << r.lines;
+}
+
+TEST_F(FormsList, MultiplyScalesDistancesAndWithTheBoxEveryLength)
+{
+  auto setlengths = [] {
+    cb.epion = 1;
+    cb.epidist(2) = 1.0;
+    cb.epitrans(1, 2) = 2.0;
+    cb.epitrans(2, 2) = -3.0;
+    cb.strigap = cb.strilen = cb.sechgt = cb.axdispz = cb.laboffx = cb.laboffy = 0.5;
+    cb.glradius = cb.symaxrad = cb.mirthick = cb.symsize = 0.25;
+    sb.perspdist = 10.0;
+    sb.axdisp[0] = sb.axdisp[1] = sb.origin[0] = sb.origin[1] = 1.0;
+    sb.scalescr = 4.0;
+    sb.scalepr = 2.0;
+    sb.scalepl = 1.0;
+    cb.growrate(3, 1, 4) = 1.5;
+    cb.growrate(3, 2, 4) = 6.0;
+    cb.epitstart(2) = 1.0;
+    cb.epitend(20) = 3.0;
+  };
+  for (bool all : {false, true}) {
+    SCOPED_TRACE(all ? "all parameters" : "distances only");
+    SetUp();
+    setlengths();
+    EXPECT_TRUE(multiplyforms(2.0, all));
+    const double dist[4] = {2.0, 3.0, 4.0, 0.5};
+    for (int n = 1; n <= 4; n++) EXPECT_EQ(cb.formdist(n), dist[n - 1]);
+    double k = all ? 2.0 : 1.0;
+    EXPECT_EQ(cb.epidist(2), 1.0 * k);
+    EXPECT_EQ(cb.epitrans(1, 2), 2.0 * k);
+    EXPECT_EQ(cb.epitrans(2, 2), -3.0 * k);
+    for (double v : {cb.strigap, cb.strilen, cb.sechgt, cb.axdispz, cb.laboffx, cb.laboffy}) EXPECT_EQ(v, 0.5 * k);
+    for (double v : {cb.glradius, cb.symaxrad, cb.mirthick, cb.symsize}) EXPECT_EQ(v, 0.25 * k);
+    EXPECT_EQ(sb.perspdist, 10.0 * k);
+    for (double v : {sb.axdisp[0], sb.axdisp[1], sb.origin[0], sb.origin[1]}) EXPECT_EQ(v, k);
+    EXPECT_EQ(cb.growrate(3, 1, 4), 1.5 * k);
+    EXPECT_EQ(cb.growrate(3, 2, 4), 6.0 * k);
+    EXPECT_EQ(cb.epitstart(2), k);
+    EXPECT_EQ(cb.epitend(20), 3.0 * k);
+    EXPECT_EQ(sb.scalescr, 4.0 / k);
+    EXPECT_EQ(sb.scalepr, 2.0 / k);
+    EXPECT_EQ(sb.scalepl, 1.0 / k);
+    EXPECT_EQ(ui.count("message"), 0);
+  }
+}
+
+TEST_F(FormsList, MultiplyRefusesFactorsThatAreNotPositive)
+{
+  sb.scalescr = 4.0;
+  for (double f : {0.0, -1.0}) {
+    ui.clear();
+    EXPECT_FALSE(multiplyforms(f, true));
+    EXPECT_EQ(cb.formdist(1), 1.0);
+    EXPECT_EQ(cb.formdist(4), 0.25);
+    EXPECT_EQ(sb.scalescr, 4.0);
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, "The factor must be greater than zero");
+  }
+}
+
+}  // namespace vx::test

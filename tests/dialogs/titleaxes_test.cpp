@@ -233,6 +233,7 @@ TEST_F(TitleAxesDialog, UntouchedValuesKeepTheirDigits)
 
 TEST_F(TitleAxesDialog, UnreadableFieldOnANewSystemIsReported)
 {
+  // The field keeps its text for OK to refuse; the fields after it are taken over.
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95});
   EXPECT_EQ(run({{[](wxDialog* d) {
                     type(d, kA, "abc");
@@ -241,13 +242,16 @@ TEST_F(TitleAxesDialog, UnreadableFieldOnANewSystemIsReported)
                   },
                   {{"Message", "Data transfer failed", wxID_OK}}},
                  {[](wxDialog* d) {
-                   // a keeps its value; b, read after it, is taken over all the same.
-                   EXPECT_EQ(fieldtext(d, kA), "5");
-                   EXPECT_EQ(fieldtext(d, kB), "6.5");
-                   click(d, wxID_OK);
-                 }}}),
+                    EXPECT_EQ(fieldtext(d, kA), "abc");
+                    EXPECT_EQ(fieldtext(d, kB), "6.5");
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal());
+                    type(d, kA, "5.5");
+                    click(d, wxID_OK);
+                  },
+                  {{kNumCaption, "'abc' is invalid", wxID_OK}}}}),
             1);
-  EXPECT_EQ(cellof(1), (std::vector<double>{5, 6.5, 7, 90, 90, 90}));
+  EXPECT_EQ(cellof(1), (std::vector<double>{5.5, 6.5, 7, 90, 90, 90}));
 }
 
 TEST_F(TitleAxesDialog, TitleStaysOneLineAndFitsItsSlot)

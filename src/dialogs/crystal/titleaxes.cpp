@@ -125,14 +125,26 @@ void CTitleAxes::ShowCellFields()
 }
 
 // Takes every field over into its member, one by one, so that a field that does not
-// read as a number keeps its member without stopping the fields after it. False when
-// a field failed.
+// read as a number keeps its member without stopping the fields after it; such a
+// field gets its text back on the next showing, for OK to refuse. False when a field
+// failed.
 bool CTitleAxes::TransferFields()
 {
-  bool ok = true;
-  for (wxWindow* w : GetChildren())
-    if (wxValidator* v = w->GetValidator())
-      if (!v->TransferFromWindow()) ok = false;
+  unread.clear();
+  for (wxWindow* w : GetChildren()) {
+    wxValidator* v = w->GetValidator();
+    if (!v || v->TransferFromWindow()) continue;
+    if (auto* field = dynamic_cast<wxTextCtrl*>(w)) unread.emplace_back(w->GetId(), field->GetValue());
+  }
+  return unread.empty();
+}
+
+bool CTitleAxes::TransferDataToWindow()
+{
+  bool ok = Validialog::TransferDataToWindow();
+  for (const auto& [id, text] : unread)
+    if (auto* field = dynamic_cast<wxTextCtrl*>(FindWindow(id))) field->ChangeValue(text);
+  unread.clear();
   return ok;
 }
 

@@ -4,6 +4,9 @@
 // with kReshow and the dialog is shown again at once with what was typed so far.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/titleaxes_data.h"
 
@@ -21,6 +24,10 @@ public:
   void OnCrystalSystem(wxCommandEvent& event);
   void OnTitleText(wxCommandEvent& event);
 
+  // Fills the fields from the members, then puts back the texts that could not be
+  // read when the system changed.
+  bool TransferDataToWindow() override;
+
 private:
   void CreateControls();
   void ShowCellFields();
@@ -28,6 +35,7 @@ private:
 
   TitleAxes t;
   wxString title;  // the title field's text
+  std::vector<std::pair<int, wxString>> unread;  // fields (id, text) not read at the last change of system
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -32,6 +32,8 @@
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/symct.h"
+#include "dialogs/crystal/sympoint.h"
+#include "dialogs/crystal/titleaxes.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -136,6 +138,34 @@ TEST(DialogGallery, FaceAtCursor)
   ModalScript script;
   script.expect("Face at Cursor", "", wxID_NONE, look("facecurs", true));
   dlg.RunDialog(0, 0, 1, nullptr);
+}
+
+TEST(DialogGallery, TitleAxes)
+{
+  clearmodel();
+  cb.ixtl = 1;
+  cb.xtlsys(1) = 1;
+  cb.cella(1) = 4.9133;
+  cb.cellb(1) = 5.2;
+  cb.cellc(1) = 5.4053;
+  cb.cellal(1) = cb.cellbe(1) = 90.0;
+  cb.cellga(1) = 120.0;
+  cb.xtltitle(1) = "Quartz";
+  CTitleAxes dlg;
+  ModalScript script;
+  script.expect("Title - Axes", "", wxID_NONE, look("titleaxes", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, PointSymmetry)
+{
+  clearmodel();
+  cb.ixtl = 1;
+  cb.xtlclass(1) = 119;
+  Csympt dlg;
+  ModalScript script;
+  script.expect("Point Symmetry", "", wxID_NONE, look("sympoint", true));
+  dlg.RunDialog(nullptr);
 }
 
 TEST(DialogGallery, SelectColor)

@@ -70,7 +70,7 @@ TEST(Validators, IntegerLimitsPassAndTheNextValuesAreRefused)
   }
 }
 
-TEST(Validators, DoubleFieldShowsSixDigitsAndStoresWhatItShows)
+TEST(Validators, DoubleFieldShowsSixDigitsAndKeepsAnUntouchedValue)
 {
   FieldDialog d;
   int events = 0;
@@ -82,7 +82,11 @@ TEST(Validators, DoubleFieldShowsSixDigitsAndStoresWhatItShows)
   EXPECT_EQ(events, 0);  // filling a field is no edit
   ModalScript script;
   EXPECT_TRUE(d.ok());
-  EXPECT_EQ(value, 1.23457);
+  EXPECT_EQ(value, 1.23456789);  // the field still shows what was written: not read back
+  d.field->ChangeValue("1.23456");
+  d.field->ChangeValue("1.23457");  // typed over with the same text: still untouched
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(value, 1.23456789);
 
   value = 1234567;
   d.dlg.TransferDataToWindow();

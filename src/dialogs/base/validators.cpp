@@ -44,6 +44,7 @@ bool NumValidator<T>::Copy(const NumValidator& v)
   wxValidator::Copy(v);
   value = v.value;
   parsed = v.parsed;
+  written = v.written;
   checkRange = v.checkRange;
   min = v.min;
   max = v.max;
@@ -87,7 +88,8 @@ bool NumValidator<T>::TransferToWindow()
 {
   auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!field) return false;
-  field->ChangeValue(wxs(shown(*value)));
+  written = wxs(shown(*value));
+  field->ChangeValue(written);
   return true;
 }
 
@@ -98,7 +100,7 @@ bool NumValidator<T>::TransferFromWindow()
   if (field && !field->IsEnabled()) return true;
   wxString text;
   if (!ParseValue(text)) return false;
-  *value = parsed;
+  if (text != written) *value = parsed;
   return true;
 }
 

@@ -1,0 +1,170 @@
+#include "dialogs/crystal/titleaxes.h"
+
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCrystal = 6017, kIdTitleText = 6001, kIdTitle = 6002;
+constexpr int kIdSystem = 6003, kIdSystemText = 6004;
+constexpr int kIdFirstLabel = 6005;  // a, b, c, alpha, beta, gamma: 6005..6010
+constexpr int kIdFirstField = 6011;  // their fields: 6011..6016
+
+constexpr const char* kCellLabels[kCellValues] = {"a:", "b:", "c:", "alpha:", "beta:", "gamma:"};
+constexpr const char* kCellNames[kCellValues] = {"IDC_EDITA",  "IDC_EDITB",  "IDC_EDITC",
+                                                 "IDC_EDITAL", "IDC_EDITBE", "IDC_EDITGA"};
+
+constexpr int kBorder = 2;       // pixels around every control
+constexpr int kFieldWidth = 53;  // a cell field
+constexpr int kTitleChars = 63;  // the title slot
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CTitleAxes, Validialog)
+  EVT_CHOICE(kIdSystem, CTitleAxes::OnCrystalSystem)
+  EVT_TEXT(kIdTitle,    CTitleAxes::OnTitleText)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int CTitleAxes::RunDialog(wxWindow* parent)
+{
+  int x = cb.ixtl;
+  if (cb.cartmode && cb.xtlsys(x) != 8 && askunitcartesian()) setunitcartesian(x);
+  t = titleaxesin(x);
+  title = wxs(t.title);
+
+  if (!Create(parent, "Title - Axes", "STR_INPUT1_TITLEAXES")) return 0;
+  CreateControls();
+  SetChildLabel(kIdCrystal, x == 1 ? "       Main crystal" : strformat("Epitaxial crystal number %d", x).c_str());
+  ShowCellFields();
+
+  int end = ShowModalWithDefault();
+  while (end == kReshow) end = ShowModalWithDefault();
+  if (end != kIdOk) return 0;
+
+  t.title = utf8(title);
+  if (cb.cartmode && t.choice != kUnitCartesian && askunitcartesian()) t.choice = kUnitCartesian;
+  applytitleaxes(x, t);
+  return 1;
+}
+
+void CTitleAxes::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  body->Add(new wxStaticText(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(180, -1)), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdTitleText, "Title:"), 0, wxALL, kBorder);
+  auto* field = new wxTextCtrl(this, kIdTitle, wxString(), wxDefaultPosition, wxSize(180, 60), wxTE_MULTILINE,
+                               wxDefaultValidator, "IDC_EDITTITLE");
+  body->Add(field, 0, wxALL | wxEXPAND, kBorder);
+
+  auto* sysrow = new wxBoxSizer(wxHORIZONTAL);
+  sysrow->Add(new wxStaticText(this, kIdSystemText, "Crystal system:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  wxArrayString names;
+  for (const char* n : kSystemNames) names.Add(n);
+  auto* choice = new wxChoice(this, kIdSystem, wxDefaultPosition, wxDefaultSize, names);
+  choice->SetMinSize(wxSize(std::max(143, choice->GetBestSize().x), -1));
+  sysrow->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(sysrow, 0, wxTOP, kBorder);
+  body->AddSpacer(10);
+
+  // Hidden values keep their places: the fields the system leaves shown do not move
+  // when it changes.
+  auto* grid = new wxFlexGridSizer(8, 0, 0);
+  constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+  for (int v = 0; v < kCellValues; v++) {
+    if (v % 3 != 0) grid->Add(10, 10);
+    grid->Add(new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), 0,
+              wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
+    wxSize size(std::max(kFieldWidth, DialogTextWidth(this, "000.0000") + 16), -1);
+    grid->Add(new wxTextCtrl(this, kIdFirstField + v, wxString(), wxDefaultPosition, size, 0, wxDefaultValidator,
+                             kCellNames[v]),
+              0, wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
+  }
+  body->Add(grid, 0);
+
+  for (int v = 0; v < kCellValues; v++) {
+    bool angle = v >= kAlpha;
+    AttachDoubleValidator(kIdFirstField + v, &t.cell[v], true, 0.1, angle ? 180.0 : 1000.0);
+  }
+  FindWindow(kIdTitle)->SetValidator(wxTextValidator(wxFILTER_NONE, &title));
+  AttachChoiceValidator(kIdSystem, &t.choice);
+
+  LayoutDialog(body);
+}
+
+// Shows the cell values the system lets the user type. A hidden field is also
+// disabled, so OK neither checks nor reads it: the system sets its value.
+void CTitleAxes::ShowCellFields()
+{
+  if (cb.cartmode) {
+    FindWindow(kIdSystemText)->Hide();
+    FindWindow(kIdSystem)->Hide();
+  }
+  CellFlags hidden = hiddencells(t.choice, cb.uniqaxis);
+  for (int v = 0; v < kCellValues; v++) {
+    FindWindow(kIdFirstLabel + v)->Show(!hidden[v]);
+    wxWindow* field = FindWindow(kIdFirstField + v);
+    field->Show(!hidden[v]);
+    field->Enable(!hidden[v]);
+  }
+  Layout();
+  Refresh();
+}
+
+// Takes every field over into its member, one by one, so that a field that does not
+// read as a number keeps its member without stopping the fields after it; such a
+// field gets its text back on the next showing, for OK to refuse. False when a field
+// failed.
+bool CTitleAxes::TransferFields()
+{
+  unread.clear();
+  for (wxWindow* w : GetChildren()) {
+    wxValidator* v = w->GetValidator();
+    if (!v || v->TransferFromWindow()) continue;
+    if (auto* field = dynamic_cast<wxTextCtrl*>(w)) unread.emplace_back(w->GetId(), field->GetValue());
+  }
+  return unread.empty();
+}
+
+bool CTitleAxes::TransferDataToWindow()
+{
+  bool ok = Validialog::TransferDataToWindow();
+  for (const auto& [id, text] : unread)
+    if (auto* field = dynamic_cast<wxTextCtrl*>(FindWindow(id))) field->ChangeValue(text);
+  unread.clear();
+  return ok;
+}
+
+// The toolkit limits the length of single-line fields only: a longer title is cut
+// back here as it is typed or pasted.
+void CTitleAxes::OnTitleText(wxCommandEvent&)
+{
+  auto* field = dynamic_cast<wxTextCtrl*>(FindWindow(kIdTitle));
+  if (!field || field->GetValue().length() <= static_cast<size_t>(kTitleChars)) return;
+  long at = field->GetInsertionPoint();
+  field->ChangeValue(field->GetValue().Left(kTitleChars));
+  field->SetInsertionPoint(std::min<long>(at, kTitleChars));
+  wxBell();
+}
+
+void CTitleAxes::OnCrystalSystem(wxCommandEvent&)
+{
+  if (!TransferFields()) wxMessageBox("Data transfer failed", "Message", wxOK, this);
+  ShowCellFields();
+  EndModal(kReshow);
+}
+
+}  // namespace vx

@@ -22,6 +22,10 @@
 #include "core/ui.h"
 #include "core/view.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/symct.h"
+#include "dialogs/crystal/sympoint.h"
+#include "dialogs/crystal/titleaxes.h"
 #include "files/datafile.h"
 
 namespace vx {
@@ -76,6 +80,10 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::HiddenLines,           GraxFrame::OnHiddenLines)
   EVT_MENU(id::ClinoView,             GraxFrame::OnClinographicView)
   EVT_MENU(id::SymElements,           GraxFrame::OnSymmetryElements)
+  // Input1.
+  EVT_MENU(id::TitleAxes,             GraxFrame::OnTitleAxes)
+  EVT_MENU(id::Symmetry,              GraxFrame::OnSymmetry)
+  EVT_MENU(id::Forms,                 GraxFrame::OnForms)
   EVT_MENU(id::BarLeft,               GraxFrame::OnToggleLeftBar)
   EVT_MENU(id::WinGraphics,           GraxFrame::OnGraphicsWindow)
   EVT_MENU(id::WinOutput,             GraxFrame::OnOutputWindow)
@@ -168,9 +176,9 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     greyed(id::CursorResize, [](wxWindow*) { return sb.cursormode == kCursorModeResize; }),
     rule(id::CursorRotate, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeRotate; }),
     // Input1.
-    greyed(id::TitleAxes),
-    greyed(id::Symmetry),
-    greyed(id::Forms),
+    rule(id::TitleAxes),
+    rule(id::Symmetry),
+    rule(id::Forms),
     greyed(id::Twins, [](wxWindow*) { return cb.ntwin != 0; }),
     greyed(id::Epitaxy, [](wxWindow*) { return cb.epion != 0; }),
     greyed(id::Sections),
@@ -351,6 +359,45 @@ void GraxFrame::OnSymmetryElements(wxCommandEvent&)
   cb.showsym = cb.showsym ? 0 : 1;
   if (IsOpenGLMode()) Replot();
   sb.changed = 1;
+}
+
+// --- crystal-data dialogs ---------------------------------------------------------------
+
+void GraxFrame::AfterCrystalData()
+{
+  sb.changed = 1;
+  if (sb.autocalc) {
+    wxCommandEvent calc;
+    OnCalculate(calc);
+  }
+}
+
+void GraxFrame::OnTitleAxes(wxCommandEvent&)
+{
+  cb.ixtl = 1;
+  CTitleAxes dlg;
+  dlg.RunDialog(this);
+  AfterCrystalData();
+}
+
+void GraxFrame::OnSymmetry(wxCommandEvent&)
+{
+  if (cb.cartmode != 0) {
+    Csymct dlg;
+    dlg.RunDialog(this);
+  } else {
+    Csympt dlg;
+    dlg.RunDialog(this);
+  }
+  AfterCrystalData();
+}
+
+void GraxFrame::OnForms(wxCommandEvent&)
+{
+  cb.ixtl = 1;
+  Cformlist dlg;
+  dlg.RunDialog(this);
+  AfterCrystalData();
 }
 
 void GraxFrame::OnReplot(wxCommandEvent&) { Replot(); }

@@ -67,6 +67,12 @@ public:
   void OnHiddenLines(wxCommandEvent& event);
   void OnClinographicView(wxCommandEvent& event);
   void OnSymmetryElements(wxCommandEvent& event);
+  // Input1: the crystal-data dialogs; after each, OK or not, the data set has changed
+  // and is calculated again when automatic recalculation is on.
+  void OnTitleAxes(wxCommandEvent& event);
+  void OnSymmetry(wxCommandEvent& event);
+  void OnForms(wxCommandEvent& event);
+  void AfterCrystalData();
   void OnReplot(wxCommandEvent& event);
   void OnReplotButton(wxCommandEvent& event);
   void OnCalculate(wxCommandEvent& event);

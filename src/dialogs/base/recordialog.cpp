@@ -1,7 +1,5 @@
 #include "dialogs/base/recordialog.h"
 
-#include <functional>
-
 #include <wx/textctrl.h>
 #include <wx/validate.h>
 
@@ -11,35 +9,11 @@
 
 namespace vx {
 
-namespace {
-
-void eachbound(wxWindow* parent, const std::function<void(wxWindow*, wxValidator*)>& f)
-{
-  for (wxWindow* w : parent->GetChildren()) {
-    if (w->IsTopLevel()) continue;
-    if (wxValidator* v = w->GetValidator()) f(w, v);
-    eachbound(w, f);
-  }
-}
-
-}  // namespace
-
 bool Recordialog::readfields()
 {
-  bool ok = true;
-  // First validate every changed field, so nothing is taken over from a refused set.
-  eachbound(this, [&](wxWindow* w, wxValidator* v) {
-    if (!ok) return;
-    auto* t = dynamic_cast<wxTextCtrl*>(w);
-    if (t && shown.count(w->GetId()) && t->GetValue() == shown[w->GetId()]) return;
-    if (!v->Validate(this)) ok = false;
-  });
-  if (!ok) return false;
-  eachbound(this, [&](wxWindow* w, wxValidator* v) {
-    auto* t = dynamic_cast<wxTextCtrl*>(w);
-    if (t && shown.count(w->GetId()) && t->GetValue() == shown[w->GetId()]) return;
-    v->TransferFromWindow();
-  });
+  // Every field is checked before anything is taken over from a refused set; the
+  // validators leave the values of untouched fields alone.
+  if (!Validate() || !TransferDataFromWindow()) return false;
   return ReadOtherFields();
 }
 
@@ -47,10 +21,6 @@ void Recordialog::showfields()
 {
   TransferDataToWindow();
   ShowOtherFields();
-  shown.clear();
-  eachbound(this, [&](wxWindow* w, wxValidator*) {
-    if (auto* t = dynamic_cast<wxTextCtrl*>(w)) shown[w->GetId()] = t->GetValue();
-  });
   UpdateTitle();
   Refresh();
 }

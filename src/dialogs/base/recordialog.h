@@ -1,15 +1,13 @@
 // Recordialog: the window half of a record dialog (the record side of the
 // list/record dialogs). It moves the edited copy between the fields and the copy
-// through the fields' validators, and reads back only what the user changed: a field
-// whose text is still the text it was filled with leaves its value alone, so a real
-// shown with six digits does not change the record by being shown. Changed fields are
-// validated (number, range) and a refused one keeps the dialog on the record.
+// through the fields' validators, which leave the value of a field the user did not
+// touch alone (a real shown with six digits does not change the record by being
+// shown). Every field is validated (number, range) before anything is read, and a
+// refused one keeps the dialog on the record.
 //
 // A record dialog derives from it, binds its fields with the Attach* calls, and
 // drives a RecordNavigator (recnav_data.h) from its Next, Last, OK and Cancel.
 #pragma once
-
-#include <map>
 
 #include <wx/string.h>
 
@@ -40,7 +38,6 @@ protected:
 
 private:
   wxString savequestion;
-  std::map<int, wxString> shown;  // text of each bound text field when last filled
 };
 
 }  // namespace vx

@@ -26,6 +26,7 @@
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
+#include "dialogs/crystal/spgrpdlg.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -130,6 +131,17 @@ TEST(DialogGallery, FaceAtCursor)
   ModalScript script;
   script.expect("Face at Cursor", "", wxID_NONE, look("facecurs", true));
   dlg.RunDialog(0, 0, 1, nullptr);
+}
+
+TEST(DialogGallery, SpaceGroupMorphology)
+{
+  clearmodel();
+  sb.startdir = (std::string(VORIX_SOURCE_DIR) + "/data").c_str();
+  cb.sgnumstr = "14:b1";
+  Cspgp dlg;
+  ModalScript script;
+  script.expect("Bravais/Donnay/Harker Morphology", "", wxID_NONE, look("spgrpdlg", true));
+  dlg.RunDialog(nullptr);
 }
 
 TEST(DialogGallery, SelectColor)

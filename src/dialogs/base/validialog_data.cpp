@@ -11,7 +11,8 @@ namespace {
 // the left bar's Help button.
 const char* const kCommandPages[] = {"index.htm", "main_index.htm", "hidd_dlgbar2.htm"};
 // Title keys of the dialogs (Validialog::Create, Chelpdialog::RunDialog).
-const char* const kTitleKeys[] = {"STR_COLORS", "STR_DISPLAY_CURSOR", "STR_SAVECHANGES", "STR_SETTINGSFILES"};
+const char* const kTitleKeys[] = {"STR_COLORS", "STR_DISPLAY_CURSOR", "STR_INPUT1_SYMSPACE", "STR_SAVECHANGES",
+                                  "STR_SETTINGSFILES"};
 
 }  // namespace
 

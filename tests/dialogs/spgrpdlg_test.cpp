@@ -117,15 +117,18 @@ protected:
 TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
 {
   std::vector<Form> want = reference("-P 2yab");
+  int b3 = -1;
   EXPECT_TRUE(run(
-      [](wxDialog* d) {
+      [&b3](wxDialog* d) {
         ASSERT_EQ(listof(d)->GetCount(), 530u);
         // "14:B2" finds the line of 14:b2 whatever the case.
         EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
         EXPECT_EQ(listof(d)->GetString(listof(d)->GetSelection()), "14:b2      P 1 21/n 1    -P 2yn");
         EXPECT_TRUE(chosen(d, kKindHm));
         choose(d, kKindHall);
-        listof(d)->SetSelection(lineof(d, "14:b3"));
+        b3 = lineof(d, "14:b3");
+        ASSERT_GT(b3, 0);
+        listof(d)->SetSelection(b3);
         click(d, kSelect);
         EXPECT_EQ(fieldtext(d, kNumber), "14:b3");
         EXPECT_EQ(fieldtext(d, kHm), "P 1 21/a 1");
@@ -138,7 +141,7 @@ TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
   EXPECT_EQ(cb.sgentry, 1);
   EXPECT_STREQ(cb.sghall.c_str(), "-P 2yab");
   EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b3");
-  EXPECT_EQ(cb.curitem, 82);
+  EXPECT_EQ(cb.curitem, b3);
   EXPECT_EQ(forms(), want);
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/crystal/spgrpdlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -86,7 +88,8 @@ void Cspgp::CreateControls()
   body->Add(top, 0, wxALL, kGap);
 
   // The list of HALL.DAT, in a font of fixed width so its columns stand under the heading.
-  wxSizer* titled = CreateTitledListBox(this, kIdCaption, kIdList, "  Number  Hermann-Maughin     Hall   ", kListHeight);
+  wxSizer* titled =
+      CreateTitledListBox(this, kIdCaption, kIdList, "  Number  Hermann-Maughin     Hall   ", kListHeight);
   list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
   wxFont mono(list->GetFont().GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
   list->SetFont(mono);

@@ -152,6 +152,17 @@ constexpr const char* scanseps = " %\t\r\n";
 
 }  // namespace
 
+namespace {
+
+// After the line end c: takes the second character of a CR LF or LF CR pair.
+void skiplineend(int c, std::FILE* f)
+{
+  const int d = std::getc(f);
+  if (d != (c == '\r' ? '\n' : '\r') && d != EOF) std::ungetc(d, f);
+}
+
+}  // namespace
+
 char* readline(char* buf, int size, std::FILE* f)
 {
   if (!buf || size < 1 || !f) return nullptr;
@@ -167,8 +178,7 @@ char* readline(char* buf, int size, std::FILE* f)
     const int c = std::getc(f);
     if (c == EOF) return n == 0 ? nullptr : endline();
     if (c == '\r' || c == '\n') {
-      const int d = std::getc(f);
-      if (d != (c == '\r' ? '\n' : '\r') && d != EOF) std::ungetc(d, f);
+      skiplineend(c, f);
       return endline();
     }
     buf[n++] = static_cast<char>(c);
@@ -176,6 +186,24 @@ char* readline(char* buf, int size, std::FILE* f)
       buf[size - 1] = 0;
       return buf;
     }
+  }
+}
+
+char* readwholeline(char* buf, int size, std::FILE* f)
+{
+  if (!buf || size < 1 || !f) return nullptr;
+  std::memset(buf, 0, static_cast<size_t>(size));
+  int n = 0;
+  bool any = false;
+  for (;;) {
+    const int c = std::getc(f);
+    if (c == EOF) return any ? buf : nullptr;
+    any = true;
+    if (c == '\r' || c == '\n') {
+      skiplineend(c, f);
+      return buf;
+    }
+    if (n < size - 1) buf[n++] = static_cast<char>(c);
   }
 }
 

@@ -22,6 +22,13 @@ namespace vx {
 // new line. Nothing is written beyond size bytes.
 char* readline(char* buf, int size, std::FILE* f);
 
+// Reads one whole line into buf (size bytes, all cleared first), for files whose
+// lines are records: the line ends as in readline and is not stored; of a line longer
+// than size - 1 characters the first size - 1 are kept and the rest up to its end is
+// skipped, so the next call starts at the next line. Returns nullptr at the end of the
+// file when nothing was read.
+char* readwholeline(char* buf, int size, std::FILE* f);
+
 // A text destination of scanfields / fscanfields: n bytes at p.
 struct CharBuf {
   char* p;

@@ -31,6 +31,7 @@
 #include "dialogs/cartesian/qrevform.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
+#include "dialogs/crystal/spgrpdlg.h"
 #include "dialogs/crystal/symct.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
@@ -165,6 +166,17 @@ TEST(DialogGallery, PointSymmetry)
   Csympt dlg;
   ModalScript script;
   script.expect("Point Symmetry", "", wxID_NONE, look("sympoint", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, SpaceGroupMorphology)
+{
+  clearmodel();
+  sb.startdir = (std::string(VORIX_SOURCE_DIR) + "/data").c_str();
+  cb.sgnumstr = "14:b1";
+  Cspgp dlg;
+  ModalScript script;
+  script.expect("Bravais/Donnay/Harker Morphology", "", wxID_NONE, look("spgrpdlg", true));
   dlg.RunDialog(nullptr);
 }
 

@@ -1,0 +1,196 @@
+#include "dialogs/crystal/spgrpdlg.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "dialogs/base/wxutil.h"
+#include "files/halldat.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdKindFirst = 9117;  // radio buttons H-M symbol, Hall symbol, number
+constexpr int kIdHm = 6019, kIdHall = 6496, kIdNumber = 6036;
+constexpr int kIdReset = 6091, kIdCaption = 6017, kIdList = 6497, kIdSelect = 6498;
+constexpr int kIdFunction = 6062, kIdK = 6499, kIdHmax = 6500, kIdKmax = 6501, kIdLmax = 6502;
+constexpr int kIdSmallLabel = 9157;  // every small label of the last two rows
+
+constexpr int kGap = 4;          // pixels between controls
+constexpr int kListHeight = 120;
+constexpr int kListChars = 46;   // the widest line of HALL.DAT, in the list's font
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cspgp, Validialog)
+  EVT_BUTTON(kIdSelect,                   Cspgp::OnSelect)
+  EVT_LISTBOX_DCLICK(kIdList,             Cspgp::OnSelect)
+  EVT_BUTTON(kIdReset,                    Cspgp::OnResetList)
+  EVT_RADIOBUTTON(kIdKindFirst,           Cspgp::OnEntryKind)
+  EVT_RADIOBUTTON(kIdKindFirst + 1,       Cspgp::OnEntryKind)
+  EVT_RADIOBUTTON(kIdKindFirst + 2,       Cspgp::OnEntryKind)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cspgp::RunDialog(wxWindow* parent)
+{
+  if (!Create(parent, "Bravais/Donnay/Harker Morphology", "STR_INPUT1_SYMSPACE")) return false;
+  f = spgpin();
+  ShowSymbols();
+  CreateControls();
+  FillGroupList();
+
+  if (ShowModalWithDefault() != kIdOk) return false;
+  TakeSymbols();
+  if (!spgpapply(f)) return false;
+  // The right bar shows the forms list.
+  if (sb.grafframe && sb.barright) sb.grafframe->Refresh();
+  return true;
+}
+
+void Cspgp::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  // The three ways of giving the group, and Reset list beside them.
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  auto* kinds = new wxFlexGridSizer(2, kGap, kGap);
+  const char* labels[3] = {"H-M Symbol:", "Hall Symbol:", "Number:"};
+  const int fields[3] = {kIdHm, kIdHall, kIdNumber};
+  wxString* texts[3] = {&hm, &hall, &number};
+  for (int i = 0; i < 3; i++) {
+    auto* radio = new wxRadioButton(this, kIdKindFirst + i, labels[i], wxDefaultPosition, wxDefaultSize,
+                                    i == 0 ? wxRB_GROUP : 0);
+    radio->SetMinSize(wxSize(std::max(100, radio->GetBestSize().x), -1));
+    kinds->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
+    auto* field = new wxTextCtrl(this, fields[i], wxString(), wxDefaultPosition, wxSize(90, -1), 0,
+                                 wxTextValidator(wxFILTER_NONE, texts[i]));
+    field->SetMaxLength(kSpgpSymbolChars);
+    kinds->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+  }
+  dynamic_cast<wxRadioButton*>(FindWindow(kIdKindFirst + f.kind))->SetValue(true);
+  top->Add(kinds, 0, wxALIGN_CENTER_VERTICAL);
+  top->AddSpacer(20);
+  top->Add(new wxButton(this, kIdReset, "Reset list", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(top, 0, wxALL, kGap);
+
+  // The list of HALL.DAT, in a font of fixed width so its columns stand under the heading.
+  wxSizer* titled =
+      CreateTitledListBox(this, kIdCaption, kIdList, "  Number  Hermann-Maughin     Hall   ", kListHeight);
+  list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
+  wxFont mono(list->GetFont().GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+  list->SetFont(mono);
+  FindWindow(kIdCaption)->SetFont(mono);
+  const int width = DialogTextWidth(list, wxString('0', kListChars)) + 40;  // and the scroll bar
+  list->SetMinSize(wxSize(width, kListHeight));
+  FindWindow(kIdCaption)->SetMinSize(wxSize(width, -1));
+  body->Add(titled, 0, wxEXPAND);
+  body->Add(new wxButton(this, kIdSelect, "Select", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER | wxALL,
+            kGap);
+
+  // How the central distance follows from d.
+  auto* growth = new wxStaticBoxSizer(wxHORIZONTAL, this, "Dependence of central distance (growth rate) on d-spacing");
+  wxWindow* gbox = growth->GetStaticBox();
+  const wxString funcs[3] = {"1/d", "exp(-kd)", "d exp(-kd)"};
+  growth->Add(CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  growth->AddSpacer(20);
+  growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  growth->Add(new wxTextCtrl(gbox, kIdK, wxString(), wxDefaultPosition, wxSize(60, -1)), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  body->Add(growth, 0, wxALL | wxEXPAND, kGap);
+
+  // The largest indices of the list.
+  auto* maxima = new wxStaticBoxSizer(wxHORIZONTAL, this, "Maxima for indices");
+  wxWindow* mbox = maxima->GetStaticBox();
+  const char* names[3] = {"h:", "k:", "l:"};
+  const int maxids[3] = {kIdHmax, kIdKmax, kIdLmax};
+  for (int i = 0; i < 3; i++) {
+    maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+    maxima->Add(new wxTextCtrl(mbox, maxids[i], wxString(), wxDefaultPosition, wxSize(50, -1)), 0,
+                wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  }
+  body->Add(maxima, 0, wxALL | wxEXPAND, kGap);
+
+  AttachDoubleValidator(kIdK, &f.k, false, -1e10, 1e10);
+  AttachIntValidator(kIdHmax, &f.hmax, false, -65535, 65535);
+  AttachIntValidator(kIdKmax, &f.kmax, false, -65535, 65535);
+  AttachIntValidator(kIdLmax, &f.lmax, false, -65535, 65535);
+
+  LayoutDialog(body);
+}
+
+void Cspgp::FillGroupList()
+{
+  list->Clear();
+  int line = hallgrouplist(utf8(number), lines);
+  wxArrayString items;
+  for (const std::string& l : lines) items.Add(wxs(l));
+  if (!items.empty()) list->Set(items);
+  if (line >= 0) {
+    list->SetSelection(line);
+    list->EnsureVisible(line);
+  }
+}
+
+void Cspgp::TakeSymbols()
+{
+  f.hm = utf8(hm);
+  f.hall = utf8(hall);
+  f.number = utf8(number);
+}
+
+void Cspgp::ShowSymbols()
+{
+  hm = wxs(f.hm);
+  hall = wxs(f.hall);
+  number = wxs(f.number);
+}
+
+void Cspgp::OnSelect(wxCommandEvent&)
+{
+  int line = list->GetSelection();
+  // Without HALL.DAT the list is empty: there is no line to take.
+  if (line == wxNOT_FOUND || line >= static_cast<int>(lines.size())) return;
+  TransferDataFromWindow();
+  TakeSymbols();
+  cb.curitem = line;
+  spgpselect(f, lines[static_cast<std::size_t>(line)]);
+  ShowSymbols();
+  TransferDataToWindow();
+  Refresh();
+}
+
+void Cspgp::OnResetList(wxCommandEvent&)
+{
+  TransferDataFromWindow();
+  TakeSymbols();
+  if (!spgpreset(f)) return;
+  ShowSymbols();
+  TransferDataToWindow();
+  FillGroupList();
+  if (sb.grafframe && sb.barright) sb.grafframe->Refresh();
+  Refresh();
+}
+
+void Cspgp::OnEntryKind(wxCommandEvent& event)
+{
+  if (auto* old = dynamic_cast<wxRadioButton*>(FindWindow(kIdKindFirst + f.kind))) old->SetValue(false);
+  if (auto* chosen = dynamic_cast<wxRadioButton*>(FindWindow(event.GetId()))) chosen->SetValue(true);
+  f.kind = event.GetId() - kIdKindFirst;
+}
+
+}  // namespace vx

@@ -1,0 +1,45 @@
+// Cspgp, "Bravais/Donnay/Harker Morphology": the main crystal's space group by its
+// Hermann-Mauguin symbol, Hall symbol or number, typed or taken from the list of
+// settings in HALL.DAT, and how the central distance of a form follows from the
+// d-spacing of its planes. OK sets the group and replaces the forms list by its
+// Donnay-Harker list (spgrpdlg_data.h holds what it stores).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogs/crystal/spgrpdlg_data.h"
+#include "dialogs/base/validialog.h"
+
+class wxListBox;
+
+namespace vx {
+
+class Cspgp : public Validialog {
+public:
+  // True when the space group was set and the forms list replaced; false when
+  // cancelled, a question was declined, the symbol gave no group (the layer has shown
+  // why) or the window could not be created.
+  bool RunDialog(wxWindow* parent);
+
+  void OnSelect(wxCommandEvent& event);
+  void OnResetList(wxCommandEvent& event);
+  void OnEntryKind(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+  // Reads HALL.DAT into the list and selects the line of the number field.
+  void FillGroupList();
+  // Between the symbol texts the fields are bound to and the dialog's values.
+  void TakeSymbols();
+  void ShowSymbols();
+
+  SpgpFields f;
+  wxString hm, hall, number;  // the three symbol fields
+  wxListBox* list = nullptr;
+  std::vector<std::string> lines;  // the list's lines, as shown
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,115 @@
+#include "dialogs/crystal/spgrpdlg_data.h"
+
+#include <algorithm>
+
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/messages.h"
+#include "core/ui.h"
+#include "files/halldat.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx {
+
+namespace {
+
+// The symbol field of the crystal that an entry kind stands for.
+Str<64>& symbolfield(int kind) { return kind == 1 ? cb.sghall : kind == 2 ? cb.sgnumstr : cb.sghm; }
+
+int setgroup(const std::string& symbol, int kind)
+{
+  busyon();
+  int result = setspgrp(symbol.c_str(), kind, cb.sgvol1, 0);
+  busyoff();
+  return result;
+}
+
+// The list is built for the main crystal alone: epitaxial crystals go, after the
+// question. False when the user declines.
+bool dropepitaxy()
+{
+  if (!cb.epion) return true;
+  if (ui::question(ui::Ask::OkCancel, "",
+                   "There is currently at least one epitaxial crystal - these will be DELETED if you proceed with "
+                   "Donnay-Harker morphology - do you want to proceed") != ui::Answer::Ok)
+    return false;
+  return true;
+}
+
+void deleteepitaxy()
+{
+  if (!cb.epion) return;
+  cb.epion = 0;
+  cb.nxtl = 1;
+  cb.ixtl = 1;
+}
+
+}  // namespace
+
+SpgpFields spgpin()
+{
+  SpgpFields f;
+  f.hm = cb.sghm.c_str();
+  f.hall = cb.sghall.c_str();
+  f.number = cb.sgnumstr.c_str();
+  f.kind = std::clamp(cb.sgentry, 0, 2);
+  f.k = cb.dhk;
+  f.func = std::clamp(cb.dhfunc, 0, 2);
+  f.hmax = cb.dhmax[0];
+  f.kmax = cb.dhmax[1];
+  f.lmax = cb.dhmax[2];
+  f.nforms = cb.dhnforms;
+  return f;
+}
+
+std::string spgpstore(const SpgpFields& f)
+{
+  cb.sgentry = std::clamp(f.kind, 0, 2);
+  const std::string& text = cb.sgentry == 1 ? f.hall : cb.sgentry == 2 ? f.number : f.hm;
+  Str<64>& field = symbolfield(cb.sgentry);
+  field = text.c_str();
+  trimblanks(field.s, 1, 1, 0, 64);
+  cb.dhk = f.k;
+  cb.dhfunc = f.func;
+  cb.dhmax[0] = f.hmax;
+  cb.dhmax[1] = f.kmax;
+  cb.dhmax[2] = f.lmax;
+  cb.dhnforms = f.nforms;
+  return field.c_str();
+}
+
+bool spgpapply(const SpgpFields& f)
+{
+  if (!dropepitaxy()) return false;
+  if (cb.nform >= 1 && ui::question(ui::Ask::OkCancel, "",
+                                    "Do you want to replace the current forms list with a Donnay-Harker list?") !=
+                           ui::Answer::Ok)
+    return false;
+  deleteepitaxy();
+  std::string symbol = spgpstore(f);
+  return setgroup(symbol, cb.sgentry) == 0;
+}
+
+bool spgpreset(SpgpFields& f)
+{
+  // The new list leaves the main crystal alone; epitaxial crystals kept would be
+  // counted as present with no crystal to hold them.
+  if (!dropepitaxy()) return false;
+  deleteepitaxy();
+  std::string symbol = spgpstore(f);
+  setgroup(symbol, cb.sgentry);
+  f.hm = cb.sghm.c_str();
+  f.number = cb.sgnumstr.c_str();
+  f.hall = cb.sghall.c_str();
+  return true;
+}
+
+void spgpselect(SpgpFields& f, const std::string& line)
+{
+  HallSymbols s = hallsymbols(line);
+  f.number = s.number;
+  f.hm = s.hm;
+  f.hall = s.hall;
+}
+
+}  // namespace vx

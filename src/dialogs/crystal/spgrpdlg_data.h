@@ -1,0 +1,45 @@
+// The window-free half of the "Bravais/Donnay/Harker Morphology" dialog: what it shows,
+// what OK and "Reset list" store, and the symbols a line of the space-group list gives.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// The longest symbol text each of the three symbol fields takes.
+inline constexpr int kSpgpSymbolChars = 39;
+
+struct SpgpFields {
+  std::string hm, hall, number;  // the number with ":" and its setting ("14:b1")
+  int kind = 0;                  // entry kind: 0 H-M symbol, 1 Hall symbol, 2 number
+  double k = 1.0;                // the constant k of exp(-kd) and d exp(-kd)
+  int func = 0;                  // 0 1/d, 1 exp(-kd), 2 d exp(-kd)
+  int hmax = 0, kmax = 0, lmax = 0;
+  int nforms = 20;               // no field: copied in and out unchanged
+};
+
+// Copy in from the current crystal's space-group fields; kind and function kept
+// inside their radio sets.
+SpgpFields spgpin();
+
+// Stores the Donnay-Harker settings and the entry kind, and the symbol of that kind
+// into its field of the crystal (sghm, sghall or sgnumstr) without surrounding
+// blanks; returns that symbol.
+std::string spgpstore(const SpgpFields& f);
+
+// OK: asks before deleting the epitaxial crystals and before replacing a forms list
+// (either Cancel stores nothing), then stores and sets the space group with its
+// Donnay-Harker list. True when the group was set; the layer has shown its message
+// when not.
+bool spgpapply(const SpgpFields& f);
+
+// "Reset list": stores and sets the space group with its list at once, without asking
+// before replacing the forms list; the three symbol fields then take the crystal's symbols as the layer left
+// them (its canonical forms when the symbol gave a group). Epitaxial crystals are
+// deleted first, after the question of OK; false, with nothing stored, when declined.
+bool spgpreset(SpgpFields& f);
+
+// Select: the three symbols of a list line into the fields; the entry kind stays.
+void spgpselect(SpgpFields& f, const std::string& line);
+
+}  // namespace vx

@@ -1,0 +1,286 @@
+// The space-group morphology dialog without a window: copy in, what OK and "Reset
+// list" store and ask, and the symbols Select takes from a list line.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "dialogs/crystal/spgrpdlg_data.h"
+#include "spacegroup/spacegroup.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+namespace {
+
+const char* const kEpitaxyQuestion =
+    "There is currently at least one epitaxial crystal - these will be DELETED if you proceed with Donnay-Harker "
+    "morphology - do you want to proceed";
+const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
+
+struct Form {
+  int h, k, l;
+  double dist;
+  bool operator==(const Form&) const = default;
+};
+
+std::vector<Form> forms()
+{
+  std::vector<Form> out;
+  for (int f = 1; f <= cb.nform; f++)
+    out.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3), cb.formdist(f)});
+  return out;
+}
+
+class SpgpData : public ModelTest {
+protected:
+  // A monoclinic main crystal with no class yet and two forms.
+  void SetUp() override { fresh(); }
+  void fresh()
+  {
+    ModelTest::SetUp();
+    ui.clear();
+    cb.ixtl = 1;
+    cb.nxtl = 1;
+    cb.xtlsys(1) = 2;
+    cb.cella(1) = 5.0;
+    cb.cellb(1) = 6.0;
+    cb.cellc(1) = 7.0;
+    cb.cellal(1) = cb.cellga(1) = 90.0;
+    cb.cellbe(1) = 100.0;
+    cb.nform = 2;
+    cb.formhkl(1, 1) = 1;
+    cb.formhkl(2, 3) = 1;
+    cb.formdist(1) = cb.formdist(2) = 1.0;
+    cb.sghm = "P 1";
+    cb.sgnumstr = "1";
+    cb.sghall = "P 1";
+  }
+  // What the dialog shows after the user typed P21/c with its list settings.
+  static SpgpFields typed()
+  {
+    SpgpFields f = spgpin();
+    f.hm = "  P 21/c  ";
+    f.hall = "-P 2yn";  // another setting: not the kind chosen, so not used
+    f.kind = 0;
+    f.k = 0.5;
+    f.func = 2;
+    f.hmax = f.kmax = f.lmax = 3;
+    f.nforms = 12;
+    return f;
+  }
+  // The forms setspgrp itself gives for P21/c with those settings, from a fresh crystal.
+  // The model is set up afresh afterwards.
+  std::vector<Form> reference()
+  {
+    cb.dhk = 0.5;
+    cb.dhfunc = 2;
+    cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 3;
+    cb.dhnforms = 12;
+    EXPECT_EQ(setspgrp("P 21/c", 0, 0, 0), 0);
+    std::vector<Form> out = forms();
+    fresh();
+    return out;
+  }
+  std::vector<std::string> asked() const
+  {
+    std::vector<std::string> q;
+    for (const UiEvent& e : ui.of("question")) {
+      EXPECT_EQ(e.title, "");
+      q.push_back(e.text);
+    }
+    return q;
+  }
+};
+
+TEST_F(SpgpData, CopyInKeepsKindAndFunctionInsideTheirSets)
+{
+  cb.sgentry = 7;
+  cb.dhfunc = -1;
+  cb.dhk = 2.5;
+  cb.dhmax[0] = 4;
+  cb.dhmax[1] = 5;
+  cb.dhmax[2] = 6;
+  cb.dhnforms = 30;
+  SpgpFields f = spgpin();
+  EXPECT_EQ(f.hm, "P 1");
+  EXPECT_EQ(f.number, "1");
+  EXPECT_EQ(f.hall, "P 1");
+  EXPECT_EQ(f.kind, 2);
+  EXPECT_EQ(f.func, 0);
+  EXPECT_EQ(f.k, 2.5);
+  EXPECT_EQ(f.hmax, 4);
+  EXPECT_EQ(f.kmax, 5);
+  EXPECT_EQ(f.lmax, 6);
+  EXPECT_EQ(f.nforms, 30);
+}
+
+TEST_F(SpgpData, StoreTakesTheSymbolOfTheChosenKindTrimmed)
+{
+  struct Case {
+    int kind;
+    const char* hm;
+    const char* hall;
+    const char* number;
+    const char* symbol;
+  } cases[] = {
+      {0, "  P 21/c ", "x", "y", "P 21/c"},
+      {1, "x", "\t-P 2ybc  ", "y", "-P 2ybc"},
+      {2, "x", "y", " 14:b2", "14:b2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fresh();
+    SpgpFields f = typed();
+    f.kind = c.kind;
+    f.hm = c.hm;
+    f.hall = c.hall;
+    f.number = c.number;
+    EXPECT_EQ(spgpstore(f), c.symbol);
+    EXPECT_EQ(cb.sgentry, c.kind);
+    EXPECT_STREQ((c.kind == 0 ? cb.sghm : c.kind == 1 ? cb.sghall : cb.sgnumstr).c_str(), c.symbol);
+    // The other two symbols are the layer's to set.
+    if (c.kind != 0) {
+      EXPECT_STREQ(cb.sghm.c_str(), "P 1");
+    }
+    EXPECT_EQ(cb.dhk, 0.5);
+    EXPECT_EQ(cb.dhfunc, 2);
+    EXPECT_EQ(cb.dhmax[2], 3);
+    EXPECT_EQ(cb.dhnforms, 12);
+  }
+}
+
+TEST_F(SpgpData, OkAsksEpitaxyThenFormsAndGivesTheLayersForms)
+{
+  struct Case {
+    const char* what;
+    int epion, nform;
+    std::vector<ui::Answer> answers;
+    std::vector<std::string> questions;
+    bool set;
+  } cases[] = {
+      {"no forms, no epitaxy: nothing asked", 0, 0, {}, {}, true},
+      {"forms replaced", 0, 2, {ui::Answer::Ok}, {kFormsQuestion}, true},
+      {"forms kept", 0, 2, {ui::Answer::Cancel}, {kFormsQuestion}, false},
+      {"epitaxy deleted, then forms replaced", 1, 2, {ui::Answer::Ok, ui::Answer::Ok},
+       {kEpitaxyQuestion, kFormsQuestion}, true},
+      {"epitaxy kept: forms not asked", 1, 2, {ui::Answer::Cancel}, {kEpitaxyQuestion}, false},
+      {"epitaxy deleted but forms kept", 1, 2, {ui::Answer::Ok, ui::Answer::Cancel},
+       {kEpitaxyQuestion, kFormsQuestion}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Form> want = reference();
+    cb.epion = c.epion;
+    cb.nxtl = c.epion ? 3 : 1;
+    cb.nform = c.nform;
+    std::vector<Form> before = forms();
+    for (ui::Answer a : c.answers) ui.answers.push_back(a);
+    EXPECT_EQ(spgpapply(typed()), c.set);
+    EXPECT_EQ(asked(), c.questions);
+    if (c.set) {
+      EXPECT_EQ(forms(), want);
+      EXPECT_GT(cb.nform, 0);
+      EXPECT_EQ(cb.epion, 0);
+      EXPECT_EQ(cb.nxtl, 1);
+      EXPECT_EQ(cb.sgnum, 14);
+      EXPECT_STREQ(cb.sghall.c_str(), "-P 2ybc");
+      EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b1");
+      EXPECT_EQ(cb.sgentry, 0);
+      EXPECT_EQ(cb.dhk, 0.5);
+    } else {
+      // Declined: nothing stored.
+      EXPECT_EQ(forms(), before);
+      EXPECT_EQ(cb.epion, c.epion);
+      EXPECT_EQ(cb.nxtl, c.epion ? 3 : 1);
+      EXPECT_STREQ(cb.sghm.c_str(), "P 1");
+      EXPECT_EQ(cb.sgnum, 0);
+      EXPECT_NE(cb.dhk, 0.5);
+    }
+  }
+}
+
+TEST_F(SpgpData, OkWithASymbolThatGivesNoGroup)
+{
+  SpgpFields f = typed();
+  f.hm = "P 21/q";
+  cb.nform = 0;
+  EXPECT_FALSE(spgpapply(f));
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(cb.sgnum, 0);
+  EXPECT_EQ(cb.nform, 0);
+}
+
+TEST_F(SpgpData, ResetListShowsTheLayersSymbolsWithoutAskingOnForms)
+{
+  struct Case {
+    int kind;
+    const char* typed;
+    SpgpFields want;
+  } cases[] = {
+      // An H-M symbol keeps its typed form; a Hall symbol or number gets the table's labels.
+      {0, "P21/c", {"P21/c", "-P 2ybc", "14:b1"}},
+      {1, "-P 2yn", {"P_1_21/n_1", "-P 2yn", "14:b2"}},
+      {2, "14:b3", {"P_1_21/a_1", "-P 2yab", "14:b3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fresh();
+    SpgpFields f = typed();
+    f.kind = c.kind;
+    (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
+    EXPECT_TRUE(spgpreset(f));
+    EXPECT_EQ(asked(), std::vector<std::string>{});
+    EXPECT_EQ(f.hm, c.want.hm);
+    EXPECT_EQ(f.hall, c.want.hall);
+    EXPECT_EQ(f.number, c.want.number);
+    EXPECT_EQ(f.kind, c.kind);
+    EXPECT_EQ(cb.sgnum, 14);
+    EXPECT_GT(cb.nform, 0);
+  }
+}
+
+// Reset list replaces the forms list at once; it would also leave epitaxial crystals
+// counted with no crystal to hold them, so it asks OK's question on them first.
+TEST_F(SpgpData, ResetListAsksBeforeDeletingEpitaxialCrystals)
+{
+  for (ui::Answer a : {ui::Answer::Cancel, ui::Answer::Ok}) {
+    fresh();
+    cb.epion = 1;
+    cb.nxtl = 3;
+    ui.answers.push_back(a);
+    SpgpFields f = typed();
+    EXPECT_EQ(spgpreset(f), a == ui::Answer::Ok);
+    EXPECT_EQ(asked(), std::vector<std::string>{kEpitaxyQuestion});
+    if (a == ui::Answer::Ok) {
+      EXPECT_EQ(cb.epion, 0);
+      EXPECT_EQ(cb.nxtl, 1);
+      EXPECT_EQ(cb.sgnum, 14);
+    } else {
+      EXPECT_EQ(cb.epion, 1);
+      EXPECT_EQ(cb.nxtl, 3);
+      EXPECT_EQ(cb.nform, 2);
+      EXPECT_EQ(cb.sgnum, 0);
+      EXPECT_EQ(f.hm, "  P 21/c  ");
+    }
+  }
+}
+
+TEST_F(SpgpData, SelectTakesTheLinesSymbolsAndKeepsTheKind)
+{
+  SpgpFields f = typed();
+  f.kind = 1;
+  spgpselect(f, "68:1ba-c   C c c b:1     C 2 2 -1bc");
+  EXPECT_EQ(f.number, "68:1ba-c");
+  EXPECT_EQ(f.hm, "C c c b:1");
+  EXPECT_EQ(f.hall, "C 2 2 -1bc");
+  EXPECT_EQ(f.kind, 1);
+  spgpselect(f, "2");
+  EXPECT_EQ(f.number, "2");
+  EXPECT_EQ(f.hm, "");
+  EXPECT_EQ(f.hall, "");
+}
+
+}  // namespace
+}  // namespace vx::test

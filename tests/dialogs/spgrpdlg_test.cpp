@@ -1,0 +1,222 @@
+// "Bravais/Donnay/Harker Morphology": the list of HALL.DAT, Select, the entry kind,
+// Reset list, and what OK asks and sets.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "dialogs/crystal/spgrpdlg.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+#include "spacegroup/spacegroup.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kHm = 6019, kHall = 6496, kNumber = 6036, kReset = 6091, kList = 6497, kSelect = 6498;
+constexpr int kKindHm = 9117, kKindHall = 9118, kKindNumber = 9119;
+const char* const kTitle = "Bravais/Donnay/Harker Morphology";
+const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
+const char* const kEpitaxyQuestion =
+    "There is currently at least one epitaxial crystal - these will be DELETED if you proceed with Donnay-Harker "
+    "morphology - do you want to proceed";
+
+wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
+bool chosen(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
+
+// The radio button as the user clicks it.
+void choose(wxDialog* d, int id)
+{
+  auto* r = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
+  r->SetValue(true);
+  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
+  ev.SetEventObject(r);
+  ev.SetInt(1);
+  r->GetEventHandler()->ProcessEvent(ev);
+}
+
+// The list line of a number ("14:b3") as the list shows it.
+int lineof(wxDialog* d, const char* number)
+{
+  wxListBox* l = listof(d);
+  for (unsigned i = 0; i < l->GetCount(); i++)
+    if (l->GetString(i).BeforeFirst(' ') == number) return static_cast<int>(i);
+  return -1;
+}
+
+struct Form {
+  int h, k, l;
+  double dist;
+  bool operator==(const Form&) const = default;
+};
+
+std::vector<Form> forms()
+{
+  std::vector<Form> out;
+  for (int f = 1; f <= cb.nform; f++)
+    out.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3), cb.formdist(f)});
+  return out;
+}
+
+class SpaceGroupDialog : public ::testing::Test {
+protected:
+  void SetUp() override { fresh(); }
+  // A monoclinic main crystal with two forms, no class yet, the list settings set.
+  void fresh()
+  {
+    clearmodel();
+    sb.startdir = (std::string(VORIX_SOURCE_DIR) + "/data").c_str();
+    cb.ixtl = cb.nxtl = 1;
+    cb.xtlsys(1) = 2;
+    cb.cella(1) = 5.0;
+    cb.cellb(1) = 6.0;
+    cb.cellc(1) = 7.0;
+    cb.cellal(1) = cb.cellga(1) = 90.0;
+    cb.cellbe(1) = 100.0;
+    cb.nform = 2;
+    cb.formhkl(1, 1) = 1;
+    cb.formhkl(2, 3) = 1;
+    cb.formdist(1) = cb.formdist(2) = 1.0;
+    cb.dhk = 1.0;
+    cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 3;
+    cb.dhnforms = 20;
+    cb.sghm = "P 21/c";
+    cb.sghall = "-P 2ybc";
+    cb.sgnumstr = "14:B2";
+    cb.sgentry = 0;
+  }
+  // The forms setspgrp gives for the Hall symbol with the current settings; the model
+  // is set up afresh afterwards.
+  std::vector<Form> reference(const char* hall)
+  {
+    EXPECT_EQ(setspgrp(hall, 1, 0, 0), 0);
+    std::vector<Form> out = forms();
+    fresh();
+    return out;
+  }
+  bool run(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> boxes = {})
+  {
+    Cspgp dlg;
+    ModalScript script;
+    script.expect(kTitle, "", wxID_NONE, live(std::move(act)));
+    for (auto& b : boxes) script.expect(b.title, b.text, b.answer);
+    return dlg.RunDialog(nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
+{
+  std::vector<Form> want = reference("-P 2yab");
+  int b3 = -1;
+  EXPECT_TRUE(run(
+      [&b3](wxDialog* d) {
+        ASSERT_EQ(listof(d)->GetCount(), 530u);
+        // "14:B2" finds the line of 14:b2 whatever the case.
+        EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
+        EXPECT_EQ(listof(d)->GetString(listof(d)->GetSelection()), "14:b2      P 1 21/n 1    -P 2yn");
+        EXPECT_TRUE(chosen(d, kKindHm));
+        choose(d, kKindHall);
+        b3 = lineof(d, "14:b3");
+        ASSERT_GT(b3, 0);
+        listof(d)->SetSelection(b3);
+        click(d, kSelect);
+        EXPECT_EQ(fieldtext(d, kNumber), "14:b3");
+        EXPECT_EQ(fieldtext(d, kHm), "P 1 21/a 1");
+        EXPECT_EQ(fieldtext(d, kHall), "-P 2yab");
+        EXPECT_TRUE(chosen(d, kKindHall));
+        EXPECT_FALSE(chosen(d, kKindHm));
+        click(d, wxID_OK);
+      },
+      {{"", kFormsQuestion, wxID_OK}}));
+  EXPECT_EQ(cb.sgentry, 1);
+  EXPECT_STREQ(cb.sghall.c_str(), "-P 2yab");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b3");
+  EXPECT_EQ(cb.curitem, b3);
+  EXPECT_EQ(forms(), want);
+}
+
+TEST_F(SpaceGroupDialog, OkAsksEpitaxyBeforeForms)
+{
+  struct Case {
+    const char* what;
+    int epion, nform;
+    std::vector<ExpectedModal> boxes;
+    bool set;
+  } cases[] = {
+      {"nothing to ask", 0, 0, {}, true},
+      {"both asked", 1, 2, {{"", kEpitaxyQuestion, wxID_OK}, {"", kFormsQuestion, wxID_OK}}, true},
+      {"epitaxy declined", 1, 2, {{"", kEpitaxyQuestion, wxID_CANCEL}}, false},
+      {"forms declined", 0, 2, {{"", kFormsQuestion, wxID_CANCEL}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Form> want = reference("-P 2ybc");
+    cb.epion = c.epion;
+    cb.nxtl = c.epion ? 2 : 1;
+    cb.nform = c.nform;
+    std::vector<Form> before = forms();
+    EXPECT_EQ(run([](wxDialog* d) { click(d, wxID_OK); }, c.boxes), c.set);
+    EXPECT_EQ(forms(), c.set ? want : before);
+    EXPECT_EQ(cb.epion, c.set ? 0 : c.epion);
+    EXPECT_EQ(cb.sgnum, c.set ? 14 : 0);
+    fresh();
+  }
+}
+
+TEST_F(SpaceGroupDialog, ResetListThenCancelKeepsTheNewGroup)
+{
+  std::vector<Form> want = reference("-P 2yn");
+  EXPECT_FALSE(run([](wxDialog* d) {
+    choose(d, kKindNumber);
+    type(d, kNumber, "14:b2");
+    click(d, kReset);
+    EXPECT_EQ(fieldtext(d, kHm), "P_1_21/n_1");
+    EXPECT_EQ(fieldtext(d, kHall), "-P 2yn");
+    EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(cb.sgnum, 14);
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b2");
+  EXPECT_EQ(forms(), want);
+}
+
+TEST_F(SpaceGroupDialog, WithoutHallDatTheListIsEmptyAndSelectTakesNothing)
+{
+  sb.startdir = tempDir("no-hall-dat").c_str();
+  Cspgp dlg;
+  ModalScript script;
+  script.expect("Message", "Unable to find or open HALL.DAT file.", wxID_OK);
+  script.expect(kTitle, "", wxID_NONE, live([](wxDialog* d) {
+                  EXPECT_EQ(listof(d)->GetCount(), 0u);
+                  click(d, kSelect);
+                  EXPECT_EQ(fieldtext(d, kNumber), "14:B2");
+                  EXPECT_EQ(fieldtext(d, kHm), "P 21/c");
+                  click(d, wxID_CANCEL);
+                }));
+  EXPECT_FALSE(dlg.RunDialog(nullptr));
+  EXPECT_EQ(cb.nform, 2);
+}
+
+TEST_F(SpaceGroupDialog, EmptyNumberOpensOnTheRememberedLine)
+{
+  cb.sgnumstr = "";
+  for (int remembered : {5, 9999}) {
+    cb.curitem = remembered;
+    EXPECT_FALSE(run([remembered](wxDialog* d) {
+      EXPECT_EQ(listof(d)->GetSelection(), remembered < 530 ? remembered : 0);
+      click(d, wxID_CANCEL);
+    }));
+  }
+}
+
+}  // namespace vx::test

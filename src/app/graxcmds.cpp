@@ -11,6 +11,7 @@
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/menurules.h"
+#include "app/newdataset.h"
 #include "app/program.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
@@ -23,6 +24,7 @@
 #include "core/view.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/spgrpdlg.h"
 #include "dialogs/crystal/symct.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
@@ -53,6 +55,7 @@ void switchmode(GraxFrame* frame, int to)
 
 wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   // File and Help.
+  EVT_MENU(id::New,                   GraxFrame::OnNew)
   EVT_MENU(id::Open,                  GraxFrame::OnOpen)
   EVT_MENU(id::Close,                 GraxFrame::OnClose)
   EVT_MENU(id::Save,                  GraxFrame::OnSave)
@@ -84,6 +87,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::TitleAxes,             GraxFrame::OnTitleAxes)
   EVT_MENU(id::Symmetry,              GraxFrame::OnSymmetry)
   EVT_MENU(id::Forms,                 GraxFrame::OnForms)
+  EVT_MENU(id::DonnayHarker,          GraxFrame::OnDonnayHarker)
   EVT_MENU(id::BarLeft,               GraxFrame::OnToggleLeftBar)
   EVT_MENU(id::WinGraphics,           GraxFrame::OnGraphicsWindow)
   EVT_MENU(id::WinOutput,             GraxFrame::OnOutputWindow)
@@ -138,7 +142,7 @@ bool calculated(wxWindow*) { return sb.calcstate == 2; }
 // A greyed item with a check mark shows its state all the same (its dialog sets it).
 constexpr MenuRule kGraphicsOwnRules[] = {
     // File.
-    greyed(id::New),
+    rule(id::New),
     rule(id::Open),
     rule(id::Close),
     rule(id::Save),
@@ -186,7 +190,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     greyed(id::Shading, [](wxWindow*) { return cb.shadeon != 0; }),
     greyed(id::Striations, [](wxWindow*) { return cb.nstri != 0; }),
     greyed(id::InterAngle),
-    greyed(id::DonnayHarker),
+    rule(id::DonnayHarker),
     // Input2.
     greyed(id::LineColors),
     greyed(id::LinePatterns),
@@ -399,6 +403,19 @@ void GraxFrame::OnForms(wxCommandEvent&)
   dlg.RunDialog(this);
   AfterCrystalData();
 }
+
+void GraxFrame::OnDonnayHarker(wxCommandEvent&)
+{
+  if (cb.cartmode != 0) {
+    ui::message("Message", "Donnay-Harker morphology is not applicable to quasi-crystals");
+  } else {
+    Cspgp dlg;
+    dlg.RunDialog(this);
+  }
+  AfterCrystalData();
+}
+
+void GraxFrame::OnNew(wxCommandEvent&) { NewDataSet(this, true); }
 
 void GraxFrame::OnReplot(wxCommandEvent&) { Replot(); }
 

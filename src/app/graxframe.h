@@ -42,6 +42,7 @@ public:
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
 
   // Command handlers (the table is in graxcmds.cpp).
+  void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
   void OnClose(wxCommandEvent& event);
@@ -72,6 +73,7 @@ public:
   void OnTitleAxes(wxCommandEvent& event);
   void OnSymmetry(wxCommandEvent& event);
   void OnForms(wxCommandEvent& event);
+  void OnDonnayHarker(wxCommandEvent& event);  // in the Cartesian mode only a notice
   void AfterCrystalData();
   void OnReplot(wxCommandEvent& event);
   void OnReplotButton(wxCommandEvent& event);

@@ -21,6 +21,7 @@
 #include "app/shellstate.h"
 #include "app/program.h"
 #include "app/datasets.h"
+#include "app/newdataset.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/base/questions.h"
@@ -51,8 +52,8 @@ constexpr const char* kSettingsLabels[] = {"&Preferences...",
 static_assert(std::size(kSettingsLabels) == id::SettingsLast - id::SettingsFirst + 1);
 
 constexpr MenuRule kInitOwnRules[] = {
-    greyed(id::InitNew),  // the New wizard joins with the crystal-data dialogs
-    greyed(id::PanelNew),
+    rule(id::InitNew),
+    rule(id::PanelNew),
     rule(id::InitOpen),
     rule(id::PanelOpen),
     rulerange(id::RecentFirst, id::RecentLast),
@@ -83,6 +84,8 @@ wxString progname()
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
+  EVT_MENU(id::InitNew,                      InitFrame::OnNew)
+  EVT_BUTTON(id::PanelNew,                   InitFrame::OnNew)
   EVT_MENU(id::InitOpen,                     InitFrame::OnOpen)
   EVT_BUTTON(id::PanelOpen,                  InitFrame::OnOpen)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, InitFrame::OnRecentFile)
@@ -200,6 +203,8 @@ InitFrame::~InitFrame()
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);
   if (sb.initframe == this) sb.initframe = nullptr;
 }
+
+void InitFrame::OnNew(wxCommandEvent&) { NewDataSet(this, false); }
 
 void InitFrame::OnOpen(wxCommandEvent&) { OpenDataFile(); }
 

@@ -32,6 +32,7 @@ public:
   wxHtmlHelpController& Help() { return help; }
 
 private:
+  void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
   void OnImportChoice(wxCommandEvent& event);

@@ -16,13 +16,49 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/spgrpdlg.h"
+#include "dialogs/crystal/symct.h"
+#include "dialogs/crystal/sympoint.h"
+#include "dialogs/crystal/titleaxes.h"
 #include "files/defaults.h"
 
 namespace vx {
 
 namespace {
 
-NewDialogs* installed = nullptr;
+// The crystal-data dialogs of the program.
+class ProgramDialogs : public NewDialogs {
+public:
+  void titleaxes(wxWindow* parent) override
+  {
+    CTitleAxes dlg;
+    dlg.RunDialog(parent);
+  }
+  void pointsymmetry(wxWindow* parent) override
+  {
+    Csympt dlg;
+    dlg.RunDialog(parent);
+  }
+  void cartsymmetry(wxWindow* parent) override
+  {
+    Csymct dlg;
+    dlg.RunDialog(parent);
+  }
+  void spacegroup(wxWindow* parent) override
+  {
+    Cspgp dlg;
+    dlg.RunDialog(parent);
+  }
+  void formlist(wxWindow* parent) override
+  {
+    Cformlist dlg;
+    dlg.RunDialog(parent);
+  }
+};
+
+ProgramDialogs programdialogs;
+NewDialogs* installed = &programdialogs;
 
 constexpr const char* kUntitled = "Untitled.vxm";
 
@@ -122,11 +158,11 @@ void shownew(bool fromgraphics)
 
 }  // namespace
 
-void SetNewDialogs(NewDialogs* dialogs) { installed = dialogs; }
+void SetNewDialogs(NewDialogs* dialogs) { installed = dialogs ? dialogs : &programdialogs; }
 
 void NewDataSet(wxWindow* parent, bool fromgraphics)
 {
-  if (!installed || !DataCommandAllowed()) return;
+  if (!DataCommandAllowed()) return;
   if (!AskSaveOrientation()) return;
   if (sb.changed && !AskSaveChanges()) return;
 

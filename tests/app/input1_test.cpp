@@ -1,6 +1,8 @@
 // The Input1 crystal-data commands of the graphics window: each opens its dialog (the
-// Cartesian variant in the Cartesian mode), and after OK or Cancel the data set is
-// changed and calculated again only with automatic recalculation.
+// Cartesian variant in the Cartesian mode; Donnay-Harker there only a notice), and
+// after OK or Cancel the data set is changed and calculated again only with automatic
+// recalculation.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ namespace vx::test {
 TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
 {
   const std::string cube = writeCube("cube.vxm");
+  std::filesystem::copy_file(std::string(VORIX_SOURCE_DIR) + "/data/HALL.DAT", dir + "/HALL.DAT");
   start();
   openFile(cube);
   GraxFrame* g = graxframe();
@@ -32,6 +35,8 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
       {id::Symmetry, 0, "Point Symmetry", wxID_CANCEL, 1},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", wxID_CANCEL, 0},
       {id::Forms, 0, "Forms List", wxID_OK, 0},
+      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", wxID_CANCEL, 0},
+      {id::DonnayHarker, 1, "Message", wxID_OK, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.dialog);
@@ -41,7 +46,11 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
     sb.calcstate = 1;  // a calculation sets 2
     {
       ModalScript script;
-      script.expect(r.dialog, "", r.answer);
+      script.expect(r.dialog,
+                    r.cartmode && r.id == id::DonnayHarker
+                        ? "Donnay-Harker morphology is not applicable to quasi-crystals"
+                        : "",
+                    r.answer);
       AppTest::command(g, r.id);
     }
     EXPECT_EQ(sb.changed, 1);

@@ -228,7 +228,9 @@ int symtoforms()
   if (nfaces == 0) return 0;
 
   char text[512];
-  int len = std::snprintf(text, sizeof text, "Current symmetry is %s.  ", cb.xtlpgsym(x).c_str());
+  // A class symbol stands in its five-character column; a symmetry file's symbol as read.
+  const char* head = cb.cartmode != 0 ? "Current symmetry is %s.  " : "Current symmetry is %-5s.  ";
+  int len = std::snprintf(text, sizeof text, head, cb.xtlpgsym(x).c_str());
   std::snprintf(text + len, sizeof text - len,
                 "There are %d forms and %d generated faces - do you want to remove symmetry "
                 "and convert each face to a form ?",

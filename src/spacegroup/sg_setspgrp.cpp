@@ -153,6 +153,42 @@ void orientnote()
   }
 }
 
+namespace {
+
+// The number of a table row with its setting ("14:b1"), as sgnumstr holds it.
+std::string numberstring(const SgNameRow& row)
+{
+  char text[32];
+  if (row.Extension[0])
+    std::snprintf(text, sizeof text, "%d:%s", row.SgNumber, row.Extension);
+  else
+    std::snprintf(text, sizeof text, "%d", row.SgNumber);
+  return text;
+}
+
+}  // namespace
+
+bool sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall)
+{
+  ClearSgError();
+  SgGroup g;
+  char lattice = cb.lattice;
+  int latcode = cb.latcode;
+  int r = SgFromSymbol(g, symbol, kind, vol1);
+  cb.lattice = lattice;
+  cb.latcode = latcode;
+  if (r != 0) {
+    ui::message(msgtitle, SgErrorText());
+    return false;
+  }
+  if (const SgNameRow* row = g.rec.TableRow) {
+    number = numberstring(*row);
+    if (kind == 1 || kind == 2) hm = labelsymbol(*row);
+  }
+  if (kind == 0 || kind == 2) hall = g.rec.HallSymbol;
+  return true;
+}
+
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
 {
   // 1. The group.
@@ -169,10 +205,7 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
   // 2-3. Number and symbols. A Hall symbol outside the table has no number.
   if (row) {
     cb.sgnum = row->SgNumber;
-    if (ext[0])
-      std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);
-    else
-      std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
+    cb.sgnumstr = numberstring(*row).c_str();
     if (kind == 1 || kind == 2) cb.sghm = labelsymbol(*row).c_str();
   } else {
     cb.sgnum = 0;

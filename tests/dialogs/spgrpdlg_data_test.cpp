@@ -212,7 +212,9 @@ TEST_F(SpgpData, OkWithASymbolThatGivesNoGroup)
   EXPECT_EQ(cb.nform, 0);
 }
 
-TEST_F(SpgpData, ResetListShowsTheLayersSymbolsWithoutAskingOnForms)
+// Reset list puts the symbols into the layer's forms and nothing else: no question, and
+// the crystal's space group, forms and epitaxial crystals stay (they change on OK).
+TEST_F(SpgpData, ResetListOnlyShowsTheLayersSymbols)
 {
   struct Case {
     int kind;
@@ -227,6 +229,9 @@ TEST_F(SpgpData, ResetListShowsTheLayersSymbolsWithoutAskingOnForms)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     fresh();
+    cb.epion = 1;
+    cb.nxtl = 3;
+    std::vector<Form> before = forms();
     SpgpFields f = typed();
     f.kind = c.kind;
     (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
@@ -236,35 +241,19 @@ TEST_F(SpgpData, ResetListShowsTheLayersSymbolsWithoutAskingOnForms)
     EXPECT_EQ(f.hall, c.want.hall);
     EXPECT_EQ(f.number, c.want.number);
     EXPECT_EQ(f.kind, c.kind);
-    EXPECT_EQ(cb.sgnum, 14);
-    EXPECT_GT(cb.nform, 0);
+    EXPECT_EQ(cb.sgnum, 0);
+    EXPECT_STREQ(cb.sghm.c_str(), "P 1");
+    EXPECT_EQ(forms(), before);
+    EXPECT_EQ(cb.epion, 1);
+    EXPECT_EQ(cb.nxtl, 3);
   }
-}
-
-// Reset list replaces the forms list at once; it would also leave epitaxial crystals
-// counted with no crystal to hold them, so it asks OK's question on them first.
-TEST_F(SpgpData, ResetListAsksBeforeDeletingEpitaxialCrystals)
-{
-  for (ui::Answer a : {ui::Answer::Cancel, ui::Answer::Ok}) {
-    fresh();
-    cb.epion = 1;
-    cb.nxtl = 3;
-    ui.answers.push_back(a);
-    SpgpFields f = typed();
-    EXPECT_EQ(spgpreset(f), a == ui::Answer::Ok);
-    EXPECT_EQ(asked(), std::vector<std::string>{kEpitaxyQuestion});
-    if (a == ui::Answer::Ok) {
-      EXPECT_EQ(cb.epion, 0);
-      EXPECT_EQ(cb.nxtl, 1);
-      EXPECT_EQ(cb.sgnum, 14);
-    } else {
-      EXPECT_EQ(cb.epion, 1);
-      EXPECT_EQ(cb.nxtl, 3);
-      EXPECT_EQ(cb.nform, 2);
-      EXPECT_EQ(cb.sgnum, 0);
-      EXPECT_EQ(f.hm, "  P 21/c  ");
-    }
-  }
+  // A symbol that gives no group: the layer's message, the fields as typed.
+  fresh();
+  SpgpFields f = typed();
+  f.hm = "P 21/q";
+  EXPECT_FALSE(spgpreset(f));
+  EXPECT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(f.hm, "P 21/q");
 }
 
 TEST_F(SpgpData, SelectTakesTheLinesSymbolsAndKeepsTheKind)

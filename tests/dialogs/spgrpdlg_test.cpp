@@ -1,5 +1,5 @@
 // "Bravais/Donnay/Harker Morphology": the list of HALL.DAT, Select, the entry kind,
-// Reset list, and what OK asks and sets.
+// Reset list (symbols only), and what OK asks and sets.
 #include <string>
 #include <vector>
 
@@ -173,9 +173,13 @@ TEST_F(SpaceGroupDialog, OkAsksEpitaxyBeforeForms)
   }
 }
 
-TEST_F(SpaceGroupDialog, ResetListThenCancelKeepsTheNewGroup)
+// Reset list shows the group's symbols and its line; the crystal keeps its group and
+// forms, also after Cancel.
+TEST_F(SpaceGroupDialog, ResetListShowsTheSymbolsAndChangesNothing)
 {
-  std::vector<Form> want = reference("-P 2yn");
+  std::vector<Form> before = forms();
+  const int sgnum = cb.sgnum;
+  const std::string numstr = cb.sgnumstr.c_str();
   EXPECT_FALSE(run([](wxDialog* d) {
     choose(d, kKindNumber);
     type(d, kNumber, "14:b2");
@@ -185,9 +189,9 @@ TEST_F(SpaceGroupDialog, ResetListThenCancelKeepsTheNewGroup)
     EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
     click(d, wxID_CANCEL);
   }));
-  EXPECT_EQ(cb.sgnum, 14);
-  EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b2");
-  EXPECT_EQ(forms(), want);
+  EXPECT_EQ(cb.sgnum, sgnum);
+  EXPECT_EQ(cb.sgnumstr.c_str(), numstr);
+  EXPECT_EQ(forms(), before);
 }
 
 TEST_F(SpaceGroupDialog, WithoutHallDatTheListIsEmptyAndSelectTakesNothing)

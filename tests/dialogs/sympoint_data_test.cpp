@@ -103,10 +103,10 @@ TEST_F(SymPointData, RemovingSymmetryMakesEachFaceAForm)
   ui.answers = {ui::Answer::Ok};
   EXPECT_TRUE(removesymmetry());
   ASSERT_EQ(ui.count("question"), 1);
-  // The symbol is the crystal's as setpgsym stores it.
-  EXPECT_EQ(ui.of("question")[0].text, std::string("Current symmetry is ") + pgsymbol(32) +
-                                           ".  There are 2 forms and 14 generated faces - do you want to remove "
-                                           "symmetry and convert each face to a form ?");
+  // The class symbol stands in its five-character column.
+  EXPECT_EQ(ui.of("question")[0].text,
+            "Current symmetry is m3m  .  There are 2 forms and 14 generated faces - do you want to remove "
+            "symmetry and convert each face to a form ?");
   EXPECT_EQ(cb.nform, 14);
   EXPECT_EQ(cb.xtlclass(1), 1);
   EXPECT_EQ(cb.ipg, 1);

@@ -24,10 +24,10 @@ namespace {
 
 constexpr int kCrystalLine = 6017, kRemove = 6023;
 constexpr const char* kDlg = "Point Symmetry";
-// The symbol is the crystal's as setpgsym stores it.
-const std::string kAskRemove = std::string("Current symmetry is ") + pgsymbol(32) +
-                               ".  There are 2 forms and 14 generated faces - do you want to remove symmetry and "
-                               "convert each face to a form ?";
+// The class symbol stands in its five-character column.
+const std::string kAskRemove =
+    "Current symmetry is m3m  .  There are 2 forms and 14 generated faces - do you want to remove symmetry and "
+    "convert each face to a form ?";
 
 wxRadioButton* button(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id)); }
 

@@ -182,7 +182,6 @@ void Cspgp::OnResetList(wxCommandEvent&)
   ShowSymbols();
   TransferDataToWindow();
   FillGroupList();
-  if (sb.grafframe && sb.barright) sb.grafframe->Refresh();
   Refresh();
 }
 

@@ -92,16 +92,14 @@ bool spgpapply(const SpgpFields& f)
 
 bool spgpreset(SpgpFields& f)
 {
-  // The new list leaves the main crystal alone; epitaxial crystals kept would be
-  // counted as present with no crystal to hold them.
-  if (!dropepitaxy()) return false;
-  deleteepitaxy();
-  std::string symbol = spgpstore(f);
-  setgroup(symbol, cb.sgentry);
-  f.hm = cb.sghm.c_str();
-  f.number = cb.sgnumstr.c_str();
-  f.hall = cb.sghall.c_str();
-  return true;
+  int kind = std::clamp(f.kind, 0, 2);
+  Str<64> symbol;
+  symbol = (kind == 1 ? f.hall : kind == 2 ? f.number : f.hm).c_str();
+  trimblanks(symbol.s, 1, 1, 0, 64);
+  busyon();
+  bool ok = sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall);
+  busyoff();
+  return ok;
 }
 
 void spgpselect(SpgpFields& f, const std::string& line)

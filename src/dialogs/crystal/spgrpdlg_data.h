@@ -33,10 +33,10 @@ std::string spgpstore(const SpgpFields& f);
 // when not.
 bool spgpapply(const SpgpFields& f);
 
-// "Reset list": stores and sets the space group with its list at once, without asking
-// before replacing the forms list; the three symbol fields then take the crystal's symbols as the layer left
-// them (its canonical forms when the symbol gave a group). Epitaxial crystals are
-// deleted first, after the question of OK; false, with nothing stored, when declined.
+// "Reset list": the three symbol fields take the symbols of the group the field of the
+// entry kind names, in the space-group layer's canonical forms; the crystal, its space
+// group and its forms stay as they are (they change on OK, after its questions). False
+// when the symbol gives no group (the layer's message has been shown).
 bool spgpreset(SpgpFields& f);
 
 // Select: the three symbols of a list line into the fields; the entry kind stays.

@@ -11,6 +11,7 @@
 #include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/shellstate.h"
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
@@ -66,29 +67,6 @@ constexpr const char* kUntitled = "Untitled.vxm";
 bool knownclass(int code)
 {
   return (code >= 1 && code <= 32) || code == 111 || code == 112 || code == 113 || code == 119 || code == 126;
-}
-
-// The model as New empties it.
-void resetmodel()
-{
-  cb.nactive = 0;
-  cb.ixtl = 1;
-  cb.nxtl = 1;
-  cb.nform = 0;
-  cb.nface = 0;
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = 0;
-  cb.epion = 0;
-  cb.twinon = 0;
-  cb.ntwin = 0;
-  cb.ncp = 0;
-  cb.nfill = 0;
-  cb.shadeon = 0;
-  for (double& a : cb.initang) a = 0.0;
-  cb.nstri = 0;
-  cb.nsymop = 0;
-  cb.nsymel = 0;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
 }
 
 // The display defaults: the configuration's copy, else the DEFAULTS file, which is
@@ -179,7 +157,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
     sb.changed = keptchanged;
   };
 
-  resetmodel();
+  resetnewmodel();
   switch (ask(ui::Ask::YesNoCancel,
               "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want to "
               "read default display variables ?")) {

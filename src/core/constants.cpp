@@ -48,4 +48,26 @@ void clearmodel()
   initconstants();
 }
 
+void resetnewmodel()
+{
+  cb.nactive = 0;
+  cb.ixtl = 1;
+  cb.nxtl = 1;
+  cb.nform = 0;
+  cb.nface = 0;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+  cb.epion = 0;
+  cb.twinon = 0;
+  cb.ntwin = 0;
+  cb.ncp = 0;
+  cb.nfill = 0;
+  cb.shadeon = 0;
+  for (double& a : cb.initang) a = 0.0;
+  cb.nstri = 0;
+  cb.nsymop = 0;
+  cb.nsymel = 0;
+  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+}
+
 }  // namespace vx

@@ -10,4 +10,8 @@ void initconstants();
 // Clears both records to zero (as at program start) and then calls initconstants().
 void clearmodel();
 
+// Empties the crystal data as New does before its dialogs: one main crystal without
+// forms, faces, twins, epitaxy, symmetry or fixed angles. Display settings stay.
+void resetnewmodel();
+
 }  // namespace vx

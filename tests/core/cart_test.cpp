@@ -19,18 +19,8 @@ namespace {
 
 const std::string kCubic = std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym";
 
-class Cart : public test::ModelTest {
+class Cart : public test::CartModelTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    cb.cartmode = 1;
-    cb.ixtl = 1;
-    cb.nxtl = 1;
-    cb.formfirst(1) = 1;
-    cb.formlast(1) = 0;
-    cb.xtlsys(1) = 8;
-  }
   void cubic()
   {
     ASSERT_EQ(readsymfile(kCubic, 1), 1);

@@ -69,18 +69,8 @@ unknown = sum(1 for d, code in ops if not element(d, code))
 print(n, bad, open_, repeated, unknown)
 )";
 
-class SymmetryFiles : public test::ModelTest {
+class SymmetryFiles : public test::CartModelTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    cb.cartmode = 1;
-    cb.ixtl = 1;
-    cb.nxtl = 1;
-    cb.xtlsys(1) = 8;
-    cb.formfirst(1) = 1;
-    cb.formlast(1) = 0;
-  }
   static std::string numbers()
   {
     std::string s;

@@ -52,4 +52,15 @@ void unitcrystal(int code, bool rhomb)
   cb.ixtl = 1;
 }
 
+void CartModelTest::SetUp()
+{
+  ModelTest::SetUp();
+  cb.cartmode = 1;
+  cb.ixtl = 1;
+  cb.nxtl = 1;
+  cb.xtlsys(1) = 8;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+}
+
 }  // namespace vx::test

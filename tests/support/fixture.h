@@ -25,6 +25,13 @@ protected:
   Recorder ui;
 };
 
+// A cleared model in the Cartesian mode with crystal 1 current, on cubic axes (system
+// 8) and without forms.
+class CartModelTest : public ModelTest {
+protected:
+  void SetUp() override;
+};
+
 // Crystal 1 (current) of point-group class code on a unit cell of its system: 90
 // degree angles, gamma 120 on hexagonal axes, all three angles 70 on rhombohedral ones.
 void unitcrystal(int code, bool rhomb = false);

@@ -147,6 +147,19 @@ TEST_F(TitleAxesDialog, NewSystemShowsAgainWithWhatWasTyped)
   EXPECT_STREQ(cb.xtltitle(1).c_str(), "Quartz");
 }
 
+// After a change of system the dialog shows again with the focus on the choice, so the
+// arrow keys go on stepping through the systems.
+TEST_F(TitleAxesDialog, NewSystemKeepsTheFocusOnTheChoice)
+{
+  crystal(1, 1, 0, {5, 6, 7, 80, 85, 95});
+  EXPECT_EQ(run({{[](wxDialog* d) { choose(d, 5); }},
+                 {[](wxDialog* d) {
+                   EXPECT_EQ(wxWindow::FindFocus(), d->FindWindow(kSystem));
+                   click(d, wxID_CANCEL);
+                 }}}),
+            0);
+}
+
 TEST_F(TitleAxesDialog, CancelAfterANewSystemStoresNothing)
 {
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95}, "Old");

@@ -51,7 +51,14 @@ int CTitleAxes::RunDialog(wxWindow* parent)
   ShowCellFields();
 
   int end = ShowModalWithDefault();
-  while (end == kReshow) end = ShowModalWithDefault();
+  while (end == kReshow) {
+    // The system was changed: the choice keeps the focus, so the arrow keys go on
+    // stepping through the systems.
+    CallAfter([this] {
+      if (wxWindow* w = FindWindow(kIdSystem)) w->SetFocus();
+    });
+    end = ShowModalWithDefault();
+  }
   if (end != kIdOk) return 0;
 
   t.title = utf8(title);

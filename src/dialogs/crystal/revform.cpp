@@ -35,7 +35,6 @@ wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
   EVT_BUTTON(kIdLast,           Crevform::OnLastForm)
   EVT_BUTTON(kIdNext,           Crevform::OnNextForm)
   EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
-  EVT_BUTTON(kIdRates,          Crevform::OnRateConstants)
   EVT_TEXT(kColourIds.red,      Crevform::OnColorText)
   EVT_TEXT(kColourIds.green,    Crevform::OnColorText)
   EVT_TEXT(kColourIds.blue,     Crevform::OnColorText)
@@ -101,7 +100,10 @@ void Crevform::CreateControls()
   moves->AddSpacer(20);
   moves->Add(new wxButton(this, kIdNext, "Next Form"), 0, wxALL, kGap);
   moves->AddSpacer(60);
-  moves->Add(new wxButton(this, kIdRates, "Rate Constants"), 0, wxALL, kGap);
+  // The growth-zone dialogs the button opens are not in the program yet: it stays greyed.
+  auto* rates = new wxButton(this, kIdRates, "Rate Constants");
+  rates->Disable();
+  moves->Add(rates, 0, wxALL, kGap);
   body->Add(moves, 0, wxALL, kGap);
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
@@ -170,10 +172,6 @@ void Crevform::OnSelectColor(wxCommandEvent&)
   UpdateTitle();
   Refresh();
 }
-
-// The growth-zone dialogs of a form are not part of the program yet: the button
-// answers no growth law for now.
-void Crevform::OnRateConstants(wxCommandEvent&) {}
 
 void Crevform::OnColorText(wxCommandEvent&)
 {

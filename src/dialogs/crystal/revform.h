@@ -28,7 +28,6 @@ public:
   void OnLastForm(wxCommandEvent& event);
   void OnNextForm(wxCommandEvent& event);
   void OnSelectColor(wxCommandEvent& event);
-  void OnRateConstants(wxCommandEvent& event);
   void OnColorText(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
 

@@ -17,10 +17,12 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
+#include "core/symfile.h"
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
+#include "files/halldat.h"
 #include "files/startup.h"
 #include "spacegroup/spacegroup.h"
 
@@ -210,6 +212,25 @@ void hall(const std::uint8_t* data, std::size_t size)
   cb.dhnforms = 20;
   cb.dhk = 1.0;
   setspgrp(symbol.c_str(), kind, vol1, 0);
+}
+
+void halldat(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  std::string in = put("HALL.DAT", data, size);
+  std::vector<std::string> lines;
+  if (!readhalllines(in.c_str(), lines)) return;
+  for (const std::string& l : lines) hallsymbols(l);
+  if (!lines.empty()) hallfind(lines, hallsymbols(lines[0]).number, 0);
+}
+
+void symfile(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  std::string in = put("input.sym", data, size);
+  cb.cartmode = 1;
+  cb.nxtl = cb.ixtl = 1;
+  readsymfile(in, 1);
 }
 
 void xyz(const std::uint8_t* data, std::size_t size)

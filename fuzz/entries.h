@@ -32,6 +32,13 @@ void defaults(const std::uint8_t* data, std::size_t size);
 // the Volume I convention (bit 3); the rest is the symbol given to setspgrp.
 void hall(const std::uint8_t* data, std::size_t size);
 
+// HALL.DAT: the input as the space-group list file, its lines read, each line's three
+// symbols taken and the search of Select run for the first line's number.
+void halldat(const std::uint8_t* data, std::size_t size);
+
+// A Cartesian symmetry file (.sym) read into the main crystal in the Cartesian mode.
+void symfile(const std::uint8_t* data, std::size_t size);
+
 // Operators as xyz text, one per line, each parsed and written back, then the space
 // group from all of them (spgfromops). A first line "@L A S" sets the lattice code,
 // the acentric flag and the crystal system of the crystal.

@@ -32,7 +32,7 @@ struct Target {
 
 const Target kTargets[] = {
     {"datafile", fuzz::datafile}, {"deroda", fuzz::deroda}, {"defaults", fuzz::defaults},
-    {"hall", fuzz::hall},         {"xyz", fuzz::xyz},
+    {"hall", fuzz::hall}, {"halldat", fuzz::halldat}, {"symfile", fuzz::symfile}, {"xyz", fuzz::xyz},
 };
 
 std::vector<std::string> fixtures(const char* target)

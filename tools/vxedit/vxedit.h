@@ -1,0 +1,47 @@
+// vxedit: edits a crystal data file through the same core functions the program's
+// buttons run, one command a line, so that tests and outside checks can drive the
+// crystal-data operations without a display.
+//
+// Each command lives in the file of its area (guests.cpp, twins.cpp, ...) and enters
+// itself in the command list with a static Register object:
+//
+//   static const vx::edit::Register kAdd{"guest-add", "", "appends an epitaxial crystal",
+//                                        [](const vx::edit::Args& a) { ...; return true; }};
+//
+// A command returns false after it has told the user why (through ui::message or
+// edit::fail); the run then stops and OUT is not written.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vx::edit {
+
+using Args = std::vector<std::string>;  // the words after the command's name
+
+struct Command {
+  const char* name;
+  const char* usage;  // the arguments, as --help shows them
+  const char* help;   // one line
+  bool (*run)(const Args& args);
+};
+
+// Enters a command in the list; a second command of the same name is a programming
+// error (reported at start-up).
+struct Register {
+  Register(const char* name, const char* usage, const char* help, bool (*run)(const Args&));
+};
+
+std::span<const Command> commands();
+
+// Reading arguments: each reports "vxedit: <what>" on standard error and gives false
+// when the word is missing or is not a number of its kind.
+bool intarg(const Args& args, std::size_t i, int& out);
+bool realarg(const Args& args, std::size_t i, double& out);
+// Exactly n words, else the command's usage on standard error and false.
+bool argcount(const Args& args, std::size_t n, const char* name);
+// Reports a refused command on standard error ("vxedit: TEXT") and gives false.
+bool fail(const std::string& text);
+
+}  // namespace vx::edit

@@ -444,6 +444,18 @@ void GraxFrame::OnCalculate(wxCommandEvent&)
   }
 }
 
+void GraxFrame::RecalcKeepView()
+{
+  double kept[9];
+  std::memcpy(kept, sb.keptmat, sizeof kept);
+  calcxtl();
+  sb.calcstate = 2;
+  std::memcpy(sb.viewmat, kept, sizeof kept);
+  rotmodel(0);
+  std::memcpy(sb.keptmat, kept, sizeof kept);
+  Replot();
+}
+
 void GraxFrame::OnToggleLeftBar(wxCommandEvent&)
 {
   sb.barleft = sb.barleft ? 0 : 1;

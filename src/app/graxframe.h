@@ -75,6 +75,8 @@ public:
   void OnForms(wxCommandEvent& event);
   void OnDonnayHarker(wxCommandEvent& event);  // in the Cartesian mode only a notice
   void AfterCrystalData();
+  // Recalculates the crystal and shows it in the orientation it had.
+  void RecalcKeepView();
   void OnReplot(wxCommandEvent& event);
   void OnReplotButton(wxCommandEvent& event);
   void OnCalculate(wxCommandEvent& event);

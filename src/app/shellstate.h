@@ -45,6 +45,21 @@ struct ShellState {
 
   // Mouse drag.
   int dragx = 0, dragy = 0;
+
+  // Mouse picking: the cursor mode a one-click mode (new centre, axes) returns to, and
+  // whether the press was the right button (or an Option-click).
+  int savecursor = 0;
+  int rightbutton = 0;
+
+  // Full-screen display, and what entering it saved: the cursor mode, the bar flags
+  // (left, right, epitaxy) and the frame's x, y, width and height.
+  int fullscreen = 0;
+  int cursorsaved = 0;
+  int barsaved[3] = {0, 0, 0};
+  int framerect[4] = {0, 0, 0, 0};
+
+  // The remembered line of the right bar's forms list.
+  int formsel = 0;
 };
 
 extern ShellState shell;

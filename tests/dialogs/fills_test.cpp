@@ -222,4 +222,19 @@ TEST(FillData, AFillDeletedWhileStoredIsNotWrittenAgain)
   EXPECT_EQ(cb.fillcolor(1), rgbpack(255, 0, 0));
 }
 
+// With its only fill deleted that way the dialog has nothing left to show and closes.
+TEST(FillData, DeletingTheOnlyFillClosesTheDialog)
+{
+  twofills();
+  cb.nfill = 1;
+  EXPECT_EQ(runrecord(1, 0, [](wxDialog* d) {
+              type(d, kH, "7");
+              click(d, kNext);
+              EXPECT_FALSE(d->IsModal());
+            },
+            {{"Save Changes", "", wxID_OK}, {"Problem", "", wxID_YES}}),
+            0);
+  EXPECT_EQ(cb.nfill, 0);
+}
+
 }  // namespace vx::test

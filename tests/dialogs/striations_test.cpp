@@ -16,6 +16,7 @@
 #include "core/state_block.h"
 #include "core/striations.h"
 #include "dialogs/base/validators_data.h"
+#include "dialogs/crystal/striate.h"
 #include "dialogs/crystal/striations.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -183,6 +184,28 @@ TEST(StriationData, ACrystalNumberOutOfRangeIsRefused)
       {kIntCaption, "", wxID_OK}});
   EXPECT_EQ(cb.strixtl(1), 1);
   EXPECT_DOUBLE_EQ(cb.strispace(1), 0.1);
+}
+
+// A striation appended by the caller starts from the defaults, whatever its slot held,
+// and goes again on Cancel.
+TEST(StriationData, AddingStartsFromTheDefaults)
+{
+  twostriations();
+  cb.strihkl(1, 3) = 9;
+  cb.strispace(3) = 4.0;
+  cb.nstri = 3;
+  CStriate dlg;
+  ModalScript script;
+  script.expect("Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+                  EXPECT_EQ(label(r, kTitle), "Add striation number 3");
+                  EXPECT_EQ(fieldtext(r, 6479), "1");
+                  EXPECT_EQ(fieldtext(r, 6484), "1");
+                  EXPECT_EQ(fieldtext(r, kSpacing), "0.1");
+                  EXPECT_EQ(fieldtext(r, kCrystal), "0");
+                  click(r, wxID_CANCEL);
+                }));
+  EXPECT_EQ(dlg.RunDialog(3, 1, nullptr), 0);
+  EXPECT_EQ(cb.nstri, 2);
 }
 
 }  // namespace vx::test

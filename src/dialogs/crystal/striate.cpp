@@ -30,6 +30,8 @@ wxEND_EVENT_TABLE()
 
 int CStriate::RunDialog(int number, int adding, wxWindow* parent)
 {
+  // A striation just appended starts from the defaults, however it was appended.
+  if (adding != 0) storestriation(number, Striation{});
   nav.open(number, adding != 0);
   if (!Create(parent, "Striation Data", "STR_INPUT1_STRIAT")) {
     nav.cancel();

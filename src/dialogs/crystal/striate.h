@@ -14,8 +14,8 @@ public:
   CStriate() : nav(table, *this) {}
 
   // number: 1-based striation; adding 1 when the caller has just appended it
-  // (addstriation). Returns 1 when the dialog ended with OK (the striation is
-  // stored), else 0.
+  // (addstriation); it is then set to the defaults. Returns 1 when the dialog ended
+  // with OK (the striation is stored), else 0.
   int RunDialog(int number, int adding, wxWindow* parent);
 
   void OnOK(wxCommandEvent& event);

@@ -9,6 +9,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_faces.h"
+#include "core/fills.h"
 #include "core/messages.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -99,22 +100,6 @@ std::vector<int> realfaces()
     list.push_back(f);
   }
   return list;
-}
-
-void dropfill(int n)
-{
-  for (int i = n; i < cb.nfill; i++) {
-    cb.filltype(i) = cb.filltype(i + 1);
-    cb.fillform(i) = cb.fillform(i + 1);
-    cb.fillcolor(i) = cb.fillcolor(i + 1);
-    cb.fillpat(i) = cb.fillpat(i + 1);
-    cb.fillxtl(i) = cb.fillxtl(i + 1);
-    for (int k = 1; k <= 3; k++) {
-      cb.fillhkl(k, i) = cb.fillhkl(k, i + 1);
-      cb.fillcart(k, i) = cb.fillcart(k, i + 1);
-    }
-  }
-  cb.nfill--;
 }
 
 }  // namespace
@@ -211,7 +196,7 @@ int checkfill(int n)
                   "A face or form was not found for fill no. %d - (%d %d %d).  "
                   "Do you want to delete this fill?",
                   n, cb.fillhkl(1, n), cb.fillhkl(2, n), cb.fillhkl(3, n));
-  if (ui::question(ui::Ask::YesNo, "Problem", text) == ui::Answer::Yes) dropfill(n);
+  if (ui::question(ui::Ask::YesNo, "Problem", text) == ui::Answer::Yes) deletefill(n);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/fills.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
@@ -27,22 +28,6 @@ void planenormal(const double* pqr, int xtl, double* n)
   double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   if (len > 0.0)
     for (int k = 0; k < 3; k++) n[k] /= len;
-}
-
-// Copies the fields of fill from into fill to.
-void movefill(int from, int to)
-{
-  cb.filltype(to) = cb.filltype(from);
-  cb.fillform(to) = cb.fillform(from);
-  cb.fillcolor(to) = cb.fillcolor(from);
-  cb.fillpat(to) = cb.fillpat(from);
-  cb.fillxtl(to) = cb.fillxtl(from);
-  for (int k = 1; k <= 3; k++) {
-    if (cb.cartmode)
-      cb.fillcart(k, to) = cb.fillcart(k, from);
-    else
-      cb.fillhkl(k, to) = cb.fillhkl(k, from);
-  }
 }
 
 }  // namespace
@@ -180,14 +165,6 @@ bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f)
   cb.formdist(form) = f.dist;
   if (f.recalc) calcxtl();
   return true;
-}
-
-void deletefill(int k)
-{
-  int n = std::min(cb.nfill, cb.maxfill);
-  if (k < 1 || k > n) return;
-  for (int i = k; i < n; i++) movefill(i + 1, i);
-  cb.nfill = n - 1;
 }
 
 }  // namespace vx

@@ -58,7 +58,4 @@ FaceFill facefillin(int found, int form);
 // the user declines to change a fill between face and form.
 bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f);
 
-// Removes fill k; the later fills move down one place.
-void deletefill(int k);
-
 }  // namespace vx

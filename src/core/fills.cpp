@@ -1,0 +1,160 @@
+#include "core/fills.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/capacity.h"
+#include "core/crystal_block.h"
+#include "core/formlist.h"
+#include "core/messages.h"
+#include "core/packedcolour.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+int capacity() { return std::min(cb.maxfill, kMaxFill); }
+
+bool exists(int n) { return n >= 1 && n <= cb.nfill && n <= kMaxFill; }
+
+void movefill(int from, int to)
+{
+  cb.filltype(to) = cb.filltype(from);
+  cb.fillform(to) = cb.fillform(from);
+  cb.fillcolor(to) = cb.fillcolor(from);
+  cb.fillpat(to) = cb.fillpat(from);
+  cb.fillxtl(to) = cb.fillxtl(from);
+  for (int k = 1; k <= 3; k++) {
+    cb.fillhkl(k, to) = cb.fillhkl(k, from);
+    cb.fillcart(k, to) = cb.fillcart(k, from);
+  }
+}
+
+// The message for a value outside lo..hi; true when inside.
+bool inrange(const char* what, int v, int lo, int hi)
+{
+  if (v >= lo && v <= hi) return true;
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %d is outside %d to %d", what, v, lo, hi);
+  msgbox(text);
+  return false;
+}
+
+}  // namespace
+
+Fill getfill(int n)
+{
+  Fill f;
+  if (n < 1 || n > kMaxFill) return f;
+  f.type = cb.filltype(n);
+  for (int k = 1; k <= 3; k++) {
+    f.hkl[k - 1] = cb.fillhkl(k, n);
+    f.cart[k - 1] = cb.fillcart(k, n);
+  }
+  f.xtl = cb.fillxtl(n);
+  f.red = rgbcomp(cb.fillcolor(n), 0);
+  f.green = rgbcomp(cb.fillcolor(n), 1);
+  f.blue = rgbcomp(cb.fillcolor(n), 2);
+  f.pattern = cb.fillpat(n);
+  return f;
+}
+
+bool appendfill()
+{
+  if (cb.nfill + 1 > capacity()) {
+    limitwarn(cb.nfill, "face/form fills");
+    return false;
+  }
+  cb.nfill++;
+  return true;
+}
+
+bool addfill()
+{
+  if (!appendfill()) return false;
+  cb.fillcolmode = 2;
+  return true;
+}
+
+FillStore storefill(int n, const Fill& f)
+{
+  if (!exists(n)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "There is no face/form fill number %d", n);
+    msgbox(text);
+    return FillStore::Refused;
+  }
+  if (!inrange("Fill type", f.type, 0, 1) || !inrange("Red", f.red, 0, 255) || !inrange("Green", f.green, 0, 255) ||
+      !inrange("Blue", f.blue, 0, 255) || !inrange("Pattern", f.pattern, 0, 15))
+    return FillStore::Refused;
+  cb.fillpat(n) = f.pattern;
+  for (int k = 1; k <= 3; k++) {
+    cb.fillhkl(k, n) = f.hkl[k - 1];
+    cb.fillcart(k, n) = f.cart[k - 1];
+  }
+  cb.filltype(n) = f.type;
+  cb.fillcolor(n) = rgbpack(f.red, f.green, f.blue);
+  cb.fillxtl(n) = cb.nxtl > 1 ? f.xtl : 1;
+  return checkfill(n) != 0 ? FillStore::Found : FillStore::Missing;
+}
+
+void deletefill(int n)
+{
+  int last = std::min(cb.nfill, kMaxFill);
+  if (n < 1 || n > last) return;
+  for (int i = n; i < last; i++) movefill(i + 1, i);
+  cb.nfill = last - 1;
+}
+
+bool askdeletefill(int n)
+{
+  if (!exists(n)) return false;
+  char text[64];
+  std::snprintf(text, sizeof text, "Delete face/form fill number %d ?", n);
+  if (ui::question(ui::Ask::YesNo, "", text) != ui::Answer::Yes) return false;
+  deletefill(n);
+  return true;
+}
+
+int fillallforms()
+{
+  if (cb.nfill > 0 &&
+      ui::question(ui::Ask::OkCancel, "", "Face and/or form fills already exist - do you want to delete them ?") !=
+          ui::Answer::Ok)
+    return -1;
+  cb.nfill = 0;
+  for (int j = 1; j <= cb.nform; j++) {
+    if (cb.nfill >= capacity()) {
+      limitwarn(cb.nfill, "face/form fills");
+      break;
+    }
+    int i = ++cb.nfill;
+    cb.filltype(i) = 1;
+    cb.fillform(i) = j;
+    cb.fillxtl(i) = 0;
+    for (int k = 1; k <= 3; k++) {
+      cb.fillhkl(k, i) = cb.formhkl(j, k);
+      cb.fillcart(k, i) = cb.formcart(j, k);
+    }
+    cb.fillcolor(i) = cb.formcolor(j);
+    cb.fillpat(i) = cb.formpat(j);
+  }
+  cb.fillcolmode = 2;
+  return cb.nfill;
+}
+
+std::string fillline(int n, bool cartesian)
+{
+  const char* kind = cb.filltype(n) == 1 ? "Form" : "Face";
+  char line[128];
+  if (cartesian)
+    std::snprintf(line, sizeof line, " %3d  %7.4f %7.4f %7.4f      %s       %d", n, cb.fillcart(1, n),
+                  cb.fillcart(2, n), cb.fillcart(3, n), kind, cb.fillxtl(n));
+  else
+    std::snprintf(line, sizeof line, " %3d   %5d %5d %5d      %s       %d", n, cb.fillhkl(1, n), cb.fillhkl(2, n),
+                  cb.fillhkl(3, n), kind, cb.fillxtl(n));
+  return line;
+}
+
+}  // namespace vx

@@ -1,0 +1,59 @@
+// The fill table: faces, or all faces of a form, drawn filled with a colour and a
+// black-and-white pattern. Adding, storing and deleting fills, one form fill for
+// every form, and the list line of one fill, as the fill dialogs, the face-at-cursor
+// dialog and vxedit run them. The table belongs to no single crystal.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// One fill as the record dialog edits it.
+struct Fill {
+  int type = 0;             // 0 face fill, 1 form fill
+  int hkl[3] = {0, 0, 0};   // indices (standard mode)
+  double cart[3] = {0, 0, 0};  // normal (Cartesian mode)
+  int xtl = 0;              // crystal number, 0 every crystal
+  int red = 0, green = 0, blue = 0;
+  int pattern = 0;          // 0 white .. 15 black
+};
+
+// Fill n as the table holds it (the colour split into its components).
+Fill getfill(int n);
+
+// Appends a fill after the last one without giving it values: it shows what the
+// table holds at that place. A full table (maxfill) warns "Limit reached for
+// face/form fills: <count>" and gives false, changing nothing.
+bool appendfill();
+// Add of the fill list: appendfill, and fills are then drawn in their own colours
+// (fillcolmode 2).
+bool addfill();
+
+// What storefill did.
+enum class FillStore {
+  Refused,   // a value out of range or no such fill: a message, nothing stored
+  Missing,   // stored, but its face or form is not on the calculated crystal (checkfill)
+  Found,     // stored and found
+};
+
+// Stores f as fill n (1..nfill): with a single crystal the crystal number becomes 1.
+// Colour components lie in 0..255, the pattern in 0..15 and the type is 0 or 1;
+// anything else is refused. The stored fill is looked for on the calculated crystal
+// (checkfill), which may offer to delete it.
+FillStore storefill(int n, const Fill& f);
+
+// Removes fill n; the later fills move down one place. Nothing when there is no such fill.
+void deletefill(int n);
+// Asks "Delete face/form fill number <n> ?" and removes it on Yes; true when removed.
+bool askdeletefill(int n);
+
+// "Fill All Forms": when fills exist, asks whether to delete them (OK/Cancel); then
+// one form fill per form of the shared form table, for every crystal, in the form's
+// colour and pattern. At maxfill fills the rest of the forms are left out with the
+// limit warning. Returns the number of fills made, -1 when declined.
+int fillallforms();
+
+// The list line of fill n: number, indices (or normal), "Face"/"Form" and crystal.
+std::string fillline(int n, bool cartesian);
+
+}  // namespace vx

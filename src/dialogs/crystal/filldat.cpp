@@ -1,0 +1,173 @@
+#include "dialogs/crystal/filldat.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/packedcolour.h"
+#include "core/state_block.h"
+#include "dialogs/base/palcols.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdTitle = 6017, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
+constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
+constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343, kIdLast = 6040, kIdNext = 6041;
+constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
+
+constexpr int kGap = 2;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cfilldat, Recordialog)
+  EVT_BUTTON(kIdOk,             Cfilldat::OnOK)
+  EVT_BUTTON(kIdLast,           Cfilldat::OnLast)
+  EVT_BUTTON(kIdNext,           Cfilldat::OnNext)
+  EVT_BUTTON(kColourIds.select, Cfilldat::OnSelectColor)
+  EVT_TEXT(kColourIds.red,      Cfilldat::OnColorText)
+  EVT_TEXT(kColourIds.green,    Cfilldat::OnColorText)
+  EVT_TEXT(kColourIds.blue,     Cfilldat::OnColorText)
+  EVT_PAINT(                    Cfilldat::OnPaint)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cfilldat::RunDialog(int number, int adding, wxWindow* parent)
+{
+  ready = false;
+  rec.open(number, adding != 0);
+  if (!Create(parent, "Face or Form Fill Data", "STR_INPUT1_FILLDAT")) {
+    rec.cancel();
+    return 0;
+  }
+  SetSaveQuestion("Save changes to current fill?");
+  CreateControls();
+  showfields();
+  GetSizer()->SetSizeHints(this);
+  ready = true;
+  if (ShowModalWithDefault() == kIdOk) return 1;
+  rec.cancel();
+  return 0;
+}
+
+void Cfilldat::CreateControls()
+{
+  Fill& f = rec.table.edit;
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise fill number 99"), 0, wxALL, kGap);
+
+  auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
+  for (auto [id, text] : {std::pair{kIdBlank, "  "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
+    grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
+  grid->Add(new wxStaticText(this, kIdIndText, "Indices (integers):"), 0, wxALIGN_CENTER_VERTICAL);
+  const int ids[3] = {kIdH, kIdK, kIdL};
+  for (int k = 0; k < 3; k++) {
+    grid->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(48), -1)), 0,
+              wxALIGN_CENTER_VERTICAL);
+    AttachIntValidator(ids[k], &f.hkl[k], false, -2147483647, 2147483647);
+  }
+  body->Add(grid, 0, wxALL, kGap);
+
+  auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
+  wxArrayString kinds;
+  kinds.Add("Face");
+  kinds.Add("Form");
+  kindrow->Add(CreateRadioGroup(this, kIdType, "Fill what", kinds, 2, &f.type), 0, wxALIGN_CENTER_VERTICAL);
+  kindrow->AddSpacer(20);
+  kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  kindrow->Add(new wxTextCtrl(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(FromDIP(32), -1)), 0,
+               wxALIGN_CENTER_VERTICAL);
+  AttachIntValidator(kIdCrystal, &f.xtl, false, -2147483647, 2147483647);
+  body->Add(kindrow, 0, wxALL, kGap);
+
+  // The components are range-checked as in every colour row: a packed colour holds
+  // one byte of each.
+  body->Add(CreateColourRow(this, kColourIds, &f.red, &f.green, &f.blue), 0, wxALL, kGap);
+  SetChildLabel(kColourIds.select, "Select color...");
+
+  auto* patrow = new wxBoxSizer(wxHORIZONTAL);
+  patrow->Add(new wxStaticText(this, wxID_ANY, "Pattern no.:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  wxArrayString patterns;
+  for (int i = 0; i <= 15; i++)
+    patterns.Add(i == 0 ? wxString("0 white") : i == 15 ? wxString("15 black") : wxString::Format("%d", i));
+  patrow->Add(new wxChoice(this, kIdPattern, wxDefaultPosition, wxDefaultSize, patterns), 0,
+              wxALIGN_CENTER_VERTICAL);
+  AttachChoiceValidator(kIdPattern, &f.pattern);
+  patrow->AddSpacer(FromDIP(70));
+  patrow->Add(new wxButton(this, kIdLast, "Last Fill"), 0, wxALL, kGap);
+  patrow->Add(new wxButton(this, kIdNext, "Next Fill"), 0, wxALL, kGap);
+  body->Add(patrow, 0, wxALL, kGap);
+
+  LayoutDialog(body);
+}
+
+void Cfilldat::UpdateTitle()
+{
+  SetChildLabel(kIdTitle, filltitle(rec.navigator()).c_str());
+  SetChildLabel(kIdNext, rec.navigator().atend() ? "New" : "Next");
+}
+
+void Cfilldat::EndWhenEmpty()
+{
+  if (rec.empty()) EndModal(kIdCancel);
+}
+
+void Cfilldat::OnOK(wxCommandEvent&)
+{
+  if (rec.ok()) EndModal(kIdOk);
+}
+
+void Cfilldat::OnLast(wxCommandEvent&)
+{
+  rec.previous();
+  EndWhenEmpty();
+}
+
+void Cfilldat::OnNext(wxCommandEvent&)
+{
+  rec.next();
+  EndWhenEmpty();
+}
+
+void Cfilldat::OnSelectColor(wxCommandEvent&)
+{
+  const Fill& f = rec.table.edit;
+  sb.pickcolor = rgbpack(TypedInt(kColourIds.red, f.red) & 255, TypedInt(kColourIds.green, f.green) & 255,
+                         TypedInt(kColourIds.blue, f.blue) & 255);
+  Cpalcols picker;
+  if (!picker.RunDialog("fill", this)) return;
+  ready = false;
+  const int ids[3] = {kColourIds.red, kColourIds.green, kColourIds.blue};
+  for (int part = 0; part < 3; part++)
+    if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(ids[part])))
+      t->ChangeValue(wxString::Format("%d", rgbcomp(sb.pickcolor, part)));
+  ready = true;
+  UpdateTitle();
+  Refresh();
+}
+
+void Cfilldat::OnColorText(wxCommandEvent&)
+{
+  if (!ready) return;
+  if (wxWindow* swatch = FindWindow(kColourIds.swatch)) {
+    wxRect r(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize());
+    RefreshRect(r, false);
+  }
+}
+
+void Cfilldat::OnPaint(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  const Fill& f = rec.table.edit;
+  PaintColourSwatch(dc, this, TypedInt(kColourIds.red, f.red), TypedInt(kColourIds.green, f.green),
+                    TypedInt(kColourIds.blue, f.blue), kColourIds.swatch);
+}
+
+}  // namespace vx

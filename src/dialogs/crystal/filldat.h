@@ -1,0 +1,46 @@
+// Cfilldat, "Face or Form Fill Data": the record dialog of one fill, opened by the
+// fill list. It steps through the whole fill table with Last Fill and Next Fill,
+// appends a fill when Next is pressed on the last one, and removes a fill it
+// appended again on Cancel. Storing a fill looks for its face or form on the
+// calculated crystal; a fill deleted then is never written again (FillRecord).
+#pragma once
+
+#include "dialogs/base/recordialog.h"
+#include "dialogs/crystal/filldat_data.h"
+
+class wxPaintEvent;
+
+namespace vx {
+
+class Cfilldat : public Recordialog {
+public:
+  Cfilldat() : rec(*this) {}
+
+  // number: 1-based fill; adding 1 when the caller has just appended it (addfill).
+  // Returns 1 when the dialog ended with OK, else 0.
+  int RunDialog(int number, int adding, wxWindow* parent);
+
+  void OnOK(wxCommandEvent& event);
+  void OnLast(wxCommandEvent& event);
+  void OnNext(wxCommandEvent& event);
+  void OnSelectColor(wxCommandEvent& event);
+  void OnColorText(wxCommandEvent& event);
+  void OnPaint(wxPaintEvent& event);
+
+  const RecordNavigator& Navigator() const { return rec.navigator(); }
+
+protected:
+  void UpdateTitle() override;
+
+private:
+  void CreateControls();
+  // Ends the dialog when its fills have all gone.
+  void EndWhenEmpty();
+
+  FillRecord rec;
+  bool ready = false;  // false while the fields are being filled: the swatch waits
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,64 @@
+// The window-free half of the Face or Form Fill Data dialog: the adapter the record
+// navigator steps through the whole fill table with, and the record driver the
+// dialog runs. Storing a fill looks for its face or form on the calculated crystal
+// (checkfill), which may delete the fill; the driver then moves the dialog to a fill
+// that exists, so nothing is ever stored under a deleted fill's number.
+#pragma once
+
+#include <string>
+
+#include "core/fills.h"
+#include "dialogs/base/recnav_data.h"
+
+namespace vx {
+
+class FillAdapter : public RecordAdapter {
+public:
+  int first() const override { return 1; }
+  int last() const override;
+  // An appended fill gets no values of its own.
+  bool append() override { return appendfill(); }
+  void remove(int n) override { deletefill(n); }
+  void load(int n) override { edit = getfill(n); }
+  // Pattern, indices, type, crystal and each colour component, exactly.
+  bool changed(int n) const override;
+  // False when refused (out of range) or when the face or form was not found.
+  bool store(int n, bool isnew) override;
+
+  Fill edit;
+  bool stored = false;   // store ran since this was last cleared
+  bool refused = false;  // the last store was refused and stored nothing
+  bool dropped = false;  // the last store deleted the fill (checkfill, answered Yes)
+};
+
+class FillRecord {
+public:
+  explicit FillRecord(RecordView& view) : view(view), nav(table, view) {}
+
+  void open(int n, bool adding) { nav.open(n, adding); }
+  // Next and Last of the dialog; false when the dialog stayed on the fill.
+  bool next();
+  bool previous();
+  // OK: true when the dialog ends. A fill whose face is not found ends it all the
+  // same; refused fields or values keep it open.
+  bool ok();
+  void cancel() { nav.cancel(); }
+  // The table emptied under the dialog (its last fill was deleted): it has nothing to show.
+  bool empty() const;
+
+  const RecordNavigator& navigator() const { return nav; }
+  FillAdapter table;
+
+private:
+  // After a store that deleted the shown fill: the fill now at its place, else the
+  // last one, shown as revised.
+  void reposition();
+
+  RecordView& view;
+  RecordNavigator nav;
+};
+
+// "Add fill number 3" / "Revise fill number 3".
+std::string filltitle(const RecordNavigator& nav);
+
+}  // namespace vx

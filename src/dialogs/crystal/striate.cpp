@@ -1,0 +1,108 @@
+#include "dialogs/crystal/striate.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/striations.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdTitle = 6017, kIdLast = 6040, kIdNext = 6041;
+constexpr int kIdFace[3] = {6479, 6480, 6481}, kIdDir[3] = {6482, 6483, 6484};
+constexpr int kIdSpacing = 6485, kIdCrystal = 6486;
+constexpr int kGap = 2;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CStriate, Recordialog)
+  EVT_BUTTON(kIdOk,   CStriate::OnOK)
+  EVT_BUTTON(kIdLast, CStriate::OnLast)
+  EVT_BUTTON(kIdNext, CStriate::OnNext)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int CStriate::RunDialog(int number, int adding, wxWindow* parent)
+{
+  // A striation just appended starts from the defaults, however it was appended.
+  if (adding != 0) storestriation(number, Striation{});
+  nav.open(number, adding != 0);
+  if (!Create(parent, "Striation Data", "STR_INPUT1_STRIAT")) {
+    nav.cancel();
+    return 0;
+  }
+  SetSaveQuestion("Save changes to current striation?");
+  CreateControls();
+  showfields();
+  GetSizer()->SetSizeHints(this);
+  if (ShowModalWithDefault() == kIdOk) return 1;
+  nav.cancel();
+  return 0;
+}
+
+void CStriate::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise striation number 99"), 0, wxALL, kGap);
+
+  auto* columns = new wxBoxSizer(wxHORIZONTAL);
+  auto* faces = new wxBoxSizer(wxVERTICAL);
+  // An index group: three fields over their labels h, k, l.
+  auto group = [this, faces](const char* title, const int* ids, int* values) {
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, title);
+    wxWindow* parent = box->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
+    const int widths[3] = {48, 50, 48};
+    for (int k = 0; k < 3; k++)
+      grid->Add(new wxTextCtrl(parent, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(widths[k]), -1)));
+    for (const char* label : {"h", "k", "l"}) grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER);
+    for (int k = 0; k < 3; k++) AttachIntValidator(ids[k], &values[k], false, -2147483647, 2147483647);
+    box->Add(grid, 0, wxALL, kGap);
+    faces->Add(box, 0, wxALL | wxEXPAND, kGap);
+  };
+  group("Face which is striated", kIdFace, table.edit.hkl);
+  group("Face defining direction", kIdDir, table.edit.dir);
+  columns->Add(faces, 0, wxALL, kGap);
+
+  auto* right = new wxBoxSizer(wxVERTICAL);
+  auto* moves = new wxBoxSizer(wxHORIZONTAL);
+  moves->Add(new wxButton(this, kIdLast, "Last"), 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdNext, "Next"), 0, wxALL, kGap);
+  right->Add(moves, 0, wxALL, kGap);
+  right->Add(new wxStaticText(this, wxID_ANY, "Spacing (c.d.u.)"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+  right->Add(new wxTextCtrl(this, kIdSpacing, wxString(), wxDefaultPosition, wxSize(FromDIP(69), -1)), 0, wxALL,
+             kGap);
+  right->Add(new wxStaticText(this, wxID_ANY, "Crystal Number"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+  right->Add(new wxTextCtrl(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0, wxALL,
+             kGap);
+  right->Add(new wxStaticText(this, wxID_ANY, "(Zero for all crystals of twins)"), 0, wxALL, kGap);
+  AttachDoubleValidator(kIdSpacing, &table.edit.space, false, -1e10, 1e10);
+  AttachIntValidator(kIdCrystal, &table.edit.xtl, true, 0, kStriXtlMax);
+  columns->Add(right, 0, wxALL, kGap);
+  body->Add(columns, 0, wxALL, kGap);
+
+  LayoutDialog(body);
+}
+
+void CStriate::UpdateTitle()
+{
+  SetChildLabel(kIdTitle, striationtitle(nav).c_str());
+  SetChildLabel(kIdNext, nav.atend() ? "New" : "Next");
+}
+
+void CStriate::OnOK(wxCommandEvent&)
+{
+  if (nav.ok()) EndModal(kIdOk);
+}
+
+void CStriate::OnLast(wxCommandEvent&) { nav.previous(); }
+
+void CStriate::OnNext(wxCommandEvent&) { nav.next(); }
+
+}  // namespace vx

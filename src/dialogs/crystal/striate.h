@@ -1,0 +1,39 @@
+// CStriate, "Striation Data": the record dialog of one striation, opened by the
+// Striations list. It steps through the striations with Last and Next, appends one
+// with the defaults when Next is pressed on the last, and removes a striation it
+// appended again on Cancel.
+#pragma once
+
+#include "dialogs/base/recordialog.h"
+#include "dialogs/crystal/striate_data.h"
+
+namespace vx {
+
+class CStriate : public Recordialog {
+public:
+  CStriate() : nav(table, *this) {}
+
+  // number: 1-based striation; adding 1 when the caller has just appended it
+  // (addstriation); it is then set to the defaults. Returns 1 when the dialog ended
+  // with OK (the striation is stored), else 0.
+  int RunDialog(int number, int adding, wxWindow* parent);
+
+  void OnOK(wxCommandEvent& event);
+  void OnLast(wxCommandEvent& event);
+  void OnNext(wxCommandEvent& event);
+
+  const RecordNavigator& Navigator() const { return nav; }
+
+protected:
+  void UpdateTitle() override;
+
+private:
+  void CreateControls();
+
+  StriationAdapter table;
+  RecordNavigator nav;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,140 @@
+#include "dialogs/crystal/striations.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/crystal_block.h"
+#include "core/striations.h"
+#include "core/ui.h"
+#include "dialogs/base/recnav_data.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/striate.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdTitle = 6017, kIdCaption = 6018, kIdList = 6024;
+constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+constexpr int kIdRandom = 6487, kIdLength = 6488, kIdGap = 6489;
+constexpr int kGap = 4;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CStriations, Validialog)
+  EVT_BUTTON(kIdAdd,          CStriations::OnAdd)
+  EVT_BUTTON(kIdDelete,       CStriations::OnDelete)
+  EVT_BUTTON(kIdRevise,       CStriations::OnRevise)
+  EVT_LISTBOX_DCLICK(kIdList, CStriations::OnDoubleClick)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int CStriations::RunDialog(wxWindow* parent)
+{
+  random = strirandomin();
+  if (!Create(parent, "Striations", "STR_INPUT1_STRIATIONS")) return 0;
+  CreateControls();
+  FillList();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  strirandomout(random);
+  return 1;
+}
+
+void CStriations::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  // Two title lines, both with the id of the title line.
+  body->Add(new wxStaticText(this, kIdTitle, "List of striated faces - striations are parallel to"), 0,
+            wxLEFT | wxRIGHT | wxTOP, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "intersection of main and secondary faces"), 0,
+            wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+
+  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kStriHeading, FromDIP(100)), 1, wxEXPAND);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kGap);
+  buttons->AddSpacer(20);
+  buttons->Add(new wxButton(this, kIdDelete, "Delete..."), 0, wxALL, kGap);
+  buttons->AddSpacer(20);
+  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kGap);
+  body->Add(buttons, 0, wxALIGN_CENTER);
+
+  auto* strokes = new wxBoxSizer(wxHORIZONTAL);
+  strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
+  strokes->Add(new wxTextCtrl(this, kIdLength, wxString(), wxDefaultPosition, wxSize(FromDIP(42), -1)), 0,
+               wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
+  strokes->Add(new wxTextCtrl(this, kIdGap, wxString(), wxDefaultPosition, wxSize(FromDIP(44), -1)), 0,
+               wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  body->Add(strokes, 0, wxALL, kGap);
+  AttachCheckBoxValidator(kIdRandom, &random.randomize);
+  AttachDoubleValidator(kIdLength, &random.maxlength, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdGap, &random.maxgap, false, -1e10, 1e10);
+
+  LayoutDialog(body);
+}
+
+void CStriations::FillList()
+{
+  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
+  if (!list) return;
+  list->Clear();
+  for (const std::string& line : striationlines()) list->Append(wxs(line));
+  int sel = listline(cb.curitem, static_cast<int>(list->GetCount()));
+  cb.curitem = sel < 0 ? 0 : sel;
+  if (sel >= 0) list->SetSelection(sel);
+  Refresh();
+}
+
+bool CStriations::TakeFields() { return Validate() && TransferDataFromWindow(); }
+
+int CStriations::Selected()
+{
+  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
+  int sel = list ? list->GetSelection() : wxNOT_FOUND;
+  if (sel == wxNOT_FOUND) return -1;
+  cb.curitem = sel;
+  return sel;
+}
+
+void CStriations::RunRecord(int n, int adding)
+{
+  CStriate dlg;
+  dlg.RunDialog(n, adding, this);
+  TransferDataToWindow();
+  FillList();
+}
+
+void CStriations::OnAdd(wxCommandEvent&)
+{
+  if (!TakeFields()) return;
+  if (!addstriation()) return;
+  cb.curitem = cb.nstri - 1;
+  RunRecord(cb.nstri, 1);
+}
+
+void CStriations::OnRevise(wxCommandEvent&)
+{
+  int sel = Selected();
+  if (sel < 0 || !TakeFields()) return;
+  RunRecord(sel + 1, 0);
+}
+
+void CStriations::OnDoubleClick(wxCommandEvent& event) { OnRevise(event); }
+
+void CStriations::OnDelete(wxCommandEvent&)
+{
+  int sel = Selected();
+  if (sel < 0 || !TakeFields()) return;
+  if (!deletestriation(sel + 1)) return;
+  TransferDataToWindow();
+  FillList();
+}
+
+}  // namespace vx

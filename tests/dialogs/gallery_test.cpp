@@ -29,12 +29,16 @@
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/cartesian/qrevform.h"
+#include "dialogs/crystal/cpdat.h"
+#include "dialogs/crystal/cplanes.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/spgrpdlg.h"
 #include "dialogs/crystal/symct.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
+#include "dialogs/crystal/topdat.h"
+#include "dialogs/crystal/twins.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -280,6 +284,48 @@ TEST(DialogGallery, FormsList)
     script.expect("Forms List", "", wxID_NONE, look(x == 1 ? "formslist" : "formslist_guest", true));
     dlg.RunDialog(nullptr);
   }
+}
+
+TEST(DialogGallery, TwinsAndTwinOperator)
+{
+  clearmodel();
+  cb.twinscalex = 1e-5;
+  cb.ntwin = 2;
+  cb.twinkind(1) = 1;
+  cb.twinkind(2) = 2;
+  for (int t = 1; t <= 2; t++) {
+    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = 1;
+    cb.twinangle(t) = 180.0;
+  }
+  {
+    Ctwins dlg;
+    ModalScript script;
+    script.expect("Twins", "", wxID_NONE, look("twins", true));
+    dlg.RunDialog(nullptr);
+  }
+  Ctopdat dlg;
+  ModalScript script;
+  script.expect("Twin Operator", "", wxID_NONE, look("topdat", true));
+  dlg.RunDialog(2, 0, nullptr);
+}
+
+TEST(DialogGallery, CompositionPlanes)
+{
+  clearmodel();
+  cb.ncp = 2;
+  cb.cpkind(1) = 1;
+  for (int k = 1; k <= 3; k++) cb.cphkl(k, 1) = 1;
+  cb.cpkind(2) = 2;
+  {
+    Ccplanes dlg;
+    ModalScript script;
+    script.expect("Compositon Planes", "", wxID_NONE, look("cplanes", true));
+    dlg.RunDialog(nullptr);
+  }
+  Ccpdat dlg;
+  ModalScript script;
+  script.expect("Composition Plane Data", "", wxID_NONE, look("cpdat", true));
+  dlg.RunDialog(1, 0, nullptr);
 }
 
 }  // namespace vx::test

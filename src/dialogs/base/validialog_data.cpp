@@ -14,6 +14,8 @@ const char* const kCommandPages[] = {"index.htm", "main_index.htm", "hidd_dlgbar
 const char* const kTitleKeys[] = {"STR_COLORS",           "STR_DISPLAY_CURSOR",    "STR_INPUT1_BNDFORMS",
                                   "STR_INPUT1_CARTFORM",  "STR_INPUT1_REVISEFORM", "STR_INPUT1_SYMCART",
                                   "STR_INPUT1_SYMPOINT",  "STR_INPUT1_SYMSPACE",   "STR_INPUT1_TITLEAXES",
+                                  "STR_INPUT1_TWINS",     "STR_INPUT1_TWINOP",     "STR_INPUT1_CPLANES",
+                                  "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
                                   "STR_SETTINGSFILES"};
 

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/guests.h"
 #include "core/messages.h"
-#include "core/slots.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -16,6 +14,15 @@ namespace vx {
 namespace {
 
 void refuse(const std::string& text) { msgbox(text.c_str()); }
+
+// A dialog's table that is full only warns: unlike a table the calculation fills
+// (slots.h), nothing is aborted, so the picture is still drawn.
+bool hasroom(int count, const char* what)
+{
+  if (count < cb.maxcp) return true;
+  limitwarn(count, what);
+  return false;
+}
 
 void settwinop(int t, const TwinOp& op)
 {
@@ -41,8 +48,8 @@ bool twinsmayopen()
 
 bool addtwinop()
 {
-  if (!takeslot(cb.ntwin, cb.maxcp, "twin operators")) return false;
-  settwinop(cb.ntwin, TwinOp{});
+  if (!hasroom(cb.ntwin, "twin operators")) return false;
+  settwinop(++cb.ntwin, TwinOp{});
   return true;
 }
 
@@ -166,8 +173,8 @@ bool addplane(const CompPlane& p)
     refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
     return false;
   }
-  if (!takeslot(cb.ncp, cb.maxcp, "composition planes")) return false;
-  cb.cpkind(cb.ncp) = p.kind;
+  if (!hasroom(cb.ncp, "composition planes")) return false;
+  cb.cpkind(++cb.ncp) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, cb.ncp) = p.hkl[k - 1];
   return true;
 }

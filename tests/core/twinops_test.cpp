@@ -134,6 +134,7 @@ TEST_F(TwinOps, DeleteMovesTheLaterOperatorsAndRenumbersTheirParents)
 
 TEST_F(TwinOps, FullTablesWarnAndChangeNothing)
 {
+  sb.iabort = 0;
   for (int t = 1; t <= 20; t++) ASSERT_TRUE(addtwinop());
   for (int p = 1; p <= 20; p++) ASSERT_TRUE(addplane({1, {p, 0, 0}}));
   cb.twinhkl(1, 20) = 7;
@@ -146,6 +147,8 @@ TEST_F(TwinOps, FullTablesWarnAndChangeNothing)
   EXPECT_EQ(cb.ncp, 20);
   EXPECT_EQ(cb.twinhkl(1, 20), 7);
   EXPECT_EQ(cb.cphkl(1, 20), 20);
+  // Only a warning: the drawing of the crystal is not aborted.
+  EXPECT_EQ(sb.iabort, 0);
 }
 
 TEST_F(TwinOps, SettingsStoreTheModeAndALinearScaleSeries)

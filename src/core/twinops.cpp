@@ -49,6 +49,12 @@ bool twinsmayopen()
 bool addtwinop()
 {
   if (!hasroom(cb.ntwin, "twin operators")) return false;
+  // With scaling on, the new individual is scaled by 1 - (ntwin + 1) x: it has to keep a size.
+  if (cb.twinscaleon != 0 && (cb.ntwin + 1) * cb.twinscalex >= 1.0) {
+    refuse(strformat("With scaling by 1 - t x and x = %g there is no room for twin operator %d: make x smaller first",
+                     cb.twinscalex, cb.ntwin + 1));
+    return false;
+  }
   settwinop(++cb.ntwin, TwinOp{});
   return true;
 }

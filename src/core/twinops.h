@@ -43,7 +43,9 @@ bool twinsmayopen();
 // --- twin operators ---------------------------------------------------------------
 
 // Appends an operator with the defaults (reflection, 0 0 0, 180 degrees, parent 0).
-// A full table (maxcp) warns "Limit reached for twin operators: 20" and gives false.
+// A full table (maxcp) warns "Limit reached for twin operators: 20" and gives false;
+// so does (with a message) an operator whose individual the scaling 1 - t x would
+// leave without size.
 bool addtwinop();
 // Operator t as stored.
 TwinOp twinop(int t);

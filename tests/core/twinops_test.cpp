@@ -210,6 +210,23 @@ TEST_F(TwinOps, SettingsRefuseAnXThatLeavesAnIndividualWithoutSize)
   }
 }
 
+// With scaling on, an operator whose individual would be scaled to nothing is not
+// added; without scaling the step does not matter.
+TEST_F(TwinOps, AddRefusesAnOperatorTheScalingLeavesWithoutSize)
+{
+  cb.ntwin = 16;
+  cb.twinscalex = 0.06;
+  cb.twinscaleon = 1;
+  EXPECT_FALSE(addtwinop());
+  EXPECT_EQ(cb.ntwin, 16);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text,
+            "With scaling by 1 - t x and x = 0.06 there is no room for twin operator 17: make x smaller first");
+  cb.twinscaleon = 0;
+  EXPECT_TRUE(addtwinop());
+  EXPECT_EQ(cb.ntwin, 17);
+}
+
 TEST_F(TwinOps, InterpenetrationAsksToDeleteThePlanes)
 {
   for (ui::Answer a : {ui::Answer::No, ui::Answer::Yes}) {

@@ -161,10 +161,11 @@ void lawmatrix(int t)
   matmul3(lawmat[p], m);
 }
 
-// Copies the main crystal (faces 1..f1, corners 1..c1, edges 1..e1) as individual t + 1.
-void copyindividual(int t, int f1, int c1, int e1, int ncp1)
+// Copies the main crystal (faces 1..f1, corners 1..c1, edges 1..e1) as individual t + 1,
+// turned by the matrix of law.
+void copyindividual(int t, int law, int f1, int c1, int e1, int ncp1)
 {
-  const double* m = lawmat[t];
+  const double* m = lawmat[law];
   int x = cb.nxtl;
   bool scale = cb.twinmode != 0 && cb.twinscaleon != 0;
   for (int c = 1; c <= c1; c++) {
@@ -653,19 +654,28 @@ void twinxtl()
   cb.cornlast(1) = c1;
   cb.edgefirst(1) = 1;
   cb.edgelast(1) = e1;
-  // 2. One individual per law.
+  // 2. One individual per law that has a direction; a law without one makes none, and
+  // the laws built on it are built on the main crystal.
+  int made = 0;
   for (int t = 1; t <= cb.ntwin; t++) {
     setlawvec(t);
-    if (!individualfits(t, f1, c1, e1)) return;
+    if (!(std::sqrt(dot3(cb.twinvec.ptr(1, t), cb.twinvec.ptr(1, t))) > sb.eps)) {
+      char text[160];
+      std::snprintf(text, sizeof text, "Twin law %d has no direction (indices all zero) - it is left out", t);
+      msgbox(text);
+      unitmat(lawmat[t]);
+      continue;
+    }
+    if (!individualfits(made + 1, f1, c1, e1)) return;
     cb.nxtl++;
     lawmatrix(t);
-    copyindividual(t, f1, c1, e1, ncp1);
+    copyindividual(++made, t, f1, c1, e1, ncp1);
     if (sb.iabort) return;
   }
   // 3.
-  cb.ncornind = cb.ncorn = c1 * (cb.ntwin + 1);
-  cb.nedgeind = cb.nedge = e1 * (cb.ntwin + 1);
-  cb.nface = f1 * (cb.ntwin + 1);
+  cb.ncornind = cb.ncorn = c1 * (made + 1);
+  cb.nedgeind = cb.nedge = e1 * (made + 1);
+  cb.nface = f1 * (made + 1);
 }
 
 void interpen()

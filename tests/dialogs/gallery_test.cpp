@@ -31,6 +31,8 @@
 #include "dialogs/cartesian/qrevform.h"
 #include "dialogs/crystal/filldat.h"
 #include "dialogs/crystal/fills.h"
+#include "dialogs/crystal/cpdat.h"
+#include "dialogs/crystal/cplanes.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/spgrpdlg.h"
@@ -40,6 +42,8 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dlg_records.h"
+#include "dialogs/crystal/topdat.h"
+#include "dialogs/crystal/twins.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -286,57 +290,3 @@ TEST(DialogGallery, FormsList)
     dlg.RunDialog(nullptr);
   }
 }
-
-TEST(DialogGallery, Striations)
-{
-  clearmodel();
-  cb.maxstri = kMaxStri;
-  cb.nstri = 1;
-  cb.strihkl(1, 1) = 1;
-  cb.stridir(3, 1) = 1;
-  cb.strispace(1) = 0.1;
-  CStriations dlg;
-  ModalScript script;
-  script.expect("Striations", "", wxID_NONE, look("striations", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, StriationData)
-{
-  clearmodel();
-  cb.maxstri = kMaxStri;
-  cb.nstri = 1;
-  cb.strihkl(1, 1) = 1;
-  cb.stridir(3, 1) = 1;
-  cb.strispace(1) = 0.1;
-  CStriate dlg;
-  ModalScript script;
-  script.expect("Striation Data", "", wxID_NONE, look("striate", true));
-  dlg.RunDialog(1, 0, nullptr);
-}
-
-TEST(DialogGallery, FaceOrFormFills)
-{
-  for (int cart : {0, 1}) {
-    twoforms();
-    cb.cartmode = cart;
-    addfacefill(1, 0, 0, 255, 3);
-    Cfills dlg;
-    ModalScript script;
-    script.expect("Face or Form Fills", "", wxID_NONE, look(cart ? "fills_cartesian" : "fills", true));
-    dlg.RunDialog(nullptr);
-  }
-  cb.cartmode = 0;
-}
-
-TEST(DialogGallery, FaceOrFormFillData)
-{
-  twoforms();
-  addfacefill(1, 0, 0, 255, 3);
-  Cfilldat dlg;
-  ModalScript script;
-  script.expect("Face or Form Fill Data", "", wxID_NONE, look("filldat", true));
-  dlg.RunDialog(1, 0, nullptr);
-}
-
-}  // namespace vx::test

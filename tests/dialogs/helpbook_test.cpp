@@ -51,7 +51,8 @@ TEST(HelpBook, EveryDialogsPageIsInTheBook)
   wxHtmlHelpData book;
   ASSERT_TRUE(book.AddBook(wxString::FromUTF8((kHtml + "/wxVorix.hhp").c_str())));
   for (const char* key : {"STR_COLORS", "STR_SAVECHANGES", "STR_SETTINGSFILES", "STR_DISPLAY_CURSOR",
-                          "STR_INPUT1_TITLEAXES", "STR_INPUT1_SYMPOINT"}) {
+                          "STR_INPUT1_TITLEAXES", "STR_INPUT1_SYMPOINT", "STR_INPUT1_TWINS",
+                          "STR_INPUT1_TWINOP", "STR_INPUT1_CPLANES", "STR_INPUT1_CPDAT"}) {
     std::string page = helppagename(key);
     EXPECT_TRUE(std::filesystem::exists(kHtml + "/" + page)) << page;
     EXPECT_FALSE(book.FindPageByName(wxString::FromUTF8(page.c_str())).empty()) << page;

@@ -5,11 +5,11 @@
 
 namespace vx {
 
-void RecordNavigator::open(int n, bool adding)
+void RecordNavigator::open(int n, bool adding, bool fresh)
 {
   rec = n;
   addcount = adding ? 1 : 0;
-  newflag = adding;
+  newflag = adding && fresh;
   table.load(rec);
 }
 

@@ -45,8 +45,11 @@ class RecordNavigator {
 public:
   RecordNavigator(RecordAdapter& table, RecordView& view) : table(table), view(view) {}
 
-  // Starts on record n; adding means the caller has just appended it.
-  void open(int n, bool adding);
+  // Starts on record n; adding means the caller has just appended it. The appended
+  // record counts as new (asked about before it is left) unless fresh is false: a
+  // caller that appended it with values of its own.
+  void open(int n, bool adding) { open(n, adding, adding); }
+  void open(int n, bool adding, bool fresh);
 
   // Next: appends a record when the shown one is the last of the run, asks about a
   // changed or new record and moves on. False when it stayed (refused field, full

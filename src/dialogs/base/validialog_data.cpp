@@ -16,6 +16,8 @@ const char* const kTitleKeys[] = {"STR_COLORS",           "STR_DISPLAY_CURSOR", 
                                   "STR_INPUT1_SYMPOINT",  "STR_INPUT1_SYMSPACE",   "STR_INPUT1_TITLEAXES",
                                   "STR_INPUT1_STRIATIONS", "STR_INPUT1_STRIAT",    "STR_INPUT1_FILLS",
                                   "STR_INPUT1_FILLDAT",
+                                  "STR_INPUT1_TWINS",     "STR_INPUT1_TWINOP",     "STR_INPUT1_CPLANES",
+                                  "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
                                   "STR_SETTINGSFILES"};
 

@@ -1,0 +1,234 @@
+#include "core/twinops.h"
+
+#include <string>
+
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/engine.h"
+#include "core/guests.h"
+#include "core/messages.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+void refuse(const std::string& text) { msgbox(text.c_str()); }
+
+// A dialog's table that is full only warns: unlike a table the calculation fills
+// (slots.h), nothing is aborted, so the picture is still drawn.
+bool hasroom(int count, const char* what)
+{
+  if (count < cb.maxcp) return true;
+  limitwarn(count, what);
+  return false;
+}
+
+void settwinop(int t, const TwinOp& op)
+{
+  cb.twinkind(t) = op.kind;
+  for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = op.hkl[k - 1];
+  cb.twinangle(t) = op.angle == 0.0 ? 180.0 : op.angle;
+  cb.twinparent(t) = op.parent;
+}
+
+}  // namespace
+
+bool twinsmayopen()
+{
+  if (cb.epion == 0) return true;
+  if (ui::question(ui::Ask::YesNo, "", "Epitaxial crystals are present - do you want to delete them ?") !=
+      ui::Answer::Yes)
+    return false;
+  dropguests();
+  return true;
+}
+
+// --- twin operators ---------------------------------------------------------------
+
+bool addtwinop()
+{
+  if (!hasroom(cb.ntwin, "twin operators")) return false;
+  // With scaling on, the new individual is scaled by 1 - (ntwin + 1) x: it has to keep a size.
+  if (cb.twinscaleon != 0 && (cb.ntwin + 1) * cb.twinscalex >= 1.0) {
+    refuse(strformat("With scaling by 1 - t x and x = %g there is no room for twin operator %d: make x smaller first",
+                     cb.twinscalex, cb.ntwin + 1));
+    return false;
+  }
+  settwinop(++cb.ntwin, TwinOp{});
+  return true;
+}
+
+TwinOp twinop(int t)
+{
+  TwinOp op;
+  op.kind = cb.twinkind(t);
+  for (int k = 1; k <= 3; k++) op.hkl[k - 1] = cb.twinhkl(k, t);
+  op.angle = cb.twinangle(t);
+  op.parent = cb.twinparent(t);
+  return op;
+}
+
+bool checktwinop(int t, const TwinOp& op)
+{
+  if (op.kind != 1 && op.kind != 2) {
+    refuse("The operation type must be 1 (reflection) or 2 (rotation)");
+  } else if (op.hkl[0] == 0 && op.hkl[1] == 0 && op.hkl[2] == 0) {
+    refuse("Indices cannot all be zero");
+  } else if (!(op.angle >= kTwinAngleMin && op.angle <= kTwinAngleMax)) {
+    refuse(strformat("The angle must lie between %g and %g degrees", kTwinAngleMin, kTwinAngleMax));
+  } else if (op.parent < 0 || op.parent >= t) {
+    refuse(t == 1 ? std::string("Parent twin of operator 1 must be 0 (the main crystal)")
+                  : strformat("Parent twin of operator %d must be 0 (the main crystal) or an earlier operator "
+                              "(1 to %d)",
+                              t, t - 1));
+  } else {
+    return true;
+  }
+  return false;
+}
+
+bool storetwinop(int t, const TwinOp& op)
+{
+  if (t < 1 || t > cb.ntwin) {
+    refuse(strformat("There is no twin operator number %d", t));
+    return false;
+  }
+  if (!checktwinop(t, op)) return false;
+  settwinop(t, op);
+  return true;
+}
+
+void removetwinop(int t)
+{
+  if (t < 1 || t > cb.ntwin) return;
+  const int gone = cb.twinparent(t);
+  for (int s = t; s < cb.ntwin; s++) {
+    cb.twinkind(s) = cb.twinkind(s + 1);
+    for (int k = 1; k <= 3; k++) {
+      cb.twinhkl(k, s) = cb.twinhkl(k, s + 1);
+      cb.twincart(k, s) = cb.twincart(k, s + 1);
+    }
+    cb.twinangle(s) = cb.twinangle(s + 1);
+    // An individual built on the removed one is built on what that one was built on.
+    int p = cb.twinparent(s + 1);
+    cb.twinparent(s) = p == t ? gone : p > t ? p - 1 : p;
+  }
+  cb.twinparent(cb.ntwin) = 0;
+  cb.ntwin--;
+}
+
+bool deletetwinop(int t)
+{
+  if (t < 1 || t > cb.ntwin) {
+    refuse(strformat("There is no twin operator number %d", t));
+    return false;
+  }
+  removetwinop(t);
+  cb.nxtl = 1;
+  return true;
+}
+
+TwinSettings twinsettings()
+{
+  TwinSettings s;
+  s.mode = cb.twinmode;
+  s.showcpedges = cb.showcpedges != 0;
+  s.edgesinfaces = cb.edgesinfaces != 0;
+  s.scaleon = cb.twinscaleon != 0;
+  s.x = cb.twinscalex;
+  return s;
+}
+
+bool applytwinsettings(const TwinSettings& s)
+{
+  if (s.mode < 0 || s.mode > 2) {
+    refuse("The kind of twin must be 0, 1 or 2");
+    return false;
+  }
+  if (!(s.x >= kTwinScaleMin && s.x <= kTwinScaleMax)) {
+    refuse(strformat("x must lie between %g and %g", kTwinScaleMin, kTwinScaleMax));
+    return false;
+  }
+  // The last individual is scaled by 1 - ntwin x: it has to keep a size.
+  if (cb.ntwin * s.x >= 1.0) {
+    refuse(strformat("With %d twin operators x must be below %g, so that 1 - %d x stays above zero", cb.ntwin,
+                     1.0 / cb.ntwin, cb.ntwin));
+    return false;
+  }
+  cb.twinmode = s.mode;
+  cb.twinon = cb.ntwin != 0 ? 1 : 0;
+  cb.showcpedges = s.showcpedges ? 1 : 0;
+  cb.edgesinfaces = s.edgesinfaces ? 1 : 0;
+  cb.twinscaleon = s.scaleon ? 1 : 0;
+  cb.twinscalex = s.x;
+  settwinscales();
+  if (cb.twinmode != 0 && cb.ncp != 0 &&
+      ui::question(ui::Ask::YesNo, "",
+                   "You have selected interpenetration twins\nbut composition planes are present -\n"
+                   "do you want to delete composition planes?") == ui::Answer::Yes)
+    cb.ncp = 0;
+  return true;
+}
+
+// --- composition planes -----------------------------------------------------------
+
+bool addplane(const CompPlane& p)
+{
+  if (p.kind != 1 && p.kind != 2) {
+    refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
+    return false;
+  }
+  if (!hasroom(cb.ncp, "composition planes")) return false;
+  cb.cpkind(++cb.ncp) = p.kind;
+  for (int k = 1; k <= 3; k++) cb.cphkl(k, cb.ncp) = p.hkl[k - 1];
+  return true;
+}
+
+CompPlane plane(int n)
+{
+  CompPlane p;
+  p.kind = cb.cpkind(n);
+  for (int k = 1; k <= 3; k++) p.hkl[k - 1] = cb.cphkl(k, n);
+  return p;
+}
+
+bool storeplane(int n, const CompPlane& p)
+{
+  if (n < 1 || n > cb.ncp) {
+    refuse(strformat("There is no composition plane number %d", n));
+    return false;
+  }
+  if (p.kind != 1 && p.kind != 2) {
+    refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
+    return false;
+  }
+  cb.cpkind(n) = p.kind;
+  for (int k = 1; k <= 3; k++) cb.cphkl(k, n) = p.hkl[k - 1];
+  return true;
+}
+
+void removeplane(int n)
+{
+  if (n < 1 || n > cb.ncp) return;
+  for (int s = n; s < cb.ncp; s++) {
+    cb.cpkind(s) = cb.cpkind(s + 1);
+    for (int k = 1; k <= 3; k++) {
+      cb.cphkl(k, s) = cb.cphkl(k, s + 1);
+      cb.cpcart(k, s) = cb.cpcart(k, s + 1);
+    }
+  }
+  cb.ncp--;
+}
+
+bool deleteplane(int n)
+{
+  if (n < 1 || n > cb.ncp) {
+    refuse(strformat("There is no composition plane number %d", n));
+    return false;
+  }
+  removeplane(n);
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,86 @@
+// The tables of twin operators (twin laws) and composition planes as the Twins
+// dialogs and vxedit change them: appending, storing with its checks, deleting, and
+// the settings that apply to all twins. No window: messages and questions go
+// through the ui seam.
+#pragma once
+
+namespace vx {
+
+// One twin operator: a reflection on the plane (h k l) or a rotation about [u v w] by
+// angle degrees, acting on the main crystal (parent 0) or on the individual of an
+// earlier operator.
+struct TwinOp {
+  int kind = 1;  // 1 reflection, 2 rotation
+  int hkl[3] = {0, 0, 0};
+  double angle = 180.0;
+  int parent = 0;
+};
+
+// The settings of all twins.
+struct TwinSettings {
+  int mode = 0;  // twinmode: 0 contact, 1 interpenetration, 2 with intercrystal edges
+  bool showcpedges = false;
+  bool edgesinfaces = false;
+  bool scaleon = false;
+  double x = 1e-5;  // scaling step: individual t is scaled by 1 - t x
+};
+
+// One composition plane.
+struct CompPlane {
+  int kind = 1;  // 1 indexed plane, 2 rhombic section
+  int hkl[3] = {0, 0, 0};
+};
+
+// Limits of the numbers the dialogs accept.
+inline constexpr double kTwinAngleMin = -359.0, kTwinAngleMax = 359.9;
+inline constexpr double kTwinScaleMin = 1e-8, kTwinScaleMax = 0.1;
+
+// Before the Twins dialog: twins and epitaxial crystals exclude each other. With
+// guests present asks "Epitaxial crystals are present - do you want to delete them ?";
+// Yes removes them with their forms. False when the guests stay (nothing may open).
+bool twinsmayopen();
+
+// --- twin operators ---------------------------------------------------------------
+
+// Appends an operator with the defaults (reflection, 0 0 0, 180 degrees, parent 0).
+// A full table (maxcp) warns "Limit reached for twin operators: 20" and gives false;
+// so does (with a message) an operator whose individual the scaling 1 - t x would
+// leave without size.
+bool addtwinop();
+// Operator t as stored.
+TwinOp twinop(int t);
+// Whether op may be stored as operator t: kind 1 or 2, indices not all zero, the
+// angle within kTwinAngleMin..kTwinAngleMax, the parent 0..t-1. A refused one is
+// told in a message and false.
+bool checktwinop(int t, const TwinOp& op);
+// Stores op as operator t after checktwinop (an angle of exactly 0 becomes 180).
+// False, with the message, when refused: nothing is stored then.
+bool storetwinop(int t, const TwinOp& op);
+// Removes operator t: the later ones move down, their parents following (a parent
+// that was t becomes t's own parent). The individuals made so far are stale.
+void removetwinop(int t);
+// Delete: removes operator t (1..ntwin) and leaves one crystal until the next
+// calculation. False, with a message, for a number outside the table.
+bool deletetwinop(int t);
+
+// The Twins dialog's OK: refuses (message, nothing stored) an x outside
+// kTwinScaleMin..kTwinScaleMax or one that would bring 1 - ntwin x to zero or below;
+// otherwise stores the settings, twinon and the scale series, then, for
+// interpenetration twins with composition planes, asks whether to delete the planes.
+bool applytwinsettings(const TwinSettings& s);
+TwinSettings twinsettings();
+
+// --- composition planes -----------------------------------------------------------
+
+// Appends a plane (default: indexed 0 0 0; its Cartesian normal is left alone). A
+// full table warns "Limit reached for composition planes: 20" and gives false.
+bool addplane(const CompPlane& p = {});
+CompPlane plane(int n);
+// Stores plane n; a kind other than 1 or 2 is refused with a message.
+bool storeplane(int n, const CompPlane& p);
+// Removes plane n: the later planes (kind, indices, Cartesian normal) move down.
+void removeplane(int n);
+// Delete: removeplane for a number in the table; false, with a message, otherwise.
+bool deleteplane(int n);
+
+}  // namespace vx

@@ -1,0 +1,90 @@
+#include "dialogs/crystal/cpdat.h"
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdTitle = 6017, kIdType = 6092, kIdLast = 6040, kIdNext = 6041;
+constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039;
+constexpr int kGap = 4;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Ccpdat, Recordialog)
+  EVT_BUTTON(kIdOk,   Ccpdat::OnOK)
+  EVT_BUTTON(kIdLast, Ccpdat::OnLast)
+  EVT_BUTTON(kIdNext, Ccpdat::OnNext)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
+{
+  // The list has set the appended plane: it is not new to the question.
+  nav.open(number, adding != 0, false);
+  if (!Create(parent, "Composition Plane Data", "STR_INPUT1_CPDAT")) {
+    nav.cancel();
+    return 0;
+  }
+  SetSaveQuestion("Save changes to current composition plane?");
+  CreateControls();
+  showfields();
+  GetSizer()->SetSizeHints(this);
+  if (ShowModalWithDefault() == kIdOk) return 1;
+  nav.cancel();
+  return 0;
+}
+
+void Ccpdat::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise composition plane number 99"), 0, wxALL, kGap);
+
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  wxArrayString kinds;
+  kinds.Add("Rhombic section");
+  kinds.Add("Indexed plane");
+  row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table.edit.position), 0, wxALIGN_CENTER_VERTICAL);
+  row->AddSpacer(20);
+  row->Add(new wxButton(this, kIdLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(new wxButton(this, kIdNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  body->Add(row, 0, wxALL, kGap);
+
+  auto* indices = new wxBoxSizer(wxHORIZONTAL);
+  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  const int ids[3] = {kIdH, kIdK, kIdL};
+  for (int k = 0; k < 3; k++) {
+    indices->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0,
+                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+    AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+  }
+  body->Add(indices, 0, wxALL, kGap);
+
+  LayoutDialog(body);
+}
+
+void Ccpdat::UpdateTitle()
+{
+  SetChildLabel(kIdTitle, planetitle(nav).c_str());
+  SetChildLabel(kIdNext, nav.atend() ? "New" : "Next");
+}
+
+void Ccpdat::OnOK(wxCommandEvent&)
+{
+  ApplyEnableRules();
+  if (nav.ok()) EndModal(kIdOk);
+}
+
+void Ccpdat::OnLast(wxCommandEvent&) { nav.previous(); }
+
+void Ccpdat::OnNext(wxCommandEvent&) { nav.next(); }
+
+}  // namespace vx

@@ -1,0 +1,38 @@
+// Ccpdat, "Composition Plane Data": the record dialog of one composition plane in the
+// standard mode (an indexed plane or a rhombic section). Last and Next step through
+// the planes, Next on the last one appends a rhombic section 0 0 1, and Cancel removes
+// a plane appended during this opening.
+#pragma once
+
+#include "dialogs/base/recordialog.h"
+#include "dialogs/crystal/cpdat_data.h"
+
+namespace vx {
+
+class Ccpdat : public Recordialog {
+public:
+  Ccpdat() : nav(table, *this) {}
+
+  // number: 1-based plane; adding 1 when the list has just appended it (with its own
+  // values: leaving it untouched asks nothing). Returns 1 on OK (stored), else 0.
+  int RunDialog(int number, int adding, wxWindow* parent);
+
+  void OnOK(wxCommandEvent& event);
+  void OnLast(wxCommandEvent& event);
+  void OnNext(wxCommandEvent& event);
+
+  const RecordNavigator& Navigator() const { return nav; }
+
+protected:
+  void UpdateTitle() override;
+
+private:
+  void CreateControls();
+
+  PlaneAdapter table;
+  RecordNavigator nav;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,42 @@
+#include "dialogs/crystal/cpdat_data.h"
+
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+
+namespace vx {
+
+CpEdit cpedit(const CompPlane& p)
+{
+  CpEdit e;
+  e.position = 2 - p.kind;
+  for (int k = 0; k < 3; k++) e.hkl[k] = p.hkl[k];
+  return e;
+}
+
+CompPlane planeof(const CpEdit& e)
+{
+  CompPlane p;
+  p.kind = 2 - e.position;
+  for (int k = 0; k < 3; k++) p.hkl[k] = e.hkl[k];
+  return p;
+}
+
+int PlaneAdapter::last() const { return cb.ncp; }
+
+bool PlaneAdapter::changed(int n) const
+{
+  CompPlane now = planeof(edit), was = plane(n);
+  if (now.kind != was.kind) return true;
+  for (int k = 0; k < 3; k++)
+    if (now.hkl[k] != was.hkl[k]) return true;
+  return false;
+}
+
+bool PlaneAdapter::store(int n, bool) { return storeplane(n, planeof(edit)); }
+
+std::string planetitle(const RecordNavigator& nav)
+{
+  return strformat("%s composition plane number %d", nav.verb(), nav.shown());
+}
+
+}  // namespace vx

@@ -1,0 +1,20 @@
+// The window-free half of the composition-plane list: its caption, its lines and the
+// delete question.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx {
+
+// Caption over the list (both modes).
+const char* planesheading();
+// The line of plane p: a rhombic section by its name, an indexed plane by its indices
+// (in the Cartesian mode by its normal).
+std::string planeline(int p, bool cartesian);
+std::vector<std::string> planelines(bool cartesian);
+
+// "Delete composition plane number 2 ?" for the 0-based line.
+std::string deleteplanequestion(int line);
+
+}  // namespace vx

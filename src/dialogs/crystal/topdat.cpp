@@ -1,0 +1,105 @@
+#include "dialogs/crystal/topdat.h"
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/crystal_block.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdTitle = 6017, kIdLast = 6040, kIdNext = 6041, kIdType = 6092, kIdAngle = 6019;
+constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039, kIdParent = 6188;
+constexpr int kGap = 4;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Ctopdat, Recordialog)
+  EVT_BUTTON(kIdOk,   Ctopdat::OnOK)
+  EVT_BUTTON(kIdLast, Ctopdat::OnLast)
+  EVT_BUTTON(kIdNext, Ctopdat::OnNext)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Ctopdat::RunDialog(int number, int adding, wxWindow* parent)
+{
+  nav.open(number, adding != 0);
+  if (!Create(parent, "Twin Operator", "STR_INPUT1_TWINOP")) {
+    nav.cancel();
+    return 0;
+  }
+  SetSaveQuestion("Save changes to current twin operator?");
+  CreateControls();
+  showfields();
+  GetSizer()->SetSizeHints(this);
+  if (ShowModalWithDefault() == kIdOk) return 1;
+  nav.cancel();
+  return 0;
+}
+
+void Ctopdat::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  // Sized by the longest title it shows.
+  body->Add(new wxStaticText(this, kIdTitle, "Revise twin operator number 99"), 0, wxALL, kGap);
+  auto* moves = new wxBoxSizer(wxHORIZONTAL);
+  moves->Add(new wxButton(this, kIdLast, "Last"), 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdNext, "Next"), 0, wxALL, kGap);
+  body->Add(moves, 0, wxALL, kGap);
+
+  // The angle field stands beside the rotation's label.
+  auto* kind = new wxBoxSizer(wxHORIZONTAL);
+  wxArrayString kinds;
+  kinds.Add("Reflection");
+  kinds.Add("Rotation - Angle (deg.):");
+  kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table.edit.position), 0, wxALIGN_BOTTOM);
+  kind->Add(new wxTextCtrl(this, kIdAngle, wxString(), wxDefaultPosition, wxSize(FromDIP(90), -1)), 0,
+            wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kGap);
+  AttachDoubleValidator(kIdAngle, &table.edit.angle, true, kTwinAngleMin, kTwinAngleMax);
+  body->Add(kind, 0, wxALL, kGap);
+
+  auto* indices = new wxBoxSizer(wxHORIZONTAL);
+  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  const int ids[3] = {kIdH, kIdK, kIdL};
+  for (int k = 0; k < 3; k++) {
+    indices->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0,
+                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+    AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+  }
+  body->Add(indices, 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kGap);
+
+  auto* parent = new wxBoxSizer(wxHORIZONTAL);
+  parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+              kGap);
+  parent->Add(new wxTextCtrl(this, kIdParent, wxString(), wxDefaultPosition, wxSize(FromDIP(30), -1)), 0,
+              wxALIGN_CENTER_VERTICAL);
+  AttachIntValidator(kIdParent, &table.edit.parent, false, -2147483647, 2147483647);
+  body->Add(parent, 0, wxALL, kGap);
+
+  LayoutDialog(body);
+}
+
+void Ctopdat::UpdateTitle()
+{
+  SetChildLabel(kIdTitle, twinoptitle(nav).c_str());
+  SetChildLabel(kIdNext, nav.atend() ? "New" : "Next");
+}
+
+void Ctopdat::OnOK(wxCommandEvent&)
+{
+  ApplyEnableRules();
+  if (nav.ok()) EndModal(kIdOk);
+}
+
+void Ctopdat::OnLast(wxCommandEvent&) { nav.previous(); }
+
+void Ctopdat::OnNext(wxCommandEvent&) { nav.next(); }
+
+}  // namespace vx

@@ -1,0 +1,39 @@
+// Ctopdat, "Twin Operator": the record dialog of one twin operator in the standard
+// mode (a reflection on (h k l) or a rotation about [u v w] by an angle, acting on the
+// main crystal or on an earlier operator's individual). Last and Next step through the
+// operators, Next on the last one appends one, and Cancel removes an operator appended
+// during this opening.
+#pragma once
+
+#include "dialogs/base/recordialog.h"
+#include "dialogs/crystal/topdat_data.h"
+
+namespace vx {
+
+class Ctopdat : public Recordialog {
+public:
+  Ctopdat() : nav(table, *this) {}
+
+  // number: 1-based operator; adding 1 when the caller has just appended it (with its
+  // defaults). Returns 1 when the dialog ended with OK (the operator is stored), else 0.
+  int RunDialog(int number, int adding, wxWindow* parent);
+
+  void OnOK(wxCommandEvent& event);
+  void OnLast(wxCommandEvent& event);
+  void OnNext(wxCommandEvent& event);
+
+  const RecordNavigator& Navigator() const { return nav; }
+
+protected:
+  void UpdateTitle() override;
+
+private:
+  void CreateControls();
+
+  TwinOpAdapter table;
+  RecordNavigator nav;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

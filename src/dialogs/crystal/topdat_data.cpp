@@ -1,0 +1,46 @@
+#include "dialogs/crystal/topdat_data.h"
+
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+
+namespace vx {
+
+TopEdit topedit(const TwinOp& op)
+{
+  TopEdit e;
+  e.position = op.kind == 2 ? 1 : 0;
+  for (int k = 0; k < 3; k++) e.hkl[k] = op.hkl[k];
+  e.angle = op.angle;
+  e.parent = op.parent;
+  return e;
+}
+
+TwinOp twinopof(const TopEdit& e)
+{
+  TwinOp op;
+  op.kind = e.position + 1;
+  for (int k = 0; k < 3; k++) op.hkl[k] = e.hkl[k];
+  op.angle = e.angle;
+  op.parent = e.parent;
+  return op;
+}
+
+int TwinOpAdapter::last() const { return cb.ntwin; }
+
+bool TwinOpAdapter::changed(int n) const
+{
+  TwinOp now = twinopof(edit), was = twinop(n);
+  if (now.kind != was.kind || now.angle != was.angle || now.parent != was.parent) return true;
+  for (int k = 0; k < 3; k++)
+    if (now.hkl[k] != was.hkl[k]) return true;
+  return false;
+}
+
+bool TwinOpAdapter::store(int n, bool) { return storetwinop(n, twinopof(edit)); }
+
+std::string twinoptitle(const RecordNavigator& nav)
+{
+  return strformat("%s twin operator number %d", nav.verb(), nav.shown());
+}
+
+}  // namespace vx

@@ -1,0 +1,143 @@
+// The window-free halves of the Twins, Twin Operator, Composition Planes and
+// Composition Plane Data dialogs: the radio positions of the kind of twin, the list
+// lines, and the record navigator stepping through operators and planes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "core/twinops.h"
+#include "core/ui.h"
+#include "dialogs/base/recnav_data.h"
+#include "dialogs/crystal/cpdat_data.h"
+#include "dialogs/crystal/cplanes_data.h"
+#include "dialogs/crystal/topdat_data.h"
+#include "dialogs/crystal/twins_data.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+// The window half: the case types into the adapter's copy itself.
+class FakeView : public RecordView {
+public:
+  explicit FakeView(const char* q) : question(q) {}
+  bool readfields() override { return true; }
+  void showfields() override {}
+  bool asksave() override { return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes; }
+  const char* question;
+};
+
+class TwinsData : public ModelTest {};
+
+}  // namespace
+
+TEST_F(TwinsData, RadioPositionsAreNotTheTwinModes)
+{
+  const int mode[3] = {0, 2, 1};
+  for (int p = 0; p < 3; p++) {
+    EXPECT_EQ(twinmodeat(p), mode[p]) << p;
+    EXPECT_EQ(twinposition(mode[p]), p) << p;
+    TwinsEdit e;
+    e.position = p;
+    EXPECT_EQ(twinsedit(twinsettingsof(e)).position, p);
+  }
+}
+
+TEST_F(TwinsData, ListLinesOfOperatorsAndPlanes)
+{
+  ASSERT_TRUE(addtwinop());
+  ASSERT_TRUE(addtwinop());
+  ASSERT_TRUE(storetwinop(2, {2, {-1, 10, 100}, 60.5, 1}));
+  for (int k = 1; k <= 3; k++) cb.twincart(k, 2) = 0.25 * k;
+  EXPECT_EQ(twinline(1, false), "   1  Reflection      0     0     0     180.00");
+  EXPECT_EQ(twinline(2, false), "   2  Rotation       -1    10   100      60.50");
+  EXPECT_EQ(twinline(2, true), "   2  Rotation     0.2500  0.5000  0.7500     60.50");
+  EXPECT_EQ(twinlines(false).size(), 2u);
+  EXPECT_EQ(deletetwinquestion(1), "Delete twin operator number 2 ?");
+
+  ASSERT_TRUE(addplane());
+  ASSERT_TRUE(addplane(kNextPlane));
+  cb.cpcart(1, 1) = 1.0;
+  EXPECT_EQ(planeline(1, false), "    1       0     0     0");
+  EXPECT_EQ(planeline(1, true), "    1    1.0000  0.0000  0.0000");
+  EXPECT_EQ(planeline(2, false), "    2     Rhombic section");
+  EXPECT_EQ(planeline(2, true), "    2     Rhombic section");
+  EXPECT_EQ(deleteplanequestion(0), "Delete composition plane number 1 ?");
+}
+
+// Add (the list appends), then Next: the new operator is asked about; Yes stores what
+// was typed, No keeps the defaults; Cancel then removes only the second one.
+TEST_F(TwinsData, AddNextCancelKeepsTheFirstNewOperator)
+{
+  for (ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+    clearmodel();
+    ui.clear();
+    TwinOpAdapter table;
+    FakeView view("Save changes to current twin operator?");
+    RecordNavigator nav(table, view);
+    ASSERT_TRUE(addtwinop());
+    nav.open(1, true);
+    EXPECT_EQ(twinoptitle(nav), "Add twin operator number 1");
+    table.edit.hkl[0] = table.edit.hkl[1] = table.edit.hkl[2] = 1;
+    ui.answers.push_back(a);
+    ASSERT_TRUE(nav.next());
+    EXPECT_EQ(ui.count("question"), 1);
+    EXPECT_EQ(nav.shown(), 2);
+    EXPECT_EQ(cb.ntwin, 2);
+    nav.cancel();
+    ASSERT_EQ(cb.ntwin, 1);
+    EXPECT_EQ(cb.twinhkl(1, 1), a == ui::Answer::Yes ? 1 : 0);
+  }
+}
+
+// A new operator left with its default indices cannot be stored: the message, and the
+// operator Next appended goes again.
+TEST_F(TwinsData, NextWithDefaultIndicesIsRefusedAndStays)
+{
+  TwinOpAdapter table;
+  FakeView view("Save changes to current twin operator?");
+  RecordNavigator nav(table, view);
+  ASSERT_TRUE(addtwinop());
+  nav.open(1, true);
+  ui.answers.push_back(ui::Answer::Yes);
+  EXPECT_FALSE(nav.next());
+  EXPECT_EQ(ui.of("message").at(0).text, "Indices cannot all be zero");
+  EXPECT_EQ(nav.shown(), 1);
+  EXPECT_EQ(cb.ntwin, 1);
+  nav.cancel();
+  EXPECT_EQ(cb.ntwin, 0);
+}
+
+// Planes appended by the list are not new to the question: Next asks nothing and
+// appends a rhombic section 0 0 1; Last drops an untouched appended plane.
+TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
+{
+  PlaneAdapter table;
+  FakeView view("Save changes to current composition plane?");
+  RecordNavigator nav(table, view);
+  ASSERT_TRUE(addplane());
+  nav.open(1, true, false);
+  ASSERT_TRUE(nav.next());
+  EXPECT_EQ(ui.count("question"), 0);
+  ASSERT_EQ(cb.ncp, 2);
+  EXPECT_EQ(planetitle(nav), "Add composition plane number 2");
+  EXPECT_EQ(table.edit.position, 0);
+  EXPECT_EQ(table.edit.hkl[2], 1);
+  ASSERT_TRUE(nav.ok());
+  EXPECT_EQ(planelines(false), (std::vector<std::string>{"    1       0     0     0", "    2     Rhombic section"}));
+
+  ASSERT_TRUE(addplane());
+  nav.open(3, true, false);
+  ASSERT_TRUE(nav.previous());
+  EXPECT_EQ(ui.count("question"), 0);
+  EXPECT_EQ(cb.ncp, 2);
+  EXPECT_EQ(nav.shown(), 2);
+  EXPECT_EQ(planetitle(nav), "Revise composition plane number 2");
+}
+
+}  // namespace vx::test

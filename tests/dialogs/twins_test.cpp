@@ -1,0 +1,330 @@
+// "Twins", "Twin Operator", "Compositon Planes" and "Composition Plane Data" driven as
+// the user would: the kind of twin and the scale series stored on OK, the operators
+// and planes added, stepped through and removed, the guests asked about first, and
+// the Cartesian mode's greyed buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "dialogs/crystal/cplanes.h"
+#include "dialogs/crystal/cpdat.h"
+#include "dialogs/crystal/topdat.h"
+#include "dialogs/crystal/twins.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kType = 6092, kX = 6019, kList = 6024, kRevise = 6360, kDelete = 6026, kAdd = 6027;
+constexpr int kPlanes = 6359, kPlaneRevise = 6025;
+constexpr int kTitle = 6017, kLast = 6040, kNext = 6041, kH = 6036, kK = 6037, kL = 6039, kParent = 6188;
+
+void emptymodel()
+{
+  clearmodel();
+  cb.ixtl = 1;
+  cb.nxtl = 1;
+  cb.curitem = 0;
+  cb.twinscalex = 1e-5;
+  sb.nosave = 0;
+}
+
+wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
+wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
+
+int runtwins(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {},
+             std::vector<ExpectedModal> before = {})
+{
+  Ctwins dlg;
+  ModalScript script;
+  for (auto& e : before) script.expect(e.title, e.text, e.answer, e.act);
+  script.expect("Twins", "", wxID_NONE, live(std::move(act)));
+  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
+  return dlg.RunDialog(nullptr);
+}
+
+int runplanes(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
+{
+  Ccplanes dlg;
+  ModalScript script;
+  script.expect("Compositon Planes", "", wxID_NONE, live(std::move(act)));
+  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
+  return dlg.RunDialog(nullptr);
+}
+
+}  // namespace
+
+TEST(TwinsDialog, RadioPositionsStoreTheirTwinModesAndShowThemAgain)
+{
+  for (int pos : {1, 2}) {
+    emptymodel();
+    EXPECT_EQ(runtwins([pos](wxDialog* d) {
+                dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->SetSelection(pos);
+                click(d, wxID_OK);
+              }),
+              1);
+    EXPECT_EQ(cb.twinmode, pos == 1 ? 2 : 1);
+    runtwins([pos](wxDialog* d) {
+      EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(), pos);
+      click(d, wxID_CANCEL);
+    });
+  }
+}
+
+TEST(TwinsDialog, ScaleStepGivesALinearSeriesAndAnXTooLargeIsRefused)
+{
+  emptymodel();
+  EXPECT_EQ(runtwins([](wxDialog* d) {
+              type(d, kX, "0.001");
+              click(d, wxID_OK);
+            }),
+            1);
+  const double want[20] = {0.999, 0.998, 0.997, 0.996, 0.995, 0.994, 0.993, 0.992, 0.991, 0.990,
+                           0.989, 0.988, 0.987, 0.986, 0.985, 0.984, 0.983, 0.982, 0.981, 0.980};
+  for (int t = 1; t <= 20; t++) EXPECT_NEAR(cb.twinscale(t), want[t - 1], 1e-12) << t;
+
+  // 17 operators: 1 - 17 x reaches zero and below for x = 0.06; the dialog stays open.
+  cb.ntwin = 17;
+  for (int t = 1; t <= 17; t++) cb.twinhkl(1, t) = 1;
+  EXPECT_EQ(runtwins([](wxDialog* d) {
+              type(d, kX, "0.06");
+              click(d, wxID_OK);
+              EXPECT_TRUE(d->IsModal());
+              type(d, kX, "0.2");  // outside the field's range
+              click(d, wxID_OK);
+              EXPECT_TRUE(d->IsModal());
+              click(d, wxID_CANCEL);
+            },
+            {{"Message", "With 17 twin operators x must be below 0.0588235, so that 1 - 17 x stays above zero",
+              wxID_OK},
+             {"Error retrieving number from input box", "Value of 0.2 is higher than limit of 0.1", wxID_OK}}),
+            0);
+  EXPECT_EQ(cb.twinscalex, 0.001);
+}
+
+// Add, then Next answered No, then Cancel: the first new operator stays with its
+// defaults and is listed so; Add, Next answered Yes (indices typed), Cancel keeps it too.
+TEST(TwinsDialog, AddNextCancelKeepsOneOperator)
+{
+  for (int answer : {wxID_CANCEL, wxID_OK}) {
+    emptymodel();
+    runtwins(
+        [answer](wxDialog* d) {
+          click(d, kAdd);
+          EXPECT_EQ(cb.ntwin, 1);
+          ASSERT_EQ(listof(d)->GetCount(), 1u);
+          if (answer == wxID_CANCEL)
+            EXPECT_EQ(listof(d)->GetString(0), "   1  Reflection      0     0     0     180.00");
+          else
+            EXPECT_EQ(listof(d)->GetString(0), "   1  Reflection      1     1     1     180.00");
+          click(d, wxID_CANCEL);
+        },
+        {{"Twin Operator", "", wxID_NONE, live([answer](wxDialog* r) {
+            EXPECT_EQ(label(r, kTitle), "Add twin operator number 1");
+            EXPECT_EQ(label(r, kNext), "New");
+            if (answer == wxID_OK)
+              for (int id : {kH, kK, kL}) type(r, id, "1");
+            click(r, kNext);
+            EXPECT_EQ(cb.ntwin, 2);
+            EXPECT_EQ(label(r, kTitle), "Add twin operator number 2");
+            click(r, wxID_CANCEL);
+          })},
+         {"Save Changes", "", answer}});
+    EXPECT_EQ(cb.ntwin, 1);
+    EXPECT_EQ(cb.twinon, 0);  // brought up to date on OK only
+  }
+}
+
+TEST(TwinsDialog, OperatorDialogRefusesABadParentAndStaysOnTheOperator)
+{
+  emptymodel();
+  cb.ntwin = 2;
+  for (int t = 1; t <= 2; t++) {
+    cb.twinkind(t) = 1;
+    cb.twinhkl(1, t) = 1;
+    cb.twinangle(t) = 180.0;
+  }
+  Ctopdat dlg;
+  ModalScript script;
+  script.expect("Twin Operator", "", wxID_NONE, live([](wxDialog* r) {
+                  EXPECT_EQ(label(r, kTitle), "Revise twin operator number 2");
+                  type(r, kParent, "2");
+                  click(r, wxID_OK);
+                  EXPECT_TRUE(r->IsModal());
+                  type(r, kParent, "1");
+                  click(r, wxID_OK);
+                }));
+  script.expect("Message", "Parent twin of operator 2 must be 0 (the main crystal) or an earlier operator (1 to 1)",
+                wxID_OK);
+  EXPECT_EQ(dlg.RunDialog(2, 0, nullptr), 1);
+  EXPECT_EQ(cb.twinparent(2), 1);
+}
+
+TEST(TwinsDialog, DeleteRenumbersAndSetsOneCrystal)
+{
+  emptymodel();
+  cb.ntwin = 3;
+  for (int t = 1; t <= 3; t++) {
+    cb.twinkind(t) = 2;
+    cb.twinhkl(3, t) = t;
+    cb.twinangle(t) = 30.0 * t;
+    cb.twinparent(t) = t - 1;
+  }
+  cb.nxtl = 4;
+  runtwins([](wxDialog* d) {
+    listof(d)->SetSelection(1);
+    click(d, kDelete);
+    ASSERT_EQ(listof(d)->GetCount(), 2u);
+    EXPECT_EQ(listof(d)->GetString(1), "   2  Rotation        0     0     3      90.00");
+    click(d, wxID_OK);
+  }, {{"", "Delete twin operator number 2 ?", wxID_YES}});
+  EXPECT_EQ(cb.ntwin, 2);
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.twinparent(2), 1);
+  EXPECT_EQ(cb.twinon, 1);
+}
+
+TEST(TwinsDialog, GuestsAreAskedAboutFirst)
+{
+  for (int answer : {wxID_NO, wxID_YES}) {
+    emptymodel();
+    cb.nxtl = 2;
+    cb.epion = 1;
+    cb.formfirst(1) = 1;
+    cb.formlast(1) = 1;
+    cb.formfirst(2) = 2;
+    cb.formlast(2) = 2;
+    cb.nform = 2;
+    cb.twinmode = 1;
+    const ExpectedModal ask{"", "Epitaxial crystals are present - do you want to delete them ?", answer};
+    if (answer == wxID_NO) {
+      Ctwins dlg;
+      ModalScript script;
+      script.expect(ask.title, ask.text, ask.answer);
+      EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+      EXPECT_EQ(cb.epion, 1);
+      EXPECT_EQ(cb.nxtl, 2);
+      EXPECT_EQ(cb.nform, 2);
+    } else {
+      EXPECT_EQ(runtwins([](wxDialog* d) { click(d, wxID_CANCEL); }, {}, {ask}), 0);
+      EXPECT_EQ(cb.epion, 0);
+      EXPECT_EQ(cb.nxtl, 1);
+      EXPECT_EQ(cb.nform, 1);
+    }
+    EXPECT_EQ(cb.twinmode, 1);
+  }
+}
+
+TEST(TwinsDialog, AddAtTheLimitWarnsAndOpensNothing)
+{
+  emptymodel();
+  cb.ntwin = 20;
+  for (int t = 1; t <= 20; t++) cb.twinhkl(1, t) = 1;
+  runtwins([](wxDialog* d) {
+    click(d, kAdd);
+    EXPECT_EQ(cb.ntwin, 20);
+    click(d, wxID_CANCEL);
+  }, {{"Warning", "Limit reached for twin operators: 20", wxID_OK}});
+}
+
+TEST(TwinsDialog, CartesianModeListsDirectionsAndGreysAddAndRevise)
+{
+  emptymodel();
+  cb.cartmode = 1;
+  cb.ntwin = 1;
+  cb.twinkind(1) = 2;
+  cb.twincart(3, 1) = 1.0;
+  cb.twinangle(1) = 90.0;
+  runtwins([](wxDialog* d) {
+    EXPECT_EQ(label(d, 6017), "  No.    Type            Indices             Angle");
+    EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
+    EXPECT_FALSE(d->FindWindow(kAdd)->IsEnabled());
+    EXPECT_FALSE(d->FindWindow(kRevise)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kDelete)->IsEnabled());
+    click(d, wxID_CANCEL);
+  });
+  cb.cartmode = 0;
+}
+
+// Add, then Next: no question, a rhombic section appended and stored with OK.
+TEST(PlanesDialog, AddNextGivesARhombicSection)
+{
+  emptymodel();
+  EXPECT_EQ(runplanes([](wxDialog* d) {
+              click(d, kAdd);
+              ASSERT_EQ(listof(d)->GetCount(), 2u);
+              EXPECT_EQ(listof(d)->GetString(0), "    1       0     0     0");
+              EXPECT_EQ(listof(d)->GetString(1), "    2     Rhombic section");
+              click(d, wxID_OK);
+            },
+            {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
+                EXPECT_EQ(label(r, kTitle), "Add composition plane number 1");
+                click(r, kNext);
+                EXPECT_EQ(label(r, kTitle), "Add composition plane number 2");
+                EXPECT_EQ(dynamic_cast<wxRadioBox*>(r->FindWindow(kType))->GetSelection(), 0);
+                EXPECT_EQ(fieldtext(r, kL), "1");
+                click(r, wxID_OK);
+              })}}),
+            1);
+  EXPECT_EQ(cb.ncp, 2);
+  EXPECT_EQ(cb.cpkind(2), 2);
+}
+
+// With one plane present: Add, then Last drops the appended plane and shows plane 1.
+TEST(PlanesDialog, AddLastDropsThePlane)
+{
+  emptymodel();
+  cb.ncp = 1;
+  cb.cpkind(1) = 1;
+  cb.cphkl(1, 1) = 1;
+  runplanes([](wxDialog* d) {
+    click(d, kAdd);
+    ASSERT_EQ(listof(d)->GetCount(), 1u);
+    EXPECT_EQ(listof(d)->GetString(0), "    1       1     0     0");
+    click(d, wxID_CANCEL);
+  }, {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
+        EXPECT_EQ(cb.ncp, 2);
+        click(r, kLast);
+        EXPECT_EQ(cb.ncp, 1);
+        EXPECT_EQ(label(r, kTitle), "Revise composition plane number 1");
+        EXPECT_EQ(fieldtext(r, kH), "1");
+        click(r, wxID_CANCEL);
+      })}});
+  EXPECT_EQ(cb.ncp, 1);
+}
+
+TEST(PlanesDialog, DeleteMovesTheLaterPlaneDownAndTwinsOpenTheList)
+{
+  emptymodel();
+  cb.ncp = 2;
+  cb.cpkind(1) = 1;
+  cb.cphkl(1, 1) = 1;
+  cb.cpkind(2) = 1;
+  cb.cphkl(2, 2) = 1;
+  cb.cpcart(2, 2) = 0.5;
+  runtwins([](wxDialog* d) { click(d, kPlanes); click(d, wxID_CANCEL); },
+           {{"Compositon Planes", "", wxID_NONE, live([](wxDialog* p) {
+               EXPECT_EQ(p->GetParent()->GetLabel(), "Twins");
+               listof(p)->SetSelection(0);
+               click(p, kDelete);
+               ASSERT_EQ(listof(p)->GetCount(), 1u);
+               EXPECT_EQ(listof(p)->GetString(0), "    1       0     1     0");
+               EXPECT_TRUE(p->FindWindow(kPlaneRevise)->IsEnabled());
+               click(p, wxID_CANCEL);
+             })},
+            {"", "Delete composition plane number 1 ?", wxID_YES}});
+  EXPECT_EQ(cb.ncp, 1);
+  EXPECT_EQ(cb.cpcart(2, 1), 0.5);
+}
+
+}  // namespace vx::test

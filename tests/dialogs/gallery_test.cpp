@@ -290,3 +290,99 @@ TEST(DialogGallery, FormsList)
     dlg.RunDialog(nullptr);
   }
 }
+
+TEST(DialogGallery, Striations)
+{
+  clearmodel();
+  cb.maxstri = kMaxStri;
+  cb.nstri = 1;
+  cb.strihkl(1, 1) = 1;
+  cb.stridir(3, 1) = 1;
+  cb.strispace(1) = 0.1;
+  CStriations dlg;
+  ModalScript script;
+  script.expect("Striations", "", wxID_NONE, look("striations", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, StriationData)
+{
+  clearmodel();
+  cb.maxstri = kMaxStri;
+  cb.nstri = 1;
+  cb.strihkl(1, 1) = 1;
+  cb.stridir(3, 1) = 1;
+  cb.strispace(1) = 0.1;
+  CStriate dlg;
+  ModalScript script;
+  script.expect("Striation Data", "", wxID_NONE, look("striate", true));
+  dlg.RunDialog(1, 0, nullptr);
+}
+
+TEST(DialogGallery, FaceOrFormFills)
+{
+  for (int cart : {0, 1}) {
+    twoforms();
+    cb.cartmode = cart;
+    addfacefill(1, 0, 0, 255, 3);
+    Cfills dlg;
+    ModalScript script;
+    script.expect("Face or Form Fills", "", wxID_NONE, look(cart ? "fills_cartesian" : "fills", true));
+    dlg.RunDialog(nullptr);
+  }
+  cb.cartmode = 0;
+}
+
+TEST(DialogGallery, FaceOrFormFillData)
+{
+  twoforms();
+  addfacefill(1, 0, 0, 255, 3);
+  Cfilldat dlg;
+  ModalScript script;
+  script.expect("Face or Form Fill Data", "", wxID_NONE, look("filldat", true));
+  dlg.RunDialog(1, 0, nullptr);
+}
+
+TEST(DialogGallery, TwinsAndTwinOperator)
+{
+  clearmodel();
+  cb.twinscalex = 1e-5;
+  cb.ntwin = 2;
+  cb.twinkind(1) = 1;
+  cb.twinkind(2) = 2;
+  for (int t = 1; t <= 2; t++) {
+    for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = 1;
+    cb.twinangle(t) = 180.0;
+  }
+  {
+    Ctwins dlg;
+    ModalScript script;
+    script.expect("Twins", "", wxID_NONE, look("twins", true));
+    dlg.RunDialog(nullptr);
+  }
+  Ctopdat dlg;
+  ModalScript script;
+  script.expect("Twin Operator", "", wxID_NONE, look("topdat", true));
+  dlg.RunDialog(2, 0, nullptr);
+}
+
+TEST(DialogGallery, CompositionPlanes)
+{
+  clearmodel();
+  cb.ncp = 2;
+  cb.cpkind(1) = 1;
+  for (int k = 1; k <= 3; k++) cb.cphkl(k, 1) = 1;
+  cb.cpkind(2) = 2;
+  {
+    Ccplanes dlg;
+    ModalScript script;
+    script.expect("Compositon Planes", "", wxID_NONE, look("cplanes", true));
+    dlg.RunDialog(nullptr);
+  }
+  Ccpdat dlg;
+  ModalScript script;
+  script.expect("Composition Plane Data", "", wxID_NONE, look("cpdat", true));
+  dlg.RunDialog(1, 0, nullptr);
+}
+
+}  // namespace vx::test

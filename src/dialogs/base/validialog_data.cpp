@@ -15,6 +15,7 @@ const char* const kTitleKeys[] = {"STR_COLORS",           "STR_DISPLAY_CURSOR", 
                                   "STR_INPUT1_CARTFORM",  "STR_INPUT1_REVISEFORM", "STR_INPUT1_SYMCART",
                                   "STR_INPUT1_SYMPOINT",  "STR_INPUT1_SYMSPACE",   "STR_INPUT1_TITLEAXES",
                                   "STR_SAVECHANGES",
+                                  "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
                                   "STR_SETTINGSFILES"};
 
 }  // namespace

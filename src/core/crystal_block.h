@@ -184,7 +184,8 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   Tab<Str<256>, "symfile", kXtlSlots> symfile;         // Cartesian mode: symmetry-file name
   std::array<std::array<std::array<int, 3>, 16>, 2> palette;  // [set 0..1][colour 0..15][r, g, b]
   Tab<int, "acentric", kXtlSlots> acentric;            // Cartesian mode: no centre of symmetry
-  double lightdir[3];
+  double lightdir[3];        // unit vector towards the light of the shading
+  double lightdir0[3];       // the light direction as the Shading dialog last set it
   int keeprep;               // keep repeated faces while forms are expanded (striations)
   int nxedge;                // edges before intercrystal edges were added
 

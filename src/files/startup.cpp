@@ -183,6 +183,7 @@ void crystaldisplay()
   cb.lightdir[0] = 0.904534;  // (3, -1, 1) / sqrt(11)
   cb.lightdir[1] = -0.301511;
   cb.lightdir[2] = 0.301511;
+  for (int k = 0; k < 3; k++) cb.lightdir0[k] = cb.lightdir[k];
   cb.labels = 0;
   cb.labfontsize = 12;
   cb.labparen = 0;

@@ -33,8 +33,10 @@
 #include "dialogs/crystal/fills.h"
 #include "dialogs/crystal/cpdat.h"
 #include "dialogs/crystal/cplanes.h"
+#include "dialogs/crystal/angle.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
+#include "dialogs/crystal/shading.h"
 #include "dialogs/crystal/spgrpdlg.h"
 #include "dialogs/crystal/striate.h"
 #include "dialogs/crystal/striations.h"
@@ -103,20 +105,22 @@ void checkcontrols(wxDialog* d, wxWindow* parent, int rowtop)
 }
 
 // The standard row: OK in the bottom right corner, Cancel left of it, Help (when the
-// dialog has one) in the bottom left corner, all on one line.
+// dialog has one) in the bottom left corner, all on one line. A dialog without OK
+// has Cancel in the corner.
 void checklayout(wxDialog* d, bool help)
 {
   const wxSize client = d->GetClientSize();
-  wxWindow* ok = d->FindWindow(wxID_OK);
   wxWindow* cancel = d->FindWindow(wxID_CANCEL);
-  ASSERT_TRUE(ok && cancel);
-  wxRect o = ok->GetRect(), c = cancel->GetRect();
+  ASSERT_TRUE(cancel);
+  wxWindow* ok = d->FindWindow(wxID_OK);
+  wxWindow* corner = ok ? ok : cancel;
+  wxRect o = corner->GetRect(), c = cancel->GetRect();
   EXPECT_NEAR(client.x - o.GetRight() - 1, kMargin, 1);
   EXPECT_NEAR(client.y - o.GetBottom() - 1, kMargin, 1);
-  EXPECT_TRUE(ok->IsEnabled());
+  EXPECT_TRUE(corner->IsEnabled());
   EXPECT_TRUE(cancel->IsEnabled());
   EXPECT_EQ(c.y, o.y);
-  EXPECT_LT(c.GetRight(), o.x);
+  if (ok) EXPECT_LT(c.GetRight(), o.x);
   wxWindow* h = d->FindWindow(kIdHelp);
   EXPECT_EQ(h != nullptr, help);
   if (h) {
@@ -186,6 +190,31 @@ TEST(DialogGallery, SpaceGroupMorphology)
   Cspgp dlg;
   ModalScript script;
   script.expect("Bravais/Donnay/Harker Morphology", "", wxID_NONE, look("spgrpdlg", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, Shading)
+{
+  clearmodel();
+  cb.darkangle = 110.0;
+  cb.darkshade = 0.25;
+  cb.lightdir[0] = 0.904534;
+  cb.lightdir[1] = -0.301511;
+  cb.lightdir[2] = 0.301511;
+  cb.shadezones = 16;
+  cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
+  Cshading dlg;
+  ModalScript script;
+  script.expect("Shading", "", wxID_NONE, look("shading", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, InterfacialAngle)
+{
+  clearmodel();
+  Cangle dlg;
+  ModalScript script;
+  script.expect("Interfacial Angle", "", wxID_NONE, look("angle", true));
   dlg.RunDialog(nullptr);
 }
 

@@ -102,6 +102,36 @@ TEST(Validators, DoubleFieldShowsSixDigitsAndKeepsAnUntouchedValue)
   EXPECT_EQ(value, -3e20);
 }
 
+// Fields read while the dialog stays open (Get Angle, the colour swatches): a text
+// typed back to the one first written must reach the variable again.
+TEST(Validators, TextTypedBackAfterAReadIsTakenAgain)
+{
+  FieldDialog d;
+  int index = 0;
+  d.dlg.AttachIntValidator(kField, &index, false, 0, 0);
+  ASSERT_TRUE(d.dlg.TransferDataToWindow());
+  ModalScript script;
+  d.field->ChangeValue("1");
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(index, 1);
+  d.field->ChangeValue("0");
+  EXPECT_TRUE(d.ok());
+  EXPECT_EQ(index, 0);
+
+  FieldDialog r;
+  double value = 1.23456789;
+  r.dlg.AttachDoubleValidator(kField, &value, false, -1e10, 1e10);
+  ASSERT_TRUE(r.dlg.TransferDataToWindow());
+  r.field->ChangeValue("2");
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(value, 2.0);
+  r.field->ChangeValue("1.23457");
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(value, 1.23457);
+  EXPECT_TRUE(r.ok());  // read again unchanged: stays
+  EXPECT_EQ(value, 1.23457);
+}
+
 TEST(Validators, DoubleFieldRefusesNonFiniteNumbers)
 {
   for (const char* text : {"nan", "inf", "-inf", "1e999", "NAN", "", "x1"}) {

@@ -100,7 +100,11 @@ bool NumValidator<T>::TransferFromWindow()
   if (field && !field->IsEnabled()) return true;
   wxString text;
   if (!ParseValue(text)) return false;
-  if (text != written) *value = parsed;
+  if (text == written) return true;
+  *value = parsed;
+  // The variable now stands for this text: typing back the text first written must
+  // change it again.
+  written = text;
   return true;
 }
 

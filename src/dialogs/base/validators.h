@@ -3,9 +3,9 @@
 // text-changed event), read it back on OK, and refuse a text that is not a number
 // or lies outside the inclusive limits, with a message box.
 //
-// A field whose text is still the one the validator wrote leaves its variable alone:
-// the field shows a value rounded ("%g"), and reading that back would change a value
-// the user never touched.
+// A field whose text is still the one the validator wrote (or last read) leaves its
+// variable alone: the field shows a value rounded ("%g"), and reading that back would
+// change a value the user never touched.
 //
 // A disabled field validates as true and transfers nothing: the toolkit validates
 // disabled fields too, and a dialog that disables a field it cannot fill must still

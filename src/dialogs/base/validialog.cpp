@@ -136,7 +136,7 @@ void Validialog::LayoutDialog(wxSizer* body, const ButtonRow& buttons)
   if (buttons.help) addbutton(this, row, kIdHelp, "Help");
   row->AddStretchSpacer(1);
   addbutton(this, row, kIdCancel, buttons.cancel);
-  addbutton(this, row, kIdOk, buttons.ok);
+  if (buttons.ok) addbutton(this, row, kIdOk, buttons.ok);
   auto* main = new wxBoxSizer(wxVERTICAL);
   main->Add(body, 1, wxEXPAND | wxALL, 2 * kGap);
   main->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * kGap);

@@ -45,7 +45,8 @@ inline constexpr int kIdCancel = wxID_CANCEL;  // 5101
 inline constexpr int kIdHelp = 18435;
 static_assert(kIdOk == 5100 && kIdCancel == 5101, "the dialogs' ids are the toolkit's OK and Cancel");
 
-// The labels of the standard button row; help false leaves the Help button out.
+// The labels of the standard button row; help false leaves the Help button out, a
+// null ok the OK button (Cancel then closes a dialog that only shows results).
 struct ButtonRow {
   const char* ok = "OK";
   const char* cancel = "Cancel";

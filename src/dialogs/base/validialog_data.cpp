@@ -19,6 +19,7 @@ const char* const kTitleKeys[] = {"STR_COLORS",           "STR_DISPLAY_CURSOR", 
                                   "STR_INPUT1_TWINS",     "STR_INPUT1_TWINOP",     "STR_INPUT1_CPLANES",
                                   "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
+                                  "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
                                   "STR_SETTINGSFILES"};
 
 }  // namespace

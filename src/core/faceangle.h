@@ -1,0 +1,21 @@
+// The interfacial angle: the angle between the plane normals of two faces of the
+// main crystal, given by their Miller indices.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+enum class AngleFault { None, ZeroIndices, BadCell };
+
+// Angle in degrees, 0 to 180, between the normals of the faces (h1 k1 l1) and
+// (h2 k2 l2) of crystal 1, from its cell as it stands now, so no calculation is
+// needed first and a cell changed since the last one counts as changed. Indices all
+// zero and a cell that cannot exist give their fault and leave degrees alone.
+AngleFault interfacialangle(const int* hkl1, const int* hkl2, double& degrees);
+
+// The message for a fault: "Indices cannot all be zero", or the impossible cell with
+// its six parameters; empty for None.
+std::string anglefaultmsg(AngleFault fault);
+
+}  // namespace vx

@@ -1,0 +1,89 @@
+#include "dialogs/crystal/angle.h"
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdGetAngle = 6276, kIdResult = 6017;
+constexpr int kIdCorner = 9157, kIdH = 6033, kIdK = 6034, kIdL = 6035;
+constexpr int kIdFace1 = 6020, kIdFace2 = 6038;
+constexpr int kIdsFace1[3] = {6019, 6036, 6037};
+constexpr int kIdsFace2[3] = {6458, 6459, 6039};
+
+constexpr int kBorder = 2;      // pixels around every control
+constexpr int kFieldChars = 7;  // digits an index field shows
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cangle, Validialog)
+  EVT_BUTTON(kIdGetAngle, Cangle::OnGetAngle)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cangle::RunDialog(wxWindow* parent)
+{
+  data = AngleData{};
+  if (!Create(parent, "Interfacial Angle", "STR_INPUT1_ANGLE")) return 0;
+  CreateControls();
+  ShowAngle(true);
+  return ShowModalWithDefault() == kIdOk ? 1 : 0;
+}
+
+void Cangle::CreateControls()
+{
+  auto* grid = new wxFlexGridSizer(4, 0, 0);
+  auto add = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kBorder); };
+  add(new wxStaticText(this, kIdCorner, wxString()));
+  for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
+    add(new wxStaticText(this, id, text));
+  const wxSize fieldsize(DialogTextWidth(this, wxString('0', static_cast<size_t>(kFieldChars))) + 16, -1);
+  for (auto [label, text, ids, hkl] : {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1},
+                                       std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2}}) {
+    add(new wxStaticText(this, label, text));
+    for (int k = 0; k < 3; k++) {
+      add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, fieldsize));
+      AttachIntValidator(ids[k], &hkl[k], false, INT_MIN, INT_MAX);
+    }
+  }
+
+  auto* result = new wxBoxSizer(wxHORIZONTAL);
+  result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  auto* get = new wxButton(this, kIdGetAngle, "Get Angle");
+  wxSize best = get->GetBestSize();
+  get->SetMinSize(wxSize(std::max(ButtonSize().x, best.x), std::max(ButtonSize().y, best.y)));
+  result->Add(get, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
+  body->Add(result, 0, wxEXPAND | wxTOP, 4 * kBorder);
+  LayoutDialog(body, ButtonRow{nullptr, "Done", true});
+}
+
+// The result line: the angle, or no number when none is defined.
+void Cangle::ShowAngle(bool defined)
+{
+  SetChildLabel(kIdResult, defined ? angleline(data.angle).c_str() : kAngleLineBlank);
+}
+
+// The fields keep what the user typed; the button may be pressed any number of times.
+void Cangle::OnGetAngle(wxCommandEvent&)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  ShowAngle(getangle(data));
+  Refresh();
+}
+
+}  // namespace vx

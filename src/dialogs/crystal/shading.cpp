@@ -1,0 +1,165 @@
+#include "dialogs/crystal/shading.h"
+
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/packedcolour.h"
+#include "core/state_block.h"
+#include "dialogs/base/palcols.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdOn = 6079, kIdReplot = 6070;
+constexpr int kIdLightText = 6001, kIdLightX = 6080, kIdLightY = 6081, kIdLightZ = 6082;
+constexpr int kIdShadeText = 6083, kIdShade = 6084;
+constexpr int kIdAngleText = 6086, kIdAngle = 6087, kIdEdges = 6085;
+constexpr ColourRowIds kColourIds = {6001, 6088, 6089, 6012, 6090, 6091};
+constexpr int kIdIndividual = 6509, kIdMoreColors = 6510, kIdZones = 6092;
+
+constexpr int kBorder = 2;  // pixels around every control
+constexpr int kGap = 20;    // pixels between the groups of a row
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cshading, Validialog)
+  EVT_BUTTON(kColourIds.select, Cshading::OnSelectColor)
+  EVT_TEXT(kColourIds.red,      Cshading::OnColorText)
+  EVT_TEXT(kColourIds.green,    Cshading::OnColorText)
+  EVT_TEXT(kColourIds.blue,     Cshading::OnColorText)
+  EVT_PAINT(                    Cshading::OnPaint)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cshading::RunDialog(wxWindow* parent)
+{
+  data = shadingin();
+  ready = false;
+
+  if (!Create(parent, "Shading", "STR_INPUT2_SHADING")) return false;
+  CreateControls();
+  ready = true;
+
+  if (ShowModalWithDefault() != kIdOk) return false;
+  storeshading(data);
+  return data.replot;
+}
+
+void Cshading::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto row = [body] {
+    auto* r = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(r, 0, wxALL, kBorder);
+    return r;
+  };
+  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto field = [this](int id, const char* initial, int chars) {
+    return new wxTextCtrl(this, id, initial, wxDefaultPosition,
+                          wxSize(DialogTextWidth(this, wxString('0', static_cast<size_t>(chars))) + 16, -1));
+  };
+
+  wxSizer* r1 = row();
+  add(r1, new wxCheckBox(this, kIdOn, "Shading on"));
+  r1->AddSpacer(kGap);
+  add(r1, new wxCheckBox(this, kIdReplot, "Replot"));
+
+  wxSizer* r2 = row();
+  add(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"));
+  add(r2, field(kIdLightX, "IDC_EDITV1", 9));
+  add(r2, field(kIdLightY, "IDC_EDITV2", 9));
+  add(r2, field(kIdLightZ, "IDC_EDITV3", 9));
+
+  wxSizer* r3 = row();
+  add(r3, new wxStaticText(this, kIdShadeText, "Darkest shade (0-1):"));
+  add(r3, field(kIdShade, "IDC_EDITDS", 7));
+
+  wxSizer* r4 = row();
+  add(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"));
+  add(r4, field(kIdAngle, "IDC_EDITDA", 7));
+  r4->AddSpacer(2 * kGap);
+  add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
+
+  body->Add(CreateColourRow(this, kColourIds, &data.red, &data.green, &data.blue), 0, wxALL, 2 * kBorder);
+  SetChildLabel(kColourIds.select, "Select Color");
+
+  wxSizer* r6 = row();
+  add(r6, new wxCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)"));
+  r6->AddSpacer(kGap);
+  // The crystal colours dialog the button opens is not in the program yet: it stays greyed.
+  auto* more = new wxButton(this, kIdMoreColors, "More Colors");
+  more->Disable();
+  add(r6, more);
+
+  const wxString zones[2] = {"16 color zones (all colors)", "32 color zones (colors 1-7 only)"};
+  body->Add(CreateRadioGroup(this, kIdZones, "Palette settings for 256-color display", wxArrayString(2, zones), 2,
+                             &data.zones32),
+            0, wxALL, kBorder);
+
+  for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
+                           std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})
+    AttachCheckBoxValidator(id, value);
+  AttachDoubleValidator(kIdAngle, &data.angle, true, 0.0, kMaxDarkAngle);
+  AttachDoubleValidator(kIdShade, &data.shade, true, 0.0, 1.0);
+  AttachDoubleValidator(kIdLightX, &data.light[0], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLightY, &data.light[1], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLightZ, &data.light[2], false, -1e10, 1e10);
+
+  LayoutDialog(body);
+}
+
+// Moves red, green and blue between their fields and the variables, and nothing
+// else; a field that holds no number leaves its variable.
+void Cshading::TransferColour(bool toWindow)
+{
+  for (int id : {kColourIds.red, kColourIds.green, kColourIds.blue}) {
+    wxWindow* field = FindWindow(id);
+    wxValidator* v = field ? field->GetValidator() : nullptr;
+    if (!v) continue;
+    if (toWindow)
+      v->TransferToWindow();
+    else
+      v->TransferFromWindow();
+  }
+}
+
+// Repaints only the swatch, without erasing.
+void Cshading::OnColorText(wxCommandEvent&)
+{
+  if (!ready) return;
+  TransferColour(false);
+  if (wxWindow* swatch = FindWindow(kColourIds.swatch)) RefreshRect(swatch->GetRect(), false);
+}
+
+void Cshading::OnPaint(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  TransferColour(false);
+  PaintColourSwatch(dc, this, data.red, data.green, data.blue, kColourIds.swatch);
+}
+
+void Cshading::OnSelectColor(wxCommandEvent&)
+{
+  TransferColour(false);
+  sb.pickcolor = rgbpack(data.red, data.green, data.blue);
+  Cpalcols picker;
+  if (!picker.RunDialog("crystal", this)) return;
+  data.red = rgbcomp(sb.pickcolor, 0);
+  data.green = rgbcomp(sb.pickcolor, 1);
+  data.blue = rgbcomp(sb.pickcolor, 2);
+  ready = false;
+  TransferColour(true);
+  ready = true;
+  Refresh();
+}
+
+}  // namespace vx

@@ -1,0 +1,91 @@
+#include "dialogs/crystal/shading_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/crystal_block.h"
+#include "core/packedcolour.h"
+#include "dialogs/base/validators_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kMinLight2 = 0.1;  // squared length below which the light comes from x
+
+}  // namespace
+
+ShadingData shadingin()
+{
+  ShadingData d;
+  d.replot = true;
+  d.angle = cb.darkangle;
+  d.shade = cb.darkshade;
+  for (int k = 0; k < 3; k++) d.light[k] = cb.lightdir[k];
+  d.edges = cb.noedges == 0;
+  d.on = cb.shadeon != 0;
+  d.red = rgbcomp(cb.xtlcolor(1), 0);
+  d.green = rgbcomp(cb.xtlcolor(1), 1);
+  d.blue = rgbcomp(cb.xtlcolor(1), 2);
+  d.zones32 = cb.shadezones > 16 ? 1 : 0;
+  d.individual = cb.xtlcolors != 0;
+  return d;
+}
+
+bool shadingrangefault(const ShadingData& d, std::string& caption, std::string& text)
+{
+  // In the order of the fields, top to bottom.
+  for (double v : d.light)
+    if (!std::isfinite(v)) {
+      caption = kNumCaption;
+      text = invalidmsg(fmtreal(v));
+      return true;
+    }
+  for (auto [v, max] : {std::pair{d.shade, 1.0}, std::pair{d.angle, kMaxDarkAngle}}) {
+    text = std::isfinite(v) ? realrangemsg(v, 0.0, max) : invalidmsg(fmtreal(v));
+    if (!text.empty()) {
+      caption = kNumCaption;
+      return true;
+    }
+  }
+  for (int v : {d.red, d.green, d.blue}) {
+    text = intrangemsg(v, 0, 255);
+    if (!text.empty()) {
+      caption = kIntCaption;
+      return true;
+    }
+  }
+  return false;
+}
+
+void lightdirection(const double* typed, double* unit)
+{
+  // Scaled by the largest component first: the squares of a vector typed as
+  // (1e200, 0, 0) would overflow and leave no direction.
+  double big = std::max({std::fabs(typed[0]), std::fabs(typed[1]), std::fabs(typed[2])});
+  double len2 = typed[0] * typed[0] + typed[1] * typed[1] + typed[2] * typed[2];
+  if (!(big > 0.0) || !std::isfinite(big) || len2 < kMinLight2) {
+    unit[0] = 1.0;
+    unit[1] = unit[2] = 0.0;
+    return;
+  }
+  double s[3] = {typed[0] / big, typed[1] / big, typed[2] / big};
+  double len = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+  for (int k = 0; k < 3; k++) unit[k] = s[k] / len;
+}
+
+void storeshading(const ShadingData& d)
+{
+  cb.shadezones = d.zones32 ? 32 : 16;
+  cb.shadeon = d.on ? 1 : 0;
+  cb.noedges = d.edges ? 0 : 1;
+  cb.xtlcolor(1) = rgbpack(d.red, d.green, d.blue);
+  cb.darkangle = d.angle >= kMaxDarkAngle ? kStoredMaxDarkAngle : d.angle;
+  cb.darkshade = d.shade;
+  lightdirection(d.light, cb.lightdir);
+  for (int k = 0; k < 3; k++) cb.lightdir0[k] = cb.lightdir[k];
+  cb.xtlcolors = d.individual ? 1 : 0;
+}
+
+}  // namespace vx

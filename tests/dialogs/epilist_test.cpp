@@ -3,11 +3,13 @@
 // the type box and the guest's sub-dialogs.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 
@@ -15,11 +17,13 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
+#include "dialogs/base/filedlg.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
 #include "dlg_support.h"
 #include "gui_support.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -344,6 +348,79 @@ TEST(EpiListDialog, CartesianModeGreysWhatWouldOpenTheCartesianRelations)
     click(d, wxID_CANCEL);
   });
   cb.cartmode = 0;
+}
+
+namespace {
+
+wxString chosen;  // the path the scripted file dialog answers
+wxString choose(wxFileDialog&) { return chosen; }
+
+}  // namespace
+
+TEST(EpiListDialog, ReadFromFileAddsTheFilesCrystalAndKeepsItOnCancel)
+{
+  model(2);
+  chosen = wxString::FromUTF8((std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile.vxm").c_str());
+  SetFileChooser(choose);
+  runlist([](wxDialog* d) {
+    click(d, kRead);
+    ASSERT_EQ(listof(d)->GetCount(), 3u);
+    EXPECT_TRUE(listof(d)->GetString(2).EndsWith("Rutile TiO2 - prisms {110} and {100}, dipyramid {101}"));
+    click(d, wxID_OK);
+  },
+          {relations([](wxDialog* r) {
+             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+             EXPECT_EQ(label(r, kForms), "No. forms: 3");
+             click(r, wxID_CANCEL);
+           })});
+  SetFileChooser(nullptr);
+  EXPECT_EQ(cb.nxtl, 3);
+  EXPECT_EQ(cb.epion, 1);
+  EXPECT_EQ(cb.formfirst(3), 5);
+  EXPECT_EQ(cb.epitend(3), 1.0);
+}
+
+TEST(EpiListDialog, UnreadableFileIsReportedAndChangesNothing)
+{
+  model(2);
+  std::string bad = tempDir("epilist") + "/bad.vxm";
+  std::ofstream(bad) << "a title\na header\n1 2\n";
+  chosen = wxString::FromUTF8(bad.c_str());
+  SetFileChooser(choose);
+  runlist([](wxDialog* d) {
+    click(d, kRead);  // no relations dialog follows
+    EXPECT_EQ(listof(d)->GetCount(), 2u);
+    click(d, wxID_CANCEL);
+  },
+          {{"Message", "Error - the unit cell line is not three numbers", wxID_OK}});
+  SetFileChooser(nullptr);
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.nform, 4);
+}
+
+TEST(EpiListDialog, DoubleClickRevisesTheGuestAndHelpShowsThePages)
+{
+  model(3);
+  std::vector<wxString> pages;
+  SetHelpDisplay([&pages](const wxString& page) { pages.push_back(page); });
+  runlist([](wxDialog* d) {
+    listof(d)->SetSelection(2);
+    wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
+    dbl.SetEventObject(listof(d));
+    listof(d)->GetEventHandler()->ProcessEvent(dbl);
+    EXPECT_EQ(listof(d)->GetSelection(), 2);
+    click(d, kIdHelp);
+    click(d, wxID_CANCEL);
+  },
+          {relations([](wxDialog* r) {
+             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+             EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
+             click(r, kIdHelp);
+             click(r, wxID_CANCEL);
+           })});
+  SetHelpDisplay({});
+  EXPECT_EQ(pages, (std::vector<wxString>{"hidd_input1_epidata.htm", "hidd_input1_epilist.htm"}));
+  EXPECT_EQ(cb.ixtl, 3);
 }
 
 // ---------------------------------------------------------------------------------

@@ -477,9 +477,11 @@ TEST(EpiDataDialog, UnreadableFieldsAreRefusedAndNothingIsStored)
   }
 }
 
+// The label follows the guest revised, not the last one.
 TEST(EpiDataDialog, TypeIsStoredAtOnceAndSurvivesCancel)
 {
   model(3);
+  cb.epitype(3) = 1;
   EXPECT_EQ(runrelations(2, [](wxDialog* r) {
               EXPECT_EQ(typepos(r), 1);
               EXPECT_EQ(label(r, kDistLabel), "(center-center)");
@@ -489,7 +491,7 @@ TEST(EpiDataDialog, TypeIsStoredAtOnceAndSurvivesCancel)
             }),
             0);
   EXPECT_EQ(cb.epitype(2), 1);
-  EXPECT_EQ(cb.epitype(3), 2);
+  EXPECT_EQ(cb.epitype(3), 1);
 }
 
 TEST(EpiDataDialog, VectorInTheFaceAndTheTranslationFlag)

@@ -438,6 +438,34 @@ TEST_F(Guests, TwinsGoOnlyWhenTheUserSaysYes)
   EXPECT_EQ(ui.count("question"), 2);
 }
 
+class CartGuests : public test::CartModelTest {};
+
+// The copy takes the symmetry file's name and matrices, and its Cartesian relation is
+// preset as the integer one.
+TEST_F(CartGuests, DuplicateCopiesTheSymmetryMatrices)
+{
+  cb.symfile(1) = "m-3m.sym";
+  cb.nsymmat(1) = 2;
+  for (int e = 1; e <= 9; e++) {
+    cb.symmat(e, 1, 1) = e;
+    cb.symmat(e, 2, 1) = -e;
+  }
+  cb.formlast(1) = 1;
+  cb.formcart(1, 3) = 1.0;
+  cb.formdist(1) = 2.0;
+  cb.nform = 1;
+  ui.answers = {ui::Answer::Ok};
+  ASSERT_EQ(duplicateguest(1), 2);
+  EXPECT_STREQ(cb.symfile(2).c_str(), "m-3m.sym");
+  EXPECT_EQ(cb.nsymmat(2), 2);
+  for (int e = 1; e <= 9; e++) EXPECT_EQ(cb.symmat(e, 2, 2), -e);
+  EXPECT_EQ(cb.formcart(2, 3), 1.0);
+  EXPECT_EQ(cb.formdist(2), 2.0);
+  EXPECT_EQ(cb.epicart(1, 1, 1, 2), 1.0);   // host face (1 0 0)
+  EXPECT_EQ(cb.epicart(1, 1, 2, 2), -1.0);  // guest face (-1 0 0)
+  EXPECT_EQ(cb.epicart(3, 2, 2, 2), 1.0);   // guest vector [0 0 1]
+}
+
 // ---------------------------------------------------------------------------------
 // Relations.
 

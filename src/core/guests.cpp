@@ -1,9 +1,75 @@
 #include "core/guests.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/formlist.h"
+#include "core/messages.h"
+#include "core/ui.h"
 
 namespace vx {
+
+namespace {
+
+// One crystal's slice of a per-crystal table (the crystal is the last index): a
+// plain entry, or the run of entries in front of it (a matrix, a relation).
+template <class T, TabName N, int Lo, int X>
+void slot(BasicTab<T, N, Lo, X>& t, int dst, int src)
+{
+  t(dst) = t(src);
+}
+
+template <class T, TabName N, int A, int X>
+void slot(BasicTab<T, N, 1, A, X>& t, int dst, int src)
+{
+  std::copy_n(t.ptr(1, src), A, t.ptr(1, dst));
+}
+
+template <class T, TabName N, int A, int B, int X>
+void slot(BasicTab<T, N, 1, A, B, X>& t, int dst, int src)
+{
+  std::copy_n(t.ptr(1, 1, src), A * B, t.ptr(1, 1, dst));
+}
+
+template <class T, TabName N, int A, int B, int C, int X>
+void slot(BasicTab<T, N, 1, A, B, C, X>& t, int dst, int src)
+{
+  std::copy_n(t.ptr(1, 1, 1, src), A * B * C, t.ptr(1, 1, 1, dst));
+}
+
+int formcount(int n) { return std::max(cb.formlast(n) - cb.formfirst(n) + 1, 0); }
+
+// The relation Duplicate gives a new guest: the copy stands on the host's (1 0 0)
+// face with its own (-1 0 0) face, [0 0 1] in both.
+void presetrelation(int n)
+{
+  const int face[2][3] = {{1, 0, 0}, {-1, 0, 0}};
+  for (int side = 1; side <= 2; side++)
+    for (int k = 1; k <= 3; k++) {
+      cb.epirel(k, 1, side, n) = face[side - 1][k - 1];
+      cb.epirel(k, 2, side, n) = k == 3 ? 1 : 0;
+      cb.epicart(k, 1, side, n) = face[side - 1][k - 1];
+      cb.epicart(k, 2, side, n) = k == 3 ? 1.0 : 0.0;
+    }
+  cb.epidist(n) = 0.0;
+  cb.epitrans(1, n) = 1.0;
+  cb.epitrans(2, n) = 0.0;
+  // The engine applies the translations only under this flag.
+  cb.epitrflag(n) = 1;
+}
+
+bool zero3(const int* v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+
+// Wide enough for any indices a field can hold.
+long long dot3(const int* a, const int* b)
+{
+  return static_cast<long long>(a[0]) * b[0] + static_cast<long long>(a[1]) * b[1] +
+         static_cast<long long>(a[2]) * b[2];
+}
+
+}  // namespace
 
 void dropguests()
 {
@@ -15,6 +81,260 @@ void dropguests()
   cb.nxtl = 1;
   cb.epion = 0;
   cb.ixtl = 1;
+}
+
+void copycrystal(int dst, int src)
+{
+  if (dst == src) return;
+  slot(cb.xtltitle, dst, src);
+  slot(cb.cella, dst, src);
+  slot(cb.cellb, dst, src);
+  slot(cb.cellc, dst, src);
+  slot(cb.cellal, dst, src);
+  slot(cb.cellbe, dst, src);
+  slot(cb.cellga, dst, src);
+  slot(cb.xtlsys, dst, src);
+  slot(cb.rhombax, dst, src);
+  slot(cb.xtlclass, dst, src);
+  slot(cb.xtlpgsym, dst, src);
+  slot(cb.symfile, dst, src);
+  slot(cb.acentric, dst, src);
+  slot(cb.xtlcolor, dst, src);
+  slot(cb.epitstart, dst, src);
+  slot(cb.epitend, dst, src);
+  slot(cb.formfirst, dst, src);
+  slot(cb.formlast, dst, src);
+  slot(cb.epirel, dst, src);
+  slot(cb.epicart, dst, src);
+  slot(cb.epidist, dst, src);
+  slot(cb.epitype, dst, src);
+  slot(cb.epitrans, dst, src);
+  slot(cb.epitrflag, dst, src);
+  // What the engine sets per crystal; the next calculation sets it again.
+  slot(cb.facefirst, dst, src);
+  slot(cb.facelast, dst, src);
+  slot(cb.cornfirst, dst, src);
+  slot(cb.cornlast, dst, src);
+  slot(cb.edgefirst, dst, src);
+  slot(cb.edgelast, dst, src);
+  slot(cb.axismat, dst, src);
+  slot(cb.axisinv, dst, src);
+  slot(cb.epivec, dst, src);
+  slot(cb.epihostd, dst, src);
+  slot(cb.epinotyet, dst, src);
+  // The Cartesian matrices exist for the first crystals only; a crystal beyond them
+  // has none.
+  if (dst <= kSymMatXtl) {
+    if (src <= kSymMatXtl) {
+      slot(cb.nsymmat, dst, src);
+      slot(cb.symmat, dst, src);
+    } else {
+      cb.nsymmat(dst) = 0;
+    }
+  }
+}
+
+bool asktwins()
+{
+  if (cb.twinon == 0) return true;
+  if (ui::question(ui::Ask::YesNo, "", "Twins are present - do you want to delete them ?") != ui::Answer::Yes)
+    return false;
+  cb.ntwin = 0;
+  cb.twinon = 0;
+  cb.nxtl = 1;
+  return true;
+}
+
+bool guestroom()
+{
+  if (cb.nxtl + 1 > cb.maxxtl) {
+    limitwarn(cb.nxtl, "epitaxial crystals");
+    return false;
+  }
+  if (cb.cartmode && cb.nxtl + 1 > kSymMatXtl) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Symmetry matrices are kept for crystals 1 to %d only - crystal %d cannot be added in the "
+                  "Cartesian mode",
+                  kSymMatXtl, cb.nxtl + 1);
+    msgbox(text);
+    return false;
+  }
+  return true;
+}
+
+int addguest()
+{
+  if (!guestroom()) return 0;
+  int n = ++cb.nxtl;
+  cb.cella(n) = cb.cellb(n) = cb.cellc(n) = 1.0;
+  cb.cellal(n) = cb.cellbe(n) = cb.cellga(n) = 90.0;
+  cb.formfirst(n) = cb.nform + 1;
+  cb.formlast(n) = cb.nform;
+  cb.epitstart(n) = 0.0;
+  cb.epitend(n) = 1.0;
+  cb.ixtl = n;
+  setpgnum();
+  return n;
+}
+
+void endadd(int n, bool kept)
+{
+  if (!kept && n >= 2 && n == cb.nxtl) {
+    // The guest is the last crystal: every form from its first one on is its own,
+    // including those added through the relations dialog's forms list.
+    int keep = std::clamp(cb.formfirst(n) - 1, 0, cb.nform);
+    for (int f = keep + 1; f <= cb.nform; f++) clearform(f);
+    cb.nform = keep;
+    cb.nxtl = n - 1;
+    cb.ixtl = 1;
+    setpgnum();
+  }
+  cb.epion = cb.nxtl > 1 ? 1 : 0;
+}
+
+int duplicateguest(int m)
+{
+  if (cb.nxtl + 1 > cb.maxxtl) {
+    limitwarn(cb.nxtl, "epitaxial crystals");
+    return 0;
+  }
+  if (m < 1 || m > cb.nxtl) return 0;
+  int k = formcount(m);
+  if (cb.nform + k > cb.maxform) {
+    limitwarn(cb.maxform, "input forms");
+    return 0;
+  }
+  if (!guestroom()) return 0;
+  char text[64];
+  if (m == 1)
+    std::snprintf(text, sizeof text, "Duplicate main crystal ?");
+  else
+    std::snprintf(text, sizeof text, "Duplicate epitaxial crystal no. %d ?", m - 1);
+  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return 0;
+
+  int n = cb.nxtl + 1;
+  copycrystal(n, m);
+  cb.nxtl = n;
+  int from = cb.formfirst(m);
+  cb.formfirst(n) = cb.nform + 1;
+  for (int i = 0; i < k; i++) copyform(cb.nform + 1 + i, from + i);
+  cb.nform += k;
+  cb.formlast(n) = cb.nform;
+  cb.epitstart(n) = 0.0;
+  cb.epitend(n) = 1.0;
+  presetrelation(n);
+  cb.ixtl = n;
+  setpgnum();
+  cb.epion = 1;
+  return n;
+}
+
+bool deleteguest(int n)
+{
+  if (n < 2 || n > cb.nxtl) return false;
+  char text[64];
+  std::snprintf(text, sizeof text, "Delete epitaxial crystal number %d ?", n);
+  if (ui::question(ui::Ask::YesNo, "", text) != ui::Answer::Yes) return false;
+
+  // 1. The guest's forms leave the table; the forms behind them close the gap.
+  int k = formcount(n);
+  int last = cb.formlast(n);
+  if (k > 0) {
+    for (int f = last + 1; f <= cb.nform; f++) copyform(f - k, f);
+    for (int f = cb.nform - k + 1; f <= cb.nform; f++) clearform(f);
+    cb.nform -= k;
+  }
+  // 2. The later crystals move down one place, their form runs with their forms.
+  for (int x = n + 1; x <= cb.nxtl; x++) {
+    copycrystal(x - 1, x);
+    if (k > 0 && cb.formfirst(x - 1) > last) {
+      cb.formfirst(x - 1) -= k;
+      cb.formlast(x - 1) -= k;
+    }
+  }
+  cb.nxtl--;
+  cb.ixtl = 1;
+  setpgnum();
+  if (cb.nxtl == 1) cb.epion = 0;
+  return true;
+}
+
+int readguest(const std::function<int()>& read)
+{
+  if (!guestroom()) return 0;
+  int before = cb.nxtl;
+  if (read() == 0 || cb.nxtl != before + 1) return 0;
+  int n = cb.nxtl;
+  cb.epitstart(n) = 0.0;
+  cb.epitend(n) = 1.0;
+  cb.ixtl = n;
+  setpgnum();
+  cb.epion = 1;
+  return n;
+}
+
+EpiRelation getrelation(int n)
+{
+  EpiRelation r;
+  for (int side = 1; side <= 2; side++)
+    for (int kind = 1; kind <= 2; kind++)
+      for (int k = 1; k <= 3; k++) r.rel[6 * (side - 1) + 3 * (kind - 1) + k - 1] = cb.epirel(k, kind, side, n);
+  r.dist = cb.epidist(n);
+  r.type = cb.epitype(n) == 0 ? 2 : cb.epitype(n);
+  r.trans[0] = cb.epitrans(1, n);
+  r.trans[1] = cb.epitrans(2, n);
+  return r;
+}
+
+bool checkrelation(const EpiRelation& r)
+{
+  const int* hf = r.rel;
+  const int* hv = r.rel + 3;
+  const int* gf = r.rel + 6;
+  const int* gv = r.rel + 9;
+  bool ok = true;
+  auto test = [&ok](bool fails, const char* text) {
+    if (!fails) return;
+    msgbox(text);
+    ok = false;
+  };
+  test(zero3(hf), "Host face: all indices equal zero");
+  test(zero3(hv), "Host vector: all indices equal zero");
+  test(zero3(gf), "Guest face: all indices equal zero");
+  test(zero3(gv), "Guest vector: all indices equal zero");
+  test(dot3(hf, hv) != 0, "Host crystal: hu + kv + lw does not equal zero");
+  test(dot3(gf, gv) != 0, "Guest crystal: hu + kv + lw does not equal zero");
+  return ok;
+}
+
+bool storerelation(int n, const EpiRelation& r)
+{
+  if (n < 2 || n > cb.nxtl || (r.type != 1 && r.type != 2)) return false;
+  if (!checkrelation(r)) return false;
+  for (int side = 1; side <= 2; side++)
+    for (int kind = 1; kind <= 2; kind++)
+      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = r.rel[6 * (side - 1) + 3 * (kind - 1) + k - 1];
+  cb.epidist(n) = r.dist;
+  cb.epitype(n) = r.type;
+  cb.epitrans(1, n) = r.trans[0];
+  cb.epitrans(2, n) = r.trans[1];
+  cb.epitrflag(n) = r.trans[0] != 0.0 || r.trans[1] != 0.0 ? 1 : 0;
+  return true;
+}
+
+bool rescaleguest(int n, double factor)
+{
+  if (n < 1 || n > cb.nxtl) return false;
+  if (!(factor > 0.0)) {
+    msgbox("The factor must be greater than zero");
+    return false;
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, "Multiple all central distances of crystal %d by %f ?", n - 1, factor);
+  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return false;
+  for (int f = cb.formfirst(n); f >= 1 && f <= cb.formlast(n); f++) cb.formdist(f) *= factor;
+  return true;
 }
 
 }  // namespace vx

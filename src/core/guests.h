@@ -1,11 +1,87 @@
 // The epitaxial crystals (guests) of the model: crystals 2 .. nxtl, each with its own
-// run of forms at the end of the shared form table and its own per-crystal tables.
+// run of forms in the shared form table and its own per-crystal tables.
+//
+// Every operation here checks its room before it changes anything: a full crystal
+// table warns "Limit reached for epitaxial crystals: <nxtl>", a full form table
+// "Limit reached for input forms: <maxform>", and the model is then as it was.
 #pragma once
 
+#include <functional>
+
 namespace vx {
+
+// How guest n sits on the host: what the relations dialog edits.
+struct EpiRelation {
+  int rel[12] = {};       // host face h k l, host vector u v w, guest face h k l, guest vector u v w
+  double dist = 0.0;      // central distance of the contact face, or centre to centre
+  int type = 2;           // 1 contact, 2 interpenetration
+  double trans[2] = {};   // translation along and across the host vector
+};
 
 // Removes every guest: their forms leave the form table, one crystal remains, epitaxy
 // is off and the main crystal becomes the current one.
 void dropguests();
+
+// Copies every per-crystal entry of crystal src into slot dst: title, cell, system,
+// symmetry (class and symbol, or the Cartesian symmetry file, matrices and centre
+// flag), colour, growth times, form run, the relation to the host in both modes and
+// what the engine keeps per crystal. The forms themselves stay where they are.
+void copycrystal(int dst, int src);
+
+// Twins and guests exclude each other. With twin laws present asks "Twins are present
+// - do you want to delete them ?"; Yes removes the laws. False when they stay.
+bool asktwins();
+
+// Whether one more guest fits: the crystal table, and in the Cartesian mode the
+// crystals that have symmetry matrices. False with the message shown.
+bool guestroom();
+
+// Appends a guest with a unit cubic cell, no forms and growth times 0 and 1, and makes
+// it the current crystal; its title, symmetry and relation are whatever its slot
+// holds. Returns the new crystal, 0 when there is no room (the message has been shown).
+int addguest();
+
+// Ends an Add: a guest that is not kept (the relations dialog was cancelled) goes
+// again with every form entered for it meanwhile, and the main crystal becomes
+// current. Epitaxy is on while guests remain.
+void endadd(int n, bool kept);
+
+// Copies crystal m (the main crystal or a guest) as a new guest after asking
+// "Duplicate main crystal ?" or "Duplicate epitaxial crystal no. <m - 1> ?" (OK/Cancel):
+// its title, cell, symmetry, colour and forms with every field; the relation is preset
+// to host (1 0 0) [0 0 1], guest (-1 0 0) [0 0 1], distance 0, translation 1 along the
+// host vector. Returns the new crystal (current), or 0 when m is no crystal, there is
+// no room (warned) or the user declined.
+int duplicateguest(int m);
+
+// Deletes guest n (2 .. nxtl) after asking "Delete epitaxial crystal number <n> ?":
+// its forms leave the form table and every later crystal moves down one place with
+// all its per-crystal data and its forms; the main crystal becomes current. False
+// when n is no guest or the user declined.
+bool deleteguest(int n);
+
+// Adds a guest read from a data file. read is the data-file reader's append mode
+// (the program's file dialog, or a given path), which adds the file's crystal after
+// the present ones and calculates; it returns 0 when nothing was read (the reader has
+// said why). The new crystal gets growth times 0 and 1 and becomes current. Returns
+// it, or 0 (no room: warned, and read is not called).
+int readguest(const std::function<int()>& read);
+
+// The relation of guest n as stored; a type never set (0) reads as interpenetration.
+EpiRelation getrelation(int n);
+
+// The six checks of a relation, each failure shown in a "Message" box in order:
+// a zero host face, host vector, guest face or guest vector, and a vector that does
+// not lie in its face (hu + kv + lw not 0). True when none failed.
+bool checkrelation(const EpiRelation& r);
+
+// Stores the relation of guest n when it passes checkrelation, with the translation
+// flag set when a translation is not 0. False (nothing stored) otherwise.
+bool storerelation(int n, const EpiRelation& r);
+
+// Multiplies the central distances of guest n's forms by factor after asking
+// "Multiple all central distances of crystal <n - 1> by <factor> ?" (OK/Cancel).
+// A factor that is not greater than zero is refused with a message. True when done.
+bool rescaleguest(int n, double factor);
 
 }  // namespace vx

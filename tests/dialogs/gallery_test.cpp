@@ -46,6 +46,8 @@
 #include "dlg_records.h"
 #include "dialogs/crystal/topdat.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/crystal/epidat.h"
+#include "dialogs/crystal/epilist.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -412,6 +414,49 @@ TEST(DialogGallery, CompositionPlanes)
   ModalScript script;
   script.expect("Composition Plane Data", "", wxID_NONE, look("cpdat", true));
   dlg.RunDialog(1, 0, nullptr);
+}
+
+// The main crystal and two guests on it, each with a title, a class and a relation.
+void twoguests()
+{
+  clearmodel();
+  cb.nxtl = 3;
+  const char* titles[3] = {"Hematite", "Rutile TiO2", "Rutile TiO2 (second needle)"};
+  for (int x = 1; x <= 3; x++) {
+    cb.xtltitle(x) = titles[x - 1];
+    cb.xtlpgsym(x) = x == 1 ? "-3m" : "4/mmm";
+    cb.formfirst(x) = x;
+    cb.formlast(x) = x;
+    for (int k = 1; k <= 3; k++) {
+      cb.epirel(k, 1, 1, x) = k == 3 ? 1 : 0;
+      cb.epirel(k, 2, 1, x) = k == 1 ? 1 : 0;
+      cb.epirel(k, 1, 2, x) = k == 1 ? 1 : 0;
+      cb.epirel(k, 2, 2, x) = k == 3 ? 1 : 0;
+    }
+    cb.epitype(x) = 1;
+  }
+  cb.nform = 3;
+  cb.epion = 1;
+  cb.curitem = 1;
+}
+
+TEST(DialogGallery, EpitaxialCrystals)
+{
+  twoguests();
+  Cepilist dlg;
+  ModalScript script;
+  script.expect("Epitaxial Crystals", "", wxID_NONE, look("epilist", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, EpitaxialRelations)
+{
+  twoguests();
+  cb.ixtl = 2;
+  Cepidat dlg;
+  ModalScript script;
+  script.expect("Epitaxial Relations", "", wxID_NONE, look("epidat", true));
+  dlg.RunDialog(nullptr);
 }
 
 }  // namespace vx::test

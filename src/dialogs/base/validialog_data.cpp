@@ -12,7 +12,8 @@ namespace {
 const char* const kCommandPages[] = {"index.htm", "main_index.htm", "hidd_dlgbar2.htm"};
 // Title keys of the dialogs (Validialog::Create, Chelpdialog::RunDialog).
 const char* const kTitleKeys[] = {"STR_COLORS",           "STR_DISPLAY_CURSOR",    "STR_INPUT1_BNDFORMS",
-                                  "STR_INPUT1_CARTFORM",  "STR_INPUT1_REVISEFORM", "STR_INPUT1_SYMCART",
+                                  "STR_INPUT1_CARTFORM",  "STR_INPUT1_EPIDATA",    "STR_INPUT1_EPILIST",
+                                  "STR_INPUT1_REVISEFORM", "STR_INPUT1_SYMCART",
                                   "STR_INPUT1_SYMPOINT",  "STR_INPUT1_SYMSPACE",   "STR_INPUT1_TITLEAXES",
                                   "STR_INPUT1_STRIATIONS", "STR_INPUT1_STRIAT",    "STR_INPUT1_FILLS",
                                   "STR_INPUT1_FILLDAT",

@@ -1,0 +1,224 @@
+#include "dialogs/crystal/epidat.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/gbsizer.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/crystal_block.h"
+#include "core/guests.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/sympoint.h"
+#include "dialogs/crystal/titleaxes.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCrystal = 6017, kIdType = 6092, kIdDistLabel = 6055;
+constexpr int kIdTitle = 6018, kIdSymmetry = 6020, kIdForms = 6038;
+constexpr int kIdFirstIndex = 6362;  // 6362..6373: host face, host vector, guest face, guest vector
+constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFactor = 6380;
+constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
+
+constexpr int kGap = 2;        // pixels around each control
+constexpr int kIndexWidth = 48;  // pixels of an index field
+constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
+constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
+
+wxTextCtrl* field(wxWindow* parent, int id, int width)
+{
+  return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(parent->FromDIP(width), -1));
+}
+
+// A label at least `width` pixels wide, so that the fields after it line up.
+wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
+{
+  auto* t = new wxStaticText(parent, wxID_ANY, text);
+  t->SetMinSize(wxSize(std::max(parent->FromDIP(width), t->GetBestSize().x), -1));
+  return t;
+}
+
+// A button at least as high as the standard ones.
+wxButton* button(wxWindow* parent, int id, const char* text, int width = 0)
+{
+  auto* b = new wxButton(parent, id, text);
+  wxSize best = b->GetBestSize();
+  b->SetMinSize(wxSize(std::max(width > 0 ? parent->FromDIP(width) : ButtonSize().x, best.x),
+                       std::max(ButtonSize().y, best.y)));
+  return b;
+}
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cepidat, Validialog)
+  EVT_BUTTON(kIdOk,               Cepidat::OnOK)
+  EVT_BUTTON(kIdReviseTitle,      Cepidat::OnReviseTitleAxes)
+  EVT_BUTTON(kIdReviseSymmetry,   Cepidat::OnReviseSymmetry)
+  EVT_BUTTON(kIdReviseForms,      Cepidat::OnReviseForms)
+  EVT_BUTTON(kIdRescale,          Cepidat::OnRescale)
+  EVT_RADIOBOX(kIdType,           Cepidat::OnType)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cepidat::RunDialog(wxWindow* parent)
+{
+  n = cb.ixtl;
+  if (!Create(parent, "Epitaxial Relations", "STR_INPUT1_EPIDATA")) return 0;
+  e = loadepidat(n);
+  CreateControls();
+  ShowInfo();
+  return ShowModalWithDefault() == kIdOk ? 1 : 0;
+}
+
+void Cepidat::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  // Which guest, and the kind of intergrowth.
+  body->Add(new wxStaticText(this, kIdCrystal, "Static0", wxDefaultPosition, wxSize(FromDIP(360), -1)), 0, wxALL,
+            kGap);
+  wxArrayString types;
+  types.Add("Contact ");
+  types.Add("Interpenetration");
+  body->Add(CreateRadioGroup(this, kIdType, "Type", types, 2, &e.type), 0, wxALL, kGap);
+
+  // The relation: faces and vectors of host and guest under their headings.
+  auto* grid = new wxGridBagSizer(kGap, kGap);
+  grid->Add(new wxStaticText(this, wxID_ANY, "Face (hkl indices)"), wxGBPosition(0, 1), wxGBSpan(1, 3),
+            wxALIGN_CENTER_HORIZONTAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, "Vector (uvw indices)"), wxGBPosition(0, 5), wxGBSpan(1, 3),
+            wxALIGN_CENTER_HORIZONTAL);
+  grid->Add(FromDIP(20), 1, wxGBPosition(1, 4));
+  for (int side = 0; side < 2; side++) {
+    grid->Add(label(this, side == 0 ? "Host:" : "Guest:", kLabelWidth), wxGBPosition(side + 1, 0), wxDefaultSpan,
+              wxALIGN_CENTER_VERTICAL);
+    for (int i = 0; i < 6; i++) {
+      int id = kIdFirstIndex + 6 * side + i;
+      grid->Add(field(this, id, kIndexWidth), wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
+      AttachIntValidator(id, &e.idx[6 * side + i], false, -2147483647, 2147483647);
+    }
+  }
+  body->Add(grid, 0, wxALL, kGap);
+
+  auto* distrow = new wxBoxSizer(wxHORIZONTAL);
+  distrow->Add(label(this, "Distance:", kLabelWidth), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  distrow->Add(field(this, kIdDist, 62), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  // As wide as the longer of its two texts.
+  auto* distlabel = new wxStaticText(this, kIdDistLabel, "(guest central distance)");
+  distlabel->SetMinSize(distlabel->GetBestSize());
+  distrow->Add(distlabel, 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(distrow, 0, wxALL, kGap);
+  AttachDoubleValidator(kIdDist, &e.dist, false, -1e10, 1e10);
+
+  auto* transrow = new wxBoxSizer(wxHORIZONTAL);
+  transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  transrow->Add(field(this, kIdParallel, 60), 0, wxALIGN_CENTER_VERTICAL);
+  transrow->AddSpacer(FromDIP(20));
+  transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  transrow->Add(field(this, kIdPerpendicular, 60), 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(transrow, 0, wxALL, kGap);
+  AttachDoubleValidator(kIdParallel, &e.trans[0], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdPerpendicular, &e.trans[1], false, -1e10, 1e10);
+
+  // The guest's own data, edited by the crystal dialogs.
+  auto* crystal = new wxStaticBoxSizer(wxVERTICAL, this, "Title/Axes/Symmetry");
+  wxWindow* box = crystal->GetStaticBox();
+  const struct { int text; const char* initial; int id; const char* caption; } lines[] = {
+      {kIdTitle, "Static1", kIdReviseTitle, " Revise Title/Axes"},
+      {kIdSymmetry, "Static2", kIdReviseSymmetry, "Revise Symmetry"},
+  };
+  for (const auto& l : lines) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* text = new wxStaticText(box, l.text, l.initial);
+    text->SetMinSize(wxSize(FromDIP(kInfoWidth), -1));
+    row->Add(text, 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+    row->Add(button(box, l.id, l.caption, 124), 0, wxALIGN_CENTER_VERTICAL);
+    crystal->Add(row, 0, wxALL | wxEXPAND, kGap);
+  }
+  body->Add(crystal, 0, wxALL | wxEXPAND, kGap);
+
+  auto* forms = new wxStaticBoxSizer(wxHORIZONTAL, this, "Forms");
+  box = forms->GetStaticBox();
+  forms->Add(new wxStaticText(box, kIdForms, "No. forms: 999"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->AddSpacer(FromDIP(20));
+  forms->Add(button(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->AddSpacer(FromDIP(10));
+  forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->Add(field(box, kIdFactor, 60), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->AddSpacer(FromDIP(10));
+  forms->Add(button(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  body->Add(forms, 0, wxALL | wxEXPAND, kGap);
+  AttachDoubleValidator(kIdFactor, &e.factor, false, -1e10, 1e10);
+
+  LayoutDialog(body);
+}
+
+void Cepidat::ShowInfo()
+{
+  EpiInfo info = epiinfo(n);
+  SetChildLabel(kIdCrystal, info.crystal.c_str());
+  SetChildLabel(kIdDistLabel, info.distance.c_str());
+  SetChildLabel(kIdTitle, info.title.c_str());
+  SetChildLabel(kIdSymmetry, info.symmetry.c_str());
+  SetChildLabel(kIdForms, info.forms.c_str());
+  // A long title widens the window rather than being cut.
+  if (GetSizer()) GetSizer()->SetSizeHints(this);
+  Layout();
+  Refresh();
+}
+
+// The fields are written again from what was read, so that the validators compare
+// later typing with what the copy now holds.
+bool Cepidat::TakeFields()
+{
+  if (!Validate() || !TransferDataFromWindow()) return false;
+  TransferDataToWindow();
+  return true;
+}
+
+template <class Dialog>
+void Cepidat::RunOnGuest()
+{
+  if (!TakeFields()) return;
+  Dialog dlg;
+  dlg.RunDialog(this);
+  TransferDataToWindow();
+  ShowInfo();
+}
+
+void Cepidat::OnReviseTitleAxes(wxCommandEvent&) { RunOnGuest<CTitleAxes>(); }
+
+void Cepidat::OnReviseSymmetry(wxCommandEvent&) { RunOnGuest<Csympt>(); }
+
+void Cepidat::OnReviseForms(wxCommandEvent&) { RunOnGuest<Cformlist>(); }
+
+void Cepidat::OnRescale(wxCommandEvent&)
+{
+  if (!TakeFields()) return;
+  rescaleguest(n, e.factor);
+}
+
+// The type is stored at once; the other fields wait for OK.
+void Cepidat::OnType(wxCommandEvent& event)
+{
+  e.type = event.GetInt();
+  storeepitype(n, e.type);
+  ShowInfo();
+}
+
+void Cepidat::OnOK(wxCommandEvent&)
+{
+  ApplyEnableRules();
+  if (!TakeFields()) return;
+  if (storeepidat(n, e)) EndModal(kIdOk);
+}
+
+}  // namespace vx

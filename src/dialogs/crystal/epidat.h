@@ -1,0 +1,43 @@
+// Cepidat, "Epitaxial Relations": how the current crystal (ixtl, a guest) sits on the
+// main crystal in the standard mode: contact or interpenetration, a host face with a
+// direction in it, a guest face with a direction in it, a distance and two
+// translations. It also opens the guest's title and axes, point symmetry and forms,
+// and rescales the guest's central distances. The relation is stored by OK alone;
+// the type box, the sub-dialogs and Rescale act at once and survive Cancel.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/crystal/epidat_data.h"
+
+namespace vx {
+
+class Cepidat : public Validialog {
+public:
+  // Runs on guest ixtl (2 or more); parent may be null. 1 when the relation was
+  // stored by OK, else 0.
+  int RunDialog(wxWindow* parent);
+
+  void OnOK(wxCommandEvent& event);
+  void OnReviseTitleAxes(wxCommandEvent& event);
+  void OnReviseSymmetry(wxCommandEvent& event);
+  void OnReviseForms(wxCommandEvent& event);
+  void OnRescale(wxCommandEvent& event);
+  void OnType(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+  void ShowInfo();
+  // The fields into the copy; false (a message shown, nothing read) when a field
+  // does not read as a number.
+  bool TakeFields();
+  // Runs a sub-dialog on the guest, keeping what was typed here.
+  template <class Dialog>
+  void RunOnGuest();
+
+  int n = 0;  // the guest
+  EpiEdit e;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

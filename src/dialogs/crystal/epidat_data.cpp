@@ -1,0 +1,57 @@
+#include "dialogs/crystal/epidat_data.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/guests.h"
+
+namespace vx {
+
+EpiEdit loadepidat(int n)
+{
+  if (cb.epitype(n) == 0) cb.epitype(n) = 2;
+  EpiRelation r = getrelation(n);
+  EpiEdit e;
+  e.dist = r.dist;
+  std::copy(std::begin(r.rel), std::end(r.rel), e.idx);
+  e.type = r.type - 1;
+  e.trans[0] = r.trans[0];
+  e.trans[1] = r.trans[1];
+  e.factor = 1.0;
+  return e;
+}
+
+bool storeepidat(int n, const EpiEdit& e)
+{
+  EpiRelation r;
+  std::copy(std::begin(e.idx), std::end(e.idx), r.rel);
+  r.dist = e.dist;
+  r.type = e.type + 1;
+  r.trans[0] = e.trans[0];
+  r.trans[1] = e.trans[1];
+  return storerelation(n, r);
+}
+
+void storeepitype(int n, int position)
+{
+  if (position == 0 || position == 1) cb.epitype(n) = position + 1;
+}
+
+EpiInfo epiinfo(int n)
+{
+  EpiInfo info;
+  char text[128];
+  std::snprintf(text, sizeof text, "Epitaxial crystal number %d", n);
+  info.crystal = text;
+  info.distance = cb.epitype(n) == 2 ? "(center-center)" : "(guest central distance)";
+  std::snprintf(text, sizeof text, "Title: %s", cb.xtltitle(n).c_str());
+  info.title = text;
+  std::snprintf(text, sizeof text, "Symmetry: %s", cb.xtlpgsym(n).c_str());
+  info.symmetry = text;
+  std::snprintf(text, sizeof text, "No. forms: %d", cb.formlast(n) - cb.formfirst(n) + 1);
+  info.forms = text;
+  return info;
+}
+
+}  // namespace vx

@@ -1,0 +1,39 @@
+// The window-free half of the epitaxial relations dialog: the edited copy of one
+// guest's relation, its info texts, and storing it back.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// What the dialog shows of guest n.
+struct EpiEdit {
+  double dist = 0.0;
+  int idx[12] = {};      // host face, host vector, guest face, guest vector
+  int type = 1;          // position in the Type box: 0 contact, 1 interpenetration
+  double trans[2] = {};  // parallel and perpendicular to the host vector
+  double factor = 1.0;   // rescale factor, 1 at every opening
+};
+
+// The relation of guest n into the copy. A type never set becomes interpenetration
+// in the table too (it stays so even when the dialog is cancelled).
+EpiEdit loadepidat(int n);
+
+// The copy into guest n when its relation passes the checks (each failure shown in a
+// message box, in order); false, with nothing stored, otherwise.
+bool storeepidat(int n, const EpiEdit& e);
+
+// Stores the type at once, as the Type box does when it changes.
+void storeepitype(int n, int position);
+
+// The dialog's info texts for guest n.
+struct EpiInfo {
+  std::string crystal;   // "Epitaxial crystal number 2"
+  std::string distance;  // "(center-center)" or "(guest central distance)"
+  std::string title;     // "Title: ..."
+  std::string symmetry;  // "Symmetry: ..."
+  std::string forms;     // "No. forms: 3"
+};
+EpiInfo epiinfo(int n);
+
+}  // namespace vx

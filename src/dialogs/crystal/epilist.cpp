@@ -1,0 +1,170 @@
+#include "dialogs/crystal/epilist.h"
+
+#include <algorithm>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/guests.h"
+#include "dialogs/base/opencryst.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/epidat.h"
+#include "dialogs/crystal/epilist_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCaption = 6017, kIdList = 6382, kIdEdges = 6059;
+constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027, kIdDuplicate = 6383, kIdRead = 6201;
+constexpr int kListHeight = 120;  // pixels
+constexpr int kGap = 2;           // pixels around each control
+constexpr int kSpace = 20;        // pixels between the buttons of a row
+
+// A button as high as the standard ones and at least `width` pixels wide.
+wxButton* button(wxWindow* parent, int id, const char* label, int width)
+{
+  auto* b = new wxButton(parent, id, label);
+  wxSize best = b->GetBestSize();
+  b->SetMinSize(wxSize(std::max(parent->FromDIP(width), best.x), std::max(ButtonSize().y, best.y)));
+  return b;
+}
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cepilist, Validialog)
+  EVT_BUTTON(kIdAdd,             Cepilist::OnAdd)
+  EVT_BUTTON(kIdDelete,          Cepilist::OnDelete)
+  EVT_BUTTON(kIdRevise,          Cepilist::OnRevise)
+  EVT_BUTTON(kIdRead,            Cepilist::OnReadFromFile)
+  EVT_BUTTON(kIdDuplicate,       Cepilist::OnDuplicate)
+  EVT_LISTBOX_DCLICK(kIdList,    Cepilist::OnDoubleClick)
+  EVT_UPDATE_UI(kIdAdd,          Cepilist::OnUpdateUI)
+  EVT_UPDATE_UI(kIdRevise,       Cepilist::OnUpdateUI)
+  EVT_UPDATE_UI(kIdRead,         Cepilist::OnUpdateUI)
+  EVT_UPDATE_UI(kIdDuplicate,    Cepilist::OnUpdateUI)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cepilist::RunDialog(wxWindow* parent)
+{
+  if (!asktwins()) return 0;
+  if (!Create(parent, "Epitaxial Crystals", "STR_INPUT1_EPILIST")) return 0;
+  edges = cb.interedges != 0;
+  CreateControls();
+  FillList();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  cb.interedges = edges ? 1 : 0;
+  return 1;
+}
+
+void Cepilist::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdEdges, "Intercrystal edges"), 0, wxALL, kGap);
+  AttachCheckBoxValidator(kIdEdges, &edges);
+
+  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, epiheading(cb.cartmode != 0), kListHeight), 1, wxEXPAND);
+  list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
+
+  auto* edit = new wxBoxSizer(wxHORIZONTAL);
+  edit->Add(button(this, kIdRevise, "Revise...", 75), 0, wxALL, kGap);
+  edit->AddSpacer(kSpace);
+  edit->Add(button(this, kIdDelete, "Delete", 75), 0, wxALL, kGap);
+  edit->AddSpacer(kSpace);
+  edit->Add(button(this, kIdAdd, "Add...", 72), 0, wxALL, kGap);
+  body->Add(edit, 0, wxALIGN_CENTER);
+
+  auto* more = new wxBoxSizer(wxHORIZONTAL);
+  more->Add(button(this, kIdDuplicate, "Duplicate", 75), 0, wxALL, kGap);
+  more->AddSpacer(kSpace);
+  more->Add(button(this, kIdRead, "Read from File", ButtonSize().x), 0, wxALL, kGap);
+  body->Add(more, 0, wxALIGN_CENTER);
+
+  LayoutDialog(body);
+}
+
+void Cepilist::FillList()
+{
+  if (!list) return;
+  list->Clear();
+  for (const std::string& line : epilines(cb.cartmode != 0)) list->Append(wxs(line));
+  int sel = episelection(cb.curitem, static_cast<int>(list->GetCount()), cb.nxtl);
+  cb.curitem = sel < 0 ? 0 : sel;
+  if (sel >= 0) list->SetSelection(sel);
+  Refresh();
+}
+
+int Cepilist::Selected() const { return list ? list->GetSelection() : wxNOT_FOUND; }
+
+int Cepilist::RunRelations()
+{
+  // The relations dialog's forms list shares curitem.
+  int line = cb.curitem;
+  Cepidat dlg;
+  int ok = dlg.RunDialog(this);
+  cb.curitem = line;
+  return ok;
+}
+
+void Cepilist::OnAdd(wxCommandEvent&)
+{
+  if (cb.cartmode) return;
+  int n = addguest();
+  if (n == 0) return;
+  endadd(n, RunRelations() == 1);
+  FillList();
+}
+
+void Cepilist::OnRevise(wxCommandEvent&)
+{
+  int sel = Selected();
+  if (sel == wxNOT_FOUND) return;
+  cb.curitem = sel;
+  if (sel == 0 || cb.cartmode) return;
+  cb.ixtl = sel + 1;
+  setpgnum();
+  RunRelations();
+  FillList();
+}
+
+void Cepilist::OnDoubleClick(wxCommandEvent& event) { OnRevise(event); }
+
+void Cepilist::OnDuplicate(wxCommandEvent&)
+{
+  int sel = Selected();
+  if (sel == wxNOT_FOUND || cb.cartmode) return;
+  cb.curitem = sel;
+  if (duplicateguest(sel + 1) == 0) return;
+  RunRelations();
+  FillList();
+}
+
+void Cepilist::OnDelete(wxCommandEvent&)
+{
+  int sel = Selected();
+  if (sel == wxNOT_FOUND) return;
+  cb.curitem = sel;
+  if (sel == 0) return;
+  if (deleteguest(sel + 1)) FillList();
+}
+
+void Cepilist::OnReadFromFile(wxCommandEvent&)
+{
+  if (cb.cartmode) return;
+  if (readguest([] { return opencryst(1); }) == 0) return;
+  // A Cartesian file may have switched the data set to the Cartesian mode.
+  if (!cb.cartmode) RunRelations();
+  FillList();
+}
+
+// The Cartesian relations dialog is not in the program: what would open it is greyed.
+void Cepilist::OnUpdateUI(wxUpdateUIEvent& event) { event.Enable(cb.cartmode == 0); }
+
+}  // namespace vx

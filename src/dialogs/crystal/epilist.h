@@ -1,0 +1,48 @@
+// Cepilist, "Epitaxial Crystals": the main crystal and its epitaxial crystals
+// (guests), one line each with the host and guest faces of the guest's relation. Add,
+// Revise, Duplicate, Delete and Read from File change the crystal tables at once
+// (core/guests.h) and open the relations dialog for the guest concerned; OK and
+// Cancel only close the list, OK also keeping the "Intercrystal edges" box. Twins and
+// guests exclude each other: with twins present the list first offers to delete them.
+//
+// In the Cartesian mode the buttons that would open the Cartesian relations dialog
+// (Add, Revise, Duplicate, Read from File) are greyed; the list and Delete remain.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+
+class wxListBox;
+class wxUpdateUIEvent;
+
+namespace vx {
+
+class Cepilist : public Validialog {
+public:
+  // 1 when the dialog ended with OK, else 0 (also when the user keeps the twins and
+  // the list is not shown).
+  int RunDialog(wxWindow* parent);
+
+  void OnAdd(wxCommandEvent& event);
+  void OnDelete(wxCommandEvent& event);
+  void OnRevise(wxCommandEvent& event);
+  void OnReadFromFile(wxCommandEvent& event);
+  void OnDuplicate(wxCommandEvent& event);
+  void OnDoubleClick(wxCommandEvent& event);
+  void OnUpdateUI(wxUpdateUIEvent& event);
+
+private:
+  void CreateControls();
+  void FillList();
+  // The selected line, wxNOT_FOUND when none.
+  int Selected() const;
+  // The relations dialog on the current crystal with this list as parent; 1 on OK.
+  // The list's line (curitem) is kept across it.
+  int RunRelations();
+
+  bool edges = false;  // the "Intercrystal edges" box
+  wxListBox* list = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

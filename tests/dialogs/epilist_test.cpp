@@ -1,0 +1,551 @@
+// "Epitaxial Crystals" and "Epitaxial Relations" driven as the user would: the list's
+// lines and buttons, the twins question, the relation's checks and refused fields,
+// the type box and the guest's sub-dialogs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "dialogs/base/filedlg.h"
+#include "dialogs/base/validators_data.h"
+#include "dialogs/crystal/epidat.h"
+#include "dialogs/crystal/epilist.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kList = 6382, kEdges = 6059;
+constexpr int kRevise = 6360, kDelete = 6026, kAdd = 6027, kDuplicate = 6383, kRead = 6201;
+constexpr int kCrystal = 6017, kType = 6092, kDistLabel = 6055, kTitle = 6018, kForms = 6038;
+constexpr int kHostH = 6362, kDist = 6374, kParallel = 6375, kFactor = 6380;
+constexpr int kReviseTitle = 6377, kReviseForms = 6379, kRescale = 6381;
+constexpr const char* kListDlg = "Epitaxial Crystals";
+constexpr const char* kRelDlg = "Epitaxial Relations";
+
+// Guest n's relation: host face, host vector, guest face, guest vector.
+void relation(int n, std::vector<int> rel)
+{
+  int i = 0;
+  for (int side = 1; side <= 2; side++)
+    for (int kind = 1; kind <= 2; kind++)
+      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = rel[i++];
+}
+
+// Crystal x with forms first..last, form f being (f 0 0) at distance f.
+void crystal(int x, int first, int last, const char* title)
+{
+  cb.xtltitle(x) = title;
+  cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 4.0;
+  cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+  cb.xtlclass(x) = 32;
+  cb.formfirst(x) = first;
+  cb.formlast(x) = last;
+  for (int f = first; f <= last; f++) {
+    cb.formhkl(f, 1) = f;
+    cb.formdist(f) = f;
+  }
+  cb.nform = std::max(cb.nform, last);
+  cb.nxtl = std::max(cb.nxtl, x);
+}
+
+// The main crystal with forms 1..2, and guests 2.. with two forms each.
+void model(int crystals)
+{
+  clearmodel();
+  cb.nxtl = 1;
+  crystal(1, 1, 2, "Host");
+  for (int x = 2; x <= crystals; x++) {
+    crystal(x, 2 * x - 1, 2 * x, ("Guest " + std::to_string(x)).c_str());
+    relation(x, {1, 0, 0, 0, 1, 0, -1, 0, 0, 0, 1, 0});
+    cb.epitype(x) = 2;
+  }
+  cb.epion = crystals > 1 ? 1 : 0;
+  cb.ixtl = 1;
+  cb.curitem = 0;
+  sb.nosave = 0;
+}
+
+wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
+wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
+bool enabled(wxDialog* d, int id) { return d->FindWindow(id)->IsEnabled(); }
+
+// A choice in the Type box as the toolkit delivers it.
+void picktype(wxDialog* d, int pos)
+{
+  auto* r = dynamic_cast<wxRadioBox*>(d->FindWindow(kType));
+  ASSERT_NE(r, nullptr);
+  r->SetSelection(pos);
+  wxCommandEvent ev(wxEVT_RADIOBOX, kType);
+  ev.SetEventObject(r);
+  ev.SetInt(pos);
+  r->GetEventHandler()->ProcessEvent(ev);
+}
+
+int typepos(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(); }
+
+// Runs the list with the user's actions; the boxes those actions open follow in order.
+int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
+{
+  Cepilist dlg;
+  ModalScript script;
+  script.expect(kListDlg, "", wxID_NONE, live(std::move(act)));
+  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
+  return dlg.RunDialog(nullptr);
+}
+
+// The relations dialog shown from the list, acted on.
+ExpectedModal relations(std::function<void(wxDialog*)> act) { return {kRelDlg, "", wxID_NONE, live(std::move(act))}; }
+
+int runrelations(int n, std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
+{
+  cb.ixtl = n;
+  Cepidat dlg;
+  ModalScript script;
+  script.expect(kRelDlg, "", wxID_NONE, live(std::move(act)));
+  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
+  return dlg.RunDialog(nullptr);
+}
+
+}  // namespace
+
+TEST(EpiListDialog, LinesOfTheMainCrystalAndAGuest)
+{
+  model(2);
+  cb.xtltitle(2) = "Guest";
+  EXPECT_EQ(runlist([](wxDialog* d) {
+              wxListBox* list = listof(d);
+              ASSERT_EQ(list->GetCount(), 2u);
+              EXPECT_EQ(list->GetString(0), "   1    Main crystal");
+              EXPECT_EQ(list->GetString(1), "   2       1     0     0      -1     0     0   Guest");
+              EXPECT_EQ(list->GetSelection(), 1);  // never the main crystal while guests exist
+              EXPECT_EQ(label(d, kCrystal), "  No.           Host               Guest          Title");
+              click(d, wxID_OK);
+            }),
+            1);
+}
+
+TEST(EpiListDialog, AddThenCancelLeavesCrystalsAndFormsAsTheyWere)
+{
+  model(1);
+  EXPECT_EQ(runlist([](wxDialog* d) {
+              EXPECT_EQ(listof(d)->GetCount(), 1u);
+              click(d, kAdd);
+              EXPECT_EQ(listof(d)->GetCount(), 1u);
+              click(d, wxID_CANCEL);
+            },
+            {relations([](wxDialog* r) {
+               EXPECT_EQ(r->GetParent()->GetLabel(), kListDlg);
+               EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 2");
+               // A crystal whose type was never set opens as interpenetration.
+               EXPECT_EQ(typepos(r), 1);
+               EXPECT_EQ(label(r, kDistLabel), "(center-center)");
+               EXPECT_EQ(label(r, kForms), "No. forms: 0");
+               EXPECT_EQ(cb.nxtl, 2);
+               click(r, wxID_CANCEL);
+             })}),
+            0);
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.epion, 0);
+  EXPECT_EQ(cb.ixtl, 1);
+}
+
+// Forms entered through "Revise Forms" for a guest whose Add is cancelled go with it.
+TEST(EpiListDialog, CancelledAddTakesTheFormsEnteredForIt)
+{
+  model(1);
+  runlist([](wxDialog* d) {
+    click(d, kAdd);
+    click(d, wxID_OK);
+  },
+          {relations([](wxDialog* r) {
+             type(r, kDist, "3.5");
+             click(r, kReviseForms);
+             EXPECT_EQ(label(r, kForms), "No. forms: 1");
+             EXPECT_EQ(fieldtext(r, kDist), "3.5");  // what was typed here survives
+             EXPECT_EQ(cb.nform, 3);
+             click(r, wxID_CANCEL);
+           }),
+           {"Forms List", "", wxID_NONE, live([](wxDialog* f) {
+              EXPECT_EQ(label(f, 6017), "Epitaxial crystal number 2");
+              click(f, kAdd);
+              click(f, wxID_OK);
+            })},
+           {"Add/Revise Form", "", wxID_NONE, live([](wxDialog* a) { click(a, wxID_OK); })}});
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.formhkl(3, 1), 0);
+  EXPECT_EQ(cb.formdist(3), 0.0);
+  EXPECT_EQ(cb.ixtl, 1);
+}
+
+TEST(EpiListDialog, AddConfirmedStoresTheRelation)
+{
+  model(1);
+  runlist([](wxDialog* d) {
+    click(d, kAdd);
+    EXPECT_EQ(listof(d)->GetCount(), 2u);
+    EXPECT_EQ(listof(d)->GetString(1).Left(32), "   2       0     0     1       1");
+    click(d, wxID_OK);
+  },
+          {relations([](wxDialog* r) {
+             const char* rel[12] = {"0", "0", "1", "1", "0", "0", "1", "0", "0", "0", "1", "0"};
+             for (int i = 0; i < 12; i++) type(r, kHostH + i, rel[i]);
+             type(r, kDist, "2.5");
+             type(r, kParallel, "0.5");
+             click(r, wxID_OK);
+           })});
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.epion, 1);
+  EXPECT_EQ(cb.epidist(2), 2.5);
+  EXPECT_EQ(cb.epitrans(1, 2), 0.5);
+  EXPECT_EQ(cb.epitrflag(2), 1);
+  EXPECT_EQ(cb.epitype(2), 2);
+  EXPECT_EQ(cb.epirel(3, 1, 1, 2), 1);
+}
+
+TEST(EpiListDialog, DuplicateAsksByTheGuestsPlaceAndCopiesFormsThatAreNotLast)
+{
+  model(4);
+  runlist([](wxDialog* d) {
+    listof(d)->SetSelection(2);  // crystal 3, forms 5..6; crystal 4's follow
+    click(d, kDuplicate);
+    EXPECT_EQ(listof(d)->GetCount(), 5u);
+    EXPECT_EQ(listof(d)->GetSelection(), 2);
+    click(d, wxID_OK);
+  },
+          {{"", "Duplicate epitaxial crystal no. 2 ?", wxID_OK},
+           relations([](wxDialog* r) {
+             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 5");
+             EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
+             EXPECT_EQ(fieldtext(r, kHostH), "1");
+             EXPECT_EQ(fieldtext(r, kParallel), "1");
+             click(r, wxID_CANCEL);  // does not undo the copy
+           })});
+  EXPECT_EQ(cb.nxtl, 5);
+  EXPECT_EQ(cb.nform, 10);
+  EXPECT_EQ(cb.formfirst(5), 9);
+  EXPECT_EQ(cb.formhkl(9, 1), 5);
+  EXPECT_EQ(cb.formhkl(10, 1), 6);
+  EXPECT_EQ(cb.formdist(10), 6.0);
+}
+
+TEST(EpiListDialog, WithoutASelectionDuplicateReviseAndDeleteDoNothing)
+{
+  model(2);
+  runlist([](wxDialog* d) {
+    listof(d)->SetSelection(wxNOT_FOUND);
+    for (int id : {kDuplicate, kRevise, kDelete}) click(d, id);
+    listof(d)->SetSelection(0);  // the main crystal: revised and deleted nowhere
+    for (int id : {kRevise, kDelete}) click(d, id);
+    click(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.nform, 4);
+}
+
+TEST(EpiListDialog, DuplicateOfTheMainCrystal)
+{
+  model(1);
+  runlist([](wxDialog* d) {
+    EXPECT_EQ(listof(d)->GetSelection(), 0);
+    click(d, kDuplicate);
+    click(d, wxID_CANCEL);
+  },
+          {{"", "Duplicate main crystal ?", wxID_CANCEL}});
+  EXPECT_EQ(cb.nxtl, 1);
+}
+
+TEST(EpiListDialog, DeleteTakesTheGuestAndItsForms)
+{
+  model(3);
+  runlist([](wxDialog* d) {
+    listof(d)->SetSelection(1);
+    click(d, kDelete);
+    ASSERT_EQ(listof(d)->GetCount(), 2u);
+    EXPECT_TRUE(listof(d)->GetString(1).EndsWith("Guest 3"));
+    click(d, kDelete);  // the selection is on the new crystal 2: declined
+    click(d, wxID_OK);
+  },
+          {{"", "Delete epitaxial crystal number 2 ?", wxID_YES},
+           {"", "Delete epitaxial crystal number 2 ?", wxID_NO}});
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.nform, 4);
+  EXPECT_EQ(cb.formfirst(2), 3);
+  EXPECT_EQ(cb.formhkl(3, 1), 5);
+  EXPECT_STREQ(cb.xtltitle(2).c_str(), "Guest 3");
+}
+
+TEST(EpiListDialog, FullCrystalTableWarns)
+{
+  model(2);
+  cb.nxtl = cb.maxxtl;
+  runlist([](wxDialog* d) {
+    click(d, kAdd);
+    click(d, kRead);
+    EXPECT_EQ(cb.nxtl, 20);
+    click(d, wxID_CANCEL);
+  },
+          {{"Warning", "Limit reached for epitaxial crystals: 20", wxID_OK},
+           {"Warning", "Limit reached for epitaxial crystals: 20", wxID_OK}});
+}
+
+TEST(EpiListDialog, TwinsAreDeletedOnlyWhenTheUserSaysSo)
+{
+  model(1);
+  cb.twinon = 1;
+  cb.ntwin = 1;
+  for (int answer : {wxID_NO, wxID_YES}) {
+    Cepilist dlg;
+    ModalScript script;
+    script.expect("", "Twins are present - do you want to delete them ?", answer);
+    // No: the list is not shown at all.
+    if (answer == wxID_YES) script.expect(kListDlg, "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
+    EXPECT_EQ(dlg.RunDialog(nullptr), answer == wxID_YES ? 1 : 0);
+    EXPECT_EQ(cb.ntwin, answer == wxID_YES ? 0 : 1);
+    EXPECT_EQ(cb.twinon, answer == wxID_YES ? 0 : 1);
+  }
+}
+
+TEST(EpiListDialog, IntercrystalEdgesKeptByOkOnly)
+{
+  model(2);
+  cb.interedges = 0;
+  for (int end : {wxID_CANCEL, wxID_OK}) {
+    runlist([end](wxDialog* d) {
+      dynamic_cast<wxCheckBox*>(d->FindWindow(kEdges))->SetValue(true);
+      click(d, end);
+    });
+    EXPECT_EQ(cb.interedges, end == wxID_OK ? 1 : 0);
+  }
+}
+
+TEST(EpiListDialog, CartesianModeGreysWhatWouldOpenTheCartesianRelations)
+{
+  model(2);
+  cb.cartmode = 1;
+  cb.epicart(1, 1, 1, 2) = 1.0;
+  cb.epicart(1, 1, 2, 2) = -1.0;
+  runlist([](wxDialog* d) {
+    EXPECT_EQ(listof(d)->GetString(1), "   2    1.0000  0.0000  0.0000   -1.0000  0.0000  0.0000   Guest 2");
+    for (int id : {kAdd, kRevise, kDuplicate, kRead}) EXPECT_FALSE(enabled(d, id)) << id;
+    EXPECT_TRUE(enabled(d, kDelete));
+    click(d, wxID_CANCEL);
+  });
+  cb.cartmode = 0;
+}
+
+namespace {
+
+wxString chosen;  // the path the scripted file dialog answers
+wxString choose(wxFileDialog&) { return chosen; }
+
+}  // namespace
+
+TEST(EpiListDialog, ReadFromFileAddsTheFilesCrystalAndKeepsItOnCancel)
+{
+  model(2);
+  chosen = wxString::FromUTF8((std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile.vxm").c_str());
+  SetFileChooser(choose);
+  runlist([](wxDialog* d) {
+    click(d, kRead);
+    ASSERT_EQ(listof(d)->GetCount(), 3u);
+    EXPECT_TRUE(listof(d)->GetString(2).EndsWith("Rutile TiO2 - prisms {110} and {100}, dipyramid {101}"));
+    click(d, wxID_OK);
+  },
+          {relations([](wxDialog* r) {
+             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+             EXPECT_EQ(label(r, kForms), "No. forms: 3");
+             click(r, wxID_CANCEL);
+           })});
+  SetFileChooser(nullptr);
+  EXPECT_EQ(cb.nxtl, 3);
+  EXPECT_EQ(cb.epion, 1);
+  EXPECT_EQ(cb.formfirst(3), 5);
+  EXPECT_EQ(cb.epitend(3), 1.0);
+}
+
+TEST(EpiListDialog, UnreadableFileIsReportedAndChangesNothing)
+{
+  model(2);
+  std::string bad = tempDir("epilist") + "/bad.vxm";
+  std::ofstream(bad) << "a title\na header\n1 2\n";
+  chosen = wxString::FromUTF8(bad.c_str());
+  SetFileChooser(choose);
+  runlist([](wxDialog* d) {
+    click(d, kRead);  // no relations dialog follows
+    EXPECT_EQ(listof(d)->GetCount(), 2u);
+    click(d, wxID_CANCEL);
+  },
+          {{"Message", "Error - the unit cell line is not three numbers", wxID_OK}});
+  SetFileChooser(nullptr);
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.nform, 4);
+}
+
+TEST(EpiListDialog, DoubleClickRevisesTheGuestAndHelpShowsThePages)
+{
+  model(3);
+  std::vector<wxString> pages;
+  SetHelpDisplay([&pages](const wxString& page) { pages.push_back(page); });
+  runlist([](wxDialog* d) {
+    listof(d)->SetSelection(2);
+    wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
+    dbl.SetEventObject(listof(d));
+    listof(d)->GetEventHandler()->ProcessEvent(dbl);
+    EXPECT_EQ(listof(d)->GetSelection(), 2);
+    click(d, kIdHelp);
+    click(d, wxID_CANCEL);
+  },
+          {relations([](wxDialog* r) {
+             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+             EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
+             click(r, kIdHelp);
+             click(r, wxID_CANCEL);
+           })});
+  SetHelpDisplay({});
+  EXPECT_EQ(pages, (std::vector<wxString>{"hidd_input1_epidata.htm", "hidd_input1_epilist.htm"}));
+  EXPECT_EQ(cb.ixtl, 3);
+}
+
+// ---------------------------------------------------------------------------------
+
+TEST(EpiDataDialog, AllZeroRelationGivesFourMessagesAndStaysOpen)
+{
+  model(2);
+  relation(2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  cb.epidist(2) = 1.0;
+  EXPECT_EQ(runrelations(2, [](wxDialog* r) {
+              type(r, kDist, "4");
+              click(r, wxID_OK);
+              EXPECT_TRUE(r->IsModal());
+              click(r, wxID_CANCEL);
+            },
+                         {{"Message", "Host face: all indices equal zero", wxID_OK},
+                          {"Message", "Host vector: all indices equal zero", wxID_OK},
+                          {"Message", "Guest face: all indices equal zero", wxID_OK},
+                          {"Message", "Guest vector: all indices equal zero", wxID_OK}}),
+            0);
+  EXPECT_EQ(cb.epidist(2), 1.0);
+}
+
+TEST(EpiDataDialog, UnreadableFieldsAreRefusedAndNothingIsStored)
+{
+  struct Row {
+    int field;
+    const char* text;
+    int button;
+    const char* caption;
+  } rows[] = {{kHostH, "x", wxID_OK, kIntCaption},
+              {kHostH + 4, "1.5", wxID_OK, kIntCaption},
+              {kDist, "abc", wxID_OK, kNumCaption},
+              {kParallel, "", wxID_OK, kNumCaption},
+              {kFactor, "two", kRescale, kNumCaption},
+              {kDist, "?", kReviseTitle, kNumCaption}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    model(2);
+    cb.epidist(2) = 1.0;
+    EXPECT_EQ(runrelations(2, [&row](wxDialog* r) {
+                type(r, kParallel, "0.25");
+                type(r, row.field, row.text);
+                click(r, row.button);  // no question and no sub-dialog follow
+                EXPECT_TRUE(r->IsModal());
+                click(r, wxID_CANCEL);
+              },
+                           {{row.caption, "", wxID_OK}}),
+              0);
+    EXPECT_EQ(cb.epidist(2), 1.0);
+    EXPECT_EQ(cb.epitrans(1, 2), 0.0);
+    EXPECT_EQ(cb.epirel(1, 1, 1, 2), 1);
+    EXPECT_EQ(cb.formdist(3), 3.0);
+  }
+}
+
+// The label follows the guest revised, not the last one.
+TEST(EpiDataDialog, TypeIsStoredAtOnceAndSurvivesCancel)
+{
+  model(3);
+  cb.epitype(3) = 1;
+  EXPECT_EQ(runrelations(2, [](wxDialog* r) {
+              EXPECT_EQ(typepos(r), 1);
+              EXPECT_EQ(label(r, kDistLabel), "(center-center)");
+              picktype(r, 0);
+              EXPECT_EQ(label(r, kDistLabel), "(guest central distance)");
+              click(r, wxID_CANCEL);
+            }),
+            0);
+  EXPECT_EQ(cb.epitype(2), 1);
+  EXPECT_EQ(cb.epitype(3), 1);
+}
+
+TEST(EpiDataDialog, VectorInTheFaceAndTheTranslationFlag)
+{
+  model(2);
+  EXPECT_EQ(runrelations(2, [](wxDialog* r) {
+              // Host (1 0 0) with [1 0 0]: refused; then [0 1 1]: stored.
+              type(r, kHostH + 3, "1");
+              type(r, kHostH + 4, "0");
+              click(r, wxID_OK);
+              EXPECT_TRUE(r->IsModal());
+              type(r, kHostH + 3, "0");
+              type(r, kHostH + 4, "1");
+              type(r, kHostH + 5, "1");
+              click(r, wxID_OK);
+            },
+                         {{"Message", "Host crystal: hu + kv + lw does not equal zero", wxID_OK}}),
+            1);
+  EXPECT_EQ(cb.epirel(3, 2, 1, 2), 1);
+  EXPECT_EQ(cb.epitrflag(2), 0);
+}
+
+TEST(EpiDataDialog, RescaleActsAtOnceOnTheGuestsFormsOnly)
+{
+  model(3);
+  EXPECT_EQ(runrelations(3, [](wxDialog* r) {
+              EXPECT_EQ(fieldtext(r, kFactor), "1");
+              type(r, kFactor, "2");
+              click(r, kRescale);
+              click(r, wxID_CANCEL);
+            },
+                         {{"", "Multiple all central distances of crystal 2 by 2.000000 ?", wxID_OK}}),
+            0);
+  EXPECT_EQ(cb.formdist(4), 4.0);
+  EXPECT_EQ(cb.formdist(5), 10.0);
+  EXPECT_EQ(cb.formdist(6), 12.0);
+}
+
+TEST(EpiDataDialog, ReviseTitleShowsTheNewTitleAndKeepsTheTypedFields)
+{
+  model(2);
+  runrelations(2, [](wxDialog* r) {
+    type(r, kDist, "7");
+    click(r, kReviseTitle);
+    EXPECT_EQ(label(r, kTitle), "Title: Anatase");
+    EXPECT_EQ(fieldtext(r, kDist), "7");
+    click(r, wxID_CANCEL);
+  },
+               {{"Title - Axes", "", wxID_NONE, live([](wxDialog* t) {
+                   type(t, 6002, "Anatase");
+                   click(t, wxID_OK);
+                 })}});
+  EXPECT_STREQ(cb.xtltitle(2).c_str(), "Anatase");
+  EXPECT_EQ(cb.epidist(2), 0.0);
+}
+
+}  // namespace vx::test

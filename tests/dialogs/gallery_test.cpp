@@ -35,6 +35,7 @@
 #include "dialogs/crystal/symct.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
+#include "dialogs/view/fullscrn.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -280,6 +281,26 @@ TEST(DialogGallery, FormsList)
     script.expect("Forms List", "", wxID_NONE, look(x == 1 ? "formslist" : "formslist_guest", true));
     dlg.RunDialog(nullptr);
   }
+}
+
+// A box without Cancel: Quit, Help and Continue head it, the actions follow.
+TEST(DialogGallery, FullScreenOptions)
+{
+  Cfullscrn dlg;
+  ModalScript script;
+  script.expect("Fullscreen Options", "", wxID_NONE, live([](wxDialog* d) {
+                  wxWindow* ok = d->FindWindow(wxID_OK);
+                  ASSERT_NE(ok, nullptr);
+                  EXPECT_EQ(ok->GetLabel(), "Continue");
+                  ASSERT_NE(d->FindWindow(kIdHelp), nullptr);
+                  EXPECT_EQ(d->FindWindow(wxID_CANCEL), nullptr);
+                  checkcontrols(d, d, d->GetClientSize().y);
+                  shoot(d, "fullscrn");
+                  click(d, 6234);  // Closer
+                }));
+  int code = -1;
+  EXPECT_FALSE(dlg.RunDialog(code, nullptr));
+  EXPECT_EQ(code, 6);
 }
 
 }  // namespace vx::test

@@ -49,8 +49,11 @@ void DBMPanel::CreateControls()
   outer->Add(column, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
   const int item = wxALIGN_CENTRE_HORIZONTAL | wxALL;
   auto gap = [column](int h) { column->Add(20, h, 0, wxALIGN_CENTRE_HORIZONTAL); };
+  // A caption wider than the bar goes on two lines.
   auto caption = [this, column, item](const char* text, int border) {
-    column->Add(new wxStaticText(this, id::EpiCaption, text), 0, item, border);
+    auto* t = new wxStaticText(this, id::EpiCaption, text, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    t->Wrap(kWidth - 12);
+    column->Add(t, 0, item, border);
   };
   auto field = [this, column, item](int fid) {
     column->Add(new wxTextCtrl(this, fid, "", wxDefaultPosition, wxSize(60, -1)), 0, item, 5);

@@ -48,15 +48,17 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   cursorRadio = new wxRadioBox(this, id::RightCursor, "Cursor Mode", wxPoint(4, 216), wxSize(128, -1), 3, modes, 1,
                                wxRA_SPECIFY_COLS);
   const int S = cursorRadio->GetRect().GetBottom() + 1 + 6;
-  sym3dBox = new wxCheckBox(this, id::RightSym3D, "Symmetry (3D)", wxPoint(4, S), wxSize(120, kRow));
-  clinoBox = new wxCheckBox(this, id::RightClino, "Clino View", wxPoint(4, S + 22), wxSize(120, kRow));
+  // The check boxes take the size their labels need (a GTK check box squeezed into
+  // less cannot lay out its label).
+  sym3dBox = new wxCheckBox(this, id::RightSym3D, "Symmetry (3D)", wxPoint(4, S));
+  clinoBox = new wxCheckBox(this, id::RightClino, "Clino View", wxPoint(4, S + 22));
   setCenterButton = new wxButton(this, id::RightSetCenter, "Set Center", wxPoint(25, S + 48), wxSize(90, kRow));
   new wxStaticBox(this, id::RightOrientBox, "Orientation", wxPoint(4, S + 76), wxSize(132, 80));
   resetFileButton = new wxButton(this, id::RightOriginal, "Original", wxPoint(25, S + 94), wxSize(90, kRow));
   resetInitialButton = new wxButton(this, id::RightInitial, "Initial", wxPoint(25, S + 126), wxSize(90, kRow));
   new wxStaticText(this, wxID_ANY, "Rescale (%)", wxPoint(30, S + 164), wxSize(80, kRow));
-  new wxBitmapButton(this, id::RightEnlarge, PatternBitmap(18), wxPoint(8, S + 182), wxSize(32, 32));
-  new wxBitmapButton(this, id::RightShrink, PatternBitmap(17), wxPoint(46, S + 182), wxSize(32, 32));
+  new wxBitmapButton(this, id::RightEnlarge, PatternBitmap(18), wxPoint(8, S + 182));
+  new wxBitmapButton(this, id::RightShrink, PatternBitmap(17), wxPoint(46, S + 182));
   rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(84, S + 182), wxSize(46, 22));
   resetScaleButton = new wxButton(this, id::RightResetScale, "Reset Scale", wxPoint(25, S + 223), wxSize(90, kRow));
   stereoBox = new wxStaticBox(this, id::RightStereoBox, "Stereo Angle", wxPoint(4, S + 250), wxSize(132, 44));

@@ -4,7 +4,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "dialogs/base/wxutil.h"
 #include "dialogs/view/fullscrn_data.h"
 
 namespace vx {
@@ -47,11 +46,11 @@ void Cfullscrn::CreateControls()
   main->Add(new wxStaticText(this, kTextId, "The point is not in the crystal(s)"), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL,
             kBorder);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(new wxButton(this, kFullQuitId, "Quit", wxDefaultPosition, ButtonSize()), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kFullQuitId, "Quit"), 0, wxALL, kBorder);
   top->AddSpacer(30);
-  top->Add(new wxButton(this, kIdHelp, "Help", wxDefaultPosition, ButtonSize()), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kIdHelp, "Help"), 0, wxALL, kBorder);
   top->AddSpacer(30);
-  top->Add(new wxButton(this, kIdOk, "Continue", wxDefaultPosition, ButtonSize()), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kIdOk, "Continue"), 0, wxALL, kBorder);
   main->Add(top, 0, wxALIGN_CENTRE_HORIZONTAL);
   // The action rows: the buttons in one column, the key texts in the next.
   auto* grid = new wxFlexGridSizer(3, 0, 0);

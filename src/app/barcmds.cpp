@@ -158,10 +158,9 @@ void GraxFrame::OnReviseForm(wxCommandEvent&)
   if (line < 0) return;
   FormsBarEntry e = formsbarentry(line);
   if (e.form == 0) return;  // a header line
-  if (cb.epion) {
-    cb.ixtl = e.xtl;
-    shell.formsel = e.form - 1;
-  }
+  // formsel stays the line: the list shows the revised form selected again, not the
+  // line of the form's number (with guests that is another line, often a header).
+  if (cb.epion) cb.ixtl = e.xtl;
   if (cb.cartmode == 1) {
     Qrevform dlg;
     dlg.RunDialog(e.form, 0, this);

@@ -13,6 +13,7 @@
 #include "core/epibar.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
@@ -99,13 +100,19 @@ void DBMPanel::FillFields()
   Layout();
 }
 
-void DBMPanel::ReadFields()
+bool DBMPanel::ReadFields()
 {
-  auto value = [](wxTextCtrl* f) {
-    double v = 0.0;
-    return parsedouble(utf8(f->GetValue()), v) ? v : 0.0;
-  };
-  epibarstore(crystalChoice->GetSelection(), value(distanceField), value(parallelField), value(perpendicularField));
+  double v[3] = {0.0, 0.0, 0.0};
+  wxTextCtrl* fields[3] = {distanceField, parallelField, perpendicularField};
+  for (int k = 0; k < 3; k++) {
+    const std::string text = utf8(fields[k]->GetValue().Strip(wxString::both));
+    if (!text.empty() && !parsedouble(text, v[k])) {
+      ui::message(kNumCaption, invalidmsg(text));
+      fields[k]->SetFocus();
+      return false;
+    }
+  }
+  return epibarstore(crystalChoice->GetSelection(), v[0], v[1], v[2]);
 }
 
 void DBMPanel::OnCrystalChoice(wxCommandEvent&)
@@ -116,7 +123,7 @@ void DBMPanel::OnCrystalChoice(wxCommandEvent&)
 
 void DBMPanel::OnCalculate(wxCommandEvent&)
 {
-  ReadFields();
+  if (!ReadFields()) return;
   if (GraxFrame* g = graxframe()) {
     wxCommandEvent calc;
     g->OnCalculate(calc);

@@ -29,9 +29,10 @@ public:
 
   // Shows crystal sb.barxtl + 1 (crystal 2 when that one does not exist).
   void FillFields();
-  // Stores the three fields into the crystal chosen; a field that holds no number
-  // stores 0.
-  void ReadFields();
+  // Stores the three fields into the crystal chosen; an empty field stores 0. A field
+  // holding something else than a number is named to the user and nothing is stored
+  // (false).
+  bool ReadFields();
 
   void OnCrystalChoice(wxCommandEvent& event);
   void OnCalculate(wxCommandEvent& event);

@@ -70,6 +70,7 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
 
   ShowCursorMode();
+  ShowViewGroups();
   sym3dBox->SetValue(cb.showsym != 0);
   clinoBox->SetValue(sb.clino != 0);
   if (sb.cursors[kCurNormal]) SetCursor(*sb.cursors[kCurNormal]);

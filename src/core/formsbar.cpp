@@ -66,7 +66,11 @@ FormsBarEntry formsbarentry(int line)
   return all[static_cast<std::size_t>(line)];
 }
 
-int formsbarselection(int sel) { return std::clamp(sel, 0, std::max(cb.nform - 1, 0)); }
+int formsbarselection(int sel)
+{
+  const int lines = static_cast<int>(entries().size());
+  return std::clamp(sel, 0, std::max(lines - 1, 0));
+}
 
 std::string formsbardeletequestion(const FormsBarEntry& e)
 {

@@ -26,7 +26,7 @@ struct FormsBarEntry {
 };
 FormsBarEntry formsbarentry(int line);
 
-// The remembered selection brought into the list: 0 .. nform - 1.
+// The remembered line brought into the list: 0 .. its last line.
 int formsbarselection(int sel);
 
 // The question before the form of an entry is deleted: "Delete form number 3 ?" for

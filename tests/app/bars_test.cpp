@@ -130,6 +130,7 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
     EXPECT_EQ(shown, 8);
   }
   EXPECT_EQ(cb.ixtl, 3);
+  EXPECT_EQ(bar->formsList->GetSelection(), 9);  // the revised form stays selected
   {
     ModalScript none;
     doubleclick(7);
@@ -269,9 +270,20 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   epi->crystalChoice->GetEventHandler()->ProcessEvent(choose);
   EXPECT_EQ(sb.barxtl, 3);
 
+  // A field that is no number is named and nothing is stored.
+  const double dist = cb.epidist(4), along = cb.epitrans(1, 4);
+  epi->parallelField->ChangeValue("1.5");
+  epi->distanceField->ChangeValue("abc");
+  {
+    ModalScript script;
+    script.expect(kNumCaption, "'abc' is invalid", wxID_OK);
+    send(wxEVT_BUTTON, id::EpiCalculate, epi);
+  }
+  EXPECT_EQ(cb.epidist(4), dist);
+  EXPECT_EQ(cb.epitrans(1, 4), along);
+  epi->distanceField->ChangeValue(wxString::Format("%7.2f", dist));
   epi->parallelField->ChangeValue("");
   epi->perpendicularField->ChangeValue("0.5");
-  const double dist = cb.epidist(4);
   send(wxEVT_BUTTON, id::EpiCalculate, epi);
   EXPECT_EQ(cb.epitrans(1, 4), 0.0);
   EXPECT_EQ(cb.epitrans(2, 4), 0.5);
@@ -492,6 +504,13 @@ TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)
 TEST_F(Bars, ClinoAndSymmetryBoxesFollowTheState)
 {
   open("halite.vxm");
+  // Calculate without data only brings the Clino View box in line.
+  sb.calcstate = 0;
+  bar->clinoBox->SetValue(sb.clino == 0);
+  command(g, id::Calculate);
+  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  EXPECT_EQ(sb.calcstate, 0);
+  sb.calcstate = 2;
   const int clino = sb.clino;
   send(wxEVT_CHECKBOX, id::RightClino, bar->clinoBox, clino ? 0 : 1);
   EXPECT_EQ(sb.clino, clino ? 0 : 1);

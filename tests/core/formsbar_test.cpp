@@ -106,7 +106,12 @@ TEST_F(FormsBar, SelectionIsHeldInsideTheForms)
   EXPECT_EQ(formsbarselection(-4), 0);
   EXPECT_EQ(formsbarselection(2), 2);
   EXPECT_EQ(formsbarselection(7), 2);
+  // With guests the headers are lines too: the last line can stay selected.
+  crystals({2, 1});
+  EXPECT_EQ(formsbarselection(3), 3);
+  EXPECT_EQ(formsbarselection(4), 3);
   cb.nform = 0;
+  cb.nxtl = 1;
   EXPECT_EQ(formsbarselection(3), 0);
 }
 

@@ -36,6 +36,7 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/view/fullscrn.h"
+#include "dialogs/view/fullscrn_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -296,7 +297,7 @@ TEST(DialogGallery, FullScreenOptions)
                   EXPECT_EQ(d->FindWindow(wxID_CANCEL), nullptr);
                   checkcontrols(d, d, d->GetClientSize().y);
                   shoot(d, "fullscrn");
-                  click(d, 6234);  // Closer
+                  click(d, kFullCloserId);
                 }));
   int code = -1;
   EXPECT_FALSE(dlg.RunDialog(code, nullptr));

@@ -33,8 +33,11 @@ struct FullScreenRow {
 // The rows under the Quit / Help / Continue line, top to bottom.
 std::span<const FullScreenRow> fullscreenrows();
 
-// Quit (its button stands in the top line).
+// Button ids: Quit (in the top line) and the action buttons.
 inline constexpr int kFullQuitId = 6247;
+inline constexpr int kFullRotateXId = 6209, kFullRotateYId = 6213, kFullRotateZId = 6217;
+inline constexpr int kFullScaleUpId = 6221, kFullScaleDownId = 6226, kFullCloserId = 6234, kFullFurtherId = 6239;
+inline constexpr int kFullMoreStereoId = 6257, kFullLessStereoId = 6261;
 
 // The end code of a button id; kFullNone for an id that is no action button.
 int fullscreencode(int id);

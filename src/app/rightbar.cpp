@@ -69,6 +69,15 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(80, S + 320), wxSize(20, kRow));
   helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
 
+  // A group title wider than its box (the box is as wide as the bar) takes a smaller
+  // font, so that it is read whole.
+  for (wxStaticBox* box : {stereoBox, perspBox}) {
+    wxFont font = box->GetFont();
+    for (int k = 0; k < 4 && box->GetTextExtent(box->GetLabel()).x + 12 > box->GetSize().x; k++) {
+      font = font.Scaled(0.9f);
+      box->SetFont(font);
+    }
+  }
   ShowCursorMode();
   ShowViewGroups();
   sym3dBox->SetValue(cb.showsym != 0);

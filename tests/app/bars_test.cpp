@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -29,6 +31,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/validators_data.h"
+#include "dialogs/base/validialog.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/view/fullscrn_data.h"
 
@@ -233,6 +236,14 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   }
   EXPECT_EQ(bar->perspField->GetValue(), "   1.83");
   EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
+  // The stereo group shows in the stereo modes, the perspective group with perspective.
+  g->UpdateRightBarFields();
+  EXPECT_TRUE(bar->stereoField->IsShown());
+  EXPECT_TRUE(bar->perspField->IsShown());
+  shoot(g, "rightbar_fields");
+  SetDrawMode(g, kDraw2D);
+  EXPECT_FALSE(bar->stereoField->IsShown());
+  EXPECT_FALSE(bar->stereoBox->IsShown());
   type(bar->perspField, "");
   EXPECT_EQ(sb.perspdist, 100.0);
   // Perspective off: Shift+[ does nothing.
@@ -499,6 +510,20 @@ TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)
   send(wxEVT_BUTTON, id::RightEnlarge, bar);
   EXPECT_NEAR(sb.scalescr, scr * 1.1, 1e-12);
   EXPECT_NEAR(sb.scalepr, pr * 1.1, 1e-12);
+}
+
+TEST_F(Bars, HelpOfTheRightBarShowsAlsoDuringARotationThatOfTheEpitaxyBarNot)
+{
+  open();
+  std::vector<std::string> shown;
+  SetHelpDisplay([&shown](const wxString& page) { shown.push_back(page.utf8_string()); });
+  shell.rotating = true;
+  send(wxEVT_BUTTON, id::RightHelp, bar);
+  send(wxEVT_BUTTON, kIdHelp, g->epiBar);
+  shell.rotating = false;
+  send(wxEVT_BUTTON, kIdHelp, g->epiBar);
+  SetHelpDisplay({});
+  EXPECT_EQ(shown, (std::vector<std::string>{"hidd_dlgbar3.htm", "dialog_bar_epitaxial.htm"}));
 }
 
 TEST_F(Bars, ClinoAndSymmetryBoxesFollowTheState)

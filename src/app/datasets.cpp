@@ -12,6 +12,7 @@
 #include <wx/weakref.h>
 
 #include "app/datasets.h"
+#include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
@@ -59,6 +60,8 @@ void showdataset()
   g->Replot();
   if (g->leftBar) g->leftBar->Refresh();
   g->UpdateRightBarFields();
+  g->RefillFormsBar();
+  UpdateEpitaxyBar();
 }
 
 wxString textwindowtitle(const wxString& path) { return "VORIX Text File: " + FileNameOf(path); }

@@ -2,6 +2,7 @@
 // display switches and Calculate.
 #include <cstring>
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 
@@ -10,6 +11,7 @@
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
+#include "app/rightbar.h"
 #include "app/menurules.h"
 #include "app/newdataset.h"
 #include "app/program.h"
@@ -74,6 +76,8 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::OperCartesian,         GraxFrame::OnModeSwitchCartesian)
   EVT_MENU(id::CursorIndex,           GraxFrame::OnIndexMode)
   EVT_MENU(id::CursorRotate,          GraxFrame::OnRotateMode)
+  EVT_MENU(id::CursorResize,          GraxFrame::OnResizeMode)
+  EVT_MENU(id::FullScreen,            GraxFrame::OnFullScreen)
   EVT_MENU(id::Draw2D,                GraxFrame::OnDrawMenu)
   EVT_MENU(id::Draw2DStereo,          GraxFrame::OnDrawMenu)
   EVT_MENU(id::DrawAnaglyph,          GraxFrame::OnDrawMenu)
@@ -89,6 +93,8 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::Forms,                 GraxFrame::OnForms)
   EVT_MENU(id::DonnayHarker,          GraxFrame::OnDonnayHarker)
   EVT_MENU(id::BarLeft,               GraxFrame::OnToggleLeftBar)
+  EVT_MENU(id::BarRight,              GraxFrame::OnToggleRightBar)
+  EVT_MENU(id::BarEpi,                GraxFrame::OnToggleEpitaxyBar)
   EVT_MENU(id::WinGraphics,           GraxFrame::OnGraphicsWindow)
   EVT_MENU(id::WinOutput,             GraxFrame::OnOutputWindow)
   EVT_MENU(id::WinSection,            GraxFrame::OnSectionWindow)
@@ -103,6 +109,10 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::KeyHalt,               GraxFrame::OnHaltKey)
   EVT_MENU(id::KeyScaleDown,          GraxFrame::OnScaleDownKey)
   EVT_MENU(id::KeyScaleUp,            GraxFrame::OnScaleUpKey)
+  EVT_MENU(id::KeyStereoUp,           GraxFrame::OnStereoAngleUp)
+  EVT_MENU(id::KeyStereoDown,         GraxFrame::OnStereoAngleDown)
+  EVT_MENU(id::KeyPerspUp,            GraxFrame::OnPerspectiveUp)
+  EVT_MENU(id::KeyPerspDown,          GraxFrame::OnPerspectiveDown)
   // Left dialog bar.
   EVT_BUTTON(id::BarRot1,             GraxFrame::OnRotateButton)
   EVT_BUTTON(id::BarRot2,             GraxFrame::OnRotateButton)
@@ -119,6 +129,20 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_CHOICE(id::BarModel,            GraxFrame::OnModelChoice)
   EVT_CHOICE(id::BarDraw,             GraxFrame::OnDrawChoice)
   EVT_CHOICE(id::BarCart,             GraxFrame::OnCartChoice)
+  EVT_BUTTON(id::BarFullScreen,       GraxFrame::OnFullScreen)
+  // Right dialog bar.
+  EVT_LISTBOX_DCLICK(id::RightForms,  GraxFrame::OnReviseForm)
+  EVT_BUTTON(id::RightDelete,         GraxFrame::OnDeleteForm)
+  EVT_BUTTON(id::RightAdd,            GraxFrame::OnAddForm)
+  EVT_RADIOBOX(id::RightCursor,       GraxFrame::OnCursorRadio)
+  EVT_CHECKBOX(id::RightSym3D,        GraxFrame::OnSym3DBox)
+  EVT_CHECKBOX(id::RightClino,        GraxFrame::OnClinoViewCheck)
+  EVT_BUTTON(id::RightSetCenter,      GraxFrame::OnSetCenter)
+  EVT_BUTTON(id::RightEnlarge,        GraxFrame::OnRescaleUp)
+  EVT_BUTTON(id::RightShrink,         GraxFrame::OnRescaleDown)
+  EVT_TEXT(id::RightStereo,           GraxFrame::OnStereoText)
+  EVT_TEXT(id::RightPersp,            GraxFrame::OnPerspectiveText)
+  EVT_BUTTON(id::RightHelp,           GraxFrame::OnRightBarHelp)
   // Window events.
   EVT_PAINT(GraxFrame::OnPaint)
   EVT_ERASE_BACKGROUND(GraxFrame::OnEraseBackground)
@@ -131,6 +155,8 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MOTION(GraxFrame::OnMotion)
   EVT_LEFT_DCLICK(GraxFrame::OnLeftDClick)
   EVT_MOUSE_CAPTURE_LOST(GraxFrame::OnCaptureLost)
+  EVT_IDLE(GraxFrame::OnIdle)
+  EVT_CHAR_HOOK(GraxFrame::OnCharHook)
   // The update rules of every command (GraphicsMenuRules).
   EVT_UPDATE_UI(wxID_ANY,             GraxFrame::OnUpdateUI)
 wxEND_EVENT_TABLE()
@@ -173,11 +199,11 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     greyed(id::DrawGL, [](wxWindow*) { return sb.drawmode == kDrawGL; }),
     greyed(id::DrawGLStereo, [](wxWindow*) { return sb.drawmode == kDrawGLStereo; }),
     rule(id::DrawAnaglyph, nullptr, [](wxWindow*) { return sb.drawmode == kDrawAnaglyph; }),
-    greyed(id::FullScreen),
+    rule(id::FullScreen),
     rule(id::OperStandard, nullptr, [](wxWindow*) { return cb.cartmode == 0; }),
     rule(id::OperCartesian, nullptr, [](wxWindow*) { return cb.cartmode != 0; }),
     rule(id::CursorIndex, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeIndex; }),
-    greyed(id::CursorResize, [](wxWindow*) { return sb.cursormode == kCursorModeResize; }),
+    rule(id::CursorResize, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeResize; }),
     rule(id::CursorRotate, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeRotate; }),
     // Input1.
     rule(id::TitleAxes),
@@ -214,8 +240,8 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     greyed(id::Labels, [](wxWindow*) { return cb.labels != 0; }),
     rule(id::SymElements, nullptr, [](wxWindow*) { return cb.showsym != 0; }),
     rule(id::BarLeft, nullptr, [](wxWindow*) { return sb.barleft != 0; }),
-    greyed(id::BarRight, [](wxWindow*) { return sb.barright != 0; }),
-    greyed(id::BarEpi, [](wxWindow*) { return sb.barepi != 0; }),
+    rule(id::BarRight, nullptr, [](wxWindow*) { return sb.barright != 0; }),
+    rule(id::BarEpi, nullptr, [](wxWindow*) { return sb.barepi != 0; }),
     // Rotation.
     greyed(id::RotCartesian),
     greyed(id::RotVector),
@@ -239,7 +265,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::BarSave),
     rule(id::BarSaveAs),
     greyed(id::BarPrint),
-    greyed(id::BarFullScreen),
+    rule(id::BarFullScreen),
     rule(id::BarHelp),
 };
 
@@ -356,12 +382,17 @@ void GraxFrame::OnClinographicView(wxCommandEvent&)
   toggleclinoview();
   Replot();
   RefreshIndicator();
+  if (rightBar) rightBar->clinoBox->SetValue(sb.clino != 0);
 }
 
 void GraxFrame::OnSymmetryElements(wxCommandEvent&)
 {
   cb.showsym = cb.showsym ? 0 : 1;
   if (IsOpenGLMode()) Replot();
+  if (rightBar) {
+    rightBar->sym3dBox->SetValue(cb.showsym != 0);
+    rightBar->Refresh();
+  }
   sb.changed = 1;
 }
 
@@ -401,6 +432,8 @@ void GraxFrame::OnForms(wxCommandEvent&)
   cb.ixtl = 1;
   Cformlist dlg;
   dlg.RunDialog(this);
+  sb.changed = 1;
+  RefillFormsBar();
   AfterCrystalData();
 }
 
@@ -412,6 +445,7 @@ void GraxFrame::OnDonnayHarker(wxCommandEvent&)
     Cspgp dlg;
     dlg.RunDialog(this);
   }
+  RefillFormsBar();
   AfterCrystalData();
 }
 
@@ -442,6 +476,10 @@ void GraxFrame::OnCalculate(wxCommandEvent&)
     Replot();
     RefreshIndicator();
   }
+  if (rightBar) {
+    rightBar->clinoBox->SetValue(sb.clino != 0);
+    rightBar->Refresh();
+  }
 }
 
 void GraxFrame::RecalcKeepView()
@@ -454,12 +492,14 @@ void GraxFrame::RecalcKeepView()
   rotmodel(0);
   std::memcpy(sb.keptmat, kept, sizeof kept);
   Replot();
+  if (sb.barright) RefillFormsBar();
 }
 
 void GraxFrame::OnToggleLeftBar(wxCommandEvent&)
 {
   sb.barleft = sb.barleft ? 0 : 1;
   SyncLeftBar();
+  sb.changed = 1;
 }
 
 void GraxFrame::OnSize(wxSizeEvent& event)
@@ -477,6 +517,7 @@ void GraxFrame::OnSize(wxSizeEvent& event)
   // waits for the size it shows with.
   if (IsShown()) ReplotIfResized();
   if (leftBar) leftBar->Refresh();
+  if (rightBar) rightBar->Refresh();
 }
 
 }  // namespace vx

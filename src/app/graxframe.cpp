@@ -12,7 +12,9 @@
 
 #include "app/ids.h"
 #include "app/initframe.h"
+#include "app/epibar.h"
 #include "app/leftbar.h"
+#include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "app/program.h"
 #include "app/textframe.h"
@@ -30,7 +32,7 @@ namespace {
 // layout in which the engine copies the clinographic matrix into it.
 
 // Widths of the right and epitaxy bars (pixels).
-constexpr int kEpiBarWidth = 100, kRightBarWidth = 140;
+constexpr int kEpiBarWidth = DBMPanel::kWidth, kRightBarWidth = DBRPanel::kWidth;
 // The drawing area of a graphics window without a saved rectangle (pixels): with the
 // bars and the menu it fits a 1280 x 1024 screen.
 const wxSize kDefaultDrawing(720, 640);
@@ -67,6 +69,9 @@ GraxFrame::GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   sb.redraw = 1;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   if (sb.barleft) leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
+  if (sb.barright) rightBar = new DBRPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "DialogBar");
+  if (sb.barepi && cb.epion && cb.nxtl > 1)
+    epiBar = new DBMPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "DialogBar");
   LayoutDialogBars();
   UpdateRightBarFields();
   shell.edgecursor = false;
@@ -247,8 +252,15 @@ void GraxFrame::LayoutDialogBars()
   row->AddStretchSpacer(1);
   if (epiBar) row->Add(epiBar, 0, wxEXPAND);
   if (rightBar) row->Add(rightBar, 0, wxEXPAND);
-  if (epiBar) epiBar->SetMinSize(wxSize(kEpiBarWidth, -1));
-  if (rightBar) rightBar->SetMinSize(wxSize(kRightBarWidth, -1));
+  // Fixed widths: their controls stand at fixed places.
+  if (epiBar) {
+    epiBar->SetMinSize(wxSize(kEpiBarWidth, -1));
+    epiBar->SetMaxSize(wxSize(kEpiBarWidth, -1));
+  }
+  if (rightBar) {
+    rightBar->SetMinSize(wxSize(kRightBarWidth, -1));
+    rightBar->SetMaxSize(wxSize(kRightBarWidth, -1));
+  }
   SetSizer(row);
   Layout();
   auto width = [](wxWindow* bar) { return bar ? bar->GetSize().x : 0; };
@@ -263,10 +275,13 @@ wxSize GraxFrame::DefaultClientSize() const
   return s;
 }
 
-// The right bar's view fields join with the right bar.
+// The stereo-angle group shows in the stereo-pair and anaglyph modes, the perspective
+// group while perspective is on.
 void GraxFrame::UpdateRightBarFields()
 {
-  if (rightBar) rightBar->Refresh();
+  if (!rightBar) return;
+  rightBar->ShowViewGroups();
+  rightBar->Refresh();
 }
 
 void GraxFrame::RefreshIndicator()
@@ -332,6 +347,10 @@ void GraxFrame::OnIndexMode(wxCommandEvent&)
   sb.cursormode = kCursorModeIndex;
   sb.cursorkind = kCursorStandard;
   if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
+  if (rightBar) {
+    rightBar->ShowCursorMode();
+    rightBar->Refresh();
+  }
   sb.changed = 1;
 }
 
@@ -341,6 +360,10 @@ void GraxFrame::OnRotateMode(wxCommandEvent&)
   sb.cursorkind = kCursorRotate;
   shell.edgecursor = false;
   if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
+  if (rightBar) {
+    rightBar->ShowCursorMode();
+    rightBar->Refresh();
+  }
   sb.changed = 1;
 }
 

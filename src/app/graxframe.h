@@ -13,6 +13,8 @@ class wxMenu;
 namespace vx {
 
 class DBLPanel;
+class DBMPanel;
+class DBRPanel;
 
 class GraxFrame : public wxFrame {
 public:
@@ -36,8 +38,8 @@ public:
   void SyncLeftBar();
 
   DBLPanel* leftBar = nullptr;
-  wxWindow* rightBar = nullptr;  // the right and epitaxy bars join with their own code
-  wxWindow* epiBar = nullptr;
+  DBRPanel* rightBar = nullptr;
+  DBMPanel* epiBar = nullptr;
   wxMenu* recentMenu = nullptr;
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
 
@@ -81,6 +83,41 @@ public:
   void OnReplotButton(wxCommandEvent& event);
   void OnCalculate(wxCommandEvent& event);
   void OnToggleLeftBar(wxCommandEvent& event);
+  // The bars (barcmds.cpp): the right and epitaxy bar toggles, the forms list's
+  // commands, the stereo and perspective fields and keys, full screen, the cursor
+  // modes and display switches of the right bar, and the rescale buttons.
+  void OnToggleRightBar(wxCommandEvent& event);
+  void OnToggleEpitaxyBar(wxCommandEvent& event);
+  // Refills the right bar's forms list and repaints the bar (nothing without it).
+  void RefillFormsBar();
+  void OnAddForm(wxCommandEvent& event);
+  void OnReviseForm(wxCommandEvent& event);
+  void OnDeleteForm(wxCommandEvent& event);
+  void OnStereoText(wxCommandEvent& event);
+  void OnPerspectiveText(wxCommandEvent& event);
+  void OnRightBarHelp(wxCommandEvent& event);
+  void OnStereoAngleUp(wxCommandEvent& event);
+  void OnStereoAngleDown(wxCommandEvent& event);
+  void OnPerspectiveUp(wxCommandEvent& event);
+  void OnPerspectiveDown(wxCommandEvent& event);
+  // One step of the stereo angle, shown in the bar's field; the caller replots.
+  void StereoAngleLarger();
+  void StereoAngleSmaller();
+  void OnFullScreen(wxCommandEvent& event);
+  // Leaves full screen: the cursor mode, the bars and the window's place come back.
+  void RebuildDialogBars();
+  // "Fullscreen Options" after a click beside the crystal in full screen, and what
+  // its button asks for.
+  void FullScreenOptions();
+  void OnIdle(wxIdleEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  void OnResizeMode(wxCommandEvent& event);
+  void OnCursorRadio(wxCommandEvent& event);
+  void OnSetCenter(wxCommandEvent& event);
+  void OnClinoViewCheck(wxCommandEvent& event);
+  void OnSym3DBox(wxCommandEvent& event);
+  void OnRescaleUp(wxCommandEvent& event);
+  void OnRescaleDown(wxCommandEvent& event);
   void OnLeftBarHelp(wxCommandEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnPaint(wxPaintEvent& event);
@@ -131,5 +168,7 @@ void ThawBars(GraxFrame* frame);
 void HaltRotation();
 void SetDrawMode(GraxFrame* frame, int mode);
 void SetModelMode(GraxFrame* frame, int mode);
+// Zooms the drawing by factor (the rescale buttons) and replots.
+void ZoomBy(GraxFrame* frame, double factor);
 
 }  // namespace vx

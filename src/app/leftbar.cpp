@@ -81,9 +81,30 @@ wxBitmap PatternBitmap(int image)
       dc.DrawLine(c + 9, c, c - 4, c);
       head(wxPoint(c - 10, c), wxPoint(c - 3, c - 5), wxPoint(c - 3, c + 5));
       break;
-    default:
+    case 16:
       dc.DrawLine(c - 9, c, c + 4, c);
       head(wxPoint(c + 10, c), wxPoint(c + 3, c - 5), wxPoint(c + 3, c + 5));
+      break;
+    case 17:  // shrink: a square with an arrow at each corner pointing to the middle
+    case 18:  // enlarge: a small square with arrows pointing out of its corners
+      dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      if (image == 17)
+        dc.DrawRectangle(c - 3, c - 3, 7, 7);
+      else
+        dc.DrawRectangle(c - 4, c - 4, 8, 8);
+      dc.SetBrush(*wxBLACK_BRUSH);
+      for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) {
+          // From `from` to the tip, along the diagonal of the corner (sx, sy).
+          const int from = image == 17 ? 11 : 5, tip = image == 17 ? 5 : 11, leg = 5;
+          const int d = image == 17 ? -1 : 1;  // the arrow's direction, outwards
+          dc.DrawLine(c + sx * from, c + sy * from, c + sx * (tip - d * 1), c + sy * (tip - d * 1));
+          // The head: its two legs run back along the row and the column of the tip.
+          wxPoint t(c + sx * tip, c + sy * tip);
+          head(t, wxPoint(t.x - d * sx * leg, t.y), wxPoint(t.x, t.y - d * sy * leg));
+        }
+      break;
+    default:  // no such image: the button stays blank
       break;
   }
   dc.SelectObject(wxNullBitmap);

@@ -39,7 +39,8 @@ private:
 int DrawModeOfChoice(int item);
 
 // A bitmap of a rotation button: 11 clockwise, 12 anticlockwise circular arrow,
-// 13 up, 14 down, 15 left, 16 right arrow.
+// 13 up, 14 down, 15 left, 16 right arrow; the rescale buttons: 17 shrink, 18
+// enlarge. Another number gives a blank picture.
 wxBitmap PatternBitmap(int image);
 
 // Nearest integer, halves away from zero.

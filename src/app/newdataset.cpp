@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "app/datasets.h"
+#include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/shellstate.h"
 #include "core/constants.h"
@@ -132,6 +133,8 @@ void shownew(bool fromgraphics)
   g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
   if (sb.calcstate == 2) g->Refresh();
   if (!fromgraphics) g->UpdateRightBarFields();
+  g->RefillFormsBar();
+  UpdateEpitaxyBar();
 }
 
 }  // namespace

@@ -19,7 +19,12 @@ constexpr int kScaleFixed = 2;      // sb.scalemode: fixed factors per device
 
 void zoomdrawing(bool smaller)
 {
-  const double f = smaller ? 1.0 / kZoomStep : kZoomStep;
+  zoomby(smaller ? 1.0 / kZoomStep : kZoomStep);
+  sb.changed = 1;
+}
+
+void zoomby(double f)
+{
   if (sb.scalemode == kScaleFixed) {
     sb.scalescr *= f;
     sb.scalepr *= f;
@@ -29,7 +34,6 @@ void zoomdrawing(bool smaller)
     sb.rescale *= f;
     sb.scrscale *= sb.rescale;
   }
-  sb.changed = 1;
 }
 
 void toggleclinoview()

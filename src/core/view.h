@@ -9,6 +9,9 @@ namespace vx {
 // and the device scales they give in scale mode 2, the relative scale otherwise.
 // The data set counts as changed.
 void zoomdrawing(bool smaller);
+// Zooms the drawing by factor as one step does (the right bar's rescale buttons); the
+// changed flag is left alone.
+void zoomby(double factor);
 
 // Switches the clinographic view: on, the model turns by the clinographic matrix,
 // whose axes become the viewing frame; off, the turn is undone and the frame is the

@@ -48,6 +48,8 @@
 #include "dialogs/crystal/twins.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
+#include "dialogs/view/fullscrn.h"
+#include "dialogs/view/fullscrn_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -457,6 +459,26 @@ TEST(DialogGallery, EpitaxialRelations)
   ModalScript script;
   script.expect("Epitaxial Relations", "", wxID_NONE, look("epidat", true));
   dlg.RunDialog(nullptr);
+}
+
+// A box without Cancel: Quit, Help and Continue head it, the actions follow.
+TEST(DialogGallery, FullScreenOptions)
+{
+  Cfullscrn dlg;
+  ModalScript script;
+  script.expect("Fullscreen Options", "", wxID_NONE, live([](wxDialog* d) {
+                  wxWindow* ok = d->FindWindow(wxID_OK);
+                  ASSERT_NE(ok, nullptr);
+                  EXPECT_EQ(ok->GetLabel(), "Continue");
+                  ASSERT_NE(d->FindWindow(kIdHelp), nullptr);
+                  EXPECT_EQ(d->FindWindow(wxID_CANCEL), nullptr);
+                  checkcontrols(d, d, d->GetClientSize().y);
+                  shoot(d, "fullscrn");
+                  click(d, kFullCloserId);
+                }));
+  int code = -1;
+  EXPECT_FALSE(dlg.RunDialog(code, nullptr));
+  EXPECT_EQ(code, 6);
 }
 
 }  // namespace vx::test

@@ -8,10 +8,11 @@ namespace vx {
 namespace {
 
 // Pages named by the Help commands: Help Topics, the text window's Help Topics and
-// the left bar's Help button.
-const char* const kCommandPages[] = {"index.htm", "main_index.htm", "hidd_dlgbar2.htm"};
+// the Help buttons of the left, right and epitaxy bars.
+const char* const kCommandPages[] = {"index.htm",        "main_index.htm",           "hidd_dlgbar2.htm",
+                                     "hidd_dlgbar3.htm", "dialog_bar_epitaxial.htm"};
 // Title keys of the dialogs (Validialog::Create, Chelpdialog::RunDialog).
-const char* const kTitleKeys[] = {"STR_COLORS",           "STR_DISPLAY_CURSOR",    "STR_INPUT1_BNDFORMS",
+const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPLAY_CURSOR",    "STR_INPUT1_BNDFORMS",
                                   "STR_INPUT1_CARTFORM",  "STR_INPUT1_EPIDATA",    "STR_INPUT1_EPILIST",
                                   "STR_INPUT1_REVISEFORM", "STR_INPUT1_SYMCART",
                                   "STR_INPUT1_SYMPOINT",  "STR_INPUT1_SYMSPACE",   "STR_INPUT1_TITLEAXES",

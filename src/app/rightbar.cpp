@@ -1,0 +1,123 @@
+#include "app/rightbar.h"
+
+#include <cstdio>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/leftbar.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/formsbar.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// Fixed positions (pixels) inside the bar; rows below the radio box count from S, the
+// line under it, whose place depends on the toolkit's radio box height.
+constexpr int kRow = 20;
+
+wxString num(const char* fmt, double v)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, fmt, v);
+  return text;
+}
+
+}  // namespace
+
+DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                   const wxString& name)
+    : wxPanel(parent, id, pos, size, style, name)
+{
+  new wxStaticText(this, wxID_ANY, "Forms", wxPoint(45, 4), wxSize(130 - 45, kRow));
+  auto* caption = new wxStaticText(this, wxID_ANY, "Indices - c.d.", wxPoint(10, 24), wxSize(kWidth - 12, -1));
+  formsList = new wxListBox(this, id::RightForms, wxPoint(6, 44), wxSize(126, 140), 0, nullptr, wxLB_SINGLE);
+  deleteButton = new wxButton(this, id::RightDelete, "Delete", wxPoint(8, 190), wxSize(59, kRow));
+  addButton = new wxButton(this, id::RightAdd, "Add", wxPoint(76, 190), wxSize(54, kRow));
+  const wxString modes[3] = {"Identify Faces", "Resize Forms", "Rotate"};
+  cursorRadio = new wxRadioBox(this, id::RightCursor, "Cursor Mode", wxPoint(4, 216), wxSize(128, -1), 3, modes, 1,
+                               wxRA_SPECIFY_COLS);
+  const int S = cursorRadio->GetRect().GetBottom() + 1 + 6;
+  // The check boxes take the size their labels need (a GTK check box squeezed into
+  // less cannot lay out its label).
+  sym3dBox = new wxCheckBox(this, id::RightSym3D, "Symmetry (3D)", wxPoint(4, S));
+  clinoBox = new wxCheckBox(this, id::RightClino, "Clino View", wxPoint(4, S + 22));
+  setCenterButton = new wxButton(this, id::RightSetCenter, "Set Center", wxPoint(25, S + 48), wxSize(90, kRow));
+  new wxStaticBox(this, id::RightOrientBox, "Orientation", wxPoint(4, S + 76), wxSize(132, 80));
+  resetFileButton = new wxButton(this, id::RightOriginal, "Original", wxPoint(25, S + 94), wxSize(90, kRow));
+  resetInitialButton = new wxButton(this, id::RightInitial, "Initial", wxPoint(25, S + 126), wxSize(90, kRow));
+  new wxStaticText(this, wxID_ANY, "Rescale (%)", wxPoint(30, S + 164), wxSize(80, kRow));
+  new wxBitmapButton(this, id::RightEnlarge, PatternBitmap(18), wxPoint(8, S + 182));
+  new wxBitmapButton(this, id::RightShrink, PatternBitmap(17), wxPoint(46, S + 182));
+  rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(84, S + 182), wxSize(46, 22));
+  resetScaleButton = new wxButton(this, id::RightResetScale, "Reset Scale", wxPoint(25, S + 223), wxSize(90, kRow));
+  stereoBox = new wxStaticBox(this, id::RightStereoBox, "Stereo Angle", wxPoint(4, S + 250), wxSize(132, 44));
+  stereoField = new wxTextCtrl(this, id::RightStereo, num("%7.2f", sb.stangle), wxPoint(12, S + 272), wxSize(62, 18));
+  stereoUnit = new wxStaticText(this, id::RightUnit, "deg", wxPoint(80, S + 272), wxSize(40, kRow));
+  perspBox = new wxStaticBox(this, id::RightPerspBox, "Perspective Distance", wxPoint(4, S + 300), wxSize(132, 44));
+  perspField = new wxTextCtrl(this, id::RightPersp, num("%7.2f", sb.perspdist), wxPoint(12, S + 320), wxSize(62, 18));
+  perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(80, S + 320), wxSize(20, kRow));
+  helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
+
+  // A group title wider than its box (the box is as wide as the bar) takes a smaller
+  // font, so that it is read whole.
+  for (wxStaticBox* box : {stereoBox, perspBox}) {
+    wxFont font = box->GetFont();
+    for (int k = 0; k < 4 && box->GetTextExtent(box->GetLabel()).x + 12 > box->GetSize().x; k++) {
+      font = font.Scaled(0.9f);
+      box->SetFont(font);
+    }
+  }
+  ShowCursorMode();
+  ShowViewGroups();
+  sym3dBox->SetValue(cb.showsym != 0);
+  clinoBox->SetValue(sb.clino != 0);
+  if (sb.cursors[kCurNormal]) SetCursor(*sb.cursors[kCurNormal]);
+  if (sb.dlgfont) {
+    caption->SetFont(*sb.dlgfont);
+    formsList->SetFont(*sb.dlgfont);
+  }
+  SetInitialSize(wxSize(kWidth, S + 349 + kRow + 8));
+  FormsListText(this);
+}
+
+void DBRPanel::ShowCursorMode()
+{
+  cursorRadio->SetSelection(sb.cursormode == kCursorModeResize ? 1 : sb.cursormode == kCursorModeRotate ? 2 : 0);
+}
+
+void DBRPanel::ShowViewGroups()
+{
+  const bool stereo = sb.drawmode != kDraw2D && sb.drawmode != kDrawGL;
+  for (wxWindow* w : {static_cast<wxWindow*>(stereoBox), static_cast<wxWindow*>(stereoField),
+                      static_cast<wxWindow*>(stereoUnit)})
+    w->Show(stereo);
+  const bool persp = sb.persp != 0;
+  for (wxWindow* w : {static_cast<wxWindow*>(perspBox), static_cast<wxWindow*>(perspField),
+                      static_cast<wxWindow*>(perspUnit)})
+    w->Show(persp);
+}
+
+void FormsListText(DBRPanel* bar)
+{
+  if (!bar || !bar->formsList || sb.calcstate == 0) return;
+  wxListBox* list = bar->formsList;
+  list->Clear();
+  for (const std::string& line : formsbarlines()) list->Append(wxString::FromUTF8(line));
+  shell.formsel = formsbarselection(shell.formsel);
+  if (list->GetCount() > 0) list->SetSelection(shell.formsel);
+  bar->sym3dBox->SetValue(cb.showsym != 0);
+  bar->clinoBox->SetValue(sb.clino != 0);
+}
+
+}  // namespace vx

@@ -1,0 +1,71 @@
+// The right dialog bar of the graphics window: the forms of all crystals with Delete
+// and Add, the cursor modes, Symmetry (3D) and Clino View, the centre pick, the
+// orientation resets, the rescale buttons, the stereo angle and the perspective
+// distance, and Help. Its controls' commands go to the graphics window.
+#pragma once
+
+#include <wx/panel.h>
+
+class wxButton;
+class wxCheckBox;
+class wxListBox;
+class wxRadioBox;
+class wxStaticBox;
+class wxStaticText;
+class wxTextCtrl;
+
+namespace vx {
+
+namespace id {
+// Right dialog bar.
+constexpr int RightForms = 7321, RightDelete = 7322, RightAdd = 7323, RightCursor = 7324;
+constexpr int RightSym3D = 7325, RightClino = 7326, RightSetCenter = 7327, RightEnlarge = 7328;
+constexpr int RightOrientBox = 7333, RightOriginal = 7334, RightInitial = 7335, RightShrink = 7336;
+constexpr int RightResetScale = 7339, RightHelp = 1118, RightRescale = 1119;
+constexpr int RightStereo = 18890, RightPersp = 18891, RightUnit = 18892;
+constexpr int RightStereoBox = 18893, RightPerspBox = 18894;
+// Epitaxy dialog bar.
+constexpr int EpiCrystal = 6003, EpiPlane = 6017, EpiVector = 6018, EpiDistance = 6374;
+constexpr int EpiParallel = 6019, EpiPerpendicular = 6036, EpiCalculate = 7329, EpiCaption = 9157;
+}  // namespace id
+
+class DBRPanel : public wxPanel {
+public:
+  DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+           const wxString& name);
+
+  // The bar's width (pixels).
+  static constexpr int kWidth = 140;
+
+  wxListBox* formsList = nullptr;
+  wxButton* helpButton = nullptr;
+  wxButton* setCenterButton = nullptr;
+  wxButton* addButton = nullptr;
+  wxButton* deleteButton = nullptr;
+  wxButton* resetFileButton = nullptr;
+  wxButton* resetInitialButton = nullptr;
+  wxRadioBox* cursorRadio = nullptr;
+  wxCheckBox* sym3dBox = nullptr;
+  wxCheckBox* clinoBox = nullptr;
+  wxTextCtrl* rescaleField = nullptr;
+  wxButton* resetScaleButton = nullptr;
+  wxTextCtrl* stereoField = nullptr;
+  wxStaticBox* stereoBox = nullptr;
+  wxStaticText* stereoUnit = nullptr;
+  wxTextCtrl* perspField = nullptr;
+  wxStaticBox* perspBox = nullptr;
+  wxStaticText* perspUnit = nullptr;
+
+  // The radio item of the cursor mode: Resize Forms for 3, Rotate for 4, else
+  // Identify Faces.
+  void ShowCursorMode();
+  // Shows or hides the stereo-angle group (the stereo-pair and anaglyph draw modes)
+  // and the perspective group (perspective on).
+  void ShowViewGroups();
+};
+
+// Refills the forms list of the bar (nothing without a bar or before any data) and
+// ticks Symmetry (3D) and Clino View.
+void FormsListText(DBRPanel* bar);
+
+}  // namespace vx

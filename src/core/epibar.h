@@ -1,0 +1,29 @@
+// The model side of the graphics window's epitaxy bar: what it shows of one
+// epitaxial crystal (its relation to the host, its distance and translations) and
+// storing the three numbers the user may edit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct EpiBarView {
+  int xtl = 2;                        // the crystal shown (sb.barxtl + 1)
+  std::string plane;                  // host face, "(  1   1   0)"
+  std::string vector;                 // host vector, "[  0   0   1]"
+  std::string distance, parallel, perpendicular;  // "%7.2f"
+  std::vector<std::string> crystals;  // the choice: "2" .. nxtl
+  int selection = 0;                  // the choice's item of the crystal shown
+};
+
+// What the bar shows. sb.barxtl is brought into 1 .. nxtl - 1 first (1 when outside).
+EpiBarView epibarview();
+
+// Stores the bar's numbers into the crystal of choice item `selection` (sb.barxtl
+// becomes selection + 1): its central distance and its translations along and across
+// the host vector; the translation flag follows the translations. An item outside the
+// crystals stores nothing (false).
+bool epibarstore(int selection, double distance, double parallel, double perpendicular);
+
+}  // namespace vx

@@ -1,0 +1,152 @@
+#include "core/formsbar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/formlist.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kMaxStereo = 10.0;   // degrees either way
+constexpr double kMinStereo = 0.1;    // the smallest non-zero step result
+constexpr double kMinPersp = 2.0;     // Angstrom
+constexpr double kStep = 1.2;         // one step of the keys
+
+// The list as entries, line by line. Every line is built from this one walk, so a line
+// and what it stands for cannot disagree, also when a crystal has no forms: its header
+// then stands alone, right before the next crystal's.
+std::vector<FormsBarEntry> entries()
+{
+  std::vector<FormsBarEntry> out;
+  const int n = std::clamp(cb.nform, 0, cb.maxform);
+  if (!cb.epion || cb.nxtl < 2) {
+    for (int f = 1; f <= n; f++) out.push_back({1, f});
+    return out;
+  }
+  int f = 1;
+  for (int c = 1; c <= cb.nxtl; c++) {
+    if (c > 1) out.push_back({c, 0});
+    const int last = c == cb.nxtl ? n : std::min(cb.formlast(c), n);
+    for (; f <= last; f++) out.push_back({c, f});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string formsbarline(int f)
+{
+  if (cb.cartmode == 1)
+    return strformat("%4.1f %4.1f %4.1f %5.2f", cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3),
+                     cb.formdist(f));
+  std::string hkl = strformat("%d,%d,%d", cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3));
+  return strformat("%-8s %5.2f", hkl.c_str(), cb.formdist(f));
+}
+
+std::vector<std::string> formsbarlines()
+{
+  std::vector<std::string> lines;
+  for (const FormsBarEntry& e : entries())
+    lines.push_back(e.form ? formsbarline(e.form) : strformat("Epi xtl no. %d", e.xtl));
+  return lines;
+}
+
+FormsBarEntry formsbarentry(int line)
+{
+  if (line < 0) return {};
+  std::vector<FormsBarEntry> all = entries();
+  if (line >= static_cast<int>(all.size())) return {};
+  return all[static_cast<std::size_t>(line)];
+}
+
+int formsbarselection(int sel)
+{
+  const int lines = static_cast<int>(entries().size());
+  return std::clamp(sel, 0, std::max(lines - 1, 0));
+}
+
+std::string formsbardeletequestion(const FormsBarEntry& e)
+{
+  if (e.xtl <= 1) return strformat("Delete form number %d ?", e.form);
+  return strformat("Delete form number %d for crystal number %d?", e.form - cb.formfirst(e.xtl) + 1, e.xtl);
+}
+
+bool formsbardelete(const FormsBarEntry& e)
+{
+  if (e.form < 1 || e.form > cb.nform) return false;
+  if (ui::question(ui::Ask::YesNo, "", formsbardeletequestion(e)) != ui::Answer::Yes) return false;
+  cb.ixtl = e.xtl;
+  removeform(e.form);
+  return true;
+}
+
+std::string barnumber(double value) { return strformat("%7.2f", value); }
+
+bool barstereoangle(double value)
+{
+  if (!(value >= -kMaxStereo && value <= kMaxStereo)) {
+    ui::message("Warning", "Stereo rotation angle out of bounds");
+    return false;
+  }
+  sb.stangbar = value;
+  sb.stangle = value;
+  sb.changed = 1;
+  return true;
+}
+
+bool barperspective(double value)
+{
+  if (!(value >= kMinPersp)) {
+    ui::message("Warning", "Perspective distance less than 2 A");
+    return false;
+  }
+  sb.perspdist = value;
+  sb.changed = 1;
+  return true;
+}
+
+namespace {
+
+bool stereomode() { return sb.drawmode == kDraw2DStereo || sb.drawmode > kDrawGL; }
+
+}  // namespace
+
+bool stereolarger()
+{
+  if (!stereomode()) return false;
+  sb.stangle = std::clamp(sb.stangle * kStep, -kMaxStereo, kMaxStereo);
+  return true;
+}
+
+bool stereosmaller()
+{
+  if (!stereomode()) return false;
+  double a = sb.stangle / kStep;
+  if (a > 0.0 && a < kMinStereo) a = kMinStereo;
+  if (a < 0.0 && a > -kMinStereo) a = -kMinStereo;
+  sb.stangle = a;
+  return true;
+}
+
+bool perspcloser(bool rotating)
+{
+  if (rotating || !sb.persp) return false;
+  sb.perspdist /= kStep;
+  return true;
+}
+
+bool perspfurther(bool rotating)
+{
+  if (rotating || !sb.persp) return false;
+  sb.perspdist *= kStep;
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,552 @@
+// The right and epitaxy bars of the graphics window (the forms list with its headers,
+// Add, double-click and Delete on the right lines; the stereo and perspective fields;
+// the epitaxy bar's crystal and numbers), the bar toggles, full screen with Escape and
+// its options box, and the right bar's cursor modes and rescale buttons.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/app_support.h"
+#include "app/epibar.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/leftbar.h"
+#include "app/rightbar.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/epibar.h"
+#include "core/formsbar.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "dialogs/base/validators_data.h"
+#include "dialogs/base/validialog.h"
+#include "dialogs/crystal/revform.h"
+#include "dialogs/view/fullscrn_data.h"
+
+namespace vx::test {
+
+namespace {
+
+// Hematite with three epitaxial rutile crystals: forms 1-2, 3-5, 6-8 and 9-11.
+class Bars : public AppTest {
+protected:
+  GraxFrame* g = nullptr;
+  DBRPanel* bar = nullptr;
+
+  void open(const char* sample = "rutile-on-hematite.vxm")
+  {
+    namespace fs = std::filesystem;
+    const std::string path = dir + "/" + sample;
+    fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "samples" / sample, path);
+    start();
+    openFile(path);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    bar = g->rightBar;
+    ASSERT_NE(bar, nullptr);
+  }
+
+  void select(int line) { bar->formsList->SetSelection(line); }
+
+  void send(wxEventType type, int id, wxWindow* from, int item = 0)
+  {
+    wxCommandEvent ev(type, id);
+    ev.SetEventObject(from);
+    ev.SetInt(item);
+    from->GetEventHandler()->ProcessEvent(ev);
+    idle();
+  }
+
+  void doubleclick(int line)
+  {
+    select(line);
+    send(wxEVT_LISTBOX_DCLICK, id::RightForms, bar->formsList, line);
+  }
+
+  // Types a text into a field of the bar (a text event follows, as for the user).
+  void type(wxTextCtrl* field, const char* text)
+  {
+    field->SetValue(text);
+    idle();
+  }
+
+  std::string line(int k) { return bar->formsList->GetString(static_cast<unsigned>(k)).utf8_string(); }
+};
+
+// Saves the window as the screen shows it when VORIX_SHOTS names a folder.
+void shoot(wxWindow* w, const char* name)
+{
+  const char* dir = std::getenv("VORIX_SHOTS");
+  if (!dir) return;
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(20);
+  }
+  wxRect r(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
+  wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
+                                  r.y, dir, name);
+  EXPECT_EQ(wxExecute(cmd, wxEXEC_SYNC), 0);
+}
+
+}  // namespace
+
+TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
+{
+  open();
+  ASSERT_EQ(cb.nxtl, 4);
+  ASSERT_EQ(bar->formsList->GetCount(), 14u);
+  EXPECT_EQ(line(0), formsbarline(1));
+  EXPECT_EQ(line(2), "Epi xtl no. 2");
+  EXPECT_EQ(line(6), "Epi xtl no. 3");
+  EXPECT_EQ(line(10), "Epi xtl no. 4");
+  EXPECT_EQ(line(13), formsbarline(11));
+
+  // Three crystals with forms 1-4, 5-6 and 7-9: headers at lines 4 and 7; a
+  // double-click on line 9 revises form 8 of crystal 3, one on a header nothing.
+  cb.nxtl = 3;
+  cb.nform = 9;
+  cb.formfirst(1) = 1, cb.formlast(1) = 4;
+  cb.formfirst(2) = 5, cb.formlast(2) = 6;
+  cb.formfirst(3) = 7, cb.formlast(3) = 9;
+  g->RefillFormsBar();
+  ASSERT_EQ(bar->formsList->GetCount(), 11u);
+  EXPECT_EQ(line(4), "Epi xtl no. 2");
+  EXPECT_EQ(line(7), "Epi xtl no. 3");
+  {
+    int shown = 0;
+    ModalScript script;
+    script.expect("Add/Revise Form", "", wxID_CANCEL,
+                  [&shown](wxDialog* d) { shown = static_cast<Crevform*>(d)->Navigator().shown(); });
+    doubleclick(9);
+    EXPECT_EQ(shown, 8);
+  }
+  EXPECT_EQ(cb.ixtl, 3);
+  EXPECT_EQ(bar->formsList->GetSelection(), 9);  // the revised form stays selected
+  {
+    ModalScript none;
+    doubleclick(7);
+  }
+  EXPECT_EQ(cb.nform, 9);
+}
+
+TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
+{
+  open();
+  // Crystal 2's {100} would stand twice: it becomes {310}.
+  ASSERT_EQ(cb.formhkl(4, 1), 1);
+  cb.formhkl(4, 1) = 3;
+  cb.formhkl(4, 2) = 1;
+  select(3);  // crystal 2's first form
+  {
+    ModalScript script;
+    script.expect("Add/Revise Form", "", wxID_OK);
+    send(wxEVT_BUTTON, id::RightAdd, bar);
+  }
+  EXPECT_EQ(cb.nform, 12);
+  EXPECT_EQ(cb.formlast(1), 2);
+  EXPECT_EQ(cb.formlast(2), 6);
+  EXPECT_EQ(cb.formfirst(3), 7);
+  EXPECT_EQ(cb.formhkl(6, 1), 1);
+  EXPECT_EQ(bar->formsList->GetCount(), 15u);
+  EXPECT_EQ(sb.calcstate, 2);
+
+  // On a header line Add does nothing.
+  select(2);
+  {
+    ModalScript none;
+    send(wxEVT_BUTTON, id::RightAdd, bar);
+  }
+  EXPECT_EQ(cb.nform, 12);
+}
+
+TEST_F(Bars, DeleteAsksForTheFormOfItsCrystalAndRemovesIt)
+{
+  open();
+  select(3);
+  {
+    ModalScript script;
+    script.expect("", "Delete form number 1 for crystal number 2?", wxID_NO);
+    send(wxEVT_BUTTON, id::RightDelete, bar);
+  }
+  EXPECT_EQ(cb.nform, 11);
+  const int next = cb.formhkl(4, 1);
+  {
+    ModalScript script;
+    script.expect("", "Delete form number 1 for crystal number 2?", wxID_YES);
+    send(wxEVT_BUTTON, id::RightDelete, bar);
+  }
+  EXPECT_EQ(cb.nform, 10);
+  EXPECT_EQ(cb.formlast(2), 4);
+  EXPECT_EQ(cb.formhkl(3, 1), next);
+  EXPECT_EQ(bar->formsList->GetCount(), 13u);
+  EXPECT_EQ(sb.calcstate, 2);
+}
+
+TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
+{
+  open("halite.vxm");
+  SetDrawMode(g, kDraw2DStereo);
+  type(bar->stereoField, "");
+  EXPECT_EQ(sb.stangle, 3.0);
+  type(bar->stereoField, "1");
+  EXPECT_EQ(sb.stangle, 1.0);
+  EXPECT_EQ(sb.stangbar, 1.0);
+  {
+    ModalScript script;
+    script.expect("Warning", "Stereo rotation angle out of bounds", wxID_OK);
+    type(bar->stereoField, "12");
+  }
+  EXPECT_EQ(sb.stangle, 1.0);
+  {
+    ModalScript script;
+    script.expect(kNumCaption, "'x1' is invalid", wxID_OK);
+    type(bar->stereoField, "x1");
+  }
+  {
+    ModalScript none;  // a minus sign alone is a number being typed
+    type(bar->stereoField, "-");
+  }
+  EXPECT_EQ(sb.stangle, 1.0);
+
+  // Shift+A steps the angle and shows it with two decimals.
+  sb.stangle = 9.0;
+  command(g, id::KeyStereoUp);
+  EXPECT_EQ(sb.stangle, 10.0);
+  EXPECT_EQ(bar->stereoField->GetValue(), "  10.00");
+
+  // Shift+P from 2.2 shows 1.83, warns, and the shorter distance stays.
+  sb.persp = 1;
+  sb.perspdist = 2.2;
+  {
+    ModalScript script;
+    script.expect("Warning", "Perspective distance less than 2 A", wxID_OK);
+    command(g, id::KeyPerspDown);
+  }
+  EXPECT_EQ(bar->perspField->GetValue(), "   1.83");
+  EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
+  // The stereo group shows in the stereo modes, the perspective group with perspective.
+  g->UpdateRightBarFields();
+  EXPECT_TRUE(bar->stereoField->IsShown());
+  EXPECT_TRUE(bar->perspField->IsShown());
+  shoot(g, "rightbar_fields");
+  SetDrawMode(g, kDraw2D);
+  EXPECT_FALSE(bar->stereoField->IsShown());
+  EXPECT_FALSE(bar->stereoBox->IsShown());
+  type(bar->perspField, "");
+  EXPECT_EQ(sb.perspdist, 100.0);
+  // Perspective off: Shift+[ does nothing.
+  sb.persp = 0;
+  command(g, id::KeyPerspUp);
+  EXPECT_EQ(sb.perspdist, 100.0);
+}
+
+TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
+{
+  open();
+  ASSERT_NE(g->epiBar, nullptr);
+  ASSERT_NE(g->leftBar, nullptr);
+  DBMPanel* epi = g->epiBar;
+  // The epitaxy and right bars are 100 and 140 wide; the left bar is as wide as its
+  // widest control.
+  EXPECT_EQ(epi->GetSize().x, 100);
+  EXPECT_EQ(bar->GetSize().x, 140);
+  const int left = g->leftBar->GetSize().x;
+  EXPECT_EQ(shell.barwidths, left + 240);
+  EXPECT_EQ(shell.drawleft, left);
+  EXPECT_EQ(sb.drawwh[0], g->GetClientSize().x - left - 240);
+  EXPECT_EQ(epi->crystalChoice->GetCount(), 3u);
+
+  sb.barxtl = 7;
+  UpdateEpitaxyBar();
+  EXPECT_EQ(g->epiBar, epi);
+  EXPECT_EQ(epi->crystalChoice->GetStringSelection(), "2");
+  const std::string plane = epibarview().plane;
+  EXPECT_EQ(epi->hostPlaneText->GetLabel().utf8_string(), plane);
+
+  epi->crystalChoice->SetSelection(2);
+  wxCommandEvent choose(wxEVT_CHOICE, id::EpiCrystal);
+  choose.SetEventObject(epi->crystalChoice);
+  epi->crystalChoice->GetEventHandler()->ProcessEvent(choose);
+  EXPECT_EQ(sb.barxtl, 3);
+
+  // A field that is no number is named and nothing is stored.
+  const double dist = cb.epidist(4), along = cb.epitrans(1, 4);
+  epi->parallelField->ChangeValue("1.5");
+  epi->distanceField->ChangeValue("abc");
+  {
+    ModalScript script;
+    script.expect(kNumCaption, "'abc' is invalid", wxID_OK);
+    send(wxEVT_BUTTON, id::EpiCalculate, epi);
+  }
+  EXPECT_EQ(cb.epidist(4), dist);
+  EXPECT_EQ(cb.epitrans(1, 4), along);
+  epi->distanceField->ChangeValue(wxString::Format("%7.2f", dist));
+  epi->parallelField->ChangeValue("");
+  epi->perpendicularField->ChangeValue("0.5");
+  send(wxEVT_BUTTON, id::EpiCalculate, epi);
+  EXPECT_EQ(cb.epitrans(1, 4), 0.0);
+  EXPECT_EQ(cb.epitrans(2, 4), 0.5);
+  EXPECT_EQ(cb.epitrflag(4), 1);
+  EXPECT_NEAR(cb.epidist(4), dist, 0.005);
+  EXPECT_EQ(sb.calcstate, 2);
+  shoot(g, "threebars");
+
+  // Without guests the bar goes.
+  cb.epion = 0;
+  UpdateEpitaxyBar();
+  EXPECT_EQ(g->epiBar, nullptr);
+  EXPECT_EQ(shell.barwidths, left + 140);
+}
+
+TEST_F(Bars, TogglesRemoveAndRestoreEachBar)
+{
+  open();
+  const int width = shell.barwidths;
+  sb.changed = 0;
+  command(g, id::BarRight);
+  EXPECT_EQ(g->rightBar, nullptr);
+  EXPECT_EQ(sb.barright, 0);
+  EXPECT_EQ(shell.barwidths, width - 140);
+  EXPECT_EQ(sb.changed, 1);
+  command(g, id::BarRight);
+  ASSERT_NE(g->rightBar, nullptr);
+  EXPECT_EQ(g->rightBar->formsList->GetCount(), 14u);
+  command(g, id::BarEpi);
+  EXPECT_EQ(g->epiBar, nullptr);
+  EXPECT_EQ(sb.barepi, 0);
+  command(g, id::BarEpi);
+  EXPECT_NE(g->epiBar, nullptr);
+  EXPECT_EQ(shell.barwidths, width);
+}
+
+TEST_F(Bars, EscapeLeavesFullScreenAsItWasEnteredButNotDuringARotation)
+{
+  open("halite.vxm");
+  command(g, id::CursorRotate);
+  const wxRect before = g->GetRect();
+  command(g, id::FullScreen);
+  EXPECT_EQ(shell.fullscreen, 1);
+  EXPECT_EQ(sb.cursormode, kCursorModeFullScreen);
+  EXPECT_EQ(g->leftBar, nullptr);
+  EXPECT_EQ(g->rightBar, nullptr);
+  EXPECT_EQ(sb.barleft + sb.barright + sb.barepi, 0);
+  EXPECT_EQ(shell.barwidths, 0);
+
+  wxKeyEvent esc(wxEVT_CHAR_HOOK);
+  esc.m_keyCode = WXK_ESCAPE;
+  esc.SetEventObject(g);
+  shell.rotating = true;
+  g->GetEventHandler()->ProcessEvent(esc);
+  shell.rotating = false;
+  EXPECT_EQ(shell.fullscreen, 1);
+
+  g->GetEventHandler()->ProcessEvent(esc);
+  idle();
+  EXPECT_EQ(shell.fullscreen, 0);
+  EXPECT_EQ(sb.cursormode, kCursorModeRotate);
+  EXPECT_EQ(sb.barleft, 1);
+  EXPECT_EQ(sb.barright, 1);
+  ASSERT_NE(g->leftBar, nullptr);
+  ASSERT_NE(g->rightBar, nullptr);
+  EXPECT_EQ(g->rightBar->cursorRadio->GetSelection(), 2);
+  EXPECT_EQ(g->GetRect(), before);
+  EXPECT_EQ(g->rightBar->stereoField->GetValue().utf8_string(), barnumber(sb.stangle));
+
+  // Outside full screen Escape does nothing.
+  g->GetEventHandler()->ProcessEvent(esc);
+  EXPECT_EQ(shell.fullscreen, 0);
+}
+
+TEST_F(Bars, FullScreenOptionsCarryOutTheButtonsCode)
+{
+  open("halite.vxm");
+  command(g, id::BarFullScreen, true);
+  ASSERT_EQ(shell.fullscreen, 1);
+  auto run = [this](int code) {
+    ModalScript script;
+    script.expect("Fullscreen Options", "", code);
+    g->FullScreenOptions();
+  };
+  // Continue, and Closer with perspective off: nothing, not even a replot.
+  sb.persp = 0;
+  sb.perspdist = 10.0;
+  const wxBitmap* kept = g->keptbitmap.get();
+  run(wxID_OK);
+  run(kFullCloser);
+  run(wxID_CANCEL);  // the close box
+  EXPECT_EQ(sb.perspdist, 10.0);
+  EXPECT_EQ(g->keptbitmap.get(), kept);
+  sb.persp = 1;
+  run(kFullCloser);
+  EXPECT_NEAR(sb.perspdist, 10.0 / 1.2, 1e-12);
+  run(kFullFurther);
+  EXPECT_NEAR(sb.perspdist, 10.0, 1e-12);
+  sb.persp = 0;
+  // More Stereo in the anaglyph mode: 9 becomes 10, not 10.8; in a single picture
+  // nothing changes.
+  sb.drawmode = kDrawAnaglyph;
+  sb.stangle = 9.0;
+  run(kFullMoreStereo);
+  EXPECT_EQ(sb.stangle, 10.0);
+  sb.drawmode = kDraw2D;
+  run(kFullLessStereo);
+  EXPECT_EQ(sb.stangle, 10.0);
+  const double rescale = sb.rescale;
+  run(kFullScaleUp);
+  EXPECT_NEAR(sb.rescale, rescale * 1.05, 1e-12);
+  run(kFullScaleDown);
+  EXPECT_NEAR(sb.rescale, rescale, 1e-12);
+  EXPECT_EQ(shell.fullscreen, 1);
+  run(kFullQuit);
+  EXPECT_EQ(shell.fullscreen, 0);
+  EXPECT_NE(g->rightBar, nullptr);
+  EXPECT_EQ(sb.cursormode, kCursorModeIndex);
+}
+
+TEST_F(AppTest, BarsFullScreenRestoresTheIdentifyModeAndKeepsOthersInFullScreen)
+{
+  std::string cube = writeCube("cube.vxm");
+  start();
+  openFile(cube);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  sb.cursormode = kCursorModeResize;
+  command(g, id::FullScreen);
+  g->RebuildDialogBars();
+  EXPECT_EQ(sb.cursormode, kCursorModeFullScreen);  // only identify and rotate come back
+  EXPECT_EQ(shell.fullscreen, 0);
+}
+
+TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
+{
+  open("halite.vxm");
+  command(g, id::CursorIndex);
+  auto radio = [this](int item) {
+    bar->cursorRadio->SetSelection(item);
+    send(wxEVT_RADIOBOX, id::RightCursor, bar->cursorRadio, item);
+  };
+  const wxBitmap* kept = g->keptbitmap.get();
+  radio(2);
+  EXPECT_EQ(sb.cursormode, kCursorModeRotate);
+  EXPECT_EQ(sb.cursorkind, kCursorRotate);
+  EXPECT_EQ(g->keptbitmap.get(), kept);
+  radio(1);
+  EXPECT_EQ(sb.cursormode, kCursorModeResize);
+  EXPECT_NE(g->keptbitmap.get(), kept);
+  kept = g->keptbitmap.get();
+  radio(0);
+  EXPECT_EQ(sb.cursormode, kCursorModeIndex);
+  EXPECT_NE(g->keptbitmap.get(), kept);
+
+  // The menu's Resize explains first; Cancel keeps the mode.
+  const char* why =
+      "Resize cursor mode - each click on a face will increase (left button) or decrease (right button) the "
+      "central distance of the FORM.  Click in box in upper left of window to return to identification cursor "
+      "mode.  Set the resize amount in the Settings/Preferences dialog";
+  {
+    ModalScript script;
+    script.expect("yyy", why, wxID_CANCEL);
+    command(g, id::CursorResize);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeIndex);
+  {
+    ModalScript script;
+    script.expect("yyy", why, wxID_OK);
+    command(g, id::CursorResize);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeResize);
+  EXPECT_EQ(bar->cursorRadio->GetSelection(), 1);
+  command(g, id::CursorIndex);
+  EXPECT_EQ(bar->cursorRadio->GetSelection(), 0);
+
+  // Set Center: the next click defines the centre, the mode it returns to is kept.
+  {
+    ModalScript script;
+    script.expect("", "Next click in graphics window will define a new center point", wxID_OK);
+    send(wxEVT_BUTTON, id::RightSetCenter, bar);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeCentre);
+  EXPECT_EQ(shell.savecursor, kCursorModeIndex);
+}
+
+TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)
+{
+  open("halite.vxm");
+  sb.scalemode = 0;
+  double r = sb.rescale;
+  bar->rescaleField->ChangeValue("10");
+  send(wxEVT_BUTTON, id::RightEnlarge, bar);
+  EXPECT_NEAR(sb.rescale, r * 1.1, 1e-12);
+  send(wxEVT_BUTTON, id::RightShrink, bar);
+  EXPECT_NEAR(sb.rescale, r, 1e-12);
+  bar->rescaleField->ChangeValue("");
+  send(wxEVT_BUTTON, id::RightEnlarge, bar);
+  EXPECT_NEAR(sb.rescale, r * 1.05, 1e-12);
+  r = sb.rescale;
+  for (const char* bad : {"abc", "-150"}) {
+    SCOPED_TRACE(bad);
+    bar->rescaleField->ChangeValue(bad);
+    ModalScript script;
+    script.expect(kNumCaption, "", wxID_OK);
+    send(wxEVT_BUTTON, id::RightShrink, bar);
+  }
+  EXPECT_EQ(sb.rescale, r);
+  // Fixed factors: all three grow.
+  sb.scalemode = 2;
+  const double scr = sb.scalescr, pr = sb.scalepr;
+  bar->rescaleField->ChangeValue("10");
+  send(wxEVT_BUTTON, id::RightEnlarge, bar);
+  EXPECT_NEAR(sb.scalescr, scr * 1.1, 1e-12);
+  EXPECT_NEAR(sb.scalepr, pr * 1.1, 1e-12);
+}
+
+TEST_F(Bars, HelpOfTheRightBarShowsAlsoDuringARotationThatOfTheEpitaxyBarNot)
+{
+  open();
+  std::vector<std::string> shown;
+  SetHelpDisplay([&shown](const wxString& page) { shown.push_back(page.utf8_string()); });
+  shell.rotating = true;
+  send(wxEVT_BUTTON, id::RightHelp, bar);
+  send(wxEVT_BUTTON, kIdHelp, g->epiBar);
+  shell.rotating = false;
+  send(wxEVT_BUTTON, kIdHelp, g->epiBar);
+  SetHelpDisplay({});
+  EXPECT_EQ(shown, (std::vector<std::string>{"hidd_dlgbar3.htm", "dialog_bar_epitaxial.htm"}));
+}
+
+TEST_F(Bars, ClinoAndSymmetryBoxesFollowTheState)
+{
+  open("halite.vxm");
+  // Calculate without data only brings the Clino View box in line.
+  sb.calcstate = 0;
+  bar->clinoBox->SetValue(sb.clino == 0);
+  command(g, id::Calculate);
+  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  EXPECT_EQ(sb.calcstate, 0);
+  sb.calcstate = 2;
+  const int clino = sb.clino;
+  send(wxEVT_CHECKBOX, id::RightClino, bar->clinoBox, clino ? 0 : 1);
+  EXPECT_EQ(sb.clino, clino ? 0 : 1);
+  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  command(g, id::ClinoView);
+  EXPECT_EQ(sb.clino, clino);
+  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  command(g, id::SymElements);
+  EXPECT_EQ(bar->sym3dBox->GetValue(), cb.showsym != 0);
+  send(wxEVT_CHECKBOX, id::RightSym3D, bar->sym3dBox, 0);
+  EXPECT_EQ(cb.showsym, 0);
+}
+
+}  // namespace vx::test

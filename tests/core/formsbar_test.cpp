@@ -1,0 +1,241 @@
+// The right bar's forms list (its lines and what each line stands for), deleting the
+// form of a line, the bar's stereo-angle and perspective fields with their stepping,
+// and the epitaxy bar's view and store.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/epibar.h"
+#include "core/formsbar.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+class FormsBar : public test::ModelTest {
+protected:
+  // Crystals with the given numbers of forms; form f gets indices (f, -f, 0) and the
+  // central distance f + 0.25.
+  void crystals(std::vector<int> counts)
+  {
+    int f = 0;
+    for (size_t x = 1; x <= counts.size(); x++) {
+      cb.formfirst(x) = f + 1;
+      for (int i = 0; i < counts[x - 1]; i++) {
+        f++;
+        cb.formhkl(f, 1) = f;
+        cb.formhkl(f, 2) = -f;
+        cb.formhkl(f, 3) = 0;
+        cb.formdist(f) = f + 0.25;
+      }
+      cb.formlast(x) = f;
+    }
+    cb.nform = f;
+    cb.nxtl = static_cast<int>(counts.size());
+    cb.epion = cb.nxtl > 1 ? 1 : 0;
+    cb.ixtl = 1;
+  }
+};
+
+TEST_F(FormsBar, FormLineReadsIndicesPaddedThenDistance)
+{
+  cb.formhkl(1, 1) = cb.formhkl(1, 2) = cb.formhkl(1, 3) = -1;
+  cb.formdist(1) = 1.25;
+  EXPECT_EQ(formsbarline(1), "-1,-1,-1  1.25");
+  cb.formhkl(1, 1) = 1;
+  cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
+  EXPECT_EQ(formsbarline(1), "1,0,0     1.25");
+  cb.cartmode = 1;
+  cb.formcart(1, 1) = 0.5;
+  cb.formcart(1, 2) = -0.25;
+  cb.formcart(1, 3) = 1.0;
+  EXPECT_EQ(formsbarline(1), " 0.5 -0.2  1.0  1.25");
+}
+
+TEST_F(FormsBar, HeadersStandBeforeEachGuestsFormsAndLinesMapBack)
+{
+  crystals({4, 2, 3});
+  std::vector<std::string> lines = formsbarlines();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[4], "Epi xtl no. 2");
+  EXPECT_EQ(lines[7], "Epi xtl no. 3");
+  EXPECT_EQ(lines[9], formsbarline(8));
+  struct Row {
+    int line, xtl, form;
+  } rows[] = {{-1, 1, 0}, {0, 1, 1}, {3, 1, 4}, {4, 2, 0}, {5, 2, 5}, {6, 2, 6},
+              {7, 3, 0},  {8, 3, 7}, {9, 3, 8}, {10, 3, 9}, {11, 1, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    FormsBarEntry e = formsbarentry(r.line);
+    EXPECT_EQ(e.xtl, r.xtl);
+    EXPECT_EQ(e.form, r.form);
+  }
+  // Without epitaxy (or with twins, which exclude it) line L is form L + 1.
+  cb.epion = 0;
+  lines = formsbarlines();
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(formsbarentry(4).form, 5);
+  EXPECT_EQ(formsbarentry(4).xtl, 1);
+}
+
+// A guest without forms keeps its own header: each line still names its own form.
+TEST_F(FormsBar, GuestWithoutFormsHasItsHeaderAlone)
+{
+  crystals({2, 0, 2});
+  std::vector<std::string> lines = formsbarlines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[2], "Epi xtl no. 2");
+  EXPECT_EQ(lines[3], "Epi xtl no. 3");
+  for (int line = 0; line < 6; line++) {
+    FormsBarEntry e = formsbarentry(line);
+    if (e.form) {
+      EXPECT_EQ(lines[line], formsbarline(e.form)) << line;
+    }
+  }
+  EXPECT_EQ(formsbarentry(4).xtl, 3);
+  EXPECT_EQ(formsbarentry(4).form, 3);
+}
+
+TEST_F(FormsBar, SelectionIsHeldInsideTheForms)
+{
+  crystals({3});
+  EXPECT_EQ(formsbarselection(-4), 0);
+  EXPECT_EQ(formsbarselection(2), 2);
+  EXPECT_EQ(formsbarselection(7), 2);
+  // With guests the headers are lines too: the last line can stay selected.
+  crystals({2, 1});
+  EXPECT_EQ(formsbarselection(3), 3);
+  EXPECT_EQ(formsbarselection(4), 3);
+  cb.nform = 0;
+  cb.nxtl = 1;
+  EXPECT_EQ(formsbarselection(3), 0);
+}
+
+TEST_F(FormsBar, DeleteAsksWithThePositionInTheCrystalAndRemovesThatFormOnly)
+{
+  crystals({4, 2, 3});
+  FormsBarEntry e = formsbarentry(5);  // the first form of crystal 2
+  ui.answers = {ui::Answer::Yes};
+  ASSERT_TRUE(formsbardelete(e));
+  ASSERT_EQ(ui.count("question"), 1);
+  EXPECT_EQ(ui.of("question")[0].text, "Delete form number 1 for crystal number 2?");
+  EXPECT_EQ(cb.nform, 8);
+  EXPECT_EQ(cb.formlast(1), 4);
+  EXPECT_EQ(cb.formfirst(2), 5);
+  EXPECT_EQ(cb.formlast(2), 5);
+  EXPECT_EQ(cb.formhkl(5, 1), 6);  // crystal 2 keeps its second form
+  EXPECT_EQ(cb.formfirst(3), 6);
+  EXPECT_EQ(cb.formhkl(6, 1), 7);  // crystal 3 moved down whole
+  EXPECT_EQ(cb.formlast(3), 8);
+
+  // The main crystal: its form number; No deletes nothing; a header asks nothing.
+  ui.clear();
+  ui.answers = {ui::Answer::No};
+  EXPECT_FALSE(formsbardelete(formsbarentry(2)));
+  EXPECT_EQ(ui.of("question").at(0).text, "Delete form number 3 ?");
+  EXPECT_EQ(cb.nform, 8);
+  ui.clear();
+  EXPECT_FALSE(formsbardelete(formsbarentry(4)));
+  EXPECT_FALSE(formsbardelete(formsbarentry(-1)));
+  EXPECT_EQ(ui.count("question"), 0);
+}
+
+TEST_F(FormsBar, TypedStereoAngleAndPerspectiveAreCheckedBeforeTheyAreStored)
+{
+  sb.stangle = sb.stangbar = 2.0;
+  sb.changed = 0;
+  EXPECT_TRUE(barstereoangle(-10.0));
+  EXPECT_EQ(sb.stangle, -10.0);
+  EXPECT_EQ(sb.stangbar, -10.0);
+  EXPECT_EQ(sb.changed, 1);
+  for (double bad : {12.0, -10.5}) {
+    EXPECT_FALSE(barstereoangle(bad));
+    EXPECT_EQ(sb.stangle, -10.0);
+  }
+  ASSERT_EQ(ui.count("message"), 2);
+  EXPECT_EQ(ui.of("message")[0].title, "Warning");
+  EXPECT_EQ(ui.of("message")[0].text, "Stereo rotation angle out of bounds");
+
+  ui.clear();
+  sb.perspdist = 20.0;
+  EXPECT_FALSE(barperspective(1.99));
+  EXPECT_EQ(sb.perspdist, 20.0);
+  EXPECT_TRUE(barperspective(2.0));
+  EXPECT_EQ(sb.perspdist, 2.0);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Perspective distance less than 2 A");
+}
+
+TEST_F(FormsBar, SteppingKeepsTheStereoAngleInItsRangeAndOnlyWhereItIsDrawn)
+{
+  struct Row {
+    int drawmode;
+    bool larger;
+    double from, to;
+  } rows[] = {
+      {kDraw2DStereo, true, 9.0, 10.0},     {kDrawAnaglyph, true, -9.0, -10.0},
+      {kDraw2DStereo, false, 0.1, 0.1},     {kDrawAnaglyph, false, -0.1, -0.1},
+      {kDrawGLStereo, false, 6.0, 5.0},     {kDraw2DStereo, false, 0.0, 0.0},
+      {kDraw2D, true, 3.0, 3.0},            {kDrawGL, false, 3.0, 3.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.drawmode << (r.larger ? " larger " : " smaller ") << r.from);
+    sb.drawmode = r.drawmode;
+    sb.stangle = r.from;
+    bool changed = r.larger ? stereolarger() : stereosmaller();
+    EXPECT_EQ(changed, r.drawmode != kDraw2D && r.drawmode != kDrawGL);
+    EXPECT_NEAR(sb.stangle, r.to, 1e-12);
+  }
+  sb.persp = 0;
+  sb.perspdist = 2.2;
+  EXPECT_FALSE(perspcloser(false));
+  sb.persp = 1;
+  EXPECT_FALSE(perspfurther(true));
+  EXPECT_EQ(sb.perspdist, 2.2);
+  EXPECT_TRUE(perspcloser(false));
+  EXPECT_EQ(barnumber(sb.perspdist), "   1.83");
+}
+
+TEST_F(FormsBar, EpitaxyBarShowsOneGuestAndStoresItsNumbers)
+{
+  crystals({2, 1, 1, 1});
+  cb.epirel(1, 1, 1, 2) = 1;
+  cb.epirel(2, 1, 1, 2) = 1;
+  cb.epirel(3, 2, 1, 2) = 1;
+  cb.epidist(2) = 1.5;
+  cb.epitrans(1, 2) = -0.25;
+  sb.barxtl = 7;  // no such crystal: the bar shows crystal 2
+  EpiBarView v = epibarview();
+  EXPECT_EQ(sb.barxtl, 1);
+  EXPECT_EQ(v.xtl, 2);
+  EXPECT_EQ(v.plane, "(  1   1   0)");
+  EXPECT_EQ(v.vector, "[  0   0   1]");
+  EXPECT_EQ(v.distance, "   1.50");
+  EXPECT_EQ(v.parallel, "  -0.25");
+  EXPECT_EQ(v.perpendicular, "   0.00");
+  EXPECT_EQ(v.crystals, (std::vector<std::string>{"2", "3", "4"}));
+  EXPECT_EQ(v.selection, 0);
+
+  sb.barxtl = 3;
+  EXPECT_EQ(epibarview().xtl, 4);
+  EXPECT_EQ(epibarview().selection, 2);
+
+  cb.epitrflag(2) = 1;
+  ASSERT_TRUE(epibarstore(0, 2.0, 0.0, 0.0));
+  EXPECT_EQ(sb.barxtl, 1);
+  EXPECT_EQ(cb.epidist(2), 2.0);
+  EXPECT_EQ(cb.epitrans(1, 2), 0.0);
+  EXPECT_EQ(cb.epitrflag(2), 0);
+  ASSERT_TRUE(epibarstore(2, 1.0, 0.0, 0.5));
+  EXPECT_EQ(cb.epitrflag(4), 1);
+  EXPECT_EQ(cb.epitrans(2, 4), 0.5);
+  EXPECT_FALSE(epibarstore(3, 9.0, 9.0, 9.0));  // crystal 5 does not exist
+  EXPECT_EQ(sb.barxtl, 3);
+}
+
+}  // namespace
+}  // namespace vx

@@ -5,7 +5,9 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/fills.h"
 #include "core/formlist.h"
+#include "core/striations.h"
 #include "core/messages.h"
 #include "core/ui.h"
 
@@ -78,6 +80,11 @@ void dropguests()
     for (int k = keep + 1; k <= cb.nform; k++) clearform(k);
     cb.nform = keep;
   }
+  // Fills and striations of a guest go with it.
+  for (int i = cb.nfill; i >= 1; i--)
+    if (cb.fillxtl(i) > 1) deletefill(i);
+  for (int i = cb.nstri; i >= 1; i--)
+    if (cb.strixtl(i) > 1) dropstriation(i);
   cb.nxtl = 1;
   cb.epion = 0;
   cb.ixtl = 1;
@@ -252,6 +259,20 @@ bool deleteguest(int n)
       cb.formfirst(x - 1) -= k;
       cb.formlast(x - 1) -= k;
     }
+  }
+  // 3. Fills and striations of the deleted crystal go with it; those of the later
+  // crystals follow their crystal's new number (0 stands for every crystal).
+  for (int i = cb.nfill; i >= 1; i--) {
+    if (cb.fillxtl(i) == n)
+      deletefill(i);
+    else if (cb.fillxtl(i) > n)
+      cb.fillxtl(i)--;
+  }
+  for (int i = cb.nstri; i >= 1; i--) {
+    if (cb.strixtl(i) == n)
+      dropstriation(i);
+    else if (cb.strixtl(i) > n)
+      cb.strixtl(i)--;
   }
   cb.nxtl--;
   cb.ixtl = 1;

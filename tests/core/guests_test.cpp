@@ -237,6 +237,39 @@ TEST_F(ThreeCrystals, DeleteMovesTheLaterCrystalWithEveryTableAndItsForms)
   EXPECT_EQ(cb.ixtl, 1);
 }
 
+// Fills and striations name their crystal: those of a deleted guest go with it, those
+// of the later crystals follow it to its new number, those of every crystal (0) and
+// of the main crystal stay; dropping all guests keeps only the latter.
+TEST_F(ThreeCrystals, FillsAndStriationsFollowTheirCrystal)
+{
+  const int xtls[4] = {0, 1, 2, 3};
+  cb.maxfill = 50;
+  cb.maxstri = 20;
+  cb.nfill = cb.nstri = 4;
+  for (int i = 1; i <= 4; i++) {
+    cb.fillxtl(i) = xtls[i - 1];
+    cb.fillcolor(i) = 10 * i;
+    cb.strixtl(i) = xtls[i - 1];
+    cb.strispace(i) = i;
+  }
+  answer(ui::Answer::Yes);
+  ASSERT_TRUE(deleteguest(2));
+  ASSERT_EQ(cb.nfill, 3);
+  ASSERT_EQ(cb.nstri, 3);
+  const int xtl[3] = {0, 1, 2}, colour[3] = {10, 20, 40};
+  for (int i = 1; i <= 3; i++) {
+    EXPECT_EQ(cb.fillxtl(i), xtl[i - 1]) << i;
+    EXPECT_EQ(cb.fillcolor(i), colour[i - 1]) << i;
+    EXPECT_EQ(cb.strixtl(i), xtl[i - 1]) << i;
+    EXPECT_EQ(cb.strispace(i), colour[i - 1] / 10) << i;
+  }
+  dropguests();
+  EXPECT_EQ(cb.nfill, 2);
+  EXPECT_EQ(cb.nstri, 2);
+  EXPECT_EQ(cb.fillxtl(2), 1);
+  EXPECT_EQ(cb.strixtl(2), 1);
+}
+
 TEST_F(ThreeCrystals, DeleteOfTheLastGuestTurnsEpitaxyOff)
 {
   answer(ui::Answer::Yes);

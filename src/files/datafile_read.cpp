@@ -630,6 +630,9 @@ void mapdispmode()
 void finish(const ReadState& rs, int& status)
 {
   cb.labfontid = fontnumber(cb.labfontname);
+  // The file's light is the direction last entered: a reset of the stereo turn goes
+  // back to it.
+  for (int k = 0; k < 3; k++) cb.lightdir0[k] = cb.lightdir[k];
   if (!rs.haddisplay73) mapdispmode();
   if (cb.nxtl > 1 && !cb.epion) cb.nxtl = 1;
   sb.barxtl = 1;

@@ -298,6 +298,8 @@ TEST_P(RoundTrip, EveryStoredFieldComesBack)
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ui.count("message"), 0);
   f.expect();
+  // The file's light is also the one a reset of the stereo turn goes back to.
+  for (int k = 0; k < 3; k++) EXPECT_EQ(cb.lightdir0[k], cb.lightdir[k]) << k;
   EXPECT_EQ(cb.nxtl, epi ? 3 : 1);
   EXPECT_EQ(cb.nform, epi ? 25 : 21);
   EXPECT_EQ(sb.calcstate, 1);

@@ -422,6 +422,27 @@ void GraxFrame::OnSetCenter(wxCommandEvent&)
   sb.changed = 1;
 }
 
+namespace {
+
+void resetbutton(GraxFrame* frame, int initial)
+{
+  if (sb.calcstate != 2) return;
+  resetorientation(initial);
+  frame->Replot();
+  frame->RefreshIndicator();
+  if (frame->rightBar) {
+    frame->rightBar->clinoBox->SetValue(sb.clino != 0);
+    frame->rightBar->Refresh();
+  }
+  sb.changed = 1;
+}
+
+}  // namespace
+
+void GraxFrame::OnOriginalButton(wxCommandEvent&) { resetbutton(this, 0); }
+
+void GraxFrame::OnInitialButton(wxCommandEvent&) { resetbutton(this, 1); }
+
 void GraxFrame::OnClinoViewCheck(wxCommandEvent&)
 {
   toggleclinoview();

@@ -114,6 +114,10 @@ public:
   void OnResizeMode(wxCommandEvent& event);
   void OnCursorRadio(wxCommandEvent& event);
   void OnSetCenter(wxCommandEvent& event);
+  // The right bar's "Original" and "Initial": the file's or the initial orientation,
+  // once the crystal is calculated.
+  void OnOriginalButton(wxCommandEvent& event);
+  void OnInitialButton(wxCommandEvent& event);
   void OnClinoViewCheck(wxCommandEvent& event);
   void OnSym3DBox(wxCommandEvent& event);
   void OnRescaleUp(wxCommandEvent& event);

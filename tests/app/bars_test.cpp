@@ -4,6 +4,7 @@
 // its options box, and the right bar's cursor modes and rescale buttons.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@
 #include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/epibar.h"
 #include "core/formsbar.h"
+#include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/validators_data.h"
@@ -547,6 +550,44 @@ TEST_F(Bars, ClinoAndSymmetryBoxesFollowTheState)
   EXPECT_EQ(bar->sym3dBox->GetValue(), cb.showsym != 0);
   send(wxEVT_CHECKBOX, id::RightSym3D, bar->sym3dBox, 0);
   EXPECT_EQ(cb.showsym, 0);
+}
+
+// "Original" and "Initial" act only on a calculated crystal, as Shift+O and Shift+I
+// do, and mark the data set changed.
+TEST_F(Bars, OrientationButtonsResetTheViewOnceCalculated)
+{
+  open("halite.vxm");
+  ASSERT_EQ(sb.calcstate, 2);
+  auto turn = [] {
+    unitmat(sb.viewmat);
+    rotviewabout(3, 30.0);
+    rotmodel(0);
+    unitmat(sb.viewmat);
+  };
+  turn();
+  double turned[9];
+  std::memcpy(turned, sb.keptmat, sizeof turned);
+  sb.calcstate = 1;
+  sb.changed = 0;
+  send(wxEVT_BUTTON, id::RightOriginal, bar);
+  EXPECT_EQ(sb.changed, 0) << "not calculated: nothing happens";
+  for (int i = 0; i < 9; i++) EXPECT_EQ(sb.keptmat[i], turned[i]) << i;
+
+  sb.calcstate = 2;
+  send(wxEVT_BUTTON, id::RightOriginal, bar);
+  EXPECT_EQ(sb.changed, 1);
+  double byButton[9];
+  std::memcpy(byButton, sb.keptmat, sizeof byButton);
+  turn();
+  command(g, id::KeyOriginal);
+  for (int i = 0; i < 9; i++) EXPECT_NEAR(sb.keptmat[i], byButton[i], 1e-9) << i;
+
+  turn();
+  sb.changed = 0;
+  send(wxEVT_BUTTON, id::RightInitial, bar);
+  EXPECT_EQ(sb.changed, 1);
+  for (int i = 0; i < 9; i++) EXPECT_NEAR(sb.keptmat[i], i % 4 == 0 ? 1.0 : 0.0, 1e-12) << i;
+  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
 }
 
 }  // namespace vx::test

@@ -161,6 +161,42 @@ TEST_F(DrawingClick, StereoPairEndsInItsStartingOrientation)
   for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], id[k]);
 }
 
+TEST_F(DrawingClick, OneClickModesReturnToTheSavedModeAndARightPressInFullScreenDrags)
+{
+  shell.savecursor = kCursorModeResize;
+  sb.cursormode = kCursorModeCentre;
+  double o0 = sb.origin[0], o1 = sb.origin[1];
+  {
+    ModalScript script;
+    script.expect("", "", wxID_CANCEL);  // "Center the drawing at ..."
+    press("face", false);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeResize);
+  EXPECT_EQ(sb.origin[0], o0);
+  EXPECT_EQ(sb.origin[1], o1);
+  sb.cursormode = kCursorModeCentre;
+  {
+    ModalScript script;
+    script.expect("", "", wxID_OK);
+    press("face", false);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeResize);
+  EXPECT_NEAR(sb.origin[0], point("face").t, 1.0 / sb.scrscale);  // within a pixel
+  EXPECT_NEAR(sb.origin[1], point("face").v, 1.0 / sb.scrscale);
+  EXPECT_EQ(sb.autocen, 0);
+
+  sb.cursormode = kCursorModeFullScreen;
+  press("miss", true);
+  EXPECT_EQ(sb.dragging, 1);
+  EXPECT_TRUE(g->HasCapture());
+  wxMouseEvent up(wxEVT_RIGHT_UP);
+  up.SetEventObject(g);
+  g->GetEventHandler()->ProcessEvent(up);
+  EXPECT_EQ(sb.dragging, 0);
+  EXPECT_FALSE(g->HasCapture());
+  sb.cursormode = kCursorModeIndex;
+}
+
 TEST_F(DrawingClick, NothingBeforeACalculationNorInSectionsNorAnaglyph)
 {
   sb.cursormode = kCursorModeIndex;

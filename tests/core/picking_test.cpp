@@ -430,6 +430,83 @@ TEST_F(PickLimits, NoticesForEdgesSharingNoCornerAndForTwoCrystals)
   EXPECT_EQ(pickedges(1.0299, 0.0).kind, EdgePick::kEdge);  // beyond the end: from the corner
 }
 
+TEST_F(PickLimits, CartesianNormalsAndTheCrystalInTheQuestions)
+{
+  // Four edges from the origin (up, left, down, right), edge g between faces g and g + 1.
+  spokes(4);
+  cb.cartmode = 1;
+  const double normals[5][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0.5, 0.5}, {0, 0, 1}, {0, -1, 0}};
+  for (int f = 1; f <= 5; f++)
+    for (int k = 1; k <= 3; k++) cb.facecart(f, k) = normals[f - 1][k - 1];
+  for (int k = 1; k <= 3; k++)
+    for (int j = 1; j <= 3; j++) cb.axisinv(k, j, 1) = k == j ? 1.0 : 0.0;
+  // nxtl, point, question
+  const struct {
+    int nxtl;
+    double t, v;
+    const char* question;
+  } rows[] = {
+      {1, 0.0, 0.5,
+       "You clicked on the edge between faces ( 1.00, 0.00, 0.00) and ( 0.00, 1.00, 0.00) "
+       "- do you want to add the form { 1.00, 1.00, 0.00} ?"},
+      {2, 0.0, 0.5,
+       "You clicked on the edge between faces ( 1.00, 0.00, 0.00) and ( 0.00, 1.00, 0.00) of crystal 1 "
+       "- do you want to add the form { 1.00, 1.00, 0.00} ?"},
+      // Four edges, five faces: " and " stands before the face at the place of the number of edges.
+      {2, 0.0, 0.0,
+       "You clicked on the corner involving faces  ( 1.00, 0.00, 0.00), ( 0.00, 1.00, 0.00), ( 0.00, 0.50, 0.50) "
+       "and ( 0.00, 0.00, 1.00), ( 0.00,-1.00, 0.00) of crystal 1 - do you want to add the form { 1.00, 0.50, 1.50} ?"},
+  };
+  for (const auto& r : rows) {
+    cb.nxtl = r.nxtl;
+    EdgePick p = pickedges(r.t, r.v);
+    EXPECT_EQ(p.question, r.question);
+  }
+  // The corner's form: the normal sum, at 0.96 of its distance from corner 1 (the
+  // origin): 0; added by its normal.
+  EdgePick p = pickedges(0.0, 0.0);
+  EXPECT_EQ(p.kind, EdgePick::kCorner);
+  EXPECT_EQ(p.dist, 0.0);
+  cb.nform = 0;
+  cb.formfirst(1) = 1;
+  cb.formlast(1) = 0;
+  cb.nxtl = 1;
+  ASSERT_TRUE(addpicked(p));
+  EXPECT_EQ(cb.nform, 1);
+  EXPECT_EQ(cb.formcart(1, 1), 1.0);
+  EXPECT_EQ(cb.formcart(1, 2), 0.5);
+  EXPECT_EQ(cb.formcart(1, 3), 1.5);
+}
+
+TEST_F(PickLimits, NewCentreAndAxesAskAndStoreOnOk)
+{
+  sb.origin[0] = sb.origin[1] = 0.0;
+  sb.autocen = 1;
+  sb.boxcen[1] = 0.25;
+  sb.boxcen[2] = -0.5;
+  ui.answers = {ui::Answer::Cancel, ui::Answer::Ok};
+  EXPECT_FALSE(centreat(1.5, -2.25));
+  EXPECT_EQ(sb.origin[0], 0.0);
+  EXPECT_EQ(sb.autocen, 1);
+  // Under automatic centring the axes are placed from the crystal's centre.
+  EXPECT_TRUE(axesat(1.5, -2.25));
+  EXPECT_EQ(sb.axdisp[0], 1.25);
+  EXPECT_EQ(sb.axdisp[1], -1.75);
+  ui.answers = {ui::Answer::Ok, ui::Answer::Ok};
+  EXPECT_TRUE(centreat(1.5, -2.25));
+  EXPECT_EQ(sb.origin[0], 1.5);
+  EXPECT_EQ(sb.origin[1], -2.25);
+  EXPECT_EQ(sb.autocen, 0);
+  EXPECT_TRUE(axesat(1.5, -2.25));
+  EXPECT_EQ(sb.axdisp[0], 1.5);
+  auto q = ui.of("question");
+  ASSERT_EQ(q.size(), 4u);
+  EXPECT_EQ(q[0].text, "Center the drawing at     1.50 y and    -2.25 z ?");
+  EXPECT_EQ(q[1].text, "Locate the crystal axes at     1.25 across and    -1.75 up from crystal center ?");
+  EXPECT_EQ(q[3].text, "Locate the crystal axes at     1.50 across and    -2.25 up from crystal center ?");
+  EXPECT_EQ(q[0].title, "");
+}
+
 // --- adding forms -----------------------------------------------------------------------
 
 class AddFormBy : public test::ModelTest {

@@ -42,8 +42,12 @@ void GraxFrame::OnDrawingClick(int x, int y)
     replot = mode == kCursorModeCentre ? centreat(t, v) : axesat(t, v);
   } else {
     if (sb.drawmode == kDrawAnaglyph) return;
-    PickTurn turned;
-    ClickResult r = pickclick(t, v, shell.rightbutton != 0);
+    ClickResult r;
+    {
+      // The turn serves the pick alone: the box and the recalculation see the model as shown.
+      PickTurn turned;
+      r = pickclick(t, v, shell.rightbutton != 0);
+    }
     switch (r.kind) {
       case ClickResult::kIdentify: {
         Cfacecurs box;
@@ -51,16 +55,12 @@ void GraxFrame::OnDrawingClick(int x, int y)
         break;
       }
       case ClickResult::kMiss:
-        if (shell.fullscreen) {
-          // The options draw the picture themselves: the model must stand as shown.
-          turned.undo();
+        if (shell.fullscreen)
           FullScreenOptions();
-        } else {
+        else
           missnotice();
-        }
         break;
       case ClickResult::kChanged:
-        turned.undo();
         RecalcKeepView();
         break;
       case ClickResult::kNothing:

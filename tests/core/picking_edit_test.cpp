@@ -54,9 +54,9 @@ protected:
     return path;
   }
 
-  std::string at(const std::string& name)
+  std::string at(const std::string& name, const std::vector<test::CubePoint>* from = nullptr)
   {
-    for (const auto& p : points)
+    for (const auto& p : from ? *from : points)
       if (p.name == name) {
         char buf[96];
         std::snprintf(buf, sizeof buf, "%.17g %.17g", p.t, p.v);
@@ -152,6 +152,27 @@ TEST_F(PickEdit, StereoPairClickEndsInItsStartingOrientation)
   ASSERT_EQ(clicked.code, 0) << clicked.err;
   EXPECT_NE(clicked.out.find("form 1 crystal 1"), std::string::npos) << clicked.out;
   EXPECT_EQ(dev::slurp(clicked.file), dev::slurp(still.file));
+
+  // A form added at an edge: the pick sees the left picture, turned by the stereo angle
+  // (6 degrees) about z; the crystal is recalculated in the orientation shown before.
+  auto front = [&](const std::string& file) {
+    load(file);
+    calcxtl();
+    for (int f = 1; f <= cb.nface; f++)
+      if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 0 && cb.facehkl(f, 3) == 0)
+        return std::array<double, 3>{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+    return std::array<double, 3>{};
+  };
+  auto left = test::cubepoints(kAz, kAy, kDist, 6.0);
+  test::EditRun added = test::vxedit(pair, std::string(kTurns) + "click " + at("edge", &left) + " right\n");
+  ASSERT_EQ(added.code, 0) << added.err;
+  EXPECT_EQ(added.err,
+            ": You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ? [OK]\n");
+  std::array<double, 3> a = front(added.file);
+  EXPECT_EQ(cb.nform, 2);
+  std::array<double, 3> b = front(still.file);
+  for (int k = 0; k < 3; k++) EXPECT_NEAR(a[k], b[k], 1e-5) << k;
+  EXPECT_GT(b[0], 0.5);
 }
 
 TEST_F(PickEdit, AddFormReducesIndicesAndChangesAnExistingForm)

@@ -11,7 +11,7 @@ namespace vx::test {
 
 namespace {
 
-// cube AZ AY D  -> one line per point: name t v fh fk fl nhits (h k l)* sh sk sl dist
+// cube AZ AY D AZ2 -> one line per point: name t v fh fk fl nhits (h k l)* sh sk sl dist
 // front         -> reads "ncrystal; nplanes nx ny nz d ...; npoints t v ..." from stdin
 //                  and prints "xtl plane" per point
 const char* kScript = R"PY(
@@ -51,8 +51,8 @@ def segdist(p, a, b):
     s = min(max(s, 0.0), L)
     return np.linalg.norm(p - (a + ab * s / L))
 
-def cube(az, ay, d):
-    R = rot(1, ay) @ rot(2, az)
+def cube(az, ay, d, az2):
+    R = rot(2, az2) @ rot(1, ay) @ rot(2, az)
     normals = [np.array(n) for n in
                [(1,0,0),(-1,0,0),(0,1,0),(0,-1,0),(0,0,1),(0,0,-1)]]
     planes = [list(R @ n) + [d] for n in normals]
@@ -93,7 +93,7 @@ def cube(az, ay, d):
         print(' '.join(out))
 
 if sys.argv[1] == 'cube':
-    cube(float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]))
+    cube(float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5]))
 else:
     w = sys.stdin.read().split(); i = 0
     def nxt():
@@ -108,11 +108,11 @@ else:
 
 }  // namespace
 
-std::vector<CubePoint> cubepoints(double az, double ay, double d)
+std::vector<CubePoint> cubepoints(double az, double ay, double d, double az2)
 {
   std::ostringstream args;
   args.precision(17);
-  args << "cube " << az << " " << ay << " " << d << " 2>&1";
+  args << "cube " << az << " " << ay << " " << d << " " << az2 << " 2>&1";
   dev::Run r = dev::runpython(kScript, args.str());
   EXPECT_TRUE(r.ok) << r.out;
   std::vector<CubePoint> out;

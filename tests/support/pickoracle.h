@@ -9,8 +9,9 @@
 
 namespace vx::test {
 
-// A point of the drawing of the cube {100} at distance d, turned about z by az and then
-// about y by ay degrees (right-handed), with what a press there must find.
+// A point of the drawing of the cube {100} at distance d, turned about z by az, then
+// about y by ay and then about z by az2 degrees (right-handed), with what a press there
+// must find.
 struct CubePoint {
   std::string name;                      // face, edge, corner, miss
   double t = 0, v = 0;                   // drawing point: model y, z
@@ -23,7 +24,7 @@ struct CubePoint {
 // The four points: the centre of (1,0,0), the middle of the edge (1,0,0)/(0,1,0), the
 // corner of (1,0,0), (0,1,0), (0,0,1), and a point beside the cube. A failing oracle
 // fails the test and gives none.
-std::vector<CubePoint> cubepoints(double az, double ay, double d);
+std::vector<CubePoint> cubepoints(double az, double ay, double d, double az2 = 0.0);
 
 // Convex crystals as planes n . p <= d in the view frame (x towards the viewer). For each
 // point (t, v): the crystal (1-based) and plane (0-based) seen first along the line of

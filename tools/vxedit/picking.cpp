@@ -58,8 +58,11 @@ const Register kClick{
       if (a.size() == 3 && a[2] != "right") return fail("'" + a[2] + "' is not right");
       if (sb.calcstate != 2) return fail("click needs a calculated crystal (calc first)");
       if (!pickingon()) return true;  // the program ignores the click
-      PickTurn turned;
-      ClickResult r = pickclick(t, v, a.size() == 3);
+      ClickResult r;
+      {
+        PickTurn turned;  // draw mode 1: the pick sees the left picture's turn
+        r = pickclick(t, v, a.size() == 3);
+      }
       switch (r.kind) {
         case ClickResult::kIdentify:
           printface(r.face);
@@ -68,7 +71,6 @@ const Register kClick{
           missnotice();
           break;
         case ClickResult::kChanged:
-          turned.undo();
           recalckeep();
           break;
         case ClickResult::kNothing:

@@ -55,7 +55,8 @@ bool cpfaceof(int f)
 }
 
 // An edge a press may hit: its two faces of one crystal, neither a composition plane,
-// and the edge visible.
+// and the edge visible. An edge with one face only (no second face to propose a form
+// with) is never hit.
 bool pickable(int g)
 {
   int f1 = cb.edgecf(3, g), f2 = cb.edgecf(4, g);
@@ -156,9 +157,8 @@ void cornerproposal(EdgePick& p)
   }
   // Normal of the new form: the sum turned by the crystal's reciprocal axes.
   int ax = cb.ntwin > 0 ? 1 : p.xtl;
-  const double* s = cb.cartmode ? p.normal : nullptr;
   double sum[3], nrm[3] = {0.0, 0.0, 0.0}, q[3];
-  for (int k = 0; k < 3; k++) sum[k] = s ? s[k] : p.hkl[k];
+  for (int k = 0; k < 3; k++) sum[k] = cb.cartmode ? p.normal[k] : p.hkl[k];
   for (int j = 1; j <= 3; j++)
     for (int k = 1; k <= 3; k++) nrm[j - 1] += sum[k - 1] * cb.axisinv(k, j, ax);
   normalise3(nrm);

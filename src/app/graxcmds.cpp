@@ -16,6 +16,7 @@
 #include "app/newdataset.h"
 #include "app/program.h"
 #include "app/shellstate.h"
+#include "core/addform.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
@@ -486,13 +487,7 @@ void GraxFrame::OnCalculate(wxCommandEvent&)
 
 void GraxFrame::RecalcKeepView()
 {
-  double kept[9];
-  std::memcpy(kept, sb.keptmat, sizeof kept);
-  calcxtl();
-  sb.calcstate = 2;
-  std::memcpy(sb.viewmat, kept, sizeof kept);
-  rotmodel(0);
-  std::memcpy(sb.keptmat, kept, sizeof kept);
+  recalckeep();
   Replot();
   if (sb.barright) RefillFormsBar();
 }

@@ -210,17 +210,19 @@ void GraxFrame::OnLeftDown(wxMouseEvent& event)
     HaltRotation();
     return;
   }
-  // Identify, resize and the one-click modes join with mouse picking.
-  if (sb.cursormode != kCursorModeRotate || sb.calcstate < 2 || event.GetX() < shell.drawleft) return;
-  sb.dragging = 1;
-  shell.dragx = event.GetX();
-  shell.dragy = event.GetY();
-  if (!HasCapture()) CaptureMouse();
+  // An Option-click is a right press.
+  shell.rightbutton = event.AltDown() ? 1 : 0;
+  OnDrawingClick(event.GetX(), event.GetY());
 }
 
-void GraxFrame::OnRightDown(wxMouseEvent&)
+void GraxFrame::OnRightDown(wxMouseEvent& event)
 {
-  if (shell.rotating) HaltRotation();
+  if (shell.rotating) {
+    HaltRotation();
+    return;
+  }
+  shell.rightbutton = 1;
+  OnDrawingClick(event.GetX(), event.GetY());
 }
 
 void GraxFrame::EndDrag()

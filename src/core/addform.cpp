@@ -1,0 +1,120 @@
+// Adding a form by its indices or normal, and the recalculation that keeps the view.
+#include "core/addform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/formlist.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// Largest difference of two normals' components still taken as the same form in a
+// guest's run.
+constexpr double kNormalTol = 0.001;
+
+// Divides h, k, l by every common divisor from the largest index down to 2; all-zero
+// indices stay as they are.
+void reduce(int& h, int& k, int& l)
+{
+  int top = std::max({std::abs(h), std::abs(k), std::abs(l)});
+  for (int n = top; n >= 2; n--)
+    if (h % n == 0 && k % n == 0 && l % n == 0) {
+      h /= n;
+      k /= n;
+      l /= n;
+    }
+}
+
+// The table as one crystal: no guests, or individuals made by twin laws.
+bool onetable() { return cb.nxtl < 2 || cb.ntwin != 0; }
+
+// The common part of both adds: finds a form of the range equal to the new one, or
+// opens a slot for it. same(f) tells whether form f is the new form; fill(f) writes
+// its indices or normal. Returns the form's number, 0 when the table is full.
+int addform(int xtl, double dist, const std::function<bool(int)>& same, const std::function<void(int)>& fill)
+{
+  bool one = onetable();
+  int first = one ? 1 : cb.formfirst(xtl);
+  int last = one ? cb.nform : cb.formlast(xtl);
+  for (int f = first; f <= last; f++)
+    if (same(f)) {
+      msgbox("Form already present - central distance will be changed");
+      cb.formdist(f) = dist;
+      return f;
+    }
+  if (cb.nform >= cb.maxform) {
+    limitwarn(cb.nform, "input forms");
+    return 0;
+  }
+  int slot = 0;
+  if (one) {
+    slot = cb.nform + 1;
+    cb.formlast(1)++;
+  } else {
+    // insformslot opens the slot after the current crystal's run.
+    int keep = cb.ixtl;
+    cb.ixtl = xtl;
+    int ok = insformslot();
+    cb.ixtl = keep;
+    if (!ok) return 0;
+    slot = cb.formlast(xtl) + 1;
+    cb.formlast(xtl)++;
+  }
+  cb.nform++;
+  fill(slot);
+  cb.formdist(slot) = dist;
+  return slot;
+}
+
+}  // namespace
+
+int AddFormByIndices(int xtl, int h, int k, int l, double dist)
+{
+  reduce(h, k, l);
+  auto same = [&](int f) { return cb.formhkl(f, 1) == h && cb.formhkl(f, 2) == k && cb.formhkl(f, 3) == l; };
+  auto fill = [&](int f) {
+    cb.formhkl(f, 1) = h;
+    cb.formhkl(f, 2) = k;
+    cb.formhkl(f, 3) = l;
+  };
+  return addform(xtl, dist, same, fill);
+}
+
+int AddFormByNormal(int xtl, double x, double y, double z, double dist)
+{
+  const double n[3] = {x, y, z};
+  bool one = onetable();
+  auto same = [&](int f) {
+    for (int c = 1; c <= 3; c++) {
+      double d = cb.formcart(f, c) - n[c - 1];
+      if (one ? d != 0.0 : !(std::fabs(d) < kNormalTol)) return false;
+    }
+    return true;
+  };
+  auto fill = [&](int f) {
+    for (int c = 1; c <= 3; c++) cb.formcart(f, c) = n[c - 1];
+  };
+  return addform(xtl, dist, same, fill);
+}
+
+void recalckeep()
+{
+  double kept[9];
+  std::memcpy(kept, sb.keptmat, sizeof kept);
+  calcxtl();
+  sb.calcstate = 2;
+  std::memcpy(sb.viewmat, kept, sizeof kept);
+  rotmodel(0);
+  std::memcpy(sb.keptmat, kept, sizeof kept);
+}
+
+}  // namespace vx

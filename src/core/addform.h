@@ -1,0 +1,23 @@
+// Adding a form picked on the drawing (or given by an import) to one crystal of the
+// shared form table, and recalculating the crystal in the orientation it is shown in.
+#pragma once
+
+namespace vx {
+
+// Adds the form (h, k, l), reduced by the greatest common divisor of the indices, to
+// crystal xtl with the central distance dist. Without guests, or while twin laws exist,
+// the whole table belongs to crystal 1 and xtl is not used. A form with the same
+// indices already there keeps its place and takes the new distance (the user is told).
+// Returns the form's number; 0 when the table is full (the user has been warned).
+int AddFormByIndices(int xtl, int h, int k, int l, double dist);
+
+// The Cartesian-mode counterpart: the form's normal (x, y, z), not reduced. Equal
+// means exactly equal in the single-crystal table, within 0.001 per component in a
+// guest's run.
+int AddFormByNormal(int xtl, double x, double y, double z, double dist);
+
+// Recalculates the crystal and turns the new model into the orientation the old one
+// was shown in (keptmat); the data count as calculated afterwards.
+void recalckeep();
+
+}  // namespace vx

@@ -1,0 +1,219 @@
+// Presses on the drawing of the graphics window: a front face of the turned cube opens
+// "Face at Cursor", an edge adds its form, a miss is told, resize and Option-click, and
+// the stereo pair's turn undone after the click. Points and forms from numpy.
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/matrix.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "support/pickoracle.h"
+
+namespace vx::test {
+
+namespace {
+
+class DrawingClick : public AppTest {
+protected:
+  static constexpr double kAz = -30.0, kAy = 20.0;
+  GraxFrame* g = nullptr;
+  std::vector<CubePoint> points;
+
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    std::string path = writeCube("cube.vxm");
+    start();
+    openFile(path);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    for (auto [axis, deg] : {std::pair{3, kAz}, std::pair{2, kAy}}) {
+      unitmat(sb.viewmat);
+      rotviewabout(axis, deg);
+      rotmodel(0);
+      unitmat(sb.viewmat);
+    }
+    g->Replot();
+    ASSERT_TRUE(paint(g));
+    points = cubepoints(kAz, kAy, 1.0);  // the test cube's faces lie at distance 1
+    ASSERT_EQ(points.size(), 4u);
+  }
+
+  const CubePoint& point(const std::string& name)
+  {
+    for (const auto& p : points)
+      if (p.name == name) return p;
+    return points[0];
+  }
+
+  // Presses at the model point of name: the window pixel of (t, v).
+  void press(const std::string& name, bool right, bool alt = false)
+  {
+    const CubePoint& p = point(name);
+    double c = sb.drawmode == kDraw2DStereo ? sb.xcen / 2 : sb.xcen;
+    wxMouseEvent ev(right ? wxEVT_RIGHT_DOWN : wxEVT_LEFT_DOWN);
+    ev.m_x = static_cast<int>(std::lround(shell.drawleft + c + (p.t + sb.origin[0]) * sb.scrscale));
+    ev.m_y = static_cast<int>(std::lround(sb.ycen - (p.v + sb.origin[1]) * sb.scrscale));
+    ev.m_altDown = alt;
+    ev.SetEventObject(g);
+    g->GetEventHandler()->ProcessEvent(ev);
+    idle();
+  }
+
+  std::vector<std::array<double, 3>> corners()
+  {
+    std::vector<std::array<double, 3>> c;
+    for (int i = 1; i <= cb.ncorn; i++) c.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
+    return c;
+  }
+};
+
+}  // namespace
+
+TEST_F(DrawingClick, FrontFaceOpensFaceAtCursorAndAMissIsTold)
+{
+  sb.cursormode = kCursorModeIndex;
+  {
+    ModalScript script;
+    script.expect("Face at Cursor", "", wxID_CANCEL);
+    press("face", false);
+  }
+  {
+    ModalScript script;
+    script.expect("Message", "The point is not in the crystal(s)", wxID_OK);
+    press("miss", false);
+  }
+  // A right press beside the cube finds no edge.
+  ModalScript script;
+  script.expect("Message", "No edge or corner located", wxID_OK);
+  press("miss", true);
+}
+
+TEST_F(DrawingClick, RightPressOnAnEdgeAddsItsFormAndRecalculates)
+{
+  sb.cursormode = kCursorModeIndex;
+  const CubePoint& e = point("edge");
+  ASSERT_EQ(e.form, (std::array<int, 3>{1, 1, 0}));
+  {
+    ModalScript script;
+    script.expect("", "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?",
+                  wxID_OK);
+    press("edge", true);
+  }
+  ASSERT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.formhkl(2, 1), 1);
+  EXPECT_EQ(cb.formhkl(2, 2), 1);
+  EXPECT_EQ(cb.formhkl(2, 3), 0);
+  EXPECT_NEAR(cb.formdist(2), e.dist, 1e-12);
+  EXPECT_NEAR(e.dist, 0.96 * std::sqrt(2.0), 1e-12);
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(cb.nface, 6 + 12);
+  // Recalculated in the orientation shown: the cube's front face keeps its normal (to the
+  // program's degree of 3.1415927 / 180).
+  for (int f = 1; f <= cb.nface; f++)
+    if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 0 && cb.facehkl(f, 3) == 0) {
+      double a = kAz * std::acos(-1.0) / 180, b = kAy * std::acos(-1.0) / 180;
+      EXPECT_NEAR(cb.facenorm(1, f), std::cos(a) * std::cos(b), 1e-7);
+      EXPECT_NEAR(cb.facenorm(2, f), std::sin(a), 1e-7);
+    }
+}
+
+TEST_F(DrawingClick, ResizeMultipliesOrDividesByTheLimitedFactor)
+{
+  sb.cursormode = kCursorModeResize;
+  cb.cursorfac = 3.0;
+  press("face", false);
+  EXPECT_EQ(cb.cursorfac, 2.0);
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 2.0);
+  EXPECT_EQ(sb.calcstate, 2);
+  press("face", false, true);  // Option-click: as a right press
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 1.0);
+  press("face", true);
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 0.5);
+}
+
+TEST_F(DrawingClick, StereoPairEndsInItsStartingOrientation)
+{
+  sb.drawmode = kDraw2DStereo;
+  sb.stangle = 5.0;
+  g->Replot();
+  sb.cursormode = kCursorModeIndex;
+  auto before = corners();
+  {
+    ModalScript script;
+    script.expect("Face at Cursor", "", wxID_CANCEL);
+    press("face", false);
+  }
+  auto after = corners();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); i++)
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(after[i][k], before[i][k], 1e-12);
+  double id[9];
+  unitmat(id);
+  for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], id[k]);
+}
+
+TEST_F(DrawingClick, OneClickModesReturnToTheSavedModeAndARightPressInFullScreenDrags)
+{
+  shell.savecursor = kCursorModeResize;
+  sb.cursormode = kCursorModeCentre;
+  double o0 = sb.origin[0], o1 = sb.origin[1];
+  {
+    ModalScript script;
+    script.expect("", "", wxID_CANCEL);  // "Center the drawing at ..."
+    press("face", false);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeResize);
+  EXPECT_EQ(sb.origin[0], o0);
+  EXPECT_EQ(sb.origin[1], o1);
+  sb.cursormode = kCursorModeCentre;
+  {
+    ModalScript script;
+    script.expect("", "", wxID_OK);
+    press("face", false);
+  }
+  EXPECT_EQ(sb.cursormode, kCursorModeResize);
+  EXPECT_NEAR(sb.origin[0], point("face").t, 1.0 / sb.scrscale);  // within a pixel
+  EXPECT_NEAR(sb.origin[1], point("face").v, 1.0 / sb.scrscale);
+  EXPECT_EQ(sb.autocen, 0);
+
+  sb.cursormode = kCursorModeFullScreen;
+  press("miss", true);
+  EXPECT_EQ(sb.dragging, 1);
+  EXPECT_TRUE(g->HasCapture());
+  wxMouseEvent up(wxEVT_RIGHT_UP);
+  up.SetEventObject(g);
+  g->GetEventHandler()->ProcessEvent(up);
+  EXPECT_EQ(sb.dragging, 0);
+  EXPECT_FALSE(g->HasCapture());
+  sb.cursormode = kCursorModeIndex;
+}
+
+TEST_F(DrawingClick, NothingBeforeACalculationNorInSectionsNorAnaglyph)
+{
+  sb.cursormode = kCursorModeIndex;
+  const struct {
+    int calcstate, model, draw;
+  } rows[] = {{1, kModelStandard, kDraw2D}, {2, kModelSection, kDraw2D}, {2, kModelStandard, kDrawAnaglyph}};
+  for (const auto& r : rows) {
+    sb.calcstate = r.calcstate;
+    cb.modelmode = r.model;
+    sb.drawmode = r.draw;
+    ModalScript none;  // any box fails the test
+    press("face", false);
+    press("edge", true);
+  }
+  sb.calcstate = 2;
+  cb.modelmode = kModelStandard;
+  sb.drawmode = kDraw2D;
+}
+
+}  // namespace vx::test

@@ -154,8 +154,6 @@ public:
   // A press on the drawing at the client point (x, y), interpreted by the cursor mode
   // (picking.cpp); shell.rightbutton tells the button.
   void OnDrawingClick(int x, int y);
-  // Full screen: the options box of a click beside the crystal, and what it asks for.
-  void FullScreenOptions();
   // Turns about the axis of rotation button code 0..5 by the bar's angle; false, with
   // nothing turned, when the angle field holds no number (the user is told).
   bool ButtonRotate(int code);

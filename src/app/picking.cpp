@@ -7,7 +7,7 @@
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
-#include "core/picking.h"
+#include "draw/picking.h"
 #include "core/state_block.h"
 #include "dialogs/base/facecurs.h"
 

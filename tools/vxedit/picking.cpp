@@ -9,7 +9,7 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/modes.h"
-#include "core/picking.h"
+#include "draw/picking.h"
 #include "core/state_block.h"
 #include "vxedit.h"
 

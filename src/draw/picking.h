@@ -15,8 +15,8 @@ namespace vx {
 constexpr int kMaxEdgeHits = 20;
 constexpr int kMaxCornerFaces = 16;
 
-// Distance in model units within which a press hits an edge: the single-precision 0.03
-// of the original. It does not follow the zoom.
+// Distance in model units within which a press hits an edge: 0.03 held in single
+// precision, as the program has always compared it. It does not follow the zoom.
 constexpr double kEdgeTol = static_cast<double>(0.03f);
 
 // A new form proposed at an edge or corner lies this fraction of the way from the

@@ -1,6 +1,6 @@
 // Mouse picking on the drawing: faces by the point-in-outline test, edges and corners by
 // the distance of the press from the projected edges.
-#include "core/picking.h"
+#include "draw/picking.h"
 
 #include <algorithm>
 #include <cmath>

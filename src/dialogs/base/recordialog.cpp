@@ -1,5 +1,7 @@
 #include "dialogs/base/recordialog.h"
 
+#include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/validate.h>
 
@@ -8,6 +10,50 @@
 #include "dialogs/base/wxutil.h"
 
 namespace vx {
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Recordialog, Validialog)
+  EVT_BUTTON(kIdOk,         Recordialog::OnOK)
+  EVT_BUTTON(kIdRecordLast, Recordialog::OnLast)
+  EVT_BUTTON(kIdRecordNext, Recordialog::OnNext)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Recordialog::RunRecord(wxWindow* parent, const wxString& title, const wxString& titlekey,
+                            const wxString& question)
+{
+  ready = false;
+  if (!Create(parent, title, titlekey)) {
+    CancelRecord();
+    return false;
+  }
+  SetSaveQuestion(question);
+  CreateControls();
+  showfields();
+  GetSizer()->SetSizeHints(this);
+  ready = true;
+  if (ShowModalWithDefault() == kIdOk) return true;
+  CancelRecord();
+  return false;
+}
+
+wxBoxSizer* Recordialog::CreateMoveButtons(const wxString& last, const wxString& next, int border, int flags)
+{
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxButton(this, kIdRecordLast, last), 0, flags, border);
+  row->Add(new wxButton(this, kIdRecordNext, next), 0, flags, border);
+  return row;
+}
+
+void Recordialog::OnOK(wxCommandEvent&)
+{
+  ApplyEnableRules();
+  if (OkRecord()) EndModal(kIdOk);
+}
+
+void Recordialog::OnLast(wxCommandEvent&) { LastRecord(); }
+
+void Recordialog::OnNext(wxCommandEvent&) { NextRecord(); }
 
 bool Recordialog::readfields()
 {

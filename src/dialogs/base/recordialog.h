@@ -5,16 +5,25 @@
 // shown). Every field is validated (number, range) before anything is read, and a
 // refused one keeps the dialog on the record.
 //
-// A record dialog derives from it, binds its fields with the Attach* calls, and
-// drives a RecordNavigator (recnav_data.h) from its Next, Last, OK and Cancel.
+// A record dialog derives from it, builds its controls in CreateControls (binding
+// its fields with the Attach* calls, its Last and Next buttons from CreateMoveButtons)
+// and names the RecordNavigator (recnav_data.h) it drives with Drive(); its run opens
+// the record and calls RunRecord. OK, Last, Next and Cancel then move the navigator;
+// a dialog with its own driver overrides the four *Record hooks instead.
 #pragma once
 
 #include <wx/string.h>
+
+class wxBoxSizer;
 
 #include "dialogs/base/recnav_data.h"
 #include "dialogs/base/validialog.h"
 
 namespace vx {
+
+// The ids of the Last and Next buttons of every record dialog.
+inline constexpr int kIdRecordLast = 6040, kIdRecordNext = 6041;
+
 
 class Recordialog : public Validialog, public RecordView {
 public:
@@ -22,7 +31,31 @@ public:
   void showfields() override;
   bool asksave() override;
 
+  void OnOK(wxCommandEvent& event);
+  void OnLast(wxCommandEvent& event);
+  void OnNext(wxCommandEvent& event);
+
 protected:
+  // The navigator the OK, Last, Next and Cancel of the dialog move (set by the
+  // derived dialog's constructor).
+  void Drive(RecordNavigator& n) { navigator = &n; }
+  // Shows the dialog on the record the caller has opened in the navigator: the
+  // window (title, help key), its controls, the record; true when OK ended it.
+  // Otherwise, and when the window cannot be made, the navigator's Cancel drops
+  // what this opening appended.
+  bool RunRecord(wxWindow* parent, const wxString& title, const wxString& titlekey, const wxString& question);
+  virtual void CreateControls() = 0;
+  // The Last and Next buttons side by side, labelled as given, each with the border
+  // on the sides of flags.
+  wxBoxSizer* CreateMoveButtons(const wxString& last, const wxString& next, int border, int flags);
+  // The moves; the navigator's by default.
+  virtual bool OkRecord() { return navigator->ok(); }
+  virtual void LastRecord() { navigator->previous(); }
+  virtual void NextRecord() { navigator->next(); }
+  virtual void CancelRecord() { navigator->cancel(); }
+  // False while RunRecord fills the fields: text handlers (a colour swatch) wait.
+  bool ready = false;
+
   // The question asked before a changed or new record is left.
   void SetSaveQuestion(const wxString& q) { savequestion = q; }
   // Fields the validators do not cover (a letter), both directions.
@@ -38,6 +71,9 @@ protected:
 
 private:
   wxString savequestion;
+  RecordNavigator* navigator = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

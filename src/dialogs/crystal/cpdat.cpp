@@ -12,35 +12,19 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdType = 6092, kIdLast = 6040, kIdNext = 6041;
+constexpr int kIdTitle = 6017, kIdType = 6092;
 constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039;
 constexpr int kGap = 4;
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Ccpdat, Recordialog)
-  EVT_BUTTON(kIdOk,   Ccpdat::OnOK)
-  EVT_BUTTON(kIdLast, Ccpdat::OnLast)
-  EVT_BUTTON(kIdNext, Ccpdat::OnNext)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
 {
   // The list has set the appended plane: it is not new to the question.
   nav.open(number, adding != 0, false);
-  if (!Create(parent, "Composition Plane Data", "STR_INPUT1_CPDAT")) {
-    nav.cancel();
-    return 0;
-  }
-  SetSaveQuestion("Save changes to current composition plane?");
-  CreateControls();
-  showfields();
-  GetSizer()->SetSizeHints(this);
-  if (ShowModalWithDefault() == kIdOk) return 1;
-  nav.cancel();
-  return 0;
+  return RunRecord(parent, "Composition Plane Data", "STR_INPUT1_CPDAT", "Save changes to current composition plane?")
+             ? 1
+             : 0;
 }
 
 void Ccpdat::CreateControls()
@@ -54,8 +38,8 @@ void Ccpdat::CreateControls()
   kinds.Add("Indexed plane");
   row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table.edit.position), 0, wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(20);
-  row->Add(new wxButton(this, kIdLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  row->Add(new wxButton(this, kIdNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   body->Add(row, 0, wxALL, kGap);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
@@ -74,17 +58,7 @@ void Ccpdat::CreateControls()
 void Ccpdat::UpdateTitle()
 {
   SetChildLabel(kIdTitle, planetitle(nav).c_str());
-  SetChildLabel(kIdNext, nav.atend() ? "New" : "Next");
+  SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
 }
-
-void Ccpdat::OnOK(wxCommandEvent&)
-{
-  ApplyEnableRules();
-  if (nav.ok()) EndModal(kIdOk);
-}
-
-void Ccpdat::OnLast(wxCommandEvent&) { nav.previous(); }
-
-void Ccpdat::OnNext(wxCommandEvent&) { nav.next(); }
 
 }  // namespace vx

@@ -11,15 +11,12 @@ namespace vx {
 
 class Ccpdat : public Recordialog {
 public:
-  Ccpdat() : nav(table, *this) {}
+  Ccpdat() : nav(table, *this) { Drive(nav); }
 
   // number: 1-based plane; adding 1 when the list has just appended it (with its own
   // values: leaving it untouched asks nothing). Returns 1 on OK (stored), else 0.
   int RunDialog(int number, int adding, wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
-  void OnLast(wxCommandEvent& event);
-  void OnNext(wxCommandEvent& event);
 
   const RecordNavigator& Navigator() const { return nav; }
 
@@ -27,12 +24,10 @@ protected:
   void UpdateTitle() override;
 
 private:
-  void CreateControls();
+  void CreateControls() override;
 
   PlaneAdapter table;
   RecordNavigator nav;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kIdTitle = 6017, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
 constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
-constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343, kIdLast = 6040, kIdNext = 6041;
+constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
 constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
 
 constexpr int kGap = 2;
@@ -28,9 +28,6 @@ constexpr int kGap = 2;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfilldat, Recordialog)
-  EVT_BUTTON(kIdOk,             Cfilldat::OnOK)
-  EVT_BUTTON(kIdLast,           Cfilldat::OnLast)
-  EVT_BUTTON(kIdNext,           Cfilldat::OnNext)
   EVT_BUTTON(kColourIds.select, Cfilldat::OnSelectColor)
   EVT_TEXT(kColourIds.red,      Cfilldat::OnColorText)
   EVT_TEXT(kColourIds.green,    Cfilldat::OnColorText)
@@ -41,20 +38,8 @@ wxEND_EVENT_TABLE()
 
 int Cfilldat::RunDialog(int number, int adding, wxWindow* parent)
 {
-  ready = false;
   rec.open(number, adding != 0);
-  if (!Create(parent, "Face or Form Fill Data", "STR_INPUT1_FILLDAT")) {
-    rec.cancel();
-    return 0;
-  }
-  SetSaveQuestion("Save changes to current fill?");
-  CreateControls();
-  showfields();
-  GetSizer()->SetSizeHints(this);
-  ready = true;
-  if (ShowModalWithDefault() == kIdOk) return 1;
-  rec.cancel();
-  return 0;
+  return RunRecord(parent, "Face or Form Fill Data", "STR_INPUT1_FILLDAT", "Save changes to current fill?") ? 1 : 0;
 }
 
 void Cfilldat::CreateControls()
@@ -101,8 +86,8 @@ void Cfilldat::CreateControls()
               wxALIGN_CENTER_VERTICAL);
   AttachChoiceValidator(kIdPattern, &f.pattern);
   patrow->AddSpacer(FromDIP(70));
-  patrow->Add(new wxButton(this, kIdLast, "Last Fill"), 0, wxALL, kGap);
-  patrow->Add(new wxButton(this, kIdNext, "Next Fill"), 0, wxALL, kGap);
+  patrow->Add(new wxButton(this, kIdRecordLast, "Last Fill"), 0, wxALL, kGap);
+  patrow->Add(new wxButton(this, kIdRecordNext, "Next Fill"), 0, wxALL, kGap);
   body->Add(patrow, 0, wxALL, kGap);
 
   LayoutDialog(body);
@@ -111,29 +96,24 @@ void Cfilldat::CreateControls()
 void Cfilldat::UpdateTitle()
 {
   SetChildLabel(kIdTitle, filltitle(rec.navigator()).c_str());
-  SetChildLabel(kIdNext, rec.navigator().atend() ? "New" : "Next");
+  SetChildLabel(kIdRecordNext, rec.navigator().atend() ? "New" : "Next");
 }
 
-void Cfilldat::EndWhenEmpty()
-{
-  if (rec.empty()) EndModal(kIdCancel);
-}
-
-void Cfilldat::OnOK(wxCommandEvent&)
-{
-  if (rec.ok()) EndModal(kIdOk);
-}
-
-void Cfilldat::OnLast(wxCommandEvent&)
+void Cfilldat::LastRecord()
 {
   rec.previous();
   EndWhenEmpty();
 }
 
-void Cfilldat::OnNext(wxCommandEvent&)
+void Cfilldat::NextRecord()
 {
   rec.next();
   EndWhenEmpty();
+}
+
+void Cfilldat::EndWhenEmpty()
+{
+  if (rec.empty()) EndModal(kIdCancel);
 }
 
 void Cfilldat::OnSelectColor(wxCommandEvent&)

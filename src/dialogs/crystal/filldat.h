@@ -20,9 +20,6 @@ public:
   // Returns 1 when the dialog ended with OK, else 0.
   int RunDialog(int number, int adding, wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
-  void OnLast(wxCommandEvent& event);
-  void OnNext(wxCommandEvent& event);
   void OnSelectColor(wxCommandEvent& event);
   void OnColorText(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
@@ -31,14 +28,18 @@ public:
 
 protected:
   void UpdateTitle() override;
+  // The moves go through the fill driver, which may find the table emptied.
+  bool OkRecord() override { return rec.ok(); }
+  void LastRecord() override;
+  void NextRecord() override;
+  void CancelRecord() override { rec.cancel(); }
 
 private:
-  void CreateControls();
+  void CreateControls() override;
   // Ends the dialog when its fills have all gone.
   void EndWhenEmpty();
 
   FillRecord rec;
-  bool ready = false;  // false while the fields are being filled: the swatch waits
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -21,7 +21,7 @@ namespace {
 constexpr int kIdTitle = 6018, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
 constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
 constexpr int kIdDistText = 6038, kIdDist = 6039, kIdLetterText = 6001, kIdLetter = 6052;
-constexpr int kIdLast = 6040, kIdNext = 6041, kIdRates = 6051;
+constexpr int kIdRates = 6051;
 constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
 constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
 
@@ -31,9 +31,6 @@ constexpr int kGap = 2;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
-  EVT_BUTTON(kIdOk,             Crevform::OnOK)
-  EVT_BUTTON(kIdLast,           Crevform::OnLastForm)
-  EVT_BUTTON(kIdNext,           Crevform::OnNextForm)
   EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
   EVT_TEXT(kColourIds.red,      Crevform::OnColorText)
   EVT_TEXT(kColourIds.green,    Crevform::OnColorText)
@@ -42,25 +39,15 @@ wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-Crevform::Crevform(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) {}
+Crevform::Crevform(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
 
 int Crevform::RunDialog(int form, int adding, wxWindow* parent)
 {
   nav.open(form, adding != 0);
-  ready = false;
-  if (!Create(parent, cartesian ? "Add/Revise Form (Cartesian)" : "Add/Revise Form",
-              cartesian ? "STR_INPUT1_CARTFORM" : "STR_INPUT1_REVISEFORM")) {
-    nav.cancel();
-    return 0;
-  }
-  SetSaveQuestion("Save changes to current form?");
-  CreateControls();
-  showfields();
-  GetSizer()->SetSizeHints(this);
-  ready = true;
-  if (ShowModalWithDefault() == kIdOk) return 1;
-  nav.cancel();
-  return 0;
+  return RunRecord(parent, cartesian ? "Add/Revise Form (Cartesian)" : "Add/Revise Form",
+                   cartesian ? "STR_INPUT1_CARTFORM" : "STR_INPUT1_REVISEFORM", "Save changes to current form?")
+             ? 1
+             : 0;
 }
 
 void Crevform::CreateControls()
@@ -96,9 +83,9 @@ void Crevform::CreateControls()
   body->Add(distrow, 0, wxALL, kGap);
 
   auto* moves = new wxBoxSizer(wxHORIZONTAL);
-  moves->Add(new wxButton(this, kIdLast, "Last Form"), 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdRecordLast, "Last Form"), 0, wxALL, kGap);
   moves->AddSpacer(20);
-  moves->Add(new wxButton(this, kIdNext, "Next Form"), 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdRecordNext, "Next Form"), 0, wxALL, kGap);
   moves->AddSpacer(60);
   // The growth-zone dialogs the button opens are not in the program yet: it stays greyed.
   auto* rates = new wxButton(this, kIdRates, "Rate Constants");
@@ -144,17 +131,8 @@ void Crevform::ShowOtherFields()
 void Crevform::UpdateTitle()
 {
   SetChildLabel(kIdTitle, formtitle(nav).c_str());
-  SetChildLabel(kIdNext, nav.atend() ? "New Form" : "Next Form");
+  SetChildLabel(kIdRecordNext, nav.atend() ? "New Form" : "Next Form");
 }
-
-void Crevform::OnOK(wxCommandEvent&)
-{
-  if (nav.ok()) EndModal(kIdOk);
-}
-
-void Crevform::OnLastForm(wxCommandEvent&) { nav.previous(); }
-
-void Crevform::OnNextForm(wxCommandEvent&) { nav.next(); }
 
 void Crevform::OnSelectColor(wxCommandEvent&)
 {

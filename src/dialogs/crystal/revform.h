@@ -24,9 +24,6 @@ public:
   // kept. Returns 1 when the dialog ended with OK (the form is stored), else 0.
   int RunDialog(int form, int adding, wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
-  void OnLastForm(wxCommandEvent& event);
-  void OnNextForm(wxCommandEvent& event);
   void OnSelectColor(wxCommandEvent& event);
   void OnColorText(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
@@ -41,12 +38,11 @@ protected:
   void UpdateTitle() override;
 
 private:
-  void CreateControls();
+  void CreateControls() override;
 
   bool cartesian;
   FormAdapter table;
   RecordNavigator nav;
-  bool ready = false;      // false while the fields are being filled: the swatch waits
   wxString shownletter;    // the letter field's text when last filled
 
   wxDECLARE_EVENT_TABLE();

@@ -13,37 +13,19 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdLast = 6040, kIdNext = 6041;
+constexpr int kIdTitle = 6017;
 constexpr int kIdFace[3] = {6479, 6480, 6481}, kIdDir[3] = {6482, 6483, 6484};
 constexpr int kIdSpacing = 6485, kIdCrystal = 6486;
 constexpr int kGap = 2;
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CStriate, Recordialog)
-  EVT_BUTTON(kIdOk,   CStriate::OnOK)
-  EVT_BUTTON(kIdLast, CStriate::OnLast)
-  EVT_BUTTON(kIdNext, CStriate::OnNext)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 int CStriate::RunDialog(int number, int adding, wxWindow* parent)
 {
   // A striation just appended starts from the defaults, however it was appended.
   if (adding != 0) storestriation(number, Striation{});
   nav.open(number, adding != 0);
-  if (!Create(parent, "Striation Data", "STR_INPUT1_STRIAT")) {
-    nav.cancel();
-    return 0;
-  }
-  SetSaveQuestion("Save changes to current striation?");
-  CreateControls();
-  showfields();
-  GetSizer()->SetSizeHints(this);
-  if (ShowModalWithDefault() == kIdOk) return 1;
-  nav.cancel();
-  return 0;
+  return RunRecord(parent, "Striation Data", "STR_INPUT1_STRIAT", "Save changes to current striation?") ? 1 : 0;
 }
 
 void CStriate::CreateControls()
@@ -71,10 +53,7 @@ void CStriate::CreateControls()
   columns->Add(faces, 0, wxALL, kGap);
 
   auto* right = new wxBoxSizer(wxVERTICAL);
-  auto* moves = new wxBoxSizer(wxHORIZONTAL);
-  moves->Add(new wxButton(this, kIdLast, "Last"), 0, wxALL, kGap);
-  moves->Add(new wxButton(this, kIdNext, "Next"), 0, wxALL, kGap);
-  right->Add(moves, 0, wxALL, kGap);
+  right->Add(CreateMoveButtons("Last", "Next", kGap, wxALL), 0, wxALL, kGap);
   right->Add(new wxStaticText(this, wxID_ANY, "Spacing (c.d.u.)"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
   right->Add(new wxTextCtrl(this, kIdSpacing, wxString(), wxDefaultPosition, wxSize(FromDIP(69), -1)), 0, wxALL,
              kGap);
@@ -93,16 +72,7 @@ void CStriate::CreateControls()
 void CStriate::UpdateTitle()
 {
   SetChildLabel(kIdTitle, striationtitle(nav).c_str());
-  SetChildLabel(kIdNext, nav.atend() ? "New" : "Next");
+  SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
 }
-
-void CStriate::OnOK(wxCommandEvent&)
-{
-  if (nav.ok()) EndModal(kIdOk);
-}
-
-void CStriate::OnLast(wxCommandEvent&) { nav.previous(); }
-
-void CStriate::OnNext(wxCommandEvent&) { nav.next(); }
 
 }  // namespace vx

@@ -11,16 +11,13 @@ namespace vx {
 
 class CStriate : public Recordialog {
 public:
-  CStriate() : nav(table, *this) {}
+  CStriate() : nav(table, *this) { Drive(nav); }
 
   // number: 1-based striation; adding 1 when the caller has just appended it
   // (addstriation); it is then set to the defaults. Returns 1 when the dialog ended
   // with OK (the striation is stored), else 0.
   int RunDialog(int number, int adding, wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
-  void OnLast(wxCommandEvent& event);
-  void OnNext(wxCommandEvent& event);
 
   const RecordNavigator& Navigator() const { return nav; }
 
@@ -28,12 +25,10 @@ protected:
   void UpdateTitle() override;
 
 private:
-  void CreateControls();
+  void CreateControls() override;
 
   StriationAdapter table;
   RecordNavigator nav;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

@@ -13,34 +13,16 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdLast = 6040, kIdNext = 6041, kIdType = 6092, kIdAngle = 6019;
+constexpr int kIdTitle = 6017, kIdType = 6092, kIdAngle = 6019;
 constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039, kIdParent = 6188;
 constexpr int kGap = 4;
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Ctopdat, Recordialog)
-  EVT_BUTTON(kIdOk,   Ctopdat::OnOK)
-  EVT_BUTTON(kIdLast, Ctopdat::OnLast)
-  EVT_BUTTON(kIdNext, Ctopdat::OnNext)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 int Ctopdat::RunDialog(int number, int adding, wxWindow* parent)
 {
   nav.open(number, adding != 0);
-  if (!Create(parent, "Twin Operator", "STR_INPUT1_TWINOP")) {
-    nav.cancel();
-    return 0;
-  }
-  SetSaveQuestion("Save changes to current twin operator?");
-  CreateControls();
-  showfields();
-  GetSizer()->SetSizeHints(this);
-  if (ShowModalWithDefault() == kIdOk) return 1;
-  nav.cancel();
-  return 0;
+  return RunRecord(parent, "Twin Operator", "STR_INPUT1_TWINOP", "Save changes to current twin operator?") ? 1 : 0;
 }
 
 void Ctopdat::CreateControls()
@@ -48,10 +30,7 @@ void Ctopdat::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   // Sized by the longest title it shows.
   body->Add(new wxStaticText(this, kIdTitle, "Revise twin operator number 99"), 0, wxALL, kGap);
-  auto* moves = new wxBoxSizer(wxHORIZONTAL);
-  moves->Add(new wxButton(this, kIdLast, "Last"), 0, wxALL, kGap);
-  moves->Add(new wxButton(this, kIdNext, "Next"), 0, wxALL, kGap);
-  body->Add(moves, 0, wxALL, kGap);
+  body->Add(CreateMoveButtons("Last", "Next", kGap, wxALL), 0, wxALL, kGap);
 
   // The angle field stands beside the rotation's label.
   auto* kind = new wxBoxSizer(wxHORIZONTAL);
@@ -89,17 +68,7 @@ void Ctopdat::CreateControls()
 void Ctopdat::UpdateTitle()
 {
   SetChildLabel(kIdTitle, twinoptitle(nav).c_str());
-  SetChildLabel(kIdNext, nav.atend() ? "New" : "Next");
+  SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
 }
-
-void Ctopdat::OnOK(wxCommandEvent&)
-{
-  ApplyEnableRules();
-  if (nav.ok()) EndModal(kIdOk);
-}
-
-void Ctopdat::OnLast(wxCommandEvent&) { nav.previous(); }
-
-void Ctopdat::OnNext(wxCommandEvent&) { nav.next(); }
 
 }  // namespace vx

@@ -12,15 +12,12 @@ namespace vx {
 
 class Ctopdat : public Recordialog {
 public:
-  Ctopdat() : nav(table, *this) {}
+  Ctopdat() : nav(table, *this) { Drive(nav); }
 
   // number: 1-based operator; adding 1 when the caller has just appended it (with its
   // defaults). Returns 1 when the dialog ended with OK (the operator is stored), else 0.
   int RunDialog(int number, int adding, wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
-  void OnLast(wxCommandEvent& event);
-  void OnNext(wxCommandEvent& event);
 
   const RecordNavigator& Navigator() const { return nav; }
 
@@ -28,12 +25,10 @@ protected:
   void UpdateTitle() override;
 
 private:
-  void CreateControls();
+  void CreateControls() override;
 
   TwinOpAdapter table;
   RecordNavigator nav;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

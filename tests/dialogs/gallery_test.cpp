@@ -124,7 +124,9 @@ void checklayout(wxDialog* d, bool help)
   EXPECT_TRUE(corner->IsEnabled());
   EXPECT_TRUE(cancel->IsEnabled());
   EXPECT_EQ(c.y, o.y);
-  if (ok) EXPECT_LT(c.GetRight(), o.x);
+  if (ok) {
+    EXPECT_LT(c.GetRight(), o.x);
+  }
   wxWindow* h = d->FindWindow(kIdHelp);
   EXPECT_EQ(h != nullptr, help);
   if (h) {

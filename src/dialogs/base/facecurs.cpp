@@ -103,26 +103,10 @@ void Cfacecurs::CreateControls()
   LayoutDialog(body);
 }
 
-// Moves red, green and blue between their fields and the variables, and nothing
-// else: the swatch and the picker need the colour only, and the other fields keep
-// what the user typed until OK. A field that holds no number leaves its variable.
-void Cfacecurs::TransferColour(bool toWindow)
-{
-  for (int id : {kColourIds.red, kColourIds.green, kColourIds.blue}) {
-    wxWindow* field = FindWindow(id);
-    wxValidator* v = field ? field->GetValidator() : nullptr;
-    if (!v) continue;
-    if (toWindow)
-      v->TransferToWindow();
-    else
-      v->TransferFromWindow();
-  }
-}
-
 void Cfacecurs::OnColourText(wxCommandEvent&)
 {
   if (!ready) return;
-  TransferColour(false);
+  TransferColour(kColourIds, false);
   Refresh(false);
 }
 
@@ -134,14 +118,8 @@ void Cfacecurs::OnPaint(wxPaintEvent&)
 
 void Cfacecurs::OnSelectColour(wxCommandEvent&)
 {
-  TransferColour(false);
-  sb.pickcolor = rgbpack(fill.red, fill.green, fill.blue);
-  Cpalcols picker;
-  if (!picker.RunDialog("fill", this)) return;
-  fill.red = rgbcomp(sb.pickcolor, 0);
-  fill.green = rgbcomp(sb.pickcolor, 1);
-  fill.blue = rgbcomp(sb.pickcolor, 2);
-  TransferColour(true);  // no text event: the variables are set already
+  TransferColour(kColourIds, false);
+  if (!PickColour(kColourIds, fill.red, fill.green, fill.blue, "fill")) return;
   Refresh();
 }
 

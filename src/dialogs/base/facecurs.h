@@ -25,7 +25,6 @@ public:
 
 private:
   void CreateControls();
-  void TransferColour(bool toWindow);
 
   bool ready = false;  // false while the controls are being filled
   FaceFill fill;       // what the dialog shows and the user changes

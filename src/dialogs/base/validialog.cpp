@@ -21,6 +21,7 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/wxutil.h"
@@ -294,6 +295,40 @@ int DialogTextWidth(wxWindow* win, const wxString& text)
   wxClientDC dc(win);
   dc.SetFont(dialogfont(win));
   return dc.GetTextExtent(text).GetWidth();
+}
+
+void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
+{
+  for (int id : {ids.red, ids.green, ids.blue}) {
+    wxWindow* field = FindWindow(id);
+    wxValidator* v = field ? field->GetValidator() : nullptr;
+    if (!v) continue;
+    if (toWindow)
+      v->TransferToWindow();
+    else
+      v->TransferFromWindow();
+  }
+}
+
+bool Validialog::PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what)
+{
+  sb.pickcolor = rgbpack(red & 255, green & 255, blue & 255);
+  Cpalcols picker;
+  if (!picker.RunDialog(what, this)) return false;
+  red = rgbcomp(sb.pickcolor, 0);
+  green = rgbcomp(sb.pickcolor, 1);
+  blue = rgbcomp(sb.pickcolor, 2);
+  const int fields[3] = {ids.red, ids.green, ids.blue};
+  const int parts[3] = {red, green, blue};
+  for (int k = 0; k < 3; k++)
+    if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(fields[k]))) t->ChangeValue(wxString::Format("%d", parts[k]));
+  return true;
+}
+
+void Validialog::RefreshSwatch(const ColourRowIds& ids)
+{
+  if (wxWindow* swatch = FindWindow(ids.swatch))
+    RefreshRect(wxRect(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize()), false);
 }
 
 void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id)

@@ -101,6 +101,16 @@ public:
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
   // The dialog paints the swatch (PaintColourSwatch) and answers the button.
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
+  // The colour row's three fields to (or from) their variables, and nothing else: the
+  // swatch and the picker need the colour only. A field holding no number leaves its
+  // variable.
+  void TransferColour(const ColourRowIds& ids, bool toWindow);
+  // "Select...": the colour picker opens on (red, green, blue) for `what` ("form");
+  // on OK the three take its colour and the fields show it without text events.
+  // False when the picker was cancelled.
+  bool PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what);
+  // Repaints the row's swatch only, without erasing (after a component was typed).
+  void RefreshSwatch(const ColourRowIds& ids);
   // A caption above a single-selection list as wide as the caption; returns the
   // sizer holding both (the caller adds it to its layout and fills the list).
   wxSizer* CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& caption, int listheight);

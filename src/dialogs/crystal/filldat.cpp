@@ -119,16 +119,9 @@ void Cfilldat::EndWhenEmpty()
 void Cfilldat::OnSelectColor(wxCommandEvent&)
 {
   const Fill& f = rec.table.edit;
-  sb.pickcolor = rgbpack(TypedInt(kColourIds.red, f.red) & 255, TypedInt(kColourIds.green, f.green) & 255,
-                         TypedInt(kColourIds.blue, f.blue) & 255);
-  Cpalcols picker;
-  if (!picker.RunDialog("fill", this)) return;
-  ready = false;
-  const int ids[3] = {kColourIds.red, kColourIds.green, kColourIds.blue};
-  for (int part = 0; part < 3; part++)
-    if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(ids[part])))
-      t->ChangeValue(wxString::Format("%d", rgbcomp(sb.pickcolor, part)));
-  ready = true;
+  int red = TypedInt(kColourIds.red, f.red), green = TypedInt(kColourIds.green, f.green);
+  int blue = TypedInt(kColourIds.blue, f.blue);
+  if (!PickColour(kColourIds, red, green, blue, "fill")) return;
   UpdateTitle();
   Refresh();
 }
@@ -136,10 +129,7 @@ void Cfilldat::OnSelectColor(wxCommandEvent&)
 void Cfilldat::OnColorText(wxCommandEvent&)
 {
   if (!ready) return;
-  if (wxWindow* swatch = FindWindow(kColourIds.swatch)) {
-    wxRect r(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize());
-    RefreshRect(r, false);
-  }
+  RefreshSwatch(kColourIds);
 }
 
 void Cfilldat::OnPaint(wxPaintEvent&)

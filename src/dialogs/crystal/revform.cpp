@@ -136,17 +136,9 @@ void Crevform::UpdateTitle()
 
 void Crevform::OnSelectColor(wxCommandEvent&)
 {
-  sb.pickcolor = rgbpack(TypedInt(kColourIds.red, table.edit.red) & 255,
-                         TypedInt(kColourIds.green, table.edit.green) & 255,
-                         TypedInt(kColourIds.blue, table.edit.blue) & 255);
-  Cpalcols picker;
-  if (!picker.RunDialog("form", this)) return;
-  ready = false;
-  const int ids[3] = {kColourIds.red, kColourIds.green, kColourIds.blue};
-  for (int part = 0; part < 3; part++)
-    if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(ids[part])))
-      t->ChangeValue(wxString::Format("%d", rgbcomp(sb.pickcolor, part)));
-  ready = true;
+  int red = TypedInt(kColourIds.red, table.edit.red), green = TypedInt(kColourIds.green, table.edit.green);
+  int blue = TypedInt(kColourIds.blue, table.edit.blue);
+  if (!PickColour(kColourIds, red, green, blue, "form")) return;
   UpdateTitle();
   Refresh();
 }
@@ -154,10 +146,7 @@ void Crevform::OnSelectColor(wxCommandEvent&)
 void Crevform::OnColorText(wxCommandEvent&)
 {
   if (!ready) return;
-  if (wxWindow* swatch = FindWindow(kColourIds.swatch)) {
-    wxRect r(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize());
-    RefreshRect(r, false);
-  }
+  RefreshSwatch(kColourIds);
 }
 
 void Crevform::OnPaint(wxPaintEvent&)

@@ -117,48 +117,25 @@ void Cshading::CreateControls()
   LayoutDialog(body);
 }
 
-// Moves red, green and blue between their fields and the variables, and nothing
-// else; a field that holds no number leaves its variable.
-void Cshading::TransferColour(bool toWindow)
-{
-  for (int id : {kColourIds.red, kColourIds.green, kColourIds.blue}) {
-    wxWindow* field = FindWindow(id);
-    wxValidator* v = field ? field->GetValidator() : nullptr;
-    if (!v) continue;
-    if (toWindow)
-      v->TransferToWindow();
-    else
-      v->TransferFromWindow();
-  }
-}
-
 // Repaints only the swatch, without erasing.
 void Cshading::OnColorText(wxCommandEvent&)
 {
   if (!ready) return;
-  TransferColour(false);
-  if (wxWindow* swatch = FindWindow(kColourIds.swatch)) RefreshRect(swatch->GetRect(), false);
+  TransferColour(kColourIds, false);
+  RefreshSwatch(kColourIds);
 }
 
 void Cshading::OnPaint(wxPaintEvent&)
 {
   wxPaintDC dc(this);
-  TransferColour(false);
+  TransferColour(kColourIds, false);
   PaintColourSwatch(dc, this, data.red, data.green, data.blue, kColourIds.swatch);
 }
 
 void Cshading::OnSelectColor(wxCommandEvent&)
 {
-  TransferColour(false);
-  sb.pickcolor = rgbpack(data.red, data.green, data.blue);
-  Cpalcols picker;
-  if (!picker.RunDialog("crystal", this)) return;
-  data.red = rgbcomp(sb.pickcolor, 0);
-  data.green = rgbcomp(sb.pickcolor, 1);
-  data.blue = rgbcomp(sb.pickcolor, 2);
-  ready = false;
-  TransferColour(true);
-  ready = true;
+  TransferColour(kColourIds, false);
+  if (!PickColour(kColourIds, data.red, data.green, data.blue, "crystal")) return;
   Refresh();
 }
 

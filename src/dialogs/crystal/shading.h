@@ -23,7 +23,6 @@ public:
 
 private:
   void CreateControls();
-  void TransferColour(bool toWindow);
 
   ShadingData data;
   bool ready = false;  // false while the fields are being filled

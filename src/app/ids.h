@@ -39,6 +39,7 @@ constexpr int InterAngle = 18822, DonnayHarker = 18823;
 constexpr int LineColors = 18824, LinePatterns = 18825, LineAttributes = 18826, Background = 18827;
 constexpr int Perspective = 18828, StereoAngle = 18829, CrystalAxes = 18830, InitialOrient = 18831;
 constexpr int Scaling = 18832, Centering = 18833, ResetCentering = 7341, Params3D = 18834;
+constexpr int ResetScale = 7339;  // the right bar's button of Reset Centering
 // Display.
 constexpr int Replot = 18855, Color = 18856, HiddenLines = 18857, ScaleGrid = 18858;
 constexpr int ClinoView = 18859, Anaglyph = 18860, Labels = 18861, SymElements = 18862;

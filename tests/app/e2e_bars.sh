@@ -14,7 +14,9 @@
 # and the bars at fixed places inside it. The positions below follow the bars' own
 # layout (left bar 94 wide, epitaxy bar 100, right bar 140; the right bar's cursor
 # radio box at y 216, the epitaxy bar's controls in one centred column) and the menu
-# bar's height, which is measured from the left bar's first button.
+# bar's height. The positions inside the two bars and the fills dialog are estimates
+# from their layout until measured on the program with the bars; each can be given
+# through the environment (VORIX_E2E_*).
 set -euo pipefail
 vorix=$(realpath "$1")
 src=$(realpath "$2")
@@ -121,9 +123,9 @@ xdotool windowfocus --sync "$g" 2>/dev/null || xdotool windowfocus "$g"
 eval "$(xdotool getwindowgeometry --shell "$g")"
 winw=$WIDTH
 winh=$HEIGHT
-# The menu bar's height: the screen's first row below the window's top edge that is
-# the left bar's background rather than the menu's.
-menubar=${VORIX_E2E_MENUBAR:-27}
+# The menu bar's height (measured: the left bar starts 25 pixels below the window's
+# top edge).
+menubar=${VORIX_E2E_MENUBAR:-25}
 shot opened
 
 # The epitaxy bar: between the drawing and the right bar. Its column, from the top:
@@ -133,7 +135,9 @@ epix=$((winw - 140 - 50))
 distance_y=${VORIX_E2E_DISTANCE_Y:-200}
 calculate_y=${VORIX_E2E_CALCULATE_Y:-393}
 click "$epix" "$distance_y"
-xdotool key ctrl+a
+# Emptied with keys the field handles itself (Ctrl+A is the window's About).
+xdotool key End
+xdotool key --repeat 12 --delay 20 BackSpace
 xdotool type --delay 20 "$newdist"
 click "$epix" "$calculate_y"
 shot epitaxy-distance

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include "app/datasets.h"
+#include "app/dialogcmds.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
@@ -26,11 +27,6 @@
 #include "core/ui.h"
 #include "core/view.h"
 #include "dialogs/base/validialog.h"
-#include "dialogs/crystal/formslist.h"
-#include "dialogs/crystal/spgrpdlg.h"
-#include "dialogs/crystal/symct.h"
-#include "dialogs/crystal/sympoint.h"
-#include "dialogs/crystal/titleaxes.h"
 #include "files/datafile.h"
 
 namespace vx {
@@ -88,11 +84,42 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::HiddenLines,           GraxFrame::OnHiddenLines)
   EVT_MENU(id::ClinoView,             GraxFrame::OnClinographicView)
   EVT_MENU(id::SymElements,           GraxFrame::OnSymmetryElements)
-  // Input1.
-  EVT_MENU(id::TitleAxes,             GraxFrame::OnTitleAxes)
-  EVT_MENU(id::Symmetry,              GraxFrame::OnSymmetry)
-  EVT_MENU(id::Forms,                 GraxFrame::OnForms)
-  EVT_MENU(id::DonnayHarker,          GraxFrame::OnDonnayHarker)
+  // The dialog commands (dialogcmds.cpp), and the right bar's Reset Scale.
+  EVT_MENU(id::TitleAxes,             GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Symmetry,              GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Forms,                 GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Twins,                 GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Epitaxy,               GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Sections,              GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Fills,                 GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Shading,               GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Striations,            GraxFrame::OnDialogCommand)
+  EVT_MENU(id::InterAngle,            GraxFrame::OnDialogCommand)
+  EVT_MENU(id::DonnayHarker,          GraxFrame::OnDialogCommand)
+  EVT_MENU(id::LineColors,            GraxFrame::OnDialogCommand)
+  EVT_MENU(id::LinePatterns,          GraxFrame::OnDialogCommand)
+  EVT_MENU(id::LineAttributes,        GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Background,            GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Perspective,           GraxFrame::OnDialogCommand)
+  EVT_MENU(id::StereoAngle,           GraxFrame::OnDialogCommand)
+  EVT_MENU(id::CrystalAxes,           GraxFrame::OnDialogCommand)
+  EVT_MENU(id::InitialOrient,         GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Scaling,               GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Centering,             GraxFrame::OnDialogCommand)
+  EVT_MENU(id::ResetCentering,        GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Params3D,              GraxFrame::OnDialogCommand)
+  EVT_MENU(id::ScaleGrid,             GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Anaglyph,              GraxFrame::OnDialogCommand)
+  EVT_MENU(id::Labels,                GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotCartesian,          GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotVector,             GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotClino,              GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotAlign,              GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotSaveRecover,        GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotCurrent,            GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotContinuous,         GraxFrame::OnDialogCommand)
+  EVT_MENU(id::RotationMovie,         GraxFrame::OnDialogCommand)
+  EVT_BUTTON(id::RightResetScale,          GraxFrame::OnDialogCommand)
   EVT_MENU(id::BarLeft,               GraxFrame::OnToggleLeftBar)
   EVT_MENU(id::BarRight,              GraxFrame::OnToggleRightBar)
   EVT_MENU(id::BarEpi,                GraxFrame::OnToggleEpitaxyBar)
@@ -167,6 +194,8 @@ wxEND_EVENT_TABLE()
 namespace {
 
 bool calculated(wxWindow*) { return sb.calcstate == 2; }
+// The grid needs data to be placed on; its settings dialog opens it.
+bool scalegridenabled(wxWindow*) { return sb.calcstate != 0 && DialogAvailable(id::ScaleGrid); }
 
 // A greyed item with a check mark shows its state all the same (its dialog sets it).
 constexpr MenuRule kGraphicsOwnRules[] = {
@@ -209,51 +238,54 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::CursorResize, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeResize; }),
     rule(id::CursorRotate, nullptr, [](wxWindow*) { return sb.cursormode == kCursorModeRotate; }),
     // Input1.
-    rule(id::TitleAxes),
-    rule(id::Symmetry),
-    rule(id::Forms),
-    greyed(id::Twins, [](wxWindow*) { return cb.ntwin != 0; }),
-    greyed(id::Epitaxy, [](wxWindow*) { return cb.epion != 0; }),
-    greyed(id::Sections),
-    greyed(id::Fills, [](wxWindow*) { return cb.nfill > 0; }),
-    greyed(id::Shading, [](wxWindow*) { return cb.shadeon != 0; }),
-    greyed(id::Striations, [](wxWindow*) { return cb.nstri != 0; }),
-    greyed(id::InterAngle),
-    rule(id::DonnayHarker),
+    // Input1. The dialog commands of this menu and the next ones are enabled while
+    // their dialog is in the program, in the standard or Cartesian mode (dialogcmds.cpp).
+    dialogrule<id::TitleAxes>(),
+    dialogrule<id::Symmetry>(),
+    dialogrule<id::Forms>(),
+    dialogrule<id::Twins>([](wxWindow*) { return cb.ntwin != 0; }),
+    dialogrule<id::Epitaxy>([](wxWindow*) { return cb.epion != 0; }),
+    dialogrule<id::Sections>(),
+    dialogrule<id::Fills>([](wxWindow*) { return cb.nfill > 0; }),
+    dialogrule<id::Shading>([](wxWindow*) { return cb.shadeon != 0; }),
+    dialogrule<id::Striations>([](wxWindow*) { return cb.nstri != 0; }),
+    dialogrule<id::InterAngle>(),
+    dialogrule<id::DonnayHarker>(),
     // Input2.
-    greyed(id::LineColors),
-    greyed(id::LinePatterns),
-    greyed(id::LineAttributes),
-    greyed(id::Background),
-    greyed(id::Perspective, [](wxWindow*) { return sb.persp != 0; }),
-    greyed(id::StereoAngle),
-    greyed(id::CrystalAxes, [](wxWindow*) { return cb.showaxes != 0; }),
-    greyed(id::InitialOrient),
-    greyed(id::Scaling),
-    greyed(id::Centering),
-    greyed(id::ResetCentering),
-    greyed(id::Params3D),
+    dialogrule<id::LineColors>(),
+    dialogrule<id::LinePatterns>(),
+    dialogrule<id::LineAttributes>(),
+    dialogrule<id::Background>(),
+    dialogrule<id::Perspective>([](wxWindow*) { return sb.persp != 0; }),
+    dialogrule<id::StereoAngle>(),
+    dialogrule<id::CrystalAxes>([](wxWindow*) { return cb.showaxes != 0; }),
+    dialogrule<id::InitialOrient>(),
+    dialogrule<id::Scaling>(),
+    dialogrule<id::Centering>(),
+    dialogrule<id::ResetCentering>(),
+    dialogrule<id::RightResetScale>(),
+    dialogrule<id::Params3D>(),
     // Display.
     rule(id::Replot, calculated),
     rule(id::Color, nullptr, [](wxWindow*) { return sb.mono == 0; }),
     rule(id::HiddenLines, nullptr, [](wxWindow*) { return sb.hidelines != 0; }),
-    greyed(id::ScaleGrid, [](wxWindow*) { return cb.gridon != 0; }),
+    rule(id::ScaleGrid, scalegridenabled, [](wxWindow*) { return cb.gridon != 0; }),
     rule(id::ClinoView, nullptr, [](wxWindow*) { return sb.clino != 0; }),
-    greyed(id::Anaglyph),
-    greyed(id::Labels, [](wxWindow*) { return cb.labels != 0; }),
+    dialogrule<id::Anaglyph>(),
+    dialogrule<id::Labels>([](wxWindow*) { return cb.labels != 0; }),
     rule(id::SymElements, nullptr, [](wxWindow*) { return cb.showsym != 0; }),
     rule(id::BarLeft, nullptr, [](wxWindow*) { return sb.barleft != 0; }),
     rule(id::BarRight, nullptr, [](wxWindow*) { return sb.barright != 0; }),
     rule(id::BarEpi, nullptr, [](wxWindow*) { return sb.barepi != 0; }),
     // Rotation.
-    greyed(id::RotCartesian),
-    greyed(id::RotVector),
-    greyed(id::RotClino),
-    greyed(id::RotAlign),
-    greyed(id::RotSaveRecover),
-    greyed(id::RotCurrent),
-    greyed(id::RotContinuous),
-    greyed(id::RotationMovie),
+    dialogrule<id::RotCartesian>(),
+    dialogrule<id::RotVector>(),
+    dialogrule<id::RotClino>(),
+    dialogrule<id::RotAlign>(),
+    dialogrule<id::RotSaveRecover>(),
+    dialogrule<id::RotCurrent>(),
+    dialogrule<id::RotContinuous>(),
+    dialogrule<id::RotationMovie>(),
     // Window, Help.
     rule(id::WinGraphics),
     rule(id::WinOutput, [](wxWindow*) { return shell.resultsopen; }),
@@ -284,7 +316,7 @@ void GraxFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.
 
 void GraxFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
-void GraxFrame::OnHelpTopics(wxCommandEvent&) { ShowHelpIndex(); }
+void GraxFrame::OnHelpTopics(wxCommandEvent&) { ShowHelpTopic("main_index.htm"); }
 
 void GraxFrame::OnLeftBarHelp(wxCommandEvent&)
 {
@@ -399,58 +431,9 @@ void GraxFrame::OnSymmetryElements(wxCommandEvent&)
   sb.changed = 1;
 }
 
-// --- crystal-data dialogs ---------------------------------------------------------------
+// --- dialog commands ---------------------------------------------------------------------
 
-void GraxFrame::AfterCrystalData()
-{
-  sb.changed = 1;
-  if (sb.autocalc) {
-    wxCommandEvent calc;
-    OnCalculate(calc);
-  }
-}
-
-void GraxFrame::OnTitleAxes(wxCommandEvent&)
-{
-  cb.ixtl = 1;
-  CTitleAxes dlg;
-  dlg.RunDialog(this);
-  AfterCrystalData();
-}
-
-void GraxFrame::OnSymmetry(wxCommandEvent&)
-{
-  if (cb.cartmode != 0) {
-    Csymct dlg;
-    dlg.RunDialog(this);
-  } else {
-    Csympt dlg;
-    dlg.RunDialog(this);
-  }
-  AfterCrystalData();
-}
-
-void GraxFrame::OnForms(wxCommandEvent&)
-{
-  cb.ixtl = 1;
-  Cformlist dlg;
-  dlg.RunDialog(this);
-  sb.changed = 1;
-  RefillFormsBar();
-  AfterCrystalData();
-}
-
-void GraxFrame::OnDonnayHarker(wxCommandEvent&)
-{
-  if (cb.cartmode != 0) {
-    ui::message("Message", "Donnay-Harker morphology is not applicable to quasi-crystals");
-  } else {
-    Cspgp dlg;
-    dlg.RunDialog(this);
-  }
-  RefillFormsBar();
-  AfterCrystalData();
-}
+void GraxFrame::OnDialogCommand(wxCommandEvent& event) { RunDialogCommand(this, event.GetId()); }
 
 void GraxFrame::OnNew(wxCommandEvent&) { NewDataSet(this, true); }
 

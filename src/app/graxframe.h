@@ -42,6 +42,7 @@ public:
   DBMPanel* epiBar = nullptr;
   wxMenu* recentMenu = nullptr;
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
+  unsigned long replots = 0;              // Replot calls that drew, since the window was made
 
   // Command handlers (the table is in graxcmds.cpp).
   void OnNew(wxCommandEvent& event);
@@ -70,13 +71,9 @@ public:
   void OnHiddenLines(wxCommandEvent& event);
   void OnClinographicView(wxCommandEvent& event);
   void OnSymmetryElements(wxCommandEvent& event);
-  // Input1: the crystal-data dialogs; after each, OK or not, the data set has changed
-  // and is calculated again when automatic recalculation is on.
-  void OnTitleAxes(wxCommandEvent& event);
-  void OnSymmetry(wxCommandEvent& event);
-  void OnForms(wxCommandEvent& event);
-  void OnDonnayHarker(wxCommandEvent& event);  // in the Cartesian mode only a notice
-  void AfterCrystalData();
+  // The dialog commands of Input1, Input2, Display and Rotation: the row of the
+  // command's id in the table of dialogcmds.h.
+  void OnDialogCommand(wxCommandEvent& event);
   // Recalculates the crystal and shows it in the orientation it had.
   void RecalcKeepView();
   void OnReplot(wxCommandEvent& event);

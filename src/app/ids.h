@@ -1,5 +1,5 @@
-// Command and control ids of the start-up window, the graphics window, its left dialog
-// bar and the text window. The numbers are the program's own: the data files of the
+// Command and control ids of the start-up window, the graphics window, its three dialog
+// bars and the text window. The numbers are the program's own: the data files of the
 // help book and the tests name them.
 #pragma once
 
@@ -62,6 +62,17 @@ constexpr int BarAngle = 1107, BarAuto = 1108;
 constexpr int BarReplot = 1109, BarCalculate = 1110, BarOpen = 1111, BarSave = 1112;
 constexpr int BarSaveAs = 1113, BarPrint = 1114, BarHelp = 1115, BarModel = 1116, BarCart = 1117;
 constexpr int BarCaption = 6001, BarDraw = 6573, BarFullScreen = 7338;
+
+// Right dialog bar.
+constexpr int RightForms = 7321, RightDelete = 7322, RightAdd = 7323, RightCursor = 7324;
+constexpr int RightSym3D = 7325, RightClino = 7326, RightSetCenter = 7327, RightEnlarge = 7328;
+constexpr int RightOrientBox = 7333, RightOriginal = 7334, RightInitial = 7335, RightShrink = 7336;
+constexpr int RightResetScale = 7339, RightHelp = 1118, RightRescale = 1119;
+constexpr int RightStereo = 18890, RightPersp = 18891, RightUnit = 18892;
+constexpr int RightStereoBox = 18893, RightPerspBox = 18894;
+// Epitaxy dialog bar.
+constexpr int EpiCrystal = 6003, EpiPlane = 6017, EpiVector = 6018, EpiDistance = 6374;
+constexpr int EpiParallel = 6019, EpiPerpendicular = 6036, EpiCalculate = 7329, EpiCaption = 9157;
 
 // Text window.
 constexpr int TxtClose = 18449, TxtSave = 18450, TxtSaveAs = 18451, TxtPrint = 18444;

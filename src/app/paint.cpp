@@ -117,6 +117,7 @@ void GraxFrame::Replot()
 {
   if (sb.outbusy) return;
   sb.redraw = 1;
+  replots++;
   RenderKept();
   Refresh(false);
   // During a rotation or a drag the frame must show before the next step.

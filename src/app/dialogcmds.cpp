@@ -1,0 +1,169 @@
+#include "app/dialogcmds.h"
+
+#include <cstdio>
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "app/epibar.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/leftbar.h"
+#include "app/rightbar.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/crystal/angle.h"
+#include "dialogs/crystal/epilist.h"
+#include "dialogs/crystal/fills.h"
+#include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/shading.h"
+#include "dialogs/crystal/spgrpdlg.h"
+#include "dialogs/crystal/symct.h"
+#include "dialogs/crystal/striations.h"
+#include "dialogs/crystal/sympoint.h"
+#include "dialogs/crystal/titleaxes.h"
+#include "dialogs/crystal/twins.h"
+
+namespace vx {
+
+namespace {
+
+// Donnay-Harker in the Cartesian mode: a notice instead of the dialog.
+bool donnayharkernotice(wxWindow*)
+{
+  ui::message("Message", "Donnay-Harker morphology is not applicable to quasi-crystals");
+  return false;
+}
+
+constexpr CartRun S = CartRun::Same, C = CartRun::Own;
+
+// The commands. A dialog joins its row by naming its run (rundialog<Cclass>) in place
+// of nullptr; its update rule enables it from then on.
+const DialogRow kRows[] = {
+    // Input1: the crystal data.
+    {id::TitleAxes, rundialog<CTitleAxes>, S, nullptr, kFirstCrystal | kChanged | kRecalc},
+    {id::Symmetry, rundialog<Csympt>, C, rundialog<Csymct>, kChanged | kRecalc},
+    {id::Forms, rundialog<Cformlist>, S, nullptr, kFirstCrystal | kChanged | kFormsList | kRecalc},
+    {id::Twins, rundialog<Ctwins>, S, nullptr, kChanged | kRecalc},
+    {id::Epitaxy, rundialog<Cepilist>, S, nullptr, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
+    {id::Sections, nullptr, S, nullptr, kChanged | kRecalcOk | kModelChoice},
+    {id::Fills, rundialog<Cfills>, S, nullptr, kChanged | kRecalc},
+    {id::Shading, rundialog<Cshading>, S, nullptr, kReplotOk | kChanged | kRecalc},
+    {id::Striations, rundialog<CStriations>, S, nullptr, kChanged | kRecalc},
+    {id::InterAngle, rundialog<Cangle>, C, nullptr, kChanged},
+    {id::DonnayHarker, rundialog<Cspgp>, C, donnayharkernotice, kFormsList | kChanged | kRecalc},
+    // Input2: the view settings.
+    {id::LineColors, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::LinePatterns, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::LineAttributes, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Background, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Perspective, nullptr, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
+    {id::StereoAngle, nullptr, S, nullptr, kStereoField | kReplotOk | kChanged},
+    {id::CrystalAxes, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::InitialOrient, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Scaling, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Centering, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::ResetCentering, nullptr, S, nullptr, kReplotOk, id::RightResetScale},
+    {id::Params3D, nullptr, S, nullptr, kReplotOk | kChanged},
+    // Display.
+    {id::ScaleGrid, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Anaglyph, nullptr, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
+    {id::Labels, nullptr, S, nullptr, kReplotOk | kChanged},
+    // Rotation.
+    {id::RotCartesian, nullptr, S, nullptr, kReplotOk | kIndicatorOk},
+    {id::RotVector, nullptr, C, nullptr, kReplotOk | kIndicator},
+    {id::RotClino, nullptr, S, nullptr, kReplotOk | kClinoBoxOk | kIndicatorOk},
+    {id::RotAlign, nullptr, C, nullptr, kReplotOk | kIndicator | kClinoBox},
+    {id::RotSaveRecover, nullptr, S, nullptr, kReplotOk | kClinoBoxOk},
+    {id::RotCurrent, nullptr, S, nullptr, 0},
+    {id::RotContinuous, nullptr, S, nullptr, kRotateOk},
+    {id::RotationMovie, nullptr, S, nullptr, kOutBusy | kChanged},
+};
+
+// A field of the right bar shows a new value (without a text event: the value is
+// stored already).
+void showfield(wxTextCtrl* field, double value)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "%7.2f", value);
+  field->ChangeValue(text);
+}
+
+void showclino(GraxFrame* frame)
+{
+  if (sb.barright && frame->rightBar) frame->rightBar->clinoBox->SetValue(sb.clino != 0);
+}
+
+void recalculate(GraxFrame* frame)
+{
+  wxCommandEvent calc;
+  frame->OnCalculate(calc);
+}
+
+}  // namespace
+
+std::span<const DialogRow> DialogRows() { return kRows; }
+
+const DialogRow* FindDialogRow(int id)
+{
+  for (const DialogRow& row : kRows)
+    if (row.id == id || (row.alias && row.alias == id)) return &row;
+  return nullptr;
+}
+
+DialogRun DialogOf(const DialogRow& row)
+{
+  if (cb.cartmode != 0 && row.cart == CartRun::Own) return row.cartrun;
+  return row.run;
+}
+
+bool DialogAvailable(int id)
+{
+  const DialogRow* row = FindDialogRow(id);
+  return row && DialogOf(*row);
+}
+
+void RunDialogRow(GraxFrame* frame, const DialogRow& row)
+{
+  DialogRun run = DialogOf(row);
+  if (!run) return;
+  const unsigned s = row.steps;
+  if (s & kFirstCrystal) cb.ixtl = 1;
+  if (s & kOutBusy) sb.outbusy = 1;
+  const bool ok = run(frame);
+  if (s & kOutBusy) sb.outbusy = 0;
+
+  if (s & kBarFields) frame->UpdateRightBarFields();
+  if ((s & kPerspField) && frame->rightBar) showfield(frame->rightBar->perspField, sb.perspdist);
+  if (((s & kStereoField) || (ok && (s & kStereoFieldOk))) && frame->rightBar)
+    showfield(frame->rightBar->stereoField, sb.stangle);
+  if ((s & kFormsList) && sb.barright) frame->RefillFormsBar();
+  if (s & kEpitaxyBar) {
+    UpdateEpitaxyBar();
+    sb.redraw = 1;
+  }
+  if (ok && (s & kReplotOk)) frame->Replot();
+  if ((s & kIndicator) || (ok && (s & kIndicatorOk))) frame->RefreshIndicator();
+  if ((s & kClinoBox) || (ok && (s & kClinoBoxOk))) showclino(frame);
+  if ((s & kModelChoice) && frame->leftBar) {
+    frame->leftBar->ShowModes();
+    frame->leftBar->Refresh();
+  }
+  if (s & kChanged) sb.changed = 1;
+  const bool calc = sb.autocalc && ((s & kRecalc) || (ok && (s & kRecalcOk)));
+  if (calc) recalculate(frame);
+  if ((s & kRefreshNoCalc) && !calc) frame->Refresh();
+  if (s & kOutBusy) frame->Refresh(true);
+  if (ok && (s & kRotateOk)) {
+    frame->Show();
+    frame->ContinuousRotation();
+  }
+}
+
+void RunDialogCommand(GraxFrame* frame, int id)
+{
+  if (const DialogRow* row = FindDialogRow(id)) RunDialogRow(frame, *row);
+}
+
+}  // namespace vx

@@ -1,0 +1,93 @@
+// The dialog commands of the graphics window's Input1, Input2, Display and Rotation
+// menus, as one table: which dialog a command opens (in the standard and in the
+// Cartesian mode) and what follows it. One handler runs any row; a row whose dialog
+// is not in this build is greyed by the update rules and its command does nothing.
+#pragma once
+
+#include <span>
+
+#include "app/menurules.h"
+
+class wxWindow;
+
+namespace vx {
+
+class GraxFrame;
+
+// Shows a dialog modally; true when OK ended it.
+using DialogRun = bool (*)(wxWindow* parent);
+
+// Creates dialog D, runs it, destroys it. Every dialog's RunDialog answers nonzero for OK.
+template <class D>
+bool rundialog(wxWindow* parent)
+{
+  D dlg;
+  return dlg.RunDialog(parent) != 0;
+}
+
+// What a row does around its dialog. "Always" steps follow OK and Cancel alike.
+enum DialogStep : unsigned {
+  kFirstCrystal = 1u << 0,    // before: the main crystal is the current one
+  kOutBusy = 1u << 1,         // no repaints while the dialog runs; the window refreshed after
+  kChanged = 1u << 2,         // the data set is marked changed
+  kRecalc = 1u << 3,          // recalculated when automatic recalculation is on
+  kRecalcOk = 1u << 4,        // the same, after OK only
+  kRefreshNoCalc = 1u << 5,   // without automatic recalculation the window is refreshed
+  kReplotOk = 1u << 6,        // replotted after OK
+  kBarFields = 1u << 7,       // the right bar's field groups shown for the view settings
+  kPerspField = 1u << 8,      // the right bar's perspective distance shown
+  kStereoField = 1u << 9,     // the right bar's stereo angle shown
+  kStereoFieldOk = 1u << 10,  // the same, after OK only
+  kIndicator = 1u << 11,      // the left bar's orientation indicator repainted
+  kIndicatorOk = 1u << 12,    // the same, after OK only
+  kClinoBox = 1u << 13,       // the right bar's Clino View box shows clino
+  kClinoBoxOk = 1u << 14,     // the same, after OK only
+  kModelChoice = 1u << 15,    // the left bar's model choice shows the model mode
+  kFormsList = 1u << 16,      // the right bar's forms list refilled
+  kEpitaxyBar = 1u << 17,     // the epitaxy bar brought in line; a redraw asked for
+  kRotateOk = 1u << 18,       // after OK the window shows and the continuous rotation runs
+};
+
+// How the Cartesian mode serves a command.
+enum class CartRun {
+  Same,  // the standard dialog serves both modes
+  Own,   // its own dialog (cartrun), greyed while that is not in this build
+};
+
+struct DialogRow {
+  int id;
+  DialogRun run;      // nullptr: the dialog is not in this build (the command is greyed)
+  CartRun cart;
+  DialogRun cartrun;  // the Cartesian mode's dialog when cart is Own
+  unsigned steps;     // DialogStep bits
+  int alias = 0;      // a second command served by the same row (a bar button), or 0
+};
+
+// The table.
+std::span<const DialogRow> DialogRows();
+// The row of a command id (or its alias); nullptr when none.
+const DialogRow* FindDialogRow(int id);
+// The dialog the row opens in the current mode; nullptr when there is none.
+DialogRun DialogOf(const DialogRow& row);
+// Whether the command of id has its dialog in the current mode.
+bool DialogAvailable(int id);
+// Runs the row of id: its dialog, then its steps. Does nothing for a command without
+// its dialog in the current mode.
+void RunDialogCommand(GraxFrame* frame, int id);
+// The same with a given row (the tests run rows of their own through it).
+void RunDialogRow(GraxFrame* frame, const DialogRow& row);
+
+// The update rule of a dialog command: enabled while its dialog is available;
+// checked, when given, shows its state.
+template <int Id>
+bool dialogavailable(wxWindow*)
+{
+  return DialogAvailable(Id);
+}
+template <int Id>
+constexpr MenuRule dialogrule(bool (*checked)(wxWindow*) = nullptr)
+{
+  return rule(Id, dialogavailable<Id>, checked);
+}
+
+}  // namespace vx

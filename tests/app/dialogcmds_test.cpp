@@ -1,0 +1,351 @@
+// The dialog commands of the graphics window: what follows each dialog after OK and
+// after Cancel, with and without automatic recalculation; which commands are greyed
+// (no dialog yet, or none in the Cartesian mode) and that their commands do nothing;
+// the check marks of the Input1, Input2 and Display items; Help Topics.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+
+#include "app/app_support.h"
+#include "app/dialogcmds.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/leftbar.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "dialogs/base/validialog.h"
+
+namespace vx::test {
+
+namespace {
+
+class DialogCommands : public AppTest {
+protected:
+  GraxFrame* g = nullptr;
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    const std::string cube = writeCube("cube.vxm");
+    std::filesystem::copy_file(std::string(VORIX_SOURCE_DIR) + "/data/HALL.DAT", dir + "/HALL.DAT");
+    start();
+    openFile(cube);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(sb.calcstate, 2);
+  }
+  // The Cartesian mode reads form normals, each giving the faces n and -n, and its
+  // symmetry is the identity alone until its dialog reads a file: a cube there has
+  // three forms.
+  static void cartesiancube()
+  {
+    const double dist = cb.formdist(1);
+    for (int f = 1; f <= 3; f++) {
+      for (int c = 1; c <= 3; c++) cb.formcart(f, c) = c == f ? 1 : 0;
+      cb.formdist(f) = dist;
+    }
+    cb.nform = 3;
+    cb.formlast(1) = 3;
+  }
+  void TearDown() override
+  {
+    cb.cartmode = 0;
+    AppTest::TearDown();
+  }
+  void updatemenus()
+  {
+    wxMenuBar* bar = g->GetMenuBar();
+    for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
+  }
+  wxMenuItem* item(int id) { return g->GetMenuBar()->FindItem(id); }
+
+  // What a command did: marked the data set changed, recalculated, replotted.
+  struct Seen {
+    bool changed, recalculated, replotted;
+  };
+  // Runs what `act` does from a calculated crystal whose face count is spoiled (a
+  // calculation counts the faces again) and watches the kept picture (a replot makes
+  // a new one).
+  Seen watch(const std::function<void()>& act, bool recalcafter = true)
+  {
+    sb.changed = 0;
+    sb.calcstate = 2;
+    g->Replot();
+    const unsigned long before = g->replots;
+    cb.nface = 0;
+    act();
+    Seen s{sb.changed != 0, cb.nface != 0, g->replots != before};
+    if (cb.nface == 0 && recalcafter) {
+      wxCommandEvent calc;
+      g->OnCalculate(calc);  // a sound crystal for the next case
+    }
+    return s;
+  }
+};
+
+}  // namespace
+
+// The commands whose dialog is in the program, as the user meets them.
+TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
+{
+  struct Row {
+    int id;
+    int cartmode;
+    const char* dialog;
+    const char* text;  // a notice's text, or "" for a dialog
+    bool changed;      // OK or not
+    bool recalc;       // with automatic recalculation, OK or not
+    bool replotok = false;  // a replot of its own after OK
+  } rows[] = {
+      {id::TitleAxes, 0, "Title - Axes", "", true, true},
+      {id::Symmetry, 0, "Point Symmetry", "", true, true},
+      {id::Forms, 0, "Forms List", "", true, true},
+      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", "", true, true},
+      {id::Twins, 0, "Twins", "", true, true},
+      {id::Epitaxy, 0, "Epitaxial Crystals", "", true, true},
+      {id::Fills, 0, "Face or Form Fills", "", true, true},
+      {id::Shading, 0, "Shading", "", true, true, true},
+      {id::Striations, 0, "Striations", "", true, true},
+      {id::InterAngle, 0, "Interfacial Angle", "", true, false},
+      // The Cartesian mode, after the standard one.
+      {id::TitleAxes, 1, "Title - Axes", "", true, true},
+      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
+      {id::Forms, 1, "Forms List", "", true, true},
+      {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", true, true},
+  };
+  for (const Row& r : rows) {
+    if (r.cartmode && cb.nform != 3) cartesiancube();
+    for (int answer : {wxID_OK, wxID_CANCEL})
+      for (int autocalc : {0, 1}) {
+        // Donnay-Harker's OK rebuilds the forms from the space group: Cancel tells the same.
+        if (r.id == id::DonnayHarker && r.cartmode == 0 && answer == wxID_OK) continue;
+        SCOPED_TRACE(testing::Message() << r.dialog << (r.cartmode ? " (Cartesian)" : "")
+                                        << (answer == wxID_OK ? ", OK" : ", Cancel") << ", autocalc " << autocalc);
+        cb.cartmode = r.cartmode;
+        sb.autocalc = autocalc;
+        cb.ixtl = 2;
+        Seen s = watch([&] {
+          ModalScript script;
+          // The Cartesian mode asks for unit Cartesian axes before and after OK; the
+          // cube keeps its own.
+          const char* unit = "Axes should be unit Cartesian for DUZUVA mode - do you want to convert ?";
+          const bool asks = r.id == id::TitleAxes && r.cartmode;
+          if (asks) script.expect("", unit, wxID_NO);
+          script.expect(r.dialog, r.text, answer);
+          if (asks && answer == wxID_OK) script.expect("", unit, wxID_NO);
+          command(g, r.id);
+        });
+        EXPECT_EQ(s.changed, r.changed);
+        EXPECT_EQ(s.recalculated, r.recalc && autocalc);
+        // Only Shading replots by itself (its Replot box is ticked); the others draw
+        // only through the recalculation.
+        EXPECT_EQ(s.replotted, (r.recalc && autocalc) || (r.replotok && answer == wxID_OK));
+        if (r.id == id::TitleAxes || r.id == id::Forms) {
+          EXPECT_EQ(cb.ixtl, 1);
+        }
+      }
+  }
+}
+
+TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
+{
+  for (int autocalc : {0, 1}) {
+    SCOPED_TRACE(autocalc);
+    sb.autocalc = autocalc;
+    Seen s = watch([&] {
+      ModalScript script;
+      script.expect("Bravais/Donnay/Harker Morphology", "", wxID_OK);
+      script.expect("", "Do you want to replace the current forms list with a Donnay-Harker list?", wxID_NO);
+      command(g, id::DonnayHarker);
+    });
+    EXPECT_TRUE(s.changed);
+    EXPECT_EQ(s.recalculated, autocalc == 1);
+  }
+}
+
+// Each step of a row, run by the one handler with a dialog of the test's own.
+TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
+{
+  static bool answer;
+  static int calls;
+  static int ixtlseen, outbusyseen;
+  struct Step {
+    const char* what;
+    unsigned steps;
+    bool ok;
+    int autocalc;
+    Seen expect;
+  } steps[] = {
+      {"changed, Cancel", kChanged, false, 0, {true, false, false}},
+      {"recalculation, Cancel, automatic", kRecalc, false, 1, {false, true, true}},
+      {"recalculation, OK, not automatic", kRecalc, true, 0, {false, false, false}},
+      {"recalculation after OK, Cancel", kRecalcOk, false, 1, {false, false, false}},
+      {"recalculation after OK, OK", kRecalcOk, true, 1, {false, true, true}},
+      {"replot after OK, OK", kReplotOk | kChanged, true, 0, {true, false, true}},
+      {"replot after OK, Cancel", kReplotOk | kChanged, false, 0, {true, false, false}},
+      {"nothing", 0, true, 1, {false, false, false}},
+  };
+  auto run = [](wxWindow*) {
+    calls++;
+    ixtlseen = cb.ixtl;
+    outbusyseen = sb.outbusy;
+    return answer;
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    answer = st.ok;
+    calls = 0;
+    sb.autocalc = st.autocalc;
+    const DialogRow row{id::Twins, run, CartRun::Same, nullptr, st.steps};
+    Seen s = watch([&] { RunDialogRow(g, row); });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(s.changed, st.expect.changed);
+    EXPECT_EQ(s.recalculated, st.expect.recalculated);
+    EXPECT_EQ(s.replotted, st.expect.replotted);
+  }
+
+  // The main crystal is the current one while the dialog runs; the window does not
+  // repaint while a movie's dialog runs, and repaints after it.
+  answer = false;
+  cb.ixtl = 3;
+  RunDialogRow(g, DialogRow{id::Twins, run, CartRun::Same, nullptr, kFirstCrystal | kOutBusy});
+  EXPECT_EQ(ixtlseen, 1);
+  EXPECT_EQ(outbusyseen, 1);
+  EXPECT_EQ(sb.outbusy, 0);
+  cb.ixtl = 3;
+  RunDialogRow(g, DialogRow{id::Twins, run, CartRun::Same, nullptr, 0});
+  EXPECT_EQ(ixtlseen, 3);
+  EXPECT_EQ(outbusyseen, 0);
+
+  // The left bar's model choice follows a model mode the dialog set, OK or not.
+  ASSERT_NE(g->leftBar, nullptr);
+  auto stereonet = [](wxWindow*) {
+    cb.modelmode = kModelStereonet;
+    return false;
+  };
+  RunDialogRow(g, DialogRow{id::Sections, stereonet, CartRun::Same, nullptr, kModelChoice});
+  EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelStereonet);
+  cb.modelmode = kModelStandard;
+
+  // In the Cartesian mode a row runs its own Cartesian dialog, or none.
+  cb.cartmode = 1;
+  calls = 0;
+  sb.changed = 0;
+  RunDialogRow(g, DialogRow{id::InterAngle, nullptr, CartRun::Own, run, kChanged});
+  EXPECT_EQ(calls, 1);
+  RunDialogRow(g, DialogRow{id::InterAngle, run, CartRun::Own, nullptr, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, run, CartRun::Same, nullptr, kChanged});
+  EXPECT_EQ(calls, 2);
+  cb.cartmode = 0;
+  RunDialogRow(g, DialogRow{id::InterAngle, nullptr, CartRun::Own, run, kChanged});
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
+{
+  struct Case {
+    int id;
+    int cartmode;
+    bool enabled;
+  } cases[] = {
+      {id::TitleAxes, 0, true},       {id::Symmetry, 0, true},       {id::Forms, 0, true},
+      {id::DonnayHarker, 0, true},    {id::Twins, 0, true},          {id::Epitaxy, 0, true},
+      {id::Sections, 0, false},       {id::Fills, 0, true},          {id::Shading, 0, true},
+      {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, false},
+      {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, false},
+      {id::ScaleGrid, 0, false},      {id::Anaglyph, 0, false},      {id::Labels, 0, false},
+      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
+      // quasi-crystal angle, vector and align dialogs are not in the program.
+      {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},
+      {id::DonnayHarker, 1, true},    {id::InterAngle, 1, false},    {id::RotVector, 1, false},
+      {id::RotAlign, 1, false},       {id::Twins, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "id " << c.id << ", cartmode " << c.cartmode);
+    if (c.cartmode && cb.nform != 3) cartesiancube();
+    cb.cartmode = c.cartmode;
+    updatemenus();
+    wxMenuItem* m = item(c.id);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->IsEnabled(), c.enabled);
+    EXPECT_EQ(DialogAvailable(c.id), c.enabled);
+    if (c.enabled) continue;
+    // Reached all the same (an accelerator): no dialog, no change, no calculation.
+    sb.autocalc = 1;
+    Seen s = watch([&] {
+      ModalScript script;  // fails the test on any dialog
+      command(g, c.id);
+      EXPECT_EQ(script.shown(), 0);
+    });
+    EXPECT_FALSE(s.changed);
+    EXPECT_FALSE(s.recalculated);
+    EXPECT_FALSE(s.replotted);
+  }
+  // The right bar's Reset Scale is Reset Centering's command.
+  EXPECT_EQ(FindDialogRow(id::RightResetScale), FindDialogRow(id::ResetCentering));
+  EXPECT_FALSE(DialogAvailable(id::RightResetScale));
+}
+
+TEST_F(DialogCommands, InputAndDisplayItemsTickWhatIsOn)
+{
+  struct Case {
+    const char* what;
+    int id;
+    int* field;
+    int on;  // a value that ticks
+  } cases[] = {
+      {"twins", id::Twins, &cb.ntwin, 2},
+      {"epitaxy", id::Epitaxy, &cb.epion, 1},
+      {"fills", id::Fills, &cb.nfill, 3},
+      {"shading", id::Shading, &cb.shadeon, 1},
+      {"striations", id::Striations, &cb.nstri, 1},
+      {"perspective", id::Perspective, &sb.persp, 1},
+      {"crystal axes", id::CrystalAxes, &cb.showaxes, 1},
+      {"scale grid", id::ScaleGrid, &cb.gridon, 1},
+      {"labels", id::Labels, &cb.labels, 2},
+      {"symmetry elements", id::SymElements, &cb.showsym, 1},
+      {"hidden lines", id::HiddenLines, &sb.hidelines, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int kept = *c.field;
+    wxMenuItem* m = item(c.id);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->IsCheckable());
+    *c.field = c.on;
+    updatemenus();
+    EXPECT_TRUE(m->IsChecked());
+    *c.field = 0;
+    updatemenus();
+    EXPECT_FALSE(m->IsChecked());
+    *c.field = kept;
+  }
+  // The grid needs data, and its settings dialog is not in the program yet: greyed
+  // whatever the state of the data.
+  for (int calc : {0, 1, 2}) {
+    sb.calcstate = calc;
+    updatemenus();
+    EXPECT_FALSE(item(id::ScaleGrid)->IsEnabled()) << calc;
+  }
+  sb.calcstate = 2;
+}
+
+TEST_F(DialogCommands, HelpTopicsShowsTheMainIndexOfTheHelpBook)
+{
+  std::vector<std::string> pages;
+  SetHelpDisplay([&](const wxString& page) { pages.push_back(page.utf8_string()); });
+  command(g, id::HelpTopics);
+  SetHelpDisplay({});
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0], "main_index.htm");
+  EXPECT_TRUE(std::filesystem::exists(std::string(VORIX_SOURCE_DIR) + "/data/html/" + pages[0]));
+}
+
+}  // namespace vx::test

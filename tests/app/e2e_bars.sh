@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# End to end, as a user would, through the dialog bars: open the sample of rutile on
+# hematite under a virtual display, type a new central distance into the epitaxy
+# bar and press its Calculate, resize a face with the right bar's "Resize Forms"
+# cursor, fill all forms through Input1 > Face+Form Fills..., and save with Ctrl+S.
+# Every step is photographed and each picture must differ from the one before; the
+# saved file must hold the new distance, the resized form and one fill per form.
+#
+#   e2e_bars.sh VORIX_BINARY SOURCE_DIR BUILD_DIR
+# The program works on a copy of the sample. Screenshots are kept in
+# BUILD_DIR/artifacts/e2e-bars-*.png, the saved file as e2e-bars-saved.vxm.
+#
+# There is no window manager: the graphics window sits at the top left of the screen
+# and the bars at fixed places inside it. The positions below follow the bars' own
+# layout (left bar 94 wide, epitaxy bar 100, right bar 140; the right bar's cursor
+# radio box at y 216, the epitaxy bar's controls in one centred column) and the menu
+# bar's height. The positions inside the two bars and the fills dialog are estimates
+# from their layout until measured on the program with the bars; each can be given
+# through the environment (VORIX_E2E_*).
+set -euo pipefail
+vorix=$(realpath "$1")
+src=$(realpath "$2")
+build=$(realpath "$3")
+art="$build/artifacts"
+mkdir -p "$art"
+rm -f "$art"/e2e-bars-*
+work=$(mktemp -d)
+trap 'kill "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+mkdir -p "$HOME"
+
+fail() {
+  import -window root "$art/e2e-bars-failed.png" 2>/dev/null || true
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The new central distance of the first epitaxial crystal, as the file writes it.
+newdist=0.25
+newdist_written=0.250000
+
+# --- helpers ---------------------------------------------------------------------
+step=0
+last=""
+# shot NAME: photographs the screen; the picture must differ from the previous one.
+shot() {
+  step=$((step + 1))
+  local png="$art/e2e-bars-$step-$1.png" diff="0"
+  for _ in $(seq 20); do
+    sleep 0.5
+    import -window root "$png"
+    [ -z "$last" ] && break
+    diff=$(compare -metric AE "$last" "$png" null: 2>&1 || true)
+    [ "${diff%% *}" != "0" ] && break
+  done
+  if [ -n "$last" ]; then
+    echo "step $step ($1): $diff pixels changed"
+    [ "${diff%% *}" != "0" ] || fail "step $step ($1) changed nothing on the screen"
+  fi
+  last=$png
+}
+
+# Waits for the dialog titled exactly $1 to be shown; prints its window.
+dialog() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || true
+  [ -n "$id" ] || fail "no \"$1\" dialog"
+  sleep 0.5
+  echo "$id"
+}
+
+# Waits until window $1 is gone.
+gone() {
+  for _ in $(seq 100); do
+    xdotool getwindowgeometry "$1" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  fail "window $1 stayed up"
+}
+
+# OK sits at the bottom right of every dialog.
+ok() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+  gone "$1"
+}
+
+# click X Y [BUTTON]: a click at client position X, Y of the graphics window (below
+# its menu bar).
+click() {
+  xdotool mousemove --window "$g" "$1" $(($2 + menubar)) click "${3:-1}"
+  sleep 0.3
+}
+
+# The n-th (from 1) "!Epitaxy" line's central distance, and the count of "!Fills".
+epidist() { awk '/!Epitaxy$/ { if (++n == 1) print $6 }' "$1"; }
+nfills() { awk '/!Fills$/ { print $2 }' "$1"; }
+# The form lines of every crystal: three indices and a central distance (the end
+# lines 99 99 99 left out).
+formlines() {
+  awk '$1 ~ /^-?[0-9]+$/ && $2 ~ /^-?[0-9]+$/ && $3 ~ /^-?[0-9]+$/ && $4 ~ /\./ && $1 != 99 { print $1, $2, $3, $4 }' "$1"
+}
+
+# --- the walk --------------------------------------------------------------------
+cp "$src/data/samples/rutile-on-hematite.vxm" "$work/sample.vxm"
+cp "$work/sample.vxm" "$work/before.vxm"
+[ "$(epidist "$work/before.vxm")" != "$newdist_written" ] || fail "the sample already has the new distance"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd "$src/data" && exec "$vorix" "$work/sample.vxm") &
+vpid=$!
+g=$(timeout 20 xdotool search --sync --onlyvisible --name 'VORIX \[sample.vxm\]' | head -1) || true
+[ -n "$g" ] || fail "no graphics window for sample.vxm"
+sleep 1
+xdotool windowfocus --sync "$g" 2>/dev/null || xdotool windowfocus "$g"
+eval "$(xdotool getwindowgeometry --shell "$g")"
+winw=$WIDTH
+winh=$HEIGHT
+# The menu bar's height (measured: the left bar starts 25 pixels below the window's
+# top edge).
+menubar=${VORIX_E2E_MENUBAR:-25}
+shot opened
+
+# The epitaxy bar: between the drawing and the right bar. Its column, from the top:
+# "Crystal", the choice, "Host plane", the plane, "Host vector", the vector,
+# "Distance", then the distance field.
+epix=$((winw - 140 - 50))
+distance_y=${VORIX_E2E_DISTANCE_Y:-200}
+calculate_y=${VORIX_E2E_CALCULATE_Y:-393}
+click "$epix" "$distance_y"
+# Emptied with keys the field handles itself (Ctrl+A is the window's About).
+xdotool key End
+xdotool key --repeat 12 --delay 20 BackSpace
+xdotool type --delay 20 "$newdist"
+click "$epix" "$calculate_y"
+shot epitaxy-distance
+
+# The right bar's cursor radio box at y 216: its second item is "Resize Forms".
+radiox=$((winw - 140 + 20))
+resize_y=${VORIX_E2E_RESIZE_Y:-258}
+click "$radiox" "$resize_y"
+shot resize-cursor
+# A left click on the crystal in the middle of the drawing enlarges that face's form.
+drawx=$((94 + (winw - 94 - 240) / 2))
+drawy=$(((winh - menubar) / 2))
+click "$drawx" "$drawy"
+shot resized
+
+# Input1 > Face+Form Fills...: the menu opens with Alt and its mnemonic.
+xdotool key --window "$g" alt+1
+sleep 0.5
+xdotool key c
+w=$(dialog "Face or Form Fills")
+eval "$(xdotool getwindowgeometry --shell "$w")"
+# "Fill All Forms" leads the dialog's second button row, above OK and Cancel.
+fillall_x=${VORIX_E2E_FILLALL_X:-60}
+fillall_dy=${VORIX_E2E_FILLALL_DY:-70}
+xdotool mousemove --window "$w" "$fillall_x" $((HEIGHT - fillall_dy)) click 1
+sleep 0.5
+shot fill-all-forms
+ok "$w"
+shot filled
+
+xdotool windowfocus --sync "$g" 2>/dev/null || xdotool windowfocus "$g"
+xdotool key --window "$g" ctrl+s
+for _ in $(seq 50); do cmp -s "$work/sample.vxm" "$work/before.vxm" || break; sleep 0.1; done
+cp "$work/sample.vxm" "$art/e2e-bars-saved.vxm"
+
+# Quit: Return answers each box ("Are you sure", the orientation, the changes).
+xdotool key --window "$g" ctrl+q
+for _ in $(seq 40); do
+  sleep 0.5
+  kill -0 "$vpid" 2>/dev/null || break
+  xdotool key Return
+done
+kill -0 "$vpid" 2>/dev/null && fail "the program did not quit"
+wait "$vpid" || fail "the program ended with an error"
+
+# --- the saved file ------------------------------------------------------------------
+saved="$art/e2e-bars-saved.vxm"
+cmp -s "$saved" "$work/before.vxm" && fail "Ctrl+S saved nothing"
+[ "$(epidist "$saved")" = "$newdist_written" ] ||
+  fail "the first epitaxial crystal's distance is $(epidist "$saved"), not $newdist_written"
+[ -n "$(formlines "$saved")" ] || fail "no form lines in the saved file"
+if [ "$(formlines "$saved")" = "$(formlines "$work/before.vxm")" ]; then
+  fail "no form was resized"
+fi
+n=$(nfills "$saved")
+[ -n "$n" ] && [ "$n" -gt 0 ] || fail "the saved file has no fills"
+echo "e2e_bars: ok ($n fills)"

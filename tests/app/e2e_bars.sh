@@ -132,7 +132,7 @@ shot opened
 # "Crystal", the choice, "Host plane", the plane, "Host vector", the vector,
 # "Distance", then the distance field.
 epix=$((winw - 140 - 50))
-distance_y=${VORIX_E2E_DISTANCE_Y:-200}
+distance_y=${VORIX_E2E_DISTANCE_Y:-217}
 calculate_y=${VORIX_E2E_CALCULATE_Y:-393}
 click "$epix" "$distance_y"
 # Emptied with keys the field handles itself (Ctrl+A is the window's About).
@@ -144,7 +144,7 @@ shot epitaxy-distance
 
 # The right bar's cursor radio box at y 216: its second item is "Resize Forms".
 radiox=$((winw - 140 + 20))
-resize_y=${VORIX_E2E_RESIZE_Y:-258}
+resize_y=${VORIX_E2E_RESIZE_Y:-266}
 click "$radiox" "$resize_y"
 shot resize-cursor
 # A left click on the crystal in the middle of the drawing enlarges that face's form.
@@ -159,10 +159,10 @@ sleep 0.5
 xdotool key c
 w=$(dialog "Face or Form Fills")
 eval "$(xdotool getwindowgeometry --shell "$w")"
-# "Fill All Forms" leads the dialog's second button row, above OK and Cancel.
+# "Fill All Forms" stands at the dialog's top left, beside "Show crystal edges".
 fillall_x=${VORIX_E2E_FILLALL_X:-60}
-fillall_dy=${VORIX_E2E_FILLALL_DY:-70}
-xdotool mousemove --window "$w" "$fillall_x" $((HEIGHT - fillall_dy)) click 1
+fillall_y=${VORIX_E2E_FILLALL_Y:-31}
+xdotool mousemove --window "$w" "$fillall_x" "$fillall_y" click 1
 sleep 0.5
 shot fill-all-forms
 ok "$w"

@@ -309,7 +309,7 @@ TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
       {"colour", [] { sb.mono = 0; }, id::Color, true, true},
       {"replot before calculation", [] { sb.calcstate = 1; }, id::Replot, false, false},
       {"replot calculated", [] { sb.calcstate = 2; }, id::Replot, false, true},
-      {"twins ticked, dialog not in this build", [] { cb.ntwin = 1; }, id::Twins, true, false},
+      {"twins ticked", [] { cb.ntwin = 1; }, id::Twins, true, true},
       {"hidden lines", [] { sb.hidelines = 1; }, id::HiddenLines, true, true},
       {"left bar", [] { sb.barleft = 1; }, id::BarLeft, true, true},
       {"section data without corners", [] { cb.nseccorn = 0; }, id::ListSection, false, false},

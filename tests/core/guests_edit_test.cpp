@@ -73,6 +73,24 @@ TEST_F(GuestEdit, DuplicateAndDeleteKeepEachGuestWithItsForms)
   }
 }
 
+// Add... kept or cancelled, and the relations dialog's Rescale of one guest.
+TEST_F(GuestEdit, NewGuestAndRescale)
+{
+  test::EditRun r = test::vxedit(kNeedles, "guest-new cancel\nguest-new\nguest-rescale 3 2\n");
+  EXPECT_EQ(r.out, "crystal 5\n");
+  EXPECT_NE(r.err.find("Multiple all central distances of crystal 2 by 2.000000 ?"), std::string::npos) << r.err;
+  load(r);
+  EXPECT_EQ(cb.nxtl, 5);
+  EXPECT_EQ(cb.nform, 2 + 3 * 3);
+  EXPECT_EQ(cb.formlast(5), cb.nform);  // no forms of its own
+  EXPECT_EQ(cb.formdist(cb.formlast(3)), 1.0);  // {111} of needle 2, twice 0.5
+  EXPECT_EQ(cb.formdist(cb.formlast(2)), 0.5);
+  EXPECT_EQ(cb.formdist(cb.formlast(4)), 0.5);
+
+  test::EditRun bad = test::vxedit(kNeedles, "guest-rescale 3 0\n");
+  EXPECT_EQ(bad.code, 2);
+}
+
 TEST_F(GuestEdit, RefusedCommandsWriteNothing)
 {
   struct Case {

@@ -32,6 +32,28 @@ bool added(int n)
   return true;
 }
 
+// Add... with its relations dialog answered OK (kept) or Cancel ("cancel"): the new
+// guest has a unit cell and no forms.
+const Register kNew{"guest-new", "[cancel]", "appends an empty epitaxial crystal (Add...); cancel drops it again",
+                    [](const Args& a) {
+                      if (!(a.empty() || (a.size() == 1 && a[0] == "cancel"))) return argcount(a, 99, "guest-new");
+                      int n = addguest();
+                      if (n == 0) return false;
+                      endadd(n, a.empty());
+                      if (a.empty()) std::printf("crystal %d\n", n);
+                      return true;
+                    }};
+
+// The relations dialog's Rescale: the central distances of one guest.
+const Register kRescale{"guest-rescale", "N FACTOR", "multiplies the central distances of epitaxial crystal N (Rescale)",
+                        [](const Args& a) {
+                          int n = 0;
+                          double f = 0;
+                          if (!argcount(a, 2, "guest-rescale") || !crystalarg(a, 0, true, n) || !realarg(a, 1, f))
+                            return false;
+                          return rescaleguest(n, f);
+                        }};
+
 const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as a new epitaxial crystal",
                     [](const Args& a) {
                       if (!argcount(a, 1, "guest-add")) return false;

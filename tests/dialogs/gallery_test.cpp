@@ -29,11 +29,13 @@
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/cartesian/qrevform.h"
-#include "dialogs/crystal/filldat.h"
-#include "dialogs/crystal/fills.h"
+#include "dialogs/crystal/angle.h"
 #include "dialogs/crystal/cpdat.h"
 #include "dialogs/crystal/cplanes.h"
-#include "dialogs/crystal/angle.h"
+#include "dialogs/crystal/epidat.h"
+#include "dialogs/crystal/epilist.h"
+#include "dialogs/crystal/filldat.h"
+#include "dialogs/crystal/fills.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/shading.h"
@@ -43,13 +45,11 @@
 #include "dialogs/crystal/symct.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
-#include "dlg_records.h"
 #include "dialogs/crystal/topdat.h"
 #include "dialogs/crystal/twins.h"
-#include "dialogs/crystal/epidat.h"
-#include "dialogs/crystal/epilist.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
+#include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -420,6 +420,8 @@ TEST(DialogGallery, CompositionPlanes)
   dlg.RunDialog(1, 0, nullptr);
 }
 
+namespace {
+
 // The main crystal and two guests on it, each with a title, a class and a relation.
 void twoguests()
 {
@@ -443,6 +445,8 @@ void twoguests()
   cb.epion = 1;
   cb.curitem = 1;
 }
+
+}  // namespace
 
 TEST(DialogGallery, EpitaxialCrystals)
 {

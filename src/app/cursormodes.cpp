@@ -1,0 +1,183 @@
+// The right bar's cursor modes (with Modes > Cursor > Resize), the centre pick, the
+// orientation resets, the Clino View and Symmetry (3D) boxes and the rescale buttons.
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/epibar.h"
+#include "app/graxframe.h"
+#include "app/leftbar.h"
+#include "app/program.h"
+#include "app/rightbar.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/formsbar.h"
+#include "core/messages.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "core/view.h"
+#include "dialogs/base/validators_data.h"
+#include "dialogs/base/validialog.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/cartesian/qrevform.h"
+#include "dialogs/crystal/revform.h"
+#include "dialogs/crystal/revform_data.h"
+#include "dialogs/view/fullscrn.h"
+#include "dialogs/view/fullscrn_data.h"
+
+
+namespace vx {
+
+namespace {
+
+constexpr double kEmptyRescale = 5.0;  // percent, when the rescale field is empty
+constexpr double kMaxRescale = 1000.0;  // percent, the largest step
+
+// The drawing's cursor of the mode just set (in the rotate mode, that of the zone).
+void setcursor(GraxFrame* g)
+{
+  if (wxCursor* c = GraphicsCursor(shell.edgecursor)) g->SetCursor(*c);
+}
+
+}  // namespace
+
+void GraxFrame::OnResizeMode(wxCommandEvent&)
+{
+  if (sb.cursormode != kCursorModeResize) {
+    if (ui::question(ui::Ask::OkCancel, "yyy",
+                     "Resize cursor mode - each click on a face will increase (left button) or decrease (right "
+                     "button) the central distance of the FORM.  Click in box in upper left of window to return to "
+                     "identification cursor mode.  Set the resize amount in the Settings/Preferences dialog") !=
+        ui::Answer::Ok)
+      return;
+    Replot();
+  }
+  sb.cursormode = kCursorModeResize;
+  sb.cursorkind = kCursorResize;
+  setcursor(this);
+  if (rightBar) {
+    rightBar->ShowCursorMode();
+    rightBar->Refresh();
+  }
+  sb.changed = 1;
+}
+
+void GraxFrame::OnCursorRadio(wxCommandEvent& event)
+{
+  const bool wasresize = sb.cursormode == kCursorModeResize;
+  switch (event.GetSelection()) {
+    case 1:
+      sb.cursormode = kCursorModeResize;
+      sb.cursorkind = kCursorResize;
+      break;
+    case 2:
+      sb.cursormode = kCursorModeRotate;
+      sb.cursorkind = kCursorRotate;
+      shell.edgecursor = false;
+      break;
+    default:
+      sb.cursormode = kCursorModeIndex;
+      sb.cursorkind = kCursorStandard;
+      break;
+  }
+  setcursor(this);
+  if (wasresize != (sb.cursormode == kCursorModeResize)) Replot();
+}
+
+void GraxFrame::OnSetCenter(wxCommandEvent&)
+{
+  if (ui::question(ui::Ask::OkCancel, "", "Next click in graphics window will define a new center point") ==
+      ui::Answer::Ok) {
+    shell.savecursor = sb.cursormode;
+    sb.cursormode = kCursorModeCentre;
+  }
+  sb.changed = 1;
+}
+
+namespace {
+
+void resetbutton(GraxFrame* frame, int initial)
+{
+  if (sb.calcstate != 2) return;
+  resetorientation(initial);
+  frame->Replot();
+  frame->RefreshIndicator();
+  if (frame->rightBar) {
+    frame->rightBar->clinoBox->SetValue(sb.clino != 0);
+    frame->rightBar->Refresh();
+  }
+  sb.changed = 1;
+}
+
+}  // namespace
+
+void GraxFrame::OnOriginalButton(wxCommandEvent&) { resetbutton(this, 0); }
+
+void GraxFrame::OnInitialButton(wxCommandEvent&) { resetbutton(this, 1); }
+
+void GraxFrame::OnClinoViewCheck(wxCommandEvent&)
+{
+  toggleclinoview();
+  Replot();
+  RefreshIndicator();
+  if (rightBar) rightBar->clinoBox->SetValue(sb.clino != 0);
+}
+
+void GraxFrame::OnSym3DBox(wxCommandEvent& event)
+{
+  const int was = cb.showsym;
+  cb.showsym = event.IsChecked() ? 1 : 0;
+  if (IsOpenGLMode() && cb.showsym != was) {
+    wxCommandEvent calc;
+    OnCalculate(calc);
+  }
+  sb.changed = 1;
+}
+
+void ZoomBy(GraxFrame* frame, double factor)
+{
+  zoomby(factor);
+  frame->Replot();
+}
+
+namespace {
+
+// The rescale field's percentage: 5 when empty; nothing (after telling the user) when
+// it holds no number or one that would not enlarge.
+bool rescalepercent(GraxFrame* g, double& p)
+{
+  p = kEmptyRescale;
+  if (!g->rightBar) return true;
+  const wxString text = g->rightBar->rescaleField->GetValue();
+  if (text.Strip(wxString::both).empty()) return true;
+  if (!parsedouble(utf8(text), p)) {
+    ui::message(kNumCaption, invalidmsg(utf8(text)));
+    return false;
+  }
+  // A step of -100 % or less would shrink the drawing to nothing or turn it over.
+  if (!(p > 0.0 && p <= kMaxRescale)) {
+    ui::message(kNumCaption, strformat("The rescale step must be above 0 and at most %g %%", kMaxRescale));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GraxFrame::OnRescaleUp(wxCommandEvent&)
+{
+  double p;
+  if (rescalepercent(this, p)) ZoomBy(this, 1.0 + p / 100.0);
+}
+
+void GraxFrame::OnRescaleDown(wxCommandEvent&)
+{
+  double p;
+  if (rescalepercent(this, p)) ZoomBy(this, 1.0 / (1.0 + p / 100.0));
+}
+
+}  // namespace vx

@@ -1,0 +1,158 @@
+// Full-screen display of the graphics window: entering it (the bars go, the window
+// fills the screen), leaving it with Escape or the options box's Quit (the bars, the
+// window's place and the cursor mode come back), and the options box of a click
+// beside the crystal.
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/epibar.h"
+#include "app/graxframe.h"
+#include "app/leftbar.h"
+#include "app/program.h"
+#include "app/rightbar.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/formsbar.h"
+#include "core/messages.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "core/view.h"
+#include "dialogs/base/validators_data.h"
+#include "dialogs/base/validialog.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/cartesian/qrevform.h"
+#include "dialogs/crystal/revform.h"
+#include "dialogs/crystal/revform_data.h"
+#include "dialogs/view/fullscrn.h"
+#include "dialogs/view/fullscrn_data.h"
+
+
+namespace vx {
+
+void GraxFrame::OnFullScreen(wxCommandEvent&)
+{
+  if (shell.fullscreen) return;
+  shell.cursorsaved = sb.cursormode;
+  shell.barsaved[0] = sb.barleft;
+  shell.barsaved[1] = sb.barright;
+  shell.barsaved[2] = sb.barepi;
+  sb.barleft = sb.barright = sb.barepi = 0;
+  shell.fullscreen = 1;
+  SaveWindowRect(this, shell.framerect);
+  sb.cursormode = kCursorModeFullScreen;
+  sb.cursorkind = kCursorStandard;
+  if (sb.cursors[kCurGraphics]) SetCursor(*sb.cursors[kCurGraphics]);
+  shell.edgecursor = true;
+  if (leftBar) leftBar->Destroy();
+  if (rightBar) rightBar->Destroy();
+  if (epiBar) epiBar->Destroy();
+  leftBar = nullptr;
+  rightBar = nullptr;
+  epiBar = nullptr;
+  LayoutDialogBars();
+  Layout();
+  ShowFullScreen(true, wxFULLSCREEN_ALL);
+}
+
+void GraxFrame::RebuildDialogBars()
+{
+  wxCommandEvent ev;
+  if (shell.cursorsaved == kCursorModeIndex)
+    OnIndexMode(ev);
+  else if (shell.cursorsaved == kCursorModeRotate)
+    OnRotateMode(ev);
+  sb.barleft = shell.barsaved[0];
+  sb.barright = shell.barsaved[1];
+  sb.barepi = shell.barsaved[2];
+  shell.fullscreen = 0;
+  ShowFullScreen(false);
+  SetSize(shell.framerect[0], shell.framerect[1], shell.framerect[2], shell.framerect[3]);
+  if (sb.barleft && !leftBar) {
+    leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
+    leftBar->Show();
+  }
+  if (sb.barright && !rightBar) {
+    rightBar = new DBRPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "DialogBar");
+    rightBar->Show();
+  }
+  if (rightBar) {
+    rightBar->stereoField->ChangeValue(wxs(barnumber(sb.stangle)));
+    rightBar->perspField->ChangeValue(wxs(barnumber(sb.perspdist)));
+  }
+  LayoutDialogBars();
+  Layout();
+}
+
+void GraxFrame::OnIdle(wxIdleEvent& event)
+{
+  event.Skip();
+  if (shell.fullscreen && !shell.rotating && wxGetKeyState(WXK_ESCAPE)) RebuildDialogBars();
+}
+
+// The key state may miss a short press (and a virtual display keeps none): Escape
+// also leaves full screen as a key event.
+void GraxFrame::OnCharHook(wxKeyEvent& event)
+{
+  if (event.GetKeyCode() == WXK_ESCAPE && shell.fullscreen && !shell.rotating) {
+    RebuildDialogBars();
+    Replot();
+    return;
+  }
+  event.Skip();
+}
+
+void GraxFrame::FullScreenOptions()
+{
+  int code = kFullNone;
+  {
+    Cfullscrn dlg;
+    if (dlg.RunDialog(code, this)) return;
+  }
+  bool replot = true;
+  switch (code) {
+    case kFullQuit:
+      RebuildDialogBars();
+      break;
+    case kFullRotateX:
+    case kFullRotateY:
+    case kFullRotateZ: {
+      const int saved = cb.contaxis;
+      cb.contaxis = code - kFullRotateX;
+      ContinuousRotation();
+      cb.contaxis = saved;
+      break;
+    }
+    case kFullScaleUp:
+    case kFullScaleDown:
+      zoomdrawing(code == kFullScaleDown);
+      break;
+    case kFullCloser:
+    case kFullFurther:
+      replot = false;
+      if (code == kFullCloser ? perspcloser(false) : perspfurther(false)) Replot();
+      break;
+    case kFullMoreStereo:
+    case kFullLessStereo:
+      replot = false;
+      if (code == kFullMoreStereo)
+        StereoAngleLarger();
+      else
+        StereoAngleSmaller();
+      Replot();
+      break;
+    default:
+      replot = false;
+      break;
+  }
+  if (replot) {
+    Replot();
+    RefreshIndicator();
+  }
+}
+
+}  // namespace vx

@@ -239,6 +239,23 @@ TEST_F(ImportBackTest, ImportFormRoundsHalvesAwayFromZero)
   EXPECT_EQ(cb.formhkl(1, 2), -1);
   EXPECT_EQ(cb.formhkl(1, 3), 2);
   EXPECT_DOUBLE_EQ(cb.formdist(1), 3.0);
+  // A full table refuses the form with the limit warning.
+  cb.nform = cb.formlast(1) = cb.maxform;
+  EXPECT_FALSE(importform(1, 0, 0, 1.0));
+  EXPECT_EQ(cb.nform, cb.maxform);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Warning");
+}
+
+// An operator text that does not fit its slot is refused, not cut or overrun.
+TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
+{
+  const std::string fits(31, 'x'), toolong(32, 'x');
+  addsymop(fits.c_str());
+  addsymop(toolong.c_str());
+  EXPECT_EQ(cb.nsymxyz, 1);
+  EXPECT_EQ(std::string(cb.symxyz(1).c_str()), fits);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Message|Symmetry operator too long - ignored: " + toolong});
 }
 
 // Each point group gets its default forms (through the symbol road of importfinish).

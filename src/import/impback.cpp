@@ -1,0 +1,435 @@
+// The import back end: the data set a reader starts, the lists it appends to, and the
+// step that turns its header into the current crystal.
+#include "import/impback.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/addform.h"
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/engine.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
+constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
+constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
+constexpr const char* kBadTlxOption = "The symmetry option in this file does not appear to be correct for a crystal";
+constexpr const char* kMonoclinicAxis =
+    "This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires the unique "
+    "axis\tto be b";
+constexpr const char* kOpsFailed = "Conversion of operators as XYZ failed - do you want to try using the symbol?";
+constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry - default P-1 will be used";
+constexpr const char* kPdb =
+    "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
+    "You may be able to get the datafrom the CRYST1 line";
+
+// The tolerances of cellsystem: single-precision constants widened to double.
+const double kAngleTol = static_cast<double>(0.01f);
+const double kLengthTol = static_cast<double>(0.0001f);
+
+bool opsstarted = false;     // begindataset has run: the operator list belongs to this import
+bool opslimitshown = false;  // the operator limit message of this import came
+bool setslimitshown = false; // the data-set limit message of this import came
+int natoms = 0;              // atom records handed over
+
+bool same(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
+
+void storeop(const char* text)
+{
+  if (!opsstarted) {
+    cb.nsymxyz = 0;
+    opsstarted = true;
+  }
+  if (cb.nsymxyz >= kMaxSymXyz) {
+    if (!opslimitshown) msgbox(kTooManyOps);
+    opslimitshown = true;
+    return;
+  }
+  if (std::strlen(text) >= static_cast<std::size_t>(Str<32>::capacity())) {
+    char msg[96];
+    std::snprintf(msg, sizeof msg, "Symmetry operator too long - ignored: %.40s", text);
+    msgbox(msg);
+    return;
+  }
+  cb.symxyz(cb.nsymxyz + 1) = text;
+  cb.nsymxyz++;
+}
+
+// The default forms of a point group (each with central distance 1).
+void defaultforms(int ipg, bool rhomb)
+{
+  struct Hkl {
+    int h, k, l;
+  };
+  static constexpr Hkl x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, mx{-1, 0, 0}, my{0, -1, 0}, mz{0, 0, -1};
+  std::vector<Hkl> list;
+  switch (ipg) {
+    case 1: list = {x, y, z, mx, my, mz}; break;
+    case 2: case 5: case 7: case 8: list = {x, y, z}; break;
+    case 3: list = {x, y, z, my}; break;
+    case 4: list = {x, y, z, mx, mz}; break;
+    case 6: list = {x, y, z, mz}; break;
+    case 9: case 12: list = rhomb ? std::vector<Hkl>{x} : std::vector<Hkl>{x, z, mz}; break;
+    case 10: case 11: case 13: list = rhomb ? std::vector<Hkl>{x} : std::vector<Hkl>{x, z}; break;
+    case 14: case 18: case 21: case 25: list = {x, z, mz}; break;
+    case 15: case 16: case 17: case 19: case 20: case 22: case 23: case 24: case 26: case 27:
+      list = {x, z};
+      break;
+    case 28: case 29: case 30: case 31: case 32: list = {x}; break;
+    default: break;
+  }
+  const int xtl = cb.ixtl;
+  for (const Hkl& f : list) {
+    // A form the crystal already has keeps its distance.
+    bool have = false;
+    for (int n = cb.formfirst(xtl); n <= cb.formlast(xtl) && n <= cb.nform; n++)
+      if (cb.formhkl(n, 1) == f.h && cb.formhkl(n, 2) == f.k && cb.formhkl(n, 3) == f.l) have = true;
+    if (!have && AddFormByIndices(xtl, f.h, f.k, f.l, 1.0) == 0) return;
+  }
+}
+
+// Step 9 of importfinish: a crystal with fewer than two forms gets the defaults of
+// its point group after the form it has.
+void finishforms()
+{
+  const int xtl = cb.ixtl;
+  int first = cb.formfirst(xtl), last = cb.formlast(xtl);
+  bool oneform = first >= 1 && first == last && last <= cb.nform;
+  if (first >= 1 && last - first > 0 && last <= cb.nform) return;
+  if (!oneform) {
+    cb.formfirst(xtl) = std::max(cb.nform + 1, 1);
+    cb.formlast(xtl) = cb.nform;
+  }
+  defaultforms(cb.ipg, cb.rhombax(xtl) != 0);
+}
+
+}  // namespace
+
+void resetimportlimits()
+{
+  opslimitshown = false;
+  setslimitshown = false;
+}
+
+void begindataset(int mode)
+{
+  const int x = cb.ixtl;
+  cb.xtlclass(x) = 0;
+  cb.acentric(x) = 1;
+  cb.rhombax(x) = 0;
+  cb.xtlsys(x) = 0;
+  cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 1.0;
+  cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+  cb.lattice = 'P';
+  cb.latcode = 1;
+  cb.nsymxyz = 0;
+  opsstarted = true;
+  if (mode >= 2) storeop("X,Y,Z; ");
+}
+
+bool importform(double h, double k, double l, double d)
+{
+  if (cb.nform >= cb.maxform) {
+    limitwarn(cb.nform, "input forms");
+    return false;
+  }
+  const int n = cb.nform + 1;
+  cb.formhkl(n, 1) = static_cast<int>(std::lround(h));
+  cb.formhkl(n, 2) = static_cast<int>(std::lround(k));
+  cb.formhkl(n, 3) = static_cast<int>(std::lround(l));
+  cb.formdist(n) = d;
+  cb.nform = n;
+  cb.formlast(cb.nxtl)++;
+  return true;
+}
+
+void addsymop(const char* text) { storeop(text ? text : ""); }
+
+void symopmatrixtext(const double rows[12], char out[32])
+{
+  static constexpr struct {
+    double t;
+    const char* text;
+  } kFractions[] = {{0.5, "1/2"},      {0.33333, "1/3"}, {0.66667, "2/3"}, {0.25, "1/4"},
+                    {0.75, "3/4"},     {0.16667, "1/6"}, {0.83333, "5/6"}};
+  static constexpr const char* kPlus[3] = {"+X", "+Y", "+Z"};
+  static constexpr const char* kMinus[3] = {"-X", "-Y", "-Z"};
+  std::string s;
+  for (int r = 0; r < 3; r++) {
+    const double* row = rows + 4 * r;
+    for (const auto& f : kFractions)
+      if (std::fabs(row[3] - f.t) <= 0.01) {
+        s += f.text;
+        break;
+      }
+    for (int c = 0; c < 3; c++) {
+      if (row[c] == 1.0) s += kPlus[c];
+      else if (row[c] == -1.0) s += kMinus[c];
+    }
+    s += r < 2 ? "," : "; ";
+  }
+  std::snprintf(out, 32, "%s", s.c_str());
+}
+
+void addsymopmatrix(const double rows[12])
+{
+  char text[32];
+  symopmatrixtext(rows, text);
+  storeop(text);
+}
+
+bool adddataset(const char* name, int index)
+{
+  if (index < 0) return false;
+  if (index >= kMaxDataSets) {
+    if (!setslimitshown) msgbox(kTooManySets);
+    setslimitshown = true;
+    return false;
+  }
+  sb.nimpset = index;
+  sb.impsets[static_cast<std::size_t>(index)] = name ? name : "";
+  return true;
+}
+
+bool addshelxkey(const char* word)
+{
+  if (sb.nkeyword >= kMaxKeyword || !word) return false;
+  char key[5] = {};
+  std::snprintf(key, sizeof key, "%s", word);
+  sb.keywords(sb.nkeyword + 1) = key;
+  sb.nkeyword++;
+  return true;
+}
+
+bool isshelxkey(const char* word)
+{
+  // Four characters of both texts, lowered; a shorter text counts as padded with blanks.
+  auto four = [](const char* s, char out[4]) {
+    int n = 0;
+    for (; n < 4 && s && s[n]; n++) out[n] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[n])));
+    for (; n < 4; n++) out[n] = ' ';
+  };
+  char w[4];
+  four(word, w);
+  for (int k = 1; k <= sb.nkeyword; k++) {
+    char key[4];
+    four(sb.keywords(k).c_str(), key);
+    if (std::memcmp(w, key, 4) == 0) return true;
+  }
+  return false;
+}
+
+void pdbwarning() { msgbox(kPdb); }
+
+void completecell(ImportHeader* h)
+{
+  double* c = h->cell;
+  switch (h->system) {
+    case 2:
+      h->uniqueaxis = 0;
+      if (!same(c[3], 90.0, kAngleTol)) {
+        c[4] = c[3];
+        c[3] = 90.0;
+        h->uniqueaxis = 1;
+      } else if (!same(c[5], 90.0, kAngleTol)) {
+        c[4] = c[5];
+        c[5] = 90.0;
+        h->uniqueaxis = 2;
+      }
+      break;
+    case 4:
+      if (h->rhombaxes) {
+        c[1] = c[2] = c[0];
+        c[4] = c[5] = c[3];
+        break;
+      }
+      [[fallthrough]];
+    case 6:
+      c[1] = c[0];
+      c[5] = 120.0;
+      break;
+    case 5: c[1] = c[0]; break;
+    case 7: c[1] = c[2] = c[0]; break;
+    default: break;
+  }
+  const int x = cb.ixtl;
+  cb.cella(x) = c[0];
+  cb.cellb(x) = c[1];
+  cb.cellc(x) = c[2];
+  cb.cellal(x) = c[3];
+  cb.cellbe(x) = c[4];
+  cb.cellga(x) = c[5];
+}
+
+void cellsystem()
+{
+  const int x = cb.ixtl;
+  const double a = cb.cella(x), b = cb.cellb(x), c = cb.cellc(x);
+  const double al = cb.cellal(x), be = cb.cellbe(x), ga = cb.cellga(x);
+  auto ang = [](double p, double q) { return same(p, q, kAngleTol); };
+  auto len = [](double p, double q) { return same(p, q, kLengthTol); };
+  cb.xtlsys(x) = 1;
+  cb.rhombax(x) = 0;
+  if (ang(al, be) && ang(be, ga)) {
+    if (!ang(al, 90.0)) {
+      cb.xtlsys(x) = 4;
+      cb.rhombax(x) = 1;
+    } else if (!len(a, b)) cb.xtlsys(x) = 3;
+    else if (!len(b, c)) cb.xtlsys(x) = 5;
+    else if (!len(a, 1.0)) cb.xtlsys(x) = 7;
+    else cb.xtlsys(x) = 8;
+    return;
+  }
+  if (ang(al, 90.0) && ang(be, 90.0) && ang(ga, 120.0) && len(a, b)) cb.xtlsys(x) = 6;
+  else if (ang(al, 90.0) && ang(ga, 90.0)) {
+    cb.xtlsys(x) = 2;
+    cb.uniqaxis = 0;
+  } else if (ang(be, 90.0) && ang(ga, 90.0)) {
+    cb.xtlsys(x) = 2;
+    cb.uniqaxis = 1;
+  } else if (ang(al, 90.0) && ang(be, 90.0)) {
+    cb.xtlsys(x) = 2;
+    cb.uniqaxis = 2;
+  }
+}
+
+int latticecode(char letter)
+{
+  switch (letter) {
+    case 'A': return 2;
+    case 'B': return 3;
+    case 'C': return 4;
+    case 'F': return 5;
+    case 'I': return 6;
+    case 'R': return 7;
+    default: return 1;
+  }
+}
+
+bool cellvalid(const double cell[6])
+{
+  for (int k = 0; k < 6; k++)
+    if (!std::isfinite(cell[k])) return false;
+  for (int k = 0; k < 3; k++)
+    if (cell[k] <= 0.0) return false;
+  double cs[3];
+  for (int k = 0; k < 3; k++) {
+    if (cell[3 + k] <= 0.0 || cell[3 + k] >= 180.0) return false;
+    cs[k] = std::cos(cell[3 + k] * M_PI / 180.0);
+  }
+  return 1.0 - cs[0] * cs[0] - cs[1] * cs[1] - cs[2] * cs[2] + 2.0 * cs[0] * cs[1] * cs[2] > 1e-6;
+}
+
+void importfinish(bool forceops, ImportHeader h)
+{
+  const int x = cb.ixtl;
+  // 1.
+  if (sb.imptype == 18 && h.symoption != 1 && h.symoption != 4 && h.symoption != 11) msgbox(kBadTlxOption);
+  // 2. The header's texts are terminated within their arrays first.
+  h.hmsymbol[sizeof h.hmsymbol - 1] = 0;
+  h.hallsymbol[sizeof h.hallsymbol - 1] = 0;
+  h.numbertext[sizeof h.numbertext - 1] = 0;
+  h.schoenflies[sizeof h.schoenflies - 1] = 0;
+  h.pgsymbol[sizeof h.pgsymbol - 1] = 0;
+  h.title[sizeof h.title - 1] = 0;
+  cb.sgnum = h.sgnumber;
+  cb.acentric(x) = h.nocentre;
+  cb.rhombax(x) = h.rhombaxes;
+  cb.latcode = h.lattype;
+  cb.uniqaxis = h.uniqueaxis;
+  cb.lattice = h.latletter[0];
+  cb.sghm = h.hmsymbol;
+  cb.sghall = h.hallsymbol;
+  cb.sgnumstr = h.numbertext;
+  cb.pgschoen = h.schoenflies;
+  cb.pghm = h.pgsymbol;
+  char title[64];
+  std::snprintf(title, sizeof title, "%.63s", h.title);
+  cb.xtltitle(x) = title;
+  // 3.
+  if (h.havecell && cellvalid(h.cell)) {
+    cb.cella(x) = h.cell[0];
+    cb.cellb(x) = h.cell[1];
+    cb.cellc(x) = h.cell[2];
+    cb.cellal(x) = h.cell[3];
+    cb.cellbe(x) = h.cell[4];
+    cb.cellga(x) = h.cell[5];
+  } else {
+    msgbox(kNoCell);
+    cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 1.0;
+    cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+  }
+  // 4, 5.
+  cellsystem();
+  if (cb.xtlsys(x) == 2 && cb.uniqaxis != 0) {
+    msgbox(kMonoclinicAxis);
+    cb.uniqaxis = 0;
+  }
+  // 6.
+  if (cb.latcode < 1) {
+    cb.lattice = cb.sghm.c_str()[0];
+    cb.latcode = latticecode(cb.lattice);
+  }
+  if (cb.rhombax(x)) {
+    cb.lattice = 'P';
+    cb.latcode = 1;
+  }
+  // 7.
+  if ((sb.impsym != 0 || forceops) && h.haveops) {
+    if (!spgfromops() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
+      if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok)
+        setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
+    }
+  } else {
+    setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
+    char num[16];
+    std::snprintf(num, sizeof num, "%d", cb.sgnum);
+    cb.sgnumstr = num;
+    bool assigned = true;
+    if (!cb.sghall.empty()) cb.sgentry = 1;
+    else if (!cb.sghm.empty()) {
+      trimblanks(cb.sghm.data(), 1, 1, 0, 16);
+      cb.sgentry = 0;
+    } else if (cb.sgnum >= 1 && cb.sgnum <= 232) cb.sgentry = 2;
+    else {
+      msgbox(kNoSymmetry);
+      assigned = false;
+    }
+    if (assigned) cb.sgnumstr = num;
+  }
+  // 8, 9.
+  setpgnum();
+  finishforms();
+}
+
+bool atomlistbegin(int) { return true; }
+bool atomlistadd(ImportAtom, void*, void*)
+{
+  natoms++;
+  return true;
+}
+void atomtypeadd(const char*, int, int, int*) {}
+bool atomquery() { return false; }
+bool bondlistbegin(int) { return true; }
+void bondlistadd(int, int, int) {}
+void residueadd(ImportResidue) {}
+void auxrecordadd(int, const std::int32_t[10]) {}
+void auxfinish() {}
+
+int atomcount() { return natoms; }
+void resetatomcount() { natoms = 0; }
+
+}  // namespace vx

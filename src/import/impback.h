@@ -1,0 +1,129 @@
+// The import back end: what every structure-file reader hands over. A reader starts a
+// data set on the current crystal (begindataset), fills an ImportHeader on its own
+// stack, appends symmetry operators, forms and data-set names, passes its atom and
+// bond records to the empty hooks, and ends with importfinish, which writes title,
+// cell, crystal system, centring, space group and default forms into the crystal.
+#pragma once
+
+#include <cstdint>
+
+namespace vx {
+
+// The record a reader fills (zero-initialised) and passes by value to importfinish.
+struct ImportHeader {
+  char hmsymbol[40];    // Hermann-Mauguin space-group symbol as in the file
+  char hallsymbol[40];  // Hall symbol
+  char numbertext[32];  // space-group number as text
+  char schoenflies[6];  // Schoenflies point-group symbol
+  char pgsymbol[6];     // international point-group symbol
+  char latletter[2];    // centring letter P, A, B, C, F, I or R
+  char title[82];       // title of the structure
+  int sgnumber;         // space-group number, 0 none
+  int system;           // crystal system as xtlsys (1 triclinic .. 7 cubic); for completecell
+  int nocentre;         // 1: no centre of symmetry
+  int rhombaxes;        // cell given on rhombohedral axes
+  int lattype;          // 1..7 for P, A, B, C, F, I, R; 0 or less: from hmsymbol
+  int aux1;
+  int aux2;
+  int uniqueaxis;       // monoclinic unique axis: 0 b, 1 a, 2 c
+  int aux3;
+  double cell[6];       // a, b, c (Angstrom), alpha, beta, gamma (degrees)
+  bool havecell;        // a unit cell was found
+  bool haveops;         // operators were stored with addsymop / addsymopmatrix
+  bool havetransf;      // transf holds a fractional transformation (CIF)
+  int aux4;
+  int aux5;
+  int symoption;        // symmetry option of a TREMLOX file
+  int aux6;
+  int aux7;
+  int aux8;
+  char auxtext[128];
+  double transf[12];    // transformation matrix column by column, then its translation
+};
+
+// One atom line of a reader. Nothing keeps it: the atom hooks drop it.
+struct ImportAtom {
+  char label[32];
+  char element[8];
+  int number;
+  double oxidation;
+  char wyckoff[16];
+  double x, y, z;
+  double occupancy;
+};
+
+// A residue record of the macromolecular CIF tables (dropped like the atoms).
+struct ImportResidue {
+  char name[4];
+  int seq, first, last;
+  char chain;
+};
+
+// Starts a data set on the current crystal: triclinic, acentric unit cell, lattice P,
+// the operator list emptied; mode 2 or more stores "X,Y,Z; " as the first operator.
+void begindataset(int mode);
+
+// Appends the form (h k l) (each rounded to the nearest integer, halves away from
+// zero) with central distance d to the last crystal. False when the table is full
+// (the user has been warned).
+bool importform(double h, double k, double l, double d);
+
+// Appends one operator as xyz text. At 192 operators the rest are dropped with one
+// message per import; a text longer than its slot is refused with a message.
+void addsymop(const char* text);
+// The operator of three rows (x, y, z coefficient, translation) as xyz text, stored
+// as addsymop stores it.
+void addsymopmatrix(const double rows[12]);
+// The text addsymopmatrix stores for the rows ("1/2-X,+Y,1/2+Z; ").
+void symopmatrixtext(const double rows[12], char out[32]);
+
+// Stores a data-set name in slot index (0..99); from 100 on the message comes once per
+// import and the result is false.
+bool adddataset(const char* name, int index);
+
+// The SHELX instruction keywords the SHELX reader skips.
+bool addshelxkey(const char* word);
+bool isshelxkey(const char* word);
+
+void pdbwarning();
+
+// Completes the header's cell from its system and stores it in the current crystal.
+void completecell(ImportHeader* h);
+
+// Crystal system, rhombohedral axes and monoclinic unique axis of the current crystal
+// from its cell (angles within 0.01 degree, lengths within 0.0001).
+void cellsystem();
+
+// Lattice code of a centring letter: A 2, B 3, C 4, F 5, I 6, R 7, anything else 1.
+int latticecode(char letter);
+
+// True for a cell the program can draw: finite edges above 0, angles in (0, 180) and
+// a volume factor 1 - cos2a - cos2b - cos2g + 2 cosa cosb cosg above 1e-6.
+bool cellvalid(const double cell[6]);
+
+// Turns the header into the current crystal (title, cell, system, centring, space
+// group from the symbol or the operators) and adds default forms when the crystal has
+// fewer than two. forceops: the reader's operators are used whatever impsym says.
+void importfinish(bool forceops, ImportHeader h);
+
+// The limit messages of operators and data sets are shown once per import; this
+// starts an import (called when a reader starts).
+void resetimportlimits();
+
+// The empty hooks of the atom, bond and auxiliary records: they keep nothing.
+bool atomlistbegin(int count);
+bool atomlistadd(ImportAtom atom, void* p1, void* p2);
+void atomtypeadd(const char* block64, int kind, int flag, int* p);
+bool atomquery();
+bool bondlistbegin(int count);
+void bondlistadd(int a, int b, int c);
+void residueadd(ImportResidue r);
+void auxrecordadd(int kind, const std::int32_t values[10]);
+void auxfinish();
+
+// Atom records handed to atomlistadd since the count was last reset (the developer
+// tool reports it).
+int atomcount();
+void resetatomcount();
+
+}  // namespace vx

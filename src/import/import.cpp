@@ -1,0 +1,203 @@
+// The import driver: the table of import types and the services shared by the readers.
+#include "import/import.h"
+
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "core/capacity.h"
+#include "core/cstrings.h"
+#include "core/matrix.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/scanfields.h"
+#include "core/state_block.h"
+#include "files/modeltxn.h"
+#include "import/impback.h"
+
+namespace vx {
+
+std::FILE* impfile = nullptr;
+
+namespace {
+
+constexpr int kLastType = 26;  // the highest type readimport dispatches
+
+// Display name and default extension of each import type.
+struct ImportType {
+  const char* name;
+  const char* ext;
+};
+constexpr ImportType kTypes[kImpTypes] = {
+    {"FreeForm (.INP)", ".inp"}, {"CCDC FDAT", ".fdt"},     {"SHELX-93", ".ins"},
+    {"CIF", ".cif"},             {"DBWS", ".dbw"},          {"LHPM", ".lhp"},
+    {"ICSD-RETRIEVE", ".ret"},   {"ICSD-CAN/SND", ".cry"},  {"ICSD-Original", ".ret"},
+    {"ORTEP", ".ort"},           {"XTLVIEW", ".xtl"},       {"RIETAN", ".xyz"},
+    {"GSAS", ".exp"},            {"Am Mineral", ".amc"},    {"FULLPROF", ".pcr"},
+    {"PDB", ".pdb"},             {"KELBO", ".str"},         {"TREMLOX (.MOT)", ".mot"},
+    {"TREMLOX (.TLX)", ".tlx"},  {"ICSD-FINDIT", ".fnd"},   {"Pellor KELBO", ".inp"},
+    {"WIEN2K", ".stw"},          {"IZA (zeolites)", ".iza"}, {"GAUSSIAN .FCHK", ".fch"},
+    {"GAUSSIAN .LOG", ".log"},   {"ADF .ADF", ".adf"},
+};
+
+// The formats whose file types the program knows but does not read.
+bool readnothing(const char*) { return false; }
+
+// The reader of each type 0..26; null: not built.
+std::array<ImportReader, kLastType + 1> readers = [] {
+  std::array<ImportReader, kLastType + 1> r{};
+  r[15] = r[17] = r[23] = r[26] = readnothing;
+  return r;
+}();
+
+// The import choice: label and import type by position.
+struct ChoiceEntry {
+  const char* label;
+  int type;
+};
+constexpr ChoiceEntry kChoice[] = {
+    {"Free-Form .INP", 0},   {"CCDC FDAT", 1},     {"SHELX .INS", 2},    {"CIF", 3},
+    {"DBWS", 4},             {"LHPM", 5},          {"ICSD - RETRIEVE", 6}, {"ICSD - CANSND", 7},
+    {"ICSD - Original", 8},  {"ICSD - FINDIT", 19}, {"ORTEP", 9},        {"XTLVIEW", 10},
+    {"RIETAN", 11},          {"GSAS", 12},         {"AM MINERAL", 13},   {"FULLPROF", 14},
+    {"KELBO", 16},           {"TREMLO .TLX", 18},  {"WIEN2K", 21},       {"Pellor KELBO", 20},
+    {"IZA zeolites", 22},
+};
+
+ImportSeams seams;
+
+}  // namespace
+
+void setimportlabels()
+{
+  sb.nimplabel = static_cast<int>(std::size(kChoice));
+  for (int k = 0; k < sb.nimplabel; k++) {
+    sb.implabel[static_cast<std::size_t>(k)] = kChoice[k].label;
+    sb.impmap[static_cast<std::size_t>(k)] = kChoice[k].type;
+  }
+}
+
+int importtypeoflabel(int position)
+{
+  if (position < 0 || position >= sb.nimplabel || position >= kImpLabels) return -1;
+  return sb.impmap[static_cast<std::size_t>(position)];
+}
+
+void setimportseams(ImportSeams s) { seams = std::move(s); }
+
+void setimportreader(int type, ImportReader reader)
+{
+  if (type >= 0 && type <= kLastType) readers[static_cast<std::size_t>(type)] = reader;
+}
+
+void initimport()
+{
+  for (int t = 0; t < kImpTypes; t++) {
+    sb.impname[static_cast<std::size_t>(t)] = kTypes[t].name;
+    sb.impext[static_cast<std::size_t>(t)] = kTypes[t].ext;
+  }
+  sb.hwgl = 0;
+  sb.sounds = 1;
+  sb.dblbuf = 1;
+  sb.eps = 0.0005;
+  sb.eps2 = 0.002;
+  sb.sqrt2 = 1.414213562;
+  sb.degrad = 0.01745329277777778;
+  sb.rsqrt3 = 0.5773503;
+  sb.pi = 3.1415927;
+  sb.twopi = 6.2831854;
+  sb.halfpi = 1.57079635;
+  sb.txtfont.size = -10;
+  sb.txtfont.face = "Monaco";
+  sb.txtfont.par[0] = 40;
+  sb.txtfont.par[1] = sb.txtfont.par[2] = sb.txtfont.par[3] = 0;
+}
+
+bool readimport(int type)
+{
+  if (type < 0 || type > kLastType || type == 24 || type == 25) return false;
+  ImportReader reader = readers[static_cast<std::size_t>(type)];
+  if (!reader) {
+    char msg[96];
+    std::snprintf(msg, sizeof msg, "Import of %s files is not available in this version",
+                  sb.impname[static_cast<std::size_t>(type)].c_str());
+    msgbox(msg);
+    return false;
+  }
+  // The reader changes the model from its first step on; Cancel or a failed read puts
+  // it back as it was.
+  ModelTxn txn;
+  bool ok = reader(nullptr);
+  if (impfile) {
+    std::fclose(impfile);
+    impfile = nullptr;
+  }
+  if (ok) txn.commit();
+  return ok;
+}
+
+void SetImportType(int type)
+{
+  sb.imptype = type;
+  sb.nimpset = 0;
+  for (auto& s : sb.impsets) s = "";
+  resetimportlimits();
+  resetatomcount();
+}
+
+bool OpenImportFile(bool open)
+{
+  const int t = sb.imptype;
+  const char* name = t >= 0 && t < kImpTypes ? sb.impname[static_cast<std::size_t>(t)].c_str() : "";
+  const char* ext = t >= 0 && t < kImpTypes ? sb.impext[static_cast<std::size_t>(t)].c_str() : "";
+  if (ext[0] == '.') ext++;
+  std::string path;
+  if (!seams.selectfile ||
+      !seams.selectfile(std::string("Import ") + name + " File", ext, std::string(name) + " files", path))
+    return false;
+  if (!pathfits(path, Str<224>::capacity())) return false;
+  sb.imppath = path.c_str();
+  if (!open) return true;
+  if (impfile) std::fclose(impfile);
+  impfile = std::fopen(sb.imppath.c_str(), "r");
+  if (!impfile) {
+    msgbox("File open failed");
+    return false;
+  }
+  return true;
+}
+
+bool ShowCimpgen() { return seams.options ? seams.options() : true; }
+
+int ChooseDataSet() { return seams.chooseset ? seams.chooseset() : 0; }
+
+const char* datasetname(int index)
+{
+  if (index < 0 || index >= kMaxDataSets) return "";
+  return sb.impsets[static_cast<std::size_t>(index)].c_str();
+}
+
+bool skipcomment(char* buf)
+{
+  while (impfile && readline(buf, 128, impfile)) {
+    if (buf[0] == '!') continue;
+    for (int k = 0; k < 127 && buf[k] && buf[k] != '\n' && buf[k] != '\r'; k++)
+      if (buf[k] != ' ') return true;
+  }
+  return false;
+}
+
+void invert3(double m[3][3])
+{
+  double a[9];
+  for (int r = 0; r < 3; r++)
+    for (int c = 0; c < 3; c++) a[3 * r + c] = m[r][c];
+  double d = 0.0;
+  int l[3], w[3];
+  matinv(a, 3, d, l, w);
+  for (int r = 0; r < 3; r++)
+    for (int c = 0; c < 3; c++) m[r][c] = a[3 * r + c];
+}
+
+}  // namespace vx

@@ -1,0 +1,74 @@
+// The entry to the structure-file import: the table of import types (names, default
+// extensions, readers), the dispatcher, and the services every reader uses: the import
+// type, the import file, the data-set choice, comment lines, a 3 x 3 inverse.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace vx {
+
+// A reader: its file argument is null when the reader asks for options and file itself.
+using ImportReader = bool (*)(const char* file);
+
+// The window side of an import, installed by the program (the dialogs) or a tool.
+struct ImportSeams {
+  // The import options dialog; false when the user cancelled.
+  std::function<bool()> options;
+  // The file dialog (title, extension without the dot, file-type description); false
+  // when the user cancelled.
+  std::function<bool(const std::string& title, const std::string& ext, const std::string& desc, std::string& path)>
+      selectfile;
+  // The data-set chooser: 1-based number of the chosen set, 0 after Cancel.
+  std::function<int()> chooseset;
+};
+// Replaces the seams; an empty one cancels (options and file) or chooses nothing.
+void setimportseams(ImportSeams seams);
+
+// The handle of the import file the text readers read.
+extern std::FILE* impfile;
+
+// Names, extensions and start-up constants; runs first, in the program and the tools.
+void initimport();
+
+// Replaces the reader of an import type in the table (readers is filled in
+// import.cpp as the formats land; tests enter their own).
+void setimportreader(int type, ImportReader reader);
+
+// Runs the reader of the type, which asks for options and file itself. False when
+// nothing was imported; then the crystal and the settings are as they were before.
+bool readimport(int type);
+
+// The import type of the reader running; a reader calls it first. Starts the import:
+// the data-set names of the last file and the once-per-import limits are cleared.
+void SetImportType(int type);
+
+// Asks for the import file (title and extension from the running type) into imppath;
+// with open, opens it as text into impfile. False after Cancel, a path too long for
+// imppath or a file that does not open (the message has been shown).
+bool OpenImportFile(bool open);
+
+// The import options dialog (built-in options when none is installed); false after
+// Cancel.
+bool ShowCimpgen();
+
+// The data-set chooser: the 1-based number of the set, or 0.
+int ChooseDataSet();
+// The name in slot index (0-based) of the data-set list.
+const char* datasetname(int index);
+
+// Reads lines of impfile into buf (128 bytes) up to one that is neither a comment
+// ('!' first) nor blank; false at the end of the file.
+bool skipcomment(char* buf);
+
+// Inverts the matrix in place (a singular one comes back as matinv leaves it).
+void invert3(double m[3][3]);
+
+// The 21 labels of the import choice and the import type of each position
+// (implabel, impmap, nimplabel), as the program defaults set them.
+void setimportlabels();
+// The import type behind a position of the import choice (0-based), -1 outside.
+int importtypeoflabel(int position);
+
+}  // namespace vx

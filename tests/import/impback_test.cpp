@@ -1,0 +1,492 @@
+// The import back end: crystal system from the cell, cells completed from their
+// system, centring codes, operators built from matrices (checked against gemmi),
+// the once-per-import limits, and importfinish from header to crystal and forms.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
+constexpr const char* kMono =
+    "This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires the unique "
+    "axis\tto be b";
+
+class ImportBackTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    resetnewmodel();
+    SetImportType(3);
+    begindataset(0);
+  }
+  static void setcell(double a, double b, double c, double al, double be, double ga)
+  {
+    cb.cella(1) = a;
+    cb.cellb(1) = b;
+    cb.cellc(1) = c;
+    cb.cellal(1) = al;
+    cb.cellbe(1) = be;
+    cb.cellga(1) = ga;
+  }
+  static ImportHeader header(const char* hm, std::vector<double> cell)
+  {
+    ImportHeader h{};
+    std::snprintf(h.hmsymbol, sizeof h.hmsymbol, "%s", hm);
+    std::snprintf(h.title, sizeof h.title, "%s", "test crystal");
+    if (cell.size() == 6) {
+      for (int k = 0; k < 6; k++) h.cell[k] = cell[static_cast<std::size_t>(k)];
+      h.havecell = true;
+    }
+    return h;
+  }
+  std::vector<std::string> messages() const
+  {
+    std::vector<std::string> out;
+    for (const auto& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+    return out;
+  }
+  static std::vector<std::array<int, 3>> forms()
+  {
+    std::vector<std::array<int, 3>> out;
+    for (int f = cb.formfirst(1); f <= cb.formlast(1); f++)
+      out.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)});
+    return out;
+  }
+};
+
+TEST_F(ImportBackTest, CellSystemFromCell)
+{
+  struct Case {
+    double cell[6];
+    int sys, rhomb, uniq;
+  } cases[] = {
+      {{4, 4, 7, 90, 90, 120}, 6, 0, -1},
+      {{4, 4, 7, 90, 90, 119.995}, 6, 0, -1},   // within the angle tolerance
+      {{4, 4, 7, 90, 90, 119.99}, 2, 0, 2},     // just outside it
+      {{5, 5, 5, 60, 60, 60}, 4, 1, -1},
+      {{1, 1, 1, 90, 90, 90}, 8, 0, -1},
+      {{1.00005, 1, 1, 90, 90, 90}, 8, 0, -1},  // lengths within 0.0001
+      {{2, 2, 2, 90, 90, 90}, 7, 0, -1},
+      {{2, 2, 3, 90, 90, 90}, 5, 0, -1},
+      {{2, 3, 4, 90, 90, 90}, 3, 0, -1},
+      {{2, 3, 4, 90, 100, 90}, 2, 0, 0},
+      {{2, 3, 4, 100, 90, 90}, 2, 0, 1},
+      {{2, 3, 4, 90, 90, 100}, 2, 0, 2},
+      {{2, 3, 4, 80, 85, 95}, 1, 0, -1},
+      {{2, 3, 4, 90, 90, 120}, 2, 0, 2},        // a != b: not hexagonal
+  };
+  for (const Case& c : cases) {
+    setcell(c.cell[0], c.cell[1], c.cell[2], c.cell[3], c.cell[4], c.cell[5]);
+    cb.uniqaxis = -1;
+    cellsystem();
+    SCOPED_TRACE(testing::Message() << c.cell[0] << " " << c.cell[3] << " " << c.cell[4] << " " << c.cell[5]);
+    EXPECT_EQ(cb.xtlsys(1), c.sys);
+    EXPECT_EQ(cb.rhombax(1), c.rhomb);
+    EXPECT_EQ(cb.uniqaxis, c.uniq);
+  }
+}
+
+TEST_F(ImportBackTest, CompleteCellBySystem)
+{
+  struct Case {
+    int system, rhomb;
+    double in[6], out[6];
+    int uniq;
+  } cases[] = {
+      {2, 0, {3, 4, 5, 90, 100, 90}, {3, 4, 5, 90, 100, 90}, 0},
+      {2, 0, {3, 4, 5, 90.004, 100, 90}, {3, 4, 5, 90.004, 100, 90}, 0},  // "90" within 0.01
+      {2, 0, {3, 4, 5, 105, 90, 90}, {3, 4, 5, 90, 105, 90}, 1},
+      {2, 0, {3, 4, 5, 90, 90, 110}, {3, 4, 5, 90, 110, 90}, 2},
+      {4, 1, {5, 0, 0, 70, 0, 0}, {5, 5, 5, 70, 70, 70}, 7},
+      {4, 0, {5, 0, 9, 90, 90, 0}, {5, 5, 9, 90, 90, 120}, 7},
+      {5, 0, {5, 0, 9, 90, 90, 90}, {5, 5, 9, 90, 90, 90}, 7},
+      {6, 0, {5, 0, 9, 90, 90, 0}, {5, 5, 9, 90, 90, 120}, 7},
+      {7, 0, {5, 0, 0, 90, 90, 90}, {5, 5, 5, 90, 90, 90}, 7},
+      {1, 0, {3, 4, 5, 80, 85, 95}, {3, 4, 5, 80, 85, 95}, 7},
+  };
+  for (const Case& c : cases) {
+    ImportHeader h{};
+    h.system = c.system;
+    h.rhombaxes = c.rhomb;
+    h.uniqueaxis = 7;
+    std::memcpy(h.cell, c.in, sizeof h.cell);
+    completecell(&h);
+    SCOPED_TRACE(testing::Message() << "system " << c.system << " alpha " << c.in[3]);
+    const double crystal[6] = {cb.cella(1), cb.cellb(1), cb.cellc(1), cb.cellal(1), cb.cellbe(1), cb.cellga(1)};
+    for (int k = 0; k < 6; k++) {
+      EXPECT_DOUBLE_EQ(h.cell[k], c.out[k]) << k;
+      EXPECT_DOUBLE_EQ(crystal[k], c.out[k]) << k;
+    }
+    EXPECT_EQ(h.uniqueaxis, c.uniq);
+  }
+}
+
+TEST_F(ImportBackTest, LatticeCodes)
+{
+  const std::pair<char, int> cases[] = {{'P', 1}, {'A', 2}, {'B', 3}, {'C', 4}, {'F', 5}, {'I', 6},
+                                        {'R', 7}, {'r', 1}, {'c', 1}, {'S', 1}, {0, 1}};
+  for (auto [letter, code] : cases) EXPECT_EQ(latticecode(letter), code) << letter;
+}
+
+// Every text equals the gemmi operator of the same matrix, and the example of the
+// rule gives its text.
+TEST_F(ImportBackTest, SymopMatrixTextsAgreeWithGemmi)
+{
+  const std::vector<std::array<double, 12>> mats = {
+      {-1, 0, 0, 0.5, 0, 1, 0, 0, 0, 0, 1, 0.5},
+      {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0},
+      {0, -1, 0, 0.33333, 1, -1, 0, 0.66667, 0, 0, 1, 0.16667},
+      {0, 0, 1, 0.25, 1, 0, 0, 0.75, 0, 1, 0, 0.83333},
+      {-1, 0, 0, 0.505, 0, -1, 0, 0.245, 0, 0, -1, 0.1625},
+  };
+  char text[32];
+  symopmatrixtext(mats[0].data(), text);
+  EXPECT_STREQ(text, "1/2-X,+Y,1/2+Z; ");
+
+  std::string args;
+  for (const auto& m : mats) {
+    symopmatrixtext(m.data(), text);
+    std::string t = text;
+    ASSERT_EQ(t.substr(t.size() - 2), "; ");
+    args += " '" + t.substr(0, t.size() - 2) + "'";
+  }
+  dev::Run r = dev::runpython(
+      "import sys, gemmi\n"
+      "for t in sys.argv[1:]:\n"
+      "    op = gemmi.Op(t)\n"
+      "    print(' '.join(str(v) for row, tr in zip(op.rot, op.tran) for v in (*row, tr)))\n",
+      args);
+  ASSERT_TRUE(r.ok) << r.out;
+  std::vector<double> got = dev::numbers(r.out);
+  ASSERT_EQ(got.size(), mats.size() * 12);
+  for (std::size_t i = 0; i < mats.size(); i++)
+    for (int k = 0; k < 12; k++) {
+      double want = mats[i][static_cast<std::size_t>(k)];
+      if (k % 4 == 3) want = std::round(want * 12) / 12;  // the fractions the text keeps
+      EXPECT_NEAR(got[i * 12 + static_cast<std::size_t>(k)] / 24.0, want, 1e-12) << i << " " << k;
+    }
+}
+
+TEST_F(ImportBackTest, OperatorLimitOncePerImport)
+{
+  for (int k = 0; k < 200; k++) addsymop("x,y,z");
+  EXPECT_EQ(cb.nsymxyz, 192);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Message|More than 192 symmetry operators (as xyz)"});
+  const double rows[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+  addsymopmatrix(rows);
+  EXPECT_EQ(ui.count("message"), 1);
+  // The next import warns again.
+  SetImportType(3);
+  begindataset(2);
+  EXPECT_EQ(cb.nsymxyz, 1);
+  EXPECT_STREQ(cb.symxyz(1).c_str(), "X,Y,Z; ");
+  for (int k = 0; k < 192; k++) addsymop("-x,-y,-z");
+  EXPECT_EQ(cb.nsymxyz, 192);
+  EXPECT_EQ(ui.count("message"), 2);
+}
+
+TEST_F(ImportBackTest, DataSetsLimitOncePerImportAndClearedAtStart)
+{
+  EXPECT_TRUE(adddataset("first", 0));
+  EXPECT_TRUE(adddataset("last", 99));
+  EXPECT_EQ(sb.nimpset, 99);
+  EXPECT_STREQ(datasetname(99), "last");
+  EXPECT_FALSE(adddataset("extra", 100));
+  EXPECT_FALSE(adddataset("extra", 101));
+  EXPECT_EQ(sb.nimpset, 99);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Message|More than 100 data sets: remainder ignored"});
+  SetImportType(6);
+  EXPECT_EQ(sb.nimpset, 0);
+  EXPECT_STREQ(datasetname(0), "");
+  EXPECT_STREQ(datasetname(99), "");
+}
+
+TEST_F(ImportBackTest, ShelxKeywords)
+{
+  sb.nkeyword = 0;
+  for (const char* w : {"TITL", "REM", "$H"}) addshelxkey(w);
+  EXPECT_TRUE(isshelxkey("titl"));
+  EXPECT_TRUE(isshelxkey("TITLE"));
+  EXPECT_TRUE(isshelxkey("REM "));
+  EXPECT_TRUE(isshelxkey("rem"));
+  EXPECT_TRUE(isshelxkey("$H  "));
+  EXPECT_FALSE(isshelxkey("REMX"));
+  EXPECT_FALSE(isshelxkey("CELL"));
+  EXPECT_FALSE(isshelxkey(""));
+}
+
+TEST_F(ImportBackTest, ImportFormRoundsHalvesAwayFromZero)
+{
+  EXPECT_TRUE(importform(1.5, -0.5, 2.4, 3.0));
+  EXPECT_EQ(cb.nform, 1);
+  EXPECT_EQ(cb.formlast(1), 1);
+  EXPECT_EQ(cb.formhkl(1, 1), 2);
+  EXPECT_EQ(cb.formhkl(1, 2), -1);
+  EXPECT_EQ(cb.formhkl(1, 3), 2);
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 3.0);
+  // A full table refuses the form with the limit warning.
+  cb.nform = cb.formlast(1) = cb.maxform;
+  EXPECT_FALSE(importform(1, 0, 0, 1.0));
+  EXPECT_EQ(cb.nform, cb.maxform);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Warning");
+}
+
+// An operator text that does not fit its slot is refused, not cut or overrun.
+TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
+{
+  const std::string fits(31, 'x'), toolong(32, 'x');
+  addsymop(fits.c_str());
+  addsymop(toolong.c_str());
+  EXPECT_EQ(cb.nsymxyz, 1);
+  EXPECT_EQ(std::string(cb.symxyz(1).c_str()), fits);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Message|Symmetry operator too long - ignored: " + toolong});
+}
+
+// Each point group gets its default forms (through the symbol road of importfinish).
+TEST_F(ImportBackTest, DefaultFormsOfEveryPointGroup)
+{
+  using F = std::vector<std::array<int, 3>>;
+  const F xyz = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  struct Case {
+    int ipg;
+    const char* hm;
+    std::vector<double> cell;
+    F forms;
+  };
+  const std::vector<double> tric = {5, 6, 7, 80, 85, 95}, mono = {5, 6, 7, 90, 100, 90},
+                            orth = {5, 6, 7, 90, 90, 90}, hexa = {5, 5, 7, 90, 90, 120},
+                            tetr = {5, 5, 7, 90, 90, 90}, cubi = {5, 5, 5, 90, 90, 90};
+  const Case cases[] = {
+      {1, "P 1", tric, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}},
+      {2, "P -1", tric, xyz},
+      {3, "P 1 2 1", mono, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -1, 0}}},
+      {4, "P 1 m 1", mono, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}}},
+      {5, "P 1 2/m 1", mono, xyz},
+      {6, "P m m 2", orth, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {7, "P 2 2 2", orth, xyz},
+      {8, "P m m m", orth, xyz},
+      {9, "P 3", hexa, {{1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {10, "P -3", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {11, "P 3 2 1", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {12, "P 3 m 1", hexa, {{1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {13, "P -3 m 1", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {14, "P 4", tetr, {{1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {15, "P -4", tetr, {{1, 0, 0}, {0, 0, 1}}},
+      {16, "P 4/m", tetr, {{1, 0, 0}, {0, 0, 1}}},
+      {17, "P 4 2 2", tetr, {{1, 0, 0}, {0, 0, 1}}},
+      {18, "P 4 m m", tetr, {{1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {19, "P -4 2 m", tetr, {{1, 0, 0}, {0, 0, 1}}},
+      {20, "P 4/m m m", tetr, {{1, 0, 0}, {0, 0, 1}}},
+      {21, "P 6", hexa, {{1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {22, "P -6", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {23, "P 6/m", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {24, "P 6 2 2", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {25, "P 6 m m", hexa, {{1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+      {26, "P -6 m 2", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {27, "P 6/m m m", hexa, {{1, 0, 0}, {0, 0, 1}}},
+      {28, "P 2 3", cubi, {{1, 0, 0}}},
+      {29, "P m -3", cubi, {{1, 0, 0}}},
+      {30, "P -4 3 m", cubi, {{1, 0, 0}}},
+      {31, "P 4 3 2", cubi, {{1, 0, 0}}},
+      {32, "P m -3 m", cubi, {{1, 0, 0}}},
+      {9, "R 3", {5, 5, 5, 70, 70, 70}, {{1, 0, 0}}},
+      {13, "R -3 m", {5, 5, 5, 70, 70, 70}, {{1, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hm);
+    resetnewmodel();
+    SetImportType(3);
+    begindataset(0);
+    importfinish(false, header(c.hm, c.cell));
+    EXPECT_EQ(cb.ipg, c.ipg);
+    EXPECT_EQ(forms(), c.forms);
+    EXPECT_EQ(cb.nform, static_cast<int>(c.forms.size()));
+    for (int f = 1; f <= cb.nform; f++) EXPECT_DOUBLE_EQ(cb.formdist(f), 1.0);
+  }
+}
+
+// A crystal with one form keeps it, in its range, and the defaults follow it; the
+// default that equals it keeps the crystal's distance.
+TEST_F(ImportBackTest, OneFormStaysAndDefaultsFollow)
+{
+  importform(1, 1, 1, 2.5);
+  importfinish(false, header("F m -3 m", {5, 5, 5, 90, 90, 90}));
+  EXPECT_EQ(cb.formfirst(1), 1);
+  EXPECT_EQ(cb.formlast(1), 2);
+  EXPECT_EQ(forms(), (std::vector<std::array<int, 3>>{{1, 1, 1}, {1, 0, 0}}));
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 2.5);
+
+  resetnewmodel();
+  begindataset(0);
+  importform(1, 0, 0, 2.5);
+  importfinish(false, header("P m -3 m", {5, 5, 5, 90, 90, 90}));
+  EXPECT_EQ(cb.nform, 1);
+  EXPECT_EQ(cb.formlast(1), 1);
+  EXPECT_DOUBLE_EQ(cb.formdist(1), 2.5);
+  EXPECT_EQ(ui.count("message"), 0);
+
+  // Two forms or more: nothing is added.
+  resetnewmodel();
+  begindataset(0);
+  importform(1, 1, 1, 2.0);
+  importform(1, 1, 0, 2.0);
+  importfinish(false, header("P m -3 m", {5, 5, 5, 90, 90, 90}));
+  EXPECT_EQ(cb.nform, 2);
+  EXPECT_EQ(cb.formfirst(1), 1);
+  EXPECT_EQ(cb.formlast(1), 2);
+}
+
+TEST_F(ImportBackTest, CellsThatCannotBeDrawnTakeTheNoCellRoad)
+{
+  const std::vector<std::vector<double>> bad = {
+      {0, 5, 5, 90, 90, 90},       {5, -1, 5, 90, 90, 90},     {5, 5, 5, 0, 90, 90},
+      {5, 5, 5, 90, 180, 90},      {5, 5, 5, 60, 60, 120},     {NAN, 5, 5, 90, 90, 90},
+      {5, 5, INFINITY, 90, 90, 90}, {5, 5, 5, 120, 120, 120},
+  };
+  for (const auto& cell : bad) {
+    SCOPED_TRACE(testing::Message() << cell[0] << " " << cell[1] << " " << cell[2] << " " << cell[3] << " "
+                                    << cell[4] << " " << cell[5]);
+    resetnewmodel();
+    begindataset(0);
+    ui.clear();
+    importfinish(false, header("P 1", cell));
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages()[0], std::string("Message|") + kNoCell);
+    EXPECT_EQ(cb.xtlsys(1), 8);
+    const double got[6] = {cb.cella(1), cb.cellb(1), cb.cellc(1), cb.cellal(1), cb.cellbe(1), cb.cellga(1)};
+    const double want[6] = {1, 1, 1, 90, 90, 90};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(got[k], want[k]);
+  }
+  // A sound oblique cell is taken.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  importfinish(false, header("P 1", {5, 6, 7, 100, 110, 120}));
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_DOUBLE_EQ(cb.cellga(1), 120);
+}
+
+TEST_F(ImportBackTest, FinishCopiesTheHeader)
+{
+  ImportHeader h = header("P 1 21/c 1", {5, 6, 7, 90, 100, 90});
+  std::memset(h.title, 'T', sizeof h.title);  // unterminated, longer than the crystal's title
+  importfinish(false, h);
+  EXPECT_EQ(std::string(cb.xtltitle(1).c_str()), std::string(63, 'T'));
+  EXPECT_EQ(cb.sgnum, 14);
+  EXPECT_EQ(cb.xtlsys(1), 2);
+  EXPECT_EQ(cb.lattice, 'P');
+  EXPECT_EQ(cb.latcode, 1);
+  EXPECT_EQ(cb.sgentry, 1);  // setspgrp has stored the Hall symbol of the group
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14");
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+// The messages of importfinish in their order: the TREMLOX option, the missing cell
+// / monoclinic axis, and the symbol road that finds nothing.
+TEST_F(ImportBackTest, FinishMessagesInOrder)
+{
+  SetImportType(18);
+  ImportHeader h = header("", {5, 6, 7, 90, 90, 100});
+  h.symoption = 2;
+  h.uniqueaxis = 2;
+  importfinish(false, h);
+  // setspgrp runs on the empty symbol before the road finds nothing.
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "Message|The symmetry option in this file does not appear to be correct for a crystal",
+                            std::string("Message|") + kMono,
+                            "Message|Space-group symbol not found in Int. Tables list",
+                            "Message|Insufficient information to assign symmetry - default P-1 will be used",
+                        }));
+  EXPECT_EQ(cb.uniqaxis, 0);
+  EXPECT_DOUBLE_EQ(cb.cellga(1), 100);  // the cell is not rearranged
+  EXPECT_EQ(cb.ipg, 0);
+  EXPECT_EQ(cb.nform, 0);
+
+  // A good TREMLOX option and a missing cell: the unit Cartesian axes then do not
+  // suit the cubic group, which the space-group layer says after the missing cell.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  h = header("P m -3 m", {});
+  h.symoption = 4;
+  importfinish(false, h);
+  EXPECT_EQ(messages(), (std::vector<std::string>{std::string("Message|") + kNoCell,
+                                                  "Message|Warning: space group does not match axis type"}));
+}
+
+TEST_F(ImportBackTest, RhombohedralAxesGiveLatticeP)
+{
+  ImportHeader h = header("R 3", {5, 5, 5, 60, 60, 60});
+  h.latletter[0] = 'R';
+  h.lattype = 7;
+  importfinish(false, h);
+  EXPECT_EQ(cb.xtlsys(1), 4);
+  EXPECT_EQ(cb.rhombax(1), 1);
+}
+
+TEST_F(ImportBackTest, OperatorsRoad)
+{
+  // With impsym the operators decide.
+  sb.impsym = 1;
+  for (const char* op : {"x,y,z", "-x,-y,-z"}) addsymop(op);
+  ImportHeader h = header("P 1", {5, 6, 7, 80, 85, 95});
+  h.haveops = true;
+  importfinish(false, h);
+  EXPECT_EQ(cb.sgnum, 2);
+
+  // Operators that give no group: the question, and the symbol on OK.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  for (const char* op : {"x,y,z", "x+1/3,y,z"}) addsymop(op);
+  h = header("P 1 21/c 1", {5, 6, 7, 90, 100, 90});
+  h.haveops = true;
+  ui.answers.push_back(ui::Answer::Ok);
+  importfinish(false, h);
+  ASSERT_EQ(ui.count("question"), 1);
+  EXPECT_EQ(ui.of("question")[0].title, "");
+  EXPECT_EQ(ui.of("question")[0].text,
+            "Conversion of operators as XYZ failed - do you want to try using the symbol?");
+  EXPECT_EQ(cb.sgnum, 14);
+
+  // forceops without haveops takes the symbol road.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  sb.impsym = 0;
+  importfinish(true, header("P m -3 m", {5, 5, 5, 90, 90, 90}));
+  EXPECT_EQ(cb.sgnum, 221);
+  EXPECT_EQ(ui.count("question"), 0);
+}
+
+TEST_F(ImportBackTest, HooksKeepNothingButCount)
+{
+  resetatomcount();
+  EXPECT_TRUE(atomlistbegin(20));
+  ImportAtom a{};
+  EXPECT_TRUE(atomlistadd(a, nullptr, nullptr));
+  EXPECT_TRUE(atomlistadd(a, nullptr, nullptr));
+  EXPECT_EQ(atomcount(), 2);
+  EXPECT_FALSE(atomquery());
+  SetImportType(3);
+  EXPECT_EQ(atomcount(), 0);
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,299 @@
+// The import driver: dispatch by type, the model put back after Cancel or a failed
+// read, the import file dialog and path, comment lines, the start-up values, and the
+// developer tool's frame.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+// What the test readers saw of the file dialog.
+struct Dialog {
+  std::string title, ext, desc;
+  int calls = 0;
+};
+
+class ImportDriverTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+    resetnewmodel();
+    // A crystal worth keeping.
+    cb.cella(1) = 4.2;
+    cb.xtltitle(1) = "kept";
+    cb.nform = 1;
+    cb.formlast(1) = 1;
+    cb.formhkl(1, 1) = 1;
+    cb.formdist(1) = 1.0;
+    path = test::tempDir("import") + "/file.cif";
+    std::ofstream(path) << "data_x\n";
+    installseams(true, true);
+  }
+  void TearDown() override
+  {
+    for (int t = 0; t <= 26; t++)
+      if (t != 15 && t != 17 && t != 23 && t != 26) setimportreader(t, nullptr);
+    setimportseams({});
+    ModelTest::TearDown();
+  }
+  void installseams(bool options, bool file)
+  {
+    ImportSeams s;
+    s.options = [options] { return options; };
+    s.selectfile = [this, file](const std::string& t, const std::string& e, const std::string& d, std::string& p) {
+      dialog.title = t;
+      dialog.ext = e;
+      dialog.desc = d;
+      dialog.calls++;
+      p = path;
+      return file;
+    };
+    s.chooseset = [] { return 2; };
+    setimportseams(s);
+  }
+  std::string path;
+  Dialog dialog;
+};
+
+// A reader as the format readers are built: type, options, file, data set, header.
+bool testreader(const char*)
+{
+  SetImportType(3);
+  begindataset(0);  // the model changes before the options and the file
+  if (!ShowCimpgen()) return false;
+  if (!OpenImportFile(true)) return false;
+  adddataset("one", 1);
+  adddataset("two", 2);
+  ImportHeader h{};
+  std::snprintf(h.hmsymbol, sizeof h.hmsymbol, "P m -3 m");
+  h.cell[0] = h.cell[1] = h.cell[2] = 5.0;
+  h.cell[3] = h.cell[4] = h.cell[5] = 90.0;
+  h.havecell = true;
+  std::snprintf(h.title, sizeof h.title, "set %d", ChooseDataSet());
+  importfinish(false, h);
+  return true;
+}
+
+bool failingreader(const char*)
+{
+  SetImportType(3);
+  begindataset(0);
+  if (!OpenImportFile(true)) return false;
+  cb.cella(1) = 99.0;
+  return false;  // a read that failed halfway
+}
+
+TEST_F(ImportDriverTest, TypesWithoutReaderChangeNothing)
+{
+  const std::string before = image();
+  for (int t : {24, 25, 27, -1, 100, 15, 17, 23, 26}) {
+    EXPECT_FALSE(readimport(t)) << t;
+    EXPECT_EQ(ui.count("message"), 0) << t;
+  }
+  EXPECT_FALSE(readimport(3));
+  EXPECT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(ui.of("message")[0].text, "Import of CIF files is not available in this version");
+  EXPECT_EQ(image(), before);
+  EXPECT_EQ(dialog.calls, 0);
+}
+
+TEST_F(ImportDriverTest, ReaderRunsThroughTheTable)
+{
+  setimportreader(3, testreader);
+  ASSERT_TRUE(readimport(3));
+  EXPECT_STREQ(cb.xtltitle(1).c_str(), "set 2");
+  EXPECT_EQ(cb.sgnum, 221);
+  EXPECT_DOUBLE_EQ(cb.cella(1), 5.0);
+  EXPECT_STREQ(sb.imppath.c_str(), path.c_str());
+  EXPECT_EQ(sb.nimpset, 2);
+  EXPECT_EQ(impfile, nullptr);  // closed by the driver when the reader left it open
+  EXPECT_EQ(dialog.title, "Import CIF File");
+  EXPECT_EQ(dialog.ext, "cif");
+  EXPECT_EQ(dialog.desc, "CIF files");
+}
+
+// Cancel in the options or in the file dialog, a file that does not open and a read
+// that fails all leave the crystal and the settings as they were.
+TEST_F(ImportDriverTest, CancelOrFailureKeepsTheModel)
+{
+  setimportreader(3, testreader);
+  setimportreader(4, failingreader);
+  struct Case {
+    const char* what;
+    int type;
+    bool options, file;
+    bool missing;
+  } cases[] = {
+      {"options cancelled", 3, false, true, false},
+      {"file dialog cancelled", 3, true, false, false},
+      {"file missing", 3, true, true, true},
+      {"read failed", 4, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    installseams(c.options, c.file);
+    if (c.missing) std::remove(path.c_str());
+    const std::string before = image();
+    ui.clear();
+    EXPECT_FALSE(readimport(c.type));
+    EXPECT_EQ(image(), before);
+    EXPECT_DOUBLE_EQ(cb.cella(1), 4.2);
+    EXPECT_EQ(impfile, nullptr);
+    if (c.missing) {
+      ASSERT_EQ(ui.count("message"), 1);
+      EXPECT_EQ(ui.of("message")[0].text, "File open failed");
+      std::ofstream(path) << "data_x\n";
+    }
+  }
+}
+
+TEST_F(ImportDriverTest, ImportPathKeptWholeOrRefused)
+{
+  sb.imptype = 3;
+  sb.imppath = "/before";
+  // 223 characters fit the path record; 224 do not.
+  path = "/" + std::string(222, 'p');
+  EXPECT_TRUE(OpenImportFile(false));
+  EXPECT_EQ(std::string(sb.imppath.c_str()), path);
+  sb.imppath = "/before";
+  path = "/" + std::string(223, 'p');
+  EXPECT_FALSE(OpenImportFile(false));
+  EXPECT_STREQ(sb.imppath.c_str(), "/before");
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_NE(ui.of("message")[0].text.find(path), std::string::npos);
+}
+
+TEST_F(ImportDriverTest, FileDialogNamesTheType)
+{
+  struct Case {
+    int type;
+    const char* title;
+    const char* ext;
+    const char* desc;
+  } cases[] = {
+      {18, "Import TREMLOX (.TLX) File", "tlx", "TREMLOX (.TLX) files"},
+      {20, "Import Pellor KELBO File", "inp", "Pellor KELBO files"},
+      {0, "Import FreeForm (.INP) File", "inp", "FreeForm (.INP) files"},
+      {19, "Import ICSD-FINDIT File", "fnd", "ICSD-FINDIT files"},
+  };
+  for (const Case& c : cases) {
+    SetImportType(c.type);
+    EXPECT_TRUE(OpenImportFile(false));
+    EXPECT_EQ(dialog.title, c.title);
+    EXPECT_EQ(dialog.ext, c.ext);
+    EXPECT_EQ(dialog.desc, c.desc);
+  }
+}
+
+TEST_F(ImportDriverTest, SkipCommentStopsAtTheFirstLineWithText)
+{
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << "! comment\n\n" << std::string(140, ' ') << "\n   A line\nnext\n";
+  }
+  impfile = std::fopen(path.c_str(), "r");
+  ASSERT_NE(impfile, nullptr);
+  char buf[128];
+  ASSERT_TRUE(skipcomment(buf));
+  EXPECT_STREQ(buf, "   A line\n");
+  ASSERT_TRUE(skipcomment(buf));
+  EXPECT_STREQ(buf, "next\n");
+  EXPECT_FALSE(skipcomment(buf));
+  std::fclose(impfile);
+  impfile = nullptr;
+
+  { std::ofstream(path, std::ios::binary) << "  \t\n"; }
+  impfile = std::fopen(path.c_str(), "r");
+  EXPECT_TRUE(skipcomment(buf));  // a tab is text
+  std::fclose(impfile);
+  impfile = nullptr;
+}
+
+TEST_F(ImportDriverTest, Invert3)
+{
+  double m[3][3] = {{2, 0, 0}, {0, 4, 0}, {1, 0, 1}};
+  invert3(m);
+  const double want[3][3] = {{0.5, 0, 0}, {0, 0.25, 0}, {-0.5, 0, 1}};
+  for (int r = 0; r < 3; r++)
+    for (int c = 0; c < 3; c++) EXPECT_NEAR(m[r][c], want[r][c], 1e-15) << r << c;
+}
+
+TEST_F(ImportDriverTest, StartUpTablesAndValues)
+{
+  EXPECT_STREQ(sb.impname[0].c_str(), "FreeForm (.INP)");
+  EXPECT_STREQ(sb.impname[18].c_str(), "TREMLOX (.TLX)");
+  EXPECT_STREQ(sb.impname[25].c_str(), "ADF .ADF");
+  EXPECT_STREQ(sb.impext[8].c_str(), ".ret");
+  EXPECT_STREQ(sb.impext[21].c_str(), ".stw");
+  EXPECT_DOUBLE_EQ(sb.eps, 0.0005);
+  EXPECT_DOUBLE_EQ(sb.eps2, 0.002);
+  EXPECT_DOUBLE_EQ(sb.pi, 3.1415927);
+  EXPECT_EQ(sb.txtfont.size, -10);
+  EXPECT_STREQ(sb.txtfont.face.c_str(), "Monaco");
+  EXPECT_EQ(sb.txtfont.par[0], 40);
+  ASSERT_EQ(sb.nimplabel, 21);
+  const std::vector<int> map = {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 9, 10, 11, 12, 13, 14, 16, 18, 21, 20, 22};
+  for (int k = 0; k < 21; k++) EXPECT_EQ(importtypeoflabel(k), map[static_cast<std::size_t>(k)]) << k;
+  EXPECT_EQ(importtypeoflabel(21), -1);
+  EXPECT_EQ(importtypeoflabel(-1), -1);
+  EXPECT_STREQ(sb.implabel[9].c_str(), "ICSD - FINDIT");
+  EXPECT_STREQ(sb.implabel[17].c_str(), "TREMLO .TLX");
+}
+
+// The developer tool: its arguments, its status record and its exit codes.
+TEST(VxImportTool, Frame)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
+  const std::string file = test::tempDir("vximport") + "/x.cif";
+  std::ofstream(file) << "data_x\n";
+  struct Case {
+    std::string args;
+    int code;
+    std::string out;
+  } cases[] = {
+      {"", 2, ""},
+      {"4", 2, ""},
+      {"0 " + file, 2, ""},
+      {"22 " + file, 2, ""},
+      {"x " + file, 2, ""},
+      {"4 " + file + " --impsym 2", 2, ""},
+      {"4 " + file + " --dataset 0", 2, ""},
+      {"4 " + file + " --bogus", 2, ""},
+      {"4 " + file, 1, "status 1\n"},
+      {"1 " + file + " --impsym 1 --dataset 3", 1, "status 1\n"},
+      {"21 " + file, 1, "status 1\n"},
+  };
+  for (const Case& c : cases) {
+    dev::Run r = dev::runcommand(tool + " " + c.args + " 2>/dev/null");
+    EXPECT_EQ(r.code, c.code) << c.args;
+    EXPECT_EQ(r.out, c.out) << c.args;
+  }
+  dev::Run r = dev::runcommand(tool + " 4 " + file + " 2>&1 >/dev/null");
+  EXPECT_NE(r.out.find("Message: Import of CIF files is not available in this version"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace vx

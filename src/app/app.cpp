@@ -27,6 +27,7 @@
 #include "core/state_block.h"
 #include "files/deroda.h"
 #include "files/startup.h"
+#include "import/import.h"
 #include "platform/fontmap.h"
 
 namespace vx {
@@ -39,19 +40,6 @@ namespace {
 constexpr const char* kProgName = "VORIX";
 constexpr const char* kVendor = "VorixSoftware";
 constexpr int kRecentFiles = 9;
-
-// The 21 entries of the import choice: label and the import type it stands for.
-struct ImportEntry {
-  const char* label;
-  int type;
-};
-constexpr ImportEntry kImportMenu[] = {
-    {"Free-Form .INP", 0},  {"CCDC FDAT", 1},       {"SHELX .INS", 2},      {"CIF", 3},
-    {"DBWS", 4},            {"LHPM", 5},            {"ICSD - RETRIEVE", 6}, {"ICSD - CANSND", 7},
-    {"ICSD - Original", 8}, {"ICSD - FINDIT", 19},  {"ORTEP", 9},           {"XTLVIEW", 10},
-    {"RIETAN", 11},         {"GSAS", 12},           {"AM MINERAL", 13},     {"FULLPROF", 14},
-    {"KELBO", 16},          {"TREMLO .TLX", 18},    {"WIEN2K", 21},         {"Pellor KELBO", 20},
-    {"IZA zeolites", 22}};
 
 // Cursor pictures, 16 x 16: 'a' black, 'b' grey #C0C0C0; hot spot (8, 8).
 constexpr const char* kCircular[16] = {
@@ -120,11 +108,7 @@ void InitAppDefaults()
   sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
   InitCursors();
   unitmat(sb.keptmat);
-  sb.nimplabel = static_cast<int>(std::size(kImportMenu));
-  for (int k = 0; k < sb.nimplabel; k++) {
-    sb.implabel[static_cast<std::size_t>(k)] = kImportMenu[k].label;
-    sb.impmap[static_cast<std::size_t>(k)] = kImportMenu[k].type;
-  }
+  setimportlabels();
   initsettings();
   keepscale(0);
 }
@@ -154,6 +138,7 @@ bool StartProgram()
   sb.paperid = 1;
   for (double& m : sb.margins) m = 0.0;
   // 6, 7. Program defaults, then the stored settings (which change to the data folder).
+  initimport();
   InitAppDefaults();
   // 8 - 11.
   sb.calcstate = 0;

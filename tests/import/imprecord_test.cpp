@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "core/scanfields.h"
+#include "devsupport/textfile.h"
+#include "entries.h"
 #include "import/imprecord.h"
 #include "support/fixture.h"
 
@@ -527,6 +530,25 @@ TEST_F(RecordReader, ConversionsThatDoNotFitTheirDestination)
     EXPECT_EQ(got, c.count) << c.what;
 #endif
     (void)got;
+  }
+}
+
+// The fuzz entry on its seeds and on hostile files: each runs to its end, reads every
+// record and leaves no file open.
+TEST(RecordFuzzEntry, SeedsAndHostileFilesRunThrough)
+{
+  std::vector<std::string> inputs;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(VORIX_SOURCE_DIR) + "/fuzz/seeds/record"))
+    inputs.push_back(dev::slurp(e.path().string()));
+  ASSERT_FALSE(inputs.empty());
+  inputs.push_back("(A4,I9,F5.1)\n" + std::string(1 << 20, '5') + "\n 12\n");
+  inputs.push_back(std::string("(((((((A200,I0,F1.9)))))))\n\xff\x00\x01\r\r\n\x7f 1.\x00", 25 + 9));
+  inputs.push_back("(Q,%,9(\n1\n");
+  inputs.push_back("");
+  for (const std::string& in : inputs) {
+    fuzz::record(reinterpret_cast<const std::uint8_t*>(in.data()), in.size());
+    EXPECT_EQ(RecordFile(), nullptr);
+    EXPECT_LE(recstate().reclength, kRecLength - 1);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "files/deroda.h"
 #include "files/halldat.h"
 #include "files/startup.h"
+#include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx::fuzz {
@@ -258,6 +259,43 @@ void xyz(const std::uint8_t* data, std::size_t size)
     cb.symxyz(++cb.nsymxyz) = op.c_str();
   }
   spgfromops();
+}
+
+void record(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  std::size_t eol = 0;
+  while (eol < size && data[eol] != '\n') eol++;
+  const std::string format(reinterpret_cast<const char*>(data), std::min<std::size_t>(eol, 200));
+  const std::size_t rest = eol < size ? eol + 1 : size;
+  const std::string in = put("records.txt", data + rest, size - rest);
+  if (!OpenImportUnit(4, in.c_str())) return;
+  char text[32];
+  char chars[4];
+  short h;
+  std::int64_t big;
+  int ints[3];
+  double reals[4];
+  long double ld;
+  for (;;) {
+    const int n = ReadFormattedRecord(4, format.c_str(), "");
+    if (RecordStatus() == 1) break;
+    const RecState& s = recstate();
+    for (int i = 0; i <= n; i++) {
+      const int kind = s.recfield < s.fmtcount[0] ? s.fmtfields[0][s.recfield].kind : kFieldText;
+      switch ((kind + (i % 3 == 2 ? 1 : 0)) % 4) {
+        case kFieldText: ReadTextField(text); break;
+        case kFieldInt: ReadIntField(); break;
+        default: ReadRealField(); break;
+      }
+    }
+    const std::string card(s.recbuffer, static_cast<std::size_t>(s.reclength));
+    ReadFormattedString(card.c_str(), 80, format.c_str());
+    ReadRecordFields(4, "%s %Ad %Af %Ac %hd %Ld %Lf %q", text, 5, ints, 3, reals, 4, chars, &h, &big, &ld);
+  }
+  RewindRecordFile(4);
+  ReadFormattedRecord(4, "(A80)", "%s", text);
+  CloseRecordFile(4);
 }
 
 int messages() { return seam.count; }

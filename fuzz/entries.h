@@ -44,6 +44,12 @@ void symfile(const std::uint8_t* data, std::size_t size);
 // the acentric flag and the crystal system of the crystal.
 void xyz(const std::uint8_t* data, std::size_t size);
 
+// Fixed-column records: the first line of the input is a record format, the rest the
+// file. Every record is read with that format and each field by its descriptor (every
+// third one by a reader of another kind), then through a conversion list of every
+// destination type, and again as a formatted string; the file is then rewound.
+void record(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

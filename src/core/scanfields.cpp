@@ -207,6 +207,13 @@ char* readwholeline(char* buf, int size, std::FILE* f)
   }
 }
 
+std::string_view colfield(const char* line, int len, int col, int width)
+{
+  if (!line || len <= 0 || col < 0 || col >= len || width < 1) return {};
+  const int n = width < len - col ? width : len - col;
+  return std::string_view(line + col, static_cast<std::size_t>(n));
+}
+
 int detail::scanfields(const char* text, const char* format, std::span<const ScanArg> args)
 {
   if (!text || !format) return 0;

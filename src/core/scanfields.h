@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "core/table.h"
@@ -28,6 +29,11 @@ char* readline(char* buf, int size, std::FILE* f);
 // skipped, so the next call starts at the next line. Returns nullptr at the end of the
 // file when nothing was read.
 char* readwholeline(char* buf, int size, std::FILE* f);
+
+// The field of a fixed-column line: at most width characters from column col (from 0)
+// of the line's first len characters. Empty when col is negative or at or beyond len,
+// or width is below 1; the only place where column arithmetic on a line is done.
+std::string_view colfield(const char* line, int len, int col, int width);
 
 // A text destination of scanfields / fscanfields: n bytes at p.
 struct CharBuf {

@@ -47,6 +47,10 @@
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/topdat.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/import/butimport.h"
+#include "dialogs/import/ciflst.h"
+#include "dialogs/import/impgen.h"
+#include "import/import.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "dlg_records.h"
@@ -485,6 +489,46 @@ TEST(DialogGallery, FullScreenOptions)
   int code = -1;
   EXPECT_FALSE(dlg.RunDialog(code, nullptr));
   EXPECT_EQ(code, 6);
+}
+
+TEST(DialogGallery, ImportFormat)
+{
+  clearmodel();
+  initimport();
+  setimportlabels();
+  sb.impchoice = 9;
+  Cbutimport dlg;
+  ModalScript script;
+  script.expect("Import a File", "", wxID_NONE, look("butimport", true));
+  EXPECT_EQ(dlg.RunDialog(nullptr), -1);
+}
+
+TEST(DialogGallery, ImportOptions)
+{
+  clearmodel();
+  initimport();
+  for (int type : {3, 2}) {  // with and without the symmetry source
+    sb.imptype = type;
+    Cimpgen dlg;
+    ModalScript script;
+    script.expect("Import File", "", wxID_NONE, look(type == 3 ? "impgen" : "impgen-shelx", true));
+    EXPECT_FALSE(dlg.RunDialog(nullptr));
+  }
+}
+
+TEST(DialogGallery, ImportDataSets)
+{
+  clearmodel();
+  initimport();
+  SetImportType(3);
+  sb.imppath = "/home/user/structures/feldspars.cif";
+  const char* names[] = {"albite", "anorthite_low_temperature_phase", "orthoclase"};
+  for (int k = 0; k < 3; k++) sb.impsets[static_cast<std::size_t>(k + 1)] = names[k];
+  sb.nimpset = 3;
+  Cciflst dlg;
+  ModalScript script;
+  script.expect("Data Sets in Import File", "", wxID_NONE, look("ciflst", true));
+  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
 }
 
 }  // namespace vx::test

@@ -1,0 +1,37 @@
+#include "dialogs/import/butimport.h"
+
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "dialogs/base/wxutil.h"
+#include "dialogs/import/butimport_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdFormat = 18461, kIdFormatText = 18462;
+
+}  // namespace
+
+int Cbutimport::RunDialog(wxWindow* parent)
+{
+  choice = butimportin();
+  if (!Create(parent, "Import a File", "IMPLIST")) return -1;
+
+  wxArrayString labels;
+  for (const std::string& l : importformatlabels()) labels.Add(wxs(l));
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(this, kIdFormatText, "File format:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
+  row->Add(new wxChoice(this, kIdFormat, wxDefaultPosition, wxDefaultSize, labels), 0, wxALIGN_CENTER_VERTICAL);
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(row, 0, wxALL, 4);
+  AttachChoiceValidator(kIdFormat, &choice);
+  LayoutDialog(body);
+
+  if (ShowModalWithDefault() != kIdOk) return -1;
+  return butimportapply(choice);
+}
+
+}  // namespace vx

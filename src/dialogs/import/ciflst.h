@@ -1,0 +1,26 @@
+// Cciflst, "Data Sets in Import File": the chooser of one data set, phase or crystal
+// of an import file that holds several.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+
+class wxListBox;
+
+namespace vx {
+
+class Cciflst : public Validialog {
+public:
+  // The 1-based number of the chosen data set; 0 after Cancel, OK with nothing
+  // selected, or when the window cannot be created.
+  int RunDialog(wxWindow* parent);
+
+  void OnDoubleClick(wxCommandEvent& event);
+
+private:
+  wxListBox* list = nullptr;
+  int result = 0;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

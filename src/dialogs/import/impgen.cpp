@@ -1,0 +1,56 @@
+#include "dialogs/import/impgen.h"
+
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/state_block.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCaption = 6017, kIdDefaults = 6546, kIdExtText = 6001, kIdExt = 6019, kIdSym = 6159;
+
+}  // namespace
+
+bool Cimpgen::RunDialog(wxWindow* parent)
+{
+  opts = impgenin();
+  ext = wxs(opts.ext);
+  if (!Create(parent, "Import File", "STR_FILE_IMPGEN")) return false;
+
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdCaption, wxs(impgencaption())), 0, wxALL, 4);
+
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxCheckBox(this, kIdDefaults, "Read default display parameters"), 0, wxALIGN_CENTER_VERTICAL);
+  row->AddSpacer(40);
+  row->Add(new wxStaticText(this, kIdExtText, "File extension: "), 0, wxALIGN_CENTER_VERTICAL);
+  auto* field = new wxTextCtrl(this, kIdExt, "");
+  field->SetMinSize(wxSize(std::max(field->GetTextExtent(".wwww").x + 16, FromDIP(45)), -1));
+  row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(row, 0, wxALL, 4);
+
+  const wxString sources[2] = {"Use space-group symbol", "Use positions as xyz"};
+  wxRadioBox* sym = CreateRadioGroup(this, kIdSym, "Source of symmetry", wxArrayString(2, sources), 1, &opts.sym);
+  body->Add(sym, 0, wxALL, 4);
+
+  AttachTextValidator(kIdExt, &ext, kImpExtChars);
+  AttachCheckBoxValidator(kIdDefaults, &opts.defaults);
+  // The readers of these formats take the symmetry from the file; the value is kept.
+  if (!impgenshowsym(sb.imptype)) sym->Hide();
+  LayoutDialog(body);
+
+  if (ShowModalWithDefault() != kIdOk) return false;
+  opts.ext = utf8(ext);
+  impgenapply(opts);
+  return true;
+}
+
+}  // namespace vx

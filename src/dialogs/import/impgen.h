@@ -1,0 +1,23 @@
+// Cimpgen, "Import File": the import options every reader shows before it asks for
+// the file (extension of the format, display defaults, source of symmetry).
+#pragma once
+
+#include <wx/string.h>
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/import/impgen_data.h"
+
+namespace vx {
+
+class Cimpgen : public Validialog {
+public:
+  // True on OK (the options are stored); false after Cancel or when the window cannot
+  // be created, with nothing stored.
+  bool RunDialog(wxWindow* parent);
+
+private:
+  ImpGen opts;
+  wxString ext;  // the extension field
+};
+
+}  // namespace vx

@@ -1,0 +1,296 @@
+// The import dialogs under the display: the format chooser, the import options and
+// the data-set chooser, and the three as the import driver's window side.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include "core/state_block.h"
+#include "dialogs/base/filedlg.h"
+#include "dialogs/import/butimport.h"
+#include "dialogs/import/ciflst.h"
+#include "dialogs/import/impgen.h"
+#include "dialogs/import/importdlgs.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kFormat = 18461;
+constexpr int kCaption = 6017, kDefaults = 6546, kExt = 6019, kSym = 6159;
+constexpr int kList = 18464, kFile = 18465;
+
+class ImportDialogs : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+  }
+  void TearDown() override
+  {
+    setimportseams({});
+    SetFileChooser(nullptr);
+    ModelTest::TearDown();
+  }
+};
+
+wxChoice* formats(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kFormat)); }
+wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
+wxRadioBox* symbox(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kSym)); }
+
+int runchooser(std::function<void(wxDialog*)> act)
+{
+  Cbutimport dlg;
+  ModalScript script;
+  script.expect("Import a File", "", wxID_NONE, live(std::move(act)));
+  return dlg.RunDialog(nullptr);
+}
+
+bool runoptions(std::function<void(wxDialog*)> act)
+{
+  Cimpgen dlg;
+  ModalScript script;
+  script.expect("Import File", "", wxID_NONE, live(std::move(act)));
+  return dlg.RunDialog(nullptr);
+}
+
+int runsets(std::function<void(wxDialog*)> act)
+{
+  Cciflst dlg;
+  ModalScript script;
+  script.expect("Data Sets in Import File", "", wxID_NONE, live(std::move(act)));
+  return dlg.RunDialog(nullptr);
+}
+
+void doubleclick(wxDialog* d, int item)
+{
+  wxListBox* list = listof(d);
+  list->SetSelection(item);
+  wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
+  dbl.SetEventObject(list);
+  dbl.SetInt(item);
+  list->GetEventHandler()->ProcessEvent(dbl);
+}
+
+// Three data sets of a file, as a reader stores them.
+void threesets()
+{
+  SetImportType(3);
+  sb.imppath = "/data/phases.cif";
+  sb.impsets[1] = "alpha";
+  sb.impsets[2] = "beta";
+  sb.impsets[3] = "gamma";
+  sb.nimpset = 3;
+}
+
+}  // namespace
+
+TEST_F(ImportDialogs, FormatChooserOpensOnTheLastChoiceAndGivesItsType)
+{
+  sb.impchoice = 9;
+  EXPECT_EQ(runchooser([](wxDialog* d) {
+              ASSERT_EQ(formats(d)->GetCount(), 21u);
+              EXPECT_EQ(formats(d)->GetStringSelection(), "ICSD - FINDIT");
+              click(d, wxID_OK);
+            }),
+            19);
+  EXPECT_EQ(sb.impchoice, 9);
+
+  EXPECT_EQ(runchooser([](wxDialog* d) {
+              formats(d)->SetSelection(2);
+              click(d, wxID_OK);
+            }),
+            2);
+  EXPECT_EQ(sb.impchoice, 2);
+}
+
+TEST_F(ImportDialogs, FormatChooserCancelledOrClosedChoosesNothing)
+{
+  sb.impchoice = 9;
+  EXPECT_EQ(runchooser([](wxDialog* d) {
+              formats(d)->SetSelection(3);
+              click(d, wxID_CANCEL);
+            }),
+            -1);
+  EXPECT_EQ(sb.impchoice, 9);
+  EXPECT_EQ(runchooser([](wxDialog* d) {
+              formats(d)->SetSelection(3);
+              escape(d);
+            }),
+            -1);
+  EXPECT_EQ(sb.impchoice, 9);
+}
+
+TEST_F(ImportDialogs, OptionsShowTheSymmetrySourceOnlyWhereItCounts)
+{
+  sb.imptype = 3;  // CIF
+  sb.impext[3] = ".cif";
+  sb.impdefaults = 1;
+  sb.impsym = 0;
+  EXPECT_TRUE(runoptions([](wxDialog* d) {
+    EXPECT_EQ(d->FindWindow(kCaption)->GetLabel(), "Import CIF file");
+    EXPECT_TRUE(symbox(d)->IsShown());
+    EXPECT_EQ(fieldtext(d, kExt), ".cif");
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->GetValue());
+    symbox(d)->SetSelection(1);
+    dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->SetValue(false);
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.impsym, 1);
+  EXPECT_EQ(sb.impdefaults, 0);
+
+  sb.imptype = 2;  // SHELX: hidden, and OK stores the value it holds all the same
+  sb.impsym = 1;
+  sb.impdefaults = 0;
+  EXPECT_TRUE(runoptions([](wxDialog* d) {
+    EXPECT_FALSE(symbox(d)->IsShown());
+    EXPECT_EQ(symbox(d)->GetSelection(), 1);
+    dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->SetValue(true);
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.impsym, 1);
+  EXPECT_EQ(sb.impdefaults, 1);
+}
+
+TEST_F(ImportDialogs, OptionsExtensionGetsItsDotAndFitsTheSlot)
+{
+  sb.imptype = 14;
+  struct Row {
+    const char* typed;
+    const char* stored;
+  } rows[] = {{"pcr", ".pcr"}, {".xyz", ".xyz"}, {"abcd", ".abc"}};
+  for (const Row& r : rows) {
+    sb.impext[14] = ".old";
+    EXPECT_TRUE(runoptions([&r](wxDialog* d) {
+      type(d, kExt, r.typed);
+      click(d, wxID_OK);
+    }));
+    EXPECT_STREQ(sb.impext[14].c_str(), r.stored) << r.typed;
+  }
+  // Typed a key at a time, the field takes no more than the slot holds.
+  EXPECT_TRUE(runoptions([](wxDialog* d) {
+    auto* t = dynamic_cast<wxTextCtrl*>(d->FindWindow(kExt));
+    t->Clear();
+    for (char c : std::string(".abcdefgh")) t->WriteText(wxString(c));
+    EXPECT_LE(t->GetValue().length(), 4u);
+    click(d, wxID_OK);
+  }));
+  EXPECT_STREQ(sb.impext[14].c_str(), ".abc");
+}
+
+TEST_F(ImportDialogs, OptionsCancelledStoreNothing)
+{
+  sb.imptype = 3;
+  sb.impext[3] = ".cif";
+  sb.impdefaults = 1;
+  sb.impsym = 0;
+  EXPECT_FALSE(runoptions([](wxDialog* d) {
+    type(d, kExt, "txt");
+    symbox(d)->SetSelection(1);
+    dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->SetValue(false);
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_STREQ(sb.impext[3].c_str(), ".cif");
+  EXPECT_EQ(sb.impdefaults, 1);
+  EXPECT_EQ(sb.impsym, 0);
+}
+
+TEST_F(ImportDialogs, DataSetChooserOkWithoutSelectionIsLikeCancel)
+{
+  threesets();
+  EXPECT_EQ(runsets([](wxDialog* d) {
+              EXPECT_EQ(d->FindWindow(kFile)->GetLabel(), "File: /data/phases.cif");
+              ASSERT_EQ(listof(d)->GetCount(), 3u);
+              EXPECT_EQ(listof(d)->GetString(2), "  3   gamma");
+              EXPECT_EQ(listof(d)->GetSelection(), wxNOT_FOUND);
+              click(d, wxID_OK);
+            }),
+            0);
+  EXPECT_EQ(runsets([](wxDialog* d) {
+              listof(d)->SetSelection(1);
+              click(d, wxID_CANCEL);
+            }),
+            0);
+  EXPECT_EQ(runsets([](wxDialog* d) {
+              listof(d)->SetSelection(1);
+              click(d, wxID_OK);
+            }),
+            2);
+}
+
+TEST_F(ImportDialogs, DataSetChooserDoubleClickTakesTheItem)
+{
+  threesets();
+  EXPECT_EQ(runsets([](wxDialog* d) { doubleclick(d, 2); }), 3);
+}
+
+TEST_F(ImportDialogs, DataSetChooserWithoutDataSetsIsEmpty)
+{
+  SetImportType(3);
+  EXPECT_EQ(runsets([](wxDialog* d) {
+              EXPECT_EQ(listof(d)->GetCount(), 0u);
+              click(d, wxID_OK);
+            }),
+            0);
+}
+
+std::string chosen;
+wxString answer(wxFileDialog& dlg)
+{
+  EXPECT_EQ(dlg.GetMessage(), "Import CIF File");
+  return wxString::FromUTF8(chosen.c_str());
+}
+
+TEST_F(ImportDialogs, InstalledAsTheDriversWindowSide)
+{
+  installimportdialogs(nullptr);
+  threesets();
+  sb.impext[3] = ".cif";
+  {
+    ModalScript script;
+    script.expect("Import File", "", wxID_NONE, live([](wxDialog* d) {
+      type(d, kExt, "mcif");
+      click(d, wxID_OK);
+    }));
+    EXPECT_TRUE(ShowCimpgen());
+  }
+  EXPECT_STREQ(sb.impext[3].c_str(), ".mci");
+  {
+    ModalScript script;
+    script.expect("Import File", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_CANCEL); }));
+    EXPECT_FALSE(ShowCimpgen());
+  }
+  {
+    ModalScript script;
+    script.expect("Data Sets in Import File", "", wxID_NONE, live([](wxDialog* d) { doubleclick(d, 1); }));
+    EXPECT_EQ(ChooseDataSet(), 2);
+  }
+
+  std::string file = tempDir("impdlg") + "/one.cif";
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_TRUE(f);
+  std::fputs("data_one\n", f);
+  std::fclose(f);
+  SetFileChooser(answer);
+  chosen = file;
+  EXPECT_TRUE(OpenImportFile(false));
+  EXPECT_STREQ(sb.imppath.c_str(), file.c_str());
+  chosen.clear();
+  EXPECT_FALSE(OpenImportFile(false));
+  EXPECT_STREQ(sb.imppath.c_str(), file.c_str());
+}
+
+}  // namespace vx::test

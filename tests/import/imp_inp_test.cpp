@@ -235,7 +235,8 @@ TEST_F(InpTest, BoundedStores)
             Said{"Error|Error in CELL line - line will be ignored"});
   EXPECT_EQ(atomcount(), 2);
   // An operator longer than its slot after the blanks are removed is refused.
-  EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\n", h).size(), 2u);
+  EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\n", h),
+            (Said{"Message|Symmetry operator too long - ignored: X+1/2+1/2+1/2+1/2,Y+1/2+1/2,Z+1/2", kEndOfHeader}));
   EXPECT_EQ(cb.nsymxyz, 0);
 }
 

@@ -24,6 +24,8 @@
 #include "files/deroda.h"
 #include "files/halldat.h"
 #include "files/startup.h"
+#include "import/imp_inp.h"
+#include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
 
@@ -299,5 +301,31 @@ void record(const std::uint8_t* data, std::size_t size)
 }
 
 int messages() { return seam.count; }
+
+void inp(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  static const bool tables = [] {
+    initimport();
+    setimportlabels();
+    return true;
+  }();
+  (void)tables;
+  resetnewmodel();
+  const std::string in = put("input.inp", data, size);
+  ImportSeams seams;
+  seams.options = [] { return true; };
+  seams.selectfile = [&in](const std::string&, const std::string&, const std::string&, std::string& path) {
+    path = in;
+    return true;
+  };
+  setimportseams(seams);
+  setimportreader(0, readinp);
+  const bool ok = readimport(0);
+  setimportseams({});
+  if (!ok) return;
+  sb.iabort = 0;
+  calcxtl();
+}
 
 }  // namespace vx::fuzz

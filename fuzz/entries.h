@@ -50,6 +50,10 @@ void xyz(const std::uint8_t* data, std::size_t size);
 // destination type, and again as a formatted string; the file is then rewound.
 void record(const std::uint8_t* data, std::size_t size);
 
+// A free-form INP file imported as the import menu would (options and file dialog
+// answered, every question OK), then the crystal computed.
+void inp(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

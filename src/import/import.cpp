@@ -14,6 +14,7 @@
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "files/modeltxn.h"
+#include "import/imp_inp.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -47,6 +48,7 @@ bool readnothing(const char*) { return false; }
 // The reader of each type 0..26; null: not built.
 std::array<ImportReader, kLastType + 1> readers = [] {
   std::array<ImportReader, kLastType + 1> r{};
+  r[0] = readinp;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

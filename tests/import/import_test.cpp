@@ -283,7 +283,7 @@ TEST(VxImportTool, Frame)
       {"4 " + file + " --dataset 0", 2, ""},
       {"4 " + file + " --bogus", 2, ""},
       {"4 " + file, 1, "status 1\n"},
-      {"1 " + file + " --impsym 1 --dataset 3", 1, "status 1\n"},
+      {"2 " + file + " --impsym 1 --dataset 3", 1, "status 1\n"},
       {"21 " + file, 1, "status 1\n"},
   };
   for (const Case& c : cases) {

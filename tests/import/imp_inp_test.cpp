@@ -1,0 +1,293 @@
+// The free-form INP reader: keyword records into the header, the atom-line layout of
+// FIELDS and DEFAULT lines with their questions, bounded stores, hostile files that
+// leave the crystal as it was, and the developer tool on a hand-written file.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/capacity.h"
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "import/imp_inp.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+using ui::Answer;
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+class InpTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+    resetnewmodel();
+    setimportreader(0, readinp);
+    path = test::tempDir("inp") + "/file.inp";
+    ImportSeams s;
+    s.options = [] { return true; };
+    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
+      p = path;
+      return true;
+    };
+    setimportseams(s);
+    resetatomcount();
+  }
+  void TearDown() override
+  {
+    setimportseams({});
+    ModelTest::TearDown();
+  }
+  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  // Reads the text into h as the reader does after its dialogs; the messages and
+  // questions come back as "TITLE|TEXT" lines.
+  std::vector<std::string> body(const std::string& text, ImportHeader& h, std::vector<Answer> answers = {})
+  {
+    write(text);
+    ui.clear();
+    for (Answer a : answers) ui.answers.push_back(a);
+    begindataset(0);
+    h = ImportHeader{};
+    h.nocentre = 1;
+    impfile = std::fopen(path.c_str(), "r");
+    ok = readinpbody(&h);
+    std::fclose(impfile);
+    impfile = nullptr;
+    return said();
+  }
+  std::vector<std::string> said() const
+  {
+    std::vector<std::string> out;
+    for (const test::UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+    return out;
+  }
+  std::string path;
+  bool ok = false;
+};
+
+using Said = std::vector<std::string>;
+const std::string kEndOfHeader = "Error|Input error reading first line";
+const std::string kCube = "CELL 5 5 5 90 90 90\nSPGP P m -3 m\n";
+
+// Keyword records: what reaches the header, and the message of a record that cannot
+// be read.
+TEST_F(InpTest, HeaderRecords)
+{
+  struct Case {
+    std::string text;
+    std::string title, hm, hall, lat;
+    int nocentre;
+    Said said;
+  } cases[] = {
+      {"TITL  quartz  \nCELL 4.9 4.9 5.4 90 90 120\nSPGP P 21/c\n", "QUARTZ", "P 21/C", "", "", 1, {kEndOfHeader}},
+      {"TITLE a long title " + std::string(90, 'x') + "\n", "A LONG TITLE " + std::string(62, 'X'), "", "", "", 1,
+       {kEndOfHeader}},
+      {"  SPGP P 21/c\n", "", "P P 21/C", "", "", 1, {kEndOfHeader}},
+      {"SPGP " + std::string(30, 'p') + "\n", "", std::string(24, 'P'), "", "", 1, {kEndOfHeader}},
+      {"HALL -P 2ybc\n", "", "", "-P 2YBC", "", 1, {kEndOfHeader}},
+      {"HALL\n", "", "", "", "", 1, {"Error|No Hall symbol in HALL line - line will be ignored", kEndOfHeader}},
+      {"HALL " + std::string(40, 'P') + "\n", "", "", "", "", 1,
+       {"Error|Hall symbol longer than 39 characters - line will be ignored", kEndOfHeader}},
+      {"LATT I 0\n", "", "", "", "I", 0, {kEndOfHeader}},
+      {"LATT IF 0\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored", kEndOfHeader}},
+      {"LATT I\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored", kEndOfHeader}},
+      {"FACTOR\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored", kEndOfHeader}},
+      {"FACTOR half\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored", kEndOfHeader}},
+      {"", "", "", "", "", 1, {kEndOfHeader}},
+      {"\n   \n", "", "", "", "", 1, {kEndOfHeader}},
+      {", ,\n", "", "", "", "", 1, {"Error|No fields found in first line"}},
+  };
+  for (const Case& c : cases) {
+    ImportHeader h;
+    EXPECT_EQ(body(c.text, h), c.said) << c.text;
+    EXPECT_TRUE(ok) << c.text;
+    EXPECT_STREQ(h.title, c.title.c_str()) << c.text;
+    EXPECT_STREQ(h.hmsymbol, c.hm.c_str()) << c.text;
+    EXPECT_STREQ(h.hallsymbol, c.hall.c_str()) << c.text;
+    EXPECT_STREQ(h.latletter, c.lat.c_str()) << c.text;
+    EXPECT_EQ(h.nocentre, c.nocentre) << c.text;
+  }
+}
+
+TEST_F(InpTest, CellAndOperators)
+{
+  ImportHeader h;
+  EXPECT_EQ(body("CELL 4.9134 4.9134 5.4052 90 90 120\nSYMM x, y+1/2, -z\n", h), Said{kEndOfHeader});
+  EXPECT_TRUE(h.havecell);
+  EXPECT_DOUBLE_EQ(h.cell[0], 4.9134);
+  EXPECT_DOUBLE_EQ(h.cell[2], 5.4052);
+  EXPECT_DOUBLE_EQ(h.cell[5], 120.0);
+  EXPECT_TRUE(h.haveops);
+  ASSERT_EQ(cb.nsymxyz, 1);
+  EXPECT_STREQ(cb.symxyz(1).c_str(), "X,Y+1/2,-Z");
+
+  // An uncertainty stops the reading of the line; so does a value that is no number.
+  for (const char* bad : {"CELL 5.0(1) 5 5 90 90 90\n", "CELL 5 5 5 90 90\n", "CELL 5 5 nan 90 90 90\n"}) {
+    EXPECT_EQ(body(bad, h), (Said{"Error|Error in CELL line - line will be ignored", kEndOfHeader})) << bad;
+    EXPECT_FALSE(h.havecell) << bad;
+  }
+}
+
+// The whole import: the header finished into the crystal, forms appended, atoms
+// handed over.
+TEST_F(InpTest, ImportsIntoTheCrystal)
+{
+  write("TITL rutile\nCELL 4.5937 4.5937 2.9587 90 90 90\nSPGP P 42/m n m\nFORM 1 1 0 1\nFORM 1 0 1 1.1\n"
+        "FORM 1 0 0 1.2\nTI 0 0 0\nO 0.3048 0.3048 0\n");
+  ASSERT_TRUE(readimport(0));
+  EXPECT_EQ(said(), Said{});
+  EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "RUTILE");
+  EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 2.9587);
+  EXPECT_EQ(cb.sgnum, 136);
+  EXPECT_EQ(cb.formlast(cb.ixtl) - cb.formfirst(cb.ixtl) + 1, 3);
+  EXPECT_EQ(cb.formhkl(cb.formfirst(cb.ixtl) + 1, 3), 1);
+  EXPECT_EQ(atomcount(), 2);
+}
+
+// The atom part: the layout of the FIELDS line, the extra line of its mode, the
+// DEFAULT line and the questions of missing fields, with their answers.
+TEST_F(InpTest, AtomLines)
+{
+  struct Case {
+    std::string text;
+    std::vector<Answer> answers;
+    Said said;
+    int atoms;
+  } cases[] = {
+      {"SI\n", {Answer::Ok}, {"|Field 2 in line 1 not found"}, 0},
+      {"SI\nO 0 0 0\n", {Answer::Ok}, {"|Field 2 in line 1 not found"}, 1},
+      {"SI\nO 0 0 0\n", {Answer::Cancel}, {"|Field 2 in line 1 not found"}, 0},
+      {"SI 0.1\n",
+       {Answer::Ok, Answer::Ok},
+       {"|2nd fractional coordinate field not found in line 1", "|3rd fractional coordinate field not found in line 1"},
+       1},
+      {"SI 0 0 0\nO 0.1\n", {Answer::Cancel}, {"|2nd fractional coordinate field not found in line 2"}, 1},
+      {"FIELDS LAB TFU COO\nSI 0 0 0\n1 2 3 4 5 6\n", {}, {}, 1},
+      {"FIELDS LAB TFU COO\nSI 0 0 0\n", {Answer::Ok}, {"|Error reading temperature factor line 1"}, 1},
+      {"FIELDS LAB TFU COO\nSI 0 0 0\n", {Answer::Cancel}, {"|Error reading temperature factor line 1"}, 0},
+      {"FIELDS LAB COO TFB\nSI 0 0 0\n", {Answer::Ok}, {"|Error reading temperature factor line 1"}, 1},
+      {"FIELDS LAB TFB COO\nSI 0 0\n",
+       {Answer::Ok, Answer::Ok},
+       {"Error|Unrecognized field in FIELDS line - this field will be read as DUM",
+        "|2nd fractional coordinate field not found in line 1", "|3rd fractional coordinate field not found in line 1"},
+       1},
+      {"FIELDS LAB TFU VEC COO\nSI 0 0 0\n",
+       {Answer::Ok},
+       {"Error|Temp. factors not allowed with vectors - Temp. factors will not be read",
+        "|Error reading vector line 1"},
+       1},
+      {"FIELDS LAB\nSI\n",
+       {Answer::Ok},
+       {"Error|LAB or COO field not found in FIELDS line - fields will be:  LAB COO", "|Field 2 in line 1 not found"},
+       0},
+      {"FIELDS COO LAB RMC\nSI 0 0 0\n", {Answer::Ok}, {"|Field 3 in line 1 not found"}, 0},
+      {"FIELDS COO LAB RMC\n0 0 0 SI 1 2\n", {Answer::Ok}, {"|Blue rim color component field not found in line 1"}, 1},
+      {"FIELDS COO FLC\n0 0 0 1\n",
+       {Answer::Ok, Answer::Ok},
+       {"|Green fill color component field not found in line 1", "|Blue fill color component field not found in line 1"},
+       1},
+      {"FIELDS LAB COO\nDEFAULT TYP=3 RMC=1 2\nSI 0 0 0\n", {Answer::Ok}, {"|Error reading DEFAULT line - line 1"}, 1},
+      {"FIELDS LAB COO\nDEFAULT RMC=1 2\nSI 0 0 0\n", {Answer::Cancel}, {"|Error reading DEFAULT line - line 1"}, 0},
+      {"DEFAULT TYP=3 RAD=1.2(1) RMC=1 2 3 FLC=4 5 6 PEN=1 XYZ\nSI 0 0 0\n", {}, {}, 1},
+      {"FIELDS LAB COO\n", {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    resetatomcount();
+    ImportHeader h;
+    EXPECT_EQ(body(c.text, h, c.answers), c.said) << c.text;
+    EXPECT_TRUE(ui.answers.empty()) << c.text;
+    EXPECT_EQ(atomcount(), c.atoms) << c.text;
+    EXPECT_EQ(ui.busyDepth(), 0) << c.text;
+  }
+}
+
+// Stores are bounded: a long token, more forms than the table holds, a long operator.
+TEST_F(InpTest, BoundedStores)
+{
+  std::string forms = "TITL many forms\n" + kCube;
+  for (int k = 0; k < 250; k++) forms += "FORM 1 1 " + std::to_string(k) + " 1.0\n";
+  write(forms + "SI 0 0 0\n");
+  ASSERT_TRUE(readimport(0));
+  EXPECT_EQ(said(), Said{"Warning|Limit reached for input forms: " + std::to_string(kMaxForm)});
+  EXPECT_EQ(cb.nform, kMaxForm);
+  EXPECT_EQ(atomcount(), 1);
+
+  ImportHeader h;
+  const std::string token(70, 'Q');
+  EXPECT_EQ(body("CELL" + token + " 1 1 1 90 90 90\n" + token + " 0 0 0\n", h),
+            Said{"Error|Error in CELL line - line will be ignored"});
+  EXPECT_EQ(atomcount(), 2);
+  // An operator longer than its slot after the blanks are removed is refused.
+  EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\n", h),
+            (Said{"Message|Symmetry operator too long - ignored: X+1/2+1/2+1/2+1/2,Y+1/2+1/2,Z+1/2", kEndOfHeader}));
+  EXPECT_EQ(cb.nsymxyz, 0);
+}
+
+// A file that is no text is refused as a whole, and the crystal stays as it was.
+TEST_F(InpTest, HostileFilesLeaveTheCrystal)
+{
+  cb.cella(1) = 4.2;
+  cb.xtltitle(1) = "kept";
+  struct Case {
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {"TITL x\nCELL 1 1 1 90 90 90\n" + std::string(1 << 20, 'A') + "\n",
+       "Error|Line 3 is longer than 127 characters - the file is not read"},
+      {std::string(128, 'A'), "Error|Line 1 is longer than 127 characters - the file is not read"},
+      {std::string("TITL a\0b\n", 9), "Error|Line 1 holds characters that are not text - the file is not read"},
+      {"TITL a\nCELL \x01\x02\x03\n", "Error|Line 2 holds characters that are not text - the file is not read"},
+      {"FIELDS LAB COO TFU\nSI 0 0 0\n\x7f\x00\x10", "Error|Line 3 holds characters that are not text - the file is not read"},
+  };
+  for (const Case& c : cases) {
+    write(c.text);
+    ui.clear();
+    const std::string before = image();
+    EXPECT_FALSE(readimport(0));
+    EXPECT_EQ(said(), Said{c.said});
+    EXPECT_TRUE(image() == before) << c.said;
+  }
+  // 127 characters are still a line.
+  write(kCube + "TITL " + std::string(122, 'b') + "\n");
+  ui.clear();
+  EXPECT_TRUE(readimport(0));
+  EXPECT_EQ(said(), Said{kEndOfHeader});
+}
+
+// The developer tool on the hand-written fixture: its whole output.
+TEST(VxImportInp, Fixture)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
+  const std::string file = std::string(VORIX_TEST_DATA) + "/import/rutile.inp";
+  dev::Run r = dev::runcommand(tool + " 1 " + file + " 2>/dev/null");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out,
+            "status 0\n"
+            "title RUTILE, FREE-FORM EXAMPLE\n"
+            "cell 4.5937 4.5937 2.9587 90 90 90\n"
+            "spacegroup 136 - -P 4n 2n\n"
+            "atoms 2\n"
+            "forms 3\n");
+  r = dev::runcommand(tool + " 1 " + file + " 2>&1 >/dev/null");
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
+}  // namespace vx

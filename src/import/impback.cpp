@@ -394,21 +394,28 @@ void importfinish(bool forceops, ImportHeader h)
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
     }
   } else {
-    setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
+    // The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the
+    // number; with none of them the group is P-1, as the message says.
+    const bool hm = !cb.sghm.empty(), hall = !cb.sghall.empty();
+    const bool number = cb.sgnum >= 1 && cb.sgnum <= 230;
     char num[16];
     std::snprintf(num, sizeof num, "%d", cb.sgnum);
+    if (hm) setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
+    else if (hall) setspgrp(std::string(cb.sghall.c_str()).c_str(), 1, cb.sgvol1, 1);
+    else if (number) setspgrp(num, 2, cb.sgvol1, 1);
+    std::snprintf(num, sizeof num, "%d", cb.sgnum);
     cb.sgnumstr = num;
-    bool assigned = true;
     if (!cb.sghall.empty()) cb.sgentry = 1;
     else if (!cb.sghm.empty()) {
       trimblanks(cb.sghm.data(), 1, 1, 0, 16);
       cb.sgentry = 0;
     } else if (cb.sgnum >= 1 && cb.sgnum <= 232) cb.sgentry = 2;
-    else {
+    if (!hm && !hall && !number) {
       msgbox(kNoSymmetry);
-      assigned = false;
+      setspgrp("P -1", 0, cb.sgvol1, 1);
+      std::snprintf(num, sizeof num, "%d", cb.sgnum);
+      cb.sgnumstr = num;
     }
-    if (assigned) cb.sgnumstr = num;
   }
   // 8, 9.
   setpgnum();

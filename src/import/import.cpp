@@ -14,6 +14,7 @@
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "files/modeltxn.h"
+#include "import/imp_cif.h"
 #include "import/imp_inp.h"
 #include "import/impback.h"
 
@@ -49,6 +50,7 @@ bool readnothing(const char*) { return false; }
 std::array<ImportReader, kLastType + 1> readers = [] {
   std::array<ImportReader, kLastType + 1> r{};
   r[0] = readinp;
+  r[3] = readcif;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

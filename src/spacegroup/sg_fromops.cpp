@@ -85,7 +85,11 @@ int spgfromops(SgGroup* keep)
   }
   if (sg.ShiftedInversion) ui::message(msgtitle, "Off-origin inversion detected");
   cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;
-  if ((2 - cb.acentric(x)) * sg.SeitzCount != nops)
+  // A file may list one operator per coset of the lattice or every operator with each
+  // centring translation added (as CIF files do).
+  const int cosets = (2 - cb.acentric(x)) * sg.SeitzCount;
+  const int centrings = sg.Centring ? sg.Centring->nTrVector : 1;
+  if (nops != cosets && nops != cosets * centrings)
     ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
   // 9. Number and symbols.
   cb.sghall = row->HallSymbol;

@@ -216,7 +216,10 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
 
   // 4. Axis type.
   int x = cb.ixtl;
-  if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x))
+  // A trigonal group on hexagonal axes (not its rhombohedral setting) suits a cell
+  // that cellsystem calls hexagonal: the cell alone cannot tell the two apart.
+  const bool trigonalonhex = xtlsysoflib[sg.CrystalSystem] == 4 && cb.xtlsys(x) == 6 && ext[0] != 'R';
+  if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x) && !trigonalonhex)
     ui::message(msgtitle, "Warning: space group does not match axis type");
   if (cb.xtlsys(x) == 4 && cb.rhombax(x) && ext[0] != 'R')
     ui::message(msgtitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");

@@ -406,17 +406,19 @@ TEST_F(ImportBackTest, FinishMessagesInOrder)
   h.symoption = 2;
   h.uniqueaxis = 2;
   importfinish(false, h);
-  // setspgrp runs on the empty symbol before the road finds nothing.
+  // No symbol, no Hall symbol, no number: the group is P-1, as the message says, and
+  // the space-group layer notes that it is lower than the monoclinic cell.
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "Message|The symmetry option in this file does not appear to be correct for a crystal",
                             std::string("Message|") + kMono,
-                            "Message|Space-group symbol not found in Int. Tables list",
                             "Message|Insufficient information to assign symmetry - default P-1 will be used",
+                            "Message|Warning: space group does not match axis type",
                         }));
   EXPECT_EQ(cb.uniqaxis, 0);
   EXPECT_DOUBLE_EQ(cb.cellga(1), 100);  // the cell is not rearranged
-  EXPECT_EQ(cb.ipg, 0);
-  EXPECT_EQ(cb.nform, 0);
+  EXPECT_EQ(cb.sgnum, 2);
+  EXPECT_EQ(cb.ipg, 2);
+  EXPECT_EQ(cb.nform, 3);
 
   // A good TREMLOX option and a missing cell: the unit Cartesian axes then do not
   // suit the cubic group, which the space-group layer says after the missing cell.
@@ -438,6 +440,38 @@ TEST_F(ImportBackTest, RhombohedralAxesGiveLatticeP)
   importfinish(false, h);
   EXPECT_EQ(cb.xtlsys(1), 4);
   EXPECT_EQ(cb.rhombax(1), 1);
+}
+
+// Without a Hermann-Mauguin symbol the symbol road takes the Hall symbol, then the
+// number; a trigonal group on hexagonal axes is no mismatch.
+TEST_F(ImportBackTest, SymbolRoadWithoutHermannMauguin)
+{
+  struct Case {
+    const char* hall;
+    int number;
+    std::vector<double> cell;
+    int sgnum;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"-P 2ybc", 0, {5, 6, 7, 90, 100, 90}, 14, {}},
+      {"-P 2ybc", 62, {5, 6, 7, 90, 100, 90}, 14, {}},
+      {"", 225, {5, 5, 5, 90, 90, 90}, 225, {}},
+      {"P 32 2\"", 0, {4.9, 4.9, 5.4, 90, 90, 120}, 154, {}},
+      {"", 154, {4.9, 4.9, 5.4, 90, 90, 120}, 154, {}},
+      {"", 99, {4.9, 4.9, 5.4, 90, 90, 120}, 99, {"Message|Warning: space group does not match axis type"}},
+  };
+  for (const Case& c : cases) {
+    resetnewmodel();
+    begindataset(0);
+    ui.clear();
+    ImportHeader h = header("", c.cell);
+    std::snprintf(h.hallsymbol, sizeof h.hallsymbol, "%s", c.hall);
+    h.sgnumber = c.number;
+    importfinish(false, h);
+    EXPECT_EQ(cb.sgnum, c.sgnum) << c.hall << c.number;
+    EXPECT_EQ(messages(), c.said) << c.hall << c.number;
+    EXPECT_GT(cb.ipg, 0) << c.hall << c.number;
+  }
 }
 
 TEST_F(ImportBackTest, OperatorsRoad)

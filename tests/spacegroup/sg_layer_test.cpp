@@ -431,6 +431,9 @@ TEST_F(SgLayer, Notices)
       {"X12", 2, 0, 0, 0, 1, {"Space-group symbol not found in Int. Tables list"}, 0},
       {"R-3m", 4, 1, 0, 0, 0, {"Error - crystal axes are rhombohedral and space group is non-rhombohedral"}, 13},
       {"R-3m", 4, 1, 0, 1, 0, {}, 13},
+      {"P3221", 6, 0, 0, 0, 0, {}, 11},  // trigonal on hexagonal axes
+      {"R-3m", 6, 0, 0, 0, 0, {}, 13},
+      {"P4mm", 6, 0, 0, 0, 0, {"Warning: space group does not match axis type"}, 18},
       {"R-3m:R", 7, 0, 0, 0, 0,
        {"Warning: space group does not match axis type",
         "Error - space group is rhombohedral and crystal axes are non-rhombohedral"}, 13},
@@ -514,6 +517,8 @@ TEST_F(SgLayer, FromOperators)
       {{"x,y,z", "-x,y+1/2,-z+1/2"}, 1, 0, 1, {"Space-group symmetry operations apparently invalid"}},
       {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2",
         "-x+1/2,-y+1/2,-z", "x+1/2,-y+1/2,z+1/2"},
+       4, 0, 1, {}},  // every operator with its centring translation: a complete list
+      {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2"},
        4, 0, 1, {"Space-group symmetry operations apparently invalid"}},
       {{"x,y,z", "-x,y,-z+1/2;", "-x,-y,-z", "x,-y,z+1/2"}, 4, 0, 1, {}},
       {{"x,y"}, 1, 0, 0, {"ParseSymXYZ failed"}},

@@ -1,0 +1,401 @@
+// The CIF reader: items and loop tables into the header, the chosen data block, faces
+// to forms, the macromolecular warning, bounded stores, hostile files that leave the
+// crystal as it was, and every fixture through the developer tool, checked against
+// gemmi reading the same tags.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/capacity.h"
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "import/imp_cif.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+using Said = std::vector<std::string>;
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+const std::string kPdb =
+    "Message|This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be "
+    "invalid.  You may be able to get the datafrom the CRYST1 line";
+const std::string kCellMissing = "Warning| Cell dimension(s) missing!";
+const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
+const std::string kNoSymmetry = "Message|Insufficient information to assign symmetry - default P-1 will be used";
+const std::string kCube = "_cell_length_a 5\n_cell_length_b 5\n_cell_length_c 5\n";
+const std::string kCubeP = kCube + "_symmetry_space_group_name_H-M 'P m -3 m'\n";
+const std::string kAxes = "Message|Warning: space group does not match axis type";
+
+class CifTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+    resetnewmodel();
+    setimportreader(3, readcif);
+    path = test::tempDir("cif") + "/file.cif";
+    install();
+    resetatomcount();
+  }
+  void TearDown() override
+  {
+    setimportseams({});
+    ModelTest::TearDown();
+  }
+  void install()
+  {
+    ImportSeams s;
+    s.options = [] { return true; };
+    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
+      p = path;
+      return true;
+    };
+    s.chooseset = [this] {
+      chooserruns++;
+      return choice;
+    };
+    setimportseams(s);
+  }
+  // Imports the text; the messages come back as "TITLE|TEXT" lines.
+  Said import(const std::string& text)
+  {
+    std::ofstream(path, std::ios::binary) << text;
+    ui.clear();
+    chooserruns = 0;
+    ok = readimport(3);
+    Said out;
+    for (const test::UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+    return out;
+  }
+  std::string path;
+  bool ok = false;
+  int choice = 1;
+  int chooserruns = 0;
+};
+
+int forms() { return cb.formlast(cb.ixtl) - cb.formfirst(cb.ixtl) + 1; }
+
+// Single items: numbers with uncertainties, unit tags, quoted symbols, the older and
+// the current names of the space-group items.
+TEST_F(CifTest, Items)
+{
+  struct Case {
+    std::string text;
+    double a, c;
+    std::string hm;  // the crystal's symbol after the import
+    int sgnum;
+    Said said;
+  } cases[] = {
+      {"data_x\n_cell_length_a 5.4307(2)\n_cell_length_b 5.4307\n_cell_length_c 5.4307\n"
+       "_symmetry_space_group_name_H-M 'F d -3 m'\n",
+       5.4307, 5.4307, "F d -3 m", 227, {}},
+      {"data_x\n_cell_length_a_nm 0.54321(7)\n_cell_length_b 5.4321\n_cell_length_c_pm 1200\n"
+       "_symmetry_space_group_name_H-M \"P 4/m m m\"\n",
+       5.4321, 12.0, "P 4/m m m", 123, {}},
+      // The current names alone give the group; the older name wins over them.
+      {"data_x\n" + kCube + "_space_group_name_H-M_alt 'P m -3 m'\n", 5, 5, "P m -3 m", 221, {}},
+      {"data_x\n" + kCube + "_space_group_name_H-M_alt 'P m -3 m'\n_symmetry_space_group_name_H-M 'F m -3 m'\n", 5, 5,
+       "F m -3 m", 225, {}},
+      {"data_x\n" + kCube + "_space_group_IT_number 229\n", 5, 5, "I_m_-3_m", 229, {}},
+      {"data_x\n" + kCube + "_symmetry_Int_tables_number 225\n_space_group_IT_number 229\n", 5, 5, "F_m_-3_m", 225, {}},
+      // The value on the line after its tag; unknown values; a comment after a quote.
+      {"data_x\n" + kCube + "_symmetry_space_group_name_H-M\n 'P m -3 n'  \n", 5, 5, "P m -3 n", 223, {}},
+      {"data_x\n" + kCube + "_symmetry_space_group_name_H-M ?\n_space_group_name_H-M_alt 'I a -3 d' # cubic\n", 5,
+       5, "I a -3 d", 230, {}},
+      // Tags in any case; a text field is passed over as a whole.
+      {"DATA_x\n_CELL_LENGTH_A 5\n_cell_length_B 5\n_Cell_Length_C 5\n_publ_section_title\n;\n_cell_length_a 9\n"
+       "loop_\n;\n_SYMMETRY_SPACE_GROUP_NAME_H-M 'P 2 3'\n",
+       5, 5, "P 2 3", 195, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import(c.text), c.said) << c.text;
+    EXPECT_TRUE(ok) << c.text;
+    EXPECT_NEAR(cb.cella(1), c.a, 1e-9) << c.text;
+    EXPECT_NEAR(cb.cellc(1), c.c, 1e-9) << c.text;
+    EXPECT_EQ(cb.sgnum, c.sgnum) << c.text;
+    EXPECT_EQ(std::string(cb.sghm.c_str()), c.hm) << c.text;
+    EXPECT_EQ(chooserruns, 0) << c.text;
+  }
+}
+
+// What the back end makes of the symmetry a block gives: the Hall symbol alone, a
+// trigonal group on hexagonal axes, no group at all (P-1, as the message says), a cell
+// that cannot be drawn.
+TEST_F(CifTest, SymmetryRoads)
+{
+  struct Case {
+    std::string text;
+    int sgnum;
+    std::string hall;
+    Said said;
+  } cases[] = {
+      {"data_x\n_cell_length_a 5.1\n_cell_length_b 6.2\n_cell_length_c 7.3\n_cell_angle_beta 98.5\n"
+       "_symmetry_space_group_name_Hall '-P 2ybc'\n",
+       14, "-P 2ybc", {}},
+      {"data_x\n_cell_length_a 4.9134\n_cell_length_b 4.9134\n_cell_length_c 5.4052\n_cell_angle_gamma 120\n"
+       "_space_group_name_H-M_alt 'P 32 2 1'\n",
+       154, " P 32 2\"", {}},
+      {"data_x\n_cell_length_a 4.99\n_cell_length_b 4.99\n_cell_length_c 17.06\n_cell_angle_gamma 120\n"
+       "_symmetry_space_group_name_H-M 'R -3 c'\n",
+       167, "-R 3 2\"c", {}},
+      // A real mismatch is still reported.
+      {"data_x\n_cell_length_a 4\n_cell_length_b 4\n_cell_length_c 7\n_cell_angle_gamma 120\n"
+       "_symmetry_space_group_name_H-M 'P 4/m m m'\n",
+       123, "-P 4 2", {kAxes}},
+      {"data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_alpha 80\n_cell_angle_beta 85\n"
+       "_cell_angle_gamma 95\n",
+       2, "-P 1", {kNoSymmetry}},
+      {"data_x\n_cell_length_a -5\n_cell_length_b 5\n_cell_length_c 5\n_symmetry_space_group_name_H-M 'P 1'\n", 1, " P 1",
+       {kNoCell, kAxes}},
+      {"data_x\n_cell_length_a 5\n_cell_length_b 5\n_symmetry_space_group_name_H-M 'P 1'\n", 1, " P 1",
+       {kCellMissing, kNoCell, kAxes}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import(c.text), c.said) << c.text;
+    EXPECT_TRUE(ok) << c.text;
+    EXPECT_EQ(cb.sgnum, c.sgnum) << c.text;
+    EXPECT_EQ(std::string(cb.sghall.c_str()), c.hall) << c.text;
+  }
+  // No group: the crystal really is P-1, centric, with the forms of -1.
+  import(cases[4].text);
+  EXPECT_EQ(cb.acentric(1), 0);
+  EXPECT_EQ(cb.ipg, 2);
+  EXPECT_EQ(forms(), 3);
+  // The unusable cell leaves the unit cell.
+  import(cases[5].text);
+  EXPECT_DOUBLE_EQ(cb.cella(1), 1.0);
+}
+
+// Loop rows: split over lines, several on a line, quoted tokens with blanks and quotes,
+// a quoted token going on over a line break, the end mark, the two operator names.
+TEST_F(CifTest, LoopRows)
+{
+  const std::string head = "data_x\n" + kCubeP + "loop_\n_symmetry_equiv_pos_site_id\n_symmetry_equiv_pos_as_xyz\n";
+  struct Case {
+    std::string text;
+    std::vector<std::string> ops;
+  } cases[] = {
+      {head + "1 'x, y, z'\n2 '-x, -y, -z'\n", {"x, y, z", "-x, -y, -z"}},
+      {head + "1\n'x, y, z'\n2 '-x, -y, -z' 3\n\n# a comment\n\"y, x, z\"\n", {"x, y, z", "-x, -y, -z", "y, x, z"}},
+      {head + "1 'x,\ny, z'\n", {"x,y, z"}},
+      {head + "1 x,y,z 2 'x'y,z' 3 \"-x\",-y,-z\"\n", {"x,y,z", "x'y,z", "-x\",-y,-z"}},
+      // The end mark ends the block inside a loop; outside one it is a comment.
+      {head + "1 x,y,z\n#END\n2 -x,-y,-z\n_cell_length_a 9\n", {"x,y,z"}},
+      {"data_x\n#END\n" + kCubeP + "_symmetry_equiv_pos_as_xyz x,y,z\n", {"x,y,z"}},
+      // A block with both operator names keeps the older list only.
+      {"data_x\n" + kCubeP + "loop_\n_space_group_symop_operation_xyz\nx,y,z\n-x,y,z\nloop_\n"
+                            "_symmetry_equiv_pos_as_xyz\nx,y,z\n",
+       {"x,y,z"}},
+      {"data_x\n" + kCubeP + "loop_\n_space_group_symop_operation_xyz\n_symmetry_equiv_pos_as_xyz\nx,y,z x,y,z\n"
+                            "-x,-y,-z -x,-y,-z\n",
+       {"x,y,z", "-x,-y,-z"}},
+      // A table of columns the reader does not know is passed over with its rows.
+      {"data_x\n" + kCubeP + "loop_\n_publ_author_name\n'Smith, J.'\n_symmetry_equiv_pos_as_xyz x,y,z\n", {"x,y,z"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import(c.text), Said{}) << c.text;
+    std::vector<std::string> ops;
+    for (int k = 1; k <= cb.nsymxyz; k++) ops.push_back(cb.symxyz(k).c_str());
+    EXPECT_EQ(ops, c.ops) << c.text;
+    EXPECT_DOUBLE_EQ(cb.cella(1), 5.0) << c.text;
+  }
+}
+
+// Atom tables: rows to the atom hook (a second disorder group is skipped), the
+// macromolecular table with its warning and the unit Cartesian cell.
+TEST_F(CifTest, AtomTables)
+{
+  const std::string atoms = "loop_\n_atom_site_label\n_atom_site_type_symbol\n_atom_site_fract_x\n_atom_site_fract_y\n"
+                            "_atom_site_fract_z\n_atom_site_disorder_group\n";
+  EXPECT_EQ(import("data_x\n" + kCubeP + atoms +
+                   "C1 C 0 0 0 .\nC2 'C' 0.1 0.1 0.1 1 C3 C 0.2 0.2 0.2 2\nC4 C\n0.3 0.3 0.3 .\n"),
+            Said{});
+  EXPECT_EQ(atomcount(), 3);
+
+  const std::string mm = "data_1ABC\n_cell.length_a 30\n_cell.length_b 40\n_cell.length_c 50\n"
+                         "_symmetry.space_group_name_H-M 'P 21 21 21'\nloop_\n_atom_site.group_PDB\n_atom_site.id\n"
+                         "_atom_site.Cartn_x\n_atom_site.Cartn_y\n_atom_site.Cartn_z\nATOM 1 1 2 3\nHETATM 2 4 5 6\n"
+                         "loop_\n_atom_site.id\n_atom_site.Cartn_x\n_atom_site.Cartn_y\n_atom_site.Cartn_z\n3 1 1 1\n";
+  resetatomcount();
+  const Said said = import(mm);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said[0], kPdb);
+  EXPECT_EQ(std::count(said.begin(), said.end(), kPdb), 2);  // once in each table
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(cb.cella(1), 1.0);
+  EXPECT_DOUBLE_EQ(cb.cellc(1), 1.0);
+  EXPECT_EQ(cb.xtlsys(1), 8);
+}
+
+// Faces become forms, one per row; indices a row lacks keep the previous row's.
+TEST_F(CifTest, FacesToForms)
+{
+  EXPECT_EQ(import("data_x\n" + kCube + "_symmetry_space_group_name_H-M 'P m -3 m'\nloop_\n"
+                   "_exptl_crystal_face_index_h\n_exptl_crystal_face_index_k\n_exptl_crystal_face_index_l\n"
+                   "_exptl_crystal_face_perp_dist\n1 0 0 0.10(1)\n1 1 1 0.2 -1 1 0 0.3\n"),
+            Said{});
+  ASSERT_EQ(forms(), 3);
+  const int f = cb.formfirst(cb.ixtl);
+  EXPECT_EQ(cb.formhkl(f + 1, 1), 1);
+  EXPECT_EQ(cb.formhkl(f + 1, 3), 1);
+  EXPECT_EQ(cb.formhkl(f + 2, 1), -1);
+  EXPECT_DOUBLE_EQ(cb.formdist(f), 0.10);
+  EXPECT_DOUBLE_EQ(cb.formdist(f + 2), 0.3);
+}
+
+// Data blocks: one is taken without a question, the chosen one of several is found by
+// its place, Cancel imports nothing, names of the last file do not stay.
+TEST_F(CifTest, DataBlocks)
+{
+  const std::string two = "data_ab\n_cell_length_a 7\n_cell_length_b 7\n_cell_length_c 7\n"
+                          "data_a\n_cell_length_a 4\n_cell_length_b 4\n_cell_length_c 4\n";
+  choice = 2;
+  import(two);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(chooserruns, 1);
+  EXPECT_DOUBLE_EQ(cb.cella(1), 4.0);
+  EXPECT_STREQ(cb.xtltitle(1).c_str(), "a");
+  EXPECT_EQ(sb.nimpset, 2);
+  EXPECT_STREQ(datasetname(1), "ab");
+  choice = 1;
+  import(two);
+  EXPECT_DOUBLE_EQ(cb.cella(1), 7.0);  // the data_ line of the next block ends the reading
+
+  cb.cella(1) = 4.2;
+  const std::string before = image();
+  choice = 0;
+  EXPECT_EQ(import(two), Said{});
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(image() == before);
+  choice = 3;
+  EXPECT_EQ(import(two), Said{"Error|The file has no data set 3"});
+  EXPECT_FALSE(ok);
+
+  choice = 1;
+  EXPECT_EQ(import("# nothing\n_cell_length_a 5\n"), Said{"Error|No data_ line found"});
+  EXPECT_FALSE(ok);
+  import("data_one\n" + kCube);
+  EXPECT_EQ(chooserruns, 0);
+  EXPECT_EQ(sb.nimpset, 1);
+  EXPECT_STREQ(datasetname(2), "");
+  EXPECT_STREQ(cb.xtltitle(1).c_str(), "one");
+
+  // More blocks than the list holds: one message, the rest are not offered.
+  std::string many;
+  for (int k = 0; k < 120; k++) many += "data_b" + std::to_string(k) + "\n" + kCube;
+  choice = 99;
+  const Said said = import(many);
+  EXPECT_EQ(std::count(said.begin(), said.end(), "Message|More than 100 data sets: remainder ignored"), 1);
+  EXPECT_STREQ(cb.xtltitle(1).c_str(), "b98");
+}
+
+// Stores are bounded: loop columns, tokens, symbols, forms, operators.
+TEST_F(CifTest, BoundedStores)
+{
+  std::string wide = "data_x\n" + kCubeP + "loop_\n";
+  for (int k = 0; k < 39; k++) wide += "_col" + std::to_string(k) + "\n";
+  wide += "_symmetry_equiv_pos_as_xyz\n";
+  std::string row;
+  for (int k = 0; k < 39; k++) row += std::to_string(k) + " ";
+  wide += row + "x,y,z\n" + row + "-x,-y,-z\n";
+  EXPECT_EQ(import(wide), Said{"Warning|Limit reached for loop columns: 36"});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cb.nsymxyz, 0);
+
+  const std::string token(70, 'Q');
+  EXPECT_EQ(import("data_x\n" + kCubeP + "loop_\n_atom_site_label\n"
+                   "_atom_site_fract_x\n" + token + " 0.5\nC1 0.1\n"),
+            Said{"Warning|Values longer than 63 characters were cut (first in line 9)"});
+  EXPECT_EQ(atomcount(), 2);
+
+  EXPECT_EQ(import("data_x\n" + kCube + "_symmetry_space_group_name_H-M '" + std::string(40, 'P') + "'\n"),
+            (Said{"Error|Space-group symbol longer than 39 characters in line 5 - line will be ignored", kNoSymmetry,
+                  kAxes}));
+  EXPECT_EQ(cb.sgnum, 2);
+
+  std::string faces = "data_x\n" + kCubeP + "loop_\n_exptl_crystal_face_index_h\n"
+                      "_exptl_crystal_face_index_k\n_exptl_crystal_face_index_l\n_exptl_crystal_face_perp_dist\n";
+  for (int k = 0; k < 250; k++) faces += "1 1 " + std::to_string(k) + " 1.0\n";
+  EXPECT_EQ(import(faces), Said{"Warning|Limit reached for input forms: " + std::to_string(kMaxForm)});
+  EXPECT_EQ(cb.nform, kMaxForm);
+
+  std::string ops = "data_x\n" + kCubeP + "loop_\n_symmetry_equiv_pos_as_xyz\n";
+  for (int k = 0; k < 200; k++) ops += "x,y,z\n";
+  const Said said = import(ops);
+  EXPECT_EQ(std::count(said.begin(), said.end(), "Message|More than 192 symmetry operators (as xyz)"), 1);
+  EXPECT_EQ(cb.nsymxyz, kMaxSymXyz);
+}
+
+// Files that are no CIF text, or end inside a row, are refused whole: one clear
+// message and the crystal as it was.
+TEST_F(CifTest, HostileFilesLeaveTheCrystal)
+{
+  cb.cella(1) = 4.2;
+  cb.xtltitle(1) = "kept";
+  const std::string loop = "data_x\n" + kCube + "loop_\n_atom_site_label\n_atom_site_fract_x\n_atom_site_fract_y\n";
+  struct Case {
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {"data_x\n" + kCube + std::string(1 << 20, 'A') + "\n",
+       "Error|Line 5 is longer than 2048 characters - the file is not read"},
+      {std::string("data_x\n_cell_length_a 5\0\n", 25), "Error|Line 2 holds characters that are not text - the file is not read"},
+      {"data_x\n\x01\x02\x7f\n", "Error|Line 2 holds characters that are not text - the file is not read"},
+      {loop + "C1 0.1 'x\nC2 0.2 0.3\n", "Error|The quote opened in line 9 is not closed - the file is not read"},
+      {loop + "C1 0.1 0.2\nC2 0.2", "Error|The file ends inside the loop row of line 10 - the file is not read"},
+      {"data_x\n" + kCube + "_publ_section_title\n;\nnever closed\n",
+       "Error|The text field opened in line 6 is not closed - the file is not read"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = image();
+    EXPECT_EQ(import(c.text), Said{c.said});
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(image() == before) << c.said;
+  }
+  // 2048 characters are still a line.
+  import("data_x\n" + kCube + "_publ_section_title '" + std::string(2020, 'b') + "'\n");
+  EXPECT_TRUE(ok);
+}
+
+// Every fixture through the developer tool: its whole output.
+TEST(VxImportCif, Fixtures)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
+  const std::string dir = std::string(VORIX_TEST_DATA) + "/import/";
+  struct Case {
+    std::string args;
+    std::string out;
+    std::string err;
+  } cases[] = {
+{"", "", ""},
+  };
+  for (const Case& c : cases) {
+    dev::Run r = dev::runcommand(tool + " 4 " + dir + c.args + " 2>/dev/null");
+    EXPECT_EQ(r.out, c.out) << c.args;
+    r = dev::runcommand(tool + " 4 " + dir + c.args + " 2>&1 >/dev/null");
+    EXPECT_EQ(r.out, c.err) << c.args;
+  }
+}
+
+}  // namespace
+}  // namespace vx

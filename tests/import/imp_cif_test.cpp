@@ -377,6 +377,105 @@ TEST_F(CifTest, HostileFilesLeaveTheCrystal)
   EXPECT_TRUE(ok);
 }
 
+// gemmi reads every fixture from the same tags (the older names first): the cell (the
+// _nm and _pm lengths scaled, right angles where none are given; the unit cell for
+// Cartesian atoms or a length not above 0), the symbol, the operator count, and the
+// Hall symbols of the group gemmi finds from the symbol (else the Hall symbol, else
+// the number, else P-1) and from the operators.
+const char* kGemmiScript = R"PY(
+import sys, gemmi
+def first(b, *tags):
+    for t in tags:
+        v = b.find_value(t)
+        if v is not None and v not in ('?', '.'):
+            return gemmi.cif.as_string(v)
+    return None
+def num(v):
+    return float(v.split('(')[0])
+for arg in sys.argv[1:]:
+    path, ds = arg.rsplit(':', 1)
+    b = gemmi.cif.read(path)[int(ds) - 1]
+    cell = []
+    for k, tags in enumerate((('_cell_length_a', '_cell.length_a'), ('_cell_length_b', '_cell.length_b'),
+                              ('_cell_length_c', '_cell.length_c'), ('_cell_angle_alpha', '_cell.angle_alpha'),
+                              ('_cell_angle_beta', '_cell.angle_beta'), ('_cell_angle_gamma', '_cell.angle_gamma'))):
+        v = first(b, *tags)
+        if v is None and k < 3:
+            nm, pm = first(b, tags[0] + '_nm'), first(b, tags[0] + '_pm')
+            v = str(num(nm) * 10) if nm else str(num(pm) / 100) if pm else None
+        cell.append(num(v) if v is not None else (90.0 if k > 2 else 0.0))
+    if b.find_values('_atom_site.Cartn_x') or min(cell[:3]) <= 0:
+        cell = [1, 1, 1, 90, 90, 90]
+    hm = first(b, '_symmetry_space_group_name_H-M', '_symmetry.space_group_name_H-M', '_space_group_name_H-M_alt',
+               '_space_group.name_H-M_alt')
+    hall = first(b, '_symmetry_space_group_name_Hall', '_symmetry.space_group_name_Hall', '_space_group_name_Hall')
+    number = first(b, '_symmetry_Int_tables_number', '_symmetry.Int_tables_number', '_space_group_IT_number')
+    ops = []
+    for tags in (('_symmetry_equiv_pos_as_xyz',), ('_space_group_symop_operation_xyz',)):
+        ops = [gemmi.cif.as_string(v) for v in b.find_values(tags[0])]
+        if ops:
+            break
+    if hm:
+        sg = gemmi.find_spacegroup_by_name(hm)
+    elif hall:
+        sg = gemmi.find_spacegroup_by_ops(gemmi.symops_from_hall(hall))
+    elif number:
+        sg = gemmi.find_spacegroup_by_number(int(number))
+    else:
+        sg = gemmi.find_spacegroup_by_name('P -1')
+    byops = gemmi.find_spacegroup_by_ops(gemmi.GroupOps([gemmi.Op(o) for o in ops])) if ops else sg
+    print('%s:%s cell %s hm %s ops %d group %d %s byops %d %s' % (
+        path.rsplit('/', 1)[1], ds, ' '.join('%.6g' % c for c in cell), hm or '-', len(ops), sg.number,
+        sg.hall.strip(), byops.number, byops.hall.strip()))
+)PY";
+
+TEST_F(CifTest, FixturesAgreeWithGemmi)
+{
+  const std::string dir = std::string(VORIX_TEST_DATA) + "/import/";
+  const std::vector<std::pair<std::string, int>> files = {
+      {"cod-1011031-sic.cif", 1},  {"cod-2013551-mgi2.cif", 1}, {"hall-only.cif", 1},
+      {"mmcif-atoms.cif", 1},      {"monoclinic-faces.cif", 1}, {"negative-cell.cif", 1},
+      {"no-symmetry.cif", 1},      {"quartz-current-names.cif", 1}, {"two-blocks-prefix.cif", 1},
+      {"two-blocks-prefix.cif", 2},
+  };
+  std::string args, ours;
+  for (const auto& [file, set] : files) {
+    args += " " + dir + file + ":" + std::to_string(set);
+    auto trimmed = [](const char* t) {
+      std::string s(t);
+      s.erase(0, s.find_first_not_of(' '));
+      return s;
+    };
+    std::string line[2];
+    for (int impsym = 0; impsym < 2; impsym++) {
+      path = dir + file;
+      choice = set;
+      sb.impsym = impsym;
+      std::ifstream in(path, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      import(text.str());
+      path = test::tempDir("cif") + "/file.cif";
+      ASSERT_TRUE(ok) << file;
+      char buf[512];
+      const int x = cb.ixtl;
+      if (impsym == 0)
+        std::snprintf(buf, sizeof buf, "%s:%d cell %.6g %.6g %.6g %.6g %.6g %.6g hm %s ops %d group %d %s", file.c_str(),
+                      set, cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x),
+                      std::string(cb.sghm.c_str()).empty() || cb.sghm.c_str()[1] == '_' ? "-" : cb.sghm.c_str(),
+                      cb.nsymxyz, cb.sgnum, trimmed(cb.sghall.c_str()).c_str());
+      else
+        std::snprintf(buf, sizeof buf, " byops %d %s\n", cb.sgnum, trimmed(cb.sghall.c_str()).c_str());
+      line[impsym] = buf;
+    }
+    ours += line[0] + line[1];
+  }
+  sb.impsym = 0;
+  dev::Run r = dev::runpython(kGemmiScript, args);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(ours, r.out);
+}
+
 // Every fixture through the developer tool: its whole output.
 TEST(VxImportCif, Fixtures)
 {
@@ -387,7 +486,120 @@ TEST(VxImportCif, Fixtures)
     std::string out;
     std::string err;
   } cases[] = {
-{"", "", ""},
+      {"cod-1011031-sic.cif",
+       "status 0\n"
+       "title 1011031\n"
+       "cell 4.358 4.358 4.358 90 90 90\n"
+       "spacegroup 216 - F -4 2 3\n"
+       "atoms 2\n"
+       "forms 1\n",
+       ""},
+      {"cod-1011031-sic.cif --impsym 1",
+       "status 0\n"
+       "title 1011031\n"
+       "cell 4.358 4.358 4.358 90 90 90\n"
+       "spacegroup 216 - F -4 2 3\n"
+       "atoms 2\n"
+       "forms 1\n",
+       ""},
+      {"cod-2013551-mgi2.cif",
+       "status 0\n"
+       "title 2013551\n"
+       "cell 4.1537 4.1537 6.862 90 90 120\n"
+       "spacegroup 164 - -P 3 2\"\n"
+       "atoms 2\n"
+       "forms 2\n",
+       ""},
+      {"cod-2013551-mgi2.cif --impsym 1",
+       "status 0\n"
+       "title 2013551\n"
+       "cell 4.1537 4.1537 6.862 90 90 120\n"
+       "spacegroup 164 - -P 3 2\"\n"
+       "atoms 2\n"
+       "forms 2\n",
+       ""},
+      {"hall-only.cif",
+       "status 0\n"
+       "title hallonly\n"
+       "cell 5.1 6.2 7.3 90 98.5 90\n"
+       "spacegroup 14 b2 -P 2yn\n"
+       "atoms 0\n"
+       "forms 3\n",
+       ""},
+      {"mmcif-atoms.cif",
+       "status 0\n"
+       "title 1ABC\n"
+       "cell 1 1 1 90 90 90\n"
+       "spacegroup 19 - P 2ac 2ab\n"
+       "atoms 3\n"
+       "forms 3\n",
+       "Message: This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  You may be able to get the datafrom the CRYST1 line\n"
+       "Message: Warning: space group does not match axis type\n"},
+      {"monoclinic-faces.cif",
+       "status 0\n"
+       "title faces\n"
+       "cell 7.3 9.2 10.4 90 104.5 90\n"
+       "spacegroup 14 b1 -P 2ybc\n"
+       "atoms 1\n"
+       "forms 5\n",
+       ""},
+      {"monoclinic-faces.cif --impsym 1",
+       "status 0\n"
+       "title faces\n"
+       "cell 7.3 9.2 10.4 90 104.5 90\n"
+       "spacegroup 14 b1 -P 2ybc\n"
+       "atoms 1\n"
+       "forms 5\n",
+       ""},
+      {"negative-cell.cif",
+       "status 0\n"
+       "title negative\n"
+       "cell 1 1 1 90 90 90\n"
+       "spacegroup 221 - -P 4 2 3\n"
+       "atoms 0\n"
+       "forms 1\n",
+       "Message: Unit-cell not found - Cartesian axes will be used\n"
+       "Message: Warning: space group does not match axis type\n"},
+      {"no-symmetry.cif",
+       "status 0\n"
+       "title nosym\n"
+       "cell 5 6 7 80 85 95\n"
+       "spacegroup 2 - -P 1\n"
+       "atoms 0\n"
+       "forms 3\n",
+       "Message: Insufficient information to assign symmetry - default P-1 will be used\n"},
+      {"quartz-current-names.cif",
+       "status 0\n"
+       "title quartz\n"
+       "cell 4.9134 4.9134 5.4052 90 90 120\n"
+       "spacegroup 154 - P 32 2\"\n"
+       "atoms 2\n"
+       "forms 2\n",
+       ""},
+      {"quartz-current-names.cif --impsym 1",
+       "status 0\n"
+       "title quartz\n"
+       "cell 4.9134 4.9134 5.4052 90 90 120\n"
+       "spacegroup 154 - P 32 2\"\n"
+       "atoms 2\n"
+       "forms 2\n",
+       ""},
+      {"two-blocks-prefix.cif",
+       "status 0\n"
+       "title ab\n"
+       "cell 7 7 7 90 90 90\n"
+       "spacegroup 221 - -P 4 2 3\n"
+       "atoms 0\n"
+       "forms 1\n",
+       ""},
+      {"two-blocks-prefix.cif --dataset 2",
+       "status 0\n"
+       "title a\n"
+       "cell 5.4307 5.4307 5.4307 90 90 90\n"
+       "spacegroup 225 - -F 4 2 3\n"
+       "atoms 1\n"
+       "forms 1\n",
+       ""},
   };
   for (const Case& c : cases) {
     dev::Run r = dev::runcommand(tool + " 4 " + dir + c.args + " 2>/dev/null");

@@ -24,6 +24,7 @@
 #include "files/deroda.h"
 #include "files/halldat.h"
 #include "files/startup.h"
+#include "import/imp_cif.h"
 #include "import/imp_inp.h"
 #include "import/import.h"
 #include "import/imprecord.h"
@@ -322,6 +323,33 @@ void inp(const std::uint8_t* data, std::size_t size)
   setimportseams(seams);
   setimportreader(0, readinp);
   const bool ok = readimport(0);
+  setimportseams({});
+  if (!ok) return;
+  sb.iabort = 0;
+  calcxtl();
+}
+
+void cif(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  static const bool tables = [] {
+    initimport();
+    setimportlabels();
+    return true;
+  }();
+  (void)tables;
+  resetnewmodel();
+  const std::string in = put("input.cif", data, size);
+  ImportSeams seams;
+  seams.options = [] { return true; };
+  seams.selectfile = [&in](const std::string&, const std::string&, const std::string&, std::string& path) {
+    path = in;
+    return true;
+  };
+  seams.chooseset = [] { return 2; };
+  setimportseams(seams);
+  setimportreader(3, readcif);
+  const bool ok = readimport(3);
   setimportseams({});
   if (!ok) return;
   sb.iabort = 0;

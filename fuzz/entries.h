@@ -54,6 +54,11 @@ void record(const std::uint8_t* data, std::size_t size);
 // answered, every question OK), then the crystal computed.
 void inp(const std::uint8_t* data, std::size_t size);
 
+// A CIF file imported as the import menu would (options and file dialog answered, the
+// second data block chosen where there are several, every question OK), then the
+// crystal computed.
+void cif(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

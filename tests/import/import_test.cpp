@@ -112,10 +112,10 @@ TEST_F(ImportDriverTest, TypesWithoutReaderChangeNothing)
     EXPECT_FALSE(readimport(t)) << t;
     EXPECT_EQ(ui.count("message"), 0) << t;
   }
-  EXPECT_FALSE(readimport(3));
+  EXPECT_FALSE(readimport(12));
   EXPECT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].title, "Message");
-  EXPECT_EQ(ui.of("message")[0].text, "Import of CIF files is not available in this version");
+  EXPECT_EQ(ui.of("message")[0].text, "Import of GSAS files is not available in this version");
   EXPECT_EQ(image(), before);
   EXPECT_EQ(dialog.calls, 0);
 }
@@ -282,7 +282,7 @@ TEST(VxImportTool, Frame)
       {"4 " + file + " --impsym 2", 2, ""},
       {"4 " + file + " --dataset 0", 2, ""},
       {"4 " + file + " --bogus", 2, ""},
-      {"4 " + file, 1, "status 1\n"},
+      {"14 " + file, 1, "status 1\n"},
       {"2 " + file + " --impsym 1 --dataset 3", 1, "status 1\n"},
       {"21 " + file, 1, "status 1\n"},
   };
@@ -291,8 +291,8 @@ TEST(VxImportTool, Frame)
     EXPECT_EQ(r.code, c.code) << c.args;
     EXPECT_EQ(r.out, c.out) << c.args;
   }
-  dev::Run r = dev::runcommand(tool + " 4 " + file + " 2>&1 >/dev/null");
-  EXPECT_NE(r.out.find("Message: Import of CIF files is not available in this version"), std::string::npos) << r.out;
+  dev::Run r = dev::runcommand(tool + " 14 " + file + " 2>&1 >/dev/null");
+  EXPECT_NE(r.out.find("Message: Import of GSAS files is not available in this version"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -213,7 +213,9 @@ Status rawline(CifState& s)
       return kRefused;
     }
   }
-  s.line = trim(std::string(buf, len));
+  std::size_t from = 0;
+  if (s.lineno == 1 && len >= 3 && std::memcmp(buf, "\xEF\xBB\xBF", 3) == 0) from = 3;  // a UTF-8 mark
+  s.line = trim(std::string(buf + from, len - from));
   return kLine;
 }
 

@@ -231,6 +231,13 @@ TEST_F(CifTest, AtomTables)
                    "C1 C 0 0 0 .\nC2 'C' 0.1 0.1 0.1 1 C3 C 0.2 0.2 0.2 2\nC4 C\n0.3 0.3 0.3 .\n"),
             Said{});
   EXPECT_EQ(atomcount(), 3);
+  // In a block of the Cambridge database a label ending in a letter is offered to the
+  // atom query, which declines it; a file may begin with a UTF-8 mark.
+  resetatomcount();
+  EXPECT_EQ(import("\xEF\xBB\xBF" "data_CSD_CIF_ABCDEF\n" + kCubeP + atoms + "C1 C 0 0 0 .\nC1A C 0 0 0 .\nH? H 0 0 0 .\n"),
+            Said{});
+  EXPECT_EQ(atomcount(), 2);
+  EXPECT_STREQ(cb.xtltitle(1).c_str(), "CSD_CIF_ABCDEF");
 
   const std::string mm = "data_1ABC\n_cell.length_a 30\n_cell.length_b 40\n_cell.length_c 50\n"
                          "_symmetry.space_group_name_H-M 'P 21 21 21'\nloop_\n_atom_site.group_PDB\n_atom_site.id\n"

@@ -307,6 +307,12 @@ TEST_F(CifTest, DataBlocks)
   EXPECT_STREQ(datasetname(2), "");
   EXPECT_STREQ(cb.xtltitle(1).c_str(), "one");
 
+  // A long block name: the list keeps 31 characters, the title 63.
+  const std::string name(90, 'n');
+  import("data_" + name + "\n" + kCubeP + "data_short\n" + kCubeP);
+  EXPECT_EQ(std::string(datasetname(1)), name.substr(0, 31));
+  EXPECT_EQ(std::string(cb.xtltitle(1).c_str()), name.substr(0, 63));
+
   // More blocks than the list holds: one message, the rest are not offered.
   std::string many;
   for (int k = 0; k < 120; k++) many += "data_b" + std::to_string(k) + "\n" + kCube;

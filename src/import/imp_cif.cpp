@@ -465,7 +465,7 @@ void applyrow(CifState& s, Table& t)
     int zero = 0;
     atomtypeadd(aniso, akind, 0, &zero);
   }
-  (void)iso, (void)isokind;
+  (void)iso, (void)isokind;  // the atom record has no place for the displacement value
   if (s.residues) residueadd(res);
 }
 

@@ -25,6 +25,7 @@
 #include "files/halldat.h"
 #include "files/startup.h"
 #include "import/imp_inp.h"
+#include "import/imp_shelx.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
@@ -322,6 +323,34 @@ void inp(const std::uint8_t* data, std::size_t size)
   setimportseams(seams);
   setimportreader(0, readinp);
   const bool ok = readimport(0);
+  setimportseams({});
+  if (!ok) return;
+  sb.iabort = 0;
+  calcxtl();
+}
+
+void shelx(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  static const bool tables = [] {
+    initimport();
+    setimportlabels();
+    return true;
+  }();
+  (void)tables;
+  resetnewmodel();
+  const std::string in = put("input.ins", data, size);
+  ImportSeams seams;
+  seams.options = [] { return true; };
+  seams.selectfile = [&in](const std::string&, const std::string&, const std::string&, std::string& path) {
+    path = in;
+    return true;
+  };
+  setimportseams(seams);
+  setimportreader(2, readshelx);
+  setshelxincludes(false);
+  const bool ok = readimport(2);
+  setshelxincludes(true);
   setimportseams({});
   if (!ok) return;
   sb.iabort = 0;

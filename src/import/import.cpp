@@ -15,6 +15,7 @@
 #include "core/state_block.h"
 #include "files/modeltxn.h"
 #include "import/imp_inp.h"
+#include "import/imp_shelx.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -49,6 +50,7 @@ bool readnothing(const char*) { return false; }
 std::array<ImportReader, kLastType + 1> readers = [] {
   std::array<ImportReader, kLastType + 1> r{};
   r[0] = readinp;
+  r[2] = readshelx;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

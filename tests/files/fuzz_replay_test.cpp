@@ -33,7 +33,7 @@ struct Target {
 const Target kTargets[] = {
     {"datafile", fuzz::datafile}, {"deroda", fuzz::deroda}, {"defaults", fuzz::defaults},
     {"hall", fuzz::hall}, {"halldat", fuzz::halldat}, {"symfile", fuzz::symfile}, {"xyz", fuzz::xyz},
-    {"record", fuzz::record}, {"inp", fuzz::inp},
+    {"record", fuzz::record}, {"inp", fuzz::inp}, {"shelx", fuzz::shelx},
 };
 
 std::vector<std::string> fixtures(const char* target)

@@ -489,7 +489,7 @@ bool readshelx(const char*)
   if (!ShowCimpgen()) return false;
   if (!OpenImportFile(true)) return false;
   begindataset(2);
-  atomlistbegin(20);
+  if (!atomlistbegin(20)) return false;
   ImportHeader h;
   const bool ok = readshelxbody(&h);
   std::fclose(impfile);

@@ -182,10 +182,13 @@ TEST_F(ShelxTest, HeaderCellTitleAndOperators)
       {"CELL 0.71 5 5 1e400 90 90 90\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"CELL 0.71 5 5 5 90 90 x\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"SYMM\nLATT 1\nEND\n", {"Error|Error reading SYMM line"}, false},
+      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n",
+       {"Message|Symmetry operator too long - ignored: x+1/2+1/2+1/2+1/2,y+1/2+1/2,z+1/2"}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(c.text, h), c.said) << c.text;
     EXPECT_EQ(h.cell[0] == 5.0, c.cell) << c.text;
+    EXPECT_EQ(cb.nsymxyz, 1) << c.text;  // X,Y,Z only
   }
   body(cases[0].text, h);
   EXPECT_EQ(std::string(h.title), std::string(75, 't'));
@@ -262,6 +265,17 @@ TEST_F(ShelxTest, UnknownWordQuestion)
   }
   // The word stays: the next import asks nothing.
   EXPECT_EQ(import(text), Said{});
+
+  // A full keyword list takes no further word, and says so once.
+  while (sb.nkeyword < 100) addshelxkey("QQQQ");
+  EXPECT_EQ(import(kCell + "LATT 1\nABCD 1\nABCD 2\nEND\n", {Answer::Yes, Answer::Yes}),
+            (Said{"|The line \"ABCD 1\" - cannot be interpreted - do youwant to add \"ABCD\" to the list of commands "
+                  "to be ignored ?",
+                  "Warning|Limit reached for SHELX keywords: 100",
+                  "|The line \"ABCD 2\" - cannot be interpreted - do youwant to add \"ABCD\" to the list of commands "
+                  "to be ignored ?"}));
+  EXPECT_EQ(sb.nkeyword, 100);
+  EXPECT_FALSE(isshelxkey("ABCD"));
 }
 
 // The built-in words shorter than four letters match only before a blank or the end:
@@ -493,22 +507,30 @@ TEST_F(ShelxTest, ImportsIntoTheCrystal)
   EXPECT_EQ(cb.sgnum, 136);
 }
 
-// gemmi's space group of the SHELX file's operators (SYMM lines of the main file,
-// LATT centring and centre): "number hall".
+// gemmi's space group of the SHELX file's operators (SYMM lines, LATT centring and
+// centre) as "number hall", and its unit cell of the CELL line as the tool prints a
+// cell; "+" lines are followed from the folder of the file that names them.
 std::string gemmigroup(const std::string& file)
 {
   static const char* kScript = R"PY(
-import sys, gemmi
+import os, sys, gemmi
 ops = [gemmi.Op('x,y,z')]
-latt = 1
-for line in open(sys.argv[1]):
-    key = line[:4].upper()
-    if key == 'SYMM':
-        ops.append(gemmi.Op(line[5:].split('!')[0].strip().lower()))
-    elif key == 'LATT':
-        latt = int(line.split()[1])
-    elif key in ('HKLF', 'END'):
-        break
+state = {'latt': 1, 'cell': None}
+def read(path):
+    for line in open(path):
+        key = line[:4].upper()
+        if line.startswith('+'):
+            read(os.path.join(os.path.dirname(path), line[1:].split()[0]))
+        elif key == 'SYMM':
+            ops.append(gemmi.Op(line[5:].split('!')[0].strip().lower()))
+        elif key == 'LATT':
+            state['latt'] = int(line.split()[1])
+        elif key == 'CELL':
+            state['cell'] = gemmi.UnitCell(*[float(v) for v in line.split()[2:8]])
+        elif key in ('HKLF', 'END'):
+            return
+read(sys.argv[1])
+latt = state['latt']
 cen = {1: [], 2: [[12, 12, 12]], 3: [[16, 8, 8], [8, 16, 16]], 4: [[0, 12, 12], [12, 0, 12], [12, 12, 0]],
        5: [[0, 12, 12]], 6: [[12, 0, 12]], 7: [[12, 12, 0]]}[abs(latt)]
 g = gemmi.GroupOps(ops)
@@ -518,9 +540,18 @@ if latt > 0:
 g.add_missing_elements()
 sg = gemmi.find_spacegroup_by_ops(g)
 print(sg.number, sg.hall.strip())
+c = state['cell']
+print('cell ' + ' '.join('%.6g' % v for v in (c.a, c.b, c.c, c.alpha, c.beta, c.gamma)))
 )PY";
   dev::Run r = dev::runpython(kScript, "'" + file + "'");
   return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+// The line of the tool's output that begins with the word.
+std::string outputline(const std::string& out, const std::string& word)
+{
+  const std::size_t p = out.find("\n" + word + " ");
+  return p == std::string::npos ? std::string() : out.substr(p + 1, out.find('\n', p + 1) - p);
 }
 
 // The developer tool on each fixture: its whole output, the group checked with gemmi.
@@ -550,7 +581,7 @@ TEST(VxImportShelx, Fixtures)
     dev::Run r = dev::runcommand(tool + " 3 " + data + c.file + " 2>/dev/null");
     EXPECT_EQ(r.code, 0) << c.file;
     EXPECT_EQ(r.out, c.out) << c.file;
-    EXPECT_EQ(gemmigroup(data + c.file), c.group) << c.file;
+    EXPECT_EQ(gemmigroup(data + c.file), c.group + outputline(r.out, "cell")) << c.file;
   }
   // Messages: none for the acentric file. A positive LATT lists only the operators
   // without the centre, which the group assignment notes while it assigns the group.

@@ -334,8 +334,8 @@ TEST(ShelxFreeVariables, Rule)
 // would overflow an integer, SFAC, FRAG blocks, EXYZ counted.
 TEST_F(ShelxTest, AtomLines)
 {
-  std::string kManyWords;  // 25 scattering-factor names, more than the 20 kept
-  for (int k = 0; k < 25; k++) kManyWords += " E" + std::to_string(k);
+  std::string manywords;  // 25 scattering-factor names, more than the 20 kept
+  for (int k = 0; k < 25; k++) manywords += " E" + std::to_string(k);
   std::string exyz;
   for (int k = 0; k < 12; k++) exyz += "EXYZ Fe1 Mg1\n";
   struct Case {
@@ -353,7 +353,7 @@ TEST_F(ShelxTest, AtomLines)
       {"C1 1 0.1 0.2 0.3 inf\n", 1, {}},
       {"FRAG 17\nC1 1 0.1 0.2 0.3\nunknown words\nFEND\nC2 1 0 0 0\n", 1, {}},
       {exyz, 0, {"Warning|Limit reached for EXYZ commands (multi-atom positions): 10"}},
-      {"SFAC " + std::string(30, 'S') + kManyWords + "\nS1 1 0 0 0\nE1 25 0 0 0\n", 2, {}},
+      {"SFAC " + std::string(30, 'S') + manywords + "\nS1 1 0 0 0\nE1 25 0 0 0\n", 2, {}},
       {std::string(70, 'Q') + " 1 0.1 0.2 0.3\n", 0,
        {"|The line \"" + std::string(70, 'Q') + " 1 0.1 0.2 0.3\" - cannot be interpreted - do youwant to add \"QQQQ\" to "
         "the list of commands to be ignored ?"}},

@@ -26,6 +26,7 @@
 #include "files/startup.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_shelx.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
@@ -303,7 +304,12 @@ void record(const std::uint8_t* data, std::size_t size)
 
 int messages() { return seam.count; }
 
-void inp(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// The bytes imported as the import menu would: options and file dialog answered, the
+// data set of `dataset` chosen where there are several, then the crystal computed.
+void importbytes(int type, ImportReader reader, const char* name, const std::uint8_t* data, std::size_t size,
+                 int dataset = 1)
 {
   begin();
   static const bool tables = [] {
@@ -313,47 +319,34 @@ void inp(const std::uint8_t* data, std::size_t size)
   }();
   (void)tables;
   resetnewmodel();
-  const std::string in = put("input.inp", data, size);
+  const std::string in = put(name, data, size);
   ImportSeams seams;
   seams.options = [] { return true; };
   seams.selectfile = [&in](const std::string&, const std::string&, const std::string&, std::string& path) {
     path = in;
     return true;
   };
+  seams.chooseset = [dataset] { return dataset; };
   setimportseams(seams);
-  setimportreader(0, readinp);
-  const bool ok = readimport(0);
+  setimportreader(type, reader);
+  const bool ok = readimport(type);
   setimportseams({});
   if (!ok) return;
   sb.iabort = 0;
   calcxtl();
 }
 
-void cif(const std::uint8_t* data, std::size_t size)
+}  // namespace
+
+void inp(const std::uint8_t* data, std::size_t size) { importbytes(0, readinp, "input.inp", data, size); }
+
+void cif(const std::uint8_t* data, std::size_t size) { importbytes(3, readcif, "input.cif", data, size, 2); }
+
+void shelx(const std::uint8_t* data, std::size_t size)
 {
-  begin();
-  static const bool tables = [] {
-    initimport();
-    setimportlabels();
-    return true;
-  }();
-  (void)tables;
-  resetnewmodel();
-  const std::string in = put("input.cif", data, size);
-  ImportSeams seams;
-  seams.options = [] { return true; };
-  seams.selectfile = [&in](const std::string&, const std::string&, const std::string&, std::string& path) {
-    path = in;
-    return true;
-  };
-  seams.chooseset = [] { return 2; };
-  setimportseams(seams);
-  setimportreader(3, readcif);
-  const bool ok = readimport(3);
-  setimportseams({});
-  if (!ok) return;
-  sb.iabort = 0;
-  calcxtl();
+  setshelxincludes(false);
+  importbytes(2, readshelx, "input.ins", data, size);
+  setshelxincludes(true);
 }
 
 }  // namespace vx::fuzz

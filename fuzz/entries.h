@@ -59,6 +59,11 @@ void inp(const std::uint8_t* data, std::size_t size);
 // crystal computed.
 void cif(const std::uint8_t* data, std::size_t size);
 
+// A SHELX instruction file imported as the import menu would (options and file dialog
+// answered, every question Yes), then the crystal computed. Include lines open
+// nothing: the input is its own bytes only.
+void shelx(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

@@ -212,6 +212,14 @@ void boundkeywords()
   if (sb.nkeyword < 0) sb.nkeyword = 0;
 }
 
+// The import extensions of types first..last-1 as read; an empty one ("*" in the
+// text) keeps the extension the import table gave at start-up.
+void keepextensions(const Deroda& d, int first, int last)
+{
+  for (int k = first; k < last; k++)
+    if (d.ext[k].c_str()[0]) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
+}
+
 // What a line read with n values sets beyond its fields.
 void afterline(Deroda& d, const SLine& l, int n)
 {
@@ -240,8 +248,7 @@ void afterline(Deroda& d, const SLine& l, int n)
     if (n > 0) sb.lastdir = sb.workdir.c_str();
     break;
   case 33:
-    if (n == kExtFirst)
-      for (int k = 0; k < kExtFirst; k++) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
+    if (n == kExtFirst) keepextensions(d, 0, kExtFirst);
     break;
   case 34:
     boundkeywords();
@@ -259,8 +266,7 @@ void afterline(Deroda& d, const SLine& l, int n)
     if (n > 0 && sb.txtfont.face == "*") sb.txtfont.face = "courier";
     break;
   case 49:
-    if (n == kExtLast - kExtFirst)
-      for (int k = kExtFirst; k < kExtLast; k++) sb.impext[static_cast<std::size_t>(k)] = d.ext[k].c_str();
+    if (n == kExtLast - kExtFirst) keepextensions(d, kExtFirst, kExtLast);
     break;
   default: break;
   }

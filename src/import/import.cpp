@@ -16,6 +16,7 @@
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_shelx.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -50,6 +51,7 @@ bool readnothing(const char*) { return false; }
 std::array<ImportReader, kLastType + 1> readers = [] {
   std::array<ImportReader, kLastType + 1> r{};
   r[0] = readinp;
+  r[2] = readshelx;
   r[3] = readcif;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;

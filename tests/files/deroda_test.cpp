@@ -6,8 +6,9 @@
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "files/startup.h"
 #include "files/settings_support.h"
+#include "files/startup.h"
+#include "import/import.h"
 
 namespace vx {
 namespace {
@@ -18,10 +19,12 @@ using test::spill;
 
 class DerodaTest : public test::ModelTest {};
 
-// Built-in defaults through initsettings, with no record anywhere.
+// Built-in defaults through initsettings, with no record anywhere, after the import
+// tables as at program start.
 void defaults(test::SettingsDir& d)
 {
   (void)d;
+  initimport();
   initsettings();
 }
 
@@ -127,6 +130,31 @@ TEST_F(DerodaTest, TextAndConfigurationRoundTripsAreByteIdentical)
   EXPECT_EQ(cb.patbits[63][7], 0x5A);
   cfgwritescr();
   EXPECT_EQ(d.entries("deroda"), c1);
+}
+
+// The import extensions: the shipped file holds the table's; a stored extension is
+// read as written, and an empty one ("*") keeps the table's.
+TEST_F(DerodaTest, ImportExtensions)
+{
+  test::SettingsDir d("deroda-ext");
+  defaults(d);
+  writederoda();
+  std::vector<std::string> l = lines(slurp(d.path("DERODA")));
+  ASSERT_EQ(l.size(), 148u);
+  EXPECT_EQ(l[32 + 96 - 2], " .inp .fdt .ins .cif .dbw .lhp .ret .cry .ret .ort .xtl .xyz .exp .amc .pcr .pdb .str .mot .tlx");
+  EXPECT_EQ(l.back(), " .fnd .inp .stw");
+
+  l[32 + 96 - 2] = " .xyz * .res" + std::string(16 * 2, ' ');
+  for (int k = 0; k < 16; k++) l[32 + 96 - 2] += " *";
+  l.back() = " * .pel *";
+  std::string text;
+  for (const std::string& line : l) text += line + "\n";
+  spill(d.path("DERODA"), text);
+  initimport();
+  readderoda();
+  const char* want[22] = {".xyz", ".fdt", ".res", ".cif", ".dbw", ".lhp", ".ret", ".cry", ".ret", ".ort", ".xtl",
+                          ".xyz", ".exp", ".amc", ".pcr", ".pdb", ".str", ".mot", ".tlx", ".fnd", ".pel", ".stw"};
+  for (int k = 0; k < 22; k++) EXPECT_STREQ(sb.impext[static_cast<std::size_t>(k)].c_str(), want[k]) << k;
 }
 
 TEST_F(DerodaTest, WriterWaitsForAReadAndReadersAlwaysFillThePatternTable)

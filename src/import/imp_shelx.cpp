@@ -1,0 +1,502 @@
+// The SHELX instruction-file reader. Every line is tried against the steps below in
+// order: reading, include files, continuation joins, title, comments and "=" cuts,
+// end, CELL, FVAR, LATT, SYMM, FRAG/FEND, then SFAC, EXYZ, skipped keywords and atom
+// lines. Keywords are compared on the first four characters of the line (three for
+// END), case ignored; a keyword after blanks is not one.
+#include "import/imp_shelx.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cstrings.h"
+#include "core/messages.h"
+#include "core/scanfields.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "import/impback.h"
+#include "import/import.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kTitle = "TITL";
+constexpr const char* kCell = "CELL";
+constexpr const char* kFvar = "FVAR";
+constexpr const char* kLatt = "LATT";
+constexpr const char* kSymm = "SYMM";
+constexpr const char* kFrag = "FRAG";
+constexpr const char* kFend = "FEND";
+constexpr const char* kSfac = "SFAC";
+constexpr const char* kExyz = "EXYZ";
+constexpr const char* kHklf = "HKLF";
+constexpr const char* kEnd = "END";
+
+constexpr int kPiece = 127;        // characters of a line as read
+constexpr int kJoined = 255;       // a line joined from continuation lines
+constexpr int kTitleMax = 75;
+constexpr int kTokenSize = 64;     // a name keeps at most 63 characters
+constexpr int kLabelMax = 7;
+constexpr int kMaxIncludes = 4;    // nested include files below the main file
+constexpr int kMaxFvar = 100;
+constexpr int kMaxSfac = 20;
+constexpr int kSfacWidth = 6;
+constexpr int kMaxExyz = 10;
+
+constexpr const char* kEndOfFile = "End of file or read error";
+constexpr const char* kNoLatt = "LATT command not found - centric P lattice will be assumed";
+constexpr const char* kAbort = "Do you really want to abort input?";
+
+bool includesallowed = true;
+
+// One open input file: the main file (impfile) or an include file.
+struct Source {
+  std::FILE* fp = nullptr;
+  std::string name;   // as written in the "+" line (the main file: its path)
+  std::string canon;  // the resolved path
+  int lineno = 0;
+};
+
+enum Status { kLineOk, kEndOfSource, kRefused };
+
+struct ShelxState {
+  std::vector<Source> files;  // [0] the main file
+  std::string cont;           // text kept before an "=" at the line end
+  bool pending = false;
+  std::vector<double> fvar;   // free variable k is fvar[k - 1]
+  char sfac[kMaxSfac][kSfacWidth + 1] = {};
+  int nsfac = 0;
+  int nexyz = 0;
+  bool latt = false;
+  bool frag = false;
+  bool fvarwarned = false, fvmissingwarned = false, keyswarned = false;
+
+  ShelxState() = default;
+  ShelxState(const ShelxState&) = delete;
+  ShelxState& operator=(const ShelxState&) = delete;
+  ~ShelxState()
+  {
+    for (std::size_t k = 1; k < files.size(); k++) std::fclose(files[k].fp);
+  }
+};
+
+void error(const std::string& text) { ui::message("Error", text); }
+
+bool iskey(const std::string& line, const char* key)
+{
+  return strnicmp(line.c_str(), key, static_cast<int>(std::strlen(key))) == 0;
+}
+
+// Which file a refusal is about: nothing for the main file, the name of an include.
+std::string where(const ShelxState& s)
+{
+  return s.files.size() > 1 ? " of \"" + s.files.back().name + "\"" : std::string();
+}
+
+// The next line of the file being read, without its line end. A line longer than 127
+// characters or holding control characters refuses the whole import (the message is
+// shown here).
+Status nextline(ShelxState& s, std::string& line)
+{
+  Source& src = s.files.back();
+  char buf[kPiece + 3];
+  if (!readline(buf, sizeof buf, src.fp)) return kEndOfSource;
+  src.lineno++;
+  const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
+  const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
+  if (len > kPiece) {
+    error(strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno, where(s).c_str()));
+    return kRefused;
+  }
+  for (std::size_t i = 0; i < len; i++) {
+    const unsigned char c = static_cast<unsigned char>(buf[i]);
+    if ((c < 32 && c != '\t') || c == 127) {
+      error(strformat("Line %d%s holds characters that are not text - the file is not read", src.lineno,
+                      where(s).c_str()));
+      return kRefused;
+    }
+  }
+  line.assign(buf, len);
+  return kLineOk;
+}
+
+// The folder of a resolved path, with its final "/".
+std::string folderof(const std::string& path)
+{
+  const std::size_t p = path.rfind('/');
+  return p == std::string::npos ? std::string("./") : path.substr(0, p + 1);
+}
+
+std::string resolved(const std::string& path)
+{
+  char* r = ::realpath(path.c_str(), nullptr);
+  if (!r) return {};
+  std::string out(r);
+  std::free(r);
+  return out;
+}
+
+// A "+name" line: the file is opened only when it is a regular file inside the main
+// file's folder (names are taken from the folder of the file that names them) and is
+// not being read already. Every refusal ignores the line, with its message.
+void include(ShelxState& s, const std::string& line)
+{
+  char name[kJoined + 1] = {};
+  scanfields(line.c_str() + 1, "%s", CharBuf{name, sizeof name});
+  auto refuse = [&](const char* format) { error(strformat(format, name)); };
+  if (static_cast<int>(s.files.size()) - 1 >= kMaxIncludes) {
+    limitwarn(kMaxIncludes + 1, "nested include files");
+    return;
+  }
+  if (!includesallowed || !name[0]) {
+    refuse("Open failed for include file \"%s\" ");
+    return;
+  }
+  const std::string path = name[0] == '/' ? std::string(name) : folderof(s.files.back().canon) + name;
+  const std::string canon = resolved(path);
+  if (canon.empty()) {
+    refuse("Open failed for include file \"%s\" ");
+    return;
+  }
+  const std::string folder = folderof(s.files.front().canon);
+  if (s.files.front().canon.empty() || canon.compare(0, folder.size(), folder) != 0) {
+    refuse("Include file \"%s\" is not in the folder of the main file - the line is ignored");
+    return;
+  }
+  for (const Source& f : s.files)
+    if (f.canon == canon) {
+      refuse("Include file \"%s\" is already being read - the line is ignored");
+      return;
+    }
+  // Opened without waiting (a FIFO would block an ordinary open) and kept only when
+  // it is a regular file.
+  const int fd = ::open(canon.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    refuse("Open failed for include file \"%s\" ");
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    refuse("Include file \"%s\" is not a regular file - the line is ignored");
+    return;
+  }
+  std::FILE* fp = ::fdopen(fd, "r");
+  if (!fp) {
+    ::close(fd);
+    refuse("Open failed for include file \"%s\" ");
+    return;
+  }
+  s.files.push_back(Source{fp, name, canon, 0});
+}
+
+// A value read from the file that is a finite number the program can work with.
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
+
+void rdcell(const std::string& line, ImportHeader* h)
+{
+  char word[kTokenSize];
+  double v[7];
+  const int n = scanfields(line.c_str(), "%s %lf %lf %lf %lf %lf %lf %lf", CharBuf{word, sizeof word}, &v[0], &v[1],
+                           &v[2], &v[3], &v[4], &v[5], &v[6]);
+  bool ok = n == 8;
+  for (int k = 0; ok && k < 7; k++) ok = usable(v[k]);
+  if (!ok) {
+    error("Error reading CELL line");
+    return;
+  }
+  for (int k = 0; k < 6; k++) h->cell[k] = v[k + 1];
+  h->havecell = true;
+}
+
+void rdfvar(ShelxState& s, const std::string& line)
+{
+  char word[kTokenSize];
+  double v[10];
+  const int n = scanfields(line.c_str(), "%s %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", CharBuf{word, sizeof word},
+                           &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
+  for (int k = 0; k < n - 1 && usable(v[k]); k++) {
+    if (static_cast<int>(s.fvar.size()) >= kMaxFvar) {
+      if (!s.fvarwarned) limitwarn(kMaxFvar, "free variables");
+      s.fvarwarned = true;
+      return;
+    }
+    s.fvar.push_back(v[k]);
+  }
+}
+
+void rdlatt(ShelxState& s, const std::string& line, ImportHeader* h)
+{
+  static const struct {
+    const char* letter;
+    int type;
+  } kLattice[] = {{"P", 1}, {"I", 6}, {"R", 7}, {"F", 5}, {"A", 2}, {"B", 3}, {"C", 4}};
+  char word[kTokenSize];
+  long n = 0;
+  if (scanfields(line.c_str(), "%s %ld", CharBuf{word, sizeof word}, &n) < 2) {
+    error("Error reading LATT line");
+    return;
+  }
+  h->nocentre = n < 0 ? 1 : 0;
+  if (n >= -7 && n <= 7 && n != 0) {
+    const auto& l = kLattice[std::labs(n) - 1];
+    std::snprintf(h->latletter, sizeof h->latletter, "%s", l.letter);
+    h->lattype = l.type;
+  }
+  s.latt = true;
+}
+
+void rdsymm(const std::string& line, ImportHeader* h)
+{
+  std::string op;
+  for (std::size_t k = 5; k < line.size(); k++)
+    if (!isblankchar(line[k])) op += line[k];
+  if (op.empty()) {
+    error("Error reading SYMM line");
+    return;
+  }
+  addsymop(op.c_str());  // a text too long for its slot is refused there, with its message
+  h->haveops = true;
+}
+
+void rdsfac(ShelxState& s, const std::string& line)
+{
+  s.nsfac = 0;
+  std::size_t p = 4;
+  while (s.nsfac < kMaxSfac) {
+    while (p < line.size() && isblankchar(line[p])) p++;
+    if (p >= line.size()) break;
+    const std::size_t b = p;
+    while (p < line.size() && !isblankchar(line[p])) p++;
+    std::snprintf(s.sfac[s.nsfac++], kSfacWidth + 1, "%s", line.substr(b, p - b).c_str());
+  }
+}
+
+// The free-variable rule on one value; a reference to a free variable that no FVAR
+// line gave is reported once per import.
+double parameter(ShelxState& s, double v, const std::string& line)
+{
+  double missing = 0;
+  const double r = freevariable(v, s.fvar.data(), static_cast<int>(s.fvar.size()), &missing);
+  if (missing != 0 && !s.fvmissingwarned) {
+    s.fvmissingwarned = true;
+    ui::message("Warning", strformat("Free variable %.15g is not given by an FVAR line - the values in line \"%s\" "
+                                     "and later ones that refer to it are taken as 0",
+                                     std::fabs(missing), line.c_str()));
+  }
+  return r;
+}
+
+// An atom line: name, scattering-factor number, x, y, z, site occupation and up to six
+// displacement values. False when the name, the number and the coordinates do not all
+// convert.
+bool rdatom(ShelxState& s, const std::string& line)
+{
+  char name[kTokenSize];
+  double v[11];  // number, x, y, z, occupancy, U11 .. U12 (or one U)
+  int n = scanfields(line.c_str(), "%s %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", CharBuf{name, sizeof name},
+                     &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]);
+  for (int k = 0; k < n - 1; k++)
+    if (!usable(v[k])) {
+      n = k + 1;
+      break;
+    }
+  if (n < 5) return false;
+  ImportAtom atom{};
+  std::string label;
+  for (const char* c = name; *c && static_cast<int>(label.size()) < kLabelMax; c++)
+    if (!isblankchar(*c)) label += *c;
+  std::snprintf(atom.label, sizeof atom.label, "%s", label.c_str());
+  const double number = std::round(v[0]);
+  atom.number = number >= 0 && number <= kMaxSfac ? static_cast<int>(number) : 0;
+  if (atom.number >= 1 && atom.number <= s.nsfac)
+    std::snprintf(atom.element, sizeof atom.element, "%s", s.sfac[atom.number - 1]);
+  atom.x = parameter(s, v[1], line);
+  atom.y = parameter(s, v[2], line);
+  atom.z = parameter(s, v[3], line);
+  atom.occupancy = n > 5 ? parameter(s, v[4], line) : 1.0;
+  // The displacement values have no place in the atom record; they pass the rule
+  // for its check of the free variables they name.
+  for (int k = 5; k < n - 1; k++) parameter(s, v[k], line);
+  atomlistadd(atom, nullptr, nullptr);
+  return true;
+}
+
+enum Outcome { kGoOn, kAborted };
+
+// A line the import cannot read: the user may add its word to the skipped keywords,
+// skip it, or abort the input.
+Outcome unknownline(ShelxState& s, const std::string& line)
+{
+  const std::string word = line.substr(0, 4);
+  const ui::Answer a = ui::question(
+      ui::Ask::YesNoCancel, "",
+      strformat("The line \"%s\" - cannot be interpreted - do youwant to add \"%s\" to the list of commands to be "
+                "ignored ?",
+                line.c_str(), word.c_str()));
+  if (a == ui::Answer::Yes) {
+    if (!addshelxkey(word.c_str()) && !s.keyswarned) {
+      s.keyswarned = true;
+      limitwarn(sb.nkeyword, "SHELX keywords");
+    }
+    return kGoOn;
+  }
+  if (a == ui::Answer::Cancel && ui::question(ui::Ask::YesNo, "", kAbort) == ui::Answer::Yes) return kAborted;
+  return kGoOn;
+}
+
+// Step 12: SFAC, EXYZ, skipped keywords and atom lines.
+Outcome otherline(ShelxState& s, const std::string& line)
+{
+  if (s.frag) return kGoOn;
+  if (iskey(line, kSfac)) {
+    rdsfac(s, line);
+    return kGoOn;
+  }
+  if (iskey(line, kExyz)) {
+    if (++s.nexyz == kMaxExyz + 1) limitwarn(kMaxExyz, "EXYZ commands (multi-atom positions)");
+    if (s.nexyz > kMaxExyz) s.nexyz = kMaxExyz + 1;
+    return kGoOn;
+  }
+  if (isshelxkey(line.substr(0, 4).c_str())) return kGoOn;
+  if (rdatom(s, line)) return kGoOn;
+  return unknownline(s, line);
+}
+
+enum Result { kFinished, kFailed };
+
+// Reads the files from the first line to the END (or HKLF, or the end) of the main file.
+Result readlines(ShelxState& s, ImportHeader* h)
+{
+  for (;;) {
+    std::string line;
+    const Status st = nextline(s, line);
+    if (st == kRefused) return kFailed;
+    const bool atend = st == kEndOfSource;
+    if (atend) {
+      error(kEndOfFile);
+      line = kEnd;
+      s.pending = false;
+    } else {
+      if (line.empty()) continue;
+      if (line[0] == '+') {
+        include(s, line);
+        continue;
+      }
+      if (s.pending) {
+        s.pending = false;
+        line = s.cont + line;
+        if (static_cast<int>(line.size()) > kJoined) {
+          error(strformat("Line %d%s continues a line beyond 255 characters - the file is not read",
+                          s.files.back().lineno, where(s).c_str()));
+          return kFailed;
+        }
+      }
+      if (iskey(line, kTitle)) {
+        std::string t = line.size() > 5 ? line.substr(5) : std::string();
+        t = t.substr(0, t.find('!'));
+        if (t.size() > kTitleMax) t.resize(kTitleMax);
+        std::snprintf(h->title, sizeof h->title, "%s", t.c_str());
+        continue;
+      }
+      const std::size_t cut = std::min(line.find_first_of("!="), line.size());
+      if (line.find_first_not_of(" \t") >= cut) continue;
+      if (cut < line.size() && line[cut] == '=') {
+        s.cont = line.substr(0, cut);
+        s.pending = true;
+        continue;
+      }
+      line.resize(cut);
+      if (line.size() >= 4 && line.find_first_not_of(" \t") >= 4) continue;
+    }
+    if (iskey(line, kHklf) || iskey(line, kEnd)) {
+      if (s.files.size() == 1) return kFinished;
+      std::fclose(s.files.back().fp);
+      s.files.pop_back();
+      continue;
+    }
+    if (iskey(line, kCell)) {
+      rdcell(line, h);
+    } else if (iskey(line, kFvar)) {
+      rdfvar(s, line);
+    } else if (iskey(line, kLatt)) {
+      rdlatt(s, line, h);
+    } else if (iskey(line, kSymm)) {
+      rdsymm(line, h);
+    } else if (iskey(line, kFrag)) {
+      s.frag = true;
+    } else if (iskey(line, kFend)) {
+      s.frag = false;
+    } else if (otherline(s, line) == kAborted) {
+      return kFailed;
+    }
+  }
+}
+
+}  // namespace
+
+void setshelxincludes(bool allowed) { includesallowed = allowed; }
+
+double freevariable(double v, const double* fvar, int n, double* missing)
+{
+  const double a = std::fabs(v);
+  if (a <= 8.0) return v;
+  if (a < 17.0) return v - 10.0 * (v < 0 ? -1.0 : 1.0);
+  const double m = std::round(v / 10.0);  // halves away from zero
+  const double p = v - 10.0 * m;
+  const double k = std::fabs(m);
+  if (k > n || !fvar) {
+    if (missing) *missing = m;
+    return 0.0;
+  }
+  const double f = fvar[static_cast<int>(k) - 1];
+  return m > 0 ? p * f : p * (f - 1.0);
+}
+
+bool readshelxbody(ImportHeader* h)
+{
+  *h = ImportHeader{};
+  std::snprintf(h->hallsymbol, sizeof h->hallsymbol, "-P 1");
+  std::snprintf(h->numbertext, sizeof h->numbertext, "2");
+  std::snprintf(h->schoenflies, sizeof h->schoenflies, "i");
+  std::snprintf(h->pgsymbol, sizeof h->pgsymbol, "B1");
+  std::snprintf(h->latletter, sizeof h->latletter, "P");
+  h->sgnumber = 2;
+  h->lattype = 1;
+  h->uniqueaxis = 1;
+  h->havecell = true;
+
+  ShelxState s;
+  s.files.push_back(Source{impfile, sb.imppath.c_str(), resolved(sb.imppath.c_str()), 0});
+  if (readlines(s, h) == kFailed) return false;
+  if (!s.latt) ui::message("Warning", kNoLatt);
+  if (!h->haveops) std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", h->nocentre ? "P1" : "P-1");
+  return true;
+}
+
+bool readshelx(const char*)
+{
+  SetImportType(2);
+  if (!ShowCimpgen()) return false;
+  if (!OpenImportFile(true)) return false;
+  begindataset(2);
+  if (!atomlistbegin(20)) return false;
+  ImportHeader h;
+  const bool ok = readshelxbody(&h);
+  std::fclose(impfile);
+  impfile = nullptr;
+  if (!ok) return false;  // the message has been shown; the model goes back
+  importfinish(true, h);
+  return true;
+}
+
+}  // namespace vx

@@ -2,6 +2,7 @@
 // Import... of the graphics window, replacing the data set or adding an epitaxial
 // crystal, and every way an import can end early leaving the data set as it was.
 // Each case is one import format with a small file of it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -159,7 +160,7 @@ void expectformsof(int x)
   EXPECT_GE(cb.formfirst(x), 1) << x;
   EXPECT_LE(cb.formfirst(x), cb.formlast(x)) << x;
   EXPECT_LE(cb.formlast(x), cb.nform) << x;
-  for (int f = cb.formfirst(x); f <= cb.formlast(x) && f <= cb.nform; f++)
+  for (int f = std::max(cb.formfirst(x), 1); f <= cb.formlast(x) && f <= cb.nform; f++)
     EXPECT_FALSE(cb.formhkl(f, 1) == 0 && cb.formhkl(f, 2) == 0 && cb.formhkl(f, 3) == 0) << "form " << f;
 }
 
@@ -404,6 +405,69 @@ TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
   EXPECT_EQ(cb.cartmode, 0);
   EXPECT_EQ(sb.calcstate, 2);
   EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
+}
+
+// Twins and epitaxial crystals exclude each other: adding to a twin first offers to
+// drop the twin laws; No ends the import with the twin as it was.
+TEST_P(ImportCmd, AddingToATwinOffersToDropTheTwinLaws)
+{
+  const std::string twin = dir + "/fluorite-twin.vxm";
+  fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "samples" / "fluorite-twin.vxm", twin);
+  start();
+  openFile(twin);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(cb.twinon, 0);
+  idle();
+  const std::string before = cbimage();
+  const Outside seen = outside();
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_NO).expect("", "Twins are present - do you want to delete them ?", wxID_NO);
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_TRUE(cbimage() == before);
+  EXPECT_TRUE(outside() == seen);
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_NO)
+        .expect("", "Twins are present - do you want to delete them ?", wxID_YES)
+        .expect("Import File", "", wxID_OK);
+    script.expect("Epitaxial Relations", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_EQ(cb.twinon, 0);
+  EXPECT_EQ(cb.ntwin, 0);
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.epion, 1);
+  expectformsof(2);
+}
+
+// "Read default display parameters" of the import options: the display defaults come
+// back with the imported crystal; without it the settings stay as they are.
+TEST_P(ImportCmd, DisplayDefaultsAreReadOnlyWhenAskedFor)
+{
+  start();
+  const int stored = sb.scalemode;  // as the DEFAULTS file gives it
+  for (int asked : {0, 1}) {
+    sb.impdefaults = asked;
+    sb.scalemode = stored == 2 ? 0 : 2;
+    const int changed = sb.scalemode;
+    {
+      ModalScript script;
+      if (graxframe()) script.expect("", kReplaceOrAdd, wxID_YES);
+      script.expect("Import File", "", wxID_OK)
+          .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
+      chosenPath = file;
+      panelImport();
+    }
+    EXPECT_EQ(sb.scalemode, asked ? stored : changed) << asked;
+    sb.changed = 0;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImportCmd, ::testing::ValuesIn(kCases),

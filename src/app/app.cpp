@@ -25,6 +25,7 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "dialogs/import/importdlgs.h"
 #include "files/deroda.h"
 #include "files/startup.h"
 #include "import/import.h"
@@ -157,6 +158,8 @@ bool StartProgram()
   ClampRect(sb.initwin, 400, 300, r);
   auto* frame = new InitFrame(nullptr, name + " Startup Window", wxPoint(r[0], r[1]), wxSize(r[2], r[3]));
   sb.initframe = frame;
+  // The import's options, file dialog and data-set chooser open over it.
+  installimportdialogs(frame);
   frame->Show(true);
   return true;
 }
@@ -174,6 +177,7 @@ int EndProgram()
   sb.recentfiles = nullptr;
   delete sb.dlgfont;
   sb.dlgfont = nullptr;
+  setimportseams({});  // their parent, the start-up window, is gone
   ui::install(nullptr);
   return 0;
 }

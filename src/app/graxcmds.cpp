@@ -10,6 +10,7 @@
 #include "app/dialogcmds.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/importfile.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/rightbar.h"
@@ -59,6 +60,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::Close,                 GraxFrame::OnClose)
   EVT_MENU(id::Save,                  GraxFrame::OnSave)
   EVT_MENU(id::SaveAs,                GraxFrame::OnSaveAs)
+  EVT_MENU(id::Import,                GraxFrame::OnImport)
   EVT_MENU(id::Quit,                  GraxFrame::OnQuit)
   EVT_MENU(id::Calculate,             GraxFrame::OnCalculate)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, GraxFrame::OnRecentFile)
@@ -206,7 +208,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::Save),
     rule(id::SaveAs),
     rulerange(id::RecentFirst, id::RecentLast),
-    greyed(id::Import),
+    rule(id::Import),
     rule(id::Calculate),
     greyed(id::Print),
     greyed(id::GPageSetup),
@@ -315,6 +317,8 @@ void GraxFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kGraphicsRules, t
 void GraxFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.GetId()); }
 
 void GraxFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
+
+void GraxFrame::OnImport(wxCommandEvent&) { ImportCommand(this); }
 
 void GraxFrame::OnHelpTopics(wxCommandEvent&) { ShowHelpTopic("main_index.htm"); }
 

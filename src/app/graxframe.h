@@ -51,6 +51,7 @@ public:
   void OnClose(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
   void OnSaveAs(wxCommandEvent& event);
+  void OnImport(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
   void OnHelpTopics(wxCommandEvent& event);

@@ -21,6 +21,7 @@
 #include "app/shellstate.h"
 #include "app/program.h"
 #include "app/datasets.h"
+#include "app/importfile.h"
 #include "app/newdataset.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -30,6 +31,7 @@
 #include "files/defaults.h"
 #include "files/deroda.h"
 #include "files/startup.h"
+#include "import/import.h"
 
 namespace vx {
 
@@ -57,8 +59,8 @@ constexpr MenuRule kInitOwnRules[] = {
     rule(id::InitOpen),
     rule(id::PanelOpen),
     rulerange(id::RecentFirst, id::RecentLast),
-    greyed(id::InitImport),  // joins with the structure-file import
-    greyed(id::PanelImport),
+    rule(id::InitImport),
+    rule(id::PanelImport),
     greyed(id::PageSetup),
     rule(id::InitExit),
     rule(id::PanelQuit),
@@ -89,6 +91,7 @@ wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
   EVT_MENU(id::InitOpen,                     InitFrame::OnOpen)
   EVT_BUTTON(id::PanelOpen,                  InitFrame::OnOpen)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, InitFrame::OnRecentFile)
+  EVT_MENU(id::InitImport,                   InitFrame::OnImport)
   EVT_BUTTON(id::PanelImport,                InitFrame::OnImportChoice)
   EVT_MENU(id::InitExit,                     InitFrame::OnQuit)
   EVT_BUTTON(id::PanelQuit,                  InitFrame::OnQuit)
@@ -215,7 +218,10 @@ void InitFrame::OnImportChoice(wxCommandEvent&)
   int sel = panel && panel->importChoice ? panel->importChoice->GetSelection() : wxNOT_FOUND;
   if (sel < 0 || sel >= sb.nimplabel) return;
   sb.impchoice = sel;
+  ImportFile(importtypeoflabel(sel));
 }
+
+void InitFrame::OnImport(wxCommandEvent&) { ImportCommand(this); }
 
 void InitFrame::OnQuit(wxCommandEvent&) { QuitProgram(); }
 

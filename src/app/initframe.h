@@ -35,6 +35,7 @@ private:
   void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
+  void OnImport(wxCommandEvent& event);
   void OnImportChoice(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnHelpTopics(wxCommandEvent& event);

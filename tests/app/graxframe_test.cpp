@@ -127,8 +127,8 @@ TEST_F(AppTest, MenuBarAndAccelerators)
     EXPECT_EQ(m->GetItemLabel().utf8_string(), it.label) << it.id;
     EXPECT_EQ(m->IsCheckable(), it.check) << it.id;
   }
-  // The recent-files submenu has an id of its own: Import (not in this build)
-  // is greyed, the submenu is not.
+  // The recent-files submenu has an id of its own, apart from Import's; both are
+  // enabled.
   wxMenu* file = bar->GetMenu(0);
   int nimport = 0;
   wxMenuItem* recent = nullptr;
@@ -142,7 +142,7 @@ TEST_F(AppTest, MenuBarAndAccelerators)
   EXPECT_NE(recent->GetId(), id::Import);
   file->UpdateUI(g);
   EXPECT_TRUE(recent->IsEnabled());
-  EXPECT_FALSE(bar->FindItem(id::Import)->IsEnabled());
+  EXPECT_TRUE(bar->FindItem(id::Import)->IsEnabled());
   // It lists the file just opened.
   ASSERT_EQ(g->recentMenu->GetMenuItemCount(), 1u);
   EXPECT_NE(g->recentMenu->FindItemByPosition(0)->GetItemLabel().Find("cube.vxm"), wxNOT_FOUND);

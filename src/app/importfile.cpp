@@ -1,0 +1,180 @@
+// Import: the questions before the data set is replaced, replace or add, the reader of
+// the import type, and the data set shown (replacing) or the new epitaxial crystal
+// placed on its host (adding).
+#include "app/importfile.h"
+
+#include <wx/filehistory.h>
+
+#include "app/datasets.h"
+#include "app/epibar.h"
+#include "app/graxframe.h"
+#include "app/shellstate.h"
+#include "core/capacity.h"
+#include "core/cstrings.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/guests.h"
+#include "core/pathtext.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/epidat.h"
+#include "dialogs/import/butimport.h"
+#include "files/modeltxn.h"
+#include "files/startup.h"
+#include "import/import.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kToStandard =
+    "VORIX is in DUZUVA mode and imports are crystallographic - do you want to switch to standard mode ?";
+constexpr const char* kReplaceOrAdd =
+    "Crystal(s) are already present - do you want to replace them(Yes) or add an epitaxial crystal (No) ?";
+constexpr const char* kCalculate = "The file %s has been imported - calculate now ?";
+
+// Replacing: one main crystal without forms, faces, twins, epitaxy or symmetry, ready
+// for the reader. Display settings and the initial rotations stay.
+void emptyforimport()
+{
+  cb.nface = 0;
+  cb.nform = 0;
+  cb.epion = 0;
+  cb.twinon = 0;
+  cb.ntwin = 0;
+  cb.ncp = 0;
+  cb.nfill = 0;
+  cb.shadeon = 0;
+  cb.nstri = 0;
+  cb.nsymop = 0;
+  cb.nsymel = 0;
+  cb.formlast(1) = 0;
+  cb.ixtl = 1;
+  cb.nxtl = 1;
+  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+  cb.formfirst(1) = 1;
+}
+
+// The relation a guest read from a file starts with: host face (0 0 -1) with the
+// direction [0 1 0] in it, guest face (0 0 1) with [0 1 0], no distance, no translation.
+void presetrelation(int n)
+{
+  static constexpr int kRel[2][2][3] = {{{0, 0, -1}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}};
+  for (int side = 1; side <= 2; side++)
+    for (int kind = 1; kind <= 2; kind++)
+      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = kRel[side - 1][kind - 1][k - 1];
+  cb.epidist(n) = 0.0;
+  cb.epitype(n) = 0;
+  cb.epitrans(1, n) = cb.epitrans(2, n) = 0.0;
+  cb.epitrflag(n) = 0;
+}
+
+// The data set after a replacing import: the window retitled, drawn, its bars brought
+// up to date; or the graphics window made.
+void showimported()
+{
+  GraxFrame* g = graxframe();
+  if (!g) {
+    CreateGraphicsWindow();
+    return;
+  }
+  g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
+  g->Replot();
+  g->RefillFormsBar();
+  UpdateEpitaxyBar();
+  g->Refresh();
+}
+
+// The end of both roads: the right bar's fields, and the data file first in the
+// recent files (after adding, the host's file).
+void finishimport()
+{
+  if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
+  if (sb.recentfiles && !sb.datapath.empty()) sb.recentfiles->AddFileToHistory(wxs(sb.datapath.c_str()));
+}
+
+// Adding: the guest read is placed by the relations dialog. OK keeps it, and the data
+// set, which its data file no longer holds, is changed; Cancel drops the import.
+bool placeguest(int n)
+{
+  presetrelation(n);
+  // The import runs in the standard mode (the Cartesian mode was left before it).
+  Cepidat dlg;
+  const bool kept = dlg.RunDialog(nullptr) == 1;
+  if (!kept) return false;
+  endadd(n, true);
+  sb.changed = 1;
+  if (GraxFrame* g = graxframe()) {
+    g->RefillFormsBar();
+    UpdateEpitaxyBar();
+  }
+  return true;
+}
+
+// Replacing: the data set takes the import file's name with the data-file extension,
+// is marked changed (it has no data file yet) and is calculated on request.
+void replaced()
+{
+  Str<224> from = sb.imppath;  // newext may write into its path argument
+  Str<256> path;
+  newext(path, from, ".vxm");
+  sb.changed = 1;
+  if (sb.impdefaults) readstoreddefaults();
+  cb.nxtl = 1;
+  RememberFilePath(wxs(path.c_str()));
+  sb.calcstate = 1;
+  if (ui::question(ui::Ask::YesNo, "", strformat(kCalculate, sb.dataname.c_str())) == ui::Answer::Yes) {
+    sb.iabort = 0;
+    calcxtl();
+    if (sb.iabort == 0) sb.calcstate = 2;
+  }
+  showimported();
+}
+
+}  // namespace
+
+void ImportFile(int type)
+{
+  if (!DataCommandAllowed()) return;
+  cddata();
+  // The switch to the standard mode is made once the current data set has been saved
+  // in its own mode, and is undone with the rest when nothing is imported.
+  const bool tostandard = cb.cartmode != 0;
+  if (tostandard && ui::question(ui::Ask::OkCancel, "", kToStandard) != ui::Answer::Ok) return;
+  if (!AskBeforeReplace()) return;
+
+  ModelTxn txn;  // whatever follows is undone unless the import ends with a crystal
+  if (tostandard) cb.cartmode = 0;
+  const bool adding = cb.nxtl > 0 && ui::question(ui::Ask::YesNo, "", kReplaceOrAdd) == ui::Answer::No;
+  int guest = 0;
+  if (adding) {
+    // Twins and guests exclude each other; addguest checks the room of the tables.
+    if (!asktwins() || (guest = addguest()) == 0) return;
+  } else {
+    emptyforimport();
+  }
+  sb.changed = 0;
+  shell.busy = true;
+  const bool read = readimport(type);
+  shell.busy = false;
+  if (!read) return;  // the reader or the driver has said why
+  if (adding) {
+    if (!placeguest(guest)) return;
+    txn.commit();
+  } else {
+    txn.commit();
+    replaced();
+  }
+  finishimport();
+}
+
+void ImportCommand(wxWindow* parent)
+{
+  if (!DataCommandAllowed()) return;
+  Cbutimport dlg;
+  const int type = dlg.RunDialog(parent);
+  if (type >= 0) ImportFile(type);
+}
+
+}  // namespace vx

@@ -1,0 +1,506 @@
+// Import through the real windows: the start-up panel's Import button and File >
+// Import... of the graphics window, replacing the data set or adding an epitaxial
+// crystal, and every way an import can end early leaving the data set as it was.
+// Each case is one import format with a small file of it.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/filehistory.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/initframe.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "dialogs/dlg_support.h"
+
+namespace vx::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One import format: its type, a file of it, and a damaged copy of that file with the
+// message its reader gives.
+struct ImportCase {
+  const char* name;
+  int type;
+  const char* fixture;   // below tests/data
+  double cella;          // the cell edge a the file gives
+  int damagedline;       // a line of control characters goes in as this line (from 1)
+  const char* damagedcaption;
+  const char* damagedtext;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+
+const ImportCase kCases[] = {
+    {"inp", 0, "import/rutile.inp", 4.5937, 7, "Error",
+     "Line 7 holds characters that are not text - the file is not read"},
+};
+
+constexpr const char* kReplaceOrAdd =
+    "Crystal(s) are already present - do you want to replace them(Yes) or add an epitaxial crystal (No) ?";
+constexpr const char* kToStandard =
+    "VORIX is in DUZUVA mode and imports are crystallographic - do you want to switch to standard mode ?";
+constexpr int kFormatChoice = 18461;  // the format list of "Import a File"
+
+std::string slurp(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The object representation of the crystal block.
+std::string cbimage() { return std::string(reinterpret_cast<const char*>(&cb), sizeof cb); }
+
+class ImportCmd : public AppTest, public ::testing::WithParamInterface<ImportCase> {
+public:
+  std::string file;     // the case's file, copied into the test folder
+  std::string vxmpath;  // the data path an import of it gives
+  std::string vxmname;
+
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    const fs::path from = fs::path(VORIX_TEST_DATA) / GetParam().fixture;
+    file = dir + "/" + from.filename().string();
+    fs::copy_file(from, file, fs::copy_options::overwrite_existing);
+    vxmname = from.stem().string() + ".vxm";
+    vxmpath = dir + "/" + vxmname;
+  }
+
+  // The position of the case's format in the import choice.
+  int position() const
+  {
+    for (int k = 0; k < sb.nimplabel; k++)
+      if (sb.impmap[static_cast<std::size_t>(k)] == GetParam().type) return k;
+    ADD_FAILURE() << "no position for import type " << GetParam().type;
+    return 0;
+  }
+
+  // The damaged copy of the file.
+  std::string damaged()
+  {
+    std::istringstream in(slurp(file));
+    std::string out, line;
+    int n = 0;
+    while (std::getline(in, line)) {
+      if (++n == GetParam().damagedline) out += "\x01\x02\x03 \x04\n";
+      out += line + "\n";
+    }
+    std::string path = dir + "/damaged" + fs::path(file).extension().string();
+    std::ofstream(path, std::ios::binary) << out;
+    return path;
+  }
+
+  // The start-up panel's Import button with the case's format chosen.
+  void panelImport()
+  {
+    auto* f = initwindow();
+    ASSERT_NE(f, nullptr);
+    f->panel->importChoice->SetSelection(position());
+    command(f, id::PanelImport, true);
+  }
+
+  // A cube opened and shown in the graphics window.
+  GraxFrame* cubeShown()
+  {
+    std::string cube = writeCube("cube.vxm");
+    start();
+    openFile(cube);
+    return graxframe();
+  }
+
+  // "Import a File" answered with the format at position, or cancelled.
+  void chooseFormat(ModalScript& s, int pos, bool ok = true)
+  {
+    s.expect("Import a File", "", wxID_NONE, live([pos, ok](wxDialog* d) {
+      auto* formats = dynamic_cast<wxChoice*>(d->FindWindow(kFormatChoice));
+      ASSERT_NE(formats, nullptr);
+      formats->SetSelection(pos);
+      click(d, ok ? wxID_OK : wxID_CANCEL);
+    }));
+  }
+};
+
+// What a user can see of the data set besides the crystal block.
+struct Outside {
+  int calcstate, changed;
+  std::string datapath, dataname, imppath, title, recent;
+  bool operator==(const Outside&) const = default;
+};
+
+Outside outside()
+{
+  GraxFrame* g = graxframe();
+  return {sb.calcstate,
+          sb.changed,
+          sb.datapath.c_str(),
+          sb.dataname.c_str(),
+          sb.imppath.c_str(),
+          g ? g->GetTitle().utf8_string() : "",
+          sb.recentfiles && sb.recentfiles->GetCount() ? sb.recentfiles->GetHistoryFile(0).utf8_string() : ""};
+}
+
+// The forms of crystal x: a run inside the table with indices that are not all zero.
+void expectformsof(int x)
+{
+  EXPECT_GE(cb.formfirst(x), 1) << x;
+  EXPECT_LE(cb.formfirst(x), cb.formlast(x)) << x;
+  EXPECT_LE(cb.formlast(x), cb.nform) << x;
+  for (int f = std::max(cb.formfirst(x), 1); f <= cb.formlast(x) && f <= cb.nform; f++)
+    EXPECT_FALSE(cb.formhkl(f, 1) == 0 && cb.formhkl(f, 2) == 0 && cb.formhkl(f, 3) == 0) << "form " << f;
+}
+
+}  // namespace
+
+TEST_P(ImportCmd, PanelImportCalculatesAndOpensTheGraphicsWindow)
+{
+  start();
+  {
+    ModalScript script;
+    // The first import after start-up replaces without asking.
+    script.expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    panelImport();
+  }
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(sb.impchoice, position());
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(cb.nxtl, 1);
+  expectformsof(1);
+  EXPECT_GT(cb.nface, 0);
+  EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
+  EXPECT_STREQ(sb.imppath.c_str(), file.c_str());
+  EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
+  EXPECT_STREQ(sb.datapath.c_str(), vxmpath.c_str());
+  EXPECT_STREQ(sb.workdir.c_str(), dir.c_str());
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), vxmpath);
+  EXPECT_EQ(sb.changed, 1);  // no data file holds it yet
+  EXPECT_TRUE(paint(g));
+}
+
+TEST_P(ImportCmd, CalculateAnsweredNoLeavesTheDataEntered)
+{
+  start();
+  {
+    ModalScript script;
+    script.expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
+    chosenPath = file;
+    panelImport();
+  }
+  ASSERT_NE(graxframe(), nullptr);
+  EXPECT_EQ(sb.calcstate, 1);
+  EXPECT_EQ(cb.nface, 0);
+  expectformsof(1);
+}
+
+TEST_P(ImportCmd, GraphicsImportReplacesTheCrystalInTheSameWindow)
+{
+  GraxFrame* g = cubeShown();
+  ASSERT_NE(g, nullptr);
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_YES)
+        .expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_EQ(graxframe(), g);
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.epion, 0);
+  EXPECT_EQ(sb.calcstate, 2);
+  expectformsof(1);
+  EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
+  EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), vxmpath);
+}
+
+TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
+{
+  GraxFrame* g = cubeShown();
+  ASSERT_NE(g, nullptr);
+  const int hostforms = cb.nform;
+  const std::string cube = sb.datapath.c_str();
+  const std::string title = g->GetTitle().utf8_string();
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_OK);
+    script.expect("Epitaxial Relations", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  ASSERT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.epion, 1);
+  // The host keeps its forms; the guest's run starts right after them and ends with
+  // the last form read, every one of them a real form.
+  EXPECT_EQ(cb.formfirst(1), 1);
+  EXPECT_EQ(cb.formlast(1), hostforms);
+  EXPECT_EQ(cb.formfirst(2), hostforms + 1);
+  EXPECT_EQ(cb.formlast(2), cb.nform);
+  expectformsof(2);
+  EXPECT_NEAR(cb.cella(2), GetParam().cella, 1e-9);
+  EXPECT_NEAR(cb.cella(1), 5.0, 1e-9);
+  // The relation the import presets, stored by the dialog's OK.
+  const int rel[2][2][3] = {{{0, 0, -1}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}}};
+  for (int side = 1; side <= 2; side++)
+    for (int kind = 1; kind <= 2; kind++)
+      for (int k = 1; k <= 3; k++)
+        EXPECT_EQ(cb.epirel(k, kind, side, 2), rel[side - 1][kind - 1][k - 1]) << side << kind << k;
+  EXPECT_EQ(cb.epidist(2), 0.0);
+  EXPECT_EQ(cb.epitrflag(2), 0);
+  // Nothing calculated, the window keeps its title; the host's file, which does not
+  // hold the guest, is marked changed and stays first in the recent files.
+  EXPECT_EQ(g->GetTitle().utf8_string(), title);
+  EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), cube);
+  EXPECT_EQ(sb.changed, 1);
+}
+
+// Every way the import ends early, from the graphics window showing a calculated
+// cube: the crystal block byte for byte, the state, the title and the recent files are
+// as they were.
+TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
+{
+  struct Ending {
+    const char* what;
+    std::function<void(ImportCmd&, ModalScript&)> script;
+    std::string path;  // what the file dialog answers ("": Cancel)
+  };
+  const std::string bad = damaged();
+  const ImportCase& c = GetParam();
+  const std::vector<Ending> endings = {
+      {"format chooser cancelled", [](ImportCmd& t, ModalScript& s) { t.chooseFormat(s, t.position(), false); }, file},
+      {"options cancelled (replacing)",
+       [](ImportCmd& t, ModalScript& s) {
+         t.chooseFormat(s, t.position());
+         s.expect("", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_CANCEL);
+       },
+       file},
+      {"options cancelled (adding)",
+       [](ImportCmd& t, ModalScript& s) {
+         t.chooseFormat(s, t.position());
+         s.expect("", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_CANCEL);
+       },
+       file},
+      {"file dialog cancelled",
+       [](ImportCmd& t, ModalScript& s) {
+         t.chooseFormat(s, t.position());
+         s.expect("", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_OK);
+       },
+       ""},
+      {"damaged file (replacing)",
+       [&c](ImportCmd& t, ModalScript& s) {
+         t.chooseFormat(s, t.position());
+         s.expect("", kReplaceOrAdd, wxID_YES)
+             .expect("Import File", "", wxID_OK)
+             .expect(c.damagedcaption, c.damagedtext, wxID_OK);
+       },
+       bad},
+      {"damaged file (adding)",
+       [&c](ImportCmd& t, ModalScript& s) {
+         t.chooseFormat(s, t.position());
+         s.expect("", kReplaceOrAdd, wxID_NO)
+             .expect("Import File", "", wxID_OK)
+             .expect(c.damagedcaption, c.damagedtext, wxID_OK);
+       },
+       bad},
+      {"relations dialog cancelled",
+       [](ImportCmd& t, ModalScript& s) {
+         t.chooseFormat(s, t.position());
+         s.expect("", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_OK);
+         s.expect("Epitaxial Relations", "", wxID_CANCEL);
+       },
+       file},
+  };
+  GraxFrame* g = cubeShown();
+  ASSERT_NE(g, nullptr);
+  idle();
+  const std::string before = cbimage();
+  const Outside seen = outside();
+  for (const Ending& e : endings) {
+    {
+      ModalScript script;
+      e.script(*this, script);
+      chosenPath = e.path;
+      command(g, id::Import);
+    }
+    EXPECT_EQ(graxframe(), g) << e.what;
+    EXPECT_TRUE(cbimage() == before) << e.what;
+    EXPECT_TRUE(outside() == seen) << e.what;
+    EXPECT_FALSE(shell.busy) << e.what;
+  }
+  // And the next import goes through.
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_YES)
+        .expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_NEAR(cb.cella(1), c.cella, 1e-9);
+  EXPECT_EQ(sb.calcstate, 2);
+}
+
+// The Cartesian mode: Cancel at the switch question changes nothing; OK switches, and
+// an import that then ends early switches back.
+TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
+{
+  GraxFrame* g = cubeShown();
+  ASSERT_NE(g, nullptr);
+  cb.cartmode = 1;
+  idle();
+  const std::string before = cbimage();
+  const Outside seen = outside();
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kToStandard, wxID_CANCEL);
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_EQ(cb.cartmode, 1);
+  EXPECT_TRUE(cbimage() == before);
+  EXPECT_TRUE(outside() == seen);
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kToStandard, wxID_OK)
+        .expect("", kReplaceOrAdd, wxID_YES)
+        .expect("Import File", "", wxID_CANCEL);
+    command(g, id::Import);
+  }
+  EXPECT_EQ(cb.cartmode, 1);
+  EXPECT_TRUE(cbimage() == before);
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kToStandard, wxID_OK)
+        .expect("", kReplaceOrAdd, wxID_YES)
+        .expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_EQ(cb.cartmode, 0);
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
+}
+
+// Twins and epitaxial crystals exclude each other: adding to a twin first offers to
+// drop the twin laws; No ends the import with the twin as it was.
+TEST_P(ImportCmd, AddingToATwinOffersToDropTheTwinLaws)
+{
+  const std::string twin = dir + "/fluorite-twin.vxm";
+  fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "samples" / "fluorite-twin.vxm", twin);
+  start();
+  openFile(twin);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(cb.twinon, 0);
+  idle();
+  const std::string before = cbimage();
+  const Outside seen = outside();
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_NO).expect("", "Twins are present - do you want to delete them ?", wxID_NO);
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_TRUE(cbimage() == before);
+  EXPECT_TRUE(outside() == seen);
+  {
+    ModalScript script;
+    chooseFormat(script, position());
+    script.expect("", kReplaceOrAdd, wxID_NO)
+        .expect("", "Twins are present - do you want to delete them ?", wxID_YES)
+        .expect("Import File", "", wxID_OK);
+    script.expect("Epitaxial Relations", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
+    chosenPath = file;
+    command(g, id::Import);
+  }
+  EXPECT_EQ(cb.twinon, 0);
+  EXPECT_EQ(cb.ntwin, 0);
+  EXPECT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(cb.epion, 1);
+  expectformsof(2);
+}
+
+// "Read default display parameters" of the import options: the display defaults come
+// back with the imported crystal; without it the settings stay as they are.
+TEST_P(ImportCmd, DisplayDefaultsAreReadOnlyWhenAskedFor)
+{
+  start();
+  const int stored = sb.scalemode;  // as the DEFAULTS file gives it
+  for (int asked : {0, 1}) {
+    sb.impdefaults = asked;
+    sb.scalemode = stored == 2 ? 0 : 2;
+    const int changed = sb.scalemode;
+    {
+      ModalScript script;
+      if (graxframe()) script.expect("", kReplaceOrAdd, wxID_YES);
+      script.expect("Import File", "", wxID_OK)
+          .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
+      chosenPath = file;
+      panelImport();
+    }
+    EXPECT_EQ(sb.scalemode, asked ? stored : changed) << asked;
+    sb.changed = 0;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImportCmd, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ImportCase>& p) { return std::string(p.param.name); });
+
+// A format whose reader is not in the program says so and changes nothing, before
+// any option or file is asked for.
+TEST_F(AppTest, ImportOfAFormatWithoutReaderSaysSoAndChangesNothing)
+{
+  std::string cube = writeCube("cube.vxm");
+  start();
+  openFile(cube);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  idle();
+  const std::string before = cbimage();
+  const Outside seen = outside();
+  int pos = -1;
+  for (int k = 0; k < sb.nimplabel; k++)
+    if (sb.impmap[static_cast<std::size_t>(k)] == 1) pos = k;  // CCDC FDAT
+  ASSERT_GE(pos, 0);
+  {
+    ModalScript script;
+    script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
+      dynamic_cast<wxChoice*>(d->FindWindow(kFormatChoice))->SetSelection(pos);
+      click(d, wxID_OK);
+    }));
+    script.expect("", kReplaceOrAdd, wxID_YES)
+        .expect("Message", "Import of CCDC FDAT files is not available in this version", wxID_OK);
+    command(g, id::Import);
+  }
+  EXPECT_TRUE(cbimage() == before);
+  EXPECT_TRUE(outside() == seen);
+}
+
+}  // namespace vx::test

@@ -1,5 +1,10 @@
 #include "core/paths.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/state_block.h"
 #include "core/cstrings.h"
 #include "core/ui.h"
@@ -16,5 +21,23 @@ bool pathfits(const std::string& path, int capacity)
 }
 
 bool pathfits(const std::string& path) { return pathfits(path, static_cast<int>(sizeof(sb.datapath.s))); }
+
+std::FILE* openregular(const char* path, const char* mode)
+{
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  // Back to blocking reads: a regular file never waits, and stdio expects them.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* fp = ::fdopen(fd, mode);
+  if (!fp) ::close(fd);
+  return fp;
+}
 
 }  // namespace vx

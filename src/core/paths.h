@@ -1,6 +1,7 @@
 // The paths the program keeps in its fixed path records.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace vx {
@@ -11,5 +12,10 @@ namespace vx {
 bool pathfits(const std::string& path, int capacity);
 // The same against the data-set path records (datapath, dataname, lastdir, workdir).
 bool pathfits(const std::string& path);
+
+// Opens path for reading only when it is a regular file. The open does not wait, so a
+// FIFO or a device named by an outside file cannot block the program; null (errno
+// set) when the file cannot be opened or is no regular file.
+std::FILE* openregular(const char* path, const char* mode = "r");
 
 }  // namespace vx

@@ -5,10 +5,8 @@
 // END), case ignored; a keyword after blanks is not one.
 #include "import/imp_shelx.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,7 @@
 
 #include "core/cstrings.h"
 #include "core/messages.h"
+#include "core/paths.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -177,23 +176,13 @@ void include(ShelxState& s, const std::string& line)
       refuse("Include file \"%s\" is already being read - the line is ignored");
       return;
     }
-  // Opened without waiting (a FIFO would block an ordinary open) and kept only when
-  // it is a regular file.
-  const int fd = ::open(canon.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    refuse("Open failed for include file \"%s\" ");
-    return;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    refuse("Include file \"%s\" is not a regular file - the line is ignored");
-    return;
-  }
-  std::FILE* fp = ::fdopen(fd, "r");
+  // Kept only when it is a regular file (a FIFO or a device is refused without waiting).
+  std::FILE* fp = openregular(canon.c_str());
   if (!fp) {
-    ::close(fd);
-    refuse("Open failed for include file \"%s\" ");
+    if (errno == EINVAL)
+      refuse("Include file \"%s\" is not a regular file - the line is ignored");
+    else
+      refuse("Open failed for include file \"%s\" ");
     return;
   }
   s.files.push_back(Source{fp, name, canon, 0});

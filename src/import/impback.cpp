@@ -216,18 +216,20 @@ bool addshelxkey(const char* word)
 
 bool isshelxkey(const char* word)
 {
-  // Four characters of both texts, lowered; a shorter text counts as padded with blanks.
-  auto four = [](const char* s, char out[4]) {
-    int n = 0;
-    for (; n < 4 && s && s[n]; n++) out[n] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[n])));
-    for (; n < 4; n++) out[n] = ' ';
-  };
-  char w[4];
-  four(word, w);
+  // The word's first four characters, lowered. A keyword shorter than four characters
+  // (trailing blanks do not count) matches over its own length and only before a blank
+  // or the end of the word: "REM" takes "REM x" and "REM", not "REMARK".
+  char w[5] = {};
+  for (int n = 0; n < 4 && word && word[n]; n++) w[n] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[n])));
   for (int k = 1; k <= sb.nkeyword; k++) {
-    char key[4];
-    four(sb.keywords(k).c_str(), key);
-    if (std::memcmp(w, key, 4) == 0) return true;
+    const char* key = sb.keywords(k).c_str();
+    int n = 0;
+    while (n < 4 && key[n]) n++;
+    while (n > 0 && key[n - 1] == ' ') n--;
+    if (n == 0) continue;
+    bool same = true;
+    for (int i = 0; i < n && same; i++) same = w[i] == std::tolower(static_cast<unsigned char>(key[i]));
+    if (same && (n == 4 || w[n] == 0 || std::isspace(static_cast<unsigned char>(w[n])))) return true;
   }
   return false;
 }

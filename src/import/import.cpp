@@ -166,7 +166,7 @@ bool OpenImportFile(bool open)
   sb.imppath = path.c_str();
   if (!open) return true;
   if (impfile) std::fclose(impfile);
-  impfile = std::fopen(sb.imppath.c_str(), "r");
+  impfile = openregular(sb.imppath.c_str());
   if (!impfile) {
     msgbox("File open failed");
     return false;

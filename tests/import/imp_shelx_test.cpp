@@ -298,11 +298,8 @@ TEST_F(ShelxTest, ShortKeywordsMatchWholeWords)
                   "commands to be ignored ?"}));
 }
 
-// FOR THE LEAD: fails until isshelxkey (impback.cpp) compares a keyword of fewer than
-// four characters over its own length and then wants a blank (any white space) or the
-// end in the word; today "$H 1" and "REM<tab>" miss because the keyword is padded with
-// spaces and compared over four characters. Enable with that change.
-TEST_F(ShelxTest, DISABLED_ShortKeywordsBeforeAnyBlank)
+// A keyword shorter than four characters ends at any blank or the end of the word.
+TEST_F(ShelxTest, ShortKeywordsBeforeAnyBlank)
 {
   for (const char* word : {"$H 1", "$h 9", "REM\t", "rem\tx"}) EXPECT_TRUE(isshelxkey(word)) << '"' << word << '"';
   for (const char* word : {"$HA1", "REMA", "RE M"}) EXPECT_FALSE(isshelxkey(word)) << '"' << word << '"';

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
@@ -141,30 +143,38 @@ TEST_F(ImportDriverTest, CancelOrFailureKeepsTheModel)
 {
   setimportreader(3, testreader);
   setimportreader(4, failingreader);
+  // What stands at the chosen path: the file, nothing, a FIFO (whose open would wait
+  // for a writer forever) or a folder.
+  enum class At { file, nothing, fifo, folder };
   struct Case {
     const char* what;
     int type;
     bool options, file;
-    bool missing;
+    At at;
   } cases[] = {
-      {"options cancelled", 3, false, true, false},
-      {"file dialog cancelled", 3, true, false, false},
-      {"file missing", 3, true, true, true},
-      {"read failed", 4, true, true, false},
+      {"options cancelled", 3, false, true, At::file},
+      {"file dialog cancelled", 3, true, false, At::file},
+      {"file missing", 3, true, true, At::nothing},
+      {"a FIFO", 3, true, true, At::fifo},
+      {"a folder", 3, true, true, At::folder},
+      {"read failed", 4, true, true, At::file},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     installseams(c.options, c.file);
-    if (c.missing) std::remove(path.c_str());
+    if (c.at != At::file) std::remove(path.c_str());
+    if (c.at == At::fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    if (c.at == At::folder) ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
     const std::string before = image();
     ui.clear();
     EXPECT_FALSE(readimport(c.type));
     EXPECT_EQ(image(), before);
     EXPECT_DOUBLE_EQ(cb.cella(1), 4.2);
     EXPECT_EQ(impfile, nullptr);
-    if (c.missing) {
+    if (c.at != At::file) {
       ASSERT_EQ(ui.count("message"), 1);
       EXPECT_EQ(ui.of("message")[0].text, "File open failed");
+      std::remove(path.c_str());
       std::ofstream(path) << "data_x\n";
     }
   }

@@ -58,7 +58,8 @@ int spgfromops(SgGroup* keep)
   }
   // 3. The inversion of a centrosymmetric crystal. An inversion that clashes with one
   // of the operators is a failed operator list, not a group to complete.
-  if (!cb.acentric(x)) {
+  const bool centregiven = !cb.acentric(x);
+  if (centregiven) {
     SeitzMx inv = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
     if (Add2ListSeitzMx(sg, inv) != 0) {
       ui::message(msgtitle, "Add2ListSeitzMx failed");
@@ -86,10 +87,12 @@ int spgfromops(SgGroup* keep)
   if (sg.ShiftedInversion) ui::message(msgtitle, "Off-origin inversion detected");
   cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;
   // A file may list one operator per coset of the lattice or every operator with each
-  // centring translation added (as CIF files do).
+  // centring translation added (as CIF files do). A file that gives the centre apart
+  // from its operators (a SHELX LATT > 0) lists only the proper half of them.
   const int cosets = (2 - cb.acentric(x)) * sg.SeitzCount;
   const int centrings = sg.Centring ? sg.Centring->nTrVector : 1;
-  if (nops != cosets && nops != cosets * centrings)
+  const bool half = centregiven && !cb.acentric(x) && (nops == sg.SeitzCount || nops == sg.SeitzCount * centrings);
+  if (nops != cosets && nops != cosets * centrings && !half)
     ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
   // 9. Number and symbols.
   cb.sghall = row->HallSymbol;

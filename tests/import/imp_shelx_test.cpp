@@ -580,15 +580,15 @@ TEST(VxImportShelx, Fixtures)
     EXPECT_EQ(r.out, c.out) << c.file;
     EXPECT_EQ(gemmigroup(data + c.file), c.group + outputline(r.out, "cell")) << c.file;
   }
-  // Messages: none for the acentric file. A positive LATT lists only the operators
-  // without the centre, which the group assignment notes while it assigns the group.
+  // No messages: a positive LATT lists only the operators without the centre, and the
+  // group assignment takes them with the centre as a complete list.
   struct Messages {
     const char* file;
     const char* err;
   } messages[] = {
       {"quartz.ins", ""},
-      {"dom1_mc.res", "Message: Space-group symmetry operations apparently invalid\n"},
-      {"caf2.res", "Message: Space-group symmetry operations apparently invalid\n"},
+      {"dom1_mc.res", ""},
+      {"caf2.res", ""},
   };
   for (const Messages& m : messages)
     EXPECT_EQ(dev::runcommand(tool + " 3 " + data + m.file + " 2>&1 >/dev/null").out, m.err) << m.file;

@@ -514,7 +514,10 @@ TEST_F(SgLayer, FromOperators)
     int latcode, acentric, result;
     std::vector<std::string> msgs;
   } cases[] = {
-      {{"x,y,z", "-x,y+1/2,-z+1/2"}, 1, 0, 1, {"Space-group symmetry operations apparently invalid"}},
+      // The proper half with the centre given apart (as SHELX files do): complete.
+      {{"x,y,z", "-x,y+1/2,-z+1/2"}, 1, 0, 1, {}},
+      {{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z"}, 1, 0, 1, {"Space-group symmetry operations apparently invalid"}},
+      {{"x,y,z", "-x,y,-z+1/2"}, 4, 0, 1, {}},
       {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2",
         "-x+1/2,-y+1/2,-z", "x+1/2,-y+1/2,z+1/2"},
        4, 0, 1, {}},  // every operator with its centring translation: a complete list

@@ -46,6 +46,10 @@ void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
 const ImportCase kCases[] = {
     {"inp", 0, "import/rutile.inp", 4.5937, 7, "Error",
      "Line 7 holds characters that are not text - the file is not read"},
+    {"cif", 3, "import/quartz-current-names.cif", 4.9134, 5, "Error",
+     "Line 5 holds characters that are not text - the file is not read"},
+    {"shelx", 2, "import/caf2.res", 5.450952, 5, "Error",
+     "Line 5 holds characters that are not text - the file is not read"},
 };
 
 constexpr const char* kReplaceOrAdd =

@@ -20,8 +20,7 @@ using namespace fld;
 
 namespace {
 
-constexpr int kLines = 30;        // lines of the record
-constexpr int kTextLines = 28;    // lines 29 and 30 are kept in the configuration only
+constexpr int kTextLines = 28;    // of the 30 lines, 29 and 30 are kept in the configuration only
 constexpr int kCfgColours = 10;   // crystal colours of configuration line 26
 constexpr int kFontChars = 64;    // label font name: 63 characters
 

@@ -18,75 +18,16 @@
 # from their layout until measured on the program with the bars; each can be given
 # through the environment (VORIX_E2E_*).
 set -euo pipefail
-vorix=$(realpath "$1")
-src=$(realpath "$2")
-build=$(realpath "$3")
-art="$build/artifacts"
-mkdir -p "$art"
-rm -f "$art"/e2e-bars-*
-work=$(mktemp -d)
-trap 'kill "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config"
-mkdir -p "$HOME"
-
-fail() {
-  import -window root "$art/e2e-bars-failed.png" 2>/dev/null || true
-  echo "FAIL: $*" >&2
-  exit 1
-}
+E2E_NAME=bars
+E2E_SHOT=changes  # each step must change the picture
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_setup "$@"
 
 # The new central distance of the first epitaxial crystal, as the file writes it.
 newdist=0.25
 newdist_written=0.250000
 
 # --- helpers ---------------------------------------------------------------------
-step=0
-last=""
-# shot NAME: photographs the screen; the picture must differ from the previous one.
-shot() {
-  step=$((step + 1))
-  local png="$art/e2e-bars-$step-$1.png" diff="0"
-  for _ in $(seq 20); do
-    sleep 0.5
-    import -window root "$png"
-    [ -z "$last" ] && break
-    diff=$(compare -metric AE "$last" "$png" null: 2>&1 || true)
-    [ "${diff%% *}" != "0" ] && break
-  done
-  if [ -n "$last" ]; then
-    echo "step $step ($1): $diff pixels changed"
-    [ "${diff%% *}" != "0" ] || fail "step $step ($1) changed nothing on the screen"
-  fi
-  last=$png
-}
-
-# Waits for the dialog titled exactly $1 to be shown; prints its window.
-dialog() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || true
-  [ -n "$id" ] || fail "no \"$1\" dialog"
-  sleep 0.5
-  echo "$id"
-}
-
-# Waits until window $1 is gone.
-gone() {
-  for _ in $(seq 100); do
-    xdotool getwindowgeometry "$1" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  fail "window $1 stayed up"
-}
-
-# OK sits at the bottom right of every dialog.
-ok() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
-  gone "$1"
-}
-
 # click X Y [BUTTON]: a click at client position X, Y of the graphics window (below
 # its menu bar).
 click() {
@@ -108,18 +49,12 @@ cp "$src/data/samples/rutile-on-hematite.vxm" "$work/sample.vxm"
 cp "$work/sample.vxm" "$work/before.vxm"
 [ "$(epidist "$work/before.vxm")" != "$newdist_written" ] || fail "the sample already has the new distance"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+e2e_xvfb
 
-(cd "$src/data" && exec "$vorix" "$work/sample.vxm") &
-vpid=$!
-g=$(timeout 20 xdotool search --sync --onlyvisible --name 'VORIX \[sample.vxm\]' | head -1) || true
-[ -n "$g" ] || fail "no graphics window for sample.vxm"
-sleep 1
-xdotool windowfocus --sync "$g" 2>/dev/null || xdotool windowfocus "$g"
+e2e_start "$src/data" "$work/sample.vxm"
+g=$(window "VORIX \[sample.vxm\]")
+sleep 0.5
+focus "$g"
 eval "$(xdotool getwindowgeometry --shell "$g")"
 winw=$WIDTH
 winh=$HEIGHT
@@ -168,7 +103,7 @@ shot fill-all-forms
 ok "$w"
 shot filled
 
-xdotool windowfocus --sync "$g" 2>/dev/null || xdotool windowfocus "$g"
+focus "$g"
 xdotool key --window "$g" ctrl+s
 for _ in $(seq 50); do cmp -s "$work/sample.vxm" "$work/before.vxm" || break; sleep 0.1; done
 cp "$work/sample.vxm" "$art/e2e-bars-saved.vxm"
@@ -180,8 +115,7 @@ for _ in $(seq 40); do
   kill -0 "$vpid" 2>/dev/null || break
   xdotool key Return
 done
-kill -0 "$vpid" 2>/dev/null && fail "the program did not quit"
-wait "$vpid" || fail "the program ended with an error"
+e2e_ended
 
 # --- the saved file ------------------------------------------------------------------
 saved="$art/e2e-bars-saved.vxm"

@@ -15,24 +15,10 @@
 # taken relative to each dialog; they were measured on this layout (Xvfb, the default
 # GTK theme and fonts).
 set -euo pipefail
-vorix=$(realpath "$1")
-src=$(realpath "$2")
-build=$(realpath "$3")
+E2E_NAME=new
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_setup "$@"
 case_file=$(realpath "${4:-$src/tests/app/e2e_new/cube.case}")
-art="$build/artifacts"
-mkdir -p "$art"
-rm -f "$art"/e2e-new-*
-work=$(mktemp -d)
-trap 'kill "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config"
-mkdir -p "$HOME"
-
-fail() {
-  import -window root "$art/e2e-new-failed.png" 2>/dev/null || true
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # --- the case -------------------------------------------------------------------
 title="" system="" cell=() class="" forms=()
@@ -72,88 +58,14 @@ for i in "${!systems[@]}"; do [ "${systems[$i]}" = "$system" ] && choice=$i; don
 # --- the reference ---------------------------------------------------------------
 "$build/tools/mknewref" "$case_file" "$work/reference.vxm" || fail "mknewref could not write the reference"
 
-# --- helpers ---------------------------------------------------------------------
-step=0
-shot() {
-  step=$((step + 1))
-  sleep 0.3
-  import -window root "$art/e2e-new-$step-$1.png"
-}
-
-# Waits for the dialog titled exactly $1 to be shown; prints its window.
-dialog() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || true
-  [ -n "$id" ] || fail "no \"$1\" dialog"
-  sleep 0.5
-  echo "$id"
-}
-
-# Message boxes have no title: the visible untitled window bigger than a point and
-# smaller than the screen. Waits for one to be shown; prints its window.
-msgbox() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" -gt 1 ] && [ "$WIDTH" -lt 1280 ]; then
-        sleep 0.3
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  fail "no message box after $1"
-}
-
-# Waits until window $1 is gone.
-gone() {
-  for _ in $(seq 100); do
-    xdotool getwindowgeometry "$1" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  fail "window $1 stayed up"
-}
-
-# answer WINDOW K N: clicks the K-th (from 0) of the N buttons that share the bottom
-# row of a message box, then waits for it to close.
-answer() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH * (2 * $2 + 1) / (2 * $3))) $((HEIGHT - 15)) click 1
-  gone "$1"
-}
-
-# OK sits at the bottom right of every dialog.
-ok() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --window "$1" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
-  gone "$1"
-}
-
-# setfield WINDOW X Y TEXT: clicks a text field and replaces what it holds.
-setfield() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.2
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$4"
-}
-
 # --- the walk --------------------------------------------------------------------
 cp -r "$src/data" "$work/data"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+e2e_xvfb
 
-(cd "$work/data" && exec "$vorix") &
-vpid=$!
-start=$(timeout 20 xdotool search --sync --onlyvisible --name '^VORIX Startup Window$' | head -1) || true
-[ -n "$start" ] || fail "no start-up window"
-sleep 1
-xdotool windowfocus --sync "$start" 2>/dev/null || xdotool windowfocus "$start"
+e2e_start "$work/data"
+start=$(window "VORIX Startup Window")
+sleep 0.5
+focus "$start"
 xdotool key --window "$start" ctrl+n
 
 box=$(msgbox "New")
@@ -209,11 +121,10 @@ box=$(msgbox "Forms List")
 shot calculate-question
 answer "$box" 1 2  # No, Yes: calculate now
 
-g=$(timeout 20 xdotool search --sync --onlyvisible --name 'VORIX \[Untitled.vxm\]' | head -1) || true
-[ -n "$g" ] || fail "no graphics window for Untitled.vxm"
-sleep 1
+g=$(window "VORIX \[Untitled.vxm\]")
+sleep 0.5
 shot graphics
-xdotool windowfocus --sync "$g" 2>/dev/null || xdotool windowfocus "$g"
+focus "$g"
 xdotool key --window "$g" ctrl+s
 saved="$work/data/Untitled.vxm"
 for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
@@ -224,9 +135,7 @@ xdotool key --window "$g" ctrl+q
 box=$(msgbox "Ctrl+Q")
 shot quit-question
 answer "$box" 1 2  # No, Yes: quit
-for _ in $(seq 50); do kill -0 "$vpid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$vpid" 2>/dev/null && fail "the program did not quit"
-wait "$vpid" || fail "the program ended with an error"
+e2e_ended
 
 # The file as saved, not rewritten on quitting, equals the headless reference.
 if ! cmp "$work/reference.vxm" "$saved"; then

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/filehistory.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -57,6 +59,7 @@ constexpr const char* kReplaceOrAdd =
 constexpr const char* kToStandard =
     "VORIX is in DUZUVA mode and imports are crystallographic - do you want to switch to standard mode ?";
 constexpr int kFormatChoice = 18461;  // the format list of "Import a File"
+constexpr int kSetList = 18464;       // the list of "Data Sets in Import File"
 
 std::string slurp(const std::string& path)
 {
@@ -505,6 +508,74 @@ TEST_F(AppTest, ImportOfAFormatWithoutReaderSaysSoAndChangesNothing)
   }
   EXPECT_TRUE(cbimage() == before);
   EXPECT_TRUE(outside() == seen);
+}
+
+// A CIF file with two data blocks, the first named with the second's name as its
+// prefix: the data-set chooser lists both, and the block picked there is the one read,
+// calculated and drawn, under the name of the file. The first block is imported after
+// the second, replacing it, so that neither result can pass for the other.
+TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
+{
+  const std::string file = dir + "/two-blocks-prefix.cif";
+  fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "two-blocks-prefix.cif", file);
+  start();
+  int pos = -1;
+  for (int k = 0; k < sb.nimplabel; k++)
+    if (sb.impmap[static_cast<std::size_t>(k)] == 3) pos = k;  // CIF
+  ASSERT_GE(pos, 0);
+  const struct {
+    int item;     // from 0, in the chooser's list
+    double cell;  // a = b = c of that block
+  } picks[] = {{1, 5.4307}, {0, 7.0}};
+  for (const auto& pick : picks) {
+    {
+      ModalScript script;
+      if (graxframe()) {
+        // The import before is not saved: the program offers to, and is told No.
+        script.expect("Save changes to file:", "two-blocks-prefix.vxm", wxID_NO).expect("", kReplaceOrAdd, wxID_YES);
+      }
+      script.expect("Import File", "", wxID_OK);
+      script.expect("Data Sets in Import File", "", wxID_NONE, live([&pick](wxDialog* d) {
+        auto* list = dynamic_cast<wxListBox*>(d->FindWindow(kSetList));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCount(), 2u);
+        EXPECT_EQ(list->GetString(0).utf8_string(), "  1   ab");
+        EXPECT_EQ(list->GetString(1).utf8_string(), "  2   a");
+        EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);  // the user picks, none is offered
+        list->SetSelection(pick.item);
+        click(d, wxID_OK);
+      }));
+      script.expect("", "The file two-blocks-prefix.vxm has been imported - calculate now ?", wxID_YES);
+      chosenPath = file;
+      auto* f = initwindow();
+      ASSERT_NE(f, nullptr);
+      f->panel->importChoice->SetSelection(pos);
+      command(f, id::PanelImport, true);
+    }
+    SCOPED_TRACE(pick.item);
+    GraxFrame* g = graxframe();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetTitle(), "VORIX [two-blocks-prefix.vxm]");
+    EXPECT_STREQ(sb.datapath.c_str(), (dir + "/two-blocks-prefix.vxm").c_str());
+    ASSERT_EQ(cb.nxtl, 1);
+    EXPECT_NEAR(cb.cella(1), pick.cell, 1e-9);
+    EXPECT_NEAR(cb.cellb(1), pick.cell, 1e-9);
+    EXPECT_NEAR(cb.cellc(1), pick.cell, 1e-9);
+    EXPECT_EQ(sb.calcstate, 2);
+    expectformsof(1);
+    EXPECT_GE(cb.nface, 6);
+    // The drawing: the crystal's edges, dark on the light background.
+    ASSERT_TRUE(paint(g));
+    ASSERT_TRUE(g->keptbitmap);
+    const wxImage img = g->keptbitmap->ConvertToImage();
+    img.SaveFile(wxString::FromUTF8(dir + "/block-" + std::to_string(pick.item + 1) + ".png"), wxBITMAP_TYPE_PNG);
+    long dark = 0;
+    for (int y = 0; y < img.GetHeight(); y++)
+      for (int x = 0; x < img.GetWidth(); x++)
+        if (img.GetRed(x, y) < 128 && img.GetGreen(x, y) < 128 && img.GetBlue(x, y) < 128) dark++;
+    EXPECT_GT(dark, static_cast<long>(4 * sb.scrscale)) << "of " << img.GetWidth() * img.GetHeight() << " pixels";
+    EXPECT_LT(dark, static_cast<long>(img.GetWidth()) * img.GetHeight() / 4);
+  }
 }
 
 }  // namespace vx::test

@@ -127,8 +127,8 @@ void readizabody(ImportHeader* h)
       h->title[std::strcspn(h->title, "\n")] = '\0';
       titled = true;
     } else if (iskey(line, kMaterial)) {
-      char name[kMaterialMax + 1];
-      std::snprintf(name, sizeof name, "%s", line + kMaterialColumn);
+      char name[kMaterialMax + 1] = {};
+      colfield(line, static_cast<int>(std::strlen(line)), kMaterialColumn, kMaterialMax).copy(name, kMaterialMax);
       addtitle(h, "-");
       addtitle(h, name);
     } else if (iskey(line, kCrystal)) {

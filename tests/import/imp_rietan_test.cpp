@@ -275,6 +275,48 @@ print(sg.number, sg.hall.strip())
   return r.ok ? r.out : "gemmi failed: " + r.out;
 }
 
+// The operator texts stored from the fixture against gemmi's matrices of its operator
+// lines: "same" when the two sets agree (X,Y,Z stored first stands for the file's
+// identity).
+TEST_F(RietanTest, OperatorTextsHaveTheMatricesOfTheLines)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+lines = [l.rstrip('\n') for l in open(sys.argv[1])]
+k = next(i for i, l in enumerate(lines) if l.startswith('  symmetry'))
+rows = []
+j = k + 2
+while not lines[j].upper().startswith('ENDSYM'):
+    rot, tran = [], []
+    for r in range(3):
+        g = lines[j][15 * r:15 * r + 15]
+        row = [0, 0, 0]
+        for code in (int(g[11:13]), int(g[13:15])):
+            if code:
+                row[abs(code) - 1] = gemmi.Op.DEN if code > 0 else -gemmi.Op.DEN
+        rot.append(tuple(row))
+        tran.append(round((float(g[:11]) % 1.0) * gemmi.Op.DEN))
+    rows.append((tuple(rot), tuple(tran)))
+    j += 2
+texts = []
+for t in open(sys.argv[2]).read().split('\n'):
+    if t:
+        op = gemmi.Op(t.rstrip('; ').lower())
+        texts.append((tuple(tuple(v) for v in op.rot), tuple(op.tran)))
+print('same' if sorted(rows) == sorted(texts) else 'differ', len(texts))
+)PY";
+  path = std::string(VORIX_TEST_DATA) + "/import/rutile.xyz";
+  ui.clear();
+  ASSERT_TRUE(readimport(11));
+  EXPECT_EQ(ui.count("message"), 0);
+  std::string texts;
+  for (int k = 1; k <= cb.nsymxyz; k++) texts += std::string(cb.symxyz(k).c_str()) + "\n";
+  const std::string list = test::tempDir("rietan-ops") + "/texts";
+  std::ofstream(list, std::ios::binary) << texts;
+  dev::Run r = dev::runpython(kScript, "'" + path + "' '" + list + "'");
+  EXPECT_EQ(r.out, "same 16\n") << texts;
+}
+
 TEST(VxImportRietan, Fixture)
 {
   const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";

@@ -292,6 +292,38 @@ TEST_F(Wien2kTest, HostileBlocksAndCounts)
   EXPECT_FALSE(ok);
 }
 
+// The operator texts stored from the file against gemmi's matrices of its rows (the
+// rotation of columns 1-6, the translation after it): "same" when the two sets agree.
+TEST_F(Wien2kTest, OperatorTextsHaveTheMatricesOfTheRows)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+lines = [l.rstrip('\n') for l in open(sys.argv[1])]
+k = next(i for i, l in enumerate(lines) if 'NUMBER OF SYMMETRY' in l)
+rows = []
+for j in range(int(lines[k][:4])):
+    r = lines[k + 1 + 4 * j: k + 4 + 4 * j]
+    rows.append((tuple(tuple(int(l[2 * c:2 * c + 2]) * gemmi.Op.DEN for c in range(3)) for l in r),
+                 tuple(round(float(l[6:]) * gemmi.Op.DEN) for l in r)))
+texts = []
+for t in open(sys.argv[2]).read().split('\n'):
+    if t:
+        op = gemmi.Op(t)
+        texts.append((tuple(tuple(v) for v in op.rot), tuple(op.tran)))
+print('same' if sorted(rows) == sorted(texts) else 'differ', len(texts))
+)PY";
+  path = std::string(VORIX_TEST_DATA) + "/import/rutile.struct";
+  ui.clear();
+  ASSERT_TRUE(readimport(21));
+  EXPECT_EQ(ui.count("message"), 0);
+  std::string texts;
+  for (int k = 1; k <= cb.nsymxyz; k++) texts += std::string(cb.symxyz(k).c_str()) + "\n";
+  const std::string list = test::tempDir("wien2k-ops") + "/texts";
+  std::ofstream(list, std::ios::binary) << texts;
+  dev::Run r = dev::runpython(kScript, "'" + path + "' '" + list + "'");
+  EXPECT_EQ(r.out, "same 16\n") << texts;
+}
+
 // gemmi's space group of the file's operations (the rotation of columns 1-6, the
 // translation after it) as "number hall"; "none" when the file has none.
 std::string gemmigroup(const std::string& file)

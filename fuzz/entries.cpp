@@ -26,7 +26,10 @@
 #include "files/startup.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_iza.h"
+#include "import/imp_rietan.h"
 #include "import/imp_shelx.h"
+#include "import/imp_wien2k.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
@@ -348,5 +351,11 @@ void shelx(const std::uint8_t* data, std::size_t size)
   importbytes(2, readshelx, "input.ins", data, size);
   setshelxincludes(true);
 }
+
+void wien2k(const std::uint8_t* data, std::size_t size) { importbytes(21, readwien2k, "input.struct", data, size); }
+
+void iza(const std::uint8_t* data, std::size_t size) { importbytes(22, readiza, "input.iza", data, size); }
+
+void rietan(const std::uint8_t* data, std::size_t size) { importbytes(11, readrietan, "input.xyz", data, size); }
 
 }  // namespace vx::fuzz

@@ -64,6 +64,16 @@ void cif(const std::uint8_t* data, std::size_t size);
 // nothing: the input is its own bytes only.
 void shelx(const std::uint8_t* data, std::size_t size);
 
+// A WIEN2K structure file imported as the import menu would, then the crystal computed.
+void wien2k(const std::uint8_t* data, std::size_t size);
+
+// An IZA zeolite framework text imported as the import menu would, then the crystal
+// computed.
+void iza(const std::uint8_t* data, std::size_t size);
+
+// A RIETAN structure file imported as the import menu would, then the crystal computed.
+void rietan(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

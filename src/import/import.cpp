@@ -16,7 +16,10 @@
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_iza.h"
+#include "import/imp_rietan.h"
 #include "import/imp_shelx.h"
+#include "import/imp_wien2k.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -53,6 +56,9 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[0] = readinp;
   r[2] = readshelx;
   r[3] = readcif;
+  r[11] = readrietan;
+  r[21] = readwien2k;
+  r[22] = readiza;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

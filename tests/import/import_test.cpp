@@ -294,7 +294,6 @@ TEST(VxImportTool, Frame)
       {"4 " + file + " --bogus", 2, ""},
       {"14 " + file, 1, "status 1\n"},
       {"2 " + file + " --impsym 1 --dataset 3", 1, "status 1\n"},
-      {"21 " + file, 1, "status 1\n"},
   };
   for (const Case& c : cases) {
     dev::Run r = dev::runcommand(tool + " " + c.args + " 2>/dev/null");

@@ -1,0 +1,276 @@
+// The WIEN2K structure-file reader. The file is a fixed sequence of lines: title,
+// lattice line, calculation mode, cell, one block per inequivalent atom and the
+// symmetry operations. Each line is fetched with skipcomment, each field is cut out
+// with colfield; a missing line ends the reading with the code of its group.
+#include "import/imp_wien2k.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "core/cstrings.h"
+#include "core/messages.h"
+#include "core/scanfields.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "import/impback.h"
+#include "import/import.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kAtom = "ATOM";
+constexpr const char* kNoAtom = "ATOM line not found";
+constexpr const char* kReadError = "Error reading file - line: %f";
+
+constexpr int kLine = 128;       // the line buffer of skipcomment
+constexpr int kField = 127;      // a field as text
+constexpr int kTitleMax = 69;
+constexpr int kGroupWidth = 50;  // the space-group text from column 31
+constexpr int kNumberMax = 31;   // numbertext
+constexpr int kSymbolMax = 24;   // hmsymbol
+constexpr double kBohr = 0.529177208;
+
+// The error codes: which group of lines was missing.
+constexpr double kCodeTitle = 1.0, kCodeLattice = 2.0, kCodeMode = 3.0, kCodeCell = 4.0;
+constexpr double kCodeAtom = 5.0, kCodeAtomBody = 5.1, kCodeOps = 6.0;
+
+// Translations by their first characters, compared in this order.
+constexpr struct {
+  const char* text;
+  const char* fraction;
+} kTranslations[] = {{"0.5", "1/2"},   {"0.25", "1/4"},  {"0.75", "3/4"},  {"0.125", "1/8"},
+                     {"0.375", "3/8"}, {"0.625", "5/8"}, {"0.875", "7/8"}, {"0.333", "1/3"},
+                     {"0.666", "2/3"}, {"0.166", "1/6"}, {"0.833", "5/6"}};
+
+// The lines of an atom block after its position line.
+enum class AtomStep { Multiplicity, Name, Rotation };
+constexpr struct {
+  AtomStep step;
+  double code;
+} kAtomSteps[] = {{AtomStep::Multiplicity, kCodeAtomBody},
+                  {AtomStep::Name, kCodeAtomBody},
+                  {AtomStep::Rotation, kCodeAtom},
+                  {AtomStep::Rotation, kCodeAtom},
+                  {AtomStep::Rotation, kCodeAtom}};
+
+// One line as read: its text and its length without the line end.
+struct Line {
+  char buf[kLine] = {};
+  int len = 0;
+  std::string_view field(int column, int width) const { return colfield(buf, len, column - 1, width); }
+};
+
+int linelength(const char* buf) { return static_cast<int>(std::strcspn(buf, "\n")); }
+
+// The next line that is no comment; false at the end of the file.
+bool next(Line& l)
+{
+  if (!skipcomment(l.buf)) return false;
+  l.len = linelength(l.buf);
+  return true;
+}
+
+// A field as a real: 0 when it is not a finite number.
+double realof(std::string_view f)
+{
+  char text[kField + 1] = {};
+  f.copy(text, kField);
+  double v = 0.0;
+  if (scanfields(text, "%lf", &v) != 1 || !std::isfinite(v)) return 0.0;
+  return v;
+}
+
+// A field as an integer: 0 when it is not one or does not fit an int.
+int intof(std::string_view f)
+{
+  char text[kField + 1] = {};
+  f.copy(text, kField);
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return 0;
+  return static_cast<int>(v);
+}
+
+// The nearest integer of a real, halves away from zero; 0 for values no element has.
+int nearest(double v) { return std::fabs(v) < 1e6 ? static_cast<int>(std::lround(v)) : 0; }
+
+// The space group from column 31: number text up to a "_" or to the first blank after
+// a non-blank character, the symbol after it. Without a separator nothing is set.
+void rdgroup(const Line& l, ImportHeader* h)
+{
+  const std::string_view g = l.field(31, kGroupWidth);
+  bool seen = false;
+  std::size_t sep = std::string_view::npos;
+  for (std::size_t k = 0; k < g.size(); k++) {
+    if (g[k] == '_' || (g[k] == ' ' && seen)) {
+      sep = k;
+      break;
+    }
+    if (g[k] != ' ') seen = true;
+  }
+  if (sep == std::string_view::npos) return;
+  g.substr(0, std::min<std::size_t>(sep, kNumberMax)).copy(h->numbertext, kNumberMax);
+  h->numbertext[std::min<std::size_t>(sep, kNumberMax)] = '\0';
+  h->sgnumber = intof(h->numbertext);
+  char symbol[kSymbolMax + 1] = {};
+  g.substr(sep + 1, kSymbolMax).copy(symbol, kSymbolMax);
+  trimblanks(symbol, 1, 1, 0, kSymbolMax);
+  std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol);
+}
+
+// The cell line: six fields of ten columns, in bohr; an R lattice comes on hexagonal
+// axes and is turned to rhombohedral ones (only with a > 0: the ratio c / a).
+void rdcell(const Line& l, ImportHeader* h)
+{
+  double c[6];
+  for (int k = 0; k < 6; k++) c[k] = realof(l.field(1 + 10 * k, 10));
+  if (h->lattype == 7) {
+    if (!(c[0] > 0.0)) return;  // no cell: the back end says so
+    const double ratio = c[2] / c[0];
+    const double edge = std::sqrt(3.0 * c[0] * c[0] + c[2] * c[2]) / 3.0;
+    const double angle = 2.0 * std::asin(3.0 / (2.0 * std::sqrt(3.0 + ratio * ratio))) / sb.degrad;
+    c[0] = c[1] = c[2] = edge;
+    c[3] = c[4] = c[5] = angle;
+  }
+  for (int k = 0; k < 3; k++) c[k] *= kBohr;
+  for (int k = 0; k < 6; k++)
+    if (!std::isfinite(c[k])) return;
+  std::memcpy(h->cell, c, sizeof c);
+  h->havecell = true;
+}
+
+// Reads the lines after the title; the code of the missing line group when one is
+// missing, else 0.
+double rdbody(ImportHeader* h)
+{
+  Line l;
+  // Lattice line.
+  if (!next(l)) return kCodeLattice;
+  h->lattype = wien2klattice(l.buf, l.len);
+  const int nsites = intof(l.field(28, 3));
+  rdgroup(l, h);
+  // Calculation mode, then the cell.
+  if (!next(l)) return kCodeMode;
+  if (!next(l)) return kCodeCell;
+  rdcell(l, h);
+
+  for (int site = 0; site < nsites; site++) {
+    if (!next(l)) return kCodeAtom;
+    if (std::strncmp(l.buf, kAtom, 4) != 0) msgbox(kNoAtom);
+    ImportAtom atom{};
+    atom.x = realof(l.field(13, 10));
+    atom.y = realof(l.field(26, 10));
+    atom.z = realof(l.field(39, 10));
+    atom.occupancy = 1.0;
+    for (const auto& s : kAtomSteps) {
+      if (!next(l)) return s.code;
+      if (s.step == AtomStep::Multiplicity) {
+        const int mult = intof(l.field(16, 6));
+        for (int k = 1; k < mult; k++)
+          if (!next(l)) return kCodeAtomBody;
+      } else if (s.step == AtomStep::Name) {
+        l.field(1, 6).copy(atom.label, 6);
+        trimblanks(atom.label, 0, 0, 1, 6);
+        atom.number = nearest(realof(l.field(56, 10)));
+        atomlistadd(atom, nullptr, nullptr);
+      }
+    }
+  }
+
+  if (!next(l)) return kCodeOps;
+  const int nops = intof(l.field(1, 4));
+  if (nops <= 0) return 0;
+  h->haveops = true;
+  for (int op = 0; op < nops; op++) {
+    std::string text;
+    for (int row = 0; row < 3; row++) {
+      if (!next(l)) return kCodeOps;
+      if (row) text += ",";
+      text += wien2krow(l.buf, l.len);
+    }
+    if (!next(l)) return kCodeOps;  // the index line
+    addsymop(text.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int wien2klattice(const char* line, int len)
+{
+  char c[4] = "   ";
+  colfield(line, len, 0, 3).copy(c, 3);
+  if (!std::strcmp(c, "CYZ")) return 2;
+  if (!std::strcmp(c, "CXZ")) return 3;
+  if (!std::strcmp(c, "CXY")) return 4;
+  constexpr struct {
+    char letter;
+    int code;
+  } kSingle[] = {{'F', 5}, {'B', 6}, {'R', 7}};
+  for (const auto& s : kSingle)
+    for (int k = 0; k < 3; k++)
+      if (c[k] == s.letter && c[(k + 1) % 3] == ' ' && c[(k + 2) % 3] == ' ') return s.code;
+  return 1;
+}
+
+std::string wien2krow(const char* line, int len)
+{
+  static constexpr const char* kAxis[3] = {"x", "y", "z"};
+  std::string out;
+  if (colfield(line, len, 6, 1) == "-") out += "-";
+  const std::string_view t = colfield(line, len, 7, kField);
+  for (const auto& f : kTranslations)
+    if (t.substr(0, std::strlen(f.text)) == f.text) {
+      out += f.fraction;
+      break;
+    }
+  for (int k = 0; k < 3; k++) {
+    const std::string_view c = colfield(line, len, 2 * k, 2);
+    if (c == "-1") out += std::string("-") + kAxis[k];
+    else if (c == " 1") out += std::string("+") + kAxis[k];
+  }
+  return out;
+}
+
+double readwien2kbody(ImportHeader* h)
+{
+  *h = ImportHeader{};
+  h->nocentre = 1;
+  h->lattype = 1;
+  Line l;
+  if (!readline(l.buf, kLine, impfile)) return kCodeTitle;
+  l.len = linelength(l.buf);
+  l.field(1, kTitleMax).copy(h->title, kTitleMax);
+  return rdbody(h);
+}
+
+bool readwien2k(const char*)
+{
+  SetImportType(21);
+  if (!ShowCimpgen()) return false;
+  if (!OpenImportFile(true)) return false;
+  begindataset(0);
+  busyon();
+  ImportHeader h;
+  const double code = readwien2kbody(&h);
+  std::fclose(impfile);
+  impfile = nullptr;
+  if (code != 0.0) {
+    busyoff();
+    ui::message("Error", strformat(kReadError, code));
+    return false;  // the model goes back
+  }
+  importfinish(false, h);
+  busyoff();
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,32 @@
+// The WIEN2K structure-file reader (.struct, offered as .stw): title, lattice type,
+// space-group number and symbol, the cell in bohr (turned to rhombohedral axes for an
+// R lattice) and the symmetry operations as integer matrices with translations; the
+// atom blocks are read and dropped.
+#pragma once
+
+#include <string>
+
+#include "import/impback.h"
+
+namespace vx {
+
+// The reader of import type 21. False when a dialog was cancelled or a line is
+// missing (the message has been shown); the model is then as it was.
+bool readwien2k(const char* file);
+
+// Reads impfile from its title line into the header (cleared first). 0 when the file
+// was read to its end of operations, else the code of the group of lines that was
+// missing: 1 title, 2 lattice line, 3 mode line, 4 cell line, 5 position or rotation
+// line, 5.1 multiplicity, further position or name line, 6 operations.
+double readwien2kbody(ImportHeader* h);
+
+// The lattice code of the first three columns of the lattice line: CYZ 2, CXZ 3,
+// CXY 4, F 5, B 6, R 7 (one letter and two blanks), anything else 1.
+int wien2klattice(const char* line, int len);
+
+// The operator component of one row line ("-1 0 0 0.5000" gives "1/2-x"): the
+// translation from column 8 (a "-" in column 7 before it), then the coefficients of
+// columns 1-2, 3-4 and 5-6.
+std::string wien2krow(const char* line, int len);
+
+}  // namespace vx

@@ -1,0 +1,393 @@
+// The WIEN2K reader: lattice codes, the space-group text, operator rows, the cell in
+// bohr and on rhombohedral axes, the error code of each missing line group, hostile
+// files that leave the crystal as it was, and the developer tool on a public file and a
+// hand-written one with gemmi as the oracle of the groups.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "files/startup.h"
+#include "import/imp_wien2k.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+using Said = std::vector<std::string>;
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+// A file up to its atom blocks: title, lattice line with the given head, mode, cell.
+std::string head(const std::string& lattice, const std::string& cell)
+{
+  return "title line\n" + lattice + "\nMODE OF CALC=RELA unit=bohr\n" + cell + "\n";
+}
+const std::string kCubic = "  8.000000  8.000000  8.000000 90.000000 90.000000 90.000000";
+const std::string kAtomBlock =
+    "ATOM  -1: X=0.00000000 Y=0.25000000 Z=0.50000000\n"
+    "          MULT= 2          ISPLIT= 8\n"
+    "          X=0.50000000 Y=0.75000000 Z=0.00000000\n"
+    "Na1        NPT=  781  R0=0.00010000 RMT=    2.5000   Z: 11.0\n"
+    "LOCAL ROT MATRIX:    1.0000000 0.0000000 0.0000000\n"
+    "                     0.0000000 1.0000000 0.0000000\n"
+    "                     0.0000000 0.0000000 1.0000000\n";
+const std::string kOneSite = "P   LATTICE,NONEQUIV.ATOMS:  1 221_Pm-3m";
+
+class Wien2kTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+    initdefaults();
+    resetnewmodel();
+    path = test::tempDir("wien2k") + "/case.struct";
+    ImportSeams s;
+    s.options = [] { return true; };
+    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
+      p = path;
+      return true;
+    };
+    setimportseams(s);
+  }
+  void TearDown() override
+  {
+    setimportseams({});
+    ModelTest::TearDown();
+  }
+  // Reads the text as the reader does after its dialogs: the error code.
+  double body(const std::string& text, ImportHeader& h)
+  {
+    std::ofstream(path, std::ios::binary) << text;
+    ui.clear();
+    begindataset(0);
+    resetatomcount();
+    impfile = std::fopen(path.c_str(), "r");
+    const double code = readwien2kbody(&h);
+    std::fclose(impfile);
+    impfile = nullptr;
+    return code;
+  }
+  // The whole import through the driver; the messages as "TITLE|TEXT".
+  Said import(const std::string& text)
+  {
+    std::ofstream(path, std::ios::binary) << text;
+    ui.clear();
+    ok = readimport(21);
+    Said out;
+    for (const test::UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+    return out;
+  }
+  std::string path;
+  bool ok = false;
+};
+
+TEST(Wien2kLines, LatticeCodeOfTheFirstThreeColumns)
+{
+  struct Case {
+    const char* line;
+    int code;
+  } cases[] = {
+      {"P   LATTICE", 1}, {"H   LATTICE", 1}, {"F   LATTICE", 5}, {" F  LATTICE", 5}, {"  F LATTICE", 5},
+      {"B   LATTICE", 6}, {"R   LATTICE", 7}, {"  R", 7},         {"CYZ LATTICE", 2}, {"CXZ LATTICE", 3},
+      {"CXY LATTICE", 4}, {"cxy LATTICE", 1}, {"FF  LATTICE", 1},  {"f   LATTICE", 1}, {"F", 5},
+      {"", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(wien2klattice(c.line, static_cast<int>(std::string(c.line).size())), c.code) << c.line;
+}
+
+TEST(Wien2kLines, OperatorRow)
+{
+  struct Case {
+    const char* line;
+    const char* text;
+  } cases[] = {
+      {"-1 0 0 0.5000", "1/2-x"},
+      {" 0 1 0 0.0000", "+y"},
+      {" 0 0-1 0.5000", "1/2-z"},
+      {" 0 0 1 0.58333", "1/2+z"},  // "0.5" is compared first
+      {" 1 0 0 0.25000000", "1/4+x"},
+      {" 1 0 0 0.75000000", "3/4+x"},
+      {" 1 0 0 0.12500000", "1/8+x"},
+      {" 1 0 0 0.37500000", "3/8+x"},
+      {" 1 0 0 0.62500000", "5/8+x"},
+      {" 1 0 0 0.87500000", "7/8+x"},
+      {" 0 1 0 0.33333333", "1/3+y"},
+      {" 0 1 0 0.66666667", "2/3+y"},
+      {" 0 1 0 0.16666667", "1/6+y"},
+      {" 0 1 0 0.83333333", "5/6+y"},
+      {" 0 1 0-0.50000000", "-1/2+y"},
+      {" 1-1 0 0.00000000", "+x-y"},
+      {" 2 0 0 0.5", "1/2"},
+      {" 1", "+x"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(wien2krow(c.line, static_cast<int>(std::string(c.line).size())), c.text) << c.line;
+}
+
+// Title, lattice, number and symbol, cell in bohr, and operators after the atom blocks.
+TEST_F(Wien2kTest, HeaderAndOperators)
+{
+  const std::string ops = "   2      NUMBER OF SYMMETRY OPERATIONS\n"
+                          "-1 0 0 0.5000\n 0 1 0 0.0000\n 0 0-1 0.5000\n       1\n"
+                          " 1 0 0 0.0000\n 0 1 0 0.0000\n 0 0 1 0.0000\n       2\n";
+  ImportHeader h;
+  EXPECT_EQ(body(head("F   LATTICE,NONEQUIV.ATOMS:  2225_Fm-3m", kCubic) + kAtomBlock +
+                     "ATOM   2: X=0.5\n          MULT= 1\nCl1 \n1\n2\n3\n" + ops,
+                 h),
+            0.0);
+  EXPECT_EQ(ui.events.size(), 0u);
+  EXPECT_STREQ(h.title, "title line");
+  EXPECT_EQ(h.lattype, 5);
+  EXPECT_STREQ(h.numbertext, "225");
+  EXPECT_EQ(h.sgnumber, 225);
+  EXPECT_STREQ(h.hmsymbol, "Fm-3m");
+  EXPECT_EQ(h.nocentre, 1);
+  ASSERT_TRUE(h.havecell);
+  // 8 bohr = 8 x 0.529177208 Angstrom.
+  for (int k = 0; k < 3; k++) EXPECT_DOUBLE_EQ(h.cell[k], 4.233417664);
+  for (int k = 3; k < 6; k++) EXPECT_DOUBLE_EQ(h.cell[k], 90.0);
+  EXPECT_EQ(atomcount(), 2);
+  EXPECT_TRUE(h.haveops);
+  ASSERT_EQ(cb.nsymxyz, 2);
+  EXPECT_STREQ(cb.symxyz(1).c_str(), "1/2-x,+y,1/2-z");
+  EXPECT_STREQ(cb.symxyz(2).c_str(), "+x,+y,+z");
+
+  // The space-group text from column 31 and the count of sites in 28-30.
+  struct Case {
+    std::string lattice;
+    const char* number;
+    int sgnumber;
+    const char* symbol;
+  } cases[] = {
+      {"B   LATTICE,NONEQUIV.ATOMS:  0 229 Im-3m", " 229", 229, "Im-3m"},
+      {"H   LATTICE,NONEQUIV.ATOMS:  0194_P63/mmc   ", "194", 194, "P63/mmc"},
+      {"H   LATTICE,NONEQUIV.ATOMS:  0194_  P 63/m m c  ", "194", 194, "P 63/m m c"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0", "", 0, ""},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0   221", "", 0, ""},  // no separator
+      {"P   LATTICE,NONEQUIV.ATOMS:  0" + std::string(60, ' ') + "1_P1", "", 0, ""},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 " + std::string(40, '7') + "_P1", " 777777777777777777777777777777", 0,
+       "P1"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(30, 'x'), " 12", 12, "xxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 abc_P1", " abc", 0, "P1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(body(head(c.lattice, kCubic) + "   0\n", h), 0.0) << c.lattice;
+    EXPECT_STREQ(h.numbertext, c.number) << c.lattice;
+    EXPECT_EQ(h.sgnumber, c.sgnumber) << c.lattice;
+    EXPECT_STREQ(h.hmsymbol, c.symbol) << c.lattice;
+    EXPECT_FALSE(h.haveops) << c.lattice;
+  }
+}
+
+// An R lattice comes on hexagonal axes: a = 9.0, c = 30.0 bohr. By hand:
+//   edge  = sqrt(3 * 9^2 + 30^2) / 3 = sqrt(1143) / 3 = 11.26943 bohr = 5.96352 Angstrom
+//   angle = 2 asin(3 / (2 sqrt(3 + (30/9)^2))) = 2 asin(0.399297) = 47.0702 degrees
+TEST_F(Wien2kTest, RhombohedralCell)
+{
+  ImportHeader h;
+  EXPECT_EQ(body(head("R   LATTICE,NONEQUIV.ATOMS:  0 166_R-3m",
+                      "  9.000000  9.000000 30.000000 90.000000 90.000000120.000000") +
+                     "   0\n",
+                 h),
+            0.0);
+  EXPECT_EQ(h.lattype, 7);
+  ASSERT_TRUE(h.havecell);
+  for (int k = 0; k < 3; k++) EXPECT_NEAR(h.cell[k], 5.96352, 1e-5) << k;
+  for (int k = 3; k < 6; k++) EXPECT_NEAR(h.cell[k], 47.0702, 1e-4) << k;
+
+  // a = 0 or a field that is no number on an R lattice: no cell, nothing divided by 0.
+  for (const char* cell : {"  0.000000  9.000000 30.000000", "  nan       9.000000 30.000000",
+                           " -9.000000  9.000000 30.000000"}) {
+    EXPECT_EQ(body(head("R   LATTICE,NONEQUIV.ATOMS:  0", cell) + "   0\n", h), 0.0) << cell;
+    EXPECT_FALSE(h.havecell) << cell;
+  }
+  // Through the driver the back end says there is no cell.
+  EXPECT_EQ(import(head("R   LATTICE,NONEQUIV.ATOMS:  0 166_R-3m", "  0.000000  0.000000 30.000000") + "   0\n"),
+            (Said{"Message|Unit-cell not found - Cartesian axes will be used",
+                  "Message|Warning: space group does not match axis type"}));
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
+}
+
+// A missing line ends the reading with the code of its group; nothing is imported.
+TEST_F(Wien2kTest, MissingLines)
+{
+  const std::string lattice = kOneSite;
+  const std::string full = head(lattice, kCubic) + kAtomBlock + "   1\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
+  // Cut after this many lines of the full file (comment lines count nothing).
+  struct Case {
+    int lines;
+    const char* code;
+  } cases[] = {
+      {0, "1.000000"},  {1, "2.000000"},  {2, "3.000000"},  {3, "4.000000"}, {4, "5.000000"},
+      {5, "5.100000"},  {6, "5.100000"},  {7, "5.100000"},  {8, "5.000000"}, {10, "5.000000"},
+      {11, "6.000000"}, {12, "6.000000"}, {14, "6.000000"}, {15, "6.000000"},
+  };
+  cb.cella(cb.ixtl) = 4.2;
+  cb.xtltitle(cb.ixtl) = "kept";
+  for (const Case& c : cases) {
+    std::string text;
+    std::size_t p = 0;
+    for (int k = 0; k < c.lines; k++) p = full.find('\n', p) + 1;
+    text = full.substr(0, p);
+    const std::string before = image();
+    EXPECT_EQ(import(text), Said{std::string("Error|Error reading file - line: ") + c.code}) << c.lines;
+    EXPECT_FALSE(ok) << c.lines;
+    EXPECT_TRUE(image() == before) << c.lines;
+  }
+  // The whole file imports; comment lines and blank lines are passed over.
+  std::string commented = full;
+  commented.insert(commented.find("ATOM  -1"), "! a comment\n   \n\n");
+  EXPECT_EQ(import(commented), Said{});
+  EXPECT_TRUE(ok);
+  EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "title line");
+}
+
+// A position line without "ATOM" is reported and read all the same; an operation
+// count beyond the table keeps reading in step with one message; a count larger than
+// the file ends with the operations code.
+TEST_F(Wien2kTest, HostileBlocksAndCounts)
+{
+  std::string block = kAtomBlock;
+  block.replace(0, 4, "ATMO");
+  EXPECT_EQ(import(head(kOneSite, kCubic) + block + "   0\n"), Said{"Message|ATOM line not found"});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(atomcount(), 1);
+
+  std::string many = head(kOneSite, kCubic) + kAtomBlock + " 250\n";
+  for (int k = 0; k < 250; k++) many += " 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
+  EXPECT_EQ(import(many), Said{"Message|More than 192 symmetry operators (as xyz)"});
+  EXPECT_TRUE(ok);
+
+  // "1000000" in the four columns of the count is 1000 operations; the file ends first.
+  const std::string before = image();
+  EXPECT_EQ(import(head(kOneSite, kCubic) + kAtomBlock + "1000000\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n"),
+            Said{"Error|Error reading file - line: 6.000000"});
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(image() == before);
+
+  // A multiplicity of a million passes over lines up to the end of the file.
+  std::string mult = kAtomBlock;
+  mult.replace(mult.find("MULT= 2"), 7, "MULT=999999");
+  EXPECT_EQ(import(head(kOneSite, kCubic) + mult + "   0\n"), Said{"Error|Error reading file - line: 5.100000"});
+  EXPECT_FALSE(ok);
+}
+
+// The operator texts stored from the file against gemmi's matrices of its rows (the
+// rotation of columns 1-6, the translation after it): "same" when the two sets agree.
+TEST_F(Wien2kTest, OperatorTextsHaveTheMatricesOfTheRows)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+lines = [l.rstrip('\n') for l in open(sys.argv[1])]
+k = next(i for i, l in enumerate(lines) if 'NUMBER OF SYMMETRY' in l)
+rows = []
+for j in range(int(lines[k][:4])):
+    r = lines[k + 1 + 4 * j: k + 4 + 4 * j]
+    rows.append((tuple(tuple(int(l[2 * c:2 * c + 2]) * gemmi.Op.DEN for c in range(3)) for l in r),
+                 tuple(round(float(l[6:]) * gemmi.Op.DEN) for l in r)))
+texts = []
+for t in open(sys.argv[2]).read().split('\n'):
+    if t:
+        op = gemmi.Op(t)
+        texts.append((tuple(tuple(v) for v in op.rot), tuple(op.tran)))
+print('same' if sorted(rows) == sorted(texts) else 'differ', len(texts))
+)PY";
+  path = std::string(VORIX_TEST_DATA) + "/import/rutile.struct";
+  ui.clear();
+  ASSERT_TRUE(readimport(21));
+  EXPECT_EQ(ui.count("message"), 0);
+  std::string texts;
+  for (int k = 1; k <= cb.nsymxyz; k++) texts += std::string(cb.symxyz(k).c_str()) + "\n";
+  const std::string list = test::tempDir("wien2k-ops") + "/texts";
+  std::ofstream(list, std::ios::binary) << texts;
+  dev::Run r = dev::runpython(kScript, "'" + path + "' '" + list + "'");
+  EXPECT_EQ(r.out, "same 16\n") << texts;
+}
+
+// gemmi's space group of the file's operations (the rotation of columns 1-6, the
+// translation after it) as "number hall"; "none" when the file has none.
+std::string gemmigroup(const std::string& file)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+lines = [l.rstrip('\n') for l in open(sys.argv[1])]
+k = next(i for i, l in enumerate(lines) if 'NUMBER OF SYMMETRY' in l)
+n = int(lines[k][:4])
+ops = []
+for j in range(n):
+    rows = lines[k + 1 + 4 * j: k + 4 + 4 * j]
+    rot = [[int(r[2 * c:2 * c + 2]) for c in range(3)] for r in rows]
+    tran = [float(r[6:]) for r in rows]
+    op = gemmi.Op()
+    op.rot = [[v * gemmi.Op.DEN for v in row] for row in rot]
+    op.tran = [round(t * gemmi.Op.DEN) for t in tran]
+    ops.append(op)
+sg = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))
+print(sg.number, sg.hall.strip())
+)PY";
+  dev::Run r = dev::runpython(kScript, "'" + file + "'");
+  return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+std::string gemminame(const std::string& name)
+{
+  dev::Run r = dev::runpython("import sys, gemmi\nsg = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
+                              "print(sg.number, sg.hall.strip())\n",
+                              "'" + name + "'");
+  return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+// The developer tool on the fixtures. The cells by hand:
+//   7.754003 bohr x 0.529177208 = 4.10324 Angstrom;
+//   8.6808 bohr = 4.59368 Angstrom, 5.5911 bohr = 2.95868 Angstrom.
+TEST(VxImportWien2k, Fixtures)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
+  const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
+  struct Case {
+    const char* file;
+    const char* impsym;
+    const char* out;
+  } cases[] = {
+      {"aiida-iodine-im3m.struct", "0",
+       "status 0\ntitle ASE generated\ncell 4.10324 4.10324 4.10324 90 90 90\nspacegroup 229 - -I 4 2 3\n"
+       "atoms 1\nforms 1\n"},
+      {"rutile.struct", "0",
+       "status 0\ntitle rutile TiO2, hand-written layout\ncell 4.59368 4.59368 2.95868 90 90 90\n"
+       "spacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n"},
+      {"rutile.struct", "1",
+       "status 0\ntitle rutile TiO2, hand-written layout\ncell 4.59368 4.59368 2.95868 90 90 90\n"
+       "spacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n"},
+  };
+  for (const Case& c : cases) {
+    dev::Run r = dev::runcommand(tool + " 19 " + data + c.file + " --impsym " + c.impsym + " 2>&1");
+    EXPECT_EQ(r.code, 0) << c.file;
+    EXPECT_EQ(r.out, c.out) << c.file << " impsym " << c.impsym;
+  }
+  EXPECT_EQ(gemminame("Im-3m"), "229 -I 4 2 3\n");
+  EXPECT_EQ(gemminame("P42/mnm"), "136 -P 4n 2n\n");
+  EXPECT_EQ(gemmigroup(data + "rutile.struct"), "136 -P 4n 2n\n");
+}
+
+}  // namespace
+}  // namespace vx

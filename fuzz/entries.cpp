@@ -25,6 +25,8 @@
 #include "files/halldat.h"
 #include "files/startup.h"
 #include "import/imp_cif.h"
+#include "import/imp_fullprof.h"
+#include "import/imp_gsas.h"
 #include "import/imp_inp.h"
 #include "import/imp_shelx.h"
 #include "import/import.h"
@@ -348,5 +350,9 @@ void shelx(const std::uint8_t* data, std::size_t size)
   importbytes(2, readshelx, "input.ins", data, size);
   setshelxincludes(true);
 }
+
+void gsas(const std::uint8_t* data, std::size_t size) { importbytes(12, readgsas, "input.exp", data, size, 2); }
+
+void fullprof(const std::uint8_t* data, std::size_t size) { importbytes(14, readfullprof, "input.pcr", data, size, 2); }
 
 }  // namespace vx::fuzz

@@ -15,6 +15,8 @@
 #include "core/state_block.h"
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
+#include "import/imp_fullprof.h"
+#include "import/imp_gsas.h"
 #include "import/imp_inp.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
@@ -53,6 +55,8 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[0] = readinp;
   r[2] = readshelx;
   r[3] = readcif;
+  r[12] = readgsas;
+  r[14] = readfullprof;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

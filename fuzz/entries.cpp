@@ -25,6 +25,8 @@
 #include "files/halldat.h"
 #include "files/startup.h"
 #include "import/imp_cif.h"
+#include "import/imp_fullprof.h"
+#include "import/imp_gsas.h"
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
@@ -357,5 +359,8 @@ void wien2k(const std::uint8_t* data, std::size_t size) { importbytes(21, readwi
 void iza(const std::uint8_t* data, std::size_t size) { importbytes(22, readiza, "input.iza", data, size); }
 
 void rietan(const std::uint8_t* data, std::size_t size) { importbytes(11, readrietan, "input.xyz", data, size); }
+void gsas(const std::uint8_t* data, std::size_t size) { importbytes(12, readgsas, "input.exp", data, size, 2); }
+
+void fullprof(const std::uint8_t* data, std::size_t size) { importbytes(14, readfullprof, "input.pcr", data, size, 2); }
 
 }  // namespace vx::fuzz

@@ -73,6 +73,13 @@ void iza(const std::uint8_t* data, std::size_t size);
 
 // A RIETAN structure file imported as the import menu would, then the crystal computed.
 void rietan(const std::uint8_t* data, std::size_t size);
+// A GSAS experiment file imported as the import menu would (the second phase chosen
+// where there are several), then the crystal computed.
+void gsas(const std::uint8_t* data, std::size_t size);
+
+// A FULLPROF control file imported as the import menu would (the second phase chosen
+// where there are several), then the crystal computed.
+void fullprof(const std::uint8_t* data, std::size_t size);
 
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).

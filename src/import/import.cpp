@@ -15,6 +15,8 @@
 #include "core/state_block.h"
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
+#include "import/imp_fullprof.h"
+#include "import/imp_gsas.h"
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
@@ -59,6 +61,8 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[11] = readrietan;
   r[21] = readwien2k;
   r[22] = readiza;
+  r[12] = readgsas;
+  r[14] = readfullprof;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

@@ -35,6 +35,7 @@ const Target kTargets[] = {
     {"hall", fuzz::hall}, {"halldat", fuzz::halldat}, {"symfile", fuzz::symfile}, {"xyz", fuzz::xyz},
     {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx},
     {"wien2k", fuzz::wien2k}, {"iza", fuzz::iza}, {"rietan", fuzz::rietan},
+    {"gsas", fuzz::gsas}, {"fullprof", fuzz::fullprof},
 };
 
 std::vector<std::string> fixtures(const char* target)

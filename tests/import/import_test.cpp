@@ -114,10 +114,6 @@ TEST_F(ImportDriverTest, TypesWithoutReaderChangeNothing)
     EXPECT_FALSE(readimport(t)) << t;
     EXPECT_EQ(ui.count("message"), 0) << t;
   }
-  EXPECT_FALSE(readimport(12));
-  EXPECT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].title, "Message");
-  EXPECT_EQ(ui.of("message")[0].text, "Import of GSAS files is not available in this version");
   EXPECT_EQ(image(), before);
   EXPECT_EQ(dialog.calls, 0);
 }
@@ -292,7 +288,6 @@ TEST(VxImportTool, Frame)
       {"4 " + file + " --impsym 2", 2, ""},
       {"4 " + file + " --dataset 0", 2, ""},
       {"4 " + file + " --bogus", 2, ""},
-      {"14 " + file, 1, "status 1\n"},
       {"2 " + file + " --impsym 1 --dataset 3", 1, "status 1\n"},
   };
   for (const Case& c : cases) {
@@ -300,8 +295,6 @@ TEST(VxImportTool, Frame)
     EXPECT_EQ(r.code, c.code) << c.args;
     EXPECT_EQ(r.out, c.out) << c.args;
   }
-  dev::Run r = dev::runcommand(tool + " 14 " + file + " 2>&1 >/dev/null");
-  EXPECT_NE(r.out.find("Message: Import of GSAS files is not available in this version"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -1,0 +1,533 @@
+// The FULLPROF control-file reader. The file is read twice: the first pass lists the
+// phase names, the second reads phases 1 to n and takes phase n. Both passes walk the
+// same two tables of steps: the global lines, then for each phase its lines. A step
+// says when it applies, how many lines it reads, what it takes from them and which
+// code a missing or short line is reported with.
+#include "import/imp_fullprof.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/cstrings.h"
+#include "core/messages.h"
+#include "core/scanfields.h"
+#include "core/ui.h"
+#include "import/impback.h"
+#include "import/import.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kComm = "COMM";  // title line keywords (upper case, exactly)
+constexpr const char* kFree = "FREE";
+constexpr const char* kMag = "Mag";    // on the symbol line of a magnetic phase
+constexpr const char* kSymbolEnds[] = {"<--", "!"};
+
+constexpr int kLine = 128;       // lines of up to 127 characters
+constexpr int kMaxPhases = 8;
+constexpr int kNameWidth = 31;
+constexpr int kTitleWidth = 69;
+constexpr int kSymbolWidth = 19;
+constexpr int kMaxNumbers = 17;  // the longest list of numbers read from one line
+
+constexpr const char* kMissing = "Error reading file - line: %f";
+constexpr const char* kTooManyPhases = " Number of phases larger than %d - excess ignored";
+constexpr const char* kUserNonMagnetic = "User supplied non-magnetic format used - atom parameters may be incorrect";
+constexpr const char* kUserMagnetic = "User supplied magnetic format used - atom parameters may be incorrect";
+
+// Everything the walk knows: the numbers read so far and where it is.
+struct Walk {
+  ImportHeader* h = nullptr;
+  char line[kLine] = {};
+  bool second = false;  // the second pass: the title is taken, phase nread is taken
+  bool taken = false;   // the phase being read is the one imported
+  int nread = 1;
+  double failed = 0;    // the code of the line that was missing or short
+
+  // Control numbers.
+  int jobtype = 0, phasecount = 0, bgcount = 0, exclcount = 0, scatcount = 0, nopattern = 0;
+  double ratio = 0;
+  int ninth = 0;  // of the G10 line
+
+  // Phase numbers, all cleared at the start of each phase.
+  int atomcount = 0, ndlines = 0, nalines = 0, phasetype = 0, irfcode = 0, symmode = 0, strcode = 0, nextra = 0,
+      nkvec = 0, prfcode = 0, more = 0;
+  int morecode = 0;            // the fourth number of the line after the phase line
+  int opcount = 0, opextra = 0;
+  int strain = 0, size = 0;    // the strain and size models
+  int trailfifth = 0;          // the fifth number of the first trailing line
+  char symline[kLine] = {};
+};
+
+// What a step takes from its lines.
+enum class Take { Nothing, Title, Control, Ratio, Ninth, Scatter, Name, Phase, More, Symbol, SymHead, Operator,
+                  Atoms, Strain, Size, Cell, Trail };
+
+struct Step {
+  double code;                 // shown when the line is missing or short
+  bool (*when)(const Walk&);   // null: always
+  long long (*lines)(const Walk&);  // how many lines; null: one
+  Take take;
+};
+
+long long nonneg(long long n) { return n > 0 ? n : 0; }
+bool patterns(const Walk& w) { return w.nopattern == 0; }
+bool jobnonneg(const Walk& w) { return w.jobtype >= 0; }
+
+// The global lines, in file order.
+constexpr Step kGlobal[] = {
+    {1, nullptr, nullptr, Take::Title},
+    {2, nullptr, nullptr, Take::Control},
+    {3, nullptr, nullptr, Take::Nothing},
+    {4, patterns, nullptr, Take::Ratio},
+    {5, nullptr, nullptr, Take::Nothing},
+    {6, [](const Walk& w) { return patterns(w) && std::abs(static_cast<long long>(w.bgcount)) >= 2 && w.bgcount != -2 && w.bgcount != -3; },
+     [](const Walk& w) { return std::abs(static_cast<long long>(w.bgcount)); }, Take::Nothing},
+    {7, patterns, [](const Walk& w) { return nonneg(w.exclcount); }, Take::Nothing},
+    {8.1, [](const Walk& w) { return w.scatcount != 0; }, [](const Walk& w) { return std::abs(static_cast<long long>(w.scatcount)); },
+     Take::Scatter},
+    {9, nullptr, nullptr, Take::Nothing},
+    {10.1, patterns, nullptr, Take::Ninth},
+    {10.11, [](const Walk& w) { return patterns(w) && jobnonneg(w) && w.ninth != 0; }, nullptr, Take::Nothing},
+    {10.4, [](const Walk& w) { return patterns(w) && w.bgcount == -2; }, nullptr, Take::Nothing},
+    {10.2, [](const Walk& w) { return patterns(w) && (w.bgcount == 0 || w.bgcount == -1 || w.bgcount == -3); },
+     [](const Walk&) { return 2LL; }, Take::Nothing},
+    {10.1, [](const Walk& w) { return patterns(w) && w.bgcount == -3; }, [](const Walk&) { return 2LL; }, Take::Nothing},
+    {10.3, [](const Walk& w) { return patterns(w) && w.bgcount == -1; }, [](const Walk&) { return 4LL; }, Take::Nothing},
+};
+
+bool withprofile(const Walk& w) { return w.jobtype < 0 || w.prfcode == 11; }
+
+// The lines of one phase, in file order.
+constexpr Step kPhase[] = {
+    {11.1, nullptr, nullptr, Take::Name},
+    {11.2, nullptr, nullptr, Take::Phase},
+    {11.21, [](const Walk& w) { return w.more != 0; }, nullptr, Take::More},
+    {11.3, nullptr, nullptr, Take::Symbol},
+    {11.3, [](const Walk& w) {
+       if (w.phasetype != 10 && w.phasetype != -10) return false;
+       const std::string_view s(w.symline);
+       for (std::size_t c = 19; c < 59 && c + 3 <= s.size(); c++)
+         if (strnicmp(s.data() + c, kMag, 3) == 0) return true;
+       return false;
+     },
+     nullptr, Take::Nothing},
+    {11.31, [](const Walk& w) { return w.symmode != 0; }, nullptr, Take::SymHead},
+    {11.32, [](const Walk& w) { return w.symmode != 0; }, [](const Walk& w) { return std::abs(static_cast<long long>(w.opcount)); },
+     Take::Operator},
+    {11.41, nullptr, nullptr, Take::Atoms},
+    // Profile and cell lines.
+    {11.51, nullptr, nullptr, Take::Strain},
+    {11.52, nullptr, nullptr, Take::Nothing},
+    {11.61, nullptr, nullptr, Take::Size},
+    {11.62, nullptr, nullptr, Take::Nothing},
+    {11.63, withprofile, nullptr, Take::Nothing},
+    {11.64, withprofile, nullptr, Take::Nothing},
+    {11.71, nullptr, nullptr, Take::Cell},
+    {11.72, nullptr, nullptr, Take::Nothing},
+    {11.81, nullptr, nullptr, Take::Nothing},
+    {11.82, nullptr, nullptr, Take::Nothing},
+    {11.83, [](const Walk& w) { return w.jobtype < 0 || w.prfcode == 4 || w.prfcode == 8 || w.prfcode == 11 || w.prfcode == 12; },
+     nullptr, Take::Nothing},
+    {11.84, [](const Walk& w) { return jobnonneg(w) && w.ratio < 0; }, nullptr, Take::Nothing},
+    {11.85, [](const Walk& w) { return jobnonneg(w) && w.ratio < 0; }, nullptr, Take::Nothing},
+    // Trailing lines.
+    {11.86, [](const Walk& w) { return w.morecode == 1; }, nullptr, Take::Trail},
+    {11.87, [](const Walk& w) { return w.morecode == 1; }, nullptr, Take::Nothing},
+    {11.88, [](const Walk& w) { return w.morecode == 1 && (w.trailfifth == 1 || w.trailfifth == -1); }, nullptr, Take::Nothing},
+    {11.9, [](const Walk& w) { return w.size == 1 || w.size == -1; }, nullptr, Take::Nothing},
+    {11.101, [](const Walk& w) { return w.strain == 7; }, nullptr, Take::Nothing},
+    {11.102, [](const Walk& w) { return w.strain > 8; }, [](const Walk&) { return 2LL; }, Take::Nothing},
+    {11.11, nullptr, [](const Walk& w) { return 2 * nonneg(w.nkvec); }, Take::Nothing},
+    {11.12, nullptr, [](const Walk& w) { return nonneg(w.nextra); }, Take::Nothing},
+    {11.13, [](const Walk& w) { return w.strcode == 1 || w.strcode == 3; }, nullptr, Take::Nothing},
+    {11.14, [](const Walk& w) { return w.strcode == 2 || w.strcode == 3; }, nullptr, Take::Nothing},
+    {11.15, nullptr, [](const Walk& w) { return nonneg(w.ndlines); }, Take::Nothing},
+    {11.16, nullptr, [](const Walk& w) { return nonneg(w.nalines); }, Take::Nothing},
+};
+
+// The length of the line without its end.
+int linelength(const char* line)
+{
+  int n = 0;
+  while (n < kLine - 1 && line[n] && line[n] != '\n' && line[n] != '\r') n++;
+  return n;
+}
+
+// The next line that is not a comment or blank; at the end of the file the step's
+// code is kept and the result is false.
+bool next(Walk& w, double code)
+{
+  if (skipcomment(w.line)) return true;
+  w.failed = code;
+  return false;
+}
+
+// The numbers of the line, one word each by kinds: 'd' a whole number within int,
+// 'f' a finite real, 's' any word. Every value is 0 before the read. False (the code
+// kept) when the line holds fewer words of their kinds than asked.
+bool numbers(Walk& w, double code, const char* kinds, double* v)
+{
+  const int n = static_cast<int>(std::strlen(kinds));
+  std::fill(v, v + n, 0.0);
+  const char* p = w.line;
+  for (int k = 0; k < n; k++) {
+    char word[kLine] = {};
+    int used = 0;
+    if (scanfields(p, "%127s%n", word, &used) != 1) {
+      w.failed = code;
+      return false;
+    }
+    p += used;
+    if (kinds[k] == 's') continue;
+    char* end = nullptr;
+    errno = 0;
+    if (kinds[k] == 'd') {
+      const long x = std::strtol(word, &end, 10);
+      if (end == word || *end || errno == ERANGE || x < INT_MIN || x > INT_MAX) {
+        w.failed = code;
+        return false;
+      }
+      v[k] = static_cast<double>(x);
+    } else {
+      const double x = std::strtod(word, &end);
+      if (end == word || *end || errno == ERANGE || !std::isfinite(x)) {
+        w.failed = code;
+        return false;
+      }
+      v[k] = x;
+    }
+  }
+  return true;
+}
+
+// The first words of the line as whole numbers into the destinations.
+template <std::size_t N>
+bool wholes(Walk& w, double code, const char* kinds, int* const (&out)[N])
+{
+  double v[kMaxNumbers];
+  if (!numbers(w, code, kinds, v)) return false;
+  for (std::size_t k = 0; k < N; k++) *out[k] = static_cast<int>(v[k]);
+  return true;
+}
+
+void taketitle(Walk& w)
+{
+  const int len = linelength(w.line);
+  int from = 0;
+  if (std::strncmp(w.line, kComm, 4) == 0 || std::strncmp(w.line, kFree, 4) == 0) {
+    from = 4;
+    if (colfield(w.line, len, 4, 1) == " ") from = 5;
+    if (from == 5 && colfield(w.line, len, 5, 1) == " ") from = 6;
+  }
+  const std::string_view t = colfield(w.line, len, from, kTitleWidth);
+  std::snprintf(w.h->title, sizeof w.h->title, "%.*s", static_cast<int>(t.size()), t.data());
+}
+
+// The symbol: at most 19 characters of the line, ended by a comment mark, blanks at
+// both ends removed.
+void takesymbol(Walk& w)
+{
+  const int len = linelength(w.line);
+  std::snprintf(w.symline, sizeof w.symline, "%.*s", len, w.line);
+  std::string s(colfield(w.line, len, 0, kSymbolWidth));
+  for (const char* mark : kSymbolEnds) {
+    const std::size_t at = s.find(mark);
+    if (at != std::string::npos) s.resize(at);
+  }
+  if (!w.taken) return;
+  char sym[sizeof w.h->hmsymbol] = {};
+  std::snprintf(sym, sizeof sym, "%s", s.c_str());
+  trimblanks(sym, 1, 1, 0, static_cast<int>(sizeof sym) - 1);
+  std::snprintf(w.h->hmsymbol, sizeof w.h->hmsymbol, "%s", sym);
+}
+
+bool takeoperator(Walk& w, double code)
+{
+  if (w.taken) {
+    if (w.symmode == 1) {
+      double rows[12];
+      if (!numbers(w, code, "ffffffffffff", rows)) return false;
+      addsymopmatrix(rows);
+    } else {
+      const int len = linelength(w.line);
+      char op[kLine] = {};
+      const std::string_view f = colfield(w.line, len, 5, 75);
+      std::snprintf(op, sizeof op, "%.*s", static_cast<int>(f.size()), f.data());
+      trimblanks(op, 1, 1, 1, static_cast<int>(sizeof op) - 1);
+      addsymop(op);
+    }
+    w.h->haveops = true;
+  }
+  for (long long k = 0; k < nonneg(w.opextra); k++)
+    if (!next(w, code)) return false;
+  return true;
+}
+
+// A further atom line: its code and what is parsed from it in the taken phase.
+struct AtomLine {
+  double code;
+  const char* kinds;  // null: not parsed
+};
+
+// The lines of one atom after its first, by phase type and atom kind.
+int atomlines(const Walk& w, int kind, AtomLine out[5])
+{
+  static constexpr const char* kAniso = "ffffff";
+  static constexpr const char* kMoment = "fff";
+  int n = 0;
+  auto add = [&](double code, const char* kinds = nullptr) { out[n++] = {code, kinds}; };
+  add(11.42);
+  if (w.phasetype == 0) {
+    if (kind == 2 || kind == -2) add(11.43, kAniso), add(11.44);
+    else if (kind == 4) add(11.43), add(11.44), add(11.45), add(11.46);
+  } else if (w.phasetype == 10 || w.phasetype == -10) {
+    if (kind == 4) {
+      add(11.43), add(11.44), add(11.45), add(11.46);
+    } else {
+      if (kind == 1 || kind == 3) add(11.43, kMoment), add(11.44);
+      if (kind == 2 || kind == 3) add(11.45, kAniso), add(11.46);
+    }
+  } else {
+    add(11.43), add(11.44);
+  }
+  return n;
+}
+
+bool takeatoms(Walk& w, double code)
+{
+  if (w.taken) atomlistbegin(std::min(std::max(w.atomcount, 0), INT_MAX - 10) + 10);
+  const int t = w.phasetype;
+  if (t == 2 || t == 3 || t == -2 || t == -3) return true;
+  const bool magnetic = t == 10 || t == -10;
+  const char* kinds = t == 0 || t == 4 || t == -4 ? "ssfffffddd" : magnetic ? "ssddfffffd" : "ssddffffffff";
+  const bool parse = t == 0 || magnetic || w.taken;
+  for (long long a = 0; a < nonneg(w.atomcount); a++) {
+    double v[kMaxNumbers] = {};
+    if (!next(w, code)) return false;
+    if (parse && !numbers(w, code, kinds, v)) return false;
+    ImportAtom atom{};
+    char name[kLine] = {}, type[kLine] = {};
+    scanfields(w.line, "%127s %127s", name, type);
+    std::snprintf(atom.label, sizeof atom.label, "%.31s", name);
+    std::snprintf(atom.element, sizeof atom.element, "%.7s", type);
+    const int at = magnetic || kinds[2] == 'd' ? 4 : 2;  // where x stands
+    atom.x = v[at], atom.y = v[at + 1], atom.z = v[at + 2], atom.occupancy = v[at + 4];
+    const int kind = t == 0 || magnetic ? static_cast<int>(v[9]) : 0;
+    AtomLine further[5];
+    const int n = atomlines(w, kind, further);
+    for (int k = 0; k < n; k++) {
+      double drop[kMaxNumbers];
+      if (!next(w, further[k].code)) return false;
+      if (w.taken && further[k].kinds && !numbers(w, further[k].code, further[k].kinds, drop)) return false;
+    }
+    if (w.taken) atomlistadd(atom, nullptr, nullptr);
+  }
+  if (w.taken && t == 4) ui::message("Warning", kUserNonMagnetic);
+  if (w.taken && t == 5) ui::message("Warning", kUserMagnetic);
+  return true;
+}
+
+// One line of a step (already read), taken apart as the step says.
+bool take(Walk& w, const Step& s, int phase)
+{
+  double v[kMaxNumbers];
+  switch (s.take) {
+    case Take::Nothing:
+      return true;
+    case Take::Title:
+      if (w.second) taketitle(w);
+      return true;
+    case Take::Control: {
+      if (!numbers(w, s.code, "ddddddddddddddddd", v)) return false;
+      w.jobtype = static_cast<int>(v[0]);
+      w.phasecount = static_cast<int>(v[2]);
+      w.bgcount = static_cast<int>(v[3]);
+      w.exclcount = static_cast<int>(v[4]);
+      w.scatcount = static_cast<int>(v[5]);
+      w.nopattern = static_cast<int>(v[14]);
+      if (w.phasecount == 0) w.phasecount = 1;
+      if (w.phasecount > kMaxPhases) {
+        if (!w.second) ui::message("Error", strformat(kTooManyPhases, kMaxPhases));
+        w.phasecount = kMaxPhases;
+      }
+      if (!w.second) w.nread = std::max(w.phasecount, 1);
+      return true;
+    }
+    case Take::Ratio:
+      w.ratio = 0;
+      if (w.jobtype < 0) return true;
+      if (!numbers(w, s.code, "fff", v)) return false;
+      w.ratio = v[2];
+      return true;
+    case Take::Ninth:
+      w.ninth = 0;
+      if (w.jobtype < 0) return true;
+      if (!numbers(w, s.code, "ffffffffd", v)) return false;
+      w.ninth = static_cast<int>(v[8]);
+      return true;
+    case Take::Scatter:
+      // The set's lines up to and including the one whose number is -100.
+      for (;;) {
+        if (!next(w, 8.2) || !numbers(w, 8.2, "f", v)) return false;
+        if (v[0] == -100) return true;
+      }
+    case Take::Name:
+      if (!w.second) {
+        const std::string_view n = colfield(w.line, linelength(w.line), 0, kNameWidth);
+        adddataset(std::string(n).c_str(), phase);
+      }
+      return true;
+    case Take::Phase: {
+      if (!numbers(w, s.code, "dddfffdddddfddd", v)) return false;
+      int* const out[] = {&w.atomcount, &w.ndlines, &w.nalines};
+      for (int k = 0; k < 3; k++) *out[k] = static_cast<int>(v[k]);
+      int* const out2[] = {&w.phasetype, &w.irfcode, &w.symmode, &w.strcode, &w.nextra};
+      for (int k = 0; k < 5; k++) *out2[k] = static_cast<int>(v[6 + k]);
+      w.nkvec = static_cast<int>(v[12]);
+      w.prfcode = static_cast<int>(v[13]);
+      w.more = static_cast<int>(v[14]);
+      return true;
+    }
+    case Take::More:
+      if (!numbers(w, s.code, "dddd", v)) return false;
+      w.morecode = static_cast<int>(v[3]);
+      return true;
+    case Take::Symbol:
+      takesymbol(w);
+      return true;
+    case Take::SymHead: {
+      int centre = 0, dropped = 0;
+      if (!wholes(w, s.code, "dddd", {&w.opcount, &centre, &dropped, &w.opextra})) return false;
+      if (w.taken) w.h->nocentre = centre == 1 ? 1 : 0;
+      return true;
+    }
+    case Take::Operator:
+      return takeoperator(w, s.code);
+    case Take::Atoms:
+      return true;  // read by the walk itself: their count is in the phase line
+    case Take::Strain:
+      if (w.jobtype < 0 || w.irfcode == 4 || w.irfcode == -4) return true;
+      if (!numbers(w, s.code, "ffffffd", v)) return false;
+      w.strain = static_cast<int>(v[6]);
+      return true;
+    case Take::Size:
+      if (w.jobtype < 0) return true;
+      if (!numbers(w, s.code, "fffffffd", v)) return false;
+      w.size = static_cast<int>(v[7]);
+      return true;
+    case Take::Cell:
+      if (!numbers(w, s.code, "ffffff", v)) return false;
+      if (w.taken) {
+        std::copy(v, v + 6, w.h->cell);
+        w.h->havecell = true;
+      }
+      return true;
+    case Take::Trail:
+      if (!numbers(w, s.code, "fffdd", v)) return false;
+      w.trailfifth = static_cast<int>(v[4]);
+      return true;
+  }
+  return true;
+}
+
+// Walks the steps of a table; false at the first missing or short line.
+template <std::size_t N>
+bool walk(Walk& w, const Step (&steps)[N], int phase)
+{
+  for (const Step& s : steps) {
+    if (s.when && !s.when(w)) continue;
+    if (s.take == Take::Atoms) {
+      if (!takeatoms(w, s.code)) return false;
+      continue;
+    }
+    const long long lines = s.lines ? s.lines(w) : 1;
+    for (long long k = 0; k < lines; k++) {
+      if (s.take == Take::Title) {
+        if (!readline(w.line, kLine, impfile)) {
+          w.failed = s.code;
+          return false;
+        }
+      } else if (!next(w, s.code)) {
+        return false;
+      }
+      if (!take(w, s, phase)) return false;
+    }
+  }
+  return true;
+}
+
+// One pass over the file: the global lines, then phases 1 to nread.
+bool pass(Walk& w)
+{
+  if (!walk(w, kGlobal, 0)) return false;
+  for (int j = 1; j <= w.nread; j++) {
+    w.atomcount = w.ndlines = w.nalines = w.phasetype = w.irfcode = w.symmode = w.strcode = w.nextra = 0;
+    w.nkvec = w.prfcode = w.more = w.morecode = w.opcount = w.opextra = w.strain = w.size = w.trailfifth = 0;
+    w.symline[0] = 0;
+    w.taken = w.second && j == w.nread;
+    if (!walk(w, kPhase, j)) return false;
+  }
+  return true;
+}
+
+// Closes the import file and ends the busy cursor, however the reader leaves.
+struct OpenFile {
+  OpenFile() { busyon(); }
+  ~OpenFile()
+  {
+    if (impfile) std::fclose(impfile);
+    impfile = nullptr;
+    busyoff();
+  }
+};
+
+}  // namespace
+
+bool readfullprof(const char*)
+{
+  SetImportType(14);
+  if (!ShowCimpgen()) return false;
+  if (!OpenImportFile(true)) return false;
+  begindataset(0);
+  ImportHeader h{};
+  h.nocentre = 1;
+  int taken = 0;
+  {
+    OpenFile file;
+    Walk w;
+    w.h = &h;
+    if (!pass(w)) {
+      ui::message("Error", strformat(kMissing, w.failed));
+      return false;
+    }
+    if (w.nread > 1) {
+      const int chosen = ChooseDataSet();
+      if (chosen < 1 || chosen > w.nread) {
+        if (chosen != 0) ui::message("Error", strformat("The file has no phase %d", chosen));
+        return false;
+      }
+      w.nread = chosen;
+    }
+    std::rewind(impfile);
+    w.second = true;
+    if (!pass(w)) {
+      ui::message("Error", strformat(kMissing, w.failed));
+      return false;
+    }
+    taken = w.phasetype;
+  }
+  if (taken == 1 || taken == 5 || taken == -5 || taken == 10 || taken == -10) auxfinish();
+  importfinish(false, h);
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,537 @@
+// The FULLPROF control-file reader: the walk over the global lines and each phase's
+// lines as the control and phase numbers decide, the title and symbol columns, the
+// operator block, the codes of missing and short lines, the bounded phase list, and
+// the developer tool on a real file and a hand-written nine-phase file with gemmi as
+// the oracle of their space groups.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "files/startup.h"
+#include "import/imp_fullprof.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+using Said = std::vector<std::string>;
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+std::string missing(const char* code) { return std::string("Error|Error reading file - line: ") + code; }
+const std::string kNinePhases = "Error| Number of phases larger than 8 - excess ignored";
+
+std::string lines(const std::vector<std::string>& l)
+{
+  std::string s;
+  for (const std::string& x : l) s += x + "\n";
+  return s;
+}
+
+// A phase of the given phase line whose cell is a, a, a + 1, 90, 90, 90; every line
+// that the reader passes over without reading numbers from it is a word, so a line
+// taken one too early or too late stops the import or gives another cell.
+std::string phase(const std::string& numbers, double a, const std::vector<std::string>& before = {},
+                  const std::vector<std::string>& profile = {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"},
+                  const std::vector<std::string>& after = {"x", "x", "x"})
+{
+  char cell[96];
+  std::snprintf(cell, sizeof cell, "%g %g %g 90 90 90", a, a, a + 1);
+  return lines({"name of phase", numbers}) + lines(before) + lines({"P 4/m m m", "Na NA 0 0 0 1 1 0 0 0", "x"}) +
+         lines(profile) + lines({cell}) + lines(after);
+}
+
+// A file of the control line and the global lines after it, then the phases.
+std::string pcr(const std::string& control, const std::vector<std::string>& globals, const std::string& phases)
+{
+  return "COMM test\n! comment\n" + control + "\n" + lines(globals) + phases;
+}
+
+const std::string kControl = "0 5 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+const std::vector<std::string> kGlobals = {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"};
+const std::string kPhase = "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0";
+
+class FullprofTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+    initdefaults();
+    resetnewmodel();
+    setimportreader(14, readfullprof);
+    path = test::tempDir("fullprof") + "/x.pcr";
+    ImportSeams s;
+    s.options = [] { return true; };
+    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
+      p = path;
+      return true;
+    };
+    s.chooseset = [this] {
+      chooserruns++;
+      return choice;
+    };
+    setimportseams(s);
+  }
+  void TearDown() override
+  {
+    setimportseams({});
+    ModelTest::TearDown();
+  }
+  Said import(const std::string& text)
+  {
+    std::ofstream(path, std::ios::binary) << text;
+    ui.clear();
+    chooserruns = 0;
+    resetatomcount();
+    ok = readimport(14);
+    Said out;
+    for (const test::UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+    return out;
+  }
+  std::string path;
+  bool ok = false;
+  int choice = 1;
+  int chooserruns = 0;
+};
+
+double cella() { return cb.cella(cb.ixtl); }
+
+// The global lines that each control number makes the reader pass over.
+TEST_F(FullprofTest, GlobalLines)
+{
+  const std::string one = phase(kPhase, 5);
+  struct Case {
+    const char* what;
+    std::string control;
+    std::vector<std::string> globals;
+    std::string phases;
+  } cases[] = {
+      {"background 0: two lines after G10", kControl, kGlobals, one},
+      {"background -2: one line after G10", "0 5 1 -2 0 0 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0 0", "x"}, one},
+      {"background 3: three point lines", "0 5 1 3 0 0 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "1 1 0.5", "x", "x", "x", "x", "x", "0 0 0 0 0 0 0 0 0"}, one},
+      {"background -1: two and four", "0 5 1 -1 0 0 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x", "x", "x", "x", "x"}, one},
+      {"background -3: two and two", "0 5 1 -3 0 0 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x", "x", "x"}, one},
+      {"two excluded regions", "0 5 1 0 2 0 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "1 1 0.5", "x", "x", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, one},
+      {"scattering sets up to -100", "0 5 1 0 0 -2 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "1 1 0.5", "x", "x", "1.5", "2", "-100", "x", "-100.0", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, one},
+      {"G10 ninth number: one more line", kControl,
+       {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0 1", "x", "x", "x"}, one},
+      {"no pattern lines", "0 5 1 0 3 0 0 0 0 0 0 0 0 0 1 0 0", {"x", "x", "x"}, one},
+      {"negative ratio: two lines at the end of the phase", kControl,
+       {"x", "1 1 -0.5", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"},
+       phase(kPhase, 5, {}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"}, {"x", "x", "x", "x", "x"})},
+      {"negative job: nothing parsed, six profile lines and four", "-1 5 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+       {"x", "x", "x", "x", "x", "x", "x"},
+       phase(kPhase, 5, {}, {"x", "x", "x", "x", "x", "x"}, {"x", "x", "x", "x"})},
+      {"phase count 0 is one phase", "0 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, one},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import(pcr(c.control, c.globals, c.phases)), Said{}) << c.what;
+    EXPECT_TRUE(ok) << c.what;
+    EXPECT_EQ(cella(), 5) << c.what;
+    EXPECT_EQ(cb.cellc(cb.ixtl), 6) << c.what;
+    EXPECT_EQ(cb.sgnum, 123) << c.what;
+    EXPECT_EQ(chooserruns, 0) << c.what;
+  }
+}
+
+// The lines of a phase that its numbers add; each phase is read and the last one taken.
+TEST_F(FullprofTest, PhaseLines)
+{
+  const std::string profile7 = "1 0 0 0 0 0 7";
+  struct Case {
+    const char* what;
+    std::string phase;
+    Said said;
+    int atoms;
+  } cases[] = {
+      {"plain", phase(kPhase, 5), {}, 1},
+      {"more: one line after the phase line", phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0 0"}), {}, 1},
+      {"more with 1: trailing line, its fifth number one more",
+       phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0 1"}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"},
+             {"x", "x", "x", "0 0 0 0 -1", "x", "x"}),
+       {}, 1},
+      {"strain 7, size 1, prf 11: two profile lines, one after the cell, one for each model",
+       phase("1 0 0 0 0 1 0 0 0 0 0 0 0 11 0", 5, {}, {profile7, "x", "0 0 0 0 0 0 0 -1", "x", "x", "x"},
+             {"x", "x", "x", "x", "x", "x"}),
+       {}, 1},
+      {"strain 9: two lines", phase(kPhase, 5, {}, {"1 0 0 0 0 0 9", "x", "0 0 0 0 0 0 0 0", "x"}, {"x", "x", "x", "x", "x"}),
+       {}, 1},
+      {"prf 4: one line after the cell", phase("1 0 0 0 0 1 0 0 0 0 0 0 0 4 0", 5, {}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"},
+                                                {"x", "x", "x", "x"}),
+       {}, 1},
+      {"irf 4: first profile line not parsed", phase("1 0 0 0 0 1 0 -4 0 0 0 0 0 0 0", 5, {}, {"x", "x", "0 0 0 0 0 0 0 0", "x"}),
+       {}, 1},
+      {"vectors, extra, str 3, distance and angle lines",
+       phase("1 2 1 0 0 1 0 0 0 3 1 0 2 0 0", 5, {}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"},
+             {"x", "x", "x", "k", "k", "k", "k", "e", "s", "s", "d", "d", "a"}),
+       {}, 1},
+      {"phase type 2: no atom lines",
+       lines({"n", "5 0 0 0 0 1 2 0 0 0 0 0 0 0 0", "P 4/m m m", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
+              "5 5 6 90 90 90", "x", "x", "x"}),
+       {}, 0},
+      {"phase type 4: three lines per atom",
+       lines({"n", "1 0 0 0 0 1 4 0 0 0 0 0 0 0 0", "P 4/m m m", "Na NA 0 0 0 1 1 0 0 0", "x", "x", "x",
+              "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x", "5 5 6 90 90 90", "x", "x", "x"}),
+       {"Warning|User supplied non-magnetic format used - atom parameters may be incorrect"}, 1},
+      {"phase type 5: three lines per atom",
+       lines({"n", "1 0 0 0 0 1 5 0 0 0 0 0 0 0 0", "P 4/m m m", "Na NA 0 0 0 0 0 1 1 0 0 0", "x", "x", "x",
+              "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x", "5 5 6 90 90 90", "x", "x", "x"}),
+       {"Warning|User supplied magnetic format used - atom parameters may be incorrect"}, 1},
+      {"atom kinds of phase type 0: 2 and 4",
+       lines({"n", "2 0 0 0 0 1 0 0 0 0 0 0 0 0 0", "P 4/m m m", "Na NA 0 0 0 1 1 0 0 2", "x", "0 0 0 0 0 0", "x",
+              "Cl CL .5 .5 .5 1 1 0 0 4", "x", "x", "x", "x", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
+              "5 5 6 90 90 90", "x", "x", "x"}),
+       {}, 2},
+      {"magnetic phase type 10: Mag on the symbol line, kinds 3, 2, 4 and 0",
+       lines({"n", "4 0 0 0 0 1 -10 0 0 0 0 0 0 0 0", "P 4/m m m               Mag", "x",
+              "Fe FE 0 0 0 0 0 1 1 3", "x", "0 0 1", "x", "0 0 0 0 0 0", "x",
+              "Mn MN 0 0 0 0 0 1 1 2", "x", "0 0 0 0 0 0", "x",
+              "Co CO 0 0 0 0 0 1 1 4", "x", "x", "x", "x", "x",
+              "Ni NI 0 0 0 0 0 1 1 0", "x",
+              "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x", "5 5 6 90 90 90", "x", "x", "x"}),
+       {}, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import(pcr(kControl, kGlobals, c.phase)), c.said) << c.what;
+    EXPECT_TRUE(ok) << c.what;
+    EXPECT_EQ(cella(), 5) << c.what;
+    EXPECT_EQ(cb.cellc(cb.ixtl), 6) << c.what;
+    EXPECT_EQ(atomcount(), c.atoms) << c.what;
+    // Two phases alike: the second is taken after walking the first.
+    choice = 2;
+    EXPECT_EQ(import(pcr("0 5 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, c.phase + c.phase)), c.said) << c.what;
+    EXPECT_TRUE(ok) << c.what;
+    EXPECT_EQ(cella(), 5) << c.what;
+    EXPECT_EQ(chooserruns, 1) << c.what;
+  }
+}
+
+// The title and the symbol columns.
+TEST_F(FullprofTest, TitleAndSymbol)
+{
+  const std::string rest = "\n" + kControl + "\n" + lines(kGlobals);
+  const std::string t69(69, 't');
+  struct Case {
+    std::string first, symbol;
+    std::string title, hm;
+    int sgnum;
+  } cases[] = {
+      {"COMM  two blanks", "R -3 c <--Space group symbol", "two blanks", "R -3 c", 167},
+      {"COMM one blank", "R -3 c       <--Space group symbol", "one blank", "R -3 c", 167},
+      {"COMMnone", "F d -3 m ! comment", "none", "F d -3 m", 227},
+      {"FREE   three", "P 63/m m c", " three", "P 63/m m c", 194},
+      {"comm lower", "P 4/m m m!", "comm lower", "P 4/m m m", 123},
+      {"! a comment first", "  I a -3 d", "! a comment first", "I a -3 d", 230},
+      {"COMM" + t69 + "cut", "P 1 21/c 1 extra text", t69.substr(0, 63), "P 1 21/c 1 extra te", 0},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.first + rest +
+                             lines({"n", kPhase, c.symbol, "Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x",
+                                    "0 0 0 0 0 0 0 0", "x", "5 5 5 90 90 90", "x", "x", "x"});
+    import(text);
+    EXPECT_TRUE(ok) << c.first;
+    EXPECT_EQ(cb.xtltitle(cb.ixtl).c_str(), c.title) << c.first;
+    EXPECT_EQ(cb.sghm.c_str(), c.hm) << c.first;
+    if (c.sgnum) {
+      EXPECT_EQ(cb.sgnum, c.sgnum) << c.first;
+    }
+  }
+}
+
+// gemmi's group number of the operator texts (x,y,z form), with the centre added.
+int gemmigroup(const std::vector<std::string>& ops, bool centre)
+{
+  std::string args;
+  for (const std::string& op : ops) args += " '" + op + "'";
+  dev::Run r = dev::runpython(R"PY(
+import sys, gemmi
+ops = [gemmi.Op(t.replace('; ', '').lower()) for t in sys.argv[2:]]
+g = gemmi.GroupOps(ops)
+if sys.argv[1] == '1':
+    g.sym_ops = g.sym_ops + [gemmi.Op('-x,-y,-z') * op for op in g.sym_ops]
+g.add_missing_elements()
+print(gemmi.find_spacegroup_by_ops(g).number)
+)PY",
+                              std::string(centre ? "1" : "0") + args);
+  return r.ok ? std::atoi(r.out.c_str()) : -1;
+}
+
+// The operator block: texts with their blanks removed, matrices as their texts, the
+// centre code; only the taken phase hands its operators over, and the group found
+// from them is gemmi's.
+TEST_F(FullprofTest, Operators)
+{
+  sb.impsym = 1;
+  struct Case {
+    const char* what;
+    std::vector<std::string> block;
+    int symmode;
+    std::vector<std::string> ops;
+    bool centre;
+  } cases[] = {
+      {"text", {"2 2 1 0", "SYMM x, y, z", "SYMM x, 1/2+y, -z"}, -1, {"x,y,z", "x,1/2+y,-z"}, true},
+      {"text with an extra line each", {"2 1 1 1", "SYMM x,y,z", "x", "SYMM -x,-y,z", "x"}, 2,
+       {"x,y,z", "-x,-y,z"}, false},
+      {"matrices", {"2 1 1 0", "1 0 0 0 0 1 0 0 0 0 1 0", "-1 0 0 0 0 1 0 0.5 0 0 -1 0"}, 1,
+       {"+X,+Y,+Z; ", "-X,1/2+Y,-Z; "}, false},
+      {"negative count", {"-2 0 1 0", "SYMM x,y,z", "SYMM -x,-y,z"}, -1, {"x,y,z", "-x,-y,z"}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string numbers = "1 0 0 0 0 1 0 0 " + std::to_string(c.symmode) + " 0 0 0 0 0 0";
+    const std::string block = lines({"n", numbers, "P 1"}) + lines(c.block) +
+                              lines({"Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
+                                     "5 6 7 90 95 90", "x", "x", "x"});
+    // The operators of the first phase are walked over, not handed over.
+    choice = 2;
+    import(pcr("0 5 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, block + block));
+    ASSERT_TRUE(ok) << c.what;
+    std::vector<std::string> ops;
+    for (int k = 1; k <= cb.nsymxyz; k++) ops.push_back(cb.symxyz(k).c_str());
+    EXPECT_EQ(ops, c.ops) << c.what;
+    EXPECT_EQ(cb.sgnum, gemmigroup(c.ops, c.centre)) << c.what;
+  }
+}
+
+// The non-comment lines of the real file cut after k of them: the code of the line that
+// is missing, and nothing changes.
+TEST_F(FullprofTest, TruncatedFile)
+{
+  std::ifstream in(std::string(VORIX_TEST_DATA) + "/import/corundum.pcr");
+  std::vector<std::string> raw;
+  for (std::string l; std::getline(in, l);) raw.push_back(l);
+  const char* codes[] = {"1.000000",  "2.000000",  "3.000000",  "4.000000",  "5.000000",  "9.000000",
+                         "10.100000", "10.200000", "10.200000", "11.100000", "11.200000", "11.300000",
+                         "11.410000", "11.420000", "11.410000", "11.420000", "11.510000", "11.520000",
+                         "11.610000", "11.620000", "11.710000", "11.720000", "11.810000", "11.820000"};
+  int kept = 0;
+  std::string text;
+  for (std::size_t k = 0; k <= raw.size(); k++) {
+    const bool data = k < raw.size() && raw[k][0] != '!';
+    if (k == raw.size() || data) {
+      const std::string before = image();
+      EXPECT_EQ(import(text), Said{missing(codes[kept])}) << kept;
+      EXPECT_FALSE(ok);
+      EXPECT_TRUE(image() == before) << kept;
+      EXPECT_EQ(impfile, nullptr);
+      if (k == raw.size()) break;
+      kept++;
+    }
+    text += raw[k] + "\n";
+    if (kept == static_cast<int>(std::size(codes))) break;
+  }
+  EXPECT_EQ(kept, static_cast<int>(std::size(codes)));
+  EXPECT_EQ(import(text), Said{});
+  EXPECT_TRUE(ok);
+}
+
+// The atom, profile and cell lines of a phase of one atom.
+const std::string kRest = lines({"Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
+                                 "5 5 5 90 90 90", "x", "x", "x"});
+
+// Lines with fewer numbers than their step reads, or words that are no numbers of
+// their kind: that step's code, whatever an earlier phase or pass had read.
+TEST_F(FullprofTest, ShortLines)
+{
+  const std::string good = phase(kPhase, 5);
+  struct Case {
+    std::string control;
+    std::vector<std::string> globals;
+    std::string phases;
+    const char* code;
+  } cases[] = {
+      {"x", kGlobals, good, "2.000000"},
+      {"0 5 1 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good, "2.000000"},
+      {"0 5 1 0 0 0 0 0 0 0 0 0 0 0 99999999999 0 0", kGlobals, good, "2.000000"},
+      {"0 5 1.5 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good, "2.000000"},
+      {kControl, {"x", "1 1", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, good, "4.000000"},
+      {kControl, {"x", "1 1 nan", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, good, "4.000000"},
+      {kControl, {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0", "x", "x"}, good, "10.100000"},
+      {"0 5 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0", {"x", "1 1 0.5", "x", "x", "1", "x"}, good, "8.200000"},
+      {"0 5 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0", {"x", "1 1 0.5", "x", "x", "1", "2"}, "", "8.200000"},
+      {kControl, kGlobals, phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0", 5), "11.200000"},
+      {kControl, kGlobals, phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0"}), "11.210000"},
+      {kControl, kGlobals, phase(kPhase, 5, {}, {"1 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"}), "11.510000"},
+      {kControl, kGlobals, phase(kPhase, 5, {}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 inf", "x"}), "11.610000"},
+      {"0 5 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good + lines({"n", kPhase, "P 1", "Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x",
+                                         "0 0 0 0 0 0 0 0", "x", "5 5 5 90 90", "x", "x", "x"}),
+       "11.710000"},
+      {kControl, kGlobals, lines({"n", "1 0 0 0 0 1 0 0 -1 0 0 0 0 0 0", "P 1", "2 0"}), "11.310000"},
+      // Lines parsed only in the taken phase: complete files otherwise.
+      {kControl, kGlobals,
+       lines({"n", "1 0 0 0 0 1 0 0 1 0 0 0 0 0 0", "P 1", "1 0 0 0", "1 0 0 0 0 1 0 0 0 0 1"}) + kRest, "11.320000"},
+      {kControl, kGlobals, lines({"n", "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0", "P 1", "Na NA 0 0 0 1 1 0 0"}), "11.410000"},
+      {kControl, kGlobals,
+       lines({"n", "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0", "P 1", "Na NA 0 0 0 1 1 0 0 2", "x", "0 0 0 0 0", "x"}) +
+           kRest.substr(kRest.find("x\n") + 2),
+       "11.430000"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = pcr(c.control, c.globals, c.phases);
+    const std::string before = image();
+    EXPECT_EQ(import(text), Said{missing(c.code)}) << text;
+    EXPECT_FALSE(ok) << text;
+    EXPECT_TRUE(image() == before) << text;
+  }
+  // A second phase with a short count line takes nothing from the first.
+  choice = 2;
+  const std::string before = image();
+  EXPECT_EQ(import(pcr("0 5 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals,
+                       phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0 1"}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"},
+                             {"x", "x", "x", "0 0 0 0 0", "x"}) +
+                           phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 6, {"x"}))),
+            Said{missing("11.210000")});
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(image() == before);
+}
+
+// Nine phases: eight are listed and the message comes once; Cancel, or a phase that is
+// not listed, changes nothing.
+TEST_F(FullprofTest, PhaseList)
+{
+  const std::string file = std::string(VORIX_TEST_DATA) + "/import/nine-phases.pcr";
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  choice = 8;
+  EXPECT_EQ(import(text.str()), Said{kNinePhases});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(chooserruns, 1);
+  std::vector<std::string> names;
+  for (int k = 1; k <= sb.nimpset; k++) names.push_back(datasetname(k));
+  EXPECT_EQ(names, (std::vector<std::string>{"phase 1", "phase 2", "phase 3", "phase 4", "phase 5", "phase 6",
+                                             "phase 7", "phase 8"}));
+  struct Case {
+    int choice;
+    Said said;
+  } cases[] = {
+      {0, {kNinePhases}},
+      {9, {kNinePhases, "Error|The file has no phase 9"}},
+  };
+  for (const Case& c : cases) {
+    choice = c.choice;
+    const std::string before = image();
+    EXPECT_EQ(import(text.str()), c.said) << c.choice;
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(image() == before);
+    EXPECT_EQ(impfile, nullptr);
+  }
+}
+
+// gemmi's space group of a phase of a FULLPROF file, read without our reader: the
+// symbol of the phase (up to a comment mark) by name, or, with ops, its operator block
+// (texts or matrices, the centre added for a centre code 2) by its operators.
+std::string gemmiphase(const std::string& file, int phase, bool ops)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+lines = [l.rstrip('\n') for l in open(sys.argv[1]) if l.strip() and not l.startswith('!')]
+want, byops = int(sys.argv[2]), sys.argv[3] == '1'
+# the phase's name line is the one before its line of 15 numbers beginning the block
+starts = [i for i, l in enumerate(lines) if l.startswith('phase ') or l == 'Al2O3']
+i = starts[want - 1]
+nums = lines[i + 1].split()
+isy = int(nums[8])
+if int(nums[14]):  # one more line after the phase line
+    i += 1
+sym = lines[i + 2].split('<--')[0].split('!')[0].strip()
+if not byops or isy == 0:
+    sg = gemmi.find_spacegroup_by_name(sym)
+else:
+    n, cen = [int(v) for v in lines[i + 3].split()[:2]]
+    ops = []
+    for l in lines[i + 4:i + 4 + n]:
+        if isy == 1:
+            v = [float(x) for x in l.split()]
+            rows = [v[0:4], v[4:8], v[8:12]]
+            ops.append(gemmi.seitz_to_op(rows + [[0, 0, 0, 1]]))
+        else:
+            ops.append(gemmi.Op(l[5:].replace(' ', '').lower()))
+    g = gemmi.GroupOps(ops)
+    if cen == 2:
+        g.sym_ops = g.sym_ops + [gemmi.Op('-x,-y,-z') * op for op in g.sym_ops]
+    g.add_missing_elements()
+    sg = gemmi.find_spacegroup_by_ops(g)
+print(sg.number, sg.hall.strip())
+)PY";
+  dev::Run r = dev::runpython(kScript, "'" + file + "' " + std::to_string(phase) + (ops ? " 1" : " 0"));
+  return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+// "number hall" of the tool's spacegroup line ("spacegroup NUMBER EXTENSION HALL").
+std::string numberhall(const std::string& out)
+{
+  const std::size_t p = out.find("\nspacegroup ");
+  if (p == std::string::npos) return "";
+  std::istringstream line(out.substr(p + 12, out.find('\n', p + 1) - p - 12));
+  std::string number, ext, hall;
+  line >> number >> ext;
+  std::getline(line >> std::ws, hall);
+  return number + " " + hall + "\n";
+}
+
+// The developer tool on the real file and on each phase of the nine-phase file.
+TEST(VxImportFullprof, Fixtures)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
+  const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
+  struct Case {
+    const char* file;
+    int phase;
+    int impsym;
+    const char* out;
+  } cases[] = {
+      {"corundum.pcr", 1, 0,
+       "status 0\ntitle Corindon Al2O3\ncell 4.75758 4.75758 12.9876 90 90 120\nspacegroup 167 H -R 3 2\"c\n"
+       "atoms 2\nforms 2\n"},
+      {"nine-phases.pcr", 1, 0, "cell 5.64 5.64 5.64 90 90 90\nspacegroup 221 - -P 4 2 3\natoms 1\nforms 1\n"},
+      {"nine-phases.pcr", 2, 0, "cell 6 6.5 7 90 100 90\nspacegroup 14 b1 -P 2ybc\natoms 1\nforms 3\n"},
+      {"nine-phases.pcr", 2, 1, "cell 6 6.5 7 90 100 90\nspacegroup 14 b1 -P 2ybc\natoms 1\nforms 3\n"},
+      {"nine-phases.pcr", 3, 0, "cell 7 7.5 8 90 100 90\nspacegroup 4 b P 2yb\natoms 1\nforms 4\n"},
+      {"nine-phases.pcr", 3, 1, "cell 7 7.5 8 90 100 90\nspacegroup 4 b P 2yb\natoms 1\nforms 4\n"},
+      {"nine-phases.pcr", 4, 0, "cell 3.2 3.2 5.2 90 90 120\nspacegroup 194 - -P 6c 2c\natoms 0\nforms 2\n"},
+      {"nine-phases.pcr", 5, 0, "cell 5.463 5.463 5.463 90 90 90\nspacegroup 225 - -F 4 2 3\natoms 2\nforms 1\n"},
+      {"nine-phases.pcr", 6, 0, "cell 4.1 4.1 9.3 90 90 90\nspacegroup 139 - -I 4 2\natoms 1\nforms 2\n"},
+      {"nine-phases.pcr", 7, 0, "cell 4.9 4.9 13.9 90 90 120\nspacegroup 166 H -R 3 2\"\natoms 1\nforms 2\n"},
+      {"nine-phases.pcr", 8, 0, "cell 3.1 10.3 4.8 90 90 90\nspacegroup 63 - -C 2c 2\natoms 1\nforms 3\n"},
+  };
+  const std::string nine = "status 0\ntitle nine phases, one line layout each\n";
+  for (const Case& c : cases) {
+    const std::string args = " 16 " + data + c.file + " --dataset " + std::to_string(c.phase) +
+                             " --impsym " + std::to_string(c.impsym);
+    dev::Run r = dev::runcommand(tool + args + " 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << args;
+    const bool many = std::string(c.file) == "nine-phases.pcr";
+    EXPECT_EQ(r.out, (many ? nine : std::string()) + c.out) << args;
+    EXPECT_EQ(dev::runcommand(tool + args + " 2>&1 >/dev/null").out,
+              many ? "Error:  Number of phases larger than 8 - excess ignored\n" : "")
+        << args;
+    EXPECT_EQ(gemmiphase(data + c.file, c.phase, c.impsym == 1), numberhall(r.out)) << args;
+  }
+}
+
+}  // namespace
+}  // namespace vx

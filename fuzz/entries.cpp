@@ -24,9 +24,12 @@
 #include "files/deroda.h"
 #include "files/halldat.h"
 #include "files/startup.h"
+#include "import/imp_ammin.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
 #include "import/imp_shelx.h"
+#include "import/imp_tremlox.h"
+#include "import/imp_xtlview.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
@@ -348,5 +351,11 @@ void shelx(const std::uint8_t* data, std::size_t size)
   importbytes(2, readshelx, "input.ins", data, size);
   setshelxincludes(true);
 }
+
+void xtlview(const std::uint8_t* data, std::size_t size) { importbytes(10, readxtlview, "input.xtl", data, size, 2); }
+
+void ammin(const std::uint8_t* data, std::size_t size) { importbytes(13, readammin, "input.amc", data, size, 2); }
+
+void tremlox(const std::uint8_t* data, std::size_t size) { importbytes(18, readtlx, "input.tlx", data, size); }
 
 }  // namespace vx::fuzz

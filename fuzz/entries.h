@@ -64,6 +64,17 @@ void cif(const std::uint8_t* data, std::size_t size);
 // nothing: the input is its own bytes only.
 void shelx(const std::uint8_t* data, std::size_t size);
 
+// An XTLVIEW file imported as the import menu would (the second data set chosen
+// where there are several), then the crystal computed.
+void xtlview(const std::uint8_t* data, std::size_t size);
+
+// An AM MINERAL file imported as the import menu would (the second data set chosen
+// where there are several), then the crystal computed.
+void ammin(const std::uint8_t* data, std::size_t size);
+
+// A TREMLOX .tlx file imported as the import menu would, then the crystal computed.
+void tremlox(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

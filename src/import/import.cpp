@@ -14,9 +14,12 @@
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "files/modeltxn.h"
+#include "import/imp_ammin.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
 #include "import/imp_shelx.h"
+#include "import/imp_tremlox.h"
+#include "import/imp_xtlview.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -53,6 +56,9 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[0] = readinp;
   r[2] = readshelx;
   r[3] = readcif;
+  r[10] = readxtlview;
+  r[13] = readammin;
+  r[18] = readtlx;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

@@ -156,6 +156,34 @@ TEST_F(XtlviewTest, OperatorsAndCentringVectors)
   EXPECT_EQ(h.nocentre, 1);
 }
 
+// Operator lines that do not read: a count that is no number reads no operators; a
+// row with fewer than four finite numbers drops its operator (one message), the rest
+// are stored.
+TEST_F(XtlviewTest, OperatorLinesThatDoNotRead)
+{
+  struct Case {
+    std::string block;
+    int stored;  // operators after "X,Y,Z;"
+    bool haveops;
+    Said said;
+  } cases[] = {
+      {"four\n 1 0 0 0\n 0 1 0 0\n 0 0 1 0\n0 0 0\n", 0, false,
+       {"Error|Error reading number of symmetry operators"}},
+      {"2\n 1 0 0 0\n 0 1\n 0 0 1 0\n-1 0 0 0\n 0 1 0 0\n 0 0 -1 0.5\n0 0 0\n", 1, true,
+       {"Error|Error reading symmetry operator line"}},
+      {"2\n 1 0 0 0\n 0 1 0 nan\n 0 0 1 0\n-1 0 0 0\n 0 1 0 0\n 0 0 -1 0.5\n0 0 0\n", 1, true,
+       {"Error|Error reading symmetry operator line"}},
+      // A count beyond the lines there are: the end of the file ends the list.
+      {"1000000\n 1 0 0 0\n 0 1 0 0\n 0 0 1 0\n", 1, true, {}},
+  };
+  for (const Case& c : cases) {
+    ImportHeader h;
+    EXPECT_EQ(body(kHead + kCell0 + c.block + "END\n", h), c.said) << c.block;
+    EXPECT_EQ(cb.nsymxyz, 1 + c.stored) << c.block;
+    EXPECT_EQ(h.haveops, c.haveops) << c.block;
+  }
+}
+
 // The symbol and cell lines, the axis transpositions and the other modes.
 TEST_F(XtlviewTest, SymbolCellAndModes)
 {

@@ -24,6 +24,7 @@
 #include "files/deroda.h"
 #include "files/halldat.h"
 #include "files/startup.h"
+#include "import/imp_ammin.h"
 #include "import/imp_cif.h"
 #include "import/imp_fullprof.h"
 #include "import/imp_gsas.h"
@@ -32,6 +33,8 @@
 #include "import/imp_rietan.h"
 #include "import/imp_shelx.h"
 #include "import/imp_wien2k.h"
+#include "import/imp_tremlox.h"
+#include "import/imp_xtlview.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
@@ -362,5 +365,10 @@ void rietan(const std::uint8_t* data, std::size_t size) { importbytes(11, readri
 void gsas(const std::uint8_t* data, std::size_t size) { importbytes(12, readgsas, "input.exp", data, size, 2); }
 
 void fullprof(const std::uint8_t* data, std::size_t size) { importbytes(14, readfullprof, "input.pcr", data, size, 2); }
+void xtlview(const std::uint8_t* data, std::size_t size) { importbytes(10, readxtlview, "input.xtl", data, size, 2); }
+
+void ammin(const std::uint8_t* data, std::size_t size) { importbytes(13, readammin, "input.amc", data, size, 2); }
+
+void tremlox(const std::uint8_t* data, std::size_t size) { importbytes(18, readtlx, "input.tlx", data, size); }
 
 }  // namespace vx::fuzz

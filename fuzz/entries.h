@@ -80,6 +80,16 @@ void gsas(const std::uint8_t* data, std::size_t size);
 // A FULLPROF control file imported as the import menu would (the second phase chosen
 // where there are several), then the crystal computed.
 void fullprof(const std::uint8_t* data, std::size_t size);
+// An XTLVIEW file imported as the import menu would (the second data set chosen
+// where there are several), then the crystal computed.
+void xtlview(const std::uint8_t* data, std::size_t size);
+
+// An AM MINERAL file imported as the import menu would (the second data set chosen
+// where there are several), then the crystal computed.
+void ammin(const std::uint8_t* data, std::size_t size);
+
+// A TREMLOX .tlx file imported as the import menu would, then the crystal computed.
+void tremlox(const std::uint8_t* data, std::size_t size);
 
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).

@@ -14,6 +14,7 @@
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "files/modeltxn.h"
+#include "import/imp_ammin.h"
 #include "import/imp_cif.h"
 #include "import/imp_fullprof.h"
 #include "import/imp_gsas.h"
@@ -22,6 +23,8 @@
 #include "import/imp_rietan.h"
 #include "import/imp_shelx.h"
 #include "import/imp_wien2k.h"
+#include "import/imp_tremlox.h"
+#include "import/imp_xtlview.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -63,6 +66,9 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[22] = readiza;
   r[12] = readgsas;
   r[14] = readfullprof;
+  r[10] = readxtlview;
+  r[13] = readammin;
+  r[18] = readtlx;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

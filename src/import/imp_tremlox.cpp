@@ -1,0 +1,262 @@
+// The TREMLOX reader: the title line, then a flat loop over the records, one branch
+// per tag. Tags are compared exactly (upper case) on the first four characters; a
+// line with any other beginning is passed over. A record read by fields that gives no
+// field after its tag ends the import.
+#include "import/imp_tremlox.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/cstrings.h"
+#include "core/messages.h"
+#include "core/scanfields.h"
+#include "core/ui.h"
+#include "import/impback.h"
+#include "import/import.h"
+
+namespace vx {
+
+namespace {
+
+enum class Tag { Vers, Ignored, Flg2, Sym1, Sstr, Intn, Hall, Oper, Cell, Latt, Atom, Atty, Cftt };
+
+struct Record {
+  const char* tag;
+  Tag kind;
+};
+constexpr Record kRecords[] = {
+    {"VERS", Tag::Vers}, {"FLG1", Tag::Ignored}, {"FLG2", Tag::Flg2},    {"FLG3", Tag::Ignored},
+    {"FLG4", Tag::Ignored}, {"PFLG", Tag::Ignored}, {"CON1", Tag::Ignored}, {"CON2", Tag::Ignored},
+    {"SYM1", Tag::Sym1}, {"SSTR", Tag::Sstr},    {"INTN", Tag::Intn},    {"HALL", Tag::Hall},
+    {"OPER", Tag::Oper}, {"CELL", Tag::Cell},    {"LATT", Tag::Latt},    {"ATOM", Tag::Atom},
+    {"ATTY", Tag::Atty}, {"CFTT", Tag::Cftt},
+};
+
+constexpr int kTagWidth = 4;
+constexpr int kLine = 256;         // a record line keeps 255 characters
+constexpr int kTitleLine = 79;     // the title keeps 78 characters
+constexpr int kWord = 15;          // characters kept of a word
+constexpr int kSymbolWidth = 40;   // columns 5 to 44
+constexpr int kOperWidth = 76;     // columns 5 to 80
+constexpr int kShownChars = 20;    // characters of the line in the read-error message
+// Degrees per radian as the program takes it: pi as 3.1415927, over 180.
+constexpr double kDegree = 3.1415927 / 180.0;
+
+constexpr const char* kReadError = "File read error: ";
+constexpr const char* kNotTlx = "Not a valid .TLX file";
+constexpr const char* kCartError = "Error reading Cartesian symmetry matrices";
+
+void error(const std::string& text) { ui::message("Error", text); }
+
+// A word of a record, scanned into a buffer as long as the line (so that a long word
+// never spills into the next field) and kept to its first kWord characters.
+struct Word {
+  char scan[kLine] = {};
+  std::string kept() const { return std::string(scan, strnlen(scan, kWord)); }
+};
+
+// How many of the converted values are finite, from the first; the rest cleared.
+int finite(double* v, int n, int converted)
+{
+  int k = 0;
+  while (k < converted && std::isfinite(v[k])) k++;
+  for (int j = k; j < n; j++) v[j] = 0.0;
+  return k;
+}
+
+void copy(char* dest, std::size_t size, const std::string& text) { std::snprintf(dest, size, "%s", text.c_str()); }
+
+// Columns 5 on of the record, width characters, blanks at both ends removed.
+std::string columns(const char* line, int width)
+{
+  char text[kOperWidth + 1] = {};
+  colfield(line, static_cast<int>(std::strlen(line)), kTagWidth, width).copy(text, static_cast<std::size_t>(width));
+  trimblanks(text, 1, 1, 0, width);
+  return text;
+}
+
+struct Busy {
+  Busy() { busyon(); }
+  ~Busy()
+  {
+    if (on) busyoff();
+  }
+  void off()
+  {
+    busyoff();
+    on = false;
+  }
+  bool on = true;
+};
+
+// One record into the header. Returns the fields converted (the tag counts), or 2
+// for the records not read by fields.
+int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
+{
+  Word tag;
+  switch (kind) {
+    case Tag::Vers: {
+      double version = 0.0;
+      const int n = scanfields(line, "%s %lf", tag.scan, &version);
+      if (n >= 2) valid = true;
+      return n;
+    }
+    case Tag::Ignored: return 2;
+    case Tag::Flg2: {
+      int v[7] = {};
+      Word letter;
+      const int n = scanfields(line, "%s %d %d %d %d %d %d %d %s", tag.scan, &v[0], &v[1], &v[2], &v[3], &v[4],
+                               &v[5], &v[6], letter.scan);
+      if (n >= 8) h.lattype = v[6] >= 1 && v[6] <= 7 ? v[6] : 1;
+      if (n >= 9) copy(h.latletter, sizeof h.latletter, letter.kept());
+      return n;
+    }
+    case Tag::Sym1: {
+      int v[12] = {};
+      const int n = scanfields(line, "%s %d %d %d %d %d %d %d %d %d %d %d %d ", tag.scan, &v[0], &v[1], &v[2], &v[3],
+                               &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
+      // Only the numbers that converted are taken.
+      struct Field {
+        int index;
+        int* dest;
+      } fields[] = {{0, &h.symoption}, {2, &h.rhombaxes}, {3, &h.sgnumber},
+                    {4, &h.system},    {5, &h.uniqueaxis}, {10, &h.nocentre}};
+      for (const Field& f : fields)
+        if (f.index < n - 1) *f.dest = v[f.index];
+      return n;
+    }
+    case Tag::Sstr: {
+      Word w[3];
+      const int n = scanfields(line, "%s %s %s %s", tag.scan, w[0].scan, w[1].scan, w[2].scan);
+      if (n >= 4) copy(h.numbertext, sizeof h.numbertext, w[2].kept());
+      return n;
+    }
+    case Tag::Intn: copy(h.hmsymbol, sizeof h.hmsymbol, columns(line, kSymbolWidth)); return 2;
+    case Tag::Hall: copy(h.hallsymbol, sizeof h.hallsymbol, columns(line, kSymbolWidth)); return 2;
+    case Tag::Oper: {
+      std::string op = columns(line, kOperWidth);
+      std::string packed;
+      for (char c : op)
+        if (!isblankchar(c)) packed += c;
+      if (packed.empty()) return 1;
+      addsymop(packed.c_str());
+      h.haveops = true;
+      return 2;
+    }
+    case Tag::Cell: {
+      double c[6] = {};
+      const int n = scanfields(line, "%s %lf %lf %lf %lf %lf %lf", tag.scan, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]);
+      const int good = finite(c, 6, n - 1);
+      for (int k = 0; k < good; k++) h.cell[k] = k < 3 ? c[k] : c[k] / kDegree;
+      if (good >= 1) h.havecell = true;
+      return good + 1;
+    }
+    case Tag::Latt: {
+      int v[3] = {};
+      return scanfields(line, "%s %d %d %d", tag.scan, &v[0], &v[1], &v[2]);
+    }
+    case Tag::Atom: {
+      int first = 0, number = 0;
+      Word label;
+      double xyz[3] = {};
+      const int n = scanfields(line, "%s %d %s %d %lf %lf %lf", tag.scan, &first, label.scan, &number, &xyz[0],
+                               &xyz[1], &xyz[2]);
+      if (n < 2) return n;
+      finite(xyz, 3, n - 4);
+      ImportAtom atom{};
+      copy(atom.label, sizeof atom.label, label.kept());
+      atom.number = number;
+      atom.x = xyz[0];
+      atom.y = xyz[1];
+      atom.z = xyz[2];
+      atom.occupancy = 1.0;
+      atomlistadd(atom, nullptr, nullptr);
+      return n;
+    }
+    case Tag::Atty: {
+      int v[8] = {};
+      double r[3] = {};
+      return scanfields(line, "%s %d %d %d %d %d %d %d %lf %lf %lf %d", tag.scan, &v[0], &v[1], &v[2], &v[3], &v[4],
+                        &v[5], &v[6], &r[0], &r[1], &r[2], &v[7]);
+    }
+    case Tag::Cftt: {
+      h.symoption = 3;
+      int rows = 0, cols = 0;
+      if (fscanfields(impfile, "%d %d ", &rows, &cols) != 2) {
+        error(kCartError);
+        copy(h.hallsymbol, sizeof h.hallsymbol, "P1");
+        copy(h.numbertext, sizeof h.numbertext, "1");
+        h.sgnumber = 1;
+      }
+      return 2;
+    }
+  }
+  return 2;
+}
+
+// The records up to the end of the file. False after a read error (shown).
+bool readrecords(ImportHeader& h, bool& valid)
+{
+  char line[kLine];
+  while (readwholeline(line, kLine, impfile)) {
+    for (const Record& r : kRecords) {
+      if (std::strncmp(line, r.tag, kTagWidth) != 0) continue;
+      if (record(r.kind, line, h, valid) < 2) {
+        error(kReadError + std::string(line, strnlen(line, kShownChars)));
+        return false;
+      }
+      break;
+    }
+  }
+  if (std::ferror(impfile)) {
+    error(kReadError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool readtlxbody(ImportHeader* hp)
+{
+  ImportHeader& h = *hp;
+  char title[kTitleLine + 1];
+  if (!readwholeline(title, sizeof title, impfile)) {
+    error(kReadError);
+    return false;
+  }
+  trimblanks(title, 1, 1, 0, kTitleLine);
+  copy(h.title, sizeof h.title, title);
+  bool valid = false;
+  if (!readrecords(h, valid)) return false;
+  if (!valid) {
+    error(kNotTlx);
+    return false;
+  }
+  return true;
+}
+
+bool readtlx(const char*)
+{
+  SetImportType(18);
+  if (!ShowCimpgen()) return false;
+  if (!OpenImportFile(true)) return false;
+  begindataset(0);
+  Busy busy;
+  atomlistbegin(20);
+  ImportHeader h{};
+  h.nocentre = 1;
+
+  if (!readtlxbody(&h)) return false;  // the message has been shown; readimport closes the file
+  completecell(&h);
+  std::fclose(impfile);
+  impfile = nullptr;
+  busy.off();
+  importfinish(false, h);
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,316 @@
+// The TREMLOX reader: each record into the header, long words and full symbol columns
+// kept in bounds, the cell in radians, the failures that end the import with the
+// crystal as it was, truncated files, and the developer tool on the fixtures with
+// gemmi as the oracle of their groups.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "files/startup.h"
+#include "import/imp_tremlox.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+using Said = std::vector<std::string>;
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+class TremloxTest : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    initimport();
+    setimportlabels();
+    initdefaults();
+    resetnewmodel();
+    setimportreader(18, readtlx);
+    path = test::tempDir("tremlox") + "/in.tlx";
+    ImportSeams s;
+    s.options = [] { return true; };
+    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
+      p = path;
+      return true;
+    };
+    setimportseams(s);
+  }
+  void TearDown() override
+  {
+    setimportseams({});
+    ModelTest::TearDown();
+  }
+  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  Said body(const std::string& text, ImportHeader& h)
+  {
+    write(text);
+    ui.clear();
+    h = ImportHeader{};
+    h.nocentre = 1;
+    SetImportType(18);
+    begindataset(0);
+    impfile = std::fopen(path.c_str(), "r");
+    ok = readtlxbody(&h);
+    std::fclose(impfile);
+    impfile = nullptr;
+    return said();
+  }
+  Said import(const std::string& text)
+  {
+    write(text);
+    ui.clear();
+    ok = readimport(18);
+    return said();
+  }
+  Said said() const
+  {
+    Said out;
+    for (const test::UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+    return out;
+  }
+  std::string path;
+  bool ok = false;
+};
+
+const std::string kTitle = "  A title  \nVERS 2.1\n";
+const std::string k30 = "abcdefghijklmnopqrstuvwxyz0123";  // a 30-character word
+
+// Records into the header: lattice, space-group data, symbols, operators.
+TEST_F(TremloxTest, Records)
+{
+  struct Case {
+    std::string records;
+    const char* letter;
+    int lattype, symoption, rhombaxes, sgnumber, system, uniqueaxis, nocentre;
+    const char* numbertext;
+    const char* hm;
+    const char* hall;
+  } cases[] = {
+      {"FLG2 1 2 3 4 5 6 4 C\n", "C", 4, 0, 0, 0, 0, 0, 1, "", "", ""},
+      {"FLG2 1 2 3 4 5 6 0 P\n", "P", 1, 0, 0, 0, 0, 0, 1, "", "", ""},
+      {"FLG2 1 2 3 4 5 6 -3 P\n", "P", 1, 0, 0, 0, 0, 0, 1, "", "", ""},
+      {"FLG2 1 2 3 4 5 6 99 Q\n", "Q", 1, 0, 0, 0, 0, 0, 1, "", "", ""},
+      {"FLG2 1 2 3 4 5 6 5 " + k30 + "\n", "a", 5, 0, 0, 0, 0, 0, 1, "", "", ""},
+      {"SYM1 1 2 3 14 2 0 7 8 9 10 0 12\n", "", 0, 1, 3, 14, 2, 0, 0, "", "", ""},
+      {"SYM1 11 2 1 167 4 1\n", "", 0, 11, 1, 167, 4, 1, 1, "", "", ""},
+      {"SSTR 2 1 14\n", "", 0, 0, 0, 0, 0, 0, 1, "14", "", ""},
+      {"SSTR " + k30 + " " + k30 + " 62\n", "", 0, 0, 0, 0, 0, 0, 1, "62", "", ""},
+      {"SSTR P 2 " + k30 + "\n", "", 0, 0, 0, 0, 0, 0, 1, "abcdefghijklmno", "", ""},
+      {"INTN   P 63/m m c   \nHALL -P 6c 2c\n", "", 0, 0, 0, 0, 0, 0, 1, "", "P 63/m m c", "-P 6c 2c"},
+      // All 40 columns filled: 39 characters kept, the next record unharmed.
+      {"INTN " + std::string(40, 'A') + "EXTRA\nHALL " + std::string(40, 'B') + "\n", "", 0, 0, 0, 0, 0, 0, 1, "",
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
+      // Tags are compared exactly, in upper case, from the first column.
+      {"intn P 1\n INTN P 1\nsym1 1 2 3 4 5 6 7 8 9 10 11 12\n", "", 0, 0, 0, 0, 0, 0, 1, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    ImportHeader h;
+    EXPECT_EQ(body(kTitle + c.records, h), Said{}) << c.records;
+    EXPECT_TRUE(ok) << c.records;
+    EXPECT_STREQ(h.title, "A title") << c.records;
+    EXPECT_STREQ(h.latletter, c.letter) << c.records;
+    EXPECT_EQ(h.lattype, c.lattype) << c.records;
+    EXPECT_EQ(h.symoption, c.symoption) << c.records;
+    EXPECT_EQ(h.rhombaxes, c.rhombaxes) << c.records;
+    EXPECT_EQ(h.sgnumber, c.sgnumber) << c.records;
+    EXPECT_EQ(h.system, c.system) << c.records;
+    EXPECT_EQ(h.uniqueaxis, c.uniqueaxis) << c.records;
+    EXPECT_EQ(h.nocentre, c.nocentre) << c.records;
+    EXPECT_STREQ(h.numbertext, c.numbertext) << c.records;
+    EXPECT_STREQ(h.hmsymbol, c.hm) << c.records;
+    EXPECT_STREQ(h.hallsymbol, c.hall) << c.records;
+  }
+}
+
+// OPER records: blanks removed, one operator each; ATOM records with long labels.
+TEST_F(TremloxTest, OperatorsAndAtoms)
+{
+  ImportHeader h;
+  resetatomcount();
+  EXPECT_EQ(body(kTitle + "OPER X, Y+1/2, -Z\nOPER  -X , -Y , -Z \nATOM 1 " + k30 + " 26 0.1 0.2 0.3\nATOM 2 O1 8\n",
+                 h),
+            Said{});
+  EXPECT_TRUE(h.haveops);
+  ASSERT_EQ(cb.nsymxyz, 2);
+  EXPECT_STREQ(cb.symxyz(1).c_str(), "X,Y+1/2,-Z");
+  EXPECT_STREQ(cb.symxyz(2).c_str(), "-X,-Y,-Z");
+  EXPECT_EQ(atomcount(), 2);
+}
+
+// The cell: lengths as given, angles from radians with pi taken as 3.1415927.
+TEST_F(TremloxTest, CellInRadians)
+{
+  const double degree = 3.1415927 / 180.0;  // the program's factor, by hand
+  struct Case {
+    std::string line;
+    std::vector<double> cell;
+  } cases[] = {
+      {"CELL 3.21 3.21 5.21 1.5707963 1.5707963 2.0943951\n", {3.21, 3.21, 5.21, 1.5707963 / degree, 1.5707963 / degree,
+                                                               2.0943951 / degree}},
+      {"CELL 5.1 6.2 7.3 1.5707963 1.7453293 1.5707963\n", {5.1, 6.2, 7.3, 1.5707963 / degree, 1.7453293 / degree,
+                                                            1.5707963 / degree}},
+      // Values after one that is not a finite number are not taken.
+      {"CELL 5.1 6.2 inf 1.5707963 1.7453293 1.5707963\n", {5.1, 6.2, 0, 0, 0, 0}},
+      {"cell 5 5 5 1 1 1\n", {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ImportHeader h;
+    EXPECT_EQ(body(kTitle + c.line, h), Said{}) << c.line;
+    EXPECT_EQ(std::vector<double>(h.cell, h.cell + 6), c.cell) << c.line;
+    EXPECT_EQ(h.havecell, c.line[0] == 'C') << c.line;
+  }
+  EXPECT_NEAR(90.0, 1.5707963 / degree, 1e-5);
+  EXPECT_NEAR(120.0, 2.0943951 / degree, 1e-5);
+
+  // A monoclinic cell keeps its beta of 100 degrees through the import.
+  EXPECT_EQ(import("mono\nVERS 1\nSYM1 1 0 0 14 2 0 0 0 0 0 0 0\nINTN P 1 21/c 1\n"
+                   "CELL 5.1 6.2 7.3 1.5707963 1.7453293 1.5707963\n"),
+            Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_NEAR(cb.cellbe(cb.ixtl), 100.0, 1e-4);
+  EXPECT_NEAR(cb.cellal(cb.ixtl), 90.0, 1e-4);
+  EXPECT_EQ(cb.xtlsys(cb.ixtl), 2);
+  EXPECT_EQ(cb.sgnum, 14);
+}
+
+// The failures end the import with one message and leave the crystal as it was;
+// a failed Cartesian matrix read is reported and the import goes on.
+TEST_F(TremloxTest, Failures)
+{
+  struct Case {
+    std::string text;
+    Said said;
+  } cases[] = {
+      {"", {"Error|File read error: "}},
+      {"title\n", {"Error|Not a valid .TLX file"}},
+      {"title\nCELL 5 5 5 1 1 1\n", {"Error|Not a valid .TLX file"}},
+      {"title\nVERS 1\nCELL\n", {"Error|File read error: CELL"}},
+      {"title\nVERS 1\nCELL x 1 2\n", {"Error|File read error: CELL x 1 2"}},
+      {"title\nVERS 1\nCELL nan 5 5 1 1 1\n", {"Error|File read error: CELL nan 5 5 1 1 1"}},
+      {"title\nVERS 1\nSYM1 " + k30 + " 1\n", {"Error|File read error: SYM1 abcdefghijklmno"}},
+      {"title\nVERS 1\nATOM\n", {"Error|File read error: ATOM"}},
+      {"title\nVERS 1\nOPER      \n", {"Error|File read error: OPER      "}},
+      {"title\nVERS\n", {"Error|File read error: VERS"}},
+  };
+  for (const Case& c : cases) {
+    const std::string before = image();
+    EXPECT_EQ(import(c.text), c.said) << c.text;
+    EXPECT_FALSE(ok) << c.text;
+    EXPECT_EQ(image(), before) << c.text;
+  }
+  // CFTT: the Cartesian option; two integers after it are the matrix header.
+  const std::string kOption = "Message|The symmetry option in this file does not appear to be correct for a crystal";
+  EXPECT_EQ(import("t\nVERS 1\nINTN P 1\nCELL 5 6 7 1.4 1.5 1.6\nCFTT\n 3 3\n 1 0 0\n"), Said{kOption});
+  EXPECT_TRUE(ok);
+  ImportHeader h;
+  EXPECT_EQ(body("t\nVERS 1\nCFTT\nno numbers\n", h), Said{"Error|Error reading Cartesian symmetry matrices"});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(h.symoption, 3);
+  EXPECT_STREQ(h.hallsymbol, "P1");
+  EXPECT_STREQ(h.numbertext, "1");
+  EXPECT_EQ(h.sgnumber, 1);
+  // The last record without a line end is read.
+  EXPECT_EQ(body("t\nVERS 1\nINTN P 1", h), Said{});
+  EXPECT_STREQ(h.hmsymbol, "P 1");
+}
+
+// Every prefix of the fixture imports or fails with its message, never crashes.
+TEST_F(TremloxTest, TruncatedFiles)
+{
+  std::ifstream in(std::string(VORIX_TEST_DATA) + "/import/tremlox-monoclinic.tlx", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(whole.empty());
+  for (std::size_t n = 0; n < whole.size(); n += 5) {
+    const std::string before = image();
+    const Said said = import(whole.substr(0, n));
+    if (!ok) {
+      ASSERT_EQ(said.size(), 1u) << n;
+      EXPECT_EQ(image(), before) << n;
+    }
+  }
+}
+
+// gemmi's group ("number hall") of the OPER records, and of a symbol.
+std::string gemmiops(const std::string& file)
+{
+  dev::Run r = dev::runpython("import sys, gemmi\n"
+                              "ops = [gemmi.Op(l[4:].strip().replace(' ', '').lower()) for l in open(sys.argv[1])"
+                              " if l.startswith('OPER')]\n"
+                              "g = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))\n"
+                              "print(g.number, g.hall.strip())\n",
+                              "'" + file + "'");
+  return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+std::string gemminame(const std::string& symbol)
+{
+  dev::Run r = dev::runpython("import sys, gemmi\ng = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
+                              "print(g.number, g.hall.strip())\n",
+                              "'" + symbol + "'");
+  return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+std::string groupof(const std::string& out)
+{
+  const std::size_t p = out.find("\nspacegroup ");
+  if (p == std::string::npos) return {};
+  int number = 0;
+  char ext[16] = {}, hall[64] = {};
+  std::sscanf(out.c_str() + p + 1, "spacegroup %d %15s %63[^\n]", &number, ext, hall);
+  return std::to_string(number) + " " + hall + "\n";
+}
+
+// The developer tool on the fixtures: whole outputs; groups by gemmi.
+TEST(VxImportTremlox, Fixtures)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport 18 ";
+  const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
+  const std::string mono = gemmiops(data + "tremlox-monoclinic.tlx");
+  EXPECT_EQ(mono, gemminame("P 1 21/c 1"));
+  struct Case {
+    const char* file;
+    const char* args;
+    const char* out;
+    std::string group;
+  } cases[] = {
+      {"tremlox-monoclinic.tlx", "",
+       "status 0\ntitle Monoclinic test cell in P 1 21/c 1\ncell 5.1 6.2 7.3 90 100 90\n"
+       "spacegroup 14 b1 -P 2ybc\natoms 2\nforms 3\n",
+       mono},
+      {"tremlox-monoclinic.tlx", " --impsym 1",
+       "status 0\ntitle Monoclinic test cell in P 1 21/c 1\ncell 5.1 6.2 7.3 90 100 90\n"
+       "spacegroup 14 b1 -P 2ybc\natoms 2\nforms 3\n",
+       mono},
+      {"tremlox-hexagonal.tlx", "",
+       "status 0\ntitle Hexagonal TREMLOX cell\ncell 3.21 3.21 5.21 90 90 120\n"
+       "spacegroup 194 - -P 6c 2c\natoms 0\nforms 2\n",
+       gemminame("P 63/m m c")},
+  };
+  for (const Case& c : cases) {
+    dev::Run r = dev::runcommand(tool + data + c.file + c.args + " 2>/dev/null");
+    EXPECT_EQ(r.code, 0) << c.file << c.args;
+    EXPECT_EQ(r.out, c.out) << c.file << c.args;
+    EXPECT_EQ(groupof(r.out), c.group) << c.file << c.args;
+  }
+  EXPECT_EQ(dev::runcommand(tool + data + "tremlox-monoclinic.tlx 2>&1 >/dev/null").out, "");
+}
+
+}  // namespace
+}  // namespace vx

@@ -26,6 +26,7 @@
 #include "files/startup.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_icsd.h"
 #include "import/imp_shelx.h"
 #include "import/import.h"
 #include "import/imprecord.h"
@@ -347,6 +348,17 @@ void shelx(const std::uint8_t* data, std::size_t size)
   setshelxincludes(false);
   importbytes(2, readshelx, "input.ins", data, size);
   setshelxincludes(true);
+}
+
+void icsd(const std::uint8_t* data, std::size_t size)
+{
+  static constexpr struct {
+    int type;
+    ImportReader reader;
+  } kTypes[] = {{6, readicsdretrieve}, {7, readicsdcansnd}, {8, readicsdoriginal}, {19, readicsdfindit}};
+  if (size == 0) return;
+  const auto& t = kTypes[data[0] % 4];
+  importbytes(t.type, t.reader, "input.ret", data + 1, size - 1, 2);
 }
 
 }  // namespace vx::fuzz

@@ -15,6 +15,7 @@
 #include "core/state_block.h"
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
+#include "import/imp_icsd.h"
 #include "import/imp_inp.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
@@ -53,6 +54,7 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[0] = readinp;
   r[2] = readshelx;
   r[3] = readcif;
+  r[6] = readicsdretrieve, r[7] = readicsdcansnd, r[8] = readicsdoriginal, r[19] = readicsdfindit;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

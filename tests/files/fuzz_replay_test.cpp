@@ -33,7 +33,7 @@ struct Target {
 const Target kTargets[] = {
     {"datafile", fuzz::datafile}, {"deroda", fuzz::deroda}, {"defaults", fuzz::defaults},
     {"hall", fuzz::hall}, {"halldat", fuzz::halldat}, {"symfile", fuzz::symfile}, {"xyz", fuzz::xyz},
-    {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx},
+    {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx}, {"icsd", fuzz::icsd},
 };
 
 std::vector<std::string> fixtures(const char* target)

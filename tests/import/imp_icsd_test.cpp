@@ -462,6 +462,13 @@ TEST_F(IcsdTest, CodeLayoutAtoms)
       {2, " Mg  1 B=\n", 0, {"Error|Error reading isotropic tf line"}},
       {4, " PARM\n      Zn    1  2.000 2b  1/3 2/3 0.\n SGR  P 63 m c\n      Zn    1  2.000 2b  1/3 2/3 0.\n", 1, {}},
       {4, " RVAL 0.02\n Zn 1 U= 0.0078\n\n TEST x\n", 0, {"Error|Error reading iso tf line"}},
+      // The head of the anisotropic table ends the atom table: its lines are no atoms.
+      {1, " PARM\n      Na   1  1.000 4a   0.  0.  0.\n TF   Atom B11\n      Na   1 0.66 0.50 0.54 0.25 0.00 0.00\n",
+       1, {}},
+      {2,
+       " At  No\n Mg   1  2.000 4a   0.  0.  0.\n Atom No U11\n"
+       " Mg   1   .0054     .0054     .0054     0.        0.        0.\n",
+       1, {}},
   };
   for (const Case& c : cases) {
     resetatomcount();

@@ -302,7 +302,7 @@ struct CodeReader {
         aniso = atoms = false;
         return true;
       }
-      if (w.size() < 6 || isblankchar(w[5])) return false;
+      if (isblankchar((from(w, 6, 1) + " ")[0])) return false;
       std::string word[2];
       words(w, word, 2);
       double v[6] = {};

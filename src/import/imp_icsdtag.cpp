@@ -129,9 +129,9 @@ struct TaggedReader {
   // The anisotropic block: false when the data set ends in it.
   bool anisoblock(const std::string& head)
   {
-    const char b = head.size() > 33 ? head[33] : ' ';
-    const char e = head.size() > 34 ? head[34] : ' ';
-    const int kind = b == 'B' && e == ' ' ? 4 : b == 'B' && e == 'E' ? 0 : 8;
+    // Positions 34 and 35 name the kind; the line may end before them.
+    const std::string k = from(head, 34, 2) + "  ";
+    const int kind = k[0] == 'B' && k[1] == ' ' ? 4 : k[0] == 'B' && k[1] == 'E' ? 0 : 8;
     std::string line;
     for (;;) {
       if (!nextline(line) || iskey(line, kEndSet)) return false;
@@ -318,7 +318,7 @@ struct BlockReader {
           atoms = false;
           continue;
         }
-        if (!line.empty() && isblankchar(line[0])) {
+        if (isblankchar(from(line, 1, 1)[0])) {
           if (line.find(kNotLocated) == std::string::npos) atomline(line);
           continue;
         }

@@ -31,6 +31,7 @@
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
+#include "import/imp_icsd.h"
 #include "import/imp_shelx.h"
 #include "import/imp_wien2k.h"
 #include "import/imp_tremlox.h"
@@ -370,5 +371,15 @@ void xtlview(const std::uint8_t* data, std::size_t size) { importbytes(10, readx
 void ammin(const std::uint8_t* data, std::size_t size) { importbytes(13, readammin, "input.amc", data, size, 2); }
 
 void tremlox(const std::uint8_t* data, std::size_t size) { importbytes(18, readtlx, "input.tlx", data, size); }
+void icsd(const std::uint8_t* data, std::size_t size)
+{
+  static constexpr struct {
+    int type;
+    ImportReader reader;
+  } kTypes[] = {{6, readicsdretrieve}, {7, readicsdcansnd}, {8, readicsdoriginal}, {19, readicsdfindit}};
+  if (size == 0) return;
+  const auto& t = kTypes[data[0] % 4];
+  importbytes(t.type, t.reader, "input.ret", data + 1, size - 1, 2);
+}
 
 }  // namespace vx::fuzz

@@ -90,6 +90,11 @@ void ammin(const std::uint8_t* data, std::size_t size);
 
 // A TREMLOX .tlx file imported as the import menu would, then the crystal computed.
 void tremlox(const std::uint8_t* data, std::size_t size);
+// An ICSD file imported as the import menu would (options and file dialog answered,
+// the second data set chosen where there are several, every question OK), then the
+// crystal computed. Byte 0 picks the import type (modulo 4: RETRIEVE, CAN/SND,
+// Original, FINDIT); the rest is the file, whose layout comes from its content.
+void icsd(const std::uint8_t* data, std::size_t size);
 
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).

@@ -18,6 +18,7 @@
 #include "import/imp_cif.h"
 #include "import/imp_fullprof.h"
 #include "import/imp_gsas.h"
+#include "import/imp_icsd.h"
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
@@ -69,6 +70,7 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[10] = readxtlview;
   r[13] = readammin;
   r[18] = readtlx;
+  r[6] = readicsdretrieve, r[7] = readicsdcansnd, r[8] = readicsdoriginal, r[19] = readicsdfindit;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

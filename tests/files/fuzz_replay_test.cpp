@@ -37,6 +37,7 @@ const Target kTargets[] = {
     {"wien2k", fuzz::wien2k}, {"iza", fuzz::iza}, {"rietan", fuzz::rietan},
     {"gsas", fuzz::gsas}, {"fullprof", fuzz::fullprof},
     {"xtlview", fuzz::xtlview}, {"ammin", fuzz::ammin}, {"tremlox", fuzz::tremlox},
+    {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx}, {"icsd", fuzz::icsd},
 };
 
 std::vector<std::string> fixtures(const char* target)

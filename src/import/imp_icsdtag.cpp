@@ -53,16 +53,21 @@ constexpr int kSymbolPos = 13;
 constexpr int kOpPos = 26;
 constexpr int kMaxOps = 96;  // operators of one "Symmetry" line and its continuations
 
-// Crystal system of the fifth character of a "SYS=" word.
-int systemof(char c)
+// Crystal system of the value of a "SYS=" word, by its first character; "TRIGONAL" and
+// "TRICLINIC", which share the T of "TETRAGONAL", by their fourth.
+int systemof(const std::string& value)
 {
-  switch (c) {
-    case 'M': case 'm': return 2;
-    case 'O': case 'o': return 3;
-    case 'R': case 'r': return 4;
-    case 'T': case 't': return 5;
-    case 'H': case 'h': return 6;
-    case 'C': case 'c': return 7;
+  const auto at = [&value](std::size_t k) {
+    return k < value.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(value[k]))) : ' ';
+  };
+  if (at(0) == 'T' && at(1) == 'R' && at(2) == 'I') return at(3) == 'G' ? 4 : at(3) == 'C' ? 1 : 5;
+  switch (at(0)) {
+    case 'M': return 2;
+    case 'O': return 3;
+    case 'R': return 4;
+    case 'T': return 5;
+    case 'H': return 6;
+    case 'C': return 7;
     default: return 1;
   }
 }
@@ -92,7 +97,7 @@ struct TaggedReader {
           if (real(rest, v)) h.cell[c.slot] = v;
         } else if (c.slot == -1) {
           h.rhombaxes = 1;
-          h.system = systemof(word.size() > 4 ? word[4] : ' ');
+          h.system = systemof(rest);
           if (h.system == 4) h.rhombaxes = 0;
         } else {
           std::string s = rest;

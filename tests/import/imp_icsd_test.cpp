@@ -368,6 +368,12 @@ TEST_F(IcsdTest, TaggedHeader)
       {"CE: A=5.06 ALPHA=55.3 SYS=RHOMBOHEDRAL SPGR=R-3mR\n\n", "R-3m", 4, 1, {5.06, 5.06, 5.06, 55.3, 55.3, 55.3},
        "", {}},
       {"CE: A=4.99 C=17.06 SYS=RHOMBOHEDRAL\n\n", "", 4, 0, {4.99, 4.99, 17.06, 90, 90, 120}, "", {}},
+      // TRIGONAL and TRICLINIC are not TETRAGONAL for their first letter.
+      {"CE: A=4.9134 C=5.4052 SYS=TRIGONAL SPGR=P3221\n\n", "P3221", 4, 0, {4.9134, 4.9134, 5.4052, 90, 90, 120},
+       "", {}},
+      {"CE: A=5.1 B=6.2 C=7.3 ALPHA=80 BETA=85 GAMMA=95 SYS=TRICLINIC SPGR=P-1\n\n", "P-1", 1, 1,
+       {5.1, 6.2, 7.3, 80, 85, 95}, "", {}},
+      {"CE: A=4.0 C=6.0 SYS=TETRAGONAL SPGR=P4/mmm\n\n", "P4/mmm", 5, 1, {4.0, 4.0, 6.0, 90, 90, 90}, "", {}},
       // A "CE:" line that ends the file still gives its words.
       {"CE: A=5.4 SYS=CUBIC", "", 7, 1, {5.4, 5.4, 5.4, 90, 90, 90}, "", {}},
       // A value that does not convert stays unset: "B=?" does not become a.

@@ -101,7 +101,8 @@ struct CodeReader {
   {
     if (iskey(w, kSgr)) {
       const std::string s = from(w, kSymbolPos, kSymbolWidth);
-      setsymbol(&h, layout == 2 ? s : cutat(s, '('));
+      // The group number in brackets after the symbol is no part of it, in every layout.
+      setsymbol(&h, cutat(s, '('));
     } else if (iskey(w, kCell)) {
       cellline(w);
     } else if (iskey(w, kSym)) {

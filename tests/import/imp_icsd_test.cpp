@@ -275,7 +275,8 @@ TEST_F(IcsdTest, CodeLayoutHeader)
       {1, " SGR  R -3 m R (166)\n", "R -3 m R ", 2, "", {}, false, {}},
       {1, " SGR  R -3 m (166)\n", "R -3 m ", 0, "", {}, false, {}},
       {4, " SGR  P 63/m m c (194) - hexagonal\n", "P 63/m m c ", 0, "", {}, false, {}},
-      {2, " SGR  P 1 (1)\n", "P 1 (1)", 0, "", {}, false, {}},
+      // A symbol with its number in brackets would name no group: cut there too.
+      {2, " SGR  P 1 (1)\n", "P 1 ", 0, "", {}, false, {}},
       {2, " sgr  R 3 R\n", "R 3 R", 2, "", {}, false, {}},
       // The symbol is 13 characters from position 6.
       {1, " SGR  P 21 21 21 (19) orthorhombic\n", "P 21 21 21 ", 0, "", {}, false, {}},

@@ -26,6 +26,8 @@
 #include "files/startup.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_kelbo.h"
+#include "import/imp_pellor.h"
 #include "import/imp_shelx.h"
 #include "import/import.h"
 #include "import/imprecord.h"
@@ -348,5 +350,9 @@ void shelx(const std::uint8_t* data, std::size_t size)
   importbytes(2, readshelx, "input.ins", data, size);
   setshelxincludes(true);
 }
+
+void kelbo(const std::uint8_t* data, std::size_t size) { importbytes(16, readkelbo, "input.str", data, size); }
+
+void pellor(const std::uint8_t* data, std::size_t size) { importbytes(20, readpellor, "input.inp", data, size); }
 
 }  // namespace vx::fuzz

@@ -64,6 +64,12 @@ void cif(const std::uint8_t* data, std::size_t size);
 // nothing: the input is its own bytes only.
 void shelx(const std::uint8_t* data, std::size_t size);
 
+// A KELBO universal file (either version) imported as the import menu would.
+void kelbo(const std::uint8_t* data, std::size_t size);
+
+// A Pellor KELBO input file imported as the import menu would.
+void pellor(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

@@ -16,6 +16,8 @@
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
 #include "import/imp_inp.h"
+#include "import/imp_kelbo.h"
+#include "import/imp_pellor.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
 
@@ -53,6 +55,8 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[0] = readinp;
   r[2] = readshelx;
   r[3] = readcif;
+  r[16] = readkelbo;
+  r[20] = readpellor;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

@@ -32,6 +32,8 @@
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
 #include "import/imp_icsd.h"
+#include "import/imp_kelbo.h"
+#include "import/imp_pellor.h"
 #include "import/imp_shelx.h"
 #include "import/imp_wien2k.h"
 #include "import/imp_tremlox.h"
@@ -381,5 +383,8 @@ void icsd(const std::uint8_t* data, std::size_t size)
   const auto& t = kTypes[data[0] % 4];
   importbytes(t.type, t.reader, "input.ret", data + 1, size - 1, 2);
 }
+void kelbo(const std::uint8_t* data, std::size_t size) { importbytes(16, readkelbo, "input.str", data, size); }
+
+void pellor(const std::uint8_t* data, std::size_t size) { importbytes(20, readpellor, "input.inp", data, size); }
 
 }  // namespace vx::fuzz

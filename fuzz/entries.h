@@ -95,6 +95,11 @@ void tremlox(const std::uint8_t* data, std::size_t size);
 // crystal computed. Byte 0 picks the import type (modulo 4: RETRIEVE, CAN/SND,
 // Original, FINDIT); the rest is the file, whose layout comes from its content.
 void icsd(const std::uint8_t* data, std::size_t size);
+// A KELBO universal file (either version) imported as the import menu would.
+void kelbo(const std::uint8_t* data, std::size_t size);
+
+// A Pellor KELBO input file imported as the import menu would.
+void pellor(const std::uint8_t* data, std::size_t size);
 
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).

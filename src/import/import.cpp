@@ -22,6 +22,8 @@
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
+#include "import/imp_kelbo.h"
+#include "import/imp_pellor.h"
 #include "import/imp_shelx.h"
 #include "import/imp_wien2k.h"
 #include "import/imp_tremlox.h"
@@ -71,6 +73,8 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[13] = readammin;
   r[18] = readtlx;
   r[6] = readicsdretrieve, r[7] = readicsdcansnd, r[8] = readicsdoriginal, r[19] = readicsdfindit;
+  r[16] = readkelbo;
+  r[20] = readpellor;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

@@ -38,6 +38,7 @@ const Target kTargets[] = {
     {"gsas", fuzz::gsas}, {"fullprof", fuzz::fullprof},
     {"xtlview", fuzz::xtlview}, {"ammin", fuzz::ammin}, {"tremlox", fuzz::tremlox},
     {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx}, {"icsd", fuzz::icsd},
+    {"kelbo", fuzz::kelbo}, {"pellor", fuzz::pellor},
 };
 
 std::vector<std::string> fixtures(const char* target)

@@ -25,6 +25,9 @@
 #include "files/halldat.h"
 #include "files/startup.h"
 #include "import/imp_cif.h"
+#include "import/imp_dbws.h"
+#include "import/imp_fdat.h"
+#include "import/imp_ortep.h"
 #include "import/imp_inp.h"
 #include "import/imp_shelx.h"
 #include "import/import.h"
@@ -348,5 +351,16 @@ void shelx(const std::uint8_t* data, std::size_t size)
   importbytes(2, readshelx, "input.ins", data, size);
   setshelxincludes(true);
 }
+
+void dbws(const std::uint8_t* data, std::size_t size)
+{
+  const bool lhpm = size > 0 && data[0] == 'L';
+  if (size > 0) data++, size--;
+  importbytes(4, lhpm ? readlhpmfile : readdbwsfile, lhpm ? "input.lhp" : "input.dbw", data, size, 2);
+}
+
+void fdat(const std::uint8_t* data, std::size_t size) { importbytes(1, readfdat, "input.fdt", data, size, 2); }
+
+void ortep(const std::uint8_t* data, std::size_t size) { importbytes(9, readortep, "input.ort", data, size); }
 
 }  // namespace vx::fuzz

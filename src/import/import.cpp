@@ -15,7 +15,10 @@
 #include "core/state_block.h"
 #include "files/modeltxn.h"
 #include "import/imp_cif.h"
+#include "import/imp_dbws.h"
+#include "import/imp_fdat.h"
 #include "import/imp_inp.h"
+#include "import/imp_ortep.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
 
@@ -51,8 +54,12 @@ bool readnothing(const char*) { return false; }
 std::array<ImportReader, kLastType + 1> readers = [] {
   std::array<ImportReader, kLastType + 1> r{};
   r[0] = readinp;
+  r[1] = readfdat;
   r[2] = readshelx;
   r[3] = readcif;
+  r[4] = readdbwsfile;
+  r[5] = readlhpmfile;
+  r[9] = readortep;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

@@ -34,6 +34,7 @@ const Target kTargets[] = {
     {"datafile", fuzz::datafile}, {"deroda", fuzz::deroda}, {"defaults", fuzz::defaults},
     {"hall", fuzz::hall}, {"halldat", fuzz::halldat}, {"symfile", fuzz::symfile}, {"xyz", fuzz::xyz},
     {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx},
+    {"dbws", fuzz::dbws}, {"fdat", fuzz::fdat}, {"ortep", fuzz::ortep},
 };
 
 std::vector<std::string> fixtures(const char* target)

@@ -28,6 +28,9 @@
 #include "import/imp_cif.h"
 #include "import/imp_fullprof.h"
 #include "import/imp_gsas.h"
+#include "import/imp_dbws.h"
+#include "import/imp_fdat.h"
+#include "import/imp_ortep.h"
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
 #include "import/imp_rietan.h"
@@ -386,5 +389,15 @@ void icsd(const std::uint8_t* data, std::size_t size)
 void kelbo(const std::uint8_t* data, std::size_t size) { importbytes(16, readkelbo, "input.str", data, size); }
 
 void pellor(const std::uint8_t* data, std::size_t size) { importbytes(20, readpellor, "input.inp", data, size); }
+void dbws(const std::uint8_t* data, std::size_t size)
+{
+  const bool lhpm = size > 0 && data[0] == 'L';
+  if (size > 0) data++, size--;
+  importbytes(4, lhpm ? readlhpmfile : readdbwsfile, lhpm ? "input.lhp" : "input.dbw", data, size, 2);
+}
+
+void fdat(const std::uint8_t* data, std::size_t size) { importbytes(1, readfdat, "input.fdt", data, size, 2); }
+
+void ortep(const std::uint8_t* data, std::size_t size) { importbytes(9, readortep, "input.ort", data, size); }
 
 }  // namespace vx::fuzz

@@ -100,6 +100,18 @@ void kelbo(const std::uint8_t* data, std::size_t size);
 
 // A Pellor KELBO input file imported as the import menu would.
 void pellor(const std::uint8_t* data, std::size_t size);
+// A DBWS control file imported as the import menu would (options and file dialog
+// answered, the second phase chosen where there are several, every question OK), then
+// the crystal computed; a first byte "L" reads the rest as an LHPM file instead.
+void dbws(const std::uint8_t* data, std::size_t size);
+
+// A CCDC FDAT file imported as the import menu would (the second entry chosen where
+// there are several), then the crystal computed.
+void fdat(const std::uint8_t* data, std::size_t size);
+
+// An ORTEP instruction file imported as the import menu would, then the crystal
+// computed.
+void ortep(const std::uint8_t* data, std::size_t size);
 
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).

@@ -24,6 +24,9 @@
 #include "import/imp_rietan.h"
 #include "import/imp_kelbo.h"
 #include "import/imp_pellor.h"
+#include "import/imp_dbws.h"
+#include "import/imp_fdat.h"
+#include "import/imp_ortep.h"
 #include "import/imp_shelx.h"
 #include "import/imp_wien2k.h"
 #include "import/imp_tremlox.h"
@@ -62,6 +65,7 @@ bool readnothing(const char*) { return false; }
 std::array<ImportReader, kLastType + 1> readers = [] {
   std::array<ImportReader, kLastType + 1> r{};
   r[0] = readinp;
+  r[1] = readfdat;
   r[2] = readshelx;
   r[3] = readcif;
   r[11] = readrietan;
@@ -75,6 +79,9 @@ std::array<ImportReader, kLastType + 1> readers = [] {
   r[6] = readicsdretrieve, r[7] = readicsdcansnd, r[8] = readicsdoriginal, r[19] = readicsdfindit;
   r[16] = readkelbo;
   r[20] = readpellor;
+  r[4] = readdbwsfile;
+  r[5] = readlhpmfile;
+  r[9] = readortep;
   r[15] = r[17] = r[23] = r[26] = readnothing;
   return r;
 }();

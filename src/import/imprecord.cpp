@@ -11,6 +11,7 @@
 
 #include "core/cstrings.h"
 #include "core/messages.h"
+#include "core/paths.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -152,7 +153,7 @@ int OpenRecordFile(int /*unit*/, const char* path)
   st.recstatus = 0;
   st.reclength = st.reccolumn = st.recfield = 0;
   std::memset(st.recbuffer, 0, sizeof st.recbuffer);
-  st.recfile = path ? std::fopen(path, "r") : nullptr;
+  st.recfile = path ? openregular(path) : nullptr;  // no directory, no waiting on a pipe
   if (!st.recfile) {
     st.recstatus = -1;
     return -1;

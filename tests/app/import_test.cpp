@@ -24,6 +24,8 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/dlg_support.h"
+#include "import/imp_fdat.h"
+#include "import/import.h"
 
 namespace vx::test {
 
@@ -481,9 +483,13 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImportCmd, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ImportCase>& p) { return std::string(p.param.name); });
 
 // A format whose reader is not in the program says so and changes nothing, before
-// any option or file is asked for.
+// any option or file is asked for (the FDAT reader taken out for the test).
 TEST_F(AppTest, ImportOfAFormatWithoutReaderSaysSoAndChangesNothing)
 {
+  struct Restore {
+    ~Restore() { setimportreader(1, readfdat); }
+  } restore;
+  setimportreader(1, nullptr);
   std::string cube = writeCube("cube.vxm");
   start();
   openFile(cube);

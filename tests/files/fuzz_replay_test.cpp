@@ -39,6 +39,7 @@ const Target kTargets[] = {
     {"xtlview", fuzz::xtlview}, {"ammin", fuzz::ammin}, {"tremlox", fuzz::tremlox},
     {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx}, {"icsd", fuzz::icsd},
     {"kelbo", fuzz::kelbo}, {"pellor", fuzz::pellor},
+    {"dbws", fuzz::dbws}, {"fdat", fuzz::fdat}, {"ortep", fuzz::ortep},
 };
 
 std::vector<std::string> fixtures(const char* target)

@@ -61,30 +61,16 @@ constexpr ImportType kTypes[kImpTypes] = {
 // The formats whose file types the program knows but does not read.
 bool readnothing(const char*) { return false; }
 
-// The reader of each type 0..26; null: not built.
-std::array<ImportReader, kLastType + 1> readers = [] {
-  std::array<ImportReader, kLastType + 1> r{};
-  r[0] = readinp;
-  r[1] = readfdat;
-  r[2] = readshelx;
-  r[3] = readcif;
-  r[11] = readrietan;
-  r[21] = readwien2k;
-  r[22] = readiza;
-  r[12] = readgsas;
-  r[14] = readfullprof;
-  r[10] = readxtlview;
-  r[13] = readammin;
-  r[18] = readtlx;
-  r[6] = readicsdretrieve, r[7] = readicsdcansnd, r[8] = readicsdoriginal, r[19] = readicsdfindit;
-  r[16] = readkelbo;
-  r[20] = readpellor;
-  r[4] = readdbwsfile;
-  r[5] = readlhpmfile;
-  r[9] = readortep;
-  r[15] = r[17] = r[23] = r[26] = readnothing;
-  return r;
-}();
+// The reader of each type 0..26 (24 and 25 are never read).
+constexpr std::array<ImportReader, kLastType + 1> kReaders = {
+    readinp,          readfdat,       readshelx,        readcif,          readdbwsfile,
+    readlhpmfile,     readicsdretrieve, readicsdcansnd, readicsdoriginal, readortep,
+    readxtlview,      readrietan,     readgsas,         readammin,        readfullprof,
+    readnothing,      readkelbo,      readnothing,      readtlx,          readicsdfindit,
+    readpellor,       readwien2k,     readiza,          readnothing,      readnothing,
+    readnothing,      readnothing,
+};
+std::array<ImportReader, kLastType + 1> readers = kReaders;
 
 // The import choice: label and import type by position.
 struct ChoiceEntry {
@@ -123,7 +109,8 @@ void setimportseams(ImportSeams s) { seams = std::move(s); }
 
 void setimportreader(int type, ImportReader reader)
 {
-  if (type >= 0 && type <= kLastType) readers[static_cast<std::size_t>(type)] = reader;
+  if (type >= 0 && type <= kLastType)
+    readers[static_cast<std::size_t>(type)] = reader ? reader : kReaders[static_cast<std::size_t>(type)];
 }
 
 void initimport()
@@ -153,13 +140,6 @@ bool readimport(int type)
 {
   if (type < 0 || type > kLastType || type == 24 || type == 25) return false;
   ImportReader reader = readers[static_cast<std::size_t>(type)];
-  if (!reader) {
-    char msg[96];
-    std::snprintf(msg, sizeof msg, "Import of %s files is not available in this version",
-                  sb.impname[static_cast<std::size_t>(type)].c_str());
-    msgbox(msg);
-    return false;
-  }
   // The reader changes the model from its first step on; Cancel or a failed read puts
   // it back as it was.
   ModelTxn txn;

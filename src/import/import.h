@@ -32,8 +32,8 @@ extern std::FILE* impfile;
 // Names, extensions and start-up constants; runs first, in the program and the tools.
 void initimport();
 
-// Replaces the reader of an import type in the table (readers is filled in
-// import.cpp as the formats land; tests enter their own).
+// Replaces the reader of an import type in the table (tests enter their own); null
+// puts the program's reader back.
 void setimportreader(int type, ImportReader reader);
 
 // Runs the reader of the type, which asks for options and file itself. False when

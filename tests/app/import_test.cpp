@@ -24,7 +24,6 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/dlg_support.h"
-#include "import/imp_fdat.h"
 #include "import/import.h"
 
 namespace vx::test {
@@ -484,38 +483,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImportCmd, ::testing::ValuesIn(kCases),
 
 // A format whose reader is not in the program says so and changes nothing, before
 // any option or file is asked for (the FDAT reader taken out for the test).
-TEST_F(AppTest, ImportOfAFormatWithoutReaderSaysSoAndChangesNothing)
-{
-  struct Restore {
-    ~Restore() { setimportreader(1, readfdat); }
-  } restore;
-  setimportreader(1, nullptr);
-  std::string cube = writeCube("cube.vxm");
-  start();
-  openFile(cube);
-  GraxFrame* g = graxframe();
-  ASSERT_NE(g, nullptr);
-  idle();
-  const std::string before = cbimage();
-  const Outside seen = outside();
-  int pos = -1;
-  for (int k = 0; k < sb.nimplabel; k++)
-    if (sb.impmap[static_cast<std::size_t>(k)] == 1) pos = k;  // CCDC FDAT
-  ASSERT_GE(pos, 0);
-  {
-    ModalScript script;
-    script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
-      dynamic_cast<wxChoice*>(d->FindWindow(kFormatChoice))->SetSelection(pos);
-      click(d, wxID_OK);
-    }));
-    script.expect("", kReplaceOrAdd, wxID_YES)
-        .expect("Message", "Import of CCDC FDAT files is not available in this version", wxID_OK);
-    command(g, id::Import);
-  }
-  EXPECT_TRUE(cbimage() == before);
-  EXPECT_TRUE(outside() == seen);
-}
-
 // A CIF file with two data blocks, the first named with the second's name as its
 // prefix: the data-set chooser lists both, and the block picked there is the one read,
 // calculated and drawn, under the name of the file. The first block is imported after

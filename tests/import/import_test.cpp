@@ -297,5 +297,34 @@ TEST(VxImportTool, Frame)
   }
 }
 
+// Every entry of the import choice reads a file of its format: the space-group number
+// of the mineral each fixture describes is known from the literature.
+TEST(VxImportTool, EveryEntryImports)
+{
+  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
+  const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
+  struct Case {
+    int position;
+    const char* file;
+    int group;
+  } cases[] = {
+      {1, "rutile.inp", 136},         {2, "two-entries.fdt", 14},      {3, "quartz.ins", 154},
+      {4, "cod-1011031-sic.cif", 216}, {5, "titania.dbw", 136},        {6, "corundum.lhp", 167},
+      {7, "icsd-layout1.ret", 225},   {8, "icsd-layout2.cry", 225},    {9, "icsd-layout3.ret", 227},
+      {10, "icsd-layout5.fnd", 186},  {11, "quartz.ort", 154},         {12, "xtlview-two-sets.xtl", 15},
+      {13, "rutile.xyz", 136},        {14, "si3n4-two-phases.exp", 159}, {15, "ammin-quartz.amc", 154},
+      {16, "corundum.pcr", 167},      {17, "kelbo-v2.str", 154},       {18, "tremlox-monoclinic.tlx", 14},
+      {19, "rutile.struct", 136},     {20, "pellor-quartz.inp", 154},  {21, "sodalite.iza", 229},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    dev::Run r = dev::runcommand(tool + " " + std::to_string(c.position) + " " + data + c.file + " 2>/dev/null");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.rfind("status 0\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nspacegroup " + std::to_string(c.group) + " "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\nforms 0\n"), std::string::npos) << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace vx

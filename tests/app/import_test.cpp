@@ -489,51 +489,67 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImportCmd, ::testing::ValuesIn(kCases),
 // the second, replacing it, so that neither result can pass for the other.
 TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
 {
-  const std::string file = dir + "/two-blocks-prefix.cif";
-  fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "two-blocks-prefix.cif", file);
+  // Files holding several structures, the names the chooser lists, and the cell edge
+  // a of the structure picked (from 0, in the chooser's list).
+  const struct Pick {
+    int type;
+    const char* file;
+    std::vector<std::string> names;
+    int item;
+    double cella;
+  } picks[] = {
+      {3, "two-blocks-prefix.cif", {"ab", "a"}, 1, 5.4307},
+      {3, "two-blocks-prefix.cif", {"ab", "a"}, 0, 7.0},
+      {12, "si3n4-two-phases.exp", {"a-Si3N4", "b-Si3N4 contaminant"}, 1, 7.60173},
+  };
   start();
-  int pos = -1;
-  for (int k = 0; k < sb.nimplabel; k++)
-    if (sb.impmap[static_cast<std::size_t>(k)] == 3) pos = k;  // CIF
-  ASSERT_GE(pos, 0);
-  const struct {
-    int item;     // from 0, in the chooser's list
-    double cell;  // a = b = c of that block
-  } picks[] = {{1, 5.4307}, {0, 7.0}};
-  for (const auto& pick : picks) {
+  std::string previous;  // the data set imported before, not saved
+  for (const Pick& pick : picks) {
+    SCOPED_TRACE(std::string(pick.file) + " " + std::to_string(pick.item));
+    const std::string file = dir + "/" + pick.file;
+    if (!fs::exists(file)) fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / pick.file, file);
+    const std::string vxm = fs::path(pick.file).replace_extension(".vxm").string();
+    int pos = -1;
+    for (int k = 0; k < sb.nimplabel; k++)
+      if (sb.impmap[static_cast<std::size_t>(k)] == pick.type) pos = k;
+    ASSERT_GE(pos, 0);
     {
       ModalScript script;
       if (graxframe()) {
         // The import before is not saved: the program offers to, and is told No.
-        script.expect("Save changes to file:", "two-blocks-prefix.vxm", wxID_NO).expect("", kReplaceOrAdd, wxID_YES);
+        script.expect("Save changes to file:", previous, wxID_NO).expect("", kReplaceOrAdd, wxID_YES);
       }
       script.expect("Import File", "", wxID_OK);
       script.expect("Data Sets in Import File", "", wxID_NONE, live([&pick](wxDialog* d) {
         auto* list = dynamic_cast<wxListBox*>(d->FindWindow(kSetList));
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->GetCount(), 2u);
-        EXPECT_EQ(list->GetString(0).utf8_string(), "  1   ab");
-        EXPECT_EQ(list->GetString(1).utf8_string(), "  2   a");
+        ASSERT_EQ(list->GetCount(), pick.names.size());
+        for (std::size_t k = 0; k < pick.names.size(); k++) {
+          // "  K   NAME": the number, then the name as the file gives it.
+          const std::string entry = list->GetString(static_cast<unsigned>(k)).utf8_string();
+          const std::string head = (k < 9 ? "  " : " ") + std::to_string(k + 1) + "   ";
+          EXPECT_EQ(entry.rfind(head, 0), 0u) << entry;
+          const std::string name = entry.substr(head.size());
+          EXPECT_EQ(name.substr(name.find_first_not_of(' ')), pick.names[k]);
+        }
         EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);  // the user picks, none is offered
         list->SetSelection(pick.item);
         click(d, wxID_OK);
       }));
-      script.expect("", "The file two-blocks-prefix.vxm has been imported - calculate now ?", wxID_YES);
+      script.expect("", "The file " + vxm + " has been imported - calculate now ?", wxID_YES);
       chosenPath = file;
       auto* f = initwindow();
       ASSERT_NE(f, nullptr);
       f->panel->importChoice->SetSelection(pos);
       command(f, id::PanelImport, true);
     }
-    SCOPED_TRACE(pick.item);
+    previous = vxm;
     GraxFrame* g = graxframe();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->GetTitle(), "VORIX [two-blocks-prefix.vxm]");
-    EXPECT_STREQ(sb.datapath.c_str(), (dir + "/two-blocks-prefix.vxm").c_str());
+    EXPECT_EQ(g->GetTitle(), "VORIX [" + vxm + "]");
+    EXPECT_STREQ(sb.datapath.c_str(), (dir + "/" + vxm).c_str());
     ASSERT_EQ(cb.nxtl, 1);
-    EXPECT_NEAR(cb.cella(1), pick.cell, 1e-9);
-    EXPECT_NEAR(cb.cellb(1), pick.cell, 1e-9);
-    EXPECT_NEAR(cb.cellc(1), pick.cell, 1e-9);
+    EXPECT_NEAR(cb.cella(1), pick.cella, 1e-9);
     EXPECT_EQ(sb.calcstate, 2);
     expectformsof(1);
     EXPECT_GE(cb.nface, 6);
@@ -541,7 +557,8 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
     ASSERT_TRUE(paint(g));
     ASSERT_TRUE(g->keptbitmap);
     const wxImage img = g->keptbitmap->ConvertToImage();
-    img.SaveFile(wxString::FromUTF8(dir + "/block-" + std::to_string(pick.item + 1) + ".png"), wxBITMAP_TYPE_PNG);
+    img.SaveFile(wxString::FromUTF8(dir + "/" + vxm + "-" + std::to_string(pick.item + 1) + ".png"),
+                 wxBITMAP_TYPE_PNG);
     long dark = 0;
     for (int y = 0; y < img.GetHeight(); y++)
       for (int x = 0; x < img.GetWidth(); x++)

@@ -30,17 +30,15 @@ protected:
   // questions come back as "TITLE|TEXT" lines.
   std::vector<std::string> body(const std::string& text, ImportHeader& h, std::vector<Answer> answers = {})
   {
-    write(text);
-    ui.clear();
-    for (Answer a : answers) ui.answers.push_back(a);
-    begindataset(0);
-    h = ImportHeader{};
-    h.nocentre = 1;
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readinpbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(
+        text,
+        [&] {
+          begindataset(0);
+          h = ImportHeader{};
+          h.nocentre = 1;
+          ok = readinpbody(&h);
+        },
+        answers);
   }
 };
 

@@ -38,14 +38,10 @@ protected:
   // Reads the text as the reader does after its dialogs.
   Said body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    resetatomcount();
-    impfile = std::fopen(path.c_str(), "r");
-    readizabody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      resetatomcount();
+      readizabody(&h);
+    });
   }
 };
 

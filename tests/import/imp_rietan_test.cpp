@@ -43,15 +43,11 @@ protected:
   RietanTest() : ImportTest(11, nullptr, "case.xyz") {}
   Said body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    resetatomcount();
-    begindataset(2);
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readrietanbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      resetatomcount();
+      begindataset(2);
+      ok = readrietanbody(&h);
+    });
   }
 };
 

@@ -40,16 +40,14 @@ protected:
   // questions come back as "TITLE|TEXT" lines.
   Said body(const std::string& text, ImportHeader& h, std::vector<Answer> answers = {})
   {
-    write(text);
-    ui.clear();
-    for (Answer a : answers) ui.answers.push_back(a);
-    sb.imppath = path.c_str();
-    begindataset(2);
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readshelxbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(
+        text,
+        [&] {
+          sb.imppath = path.c_str();
+          begindataset(2);
+          ok = readshelxbody(&h);
+        },
+        answers);
   }
 };
 

@@ -31,17 +31,13 @@ protected:
   TremloxTest() : ImportTest(18, readtlx, "in.tlx") {}
   Said body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    h = ImportHeader{};
-    h.nocentre = 1;
-    SetImportType(18);
-    begindataset(0);
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readtlxbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      h = ImportHeader{};
+      h.nocentre = 1;
+      SetImportType(18);
+      begindataset(0);
+      ok = readtlxbody(&h);
+    });
   }
 };
 

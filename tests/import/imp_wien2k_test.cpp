@@ -47,14 +47,12 @@ protected:
   // Reads the text as the reader does after its dialogs: the error code.
   double body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    begindataset(0);
-    resetatomcount();
-    impfile = std::fopen(path.c_str(), "r");
-    const double code = readwien2kbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
+    double code = 0;
+    readbody(text, [&] {
+      begindataset(0);
+      resetatomcount();
+      code = readwien2kbody(&h);
+    });
     return code;
   }
 };

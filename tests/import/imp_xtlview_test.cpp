@@ -34,17 +34,13 @@ protected:
   // Data set `set` of the text read into h as the reader reads it after its choice.
   Said body(const std::string& text, ImportHeader& h, int set = 1)
   {
-    write(text);
-    ui.clear();
-    h = ImportHeader{};
-    h.nocentre = 1;
-    SetImportType(10);
-    begindataset(0);
-    impfile = std::fopen(path.c_str(), "r");
-    readxtlviewset(&h, set);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      h = ImportHeader{};
+      h.nocentre = 1;
+      SetImportType(10);
+      begindataset(0);
+      readxtlviewset(&h, set);
+    });
   }
 };
 

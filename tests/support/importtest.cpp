@@ -63,6 +63,19 @@ Said ImportTest::said() const
   return out;
 }
 
+Said ImportTest::readbody(const std::string& text, const std::function<void()>& read,
+                          const std::vector<ui::Answer>& answers)
+{
+  write(text);
+  ui.clear();
+  for (ui::Answer a : answers) ui.answers.push_back(a);
+  impfile = std::fopen(path.c_str(), "r");
+  read();
+  std::fclose(impfile);
+  impfile = nullptr;
+  return said();
+}
+
 Said ImportTest::import(const std::string& text, const std::vector<ui::Answer>& answers)
 {
   write(text);

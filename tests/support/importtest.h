@@ -3,6 +3,7 @@
 // by the test, and the developer tool run on a data file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ protected:
   void write(const std::string& text, const std::string& file = "") const;
   // The messages and questions shown since the recorder was last cleared.
   Said said() const;
+  // Writes the text and runs read with impfile open on it, as the driver runs a
+  // reader's body after its dialogs, the questions given the answers.
+  Said readbody(const std::string& text, const std::function<void()>& read,
+                const std::vector<ui::Answer>& answers = {});
   // Writes the text and imports it through the reader with its dialogs answered and
   // its questions given the answers: `before` holds the model image from just
   // before, `ok` the reader's result.

@@ -2,7 +2,6 @@
 // the file, the cell line and its symbol, the origin-offset line, columns and atom
 // lines, bounded words, tables and data sets, the failures, truncated files, and the
 // developer tool on the fixture with gemmi as the oracle of the group.
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_ammin.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -15,7 +15,6 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_fullprof.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -2,7 +2,6 @@
 // chosen phase only, the key columns, the bounded phase table, files without phases or
 // with broken records, and the developer tool on a real two-phase file with gemmi as
 // the oracle of its space groups.
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_gsas.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -1,8 +1,6 @@
 // The free-form INP reader: keyword records into the header, the atom-line layout of
 // FIELDS and DEFAULT lines with their questions, bounded stores, hostile files that
 // leave the crystal as it was, and the developer tool on a hand-written file.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
 #include "import/imp_inp.h"
 #include "import/impback.h"
 #include "import/import.h"

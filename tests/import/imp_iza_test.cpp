@@ -2,8 +2,6 @@
 // line and the two cell lines with each of their messages, values that do not convert,
 // and the developer tool on a hand-written framework text with gemmi as the oracle of
 // its group.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +10,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_iza.h"
 #include "import/impback.h"
 #include "import/import.h"

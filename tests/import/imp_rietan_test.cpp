@@ -3,7 +3,6 @@
 // the file ends or a line does not read, and the developer tool on a hand-written file
 // with gemmi as the oracle of the group its operators give.
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_rietan.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -4,9 +4,7 @@
 // files with gemmi as the oracle of their space groups.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
 #include "import/import.h"

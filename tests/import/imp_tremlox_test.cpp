@@ -3,7 +3,6 @@
 // crystal as it was, truncated files, and the developer tool on the fixtures with
 // gemmi as the oracle of their groups.
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,8 +12,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_tremlox.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -2,7 +2,6 @@
 // bohr and on rhombohedral axes, the error code of each missing line group, hostile
 // files that leave the crystal as it was, and the developer tool on a public file and a
 // hand-written one with gemmi as the oracle of the groups.
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_wien2k.h"
 #include "import/impback.h"
 #include "import/import.h"

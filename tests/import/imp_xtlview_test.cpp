@@ -2,7 +2,6 @@
 // vectors, axis transpositions, no block), the symbol and cell lines, the data sets
 // chosen by their ordinal, hostile and truncated files, and the developer tool on the
 // fixture with gemmi as the oracle of the groups.
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_xtlview.h"
 #include "import/impback.h"
 #include "import/import.h"

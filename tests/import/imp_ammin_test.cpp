@@ -2,7 +2,6 @@
 // the file, the cell line and its symbol, the origin-offset line, columns and atom
 // lines, bounded words, tables and data sets, the failures, truncated files, and the
 // developer tool on the fixture with gemmi as the oracle of the group.
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,73 +11,24 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_ammin.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 const std::string kNoHeader = "Error|Error reading atom format line";
 const std::string kNoOffset = "Error|Error reading origin offset line";
 const std::string kNoData = "Error|Error at data location";
 
-class AmminTest : public test::ModelTest {
+class AmminTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    setimportreader(13, readammin);
-    path = test::tempDir("ammin") + "/in.amc";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    s.chooseset = [this] {
-      asked++;
-      return choice;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    asked = 0;
-    resetatomcount();
-    before = image();
-    ok = readimport(13);
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path, before;
-  int choice = 1, asked = 0;
-  bool ok = false;
+  AmminTest() : ImportTest(13, readammin, "in.amc") {}
 };
 
 const std::string kCell = "   4.9160   4.9160   5.4054   90.000   90.000  120.000   ";
@@ -250,24 +200,12 @@ TEST_F(AmminTest, TruncatedFiles)
   }
 }
 
-std::string groupof(const std::string& out)
-{
-  const std::size_t p = out.find("\nspacegroup ");
-  if (p == std::string::npos) return {};
-  int number = 0;
-  char ext[16] = {}, hall[64] = {};
-  std::sscanf(out.c_str() + p + 1, "spacegroup %d %15s %63[^\n]", &number, ext, hall);
-  return std::to_string(number) + " " + hall + "\n";
-}
-
 // The developer tool on the fixture, both data sets; the group of the symbol by gemmi.
 TEST(VxImportAmmin, Fixture)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport 15 ";
   const std::string file = std::string(VORIX_TEST_DATA) + "/import/ammin-quartz.amc";
-  dev::Run g = dev::runpython("import gemmi\ng = gemmi.find_spacegroup_by_name('P3221')\n"
-                              "print(g.number, g.hall.strip())\n");
-  ASSERT_TRUE(g.ok) << g.out;
+  const std::string g = test::gemminame("P3221");
+  ASSERT_EQ(g.find("gemmi failed"), std::string::npos) << g;
   struct Case {
     const char* args;
     const char* out;
@@ -279,12 +217,12 @@ TEST(VxImportAmmin, Fixture)
        "forms 2\n"},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + file + c.args + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(15, file, c.args);
     EXPECT_EQ(r.code, 0) << c.args;
     EXPECT_EQ(r.out, c.out) << c.args;
-    EXPECT_EQ(groupof(r.out), g.out) << c.args;
+    EXPECT_EQ(test::groupof(r.out), g) << c.args;
   }
-  EXPECT_EQ(dev::runcommand(tool + file + " --dataset 2 2>&1 >/dev/null").out, "");
+  EXPECT_EQ(test::vximport(15, file, " --dataset 2").err, "");
 }
 
 }  // namespace

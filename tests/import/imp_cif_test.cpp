@@ -19,19 +19,13 @@
 #include "import/imp_cif.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 const std::string kPdb =
     "Message|This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be "
@@ -43,54 +37,9 @@ const std::string kCube = "_cell_length_a 5\n_cell_length_b 5\n_cell_length_c 5\
 const std::string kCubeP = kCube + "_symmetry_space_group_name_H-M 'P m -3 m'\n";
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 
-class CifTest : public test::ModelTest {
+class CifTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    resetnewmodel();
-    setimportreader(3, readcif);
-    path = test::tempDir("cif") + "/file.cif";
-    install();
-    resetatomcount();
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void install()
-  {
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    s.chooseset = [this] {
-      chooserruns++;
-      return choice;
-    };
-    setimportseams(s);
-  }
-  // Imports the text; the messages come back as "TITLE|TEXT" lines.
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    chooserruns = 0;
-    ok = readimport(3);
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
-  bool ok = false;
-  int choice = 1;
-  int chooserruns = 0;
+  CifTest() : ImportTest(3, readcif, "file.cif") {}
 };
 
 int forms() { return cb.formlast(cb.ixtl) - cb.formfirst(cb.ixtl) + 1; }
@@ -134,7 +83,7 @@ TEST_F(CifTest, Items)
     EXPECT_NEAR(cb.cellc(1), c.c, 1e-9) << c.text;
     EXPECT_EQ(cb.sgnum, c.sgnum) << c.text;
     EXPECT_EQ(std::string(cb.sghm.c_str()), c.hm) << c.text;
-    EXPECT_EQ(chooserruns, 0) << c.text;
+    EXPECT_EQ(asked, 0) << c.text;
   }
 }
 
@@ -279,7 +228,7 @@ TEST_F(CifTest, DataBlocks)
   choice = 2;
   import(two);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(chooserruns, 1);
+  EXPECT_EQ(asked, 1);
   EXPECT_DOUBLE_EQ(cb.cella(1), 4.0);
   EXPECT_STREQ(cb.xtltitle(1).c_str(), "a");
   EXPECT_EQ(sb.nimpset, 2);
@@ -302,7 +251,7 @@ TEST_F(CifTest, DataBlocks)
   EXPECT_EQ(import("# nothing\n_cell_length_a 5\n"), Said{"Error|No data_ line found"});
   EXPECT_FALSE(ok);
   import("data_one\n" + kCube);
-  EXPECT_EQ(chooserruns, 0);
+  EXPECT_EQ(asked, 0);
   EXPECT_EQ(sb.nimpset, 1);
   EXPECT_STREQ(datasetname(2), "");
   EXPECT_STREQ(cb.xtltitle(1).c_str(), "one");
@@ -492,7 +441,6 @@ TEST_F(CifTest, FixturesAgreeWithGemmi)
 // Every fixture through the developer tool: its whole output.
 TEST(VxImportCif, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string dir = std::string(VORIX_TEST_DATA) + "/import/";
   struct Case {
     std::string args;
@@ -615,10 +563,9 @@ TEST(VxImportCif, Fixtures)
        ""},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + " 4 " + dir + c.args + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(4, dir + c.args);
     EXPECT_EQ(r.out, c.out) << c.args;
-    r = dev::runcommand(tool + " 4 " + dir + c.args + " 2>&1 >/dev/null");
-    EXPECT_EQ(r.out, c.err) << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
   }
 }
 

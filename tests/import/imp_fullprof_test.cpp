@@ -15,23 +15,16 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_fullprof.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 std::string missing(const char* code) { return std::string("Error|Error reading file - line: ") + code; }
 const std::string kNinePhases = "Error| Number of phases larger than 8 - excess ignored";
@@ -66,50 +59,9 @@ const std::string kControl = "0 5 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 const std::vector<std::string> kGlobals = {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"};
 const std::string kPhase = "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0";
 
-class FullprofTest : public test::ModelTest {
+class FullprofTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    setimportreader(14, readfullprof);
-    path = test::tempDir("fullprof") + "/x.pcr";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    s.chooseset = [this] {
-      chooserruns++;
-      return choice;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    chooserruns = 0;
-    resetatomcount();
-    ok = readimport(14);
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
-  bool ok = false;
-  int choice = 1;
-  int chooserruns = 0;
+  FullprofTest() : ImportTest(14, readfullprof, "x.pcr") {}
 };
 
 double cella() { return cb.cella(cb.ixtl); }
@@ -154,7 +106,7 @@ TEST_F(FullprofTest, GlobalLines)
     EXPECT_EQ(cella(), 5) << c.what;
     EXPECT_EQ(cb.cellc(cb.ixtl), 6) << c.what;
     EXPECT_EQ(cb.sgnum, 123) << c.what;
-    EXPECT_EQ(chooserruns, 0) << c.what;
+    EXPECT_EQ(asked, 0) << c.what;
   }
 }
 
@@ -226,7 +178,7 @@ TEST_F(FullprofTest, PhaseLines)
     EXPECT_EQ(import(pcr("0 5 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, c.phase + c.phase)), c.said) << c.what;
     EXPECT_TRUE(ok) << c.what;
     EXPECT_EQ(cella(), 5) << c.what;
-    EXPECT_EQ(chooserruns, 1) << c.what;
+    EXPECT_EQ(asked, 1) << c.what;
   }
 }
 
@@ -419,7 +371,7 @@ TEST_F(FullprofTest, PhaseList)
   choice = 8;
   EXPECT_EQ(import(text.str()), Said{kNinePhases});
   EXPECT_TRUE(ok);
-  EXPECT_EQ(chooserruns, 1);
+  EXPECT_EQ(asked, 1);
   std::vector<std::string> names;
   for (int k = 1; k <= sb.nimpset; k++) names.push_back(datasetname(k));
   EXPECT_EQ(names, (std::vector<std::string>{"phase 1", "phase 2", "phase 3", "phase 4", "phase 5", "phase 6",
@@ -477,26 +429,12 @@ else:
     sg = gemmi.find_spacegroup_by_ops(g)
 print(sg.number, sg.hall.strip())
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + file + "' " + std::to_string(phase) + (ops ? " 1" : " 0"));
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-// "number hall" of the tool's spacegroup line ("spacegroup NUMBER EXTENSION HALL").
-std::string numberhall(const std::string& out)
-{
-  const std::size_t p = out.find("\nspacegroup ");
-  if (p == std::string::npos) return "";
-  std::istringstream line(out.substr(p + 12, out.find('\n', p + 1) - p - 12));
-  std::string number, ext, hall;
-  line >> number >> ext;
-  std::getline(line >> std::ws, hall);
-  return number + " " + hall + "\n";
+  return test::gemmi(kScript, "'" + file + "' " + std::to_string(phase) + (ops ? " 1" : " 0"));
 }
 
 // The developer tool on the real file and on each phase of the nine-phase file.
 TEST(VxImportFullprof, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
   struct Case {
     const char* file;
@@ -520,16 +458,13 @@ TEST(VxImportFullprof, Fixtures)
   };
   const std::string nine = "status 0\ntitle nine phases, one line layout each\n";
   for (const Case& c : cases) {
-    const std::string args = " 16 " + data + c.file + " --dataset " + std::to_string(c.phase) +
-                             " --impsym " + std::to_string(c.impsym);
-    dev::Run r = dev::runcommand(tool + args + " 2>/dev/null");
+    const std::string args = " --dataset " + std::to_string(c.phase) + " --impsym " + std::to_string(c.impsym);
+    const test::ImportRun r = test::vximport(16, data + c.file, args);
     EXPECT_EQ(r.code, 0) << args;
     const bool many = std::string(c.file) == "nine-phases.pcr";
     EXPECT_EQ(r.out, (many ? nine : std::string()) + c.out) << args;
-    EXPECT_EQ(dev::runcommand(tool + args + " 2>&1 >/dev/null").out,
-              many ? "Error:  Number of phases larger than 8 - excess ignored\n" : "")
-        << args;
-    EXPECT_EQ(gemmiphase(data + c.file, c.phase, c.impsym == 1), numberhall(r.out)) << args;
+    EXPECT_EQ(r.err, many ? "Error:  Number of phases larger than 8 - excess ignored\n" : "") << args;
+    EXPECT_EQ(gemmiphase(data + c.file, c.phase, c.impsym == 1), test::groupof(r.out)) << args;
   }
 }
 

@@ -2,7 +2,6 @@
 // chosen phase only, the key columns, the bounded phase table, files without phases or
 // with broken records, and the developer tool on a real two-phase file with gemmi as
 // the oracle of its space groups.
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,24 +10,16 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_gsas.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
 const std::string kNoSymmetry = "Message|Insufficient information to assign symmetry - default P-1 will be used";
@@ -54,56 +45,9 @@ std::string phase(char n, const std::string& name, double a, const std::string& 
          rec(crs + "  AT  1B", "  0.010000") + rec(crs + "  SG SYM", "  " + symbol);
 }
 
-class GsasTest : public test::ModelTest {
+class GsasTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    setimportreader(12, readgsas);
-    path = test::tempDir("gsas") + "/x.exp";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    s.chooseset = [this] {
-      chooserruns++;
-      return choice;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    chooserruns = 0;
-    resetatomcount();
-    ok = readimport(12);
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::vector<std::string> sets() const
-  {
-    std::vector<std::string> out;
-    for (int k = 1; k <= sb.nimpset; k++) out.push_back(datasetname(k));
-    return out;
-  }
-  std::string path;
-  bool ok = false;
-  int choice = 1;
-  int chooserruns = 0;
+  GsasTest() : ImportTest(12, readgsas, "x.exp") {}
 };
 
 std::string cell()
@@ -154,7 +98,7 @@ TEST_F(GsasTest, PhasesAndChoice)
     choice = c.choice;
     EXPECT_EQ(import(c.text), c.said) << c.text;
     EXPECT_EQ(ok, c.ok) << c.text;
-    EXPECT_EQ(chooserruns, c.chooser) << c.text;
+    EXPECT_EQ(asked, c.chooser) << c.text;
     EXPECT_EQ(sets(), c.sets) << c.text;
     EXPECT_EQ(cb.xtltitle(cb.ixtl).c_str(), c.title) << c.text;
     EXPECT_EQ(cell(), c.cell) << c.text;
@@ -255,20 +199,12 @@ sg = gemmi.find_spacegroup_by_name(' '.join(rec['SG SYM']))
 print(sg.number, sg.hall.strip())
 print('cell ' + ' '.join('%.6g' % v for v in abc + ang))
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + file + "' " + std::to_string(phase));
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-std::string outputline(const std::string& out, const std::string& word)
-{
-  const std::size_t p = out.find("\n" + word + " ");
-  return p == std::string::npos ? std::string() : out.substr(p + 1, out.find('\n', p + 1) - p);
+  return test::gemmi(kScript, "'" + file + "' " + std::to_string(phase));
 }
 
 // The developer tool on the real two-phase file, each phase chosen.
 TEST(VxImportGsas, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string file = std::string(VORIX_TEST_DATA) + "/import/si3n4-two-phases.exp";
   const std::string pad(54, ' ');
   struct Case {
@@ -282,13 +218,11 @@ TEST(VxImportGsas, Fixtures)
           "spacegroup 176 - -P 6c\natoms 3\nforms 2\n", "176 -P 6c\n"},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + " 14 " + file + " --dataset " + std::to_string(c.phase) + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(14, file, " --dataset " + std::to_string(c.phase));
     EXPECT_EQ(r.code, 0) << c.phase;
     EXPECT_EQ(r.out, c.out) << c.phase;
-    EXPECT_EQ(gemmiphase(file, c.phase), c.group + outputline(r.out, "cell")) << c.phase;
-    EXPECT_EQ(dev::runcommand(tool + " 14 " + file + " --dataset " + std::to_string(c.phase) + " 2>&1 >/dev/null").out,
-              "")
-        << c.phase;
+    EXPECT_EQ(gemmiphase(file, c.phase), c.group + test::outputline(r.out, "cell")) << c.phase;
+    EXPECT_EQ(r.err, "") << c.phase;
   }
 }
 

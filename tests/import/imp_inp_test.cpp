@@ -1,8 +1,6 @@
 // The free-form INP reader: keyword records into the header, the atom-line layout of
 // FIELDS and DEFAULT lines with their questions, bounded stores, hostile files that
 // leave the crystal as it was, and the developer tool on a hand-written file.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,77 +10,37 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
 #include "import/imp_inp.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
 using ui::Answer;
 
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
-class InpTest : public test::ModelTest {
+class InpTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    resetnewmodel();
-    setimportreader(0, readinp);
-    path = test::tempDir("inp") + "/file.inp";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-    resetatomcount();
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  InpTest() : ImportTest(0, readinp, "file.inp") {}
   // Reads the text into h as the reader does after its dialogs; the messages and
   // questions come back as "TITLE|TEXT" lines.
   std::vector<std::string> body(const std::string& text, ImportHeader& h, std::vector<Answer> answers = {})
   {
-    write(text);
-    ui.clear();
-    for (Answer a : answers) ui.answers.push_back(a);
-    begindataset(0);
-    h = ImportHeader{};
-    h.nocentre = 1;
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readinpbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(
+        text,
+        [&] {
+          begindataset(0);
+          h = ImportHeader{};
+          h.nocentre = 1;
+          ok = readinpbody(&h);
+        },
+        answers);
   }
-  std::vector<std::string> said() const
-  {
-    std::vector<std::string> out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
-  bool ok = false;
 };
 
-using Said = std::vector<std::string>;
+using test::image;
+using test::Said;
 const std::string kEndOfHeader = "Error|Input error reading first line";
 const std::string kCube = "CELL 5 5 5 90 90 90\nSPGP P m -3 m\n";
 
@@ -274,9 +232,8 @@ TEST_F(InpTest, HostileFilesLeaveTheCrystal)
 // The developer tool on the hand-written fixture: its whole output.
 TEST(VxImportInp, Fixture)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string file = std::string(VORIX_TEST_DATA) + "/import/rutile.inp";
-  dev::Run r = dev::runcommand(tool + " 1 " + file + " 2>/dev/null");
+  const test::ImportRun r = test::vximport(1, file);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out,
             "status 0\n"
@@ -285,8 +242,7 @@ TEST(VxImportInp, Fixture)
             "spacegroup 136 - -P 4n 2n\n"
             "atoms 2\n"
             "forms 3\n");
-  r = dev::runcommand(tool + " 1 " + file + " 2>&1 >/dev/null");
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

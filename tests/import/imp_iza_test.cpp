@@ -2,8 +2,6 @@
 // line and the two cell lines with each of their messages, values that do not convert,
 // and the developer tool on a hand-written framework text with gemmi as the oracle of
 // its group.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,17 +10,15 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_iza.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
+using test::Said;
 
 const std::string kEof = "Error|End of file or read error";
 // Without a cell the group meets the unit Cartesian axes, which the group assignment notes.
@@ -32,57 +28,17 @@ const std::string kAbc = "   a =   8.965 A   b =   8.975 A   c =   8.985 A\n";
 const std::string kAngles = "   alpha =  90.0 d  beta =  91.0 d  gamma =  92.0 d\n";
 const std::string kCoords = "Atomic coordinates\n  T1 Si 0.25 0 0.5 1 0.5\n";
 
-class IzaTest : public test::ModelTest {
+class IzaTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    path = test::tempDir("iza") + "/frame.iza";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
+  IzaTest() : ImportTest(22, nullptr, "frame.iza") {}
   // Reads the text as the reader does after its dialogs.
   Said body(const std::string& text, ImportHeader& h)
   {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    resetatomcount();
-    impfile = std::fopen(path.c_str(), "r");
-    readizabody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      resetatomcount();
+      readizabody(&h);
+    });
   }
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    ok = readimport(22);
-    return said();
-  }
-  std::string path;
-  bool ok = false;
 };
 
 // Without "Crystal data:" the preset P-1 and a cell of zeros stand.
@@ -209,15 +165,13 @@ TEST_F(IzaTest, Imports)
 
 TEST(VxImportIza, Fixture)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
-  dev::Run r = dev::runcommand(tool + " 21 " + data + "sodalite.iza 2>&1");
+  const test::ImportRun r = test::vximport(21, data + "sodalite.iza");
   EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "status 0\ntitle SOD-Sodalite framework, written by hand \ncell 8.965 8.965 8.965 90 90 90\n"
                    "spacegroup 229 - -I 4 2 3\natoms 2\nforms 1\n");
-  dev::Run g = dev::runpython("import gemmi\nsg = gemmi.find_spacegroup_by_name('Im-3m')\n"
-                              "print(sg.number, sg.hall.strip())\n");
-  EXPECT_EQ(g.out, "229 -I 4 2 3\n");
+  EXPECT_EQ(test::gemminame("Im-3m"), "229 -I 4 2 3\n");
 }
 
 }  // namespace

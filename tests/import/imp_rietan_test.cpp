@@ -3,7 +3,6 @@
 // the file ends or a line does not read, and the developer tool on a hand-written file
 // with gemmi as the oracle of the group its operators give.
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,23 +13,16 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_rietan.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 // A whole file around the count, atom, cell and operator lines given.
 std::string file(const std::string& count, const std::string& atoms, const std::string& cell, const std::string& ops)
@@ -44,57 +36,17 @@ const std::string kBox = " 5.0 6.0 7.0 0.0 0.0 0.0";
 const std::string kIdentity = "pair\n  0.0000000 1 0  0.0000000 2 0  0.0000000 3 0\n";
 const std::string kEnd = "pair\nENDSYM\n";
 
-class RietanTest : public test::ModelTest {
+class RietanTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    path = test::tempDir("rietan") + "/case.xyz";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
+  RietanTest() : ImportTest(11, nullptr, "case.xyz") {}
   Said body(const std::string& text, ImportHeader& h)
   {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    resetatomcount();
-    begindataset(2);
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readrietanbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      resetatomcount();
+      begindataset(2);
+      ok = readrietanbody(&h);
+    });
   }
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    ok = readimport(11);
-    return said();
-  }
-  std::string path;
-  bool ok = false;
 };
 
 TEST(RietanLines, OperatorGroups)
@@ -271,8 +223,7 @@ while not lines[j].upper().startswith('ENDSYM'):
 sg = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))
 print(sg.number, sg.hall.strip())
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + path + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
+  return test::gemmi(kScript, "'" + path + "'");
 }
 
 // The operator texts stored from the fixture against gemmi's matrices of its operator
@@ -319,10 +270,10 @@ print('same' if sorted(rows) == sorted(texts) else 'differ', len(texts))
 
 TEST(VxImportRietan, Fixture)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
-  dev::Run r = dev::runcommand(tool + " 13 " + data + "rutile.xyz 2>&1");
+  const test::ImportRun r = test::vximport(13, data + "rutile.xyz");
   EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "status 0\ntitle Rutile TiO2, RIETAN layout written by hand\ncell 4.5937 4.5937 2.9587 90 90 90\n"
                    "spacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n");
   EXPECT_EQ(gemmigroup(data + "rutile.xyz"), "136 -P 4n 2n\n");

@@ -4,9 +4,7 @@
 // files with gemmi as the oracle of their space groups.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,93 +13,38 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
 using ui::Answer;
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 const std::string kEof = "Error|End of file or read error";
 const std::string kNoLatt = "Warning|LATT command not found - centric P lattice will be assumed";
 const std::string kCell = "CELL 0.71 5 6 7 80 100 110\n";
 
-class ShelxTest : public test::ModelTest {
+class ShelxTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    setimportreader(2, readshelx);
-    dir = test::tempDir("shelx");
-    path = dir + "/main.ins";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void write(const std::string& text, const std::string& name = "main.ins")
-  {
-    std::ofstream(dir + "/" + name, std::ios::binary) << text;
-  }
+  ShelxTest() : ImportTest(2, readshelx, "main.ins") {}
   // Reads the text into h as the reader does after its dialogs; the messages and
   // questions come back as "TITLE|TEXT" lines.
   Said body(const std::string& text, ImportHeader& h, std::vector<Answer> answers = {})
   {
-    write(text);
-    ui.clear();
-    for (Answer a : answers) ui.answers.push_back(a);
-    sb.imppath = path.c_str();
-    begindataset(2);
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readshelxbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(
+        text,
+        [&] {
+          sb.imppath = path.c_str();
+          begindataset(2);
+          ok = readshelxbody(&h);
+        },
+        answers);
   }
-  // The whole import through the driver.
-  Said import(const std::string& text, std::vector<Answer> answers = {})
-  {
-    write(text);
-    ui.clear();
-    for (Answer a : answers) ui.answers.push_back(a);
-    resetatomcount();
-    ok = readimport(2);
-    return said();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string dir, path;
-  bool ok = false;
 };
 
 // LATT by sign and number; without SYMM lines the symbol follows the centre.
@@ -540,21 +483,12 @@ print(sg.number, sg.hall.strip())
 c = state['cell']
 print('cell ' + ' '.join('%.6g' % v for v in (c.a, c.b, c.c, c.alpha, c.beta, c.gamma)))
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + file + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-// The line of the tool's output that begins with the word.
-std::string outputline(const std::string& out, const std::string& word)
-{
-  const std::size_t p = out.find("\n" + word + " ");
-  return p == std::string::npos ? std::string() : out.substr(p + 1, out.find('\n', p + 1) - p);
+  return test::gemmi(kScript, "'" + file + "'");
 }
 
 // The developer tool on each fixture: its whole output, the group checked with gemmi.
 TEST(VxImportShelx, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
   struct Case {
     const char* file;
@@ -575,10 +509,10 @@ TEST(VxImportShelx, Fixtures)
        "154 P 32 2\"\n"},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + " 3 " + data + c.file + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(3, data + c.file);
     EXPECT_EQ(r.code, 0) << c.file;
     EXPECT_EQ(r.out, c.out) << c.file;
-    EXPECT_EQ(gemmigroup(data + c.file), c.group + outputline(r.out, "cell")) << c.file;
+    EXPECT_EQ(gemmigroup(data + c.file), c.group + test::outputline(r.out, "cell")) << c.file;
   }
   // No messages: a positive LATT lists only the operators without the centre, and the
   // group assignment takes them with the centre as a complete list.
@@ -591,7 +525,7 @@ TEST(VxImportShelx, Fixtures)
       {"caf2.res", ""},
   };
   for (const Messages& m : messages)
-    EXPECT_EQ(dev::runcommand(tool + " 3 " + data + m.file + " 2>&1 >/dev/null").out, m.err) << m.file;
+    EXPECT_EQ(test::vximport(3, data + m.file).err, m.err) << m.file;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // crystal as it was, truncated files, and the developer tool on the fixtures with
 // gemmi as the oracle of their groups.
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,80 +12,30 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_tremlox.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
+using test::image;
+using test::Said;
 
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
-class TremloxTest : public test::ModelTest {
+class TremloxTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    setimportreader(18, readtlx);
-    path = test::tempDir("tremlox") + "/in.tlx";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  TremloxTest() : ImportTest(18, readtlx, "in.tlx") {}
   Said body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    h = ImportHeader{};
-    h.nocentre = 1;
-    SetImportType(18);
-    begindataset(0);
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readtlxbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      h = ImportHeader{};
+      h.nocentre = 1;
+      SetImportType(18);
+      begindataset(0);
+      ok = readtlxbody(&h);
+    });
   }
-  Said import(const std::string& text)
-  {
-    write(text);
-    ui.clear();
-    ok = readimport(18);
-    return said();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
-  bool ok = false;
 };
 
 const std::string kTitle = "  A title  \nVERS 2.1\n";
@@ -247,43 +196,23 @@ TEST_F(TremloxTest, TruncatedFiles)
   }
 }
 
-// gemmi's group ("number hall") of the OPER records, and of a symbol.
+// gemmi's group ("number hall") of the OPER records.
 std::string gemmiops(const std::string& file)
 {
-  dev::Run r = dev::runpython("import sys, gemmi\n"
-                              "ops = [gemmi.Op(l[4:].strip().replace(' ', '').lower()) for l in open(sys.argv[1])"
-                              " if l.startswith('OPER')]\n"
-                              "g = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))\n"
-                              "print(g.number, g.hall.strip())\n",
-                              "'" + file + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-std::string gemminame(const std::string& symbol)
-{
-  dev::Run r = dev::runpython("import sys, gemmi\ng = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
-                              "print(g.number, g.hall.strip())\n",
-                              "'" + symbol + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-std::string groupof(const std::string& out)
-{
-  const std::size_t p = out.find("\nspacegroup ");
-  if (p == std::string::npos) return {};
-  int number = 0;
-  char ext[16] = {}, hall[64] = {};
-  std::sscanf(out.c_str() + p + 1, "spacegroup %d %15s %63[^\n]", &number, ext, hall);
-  return std::to_string(number) + " " + hall + "\n";
+  return test::gemmi("import sys, gemmi\n"
+                     "ops = [gemmi.Op(l[4:].strip().replace(' ', '').lower()) for l in open(sys.argv[1])"
+                     " if l.startswith('OPER')]\n"
+                     "g = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))\n"
+                     "print(g.number, g.hall.strip())\n",
+                     "'" + file + "'");
 }
 
 // The developer tool on the fixtures: whole outputs; groups by gemmi.
 TEST(VxImportTremlox, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport 18 ";
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
   const std::string mono = gemmiops(data + "tremlox-monoclinic.tlx");
-  EXPECT_EQ(mono, gemminame("P 1 21/c 1"));
+  EXPECT_EQ(mono, test::gemminame("P 1 21/c 1"));
   struct Case {
     const char* file;
     const char* args;
@@ -301,15 +230,15 @@ TEST(VxImportTremlox, Fixtures)
       {"tremlox-hexagonal.tlx", "",
        "status 0\ntitle Hexagonal TREMLOX cell\ncell 3.21 3.21 5.21 90 90 120\n"
        "spacegroup 194 - -P 6c 2c\natoms 0\nforms 2\n",
-       gemminame("P 63/m m c")},
+       test::gemminame("P 63/m m c")},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + data + c.file + c.args + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(18, data + c.file, c.args);
     EXPECT_EQ(r.code, 0) << c.file << c.args;
     EXPECT_EQ(r.out, c.out) << c.file << c.args;
-    EXPECT_EQ(groupof(r.out), c.group) << c.file << c.args;
+    EXPECT_EQ(test::groupof(r.out), c.group) << c.file << c.args;
   }
-  EXPECT_EQ(dev::runcommand(tool + data + "tremlox-monoclinic.tlx 2>&1 >/dev/null").out, "");
+  EXPECT_EQ(test::vximport(18, data + "tremlox-monoclinic.tlx").err, "");
 }
 
 }  // namespace

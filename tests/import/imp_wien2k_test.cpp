@@ -2,7 +2,6 @@
 // bohr and on rhombohedral axes, the error code of each missing line group, hostile
 // files that leave the crystal as it was, and the developer tool on a public file and a
 // hand-written one with gemmi as the oracle of the groups.
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,23 +12,16 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_wien2k.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 // A file up to its atom blocks: title, lattice line with the given head, mode, cell.
 std::string head(const std::string& lattice, const std::string& cell)
@@ -47,55 +39,20 @@ const std::string kAtomBlock =
     "                     0.0000000 0.0000000 1.0000000\n";
 const std::string kOneSite = "P   LATTICE,NONEQUIV.ATOMS:  1 221_Pm-3m";
 
-class Wien2kTest : public test::ModelTest {
+class Wien2kTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    path = test::tempDir("wien2k") + "/case.struct";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
+  Wien2kTest() : ImportTest(21, nullptr, "case.struct") {}
   // Reads the text as the reader does after its dialogs: the error code.
   double body(const std::string& text, ImportHeader& h)
   {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    begindataset(0);
-    resetatomcount();
-    impfile = std::fopen(path.c_str(), "r");
-    const double code = readwien2kbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
+    double code = 0;
+    readbody(text, [&] {
+      begindataset(0);
+      resetatomcount();
+      code = readwien2kbody(&h);
+    });
     return code;
   }
-  // The whole import through the driver; the messages as "TITLE|TEXT".
-  Said import(const std::string& text)
-  {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    ok = readimport(21);
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
-  bool ok = false;
 };
 
 TEST(Wien2kLines, LatticeCodeOfTheFirstThreeColumns)
@@ -345,16 +302,7 @@ for j in range(n):
 sg = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))
 print(sg.number, sg.hall.strip())
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + file + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-std::string gemminame(const std::string& name)
-{
-  dev::Run r = dev::runpython("import sys, gemmi\nsg = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
-                              "print(sg.number, sg.hall.strip())\n",
-                              "'" + name + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
+  return test::gemmi(kScript, "'" + file + "'");
 }
 
 // The developer tool on the fixtures. The cells by hand:
@@ -362,7 +310,6 @@ std::string gemminame(const std::string& name)
 //   8.6808 bohr = 4.59368 Angstrom, 5.5911 bohr = 2.95868 Angstrom.
 TEST(VxImportWien2k, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
   struct Case {
     const char* file;
@@ -380,12 +327,13 @@ TEST(VxImportWien2k, Fixtures)
        "spacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n"},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + " 19 " + data + c.file + " --impsym " + c.impsym + " 2>&1");
+    const test::ImportRun r = test::vximport(19, data + c.file, std::string(" --impsym ") + c.impsym);
     EXPECT_EQ(r.code, 0) << c.file;
     EXPECT_EQ(r.out, c.out) << c.file << " impsym " << c.impsym;
+    EXPECT_EQ(r.err, "") << c.file << " impsym " << c.impsym;
   }
-  EXPECT_EQ(gemminame("Im-3m"), "229 -I 4 2 3\n");
-  EXPECT_EQ(gemminame("P42/mnm"), "136 -P 4n 2n\n");
+  EXPECT_EQ(test::gemminame("Im-3m"), "229 -I 4 2 3\n");
+  EXPECT_EQ(test::gemminame("P42/mnm"), "136 -P 4n 2n\n");
   EXPECT_EQ(gemmigroup(data + "rutile.struct"), "136 -P 4n 2n\n");
 }
 

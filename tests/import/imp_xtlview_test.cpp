@@ -2,7 +2,6 @@
 // vectors, axis transpositions, no block), the symbol and cell lines, the data sets
 // chosen by their ordinal, hostile and truncated files, and the developer tool on the
 // fixture with gemmi as the oracle of the groups.
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,90 +11,34 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_xtlview.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
+using test::Said;
 
 const std::string kCellError = "Error|Error reading cell line";
 const std::string kUnknownAxes = "Error|Unknown axis transposition - try using symbol";
 
-class XtlviewTest : public test::ModelTest {
+class XtlviewTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    setimportreader(10, readxtlview);
-    path = test::tempDir("xtlview") + "/in.xtl";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    s.chooseset = [this] {
-      asked++;
-      return choice;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  XtlviewTest() : ImportTest(10, readxtlview, "in.xtl") {}
   // Data set `set` of the text read into h as the reader reads it after its choice.
   Said body(const std::string& text, ImportHeader& h, int set = 1)
   {
-    write(text);
-    ui.clear();
-    h = ImportHeader{};
-    h.nocentre = 1;
-    SetImportType(10);
-    begindataset(0);
-    impfile = std::fopen(path.c_str(), "r");
-    readxtlviewset(&h, set);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      h = ImportHeader{};
+      h.nocentre = 1;
+      SetImportType(10);
+      begindataset(0);
+      readxtlviewset(&h, set);
+    });
   }
-  Said import(const std::string& text)
-  {
-    write(text);
-    ui.clear();
-    asked = 0;
-    ok = readimport(10);
-    return said();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
-  int choice = 1, asked = 0;
-  bool ok = false;
 };
 
 const std::string kHead = "Title of the set\nsecond line\nSPACE GROUP: C2/c\n";
@@ -360,39 +303,18 @@ g.add_missing_elements()
 sg = gemmi.find_spacegroup_by_ops(g)
 print(sg.number, sg.hall.strip())
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + file + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-std::string gemminame(const std::string& symbol)
-{
-  dev::Run r = dev::runpython("import sys, gemmi\ng = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
-                              "print(g.number, g.hall.strip())\n",
-                              "'" + symbol + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-// "number hall" of the tool's spacegroup line.
-std::string groupof(const std::string& out)
-{
-  const std::size_t p = out.find("\nspacegroup ");
-  if (p == std::string::npos) return {};
-  int number = 0;
-  char ext[16] = {}, hall[64] = {};
-  std::sscanf(out.c_str() + p + 1, "spacegroup %d %15s %63[^\n]", &number, ext, hall);
-  return std::to_string(number) + " " + hall + "\n";
+  return test::gemmi(kScript, "'" + file + "'");
 }
 
 // The developer tool on the fixture: whole outputs of both data sets, by the symbol
 // and by the operators; the groups checked with gemmi.
 TEST(VxImportXtlview, Fixture)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport 12 ";
   const std::string file = std::string(VORIX_TEST_DATA) + "/import/xtlview-two-sets.xtl";
   // gemmi's groups: of the first set's operators and vectors, of the second's symbol.
-  const std::string byops = gemmigroup(file), byname = gemminame("PNMA");
+  const std::string byops = gemmigroup(file), byname = test::gemminame("PNMA");
   EXPECT_EQ(byops, "15 -C 2yc\n");
-  EXPECT_EQ(gemminame("C2/c"), byops);
+  EXPECT_EQ(test::gemminame("C2/c"), byops);
   struct Case {
     const char* args;
     const char* out;
@@ -412,12 +334,12 @@ TEST(VxImportXtlview, Fixture)
        byname},
   };
   for (const Case& c : cases) {
-    dev::Run r = dev::runcommand(tool + file + c.args + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(12, file, c.args);
     EXPECT_EQ(r.code, 0) << c.args;
     EXPECT_EQ(r.out, c.out) << c.args;
-    EXPECT_EQ(groupof(r.out), c.group) << c.args;
+    EXPECT_EQ(test::groupof(r.out), c.group) << c.args;
   }
-  EXPECT_EQ(dev::runcommand(tool + file + " --dataset 1 2>&1 >/dev/null").out, "");
+  EXPECT_EQ(test::vximport(12, file, " --dataset 1").err, "");
 }
 
 }  // namespace

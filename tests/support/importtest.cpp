@@ -1,0 +1,136 @@
+#include "support/importtest.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "devsupport/oracle.h"
+#include "files/startup.h"
+#include "import/impback.h"
+
+namespace vx::test {
+
+std::string image()
+{
+  const StateData& s = sb;
+  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
+         std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+void ImportTest::SetUp()
+{
+  ModelTest::SetUp();
+  initimport();
+  setimportlabels();
+  initdefaults();
+  resetnewmodel();
+  if (reader) setimportreader(type, reader);
+  dir = tempDir("import" + std::to_string(type));
+  path = dir + "/" + name;
+  ImportSeams s;
+  s.options = [] { return true; };
+  s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
+    p = path;
+    return true;
+  };
+  s.chooseset = [this] {
+    asked++;
+    return choice;
+  };
+  setimportseams(s);
+  resetatomcount();
+}
+
+void ImportTest::TearDown()
+{
+  setimportseams({});
+  ModelTest::TearDown();
+}
+
+void ImportTest::write(const std::string& text, const std::string& file) const
+{
+  std::ofstream(file.empty() ? path : dir + "/" + file, std::ios::binary) << text;
+}
+
+Said ImportTest::said() const
+{
+  Said out;
+  for (const UiEvent& e : ui.events)
+    if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
+  return out;
+}
+
+Said ImportTest::readbody(const std::string& text, const std::function<void()>& read,
+                          const std::vector<ui::Answer>& answers)
+{
+  write(text);
+  ui.clear();
+  for (ui::Answer a : answers) ui.answers.push_back(a);
+  impfile = std::fopen(path.c_str(), "r");
+  read();
+  std::fclose(impfile);
+  impfile = nullptr;
+  return said();
+}
+
+Said ImportTest::import(const std::string& text, const std::vector<ui::Answer>& answers)
+{
+  write(text);
+  ui.clear();
+  for (ui::Answer a : answers) ui.answers.push_back(a);
+  asked = 0;
+  resetatomcount();
+  before = image();
+  ok = readimport(type);
+  return said();
+}
+
+std::vector<std::string> ImportTest::sets() const
+{
+  std::vector<std::string> out;
+  for (int k = 1; k <= sb.nimpset; k++) out.push_back(datasetname(k));
+  return out;
+}
+
+ImportRun vximport(int type, const std::string& file, const std::string& args)
+{
+  const std::string err = tempDir("vximport") + "/stderr";
+  const dev::Run r = dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vximport " + std::to_string(type) + " " +
+                                     file + args + " 2>" + err);
+  std::ifstream in(err, std::ios::binary);
+  return {r.code, r.out, std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+std::string outputline(const std::string& out, const std::string& word)
+{
+  const std::size_t p = out.find("\n" + word + " ");
+  return p == std::string::npos ? std::string() : out.substr(p + 1, out.find('\n', p + 1) - p);
+}
+
+std::string groupof(const std::string& out)
+{
+  const std::size_t p = out.find("\nspacegroup ");
+  if (p == std::string::npos) return {};
+  int number = 0;
+  char ext[16] = {}, hall[64] = {};
+  std::sscanf(out.c_str() + p + 1, "spacegroup %d %15s %63[^\n]", &number, ext, hall);
+  return std::to_string(number) + " " + hall + "\n";
+}
+
+std::string gemminame(const std::string& symbol)
+{
+  return gemmi("import sys, gemmi\nsg = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
+               "print(sg.number, sg.hall.strip())\n",
+               "'" + symbol + "'");
+}
+
+std::string gemmi(const std::string& program, const std::string& args)
+{
+  const dev::Run r = dev::runpython(program, args);
+  return r.ok ? r.out : "gemmi failed: " + r.out;
+}
+
+}  // namespace vx::test

@@ -1,0 +1,78 @@
+// Common scaffolding of the import reader tests: a model with the import tables set
+// up, the reader of one import type registered, the file and data-set seams answered
+// by the test, and the developer tool run on a data file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ui.h"
+#include "import/import.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+// The messages and questions shown, each as "TITLE|TEXT".
+using Said = std::vector<std::string>;
+
+// The bytes of CrystalBlock and StateBlock: equal images mean nothing in the model changed.
+std::string image();
+
+// A cleared model with the import labels, defaults and a new model; the reader (when
+// given) registered for the type; the options accepted, the file chooser answering
+// `path` (the file name in `dir`, a fresh temporary folder) and the data-set chooser
+// answering `choice` while counting its calls in `asked`.
+class ImportTest : public ModelTest {
+protected:
+  ImportTest(int type, ImportReader reader, const std::string& name) : type(type), reader(reader), name(name) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes the text to `path`, or to the named file in `dir`.
+  void write(const std::string& text, const std::string& file = "") const;
+  // The messages and questions shown since the recorder was last cleared.
+  Said said() const;
+  // Writes the text and runs read with impfile open on it, as the driver runs a
+  // reader's body after its dialogs, the questions given the answers.
+  Said readbody(const std::string& text, const std::function<void()>& read,
+                const std::vector<ui::Answer>& answers = {});
+  // Writes the text and imports it through the reader with its dialogs answered and
+  // its questions given the answers: `before` holds the model image from just
+  // before, `ok` the reader's result.
+  Said import(const std::string& text, const std::vector<ui::Answer>& answers = {});
+  // The names of the data sets the last import found.
+  std::vector<std::string> sets() const;
+
+  const int type;
+  const ImportReader reader;
+  const std::string name;
+  std::string dir, path, before;
+  int choice = 1, asked = 0;
+  bool ok = false;
+};
+
+// What the developer tool printed and how it ended.
+struct ImportRun {
+  int code = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs "vximport TYPE FILE ARGS".
+ImportRun vximport(int type, const std::string& file, const std::string& args = "");
+
+// The line of a tool output that begins with the word (with its newline), or "".
+std::string outputline(const std::string& out, const std::string& word);
+
+// "number hall" of the tool output's spacegroup line (with its newline), or "".
+std::string groupof(const std::string& out);
+
+// "number hall" (with a newline) of the space group gemmi finds by the symbol.
+std::string gemminame(const std::string& symbol);
+
+// Runs the Python program (which imports gemmi) with the arguments; its output, or
+// "gemmi failed: " and the output when it did not end well.
+std::string gemmi(const std::string& program, const std::string& args = "");
+
+}  // namespace vx::test

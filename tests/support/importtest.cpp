@@ -38,6 +38,7 @@ void ImportTest::SetUp()
   };
   s.chooseset = [this] {
     asked++;
+    listed = sets();
     return choice;
   };
   setimportseams(s);
@@ -82,6 +83,7 @@ Said ImportTest::import(const std::string& text, const std::vector<ui::Answer>& 
   ui.clear();
   for (ui::Answer a : answers) ui.answers.push_back(a);
   asked = 0;
+  listed.clear();
   resetatomcount();
   before = image();
   ok = readimport(type);
@@ -94,6 +96,8 @@ std::vector<std::string> ImportTest::sets() const
   for (int k = 1; k <= sb.nimpset; k++) out.push_back(datasetname(k));
   return out;
 }
+
+std::string importdata(const std::string& file) { return std::string(VORIX_TEST_DATA) + "/import/" + file; }
 
 ImportRun vximport(int type, const std::string& file, const std::string& args)
 {
@@ -125,6 +129,20 @@ std::string gemminame(const std::string& symbol)
   return gemmi("import sys, gemmi\nsg = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
                "print(sg.number, sg.hall.strip())\n",
                "'" + symbol + "'");
+}
+
+std::string sameops(const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+  std::string args;
+  for (const auto& [a, b] : pairs) args += " '" + a + "' '" + b + "'";
+  return gemmi(R"PY(
+import sys, gemmi
+a = sys.argv[1:]
+def op(t):
+    return gemmi.Op(t.replace(';', '').replace(' ', '').lower())
+print(''.join('1' if op(a[k]) == op(a[k + 1]) else '0' for k in range(0, len(a), 2)))
+)PY",
+               args);
 }
 
 std::string gemmi(const std::string& program, const std::string& args)

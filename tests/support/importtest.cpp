@@ -99,6 +99,12 @@ std::vector<std::string> ImportTest::sets() const
 
 std::string importdata(const std::string& file) { return std::string(VORIX_TEST_DATA) + "/import/" + file; }
 
+std::string importtext(const std::string& file)
+{
+  std::ifstream in(importdata(file), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 ImportRun vximport(int type, const std::string& file, const std::string& args)
 {
   const std::string err = tempDir("vximport") + "/stderr";

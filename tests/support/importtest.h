@@ -65,6 +65,9 @@ struct ImportRun {
 // The path of a data file of the import tests.
 std::string importdata(const std::string& file);
 
+// The bytes of a data file of the import tests.
+std::string importtext(const std::string& file);
+
 // Runs "vximport TYPE FILE ARGS" (ARGS begins with a blank).
 ImportRun vximport(int type, const std::string& file, const std::string& args = "");
 

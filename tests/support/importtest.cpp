@@ -1,6 +1,9 @@
 #include "support/importtest.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -28,7 +31,8 @@ void ImportTest::SetUp()
   initdefaults();
   resetnewmodel();
   if (reader) setimportreader(type, reader);
-  dir = tempDir("import" + std::to_string(type));
+  // One folder per process: ctest runs the tests of one type side by side.
+  dir = tempDir("import" + std::to_string(type) + "-" + std::to_string(getpid()));
   path = dir + "/" + name;
   ImportSeams s;
   s.options = [] { return true; };
@@ -48,6 +52,7 @@ void ImportTest::SetUp()
 void ImportTest::TearDown()
 {
   setimportseams({});
+  std::filesystem::remove_all(dir);
   ModelTest::TearDown();
 }
 
@@ -107,11 +112,17 @@ std::string importtext(const std::string& file)
 
 ImportRun vximport(int type, const std::string& file, const std::string& args)
 {
-  const std::string err = tempDir("vximport") + "/stderr";
+  const std::string folder = tempDir("vximport-" + std::to_string(getpid()));
+  const std::string err = folder + "/stderr";
   const dev::Run r = dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vximport " + std::to_string(type) + " " +
                                      file + args + " 2>" + err);
-  std::ifstream in(err, std::ios::binary);
-  return {r.code, r.out, std::string(std::istreambuf_iterator<char>(in), {})};
+  std::string text;
+  {
+    std::ifstream in(err, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::remove_all(folder);
+  return {r.code, r.out, text};
 }
 
 std::string outputline(const std::string& out, const std::string& word)

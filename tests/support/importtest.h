@@ -47,7 +47,7 @@ protected:
   // The names the data-set chooser was shown in the last import; empty when it was not asked.
   std::vector<std::string> listed;
 
-  const int type;
+  int type;  // the import type import() reads as
   const ImportReader reader;
   const std::string name;
   std::string dir, path, before;

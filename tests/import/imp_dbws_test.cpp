@@ -250,10 +250,9 @@ TEST_F(DbwsTest, RefusedFiles)
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
   for (const Case& c : cases) {
-    const std::string image = test::image();
     EXPECT_EQ(import(c.text), Said{c.said}) << c.text;
     EXPECT_FALSE(ok) << c.text;
-    EXPECT_TRUE(test::image() == image) << c.text;
+    EXPECT_TRUE(test::image() == before) << c.text;
   }
   EXPECT_EQ(import(whole), Said{});
   EXPECT_TRUE(ok);

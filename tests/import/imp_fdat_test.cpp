@@ -144,10 +144,9 @@ TEST_F(FdatTest, RefusedEntries)
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
   for (const Case& c : cases) {
-    const std::string image = test::image();
     EXPECT_EQ(import(c.text), Said{c.said}) << c.text;
     EXPECT_FALSE(ok) << c.text;
-    EXPECT_TRUE(test::image() == image) << c.text;
+    EXPECT_TRUE(test::image() == before) << c.text;
   }
   // Five operators and 16 radius pairs fill their records exactly.
   std::string five, radii16;

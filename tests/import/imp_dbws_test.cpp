@@ -249,11 +249,7 @@ TEST_F(DbwsTest, RefusedFiles)
   };
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
-  for (const Case& c : cases) {
-    EXPECT_EQ(import(c.text), Said{c.said}) << c.text;
-    EXPECT_FALSE(ok) << c.text;
-    EXPECT_TRUE(test::image() == before) << c.text;
-  }
+  for (const Case& c : cases) refused(c.text, Said{c.said});
   EXPECT_EQ(import(whole), Said{});
   EXPECT_TRUE(ok);
 }

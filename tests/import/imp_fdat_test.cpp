@@ -143,11 +143,7 @@ TEST_F(FdatTest, RefusedEntries)
   };
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
-  for (const Case& c : cases) {
-    EXPECT_EQ(import(c.text), Said{c.said}) << c.text;
-    EXPECT_FALSE(ok) << c.text;
-    EXPECT_TRUE(test::image() == before) << c.text;
-  }
+  for (const Case& c : cases) refused(c.text, Said{c.said});
   // Five operators and 16 radius pairs fill their records exactly.
   std::string five, radii16;
   for (int k = 0; k < 5; k++) five += op;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -93,6 +95,14 @@ Said ImportTest::import(const std::string& text, const std::vector<ui::Answer>& 
   before = image();
   ok = readimport(type);
   return said();
+}
+
+void ImportTest::refused(const std::string& text, const Said& expected)
+{
+  SCOPED_TRACE(text);
+  EXPECT_EQ(import(text), expected);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(image() == before);
 }
 
 std::vector<std::string> ImportTest::sets() const

@@ -42,6 +42,8 @@ protected:
   // its questions given the answers: `before` holds the model image from just
   // before, `ok` the reader's result.
   Said import(const std::string& text, const std::vector<ui::Answer>& answers = {});
+  // Imports the text and expects it refused with the messages, the model as it was.
+  void refused(const std::string& text, const Said& expected);
   // The names of the data sets the last import found.
   std::vector<std::string> sets() const;
   // The names the data-set chooser was shown in the last import; empty when it was not asked.

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
 #include "import/imp_dbws.h"
-#include "recimport_support.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
@@ -78,9 +83,9 @@ Phase phase(const std::string& name, const std::string& symbol, const std::strin
   return {name, symbol, {kAtom}, a + "  6.0000  7.0000 90.0000 90.0000 90.0000"};
 }
 
-class DbwsTest : public test::RecImportTest {
+class DbwsTest : public test::ImportTest {
 protected:
-  DbwsTest() : RecImportTest(4, readdbwsfile, "input.dbw") {}
+  DbwsTest() : ImportTest(4, readdbwsfile, "input.dbw") {}
   void lhpm() { setimportreader(4, readlhpmfile); }
 };
 
@@ -97,7 +102,7 @@ TEST_F(DbwsTest, PhasesAndChoice)
     EXPECT_EQ(import(f.text()), Said{});
     ASSERT_TRUE(ok);
     EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "only phase");
-    EXPECT_TRUE(chooserlist.empty());
+    EXPECT_TRUE(listed.empty());
     EXPECT_EQ(cb.sgnum, 47);
     EXPECT_EQ(atomcount(), 1);
 
@@ -106,7 +111,7 @@ TEST_F(DbwsTest, PhasesAndChoice)
     choice = 2;
     EXPECT_EQ(import(f.text()), Said{});
     ASSERT_TRUE(ok);
-    EXPECT_EQ(chooserlist, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "two");
     EXPECT_EQ(cb.sgnum, 59);
     EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 5.0);
@@ -119,19 +124,19 @@ TEST_F(DbwsTest, PhasesAndChoice)
     choice = 10;
     EXPECT_EQ(import(f.text()), Said{"Error| Number of phases larger than 10 - excess ignored"});
     ASSERT_TRUE(ok);
-    EXPECT_EQ(chooserlist.size(), 10u);
+    EXPECT_EQ(listed.size(), 10u);
     EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "phase 10");
     EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 9.0);
 
     // Cancel in the chooser, a number it could not give: nothing imported.
-    const std::string image = test::modelimage();
+    const std::string image = test::image();
     choice = 0;
     EXPECT_EQ(import(f.text()), Said{"Error| Number of phases larger than 10 - excess ignored"});
     EXPECT_FALSE(ok);
     choice = 11;
     import(f.text());
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(test::modelimage() == image);
+    EXPECT_TRUE(test::image() == image);
   }
 }
 
@@ -189,17 +194,17 @@ TEST_F(DbwsTest, RetryInTheOldLayout)
   EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "old");
   EXPECT_EQ(atomcount(), 1);
 
-  const std::string image = test::modelimage();
+  const std::string image = test::image();
   EXPECT_EQ(import(f.text(), {Answer::Cancel}), Said{ask});
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(test::modelimage() == image);
+  EXPECT_TRUE(test::image() == image);
 
   // A negative profile type asks for the extra cards in the old layout too: the retry
   // fails the same way and ends the import instead of asking again.
   f.prof = -1;
   EXPECT_EQ(import(f.text(), {Answer::Ok, Answer::Ok}), (Said{ask, "Error|Error reading file - line: 11.930000"}));
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(test::modelimage() == image);
+  EXPECT_TRUE(test::image() == image);
 
   // Two phases: the second phase's name is no number card.
   f.prof = 1;
@@ -244,57 +249,41 @@ TEST_F(DbwsTest, RefusedFiles)
   };
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
-  for (const Case& c : cases) {
-    const std::string image = test::modelimage();
-    EXPECT_EQ(import(c.text), Said{c.said}) << c.text;
-    EXPECT_FALSE(ok) << c.text;
-    EXPECT_TRUE(test::modelimage() == image) << c.text;
-  }
+  for (const Case& c : cases) refused(c.text, Said{c.said});
   EXPECT_EQ(import(whole), Said{});
   EXPECT_TRUE(ok);
 }
 
-// gemmi's group of a symbol as "number hall". The program reads a symbol with two
-// origin choices in the second, so the anatase symbol is given to gemmi with ":2".
-std::string gemmigroup(const std::string& symbol)
-{
-  dev::Run r = dev::runpython(R"PY(
-import sys, gemmi
-sg = gemmi.find_spacegroup_by_name(sys.argv[1])
-print(sg.number, sg.hall.strip())
-)PY",
-                              "'" + symbol + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
+// The program reads a symbol with two origin choices in the second, so the anatase
+// symbol is given to gemmi with ":2".
 TEST(VxImportDbws, Fixtures)
 {
   struct Case {
-    const char* format;
+    int format;
     const char* file;
     const char* dataset;
     const char* out;
     const char* symbol;
     const char* group;
   } cases[] = {
-      {"5", "titania.dbw", "1",
+      {5, "titania.dbw", "1",
        "status 0\ntitle Rutile\ncell 4.5937 4.5937 2.9587 90 90 90\nspacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n",
        "P 42/m n m", "136 -P 4n 2n\n"},
-      {"5", "titania.dbw", "2",
+      {5, "titania.dbw", "2",
        "status 0\ntitle Anatase\ncell 3.7845 3.7845 9.5143 90 90 90\nspacegroup 141 2 -I 4bd 2\natoms 2\n"
        "forms 2\n",
        "I 41/a m d:2", "141 -I 4bd 2\n"},
-      {"6", "corundum.lhp", "1",
+      {6, "corundum.lhp", "1",
        "status 0\ntitle Corundum Al2O3\ncell 4.7589 4.7589 12.991 90 90 120\nspacegroup 167 H -R 3 2\"c\natoms 2\n"
        "forms 2\n",
        "R -3 c", "167 -R 3 2\"c\n"},
   };
   for (const Case& c : cases) {
-    const test::ToolRun r = test::vximport(std::string(c.format) + " " + test::importdata(c.file) + " --dataset " + c.dataset);
+    const test::ImportRun r = test::vximport(c.format, test::importdata(c.file), std::string(" --dataset ") + c.dataset);
     EXPECT_EQ(r.code, 0) << c.file << c.dataset;
     EXPECT_EQ(r.out, c.out) << c.file << c.dataset;
     EXPECT_EQ(r.err, "") << c.file << c.dataset;
-    EXPECT_EQ(gemmigroup(c.symbol), c.group) << c.symbol;
+    EXPECT_EQ(test::gemminame(c.symbol), c.group) << c.symbol;
   }
 }
 

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
 #include "import/imp_fdat.h"
-#include "recimport_support.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
@@ -36,9 +41,9 @@ const int kOrtho[6] = {5000, 6000, 7000, 90, 90, 90};
 const int kOrthoDec[6] = {3, 3, 3, 0, 0, 0};
 const std::string kAtom = "C1     12345  23456  34567\n";
 
-class FdatTest : public test::RecImportTest {
+class FdatTest : public test::ImportTest {
 protected:
-  FdatTest() : RecImportTest(1, readfdat, "input.fdt") {}
+  FdatTest() : ImportTest(1, readfdat, "input.fdt") {}
 };
 
 // The entries are listed by their codes; the chosen one is read, also when codes
@@ -65,7 +70,7 @@ TEST_F(FdatTest, EntriesAndChoice)
     choice = c.choice;
     EXPECT_EQ(import(c.text), Said{}) << c.text;
     ASSERT_TRUE(ok) << c.text;
-    EXPECT_EQ(chooserlist, c.listed) << c.text;
+    EXPECT_EQ(listed, c.listed) << c.text;
     EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), c.title);
     EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), c.a) << c.text;
     EXPECT_DOUBLE_EQ(cb.cellb(cb.ixtl), c.b) << c.text;
@@ -74,10 +79,10 @@ TEST_F(FdatTest, EntriesAndChoice)
   }
   // Cancel in the chooser: nothing read, nothing said.
   choice = 0;
-  const std::string image = test::modelimage();
+  const std::string image = test::image();
   EXPECT_EQ(import(one + two), Said{});
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(test::modelimage() == image);
+  EXPECT_TRUE(test::image() == image);
 }
 
 // Digit codes 0, 1, 2 are -1, 0, +1 and the translation counts twelfths: gemmi reads
@@ -138,12 +143,7 @@ TEST_F(FdatTest, RefusedEntries)
   };
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
-  for (const Case& c : cases) {
-    const std::string image = test::modelimage();
-    EXPECT_EQ(import(c.text), Said{c.said}) << c.text;
-    EXPECT_FALSE(ok) << c.text;
-    EXPECT_TRUE(test::modelimage() == image) << c.text;
-  }
+  for (const Case& c : cases) refused(c.text, Said{c.said});
   // Five operators and 16 radius pairs fill their records exactly.
   std::string five, radii16;
   for (int k = 0; k < 5; k++) five += op;
@@ -157,7 +157,7 @@ TEST_F(FdatTest, RefusedEntries)
 // (with the centre when the entry is centrosymmetric), each as "number hall".
 std::string gemmigroups(const std::string& file, int entry)
 {
-  dev::Run r = dev::runpython(R"PY(
+  return test::gemmi(R"PY(
 import sys, gemmi
 lines = open(sys.argv[1]).read().split('\n')
 starts = [k for k, l in enumerate(lines) if l.startswith('#')]
@@ -186,8 +186,7 @@ if ops:
     sg = gemmi.find_spacegroup_by_ops(g)
     print(sg.number, sg.hall.strip())
 )PY",
-                              "'" + file + "' " + std::to_string(entry));
-  return r.ok ? r.out : "gemmi failed: " + r.out;
+                    "'" + file + "' " + std::to_string(entry));
 }
 
 TEST(VxImportFdat, Fixture)
@@ -206,7 +205,7 @@ TEST(VxImportFdat, Fixture)
        "status 0\ntitle ABCDEF02\ncell 3.2094 3.2094 5.2103 90 90 120\nspacegroup 194 - -P 6c 2c\natoms 1\nforms 2\n"},
   };
   for (const Case& c : cases) {
-    const test::ToolRun r = test::vximport("2 " + file + c.args);
+    const test::ImportRun r = test::vximport(2, file, c.args);
     EXPECT_EQ(r.code, 0) << c.args;
     EXPECT_EQ(r.out, c.out) << c.args;
     EXPECT_EQ(r.err, "") << c.args;

@@ -4,7 +4,6 @@
 // tool on the fixtures with gemmi as the oracle of their groups and operators.
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,16 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
-#include "files/startup.h"
 #include "import/imp_icsd.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
+using test::image;
+using test::Said;
 
 const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
 const std::string kCellParam = "Error|Error reading cell parameter";
@@ -33,87 +31,25 @@ const std::string kNoSymmetry = "Message|Insufficient information to assign symm
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 const std::string kTooMany = "Message|More than 100 data sets: remainder ignored";
 
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
-std::string fixture(const std::string& name) { return std::string(VORIX_TEST_DATA) + "/import/" + name; }
-
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class IcsdTest : public test::ModelTest {
+class IcsdTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    initdefaults();
-    resetnewmodel();
-    path = test::tempDir("icsd") + "/file.ret";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    s.chooseset = [this] {
-      chooserruns++;
-      return choice;
-    };
-    setimportseams(s);
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
+  IcsdTest() : ImportTest(6, nullptr, "file.ret") {}
   // The header the layout reader makes of the text, read from its start.
   ImportHeader header(int layout, const std::string& text, bool select = false, int code = 0)
   {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    begindataset(0);
-    impfile = std::fopen(path.c_str(), "r");
-    const ImportHeader h = icsd::readheader(layout, select, code);
-    std::fclose(impfile);
-    impfile = nullptr;
+    ImportHeader h;
+    readbody(text, [&] {
+      begindataset(0);
+      h = icsd::readheader(layout, select, code);
+    });
     return h;
   }
   // The whole import through the driver, as the import type.
-  Said import(const std::string& text, int type = 6)
+  Said import(const std::string& text, int as = 6)
   {
-    std::ofstream(path, std::ios::binary) << text;
-    ui.clear();
-    chooserruns = 0;
-    resetatomcount();
-    ok = readimport(type);
-    return said();
+    type = as;
+    return ImportTest::import(text);
   }
-  std::vector<std::string> sets() const
-  {
-    std::vector<std::string> out;
-    for (int k = 1; k <= sb.nimpset; k++) out.push_back(datasetname(k));
-    return out;
-  }
-  std::string path;
-  bool ok = false;
-  int choice = 1;
-  int chooserruns = 0;
 };
 
 // A layout 1 data set with its code, a MINR name and a cubic cell of edge a.
@@ -178,7 +114,7 @@ TEST_F(IcsdTest, LayoutsAndDataSetNames)
     EXPECT_TRUE(ok) << c.text;
     EXPECT_EQ(sets(), c.names) << c.text;
     EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), c.a) << c.text;
-    EXPECT_EQ(chooserruns, c.names.size() > 1 ? 1 : 0) << c.text;
+    EXPECT_EQ(asked, c.names.size() > 1 ? 1 : 0) << c.text;
   }
 }
 
@@ -233,7 +169,7 @@ TEST_F(IcsdTest, ChosenDataSet)
     choice = 2;
     EXPECT_EQ(import(c.text), Said{}) << c.text;
     EXPECT_TRUE(ok);
-    EXPECT_EQ(chooserruns, 1);
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(sets(), c.names);
     EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 5.0) << c.text;
     EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 5.0) << c.text;
@@ -318,8 +254,7 @@ for t in sys.argv[1:]:
 )PY";
   std::string args;
   for (const std::string& t : texts) args += " '" + t + "'";
-  dev::Run r = dev::runpython(kScript, args);
-  return r.ok ? r.out : "gemmi failed: " + r.out;
+  return test::gemmi(kScript, args);
 }
 
 TEST_F(IcsdTest, OperatorTexts)
@@ -565,7 +500,7 @@ TEST_F(IcsdTest, HostileFiles)
   // the model is as it was.
   for (const char* name :
        {"icsd-layout1.ret", "icsd-layout2.cry", "icsd-layout3.ret", "icsd-layout4.ret", "icsd-layout5.fnd"}) {
-    const std::string whole = slurp(fixture(name));
+    const std::string whole = test::importtext(name);
     ASSERT_FALSE(whole.empty()) << name;
     for (std::size_t n = 0; n < whole.size(); n += 13) {
       resetnewmodel();
@@ -592,18 +527,7 @@ print(sg.number, sg.hall.strip())
 )PY";
   std::string args = " " + how;
   for (const std::string& t : given) args += " '" + t + "'";
-  dev::Run r = dev::runpython(kScript, args);
-  return r.ok ? r.out : "gemmi failed: " + r.out;
-}
-
-// The word after "spacegroup" and the Hall symbol of the tool's output, as gemmi prints them.
-std::string toolgroup(const std::string& out)
-{
-  const std::size_t p = out.find("\nspacegroup ");
-  if (p == std::string::npos) return "none";
-  const std::string line = out.substr(p + 12, out.find('\n', p + 1) - p - 12);
-  const std::size_t a = line.find(' '), b = line.find(' ', a + 1);
-  return line.substr(0, a) + " " + line.substr(b + 1) + "\n";
+  return test::gemmi(kScript, args);
 }
 
 // The developer tool on each fixture: the whole output; the group of the symbol, or
@@ -611,7 +535,6 @@ std::string toolgroup(const std::string& out)
 // origin choice 2 for a symbol without one, as its settings ask.)
 TEST(VxImportIcsd, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
   const std::vector<std::string> quartz = {"x, y, z",    "-y, x-y, z+2/3",  "-x+y, -x, z+1/3",
                                            "y, x, -z",   "x-y, -y, -z+1/3", "-x, -x+y, -z+2/3"};
   const std::vector<std::string> p63mc = {"x, y, z",        "-y, x-y, z",     "-x+y, -x, z",     "-x, -y, z+1/2",
@@ -646,13 +569,13 @@ TEST(VxImportIcsd, Fixtures)
        gemmigroup("ops", quartz), "spacegroup 154 - P 32 2\"\natoms 1\nforms 2\n"},
   };
   for (const Case& c : cases) {
-    const std::string cmd = tool + " " + std::to_string(c.format) + " " + fixture(c.file) + c.args;
-    dev::Run r = dev::runcommand(cmd + " 2>/dev/null");
+    const std::string cmd = std::to_string(c.format) + " " + c.file + c.args;
+    const test::ImportRun r = test::vximport(c.format, test::importdata(c.file), c.args);
     EXPECT_EQ(r.code, 0) << cmd;
-    EXPECT_EQ(toolgroup(r.out), c.group) << cmd;
+    EXPECT_EQ(test::groupof(r.out), c.group) << cmd;
     // The whole output: title and cell as the file gives them, the group as gemmi has it.
     EXPECT_EQ(r.out, std::string("status 0\ntitle ") + c.title + "\ncell " + c.cell + "\n" + c.rest) << cmd;
-    EXPECT_EQ(dev::runcommand(cmd + " 2>&1 >/dev/null").out, "") << cmd;
+    EXPECT_EQ(r.err, "") << cmd;
   }
 }
 

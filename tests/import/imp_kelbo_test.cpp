@@ -3,8 +3,6 @@
 // truncations and huge counts), the version 2 records, the first-line check, and the
 // developer tool with gemmi as the oracle of the space groups.
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,33 +12,18 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
 #include "import/imp_kelbo.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
+using test::image;
+using test::Said;
 const std::string kReadError = "Error|Error reading file";
 const std::string kNotUniversal = "Error|Only V3.0 or later KELBO files can be read";
-
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
-std::string fixture(const std::string& name)
-{
-  std::ifstream in(std::string(VORIX_TEST_DATA) + "/import/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -63,53 +46,19 @@ std::string replaced(const std::string& text, const std::string& from, const std
   return out;
 }
 
-class KelboTest : public test::ModelTest {
+class KelboTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    resetnewmodel();
-    setimportreader(16, readkelbo);
-    path = test::tempDir("kelbo") + "/file.str";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-    resetatomcount();
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-  // Reads the text into h as the reader does after its dialogs; the messages come back
-  // as "TITLE|TEXT" lines.
+  KelboTest() : ImportTest(16, readkelbo, "file.str") {}
+  // Reads the text into h as the reader does after its dialogs.
   Said body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    resetatomcount();
-    begindataset(0);
-    h = ImportHeader{};
-    h.nocentre = 1;
-    impfile = std::fopen(path.c_str(), "r");
-    ok = readkelbobody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
-  }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
+    return readbody(text, [&] {
+      resetatomcount();
+      begindataset(0);
+      h = ImportHeader{};
+      h.nocentre = 1;
+      ok = readkelbobody(&h);
+    });
   }
   std::vector<std::string> operators() const
   {
@@ -117,8 +66,6 @@ protected:
     for (int k = 1; k <= cb.nsymxyz; k++) out.push_back(cb.symxyz(k).c_str());
     return out;
   }
-  std::string path;
-  bool ok = false;
 };
 
 // Every value of the version 1 sequence lands where it belongs: a field read one
@@ -127,7 +74,7 @@ protected:
 TEST_F(KelboTest, Version1Sequence)
 {
   ImportHeader h;
-  EXPECT_EQ(body(fixture("kelbo-v1.str"), h), Said{});
+  EXPECT_EQ(body(test::importtext("kelbo-v1.str"), h), Said{});
   EXPECT_TRUE(ok);
   EXPECT_STREQ(h.title, "Monoclinic test structure, universal file version 1");
   EXPECT_EQ(h.symoption, 1);
@@ -156,7 +103,7 @@ TEST_F(KelboTest, Version1Sequence)
 
   // A file of version 4.4 has no atom fields of the later versions and ends after the
   // record that closes its data: no Hall symbol, no number text, no error.
-  EXPECT_EQ(body(fixture("kelbo-v44.str"), h), Said{});
+  EXPECT_EQ(body(test::importtext("kelbo-v44.str"), h), Said{});
   EXPECT_TRUE(ok);
   EXPECT_STREQ(h.title, "Version 4.4 file ending after its end-of-data record");
   EXPECT_STREQ(h.hmsymbol, "P 21/c");
@@ -180,7 +127,7 @@ TEST_F(KelboTest, Version1Truncated)
       {"kelbo-v44.str", {62, 64, 68, 69}},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string> all = lines(fixture(c.file));
+    const std::vector<std::string> all = lines(test::importtext(c.file));
     ASSERT_EQ(all.size(), c.quietends.back()) << c.file;
     std::string text;
     for (std::size_t n = 1; n <= all.size(); n++) {
@@ -196,7 +143,7 @@ TEST_F(KelboTest, Version1Truncated)
 // Hostile version 1 files: the message, false, and the crystal as it was.
 TEST_F(KelboTest, Version1HostileFiles)
 {
-  const std::string v1 = fixture("kelbo-v1.str");
+  const std::string v1 = test::importtext("kelbo-v1.str");
   const std::string counts = "  2  1  1  1  1  1  2  2  2";
   cb.cella(1) = 4.2;
   cb.xtltitle(1) = "kept";
@@ -226,20 +173,14 @@ TEST_F(KelboTest, Version1HostileFiles)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    write(c.text);
-    ui.clear();
-    const std::string before = image();
-    EXPECT_FALSE(readimport(16));
-    EXPECT_EQ(said(), Said{c.said});
+    EXPECT_EQ(import(c.text), Said{c.said});
+    EXPECT_FALSE(ok);
     EXPECT_TRUE(image() == before);
     EXPECT_EQ(impfile, nullptr);
   }
   // Names of 30 characters fit.
-  write(replaced(v1, "Ni1 1 28", std::string(30, 'N') + " 1 28"));
-  ui.clear();
-  resetatomcount();
-  EXPECT_TRUE(readimport(16));
-  EXPECT_EQ(said(), Said{});
+  EXPECT_EQ(import(replaced(v1, "Ni1 1 28", std::string(30, 'N') + " 1 28")), Said{});
+  EXPECT_TRUE(ok);
   EXPECT_EQ(atomcount(), 2);
 }
 
@@ -384,16 +325,13 @@ else:
     sg = gemmi.find_spacegroup_by_name(symbol)
 print(sg.number, sg.hall.strip())
 )PY";
-  dev::Run r = dev::runpython(kScript, "'" + file + "' " + (fromops ? "1" : "0"));
-  return r.ok ? r.out : "gemmi failed: " + r.out;
+  return test::gemmi(kScript, "'" + file + "' " + (fromops ? "1" : "0"));
 }
 
 // The developer tool on each fixture, the group by symbol and by operators checked
 // with gemmi.
 TEST(VxImportKelbo, Fixtures)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
-  const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
   struct Case {
     const char* file;
     const char* impsym;
@@ -422,17 +360,11 @@ TEST(VxImportKelbo, Fixtures)
        true},
   };
   for (const Case& c : cases) {
-    const std::string cmd = tool + " 17 " + data + c.file + " --impsym " + c.impsym;
-    dev::Run r = dev::runcommand(cmd + " 2>/dev/null");
+    const test::ImportRun r = test::vximport(17, test::importdata(c.file), std::string(" --impsym ") + c.impsym);
     EXPECT_EQ(r.code, 0) << c.file;
     EXPECT_EQ(r.out, c.out) << c.file << " impsym " << c.impsym;
-    const std::string line = r.out.substr(r.out.find("spacegroup "));
-    std::istringstream in(line);
-    std::string word, number, ext, hall;
-    in >> word >> number >> ext;
-    std::getline(in, hall);
-    EXPECT_EQ(gemmigroup(data + c.file, c.fromops), number + hall + "\n") << c.file;
-    EXPECT_EQ(dev::runcommand(cmd + " 2>&1 >/dev/null").out, "") << c.file;
+    EXPECT_EQ(gemmigroup(test::importdata(c.file), c.fromops), test::groupof(r.out)) << c.file;
+    EXPECT_EQ(r.err, "") << c.file;
   }
 }
 

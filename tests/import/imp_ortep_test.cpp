@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/state_block.h"
 #include "import/imp_ortep.h"
-#include "recimport_support.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
@@ -33,9 +38,9 @@ const int kIdentity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 const std::string kAtoms = "C1        0.100000 0.200000 0.300000 1.000000 0.000000        1\n"
                            "10.010000 0.010000 0.010000 0.000000 0.000000 0.000000        0\n";
 
-class OrtepTest : public test::RecImportTest {
+class OrtepTest : public test::ImportTest {
 protected:
-  OrtepTest() : RecImportTest(9, readortep, "input.ort") {}
+  OrtepTest() : ImportTest(9, readortep, "input.ort") {}
 };
 
 // Angles in degrees or as cosines; a cosine outside [-1, 1], a short card or a card
@@ -161,10 +166,10 @@ TEST_F(OrtepTest, RefusedFilesAndTheHandle)
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";
   const int before = openfiles();
-  const std::string image = test::modelimage();
+  const std::string image = test::image();
   EXPECT_EQ(import(""), Said{"Error|Error reading ORTEP file"});
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(test::modelimage() == image);
+  EXPECT_TRUE(test::image() == image);
   EXPECT_EQ(openfiles(), before);
 
   import("t\n 5.000000 5.000000 5.000000 90.00000 90.00000 90.00000\n" + symcard(1, kZero, kIdentity) + kAtoms);
@@ -172,7 +177,7 @@ TEST_F(OrtepTest, RefusedFilesAndTheHandle)
   EXPECT_EQ(openfiles(), before);
 
   // A folder is no import file.
-  path = std::filesystem::path(path).parent_path().string();
+  path = dir;
   EXPECT_EQ(import(""), Said{"Error|File open failed"});
 }
 
@@ -180,7 +185,7 @@ TEST_F(OrtepTest, RefusedFilesAndTheHandle)
 // gives them), as "number hall".
 std::string gemmigroup(const std::string& file)
 {
-  dev::Run r = dev::runpython(R"PY(
+  return test::gemmi(R"PY(
 import sys, gemmi
 from fractions import Fraction
 ops = []
@@ -199,14 +204,13 @@ g.add_missing_elements()
 sg = gemmi.find_spacegroup_by_ops(g)
 print(sg.number, sg.hall.strip())
 )PY",
-                              "'" + file + "'");
-  return r.ok ? r.out : "gemmi failed: " + r.out;
+                    "'" + file + "'");
 }
 
 TEST(VxImportOrtep, Fixture)
 {
   const std::string file = test::importdata("quartz.ort");
-  const test::ToolRun r = test::vximport("11 " + file);
+  const test::ImportRun r = test::vximport(11, file);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out,
             "status 0\ntitle alpha-quartz SiO2 (cell angles as cosines)\ncell 4.9134 4.9134 5.4052 90 90 120\n"

@@ -2,8 +2,6 @@
 // hexagonal gamma, the cell lines and their names), the atom list and its bounded
 // words, the end of the file before the atom list, and the developer tool on a
 // hand-written file with gemmi as the oracle of its group.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,63 +10,28 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "devsupport/oracle.h"
 #include "import/imp_pellor.h"
 #include "import/impback.h"
 #include "import/import.h"
-#include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
 
-using Said = std::vector<std::string>;
+using test::Said;
 const std::string kEndOfFile = "Error|End of file or read error";
 
-class PellorTest : public test::ModelTest {
+class PellorTest : public test::ImportTest {
 protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    initimport();
-    setimportlabels();
-    resetnewmodel();
-    setimportreader(20, readpellor);
-    path = test::tempDir("pellor") + "/file.inp";
-    ImportSeams s;
-    s.options = [] { return true; };
-    s.selectfile = [this](const std::string&, const std::string&, const std::string&, std::string& p) {
-      p = path;
-      return true;
-    };
-    setimportseams(s);
-    resetatomcount();
-  }
-  void TearDown() override
-  {
-    setimportseams({});
-    ModelTest::TearDown();
-  }
-  void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  PellorTest() : ImportTest(20, readpellor, "file.inp") {}
   Said body(const std::string& text, ImportHeader& h)
   {
-    write(text);
-    ui.clear();
-    resetatomcount();
-    h = pellorheader();
-    impfile = std::fopen(path.c_str(), "r");
-    readpellorbody(&h);
-    std::fclose(impfile);
-    impfile = nullptr;
-    return said();
+    return readbody(text, [&] {
+      resetatomcount();
+      h = pellorheader();
+      readpellorbody(&h);
+    });
   }
-  Said said() const
-  {
-    Said out;
-    for (const test::UiEvent& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
-  std::string path;
 };
 
 TEST_F(PellorTest, StartingHeader)
@@ -191,9 +154,8 @@ TEST_F(PellorTest, AtomLine)
 // busy cursor is off again.
 TEST_F(PellorTest, Imports)
 {
-  write("title cube\nspace = F m -3 m\na = 5.64\n");
-  ASSERT_TRUE(readimport(20));
-  EXPECT_EQ(said(), Said{kEndOfFile});
+  EXPECT_EQ(import("title cube\nspace = F m -3 m\na = 5.64\n"), Said{kEndOfFile});
+  ASSERT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 225);
   EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 5.64);
   EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), " cube");
@@ -203,9 +165,8 @@ TEST_F(PellorTest, Imports)
 // The developer tool on the hand-written fixture; the group of its symbol from gemmi.
 TEST(VxImportPellor, Fixture)
 {
-  const std::string tool = std::string(VORIX_TOOLS_DIR) + "/vximport";
-  const std::string file = std::string(VORIX_TEST_DATA) + "/import/pellor-quartz.inp";
-  dev::Run r = dev::runcommand(tool + " 20 " + file + " 2>/dev/null");
+  const std::string file = test::importdata("pellor-quartz.inp");
+  const test::ImportRun r = test::vximport(20, file);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out,
             "status 0\n"
@@ -214,14 +175,14 @@ TEST(VxImportPellor, Fixture)
             "spacegroup 154 - P 32 2\"\n"
             "atoms 2\n"
             "forms 2\n");
-  EXPECT_EQ(dev::runcommand(tool + " 20 " + file + " 2>&1 >/dev/null").out, "");
-  const dev::Run g = dev::runpython(
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(test::gemmi(
       "import sys, gemmi\n"
       "l = next(l for l in open(sys.argv[1]) if l.lower().startswith('space'))\n"
       "sg = gemmi.find_spacegroup_by_name(l[5:].replace('=', ' ').strip())\n"
       "print(sg.number, sg.hall.strip())\n",
-      "'" + file + "'");
-  EXPECT_EQ(g.out, "154 P 32 2\"\n");
+                        "'" + file + "'"),
+            "154 P 32 2\"\n");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "support/importtest.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <gtest/gtest.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -28,7 +33,8 @@ void ImportTest::SetUp()
   initdefaults();
   resetnewmodel();
   if (reader) setimportreader(type, reader);
-  dir = tempDir("import" + std::to_string(type));
+  // One folder per process: ctest runs the tests of one type side by side.
+  dir = tempDir("import" + std::to_string(type) + "-" + std::to_string(getpid()));
   path = dir + "/" + name;
   ImportSeams s;
   s.options = [] { return true; };
@@ -38,6 +44,7 @@ void ImportTest::SetUp()
   };
   s.chooseset = [this] {
     asked++;
+    listed = sets();
     return choice;
   };
   setimportseams(s);
@@ -47,6 +54,7 @@ void ImportTest::SetUp()
 void ImportTest::TearDown()
 {
   setimportseams({});
+  std::filesystem::remove_all(dir);
   ModelTest::TearDown();
 }
 
@@ -82,10 +90,19 @@ Said ImportTest::import(const std::string& text, const std::vector<ui::Answer>& 
   ui.clear();
   for (ui::Answer a : answers) ui.answers.push_back(a);
   asked = 0;
+  listed.clear();
   resetatomcount();
   before = image();
   ok = readimport(type);
   return said();
+}
+
+void ImportTest::refused(const std::string& text, const Said& expected)
+{
+  SCOPED_TRACE(text);
+  EXPECT_EQ(import(text), expected);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(image() == before);
 }
 
 std::vector<std::string> ImportTest::sets() const
@@ -95,13 +112,27 @@ std::vector<std::string> ImportTest::sets() const
   return out;
 }
 
+std::string importdata(const std::string& file) { return std::string(VORIX_TEST_DATA) + "/import/" + file; }
+
+std::string importtext(const std::string& file)
+{
+  std::ifstream in(importdata(file), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 ImportRun vximport(int type, const std::string& file, const std::string& args)
 {
-  const std::string err = tempDir("vximport") + "/stderr";
+  const std::string folder = tempDir("vximport-" + std::to_string(getpid()));
+  const std::string err = folder + "/stderr";
   const dev::Run r = dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vximport " + std::to_string(type) + " " +
                                      file + args + " 2>" + err);
-  std::ifstream in(err, std::ios::binary);
-  return {r.code, r.out, std::string(std::istreambuf_iterator<char>(in), {})};
+  std::string text;
+  {
+    std::ifstream in(err, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::remove_all(folder);
+  return {r.code, r.out, text};
 }
 
 std::string outputline(const std::string& out, const std::string& word)
@@ -125,6 +156,20 @@ std::string gemminame(const std::string& symbol)
   return gemmi("import sys, gemmi\nsg = gemmi.find_spacegroup_by_name(sys.argv[1])\n"
                "print(sg.number, sg.hall.strip())\n",
                "'" + symbol + "'");
+}
+
+std::string sameops(const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+  std::string args;
+  for (const auto& [a, b] : pairs) args += " '" + a + "' '" + b + "'";
+  return gemmi(R"PY(
+import sys, gemmi
+a = sys.argv[1:]
+def op(t):
+    return gemmi.Op(t.replace(';', '').replace(' ', '').lower())
+print(''.join('1' if op(a[k]) == op(a[k + 1]) else '0' for k in range(0, len(a), 2)))
+)PY",
+               args);
 }
 
 std::string gemmi(const std::string& program, const std::string& args)

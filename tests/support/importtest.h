@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui.h"
@@ -41,10 +42,14 @@ protected:
   // its questions given the answers: `before` holds the model image from just
   // before, `ok` the reader's result.
   Said import(const std::string& text, const std::vector<ui::Answer>& answers = {});
+  // Imports the text and expects it refused with the messages, the model as it was.
+  void refused(const std::string& text, const Said& expected);
   // The names of the data sets the last import found.
   std::vector<std::string> sets() const;
+  // The names the data-set chooser was shown in the last import; empty when it was not asked.
+  std::vector<std::string> listed;
 
-  const int type;
+  int type;  // the import type import() reads as
   const ImportReader reader;
   const std::string name;
   std::string dir, path, before;
@@ -59,7 +64,13 @@ struct ImportRun {
   std::string err;  // standard error
 };
 
-// Runs "vximport TYPE FILE ARGS".
+// The path of a data file of the import tests.
+std::string importdata(const std::string& file);
+
+// The bytes of a data file of the import tests.
+std::string importtext(const std::string& file);
+
+// Runs "vximport TYPE FILE ARGS" (ARGS begins with a blank).
 ImportRun vximport(int type, const std::string& file, const std::string& args = "");
 
 // The line of a tool output that begins with the word (with its newline), or "".
@@ -70,6 +81,10 @@ std::string groupof(const std::string& out);
 
 // "number hall" (with a newline) of the space group gemmi finds by the symbol.
 std::string gemminame(const std::string& symbol);
+
+// gemmi's verdict on operator texts: for each pair "ours|expected" whether the two
+// give the same matrix and translation, one "1" or "0" per pair.
+std::string sameops(const std::vector<std::pair<std::string, std::string>>& pairs);
 
 // Runs the Python program (which imports gemmi) with the arguments; its output, or
 // "gemmi failed: " and the output when it did not end well.

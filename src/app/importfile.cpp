@@ -10,6 +10,7 @@
 #include "app/graxframe.h"
 #include "app/shellstate.h"
 #include "core/capacity.h"
+#include "core/constants.h"
 #include "core/cstrings.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -38,9 +39,7 @@ constexpr const char* kCalculate = "The file %s has been imported - calculate no
 // for the reader. Display settings and the initial rotations stay.
 void emptyforimport()
 {
-  cb.nface = 0;
-  cb.nform = 0;
-  cb.epion = 0;
+  resetnewmodel();
   cb.twinon = 0;
   cb.ntwin = 0;
   cb.ncp = 0;
@@ -49,11 +48,7 @@ void emptyforimport()
   cb.nstri = 0;
   cb.nsymop = 0;
   cb.nsymel = 0;
-  cb.formlast(1) = 0;
-  cb.ixtl = 1;
-  cb.nxtl = 1;
   for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
-  cb.formfirst(1) = 1;
 }
 
 // The relation a guest read from a file starts with: host face (0 0 -1) with the

@@ -14,11 +14,17 @@ void timedate(char* tim, int timsize, char* dat, int datsize, const std::tm& now
                   now.tm_year % 100);
 }
 
+std::function<std::tm()> fixedclock;
+
 void timedate(char* tim, int timsize, char* dat, int datsize)
 {
-  const std::time_t t = std::time(nullptr);
   std::tm now{};
-  localtime_r(&t, &now);
+  if (fixedclock) {
+    now = fixedclock();
+  } else {
+    const std::time_t t = std::time(nullptr);
+    localtime_r(&t, &now);
+  }
   timedate(tim, timsize, dat, datsize, now);
 }
 

@@ -3,12 +3,16 @@
 
 #include <cstddef>
 #include <ctime>
+#include <functional>
 
 namespace vx {
 
 // Local time as "%2d:%2d:%2d" (hour, minute, second) and date as "%2d/%2d/%2d" (month,
 // day, year modulo 100): 8 characters and a NUL each, cut to the buffer sizes.
+// The clock: fixedclock when set (tests and golden files fix the time), else the
+// system's local time.
 void timedate(char* tim, int timsize, char* dat, int datsize);
+extern std::function<std::tm()> fixedclock;
 void timedate(char* tim, int timsize, char* dat, int datsize, const std::tm& now);
 template <std::size_t A, std::size_t B>
 void timedate(char (&tim)[A], char (&dat)[B])

@@ -19,6 +19,20 @@ void psput();
 using PsJobSink = void (*)(const char* text);
 void setpsjobsink(PsJobSink sink);
 
+// The stream: psbegin starts it (with outmode 6 the print job's passthrough, devcode 2,
+// psmono = curmono) and writes the prolog; psprolog writes the prolog's dictionary,
+// one-letter procedures and label font (psfontcmd); pspage the page set-up of a page
+// of height h and width w (dots); psend closes the dictionary ("end"), ending the
+// print job's stream with outmode 6. Defined in psstream.cpp.
+void psbegin();
+void psprolog();
+void psfontcmd();
+void pspage(double& h, double& w);
+void psend();
+void pssave();     // "v"
+void psrestore();  // "r"
+void psclip();     // "clip"
+
 void psmove(int x, int y);   // "%5d %5d m"
 void psline(int x, int y);   // "%5d %5d l"
 void psnewpath();            // "n"

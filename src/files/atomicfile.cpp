@@ -64,6 +64,16 @@ void AtomicFile::put(const char* text)
   last_ = text[std::strlen(text) - 1];
 }
 
+void AtomicFile::write(const void* data, std::size_t n)
+{
+  if (!ok() || n == 0) return;
+  if (std::fwrite(data, 1, n, fp_) != n) {
+    failed_ = true;
+    return;
+  }
+  last_ = static_cast<const char*>(data)[n - 1];
+}
+
 void AtomicFile::printf(const char* format, ...)
 {
   char buf[4096];

@@ -4,6 +4,7 @@
 // leaves the old file (or no file) in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,11 @@ public:
   void put(const char* text);
   // Appends a line formatted with snprintf (up to 4095 characters).
   void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Appends n bytes (binary writers).
+  void write(const void* data, std::size_t n);
+  // The open temporary file, for libraries that write through a FILE* (libpng); the
+  // stream's error flag is checked at commit. Null when the file could not be made.
+  std::FILE* file() { return fp_; }
   // The last character written (0 at the start), for writers that keep fields apart.
   char last() const { return last_; }
 

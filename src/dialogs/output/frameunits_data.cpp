@@ -1,0 +1,57 @@
+#include "dialogs/output/frameunits_data.h"
+
+#include "core/state_block.h"
+
+namespace vx {
+
+double frametoinches(double shown, int unit, double res)
+{
+  switch (unit) {
+    case kUnitDots: return shown / res;
+    case kUnitCm: return shown / sb.cmperin;
+    default: return shown;
+  }
+}
+
+double inchestoframe(double inches, int unit, double res)
+{
+  switch (unit) {
+    case kUnitDots: return inches * res;
+    case kUnitCm: return inches * sb.cmperin;
+    default: return inches;
+  }
+}
+
+void convertframe(double* values, int n, int from, int to, double res)
+{
+  for (int i = 0; i < n; i++) values[i] = inchestoframe(frametoinches(values[i], from, res), to, res);
+}
+
+void convertresframe(ResFrame& f, double& res, int from, int to)
+{
+  double dotsx = f.across, dotsy = f.down;
+  if (from == kUnitInches || from == kUnitCm) {
+    res = from == kUnitCm ? f.field * sb.cmperin : f.field;
+    dotsx = f.across * f.field;
+    dotsy = f.down * f.field;
+  }
+  const double inx = dotsx / res, iny = dotsy / res;
+  switch (to) {
+    case kUnitDots:
+      f.across = inx * res;
+      f.down = iny * res;
+      f.field = 1;
+      break;
+    case kUnitCm:
+      f.across = inx * sb.cmperin;
+      f.down = iny * sb.cmperin;
+      f.field = res / sb.cmperin;
+      break;
+    default:
+      f.across = inx;
+      f.down = iny;
+      f.field = res;
+  }
+}
+
+}  // namespace vx

@@ -1,0 +1,31 @@
+// Frame units of the output dialogs: frames are stored in inches and shown in Dots
+// (the dialog's own device dots), Inches or Centimeters.
+#pragma once
+
+namespace vx {
+
+// Unit codes as stored in sb.units; a radio box selection is the code minus 1.
+inline constexpr int kUnitDots = 1;
+inline constexpr int kUnitInches = 2;
+inline constexpr int kUnitCm = 3;
+
+// A value shown in unit (res dots per inch for Dots) in inches, and back. A unit
+// code other than 1..3 counts as Inches.
+double frametoinches(double shown, int unit, double res);
+double inchestoframe(double inches, int unit, double res);
+
+// The conversion of the dialogs without a resolution field (PostScript, pen
+// plotter, print): each of the n values, sizes and offsets alike, from unit from to
+// unit to, through inches.
+void convertframe(double* values, int n, int from, int to, double res);
+
+// The conversion of the dialogs with a resolution field (PICT, raster): across and
+// down are the frame as shown, field the resolution per shown unit (1 in Dots), res
+// the dialog's resolution in dots per inch. Leaving Inches or Centimeters takes the
+// field into res (dots per inch); leaving Dots keeps res and ignores the field.
+struct ResFrame {
+  double across = 0, down = 0, field = 0;
+};
+void convertresframe(ResFrame& f, double& res, int from, int to);
+
+}  // namespace vx

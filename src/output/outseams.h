@@ -1,0 +1,46 @@
+// What the file and printer writers need of the user beyond core/ui.h: the save file
+// chooser, the clipboard and the progress box. The application installs the wx
+// versions at start-up; tests and the developer tools install their own. An empty
+// seam behaves as a user who cancels: no file is chosen, nothing reaches the
+// clipboard, no progress is shown.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+namespace qd {
+class Raster;
+}
+
+struct OutSeams {
+  // Save chooser of a writer: title ("Write an EPS File"), folder offered (sb.lastdir),
+  // proposed name ("untitled.eps"), extension without the point, filter in the
+  // toolkit's form ("EPS files (*.eps)|*.eps;*.eps"). The chooser asks before an
+  // existing file is replaced. False when cancelled; path holds the chosen file.
+  std::function<bool(const std::string& title, const std::string& folder, const std::string& name,
+                     const std::string& ext, const std::string& filter, std::string& path)>
+      savefile;
+  // Puts a picture on the clipboard: the PICT bytes (without the 512-byte file header)
+  // and, when given, a bitmap of it for programs that do not read PICT. True when the
+  // clipboard took it.
+  std::function<bool(const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap)> clipboard;
+  // Progress box of a long output: shown with a title, a message and the maximum
+  // value; each update sets the value and the message and returns false when the
+  // user asked to stop; end takes it down.
+  std::function<void(const std::string& title, const std::string& message, int maximum)> progressbegin;
+  std::function<bool(int value, const std::string& message)> progressupdate;
+  std::function<void()> progressend;
+};
+
+// The installed seams (empty until something installs them).
+OutSeams& outseams();
+
+// Asks through the save chooser; false (nothing chosen) when no chooser is installed.
+bool choosesavefile(const std::string& title, const std::string& name, const std::string& ext,
+                    const std::string& filter, std::string& path);
+
+}  // namespace vx

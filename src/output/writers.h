@@ -1,0 +1,30 @@
+// The writers the output dialogs start, behind one seam: the dialogs call them
+// through writers(), which holds the real writers unless a test has replaced one to
+// record the call.
+#pragma once
+
+#include <functional>
+
+namespace vx {
+
+struct Writers {
+  // Offsets and extents in the device's dots: x offset, y offset, width, height.
+  std::function<void(double, double, double, double)> eps;       // writeeps
+  std::function<void(double, double, double, double)> epsimage;  // writeepsimage
+  // x offset, y offset, extent down, extent across, in plotter units.
+  std::function<void(double, double, double, double)> plot;      // writeplot
+  // clipboard flag, width, height (pixels), bits per pixel.
+  std::function<void(int, float, float, int)> bitmappict;        // writebitmappict
+  // clipboard flag, width, height (pixels).
+  std::function<void(int, double, double)> vectorpict;           // writevectorpict
+  // width, height (pixels), bits per pixel.
+  std::function<void(double, double, int)> raster;               // writeraster
+  std::function<void()> results;                                  // writeresults
+};
+
+// The writers in use.
+Writers& writers();
+// Puts the real writers back (after a test has replaced some).
+void restorewriters();
+
+}  // namespace vx

@@ -1,0 +1,60 @@
+// Frame units of the output dialogs: conversions both ways, and the resolution field
+// of the PICT and raster dialogs.
+#include <gtest/gtest.h>
+
+#include "core/state_block.h"
+#include "dialogs/output/frameunits_data.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+class FrameUnits : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    sb.cmperin = 2.54;
+  }
+};
+
+TEST_F(FrameUnits, PenPlotterFrameInEachUnit)
+{
+  // 4 x 3 inches at offset 1 x 2 inches; 1021 plotter units per inch.
+  struct Row {
+    int to;
+    double expect[4];
+  } rows[] = {{kUnitCm, {10.16, 7.62, 2.54, 5.08}}, {kUnitDots, {4084, 3063, 1021, 2042}}, {kUnitInches, {4, 3, 1, 2}}};
+  for (const Row& r : rows) {
+    double v[4] = {4, 3, 1, 2};
+    convertframe(v, 4, kUnitInches, r.to, 1021);
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(v[i], r.expect[i], 1e-9) << r.to << " " << i;
+    convertframe(v, 4, r.to, kUnitInches, 1021);  // and back
+    EXPECT_NEAR(v[0], 4, 1e-12);
+    EXPECT_NEAR(v[3], 2, 1e-12);
+  }
+}
+
+TEST_F(FrameUnits, ResolutionFieldFollowsTheUnit)
+{
+  // Inches 4 x 3 at 300 dpi, to Dots: 1200 x 900, field 1.
+  ResFrame f{4, 3, 300};
+  double res = 300;
+  convertresframe(f, res, kUnitInches, kUnitDots);
+  EXPECT_DOUBLE_EQ(f.across, 1200);
+  EXPECT_DOUBLE_EQ(f.down, 900);
+  EXPECT_DOUBLE_EQ(f.field, 1);
+  // A number typed into the field while Dots is shown has no effect.
+  f.field = 77;
+  convertresframe(f, res, kUnitDots, kUnitInches);
+  EXPECT_DOUBLE_EQ(res, 300);
+  EXPECT_DOUBLE_EQ(f.across, 4);
+  EXPECT_DOUBLE_EQ(f.field, 300);
+  // A resolution typed in Inches, then Centimeters: res takes it, the field shows it / 2.54.
+  f.field = 600;
+  convertresframe(f, res, kUnitInches, kUnitCm);
+  EXPECT_DOUBLE_EQ(res, 600);
+  EXPECT_NEAR(f.field, 600 / 2.54, 1e-9);
+  EXPECT_NEAR(f.across, 10.16, 1e-9);  // 4 inches shown in Inches stay 4 inches
+}
+
+}  // namespace vx::test

@@ -2,6 +2,8 @@
 // of the PICT and raster dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/state_block.h"
 #include "dialogs/output/frameunits_data.h"
 #include "support/fixture.h"
@@ -55,6 +57,27 @@ TEST_F(FrameUnits, ResolutionFieldFollowsTheUnit)
   EXPECT_DOUBLE_EQ(res, 600);
   EXPECT_NEAR(f.field, 600 / 2.54, 1e-9);
   EXPECT_NEAR(f.across, 10.16, 1e-9);  // 4 inches shown in Inches stay 4 inches
+}
+
+TEST_F(FrameUnits, FramesUnderOneDotAndResolutionsUnderOneAreRefused)
+{
+  struct Row {
+    double w, h, res;
+    const char* msg;
+  } rows[] = {
+      {1200, 900, 300, nullptr},
+      {1, 1, 1, nullptr},
+      {0, 900, 300, "The frame must be at least 1 dot across and down"},
+      {1200, -3, 300, "The frame must be at least 1 dot across and down"},
+      {0.5, 900, 300, "The frame must be at least 1 dot across and down"},
+      {1200, 900, 0, "The resolution must be at least 1 dot per inch"},
+      {1200, 900, 0.5, "The resolution must be at least 1 dot per inch"},
+      {1200, 900, std::nan(""), "The resolution must be at least 1 dot per inch"},
+  };
+  for (const Row& r : rows) {
+    const char* m = framerefusal(r.w, r.h, r.res);
+    EXPECT_STREQ(m ? m : "", r.msg ? r.msg : "") << r.w << " " << r.h << " " << r.res;
+  }
 }
 
 }  // namespace vx::test

@@ -54,4 +54,11 @@ void convertresframe(ResFrame& f, double& res, int from, int to)
   }
 }
 
+const char* framerefusal(double wdots, double hdots, double res)
+{
+  if (!(res >= 1)) return "The resolution must be at least 1 dot per inch";
+  if (!(wdots >= 1) || !(hdots >= 1)) return "The frame must be at least 1 dot across and down";
+  return nullptr;
+}
+
 }  // namespace vx

@@ -28,4 +28,10 @@ struct ResFrame {
 };
 void convertresframe(ResFrame& f, double& res, int from, int to);
 
+// The frame and resolution an output dialog refuses on OK, whatever the unit: a
+// frame under one dot (pixel, plotter unit) across or down, or a resolution under 1
+// dot per inch; the writers' band plans and scales need at least that. The message
+// for the user, or null when the values are fine. Not-a-number values are refused too.
+const char* framerefusal(double wdots, double hdots, double res);
+
 }  // namespace vx

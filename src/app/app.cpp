@@ -15,10 +15,13 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
+#include "app/outseams_wx.h"
+#include "app/printing.h"
 #include "app/shellstate.h"
 #include "app/program.h"
 #include "app/datasets.h"
 #include "app/ui_wx.h"
+#include "output/outseams.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/keepscale.h"
@@ -160,6 +163,10 @@ bool StartProgram()
   sb.initframe = frame;
   // The import's options, file dialog and data-set chooser open over it.
   installimportdialogs(frame);
+  // The output writers' save chooser, clipboard and progress box; a new start-up
+  // window starts without a kept page format.
+  installoutseams();
+  forgetpageformat();
   frame->Show(true);
   return true;
 }
@@ -178,6 +185,7 @@ int EndProgram()
   delete sb.dlgfont;
   sb.dlgfont = nullptr;
   setimportseams({});  // their parent, the start-up window, is gone
+  outseams() = {};
   ui::install(nullptr);
   return 0;
 }

@@ -61,6 +61,14 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::Save,                  GraxFrame::OnSave)
   EVT_MENU(id::SaveAs,                GraxFrame::OnSaveAs)
   EVT_MENU(id::Import,                GraxFrame::OnImport)
+  EVT_MENU(id::PostScript,            GraxFrame::OnPostScript)
+  EVT_MENU(id::RasterFile,            GraxFrame::OnRasterFile)
+  EVT_MENU(id::Pict,                  GraxFrame::OnPict)
+  EVT_MENU(id::PenPlotter,            GraxFrame::OnPenPlotter)
+  EVT_MENU(id::SaveGraphics,          GraxFrame::OnSaveGraphicsWindow)
+  EVT_MENU(id::ListResults,           GraxFrame::OnListResults)
+  EVT_MENU(id::Print,                 GraxFrame::OnPrint)
+  EVT_MENU(id::GPageSetup,            GraxFrame::OnPageSetup)
   EVT_MENU(id::Quit,                  GraxFrame::OnQuit)
   EVT_MENU(id::Calculate,             GraxFrame::OnCalculate)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, GraxFrame::OnRecentFile)
@@ -154,6 +162,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_BUTTON(id::BarCalculate,        GraxFrame::OnCalculate)
   EVT_BUTTON(id::BarOpen,             GraxFrame::OnOpen)
   EVT_BUTTON(id::BarSave,             GraxFrame::OnSave)
+  EVT_BUTTON(id::BarPrint,            GraxFrame::OnPrint)
   EVT_BUTTON(id::BarSaveAs,           GraxFrame::OnSaveAs)
   EVT_BUTTON(id::BarHelp,             GraxFrame::OnLeftBarHelp)
   EVT_CHOICE(id::BarModel,            GraxFrame::OnModelChoice)
@@ -210,15 +219,15 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rulerange(id::RecentFirst, id::RecentLast),
     rule(id::Import),
     rule(id::Calculate),
-    greyed(id::Print),
-    greyed(id::GPageSetup),
-    greyed(id::ListResults),
+    rule(id::Print),
+    rule(id::GPageSetup),
+    rule(id::ListResults),
     greyed(id::ListSection),
-    greyed(id::PostScript),
-    greyed(id::PenPlotter),
-    greyed(id::RasterFile),
-    greyed(id::Pict),
-    greyed(id::SaveGraphics),
+    rule(id::PostScript),
+    rule(id::PenPlotter),
+    rule(id::RasterFile),
+    rule(id::Pict),
+    rule(id::SaveGraphics),
     greyed(id::Vrml),
     greyed(id::PovRay),
     greyed(id::Print3D),
@@ -301,7 +310,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::BarOpen),
     rule(id::BarSave),
     rule(id::BarSaveAs),
-    greyed(id::BarPrint),
+    rule(id::BarPrint),
     rule(id::BarFullScreen),
     rule(id::BarHelp),
 };

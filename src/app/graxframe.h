@@ -52,6 +52,15 @@ public:
   void OnSave(wxCommandEvent& event);
   void OnSaveAs(wxCommandEvent& event);
   void OnImport(wxCommandEvent& event);
+  // The output commands (outputcmds.cpp).
+  void OnPostScript(wxCommandEvent& event);
+  void OnRasterFile(wxCommandEvent& event);
+  void OnPict(wxCommandEvent& event);
+  void OnPenPlotter(wxCommandEvent& event);
+  void OnSaveGraphicsWindow(wxCommandEvent& event);
+  void OnListResults(wxCommandEvent& event);
+  void OnPrint(wxCommandEvent& event);
+  void OnPageSetup(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
   void OnHelpTopics(wxCommandEvent& event);

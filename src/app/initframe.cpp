@@ -18,6 +18,10 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/menurules.h"
+#include "app/printing.h"
+#include "dialogs/output/macmarg.h"
+#include "dialogs/output/ppset.h"
+#include "dialogs/output/psset.h"
 #include "app/shellstate.h"
 #include "app/program.h"
 #include "app/datasets.h"
@@ -61,7 +65,7 @@ constexpr MenuRule kInitOwnRules[] = {
     rulerange(id::RecentFirst, id::RecentLast),
     rule(id::InitImport),
     rule(id::PanelImport),
-    greyed(id::PageSetup),
+    rule(id::PageSetup),
     rule(id::InitExit),
     rule(id::PanelQuit),
     rule(id::InitHelpTopics),
@@ -99,6 +103,8 @@ wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
   EVT_BUTTON(id::PanelHelp,                  InitFrame::OnHelpTopics)
   EVT_MENU(id::About,                        InitFrame::OnAbout)
   EVT_MENU_RANGE(id::SettingsFirst, id::SettingsLast, InitFrame::OnSettingsMenu)
+  EVT_MENU(id::PageSetup,                    InitFrame::OnPageSetup)
+  EVT_MENU(id::PageMargins,                  InitFrame::OnPageMargins)
   EVT_UPDATE_UI(wxID_ANY,                    InitFrame::OnUpdateUI)
   EVT_CLOSE(InitFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
@@ -231,6 +237,10 @@ void InitFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
 void InitFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.GetId()); }
 
+void InitFrame::OnPageSetup(wxCommandEvent&) { pagesetup(this); }
+
+void InitFrame::OnPageMargins(wxCommandEvent&) { ShowCmacmarg(this); }
+
 void InitFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kInitRules, this, event); }
 
 std::span<const MenuRule> InitMenuRules() { return kInitRules; }
@@ -280,6 +290,12 @@ void OnSettingsCommand(int command)
       readdefaults();
       readderoda();
       fontfixups();
+      return;
+    case id::PsSettings:
+      ShowCpsset(nullptr);
+      return;
+    case id::PlotterSettings:
+      ShowCppset(nullptr);
       return;
     case id::SaveArchive:
       if (!askhelp("Write archive values to DERODA and DEFAULTS files?")) return;

@@ -41,6 +41,8 @@ private:
   void OnHelpTopics(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
   void OnSettingsMenu(wxCommandEvent& event);
+  void OnPageSetup(wxCommandEvent& event);
+  void OnPageMargins(wxCommandEvent& event);
   void OnCloseWindow(wxCloseEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
 

@@ -39,7 +39,7 @@ constexpr MenuRule greyed(int id, bool (*checked)(wxWindow*) = nullptr) { return
 // The Settings menu of the start-up and the graphics window. The preferences,
 // PostScript, plotter and palette dialogs join with the output dialogs.
 inline constexpr MenuRule kSettingsRules[] = {
-    greyed(id::Preferences),  greyed(id::PsSettings), greyed(id::PlotterSettings), greyed(id::Palette),
+    greyed(id::Preferences),  rule(id::PsSettings),   rule(id::PlotterSettings), greyed(id::Palette),
     rule(id::ReadDefaults),   rule(id::SaveDefaults), rule(id::ReadArchive),       rule(id::SaveArchive)};
 
 // One table of two parts.

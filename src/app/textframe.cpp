@@ -13,6 +13,8 @@
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/menurules.h"
+#include "app/printing.h"
+#include "dialogs/output/macmarg.h"
 #include "app/datasets.h"
 #include "app/program.h"
 #include "app/shellstate.h"
@@ -41,9 +43,9 @@ constexpr MenuRule kTextRules[] = {
     rule(id::TxtClose),
     rule(id::TxtSave),
     rule(id::TxtSaveAs),
-    greyed(id::TxtPrint),
-    greyed(id::PageSetup),
-    greyed(id::PageMargins),
+    rule(id::TxtPrint),
+    rule(id::PageSetup),
+    rule(id::PageMargins),
     rule(id::TxtCut, [](wxWindow* w) { return textof(w)->CanCut(); }),
     rule(id::TxtCopy, [](wxWindow* w) { return textof(w)->CanCopy(); }),
     rule(id::TxtPaste, [](wxWindow* w) { return textof(w)->CanPaste(); }),
@@ -65,6 +67,9 @@ wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
   EVT_MENU(id::TxtSave,              TextFrame::OnSave)
   EVT_MENU(id::TxtSaveAs,            TextFrame::OnSaveAs)
   EVT_MENU(id::TxtFont,              TextFrame::OnFont)
+  EVT_MENU(id::TxtPrint,             TextFrame::OnPrint)
+  EVT_MENU(id::PageSetup,            TextFrame::OnPageSetup)
+  EVT_MENU(id::PageMargins,          TextFrame::OnPageMargins)
   EVT_MENU(id::InitHelpTopics,       TextFrame::OnHelpTopics)
   EVT_MENU(id::About,                TextFrame::OnAbout)
   EVT_MENU(id::TxtCut,               TextFrame::OnCut)
@@ -223,6 +228,22 @@ void TextFrame::OnCut(wxCommandEvent&) { text->Cut(); }
 void TextFrame::OnCopy(wxCommandEvent&) { text->Copy(); }
 void TextFrame::OnPaste(wxCommandEvent&) { text->Paste(); }
 void TextFrame::OnSelectAll(wxCommandEvent&) { text->SetSelection(0, text->GetLastPosition()); }
+
+// Prints this window's file as it stands on disk (unsaved edits are not printed), with
+// the system's print dialog shown.
+void TextFrame::OnPrint(wxCommandEvent&)
+{
+  if (path.empty() || !pathfits(utf8(path), static_cast<int>(sizeof sb.txtpath.s))) return;
+  sb.txtpath.set(utf8(path).c_str());
+  const int saved = sb.prdialog;
+  sb.prdialog = 1;
+  printtextfile(this);
+  sb.prdialog = saved;
+}
+
+void TextFrame::OnPageSetup(wxCommandEvent&) { pagesetup(this); }
+
+void TextFrame::OnPageMargins(wxCommandEvent&) { ShowCmacmarg(this); }
 
 void TextFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kTextRules, this, event); }
 

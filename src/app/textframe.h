@@ -34,6 +34,9 @@ private:
   void OnSave(wxCommandEvent& event);
   void OnSaveAs(wxCommandEvent& event);
   void OnFont(wxCommandEvent& event);
+  void OnPrint(wxCommandEvent& event);
+  void OnPageSetup(wxCommandEvent& event);
+  void OnPageMargins(wxCommandEvent& event);
   void OnHelpTopics(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
   void OnCut(wxCommandEvent& event);

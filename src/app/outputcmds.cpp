@@ -1,0 +1,87 @@
+// The output commands of the graphics window's File menu: each runs its dialog (which
+// writes on OK) under the repaint guard, then marks the data as changed and repaints
+// the window from its kept picture.
+#include <functional>
+
+#include "app/graxframe.h"
+#include "app/listresults.h"
+#include "app/printing.h"
+#include "app/savegraphics.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "dialogs/output/penplot.h"
+#include "dialogs/output/pict.h"
+#include "dialogs/output/postsc.h"
+#include "dialogs/output/raster.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kPictureName = "Zuredar Avedore";  // the name the output dialogs show in their titles
+
+// outbusy around the output, then changed, and the window repainted with erasing.
+void runoutput(GraxFrame* frame, const std::function<void()>& run)
+{
+  sb.outbusy = 1;
+  run();
+  sb.changed = 1;
+  sb.outbusy = 0;
+  frame->Refresh(true);
+}
+
+}  // namespace
+
+void GraxFrame::OnPostScript(wxCommandEvent&)
+{
+  runoutput(this, [this] {
+    Cpostsc dlg;
+    dlg.RunDialog(this, kPictureName);
+  });
+}
+
+void GraxFrame::OnRasterFile(wxCommandEvent&)
+{
+  runoutput(this, [this] {
+    Craster dlg;
+    dlg.RunDialog(this, kPictureName);
+  });
+}
+
+void GraxFrame::OnPict(wxCommandEvent&)
+{
+  runoutput(this, [this] {
+    Cpict dlg;
+    dlg.RunDialog(this, kPictureName);
+  });
+}
+
+void GraxFrame::OnPenPlotter(wxCommandEvent&)
+{
+  runoutput(this, [this] {
+    Cpenplot dlg;
+    dlg.RunDialog(this);
+  });
+}
+
+void GraxFrame::OnSaveGraphicsWindow(wxCommandEvent&) { SaveGraphicsWindow(this, keptbitmap.get()); }
+
+void GraxFrame::OnListResults(wxCommandEvent&) { ListResults(this); }
+
+void GraxFrame::OnPrint(wxCommandEvent&)
+{
+  // The Bitmap mode that the print settings force in the OpenGL modes is not kept.
+  const int directps = sb.prdirectps, bitmap = sb.prbitmap;
+  sb.outbusy = 1;
+  printgraphics(this);
+  sb.outbusy = 0;
+  if (IsOpenGLMode()) {
+    sb.prdirectps = directps;
+    sb.prbitmap = bitmap;
+  }
+  Refresh(true);
+}
+
+void GraxFrame::OnPageSetup(wxCommandEvent&) { pagesetup(this); }
+
+}  // namespace vx

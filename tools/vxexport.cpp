@@ -1,0 +1,239 @@
+// vxexport: reads a crystal data file, calculates it as the program does from the
+// start-up defaults, and writes one output through the writer its dialog runs with
+// the default settings. Not part of the user interface.
+//
+//   vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]
+//
+// FORMAT: eps, eps-bitmap (the bitmap EPS writer, fed by the 2D drawing), hpgl, pict,
+// png, results. The file dialog answers with OUT (RESULTS goes to OUT, not the
+// start-up folder); every question is answered with OK or Yes. --size is the frame in
+// the format's dots (pixels, PostScript dots, plotter units); --frames is for movies,
+// which this build does not write. Messages go to standard error as "TITLE: TEXT".
+// Exit status: 0 written, 1 not written, 2 bad arguments.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/constants.h"
+#include "core/engine.h"
+#include "core/modes.h"
+#include "core/project.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "devsupport/stderrseam.h"
+#include "dialogs/output/frameunits_data.h"
+#include "dialogs/output/penplot_data.h"
+#include "dialogs/output/pict_data.h"
+#include "dialogs/output/postsc_data.h"
+#include "dialogs/output/raster_data.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "files/datafile.h"
+#include "files/startup.h"
+#include "output/outseams.h"
+#include "output/results.h"
+#include "platform/qd_raster.h"
+#include "platform/qd_rasterport.h"
+
+namespace {
+
+using namespace vx;
+
+constexpr int kExitWritten = 0, kExitNotWritten = 1, kExitUsage = 2;
+constexpr int kScreenW = 800, kScreenH = 600;  // the drawing area of a fresh graphics window
+
+int usage()
+{
+  std::fprintf(stderr,
+               "usage: vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]\n"
+               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results\n");
+  return kExitUsage;
+}
+
+// Identity of a file, to tell whether the run replaced it.
+struct Stamp {
+  bool exists = false;
+  ino_t ino = 0;
+  timespec mtime{};
+};
+
+Stamp stampof(const std::string& path)
+{
+  Stamp s;
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) {
+    s.exists = true;
+    s.ino = st.st_ino;
+    s.mtime = st.st_mtim;
+  }
+  return s;
+}
+
+bool replaced(const Stamp& before, const Stamp& after)
+{
+  if (!after.exists) return false;
+  if (!before.exists) return true;
+  return after.ino != before.ino || after.mtime.tv_sec != before.mtime.tv_sec ||
+         after.mtime.tv_nsec != before.mtime.tv_nsec;
+}
+
+// The screen picture of a fresh graphics window, so the output starts from the state a
+// paint leaves.
+void paintscreen()
+{
+  qd::Raster raster;
+  if (!raster.create(kScreenW, kScreenH, 32)) return;
+  qd::RasterPort port(raster);
+  PortScope scope(&port);
+  sb.outmode = kOutScreen;
+  sb.devcode = kDevScreen;
+  sb.xcen = 0.5 * kScreenW;
+  sb.ycen = 0.5 * kScreenH;
+  sb.drawwh[0] = kScreenW;
+  sb.drawwh[1] = kScreenH;
+  dashlen();
+  drawpic();
+}
+
+bool exporteps(bool bitmap, bool sized, int w, int h)
+{
+  PostscFields f = postsc_copyin();
+  if (sized) {
+    f.outype = 1;
+    f.unit = kUnitDots;
+    f.frame[0] = w;
+    f.frame[1] = h;
+    f.frame[2] = f.frame[3] = 0;
+  }
+  f.dest = 1;  // a file: the destination Printer hands the file to the printer
+  postsc_ok(f, bitmap);
+  return true;
+}
+
+bool exporthpgl(bool sized, int w, int h)
+{
+  PenplotFields f = penplot_copyin();
+  if (sized) {
+    f.outype = 1;
+    f.unit = kUnitDots;
+    f.frame[0] = w;
+    f.frame[1] = h;
+    f.frame[2] = f.frame[3] = 0;
+  }
+  f.dest = 1;
+  penplot_ok(f);
+  return true;
+}
+
+bool exportpict(bool sized, int w, int h)
+{
+  PictFields f = pict_copyin();
+  if (sized) {
+    f.unit = kUnitDots;
+    f.across = w;
+    f.down = h;
+    f.field = 1;
+  }
+  f.dest = 0;  // a PICT file, not the clipboard
+  pict_ok(f);
+  return true;
+}
+
+bool exportpng(bool sized, int w, int h)
+{
+  RasterFields f = raster_copyin(32);
+  if (sized) {
+    f.unit = kUnitDots;
+    f.across = w;
+    f.down = h;
+    f.field = 1;
+  }
+  return raster_ok(f) != 0;
+}
+
+// RESULTS.VXO is written into a private start-up folder, then moved to OUT.
+bool exportresults(const std::string& out)
+{
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::temp_directory_path(ec) / "vxexportXXXXXX";
+  std::string tmpl = dir.string();
+  if (!mkdtemp(tmpl.data())) return false;
+  sb.startdir.set(tmpl.c_str());
+  writeresults();
+  const std::filesystem::path made = std::filesystem::path(tmpl) / "RESULTS.VXO";
+  bool ok = std::filesystem::exists(made, ec);
+  if (ok) {
+    std::filesystem::rename(made, out, ec);
+    if (ec) {  // another file system: copy, then remove
+      ec.clear();
+      std::filesystem::copy_file(made, out, std::filesystem::copy_options::overwrite_existing, ec);
+      ok = !ec;
+    }
+  }
+  std::filesystem::remove_all(tmpl, ec);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  if (argc < 4) return usage();
+  const std::string in = argv[1], format = argv[2], out = argv[3];
+  bool sized = false;
+  int w = 0, h = 0, frames = 0;
+  for (int i = 4; i < argc; i++) {
+    if (!std::strcmp(argv[i], "--size") && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1 || w > 100000 || h > 100000)
+        return usage();
+      sized = true;
+    } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+      frames = std::atoi(argv[++i]);
+      if (frames < 1) return usage();
+    } else
+      return usage();
+  }
+  (void)frames;  // the movie formats come with the movie writers
+  if (format != "eps" && format != "eps-bitmap" && format != "hpgl" && format != "pict" && format != "png" &&
+      format != "results")
+    return usage();
+
+  dev::StderrSeam seam(true);
+  ui::install(&seam);
+  clearmodel();
+  initdefaults();
+  sb.version = "VORIX V7.4.0 ";
+  sb.verdate = "(02/01/2016)";
+  sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
+  int status = 1;
+  readcryst(0, in.c_str(), status);
+  if (status != 0) return kExitNotWritten;
+  calcxtl();
+  if (sb.iabort) return kExitNotWritten;
+  paintscreen();
+
+  OutSeams& seams = outseams();
+  seams.savefile = [&out](const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&, std::string& path) {
+    path = out;
+    return true;
+  };
+  const Stamp before = stampof(out);
+  bool ran = false;
+  if (format == "eps" || format == "eps-bitmap")
+    ran = exporteps(format == "eps-bitmap", sized, w, h);
+  else if (format == "hpgl")
+    ran = exporthpgl(sized, w, h);
+  else if (format == "pict")
+    ran = exportpict(sized, w, h);
+  else if (format == "png")
+    ran = exportpng(sized, w, h);
+  else
+    ran = exportresults(out);
+  ui::install(nullptr);
+  return ran && replaced(before, stampof(out)) ? kExitWritten : kExitNotWritten;
+}

@@ -653,6 +653,50 @@ TEST_F(Hpgl, WholePlotFailingToWriteLeavesNoFile)
 
 // --- whole plots ------------------------------------------------------------------------------------
 
+TEST_F(Hpgl, GoldenPlotOfACube)
+{
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  dashlen();
+  cb.backedges = 1;
+  sb.landscape = sb.plorient = 0;
+  sb.plpenmode = 2;
+  cb.penfront = 1;
+  cb.penback = 2;
+  // Portrait frame 2000 across by 1000 down at (100, 200): centre X 100 + 1000,
+  // Y 2 x 3981 - 200 - 500.
+  writeplot(100, 200, 1000, 2000);
+  EXPECT_TRUE(messages().empty());
+  const std::string text = slurp(path);
+  EXPECT_EQ(text, slurp(std::string(VORIX_TEST_DATA) + "/output/hpgl/cube.pgl"));
+  // By hand: the corners reach h across and v up about the centre; the scale fills
+  // 0.96 of the half extents 1000 and 500, here bound by the height (2 v > h), so the
+  // picture spans 0.96 x 500 = 480 up and down and 480 h / v across.
+  double h = 0, v = 0;
+  for (int i = 1; i <= cb.ncorn; i++) {
+    h = std::max(h, std::fabs(cb.cornxyz(2, i)));
+    v = std::max(v, std::fabs(cb.cornxyz(3, i)));
+  }
+  ASSERT_LT(h, 2 * v);
+  const int across = static_cast<int>(std::lround(480 * h / v));
+  int xmin = 1 << 30, xmax = -xmin, ymin = xmin, ymax = -xmin;
+  for (const Cmd& c : commands(text)) {
+    if ((c.word != "PU" && c.word != "PD") || c.n.size() != 2 || (c.n[0] == 0 && c.n[1] == 7962)) continue;
+    xmin = std::min(xmin, c.n[0]);
+    xmax = std::max(xmax, c.n[0]);
+    ymin = std::min(ymin, c.n[1]);
+    ymax = std::max(ymax, c.n[1]);
+  }
+  EXPECT_EQ(ymin, 7262 - 480);
+  EXPECT_EQ(ymax, 7262 + 480);
+  EXPECT_EQ(xmin, 1100 - across);
+  EXPECT_EQ(xmax, 1100 + across);
+  // Back edges dashed with pen 2 before the front edges with pen 1.
+  EXPECT_LT(text.find(" SP 2 ;"), text.find(" SP 1 ;"));
+}
+
+
 // hp2xx reads the plot; the ignored commands and the coordinate range it reports.
 struct Hp2xx {
   bool ran = false;

@@ -697,6 +697,35 @@ TEST_F(Hpgl, GoldenPlotOfACube)
 }
 
 
+TEST_F(Hpgl, EachPictureOfAPairKeepsToItsHalf)
+{
+  halite();
+  sb.drawmode = kDraw2DStereo;
+  sb.scalemode = 2;  // a fixed scale too large for a half of the frame
+  sb.scalepl = 1.5;
+  framedplot();
+  ASSERT_TRUE(messages().empty());
+  // Landscape: across the pictures is the plotter's Y. Each picture starts by selecting
+  // the single pen.
+  std::vector<std::vector<Cmd>> pictures;
+  for (const Cmd& c : commands(slurp(path))) {
+    if (c.word == "SP" && c.n == std::vector<int>{0}) pictures.emplace_back();
+    else if (!pictures.empty() && (c.word == "PU" || c.word == "PD") && c.n.size() == 2) pictures.back().push_back(c);
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  pictures[1].pop_back();  // the finish move
+  int lo[2] = {1 << 30, 1 << 30}, hi[2] = {-(1 << 30), -(1 << 30)};
+  for (int p = 0; p < 2; p++)
+    for (const Cmd& c : pictures[p]) {
+      lo[p] = std::min(lo[p], c.n[1]);
+      hi[p] = std::max(hi[p], c.n[1]);
+    }
+  EXPECT_EQ(lo[0], 0);     // cut at the frame's edge
+  EXPECT_EQ(hi[0], 2042);  // and at its middle
+  EXPECT_EQ(lo[1], 2042);
+  EXPECT_EQ(hi[1], 4084);
+}
+
 // hp2xx reads the plot; the ignored commands and the coordinate range it reports.
 struct Hp2xx {
   bool ran = false;

@@ -571,6 +571,20 @@ TEST_F(Hpgl, PlotterDestinationSaysThereIsNoFile)
   EXPECT_TRUE(entries(dir).empty());
 }
 
+TEST_F(Hpgl, FramesWithoutExtentAreRefusedBeforeTheChooser)
+{
+  halite();
+  const double rows[][4] = {{0, 0, 0, 4084}, {0, 0, 4084, -5}, {0, 0, NAN, 4084}, {NAN, 0, 4084, 4084}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r[0] << " " << r[1] << " " << r[2] << " " << r[3]);
+    ui.clear();
+    writeplot(r[0], r[1], r[2], r[3]);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(entries(dir).empty());
+  }
+}
+
 TEST_F(Hpgl, FileThatCannotBeMadeIsReported)
 {
   halite();

@@ -1,7 +1,6 @@
 #include "output/hpgl.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>

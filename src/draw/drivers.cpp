@@ -55,7 +55,8 @@ void labelsandfills(bool screen)
   }
 }
 
-// The model turned about the vertical screen axis by angle degrees (the light with it).
+}  // namespace
+
 void turnmodel(double angle)
 {
   unitmat(sb.viewmat);
@@ -68,6 +69,8 @@ void turnmodel(double angle)
   rotmodel(0);
   cb.rotlight = light;
 }
+
+namespace {
 
 // Places picture i (1 or 2) of a pair; the screen and the page move their centres.
 using Placer = void (*)(int i);

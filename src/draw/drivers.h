@@ -23,6 +23,10 @@ void drawpage(double xo, double yo, double w, double h);
 // come back in wi, hi, xoi, yoi.
 void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, int& xoi, int& yoi);
 
+// Turns the model about the vertical screen axis by angle degrees, the light with it
+// (one picture of a stereo pair; the pen-plotter writer turns its pair with it too).
+void turnmodel(double angle);
+
 // Positioning grid and centre marks on the current device. An interval that is not
 // positive draws the two axes and the marks only.
 void drawgrid();

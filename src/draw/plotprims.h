@@ -1,17 +1,23 @@
-// The pen-plotter line primitives the drawing calls on devcode 3. For now they draw
-// nothing: the pen-plotter writer supplies the real ones (clipping, dashes, pens,
-// chords) and replaces plotprims.cpp.
+// The pen-plotter primitives the drawing calls on devcode 3. They write the lines of
+// the plot file the pen-plotter writer has open (output/hpgl.h, which declares the rest
+// of the writer); with no plot open they write nothing.
 #pragma once
 
 namespace vx {
 
-// Line in drawing coordinates (model units), dashed like scrline.
+// Line in drawing coordinates (model units): mapped with sb.origin and sb.plscale,
+// clipped to the plot window when cb.plotclip is set, dashed when dashed is set and
+// cb.backedges is 1 (period cb.dashplt, drawn fraction sb.dashratio; a period that is
+// not positive draws the line solid).
 void hpglline(double x1, double y1, double x2, double y2, int dashed);
-// Line in plotter units from the picture centre (stereogram).
+// Line in plotter units from the picture centre, not clipped (stereogram).
 void hpglpline(double x1, double y1, double x2, double y2);
-// Circle of chords, plotter units from the picture centre.
+// Circle of chords, plotter units from the picture centre; chord angle cb.circstep
+// (8 degrees when it is not positive); the last chord ends on the start point.
 void hpglcircle(double cx, double cy, double r);
-// Selects pen n (command or prompt).
+// Selects pen n: a pen command with automatic change (or the single pen of a
+// multiple-pen plotter), otherwise the prompt "Please insert new pen, number n".
+// Nothing when n is already in the plotter.
 void hpglpen(int n);
 // Records pen n for the following scratch records of a section.
 void hpgladdpen(int n);

@@ -1,10 +1,75 @@
-// Pen-plotter (HPGL) files of the drawing.
+// Pen-plotter (HPGL) files of the drawing: the writer, its command lines, the clip to
+// the plot window, pens, and the scratch file that replays section lines pen by pen.
+//
+// Every line of a plot file begins with a blank, keeps its fields apart with one blank
+// and ends with CR LF; coordinates are integer plotter units. The command words come
+// from the plotter settings (sb.hpstart, sb.hpup, ...). The drawing primitives the
+// picture code calls on devcode 3 (hpglline, hpglpline, hpglcircle, hpglpen,
+// hpgladdpen) are declared in draw/plotprims.h.
 #pragma once
+
+#include <string>
+
+#include "draw/plotprims.h"
 
 namespace vx {
 
 // The whole pen-plotter file: offsets across and down, extents down and across
-// (plotter units).
+// (plotter units). Asks for the file ("Write a Pen Plotter file"); cancelling ends
+// silently. The destination Plotter (sb.pldest 0) has no file to write to: it says so
+// and writes nothing. A file that cannot be made shows "File open failed"; a failed
+// write shows "WriteFile error" once, stops the plot and keeps the old file.
+// Sets devcode 3 and leaves it set.
 void writeplot(double xo, double yo, double d, double a);
+
+// --- the plot file ------------------------------------------------------------------
+// Opens the plot file the command lines go to (a temporary file beside path, renamed
+// over it by plotclose). False, with no message, when it cannot be made.
+bool plotopen(const std::string& path);
+// Completes the plot file: true when every line was written. A failure shows
+// "WriteFile error" (unless a failed line has shown it already) and leaves the old
+// file, or none.
+bool plotclose();
+// Whether a line of the open plot has failed.
+bool plotfailed();
+
+// Writes sb.pslinebuf to the plot: 1 on success. The first failure shows "WriteFile
+// error" and every failure sets sb.iabort; after it nothing more is written. 0 too
+// when no plot is open.
+int hpglwrite();
+// Pen-up move to (x1, y1) and, when that was written, pen-down move to (x2, y2).
+void hpglseg(int x1, int y1, int x2, int y2);
+// Start command and pen speed.
+void hpglstart();
+// Pen-up move to the finish position (sb.plfinish, truncated) and the end command.
+void hpglfinish();
+
+// Plotter point of a point given in plotter units from the picture centre:
+// portrait plorgx + x, plorgy + y; landscape plorgx - y, plorgy + x; rounded half
+// away from zero. False for a point that is not finite.
+bool plotxy(double x, double y, int& X, int& Y);
+
+// Clip of the segment (x1, y1)-(x2, y2) to the plot window cb.plwinx (maximum,
+// minimum across) by cb.plwiny (maximum, minimum down), plotter units from the
+// centre. An end outside the window moves to the edge where the segment enters or
+// leaves; a segment that misses the window is outside.
+struct PlotClip {
+  bool outside = false;  // nothing of the segment lies in the window
+  bool moved = false;    // end 1 was moved onto an edge
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+PlotClip hpglclip(double x1, double y1, double x2, double y2);
+
+// --- section lines -----------------------------------------------------------------------
+// Opens the scratch file of one section (a fresh file in the temporary folder) and
+// starts the pen list; "Error opening scratch file" when it cannot be made.
+void scratchopen();
+// Records one section line (drawing coordinates) with the pen of sb.plrecpen;
+// "Error writing scratch file" closes the file and sets sb.iabort.
+void scratchline(double x1, double y1, double x2, double y2);
+// Draws the recorded lines pen by pen in the order the pens were first used, then
+// closes and removes the scratch file. An unreadable record shows "Error reading
+// scratch file" and sets sb.iabort.
+void scratchplay();
 
 }  // namespace vx

@@ -266,12 +266,17 @@ void writeraster(double width, double height, int bits)
     ui::message("Error", "PNG initialization failed - file aborted");
     return;
   }
+  bool drawn = true;
   const bool done = runbands(plan, band, [&](int strip) {
     const double ycen = sb.ycen;
-    const bool drawn = gl ? glbandrender(band, plan, strip) : renderband2d(band, plan, strip);
+    drawn = gl ? glbandrender(band, plan, strip) : renderband2d(band, plan, strip);
     sb.ycen = ycen;
     return drawn && pngrows(1);
   });
+  if (!drawn) {
+    ui::message("Error", "Memory allocation failed while drawing - file aborted");
+    return;
+  }
   if (!done || !pngend() || !out.commit()) {
     writefailed();
     return;

@@ -606,6 +606,24 @@ TEST_F(PngTest, AFullDiskAfterTheHeaderKeepsTheOldFile)
   EXPECT_TRUE(decode(path).ok);
 }
 
+TEST_F(PngTest, ABandThatCannotBeDrawnKeepsTheOldFile)
+{
+  // The 16-bit band (240 bytes a row) is had; the 32-bit raster it is drawn through
+  // (480 bytes a row) is not.
+  halite(16);
+  { std::ofstream(path) << "old"; }
+  qd::Raster::allocfail = [](std::size_t bytes) { return bytes > 240 * 90; };
+  writeraster(120, 90, 16);
+  auto msgs = ui.of("message");
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].title, "Error");
+  EXPECT_EQ(msgs[0].text, "Memory allocation failed while drawing - file aborted");
+  EXPECT_EQ(slurp(path), "old");
+  EXPECT_EQ(listing(dir), std::vector<std::string>{"out.png"});
+  EXPECT_EQ(sb.outmode, kOutScreen);
+  EXPECT_EQ(ui.busyDepth(), 0);
+}
+
 TEST_F(PngTest, OpenGLModesWriteColourOrNothing)
 {
   sb.drawmode = kDrawGL;

@@ -124,8 +124,7 @@ void Cpostsc::PrepareControls()
   SetTitle("EPS File Output - " + name);
   if (!IsOpenGLMode()) {
     for (int id : {kIdMemText, kIdGlNote, kIdMem}) FindWindow(id)->Hide();
-    Layout();
-    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
   }
 }
 

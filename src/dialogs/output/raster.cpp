@@ -116,7 +116,8 @@ void Craster::UpdateLabels()
   FindWindow(kIdCompress)->Hide();
   auto* sizes = static_cast<wxRadioBox*>(FindWindow(kIdPixelSize));
   for (unsigned k = 0; k < 4; k++) sizes->Show(k, raster_choiceshown(static_cast<int>(k)));
-  Layout();
+  sizes->InvalidateBestSize();
+  GetSizer()->SetSizeHints(this);
 }
 
 void Craster::ConvertFrameUnits()

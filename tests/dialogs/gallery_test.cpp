@@ -50,6 +50,11 @@
 #include "dialogs/import/butimport.h"
 #include "dialogs/import/ciflst.h"
 #include "dialogs/import/impgen.h"
+#include "dialogs/output/pict.h"
+#include "dialogs/output/postsc.h"
+#include "dialogs/output/psset.h"
+#include "dialogs/output/raster.h"
+#include "dialogs/output/transfer.h"
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
@@ -529,6 +534,43 @@ TEST(DialogGallery, ImportDataSets)
   ModalScript script;
   script.expect("Data Sets in Import File", "", wxID_NONE, look("ciflst", true));
   EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+}
+
+// The output dialogs in the OpenGL draw mode, where every control of theirs shows.
+void outputsettings()
+{
+  clearmodel();
+  sb.cmperin = 2.54;
+  sb.unitname[0] = "in.";
+  sb.unitname[1] = "cm.";
+  sb.unitfac = 1;
+  sb.units = 2;
+  sb.drawmode = 2;
+  sb.scrres = 72;
+  sb.psres = 300;
+  sb.psframe[0] = sb.pictsize[0] = sb.rastsize[0] = 4;
+  sb.psframe[1] = sb.pictsize[1] = sb.rastsize[1] = 3;
+  sb.pspaper[0] = 8.5;
+  sb.pspaper[1] = 11;
+  sb.pictres = sb.rastres = 300;
+  sb.rastbits = 24;
+  for (int k = 1; k <= 11; k++) sb.pstransfer(k) = (k - 1) / 10.0;
+}
+
+TEST(DialogGallery, OutputDialogs)
+{
+  outputsettings();
+  ModalScript script;
+  script.expect("EPS File Output - Zuredar Avedore", "", wxID_NONE, look("postsc", true));
+  script.expect("PICT File/Clipboard - Zuredar Avedore", "", wxID_NONE, look("pict", true));
+  script.expect("PNG Raster (Bitmap) File - Zuredar Avedore", "", wxID_NONE, look("raster", true));
+  script.expect("PostScript Settings", "", wxID_NONE, look("psset", true));
+  script.expect("PostScript Transfer Function", "", wxID_NONE, look("transfer", true));
+  Cpostsc().RunDialog(nullptr, "Zuredar Avedore");
+  Cpict().RunDialog(nullptr, "Zuredar Avedore");
+  Craster().RunDialog(nullptr, "Zuredar Avedore");
+  ShowCpsset(nullptr);
+  Ctransfer().RunDialog(nullptr);
 }
 
 }  // namespace vx::test

@@ -22,6 +22,11 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
+                                  "STR_OUTPUT_POSTSCRIPT",
+                                  "STR_OUTPUT_PICT",
+                                  "STR_OUTPUT_RASTER",
+                                  "STR_OUTPUT_PSSET",
+                                  "STR_TRANSFER",
                                   "STR_SETTINGSFILES",
                                   "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST"};
 

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+int shownunit() { return sb.units >= kUnitDots && sb.units <= kUnitCm ? sb.units : kUnitInches; }
+
 double frametoinches(double shown, int unit, double res)
 {
   switch (unit) {

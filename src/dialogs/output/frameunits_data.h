@@ -9,6 +9,9 @@ inline constexpr int kUnitDots = 1;
 inline constexpr int kUnitInches = 2;
 inline constexpr int kUnitCm = 3;
 
+// The unit a dialog opens in: sb.units, or Inches when the settings hold no unit code.
+int shownunit();
+
 // A value shown in unit (res dots per inch for Dots) in inches, and back. A unit
 // code other than 1..3 counts as Inches.
 double frametoinches(double shown, int unit, double res);

@@ -1,0 +1,138 @@
+#include "dialogs/output/pict.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/ui.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/output/outunits.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdDest = 18468, kIdType = 18536, kIdBackground = 18481, kIdColor = 18469, kIdDepth = 18552;
+constexpr int kIdAcross = 18477, kIdDown = 18478, kIdAcrossText = 18471, kIdDownText = 18462;
+constexpr int kIdResText = 18471, kIdRes = 18467, kIdPatterns = 18498, kIdMemText = 18471, kIdMem = 18551;
+
+constexpr int kBorder = 2;  // pixels around every control
+constexpr int kGap = 10;    // pixels between the columns of a row
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cpict, Validialog)
+  EVT_RADIOBOX(kIdFrameUnits, Cpict::OnFrameUnits)
+  EVT_BUTTON(kIdOk,           Cpict::OnConfirm)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cpict::RunDialog(wxWindow* parent, const wxString& picture)
+{
+  name = picture;
+  fields = pict_copyin();
+  unitsel = fields.unit - 1;
+  if (!Create(parent, "Pict Files/Clipboard", "STR_OUTPUT_PICT")) return 0;
+  CreateControls();
+  UpdateTitle();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  pict_ok(fields);
+  return 1;
+}
+
+void Cpict::CreateControls()
+{
+  auto width = [this](int chars) { return wxSize(DialogTextWidth(this, wxString('0', chars)) + 16, -1); };
+  auto pad = [](wxSizer* s, wxWindow* w) { s->Add(w, 0, wxALL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  auto* first = new wxBoxSizer(wxVERTICAL);
+  const wxString dest[2] = {"PICT File", "Clipboard"};
+  pad(first, CreateRadioGroup(this, kIdDest, "Destination", wxArrayString(2, dest), 2, &fields.dest));
+  const wxString type[2] = {"Metafile", "Bitmap"};
+  pad(first, CreateRadioGroup(this, kIdType, "Type of image", wxArrayString(2, type), 2, &fields.type));
+  pad(first, new wxCheckBox(this, kIdBackground, "Background (color only)"));
+  top->Add(first, 0, wxRIGHT, kGap);
+  auto* second = new wxBoxSizer(wxVERTICAL);
+  const wxString color[2] = {"B/w", "Color"};
+  pad(second, CreateRadioGroup(this, kIdColor, "Color", wxArrayString(2, color), 2, &fields.color));
+  const wxString depth[2] = {"16-bit", "32-bit"};
+  pad(second, CreateRadioGroup(this, kIdDepth, "Color depth", wxArrayString(2, depth), 2, &fields.depth));
+  top->Add(second, 0);
+  body->Add(top, 0, wxALL, kBorder);
+
+  auto* framerow = new wxBoxSizer(wxHORIZONTAL);
+  framerow->Add(CreateUnitsRadio(this, fields.unit), 0, wxALL, kBorder);
+  framerow->AddSpacer(kGap);
+  auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame size");
+  wxWindow* box = group->GetStaticBox();
+  auto* grid = new wxFlexGridSizer(2, 0, 0);
+  grid->Add(new wxTextCtrl(box, kIdAcross, "IDC_EDITACROSS", wxDefaultPosition, width(9)), 0, wxALL, kBorder);
+  grid->Add(new wxTextCtrl(box, kIdDown, "IDC_EDITDOWN", wxDefaultPosition, width(9)), 0, wxALL, kBorder);
+  grid->Add(new wxStaticText(box, kIdAcrossText, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  grid->Add(new wxStaticText(box, kIdDownText, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  group->Add(grid, 0, wxALL, kBorder);
+  framerow->Add(group, 0, wxALL, kBorder);
+  body->Add(framerow, 0, wxALL, kBorder);
+
+  auto* resrow = new wxBoxSizer(wxHORIZONTAL);
+  resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  resrow->Add(new wxTextCtrl(this, kIdRes, "IDC_EDIT1", wxDefaultPosition, width(8)), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  resrow->AddSpacer(2 * kGap);
+  const wxString patterns[2] = {"Fine", "Coarse"};
+  resrow->Add(CreateRadioGroup(this, kIdPatterns, "Patterns (b/w) only", wxArrayString(2, patterns), 2,
+                               &fields.patterns),
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(resrow, 0, wxALL, kBorder);
+
+  auto* memrow = new wxBoxSizer(wxHORIZONTAL);
+  memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:"), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMM", wxDefaultPosition, width(9)), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(memrow, 0, wxALL, kBorder);
+
+  AttachRadioBoxValidator(kIdFrameUnits, &unitsel);
+  AttachCheckBoxValidator(kIdBackground, &fields.background);
+  AttachDoubleValidator(kIdAcross, &fields.across, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdDown, &fields.down, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdRes, &fields.field, false, -1e10, 1e10);
+  AttachIntValidator(kIdMem, &fields.maxmem, false, -65535, 65535);
+
+  LayoutDialog(body);
+}
+
+void Cpict::UpdateTitle() { SetTitle(wxs(pict_title(utf8(name)))); }
+
+void Cpict::ConvertFrameUnits()
+{
+  TakeFieldValues(this);
+  pict_convert(fields, unitsel + 1);
+  TransferDataToWindow();
+}
+
+void Cpict::OnFrameUnits(wxCommandEvent&)
+{
+  ConvertFrameUnits();
+  UpdateTitle();
+  Refresh();
+}
+
+// A frame or resolution the writer cannot draw keeps the dialog open.
+void Cpict::OnConfirm(wxCommandEvent& event)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (const char* why = pict_refusal(fields)) {
+    ui::message("Error", why);
+    return;
+  }
+  event.Skip();
+}
+
+}  // namespace vx

@@ -1,0 +1,31 @@
+// Cpict, "PICT File/Clipboard": a PICT picture of the drawing to a file or the
+// clipboard, as a metafile or a bitmap, in a frame given in dots, inches or
+// centimetres with its resolution; OK stores the settings and writes the picture.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/output/pict_data.h"
+
+namespace vx {
+
+class Cpict : public Validialog {
+public:
+  // 1 after a writer has run, 0 after Cancel or when the window cannot be created.
+  int RunDialog(wxWindow* parent, const wxString& name);
+
+  void OnFrameUnits(wxCommandEvent& event);
+  void OnConfirm(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+  void UpdateTitle();
+  void ConvertFrameUnits();
+
+  wxString name;
+  PictFields fields;
+  int unitsel = 1;  // the units radio box: 0 Dots, 1 Inches, 2 Centimeters
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,127 @@
+#include "dialogs/output/pict_data.h"
+
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/output/frameunits_data.h"
+#include "output/pict.h"
+#include "output/writers.h"
+
+namespace vx {
+
+PictFields pict_copyin()
+{
+  PictFields f;
+  f.unit = shownunit();
+  switch (f.unit) {
+    case kUnitDots:
+      f.across = sb.pictsize[0] * sb.pictres;
+      f.down = sb.pictsize[1] * sb.pictres;
+      f.field = 1;
+      break;
+    case kUnitCm:
+      f.across = sb.pictsize[0] * sb.cmperin;
+      f.down = sb.pictsize[1] * sb.cmperin;
+      f.field = sb.pictres / sb.cmperin;
+      break;
+    default:
+      f.across = sb.pictsize[0];
+      f.down = sb.pictsize[1];
+      f.field = sb.pictres;
+  }
+  f.dest = sb.pictdest;
+  f.color = sb.pictmono ? 0 : 1;
+  f.background = sb.pictbackgr != 0;
+  f.type = sb.picttype;
+  f.maxmem = sb.maxmem;
+  f.patterns = sb.patoff != 0 ? 1 : 0;
+  f.depth = sb.pictdepth;
+  return f;
+}
+
+std::string pict_title(const std::string& name) { return "PICT File/Clipboard - " + name; }
+
+void pict_convert(PictFields& f, int newunit)
+{
+  ResFrame r{f.across, f.down, f.field};
+  convertresframe(r, sb.pictres, f.unit, newunit);
+  f.across = r.across;
+  f.down = r.down;
+  f.field = r.field;
+  f.unit = newunit;
+}
+
+void pict_pixels(const PictFields& f, double& w, double& h, double& res)
+{
+  switch (f.unit) {
+    case kUnitDots:
+      res = sb.pictres;
+      w = f.across;
+      h = f.down;
+      break;
+    case kUnitCm:
+      res = f.field * sb.cmperin;
+      w = f.across * res / sb.cmperin;
+      h = f.down * res / sb.cmperin;
+      break;
+    default:
+      res = f.field;
+      w = f.across * res;
+      h = f.down * res;
+  }
+}
+
+const char* pict_refusal(const PictFields& f)
+{
+  double w, h, res;
+  pict_pixels(f, w, h, res);
+  return framerefusal(w, h, res);
+}
+
+int pict_bits(const PictFields& f, bool opengl)
+{
+  if (f.color == 0 && !opengl) return 1;
+  return f.depth == 1 ? 32 : 16;
+}
+
+void pict_ok(const PictFields& f)
+{
+  if (const char* why = pict_refusal(f)) {
+    ui::message("Error", why);
+    return;
+  }
+  saveview(0);
+  sb.pictdest = f.dest;
+  sb.pictmono = f.color ? 0 : 1;
+  sb.units = f.unit;
+  sb.pictbackgr = f.background ? 1 : 0;
+  sb.picttype = f.type;
+  sb.patoff = f.patterns ? 32 : 0;
+  double w, h;
+  pict_pixels(f, w, h, sb.pictres);
+  sb.pictsize[0] = w / sb.pictres;
+  sb.pictsize[1] = h / sb.pictres;
+  sb.maxmem = f.maxmem;
+  sb.curmono = sb.pictmono;
+  sb.xcen = w / 2;
+  sb.ycen = h / 2;
+  sb.pictdepth = f.depth;
+  const bool opengl = IsOpenGLMode();
+  const int bits = pict_bits(f, opengl);
+  // The writers draw into their own bitmap or picture: no window of the dialog is needed.
+  sb.scrres = sb.pictres;
+  if (opengl) {
+    if (sb.picttype == 0) ui::message("", "Only bitmap PICTS can be written in 3D mode");
+    if (sb.scalemode == 2 && sb.devresx > 0) sb.scrscale = sb.devscl * sb.pictres / sb.devresx;
+    if (writers().bitmappict) writers().bitmappict(sb.pictdest, static_cast<float>(w), static_cast<float>(h), bits);
+    return;
+  }
+  if (sb.picttype == 1) {
+    if (writers().bitmappict) writers().bitmappict(sb.pictdest, static_cast<float>(w), static_cast<float>(h), bits);
+  } else if (writers().vectorpict) {
+    writers().vectorpict(sb.pictdest, w, h);
+  }
+  saveview(1);
+}
+
+}  // namespace vx

@@ -1,0 +1,48 @@
+// The window-free half of the "PICT File/Clipboard" dialog: what it shows, the change
+// of frame unit, the frame it refuses, and the OK path that stores the settings and
+// writes the picture.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+struct PictFields {
+  int dest = 0;          // 0 PICT file, 1 Clipboard
+  int type = 0;          // 0 Metafile, 1 Bitmap
+  bool background = false;
+  int color = 1;         // 0 B/w, 1 Color
+  int depth = 0;         // 0 16-bit, 1 32-bit
+  int unit = 2;          // unit code the frame is shown in: 1 Dots, 2 Inches, 3 Centimeters
+  double across = 0, down = 0;  // frame as shown
+  double field = 0;      // dots per shown unit (1 in Dots)
+  int patterns = 0;      // 0 Fine, 1 Coarse
+  int maxmem = 0;        // KB, 0 = use all
+};
+
+// The fields from the settings, the frame in sb.units.
+PictFields pict_copyin();
+
+// "PICT File/Clipboard - " and the picture name.
+std::string pict_title(const std::string& name);
+
+// A new unit picked in the dialog (code 1..3). Leaving Inches or Centimeters takes
+// the dots per unit into pictres at once (Cancel keeps it).
+void pict_convert(PictFields& f, int newunit);
+
+// The pixel frame (W, H) and the resolution in dots per inch the fields give.
+void pict_pixels(const PictFields& f, double& w, double& h, double& res);
+
+// The message refusing these fields, or null when they may be written.
+const char* pict_refusal(const PictFields& f);
+
+// Bits per pixel handed to the bitmap writer: 1 for B/w in the 2D draw modes, else
+// 16 or 32 by the colour depth.
+int pict_bits(const PictFields& f, bool opengl);
+
+// OK: stores the settings and writes through writers().bitmappict or
+// writers().vectorpict; refused fields store and write nothing, and the refusal is
+// shown in a box titled "Error".
+void pict_ok(const PictFields& f);
+
+}  // namespace vx

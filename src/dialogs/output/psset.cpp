@@ -1,0 +1,115 @@
+#include "dialogs/output/psset.h"
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/wxutil.h"
+#include "dialogs/output/transfer.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdResText = 18466, kIdRes = 18497, kIdTransfer = 18468, kIdCustom = 18539;
+constexpr int kIdPage = 18534, kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdMarginAcross = 18486;
+constexpr int kIdMarginDown = 18487, kIdPreview = 18536;
+
+constexpr int kBorder = 2;  // pixels around every control
+constexpr int kGap = 10;    // pixels between the groups of a row
+constexpr int kFieldChars = 9;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cpsset, Validialog)
+  EVT_BUTTON(kIdCustom, Cpsset::OnSetCustomFunction)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cpsset::RunDialog(wxWindow* parent)
+{
+  fields = psset_copyin();
+  if (!Create(parent, "PostScript Settings", "STR_OUTPUT_PSSET")) return 0;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  psset_ok(fields);
+  return 1;
+}
+
+void Cpsset::CreateControls()
+{
+  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  auto* resrow = new wxBoxSizer(wxHORIZONTAL);
+  resrow->Add(new wxStaticText(this, kIdResText, "Dots per inch:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  resrow->Add(new wxTextCtrl(this, kIdRes, "IDC_EDITDPI", wxDefaultPosition, fieldsize), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  top->Add(resrow, 0, wxALL, kBorder);
+  auto* transrow = new wxBoxSizer(wxHORIZONTAL);
+  const wxString transfer[2] = {"Linear", "Custom"};
+  transrow->Add(CreateRadioGroup(this, kIdTransfer, "Transfer function", wxArrayString(2, transfer), 1, &fields.custom),
+                0, wxALL, kBorder);
+  transrow->Add(new wxButton(this, kIdCustom, "Set Custom Function..."), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  top->Add(transrow, 0, wxALL, kBorder);
+  body->Add(top, 0, wxALL, kBorder);
+
+  auto* second = new wxBoxSizer(wxHORIZONTAL);
+  auto* group = new wxStaticBoxSizer(new wxStaticBox(this, kIdPage, "Page (in.)"), wxVERTICAL);
+  wxWindow* box = group->GetStaticBox();
+  auto* grid = new wxFlexGridSizer(3, 0, 0);
+  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto field = [box, &fieldsize](int id, const char* ctlname) {
+    return new wxTextCtrl(box, id, ctlname, wxDefaultPosition, fieldsize);
+  };
+  cell(new wxStaticText(box, wxID_ANY, "Size:"));
+  cell(field(kIdSizeAcross, "IDC_EDITSZACR"));
+  cell(field(kIdSizeDown, "IDC_EDITSZDWN"));
+  cell(new wxStaticText(box, wxID_ANY, "Margin:"));
+  cell(field(kIdMarginAcross, "IDC_EDITOFACR"));
+  cell(field(kIdMarginDown, "IDC_EDITOFDWN"));
+  grid->AddSpacer(0);
+  grid->Add(new wxStaticText(box, wxID_ANY, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  grid->Add(new wxStaticText(box, wxID_ANY, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  group->Add(grid, 0, wxALL, kBorder);
+  second->Add(group, 0, wxALL, kBorder);
+  const wxString preview[2] = {"Screen", "b/w (1-bit)"};
+  second->Add(CreateRadioGroup(this, kIdPreview, "Preview color", wxArrayString(2, preview), 1, &fields.preview), 0,
+              wxALL, kBorder);
+  body->Add(second, 0, wxALL, kBorder);
+
+  body->Add(new wxStaticText(this, wxID_ANY, "Note: units (in/cm) for this dialog are set in the"), 0,
+            wxLEFT | wxRIGHT | wxTOP, 2 * kBorder);
+  body->Add(new wxStaticText(this, wxID_ANY, "Settings/Preferences dialog not the PostScript dialog"), 0,
+            wxLEFT | wxRIGHT | wxBOTTOM, 2 * kBorder);
+
+  AttachDoubleValidator(kIdRes, &fields.res, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdSizeAcross, &fields.size[0], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdSizeDown, &fields.size[1], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdMarginAcross, &fields.margin[0], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdMarginDown, &fields.margin[1], false, -1e10, 1e10);
+  SetChildLabel(kIdResText, psset_reslabel().c_str());
+  SetChildLabel(kIdPage, psset_pagelabel().c_str());
+
+  LayoutDialog(body);
+}
+
+// The transfer values are stored by that dialog's own OK; its result is not used here.
+void Cpsset::OnSetCustomFunction(wxCommandEvent&)
+{
+  Ctransfer dlg;
+  dlg.RunDialog(this);
+}
+
+int ShowCpsset(wxWindow* parent)
+{
+  Cpsset dlg;
+  return dlg.RunDialog(parent);
+}
+
+}  // namespace vx

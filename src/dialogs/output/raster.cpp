@@ -1,0 +1,148 @@
+#include "dialogs/output/raster.h"
+
+#include <tuple>
+
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "core/ui.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/output/outunits.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdPixelSize = 18496, kIdAcross = 18477, kIdDown = 18478, kIdLabel = 18471;
+constexpr int kIdCompress = 18483, kIdScreenRes = 18465, kIdRes = 18497, kIdPatterns = 18498, kIdMem = 18491;
+
+constexpr int kBorder = 2;  // pixels around every control
+constexpr int kGap = 20;    // the spacers of the layout
+constexpr int kResLabelWidth = 350;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Craster, Validialog)
+  EVT_RADIOBOX(kIdFrameUnits, Craster::OnFrameUnits)
+  EVT_BUTTON(kIdOk,           Craster::OnConfirm)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Craster::RunDialog(wxWindow* parent, const wxString& picture)
+{
+  fields = raster_copyin(wxDisplayDepth());
+  name = picture;
+  if (!Create(parent, "PNG Raster Files", "STR_OUTPUT_RASTER")) return 0;
+  CreateControls();
+  UpdateLabels();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  return raster_ok(fields);
+}
+
+void Craster::CreateControls()
+{
+  auto width = [this](int chars) { return wxSize(DialogTextWidth(this, wxString('0', chars)) + 16, -1); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  const wxString sizes[4] = {"Black and White (1-bit)", "Color - 8-bit", "Color - 16-bit (wxgen.bmp only)",
+                             "Color - 24-bit"};
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->AddSpacer(kGap);
+  top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0,
+           wxALL, kBorder);
+  top->AddSpacer(kGap);
+  body->Add(top, 0, wxALL, kBorder);
+
+  auto* framerow = new wxBoxSizer(wxHORIZONTAL);
+  unitsradio = CreateUnitsRadio(this, fields.unit);
+  framerow->Add(unitsradio, 0, wxALL, kBorder);
+  auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Frame size");
+  wxWindow* box = group->GetStaticBox();
+  for (auto [id, ctlname, label] : {std::tuple{kIdAcross, "IDC_EDITACROSS", "Across"},
+                                    std::tuple{kIdDown, "IDC_EDITDOWN", "Down"}}) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxTextCtrl(box, id, ctlname, wxDefaultPosition, width(10)), 0, wxALL, kBorder);
+    column->Add(new wxStaticText(box, kIdLabel, label), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    group->Add(column, 0, wxALL, kBorder);
+  }
+  framerow->Add(group, 0, wxALL, kBorder);
+  body->Add(framerow, 0, wxALL, kBorder);
+
+  body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdScreenRes, wxString(), wxDefaultPosition, wxSize(kResLabelWidth, -1)), 0,
+            wxALL, 2 * kBorder);
+
+  auto* resrow = new wxBoxSizer(wxHORIZONTAL);
+  resrow->Add(new wxStaticText(this, kIdLabel, "Nominal dots per unit:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              kBorder);
+  resrow->Add(new wxTextCtrl(this, kIdRes, "IDC_EDITDPI", wxDefaultPosition, width(9)), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  resrow->AddSpacer(kGap);
+  const wxString patterns[2] = {"Fine", "Coarse"};
+  resrow->Add(CreateRadioGroup(this, kIdPatterns, "Patterns (b/w only)", wxArrayString(2, patterns), 2,
+                               &fields.patterns),
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(resrow, 0, wxALL, kBorder);
+
+  auto* memrow = new wxBoxSizer(wxHORIZONTAL);
+  memrow->Add(new wxStaticText(this, kIdLabel, "Maximum memory (kb) - 0 to use all:"), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMAX", wxDefaultPosition, width(10)), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(memrow, 0, wxALL, kBorder);
+
+  AttachCheckBoxValidator(kIdCompress, &fields.compress);
+  AttachDoubleValidator(kIdAcross, &fields.across, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdDown, &fields.down, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdRes, &fields.field, false, -1e10, 1e10);
+  AttachIntValidator(kIdMem, &fields.maxmem, false, -65535, 65535);
+
+  LayoutDialog(body);
+}
+
+// Title, the screen resolution, and the choices that do not apply hidden (a hidden
+// pixel size can still be the selection and is then stored unchanged).
+void Craster::UpdateLabels()
+{
+  SetTitle(wxs(raster_title(utf8(name))));
+  SetChildLabel(kIdScreenRes, raster_reslabel().c_str());
+  FindWindow(kIdCompress)->Hide();
+  auto* sizes = static_cast<wxRadioBox*>(FindWindow(kIdPixelSize));
+  for (unsigned k = 0; k < 4; k++) sizes->Show(k, raster_choiceshown(static_cast<int>(k)));
+  sizes->InvalidateBestSize();
+  GetSizer()->SetSizeHints(this);
+}
+
+void Craster::ConvertFrameUnits()
+{
+  TakeFieldValues(this);
+  raster_convert(fields, unitsradio->GetSelection() + 1);
+  TransferDataToWindow();
+}
+
+void Craster::OnFrameUnits(wxCommandEvent&)
+{
+  ConvertFrameUnits();
+  UpdateLabels();
+  Refresh();
+}
+
+// A frame or resolution the writer cannot draw keeps the dialog open.
+void Craster::OnConfirm(wxCommandEvent& event)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (const char* why = raster_refusal(fields)) {
+    ui::message("Error", why);
+    return;
+  }
+  event.Skip();
+}
+
+}  // namespace vx

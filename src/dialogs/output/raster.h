@@ -1,0 +1,34 @@
+// Craster, "PNG Raster Files": a PNG file of the drawing at a pixel size, in a frame
+// given in dots, inches or centimetres with its nominal resolution; OK stores the
+// settings and writes the file.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/output/raster_data.h"
+
+class wxRadioBox;
+
+namespace vx {
+
+class Craster : public Validialog {
+public:
+  // 1 after the writer has run; 0 after Cancel, when the window cannot be created,
+  // or when the OpenGL width limit refuses the frame.
+  int RunDialog(wxWindow* parent, const wxString& name);
+
+  void OnFrameUnits(wxCommandEvent& event);
+  void OnConfirm(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+  void UpdateLabels();
+  void ConvertFrameUnits();
+
+  wxString name;
+  RasterFields fields;
+  wxRadioBox* unitsradio = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

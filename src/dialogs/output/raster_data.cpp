@@ -1,0 +1,147 @@
+#include "dialogs/output/raster_data.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/output/frameunits_data.h"
+#include "output/writers.h"
+
+namespace vx {
+
+RasterFields raster_copyin(int scrdepth)
+{
+  sb.scrdepth = scrdepth < 15 ? scrdepth : 32;
+  RasterFields f;
+  switch (sb.rastbits) {
+    case 1: f.pixsize = 0; break;
+    case 8: f.pixsize = 1; break;
+    case 16: f.pixsize = 2; break;
+    default: f.pixsize = 3;
+  }
+  f.patterns = sb.patoff != 0 ? 1 : 0;
+  f.unit = shownunit();
+  switch (f.unit) {
+    case kUnitDots:
+      f.across = sb.rastsize[0] * sb.rastres;
+      f.down = sb.rastsize[1] * sb.rastres;
+      f.field = 1;
+      break;
+    case kUnitCm:
+      f.across = sb.rastsize[0] * sb.cmperin;
+      f.down = sb.rastsize[1] * sb.cmperin;
+      f.field = sb.rastres / sb.cmperin;
+      break;
+    default:
+      f.across = sb.rastsize[0];
+      f.down = sb.rastsize[1];
+      f.field = sb.rastres;
+  }
+  f.maxmem = sb.maxmem;
+  f.compress = sb.rastcomp != 0;
+  return f;
+}
+
+std::string raster_title(const std::string& name) { return "PNG Raster (Bitmap) File - " + name; }
+
+std::string raster_reslabel()
+{
+  const int metric = sb.metric ? 1 : 0;
+  const double res = metric ? sb.scrres / sb.cmperin : sb.scrres;
+  char text[96];
+  std::snprintf(text, sizeof text, "Current screen resolution (dots per %s): %ld", sb.unitname[metric].c_str(),
+                std::lround(res));
+  return text;
+}
+
+bool raster_choiceshown(int index)
+{
+  if (index == 2) return false;
+  if (index == 1) return sb.scrdepth == 8;
+  return true;
+}
+
+void raster_convert(RasterFields& f, int newunit)
+{
+  ResFrame r{f.across, f.down, f.field};
+  convertresframe(r, sb.rastres, f.unit, newunit);
+  f.across = r.across;
+  f.down = r.down;
+  f.field = r.field;
+  f.unit = newunit;
+}
+
+void raster_pixels(const RasterFields& f, double& w, double& h, double& res)
+{
+  switch (f.unit) {
+    case kUnitDots:
+      res = sb.rastres;
+      w = f.across;
+      h = f.down;
+      break;
+    case kUnitCm:
+      res = f.field * sb.cmperin;
+      w = f.across * f.field;
+      h = f.down * f.field;
+      break;
+    default:
+      res = f.field;
+      w = f.across * f.field;
+      h = f.down * f.field;
+  }
+}
+
+const char* raster_refusal(const RasterFields& f)
+{
+  double w, h, res;
+  raster_pixels(f, w, h, res);
+  return framerefusal(w, h, res);
+}
+
+int raster_ok(const RasterFields& f)
+{
+  if (const char* why = raster_refusal(f)) {
+    ui::message("Error", why);
+    return 0;
+  }
+  sb.rastcomp = f.compress ? 1 : 0;
+  sb.maxmem = f.maxmem;
+  sb.rastfmt = 4;
+  sb.rastbits = kRasterBits[f.pixsize >= 0 && f.pixsize < 4 ? f.pixsize : 3];
+  sb.units = f.unit;
+  sb.patoff = f.patterns ? 32 : 0;
+  double w, h;
+  raster_pixels(f, w, h, sb.rastres);
+  sb.rastsize[0] = w / sb.rastres;
+  sb.rastsize[1] = h / sb.rastres;
+
+  const long wide = std::lround(w);
+  if (IsOpenGLMode() && wide > sb.glmaxwh[0]) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Width of %ld pixels is greater than the Mac OpenGL limit of %d pixels - please choose a smaller "
+                  "frame size",
+                  wide, sb.glmaxwh[0]);
+    ui::message("Error", text);
+    return 0;
+  }
+
+  sb.landscape = 1;
+  sb.pskind = 0;
+  sb.pspvcolor = 0;
+  sb.devdash = sb.rastres * sb.dashlength;
+  const double scrres = sb.scrres, devresx = sb.devresx;
+  sb.scrres = sb.devresx = sb.rastres;
+  sb.scrdash = sb.rastres * sb.dashlength;
+  sb.curmono = sb.rastbits == 1 ? 1 : 0;
+  sb.outbusy = 1;
+  if (writers().raster) writers().raster(w, h, sb.rastbits);
+  sb.outbusy = 0;
+  sb.scrres = scrres;
+  sb.devresx = devresx;
+  return 1;
+}
+
+}  // namespace vx

@@ -1,0 +1,50 @@
+// The window-free half of the "PNG Raster Files" dialog: what it shows, the change of
+// frame unit, its labels, the frame it refuses, and the OK path that stores the
+// settings and writes the PNG file.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+struct RasterFields {
+  int pixsize = 3;       // 0 1-bit, 1 8-bit, 2 16-bit, 3 24-bit
+  int unit = 2;          // unit code the frame is shown in: 1 Dots, 2 Inches, 3 Centimeters
+  double across = 0, down = 0;  // frame as shown
+  double field = 0;      // nominal dots per shown unit (1 in Dots)
+  bool compress = false;
+  int patterns = 0;      // 0 Fine, 1 Coarse
+  int maxmem = 0;        // KB, 0 = use all
+};
+
+// The pixel-size choices in their order, and the bits each stands for.
+inline constexpr int kRasterBits[4] = {1, 8, 16, 24};
+
+// Records the screen depth (sb.scrdepth: the depth when below 15, else 32) and
+// fills the fields from the settings, the frame in sb.units.
+RasterFields raster_copyin(int scrdepth);
+
+// "PNG Raster (Bitmap) File - " and the picture name.
+std::string raster_title(const std::string& name);
+// "Current screen resolution (dots per in.): 72", in the length unit of the preferences.
+std::string raster_reslabel();
+// Whether pixel-size choice index is shown: 16-bit never, 8-bit on an 8-bit screen only.
+bool raster_choiceshown(int index);
+
+// A new unit picked in the dialog (code 1..3). Leaving Inches or Centimeters takes
+// the dots per unit into rastres at once (Cancel keeps it).
+void raster_convert(RasterFields& f, int newunit);
+
+// The pixel frame (W, H) and the resolution in dots per inch the fields give.
+void raster_pixels(const RasterFields& f, double& w, double& h, double& res);
+
+// The message refusing these fields, or null when they may be written.
+const char* raster_refusal(const RasterFields& f);
+
+// OK: stores the settings and writes through writers().raster; returns 1. Returns
+// 0 with nothing written when the fields are refused (nothing stored, the refusal
+// shown) or, in the OpenGL draw modes, when the width exceeds the OpenGL limit (the
+// settings stored, the limit shown).
+int raster_ok(const RasterFields& f);
+
+}  // namespace vx

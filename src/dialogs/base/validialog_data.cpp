@@ -22,6 +22,10 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
+                                  "STR_OUTPUT_PENPLOT",
+                                  "STR_PPSETTINGS",
+                                  "STR_PPCOMMAND",
+                                  "STR_MACMARG",
                                   "STR_SETTINGSFILES",
                                   "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST"};
 

@@ -19,6 +19,9 @@
 #include "core/state_block.h"
 #include "core/symfile.h"
 #include "core/ui.h"
+#include "dialogs/output/penplot_data.h"
+#include "dialogs/output/ppcomm_data.h"
+#include "dialogs/output/ppset_data.h"
 #include "files/datafile.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
@@ -241,6 +244,19 @@ void halldat(const std::uint8_t* data, std::size_t size)
   if (!readhalllines(in.c_str(), lines)) return;
   for (const std::string& l : lines) hallsymbols(l);
   if (!lines.empty()) hallfind(lines, hallsymbols(lines[0]).number, 0);
+}
+
+void pplot(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  put("PPLOT", data, size);
+  for (int choice = kPlotHpgl; choice <= kPlotNone; choice++) {
+    sb.plkind = -1;
+    readplotterdata(choice);
+    ppset_copyin();
+    ppcomm_ok(ppcomm_copyin());
+    penplot_refusal(penplot_copyin());
+  }
 }
 
 void symfile(const std::uint8_t* data, std::size_t size)

@@ -113,6 +113,10 @@ void fdat(const std::uint8_t* data, std::size_t size);
 // computed.
 void ortep(const std::uint8_t* data, std::size_t size);
 
+// PPLOT: the input as the plotter description file of the start-up directory, each
+// plotter choice read by Get Data, the settings then shown by the pen-plotter dialogs.
+void pplot(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

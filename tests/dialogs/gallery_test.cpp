@@ -58,6 +58,11 @@
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
+#include "dialogs/output/macmarg.h"
+#include "dialogs/output/penplot.h"
+#include "dialogs/output/ppcomm.h"
+#include "dialogs/output/ppset.h"
+#include "files/startup.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -571,6 +576,43 @@ TEST(DialogGallery, OutputDialogs)
   Craster().RunDialog(nullptr, "Zuredar Avedore");
   ShowCpsset(nullptr);
   Ctransfer().RunDialog(nullptr);
+TEST(DialogGallery, PenPlotterFile)
+{
+  clearmodel();
+  initdefaults();
+  Cpenplot dlg;
+  ModalScript script;
+  script.expect("Pen Plotter (Vector) File", "", wxID_NONE, look("penplot", true));
+  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+}
+
+TEST(DialogGallery, PenPlotterSettings)
+{
+  clearmodel();
+  initdefaults();
+  Cppset dlg;
+  ModalScript script;
+  script.expect("Pen Plotter Settings", "", wxID_NONE, look("ppset", true));
+  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+}
+
+TEST(DialogGallery, PenPlotterCommands)
+{
+  clearmodel();
+  initdefaults();
+  Cppcomm dlg;
+  ModalScript script;
+  script.expect("Pen Plotter Commands", "", wxID_NONE, look("ppcomm", true));
+  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+}
+
+TEST(DialogGallery, PrintPageMargins)
+{
+  clearmodel();
+  Cmacmarg dlg;
+  ModalScript script;
+  script.expect("Print Page Margins", "", wxID_NONE, look("macmarg", true));
+  EXPECT_FALSE(dlg.RunDialog(nullptr));
 }
 
 }  // namespace vx::test

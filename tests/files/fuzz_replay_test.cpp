@@ -40,6 +40,7 @@ const Target kTargets[] = {
     {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx}, {"icsd", fuzz::icsd},
     {"kelbo", fuzz::kelbo}, {"pellor", fuzz::pellor},
     {"dbws", fuzz::dbws}, {"fdat", fuzz::fdat}, {"ortep", fuzz::ortep},
+    {"pplot", fuzz::pplot},
 };
 
 std::vector<std::string> fixtures(const char* target)

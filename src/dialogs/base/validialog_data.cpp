@@ -27,6 +27,10 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_OUTPUT_RASTER",
                                   "STR_OUTPUT_PSSET",
                                   "STR_TRANSFER",
+                                  "STR_OUTPUT_PENPLOT",
+                                  "STR_PPSETTINGS",
+                                  "STR_PPCOMMAND",
+                                  "STR_MACMARG",
                                   "STR_SETTINGSFILES",
                                   "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST"};
 

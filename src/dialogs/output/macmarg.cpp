@@ -1,0 +1,52 @@
+#include "dialogs/output/macmarg.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCaption = 18471;  // shared by the four captions
+constexpr int kIdLeft = 18473, kIdRight = 18474, kIdTop = 18475, kIdBottom = 18476;
+constexpr int kGap = 4;          // pixels between controls
+constexpr int kFieldWidth = 60;  // dialog units
+
+}  // namespace
+
+bool Cmacmarg::RunDialog(wxWindow* parent)
+{
+  data = macmarg_copyin();
+  if (!Create(parent, "Print Page Margins", "STR_MACMARG")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  macmarg_ok(data);
+  return true;
+}
+
+void Cmacmarg::CreateControls()
+{
+  const wxSize fieldsize(ConvertDialogToPixels(wxSize(kFieldWidth, 0)).x, -1);
+  auto* grid = new wxFlexGridSizer(4, 2 * kGap, 4 * kGap);
+  auto margin = [&](const char* label, int id, const char* name, int* value) {
+    grid->Add(new wxStaticText(this, kIdCaption, label), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxTextCtrl(this, id, name, wxDefaultPosition, fieldsize), 0, wxALIGN_CENTER_VERTICAL);
+    AttachIntValidator(id, value, false, -65535, 65535);
+  };
+  margin("Left margin (mm):", kIdLeft, "IDC_EDITA1", &data.left);
+  margin("Right margin (mm):", kIdRight, "IDC_EDITA2", &data.right);
+  margin("Top margin (mm):", kIdTop, "IDC_EDITA3", &data.top);
+  margin("Bottom margin (mm):", kIdBottom, "IDC_EDITB1", &data.bottom);
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(grid, 0, wxALL, kGap);
+  LayoutDialog(body);
+}
+
+bool ShowCmacmarg(wxWindow* parent)
+{
+  Cmacmarg dlg;
+  return dlg.RunDialog(parent);
+}
+
+}  // namespace vx

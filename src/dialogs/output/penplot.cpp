@@ -1,0 +1,135 @@
+#include "dialogs/output/penplot.h"
+
+#include <initializer_list>
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "dialogs/output/ppset.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdCaption = 18471, kIdName = 18466, kIdSettings = 18493;
+constexpr int kIdDest = 18468, kIdOutype = 18469, kIdOrient = 18490, kIdUnits = 18484;
+constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
+constexpr int kGap = 4;         // pixels between controls
+constexpr int kFieldChars = 9;  // digits a frame field shows
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cpenplot, Validialog)
+  EVT_BUTTON(kIdSettings,  Cpenplot::OnSettings)
+  EVT_RADIOBOX(kIdUnits,   Cpenplot::OnFrameUnits)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+void TakeFieldEntries(wxWindow* parent)
+{
+  for (wxWindow* w : parent->GetChildren()) {
+    if (w->IsTopLevel()) continue;
+    if (wxValidator* v = w->GetValidator()) v->TransferFromWindow();
+    TakeFieldEntries(w);
+  }
+}
+
+int Cpenplot::RunDialog(wxWindow* parent)
+{
+  data = penplot_copyin();
+  if (!Create(parent, "Pen Plotter (Vector) File", "STR_OUTPUT_PENPLOT")) return 0;
+  CreateControls();
+  SetChildLabel(kIdName, sb.plname.c_str());
+  // The destination is kept but not offered: the plotter writer writes a file.
+  FindWindow(kIdDest)->Hide();
+  unitsradio->SetSelection(data.unit - 1);
+  Layout();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  penplot_ok(data);
+  return 1;
+}
+
+void Cpenplot::CreateControls()
+{
+  auto* plotter = new wxBoxSizer(wxHORIZONTAL);
+  plotter->Add(new wxStaticText(this, kIdCaption, "Current pen plotter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  plotter->Add(new wxStaticText(this, kIdName, "HPGL plotter"), 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, 3 * kGap);
+  plotter->Add(new wxButton(this, kIdSettings, "Settings..."), 0, wxALIGN_CENTER_VERTICAL);
+
+  auto* radios = new wxBoxSizer(wxHORIZONTAL);
+  auto radio = [&](int id, const char* title, std::initializer_list<const char*> choices, int* value) {
+    wxArrayString list;
+    for (const char* c : choices) list.Add(c);
+    wxRadioBox* box = value ? CreateRadioGroup(this, id, title, list, 1, value)
+                            : new wxRadioBox(this, id, title, wxDefaultPosition, wxDefaultSize, list, 1,
+                                             wxRA_SPECIFY_COLS);
+    radios->Add(box, 0, wxRIGHT | wxEXPAND, kGap);
+    return box;
+  };
+  radio(kIdDest, "Destination", {"Plotter", "File"}, &data.dest);
+  radio(kIdOutype, "Output type", {"Full page", "Frame"}, &data.outype);
+  radio(kIdOrient, "Orientation", {"Portrait", "Landscape"}, &data.orient);
+  unitsradio = radio(kIdUnits, "Units for frame", {"Dots", "Inches", "Centimeters"}, nullptr);
+
+  // The Frame group: "Size:" and "Offset:" rows, "Across" and "Down" under the columns.
+  auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
+  wxWindow* box = group->GetStaticBox();
+  auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
+  const wxSize fieldsize(DialogTextWidth(box, wxString('0', static_cast<size_t>(kFieldChars))) + 28, -1);
+  auto field = [&](int id, const char* name, double* value) {
+    grid->Add(new wxTextCtrl(box, id, name, wxDefaultPosition, fieldsize), 0, wxALIGN_CENTER_VERTICAL);
+    AttachDoubleValidator(id, value, false, -1e10, 1e10);
+  };
+  grid->Add(new wxStaticText(box, wxID_ANY, "Size:"), 0, wxALIGN_CENTER_VERTICAL);
+  field(kIdSizeAcross, "IDC_EDITSZACR", &data.frame[0]);
+  field(kIdSizeDown, "IDC_EDITSZDWN", &data.frame[1]);
+  grid->Add(new wxStaticText(box, wxID_ANY, "Offset:"), 0, wxALIGN_CENTER_VERTICAL);
+  field(kIdOffAcross, "IDC_EDITOFACR", &data.frame[2]);
+  field(kIdOffDown, "IDC_EDITOFDWN", &data.frame[3]);
+  grid->AddSpacer(0);
+  grid->Add(new wxStaticText(box, wxID_ANY, "Across"), 0, wxALIGN_CENTER_HORIZONTAL);
+  grid->Add(new wxStaticText(box, wxID_ANY, "Down"), 0, wxALIGN_CENTER_HORIZONTAL);
+  group->Add(grid, 0, wxALL, kGap);
+
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(plotter, 0, wxEXPAND | wxBOTTOM, 2 * kGap);
+  body->Add(radios, 0, wxBOTTOM, 2 * kGap);
+  body->Add(group, 0, wxEXPAND);
+  LayoutDialog(body);
+}
+
+bool Cpenplot::TransferDataFromWindow()
+{
+  if (!Validialog::TransferDataFromWindow()) return false;
+  if (const char* why = penplot_refusal(data)) {
+    msgbox(why);
+    return false;
+  }
+  return true;
+}
+
+void Cpenplot::ConvertFrameUnits()
+{
+  TakeFieldEntries(this);
+  penplot_units(data, unitsradio->GetSelection() + 1);
+  TransferDataToWindow();
+}
+
+void Cpenplot::OnFrameUnits(wxCommandEvent&)
+{
+  ConvertFrameUnits();
+  Refresh(true);
+}
+
+// The plotter name and the frame keep what they show; Dots are converted with the
+// plotter units in force when OK is pressed.
+void Cpenplot::OnSettings(wxCommandEvent&) { ShowCppset(this); }
+
+}  // namespace vx

@@ -1,0 +1,100 @@
+#include "dialogs/output/ppcomm.h"
+
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdName = 18466, kIdType = 18468, kIdUnitLabel = 18534, kIdUnits = 18533;
+constexpr int kIdMaxX = 18529, kIdMaxY = 18531, kIdFinX = 18530, kIdFinY = 18532;
+constexpr int kGap = 4;  // pixels between controls
+
+}  // namespace
+
+int Cppcomm::RunDialog(wxWindow* parent)
+{
+  data = ppcomm_copyin();
+  for (int k = 0; k < 8; k++) words[k] = wxs(data.words[k]);
+  if (!Create(parent, "Pen Plotter Commands", "STR_PPCOMMAND")) return 0;
+  CreateControls();
+  SetChildLabel(kIdName, sb.plname.c_str());
+  SetChildLabel(kIdUnitLabel, ppcomm_unitlabel().c_str());
+  Layout();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  ppcomm_ok(data);
+  return 1;
+}
+
+void Cppcomm::CreateControls()
+{
+  auto field = [](wxWindow* parent, int id, const char* name, int chars) {
+    return new wxTextCtrl(parent, id, name, wxDefaultPosition,
+                          wxSize(DialogTextWidth(parent, wxString('0', static_cast<size_t>(chars))) + 28, -1));
+  };
+
+  // The command words, each field as wide as the word it holds.
+  auto* commands = new wxStaticBoxSizer(wxVERTICAL, this, "Commands (max. characters)");
+  wxWindow* cbox = commands->GetStaticBox();
+  auto* cgrid = new wxFlexGridSizer(2, kGap, 2 * kGap);
+  const auto list = ppcommwords();
+  for (std::size_t k = 0; k < list.size(); k++) {
+    const PpcommWord& w = list[k];
+    cgrid->Add(new wxStaticText(cbox, wxID_ANY, w.label), 0, wxALIGN_CENTER_VERTICAL);
+    cgrid->Add(field(cbox, w.id, w.name, 12), 0, wxALIGN_CENTER_VERTICAL);
+    AttachTextValidator(w.id, &words[k], w.width);
+  }
+  commands->Add(cgrid, 0, wxALL, kGap);
+
+  wxArrayString types;
+  types.Add("Single-pen");
+  types.Add("Multiple-pen");
+  wxRadioBox* type = CreateRadioGroup(this, kIdType, "Type", types, 2, &data.type);
+
+  auto* params = new wxStaticBoxSizer(wxVERTICAL, this, "Parameters (plotter units)");
+  wxWindow* pbox = params->GetStaticBox();
+  auto* pgrid = new wxFlexGridSizer(2, kGap, 2 * kGap);
+  auto number = [&](int labelid, const char* label, int id, const char* name, double* value) {
+    pgrid->Add(new wxStaticText(pbox, labelid, label), 0, wxALIGN_CENTER_VERTICAL);
+    pgrid->Add(field(pbox, id, name, 9), 0, wxALIGN_CENTER_VERTICAL);
+    AttachDoubleValidator(id, value, false, -1e10, 1e10);
+  };
+  number(wxID_ANY, "Maximum x:", kIdMaxX, "IDC_EDITXPCEN", &data.maxx);
+  number(wxID_ANY, "Maximum y:", kIdMaxY, "IDC_EDITYPCEN", &data.maxy);
+  number(wxID_ANY, "x at finish:", kIdFinX, "IDC_EDITXPFIN", &data.finx);
+  number(wxID_ANY, "y at finish:", kIdFinY, "IDC_EDITYPFIN", &data.finy);
+  number(kIdUnitLabel, "Units/cm.:", kIdUnits, "IDC_EDITDPIP", &data.units);
+  params->Add(pgrid, 0, wxALL, kGap);
+
+  auto* right = new wxBoxSizer(wxVERTICAL);
+  right->Add(type, 0, wxEXPAND | wxBOTTOM, 2 * kGap);
+  right->Add(params, 0, wxEXPAND);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(commands, 0, wxRIGHT, 2 * kGap);
+  row->Add(right, 0);
+
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdName, "HPGL Plotters"), 0, wxBOTTOM, 2 * kGap);
+  body->Add(row, 0);
+  LayoutDialog(body);
+}
+
+bool Cppcomm::TransferDataFromWindow()
+{
+  if (!Validialog::TransferDataFromWindow()) return false;
+  for (int k = 0; k < 8; k++) data.words[k] = utf8(words[k]);
+  const std::string why = ppcomm_refusal(data);
+  if (why.empty()) return true;
+  msgbox(why.c_str());
+  return false;
+}
+
+}  // namespace vx

@@ -1,0 +1,30 @@
+// Cppcomm, "Pen Plotter Commands": the HPGL command words, the pen type, the
+// plotter's range, the pen position at the end of a plot and the plotter units per
+// length unit, edited by hand (ppcomm_data.h).
+#pragma once
+
+#include <wx/string.h>
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/output/ppcomm_data.h"
+
+namespace vx {
+
+class Cppcomm : public Validialog {
+public:
+  // 1 after OK (the settings stored), 0 on Cancel, on closing or when the window could
+  // not be created.
+  int RunDialog(wxWindow* parent);
+
+  // The fields, then a command word too long for its setting: a message naming it,
+  // and the dialog stays open.
+  bool TransferDataFromWindow() override;
+
+private:
+  void CreateControls();
+
+  PpcommFields data;
+  wxString words[8];
+};
+
+}  // namespace vx

@@ -1,0 +1,133 @@
+#include "dialogs/output/ppset.h"
+
+#include <initializer_list>
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/output/penplot.h"
+#include "dialogs/output/ppcomm.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdPlotter = 18468, kIdGetData = 18535, kIdName = 18515, kIdCommands = 18519;
+constexpr int kIdPenMode = 18480, kIdPen = 18516, kIdBorder = 18514, kIdSpeed = 18517;
+constexpr int kGap = 4;  // pixels between controls
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cppset, Validialog)
+  EVT_BUTTON(kIdCommands, Cppset::OnCommands)
+  EVT_BUTTON(kIdGetData,  Cppset::OnGetData)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cppset::RunDialog(wxWindow* parent)
+{
+  data = ppset_copyin();
+  name = wxs(data.name);
+  if (!Create(parent, "Pen Plotter Settings", "STR_PPSETTINGS")) return 0;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  ppset_ok(data);
+  return 1;
+}
+
+void Cppset::CreateControls()
+{
+  auto choices = [](std::initializer_list<const char*> list) {
+    wxArrayString a;
+    for (const char* c : list) a.Add(c);
+    return a;
+  };
+  auto field = [this](int id, const char* text, int chars) {
+    return new wxTextCtrl(this, id, text, wxDefaultPosition,
+                          wxSize(DialogTextWidth(this, wxString('0', static_cast<size_t>(chars))) + 28, -1));
+  };
+
+  // First row: the plotter, Get Data above the name field, Commands.
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(CreateRadioGroup(this, kIdPlotter, "Current plotter",
+                            choices({"HPGL plotter", "Apple 410", "Comrex", "Other - name:", "No plotter"}), 1,
+                            &data.choice),
+           0, wxRIGHT, 2 * kGap);
+  auto* getdata = new wxBoxSizer(wxVERTICAL);
+  getdata->Add(new wxButton(this, kIdGetData, "Get Data..."), 0, wxBOTTOM, 2 * kGap);
+  getdata->AddStretchSpacer(1);
+  getdata->Add(field(kIdName, "IDC_EDITNAME", 20), 0, wxBOTTOM, kGap);
+  top->Add(getdata, 0, wxEXPAND | wxRIGHT, 2 * kGap);
+  top->AddStretchSpacer(1);
+  top->Add(new wxButton(this, kIdCommands, "Commands..."), 0, wxALIGN_BOTTOM | wxBOTTOM, kGap);
+
+  // Second row: the pen-change mode with the pen number beside it, border and speed.
+  auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+  bottom->Add(CreateRadioGroup(this, kIdPenMode, "Pen-change mode",
+                               choices({"Use single pen - number:", "Change pens manually", "Change pens automatically"}),
+                               1, &data.penmode),
+              0, wxRIGHT, kGap);
+  bottom->Add(field(kIdPen, "IDC_EDITPNUM", 4), 0, wxTOP, 3 * kGap + 4);
+  auto* grid = new wxFlexGridSizer(2, kGap, kGap);
+  grid->Add(new wxStaticText(this, wxID_ANY, "Blank border:"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(field(kIdBorder, "IDC_EDITBBOR", 7), 0);
+  grid->Add(new wxStaticText(this, wxID_ANY, "Speed number:"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(field(kIdSpeed, "IDC_EDITSPEED", 7), 0);
+  bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kGap);
+
+  AttachDoubleValidator(kIdBorder, &data.border, false, -1e10, 1e10);
+  AttachIntValidator(kIdPen, &data.pen, false, -65535, 65535);
+  AttachIntValidator(kIdSpeed, &data.speed, false, -65535, 65535);
+  // The field stops the typing at the setting's width; OK checks what it holds.
+  AttachTextValidator(kIdName, &name, decltype(sb.plname)::capacity() - 1);
+
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(top, 0, wxEXPAND | wxBOTTOM, 3 * kGap);
+  body->Add(bottom, 0, wxEXPAND);
+  LayoutDialog(body);
+}
+
+bool Cppset::TransferDataFromWindow()
+{
+  if (!Validialog::TransferDataFromWindow()) return false;
+  data.name = utf8(name);
+  const std::string why = ppset_refusal(data);
+  if (why.empty()) return true;
+  msgbox(why.c_str());
+  return false;
+}
+
+void Cppset::ReadPlotterData()
+{
+  TakeFieldEntries(this);
+  readplotterdata(data.choice);
+}
+
+// The fields are not filled again: the name field keeps its text.
+void Cppset::OnGetData(wxCommandEvent&)
+{
+  TakeFieldEntries(this);
+  ReadPlotterData();
+  Refresh();
+}
+
+void Cppset::OnCommands(wxCommandEvent&)
+{
+  Cppcomm dlg;
+  dlg.RunDialog(this);
+}
+
+int ShowCppset(wxWindow* parent)
+{
+  Cppset dlg;
+  return dlg.RunDialog(parent);
+}
+
+}  // namespace vx

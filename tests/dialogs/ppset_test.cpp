@@ -1,0 +1,162 @@
+// "Pen Plotter Settings" driven as the user would: what it shows, Get Data under the
+// modal hook (read, missing file), OK by the choice, the name too long, and
+// "Commands..." opening the commands.
+#include <gtest/gtest.h>
+
+#include <wx/radiobox.h>
+
+#include "core/constants.h"
+#include "core/state_block.h"
+#include "devsupport/textfile.h"
+#include "dialogs/output/ppset.h"
+#include "dlg_support.h"
+#include "files/startup.h"
+#include "gui_support.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kPlotter = 18468, kGetData = 18535, kName = 18515, kCommands = 18519;
+constexpr int kPenMode = 18480, kPen = 18516, kBorder = 18514, kSpeed = 18517;
+
+wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
+
+void pick(wxDialog* d, int id, int pos)
+{
+  wxRadioBox* r = radio(d, id);
+  ASSERT_NE(r, nullptr);
+  r->SetSelection(pos);
+  wxCommandEvent ev(wxEVT_RADIOBOX, id);
+  ev.SetEventObject(r);
+  ev.SetInt(pos);
+  r->GetEventHandler()->ProcessEvent(ev);
+}
+
+class PenPlotterSettingsDialog : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    clearmodel();
+    initdefaults();
+    dir = tempDir("ppset-gui");
+    sb.startdir = dir.c_str();
+  }
+  void shipped() { ASSERT_TRUE(dev::spill(dir + "/PPLOT", dev::slurp(std::string(VORIX_SOURCE_DIR) + "/data/PPLOT"))); }
+
+  int run(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> boxes = {})
+  {
+    Cppset dlg;
+    ModalScript script;
+    script.expect("Pen Plotter Settings", "", wxID_NONE, live(std::move(act)));
+    for (auto& b : boxes) script.expect(b.title, b.text, b.answer, b.act);
+    return dlg.RunDialog(nullptr);
+  }
+  std::string dir;
+};
+
+}  // namespace
+
+TEST_F(PenPlotterSettingsDialog, OpensWithTheSettings)
+{
+  sb.plname = "hpgl";  // not a built-in name
+  sb.plpenmode = 2;
+  sb.plpen = 3;
+  sb.plspeed = 30;
+  sb.plborder = 0.25;
+  EXPECT_EQ(run([](wxDialog* d) {
+    EXPECT_EQ(radio(d, kPlotter)->GetSelection(), 3);
+    EXPECT_EQ(radio(d, kPenMode)->GetSelection(), 2);
+    EXPECT_EQ(fieldtext(d, kName), "hpgl");
+    EXPECT_EQ(fieldtext(d, kPen), "3");
+    EXPECT_EQ(fieldtext(d, kSpeed), "30");
+    EXPECT_EQ(fieldtext(d, kBorder), "0.25");
+    click(d, wxID_CANCEL);
+  }), 0);
+}
+
+// Get Data reads the chosen entry at once; the name field keeps its text, Cancel keeps
+// what was read.
+TEST_F(PenPlotterSettingsDialog, GetDataReadsTheChosenEntryAtOnce)
+{
+  shipped();
+  EXPECT_EQ(run([](wxDialog* d) {
+    pick(d, kPlotter, 2);
+    click(d, kGetData);
+    EXPECT_EQ(sb.plname, "COMREX");
+    EXPECT_EQ(fieldtext(d, kName), "HPGL");
+    click(d, wxID_CANCEL);
+  }), 0);
+  EXPECT_EQ(sb.plname, "COMREX");
+  EXPECT_EQ(sb.pltype, 1);
+}
+
+TEST_F(PenPlotterSettingsDialog, GetDataWithoutTheFileIsReported)
+{
+  EXPECT_EQ(run([](wxDialog* d) {
+    pick(d, kPlotter, 1);
+    click(d, kGetData);
+    click(d, kGetData);  // the same choice again: nothing read, nothing reported
+    click(d, wxID_CANCEL);
+  }, {{"Error", "Error opening PPLOT", wxID_OK}}), 0);
+  EXPECT_EQ(sb.plkind, 1);
+  EXPECT_EQ(sb.plname, "HPGL");
+}
+
+TEST_F(PenPlotterSettingsDialog, OkStoresTheFieldsAndTheChoice)
+{
+  struct Case {
+    int choice;
+    const char* name;
+    int pltype;
+  } cases[] = {{3, "MINE", 2}, {4, "None", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    SetUp();
+    EXPECT_EQ(run([&c](wxDialog* d) {
+      pick(d, kPlotter, c.choice);
+      pick(d, kPenMode, 1);
+      type(d, kName, "MINE");
+      type(d, kPen, "4");
+      type(d, kSpeed, "12");
+      type(d, kBorder, "0.5");
+      click(d, wxID_OK);
+    }), 1);
+    EXPECT_EQ(sb.plname, c.name);
+    EXPECT_EQ(sb.pltype, c.pltype);
+    EXPECT_EQ(sb.plpenmode, 1);
+    EXPECT_EQ(sb.plpen, 4);
+    EXPECT_EQ(sb.plspeed, 12);
+    EXPECT_EQ(sb.plborder, 0.5);
+  }
+}
+
+// The field stops typing at 20 characters, but a name of 20 characters may still need
+// more bytes than the setting holds: refused, the dialog stays open.
+TEST_F(PenPlotterSettingsDialog, NameTooLongForTheSettingIsRefused)
+{
+  EXPECT_EQ(run([](wxDialog* d) {
+    pick(d, kPlotter, 3);
+    type(d, kName, wxString::FromUTF8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                      "\xc3\xa9\xc3\xa9"));
+    click(d, wxID_OK);
+    EXPECT_TRUE(d->IsModal());
+    click(d, wxID_CANCEL);
+  }, {{"Message", "The plotter name may have at most 20 characters", wxID_OK}}), 0);
+  EXPECT_EQ(sb.plname, "HPGL");
+}
+
+TEST_F(PenPlotterSettingsDialog, CommandsOpensThePenPlotterCommands)
+{
+  EXPECT_EQ(run([](wxDialog* d) {
+    click(d, kCommands);
+    click(d, wxID_CANCEL);
+  }, {{"Pen Plotter Commands", "", wxID_NONE, live([](wxDialog* c) {
+         type(c, 18524, "MA");
+         click(c, wxID_OK);
+       })}}), 0);
+  EXPECT_EQ(sb.hpup, "MA");  // stored by the commands, kept after Cancel here
+}
+
+}  // namespace vx::test

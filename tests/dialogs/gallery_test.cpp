@@ -53,6 +53,7 @@
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
+#include "dialogs/output/lstinp.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -529,6 +530,16 @@ TEST(DialogGallery, ImportDataSets)
   ModalScript script;
   script.expect("Data Sets in Import File", "", wxID_NONE, look("ciflst", true));
   EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+}
+
+TEST(DialogGallery, ListInput)
+{
+  clearmodel();
+  cb.listdetail = 1;
+  Clstinp dlg;
+  ModalScript script;
+  script.expect("List Input", "", wxID_NONE, look("lstinp", true));
+  EXPECT_FALSE(dlg.RunDialog(nullptr));
 }
 
 }  // namespace vx::test

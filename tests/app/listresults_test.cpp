@@ -40,8 +40,9 @@ protected:
     sb.changed = 0;
   }
   // List Results with the boxes ticked as given and the dialog ended by `end`; save,
-  // when not 0, answers the question about the results window's unsaved edits.
-  void list(bool detail, bool angles, int end = wxID_OK, int save = 0)
+  // when not 0, answers the question about the results window's unsaved edits; error,
+  // when not empty, is the text of the message box that follows.
+  void list(bool detail, bool angles, int end = wxID_OK, int save = 0, const std::string& error = "")
   {
     ModalScript script;
     script.expect("List Input", "", wxID_NONE, live([=](wxDialog* d) {
@@ -50,6 +51,7 @@ protected:
                     click(d, end);
                   }));
     if (save) script.expect("Save changes to file:", report, save);
+    if (!error.empty()) script.expect("Message", error, wxID_OK);
     ListResults(g);
     idle();
   }
@@ -84,6 +86,17 @@ TEST_F(ListResultsCommand, CancelWritesNothingAndOpensNoWindow)
   EXPECT_EQ(shell.resultswin, nullptr);
   EXPECT_EQ(sb.changed, 0);
   EXPECT_EQ(cb.listdetail, 0);
+}
+
+// No report can be made and none is there from before: the message, and no window.
+TEST_F(ListResultsCommand, ReportThatCannotBeWrittenOpensNoWindow)
+{
+  const std::string start = sb.startdir.c_str();
+  sb.startdir = (start + "/missing").c_str();
+  list(false, false, wxID_OK, 0, "Error opening RESULTS.VXO file");
+  sb.startdir = start.c_str();
+  EXPECT_FALSE(shell.resultsopen);
+  EXPECT_EQ(shell.resultswin, nullptr);
 }
 
 TEST_F(ListResultsCommand, SecondListingReloadsTheSameWindow)

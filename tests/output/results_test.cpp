@@ -3,6 +3,7 @@
 // epitaxial crystals' own lines, the angle clamp, a failing file that keeps the old
 // report, and one whole report against its golden copy.
 #include <sys/resource.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -324,6 +325,50 @@ TEST_F(Results, SectionsAppearOnlyWhenTheCrystalHasThem)
   }
 }
 
+// Twin laws and composition planes of two sample twins, and with the tables on the
+// corners of the individuals apart from those where the individuals meet.
+TEST_F(Results, TwinLawsPlanesAndIntercrystalCorners)
+{
+  struct Row {
+    const char* sample;
+    std::vector<std::string> lines;  // as the data file gives the law and the plane
+  } rows[] = {
+      {"spinel-twin.vxm",
+       {"    1   Reflection on       1      1      1", " Composition planes:", "   1       1      1      1"}},
+      {"fluorite-twin.vxm", {"    1   Rotation on       1      1      1  180.000000"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.sample);
+    fresh();
+    readsample(r.sample);
+    ASSERT_GT(cb.nxtl, 1);
+    cb.listdetail = 1;
+    std::string text = report();
+    std::vector<std::string> l = dev::lines(text);
+    for (const std::string& want : r.lines) EXPECT_NE(std::find(l.begin(), l.end(), want), l.end()) << want;
+    // Corner lines: "%5d  " and a coordinate; the individuals' run first, then those
+    // where they meet under their own heading.
+    std::size_t inter = text.find(" ** Intercrystal Corners and Edges **");
+    EXPECT_EQ(inter != std::string::npos, cb.ncornind < cb.ncorn);
+    std::vector<int> before, after;
+    bool corners = false, past = false;
+    for (const std::string& line : l) {
+      if (line.rfind(" ** Intercrystal", 0) == 0) past = true;
+      if (line.rfind(" Corners:", 0) == 0) corners = true;
+      if (line.rfind(" Edges:", 0) == 0) corners = false;
+      int c = 0;
+      double x = 0;
+      if (corners && std::sscanf(line.c_str(), "%d %lf", &c, &x) == 2) (past ? after : before).push_back(c);
+    }
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), 1);
+    EXPECT_EQ(before.back(), cb.ncornind);
+    EXPECT_EQ(static_cast<int>(before.size()), cb.ncornind);
+    EXPECT_EQ(static_cast<int>(after.size()), cb.ncorn - cb.ncornind);
+    expectTotalsAreColumnSums(areas(text));
+  }
+}
+
 TEST_F(Results, CellVolumeLine)
 {
   struct Row {
@@ -356,6 +401,24 @@ TEST_F(Results, HeaderCarriesVersionDateTimeAndFile)
   EXPECT_EQ(l[2], " File:  cube.vxm");
   EXPECT_EQ(l[3], " Title: Halite");
   EXPECT_EQ(l[4], " Crystal class (point group):   m3m");
+}
+
+// The report is a text file of the program: type TEXT, creator VORX, where the
+// folder's file system keeps the Finder information.
+TEST_F(Results, ReportIsTypedTextOfTheProgram)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  ASSERT_TRUE(dev::spill(dir + "/probe", "x"));
+  const bool xattrs = setxattr((dir + "/probe").c_str(), "user.vorix.probe", "1", 1, 0) == 0;
+  report();
+  char info[32] = {};
+  ssize_t n = getxattr(path().c_str(), "user.com.apple.FinderInfo", info, sizeof info);
+  if (xattrs) {
+    ASSERT_EQ(n, 32);
+    EXPECT_EQ(std::string(info, 8), "TEXTVORX");
+  } else {
+    EXPECT_LT(n, 0);
+  }
 }
 
 // --- epitaxial crystals ------------------------------------------------------------------

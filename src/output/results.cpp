@@ -1,8 +1,299 @@
-// Placeholder until the writer is built: replaced whole by its owner.
+// The RESULTS.VXO report: its header, the crystal's symmetry, cell and orientation, the
+// twin laws and composition planes, striations, forms, fills, the optional tables and
+// the epitaxial crystals, in the order the report lists them.
 #include "output/results.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/packedcolour.h"
+#include "core/pathtext.h"
+#include "core/state_block.h"
+#include "core/timedate.h"
+#include "files/atomicfile.h"
+#include "platform/macfile.h"
 
 namespace vx {
 
-void writeresults() {}
+namespace {
+
+constexpr const char* kReportName = "RESULTS.VXO";
+
+bool twins() { return cb.ntwin > 0 && cb.twinon && !cb.epion; }
+
+// 1. Header, as the section listing has it.
+void header(AtomicFile& out)
+{
+  char tim[16], dat[16];
+  timedate(tim, dat);
+  out.printf(" %s %s  Date: %s  Time: %s\n\n File:  %s\n", sb.version.c_str(), sb.verdate.c_str(), dat, tim,
+             sb.dataname.c_str());
+}
+
+// Title, point group, symmetry file (Cartesian mode) and the rhombohedral mark of crystal n.
+void crystalname(AtomicFile& out, int n, int symxtl)
+{
+  out.printf(" Title: %s\n", cb.xtltitle(n).c_str());
+  out.printf(" Crystal class (point group): %5.5s\n", cb.xtlpgsym(n).c_str());
+  if (cb.cartmode) out.printf(" Cartesian symmetry matrices from file: %s\n", cb.symfile(symxtl).c_str());
+}
+
+void rhombmark(AtomicFile& out, int n)
+{
+  if (cb.rhombax(n)) out.put("\n ** RHOMBOHEDRAL **\n\n");
+}
+
+void cellline(AtomicFile& out, int n)
+{
+  out.printf("\n A,B,C:   %10.4f%10.4f%10.4f\n AL,BE,GA:%10.4f%10.4f%10.4f\n", cb.cella(n), cb.cellb(n), cb.cellc(n),
+             cb.cellal(n), cb.cellbe(n), cb.cellga(n));
+}
+
+// 3. The cell volume a b c sqrt(1 - cos^2 al - cos^2 be - cos^2 ga + 2 cos al cos be cos ga).
+// Angles that cannot form a cell make the root's argument negative: the volume is
+// then 0, not "nan".
+void cellvolume(AtomicFile& out)
+{
+  double ca = std::cos(cb.cellal(1) * sb.degrad), cbe = std::cos(cb.cellbe(1) * sb.degrad);
+  double cg = std::cos(cb.cellga(1) * sb.degrad);
+  double arg = 1 - ca * ca - cbe * cbe - cg * cg + 2 * ca * cbe * cg;
+  double v = cb.cella(1) * cb.cellb(1) * cb.cellc(1) * std::sqrt(std::max(arg, 0.0));
+  out.printf(" Volume:   %10.4f\n", v);
+}
+
+// 4. The direct axes of crystal n in the model's frame.
+void axes(AtomicFile& out, int n)
+{
+  out.put("\n Orientation of crystal axes (Cartesian coordinates):\n");
+  const char* names[3] = {"A", "B", "C"};
+  for (int k = 1; k <= 3; k++)
+    out.printf("\n %s - %9.4f %9.4f %9.4f%s", names[k - 1], cb.axismat(k, 1, n), cb.axismat(k, 2, n),
+               cb.axismat(k, 3, n), k == 3 ? "\n" : "");
+}
+
+// 5. Twin laws and composition planes.
+void twinlaws(AtomicFile& out)
+{
+  out.put("\n Twins:\n");
+  for (int t = 1; t <= cb.ntwin && t <= kMaxCp; t++) {
+    bool rotation = cb.twinkind(t) != 1;
+    out.printf("\n%5d", t);
+    out.put(rotation ? "   Rotation on " : "   Reflection on ");
+    for (int j = 1; j <= 3; j++) {
+      if (cb.cartmode)
+        out.printf("%8.4f", cb.twincart(j, t));
+      else
+        out.printf("%7d", cb.twinhkl(j, t));
+    }
+    if (!rotation)
+      out.put("\n");
+    else if (cb.cartmode)
+      out.printf("  %8.4f\n", cb.twinangle(t));
+    else
+      out.printf("  %7f\n", cb.twinangle(t));
+  }
+}
+
+void compositionplanes(AtomicFile& out)
+{
+  out.put("\n Composition planes:\n\n");
+  for (int p = 1; p <= cb.ncp && p <= kMaxCp; p++) {
+    if (cb.cpkind(p) == 2) {
+      out.put("     RHOMBIC SECTION\n");
+      break;
+    }
+    if (cb.cartmode)
+      out.printf(" %3d   %7.4f %7.4f %7.4f\n", p, cb.cpcart(1, p), cb.cpcart(2, p), cb.cpcart(3, p));
+    else
+      out.printf(" %3d  %6d %6d %6d\n", p, cb.cphkl(1, p), cb.cphkl(2, p), cb.cphkl(3, p));
+  }
+}
+
+// 6.
+void striations(AtomicFile& out)
+{
+  out.put("\n Striations:      On Face                Parallel to Face     Spacing    Crystal\n\n");
+  for (int i = 1; i <= cb.nstri && i <= kMaxStri; i++)
+    out.printf("  %3d     %6d %6d %6d       %6d %6d %6d      %6.3f      %2d\n", i, cb.strihkl(1, i), cb.strihkl(2, i),
+               cb.strihkl(3, i), cb.stridir(1, i), cb.stridir(2, i), cb.stridir(3, i), cb.strispace(i),
+               cb.strixtl(i));
+}
+
+// 8. The forms k1..k2 with their face counts; guest crystals' lines end differently.
+void forms(AtomicFile& out, int k1, int k2, const std::vector<int>& count, bool guest)
+{
+  out.put(guest ? "\n Forms:           Indices             Distance    No. faces\n\n"
+                : "\n Forms:           Indices             Distance    No. Faces\n\n");
+  for (int k = std::max(k1, 1); k <= k2 && k < static_cast<int>(count.size()); k++) {
+    out.printf("%5d   ", k);
+    int n = count[static_cast<std::size_t>(k)];
+    if (cb.cartmode) {
+      for (int j = 1; j <= 3; j++) out.printf("%8.4f", cb.formcart(k, j));
+      out.printf(guest ? "%8.4f     %5d   \n" : "%8.4f     %5d\n", cb.formdist(k), n);
+    } else {
+      for (int j = 1; j <= 3; j++) out.printf("%8d", cb.formhkl(k, j));
+      out.printf(guest ? "      %8f     %5d\n" : "      %8f      %5d\n", cb.formdist(k), n);
+    }
+  }
+}
+
+void counts(AtomicFile& out, int faces, int corners, int edges)
+{
+  out.printf("\n%6d Faces,%6d Corners,%6d Edges\n", faces, corners, edges);
+}
+
+// 10. A form fill shows its form's indices; one whose form was not found, its own.
+void fills(AtomicFile& out)
+{
+  out.put(cb.cartmode
+              ? "\n   Current face/form fills:\n\n No.           Indices         Face/Form    Color      Pattern  Xtl No.\n"
+              : "\n   Current face/form fills:\n\n No.           Indices      Face/Form    Color      Pattern  Xtl No.\n");
+  for (int i = 1; i <= cb.nfill && i <= kMaxFill; i++) {
+    out.printf(" %2d  ", i);
+    bool form = cb.filltype(i) == 1;
+    int k = cb.fillform(i);
+    bool own = !form || k < 1 || k > cb.nform;
+    for (int j = 1; j <= 3; j++) {
+      if (cb.cartmode)
+        out.printf(own ? "%8.4f" : "%7.3f", own ? cb.fillcart(j, i) : cb.formcart(k, j));
+      else
+        out.printf("%7d", own ? cb.fillhkl(j, i) : cb.formhkl(k, j));
+    }
+    int c = cb.fillcolor(i);
+    out.printf("  %7s   %3d %3d %3d     %3d     %3d\n", form ? "FORM" : "FACE", rgbcomp(c, 0), rgbcomp(c, 1),
+               rgbcomp(c, 2), cb.fillpat(i), cb.fillxtl(i));
+  }
+}
+
+// 12.2 The host's and the guest's face and direction.
+void epirelation(AtomicFile& out, int n)
+{
+  if (cb.cartmode) {
+    out.put("\n Face ");
+    for (int who = 1; who <= 2; who++)
+      for (int what = 1; what <= 2; what++) {
+        if (who == 2 && what == 2) out.put("  Vector ");
+        for (int j = 1; j <= 3; j++) out.printf("%7.3f", cb.epicart(j, what, who, n));
+      }
+    out.put("\n");
+    return;
+  }
+  for (int who = 1; who <= 2; who++)
+    out.printf("\n Face  %5d %5d %5d  Vector  %5d %5d %5d  of %s crystal", cb.epirel(1, 1, who, n),
+               cb.epirel(2, 1, who, n), cb.epirel(3, 1, who, n), cb.epirel(1, 2, who, n), cb.epirel(2, 2, who, n),
+               cb.epirel(3, 2, who, n), who == 1 ? "host" : "guest");
+  out.put("\n");
+}
+
+// 12. Epitaxial crystal n: its name, cell, axes, relation, forms and counts.
+void guest(AtomicFile& out, int n)
+{
+  out.printf("\n\n Epitaxial crystal %2d:\n", n);
+  crystalname(out, n, n);
+  rhombmark(out, n);
+  cellline(out, n);
+  axes(out, n);
+  epirelation(out, n);
+  if (cb.epitype(n) == 2)
+    out.printf("\n Interpenetration - center-center distance: %6.3f\n\n", cb.epidist(n));
+  else if (cb.epitype(n) == 1)
+    out.printf("\n Contact - central distance of contact plane (guest): %6.3f\n\n", cb.epidist(n));
+  forms(out, cb.formfirst(n), cb.formlast(n), formfacecounts(cb.facefirst(n), cb.facelast(n)), true);
+  counts(out, cb.facelast(n) - cb.facefirst(n) + 1, cb.cornlast(n) - cb.cornfirst(n) + 1,
+         cb.edgelast(n) - cb.edgefirst(n) + 1);
+  if (cb.listdetail)
+    listfaces(out, 0, cb.facefirst(n), cb.facelast(n), cb.cornfirst(n), cb.cornlast(n), cb.edgefirst(n),
+              cb.edgelast(n));
+}
+
+// 13. Corners and edges outside the crystals' own runs.
+void extraedges(AtomicFile& out)
+{
+  if (twins() && cb.ncornind < cb.ncorn) {
+    out.put("\n\n ** Intercrystal Corners and Edges **\n");
+    listfaces(out, 1, 0, 0, cb.ncornind + 1, cb.ncorn, cb.nedgeind + 1, cb.nedge);
+  }
+  int last = std::clamp(cb.nxtl, 1, kXtlSlots);
+  if (cb.epion && cb.edgelast(last) < cb.nedge) {
+    out.put("\n\n ** Intercrystal Corners and Edges **\n");
+    listfaces(out, 1, 0, 0, cb.cornlast(last) + 1, cb.ncorn, cb.edgelast(last) + 1, cb.nedge);
+  }
+  if (cb.naddcorn > 0) {
+    out.put("\n ** Section Edges **\n");
+    listfaces(out, 1, 0, 0, cb.ncorn + 1, cb.ncorn + cb.naddcorn, cb.nedge + 1, cb.nedge + cb.naddedge);
+  }
+}
+
+void body(AtomicFile& out)
+{
+  // 1, 2.
+  header(out);
+  crystalname(out, 1, cb.ixtl);
+  out.printf(" Space group - H-M: %s  Hall: %s  Number: %d\n", cb.sghm.c_str(), cb.sghall.c_str(), cb.sgnum);
+  rhombmark(out, 1);
+  // 3, 4.
+  cellline(out, 1);
+  cellvolume(out);
+  axes(out, 1);
+  // 5, 6.
+  if (cb.ntwin > 0 && !cb.epion) {
+    twinlaws(out);
+    if (cb.ncp > 0) compositionplanes(out);
+  }
+  if (cb.nstri > 0) striations(out);
+  // 7, 8, 9.
+  forms(out, 1, cb.nform, formfacecounts(1, cb.nface), false);
+  if (cb.epion)
+    counts(out, cb.facelast(1), cb.cornlast(1), cb.edgelast(1));
+  else
+    counts(out, cb.nface, cb.ncorn, cb.nedge);
+  // 10, 11.
+  if (cb.nfill > 0) fills(out);
+  if (cb.listdetail) {
+    int f = cb.nface, c = cb.ncorn, e = cb.nedge;
+    if (twins()) {
+      c = std::min(cb.ncornind, cb.ncorn);
+      e = std::min(cb.nedgeind, cb.nedge);
+    }
+    if (cb.epion) {
+      f = cb.facelast(1);
+      c = cb.cornlast(1);
+      e = cb.edgelast(1);
+    }
+    listfaces(out, 0, 1, f, 1, c, 1, e);
+  }
+  // 12, 13.
+  if (cb.epion)
+    for (int n = 2; n <= cb.nxtl && n <= kMaxXtl; n++) guest(out, n);
+  if (cb.listdetail) extraedges(out);
+  // 14, 15.
+  if (sb.listangles) writeangles(out);
+  writeareas(out);
+}
+
+}  // namespace
+
+void writeresults()
+{
+  char path[512];
+  if (!startpath(path, sizeof path, kReportName)) {
+    msgbox("Error opening RESULTS.VXO file");
+    return;
+  }
+  AtomicFile out(path);
+  if (!out.opened()) {
+    msgbox("Error opening RESULTS.VXO file");
+    return;
+  }
+  body(out);
+  if (!out.ok() || !out.commit()) {
+    msgbox("Error writing RESULTS.VXO file");
+    return;
+  }
+  setftype(0, "TEXT", "VORX", path);
+}
 
 }  // namespace vx

@@ -63,6 +63,7 @@
 #include "dialogs/output/ppcomm.h"
 #include "dialogs/output/ppset.h"
 #include "files/startup.h"
+#include "dialogs/output/lstinp.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -612,6 +613,13 @@ TEST(DialogGallery, PrintPageMargins)
   Cmacmarg dlg;
   ModalScript script;
   script.expect("Print Page Margins", "", wxID_NONE, look("macmarg", true));
+TEST(DialogGallery, ListInput)
+{
+  clearmodel();
+  cb.listdetail = 1;
+  Clstinp dlg;
+  ModalScript script;
+  script.expect("List Input", "", wxID_NONE, look("lstinp", true));
   EXPECT_FALSE(dlg.RunDialog(nullptr));
 }
 

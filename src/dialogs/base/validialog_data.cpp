@@ -32,7 +32,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_PPCOMMAND",
                                   "STR_MACMARG",
                                   "STR_SETTINGSFILES",
-                                  "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST"};
+                                  "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST",
+                                  "STR_FILE_LISTINPUT"};
 
 }  // namespace
 

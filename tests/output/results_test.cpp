@@ -1,0 +1,670 @@
+// The RESULTS.VXO report: form areas and volumes against closed forms and against
+// qhull's hull of the same planes, the sections a crystal has and has not, the
+// epitaxial crystals' own lines, the angle clamp, a failing file that keeps the old
+// report, and one whole report against its golden copy.
+#include <sys/resource.h>
+#include <sys/xattr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/formlist.h"
+#include "core/state_block.h"
+#include "core/timedate.h"
+#include "devsupport/crystal.h"
+#include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
+#include "files/atomicfile.h"
+#include "files/datafile.h"
+#include "files/startup.h"
+#include "output/results.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx {
+namespace {
+
+using test::Cell;
+using test::Form;
+
+const Cell kCubic{1, 1, 1, 90, 90, 90};
+const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples";
+const std::string kGolden = std::string(VORIX_TEST_DATA) + "/output/results";
+
+// One row of the areas section: form, face area, form total, face volume, form total.
+struct AreaRow {
+  int form;
+  double a, t, va, vt;
+};
+
+struct Areas {
+  std::vector<AreaRow> rows;
+  double area = -1, volume = -1;
+};
+
+class Results : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    dir = test::tempDir("results");
+    fresh();
+    fixedclock = [] {
+      std::tm t{};
+      t.tm_year = 126;  // 2026
+      t.tm_mon = 2;     // March
+      t.tm_mday = 7;
+      t.tm_hour = 9;
+      t.tm_min = 5;
+      t.tm_sec = 30;
+      return t;
+    };
+  }
+  // A cleared model with the report's folder, version and data file name set.
+  void fresh()
+  {
+    clearmodel();
+    ui.clear();
+    sb.startdir = dir.c_str();
+    sb.version = "VORIX V7.4.0 ";
+    sb.verdate = "(02/01/2016)";
+    sb.dataname = "cube.vxm";
+  }
+  void TearDown() override
+  {
+    fixedclock = nullptr;
+    ModelTest::TearDown();
+  }
+  std::string path() const { return dir + "/RESULTS.VXO"; }
+  // Writes the report and returns it; no message may come.
+  std::string report()
+  {
+    writeresults();
+    EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    return dev::slurp(path());
+  }
+  // Crystal 1 := class cls, cell, forms; calculated without a message.
+  void calc(int cls, const Cell& cell, const std::vector<Form>& forms)
+  {
+    test::loadCrystal(cls, cell, false, forms);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0);
+  }
+  void readsample(const char* name)
+  {
+    initdefaults();
+    int status = 1;
+    readcryst(0, (kSamples + "/" + name).c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ui.clear();
+  }
+  std::string dir;
+};
+
+// The areas section taken apart: its rows and its last line.
+Areas areas(const std::string& text)
+{
+  Areas a;
+  std::size_t at = text.find(" Form areas/volumes:");
+  if (at == std::string::npos) return a;
+  std::istringstream in(text.substr(at));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    AreaRow r;
+    if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf", &r.form, &r.a, &r.t, &r.va, &r.vt) == 5)
+      a.rows.push_back(r);
+    std::sscanf(line.c_str(), " Total area: %lf Total volume: %lf", &a.area, &a.volume);
+  }
+  return a;
+}
+
+// The totals are the sums of the "Form Total" columns (to the printed rounding).
+void expectTotalsAreColumnSums(const Areas& a)
+{
+  double t = 0, v = 0;
+  for (const AreaRow& r : a.rows) {
+    t += r.t;
+    v += r.vt;
+  }
+  EXPECT_NEAR(a.area, t, 1e-4 * (1 + a.rows.size()));
+  EXPECT_NEAR(a.volume, v, 1e-4 * (1 + a.rows.size()));
+}
+
+// The lines of text from the first one beginning with `from`, up to (not including)
+// the next blank line after it, at most n lines.
+std::vector<std::string> linesfrom(const std::string& text, const std::string& from, std::size_t n)
+{
+  std::vector<std::string> all = dev::lines(text), out;
+  for (std::size_t i = 0; i < all.size(); i++)
+    if (all[i].rfind(from, 0) == 0) {
+      for (std::size_t j = i; j < all.size() && out.size() < n; j++) out.push_back(all[j]);
+      break;
+    }
+  return out;
+}
+
+// --- areas and volumes ---------------------------------------------------------------
+
+TEST_F(Results, AreasAndVolumesOfCubeAndOctahedronAreTheirClosedForms)
+{
+  const double s3 = std::sqrt(3.0);
+  struct Row {
+    const char* name;
+    Form form;
+    int faces;
+    double face, total, volume;  // closed forms
+  } rows[] = {
+      // Cube of half-edge 1: faces 2 x 2, six of them, volume 2^3.
+      {"cube", {1, 0, 0, 1.0}, 6, 4.0, 24.0, 8.0},
+      // Octahedron |x| + |y| + |z| <= sqrt 3 (central distance 1): an equilateral
+      // face of edge sqrt 6, area (sqrt 3 / 4) 6; volume (4/3) (sqrt 3)^3.
+      {"octahedron", {1, 1, 1, 1.0}, 8, 1.5 * s3, 12 * s3, 4 * s3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    fresh();
+    calc(32, kCubic, {r.form});
+    ASSERT_EQ(cb.nface, r.faces);
+    Areas a = areas(report());
+    ASSERT_EQ(a.rows.size(), 1u);
+    EXPECT_EQ(a.rows[0].form, 1);
+    EXPECT_NEAR(a.rows[0].a, r.face, 1e-4);
+    EXPECT_NEAR(a.rows[0].t, r.total, 1e-4);
+    EXPECT_NEAR(a.rows[0].va, r.face / 3, 1e-4);  // a pyramid on the face to the centre
+    EXPECT_NEAR(a.rows[0].vt, r.volume, 1e-4);
+    EXPECT_NEAR(a.area, r.total, 1e-4);
+    EXPECT_NEAR(a.volume, r.volume, 1e-4);
+    expectTotalsAreColumnSums(a);
+  }
+}
+
+// A crystal of three forms against qhull (scipy): the area of one face of each form
+// and the hull's whole area and volume.
+TEST_F(Results, AreasOfACombinationAgreeWithTheHullOfItsPlanes)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.5}, {1, 1, 0, 1.3}});
+  std::string planes;
+  for (int f = 1; f <= cb.nface; f++) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%.17g %.17g %.17g %.17g %d\n", cb.facenorm(1, f), cb.facenorm(2, f),
+                  cb.facenorm(3, f), cb.facedist(f), cb.faceform(f));
+    planes += line;
+  }
+  const std::string file = dir + "/planes.txt";
+  ASSERT_TRUE(dev::spill(file, planes));
+  dev::Run run = dev::runpython(R"(
+import sys
+import numpy as np
+from scipy.spatial import ConvexHull, HalfspaceIntersection
+rows = [list(map(float, l.split())) for l in open(sys.argv[1])]
+hs = np.array([[r[0], r[1], r[2], -r[3]] for r in rows])
+pts = HalfspaceIntersection(hs, np.zeros(3)).intersections
+hull = ConvexHull(pts)
+print(hull.area, hull.volume)
+seen = set()
+for r in rows:
+    form = int(r[4])
+    if form in seen:
+        continue
+    seen.add(form)
+    n = np.array(r[:3])
+    a = 0.0
+    for s, eq in zip(hull.simplices, hull.equations):
+        if np.dot(eq[:3], n) > 1 - 1e-9:
+            p = pts[s]
+            a += 0.5 * np.linalg.norm(np.cross(p[1] - p[0], p[2] - p[0]))
+    print(form, a)
+)",
+                                file);
+  ASSERT_TRUE(run.ok) << run.out;
+  std::vector<double> v = dev::numbers(run.out);
+  ASSERT_EQ(v.size(), 8u) << run.out;
+  Areas a = areas(report());
+  ASSERT_EQ(a.rows.size(), 3u);
+  for (int i = 0; i < 3; i++) {
+    int form = static_cast<int>(v[2 + 2 * i]);
+    ASSERT_GE(form, 1);
+    ASSERT_LE(form, 3);
+    EXPECT_GT(v[3 + 2 * i], 0.01) << "form " << form << " shows no face";
+    EXPECT_NEAR(a.rows[form - 1].a, v[3 + 2 * i], 1e-4) << "form " << form;
+  }
+  EXPECT_NEAR(a.area, v[0], 1e-3);
+  EXPECT_NEAR(a.volume, v[1], 1e-3);
+  expectTotalsAreColumnSums(a);
+}
+
+TEST_F(Results, PolygonAreaOnEachDominantAxis)
+{
+  // The square 2 x 3 laid in the plane normal to each axis and to a tilted normal, in
+  // both turning senses: the area keeps its size and changes its sign.
+  struct Row {
+    const char* name;
+    double n[3];
+    double u[3], v[3];  // the square's two edge directions
+  } rows[] = {
+      {"x", {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"y", {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {"z", {0, 0, 2}, {1, 0, 0}, {0, 1, 0}},
+      {"tilted", {1, 1, 1}, {0.70710678118654752, -0.70710678118654752, 0},
+       {0.40824829046386302, 0.40824829046386302, -0.81649658092772603}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    double corners[4][3];
+    const double su[4] = {0, 2, 2, 0}, sv[4] = {0, 0, 3, 3};
+    for (int i = 0; i < 4; i++)
+      for (int j = 0; j < 3; j++) corners[i][j] = 0.5 + su[i] * r.u[j] + sv[i] * r.v[j];
+    double fwd[18], back[18];
+    for (int i = 0; i < 6; i++)
+      for (int j = 0; j < 3; j++) {
+        fwd[3 * i + j] = corners[i % 4][j];
+        back[3 * i + j] = corners[(4 - i % 4) % 4][j];
+      }
+    double a = polyarea(4, fwd, r.n[0], r.n[1], r.n[2]);
+    double b = polyarea(4, back, r.n[0], r.n[1], r.n[2]);
+    EXPECT_NEAR(std::fabs(a), 6.0, 1e-12);
+    EXPECT_NEAR(a, -b, 1e-12);
+  }
+  double pts[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  EXPECT_EQ(polyarea(1, pts, 0, 0, 0), 0.0);  // no normal: no area, not a division by zero
+}
+
+// --- sections that a crystal has, and has not ------------------------------------------
+
+TEST_F(Results, SectionsAppearOnlyWhenTheCrystalHasThem)
+{
+  const char* heads[] = {" Twins:", " Composition planes:", " Striations:", "   Current face/form fills:",
+                         " Faces:", " Corners:", " Edges:", " ** Angles between edges in faces",
+                         " Epitaxial crystal", " ** Intercrystal Corners and Edges **"};
+  enum { kTwins, kPlanes, kStri, kFills, kFaces, kCorners, kEdges, kAngles, kGuest, kInter, kHeads };
+  struct Row {
+    const char* name;
+    const char* sample;  // null: a cube entered here
+    int detail, angles;
+    std::vector<int> present;
+  } rows[] = {
+      {"plain cube", nullptr, 0, 0, {}},
+      {"plain cube, tables", nullptr, 1, 1, {kFaces, kCorners, kEdges, kAngles}},
+      {"interpenetration twin", "fluorite-twin.vxm", 0, 0, {kTwins}},
+      {"epitaxial guest", "rutile-on-hematite.vxm", 0, 0, {kGuest}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    fresh();
+    if (r.sample)
+      readsample(r.sample);
+    else
+      calc(32, kCubic, {{1, 0, 0, 1.0}});
+    cb.listdetail = r.detail;
+    sb.listangles = r.angles;
+    std::string text = report();
+    for (int h = 0; h < kHeads; h++) {
+      bool want = std::find(r.present.begin(), r.present.end(), h) != r.present.end();
+      EXPECT_EQ(text.find(heads[h]) != std::string::npos, want) << heads[h];
+    }
+    // Areas and counts are always there.
+    EXPECT_NE(text.find(" Form areas/volumes:"), std::string::npos);
+    expectTotalsAreColumnSums(areas(text));
+  }
+}
+
+// Twin laws and composition planes of two sample twins, and with the tables on the
+// corners of the individuals apart from those where the individuals meet.
+TEST_F(Results, TwinLawsPlanesAndIntercrystalCorners)
+{
+  struct Row {
+    const char* sample;
+    std::vector<std::string> lines;  // as the data file gives the law and the plane
+  } rows[] = {
+      {"spinel-twin.vxm",
+       {"    1   Reflection on       1      1      1", " Composition planes:", "   1       1      1      1"}},
+      {"fluorite-twin.vxm", {"    1   Rotation on       1      1      1  180.000000"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.sample);
+    fresh();
+    readsample(r.sample);
+    ASSERT_GT(cb.nxtl, 1);
+    cb.listdetail = 1;
+    std::string text = report();
+    std::vector<std::string> l = dev::lines(text);
+    for (const std::string& want : r.lines) EXPECT_NE(std::find(l.begin(), l.end(), want), l.end()) << want;
+    // Corner lines: "%5d  " and a coordinate; the individuals' run first, then those
+    // where they meet under their own heading.
+    std::size_t inter = text.find(" ** Intercrystal Corners and Edges **");
+    EXPECT_EQ(inter != std::string::npos, cb.ncornind < cb.ncorn);
+    std::vector<int> before, after;
+    bool corners = false, past = false;
+    for (const std::string& line : l) {
+      if (line.rfind(" ** Intercrystal", 0) == 0) past = true;
+      if (line.rfind(" Corners:", 0) == 0) corners = true;
+      if (line.rfind(" Edges:", 0) == 0) corners = false;
+      int c = 0;
+      double x = 0;
+      if (corners && std::sscanf(line.c_str(), "%d %lf", &c, &x) == 2) (past ? after : before).push_back(c);
+    }
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front(), 1);
+    EXPECT_EQ(before.back(), cb.ncornind);
+    EXPECT_EQ(static_cast<int>(before.size()), cb.ncornind);
+    EXPECT_EQ(static_cast<int>(after.size()), cb.ncorn - cb.ncornind);
+    expectTotalsAreColumnSums(areas(text));
+  }
+}
+
+TEST_F(Results, CellVolumeLine)
+{
+  struct Row {
+    Cell cell;
+    const char* line;  // volume worked out by hand
+  } rows[] = {
+      {{1, 1, 1, 90, 90, 90}, " Volume:       1.0000"},
+      {{2, 3, 4, 90, 90, 90}, " Volume:      24.0000"},
+      // Hexagonal: a^2 c sin 120 = 4 * 5 * 0.8660254 = 17.3205.
+      {{2, 2, 5, 90, 90, 120}, " Volume:      17.3205"},
+  };
+  for (const Row& r : rows) {
+    fresh();
+    test::loadCrystal(32, r.cell, false, {{1, 0, 0, 1.0}});
+    std::string text = report();
+    EXPECT_NE(text.find(std::string(r.line) + "\n"), std::string::npos) << r.line << "\n" << text;
+  }
+}
+
+// The header and the first lines as the program writes them, with the clock fixed.
+TEST_F(Results, HeaderCarriesVersionDateTimeAndFile)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  cb.xtltitle(1) = "Halite";
+  cb.xtlpgsym(1) = "m3m";
+  std::vector<std::string> l = dev::lines(report());
+  ASSERT_GE(l.size(), 5u);
+  EXPECT_EQ(l[0], " VORIX V7.4.0  (02/01/2016)  Date:  3/ 7/26  Time:  9: 5:30");
+  EXPECT_EQ(l[1], "");
+  EXPECT_EQ(l[2], " File:  cube.vxm");
+  EXPECT_EQ(l[3], " Title: Halite");
+  EXPECT_EQ(l[4], " Crystal class (point group):   m3m");
+}
+
+// The report is a text file of the program: type TEXT, creator VORX, where the
+// folder's file system keeps the Finder information.
+TEST_F(Results, ReportIsTypedTextOfTheProgram)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  ASSERT_TRUE(dev::spill(dir + "/probe", "x"));
+  const bool xattrs = setxattr((dir + "/probe").c_str(), "user.vorix.probe", "1", 1, 0) == 0;
+  report();
+  char info[32] = {};
+  ssize_t n = getxattr(path().c_str(), "user.com.apple.FinderInfo", info, sizeof info);
+  if (xattrs) {
+    ASSERT_EQ(n, 32);
+    EXPECT_EQ(std::string(info, 8), "TEXTVORX");
+  } else {
+    EXPECT_LT(n, 0);
+  }
+}
+
+// --- epitaxial crystals ------------------------------------------------------------------
+
+class ResultsGuest : public Results {
+protected:
+  // A host cube (half-edge 2) with an orthorhombic guest on its (100), the guest's
+  // (010) on it and its [100] along the host's [001].
+  void SetUp() override
+  {
+    Results::SetUp();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 2.0}});
+    int n = ++cb.nxtl;
+    dev::entercrystal(n, 8, {1.0, 1.3, 0.9, 90, 90, 90}, {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}, {1, 1, 1, 1.4}});
+    const int hf[3] = {1, 0, 0}, hd[3] = {0, 0, 1}, gf[3] = {0, 1, 0}, gd[3] = {1, 0, 0};
+    dev::enterguest(n, 1, hf, hd, gf, gd, 1.0);
+    cb.xtltitle(2) = "Guest";
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0);
+    ASSERT_GT(cb.facelast(2), cb.facelast(1));
+  }
+};
+
+TEST_F(ResultsGuest, GuestLinesShowItsOwnAxesRelationAndForms)
+{
+  std::string text = report();
+  std::vector<std::string> l = linesfrom(text, " Epitaxial crystal  2:", 40);
+  ASSERT_GE(l.size(), 20u) << text;
+  EXPECT_EQ(l[1], " Title: Guest");
+  // Its own axes, as the model holds them; they are turned against the host's.
+  const char* names = "ABC";
+  bool turned = false;
+  for (int k = 1; k <= 3; k++) {
+    char want[96];
+    std::snprintf(want, sizeof want, " %c - %9.4f %9.4f %9.4f", names[k - 1], cb.axismat(k, 1, 2), cb.axismat(k, 2, 2),
+                  cb.axismat(k, 3, 2));
+    EXPECT_NE(std::find(l.begin(), l.end(), want), l.end()) << want;
+    for (int j = 1; j <= 3; j++) turned = turned || std::fabs(cb.axismat(k, j, 2) - cb.axismat(k, j, 1)) > 1e-3;
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_NE(text.find("\n Face      1     0     0  Vector      0     0     1  of host crystal"
+                      "\n Face      0     1     0  Vector      1     0     0  of guest crystal\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\n Contact - central distance of contact plane (guest):  1.000\n"), std::string::npos);
+  EXPECT_NE(text.find("\n Forms:           Indices             Distance    No. faces\n"), std::string::npos);
+  // Counts of the host alone in the main part, of the guest's run in its part.
+  char host[80], guest[80];
+  std::snprintf(host, sizeof host, "\n%6d Faces,%6d Corners,%6d Edges\n", cb.facelast(1), cb.cornlast(1),
+                cb.edgelast(1));
+  std::snprintf(guest, sizeof guest, "\n%6d Faces,%6d Corners,%6d Edges\n", cb.facelast(2) - cb.facefirst(2) + 1,
+                cb.cornlast(2) - cb.cornfirst(2) + 1, cb.edgelast(2) - cb.edgefirst(2) + 1);
+  EXPECT_LT(text.find(host), text.find(" Epitaxial crystal  2:"));
+  EXPECT_GT(text.find(guest), text.find(" Epitaxial crystal  2:"));
+}
+
+// The guest's faces have no edges in the host's run: its forms get no area, and the
+// totals are the host cube's (6 faces of 4 x 4, volume 4^3).
+TEST_F(ResultsGuest, GuestFormsHaveNoAreaAndLeaveTheTotals)
+{
+  Areas a = areas(report());
+  ASSERT_GE(a.rows.size(), 2u);
+  EXPECT_EQ(a.rows[0].form, 1);
+  EXPECT_NEAR(a.rows[0].a, 16.0, 1e-4);
+  for (std::size_t i = 1; i < a.rows.size(); i++) {
+    EXPECT_GE(a.rows[i].form, 2);
+    EXPECT_EQ(a.rows[i].a, 0.0);
+    EXPECT_EQ(a.rows[i].t, 0.0);
+    EXPECT_EQ(a.rows[i].vt, 0.0);
+  }
+  EXPECT_NEAR(a.area, 96.0, 1e-4);
+  EXPECT_NEAR(a.volume, 64.0, 1e-4);
+  expectTotalsAreColumnSums(a);
+}
+
+// The guest's {111} is on no face of crystal 1; its {100}, {010}, {001} are (the host
+// cube has them).
+TEST_F(ResultsGuest, FormWithoutAFaceOfCrystalOneIsAbsent)
+{
+  sb.listangles = 1;
+  std::string text = report();
+  EXPECT_NE(text.find("\n   5        1      1      1-ABSENT\n"), std::string::npos) << text;
+  for (int k = 1; k <= 4; k++) {
+    char line[64];
+    std::snprintf(line, sizeof line, "\n %3d  %7d%7d%7d\n", k, cb.formhkl(k, 1), cb.formhkl(k, 2), cb.formhkl(k, 3));
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+}
+
+// --- angles: the arc cosine's argument stays within -1..1 -------------------------------
+
+// One face of normal (1, 1, 1) / sqrt 3 (its dot product with itself rounds to
+// 1 + 2^-52) on both sides of two edges from corner 1 that point the same way
+// (their cosine rounds past 1 too).
+TEST_F(Results, AnglesOfParallelNormalsAndEdgesAreZeroNotNan)
+{
+  cb.nform = 1;
+  cb.formhkl(1, 1) = 1;
+  cb.formhkl(1, 2) = cb.formhkl(1, 3) = 1;
+  cb.nface = 1;
+  cb.facelast(1) = 1;
+  for (int j = 1; j <= 3; j++) {
+    cb.facehkl(1, j) = 1;
+    cb.facenorm(j, 1) = 1 / std::sqrt(3.0);
+  }
+  cb.faceform(1) = 1;
+  ASSERT_GT(cb.facenorm(1, 1) * cb.facenorm(1, 1) * 3, 1.0);
+  cb.ncorn = cb.cornlast(1) = 3;
+  for (int j = 1; j <= 3; j++) {
+    cb.cornxyz(j, 1) = 0;
+    cb.cornxyz(j, 2) = 0.1;
+    cb.cornxyz(j, 3) = 0.1 * 3;
+  }
+  cb.cornnf(1) = 1;
+  cb.cornface(1, 1) = 1;
+  cb.nedge = cb.edgelast(1) = 2;
+  const int edges[2][4] = {{1, 2, 1, 1}, {1, 3, 1, 1}};
+  for (int e = 1; e <= 2; e++)
+    for (int i = 1; i <= 4; i++) cb.edgecf(i, e) = edges[e - 1][i - 1];
+  {
+    AtomicFile out(path().c_str());
+    listfaces(out, 0, 1, 1, 1, 3, 1, 2);
+    writeangles(out);
+    ASSERT_TRUE(out.commit());
+  }
+  std::string text = dev::slurp(path());
+  EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n    1         1    2         1    1       0.00  "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n                                   1          1    1           0.00\n"), std::string::npos)
+      << text;
+}
+
+// An outline that does not close is no polygon: no area, and the trace ends.
+TEST_F(Results, OpenOutlineHasNoPolygon)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  ASSERT_EQ(faceoutline(1, cb.edgelast(1)).size(), 4u);
+  // Drop one edge of face 1 from the run the trace sees: the last edge of face 1 is moved past it.
+  int last = 0;
+  for (int e = 1; e <= cb.nedge; e++)
+    if (cb.edgecf(3, e) == 1 || cb.edgecf(4, e) == 1) last = e;
+  ASSERT_GT(last, 0);
+  for (int i = 1; i <= 4; i++) std::swap(cb.edgecf(i, last), cb.edgecf(i, cb.nedge));
+  EXPECT_TRUE(faceoutline(1, cb.nedge - 1).empty());
+  EXPECT_EQ(faceoutline(1, cb.nedge).size(), 4u);
+}
+
+// --- the file ------------------------------------------------------------------------------
+
+TEST_F(Results, FileThatCannotBeCreatedKeepsNothingAndSaysSo)
+{
+  sb.startdir = (dir + "/missing").c_str();
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  writeresults();
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(ui.of("message")[0].text, "Error opening RESULTS.VXO file");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
+}
+
+// A write that fails half way (the file size limit here, a full disk for the user)
+// keeps the old report whole, leaves no temporary file and says so once.
+TEST_F(Results, FailedWriteKeepsTheOldReport)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  ASSERT_TRUE(dev::spill(path(), "old report\n"));
+  cb.listdetail = 1;
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 512;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  writeresults();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldsig);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(ui.of("message")[0].text, "Error writing RESULTS.VXO file");
+  EXPECT_EQ(dev::slurp(path()), "old report\n");
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+// --- the whole report -------------------------------------------------------------------------
+
+// A cube truncated by the octahedron with a form fill, a face fill and a striation, every
+// optional table on. The golden copy was checked by hand where noted below.
+TEST_F(Results, GoldenReportOfATruncatedCubeWithFills)
+{
+  calc(32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, 1.5}});
+  ASSERT_EQ(cb.nface, 14);
+  cb.xtltitle(1) = "Truncated cube";
+  cb.xtlpgsym(1) = "m3m";
+  cb.sghm = "F_m_-3_m";
+  cb.sghall = "-F 4 2 3";
+  cb.sgnum = 225;
+  cb.nfill = 2;
+  cb.filltype(1) = 1;  // every face of {111}
+  cb.filltype(2) = 0;  // the face (100) alone
+  const int hkl[2][3] = {{1, 1, 1}, {1, 0, 0}};
+  for (int i = 1; i <= 2; i++)
+    for (int j = 1; j <= 3; j++) cb.fillhkl(j, i) = hkl[i - 1][j - 1];
+  cb.fillcolor(1) = 255 + 256 * 128;
+  cb.fillcolor(2) = 65536 * 200;
+  cb.fillpat(1) = 3;
+  cb.fillpat(2) = 15;
+  ASSERT_EQ(checkfill(1), 1);
+  ASSERT_EQ(checkfill(2), 1);
+  cb.nstri = 1;
+  const int sh[3] = {1, 0, 0}, sd[3] = {0, 1, 0};
+  for (int j = 1; j <= 3; j++) {
+    cb.strihkl(j, 1) = sh[j - 1];
+    cb.stridir(j, 1) = sd[j - 1];
+  }
+  cb.strispace(1) = 0.125;
+  cb.strixtl(1) = 1;
+  cb.listdetail = 1;
+  sb.listangles = 1;
+  const std::string text = report();
+
+  // Checked by hand: the (100) face is a square with its corners cut by {111}, an
+  // octagon of eight angles of 135 degrees; the edges between (100) and {111} lie at
+  // the interfacial angle arccos(1 / sqrt 3) = 54.7356 degrees.
+  std::vector<std::string> l = linesfrom(text, "   1        1      0      0", 9);
+  ASSERT_EQ(l.size(), 9u);
+  for (int i = 1; i <= 8; i++) {
+    // At each corner one edge goes to another cube face (form 1), one to an octahedron face (form 2).
+    int n = 0, g1 = 0, g2 = 0;
+    double angle = 0;
+    const std::string& line = l[static_cast<std::size_t>(i)];
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %d %lf", &n, &g1, &g2, &angle), 4) << line;
+    EXPECT_EQ(n, i);
+    EXPECT_EQ(g1 + g2, 3) << line;
+    EXPECT_EQ(g1 * g2, 2) << line;
+    EXPECT_NEAR(angle, 135.0, 0.005) << line;
+  }
+  EXPECT_NE(text.find("      54.74  Plot"), std::string::npos);
+  // The form fill shows its form's indices and its colour's components.
+  EXPECT_NE(text.find("\n  1        1      1      1     FORM   255 128   0       3       0\n"), std::string::npos);
+
+  const std::string golden = kGolden + "/truncated-cube.vxo";
+  if (std::getenv("VORIX_UPDATE_GOLDEN")) dev::spill(golden, text);
+  EXPECT_EQ(text, dev::slurp(golden));
+}
+
+}  // namespace
+}  // namespace vx

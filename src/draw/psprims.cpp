@@ -1,5 +1,6 @@
 #include "draw/psprims.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,7 +73,9 @@ void psdash()
 
 void psgray(double grey)
 {
-  double x = grey;
+  // A grey outside 0..1 would print as black through the table (and means nothing to
+  // setgray): it is held to the range first.
+  double x = std::isfinite(grey) ? std::clamp(grey, 0.0, 1.0) : 0.0;
   if (sb.pscustom == 1) {
     // Piecewise linear through the 11 levels 0.0, 0.1, ..., 1.0 of pstransfer.
     for (int i = 1; i <= 10; i++) {

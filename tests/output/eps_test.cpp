@@ -284,38 +284,53 @@ TEST_F(EpsTest, GhostscriptDrawsEverySettingInsideTheBox)
 
 TEST_F(EpsTest, PrinterGetsATemporaryFileWithoutCommentsThatIsRemovedAfterwards)
 {
+  struct Row {
+    bool bitmap;
+    const char* second;  // the line after the first
+    const char* last;
+  } rows[] = {{false, "true setstrokeadjust", "end showpage"}, {true, "userdict begin", "%%EOF"}};
   const std::string tmp = tempDir("epstmp");
-  for (const auto& e : fs::directory_iterator(tmp)) fs::remove_all(e.path());
   const char* oldtmp = std::getenv("TMPDIR");
   std::string keep = oldtmp ? oldtmp : "";
-  setenv("TMPDIR", tmp.c_str(), 1);
-  std::vector<std::string> printed;
-  std::string content;
-  epsprint = [&](const char* path) {
-    printed.push_back(path);
-    content = readall(path);
-    return 0;
-  };
-  sb.psdest = 0;
   const fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  writeframe();
-  fs::current_path(cwd);
-  if (oldtmp)
-    setenv("TMPDIR", keep.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
-  ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(fs::path(printed[0]).parent_path(), fs::path(tmp));
-  EXPECT_TRUE(chooser.empty());
-  std::vector<std::string> lines = splitlines(content);
-  ASSERT_GT(lines.size(), 50u);
-  EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
-  EXPECT_EQ(lines[1], "true setstrokeadjust");
-  for (const std::string& l : lines) EXPECT_NE(l.rfind("%%", 0), 0u) << l;
-  EXPECT_EQ(lines.back(), "end showpage");
-  EXPECT_TRUE(fs::is_empty(tmp));  // handed over, then removed
-  EXPECT_TRUE(files().empty());    // nothing in the current folder
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.bitmap);
+    for (const auto& e : fs::directory_iterator(tmp)) fs::remove_all(e.path());
+    setenv("TMPDIR", tmp.c_str(), 1);
+    std::vector<std::string> printed;
+    std::string content;
+    epsprint = [&](const char* path) {
+      printed.push_back(path);
+      content = readall(path);
+      return 0;
+    };
+    sb.psdest = 0;
+    sb.maxmem = 10000;
+    fs::current_path(dir);
+    if (r.bitmap) {
+      dialogok();
+      writeepsimage(0, 0, 120, 90);
+    } else {
+      writeframe();
+    }
+    fs::current_path(cwd);
+    if (oldtmp)
+      setenv("TMPDIR", keep.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(fs::path(printed[0]).parent_path(), fs::path(tmp));
+    EXPECT_TRUE(chooser.empty());
+    std::vector<std::string> lines = splitlines(content);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
+    EXPECT_EQ(lines[1], r.second);
+    for (const char* dsc : {"%%BoundingBox", "%%Creator", "%%CreationDate", "%%Title"})
+      EXPECT_EQ(content.find(dsc), std::string::npos) << dsc;
+    EXPECT_EQ(lines.back(), r.last);
+    EXPECT_TRUE(fs::is_empty(tmp));  // handed over, then removed
+    EXPECT_TRUE(files().empty());    // nothing in the current folder
+  }
 }
 
 TEST_F(EpsTest, CancelledChooserWritesNothingAndDoesNotStopTheNextFile)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "core/crystal_block.h"
@@ -16,13 +17,12 @@ namespace {
 
 PsJobSink jobsink = nullptr;
 
-// Formats one command into the shared line buffer and writes it.
-template <class... A>
-void psfmt(const char* fmt, A... a)
-{
-  std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, a...);
-  psput();
-}
+// Polygon point lists of cb.polypts are (x / y, point, list).
+int listpt(int axis, int i, int list) { return cb.polypts(axis, i, list); }
+
+}  // namespace
+
+void setpsjobsink(PsJobSink sink) { jobsink = sink; }
 
 void pstext(const char* text)
 {
@@ -30,12 +30,14 @@ void pstext(const char* text)
   psput();
 }
 
-// Polygon point lists of cb.polypts are (x / y, point, list).
-int listpt(int axis, int i, int list) { return cb.polypts(axis, i, list); }
-
-}  // namespace
-
-void setpsjobsink(PsJobSink sink) { jobsink = sink; }
+void psfmt(const char* fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, ap);
+  va_end(ap);
+  psput();
+}
 
 void psput()
 {

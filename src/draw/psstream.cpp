@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::size_t kMaxFontName = 128;  // characters of the label font name kept
 
-void pstext(const char* text)
-{
-  sb.pslinebuf.set(text);
-  psput();
-}
-
 // The prolog up to the label procedures: dictionary, the ellipse procedure "e" and the
 // one-letter names of the drawing operators.
 const char* const kProlog[] = {

@@ -34,20 +34,6 @@ constexpr double kDefaultResolution = 300;
 constexpr double kDefaultPageWidth = 8.5;   // inches
 constexpr double kDefaultPageHeight = 11.0;
 
-// Formats one line into the shared line buffer and writes it.
-template <class... A>
-void psfmt(const char* fmt, A... a)
-{
-  std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, a...);
-  psput();
-}
-
-void pstext(const char* text)
-{
-  sb.pslinebuf.set(text);
-  psput();
-}
-
 double single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 // A new, empty file of a name no one else holds in the temporary folder (TMPDIR or

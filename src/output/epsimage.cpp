@@ -27,19 +27,6 @@ constexpr int kEndOfData = 128;        // the run-length end-of-data code
 constexpr const char* kProgressTitle = "Bitmap to PostScript";
 constexpr const char* kProgressText = "Writing Bitmap PostScript...";
 
-template <class... A>
-void psfmt(const char* fmt, A... a)
-{
-  std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, a...);
-  psput();
-}
-
-void pstext(const char* text)
-{
-  sb.pslinebuf.set(text);
-  psput();
-}
-
 double single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 // The settings the image changes and gives back.

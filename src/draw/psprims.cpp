@@ -1,6 +1,8 @@
 #include "draw/psprims.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "core/crystal_block.h"
@@ -15,13 +17,12 @@ namespace {
 
 PsJobSink jobsink = nullptr;
 
-// Formats one command into the shared line buffer and writes it.
-template <class... A>
-void psfmt(const char* fmt, A... a)
-{
-  std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, a...);
-  psput();
-}
+// Polygon point lists of cb.polypts are (x / y, point, list).
+int listpt(int axis, int i, int list) { return cb.polypts(axis, i, list); }
+
+}  // namespace
+
+void setpsjobsink(PsJobSink sink) { jobsink = sink; }
 
 void pstext(const char* text)
 {
@@ -29,12 +30,14 @@ void pstext(const char* text)
   psput();
 }
 
-// Polygon point lists of cb.polypts are (x / y, point, list).
-int listpt(int axis, int i, int list) { return cb.polypts(axis, i, list); }
-
-}  // namespace
-
-void setpsjobsink(PsJobSink sink) { jobsink = sink; }
+void psfmt(const char* fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, ap);
+  va_end(ap);
+  psput();
+}
 
 void psput()
 {
@@ -72,7 +75,9 @@ void psdash()
 
 void psgray(double grey)
 {
-  double x = grey;
+  // A grey outside 0..1 would print as black through the table (and means nothing to
+  // setgray): it is held to the range first.
+  double x = std::isfinite(grey) ? std::clamp(grey, 0.0, 1.0) : 0.0;
   if (sb.pscustom == 1) {
     // Piecewise linear through the 11 levels 0.0, 0.1, ..., 1.0 of pstransfer.
     for (int i = 1; i <= 10; i++) {

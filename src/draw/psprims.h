@@ -14,6 +14,11 @@ namespace vx {
 // a destination.
 void psput();
 
+// One line of the stream: text as it is, or formatted with snprintf; either is cut to
+// the 128-character line buffer, which every short command fits.
+void pstext(const char* text);
+void psfmt(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 // The print job's PostScript passthrough used when sb.outmode is 6; the printing code
 // installs it (null: nothing is sent). text is one line without its end.
 using PsJobSink = void (*)(const char* text);

@@ -52,6 +52,7 @@
 #include "dialogs/import/impgen.h"
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
+#include "app/savegraphics.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
@@ -489,6 +490,17 @@ TEST(DialogGallery, FullScreenOptions)
   int code = -1;
   EXPECT_FALSE(dlg.RunDialog(code, nullptr));
   EXPECT_EQ(code, 6);
+}
+
+TEST(DialogGallery, SaveGraphicsWindow)
+{
+  ModalScript script;
+  script.expect("Save Graphics Window", "", wxID_NONE, live([](wxDialog* d) {
+                  checkcontrols(d, d, d->GetClientSize().y);
+                  shoot(d, "savegraphics");
+                  click(d, kSaveGraphicsCancelId);
+                }));
+  SaveGraphicsWindow(nullptr, nullptr);
 }
 
 TEST(DialogGallery, ImportFormat)

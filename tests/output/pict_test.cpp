@@ -106,6 +106,21 @@ protected:
   bool clipanswer = true;
 };
 
+// A folder whose file system keeps user extended attributes: the test folder, or
+// else one in the build folder; empty when neither does.
+std::string xattrdir(const std::string& first)
+{
+  for (const std::string& d : {first, std::string(VORIX_TOOLS_DIR) + "/../pict-xattr"}) {
+    fs::create_directories(d);
+    const std::string probe = d + "/probe";
+    { std::ofstream out(probe); }
+    const bool ok = setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
+    fs::remove(probe);
+    if (ok) return d;
+  }
+  return "";
+}
+
 // With VORIX_SHOTS set to a folder, a copy of the file is kept there to look at.
 void keep(const std::string& path)
 {
@@ -444,13 +459,13 @@ TEST_F(PictTest, PreviewIsThePictResource256NamedPreview)
   halite();
   cb.labels = 0;
   cb.shadeon = 0;
-  const std::string eps = dir + "/crystal.eps";
+  const std::string xdir = xattrdir(dir);
+  ASSERT_FALSE(xdir.empty()) << "neither the test folder nor the build folder keeps user extended attributes";
+  const std::string eps = xdir + "/crystal.eps";
   {
     std::ofstream out(eps);
     out << "%!PS-Adobe-3.0 EPSF-3.0\n";
   }
-  ASSERT_EQ(setxattr(eps.c_str(), "user.probe", "1", 1, 0), 0)
-      << "the test folder " << dir << " keeps no user extended attributes: run the tests on a file system that does";
   // A fork that already holds another resource and an old preview.
   const auto made = dev::runpython(R"(
 import os, struct, sys
@@ -470,7 +485,7 @@ os.setxattr(sys.argv[1], 'user.com.apple.ResourceFork', head + bytes(240) + data
     ASSERT_EQ(addpictpreview(60, 45, eps.c_str()), 0);
     EXPECT_EQ(sb.devcode, saveddev);
     EXPECT_EQ(sb.outmode, kOutScreen);
-    const std::string out = dir + "/preview.pict";
+    const std::string out = xdir + "/preview.pict";
     const auto res = forkresources(eps, out);
     ASSERT_EQ(res.size(), 2u);
     EXPECT_EQ(res[0], "STR  128 Other 5");
@@ -493,11 +508,12 @@ os.setxattr(sys.argv[1], 'user.com.apple.ResourceFork', head + bytes(240) + data
 
 TEST_F(PictTest, AForkTooLargeForTheFileSystemChangesNothing)
 {
-  const std::string eps = dir + "/big.eps";
+  const std::string xdir = xattrdir(dir);
+  ASSERT_FALSE(xdir.empty()) << "neither the test folder nor the build folder keeps user extended attributes";
+  const std::string eps = xdir + "/big.eps";
   { std::ofstream out(eps); }
   const std::vector<std::uint8_t> small(100, 7);
-  ASSERT_EQ(setpictpreview(eps.c_str(), small), 0)
-      << "the test folder " << dir << " keeps no user extended attributes: run the tests on a file system that does";
+  ASSERT_EQ(setpictpreview(eps.c_str(), small), 0);
   char before[4096];
   const ssize_t n = getxattr(eps.c_str(), "user.com.apple.ResourceFork", before, sizeof before);
   ASSERT_GT(n, 0);
@@ -507,7 +523,7 @@ TEST_F(PictTest, AForkTooLargeForTheFileSystemChangesNothing)
   char after[4096];
   ASSERT_EQ(getxattr(eps.c_str(), "user.com.apple.ResourceFork", after, sizeof after), n);
   EXPECT_EQ(std::memcmp(before, after, static_cast<size_t>(n)), 0);
-  EXPECT_NE(setpictpreview((dir + "/missing.eps").c_str(), small), 0);
+  EXPECT_NE(setpictpreview((xdir + "/missing.eps").c_str(), small), 0);
 }
 
 }  // namespace

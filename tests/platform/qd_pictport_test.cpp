@@ -275,6 +275,7 @@ TEST(PictPort, PixelCopiesReadBackPixelForPixel)
   } cases[] = {
       {32, 97, 41, 8},   // rows over 250 bytes: two-byte counts
       {32, 40, 30, 8},   // one-byte counts
+      {32, 70, 12, 8},   // 280-byte rows whose three planes are 210 bytes: the count is still a word
       {16, 150, 33, 5},  // 300-byte rows
       {16, 50, 20, 5},
       {1, 203, 37, 1},

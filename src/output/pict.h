@@ -1,9 +1,21 @@
 // PICT pictures of the drawing: the bitmap PICT (banded), the vector PICT (the 2D
 // drawing as picture opcodes), the copy of the graphics window, to a PICT file or the
 // clipboard; and the PICT preview of an EPS file.
+//
+// What the callers set first: the PICT dialog stores sb.pictdest, sb.pictres,
+// sb.pictmono, sb.pictbackgr, sb.curmono (= pictmono), sb.scrres (= pictres), sb.maxmem,
+// sb.patoff, and the frame (sb.xcen, sb.ycen are set again by the writers), then calls
+// saveview(0), writebitmappict or writevectorpict with sb.pictdest as the clipboard
+// flag, and saveview(1).
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace vx {
+
+class AtomicFile;
 
 namespace qd {
 class Raster;
@@ -20,5 +32,16 @@ void saveview(int restore);
 // Draws the screen picture into a PICT of w x h pixels at 72 dots per inch and keeps
 // it as the preview resource 'PICT' 256 "Preview" of the file at path. 0 done.
 int addpictpreview(double w, double h, const char* path);
+
+// The PICT file: asks for it ("Write a PICT File", "untitled.pict") and opens it for
+// writing. 0 and the open file; 1 when the chooser was cancelled (after "Failed to
+// open file"), 2 when the file cannot be created. Nothing is shown for 2: the writer
+// reports its own failure.
+int openpictfile(std::unique_ptr<AtomicFile>& file);
+// Writes the picture into the open file (512 zero bytes, then the picture) and
+// completes it, or, without a file, puts the picture (and bitmap, when given) on the
+// clipboard and says so. 0 done; non-zero when the file could not be written or the
+// clipboard did not take the picture (the old file is kept; nothing is shown).
+int putpict(const std::vector<std::uint8_t>& pict, AtomicFile* file, const qd::Raster* bitmap);
 
 }  // namespace vx

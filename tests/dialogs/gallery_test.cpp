@@ -57,6 +57,7 @@
 #include "dialogs/output/transfer.h"
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
+#include "app/savegraphics.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "dialogs/output/macmarg.h"
 #include "dialogs/output/penplot.h"
@@ -500,6 +501,17 @@ TEST(DialogGallery, FullScreenOptions)
   int code = -1;
   EXPECT_FALSE(dlg.RunDialog(code, nullptr));
   EXPECT_EQ(code, 6);
+}
+
+TEST(DialogGallery, SaveGraphicsWindow)
+{
+  ModalScript script;
+  script.expect("Save Graphics Window", "", wxID_NONE, live([](wxDialog* d) {
+                  checkcontrols(d, d, d->GetClientSize().y);
+                  shoot(d, "savegraphics");
+                  click(d, kSaveGraphicsCancelId);
+                }));
+  SaveGraphicsWindow(nullptr, nullptr);
 }
 
 TEST(DialogGallery, ImportFormat)

@@ -1,0 +1,149 @@
+// File > Save Graphics Window: the dialog offers the destination chosen last, writes
+// the kept drawing to a PICT file or the clipboard, and Cancel writes nothing; the
+// clipboard holds the PICT bytes and a bitmap.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/radiobox.h>
+
+#include "app/pictclip.h"
+#include "app/savegraphics.h"
+#include "dialogs/dlg_support.h"
+#include "gui_support.h"
+#include "output/outseams.h"
+#include "platform/qd_pictport.h"
+#include "platform/qd_raster.h"
+#include "support/fixture.h"
+#include "support/pictwalk.h"
+
+namespace vx::test {
+
+namespace {
+
+const char* const kNotice = "The drawing is now in the Clipboard - view with the Edit menu in the Finder";
+
+wxRadioBox* destination(wxDialog* d)
+{
+  auto* rb = dynamic_cast<wxRadioBox*>(wxWindow::FindWindowByName("radioBox", d));
+  EXPECT_NE(rb, nullptr) << "no radio box named radioBox";
+  return rb;
+}
+
+// Shows the dialog, checks the destination it offers, picks one and presses a button.
+void run(const wxBitmap* kept, int offered, int pick, int button, const std::vector<ExpectedModal>& after = {})
+{
+  ModalScript script;
+  script.expect("Save Graphics Window", "", wxID_NONE, live([=](wxDialog* d) {
+                  EXPECT_EQ(d->GetName(), "dialog");
+                  wxRadioBox* rb = destination(d);
+                  if (!rb) return;
+                  EXPECT_EQ(rb->GetSelection(), offered);
+                  EXPECT_EQ(rb->GetString(0), "PICT File");
+                  EXPECT_EQ(rb->GetString(1), "Clipboard");
+                  rb->SetSelection(pick);
+                  click(d, button);
+                }));
+  for (const ExpectedModal& m : after) script.expect(m.title, m.text, m.answer);
+  SaveGraphicsWindow(nullptr, kept);
+}
+
+class SaveGraphics : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    saved = outseams();
+    dir = tempDir("savegraphics");
+    outseams().savefile = [this](const std::string&, const std::string&, const std::string&, const std::string&,
+                                 const std::string&, std::string& path) {
+      path = dir + "/window.pict";
+      return true;
+    };
+    outseams().clipboard = [this](const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap) {
+      clipped = pict;
+      clipw = bitmap ? bitmap->width() : 0;
+      return true;
+    };
+    savegraphicschoice() = 0;
+  }
+  void TearDown() override { outseams() = saved; }
+  OutSeams saved;
+  std::string dir;
+  std::vector<std::uint8_t> clipped;
+  int clipw = 0;
+};
+
+wxBitmap drawing()
+{
+  wxBitmap b(40, 30, 24);
+  wxMemoryDC dc(b);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetBrush(*wxRED_BRUSH);
+  dc.SetPen(*wxBLACK_PEN);
+  dc.DrawRectangle(5, 5, 20, 15);
+  dc.SelectObject(wxNullBitmap);
+  return b;
+}
+
+}  // namespace
+
+TEST_F(SaveGraphics, OffersTheDestinationChosenLast)
+{
+  const wxBitmap kept = drawing();
+  // First use: PICT File is offered; the clipboard is chosen.
+  run(&kept, 0, 1, kSaveGraphicsOkId, {{"Message", kNotice, wxID_OK}});
+  const auto walk = walkpict(clipped);
+  ASSERT_TRUE(walk.ok) << walk.error;
+  EXPECT_EQ(walk.right, 40);
+  EXPECT_EQ(walk.bottom, 30);
+  EXPECT_EQ(clipw, 40);
+  // Next time the clipboard is offered; Cancel writes nothing and changes nothing.
+  clipped.clear();
+  run(&kept, 1, 0, kSaveGraphicsCancelId);
+  EXPECT_TRUE(clipped.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
+  // Still the clipboard; now a PICT file.
+  run(&kept, 1, 0, kSaveGraphicsOkId);
+  const auto file = readbytes(dir + "/window.pict");
+  ASSERT_GT(file.size(), 512u);
+  EXPECT_TRUE(walkpict({file.begin() + 512, file.end()}).ok);
+  EXPECT_EQ(savegraphicschoice(), 0);
+}
+
+TEST_F(SaveGraphics, WithoutADrawingNothingIsWritten)
+{
+  run(nullptr, 0, 0, kSaveGraphicsOkId,
+      {{"Message", "There is no drawing in the graphics window to save", wxID_OK}});
+  EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
+}
+
+TEST(PictClipboard, HoldsThePictBytesAndABitmap)
+{
+  qd::PictPort port({0, 0, 12, 9}, 72);
+  port.paintrect({1, 1, 5, 5});
+  const auto pict = port.close();
+  qd::Raster bitmap;
+  ASSERT_TRUE(bitmap.create(12, 9, 32));
+  ASSERT_TRUE(wxputpict(pict, &bitmap));
+  ASSERT_TRUE(wxTheClipboard->Open());
+  const wxDataFormat format("image/x-pict");
+  EXPECT_TRUE(wxTheClipboard->IsSupported(format));
+  wxCustomDataObject got(format);
+  ASSERT_TRUE(wxTheClipboard->GetData(got));
+  const auto* b = static_cast<const std::uint8_t*>(got.GetData());
+  EXPECT_EQ(std::vector<std::uint8_t>(b, b + got.GetSize()), pict);
+  wxBitmapDataObject bmp;
+  ASSERT_TRUE(wxTheClipboard->GetData(bmp));
+  EXPECT_EQ(bmp.GetBitmap().GetWidth(), 12);
+  EXPECT_EQ(bmp.GetBitmap().GetHeight(), 9);
+  wxTheClipboard->Close();
+  EXPECT_FALSE(wxputpict({}, nullptr));  // no picture: nothing is put, and that is said
+}
+
+}  // namespace vx::test

@@ -589,6 +589,8 @@ TEST(DialogGallery, OutputDialogs)
   Craster().RunDialog(nullptr, "Zuredar Avedore");
   ShowCpsset(nullptr);
   Ctransfer().RunDialog(nullptr);
+}
+
 TEST(DialogGallery, PenPlotterFile)
 {
   clearmodel();
@@ -625,6 +627,9 @@ TEST(DialogGallery, PrintPageMargins)
   Cmacmarg dlg;
   ModalScript script;
   script.expect("Print Page Margins", "", wxID_NONE, look("macmarg", true));
+  EXPECT_FALSE(dlg.RunDialog(nullptr));
+}
+
 TEST(DialogGallery, ListInput)
 {
   clearmodel();

@@ -23,7 +23,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_SAVECHANGES",
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
                                   "STR_SETTINGSFILES",
-                                  "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST"};
+                                  "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST",
+                                  "HIDD_PRINTGRAPH"};
 
 }  // namespace
 

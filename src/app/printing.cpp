@@ -248,11 +248,12 @@ int printtextfile(wxWindow* parent, const std::string& path, const std::string& 
   t.width = page.right - page.left;
   t.height = page.bottom - page.top;
 
-  // The page count for the print dialog, measured at 72 dots per inch.
+  // The page count for the print dialog, measured on the screen.
   {
     wxBitmap bmp(1, 1);
     wxMemoryDC mdc(bmp);
-    DcPort port(mdc, {0, 0}, kPointsPerInch);
+    // The screen's pixels stand in for points: a size of n becomes n pixels.
+    DcPort port(mdc, {0, 0}, mdc.GetPPI().y > 0 ? mdc.GetPPI().y : kPointsPerInch);
     TextLayout probe = t;
     if (!textpagemetrics(probe, port, sb.margins)) return 0;
     t.pages = probe.pages;

@@ -60,11 +60,14 @@ int count(const std::string& text, const std::string& word)
   return n;
 }
 
-// The box of the ink on the page as Ghostscript renders it at 36 dots per inch.
-wxRect inkbox(const std::string& psfile)
+// The box of the ink on the page as Ghostscript renders it at 36 dots per inch. With
+// VORIX_SHOTS set to a folder the page is also kept there as name.png to look at.
+wxRect inkbox(const std::string& psfile, const std::string& name)
 {
-  const std::string png = psfile + ".png";
-  dev::Run r = dev::runcommand("timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r36 -sOutputFile='" +
+  const char* shots = std::getenv("VORIX_SHOTS");
+  const std::string png = shots ? std::string(shots) + "/" + name + ".png" : psfile + ".png";
+  dev::Run r = dev::runcommand("timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=pnggray -r36 "
+                               "-sOutputFile='" +
                                png + "' '" + psfile + "' 2>&1");
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   wxImage img;
@@ -240,7 +243,7 @@ TEST_F(Printing, ExactlyOnePageWhateverTheRangeAndItReachesThePrinter)
   EXPECT_EQ(count(ps, "%%Page: "), 1);
   EXPECT_GT(count(ps, "lineto"), 8);  // the edges of the crystal
   // The crystal fills much of the A4 page (8.27 x 11.69 inches at 36 dots per inch).
-  wxRect ink = inkbox(psfile);
+  wxRect ink = inkbox(psfile, "print-standard");
   EXPECT_GT(ink.width, 3 * 36) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
   EXPECT_GT(ink.height, 3 * 36);
   EXPECT_LT(ink.GetRight(), 8.27 * 36);
@@ -268,7 +271,7 @@ TEST_F(Printing, BitmapModePrintsTheBandsOnThePage)
   EXPECT_EQ(sb.prbitmap, 1);
   std::string ps = readall(psfile);
   EXPECT_GE(count(ps, "image"), 1);  // the bands arrive as images
-  wxRect ink = inkbox(psfile);
+  wxRect ink = inkbox(psfile, "print-bitmap");
   EXPECT_GT(ink.width, 3 * 36) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
   EXPECT_GT(ink.height, 3 * 36);
   std::string gs;
@@ -332,6 +335,11 @@ TEST_F(Printing, TextFileOnItsPages)
   EXPECT_LE(pages, to);
   for (int i = 1; i <= 150; i++) EXPECT_EQ(count(ps, "(result line " + std::to_string(i) + ")"), 1) << i;
   for (int p = 1; p <= pages; p++) EXPECT_EQ(count(ps, "(Page " + std::to_string(p) + ")"), 1) << p;
+  // The first page keeps to the margins of one inch (36 dots at 36 dpi) on the A4 page.
+  wxRect ink = inkbox(psfile, "print-text");
+  EXPECT_GE(ink.x, 35) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
+  EXPECT_GE(ink.y, 35);
+  EXPECT_LE(ink.GetBottom(), (11.69 - 1) * 36);
   std::string gs;
   EXPECT_TRUE(gsreads(ps, &gs)) << gs;
 }

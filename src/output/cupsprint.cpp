@@ -1,8 +1,157 @@
-// Placeholder until the printing code is built: replaced whole by its owner.
 #include "output/cupsprint.h"
+
+#include <cups/cups.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/ui.h"
+#include "draw/psprims.h"
 
 namespace vx {
 
-int printfiledirect(const char*, const char*) { return 1; }
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+constexpr const char* kJobTitle = "VORIX";
+constexpr std::size_t kMaxMimeBytes = 255;  // the type named in the refusal line
+
+std::string destination;
+
+struct DestFree {
+  void operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
+};
+struct InfoFree {
+  void operator()(cups_dinfo_t* i) const { cupsFreeDestInfo(i); }
+};
+using DestPtr = std::unique_ptr<cups_dest_t, DestFree>;
+using InfoPtr = std::unique_ptr<cups_dinfo_t, InfoFree>;
+
+// The chosen destination (the default one when none is chosen); null when the server
+// knows no such printer or cannot be reached.
+DestPtr chosendest()
+{
+  return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.empty() ? nullptr : destination.c_str(), nullptr));
+}
+
+// Whether the printer lists type among its "document-format-supported".
+bool acceptsformat(cups_dest_t* dest, cups_dinfo_t* info, const char* type)
+{
+  ipp_attribute_t* formats = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "document-format");
+  for (int i = 0, n = formats ? ippGetCount(formats) : 0; i < n; i++) {
+    const char* f = ippGetString(formats, i, nullptr);
+    if (f && std::strcmp(f, type) == 0) return true;
+  }
+  return false;
+}
+
+std::string destname() { return destination.empty() ? std::string("the default printer") : destination; }
+
+// The job file of a Direct PostScript page.
+std::string jobpath;
+std::FILE* jobfile = nullptr;
+bool jobfailed = false;
+
+void jobsink(const char* text)
+{
+  if (!jobfile || jobfailed) return;
+  if (std::fputs(text, jobfile) == EOF) jobfailed = true;
+}
+
+}  // namespace
+
+void setprintdestination(const std::string& name) { destination = name; }
+const std::string& printdestination() { return destination; }
+
+int printfiledirect(const char* path, const char* mime)
+{
+  DestPtr dest = chosendest();
+  if (!dest) {
+    ui::message("Error", "Printing - no printer is available (" + destname() + ")");
+    return 1;
+  }
+  InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+  if (!info || !acceptsformat(dest.get(), info.get(), mime)) {
+    std::string type(mime ? mime : "");
+    if (type.size() > kMaxMimeBytes) type.resize(kMaxMimeBytes);
+    std::printf("Mime type %s isn't supported by the printer\n", type.c_str());
+    std::fflush(stdout);
+    ui::message("Error", "Printing - the printer " + std::string(dest->name) + " does not accept " + type +
+                             ": nothing was printed");
+    return 1;
+  }
+  // The type is given, not guessed by the server: a PostScript job without its
+  // header would otherwise be printed as text.
+  cups_option_t* options = nullptr;
+  int noptions = cupsAddOption("document-format", mime, 0, &options);
+  int job = cupsPrintFile(dest->name, path, kJobTitle, noptions, options);
+  cupsFreeOptions(noptions, options);
+  if (job <= 0) {
+    const char* why = cupsLastErrorString();
+    ui::message("Error", "Printing - the printer " + std::string(dest->name) + " refused the job: " +
+                             std::string(why ? why : "unknown error"));
+    return 1;
+  }
+  return 0;
+}
+
+bool printerresolutions(Resolutions& res)
+{
+  res.clear();
+  DestPtr dest = chosendest();
+  if (!dest) return false;
+  InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+  if (!info) return false;
+  ipp_attribute_t* a = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "printer-resolution");
+  for (int i = 0, n = a ? ippGetCount(a) : 0; i < n; i++) {
+    int y = 0;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    int x = ippGetResolution(a, i, &y, &units);
+    double f = units == IPP_RES_PER_CM ? kCmPerInch : 1.0;
+    res.push_back({x * f, y * f});
+  }
+  return true;
+}
+
+bool psjobbegin()
+{
+  psjobend(false);  // a job left open by an earlier page is dropped
+  const char* dir = std::getenv("TMPDIR");
+  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/vorixpsXXXXXX";
+  int fd = mkstemp(tmpl.data());
+  if (fd < 0 || !(jobfile = fdopen(fd, "w"))) {
+    if (fd >= 0) {
+      close(fd);
+      std::remove(tmpl.c_str());
+    }
+    ui::message("Error", "Printing - cannot create a temporary file for the PostScript job");
+    return false;
+  }
+  jobpath = tmpl;
+  jobfailed = false;
+  setpsjobsink(jobsink);
+  return true;
+}
+
+void psjobend(bool send)
+{
+  setpsjobsink(nullptr);
+  if (!jobfile) return;
+  bool written = !jobfailed && std::fflush(jobfile) == 0 && !std::ferror(jobfile);
+  if (std::fclose(jobfile) != 0) written = false;
+  jobfile = nullptr;
+  if (send) {
+    if (written)
+      printfiledirect(jobpath.c_str(), "application/postscript");
+    else
+      ui::message("Error", "Printing - the PostScript job could not be written: nothing was printed");
+  }
+  std::remove(jobpath.c_str());
+  jobpath.clear();
+}
 
 }  // namespace vx

@@ -1,10 +1,38 @@
 // Finished files and PostScript sent to the printer through CUPS.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace vx {
 
+// Resolutions a printer reports, dots per inch across and down, in its order.
+using Resolutions = std::vector<std::pair<double, double>>;
+
+// The printer the next job goes to: a CUPS destination name (the one chosen in the
+// print dialog); empty for the default destination.
+void setprintdestination(const std::string& name);
+const std::string& printdestination();
+
 // Prints the finished file at path (MIME type such as "application/postscript") on
-// the default printer when it accepts that type. 0 when the job was queued.
+// the chosen printer when it accepts that type. 0 when the job was queued. A printer
+// that does not list the type gets nothing: the line "Mime type %s isn't supported by
+// the printer" on the standard output and a message for the user. No printer, or a
+// job the server refuses, shows a message too.
 int printfiledirect(const char* path, const char* mime);
+
+// The chosen printer's resolutions ("printer-resolution-supported", dots per
+// centimetre turned into dots per inch). False when no printer answers; true with an
+// empty list when it lists none.
+bool printerresolutions(Resolutions& res);
+
+// The PostScript job of a Direct PostScript page: begin opens a unique temporary file
+// (TMPDIR or /tmp) and sends the PostScript stream's lines there (setpsjobsink);
+// end closes it, hands it to the printer as application/postscript when send is set
+// and the file was written completely, and removes it in every case. begin false,
+// after a message, when no temporary file can be made.
+bool psjobbegin();
+void psjobend(bool send);
 
 }  // namespace vx

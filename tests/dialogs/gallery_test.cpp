@@ -58,6 +58,7 @@
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
 #include "app/savegraphics.h"
+#include "dialogs/output/gprint.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "dialogs/output/macmarg.h"
 #include "dialogs/output/penplot.h"
@@ -228,6 +229,21 @@ TEST(DialogGallery, Shading)
   Cshading dlg;
   ModalScript script;
   script.expect("Shading", "", wxID_NONE, look("shading", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, PrintSettings)
+{
+  clearmodel();
+  sb.units = 2;
+  sb.prframe[0] = 4;
+  sb.prframe[1] = 3;
+  sb.nprres = 2;
+  sb.prresx[0] = sb.prresy[0] = 300;
+  sb.prresx[1] = sb.prresy[1] = 600;
+  Cgprint dlg;
+  ModalScript script;
+  script.expect("Print Structure Image", "", wxID_NONE, look("gprint", true));
   dlg.RunDialog(nullptr);
 }
 

@@ -33,7 +33,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_MACMARG",
                                   "STR_SETTINGSFILES",
                                   "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST",
-                                  "STR_FILE_LISTINPUT"};
+                                  "STR_FILE_LISTINPUT",
+                                  "HIDD_PRINTGRAPH"};
 
 }  // namespace
 

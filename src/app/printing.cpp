@@ -1,0 +1,275 @@
+#include "app/printing.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include "app/dcport.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/output/gprint.h"
+#include "draw/device.h"
+#include "output/cupsprint.h"
+#include "output/printpage.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72.0;
+constexpr int kMaxPageRange = 9999;  // the print dialog's page range of a picture
+
+std::unique_ptr<wxPageSetupDialogData> pageformat;
+
+int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format)
+{
+  wxPageSetupDialog dlg(parent, &format);
+  if (dlg.ShowModal() != wxID_OK) return kPrintCancelled;
+  format = dlg.GetPageSetupDialogData();
+  return 0;
+}
+
+int defaultprintdialog(wxWindow* parent, wxPrintDialogData& settings)
+{
+  wxPrintDialog dlg(parent, &settings);
+  if (dlg.ShowModal() != wxID_OK) return kPrintCancelled;
+  settings = dlg.GetPrintDialogData();
+  return 0;
+}
+
+bool defaultprint(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& settings)
+{
+  wxPrinter printer(&settings);
+  return printer.Print(parent, &printout, false);
+}
+
+PrintSeams& seams()
+{
+  static PrintSeams s{defaultpagesetup, defaultprintdialog, defaultprint};
+  return s;
+}
+
+// The kept format, made with the printer's defaults when none is kept.
+wxPageSetupDialogData& heldformat()
+{
+  if (!pageformat) {
+    pageformat = std::make_unique<wxPageSetupDialogData>();
+    pageformat->SetDefaultInfo(false);
+  }
+  if (pageformat->GetPaperSize().x <= 0 || pageformat->GetPaperSize().y <= 0) {
+    // No paper chosen yet (the toolkit's data starts without one): A4.
+    if (pageformat->GetPrintData().GetPaperId() == wxPAPER_NONE) pageformat->SetPaperId(wxPAPER_A4);
+    pageformat->CalculatePaperSizeFromId();
+  }
+  return *pageformat;
+}
+
+// The format's page inside its margins, in points from its own corner.
+PageRect pagepoints(const wxPageSetupDialogData& f)
+{
+  const wxSize paper = f.GetPaperSize();
+  const wxPoint tl = f.GetMarginTopLeft(), br = f.GetMarginBottomRight();
+  auto pt = [](double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); };
+  return {0, 0, pt(paper.y - tl.y - br.y), pt(paper.x - tl.x - br.x)};
+}
+
+// Runs the page set-up on the kept format; a cancelled first set-up keeps none.
+int runpagesetup(wxWindow* parent)
+{
+  const bool had = pageformat != nullptr;
+  wxPageSetupDialogData& f = heldformat();
+  wxPageSetupDialogData edited = f;
+  const int status = seams().pagesetupdialog ? seams().pagesetupdialog(parent, edited) : kPrintCancelled;
+  if (status == 0)
+    f = edited;
+  else if (!had)
+    pageformat.reset();
+  return status;
+}
+
+// Points the DC at dpi logical units per inch; the page's (0, 0) at the corner of
+// the format's margins, given in the DC's logical units.
+wxPoint mapdc(wxPrintout& po, wxDC& dc, double dpi, const wxPageSetupDialogData* format)
+{
+  int ppix = 0, ppiy = 0;
+  po.GetPPIPrinter(&ppix, &ppiy);
+  if (ppix <= 0 || ppiy <= 0) ppix = ppiy = static_cast<int>(dpi);
+  const double sx = ppix / dpi, sy = ppiy / dpi;
+  dc.SetUserScale(sx, sy);
+  if (!format) return {0, 0};
+  const wxRect paper = po.GetPaperRectPixels();
+  const wxPoint tl = format->GetMarginTopLeft();
+  return {static_cast<int>((paper.x + tl.x * ppix / kMmPerInch) / sx),
+          static_cast<int>((paper.y + tl.y * ppiy / kMmPerInch) / sy)};
+}
+
+// The one page of the graphics window.
+class GraphicsPrintout : public wxPrintout {
+public:
+  explicit GraphicsPrintout(const wxPageSetupDialogData& format) : wxPrintout("VORIX"), format_(format) {}
+  bool HasPage(int page) override { return page == 1; }
+  void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
+  {
+    *minPage = *maxPage = *pageFrom = *pageTo = 1;
+  }
+  bool OnPrintPage(int page) override
+  {
+    wxDC* dc = GetDC();
+    if (!dc || page != 1) return false;
+    const double f = chosenresolution();
+    const wxPoint base = mapdc(*this, *dc, f, &format_);
+    DcPort port(*dc, base, f);
+    PortScope scope(&port);
+    pmdrawpage(pagepoints(format_));
+    return true;
+  }
+
+private:
+  wxPageSetupDialogData format_;
+};
+
+// The pages of a text file.
+class TextPrintout : public wxPrintout {
+public:
+  TextPrintout(const TextLayout& page, int from, int to) : wxPrintout("VORIX"), raw_(page), t_(page), from_(from), to_(to)
+  {
+  }
+  void OnPreparePrinting() override
+  {
+    // The layout with the printer's own font metrics.
+    t_ = raw_;
+    bool ok = false;
+    if (wxDC* dc = GetDC()) {
+      mapdc(*this, *dc, kPointsPerInch, nullptr);
+      DcPort port(*dc, {0, 0}, kPointsPerInch);
+      ok = textpagemetrics(t_, port, sb.margins);
+    }
+    if (!ok) t_.pages = 0;
+  }
+  void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
+  {
+    *minPage = 1;
+    *maxPage = std::max(1, t_.pages);
+    *pageFrom = std::clamp(from_, 1, *maxPage);
+    *pageTo = std::clamp(to_, *pageFrom, *maxPage);
+  }
+  bool HasPage(int page) override { return page >= 1 && page <= t_.pages && !finished_; }
+  bool OnPrintPage(int page) override
+  {
+    wxDC* dc = GetDC();
+    if (!dc) return false;
+    if (finished_ || t_.pages < 1) return true;
+    mapdc(*this, *dc, kPointsPerInch, nullptr);
+    DcPort port(*dc, {0, 0}, kPointsPerInch);
+    if (!printtextpage(t_, port, page)) finished_ = true;
+    return true;
+  }
+
+private:
+  const TextLayout raw_;
+  TextLayout t_;
+  int from_, to_;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+PrintSeams& printseams() { return seams(); }
+void restoreprintseams() { seams() = PrintSeams{defaultpagesetup, defaultprintdialog, defaultprint}; }
+
+void forgetpageformat() { pageformat.reset(); }
+bool haspageformat() { return pageformat != nullptr; }
+
+void pagesetup(wxWindow* parent)
+{
+  heldformat();
+  runpagesetup(parent);
+}
+
+int printgraphics(wxWindow* parent)
+{
+  Resolutions res;
+  int status = printerresolutions(res) ? 0 : 1;
+  storeresolutions(res);
+
+  Cgprint dlg;
+  if (dlg.RunDialog(nullptr) != 1) return 0;
+  if (status != 0) {
+    ui::message("Error", "Printing - no printer is available");
+    return 0;
+  }
+  if (!pageformat) status = runpagesetup(parent);
+  if (status != 0) return 0;
+
+  wxPrintDialogData settings(heldformat().GetPrintData());
+  settings.SetMinPage(1);
+  settings.SetMaxPage(kMaxPageRange);
+  settings.SetFromPage(1);
+  settings.SetToPage(1);
+  if (sb.prdialog) {
+    status = seams().printdialog ? seams().printdialog(parent, settings) : kPrintCancelled;
+    if (status != 0) return 0;
+  }
+  setprintdestination(utf8(settings.GetPrintData().GetPrinterName()));
+  if (sb.nprres > 0) {
+    const int dpi = chosenresolution();
+    settings.GetPrintData().SetQuality(dpi);
+  }
+  if (sb.prdirectps) {
+    // The page goes to the printer as PostScript of its own: no page of the toolkit.
+    PortScope none(nullptr);
+    pmdrawpage(pagepoints(heldformat()));
+  } else {
+    GraphicsPrintout printout(heldformat());
+    if (seams().print) seams().print(parent, printout, settings);
+  }
+  return 0;
+}
+
+int printtextfile(wxWindow* parent, const std::string& path, const std::string& fontname, int size)
+{
+  TextLayout t;
+  if (!readtextlines(path, t.lines)) {
+    ui::message("Error", "Printing - file open failed: " + path);
+    return 0;
+  }
+  if (!pageformat && runpagesetup(parent) != 0) return 0;
+  const PageRect page = pagepoints(heldformat());
+  t.font = fontname;
+  t.size = size;
+  t.width = page.right - page.left;
+  t.height = page.bottom - page.top;
+
+  // The page count for the print dialog, measured on the screen.
+  {
+    wxBitmap bmp(1, 1);
+    wxMemoryDC mdc(bmp);
+    // The screen's pixels stand in for points: a size of n becomes n pixels.
+    DcPort port(mdc, {0, 0}, mdc.GetPPI().y > 0 ? mdc.GetPPI().y : kPointsPerInch);
+    TextLayout probe = t;
+    if (!textpagemetrics(probe, port, sb.margins)) return 0;
+    t.pages = probe.pages;
+  }
+  wxPrintDialogData settings(heldformat().GetPrintData());
+  settings.SetMinPage(1);
+  settings.SetMaxPage(t.pages);
+  settings.SetFromPage(1);
+  settings.SetToPage(t.pages);
+  if (sb.prdialog && (!seams().printdialog || seams().printdialog(parent, settings) != 0)) return 0;
+  setprintdestination(utf8(settings.GetPrintData().GetPrinterName()));
+
+  // The printout lays the pages out again with the printer's metrics.
+  TextPrintout printout(t, settings.GetFromPage(), settings.GetToPage());
+  if (seams().print) seams().print(parent, printout, settings);
+  return 0;
+}
+
+}  // namespace vx

@@ -1,0 +1,146 @@
+#include "dialogs/output/gprint.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kIdOutType = 18469, kIdColor = 18485, kIdBackground = 18481, kIdMode = 18536;
+constexpr int kIdUnits = 18512, kIdCaption = 18471, kIdBlank = 18462;
+constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
+constexpr int kIdPatterns = 18468, kIdMemText = 18513, kIdMem = 18511, kIdResText = 18553, kIdRes = 18461;
+
+// Field widths (pixels at the default resolution).
+constexpr int kAcrossWidth = 84, kDownWidth = 81, kMemWidth = 60, kResWidth = 120;
+constexpr int kBorder = 3;
+constexpr int kGap = 12;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cgprint, Validialog)
+  EVT_RADIOBOX(kIdUnits, Cgprint::OnFrameUnits)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cgprint::RunDialog(wxWindow* parent)
+{
+  data = gprintin();
+  const std::vector<std::string> list = gprintresolutions();
+  listed = static_cast<int>(list.size());
+  residx = gprintlistindex(data.residx, listed);
+
+  if (!Create(parent, "Print Structure Image", "HIDD_PRINTGRAPH")) return 0;
+  CreateControls(true);
+  auto* choice = dynamic_cast<wxChoice*>(FindWindow(kIdRes));
+  for (const std::string& s : list) choice->Append(wxs(s));
+  for (auto [id, value] : {std::pair{kIdColor, &data.color}, std::pair{kIdBackground, &data.background}})
+    AttachCheckBoxValidator(id, value);
+  const int fields[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
+  for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i], false, -1e10, 1e10);
+  AttachIntValidator(kIdMem, &data.maxmem, true, kMaxMemMin, kMaxMemMax);
+  AttachChoiceValidator(kIdRes, &residx);
+  if (data.opengl) FindWindow(kIdMode)->Disable();
+  unitsradio->SetSelection(data.unit);
+
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  storegprint(data, listed > 0 ? residx : -1);
+  return 1;
+}
+
+void Cgprint::CreateControls(bool fit)
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  const wxString outtypes[2] = {"Full page", "Frame"};
+  const wxString modes[3] = {"Standard", "Direct PostScript", "Bitmap"};
+  const wxString units[2] = {"Inches", "Centimeters"};
+  const wxString series[2] = {"Fine", "Coarse"};
+
+  auto* row1 = new wxBoxSizer(wxHORIZONTAL);
+  row1->Add(CreateRadioGroup(this, kIdOutType, "Output type", wxArrayString(2, outtypes), 1, &data.outtype), 0,
+            wxALL, kBorder);
+  auto* col = new wxBoxSizer(wxVERTICAL);
+  auto* boxes = new wxBoxSizer(wxHORIZONTAL);
+  boxes->Add(new wxCheckBox(this, kIdColor, "Color "), 0, wxALL, kBorder);
+  boxes->Add(new wxCheckBox(this, kIdBackground, "Background"), 0, wxALL, kBorder);
+  col->Add(boxes);
+  col->Add(CreateRadioGroup(this, kIdMode, "Print Mode", wxArrayString(3, modes), 1, &data.mode), 0, wxALL,
+           kBorder);
+  row1->AddSpacer(kGap);
+  row1->Add(col);
+  body->Add(row1);
+
+  auto* row2 = new wxBoxSizer(wxHORIZONTAL);
+  unitsradio = new wxRadioBox(this, kIdUnits, "Units for frame", wxDefaultPosition, wxDefaultSize,
+                              wxArrayString(2, units), 1, wxRA_SPECIFY_COLS);
+  row2->Add(unitsradio, 0, wxALL, kBorder);
+  auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
+  wxWindow* box = frame->GetStaticBox();
+  auto* grid = new wxFlexGridSizer(3, kBorder, kGap);
+  auto field = [&](int id, const char* name, int width) {
+    grid->Add(new wxTextCtrl(box, id, name, wxDefaultPosition, wxSize(FromDIP(width), -1)), 0,
+              wxALIGN_CENTER_VERTICAL);
+  };
+  auto label = [&](int id, const char* text) {
+    grid->Add(new wxStaticText(box, id, text), 0, wxALIGN_CENTER_VERTICAL);
+  };
+  label(kIdCaption, "Size:");
+  field(kIdSizeAcross, "IDC_EDITSZACR", kAcrossWidth);
+  field(kIdSizeDown, "IDC_EDITSZDWN", kDownWidth);
+  label(kIdCaption, "Offset:");
+  field(kIdOffAcross, "IDC_EDITOFACR", kAcrossWidth);
+  field(kIdOffDown, "IDC_EDITOFDWN", kDownWidth);
+  label(kIdBlank, "  ");
+  label(kIdCaption, "Across");
+  label(kIdCaption, "Down");
+  frame->Add(grid, 0, wxALL, kBorder);
+  row2->AddSpacer(kGap);
+  row2->Add(frame, 0, wxALL, kBorder);
+  row2->Add(new wxStaticText(this, kIdCaption, "    "));
+  body->Add(row2);
+
+  body->Add(CreateRadioGroup(this, kIdPatterns, "Pattern series", wxArrayString(2, series), 2, &data.patterns), 0,
+            wxALL, kBorder);
+  auto* row4 = new wxBoxSizer(wxHORIZONTAL);
+  row4->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"), 0,
+            wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  row4->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMEM", wxDefaultPosition, wxSize(FromDIP(kMemWidth), -1)), 0,
+            wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(row4);
+  auto* row5 = new wxBoxSizer(wxHORIZONTAL);
+  row5->Add(new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), 0,
+            wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  row5->Add(new wxChoice(this, kIdRes, wxDefaultPosition, wxSize(FromDIP(kResWidth), -1)), 0,
+            wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(row5);
+
+  data.showdialog = true;
+  if (fit)
+    LayoutDialog(body);
+  else
+    SetSizer(body);
+}
+
+void Cgprint::OnFrameUnits(wxCommandEvent&)
+{
+  ConvertFrameUnits();
+  Refresh();
+}
+
+void Cgprint::ConvertFrameUnits()
+{
+  TransferDataFromWindow();
+  gprintconvert(data, unitsradio->GetSelection());
+  TransferDataToWindow();
+}
+
+}  // namespace vx

@@ -1,0 +1,35 @@
+// Cgprint, "Print Structure Image": how the drawing goes to the printer (full page or
+// a frame, colour, background, standard drawing, PostScript straight to the printer
+// or a bitmap), the pattern series of black-and-white fills, the memory of the bitmap
+// mode and the printer resolution. The Print command runs it before the system's
+// print dialog.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/output/gprint_data.h"
+
+class wxRadioBox;
+
+namespace vx {
+
+class Cgprint : public Validialog {
+public:
+  // 1 after OK with every setting stored; 0 after Cancel or when the window could not
+  // be created (nothing stored).
+  int RunDialog(wxWindow* parent);
+
+  void CreateControls(bool fit);
+  void OnFrameUnits(wxCommandEvent& event);
+  // The values shown converted to the unit now selected.
+  void ConvertFrameUnits();
+
+private:
+  GprintData data;
+  int residx = 0;  // selection of the resolution list
+  int listed = 0;  // entries of the resolution list
+  wxRadioBox* unitsradio = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,319 @@
+#include "output/printpage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/capacity.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "draw/psprims.h"
+#include "output/bands.h"
+#include "output/cupsprint.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+// Half a dot less than one: the band's place on the page is truncated after adding it.
+constexpr double kBandPlaceRound = 0.499;
+constexpr int kColourBandDepth = 16;  // bits per pixel of a colour print band
+constexpr int kMonoBandDepth = 1;
+constexpr double kPrintBandShare = 0.4;  // share of the free memory a print band may take
+
+qd::Point portorigin = {0, 0};
+
+bool validres(double v) { return std::isfinite(v) && v >= kPrResMin && v <= kPrResMax; }
+
+}  // namespace
+
+void storeresolutions(const Resolutions& reported)
+{
+  int n = 0;
+  for (const auto& [x, y] : reported) {
+    if (n >= kMaxPrRes) break;  // the table is full: the rest is ignored
+    sb.prresx[n] = validres(x) ? static_cast<int>(x) : kPrResDefault;
+    sb.prresy[n] = validres(y) ? static_cast<int>(y) : kPrResDefault;
+    n++;
+  }
+  sb.nprres = n;
+}
+
+int chosenresolution()
+{
+  if (sb.nprres <= 0) return kNoResolutionDpi;
+  int i = std::clamp(sb.prresidx, 0, std::min(sb.nprres, kMaxPrRes) - 1);
+  return sb.prresx[i];
+}
+
+PageFrame pageframe(const PageRect& page, double f)
+{
+  PageFrame fr;
+  if (sb.proutype == 1) {
+    const float ff = static_cast<float>(f);
+    fr.o = ff * static_cast<float>(sb.prframe[2]);
+    fr.m = ff * static_cast<float>(sb.prframe[3]);
+    fr.w = ff * static_cast<float>(sb.prframe[0]);
+    fr.h = ff * static_cast<float>(sb.prframe[1]);
+  } else {
+    fr.w = (page.right - page.left) * f / kPointsPerInch;
+    fr.h = (page.bottom - page.top) * f / kPointsPerInch;
+  }
+  return fr;
+}
+
+void setprinterdevice(double f)
+{
+  sb.prland = 1;
+  sb.mono = sb.curmono = sb.prcolor ? 0 : 1;
+  sb.devresx = f;
+  sb.devaspect = 1.0;
+  sb.scrres = f;
+  sb.offscreen = 0;
+  sb.devcode = kDevPrinter;
+  sb.outmode = kOutPrinter;
+  sb.landscape = 1;
+  sb.devdash = f * sb.dashlength;
+}
+
+qd::Point printportorigin() { return portorigin; }
+
+void pmdrawpage(const PageRect& page)
+{
+  const double f = chosenresolution();
+  const int mono = sb.mono, offscreen = sb.offscreen;
+  const double scrres = sb.scrres;  // the screen's; the page borrows it for its labels
+  setprinterdevice(f);
+  const PageFrame fr = pageframe(page, f);
+  qd::Port* port = curport();
+  portorigin = {0, 0};
+  if (sb.proutype == 1) {
+    if (!sb.prdirectps && port) port->cliprect({0, 0, devround(fr.w), devround(fr.h)});
+    portorigin = {devround(-fr.o), devround(-fr.m)};
+    if (port) port->setorigin(portorigin.h, portorigin.v);
+  }
+  drawprintpage(fr.o, fr.m, fr.w, fr.h);
+  portorigin = {0, 0};
+  sb.mono = mono;
+  sb.offscreen = offscreen;
+  sb.scrres = scrres;
+}
+
+PsJob& psjob()
+{
+  static PsJob job{psjobbegin, psjobend};
+  return job;
+}
+
+namespace {
+
+// The page as PostScript for the printer: the stream's prolog and page set-up, the
+// page driver's picture, the stream's end; the job sends it when it is complete.
+void directpspage(double x, double y, double w, double h)
+{
+  PsJob& job = psjob();
+  if (!job.begin || !job.begin()) return;
+  const int outmode = sb.outmode, psland = sb.pslandscape, psbackgr = sb.psbackgr;
+  const double psres = sb.psres, psframeh = sb.psframeh;
+  sb.outmode = kOutPsPrinter;
+  sb.devcode = kDevPostScript;
+  sb.pslandscape = 1;
+  sb.psbackgr = sb.prbackgr;
+  sb.psres = sb.devresx;  // the page is laid out in printer dots
+  sb.psframeh = h;        // the printer's clip: the page height the driver is given
+  sb.iabort = 0;
+  psbegin();
+  double ph = h, pw = w;
+  pspage(ph, pw);
+  drawpage(x, y, w, h);
+  psend();
+  if (job.end) job.end(!sb.iabort);
+  sb.outmode = outmode;
+  sb.pslandscape = psland;
+  sb.psbackgr = psbackgr;
+  sb.psres = psres;
+  sb.psframeh = psframeh;
+}
+
+}  // namespace
+
+void drawprintpage(double x, double y, double w, double h)
+{
+  if (sb.prbitmap)
+    printbands(w / 2, h / 2, x, y);
+  else if (sb.prdirectps)
+    directpspage(x, y, w, h);
+  else
+    drawpage(x, y, w, h);
+}
+
+bool printbands(double hw, double hh, double x, double y)
+{
+  sb.drawwh[0] = devround(2 * hw);
+  sb.drawwh[1] = devround(2 * hh);
+  sb.curmono = sb.prcolor ? 0 : 1;
+  const int depth = sb.prcolor ? kColourBandDepth : kMonoBandDepth;
+  sb.rastbits = depth;
+  busycursor(1);
+  qd::Port* printer = curport();
+  sb.xcen = hw;
+  sb.ycen = hh;
+
+  BandRequest req;
+  req.width = 2 * hw;
+  req.height = 2 * hh;
+  req.depth = depth;
+  req.factor = kPrintBandShare;
+  req.abortmsg = "Less than two rows in print band - process aborted";
+  qd::Raster band;
+  BandPlan plan;
+  bool ok = planbands(req, band, plan);
+  if (ok) {
+    sb.outmode = kOutPrinter;
+    const qd::Point org = printportorigin();
+    const int left = static_cast<int>(x + kBandPlaceRound) + org.h;
+    const int top = static_cast<int>(y + kBandPlaceRound) + org.v;
+    ok = runbands(plan, band, [&](int strip) {
+      if (!renderband2d(band, plan, strip)) return false;
+      const int rows = sb.bandlast - sb.bandfirst + 1;  // the last band is cut at the last row
+      const int l = left + plan.stripleft(strip);
+      const int cols = plan.stripend(strip) - plan.stripleft(strip);
+      if (printer)
+        printer->copybits(band, {0, 0, cols, rows}, {l, top + sb.bandfirst, l + cols, top + sb.bandfirst + rows});
+      return true;
+    });
+  }
+  setcurport(printer);
+  busycursor(0);
+  return ok;
+}
+
+// --- text files -------------------------------------------------------------------------------
+
+int textprintsize(int size)
+{
+  // The magnitude without overflow for the most negative int.
+  long long s = std::llabs(static_cast<long long>(size));
+  return static_cast<int>(std::clamp<long long>(s, kMinTextPrintSize, 32767));
+}
+
+bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
+{
+  auto points = [](double inches) { return devround(inches * kPointsPerInch); };
+  t.top = points(margins[2]);
+  t.bottom = points(margins[3]);
+  t.left = points(margins[1]);
+  t.height -= t.top + t.bottom;
+  t.done = 0;
+  t.first = true;
+  t.next = 0;
+  t.size = textprintsize(t.size);
+  port.textfont(t.font.c_str());
+  port.textsize(t.size);
+  const qd::FontInfo fi = port.getfontinfo();
+  t.lh = fi.ascent + fi.descent + fi.leading;
+  const int count = static_cast<int>(t.lines.size());
+  t.limit = count + 1;
+  t.perpage = t.lh > 0 ? (t.height - 3 * t.lh) / t.lh : 0;
+  if (t.perpage < 1) {
+    t.pages = 0;
+    ui::message("Error", "Printing - the page is too short for four lines of text");
+    return false;
+  }
+  t.pages = count / t.perpage + 1;
+  return true;
+}
+
+namespace {
+
+// Takes the next line of the file; past is set after the last line (an empty line).
+const std::string& takeline(TextLayout& t, bool& past)
+{
+  static const std::string empty;
+  t.first = false;
+  t.done++;
+  past = t.next >= t.lines.size();
+  return past ? empty : t.lines[t.next++];
+}
+
+}  // namespace
+
+bool printtextpage(TextLayout& t, qd::Port& port, int n)
+{
+  port.textfont(t.font.c_str());
+  port.textsize(t.size);
+  char footer[32];
+  std::snprintf(footer, sizeof footer, "Page %d", n);
+  const int fw = port.stringwidth(footer);
+  const qd::FontInfo fi = port.getfontinfo();
+  const int fh = fi.ascent + fi.descent + fi.leading;
+  port.moveto((t.width - fw) / 2, t.height + t.top - 4 * fh / 3);
+  port.drawstring(footer);
+
+  const int bottom = t.top + t.height - 3 * t.lh;
+  if (t.first && n != 1) {
+    bool past = false;
+    for (int p = 1; p < n && !past && t.done < t.limit; p++)
+      for (int y = t.top; y <= bottom && !past && t.done < t.limit; y += t.lh) takeline(t, past);
+  }
+  int y = t.top;
+  for (;;) {
+    if (y > bottom) return true;
+    bool past = false;
+    const std::string& line = takeline(t, past);
+    y += t.lh;
+    if (!past) {
+      port.moveto(t.left, y);
+      port.drawstring(line.c_str());
+    }
+    if (past || t.done >= t.limit) return false;
+  }
+}
+
+int printtextdoc(TextLayout& t, qd::Port& port, int first, int last, const std::function<void()>& beginpage,
+                 const std::function<void()>& endpage)
+{
+  last = std::min(last, t.pages);
+  int drawn = 0;
+  for (int n = std::max(first, 1); n <= last; n++) {
+    if (beginpage) beginpage();
+    const bool more = printtextpage(t, port, n);
+    if (endpage) endpage();
+    drawn++;
+    if (!more) break;
+  }
+  return drawn;
+}
+
+bool readtextlines(const std::string& path, std::vector<std::string>& lines)
+{
+  lines.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  std::string cur;
+  for (std::size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') i++;
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return true;
+}
+
+}  // namespace vx

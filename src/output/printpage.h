@@ -1,0 +1,122 @@
+// The printed page without windows: the printer's resolution table, the device state
+// of a printed page, the page drawn by the chosen print mode (standard drawing,
+// banded bitmap, PostScript sent straight to the printer), and the page layout of a
+// printed text file. The drawing goes to the current port (draw/device.h); the
+// application sets a port over the printer's drawing context before calling here.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "output/cupsprint.h"
+#include "platform/qd_port.h"
+
+namespace vx {
+
+// --- printer resolutions ------------------------------------------------------------
+// Lowest and highest resolution kept as reported; any other becomes kPrResDefault.
+inline constexpr int kPrResMin = 72;
+inline constexpr int kPrResMax = 1200;
+inline constexpr int kPrResDefault = 300;
+// Fills sb.prresx, sb.prresy and sb.nprres from the reported list: values truncated to
+// whole dots, a value outside 72..1200 (or not finite) replaced by 300, at most
+// kMaxPrRes entries (the rest ignored).
+void storeresolutions(const Resolutions& reported);
+// Resolution the page is drawn at: entry sb.prresidx (held to the table) of
+// sb.prresx, or 72 when the printer reported none.
+int chosenresolution();
+inline constexpr int kNoResolutionDpi = 72;  // a QuickDraw point: the page's own unit
+
+// --- the printed page -------------------------------------------------------------------
+// Page rectangle in points (1/72 inch), as the printing framework reports it.
+struct PageRect {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Frame of the picture on the page in device dots: offset across o, offset down m,
+// width w and height h.
+struct PageFrame {
+  double o = 0, m = 0, w = 0, h = 0;
+};
+
+// The frame for a page at f dots per inch: the frame setting (sb.proutype 1,
+// sb.prframe in inches, single precision) or the full page rectangle (offsets 0,
+// width and height from the whole-point sizes).
+PageFrame pageframe(const PageRect& page, double f);
+
+// Sets the device state of a printed page at resolution f: printer device and output,
+// landscape, black and white unless colour printing, resolution, aspect 1, dashes.
+void setprinterdevice(double f);
+
+// Draws the page into the current port at the chosen resolution: device state, frame
+// (clip and origin on the port unless PostScript goes straight to the printer), the
+// picture by the print mode; sb.mono and sb.offscreen are put back afterwards.
+void pmdrawpage(const PageRect& page);
+
+// One page by the chosen print mode: banded bitmap (sb.prbitmap), PostScript straight
+// to the printer (sb.prdirectps) or the standard drawing. Offsets and sizes in dots.
+void drawprintpage(double x, double y, double w, double h);
+
+// The banded bitmap print of the picture (half width hw, half height hh, offsets x,
+// y; dots): each band is drawn off screen and copied into the current port. False
+// when no band could be had (the band plan shows the messages) or a band failed.
+bool printbands(double hw, double hh, double x, double y);
+
+// The origin pmdrawpage gave the current port (the port's top-left in local
+// coordinates); printbands places its bands relative to it.
+qd::Point printportorigin();
+
+// Where the PostScript of a Direct PostScript page goes and how it is sent; the
+// printing code installs the CUPS job (output/cupsprint.h). begin false: nothing is
+// drawn.
+struct PsJob {
+  bool (*begin)() = nullptr;
+  void (*end)(bool send) = nullptr;
+};
+PsJob& psjob();
+
+// --- printed text files ------------------------------------------------------------------
+// Layout of a text file on printed pages (all lengths in points).
+struct TextLayout {
+  std::vector<std::string> lines;  // the file
+  std::string font;                // family name of the text window's font
+  int size = 0;                    // point size used (at least 6)
+  int width = 0, height = 0;       // page; height becomes the printable height
+  int top = 0, bottom = 0, left = 0;
+  int lh = 0;                      // line height
+  int perpage = 0;                 // lines per page of the page count
+  int pages = 0;
+  bool first = true;               // the next line taken is the file's first
+  int done = 0;                    // lines taken so far
+  int limit = 0;                   // line count + 1
+  std::size_t next = 0;            // index of the next line
+};
+
+// Text size printed for a window font size: its magnitude, at least 6.
+int textprintsize(int size);
+inline constexpr int kMinTextPrintSize = 6;
+inline constexpr const char* kLineHeightSample = "QXkmmjj";
+
+// Margins (inches: right, left, top, bottom), the printable height and the line
+// height measured on port; the page count. False, after the message "Printing - the
+// page is too short for four lines of text" (title "Error"), when the printable
+// height holds fewer than four lines: no page can be laid out then.
+bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4]);
+
+// Draws page n into port: the footer "Page %d", then the lines; the lines of pages 1
+// to n - 1 are skipped when the first page printed is not page 1. True when lines
+// remain for a further page.
+bool printtextpage(TextLayout& t, qd::Port& port, int n);
+
+// Prints pages first..last (last held to t.pages), each drawn by printtextpage between
+// beginpage and endpage, stopping after a page with nothing further. The pages drawn.
+int printtextdoc(TextLayout& t, qd::Port& port, int first, int last, const std::function<void()>& beginpage,
+                 const std::function<void()>& endpage);
+
+// Reads the text file at path into lines (line ends LF, CR LF or CR). False when it
+// cannot be read.
+bool readtextlines(const std::string& path, std::vector<std::string>& lines);
+
+}  // namespace vx

@@ -1,0 +1,432 @@
+// The printing commands with the system's dialogs replaced and a private print
+// server: the page set-up kept or not, exactly one page, Direct PostScript to the
+// chosen printer, text files, and the drawing port over a toolkit DC.
+//
+// The pages are printed through the toolkit's PostScript printer into a file that
+// is then handed to the private server (the GTK print dialog is not driven here).
+#include <gtest/gtest.h>
+
+#include <cups/cups.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/generic/printps.h>
+#include <wx/image.h>
+#include <wx/print.h>
+#include <wx/radiobox.h>
+
+#include "app/dcport.h"
+#include "app/printing.h"
+#include "core/constants.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "files/datafile.h"
+#include "files/startup.h"
+#include "output/cupsprint.h"
+#include "platform/qd_raster.h"
+#include "dialogs/dlg_support.h"
+#include "gui_support.h"
+#include "support/fixture.h"
+#include "support/privatecups.h"
+#include "devsupport/oracle.h"
+
+namespace vx::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGprintMode = 18536;
+
+std::string readall(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int count(const std::string& text, const std::string& word)
+{
+  int n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) n++;
+  return n;
+}
+
+// The box of the ink on the page as Ghostscript renders it at 36 dots per inch. With
+// VORIX_SHOTS set to a folder the page is also kept there as name.png to look at.
+wxRect inkbox(const std::string& psfile, const std::string& name)
+{
+  const char* shots = std::getenv("VORIX_SHOTS");
+  const std::string png = shots ? std::string(shots) + "/" + name + ".png" : psfile + ".png";
+  dev::Run r = dev::runcommand("timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=pnggray -r36 "
+                               "-sOutputFile='" +
+                               png + "' '" + psfile + "' 2>&1");
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage img;
+  if (!r.ok || !img.LoadFile(png, wxBITMAP_TYPE_PNG)) {
+    ADD_FAILURE() << r.out;
+    return {};
+  }
+  int l = img.GetWidth(), t = img.GetHeight(), rr = -1, b = -1;
+  for (int y = 0; y < img.GetHeight(); y++)
+    for (int x = 0; x < img.GetWidth(); x++)
+      if (img.GetRed(x, y) < 200) {
+        l = std::min(l, x);
+        t = std::min(t, y);
+        rr = std::max(rr, x);
+        b = std::max(b, y);
+      }
+  return rr < 0 ? wxRect() : wxRect(l, t, rr - l + 1, b - t + 1);
+}
+
+class Printing : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    clearmodel();
+    initdefaults();
+    int status = -1;
+    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    sb.drawmode = 0;
+    sb.prbitmap = sb.prdirectps = 0;
+    sb.proutype = 0;
+    sb.prcolor = 1;
+    sb.margins[1] = sb.margins[2] = sb.margins[3] = 1.0;
+    forgetpageformat();
+    setprintdestination("");
+    dir = tempDir("printing");
+    psfile = dir + "/page.ps";
+    auto& s = printseams();
+    s.pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData&) {
+      setups++;
+      return setupanswer;
+    };
+    s.printdialog = [this](wxWindow*, wxPrintDialogData& d) {
+      dialogs++;
+      from = d.GetFromPage();
+      to = d.GetToPage();
+      d.SetFromPage(chosenfrom);
+      d.SetToPage(chosento);
+      d.GetPrintData().SetPrinterName(printer);
+      return printanswer;
+    };
+    // The toolkit's PostScript printer writing the page into a file.
+    s.print = [this](wxWindow* parent, wxPrintout& po, wxPrintDialogData& d) {
+      prints++;
+      quality = d.GetPrintData().GetQuality();
+      d.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+      d.GetPrintData().SetFilename(psfile);
+      wxPostScriptPrinter printer(&d);
+      return printer.Print(parent, &po, false);
+    };
+  }
+  void TearDown() override
+  {
+    restoreprintseams();
+    forgetpageformat();
+    setprintdestination("");
+  }
+  // Cgprint answered with OK after act.
+  void okprintsettings(ModalScript& script, std::function<void(wxDialog*)> act = {})
+  {
+    script.expect("Print Structure Image", "", wxID_NONE, live([act](wxDialog* d) {
+                    if (act) act(d);
+                    click(d, wxID_OK);
+                  }));
+  }
+
+  std::string dir, psfile;
+  int setups = 0, dialogs = 0, prints = 0;
+  int setupanswer = 0, printanswer = 0;
+  int from = 0, to = 0, chosenfrom = 1, chosento = 1;
+  int quality = 0;
+  wxString printer = "Q";
+};
+
+void selectmode(wxDialog* d, int mode)
+{
+  auto* r = dynamic_cast<wxRadioBox*>(d->FindWindow(kGprintMode));
+  r->SetSelection(mode);
+}
+
+}  // namespace
+
+TEST_F(Printing, CancelledPageSetupOnTheFirstPrintKeepsNoFormatAndPrintsNothing)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  setupanswer = kPrintCancelled;
+  {
+    ModalScript script;
+    okprintsettings(script);
+    EXPECT_EQ(printgraphics(nullptr), 0);
+  }
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(prints, 0);
+  EXPECT_FALSE(haspageformat());
+  EXPECT_FALSE(fs::exists(psfile));
+
+  // The next Print asks for the page set-up again; accepted, the format is kept.
+  setupanswer = 0;
+  {
+    ModalScript script;
+    okprintsettings(script);
+    printgraphics(nullptr);
+  }
+  EXPECT_EQ(setups, 2);
+  EXPECT_TRUE(haspageformat());
+  EXPECT_EQ(prints, 1);
+}
+
+TEST_F(Printing, PageSetupKeepsTheFormatUntilForgotten)
+{
+  setupanswer = kPrintCancelled;
+  pagesetup(nullptr);
+  EXPECT_EQ(setups, 1);
+  EXPECT_TRUE(haspageformat());
+  forgetpageformat();
+  EXPECT_FALSE(haspageformat());
+}
+
+TEST_F(Printing, CancelledSettingsOrPrintDialogPrintNothing)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  {
+    ModalScript script;
+    script.expect("Print Structure Image", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_CANCEL); }));
+    printgraphics(nullptr);
+  }
+  EXPECT_EQ(setups + dialogs + prints, 0);
+  printanswer = kPrintCancelled;
+  {
+    ModalScript script;
+    okprintsettings(script);
+    printgraphics(nullptr);
+  }
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(prints, 0);
+}
+
+TEST_F(Printing, ExactlyOnePageWhateverTheRangeAndItReachesThePrinter)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  chosenfrom = 1;
+  chosento = 5;
+  {
+    ModalScript script;
+    okprintsettings(script);
+    printgraphics(nullptr);
+  }
+  ASSERT_EQ(prints, 1);
+  EXPECT_EQ(from, 1);
+  EXPECT_EQ(to, 1);
+  ASSERT_GT(sb.nprres, 0);  // the generic driver lists its resolutions
+  EXPECT_EQ(quality, sb.prresx[sb.prresidx]);
+  std::string ps = readall(psfile);
+  ASSERT_FALSE(ps.empty());
+  EXPECT_EQ(count(ps, "%%Page: "), 1);
+  EXPECT_GT(count(ps, "lineto"), 8);  // the edges of the crystal
+  // The crystal fills much of the A4 page (8.27 x 11.69 inches at 36 dots per inch).
+  wxRect ink = inkbox(psfile, "print-standard");
+  EXPECT_GT(ink.width, 3 * 36) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
+  EXPECT_GT(ink.height, 3 * 36);
+  EXPECT_LT(ink.GetRight(), 8.27 * 36);
+  EXPECT_LT(ink.GetBottom(), 11.69 * 36);
+  std::string gs;
+  EXPECT_TRUE(gsreads(ps, &gs)) << gs;
+  // The page as the printer receives it.
+  ASSERT_EQ(printfiledirect(psfile.c_str(), "application/postscript"), 0);
+  std::string out = cups.waitoutput("Q");
+  ASSERT_FALSE(out.empty());
+  EXPECT_TRUE(gsreads(out, &gs)) << gs;
+}
+
+TEST_F(Printing, BitmapModePrintsTheBandsOnThePage)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  {
+    ModalScript script;
+    okprintsettings(script, [](wxDialog* d) { selectmode(d, 2); });
+    printgraphics(nullptr);
+  }
+  ASSERT_EQ(prints, 1);
+  EXPECT_EQ(sb.prbitmap, 1);
+  std::string ps = readall(psfile);
+  EXPECT_GE(count(ps, "image"), 1);  // the bands arrive as images
+  wxRect ink = inkbox(psfile, "print-bitmap");
+  EXPECT_GT(ink.width, 3 * 36) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
+  EXPECT_GT(ink.height, 3 * 36);
+  std::string gs;
+  EXPECT_TRUE(gsreads(ps, &gs)) << gs;
+}
+
+TEST_F(Printing, DirectPostScriptGoesToTheChosenPrinterAlone)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(cups.addqueue("Chosen", PrivateCups::kPostScript, false));
+  printer = "Chosen";
+  {
+    ModalScript script;
+    okprintsettings(script, [](wxDialog* d) { selectmode(d, 1); });
+    printgraphics(nullptr);
+  }
+  EXPECT_EQ(sb.prdirectps, 1);
+  EXPECT_EQ(prints, 0);  // no page of the toolkit besides the PostScript
+  std::string out = cups.waitoutput("Chosen");
+  EXPECT_NE(out.find(" m\r"), std::string::npos);  // the picture's moves, each line ended by a return
+  EXPECT_FALSE(fs::exists(cups.output("Q")) && fs::file_size(cups.output("Q")) > 0);
+}
+
+TEST_F(Printing, NoPrinterIsToldAfterTheSettings)
+{
+  setenv("CUPS_SERVER", (dir + "/no.sock").c_str(), 1);
+  cupsSetServer(nullptr);
+  {
+    ModalScript script;
+    okprintsettings(script);
+    script.expect("Error", "Printing - no printer is available", wxID_OK);
+    printgraphics(nullptr);
+  }
+  unsetenv("CUPS_SERVER");
+  cupsSetServer(nullptr);
+  EXPECT_EQ(sb.nprres, 0);
+  EXPECT_EQ(setups + dialogs + prints, 0);
+}
+
+TEST_F(Printing, TextFileOnItsPages)
+{
+  const std::string path = dir + "/results.txt";
+  {
+    std::ofstream out(path);
+    for (int i = 1; i <= 150; i++) out << "result line " << i << "\n";
+  }
+  chosenfrom = 1;
+  chosento = 9999;
+  sb.prdialog = 1;
+  printtextfile(nullptr, path, "Monaco", -10);
+  ASSERT_EQ(dialogs, 1);
+  EXPECT_EQ(from, 1);
+  EXPECT_GE(to, 2);  // 150 lines of 10 points do not fit on one page
+  ASSERT_EQ(prints, 1);
+  std::string ps = readall(psfile);
+  // Every line once; printing stops after the page with the last line.
+  const int pages = count(ps, "%%Page: ");
+  EXPECT_GE(pages, 2);
+  EXPECT_LE(pages, to);
+  for (int i = 1; i <= 150; i++) EXPECT_EQ(count(ps, "(result line " + std::to_string(i) + ")"), 1) << i;
+  for (int p = 1; p <= pages; p++) EXPECT_EQ(count(ps, "(Page " + std::to_string(p) + ")"), 1) << p;
+  // The first page keeps to the margins of one inch (36 dots at 36 dpi) on the A4 page.
+  wxRect ink = inkbox(psfile, "print-text");
+  EXPECT_GE(ink.x, 35) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
+  EXPECT_GE(ink.y, 35);
+  EXPECT_LE(ink.GetBottom(), (11.69 - 1) * 36);
+  std::string gs;
+  EXPECT_TRUE(gsreads(ps, &gs)) << gs;
+}
+
+TEST_F(Printing, UnreadableTextFileIsAMessage)
+{
+  const std::string path = dir + "/missing.txt";
+  ModalScript script;
+  script.expect("Error", "Printing - file open failed: " + path, wxID_OK);
+  printtextfile(nullptr, path, "Monaco", 9);
+  EXPECT_EQ(setups + dialogs + prints, 0);
+}
+
+// --- the port over a DC -------------------------------------------------------------------
+
+TEST(DcPortTest, DrawsWhereTheRasterPortDraws)
+{
+  wxBitmap bmp(60, 40, 24);
+  wxMemoryDC dc(bmp);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  {
+    DcPort port(dc, {4, 2}, 72);
+    port.rgbforecolor({65535, 0, 0});
+    port.paintrect({0, 0, 10, 10});  // at (4, 2) on the DC
+    port.setorigin(-20, 0);          // local (0, 0) now at DC (24, 2)
+    port.rgbforecolor({0, 0, 65535});
+    port.paintrect({0, 0, 5, 5});
+    port.setorigin(0, 0);
+    port.cliprect({30, 0, 40, 40});
+    port.rgbforecolor({0, 65535, 0});
+    port.paintrect({30, 20, 50, 30});  // cut at local x 40
+    qd::Raster r;
+    ASSERT_TRUE(r.create(4, 4, 32));
+    for (int y = 0; y < 4; y++)
+      for (int x = 0; x < 4; x++) r.setpixel(x, y, x < 2 ? qd::RGBColor{0, 0, 0} : qd::RGBColor{65535, 65535, 0});
+    port.cliprect({0, 0, 60, 40});
+    port.copybits(r, {0, 0, 4, 4}, {0, 30, 4, 34});
+  }
+  dc.SelectObject(wxNullBitmap);
+  wxImage img = bmp.ConvertToImage();
+  auto at = [&](int x, int y) {
+    return std::vector<int>{img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)};
+  };
+  struct Row {
+    int x, y;
+    std::vector<int> rgb;
+  } rows[] = {
+      {4, 2, {255, 0, 0}},     {13, 11, {255, 0, 0}},   {14, 12, {255, 255, 255}}, {3, 2, {255, 255, 255}},
+      {24, 2, {0, 0, 255}},    {28, 6, {0, 0, 255}},    {29, 7, {255, 255, 255}},  {34, 22, {0, 255, 0}},
+      {43, 31, {0, 255, 0}},   {44, 31, {255, 255, 255}}, {4, 32, {0, 0, 0}},      {7, 32, {255, 255, 0}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(at(r.x, r.y), r.rgb) << r.x << "," << r.y;
+}
+
+TEST(DcPortTest, TextStandsOnItsBaseLine)
+{
+  wxBitmap bmp(200, 60, 24);
+  wxMemoryDC dc(bmp);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  int width = 0;
+  qd::FontInfo fi{};
+  {
+    DcPort port(dc, {0, 0}, 72);
+    port.textfont("Monaco");
+    port.textsize(20);
+    fi = port.getfontinfo();
+    width = port.stringwidth("HHHH");
+    port.moveto(10, 40);
+    port.drawstring("HHHH");
+    EXPECT_EQ(port.getpen().h, 10 + width);
+  }
+  dc.SelectObject(wxNullBitmap);
+  wxImage img = bmp.ConvertToImage();
+  int top = 60, bottom = -1;
+  for (int y = 0; y < 60; y++)
+    for (int x = 0; x < 200; x++)
+      if (img.GetRed(x, y) < 128) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GT(fi.ascent, 10);
+  EXPECT_LE(bottom, 40);     // capitals end on the base line
+  EXPECT_GE(bottom, 37);
+  EXPECT_GE(top, 40 - fi.ascent);
+  EXPECT_GT(width, 20);
+}
+
+}  // namespace vx::test

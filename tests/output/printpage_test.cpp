@@ -1,0 +1,556 @@
+// The printed page without windows: the printer's resolution table, the page frame
+// and device state, the print modes (banded bitmap, PostScript to the printer,
+// standard drawing), and the page layout of printed text files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "draw/psprims.h"
+#include "files/datafile.h"
+#include "files/startup.h"
+#include "core/engine.h"
+#include "output/bands.h"
+#include "output/printpage.h"
+#include "platform/qd_recordport.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class PrintPage : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    savedjob = psjob();
+    savedfree = freememory;
+    qd::Raster::allocfail = nullptr;
+  }
+  void TearDown() override
+  {
+    psjob() = savedjob;
+    freememory = savedfree;
+    qd::Raster::allocfail = nullptr;
+    ModelTest::TearDown();
+  }
+  // A crystal to draw: the halite sample.
+  void loadsample()
+  {
+    initdefaults();
+    int status = -1;
+    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+  }
+  PsJob savedjob;
+  std::function<std::int64_t()> savedfree;
+};
+
+// What the device looked like while a Direct PostScript page was being drawn: the
+// job's begin runs after pmdrawpage has set the device up.
+struct Seen {
+  bool begun = false, ended = false, sent = false;
+  double devresx = 0, devaspect = 0, devdash = 0;
+  int devcode = -1, landscape = -1, mono = -1, curmono = -1, offscreen = -1, prland = -1;
+  std::vector<std::string> lines;
+};
+Seen seen;
+
+void recordline(const char* text) { seen.lines.push_back(text); }
+
+PsJob recordingjob()
+{
+  seen = Seen{};
+  return PsJob{[] {
+                 seen.begun = true;
+                 seen.devresx = sb.devresx;
+                 seen.devaspect = sb.devaspect;
+                 seen.devdash = sb.devdash;
+                 seen.devcode = sb.devcode;
+                 seen.landscape = sb.landscape;
+                 seen.mono = sb.mono;
+                 seen.curmono = sb.curmono;
+                 seen.offscreen = sb.offscreen;
+                 seen.prland = sb.prland;
+                 setpsjobsink(recordline);
+                 return true;
+               },
+               [](bool send) {
+                 setpsjobsink(nullptr);
+                 seen.ended = true;
+                 seen.sent = send;
+               }};
+}
+
+std::vector<std::string> linesstarting(const std::vector<std::string>& lines, const std::string& word)
+{
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.rfind(word, 0) == 0) out.push_back(l);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PrintPage, ResolutionsOutsideTheRangeBecome300)
+{
+  struct Row {
+    Resolutions reported;
+    std::vector<std::pair<int, int>> kept;
+  } rows[] = {
+      {{{2400, 2400}}, {{300, 300}}},
+      {{{600, 600}, {72, 1200}}, {{600, 600}, {72, 1200}}},
+      {{{71.9, 1200.5}, {360.7, 180.2}}, {{300, 300}, {360, 180}}},
+      {{{kNaN, -600}, {0, 1e12}}, {{300, 300}, {300, 300}}},
+      {{}, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kept.size());
+    sb.nprres = 99;
+    storeresolutions(r.reported);
+    ASSERT_EQ(sb.nprres, static_cast<int>(r.kept.size()));
+    for (int i = 0; i < sb.nprres; i++) {
+      EXPECT_EQ(sb.prresx[i], r.kept[i].first);
+      EXPECT_EQ(sb.prresy[i], r.kept[i].second);
+    }
+  }
+}
+
+TEST_F(PrintPage, AtMostTwentyResolutionsAreKept)
+{
+  Resolutions many;
+  for (int i = 0; i < 25; i++) many.push_back({100.0 + i, 200.0 + i});
+  storeresolutions(many);
+  ASSERT_EQ(sb.nprres, kMaxPrRes);
+  EXPECT_EQ(sb.prresx[kMaxPrRes - 1], 100 + kMaxPrRes - 1);
+  EXPECT_EQ(sb.prresy[kMaxPrRes - 1], 200 + kMaxPrRes - 1);
+}
+
+TEST_F(PrintPage, ChosenResolutionIsHeldToTheTable)
+{
+  storeresolutions({{150, 150}, {300, 600}, {600, 600}});
+  struct Row {
+    int idx, dpi;
+  } rows[] = {{0, 150}, {1, 300}, {2, 600}, {-1, 150}, {7, 600}};
+  for (const Row& r : rows) {
+    sb.prresidx = r.idx;
+    EXPECT_EQ(chosenresolution(), r.dpi) << r.idx;
+  }
+  storeresolutions({});
+  sb.prresidx = 0;
+  EXPECT_EQ(chosenresolution(), 72);
+}
+
+TEST_F(PrintPage, FrameOfAFullPageAndOfTheFrameSetting)
+{
+  const PageRect letter = {-18, -18, 774, 594};  // 8.25 x 11 inches of printable area
+  sb.proutype = 0;
+  PageFrame full = pageframe(letter, 300);
+  EXPECT_DOUBLE_EQ(full.w, 612 * 300 / 72.0);
+  EXPECT_DOUBLE_EQ(full.h, 792 * 300 / 72.0);
+  EXPECT_EQ(full.o, 0);
+  EXPECT_EQ(full.m, 0);
+
+  sb.proutype = 1;
+  sb.prframe[0] = 4;  // size across
+  sb.prframe[1] = 3;  // size down
+  sb.prframe[2] = 1;  // offset across
+  sb.prframe[3] = 1.23456789;  // offset down
+  PageFrame fr = pageframe(letter, 600);
+  EXPECT_EQ(fr.w, 2400);
+  EXPECT_EQ(fr.h, 1800);
+  EXPECT_EQ(fr.o, 600);
+  EXPECT_EQ(fr.m, static_cast<double>(600.0f * 1.23456789f));
+  EXPECT_NE(fr.m, 600 * 1.23456789);  // the single-precision product, not the double one
+}
+
+TEST_F(PrintPage, DeviceStateWhileThePageIsDrawnAndAfter)
+{
+  loadsample();
+  psjob() = recordingjob();
+  sb.prdirectps = 1;
+  sb.prbitmap = 0;
+  sb.proutype = 0;
+  sb.dashlength = 0.2;
+  struct Row {
+    int nprres, prcolor, dpi, mono;
+  } rows[] = {{0, 1, 72, 0}, {2, 0, 600, 1}};
+  storeresolutions({{300, 300}, {600, 600}});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dpi);
+    sb.nprres = r.nprres;
+    sb.prresidx = 1;
+    sb.prcolor = r.prcolor;
+    sb.mono = 7;
+    sb.offscreen = 5;
+    sb.scrres = 72;
+    qd::RecordingPort port;
+    PortScope scope(&port);
+    pmdrawpage({0, 0, 720, 576});
+    ASSERT_TRUE(seen.begun);
+    EXPECT_EQ(seen.devresx, r.dpi);
+    EXPECT_EQ(seen.devaspect, 1.0);
+    EXPECT_DOUBLE_EQ(seen.devdash, r.dpi * 0.2);
+    EXPECT_EQ(seen.devcode, kDevPrinter);
+    EXPECT_EQ(seen.landscape, 1);
+    EXPECT_EQ(seen.prland, 1);
+    EXPECT_EQ(seen.mono, r.mono);
+    EXPECT_EQ(seen.curmono, r.mono);
+    EXPECT_EQ(seen.offscreen, 0);
+    EXPECT_TRUE(seen.ended && seen.sent);
+    // Put back: the screen's flags and resolution.
+    EXPECT_EQ(sb.mono, 7);
+    EXPECT_EQ(sb.offscreen, 5);
+    EXPECT_EQ(sb.scrres, 72);
+    EXPECT_EQ(sb.outmode, kOutPrinter);
+    // Direct PostScript draws nothing into the printer's port and does not clip it.
+    EXPECT_TRUE(linesstarting(port.lines, "clip").empty());
+  }
+}
+
+TEST_F(PrintPage, DirectPostScriptSendsThePictureAsLinesOfTheJob)
+{
+  loadsample();
+  psjob() = recordingjob();
+  sb.prdirectps = 1;
+  sb.prbitmap = 0;
+  sb.proutype = 0;
+  sb.prbackgr = 1;
+  sb.psbackgr = 0;
+  sb.pslandscape = 0;
+  sb.psres = 300;
+  storeresolutions({});
+  pmdrawpage({0, 0, 792, 612});
+  ASSERT_FALSE(seen.lines.empty());
+  // Every line reaches the job with a carriage return, never a line feed.
+  for (const auto& l : seen.lines) {
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back(), '\r') << l;
+    EXPECT_EQ(l.find('\n'), std::string::npos) << l;
+  }
+  // Edges of the crystal are drawn as moves and lines.
+  int moves = 0, lines = 0;
+  for (const auto& l : seen.lines) {
+    moves += l.size() > 3 && l.compare(l.size() - 3, 3, " m\r") == 0;
+    lines += l.size() > 3 && l.compare(l.size() - 3, 3, " l\r") == 0;
+  }
+  EXPECT_GT(moves, 0);
+  EXPECT_GE(lines, moves);
+  // The PostScript settings of the files are put back.
+  EXPECT_EQ(sb.psbackgr, 0);
+  EXPECT_EQ(sb.pslandscape, 0);
+  EXPECT_EQ(sb.psres, 300);
+}
+
+TEST_F(PrintPage, NoJobNoPicture)
+{
+  loadsample();
+  psjob() = PsJob{[] { return false; }, [](bool) { FAIL() << "ended a job never begun"; }};
+  sb.prdirectps = 1;
+  sb.prbitmap = 0;
+  sb.proutype = 0;
+  qd::RecordingPort port;
+  PortScope scope(&port);
+  pmdrawpage({0, 0, 792, 612});
+  EXPECT_TRUE(port.lines.empty());
+}
+
+TEST_F(PrintPage, FrameClipsAndMovesTheOriginOfThePrinterPort)
+{
+  loadsample();
+  storeresolutions({{300, 300}});
+  sb.prresidx = 0;
+  sb.prdirectps = 0;
+  sb.prbitmap = 0;
+  sb.proutype = 1;
+  sb.prframe[0] = 4;
+  sb.prframe[1] = 3;
+  sb.prframe[2] = 0.5;
+  sb.prframe[3] = 1;
+  qd::RecordingPort port;
+  PortScope scope(&port);
+  pmdrawpage({0, 0, 792, 612});
+  ASSERT_GE(port.lines.size(), 3u);
+  EXPECT_EQ(port.lines[0], "clip 0 0 1200 900");
+  EXPECT_EQ(port.lines[1], "origin -150 -300");
+  EXPECT_FALSE(linesstarting(port.lines, "line").empty());  // the standard drawing
+}
+
+TEST_F(PrintPage, BitmapPrintCopiesEveryRowOnceAtTheFramesPlace)
+{
+  loadsample();
+  storeresolutions({{100, 100}});
+  sb.prresidx = 0;
+  sb.prdirectps = 0;
+  sb.prbitmap = 1;
+  sb.proutype = 1;
+  sb.prframe[0] = 2.0;   // 200 dots across
+  sb.prframe[1] = 1.55;  // 155 rows
+  sb.prframe[2] = 0.3;
+  sb.prframe[3] = 0.4;
+  struct Row {
+    int prcolor, depth;
+    std::int64_t budget;  // bytes the bands may take
+    int bands;
+  } rows[] = {
+      {1, 16, 400 * 60, 3},   // 400 bytes a row: 60 rows a band
+      {0, 1, 25 * 200, 1},    // 25 bytes a row: one band holds the picture
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.depth);
+    sb.prcolor = r.prcolor;
+    sb.maxmem = 0;
+    freememory = [&] { return static_cast<std::int64_t>(r.budget / 0.4) + 1; };
+    qd::RecordingPort port;
+    PortScope scope(&port);
+    ui.clear();
+    pmdrawpage({0, 0, 792, 612});
+    EXPECT_EQ(sb.rastbits, r.depth);
+    auto copies = linesstarting(port.lines, "copybits");
+    ASSERT_EQ(static_cast<int>(copies.size()), r.bands);
+    // With the origin at (-30, -40) the bands land at local (0, row): on the page at
+    // the frame's offset, once each, covering rows 0..154 and no more.
+    int next = 0;
+    for (const auto& c : copies) {
+      int w, h, sl, st, sr, sbot, dl, dt, dr, db;
+      ASSERT_EQ(std::sscanf(c.c_str(), "copybits %d %d: %d %d %d %d -> %d %d %d %d", &w, &h, &sl, &st, &sr, &sbot,
+                            &dl, &dt, &dr, &db),
+                10);
+      EXPECT_EQ(w, 200);
+      EXPECT_EQ(dl, 0);
+      EXPECT_EQ(dr, 200);
+      EXPECT_EQ(dt, next);
+      EXPECT_EQ(db - dt, sbot - st);
+      EXPECT_LE(sbot, h);
+      next = db;
+    }
+    EXPECT_EQ(next, 155);
+    EXPECT_EQ(ui.count("message"), 0);
+    EXPECT_EQ(ui.busyDepth(), 0);
+    EXPECT_EQ(curport(), &port);
+  }
+}
+
+TEST_F(PrintPage, BitmapPrintWithoutMemoryStopsWithTheBandMessage)
+{
+  loadsample();
+  storeresolutions({});
+  sb.prdirectps = 0;
+  sb.prbitmap = 1;
+  sb.proutype = 0;
+  sb.prcolor = 1;
+  sb.maxmem = 0;
+  freememory = [] { return std::int64_t{1} << 30; };
+  qd::Raster::allocfail = [](std::size_t) { return true; };
+  qd::RecordingPort port;
+  PortScope scope(&port);
+  pmdrawpage({0, 0, 200, 100});
+  EXPECT_TRUE(linesstarting(port.lines, "copybits").empty());
+  auto msgs = ui.of("message");
+  ASSERT_GE(msgs.size(), 2u);
+  EXPECT_EQ(msgs.back().text, "Less than two rows in print band - process aborted");
+  EXPECT_EQ(msgs.front().text.rfind("Memory allocation failed - try setting Maximum Memory to less than ", 0), 0u);
+  EXPECT_EQ(ui.busyDepth(), 0);
+  EXPECT_EQ(curport(), &port);
+}
+
+// --- text files --------------------------------------------------------------------------
+
+namespace {
+
+class TextPrint : public ModelTest {
+protected:
+  // A letter page, one-inch margins at the top and bottom and on the left.
+  TextLayout layout(int nlines, int size = 12, int height = 792)
+  {
+    TextLayout t;
+    for (int i = 1; i <= nlines; i++) t.lines.push_back("line " + std::to_string(i));
+    t.font = "Monaco";
+    t.size = size;
+    t.width = 612;
+    t.height = height;
+    return t;
+  }
+  const double margins[4] = {0.5, 1.0, 1.0, 1.0};  // right (unused), left, top, bottom
+  qd::RecordingPort port;
+};
+
+// The texts drawn, in order.
+std::vector<std::string> drawn(const qd::RecordingPort& port)
+{
+  std::vector<std::string> out;
+  for (const auto& l : port.lines) {
+    int h, v, n = 0;
+    if (std::sscanf(l.c_str(), "drawstring %d %d %n", &h, &v, &n) == 2 && n > 0) out.push_back(l.substr(n));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TextPrint, FontSizeIsItsMagnitudeAndAtLeastSix)
+{
+  struct Row {
+    int size, printed;
+  } rows[] = {{-10, 10}, {4, 6}, {0, 6}, {6, 6}, {12, 12}, {std::numeric_limits<int>::min(), 32767}};
+  for (const Row& r : rows) {
+    TextLayout t = layout(3, r.size);
+    port.lines.clear();
+    if (r.printed < 100) {
+      ASSERT_TRUE(textpagemetrics(t, port, margins)) << r.size;
+      EXPECT_EQ(t.size, r.printed);
+      EXPECT_EQ(t.lh, port.getfontinfo().ascent + port.getfontinfo().descent);
+    } else {
+      EXPECT_EQ(textprintsize(r.size), r.printed);
+    }
+  }
+}
+
+TEST_F(TextPrint, MarginsLineHeightAndPageCount)
+{
+  TextLayout t = layout(100);
+  ASSERT_TRUE(textpagemetrics(t, port, margins));
+  EXPECT_EQ(t.top, 72);
+  EXPECT_EQ(t.bottom, 72);
+  EXPECT_EQ(t.left, 72);
+  EXPECT_EQ(t.height, 792 - 144);
+  EXPECT_EQ(t.lh, 12);
+  EXPECT_EQ(t.perpage, (648 - 36) / 12);
+  EXPECT_EQ(t.pages, 100 / t.perpage + 1);
+  EXPECT_EQ(t.limit, 101);
+}
+
+TEST_F(TextPrint, ExactMultipleReportsOnePageMoreAndStopsAfterTheLastLine)
+{
+  TextLayout probe = layout(0);
+  ASSERT_TRUE(textpagemetrics(probe, port, margins));
+  const int n = 2 * probe.perpage;
+  TextLayout t = layout(n);
+  ASSERT_TRUE(textpagemetrics(t, port, margins));
+  EXPECT_EQ(t.pages, 3);
+  port.lines.clear();
+  int pages = printtextdoc(t, port, 1, 9999, nullptr, nullptr);
+  auto texts = drawn(port);
+  // Every line once, in order, and nothing after the last one.
+  std::vector<std::string> lines;
+  for (const auto& s : texts)
+    if (s.rfind("line ", 0) == 0) lines.push_back(s);
+  ASSERT_EQ(static_cast<int>(lines.size()), n);
+  for (int i = 0; i < n; i++) EXPECT_EQ(lines[i], "line " + std::to_string(i + 1));
+  EXPECT_LE(pages, t.pages);
+  EXPECT_EQ(texts.back(), "line " + std::to_string(n));
+}
+
+TEST_F(TextPrint, PagesThreeAndFourSkipTheLinesOfTheFirstTwo)
+{
+  // The page as laid out: lines at top + lh, top + 2 lh, ... while the line starts
+  // above the bottom limit top + height - 3 lh.
+  TextLayout whole = layout(400);
+  ASSERT_TRUE(textpagemetrics(whole, port, margins));
+  const int bottom = whole.top + whole.height - 3 * whole.lh;
+  const int onpage = (bottom - whole.top) / whole.lh + 1;
+
+  TextLayout t = layout(400);
+  ASSERT_TRUE(textpagemetrics(t, port, margins));
+  port.lines.clear();
+  std::vector<int> begun;
+  int page = 2;
+  printtextdoc(t, port, 3, 4, [&] { begun.push_back(++page); }, nullptr);
+  EXPECT_EQ(begun, (std::vector<int>{3, 4}));
+  auto texts = drawn(port);
+  ASSERT_EQ(static_cast<int>(texts.size()), 2 * (onpage + 1));
+  EXPECT_EQ(texts[0], "Page 3");
+  EXPECT_EQ(texts[1], "line " + std::to_string(2 * onpage + 1));
+  EXPECT_EQ(texts[onpage + 1], "Page 4");
+  EXPECT_EQ(texts[onpage + 2], "line " + std::to_string(3 * onpage + 1));
+  EXPECT_EQ(texts.back(), "line " + std::to_string(4 * onpage));
+}
+
+TEST_F(TextPrint, FooterAndLinePlaces)
+{
+  TextLayout t = layout(2);
+  ASSERT_TRUE(textpagemetrics(t, port, margins));
+  port.lines.clear();
+  printtextpage(t, port, 1);
+  const int fw = port.stringwidth("Page 1");
+  const int fh = 12;
+  std::vector<std::string> strings = linesstarting(port.lines, "drawstring");
+  ASSERT_EQ(strings.size(), 3u);
+  EXPECT_EQ(strings[0], "drawstring " + std::to_string((612 - fw) / 2) + " " +
+                            std::to_string(648 + 72 - 4 * fh / 3) + " Page 1");
+  EXPECT_EQ(strings[1], "drawstring 72 84 line 1");
+  EXPECT_EQ(strings[2], "drawstring 72 96 line 2");
+}
+
+TEST_F(TextPrint, EmptyFilePrintsOnePageWithItsFooter)
+{
+  TextLayout t = layout(0);
+  ASSERT_TRUE(textpagemetrics(t, port, margins));
+  EXPECT_EQ(t.pages, 1);
+  port.lines.clear();
+  EXPECT_EQ(printtextdoc(t, port, 1, 9999, nullptr, nullptr), 1);
+  EXPECT_EQ(drawn(port), (std::vector<std::string>{"Page 1"}));
+}
+
+TEST_F(TextPrint, PageTooShortForFourLinesIsRefused)
+{
+  // 144 points of margins; lh 12: a printable height of 48 holds four lines.
+  struct Row {
+    int height;
+    bool ok;
+  } rows[] = {{144 + 48, true}, {144 + 47, false}, {144, false}, {100, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.height);
+    ui.clear();
+    TextLayout t = layout(10, 12, r.height);
+    EXPECT_EQ(textpagemetrics(t, port, margins), r.ok);
+    if (r.ok) {
+      EXPECT_EQ(t.perpage, 1);
+      EXPECT_EQ(ui.count("message"), 0);
+    } else {
+      EXPECT_EQ(t.pages, 0);
+      auto m = ui.of("message");
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].title, "Error");
+      EXPECT_EQ(m[0].text, "Printing - the page is too short for four lines of text");
+    }
+  }
+}
+
+TEST_F(TextPrint, ReadsLinesWhateverTheirEnds)
+{
+  const std::string dir = tempDir("textprint");
+  struct Row {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n\r\nc", {"a", "b", "", "c"}},
+      {"a\rb", {"a", "b"}},
+      {"", {}},
+  };
+  for (const Row& r : rows) {
+    const std::string path = dir + "/t.txt";
+    std::ofstream(path, std::ios::binary) << r.bytes;
+    std::vector<std::string> lines{"stale"};
+    ASSERT_TRUE(readtextlines(path, lines));
+    EXPECT_EQ(lines, r.lines);
+  }
+  std::vector<std::string> lines;
+  EXPECT_FALSE(readtextlines(dir + "/missing.txt", lines));
+  EXPECT_FALSE(readtextlines(dir, lines));
+}
+
+}  // namespace vx::test

@@ -237,7 +237,7 @@ void TextFrame::OnPrint(wxCommandEvent&)
   sb.txtpath.set(utf8(path).c_str());
   const int saved = sb.prdialog;
   sb.prdialog = 1;
-  printtextfile(this);
+  printtextfile(this, sb.txtpath.c_str(), sb.txtfont.face.c_str(), sb.txtfont.size);
   sb.prdialog = saved;
 }
 

@@ -23,6 +23,7 @@ struct PictCall {
   double w, h;
   int bits;
   double scrres;  // as the writer found it
+  double xcen, ycen;
 };
 
 class PictData : public ModelTest {
@@ -40,10 +41,10 @@ protected:
     sb.scrres = 72;
     sb.drawmode = kDraw2D;
     writers().bitmappict = [this](int clip, float w, float h, int bits) {
-      calls.push_back({"bitmap", clip, w, h, bits, sb.scrres});
+      calls.push_back({"bitmap", clip, w, h, bits, sb.scrres, sb.xcen, sb.ycen});
     };
     writers().vectorpict = [this](int clip, double w, double h) {
-      calls.push_back({"vector", clip, w, h, 0, sb.scrres});
+      calls.push_back({"vector", clip, w, h, 0, sb.scrres, sb.xcen, sb.ycen});
     };
   }
   void TearDown() override
@@ -110,8 +111,8 @@ TEST_F(PictData, OkPixelFrameAndResolutionByUnit)
     EXPECT_NEAR(calls[0].scrres, r.res, 1e-9);  // the picture is drawn at its resolution
     EXPECT_NEAR(sb.pictsize[0], r.inches[0], 1e-9);
     EXPECT_NEAR(sb.pictsize[1], r.inches[1], 1e-9);
-    EXPECT_NEAR(sb.xcen, r.w / 2, 1e-9);
-    EXPECT_NEAR(sb.ycen, r.h / 2, 1e-9);
+    EXPECT_NEAR(calls[0].xcen, r.w / 2, 1e-9);  // the picture centred in the frame
+    EXPECT_NEAR(calls[0].ycen, r.h / 2, 1e-9);
     EXPECT_EQ(sb.units, r.unit);
   }
 }

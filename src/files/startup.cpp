@@ -254,7 +254,7 @@ void devices()
   sb.unitname[1] = "cm.";
 
   sb.pltype = 2;
-  sb.plpen = 0;
+  sb.plpen = 1;  // HPGL's pen 0 is no pen at all: a plot with it draws nothing
   sb.plpenmode = 0;
   sb.plspeed = 30;
   sb.pldest = 1;

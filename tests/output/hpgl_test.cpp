@@ -743,6 +743,7 @@ TEST_F(Hpgl, EachPictureOfAPairKeepsToItsHalf)
 // hp2xx reads the plot; the ignored commands and the coordinate range it reports.
 struct Hp2xx {
   bool ran = false;
+  bool inked = false;  // the picture has black pixels
   int ignored = -1;
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };
@@ -750,9 +751,11 @@ struct Hp2xx {
 Hp2xx readback(const std::string& pgl, const std::string& pbm)
 {
   Hp2xx h;
-  // -M 1 draws the lines of pen 0 (the start-up single pen) with pen 1, to be seen.
-  dev::Run run = dev::runcommand("hp2xx -M 1 -m pbm -f '" + pbm + "' '" + pgl + "' 2>&1");
+  dev::Run run = dev::runcommand("hp2xx -m pbm -f '" + pbm + "' '" + pgl + "' 2>&1");
   h.ran = run.ok;
+  // The mean of a white picture is 1: any line drawn brings it below.
+  dev::Run mean = dev::runcommand("/usr/bin/convert '" + pbm + "' -format '%[fx:mean]' info:");
+  h.inked = mean.ok && std::strtod(mean.out.c_str(), nullptr) < 1.0;
   std::istringstream in(run.out);
   std::string line;
   while (std::getline(in, line)) {
@@ -807,6 +810,7 @@ TEST_F(Hpgl, Hp2xxReadsTheSamplePlotsInsideTheFrame)
     Hp2xx h = readback(path, dir + "/" + r.name + ".pbm");
     ASSERT_TRUE(h.ran);
     EXPECT_EQ(h.ignored, 0);
+    EXPECT_TRUE(h.inked) << "the plot draws nothing";
     // The range of what is drawn (the finish move draws nothing).
     EXPECT_GE(h.xmin, 0);
     EXPECT_GE(h.ymin, 0);

@@ -576,34 +576,49 @@ TEST_F(PngTest, NoFileChosenOrNoFolderWritesNothing)
 
 TEST_F(PngTest, AFullDiskAfterTheHeaderKeepsTheOldFile)
 {
-  halite(24);
-  { std::ofstream(path) << "old"; }
   // Files of this process may grow to 2000 bytes: the header fits, the image not.
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 2000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int prbackgr = sb.prbackgr = 0;
-  writeraster(600, 400, 24);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldsig);
-  auto msgs = ui.of("message");
-  ASSERT_EQ(msgs.size(), 1u);
-  EXPECT_EQ(msgs[0].title, "Error");
-  EXPECT_EQ(msgs[0].text, "Error writing PNG file - file aborted");
-  EXPECT_EQ(slurp(path), "old");
-  EXPECT_EQ(listing(dir), std::vector<std::string>{"out.png"});
-  EXPECT_EQ(sb.prbackgr, prbackgr);
-  EXPECT_EQ(sb.outfile, nullptr);
-  EXPECT_EQ(sb.outmode, kOutScreen);
-  EXPECT_EQ(ui.busyDepth(), 0);
-  // The routines are free for the next file.
-  ui.clear();
-  writeraster(60, 40, 24);
-  EXPECT_EQ(ui.count("message"), 0);
-  EXPECT_TRUE(decode(path).ok);
+  // A small image still fits the stream's buffer and fails when the file is
+  // finished; a large one fails inside the library while its rows are written.
+  struct Case {
+    double w, h;
+    const char* liberror;  // what the library reported
+  } cases[] = {
+      {600, 400, ""},
+      {3000, 2000, "Write Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w);
+    halite(24);
+    sb.maxmem = 0;  // one band
+    ui.clear();
+    { std::ofstream(path) << "old"; }
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 2000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int prbackgr = sb.prbackgr = 0;
+    writeraster(c.w, c.h, 24);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldsig);
+    auto msgs = ui.of("message");
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].title, "Error");
+    EXPECT_EQ(msgs[0].text, "Error writing PNG file - file aborted");
+    EXPECT_STREQ(pnglasterror(), c.liberror);
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_EQ(listing(dir), std::vector<std::string>{"out.png"});
+    EXPECT_EQ(sb.prbackgr, prbackgr);
+    EXPECT_EQ(sb.outfile, nullptr);
+    EXPECT_EQ(sb.outmode, kOutScreen);
+    EXPECT_EQ(ui.busyDepth(), 0);
+    // The routines are free for the next file.
+    ui.clear();
+    writeraster(60, 40, 24);
+    EXPECT_EQ(ui.count("message"), 0);
+    EXPECT_TRUE(decode(path).ok);
+  }
 }
 
 TEST_F(PngTest, ABandThatCannotBeDrawnKeepsTheOldFile)

@@ -511,6 +511,33 @@ TEST_F(EpsTest, BitmapImageDataDecodeToThePicture)
   EXPECT_EQ(g.silent.out, "");
 }
 
+TEST_F(EpsTest, BlackAndWhiteBitmapIsBlackOnWhite)
+{
+  // A coloured background and crystal colour: in black and white neither shows.
+  sb.psmono = 1;
+  sb.maxmem = 10000;
+  sb.bgcolor = rgbpack(200, 220, 255);
+  cb.shadeon = 1;
+  dialogok();
+  writeepsimage(0, 0, 80, 60);
+  dev::Run run = dev::runpython(kDecoder, target + " 80");
+  ASSERT_TRUE(run.ok) << run.out;
+  std::vector<std::string> lines = splitlines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(dev::numbers(lines[0]), (std::vector<double>{60, 0}));
+  std::vector<double> bytes = dev::numbers(lines[1]);
+  ASSERT_EQ(bytes.size(), 80u * 60u * 3u);
+  int black = 0, other = 0;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    bool grey = bytes[i] == bytes[i + 1] && bytes[i] == bytes[i + 2];
+    if (grey && bytes[i] == 0) black++;
+    if (!grey) other++;
+  }
+  EXPECT_EQ(other, 0);
+  EXPECT_GT(black, 0);  // the edges
+  EXPECT_EQ(bytes[0], 255);  // the corner is white, not the background colour
+}
+
 TEST_F(EpsTest, BitmapWidthIsRaisedToAMultipleOfFour)
 {
   struct Row {

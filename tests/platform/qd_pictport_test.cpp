@@ -217,6 +217,49 @@ TEST(PictPort, TextCarriesTheFontNameAndMovesThePen)
   EXPECT_EQ(be16(texts[1].data, 2), 20 + width);
 }
 
+TEST(PictPort, LongNamesAndTextsAreCutToWhatTheFormatHolds)
+{
+  PictPort port({0, 0, 300, 100}, 72);
+  port.textfont(std::string(300, 'F').c_str());
+  port.textsize(9);
+  port.moveto(0, 50);
+  const std::string text(300, 'x');
+  port.drawstring(text.c_str());
+  EXPECT_EQ(port.getpen().h, port.stringwidth(std::string(255, 'x').c_str()) + port.stringwidth(std::string(45, 'x').c_str()));
+  const auto w = walkpict(port.close());
+  ASSERT_TRUE(w.ok) << w.error;
+  const auto names = opsof(w, 0x002C);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].data[4], 255);  // a Pascal string holds 255 characters
+  const auto texts = opsof(w, 0x0028);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].data[4], 255);
+  EXPECT_EQ(texts[1].data[4], 45);
+}
+
+TEST(PictPort, TheWalkerRefusesBrokenPictures)
+{
+  PictPort port({0, 0, 50, 50}, 72);
+  const Point tri[] = {{1, 1}, {40, 1}, {20, 30}};
+  port.paintpoly(tri, 3);
+  const auto good = port.close();
+  ASSERT_TRUE(walkpict(good).ok);
+  auto cut = good;
+  cut.resize(cut.size() - 2);  // no OpEndPic
+  EXPECT_FALSE(walkpict(cut).ok);
+  // The polygon's size word one point short: the next opcode is read from its data.
+  auto shortpoly = good;
+  for (size_t k = 0; k + 3 < shortpoly.size(); k += 2)
+    if (shortpoly[k] == 0x00 && shortpoly[k + 1] == 0x71) {
+      shortpoly[k + 3] -= 4;
+      break;
+    }
+  EXPECT_FALSE(walkpict(shortpoly).ok);
+  auto unknown = good;
+  unknown.insert(unknown.end() - 2, {0x00, 0x5F});  // not an opcode this program writes
+  EXPECT_FALSE(walkpict(unknown).ok);
+}
+
 // A test picture at 32 bits: colour bands, a diagonal, a pattern and a label.
 Raster testpicture(int w, int h)
 {

@@ -528,12 +528,13 @@ TEST_F(Results, CartesianCubeListsNormalsAndItsSymmetryFile)
   calcxtl();
   ASSERT_EQ(sb.iabort, 0);
   ASSERT_EQ(cb.nface, 6);
+  cb.symfile(1) = "cubic_m3m.sym";
   cb.listdetail = 1;
   sb.listangles = 1;
   std::string text = report();
   std::vector<std::string> l = dev::lines(text);
   auto has = [&l](const std::string& want) { return std::find(l.begin(), l.end(), want) != l.end(); };
-  EXPECT_TRUE(has(std::string(" Cartesian symmetry matrices from file: ") + cb.symfile(1).c_str()));
+  EXPECT_TRUE(has(" Cartesian symmetry matrices from file: cubic_m3m.sym"));
   EXPECT_TRUE(has("    1     1.0000  0.0000  0.0000  1.0000         6"));
   EXPECT_TRUE(has("   1    1.000  0.000  0.000"));  // found by its normal: not absent
   EXPECT_NE(text.find("\n Faces:         Indices             form   xtl"), std::string::npos);

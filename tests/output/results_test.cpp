@@ -22,6 +22,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/formlist.h"
+#include "core/symfile.h"
 #include "core/state_block.h"
 #include "core/timedate.h"
 #include "devsupport/crystal.h"
@@ -506,6 +507,42 @@ TEST_F(ResultsGuest, FormWithoutAFaceOfCrystalOneIsAbsent)
     std::snprintf(line, sizeof line, "\n %3d  %7d%7d%7d\n", k, cb.formhkl(k, 1), cb.formhkl(k, 2), cb.formhkl(k, 3));
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
+}
+
+// --- the Cartesian mode ---------------------------------------------------------------------
+
+// A cube given by the normal (1 0 0) and the cubic symmetry matrices: forms and faces
+// by their normals, the symmetry file named, the same areas as in the standard mode.
+TEST_F(Results, CartesianCubeListsNormalsAndItsSymmetryFile)
+{
+  cb.cartmode = 1;
+  cb.ixtl = cb.nxtl = 1;
+  cb.xtlsys(1) = 8;
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90;
+  ASSERT_EQ(readsymfile(std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym", 1), 1);
+  cb.nform = 1;
+  cb.formfirst(1) = cb.formlast(1) = 1;
+  cb.formcart(1, 1) = 1;
+  cb.formdist(1) = 1;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nface, 6);
+  cb.symfile(1) = "cubic_m3m.sym";
+  cb.listdetail = 1;
+  sb.listangles = 1;
+  std::string text = report();
+  std::vector<std::string> l = dev::lines(text);
+  auto has = [&l](const std::string& want) { return std::find(l.begin(), l.end(), want) != l.end(); };
+  EXPECT_TRUE(has(" Cartesian symmetry matrices from file: cubic_m3m.sym"));
+  EXPECT_TRUE(has("    1     1.0000  0.0000  0.0000  1.0000         6"));
+  EXPECT_TRUE(has("   1    1.000  0.000  0.000"));  // found by its normal: not absent
+  EXPECT_NE(text.find("\n Faces:         Indices             form   xtl"), std::string::npos);
+  Areas a = areas(text);
+  ASSERT_EQ(a.rows.size(), 1u);
+  EXPECT_NEAR(a.rows[0].a, 4.0, 1e-4);
+  EXPECT_NEAR(a.area, 24.0, 1e-4);
+  EXPECT_NEAR(a.volume, 8.0, 1e-4);
 }
 
 // --- angles: the arc cosine's argument stays within -1..1 -------------------------------

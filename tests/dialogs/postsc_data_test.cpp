@@ -83,13 +83,17 @@ TEST_F(PostscData, OpeningReplacesALowResolutionAndThePrinterCodeAtOnce)
 TEST_F(PostscData, OpensWithTheFrameInTheStoredUnitAndTheFlags)
 {
   struct Row {
-    int units;
+    int units, shown;
     double frame[4];
-  } rows[] = {{kUnitDots, {1200, 900, 300, 600}}, {kUnitInches, {4, 3, 1, 2}}, {kUnitCm, {10.16, 7.62, 2.54, 5.08}}};
+  } rows[] = {{kUnitDots, kUnitDots, {1200, 900, 300, 600}},
+              {kUnitInches, kUnitInches, {4, 3, 1, 2}},
+              {kUnitCm, kUnitCm, {10.16, 7.62, 2.54, 5.08}},
+              {0, kUnitInches, {4, 3, 1, 2}},  // settings without a unit code
+              {7, kUnitInches, {4, 3, 1, 2}}};
   for (const Row& r : rows) {
     sb.units = r.units;
     PostscFields f = postsc_copyin();
-    EXPECT_EQ(f.unit, r.units);
+    EXPECT_EQ(f.unit, r.shown);
     for (int i = 0; i < 4; i++) EXPECT_NEAR(f.frame[i], r.frame[i], 1e-9) << r.units << " " << i;
   }
   sb.psmono = 1;

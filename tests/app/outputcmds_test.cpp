@@ -1,0 +1,99 @@
+// The output commands of the graphics window's File menu: each opens its dialog,
+// writes its file on OK and nothing on Cancel, and leaves the repaint guard clear and
+// the data marked as changed.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/shellstate.h"
+#include "core/state_block.h"
+#include "devsupport/textfile.h"
+#include "dialogs/dlg_support.h"
+
+namespace vx::test {
+
+namespace {
+
+class OutputCommands : public AppTest {
+protected:
+  GraxFrame* g = nullptr;
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    std::string cube = writeCube("cube.vxm");
+    start();
+    openFile(cube);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    sb.psdest = 1;    // an EPS file, not the printer
+    sb.pictdest = 0;  // a PICT file, not the clipboard
+  }
+};
+
+struct Case {
+  const char* name;
+  int command;
+  const char* title;  // of the output dialog
+  const char* file;
+  std::string start;  // the file's first bytes
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"eps", id::PostScript, "EPS File Output - Zuredar Avedore", "out.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"},
+    {"png", id::RasterFile, "PNG Raster (Bitmap) File - Zuredar Avedore", "out.png", "\x89PNG\r\n"},
+    {"pict", id::Pict, "PICT File/Clipboard - Zuredar Avedore", "out.pict", std::string(16, '\0')},
+    {"hpgl", id::PenPlotter, "Pen Plotter (Vector) File", "out.pgl", " IN ;\r\n"},
+};
+
+class EachOutput : public OutputCommands, public ::testing::WithParamInterface<Case> {};
+
+}  // namespace
+
+TEST_P(EachOutput, OkWritesTheFileCancelWritesNothing)
+{
+  const Case& c = GetParam();
+  const std::string path = dir + "/" + c.file;
+  chosenPath = path;
+  for (int end : {wxID_CANCEL, wxID_OK}) {
+    SCOPED_TRACE(end == wxID_OK ? "OK" : "Cancel");
+    sb.changed = 0;
+    {
+      ModalScript script;
+      script.expect(c.title, "", wxID_NONE, live([end](wxDialog* d) { click(d, end); }));
+      command(g, c.command);
+      idle();
+    }
+    EXPECT_EQ(sb.outbusy, 0);
+    EXPECT_EQ(sb.changed, 1);  // set whatever the dialog returned
+    if (end == wxID_CANCEL) {
+      EXPECT_FALSE(std::filesystem::exists(path));
+      continue;
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string text = dev::slurp(path);
+    EXPECT_EQ(text.substr(0, c.start.size()), c.start);
+    EXPECT_GT(text.size(), c.start.size() + 100);  // a picture follows the header
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputCommands, EachOutput, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+TEST_F(OutputCommands, OutputItemsAreEnabledAndTheUnbuiltOnesGreyed)
+{
+  wxMenuBar* bar = g->GetMenuBar();
+  for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
+  for (int id : {id::PostScript, id::RasterFile, id::Pict, id::PenPlotter, id::SaveGraphics, id::ListResults,
+                 id::Print, id::GPageSetup, id::PsSettings, id::PlotterSettings})
+    EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
+  for (int id : {id::Vrml, id::PovRay, id::Print3D, id::ListSection}) EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
+}
+
+}  // namespace vx::test

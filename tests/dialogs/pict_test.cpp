@@ -38,6 +38,7 @@ struct Call {
   int clipboard;
   double w, h;
   int bits;
+  double scrres;  // as the writer found it
 };
 
 class PictDialog : public ::testing::Test {
@@ -55,8 +56,8 @@ protected:
     sb.picttype = 1;
     sb.pictdepth = 1;
     sb.drawmode = kDraw2D;
-    writers().bitmappict = [this](int c, float w, float h, int bits) { calls.push_back({"bitmap", c, w, h, bits}); };
-    writers().vectorpict = [this](int c, double w, double h) { calls.push_back({"vector", c, w, h, 0}); };
+    writers().bitmappict = [this](int c, float w, float h, int bits) { calls.push_back({"bitmap", c, w, h, bits, sb.scrres}); };
+    writers().vectorpict = [this](int c, double w, double h) { calls.push_back({"vector", c, w, h, 0, sb.scrres}); };
   }
   void TearDown() override { restorewriters(); }
 
@@ -86,7 +87,7 @@ TEST_F(PictDialog, OkWritesOnceWithThePixelFrame)
   EXPECT_DOUBLE_EQ(calls[0].h, 1800);
   EXPECT_EQ(calls[0].bits, 32);
   EXPECT_DOUBLE_EQ(sb.pictres, 600);
-  EXPECT_DOUBLE_EQ(sb.scrres, 600);
+  EXPECT_DOUBLE_EQ(calls[0].scrres, 600);  // the picture drawn at the PICT's resolution
 
   calls.clear();
   EXPECT_EQ(run([](wxDialog* d) {

@@ -56,6 +56,19 @@ void convertresframe(ResFrame& f, double& res, int from, int to)
   }
 }
 
+void resframepixels(const ResFrame& f, int unit, double res, double& w, double& h, double& dpi)
+{
+  if (unit == kUnitDots) {
+    dpi = res;
+    w = f.across;
+    h = f.down;
+    return;
+  }
+  dpi = unit == kUnitCm ? f.field * sb.cmperin : f.field;
+  w = f.across * f.field;
+  h = f.down * f.field;
+}
+
 const char* framerefusal(double wdots, double hdots, double res)
 {
   if (!(res >= 1)) return "The resolution must be at least 1 dot per inch";

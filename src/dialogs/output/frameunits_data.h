@@ -31,6 +31,11 @@ struct ResFrame {
 };
 void convertresframe(ResFrame& f, double& res, int from, int to);
 
+// The pixel frame (w, h) and the resolution in dots per inch that a frame with a
+// resolution field stands for on OK: in Dots the frame as shown at the dialog's own
+// res; in Inches or Centimeters the field's dots per shown unit.
+void resframepixels(const ResFrame& f, int unit, double res, double& w, double& h, double& dpi);
+
 // The frame and resolution an output dialog refuses on OK, whatever the unit: a
 // frame under one dot (pixel, plotter unit) across or down, or a resolution under 1
 // dot per inch; the writers' band plans and scales need at least that. The message

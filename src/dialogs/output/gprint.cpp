@@ -1,4 +1,5 @@
 #include "dialogs/output/gprint.h"
+#include "dialogs/output/outunits.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -85,23 +86,8 @@ void Cgprint::CreateControls(bool fit)
   row2->Add(unitsradio, 0, wxALL, kBorder);
   auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = frame->GetStaticBox();
-  auto* grid = new wxFlexGridSizer(3, kBorder, kGap);
-  auto field = [&](int id, const char* name, int width) {
-    grid->Add(new wxTextCtrl(box, id, name, wxDefaultPosition, wxSize(FromDIP(width), -1)), 0,
-              wxALIGN_CENTER_VERTICAL);
-  };
-  auto label = [&](int id, const char* text) {
-    grid->Add(new wxStaticText(box, id, text), 0, wxALIGN_CENTER_VERTICAL);
-  };
-  label(kIdCaption, "Size:");
-  field(kIdSizeAcross, "IDC_EDITSZACR", kAcrossWidth);
-  field(kIdSizeDown, "IDC_EDITSZDWN", kDownWidth);
-  label(kIdCaption, "Offset:");
-  field(kIdOffAcross, "IDC_EDITOFACR", kAcrossWidth);
-  field(kIdOffDown, "IDC_EDITOFDWN", kDownWidth);
-  label(kIdBlank, "  ");
-  label(kIdCaption, "Across");
-  label(kIdCaption, "Down");
+  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown},
+                                      FromDIP(kAcrossWidth), FromDIP(kDownWidth), kIdCaption});
   frame->Add(grid, 0, wxALL, kBorder);
   row2->AddSpacer(kGap);
   row2->Add(frame, 0, wxALL, kBorder);

@@ -1,6 +1,9 @@
 #include "dialogs/output/outunits.h"
 
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/validate.h>
 
 namespace vx {
@@ -12,6 +15,29 @@ wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit)
                              wxRA_SPECIFY_COLS);
   box->SetSelection(unit >= 1 && unit <= 3 ? unit - 1 : 1);
   return box;
+}
+
+wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)
+{
+  constexpr int kGridGap = 4;
+  auto* grid = new wxFlexGridSizer(3, kGridGap, kGridGap);
+  auto caption = [&](const char* text, int flags) { grid->Add(new wxStaticText(box, g.captionid, text), 0, flags); };
+  auto field = [&](int k, int width) {
+    static const char* const names[4] = {"IDC_EDITSZACR", "IDC_EDITSZDWN", "IDC_EDITOFACR", "IDC_EDITOFDWN"};
+    grid->Add(new wxTextCtrl(box, g.ids[k], names[k], wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator,
+                             "text"),
+              0, wxALIGN_CENTER_VERTICAL);
+  };
+  caption("Size:", wxALIGN_CENTER_VERTICAL);
+  field(0, g.acrosswidth);
+  field(1, g.downwidth);
+  caption(g.second, wxALIGN_CENTER_VERTICAL);
+  field(2, g.acrosswidth);
+  field(3, g.downwidth);
+  grid->AddSpacer(0);
+  caption("Across", wxALIGN_CENTER_HORIZONTAL);
+  caption("Down", wxALIGN_CENTER_HORIZONTAL);
+  return grid;
 }
 
 void TakeFieldValues(wxWindow* win)

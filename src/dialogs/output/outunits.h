@@ -2,6 +2,7 @@
 // radio box and the taking of every field before a change of unit.
 #pragma once
 
+class wxFlexGridSizer;
 class wxRadioBox;
 class wxWindow;
 
@@ -12,6 +13,20 @@ inline constexpr int kIdFrameUnits = 18484;
 // "Units for frame": "Dots", "Inches", "Centimeters", one column, without a validator;
 // selected at code unit (1..3).
 wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit);
+
+// The frame grid of the output dialogs, inside the static box `box`: a row "Size:"
+// with the across and down fields, a row `second` ("Offset:", "Margin:") with two more,
+// and the column heads "Across" and "Down" below. The fields are named as the dialogs
+// name them ("IDC_EDITSZACR", "IDC_EDITSZDWN", "IDC_EDITOFACR", "IDC_EDITOFDWN") and
+// have ids `ids` in that order; the captions take captionid.
+struct FrameGrid {
+  const char* second = "Offset:";
+  int ids[4] = {0, 0, 0, 0};  // size across, size down, offset across, offset down
+  int acrosswidth = -1;       // field widths in pixels (-1: the toolkit's)
+  int downwidth = -1;
+  int captionid = -1;
+};
+wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& grid);
 
 // Takes every validated field below win into its variable; a field that holds no
 // number keeps the value last taken, and the others are taken all the same.

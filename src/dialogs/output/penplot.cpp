@@ -1,4 +1,5 @@
 #include "dialogs/output/penplot.h"
+#include "dialogs/output/outunits.h"
 
 #include <initializer_list>
 
@@ -31,15 +32,6 @@ wxBEGIN_EVENT_TABLE(Cpenplot, Validialog)
   EVT_RADIOBOX(kIdUnits,   Cpenplot::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
-
-void TakeFieldEntries(wxWindow* parent)
-{
-  for (wxWindow* w : parent->GetChildren()) {
-    if (w->IsTopLevel()) continue;
-    if (wxValidator* v = w->GetValidator()) v->TransferFromWindow();
-    TakeFieldEntries(w);
-  }
-}
 
 int Cpenplot::RunDialog(wxWindow* parent)
 {
@@ -76,26 +68,16 @@ void Cpenplot::CreateControls()
   radio(kIdDest, "Destination", {"Plotter", "File"}, &data.dest);
   radio(kIdOutype, "Output type", {"Full page", "Frame"}, &data.outype);
   radio(kIdOrient, "Orientation", {"Portrait", "Landscape"}, &data.orient);
-  unitsradio = radio(kIdUnits, "Units for frame", {"Dots", "Inches", "Centimeters"}, nullptr);
+  unitsradio = CreateUnitsRadio(this, data.unit);
+  radios->Add(unitsradio, 0, wxRIGHT | wxEXPAND, kGap);
 
   // The Frame group: "Size:" and "Offset:" rows, "Across" and "Down" under the columns.
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
-  auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
-  const wxSize fieldsize(DialogTextWidth(box, wxString('0', static_cast<size_t>(kFieldChars))) + 28, -1);
-  auto field = [&](int id, const char* name, double* value) {
-    grid->Add(new wxTextCtrl(box, id, name, wxDefaultPosition, fieldsize), 0, wxALIGN_CENTER_VERTICAL);
-    AttachDoubleValidator(id, value, false, -1e10, 1e10);
-  };
-  grid->Add(new wxStaticText(box, wxID_ANY, "Size:"), 0, wxALIGN_CENTER_VERTICAL);
-  field(kIdSizeAcross, "IDC_EDITSZACR", &data.frame[0]);
-  field(kIdSizeDown, "IDC_EDITSZDWN", &data.frame[1]);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Offset:"), 0, wxALIGN_CENTER_VERTICAL);
-  field(kIdOffAcross, "IDC_EDITOFACR", &data.frame[2]);
-  field(kIdOffDown, "IDC_EDITOFDWN", &data.frame[3]);
-  grid->AddSpacer(0);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Across"), 0, wxALIGN_CENTER_HORIZONTAL);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Down"), 0, wxALIGN_CENTER_HORIZONTAL);
+  const int width = DialogTextWidth(box, wxString('0', static_cast<size_t>(kFieldChars))) + 28;
+  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, width, width});
+  const int ids[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
+  for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k], false, -1e10, 1e10);
   group->Add(grid, 0, wxALL, kGap);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
@@ -117,7 +99,7 @@ bool Cpenplot::TransferDataFromWindow()
 
 void Cpenplot::ConvertFrameUnits()
 {
-  TakeFieldEntries(this);
+  TakeFieldValues(this);
   penplot_units(data, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }

@@ -32,8 +32,4 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
-// Takes every field's entry into its variable through its validator, without
-// messages: an entry that is no number is not taken, and the others still are.
-void TakeFieldEntries(wxWindow* parent);
-
 }  // namespace vx

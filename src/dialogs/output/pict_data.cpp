@@ -53,22 +53,7 @@ void pict_convert(PictFields& f, int newunit)
 
 void pict_pixels(const PictFields& f, double& w, double& h, double& res)
 {
-  switch (f.unit) {
-    case kUnitDots:
-      res = sb.pictres;
-      w = f.across;
-      h = f.down;
-      break;
-    case kUnitCm:
-      res = f.field * sb.cmperin;
-      w = f.across * res / sb.cmperin;
-      h = f.down * res / sb.cmperin;
-      break;
-    default:
-      res = f.field;
-      w = f.across * res;
-      h = f.down * res;
-  }
+  resframepixels({f.across, f.down, f.field}, f.unit, sb.pictres, w, h, res);
 }
 
 const char* pict_refusal(const PictFields& f)

@@ -78,21 +78,8 @@ void Cpostsc::CreateControls()
   framerow->Add(unitsradio, 0, wxALL, kBorder);
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
-  auto* grid = new wxFlexGridSizer(3, 0, 0);
-  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
-  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  auto field = [box, &fieldsize](int id, const char* ctlname) {
-    return new wxTextCtrl(box, id, ctlname, wxDefaultPosition, fieldsize, 0, wxDefaultValidator, "text");
-  };
-  cell(new wxStaticText(box, wxID_ANY, "Size:"));
-  cell(field(kIdSizeAcross, "IDC_EDITSZACR"));
-  cell(field(kIdSizeDown, "IDC_EDITSZDWN"));
-  cell(new wxStaticText(box, wxID_ANY, "Offset:"));
-  cell(field(kIdOffAcross, "IDC_EDITOFACR"));
-  cell(field(kIdOffDown, "IDC_EDITOFDWN"));
-  grid->AddSpacer(0);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  const int width = DialogTextWidth(this, wxString('0', kFieldChars)) + 16;
+  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, width, width});
   group->Add(grid, 0, wxALL, kBorder);
   framerow->Add(group, 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
@@ -100,7 +87,7 @@ void Cpostsc::CreateControls()
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory (kb) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMAX", wxDefaultPosition, fieldsize, 0, wxDefaultValidator, "text"),
+  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMAX", wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator, "text"),
               0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(memrow, 0, wxALL, kBorder);
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0,

@@ -1,4 +1,5 @@
 #include "dialogs/output/ppset.h"
+#include "dialogs/output/outunits.h"
 
 #include <initializer_list>
 
@@ -106,14 +107,14 @@ bool Cppset::TransferDataFromWindow()
 
 void Cppset::ReadPlotterData()
 {
-  TakeFieldEntries(this);
+  TakeFieldValues(this);
   readplotterdata(data.choice);
 }
 
 // The fields are not filled again: the name field keeps its text.
 void Cppset::OnGetData(wxCommandEvent&)
 {
-  TakeFieldEntries(this);
+  TakeFieldValues(this);
   ReadPlotterData();
   Refresh();
 }

@@ -1,4 +1,5 @@
 #include "dialogs/output/psset.h"
+#include "dialogs/output/outunits.h"
 
 #include <wx/button.h>
 #include <wx/radiobox.h>
@@ -62,20 +63,8 @@ void Cpsset::CreateControls()
   auto* second = new wxBoxSizer(wxHORIZONTAL);
   auto* group = new wxStaticBoxSizer(new wxStaticBox(this, kIdPage, "Page (in.)"), wxVERTICAL);
   wxWindow* box = group->GetStaticBox();
-  auto* grid = new wxFlexGridSizer(3, 0, 0);
-  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  auto field = [box, &fieldsize](int id, const char* ctlname) {
-    return new wxTextCtrl(box, id, ctlname, wxDefaultPosition, fieldsize);
-  };
-  cell(new wxStaticText(box, wxID_ANY, "Size:"));
-  cell(field(kIdSizeAcross, "IDC_EDITSZACR"));
-  cell(field(kIdSizeDown, "IDC_EDITSZDWN"));
-  cell(new wxStaticText(box, wxID_ANY, "Margin:"));
-  cell(field(kIdMarginAcross, "IDC_EDITOFACR"));
-  cell(field(kIdMarginDown, "IDC_EDITOFDWN"));
-  grid->AddSpacer(0);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-  grid->Add(new wxStaticText(box, wxID_ANY, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  auto* grid = CreateFrameGrid(
+      box, {"Margin:", {kIdSizeAcross, kIdSizeDown, kIdMarginAcross, kIdMarginDown}, fieldsize.x, fieldsize.x});
   group->Add(grid, 0, wxALL, kBorder);
   second->Add(group, 0, wxALL, kBorder);
   const wxString preview[2] = {"Screen", "b/w (1-bit)"};

@@ -75,22 +75,7 @@ void raster_convert(RasterFields& f, int newunit)
 
 void raster_pixels(const RasterFields& f, double& w, double& h, double& res)
 {
-  switch (f.unit) {
-    case kUnitDots:
-      res = sb.rastres;
-      w = f.across;
-      h = f.down;
-      break;
-    case kUnitCm:
-      res = f.field * sb.cmperin;
-      w = f.across * f.field;
-      h = f.down * f.field;
-      break;
-    default:
-      res = f.field;
-      w = f.across * f.field;
-      h = f.down * f.field;
-  }
+  resframepixels({f.across, f.down, f.field}, f.unit, sb.rastres, w, h, res);
 }
 
 const char* raster_refusal(const RasterFields& f)

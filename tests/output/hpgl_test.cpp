@@ -723,7 +723,7 @@ TEST_F(Hpgl, EachPictureOfAPairKeepsToItsHalf)
   // the single pen.
   std::vector<std::vector<Cmd>> pictures;
   for (const Cmd& c : commands(slurp(path))) {
-    if (c.word == "SP" && c.n == std::vector<int>{0}) pictures.emplace_back();
+    if (c.word == "SP" && c.n == std::vector<int>{sb.plpen}) pictures.emplace_back();
     else if (!pictures.empty() && (c.word == "PU" || c.word == "PD") && c.n.size() == 2) pictures.back().push_back(c);
   }
   ASSERT_EQ(pictures.size(), 2u);

@@ -146,7 +146,7 @@ TEST_F(PenPlotterDialog, FrameUnderOnePlotterUnitKeepsTheDialogOpen)
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
-  }, {{"Message", "The frame must be at least 1 dot across and down", wxID_OK}}), 0);
+  }, {{"Error", "The frame must be at least 1 dot across and down", wxID_OK}}), 0);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(sb.plframe[1], 3);
 }

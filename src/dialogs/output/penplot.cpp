@@ -10,8 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/messages.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/output/ppset.h"
 
 namespace vx {
@@ -91,7 +91,7 @@ bool Cpenplot::TransferDataFromWindow()
 {
   if (!Validialog::TransferDataFromWindow()) return false;
   if (const char* why = penplot_refusal(data)) {
-    msgbox(why);
+    ui::message("Error", why);
     return false;
   }
   return true;

@@ -1,8 +1,8 @@
 #include "dialogs/output/penplot_data.h"
 
-#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/output/frameunits_data.h"
 #include "output/writers.h"
 
@@ -60,7 +60,7 @@ const char* penplot_refusal(const PenplotFields& f)
 void penplot_ok(const PenplotFields& f)
 {
   if (const char* why = penplot_refusal(f)) {
-    msgbox(why);
+    ui::message("Error", why);
     return;
   }
   double dots[4];

@@ -9,6 +9,10 @@
 //
 // Nothing here shows a message: every failure returns null or false and the caller says
 // "OpenGL setup failed".
+//
+// glvnd lets a thread have a current context of one window-system API at a time: while
+// the window canvas's GLX context is current, gloffcreate fails (and leaves that context
+// current). Release the canvas's context first; make it current again after gloffdestroy.
 #pragma once
 
 #include <cstdint>

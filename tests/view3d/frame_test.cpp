@@ -94,13 +94,15 @@ TEST_F(FrameTest, EachDrawModeSharesTheDrawingAreaAmongItsEyes)
       {"single", kDrawGL, false, 1, false, true, 1.0416667, {{0, 0, 400, 301}, {}}, 0, 0,
        {GlBuffer::kBack, GlBuffer::kBack}, false},
       {"pair", kDrawGLStereo, false, 2, true, true, 1.6983696,
-       {{0, 0, 200, 300}, {200, 0, 200, 300}}, kShift6, 6, {GlBuffer::kBack, GlBuffer::kBack}, false},
+       {{0, 0, 200, 300}, {200, 0, 200, 300}}, kShift6, 6,
+       {GlBuffer::kBack, GlBuffer::kBack}, false},
       {"quad buffers", kDrawQuadStereo, true, 2, false, false, 1.0416667,
        {{0, 0, 400, 301}, {0, 0, 400, 301}}, kShift6, 6,
        {GlBuffer::kBackLeft, GlBuffer::kBackRight}, true},
       // Without left and right buffers the quad mode is drawn as the side-by-side pair.
       {"quad without buffers", kDrawQuadStereo, false, 2, true, true, 1.6983696,
-       {{0, 0, 200, 300}, {200, 0, 200, 300}}, kShift6, 6, {GlBuffer::kBack, GlBuffer::kBack}, false},
+       {{0, 0, 200, 300}, {200, 0, 200, 300}}, kShift6, 6,
+       {GlBuffer::kBack, GlBuffer::kBack}, false},
   };
   for (const Row& r : rows) {
     sb.drawmode = r.drawmode;

@@ -331,6 +331,14 @@ struct StateData : SgStateFields {
   int glsubdiv;        // subdivision of the quadrics (3)
   double glpointdist;  // distance of the point light (6.0)
   int glpointlight;    // point light on
+  // Light table of the banded OpenGL outputs: records of 16 values, nlight in use (at
+  // most kMaxLights are read). Fields from 0: 3..5 colour (0..1), 9 intensity divisor
+  // or constant attenuation, 10 and 11 linear and quadratic attenuation, 12..14
+  // position or direction in OpenGL's frame, 15 kind (0 directional, 1 positional,
+  // 2 ambient only).
+  static constexpr int kMaxLights = 8;
+  double lights[kMaxLights][16];
+  int nlight;
 
   // --- structure-file import --------------------------------------------------------
   int impsym;          // symmetry source of imports

@@ -78,6 +78,18 @@ void view3d()
   sb.glsubdiv = 3;
   sb.glpointdist = 6.0;
   sb.glpointlight = 0;
+  // A white directional light from the front above and a white ambient light.
+  sb.nlight = 2;
+  for (int i = 0; i < 2; i++) {
+    double* l = sb.lights[i];
+    l[3] = l[4] = l[5] = 1.0;
+    l[9] = 1.0;
+    l[10] = l[11] = 0.0;
+    l[12] = -0.2;
+    l[13] = 0.2;
+    l[14] = 0.6;
+    l[15] = i == 0 ? 0.0 : 2.0;
+  }
   sb.fitmarg = 0.96;
   cb.axinscale = 1;
   cb.axlabels = 0;

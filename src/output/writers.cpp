@@ -5,6 +5,7 @@
 #include "output/pict.h"
 #include "output/png.h"
 #include "output/results.h"
+#include "view3d/export3d.h"
 
 namespace vx {
 
@@ -20,6 +21,10 @@ Writers realwriters()
   w.vectorpict = writevectorpict;
   w.raster = writeraster;
   w.results = writeresults;
+  w.vrml = [] { ask3d(Export3d::kVrml); };
+  w.pov = [] { ask3d(Export3d::kPov); };
+  w.obj = [] { ask3d(Export3d::kObj); };
+  w.stl = [] { ask3d(Export3d::kStl); };
   return w;
 }
 

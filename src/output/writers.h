@@ -20,6 +20,11 @@ struct Writers {
   // width, height (pixels), bits per pixel.
   std::function<void(double, double, int)> raster;               // writeraster
   std::function<void()> results;                                  // writeresults
+  // The 3D exports: each asks for its file and writes it (view3d/export3d.h).
+  std::function<void()> vrml;
+  std::function<void()> pov;
+  std::function<void()> obj;
+  std::function<void()> stl;
 };
 
 // The writers in use.

@@ -1,0 +1,23 @@
+// The 3D file exports: VRML 1.0, POV-Ray scene, Wavefront OBJ (with its MTL file) and
+// ASCII StereoLithography, each written to the given path from the calculated model
+// and the current 3D settings. Each reports its own failures ("File open failed",
+// "File write failed", ...) and returns 1 when the file was written, 0 otherwise. The
+// commands and dialogs ask for the path (ask3d).
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+int writevrml(const std::string& path);
+int writepov(const std::string& path);
+// The MTL file, when written, is the OBJ path with its extension set to "mtl".
+int writeobj(const std::string& path);
+int writestl(const std::string& path);
+
+enum class Export3d { kVrml, kPov, kObj, kStl };
+// Asks for the file (the save chooser, titled and filtered for the kind) and writes it;
+// nothing when the user cancels.
+void ask3d(Export3d kind);
+
+}  // namespace vx

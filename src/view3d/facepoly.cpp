@@ -1,0 +1,153 @@
+#include "view3d/facepoly.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/crystal_block.h"
+#include "core/state_block.h"
+#include "view3d/vrmlnodes.h"
+
+namespace vx {
+
+namespace {
+
+P3 corner3(int c) { return glorder(cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)); }
+
+P3 sub(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+P3 add(const P3& a, const P3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+P3 mul(const P3& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
+P3 cross(const P3& a, const P3& b)
+{
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Newell's normal of a closed polygon: sound when the first points are collinear.
+P3 newell(const std::vector<P3>& p)
+{
+  P3 n{0, 0, 0};
+  const size_t m = p.size();
+  for (size_t i = 0; i < m; i++) {
+    const P3& a = p[i];
+    const P3& b = p[(i + 1) % m];
+    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+  }
+  return n;
+}
+
+}  // namespace
+
+PolyStatus facepolygon(int f, FacePoly& out)
+{
+  out.pts.clear();
+  out.corners.clear();
+  out.normal = {0, 0, 0};
+  // Edges past nxedge are intercrystal edges, where the bodies of a twin or an
+  // intergrowth cross; each body is drawn whole from its own edges.
+  const int own = cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge;
+  struct Seg {
+    int c1, c2;
+    bool free;
+  };
+  std::vector<Seg> segs;
+  for (int e = 1; e <= own; e++) {
+    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+    if (static_cast<int>(segs.size()) == kMaxFaceSegs) return PolyStatus::kTooMany;
+    segs.push_back({cb.edgecf(1, e), cb.edgecf(2, e), true});
+  }
+  if (segs.empty()) return PolyStatus::kNoEdges;
+  if (segs.size() < 3) return PolyStatus::kOpen;
+  std::vector<P3> pts{corner3(segs[0].c1), corner3(segs[0].c2)};
+  std::vector<int> cs{segs[0].c1, segs[0].c2};
+  segs[0].free = false;
+  const size_t n = segs.size();
+  // Each scan appends at least one segment while the outline grows, so n scans close
+  // any outline that can be closed.
+  for (size_t scan = 0; scan <= n && pts.size() < n; scan++) {
+    bool grew = false;
+    for (size_t i = 1; i < n && pts.size() < n; i++) {
+      if (!segs[i].free) continue;
+      const P3& last = pts.back();
+      const P3 a = corner3(segs[i].c1), b = corner3(segs[i].c2);
+      if (a == last) {
+        pts.push_back(b);
+        cs.push_back(segs[i].c2);
+      } else if (b == last) {
+        pts.push_back(a);
+        cs.push_back(segs[i].c1);
+      } else {
+        continue;
+      }
+      segs[i].free = false;
+      grew = true;
+    }
+    if (!grew) break;
+  }
+  if (pts.size() < n) return PolyStatus::kOpen;
+  // The last free segment must join the outline's ends.
+  for (size_t i = 1; i < n; i++)
+    if (segs[i].free) {
+      const P3 a = corner3(segs[i].c1), b = corner3(segs[i].c2);
+      if (!((a == pts.back() && b == pts.front()) || (b == pts.back() && a == pts.front())))
+        return PolyStatus::kOpen;
+    }
+  P3 nn = newell(pts);
+  const P3 outward = glorder(cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f));
+  if (dot(nn, outward) < 0) {
+    std::reverse(pts.begin(), pts.end());
+    std::reverse(cs.begin(), cs.end());
+    nn = mul(nn, -1);
+  }
+  out.pts = std::move(pts);
+  out.corners = std::move(cs);
+  out.normal = nn;
+  return PolyStatus::kOk;
+}
+
+void scenepoly(double t, int type)
+{
+  const std::vector<P3>& p = polypts3d;
+  const size_t n = p.size();
+  if (n < 3) return;
+  P3 m = newell(p);
+  const double len = std::sqrt(dot(m, m));
+  if (len <= 0) return;
+  m = mul(m, 1.0 / len);
+  const P3 up = mul(m, t);
+  std::vector<P3> front, back;
+  for (size_t i = 0; i < n; i++) front.push_back(add(p[i], up));
+  for (size_t i = n; i-- > 0;) back.push_back(sub(p[i], up));
+  if (type == kOutVrml) {
+    vrmlfaceset(front);
+    vrmlfaceset(back);
+    for (size_t i = 0; i < n; i++) {
+      const P3& a = p[i];
+      const P3& b = p[(i + 1) % n];
+      vrmlquad(sub(a, up), sub(b, up), add(b, up), add(a, up));
+    }
+    return;
+  }
+  glNormal3d(m[0], m[1], m[2]);
+  glBegin(GL_POLYGON);
+  for (const P3& q : front) glVertex3d(q[0], q[1], q[2]);
+  glEnd();
+  glNormal3d(-m[0], -m[1], -m[2]);
+  glBegin(GL_POLYGON);
+  for (const P3& q : back) glVertex3d(q[0], q[1], q[2]);
+  glEnd();
+  for (size_t i = 0; i < n; i++) {
+    const P3& a = p[i];
+    const P3& b = p[(i + 1) % n];
+    const P3 rn = mul(cross(m, sub(b, a)), -1);
+    glNormal3d(rn[0], rn[1], rn[2]);
+    glBegin(GL_POLYGON);
+    for (const P3& q : {sub(a, up), sub(b, up), add(b, up), add(a, up)}) glVertex3d(q[0], q[1], q[2]);
+    glEnd();
+  }
+}
+
+}  // namespace vx

@@ -5,7 +5,8 @@
 //   vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]
 //
 // FORMAT: eps, eps-bitmap (the bitmap EPS writer, fed by the 2D drawing), hpgl, pict,
-// png, results. The file dialog answers with OUT (RESULTS goes to OUT, not the
+// png, results, and the 3D exports vrml, pov, obj (with its .mtl beside it when the file
+// asks for crystal colours), stl. The file dialog answers with OUT (RESULTS goes to OUT, not the
 // start-up folder); every question is answered with OK or Yes. --size is the frame in
 // the format's dots (pixels, PostScript dots, plotter units); --frames is for movies,
 // which this build does not write. Messages go to standard error as "TITLE: TEXT".
@@ -38,6 +39,7 @@
 #include "output/results.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
+#include "view3d/export3d.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ int usage()
 {
   std::fprintf(stderr,
                "usage: vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]\n"
-               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results\n");
+               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl\n");
   return kExitUsage;
 }
 
@@ -198,8 +200,9 @@ int main(int argc, char** argv)
       return usage();
   }
   (void)frames;  // the movie formats come with the movie writers
+  const bool export3d = format == "vrml" || format == "pov" || format == "obj" || format == "stl";
   if (format != "eps" && format != "eps-bitmap" && format != "hpgl" && format != "pict" && format != "png" &&
-      format != "results")
+      format != "results" && !export3d)
     return usage();
 
   dev::StderrSeam seam(true);
@@ -232,6 +235,14 @@ int main(int argc, char** argv)
     ran = exportpict(sized, w, h);
   else if (format == "png")
     ran = exportpng(sized, w, h);
+  else if (format == "vrml")
+    ran = writevrml(out) != 0;
+  else if (format == "pov")
+    ran = writepov(out) != 0;
+  else if (format == "obj")
+    ran = writeobj(out) != 0;
+  else if (format == "stl")
+    ran = writestl(out) != 0;
   else
     ran = exportresults(out);
   ui::install(nullptr);

@@ -30,6 +30,7 @@
 #include "core/state_block.h"
 #include "dialogs/import/importdlgs.h"
 #include "files/deroda.h"
+#include "platform/gloff.h"
 #include "files/startup.h"
 #include "import/import.h"
 #include "platform/fontmap.h"
@@ -110,6 +111,7 @@ void InitAppDefaults()
   sb.creator = "VORX";
   wxSystemOptions::SetOption("window-default-variant", 1);
   sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
+  gl::glmaxviewport();  // raises the limits to what OpenGL renders off screen
   InitCursors();
   unitmat(sb.keptmat);
   setimportlabels();

@@ -67,6 +67,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::PenPlotter,            GraxFrame::OnPenPlotter)
   EVT_MENU(id::SaveGraphics,          GraxFrame::OnSaveGraphicsWindow)
   EVT_MENU(id::ListResults,           GraxFrame::OnListResults)
+  EVT_MENU(id::PovRay,                GraxFrame::OnPovRay)
   EVT_MENU(id::Print,                 GraxFrame::OnPrint)
   EVT_MENU(id::GPageSetup,            GraxFrame::OnPageSetup)
   EVT_MENU(id::Quit,                  GraxFrame::OnQuit)
@@ -87,6 +88,8 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::FullScreen,            GraxFrame::OnFullScreen)
   EVT_MENU(id::Draw2D,                GraxFrame::OnDrawMenu)
   EVT_MENU(id::Draw2DStereo,          GraxFrame::OnDrawMenu)
+  EVT_MENU(id::DrawGL,                GraxFrame::OnDrawMenu)
+  EVT_MENU(id::DrawGLStereo,          GraxFrame::OnDrawMenu)
   EVT_MENU(id::DrawAnaglyph,          GraxFrame::OnDrawMenu)
   // Display and Window.
   EVT_MENU(id::Replot,                GraxFrame::OnReplot)
@@ -229,7 +232,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::Pict),
     rule(id::SaveGraphics),
     greyed(id::Vrml),
-    greyed(id::PovRay),
+    rule(id::PovRay),
     greyed(id::Print3D),
     rule(id::Quit),
     // Modes. Sections and growth zones are not drawn in this build: their model mode
@@ -239,8 +242,8 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     greyed(id::ModelSection, [](wxWindow*) { return cb.modelmode == kModelSection; }),
     rule(id::Draw2D, nullptr, [](wxWindow*) { return sb.drawmode == kDraw2D; }),
     rule(id::Draw2DStereo, nullptr, [](wxWindow*) { return sb.drawmode == kDraw2DStereo; }),
-    greyed(id::DrawGL, [](wxWindow*) { return sb.drawmode == kDrawGL; }),
-    greyed(id::DrawGLStereo, [](wxWindow*) { return sb.drawmode == kDrawGLStereo; }),
+    rule(id::DrawGL, nullptr, [](wxWindow*) { return sb.drawmode == kDrawGL; }),
+    rule(id::DrawGLStereo, nullptr, [](wxWindow*) { return sb.drawmode == kDrawGLStereo; }),
     rule(id::DrawAnaglyph, nullptr, [](wxWindow*) { return sb.drawmode == kDrawAnaglyph; }),
     rule(id::FullScreen),
     rule(id::OperStandard, nullptr, [](wxWindow*) { return cb.cartmode == 0; }),
@@ -373,7 +376,12 @@ void GraxFrame::OnModelMenu(wxCommandEvent& event)
 void GraxFrame::OnDrawMenu(wxCommandEvent& event)
 {
   int i = event.GetId();
-  SetDrawMode(this, i == id::Draw2D ? kDraw2D : i == id::Draw2DStereo ? kDraw2DStereo : kDrawAnaglyph);
+  const int mode = i == id::Draw2D         ? kDraw2D
+                   : i == id::Draw2DStereo ? kDraw2DStereo
+                   : i == id::DrawGL       ? kDrawGL
+                   : i == id::DrawGLStereo ? kDrawGLStereo
+                                           : kDrawAnaglyph;
+  SetDrawMode(this, mode);
 }
 
 void GraxFrame::OnModelChoice(wxCommandEvent& event)
@@ -389,14 +397,7 @@ void GraxFrame::OnModelChoice(wxCommandEvent& event)
 
 void GraxFrame::OnDrawChoice(wxCommandEvent& event)
 {
-  int mode = DrawModeOfChoice(event.GetSelection());
-  // The OpenGL modes join with the 3D view; until then the choice goes back.
-  if (mode == kDrawGL || mode == kDrawGLStereo) {
-    beep();
-    if (leftBar) leftBar->ShowModes();
-    return;
-  }
-  SetDrawMode(this, mode);
+  SetDrawMode(this, DrawModeOfChoice(event.GetSelection()));
 }
 
 void GraxFrame::OnCartChoice(wxCommandEvent& event)

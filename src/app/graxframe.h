@@ -16,6 +16,8 @@ class DBLPanel;
 class DBMPanel;
 class DBRPanel;
 
+class GlView;
+
 class GraxFrame : public wxFrame {
 public:
   GraxFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size);
@@ -43,6 +45,9 @@ public:
   wxMenu* recentMenu = nullptr;
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
   unsigned long replots = 0;              // Replot calls that drew, since the window was made
+  // The OpenGL canvas over the drawing area, made when an OpenGL mode is drawn with
+  // double buffering off; hidden otherwise.
+  GlView* glview = nullptr;
 
   // Command handlers (the table is in graxcmds.cpp).
   void OnNew(wxCommandEvent& event);
@@ -59,6 +64,7 @@ public:
   void OnPenPlotter(wxCommandEvent& event);
   void OnSaveGraphicsWindow(wxCommandEvent& event);
   void OnListResults(wxCommandEvent& event);
+  void OnPovRay(wxCommandEvent& event);
   void OnPrint(wxCommandEvent& event);
   void OnPageSetup(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
@@ -173,6 +179,10 @@ private:
   // Draws the picture into keptbitmap (drawing-area size).
   void RenderKept();
   bool rasterfailed = false;  // the last drawing got no bitmap; it has been reported
+  bool glfailed = false;      // the last OpenGL frame got no context; it has been reported
+  // Shows the OpenGL canvas over the drawing area when it is to draw, hides it
+  // otherwise; true when it is shown.
+  bool SyncGlView();
   wxDECLARE_EVENT_TABLE();
 };
 

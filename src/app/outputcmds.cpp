@@ -13,6 +13,7 @@
 #include "dialogs/output/pict.h"
 #include "dialogs/output/postsc.h"
 #include "dialogs/output/raster.h"
+#include "output/writers.h"
 
 namespace vx {
 
@@ -38,6 +39,12 @@ void GraxFrame::OnPostScript(wxCommandEvent&)
     Cpostsc dlg;
     dlg.RunDialog(this, kPictureName);
   });
+}
+
+// No dialog: the writer asks for its file and writes with the current 3D settings.
+void GraxFrame::OnPovRay(wxCommandEvent&)
+{
+  runoutput(this, [] { writers().pov(); });
 }
 
 void GraxFrame::OnRasterFile(wxCommandEvent&)

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include "app/glview.h"
 #include "app/graxframe.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
@@ -18,6 +19,7 @@
 #include "draw/drivers.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
+#include "view3d/render.h"
 
 namespace vx {
 
@@ -83,9 +85,29 @@ wxBitmap tobitmap(const qd::Raster& r)
 
 }  // namespace
 
+bool GraxFrame::SyncGlView()
+{
+  const bool show = IsOpenGLMode() && !sb.dblbuf && sb.calcstate >= 2;
+  if (!show) {
+    if (glview && glview->IsShown()) glview->Hide();
+    return false;
+  }
+  if (!glview) glview = new GlView(this);
+  glview->SetSize(shell.drawleft, 0, sb.drawwh[0], sb.drawwh[1]);
+  if (!glview->IsShown()) glview->Show();
+  return true;
+}
+
 void GraxFrame::RenderKept()
 {
   screendevice(GetClientSize());
+  if (SyncGlView()) {
+    // The canvas draws straight into the window: no kept picture.
+    keptbitmap.reset();
+    glview->Refresh(false);
+    sb.redraw = 0;
+    return;
+  }
   if (sb.calcstate < 2) {
     keptbitmap.reset();
     sb.redraw = 0;
@@ -102,7 +124,16 @@ void GraxFrame::RenderKept()
   }
   rasterfailed = false;
   cb.inredraw = 1;
-  {
+  if (IsOpenGLMode()) {
+    // Off screen into the kept picture; the canvas's context, if any, lets go first.
+    releasewindowgl();
+    sb.iabort = 0;
+    const bool drawn = glrenderbitmap(raster.pixels(), raster.rowbytes(), 32);
+    // Said once until a frame succeeds again; the picture stays blank meanwhile and
+    // the 2D modes keep working.
+    if (!drawn && !glfailed) defermessage("Message", "OpenGL setup failed");
+    glfailed = !drawn;
+  } else {
     qd::RasterPort port(raster);
     PortScope scope(&port);
     sb.iabort = 0;

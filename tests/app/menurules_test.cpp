@@ -173,11 +173,11 @@ TEST_F(MenuRules, CommandsWithoutAHandlerAreGreyed)
   GraxFrame* g = graxframe();
   wxMenuBar* bar = g->GetMenuBar();
   for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
-  for (int id : {id::Anaglyph, id::ModelSection, id::DrawGL, id::Preferences}) {
+  for (int id : {id::Anaglyph, id::ModelSection, id::Preferences}) {
     ASSERT_NE(bar->FindItem(id), nullptr) << id;
     EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
   }
-  for (int id : {id::Calculate, id::Import, id::DrawAnaglyph, id::ReadDefaults, id::SaveArchive})
+  for (int id : {id::Calculate, id::Import, id::DrawAnaglyph, id::DrawGL, id::DrawGLStereo, id::ReadDefaults, id::SaveArchive})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
 }
 

@@ -1,5 +1,6 @@
-// The frame renderer off screen: backgrounds, the kept-bitmap and port outputs of the
-// same picture, and an off-screen context that cannot be made.
+// The frame renderer off screen: backgrounds, the crystal in single and paired
+// pictures, translucent faces, the light, the kept-bitmap and port outputs of the same
+// picture, and an off-screen context that cannot be made.
 #include "view3d/render.h"
 
 #include <GL/gl.h>
@@ -67,6 +68,34 @@ protected:
     ASSERT_EQ(sb.iabort, 0) << name;
   }
 
+  // The picture of the drawing area through the renderer, in a fresh raster.
+  static qd::Raster frame()
+  {
+    GlPicture pic;
+    EXPECT_TRUE(pic.ok());
+    if (!pic.ok()) return {};
+    glrenderframe(0, false);
+    EXPECT_EQ(pic.finish(), kNoError);
+    return pic.raster;
+  }
+
+  static bool differs(const qd::Raster& a, const qd::Raster& b)
+  {
+    for (int y = 0; y < a.height(); y++)
+      for (int x = 0; x < a.width(); x++)
+        if (a.rgb(x, y) != b.rgb(x, y)) return true;
+    return false;
+  }
+
+  // Pixels of other than the background colour in the columns x0..x1.
+  static int crystalpixels(const qd::Raster& r, int x0, int x1)
+  {
+    int n = 0;
+    for (int y = 0; y < r.height(); y++)
+      for (int x = x0; x <= x1; x++) n += r.rgb(x, y) != kBackgroundRgb;
+    return n;
+  }
+
   static std::vector<std::uint32_t> corners(const qd::Raster& r)
   {
     const int w = r.width() - 1, h = r.height() - 1;
@@ -95,8 +124,74 @@ TEST_F(RenderTest, CornersShowTheBackgroundOrWhite)
   }
 }
 
+TEST_F(RenderTest, SingleShowsTheCrystalInTheMiddleAndPairsBesideEachOther)
+{
+  cb.glopacity = 1;
+  struct Case {
+    const char* what;
+    int drawmode;
+    std::vector<int> crystal, empty;  // columns through the middle row
+  } cases[] = {
+      {"single", kDrawGL, {60, 55, 65}, {5, 115}},
+      {"pair", kDrawGLStereo, {30, 90}, {3, 60, 117}},
+      // Quad-buffered stereo on a context without left and right buffers: the pair.
+      {"quad without buffers", kDrawQuadStereo, {30, 90}, {3, 60, 117}},
+  };
+  for (const Case& c : cases) {
+    sb.drawmode = c.drawmode;
+    const qd::Raster r = frame();
+    ASSERT_FALSE(r.empty());
+    for (int x : c.crystal) EXPECT_NE(r.rgb(x, 45), kBackgroundRgb) << c.what << " column " << x;
+    for (int x : c.empty) EXPECT_EQ(r.rgb(x, 45), kBackgroundRgb) << c.what << " column " << x;
+    for (std::uint32_t v : corners(r)) EXPECT_EQ(v, kBackgroundRgb) << c.what;
+    if (c.drawmode != kDrawGL) {
+      // The two eyes see the cube from slightly different sides; each half holds one.
+      const int left = crystalpixels(r, 0, 59), right = crystalpixels(r, 60, 119);
+      EXPECT_GT(left, 100) << c.what;
+      EXPECT_NEAR(left, right, left / 5) << c.what;
+    }
+  }
+}
+
+TEST_F(RenderTest, TranslucentFacesBlendWithTheBackground)
+{
+  cb.glopacity = 1;
+  const qd::Raster opaque = frame();
+  cb.glopacity = 0.5;
+  const qd::Raster half = frame();
+  ASSERT_FALSE(opaque.empty());
+  ASSERT_FALSE(half.empty());
+  const std::uint32_t o = opaque.rgb(60, 45), h = half.rgb(60, 45);
+  // Red 20 and blue 200 in the background against a white cube.
+  EXPECT_GT(test::red(o), test::red(h) + 20) << hex(o) << " " << hex(h);
+  EXPECT_GT(test::red(h), 20 + 20) << hex(h);
+  EXPECT_GT(test::blue(h), test::red(h)) << "the blue background shows through: " << hex(h);
+}
+
+TEST_F(RenderTest, NoLightDirectionLightsFromTheDefault)
+{
+  cb.glopacity = 1;
+  cb.lightdir[0] = -0.2;
+  cb.lightdir[1] = 0.2;
+  cb.lightdir[2] = 0.6;
+  const qd::Raster lit = frame();
+  cb.lightdir[0] = cb.lightdir[1] = cb.lightdir[2] = 0;
+  const qd::Raster none = frame();
+  ASSERT_FALSE(lit.empty());
+  EXPECT_FALSE(differs(lit, none));
+  EXPECT_NE(none.rgb(60, 45), 0u);
+  EXPECT_NE(none.rgb(60, 45), kBackgroundRgb);
+  // Another light direction shades the faces otherwise.
+  cb.lightdir[0] = 0;
+  cb.lightdir[2] = -1;
+  EXPECT_TRUE(differs(lit, frame()));
+}
+
 TEST_F(RenderTest, PortOfTheWholePictureEqualsTheKeptBitmap)
 {
+  // An opaque coloured crystal: its pixels do not depend on the background.
+  cb.glopacity = 1;
+  cb.xtlcolor(1) = rgbpack(200, 120, 40);
   struct Case {
     const char* what;
     int outmode, prbackgr;
@@ -121,10 +216,18 @@ TEST_F(RenderTest, PortOfTheWholePictureEqualsTheKeptBitmap)
     EXPECT_EQ(glframeerror(), kNoError);
     EXPECT_EQ(sb.outmode, c.outmode) << "the port keeps the output kind";
     for (std::uint32_t v : corners(port)) EXPECT_EQ(v, c.corner) << hex(v);
-    if (c.corner != kBackgroundRgb) continue;  // translucent faces over another background
-    int differ = 0;
+    int crystal = 0, differ = 0;
     for (int y = 0; y < kGlH; y++)
-      for (int x = 0; x < kGlW; x++) differ += bitmap.rgb(x, y) != port.rgb(x, y);
+      for (int x = 0; x < kGlW; x++) {
+        const std::uint32_t a = bitmap.rgb(x, y), b = port.rgb(x, y);
+        if (a == kBackgroundRgb) {
+          differ += b != c.corner;
+        } else {
+          crystal++;
+          differ += a != b;
+        }
+      }
+    EXPECT_GT(crystal, 1000);
     EXPECT_EQ(differ, 0);
   }
 }

@@ -129,16 +129,19 @@ TEST_F(RenderTest, SingleShowsTheCrystalInTheMiddleAndPairsBesideEachOther)
   cb.glopacity = 1;
   struct Case {
     const char* what;
-    int drawmode;
+    int drawmode, persp;
     std::vector<int> crystal, empty;  // columns through the middle row
   } cases[] = {
-      {"single", kDrawGL, {60, 55, 65}, {5, 115}},
-      {"pair", kDrawGLStereo, {30, 90}, {3, 60, 117}},
+      {"single", kDrawGL, 0, {60, 55, 65}, {5, 115}},
+      {"single in perspective", kDrawGL, 1, {60, 55, 65}, {5, 115}},
+      {"pair", kDrawGLStereo, 0, {30, 90}, {3, 60, 117}},
+      {"pair in perspective", kDrawGLStereo, 1, {30, 90}, {3, 60, 117}},
       // Quad-buffered stereo on a context without left and right buffers: the pair.
-      {"quad without buffers", kDrawQuadStereo, {30, 90}, {3, 60, 117}},
+      {"quad without buffers", kDrawQuadStereo, 0, {30, 90}, {3, 60, 117}},
   };
   for (const Case& c : cases) {
     sb.drawmode = c.drawmode;
+    sb.persp = c.persp;
     const qd::Raster r = frame();
     ASSERT_FALSE(r.empty());
     for (int x : c.crystal) EXPECT_NE(r.rgb(x, 45), kBackgroundRgb) << c.what << " column " << x;

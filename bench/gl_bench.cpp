@@ -84,8 +84,8 @@ void GlFrame700(benchmark::State& state)
 {
   bench::Quiet quiet;
   ui::install(&quiet);
-  // Fifteen general forms of m-3m nearly equally far.
-  if (entered(32, kCubic, bench::generalforms(15, 7)))
+  // Sixteen general forms of m-3m nearly equally far.
+  if (entered(32, kCubic, bench::generalforms(16, 7)))
     frameloop(state, quiet);
   else
     state.SkipWithError("the general forms did not calculate");

@@ -406,5 +406,31 @@ TEST_F(VrmlTest, EveryFaceOfTheFluoriteTwinClosesInItsIndividualsColour)
   EXPECT_GT(green, 0);
 }
 
+TEST_F(VrmlTest, EverySampleGivesAFileCoinReadsWithEveryFaceClosed)
+{
+  for (const auto& e : fs::directory_iterator(std::string(VORIX_SOURCE_DIR) + "/data/samples")) {
+    if (e.path().extension() != ".vxm") continue;
+    const std::string name = e.path().filename().string();
+    ui.clear();
+    load(name.c_str());
+    cb.glfaces = 1;
+    cb.gledges = 1;
+    cb.glcyl = 1;
+    ASSERT_EQ(writevrml(path), 1) << name;
+    EXPECT_EQ(ui.count("message"), 0) << name << ": " << (ui.count("message") ? ui.of("message")[0].text : "");
+    int withedges = 0;
+    for (int f = 1; f <= cb.nface; f++) withedges += cb.facecen(f, 4) >= 2;
+    const Probe p = probe(path);
+    ASSERT_TRUE(p.ok) << name;
+    EXPECT_EQ(p.counts.at("facesets"), withedges) << name;
+    EXPECT_GT(p.counts.at("cylinders"), 0) << name;
+    if (cb.nxtl == 1) {
+      int cw = 0;
+      for (const std::string& w : p.ccw) cw += w != "ccw";
+      EXPECT_EQ(cw, 0) << name << ": faces wound clockwise";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx

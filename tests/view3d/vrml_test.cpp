@@ -14,6 +14,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "core/timedate.h"
 #include "devsupport/crystal.h"
@@ -404,6 +405,31 @@ TEST_F(VrmlTest, EveryFaceOfTheFluoriteTwinClosesInItsIndividualsColour)
   EXPECT_EQ(blue + green, withedges);
   EXPECT_GT(blue, 0);
   EXPECT_GT(green, 0);
+}
+
+TEST_F(VrmlTest, CrystalAxesAsRodsOrLinesFourOnHexagonalAxes)
+{
+  struct Case {
+    const char* sample;  // null: the cube
+    int rods;
+    int axes;
+  } cases[] = {{nullptr, 1, 3}, {nullptr, 0, 3}, {"beryl.vxm", 0, 4}, {"beryl.vxm", 1, 4}};
+  for (const Case& c : cases) {
+    if (c.sample) load(c.sample);
+    cb.glfaces = 0;
+    cb.gledges = 0;
+    cb.showaxes = 1;
+    cb.glcyl = c.rods;
+    // The side-by-side pair of the window leaves the axes out; a file keeps them.
+    sb.drawmode = kDrawGLStereo;
+    ASSERT_EQ(writevrml(path), 1);
+    const Probe p = probe(path);
+    ASSERT_TRUE(p.ok);
+    const char* what = c.sample ? c.sample : "cube";
+    EXPECT_EQ(p.counts.at("cylinders"), c.rods ? c.axes : 0) << what;
+    EXPECT_EQ(p.counts.at("spheres"), c.rods ? 2 * c.axes : 0) << what;
+    EXPECT_EQ(p.counts.at("linesets"), c.rods ? 0 : c.axes) << what;
+  }
 }
 
 TEST_F(VrmlTest, EverySampleGivesAFileCoinReadsWithEveryFaceClosed)

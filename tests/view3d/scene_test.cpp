@@ -203,6 +203,8 @@ protected:
     cb.glfacecol = 0;
     cb.xtlcolor(1) = rgbpack(220, 30, 30);
     cb.matface[1] = 0;  // no highlight in the middle of the front face
+    // Lines in colours that stand out from the white background.
+    cb.colfront = cb.colback = cb.colaxes = rgbpack(0, 0, 200);
     r3 = Render3d{};
     r3.gldepthmax = 2;
   }

@@ -14,6 +14,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "core/timedate.h"
 #include "devsupport/crystal.h"
@@ -224,6 +225,68 @@ TEST_F(VrmlTest, HeaderCameraAndMaterials)
   }
 }
 
+// Materials in the file, in order: the diffuse colour of each Material node that has one.
+std::vector<std::string> diffuse(const std::string& text)
+{
+  std::vector<std::string> out;
+  const std::string key = "Material { diffuseColor ";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+    out.push_back(text.substr(at + key.size(), 26));
+  return out;
+}
+
+TEST_F(VrmlTest, FaceColoursComeFromTheLastFillThatTakesTheFace)
+{
+  cb.glfaces = 1;
+  cb.gledges = 0;
+  cb.glfacecol = 1;
+  cb.fillcolmode = 2;
+  cb.matface[0] = 1;
+  cb.xtlcolor(1) = 0xFF0000;  // blue
+  cb.glopacity = 0.5;
+  // A form fill in green for the cube, then a face fill in red for (1 0 0).
+  cb.nfill = 2;
+  cb.filltype(1) = 1;
+  cb.fillform(1) = cb.faceform(1);
+  cb.fillcolor(1) = 0x00FF00;
+  cb.filltype(2) = 0;
+  for (int k = 1; k <= 3; k++) cb.fillhkl(k, 2) = k == 1 ? 1 : 0;
+  cb.fillcolor(2) = 0x0000FF;  // packed R + 256 G + 65536 B: red
+  int f100 = 0;
+  for (int f = 1; f <= cb.nface; f++)
+    if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 0 && cb.facehkl(f, 3) == 0) f100 = f;
+  ASSERT_GT(f100, 0);
+  ASSERT_EQ(writevrml(path), 1);
+  const std::string text = readall(path);
+  // Each face: its crystal's colour, then every fill that takes it; the face set follows.
+  const std::string red = "1.000000 0.000000 0.000000", green = "0.000000 1.000000 0.000000";
+  int reds = 0, greens = 0;
+  size_t at = 0;
+  for (int i = 0; i < 6; i++) {
+    const size_t set = text.find("IndexedFaceSet", at);
+    ASSERT_NE(set, std::string::npos);
+    const std::vector<std::string> mats = diffuse(text.substr(at, set - at));
+    ASSERT_FALSE(mats.empty());
+    reds += mats.back() == red;
+    greens += mats.back() == green;
+    at = set + 1;
+  }
+  EXPECT_EQ(reds, 1);
+  EXPECT_EQ(greens, 5);
+  // The crystal's colour is translucent, the fills' colours opaque: six of the one,
+  // seven of the other (both fills take (1 0 0)).
+  const auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t k = text.find(what); k != std::string::npos; k = text.find(what, k + 1)) n++;
+    return n;
+  };
+  EXPECT_EQ(count("transparency 0.500000"), 6);
+  EXPECT_EQ(count("transparency 0.000000"), 7);
+  const Probe p = probe(path);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.counts.at("facesets"), 6);
+}
+
 TEST_F(VrmlTest, TitleWithQuotesAndBackslashesIsEscapedAndTheFileStillReads)
 {
   struct Case {
@@ -313,12 +376,18 @@ TEST_F(VrmlTest, FacesThatDoNotCloseAreLeftOutWithOneWarning)
   EXPECT_EQ(ui.of("message")[0].text, "1 face could not be closed and was left out");
 }
 
-TEST_F(VrmlTest, EveryFaceOfTheFluoriteTwinCloses)
+TEST_F(VrmlTest, EveryFaceOfTheFluoriteTwinClosesInItsIndividualsColour)
 {
   load("fluorite-twin.vxm");
+  ASSERT_EQ(cb.nxtl, 2);
   cb.glfaces = 1;
   cb.gledges = 1;
   cb.glcyl = 0;
+  cb.glfacecol = 0;
+  cb.xtlcolors = 1;
+  cb.matface[0] = 1;
+  cb.xtlcolor(1) = 0xFF0000;
+  cb.xtlcolor(2) = 0x00FF00;
   ASSERT_EQ(writevrml(path), 1);
   EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
   int withedges = 0;
@@ -327,6 +396,66 @@ TEST_F(VrmlTest, EveryFaceOfTheFluoriteTwinCloses)
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.counts.at("facesets"), withedges);
   EXPECT_GE(withedges, 12);
+  for (size_t i = 0; i < p.ccw.size(); i++) EXPECT_EQ(p.ccw[i], "ccw") << "face set " << i;
+  int blue = 0, green = 0;
+  for (const std::string& m : diffuse(readall(path))) {
+    blue += m == "0.000000 0.000000 1.000000";
+    green += m == "0.000000 1.000000 0.000000";
+  }
+  EXPECT_EQ(blue + green, withedges);
+  EXPECT_GT(blue, 0);
+  EXPECT_GT(green, 0);
+}
+
+TEST_F(VrmlTest, CrystalAxesAsRodsOrLinesFourOnHexagonalAxes)
+{
+  struct Case {
+    const char* sample;  // null: the cube
+    int rods;
+    int axes;
+  } cases[] = {{nullptr, 1, 3}, {nullptr, 0, 3}, {"beryl.vxm", 0, 4}, {"beryl.vxm", 1, 4}};
+  for (const Case& c : cases) {
+    if (c.sample) load(c.sample);
+    cb.glfaces = 0;
+    cb.gledges = 0;
+    cb.showaxes = 1;
+    cb.glcyl = c.rods;
+    // The side-by-side pair of the window leaves the axes out; a file keeps them.
+    sb.drawmode = kDrawGLStereo;
+    ASSERT_EQ(writevrml(path), 1);
+    const Probe p = probe(path);
+    ASSERT_TRUE(p.ok);
+    const char* what = c.sample ? c.sample : "cube";
+    EXPECT_EQ(p.counts.at("cylinders"), c.rods ? c.axes : 0) << what;
+    EXPECT_EQ(p.counts.at("spheres"), c.rods ? 2 * c.axes : 0) << what;
+    EXPECT_EQ(p.counts.at("linesets"), c.rods ? 0 : c.axes) << what;
+  }
+}
+
+TEST_F(VrmlTest, EverySampleGivesAFileCoinReadsWithEveryFaceClosed)
+{
+  for (const auto& e : fs::directory_iterator(std::string(VORIX_SOURCE_DIR) + "/data/samples")) {
+    if (e.path().extension() != ".vxm") continue;
+    const std::string name = e.path().filename().string();
+    ui.clear();
+    load(name.c_str());
+    cb.glfaces = 1;
+    cb.gledges = 1;
+    cb.glcyl = 1;
+    ASSERT_EQ(writevrml(path), 1) << name;
+    EXPECT_EQ(ui.count("message"), 0) << name << ": " << (ui.count("message") ? ui.of("message")[0].text : "");
+    int withedges = 0;
+    for (int f = 1; f <= cb.nface; f++) withedges += cb.facecen(f, 4) >= 2;
+    const Probe p = probe(path);
+    ASSERT_TRUE(p.ok) << name;
+    EXPECT_EQ(p.counts.at("facesets"), withedges) << name;
+    EXPECT_GT(p.counts.at("cylinders"), 0) << name;
+    if (cb.nxtl == 1) {
+      int cw = 0;
+      for (const std::string& w : p.ccw) cw += w != "ccw";
+      EXPECT_EQ(cw, 0) << name << ": faces wound clockwise";
+    }
+  }
 }
 
 }  // namespace

@@ -5,22 +5,30 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "draw/device.h"
+#include "files/datafile.h"
 #include "files/startup.h"
 #include "output/bands.h"
+#include "output/eps.h"
 #include "output/outseams.h"
 #include "output/png.h"
 #include "output/printpage.h"
@@ -101,9 +109,33 @@ protected:
   {
     hookglband = [this] { errors.push_back(glGetError()); };
   }
+  // The sample crystal, calculated as the drawing tool does, in draw mode `mode`.
+  void halite(int mode)
+  {
+    clearmodel();
+    initdefaults();
+    int status = -1;
+    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    sb.drawmode = mode;
+    sb.bgcolor = rgbpack(20, 40, 200);
+    sb.curmono = 0;
+    sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
+    sb.maxmem = 0;
+  }
   std::function<std::int64_t()> savedfree;
   std::vector<GLenum> errors;
 };
+
+// Largest difference of a colour component between two pixels.
+int componentdiff(std::uint32_t a, std::uint32_t b)
+{
+  int d = 0;
+  for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
+  return d;
+}
 
 // One output of 4 bands x 2 strips whose contexts cannot be made current: every tile is
 // tried, the user is told once, the band keeps what it held. The next output tells
@@ -181,6 +213,7 @@ TEST_F(GlBandTest, TileLargerThanTheRasterIsRefused)
 // copies cover the frame once: no gap, no overlap, no stretching.
 TEST_F(GlBandTest, PrintedBandsAndStripsCoverThePageOnce)
 {
+  halite(kDrawGL);
   sb.glmaxwh[0] = 50;
   sb.maxmem = 1;
   sb.prcolor = 1;
@@ -227,7 +260,7 @@ TEST_F(GlBandTest, PrintedBandsAndStripsCoverThePageOnce)
   ASSERT_EQ(errors.size(), 21u);
   for (GLenum e : errors) EXPECT_EQ(e, static_cast<GLenum>(GL_NO_ERROR));
 
-  // The same page into pixels: the background of the page everywhere it was printed.
+  // The same page into pixels: the crystal in the middle, the background around it.
   qd::Raster page;
   ASSERT_TRUE(page.create(160, 80, 32));
   {
@@ -235,15 +268,17 @@ TEST_F(GlBandTest, PrintedBandsAndStripsCoverThePageOnce)
     PortScope scope(&port);
     EXPECT_TRUE(printbandsgl(fw, fh, x, y));
   }
-  const int probes[][2] = {{0, 0}, {fw - 1, 0}, {0, fh - 1}, {fw - 1, fh - 1}, {43, 11}, {86, 66}};
+  const int probes[][2] = {{0, 0}, {fw - 1, 0}, {0, fh - 1}, {fw - 1, fh - 1}, {43, 2}, {86, 67}};
   for (const auto& p : probes)
     EXPECT_EQ(page.rgb(x0 + p[0], y0 + p[1]) & 0xF8F8F8u, kBackground & 0xF8F8F8u) << p[0] << "," << p[1];
+  EXPECT_GT(componentdiff(page.rgb(x0 + fw / 2, y0 + fh / 2), kBackground), 20) << "no crystal in the middle";
 }
 
 // The raster file of draw mode 2 is rendered off screen: a PNG of the frame, the
-// background where the picture has nothing.
+// crystal in its middle, the background in its corners.
 TEST_F(GlBandTest, RasterFileOfTheOpenGLView)
 {
+  halite(kDrawGL);
   const std::string dir = test::tempDir("glband");
   const std::string path = dir + "/gl.png";
   std::remove(path.c_str());
@@ -256,7 +291,7 @@ TEST_F(GlBandTest, RasterFileOfTheOpenGLView)
   EXPECT_EQ(ui.count("message"), 0);
   const dev::Run check = dev::runcommand("pngcheck '" + path + "' 2>&1");
   EXPECT_TRUE(check.ok) << check.out;
-  const dev::Run px = dev::runpython(kPngProbe, path + " 0,0 119,0 0,89 119,89");
+  const dev::Run px = dev::runpython(kPngProbe, path + " 0,0 119,0 0,89 119,89 60,45");
   ASSERT_TRUE(px.ok) << px.out;
   std::istringstream in(px.out);
   int w = 0, h = 0;
@@ -267,10 +302,131 @@ TEST_F(GlBandTest, RasterFileOfTheOpenGLView)
   std::string colour;
   int corners = 0;
   while (in >> x >> y >> colour) {
+    if (x == 60) {
+      EXPECT_NE(colour, "0x1428C8") << "no crystal in the middle";
+      continue;
+    }
     corners++;
     EXPECT_EQ(colour, "0x1428C8") << x << "," << y;
   }
   EXPECT_EQ(corners, 4);
+}
+
+// The bitmap EPS of draw mode 2: its image, rendered by ghostscript, shows the crystal in
+// the middle and the background in the corners.
+TEST_F(GlBandTest, BitmapEpsOfTheOpenGLView)
+{
+  halite(kDrawGL);
+  const std::string dir = test::tempDir("glbandeps");
+  const std::string path = dir + "/gl.eps", ppm = dir + "/gl.ppm";
+  std::remove(path.c_str());
+  std::remove(ppm.c_str());
+  outseams().savefile = [&](const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&, std::string& chosen) {
+    chosen = path;
+    return true;
+  };
+  sb.psdest = 1;
+  sb.psmono = 0;
+  sb.psres = 300;
+  sb.pslandscape = 1;
+  sb.devcode = kDevPostScript;
+  sb.outmode = kOutEps;
+  sb.devaspect = 1;
+  sb.devresx = sb.devresy = sb.psres;
+  writeepsimage(0, 0, 120, 90);
+  EXPECT_EQ(ui.count("message"), 0);
+  const dev::Run gs = dev::runcommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r300 -sDEVICE=ppmraw -o '" + ppm +
+                                      "' '" + path + "' 2>&1");
+  ASSERT_TRUE(gs.ok) << gs.out;
+  std::ifstream in(ppm, std::ios::binary);
+  // The header: P6, comment lines, width, height, largest value.
+  std::string magic, line;
+  in >> magic;
+  in.get();
+  while (in.peek() == '#') std::getline(in, line);
+  int w = 0, h = 0, maxval = 0;
+  in >> w >> h >> maxval;
+  in.get();
+  ASSERT_EQ(magic, "P6");
+  ASSERT_GE(w, 100);
+  ASSERT_GE(h, 80);
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
+  in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+  ASSERT_TRUE(in);
+  auto at = [&](int x, int y) {
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  };
+  // Ghostscript's crop box may add a pixel at an edge: probe a little inside.
+  const std::pair<int, int> corners[] = {{3, 3}, {w - 4, 3}, {3, h - 4}, {w - 4, h - 4}};
+  for (auto [x, y] : corners)
+    EXPECT_LE(componentdiff(at(x, y), kBackground), 2) << x << "," << y;
+  EXPECT_GT(componentdiff(at(w / 2, h / 2), kBackground), 20) << "no crystal in the middle";
+}
+
+// The picture in 4 bands x 2 strips equals the picture rendered as one tile, in the
+// single view and in a side-by-side pair: the tiles meet without a seam.
+TEST_F(GlBandTest, BandsAndStripsEqualOneTile)
+{
+  for (int mode : {kDrawGL, kDrawGLStereo}) {
+    SCOPED_TRACE(mode);
+    halite(mode);
+    watcherrors();
+    errors.clear();
+    qd::Raster whole;
+    ASSERT_TRUE(whole.create(120, 90, 32));
+    sb.gworld = &whole;
+    sb.bandfirst = 0;
+    sb.bandlast = 89;
+    ASSERT_TRUE(glrenderband(60, 45, 0, 89, 0, 120, 90, 120, 32, 1));
+    sb.gworld = nullptr;
+
+    sb.glmaxwh[0] = 60;  // two strips of 60 columns
+    sb.maxmem = 6;       // 25 rows of 240 bytes: 4 bands
+    BandRequest req;
+    req.width = 120;
+    req.height = 90;
+    req.depth = 32;
+    req.strips = true;
+    qd::Raster band, tiled;
+    BandPlan plan;
+    ASSERT_TRUE(planbands(req, band, plan));
+    ASSERT_EQ(plan.bands(), 4);
+    ASSERT_EQ(plan.nstrips, 2);
+    ASSERT_TRUE(tiled.create(120, 90, 32));
+    sb.xcen = 60;
+    sb.ycen = 45;
+    ASSERT_TRUE(runbands(plan, band, [&](int strip) {
+      if (!glbandtile(band, plan, strip, 1)) return false;
+      const int top = glbandtop(band);
+      for (int y = sb.bandfirst; y <= sb.bandlast; y++)
+        for (int x = plan.stripleft(strip); x < plan.stripend(strip); x++)
+          tiled.setpixel(x, y, band.getpixel(x - plan.stripleft(strip), top + y - sb.bandfirst));
+      return true;
+    }));
+    ASSERT_EQ(errors.size(), 9u);
+    for (GLenum e : errors) EXPECT_EQ(e, static_cast<GLenum>(GL_NO_ERROR));
+
+    int differ = 0, worst = 0;
+    for (int y = 0; y < 90; y++)
+      for (int x = 0; x < 120; x++) {
+        const int d = componentdiff(whole.rgb(x, y), tiled.rgb(x, y));
+        differ += d != 0;
+        worst = std::max(worst, d);
+      }
+    // Each tile has its own projection, so llvmpipe may put a pixel of an edge line on
+    // the other side of the line's rasterisation boundary (one pixel of a halite edge
+    // in the single view). A lost or doubled row at a seam shifts every edge below it:
+    // about a hundred pixels.
+    EXPECT_LE(differ, 3) << "largest difference " << worst;
+    // The crystal is there: in the middle of the picture, or of each eye's half.
+    EXPECT_EQ(whole.rgb(0, 0), kBackground);
+    EXPECT_EQ(whole.rgb(119, 89), kBackground);
+    for (int x : mode == kDrawGL ? std::vector<int>{60} : std::vector<int>{30, 90})
+      EXPECT_NE(whole.rgb(x, 45), kBackground) << x;
+    if (mode == kDrawGLStereo) EXPECT_EQ(whole.rgb(60, 45), kBackground);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "output/bands.h"
 #include "output/eps.h"
 #include "output/outseams.h"
+#include "output/pict.h"
 #include "output/png.h"
 #include "output/printpage.h"
 #include "platform/gloff.h"
@@ -310,6 +311,38 @@ TEST_F(GlBandTest, RasterFileOfTheOpenGLView)
     EXPECT_EQ(colour, "0x1428C8") << x << "," << y;
   }
   EXPECT_EQ(corners, 4);
+}
+
+// The bitmap PICT of the pair view in bands of 46 rows and strips of 60 columns equals
+// the one made in a single band (the clipboard also gets it as a bitmap): the last,
+// shorter band's rows come from the bottom of the band raster.
+TEST_F(GlBandTest, BitmapPictOfTheOpenGLViewInBands)
+{
+  halite(kDrawGLStereo);
+  sb.pictres = 72;
+  sb.pictbackgr = 1;
+  qd::Raster got[2];
+  outseams().clipboard = [&](const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap) {
+    EXPECT_FALSE(pict.empty());
+    if (bitmap) got[got[0].empty() ? 0 : 1] = *bitmap;
+    return true;
+  };
+  writebitmappict(1, 120, 90, 32);
+  sb.glmaxwh[0] = 60;
+  sb.maxmem = 11;  // 46 rows of 240 bytes: 2 bands, the second of 44 rows through the crystal
+  writebitmappict(1, 120, 90, 32);
+  ASSERT_FALSE(got[0].empty());
+  ASSERT_FALSE(got[1].empty());
+  ASSERT_EQ(got[1].width(), 120);
+  ASSERT_EQ(got[1].height(), 90);
+  int differ = 0;
+  for (int y = 0; y < 90; y++)
+    for (int x = 0; x < 120; x++) differ += componentdiff(got[0].rgb(x, y), got[1].rgb(x, y)) != 0;
+  EXPECT_LE(differ, 3);  // edge pixels may fall either way, as in the tiles above
+  EXPECT_EQ(got[1].rgb(60, 89), kBackground);
+  EXPECT_EQ(got[1].rgb(0, 89), kBackground);
+  EXPECT_NE(got[1].rgb(30, 45), kBackground);
+  EXPECT_NE(got[1].rgb(90, 45), kBackground);
 }
 
 // The bitmap EPS of draw mode 2: its image, rendered by ghostscript, shows the crystal in

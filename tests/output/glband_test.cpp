@@ -399,12 +399,15 @@ TEST_F(GlBandTest, BitmapEpsOfTheOpenGLView)
 }
 
 // The picture in 4 bands x 2 strips equals the picture rendered as one tile, in the
-// single view and in a side-by-side pair: the tiles meet without a seam.
+// single view and in a side-by-side pair, with and without perspective: the tiles meet
+// without a seam.
 TEST_F(GlBandTest, BandsAndStripsEqualOneTile)
 {
-  for (int mode : {kDrawGL, kDrawGLStereo}) {
-    SCOPED_TRACE(mode);
+  const std::pair<int, int> views[] = {{kDrawGL, 0}, {kDrawGLStereo, 0}, {kDrawGL, 1}, {kDrawGLStereo, 1}};
+  for (auto [mode, persp] : views) {
+    SCOPED_TRACE(::testing::Message() << "mode " << mode << " perspective " << persp);
     halite(mode);
+    sb.persp = persp;
     watcherrors();
     errors.clear();
     qd::Raster whole;
@@ -441,18 +444,20 @@ TEST_F(GlBandTest, BandsAndStripsEqualOneTile)
     ASSERT_EQ(errors.size(), 9u);
     for (GLenum e : errors) EXPECT_EQ(e, static_cast<GLenum>(GL_NO_ERROR));
 
-    int differ = 0, worst = 0;
+    int differ = 0, level = 0, worst = 0;
     for (int y = 0; y < 90; y++)
       for (int x = 0; x < 120; x++) {
         const int d = componentdiff(whole.rgb(x, y), tiled.rgb(x, y));
-        differ += d != 0;
+        differ += d > 1;
+        level += d == 1;
         worst = std::max(worst, d);
       }
-    // Each tile has its own projection, so llvmpipe may put a pixel of an edge line on
-    // the other side of the line's rasterisation boundary (one pixel of a halite edge
-    // in the single view). A lost or doubled row at a seam shifts every edge below it:
-    // about a hundred pixels.
-    EXPECT_LE(differ, 3) << "largest difference " << worst;
+    // Each tile has its own projection, so llvmpipe interpolates the shading of a face a
+    // little differently (one level, with perspective) and may put a pixel of an edge
+    // line on the other side of the line's rasterisation boundary (one pixel of a halite
+    // edge in the single view). A lost or doubled row at a seam shifts every edge below
+    // it: about a hundred pixels.
+    EXPECT_LE(differ, 3) << "largest difference " << worst << "; " << level << " pixels one level off";
     // The crystal is there: in the middle of the picture, or of each eye's half.
     EXPECT_EQ(whole.rgb(0, 0), kBackground);
     EXPECT_EQ(whole.rgb(119, 89), kBackground);

@@ -82,7 +82,8 @@ bool planbands(const BandRequest& req, qd::Raster& band, BandPlan& plan)
   int rows = limit(first);
   for (int divisor = 2;; divisor++) {
     if (rows >= 1) {
-      if (band.create(plan.stripw, rows, plan.depth)) {
+      // The last strip takes the columns left over by W / k: the raster is as wide as it.
+      if (band.create(plan.stripend(plan.nstrips - 1) - plan.stripleft(plan.nstrips - 1), rows, plan.depth)) {
         plan.F = rows;
         return true;
       }

@@ -41,7 +41,8 @@ struct BandRequest {
 };
 
 // Plans the bands and allocates the band raster (depth of the request, bounds
-// 0, 0, F, strip width), trying F, then the first height / 2, / 3, ... after each
+// 0, 0, F, width of the widest strip: the last one, which also takes the columns
+// that W / k leaves over), trying F, then the first height / 2, / 3, ... after each
 // failure with the memory message "Memory allocation failed - try setting Maximum
 // Memory to less than %d KBytes" (title "Error"). False, after the abort message,
 // when the height falls to 1 or less; false without a message for a frame that has

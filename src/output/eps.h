@@ -39,7 +39,8 @@ PsBitmapResult psbitmapimage(double w, double h);
 // Renders the picture rows sb.bandfirst..sb.bandlast into the 32-bit band raster and
 // returns the raster row holding the first of them: 0 for the 2D drawing, whose rows
 // sit at the top (an off-screen OpenGL renderer fills the bottom rows instead); -1
-// when the band could not be rendered. The 2D drawing (renderband2d) unless replaced.
+// when the band could not be rendered. Unless replaced: the 2D drawing (psband2d), or
+// in the OpenGL draw modes the off-screen renderer (glpsband).
 using PsBandSource = std::function<int(qd::Raster& band, const BandPlan& plan)>;
 extern PsBandSource psbandsource;
 // The 2D band source.

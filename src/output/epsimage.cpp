@@ -14,6 +14,7 @@
 #include "output/ascii85.h"
 #include "output/bands.h"
 #include "output/eps.h"
+#include "output/glband.h"
 #include "output/outseams.h"
 #include "platform/qd_raster.h"
 
@@ -90,7 +91,17 @@ void putrows(const qd::Raster& band, int first, int n, int W, Progress& progress
 
 }  // namespace
 
-PsBandSource psbandsource = psband2d;
+namespace {
+
+// The OpenGL draw modes render their bands off screen (rows at the band's bottom).
+int psbandofmode(qd::Raster& band, const BandPlan& plan)
+{
+  return IsOpenGLMode() ? glpsband(band, plan) : psband2d(band, plan);
+}
+
+}  // namespace
+
+PsBandSource psbandsource = psbandofmode;
 
 int psband2d(qd::Raster& band, const BandPlan& plan) { return renderband2d(band, plan, 0) ? 0 : -1; }
 

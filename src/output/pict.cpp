@@ -9,6 +9,7 @@
 #include "draw/device.h"
 #include "files/atomicfile.h"
 #include "output/bands.h"
+#include "output/glband.h"
 #include "output/outseams.h"
 #include "platform/macfile.h"
 #include "platform/qd_pictport.h"
@@ -103,7 +104,8 @@ void writebitmappict(int clipboard, float w, float h, int depth)
   BandRequest req;
   req.width = w;
   req.height = h;
-  req.depth = depth;
+  // The off-screen renderer draws 16 or 32 bits a pixel.
+  req.depth = IsOpenGLMode() && depth != 16 ? 32 : depth;
   req.factor = kBitmapBudgetShare;
   req.strips = true;
   qd::Raster band;
@@ -120,15 +122,24 @@ void writebitmappict(int clipboard, float w, float h, int depth)
   sb.outmode = kOutPicture;
   sb.xcen = 0.5 * w;
   sb.ycen = 0.5 * h;
+  const bool gl = IsOpenGLMode();
   const bool done = runbands(plan, band, [&](int strip) {
-    if (!renderband2d(band, plan, strip)) return false;
+    // An OpenGL band fills the raster's bottom rows; a failed context leaves the band as
+    // it was and the picture goes on.
+    int first = 0;
+    if (gl) {
+      glbandtile(band, plan, strip, sb.pictbackgr);
+      first = glbandtop(band);
+    } else if (!renderband2d(band, plan, strip)) {
+      return false;
+    }
     const int left = plan.stripleft(strip);
     const int width = plan.stripend(strip) - left;
     const int rows = sb.bandlast - sb.bandfirst + 1;
-    pict.copybits(band, {0, 0, width, rows}, {left, sb.bandfirst, left + width, sb.bandlast + 1});
+    pict.copybits(band, {0, first, width, first + rows}, {left, sb.bandfirst, left + width, sb.bandlast + 1});
     if (keepwhole)
       for (int y = 0; y < rows; y++)
-        for (int x = 0; x < width; x++) whole.setpixel(left + x, sb.bandfirst + y, band.getpixel(x, y));
+        for (int x = 0; x < width; x++) whole.setpixel(left + x, sb.bandfirst + y, band.getpixel(x, first + y));
     return true;
   });
   sb.prbackgr = savedbackgr;

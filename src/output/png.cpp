@@ -20,6 +20,7 @@
 #include "core/ui.h"
 #include "draw/drivers.h"
 #include "files/atomicfile.h"
+#include "output/glband.h"
 #include "output/outseams.h"
 #include "output/pngwrite.h"
 #include "platform/macfile.h"
@@ -27,7 +28,7 @@
 
 namespace vx {
 
-std::function<bool(qd::Raster&, const BandPlan&, int)> glbandrender;
+std::function<bool(qd::Raster&, const BandPlan&, int)> glbandrender = glrasterband;
 
 namespace {
 
@@ -224,10 +225,6 @@ void writeraster(double width, double height, int bits)
   int depth = 32;
   sb.rastbits = 24;
   if (!gl && (bits == 1 || bits == 8 || bits == 16)) sb.rastbits = depth = bits;
-  if (gl && !glbandrender) {
-    ui::message("Error", "Raster files of the OpenGL views cannot be drawn yet");
-    return;
-  }
   BandRequest req;
   req.width = width;
   req.height = height;
@@ -269,7 +266,7 @@ void writeraster(double width, double height, int bits)
   bool drawn = true;
   const bool done = runbands(plan, band, [&](int strip) {
     const double ycen = sb.ycen;
-    drawn = gl ? glbandrender(band, plan, strip) : renderband2d(band, plan, strip);
+    drawn = gl ? (glbandrender ? glbandrender : glrasterband)(band, plan, strip) : renderband2d(band, plan, strip);
     sb.ycen = ycen;
     return drawn && pngrows(1);
   });

@@ -16,8 +16,8 @@ void writeraster(double w, double h, int bits);
 
 // Renders a band of an OpenGL draw mode: rows sb.bandfirst..sb.bandlast of the 3D
 // view into the top rows of the 32-bit band, in the band's own pixel order; false
-// when it could not. Empty until the OpenGL band renderer is installed; raster files
-// of those draw modes are refused meanwhile.
+// when it could not. The off-screen renderer (glrasterband) unless replaced; empty
+// counts as that renderer.
 extern std::function<bool(qd::Raster& band, const BandPlan& plan, int strip)> glbandrender;
 
 }  // namespace vx

@@ -16,6 +16,7 @@
 #include "draw/psprims.h"
 #include "output/bands.h"
 #include "output/cupsprint.h"
+#include "output/glband.h"
 
 namespace vx {
 
@@ -156,6 +157,7 @@ void drawprintpage(double x, double y, double w, double h)
 
 bool printbands(double hw, double hh, double x, double y)
 {
+  if (IsOpenGLMode()) return printbandsgl(2 * hw, 2 * hh, x, y);
   sb.drawwh[0] = devround(2 * hw);
   sb.drawwh[1] = devround(2 * hh);
   sb.curmono = sb.prcolor ? 0 : 1;

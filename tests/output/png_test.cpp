@@ -27,6 +27,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/bands.h"
+#include "output/glband.h"
 #include "output/outseams.h"
 #include "output/png.h"
 #include "output/pngwrite.h"
@@ -639,16 +640,24 @@ TEST_F(PngTest, ABandThatCannotBeDrawnKeepsTheOldFile)
   EXPECT_EQ(ui.busyDepth(), 0);
 }
 
-TEST_F(PngTest, OpenGLModesWriteColourOrNothing)
+TEST_F(PngTest, OpenGLModesWriteColour)
 {
   sb.drawmode = kDrawGL;
   ASSERT_TRUE(IsOpenGLMode());
   outputstate(1);
+  // The off-screen renderer by default (an empty seam counts as it): nothing to draw in
+  // an empty model, black and white, so a white colour file.
   glbandrender = nullptr;
   writeraster(40, 30, 1);
-  EXPECT_EQ(ui.of("message").at(0).title, "Error");
-  EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(listing(dir).empty());
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(asked.size(), 1u);
+  {
+    Decoded d = decode(path);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.type, 2);
+    EXPECT_EQ(d.rgb(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(d.rgb(39, 29), 0xFFFFFFu);
+  }
 
   // With a renderer the file is 24-bit colour whatever size was asked for.
   int depth = 0;
@@ -660,7 +669,7 @@ TEST_F(PngTest, OpenGLModesWriteColourOrNothing)
   };
   ui.clear();
   writeraster(40, 30, 1);
-  glbandrender = nullptr;
+  glbandrender = glrasterband;
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(depth, 32);
   EXPECT_EQ(sb.rastbits, 24);

@@ -1,0 +1,140 @@
+#include "output/glband.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/crystal_block.h"
+#include "core/modes.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "output/printpage.h"
+#include "platform/gloff.h"
+#include "view3d/band3d.h"
+#include "view3d/prims.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kPrintDepth = 16;           // bits per pixel of an OpenGL print band
+constexpr double kPrintBandShare = 0.4;   // share of the free memory a print band may take
+constexpr int kPsDepth = 32;
+
+// "OpenGL setup failed" once per output: the first tile of an output (its top left)
+// arms the message again.
+bool setuptold = false;
+
+void setupfailed()
+{
+  if (setuptold) return;
+  setuptold = true;
+  if (sb.spinning || sb.dragging) return;
+  if (cb.inredraw) {
+    ui::log("OpenGL setup failed");
+    return;
+  }
+  ui::message("Error", "OpenGL setup failed");
+}
+
+}  // namespace
+
+std::function<void()> hookglband;
+
+bool glrenderband(double xcen, double ycen, double firstrow, double lastrow, double firstcol, double endcol,
+                  int height, int width, int bits, int background)
+{
+  if (firstrow <= 0 && firstcol <= 0) setuptold = false;
+  qd::Raster* band = sb.gworld;
+  gl::GlOff* ctx = nullptr;
+  // The context writes height x width pixels into the raster: never more than it has.
+  if (band && !band->empty() && (bits == 16 || bits == 32) && band->depth() == bits && height >= 1 && width >= 1 && height <= band->height() &&
+      width <= band->width()) {
+    sb.pixbase = band->pixels();
+    sb.bandrowbytes = band->rowbytes();
+    ctx = gl::gloffcreate(sb.pixbase, sb.bandrowbytes, width, height, bits);
+  }
+  if (!ctx) {
+    setupfailed();
+    return false;
+  }
+  glprepare(xcen, ycen);
+  glscene(0, xcen, ycen, firstrow, lastrow, firstcol, endcol, background);
+  if (hookglband) hookglband();
+  glfreefonts();
+  glfreequadrics();
+  gl::gloffdestroy(ctx);
+  return true;
+}
+
+bool glbandtile(qd::Raster& band, const BandPlan& plan, int strip, int background)
+{
+  const int left = plan.stripleft(strip);
+  const int end = plan.stripend(strip);
+  return glrenderband(sb.xcen, sb.ycen, sb.bandfirst, sb.bandlast, left, end, band.height(), end - left,
+                      band.depth(), background);
+}
+
+int glbandtop(const qd::Raster& band) { return std::max(band.height() - (sb.bandlast - sb.bandfirst + 1), 0); }
+
+bool glrasterband(qd::Raster& band, const BandPlan& plan, int strip)
+{
+  glbandtile(band, plan, strip, 1);
+  const int top = glbandtop(band);
+  if (top > 0) {
+    const int rows = band.height() - top;
+    std::memmove(band.row(0), band.row(top), static_cast<std::size_t>(rows) * band.rowbytes());
+  }
+  return true;
+}
+
+int glpsband(qd::Raster& band, const BandPlan& plan)
+{
+  glbandtile(band, plan, 0, 1);
+  return glbandtop(band);
+}
+
+bool printbandsgl(double width, double height, double x, double y)
+{
+  sb.rastbits = kPrintDepth;
+  sb.curmono = sb.prcolor ? 0 : 1;
+  busycursor(1);
+  qd::Port* printer = curport();
+
+  BandRequest req;
+  req.width = width;
+  req.height = height;
+  req.depth = kPrintDepth;
+  req.factor = kPrintBandShare;
+  req.strips = true;
+  req.abortmsg = "Less than two rows in print band - process aborted";
+  qd::Raster band;
+  BandPlan plan;
+  bool ok = planbands(req, band, plan);
+  if (ok) {
+    sb.xcen = 0.5 * plan.W;
+    sb.ycen = 0.5 * plan.H;
+    sb.outmode = kOutPrinter;
+    const qd::Point org = printportorigin();
+    const int left = static_cast<int>(std::lround(x)) + org.h;
+    const int top = static_cast<int>(std::lround(y)) + org.v;
+    ok = runbands(plan, band, [&](int strip) {
+      glbandtile(band, plan, strip, sb.prbackgr);
+      const int rows = sb.bandlast - sb.bandfirst + 1;
+      const int first = glbandtop(band);
+      const int l = left + plan.stripleft(strip);
+      const int cols = plan.stripend(strip) - plan.stripleft(strip);
+      if (printer)
+        printer->copybits(band, {0, first, cols, first + rows},
+                          {l, top + sb.bandfirst, l + cols, top + sb.bandfirst + rows});
+      return true;
+    });
+  }
+  setcurport(printer);
+  busycursor(0);
+  return ok;
+}
+
+}  // namespace vx

@@ -11,8 +11,10 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "draw/device.h"
 #include "files/atomicfile.h"
 #include "view3d/axes3d.h"
 #include "view3d/export3d.h"
@@ -139,6 +141,13 @@ void faces(AtomicFile& out)
 
 bool bounding(int f) { return f > cb.nrealface; }
 
+// The packed grey of a black-and-white pattern.
+int greyof(int pattern)
+{
+  const int g = patgreyof(pattern);
+  return rgbpack(g, g, g);
+}
+
 void edges(AtomicFile& out)
 {
   out.put("\n//Edges - all together \n\n");
@@ -152,7 +161,7 @@ void edges(AtomicFile& out)
   out.put("  }\n");
   out.put("}\n\n");
   const double r = cb.glradius;
-  const int grey = cb.patgrey[std::clamp(cb.patfront, 0, 15)];
+  const int grey = greyof(cb.patfront);
   const bool image = cb.imagedges != 0;
   for (int e = 1; e <= cb.nedge && out.ok(); e++) {
     const int f1 = cb.edgecf(3, e), f2 = cb.edgecf(4, e);
@@ -181,7 +190,7 @@ void edges(AtomicFile& out)
 void axes(AtomicFile& out)
 {
   out.put("\n//Axes \n\n");
-  const int colour = sb.curmono ? cb.patgrey[std::clamp(cb.pataxes, 0, 15)] : cb.colaxes;
+  const int colour = sb.curmono ? greyof(cb.pataxes) : cb.colaxes;
   Axis3d ax[4];
   const int n = crystalaxes3d(ax);
   const double r = cb.glradius;

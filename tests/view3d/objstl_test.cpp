@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
@@ -271,6 +272,30 @@ TEST_F(ObjStlTest, CubeWithCrystalColoursHasOneMaterial)
   EXPECT_TRUE(messages().empty());
 }
 
+// A material: the crystal's colour times the diffuse and ambient factors; the specular
+// level and shininess only when there is a specular level.
+TEST_F(ObjStlTest, MaterialCarriesTheFaceMaterialInTheCrystalColour)
+{
+  ASSERT_TRUE(load("halite.vxm"));
+  cb.p3dsepobj = cb.xtlcolors = 1;
+  cb.xtlcolor(1) = rgbpack(255, 0, 128);
+  struct Case {
+    double mat[5];
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {{0.8, 0.5, 0, 0.25, 64},
+       {"newmtl Object_1", " Kd 0.800000 0.000000 0.401569", " Ka 0.250000 0.000000 0.125490",
+        " Ks 0.500000 0.500000 0.500000", " Ns 500.000000"}},
+      {{1, 0, 0.3, 0.5, 128}, {"newmtl Object_1", " Kd 1.000000 0.000000 0.501961", " Ka 0.500000 0.000000 0.250980"}},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 5; k++) cb.matface[k] = c.mat[k];
+    ASSERT_EQ(writeobj(obj()), 1);
+    EXPECT_EQ(lines(dev::slurp(mtl())), c.want);
+  }
+}
+
 // Without crystal colours there is no material file, even with separate objects.
 TEST_F(ObjStlTest, NoMaterialFileWithoutCrystalColours)
 {
@@ -455,6 +480,7 @@ TEST_F(ObjStlTest, UnwritablePlaceIsToldAndChangesNothing)
     ui.clear();
     EXPECT_EQ(write(dir + "/missing/out.x"), 0);
     EXPECT_EQ(messages(), (std::vector<std::string>{"Message: File open failed"}));
+    EXPECT_EQ(ui.busyDepth(), 0);
     EXPECT_TRUE(entries().empty());
   }
 }
@@ -499,6 +525,7 @@ TEST_F(ObjStlTest, FailedWriteKeepsTheOldFiles)
       EXPECT_EQ(write(path), 0);
     }
     EXPECT_EQ(messages(), (std::vector<std::string>{"Message: File write failed"}));
+    EXPECT_EQ(ui.busyDepth(), 0);
   }
   EXPECT_EQ(dev::slurp(stl()), "old stl\n");
   EXPECT_EQ(dev::slurp(obj()), "old obj\n");

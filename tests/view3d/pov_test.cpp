@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
@@ -153,6 +155,53 @@ TEST_F(PovTest, ScenePartsFollowTheirSwitches)
     EXPECT_EQ(planes, c.faces ? 6 : 0);
     EXPECT_EQ(cylinders, (c.edges ? 12 : 0) + (c.axes ? 3 : 0));
     EXPECT_EQ(spheres, (c.edges ? 8 : 0) + (c.axes ? 6 : 0));
+  }
+}
+
+// Rods and corner spheres take the front colour, the imaginary colour where they touch
+// a bounding face, and the pattern greys in black and white; the axes theirs.
+TEST_F(PovTest, RodAndCornerColoursFollowBoundingFacesAndBlackAndWhite)
+{
+  ASSERT_TRUE(load("halite.vxm"));
+  ASSERT_EQ(cb.nface, 6);
+  cb.showaxes = 1;
+  cb.colfront = rgbpack(51, 102, 153);
+  cb.colimag = rgbpack(255, 0, 0);
+  cb.colaxes = rgbpack(0, 0, 255);
+  cb.patfront = 3;  // grey 204
+  cb.pataxes = 5;   // grey 170
+  const std::string front = "<0.200000, 0.400000, 0.600000>", imag = "<1.000000, 0.000000, 0.000000>",
+                    axes = "<0.000000, 0.000000, 1.000000>", grey = "<0.800000, 0.800000, 0.800000>",
+                    greyaxes = "<0.666667, 0.666667, 0.666667>";
+  struct Case {
+    int mono, image;
+    // colour -> {rods, spheres}
+    std::map<std::string, std::pair<int, int>> want;
+  };
+  const Case cases[] = {
+      {0, 0, {{front, {12, 8}}, {axes, {3, 6}}}},
+      // the last face is a bounding face: its 4 edges and 4 corners are imaginary
+      {0, 1, {{front, {8, 4}}, {imag, {4, 4}}, {axes, {3, 6}}}},
+      {1, 1, {{grey, {12, 8}}, {greyaxes, {3, 6}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mono " << c.mono << " bounding " << c.image);
+    sb.curmono = c.mono;
+    cb.imagedges = c.image;
+    cb.nrealface = c.image ? 5 : 6;
+    ASSERT_EQ(writepov(pov()), 1);
+    std::map<std::string, std::pair<int, int>> got;
+    std::string object;
+    for (const std::string& l : lines(text())) {
+      if (l.rfind("cylinder {", 0) == 0 || l.rfind("sphere {", 0) == 0) object = l.substr(0, 2);
+      const auto at = l.find("color rgb <");
+      if (at == std::string::npos || object.empty()) continue;
+      std::string colour = l.substr(at + 10);
+      colour = colour.substr(0, colour.find('>') + 1);
+      (object == "cy" ? got[colour].first : got[colour].second)++;
+      object.clear();
+    }
+    EXPECT_EQ(got, c.want);
   }
 }
 

@@ -133,7 +133,9 @@ int writeobj(const std::string& path)
     msgbox("File open failed");
     return 0;
   }
-  const std::filesystem::path mtlfs = std::filesystem::path(path).replace_extension("mtl");
+  std::filesystem::path mtlfs = std::filesystem::path(path).replace_extension("mtl");
+  // An OBJ file named *.mtl keeps its own name; its material file gets one more ".mtl".
+  if (mtlfs == std::filesystem::path(path)) mtlfs += ".mtl";
   const std::string mtlpath = mtlfs.string();
   std::optional<AtomicFile> mtl;
   if (materials) {

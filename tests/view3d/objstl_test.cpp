@@ -296,6 +296,24 @@ TEST_F(ObjStlTest, MaterialCarriesTheFaceMaterialInTheCrystalColour)
   }
 }
 
+// The material file is the OBJ file's name with the extension "mtl"; an OBJ file that
+// is itself named so keeps its own name beside the material file.
+TEST_F(ObjStlTest, MaterialFileIsNamedAfterTheObjFile)
+{
+  ASSERT_TRUE(load("halite.vxm"));
+  cb.p3dsepobj = cb.xtlcolors = 1;
+  struct Case {
+    const char *name, *mtl;
+  };
+  for (const Case c : {Case{"a.obj", "a.mtl"}, Case{"b", "b.mtl"}, Case{"c.d.OBJ", "c.d.mtl"}, Case{"e.mtl", "e.mtl.mtl"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(writeobj(dir + "/" + c.name), 1);
+    EXPECT_EQ(lines(dev::slurp(dir + "/" + c.name))[0], std::string("mtllib ") + c.mtl);
+    EXPECT_EQ(lines(dev::slurp(dir + "/" + c.mtl))[0], "newmtl Object_1");
+  }
+  EXPECT_EQ(entries().size(), 8u);
+}
+
 // Without crystal colours there is no material file, even with separate objects.
 TEST_F(ObjStlTest, NoMaterialFileWithoutCrystalColours)
 {
@@ -307,6 +325,10 @@ TEST_F(ObjStlTest, NoMaterialFileWithoutCrystalColours)
   EXPECT_EQ(text.find("mtllib"), std::string::npos);
   EXPECT_EQ(text.find("usemtl"), std::string::npos);
   EXPECT_EQ(entries(), (std::vector<std::string>{"out.obj"}));
+  const std::vector<std::string> l = lines(text);
+  ASSERT_GE(l.size(), 3u);
+  EXPECT_EQ(l[0], "#File written by VORIX");
+  EXPECT_EQ(l[1], "#VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time:  9: 5: 7");
   const std::string info = assimp(obj());
   EXPECT_EQ(reportvalue(info, "Faces:"), 12) << info;
 }

@@ -35,9 +35,14 @@ struct PovPt {
 PovPt povpoint(double x, double y, double z) { return {{y, z, -x}}; }
 PovPt povcorner(int c) { return povpoint(cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)); }
 
+// Rods and spheres of a radius that is not positive are not drawn (POV-Ray refuses a
+// negative one).
+bool drawn(double radius) { return std::isfinite(radius) && radius > 0; }
+
 void povcylinder(AtomicFile& out, int colour, const char* material, const PovPt& a, const PovPt& b, double radius,
                  bool closed)
 {
+  if (!drawn(radius)) return;
   // POV-Ray refuses a cylinder whose ends coincide.
   const double dx = a.v[0] - b.v[0], dy = a.v[1] - b.v[1], dz = a.v[2] - b.v[2];
   if (dx * dx + dy * dy + dz * dz <= 0) return;
@@ -51,6 +56,7 @@ void povcylinder(AtomicFile& out, int colour, const char* material, const PovPt&
 
 void povsphere(AtomicFile& out, int colour, const char* material, double radius, const PovPt& c)
 {
+  if (!drawn(radius)) return;
   out.printf("sphere { <%f, %f, %f> %f \n", c.v[0], c.v[1], c.v[2], radius);
   out.printf("  material {%s}\n", material);
   out.printf("  pigment {color rgb <%f, %f, %f> }\n", colourpart(colour, 0), colourpart(colour, 1),

@@ -205,6 +205,24 @@ TEST_F(PovTest, RodAndCornerColoursFollowBoundingFacesAndBlackAndWhite)
   }
 }
 
+// A stored rod radius that is not positive draws no rods or spheres; the scene still
+// renders.
+TEST_F(PovTest, RodRadiusThatIsNotPositiveDrawsNoRods)
+{
+  ASSERT_TRUE(load("halite.vxm"));
+  cb.showaxes = 1;
+  for (double r : {0.0, -0.02}) {
+    SCOPED_TRACE(r);
+    cb.glradius = r;
+    ASSERT_EQ(writepov(pov()), 1);
+    EXPECT_FALSE(has(text(), "cylinder {"));
+    EXPECT_FALSE(has(text(), "sphere {"));
+    EXPECT_TRUE(has(text(), "#declare crystal1"));
+    const dev::Run run = dev::runcommand("cd '" + dir + "' && povray +W40 +H30 -D -GA +Iout.pov +Oout.png 2>&1");
+    EXPECT_TRUE(run.ok) << run.out;
+  }
+}
+
 // Two crystals are declared apart, each in its own colour.
 TEST_F(PovTest, TwoCrystalsAreDeclaredEachInItsColour)
 {

@@ -149,7 +149,8 @@ void Cthreed::OnSymmetry(wxCommandEvent&)
 
 // Reads the window first, so that what was typed in the other fields survives the
 // write-back; then the main colour row shows crystal 1's colour as the crystal colours
-// dialog left it.
+// dialog left it. That dialog is not in the program yet (the button is greyed); it is
+// to run between the two steps.
 void Cthreed::OnMoreColors(wxCommandEvent&)
 {
   TransferDataFromWindow();

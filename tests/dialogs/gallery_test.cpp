@@ -57,6 +57,9 @@
 #include "dialogs/output/transfer.h"
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
+#include "dialogs/view/mater3d.h"
+#include "dialogs/view/sym3d.h"
+#include "dialogs/view/threed.h"
 #include "app/savegraphics.h"
 #include "dialogs/output/gprint.h"
 #include "dialogs/view/fullscrn_data.h"
@@ -229,6 +232,38 @@ TEST(DialogGallery, Shading)
   Cshading dlg;
   ModalScript script;
   script.expect("Shading", "", wxID_NONE, look("shading", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, ThreedSettings)
+{
+  clearmodel();
+  initdefaults();
+  cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
+  ModalScript script;
+  script.expect("3D Mode Settings", "", wxID_NONE, look("threed", true));
+  ShowCthreed(nullptr);
+}
+
+TEST(DialogGallery, SymmetryElementDisplay)
+{
+  clearmodel();
+  initdefaults();
+  cb.colsymax = 255;
+  cb.colmirror = 255 * 256;
+  Csym3d dlg;
+  ModalScript script;
+  script.expect("Symmetry Element Display (3D Mode)", "", wxID_NONE, look("sym3d", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, MaterialParameters)
+{
+  clearmodel();
+  initdefaults();
+  Cmater3d dlg;
+  ModalScript script;
+  script.expect("3D Material Parameters", "", wxID_NONE, look("mater3d", true));
   dlg.RunDialog(nullptr);
 }
 

@@ -1,0 +1,65 @@
+#include "dialogs/view/mater3d.h"
+
+#include <algorithm>
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBlankId = 9157;
+constexpr int kFieldWidth = 54;  // pixels, at least what the toolkit needs for the text
+constexpr int kBorder = 5;
+
+}  // namespace
+
+bool Cmater3d::RunDialog(wxWindow* parent)
+{
+  fields = mater3d_copyin();
+  if (!Create(parent, "3D Material Parameters", "STR_GLMATER")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  mater3d_ok(fields);
+  return true;
+}
+
+void Cmater3d::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto* caption = new wxBoxSizer(wxHORIZONTAL);
+  caption->AddSpacer(kBorder);
+  caption->Add(new wxStaticText(this, wxID_ANY, "Coefficients ( 0.0 - 1.0 ) "), 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(caption, 0, wxALIGN_LEFT | wxALL, kBorder);
+
+  auto* grid = new wxFlexGridSizer(4, 0, 0);
+  auto cell = [grid](wxWindow* w, int align) { grid->Add(w, 0, align | wxALIGN_CENTER_VERTICAL | wxALL, kBorder); };
+  cell(new wxStaticText(this, kBlankId, " "), wxALIGN_RIGHT);
+  cell(new wxStaticText(this, wxID_ANY, "Edges/Axes"), wxALIGN_CENTER_HORIZONTAL);
+  grid->AddSpacer(10);
+  cell(new wxStaticText(this, wxID_ANY, "Faces/Planes"), wxALIGN_CENTER_HORIZONTAL);
+  // The toolkit's text fields need room beside the text: never narrower than "0.0000".
+  int width = std::max(kFieldWidth, DialogTextWidth(this, "0.0000") + 28);
+  for (const MaterRow& r : mater3d_rows()) {
+    int labelid = r.element == kMatEmission ? 6028 : wxID_ANY;
+    cell(new wxStaticText(this, labelid, r.label), wxALIGN_RIGHT);
+    cell(new wxTextCtrl(this, r.edgeid, wxString(), wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator,
+                        r.edgename),
+         wxALIGN_CENTER_HORIZONTAL);
+    grid->AddSpacer(10);
+    cell(new wxTextCtrl(this, r.faceid, wxString(), wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator,
+                        r.facename),
+         wxALIGN_CENTER_HORIZONTAL);
+  }
+  body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+
+  for (const MaterRow& r : mater3d_rows()) {
+    AttachDoubleValidator(r.edgeid, &fields.edge[r.element], true, 0.0, r.max);
+    AttachDoubleValidator(r.faceid, &fields.face[r.element], true, 0.0, r.max);
+  }
+  LayoutDialog(body);
+}
+
+}  // namespace vx

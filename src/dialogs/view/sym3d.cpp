@@ -1,0 +1,154 @@
+#include "dialogs/view/sym3d.h"
+
+#include <algorithm>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/messages.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLabelId = 6001;
+constexpr int kIdAxStyle = 6092, kIdRadius = 6493;
+constexpr ColourRowIds kAxisIds = {kLabelId, 6514, 6016, 6515, 6516, 6517};
+constexpr int kIdThickness = 6518, kIdOpacity = 6495, kIdOutline = 6106;
+constexpr ColourRowIds kPlaneIds = {kLabelId, 6519, 6520, 6521, 6522, 6523};
+constexpr int kIdAxScale = 6524, kIdMirScale = 6525, kIdSymSize = 6527, kIdXtlScale = 6526;
+
+constexpr int kBorder = 5;
+constexpr int kGap = 20;
+constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fields
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Csym3d, Validialog)
+  EVT_BUTTON(kAxisIds.select,  Csym3d::OnSelectAxes)
+  EVT_BUTTON(kPlaneIds.select, Csym3d::OnSelectPlanes)
+  EVT_BUTTON(kIdOk,            Csym3d::OnConfirm)
+  EVT_PAINT(                   Csym3d::OnPaint)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Csym3d::RunDialog(wxWindow* parent)
+{
+  fields = sym3d_copyin();
+  if (!Create(parent, "Symmetry Element Display (3D Mode)", "STR_SYM3D")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  sym3d_ok(fields);
+  return true;
+}
+
+void Csym3d::CreateControls()
+{
+  auto field = [](wxWindow* parent, int id, int width) {
+    int need = DialogTextWidth(parent, "0.00000") + 28;  // room the toolkit needs beside the text
+    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
+  };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  // Symmetry axes.
+  auto* axes = new wxStaticBoxSizer(wxVERTICAL, this, "Symmetry axes");
+  wxWindow* ab = axes->GetStaticBox();
+  auto* a1 = new wxBoxSizer(wxHORIZONTAL);
+  const wxString styles[2] = {"Lines", "Cylinders"};
+  add(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle));
+  add(a1, new wxStaticText(ab, kLabelId, "radius:"));
+  add(a1, field(ab, kIdRadius, 60));
+  axes->Add(a1);
+  axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kBorder);
+  body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
+
+  // Mirror planes.
+  auto* planes = new wxStaticBoxSizer(wxVERTICAL, this, "Mirror planes");
+  wxWindow* pb = planes->GetStaticBox();
+  auto* p1 = new wxBoxSizer(wxHORIZONTAL);
+  add(p1, new wxStaticText(pb, kLabelId, "Thickness"));
+  add(p1, field(pb, kIdThickness, 50));
+  p1->AddSpacer(kGap);
+  add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
+  add(p1, field(pb, kIdOpacity, 50));
+  planes->Add(p1);
+  planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kBorder);
+  const wxString outlines[2] = {"Circular", "Square"};
+  planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0,
+              wxALL, kBorder);
+  body->Add(planes, 0, wxEXPAND | wxALL, kBorder);
+  SetChildLabel(kAxisIds.select, "Select Color");
+  SetChildLabel(kPlaneIds.select, "Select Color");
+
+  // The scales.
+  auto scalerow = [&](const char* label, int id) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    int width = std::max(kScaleLabel, DialogTextWidth(this, "Scale factor for mirror planes:") + 4);
+    add(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)));
+    add(row, field(this, id, 80));
+    body->Add(row);
+    return row;
+  };
+  scalerow("Scale factor for axes:", kIdAxScale);
+  wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
+  mir->AddSpacer(kGap);
+  add(mir, new wxStaticText(this, kLabelId, "Symbol size:"));
+  add(mir, field(this, kIdSymSize, 80));
+  scalerow("Scale factor for crystal:", kIdXtlScale);
+  body->AddSpacer(10);
+
+  AttachDoubleValidator(kIdOpacity, &fields.opacity, true, 0.0, 1.0);
+  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdAxScale, &fields.axscale, true, 0.0, 1.0);
+  AttachDoubleValidator(kIdMirScale, &fields.mirscale, true, 0.0, 1.0);
+  AttachDoubleValidator(kIdXtlScale, &fields.xtlscale, true, 0.0, 1.0);
+  AttachDoubleValidator(kIdThickness, &fields.thickness, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdSymSize, &fields.symsize, true, kMinSymSize, 1.0);
+
+  LayoutDialog(body);
+}
+
+void Csym3d::OnSelectAxes(wxCommandEvent&)
+{
+  TransferColour(kAxisIds, false);
+  if (PickColour(kAxisIds, fields.axred, fields.axgreen, fields.axblue, "axes")) Refresh();
+}
+
+void Csym3d::OnSelectPlanes(wxCommandEvent&)
+{
+  TransferColour(kPlaneIds, false);
+  if (PickColour(kPlaneIds, fields.plred, fields.plgreen, fields.plblue, "mirror planes")) Refresh();
+}
+
+// The fields' own ranges are checked by their validators; a crystal scale of 0 is
+// refused here, the dialog staying open.
+void Csym3d::OnConfirm(wxCommandEvent& event)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  std::string why = sym3d_refusal(fields);
+  if (!why.empty()) {
+    msgbox(why.c_str());
+    return;
+  }
+  event.Skip();
+}
+
+// The swatches follow the fields at every paint.
+void Csym3d::OnPaint(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  TransferColour(kAxisIds, false);
+  TransferColour(kPlaneIds, false);
+  PaintColourSwatch(dc, this, fields.axred, fields.axgreen, fields.axblue, kAxisIds.swatch);
+  PaintColourSwatch(dc, this, fields.plred, fields.plgreen, fields.plblue, kPlaneIds.swatch);
+}
+
+}  // namespace vx

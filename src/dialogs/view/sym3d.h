@@ -1,0 +1,33 @@
+// Csym3d, "Symmetry Element Display (3D Mode)": how the 3D view draws the symmetry
+// axes (lines or cylinders, radius, colour, length, symbol size) and the mirror planes
+// (circular or square plates, thickness, opacity, colour, size), and the scale of the
+// crystal that leaves room for them. Opened by "Symmetry" of the 3D mode settings.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/view/sym3d_data.h"
+
+class wxPaintEvent;
+
+namespace vx {
+
+class Csym3d : public Validialog {
+public:
+  // True when OK stored the settings; false after Cancel or when the window could not
+  // be created (nothing stored).
+  bool RunDialog(wxWindow* parent);
+
+  void OnSelectAxes(wxCommandEvent& event);
+  void OnSelectPlanes(wxCommandEvent& event);
+  void OnConfirm(wxCommandEvent& event);
+  void OnPaint(wxPaintEvent& event);
+
+private:
+  void CreateControls();
+
+  Sym3dFields fields;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

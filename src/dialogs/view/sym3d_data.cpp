@@ -1,0 +1,85 @@
+#include "dialogs/view/sym3d_data.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/crystal_block.h"
+#include "core/packedcolour.h"
+#include "dialogs/base/validators_data.h"
+
+namespace vx {
+
+const char* const kZeroCrystalScale = "The scale factor for the crystal must be greater than 0";
+
+namespace {
+
+// The validator's message for a real field: text that is no number, or a value
+// outside [min, max] when the field has a range.
+std::string realfault(double v, bool ranged, double min, double max)
+{
+  if (!std::isfinite(v)) return invalidmsg(fmtreal(v));
+  return ranged ? realrangemsg(v, min, max) : std::string();
+}
+
+std::string colourfault(std::initializer_list<int> parts)
+{
+  for (int v : parts) {
+    std::string why = intrangemsg(v, 0, 255);
+    if (!why.empty()) return why;
+  }
+  return {};
+}
+
+}  // namespace
+
+Sym3dFields sym3d_copyin()
+{
+  Sym3dFields f;
+  f.axred = rgbcomp(cb.colsymax, 0);
+  f.axgreen = rgbcomp(cb.colsymax, 1);
+  f.axblue = rgbcomp(cb.colsymax, 2);
+  f.plred = rgbcomp(cb.colmirror, 0);
+  f.plgreen = rgbcomp(cb.colmirror, 1);
+  f.plblue = rgbcomp(cb.colmirror, 2);
+  f.opacity = cb.mirropacity;
+  f.radius = cb.symaxrad;
+  f.axscale = cb.symaxscale;
+  f.mirscale = cb.mirscale;
+  f.xtlscale = cb.xtlscale3d;
+  f.thickness = cb.mirthick;
+  f.axstyle = cb.symaxcyl;
+  f.symsize = cb.symsize;
+  f.outline = cb.mirsymb;
+  return f;
+}
+
+std::string sym3d_refusal(const Sym3dFields& f)
+{
+  // The fields top to bottom: the axes box, the planes box, the three scales.
+  for (const std::string& why :
+       {realfault(f.radius, false, 0, 0), colourfault({f.axred, f.axgreen, f.axblue}),
+        realfault(f.thickness, false, 0, 0), realfault(f.opacity, true, 0.0, 1.0),
+        colourfault({f.plred, f.plgreen, f.plblue}), realfault(f.axscale, true, 0.0, 1.0),
+        realfault(f.mirscale, true, 0.0, 1.0), realfault(f.symsize, true, kMinSymSize, 1.0),
+        realfault(f.xtlscale, true, 0.0, 1.0)})
+    if (!why.empty()) return why;
+  if (f.xtlscale <= 0.0) return kZeroCrystalScale;
+  return {};
+}
+
+void sym3d_ok(const Sym3dFields& f)
+{
+  cb.colsymax = rgbpack(f.axred, f.axgreen, f.axblue);
+  cb.colmirror = rgbpack(f.plred, f.plgreen, f.plblue);
+  cb.mirropacity = f.opacity;
+  cb.symaxrad = f.radius;
+  cb.symaxscale = f.axscale;
+  cb.mirscale = f.mirscale;
+  cb.xtlscale3d = f.xtlscale;
+  cb.mirthick = f.thickness;
+  cb.symaxcyl = f.axstyle;
+  cb.symsize = f.symsize;
+  cb.mirsymb = f.outline;
+}
+
+}  // namespace vx

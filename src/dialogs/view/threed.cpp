@@ -1,0 +1,189 @@
+#include "dialogs/view/threed.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/messages.h"
+#include "dialogs/view/mater3d.h"
+#include "dialogs/view/sym3d.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLabelId = 6001;
+constexpr int kIdReplot = 6070;
+constexpr int kIdEdges = 6085, kIdEdgeStyle = 6092, kIdRadius = 6493;
+constexpr int kIdFaces = 6176, kIdOpacity = 6495;
+constexpr int kIdSymmetry = 6508, kIdSymButton = 6507;
+constexpr int kIdFaceColours = 6060, kIdMaterials = 6506;
+constexpr ColourRowIds kMainIds = {kLabelId, 6088, 6089, 6012, 6090, 6091};
+constexpr int kIdPerCrystal = 6509, kIdMoreColours = 6510;
+constexpr int kIdLightX = 6511, kIdLightY = 6512, kIdLightZ = 6513;
+
+constexpr int kBorder = 5;
+constexpr int kGap = 20;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cthreed, Validialog)
+  EVT_BUTTON(kMainIds.select, Cthreed::OnSelectMain)
+  EVT_BUTTON(kIdMaterials,    Cthreed::OnMaterials)
+  EVT_BUTTON(kIdSymButton,    Cthreed::OnSymmetry)
+  EVT_BUTTON(kIdMoreColours,  Cthreed::OnMoreColors)
+  EVT_BUTTON(kIdOk,           Cthreed::OnConfirm)
+  EVT_PAINT(                  Cthreed::OnPaint)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cthreed::RunDialog(wxWindow* parent)
+{
+  fields = threed_copyin();
+  if (!Create(parent, "3D Mode Settings", "STR_3D")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  threed_ok(fields);
+  return fields.replot;
+}
+
+void Cthreed::CreateControls()
+{
+  auto field = [](wxWindow* parent, int id, int width) {
+    int need = DialogTextWidth(parent, "0.000000") + 28;  // room the toolkit needs beside the text
+    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
+  };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto row = [body] {
+    auto* r = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(r);
+    return r;
+  };
+
+  add(row(), new wxCheckBox(this, kIdReplot, "Replot"));
+
+  wxSizer* edges = row();
+  add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
+  const wxString styles[2] = {"Lines", "Cylinders:"};
+  add(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle));
+  add(edges, new wxStaticText(this, kLabelId, "radius:"));
+  add(edges, field(this, kIdRadius, 60));
+
+  wxSizer* faces = row();
+  add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
+  add(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"));
+  add(faces, field(this, kIdOpacity, 50));
+
+  wxSizer* sym = row();
+  add(sym, new wxCheckBox(this, kIdSymmetry, "Show symmetry"));
+  add(sym, new wxButton(this, kIdSymButton, "Symmetry"));
+
+  auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
+  wxWindow* cbox = colours->GetStaticBox();
+  auto* c1 = new wxBoxSizer(wxHORIZONTAL);
+  const wxString sources[2] = {"Use crystal color(s)", "Use face/form colors"};
+  add(c1, CreateRadioGroup(cbox, kIdFaceColours, "Face colors", wxArrayString(2, sources), 2, &fields.facecolours));
+  c1->AddSpacer(kGap);
+  add(c1, new wxButton(cbox, kIdMaterials, "Materials"));
+  colours->Add(c1);
+  wxSizer* main = CreateColourRow(cbox, kMainIds, &fields.red, &fields.green, &fields.blue);
+  if (wxWindow* label = main->GetItem(static_cast<size_t>(0))->GetWindow()) label->SetLabel("Main crystal color:");
+  colours->Add(main, 0, wxALL, kBorder);
+  auto* c3 = new wxBoxSizer(wxHORIZONTAL);
+  add(c3, new wxCheckBox(cbox, kIdPerCrystal, "Use color for each crystal"));
+  c3->AddSpacer(kGap);
+  // The crystal colours dialog this button opens is not in the program yet: greyed.
+  auto* more = new wxButton(cbox, kIdMoreColours, "More crystal colors...");
+  more->Disable();
+  add(c3, more);
+  colours->Add(c3);
+  body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
+
+  wxSizer* light = row();
+  add(light, new wxStaticText(this, kLabelId, "Illumination direction:"));
+  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) add(light, field(this, id, 70));
+
+  for (auto [id, value] : {std::pair{kIdEdges, &fields.edges}, std::pair{kIdFaces, &fields.faces},
+                           std::pair{kIdSymmetry, &fields.symmetry}, std::pair{kIdPerCrystal, &fields.percrystal},
+                           std::pair{kIdReplot, &fields.replot}})
+    AttachCheckBoxValidator(id, value);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLightX, &fields.light[0], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLightY, &fields.light[1], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLightZ, &fields.light[2], false, -1e10, 1e10);
+
+  LayoutDialog(body);
+}
+
+void Cthreed::OnSelectMain(wxCommandEvent&)
+{
+  TransferColour(kMainIds, false);
+  if (PickColour(kMainIds, fields.red, fields.green, fields.blue, "crystal")) Refresh();
+}
+
+// The sub-dialogs store their own settings on their own OK; this dialog's fields stay
+// as typed.
+void Cthreed::OnMaterials(wxCommandEvent&)
+{
+  Cmater3d dlg;
+  dlg.RunDialog(this);
+}
+
+void Cthreed::OnSymmetry(wxCommandEvent&)
+{
+  Csym3d dlg;
+  dlg.RunDialog(this);
+}
+
+// Reads the window first, so that what was typed in the other fields survives the
+// write-back; then the main colour row shows crystal 1's colour as the crystal colours
+// dialog left it. That dialog is not in the program yet (the button is greyed); it is
+// to run between the two steps.
+void Cthreed::OnMoreColors(wxCommandEvent&)
+{
+  TransferDataFromWindow();
+  fields = threed_aftercolours(fields);
+  TransferDataToWindow();
+  Refresh();
+}
+
+// The fields' own validators refuse text that is no number and colours out of range;
+// a light direction without length is refused here, the dialog staying open.
+void Cthreed::OnConfirm(wxCommandEvent& event)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  std::string why = threed_refusal(fields);
+  if (!why.empty()) {
+    msgbox(why.c_str());
+    return;
+  }
+  event.Skip();
+}
+
+// The swatch follows the fields at every paint.
+void Cthreed::OnPaint(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  TransferColour(kMainIds, false);
+  PaintColourSwatch(dc, this, fields.red, fields.green, fields.blue, kMainIds.swatch);
+}
+
+bool ShowCthreed(wxWindow* parent)
+{
+  Cthreed dlg;
+  return dlg.RunDialog(parent);
+}
+
+}  // namespace vx

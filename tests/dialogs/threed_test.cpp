@@ -1,0 +1,210 @@
+// "3D Mode Settings": what OK stores and returns, Cancel storing nothing, the fields it
+// refuses, and the Symmetry and Materials buttons opening their dialogs, whose own OK
+// survives a Cancel here.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/packedcolour.h"
+#include "dialogs/view/threed.h"
+#include "dlg_records.h"
+#include "dlg_support.h"
+#include "files/startup.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kReplot = 6070, kEdges = 6085, kEdgeStyle = 6092, kRadius = 6493, kFaces = 6176, kOpacity = 6495;
+constexpr int kSymmetry = 6508, kSymButton = 6507, kFaceColours = 6060, kMaterials = 6506;
+constexpr int kRed = 6088, kGreen = 6089, kBlue = 6012, kPerCrystal = 6509, kMore = 6510;
+constexpr int kLightX = 6511, kLightY = 6512, kLightZ = 6513;
+
+void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
+bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
+wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
+
+class ThreedDialog : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    clearmodel();
+    initdefaults();
+    cb.xtlcolor(1) = rgbpack(10, 20, 30);
+  }
+
+  bool run(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> more = {})
+  {
+    ModalScript script;
+    script.expect("3D Mode Settings", "", wxID_NONE, live(std::move(act)));
+    for (auto& m : more) script.expect(m.title, m.text, m.answer, m.act);
+    return ShowCthreed(nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(ThreedDialog, OpensWithTheSettings)
+{
+  cb.glcyl = 1;
+  cb.glfacecol = 1;
+  cb.glfaces = 0;
+  cb.lightdir[0] = 3;
+  EXPECT_FALSE(run([](wxDialog* d) {
+    EXPECT_TRUE(ticked(d, kReplot));
+    EXPECT_TRUE(ticked(d, kEdges));
+    EXPECT_FALSE(ticked(d, kFaces));
+    EXPECT_TRUE(ticked(d, kSymmetry));
+    EXPECT_TRUE(ticked(d, kPerCrystal));
+    EXPECT_EQ(radio(d, kEdgeStyle)->GetSelection(), 1);
+    EXPECT_EQ(radio(d, kEdgeStyle)->GetString(1), "Cylinders:");
+    EXPECT_EQ(radio(d, kFaceColours)->GetSelection(), 1);
+    EXPECT_EQ(fieldtext(d, kRadius), "0.02");
+    EXPECT_EQ(fieldtext(d, kOpacity), "0.5");
+    EXPECT_EQ(fieldtext(d, kLightX), "3");
+    EXPECT_EQ(fieldtext(d, kLightY), "-0.301511");
+    EXPECT_EQ(fieldtext(d, kRed), "10");
+    EXPECT_EQ(fieldtext(d, kGreen), "20");
+    EXPECT_EQ(fieldtext(d, kBlue), "30");
+    // The crystal colours dialog is not in the program yet.
+    EXPECT_FALSE(d->FindWindow(kMore)->IsEnabled());
+    click(d, wxID_CANCEL);
+  }));
+}
+
+TEST_F(ThreedDialog, OkStoresTheFieldsAsTypedAndReturnsReplot)
+{
+  for (bool replot : {true, false}) {
+    SCOPED_TRACE(replot);
+    SetUp();
+    EXPECT_EQ(run([replot](wxDialog* d) {
+      tick(d, kReplot, replot);
+      tick(d, kEdges, false);
+      tick(d, kFaces, false);
+      tick(d, kSymmetry, false);
+      tick(d, kPerCrystal, false);
+      radio(d, kEdgeStyle)->SetSelection(1);
+      radio(d, kFaceColours)->SetSelection(1);
+      type(d, kRadius, "0.05");
+      type(d, kOpacity, "1.5");
+      type(d, kLightX, "3");
+      type(d, kLightY, "-1");
+      type(d, kLightZ, "1");
+      type(d, kRed, "200");
+      type(d, kBlue, "255");
+      click(d, wxID_OK);
+    }), replot);
+    EXPECT_EQ(cb.gledges, 0);
+    EXPECT_EQ(cb.glfaces, 0);
+    EXPECT_EQ(cb.showsym, 0);
+    EXPECT_EQ(cb.xtlcolors, 0);
+    EXPECT_EQ(cb.glcyl, 1);
+    EXPECT_EQ(cb.glfacecol, 1);
+    EXPECT_EQ(cb.glradius, 0.05);
+    EXPECT_EQ(cb.glopacity, 1.5);
+    EXPECT_EQ(cb.lightdir[0], 3.0);
+    EXPECT_EQ(cb.lightdir[1], -1.0);
+    EXPECT_EQ(cb.lightdir[2], 1.0);
+    EXPECT_EQ(cb.xtlcolor(1), 200 + 256 * 20 + 65536 * 255);
+  }
+}
+
+TEST_F(ThreedDialog, CancelStoresNothing)
+{
+  auto before = cbsnapshot();
+  EXPECT_FALSE(run([](wxDialog* d) {
+    tick(d, kEdges, false);
+    type(d, kOpacity, "0.1");
+    type(d, kGreen, "99");
+    type(d, kLightZ, "7");
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(cbsnapshot(), before);
+}
+
+TEST_F(ThreedDialog, RefusedFieldsKeepTheDialogOpen)
+{
+  struct Case {
+    std::vector<std::pair<int, const char*>> typed;
+    ExpectedModal box;
+  } cases[] = {
+      {{{kRed, "300"}}, {"Error retrieving integer from input box", "Value of 300 is higher than limit of 255", wxID_OK}},
+      {{{kLightX, "0"}, {kLightY, "0"}, {kLightZ, "0"}}, {"Message", kZeroLight, wxID_OK}},
+      {{{kOpacity, "half"}}, {"Error retrieving number from input box", "'half' is invalid", wxID_OK}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.text);
+    SetUp();
+    auto before = cbsnapshot();
+    EXPECT_FALSE(run([&c](wxDialog* d) {
+      for (auto [id, text] : c.typed) type(d, id, text);
+      click(d, wxID_OK);
+      EXPECT_TRUE(d->IsModal());
+      click(d, wxID_CANCEL);
+    }, {c.box}));
+    EXPECT_EQ(cbsnapshot(), before);
+  }
+}
+
+TEST_F(ThreedDialog, SymmetryOpensTheElementDisplayWhoseOkSurvivesCancel)
+{
+  EXPECT_FALSE(run([](wxDialog* d) {
+    type(d, kOpacity, "0.3");
+    click(d, kSymButton);
+    // This dialog's own fields are as typed, still not stored.
+    EXPECT_EQ(fieldtext(d, kOpacity), "0.3");
+    click(d, wxID_CANCEL);
+  }, {{"Symmetry Element Display (3D Mode)", "", wxID_NONE, live([](wxDialog* d) {
+         type(d, 6526, "0.45");
+         click(d, wxID_OK);
+       })}}));
+  EXPECT_EQ(cb.xtlscale3d, 0.45);
+  EXPECT_EQ(cb.glopacity, 0.5);
+}
+
+TEST_F(ThreedDialog, MaterialsOpensTheMaterialParameters)
+{
+  EXPECT_TRUE(run([](wxDialog* d) {
+    click(d, kMaterials);
+    click(d, wxID_OK);
+  }, {{"3D Material Parameters", "", wxID_NONE, live([](wxDialog* d) {
+         type(d, 6534, "0.7");  // Emission, Edges/Axes
+         click(d, wxID_OK);
+       })}}));
+  EXPECT_EQ(cb.matedge[2], 0.7);
+  EXPECT_EQ(cb.matface[2], 0.0);
+}
+
+TEST_F(ThreedDialog, MoreCrystalColorsKeepsTheOtherTypedFields)
+{
+  EXPECT_TRUE(run([](wxDialog* d) {
+    type(d, kOpacity, "0.8");
+    type(d, kLightX, "-4");
+    tick(d, kEdges, false);
+    type(d, kRed, "1");
+    // What the crystal colours dialog leaves in crystal 1.
+    cb.xtlcolor(1) = rgbpack(50, 60, 70);
+    click(d, kMore);
+    EXPECT_EQ(fieldtext(d, kOpacity), "0.8");
+    EXPECT_EQ(fieldtext(d, kLightX), "-4");
+    EXPECT_FALSE(ticked(d, kEdges));
+    EXPECT_EQ(fieldtext(d, kRed), "50");
+    EXPECT_EQ(fieldtext(d, kGreen), "60");
+    EXPECT_EQ(fieldtext(d, kBlue), "70");
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(cb.glopacity, 0.8);
+  EXPECT_EQ(cb.lightdir[0], -4.0);
+  EXPECT_EQ(cb.gledges, 0);
+  EXPECT_EQ(cb.xtlcolor(1), rgbpack(50, 60, 70));
+}
+
+}  // namespace vx::test

@@ -69,6 +69,8 @@
 #include "dialogs/output/ppset.h"
 #include "files/startup.h"
 #include "dialogs/output/lstinp.h"
+#include "dialogs/output/print3d.h"
+#include "dialogs/output/vrmldlg.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -689,6 +691,22 @@ TEST(DialogGallery, ListInput)
   ModalScript script;
   script.expect("List Input", "", wxID_NONE, look("lstinp", true));
   EXPECT_FALSE(dlg.RunDialog(nullptr));
+}
+
+TEST(DialogGallery, ThreeDExportDialogs)
+{
+  clearmodel();
+  cb.p3dtype = 1;
+  cb.p3dscale = 10.0;
+  cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
+  cb.glopacity = 0.5;
+  cb.glradius = 0.02;
+  cb.gledges = cb.glfaces = cb.glcyl = 1;
+  ModalScript script;
+  script.expect("3D Printer File", "", wxID_NONE, look("print3d", true));
+  script.expect("VRML File", "", wxID_NONE, look("vrmldlg", true));
+  EXPECT_FALSE(ShowCPrint3D(nullptr));
+  EXPECT_FALSE(ShowCvrml(nullptr));
 }
 
 }  // namespace vx::test

@@ -37,6 +37,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_SETTINGSFILES",
                                   "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST",
                                   "STR_FILE_LISTINPUT",
+                                  "STR_PRINT3D",
+                                  "STR_FILE_VRML",
                                   "HIDD_PRINTGRAPH"};
 
 }  // namespace

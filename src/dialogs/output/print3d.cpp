@@ -1,0 +1,85 @@
+#include "dialogs/output/print3d.h"
+
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 4;       // pixels around every control
+constexpr int kFieldChars = 8;   // digits the scale field shows
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CPrint3D, Validialog)
+  EVT_BUTTON(kIdOk, CPrint3D::OnConfirm)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool CPrint3D::RunDialog(wxWindow* parent)
+{
+  fields = print3d_copyin();
+  if (!Create(parent, "3D Printer File", "STR_PRINT3D")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  print3d_ok(fields);
+  return true;
+}
+
+void CPrint3D::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  const wxString types[2] = {"StereoLithography (.stl)", "Wavefront (.obj)"};
+  body->Add(CreateRadioGroup(this, kIdType, "Type of file", wxArrayString(2, types), 1, &fields.type), 0,
+            wxALL, 2 * kBorder);
+
+  auto* scalerow = new wxBoxSizer(wxHORIZONTAL);
+  scalerow->Add(new wxCheckBox(this, kIdApply, "Apply scale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  scalerow->AddSpacer(2 * kBorder);
+  scalerow->Add(new wxStaticText(this, kIdScaleLabel, "Scale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                kBorder);
+  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
+  scalerow->Add(new wxTextCtrl(this, kIdScale, "10.0", wxDefaultPosition, fieldsize), 0,
+                wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(scalerow, 0, wxALL, kBorder);
+
+  body->Add(new wxCheckBox(this, kIdSepStl, "Separate objects for .stl"), 0, wxALL, 2 * kBorder);
+  body->Add(new wxCheckBox(this, kIdSepObj, "Separate objects/colors for .obj"), 0, wxALL, 2 * kBorder);
+
+  AttachCheckBoxValidator(kIdApply, &fields.apply);
+  AttachCheckBoxValidator(kIdSepObj, &fields.sepobj);
+  AttachCheckBoxValidator(kIdSepStl, &fields.sepstl);
+  AttachDoubleValidator(kIdScale, &fields.scale, false, -1e10, 1e10);
+
+  LayoutDialog(body);
+}
+
+// A scale the writers cannot use keeps the dialog open with its reason.
+void CPrint3D::OnConfirm(wxCommandEvent& event)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (std::string why = print3d_refusal(fields); !why.empty()) {
+    ui::message("Error", why);
+    FindWindow(kIdScale)->SetFocus();
+    return;
+  }
+  event.Skip();
+}
+
+bool ShowCPrint3D(wxWindow* parent)
+{
+  CPrint3D dlg;
+  return dlg.RunDialog(parent);
+}
+
+}  // namespace vx

@@ -1,0 +1,120 @@
+#include "dialogs/output/vrmldlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/packedcolour.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 4;       // pixels around every control
+constexpr int kGap = 16;         // pixels between the groups of a row
+constexpr int kFieldChars = 8;   // digits the radius and opacity fields show
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cvrml, Validialog)
+  EVT_TEXT(Cvrml::kColourIds.blue,     Cvrml::OnColourText)
+  EVT_PAINT(                           Cvrml::OnPaint)
+  EVT_TEXT(Cvrml::kColourIds.green,    Cvrml::OnColourText)
+  EVT_TEXT(Cvrml::kColourIds.red,      Cvrml::OnColourText)
+  EVT_BUTTON(Cvrml::kColourIds.select, Cvrml::OnSelectColour)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cvrml::RunDialog(wxWindow* parent)
+{
+  ready = false;
+  fields = vrml_copyin();
+  if (!Create(parent, "VRML File", "STR_FILE_VRML")) return false;
+  CreateControls();
+  ready = true;
+  if (ShowModalWithDefault() != kIdOk) return false;
+  vrml_ok(fields);
+  return true;
+}
+
+void Cvrml::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto row = [body] {
+    auto* r = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(r, 0, wxALL, kBorder);
+    return r;
+  };
+  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto field = [this](int id, const char* initial) {
+    return new wxTextCtrl(this, id, initial, wxDefaultPosition,
+                          wxSize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1));
+  };
+
+  wxSizer* edges = row();
+  add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
+  edges->AddSpacer(kGap);
+  const wxString types[2] = {"Lines", "Cylinders - "};
+  add(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
+  add(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
+  add(edges, field(kIdRadius, "IDC_EDITRAD"));
+
+  wxSizer* faces = row();
+  add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
+  faces->AddSpacer(kGap);
+  add(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
+
+  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kBorder);
+  SetChildLabel(kColourIds.label, "Face color (RGB):");
+  SetChildLabel(kColourIds.select, "Select Color...");
+
+  wxSizer* transp = row();
+  add(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
+  add(transp, field(kIdOpacity, "IDC_EDITOPACITY"));
+
+  AttachCheckBoxValidator(kIdFills, &fields.fills);
+  AttachCheckBoxValidator(kIdTransp, &fields.transp);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
+  AttachCheckBoxValidator(kIdEdges, &fields.edges);
+  AttachCheckBoxValidator(kIdFaces, &fields.faces);
+
+  LayoutDialog(body);
+}
+
+// A component typed: the swatch alone is repainted, without erasing.
+void Cvrml::OnColourText(wxCommandEvent&)
+{
+  if (!ready) return;
+  TransferColour(kColourIds, false);
+  RefreshSwatch(kColourIds);
+}
+
+void Cvrml::OnPaint(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  TransferColour(kColourIds, false);
+  PaintColourSwatch(dc, this, fields.red, fields.green, fields.blue, kColourIds.swatch);
+  painted = rgbpack(fields.red & 255, fields.green & 255, fields.blue & 255);
+}
+
+void Cvrml::OnSelectColour(wxCommandEvent&)
+{
+  TransferColour(kColourIds, false);
+  ready = false;
+  const bool picked = PickColour(kColourIds, fields.red, fields.green, fields.blue, "face");
+  ready = true;
+  if (picked) Refresh();
+}
+
+bool ShowCvrml(wxWindow* parent)
+{
+  Cvrml dlg;
+  return dlg.RunDialog(parent);
+}
+
+}  // namespace vx

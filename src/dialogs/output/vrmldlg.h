@@ -1,0 +1,45 @@
+// Cvrml, "VRML File": how the crystal is shown in a VRML scene (edges as lines or
+// cylinders, faces, fills, the face colour and transparency), the 3D display settings
+// the OpenGL view shares; OK stores them and starts the VRML writer, which asks for the
+// file itself.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/output/vrmldlg_data.h"
+
+class wxPaintEvent;
+
+namespace vx {
+
+class Cvrml : public Validialog {
+public:
+  static constexpr int kIdEdges = 6085, kIdEdgeType = 6106, kIdRadiusLabel = 9157, kIdRadius = 6493;
+  static constexpr int kIdFaces = 6176, kIdFills = 6452, kIdTransp = 6494, kIdOpacity = 6495;
+  static constexpr ColourRowIds kColourIds = {6001, 6088, 6089, 6012, 6090, 6091};
+
+  // True after OK (the settings stored and the writer started, whether or not it
+  // wrote a file); false on Cancel, with nothing stored, or when the window could not
+  // be created.
+  bool RunDialog(wxWindow* parent);
+
+  void OnColourText(wxCommandEvent& event);
+  void OnPaint(wxPaintEvent& event);
+  void OnSelectColour(wxCommandEvent& event);
+
+  // The colour the swatch was last painted in (packed), -1 before the first paint.
+  int SwatchColour() const { return painted; }
+
+private:
+  void CreateControls();
+
+  VrmlFields fields;
+  bool ready = false;  // clear while the dialog fills and builds itself
+  int painted = -1;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// File > VRML: runs the dialog with the graphics window as parent; its answer.
+bool ShowCvrml(wxWindow* parent);
+
+}  // namespace vx

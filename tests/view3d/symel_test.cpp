@@ -309,6 +309,21 @@ TEST_F(SymelTest, MirrorPlanesAsSquaresOrDiscs)
       << "stands on the lower face of the disc";
 }
 
+// Black-and-white output: axes grey 128, mirrors grey 127, whatever their colours.
+TEST_F(SymelTest, BlackAndWhiteOutputDrawsGrey)
+{
+  sb.curmono = 1;
+  element(1, 4);
+  element(2, -2);
+  const std::string a = axes(), m = mirrors();
+  const std::string grey128 = fmt("diffuseColor %f %f", 0.8 * 128 / 255, 0.8 * 128 / 255);
+  const std::string grey127 = fmt("diffuseColor %f %f", 0.8 * 127 / 255, 0.8 * 127 / 255);
+  EXPECT_EQ(occurrences(a, "Material"), occurrences(a, grey128));
+  EXPECT_EQ(occurrences(a, grey128), 2) << "rod, then plates";
+  EXPECT_EQ(occurrences(m, grey127), 1);
+  EXPECT_EQ(occurrences(m, "Material"), 1);
+}
+
 TEST_F(SymelTest, NoElementsNoMirrors)
 {
   EXPECT_EQ(mirrors(), "");

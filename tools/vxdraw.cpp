@@ -2,11 +2,14 @@
 // a raster, written as a PNG, to look at the drawing without a display. Not part of
 // the user interface.
 //
-//   vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet] [--size WxH]
-//          [--shade] [--hidden] [--labels] [--axes] [--back]
+//   vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|gl|gl-stereo]
+//          [--size WxH] [--shade] [--hidden] [--labels] [--axes] [--back]
+//
+// The modes gl and gl-stereo render the OpenGL single picture or stereo pair off
+// screen, as the window's kept bitmap gets it.
 //
 // Messages go to standard error. Exit status: 0 written, 1 the file could not be read
-// or calculated, 2 the PNG could not be written, 3 bad arguments.
+// or calculated, 2 the PNG could not be made or written, 3 bad arguments.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,6 +34,8 @@
 #include "platform/qd_png.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
+#include "platform/gloff.h"
+#include "view3d/render.h"
 
 namespace {
 
@@ -55,9 +60,25 @@ void startmodel()
 int usage()
 {
   std::fprintf(stderr,
-               "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet] [--size WxH]\n"
-               "              [--shade] [--hidden] [--labels] [--axes] [--back]\n");
+               "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|gl|gl-stereo]\n"
+               "              [--size WxH] [--shade] [--hidden] [--labels] [--axes] [--back]\n");
   return kExitUsage;
+}
+
+// The OpenGL picture of the drawing area, rendered off screen.
+int drawgl(int drawmode, int w, int h, const char* out)
+{
+  sb.drawmode = drawmode;
+  sb.xcen = 0.5 * w;
+  sb.ycen = 0.5 * h;
+  sb.drawwh[0] = w;
+  sb.drawwh[1] = h;
+  qd::Raster raster;
+  if (!raster.create(w, h, 32)) return kExitNoPng;
+  const bool drawn = glrenderbitmap(raster.pixels(), raster.rowbytes(), 32);
+  gl::gloffreleaseall();
+  if (!drawn) return kExitNoPng;
+  return savepng(raster, out) ? kExitWritten : kExitNoPng;
 }
 
 }  // namespace
@@ -89,7 +110,8 @@ int main(int argc, char** argv)
     else
       return usage();
   }
-  if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet") return usage();
+  const bool gl = mode == "gl" || mode == "gl-stereo";
+  if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet" && !gl) return usage();
 
   dev::StderrSeam seam(true);
   ui::install(&seam);
@@ -109,6 +131,7 @@ int main(int argc, char** argv)
   sb.drawmode = mode == "stereo" ? kDraw2DStereo : mode == "anaglyph" ? kDrawAnaglyph : kDraw2D;
   if (mode == "stereonet") setmodelmode(kModelStereonet);  // turned as the program turns it
   if (sb.drawmode == kDrawAnaglyph) sb.anawhite = 0;
+  if (gl) return drawgl(mode == "gl" ? kDrawGL : kDrawGLStereo, w, h, out);
   dashlen();
 
   qd::Raster raster;

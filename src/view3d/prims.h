@@ -6,7 +6,13 @@
 // themselves; glsphere and glrod take points already in OpenGL order.
 #pragma once
 
+#include "view3d/glstate.h"
+
 namespace vx {
+
+// The light direction cb.lightdir normalised, in OpenGL order (y, z, x). A zero or
+// unusable direction gives the default (-0.2, 0.2, 0.6) normalised.
+P3 gllightdir();
 
 // Emissive material for lines: ambient, diffuse and specular black, emission the colour.
 void glmatcolor(int colour);
@@ -47,7 +53,13 @@ void gllabel(double x, double y, double z, double dx, const char* text, const ch
 int glfonts();
 // Deletes the font lists glfonts made.
 void glfreefonts();
-// Sets the display-list base of the label text (1000 face labels, 2000 axis labels).
+// Sets the display-list base of the label text (1000 face labels, 2000 axis labels);
+// qdtextsize then measures in that font.
 void gllistbase(int base);
+
+// Label font sizes in pixels: face labels labfontsize x scrres / 72, axis labels that
+// times axlabscale, to the nearest integer (halves away from zero).
+int glfacefontpixels();
+int glaxisfontpixels();
 
 }  // namespace vx

@@ -28,4 +28,7 @@ bool glrenderbitmap(void* pixels, int rowbytes, int bits);
 bool glrenderport(double halfwidth, double firstrow, double lastrow, int rows, void* pixels,
                   int rowbytes, int bits);
 
+// The OpenGL error flag read at the end of the last off-screen frame (0: none).
+unsigned glframeerror();
+
 }  // namespace vx

@@ -1,8 +1,123 @@
-// PLACEHOLDER: the VRML writer's owner replaces this file whole.
+// The VRML 1.0 file of the 3D view: a header naming the crystal, a camera, and the
+// scene the builders of the 3D view give in VRML mode. The whole text is made in
+// vrmlbuf() first and then written in one go, so a failed write leaves no half file.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/packedcolour.h"
+#include "core/project.h"
+#include "core/state_block.h"
+#include "core/timedate.h"
+#include "files/atomicfile.h"
+#include "platform/macfile.h"
 #include "view3d/export3d.h"
+#include "view3d/glstate.h"
+#include "view3d/scene.h"
+#include "view3d/symel.h"
+#include "view3d/vrmlnodes.h"
 
 namespace vx {
 
-int writevrml(const std::string&) { return 0; }
+namespace {
+
+// The crystal scale of the 3D view when the stored one cannot divide.
+constexpr double kDefaultScale3d = 0.6;
+// The eye distance when the stored one is not a distance.
+constexpr double kDefaultPerspDist = 50;
+
+void put(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void put(const char* fmt, ...)
+{
+  char buf[1024];
+  va_list ap;
+  va_start(ap, fmt);
+  const int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  if (n > 0) vrmlbuf().append(buf, static_cast<std::size_t>(std::min<int>(n, sizeof buf - 1)));
+}
+
+// A string as the inside of a VRML quoted string: quotes and backslashes escaped. A
+// string ending in a backslash gets a blank after it, as readers that take only the
+// quote's escape (Coin) would take that backslash and the closing quote for "\"".
+std::string quoted(const char* s)
+{
+  std::string out;
+  for (; *s; s++) {
+    if (*s == '"' || *s == '\\') out += '\\';
+    out += *s;
+  }
+  if (!out.empty() && out.back() == '\\') out += ' ';
+  return out;
+}
+
+void header()
+{
+  put("#VRML V1.0 ascii\n");
+  char tim[16], dat[16];
+  timedate(tim, dat);
+  put("#%s %s  Date: %s  Time: %s\n", sb.version.c_str(), sb.verdate.c_str(), dat, tim);
+  const int x = cb.ixtl >= 0 && cb.ixtl <= kXtlSlots ? cb.ixtl : 1;
+  vrmlbuf() += "DEF Viewer Info { string \"" + quoted(cb.xtltitle(x).c_str()) + "\" }\n";
+  put("DEF BackgroundColor Info { string \"%f %f %f\" }\n", rgbcomp(sb.bgcolor, 0) / 255.0,
+      rgbcomp(sb.bgcolor, 1) / 255.0, rgbcomp(sb.bgcolor, 2) / 255.0);
+  put("DEF Viewer Info { string \"Examiner\" }\n");
+}
+
+}  // namespace
+
+int writevrml(const std::string& path)
+{
+  AtomicFile file(path.c_str());
+  if (!file.opened()) {
+    msgbox("File open failed");
+    return 0;
+  }
+  busyon();
+  maxradius();
+  const double scale = cb.xtlscale3d > 0 ? cb.xtlscale3d : kDefaultScale3d;
+  if (cb.showsym && cb.nxtl == 1) cb.maxcornr /= scale;
+
+  std::string& buf = vrmlbuf();
+  buf.clear();
+  header();
+  put("Separator {\n");
+  const double d = sb.perspdist > 0 ? sb.perspdist : kDefaultPerspDist;
+  put("PerspectiveCamera { position %f %f %f focalDistance %f heightAngle %f }\n", 0.0 - sb.origin[0], 0.0 - sb.origin[1],
+      d, d, 2 * std::atan(1.2 * cb.maxcornr / d));
+  if (cb.showsym) scenesymel(kOutVrml);
+  sceneedges(kOutVrml);
+  int open = 0;
+  if (cb.glfaces) {
+    scenefaces(kOutVrml);
+    open = sceneopenfaces();
+  }
+  if (cb.showsym) scenemirrors(kOutVrml);
+  put("}\n");
+
+  file.put(buf.c_str());
+  buf.clear();
+  buf.shrink_to_fit();
+  const bool written = file.commit();
+  busyoff();
+  if (!written) {
+    msgbox("File write failed");
+    return 0;
+  }
+  setftype(0, "TEXT", "ttxt", path.c_str());
+  if (open > 0) {
+    char text[96];
+    if (open == 1)
+      std::snprintf(text, sizeof text, "1 face could not be closed and was left out");
+    else
+      std::snprintf(text, sizeof text, "%d faces could not be closed and were left out", open);
+    msgbox(text);
+  }
+  return 1;
+}
 
 }  // namespace vx

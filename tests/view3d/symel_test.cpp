@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@
 #include "files/startup.h"
 #include "platform/gloff.h"
 #include "support/fixture.h"
+#include "devsupport/oracle.h"
+#include "view3d/export3d.h"
 #include "view3d/glstate.h"
+#include "view3d/prims.h"
 #include "view3d/vrmlnodes.h"
 
 namespace vx {
@@ -423,6 +427,46 @@ TEST_F(SymelTest, ElementsOfSampleCrystals)
   }
 }
 
+// The VRML file with the elements shown, read back by Coin: the element nodes parse into
+// the face sets, cylinders, line sets and spheres they were written as.
+TEST_F(SymelTest, CoinReadsTheElementsOfTheVrmlFile)
+{
+  struct Case {
+    int code, mirsymb, acentric;
+    int facesets, cylinders, linesets, spheres;
+  } cases[] = {
+      {4, 1, 1, 12, 1, 0, 0},  {2, 1, 1, 20, 1, 0, 0}, {-4, 1, 1, 12, 1, 16, 0}, {6, 1, 0, 16, 1, 0, 1},
+      {-2, 1, 1, 6, 0, 0, 0},  {-2, 0, 1, 0, 1, 0, 0},
+  };
+  cb.nxtl = 1;
+  cb.showsym = 1;
+  cb.gledges = 0;
+  cb.glfaces = 0;
+  cb.showaxes = 0;
+  sb.perspdist = 10;
+  const std::string path = test::tempDir("symel") + "/elements.wrl";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " " << c.mirsymb << " " << c.acentric);
+    cb.nsymel = 0;
+    element(1, c.code);
+    cb.mirsymb = c.mirsymb;
+    cb.acentric(1) = c.acentric;
+    ASSERT_EQ(writevrml(path), 1);
+    const dev::Run run = dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vrmlprobe '" + path + "' 2>&1");
+    ASSERT_TRUE(run.ok) << run.out;
+    std::map<std::string, int> counts;
+    std::istringstream in(run.out);
+    for (std::string key; in >> key;) {
+      int n = -1;
+      if ((key == "facesets" || key == "cylinders" || key == "linesets" || key == "spheres") && in >> n) counts[key] = n;
+      in.ignore(1 << 20, '\n');
+    }
+    const std::map<std::string, int> want = {
+        {"facesets", c.facesets}, {"cylinders", c.cylinders}, {"linesets", c.linesets}, {"spheres", c.spheres}};
+    EXPECT_EQ(counts, want) << run.out;
+  }
+}
+
 // ---- OpenGL -----------------------------------------------------------------------------
 
 constexpr int W = 120, H = 90;
@@ -451,11 +495,14 @@ protected:
     glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor4d(1, 1, 0, 0.5);  // what the placeholder-free materials leave unlit
+    // Unlit, everything takes this colour (materials act only under lighting).
+    glColor4d(1, 1, 0, 0.5);
+    glmakequadrics();
   }
 
   void TearDown() override
   {
+    glfreequadrics();
     if (ctx) gl::gloffdestroy(ctx);
     SymelTest::TearDown();
   }
@@ -482,24 +529,47 @@ protected:
   gl::GlOff* ctx = nullptr;
 };
 
-// An axis along the model's z axis (OpenGL's vertical) as a line: the pixels along it
-// show, the pixels beside it and beyond its ends do not.
+// An axis along the model's z axis (OpenGL's vertical), as a line or as a rod: the
+// pixels along it show, the pixels beside it and beyond its ends do not.
 TEST_F(SymelGlTest, AxisShowsAtItsPlace)
 {
-  cb.symaxcyl = 0;
   cb.maxrad = 1.0;  // half length 1 x 1.2 / 0.6 = 2
+  cb.symaxrad = 0.1;
   element(1, 4);
-  scenesymel(kOutGL);
-  read();
-  // The line runs between two pixel columns: either may hold it.
-  auto online = [&](double y) { return !black(at(-0.01, y)) || !black(at(0.01, y)); };
-  for (double y : {-1.5, -0.5, 0.5, 1.5}) {
-    SCOPED_TRACE(y);
-    EXPECT_TRUE(online(y)) << "on the axis";
-    EXPECT_TRUE(black(at(1.0, y))) << "beside it";
+  for (int rods : {0, 1}) {
+    SCOPED_TRACE(rods);
+    cb.symaxcyl = rods;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scenesymel(kOutGL);
+    read();
+    // A line runs between two pixel columns: either may hold it.
+    auto online = [&](double y) { return !black(at(-0.01, y)) || !black(at(0.01, y)); };
+    for (double y : {-1.5, -0.5, 0.5, 1.5}) {
+      SCOPED_TRACE(y);
+      EXPECT_TRUE(online(y)) << "on the axis";
+      EXPECT_TRUE(black(at(1.0, y))) << "beside it";
+    }
+    EXPECT_FALSE(online(2.6)) << "beyond the top end";
+    EXPECT_FALSE(online(-2.6)) << "beyond the bottom end";
   }
-  EXPECT_FALSE(online(2.6)) << "beyond the top end";
-  EXPECT_FALSE(online(-2.6)) << "beyond the bottom end";
+}
+
+// The centre sphere (6 symaxrad) at the origin of a centrosymmetric crystal, hidden by
+// opaque faces.
+TEST_F(SymelGlTest, CentreSphereAtTheOrigin)
+{
+  cb.symaxrad = 0.1;  // sphere radius 0.6
+  cb.acentric(1) = 0;
+  for (double opacity : {0.5, 1.0}) {
+    SCOPED_TRACE(opacity);
+    cb.glopacity = opacity;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scenesymel(kOutGL);
+    read();
+    EXPECT_EQ(black(at(0.4, 0.01)), opacity == 1.0);
+    EXPECT_EQ(black(at(-0.01, -0.4)), opacity == 1.0);
+    EXPECT_TRUE(black(at(0.8, 0.01)));
+  }
 }
 
 // An axis pointing at the viewer (model x is OpenGL z): its square symbol plate faces the
@@ -518,25 +588,51 @@ TEST_F(SymelGlTest, SymbolPlateFacesAlongItsAxis)
   EXPECT_TRUE(black(at(1.5, 0.01)));
 }
 
+// A mirror facing the viewer: a disc of radius a or a square of half side a (a = 2).
+TEST_F(SymelGlTest, MirrorOutlineIsADiscOrASquare)
+{
+  double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+  element(1, -2, x, y, z);
+  cb.mirropacity = 1;
+  for (int square : {0, 1}) {
+    SCOPED_TRACE(square);
+    cb.mirsymb = square;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scenemirrors(kOutGL);
+    read();
+    EXPECT_FALSE(black(at(0.01, 0.01)));
+    EXPECT_FALSE(black(at(1.8, 0.01)));
+    EXPECT_FALSE(black(at(-0.01, -1.8)));
+    EXPECT_EQ(black(at(1.7, 1.7)), square == 0) << "a corner of the square, outside the disc";
+    EXPECT_TRUE(black(at(2.3, 0.01)));
+  }
+}
+
 // A translucent mirror blends with what lies behind and lets later objects behind it
 // show (no depth written); an opaque one covers and hides them. Blending and depth
-// writes are restored afterwards.
+// writes are restored afterwards. Unlit, the mirror takes the translucent current colour;
+// lit, its material alone (mirropacity) makes it translucent.
 TEST_F(SymelGlTest, TranslucentMirrorBlendsOpaqueMirrorCovers)
 {
   double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
   element(1, -2, x, y, z);  // square of half side 2 facing the viewer
   cb.maxrad = 1.5;
   cb.mirscale = 0.8;
-  auto frame = [&](double opacity) {
-    glClearColor(0, 0, 0, 1);
+  cb.matface[1] = 0;  // no white highlight on the blue
+  auto frame = [&](bool lit, double opacity) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // A red square in front on the left half and behind it, later, a green one on the
     // right half, both within the mirror.
     glColor4d(1, 0, 0, 1);
     glRectd(-1.5, -1, -0.5, 1);
     cb.mirropacity = opacity;
-    glColor4d(0, 0, 1, 0.5);
+    glColor4d(0, 0, 1, lit ? 1.0 : 0.5);
+    if (lit) {
+      glEnable(GL_LIGHTING);
+      glEnable(GL_LIGHT0);  // white, from the viewer
+    }
     scenemirrors(kOutGL);
+    glDisable(GL_LIGHTING);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     GLboolean mask = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
@@ -551,18 +647,22 @@ TEST_F(SymelGlTest, TranslucentMirrorBlendsOpaqueMirrorCovers)
     glEnd();
     read();
   };
-  frame(1.0);
-  const Rgb solid = at(-1.8, 1.8), covered = at(-1, 0), hidden = at(1, 0);
-  EXPECT_EQ(solid.b, 255);
-  EXPECT_EQ(covered.r, 0) << "the opaque mirror covers the red square";
-  EXPECT_EQ(hidden.g, 0) << "the opaque mirror hides the green square behind it";
-  frame(0.4);
-  const Rgb blend = at(-1.8, 1.8), through = at(-1, 0), green = at(1, 0);
-  EXPECT_GT(blend.b, 0);
-  EXPECT_LT(blend.b, 255) << "between the background and the mirror's colour";
-  EXPECT_GT(through.r, 0) << "the red square shows through the mirror";
-  EXPECT_GT(through.b, 0);
-  EXPECT_EQ(green.g, 255) << "no depth written: the later green square is drawn";
+  for (bool lit : {false, true}) {
+    SCOPED_TRACE(lit ? "lit" : "unlit");
+    frame(lit, 1.0);
+    const Rgb solid = at(-1.8, 1.8), covered = at(-1, 0), hidden = at(1, 0);
+    EXPECT_GT(solid.b, 150);
+    EXPECT_EQ(solid.r, 0);
+    EXPECT_EQ(covered.r, 0) << "the opaque mirror covers the red square";
+    EXPECT_EQ(hidden.g, 0) << "the opaque mirror hides the green square behind it";
+    frame(lit, 0.4);
+    const Rgb blend = at(-1.8, 1.8), through = at(-1, 0), green = at(1, 0);
+    EXPECT_GT(blend.b, 0);
+    EXPECT_LT(blend.b, solid.b) << "between the background and the mirror's colour";
+    EXPECT_GT(through.r, 0) << "the red square shows through the mirror";
+    EXPECT_GT(through.b, 0);
+    EXPECT_EQ(green.g, 255) << "no depth written: the later green square is drawn";
+  }
 }
 
 }  // namespace

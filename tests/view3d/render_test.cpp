@@ -158,6 +158,7 @@ TEST_F(RenderTest, SingleShowsTheCrystalInTheMiddleAndPairsBesideEachOther)
 
 TEST_F(RenderTest, TranslucentFacesBlendWithTheBackground)
 {
+  cb.showsym = 0;  // the sample shows its symmetry elements: no centre sphere here
   cb.glopacity = 1;
   const qd::Raster opaque = frame();
   cb.glopacity = 0.5;
@@ -192,6 +193,7 @@ TEST_F(RenderTest, NoLightDirectionLightsFromTheDefault)
 
 TEST_F(RenderTest, PortOfTheWholePictureEqualsTheKeptBitmap)
 {
+  cb.showsym = 0;  // translucent mirror planes would take each output's background
   // An opaque coloured crystal: its pixels do not depend on the background.
   cb.glopacity = 1;
   cb.xtlcolor(1) = rgbpack(200, 120, 40);

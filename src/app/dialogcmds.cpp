@@ -24,6 +24,7 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/view/threed.h"
 
 namespace vx {
 
@@ -65,7 +66,7 @@ const DialogRow kRows[] = {
     {id::Scaling, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::Centering, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::ResetCentering, nullptr, S, nullptr, kReplotOk, id::RightResetScale},
-    {id::Params3D, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
     // Display.
     {id::ScaleGrid, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::Anaglyph, nullptr, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},

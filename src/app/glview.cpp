@@ -1,6 +1,7 @@
 #include "app/glview.h"
 
 #include <EGL/egl.h>
+#include <GL/gl.h>
 #include <GL/glx.h>
 
 #include <wx/dcclient.h>
@@ -47,7 +48,7 @@ GlView::~GlView()
   if (context_) releasewindowgl();
 }
 
-bool GlView::RenderNow()
+bool GlView::RenderNow(std::vector<unsigned char>* pixels)
 {
   if (!IsShownOnScreen()) return false;
   if (!context_) {
@@ -56,6 +57,13 @@ bool GlView::RenderNow()
   }
   if (!SetCurrent(*context_)) return false;
   glrenderframe(0, false);
+  if (pixels) {
+    const wxSize size = GetClientSize();
+    pixels->assign(static_cast<size_t>(size.x) * size.y * 4, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+  }
   SwapBuffers();
   frames++;
   return true;

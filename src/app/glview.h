@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/glcanvas.h>
 
@@ -19,7 +20,9 @@ public:
   ~GlView() override;
 
   // Renders the current picture now; false when the context cannot be made current.
-  bool RenderNow();
+  // With pixels given, the frame is read back (RGBA, bottom row first) before it is
+  // shown.
+  bool RenderNow(std::vector<unsigned char>* pixels = nullptr);
   unsigned long frames = 0;  // frames rendered
 
 private:

@@ -67,7 +67,9 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::PenPlotter,            GraxFrame::OnPenPlotter)
   EVT_MENU(id::SaveGraphics,          GraxFrame::OnSaveGraphicsWindow)
   EVT_MENU(id::ListResults,           GraxFrame::OnListResults)
+  EVT_MENU(id::Vrml,                  GraxFrame::OnVrml)
   EVT_MENU(id::PovRay,                GraxFrame::OnPovRay)
+  EVT_MENU(id::Print3D,               GraxFrame::On3DPrint)
   EVT_MENU(id::Print,                 GraxFrame::OnPrint)
   EVT_MENU(id::GPageSetup,            GraxFrame::OnPageSetup)
   EVT_MENU(id::Quit,                  GraxFrame::OnQuit)
@@ -231,9 +233,9 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::RasterFile),
     rule(id::Pict),
     rule(id::SaveGraphics),
-    greyed(id::Vrml),
+    rule(id::Vrml),
     rule(id::PovRay),
-    greyed(id::Print3D),
+    rule(id::Print3D),
     rule(id::Quit),
     // Modes. Sections and growth zones are not drawn in this build: their model mode
     // is greyed.

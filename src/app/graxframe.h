@@ -64,7 +64,9 @@ public:
   void OnPenPlotter(wxCommandEvent& event);
   void OnSaveGraphicsWindow(wxCommandEvent& event);
   void OnListResults(wxCommandEvent& event);
+  void OnVrml(wxCommandEvent& event);
   void OnPovRay(wxCommandEvent& event);
+  void On3DPrint(wxCommandEvent& event);
   void OnPrint(wxCommandEvent& event);
   void OnPageSetup(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);

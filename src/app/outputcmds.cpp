@@ -11,8 +11,10 @@
 #include "core/state_block.h"
 #include "dialogs/output/penplot.h"
 #include "dialogs/output/pict.h"
+#include "dialogs/output/print3d.h"
 #include "dialogs/output/postsc.h"
 #include "dialogs/output/raster.h"
+#include "dialogs/output/vrmldlg.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -38,6 +40,22 @@ void GraxFrame::OnPostScript(wxCommandEvent&)
   runoutput(this, [this] {
     Cpostsc dlg;
     dlg.RunDialog(this, kPictureName);
+  });
+}
+
+void GraxFrame::OnVrml(wxCommandEvent&)
+{
+  runoutput(this, [this] {
+    Cvrml dlg;
+    dlg.RunDialog(this);
+  });
+}
+
+void GraxFrame::On3DPrint(wxCommandEvent&)
+{
+  runoutput(this, [this] {
+    CPrint3D dlg;
+    dlg.RunDialog(this);
   });
 }
 

@@ -258,7 +258,7 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::DonnayHarker, 0, true},    {id::Twins, 0, true},          {id::Epitaxy, 0, true},
       {id::Sections, 0, false},       {id::Fills, 0, true},          {id::Shading, 0, true},
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, false},
-      {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, false},
+      {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, true},
       {id::ScaleGrid, 0, false},      {id::Anaglyph, 0, false},      {id::Labels, 0, false},
       {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the

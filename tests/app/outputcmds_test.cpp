@@ -91,9 +91,10 @@ TEST_F(OutputCommands, OutputItemsAreEnabledAndTheUnbuiltOnesGreyed)
   wxMenuBar* bar = g->GetMenuBar();
   for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
   for (int id : {id::PostScript, id::RasterFile, id::Pict, id::PenPlotter, id::SaveGraphics, id::ListResults,
-                 id::Print, id::GPageSetup, id::PsSettings, id::PlotterSettings, id::PovRay})
+                 id::Print, id::GPageSetup, id::PsSettings, id::PlotterSettings, id::PovRay, id::Vrml,
+                 id::Print3D})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
-  for (int id : {id::Vrml, id::Print3D, id::ListSection}) EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
+  for (int id : {id::ListSection}) EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
 }
 
 }  // namespace vx::test

@@ -68,8 +68,10 @@ TEST_F(Print3dData, CopyInShowsEachSetting)
       {0, 0, 0, 0, 10.0, 0, false, false, false},
       {1, 1, 0, 1, 25.0, 1, true, false, true},
       {0, 0, 1, 0, 0.5, 0, false, true, false},
-      // Any type not 0 is Wavefront; any flag not 0 is ticked.
+      // Any type not 0 is Wavefront; any flag not 0 is ticked; a stored factor that is
+      // no scale shows the built-in 10.
       {3, 7, -1, 2, -4.0, 1, true, true, true},
+      {0, 0, 0, 0, 0.0, 0, false, false, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "type " << r.type << " apply " << r.apply);
@@ -84,7 +86,7 @@ TEST_F(Print3dData, CopyInShowsEachSetting)
     EXPECT_EQ(f.apply, r.apply_);
     EXPECT_EQ(f.sepstl, r.sepstl_);
     EXPECT_EQ(f.sepobj, r.sepobj_);
-    EXPECT_EQ(f.scale, r.scale);
+    EXPECT_EQ(f.scale, r.scale > 0 ? r.scale : 10.0);
     EXPECT_EQ(cbsnapshot(), before) << "copy-in changed the settings";
   }
 }

@@ -8,6 +8,12 @@
 
 namespace vx {
 
+namespace {
+
+constexpr double kDefaultP3dScale = 10.0;  // the start-up default of p3dscale
+
+}  // namespace
+
 Print3dFields print3d_copyin()
 {
   Print3dFields f;
@@ -15,7 +21,9 @@ Print3dFields print3d_copyin()
   f.sepstl = cb.p3dsepstl != 0;
   f.sepobj = cb.p3dsepobj != 0;
   f.type = cb.p3dtype != 0 ? 1 : 0;
-  f.scale = cb.p3dscale;
+  // A stored factor that is no scale (an older file's 0) shows the built-in 10, so
+  // that OK does not stop at a field the user never touched.
+  f.scale = cb.p3dscale > 0 && std::isfinite(cb.p3dscale) ? cb.p3dscale : kDefaultP3dScale;
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include "core/fills.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/capacity.h"
@@ -8,6 +9,7 @@
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "core/state_block.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -155,6 +157,16 @@ std::string fillline(int n, bool cartesian)
     std::snprintf(line, sizeof line, " %3d   %5d %5d %5d      %s       %d", n, cb.fillhkl(1, n), cb.fillhkl(2, n),
                   cb.fillhkl(3, n), kind, cb.fillxtl(n));
   return line;
+}
+
+bool filltakesface(int i, int f)
+{
+  if (cb.fillxtl(i) != 0 && cb.fillxtl(i) != cb.facextl(f)) return false;
+  if (cb.filltype(i) == 1) return cb.fillform(i) == cb.faceform(f);
+  for (int k = 1; k <= 3; k++)
+    if (cb.cartmode ? std::fabs(cb.fillcart(k, i) - cb.facecart(f, k)) > sb.eps : cb.fillhkl(k, i) != cb.facehkl(f, k))
+      return false;
+  return true;
 }
 
 }  // namespace vx

@@ -56,4 +56,9 @@ int fillallforms();
 // The list line of fill n: number, indices (or normal), "Face"/"Form" and crystal.
 std::string fillline(int n, bool cartesian);
 
+// Whether fill i takes face f of the calculated model: its crystal (0 every crystal)
+// and its form (form fill), its indices (face fill) or, in the Cartesian mode, its
+// normal within eps.
+bool filltakesface(int i, int f);
+
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/fills.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/project.h"
@@ -78,16 +79,7 @@ int shadecolour(int f)
 // Whether fill i takes face f; sets the colour and fillpatno.
 bool fillmatch(int i, int f, int& colour)
 {
-  if (cb.fillxtl(i) != 0 && cb.fillxtl(i) != cb.facextl(f)) return false;
-  if (cb.filltype(i) == 1) {
-    if (cb.faceform(f) != cb.fillform(i)) return false;
-  } else if (cb.cartmode) {
-    for (int k = 1; k <= 3; k++)
-      if (std::fabs(cb.facecart(f, k) - cb.fillcart(k, i)) > sb.eps) return false;
-  } else {
-    for (int k = 1; k <= 3; k++)
-      if (cb.facehkl(f, k) != cb.fillhkl(k, i)) return false;
-  }
+  if (!filltakesface(i, f)) return false;
   if (cb.fillcolmode == 2) {
     int pat = std::clamp(cb.fillpat(i), 0, 15);
     colour = bwscreenorprinter() ? patgreyof(pat) : cb.fillcolor(i);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/fills.h"
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/modes.h"
@@ -220,16 +221,7 @@ void crystalaxes(int type, bool mono)
 // Whether fill i takes face f; its colour in colour.
 bool fillcolour(int i, int f, bool mono, int& colour)
 {
-  if (cb.fillxtl(i) != 0 && cb.fillxtl(i) != cb.facextl(f)) return false;
-  if (cb.filltype(i) == 1) {
-    if (cb.fillform(i) != cb.faceform(f)) return false;
-  } else if (cb.cartmode) {
-    for (int k = 1; k <= 3; k++)
-      if (std::fabs(cb.fillcart(k, i) - cb.facecart(f, k)) > sb.eps) return false;
-  } else {
-    for (int k = 1; k <= 3; k++)
-      if (cb.fillhkl(k, i) != cb.facehkl(f, k)) return false;
-  }
+  if (!filltakesface(i, f)) return false;
   if (cb.fillcolmode == 2) {
     colour = mono ? greyof(cb.fillpat(i)) : cb.fillcolor(i);
   } else {

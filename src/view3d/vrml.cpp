@@ -30,17 +30,6 @@ constexpr double kDefaultScale3d = 0.6;
 // The eye distance when the stored one is not a distance.
 constexpr double kDefaultPerspDist = 50;
 
-void put(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-void put(const char* fmt, ...)
-{
-  char buf[1024];
-  va_list ap;
-  va_start(ap, fmt);
-  const int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  if (n > 0) vrmlbuf().append(buf, static_cast<std::size_t>(std::min<int>(n, sizeof buf - 1)));
-}
-
 // A string as the inside of a VRML quoted string: quotes and backslashes escaped. A
 // string ending in a backslash gets a blank after it, as readers that take only the
 // quote's escape (Coin) would take that backslash and the closing quote for "\"".
@@ -57,15 +46,15 @@ std::string quoted(const char* s)
 
 void header()
 {
-  put("#VRML V1.0 ascii\n");
+  vrmlput("#VRML V1.0 ascii\n");
   char tim[16], dat[16];
   timedate(tim, dat);
-  put("#%s %s  Date: %s  Time: %s\n", sb.version.c_str(), sb.verdate.c_str(), dat, tim);
+  vrmlput("#%s %s  Date: %s  Time: %s\n", sb.version.c_str(), sb.verdate.c_str(), dat, tim);
   const int x = cb.ixtl >= 0 && cb.ixtl <= kXtlSlots ? cb.ixtl : 1;
   vrmlbuf() += "DEF Viewer Info { string \"" + quoted(cb.xtltitle(x).c_str()) + "\" }\n";
-  put("DEF BackgroundColor Info { string \"%f %f %f\" }\n", rgbcomp(sb.bgcolor, 0) / 255.0,
+  vrmlput("DEF BackgroundColor Info { string \"%f %f %f\" }\n", rgbcomp(sb.bgcolor, 0) / 255.0,
       rgbcomp(sb.bgcolor, 1) / 255.0, rgbcomp(sb.bgcolor, 2) / 255.0);
-  put("DEF Viewer Info { string \"Examiner\" }\n");
+  vrmlput("DEF Viewer Info { string \"Examiner\" }\n");
 }
 
 }  // namespace
@@ -85,9 +74,9 @@ int writevrml(const std::string& path)
   std::string& buf = vrmlbuf();
   buf.clear();
   header();
-  put("Separator {\n");
+  vrmlput("Separator {\n");
   const double d = sb.perspdist > 0 ? sb.perspdist : kDefaultPerspDist;
-  put("PerspectiveCamera { position %f %f %f focalDistance %f heightAngle %f }\n", 0.0 - sb.origin[0], 0.0 - sb.origin[1],
+  vrmlput("PerspectiveCamera { position %f %f %f focalDistance %f heightAngle %f }\n", 0.0 - sb.origin[0], 0.0 - sb.origin[1],
       d, d, 2 * std::atan(1.2 * cb.maxcornr / d));
   if (cb.showsym) scenesymel(kOutVrml);
   sceneedges(kOutVrml);
@@ -97,7 +86,7 @@ int writevrml(const std::string& path)
     open = sceneopenfaces();
   }
   if (cb.showsym) scenemirrors(kOutVrml);
-  put("}\n");
+  vrmlput("}\n");
 
   file.put(buf.c_str());
   buf.clear();

@@ -9,9 +9,7 @@
 
 namespace vx {
 
-namespace {
-
-void put(const char* fmt, ...)
+void vrmlput(const char* fmt, ...)
 {
   char buf[512];
   va_list ap;
@@ -31,6 +29,8 @@ void put(const char* fmt, ...)
   vrmlbuf() += big;
 }
 
+namespace {
+
 double comp(int colour, int part) { return rgbcomp(colour, part) / 255.0; }
 
 }  // namespace
@@ -44,67 +44,67 @@ std::string& vrmlbuf()
 void vrmlmaterial(int colour, const double mat[5], int transp, double opacity)
 {
   const double r = comp(colour, 0), g = comp(colour, 1), b = comp(colour, 2);
-  put(" Material { diffuseColor %f %f %f", r * mat[0], g * mat[0], b * mat[0]);
-  put(" ambientColor %f %f %f", r * mat[3], g * mat[3], b * mat[3]);
+  vrmlput(" Material { diffuseColor %f %f %f", r * mat[0], g * mat[0], b * mat[0]);
+  vrmlput(" ambientColor %f %f %f", r * mat[3], g * mat[3], b * mat[3]);
   if (mat[1] != 0) {
-    put("\n specularColor %f %f %f", mat[1], mat[1], mat[1]);
-    put(" shininess %f", mat[4] / 128.0);
+    vrmlput("\n specularColor %f %f %f", mat[1], mat[1], mat[1]);
+    vrmlput(" shininess %f", mat[4] / 128.0);
   }
-  if (mat[2] != 0) put("\n emissiveColor %f %f %f", r * mat[2], g * mat[2], b * mat[2]);
-  if (transp) put("\n transparency %f", 1.0 - opacity);
-  put(" }\n");
+  if (mat[2] != 0) vrmlput("\n emissiveColor %f %f %f", r * mat[2], g * mat[2], b * mat[2]);
+  if (transp) vrmlput("\n transparency %f", 1.0 - opacity);
+  vrmlput(" }\n");
 }
 
 void vrmlemissive(int colour)
 {
-  put(" Material { emissiveColor %f %f %f }\n", comp(colour, 0), comp(colour, 1), comp(colour, 2));
+  vrmlput(" Material { emissiveColor %f %f %f }\n", comp(colour, 0), comp(colour, 1), comp(colour, 2));
 }
 
 void vrmlline(double x1, double y1, double z1, double x2, double y2, double z2)
 {
-  put("Coordinate3 {point [ %f %f %f, %f %f %f ] } \n", x1, y1, z1, x2, y2, z2);
-  put("IndexedLineSet{coordIndex[0,1]}\n");
+  vrmlput("Coordinate3 {point [ %f %f %f, %f %f %f ] } \n", x1, y1, z1, x2, y2, z2);
+  vrmlput("IndexedLineSet{coordIndex[0,1]}\n");
 }
 
 void vrmlcylinder(double x1, double y1, double z1, double x2, double y2, double z2,
                   double radius, double height, int closed)
 {
-  put("Separator { Translation { translation %f %f %f } \n", x2, y2, z2);
+  vrmlput("Separator { Translation { translation %f %f %f } \n", x2, y2, z2);
   // A cylinder stands along +y; turn +y onto point 2 -> point 1. Straight up or down
   // the turning axis vanishes: no turn, or half a turn about x.
   const double ax = z2 - z1, az = x1 - x2;
   const double c = height > 0 ? std::clamp((y1 - y2) / height, -1.0, 1.0) : 1.0;
   if (std::hypot(ax, az) < 1e-9)
-    put("Rotation { rotation 1 0 0 %f } \n", c < 0 ? 3.141593 : 0.0);
+    vrmlput("Rotation { rotation 1 0 0 %f } \n", c < 0 ? 3.141593 : 0.0);
   else
-    put("Rotation { rotation %f %f %f %f } \n", ax, 0.0, az, -std::acos(c));
-  put("Translation { translation 0 %f 0 }\n", height / 2);
+    vrmlput("Rotation { rotation %f %f %f %f } \n", ax, 0.0, az, -std::acos(c));
+  vrmlput("Translation { translation 0 %f 0 }\n", height / 2);
   if (closed)
-    put("Cylinder { height %f radius %f } ", height, radius);
+    vrmlput("Cylinder { height %f radius %f } ", height, radius);
   else
-    put("Cylinder { height %f radius %f parts SIDES} ", height, radius);
-  put("}\n");
+    vrmlput("Cylinder { height %f radius %f parts SIDES} ", height, radius);
+  vrmlput("}\n");
 }
 
 void vrmlsphere(double x, double y, double z, double radius)
 {
-  put("Separator { Translation { translation %f %f %f } Sphere { radius %f } }\n", x, y, z, radius);
+  vrmlput("Separator { Translation { translation %f %f %f } Sphere { radius %f } }\n", x, y, z, radius);
 }
 
 void vrmlfaceset(const std::vector<P3>& pts)
 {
-  put("Coordinate3{point[\n");
-  for (const P3& p : pts) put(" %f %f %f,\n", p[0], p[1], p[2]);
-  put("]}IndexedFaceSet {coordIndex[ ");
-  for (size_t i = 0; i < pts.size(); i++) put(" %d, ", static_cast<int>(i));
-  put(" ]}\n");
+  vrmlput("Coordinate3{point[\n");
+  for (const P3& p : pts) vrmlput(" %f %f %f,\n", p[0], p[1], p[2]);
+  vrmlput("]}IndexedFaceSet {coordIndex[ ");
+  for (size_t i = 0; i < pts.size(); i++) vrmlput(" %d, ", static_cast<int>(i));
+  vrmlput(" ]}\n");
 }
 
 void vrmlquad(const P3& a, const P3& b, const P3& c, const P3& d)
 {
-  put("Coordinate3{point[\n");
-  for (const P3* p : {&a, &b, &c, &d}) put(" %f %f %f,\n", (*p)[0], (*p)[1], (*p)[2]);
-  put("]}IndexedFaceSet {coordIndex[ 0, 1, 2, 3 ]}\n");
+  vrmlput("Coordinate3{point[\n");
+  for (const P3* p : {&a, &b, &c, &d}) vrmlput(" %f %f %f,\n", (*p)[0], (*p)[1], (*p)[2]);
+  vrmlput("]}IndexedFaceSet {coordIndex[ 0, 1, 2, 3 ]}\n");
 }
 
 }  // namespace vx

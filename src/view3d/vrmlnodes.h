@@ -12,6 +12,8 @@ namespace vx {
 
 // The node text of the file being made.
 std::string& vrmlbuf();
+// Appends printf-formatted text of any length to vrmlbuf().
+void vrmlput(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Material node: colour times the diffuse and ambient factors of the record
 // (diffuse, specular, emission, ambient, shininess 0..128), the specular colour and

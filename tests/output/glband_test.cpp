@@ -463,7 +463,9 @@ TEST_F(GlBandTest, BandsAndStripsEqualOneTile)
     EXPECT_EQ(whole.rgb(119, 89), kBackground);
     for (int x : mode == kDrawGL ? std::vector<int>{60} : std::vector<int>{30, 90})
       EXPECT_NE(whole.rgb(x, 45), kBackground) << x;
-    if (mode == kDrawGLStereo) EXPECT_EQ(whole.rgb(60, 45), kBackground);
+    if (mode == kDrawGLStereo) {
+      EXPECT_EQ(whole.rgb(60, 45), kBackground);
+    }
   }
 }
 

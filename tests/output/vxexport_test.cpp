@@ -40,6 +40,10 @@ TEST(VxExport, EveryFormatIsReadByItsOracle)
       {"pict", "--size 320x240", "/usr/bin/identify %", "PICT 320x240"},
       {"png", "--size 320x240", "pngcheck -v %", "320 x 240 image"},
       {"results", "", "cat %", "Total area:       24.0000   Total volume:        8.0000"},
+      {"vrml", "", "'" VORIX_TOOLS_DIR "/vrmlprobe' %", "info Viewer Examiner"},
+      {"pov", "", "povray +W80 +H60 -D +I% +O%.png 2>&1", "POV-Ray finished"},
+      {"obj", "", "assimp info % 2>&1", "Faces:              12"},
+      {"stl", "", "admesh % 2>&1", "Number of parts       :     1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);

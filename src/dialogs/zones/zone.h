@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogs/base/validialog.h"
+
+namespace vx {
+
+// Placeholder declaration; the dialog's owner replaces this file.
+class Czone : public Validialog {
+public:
+  int RunDialog(wxWindow* parent);
+};
+
+}  // namespace vx

@@ -9,4 +9,6 @@ void sectpoly() { cb.nseccorn = cb.nsecedge = 0; }
 
 bool sectinside(int, double, double) { return false; }
 
+void sectionhiding() {}
+
 }  // namespace vx

@@ -15,4 +15,9 @@ void sectpoly();
 // any crystal, the section edge `exclude` left out (-9 none).
 bool sectinside(int exclude, double y, double z);
 
+// Hiding between crystals (more than one crystal, interpenetration twins with
+// intercrystal edges): marks sechide for corners inside another crystal's section and
+// secedgehide for edges with a hidden corner or a hidden midpoint. Clears them otherwise.
+void sectionhiding();
+
 }  // namespace vx

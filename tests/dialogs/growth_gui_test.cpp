@@ -179,6 +179,20 @@ TEST(GrowthConstants, NextOnTheLastFormDoesNothing)
   EXPECT_EQ(cb.curitem, 4);
 }
 
+TEST(GrowthConstants, AFormOutsideTheTableOpensNothing)
+{
+  fiveforms();
+  auto before = cbsnapshot();
+  ModalScript script;  // any dialog shown fails the test
+  for (int form : {0, -1, 6, 201}) {
+    SCOPED_TRACE(form);
+    EXPECT_EQ(Cformrcon().RunDialog(form, nullptr), 0);
+    EXPECT_EQ(Cformint().RunDialog(form, nullptr), 0);
+  }
+  EXPECT_EQ(script.shown(), 0);
+  EXPECT_EQ(cbsnapshot(), before);
+}
+
 TEST(GrowthIntervals, OkStoresAllPairsThenReportsTimesThatDoNotIncrease)
 {
   fiveforms();

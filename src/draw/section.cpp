@@ -163,6 +163,7 @@ void sectpoly()
   if (sb.iabort) return;
   cb.nseccorn = cb.nsecedge = 0;
   const double h = cb.sechgt, eps = sb.eps;
+  if (!std::isfinite(h)) return;  // a damaged height meets nothing
   const int ne = std::clamp(cb.nedge, 0, kMaxEdge);
   const int nc = std::clamp(cb.ncorn, 0, kMaxCorn);
 

@@ -161,6 +161,8 @@ TEST_F(Section, HandSolidsGiveTheirOutlines)
       // edges leaving it cross at its corners, each with the two side faces.
       {"cube in its face", false, 1, {{-1, -1, 2}, {-1, 1, 2}, {1, -1, 2}, {1, 1, 2}}, 4, 0},
       {"cube missed", false, 1.5, {}, 0, 0},
+      {"a height that is not a number", false, NAN, {}, 0, 0},
+      {"an infinite height", false, INFINITY, {}, 0, 0},
       {"octahedron off centre", true, 0.5, {{-0.5, 0, 2}, {0, -0.5, 2}, {0, 0.5, 2}, {0.5, 0, 2}}, 4, 0},
       // Through four vertices: the crossings of all edges at a vertex make one corner
       // with the four faces there; the section's sides are crystal edges in the plane.
@@ -762,6 +764,41 @@ TEST(VxSection, SingleCrystalSectionsMatchTheCutOfTheirHalfPlanes)
       std::snprintf(row, sizeof row, "\n%5zu%10.4f%10.4f   ", c + 1, cut.got.corners[c][0], cut.got.corners[c][1]);
       EXPECT_NE(cut.got.text.find(row), std::string::npos) << row;
     }
+  }
+}
+
+struct ToolCase {
+  const char* args;     // after the tool's name; % is the samples folder
+  int code;
+  const char* out;      // text standard output holds (empty: none required)
+  const char* err;      // text standard error holds
+};
+
+TEST(VxSection, ArgumentsZonesAndFailures)
+{
+  const std::string dir = tempDir("vxsection-args");
+  const ToolCase cases[] = {
+      {"%halite.vxm --zone 1", 0, " File:  halite.vxm\n Title: Halite NaCl - cube {100}\n\n    Zone    1\n", ""},
+      {"%halite.vxm --height 0.5", 0, "\n   Edge    Corners         Common faces\n", ""},
+      {"%halite.vxm --zone 3", 4, "", "no zone 3"},
+      {"%missing.vxm", 2, "", "Message: File open for read failed"},
+      {"%halite.vxm --height abc", 3, "", "usage: vxsection"},
+      {"%halite.vxm --height inf", 3, "", "usage: vxsection"},
+      {"%halite.vxm --zone 0", 3, "", "usage: vxsection"},
+      {"%halite.vxm --frobnicate", 3, "", "usage: vxsection"},
+      {"", 3, "", "usage: vxsection"},
+  };
+  for (const ToolCase& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string args = c.args;
+    if (!args.empty() && args[0] == '%') args = "'" + kSamples + args.substr(1, args.find(' ') - 1) + "'" +
+                                                (args.find(' ') == std::string::npos ? "" : args.substr(args.find(' ')));
+    const std::string err = dir + "/err.txt";
+    dev::Run run =
+        dev::runcommand(std::string("'") + VORIX_TOOLS_DIR + "/vxsection' " + args + " 2>'" + err + "'");
+    EXPECT_EQ(run.code, c.code) << run.out;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    EXPECT_NE(dev::slurp(err).find(c.err), std::string::npos) << dev::slurp(err);
   }
 }
 

@@ -36,6 +36,7 @@
 #include "devsupport/stderrseam.h"
 #include "draw/device.h"
 #include "draw/pngfile.h"
+#include "draw/section.h"
 #include "draw/zones.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
   perspset(sb.xcen / aspect, sb.ycen, sb.scrscale);
   paintbackground({0, 0, w, ht}, false);
   const ZoneRun run = zone > 0 ? drawzones(ZoneWindow{zone, zone}) : drawzones();
+  sectionhiding();  // the hidden flags of the section listed, as its drawing had them
   showdeferred();
   if (png && !savepng(raster, png)) return kExitNoPng;
   if (zone > run.zones && !(zone == 1 && run.zones == 0)) {

@@ -768,31 +768,30 @@ TEST(VxSection, SingleCrystalSectionsMatchTheCutOfTheirHalfPlanes)
 }
 
 struct ToolCase {
-  const char* args;     // after the tool's name; % is the samples folder
+  const char* sample;  // data file in the samples folder (empty: none)
+  const char* args;    // after it
   int code;
-  const char* out;      // text standard output holds (empty: none required)
-  const char* err;      // text standard error holds
+  const char* out;     // text standard output holds (empty: none required)
+  const char* err;     // text standard error holds
 };
 
 TEST(VxSection, ArgumentsZonesAndFailures)
 {
   const std::string dir = tempDir("vxsection-args");
   const ToolCase cases[] = {
-      {"%halite.vxm --zone 1", 0, " File:  halite.vxm\n Title: Halite NaCl - cube {100}\n\n    Zone    1\n", ""},
-      {"%halite.vxm --height 0.5", 0, "\n   Edge    Corners         Common faces\n", ""},
-      {"%halite.vxm --zone 3", 4, "", "no zone 3"},
-      {"%missing.vxm", 2, "", "Message: File open for read failed"},
-      {"%halite.vxm --height abc", 3, "", "usage: vxsection"},
-      {"%halite.vxm --height inf", 3, "", "usage: vxsection"},
-      {"%halite.vxm --zone 0", 3, "", "usage: vxsection"},
-      {"%halite.vxm --frobnicate", 3, "", "usage: vxsection"},
-      {"", 3, "", "usage: vxsection"},
+      {"halite.vxm", "--zone 1", 0, " File:  halite.vxm\n Title: Halite NaCl - cube {100}\n\n    Zone    1\n", ""},
+      {"halite.vxm", "--height 0.5", 0, "\n   Edge    Corners         Common faces\n", ""},
+      {"halite.vxm", "--zone 3", 4, "", "no zone 3"},
+      {"missing.vxm", "", 2, "", "Message: File open for read failed"},
+      {"halite.vxm", "--height abc", 3, "", "usage: vxsection"},
+      {"halite.vxm", "--height inf", 3, "", "usage: vxsection"},
+      {"halite.vxm", "--zone 0", 3, "", "usage: vxsection"},
+      {"halite.vxm", "--frobnicate", 3, "", "usage: vxsection"},
+      {"", "", 3, "", "usage: vxsection"},
   };
   for (const ToolCase& c : cases) {
-    SCOPED_TRACE(c.args);
-    std::string args = c.args;
-    if (!args.empty() && args[0] == '%') args = "'" + kSamples + args.substr(1, args.find(' ') - 1) + "'" +
-                                                (args.find(' ') == std::string::npos ? "" : args.substr(args.find(' ')));
+    SCOPED_TRACE(std::string(c.sample) + " " + c.args);
+    const std::string args = (*c.sample ? "'" + kSamples + c.sample + "' " : std::string()) + c.args;
     const std::string err = dir + "/err.txt";
     dev::Run run =
         dev::runcommand(std::string("'") + VORIX_TOOLS_DIR + "/vxsection' " + args + " 2>'" + err + "'");

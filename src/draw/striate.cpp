@@ -250,6 +250,18 @@ int findon(int x, const Hkl& hkl)
   return 0;
 }
 
+// The face of crystal x made from a composition plane with the indices hkl; else
+// its first face with them; 0 when none.
+int cpfaceon(int x, const Hkl& hkl)
+{
+  const int first = std::max(cb.facefirst(x), 1), last = std::min(cb.facelast(x), std::min(cb.nface, kMaxFace));
+  for (int k = 1; k <= std::min(cb.ncpface, kMaxCpFace); k++) {
+    const int f = cb.cpface(k);
+    if (f >= first && f <= last && facehkl(f) == hkl) return f;
+  }
+  return findon(x, hkl);
+}
+
 // An outline edge of the striated face: where the lines cross it.
 struct Cut {
   int edge;
@@ -260,6 +272,7 @@ struct Definition {
   int x;          // chosen crystal
   bool twins;     // the model holds twin individuals
   bool each;      // every individual in turn
+  bool cp;        // the secondary faces are made from a composition plane
   double space;   // line spacing
   int type;
   StrokeSink* sink;
@@ -316,7 +329,7 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
     return true;
   }
   if (!d.each && !facesviewer(f)) return true;
-  const int g = findon(d.x, s);
+  const int g = d.cp ? cpfaceon(d.x, s) : findon(d.x, s);
   if (!g) {
     msgbox("Secondary face not found");
     return true;
@@ -423,6 +436,7 @@ bool drawdefinition(int i, int type, StrokeSink* sink)
     const int f = cb.cpface(k);
     cpsecondary = validface(f) && facehkl(f) == s;
   }
+  d.cp = cpsecondary;
   std::vector<FacePair> pairs;
   if (!facepairs(p, s, cpsecondary, cb.xtlclass(symxtl), cb.rhombax(symxtl), pairs)) return false;
   // 4 - 10. Each primary face once.

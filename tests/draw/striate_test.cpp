@@ -28,6 +28,7 @@
 #include "draw/device.h"
 #include "draw/hidden.h"
 #include "draw/picture.h"
+#include "files/datafile.h"
 #include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
@@ -567,6 +568,45 @@ TEST_F(StriateTwin, EveryIndividualOrTheOneNamed)
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, c.individuals);
   }
+}
+
+TEST_F(Striate, LinesAlongTheCompositionPlaneOfAContactTwin)
+{
+  // The spinel twin: two halves of an octahedron joined on (111). Striations on {111}
+  // along the secondary face (111), which is the composition plane: every primary
+  // face pairs with the plane, and the lines run parallel to it on both individuals.
+  int status = -1;
+  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/spinel-twin.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  ASSERT_GE(cb.ncpface, 1);
+  const int plane = cb.cpface(1);
+  ASSERT_EQ(cb.facehkl(plane, 1), 1);
+  ASSERT_EQ(cb.facehkl(plane, 2), 1);
+  ASSERT_EQ(cb.facehkl(plane, 3), 1);
+  const V3 n{cb.facenorm(1, plane), cb.facenorm(2, plane), cb.facenorm(3, plane)};
+  cb.nstri = 0;
+  cb.strirand = 0;
+  stri(1, {1, 1, 1}, {1, 1, 1}, 0.1);
+  ui.clear();
+  Lines lines;
+  striations(kStriGL, &lines);
+  EXPECT_TRUE(messages().empty());
+  ASSERT_FALSE(lines.segs.empty());
+  std::vector<int> individuals;
+  for (const Seg& s : lines.segs) {
+    const V3 d{s.b[0] - s.a[0], s.b[1] - s.a[1], s.b[2] - s.a[2]};
+    EXPECT_NEAR((d[0] * n[0] + d[1] * n[1] + d[2] * n[2]) / std::hypot(d[0], d[1], d[2]), 0.0, 1e-9);
+    const int f = faceof(s);
+    ASSERT_GT(f, 0);
+    EXPECT_GE(cb.facenorm(1, f), sb.eps);
+    if (std::find(individuals.begin(), individuals.end(), cb.facextl(f)) == individuals.end())
+      individuals.push_back(cb.facextl(f));
+  }
+  std::sort(individuals.begin(), individuals.end());
+  EXPECT_EQ(individuals, (std::vector<int>{1, 2}));
 }
 
 // --- the two-dimensional picture ---------------------------------------------------------

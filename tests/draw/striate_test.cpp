@@ -609,6 +609,63 @@ TEST_F(Striate, LinesAlongTheCompositionPlaneOfAContactTwin)
   EXPECT_EQ(individuals, (std::vector<int>{1, 2}));
 }
 
+TEST_F(Striate, AGuestIsStriatedInItsOwnSymmetry)
+{
+  // Rutile needles (4/mmm) on hematite (-3m): lines on the guests' {110} prism faces
+  // along their edges with {100}, that is along each needle.
+  int status = -1;
+  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 4);
+  cb.nstri = 0;
+  cb.strirand = 0;
+  stri(1, {1, 1, 0}, {1, 0, 0}, 0.01, 2);
+  ui.clear();
+  Lines lines;
+  striations(kStriGL, &lines);
+  // A prism face whose edge with its partner the host cut away says so; nothing else.
+  for (const auto& m : messages()) EXPECT_EQ(m, "Striation edge not found");
+  ASSERT_FALSE(lines.segs.empty());
+  // The needle axis: where the guest's (110) and (100) planes meet.
+  int f110 = 0, f100 = 0;
+  for (int f = cb.facefirst(2); f <= cb.facelast(2); f++) {
+    if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 1 && cb.facehkl(f, 3) == 0) f110 = f;
+    if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 0 && cb.facehkl(f, 3) == 0) f100 = f;
+  }
+  ASSERT_TRUE(f110 && f100);
+  const V3 a{cb.facenorm(1, f110), cb.facenorm(2, f110), cb.facenorm(3, f110)};
+  const V3 b{cb.facenorm(1, f100), cb.facenorm(2, f100), cb.facenorm(3, f100)};
+  const V3 axis{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  for (const Seg& s : lines.segs) {
+    const int f = faceof(s);
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(cb.facextl(f), 2);
+    const V3 d{s.b[0] - s.a[0], s.b[1] - s.a[1], s.b[2] - s.a[2]};
+    const V3 c{d[1] * axis[2] - d[2] * axis[1], d[2] * axis[0] - d[0] * axis[2], d[0] * axis[1] - d[1] * axis[0]};
+    EXPECT_NEAR(std::hypot(c[0], c[1], c[2]), 0.0, 1e-9 * std::hypot(d[0], d[1], d[2]) * std::hypot(axis[0], axis[1], axis[2]));
+  }
+}
+
+TEST_F(Striate, WithPerspectiveTheEyeMustBeInFrontOfTheFace)
+{
+  cube(29);
+  stri(1, {1, 0, 0}, {0, 1, 0}, 0.25);
+  sb.persp = 1;
+  struct Case {
+    double eye;
+    std::size_t lines;
+  } cases[] = {{10.0, 8}, {1.5, 8}, {0.5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.eye);
+    sb.perspdist = c.eye;
+    Lines lines;
+    striations(kStriGL, &lines);
+    EXPECT_EQ(lines.segs.size(), c.lines);
+  }
+}
+
 // --- the two-dimensional picture ---------------------------------------------------------
 
 class StriatePicture : public Striate {

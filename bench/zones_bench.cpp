@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,7 @@ bool zonecrystal()
   dev::turnmodel(0.3, 1, 0.2, 23);
   cb.modelmode = kModelSection;
   cb.sectype = 1;
-  cb.sechgt = 0.2;
+  cb.sechgt = 0;
   cb.zonesectors = 1;
   cb.zonegrowth = 1;
   cb.zoneinterval = 0.1;
@@ -95,7 +96,7 @@ void ZonesRateLawTen(benchmark::State& state)
   sb.scrscale = 100;
   ZoneRun r = drawzones();
   if (r.zones != 10 || sb.iabort) {
-    state.SkipWithError("the ten zones were not drawn");
+    state.SkipWithError(("the ten zones were not drawn: " + std::to_string(r.zones) + " " + quiet.last).c_str());
     ui::install(nullptr);
     return;
   }

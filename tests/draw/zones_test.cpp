@@ -24,6 +24,7 @@
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "draw/device.h"
+#include "draw/drivers.h"
 #include "draw/growth.h"
 #include "draw/zones.h"
 #include "files/datafile.h"
@@ -549,6 +550,60 @@ TEST_F(Zones, GuestsStartingLateAreAbsentFromTheEarlyZones)
     }
   }
   EXPECT_EQ(test::firstdifference(before, test::tables()), "");
+}
+
+// The screen picture and the printed page of the section-zoning mode draw the section,
+// not the crystal, and leave the zoning flag clear.
+TEST_F(Zones, ScreenAndPageDrawTheSection)
+{
+  cube();
+  cb.sectype = 0;
+  cb.colfront = rgbpack(0, 99, 99);
+  sb.drawwh[0] = 800;
+  sb.drawwh[1] = 600;
+  for (bool page : {false, true}) {
+    SCOPED_TRACE(page);
+    port.lines.clear();
+    if (page) {
+      sb.devcode = kDevPrinter;
+      sb.outmode = kOutPrinter;
+      drawpage(0, 0, 800, 600);
+    } else {
+      drawpic();
+      EXPECT_EQ(sb.devcode, kDevScreen);
+    }
+    int section = 0, crystal = 0;
+    for (const Line& l : linesof(port)) {
+      section += l.colour == colourtext(cb.colsec1);
+      crystal += l.colour == colourtext(cb.colfront);
+    }
+    EXPECT_EQ(section, 4);
+    EXPECT_EQ(crystal, 0);
+    EXPECT_EQ(cb.zoning, 0);
+  }
+}
+
+// A limit reached while the habit zones are calculated ends them with the abort flag
+// set and the model, its distances and its orientation as they were.
+TEST_F(Zones, AnAbortInTheHabitZonesRestoresTheModel)
+{
+  cube(1.0, 1.4);
+  const test::Tables before = test::tables();
+  const std::vector<double> dist = {cb.formdist(1), cb.formdist(2)};
+  double kept[9];
+  std::memcpy(kept, sb.keptmat, sizeof kept);
+  cb.zonegrowth = 1;
+  for (int k = 1; k <= cb.nform; k++) formgrowdef(k);
+  sb.maxseccorn = 3;
+  ZoneRun r = drawzones();
+  EXPECT_EQ(sb.iabort, 1);
+  EXPECT_EQ(r.drawn, 0);
+  EXPECT_EQ(test::firstdifference(before, test::tables()), "");
+  EXPECT_EQ(cb.formdist(1), dist[0]);
+  EXPECT_EQ(cb.formdist(2), dist[1]);
+  EXPECT_EQ(std::memcmp(kept, sb.keptmat, sizeof kept), 0);
+  ASSERT_GE(ui.count("message"), 1);
+  EXPECT_NE(ui.of("message")[0].text.find("Limit reached for corners in section"), std::string::npos);
 }
 
 }  // namespace

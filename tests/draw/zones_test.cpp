@@ -606,5 +606,46 @@ TEST_F(Zones, AnAbortInTheHabitZonesRestoresTheModel)
   EXPECT_NE(ui.of("message")[0].text.find("Limit reached for corners in section"), std::string::npos);
 }
 
+// Twins and epitaxy through the engine's own stages: under the law-1 defaults the last
+// zone (time 1) is the whole model, so its section is the single section.
+TEST_F(Zones, TheLastLinearZoneOfTwinsAndGuestsIsTheSingleSection)
+{
+  for (const char* name : {"fluorite-twin.vxm", "spinel-twin.vxm", "rutile-on-hematite.vxm"}) {
+    SCOPED_TRACE(name);
+    int status = 1;
+    readcryst(0, (std::string(VORIX_SOURCE_DIR "/data/samples/") + name).c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    const test::Tables before = test::tables();
+    cb.modelmode = kModelSection;
+    cb.sechgt = 0;
+    cb.sectype = 0;
+    drawzones();
+    const std::vector<Corner> single = sectioncorners();
+    ASSERT_GT(single.size(), 2u);
+    cb.sectype = 1;
+    cb.zonegrowth = 1;
+    cb.zoneinterval = 0.25;
+    cb.zonetotal = 1;
+    for (int k = 1; k <= cb.nform; k++) formgrowdef(k);
+    for (int n = 1; n <= cb.nxtl; n++) {
+      cb.epitstart(n) = 0;
+      cb.epitend(n) = 1;
+    }
+    ZoneRun r = drawzones();
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(r.zones, 4);
+    const std::vector<Corner> last = sectioncorners();
+    ASSERT_EQ(last.size(), single.size());
+    for (const Corner& c : single) {
+      bool found = false;
+      for (const Corner& d : last) found = found || (std::fabs(c.y - d.y) < 1e-6 && std::fabs(c.z - d.z) < 1e-6);
+      EXPECT_TRUE(found) << c.y << " " << c.z;
+    }
+    EXPECT_EQ(test::firstdifference(before, test::tables()), "");
+  }
+}
+
 }  // namespace
 }  // namespace vx

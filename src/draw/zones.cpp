@@ -319,13 +319,19 @@ void growforms(int law, const growth::Frame& frame, int ncryst, double t)
     }
     const double v = growth::stepgrowth(t, frame.step, start, end, sb.eps, notyet);
     cb.epinotyet(n) = notyet;
-    if (notyet || !(v > 0)) continue;
-    for (int k = k1; k <= k2; k++) {
-      if (!validform(k)) continue;
-      double d;
-      if (cb.izone > 1 && !cb.formon(k) && reentry(k, n, d)) cb.formdist(k) = d;
-      cb.formdist(k) += v * growth::formrate(law, formparams(k), t, sb.eps, cb.maxgrow);
-    }
+    if (!notyet && v > 0)
+      for (int k = k1; k <= k2; k++) {
+        if (!validform(k)) continue;
+        double d;
+        if (cb.izone > 1 && !cb.formon(k) && reentry(k, n, d)) cb.formdist(k) = d;
+        cb.formdist(k) += v * growth::formrate(law, formparams(k), t, sb.eps, cb.maxgrow);
+      }
+    // A crystal that has not grown at all (its end time at or before its start, or no
+    // rates) is left out like one that has not started: as a point it has no section
+    // and the engine would stop at it.
+    bool grown = false;
+    for (int k = k1; k <= k2; k++) grown = grown || (validform(k) && cb.formdist(k) > 0);
+    if (!grown) cb.epinotyet(n) = 1;
   }
 }
 
@@ -400,6 +406,10 @@ ZoneRun drawzones(const ZoneWindow& window)
 {
   Run run;
   run.window = window;
+  // The engine runs of the zones pass over crystals that have not started growing and
+  // end quietly at the intercrystal edge limit while this is set.
+  const int zoning = cb.zoning;
+  cb.zoning = 1;
   cb.naddcorn = cb.naddedge = 0;
   setpenwidth(sb.devcode != kDevScreen ? cb.linewout : cb.linewscr);
   if (cb.sectype == 0)
@@ -408,6 +418,7 @@ ZoneRun drawzones(const ZoneWindow& window)
     habitzones(run);
   else
     homozones(run);
+  cb.zoning = zoning;
   return run.result;
 }
 

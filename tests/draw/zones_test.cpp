@@ -647,5 +647,29 @@ TEST_F(Zones, TheLastLinearZoneOfTwinsAndGuestsIsTheSingleSection)
   }
 }
 
+// A file that keeps no growth times leaves every crystal's start and end at 0: under a
+// growth law no crystal grows, and the zones show nothing rather than calculating a
+// crystal of no size, with its messages, at every zone.
+TEST_F(Zones, CrystalsThatNeverGrowAreLeftOut)
+{
+  int status = 1;
+  readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
+  ASSERT_EQ(status, 0);
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  const test::Tables before = test::tables();
+  cb.modelmode = kModelSection;
+  cb.sectype = 1;
+  cb.zonegrowth = 1;
+  for (int k = 1; k <= cb.nform; k++) formgrowdef(k);
+  for (int n = 1; n <= cb.nxtl; n++) cb.epitstart(n) = cb.epitend(n) = 0;
+  ZoneRun r = drawzones();
+  EXPECT_EQ(r.zones, 0);
+  EXPECT_EQ(sb.iabort, 0);
+  EXPECT_EQ(ui.count("question"), 0);
+  EXPECT_EQ(ui.count("message"), 0);  // no "Closed form not defined" at every zone
+  EXPECT_EQ(test::firstdifference(before, test::tables()), "");
+}
+
 }  // namespace
 }  // namespace vx

@@ -29,6 +29,7 @@
 #include "draw/zones.h"
 #include "files/datafile.h"
 #include "files/startup.h"
+#include "output/eps.h"
 #include "output/hpgl.h"
 #include "output/outseams.h"
 #include "platform/qd_recordport.h"
@@ -552,8 +553,8 @@ TEST_F(Zones, GuestsStartingLateAreAbsentFromTheEarlyZones)
   EXPECT_EQ(test::firstdifference(before, test::tables()), "");
 }
 
-// The screen picture and the printed page of the section-zoning mode draw the section,
-// not the crystal, and leave the zoning flag clear.
+// The screen picture, the printed page and the EPS page of the section-zoning mode
+// draw the section, not the crystal, and leave the zoning flag clear.
 TEST_F(Zones, ScreenAndPageDrawTheSection)
 {
   cube();
@@ -561,6 +562,36 @@ TEST_F(Zones, ScreenAndPageDrawTheSection)
   cb.colfront = rgbpack(0, 99, 99);
   sb.drawwh[0] = 800;
   sb.drawwh[1] = 600;
+  // PostScript: the lines of the page's file, each with the colour set before it.
+  {
+    std::FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    sb.psfile = fp;
+    sb.devcode = kDevPostScript;
+    sb.outmode = kOutEps;
+    sb.psmono = 0;
+    drawepspage(800, 600);
+    sb.psfile = nullptr;
+    std::rewind(fp);
+    char buf[256];
+    std::string colour;
+    std::map<std::string, int> lines;
+    while (std::fgets(buf, sizeof buf, fp)) {
+      std::string l(buf);
+      if (l.size() > 2 && l.compare(l.size() - 3, 3, " q\n") == 0) colour = l;
+      if (l.size() > 2 && l.compare(l.size() - 3, 3, " l\n") == 0) lines[colour]++;
+    }
+    std::fclose(fp);
+    auto pscolour = [](int packed) {
+      char t[64];
+      std::snprintf(t, sizeof t, "%6.3f%6.3f%6.3f q\n", rgbcomp(packed, 0) / 255.0, rgbcomp(packed, 1) / 255.0,
+                    rgbcomp(packed, 2) / 255.0);
+      return std::string(t);
+    };
+    EXPECT_EQ(lines[pscolour(cb.colsec1)], 4);
+    EXPECT_EQ(lines[pscolour(cb.colfront)], 0);
+    EXPECT_EQ(cb.zoning, 0);
+  }
   for (bool page : {false, true}) {
     SCOPED_TRACE(page);
     port.lines.clear();

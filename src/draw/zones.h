@@ -22,8 +22,10 @@ struct ZoneRun {
 };
 
 // Entry point of model mode 2 on every device: clears the appended section, sets the
-// pen width and draws the section or the zones. The model, orientation and central
-// distances are as before afterwards; the section tables hold the last zone drawn.
+// pen width and draws the section or the zones (zoning set meanwhile). The model,
+// orientation and central distances are as before afterwards, also after an abort; the
+// section tables hold the last zone computed: the window's last, or the run's last
+// when the run ends first. Never asks or waits; at most growth::kMaxZones zones.
 ZoneRun drawzones(const ZoneWindow& window = {});
 
 // The screen picture of the section-zoning mode (the paint path's drawwith): the zones

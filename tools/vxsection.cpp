@@ -156,7 +156,6 @@ int main(int argc, char** argv)
   perspset(sb.xcen / aspect, sb.ycen, sb.scrscale);
   paintbackground({0, 0, w, ht}, false);
   const ZoneRun run = zone > 0 ? drawzones(ZoneWindow{zone, zone}) : drawzones();
-  sectionhiding();  // the hidden flags of the section listed, as its drawing had them
   showdeferred();
   if (png && !savepng(raster, png)) return kExitNoPng;
   if (zone > run.zones && !(zone == 1 && run.zones == 0)) {
@@ -164,8 +163,6 @@ int main(int argc, char** argv)
     return kExitNoZone;
   }
 
-  // The tables hold the zone asked for, or the run's last; izone has moved past it.
-  cb.izone = zone > 0 ? zone : std::max(run.zones, 1);
   std::string text = sectheader(reportclock()) + sectout();
   std::fputs(text.c_str(), stdout);
   if (precise) printprecise();

@@ -98,6 +98,18 @@ void indextext(int f, std::string& l1, std::string& l2)
   }
 }
 
+// The zones of `window` of the section-zoning picture on the screen, the scale fitted
+// again to the last section when the picture is fitted to each view.
+ZoneRun screenzones(const ZoneWindow& window)
+{
+  sb.devcode = kDevScreen;
+  cb.zoning = 1;
+  if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
+  const ZoneRun run = drawzones(window);
+  cb.zoning = 0;
+  return run;
+}
+
 void drawwith(const qd::Rect& r, bool mono)
 {
   paintbackground(r, mono);
@@ -105,11 +117,7 @@ void drawwith(const qd::Rect& r, bool mono)
     drawscreen();
     return;
   }
-  sb.devcode = kDevScreen;
-  cb.zoning = 1;
-  if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
-  drawscreenzones();
-  cb.zoning = 0;
+  screenzones({});
 }
 
 }  // namespace
@@ -159,11 +167,7 @@ ZoneRun drawzonepic(const ZoneWindow& window, bool erase)
 {
   if (erase) paintbackground({0, 0, sb.drawwh[0], sb.drawwh[1]}, sb.mono != 0);
   if (window.last < window.first) return {};
-  cb.zoning = 1;
-  if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
-  ZoneRun run = drawzones(window);
-  cb.zoning = 0;
-  return run;
+  return screenzones(window);
 }
 
 }  // namespace vx

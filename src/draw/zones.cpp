@@ -418,20 +418,12 @@ ZoneRun drawzones(const ZoneWindow& window)
     habitzones(run);
   else
     homozones(run);
+  // The zone runs leave izone one past the last zone computed: the listing names the
+  // zone the section tables hold.
+  if (cb.izone > 1 && cb.sectype != 0) cb.izone--;
   cb.zoning = zoning;
   return run.result;
 }
-
-namespace {
-ZoneWindow screenwindow;
-ZoneRun screenrun;
-}  // namespace
-
-void setscreenzones(const ZoneWindow& window) { screenwindow = window; }
-
-ZoneRun drawscreenzones() { return screenrun = drawzones(screenwindow); }
-
-ZoneRun lastscreenzones() { return screenrun; }
 
 bool zonepausing() { return cb.modelmode == kModelSection && cb.sectype != 0 && cb.zonepause != 0; }
 

@@ -28,14 +28,6 @@ struct ZoneRun {
 // when the run ends first. Never asks or waits; at most growth::kMaxZones zones.
 ZoneRun drawzones(const ZoneWindow& window = {});
 
-// The screen picture of the section-zoning mode (the paint path's drawwith): the zones
-// of the screen window, all unless a paused drawing set {1, 1} for its first picture
-// (the app then draws each later zone itself with drawzones over the kept bitmap).
-void setscreenzones(const ZoneWindow& window);
-ZoneRun drawscreenzones();
-// What the last screen picture drew.
-ZoneRun lastscreenzones();
-
 // Whether a screen drawing now would pause between zones: the section-zoning mode with
 // growth zones and the pause setting on (the app's paint is the screen).
 bool zonepausing();

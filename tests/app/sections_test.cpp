@@ -132,24 +132,23 @@ TEST_F(SectionZoning, ListSectionDataShowsTheListing)
   EXPECT_EQ(dev::slurp(listing), text);
 }
 
-TEST_F(SectionZoning, AnUnwritableFolderLosesNothing)
+TEST_F(SectionZoning, AnUncreatableListingIsReported)
 {
+  // The start-up "folder" is a file: no listing can be made there. (The writer's own
+  // tests show that a failed write keeps an older listing.)
   cb.sechgt = 0.0;
   command(g, id::ModelSection);
   g->Replot();
   ASSERT_GT(cb.nseccorn, 0);
-  const std::string folder = dir + "/locked";
-  std::filesystem::create_directory(folder);
-  const std::string old = folder + "/SECTOUT.VXO";
+  const std::string notafolder = dir + "/plain";
   {
-    std::FILE* f = std::fopen(old.c_str(), "w");
+    std::FILE* f = std::fopen(notafolder.c_str(), "w");
     ASSERT_NE(f, nullptr);
-    std::fputs("older listing\n", f);
+    std::fputs("not a folder\n", f);
     std::fclose(f);
   }
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const Str<256> saved = sb.startdir;
-  sb.startdir = folder.c_str();
+  sb.startdir = notafolder.c_str();
   cb.secflag = 1;
   {
     ModalScript script;
@@ -157,8 +156,7 @@ TEST_F(SectionZoning, AnUnwritableFolderLosesNothing)
     ListSectionData(g);
   }
   sb.startdir = saved;
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  EXPECT_EQ(dev::slurp(old), "older listing\n");
+  EXPECT_EQ(dev::slurp(notafolder), "not a folder\n");
   EXPECT_EQ(cb.secflag, 0);
   EXPECT_FALSE(shell.sectopen);
 }

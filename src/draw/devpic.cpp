@@ -99,12 +99,15 @@ void indextext(int f, std::string& l1, std::string& l2)
 }
 
 // The zones of `window` of the section-zoning picture on the screen, the scale fitted
-// again to the last section when the picture is fitted to each view.
+// again when the picture is fitted to each view. The screen has no page layout that
+// fits it first: before any section has been drawn (a file opened in this mode) the
+// scale is fitted whatever the scaling mode, so the first picture is not drawn at a
+// scale left over from another crystal.
 ZoneRun screenzones(const ZoneWindow& window)
 {
   sb.devcode = kDevScreen;
   cb.zoning = 1;
-  if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
+  if (sb.scalemode == 1 || cb.nseccorn <= 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
   const ZoneRun run = drawzones(window);
   cb.zoning = 0;
   return run;

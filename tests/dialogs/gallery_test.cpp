@@ -60,6 +60,10 @@
 #include "dialogs/view/mater3d.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
+#include "dialogs/zones/seccol.h"
+#include "dialogs/zones/section.h"
+#include "dialogs/zones/sectpat.h"
+#include "dialogs/zones/zone.h"
 #include "app/savegraphics.h"
 #include "dialogs/output/gprint.h"
 #include "dialogs/view/fullscrn_data.h"
@@ -707,6 +711,23 @@ TEST(DialogGallery, ThreeDExportDialogs)
   script.expect("VRML File", "", wxID_NONE, look("vrmldlg", true));
   EXPECT_FALSE(ShowCPrint3D(nullptr));
   EXPECT_FALSE(ShowCvrml(nullptr));
+}
+
+TEST(DialogGallery, SectionsAndGrowthZones)
+{
+  clearmodel();
+  initdefaults();
+  cb.colsec1 = 255;
+  cb.colsecback = 32 + 256 * 64 + 65536 * 128;
+  ModalScript script;
+  script.expect("Sections and Growth Zones", "", wxID_NONE, look("section", true));
+  script.expect("Growth Zone Settings", "", wxID_NONE, look("zone", true));
+  script.expect("Colors for Sections and Growth Zones", "", wxID_NONE, look("seccol", true));
+  script.expect("Line Patterns and Pen Numbers for Sections", "", wxID_NONE, look("sectpat", true));
+  EXPECT_FALSE(Csection().RunDialog(nullptr));
+  EXPECT_EQ(Czone().RunDialog(nullptr), 0);
+  EXPECT_FALSE(Cseccol().RunDialog(nullptr));
+  EXPECT_FALSE(Csectpat().RunDialog(nullptr));
 }
 
 }  // namespace vx::test

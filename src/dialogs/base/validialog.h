@@ -31,6 +31,7 @@
 #include <wx/string.h>
 
 class wxDC;
+class wxFlexGridSizer;
 class wxHtmlHelpController;
 class wxListBox;
 class wxRadioBox;
@@ -101,6 +102,10 @@ public:
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
   // The dialog paints the swatch (PaintColourSwatch) and answers the button.
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
+  // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
+  // "Select..."), for a dialog that lists several colours under one header.
+  void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
+                        int* red, int* green, int* blue);
   // The colour row's three fields to (or from) their variables, and nothing else: the
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.
@@ -132,6 +137,9 @@ protected:
   wxString caption;   // caption last passed to it
 
 private:
+  // The colour row's three fields bound to their components, 0..255.
+  void bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue);
+
   wxDECLARE_EVENT_TABLE();
 };
 

@@ -39,7 +39,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_FILE_LISTINPUT",
                                   "STR_PRINT3D",
                                   "STR_FILE_VRML",
-                                  "HIDD_PRINTGRAPH"};
+                                  "HIDD_PRINTGRAPH",
+                                  "STR_INPUT1_SECTIONS", "STR_INPUT1_ZONES", "STR_INPUT1_SECCOL", "STR_INPUT1_PATSECT"};
 
 }  // namespace
 

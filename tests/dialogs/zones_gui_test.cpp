@@ -20,6 +20,7 @@
 #include "core/engine.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
+#include "core/palette.h"
 #include "core/secedges.h"
 #include "core/state_block.h"
 #include "dialogs/zones/seccol.h"
@@ -417,6 +418,43 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
   EXPECT_EQ(cb.colsec2, rgbpack(4, 5, 255));
   EXPECT_EQ(cb.colsec1, rgbpack(1, 2, 3));
   EXPECT_EQ(cb.colsecback, rgbpack(32, 64, 128));
+}
+
+// "Select..." of one row opens the picker on that row's colour as typed; the pick
+// fills that row alone, and every swatch is painted again.
+TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
+{
+  defpalette();
+  cb.colsec1 = rgbpack(1, 2, 3);
+  cb.colsector = rgbpack(7, 8, 9);
+  cb.markzcol = rgbpack(10, 11, 12);
+  ModalScript script;
+  script.expect("Colors for Sections and Growth Zones", "", wxID_NONE, live([](wxDialog* d) {
+    const ColourRowIds& sector = Cseccol::kRowIds[kRowSector];
+    type(d, sector.green, "80");
+    click(d, sector.select);
+    EXPECT_EQ(fieldtext(d, sector.red), "255");
+    EXPECT_EQ(fieldtext(d, sector.green), "255");
+    EXPECT_EQ(fieldtext(d, sector.blue), "0");
+    EXPECT_EQ(fieldtext(d, Cseccol::kRowIds[kRowMarker].red), "10");
+    settle();
+    auto* dlg = static_cast<Cseccol*>(d);
+    EXPECT_EQ(dlg->SwatchColour(kRowSector), rgbpack(255, 255, 0));
+    EXPECT_EQ(dlg->SwatchColour(kRowOneFace), rgbpack(1, 2, 3));
+    click(d, wxID_OK);
+  }));
+  // Palette entry 6 is yellow.
+  script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(sb.pickcolor, rgbpack(7, 80, 9)) << "the picker starts from the typed colour";
+    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
+    ASSERT_NE(yellow, nullptr);
+    tick(d, 9106);
+    click(d, wxID_OK);
+  }));
+  EXPECT_FALSE(Cseccol().RunDialog(nullptr));
+  EXPECT_EQ(cb.colsector, rgbpack(255, 255, 0));
+  EXPECT_EQ(cb.colsec1, rgbpack(1, 2, 3));
+  EXPECT_EQ(cb.markzcol, rgbpack(10, 11, 12));
 }
 
 TEST_F(ZoneDialogs, PatternsOkStoresChoicesAndPens)

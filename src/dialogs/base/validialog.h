@@ -12,8 +12,9 @@
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
 //  4. Sizers only, no pixel positions. CreateNumField, CreateRadioGroup,
-//     CreateColourRow and CreateTitledListBox build titled controls bound to their
-//     members; LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
+//     CreateColourRow (AddColourGridRow for several colours in a grid) and
+//     CreateTitledListBox build titled controls bound to their members;
+//     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
 //  5. Bind other controls with Attach*; an id the dialog does not have asserts.
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).

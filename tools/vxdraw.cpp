@@ -2,10 +2,11 @@
 // a raster, written as a PNG, to look at the drawing without a display. Not part of
 // the user interface.
 //
-//   vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|gl|gl-stereo]
+//   vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|sections|gl|gl-stereo]
 //          [--size WxH] [--shade] [--hidden] [--labels] [--axes] [--back]
 //
-// The modes gl and gl-stereo render the OpenGL single picture or stereo pair off
+// The mode sections draws the section-zoning picture (the section at the file's height
+// or its growth zones, all zones at once). The modes gl and gl-stereo render the OpenGL single picture or stereo pair off
 // screen, as the window's kept bitmap gets it.
 //
 // Messages go to standard error. Exit status: 0 written, 1 the file could not be read
@@ -60,7 +61,7 @@ void startmodel()
 int usage()
 {
   std::fprintf(stderr,
-               "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|gl|gl-stereo]\n"
+               "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|sections|gl|gl-stereo]\n"
                "              [--size WxH] [--shade] [--hidden] [--labels] [--axes] [--back]\n");
   return kExitUsage;
 }
@@ -111,7 +112,9 @@ int main(int argc, char** argv)
       return usage();
   }
   const bool gl = mode == "gl" || mode == "gl-stereo";
-  if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet" && !gl) return usage();
+  const bool sections = mode == "sections";
+  if (mode != "single" && mode != "stereo" && mode != "anaglyph" && mode != "stereonet" && !sections && !gl)
+    return usage();
 
   dev::StderrSeam seam(true);
   ui::install(&seam);
@@ -130,6 +133,7 @@ int main(int argc, char** argv)
   if (back) cb.backedges = 1;
   sb.drawmode = mode == "stereo" ? kDraw2DStereo : mode == "anaglyph" ? kDrawAnaglyph : kDraw2D;
   if (mode == "stereonet") setmodelmode(kModelStereonet);  // turned as the program turns it
+  if (sections) setmodelmode(kModelSection);
   if (sb.drawmode == kDrawAnaglyph) sb.anawhite = 0;
   if (gl) return drawgl(mode == "gl" ? kDrawGL : kDrawGLStereo, w, h, out);
   dashlen();
@@ -143,8 +147,13 @@ int main(int argc, char** argv)
   sb.ycen = 0.5 * h;
   sb.drawwh[0] = w;
   sb.drawwh[1] = h;
-  paintbackground({0, 0, w, h}, false);
-  drawscreen();
+  if (sections) {
+    sb.devcode = kDevScreen;
+    drawpic();
+  } else {
+    paintbackground({0, 0, w, h}, false);
+    drawscreen();
+  }
   showdeferred();
   return savepng(raster, out) ? kExitWritten : kExitNoPng;
 }

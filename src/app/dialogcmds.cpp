@@ -25,6 +25,7 @@
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
 #include "dialogs/view/threed.h"
+#include "dialogs/zones/section.h"
 
 namespace vx {
 
@@ -48,7 +49,7 @@ const DialogRow kRows[] = {
     {id::Forms, rundialog<Cformlist>, S, nullptr, kFirstCrystal | kChanged | kFormsList | kRecalc},
     {id::Twins, rundialog<Ctwins>, S, nullptr, kChanged | kRecalc},
     {id::Epitaxy, rundialog<Cepilist>, S, nullptr, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
-    {id::Sections, nullptr, S, nullptr, kChanged | kRecalcOk | kModelChoice},
+    {id::Sections, rundialog<Csection>, S, nullptr, kChanged | kRecalcOk | kModelChoice},
     {id::Fills, rundialog<Cfills>, S, nullptr, kChanged | kRecalc},
     {id::Shading, rundialog<Cshading>, S, nullptr, kReplotOk | kChanged | kRecalc},
     {id::Striations, rundialog<CStriations>, S, nullptr, kChanged | kRecalc},

@@ -98,6 +98,14 @@ void GraxFrame::OnIdle(wxIdleEvent& event)
 // also leaves full screen as a key event.
 void GraxFrame::OnCharHook(wxKeyEvent& event)
 {
+  // A paused zone drawing takes every key: Escape ends it, any other draws the next zone.
+  if (zonestep > 0) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      zonestep = 0;
+    else
+      NextZone();
+    return;
+  }
   if (event.GetKeyCode() == WXK_ESCAPE && shell.fullscreen && !shell.rotating) {
     RebuildDialogBars();
     Replot();

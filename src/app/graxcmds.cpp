@@ -67,6 +67,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::PenPlotter,            GraxFrame::OnPenPlotter)
   EVT_MENU(id::SaveGraphics,          GraxFrame::OnSaveGraphicsWindow)
   EVT_MENU(id::ListResults,           GraxFrame::OnListResults)
+  EVT_MENU(id::ListSection,           GraxFrame::OnListSectionData)
   EVT_MENU(id::Vrml,                  GraxFrame::OnVrml)
   EVT_MENU(id::PovRay,                GraxFrame::OnPovRay)
   EVT_MENU(id::Print3D,               GraxFrame::On3DPrint)
@@ -227,7 +228,8 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::Print),
     rule(id::GPageSetup),
     rule(id::ListResults),
-    greyed(id::ListSection),
+    // Greyed until a section computation found corners, and again when one finds none.
+    rule(id::ListSection, [](wxWindow*) { return cb.nseccorn > 0; }),
     rule(id::PostScript),
     rule(id::PenPlotter),
     rule(id::RasterFile),
@@ -237,11 +239,10 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::PovRay),
     rule(id::Print3D),
     rule(id::Quit),
-    // Modes. Sections and growth zones are not drawn in this build: their model mode
-    // is greyed.
+    // Modes.
     rule(id::ModelStandard, nullptr, [](wxWindow*) { return cb.modelmode == kModelStandard; }),
     rule(id::ModelStereonet, nullptr, [](wxWindow*) { return cb.modelmode == kModelStereonet; }),
-    greyed(id::ModelSection, [](wxWindow*) { return cb.modelmode == kModelSection; }),
+    rule(id::ModelSection, nullptr, [](wxWindow*) { return cb.modelmode == kModelSection; }),
     rule(id::Draw2D, nullptr, [](wxWindow*) { return sb.drawmode == kDraw2D; }),
     rule(id::Draw2DStereo, nullptr, [](wxWindow*) { return sb.drawmode == kDraw2DStereo; }),
     rule(id::DrawGL, nullptr, [](wxWindow*) { return sb.drawmode == kDrawGL; }),
@@ -388,12 +389,6 @@ void GraxFrame::OnDrawMenu(wxCommandEvent& event)
 
 void GraxFrame::OnModelChoice(wxCommandEvent& event)
 {
-  // Sections and growth zones are not drawn in this build: that choice goes back.
-  if (event.GetSelection() == kModelSection) {
-    beep();
-    if (leftBar) leftBar->ShowModes();
-    return;
-  }
   SetModelMode(this, event.GetSelection());
 }
 

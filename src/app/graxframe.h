@@ -8,6 +8,8 @@
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 
+#include "platform/qd_raster.h"
+
 class wxMenu;
 
 namespace vx {
@@ -45,6 +47,11 @@ public:
   wxMenu* recentMenu = nullptr;
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
   unsigned long replots = 0;              // Replot calls that drew, since the window was made
+  // Growth zones paused between zones: the zone shown last (0: no pause under way).
+  // Each key press or click draws the next zone over the kept picture; Escape ends.
+  int zonestep = 0;
+  // Draws the next zone of a paused zone drawing; ends the pause after the last zone.
+  void NextZone();
   // The OpenGL canvas over the drawing area, made when an OpenGL mode is drawn with
   // double buffering off; hidden otherwise.
   GlView* glview = nullptr;
@@ -64,6 +71,7 @@ public:
   void OnPenPlotter(wxCommandEvent& event);
   void OnSaveGraphicsWindow(wxCommandEvent& event);
   void OnListResults(wxCommandEvent& event);
+  void OnListSectionData(wxCommandEvent& event);
   void OnVrml(wxCommandEvent& event);
   void OnPovRay(wxCommandEvent& event);
   void On3DPrint(wxCommandEvent& event);
@@ -180,6 +188,9 @@ private:
   void SetAccelerators();
   // Draws the picture into keptbitmap (drawing-area size).
   void RenderKept();
+  // The picture keptbitmap was made from, kept so that the next zone of a paused zone
+  // drawing is drawn over it.
+  std::unique_ptr<qd::Raster> keptraster;
   bool rasterfailed = false;  // the last drawing got no bitmap; it has been reported
   bool glfailed = false;      // the last OpenGL frame got no context; it has been reported
   // Shows the OpenGL canvas over the drawing area when it is to draw, hides it

@@ -1,14 +1,19 @@
 #include "app/listresults.h"
 
+#include <ctime>
+
 #include <wx/filefn.h>
 #include <wx/string.h>
 
 #include "app/graxframe.h"
 #include "app/shellstate.h"
 #include "app/textframe.h"
+#include "core/crystal_block.h"
 #include "core/pathtext.h"
+#include "core/ui.h"
 #include "core/state_block.h"
 #include "dialogs/output/lstinp.h"
+#include "output/sectfile.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -35,6 +40,38 @@ void ListResults(GraxFrame* frame)
     win = shell.resultswin = new TextFrame(sb.outwin, &shell.resultsopen, file, frame, wxID_ANY, "Text Window");
   win->SetTitle("List Results (File: Results.vxo)");
   win->Raise();
+}
+
+void ListSectionData(GraxFrame* frame)
+{
+  if (cb.nseccorn <= 0) {
+    ui::message("Message", "No section corners");
+    return;
+  }
+  TextFrame* win = shell.sectopen ? shell.sectwin : nullptr;
+  // The new listing replaces the window's text: its edits first, while they can be kept.
+  if (win && !win->AskSaveEdits(true)) return;
+  char path[512];
+  const bool named = startpath(path, sizeof path, "SECTOUT.VXO") != 0;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const SectFile result = named ? writesectfile(path, local) : SectFile::OpenFailed;
+  if (result == SectFile::NoCorners) {
+    ui::message("Message", "No section corners");
+    return;
+  }
+  if (result == SectFile::OpenFailed) {
+    ui::message("Message", "Error opening SECTOUT.VXO file");
+    cb.secflag = 0;
+    return;
+  }
+  const wxString file = wxString::FromUTF8(path);
+  if (win)
+    win->LoadFile(file);
+  else
+    win = shell.sectwin = new TextFrame(sb.secwin, &shell.sectopen, file, frame, wxID_ANY, "Text Window");
+  win->SetTitle("Section Output (File: SECTOUT.VXO)");
 }
 
 }  // namespace vx

@@ -93,6 +93,8 @@ void GraxFrame::OnSaveGraphicsWindow(wxCommandEvent&) { SaveGraphicsWindow(this,
 
 void GraxFrame::OnListResults(wxCommandEvent&) { ListResults(this); }
 
+void GraxFrame::OnListSectionData(wxCommandEvent&) { ListSectionData(this); }
+
 void GraxFrame::OnPrint(wxCommandEvent&)
 {
   // The Bitmap mode that the print settings force in the OpenGL modes is not kept.

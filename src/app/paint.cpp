@@ -17,6 +17,7 @@
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
+#include "draw/zones.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "view3d/render.h"
@@ -100,6 +101,7 @@ bool GraxFrame::SyncGlView()
 
 void GraxFrame::RenderKept()
 {
+  zonestep = 0;
   screendevice(GetClientSize());
   if (SyncGlView()) {
     // The canvas draws straight into the window: no kept picture.
@@ -110,10 +112,17 @@ void GraxFrame::RenderKept()
   }
   if (sb.calcstate < 2) {
     keptbitmap.reset();
+    keptraster.reset();
     sb.redraw = 0;
     return;
   }
-  qd::Raster raster;
+  // Growth zones that pause between zones: asked before the drawing, never inside it.
+  // Cancel leaves the picture without zones; OK draws the first zone, and each key
+  // press or click the next one (NextZone).
+  const bool pausing = !IsOpenGLMode() && cb.modelmode == kModelSection && zonepausing();
+  const bool paused = pausing && askzonepause();
+  auto kept = std::make_unique<qd::Raster>();
+  qd::Raster& raster = *kept;
   if (!raster.create(sb.drawwh[0], sb.drawwh[1], 32)) {
     // Said once until a drawing succeeds again: a rotation or a drag draws at every
     // step, and each would add a box. The last picture, if any, stays shown.
@@ -137,11 +146,41 @@ void GraxFrame::RenderKept()
     qd::RasterPort port(raster);
     PortScope scope(&port);
     sb.iabort = 0;
-    drawpic();
+    if (pausing) {
+      const ZoneRun run = drawzonepic(paused ? ZoneWindow{1, 1} : ZoneWindow{1, 0}, true);
+      zonestep = paused && run.more ? 1 : 0;
+    } else {
+      drawpic();
+    }
   }
   cb.inredraw = 0;
   keptbitmap = std::make_unique<wxBitmap>(tobitmap(raster));
+  keptraster = std::move(kept);
   sb.redraw = 0;
+}
+
+void GraxFrame::NextZone()
+{
+  if (zonestep <= 0) return;
+  screendevice(GetClientSize());
+  // The window was sized since the last zone: the pause ends with a fresh drawing.
+  if (!keptraster || keptraster->width() != sb.drawwh[0] || keptraster->height() != sb.drawwh[1]) {
+    Replot();
+    return;
+  }
+  const int k = zonestep + 1;
+  cb.inredraw = 1;
+  {
+    qd::RasterPort port(*keptraster);
+    PortScope scope(&port);
+    sb.iabort = 0;
+    const ZoneRun run = drawzonepic({k, k}, false);
+    zonestep = run.more ? k : 0;
+  }
+  cb.inredraw = 0;
+  keptbitmap = std::make_unique<wxBitmap>(tobitmap(*keptraster));
+  Refresh(false);
+  showdeferred();
 }
 
 void GraxFrame::Replot()

@@ -206,6 +206,10 @@ void GraxFrame::OnScaleDownKey(wxCommandEvent&)
 
 void GraxFrame::OnLeftDown(wxMouseEvent& event)
 {
+  if (zonestep > 0) {
+    NextZone();
+    return;
+  }
   if (shell.rotating) {
     HaltRotation();
     return;
@@ -217,6 +221,10 @@ void GraxFrame::OnLeftDown(wxMouseEvent& event)
 
 void GraxFrame::OnRightDown(wxMouseEvent& event)
 {
+  if (zonestep > 0) {
+    NextZone();
+    return;
+  }
   if (shell.rotating) {
     HaltRotation();
     return;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "core/capacity.h"
+#include "draw/zones.h"
 #include "platform/qd_port.h"
 
 namespace vx {
@@ -153,6 +154,10 @@ void facelabels(int back);
 // into the current port; drawpicrect does the same for one rectangle (a band).
 void drawpic();
 void drawpicrect(const qd::Rect& r);
+// The section-zoning picture of the screen with only the zones of `window` drawn
+// (the paused zone drawing: zone 1 on a fresh picture, then each next zone over it).
+// erase paints the background first; an empty window (last < first) draws no zone.
+ZoneRun drawzonepic(const ZoneWindow& window, bool erase);
 
 // --- implementation of the template ---------------------------------------------------------
 double dasheps();  // sb.eps, without pulling the state record into every includer

@@ -154,4 +154,15 @@ void drawpic() { drawwith({0, 0, sb.drawwh[0], sb.drawwh[1]}, sb.mono != 0); }
 
 void drawpicrect(const qd::Rect& r) { drawwith(r, false); }
 
+ZoneRun drawzonepic(const ZoneWindow& window, bool erase)
+{
+  if (erase) paintbackground({0, 0, sb.drawwh[0], sb.drawwh[1]}, sb.mono != 0);
+  if (window.last < window.first) return {};
+  cb.zoning = 1;
+  if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
+  ZoneRun run = drawzones(window);
+  cb.zoning = 0;
+  return run;
+}
+
 }  // namespace vx

@@ -256,7 +256,7 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
   } cases[] = {
       {id::TitleAxes, 0, true},       {id::Symmetry, 0, true},       {id::Forms, 0, true},
       {id::DonnayHarker, 0, true},    {id::Twins, 0, true},          {id::Epitaxy, 0, true},
-      {id::Sections, 0, false},       {id::Fills, 0, true},          {id::Shading, 0, true},
+      {id::Sections, 0, true},        {id::Fills, 0, true},          {id::Shading, 0, true},
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, false},
       {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, true},
       {id::ScaleGrid, 0, false},      {id::Anaglyph, 0, false},      {id::Labels, 0, false},

@@ -313,6 +313,7 @@ TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
       {"hidden lines", [] { sb.hidelines = 1; }, id::HiddenLines, true, true},
       {"left bar", [] { sb.barleft = 1; }, id::BarLeft, true, true},
       {"section data without corners", [] { cb.nseccorn = 0; }, id::ListSection, false, false},
+      {"section data with corners", [] { cb.nseccorn = 4; }, id::ListSection, false, true},
       {"output window closed", [] { shell.resultsopen = false; }, id::WinOutput, false, false},
       {"clino", [] { sb.clino = 1; }, id::ClinoView, true, true},
   };
@@ -328,6 +329,7 @@ TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
     EXPECT_EQ(m->IsEnabled(), c.enabled) << c.what;
     sb.drawmode = dm, cb.modelmode = mm, cb.cartmode = cm, sb.calcstate = cs, sb.mono = mono, sb.clino = clino;
     cb.ntwin = 0;
+    cb.nseccorn = 0;
   }
 }
 

@@ -168,16 +168,17 @@ TEST_F(MenuRules, WhatIsEnabledHasAHandlerInEveryDrawAndModelMode)
 
 TEST_F(MenuRules, CommandsWithoutAHandlerAreGreyed)
 {
-  // The items a user met enabled and silent before: Display > Anaglyph..., and the
-  // Section-Zoning model, which drew the plain crystal.
+  // The items a user met enabled and silent before: Display > Anaglyph... and the
+  // Preferences. Section-Zoning draws its sections now and is enabled.
   GraxFrame* g = graxframe();
   wxMenuBar* bar = g->GetMenuBar();
   for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
-  for (int id : {id::Anaglyph, id::ModelSection, id::Preferences}) {
+  for (int id : {id::Anaglyph, id::Preferences}) {
     ASSERT_NE(bar->FindItem(id), nullptr) << id;
     EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
   }
-  for (int id : {id::Calculate, id::Import, id::DrawAnaglyph, id::DrawGL, id::DrawGLStereo, id::ReadDefaults, id::SaveArchive})
+  for (int id : {id::Calculate, id::Import, id::DrawAnaglyph, id::DrawGL, id::DrawGLStereo, id::ReadDefaults,
+                 id::SaveArchive, id::ModelSection})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
 }
 
@@ -190,17 +191,29 @@ TEST_F(MenuRules, CalculateFromTheMenuCalculates)
   EXPECT_EQ(cb.nface, 6);
 }
 
-TEST_F(MenuRules, SectionZoningChoiceOfTheLeftBarGoesBack)
+TEST_F(MenuRules, SectionZoningFromTheLeftBarAndTheMenu)
 {
+  // The left bar's "Sector Zones" and Modes > Section-Zoning both choose the section
+  // model, in the 2D single picture; the menu ticks it and the bar shows it.
   GraxFrame* g = graxframe();
   ASSERT_NE(g->leftBar, nullptr);
+  sb.drawmode = kDraw2DStereo;
   wxCommandEvent ev(wxEVT_CHOICE, id::BarModel);
   ev.SetInt(kModelSection);
   ev.SetEventObject(g->leftBar->modelChoice);
   g->leftBar->modelChoice->SetSelection(kModelSection);
   g->GetEventHandler()->ProcessEvent(ev);
+  EXPECT_EQ(cb.modelmode, kModelSection);
+  EXPECT_EQ(sb.drawmode, kDraw2D);
+  wxMenuBar* bar = g->GetMenuBar();
+  for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
+  EXPECT_TRUE(bar->FindItem(id::ModelSection)->IsChecked());
+
+  command(g, id::ModelStandard);
   EXPECT_EQ(cb.modelmode, kModelStandard);
-  EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelStandard);
+  command(g, id::ModelSection);
+  EXPECT_EQ(cb.modelmode, kModelSection);
+  EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelSection);
 }
 
 }  // namespace vx::test

@@ -94,7 +94,8 @@ TEST_F(OutputCommands, OutputItemsAreEnabledAndTheUnbuiltOnesGreyed)
                  id::Print, id::GPageSetup, id::PsSettings, id::PlotterSettings, id::PovRay, id::Vrml,
                  id::Print3D})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
-  for (int id : {id::ListSection}) EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
+  // List Section Data waits for a section with corners.
+  EXPECT_FALSE(bar->FindItem(id::ListSection)->IsEnabled());
 }
 
 }  // namespace vx::test

@@ -60,6 +60,11 @@
 #include "dialogs/view/mater3d.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
+#include "dialogs/zones/epitimes.h"
+#include "dialogs/zones/formint.h"
+#include "dialogs/zones/formrcon.h"
+#include "dialogs/zones/rconst.h"
+#include "core/formlist.h"
 #include "dialogs/zones/seccol.h"
 #include "dialogs/zones/section.h"
 #include "dialogs/zones/sectpat.h"
@@ -711,6 +716,23 @@ TEST(DialogGallery, ThreeDExportDialogs)
   script.expect("VRML File", "", wxID_NONE, look("vrmldlg", true));
   EXPECT_FALSE(ShowCPrint3D(nullptr));
   EXPECT_FALSE(ShowCvrml(nullptr));
+}
+
+TEST(DialogGallery, GrowthZoneDialogs)
+{
+  twoforms();
+  cb.nxtl = 3;
+  cb.zonegrowth = 1;
+  for (int k = 1; k <= cb.nform; k++) formgrowdef(k);
+  ModalScript script;
+  script.expect("Forms List for Growth Rate Constants", "", wxID_NONE, look("rconst", true));
+  script.expect("Exponential Growth Rate Constants", "", wxID_NONE, look("formrcon", true));
+  script.expect("Growth Invervals", "", wxID_NONE, look("formint", true));
+  script.expect("Start and End Times for Epitaxial Crystals", "", wxID_NONE, look("epitimes", true));
+  EXPECT_EQ(Crconst().RunDialog(nullptr), 0);
+  EXPECT_EQ(Cformrcon().RunDialog(2, nullptr), 0);
+  EXPECT_EQ(Cformint().RunDialog(1, nullptr), 0);
+  EXPECT_EQ(Cepitimes().RunDialog(nullptr), 0);
 }
 
 TEST(DialogGallery, SectionsAndGrowthZones)

@@ -81,8 +81,7 @@ TEST(RevForm, UntouchedFieldsLeaveTheFormAlone)
               EXPECT_EQ(label(d, kTitle), "Revise form number 1");
               EXPECT_EQ(fieldtext(d, kDist), "1.23457");
               EXPECT_EQ(fieldtext(d, kLetter), "a");
-              // The growth-zone dialogs are not in the program yet.
-              EXPECT_FALSE(d->FindWindow(6051)->IsEnabled());
+              EXPECT_TRUE(d->FindWindow(6051)->IsEnabled());
               click(d, kNext);  // no question: nothing was typed
               EXPECT_EQ(label(d, kTitle), "Revise form number 2");
               click(d, kLast);

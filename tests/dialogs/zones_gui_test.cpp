@@ -358,6 +358,14 @@ TEST_F(ZoneDialogs, IntervalsStoresTheLawBeforeTheForms)
     click(d, wxID_CANCEL);
   }));
   script.expect("", "Set growth-rate parameters of all forms to default values ?", wxID_YES);
+  // The forms list opens on the law and forms just stored.
+  script.expect("Forms List for Growth Rate Constants", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(cb.zonegrowth, 2);
+    EXPECT_EQ(cb.nintv(1), 1);
+    auto* parent = dynamic_cast<wxDialog*>(d->GetParent());
+    EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Growth Zone Settings");
+    click(d, wxID_CANCEL);
+  }));
   EXPECT_EQ(Czone().RunDialog(nullptr), 0);
   EXPECT_EQ(cb.zonegrowth, 2);
   EXPECT_EQ(cb.nzones, 10);
@@ -366,6 +374,38 @@ TEST_F(ZoneDialogs, IntervalsStoresTheLawBeforeTheForms)
     EXPECT_EQ(cb.growrate(1, 1, k), k);
     EXPECT_EQ(cb.growrate(1, 2, k), 1.0);
     EXPECT_EQ(cb.growrate(2, 1, k), 0.0);
+  }
+}
+
+// "Rate Constants" with "Linear" ticked stores law 0 and asks nothing before the forms
+// list; "Times" opens the epitaxial times. Both with this dialog as parent.
+TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
+{
+  struct Case {
+    int button;
+    const char* title;
+  } cases[] = {
+      {Czone::kIdRateConstants, "Forms List for Growth Rate Constants"},
+      {Czone::kIdTimes, "Start and End Times for Epitaxial Crystals"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    zonesettings();
+    cb.zonegrowth = 1;
+    ModalScript script;
+    script.expect("Growth Zone Settings", "", wxID_NONE, live([&c](wxDialog* d) {
+      tick(d, Czone::kIdLinear);
+      click(d, c.button);
+      EXPECT_TRUE(d->IsModal());
+      click(d, wxID_CANCEL);
+    }));
+    script.expect(c.title, "", wxID_NONE, live([](wxDialog* d) {
+      auto* parent = dynamic_cast<wxDialog*>(d->GetParent());
+      EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Growth Zone Settings");
+      click(d, wxID_CANCEL);
+    }));
+    EXPECT_EQ(Czone().RunDialog(nullptr), 0);
+    EXPECT_EQ(cb.zonegrowth, c.button == Czone::kIdRateConstants ? 0 : 1);
   }
 }
 

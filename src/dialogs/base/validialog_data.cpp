@@ -39,6 +39,10 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_FILE_LISTINPUT",
                                   "STR_PRINT3D",
                                   "STR_FILE_VRML",
+                                  "STR_INPUT1_RCONST",
+                                  "STR_INPUT1_FORMRCON",
+                                  "STR_INPUT1_FORMINT",
+                                  "STR_INPUT1_EPITIMES",
                                   "HIDD_PRINTGRAPH",
                                   "STR_INPUT1_SECTIONS", "STR_INPUT1_ZONES", "STR_INPUT1_SECCOL", "STR_INPUT1_PATSECT"};
 

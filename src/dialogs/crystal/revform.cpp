@@ -13,6 +13,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
+#include "dialogs/zones/growthstep.h"
 
 namespace vx {
 
@@ -32,6 +33,7 @@ constexpr int kGap = 2;
 // clang-format off
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
   EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
+  EVT_BUTTON(kIdRates,          Crevform::OnRateConstants)
   EVT_TEXT(kColourIds.red,      Crevform::OnColorText)
   EVT_TEXT(kColourIds.green,    Crevform::OnColorText)
   EVT_TEXT(kColourIds.blue,     Crevform::OnColorText)
@@ -87,10 +89,7 @@ void Crevform::CreateControls()
   moves->AddSpacer(20);
   moves->Add(new wxButton(this, kIdRecordNext, "Next Form"), 0, wxALL, kGap);
   moves->AddSpacer(60);
-  // The growth-zone dialogs the button opens are not in the program yet: it stays greyed.
-  auto* rates = new wxButton(this, kIdRates, "Rate Constants");
-  rates->Disable();
-  moves->Add(rates, 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdRates, "Rate Constants"), 0, wxALL, kGap);
   body->Add(moves, 0, wxALL, kGap);
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
@@ -142,6 +141,10 @@ void Crevform::OnSelectColor(wxCommandEvent&)
   UpdateTitle();
   Refresh();
 }
+
+// The growth parameters of the form shown, in the editor of the growth law in force
+// (none under the linear law). They are stored by that editor: Cancel here keeps them.
+void Crevform::OnRateConstants(wxCommandEvent&) { RunGrowthEditor(nav.shown(), this); }
 
 void Crevform::OnColorText(wxCommandEvent&)
 {

@@ -25,6 +25,7 @@ public:
   int RunDialog(int form, int adding, wxWindow* parent);
 
   void OnSelectColor(wxCommandEvent& event);
+  void OnRateConstants(wxCommandEvent& event);
   void OnColorText(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
 

@@ -1,8 +1,76 @@
 #include "dialogs/zones/epitimes.h"
 
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
 namespace vx {
 
-// Placeholder until the dialog lands.
-int Cepitimes::RunDialog(wxWindow*) { return {}; }
+namespace {
+
+constexpr int kIdLabel = 6001, kIdHostEnd = 9157;
+// Start and end field of crystal n at index n - 2 (crystals 2..16).
+constexpr int kIdStart[15] = {6210, 6214, 6218, 6222, 6227, 6231, 6235, 6240,
+                              6244, 6248, 6253, 6258, 6262, 6267, 6414};
+constexpr int kIdEnd[15] = {6400, 6401, 6402, 6403, 6404, 6405, 6406, 6407,
+                            6408, 6409, 6410, 6411, 6412, 6413, 6415};
+constexpr int kGap = 2, kWideGap = 5, kFieldWidth = 90;
+constexpr int kLeftLast = 8;  // crystals 2..8 on the left, 9..16 on the right
+
+}  // namespace
+
+int Cepitimes::RunDialog(wxWindow* parent)
+{
+  data = epitimes_copyin();
+  if (!Create(parent, "Start and End Times for Epitaxial Crystals", "STR_INPUT1_EPITIMES")) return 0;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  epitimes_ok(data);
+  return 1;
+}
+
+void Cepitimes::CreateControls()
+{
+  const wxSize fieldsize(FromDIP(kFieldWidth), -1);
+  const int cell = wxALIGN_CENTER | wxALL;
+  auto* grids = new wxBoxSizer(wxHORIZONTAL);
+  auto header = [&](wxFlexGridSizer* grid) {
+    for (const char* h : {"Xtl", "Start time", "End time"}) grid->Add(new wxStaticText(this, kIdLabel, h), 0, cell, kGap);
+  };
+  auto* left = new wxFlexGridSizer(3, kGap, 2 * kGap);
+  auto* right = new wxFlexGridSizer(3, kGap, 2 * kGap);
+  header(left);
+  left->Add(new wxStaticText(this, kIdLabel, "1"), 0, cell, kGap);
+  left->Add(new wxStaticText(this, kIdLabel, "Host : 0.0"), 0, cell, kGap);
+  left->Add(new wxStaticText(this, kIdHostEnd, "1.0"), 0, cell, kWideGap);
+  header(right);
+  for (int n = kEpiFirst; n <= kEpiLast; n++) {
+    wxFlexGridSizer* grid = n <= kLeftLast ? left : right;
+    grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", n)), 0, cell, kGap);
+    // A crystal that is not present keeps its place: the window has room for all.
+    const int field = cell | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+    grid->Add(new wxTextCtrl(this, kIdStart[n - 2], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
+                             wxString::Format("IDC_EDITR%d", n)),
+              0, field, kGap);
+    grid->Add(new wxTextCtrl(this, kIdEnd[n - 2], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
+                             wxString::Format("IDC_EDITT%d", n)),
+              0, field, kGap);
+  }
+  grids->Add(left, 0, wxALL, kWideGap);
+  grids->Add(right, 0, wxALL, kWideGap);
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(grids, 0, wxALIGN_CENTER | wxALL, kWideGap);
+  LayoutDialog(body);
+
+  for (int n = kEpiFirst; n <= kEpiLast; n++) {
+    AttachDoubleValidator(kIdStart[n - 2], &data.start[n], false, -1e10, 1e10);
+    AttachDoubleValidator(kIdEnd[n - 2], &data.end[n], false, -1e10, 1e10);
+    if (!epitimes_shown(n)) {
+      FindWindow(kIdStart[n - 2])->Hide();
+      FindWindow(kIdEnd[n - 2])->Hide();
+    }
+  }
+  Layout();
+}
 
 }  // namespace vx

@@ -1,8 +1,73 @@
 #include "dialogs/zones/formint.h"
 
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
 namespace vx {
 
-// Placeholder until the dialog lands.
-int Cformint::RunDialog(int, wxWindow*) { return 0; }
+namespace {
+
+constexpr int kIdLabel = 6001, kIdBlank = 9157;
+// Rate and end-time field of intervals 1..16.
+constexpr int kIdRate[16] = {6206, 6210, 6214, 6218, 6222, 6227, 6231, 6235,
+                             6240, 6244, 6248, 6253, 6258, 6262, 6267, 6414};
+constexpr int kIdEnd[16] = {6399, 6400, 6401, 6402, 6403, 6404, 6405, 6406,
+                            6407, 6408, 6409, 6410, 6411, 6412, 6413, 6415};
+constexpr int kGap = 2, kWideGap = 5;
+constexpr int kFieldWidth = 90, kCaptionWidth = 260, kMoveWidth = 72;
+
+}  // namespace
+
+Cformint::Cformint() : Growthdialog(kGrowthIntervals) {}
+
+int Cformint::RunDialog(int form, wxWindow* parent)
+{
+  return RunGrowth(form, parent, "Growth Invervals", "STR_INPUT1_FORMINT");
+}
+
+void Cformint::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(CreateGrowthCaption(kCaptionWidth), 0, wxALL, kGap);
+
+  // Intervals 1..8 on the left, 9..16 on the right.
+  const wxSize fieldsize(FromDIP(kFieldWidth), -1);
+  auto* grids = new wxBoxSizer(wxHORIZONTAL);
+  for (int half = 0; half < 2; half++) {
+    auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
+    grid->Add(new wxStaticText(this, kIdBlank, " "), 0, wxALL, kWideGap);
+    grid->Add(new wxStaticText(this, kIdLabel, "Rate"), 0, wxALIGN_CENTER | wxALL, kGap);
+    grid->Add(new wxStaticText(this, kIdLabel, "End time"), 0, wxALIGN_CENTER | wxALL, kGap);
+    for (int j = 8 * half + 1; j <= 8 * half + 8; j++) {
+      grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", j)), 0,
+                wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+      grid->Add(new wxTextCtrl(this, kIdRate[j - 1], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
+                               wxString::Format("IDC_EDITR%d", j)),
+                0, wxALL, kGap);
+      grid->Add(new wxTextCtrl(this, kIdEnd[j - 1], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
+                               wxString::Format("IDC_EDITT%d", j)),
+                0, wxALL, kGap);
+    }
+    grids->Add(grid, 0, wxALL, kWideGap);
+  }
+  body->Add(grids, 0, wxALL, kWideGap);
+
+  auto* foot = new wxBoxSizer(wxHORIZONTAL);
+  foot->Add(new wxStaticText(this, kIdLabel, "    Zero end time marks end of list"), 0,
+            wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+  foot->AddSpacer(90);
+  foot->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kGap);
+  foot->AddSpacer(10);
+  foot->Add(CreateMoveButton(kIdRecordNext, kMoveWidth), 0, wxALL, kGap);
+  body->Add(foot, 0, wxALL, kGap);
+
+  LayoutDialog(body);
+  // The fields in the order of the interval kind's values: rate 1, end time 1, rate 2, ...
+  for (int j = 0; j < 16; j++) {
+    BindValue(kIdRate[j], 2 * j);
+    BindValue(kIdEnd[j], 2 * j + 1);
+  }
+}
 
 }  // namespace vx

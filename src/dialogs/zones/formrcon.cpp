@@ -1,8 +1,61 @@
 #include "dialogs/zones/formrcon.h"
 
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+
 namespace vx {
 
-// Placeholder until the dialog lands.
-int Cformrcon::RunDialog(int, wxWindow*) { return 0; }
+namespace {
+
+constexpr int kIdFormula = 6018, kIdLabel = 6001, kIdBlank = 9157;
+// a1 a2 a3 a4 b2 b3 b4, in the order of the values of the exponential kind.
+constexpr int kIdValue[7] = {6395, 6396, 6397, 6398, 6212, 6216, 6220};
+constexpr const char* kName[7] = {"IDC_EDITA1", "IDC_EDITA2", "IDC_EDITA3", "IDC_EDITA4",
+                                  "IDC_EDITB2", "IDC_EDITB3", "IDC_EDITB4"};
+constexpr int kGap = 2, kWideGap = 5;
+constexpr int kFieldWidth = 72, kCaptionWidth = 180, kMoveWidth = 82;
+
+}  // namespace
+
+Cformrcon::Cformrcon() : Growthdialog(kGrowthConstants) {}
+
+int Cformrcon::RunDialog(int form, wxWindow* parent)
+{
+  return RunGrowth(form, parent, "Exponential Growth Rate Constants", "STR_INPUT1_FORMRCON");
+}
+
+void Cformrcon::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(CreateGrowthCaption(kCaptionWidth), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdFormula, "Rate = a1  +  a2*t^b2  +  a3*t^b3  +  a4*t^b4"), 0, wxALL, kGap);
+
+  // a1..a4 on top; b2..b4 under a2..a4.
+  auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
+  const wxSize fieldsize(FromDIP(kFieldWidth), -1);
+  auto field = [&](int i) {
+    grid->Add(new wxTextCtrl(this, kIdValue[i], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
+                             kName[i]),
+              0, wxALL, kGap);
+  };
+  for (const char* a : {"a1", "a2", "a3", "a4"}) grid->Add(new wxStaticText(this, kIdLabel, a), 0, wxALL, kGap);
+  for (int i = 0; i < 4; i++) field(i);
+  grid->Add(new wxStaticText(this, kIdBlank, " "), 0, wxALL, kWideGap);
+  for (const char* b : {"b2", "b3", "b4"}) grid->Add(new wxStaticText(this, kIdLabel, b), 0, wxALL, kGap);
+  grid->Add(new wxStaticText(this, kIdBlank, " "), 0, wxALL, kWideGap);
+  for (int i = 4; i < 7; i++) field(i);
+  body->Add(grid, 0, wxALIGN_CENTER | wxALL, kWideGap);
+
+  auto* moves = new wxBoxSizer(wxHORIZONTAL);
+  moves->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kGap);
+  moves->AddSpacer(60);
+  moves->Add(CreateMoveButton(kIdRecordNext, kMoveWidth), 0, wxALL, kGap);
+  body->Add(moves, 0, wxALIGN_CENTER | wxALL, kGap);
+
+  LayoutDialog(body);
+  for (int i = 0; i < 7; i++) BindValue(kIdValue[i], i);
+}
 
 }  // namespace vx

@@ -1,13 +1,27 @@
+// Crconst, "Forms List for Growth Rate Constants": every form of the shared form
+// table (all crystals) with its indices (or normal) and crystal. Revise or a
+// double-click opens the growth-parameter editor of the selected form for the growth
+// law in force (growthstep.h: RunGrowthEditor); under the linear law it opens nothing.
+// The editors store their own values, so OK and Cancel only close the list.
 #pragma once
 
 #include "dialogs/base/validialog.h"
 
 namespace vx {
 
-// Placeholder declaration; the dialog's owner replaces this file.
 class Crconst : public Validialog {
 public:
+  // 1 when the list ended with OK, 0 after Cancel or when it cannot be created.
   int RunDialog(wxWindow* parent);
+
+  void OnRevise(wxCommandEvent& event);
+  void OnListDoubleClick(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+  void FillList();
+
+  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

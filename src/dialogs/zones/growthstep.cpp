@@ -1,0 +1,69 @@
+#include "dialogs/zones/growthstep.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "dialogs/base/wxutil.h"
+#include "dialogs/zones/formint.h"
+#include "dialogs/zones/formrcon.h"
+
+namespace vx {
+
+Growthdialog::Growthdialog(const GrowthKind& kind) : stepper(kind, *this) { Drive(stepper.nav); }
+
+int Growthdialog::RunGrowth(int form, wxWindow* parent, const wxString& title, const wxString& titlekey)
+{
+  if (form < stepper.table.first() || form > stepper.table.last()) return 0;
+  stepper.open(form);
+  if (!RunRecord(parent, title, titlekey, "Save changes to current form?")) return 0;
+  std::string notice = stepper.takenotice();
+  if (!notice.empty()) msgbox(notice.c_str());
+  return 1;
+}
+
+wxWindow* Growthdialog::CreateGrowthCaption(int width)
+{
+  auto* caption = new wxStaticText(this, kIdGrowthCaption, "Static0");
+  // A normal with a sign in every component is the longest caption.
+  int widest = DialogTextWidth(this, "Form no. 200 - (-0.0000 -0.0000 -0.0000)");
+  caption->SetMinSize(wxSize(std::max(FromDIP(width), widest), -1));
+  return caption;
+}
+
+wxWindow* Growthdialog::CreateMoveButton(int id, int width)
+{
+  auto* b = new wxButton(this, id, id == kIdRecordLast ? "Last Form" : "Next Form");
+  wxSize best = b->GetBestSize();
+  b->SetMinSize(wxSize(std::max(FromDIP(width), best.x), std::max(ButtonSize().y, best.y)));
+  return b;
+}
+
+void Growthdialog::BindValue(int id, int i)
+{
+  AttachDoubleValidator(id, &stepper.table.values[i], false, -1e10, 1e10);
+}
+
+void Growthdialog::UpdateTitle() { SetChildLabel(kIdGrowthCaption, growthcaption(stepper.form()).c_str()); }
+
+int RunGrowthEditor(int form, wxWindow* parent)
+{
+  switch (growtheditor(cb.zonegrowth)) {
+    case GrowthEditor::Constants: {
+      Cformrcon dlg;
+      return dlg.RunDialog(form, parent);
+    }
+    case GrowthEditor::Intervals: {
+      Cformint dlg;
+      return dlg.RunDialog(form, parent);
+    }
+    case GrowthEditor::None:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace vx

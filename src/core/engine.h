@@ -11,6 +11,10 @@ void findcorners();  // the corners of the current crystal (below)
 void calcxtl();    // the whole model: main crystal, twins or epitaxy, centres, orientation, extents
 void calcmain();   // crystal 1 only
 void setorient();  // orientation after a calculation
+// The stages after the main crystal, as calcxtl runs them: for twin laws the
+// composition-plane cut (contact twins), the individuals and, for twinmode 2, their
+// intercrystal edges; for epitaxial crystals the epitaxy stage. False on abort.
+bool modelstages();
 // Crystal 1 from its faces on: clears the computed counts, makes the faces of its forms
 // (unless keepfaces: the faces already there, as after bounding faces were added),
 // sets up axes, normals and symmetry elements, finds corners and edges. False on abort.

@@ -28,29 +28,6 @@ void asktwinplanes()
   }
 }
 
-// Step 6: cut the main crystal, build the individuals and, for twinmode 2, their
-// intercrystal edges. Returns false when a stage aborted.
-bool calctwins()
-{
-  sb.iabort = 0;
-  if (cb.twinmode == 0) {
-    cutplanes();
-    if (sb.iabort) return false;
-    findedges();
-    if (sb.iabort) return false;
-  }
-  cb.nxtl = 1;
-  twinxtl();
-  if (sb.iabort) return false;
-  cb.nxedge = cb.nedge;
-  if (cb.twinmode == 2) {
-    interpen();
-    if (sb.iabort) return false;
-  }
-  cb.twinon = 2;
-  return true;
-}
-
 // Step 8: centre of each face = mean of the end points of its edges; a face
 // without edges keeps (0, 0, 0, 0).
 void facecentres()
@@ -96,6 +73,46 @@ void extents()
 
 }  // namespace
 
+namespace {
+
+// Step 6: cut the main crystal, build the individuals and, for twinmode 2, their
+// intercrystal edges. Returns false when a stage aborted.
+bool calctwins()
+{
+  sb.iabort = 0;
+  if (cb.twinmode == 0) {
+    cutplanes();
+    if (sb.iabort) return false;
+    findedges();
+    if (sb.iabort) return false;
+  }
+  cb.nxtl = 1;
+  twinxtl();
+  if (sb.iabort) return false;
+  cb.nxedge = cb.nedge;
+  if (cb.twinmode == 2) {
+    interpen();
+    if (sb.iabort) return false;
+  }
+  cb.twinon = 2;
+  return true;
+}
+
+}  // namespace
+
+bool modelstages()
+{
+  cb.nxedge = cb.nedge;
+  if (cb.twinon && !calctwins()) return false;
+  if (cb.epion) {
+    sb.iabort = 0;
+    epitaxy();
+    if (sb.iabort) return false;
+    cb.epion = 2;
+  }
+  return true;
+}
+
 void calcxtl()
 {
   asktwinplanes();
@@ -106,23 +123,13 @@ void calcxtl()
     busyoff();
     return;
   }
-  cb.nxedge = cb.nedge;
 
   double userrot[9];
   if (cb.keeporient) std::memcpy(userrot, sb.keptmat, sizeof userrot);
 
-  if (cb.twinon && !calctwins()) {
+  if (!modelstages()) {
     busyoff();
     return;
-  }
-  if (cb.epion) {
-    sb.iabort = 0;
-    epitaxy();
-    if (sb.iabort) {
-      busyoff();
-      return;
-    }
-    cb.epion = 2;
   }
 
   facecentres();

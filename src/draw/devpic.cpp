@@ -14,6 +14,7 @@
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
+#include "draw/zones.h"
 
 namespace vx {
 
@@ -104,10 +105,10 @@ void drawwith(const qd::Rect& r, bool mono)
     drawscreen();
     return;
   }
+  sb.devcode = kDevScreen;
   cb.zoning = 1;
   if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
-  // The section-zone driver is not there yet: the crystal itself is drawn meanwhile.
-  drawscreen();
+  drawscreenzones();
   cb.zoning = 0;
 }
 

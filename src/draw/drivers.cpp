@@ -17,6 +17,7 @@
 #include "draw/plotprims.h"
 #include "draw/psprims.h"
 #include "draw/stereonet.h"
+#include "draw/zones.h"
 
 namespace vx {
 
@@ -253,8 +254,21 @@ void drawpage(double xo, double yo, double w, double h)
   pagelayout(xo, yo, w, h, wi, hi, xoi, yoi);
   if (sb.iabort) return;
   if (sb.prbackgr) paintpage(w, h);
-  // Section zones (model mode 2) are drawn by the zone driver; every other mode here.
-  if (cb.modelmode != kModelSection) drawprint();
+  if (cb.modelmode != kModelSection) {
+    drawprint();
+    return;
+  }
+  // Section zones: the scale fitted again to the section when each view is maximised.
+  cb.zoning = 1;
+  if (sb.scalemode == 1 && cb.nseccorn > 0) {
+    double aspect = sb.devaspect > 0 ? sb.devaspect : 1.0;
+    if (sb.landscape)
+      perspset(0.5 * w / aspect, 0.5 * h, sb.devscl);
+    else
+      perspset(0.5 * h, 0.5 * w / aspect, sb.devscl);
+  }
+  drawzones();
+  cb.zoning = 0;
 }
 
 void drawgrid()

@@ -11,6 +11,7 @@
 #include "draw/fills.h"
 #include "draw/hidden.h"
 #include "draw/plotprims.h"
+#include "draw/striate.h"
 
 namespace vx {
 
@@ -253,6 +254,8 @@ void edgesbyclass()
 
 }  // namespace
 
+void linestyle(int colour, int pattern, int pen) { style(colour, pattern, pen); }
+
 void drawedges(int first, int last, int cls, int selection)
 {
   if (cls == 2) return;
@@ -291,7 +294,11 @@ void drawxtl()
     fillfaces();
     if (cb.noedges) return;
   }
-  // 3. Striations are drawn by their own module once it exists (nstri is kept).
+  // 3. Striations.
+  if (cb.nstri > 0) {
+    striations(kStri2D);
+    if (plotter() && sb.iabort) return;
+  }
   // 4. Label size.
   if (cb.labels != 0) {
     cb.curlabhalf = cb.labhalf;

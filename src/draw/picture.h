@@ -14,4 +14,9 @@ void drawxtl();
 // faces, 2 edges with exactly one bounding (imaginary) face. Class 2 is never drawn.
 void drawedges(int first, int last, int cls, int selection);
 
+// The style of the following lines: on the pen plotter the pen (when pens are
+// changed), else the colour (in the anaglyph the colour of the picture being drawn)
+// and the pattern.
+void linestyle(int colour, int pattern, int pen);
+
 }  // namespace vx

@@ -22,12 +22,22 @@ struct ZoneRun {
 };
 
 // Entry point of model mode 2 on every device: clears the appended section, sets the
-// pen width and draws the section or the zones. The model, orientation and central
-// distances are as before afterwards; the section tables hold the last zone drawn.
+// pen width and draws the section or the zones (zoning set meanwhile). The model,
+// orientation and central distances are as before afterwards, also after an abort; the
+// section tables hold the last zone computed: the window's last, or the run's last
+// when the run ends first. Never asks or waits; at most growth::kMaxZones zones.
 ZoneRun drawzones(const ZoneWindow& window = {});
 
-// Whether drawing now would pause between zones: growth zones on the screen with the
-// pause setting on.
+// The screen picture of the section-zoning mode (the paint path's drawwith): the zones
+// of the screen window, all unless a paused drawing set {1, 1} for its first picture
+// (the app then draws each later zone itself with drawzones over the kept bitmap).
+void setscreenzones(const ZoneWindow& window);
+ZoneRun drawscreenzones();
+// What the last screen picture drew.
+ZoneRun lastscreenzones();
+
+// Whether a screen drawing now would pause between zones: the section-zoning mode with
+// growth zones and the pause setting on (the app's paint is the screen).
 bool zonepausing();
 
 // The pause question, asked before the first zone (never inside a drawing): true when

@@ -17,6 +17,7 @@
 #include "core/ui.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
+#include "draw/zones.h"
 #include "draw/psprims.h"
 #include "files/atomicfile.h"
 #include "output/cupsprint.h"
@@ -151,8 +152,7 @@ void drawepspage(double w, double h)
     else
       perspset(0.5 * h, 0.5 * w, sb.devscl);
   }
-  // The section-zone driver is not there yet: the crystal itself is drawn meanwhile.
-  drawprint();
+  drawzones();
   cb.zoning = 0;
 }
 

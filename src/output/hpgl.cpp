@@ -20,6 +20,7 @@
 #include "draw/drivers.h"
 #include "draw/picture.h"
 #include "draw/stereonet.h"
+#include "draw/zones.h"
 #include "files/atomicfile.h"
 #include "output/outseams.h"
 
@@ -123,14 +124,21 @@ void movecentre(double s)
 }
 
 // One picture: pen bookkeeping, then the crystal picture. The section-zone driver
-// draws the zones of the section model; the crystal picture everything else.
+// draws the zones of the section model (through the scratch file, pen by pen, the
+// scale fitted again to the picture's window when each view is maximised); the
+// crystal picture everything else.
 void picturepass()
 {
   if (plot.failed) return;
   sb.plcurpen = -1;
-  const bool zones = cb.modelmode == kModelSection && cb.zoning;
-  if (singlepenbycommand() && !zones) hpglpen(sb.plpen);
-  if (zones) return;  // the zone driver is not part of the plotter writer
+  if (cb.modelmode == kModelSection) {
+    cb.zoning = 1;
+    if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(cb.plwinx[0], cb.plwiny[0], sb.plscale);
+    drawzones();
+    cb.zoning = 0;
+    return;
+  }
+  if (singlepenbycommand()) hpglpen(sb.plpen);
   drawxtl();
 }
 

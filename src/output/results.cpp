@@ -12,7 +12,7 @@
 #include "core/packedcolour.h"
 #include "core/pathtext.h"
 #include "core/state_block.h"
-#include "core/timedate.h"
+#include "core/sectout.h"
 #include "files/atomicfile.h"
 #include "platform/macfile.h"
 
@@ -25,13 +25,7 @@ constexpr const char* kReportName = "RESULTS.VXO";
 bool twins() { return cb.ntwin > 0 && cb.twinon && !cb.epion; }
 
 // 1. Header, as the section listing has it.
-void header(AtomicFile& out)
-{
-  char tim[16], dat[16];
-  timedate(tim, dat);
-  out.printf(" %s %s  Date: %s  Time: %s\n\n File:  %s\n", sb.version.c_str(), sb.verdate.c_str(), dat, tim,
-             sb.dataname.c_str());
-}
+void header(AtomicFile& out) { out.put(reportheader(reportclock()).c_str()); }
 
 // Title, point group, symmetry file (Cartesian mode) and the rhombohedral mark of crystal n.
 void crystalname(AtomicFile& out, int n, int symxtl)

@@ -16,6 +16,7 @@
 #include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "draw/striate.h"
 #include "view3d/axes3d.h"
 #include "view3d/facepoly.h"
 #include "view3d/glstate.h"
@@ -307,6 +308,12 @@ void facelabels(bool labback)
   }
 }
 
+// The striation lines of the scene: OpenGL segments in the striation colour.
+struct GlStrokes final : StrokeSink {
+  void material(int colour) override { glmatcolor(colour); }
+  void segment(const double* p1, const double* p2) override { glsegment(p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]); }
+};
+
 }  // namespace
 
 FaceLabelText facelabeltext(int h, int k, int l, bool parens, bool bars)
@@ -409,6 +416,10 @@ void scenebuild()
     r3.gllabcur = r3.gllabsize;
     gllistbase(1000);
     scenefaces(kOutGL);
+  }
+  if (cb.nstri != 0) {
+    GlStrokes strokes;
+    striations(kStriGL, &strokes);
   }
   if (cb.showsym) scenemirrors(kOutGL);
 }

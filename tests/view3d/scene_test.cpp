@@ -338,6 +338,57 @@ TEST_F(SceneTest, TheStereoPairShowsNoCrystalAxes)
   EXPECT_EQ(pair.allmarked(), 0);
 }
 
+TEST_F(SceneTest, StriationLinesLieOverTheFrontFace)
+{
+  // The cube in class m-3, whose cube faces can carry lines along one edge; lines on
+  // (100) parallel to z every 0.25 from y = 0.75 to -1, drawn over the opaque faces.
+  cb.xtlclass(1) = 29;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nface, 6);
+  cb.glfaces = 1;
+  cb.gledges = 0;
+  cb.glopacity = 1.0;
+  cb.colstri = rgbpack(0, 170, 0);
+  cb.nstri = 1;
+  const int p[3] = {1, 0, 0}, s[3] = {0, 1, 0};
+  for (int k = 1; k <= 3; k++) {
+    cb.strihkl(k, 1) = p[k - 1];
+    cb.stridir(k, 1) = s[k - 1];
+  }
+  cb.strispace(1) = 0.25;
+  cb.strixtl(1) = 0;
+  cb.strirand = 0;
+  const auto green = [](std::uint32_t px) {
+    const Rgb c = rgb(px);
+    return c.g > 120 && c.r < 60 && c.b < 60;
+  };
+  // Striation pixels in the columns nearest model y, along the row of z.
+  const double pixel = 2 * kHalf * kAspect / W;
+  const auto near = [&](const Frame& f, double y, double z) {
+    int n = 0;
+    for (double dy : {-0.6 * pixel, 0.0, 0.6 * pixel}) n += green(f.model(y + dy, z));
+    return n;
+  };
+  const Frame f = render([] { scenebuild(); });
+  shot(f, "scene-striations");
+  ASSERT_TRUE(f.made);
+  EXPECT_EQ(f.error, static_cast<GLenum>(GL_NO_ERROR));
+  for (int i = 0; i < 8; i++) {
+    const double y = 0.75 - 0.25 * i;
+    for (double z : {-0.6, 0.0, 0.7}) {
+      EXPECT_GT(near(f, y, z), 0) << "line " << i << " at z " << z;
+      EXPECT_EQ(green(f.model(y + 0.125, z)), false) << "between lines " << i << " at z " << z;
+    }
+  }
+  EXPECT_FALSE(green(f.model(0.9, 0.0)));
+  cb.nstri = 0;
+  const Frame none = render([] { scenebuild(); });
+  int left = 0;
+  for (std::uint32_t px : none.px) left += green(px);
+  EXPECT_EQ(left, 0);
+}
+
 TEST(FaceLabelText, IndicesCommasParenthesesAndBars)
 {
   struct Case {

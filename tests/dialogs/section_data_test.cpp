@@ -1,6 +1,8 @@
 // "Sections and Growth Zones" without a window: what the dialog opens with and what OK
 // stores, and "Add Section Edges to Whole Crystal": the section drawn last appended to
 // the crystal's corner and edge tables, or refused with its message.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@
 #include "core/modes.h"
 #include "core/secedges.h"
 #include "dialogs/zones/section_data.h"
+#include "draw/device.h"
+#include "draw/zones.h"
+#include "files/startup.h"
+#include "platform/qd_recordport.h"
 #include "dlg_records.h"
 #include "section_records.h"
 #include "support/fixture.h"
@@ -138,6 +144,71 @@ TEST_F(CubeSection, HiddenEdgesAreLeftOutAndOneFaceEdgesHaveNoSecondFace)
                            {13, 11, side[2], side[3]}};
   for (int e = 0; e < 5; e++)
     for (int k = 0; k < 4; k++) EXPECT_EQ(cb.edgecf(k + 1, 13 + e), edges[e][k]) << "edge " << 13 + e;
+}
+
+// The cube {100} of central distance 1, calculated in the unturned view, drawn in
+// section zoning as one section at x = 0.25 (on a recording screen port), then
+// appended: the square of corners (+-1, +-1) after corner 8, its four edges after edge
+// 12, each on one side face.
+TEST(SectionDrawn, AppendsTheSectionTheDrawingComputed)
+{
+  Recorder ui;
+  clearmodel();
+  ui::install(&ui);
+  initdefaults();
+  qd::RecordingPort port;
+  setcurport(&port);
+  sb.xcen = 400;
+  sb.ycen = 300;
+  sb.scrscale = 100;
+  sb.devcode = kDevScreen;
+  loadCrystal(32, {1, 1, 1, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  cb.initang[0] = cb.initang[1] = cb.initang[2] = 0;
+  cb.clinoinit = 0;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  cb.modelmode = kModelSection;
+  cb.sectype = 0;
+  cb.sechgt = 0.25;
+  drawzones();
+  setcurport(nullptr);
+  ASSERT_EQ(cb.nseccorn, 4);
+  ASSERT_EQ(cb.nsecedge, 4);
+  const std::vector<int> side = sidefaces();
+  ASSERT_EQ(side.size(), 4u);
+
+  EXPECT_EQ(addsectionedges(), SecEdgesResult::Added);
+  EXPECT_EQ(cb.ncorn, 8);
+  EXPECT_EQ(cb.nedge, 12);
+  EXPECT_EQ(cb.naddcorn, 4);
+  EXPECT_EQ(cb.naddedge, 4);
+  EXPECT_EQ(cb.modelmode, kModelStandard);
+  std::vector<std::array<double, 2>> yz;
+  for (int c = 9; c <= 12; c++) {
+    EXPECT_EQ(cb.cornxyz(1, c), 0.25);
+    yz.push_back({std::round(cb.cornxyz(2, c) * 1e9) / 1e9, std::round(cb.cornxyz(3, c) * 1e9) / 1e9});
+  }
+  std::sort(yz.begin(), yz.end());
+  const std::vector<std::array<double, 2>> square = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+  EXPECT_EQ(yz, square);
+  // Each edge joins two appended corners that share its side face; every corner ends
+  // two edges.
+  int ends[13] = {};
+  for (int e = 13; e <= 16; e++) {
+    SCOPED_TRACE(e);
+    const int a = cb.edgecf(1, e), b = cb.edgecf(2, e), f = cb.edgecf(3, e);
+    ASSERT_TRUE(a >= 9 && a <= 12 && b >= 9 && b <= 12 && a != b);
+    ends[a]++;
+    ends[b]++;
+    EXPECT_EQ(cb.edgecf(4, e), 0) << "a section edge of the cube lies on one face";
+    ASSERT_NE(std::find(side.begin(), side.end(), f), side.end());
+    for (int c : {a, b})
+      EXPECT_NEAR(cb.facenorm(2, f) * cb.cornxyz(2, c) + cb.facenorm(3, f) * cb.cornxyz(3, c), 1.0, 1e-9);
+  }
+  for (int c = 9; c <= 12; c++) EXPECT_EQ(ends[c], 2) << c;
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, kSectionEdgesAdded);
+  ui::install(nullptr);
 }
 
 // No single section drawn in section zoning: the message, and nothing changes.

@@ -36,10 +36,10 @@ std::string zone_refusal(const ZoneFields& in)
 {
   if (in.markint < 1) return kMarkerIntervalMsg;
   ZoneFields f = zone_corrected(in);
-  if (f.nzones > kMaxZoneCount) return kTooManyZonesMsg;
+  if (f.nzones > growth::kMaxZones) return kTooManyZonesMsg;
   // The zone times are interval, 2 x interval, ... up to the total time; a quotient a
   // rounding above a whole number does not count as one more zone.
-  if (f.total / f.interval > kMaxZoneCount * (1.0 + 1e-9)) return kTooManyTimesMsg;
+  if (f.total / f.interval > growth::kMaxZones * (1.0 + 1e-9)) return kTooManyTimesMsg;
   return {};
 }
 

@@ -6,11 +6,9 @@
 
 #include <string>
 
-namespace vx {
+#include "draw/growth.h"
 
-// The most zones the dialog lets the drawing compute: each zone with a growth law is a
-// run of the engine.
-inline constexpr int kMaxZoneCount = 1000;
+namespace vx {
 
 inline constexpr const char* kResetGrowthQuestion = "Set growth-rate parameters of all forms to default values ?";
 inline constexpr const char* kMarkerIntervalMsg = "The marker zone interval must be at least 1";
@@ -43,7 +41,8 @@ ZoneFields zone_copyin();
 ZoneFields zone_corrected(const ZoneFields& f);
 
 // Why OK must not store these fields: a marker interval below 1 (the drawing divides
-// by it), or more zones than kMaxZoneCount after the corrections; empty when acceptable.
+// by it), or more zones than the drawing computes (growth::kMaxZones, each zone with a
+// growth law a run of the engine) after the corrections; empty when acceptable.
 std::string zone_refusal(const ZoneFields& f);
 
 // OK: stores the corrected fields.

@@ -65,6 +65,10 @@
 #include "dialogs/zones/formrcon.h"
 #include "dialogs/zones/rconst.h"
 #include "core/formlist.h"
+#include "dialogs/zones/seccol.h"
+#include "dialogs/zones/section.h"
+#include "dialogs/zones/sectpat.h"
+#include "dialogs/zones/zone.h"
 #include "app/savegraphics.h"
 #include "dialogs/output/gprint.h"
 #include "dialogs/view/fullscrn_data.h"
@@ -729,6 +733,23 @@ TEST(DialogGallery, GrowthZoneDialogs)
   EXPECT_EQ(Cformrcon().RunDialog(2, nullptr), 0);
   EXPECT_EQ(Cformint().RunDialog(1, nullptr), 0);
   EXPECT_EQ(Cepitimes().RunDialog(nullptr), 0);
+}
+
+TEST(DialogGallery, SectionsAndGrowthZones)
+{
+  clearmodel();
+  initdefaults();
+  cb.colsec1 = 255;
+  cb.colsecback = 32 + 256 * 64 + 65536 * 128;
+  ModalScript script;
+  script.expect("Sections and Growth Zones", "", wxID_NONE, look("section", true));
+  script.expect("Growth Zone Settings", "", wxID_NONE, look("zone", true));
+  script.expect("Colors for Sections and Growth Zones", "", wxID_NONE, look("seccol", true));
+  script.expect("Line Patterns and Pen Numbers for Sections", "", wxID_NONE, look("sectpat", true));
+  EXPECT_FALSE(Csection().RunDialog(nullptr));
+  EXPECT_EQ(Czone().RunDialog(nullptr), 0);
+  EXPECT_FALSE(Cseccol().RunDialog(nullptr));
+  EXPECT_FALSE(Csectpat().RunDialog(nullptr));
 }
 
 }  // namespace vx::test

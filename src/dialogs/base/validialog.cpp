@@ -1,5 +1,7 @@
 #include "dialogs/base/validialog.h"
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -94,6 +96,19 @@ wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+  return row;
+}
+
+// The controls of a colour row, left to right: label, the three component fields, the
+// swatch (an empty static text the dialog paints) and "Select...".
+std::vector<wxWindow*> colourcontrols(wxWindow* parent, const ColourRowIds& ids, const wxString& label)
+{
+  std::vector<wxWindow*> row{new wxStaticText(parent, ids.label, label)};
+  for (int id : {ids.red, ids.green, ids.blue})
+    row.push_back(new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, 3)));
+  wxSize swatch(sb.swatchsize[0] > 0 ? sb.swatchsize[0] : 30, sb.swatchsize[1] > 0 ? sb.swatchsize[1] : 20);
+  row.push_back(new wxStaticText(parent, ids.swatch, wxString(), wxDefaultPosition, swatch));
+  row.push_back(new wxButton(parent, ids.select, "Select..."));
   return row;
 }
 
@@ -217,18 +232,27 @@ wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxStrin
 wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, ids.label, "Color (RGB):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  for (int id : {ids.red, ids.green, ids.blue})
-    row->Add(new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, 3)), 0,
-             wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  for (wxWindow* w : colourcontrols(parent, ids, "Color (RGB):"))
+    row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kGap);
+  bindcolour(ids, red, green, blue);
+  return row;
+}
+
+void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
+                                  const wxString& label, int* red, int* green, int* blue)
+{
+  for (wxWindow* w : colourcontrols(parent, ids, label)) {
+    int align = w->GetId() == ids.label ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL;
+    grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap / 2);
+  }
+  bindcolour(ids, red, green, blue);
+}
+
+void Validialog::bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue)
+{
   AttachIntValidator(ids.red, red, true, 0, 255);
   AttachIntValidator(ids.green, green, true, 0, 255);
   AttachIntValidator(ids.blue, blue, true, 0, 255);
-  wxSize swatch(sb.swatchsize[0] > 0 ? sb.swatchsize[0] : 30, sb.swatchsize[1] > 0 ? sb.swatchsize[1] : 20);
-  row->Add(new wxStaticText(parent, ids.swatch, wxString(), wxDefaultPosition, swatch), 0,
-           wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  row->Add(new wxButton(parent, ids.select, "Select..."), 0, wxALIGN_CENTER_VERTICAL);
-  return row;
 }
 
 wxSizer* Validialog::CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& cap,

@@ -12,8 +12,9 @@
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
 //  4. Sizers only, no pixel positions. CreateNumField, CreateRadioGroup,
-//     CreateColourRow and CreateTitledListBox build titled controls bound to their
-//     members; LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
+//     CreateColourRow (AddColourGridRow for several colours in a grid) and
+//     CreateTitledListBox build titled controls bound to their members;
+//     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
 //  5. Bind other controls with Attach*; an id the dialog does not have asserts.
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
@@ -31,6 +32,7 @@
 #include <wx/string.h>
 
 class wxDC;
+class wxFlexGridSizer;
 class wxHtmlHelpController;
 class wxListBox;
 class wxRadioBox;
@@ -101,6 +103,10 @@ public:
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
   // The dialog paints the swatch (PaintColourSwatch) and answers the button.
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
+  // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
+  // "Select..."), for a dialog that lists several colours under one header.
+  void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
+                        int* red, int* green, int* blue);
   // The colour row's three fields to (or from) their variables, and nothing else: the
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.
@@ -132,6 +138,9 @@ protected:
   wxString caption;   // caption last passed to it
 
 private:
+  // The colour row's three fields bound to their components, 0..255.
+  void bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue);
+
   wxDECLARE_EVENT_TABLE();
 };
 

@@ -1,8 +1,107 @@
 #include "dialogs/zones/section.h"
 
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/secedges.h"
+#include "dialogs/zones/seccol.h"
+#include "dialogs/zones/sectpat.h"
+#include "dialogs/zones/zone.h"
+
 namespace vx {
 
-// Placeholder until the dialog lands.
-bool Csection::RunDialog(wxWindow*) { return {}; }
+namespace {
+
+constexpr int kLabelId = 6001;
+constexpr int kBorder = 5;
+constexpr int kGap = 10;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Csection, Validialog)
+  EVT_BUTTON(Csection::kIdZoneSettings, Csection::OnZoneSettings)
+  EVT_BUTTON(Csection::kIdLineColors,   Csection::OnLineColors)
+  EVT_BUTTON(Csection::kIdPatterns,     Csection::OnPatternsPens)
+  EVT_BUTTON(Csection::kIdAddEdges,     Csection::OnAddSectionEdges)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Csection::RunDialog(wxWindow* parent)
+{
+  fields = section_copyin();
+  if (!Create(parent, "Sections and Growth Zones", "STR_INPUT1_SECTIONS")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  section_ok(fields);
+  return true;
+}
+
+void Csection::CreateControls()
+{
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  const wxString types[2] = {"Single section outline", "Growth zones"};
+  add(top, CreateRadioGroup(this, kIdType, "Type", wxArrayString(2, types), 1, &fields.type));
+  top->AddSpacer(2 * kGap);
+  add(top, new wxButton(this, kIdZoneSettings, "Zone Settings"));
+  body->Add(top);
+
+  auto* height = new wxBoxSizer(wxHORIZONTAL);
+  add(height, new wxStaticText(this, kLabelId, "Section height (x coordinate):"));
+  const int width = std::max(60, DialogTextWidth(this, "-0.000000e+00") + 28);  // room beside the text
+  add(height, new wxTextCtrl(this, kIdHeight, wxString(), wxDefaultPosition, wxSize(width, -1)));
+  body->Add(height);
+
+  const wxString scalings[2] = {"Section only", "All corners"};
+  body->Add(CreateRadioGroup(this, kIdScaling, "Scaling", wxArrayString(2, scalings), 2, &fields.scaling), 0,
+            wxALL, kBorder);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  add(buttons, new wxButton(this, kIdAddEdges, "Add Section Edges to Whole Crystal"));
+  buttons->AddSpacer(kGap);
+  add(buttons, new wxButton(this, kIdLineColors, "Line Colors"));
+  buttons->AddSpacer(kGap);
+  add(buttons, new wxButton(this, kIdPatterns, "Patterns/Pens"));
+  body->Add(buttons);
+
+  AttachDoubleValidator(kIdHeight, &fields.height, false, -1e10, 1e10);
+  LayoutDialog(body);
+}
+
+// The sub-dialogs store their own settings on their own OK; this dialog's fields stay
+// as typed.
+void Csection::OnZoneSettings(wxCommandEvent&)
+{
+  Czone dlg;
+  dlg.RunDialog(this);
+}
+
+void Csection::OnLineColors(wxCommandEvent&)
+{
+  Cseccol dlg;
+  dlg.RunDialog(this);
+}
+
+void Csection::OnPatternsPens(wxCommandEvent&)
+{
+  Csectpat dlg;
+  dlg.RunDialog(this);
+}
+
+// Appends the section drawn last, at the height stored (not the one typed), and ends
+// the dialog without storing what was typed; the opener then does not recalculate,
+// which would remove the appended section again.
+void Csection::OnAddSectionEdges(wxCommandEvent&)
+{
+  if (addsectionedges() == SecEdgesResult::Added) EndModal(kEndAdded);
+}
 
 }  // namespace vx

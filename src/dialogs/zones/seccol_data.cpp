@@ -1,0 +1,33 @@
+#include "dialogs/zones/seccol_data.h"
+
+#include "core/crystal_block.h"
+#include "core/packedcolour.h"
+
+namespace vx {
+
+int& seccolsetting(int row)
+{
+  switch (row) {
+    case kRowTwoFace: return cb.colsec2;
+    case kRowSector: return cb.colsector;
+    case kRowBack: return cb.colsecback;
+    case kRowMarker: return cb.markzcol;
+    default: return cb.colsec1;
+  }
+}
+
+SeccolFields seccol_copyin()
+{
+  SeccolFields f;
+  for (int r = 0; r < kSecColRows; r++)
+    for (int part = 0; part < 3; part++) f.rgb[r][part] = rgbcomp(seccolsetting(r), part);
+  f.replot = false;
+  return f;
+}
+
+void seccol_ok(const SeccolFields& f)
+{
+  for (int r = 0; r < kSecColRows; r++) seccolsetting(r) = rgbpack(f.rgb[r][0], f.rgb[r][1], f.rgb[r][2]);
+}
+
+}  // namespace vx

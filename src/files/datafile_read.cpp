@@ -547,6 +547,9 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   cb.interedges = m.i4;
   cb.epidist(k) = m.real;
   cb.edgesinfaces = m.i5;
+  // Growth times of the zones: the whole run, unless the sections record says otherwise.
+  cb.epitstart(k) = 0.0;
+  cb.epitend(k) = 1.0;
   cb.formfirst(k) = cb.nform + 1;
   cb.formlast(k) = cb.nform;
 

@@ -137,6 +137,22 @@ TEST_F(Samples, EachOpensAndCalculatesWithoutAMessage)
   EXPECT_EQ(systems, (std::set<int>{1, 2, 3, 4, 5, 6, 7})) << "all seven crystal systems";
 }
 
+TEST_F(Samples, AGuestWithoutZoneTimesGrowsThroughTheWholeRun)
+{
+  // The sample keeps no growth-zone record: its guest grows from 0 to 1 like the host,
+  // so linear zones shrink the guest with the host instead of showing it whole.
+  startmodel();
+  for (int n = 1; n <= 20; n++) cb.epitstart(n) = cb.epitend(n) = 0.0;
+  int status = -1;
+  readcryst(0, (kSamples + "/rutile-on-hematite.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  ASSERT_GT(cb.nxtl, 1);
+  for (int n = 2; n <= cb.nxtl; n++) {
+    EXPECT_EQ(cb.epitstart(n), 0.0) << n;
+    EXPECT_EQ(cb.epitend(n), 1.0) << n;
+  }
+}
+
 TEST_F(Samples, TheGeneratorsWriteTheCommittedFilesByteForByte)
 {
   // mksamples writes the single crystals, mksamples_twins the twins and intergrowths;

@@ -14,27 +14,12 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/zones/growthstep_data.h"
+#include "dialogs/fakeview.h"
 #include "support/fixture.h"
 
 namespace vx::test {
 
 namespace {
-
-constexpr const char* kSaveQuestion = "Save changes to current form?";
-
-// The window half as the tests drive it: the cases type into the adapter's copy.
-class FakeView : public RecordView {
-public:
-  bool fieldsok = true;
-  int shows = 0;
-  bool readfields() override { return fieldsok; }
-  void showfields() override { shows++; }
-  bool asksave() override
-  {
-    if (sb.nosave) return true;
-    return ui::question(ui::Ask::YesNo, "Save Changes", kSaveQuestion) == ui::Answer::Yes;
-  }
-};
 
 // Five forms: 1..3 of the main crystal, 4..5 of crystal 2. Every slot j of form k
 // holds rate 100 k + j and end time 100 k + j + 0.5, so each value tells its place.

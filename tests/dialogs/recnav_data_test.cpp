@@ -13,28 +13,12 @@
 #include "core/ui.h"
 #include "dialogs/base/recnav_data.h"
 #include "dialogs/crystal/revform_data.h"
+#include "dialogs/fakeview.h"
 #include "support/fixture.h"
 
 namespace vx::test {
 
 namespace {
-
-constexpr const char* kSaveQuestion = "Save changes to current form?";
-
-// The window half as a test drives it: typed fields are set on the adapter's copy by
-// the case itself; a refused field is simulated by fieldsok.
-class FakeView : public RecordView {
-public:
-  bool fieldsok = true;
-  int shows = 0;
-  bool readfields() override { return fieldsok; }
-  void showfields() override { shows++; }
-  bool asksave() override
-  {
-    if (sb.nosave) return true;
-    return ui::question(ui::Ask::YesNo, "Save Changes", kSaveQuestion) == ui::Answer::Yes;
-  }
-};
 
 // Main crystal: forms 1..3 {100} 1.0, {110} 1.2, {111} 1.4; epitaxial crystal 2:
 // forms 4..5 {210} 2.0, {211} 2.5. The dialog edits the main crystal.

@@ -1,0 +1,26 @@
+// The window half of a record dialog as the window-free tests drive it: the cases type
+// into the adapter's copy themselves; a refused field is simulated by fieldsok.
+#pragma once
+
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "dialogs/base/recnav_data.h"
+
+namespace vx::test {
+
+inline constexpr const char* kSaveQuestion = "Save changes to current form?";
+
+class FakeView : public RecordView {
+public:
+  bool fieldsok = true;
+  int shows = 0;
+  bool readfields() override { return fieldsok; }
+  void showfields() override { shows++; }
+  bool asksave() override
+  {
+    if (sb.nosave) return true;
+    return ui::question(ui::Ask::YesNo, "Save Changes", kSaveQuestion) == ui::Answer::Yes;
+  }
+};
+
+}  // namespace vx::test

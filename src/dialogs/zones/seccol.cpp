@@ -22,8 +22,10 @@ constexpr const char* kPickerWhat[kSecColRows] = {"one-face edges", "two-face ed
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cseccol, Validialog)
-  EVT_COMMAND_RANGE(6416, 6437, wxEVT_TEXT,   Cseccol::OnColourText)
-  EVT_COMMAND_RANGE(6420, 6439, wxEVT_BUTTON, Cseccol::OnSelect)
+  EVT_COMMAND_RANGE(Cseccol::kRowIds[0].red,    Cseccol::kRowIds[kSecColRows - 1].blue,   wxEVT_TEXT,
+                    Cseccol::OnColourText)
+  EVT_COMMAND_RANGE(Cseccol::kRowIds[0].select, Cseccol::kRowIds[kSecColRows - 1].select, wxEVT_BUTTON,
+                    Cseccol::OnSelect)
   EVT_PAINT(                                  Cseccol::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on

@@ -119,7 +119,9 @@ TextFrame::TextFrame(int* rect_, bool* open_, const wxString& path_, wxWindow* p
   bar->Append(help, "&Help");
   SetMenuBar(bar);
 
-  text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(504, 300), wxTE_MULTILINE | wxTE_RICH);
+  // The reports are tables in fixed columns: long lines scroll rather than wrap.
+  text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(504, 300),
+                        wxTE_MULTILINE | wxTE_RICH | wxTE_DONTWRAP);
   ApplyFont();
   LoadFile(path);
   Show(true);

@@ -136,4 +136,18 @@ void AppTest::openFile(const std::string& path)
   command(sb.initframe, id::PanelOpen, true);
 }
 
+void shoot(wxWindow* w, const char* name)
+{
+  const char* dir = std::getenv("VORIX_SHOTS");
+  if (!dir) return;
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(20);
+  }
+  wxRect r(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
+  wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
+                                  r.y, dir, name);
+  EXPECT_EQ(wxExecute(cmd, wxEXEC_SYNC), 0);
+}
+
 }  // namespace vx::test

@@ -38,6 +38,10 @@ protected:
   bool started = false;
 };
 
+// Saves the window's client area as the screen shows it to VORIX_SHOTS/name.png when
+// VORIX_SHOTS names a folder (to look at); nothing otherwise.
+void shoot(wxWindow* w, const char* name);
+
 // The path the next Open or Save As dialog answers with.
 extern std::string chosenPath;
 wxString chooseScripted(wxFileDialog& dlg);

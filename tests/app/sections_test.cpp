@@ -98,6 +98,7 @@ TEST_F(SectionZoning, PaintsTheSectionInPlaceOfTheCrystal)
   EXPECT_TRUE(inked(0.5 * r, -0.5 * r));
   EXPECT_FALSE(inked(0, 0));                 // no edges meet at the centre
   EXPECT_FALSE(inked(0.5 * (r + kReach), 0));  // nothing beyond the section
+  shoot(g, "section_window");
 }
 
 TEST_F(SectionZoning, ListSectionDataShowsTheListing)
@@ -119,6 +120,7 @@ TEST_F(SectionZoning, ListSectionDataShowsTheListing)
   ASSERT_NE(shell.sectwin, nullptr);
   EXPECT_EQ(shell.sectwin->GetTitle(), "Section Output (File: SECTOUT.VXO)");
   EXPECT_EQ(shell.sectwin->Text()->GetValue().utf8_string(), text);
+  shoot(shell.sectwin, "section_listing");
 
   // A plane that misses the crystal: no corners, no listing, the window as it was.
   cb.sechgt = 5.0;
@@ -192,6 +194,7 @@ TEST_F(SectionZoning, PausedZonesShowOneZonePerKeyPress)
   key(' ');
   EXPECT_EQ(g->zonestep, 0);  // the last zone ends the pause
   EXPECT_TRUE(side(kReach));
+  shoot(g, "section_zones");
 
   // Escape ends the pause where it is; Cancel draws no zone at all.
   {

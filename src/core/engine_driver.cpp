@@ -28,6 +28,29 @@ void asktwinplanes()
   }
 }
 
+// Step 6: cut the main crystal, build the individuals and, for twinmode 2, their
+// intercrystal edges. Returns false when a stage aborted.
+bool calctwins()
+{
+  sb.iabort = 0;
+  if (cb.twinmode == 0) {
+    cutplanes();
+    if (sb.iabort) return false;
+    findedges();
+    if (sb.iabort) return false;
+  }
+  cb.nxtl = 1;
+  twinxtl();
+  if (sb.iabort) return false;
+  cb.nxedge = cb.nedge;
+  if (cb.twinmode == 2) {
+    interpen();
+    if (sb.iabort) return false;
+  }
+  cb.twinon = 2;
+  return true;
+}
+
 // Step 8: centre of each face = mean of the end points of its edges; a face
 // without edges keeps (0, 0, 0, 0).
 void facecentres()
@@ -73,32 +96,6 @@ void extents()
 
 }  // namespace
 
-namespace {
-
-// Step 6: cut the main crystal, build the individuals and, for twinmode 2, their
-// intercrystal edges. Returns false when a stage aborted.
-bool calctwins()
-{
-  sb.iabort = 0;
-  if (cb.twinmode == 0) {
-    cutplanes();
-    if (sb.iabort) return false;
-    findedges();
-    if (sb.iabort) return false;
-  }
-  cb.nxtl = 1;
-  twinxtl();
-  if (sb.iabort) return false;
-  cb.nxedge = cb.nedge;
-  if (cb.twinmode == 2) {
-    interpen();
-    if (sb.iabort) return false;
-  }
-  cb.twinon = 2;
-  return true;
-}
-
-}  // namespace
 
 bool modelstages()
 {

@@ -106,11 +106,8 @@ void indextext(int f, std::string& l1, std::string& l2)
 ZoneRun screenzones(const ZoneWindow& window)
 {
   sb.devcode = kDevScreen;
-  cb.zoning = 1;
   if (sb.scalemode == 1 || cb.nseccorn <= 0) perspset(sb.xcen, sb.ycen, sb.scrscale);
-  const ZoneRun run = drawzones(window);
-  cb.zoning = 0;
-  return run;
+  return drawzones(window);
 }
 
 void drawwith(const qd::Rect& r, bool mono)

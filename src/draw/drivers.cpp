@@ -259,7 +259,6 @@ void drawpage(double xo, double yo, double w, double h)
     return;
   }
   // Section zones: the scale fitted again to the section when each view is maximised.
-  cb.zoning = 1;
   if (sb.scalemode == 1 && cb.nseccorn > 0) {
     double aspect = sb.devaspect > 0 ? sb.devaspect : 1.0;
     if (sb.landscape)
@@ -268,7 +267,6 @@ void drawpage(double xo, double yo, double w, double h)
       perspset(0.5 * h, 0.5 * w / aspect, sb.devscl);
   }
   drawzones();
-  cb.zoning = 0;
 }
 
 void drawgrid()

@@ -145,7 +145,6 @@ void drawepspage(double w, double h)
     drawprint();
     return;
   }
-  cb.zoning = 1;
   if (sb.scalemode == 1 && cb.nseccorn > 0) {
     if (sb.landscape)
       perspset(0.5 * w, 0.5 * h, sb.devscl);
@@ -153,7 +152,6 @@ void drawepspage(double w, double h)
       perspset(0.5 * h, 0.5 * w, sb.devscl);
   }
   drawzones();
-  cb.zoning = 0;
 }
 
 void writeeps(double xo, double yo, double w, double h)

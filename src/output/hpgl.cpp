@@ -132,10 +132,8 @@ void picturepass()
   if (plot.failed) return;
   sb.plcurpen = -1;
   if (cb.modelmode == kModelSection) {
-    cb.zoning = 1;
     if (sb.scalemode == 1 && cb.nseccorn > 0) perspset(cb.plwinx[0], cb.plwiny[0], sb.plscale);
     drawzones();
-    cb.zoning = 0;
     return;
   }
   if (singlepenbycommand()) hpglpen(sb.plpen);

@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "app/datasets.h"
 #include "app/ui_wx.h"
+#include "output/bands.h"
 #include "output/outseams.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -111,7 +112,8 @@ void InitAppDefaults()
   sb.creator = "VORX";
   wxSystemOptions::SetOption("window-default-variant", 1);
   sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
-  gl::glmaxviewport();  // raises the limits to what OpenGL renders off screen
+  int maxdims[2];  // raises the limits to what OpenGL renders off screen
+  if (gl::glmaxviewport(maxdims)) storemaxviewport(maxdims);
   InitCursors();
   unitmat(sb.keptmat);
   setimportlabels();

@@ -22,4 +22,16 @@ void hpglpen(int n);
 // Records pen n for the following scratch records of a section.
 void hpgladdpen(int n);
 
+// --- the scratch file of the section lines, replayed pen by pen ---------------------
+// Opens the scratch file of one section (a fresh file in the temporary folder) and
+// starts the pen list; "Error opening scratch file" when it cannot be made.
+void scratchopen();
+// Records one section line (drawing coordinates) with the pen of sb.plrecpen;
+// "Error writing scratch file" closes the file and sets sb.iabort.
+void scratchline(double x1, double y1, double x2, double y2);
+// Draws the recorded lines pen by pen in the order the pens were first used, then
+// closes and removes the scratch file. An unreadable record shows "Error reading
+// scratch file" and sets sb.iabort.
+void scratchplay();
+
 }  // namespace vx

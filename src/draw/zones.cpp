@@ -15,7 +15,6 @@
 #include "draw/plotprims.h"
 #include "draw/section.h"
 #include "files/modeltxn.h"
-#include "output/hpgl.h"
 
 namespace vx {
 

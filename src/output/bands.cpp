@@ -97,6 +97,12 @@ bool planbands(const BandRequest& req, qd::Raster& band, BandPlan& plan)
   }
 }
 
+void storemaxviewport(const int dims[2])
+{
+  for (int i = 0; i < 2; i++)
+    if (dims[i] > 2048) sb.glmaxwh[i] = dims[i];
+}
+
 namespace {
 
 // Publishes the band raster in the state record while the loop runs.

@@ -50,6 +50,10 @@ struct BandRequest {
 // glmaxwh[1] and, with strips, the strip width at most glmaxwh[0].
 bool planbands(const BandRequest& req, qd::Raster& band, BandPlan& plan);
 
+// Keeps the largest viewport OpenGL renders off screen (gl::glmaxviewport) as the
+// limits of the OpenGL bands: into sb.glmaxwh, each dimension only when it exceeds 2048.
+void storemaxviewport(const int dims[2]);
+
 // Runs the band loop: for each band (sb.bandfirst .. sb.bandlast, the last one cut
 // at row H - 1) and each strip from the left, calls each(strip); a false answer ends
 // the loop and makes runbands return false. While it runs sb.gworld, sb.bandrect,

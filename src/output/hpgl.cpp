@@ -15,13 +15,13 @@
 #include "core/modes.h"
 #include "core/project.h"
 #include "core/state_block.h"
-#include "dialogs/output/frameunits_data.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/picture.h"
 #include "draw/stereonet.h"
 #include "draw/zones.h"
 #include "files/atomicfile.h"
+#include "output/frameunits.h"
 #include "output/outseams.h"
 
 namespace vx {

@@ -5,7 +5,8 @@
 // and ends with CR LF; coordinates are integer plotter units. The command words come
 // from the plotter settings (sb.hpstart, sb.hpup, ...). The drawing primitives the
 // picture code calls on devcode 3 (hpglline, hpglpline, hpglcircle, hpglpen,
-// hpgladdpen) are declared in draw/plotprims.h.
+// hpgladdpen) and the scratch file of the section lines are declared in
+// draw/plotprims.h.
 #pragma once
 
 #include <string>
@@ -59,17 +60,5 @@ struct PlotClip {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 PlotClip hpglclip(double x1, double y1, double x2, double y2);
-
-// --- section lines -----------------------------------------------------------------------
-// Opens the scratch file of one section (a fresh file in the temporary folder) and
-// starts the pen list; "Error opening scratch file" when it cannot be made.
-void scratchopen();
-// Records one section line (drawing coordinates) with the pen of sb.plrecpen;
-// "Error writing scratch file" closes the file and sets sb.iabort.
-void scratchline(double x1, double y1, double x2, double y2);
-// Draws the recorded lines pen by pen in the order the pens were first used, then
-// closes and removes the scratch file. An unreadable record shows "Error reading
-// scratch file" and sets sb.iabort.
-void scratchplay();
 
 }  // namespace vx

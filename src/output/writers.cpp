@@ -1,7 +1,10 @@
 #include "output/writers.h"
 
+#include <string>
+
 #include "output/eps.h"
 #include "output/hpgl.h"
+#include "output/outseams.h"
 #include "output/pict.h"
 #include "output/png.h"
 #include "output/results.h"
@@ -10,6 +13,32 @@
 namespace vx {
 
 namespace {
+
+enum class Export3d { kVrml, kPov, kObj, kStl };
+
+// Asks for the file (the save chooser, titled and filtered for the kind) and writes it;
+// nothing when the user cancels.
+void ask3d(Export3d kind)
+{
+  struct Ask {
+    const char* title;
+    const char* name;
+    const char* ext;
+    const char* filter;
+    int (*write)(const std::string&);
+  };
+  static const Ask asks[] = {
+      {"Write a VRML file", "untitled.wrl", "wrl", "VRML files (*.wrl)|*.wrl;*.WRL", writevrml},
+      {"Write a POV-Ray file", "untitled.pov", "pov", "POV-Ray files (*.pov)|*.pov;*.POV", writepov},
+      {"Write a WaveFront file", "untitled.obj", "obj", "Wavefront files (*.obj)|*.obj;*.OBJ", writeobj},
+      {"Write a StereoLithography file", "untitled.stl", "stl",
+       "StereoLithography files (*.stl)|*.stl;*.STL", writestl},
+  };
+  const Ask& a = asks[static_cast<int>(kind)];
+  std::string path;
+  if (!choosesavefile(a.title, a.name, a.ext, a.filter, path) || path.empty()) return;
+  a.write(path);
+}
 
 Writers realwriters()
 {

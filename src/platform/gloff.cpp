@@ -17,8 +17,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/state_block.h"
-
 namespace vx::gl {
 
 std::function<bool(const char* step)> gloffail;
@@ -262,13 +260,7 @@ void gloffreleaseall()
 
 int gloffkept() { return static_cast<int>(kept.size()); }
 
-void storemaxviewport(const int dims[2])
-{
-  for (int i = 0; i < 2; i++)
-    if (dims[i] > 2048) sb.glmaxwh[i] = dims[i];
-}
-
-void glmaxviewport()
+bool glmaxviewport(int dims[2])
 {
   // A small context made for the query alone and let go afterwards, so it does not
   // stay kept beside the bands' sizes.
@@ -276,9 +268,9 @@ void glmaxviewport()
   const bool existed = std::any_of(kept.begin(), kept.end(),
                                    [](const auto& c) { return c->width == 16 && c->height == 16; });
   GlOff* c = gloffcreate(px, 16 * 4, 16, 16, 32);
-  if (!c) return;
-  GLint dims[2] = {0, 0};
-  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  if (!c) return false;
+  GLint got[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, got);
   const bool ok = glGetError() == GL_NO_ERROR;
   restorestate();
   c->pixels = nullptr;
@@ -287,10 +279,10 @@ void glmaxviewport()
     freecontext(*c);
     std::erase_if(kept, [c](const auto& k) { return k.get() == c; });
   }
-  if (ok) {
-    const int d[2] = {dims[0], dims[1]};
-    storemaxviewport(d);
-  }
+  if (!ok) return false;
+  dims[0] = got[0];
+  dims[1] = got[1];
+  return true;
 }
 
 }  // namespace vx::gl

@@ -42,13 +42,10 @@ void gloffreleaseall();
 // Number of contexts kept (one per size made so far).
 int gloffkept();
 
-// Stores the largest viewport OpenGL can render off screen into sb.glmaxwh, each
-// dimension only when it exceeds 2048. Queried with a small context current; without a
-// context sb.glmaxwh stays as it was.
-void glmaxviewport();
-
-// The storing step of glmaxviewport for given maximum dimensions.
-void storemaxviewport(const int dims[2]);
+// The largest viewport OpenGL can render off screen: width and height in pixels into
+// dims. Queried with a small context current; false, dims as they were, without a
+// context. The caller keeps the limits (storemaxviewport in output/bands.h).
+bool glmaxviewport(int dims[2]);
 
 // Test hook: when set and returning true for a step ("display", "init", "config",
 // "context", "current", "framebuffer"), that step fails as if EGL or OpenGL refused it.

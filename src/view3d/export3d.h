@@ -2,7 +2,7 @@
 // ASCII StereoLithography, each written to the given path from the calculated model
 // and the current 3D settings. Each reports its own failures ("File open failed",
 // "File write failed", ...) and returns 1 when the file was written, 0 otherwise. The
-// commands and dialogs ask for the path (ask3d).
+// output writers ask for the path (output/writers.cpp).
 #pragma once
 
 #include <string>
@@ -14,10 +14,5 @@ int writepov(const std::string& path);
 // The MTL file, when written, is the OBJ path with its extension set to "mtl".
 int writeobj(const std::string& path);
 int writestl(const std::string& path);
-
-enum class Export3d { kVrml, kPov, kObj, kStl };
-// Asks for the file (the save chooser, titled and filtered for the kind) and writes it;
-// nothing when the user cancels.
-void ask3d(Export3d kind);
 
 }  // namespace vx

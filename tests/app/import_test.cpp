@@ -23,6 +23,7 @@
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
 #include "import/import.h"
 
@@ -62,13 +63,7 @@ constexpr const char* kToStandard =
 constexpr int kFormatChoice = 18461;  // the format list of "Import a File"
 constexpr int kSetList = 18464;       // the list of "Data Sets in Import File"
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using dev::slurp;
 
 // The object representation of the crystal block.
 std::string cbimage() { return std::string(reinterpret_cast<const char*>(&cb), sizeof cb); }

@@ -36,6 +36,7 @@
 #include "support/fixture.h"
 #include "support/privatecups.h"
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 
 namespace vx::test {
 
@@ -44,14 +45,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGprintMode = 18536;
-
-std::string readall(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int count(const std::string& text, const std::string& word)
 {
@@ -238,7 +231,7 @@ TEST_F(Printing, ExactlyOnePageWhateverTheRangeAndItReachesThePrinter)
   EXPECT_EQ(to, 1);
   ASSERT_GT(sb.nprres, 0);  // the generic driver lists its resolutions
   EXPECT_EQ(quality, sb.prresx[sb.prresidx]);
-  std::string ps = readall(psfile);
+  std::string ps = dev::slurp(psfile);
   ASSERT_FALSE(ps.empty());
   EXPECT_EQ(count(ps, "%%Page: "), 1);
   EXPECT_GT(count(ps, "lineto"), 8);  // the edges of the crystal
@@ -269,7 +262,7 @@ TEST_F(Printing, BitmapModePrintsTheBandsOnThePage)
   }
   ASSERT_EQ(prints, 1);
   EXPECT_EQ(sb.prbitmap, 1);
-  std::string ps = readall(psfile);
+  std::string ps = dev::slurp(psfile);
   EXPECT_GE(count(ps, "image"), 1);  // the bands arrive as images
   wxRect ink = inkbox(psfile, "print-bitmap");
   EXPECT_GT(ink.width, 3 * 36) << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
@@ -328,7 +321,7 @@ TEST_F(Printing, TextFileOnItsPages)
   EXPECT_EQ(from, 1);
   EXPECT_GE(to, 2);  // 150 lines of 10 points do not fit on one page
   ASSERT_EQ(prints, 1);
-  std::string ps = readall(psfile);
+  std::string ps = dev::slurp(psfile);
   // Every line once; printing stops after the page with the last line.
   const int pages = count(ps, "%%Page: ");
   EXPECT_GE(pages, 2);

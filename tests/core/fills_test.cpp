@@ -23,19 +23,11 @@ protected:
   // (f, 2f, 3f) and pattern f % 16.
   void forms(std::vector<int> counts)
   {
-    int f = 0;
-    for (size_t x = 1; x <= counts.size(); x++) {
-      cb.formfirst(x) = f + 1;
-      for (int i = 0; i < counts[x - 1]; i++) {
-        f++;
-        cb.formhkl(f, 1) = f;
-        cb.formcolor(f) = rgbpack(f, 2 * f, 3 * f);
-        cb.formpat(f) = f % 16;
-      }
-      cb.formlast(x) = f;
-    }
-    cb.nform = f;
-    cb.nxtl = static_cast<int>(counts.size());
+    test::crystalforms(counts, [](int f) {
+      cb.formhkl(f, 1) = f;
+      cb.formcolor(f) = rgbpack(f, 2 * f, 3 * f);
+      cb.formpat(f) = f % 16;
+    });
   }
   // Calculated faces (1 0 0), (0 1 0), (0 0 1) of crystal 1, of forms 1, 1, 2.
   void faces()

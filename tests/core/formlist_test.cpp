@@ -20,24 +20,16 @@ protected:
   // 'A' + f - 1, colour 100 f, distance f and a growth rate 0.5 f in interval 3.
   void crystals(std::vector<int> counts)
   {
-    int f = 0;
-    for (size_t x = 1; x <= counts.size(); x++) {
-      cb.formfirst(x) = f + 1;
-      for (int i = 0; i < counts[x - 1]; i++) {
-        f++;
-        cb.formhkl(f, 1) = f;
-        cb.formhkl(f, 2) = cb.formhkl(f, 3) = 0;
-        char letter[2] = {static_cast<char>('A' + (f - 1) % 26), 0};
-        cb.formletter(f) = letter;
-        cb.formcolor(f) = 100 * f;
-        cb.formdist(f) = f;
-        cb.growrate(3, 1, f) = 0.5 * f;
-        cb.nintv(f) = f % 7;
-      }
-      cb.formlast(x) = f;
-    }
-    cb.nform = f;
-    cb.nxtl = static_cast<int>(counts.size());
+    test::crystalforms(counts, [](int f) {
+      cb.formhkl(f, 1) = f;
+      cb.formhkl(f, 2) = cb.formhkl(f, 3) = 0;
+      char letter[2] = {static_cast<char>('A' + (f - 1) % 26), 0};
+      cb.formletter(f) = letter;
+      cb.formcolor(f) = 100 * f;
+      cb.formdist(f) = f;
+      cb.growrate(3, 1, f) = 0.5 * f;
+      cb.nintv(f) = f % 7;
+    });
   }
   // Form f carries the fields crystals() gave form `orig`.
   void holds(int f, int orig)

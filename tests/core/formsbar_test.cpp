@@ -22,20 +22,12 @@ protected:
   // central distance f + 0.25.
   void crystals(std::vector<int> counts)
   {
-    int f = 0;
-    for (size_t x = 1; x <= counts.size(); x++) {
-      cb.formfirst(x) = f + 1;
-      for (int i = 0; i < counts[x - 1]; i++) {
-        f++;
-        cb.formhkl(f, 1) = f;
-        cb.formhkl(f, 2) = -f;
-        cb.formhkl(f, 3) = 0;
-        cb.formdist(f) = f + 0.25;
-      }
-      cb.formlast(x) = f;
-    }
-    cb.nform = f;
-    cb.nxtl = static_cast<int>(counts.size());
+    test::crystalforms(counts, [](int f) {
+      cb.formhkl(f, 1) = f;
+      cb.formhkl(f, 2) = -f;
+      cb.formhkl(f, 3) = 0;
+      cb.formdist(f) = f + 0.25;
+    });
     cb.epion = cb.nxtl > 1 ? 1 : 0;
     cb.ixtl = 1;
   }

@@ -8,9 +8,9 @@
 
 #include "core/modes.h"
 #include "core/state_block.h"
-#include "dialogs/output/frameunits_data.h"
 #include "dialogs/output/penplot_data.h"
 #include "files/startup.h"
+#include "output/frameunits.h"
 #include "output/writers.h"
 #include "support/fixture.h"
 

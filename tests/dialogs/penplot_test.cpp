@@ -9,11 +9,11 @@
 
 #include "core/constants.h"
 #include "core/state_block.h"
-#include "dialogs/output/frameunits_data.h"
 #include "dialogs/output/penplot.h"
 #include "dlg_support.h"
 #include "files/startup.h"
 #include "gui_support.h"
+#include "output/frameunits.h"
 #include "output/writers.h"
 
 namespace vx::test {

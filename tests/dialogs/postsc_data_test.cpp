@@ -7,8 +7,8 @@
 
 #include "core/modes.h"
 #include "core/state_block.h"
-#include "dialogs/output/frameunits_data.h"
 #include "dialogs/output/postsc_data.h"
+#include "output/frameunits.h"
 #include "output/writers.h"
 #include "support/fixture.h"
 

@@ -514,22 +514,14 @@ protected:
   // Crystals with the given numbers of forms; form f is (1, f, 0) at distance f.
   void crystals(std::vector<int> counts)
   {
-    int f = 0;
-    for (size_t x = 1; x <= counts.size(); x++) {
-      cb.formfirst(x) = f + 1;
-      for (int i = 0; i < counts[x - 1]; i++) {
-        f++;
-        cb.formhkl(f, 1) = 1;
-        cb.formhkl(f, 2) = f;
-        cb.formhkl(f, 3) = 0;
-        cb.formcart(f, 1) = f;
-        cb.formcart(f, 2) = cb.formcart(f, 3) = 0.0;
-        cb.formdist(f) = f;
-      }
-      cb.formlast(x) = f;
-    }
-    cb.nform = f;
-    cb.nxtl = static_cast<int>(counts.size());
+    test::crystalforms(counts, [](int f) {
+      cb.formhkl(f, 1) = 1;
+      cb.formhkl(f, 2) = f;
+      cb.formhkl(f, 3) = 0;
+      cb.formcart(f, 1) = f;
+      cb.formcart(f, 2) = cb.formcart(f, 3) = 0.0;
+      cb.formdist(f) = f;
+    });
   }
   Hkl form(int f) { return {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)}; }
 };

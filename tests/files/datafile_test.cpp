@@ -1,8 +1,5 @@
 // The crystal data file: exact output of the writer, reading back, the ends of a
 // file, the mode question and failed writes.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +12,7 @@
 #include "devsupport/crystal.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "support/filesize.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -197,15 +195,10 @@ TEST_F(DataFile, FailedWriteKeepsTheOldFile)
   std::string before = slurp(path);
   cb.xtltitle(1) = "Changed title";
 
-  struct rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldsig = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 300;
-  setrlimit(RLIMIT_FSIZE, &small);
-  writecryst(path.c_str(), status);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldsig);
+  {
+    test::FileSizeLimit limit(300);
+    writecryst(path.c_str(), status);
+  }
 
   EXPECT_EQ(status, 1);
   EXPECT_EQ(ui.count("message"), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,28 +31,43 @@ struct Target {
   void (*entry)(const std::uint8_t*, std::size_t);
 };
 
+// One row per target of fuzz/CMakeLists.txt, in its order.
 const Target kTargets[] = {
     {"datafile", fuzz::datafile}, {"deroda", fuzz::deroda}, {"defaults", fuzz::defaults},
     {"hall", fuzz::hall}, {"halldat", fuzz::halldat}, {"symfile", fuzz::symfile}, {"xyz", fuzz::xyz},
     {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx},
     {"wien2k", fuzz::wien2k}, {"iza", fuzz::iza}, {"rietan", fuzz::rietan},
     {"gsas", fuzz::gsas}, {"fullprof", fuzz::fullprof},
-    {"xtlview", fuzz::xtlview}, {"ammin", fuzz::ammin}, {"tremlox", fuzz::tremlox},
-    {"record", fuzz::record}, {"inp", fuzz::inp}, {"cif", fuzz::cif}, {"shelx", fuzz::shelx}, {"icsd", fuzz::icsd},
+    {"xtlview", fuzz::xtlview}, {"ammin", fuzz::ammin}, {"tremlox", fuzz::tremlox}, {"icsd", fuzz::icsd},
     {"kelbo", fuzz::kelbo}, {"pellor", fuzz::pellor},
     {"dbws", fuzz::dbws}, {"fdat", fuzz::fdat}, {"ortep", fuzz::ortep},
     {"pplot", fuzz::pplot},
 };
 
-std::vector<std::string> fixtures(const char* target)
+const fs::path kFixtures = fs::path(VORIX_TEST_DATA) / "fuzz";
+
+// The fixture folder of a target: whether it could be read, how many entries it holds
+// and its files, sorted.
+struct Folder {
+  bool read = false;
+  int entries = 0;
+  std::vector<std::string> files;
+};
+
+Folder fixtures(const char* target)
 {
-  std::vector<std::string> out;
-  fs::path dir = fs::path(VORIX_TEST_DATA) / "fuzz" / target;
+  Folder f;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file()) out.push_back(e.path().string());
-  std::sort(out.begin(), out.end());
-  return out;
+  fs::directory_iterator it(kFixtures / target, ec);
+  if (ec) return f;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return f;
+    f.entries++;
+    if (it->is_regular_file()) f.files.push_back(it->path().string());
+  }
+  std::sort(f.files.begin(), f.files.end());
+  f.read = true;
+  return f;
 }
 
 // What no input may break: every count inside its table.
@@ -70,17 +86,49 @@ void expectBounded()
 class FuzzReplay : public test::ModelTest {};
 
 // Each found input runs to its end (under the sanitizers in the asan build) and leaves
-// the model inside its tables.
+// the model inside its tables. Every target has its folder with at least one input,
+// and every entry of a folder is an input that ran.
 TEST_F(FuzzReplay, EveryFoundInputRunsThroughItsEntry)
 {
   for (const Target& t : kTargets) {
-    for (const std::string& path : fixtures(t.name)) {
+    SCOPED_TRACE(t.name);
+    const Folder f = fixtures(t.name);
+    EXPECT_TRUE(f.read) << "no fixture folder " << (kFixtures / t.name).string();
+    EXPECT_GT(f.entries, 0) << "no input in " << (kFixtures / t.name).string();
+    int ran = 0;
+    for (const std::string& path : f.files) {
       SCOPED_TRACE(path);
       std::string bytes = test::slurp(path);
       t.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
       expectBounded();
+      ran++;
     }
+    EXPECT_EQ(ran, f.entries) << "entries of " << (kFixtures / t.name).string() << " that are not inputs";
   }
+}
+
+// The rows name each target of the fuzz build once, and each fixture folder belongs to
+// a row: a folder under another name would never be replayed.
+TEST(FuzzTargets, RowsMatchTheFuzzBuildAndTheFolders)
+{
+  std::vector<std::string> rows;
+  for (const Target& t : kTargets) rows.push_back(t.name);
+
+  const std::string cmake = test::slurp(std::string(VORIX_SOURCE_DIR) + "/fuzz/CMakeLists.txt");
+  const std::string key = "set(VORIX_FUZZ_ENTRIES ";
+  const std::size_t at = cmake.find(key);
+  ASSERT_NE(at, std::string::npos);
+  std::istringstream list(cmake.substr(at + key.size(), cmake.find(')', at) - at - key.size()));
+  std::vector<std::string> built;
+  for (std::string name; list >> name;) built.push_back(name);
+  EXPECT_EQ(rows, built);
+
+  std::vector<std::string> folders;
+  for (const auto& e : fs::directory_iterator(kFixtures))
+    if (e.is_directory()) folders.push_back(e.path().filename().string());
+  std::sort(rows.begin(), rows.end());
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, rows);
 }
 
 std::string readable(const std::string& path) { return std::string(VORIX_TEST_DATA) + "/fuzz/" + path; }

@@ -24,6 +24,7 @@
 #include "core/state_block.h"
 #include "core/timedate.h"
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "draw/device.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -38,14 +39,6 @@ namespace vx::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readall(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool endswith(const std::string& s, const std::string& end)
 {
@@ -104,16 +97,7 @@ protected:
     sb.verdate = "(02/01/2016)";
     sb.doctitle = "";
     sb.sounds = 0;
-    fixedclock = [] {
-      std::tm t{};
-      t.tm_year = 126;
-      t.tm_mon = 11;
-      t.tm_mday = 3;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      t.tm_sec = 7;
-      return t;
-    };
+    fixclock(clockat(2026, 12, 3, 9, 5, 7));
     outseams() = OutSeams{};
     choose();
     savedprint = epsprint;
@@ -122,7 +106,6 @@ protected:
   }
   void TearDown() override
   {
-    fixedclock = nullptr;
     outseams() = OutSeams{};
     epsprint = savedprint;
     psbandsource = savedsource;
@@ -181,12 +164,12 @@ TEST_F(EpsTest, DefaultSettingsGiveTheGoldenHeader)
   writeframe();
   ASSERT_TRUE(fs::exists(target));
   EXPECT_EQ(chooser, std::vector<std::string>{"Write an EPS File|untitled.eps|eps|EPS files (*.eps)|*.eps;*.eps"});
-  const std::string text = readall(target);
+  const std::string text = dev::slurp(target);
   // llx = (0 / 300 + 0.25) * 72 = 18, lly = (11 - 0.5 - 1200 / 300) * 72 = 468,
   // urx = (4 + 0.25) * 72 = 306, ury = (11 - 0.5) * 72 = 756.
   EXPECT_EQ(declaredbox(text), (std::vector<double>{18, 468, 306, 756}));
   std::vector<std::string> got = splitlines(text);
-  std::vector<std::string> golden = splitlines(readall(std::string(VORIX_TEST_DATA) + "/output/eps/header.eps"));
+  std::vector<std::string> golden = splitlines(dev::slurp(std::string(VORIX_TEST_DATA) + "/output/eps/header.eps"));
   // The header, the DSC comments, the prolog's 40 lines, scale and translate.
   ASSERT_EQ(golden.size(), 48u);
   ASSERT_GE(got.size(), golden.size());
@@ -223,7 +206,7 @@ TEST_F(EpsTest, BoundingBoxOfTheFrameOnThePage)
     for (int k = 0; k < 4; k++) sb.pspaper[k] = r.paper[k];
     dialogok();
     writeeps(r.frame[0], r.frame[1], r.frame[2], r.frame[3]);
-    const std::string text = readall(target);
+    const std::string text = dev::slurp(target);
     EXPECT_EQ(declaredbox(text), r.box);
     if (r.psres < 30) {
       EXPECT_EQ(sb.psres, 300);
@@ -255,7 +238,7 @@ TEST_F(EpsTest, GhostscriptDrawsEverySettingInsideTheBox)
     sb.bgcolor = rgbpack(200, 220, 255);  // ghostscript's box leaves white out
     for (int f = 1; f <= cb.nform; f++) cb.formletter(f) = "(";
     writeframe();
-    const std::string text = readall(target);
+    const std::string text = dev::slurp(target);
     if (r.labels == 2) {
       EXPECT_NE(text.find("(\\() "), std::string::npos);
     }
@@ -301,7 +284,7 @@ TEST_F(EpsTest, PrinterGetsATemporaryFileWithoutCommentsThatIsRemovedAfterwards)
     std::string content;
     epsprint = [&](const char* path) {
       printed.push_back(path);
-      content = readall(path);
+      content = dev::slurp(path);
       return 0;
     };
     sb.psdest = 0;
@@ -354,7 +337,7 @@ TEST_F(EpsTest, CancelledChooserWritesNothingAndDoesNotStopTheNextFile)
   // The flag the cancel left does not cut the next file short.
   choose();
   writeframe();
-  const std::string text = readall(target);
+  const std::string text = dev::slurp(target);
   EXPECT_TRUE(endswith(text, "\nend showpage\n"));
 }
 
@@ -394,7 +377,7 @@ TEST_F(EpsTest, FailuresKeepTheOldFileAndSayItOnce)
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].title, "Error");
   EXPECT_EQ(ui.of("message")[0].text, "Error writing PostScript output file");
-  EXPECT_EQ(readall(target), "old");
+  EXPECT_EQ(dev::slurp(target), "old");
   EXPECT_EQ(files(), (std::vector<std::string>{"locked", "out.eps"}) ) << "a temporary file was left";
 }
 
@@ -460,7 +443,7 @@ TEST_F(EpsTest, BitmapImageDataDecodeToThePicture)
   ASSERT_EQ(progress.size(), 66u);  // maximum 63, the first update at 0, then rows 0..63
   EXPECT_EQ(progress[0], 63);
 
-  const std::string text = readall(target);
+  const std::string text = dev::slurp(target);
   EXPECT_NE(text.find("\n /Width 104\n /Height 64\n"), std::string::npos);
   // Bounding box with the width 104: urx = (104 / 300 + 0.25) * 72 = 42.96,
   // lly = (11 - 0.5 - 64 / 300) * 72 = 740.64.
@@ -549,7 +532,7 @@ TEST_F(EpsTest, BitmapWidthIsRaisedToAMultipleOfFour)
     SCOPED_TRACE(r.w);
     dialogok();
     writeepsimage(0, 0, r.w, 8);
-    const std::string text = readall(target);
+    const std::string text = dev::slurp(target);
     char want[64];
     std::snprintf(want, sizeof want, "\n /Width %d\n", r.W);
     EXPECT_NE(text.find(want), std::string::npos);
@@ -587,7 +570,7 @@ TEST_F(EpsTest, AbortedBitmapLeavesTheOldFile)
     EXPECT_EQ(got.empty() ? "" : got.back(), r.last);
     // One report of what went wrong: no "Error in imgout" after the memory messages.
     EXPECT_EQ(std::count(got.begin(), got.end(), "Error: Error in imgout"), r.fail ? 1 : 0);
-    EXPECT_EQ(readall(target), "old");
+    EXPECT_EQ(dev::slurp(target), "old");
     EXPECT_EQ(files(), std::vector<std::string>{"out.eps"});
     EXPECT_EQ(sb.gworld, nullptr);
     EXPECT_EQ(sb.psfile, nullptr);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,10 +25,12 @@
 #include "core/project.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/hpgl.h"
 #include "output/outseams.h"
+#include "support/filesize.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 
@@ -39,13 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using dev::slurp;
 
 std::vector<std::string> entries(const std::string& dir)
 {
@@ -603,28 +598,6 @@ TEST_F(Hpgl, FileThatCannotBeMadeIsReported)
   }
 }
 
-// Holds the size of files this process writes, so that writing past it fails.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes)
-  {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = saved_;
-    r.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~FileSizeLimit()
-  {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
-private:
-  rlimit saved_{};
-  void (*handler_)(int) = nullptr;
-};
-
 TEST_F(Hpgl, FailedWriteShowsOneMessageStopsAndKeepsTheOldFile)
 {
   // 3000 lines fill the write buffer many times: the failure comes while plotting.
@@ -709,7 +682,6 @@ TEST_F(Hpgl, GoldenPlotOfACube)
   // Back edges dashed with pen 2 before the front edges with pen 1.
   EXPECT_LT(text.find(" SP 2 ;"), text.find(" SP 1 ;"));
 }
-
 
 TEST_F(Hpgl, EachPictureOfAPairKeepsToItsHalf)
 {

@@ -23,6 +23,7 @@
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "files/atomicfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -159,13 +160,7 @@ Decoded decode(const std::string& path)
   return d;
 }
 
-std::string slurp(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using dev::slurp;
 
 // Files in a folder (a temporary file left behind shows here).
 std::vector<std::string> listing(const std::string& dir)

@@ -63,16 +63,7 @@ protected:
     ModelTest::SetUp();
     dir = test::tempDir("results");
     fresh();
-    fixedclock = [] {
-      std::tm t{};
-      t.tm_year = 126;  // 2026
-      t.tm_mon = 2;     // March
-      t.tm_mday = 7;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      t.tm_sec = 30;
-      return t;
-    };
+    test::fixclock(test::clockat(2026, 3, 7, 9, 5, 30));
   }
   // A cleared model with the report's folder, version and data file name set.
   void fresh()
@@ -83,11 +74,6 @@ protected:
     sb.version = "VORIX V7.4.0 ";
     sb.verdate = "(02/01/2016)";
     sb.dataname = "cube.vxm";
-  }
-  void TearDown() override
-  {
-    fixedclock = nullptr;
-    ModelTest::TearDown();
   }
   std::string path() const { return dir + "/RESULTS.VXO"; }
   // Writes the report and returns it; no message may come.

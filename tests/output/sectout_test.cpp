@@ -42,17 +42,7 @@ namespace fs = std::filesystem;
 
 const std::string kGolden = std::string(VORIX_TEST_DATA) + "/sectout/";
 
-std::tm clock1()
-{
-  std::tm t{};
-  t.tm_year = 116;  // 2016
-  t.tm_mon = 1;     // February
-  t.tm_mday = 1;
-  t.tm_hour = 9;
-  t.tm_min = 5;
-  t.tm_sec = 3;
-  return t;
-}
+std::tm clock1() { return clockat(2016, 2, 1, 9, 5, 3); }
 
 class SectOut : public ModelTest {
 protected:
@@ -66,11 +56,6 @@ protected:
     cb.xtltitle(1) = "Cube";
     sb.iabort = 0;
     cb.izone = 1;
-  }
-  void TearDown() override
-  {
-    fixedclock = nullptr;
-    ModelTest::TearDown();
   }
 
   // The box of the golden copies cut at x = 0.25, its faces named by their indices
@@ -157,7 +142,7 @@ TEST_F(SectOut, ResultsAndSectionShareTheHeader)
   const std::string head = reportheader(clock1());
   EXPECT_EQ(head, " VORIX V7.4.0  (02/01/2016)  Date:  2/ 1/16  Time:  9: 5: 3\n\n File:  cube.vxm\n");
   EXPECT_EQ(sectheader(clock1()), head + " Title: Cube\n");
-  fixedclock = clock1;
+  fixclock(clock1());
   EXPECT_EQ(reportheader(reportclock()), head);
 }
 

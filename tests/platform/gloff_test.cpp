@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/state_block.h"
+#include "output/bands.h"
 #include "platform/qd_raster.h"
 
 namespace vx::gl {
@@ -194,21 +195,25 @@ TEST(GlOff, MaximumViewportIsStoredOnlyAbove2048)
   ASSERT_GT(dims[0], 0);
 
   const int kept = gloffkept();
+  int got[2] = {0, 0};
+  EXPECT_TRUE(glmaxviewport(got));
+  EXPECT_EQ(got[0], dims[0]);
+  EXPECT_EQ(got[1], dims[1]);
   sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
-  glmaxviewport();
+  storemaxviewport(got);
   EXPECT_EQ(sb.glmaxwh[0], std::max(2048, dims[0]));
   EXPECT_EQ(sb.glmaxwh[1], std::max(2048, dims[1]));
   EXPECT_EQ(gloffkept(), kept) << "the query's context is not kept";
   EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
 
-  // Without a context the limits stay as they were.
+  // Without a context the query fails and leaves the dimensions as they were.
   gloffreleaseall();
   gloffail = [](const char* step) { return std::strcmp(step, "context") == 0; };
-  sb.glmaxwh[0] = sb.glmaxwh[1] = 2048;
-  glmaxviewport();
+  int none[2] = {-1, -1};
+  EXPECT_FALSE(glmaxviewport(none));
   gloffail = nullptr;
-  EXPECT_EQ(sb.glmaxwh[0], 2048);
-  EXPECT_EQ(sb.glmaxwh[1], 2048);
+  EXPECT_EQ(none[0], -1);
+  EXPECT_EQ(none[1], -1);
   sb.glmaxwh[0] = saved[0];
   sb.glmaxwh[1] = saved[1];
 }

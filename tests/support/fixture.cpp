@@ -6,6 +6,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/timedate.h"
 
 namespace vx::test {
 
@@ -37,7 +38,11 @@ void ModelTest::SetUp()
   ui::install(&ui);
 }
 
-void ModelTest::TearDown() { ui::install(nullptr); }
+void ModelTest::TearDown()
+{
+  ui::install(nullptr);
+  fixedclock = nullptr;
+}
 
 void unitcrystal(int code, bool rhomb)
 {
@@ -61,6 +66,35 @@ void CartModelTest::SetUp()
   cb.xtlsys(1) = 8;
   cb.formfirst(1) = 1;
   cb.formlast(1) = 0;
+}
+
+std::tm clockat(int year, int month, int day, int hour, int minute, int second)
+{
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return t;
+}
+
+void fixclock(const std::tm& t)
+{
+  fixedclock = [t] { return t; };
+}
+
+void crystalforms(const std::vector<int>& counts, const std::function<void(int f)>& form)
+{
+  int f = 0;
+  for (size_t x = 1; x <= counts.size(); x++) {
+    cb.formfirst(x) = f + 1;
+    for (int i = 0; i < counts[x - 1]; i++) form(++f);
+    cb.formlast(x) = f;
+  }
+  cb.nform = f;
+  cb.nxtl = static_cast<int>(counts.size());
 }
 
 }  // namespace vx::test

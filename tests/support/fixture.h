@@ -1,7 +1,10 @@
 // Common set-up of the test programs.
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,8 @@ void useTempHome();
 std::string tempDir(const std::string& name);
 
 // Clears CrystalBlock and StateBlock, sets the constants and installs a fresh
-// recorder as the user seam; restores the console seam afterwards.
+// recorder as the user seam; restores the console seam and the system's clock
+// afterwards.
 class ModelTest : public ::testing::Test {
 protected:
   void SetUp() override;
@@ -35,5 +39,15 @@ protected:
 // Crystal 1 (current) of point-group class code on a unit cell of its system: 90
 // degree angles, gamma 120 on hexagonal axes, all three angles 70 on rhombohedral ones.
 void unitcrystal(int code, bool rhomb = false);
+
+// Local time year-month-day hour:minute:second (month 1..12) as the clock gives it.
+std::tm clockat(int year, int month, int day, int hour, int minute, int second);
+
+// Fixes the clock of the reports and files (fixedclock) at t until the test ends.
+void fixclock(const std::tm& t);
+
+// Crystals 1, 2, ... with counts[x - 1] forms each, numbered on through the form table
+// (formfirst, formlast, nform, nxtl); form(f) fills in the fields of form f.
+void crystalforms(const std::vector<int>& counts, const std::function<void(int f)>& form);
 
 }  // namespace vx::test

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "files/startup.h"
 #include "import/impback.h"
 
@@ -114,11 +114,7 @@ std::vector<std::string> ImportTest::sets() const
 
 std::string importdata(const std::string& file) { return std::string(VORIX_TEST_DATA) + "/import/" + file; }
 
-std::string importtext(const std::string& file)
-{
-  std::ifstream in(importdata(file), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string importtext(const std::string& file) { return dev::slurp(importdata(file)); }
 
 ImportRun vximport(int type, const std::string& file, const std::string& args)
 {
@@ -126,11 +122,7 @@ ImportRun vximport(int type, const std::string& file, const std::string& args)
   const std::string err = folder + "/stderr";
   const dev::Run r = dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vximport " + std::to_string(type) + " " +
                                      file + args + " 2>" + err);
-  std::string text;
-  {
-    std::ifstream in(err, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  const std::string text = dev::slurp(err);
   std::filesystem::remove_all(folder);
   return {r.code, r.out, text};
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 
 extern char** environ;
 
@@ -31,14 +32,6 @@ constexpr double kStartSeconds = 10;
 void writefile(const std::string& path, const std::string& text)
 {
   std::ofstream(path) << text;
-}
-
-std::string readfile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ PrivateCups::PrivateCups()
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      error = "cupsd ended at once: " + readfile(dir_ + "/error_log");
+      error = "cupsd ended at once: " + dev::slurp(dir_ + "/error_log");
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -145,7 +138,7 @@ std::string PrivateCups::waitoutput(const std::string& name, double seconds) con
     std::error_code ec;
     std::uintmax_t size = fs::file_size(output(name), ec);
     if (!ec && size > 0 && size == last) {
-      if (++stable >= 5) return readfile(output(name));
+      if (++stable >= 5) return dev::slurp(output(name));
     } else {
       stable = 0;
     }

@@ -27,21 +27,7 @@ protected:
   {
     ModelTest::SetUp();
     dir = tempDir("export3d");
-    fixedclock = [] {
-      std::tm t{};
-      t.tm_year = 126;
-      t.tm_mon = 11;
-      t.tm_mday = 3;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      t.tm_sec = 7;
-      return t;
-    };
-  }
-  void TearDown() override
-  {
-    fixedclock = nullptr;
-    ModelTest::TearDown();
+    fixclock(clockat(2026, 12, 3, 9, 5, 7));
   }
 
   // Reads and calculates data/samples/NAME; false (with the reason) when that fails.

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -22,6 +21,7 @@
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "support/filesize.h"
 #include "view3d/export3d.h"
 #include "view3d/export3d_fixture.h"
 
@@ -507,29 +507,6 @@ TEST_F(ObjStlTest, UnwritablePlaceIsToldAndChangesNothing)
   }
 }
 
-// Holds the size of the files this process writes, so that writing past it fails as on
-// a full disk.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes)
-  {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = saved_;
-    r.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~FileSizeLimit()
-  {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
-private:
-  rlimit saved_{};
-  void (*handler_)(int) = nullptr;
-};
-
 // A write that fails half way keeps the old files whole and says so once.
 TEST_F(ObjStlTest, FailedWriteKeepsTheOldFiles)
 {
@@ -543,7 +520,7 @@ TEST_F(ObjStlTest, FailedWriteKeepsTheOldFiles)
     ui.clear();
     const std::string path = write == writeobj ? obj() : write == writestl ? stl() : dir + "/out.pov";
     {
-      FileSizeLimit limit(600);
+      test::FileSizeLimit limit(600);
       EXPECT_EQ(write(path), 0);
     }
     EXPECT_EQ(messages(), (std::vector<std::string>{"Message: File write failed"}));

@@ -19,6 +19,7 @@
 #include "core/timedate.h"
 #include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
@@ -29,14 +30,6 @@ namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readall(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // What Coin found in a VRML file.
 struct Probe {
@@ -100,21 +93,7 @@ protected:
     path = dir + "/out.wrl";
     sb.version = "VORIX V7.4.0 ";
     sb.verdate = "(02/01/2016)";
-    fixedclock = [] {
-      std::tm t{};
-      t.tm_year = 126;
-      t.tm_mon = 11;
-      t.tm_mday = 3;
-      t.tm_hour = 9;
-      t.tm_min = 5;
-      t.tm_sec = 7;
-      return t;
-    };
-  }
-  void TearDown() override
-  {
-    fixedclock = nullptr;
-    ModelTest::TearDown();
+    test::fixclock(test::clockat(2026, 12, 3, 9, 5, 7));
   }
 
   void load(const char* sample)
@@ -195,7 +174,7 @@ TEST_F(VrmlTest, HeaderCameraAndMaterials)
   for (const Case& c : cases) {
     cb.glopacity = c.opacity;
     ASSERT_EQ(writevrml(path), 1);
-    const std::string text = readall(path);
+    const std::string text = dev::slurp(path);
     EXPECT_EQ(text.rfind("#VRML V1.0 ascii\n"
                          "#VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time:  9: 5: 7\n"
                          "DEF Viewer Info { string \"Halite\" }\n"
@@ -257,7 +236,7 @@ TEST_F(VrmlTest, FaceColoursComeFromTheLastFillThatTakesTheFace)
     if (cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 0 && cb.facehkl(f, 3) == 0) f100 = f;
   ASSERT_GT(f100, 0);
   ASSERT_EQ(writevrml(path), 1);
-  const std::string text = readall(path);
+  const std::string text = dev::slurp(path);
   // Each face: its crystal's colour, then every fill that takes it; the face set follows.
   const std::string red = "1.000000 0.000000 0.000000", green = "0.000000 1.000000 0.000000";
   int reds = 0, greens = 0;
@@ -302,7 +281,7 @@ TEST_F(VrmlTest, TitleWithQuotesAndBackslashesIsEscapedAndTheFileStillReads)
   for (const Case& c : cases) {
     cb.xtltitle(1) = c.title;
     ASSERT_EQ(writevrml(path), 1);
-    EXPECT_NE(readall(path).find(std::string("DEF Viewer Info { string \"") + c.written + "\" }\n"), std::string::npos)
+    EXPECT_NE(dev::slurp(path).find(std::string("DEF Viewer Info { string \"") + c.written + "\" }\n"), std::string::npos)
         << c.title;
     const Probe p = probe(path);
     ASSERT_TRUE(p.ok) << c.title;
@@ -319,7 +298,7 @@ TEST_F(VrmlTest, ZeroCrystalScaleWithSymmetryElementsUsesTheDefault)
   cb.xtlscale3d = 0;
   cb.glfaces = 1;
   ASSERT_EQ(writevrml(path), 1);
-  const std::string text = readall(path);
+  const std::string text = dev::slurp(path);
   char angle[64];
   std::snprintf(angle, sizeof angle, "heightAngle %f }", 2 * std::atan(1.2 * std::sqrt(3.0) / 0.6 / 10));
   EXPECT_NE(text.find(angle), std::string::npos) << text.substr(0, 400);
@@ -398,7 +377,7 @@ TEST_F(VrmlTest, EveryFaceOfTheFluoriteTwinClosesInItsIndividualsColour)
   EXPECT_GE(withedges, 12);
   for (size_t i = 0; i < p.ccw.size(); i++) EXPECT_EQ(p.ccw[i], "ccw") << "face set " << i;
   int blue = 0, green = 0;
-  for (const std::string& m : diffuse(readall(path))) {
+  for (const std::string& m : diffuse(dev::slurp(path))) {
     blue += m == "0.000000 0.000000 1.000000";
     green += m == "0.000000 1.000000 0.000000";
   }

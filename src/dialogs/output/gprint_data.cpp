@@ -7,7 +7,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/validators_data.h"
-#include "dialogs/output/frameunits_data.h"
+#include "output/frameunits.h"
 
 namespace vx {
 

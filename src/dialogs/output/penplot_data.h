@@ -8,7 +8,7 @@ namespace vx {
 struct PenplotFields {
   // The frame in the shown unit: size across, size down, offset across, offset down.
   double frame[4] = {0, 0, 0, 0};
-  int unit = 2;     // unit the frame is shown in (frameunits_data.h); Dots are plotter units
+  int unit = 2;     // unit the frame is shown in (output/frameunits.h); Dots are plotter units
   int dest = 1;     // 0 Plotter, 1 File (never shown)
   int orient = 1;   // 0 Portrait, 1 Landscape
   int outype = 1;   // 0 Full page, 1 Frame

@@ -3,7 +3,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "dialogs/output/frameunits_data.h"
+#include "output/frameunits.h"
 #include "output/writers.h"
 
 namespace vx {

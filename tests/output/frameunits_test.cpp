@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/state_block.h"
-#include "dialogs/output/frameunits_data.h"
+#include "output/frameunits.h"
 #include "support/fixture.h"
 
 namespace vx::test {

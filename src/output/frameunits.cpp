@@ -1,4 +1,4 @@
-#include "dialogs/output/frameunits_data.h"
+#include "output/frameunits.h"
 
 #include "core/state_block.h"
 

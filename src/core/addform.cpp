@@ -11,6 +11,7 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -51,10 +52,7 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
       cb.formdist(f) = dist;
       return f;
     }
-  if (cb.nform >= cb.maxform) {
-    limitwarn(cb.nform, "input forms");
-    return 0;
-  }
+  if (!formroom()) return 0;
   int slot = 0;
   if (one) {
     slot = cb.nform + 1;

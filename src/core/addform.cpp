@@ -11,6 +11,7 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
+#include "core/restore.h"
 #include "core/slots.h"
 #include "core/state_block.h"
 
@@ -59,11 +60,11 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
     cb.formlast(1)++;
   } else {
     // insformslot opens the slot after the current crystal's run.
-    int keep = cb.ixtl;
-    cb.ixtl = xtl;
-    int ok = insformslot();
-    cb.ixtl = keep;
-    if (!ok) return 0;
+    {
+      Restore keep(cb.ixtl);
+      cb.ixtl = xtl;
+      if (!insformslot()) return 0;
+    }
     slot = cb.formlast(xtl) + 1;
     cb.formlast(xtl)++;
   }

@@ -8,7 +8,11 @@
 //   ...                                     // back to the screen's on every exit
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
@@ -29,7 +33,7 @@ public:
   template <class... T>
   void keep(T&... fields)
   {
-    (undo_.emplace_back([&field = fields, value = fields] { field = value; }), ...);
+    (keepone(fields), ...);
   }
 
   // Puts the kept values back now (they go back again at the end of the scope).
@@ -39,6 +43,16 @@ public:
   }
 
 private:
+  // A plain array (a matrix such as viewmat) is kept element by element.
+  template <class T>
+  void keepone(T& field)
+  {
+    if constexpr (std::is_array_v<T>)
+      undo_.emplace_back([&field, value = std::to_array(field)] { std::copy(value.begin(), value.end(), std::begin(field)); });
+    else
+      undo_.emplace_back([&field, value = field] { field = value; });
+  }
+
   std::vector<std::function<void()>> undo_;
 };
 

@@ -368,7 +368,7 @@ ZoneRun drawzones(const ZoneWindow& window)
   run.window = window;
   // The engine runs of the zones pass over crystals that have not started growing and
   // end quietly at the intercrystal edge limit while this is set.
-  const int zoning = cb.zoning;
+  Restore keep(cb.zoning);
   cb.zoning = 1;
   cb.naddcorn = cb.naddedge = 0;
   setpenwidth(sb.devcode != kDevScreen ? cb.linewout : cb.linewscr);
@@ -381,7 +381,6 @@ ZoneRun drawzones(const ZoneWindow& window)
   // The zone runs leave izone one past the last zone computed: the listing names the
   // zone the section tables hold.
   if (cb.izone > 1 && cb.sectype != 0) cb.izone--;
-  cb.zoning = zoning;
   return run.result;
 }
 

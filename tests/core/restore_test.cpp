@@ -15,6 +15,7 @@ struct Fields {
   double d = 2.5;
   std::string s = "kept";
   std::array<int, 4> table = {1, 2, 3, 4};
+  double matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 };
 
 void change(Fields& f)
@@ -23,6 +24,7 @@ void change(Fields& f)
   f.d = -7.0;
   f.s = "changed";
   f.table[2] = 99;
+  f.matrix[4] = -1;
 }
 
 void expectkept(const Fields& f)
@@ -31,13 +33,14 @@ void expectkept(const Fields& f)
   EXPECT_EQ(f.d, 2.5);
   EXPECT_EQ(f.s, "kept");
   EXPECT_EQ(f.table[2], 3);
+  EXPECT_EQ(f.matrix[4], 1);
 }
 
 // Changes the fields under a Restore and leaves by the way asked.
 enum class Exit { End, Return, Throw };
 int leave(Fields& f, Exit how)
 {
-  Restore keep(f.n, f.d, f.s, f.table);
+  Restore keep(f.n, f.d, f.s, f.table, f.matrix);
   change(f);
   if (how == Exit::Return) return 1;
   if (how == Exit::Throw) throw std::runtime_error("out");

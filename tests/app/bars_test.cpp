@@ -159,6 +159,23 @@ TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
   EXPECT_EQ(cb.nform, 12);
 }
 
+// A full form table: Add warns with the table's size and changes nothing.
+TEST_F(Bars, AddOnAFullFormTableWarnsAndAddsNothing)
+{
+  open();
+  ASSERT_EQ(cb.nform, 11);
+  cb.maxform = 11;
+  select(3);
+  {
+    ModalScript script;
+    script.expect("Warning", "Limit reached for input forms: 11", wxID_OK);
+    send(wxEVT_BUTTON, id::RightAdd, bar);
+  }
+  EXPECT_EQ(cb.nform, 11);
+  EXPECT_EQ(cb.formlast(2), 5);
+  EXPECT_EQ(cb.formfirst(3), 6);
+}
+
 TEST_F(Bars, DeleteAsksForTheFormOfItsCrystalAndRemovesIt)
 {
   open();

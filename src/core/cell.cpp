@@ -35,16 +35,20 @@ void setcell(int x, const double cell[6])
   cb.cellga(x) = cell[5];
 }
 
+double unitvolume2(const double cell[6], double radperdeg)
+{
+  const double ca = std::cos(cell[3] * radperdeg), cbe = std::cos(cell[4] * radperdeg),
+               cg = std::cos(cell[5] * radperdeg);
+  return 1.0 + 2.0 * ca * cbe * cg - ca * ca - cbe * cbe - cg * cg;
+}
+
 bool cellok(const double cell[6], double minvolume2)
 {
   if (!(cell[0] > 0.0 && cell[1] > 0.0 && cell[2] > 0.0) || !std::isfinite(cell[0] * cell[1] * cell[2]))
     return false;
-  double cs[3];
-  for (int k = 0; k < 3; k++) {
-    if (!(cell[3 + k] > 0.0 && cell[3 + k] < 180.0)) return false;
-    cs[k] = std::cos(cell[3 + k] * kRadPerDeg);
-  }
-  return 1.0 + 2.0 * cs[0] * cs[1] * cs[2] - cs[0] * cs[0] - cs[1] * cs[1] - cs[2] * cs[2] > minvolume2;
+  for (int k = 3; k < 6; k++)
+    if (!(cell[k] > 0.0 && cell[k] < 180.0)) return false;
+  return unitvolume2(cell, kRadPerDeg) > minvolume2;
 }
 
 std::string impossiblecell(int x)

@@ -14,6 +14,12 @@ inline constexpr double kUnitCell[6] = {1.0, 1.0, 1.0, 90.0, 90.0, 90.0};
 void getcell(int x, double cell[6]);
 void setcell(int x, const double cell[6]);
 
+// The squared volume of the cell with unit edges and the cell's angles,
+// 1 + 2 cos(alpha) cos(beta) cos(gamma) - cos2(alpha) - cos2(beta) - cos2(gamma), with
+// radperdeg radians to the degree: kRadPerDeg, or sb.degrad where printed numbers
+// depend on the program's pi. Negative for angles that form no cell.
+double unitvolume2(const double cell[6], double radperdeg);
+
 // Whether the cell forms a lattice: edges above 0 with a finite product (the
 // reciprocal axes are products of two edges over the volume), angles strictly between
 // 0 and 180 degrees, and a squared volume of the cell with unit edges above minvolume2:

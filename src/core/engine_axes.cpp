@@ -65,10 +65,11 @@ int setaxes()
   cb.cosbe = std::cos(cb.cellbe(x) * kRadPerDeg);
   cb.cosga = std::cos(cb.cellga(x) * kRadPerDeg);
   double ca = cb.cosal, cbe = cb.cosbe, cg = cb.cosga;
-  double a = cb.cella(x), b = cb.cellb(x), c = cb.cellc(x);
+  double cell[6];
+  getcell(x, cell);
+  double a = cell[0], b = cell[1], c = cell[2];
   double ax[3][3] = {
-      {a * std::sqrt(1.0 + 2.0 * ca * cbe * cg - ca * ca - cbe * cbe - cg * cg) / cb.sinal,
-       a * (cg - ca * cbe) / cb.sinal, a * cbe},
+      {a * std::sqrt(unitvolume2(cell, kRadPerDeg)) / cb.sinal, a * (cg - ca * cbe) / cb.sinal, a * cbe},
       {0.0, b * cb.sinal, b * ca},
       {0.0, 0.0, c}};
   if (cb.rhombax(x)) {

@@ -23,6 +23,29 @@ const double kImportLength = static_cast<double>(0.0001f);
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// The squared volume of the unit-edge cell against the cells' known volumes.
+TEST_F(CellTest, UnitVolumeOfKnownCells)
+{
+  const double sin100 = std::sin(100 * kRadPerDeg);
+  struct Case {
+    const char* name;
+    double cell[6];
+    double volume2;
+  } cases[] = {
+      {"cube", {2, 3, 4, 90, 90, 90}, 1.0},
+      {"monoclinic: sin(beta)", {3, 4, 5, 90, 100, 90}, sin100 * sin100},
+      {"hexagonal: sin(120)", {3, 3, 5, 90, 90, 120}, 0.75},
+      {"rhombohedral 60, the primitive cell of the fcc lattice: a^3 / sqrt(2)", {1, 1, 1, 60, 60, 60}, 0.5},
+      {"flat", {1, 1, 1, 60, 60, 120}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(unitvolume2(c.cell, kRadPerDeg), c.volume2, 1e-15);
+  }
+  const double none[6] = {1, 1, 1, 30, 40, 100};
+  EXPECT_LT(unitvolume2(none, kRadPerDeg), 0.0);
+}
+
 TEST_F(CellTest, LatticeOrNot)
 {
   struct Case {

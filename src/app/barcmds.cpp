@@ -19,6 +19,7 @@
 #include "core/formsbar.h"
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
@@ -116,10 +117,7 @@ void GraxFrame::RefillFormsBar()
 
 void GraxFrame::OnAddForm(wxCommandEvent&)
 {
-  if (cb.maxform < cb.nform + 1) {
-    limitwarn(cb.nform, "input forms");
-    return;
-  }
+  if (!formroom()) return;
   cb.ixtl = 1;
   if (cb.epion && rightBar) {
     FormsBarEntry e = formsbarentry(rightBar->formsList->GetSelection());

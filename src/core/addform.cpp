@@ -11,6 +11,8 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
+#include "core/restore.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -51,21 +53,18 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
       cb.formdist(f) = dist;
       return f;
     }
-  if (cb.nform >= cb.maxform) {
-    limitwarn(cb.nform, "input forms");
-    return 0;
-  }
+  if (!formroom()) return 0;
   int slot = 0;
   if (one) {
     slot = cb.nform + 1;
     cb.formlast(1)++;
   } else {
     // insformslot opens the slot after the current crystal's run.
-    int keep = cb.ixtl;
-    cb.ixtl = xtl;
-    int ok = insformslot();
-    cb.ixtl = keep;
-    if (!ok) return 0;
+    {
+      Restore keep(cb.ixtl);
+      cb.ixtl = xtl;
+      if (!insformslot()) return 0;
+    }
     slot = cb.formlast(xtl) + 1;
     cb.formlast(xtl)++;
   }

@@ -6,8 +6,8 @@
 // are appended after the real faces and only the real faces whose normals lie in the
 // sector take part; dropsectors then copies the corners to the whole crystal.
 #include <cmath>
-#include <cstdio>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_classes.h"
@@ -15,33 +15,23 @@
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/vec3.h"
 
 namespace vx {
 
 namespace {
 
-// A cell is flat (no volume) when the squared volume of its unit-edge cell falls below this.
-constexpr double kMinCellVolume2 = 1e-12;
-// Degrees to radians in full precision. The axes must carry the crystal's symmetry as
-// exactly as the replication of the sector corners by exact operators expects: with
-// the program's 7-digit pi, 90 degrees has a cosine of -3e-9 and the copies of a
-// corner 1000 units out miss each other by more than the merge distance.
-constexpr double kRadPerDeg = 0.017453292519943295;
 // Rhombohedral axes exist only for alpha below 120 degrees (all three edges coplanar there).
 constexpr double kMaxRhombAlpha = 120.0;
 
-bool cellok(int x)
+// Whether crystal x's cell gives axes: a lattice, and on rhombohedral axes alpha below
+// kMaxRhombAlpha.
+bool axesok(int x)
 {
-  double a = cb.cella(x), b = cb.cellb(x), c = cb.cellc(x);
-  double al = cb.cellal(x), be = cb.cellbe(x), ga = cb.cellga(x);
-  if (!(a > 0.0 && b > 0.0 && c > 0.0) || !std::isfinite(a + b + c)) return false;
-  for (double ang : {al, be, ga})
-    if (!(ang > 0.0 && ang < 180.0)) return false;
-  if (cb.rhombax(x) && al >= kMaxRhombAlpha) return false;
-  double ca = std::cos(al * kRadPerDeg), cbe = std::cos(be * kRadPerDeg), cg = std::cos(ga * kRadPerDeg);
-  double v2 = 1.0 + 2.0 * ca * cbe * cg - ca * ca - cbe * cbe - cg * cg;
-  return v2 > kMinCellVolume2;
+  double cell[6];
+  getcell(x, cell);
+  return cellok(cell, kMinCellVolume2) && !(cb.rhombax(x) && cell[3] >= kMaxRhombAlpha);
 }
 
 // Turns v by angle (radians) about coordinate axis 1 (x) or 2 (y), right-handed.
@@ -64,13 +54,8 @@ void turn(double v[3], int axis, double angle)
 int setaxes()
 {
   int x = cb.ixtl;
-  if (!cellok(x)) {
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "Impossible unit cell for crystal %d: a = %g, b = %g, c = %g, alpha = %g, "
-                  "beta = %g, gamma = %g - calculation stopped",
-                  x, cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x));
-    msgbox(text);
+  if (!axesok(x)) {
+    msgbox((impossiblecell(x) + " - calculation stopped").c_str());
     sb.iabort = 1;
     return 0;
   }
@@ -80,10 +65,11 @@ int setaxes()
   cb.cosbe = std::cos(cb.cellbe(x) * kRadPerDeg);
   cb.cosga = std::cos(cb.cellga(x) * kRadPerDeg);
   double ca = cb.cosal, cbe = cb.cosbe, cg = cb.cosga;
-  double a = cb.cella(x), b = cb.cellb(x), c = cb.cellc(x);
+  double cell[6];
+  getcell(x, cell);
+  double a = cell[0], b = cell[1], c = cell[2];
   double ax[3][3] = {
-      {a * std::sqrt(1.0 + 2.0 * ca * cbe * cg - ca * ca - cbe * cbe - cg * cg) / cb.sinal,
-       a * (cg - ca * cbe) / cb.sinal, a * cbe},
+      {a * std::sqrt(unitvolume2(cell, kRadPerDeg)) / cb.sinal, a * (cg - ca * cbe) / cb.sinal, a * cbe},
       {0.0, b * cb.sinal, b * ca},
       {0.0, 0.0, c}};
   if (cb.rhombax(x)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_index.h"
@@ -144,8 +145,7 @@ void cartforms()
 void cartreset()
 {
   int x = cb.ixtl;
-  cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 1.0;
-  cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+  setcell(x, kUnitCell);
   for (int i = 1; i <= 3; i++)
     for (int k = 1; k <= 3; k++) {
       cb.axismat(i, k, x) = i == k ? 1.0 : 0.0;

@@ -28,8 +28,6 @@ constexpr double kClip = 2.0 * kFar;
 // Below this |n(I) x n(J)| the line of I and J is too badly conditioned for the line
 // form: every triple of such a pair goes through iloop unchanged.
 constexpr double kSteepPair = 1e-3;
-// Below this |det| a triple also goes through iloop unchanged (ill-conditioned solve).
-constexpr double kSteepDet = 1e-4;
 
 // Distance of point x outside face f (positive outside).
 double outside(int f, const double* x)

@@ -9,6 +9,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -178,10 +179,11 @@ void epitaxy()
     cb.ntwin = 1;
     cb.twinmode = 2;
     cb.ncornind = cb.ncorn;
-    int epion = cb.epion;
-    cb.epion = 0;  // the corner solver then searches all corners and faces from 1
-    interpen();
-    cb.epion = epion;
+    {
+      Restore keep(cb.epion);
+      cb.epion = 0;  // the corner solver then searches all corners and faces from 1
+      interpen();
+    }
     if (!sb.iabort) cb.ntwin = 0;
   }
 }

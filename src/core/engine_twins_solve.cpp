@@ -21,9 +21,6 @@ namespace {
 constexpr double kCells = 1024.0;
 // Coordinates beyond this stay out of the grid (the cell numbers must stay exact).
 constexpr double kGridRange = 1e12;
-// Below this |det| a triple always goes to iloop: its point is too badly conditioned
-// for the bound on the difference of two solves.
-constexpr double kSteepDet = 1e-4;
 // Bound on the difference between the point solved here and iloop's point, per unit
 // of (1 + |x| + |d|) / |det|: either solve lies within some 1e-14 of that of the exact
 // point, which leaves a margin of 10^4.

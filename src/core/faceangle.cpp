@@ -3,38 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/crystal_block.h"
-#include "core/cstrings.h"
+#include "core/cell.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 
 namespace vx {
 
 namespace {
 
-// Degrees to radians in full precision for the cell angles, as the crystal axes are built.
-constexpr double kRadPerDeg = 0.017453292519943295;
-// Below this the cell of unit edges has no volume.
-constexpr double kMinCellVolume2 = 1e-12;
-
 // Metric tensor of the reciprocal cell of crystal 1 (column by column); false for a
 // cell that cannot exist.
 bool reciprocalmetric(double* gstar)
 {
-  double a = cb.cella(1), b = cb.cellb(1), c = cb.cellc(1);
-  double al = cb.cellal(1), be = cb.cellbe(1), ga = cb.cellga(1);
-  if (!(a > 0.0 && b > 0.0 && c > 0.0) || !std::isfinite(a * b * c)) return false;
-  for (double ang : {al, be, ga})
-    if (!(ang > 0.0 && ang < 180.0)) return false;
-  double ca = std::cos(al * kRadPerDeg), cbe = std::cos(be * kRadPerDeg), cg = std::cos(ga * kRadPerDeg);
-  if (1.0 + 2.0 * ca * cbe * cg - ca * ca - cbe * cbe - cg * cg <= kMinCellVolume2) return false;
+  double cell[6];
+  getcell(1, cell);
+  if (!cellok(cell, kMinCellVolume2)) return false;
+  const double ca = std::cos(cell[3] * kRadPerDeg), cbe = std::cos(cell[4] * kRadPerDeg),
+               cg = std::cos(cell[5] * kRadPerDeg);
   // Direct metric of the cell with unit edges, inverted, then scaled by the edges:
   // G*(i, j) = U*(i, j) / (e_i e_j) for the edges e = (a, b, c).
   const double u[9] = {1.0, cg, cbe, cg, 1.0, ca, cbe, ca, 1.0};
   double det = 0.0;
   det3(u, det);
   inv3(u, gstar, det);
-  const double e[3] = {a, b, c};
+  const double e[3] = {cell[0], cell[1], cell[2]};
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++) gstar[i + 3 * j] /= e[i] * e[j];
   return true;
@@ -70,8 +63,7 @@ std::string anglefaultmsg(AngleFault fault)
   case AngleFault::ZeroIndices:
     return "Indices cannot all be zero";
   case AngleFault::BadCell:
-    return strformat("Impossible unit cell for crystal 1: a = %g, b = %g, c = %g, alpha = %g, beta = %g, gamma = %g",
-                     cb.cella(1), cb.cellb(1), cb.cellc(1), cb.cellal(1), cb.cellbe(1), cb.cellga(1));
+    return impossiblecell(1);
   case AngleFault::None:
     break;
   }

@@ -11,6 +11,7 @@
 #include "core/engine_faces.h"
 #include "core/fills.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -129,10 +130,7 @@ void delform(int p)
 int insformslot()
 {
   if (!later_forms_exist()) return 1;
-  if (cb.nform >= cb.maxform) {
-    limitwarn(cb.maxform, "forms");
-    return 0;
-  }
+  if (!formroom("forms")) return 0;
   int last = cb.formlast(cb.ixtl);
   for (int g = cb.nform; g > last; g--) copyform(g + 1, g);
   shiftlater(last, 1);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/formlist.h"
+#include "core/slots.h"
 #include "core/striations.h"
 #include "core/messages.h"
 #include "core/ui.h"
@@ -174,8 +176,7 @@ int addguest()
 {
   if (!guestroom()) return 0;
   int n = ++cb.nxtl;
-  cb.cella(n) = cb.cellb(n) = cb.cellc(n) = 1.0;
-  cb.cellal(n) = cb.cellbe(n) = cb.cellga(n) = 90.0;
+  setcell(n, kUnitCell);
   cb.formfirst(n) = cb.nform + 1;
   cb.formlast(n) = cb.nform;
   cb.epitstart(n) = 0.0;
@@ -208,10 +209,7 @@ int duplicateguest(int m)
   }
   if (m < 1 || m > cb.nxtl) return 0;
   int k = formcount(m);
-  if (cb.nform + k > cb.maxform) {
-    limitwarn(cb.maxform, "input forms");
-    return 0;
-  }
+  if (!formroom("input forms", k)) return 0;
   if (!guestroom()) return 0;
   char text[64];
   if (m == 1)

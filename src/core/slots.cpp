@@ -7,10 +7,16 @@
 
 namespace vx {
 
-bool takeslot(int& count, int cap, const char* what)
+bool haveroom(int count, int need, int cap, const char* what, Report report)
 {
-  if (count + 1 > cap) {
-    limitwarn(cap, what);
+  if (count + need <= cap) return true;
+  limitwarn(report == Report::Reached ? count + need : cap, what);
+  return false;
+}
+
+bool takeslot(int& count, int cap, const char* what, Report report)
+{
+  if (!haveroom(count, 1, cap, what, report)) {
     count = cap;
     sb.iabort = 1;
     return false;
@@ -42,6 +48,11 @@ bool oncorner(int c, int f)
 }
 
 bool newsymel() { return takeslot(cb.jwk, kMaxSymEl, "symmetry elements"); }
+
+bool formroom(const char* what, int need, Report report)
+{
+  return haveroom(cb.nform, need, cb.maxform, what, report);
+}
 
 bool newcpface() { return takeslot(cb.ncpface, kMaxCpFace, "composition-plane faces"); }
 

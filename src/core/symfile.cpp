@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/state_block.h"
@@ -149,8 +150,7 @@ int readsymfile(const std::string& path, int crystal)
       ui::question(ui::Ask::YesNo, "", "Structure axes should be Cartesian - do you want to convert ?") ==
           ui::Answer::Yes) {
     cb.xtlsys(crystal) = 8;
-    cb.cella(crystal) = cb.cellb(crystal) = cb.cellc(crystal) = 1.0;
-    cb.cellal(crystal) = cb.cellbe(crystal) = cb.cellga(crystal) = 90.0;
+    setcell(crystal, kUnitCell);
   }
   return 1;
 }

@@ -47,6 +47,26 @@ inline constexpr double kSameDir = 2e-4;
 // (length of a unit vector's part).
 inline constexpr double kAlignSkip = 1e-4;
 
+// Degrees to radians in full precision, for the cell angles and the 3D view's turns.
+// The axes must carry the crystal's symmetry as exactly as the replication of the
+// sector corners by exact operators expects: with the program's 7-digit pi
+// (sb.degrad, which the printed angles use), 90 degrees has a cosine of -3e-9 and the
+// copies of a corner 1000 units out miss each other by more than the merge distance.
+inline constexpr double kRadPerDeg = 0.017453292519943295;
+
+// A cell is flat (no volume) when the squared volume of its cell with unit edges,
+// 1 + 2 cos(alpha) cos(beta) cos(gamma) - cos2(alpha) - cos2(beta) - cos2(gamma),
+// is at most this.
+inline constexpr double kMinCellVolume2 = 1e-12;
+
+// The same bound for a cell read from a structure file: a cell of less than 0.001 a b c
+// is taken for no cell, and the crystal gets Cartesian axes instead.
+inline constexpr double kMinImportVolume2 = 1e-6;
+
+// Below this |det| of three unit normals a triple of planes is too badly conditioned
+// for the corner search's short cuts: it always goes through iloop's own solve.
+inline constexpr double kSteepDet = 1e-4;
+
 // Shade levels 0..31 of the black-and-white depth patterns: level =
 // trunc((1 - shade) kDepthLevels) for a shade 0..1, just short of 32 so that shade 0
 // still gives level 31.

@@ -11,6 +11,7 @@
 #include "core/modes.h"
 #include "core/palette.h"
 #include "core/project.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/picture.h"
@@ -65,10 +66,9 @@ void turnmodel(double angle)
   sb.rotaxis[1] = 0;
   sb.rotaxis[2] = 1;
   rotview(angle);
-  int light = cb.rotlight;
+  Restore keep(cb.rotlight);
   cb.rotlight = 1;
   rotmodel(0);
-  cb.rotlight = light;
 }
 
 namespace {
@@ -89,8 +89,7 @@ void passes(Placer place)
     place(1);
     drawxtl();
   } else {
-    double saved[9];
-    std::copy(sb.viewmat, sb.viewmat + 9, saved);
+    Restore view(sb.viewmat);
     for (int i = 1; i <= 2; i++) {
       cb.anaeye = i - 1;
       turnmodel(i == 1 ? sb.stangle : -2 * sb.stangle);
@@ -102,7 +101,6 @@ void passes(Placer place)
       }
       if (i == 2) turnmodel(sb.stangle);
     }
-    std::copy(saved, saved + 9, sb.viewmat);
   }
   if (anaglyph) port->penmode(qd::PenMode::copy);
 }

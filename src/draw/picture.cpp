@@ -6,6 +6,7 @@
 #include "core/modes.h"
 #include "core/palette.h"
 #include "core/project.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/fills.h"
@@ -24,36 +25,6 @@ constexpr double kAxisADashRatio = 0.6;
 // units; squared distance difference with perspective, below).
 constexpr double kBackX = -0.1;
 constexpr double kBackPersp = -2.0;
-
-// Puts back every setting the picture changes for a while, on every way out.
-class Temporaries {
-public:
-  Temporaries()
-      : backedges_(cb.backedges), dashratio_(sb.dashratio), scrdash_(sb.scrdash), devdash_(sb.devdash),
-        dashplt_(cb.dashplt) {}
-  ~Temporaries() { restore(); }
-  void restore() const
-  {
-    cb.backedges = backedges_;
-    sb.dashratio = dashratio_;
-    sb.scrdash = scrdash_;
-    sb.devdash = devdash_;
-    cb.dashplt = dashplt_;
-  }
-  void restoredash() const
-  {
-    sb.dashratio = dashratio_;
-    sb.scrdash = scrdash_;
-    sb.devdash = devdash_;
-    cb.dashplt = dashplt_;
-  }
-  Temporaries(const Temporaries&) = delete;
-  Temporaries& operator=(const Temporaries&) = delete;
-
-private:
-  int backedges_;
-  double dashratio_, scrdash_, devdash_, dashplt_;
-};
 
 bool plotter() { return sb.devcode == kDevPlotter; }
 
@@ -174,7 +145,7 @@ void axislabels(const AxisEnd* rec, int n, bool back)
 }
 
 // Steps 8 to 16 of the picture: labels behind, the axes, labels in front.
-void drawaxes(const Temporaries& temp)
+void drawaxes(const Restore& dash)
 {
   if (cb.axlabels && sb.outmode != kOutPlotter) {
     cb.curlabhalf = cb.axlabhalf;
@@ -197,7 +168,7 @@ void drawaxes(const Temporaries& temp)
       sb.dashratio *= kAxisADashRatio;
     }
     devline(rec[i].ny, rec[i].nz, rec[i].py, rec[i].pz, i < 2 ? 1 : 0);
-    temp.restoredash();
+    dash.restore();
     if (plotter() && sb.iabort) return;
   }
   if (n == 4) {
@@ -221,35 +192,36 @@ void edgesbyhidden()
   }
 }
 
+// The back edges (class 1, when shown) and then the front edges (class 0), each pass
+// with its own pens for the crystal's edges and the appended section edges.
 void edgesbyclass()
 {
   const int sel = cb.imagedges ? 1 : 0;
-  if (cb.backedges != 0) {
-    style(cb.colback, cb.patback, cb.penback);
-    drawedges(1, cb.nedge, 1, sel);
+  const struct Pass {
+    int cls;
+    bool drawn, labelled;
+    int col, pat, pen;           // the crystal's edges
+    int seccol, secpat, secpen;  // appended section edges
+  } passes[] = {
+      {1, cb.backedges != 0, cb.labback != 0, cb.colback, cb.patback, cb.penback, cb.colsecback, cb.patsecback,
+       cb.pensecback},
+      {0, true, true, cb.colfront, cb.patfront, cb.penfront, cb.colsec1, cb.patsec1, cb.pensec1},
+  };
+  for (const Pass& p : passes) {
+    if (!p.drawn) continue;
+    style(p.col, p.pat, p.pen);
+    drawedges(1, cb.nedge, p.cls, sel);
     if (cb.imagedges) {
       style(cb.colimag, cb.patimag, cb.penimag);
-      drawedges(1, cb.nedge, 1, 2);
+      drawedges(1, cb.nedge, p.cls, 2);
     }
     if (cb.naddedge > 0) {
-      secstyle(cb.colsecback, cb.patsecback, cb.pensecback);
-      drawedges(cb.nedge + 1, cb.nedge + cb.naddedge, 1, 0);
+      secstyle(p.seccol, p.secpat, p.secpen);
+      drawedges(cb.nedge + 1, cb.nedge + cb.naddedge, p.cls, 0);
     }
     if (sb.iabort) return;
-    if (labelsallowed() && cb.labback) facelabels(1);
+    if (labelsallowed() && p.labelled) facelabels(p.cls);
   }
-  style(cb.colfront, cb.patfront, cb.penfront);
-  drawedges(1, cb.nedge, 0, sel);
-  if (cb.imagedges) {
-    style(cb.colimag, cb.patimag, cb.penimag);
-    drawedges(1, cb.nedge, 0, 2);
-  }
-  if (cb.naddedge > 0) {
-    secstyle(cb.colsec1, cb.patsec1, cb.pensec1);
-    drawedges(cb.nedge + 1, cb.nedge + cb.naddedge, 0, 0);
-  }
-  if (sb.iabort) return;
-  if (labelsallowed()) facelabels(0);
 }
 
 }  // namespace
@@ -284,7 +256,9 @@ void drawedges(int first, int last, int cls, int selection)
 
 void drawxtl()
 {
-  Temporaries temp;
+  // The edge class and the dash lengths the edges and axes change, back on every exit.
+  Restore backedges(cb.backedges);
+  Restore dash(sb.dashratio, sb.scrdash, sb.devdash, cb.dashplt);
   // 1.
   setpenwidth(sb.outmode != kOutScreen ? cb.linewout : cb.linewscr);
   sb.iabort = 0;
@@ -312,11 +286,12 @@ void drawxtl()
     edgesbyhidden();
   else
     edgesbyclass();
-  temp.restore();
+  backedges.restore();
+  dash.restore();
   if (sb.iabort && plotter()) return;
   // 7 - 17. Axes.
   if (!cb.showaxes) return;
-  drawaxes(temp);
+  drawaxes(dash);
 }
 
 }  // namespace vx

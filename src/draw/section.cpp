@@ -6,6 +6,7 @@
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -51,13 +52,13 @@ bool addcrossing(double y, double z, int f1, int f2)
       return true;
     }
   }
-  if (n + 1 > cornercap()) {
-    limitwarn(n + 1, "corners in section");
+  // The section tables' warnings count the entry they reached; a full corner table
+  // leaves the section without corners.
+  int c = n;
+  if (!takeslot(c, cornercap(), "corners in section", Report::Reached)) {
     cb.nseccorn = 0;
-    sb.iabort = 1;
     return false;
   }
-  const int c = n + 1;
   cb.nseccorn = c;
   cb.secy(c, 1) = y;
   cb.secz(c, 1) = z;
@@ -197,13 +198,10 @@ void sectpoly()
         ncomm = 2;
       }
       if (cb.nxtl > 1 && cb.nsecedge > 0 && secoverlap(i, j, ncomm, comm)) continue;
-      if (nedges() + 1 > edgecap()) {
-        limitwarn(nedges() + 1, "edges in section");
-        cb.nsecedge = edgecap();
-        sb.iabort = 1;
-        return;
-      }
-      const int k = ++cb.nsecedge;
+      int k = nedges();
+      const bool room = takeslot(k, edgecap(), "edges in section", Report::Reached);
+      cb.nsecedge = k;
+      if (!room) return;
       cb.secedgecorn(1, k) = i;
       cb.secedgecorn(2, k) = j;
       cb.secedgenf(k) = ncomm;

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/project.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/hidden.h"
@@ -118,26 +119,6 @@ int drawpiece(const double* p1, const double* p2, int type, StrokeSink* sink)
 
 // --- keeping the model ------------------------------------------------------------------
 
-// Values the striations change for a while, put back in reverse order when the
-// scope ends, whichever way it ends.
-class Keep {
-public:
-  Keep() = default;
-  Keep(const Keep&) = delete;
-  Keep& operator=(const Keep&) = delete;
-  ~Keep()
-  {
-    for (auto it = doubles_.rbegin(); it != doubles_.rend(); ++it) *it->first = it->second;
-    for (auto it = ints_.rbegin(); it != ints_.rend(); ++it) *it->first = it->second;
-  }
-  void operator()(int& v) { ints_.emplace_back(&v, v); }
-  void operator()(double& v) { doubles_.emplace_back(&v, v); }
-
-private:
-  std::vector<std::pair<int*, int>> ints_;
-  std::vector<std::pair<double*, double>> doubles_;
-};
-
 // A capacity as the model states it, never above the tables' own size.
 int capacity(int stated, int table) { return stated > 0 ? std::min(stated, table) : table; }
 
@@ -169,15 +150,15 @@ bool room(int faces)
 
 // Expands form hkl on a temporary crystal appended to the model (point-group class
 // cls, rhombohedral axes rhomb) with repeated faces kept; the faces' indices in
-// order. The caller's Keep puts the model back.
-std::vector<Hkl> expandtemp(Keep& keep, const Hkl& hkl, int cls, int rhomb)
+// order. The caller's Restore puts the model back.
+std::vector<Hkl> expandtemp(Restore& keep, const Hkl& hkl, int cls, int rhomb)
 {
   const int x = cb.nxtl + 1, form = cb.nform + 1;
   for (int* v : {&cb.formfirst(x), &cb.formlast(x), &cb.facefirst(x), &cb.facelast(x), &cb.xtlclass(x),
                  &cb.rhombax(x), &cb.formface(form), &cb.formon(form), &cb.formhkl(form, 1), &cb.formhkl(form, 2),
                  &cb.formhkl(form, 3)})
-    keep(*v);
-  keep(cb.formdist(form));
+    keep.keep(*v);
+  keep.keep(cb.formdist(form));
   cb.nxtl = x;
   cb.ixtl = x;
   cb.nform = form;
@@ -202,17 +183,15 @@ bool facepairs(const Hkl& primary, const Hkl& secondary, bool cpsecondary, int c
   pairs.clear();
   const int perform = keptformfaces(pgclass(cls), rhomb != 0);
   if (!room(cpsecondary ? perform : 2 * perform)) return false;
-  Keep keep;
+  Restore keep;
   for (int* v : {&cb.nface, &cb.nform, &cb.nxtl, &cb.ixtl, &cb.keeprep, &cb.ipg, &cb.altorient, &cb.hostclass,
                  &cb.iface1, &cb.iface2, &cb.jwk, &sb.iabort})
-    keep(*v);
+    keep.keep(*v);
   // The face slots the expansions write.
   const int last = std::min(cb.nface + (cpsecondary ? perform : 2 * perform), kMaxFace);
   for (int f = cb.nface + 1; f <= last; f++) {
-    for (int k = 1; k <= 3; k++) keep(cb.facehkl(f, k));
-    keep(cb.faceform(f));
-    keep(cb.facextl(f));
-    keep(cb.facedist(f));
+    for (int k = 1; k <= 3; k++) keep.keep(cb.facehkl(f, k));
+    keep.keep(cb.faceform(f), cb.facextl(f), cb.facedist(f));
   }
   cb.keeprep = 1;
   sb.iabort = 0;
@@ -522,8 +501,7 @@ void striations(int type, StrokeSink* sink)
 {
   const int count = std::min(cb.nstri, capacity(cb.maxstri, kMaxStri));
   if (count <= 0) return;
-  Keep keep;
-  keep(cb.edgesinfaces);
+  Restore keep(cb.edgesinfaces);
   cb.edgesinfaces = 1;  // strokes lying in their face are drawn
   for (int i = 1; i <= count; i++)
     if (!drawdefinition(i, type, sink)) return;

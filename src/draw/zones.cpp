@@ -8,6 +8,7 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -223,44 +224,6 @@ void homozones(Run& run)
   run.result.zones = cb.izone - 1;
 }
 
-// The section tables of the last zone, kept across the model's rollback.
-struct SectionTables {
-  int nseccorn, nsecedge, izone, nprevcorn;
-  decltype(cb.secy) secy;
-  decltype(cb.secz) secz;
-  decltype(cb.secnface) secnface;
-  decltype(cb.secface) secface;
-  decltype(cb.sechide) sechide;
-  decltype(cb.secedgecorn) secedgecorn;
-  decltype(cb.secedgenf) secedgenf;
-  decltype(cb.secedgeface) secedgeface;
-  decltype(cb.secedgehide) secedgehide;
-
-  SectionTables()
-      : nseccorn(cb.nseccorn), nsecedge(cb.nsecedge), izone(cb.izone), nprevcorn(cb.nprevcorn), secy(cb.secy),
-        secz(cb.secz), secnface(cb.secnface), secface(cb.secface), sechide(cb.sechide),
-        secedgecorn(cb.secedgecorn), secedgenf(cb.secedgenf), secedgeface(cb.secedgeface),
-        secedgehide(cb.secedgehide)
-  {
-  }
-  void restore() const
-  {
-    cb.nseccorn = nseccorn;
-    cb.nsecedge = nsecedge;
-    cb.izone = izone;
-    cb.nprevcorn = nprevcorn;
-    cb.secy = secy;
-    cb.secz = secz;
-    cb.secnface = secnface;
-    cb.secface = secface;
-    cb.sechide = sechide;
-    cb.secedgecorn = secedgecorn;
-    cb.secedgenf = secedgenf;
-    cb.secedgeface = secedgeface;
-    cb.secedgehide = secedgehide;
-  }
-};
-
 growth::FormParams formparams(int k)
 {
   growth::FormParams p;
@@ -391,12 +354,9 @@ void habitzones(Run& run)
     run.result.zones = cb.izone - 1;
     scratch.play();
   }
-  const SectionTables tables;
-  const int iabort = sb.iabort, plcurpen = sb.plcurpen;
+  Restore kept(cb.nseccorn, cb.nsecedge, cb.izone, cb.nprevcorn, cb.secy, cb.secz, cb.secnface, cb.secface,
+               cb.sechide, cb.secedgecorn, cb.secedgenf, cb.secedgeface, cb.secedgehide, sb.iabort, sb.plcurpen);
   txn.rollback();
-  tables.restore();
-  sb.iabort = iabort;
-  sb.plcurpen = plcurpen;
 }
 
 }  // namespace
@@ -407,7 +367,7 @@ ZoneRun drawzones(const ZoneWindow& window)
   run.window = window;
   // The engine runs of the zones pass over crystals that have not started growing and
   // end quietly at the intercrystal edge limit while this is set.
-  const int zoning = cb.zoning;
+  Restore keep(cb.zoning);
   cb.zoning = 1;
   cb.naddcorn = cb.naddedge = 0;
   setpenwidth(sb.devcode != kDevScreen ? cb.linewout : cb.linewscr);
@@ -420,7 +380,6 @@ ZoneRun drawzones(const ZoneWindow& window)
   // The zone runs leave izone one past the last zone computed: the listing names the
   // zone the section tables hold.
   if (cb.izone > 1 && cb.sectype != 0) cb.izone--;
-  cb.zoning = zoning;
   return run.result;
 }
 

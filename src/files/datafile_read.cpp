@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
@@ -20,6 +21,7 @@
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/scanfields.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "files/datafile.h"
@@ -85,21 +87,15 @@ std::string columns(const char* line, int a, int b)
 
 bool finite3(double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 
-// Crystal system from the cell, compared exactly as read: 1 triclinic, 2 monoclinic,
-// 3 orthorhombic, 4 rhombohedral, 5 tetragonal, 6 hexagonal, 7 cubic, 8 unit cube.
+// Crystal system of crystal n from its cell, compared exactly as read: the file holds
+// the numbers the program itself wrote from the cell, so a cell's equal angles and
+// lengths come back equal (an imported cell's rounded numbers need the import's
+// tolerances instead).
 int cellsystem(int n)
 {
-  double a = cb.cella(n), b = cb.cellb(n), c = cb.cellc(n);
-  double al = cb.cellal(n), be = cb.cellbe(n), ga = cb.cellga(n);
-  if (al == be && be == ga) {
-    if (al != 90.0) return 4;
-    if (a != b) return 3;
-    if (b != c) return 5;
-    return a == 1.0 ? 8 : 7;
-  }
-  if (al == 90.0 && be == 90.0 && ga == 120.0 && a == b) return 6;
-  int right = (al == 90.0) + (be == 90.0) + (ga == 90.0);
-  return right >= 2 ? 2 : 1;
+  double cell[6];
+  getcell(n, cell);
+  return crystalsystem(cell, 0.0, 0.0).system;
 }
 
 // Symmetry block of a Cartesian crystal n: file name (the whole line), matrix count
@@ -170,10 +166,8 @@ bool readforms(ReadState& rs, int n, bool withcolour)
   cb.formlast(n) = cb.nform;
   char line[kLineBuf];
   for (;;) {
-    if (cb.nform + 1 > cb.maxform) {
-      limitwarn(cb.nform + 1, "input forms");
-      return skiptoend(rs.fp, cart);
-    }
+    // The data file's warning counts the form it reached, one past the table.
+    if (!formroom("input forms", 1, Report::Reached)) return skiptoend(rs.fp, cart);
     if (!readline(line, kLineBuf, rs.fp)) return false;
     double v[4] = {0, 0, 0, 0};
     int h[3] = {0, 0, 0};
@@ -757,7 +751,8 @@ void readfile(int append, const char* path, int& status)
     endline(rs.fp);
   }
   char line[kLineBuf];
-  double c[6] = {cb.cella(n), cb.cellb(n), cb.cellc(n), cb.cellal(n), cb.cellbe(n), cb.cellga(n)};
+  double c[6];
+  getcell(n, c);
   // A file without its two cell lines of three numbers is no data file (random bytes,
   // a text, a file cut short): refused, so that nothing of it becomes the data set.
   for (int k = 0; k < 6; k += 3) {
@@ -772,12 +767,7 @@ void readfile(int append, const char* path, int& status)
     }
     std::copy(v, v + 3, c + k);
   }
-  cb.cella(n) = c[0];
-  cb.cellb(n) = c[1];
-  cb.cellc(n) = c[2];
-  cb.cellal(n) = c[3];
-  cb.cellbe(n) = c[4];
-  cb.cellga(n) = c[5];
+  setcell(n, c);
   if (!cb.cartmode) cb.xtlsys(n) = cellsystem(n);
   bool ended = readforms(rs, n, true);
   if (append) {

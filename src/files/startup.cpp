@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/cell.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -362,8 +363,7 @@ void modelstate()
   cb.orifile = 0;
   cb.formfirst(1) = 1;
   cb.formlast(1) = 0;
-  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
-  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+  setcell(1, kUnitCell);
   // Alignment face (1 0 0) and vector [0 0 1] of the first relation.
   cb.epirel(1, 1, 1, 1) = 1;
   cb.epirel(2, 1, 1, 1) = 0;

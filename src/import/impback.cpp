@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/addform.h"
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/messages.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/ui.h"
 #include "spacegroup/spacegroup.h"
 
@@ -131,8 +133,7 @@ void begindataset(int mode)
   cb.acentric(x) = 1;
   cb.rhombax(x) = 0;
   cb.xtlsys(x) = 0;
-  cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 1.0;
-  cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+  setcell(x, kUnitCell);
   cb.lattice = 'P';
   cb.latcode = 1;
   cb.nsymxyz = 0;
@@ -267,45 +268,20 @@ void completecell(ImportHeader* h)
     case 7: c[1] = c[2] = c[0]; break;
     default: break;
   }
-  const int x = cb.ixtl;
-  cb.cella(x) = c[0];
-  cb.cellb(x) = c[1];
-  cb.cellc(x) = c[2];
-  cb.cellal(x) = c[3];
-  cb.cellbe(x) = c[4];
-  cb.cellga(x) = c[5];
+  setcell(cb.ixtl, c);
 }
 
 void cellsystem()
 {
   const int x = cb.ixtl;
-  const double a = cb.cella(x), b = cb.cellb(x), c = cb.cellc(x);
-  const double al = cb.cellal(x), be = cb.cellbe(x), ga = cb.cellga(x);
-  auto ang = [](double p, double q) { return same(p, q, kAngleTol); };
-  auto len = [](double p, double q) { return same(p, q, kLengthTol); };
-  cb.xtlsys(x) = 1;
-  cb.rhombax(x) = 0;
-  if (ang(al, be) && ang(be, ga)) {
-    if (!ang(al, 90.0)) {
-      cb.xtlsys(x) = 4;
-      cb.rhombax(x) = 1;
-    } else if (!len(a, b)) cb.xtlsys(x) = 3;
-    else if (!len(b, c)) cb.xtlsys(x) = 5;
-    else if (!len(a, 1.0)) cb.xtlsys(x) = 7;
-    else cb.xtlsys(x) = 8;
-    return;
-  }
-  if (ang(al, 90.0) && ang(be, 90.0) && ang(ga, 120.0) && len(a, b)) cb.xtlsys(x) = 6;
-  else if (ang(al, 90.0) && ang(ga, 90.0)) {
-    cb.xtlsys(x) = 2;
-    cb.uniqaxis = 0;
-  } else if (ang(be, 90.0) && ang(ga, 90.0)) {
-    cb.xtlsys(x) = 2;
-    cb.uniqaxis = 1;
-  } else if (ang(al, 90.0) && ang(be, 90.0)) {
-    cb.xtlsys(x) = 2;
-    cb.uniqaxis = 2;
-  }
+  double cell[6];
+  getcell(x, cell);
+  // A structure file gives its cell rounded (angles to a few decimals), so its right
+  // angles and equal edges are found within the import's tolerances.
+  const CellSystem s = crystalsystem(cell, kAngleTol, kLengthTol);
+  cb.xtlsys(x) = s.system;
+  cb.rhombax(x) = s.system == 4 ? 1 : 0;
+  if (s.system == 2) cb.uniqaxis = s.uniqueaxis;
 }
 
 int latticecode(char letter)
@@ -319,20 +295,6 @@ int latticecode(char letter)
     case 'R': return 7;
     default: return 1;
   }
-}
-
-bool cellvalid(const double cell[6])
-{
-  for (int k = 0; k < 6; k++)
-    if (!std::isfinite(cell[k])) return false;
-  for (int k = 0; k < 3; k++)
-    if (cell[k] <= 0.0) return false;
-  double cs[3];
-  for (int k = 0; k < 3; k++) {
-    if (cell[3 + k] <= 0.0 || cell[3 + k] >= 180.0) return false;
-    cs[k] = std::cos(cell[3 + k] * M_PI / 180.0);
-  }
-  return 1.0 - cs[0] * cs[0] - cs[1] * cs[1] - cs[2] * cs[2] + 2.0 * cs[0] * cs[1] * cs[2] > 1e-6;
 }
 
 void importfinish(bool forceops, ImportHeader h)
@@ -362,17 +324,11 @@ void importfinish(bool forceops, ImportHeader h)
   std::snprintf(title, sizeof title, "%.63s", h.title);
   cb.xtltitle(x) = title;
   // 3.
-  if (h.havecell && cellvalid(h.cell)) {
-    cb.cella(x) = h.cell[0];
-    cb.cellb(x) = h.cell[1];
-    cb.cellc(x) = h.cell[2];
-    cb.cellal(x) = h.cell[3];
-    cb.cellbe(x) = h.cell[4];
-    cb.cellga(x) = h.cell[5];
+  if (h.havecell && cellok(h.cell, kMinImportVolume2)) {
+    setcell(x, h.cell);
   } else {
     msgbox(kNoCell);
-    cb.cella(x) = cb.cellb(x) = cb.cellc(x) = 1.0;
-    cb.cellal(x) = cb.cellbe(x) = cb.cellga(x) = 90.0;
+    setcell(x, kUnitCell);
   }
   // 4, 5.
   cellsystem();

@@ -97,10 +97,6 @@ void cellsystem();
 // Lattice code of a centring letter: A 2, B 3, C 4, F 5, I 6, R 7, anything else 1.
 int latticecode(char letter);
 
-// True for a cell the program can draw: finite edges above 0, angles in (0, 180) and
-// a volume factor 1 - cos2a - cos2b - cos2g + 2 cosa cosb cosg above 1e-6.
-bool cellvalid(const double cell[6]);
-
 // Turns the header into the current crystal (title, cell, system, centring, space
 // group from the symbol or the operators) and adds default forms when the crystal has
 // fewer than two. forceops: the reader's operators are used whatever impsym says.

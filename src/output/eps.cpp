@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/project.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/timedate.h"
 #include "core/ui.h"
@@ -195,8 +196,10 @@ void writeeps(double xo, double yo, double w, double h)
     return;
   }
   const double scr = sb.scrres;
-  drawepspage(w, h);
-  sb.scrres = scr;  // the page's text sizes were in dots; the screen keeps its own
+  {
+    Restore screen(sb.scrres);  // the page's text sizes were in dots; the screen keeps its own
+    drawepspage(w, h);
+  }
   pstext("end showpage");
 
   // 11. - 13. File type and preview, or the printer.

@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -29,29 +30,6 @@ constexpr const char* kProgressTitle = "Bitmap to PostScript";
 constexpr const char* kProgressText = "Writing Bitmap PostScript...";
 
 double single(double v) { return static_cast<double>(static_cast<float>(v)); }
-
-// The settings the image changes and gives back.
-struct ImageSettings {
-  int rastfmt = sb.rastfmt, rastbits = sb.rastbits, patoff = sb.patoff, pskind = sb.pskind,
-      rastcomp = sb.rastcomp;
-  double rastres = sb.rastres;
-  void restore() const
-  {
-    sb.rastfmt = rastfmt;
-    sb.rastbits = rastbits;
-    sb.patoff = patoff;
-    sb.pskind = pskind;
-    sb.rastcomp = rastcomp;
-    sb.rastres = rastres;
-  }
-};
-
-// prbackgr set for the rendering and given back on every exit.
-struct BackgroundOn {
-  int saved = sb.prbackgr;
-  BackgroundOn() { sb.prbackgr = 1; }
-  ~BackgroundOn() { sb.prbackgr = saved; }
-};
 
 // The progress box, taken down on every exit.
 struct Progress {
@@ -131,7 +109,9 @@ PsBitmapResult psbitmapimage(double w, double h)
   busyon();
   sb.rastbits = 24;
   a85init();
-  BackgroundOn background;
+  // prbackgr set for the rendering and given back on every exit.
+  Restore background(sb.prbackgr);
+  sb.prbackgr = 1;
   sb.outmode = kOutPicture;
   sb.psbrows = plan.H - 1;
   sb.psbrow = 0;
@@ -202,23 +182,26 @@ void writeepsimage(double xo, double yo, double w, double h)
   pstext(">> image");
 
   // 6. The image data, rendered at the file's resolution.
-  const ImageSettings saved;
   const double scr = sb.scrres;
-  sb.rastfmt = 1;
-  sb.rastbits = sb.psmono ? 1 : 24;
-  sb.rastres = G;
-  sb.patoff = 0;
-  sb.pskind = 2;
-  sb.rastcomp = 0;
-  sb.scrres = sb.devresx = sb.devresy = G;
-  sb.devaspect = 1.0;
-  sb.devdash = G * sb.dashlength;
-  sb.curmono = sb.psmono;
-  sb.landscape = sb.pslandscape;
-  sb.devcode = kDevRasterEps;
-  sb.outmode = kOutRaster;
-  const PsBitmapResult result = psbitmapimage(W, h);
-  saved.restore();
+  PsBitmapResult result;
+  {
+    // The raster settings the image borrows, given back after it.
+    Restore raster(sb.rastfmt, sb.rastbits, sb.patoff, sb.pskind, sb.rastcomp, sb.rastres);
+    sb.rastfmt = 1;
+    sb.rastbits = sb.psmono ? 1 : 24;
+    sb.rastres = G;
+    sb.patoff = 0;
+    sb.pskind = 2;
+    sb.rastcomp = 0;
+    sb.scrres = sb.devresx = sb.devresy = G;
+    sb.devaspect = 1.0;
+    sb.devdash = G * sb.dashlength;
+    sb.curmono = sb.psmono;
+    sb.landscape = sb.pslandscape;
+    sb.devcode = kDevRasterEps;
+    sb.outmode = kOutRaster;
+    result = psbitmapimage(W, h);
+  }
   sb.devcode = kDevScreen;
   if (result != kPsbWritten) {
     // Nothing half made stays: the file is removed and an old one kept.

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/project.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
@@ -173,8 +174,7 @@ void plotpictures()
     picturepass();
     return;
   }
-  double saved[9];
-  std::copy(sb.viewmat, sb.viewmat + 9, saved);
+  Restore view(sb.viewmat);
   turnmodel(sb.stangle);
   movecentre(-sb.pageofs);
   picturepass();
@@ -186,7 +186,6 @@ void plotpictures()
     picturepass();
     turnmodel(sb.stangle);
   }
-  std::copy(saved, saved + 9, sb.viewmat);
 }
 
 // --- scratch file ----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -117,32 +118,34 @@ void writebitmappict(int clipboard, float w, float h, int depth)
   // The clipboard also gets the picture as a bitmap, when there is memory for one.
   qd::Raster whole;
   const bool keepwhole = clipboard && whole.create(plan.W, plan.H, 32);
-  const int savedbackgr = sb.prbackgr;
-  sb.prbackgr = 1;
-  sb.outmode = kOutPicture;
-  sb.xcen = 0.5 * w;
-  sb.ycen = 0.5 * h;
-  const bool gl = IsOpenGLMode();
-  const bool done = runbands(plan, band, [&](int strip) {
-    // An OpenGL band fills the raster's bottom rows; a failed context leaves the band as
-    // it was and the picture goes on.
-    int first = 0;
-    if (gl) {
-      glbandtile(band, plan, strip, sb.pictbackgr);
-      first = glbandtop(band);
-    } else if (!renderband2d(band, plan, strip)) {
-      return false;
-    }
-    const int left = plan.stripleft(strip);
-    const int width = plan.stripend(strip) - left;
-    const int rows = sb.bandlast - sb.bandfirst + 1;
-    pict.copybits(band, {0, first, width, first + rows}, {left, sb.bandfirst, left + width, sb.bandlast + 1});
-    if (keepwhole)
-      for (int y = 0; y < rows; y++)
-        for (int x = 0; x < width; x++) whole.setpixel(left + x, sb.bandfirst + y, band.getpixel(x, first + y));
-    return true;
-  });
-  sb.prbackgr = savedbackgr;
+  bool done = false;
+  {
+    Restore background(sb.prbackgr);
+    sb.prbackgr = 1;
+    sb.outmode = kOutPicture;
+    sb.xcen = 0.5 * w;
+    sb.ycen = 0.5 * h;
+    const bool gl = IsOpenGLMode();
+    done = runbands(plan, band, [&](int strip) {
+      // An OpenGL band fills the raster's bottom rows; a failed context leaves the band as
+      // it was and the picture goes on.
+      int first = 0;
+      if (gl) {
+        glbandtile(band, plan, strip, sb.pictbackgr);
+        first = glbandtop(band);
+      } else if (!renderband2d(band, plan, strip)) {
+        return false;
+      }
+      const int left = plan.stripleft(strip);
+      const int width = plan.stripend(strip) - left;
+      const int rows = sb.bandlast - sb.bandfirst + 1;
+      pict.copybits(band, {0, first, width, first + rows}, {left, sb.bandfirst, left + width, sb.bandlast + 1});
+      if (keepwhole)
+        for (int y = 0; y < rows; y++)
+          for (int x = 0; x < width; x++) whole.setpixel(left + x, sb.bandfirst + y, band.getpixel(x, first + y));
+      return true;
+    });
+  }
   if (!done) {
     ui::message("Error", "WritePict failed");
     return;
@@ -218,23 +221,20 @@ int addpictpreview(double w, double h, const char* path)
   if (W < 1 || H < 1) return 1;
   // The screen picture at the screen's resolution, whatever device the caller was
   // writing for.
-  const int saveddev = sb.devcode;
-  const double savedres = sb.scrres;
-  sb.devcode = kDevScreen;
-  sb.scrres = kPreviewDpi;
-  sb.xcen = 0.5 * W;
-  sb.ycen = 0.5 * H;
   const qd::Rect frame = {0, 0, W, H};
   qd::PictPort pict(frame, kPreviewDpi);
-  sb.outmode = kOutPicture;
   {
+    Restore device(sb.devcode, sb.scrres);
+    sb.devcode = kDevScreen;
+    sb.scrres = kPreviewDpi;
+    sb.xcen = 0.5 * W;
+    sb.ycen = 0.5 * H;
+    sb.outmode = kOutPicture;
     PortScope port(&pict);
     pict.cliprect(frame);
     drawpicrect(frame);
   }
   sb.outmode = kOutScreen;
-  sb.devcode = saveddev;
-  sb.scrres = savedres;
   return setpictpreview(path, pict.close());
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/drivers.h"
@@ -265,9 +266,10 @@ void writeraster(double width, double height, int bits)
   }
   bool drawn = true;
   const bool done = runbands(plan, band, [&](int strip) {
-    const double ycen = sb.ycen;
-    drawn = gl ? (glbandrender ? glbandrender : glrasterband)(band, plan, strip) : renderband2d(band, plan, strip);
-    sb.ycen = ycen;
+    {
+      Restore keep(sb.ycen);
+      drawn = gl ? (glbandrender ? glbandrender : glrasterband)(band, plan, strip) : renderband2d(band, plan, strip);
+    }
     return drawn && pngrows(1);
   });
   if (!drawn) {

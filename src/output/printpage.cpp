@@ -9,6 +9,7 @@
 
 #include "core/capacity.h"
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -89,8 +90,8 @@ qd::Point printportorigin() { return portorigin; }
 void pmdrawpage(const PageRect& page)
 {
   const double f = chosenresolution();
-  const int mono = sb.mono, offscreen = sb.offscreen;
-  const double scrres = sb.scrres;  // the screen's; the page borrows it for its labels
+  // scrres is the screen's; the page borrows it for its labels.
+  Restore screen(sb.mono, sb.offscreen, sb.scrres);
   setprinterdevice(f);
   const PageFrame fr = pageframe(page, f);
   qd::Port* port = curport();
@@ -102,9 +103,6 @@ void pmdrawpage(const PageRect& page)
   }
   drawprintpage(fr.o, fr.m, fr.w, fr.h);
   portorigin = {0, 0};
-  sb.mono = mono;
-  sb.offscreen = offscreen;
-  sb.scrres = scrres;
 }
 
 PsJob& psjob()
@@ -121,8 +119,7 @@ void directpspage(double x, double y, double w, double h)
 {
   PsJob& job = psjob();
   if (!job.begin || !job.begin()) return;
-  const int outmode = sb.outmode, psland = sb.pslandscape, psbackgr = sb.psbackgr;
-  const double psres = sb.psres, psframeh = sb.psframeh;
+  Restore stream(sb.outmode, sb.pslandscape, sb.psbackgr, sb.psres, sb.psframeh);
   sb.outmode = kOutPsPrinter;
   sb.devcode = kDevPostScript;
   sb.pslandscape = 1;
@@ -136,11 +133,6 @@ void directpspage(double x, double y, double w, double h)
   drawpage(x, y, w, h);
   psend();
   if (job.end) job.end(!sb.iabort);
-  sb.outmode = outmode;
-  sb.pslandscape = psland;
-  sb.psbackgr = psbackgr;
-  sb.psres = psres;
-  sb.psframeh = psframeh;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
@@ -51,10 +52,9 @@ void cellline(AtomicFile& out, int n)
 // then 0, not "nan".
 void cellvolume(AtomicFile& out)
 {
-  double ca = std::cos(cb.cellal(1) * sb.degrad), cbe = std::cos(cb.cellbe(1) * sb.degrad);
-  double cg = std::cos(cb.cellga(1) * sb.degrad);
-  double arg = 1 - ca * ca - cbe * cbe - cg * cg + 2 * ca * cbe * cg;
-  double v = cb.cella(1) * cb.cellb(1) * cb.cellc(1) * std::sqrt(std::max(arg, 0.0));
+  double cell[6];
+  getcell(1, cell);
+  double v = cell[0] * cell[1] * cell[2] * std::sqrt(std::max(unitvolume2(cell, sb.degrad), 0.0));
   out.printf(" Volume:   %10.4f\n", v);
 }
 

@@ -16,6 +16,7 @@
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "platform/fontmap.h"
 #include "platform/glfont.h"
 
@@ -207,7 +208,7 @@ void glrod(double x1, double y1, double z1, double x2, double y2, double z2, dou
   if (!r3.quadcyl || !(length > 0) || !usable(length) || !(radius > 0) || !usable(radius)) return;
   const int n = slices > 0 ? slices : r3.cylslices;
   const double m = std::clamp((z1 - z2) / length, -1.0, 1.0);
-  const double angle = std::acos(m) * 180 / M_PI;
+  const double angle = std::acos(m) / kRadPerDeg;
   const double ax = y1 - y2, ay = x2 - x1;
   glPushMatrix();
   glTranslated(x2, y2, z2);

@@ -72,6 +72,14 @@ protected:
     idle();
   }
 
+  // The bar's Add, answering the one box it opens (none without a caption).
+  void add(const char* caption = nullptr, const char* text = "")
+  {
+    ModalScript script;
+    if (caption) script.expect(caption, text, wxID_OK);
+    send(wxEVT_BUTTON, id::RightAdd, bar);
+  }
+
   void doubleclick(int line)
   {
     select(line);
@@ -137,11 +145,7 @@ TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
   cb.formhkl(4, 1) = 3;
   cb.formhkl(4, 2) = 1;
   select(3);  // crystal 2's first form
-  {
-    ModalScript script;
-    script.expect("Add/Revise Form", "", wxID_OK);
-    send(wxEVT_BUTTON, id::RightAdd, bar);
-  }
+  add("Add/Revise Form");
   EXPECT_EQ(cb.nform, 12);
   EXPECT_EQ(cb.formlast(1), 2);
   EXPECT_EQ(cb.formlast(2), 6);
@@ -152,11 +156,21 @@ TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
 
   // On a header line Add does nothing.
   select(2);
-  {
-    ModalScript none;
-    send(wxEVT_BUTTON, id::RightAdd, bar);
-  }
+  add();
   EXPECT_EQ(cb.nform, 12);
+}
+
+// A full form table: Add warns with the table's size and changes nothing.
+TEST_F(Bars, AddOnAFullFormTableWarnsAndAddsNothing)
+{
+  open();
+  ASSERT_EQ(cb.nform, 11);
+  cb.maxform = 11;
+  select(3);
+  add("Warning", "Limit reached for input forms: 11");
+  EXPECT_EQ(cb.nform, 11);
+  EXPECT_EQ(cb.formlast(2), 5);
+  EXPECT_EQ(cb.formfirst(3), 6);
 }
 
 TEST_F(Bars, DeleteAsksForTheFormOfItsCrystalAndRemovesIt)

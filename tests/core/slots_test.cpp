@@ -88,5 +88,43 @@ TEST_F(Slots, CornerFacesAppendOnce)
   EXPECT_NE(cb.cornface(kMaxFpc, 3), 77);
 }
 
+// Room in the form table: the warning counts the capacity, or the form reached for
+// the data file's list; a full table changes nothing else.
+TEST_F(Slots, FormRoomWarnsWithTheCountItReports)
+{
+  struct Case {
+    const char* name;
+    int nform, need;
+    const char* what;
+    Report report;
+    bool room;
+    const char* warning;  // empty: none
+  } cases[] = {
+      {"the last form", kMaxForm - 1, 1, "input forms", Report::Capacity, true, ""},
+      {"a full table", kMaxForm, 1, "input forms", Report::Capacity, false, "Limit reached for input forms: 200"},
+      {"a slot to open", kMaxForm, 1, "forms", Report::Capacity, false, "Limit reached for forms: 200"},
+      {"a crystal's three forms fit", kMaxForm - 3, 3, "input forms", Report::Capacity, true, ""},
+      {"a crystal's three forms, one too many", kMaxForm - 2, 3, "input forms", Report::Capacity, false,
+       "Limit reached for input forms: 200"},
+      {"the data file's form 201", kMaxForm, 1, "input forms", Report::Reached, false,
+       "Limit reached for input forms: 201"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.clear();
+    sb.iabort = 0;
+    cb.nform = c.nform;
+    EXPECT_EQ(formroom(c.what, c.need, c.report), c.room);
+    EXPECT_EQ(cb.nform, c.nform);
+    EXPECT_EQ(sb.iabort, 0);
+    if (*c.warning) {
+      ASSERT_EQ(ui.count("message"), 1);
+      EXPECT_EQ(ui.of("message")[0].text, c.warning);
+    } else {
+      EXPECT_EQ(ui.count("message"), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "dialogs/output/postsc_data.h"
 
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "output/frameunits.h"
@@ -105,15 +106,12 @@ void postsc_ok(const PostscFields& f, bool bitmap)
   sb.curmono = sb.psmono;
   if (sb.pspreview && sb.psdest) sb.pskind = 1;
 
-  const double resx = sb.devresx, resy = sb.devresy, aspect = sb.devaspect;
+  Restore device(sb.devaspect, sb.devresx, sb.devresy);
   sb.devaspect = 1;
   sb.devresx = sb.devresy = sb.psres;
   sb.devdash = sb.psres * sb.dashlength;
   auto& write = bitmap ? writers().epsimage : writers().eps;
   if (write) write(rect[0], rect[1], rect[2], rect[3]);
-  sb.devaspect = aspect;
-  sb.devresx = resx;
-  sb.devresy = resy;
 }
 
 }  // namespace vx

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/modes.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "output/frameunits.h"
@@ -117,15 +118,13 @@ int raster_ok(const RasterFields& f)
   sb.pskind = 0;
   sb.pspvcolor = 0;
   sb.devdash = sb.rastres * sb.dashlength;
-  const double scrres = sb.scrres, devresx = sb.devresx;
+  Restore device(sb.scrres, sb.devresx);
   sb.scrres = sb.devresx = sb.rastres;
   sb.scrdash = sb.rastres * sb.dashlength;
   sb.curmono = sb.rastbits == 1 ? 1 : 0;
   sb.outbusy = 1;
   if (writers().raster) writers().raster(w, h, sb.rastbits);
   sb.outbusy = 0;
-  sb.scrres = scrres;
-  sb.devresx = devresx;
   return 1;
 }
 

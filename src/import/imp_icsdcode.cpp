@@ -8,6 +8,7 @@
 #include "core/scanfields.h"
 #include "import/imp_icsd.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 
 namespace vx::icsd {
 namespace {
@@ -79,7 +80,7 @@ struct CodeReader {
   {
     std::string word[7];
     if (words(w, word, 7) < 7) {
-      error("Error reading CELL line");
+      importerror("Error reading CELL line");
       return;
     }
     std::string v[6];
@@ -159,7 +160,7 @@ struct CodeReader {
     value.replace(0, std::min<std::size_t>(2, value.size()), std::min<std::size_t>(2, value.size()), ' ');
     double v[6] = {};
     if (!real(value, v[0])) {
-      error(message);
+      importerror(message);
       return;
     }
     tfblock(label, v, integer(w[first + 1]), isokind, 1);
@@ -207,7 +208,7 @@ struct CodeReader {
       std::string word[5];
       const int n = words(w, word, 5);
       if (n <= 3) {
-        error("Error reading ITF line");
+        importerror("Error reading ITF line");
         return;
       }
       isoline(word, 1, n == 5, "Error reading ITF line");
@@ -239,7 +240,7 @@ struct CodeReader {
         return;
       }
       if (w.find(kNotLocated) != std::string::npos || isexact(w, kFour)) return;
-      if (!atomline(from(w, 1, 4), from(w, 5, 3), from(w, 8, kLineSize))) error("Error reading PARM line");
+      if (!atomline(from(w, 1, 4), from(w, 5, 3), from(w, 8, kLineSize))) importerror("Error reading PARM line");
       return;
     }
     if (aniso) {
@@ -252,7 +253,7 @@ struct CodeReader {
       double v[6];
       for (int k = 0; k < 6; k++)
         if (!real(cutat(from(w, 10 + 10 * k, 10), '('), v[k])) {
-          error("Error reading aniso tf line");
+          importerror("Error reading aniso tf line");
           return;
         }
       tfblock(noblanks(word[0] + word[1]), v, integer(word[1]), kind, 1);
@@ -265,7 +266,7 @@ struct CodeReader {
         isoline(word, 0, n == 4, "Error reading isotropic tf line");
         return;
       }
-      error("Error reading isotropic tf line");
+      importerror("Error reading isotropic tf line");
     }
     headerline(w);
   }
@@ -320,7 +321,7 @@ struct CodeReader {
         isoline(word, 0, n == 4, "Error reading iso tf line");
         return false;
       }
-      error("Error reading iso tf line");
+      importerror("Error reading iso tf line");
     }
     headerline(w);
     return false;

@@ -12,6 +12,7 @@
 #include "core/scanfields.h"
 #include "import/imp_icsd.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 
 namespace vx::icsd {
 namespace {
@@ -118,16 +119,11 @@ struct TaggedReader {
   void atomline(const std::string& line)
   {
     double xyz[3] = {};
-    const std::string text = from(line, 17, 62);
-    if (scanfields(text.c_str(), " %lf %lf %lf", &xyz[0], &xyz[1], &xyz[2]) < 3) {
-      error("Error reading fractional coordinate line");
+    std::string w[3];
+    if (words(from(line, 17, 62), w, 3) < 3 || !real(w[0], xyz[0]) || !real(w[1], xyz[1]) || !real(w[2], xyz[2])) {
+      importerror("Error reading fractional coordinate line");
       return;
     }
-    for (double v : xyz)
-      if (!std::isfinite(v) || std::fabs(v) > 1e15) {
-        error("Error reading fractional coordinate line");
-        return;
-      }
     atom(from(line, 12, 6), noblanks(from(line, 12, 2)), 0, 0.0, "", xyz, 1.0);
   }
 
@@ -143,7 +139,7 @@ struct TaggedReader {
       double v[6];
       for (int k = 0; k < 6; k++)
         if (!real(cutat(from(line, 5 + 12 * k, 11), '('), v[k])) {
-          error("Error reading temp factor");
+          importerror("Error reading temp factor");
           return true;
         }
       tfblock(noblanks(from(line, 1, 4)), v, 0, kind, 0);
@@ -218,7 +214,7 @@ struct BlockReader {
     else if (strnicmp(w[2].c_str(), "B11", 3) == 0) kind = 4;
     else if (strnicmp(w[2].c_str(), "Beta11", 6) == 0) kind = 0;
     else {
-      error("Unknown anisotropic temperature factor type");
+      importerror("Unknown anisotropic temperature factor type");
       kind = 0;
     }
     aniso = true;
@@ -236,7 +232,7 @@ struct BlockReader {
     double isov = 0.0;
     if (n == first + 8 && !real(w[first + 7], isov)) n--;
     if (n <= first + 4) {
-      error("Error reading PARM line");
+      importerror("Error reading PARM line");
       return;
     }
     double xyz[3];
@@ -268,7 +264,7 @@ struct BlockReader {
   {
     std::string w[8];
     if (words(line, w, 8) < 8) {
-      error("Error reading Unit Cell line");
+      importerror("Error reading Unit Cell line");
       return;
     }
     std::string v[6];

@@ -520,7 +520,8 @@ Status readloop(CifState& s)
         return kRefused;
       }
       if (t.filled > 0) {
-        ui::message("Error", strformat("The file ends inside the loop row of line %d - the file is not read", rowstart));
+        ui::message("Error",
+                    strformat("The file ends inside the loop row of line %d - the file is not read", rowstart));
         return kRefused;
       }
       return kEof;

@@ -257,7 +257,8 @@ bool readfieldsline(InpState& s)
     } else if (!std::strncmp(token, "TFU", 3)) {
       s.extra = 2;
     } else if (!std::strncmp(token, "VEC", 3)) {
-      if (s.extra == 1 || s.extra == 2) importerror("Temp. factors not allowed with vectors - Temp. factors will not be read");
+      if (s.extra == 1 || s.extra == 2)
+        importerror("Temp. factors not allowed with vectors - Temp. factors will not be read");
       s.extra = 3;
     } else {
       importerror("Unrecognized field in FIELDS line - this field will be read as DUM");

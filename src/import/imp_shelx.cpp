@@ -108,7 +108,8 @@ Status nextline(ShelxState& s, std::string& line)
   const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
   const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
   if (len > kPiece) {
-    ui::message("Error", strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno, where(s).c_str()));
+    ui::message("Error",
+                strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno, where(s).c_str()));
     return kRefused;
   }
   for (std::size_t i = 0; i < len; i++) {

@@ -33,7 +33,6 @@ bool nextline(std::string& line)
 
 std::string shifted(const std::string& line) { return line.empty() ? line : line.substr(1); }
 
-bool iskey(const std::string& line, const char* key) { return startsi(line, key); }
 
 bool isexact(const std::string& line, const char* key) { return line.compare(0, std::strlen(key), key) == 0; }
 
@@ -209,12 +208,12 @@ constexpr int kTaggedNameWidth = 22;
 
 int layoutof(const std::string& line)
 {
-  if (iskey(line, kColIcsd) && line.find(kDate) != std::string::npos) return 4;
-  if ((line.size() >= kColCompared && strnicmp(line.c_str(), kCol, kColCompared) == 0) || iskey(line, kColIcsd))
+  if (startsi(line, kColIcsd) && line.find(kDate) != std::string::npos) return 4;
+  if ((line.size() >= kColCompared && strnicmp(line.c_str(), kCol, kColCompared) == 0) || startsi(line, kColIcsd))
     return 1;
-  if (iskey(line, kId)) return 3;
+  if (startsi(line, kId)) return 3;
   if (line.find(kStarred) != std::string::npos) return 2;
-  if (iskey(line, kDataFor)) return 5;
+  if (startsi(line, kDataFor)) return 5;
   return 0;
 }
 
@@ -251,23 +250,23 @@ bool findname(int layout, std::string& name)
     std::string a, b;
     if (!nextline(a)) return false;
     if (!nextline(b)) return false;
-    if (iskey(b, kTv) && !nextline(b)) return false;
-    name = trimmedright(from(iskey(b, kMn) ? b : a, 5, kTaggedNameWidth));
+    if (startsi(b, kTv) && !nextline(b)) return false;
+    name = trimmedright(from(startsi(b, kMn) ? b : a, 5, kTaggedNameWidth));
     return true;
   }
   if (layout == 5) {
     for (int k = 0; k < 30; k++) {
       if (!nextline(line)) return false;
-      if (iskey(line, kMinName) || iskey(line, kChem)) name = trimmedright(from(line, 13, kNameWidth));
-      if (iskey(line, kChem)) break;
+      if (startsi(line, kMinName) || startsi(line, kChem)) name = trimmedright(from(line, 13, kNameWidth));
+      if (startsi(line, kChem)) break;
     }
     return true;
   }
   for (int k = 0; k < 6; k++) {
     if (!nextline(line)) return false;
     const std::string w = shifted(line);
-    if (iskey(w, kName) || iskey(w, kMinr)) name = trimmedright(from(line, 7, kNameWidth));
-    if (iskey(w, kMinr)) break;
+    if (startsi(w, kName) || startsi(w, kMinr)) name = trimmedright(from(line, 7, kNameWidth));
+    if (startsi(w, kMinr)) break;
   }
   return true;
 }

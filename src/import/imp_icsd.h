@@ -46,8 +46,6 @@ ImportHeader readheader(int layout, bool select, int code);
 bool nextline(std::string& line);
 // The line without its first character (the records of layouts 1, 2 and 4).
 std::string shifted(const std::string& line);
-// Whether the line begins with the key, case ignored.
-bool iskey(const std::string& line, const char* key);
 // Whether the line begins with the key exactly.
 bool isexact(const std::string& line, const char* key);
 // The line's text from position pos (from 1) to its end, at most n characters.

@@ -48,7 +48,7 @@ struct CodeReader {
   int kind = 0;
   ImportHeader h{};
 
-  bool iscode(const std::string& w) const { return layout == 2 ? iskey(w, kStarCol) : iskey(w, kCol); }
+  bool iscode(const std::string& w) const { return layout == 2 ? startsi(w, kStarCol) : startsi(w, kCol); }
 
   int codeof(const std::string& w) const
   {
@@ -63,12 +63,12 @@ struct CodeReader {
   // MINR and NAME lines: the first MINR line, else the first NAME line, is the title.
   bool titleline(const std::string& w)
   {
-    if (iskey(w, kMinr)) {
+    if (startsi(w, kMinr)) {
       if (!minr) settitle(&h, w, kTitlePos);
       minr = true;
       return true;
     }
-    if (iskey(w, kName)) {
+    if (startsi(w, kName)) {
       if (!minr && !name) settitle(&h, w, kTitlePos);
       name = true;
       return true;
@@ -100,13 +100,13 @@ struct CodeReader {
   // SGR, CELL and SYM lines.
   bool headerline(const std::string& w)
   {
-    if (iskey(w, kSgr)) {
+    if (startsi(w, kSgr)) {
       const std::string s = from(w, kSymbolPos, kSymbolWidth);
       // The group number in brackets after the symbol is no part of it, in every layout.
       setsymbol(&h, cutat(s, '('));
-    } else if (iskey(w, kCell)) {
+    } else if (startsi(w, kCell)) {
       cellline(w);
-    } else if (iskey(w, kSym)) {
+    } else if (startsi(w, kSym)) {
       symop(&h, w, kOpPos);
     } else {
       return false;
@@ -170,12 +170,12 @@ struct CodeReader {
   void layout1(const std::string& w)
   {
     // The head of one table ends the other.
-    if (iskey(w, kParm)) {
+    if (startsi(w, kParm)) {
       atoms = true;
       aniso = false;
       return;
     }
-    if (iskey(w, kTf)) {
+    if (startsi(w, kTf)) {
       std::string word[3];
       const int n = words(w, word, 3);
       aniso = true;
@@ -204,7 +204,7 @@ struct CodeReader {
       }
       aniso = false;
     }
-    if (iskey(w, kItf)) {
+    if (startsi(w, kItf)) {
       std::string word[5];
       const int n = words(w, word, 5);
       if (n <= 3) {
@@ -220,12 +220,12 @@ struct CodeReader {
   // Layout 2.
   void layout2(const std::string& w)
   {
-    if (iskey(w, kAt)) {
+    if (startsi(w, kAt)) {
       atoms = true;
       aniso = false;
       return;
     }
-    if (iskey(w, kAtom)) {
+    if (startsi(w, kAtom)) {
       std::string word[3];
       const int n = words(w, word, 3);
       aniso = true;
@@ -274,12 +274,12 @@ struct CodeReader {
   // Layout 4. Returns true when the line is to be tested again after its block ended.
   bool layout4(const std::string& w)
   {
-    if (iskey(w, kParm)) {
+    if (startsi(w, kParm)) {
       atoms = true;
       return false;
     }
     if (titleline(w)) return false;
-    if (iskey(w, kRval)) {
+    if (startsi(w, kRval)) {
       iso = true;
       return false;
     }
@@ -288,7 +288,7 @@ struct CodeReader {
         atoms = false;
         return true;
       }
-      if (iskey(from(w, 6, 4), kAtom)) {
+      if (startsi(from(w, 6, 4), kAtom)) {
         std::string word[2];
         const int n = words(w, word, 2);
         aniso = true;
@@ -314,7 +314,7 @@ struct CodeReader {
       return false;
     }
     if (iso) {
-      if (iskey(w, kTest) || iskey(w, kRval) || iskey(w, kRem)) return false;
+      if (startsi(w, kTest) || startsi(w, kRval) || startsi(w, kRem)) return false;
       std::string word[4];
       const int n = words(w, word, 4);
       if (n > 2) {

@@ -91,7 +91,7 @@ struct TaggedReader {
       const std::string word = cutat(w[k], '(');
       for (const auto& c : kCellWords) {
         const std::size_t len = std::strlen(c.word);
-        if (!iskey(word, c.word)) continue;
+        if (!startsi(word, c.word)) continue;
         const std::string rest = word.substr(len);
         if (c.slot >= 0) {
           double v = 0.0;
@@ -135,7 +135,7 @@ struct TaggedReader {
     const int kind = k[0] == 'B' && k[1] == ' ' ? 4 : k[0] == 'B' && k[1] == 'E' ? 0 : 8;
     std::string line;
     for (;;) {
-      if (!nextline(line) || iskey(line, kEndSet)) return false;
+      if (!nextline(line) || startsi(line, kEndSet)) return false;
       double v[6];
       for (int k = 0; k < 6; k++)
         if (!real(cutat(from(line, 5 + 12 * k, 11), '('), v[k])) {
@@ -153,15 +153,15 @@ struct TaggedReader {
     while (nextline(line)) {
       if (select) {
         std::string w[2];
-        if (iskey(line, kId) && words(line, w, 2) == 2 && integer(w[1]) == code) select = false;
+        if (startsi(line, kId) && words(line, w, 2) == 2 && integer(w[1]) == code) select = false;
         continue;
       }
-      if (iskey(line, kEndSet)) break;
-      if (iskey(line, kNa) || iskey(line, kMn)) {
+      if (startsi(line, kEndSet)) break;
+      if (startsi(line, kNa) || startsi(line, kMn)) {
         settitle(&h, line, kTitlePos3);
         continue;
       }
-      if (iskey(line, kCe)) {
+      if (startsi(line, kCe)) {
         // The line after it continues it or is used up; a "CE:" line that ends the
         // file still gives its words.
         std::string next;
@@ -170,7 +170,7 @@ struct TaggedReader {
         if (!more) break;
         continue;
       }
-      if (iskey(line, kCoords)) {
+      if (startsi(line, kCoords)) {
         coords = true;
         continue;
       }
@@ -181,7 +181,7 @@ struct TaggedReader {
         }
         coords = false;
       }
-      if (iskey(line, kAnisoHead) && !anisoblock(line)) break;
+      if (startsi(line, kAnisoHead) && !anisoblock(line)) break;
     }
     completecell(&h);
     return h;
@@ -292,30 +292,30 @@ struct BlockReader {
     while (nextline(line)) {
       if (select && !found) {
         std::string w[3];
-        found = iskey(line, kCollCode) && words(line, w, 3) == 3 && integer(w[2]) == code;
+        found = startsi(line, kCollCode) && words(line, w, 3) == 3 && integer(w[2]) == code;
         continue;
       }
-      if (found && iskey(line, kDataFor)) break;
-      if (iskey(line, kAtomHead)) {
+      if (found && startsi(line, kDataFor)) break;
+      if (startsi(line, kAtomHead)) {
         atomhead(line);
         continue;
       }
-      if (iskey(line, kAnisoTable)) {
+      if (startsi(line, kAnisoTable)) {
         anisohead(line);
         continue;
       }
-      if (iskey(line, kMinName)) {
+      if (startsi(line, kMinName)) {
         if (!minseen) settitle(&h, line, kTitlePos5);
         minseen = true;
         continue;
       }
-      if (iskey(line, kChemName)) {
+      if (startsi(line, kChemName)) {
         if (!minseen && !chemseen) settitle(&h, line, kTitlePos5);
         chemseen = true;
         continue;
       }
       if (atoms) {
-        if (iskey(line, kEndTable)) {
+        if (startsi(line, kEndTable)) {
           atoms = false;
           continue;
         }
@@ -326,19 +326,19 @@ struct BlockReader {
         atoms = false;
       }
       if (aniso) {
-        if (!iskey(line, kEndTable)) {
+        if (!startsi(line, kEndTable)) {
           anisoline(line);
           continue;
         }
         aniso = false;
       }
-      if (iskey(line, kSpaceGroup)) {
+      if (startsi(line, kSpaceGroup)) {
         std::string s = from(line, kSymbolPos, sizeof h.hmsymbol - 1);
         while (!s.empty() && isblankchar(s.back())) s.pop_back();
         setsymbol(&h, s);
-      } else if (iskey(line, kUnitCell)) {
+      } else if (startsi(line, kUnitCell)) {
         cellline(line);
-      } else if (iskey(line, kSymmetry) && !symmetry(line)) {
+      } else if (startsi(line, kSymmetry) && !symmetry(line)) {
         break;
       }
     }

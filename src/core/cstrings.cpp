@@ -68,8 +68,9 @@ std::string trimmed(std::string_view text)
 
 void copytext(char* dst, std::size_t size, std::string_view text)
 {
+  // An empty view may have no data at all (an empty column field): nothing is copied.
   const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-  std::memcpy(dst, text.data(), n);
+  if (n > 0) std::memcpy(dst, text.data(), n);
   dst[n] = 0;
 }
 

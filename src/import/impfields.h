@@ -1,6 +1,6 @@
 // The reader kit of the structure-file importers: the number fields, the error message
-// that names the line, and the opening steps every reader takes. The text helpers the
-// readers share (startsi, trimmed, copytext, linelength, cutlineend) are in
+// that names the line, the opening steps every reader takes, the data-set choice and
+// the step walker of the card-sequence formats. The text helpers the readers share (startsi, trimmed, copytext, linelength, cutlineend) are in
 // core/cstrings.h.
 //
 // Numbers follow one rule in every reader: blanks at both ends are passed over, a

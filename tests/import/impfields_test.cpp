@@ -100,6 +100,8 @@ TEST(ImpFields, TextHelpers)
   EXPECT_STREQ(small, "abc");
   copytext(small, sizeof small, "");
   EXPECT_STREQ(small, "");
+  copytext(small, std::string_view());  // no data at all, as an empty column field
+  EXPECT_STREQ(small, "");
   EXPECT_EQ(linelength("abc\r\n"), 3);
   EXPECT_EQ(linelength("abc\n"), 3);
   EXPECT_EQ(linelength("abc"), 3);

@@ -49,4 +49,33 @@ int strnicmp(const char* a, const char* b, int n)
   return 0;
 }
 
+bool startsi(std::string_view text, std::string_view key)
+{
+  if (text.size() < key.size()) return false;
+  for (std::size_t k = 0; k < key.size(); k++)
+    if (std::tolower(static_cast<unsigned char>(text[k])) != std::tolower(static_cast<unsigned char>(key[k])))
+      return false;
+  return true;
+}
+
+std::string trimmed(std::string_view text)
+{
+  std::size_t b = 0, e = text.size();
+  while (b < e && isblankchar(text[b])) b++;
+  while (e > b && isblankchar(text[e - 1])) e--;
+  return std::string(text.substr(b, e - b));
+}
+
+void copytext(char* dst, std::size_t size, std::string_view text)
+{
+  // An empty view may have no data at all (an empty column field): nothing is copied.
+  const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  if (n > 0) std::memcpy(dst, text.data(), n);
+  dst[n] = 0;
+}
+
+int linelength(const char* line) { return static_cast<int>(std::strcspn(line, "\r\n")); }
+
+void cutlineend(char* text) { text[linelength(text)] = 0; }
+
 }  // namespace vx

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace vx {
 
@@ -33,5 +35,26 @@ void trimblanks(char* text, int leading, int trailing, int all, int maxlen);
 // Case-insensitive strcmp / strncmp (of the lower-cased texts); a null text counts as "".
 int stricmp(const char* a, const char* b);
 int strnicmp(const char* a, const char* b, int n);
+
+// Whether the text begins with key, case ignored.
+bool startsi(std::string_view text, std::string_view key);
+
+// The text without the blanks at both ends.
+std::string trimmed(std::string_view text);
+
+// Copies at most size - 1 characters of the text into dst (size above 0) and ends it
+// with a NUL.
+void copytext(char* dst, std::size_t size, std::string_view text);
+template <std::size_t N>
+void copytext(char (&dst)[N], std::string_view text)
+{
+  copytext(dst, N, text);
+}
+
+// The length of a line read with its line end: the characters before the first CR, LF
+// or NUL.
+int linelength(const char* line);
+// Ends the text at its first CR or LF.
+void cutlineend(char* text);
 
 }  // namespace vx

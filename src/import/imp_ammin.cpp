@@ -17,8 +17,8 @@
 #include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
-#include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -44,13 +44,8 @@ constexpr int kMaxColumns = 20;   // columns of a header
 constexpr const char* kNoData = "Error at data location";
 constexpr const char* kNoOffset = "Error reading origin offset line";
 constexpr const char* kNoHeader = "Error reading atom format line";
-constexpr const char* kNoSuchSet = "The file has no data set %d";
-
-void error(const std::string& text) { ui::message("Error", text); }
 
 bool next(char* buf) { return readwholeline(buf, kLine, impfile) != nullptr; }
-
-int len(const char* line) { return static_cast<int>(std::strlen(line)); }
 
 // A word scanned into a buffer as long as a line (it never spills into the next
 // field) and kept to its first kWord characters.
@@ -59,13 +54,11 @@ struct Word {
   std::string kept() const { return std::string(scan, strnlen(scan, kWord)); }
 };
 
-// The text as a finite number.
+// The text as a number; v is 0 when it is none.
 bool number(const char* text, double& v)
 {
   v = 0.0;
-  if (scanfields(text, "%lf", &v) == 1 && std::isfinite(v)) return true;
-  v = 0.0;
-  return false;
+  return realfield(text, v);
 }
 
 bool cellline(const char* line)
@@ -100,7 +93,7 @@ int listsets(long starts[kMaxDataSets])
     const int up = back <= kept ? back : kept;  // not before the first line of the file
     const long start = up > 0 ? pos[up - 1] : here;
     const char* first = up > 0 ? text[up - 1] : buf;
-    const std::string name(colfield(first, len(first), 0, kNameWidth));
+    const std::string name(colfield(first, linelength(first), 0, kNameWidth));
     if (!adddataset(name.c_str(), count + 1)) break;
     starts[count++] = start;
   }
@@ -142,7 +135,7 @@ struct Column {
 // Step 7: the columns of the header, each starting where the previous name ended.
 int columns(const char* line, Column cols[kMaxColumns])
 {
-  const int n = len(line);
+  const int n = linelength(line);
   int ncol = 0, end = 0;
   bool warned = false;
   for (int at = 0; at < n;) {
@@ -182,7 +175,7 @@ void rdatoms(const Column* cols, int ncol, const double offset[3])
     double* xyz[3] = {&atom.x, &atom.y, &atom.z};
     for (int c = 0; c < ncol; c++) {
       const int width = c + 1 < ncol ? cols[c + 1].start - cols[c].start : kLine;
-      const std::string field(colfield(buf, len(buf), cols[c].start, width));
+      const std::string field(colfield(buf, linelength(buf), cols[c].start, width));
       Word w;
       if (scanfields(field.c_str(), "%s", w.scan) < 1) std::snprintf(w.scan, sizeof w.scan, "0.0");
       const std::string_view name = kColumnNames[cols[c].name];
@@ -197,33 +190,28 @@ void rdatoms(const Column* cols, int ncol, const double offset[3])
   }
 }
 
-struct Busy {
-  Busy() { busyon(); }
-  ~Busy() { busyoff(); }
-};
-
 // The chosen data set from its first line on. False after a message.
 bool rdset(ImportHeader& h)
 {
   char buf[kLine];
   if (!next(buf)) {
-    error(kNoData);
+    importerror(kNoData);
     return false;
   }
-  std::snprintf(h.title, sizeof h.title, "%s", std::string(colfield(buf, len(buf), 0, kTitleWidth)).c_str());
+  std::snprintf(h.title, sizeof h.title, "%s", std::string(colfield(buf, linelength(buf), 0, kTitleWidth)).c_str());
   bool hasoffset = false;
   double offset[3] = {};
   if (rdcell(h, hasoffset) && hasoffset) {
     if (!next(buf) || scanfields(buf, " %lf %lf %lf ", &offset[0], &offset[1], &offset[2]) < 3 ||
         !std::isfinite(offset[0] + offset[1] + offset[2])) {
-      error(kNoOffset);
+      importerror(kNoOffset);
       return false;
     }
   }
   bool found = false;
   while (!found && next(buf)) found = std::strncmp(buf, kAtom, 4) == 0;
   if (!found) {
-    error(kNoHeader);
+    importerror(kNoHeader);
     return false;
   }
   Column cols[kMaxColumns];
@@ -236,31 +224,18 @@ bool rdset(ImportHeader& h)
 
 bool readammin(const char*)
 {
-  SetImportType(13);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  Busy busy;
+  if (!beginimport(13)) return false;
+  BusyCursor busy;
   atomlistbegin(20);
-  ImportHeader h{};
-  h.nocentre = 1;
+  ImportHeader h = newheader();
 
   long starts[kMaxDataSets] = {};
   const long first = std::ftell(impfile);
   const int count = listsets(starts);
-  int chosen = 1;
-  if (count >= 2) {
-    chosen = ChooseDataSet();
-    if (chosen == 0) return false;  // readimport closes the file
-    if (chosen < 0 || chosen > count) {
-      error(strformat(kNoSuchSet, chosen));
-      return false;
-    }
-  }
+  const int chosen = choosedataset(count);
+  if (chosen == 0) return false;
   std::fseek(impfile, count > 0 ? starts[chosen - 1] : first, SEEK_SET);
   if (!rdset(h)) return false;
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(false, h);
   return true;
 }

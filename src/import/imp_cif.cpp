@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "core/capacity.h"
+#include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -147,50 +149,23 @@ struct CifState {
   int dropped[2] = {};                    // operators beyond what the back end keeps
 };
 
-bool startsi(const std::string& s, const char* key)
-{
-  const std::size_t n = std::strlen(key);
-  return s.size() >= n && strncasecmp(s.c_str(), key, n) == 0;
-}
-
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string trim(const std::string& s)
-{
-  std::size_t b = 0, e = s.size();
-  while (b < e && blank(s[b])) b++;
-  while (e > b && blank(s[e - 1])) e--;
-  return s.substr(b, e - b);
-}
-
 // A data line is neither blank nor a comment.
 bool cifdataline(const std::string& line) { return !line.empty() && line[0] != '#'; }
 
-std::string number(const std::string& text)
-{
-  const std::size_t p = text.find('(');
-  return p == std::string::npos ? text : text.substr(0, p);
-}
+// A number of an item or a loop column, 0 when the value is none.
 double cifreal(const std::string& text)
 {
-  const double v = std::strtod(number(text).c_str(), nullptr);
-  return std::isfinite(v) ? v : 0.0;
+  double v = 0.0;
+  return realfield(text, v) ? v : 0.0;
 }
 int cifint(const std::string& text)
 {
-  const long v = std::strtol(number(text).c_str(), nullptr, 10);
-  return v > 100000 || v < -100000 ? 0 : static_cast<int>(v);
+  int v = 0;
+  return intfield(text, v, -100000, 100000) ? v : 0;
 }
 
 // "?" and "." stand for an unknown and an inapplicable value: no value.
 bool novalue(const std::string& v) { return v.empty() || v == "?" || v == "."; }
-
-std::string withnumber(const char* format, int n)
-{
-  char text[160];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
 
 // The next line of the file, trimmed. A line longer than kLineMax characters or
 // holding control characters refuses the file (the message is shown here).
@@ -202,20 +177,20 @@ Status rawline(CifState& s)
   const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
   const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
   if (len > kLineMax) {
-    ui::message("Error", withnumber("Line %d is longer than 2048 characters - the file is not read", s.lineno));
+    ui::message("Error", strformat("Line %d is longer than 2048 characters - the file is not read", s.lineno));
     return kRefused;
   }
   for (std::size_t i = 0; i < len; i++) {
     const unsigned char c = static_cast<unsigned char>(buf[i]);
     if ((c < 32 && c != '\t' && c != '\r') || c == 127) {
       ui::message("Error",
-                  withnumber("Line %d holds characters that are not text - the file is not read", s.lineno));
+                  strformat("Line %d holds characters that are not text - the file is not read", s.lineno));
       return kRefused;
     }
   }
   std::size_t from = 0;
   if (s.lineno == 1 && len >= 3 && std::memcmp(buf, "\xEF\xBB\xBF", 3) == 0) from = 3;  // a UTF-8 mark
-  s.line = trim(std::string(buf + from, len - from));
+  s.line = trimmed(std::string_view(buf + from, len - from));
   return kLine;
 }
 
@@ -242,14 +217,14 @@ Status textfield(CifState& s, std::string& text)
     const Status st = rawline(s);
     if (st == kRefused) return st;
     if (st == kEof) {
-      ui::message("Error", withnumber("The text field opened in line %d is not closed - the file is not read", first));
+      ui::message("Error", strformat("The text field opened in line %d is not closed - the file is not read", first));
       return kRefused;
     }
     if (!s.line.empty() && s.line[0] == ';') break;
     if (!text.empty() && text.size() < kTokenMax) text += ' ';
     text += s.line;
   }
-  text = trim(text);
+  text = trimmed(text);
   if (text.size() > kTokenMax) text.resize(kTokenMax);
   return kLine;
 }
@@ -258,7 +233,7 @@ void cutwarning(CifState& s)
 {
   if (s.cutshown) return;
   s.cutshown = true;
-  ui::message("Warning", withnumber("Values longer than 63 characters were cut (first in line %d)", s.lineno));
+  ui::message("Warning", strformat("Values longer than 63 characters were cut (first in line %d)", s.lineno));
 }
 
 // An operator under its older (0) or current (1) name.
@@ -274,7 +249,7 @@ void keepsymbol(CifState& s, Symbol& sym, const std::string& value)
   if (novalue(value)) return;
   if (value.size() > kSymbolMax) {
     ui::message("Error",
-                withnumber("Space-group symbol longer than 39 characters in line %d - line will be ignored", s.lineno));
+                strformat("Space-group symbol longer than 39 characters in line %d - line will be ignored", s.lineno));
     return;
   }
   sym.text = value;
@@ -289,9 +264,9 @@ std::string itemvalue(const std::string& rest)
     const char q = rest[i];
     if (q != '\'' && q != '"') continue;
     const std::size_t last = rest.rfind(q);
-    if (last > i) return trim(rest.substr(i + 1, last - i - 1));
+    if (last > i) return trimmed(rest.substr(i + 1, last - i - 1));
   }
-  return trim(rest);
+  return trimmed(rest);
 }
 
 void applyitem(CifState& s, const ItemTag& t, const std::string& value)
@@ -342,7 +317,7 @@ void applyitem(CifState& s, const ItemTag& t, const std::string& value)
 Status itemline(CifState& s)
 {
   std::size_t end = 0;
-  while (end < s.line.size() && !blank(s.line[end])) end++;
+  while (end < s.line.size() && !isblankchar(s.line[end])) end++;
   const std::string tag = s.line.substr(0, end);
   const ItemTag* found = nullptr;
   for (const ItemTag& t : kItemTags)
@@ -383,8 +358,6 @@ const char* token(const Table& t, int col)
   return c >= 1 && c <= kMaxColumns ? t.tok[c - 1] : nullptr;
 }
 
-void copyto(char* dest, std::size_t size, const char* text) { std::snprintf(dest, size, "%s", text); }
-
 // A complete row: its tokens applied, the records handed to the back end.
 void applyrow(CifState& s, Table& t)
 {
@@ -399,32 +372,32 @@ void applyrow(CifState& s, Table& t)
   res.first = 1;
   bool atomrow = false, anisorow = false, residuerow = false;
   const char* v;
-  if ((v = token(t, LABEL))) copyto(atom.label, sizeof atom.label, v), atomrow = true;
-  if ((v = token(t, TYPE))) copyto(atom.element, sizeof atom.element, v);
+  if ((v = token(t, LABEL))) copytext(atom.label, sizeof atom.label, v), atomrow = true;
+  if ((v = token(t, TYPE))) copytext(atom.element, sizeof atom.element, v);
   if ((v = token(t, FX))) atom.x = cifreal(v);
   if ((v = token(t, FY))) atom.y = cifreal(v);
   if ((v = token(t, FZ))) atom.z = cifreal(v);
   if ((v = token(t, UISO))) iso = cifreal(v), isokind = 10;
   if ((v = token(t, BISO))) iso = cifreal(v), isokind = 6;
-  if ((v = token(t, WYCKOFF))) copyto(atom.wyckoff, sizeof atom.wyckoff, v);
+  if ((v = token(t, WYCKOFF))) copytext(atom.wyckoff, sizeof atom.wyckoff, v);
   if ((v = token(t, OCCUPANCY))) atom.occupancy = cifreal(v);
   if ((v = token(t, DISORDER)) && v[0] != '.' && cifint(v) >= 2) return;
   for (int c : {ALABEL, XLABEL})
-    if ((v = token(t, c))) copyto(aniso, 8, v), anisorow = true;
+    if ((v = token(t, c))) copytext(aniso, 8, v), anisorow = true;
   for (int k = 0; k < 6; k++)
     if ((v = token(t, U11 + k))) avalues[k] = cifreal(v);
   for (int k = 0; k < 6; k++)
     if ((v = token(t, B11 + k))) avalues[k] = cifreal(v);
   if (token(t, B11)) akind = 0;
-  if ((v = token(t, MLABEL))) copyto(atom.label, sizeof atom.label, v), atomrow = true;
-  if ((v = token(t, MTYPE))) copyto(atom.element, sizeof atom.element, v);
+  if ((v = token(t, MLABEL))) copytext(atom.label, sizeof atom.label, v), atomrow = true;
+  if ((v = token(t, MTYPE))) copytext(atom.element, sizeof atom.element, v);
   for (int k = 0; k < 3; k++)
     if ((v = token(t, CX + k))) {
       (k == 0 ? atom.x : k == 1 ? atom.y : atom.z) = cifreal(v);
       s.cartesian = true;
     }
   if ((v = token(t, GROUP))) res.first = strncasecmp(v, "HETA", 4) == 0 ? 2 : 1, residuerow = true;
-  if ((v = token(t, COMP))) copyto(res.name, sizeof res.name, v), residuerow = true;
+  if ((v = token(t, COMP))) copytext(res.name, sizeof res.name, v), residuerow = true;
   if ((v = token(t, ASYM))) res.chain = v[0], residuerow = true;
   if ((v = token(t, AUTHSEQ))) res.seq = cifint(v), residuerow = true;
   if ((v = token(t, LABELSEQ))) {
@@ -486,7 +459,7 @@ void endtoken(CifState& s, Table& t, RowReader& r)
       for (int k = 0; k < NCOL; k++)
         if (t.map[k] == col + 1) cutwarning(s);
     }
-    copyto(t.tok[col], sizeof t.tok[col], r.cur.c_str());
+    copytext(t.tok[col], sizeof t.tok[col], r.cur.c_str());
   }
   r.cur.clear();
   r.intoken = false;
@@ -513,7 +486,7 @@ void rowline(CifState& s, Table& t, RowReader& r)
     const char c = line[i];
     if (r.quote) {
       // A quote of the token's kind followed by a blank or the line end closes it.
-      if (c == r.quote && (i + 1 == line.size() || blank(line[i + 1]))) endtoken(s, t, r);
+      if (c == r.quote && (i + 1 == line.size() || isblankchar(line[i + 1]))) endtoken(s, t, r);
       else addchar(r, c);
     } else if (r.intoken) {
       if (static_cast<unsigned char>(c) <= ' ') endtoken(s, t, r);
@@ -543,11 +516,12 @@ Status readloop(CifState& s)
     if (st == kEof) {
       if (r.quote) {
         ui::message("Error",
-                    withnumber("The quote opened in line %d is not closed - the file is not read", r.quoteline));
+                    strformat("The quote opened in line %d is not closed - the file is not read", r.quoteline));
         return kRefused;
       }
       if (t.filled > 0) {
-        ui::message("Error", withnumber("The file ends inside the loop row of line %d - the file is not read", rowstart));
+        ui::message("Error",
+                    strformat("The file ends inside the loop row of line %d - the file is not read", rowstart));
         return kRefused;
       }
       return kEof;
@@ -567,7 +541,7 @@ Status readloop(CifState& s)
     }
     if (s.line[0] == '_' && !t.rows) {
       std::size_t end = 0;
-      while (end < s.line.size() && !blank(s.line[end])) end++;
+      while (end < s.line.size() && !isblankchar(s.line[end])) end++;
       const std::string tag = s.line.substr(0, end);
       t.ncol++;
       if (t.ncol > kMaxColumns) {
@@ -631,7 +605,7 @@ std::string blockname(const std::string& line)
 {
   std::string name = line.substr(std::strlen(kData));
   std::size_t end = 0;
-  while (end < name.size() && !blank(name[end])) end++;
+  while (end < name.size() && !isblankchar(name[end])) end++;
   return name.substr(0, end);
 }
 
@@ -655,18 +629,13 @@ void finishsymbols(CifState& s)
 {
   ImportHeader* h = s.h;
   auto pick = [](const Symbol sym[2]) -> const Symbol* { return sym[0].have ? &sym[0] : sym[1].have ? &sym[1] : nullptr; };
-  if (const Symbol* p = pick(s.hm)) copyto(h->hmsymbol, sizeof h->hmsymbol, p->text.c_str());
-  if (const Symbol* p = pick(s.hall)) copyto(h->hallsymbol, sizeof h->hallsymbol, p->text.c_str());
+  if (const Symbol* p = pick(s.hm)) copytext(h->hmsymbol, sizeof h->hmsymbol, p->text.c_str());
+  if (const Symbol* p = pick(s.hall)) copytext(h->hallsymbol, sizeof h->hallsymbol, p->text.c_str());
   if (const Symbol* p = pick(s.number)) h->sgnumber = std::atoi(p->text.c_str());
   const int which = s.ops[0].empty() ? 1 : 0;
   for (const std::string& op : s.ops[which]) addsymop(op.c_str());
   if (!s.ops[which].empty()) h->haveops = true;
 }
-
-struct Busy {
-  Busy() { busyon(); }
-  ~Busy() { busyoff(); }
-};
 
 bool readfile(ImportHeader& h)
 {
@@ -678,15 +647,8 @@ bool readfile(ImportHeader& h)
     ui::message("Error", "No data_ line found");
     return false;
   }
-  int chosen = 1;
-  if (blocks > 1) {
-    chosen = ChooseDataSet();
-    if (chosen == 0) return false;
-    if (chosen < 0 || chosen > blocks) {
-      ui::message("Error", withnumber("The file has no data set %d", chosen));
-      return false;
-    }
-  }
+  const int chosen = choosedataset(blocks);
+  if (chosen == 0) return false;
   std::rewind(impfile);
   s.lineno = 0;
   s.pushed = false;
@@ -698,7 +660,7 @@ bool readfile(ImportHeader& h)
   }
   std::string title = blockname(s.line);
   if (title.size() > kTitleMax) title.resize(kTitleMax);
-  copyto(h.title, sizeof h.title, title.c_str());
+  copytext(h.title, sizeof h.title, title.c_str());
   s.csd = title.compare(0, std::strlen(kCsd), kCsd) == 0;
   // Angles not given are right angles.
   h.cell[3] = h.cell[4] = h.cell[5] = 90.0;
@@ -721,19 +683,13 @@ bool readfile(ImportHeader& h)
 
 bool readcif(const char*)
 {
-  SetImportType(3);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
+  if (!beginimport(3)) return false;
   atomlistbegin(20);
-  ImportHeader h{};
-  h.nocentre = 1;
+  ImportHeader h = newheader();
   {
-    Busy busy;
+    BusyCursor busy;
     if (!readfile(h)) return false;  // the message has been shown; the model goes back
   }
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(false, h);
   return true;
 }

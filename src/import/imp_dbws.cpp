@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 #include "core/cstrings.h"
 #include "core/messages.h"
-#include "core/state_block.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 
@@ -134,9 +135,9 @@ struct Reader {
 };
 
 // The text of an A field without its line end and the blanks that pad it.
-void cutlineend(char* text)
+void cardtext(char* text)
 {
-  text[std::strcspn(text, "\r\n")] = 0;
+  cutlineend(text);
   for (std::size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; n--) text[n - 1] = 0;
 }
 
@@ -241,7 +242,7 @@ bool rdcard(Reader& r, const Step& s)
   if (unreadable()) return false;
   readfields(v, 8, card, sizeof card);
   if (unreadable()) return false;
-  cutlineend(card);
+  cardtext(card);
   switch (s.take) {
     case Take::Skip: break;
     case Take::Title: std::snprintf(r.h.title, sizeof r.h.title, "%.79s", card); break;
@@ -281,20 +282,18 @@ bool rdcard(Reader& r, const Step& s)
   return true;
 }
 
-// Walks the steps: each that applies is read as often as it says.
-template <std::size_t N>
-bool walk(Reader& r, const Step (&steps)[N])
+// Walks the steps: each that applies is read as often as it says; false with the code
+// of the card that could not be read.
+bool walk(Reader& r, std::span<const Step> steps)
 {
-  for (const Step& s : steps) {
-    if (!applies(r, s.when)) continue;
-    for (int k = 0, n = times(r, s.times); k < n; k++) {
-      if (!rdcard(r, s)) {
-        r.failcode = s.code;
-        return false;
-      }
-    }
-  }
-  return true;
+  const auto read = [&r](const Step& s) {
+    if (rdcard(r, s)) return StepResult::Next;
+    r.failcode = s.code;
+    return StepResult::Failed;
+  };
+  return walksteps(
+             steps, [&r](const Step& s) { return applies(r, s.when); },
+             [&r](const Step& s) { return static_cast<long long>(times(r, s.times)); }, read) == StepResult::Next;
 }
 
 // A scattering set: its name card and, for job types 0 and 2, its value cards up to
@@ -334,22 +333,11 @@ bool rdpass(Reader& r)
   return true;
 }
 
-void withcode(const char* format, double code)
-{
-  char text[128];
-  std::snprintf(text, sizeof text, format, code);
-  ui::message("Error", text);
-}
-
 }  // namespace
 
 bool readdbws(int kind)
 {
-  SetImportType(kind == 0 ? 4 : 5);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(false)) return false;
-  if (!OpenImportUnit(kUnit, sb.imppath.c_str())) return false;
-  begindataset(0);
+  if (!beginimport(kind == 0 ? 4 : 5, 0, kUnit)) return false;
   Reader r;
   r.kind = kind == 0 ? 0 : 1;
   r.level = r.kind == 0 ? 2 : 0;
@@ -361,15 +349,11 @@ bool readdbws(int kind)
       char text[128];
       // The old layout is tried once: a second pass in it would fail the same way.
       if (r.kind == 1 || retried) {
-        withcode(kReadError, r.failcode);
-        CloseRecordFile(kUnit);
+        importerror(strformat(kReadError, r.failcode));
         return false;
       }
       std::snprintf(text, sizeof text, kRetry, r.failcode);
-      if (ui::question(ui::Ask::OkCancel, "", text) == ui::Answer::Cancel) {
-        CloseRecordFile(kUnit);
-        return false;
-      }
+      if (ui::question(ui::Ask::OkCancel, "", text) == ui::Answer::Cancel) return false;
       RewindRecordFile(kUnit);
       retried = true;
       r.level = 0;
@@ -379,22 +363,16 @@ bool readdbws(int kind)
       continue;
     }
     if (r.phasecount < 1) {
-      CloseRecordFile(kUnit);
       ui::message("Error", "The file holds no phase - nothing imported");
       return false;
     }
     if (r.chosen || r.nread < 2) break;
-    const int k = ChooseDataSet();
-    if (k < 1 || k > r.nread) {
-      CloseRecordFile(kUnit);
-      if (k != 0) withcode("The file has no phase %.0f", k);
-      return false;
-    }
+    const int k = choosedataset(r.nread, "phase");
+    if (k == 0) return false;
     r.nread = r.phasecount = k;
     r.chosen = true;
     RewindRecordFile(kUnit);
   }
-  CloseRecordFile(kUnit);
   trimblanks(r.symbol, 1, 1, 0, static_cast<int>(sizeof r.symbol));
   std::snprintf(r.h.hmsymbol, sizeof r.h.hmsymbol, "%s", r.symbol);
   std::snprintf(r.h.title, sizeof r.h.title, "%s", r.names[r.nread - 1]);

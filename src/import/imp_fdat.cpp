@@ -8,9 +8,9 @@
 
 #include "core/cstrings.h"
 #include "core/scanfields.h"
-#include "core/state_block.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 #include "import/imprecord.h"
 
@@ -35,9 +35,7 @@ enum Code { kIdent = 1, kCell = 2, kText = 3, kOps = 4, kRadii = 5, kCoords = 6 
 
 void failed(int code)
 {
-  char text[40];
-  std::snprintf(text, sizeof text, "Read failed for FDAT file (%d)", code);
-  ui::message(code == kCoords ? "Message" : "Error", text);
+  importerror(strformat("Read failed for FDAT file (%d)", code), code == kCoords ? "Message" : "Error");
 }
 
 // The counts of the identification record.
@@ -52,8 +50,6 @@ struct Entry {
   int atoms() const { return counts[7]; }
   int further() const { return counts[8]; }
 };
-
-void cutlineend(char* text) { text[std::strcspn(text, "\r\n")] = 0; }
 
 // The file offsets of the entries' "#" lines, each registered as a data set.
 std::vector<long> scanentries()
@@ -245,34 +241,23 @@ bool rdentry(ImportHeader& h)
 
 bool readfdat(const char*)
 {
-  SetImportType(1);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(false)) return false;
-  if (!OpenImportUnit(kUnit, sb.imppath.c_str())) return false;
-  begindataset(0);
+  if (!beginimport(1, 0, kUnit)) return false;
   atomquery();
-  ImportHeader h{};
-  h.nocentre = 1;
+  ImportHeader h = newheader();
 
   // The entry: the only one, or the one chosen; reading starts at its "#" line.
   const std::vector<long> entries = scanentries();
   int chosen = 1;
   if (entries.size() >= 2) {
     chosen = ChooseDataSet();
-    if (chosen == 0) {
-      CloseRecordFile(kUnit);
-      return false;
-    }
+    if (chosen == 0) return false;
   }
   if (entries.empty() || chosen < 1 || chosen > static_cast<int>(entries.size()) ||
       std::fseek(RecordFile(), entries[static_cast<std::size_t>(chosen - 1)], SEEK_SET) != 0) {
-    CloseRecordFile(kUnit);
     ui::message("Error", "Error reading file - data set not found");
     return false;
   }
-  const bool read = rdentry(h);
-  CloseRecordFile(kUnit);
-  if (!read) return false;
+  if (!rdentry(h)) return false;  // the message has been shown
 
   if (h.system == 2) h.uniqueaxis = uniqueaxis(h.hmsymbol);
   std::snprintf(h.latletter, sizeof h.latletter, "P");

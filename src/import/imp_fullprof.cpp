@@ -6,12 +6,12 @@
 #include "import/imp_fullprof.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +20,7 @@
 #include "core/scanfields.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -154,14 +155,6 @@ constexpr Step kPhase[] = {
     {11.16, nullptr, [](const Walk& w) { return nonneg(w.nalines); }, Take::Nothing},
 };
 
-// The length of the line without its end.
-int linelength(const char* line)
-{
-  int n = 0;
-  while (n < kLine - 1 && line[n] && line[n] != '\n' && line[n] != '\r') n++;
-  return n;
-}
-
 // The next line that is not a comment or blank; at the end of the file the step's
 // code is kept and the result is false.
 bool next(Walk& w, double code)
@@ -171,8 +164,8 @@ bool next(Walk& w, double code)
   return false;
 }
 
-// The numbers of the line, one word each by kinds: 'd' a whole number within int,
-// 'f' a finite real, 's' any word. Every value is 0 before the read. False (the code
+// The numbers of the line, one word each by kinds: 'd' a whole-number field, 'f' a
+// real field (import/impfields.h), 's' any word. Every value is 0 before the read. False (the code
 // kept) when the line holds fewer words of their kinds than asked.
 bool numbers(Walk& w, double code, const char* kinds, double* v)
 {
@@ -188,23 +181,13 @@ bool numbers(Walk& w, double code, const char* kinds, double* v)
     }
     p += used;
     if (kinds[k] == 's') continue;
-    char* end = nullptr;
-    errno = 0;
-    if (kinds[k] == 'd') {
-      const long x = std::strtol(word, &end, 10);
-      if (end == word || *end || errno == ERANGE || x < INT_MIN || x > INT_MAX) {
-        w.failed = code;
-        return false;
-      }
-      v[k] = static_cast<double>(x);
-    } else {
-      const double x = std::strtod(word, &end);
-      if (end == word || *end || errno == ERANGE || !std::isfinite(x)) {
-        w.failed = code;
-        return false;
-      }
-      v[k] = x;
+    int whole = 0;
+    const bool ok = kinds[k] == 'd' ? intfield(word, whole) : realfield(word, v[k]);
+    if (!ok) {
+      w.failed = code;
+      return false;
     }
+    if (kinds[k] == 'd') v[k] = whole;
   }
   return true;
 }
@@ -439,30 +422,28 @@ bool take(Walk& w, const Step& s, int phase)
   return true;
 }
 
-// Walks the steps of a table; false at the first missing or short line.
-template <std::size_t N>
-bool walk(Walk& w, const Step (&steps)[N], int phase)
+// Reads one line of a step (the atom lines of the Atoms step: all of them) and takes it.
+StepResult runstep(Walk& w, const Step& s, int phase)
 {
-  for (const Step& s : steps) {
-    if (s.when && !s.when(w)) continue;
-    if (s.take == Take::Atoms) {
-      if (!takeatoms(w, s.code)) return false;
-      continue;
+  if (s.take == Take::Atoms) return takeatoms(w, s.code) ? StepResult::Next : StepResult::Failed;
+  if (s.take == Take::Title) {
+    if (!readline(w.line, kLine, impfile)) {
+      w.failed = s.code;
+      return StepResult::Failed;
     }
-    const long long lines = s.lines ? s.lines(w) : 1;
-    for (long long k = 0; k < lines; k++) {
-      if (s.take == Take::Title) {
-        if (!readline(w.line, kLine, impfile)) {
-          w.failed = s.code;
-          return false;
-        }
-      } else if (!next(w, s.code)) {
-        return false;
-      }
-      if (!take(w, s, phase)) return false;
-    }
+  } else if (!next(w, s.code)) {
+    return StepResult::Failed;
   }
-  return true;
+  return take(w, s, phase) ? StepResult::Next : StepResult::Failed;
+}
+
+// Walks the steps of a table; false at the first missing or short line.
+bool walk(Walk& w, std::span<const Step> steps, int phase)
+{
+  return walksteps(
+             steps, [&w](const Step& s) { return !s.when || s.when(w); },
+             [&w](const Step& s) { return s.take == Take::Atoms || !s.lines ? 1LL : s.lines(w); },
+             [&w, phase](const Step& s) { return runstep(w, s, phase); }) == StepResult::Next;
 }
 
 // One pass over the file: the global lines, then phases 1 to nread.
@@ -479,48 +460,29 @@ bool pass(Walk& w)
   return true;
 }
 
-// Closes the import file and ends the busy cursor, however the reader leaves.
-struct OpenFile {
-  OpenFile() { busyon(); }
-  ~OpenFile()
-  {
-    if (impfile) std::fclose(impfile);
-    impfile = nullptr;
-    busyoff();
-  }
-};
-
 }  // namespace
 
 bool readfullprof(const char*)
 {
-  SetImportType(14);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  ImportHeader h{};
-  h.nocentre = 1;
+  if (!beginimport(14)) return false;
+  ImportHeader h = newheader();
   int taken = 0;
   {
-    OpenFile file;
+    BusyCursor busy;
     Walk w;
     w.h = &h;
     if (!pass(w)) {
-      ui::message("Error", strformat(kMissing, w.failed));
+      importerror(strformat(kMissing, w.failed));
       return false;
     }
     if (w.nread > 1) {
-      const int chosen = ChooseDataSet();
-      if (chosen < 1 || chosen > w.nread) {
-        if (chosen != 0) ui::message("Error", strformat("The file has no phase %d", chosen));
-        return false;
-      }
-      w.nread = chosen;
+      w.nread = choosedataset(w.nread, "phase");
+      if (w.nread == 0) return false;
     }
     std::rewind(impfile);
     w.second = true;
     if (!pass(w)) {
-      ui::message("Error", strformat(kMissing, w.failed));
+      importerror(strformat(kMissing, w.failed));
       return false;
     }
     taken = w.phasetype;

@@ -4,10 +4,8 @@
 // pass lists the PNAM records as data sets, the second reads the chosen phase.
 #include "import/imp_gsas.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -15,8 +13,8 @@
 #include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
-#include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -62,17 +60,8 @@ bool nextrecord(Record& r)
   return true;
 }
 
-// The columns as text, blanks at both ends removed.
-std::string trimmed(std::string_view f)
-{
-  std::size_t b = 0, e = f.size();
-  while (b < e && isblankchar(f[b])) b++;
-  while (e > b && isblankchar(f[e - 1])) e--;
-  return std::string(f.substr(b, e - b));
-}
-
 // The real numbers of the text, word by word, up to n of them; a word that is not a
-// finite number ends the list. Returns how many were read; the rest of v is 0.
+// number ends the list. Returns how many were read; the rest of v is 0.
 int reals(std::string_view text, double* v, int n)
 {
   const std::string t(text);
@@ -84,11 +73,8 @@ int reals(std::string_view text, double* v, int n)
     int used = 0;
     if (scanfields(p, "%63s%n", word, &used) != 1) break;
     p += used;
-    char* end = nullptr;
-    errno = 0;
-    const double x = std::strtod(word, &end);
-    if (end == word || *end || errno == ERANGE || !std::isfinite(x)) break;
-    v[got++] = x;
+    if (!realfield(word, v[got])) break;
+    got++;
   }
   return got;
 }
@@ -98,12 +84,9 @@ int wholenumber(std::string_view text, int fallback)
 {
   const std::string t(text);
   char word[64] = {};
-  if (scanfields(t.c_str(), "%63s", word) != 1) return fallback;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(word, &end, 10);
-  if (end == word || *end || errno == ERANGE || v < 0 || v > 100000) return fallback;
-  return static_cast<int>(v);
+  int v = fallback;
+  if (scanfields(t.c_str(), "%63s", word) != 1 || !intfield(word, v, 0, 100000)) return fallback;
+  return v;
 }
 
 // First pass: the PNAM records become data sets 1, 2, ... with their phase digits.
@@ -199,29 +182,18 @@ void readphase(ImportHeader& h, const char* key)
 
 bool readgsas(const char*)
 {
-  SetImportType(12);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  ImportHeader h{};
-  h.nocentre = 1;
+  if (!beginimport(12)) return false;
+  ImportHeader h = newheader();
   char digits[kMaxPhases + 1] = {};
   const int phases = listphases(digits);
   char key[5] = {};
   if (phases > 1) {
-    const int chosen = ChooseDataSet();
-    if (chosen < 1 || chosen > phases) {
-      if (chosen != 0) ui::message("Error", strformat("The file has no phase %d", chosen));
-      std::fclose(impfile);
-      impfile = nullptr;
-      return false;
-    }
+    const int chosen = choosedataset(phases, "phase");
+    if (chosen == 0) return false;
     std::snprintf(key, sizeof key, "%s%c", kPhaseKey, digits[chosen]);
   }
   std::rewind(impfile);
   readphase(h, key);
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(false, h);
   busyoff();
   return true;

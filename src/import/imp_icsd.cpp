@@ -5,23 +5,21 @@
 #include "import/imp_icsd.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "core/cstrings.h"
-#include "core/messages.h"
 #include "core/scanfields.h"
-#include "core/state_block.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
 namespace icsd {
-
-void error(const char* text) { ui::message("Error", text); }
 
 bool nextline(std::string& line)
 {
@@ -35,11 +33,6 @@ bool nextline(std::string& line)
 
 std::string shifted(const std::string& line) { return line.empty() ? line : line.substr(1); }
 
-bool iskey(const std::string& line, const char* key)
-{
-  const std::size_t n = std::strlen(key);
-  return line.size() >= n && strnicmp(line.c_str(), key, static_cast<int>(n)) == 0;
-}
 
 bool isexact(const std::string& line, const char* key) { return line.compare(0, std::strlen(key), key) == 0; }
 
@@ -85,19 +78,12 @@ std::string noblanks(const std::string& text)
   return out;
 }
 
-bool real(const std::string& text, double& v)
-{
-  double r = 0.0;
-  if (scanfields(text.c_str(), "%lf", &r) != 1 || !std::isfinite(r) || std::fabs(r) > 1e15) return false;
-  v = r;
-  return true;
-}
+bool real(const std::string& text, double& v) { return realfield(text, v, -kLargest, kLargest); }
 
 int integer(const std::string& text)
 {
-  long v = 0;
-  if (scanfields(text.c_str(), "%ld", &v) != 1 || v > 2147483647L || v < -2147483647L) return 0;
-  return static_cast<int>(v);
+  int v = 0;
+  return intfield(text, v, -INT_MAX, INT_MAX) ? v : 0;
 }
 
 bool coordinate(const std::string& word, double& v)
@@ -116,7 +102,7 @@ bool coordinate(const std::string& word, double& v)
       return true;
     }
   if (real(w, v)) return true;
-  error("Error reading fractional coordinate line");
+  importerror("Error reading fractional coordinate line");
   return false;
 }
 
@@ -125,7 +111,7 @@ void cellwords(const std::string w[6], ImportHeader* h)
   for (int k = 0; k < 6; k++) {
     double v = 0.0;
     if (!real(w[k], v)) {
-      error("Error reading cell parameter");
+      importerror("Error reading cell parameter");
       return;
     }
     h->cell[k] = v;
@@ -222,12 +208,12 @@ constexpr int kTaggedNameWidth = 22;
 
 int layoutof(const std::string& line)
 {
-  if (iskey(line, kColIcsd) && line.find(kDate) != std::string::npos) return 4;
-  if ((line.size() >= kColCompared && strnicmp(line.c_str(), kCol, kColCompared) == 0) || iskey(line, kColIcsd))
+  if (startsi(line, kColIcsd) && line.find(kDate) != std::string::npos) return 4;
+  if ((line.size() >= kColCompared && strnicmp(line.c_str(), kCol, kColCompared) == 0) || startsi(line, kColIcsd))
     return 1;
-  if (iskey(line, kId)) return 3;
+  if (startsi(line, kId)) return 3;
   if (line.find(kStarred) != std::string::npos) return 2;
-  if (iskey(line, kDataFor)) return 5;
+  if (startsi(line, kDataFor)) return 5;
   return 0;
 }
 
@@ -249,7 +235,7 @@ int headercode(int layout, const std::string& line)
   }
 }
 
-std::string trimmed(std::string s)
+std::string trimmedright(std::string s)
 {
   while (!s.empty() && isblankchar(s.back())) s.pop_back();
   return s;
@@ -264,23 +250,23 @@ bool findname(int layout, std::string& name)
     std::string a, b;
     if (!nextline(a)) return false;
     if (!nextline(b)) return false;
-    if (iskey(b, kTv) && !nextline(b)) return false;
-    name = trimmed(from(iskey(b, kMn) ? b : a, 5, kTaggedNameWidth));
+    if (startsi(b, kTv) && !nextline(b)) return false;
+    name = trimmedright(from(startsi(b, kMn) ? b : a, 5, kTaggedNameWidth));
     return true;
   }
   if (layout == 5) {
     for (int k = 0; k < 30; k++) {
       if (!nextline(line)) return false;
-      if (iskey(line, kMinName) || iskey(line, kChem)) name = trimmed(from(line, 13, kNameWidth));
-      if (iskey(line, kChem)) break;
+      if (startsi(line, kMinName) || startsi(line, kChem)) name = trimmedright(from(line, 13, kNameWidth));
+      if (startsi(line, kChem)) break;
     }
     return true;
   }
   for (int k = 0; k < 6; k++) {
     if (!nextline(line)) return false;
     const std::string w = shifted(line);
-    if (iskey(w, kName) || iskey(w, kMinr)) name = trimmed(from(line, 7, kNameWidth));
-    if (iskey(w, kMinr)) break;
+    if (startsi(w, kName) || startsi(w, kMinr)) name = trimmedright(from(line, 7, kNameWidth));
+    if (startsi(w, kMinr)) break;
   }
   return true;
 }
@@ -295,11 +281,6 @@ void listset(int count, int code, const std::string& name)
   adddataset(text, count);
 }
 
-struct Busy {
-  Busy() { busyon(); }
-  ~Busy() { busyoff(); }
-};
-
 struct Scan {
   int layout = 0;
   int count = 0;
@@ -312,7 +293,7 @@ void scanfile(Scan& s)
   while (nextline(line)) {
     const int layout = layoutof(line);
     if (!layout) continue;
-    if (s.layout && s.layout != layout) error("Conflicting file types");
+    if (s.layout && s.layout != layout) importerror("Conflicting file types");
     s.layout = layout;
     s.count++;
     const int code = headercode(layout, line);
@@ -340,11 +321,8 @@ bool readlayout(int layout, bool select, int code)
 
 bool readicsd(int type)
 {
-  SetImportType(type);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  Busy busy;
+  if (!beginimport(type)) return false;
+  BusyCursor busy;
   atomlistbegin(20);
   std::fpos_t start;
   if (std::fgetpos(impfile, &start) != 0) return false;
@@ -352,27 +330,17 @@ bool readicsd(int type)
   scanfile(s);
   bool ok = false;
   if (!s.layout) {
-    error("ICSD file type not identified");
+    ui::message("Error", "ICSD file type not identified");
   } else {
-    bool select = false;
-    int code = 0, chosen = 1;
-    if (s.count > 1) {
-      chosen = ChooseDataSet();
-      select = true;
-      if (chosen > 0 && chosen <= std::min(s.count, kMaxCodes)) {
-        code = s.codes[static_cast<std::size_t>(chosen - 1)];
-      } else if (chosen != 0) {
-        error(strformat("The file has no data set %d", chosen).c_str());
-        chosen = 0;
-      }
-    }
+    // The chooser offers the sets whose codes were kept.
+    const bool select = s.count > 1;
+    const int chosen = select ? choosedataset(std::min(s.count, kMaxCodes)) : 1;
+    const int code = select && chosen > 0 ? s.codes[static_cast<std::size_t>(chosen - 1)] : 0;
     if (chosen != 0) {
       std::clearerr(impfile);
       ok = std::fsetpos(impfile, &start) == 0 && readlayout(s.layout, select, code);
     }
   }
-  std::fclose(impfile);
-  impfile = nullptr;
   return ok;
 }
 

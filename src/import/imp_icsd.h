@@ -46,8 +46,6 @@ ImportHeader readheader(int layout, bool select, int code);
 bool nextline(std::string& line);
 // The line without its first character (the records of layouts 1, 2 and 4).
 std::string shifted(const std::string& line);
-// Whether the line begins with the key, case ignored.
-bool iskey(const std::string& line, const char* key);
 // Whether the line begins with the key exactly.
 bool isexact(const std::string& line, const char* key);
 // The line's text from position pos (from 1) to its end, at most n characters.
@@ -59,8 +57,9 @@ int words(const std::string& text, std::string out[], int n);
 std::string cutat(const std::string& text, char c, bool keeplast2 = false);
 // Removes every blank.
 std::string noblanks(const std::string& text);
-// A real read as "%f" from the text (leading blanks skipped): false when nothing
-// converts or the value is not a finite number the program can use.
+// Larger values of a file are no crystal data the program can use.
+constexpr double kLargest = 1e15;
+// The text as a real field (import/impfields.h) within +-kLargest; false when it is none.
 bool real(const std::string& text, double& v);
 // A coordinate word cut at "(": a fraction of the table by its first three characters,
 // else a real; false (with its message) when neither.
@@ -80,9 +79,8 @@ void tfblock(const std::string& label, const double v[6], int number, int kind, 
 // An atom record to atomlistadd.
 void atom(const std::string& label, const std::string& element, int number, double ox, const std::string& wyckoff,
           const double xyz[3], double occupancy);
-// An integer read as "%d" from the text, 0 when none.
+// The text as a whole-number field (import/impfields.h), 0 when it is none.
 int integer(const std::string& text);
-void error(const char* text);
 
 }  // namespace icsd
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "core/scanfields.h"
 #include "import/imp_icsd.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 
 namespace vx::icsd {
 namespace {
@@ -47,7 +48,7 @@ struct CodeReader {
   int kind = 0;
   ImportHeader h{};
 
-  bool iscode(const std::string& w) const { return layout == 2 ? iskey(w, kStarCol) : iskey(w, kCol); }
+  bool iscode(const std::string& w) const { return layout == 2 ? startsi(w, kStarCol) : startsi(w, kCol); }
 
   int codeof(const std::string& w) const
   {
@@ -62,12 +63,12 @@ struct CodeReader {
   // MINR and NAME lines: the first MINR line, else the first NAME line, is the title.
   bool titleline(const std::string& w)
   {
-    if (iskey(w, kMinr)) {
+    if (startsi(w, kMinr)) {
       if (!minr) settitle(&h, w, kTitlePos);
       minr = true;
       return true;
     }
-    if (iskey(w, kName)) {
+    if (startsi(w, kName)) {
       if (!minr && !name) settitle(&h, w, kTitlePos);
       name = true;
       return true;
@@ -79,7 +80,7 @@ struct CodeReader {
   {
     std::string word[7];
     if (words(w, word, 7) < 7) {
-      error("Error reading CELL line");
+      importerror("Error reading CELL line");
       return;
     }
     std::string v[6];
@@ -99,13 +100,13 @@ struct CodeReader {
   // SGR, CELL and SYM lines.
   bool headerline(const std::string& w)
   {
-    if (iskey(w, kSgr)) {
+    if (startsi(w, kSgr)) {
       const std::string s = from(w, kSymbolPos, kSymbolWidth);
       // The group number in brackets after the symbol is no part of it, in every layout.
       setsymbol(&h, cutat(s, '('));
-    } else if (iskey(w, kCell)) {
+    } else if (startsi(w, kCell)) {
       cellline(w);
-    } else if (iskey(w, kSym)) {
+    } else if (startsi(w, kSym)) {
       symop(&h, w, kOpPos);
     } else {
       return false;
@@ -159,7 +160,7 @@ struct CodeReader {
     value.replace(0, std::min<std::size_t>(2, value.size()), std::min<std::size_t>(2, value.size()), ' ');
     double v[6] = {};
     if (!real(value, v[0])) {
-      error(message);
+      importerror(message);
       return;
     }
     tfblock(label, v, integer(w[first + 1]), isokind, 1);
@@ -169,12 +170,12 @@ struct CodeReader {
   void layout1(const std::string& w)
   {
     // The head of one table ends the other.
-    if (iskey(w, kParm)) {
+    if (startsi(w, kParm)) {
       atoms = true;
       aniso = false;
       return;
     }
-    if (iskey(w, kTf)) {
+    if (startsi(w, kTf)) {
       std::string word[3];
       const int n = words(w, word, 3);
       aniso = true;
@@ -203,11 +204,11 @@ struct CodeReader {
       }
       aniso = false;
     }
-    if (iskey(w, kItf)) {
+    if (startsi(w, kItf)) {
       std::string word[5];
       const int n = words(w, word, 5);
       if (n <= 3) {
-        error("Error reading ITF line");
+        importerror("Error reading ITF line");
         return;
       }
       isoline(word, 1, n == 5, "Error reading ITF line");
@@ -219,12 +220,12 @@ struct CodeReader {
   // Layout 2.
   void layout2(const std::string& w)
   {
-    if (iskey(w, kAt)) {
+    if (startsi(w, kAt)) {
       atoms = true;
       aniso = false;
       return;
     }
-    if (iskey(w, kAtom)) {
+    if (startsi(w, kAtom)) {
       std::string word[3];
       const int n = words(w, word, 3);
       aniso = true;
@@ -239,7 +240,7 @@ struct CodeReader {
         return;
       }
       if (w.find(kNotLocated) != std::string::npos || isexact(w, kFour)) return;
-      if (!atomline(from(w, 1, 4), from(w, 5, 3), from(w, 8, kLineSize))) error("Error reading PARM line");
+      if (!atomline(from(w, 1, 4), from(w, 5, 3), from(w, 8, kLineSize))) importerror("Error reading PARM line");
       return;
     }
     if (aniso) {
@@ -252,7 +253,7 @@ struct CodeReader {
       double v[6];
       for (int k = 0; k < 6; k++)
         if (!real(cutat(from(w, 10 + 10 * k, 10), '('), v[k])) {
-          error("Error reading aniso tf line");
+          importerror("Error reading aniso tf line");
           return;
         }
       tfblock(noblanks(word[0] + word[1]), v, integer(word[1]), kind, 1);
@@ -265,7 +266,7 @@ struct CodeReader {
         isoline(word, 0, n == 4, "Error reading isotropic tf line");
         return;
       }
-      error("Error reading isotropic tf line");
+      importerror("Error reading isotropic tf line");
     }
     headerline(w);
   }
@@ -273,12 +274,12 @@ struct CodeReader {
   // Layout 4. Returns true when the line is to be tested again after its block ended.
   bool layout4(const std::string& w)
   {
-    if (iskey(w, kParm)) {
+    if (startsi(w, kParm)) {
       atoms = true;
       return false;
     }
     if (titleline(w)) return false;
-    if (iskey(w, kRval)) {
+    if (startsi(w, kRval)) {
       iso = true;
       return false;
     }
@@ -287,7 +288,7 @@ struct CodeReader {
         atoms = false;
         return true;
       }
-      if (iskey(from(w, 6, 4), kAtom)) {
+      if (startsi(from(w, 6, 4), kAtom)) {
         std::string word[2];
         const int n = words(w, word, 2);
         aniso = true;
@@ -313,14 +314,14 @@ struct CodeReader {
       return false;
     }
     if (iso) {
-      if (iskey(w, kTest) || iskey(w, kRval) || iskey(w, kRem)) return false;
+      if (startsi(w, kTest) || startsi(w, kRval) || startsi(w, kRem)) return false;
       std::string word[4];
       const int n = words(w, word, 4);
       if (n > 2) {
         isoline(word, 0, n == 4, "Error reading iso tf line");
         return false;
       }
-      error("Error reading iso tf line");
+      importerror("Error reading iso tf line");
     }
     headerline(w);
     return false;

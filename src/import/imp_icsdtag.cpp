@@ -12,6 +12,7 @@
 #include "core/scanfields.h"
 #include "import/imp_icsd.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 
 namespace vx::icsd {
 namespace {
@@ -90,7 +91,7 @@ struct TaggedReader {
       const std::string word = cutat(w[k], '(');
       for (const auto& c : kCellWords) {
         const std::size_t len = std::strlen(c.word);
-        if (!iskey(word, c.word)) continue;
+        if (!startsi(word, c.word)) continue;
         const std::string rest = word.substr(len);
         if (c.slot >= 0) {
           double v = 0.0;
@@ -118,16 +119,11 @@ struct TaggedReader {
   void atomline(const std::string& line)
   {
     double xyz[3] = {};
-    const std::string text = from(line, 17, 62);
-    if (scanfields(text.c_str(), " %lf %lf %lf", &xyz[0], &xyz[1], &xyz[2]) < 3) {
-      error("Error reading fractional coordinate line");
+    std::string w[3];
+    if (words(from(line, 17, 62), w, 3) < 3 || !real(w[0], xyz[0]) || !real(w[1], xyz[1]) || !real(w[2], xyz[2])) {
+      importerror("Error reading fractional coordinate line");
       return;
     }
-    for (double v : xyz)
-      if (!std::isfinite(v) || std::fabs(v) > 1e15) {
-        error("Error reading fractional coordinate line");
-        return;
-      }
     atom(from(line, 12, 6), noblanks(from(line, 12, 2)), 0, 0.0, "", xyz, 1.0);
   }
 
@@ -139,11 +135,11 @@ struct TaggedReader {
     const int kind = k[0] == 'B' && k[1] == ' ' ? 4 : k[0] == 'B' && k[1] == 'E' ? 0 : 8;
     std::string line;
     for (;;) {
-      if (!nextline(line) || iskey(line, kEndSet)) return false;
+      if (!nextline(line) || startsi(line, kEndSet)) return false;
       double v[6];
       for (int k = 0; k < 6; k++)
         if (!real(cutat(from(line, 5 + 12 * k, 11), '('), v[k])) {
-          error("Error reading temp factor");
+          importerror("Error reading temp factor");
           return true;
         }
       tfblock(noblanks(from(line, 1, 4)), v, 0, kind, 0);
@@ -157,15 +153,15 @@ struct TaggedReader {
     while (nextline(line)) {
       if (select) {
         std::string w[2];
-        if (iskey(line, kId) && words(line, w, 2) == 2 && integer(w[1]) == code) select = false;
+        if (startsi(line, kId) && words(line, w, 2) == 2 && integer(w[1]) == code) select = false;
         continue;
       }
-      if (iskey(line, kEndSet)) break;
-      if (iskey(line, kNa) || iskey(line, kMn)) {
+      if (startsi(line, kEndSet)) break;
+      if (startsi(line, kNa) || startsi(line, kMn)) {
         settitle(&h, line, kTitlePos3);
         continue;
       }
-      if (iskey(line, kCe)) {
+      if (startsi(line, kCe)) {
         // The line after it continues it or is used up; a "CE:" line that ends the
         // file still gives its words.
         std::string next;
@@ -174,7 +170,7 @@ struct TaggedReader {
         if (!more) break;
         continue;
       }
-      if (iskey(line, kCoords)) {
+      if (startsi(line, kCoords)) {
         coords = true;
         continue;
       }
@@ -185,7 +181,7 @@ struct TaggedReader {
         }
         coords = false;
       }
-      if (iskey(line, kAnisoHead) && !anisoblock(line)) break;
+      if (startsi(line, kAnisoHead) && !anisoblock(line)) break;
     }
     completecell(&h);
     return h;
@@ -218,7 +214,7 @@ struct BlockReader {
     else if (strnicmp(w[2].c_str(), "B11", 3) == 0) kind = 4;
     else if (strnicmp(w[2].c_str(), "Beta11", 6) == 0) kind = 0;
     else {
-      error("Unknown anisotropic temperature factor type");
+      importerror("Unknown anisotropic temperature factor type");
       kind = 0;
     }
     aniso = true;
@@ -236,7 +232,7 @@ struct BlockReader {
     double isov = 0.0;
     if (n == first + 8 && !real(w[first + 7], isov)) n--;
     if (n <= first + 4) {
-      error("Error reading PARM line");
+      importerror("Error reading PARM line");
       return;
     }
     double xyz[3];
@@ -268,7 +264,7 @@ struct BlockReader {
   {
     std::string w[8];
     if (words(line, w, 8) < 8) {
-      error("Error reading Unit Cell line");
+      importerror("Error reading Unit Cell line");
       return;
     }
     std::string v[6];
@@ -296,30 +292,30 @@ struct BlockReader {
     while (nextline(line)) {
       if (select && !found) {
         std::string w[3];
-        found = iskey(line, kCollCode) && words(line, w, 3) == 3 && integer(w[2]) == code;
+        found = startsi(line, kCollCode) && words(line, w, 3) == 3 && integer(w[2]) == code;
         continue;
       }
-      if (found && iskey(line, kDataFor)) break;
-      if (iskey(line, kAtomHead)) {
+      if (found && startsi(line, kDataFor)) break;
+      if (startsi(line, kAtomHead)) {
         atomhead(line);
         continue;
       }
-      if (iskey(line, kAnisoTable)) {
+      if (startsi(line, kAnisoTable)) {
         anisohead(line);
         continue;
       }
-      if (iskey(line, kMinName)) {
+      if (startsi(line, kMinName)) {
         if (!minseen) settitle(&h, line, kTitlePos5);
         minseen = true;
         continue;
       }
-      if (iskey(line, kChemName)) {
+      if (startsi(line, kChemName)) {
         if (!minseen && !chemseen) settitle(&h, line, kTitlePos5);
         chemseen = true;
         continue;
       }
       if (atoms) {
-        if (iskey(line, kEndTable)) {
+        if (startsi(line, kEndTable)) {
           atoms = false;
           continue;
         }
@@ -330,19 +326,19 @@ struct BlockReader {
         atoms = false;
       }
       if (aniso) {
-        if (!iskey(line, kEndTable)) {
+        if (!startsi(line, kEndTable)) {
           anisoline(line);
           continue;
         }
         aniso = false;
       }
-      if (iskey(line, kSpaceGroup)) {
+      if (startsi(line, kSpaceGroup)) {
         std::string s = from(line, kSymbolPos, sizeof h.hmsymbol - 1);
         while (!s.empty() && isblankchar(s.back())) s.pop_back();
         setsymbol(&h, s);
-      } else if (iskey(line, kUnitCell)) {
+      } else if (startsi(line, kUnitCell)) {
         cellline(line);
-      } else if (iskey(line, kSymmetry) && !symmetry(line)) {
+      } else if (startsi(line, kSymmetry) && !symmetry(line)) {
         break;
       }
     }

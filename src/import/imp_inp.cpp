@@ -11,9 +11,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/ui.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -60,17 +62,8 @@ struct InpState {
        haspen = false;
 };
 
-void error(const char* text) { ui::message("Error", text); }
-
 // False after Cancel.
 bool ask(const std::string& text) { return ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Cancel; }
-
-std::string withnumber(const char* format, int n)
-{
-  char text[128];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
 
 // Reads lines up to one holding a character other than a blank, upper-cased and
 // without its line end. A line longer than 127 characters or holding control
@@ -87,7 +80,7 @@ int readnonblank(InpState& s)
     const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
     const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
     if (len > kLineSize - 1) {
-      error(withnumber("Line %d is longer than 127 characters - the file is not read", s.lineno).c_str());
+      ui::message("Error", strformat("Line %d is longer than 127 characters - the file is not read", s.lineno));
       return kRefused;
     }
     bool text = std::memchr(buf, 0, len) == nullptr;
@@ -96,7 +89,7 @@ int readnonblank(InpState& s)
       if ((c < 32 && c != '\t') || c == 127) text = false;
     }
     if (!text) {
-      error(withnumber("Line %d holds characters that are not text - the file is not read", s.lineno).c_str());
+      ui::message("Error", strformat("Line %d holds characters that are not text - the file is not read", s.lineno));
       return kRefused;
     }
     bool blank = true;
@@ -127,15 +120,17 @@ bool nexttoken(const char* line, int& pos, char token[kTokenSize], int* start = 
   return true;
 }
 
-// The token's text up to its first "(" (an uncertainty such as 1.234(5) is ignored).
-std::string number(const char* token)
+// The token as a number field (an uncertainty such as 1.234(5) is cut); 0 when it is none.
+int tokenint(const char* token)
 {
-  std::string t(token);
-  const std::size_t p = t.find('(');
-  return p == std::string::npos ? t : t.substr(0, p);
+  int v = 0;
+  return intfield(token, v) ? v : 0;
 }
-int tokenint(const char* token) { return static_cast<int>(std::strtol(number(token).c_str(), nullptr, 10)); }
-double tokenreal(const char* token) { return std::strtod(number(token).c_str(), nullptr); }
+double tokenreal(const char* token)
+{
+  double v = 0.0;
+  return realfield(token, v) ? v : 0.0;
+}
 
 // The line from its character `from` (0-based), at most max characters, blanks
 // trimmed at both ends.
@@ -151,8 +146,6 @@ std::string textfrom(const char* line, std::size_t from, std::size_t max)
   return t;
 }
 
-void copyto(char* dest, std::size_t size, const std::string& text) { std::snprintf(dest, size, "%s", text.c_str()); }
-
 bool finite(const double* v, int n)
 {
   for (int i = 0; i < n; i++)
@@ -165,13 +158,8 @@ void rdfactor(InpState& s)
   int pos = 0;
   char token[kTokenSize];
   nexttoken(s.line, pos, token);
-  char* end = nullptr;
-  const std::string t = nexttoken(s.line, pos, token) ? number(token) : std::string();
-  const double f = std::strtod(t.c_str(), &end);
-  if (t.empty() || end == t.c_str() || !std::isfinite(f))
-    ui::message("Warning", "Error in FACTOR line - line will be ignored");
-  else
-    s.factor = f;
+  if (!nexttoken(s.line, pos, token) || !realfield(token, s.factor))
+    importerror("Error in FACTOR line - line will be ignored", "Warning");
 }
 
 void rdcell(const InpState& s, ImportHeader* h)
@@ -181,7 +169,7 @@ void rdcell(const InpState& s, ImportHeader* h)
   if (scanfields(s.line, "%s %lf %lf %lf %lf %lf %lf", CharBuf{word, sizeof word}, &c[0], &c[1], &c[2], &c[3], &c[4],
                  &c[5]) < 7 ||
       !finite(c, 6)) {
-    error("Error in CELL line - line will be ignored");
+    importerror("Error in CELL line - line will be ignored");
     return;
   }
   for (int i = 0; i < 6; i++) h->cell[i] = c[i];
@@ -196,14 +184,14 @@ void rdhall(const InpState& s, ImportHeader* h)
   nexttoken(s.line, pos, token);
   const std::string sym = textfrom(s.line, static_cast<std::size_t>(pos), std::strlen(s.line));
   if (sym.empty()) {
-    error("No Hall symbol in HALL line - line will be ignored");
+    importerror("No Hall symbol in HALL line - line will be ignored");
     return;
   }
   if (sym.size() > kSymbolMax) {
-    error("Hall symbol longer than 39 characters - line will be ignored");
+    importerror("Hall symbol longer than 39 characters - line will be ignored");
     return;
   }
-  copyto(h->hallsymbol, sizeof h->hallsymbol, sym);
+  copytext(h->hallsymbol, sizeof h->hallsymbol, sym);
 }
 
 void rdsymm(const InpState& s, ImportHeader* h)
@@ -223,7 +211,7 @@ void rdlatt(const InpState& s, ImportHeader* h)
   int centre = 0;
   if (scanfields(s.line, "%s %s %d", CharBuf{word, sizeof word}, CharBuf{letter, sizeof letter}, &centre) < 3 ||
       std::strlen(letter) != 1) {
-    error("Error in LATT line - line will be ignored");
+    importerror("Error in LATT line - line will be ignored");
     return;
   }
   h->latletter[0] = letter[0];
@@ -237,7 +225,7 @@ void rdform(InpState& s)
   double v[4];
   if (scanfields(s.line, "%s %lf %lf %lf %lf", CharBuf{word, sizeof word}, &v[0], &v[1], &v[2], &v[3]) < 5 ||
       !finite(v, 4)) {
-    error("Error in FORM line - line will be ignored");
+    importerror("Error in FORM line - line will be ignored");
     return;
   }
   // A full table has been reported once; the rest of the forms are dropped.
@@ -250,7 +238,7 @@ bool readfieldsline(InpState& s)
   int pos = 0;
   char token[kTokenSize];
   if (!nexttoken(s.line, pos, token)) {
-    error("No fields found");
+    importerror("No fields found");
     return false;
   }
   if (std::strncmp(token, kFields, std::strlen(kFields)) != 0) return false;
@@ -269,16 +257,17 @@ bool readfieldsline(InpState& s)
     } else if (!std::strncmp(token, "TFU", 3)) {
       s.extra = 2;
     } else if (!std::strncmp(token, "VEC", 3)) {
-      if (s.extra == 1 || s.extra == 2) error("Temp. factors not allowed with vectors - Temp. factors will not be read");
+      if (s.extra == 1 || s.extra == 2)
+        importerror("Temp. factors not allowed with vectors - Temp. factors will not be read");
       s.extra = 3;
     } else {
-      error("Unrecognized field in FIELDS line - this field will be read as DUM");
+      importerror("Unrecognized field in FIELDS line - this field will be read as DUM");
       s.extra = 0;
       s.fields[s.nfields++] = DUM;
     }
   }
   if (!coo) {
-    error("LAB or COO field not found in FIELDS line - fields will be:  LAB COO");
+    importerror("LAB or COO field not found in FIELDS line - fields will be:  LAB COO");
     s.nfields = 2;
     s.fields[0] = LAB;
     s.fields[1] = COO;
@@ -293,7 +282,7 @@ bool readdefaultline(InpState& s, bool& abort, int step)
   int pos = 0;
   char token[kTokenSize];
   if (!nexttoken(s.line, pos, token)) {
-    error("No fields found in first line");
+    importerror("No fields found in first line");
     return false;
   }
   if (std::strncmp(token, kDefault, 7) != 0) return false;
@@ -316,7 +305,7 @@ bool readdefaultline(InpState& s, bool& abort, int step)
       rgb[0] = tokenint(value);
       for (int c = 1; c < 3; c++) {
         if (!nexttoken(s.line, pos, token)) {
-          abort = !ask(withnumber("Error reading DEFAULT line - line %d", step));
+          abort = !ask(strformat("Error reading DEFAULT line - line %d", step));
           return true;
         }
         rgb[c] = tokenint(token);
@@ -355,7 +344,7 @@ AtomResult rdatom(InpState& s, ImportAtom& atom, int step)
       double v[3] = {kind == COO ? tokenreal(token) : tokenint(token), 0, 0};
       for (int c = 1; c < 3; c++) {
         if (!nexttoken(s.line, pos, token)) {
-          if (!ask(withnumber(c == 1 ? kSecond[which] : kThird[which], step))) return kCancelled;
+          if (!ask(strformat(c == 1 ? kSecond[which] : kThird[which], step))) return kCancelled;
           continue;
         }
         v[c] = kind == COO ? tokenreal(token) : tokenint(token);
@@ -368,7 +357,7 @@ AtomResult rdatom(InpState& s, ImportAtom& atom, int step)
     } else if (kind == LAB) {
       std::string label(token);
       if (label.size() > 6) label.resize(6);
-      copyto(atom.label, sizeof atom.label, label);
+      copytext(atom.label, sizeof atom.label, label);
     } else if (kind == TYP) {
       type = tokenint(token);
     } else if (kind == RAD) {
@@ -419,7 +408,7 @@ bool rdatoms(InpState& s)
       if (st == kRefused) return false;
       if (st == kEnd) {
         const char* q = s.extra == 3 ? "Error reading vector line %d" : "Error reading temperature factor line %d";
-        if (!ask(withnumber(q, step))) return true;
+        if (!ask(strformat(q, step))) return true;
       } else {
         double v[6];
         if (s.extra == 3)
@@ -440,23 +429,23 @@ bool readbody(InpState& s, ImportHeader* h)
     const int st = readnonblank(s);
     if (st == kRefused) return false;
     if (st == kEnd) {
-      error("Input error reading first line");
+      importerror("Input error reading first line");
       return true;
     }
     int pos = 0;
     char token[kTokenSize];
     if (!nexttoken(s.line, pos, token)) {
-      error("No fields found in first line");
+      importerror("No fields found in first line");
       return true;
     }
     if (keyword(token, kFactor)) {
       rdfactor(s);
     } else if (keyword(token, kTitle)) {
-      copyto(h->title, sizeof h->title, textfrom(s.line, static_cast<std::size_t>(pos), kTitleMax));
+      copytext(h->title, sizeof h->title, textfrom(s.line, static_cast<std::size_t>(pos), kTitleMax));
     } else if (keyword(token, kCell)) {
       rdcell(s, h);
     } else if (keyword(token, kGroup)) {
-      copyto(h->hmsymbol, sizeof h->hmsymbol, textfrom(s.line, 5, kGroupMax));
+      copytext(h->hmsymbol, sizeof h->hmsymbol, textfrom(s.line, 5, kGroupMax));
     } else if (keyword(token, kHall)) {
       rdhall(s, h);
     } else if (keyword(token, kSymm)) {
@@ -476,20 +465,14 @@ bool readbody(InpState& s, ImportHeader* h)
 bool readinpbody(ImportHeader* h)
 {
   InpState s;
-  busyon();
-  const bool ok = readbody(s, h);
-  busyoff();
-  return ok;
+  BusyCursor busy;
+  return readbody(s, h);
 }
 
 bool readinp(const char*)
 {
-  SetImportType(0);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  ImportHeader h{};
-  h.nocentre = 1;
+  if (!beginimport(0)) return false;
+  ImportHeader h = newheader();
   if (!readinpbody(&h)) return false;  // the message has been shown; the model goes back
   importfinish(false, h);
   return true;

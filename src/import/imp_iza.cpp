@@ -9,8 +9,8 @@
 
 #include "core/cstrings.h"
 #include "core/scanfields.h"
-#include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -42,9 +42,6 @@ constexpr struct {
     {"alpha, beta, gamma line not found", "Error reading alpha, beta, gamma line", 3},
 };
 
-void error(const char* text) { ui::message("Error", text); }
-
-bool iskey(const char* line, const char* key) { return strnicmp(line, key, static_cast<int>(std::strlen(key))) == 0; }
 
 // Appends text to the title as far as the title holds.
 void addtitle(ImportHeader* h, const char* text)
@@ -62,7 +59,7 @@ void rdcellline(ImportHeader* h, const char* line, int first, const char* unread
   double v[3] = {NAN, NAN, NAN};
   const int n = scanfields(line, " %s %s %lf %s %s %s %lf %s %s %s %lf", w[0], w[1], &v[0], w[2], w[3], w[4], &v[1],
                            w[5], w[6], w[7], &v[2]);
-  if (n == 0) error(unread);
+  if (n == 0) importerror(unread);
   for (int k = 0; k < 3; k++) h->cell[first + k] = std::isfinite(v[k]) ? v[k] : 0.0;
 }
 
@@ -72,7 +69,7 @@ void rdcrystal(ImportHeader* h, const char* line)
   char w[5][kWord];
   h->hmsymbol[0] = h->numbertext[0] = '\0';
   if (scanfields(line, " %s %s %s %s %s %s %s ", w[0], w[1], w[2], w[3], h->hmsymbol, w[4], h->numbertext) == 0)
-    error(kGroupError);
+    importerror(kGroupError);
   // The number is written "(# 218)": its closing bracket goes.
   const std::size_t len = std::strlen(h->numbertext);
   if (len > 0 && h->numbertext[len - 1] == ')') h->numbertext[len - 1] = '\0';
@@ -80,7 +77,7 @@ void rdcrystal(ImportHeader* h, const char* line)
   for (const auto& c : kCellLines) {
     char buf[kLine];
     if (!readline(buf, kLine, impfile)) {
-      error(c.missing);
+      importerror(c.missing);
       for (int k = 0; k < 3; k++) h->cell[c.first + k] = 0.0;
       continue;
     }
@@ -124,33 +121,28 @@ void readizabody(ImportHeader* h)
       rdatom(line);
     } else if (!titled) {
       std::snprintf(h->title, sizeof h->title, "%.*s", kTitleMax, line);
-      h->title[std::strcspn(h->title, "\n")] = '\0';
+      cutlineend(h->title);
       titled = true;
-    } else if (iskey(line, kMaterial)) {
+    } else if (startsi(line, kMaterial)) {
       char name[kMaterialMax + 1] = {};
       colfield(line, static_cast<int>(std::strlen(line)), kMaterialColumn, kMaterialMax).copy(name, kMaterialMax);
       addtitle(h, "-");
       addtitle(h, name);
-    } else if (iskey(line, kCrystal)) {
+    } else if (startsi(line, kCrystal)) {
       rdcrystal(h, line);
-    } else if (iskey(line, kCoordinates)) {
+    } else if (startsi(line, kCoordinates)) {
       coordinates = true;
     }
   }
-  if (!coordinates) error(kEndOfFile);
+  if (!coordinates) importerror(kEndOfFile);
 }
 
 bool readiza(const char*)
 {
-  SetImportType(22);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(2);
+  if (!beginimport(22, 2)) return false;
   if (!atomlistbegin(20)) return false;
   ImportHeader h;
   readizabody(&h);
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(true, h);
   return true;
 }

@@ -1,11 +1,11 @@
 // The KELBO universal structure-file reader. The first line tells the version.
 //
 // Version 1 is one long sequence of reads, written below as the table kSteps and
-// walked by one loop: free-format fields read straight from the file (they pass over
-// line ends), whole lines, and groups of reads repeated as often as a count read
-// earlier says. Every read must give all its fields and every number must be usable;
-// the end of the file therefore ends any section, however large its count, with the
-// read error. Only the reads marked as the end of the data may fail quietly.
+// walked by the step walker (import/impfields.h): free-format fields read straight
+// from the file (they pass over line ends), whole lines, and groups of reads repeated
+// as often as a count read earlier says. Every read must give all its fields and
+// every number must be usable; the end of the file therefore ends any section, however
+// large its count, with the read error. Only the reads marked as the end of the data may fail quietly.
 //
 // Version 2 is a file of records whose tag is the first six characters of the line
 // (four for VERS); text values begin at column 8.
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "core/cstrings.h"
 #include "core/scanfields.h"
 #include "core/ui.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -61,11 +63,6 @@ constexpr int kLine2Size = 255;   // version 2 lines: 254 characters
 constexpr int kTextColumn = 7;    // version 2 text values begin at column 8
 constexpr int kMaxFields = 12;    // fields of one version 1 read
 constexpr int kNameSize = 32;     // an atom name: 31 characters
-
-void error(const std::string& text) { ui::message("Error", text); }
-
-// The length of a line without its line end.
-int linelength(const char* line) { return static_cast<int>(std::strcspn(line, "\r\n")); }
 
 // Copies at most n characters of the line from column col into dst (its size given),
 // blanks removed at both ends.
@@ -493,68 +490,46 @@ void usefields(Kelbo1& s, Use use, const Values& v)
   }
 }
 
-enum class Result { Ok, Failed, End };
-
-// One entry that is not a group, as often as its count and repetitions say.
-Result runstep(Kelbo1& s, const Step& st)
+// One entry that is not a group, read once (its reads repeated as often as reps says).
+StepResult runstep(Kelbo1& s, const Step& st)
 {
-  if (st.op == Stop) return Result::End;
+  if (st.op == Stop) return StepResult::End;
+  if (st.op == Group) return StepResult::Next;  // an empty group
   if (st.op == AtomBegin) {
     s.atom = ImportAtom{};
     s.atom.occupancy = 1.0;
-    return Result::Ok;
+    return StepResult::Next;
   }
   if (st.op == AtomEnd) {
     atomlistadd(s.atom, nullptr, nullptr);
-    return Result::Ok;
+    return StepResult::Next;
   }
-  const long times = repetitions(s, st.count);
-  for (long c = 0; c < times; c++)
-    for (int r = 0; r < st.reps; r++) {
-      bool ok;
-      if (st.op == Line) {
-        char line[kLineSize];
-        ok = readline(line, sizeof line, impfile) != nullptr;
-        if (ok) useline(s, st.use, line);
-      } else {
-        Values v;
-        ok = readfields(impfile, st.format, v);
-        if (ok) usefields(s, st.use, v);
-      }
-      if (!ok) return st.endok ? Result::End : Result::Failed;
+  for (int r = 0; r < st.reps; r++) {
+    bool ok;
+    if (st.op == Line) {
+      char line[kLineSize];
+      ok = readline(line, sizeof line, impfile) != nullptr;
+      if (ok) useline(s, st.use, line);
+    } else {
+      Values v;
+      ok = readfields(impfile, st.format, v);
+      if (ok) usefields(s, st.use, v);
     }
-  return Result::Ok;
-}
-
-// Walks the entries in order; a group runs the entries inside it as often as its count.
-Result walk(Kelbo1& s, const Step* steps, int n)
-{
-  for (int k = 0; k < n; k++) {
-    const Step& st = steps[k];
-    if (st.op == Group) {
-      const Step* inside = steps + k + 1;
-      k += st.span;
-      if (!holds(s, st.when)) continue;
-      const long times = repetitions(s, st.count);
-      for (long c = 0; c < times && st.span > 0; c++) {
-        const Result r = walk(s, inside, st.span);
-        if (r != Result::Ok) return r;
-      }
-      continue;
-    }
-    if (!holds(s, st.when)) continue;
-    const Result r = runstep(s, st);
-    if (r != Result::Ok) return r;
+    if (!ok) return st.endok ? StepResult::End : StepResult::Failed;
   }
-  return Result::Ok;
+  return StepResult::Next;
 }
 
 bool readkbuniv1(ImportHeader* h)
 {
   Kelbo1 s;
   s.h = h;
-  if (walk(s, kSteps, static_cast<int>(std::size(kSteps))) == Result::Failed) {
-    error(kReadError);
+  const StepResult r = walksteps(
+      std::span<const Step>(kSteps), [&s](const Step& st) { return holds(s, st.when); },
+      [&s](const Step& st) { return static_cast<long long>(repetitions(s, st.count)); },
+      [&s](const Step& st) { return runstep(s, st); });
+  if (r == StepResult::Failed) {
+    importerror(kReadError);
     return false;
   }
   return true;
@@ -564,14 +539,8 @@ bool readkbuniv1(ImportHeader* h)
 
 bool istag(const char* line, const char* tag) { return std::strncmp(line, tag, std::strlen(tag)) == 0; }
 
-// The number of leading values that are usable (finite reals, whole numbers within
-// the range of an int).
-int usablereals(const double* v, int n)
-{
-  int k = 0;
-  while (k < n && std::isfinite(v[k])) k++;
-  return k;
-}
+// The number of leading whole numbers that are usable (within the range of an int);
+// of reals, finiteprefix counts the finite ones.
 int usablewholes(const long* v, int n)
 {
   int k = 0;
@@ -614,7 +583,7 @@ bool record2(Kelbo2& s, const char* line, ImportHeader* h)
     double v[6] = {};
     const int got = scanfields(line, "%s %lf %lf %lf %lf %lf %lf", tag, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
     if (got < 1) return false;
-    const int n = usablereals(v, got - 1);
+    const int n = finiteprefix(v, got - 1, got - 1);
     for (int k = 0; k < n; k++) h->cell[k] = v[k];
     if (n > 0) h->havecell = true;
   } else if (istag(line, kSymi)) {
@@ -654,7 +623,7 @@ bool record2(Kelbo2& s, const char* line, ImportHeader* h)
     freshatom(s.atom);
     if (got >= 2 && std::strcmp(label, "*") != 0) std::snprintf(s.atom.label, sizeof s.atom.label, "%s", label);
     if (got >= 3 && fitsint(number)) s.atom.number = static_cast<int>(number);
-    const int n = got >= 3 ? usablereals(v, got - 3) : 0;
+    const int n = got >= 3 ? finiteprefix(v, got - 3, got - 3) : 0;
     double* xyz[3] = {&s.atom.x, &s.atom.y, &s.atom.z};
     for (int k = 0; k < n && k < 3; k++) *xyz[k] = v[k];
   } else if (istag(line, kAtbas2)) {
@@ -691,12 +660,12 @@ bool readkbuniv2(std::FILE* f, ImportHeader* h)
   char line[kLine2Size];
   while (readline(line, sizeof line, f)) {
     if (!record2(s, line, h)) {
-      error(kRecordError + std::string(colfield(line, linelength(line), 0, 20)));
+      importerror(kRecordError + std::string(colfield(line, linelength(line), 0, 20)));
       return false;
     }
   }
   if (std::ferror(f)) {
-    error(kRecordError);
+    importerror(kRecordError);
     return false;
   }
   return true;
@@ -706,11 +675,11 @@ bool readkelbobody(ImportHeader* h)
 {
   char line[kLineSize];
   if (!readline(line, sizeof line, impfile)) {
-    error(kReadError);
+    importerror(kReadError);
     return false;
   }
   if (!istag(line, kUniversal)) {
-    error(kNotUniversal);
+    ui::message("Error", kNotUniversal);
     return false;
   }
   const bool ok = istag(line, kUniversal2) ? readkbuniv2(impfile, h) : readkbuniv1(h);
@@ -720,15 +689,9 @@ bool readkelbobody(ImportHeader* h)
 
 bool readkelbo(const char*)
 {
-  SetImportType(16);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  ImportHeader h{};
-  h.nocentre = 1;
+  if (!beginimport(16)) return false;
+  ImportHeader h = newheader();
   if (!readkelbobody(&h)) return false;  // the message has been shown; the model goes back
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(false, h);
   return true;
 }

@@ -6,10 +6,8 @@
 #include <cstring>
 
 #include "core/cstrings.h"
-#include "core/state_block.h"
-#include "core/ui.h"
 #include "import/impback.h"
-#include "import/import.h"
+#include "import/impfields.h"
 #include "import/imprecord.h"
 
 namespace vx {
@@ -25,16 +23,8 @@ constexpr const char* kAtomCard2 = "(i1,f8.6,5f9.6,f9.0)";
 constexpr int kMaxSymmetryCards = 192;
 constexpr double kDegree = 0.01745329252;
 
-void error(const char* text) { ui::message("Error", text); }
-
 // A card read whole: the file gave a record and every field converted.
 bool cardread() { return RecordStatus() == 0; }
-
-// The line end the record keeps is no part of a text field.
-void cutlineend(char* text)
-{
-  text[std::strcspn(text, "\r\n")] = 0;
-}
 
 // The cell card: lengths, then angles in degrees, or three cosines when alpha lies
 // within (-1, 1). False (no cell) for a card that does not read, a short card or a
@@ -100,27 +90,21 @@ void rdatoms()
     atomlistadd(a, nullptr, nullptr);
     if (flag != 0) return;
   }
-  error("EOF or other error reading coordinates");
+  importerror("EOF or other error reading coordinates");
 }
 
 }  // namespace
 
 bool readortep(const char*)
 {
-  SetImportType(9);
-  if (!ShowCimpgen()) return false;
   // The record reader opens the file, once.
-  if (!OpenImportFile(false)) return false;
-  if (!OpenImportUnit(kUnit, sb.imppath.c_str())) return false;
-  begindataset(0);
-  ImportHeader h{};
-  h.nocentre = 1;
+  if (!beginimport(9, 0, kUnit)) return false;
+  ImportHeader h = newheader();
 
   char title[81] = {};
   ReadFormattedRecord(kUnit, kTitleCard, "%s", title);
   if (!cardread()) {
-    CloseRecordFile(kUnit);
-    error("Error reading ORTEP file");
+    importerror("Error reading ORTEP file");
     return false;
   }
   cutlineend(title);
@@ -129,7 +113,7 @@ bool readortep(const char*)
   h.havecell = rdcell(h.cell);
   if (!h.havecell) {
     std::fill(h.cell, h.cell + 6, 0.0);
-    error("Error reading cell line");
+    importerror("Error reading cell line");
   }
 
   // Symmetry cards up to the flagged one; the end of the file ends the section.
@@ -138,17 +122,16 @@ bool readortep(const char*)
     double rows[12];
     int flag = 0;
     if (!rdsymmetry(rows, flag)) {
-      if (RecordStatus() != 1) error("Error reading symmetry line");
+      if (RecordStatus() != 1) importerror("Error reading symmetry line");
       break;
     }
     addsymopmatrix(rows);
     h.haveops = true;
     if (flag != 0) break;
   }
-  if (cards == kMaxSymmetryCards) error("Too many symmetry lines");
+  if (cards == kMaxSymmetryCards) importerror("Too many symmetry lines");
 
   rdatoms();
-  CloseRecordFile(kUnit);
   importfinish(true, h);
   return true;
 }

@@ -13,9 +13,8 @@
 #include <string_view>
 
 #include "core/cstrings.h"
-#include "core/messages.h"
 #include "core/scanfields.h"
-#include "core/ui.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -66,26 +65,6 @@ struct Pellor {
   bool rhomb = false;
 };
 
-bool iskey(const char* line, const char* key) { return strnicmp(line, key, static_cast<int>(std::strlen(key))) == 0; }
-
-// Copies as much of the text as fits the buffer of the given size.
-void copytext(char* dst, std::size_t size, std::string_view text)
-{
-  std::snprintf(dst, size, "%.*s", static_cast<int>(std::min(text.size(), size - 1)), text.data());
-}
-
-int linelength(const char* line) { return static_cast<int>(std::strcspn(line, "\r\n")); }
-
-// A token that is a real number as a whole and a finite one.
-bool realtoken(const char* token, double& value)
-{
-  char* end = nullptr;
-  const double v = std::strtod(token, &end);
-  if (end == token || *end || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
 void rdtitle(Pellor& s, const char* line)
 {
   if (s.titled) return;
@@ -104,7 +83,7 @@ void rdspace(Pellor& s, const char* line)
   trimblanks(text, 1, 1, 0, kLineSize - 1);
   const bool r = text[0] == 'R' || text[0] == 'r';
   if (std::strlen(text) + (r ? 2 : 0) > kSymbolMax) {
-    ui::message("Error", kLongSymbol);
+    importerror(kLongSymbol);
     return;
   }
   ImportHeader* h = s.h;
@@ -123,7 +102,7 @@ const CellLine* celline(const char* line)
 {
   for (const CellLine& c : kCellLines) {
     const int n = static_cast<int>(std::strlen(c.key));
-    if (!iskey(line, c.key)) continue;
+    if (!startsi(line, c.key)) continue;
     const int blanks = static_cast<int>(std::strspn(line + n, " "));
     if (blanks >= c.minblanks && blanks <= c.maxblanks && line[n + blanks] == '=') return &c;
   }
@@ -152,7 +131,7 @@ void rdcell(Pellor& s, const CellLine& c, const char* line)
     if (!name) continue;
     double v = 0;
     bool found = false;
-    while (!found && next()) found = realtoken(token, v);
+    while (!found && next()) found = realfield(token, v);
     if (!found) return;
     const int to = name->rhomb && s.rhomb ? 5 : name->to;
     for (int k = name->from; k <= to; k++) s.h->cell[k] = v;
@@ -166,7 +145,7 @@ void rdatoms()
   char line[kLineSize];
   while (readline(line, sizeof line, impfile)) {
     if (std::strncmp(line, kAtomsEnd, std::strlen(kAtomsEnd)) == 0) return;
-    if (line[0] == '\n' || line[0] == 0 || iskey(line, kComment)) continue;
+    if (line[0] == '\n' || line[0] == 0 || startsi(line, kComment)) continue;
     atomlistadd(pelloratom(line), nullptr, nullptr);
   }
 }
@@ -211,32 +190,26 @@ void readpellorbody(ImportHeader* h)
   char line[kLineSize];
   for (;;) {
     if (!readline(line, sizeof line, impfile)) {
-      ui::message("Error", kEndOfFile);
+      importerror(kEndOfFile);
       return;
     }
-    if (line[0] == '\n' || line[0] == 0 || iskey(line, kComment)) continue;
-    if (iskey(line, kTitle)) rdtitle(s, line);
-    else if (iskey(line, kSpace)) rdspace(s, line);
+    if (line[0] == '\n' || line[0] == 0 || startsi(line, kComment)) continue;
+    if (startsi(line, kTitle)) rdtitle(s, line);
+    else if (startsi(line, kSpace)) rdspace(s, line);
     else if (const CellLine* c = celline(line)) rdcell(s, *c, line);
-    else if (iskey(line, kAtom)) break;
+    else if (startsi(line, kAtom)) break;
   }
   rdatoms();
 }
 
 bool readpellor(const char*)
 {
-  SetImportType(20);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  busyon();
-  begindataset(0);
+  if (!beginimport(20)) return false;
+  BusyCursor busy;
   atomlistbegin(20);
   ImportHeader h = pellorheader();
   readpellorbody(&h);
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(false, h);
-  busyoff();
   return true;
 }
 

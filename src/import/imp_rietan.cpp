@@ -14,6 +14,7 @@
 #include "core/scanfields.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -51,8 +52,6 @@ constexpr struct {
     {Step::Operators, "the ENDSYM line"},
 };
 
-void error(const std::string& text) { ui::message("Error", text); }
-
 struct Line {
   char buf[kLine] = {};
   int len = 0;
@@ -61,7 +60,7 @@ struct Line {
 bool next(Line& l)
 {
   if (!readline(l.buf, kLine, impfile)) return false;
-  l.len = static_cast<int>(std::strcspn(l.buf, "\n"));
+  l.len = linelength(l.buf);
   return true;
 }
 
@@ -113,7 +112,7 @@ void rdcell(const Line& l, ImportHeader* h)
   bool ok = scanfields(l.buf, " %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6;
   for (int k = 0; k < 6 && ok; k++) ok = std::isfinite(v[k]) && (k < 3 || std::fabs(v[k]) <= 1.0);
   if (!ok) {
-    error(kCellError);
+    importerror(kCellError);
     return;
   }
   for (int k = 0; k < 3; k++) h->cell[k] = v[k];
@@ -233,27 +232,17 @@ bool readrietanbody(ImportHeader* h)
   h->nocentre = 1;
   const std::string failed = rdsteps(h);
   if (failed.empty()) return true;
-  error(failed);
+  ui::message("Error", failed);  // the message names the line
   return false;
 }
 
 bool readrietan(const char*)
 {
-  SetImportType(11);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(2);
-  busyon();
+  if (!beginimport(11, 2)) return false;
+  BusyCursor busy;
   ImportHeader h;
-  const bool ok = readrietanbody(&h);
-  std::fclose(impfile);
-  impfile = nullptr;
-  if (!ok) {
-    busyoff();
-    return false;  // the message has been shown; the model goes back
-  }
+  if (!readrietanbody(&h)) return false;  // the message has been shown; the model goes back
   importfinish(true, h);
-  busyoff();
   return true;
 }
 

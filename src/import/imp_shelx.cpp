@@ -22,6 +22,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -88,12 +89,6 @@ struct ShelxState {
   }
 };
 
-void error(const std::string& text) { ui::message("Error", text); }
-
-bool iskey(const std::string& line, const char* key)
-{
-  return strnicmp(line.c_str(), key, static_cast<int>(std::strlen(key))) == 0;
-}
 
 // Which file a refusal is about: nothing for the main file, the name of an include.
 std::string where(const ShelxState& s)
@@ -113,13 +108,14 @@ Status nextline(ShelxState& s, std::string& line)
   const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
   const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
   if (len > kPiece) {
-    error(strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno, where(s).c_str()));
+    ui::message("Error",
+                strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno, where(s).c_str()));
     return kRefused;
   }
   for (std::size_t i = 0; i < len; i++) {
     const unsigned char c = static_cast<unsigned char>(buf[i]);
     if ((c < 32 && c != '\t') || c == 127) {
-      error(strformat("Line %d%s holds characters that are not text - the file is not read", src.lineno,
+      ui::message("Error", strformat("Line %d%s holds characters that are not text - the file is not read", src.lineno,
                       where(s).c_str()));
       return kRefused;
     }
@@ -151,7 +147,7 @@ void include(ShelxState& s, const std::string& line)
 {
   char name[kJoined + 1] = {};
   scanfields(line.c_str() + 1, "%s", CharBuf{name, sizeof name});
-  auto refuse = [&](const char* format) { error(strformat(format, name)); };
+  auto refuse = [&](const char* format) { ui::message("Error", strformat(format, name)); };
   if (static_cast<int>(s.files.size()) - 1 >= kMaxIncludes) {
     limitwarn(kMaxIncludes + 1, "nested include files");
     return;
@@ -200,7 +196,7 @@ void rdcell(const std::string& line, ImportHeader* h)
   bool ok = n == 8;
   for (int k = 0; ok && k < 7; k++) ok = usable(v[k]);
   if (!ok) {
-    error("Error reading CELL line");
+    ui::message("Error", "Error reading CELL line");
     return;
   }
   for (int k = 0; k < 6; k++) h->cell[k] = v[k + 1];
@@ -232,7 +228,7 @@ void rdlatt(ShelxState& s, const std::string& line, ImportHeader* h)
   char word[kTokenSize];
   long n = 0;
   if (scanfields(line.c_str(), "%s %ld", CharBuf{word, sizeof word}, &n) < 2) {
-    error("Error reading LATT line");
+    ui::message("Error", "Error reading LATT line");
     return;
   }
   h->nocentre = n < 0 ? 1 : 0;
@@ -250,7 +246,7 @@ void rdsymm(const std::string& line, ImportHeader* h)
   for (std::size_t k = 5; k < line.size(); k++)
     if (!isblankchar(line[k])) op += line[k];
   if (op.empty()) {
-    error("Error reading SYMM line");
+    ui::message("Error", "Error reading SYMM line");
     return;
   }
   addsymop(op.c_str());  // a text too long for its slot is refused there, with its message
@@ -347,11 +343,11 @@ Outcome unknownline(ShelxState& s, const std::string& line)
 Outcome otherline(ShelxState& s, const std::string& line)
 {
   if (s.frag) return kGoOn;
-  if (iskey(line, kSfac)) {
+  if (startsi(line, kSfac)) {
     rdsfac(s, line);
     return kGoOn;
   }
-  if (iskey(line, kExyz)) {
+  if (startsi(line, kExyz)) {
     if (++s.nexyz == kMaxExyz + 1) limitwarn(kMaxExyz, "EXYZ commands (multi-atom positions)");
     if (s.nexyz > kMaxExyz) s.nexyz = kMaxExyz + 1;
     return kGoOn;
@@ -372,7 +368,7 @@ Result readlines(ShelxState& s, ImportHeader* h)
     if (st == kRefused) return kFailed;
     const bool atend = st == kEndOfSource;
     if (atend) {
-      error(kEndOfFile);
+      ui::message("Error", kEndOfFile);
       line = kEnd;
       s.pending = false;
     } else {
@@ -385,12 +381,12 @@ Result readlines(ShelxState& s, ImportHeader* h)
         s.pending = false;
         line = s.cont + line;
         if (static_cast<int>(line.size()) > kJoined) {
-          error(strformat("Line %d%s continues a line beyond 255 characters - the file is not read",
+          ui::message("Error", strformat("Line %d%s continues a line beyond 255 characters - the file is not read",
                           s.files.back().lineno, where(s).c_str()));
           return kFailed;
         }
       }
-      if (iskey(line, kTitle)) {
+      if (startsi(line, kTitle)) {
         std::string t = line.size() > 5 ? line.substr(5) : std::string();
         t = t.substr(0, t.find('!'));
         if (t.size() > kTitleMax) t.resize(kTitleMax);
@@ -407,23 +403,23 @@ Result readlines(ShelxState& s, ImportHeader* h)
       line.resize(cut);
       if (line.size() >= 4 && line.find_first_not_of(" \t") >= 4) continue;
     }
-    if (iskey(line, kHklf) || iskey(line, kEnd)) {
+    if (startsi(line, kHklf) || startsi(line, kEnd)) {
       if (s.files.size() == 1) return kFinished;
       std::fclose(s.files.back().fp);
       s.files.pop_back();
       continue;
     }
-    if (iskey(line, kCell)) {
+    if (startsi(line, kCell)) {
       rdcell(line, h);
-    } else if (iskey(line, kFvar)) {
+    } else if (startsi(line, kFvar)) {
       rdfvar(s, line);
-    } else if (iskey(line, kLatt)) {
+    } else if (startsi(line, kLatt)) {
       rdlatt(s, line, h);
-    } else if (iskey(line, kSymm)) {
+    } else if (startsi(line, kSymm)) {
       rdsymm(line, h);
-    } else if (iskey(line, kFrag)) {
+    } else if (startsi(line, kFrag)) {
       s.frag = true;
-    } else if (iskey(line, kFend)) {
+    } else if (startsi(line, kFend)) {
       s.frag = false;
     } else if (otherline(s, line) == kAborted) {
       return kFailed;
@@ -474,16 +470,10 @@ bool readshelxbody(ImportHeader* h)
 
 bool readshelx(const char*)
 {
-  SetImportType(2);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(2);
+  if (!beginimport(2, 2)) return false;
   if (!atomlistbegin(20)) return false;
   ImportHeader h;
-  const bool ok = readshelxbody(&h);
-  std::fclose(impfile);
-  impfile = nullptr;
-  if (!ok) return false;  // the message has been shown; the model goes back
+  if (!readshelxbody(&h)) return false;  // the message has been shown; the model goes back
   importfinish(true, h);
   return true;
 }

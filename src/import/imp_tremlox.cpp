@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "core/cstrings.h"
-#include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -49,25 +49,12 @@ constexpr const char* kReadError = "File read error: ";
 constexpr const char* kNotTlx = "Not a valid .TLX file";
 constexpr const char* kCartError = "Error reading Cartesian symmetry matrices";
 
-void error(const std::string& text) { ui::message("Error", text); }
-
 // A word of a record, scanned into a buffer as long as the line (so that a long word
 // never spills into the next field) and kept to its first kWord characters.
 struct Word {
   char scan[kLine] = {};
   std::string kept() const { return std::string(scan, strnlen(scan, kWord)); }
 };
-
-// How many of the converted values are finite, from the first; the rest cleared.
-int finite(double* v, int n, int converted)
-{
-  int k = 0;
-  while (k < converted && std::isfinite(v[k])) k++;
-  for (int j = k; j < n; j++) v[j] = 0.0;
-  return k;
-}
-
-void copy(char* dest, std::size_t size, const std::string& text) { std::snprintf(dest, size, "%s", text.c_str()); }
 
 // Columns 5 on of the record, width characters, blanks at both ends removed.
 std::string columns(const char* line, int width)
@@ -77,20 +64,6 @@ std::string columns(const char* line, int width)
   trimblanks(text, 1, 1, 0, width);
   return text;
 }
-
-struct Busy {
-  Busy() { busyon(); }
-  ~Busy()
-  {
-    if (on) busyoff();
-  }
-  void off()
-  {
-    busyoff();
-    on = false;
-  }
-  bool on = true;
-};
 
 // One record into the header. Returns the fields converted (the tag counts), or 2
 // for the records not read by fields.
@@ -111,7 +84,7 @@ int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
       const int n = scanfields(line, "%s %d %d %d %d %d %d %d %s", tag.scan, &v[0], &v[1], &v[2], &v[3], &v[4],
                                &v[5], &v[6], letter.scan);
       if (n >= 8) h.lattype = v[6] >= 1 && v[6] <= 7 ? v[6] : 1;
-      if (n >= 9) copy(h.latletter, sizeof h.latletter, letter.kept());
+      if (n >= 9) copytext(h.latletter, sizeof h.latletter, letter.kept());
       return n;
     }
     case Tag::Sym1: {
@@ -131,11 +104,11 @@ int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
     case Tag::Sstr: {
       Word w[3];
       const int n = scanfields(line, "%s %s %s %s", tag.scan, w[0].scan, w[1].scan, w[2].scan);
-      if (n >= 4) copy(h.numbertext, sizeof h.numbertext, w[2].kept());
+      if (n >= 4) copytext(h.numbertext, sizeof h.numbertext, w[2].kept());
       return n;
     }
-    case Tag::Intn: copy(h.hmsymbol, sizeof h.hmsymbol, columns(line, kSymbolWidth)); return 2;
-    case Tag::Hall: copy(h.hallsymbol, sizeof h.hallsymbol, columns(line, kSymbolWidth)); return 2;
+    case Tag::Intn: copytext(h.hmsymbol, sizeof h.hmsymbol, columns(line, kSymbolWidth)); return 2;
+    case Tag::Hall: copytext(h.hallsymbol, sizeof h.hallsymbol, columns(line, kSymbolWidth)); return 2;
     case Tag::Oper: {
       std::string op = columns(line, kOperWidth);
       std::string packed;
@@ -149,7 +122,7 @@ int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
     case Tag::Cell: {
       double c[6] = {};
       const int n = scanfields(line, "%s %lf %lf %lf %lf %lf %lf", tag.scan, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]);
-      const int good = finite(c, 6, n - 1);
+      const int good = finiteprefix(c, 6, n - 1);
       for (int k = 0; k < good; k++) h.cell[k] = k < 3 ? c[k] : c[k] / kDegree;
       if (good >= 1) h.havecell = true;
       return good + 1;
@@ -165,9 +138,9 @@ int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
       const int n = scanfields(line, "%s %d %s %d %lf %lf %lf", tag.scan, &first, label.scan, &number, &xyz[0],
                                &xyz[1], &xyz[2]);
       if (n < 2) return n;
-      finite(xyz, 3, n - 4);
+      finiteprefix(xyz, 3, n - 4);
       ImportAtom atom{};
-      copy(atom.label, sizeof atom.label, label.kept());
+      copytext(atom.label, sizeof atom.label, label.kept());
       atom.number = number;
       atom.x = xyz[0];
       atom.y = xyz[1];
@@ -186,9 +159,9 @@ int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
       h.symoption = 3;
       int rows = 0, cols = 0;
       if (fscanfields(impfile, "%d %d ", &rows, &cols) != 2) {
-        error(kCartError);
-        copy(h.hallsymbol, sizeof h.hallsymbol, "P1");
-        copy(h.numbertext, sizeof h.numbertext, "1");
+        importerror(kCartError);
+        copytext(h.hallsymbol, sizeof h.hallsymbol, "P1");
+        copytext(h.numbertext, sizeof h.numbertext, "1");
         h.sgnumber = 1;
       }
       return 2;
@@ -205,14 +178,14 @@ bool readrecords(ImportHeader& h, bool& valid)
     for (const Record& r : kRecords) {
       if (std::strncmp(line, r.tag, kTagWidth) != 0) continue;
       if (record(r.kind, line, h, valid) < 2) {
-        error(kReadError + std::string(line, strnlen(line, kShownChars)));
+        importerror(kReadError + std::string(line, strnlen(line, kShownChars)));
         return false;
       }
       break;
     }
   }
   if (std::ferror(impfile)) {
-    error(kReadError);
+    importerror(kReadError);
     return false;
   }
   return true;
@@ -225,15 +198,15 @@ bool readtlxbody(ImportHeader* hp)
   ImportHeader& h = *hp;
   char title[kTitleLine + 1];
   if (!readwholeline(title, sizeof title, impfile)) {
-    error(kReadError);
+    importerror(kReadError);
     return false;
   }
   trimblanks(title, 1, 1, 0, kTitleLine);
-  copy(h.title, sizeof h.title, title);
+  copytext(h.title, sizeof h.title, title);
   bool valid = false;
   if (!readrecords(h, valid)) return false;
   if (!valid) {
-    error(kNotTlx);
+    ui::message("Error", kNotTlx);
     return false;
   }
   return true;
@@ -241,19 +214,13 @@ bool readtlxbody(ImportHeader* hp)
 
 bool readtlx(const char*)
 {
-  SetImportType(18);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  Busy busy;
+  if (!beginimport(18)) return false;
+  BusyCursor busy;
   atomlistbegin(20);
-  ImportHeader h{};
-  h.nocentre = 1;
+  ImportHeader h = newheader();
 
   if (!readtlxbody(&h)) return false;  // the message has been shown; readimport closes the file
   completecell(&h);
-  std::fclose(impfile);
-  impfile = nullptr;
   busy.off();
   importfinish(false, h);
   return true;

@@ -5,8 +5,6 @@
 #include "import/imp_wien2k.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
@@ -17,8 +15,8 @@
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
-#include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -67,8 +65,6 @@ struct Line {
   std::string_view field(int column, int width) const { return colfield(buf, len, column - 1, width); }
 };
 
-int linelength(const char* buf) { return static_cast<int>(std::strcspn(buf, "\n")); }
-
 // The next line that is no comment; false at the end of the file.
 bool next(Line& l)
 {
@@ -77,26 +73,16 @@ bool next(Line& l)
   return true;
 }
 
-// A field as a real: 0 when it is not a finite number.
+// A field as a number: 0 when it is none.
 double realof(std::string_view f)
 {
-  char text[kField + 1] = {};
-  f.copy(text, kField);
   double v = 0.0;
-  if (scanfields(text, "%lf", &v) != 1 || !std::isfinite(v)) return 0.0;
-  return v;
+  return realfield(f, v) ? v : 0.0;
 }
-
-// A field as an integer: 0 when it is not one or does not fit an int.
 int intof(std::string_view f)
 {
-  char text[kField + 1] = {};
-  f.copy(text, kField);
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return 0;
-  return static_cast<int>(v);
+  int v = 0;
+  return intfield(f, v) ? v : 0;
 }
 
 // The nearest integer of a real, halves away from zero; 0 for values no element has.
@@ -254,22 +240,16 @@ double readwien2kbody(ImportHeader* h)
 
 bool readwien2k(const char*)
 {
-  SetImportType(21);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
-  busyon();
+  if (!beginimport(21)) return false;
+  BusyCursor busy;
   ImportHeader h;
   const double code = readwien2kbody(&h);
-  std::fclose(impfile);
-  impfile = nullptr;
   if (code != 0.0) {
-    busyoff();
-    ui::message("Error", strformat(kReadError, code));
+    busy.off();
+    importerror(strformat(kReadError, code));
     return false;  // the model goes back
   }
   importfinish(false, h);
-  busyoff();
   return true;
 }
 

@@ -16,8 +16,8 @@
 #include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
-#include "core/ui.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/import.h"
 
 namespace vx {
@@ -45,7 +45,6 @@ constexpr const char* kUnknownAxes = "Unknown axis transposition - try using sym
 constexpr const char* kOpCountError = "Error reading number of symmetry operators";
 constexpr const char* kOpRowError = "Error reading symmetry operator line";
 constexpr const char* kAtomError = "Error reading coordinates of atom %s";
-constexpr const char* kNoSuchSet = "The file has no data set %d";
 constexpr const char* kNotFound = "not found";
 
 // The axis transpositions the reader knows: first two rows of the matrix, suffix.
@@ -59,12 +58,6 @@ constexpr Transposition kTranspositions[] = {
     {{{0, 0, 1}, {0, 1, 0}}, ":-cba"},
 };
 
-void error(const std::string& text) { ui::message("Error", text); }
-
-bool starts(const char* line, const char* key) { return strnicmp(line, key, static_cast<int>(std::strlen(key))) == 0; }
-
-// The length of the line without its line end.
-int linelen(const char* line) { return static_cast<int>(std::strcspn(line, "\r\n")); }
 
 bool blankline(const char* line)
 {
@@ -81,24 +74,14 @@ bool next(char* buf)
   return false;
 }
 
-// How many of the n values a scan converted are finite, from the first; the values
-// after them are cleared.
-int finite(double* v, int n, int converted)
-{
-  int k = 0;
-  while (k < converted && std::isfinite(v[k])) k++;
-  for (int j = k; j < n; j++) v[j] = 0.0;
-  return k;
-}
-
 // Whether the line opens a data set; inside tells whether one is open (and is kept
 // up to date). Lines beginning with two blanks or "STOP", and blank lines, belong to
 // none.
 bool opensset(const char* line, bool& inside)
 {
-  if (starts(line, kTwoBlanks) || starts(line, kStop) || blankline(line)) return false;
+  if (startsi(line, kTwoBlanks) || startsi(line, kStop) || blankline(line)) return false;
   if (inside) {
-    if (starts(line, kEnd)) inside = false;
+    if (startsi(line, kEnd)) inside = false;
     return false;
   }
   inside = true;
@@ -114,7 +97,7 @@ int listsets()
   bool inside = false;
   while (next(buf)) {
     if (!opensset(buf, inside)) continue;
-    const std::string name(colfield(buf, linelen(buf), 0, kNameWidth));
+    const std::string name(colfield(buf, linelength(buf), 0, kNameWidth));
     if (!adddataset(name.c_str(), count + 1)) break;
     count++;
   }
@@ -153,8 +136,8 @@ int rdcell(ImportHeader& h)
   double c[6] = {};
   int mode = 1;
   const int n = scanfields(buf, " %lf %lf %lf %lf %lf %lf %d", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &mode);
-  if (n < 7 || finite(c, 6, 6) < 6) {
-    error(kCellError);
+  if (n < 7 || finiteprefix(c, 6, 6) < 6) {
+    importerror(kCellError);
     return 1;
   }
   for (int k = 0; k < 6; k++) h.cell[k] = c[k];
@@ -179,7 +162,7 @@ void rdcentring(ImportHeader& h)
   for (;;) {
     next(buf);
     double v[3] = {};
-    finite(v, 3, scanfields(buf, " %lf %lf %lf", &v[0], &v[1], &v[2]));
+    finiteprefix(v, 3, scanfields(buf, " %lf %lf %lf", &v[0], &v[1], &v[2]));
     if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) break;
     if (nvec < kMaxVectors) {
       for (int k = 0; k < 3; k++) vec[nvec][k] = v[k];
@@ -211,7 +194,7 @@ void rdoperators(ImportHeader& h)
   next(buf);
   int nops = 0;
   if (scanfields(buf, " %d", &nops) < 1) {
-    error(kOpCountError);
+    importerror(kOpCountError);
     nops = 0;
   }
   bool warned = false;
@@ -222,12 +205,12 @@ void rdoperators(ImportHeader& h)
       ended = !next(buf);
       double v[4] = {};
       const int n = scanfields(buf, " %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]);
-      if (finite(v, 4, n) < 4) good = false;
+      if (finiteprefix(v, 4, n) < 4) good = false;
       for (int c = 0; c < 4; c++) rows[4 * r + c] = v[c];
     }
     if (ended) break;  // the end of the file ends the list
     if (!good) {
-      if (!warned) error(kOpRowError);
+      if (!warned) importerror(kOpRowError);
       warned = true;
       continue;
     }
@@ -250,7 +233,7 @@ void rdtransposition(ImportHeader& h, double shift[3], bool& shifted)
 {
   char buf[kLine];
   next(buf);
-  finite(shift, 3, scanfields(buf, " %lf %lf %lf", &shift[0], &shift[1], &shift[2]));
+  finiteprefix(shift, 3, scanfields(buf, " %lf %lf %lf", &shift[0], &shift[1], &shift[2]));
   int m[3][3] = {};
   for (auto& row : m) {
     next(buf);
@@ -264,7 +247,7 @@ void rdtransposition(ImportHeader& h, double shift[3], bool& shifted)
       return;
     }
   }
-  error(kUnknownAxes);
+  importerror(kUnknownAxes);
 }
 
 // The atom list up to "END": label lines each followed by a line of numbers.
@@ -274,14 +257,14 @@ void rdatoms(const double shift[3], bool shifted)
   int kind = 1;  // 1 isotropic, 2 anisotropic B, 3 anisotropic U
   bool warned = false;
   while (next(buf)) {
-    if (starts(buf, kEnd)) break;
-    if (starts(buf, kAnions)) continue;
-    if (starts(buf, kIso)) kind = 1;
-    else if (starts(buf, kAnisoB)) kind = 2;
-    else if (starts(buf, kAnisoU)) kind = 3;
-    if (starts(buf, kIso) || starts(buf, kAnisoB) || starts(buf, kAnisoU)) continue;
+    if (startsi(buf, kEnd)) break;
+    if (startsi(buf, kAnions)) continue;
+    if (startsi(buf, kIso)) kind = 1;
+    else if (startsi(buf, kAnisoB)) kind = 2;
+    else if (startsi(buf, kAnisoU)) kind = 3;
+    if (startsi(buf, kIso) || startsi(buf, kAnisoB) || startsi(buf, kAnisoU)) continue;
     char label[kLabelWidth + 1] = {};
-    const std::string_view f = colfield(buf, linelen(buf), 0, kLabelWidth);
+    const std::string_view f = colfield(buf, linelength(buf), 0, kLabelWidth);
     f.copy(label, kLabelWidth);
     trimblanks(label, 0, 0, 1, kLabelWidth);
     if (!label[0]) continue;
@@ -289,8 +272,8 @@ void rdatoms(const double shift[3], bool shifted)
     double v[9] = {};
     const int n = scanfields(buf, " %lf %lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
                              &v[6], &v[7], &v[8]);
-    if (finite(v, 9, n) < (kind == 1 ? 3 : 9)) {
-      if (!warned) error(strformat(kAtomError, label));
+    if (finiteprefix(v, 9, n) < (kind == 1 ? 3 : 9)) {
+      if (!warned) importerror(strformat(kAtomError, label));
       warned = true;
       continue;
     }
@@ -321,7 +304,7 @@ void readxtlviewset(ImportHeader* hp, int chosen)
   bool inside = false;
   for (int seen = 0; seen < chosen && next(buf);)
     if (opensset(buf, inside)) seen++;
-  std::snprintf(h.title, sizeof h.title, "%s", std::string(colfield(buf, linelen(buf), 0, kTitleWidth)).c_str());
+  std::snprintf(h.title, sizeof h.title, "%s", std::string(colfield(buf, linelength(buf), 0, kTitleWidth)).c_str());
   next(buf);  // the line after the title is not used
   next(buf);
   spacegroup(buf, h);
@@ -336,31 +319,17 @@ void readxtlviewset(ImportHeader* hp, int chosen)
 
 bool readxtlview(const char*)
 {
-  SetImportType(10);
-  if (!ShowCimpgen()) return false;
-  if (!OpenImportFile(true)) return false;
-  begindataset(0);
+  if (!beginimport(10)) return false;
   atomlistbegin(20);
-  ImportHeader h{};
-  h.nocentre = 1;
+  ImportHeader h = newheader();
 
   const long start = std::ftell(impfile);
   const int count = listsets();
-  int chosen = 1;
-  if (count >= 2) {
-    chosen = ChooseDataSet();
-    if (chosen == 0) return false;  // readimport closes the file
-    if (chosen < 0 || chosen > count) {
-      error(strformat(kNoSuchSet, chosen));
-      return false;
-    }
-  }
+  const int chosen = choosedataset(count);
+  if (chosen == 0) return false;
 
   std::fseek(impfile, start, SEEK_SET);
   readxtlviewset(&h, chosen);
-
-  std::fclose(impfile);
-  impfile = nullptr;
   importfinish(false, h);
   busyoff();
   return true;

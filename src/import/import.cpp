@@ -32,6 +32,7 @@
 #include "import/imp_tremlox.h"
 #include "import/imp_xtlview.h"
 #include "import/impback.h"
+#include "import/imprecord.h"
 
 namespace vx {
 
@@ -119,17 +120,6 @@ void initimport()
     sb.impname[static_cast<std::size_t>(t)] = kTypes[t].name;
     sb.impext[static_cast<std::size_t>(t)] = kTypes[t].ext;
   }
-  sb.hwgl = 0;
-  sb.sounds = 1;
-  sb.dblbuf = 1;
-  sb.eps = 0.0005;
-  sb.eps2 = 0.002;
-  sb.sqrt2 = 1.414213562;
-  sb.degrad = 0.01745329277777778;
-  sb.rsqrt3 = 0.5773503;
-  sb.pi = 3.1415927;
-  sb.twopi = 6.2831854;
-  sb.halfpi = 1.57079635;
   sb.txtfont.size = -10;
   sb.txtfont.face = "Monaco";
   sb.txtfont.par[0] = 40;
@@ -141,13 +131,15 @@ bool readimport(int type)
   if (type < 0 || type > kLastType || type == 24 || type == 25) return false;
   ImportReader reader = readers[static_cast<std::size_t>(type)];
   // The reader changes the model from its first step on; Cancel or a failed read puts
-  // it back as it was.
+  // it back as it was. The file it read, as text or through the record reader, is
+  // closed here however it left.
   ModelTxn txn;
   bool ok = reader(nullptr);
   if (impfile) {
     std::fclose(impfile);
     impfile = nullptr;
   }
+  CloseRecordFile(0);
   if (ok) txn.commit();
   return ok;
 }

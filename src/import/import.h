@@ -29,15 +29,17 @@ void setimportseams(ImportSeams seams);
 // The handle of the import file the text readers read.
 extern std::FILE* impfile;
 
-// Names, extensions and start-up constants; runs first, in the program and the tools.
+// Names and extensions of the import types and the text font's defaults; runs first,
+// in the program and the tools. The tolerances and constants are initconstants' alone.
 void initimport();
 
 // Replaces the reader of an import type in the table (tests enter their own); null
 // puts the program's reader back.
 void setimportreader(int type, ImportReader reader);
 
-// Runs the reader of the type, which asks for options and file itself. False when
-// nothing was imported; then the crystal and the settings are as they were before.
+// Runs the reader of the type, which asks for options and file itself, and closes the
+// import file (text or record reader) after it. False when nothing was imported; then
+// the crystal and the settings are as they were before.
 bool readimport(int type);
 
 // The import type of the reader running; a reader calls it first. Starts the import:

@@ -171,10 +171,10 @@ TEST_F(AmminTest, Failures)
     Said said;
   } cases[] = {
       {"", {kNoData}},
-      {"Quartz\nno cell here\n", {kNoHeader}},
-      {"Quartz\n" + kCell + "*P3_221\n", {kNoOffset}},
-      {"Quartz\n" + kCell + "*P3_221\nnot numbers\natom x y z\n", {kNoOffset}},
-      {"Quartz\n" + kCell + "P3_221\nATOM x y z\nSi 0 0 0\n", {kNoHeader}},
+      {"Quartz\nno cell here\n", {test::atline(kNoHeader, 2)}},
+      {"Quartz\n" + kCell + "*P3_221\n", {test::atline(kNoOffset, 2)}},
+      {"Quartz\n" + kCell + "*P3_221\nnot numbers\natom x y z\n", {test::atline(kNoOffset, 3)}},
+      {"Quartz\n" + kCell + "P3_221\nATOM x y z\nSi 0 0 0\n", {test::atline(kNoHeader, 4)}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(import(c.text), c.said) << c.text;

@@ -202,7 +202,7 @@ TEST_F(DbwsTest, RetryInTheOldLayout)
   // A negative profile type asks for the extra cards in the old layout too: the retry
   // fails the same way and ends the import instead of asking again.
   f.prof = -1;
-  EXPECT_EQ(import(f.text(), {Answer::Ok, Answer::Ok}), (Said{ask, "Error|Error reading file - line: 11.930000"}));
+  EXPECT_EQ(import(f.text(), {Answer::Ok, Answer::Ok}), (Said{ask, "Error|Error reading file - line: 11.930000 in line 30"}));
   EXPECT_FALSE(ok);
   EXPECT_TRUE(test::image() == image);
 
@@ -236,15 +236,15 @@ TEST_F(DbwsTest, RefusedFiles)
     std::string said;
   } cases[] = {
       {"", "Error|Error reading file - line: 1.000000"},
-      {"title\n   0   1   x\n", "Error|Error reading file - line: 2.100000"},
-      {cut("TI  "), "Error|Error reading file - line: 8.100000"},
-      {cut("the phase\n"), "Error|Error reading file - line: 11.100000"},
-      {cut("P m m m\n"), "Error|Error reading file - line: 11.300000"},
-      {cut(kAtom), "Error|Error reading file - line: 11.410000"},
-      {cut("  5.0000  6.0000"), "Error|Error reading file - line: 11.710000"},
-      {shortcell.text(), "Error|Error reading file - line: 11.710000"},
-      {nancell.text(), "Error|Error reading file - line: 11.710000"},
-      {whole.substr(0, whole.size() - kZeros.size() - 1), "Error|Error reading file - line: 111.150000"},
+      {"title\n   0   1   x\n", "Error|Error reading file - line: 2.100000 in line 2"},
+      {cut("TI  "), "Error|Error reading file - line: 8.100000 in line 6"},
+      {cut("the phase\n"), "Error|Error reading file - line: 11.100000 in line 13"},
+      {cut("P m m m\n"), "Error|Error reading file - line: 11.300000 in line 15"},
+      {cut(kAtom), "Error|Error reading file - line: 11.410000 in line 16"},
+      {cut("  5.0000  6.0000"), "Error|Error reading file - line: 11.710000 in line 20"},
+      {shortcell.text(), "Error|Error reading file - line: 11.710000 in line 21"},
+      {nancell.text(), "Error|Error reading file - line: 11.710000 in line 21"},
+      {whole.substr(0, whole.size() - kZeros.size() - 1), "Error|Error reading file - line: 111.150000 in line 29"},
       {none.text(), "Error|The file holds no phase - nothing imported"},
   };
   cb.cella(cb.ixtl) = 4.2;

@@ -127,19 +127,22 @@ TEST_F(FdatTest, RefusedEntries)
   } cases[] = {
       {"no entry here\n", "Error|Error reading file - data set not found"},
       {"", "Error|Error reading file - data set not found"},
-      {"#ABC     31123456      xx\n", "Error|Read failed for FDAT file (1)"},
-      {ident("CUT", 3, 0, 1, 0, 1, 0), "Error|Read failed for FDAT file (2)"},
+      {"#ABC     31123456      xx\n", "Error|Read failed for FDAT file (1) in line 1"},
+      {ident("CUT", 3, 0, 1, 0, 1, 0), "Error|Read failed for FDAT file (2) in line 1"},
       {ident("TEXT", 3, 81, 1, 0, 1, 0) + cell + std::string(80, 't') + "\n" + op + "\n" + kAtom,
-       "Error|Read failed for FDAT file (3)"},
-      {ident("CUT", 3, 0, 1, 0, 1, 0) + cell, "Error|Read failed for FDAT file (4)"},
-      {ident("SEVEN", 3, 0, 7, 0, 1, 0) + cell + seven + "\n" + kAtom, "Error|Read failed for FDAT file (4)"},
-      {ident("DIGIT", 3, 0, 1, 0, 1, 0) + cell + "711 0121 0112 0\n" + kAtom, "Error|Read failed for FDAT file (4)"},
+       "Error|Read failed for FDAT file (3) in line 2"},  // refused before the record is read
+      {ident("CUT", 3, 0, 1, 0, 1, 0) + cell, "Error|Read failed for FDAT file (4) in line 2"},
+      {ident("SEVEN", 3, 0, 7, 0, 1, 0) + cell + seven + "\n" + kAtom,
+       "Error|Read failed for FDAT file (4) in line 2"},  // refused before the record is read
+      {ident("DIGIT", 3, 0, 1, 0, 1, 0) + cell + "711 0121 0112 0\n" + kAtom,
+       "Error|Read failed for FDAT file (4) in line 3"},
       {ident("RADII", 3, 0, 1, 20, 1, 0) + cell + op + "\n" + radii20 + "\n" + kAtom,
-       "Error|Read failed for FDAT file (5)"},
-      {ident("CUT", 3, 0, 1, 2, 1, 0) + cell + op + "\n", "Error|Read failed for FDAT file (5)"},
-      {ident("CUT", 3, 0, 1, 0, 3, 2) + cell + op + "\n" + kAtom, "Message|Read failed for FDAT file (6)"},
+       "Error|Read failed for FDAT file (5) in line 3"},
+      {ident("CUT", 3, 0, 1, 2, 1, 0) + cell + op + "\n", "Error|Read failed for FDAT file (5) in line 3"},
+      {ident("CUT", 3, 0, 1, 0, 3, 2) + cell + op + "\n" + kAtom,
+       "Message|Read failed for FDAT file (6) in line 4"},
       {ident("BAD", 3, 0, 1, 0, 1, 0) + cell + op + "\nC1       abcd  23456  34567\n",
-       "Message|Read failed for FDAT file (6)"},
+       "Message|Read failed for FDAT file (6) in line 4"},
   };
   cb.cella(cb.ixtl) = 4.2;
   cb.xtltitle(cb.ixtl) = "kept";

@@ -285,7 +285,9 @@ TEST_F(FullprofTest, TruncatedFile)
     const bool data = k < raw.size() && raw[k][0] != '!';
     if (k == raw.size() || data) {
       const std::string before = image();
-      EXPECT_EQ(import(text), Said{missing(codes[kept])}) << kept;
+      // The reader stands in the last line of the cut file.
+      const std::string said = k == 0 ? missing(codes[kept]) : test::atline(missing(codes[kept]), static_cast<int>(k));
+      EXPECT_EQ(import(text), Said{said}) << kept;
       EXPECT_FALSE(ok);
       EXPECT_TRUE(image() == before) << kept;
       EXPECT_EQ(impfile, nullptr);
@@ -314,37 +316,38 @@ TEST_F(FullprofTest, ShortLines)
     std::vector<std::string> globals;
     std::string phases;
     const char* code;
+    int line;  // the short line
   } cases[] = {
-      {"x", kGlobals, good, "2.000000"},
-      {"0 5 1 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good, "2.000000"},
-      {"0 5 1 0 0 0 0 0 0 0 0 0 0 0 99999999999 0 0", kGlobals, good, "2.000000"},
-      {"0 5 1.5 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good, "2.000000"},
-      {kControl, {"x", "1 1", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, good, "4.000000"},
-      {kControl, {"x", "1 1 nan", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, good, "4.000000"},
-      {kControl, {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0", "x", "x"}, good, "10.100000"},
-      {"0 5 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0", {"x", "1 1 0.5", "x", "x", "1", "x"}, good, "8.200000"},
-      {"0 5 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0", {"x", "1 1 0.5", "x", "x", "1", "2"}, "", "8.200000"},
-      {kControl, kGlobals, phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0", 5), "11.200000"},
-      {kControl, kGlobals, phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0"}), "11.210000"},
-      {kControl, kGlobals, phase(kPhase, 5, {}, {"1 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"}), "11.510000"},
-      {kControl, kGlobals, phase(kPhase, 5, {}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 inf", "x"}), "11.610000"},
+      {"x", kGlobals, good, "2.000000", 3},
+      {"0 5 1 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good, "2.000000", 3},
+      {"0 5 1 0 0 0 0 0 0 0 0 0 0 0 99999999999 0 0", kGlobals, good, "2.000000", 3},
+      {"0 5 1.5 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good, "2.000000", 3},
+      {kControl, {"x", "1 1", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, good, "4.000000", 5},
+      {kControl, {"x", "1 1 nan", "x", "x", "0 0 0 0 0 0 0 0 0", "x", "x"}, good, "4.000000", 5},
+      {kControl, {"x", "1 1 0.5", "x", "x", "0 0 0 0 0 0 0 0", "x", "x"}, good, "10.100000", 8},
+      {"0 5 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0", {"x", "1 1 0.5", "x", "x", "1", "x"}, good, "8.200000", 9},
+      {"0 5 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0", {"x", "1 1 0.5", "x", "x", "1", "2"}, "", "8.200000", 9},
+      {kControl, kGlobals, phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0", 5), "11.200000", 12},
+      {kControl, kGlobals, phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0"}), "11.210000", 13},
+      {kControl, kGlobals, phase(kPhase, 5, {}, {"1 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"}), "11.510000", 16},
+      {kControl, kGlobals, phase(kPhase, 5, {}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 inf", "x"}), "11.610000", 18},
       {"0 5 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0", kGlobals, good + lines({"n", kPhase, "P 1", "Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x",
                                          "0 0 0 0 0 0 0 0", "x", "5 5 5 90 90", "x", "x", "x"}),
-       "11.710000"},
-      {kControl, kGlobals, lines({"n", "1 0 0 0 0 1 0 0 -1 0 0 0 0 0 0", "P 1", "2 0"}), "11.310000"},
+       "11.710000", 33},
+      {kControl, kGlobals, lines({"n", "1 0 0 0 0 1 0 0 -1 0 0 0 0 0 0", "P 1", "2 0"}), "11.310000", 14},
       // Lines parsed only in the taken phase: complete files otherwise.
       {kControl, kGlobals,
-       lines({"n", "1 0 0 0 0 1 0 0 1 0 0 0 0 0 0", "P 1", "1 0 0 0", "1 0 0 0 0 1 0 0 0 0 1"}) + kRest, "11.320000"},
-      {kControl, kGlobals, lines({"n", "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0", "P 1", "Na NA 0 0 0 1 1 0 0"}), "11.410000"},
+       lines({"n", "1 0 0 0 0 1 0 0 1 0 0 0 0 0 0", "P 1", "1 0 0 0", "1 0 0 0 0 1 0 0 0 0 1"}) + kRest, "11.320000", 15},
+      {kControl, kGlobals, lines({"n", "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0", "P 1", "Na NA 0 0 0 1 1 0 0"}), "11.410000", 14},
       {kControl, kGlobals,
        lines({"n", "1 0 0 0 0 1 0 0 0 0 0 0 0 0 0", "P 1", "Na NA 0 0 0 1 1 0 0 2", "x", "0 0 0 0 0", "x"}) +
            kRest.substr(kRest.find("x\n") + 2),
-       "11.430000"},
+       "11.430000", 16},
   };
   for (const Case& c : cases) {
     const std::string text = pcr(c.control, c.globals, c.phases);
     const std::string before = image();
-    EXPECT_EQ(import(text), Said{missing(c.code)}) << text;
+    EXPECT_EQ(import(text), Said{test::atline(missing(c.code), c.line)}) << text;
     EXPECT_FALSE(ok) << text;
     EXPECT_TRUE(image() == before) << text;
   }
@@ -355,7 +358,7 @@ TEST_F(FullprofTest, ShortLines)
                        phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 5, {"0 0 0 1"}, {"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"},
                              {"x", "x", "x", "0 0 0 0 0", "x"}) +
                            phase("1 0 0 0 0 1 0 0 0 0 0 0 0 0 1", 6, {"x"}))),
-            Said{missing("11.210000")});
+            Said{test::atline(missing("11.210000"), 29)});
   EXPECT_FALSE(ok);
   EXPECT_TRUE(image() == before);
 }

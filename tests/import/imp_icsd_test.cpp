@@ -106,7 +106,7 @@ TEST_F(IcsdTest, LayoutsAndDataSetNames)
       // as layout 2 (the "=" rule takes the angle words).
       {set1(1, "First", 4.0) + " **** COLL CODE = 2\n NAME Second\n\n\n\n\n\n"
        " CELL a=6.0 b=6.0 c=6.0 alpha=90 beta=90 gamma=90\n",
-       {"1 First", "2 Second"}, 6.0, {"Error|Conflicting file types", kNoSymmetry, kAxes}, 2},
+       {"1 First", "2 Second"}, 6.0, {"Error|Conflicting file types in line 5", kNoSymmetry, kAxes}, 2},
   };
   for (const Case& c : cases) {
     choice = c.choice;
@@ -224,12 +224,12 @@ TEST_F(IcsdTest, CodeLayoutHeader)
       {2, " CELL a=5.4309(2) b=5.4309(2) c=5.4309(2) alpha=90.0 beta=90.0 gamma=90.0\n", "", 0, "",
        {5.4309, 5.4309, 5.4309, 90, 90, 90}, true, {}},
       // 'alpha=90.0' loses two characters and does not convert: the values read so far stay.
-      {1, " CELL a=5 b=6 c=7 alpha=90.0 beta=90.0 gamma=90.0\n", "", 0, "", {5, 6, 7, 0, 0, 0}, false, {kCellParam}},
-      {1, " CELL a=5 b=6 c=7 x=90 x=90\n", "", 0, "", {}, false, {"Error|Error reading CELL line"}},
-      {4, " CELL a=5 b=nan c=7 x=90 x=90 x=90\n", "", 0, "", {5, 0, 0, 0, 0, 0}, false, {kCellParam}},
-      {2, " CELL a=5.0 b=1e999 c=7.0 x=90.0 x=90.0 x=90.0\n", "", 0, "", {5, 0, 0, 0, 0, 0}, false, {kCellParam}},
+      {1, " CELL a=5 b=6 c=7 alpha=90.0 beta=90.0 gamma=90.0\n", "", 0, "", {5, 6, 7, 0, 0, 0}, false, {test::atline(kCellParam, 1)}},
+      {1, " CELL a=5 b=6 c=7 x=90 x=90\n", "", 0, "", {}, false, {"Error|Error reading CELL line in line 1"}},
+      {4, " CELL a=5 b=nan c=7 x=90 x=90 x=90\n", "", 0, "", {5, 0, 0, 0, 0, 0}, false, {test::atline(kCellParam, 1)}},
+      {2, " CELL a=5.0 b=1e999 c=7.0 x=90.0 x=90.0 x=90.0\n", "", 0, "", {5, 0, 0, 0, 0, 0}, false, {test::atline(kCellParam, 1)}},
       // Layout 2 looks for "=" before the last two characters only.
-      {2, " CELL a=5 b=6.0 c=7.0 x=90.0 x=90.0 x=90.0\n", "", 0, "", {}, false, {kCellParam}},
+      {2, " CELL a=5 b=6.0 c=7.0 x=90.0 x=90.0 x=90.0\n", "", 0, "", {}, false, {test::atline(kCellParam, 1)}},
   };
   for (const Case& c : cases) {
     const ImportHeader h = header(c.layout, c.text);
@@ -319,11 +319,13 @@ TEST_F(IcsdTest, TaggedHeader)
       {"CE: A=3.25 SYS=HEXAGONAL\nNA: lost\nMN: kept\n", "", 6, 1, {3.25, 3.25, 0, 90, 90, 120}, "kept", {}},
       {"NA: Silicon element\nMN: Silicon\nCE: A=5.4 SYS=CUBIC\n", "", 7, 1, {5.4, 5.4, 5.4, 90, 90, 90}, "Silicon",
        {}},
-      // Coordinates are plain reals here: an uncertainty is an error.
-      {"AT COORDS:\n     1     Si1   0.1234(5) 0.1 0.1\n     2     O1    0.1 0.2 0.3\n", "", 0, 0, {}, "",
-       {kCoord}},
+      // Coordinates follow the number rule: an uncertainty is cut, a word that is no
+      // number is an error.
+      {"AT COORDS:\n     1     Si1   0.1234(5) 0.1 0.1\n     2     O1    0.1 0.2 0.3\n", "", 0, 0, {}, "", {}},
+      {"AT COORDS:\n     1     Si1   0.1234x 0.1 0.1\n     2     O1    0.1 0.2 0.3\n", "", 0, 0, {}, "",
+       {test::atline(kCoord, 2)}},
       {"ANISOTROPIC TEMPERATURE FACTORS  B \nSi1 0.46        x\nNA: after\n", "", 0, 0, {}, "after",
-       {"Error|Error reading temp factor"}},
+       {"Error|Error reading temp factor in line 2"}},
       {"NA: first\n---\nNA: second\n", "", 0, 0, {}, "first", {}},
   };
   for (const Case& c : cases) {
@@ -361,17 +363,17 @@ TEST_F(IcsdTest, DataBlockLines)
       {"Min Name    Halite\nChem Name   Sodium chloride\n", "", 0, "Halite", 0, {}},
       {"Lbl  Type  U11\n*end\n", "", 0, "", 0, {}},
       {"Lbl  Type  Beta11\n*end\n", "", 0, "", 0, {}},
-      {"Lbl  Type  X11\n*end\n", "", 0, "", 0, {"Error|Unknown anisotropic temperature factor type"}},
+      {"Lbl  Type  X11\n*end\n", "", 0, "", 0, {"Error|Unknown anisotropic temperature factor type in line 1"}},
       {"Atom  #  OX  SITE  x  y  z  SOF  H  ITF(B)\n Na 1 1.0 4 a 0 0 0 1. 0 1.5\n Cl 1 -1 4 b 1/2 1/2 1/2\n",
        "", 0, "", 2, {}},
       // Once an OX head was seen every atom line needs the oxidation state.
       {"Atom  #  OX  SITE\n*end\nAtom  #  SITE\n Na 1 4 a 0 0 0\n", "", 0, "", 0,
-       {"Error|Error reading PARM line"}},
+       {"Error|Error reading PARM line in line 4"}},
       {"Atom  #  SITE\n Na 1 4 a 0 0 0\n Na 1 4 a 0 0\n Na 1 4 a x 0 0\n", "", 0, "", 1,
-       {"Error|Error reading PARM line", kCoord}},
+       {"Error|Error reading PARM line in line 3", test::atline(kCoord, 4)}},
       {"Atom  #  SITE\n Atoms not located\nSpace Group P 1\n Na 1 4 a 0 0 0\n", "P 1", 0, "", 0, {}},
-      {"Unit Cell 1 2 3 90 90\n", "", 0, "", 0, {"Error|Error reading Unit Cell line"}},
-      {"Unit Cell 1 2 3 90 x 90\n", "", 0, "", 0, {kCellParam}},
+      {"Unit Cell 1 2 3 90 90\n", "", 0, "", 0, {"Error|Error reading Unit Cell line in line 1"}},
+      {"Unit Cell 1 2 3 90 x 90\n", "", 0, "", 0, {test::atline(kCellParam, 1)}},
   };
   for (const Case& c : cases) {
     resetatomcount();
@@ -394,16 +396,16 @@ TEST_F(IcsdTest, CodeLayoutAtoms)
     Said said;
   } cases[] = {
       {1, " PARM\n      Na   1  1.000 4a   0.  0.  0.\n      Cl   1 -1.000 4b   1/2 1/2 1/2 1.\n", 2, {}},
-      {1, " PARM\n      Na   1  1.000 4a   0.  0.\n      Cl   1 -1.000 4b   x 1/2 1/2\n", 0, {kCoord}},
+      {1, " PARM\n      Na   1  1.000 4a   0.  0.\n      Cl   1 -1.000 4b   x 1/2 1/2\n", 0, {test::atline(kCoord, 3)}},
       {1, " PARM\n      Atoms not located\n      Na   1  1.000 4a   0.  0.  0.\n", 1, {}},
-      {1, " ITF  Na   1\n ITF  Na 1 B=1.2\n", 0, {"Error|Error reading ITF line"}},
+      {1, " ITF  Na   1\n ITF  Na 1 B=1.2\n", 0, {"Error|Error reading ITF line in line 1"}},
       {2, " At  No\n Mg   1  2.000 4a   0.  0.  0.\n     ignored\n O    1 -2.000 4b\n rem\n", 1,
-       {"Error|Error reading PARM line", "Error|Error reading PARM line"}},
+       {"Error|Error reading PARM line in line 4", "Error|Error reading PARM line in line 5"}},
       {2, " At  No\n Mg   1  2.000 4a   0.  0.  0.\n REM\n Mg   1  2.000 4a   0.  0.  0.\n", 1, {}},
-      {2, " Atom No U11\n Mg   1   .0054     x\n", 0, {"Error|Error reading aniso tf line"}},
-      {2, " Mg  1 B=\n", 0, {"Error|Error reading isotropic tf line"}},
+      {2, " Atom No U11\n Mg   1   .0054     x\n", 0, {"Error|Error reading aniso tf line in line 2"}},
+      {2, " Mg  1 B=\n", 0, {"Error|Error reading isotropic tf line in line 1"}},
       {4, " PARM\n      Zn    1  2.000 2b  1/3 2/3 0.\n SGR  P 63 m c\n      Zn    1  2.000 2b  1/3 2/3 0.\n", 1, {}},
-      {4, " RVAL 0.02\n Zn 1 U= 0.0078\n\n TEST x\n", 0, {"Error|Error reading iso tf line"}},
+      {4, " RVAL 0.02\n Zn 1 U= 0.0078\n\n TEST x\n", 0, {"Error|Error reading iso tf line in line 3"}},
       // The head of the anisotropic table ends the atom table: its lines are no atoms.
       {1, " PARM\n      Na   1  1.000 4a   0.  0.  0.\n TF   Atom B11\n      Na   1 0.66 0.50 0.54 0.25 0.00 0.00\n",
        1, {}},
@@ -447,7 +449,7 @@ TEST_F(IcsdTest, SharedRules)
   struct Coord {
     const char* word;
     double value;
-  } coords[] = {{"1/3", 0.333333333333}, {"2/3", 0.666666666667}, {"1/23", 0.5},  {"-1/2", -1.0},
+  } coords[] = {{"1/3", 0.333333333333}, {"2/3", 0.666666666667}, {"1/23", 0.5},
                 {"5/6", 0.833333333333}, {"0.2345(12)", 0.2345},  {"7/8(1)", 0.875}, {"1/6", 0.166666666667}};
   for (const Coord& c : coords) {
     double v = -9;
@@ -458,8 +460,9 @@ TEST_F(IcsdTest, SharedRules)
   double v = -9;
   EXPECT_FALSE(icsd::coordinate("(1)", v));
   EXPECT_FALSE(icsd::coordinate("inf", v));
+  EXPECT_FALSE(icsd::coordinate("-1/2", v));  // no fraction of the table, and no number
   EXPECT_EQ(v, -9);
-  EXPECT_EQ(said(), (Said{kCoord, kCoord}));
+  EXPECT_EQ(said(), (Said{kCoord, kCoord, kCoord}));
 
   std::string w[4];
   const std::string longword(30, 'q');

@@ -42,6 +42,8 @@ protected:
 using test::image;
 using test::Said;
 const std::string kEndOfHeader = "Error|Input error reading first line";
+// The end of the file after the header's last line.
+std::string endofheader(int line) { return test::atline(kEndOfHeader, line); }
 const std::string kCube = "CELL 5 5 5 90 90 90\nSPGP P m -3 m\n";
 
 // Keyword records: what reaches the header, and the message of a record that cannot
@@ -54,23 +56,23 @@ TEST_F(InpTest, HeaderRecords)
     int nocentre;
     Said said;
   } cases[] = {
-      {"TITL  quartz  \nCELL 4.9 4.9 5.4 90 90 120\nSPGP P 21/c\n", "QUARTZ", "P 21/C", "", "", 1, {kEndOfHeader}},
+      {"TITL  quartz  \nCELL 4.9 4.9 5.4 90 90 120\nSPGP P 21/c\n", "QUARTZ", "P 21/C", "", "", 1, {endofheader(3)}},
       {"TITLE a long title " + std::string(90, 'x') + "\n", "A LONG TITLE " + std::string(62, 'X'), "", "", "", 1,
-       {kEndOfHeader}},
-      {"  SPGP P 21/c\n", "", "P P 21/C", "", "", 1, {kEndOfHeader}},
-      {"SPGP " + std::string(30, 'p') + "\n", "", std::string(24, 'P'), "", "", 1, {kEndOfHeader}},
-      {"HALL -P 2ybc\n", "", "", "-P 2YBC", "", 1, {kEndOfHeader}},
-      {"HALL\n", "", "", "", "", 1, {"Error|No Hall symbol in HALL line - line will be ignored", kEndOfHeader}},
+       {endofheader(1)}},
+      {"  SPGP P 21/c\n", "", "P P 21/C", "", "", 1, {endofheader(1)}},
+      {"SPGP " + std::string(30, 'p') + "\n", "", std::string(24, 'P'), "", "", 1, {endofheader(1)}},
+      {"HALL -P 2ybc\n", "", "", "-P 2YBC", "", 1, {endofheader(1)}},
+      {"HALL\n", "", "", "", "", 1, {"Error|No Hall symbol in HALL line - line will be ignored in line 1", endofheader(1)}},
       {"HALL " + std::string(40, 'P') + "\n", "", "", "", "", 1,
-       {"Error|Hall symbol longer than 39 characters - line will be ignored", kEndOfHeader}},
-      {"LATT I 0\n", "", "", "", "I", 0, {kEndOfHeader}},
-      {"LATT IF 0\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored", kEndOfHeader}},
-      {"LATT I\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored", kEndOfHeader}},
-      {"FACTOR\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored", kEndOfHeader}},
-      {"FACTOR half\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored", kEndOfHeader}},
+       {"Error|Hall symbol longer than 39 characters - line will be ignored in line 1", endofheader(1)}},
+      {"LATT I 0\n", "", "", "", "I", 0, {endofheader(1)}},
+      {"LATT IF 0\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
+      {"LATT I\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
+      {"FACTOR\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored in line 1", endofheader(1)}},
+      {"FACTOR half\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored in line 1", endofheader(1)}},
       {"", "", "", "", "", 1, {kEndOfHeader}},
-      {"\n   \n", "", "", "", "", 1, {kEndOfHeader}},
-      {", ,\n", "", "", "", "", 1, {"Error|No fields found in first line"}},
+      {"\n   \n", "", "", "", "", 1, {endofheader(2)}},
+      {", ,\n", "", "", "", "", 1, {"Error|No fields found in first line in line 1"}},
   };
   for (const Case& c : cases) {
     ImportHeader h;
@@ -87,7 +89,7 @@ TEST_F(InpTest, HeaderRecords)
 TEST_F(InpTest, CellAndOperators)
 {
   ImportHeader h;
-  EXPECT_EQ(body("CELL 4.9134 4.9134 5.4052 90 90 120\nSYMM x, y+1/2, -z\n", h), Said{kEndOfHeader});
+  EXPECT_EQ(body("CELL 4.9134 4.9134 5.4052 90 90 120\nSYMM x, y+1/2, -z\n", h), Said{endofheader(2)});
   EXPECT_TRUE(h.havecell);
   EXPECT_DOUBLE_EQ(h.cell[0], 4.9134);
   EXPECT_DOUBLE_EQ(h.cell[2], 5.4052);
@@ -98,7 +100,7 @@ TEST_F(InpTest, CellAndOperators)
 
   // An uncertainty stops the reading of the line; so does a value that is no number.
   for (const char* bad : {"CELL 5.0(1) 5 5 90 90 90\n", "CELL 5 5 5 90 90\n", "CELL 5 5 nan 90 90 90\n"}) {
-    EXPECT_EQ(body(bad, h), (Said{"Error|Error in CELL line - line will be ignored", kEndOfHeader})) << bad;
+    EXPECT_EQ(body(bad, h), (Said{"Error|Error in CELL line - line will be ignored in line 1", endofheader(1)})) << bad;
     EXPECT_FALSE(h.havecell) << bad;
   }
 }
@@ -143,17 +145,18 @@ TEST_F(InpTest, AtomLines)
       {"FIELDS LAB COO TFB\nSI 0 0 0\n", {Answer::Ok}, {"|Error reading temperature factor line 1"}, 1},
       {"FIELDS LAB TFB COO\nSI 0 0\n",
        {Answer::Ok, Answer::Ok},
-       {"Error|Unrecognized field in FIELDS line - this field will be read as DUM",
+       {"Error|Unrecognized field in FIELDS line - this field will be read as DUM in line 1",
         "|2nd fractional coordinate field not found in line 1", "|3rd fractional coordinate field not found in line 1"},
        1},
       {"FIELDS LAB TFU VEC COO\nSI 0 0 0\n",
        {Answer::Ok},
-       {"Error|Temp. factors not allowed with vectors - Temp. factors will not be read",
+       {"Error|Temp. factors not allowed with vectors - Temp. factors will not be read in line 1",
         "|Error reading vector line 1"},
        1},
       {"FIELDS LAB\nSI\n",
        {Answer::Ok},
-       {"Error|LAB or COO field not found in FIELDS line - fields will be:  LAB COO", "|Field 2 in line 1 not found"},
+       {"Error|LAB or COO field not found in FIELDS line - fields will be:  LAB COO in line 1",
+        "|Field 2 in line 1 not found"},
        0},
       {"FIELDS COO LAB RMC\nSI 0 0 0\n", {Answer::Ok}, {"|Field 3 in line 1 not found"}, 0},
       {"FIELDS COO LAB RMC\n0 0 0 SI 1 2\n", {Answer::Ok}, {"|Blue rim color component field not found in line 1"}, 1},
@@ -190,11 +193,11 @@ TEST_F(InpTest, BoundedStores)
   ImportHeader h;
   const std::string token(70, 'Q');
   EXPECT_EQ(body("CELL" + token + " 1 1 1 90 90 90\n" + token + " 0 0 0\n", h),
-            Said{"Error|Error in CELL line - line will be ignored"});
+            Said{"Error|Error in CELL line - line will be ignored in line 1"});
   EXPECT_EQ(atomcount(), 2);
   // An operator longer than its slot after the blanks are removed is refused.
   EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\n", h),
-            (Said{"Message|Symmetry operator too long - ignored: X+1/2+1/2+1/2+1/2,Y+1/2+1/2,Z+1/2", kEndOfHeader}));
+            (Said{"Message|Symmetry operator too long - ignored: X+1/2+1/2+1/2+1/2,Y+1/2+1/2,Z+1/2", endofheader(1)}));
   EXPECT_EQ(cb.nsymxyz, 0);
 }
 
@@ -226,7 +229,7 @@ TEST_F(InpTest, HostileFilesLeaveTheCrystal)
   write(kCube + "TITL " + std::string(122, 'b') + "\n");
   ui.clear();
   EXPECT_TRUE(readimport(0));
-  EXPECT_EQ(said(), Said{kEndOfHeader});
+  EXPECT_EQ(said(), Said{endofheader(3)});
 }
 
 // The developer tool on the hand-written fixture: its whole output.

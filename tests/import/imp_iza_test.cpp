@@ -109,14 +109,15 @@ TEST_F(IzaTest, CrystalData)
        {8.965, 8.975, 8.985, 90, 91, 92}},
       // The end of the file after the keyword: three messages in order.
       {"X\n" + kCrystal, "Im-3m", "229",
-       {"Error|a, b, c line not found", "Error|alpha, beta, gamma line not found", kEof},
+       {"Error|a, b, c line not found in line 2", "Error|alpha, beta, gamma line not found in line 2",
+        test::atline(kEof, 2)},
        {0, 0, 0, 0, 0, 0}},
-      {"X\n" + kCrystal + kAbc, "Im-3m", "229", {"Error|alpha, beta, gamma line not found", kEof},
+      {"X\n" + kCrystal + kAbc, "Im-3m", "229", {"Error|alpha, beta, gamma line not found in line 3", test::atline(kEof, 3)},
        {8.965, 8.975, 8.985, 0, 0, 0}},
       // An empty line where a cell line belongs, and lines of words that are no numbers.
-      {"X\n" + kCrystal + "\n" + kAngles + kCoords, "Im-3m", "229", {"Error|Error reading a, b, c line"},
+      {"X\n" + kCrystal + "\n" + kAngles + kCoords, "Im-3m", "229", {"Error|Error reading a, b, c line in line 3"},
        {0, 0, 0, 90, 91, 92}},
-      {"X\n" + kCrystal + kAbc + "  \n" + kCoords, "Im-3m", "229", {"Error|Error reading alpha, beta, gamma line"},
+      {"X\n" + kCrystal + kAbc + "  \n" + kCoords, "Im-3m", "229", {"Error|Error reading alpha, beta, gamma line in line 4"},
        {8.965, 8.975, 8.985, 0, 0, 0}},
       {"X\n" + kCrystal + "a = b = c =\n" + kAngles + kCoords, "Im-3m", "229", {}, {0, 0, 0, 90, 91, 92}},
       // A value that does not convert stays unset, never the value read before it.
@@ -151,7 +152,8 @@ TEST_F(IzaTest, Imports)
       {"SOD\n" + kCrystal + "a = 8.965 A b = 8.965 A c = oops\nalpha = 90 d beta = 90 d gamma = 90\n" + kCoords,
        {"Message|Unit-cell not found - Cartesian axes will be used", kAxes}, 1.0, 229},
       {"", {kEof, "Message|Unit-cell not found - Cartesian axes will be used", kAxes}, 1.0, 2},
-      {"SOD\nCrystal data:", {"Error|a, b, c line not found", "Error|alpha, beta, gamma line not found", kEof,
+      {"SOD\nCrystal data:", {"Error|a, b, c line not found in line 2", "Error|alpha, beta, gamma line not found in line 2",
+                              test::atline(kEof, 2),
                               "Message|Unit-cell not found - Cartesian axes will be used", kAxes},
        1.0, 2},
   };

@@ -134,7 +134,8 @@ TEST_F(KelboTest, Version1Truncated)
       text += all[n - 1] + "\n";
       const bool quiet = std::find(c.quietends.begin(), c.quietends.end(), n) != c.quietends.end();
       ImportHeader h;
-      EXPECT_EQ(body(text, h), quiet ? Said{} : Said{kReadError}) << c.file << " cut after line " << n;
+      const Said said = quiet ? Said{} : Said{test::atline(kReadError, static_cast<int>(n))};
+      EXPECT_EQ(body(text, h), said) << c.file << " cut after line " << n;
       EXPECT_EQ(ok, quiet) << c.file << " cut after line " << n;
     }
   }
@@ -152,21 +153,27 @@ TEST_F(KelboTest, Version1HostileFiles)
     std::string text;
     std::string said;
   } cases[] = {
-      {"atoms 10^9", replaced(v1, counts, "  1000000000  1  1  1  1  1  2  2  2"), kReadError},
-      {"closing records 10^9", replaced(v1, counts, "  2  1  1000000000  1  1  1  2  2  2"), kReadError},
-      {"operator lines 10^9", replaced(v1, counts, "  2  1  1  1  1  1  1000000000  2  2"), kReadError},
-      {"last count 10^9", replaced(v1, "  2", "  1000000000"), kReadError},
-      {"count line without numbers", replaced(v1, counts, "  two one one one one one two two two"), kReadError},
-      {"count beyond an int", replaced(v1, counts, "  2  1  1  1  1  1  2  2  99999999999999999999"), kReadError},
+      {"atoms 10^9", replaced(v1, counts, "  1000000000  1  1  1  1  1  2  2  2"), test::atline(kReadError, 57)},
+      {"closing records 10^9", replaced(v1, counts, "  2  1  1000000000  1  1  1  2  2  2"),
+       test::atline(kReadError, 64)},
+      {"operator lines 10^9", replaced(v1, counts, "  2  1  1  1  1  1  1000000000  2  2"),
+       test::atline(kReadError, 93)},
+      {"last count 10^9", replaced(v1, "  2", "  1000000000"), test::atline(kReadError, 73)},
+      {"count line without numbers", replaced(v1, counts, "  two one one one one one two two two"),
+       test::atline(kReadError, 4)},
+      // The free-format read has passed the line end and the blanks of the next line.
+      {"count beyond an int", replaced(v1, counts, "  2  1  1  1  1  1  2  2  99999999999999999999"),
+       test::atline(kReadError, 5)},
       {"cell not a number", replaced(v1, "  7.1 5.2 9.3 90.0 104.5 90.0  cell of the test structure",
-                                     "  7.1 5.2 nan 90.0 104.5 90.0"), kReadError},
+                                     "  7.1 5.2 nan 90.0 104.5 90.0"), test::atline(kReadError, 23)},
       {"cell infinite", replaced(v1, "  7.1 5.2 9.3 90.0 104.5 90.0  cell of the test structure",
-                                 "  7.1 5.2 1e999 90.0 104.5 90.0"), kReadError},
-      {"atom name of 40 characters", replaced(v1, "Ni1 1 28", std::string(40, 'N') + " 1 28"), kReadError},
+                                 "  7.1 5.2 1e999 90.0 104.5 90.0"), test::atline(kReadError, 23)},
+      {"atom name of 40 characters", replaced(v1, "Ni1 1 28", std::string(40, 'N') + " 1 28"),
+       test::atline(kReadError, 35)},
       {"empty file", "", kReadError},
-      {"title only", "KBUNIV\ntitle\n", kReadError},
-      {"version only", "KBUNIV\ntitle\n 4.95\n", kReadError},
-      {"cut inside a count line", "KBUNIV\ntitle\n 4.95\n 2 1 1", kReadError},
+      {"title only", "KBUNIV\ntitle\n", test::atline(kReadError, 2)},
+      {"version only", "KBUNIV\ntitle\n 4.95\n", test::atline(kReadError, 3)},
+      {"cut inside a count line", "KBUNIV\ntitle\n 4.95\n 2 1 1", test::atline(kReadError, 4)},
       {"lower-case keyword", "kbuniv\n" + v1.substr(7), kNotUniversal},
       {"short keyword", "KBUNI\n", kNotUniversal},
       {"another format", "data_quartz\n_cell_length_a 4.9\n", kNotUniversal},

@@ -61,10 +61,10 @@ TEST_F(OrtepTest, CellCard)
        {},
        {5, 6, 7, 84.26082952273322 * k, 78.46304096718453 * k, 72.54239687627792 * k}},
       // alpha alone does not decide: beta and gamma are no cosines
-      {" 5.000000 6.000000 7.000000 0.500000 90.00000 90.00000", {kBadCell, kNoCell}, {1, 1, 1, 90, 90, 90}},
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000 1.500000", {kBadCell, kNoCell}, {1, 1, 1, 90, 90, 90}},
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000", {kBadCell, kNoCell}, {1, 1, 1, 90, 90, 90}},
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000   x.500", {kBadCell, kNoCell}, {1, 1, 1, 90, 90, 90}},
+      {" 5.000000 6.000000 7.000000 0.500000 90.00000 90.00000", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000 1.500000", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000   x.500", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(import(std::string("title\n") + c.card + "\n" + symcard(1, kZero, kIdentity) + kAtoms), c.said)
@@ -122,13 +122,13 @@ TEST_F(OrtepTest, SectionEnds)
     int ops, atoms;
   } cases[] = {
       {symcard(1, kZero, kIdentity) + kAtoms + "C2        0.1 0.2 0.3\nbroken\n", {}, 1, 1},
-      {symcard(1, kZero, kIdentity), {kNoAtoms}, 1, 0},
+      {symcard(1, kZero, kIdentity), {test::atline(kNoAtoms, 3)}, 1, 0},
       // the file ends before the flagged card: the cards read so far, no more
-      {symcard(0, kZero, kIdentity) + symcard(0, t1, kIdentity), {kNoAtoms}, 2, 0},
-      {"", {kNoAtoms}, 0, 0},
+      {symcard(0, kZero, kIdentity) + symcard(0, t1, kIdentity), {test::atline(kNoAtoms, 4)}, 2, 0},
+      {"", {test::atline(kNoAtoms, 2)}, 0, 0},
       // an atom whose second card is missing is not taken
       {symcard(1, kZero, kIdentity) + "C1        0.100000 0.200000 0.300000 1.000000 0.000000        1\n",
-       {kNoAtoms},
+       {test::atline(kNoAtoms, 4)},
        1,
        0},
   };
@@ -147,7 +147,7 @@ TEST_F(OrtepTest, SectionEnds)
   const Said said = import(head + many);
   ASSERT_TRUE(ok);
   ASSERT_GE(said.size(), 2u);
-  EXPECT_EQ(said[0], "Error|Too many symmetry lines");
+  EXPECT_EQ(said[0], "Error|Too many symmetry lines in line 194");  // title, cell and 192 cards
   EXPECT_EQ(cb.nsymxyz, 192);
 }
 

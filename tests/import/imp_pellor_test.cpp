@@ -2,6 +2,7 @@
 // hexagonal gamma, the cell lines and their names), the atom list and its bounded
 // words, the end of the file before the atom list, and the developer tool on a
 // hand-written file with gemmi as the oracle of its group.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,23 +79,25 @@ TEST_F(PellorTest, KeywordLines)
       {"a      = 3\n", "", "", {1, 1, 1, 90, 90, 90}, {}},  // six blanks
       {"a=4.2\n", "", "", {1, 1, 1, 90, 90, 90}, {}},      // the a line needs a blank
       {"A = 4.2\n", "", "", {1, 1, 1, 90, 90, 90}, {}},    // an a line; the name is "a"
-      {"a = 3.82(2)\n", "", "", {1, 1, 1, 90, 90, 90}, {}},
-      {"a = 3.82(2) 4\n", "", "", {4, 4, 4, 90, 90, 90}, {}},
+      {"a = 3.82(2)\n", "", "", {3.82, 3.82, 3.82, 90, 90, 90}, {}},  // the uncertainty is cut
+      {"a = 3.82(2) 4\n", "", "", {3.82, 3.82, 3.82, 90, 90, 90}, {}},
+      {"a = 3.82(x) 4\n", "", "", {4, 4, 4, 90, 90, 90}, {}},
       {"a = nan\nb = inf\nc = 1e999\n", "", "", {1, 1, 1, 90, 90, 90}, {}},
       {"b = 5 c = 7\n", "", "", {1, 5, 1, 90, 90, 90}, {}},
       {"c=\t7\n", "", "", {1, 1, 7, 90, 90, 90}, {}},
       {"alpha = 80 gamma = 100\n", "", "", {1, 1, 1, 80, 90, 100}, {}},
       {"beta    = 95\ngamma     = 95\n", "", "", {1, 1, 1, 90, 95, 90}, {}},
       {"space = " + std::string(40, 'P') + "\n", "", "", {1, 1, 1, 90, 90, 90},
-       {"Error|Space group symbol longer than 39 characters - line will be ignored"}},
+       {"Error|Space group symbol longer than 39 characters - line will be ignored in line 1"}},
       {"space = R" + std::string(37, '3') + "\n", "", "", {1, 1, 1, 90, 90, 90},
-       {"Error|Space group symbol longer than 39 characters - line will be ignored"}},
+       {"Error|Space group symbol longer than 39 characters - line will be ignored in line 1"}},
       {"space = P" + std::string(38, '1') + "\n", "", "P" + std::string(38, '1'), {1, 1, 1, 90, 90, 90}, {}},
   };
   for (const Case& c : cases) {
     ImportHeader h;
     Said expected = c.extra;
-    expected.push_back(kEndOfFile);
+    // The file ends after its last line.
+    expected.push_back(test::atline(kEndOfFile, static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n'))));
     EXPECT_EQ(body(c.text, h), expected) << c.text;
     EXPECT_STREQ(h.title, c.title.c_str()) << c.text;
     EXPECT_STREQ(h.hmsymbol, c.hm.c_str()) << c.text;
@@ -154,7 +157,7 @@ TEST_F(PellorTest, AtomLine)
 // busy cursor is off again.
 TEST_F(PellorTest, Imports)
 {
-  EXPECT_EQ(import("title cube\nspace = F m -3 m\na = 5.64\n"), Said{kEndOfFile});
+  EXPECT_EQ(import("title cube\nspace = F m -3 m\na = 5.64\n"), Said{test::atline(kEndOfFile, 3)});
   ASSERT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 225);
   EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 5.64);

@@ -139,7 +139,9 @@ TEST_F(RietanTest, CellFromCosines)
   };
   for (const Case& c : cases) {
     ImportHeader h;
-    EXPECT_EQ(body(file("0", "", c.cell, kEnd), h), c.have ? Said{} : Said{"Error|Error reading cell line"}) << c.cell;
+    // The cell line is the eighth of the file.
+    EXPECT_EQ(body(file("0", "", c.cell, kEnd), h), c.have ? Said{} : Said{"Error|Error reading cell line in line 8"})
+        << c.cell;
     EXPECT_TRUE(ok) << c.cell;
     EXPECT_EQ(h.havecell, c.have) << c.cell;
     for (int k = 0; k < 3 && c.have; k++) EXPECT_NEAR(h.cell[3 + k], c.angles[k], 1e-4) << c.cell;
@@ -147,7 +149,7 @@ TEST_F(RietanTest, CellFromCosines)
   }
   // Through the driver a cosine of 1.5 leaves the crystal without the file's cell.
   EXPECT_EQ(import(file("0", "", " 5 6 7 1.5 0 0", kIdentity + kEnd)),
-            (Said{"Error|Error reading cell line", "Message|Unit-cell not found - Cartesian axes will be used"}));
+            (Said{"Error|Error reading cell line in line 8", "Message|Unit-cell not found - Cartesian axes will be used"}));
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
 }

@@ -150,13 +150,13 @@ TEST_F(TremloxTest, Failures)
       {"", {"Error|File read error: "}},
       {"title\n", {"Error|Not a valid .TLX file"}},
       {"title\nCELL 5 5 5 1 1 1\n", {"Error|Not a valid .TLX file"}},
-      {"title\nVERS 1\nCELL\n", {"Error|File read error: CELL"}},
-      {"title\nVERS 1\nCELL x 1 2\n", {"Error|File read error: CELL x 1 2"}},
-      {"title\nVERS 1\nCELL nan 5 5 1 1 1\n", {"Error|File read error: CELL nan 5 5 1 1 1"}},
-      {"title\nVERS 1\nSYM1 " + k30 + " 1\n", {"Error|File read error: SYM1 abcdefghijklmno"}},
-      {"title\nVERS 1\nATOM\n", {"Error|File read error: ATOM"}},
-      {"title\nVERS 1\nOPER      \n", {"Error|File read error: OPER      "}},
-      {"title\nVERS\n", {"Error|File read error: VERS"}},
+      {"title\nVERS 1\nCELL\n", {"Error|File read error: CELL in line 3"}},
+      {"title\nVERS 1\nCELL x 1 2\n", {"Error|File read error: CELL x 1 2 in line 3"}},
+      {"title\nVERS 1\nCELL nan 5 5 1 1 1\n", {"Error|File read error: CELL nan 5 5 1 1 1 in line 3"}},
+      {"title\nVERS 1\nSYM1 " + k30 + " 1\n", {"Error|File read error: SYM1 abcdefghijklmno in line 3"}},
+      {"title\nVERS 1\nATOM\n", {"Error|File read error: ATOM in line 3"}},
+      {"title\nVERS 1\nOPER      \n", {"Error|File read error: OPER       in line 3"}},
+      {"title\nVERS\n", {"Error|File read error: VERS in line 2"}},
   };
   for (const Case& c : cases) {
     const std::string before = image();
@@ -169,7 +169,7 @@ TEST_F(TremloxTest, Failures)
   EXPECT_EQ(import("t\nVERS 1\nINTN P 1\nCELL 5 6 7 1.4 1.5 1.6\nCFTT\n 3 3\n 1 0 0\n"), Said{kOption});
   EXPECT_TRUE(ok);
   ImportHeader h;
-  EXPECT_EQ(body("t\nVERS 1\nCFTT\nno numbers\n", h), Said{"Error|Error reading Cartesian symmetry matrices"});
+  EXPECT_EQ(body("t\nVERS 1\nCFTT\nno numbers\n", h), Said{"Error|Error reading Cartesian symmetry matrices in line 3"});
   EXPECT_TRUE(ok);
   EXPECT_EQ(h.symoption, 3);
   EXPECT_STREQ(h.hallsymbol, "P1");

@@ -207,7 +207,9 @@ TEST_F(Wien2kTest, MissingLines)
     for (int k = 0; k < c.lines; k++) p = full.find('\n', p) + 1;
     text = full.substr(0, p);
     const std::string before = image();
-    EXPECT_EQ(import(text), Said{std::string("Error|Error reading file - line: ") + c.code}) << c.lines;
+    // The reader stands in the last line of the cut file.
+    const std::string said = std::string("Error|Error reading file - line: ") + c.code;
+    EXPECT_EQ(import(text), Said{c.lines == 0 ? said : test::atline(said, c.lines)}) << c.lines;
     EXPECT_FALSE(ok) << c.lines;
     EXPECT_TRUE(image() == before) << c.lines;
   }
@@ -238,14 +240,15 @@ TEST_F(Wien2kTest, HostileBlocksAndCounts)
   // "1000000" in the four columns of the count is 1000 operations; the file ends first.
   const std::string before = image();
   EXPECT_EQ(import(head(kOneSite, kCubic) + kAtomBlock + "1000000\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n"),
-            Said{"Error|Error reading file - line: 6.000000"});
+            Said{"Error|Error reading file - line: 6.000000 in line 16"});
   EXPECT_FALSE(ok);
   EXPECT_TRUE(image() == before);
 
   // A multiplicity of a million passes over lines up to the end of the file.
   std::string mult = kAtomBlock;
   mult.replace(mult.find("MULT= 2"), 7, "MULT=999999");
-  EXPECT_EQ(import(head(kOneSite, kCubic) + mult + "   0\n"), Said{"Error|Error reading file - line: 5.100000"});
+  EXPECT_EQ(import(head(kOneSite, kCubic) + mult + "   0\n"),
+            Said{"Error|Error reading file - line: 5.100000 in line 12"});
   EXPECT_FALSE(ok);
 }
 

@@ -111,11 +111,11 @@ TEST_F(XtlviewTest, OperatorLinesThatDoNotRead)
     Said said;
   } cases[] = {
       {"four\n 1 0 0 0\n 0 1 0 0\n 0 0 1 0\n0 0 0\n", 0, false,
-       {"Error|Error reading number of symmetry operators"}},
+       {"Error|Error reading number of symmetry operators in line 5"}},
       {"2\n 1 0 0 0\n 0 1\n 0 0 1 0\n-1 0 0 0\n 0 1 0 0\n 0 0 -1 0.5\n0 0 0\n", 1, true,
-       {"Error|Error reading symmetry operator line"}},
+       {"Error|Error reading symmetry operator line in line 8"}},
       {"2\n 1 0 0 0\n 0 1 0 nan\n 0 0 1 0\n-1 0 0 0\n 0 1 0 0\n 0 0 -1 0.5\n0 0 0\n", 1, true,
-       {"Error|Error reading symmetry operator line"}},
+       {"Error|Error reading symmetry operator line in line 8"}},
       // A count beyond the lines there are: the end of the file ends the list.
       {"1000000\n 1 0 0 0\n 0 1 0 0\n 0 0 1 0\n", 1, true, {}},
   };
@@ -144,7 +144,7 @@ TEST_F(XtlviewTest, SymbolCellAndModes)
       {t + "Space Group PNMA1234567890\n 5 6 7 90 90 90 1\nEND\n", "Title", "PNMA123456", true, "", {}},
       {t + "no group here\n 5 6 7 90 90 90 1\nEND\n", "Title", "not found", true, "", {}},
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 -1\n0 0 0\n0 1 0\n0 0 1\n1 0 0\nEND\n", "Title", "PNMA", false, "",
-       {kCellError}},
+       {test::atline(kCellError, 4)}},
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 90 -1\n0 0 0\n0 1 0\n0 0 1\n1 0 0\nEND\n", "Title", "PNMA", true, ":cab",
        {}},
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 90 -2\n0 0 0\n0 0 1\n1 0 0\n0 1 0\nEND\n", "Title", "PNMA", true, ":bca",
@@ -156,11 +156,11 @@ TEST_F(XtlviewTest, SymbolCellAndModes)
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 90 -1\n0 0 0\n0 0 1\n0 1 0\n1 0 0\nEND\n", "Title", "PNMA", true, ":-cba",
        {}},
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 90 -1\n0 0 0\n1 0 0\n0 1 0\n0 0 1\nEND\n", "Title", "PNMA", true, "",
-       {kUnknownAxes}},
+       {test::atline(kUnknownAxes, 8)}},
       // With an origin shift the matrix is not used.
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 90 -1\n0.5 0 0\n1 0 0\n0 1 0\n0 0 1\nEND\n", "Title", "PNMA", true, "", {}},
-      {t + "SPACE GROUP P1\n 5 6 nan 90 90 90 1\nEND\n", "Title", "P1", false, "", {kCellError}},
-      {t + "SPACE GROUP P1\n 5 6 1e999 90 90 90 1\nEND\n", "Title", "P1", false, "", {kCellError}},
+      {t + "SPACE GROUP P1\n 5 6 nan 90 90 90 1\nEND\n", "Title", "P1", false, "", {test::atline(kCellError, 4)}},
+      {t + "SPACE GROUP P1\n 5 6 1e999 90 90 90 1\nEND\n", "Title", "P1", false, "", {test::atline(kCellError, 4)}},
       {"", "", "not found", false, "", {kCellError}},
   };
   for (const Case& c : cases) {
@@ -190,8 +190,8 @@ TEST_F(XtlviewTest, AtomList)
       {"ISO\nNA1\n 0 0 0\nANIONS\nO1\n 0.1 0.2 0.3\nEND\nCL1\n 0 0 0\n", 2, {}},
       {"      \nNA1\n 0 0 0\nEND\n", 1, {}},
       {"ANISOB\nNA1\n 0 0 0 1 1 1 0 0 0\nANISOU\nO1\n 0 0 0 1 1\nEND\n", 1,
-       {"Error|Error reading coordinates of atom O1"}},
-      {"NA1\n 0 0\nO1\n nan 0 0\nEND\n", 0, {"Error|Error reading coordinates of atom NA1"}},
+       {"Error|Error reading coordinates of atom O1 in line 10"}},
+      {"NA1\n 0 0\nO1\n nan 0 0\nEND\n", 0, {"Error|Error reading coordinates of atom NA1 in line 6"}},
       {"NA1\n", 0, {}},
   };
   for (const Case& c : cases) {

@@ -17,6 +17,7 @@
 #include "import/impback.h"
 #include "import/import.h"
 #include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
@@ -254,8 +255,9 @@ TEST_F(ImportDriverTest, StartUpTablesAndValues)
   EXPECT_STREQ(sb.impname[25].c_str(), "ADF .ADF");
   EXPECT_STREQ(sb.impext[8].c_str(), ".ret");
   EXPECT_STREQ(sb.impext[21].c_str(), ".stw");
-  EXPECT_DOUBLE_EQ(sb.eps, 0.0005);
-  EXPECT_DOUBLE_EQ(sb.eps2, 0.002);
+  // The tolerances and constants are the program's: initimport leaves them alone.
+  EXPECT_DOUBLE_EQ(sb.eps, 5e-7);
+  EXPECT_DOUBLE_EQ(sb.eps2, 2e-5);
   EXPECT_DOUBLE_EQ(sb.pi, 3.1415927);
   EXPECT_EQ(sb.txtfont.size, -10);
   EXPECT_STREQ(sb.txtfont.face.c_str(), "Monaco");
@@ -267,6 +269,56 @@ TEST_F(ImportDriverTest, StartUpTablesAndValues)
   EXPECT_EQ(importtypeoflabel(-1), -1);
   EXPECT_STREQ(sb.implabel[9].c_str(), "ICSD - FINDIT");
   EXPECT_STREQ(sb.implabel[17].c_str(), "TREMLO .TLX");
+}
+
+// The tolerances and constants of the model, as one record.
+struct Constants {
+  double tolzero, eps, eps2, tolsect, sqrt2, degrad, rsqrt3, pi, twopi, halfpi, root3h;
+  bool operator==(const Constants&) const = default;
+};
+Constants constants()
+{
+  return {sb.tolzero, sb.eps, sb.eps2, sb.tolsect, sb.sqrt2, sb.degrad, sb.rsqrt3, sb.pi, sb.twopi, sb.halfpi,
+          cb.root3h};
+}
+// What the program computes with: its start-up writes them with initconstants after
+// initimport (src/app/app.cpp, files/startup.cpp).
+Constants programconstants()
+{
+  const Constants kept = constants();
+  initconstants();
+  const Constants program = constants();
+  sb.tolzero = kept.tolzero, sb.eps = kept.eps, sb.eps2 = kept.eps2, sb.tolsect = kept.tolsect;
+  sb.sqrt2 = kept.sqrt2, sb.degrad = kept.degrad, sb.rsqrt3 = kept.rsqrt3, sb.pi = kept.pi;
+  sb.twopi = kept.twopi, sb.halfpi = kept.halfpi, cb.root3h = kept.root3h;
+  return program;
+}
+
+// The import tables written over another start-up's constants leave them as they were,
+// in whichever order the start-ups run (the fuzz targets run initimport last).
+TEST(ImportStartUp, InitImportKeepsTheConstants)
+{
+  clearmodel();
+  sb.eps = 0.125;  // a value no start-up writes
+  initimport();
+  setimportlabels();
+  EXPECT_EQ(sb.eps, 0.125);
+  clearmodel();
+  initimport();
+  EXPECT_TRUE(constants() == programconstants());
+}
+
+// The reader tests start as the tool and the program do and compute with the
+// program's constants.
+class ImportFixtureStartUp : public test::ImportTest {
+protected:
+  ImportFixtureStartUp() : ImportTest(3, nullptr, "x.cif") {}
+};
+TEST_F(ImportFixtureStartUp, ConstantsAreThePrograms)
+{
+  EXPECT_TRUE(constants() == programconstants());
+  EXPECT_EQ(sb.eps, 5e-7);
+  EXPECT_EQ(sb.eps2, 2e-5);
 }
 
 // The developer tool: its arguments, its status record and its exit codes.

@@ -25,6 +25,8 @@ std::string image()
          std::string(reinterpret_cast<const char*>(&s), sizeof s);
 }
 
+std::string atline(const std::string& said, int line) { return said + " in line " + std::to_string(line); }
+
 void ImportTest::SetUp()
 {
   ModelTest::SetUp();

@@ -17,6 +17,9 @@ namespace vx::test {
 // The messages and questions shown, each as "TITLE|TEXT".
 using Said = std::vector<std::string>;
 
+// A read error as the kit shows it: the message with " in line N" of the file.
+std::string atline(const std::string& said, int line);
+
 // The bytes of CrystalBlock and StateBlock: equal images mean nothing in the model changed.
 std::string image();
 

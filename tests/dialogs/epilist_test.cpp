@@ -84,18 +84,6 @@ wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(k
 wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 bool enabled(wxDialog* d, int id) { return d->FindWindow(id)->IsEnabled(); }
 
-// A choice in the Type box as the toolkit delivers it.
-void picktype(wxDialog* d, int pos)
-{
-  auto* r = dynamic_cast<wxRadioBox*>(d->FindWindow(kType));
-  ASSERT_NE(r, nullptr);
-  r->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_RADIOBOX, kType);
-  ev.SetEventObject(r);
-  ev.SetInt(pos);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 int typepos(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(); }
 
 // Runs the list with the user's actions; the boxes those actions open follow in order.
@@ -485,7 +473,7 @@ TEST(EpiDataDialog, TypeIsStoredAtOnceAndSurvivesCancel)
   EXPECT_EQ(runrelations(2, [](wxDialog* r) {
               EXPECT_EQ(typepos(r), 1);
               EXPECT_EQ(label(r, kDistLabel), "(center-center)");
-              picktype(r, 0);
+              pick(r, kType, 0);
               EXPECT_EQ(label(r, kDistLabel), "(guest central distance)");
               click(r, wxID_CANCEL);
             }),

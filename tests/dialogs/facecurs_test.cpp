@@ -260,13 +260,7 @@ TEST_F(FaceCursor, SelectColourSetsTheColourAndKeepsWhatIsTypedElsewhere)
   // The picker opens on the colour typed so far; palette entry 6 is yellow.
   script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(d->FindWindow(9100)->GetLabel(), " 10   0   0");
-    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-    ASSERT_NE(yellow, nullptr);
-    yellow->SetValue(true);
-    wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-    ev.SetEventObject(yellow);
-    ev.SetInt(1);
-    yellow->GetEventHandler()->ProcessEvent(ev);
+    pick(d, 9106);  // palette entry 6, yellow
     click(d, wxID_OK);
   }));
   cb.fillcolor(1) = 0;

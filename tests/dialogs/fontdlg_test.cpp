@@ -23,19 +23,11 @@ wxArrayString threefaces()
 }
 wxArrayString nofaces() { return {}; }
 
-wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(18461)); }
-wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(18463)); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
+constexpr int kSizes = 18461, kFaces = 18463;
 
-void pick(wxDialog* d, wxControl* c, wxEventType type, int index)
-{
-  if (auto* l = dynamic_cast<wxListBox*>(c)) l->SetSelection(index);
-  if (auto* ch = dynamic_cast<wxChoice*>(c)) ch->SetSelection(index);
-  wxCommandEvent ev(type, c->GetId());
-  ev.SetEventObject(c);
-  ev.SetInt(index);
-  c->GetEventHandler()->ProcessEvent(ev);
-}
+wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSizes)); }
+wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kFaces)); }
+bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
 
 class FontDlgTest : public ::testing::Test {
 protected:
@@ -98,8 +90,8 @@ TEST_F(FontDlgTest, ChangedFaceAndOtherSizeComeBack)
 {
   FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
-    pick(d, faces(d), wxEVT_LISTBOX, 3);
-    pick(d, sizes(d), wxEVT_CHOICE, 8);
+    pick(d, kFaces, 3);
+    pick(d, kSizes, 8);
     type(d, 18467, "17");
     dynamic_cast<wxCheckBox*>(d->FindWindow(18483))->SetValue(true);
     click(d, wxID_OK);
@@ -128,7 +120,7 @@ TEST_F(FontDlgTest, OtherSizeBelowSixIsRefusedAndTheDialogStaysOpen)
   FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
   ModalScript script;
   script.expect("Text Font", "", wxID_NONE, live([](wxDialog* d) {
-    pick(d, sizes(d), wxEVT_CHOICE, 8);
+    pick(d, kSizes, 8);
     type(d, 18467, "5");
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());
@@ -148,10 +140,10 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
     EXPECT_TRUE(run(rec, [typed](wxDialog* d) {
       wxWindow* other = d->FindWindow(18467);
       EXPECT_FALSE(other->IsEnabled());
-      pick(d, sizes(d), wxEVT_CHOICE, 8);  // "other"
+      pick(d, kSizes, 8);  // "other"
       EXPECT_TRUE(other->IsEnabled());
       type(d, 18467, typed);
-      pick(d, sizes(d), wxEVT_CHOICE, 4);  // 16
+      pick(d, kSizes, 4);  // 16
       EXPECT_FALSE(other->IsEnabled());
       click(d, wxID_OK);
       EXPECT_FALSE(d->IsModal());
@@ -172,8 +164,8 @@ TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
 {
   FontRec rec = fontrecord(-16, "Beta Mono", 70, 1);
   EXPECT_FALSE(run(rec, [](wxDialog* d) {
-    pick(d, faces(d), wxEVT_LISTBOX, 0);
-    pick(d, sizes(d), wxEVT_CHOICE, 0);
+    pick(d, kFaces, 0);
+    pick(d, kSizes, 0);
     dynamic_cast<wxCheckBox*>(d->FindWindow(18483))->SetValue(false);
     escape(d);
   }));

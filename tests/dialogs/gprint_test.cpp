@@ -55,16 +55,6 @@ protected:
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 
-void pick(wxDialog* d, int id, int n)
-{
-  wxRadioBox* r = radio(d, id);
-  r->SetSelection(n);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(n);
-  ev.SetEventObject(r);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 }  // namespace
 
 TEST_F(GprintDialog, OkStoresWhatTheControlsShow)

@@ -30,17 +30,6 @@ void scriptedpicker(wxWindow*, const wxString& prompt, const qd::RGBColor& in, q
   out = pickcancel ? in : pickedout;
 }
 
-void choose(wxDialog* d, int id)
-{
-  auto* rb = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
-  ASSERT_NE(rb, nullptr);
-  rb->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(rb);
-  ev.SetInt(1);
-  rb->GetEventHandler()->ProcessEvent(ev);
-}
-
 wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 bool on(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
 
@@ -97,7 +86,7 @@ TEST_F(PalcolsTest, PaletteEntryIsTheAnswerWhateverTheCustomColour)
 {
   pickedout = {0x1234, 0x5678, 0x9abc};
   EXPECT_TRUE(run([](wxDialog* d) {
-    choose(d, 9106);
+    pick(d, 9106);
     EXPECT_FALSE(on(d, 9100));
     click(d, 6139);  // a custom colour set afterwards does not change the choice
     EXPECT_TRUE(on(d, 9106));
@@ -110,8 +99,8 @@ TEST_F(PalcolsTest, CustomColourComesFromThePickersHighBytes)
 {
   pickedout = {0x12ff, 0x5600, 0xfffe};
   EXPECT_TRUE(run([](wxDialog* d) {
-    choose(d, 9103);
-    choose(d, 9100);
+    pick(d, 9103);
+    pick(d, 9100);
     click(d, 6139);
     EXPECT_EQ(label(d, 9100), " 18  86 255");
     click(d, wxID_OK);
@@ -150,7 +139,7 @@ TEST_F(PalcolsTest, CancelledToolkitColourDialogKeepsTheCustomColour)
 TEST_F(PalcolsTest, CancelLeavesPickcolorAlone)
 {
   EXPECT_FALSE(run([](wxDialog* d) {
-    choose(d, 9105);
+    pick(d, 9105);
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(sb.pickcolor, kIncoming);

@@ -26,18 +26,6 @@ constexpr int kFields[4] = {kSizeAcross, kSizeDown, kOffAcross, kOffDown};
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 
-// A choice in a radio box as the toolkit delivers it.
-void pick(wxDialog* d, int id, int pos)
-{
-  wxRadioBox* r = radio(d, id);
-  ASSERT_NE(r, nullptr);
-  r->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetEventObject(r);
-  ev.SetInt(pos);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 void expectfields(wxDialog* d, std::initializer_list<const char*> texts)
 {
   int k = 0;

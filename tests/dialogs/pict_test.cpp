@@ -22,17 +22,6 @@ namespace {
 
 constexpr int kUnits = 18484, kType = 18536, kColor = 18469, kAcross = 18477, kDown = 18478, kRes = 18467;
 
-void pick(wxDialog* d, int id, int sel)
-{
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
-  ASSERT_NE(box, nullptr);
-  box->SetSelection(sel);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(sel);
-  ev.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(ev);
-}
-
 struct Call {
   std::string kind;
   int clipboard;

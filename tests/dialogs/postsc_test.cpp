@@ -23,17 +23,6 @@ namespace {
 constexpr int kUnits = 18484, kOutType = 18469, kOrient = 18490, kSettings = 18493;
 constexpr int kSizeAcross = 18488, kSizeDown = 18489, kOffAcross = 18486, kOffDown = 18487, kMem = 18491;
 
-void pick(wxDialog* d, int id, int sel)
-{
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
-  ASSERT_NE(box, nullptr);
-  box->SetSelection(sel);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(sel);
-  ev.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(ev);
-}
-
 struct Call {
   bool bitmap;
   double x, y, w, h;

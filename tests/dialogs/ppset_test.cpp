@@ -23,17 +23,6 @@ constexpr int kPenMode = 18480, kPen = 18516, kBorder = 18514, kSpeed = 18517;
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 
-void pick(wxDialog* d, int id, int pos)
-{
-  wxRadioBox* r = radio(d, id);
-  ASSERT_NE(r, nullptr);
-  r->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetEventObject(r);
-  ev.SetInt(pos);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 class PenPlotterSettingsDialog : public ::testing::Test {
 protected:
   void SetUp() override

@@ -21,17 +21,6 @@ namespace {
 constexpr int kUnits = 18484, kPixelSize = 18496, kAcross = 18477, kDown = 18478, kRes = 18497;
 constexpr int kScreenRes = 18465, kCompress = 18483;
 
-void pick(wxDialog* d, int id, int sel)
-{
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
-  ASSERT_NE(box, nullptr);
-  box->SetSelection(sel);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(sel);
-  ev.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(ev);
-}
-
 struct Call {
   double w, h;
   int bits;

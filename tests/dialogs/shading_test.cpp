@@ -206,13 +206,7 @@ TEST_F(ShadingDialog, SelectColorFillsTheFieldsFromThePalette)
   }, {{"Select Color", "", wxID_NONE, live([](wxDialog* d) {
          // The picker opens on the colour typed so far; palette entry 6 is yellow.
          EXPECT_EQ(d->FindWindow(9100)->GetLabel(), " 10  40  30");
-         auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-         ASSERT_NE(yellow, nullptr);
-         yellow->SetValue(true);
-         wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-         ev.SetEventObject(yellow);
-         ev.SetInt(1);
-         yellow->GetEventHandler()->ProcessEvent(ev);
+         pick(d, 9106);  // palette entry 6, yellow
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cb.xtlcolor(1), rgbpack(255, 255, 0));

@@ -100,13 +100,7 @@ TEST_F(Sym3dDialog, CancelStoresNothingNotEvenAPickedColour)
     EXPECT_EQ(fieldtext(d, kAxBlue), "0");
     click(d, wxID_CANCEL);
   }, {{"Select Color", "", wxID_NONE, live([](wxDialog* d) {
-         auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-         ASSERT_NE(yellow, nullptr);
-         yellow->SetValue(true);
-         wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-         ev.SetEventObject(yellow);
-         ev.SetInt(1);
-         yellow->GetEventHandler()->ProcessEvent(ev);
+         pick(d, 9106);  // palette entry 6, yellow
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cbsnapshot(), before);
@@ -119,7 +113,7 @@ TEST_F(Sym3dDialog, RefusedFieldsKeepTheDialogOpen)
     const char* text;
     ExpectedModal box;
   } cases[] = {
-      {kXtlScale, "0", {"Message", kZeroCrystalScale, wxID_OK}},
+      {kXtlScale, "0", {kRefusalTitle, kZeroCrystalScale, wxID_OK}},
       {kSymSize, "0.0005",
        {"Error retrieving number from input box", "Value of 0.0005 is lower than limit of 0.001", wxID_OK}},
       {kOpacity, "1.5", {"Error retrieving number from input box", "Value of 1.5 is higher than limit of 1", wxID_OK}},

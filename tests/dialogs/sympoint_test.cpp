@@ -43,19 +43,6 @@ std::vector<std::string> selection(wxDialog* d)
   return on;
 }
 
-// A click on a class button as the toolkit delivers it: the button is set, then the
-// dialog is told.
-void pick(wxDialog* d, int id)
-{
-  wxRadioButton* r = button(d, id);
-  ASSERT_NE(r, nullptr);
-  r->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(r);
-  ev.SetInt(1);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 class SymPointDialog : public ::testing::Test {
 protected:
   void SetUp() override

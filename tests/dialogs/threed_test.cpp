@@ -137,7 +137,7 @@ TEST_F(ThreedDialog, RefusedFieldsKeepTheDialogOpen)
     ExpectedModal box;
   } cases[] = {
       {{{kRed, "300"}}, {"Error retrieving integer from input box", "Value of 300 is higher than limit of 255", wxID_OK}},
-      {{{kLightX, "0"}, {kLightY, "0"}, {kLightZ, "0"}}, {"Message", kZeroLight, wxID_OK}},
+      {{{kLightX, "0"}, {kLightY, "0"}, {kLightZ, "0"}}, {kRefusalTitle, kZeroLight, wxID_OK}},
       {{{kOpacity, "half"}}, {"Error retrieving number from input box", "'half' is invalid", wxID_OK}},
   };
   for (const Case& c : cases) {

@@ -56,18 +56,6 @@ std::string shownfields(wxDialog* d)
   return s;
 }
 
-// Picks a system as the user does: the choice changes and tells the dialog.
-void choose(wxDialog* d, int pos)
-{
-  auto* c = dynamic_cast<wxChoice*>(d->FindWindow(kSystem));
-  ASSERT_NE(c, nullptr);
-  c->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_CHOICE, kSystem);
-  ev.SetEventObject(c);
-  ev.SetInt(pos);
-  c->GetEventHandler()->ProcessEvent(ev);
-}
-
 int selected(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSystem))->GetSelection(); }
 
 class TitleAxesDialog : public ::testing::Test {
@@ -129,7 +117,7 @@ TEST_F(TitleAxesDialog, NewSystemShowsAgainWithWhatWasTyped)
                    cplace = d->FindWindow(kC)->GetPosition();
                    type(d, kA, "4.9");
                    type(d, kTitle, "Quartz");
-                   choose(d, 5);
+                   pick(d, kSystem, 5);
                  }},
                  {[&](wxDialog* d) {
                    EXPECT_EQ(selected(d), 5);
@@ -152,7 +140,7 @@ TEST_F(TitleAxesDialog, NewSystemShowsAgainWithWhatWasTyped)
 TEST_F(TitleAxesDialog, NewSystemKeepsTheFocusOnTheChoice)
 {
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95});
-  EXPECT_EQ(run({{[](wxDialog* d) { choose(d, 5); }},
+  EXPECT_EQ(run({{[](wxDialog* d) { pick(d, kSystem, 5); }},
                  {[](wxDialog* d) {
                    EXPECT_EQ(wxWindow::FindFocus(), d->FindWindow(kSystem));
                    click(d, wxID_CANCEL);
@@ -165,7 +153,7 @@ TEST_F(TitleAxesDialog, CancelAfterANewSystemStoresNothing)
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95}, "Old");
   EXPECT_EQ(run({{[](wxDialog* d) {
                    type(d, kA, "9");
-                   choose(d, 8);
+                   pick(d, kSystem, 8);
                  }},
                  {[](wxDialog* d) { click(d, wxID_CANCEL); }}}),
             0);
@@ -233,7 +221,7 @@ TEST_F(TitleAxesDialog, UntouchedValuesKeepTheirDigits)
                    EXPECT_EQ(shownfields(d), "a b c beta");
                    EXPECT_EQ(fieldtext(d, kA), "1.41421");
                    type(d, kC, "3.5");
-                   choose(d, 1);
+                   pick(d, kSystem, 1);
                  }},
                  {[](wxDialog* d) {
                    EXPECT_EQ(fieldtext(d, kAl), "89.1235");
@@ -251,7 +239,7 @@ TEST_F(TitleAxesDialog, UnreadableFieldOnANewSystemIsReported)
   EXPECT_EQ(run({{[](wxDialog* d) {
                     type(d, kA, "abc");
                     type(d, kB, "6.5");
-                    choose(d, 3);
+                    pick(d, kSystem, 3);
                   },
                   {{"Message", "Data transfer failed", wxID_OK}}},
                  {[](wxDialog* d) {

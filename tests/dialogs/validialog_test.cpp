@@ -14,6 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 #include "core/state_block.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/validialog.h"
@@ -242,6 +244,78 @@ TEST(Validialog, ListSelectionIsClampedToTheList)
   EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
   delete sizer;
   dlg.Destroy();
+}
+
+namespace {
+
+constexpr int kCount = 210, kRule = 211, kLimited = 212;
+
+// OK's order: the enable rule (the box greys the limited field), the fields, then the
+// dialog's own check, which refuses a count of 0 with a text, 1 after telling the user itself.
+class CheckedDialog : public Validialog {
+public:
+  int count = 5, limited = 5;
+  bool rule = false;
+  std::vector<int> asked;  // the counts the check saw
+
+  int run()
+  {
+    Create(nullptr, "Checked", "STR_BOXED");
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    body->Add(CreateNumField(this, wxID_ANY, kCount, "Count:", &count, -10, 10, 4));
+    body->Add(new wxCheckBox(this, kRule, "Limit"));
+    body->Add(CreateNumField(this, wxID_ANY, kLimited, "Limited:", &limited, 0, 10, 4));
+    AttachCheckBoxValidator(kRule, &rule);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+      auto* box = dynamic_cast<wxCheckBox*>(FindWindow(kRule));
+      e.Enable(!box->GetValue());
+    }, kLimited);
+    LayoutDialog(body);
+    return ShowModalWithDefault();
+  }
+
+private:
+  Refusal OkRefusal() override
+  {
+    asked.push_back(count);
+    if (count == 0) return Refusal("The count must not be 0");
+    if (count == 1) return Refusal("");
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+// A refusal keeps the dialog open, its text in one box titled kRefusalTitle; the check
+// runs after the enable rules (a field greyed only now does not block it) and after
+// every field was taken; a field that does not read is refused before it is asked.
+TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
+{
+  CheckedDialog dlg;
+  ModalScript script;
+  script.expect("Checked", "", wxID_NONE, live([&dlg](wxDialog* d) {
+    type(d, kLimited, "99");
+    dynamic_cast<wxCheckBox*>(d->FindWindow(kRule))->SetValue(true);  // no update event yet
+    type(d, kCount, "x");
+    click(d, wxID_OK);  // the count's own message; the check is not asked
+    EXPECT_TRUE(d->IsModal());
+    EXPECT_TRUE(dlg.asked.empty());
+    type(d, kCount, "0");
+    click(d, wxID_OK);  // refused with the check's text
+    EXPECT_TRUE(d->IsModal());
+    type(d, kCount, "1");
+    click(d, wxID_OK);  // refused, the check having shown its own message: no box
+    EXPECT_TRUE(d->IsModal());
+    type(d, kCount, "7");
+    click(d, wxID_OK);
+  }));
+  script.expect("Error retrieving integer from input box", "'x' is invalid", wxID_OK);
+  script.expect(kRefusalTitle, "The count must not be 0", wxID_OK);
+  EXPECT_EQ(dlg.run(), wxID_OK);
+  EXPECT_EQ(dlg.asked, (std::vector<int>{0, 1, 7}));
+  EXPECT_EQ(dlg.count, 7);
+  EXPECT_EQ(dlg.limited, 5);  // greyed by the rule: neither validated nor taken
+  EXPECT_TRUE(dlg.rule);
 }
 
 }  // namespace vx::test

@@ -41,18 +41,6 @@ namespace {
 wxRadioBox* radiobox(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 wxCheckBox* checkbox(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id)); }
 
-// A radio button clicked: ticked, and its selection event sent as the toolkit does.
-void tick(wxDialog* d, int id)
-{
-  auto* r = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
-  ASSERT_NE(r, nullptr) << "no radio button " << id;
-  r->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(r);
-  ev.SetInt(1);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 bool ticked(wxDialog* d, int id)
 {
   auto* r = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
@@ -266,7 +254,7 @@ TEST_F(ZoneDialogs, ZoneOkStoresTheCorrectedSettings)
     EXPECT_EQ(fieldtext(d, Czone::kIdMarkInterval), "10");
     EXPECT_TRUE(checkbox(d, Czone::kIdSectors)->GetValue());
     EXPECT_FALSE(checkbox(d, Czone::kIdMarkers)->GetValue());
-    tick(d, Czone::kIdExponential);
+    pick(d, Czone::kIdExponential);
     type(d, Czone::kIdZones, "0");
     type(d, Czone::kIdInterval, "-3");
     type(d, Czone::kIdTotal, "2");
@@ -329,7 +317,7 @@ TEST_F(ZoneDialogs, ZoneRefusalsKeepTheDialogOpen)
       type(d, c.field, c.good);
       click(d, wxID_OK);
     }));
-    script.expect("Message", c.message, wxID_OK);
+    script.expect(kRefusalTitle, c.message, wxID_OK);
     EXPECT_EQ(Czone().RunDialog(nullptr), 1);
   }
   EXPECT_EQ(cb.zoneinterval, 0.01);
@@ -352,7 +340,7 @@ TEST_F(ZoneDialogs, IntervalsStoresTheLawBeforeTheForms)
   ModalScript script;
   script.expect("Growth Zone Settings", "", wxID_NONE, live([](wxDialog* d) {
     type(d, Czone::kIdZones, "30");
-    tick(d, Czone::kIdDiscontinuous);
+    pick(d, Czone::kIdDiscontinuous);
     click(d, Czone::kIdIntervals);
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
@@ -394,7 +382,7 @@ TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
     cb.zonegrowth = 1;
     ModalScript script;
     script.expect("Growth Zone Settings", "", wxID_NONE, live([&c](wxDialog* d) {
-      tick(d, Czone::kIdLinear);
+      pick(d, Czone::kIdLinear);
       click(d, c.button);
       EXPECT_TRUE(d->IsModal());
       click(d, wxID_CANCEL);
@@ -488,7 +476,7 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
     EXPECT_EQ(sb.pickcolor, rgbpack(7, 80, 9)) << "the picker starts from the typed colour";
     auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
     ASSERT_NE(yellow, nullptr);
-    tick(d, 9106);
+    pick(d, 9106);
     click(d, wxID_OK);
   }));
   EXPECT_FALSE(Cseccol().RunDialog(nullptr));

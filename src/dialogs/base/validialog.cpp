@@ -23,6 +23,7 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
 #include "dialogs/base/validialog_data.h"
@@ -122,6 +123,21 @@ T* attached(wxWindow* dlg, int id)
   auto* c = dynamic_cast<T*>(w);
   wxCHECK_MSG(c, nullptr, wxString::Format("control %d is not of the kind its validator needs", id));
   return c;
+}
+
+// The fields below win, depth first, each into its variable; those that do not read
+// are added to unread.
+void takefields(wxWindow* win, std::vector<std::pair<int, wxString>>& unread)
+{
+  for (wxWindow* w : win->GetChildren()) {
+    if (w->IsTopLevel()) continue;
+    wxValidator* v = w->GetValidator();
+    if (v && !v->TransferFromWindow()) {
+      auto* field = dynamic_cast<wxTextCtrl*>(w);
+      unread.emplace_back(w->GetId(), field ? field->GetValue() : wxString());
+    }
+    takefields(w, unread);
+  }
 }
 
 }  // namespace
@@ -279,15 +295,27 @@ void Validialog::SetChildLabel(int id, const char* text)
   if (wxWindow* w = FindWindow(id)) w->SetLabel(wxs(text));
 }
 
+std::vector<std::pair<int, wxString>> Validialog::TakeFieldValues()
+{
+  std::vector<std::pair<int, wxString>> unread;
+  takefields(this, unread);
+  return unread;
+}
+
 void Validialog::ApplyEnableRules() { UpdateWindowUI(wxUPDATE_UI_RECURSE); }
 
 void Validialog::OnHelp(wxCommandEvent&) { ShowHelpTopic(helppage); }
 
-void Validialog::OnOk(wxCommandEvent& event)
+void Validialog::OnOk(wxCommandEvent&)
 {
   // The rules decide which fields count: a field they disable is not validated.
   ApplyEnableRules();
-  event.Skip();
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (Refusal why = OkRefusal()) {
+    if (!why->empty()) ui::message(kRefusalTitle, *why);
+    return;
+  }
+  EndDialog(kIdOk);
 }
 
 void ShowHelpTopic(const wxString& page)

@@ -15,9 +15,22 @@
 //     CreateColourRow (AddColourGridRow for several colours in a grid) and
 //     CreateTitledListBox build titled controls bound to their members;
 //     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
-//  5. Bind other controls with Attach*; an id the dialog does not have asserts.
+//  5. Bind other controls with Attach*; an id the dialog does not have asserts. A
+//     field without limits passes checkRange false with -1e10 and 1e10.
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
-//  7. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
+//  7. A check across fields that the validators cannot make goes into OkRefusal:
+//     OK runs the enable rules, validates and takes every field, then asks it; a
+//     text refuses (one box, kRefusalTitle) and the dialog stays open. No dialog
+//     handles kIdOk itself.
+//  8. A change that refills the fields and must not be refused (another unit)
+//     takes them first with TakeFieldValues.
+//  9. A list of records with Add, Revise and Delete derives from Listdialog
+//     (listdialog.h): it gives ListLines and the record openers (AddRecord,
+//     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills
+//     the list, keeps the selection and takes the fields before each action (a
+//     field that does not read refuses it). The record dialog derives from
+//     Recordialog (recordialog.h).
+// 10. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
 //
 // OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
 // transfers and ends the dialog on OK, and ends it without transferring on Cancel, the
@@ -27,6 +40,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/string.h>
@@ -46,6 +63,17 @@ inline constexpr int kIdOk = wxID_OK;          // 5100
 inline constexpr int kIdCancel = wxID_CANCEL;  // 5101
 inline constexpr int kIdHelp = 18435;
 static_assert(kIdOk == 5100 && kIdCancel == 5101, "the dialogs' ids are the toolkit's OK and Cancel");
+
+// Caption of the box in which OK shows a dialog's refusal (Validialog::Refusal).
+inline constexpr const char* kRefusalTitle = "Error";
+
+// What a dialog answers OK after its fields were taken: nothing lets the dialog end;
+// a text keeps it open and is shown in a box titled kRefusalTitle, an empty text
+// when the dialog's own check has already shown its message.
+using Refusal = std::optional<std::string>;
+// The answer for a check that gives an empty text (or none) when it has nothing to refuse.
+inline Refusal refusedby(const std::string& why) { return why.empty() ? Refusal() : Refusal(why); }
+inline Refusal refusedby(const char* why) { return why ? Refusal(why) : Refusal(); }
 
 // The labels of the standard button row; help false leaves the Help button out, a
 // null ok the OK button (Cancel then closes a dialog that only shows results).
@@ -80,7 +108,6 @@ public:
   // Binding of a control, looked up by id among all descendants. The control keeps
   // its own copy of the validator. An id no control has asserts.
   void AttachIntValidator(int id, int* value, bool checkRange, int min, int max);
-  // A field without limits passes checkRange false with min -1e10 and max 1e10.
   void AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max);
   // These set the control at once, before the dialog is shown.
   void AttachChoiceValidator(int id, int* value);
@@ -123,16 +150,29 @@ public:
   // Sets the label of a control; a null text sets an empty label.
   void SetChildLabel(int id, const char* text);
 
+  // Every validated field below the dialog into its variable, going on past a field
+  // that does not read (its variable keeps the value last taken): before a change
+  // that fills the fields again (another unit, another axis system) and must not be
+  // refused. Returns the fields that did not read, (id, text) in window order.
+  std::vector<std::pair<int, wxString>> TakeFieldValues();
+
   // Runs the dialog's EVT_UPDATE_UI handler over all its controls now.
   void ApplyEnableRules();
 
   void OnHelp(wxCommandEvent& event);
+  // OK: the enable rules run (a field they disable is not read), every field is
+  // validated and taken, then the dialog's Refusal is asked; it ends the dialog when
+  // nothing refuses.
   void OnOk(wxCommandEvent& event);
 
   const wxString& HelpPage() const { return helppage; }
   int CaptionWidth() const { return capwidth; }
 
 protected:
+  // Checks across fields that the validators cannot make, asked by OK once every
+  // field has been taken into its variable (after the enable rules); nothing by default.
+  virtual Refusal OkRefusal() { return std::nullopt; }
+
   wxString helppage;  // file name of the dialog's page in the help book
   int capwidth = 0;   // pixels; set by CreateTitledListBox
   wxString caption;   // caption last passed to it

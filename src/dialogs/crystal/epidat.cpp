@@ -59,7 +59,6 @@ wxButton* button(wxWindow* parent, int id, const char* text, int width = 0)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cepidat, Validialog)
-  EVT_BUTTON(kIdOk,               Cepidat::OnOK)
   EVT_BUTTON(kIdReviseTitle,      Cepidat::OnReviseTitleAxes)
   EVT_BUTTON(kIdReviseSymmetry,   Cepidat::OnReviseSymmetry)
   EVT_BUTTON(kIdReviseForms,      Cepidat::OnReviseForms)
@@ -214,11 +213,11 @@ void Cepidat::OnType(wxCommandEvent& event)
   ShowInfo();
 }
 
-void Cepidat::OnOK(wxCommandEvent&)
+Refusal Cepidat::OkRefusal()
 {
-  ApplyEnableRules();
-  if (!TakeFields()) return;
-  if (storeepidat(n, e)) EndModal(kIdOk);
+  TransferDataToWindow();  // the fields show what was taken, as after the other buttons
+  if (!storeepidat(n, e)) return Refusal("");  // refused with its own message
+  return std::nullopt;
 }
 
 }  // namespace vx

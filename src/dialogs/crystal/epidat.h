@@ -17,7 +17,6 @@ public:
   // stored by OK, else 0.
   int RunDialog(wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
   void OnReviseTitleAxes(wxCommandEvent& event);
   void OnReviseSymmetry(wxCommandEvent& event);
   void OnReviseForms(wxCommandEvent& event);
@@ -25,6 +24,7 @@ public:
   void OnType(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void ShowInfo();
   // The fields into the copy; false (a message shown, nothing read) when a field

@@ -34,7 +34,6 @@ wxBEGIN_EVENT_TABLE(Csymct, Validialog)
   EVT_BUTTON(kIdBrowse, Csymct::OnBrowse)
   EVT_BUTTON(kIdGet,    Csymct::OnGetSymmetry)
   EVT_BUTTON(kIdRemove, Csymct::OnRemoveSymmetry)
-  EVT_BUTTON(kIdOk,     Csymct::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -118,11 +117,11 @@ void Csymct::OnRemoveSymmetry(wxCommandEvent&)
   Refresh();
 }
 
-void Csymct::OnConfirm(wxCommandEvent& event)
+Refusal Csymct::OkRefusal()
 {
-  TransferDataFromWindow();
-  if (!symctconfirm(utf8(filename), matread, cb.ixtl)) return;  // refused with a message
-  event.Skip();  // the base class validates, transfers and ends the dialog
+  // The check reads the file and shows its own message when it fails.
+  if (!symctconfirm(utf8(filename), matread, cb.ixtl)) return Refusal("");
+  return std::nullopt;
 }
 
 }  // namespace vx

@@ -22,9 +22,9 @@ public:
   void OnBrowse(wxCommandEvent& event);
   void OnGetSymmetry(wxCommandEvent& event);
   void OnRemoveSymmetry(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void ShowInfo();
   void ShowName();  // the crystal's `symfile` in the field

@@ -137,12 +137,7 @@ void CTitleAxes::ShowCellFields()
 // failed.
 bool CTitleAxes::TransferFields()
 {
-  unread.clear();
-  for (wxWindow* w : GetChildren()) {
-    wxValidator* v = w->GetValidator();
-    if (!v || v->TransferFromWindow()) continue;
-    if (auto* field = dynamic_cast<wxTextCtrl*>(w)) unread.emplace_back(w->GetId(), field->GetValue());
-  }
+  unread = TakeFieldValues();
   return unread.empty();
 }
 

@@ -4,7 +4,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/validate.h>
 
 namespace vx {
 
@@ -38,15 +37,6 @@ wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)
   caption("Across", wxALIGN_CENTER_HORIZONTAL);
   caption("Down", wxALIGN_CENTER_HORIZONTAL);
   return grid;
-}
-
-void TakeFieldValues(wxWindow* win)
-{
-  for (wxWindow* w : win->GetChildren()) {
-    if (w->IsTopLevel()) continue;
-    if (wxValidator* v = w->GetValidator()) v->TransferFromWindow();
-    TakeFieldValues(w);
-  }
 }
 
 }  // namespace vx

@@ -1,5 +1,5 @@
 // Window pieces shared by the output dialogs that show a frame: the "Units for frame"
-// radio box and the taking of every field before a change of unit.
+// radio box and the frame grid.
 #pragma once
 
 class wxFlexGridSizer;
@@ -27,9 +27,5 @@ struct FrameGrid {
   int captionid = -1;
 };
 wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& grid);
-
-// Takes every validated field below win into its variable; a field that holds no
-// number keeps the value last taken, and the others are taken all the same.
-void TakeFieldValues(wxWindow* win);
 
 }  // namespace vx

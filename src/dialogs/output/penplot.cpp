@@ -99,7 +99,7 @@ bool Cpenplot::TransferDataFromWindow()
 
 void Cpenplot::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   penplot_units(data, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }

@@ -27,7 +27,6 @@ constexpr int kGap = 10;    // pixels between the columns of a row
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpict, Validialog)
   EVT_RADIOBOX(kIdFrameUnits, Cpict::OnFrameUnits)
-  EVT_BUTTON(kIdOk,           Cpict::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -112,7 +111,7 @@ void Cpict::UpdateTitle() { SetTitle(wxs(pict_title(utf8(name)))); }
 
 void Cpict::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   pict_convert(fields, unitsel + 1);
   TransferDataToWindow();
 }
@@ -125,14 +124,9 @@ void Cpict::OnFrameUnits(wxCommandEvent&)
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.
-void Cpict::OnConfirm(wxCommandEvent& event)
+Refusal Cpict::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (const char* why = pict_refusal(fields)) {
-    ui::message("Error", why);
-    return;
-  }
-  event.Skip();
+  return refusedby(pict_refusal(fields));
 }
 
 }  // namespace vx

@@ -14,9 +14,9 @@ public:
   int RunDialog(wxWindow* parent, const wxString& name);
 
   void OnFrameUnits(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void UpdateTitle();
   void ConvertFrameUnits();

@@ -35,7 +35,6 @@ constexpr int kFieldChars = 9;
 wxBEGIN_EVENT_TABLE(Cpostsc, Validialog)
   EVT_BUTTON(kIdSettings,     Cpostsc::OnSettings)
   EVT_RADIOBOX(kIdFrameUnits, Cpostsc::OnFrameUnits)
-  EVT_BUTTON(kIdOk,           Cpostsc::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -117,7 +116,7 @@ void Cpostsc::PrepareControls()
 
 void Cpostsc::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   postsc_convert(fields, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }
@@ -132,14 +131,9 @@ void Cpostsc::OnFrameUnits(wxCommandEvent&)
 void Cpostsc::OnSettings(wxCommandEvent&) { ShowCpsset(this); }
 
 // A frame the writer cannot draw keeps the dialog open.
-void Cpostsc::OnConfirm(wxCommandEvent& event)
+Refusal Cpostsc::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (const char* why = postsc_refusal(fields)) {
-    ui::message("Error", why);
-    return;
-  }
-  event.Skip();  // the base class validates, transfers and ends the dialog
+  return refusedby(postsc_refusal(fields));
 }
 
 }  // namespace vx

@@ -18,9 +18,9 @@ public:
 
   void OnFrameUnits(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void PrepareControls();
   void ConvertFrameUnits();

@@ -107,14 +107,14 @@ bool Cppset::TransferDataFromWindow()
 
 void Cppset::ReadPlotterData()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   readplotterdata(data.choice);
 }
 
 // The fields are not filled again: the name field keeps its text.
 void Cppset::OnGetData(wxCommandEvent&)
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   ReadPlotterData();
   Refresh();
 }

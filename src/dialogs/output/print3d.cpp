@@ -21,7 +21,6 @@ constexpr int kFieldChars = 8;   // digits the scale field shows
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CPrint3D, Validialog)
-  EVT_BUTTON(kIdOk, CPrint3D::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -65,15 +64,12 @@ void CPrint3D::CreateControls()
 }
 
 // A scale the writers cannot use keeps the dialog open with its reason.
-void CPrint3D::OnConfirm(wxCommandEvent& event)
+Refusal CPrint3D::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (std::string why = print3d_refusal(fields); !why.empty()) {
-    ui::message("Error", why);
-    FindWindow(kIdScale)->SetFocus();
-    return;
-  }
-  event.Skip();
+  Refusal why = refusedby(print3d_refusal(fields));
+  // The box hands the focus back to the scale field to be mended.
+  if (why) FindWindow(kIdScale)->SetFocus();
+  return why;
 }
 
 bool ShowCPrint3D(wxWindow* parent)

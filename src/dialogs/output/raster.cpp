@@ -31,7 +31,6 @@ constexpr int kResLabelWidth = 350;
 // clang-format off
 wxBEGIN_EVENT_TABLE(Craster, Validialog)
   EVT_RADIOBOX(kIdFrameUnits, Craster::OnFrameUnits)
-  EVT_BUTTON(kIdOk,           Craster::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -122,7 +121,7 @@ void Craster::UpdateLabels()
 
 void Craster::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   raster_convert(fields, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }
@@ -135,14 +134,9 @@ void Craster::OnFrameUnits(wxCommandEvent&)
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.
-void Craster::OnConfirm(wxCommandEvent& event)
+Refusal Craster::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (const char* why = raster_refusal(fields)) {
-    ui::message("Error", why);
-    return;
-  }
-  event.Skip();
+  return refusedby(raster_refusal(fields));
 }
 
 }  // namespace vx

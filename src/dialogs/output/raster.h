@@ -17,9 +17,9 @@ public:
   int RunDialog(wxWindow* parent, const wxString& name);
 
   void OnFrameUnits(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void UpdateLabels();
   void ConvertFrameUnits();

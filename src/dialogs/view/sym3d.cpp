@@ -34,7 +34,6 @@ constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fiel
 wxBEGIN_EVENT_TABLE(Csym3d, Validialog)
   EVT_BUTTON(kAxisIds.select,  Csym3d::OnSelectAxes)
   EVT_BUTTON(kPlaneIds.select, Csym3d::OnSelectPlanes)
-  EVT_BUTTON(kIdOk,            Csym3d::OnConfirm)
   EVT_PAINT(                   Csym3d::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -130,15 +129,9 @@ void Csym3d::OnSelectPlanes(wxCommandEvent&)
 
 // The fields' own ranges are checked by their validators; a crystal scale of 0 is
 // refused here, the dialog staying open.
-void Csym3d::OnConfirm(wxCommandEvent& event)
+Refusal Csym3d::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  std::string why = sym3d_refusal(fields);
-  if (!why.empty()) {
-    msgbox(why.c_str());
-    return;
-  }
-  event.Skip();
+  return refusedby(sym3d_refusal(fields));
 }
 
 // The swatches follow the fields at every paint.

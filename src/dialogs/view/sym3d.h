@@ -19,10 +19,10 @@ public:
 
   void OnSelectAxes(wxCommandEvent& event);
   void OnSelectPlanes(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
 
   Sym3dFields fields;

@@ -42,7 +42,6 @@ wxBEGIN_EVENT_TABLE(Cthreed, Validialog)
   EVT_BUTTON(kIdMaterials,    Cthreed::OnMaterials)
   EVT_BUTTON(kIdSymButton,    Cthreed::OnSymmetry)
   EVT_BUTTON(kIdMoreColours,  Cthreed::OnMoreColors)
-  EVT_BUTTON(kIdOk,           Cthreed::OnConfirm)
   EVT_PAINT(                  Cthreed::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -161,15 +160,9 @@ void Cthreed::OnMoreColors(wxCommandEvent&)
 
 // The fields' own validators refuse text that is no number and colours out of range;
 // a light direction without length is refused here, the dialog staying open.
-void Cthreed::OnConfirm(wxCommandEvent& event)
+Refusal Cthreed::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  std::string why = threed_refusal(fields);
-  if (!why.empty()) {
-    msgbox(why.c_str());
-    return;
-  }
-  event.Skip();
+  return refusedby(threed_refusal(fields));
 }
 
 // The swatch follows the fields at every paint.

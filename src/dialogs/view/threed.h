@@ -22,10 +22,10 @@ public:
   void OnMaterials(wxCommandEvent& event);
   void OnSymmetry(wxCommandEvent& event);
   void OnMoreColors(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
   void OnPaint(wxPaintEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
 
   ThreedFields fields;

@@ -36,7 +36,6 @@ wxBEGIN_EVENT_TABLE(Czone, Validialog)
   EVT_BUTTON(Czone::kIdRateConstants,       Czone::OnRateConstants)
   EVT_BUTTON(Czone::kIdIntervals,           Czone::OnIntervals)
   EVT_BUTTON(Czone::kIdTimes,               Czone::OnTimes)
-  EVT_BUTTON(kIdOk,                         Czone::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -155,15 +154,9 @@ void Czone::OnTimes(wxCommandEvent&)
 
 // The fields' validators refuse text that is no number; a marker interval below 1 and
 // more zones than the drawing is let compute are refused here, the dialog staying open.
-void Czone::OnConfirm(wxCommandEvent& event)
+Refusal Czone::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  std::string why = zone_refusal(fields);
-  if (!why.empty()) {
-    msgbox(why.c_str());
-    return;
-  }
-  event.Skip();
+  return refusedby(zone_refusal(fields));
 }
 
 }  // namespace vx

@@ -3,7 +3,8 @@
 // window's add-form and revise-form commands. It steps through the crystal's forms
 // with Last Form and Next Form, appends a form when Next is pressed on the last one,
 // and removes a form it appended again on Cancel. Qrevform (dialogs/cartesian) is
-// the same dialog for a normal in the Cartesian mode.
+// the same dialog for a normal in the Cartesian mode; RunFormRecord opens the one of
+// the mode.
 #pragma once
 
 #include <wx/string.h>
@@ -48,5 +49,11 @@ private:
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// The form record dialog of the data set's mode on form `form` of the current crystal
+// (Qrevform in the Cartesian mode, Crevform otherwise); its RunDialog's result. It
+// is defined beside the Cartesian dialogs (dialogs/cartesian/qrevform.cpp), which
+// build on this folder's dialogs, so that this folder never includes theirs.
+int RunFormRecord(int form, int adding, wxWindow* parent);
 
 }  // namespace vx

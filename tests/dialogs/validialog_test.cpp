@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,9 +14,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <vector>
 
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/validialog.h"
@@ -220,6 +223,67 @@ TEST(Validialog, SwatchTakesEachComponentModulo256)
   EXPECT_EQ(img.GetRed(10, 10), 0);    // outline in the current pen
   EXPECT_EQ(img.GetRed(5, 5), 255);    // outside stays white
   EXPECT_EQ(img.GetRed(60, 50), 255);
+  dlg.Destroy();
+}
+
+namespace {
+
+constexpr ColourRowIds kBoxRow = {600, 601, 602, 603, 604, 605};
+constexpr ColourRowIds kGridRow = {610, 611, 612, 613, 614, 615};
+
+// Two colour rows as the dialogs build them: one in a static box, one in a grid.
+class ColourDialog : public Validialog {
+public:
+  int box[3] = {10, 20, 30};
+  int grid[3] = {40, 50, 60};
+  int run()
+  {
+    Create(nullptr, "Colours", "STR_COLOURS");
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Boxed");
+    frame->Add(CreateColourRow(frame->GetStaticBox(), kBoxRow, &box[0], &box[1], &box[2]));
+    body->Add(frame);
+    auto* table = new wxFlexGridSizer(6, 0, 0);
+    AddColourGridRow(this, table, kGridRow, "Grid", &grid[0], &grid[1], &grid[2]);
+    body->Add(table);
+    LayoutDialog(body);
+    return ShowModalWithDefault();
+  }
+};
+
+// The swatches' colours once the toolkit has delivered the pending paints.
+std::pair<int, int> swatches(wxDialog* d)
+{
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  auto* dlg = static_cast<Validialog*>(d);
+  return {dlg->SwatchColour(kBoxRow), dlg->SwatchColour(kGridRow)};
+}
+
+}  // namespace
+
+// Each swatch shows its row as typed so far (a component that does not read shows its
+// variable, one out of range modulo 256), without the variables changing before OK.
+TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
+{
+  ColourDialog dlg;
+  ModalScript script;
+  script.expect("Colours", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 50, 60)));
+    type(d, kGridRow.green, "300");
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 44, 60)));
+    type(d, kBoxRow.red, "x");
+    type(d, kBoxRow.blue, "255");
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 255), rgbpack(40, 44, 60)));
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(dlg.run(), wxID_CANCEL);
+  EXPECT_EQ(dlg.box[0], 10);
+  EXPECT_EQ(dlg.box[2], 30);
+  EXPECT_EQ(dlg.grid[1], 50);
+  EXPECT_EQ(dlg.SwatchColour({0, 0, 0, 0, 999, 0}), -1);  // no such row
   dlg.Destroy();
 }
 

@@ -38,7 +38,7 @@ int swatch(wxDialog* d)
     wxTheApp->Yield(true);
     wxMilliSleep(10);
   }
-  return static_cast<Cvrml*>(d)->SwatchColour();
+  return static_cast<Cvrml*>(d)->SwatchColour(kRgb);
 }
 
 class VrmlDialog : public ::testing::Test {

@@ -426,12 +426,12 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     EXPECT_EQ(fieldtext(d, back.blue), "128");
     EXPECT_FALSE(checkbox(d, Cseccol::kIdReplot)->GetValue());
     settle();
-    EXPECT_EQ(dlg->SwatchColour(kRowBack), rgbpack(32, 64, 128));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowBack]), rgbpack(32, 64, 128));
     // The swatch follows the typing, a component modulo 256.
     type(d, Cseccol::kRowIds[kRowMarker].red, "300");
     settle();
-    EXPECT_EQ(dlg->SwatchColour(kRowMarker), rgbpack(44, 11, 12));
-    EXPECT_EQ(dlg->SwatchColour(kRowOneFace), rgbpack(1, 2, 3));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowMarker]), rgbpack(44, 11, 12));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());
     type(d, Cseccol::kRowIds[kRowMarker].red, "200");
@@ -467,8 +467,8 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
     EXPECT_EQ(fieldtext(d, Cseccol::kRowIds[kRowMarker].red), "10");
     settle();
     auto* dlg = static_cast<Cseccol*>(d);
-    EXPECT_EQ(dlg->SwatchColour(kRowSector), rgbpack(255, 255, 0));
-    EXPECT_EQ(dlg->SwatchColour(kRowOneFace), rgbpack(1, 2, 3));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowSector]), rgbpack(255, 255, 0));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
   }));
   // Palette entry 6 is yellow.

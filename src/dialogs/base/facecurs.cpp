@@ -2,7 +2,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -10,7 +9,6 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 
@@ -31,10 +29,6 @@ constexpr int kGap = 4;  // pixels between lines
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfacecurs, Validialog)
   EVT_BUTTON(kColourIds.select, Cfacecurs::OnSelectColour)
-  EVT_TEXT(kColourIds.red,      Cfacecurs::OnColourText)
-  EVT_TEXT(kColourIds.green,    Cfacecurs::OnColourText)
-  EVT_TEXT(kColourIds.blue,     Cfacecurs::OnColourText)
-  EVT_PAINT(                    Cfacecurs::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -43,7 +37,6 @@ bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* paren
   int face = faceindex + 1, form = formindex + 1;
   found = facefillof(face, form);
   fill = facefillin(found, form);
-  ready = false;
 
   if (!Create(parent, "Face at Cursor", "STR_DISPLAY_CURSOR")) return false;
   CreateControls();
@@ -56,7 +49,6 @@ bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* paren
   SetChildLabel(kIdAngle, anglelabel(angle).c_str());
   GetSizer()->SetSizeHints(this);  // the labels may be wider than their placeholders
 
-  ready = true;
   if (ShowModalWithDefault() != kIdOk) return false;
   return applyfacefill(face, form, xtl, found, fill);
 }
@@ -101,19 +93,6 @@ void Cfacecurs::CreateControls()
   body->Add(fillbox, 0, wxEXPAND);
 
   LayoutDialog(body);
-}
-
-void Cfacecurs::OnColourText(wxCommandEvent&)
-{
-  if (!ready) return;
-  TransferColour(kColourIds, false);
-  Refresh(false);
-}
-
-void Cfacecurs::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  PaintColourSwatch(dc, this, fill.red, fill.green, fill.blue, kColourIds.swatch);
 }
 
 void Cfacecurs::OnSelectColour(wxCommandEvent&)

@@ -7,8 +7,6 @@
 #include "dialogs/base/facecurs_data.h"
 #include "dialogs/base/validialog.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cfacecurs : public Validialog {
@@ -19,14 +17,11 @@ public:
   // question. The face becomes the last face once the window exists, confirmed or not.
   bool RunDialog(int face, int form, int xtl, wxWindow* parent);
 
-  void OnColourText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
   void OnSelectColour(wxCommandEvent& event);
 
 private:
   void CreateControls();
 
-  bool ready = false;  // false while the controls are being filled
   FaceFill fill;       // what the dialog shows and the user changes
   int found = 0;       // the matching fill (1-based), 0 when none
 

@@ -26,6 +26,7 @@
 #include "core/ui.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
+#include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/wxutil.h"
 
@@ -269,6 +270,41 @@ void Validialog::bindcolour(const ColourRowIds& ids, int* red, int* green, int* 
   AttachIntValidator(ids.red, red, true, 0, 255);
   AttachIntValidator(ids.green, green, true, 0, 255);
   AttachIntValidator(ids.blue, blue, true, 0, 255);
+  if (colourrows.empty()) Bind(wxEVT_PAINT, &Validialog::paintswatches, this);
+  colourrows.push_back({ids, {red, green, blue}});
+  for (int id : {ids.red, ids.green, ids.blue}) Bind(wxEVT_TEXT, &Validialog::oncolourtext, this, id);
+}
+
+// A component typed: that row's swatch alone is repainted, without erasing.
+void Validialog::oncolourtext(wxCommandEvent& event)
+{
+  const int id = event.GetId();
+  for (const ColourRow& row : colourrows)
+    if (id == row.ids.red || id == row.ids.green || id == row.ids.blue) {
+      if (wxWindow* swatch = FindWindow(row.ids.swatch))
+        RefreshRect(wxRect(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize()), false);
+      return;
+    }
+}
+
+// Every swatch follows its fields at every paint; the variables are left as they are.
+void Validialog::paintswatches(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  for (ColourRow& row : colourrows) {
+    const int ids[3] = {row.ids.red, row.ids.green, row.ids.blue};
+    int c[3];
+    for (int k = 0; k < 3; k++) c[k] = TypedInt(ids[k], *row.rgb[k]);
+    PaintColourSwatch(dc, this, c[0], c[1], c[2], row.ids.swatch);
+    row.painted = rgbpack(c[0] & 255, c[1] & 255, c[2] & 255);
+  }
+}
+
+int Validialog::SwatchColour(const ColourRowIds& ids) const
+{
+  for (const ColourRow& row : colourrows)
+    if (row.ids.swatch == ids.swatch) return row.painted;
+  return -1;
 }
 
 wxSizer* Validialog::CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& cap,
@@ -377,10 +413,16 @@ bool Validialog::PickColour(const ColourRowIds& ids, int& red, int& green, int& 
   return true;
 }
 
-void Validialog::RefreshSwatch(const ColourRowIds& ids)
+int Validialog::TypedInt(int id, int fallback) const
 {
-  if (wxWindow* swatch = FindWindow(ids.swatch))
-    RefreshRect(wxRect(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize()), false);
+  int v = 0;
+  return parseint(utf8(FieldText(id)), v) ? v : fallback;
+}
+
+wxString Validialog::FieldText(int id) const
+{
+  auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(id));
+  return t ? t->GetValue() : wxString();
 }
 
 void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id)

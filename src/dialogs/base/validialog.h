@@ -52,6 +52,7 @@ class wxDC;
 class wxFlexGridSizer;
 class wxHtmlHelpController;
 class wxListBox;
+class wxPaintEvent;
 class wxRadioBox;
 class wxSizer;
 class wxStaticText;
@@ -128,7 +129,9 @@ public:
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
-  // The dialog paints the swatch (PaintColourSwatch) and answers the button.
+  // The kit paints the swatch in the colour typed so far (a component that does not
+  // read shows its variable) and repaints it alone, without erasing, at each
+  // component typed; the dialog answers the button (PickColour).
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // "Select..."), for a dialog that lists several colours under one header.
@@ -142,8 +145,8 @@ public:
   // on OK the three take its colour and the fields show it without text events.
   // False when the picker was cancelled.
   bool PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what);
-  // Repaints the row's swatch only, without erasing (after a component was typed).
-  void RefreshSwatch(const ColourRowIds& ids);
+  // The packed colour the row's swatch was last painted in, -1 before its first paint.
+  int SwatchColour(const ColourRowIds& ids) const;
   // A caption above a single-selection list as wide as the caption; returns the
   // sizer holding both (the caller adds it to its layout and fills the list).
   wxSizer* CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& caption, int listheight);
@@ -155,6 +158,12 @@ public:
   // that fills the fields again (another unit, another axis system) and must not be
   // refused. Returns the fields that did not read, (id, text) in window order.
   std::vector<std::pair<int, wxString>> TakeFieldValues();
+
+  // Integer typed into field id as far as it reads, else fallback (a swatch follows
+  // the typing without touching the variable).
+  int TypedInt(int id, int fallback) const;
+  // Text of text field id, empty when there is none.
+  wxString FieldText(int id) const;
 
   // Runs the dialog's EVT_UPDATE_UI handler over all its controls now.
   void ApplyEnableRules();
@@ -178,8 +187,20 @@ protected:
   wxString caption;   // caption last passed to it
 
 private:
-  // The colour row's three fields bound to their components, 0..255.
+  // A colour row of the dialog: its ids, its variables and the colour last painted.
+  struct ColourRow {
+    ColourRowIds ids;
+    int* rgb[3];
+    int painted = -1;
+  };
+
+  // The colour row's three fields bound to their components, 0..255; their text
+  // repaints the row's swatch, and the dialog's paint paints every row's.
   void bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue);
+  void oncolourtext(wxCommandEvent& event);
+  void paintswatches(wxPaintEvent& event);
+
+  std::vector<ColourRow> colourrows;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -2,13 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
@@ -29,10 +27,6 @@ constexpr int kGap = 2;
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfilldat, Recordialog)
   EVT_BUTTON(kColourIds.select, Cfilldat::OnSelectColor)
-  EVT_TEXT(kColourIds.red,      Cfilldat::OnColorText)
-  EVT_TEXT(kColourIds.green,    Cfilldat::OnColorText)
-  EVT_TEXT(kColourIds.blue,     Cfilldat::OnColorText)
-  EVT_PAINT(                    Cfilldat::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -124,20 +118,6 @@ void Cfilldat::OnSelectColor(wxCommandEvent&)
   if (!PickColour(kColourIds, red, green, blue, "fill")) return;
   UpdateTitle();
   Refresh();
-}
-
-void Cfilldat::OnColorText(wxCommandEvent&)
-{
-  if (!ready) return;
-  RefreshSwatch(kColourIds);
-}
-
-void Cfilldat::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  const Fill& f = rec.table.edit;
-  PaintColourSwatch(dc, this, TypedInt(kColourIds.red, f.red), TypedInt(kColourIds.green, f.green),
-                    TypedInt(kColourIds.blue, f.blue), kColourIds.swatch);
 }
 
 }  // namespace vx

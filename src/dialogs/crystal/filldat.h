@@ -8,8 +8,6 @@
 #include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/filldat_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cfilldat : public Recordialog {
@@ -21,8 +19,6 @@ public:
   int RunDialog(int number, int adding, wxWindow* parent);
 
   void OnSelectColor(wxCommandEvent& event);
-  void OnColorText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
   const RecordNavigator& Navigator() const { return rec.navigator(); }
 

@@ -2,14 +2,12 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
@@ -34,10 +32,6 @@ constexpr int kGap = 2;
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
   EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
   EVT_BUTTON(kIdRates,          Crevform::OnRateConstants)
-  EVT_TEXT(kColourIds.red,      Crevform::OnColorText)
-  EVT_TEXT(kColourIds.green,    Crevform::OnColorText)
-  EVT_TEXT(kColourIds.blue,     Crevform::OnColorText)
-  EVT_PAINT(                    Crevform::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -145,18 +139,5 @@ void Crevform::OnSelectColor(wxCommandEvent&)
 // The growth parameters of the form shown, in the editor of the growth law in force
 // (none under the linear law). They are stored by that editor: Cancel here keeps them.
 void Crevform::OnRateConstants(wxCommandEvent&) { RunGrowthEditor(nav.shown(), this); }
-
-void Crevform::OnColorText(wxCommandEvent&)
-{
-  if (!ready) return;
-  RefreshSwatch(kColourIds);
-}
-
-void Crevform::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  PaintColourSwatch(dc, this, TypedInt(kColourIds.red, table.edit.red), TypedInt(kColourIds.green, table.edit.green),
-                    TypedInt(kColourIds.blue, table.edit.blue), kColourIds.swatch);
-}
 
 }  // namespace vx

@@ -12,8 +12,6 @@
 #include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/revform_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Crevform : public Recordialog {
@@ -27,8 +25,6 @@ public:
 
   void OnSelectColor(wxCommandEvent& event);
   void OnRateConstants(wxCommandEvent& event);
-  void OnColorText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
   const RecordNavigator& Navigator() const { return nav; }
 

@@ -4,13 +4,11 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 
@@ -33,21 +31,15 @@ constexpr int kGap = 20;    // pixels between the groups of a row
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
   EVT_BUTTON(kColourIds.select, Cshading::OnSelectColor)
-  EVT_TEXT(kColourIds.red,      Cshading::OnColorText)
-  EVT_TEXT(kColourIds.green,    Cshading::OnColorText)
-  EVT_TEXT(kColourIds.blue,     Cshading::OnColorText)
-  EVT_PAINT(                    Cshading::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 bool Cshading::RunDialog(wxWindow* parent)
 {
   data = shadingin();
-  ready = false;
 
   if (!Create(parent, "Shading", "STR_INPUT2_SHADING")) return false;
   CreateControls();
-  ready = true;
 
   if (ShowModalWithDefault() != kIdOk) return false;
   storeshading(data);
@@ -115,21 +107,6 @@ void Cshading::CreateControls()
   AttachDoubleValidator(kIdLightZ, &data.light[2], false, -1e10, 1e10);
 
   LayoutDialog(body);
-}
-
-// Repaints only the swatch, without erasing.
-void Cshading::OnColorText(wxCommandEvent&)
-{
-  if (!ready) return;
-  TransferColour(kColourIds, false);
-  RefreshSwatch(kColourIds);
-}
-
-void Cshading::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kColourIds, false);
-  PaintColourSwatch(dc, this, data.red, data.green, data.blue, kColourIds.swatch);
 }
 
 void Cshading::OnSelectColor(wxCommandEvent&)

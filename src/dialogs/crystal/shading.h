@@ -7,8 +7,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/shading_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cshading : public Validialog {
@@ -17,15 +15,12 @@ public:
   // Cancel, whatever Replot shows, or when the window could not be created.
   bool RunDialog(wxWindow* parent);
 
-  void OnColorText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
   void OnSelectColor(wxCommandEvent& event);
 
 private:
   void CreateControls();
 
   ShadingData data;
-  bool ready = false;  // false while the fields are being filled
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,13 +1,10 @@
 #include "dialogs/output/vrmldlg.h"
 
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include "core/packedcolour.h"
 
 namespace vx {
 
@@ -21,21 +18,15 @@ constexpr int kFieldChars = 8;   // digits the radius and opacity fields show
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cvrml, Validialog)
-  EVT_TEXT(Cvrml::kColourIds.blue,     Cvrml::OnColourText)
-  EVT_PAINT(                           Cvrml::OnPaint)
-  EVT_TEXT(Cvrml::kColourIds.green,    Cvrml::OnColourText)
-  EVT_TEXT(Cvrml::kColourIds.red,      Cvrml::OnColourText)
   EVT_BUTTON(Cvrml::kColourIds.select, Cvrml::OnSelectColour)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 bool Cvrml::RunDialog(wxWindow* parent)
 {
-  ready = false;
   fields = vrml_copyin();
   if (!Create(parent, "VRML File", "STR_FILE_VRML")) return false;
   CreateControls();
-  ready = true;
   if (ShowModalWithDefault() != kIdOk) return false;
   vrml_ok(fields);
   return true;
@@ -86,29 +77,10 @@ void Cvrml::CreateControls()
   LayoutDialog(body);
 }
 
-// A component typed: the swatch alone is repainted, without erasing.
-void Cvrml::OnColourText(wxCommandEvent&)
-{
-  if (!ready) return;
-  TransferColour(kColourIds, false);
-  RefreshSwatch(kColourIds);
-}
-
-void Cvrml::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kColourIds, false);
-  PaintColourSwatch(dc, this, fields.red, fields.green, fields.blue, kColourIds.swatch);
-  painted = rgbpack(fields.red & 255, fields.green & 255, fields.blue & 255);
-}
-
 void Cvrml::OnSelectColour(wxCommandEvent&)
 {
   TransferColour(kColourIds, false);
-  ready = false;
-  const bool picked = PickColour(kColourIds, fields.red, fields.green, fields.blue, "face");
-  ready = true;
-  if (picked) Refresh();
+  if (PickColour(kColourIds, fields.red, fields.green, fields.blue, "face")) Refresh();
 }
 
 bool ShowCvrml(wxWindow* parent)

@@ -4,7 +4,6 @@
 #include <string>
 
 #include <wx/button.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -34,7 +33,6 @@ constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fiel
 wxBEGIN_EVENT_TABLE(Csym3d, Validialog)
   EVT_BUTTON(kAxisIds.select,  Csym3d::OnSelectAxes)
   EVT_BUTTON(kPlaneIds.select, Csym3d::OnSelectPlanes)
-  EVT_PAINT(                   Csym3d::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -132,16 +130,6 @@ void Csym3d::OnSelectPlanes(wxCommandEvent&)
 Refusal Csym3d::OkRefusal()
 {
   return refusedby(sym3d_refusal(fields));
-}
-
-// The swatches follow the fields at every paint.
-void Csym3d::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kAxisIds, false);
-  TransferColour(kPlaneIds, false);
-  PaintColourSwatch(dc, this, fields.axred, fields.axgreen, fields.axblue, kAxisIds.swatch);
-  PaintColourSwatch(dc, this, fields.plred, fields.plgreen, fields.plblue, kPlaneIds.swatch);
 }
 
 }  // namespace vx

@@ -7,8 +7,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/view/sym3d_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Csym3d : public Validialog {
@@ -19,7 +17,6 @@ public:
 
   void OnSelectAxes(wxCommandEvent& event);
   void OnSelectPlanes(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
 private:
   Refusal OkRefusal() override;

@@ -6,7 +6,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -42,7 +41,6 @@ wxBEGIN_EVENT_TABLE(Cthreed, Validialog)
   EVT_BUTTON(kIdMaterials,    Cthreed::OnMaterials)
   EVT_BUTTON(kIdSymButton,    Cthreed::OnSymmetry)
   EVT_BUTTON(kIdMoreColours,  Cthreed::OnMoreColors)
-  EVT_PAINT(                  Cthreed::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -163,14 +161,6 @@ void Cthreed::OnMoreColors(wxCommandEvent&)
 Refusal Cthreed::OkRefusal()
 {
   return refusedby(threed_refusal(fields));
-}
-
-// The swatch follows the fields at every paint.
-void Cthreed::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kMainIds, false);
-  PaintColourSwatch(dc, this, fields.red, fields.green, fields.blue, kMainIds.swatch);
 }
 
 bool ShowCthreed(wxWindow* parent)

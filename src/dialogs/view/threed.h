@@ -8,8 +8,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/view/threed_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cthreed : public Validialog {
@@ -22,7 +20,6 @@ public:
   void OnMaterials(wxCommandEvent& event);
   void OnSymmetry(wxCommandEvent& event);
   void OnMoreColors(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
 private:
   Refusal OkRefusal() override;

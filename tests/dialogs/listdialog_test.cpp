@@ -35,7 +35,7 @@ public:
   {
     Create(nullptr, "Names", "STR_INPUT1_FILLS");
     auto* body = new wxBoxSizer(wxVERTICAL);
-    body->Add(CreateNumField(this, wxID_ANY, kField, "Factor:", &factor, false, -1e10, 1e10, 8));
+    body->Add(CreateNumField(this, wxID_ANY, kField, "Factor:", &factor, 8));
     body->Add(CreateTitledListBox(this, kCaption, kList, "Names", 100), 1, wxEXPAND);
     for (int id : {kRevise, kDelete, kAdd}) body->Add(new wxButton(this, id, "Button"));
     LayoutDialog(body);

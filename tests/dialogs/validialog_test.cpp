@@ -45,7 +45,7 @@ public:
     if (withok) new wxButton(this, kIdOk, "OK", wxPoint(220, 10));
     new wxButton(this, kIdCancel, "Cancel", wxPoint(220, 40));
     new wxButton(this, kIdHelp, "Help", wxPoint(220, 70));
-    AttachIntValidator(kBoxed, &value, true, 0, 255);
+    AttachIntValidator(kBoxed, &value, 0, 255);
     return ShowModalWithDefault();
   }
 };
@@ -157,15 +157,15 @@ TEST(Validialog, AttachingToAMissingIdAssertsAndBindsNothing)
   bool flag = false;
   {
     AssertCount asserts;
-    dlg.AttachDoubleValidator(4711, &value, true, 0, 1);  // no such control
+    dlg.AttachDoubleValidator(4711, &value, 0, 1);  // no such control
     EXPECT_EQ(AssertCount::fired, 1);
-    dlg.AttachIntValidator(4712, &ivalue, false, 0, 0);
+    dlg.AttachIntValidator(4712, &ivalue);
     EXPECT_EQ(AssertCount::fired, 2);
     dlg.AttachCheckBoxValidator(4713, &flag);
     EXPECT_EQ(AssertCount::fired, 3);
     dlg.AttachCheckBoxValidator(4710, &flag);  // a control, but no check box
     EXPECT_EQ(AssertCount::fired, 4);
-    dlg.AttachIntValidator(4710, &ivalue, false, 0, 0);  // the field is there: no assertion
+    dlg.AttachIntValidator(4710, &ivalue);  // the field is there: no assertion
     EXPECT_EQ(AssertCount::fired, 4);
   }
   EXPECT_NE(field->GetValidator(), nullptr);
@@ -188,7 +188,7 @@ TEST(Validialog, CheckBoxIsSetWhenAttachedAndDisabledFieldsDoNotBlockOk)
   dlg.AttachCheckBoxValidator(300, &flag);
   EXPECT_TRUE(check->GetValue());  // before the dialog is shown
   double value = 8;
-  dlg.AttachDoubleValidator(301, &value, true, 0, 10);
+  dlg.AttachDoubleValidator(301, &value, 0, 10);
   field->Disable();
   ModalScript script;
   script.expect("Attach", "", wxID_NONE, live([](wxDialog* d) {
@@ -284,6 +284,34 @@ TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
   EXPECT_EQ(dlg.box[2], 30);
   EXPECT_EQ(dlg.grid[1], 50);
   EXPECT_EQ(dlg.SwatchColour({0, 0, 0, 0, 999, 0}), -1);  // no such row
+  dlg.Destroy();
+}
+
+// Every field is FieldWidth wide for its digits, with the same room beside the text
+// whatever their number; CreateField keeps the text and the window name it is given.
+TEST(Validialog, FieldsTakeTheirWidthFromTheirDigits)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Fields", "STR_FIELDS");
+  const int room = FieldWidth(&dlg, 1) - DialogTextWidth(&dlg, "0");
+  EXPECT_GT(room, 0);
+  for (int chars : {1, 4, 9, 24}) {
+    EXPECT_EQ(FieldWidth(&dlg, chars) - DialogTextWidth(&dlg, wxString('0', static_cast<size_t>(chars))), room)
+        << chars;
+    EXPECT_EQ(CreateField(&dlg, 700 + chars, chars)->GetSize().x, FieldWidth(&dlg, chars)) << chars;
+  }
+  double real = 0;
+  int whole = 0;
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(dlg.CreateNumField(&dlg, wxID_ANY, 750, "Real:", &real, 5));
+  body->Add(dlg.CreateNumField(&dlg, wxID_ANY, 751, "Whole:", &whole, 0, 9, 2));
+  dlg.SetSizer(body);
+  EXPECT_EQ(dlg.FindWindow(750)->GetSize().x, FieldWidth(&dlg, 5));
+  EXPECT_EQ(dlg.FindWindow(751)->GetSize().x, FieldWidth(&dlg, 2));
+  wxTextCtrl* named = CreateField(&dlg, 760, 3, "IDC_X", "IDC_EDITX");
+  EXPECT_EQ(named->GetValue(), "IDC_X");
+  EXPECT_EQ(named->GetName(), "IDC_EDITX");
+  EXPECT_EQ(CreateField(&dlg, 761, 3)->GetName(), "text");
   dlg.Destroy();
 }
 

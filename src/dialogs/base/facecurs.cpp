@@ -62,7 +62,7 @@ void Cfacecurs::CreateControls()
     body->Add(new wxStaticText(this, id, "Angle with last face (deg.): 180.000000"), 0, wxBOTTOM, kGap);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, false, -1e10, 1e10, 8),
+  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, 8),
                0, wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(6 * kGap);
   distrow->Add(new wxCheckBox(this, kIdRecalc, "Recalculate"), 0, wxALIGN_CENTER_VERTICAL);

@@ -77,11 +77,6 @@ wxFont dialogfont(wxWindow* win)
   return sb.dlgfont ? *sb.dlgfont : win->GetFont();
 }
 
-wxSize fieldsize(wxWindow* parent, int chars)
-{
-  return wxSize(DialogTextWidth(parent, wxString('0', static_cast<size_t>(chars))) + kFieldPadding, -1);
-}
-
 // A button of the standard row: the dialog metrics' size, or more when the label
 // needs it in the toolkit's font.
 void addbutton(wxWindow* parent, wxSizer* row, int id, const char* label)
@@ -107,7 +102,7 @@ std::vector<wxWindow*> colourcontrols(wxWindow* parent, const ColourRowIds& ids,
 {
   std::vector<wxWindow*> row{new wxStaticText(parent, ids.label, label)};
   for (int id : {ids.red, ids.green, ids.blue})
-    row.push_back(new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, 3)));
+    row.push_back(CreateField(parent, id, 3));
   wxSize swatch(sb.swatchsize[0] > 0 ? sb.swatchsize[0] : 30, sb.swatchsize[1] > 0 ? sb.swatchsize[1] : 20);
   row.push_back(new wxStaticText(parent, ids.swatch, wxString(), wxDefaultPosition, swatch));
   row.push_back(new wxButton(parent, ids.select, "Select..."));
@@ -176,14 +171,24 @@ void Validialog::LayoutDialog(wxSizer* body, const ButtonRow& buttons)
   SetSizerAndFit(main);
 }
 
-void Validialog::AttachIntValidator(int id, int* value, bool checkRange, int min, int max)
+void Validialog::AttachIntValidator(int id, int* value, int min, int max)
 {
-  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, checkRange, min, max));
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, true, min, max));
 }
 
-void Validialog::AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max)
+void Validialog::AttachIntValidator(int id, int* value)
 {
-  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, checkRange, min, max));
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, false, 0, 0));
+}
+
+void Validialog::AttachDoubleValidator(int id, double* value, double min, double max)
+{
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, true, min, max));
+}
+
+void Validialog::AttachDoubleValidator(int id, double* value)
+{
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, false, 0.0, 0.0));
 }
 
 void Validialog::AttachChoiceValidator(int id, int* value)
@@ -222,18 +227,24 @@ void Validialog::AttachTextValidator(int id, wxString* value, int maxlength)
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value,
                                     int min, int max, int chars)
 {
-  auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, chars));
-  wxSizer* row = labelled(parent, labelid, label, field);
-  AttachIntValidator(id, value, true, min, max);
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachIntValidator(id, value, min, max);
   return row;
 }
 
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
-                                    bool checkRange, double min, double max, int chars)
+                                    double min, double max, int chars)
 {
-  auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, chars));
-  wxSizer* row = labelled(parent, labelid, label, field);
-  AttachDoubleValidator(id, value, checkRange, min, max);
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachDoubleValidator(id, value, min, max);
+  return row;
+}
+
+wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
+                                    int chars)
+{
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachDoubleValidator(id, value);
   return row;
 }
 
@@ -267,9 +278,9 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
 
 void Validialog::bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue)
 {
-  AttachIntValidator(ids.red, red, true, 0, 255);
-  AttachIntValidator(ids.green, green, true, 0, 255);
-  AttachIntValidator(ids.blue, blue, true, 0, 255);
+  AttachIntValidator(ids.red, red, 0, 255);
+  AttachIntValidator(ids.green, green, 0, 255);
+  AttachIntValidator(ids.blue, blue, 0, 255);
   if (colourrows.empty()) Bind(wxEVT_PAINT, &Validialog::paintswatches, this);
   colourrows.push_back({ids, {red, green, blue}});
   for (int id : {ids.red, ids.green, ids.blue}) Bind(wxEVT_TEXT, &Validialog::oncolourtext, this, id);
@@ -383,6 +394,17 @@ int DialogTextWidth(wxWindow* win, const wxString& text)
   wxClientDC dc(win);
   dc.SetFont(dialogfont(win));
   return dc.GetTextExtent(text).GetWidth();
+}
+
+int FieldWidth(wxWindow* win, int chars)
+{
+  return DialogTextWidth(win, wxString('0', static_cast<size_t>(std::max(chars, 0)))) + kFieldPadding;
+}
+
+wxTextCtrl* CreateField(wxWindow* parent, int id, int chars, const wxString& text, const wxString& name)
+{
+  return new wxTextCtrl(parent, id, text, wxDefaultPosition, wxSize(FieldWidth(parent, chars), -1), 0,
+                        wxDefaultValidator, name);
 }
 
 void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)

@@ -56,6 +56,7 @@ class wxPaintEvent;
 class wxRadioBox;
 class wxSizer;
 class wxStaticText;
+class wxTextCtrl;
 
 namespace vx {
 
@@ -107,9 +108,13 @@ public:
   void LayoutDialog(wxSizer* body, const ButtonRow& buttons = {});
 
   // Binding of a control, looked up by id among all descendants. The control keeps
-  // its own copy of the validator. An id no control has asserts.
-  void AttachIntValidator(int id, int* value, bool checkRange, int min, int max);
-  void AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max);
+  // its own copy of the validator. An id no control has asserts. A number field with
+  // limits refuses a number outside [min, max]; one without (the overloads without
+  // min and max) takes any number.
+  void AttachIntValidator(int id, int* value, int min, int max);
+  void AttachIntValidator(int id, int* value);
+  void AttachDoubleValidator(int id, double* value, double min, double max);
+  void AttachDoubleValidator(int id, double* value);
   // These set the control at once, before the dialog is shown.
   void AttachChoiceValidator(int id, int* value);
   void AttachRadioBoxValidator(int id, int* value);
@@ -119,12 +124,13 @@ public:
   void AttachTextValidator(int id, wxString* value, int maxlength = 0);
 
   // Titled controls, each bound to its variable. A labelled number field of `chars`
-  // digits with its range (checked only when checkRange); the sizer holds the label
+  // digits (FieldWidth) with its range, or without limits; the sizer holds the label
   // (id labelid) and the field on one line.
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int min,
                           int max, int chars);
-  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
-                          bool checkRange, double min, double max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, double min,
+                          double max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, int chars);
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);
@@ -215,6 +221,15 @@ void SetHelpDisplay(std::function<void(const wxString&)> show);
 
 // Width in pixels of the text in the dialog font.
 int DialogTextWidth(wxWindow* win, const wxString& text);
+// Width in pixels of a text field that shows `chars` digits in the dialog font, with
+// the room the toolkit needs beside the text. Every field of the dialogs has its width
+// from here.
+int FieldWidth(wxWindow* win, int chars);
+// A text field FieldWidth(chars) wide without a label, for the grids and rows the kit
+// does not build (the caller binds it with Attach*): text stands in it until a
+// validator fills it, name is the window's name.
+wxTextCtrl* CreateField(wxWindow* parent, int id, int chars, const wxString& text = wxString(),
+                        const wxString& name = "text");
 // Fills the rectangle of control id of win with the colour (each component taken
 // modulo 256), outlined by the context's current pen. Dialogs place an empty static
 // text where a swatch is to appear and call this from their paint handler.

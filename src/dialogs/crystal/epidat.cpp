@@ -28,14 +28,9 @@ constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFa
 constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
 
 constexpr int kGap = 2;        // pixels around each control
-constexpr int kIndexWidth = 48;  // pixels of an index field
+constexpr int kIndexChars = 3;  // digits of an index field
 constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
 constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
-
-wxTextCtrl* field(wxWindow* parent, int id, int width)
-{
-  return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(parent->FromDIP(width), -1));
-}
 
 // A label at least `width` pixels wide, so that the fields after it line up.
 wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
@@ -101,31 +96,31 @@ void Cepidat::CreateControls()
               wxALIGN_CENTER_VERTICAL);
     for (int i = 0; i < 6; i++) {
       int id = kIdFirstIndex + 6 * side + i;
-      grid->Add(field(this, id, kIndexWidth), wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
-      AttachIntValidator(id, &e.idx[6 * side + i], false, -2147483647, 2147483647);
+      grid->Add(CreateField(this, id, kIndexChars), wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
+      AttachIntValidator(id, &e.idx[6 * side + i]);
     }
   }
   body->Add(grid, 0, wxALL, kGap);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
   distrow->Add(label(this, "Distance:", kLabelWidth), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  distrow->Add(field(this, kIdDist, 62), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  distrow->Add(CreateField(this, kIdDist, 4), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   // As wide as the longer of its two texts.
   auto* distlabel = new wxStaticText(this, kIdDistLabel, "(guest central distance)");
   distlabel->SetMinSize(distlabel->GetBestSize());
   distrow->Add(distlabel, 0, wxALIGN_CENTER_VERTICAL);
   body->Add(distrow, 0, wxALL, kGap);
-  AttachDoubleValidator(kIdDist, &e.dist, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdDist, &e.dist);
 
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
   transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  transrow->Add(field(this, kIdParallel, 60), 0, wxALIGN_CENTER_VERTICAL);
+  transrow->Add(CreateField(this, kIdParallel, 4), 0, wxALIGN_CENTER_VERTICAL);
   transrow->AddSpacer(FromDIP(20));
   transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  transrow->Add(field(this, kIdPerpendicular, 60), 0, wxALIGN_CENTER_VERTICAL);
+  transrow->Add(CreateField(this, kIdPerpendicular, 4), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(transrow, 0, wxALL, kGap);
-  AttachDoubleValidator(kIdParallel, &e.trans[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdPerpendicular, &e.trans[1], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdParallel, &e.trans[0]);
+  AttachDoubleValidator(kIdPerpendicular, &e.trans[1]);
 
   // The guest's own data, edited by the crystal dialogs.
   auto* crystal = new wxStaticBoxSizer(wxVERTICAL, this, "Title/Axes/Symmetry");
@@ -151,11 +146,11 @@ void Cepidat::CreateControls()
   forms->Add(button(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   forms->AddSpacer(FromDIP(10));
   forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  forms->Add(field(box, kIdFactor, 60), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->Add(CreateField(box, kIdFactor, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   forms->AddSpacer(FromDIP(10));
   forms->Add(button(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   body->Add(forms, 0, wxALL | wxEXPAND, kGap);
-  AttachDoubleValidator(kIdFactor, &e.factor, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdFactor, &e.factor);
 
   LayoutDialog(body);
 }

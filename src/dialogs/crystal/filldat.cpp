@@ -48,9 +48,9 @@ void Cfilldat::CreateControls()
   grid->Add(new wxStaticText(this, kIdIndText, "Indices (integers):"), 0, wxALIGN_CENTER_VERTICAL);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    grid->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(48), -1)), 0,
+    grid->Add(CreateField(this, ids[k], 3), 0,
               wxALIGN_CENTER_VERTICAL);
-    AttachIntValidator(ids[k], &f.hkl[k], false, -2147483647, 2147483647);
+    AttachIntValidator(ids[k], &f.hkl[k]);
   }
   body->Add(grid, 0, wxALL, kGap);
 
@@ -61,9 +61,9 @@ void Cfilldat::CreateControls()
   kindrow->Add(CreateRadioGroup(this, kIdType, "Fill what", kinds, 2, &f.type), 0, wxALIGN_CENTER_VERTICAL);
   kindrow->AddSpacer(20);
   kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  kindrow->Add(new wxTextCtrl(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(FromDIP(32), -1)), 0,
+  kindrow->Add(CreateField(this, kIdCrystal, 1), 0,
                wxALIGN_CENTER_VERTICAL);
-  AttachIntValidator(kIdCrystal, &f.xtl, false, -2147483647, 2147483647);
+  AttachIntValidator(kIdCrystal, &f.xtl);
   body->Add(kindrow, 0, wxALL, kGap);
 
   // The components are range-checked as in every colour row: a packed colour holds

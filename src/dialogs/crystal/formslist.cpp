@@ -59,8 +59,7 @@ void Cformlist::CreateControls()
   wxWindow* box = scale->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxButton(box, kIdMultiply, "Multiply"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, false, -1e10, 1e10,
-                          8),
+  row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, 8),
            0, wxALIGN_CENTER_VERTICAL);
   scale->Add(row, 0, wxALL, kGap);
   scale->Add(new wxCheckBox(box, kIdAll, "Multiply all parameters by factor"), 0, wxALL, kGap);

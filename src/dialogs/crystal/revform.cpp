@@ -57,24 +57,24 @@ void Crevform::CreateControls()
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
   grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
             wxALIGN_CENTER_VERTICAL);
-  const int width = FromDIP(cartesian ? 100 : 48);
+  const int chars = cartesian ? 9 : 3;
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    grid->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(width, -1)), 0,
+    grid->Add(CreateField(this, ids[k], chars), 0,
               wxALIGN_CENTER_VERTICAL);
     if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k], false, -1e10, 1e10);
+      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
     else
-      AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+      AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
   body->Add(grid, 0, wxALL, kGap);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, false, -1e10, 1e10, 10),
+  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, 10),
                0, wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(20);
   distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  auto* letter = new wxTextCtrl(this, kIdLetter, wxString(), wxDefaultPosition, wxSize(FromDIP(36), -1));
+  auto* letter = CreateField(this, kIdLetter, 1);
   distrow->Add(letter, 0, wxALIGN_CENTER_VERTICAL);
   body->Add(distrow, 0, wxALL, kGap);
 

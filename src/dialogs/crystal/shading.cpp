@@ -55,10 +55,6 @@ void Cshading::CreateControls()
     return r;
   };
   auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  auto field = [this](int id, const char* initial, int chars) {
-    return new wxTextCtrl(this, id, initial, wxDefaultPosition,
-                          wxSize(DialogTextWidth(this, wxString('0', static_cast<size_t>(chars))) + 16, -1));
-  };
 
   wxSizer* r1 = row();
   add(r1, new wxCheckBox(this, kIdOn, "Shading on"));
@@ -67,17 +63,17 @@ void Cshading::CreateControls()
 
   wxSizer* r2 = row();
   add(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"));
-  add(r2, field(kIdLightX, "IDC_EDITV1", 9));
-  add(r2, field(kIdLightY, "IDC_EDITV2", 9));
-  add(r2, field(kIdLightZ, "IDC_EDITV3", 9));
+  add(r2, CreateField(this, kIdLightX, 8, "IDC_EDITV1"));
+  add(r2, CreateField(this, kIdLightY, 8, "IDC_EDITV2"));
+  add(r2, CreateField(this, kIdLightZ, 8, "IDC_EDITV3"));
 
   wxSizer* r3 = row();
   add(r3, new wxStaticText(this, kIdShadeText, "Darkest shade (0-1):"));
-  add(r3, field(kIdShade, "IDC_EDITDS", 7));
+  add(r3, CreateField(this, kIdShade, 6, "IDC_EDITDS"));
 
   wxSizer* r4 = row();
   add(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"));
-  add(r4, field(kIdAngle, "IDC_EDITDA", 7));
+  add(r4, CreateField(this, kIdAngle, 6, "IDC_EDITDA"));
   r4->AddSpacer(2 * kGap);
   add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
 
@@ -100,11 +96,11 @@ void Cshading::CreateControls()
   for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
                            std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})
     AttachCheckBoxValidator(id, value);
-  AttachDoubleValidator(kIdAngle, &data.angle, true, 0.0, kMaxDarkAngle);
-  AttachDoubleValidator(kIdShade, &data.shade, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdLightX, &data.light[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightY, &data.light[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightZ, &data.light[2], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdAngle, &data.angle, 0.0, kMaxDarkAngle);
+  AttachDoubleValidator(kIdShade, &data.shade, 0.0, 1.0);
+  AttachDoubleValidator(kIdLightX, &data.light[0]);
+  AttachDoubleValidator(kIdLightY, &data.light[1]);
+  AttachDoubleValidator(kIdLightZ, &data.light[2]);
 
   LayoutDialog(body);
 }

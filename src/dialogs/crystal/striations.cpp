@@ -57,15 +57,15 @@ void CStriations::CreateControls()
   auto* strokes = new wxBoxSizer(wxHORIZONTAL);
   strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
-  strokes->Add(new wxTextCtrl(this, kIdLength, wxString(), wxDefaultPosition, wxSize(FromDIP(42), -1)), 0,
+  strokes->Add(CreateField(this, kIdLength, 2), 0,
                wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
-  strokes->Add(new wxTextCtrl(this, kIdGap, wxString(), wxDefaultPosition, wxSize(FromDIP(44), -1)), 0,
+  strokes->Add(CreateField(this, kIdGap, 2), 0,
                wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   body->Add(strokes, 0, wxALL, kGap);
   AttachCheckBoxValidator(kIdRandom, &random.randomize);
-  AttachDoubleValidator(kIdLength, &random.maxlength, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdGap, &random.maxgap, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLength, &random.maxlength);
+  AttachDoubleValidator(kIdGap, &random.maxgap);
 
   LayoutDialog(body);
 }

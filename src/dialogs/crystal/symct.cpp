@@ -23,7 +23,7 @@ constexpr int kIdCrystal = 6017, kIdNameText = 6018, kIdName = 6019, kIdInfo = 6
 constexpr int kIdBrowse = 6021, kIdGet = 6022, kIdRemove = 6023;
 
 constexpr int kLineWidth = 240;   // pixels: the crystal and information lines at least
-constexpr int kFieldWidth = 218;  // pixels: the file-name field
+constexpr int kNameChars = 24;    // the file-name field
 constexpr int kButtonGap = 20;    // pixels between the three buttons
 constexpr int kGap = 4;           // pixels between lines
 
@@ -55,8 +55,7 @@ void Csymct::CreateControls()
   body->Add(new wxStaticText(this, kIdCrystal, wxString()), 0, wxBOTTOM, kGap);
   auto* namerow = new wxBoxSizer(wxHORIZONTAL);
   namerow->Add(new wxStaticText(this, kIdNameText, "File name:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  namerow->Add(new wxTextCtrl(this, kIdName, wxString(), wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
-                              wxDefaultValidator, "IDC_EDIT1"),
+  namerow->Add(CreateField(this, kIdName, kNameChars, wxString(), "IDC_EDIT1"),
                1, wxALIGN_CENTER_VERTICAL);
   body->Add(namerow, 0, wxEXPAND | wxBOTTOM, kGap);
   body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kGap);

@@ -26,7 +26,7 @@ constexpr const char* kCellNames[kCellValues] = {"IDC_EDITA",  "IDC_EDITB",  "ID
                                                  "IDC_EDITAL", "IDC_EDITBE", "IDC_EDITGA"};
 
 constexpr int kBorder = 2;       // pixels around every control
-constexpr int kFieldWidth = 53;  // a cell field
+constexpr int kFieldChars = 6;  // a cell field
 constexpr int kTitleChars = 63;  // the title slot
 
 }  // namespace
@@ -95,16 +95,14 @@ void CTitleAxes::CreateControls()
     if (v % 3 != 0) grid->Add(10, 10);
     grid->Add(new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), 0,
               wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
-    wxSize size(std::max(kFieldWidth, DialogTextWidth(this, "000.0000") + 16), -1);
-    grid->Add(new wxTextCtrl(this, kIdFirstField + v, wxString(), wxDefaultPosition, size, 0, wxDefaultValidator,
-                             kCellNames[v]),
+    grid->Add(CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]),
               0, wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
   }
   body->Add(grid, 0);
 
   for (int v = 0; v < kCellValues; v++) {
     bool angle = v >= kAlpha;
-    AttachDoubleValidator(kIdFirstField + v, &t.cell[v], true, 0.1, angle ? 180.0 : 1000.0);
+    AttachDoubleValidator(kIdFirstField + v, &t.cell[v], 0.1, angle ? 180.0 : 1000.0);
   }
   FindWindow(kIdTitle)->SetValidator(wxTextValidator(wxFILTER_NONE, &title));
   AttachChoiceValidator(kIdSystem, &t.choice);

@@ -61,10 +61,10 @@ void Ctwins::CreateControls()
   auto* scale = new wxBoxSizer(wxHORIZONTAL);
   scale->Add(new wxCheckBox(this, kIdScaleOn, "Scale successive interpenetration twins, by factor (1-x), x =  "), 0,
              wxALIGN_CENTER_VERTICAL);
-  scale->Add(new wxTextCtrl(this, kIdX, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0,
+  scale->Add(CreateField(this, kIdX, 4), 0,
              wxALIGN_CENTER_VERTICAL);
   AttachCheckBoxValidator(kIdScaleOn, &edit.scaleon);
-  AttachDoubleValidator(kIdX, &edit.x, true, kTwinScaleMin, kTwinScaleMax);
+  AttachDoubleValidator(kIdX, &edit.x, kTwinScaleMin, kTwinScaleMax);
   body->Add(scale, 0, wxALL, kGap);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, twinsheading(cb.cartmode != 0), 110), 1, wxEXPAND);

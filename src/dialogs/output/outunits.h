@@ -22,8 +22,8 @@ wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit);
 struct FrameGrid {
   const char* second = "Offset:";
   int ids[4] = {0, 0, 0, 0};  // size across, size down, offset across, offset down
-  int acrosswidth = -1;       // field widths in pixels (-1: the toolkit's)
-  int downwidth = -1;
+  int acrosschars = 8;        // field widths in digits (FieldWidth)
+  int downchars = 8;
   int captionid = -1;
 };
 wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& grid);

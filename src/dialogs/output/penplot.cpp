@@ -74,10 +74,10 @@ void Cpenplot::CreateControls()
   // The Frame group: "Size:" and "Offset:" rows, "Across" and "Down" under the columns.
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
-  const int width = DialogTextWidth(box, wxString('0', static_cast<size_t>(kFieldChars))) + 28;
-  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, width, width});
+  auto* grid = CreateFrameGrid(
+      box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
   const int ids[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
-  for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k], false, -1e10, 1e10);
+  for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k]);
   group->Add(grid, 0, wxALL, kGap);
 
   auto* body = new wxBoxSizer(wxVERTICAL);

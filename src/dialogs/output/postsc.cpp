@@ -27,7 +27,7 @@ constexpr int kIdMemText = 18494, kIdMem = 18491, kIdGlNote = 18495;
 
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the groups of a row
-constexpr int kFieldChars = 9;
+constexpr int kFieldChars = 8;
 
 }  // namespace
 
@@ -77,8 +77,8 @@ void Cpostsc::CreateControls()
   framerow->Add(unitsradio, 0, wxALL, kBorder);
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
-  const int width = DialogTextWidth(this, wxString('0', kFieldChars)) + 16;
-  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, width, width});
+  auto* grid = CreateFrameGrid(
+      box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
   group->Add(grid, 0, wxALL, kBorder);
   framerow->Add(group, 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
@@ -86,7 +86,7 @@ void Cpostsc::CreateControls()
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory (kb) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMAX", wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator, "text"),
+  memrow->Add(CreateField(this, kIdMem, kFieldChars, "IDC_EDITMAX"),
               0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(memrow, 0, wxALL, kBorder);
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0,
@@ -95,11 +95,11 @@ void Cpostsc::CreateControls()
   AttachCheckBoxValidator(kIdPreview, &fields.preview);
   AttachCheckBoxValidator(kIdColor, &fields.color);
   AttachCheckBoxValidator(kIdBackground, &fields.background);
-  AttachDoubleValidator(kIdSizeAcross, &fields.frame[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdSizeDown, &fields.frame[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdOffAcross, &fields.frame[2], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdOffDown, &fields.frame[3], false, -1e10, 1e10);
-  AttachIntValidator(kIdMem, &fields.maxmem, false, -65535, 65535);
+  AttachDoubleValidator(kIdSizeAcross, &fields.frame[0]);
+  AttachDoubleValidator(kIdSizeDown, &fields.frame[1]);
+  AttachDoubleValidator(kIdOffAcross, &fields.frame[2]);
+  AttachDoubleValidator(kIdOffDown, &fields.frame[3]);
+  AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
 }

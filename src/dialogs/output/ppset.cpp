@@ -51,8 +51,7 @@ void Cppset::CreateControls()
     return a;
   };
   auto field = [this](int id, const char* text, int chars) {
-    return new wxTextCtrl(this, id, text, wxDefaultPosition,
-                          wxSize(DialogTextWidth(this, wxString('0', static_cast<size_t>(chars))) + 28, -1));
+    return CreateField(this, id, chars, text);
   };
 
   // First row: the plotter, Get Data above the name field, Commands.
@@ -83,9 +82,9 @@ void Cppset::CreateControls()
   grid->Add(field(kIdSpeed, "IDC_EDITSPEED", 7), 0);
   bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kGap);
 
-  AttachDoubleValidator(kIdBorder, &data.border, false, -1e10, 1e10);
-  AttachIntValidator(kIdPen, &data.pen, false, -65535, 65535);
-  AttachIntValidator(kIdSpeed, &data.speed, false, -65535, 65535);
+  AttachDoubleValidator(kIdBorder, &data.border);
+  AttachIntValidator(kIdPen, &data.pen);
+  AttachIntValidator(kIdSpeed, &data.speed);
   // The field stops the typing at the setting's width; OK checks what it holds.
   AttachTextValidator(kIdName, &name, decltype(sb.plname)::capacity() - 1);
 

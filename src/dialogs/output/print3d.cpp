@@ -15,7 +15,7 @@ namespace vx {
 namespace {
 
 constexpr int kBorder = 4;       // pixels around every control
-constexpr int kFieldChars = 8;   // digits the scale field shows
+constexpr int kFieldChars = 7;   // digits the scale field shows
 
 }  // namespace
 
@@ -47,8 +47,7 @@ void CPrint3D::CreateControls()
   scalerow->AddSpacer(2 * kBorder);
   scalerow->Add(new wxStaticText(this, kIdScaleLabel, "Scale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
                 kBorder);
-  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
-  scalerow->Add(new wxTextCtrl(this, kIdScale, "10.0", wxDefaultPosition, fieldsize), 0,
+  scalerow->Add(CreateField(this, kIdScale, kFieldChars, "10.0"), 0,
                 wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(scalerow, 0, wxALL, kBorder);
 
@@ -58,7 +57,7 @@ void CPrint3D::CreateControls()
   AttachCheckBoxValidator(kIdApply, &fields.apply);
   AttachCheckBoxValidator(kIdSepObj, &fields.sepobj);
   AttachCheckBoxValidator(kIdSepStl, &fields.sepstl);
-  AttachDoubleValidator(kIdScale, &fields.scale, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdScale, &fields.scale);
 
   LayoutDialog(body);
 }

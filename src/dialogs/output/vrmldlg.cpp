@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBorder = 4;       // pixels around every control
 constexpr int kGap = 16;         // pixels between the groups of a row
-constexpr int kFieldChars = 8;   // digits the radius and opacity fields show
+constexpr int kFieldChars = 7;   // digits the radius and opacity fields show
 
 }  // namespace
 
@@ -41,10 +41,6 @@ void Cvrml::CreateControls()
     return r;
   };
   auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  auto field = [this](int id, const char* initial) {
-    return new wxTextCtrl(this, id, initial, wxDefaultPosition,
-                          wxSize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1));
-  };
 
   wxSizer* edges = row();
   add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
@@ -52,7 +48,7 @@ void Cvrml::CreateControls()
   const wxString types[2] = {"Lines", "Cylinders - "};
   add(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
   add(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
-  add(edges, field(kIdRadius, "IDC_EDITRAD"));
+  add(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
 
   wxSizer* faces = row();
   add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
@@ -65,12 +61,12 @@ void Cvrml::CreateControls()
 
   wxSizer* transp = row();
   add(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
-  add(transp, field(kIdOpacity, "IDC_EDITOPACITY"));
+  add(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
 
   AttachCheckBoxValidator(kIdFills, &fields.fills);
   AttachCheckBoxValidator(kIdTransp, &fields.transp);
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity);
+  AttachDoubleValidator(kIdRadius, &fields.radius);
   AttachCheckBoxValidator(kIdEdges, &fields.edges);
   AttachCheckBoxValidator(kIdFaces, &fields.faces);
 

@@ -25,6 +25,7 @@ constexpr int kIdAxScale = 6524, kIdMirScale = 6525, kIdSymSize = 6527, kIdXtlSc
 
 constexpr int kBorder = 5;
 constexpr int kGap = 20;
+constexpr int kFieldChars = 7;
 constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fields
 
 }  // namespace
@@ -48,10 +49,8 @@ bool Csym3d::RunDialog(wxWindow* parent)
 
 void Csym3d::CreateControls()
 {
-  auto field = [](wxWindow* parent, int id, int width) {
-    int need = DialogTextWidth(parent, "0.00000") + 28;  // room the toolkit needs beside the text
-    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
-  };
+  // Every field has room for "0.00000".
+  auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
   auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
@@ -62,7 +61,7 @@ void Csym3d::CreateControls()
   const wxString styles[2] = {"Lines", "Cylinders"};
   add(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle));
   add(a1, new wxStaticText(ab, kLabelId, "radius:"));
-  add(a1, field(ab, kIdRadius, 60));
+  add(a1, field(ab, kIdRadius));
   axes->Add(a1);
   axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kBorder);
   body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
@@ -72,10 +71,10 @@ void Csym3d::CreateControls()
   wxWindow* pb = planes->GetStaticBox();
   auto* p1 = new wxBoxSizer(wxHORIZONTAL);
   add(p1, new wxStaticText(pb, kLabelId, "Thickness"));
-  add(p1, field(pb, kIdThickness, 50));
+  add(p1, field(pb, kIdThickness));
   p1->AddSpacer(kGap);
   add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
-  add(p1, field(pb, kIdOpacity, 50));
+  add(p1, field(pb, kIdOpacity));
   planes->Add(p1);
   planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kBorder);
   const wxString outlines[2] = {"Circular", "Square"};
@@ -90,7 +89,7 @@ void Csym3d::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     int width = std::max(kScaleLabel, DialogTextWidth(this, "Scale factor for mirror planes:") + 4);
     add(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)));
-    add(row, field(this, id, 80));
+    add(row, field(this, id));
     body->Add(row);
     return row;
   };
@@ -98,17 +97,17 @@ void Csym3d::CreateControls()
   wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
   mir->AddSpacer(kGap);
   add(mir, new wxStaticText(this, kLabelId, "Symbol size:"));
-  add(mir, field(this, kIdSymSize, 80));
+  add(mir, field(this, kIdSymSize));
   scalerow("Scale factor for crystal:", kIdXtlScale);
   body->AddSpacer(10);
 
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdAxScale, &fields.axscale, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdMirScale, &fields.mirscale, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdXtlScale, &fields.xtlscale, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdThickness, &fields.thickness, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdSymSize, &fields.symsize, true, kMinSymSize, 1.0);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity, 0.0, 1.0);
+  AttachDoubleValidator(kIdRadius, &fields.radius);
+  AttachDoubleValidator(kIdAxScale, &fields.axscale, 0.0, 1.0);
+  AttachDoubleValidator(kIdMirScale, &fields.mirscale, 0.0, 1.0);
+  AttachDoubleValidator(kIdXtlScale, &fields.xtlscale, 0.0, 1.0);
+  AttachDoubleValidator(kIdThickness, &fields.thickness);
+  AttachDoubleValidator(kIdSymSize, &fields.symsize, kMinSymSize, 1.0);
 
   LayoutDialog(body);
 }

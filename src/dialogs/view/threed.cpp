@@ -32,6 +32,7 @@ constexpr int kIdLightX = 6511, kIdLightY = 6512, kIdLightZ = 6513;
 
 constexpr int kBorder = 5;
 constexpr int kGap = 20;
+constexpr int kFieldChars = 8;
 
 }  // namespace
 
@@ -56,10 +57,8 @@ bool Cthreed::RunDialog(wxWindow* parent)
 
 void Cthreed::CreateControls()
 {
-  auto field = [](wxWindow* parent, int id, int width) {
-    int need = DialogTextWidth(parent, "0.000000") + 28;  // room the toolkit needs beside the text
-    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
-  };
+  // Every field has room for "0.000000".
+  auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
   auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
@@ -75,12 +74,12 @@ void Cthreed::CreateControls()
   const wxString styles[2] = {"Lines", "Cylinders:"};
   add(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle));
   add(edges, new wxStaticText(this, kLabelId, "radius:"));
-  add(edges, field(this, kIdRadius, 60));
+  add(edges, field(this, kIdRadius));
 
   wxSizer* faces = row();
   add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
   add(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"));
-  add(faces, field(this, kIdOpacity, 50));
+  add(faces, field(this, kIdOpacity));
 
   wxSizer* sym = row();
   add(sym, new wxCheckBox(this, kIdSymmetry, "Show symmetry"));
@@ -109,17 +108,17 @@ void Cthreed::CreateControls()
 
   wxSizer* light = row();
   add(light, new wxStaticText(this, kLabelId, "Illumination direction:"));
-  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) add(light, field(this, id, 70));
+  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) add(light, field(this, id));
 
   for (auto [id, value] : {std::pair{kIdEdges, &fields.edges}, std::pair{kIdFaces, &fields.faces},
                            std::pair{kIdSymmetry, &fields.symmetry}, std::pair{kIdPerCrystal, &fields.percrystal},
                            std::pair{kIdReplot, &fields.replot}})
     AttachCheckBoxValidator(id, value);
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightX, &fields.light[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightY, &fields.light[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightZ, &fields.light[2], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity);
+  AttachDoubleValidator(kIdRadius, &fields.radius);
+  AttachDoubleValidator(kIdLightX, &fields.light[0]);
+  AttachDoubleValidator(kIdLightY, &fields.light[1]);
+  AttachDoubleValidator(kIdLightZ, &fields.light[2]);
 
   LayoutDialog(body);
 }

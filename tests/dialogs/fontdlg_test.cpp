@@ -23,7 +23,7 @@ wxArrayString threefaces()
 }
 wxArrayString nofaces() { return {}; }
 
-constexpr int kSizes = 18461, kFaces = 18463;
+constexpr int kSizes = Cmacfntdlg::kIdSize, kFaces = Cmacfntdlg::kIdFaces;
 
 wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSizes)); }
 wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kFaces)); }
@@ -63,7 +63,7 @@ TEST_F(FontDlgTest, SizesOutsideTheListGoToOther)
     FontRec rec = fontrecord(r.size, "Gamma Mono", 40, 0);
     EXPECT_TRUE(run(rec, [&r](wxDialog* d) {
       EXPECT_EQ(sizes(d)->GetStringSelection(), r.entry) << r.size;
-      EXPECT_EQ(fieldtext(d, 18467), r.other) << r.size;
+      EXPECT_EQ(fieldtext(d, Cmacfntdlg::kIdOther), r.other) << r.size;
       click(d, wxID_OK);
     }));
     EXPECT_EQ(rec.size, r.size);
@@ -92,8 +92,8 @@ TEST_F(FontDlgTest, ChangedFaceAndOtherSizeComeBack)
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
     pick(d, kFaces, 3);
     pick(d, kSizes, 8);
-    type(d, 18467, "17");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(18483))->SetValue(true);
+    type(d, Cmacfntdlg::kIdOther, "17");
+    dynamic_cast<wxCheckBox*>(d->FindWindow(Cmacfntdlg::kIdBold))->SetValue(true);
     click(d, wxID_OK);
   }));
   EXPECT_STREQ(rec.face.c_str(), "Gamma Mono");
@@ -121,7 +121,7 @@ TEST_F(FontDlgTest, OtherSizeBelowSixIsRefusedAndTheDialogStaysOpen)
   ModalScript script;
   script.expect("Text Font", "", wxID_NONE, live([](wxDialog* d) {
     pick(d, kSizes, 8);
-    type(d, 18467, "5");
+    type(d, Cmacfntdlg::kIdOther, "5");
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
@@ -138,11 +138,11 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
     SCOPED_TRACE(typed);
     FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
     EXPECT_TRUE(run(rec, [typed](wxDialog* d) {
-      wxWindow* other = d->FindWindow(18467);
+      wxWindow* other = d->FindWindow(Cmacfntdlg::kIdOther);
       EXPECT_FALSE(other->IsEnabled());
       pick(d, kSizes, 8);  // "other"
       EXPECT_TRUE(other->IsEnabled());
-      type(d, 18467, typed);
+      type(d, Cmacfntdlg::kIdOther, typed);
       pick(d, kSizes, 4);  // 16
       EXPECT_FALSE(other->IsEnabled());
       click(d, wxID_OK);
@@ -153,8 +153,8 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
   // A size outside the list opens with the field enabled, holding it.
   FontRec rec = fontrecord(14, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
-    EXPECT_TRUE(d->FindWindow(18467)->IsEnabled());
-    type(d, 18467, "20");
+    EXPECT_TRUE(d->FindWindow(Cmacfntdlg::kIdOther)->IsEnabled());
+    type(d, Cmacfntdlg::kIdOther, "20");
     click(d, wxID_OK);
   }));
   EXPECT_EQ(rec.size, 20);
@@ -166,7 +166,7 @@ TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
   EXPECT_FALSE(run(rec, [](wxDialog* d) {
     pick(d, kFaces, 0);
     pick(d, kSizes, 0);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(18483))->SetValue(false);
+    dynamic_cast<wxCheckBox*>(d->FindWindow(Cmacfntdlg::kIdBold))->SetValue(false);
     escape(d);
   }));
   EXPECT_EQ(rec.size, 16);

@@ -21,8 +21,9 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kHm = 6019, kHall = 6496, kNumber = 6036, kReset = 6091, kList = 6497, kSelect = 6498;
-constexpr int kKindHm = 9117, kKindHall = 9118, kKindNumber = 9119;
+constexpr int kHm = Cspgp::kIdHm, kHall = Cspgp::kIdHall, kNumber = Cspgp::kIdNumber, kReset = Cspgp::kIdReset,
+              kList = Cspgp::kIdList, kSelect = Cspgp::kIdSelect;
+constexpr int kKindHm = Cspgp::kIdKindFirst, kKindHall = Cspgp::kIdKindFirst + 1, kKindNumber = Cspgp::kIdKindFirst + 2;
 const char* const kTitle = "Bravais/Donnay/Harker Morphology";
 const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
 const char* const kEpitaxyQuestion =

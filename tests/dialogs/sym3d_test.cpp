@@ -14,6 +14,7 @@
 #include "core/packedcolour.h"
 #include "core/palette.h"
 #include "dialogs/view/sym3d.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -23,9 +24,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kAxStyle = 6092, kRadius = 6493, kAxRed = 6514, kAxGreen = 6016, kAxBlue = 6515, kAxSelect = 6517;
-constexpr int kThickness = 6518, kOpacity = 6495, kPlRed = 6519, kPlGreen = 6520, kPlBlue = 6521;
-constexpr int kOutline = 6106, kAxScale = 6524, kMirScale = 6525, kSymSize = 6527, kXtlScale = 6526;
+constexpr int kAxStyle = Csym3d::kIdAxStyle, kRadius = Csym3d::kIdRadius, kAxRed = Csym3d::kAxisIds.red,
+              kAxGreen = Csym3d::kAxisIds.green, kAxBlue = Csym3d::kAxisIds.blue, kAxSelect = Csym3d::kAxisIds.select;
+constexpr int kThickness = Csym3d::kIdThickness, kOpacity = Csym3d::kIdOpacity, kPlRed = Csym3d::kPlaneIds.red,
+              kPlGreen = Csym3d::kPlaneIds.green, kPlBlue = Csym3d::kPlaneIds.blue;
+constexpr int kOutline = Csym3d::kIdOutline, kAxScale = Csym3d::kIdAxScale, kMirScale = Csym3d::kIdMirScale,
+              kSymSize = Csym3d::kIdSymSize, kXtlScale = Csym3d::kIdXtlScale;
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 
@@ -100,7 +104,7 @@ TEST_F(Sym3dDialog, CancelStoresNothingNotEvenAPickedColour)
     EXPECT_EQ(fieldtext(d, kAxBlue), "0");
     click(d, wxID_CANCEL);
   }, {{"Select Color", "", wxID_NONE, live([](wxDialog* d) {
-         pick(d, 9106);  // palette entry 6, yellow
+         pick(d, Cpalcols::kIdRadio + 6);  // palette entry 6, yellow
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cbsnapshot(), before);

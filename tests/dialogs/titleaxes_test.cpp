@@ -19,8 +19,11 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kCrystalLine = 6017, kTitle = 6002, kSystem = 6003, kSystemText = 6004;
-constexpr int kA = 6011, kB = 6012, kC = 6013, kAl = 6014, kBe = 6015, kGa = 6016;
+constexpr int kCrystalLine = CTitleAxes::kIdCrystal, kTitle = CTitleAxes::kIdTitle, kSystem = CTitleAxes::kIdSystem,
+              kSystemText = CTitleAxes::kIdSystemText;
+constexpr int kA = CTitleAxes::kIdFirstField, kB = CTitleAxes::kIdFirstField + 1, kC = CTitleAxes::kIdFirstField + 2,
+              kAl = CTitleAxes::kIdFirstField + 3, kBe = CTitleAxes::kIdFirstField + 4,
+              kGa = CTitleAxes::kIdFirstField + 5;
 constexpr const char* kDlg = "Title - Axes";
 
 // Crystal xtl of system code sys (trigonal: rhombohedral when rhomb) with the cell.
@@ -49,7 +52,7 @@ std::string shownfields(wxDialog* d)
   std::string s;
   for (int v = 0; v < 6; v++) {
     wxWindow* f = d->FindWindow(kA + v);
-    wxWindow* label = d->FindWindow(6005 + v);
+    wxWindow* label = d->FindWindow(CTitleAxes::kIdFirstLabel + v);
     EXPECT_EQ(f->IsShown(), label->IsShown()) << names[v];
     if (f->IsShown()) s += std::string(s.empty() ? "" : " ") + names[v];
   }

@@ -28,6 +28,7 @@
 #include "dialogs/zones/sectpat.h"
 #include "dialogs/zones/zone.h"
 #include "files/startup.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -474,9 +475,9 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
   // Palette entry 6 is yellow.
   script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(sb.pickcolor, rgbpack(7, 80, 9)) << "the picker starts from the typed colour";
-    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
+    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(Cpalcols::kIdRadio + 6));
     ASSERT_NE(yellow, nullptr);
-    pick(d, 9106);
+    pick(d, Cpalcols::kIdRadio + 6);
     click(d, wxID_OK);
   }));
   EXPECT_FALSE(Cseccol().RunDialog(nullptr));

@@ -16,19 +16,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdFace = 6017, kIdForm = 6018, kIdCrystal = 6020, kIdAngle = 6038;
-constexpr int kIdDistText = 6001, kIdDist = 6450, kIdRecalc = 6451;
-constexpr int kIdFill = 6452, kIdKind = 6092;
-constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
-constexpr int kIdPatText = 6047, kIdPattern = 6048;
-
 constexpr int kGap = 4;  // pixels between lines
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfacecurs, Validialog)
-  EVT_BUTTON(kColourIds.select, Cfacecurs::OnSelectColour)
+  EVT_BUTTON(Cfacecurs::kColourIds.select, Cfacecurs::OnSelectColour)
 wxEND_EVENT_TABLE()
 // clang-format on
 

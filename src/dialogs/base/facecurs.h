@@ -11,6 +11,12 @@ namespace vx {
 
 class Cfacecurs : public Validialog {
 public:
+  static constexpr int kIdFace = 6017, kIdForm = 6018, kIdCrystal = 6020, kIdAngle = 6038;
+  static constexpr int kIdDistText = 6001, kIdDist = 6450, kIdRecalc = 6451;
+  static constexpr int kIdFill = 6452, kIdKind = 6092;
+  static constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
+  static constexpr int kIdPatText = 6047, kIdPattern = 6048;
+
   // face and form 0-based (as the drawing's face list has them), xtl 1-based. True
   // when confirmed and applied (the caller draws again); false when cancelled, when
   // the window could not be created, or when the user declined the face/form

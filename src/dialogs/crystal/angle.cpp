@@ -16,12 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdGetAngle = 6276, kIdResult = 6017;
-constexpr int kIdCorner = 9157, kIdH = 6033, kIdK = 6034, kIdL = 6035;
-constexpr int kIdFace1 = 6020, kIdFace2 = 6038;
-constexpr int kIdsFace1[3] = {6019, 6036, 6037};
-constexpr int kIdsFace2[3] = {6458, 6459, 6039};
-
 constexpr int kBorder = 2;      // pixels around every control
 constexpr int kFieldChars = 6;  // digits an index field shows
 
@@ -29,7 +23,7 @@ constexpr int kFieldChars = 6;  // digits an index field shows
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cangle, Validialog)
-  EVT_BUTTON(kIdGetAngle, Cangle::OnGetAngle)
+  EVT_BUTTON(Cangle::kIdGetAngle, Cangle::OnGetAngle)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -12,8 +12,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdType = 6092;
-constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039;
 constexpr int kGap = 4;
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
 constexpr int kGap = 4;
 
 }  // namespace

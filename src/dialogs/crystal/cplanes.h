@@ -9,6 +9,8 @@ namespace vx {
 
 class Ccplanes : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+
   // Returns 1 when the list was closed with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 

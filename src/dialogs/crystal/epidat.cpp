@@ -21,12 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdType = 6092, kIdDistLabel = 6055;
-constexpr int kIdTitle = 6018, kIdSymmetry = 6020, kIdForms = 6038;
-constexpr int kIdFirstIndex = 6362;  // 6362..6373: host face, host vector, guest face, guest vector
-constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFactor = 6380;
-constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
-
 constexpr int kGap = 2;        // pixels around each control
 constexpr int kIndexChars = 3;  // digits of an index field
 constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
@@ -54,11 +48,11 @@ wxButton* button(wxWindow* parent, int id, const char* text, int width = 0)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cepidat, Validialog)
-  EVT_BUTTON(kIdReviseTitle,      Cepidat::OnReviseTitleAxes)
-  EVT_BUTTON(kIdReviseSymmetry,   Cepidat::OnReviseSymmetry)
-  EVT_BUTTON(kIdReviseForms,      Cepidat::OnReviseForms)
-  EVT_BUTTON(kIdRescale,          Cepidat::OnRescale)
-  EVT_RADIOBOX(kIdType,           Cepidat::OnType)
+  EVT_BUTTON(Cepidat::kIdReviseTitle,      Cepidat::OnReviseTitleAxes)
+  EVT_BUTTON(Cepidat::kIdReviseSymmetry,   Cepidat::OnReviseSymmetry)
+  EVT_BUTTON(Cepidat::kIdReviseForms,      Cepidat::OnReviseForms)
+  EVT_BUTTON(Cepidat::kIdRescale,          Cepidat::OnRescale)
+  EVT_RADIOBOX(Cepidat::kIdType,           Cepidat::OnType)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -19,8 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 6017, kIdList = 6382, kIdEdges = 6059;
-constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027, kIdDuplicate = 6383, kIdRead = 6201;
 constexpr int kListHeight = 120;  // pixels
 constexpr int kGap = 2;           // pixels around each control
 constexpr int kSpace = 20;        // pixels between the buttons of a row
@@ -38,10 +36,10 @@ wxButton* button(wxWindow* parent, int id, const char* label, int width)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cepilist, Listdialog)
-  EVT_BUTTON(kIdRead,            Cepilist::OnReadFromFile)
-  EVT_BUTTON(kIdDuplicate,       Cepilist::OnDuplicate)
-  EVT_UPDATE_UI(kIdRead,         Cepilist::OnUpdateUI)
-  EVT_UPDATE_UI(kIdDuplicate,    Cepilist::OnUpdateUI)
+  EVT_BUTTON(Cepilist::kIdRead,            Cepilist::OnReadFromFile)
+  EVT_BUTTON(Cepilist::kIdDuplicate,       Cepilist::OnDuplicate)
+  EVT_UPDATE_UI(Cepilist::kIdRead,         Cepilist::OnUpdateUI)
+  EVT_UPDATE_UI(Cepilist::kIdDuplicate,    Cepilist::OnUpdateUI)
 wxEND_EVENT_TABLE()
 // clang-format on
 

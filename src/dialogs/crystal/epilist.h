@@ -17,6 +17,9 @@ namespace vx {
 
 class Cepilist : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6382, kIdEdges = 6059;
+  static constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027, kIdDuplicate = 6383, kIdRead = 6201;
+
   // 1 when the dialog ended with OK, else 0 (also when the user keeps the twins and
   // the list is not shown).
   int RunDialog(wxWindow* parent);

@@ -15,18 +15,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
-constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
-constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
-constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
-
 constexpr int kGap = 2;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfilldat, Recordialog)
-  EVT_BUTTON(kColourIds.select, Cfilldat::OnSelectColor)
+  EVT_BUTTON(Cfilldat::kColourIds.select, Cfilldat::OnSelectColor)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -12,6 +12,11 @@ namespace vx {
 
 class Cfilldat : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6017, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
+  static constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
+  static constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
+  static constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
+
   Cfilldat() : rec(*this) {}
 
   // number: 1-based fill; adding 1 when the caller has just appended it (addfill).

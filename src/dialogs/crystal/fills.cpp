@@ -14,15 +14,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
-constexpr int kIdFillAll = 6078, kIdEdges = 6085;
 constexpr int kGap = 4;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfills, Listdialog)
-  EVT_BUTTON(kIdFillAll, Cfills::OnFillAllForms)
+  EVT_BUTTON(Cfills::kIdFillAll, Cfills::OnFillAllForms)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -11,6 +11,9 @@ namespace vx {
 
 class Cfills : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
+  static constexpr int kIdFillAll = 6078, kIdEdges = 6085;
+
   // Returns 1 when the dialog ended with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 

@@ -21,16 +21,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdCaption = 6018, kIdList = 6024;
-constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
-constexpr int kIdFactorText = 6028, kIdFactor = 6029, kIdMultiply = 6030, kIdAll = 6031;
 constexpr int kGap = 4;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cformlist, Listdialog)
-  EVT_BUTTON(kIdMultiply, Cformlist::OnMultiply)
+  EVT_BUTTON(Cformlist::kIdMultiply, Cformlist::OnMultiply)
 wxEND_EVENT_TABLE()
 // clang-format on
 

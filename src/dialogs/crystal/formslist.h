@@ -11,6 +11,10 @@ namespace vx {
 
 class Cformlist : public Listdialog {
 public:
+  static constexpr int kIdCrystal = 6017, kIdCaption = 6018, kIdList = 6024;
+  static constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+  static constexpr int kIdFactorText = 6028, kIdFactor = 6029, kIdMultiply = 6030, kIdAll = 6031;
+
   // The caller sets cb.ixtl to the crystal whose forms are listed. Returns 1 when the
   // dialog ended with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);

@@ -17,21 +17,14 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6018, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
-constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
-constexpr int kIdDistText = 6038, kIdDist = 6039, kIdLetterText = 6001, kIdLetter = 6052;
-constexpr int kIdRates = 6051;
-constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
-constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
-
 constexpr int kGap = 2;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
-  EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
-  EVT_BUTTON(kIdRates,          Crevform::OnRateConstants)
+  EVT_BUTTON(Crevform::kColourIds.select, Crevform::OnSelectColor)
+  EVT_BUTTON(Crevform::kIdRates,          Crevform::OnRateConstants)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -16,6 +16,13 @@ namespace vx {
 
 class Crevform : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6018, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
+  static constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
+  static constexpr int kIdDistText = 6038, kIdDist = 6039, kIdLetterText = 6001, kIdLetter = 6052;
+  static constexpr int kIdRates = 6051;
+  static constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
+  static constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
+
   Crevform() : Crevform(false) {}
 
   // form: 1-based table position of a form of the current crystal (cb.ixtl); adding

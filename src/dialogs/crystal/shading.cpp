@@ -16,13 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdOn = 6079, kIdReplot = 6070;
-constexpr int kIdLightText = 6001, kIdLightX = 6080, kIdLightY = 6081, kIdLightZ = 6082;
-constexpr int kIdShadeText = 6083, kIdShade = 6084;
-constexpr int kIdAngleText = 6086, kIdAngle = 6087, kIdEdges = 6085;
-constexpr ColourRowIds kColourIds = {6001, 6088, 6089, 6012, 6090, 6091};
-constexpr int kIdIndividual = 6509, kIdMoreColors = 6510, kIdZones = 6092;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 20;    // pixels between the groups of a row
 
@@ -30,7 +23,7 @@ constexpr int kGap = 20;    // pixels between the groups of a row
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
-  EVT_BUTTON(kColourIds.select, Cshading::OnSelectColor)
+  EVT_BUTTON(Cshading::kColourIds.select, Cshading::OnSelectColor)
 wxEND_EVENT_TABLE()
 // clang-format on
 

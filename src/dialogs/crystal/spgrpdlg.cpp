@@ -22,12 +22,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdKindFirst = 9117;  // radio buttons H-M symbol, Hall symbol, number
-constexpr int kIdHm = 6019, kIdHall = 6496, kIdNumber = 6036;
-constexpr int kIdReset = 6091, kIdCaption = 6017, kIdList = 6497, kIdSelect = 6498;
-constexpr int kIdFunction = 6062, kIdK = 6499, kIdHmax = 6500, kIdKmax = 6501, kIdLmax = 6502;
-constexpr int kIdSmallLabel = 9157;  // every small label of the last two rows
-
 constexpr int kGap = 4;          // pixels between controls
 constexpr int kListHeight = 120;
 constexpr int kListChars = 46;   // the widest line of HALL.DAT, in the list's font
@@ -36,12 +30,12 @@ constexpr int kListChars = 46;   // the widest line of HALL.DAT, in the list's f
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cspgp, Validialog)
-  EVT_BUTTON(kIdSelect,                   Cspgp::OnSelect)
-  EVT_LISTBOX_DCLICK(kIdList,             Cspgp::OnSelect)
-  EVT_BUTTON(kIdReset,                    Cspgp::OnResetList)
-  EVT_RADIOBUTTON(kIdKindFirst,           Cspgp::OnEntryKind)
-  EVT_RADIOBUTTON(kIdKindFirst + 1,       Cspgp::OnEntryKind)
-  EVT_RADIOBUTTON(kIdKindFirst + 2,       Cspgp::OnEntryKind)
+  EVT_BUTTON(Cspgp::kIdSelect,                   Cspgp::OnSelect)
+  EVT_LISTBOX_DCLICK(Cspgp::kIdList,             Cspgp::OnSelect)
+  EVT_BUTTON(Cspgp::kIdReset,                    Cspgp::OnResetList)
+  EVT_RADIOBUTTON(Cspgp::kIdKindFirst,           Cspgp::OnEntryKind)
+  EVT_RADIOBUTTON(Cspgp::kIdKindFirst + 1,       Cspgp::OnEntryKind)
+  EVT_RADIOBUTTON(Cspgp::kIdKindFirst + 2,       Cspgp::OnEntryKind)
 wxEND_EVENT_TABLE()
 // clang-format on
 

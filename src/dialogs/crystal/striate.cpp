@@ -13,9 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017;
-constexpr int kIdFace[3] = {6479, 6480, 6481}, kIdDir[3] = {6482, 6483, 6484};
-constexpr int kIdSpacing = 6485, kIdCrystal = 6486;
 constexpr int kGap = 2;
 
 }  // namespace

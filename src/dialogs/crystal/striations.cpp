@@ -16,9 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdCaption = 6018, kIdList = 6024;
-constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
-constexpr int kIdRandom = 6487, kIdLength = 6488, kIdGap = 6489;
 constexpr int kGap = 4;
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace vx {
 
 class CStriations : public Listdialog {
 public:
+  static constexpr int kIdTitle = 6017, kIdCaption = 6018, kIdList = 6024;
+  static constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+  static constexpr int kIdRandom = 6487, kIdLength = 6488, kIdGap = 6489;
+
   // Returns 1 when the dialog ended with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 

@@ -19,9 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdNameText = 6018, kIdName = 6019, kIdInfo = 6020;
-constexpr int kIdBrowse = 6021, kIdGet = 6022, kIdRemove = 6023;
-
 constexpr int kLineWidth = 240;   // pixels: the crystal and information lines at least
 constexpr int kNameChars = 24;    // the file-name field
 constexpr int kButtonGap = 20;    // pixels between the three buttons
@@ -31,9 +28,9 @@ constexpr int kGap = 4;           // pixels between lines
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Csymct, Validialog)
-  EVT_BUTTON(kIdBrowse, Csymct::OnBrowse)
-  EVT_BUTTON(kIdGet,    Csymct::OnGetSymmetry)
-  EVT_BUTTON(kIdRemove, Csymct::OnRemoveSymmetry)
+  EVT_BUTTON(Csymct::kIdBrowse, Csymct::OnBrowse)
+  EVT_BUTTON(Csymct::kIdGet,    Csymct::OnGetSymmetry)
+  EVT_BUTTON(Csymct::kIdRemove, Csymct::OnRemoveSymmetry)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -16,11 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdTitleText = 6001, kIdTitle = 6002;
-constexpr int kIdSystem = 6003, kIdSystemText = 6004;
-constexpr int kIdFirstLabel = 6005;  // a, b, c, alpha, beta, gamma: 6005..6010
-constexpr int kIdFirstField = 6011;  // their fields: 6011..6016
-
 constexpr const char* kCellLabels[kCellValues] = {"a:", "b:", "c:", "alpha:", "beta:", "gamma:"};
 constexpr const char* kCellNames[kCellValues] = {"IDC_EDITA",  "IDC_EDITB",  "IDC_EDITC",
                                                  "IDC_EDITAL", "IDC_EDITBE", "IDC_EDITGA"};
@@ -33,8 +28,8 @@ constexpr int kTitleChars = 63;  // the title slot
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CTitleAxes, Validialog)
-  EVT_CHOICE(kIdSystem, CTitleAxes::OnCrystalSystem)
-  EVT_TEXT(kIdTitle,    CTitleAxes::OnTitleText)
+  EVT_CHOICE(CTitleAxes::kIdSystem, CTitleAxes::OnCrystalSystem)
+  EVT_TEXT(CTitleAxes::kIdTitle,    CTitleAxes::OnTitleText)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -13,8 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdType = 6092, kIdAngle = 6019;
-constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039, kIdParent = 6188;
 constexpr int kGap = 4;
 
 }  // namespace

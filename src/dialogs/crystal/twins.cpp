@@ -17,16 +17,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdType = 6092, kIdEdgesInFaces = 6361, kIdPlanes = 6359, kIdShowCpEdges = 6302;
-constexpr int kIdScaleOn = 6059, kIdX = 6019, kIdCaption = 6017, kIdList = 6024;
-constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
 constexpr int kGap = 4;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Ctwins, Listdialog)
-  EVT_BUTTON(kIdPlanes, Ctwins::OnCompositionPlanes)
+  EVT_BUTTON(Ctwins::kIdPlanes, Ctwins::OnCompositionPlanes)
 wxEND_EVENT_TABLE()
 // clang-format on
 

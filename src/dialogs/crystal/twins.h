@@ -13,6 +13,10 @@ namespace vx {
 
 class Ctwins : public Listdialog {
 public:
+  static constexpr int kIdType = 6092, kIdEdgesInFaces = 6361, kIdPlanes = 6359, kIdShowCpEdges = 6302;
+  static constexpr int kIdScaleOn = 6059, kIdX = 6019, kIdCaption = 6017, kIdList = 6024;
+  static constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
+
   // Returns 1 on OK, else 0 (also when the guests are kept and nothing opens).
   int RunDialog(wxWindow* parent);
 

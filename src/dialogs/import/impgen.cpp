@@ -13,12 +13,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kIdCaption = 6017, kIdDefaults = 6546, kIdExtText = 6001, kIdExt = 6019, kIdSym = 6159;
-
-}  // namespace
-
 bool Cimpgen::RunDialog(wxWindow* parent)
 {
   opts = impgenin();

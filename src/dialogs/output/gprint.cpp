@@ -15,11 +15,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdOutType = 18469, kIdColor = 18485, kIdBackground = 18481, kIdMode = 18536;
-constexpr int kIdUnits = 18512, kIdCaption = 18471, kIdBlank = 18462;
-constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
-constexpr int kIdPatterns = 18468, kIdMemText = 18513, kIdMem = 18511, kIdResText = 18553, kIdRes = 18461;
-
 // Field widths: digits of the text fields, pixels at the default resolution of the choice.
 constexpr int kFrameChars = 7, kMemChars = 4, kResWidth = 120;
 constexpr int kBorder = 3;
@@ -29,7 +24,7 @@ constexpr int kGap = 12;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cgprint, Validialog)
-  EVT_RADIOBOX(kIdUnits, Cgprint::OnFrameUnits)
+  EVT_RADIOBOX(Cgprint::kIdUnits, Cgprint::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
 

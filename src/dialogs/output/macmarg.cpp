@@ -8,8 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 18471;  // shared by the four captions
-constexpr int kIdLeft = 18473, kIdRight = 18474, kIdTop = 18475, kIdBottom = 18476;
 constexpr int kGap = 4;          // pixels between controls
 constexpr int kFieldChars = 12;
 

@@ -18,9 +18,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 18471, kIdName = 18466, kIdSettings = 18493;
-constexpr int kIdDest = 18468, kIdOutype = 18469, kIdOrient = 18490, kIdUnits = 18484;
-constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
 constexpr int kGap = 4;         // pixels between controls
 constexpr int kFieldChars = 9;  // digits a frame field shows
 
@@ -28,8 +25,8 @@ constexpr int kFieldChars = 9;  // digits a frame field shows
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpenplot, Validialog)
-  EVT_BUTTON(kIdSettings,  Cpenplot::OnSettings)
-  EVT_RADIOBOX(kIdUnits,   Cpenplot::OnFrameUnits)
+  EVT_BUTTON(Cpenplot::kIdSettings,  Cpenplot::OnSettings)
+  EVT_RADIOBOX(Cpenplot::kIdUnits,   Cpenplot::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -15,10 +15,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdDest = 18468, kIdType = 18536, kIdBackground = 18481, kIdColor = 18469, kIdDepth = 18552;
-constexpr int kIdAcross = 18477, kIdDown = 18478, kIdAcrossText = 18471, kIdDownText = 18462;
-constexpr int kIdResText = 18471, kIdRes = 18467, kIdPatterns = 18498, kIdMemText = 18471, kIdMem = 18551;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the columns of a row
 

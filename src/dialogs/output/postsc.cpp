@@ -20,11 +20,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdPreview = 18492, kIdColor = 18485, kIdBackground = 18481;
-constexpr int kIdDest = 18468, kIdOutType = 18469, kIdOrient = 18490, kIdSettings = 18493;
-constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
-constexpr int kIdMemText = 18494, kIdMem = 18491, kIdGlNote = 18495;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the groups of a row
 constexpr int kFieldChars = 8;
@@ -33,7 +28,7 @@ constexpr int kFieldChars = 8;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpostsc, Validialog)
-  EVT_BUTTON(kIdSettings,     Cpostsc::OnSettings)
+  EVT_BUTTON(Cpostsc::kIdSettings,     Cpostsc::OnSettings)
   EVT_RADIOBOX(kIdFrameUnits, Cpostsc::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on

@@ -14,8 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdName = 18466, kIdType = 18468, kIdUnitLabel = 18534, kIdUnits = 18533;
-constexpr int kIdMaxX = 18529, kIdMaxY = 18531, kIdFinX = 18530, kIdFinY = 18532;
 constexpr int kGap = 4;  // pixels between controls
 
 }  // namespace

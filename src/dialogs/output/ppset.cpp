@@ -19,16 +19,14 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdPlotter = 18468, kIdGetData = 18535, kIdName = 18515, kIdCommands = 18519;
-constexpr int kIdPenMode = 18480, kIdPen = 18516, kIdBorder = 18514, kIdSpeed = 18517;
 constexpr int kGap = 4;  // pixels between controls
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cppset, Validialog)
-  EVT_BUTTON(kIdCommands, Cppset::OnCommands)
-  EVT_BUTTON(kIdGetData,  Cppset::OnGetData)
+  EVT_BUTTON(Cppset::kIdCommands, Cppset::OnCommands)
+  EVT_BUTTON(Cppset::kIdGetData,  Cppset::OnGetData)
 wxEND_EVENT_TABLE()
 // clang-format on
 

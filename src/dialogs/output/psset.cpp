@@ -15,10 +15,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdResText = 18466, kIdRes = 18497, kIdTransfer = 18468, kIdCustom = 18539;
-constexpr int kIdPage = 18534, kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdMarginAcross = 18486;
-constexpr int kIdMarginDown = 18487, kIdPreview = 18536;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the groups of a row
 constexpr int kFieldChars = 8;
@@ -27,7 +23,7 @@ constexpr int kFieldChars = 8;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpsset, Validialog)
-  EVT_BUTTON(kIdCustom, Cpsset::OnSetCustomFunction)
+  EVT_BUTTON(Cpsset::kIdCustom, Cpsset::OnSetCustomFunction)
 wxEND_EVENT_TABLE()
 // clang-format on
 

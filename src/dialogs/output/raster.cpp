@@ -19,9 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdPixelSize = 18496, kIdAcross = 18477, kIdDown = 18478, kIdLabel = 18471;
-constexpr int kIdCompress = 18483, kIdScreenRes = 18465, kIdRes = 18497, kIdPatterns = 18498, kIdMem = 18491;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 20;    // the spacers of the layout
 constexpr int kResLabelWidth = 350;

@@ -16,13 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kLabelId = 6001;
-constexpr int kIdAxStyle = 6092, kIdRadius = 6493;
-constexpr ColourRowIds kAxisIds = {kLabelId, 6514, 6016, 6515, 6516, 6517};
-constexpr int kIdThickness = 6518, kIdOpacity = 6495, kIdOutline = 6106;
-constexpr ColourRowIds kPlaneIds = {kLabelId, 6519, 6520, 6521, 6522, 6523};
-constexpr int kIdAxScale = 6524, kIdMirScale = 6525, kIdSymSize = 6527, kIdXtlScale = 6526;
-
 constexpr int kBorder = 5;
 constexpr int kGap = 20;
 constexpr int kFieldChars = 7;
@@ -32,8 +25,8 @@ constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fiel
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Csym3d, Validialog)
-  EVT_BUTTON(kAxisIds.select,  Csym3d::OnSelectAxes)
-  EVT_BUTTON(kPlaneIds.select, Csym3d::OnSelectPlanes)
+  EVT_BUTTON(Csym3d::kAxisIds.select,  Csym3d::OnSelectAxes)
+  EVT_BUTTON(Csym3d::kPlaneIds.select, Csym3d::OnSelectPlanes)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -20,16 +20,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kLabelId = 6001;
-constexpr int kIdReplot = 6070;
-constexpr int kIdEdges = 6085, kIdEdgeStyle = 6092, kIdRadius = 6493;
-constexpr int kIdFaces = 6176, kIdOpacity = 6495;
-constexpr int kIdSymmetry = 6508, kIdSymButton = 6507;
-constexpr int kIdFaceColours = 6060, kIdMaterials = 6506;
-constexpr ColourRowIds kMainIds = {kLabelId, 6088, 6089, 6012, 6090, 6091};
-constexpr int kIdPerCrystal = 6509, kIdMoreColours = 6510;
-constexpr int kIdLightX = 6511, kIdLightY = 6512, kIdLightZ = 6513;
-
 constexpr int kBorder = 5;
 constexpr int kGap = 20;
 constexpr int kFieldChars = 8;
@@ -38,10 +28,10 @@ constexpr int kFieldChars = 8;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cthreed, Validialog)
-  EVT_BUTTON(kMainIds.select, Cthreed::OnSelectMain)
-  EVT_BUTTON(kIdMaterials,    Cthreed::OnMaterials)
-  EVT_BUTTON(kIdSymButton,    Cthreed::OnSymmetry)
-  EVT_BUTTON(kIdMoreColours,  Cthreed::OnMoreColors)
+  EVT_BUTTON(Cthreed::kMainIds.select, Cthreed::OnSelectMain)
+  EVT_BUTTON(Cthreed::kIdMaterials,    Cthreed::OnMaterials)
+  EVT_BUTTON(Cthreed::kIdSymButton,    Cthreed::OnSymmetry)
+  EVT_BUTTON(Cthreed::kIdMoreColours,  Cthreed::OnMoreColors)
 wxEND_EVENT_TABLE()
 // clang-format on
 

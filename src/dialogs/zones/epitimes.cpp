@@ -8,12 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdLabel = 6001, kIdHostEnd = 9157;
-// Start and end field of crystal n at index n - 2 (crystals 2..16).
-constexpr int kIdStart[15] = {6210, 6214, 6218, 6222, 6227, 6231, 6235, 6240,
-                              6244, 6248, 6253, 6258, 6262, 6267, 6414};
-constexpr int kIdEnd[15] = {6400, 6401, 6402, 6403, 6404, 6405, 6406, 6407,
-                            6408, 6409, 6410, 6411, 6412, 6413, 6415};
 constexpr int kGap = 2, kWideGap = 5, kFieldChars = 8;
 constexpr int kLeftLast = 8;  // crystals 2..8 on the left, 9..16 on the right
 

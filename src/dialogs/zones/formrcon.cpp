@@ -4,14 +4,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-
 namespace vx {
 
 namespace {
 
-constexpr int kIdFormula = 6018, kIdLabel = 6001, kIdBlank = 9157;
 // a1 a2 a3 a4 b2 b3 b4, in the order of the values of the exponential kind.
-constexpr int kIdValue[7] = {6395, 6396, 6397, 6398, 6212, 6216, 6220};
 constexpr const char* kName[7] = {"IDC_EDITA1", "IDC_EDITA2", "IDC_EDITA3", "IDC_EDITA4",
                                   "IDC_EDITB2", "IDC_EDITB3", "IDC_EDITB4"};
 constexpr int kGap = 2, kWideGap = 5;

@@ -13,7 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360;
 constexpr int kGap = 5, kListHeight = 120, kReviseWidth = 75;
 
 }  // namespace

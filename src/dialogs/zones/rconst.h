@@ -11,6 +11,8 @@ namespace vx {
 
 class Crconst : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360;
+
   // 1 when the list ended with OK, 0 after Cancel or when it cannot be created.
   int RunDialog(wxWindow* parent);
 

@@ -7,7 +7,8 @@
 //     Every *_data.cpp is compiled into the headless library (no wx header in it) and
 //     tested in tests/dialogs/<name>_data_test.cpp by vorix_tests, without a display.
 //     Field parsing and range messages are in validators_data.h.
-//  2. The class derives from Validialog, its event table at the top of its file.
+//  2. The class derives from Validialog, its event table at the top of its file;
+//     its control ids are named in the class (kId...), and the tests use the names.
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
@@ -15,8 +16,13 @@
 //     CreateColourRow (AddColourGridRow for several colours in a grid) and
 //     CreateTitledListBox build titled controls bound to their members;
 //     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
-//  5. Bind other controls with Attach*; an id the dialog does not have asserts. A
-//     field without limits passes checkRange false with -1e10 and 1e10.
+//     A colour row repaints its swatch as its fields are typed and paints it itself;
+//     the dialog answers only its Select button (PickColour).
+//  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
+//     CreateNumField with its label, CreateField for a field in a grid or row the
+//     kit does not build. Bind other controls with Attach*; an id the dialog does
+//     not have asserts. A number field without limits takes the Attach*Validator
+//     and CreateNumField overloads without min and max.
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A check across fields that the validators cannot make goes into OkRefusal:
 //     OK runs the enable rules, validates and takes every field, then asks it; a

@@ -26,7 +26,6 @@
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/cartesian/qrevform.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/view/fullscrn.h"
@@ -125,14 +124,7 @@ void GraxFrame::OnAddForm(wxCommandEvent&)
     cb.ixtl = e.xtl;
   }
   if (!appendform("input forms")) return;
-  const int f = cb.formlast(cb.ixtl);
-  if (cb.cartmode == 1) {
-    Qrevform dlg;
-    dlg.RunDialog(f, 1, this);
-  } else {
-    Crevform dlg;
-    dlg.RunDialog(f, 1, this);
-  }
+  RunFormRecord(cb.formlast(cb.ixtl), 1, this);
   RefillFormsBar();
   wxCommandEvent calc;
   OnCalculate(calc);
@@ -150,13 +142,8 @@ void GraxFrame::OnReviseForm(wxCommandEvent&)
   // formsel stays the line: the list shows the revised form selected again, not the
   // line of the form's number (with guests that is another line, often a header).
   if (cb.epion) cb.ixtl = e.xtl;
-  if (cb.cartmode == 1) {
-    Qrevform dlg;
-    dlg.RunDialog(e.form, 0, this);
-  } else {
-    Crevform dlg;
-    if (dlg.RunDialog(e.form, 0, this)) RecalcKeepView();
-  }
+  // A form revised in the Cartesian mode is not recalculated here.
+  if (RunFormRecord(e.form, 0, this) && cb.cartmode != 1) RecalcKeepView();
   RefillFormsBar();
 }
 

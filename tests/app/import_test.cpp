@@ -26,6 +26,8 @@
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
 #include "import/import.h"
+#include "dialogs/import/butimport.h"
+#include "dialogs/import/ciflst.h"
 
 namespace vx::test {
 
@@ -60,8 +62,8 @@ constexpr const char* kReplaceOrAdd =
     "Crystal(s) are already present - do you want to replace them(Yes) or add an epitaxial crystal (No) ?";
 constexpr const char* kToStandard =
     "VORIX is in DUZUVA mode and imports are crystallographic - do you want to switch to standard mode ?";
-constexpr int kFormatChoice = 18461;  // the format list of "Import a File"
-constexpr int kSetList = 18464;       // the list of "Data Sets in Import File"
+constexpr int kFormatChoice = Cbutimport::kIdFormat;  // the format list of "Import a File"
+constexpr int kSetList = Cciflst::kIdList;       // the list of "Data Sets in Import File"
 
 using dev::slurp;
 

@@ -32,6 +32,7 @@
 #include "output/cupsprint.h"
 #include "platform/qd_raster.h"
 #include "dialogs/dlg_support.h"
+#include "dialogs/output/gprint.h"
 #include "gui_support.h"
 #include "support/fixture.h"
 #include "support/privatecups.h"
@@ -44,7 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGprintMode = 18536;
+constexpr int kGprintMode = Cgprint::kIdMode;
 
 int count(const std::string& text, const std::string& word)
 {

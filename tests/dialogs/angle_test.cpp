@@ -15,7 +15,7 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kGetAngle = 6276, kResult = 6017;
+constexpr int kGetAngle = Cangle::kIdGetAngle, kResult = Cangle::kIdResult;
 constexpr int kFace1[3] = {6019, 6036, 6037}, kFace2[3] = {6458, 6459, 6039};
 
 void faces(wxDialog* d, const char* h1, const char* k1, const char* l1, const char* h2, const char* k2,

@@ -5,7 +5,11 @@
 #include <functional>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -59,6 +63,35 @@ inline void type(wxDialog* dlg, int id, const wxString& text)
   auto* t = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(id));
   ASSERT_NE(t, nullptr) << "no text field with id " << id;
   t->SetValue(text);
+}
+
+// Picks item `index` of the radio box, choice or list `id` as the user would: the
+// control changes, then its selection event reaches the dialog. A radio button `id`
+// is ticked (index is not used).
+inline void pick(wxDialog* dlg, int id, int index = 0)
+{
+  wxWindow* w = dlg->FindWindow(id);
+  ASSERT_NE(w, nullptr) << "no control with id " << id;
+  wxEventType type = wxEVT_NULL;
+  if (auto* r = dynamic_cast<wxRadioBox*>(w)) {
+    r->SetSelection(index);
+    type = wxEVT_RADIOBOX;
+  } else if (auto* c = dynamic_cast<wxChoice*>(w)) {
+    c->SetSelection(index);
+    type = wxEVT_CHOICE;
+  } else if (auto* l = dynamic_cast<wxListBox*>(w)) {
+    l->SetSelection(index);
+    type = wxEVT_LISTBOX;
+  } else if (auto* b = dynamic_cast<wxRadioButton*>(w)) {
+    b->SetValue(true);
+    type = wxEVT_RADIOBUTTON;
+    index = 1;
+  }
+  ASSERT_NE(type, wxEVT_NULL) << "control " << id << " is no radio box, choice, list or radio button";
+  wxCommandEvent ev(type, id);
+  ev.SetEventObject(w);
+  ev.SetInt(index);
+  w->GetEventHandler()->ProcessEvent(ev);
 }
 
 inline wxString fieldtext(wxDialog* dlg, int id)

@@ -21,6 +21,7 @@
 #include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
+#include "dialogs/crystal/titleaxes.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/fixture.h"
@@ -29,11 +30,16 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kList = 6382, kEdges = 6059;
-constexpr int kRevise = 6360, kDelete = 6026, kAdd = 6027, kDuplicate = 6383, kRead = 6201;
-constexpr int kCrystal = 6017, kType = 6092, kDistLabel = 6055, kTitle = 6018, kForms = 6038;
-constexpr int kHostH = 6362, kDist = 6374, kParallel = 6375, kFactor = 6380;
-constexpr int kReviseTitle = 6377, kReviseForms = 6379, kRescale = 6381;
+constexpr int kList = Cepilist::kIdList, kEdges = Cepilist::kIdEdges;
+constexpr int kRevise = Cepilist::kIdRevise, kDelete = Cepilist::kIdDelete, kAdd = Cepilist::kIdAdd,
+              kDuplicate = Cepilist::kIdDuplicate, kRead = Cepilist::kIdRead;
+constexpr int kCaption = Cepilist::kIdCaption;
+constexpr int kCrystal = Cepidat::kIdCrystal, kType = Cepidat::kIdType, kDistLabel = Cepidat::kIdDistLabel,
+              kTitle = Cepidat::kIdTitle, kForms = Cepidat::kIdForms;
+constexpr int kHostH = Cepidat::kIdFirstIndex, kDist = Cepidat::kIdDist, kParallel = Cepidat::kIdParallel,
+              kFactor = Cepidat::kIdFactor;
+constexpr int kReviseTitle = Cepidat::kIdReviseTitle, kReviseForms = Cepidat::kIdReviseForms,
+              kRescale = Cepidat::kIdRescale;
 constexpr const char* kListDlg = "Epitaxial Crystals";
 constexpr const char* kRelDlg = "Epitaxial Relations";
 
@@ -84,18 +90,6 @@ wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(k
 wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 bool enabled(wxDialog* d, int id) { return d->FindWindow(id)->IsEnabled(); }
 
-// A choice in the Type box as the toolkit delivers it.
-void picktype(wxDialog* d, int pos)
-{
-  auto* r = dynamic_cast<wxRadioBox*>(d->FindWindow(kType));
-  ASSERT_NE(r, nullptr);
-  r->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_RADIOBOX, kType);
-  ev.SetEventObject(r);
-  ev.SetInt(pos);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
-
 int typepos(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(); }
 
 // Runs the list with the user's actions; the boxes those actions open follow in order.
@@ -133,7 +127,7 @@ TEST(EpiListDialog, LinesOfTheMainCrystalAndAGuest)
               EXPECT_EQ(list->GetString(0), "   1    Main crystal");
               EXPECT_EQ(list->GetString(1), "   2       1     0     0      -1     0     0   Guest");
               EXPECT_EQ(list->GetSelection(), 1);  // never the main crystal while guests exist
-              EXPECT_EQ(label(d, kCrystal), "  No.           Host               Guest          Title");
+              EXPECT_EQ(label(d, kCaption), "  No.           Host               Guest          Title");
               click(d, wxID_OK);
             }),
             1);
@@ -182,7 +176,7 @@ TEST(EpiListDialog, CancelledAddTakesTheFormsEnteredForIt)
              click(r, wxID_CANCEL);
            }),
            {"Forms List", "", wxID_NONE, live([](wxDialog* f) {
-              EXPECT_EQ(label(f, 6017), "Epitaxial crystal number 2");
+              EXPECT_EQ(label(f, Cepidat::kIdCrystal), "Epitaxial crystal number 2");
               click(f, kAdd);
               click(f, wxID_OK);
             })},
@@ -485,7 +479,7 @@ TEST(EpiDataDialog, TypeIsStoredAtOnceAndSurvivesCancel)
   EXPECT_EQ(runrelations(2, [](wxDialog* r) {
               EXPECT_EQ(typepos(r), 1);
               EXPECT_EQ(label(r, kDistLabel), "(center-center)");
-              picktype(r, 0);
+              pick(r, kType, 0);
               EXPECT_EQ(label(r, kDistLabel), "(guest central distance)");
               click(r, wxID_CANCEL);
             }),
@@ -541,7 +535,7 @@ TEST(EpiDataDialog, ReviseTitleShowsTheNewTitleAndKeepsTheTypedFields)
     click(r, wxID_CANCEL);
   },
                {{"Title - Axes", "", wxID_NONE, live([](wxDialog* t) {
-                   type(t, 6002, "Anatase");
+                   type(t, CTitleAxes::kIdTitle, "Anatase");
                    click(t, wxID_OK);
                  })}});
   EXPECT_STREQ(cb.xtltitle(2).c_str(), "Anatase");

@@ -24,6 +24,7 @@
 #include "dialogs/base/facecurs_data.h"
 #include "dialogs/base/filedlg.h"
 #include "dialogs/base/opencryst.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/datafile.h"
@@ -35,9 +36,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kFaceLine = 6017, kFormLine = 6018, kCrystalLine = 6020, kAngleLine = 6038;
-constexpr int kDist = 6450, kRecalc = 6451, kFill = 6452, kKind = 6092, kPattern = 6048;
-constexpr int kRed = 6042, kGreen = 6043, kBlue = 6044;
+constexpr int kFaceLine = Cfacecurs::kIdFace, kFormLine = Cfacecurs::kIdForm, kCrystalLine = Cfacecurs::kIdCrystal,
+              kAngleLine = Cfacecurs::kIdAngle;
+constexpr int kDist = Cfacecurs::kIdDist, kRecalc = Cfacecurs::kIdRecalc, kFill = Cfacecurs::kIdFill,
+              kKind = Cfacecurs::kIdKind, kPattern = Cfacecurs::kIdPattern;
+constexpr int kRed = Cfacecurs::kColourIds.red, kGreen = Cfacecurs::kColourIds.green,
+              kBlue = Cfacecurs::kColourIds.blue;
 
 wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 
@@ -234,7 +238,7 @@ TEST_F(FaceCursor, DamagedFillSlotIsShownInsideTheChoices)
     EXPECT_FALSE(run(3, 1, [&r](wxDialog* d) {
       EXPECT_EQ(dynamic_cast<wxChoice*>(d->FindWindow(kPattern))->GetSelection(), r.shownpattern);
       EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->GetSelection(), r.shownkind);
-      EXPECT_EQ(label(d, 6047), "Black-and-white pattern:");
+      EXPECT_EQ(label(d, Cfacecurs::kIdPatText), "Black-and-white pattern:");
       click(d, wxID_CANCEL);
     }));
   }
@@ -249,7 +253,7 @@ TEST_F(FaceCursor, SelectColourSetsTheColourAndKeepsWhatIsTypedElsewhere)
     tick(d, kFill, true);
     type(d, kDist, "2.5");
     type(d, kRed, "10");
-    click(d, 6046);  // Select...
+    click(d, Cfacecurs::kColourIds.select);  // Select...
     EXPECT_EQ(fieldtext(d, kRed), "255");
     EXPECT_EQ(fieldtext(d, kGreen), "255");
     EXPECT_EQ(fieldtext(d, kBlue), "0");
@@ -259,14 +263,8 @@ TEST_F(FaceCursor, SelectColourSetsTheColourAndKeepsWhatIsTypedElsewhere)
   }));
   // The picker opens on the colour typed so far; palette entry 6 is yellow.
   script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
-    EXPECT_EQ(d->FindWindow(9100)->GetLabel(), " 10   0   0");
-    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-    ASSERT_NE(yellow, nullptr);
-    yellow->SetValue(true);
-    wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-    ev.SetEventObject(yellow);
-    ev.SetInt(1);
-    yellow->GetEventHandler()->ProcessEvent(ev);
+    EXPECT_EQ(d->FindWindow(Cpalcols::kIdRadio)->GetLabel(), " 10   0   0");
+    pick(d, Cpalcols::kIdRadio + 6);  // palette entry 6, yellow
     click(d, wxID_OK);
   }));
   cb.fillcolor(1) = 0;

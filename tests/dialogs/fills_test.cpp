@@ -17,6 +17,7 @@
 #include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/filldat.h"
 #include "dialogs/crystal/fills.h"
+#include "dialogs/base/recordialog.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -25,9 +26,11 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kList = 6024, kRevise = 6360, kDelete = 6026, kAdd = 6027, kFillAll = 6078, kEdges = 6085;
-constexpr int kTitle = 6017, kH = 6019, kRed = 6088, kGreen = 6089, kBlue = 6012, kCrystal = 6394;
-constexpr int kLast = 6040, kNext = 6041;
+constexpr int kList = Cfills::kIdList, kRevise = Cfills::kIdRevise, kDelete = Cfills::kIdDelete, kAdd = Cfills::kIdAdd,
+              kFillAll = Cfills::kIdFillAll, kEdges = Cfills::kIdEdges;
+constexpr int kTitle = Cfilldat::kIdTitle, kH = Cfilldat::kIdH, kRed = Cfilldat::kColourIds.red,
+              kGreen = Cfilldat::kColourIds.green, kBlue = Cfilldat::kColourIds.blue, kCrystal = Cfilldat::kIdCrystal;
+constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext;
 
 // The face list of dlg_records.h (faces of {100} and {111}) with two face fills:
 // (1 0 0) in red, pattern 3, and (1 1 1) in blue, pattern 5; forms in green. The

@@ -23,19 +23,11 @@ wxArrayString threefaces()
 }
 wxArrayString nofaces() { return {}; }
 
-wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(18461)); }
-wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(18463)); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
+constexpr int kSizes = Cmacfntdlg::kIdSize, kFaces = Cmacfntdlg::kIdFaces;
 
-void pick(wxDialog* d, wxControl* c, wxEventType type, int index)
-{
-  if (auto* l = dynamic_cast<wxListBox*>(c)) l->SetSelection(index);
-  if (auto* ch = dynamic_cast<wxChoice*>(c)) ch->SetSelection(index);
-  wxCommandEvent ev(type, c->GetId());
-  ev.SetEventObject(c);
-  ev.SetInt(index);
-  c->GetEventHandler()->ProcessEvent(ev);
-}
+wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSizes)); }
+wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kFaces)); }
+bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
 
 class FontDlgTest : public ::testing::Test {
 protected:
@@ -71,7 +63,7 @@ TEST_F(FontDlgTest, SizesOutsideTheListGoToOther)
     FontRec rec = fontrecord(r.size, "Gamma Mono", 40, 0);
     EXPECT_TRUE(run(rec, [&r](wxDialog* d) {
       EXPECT_EQ(sizes(d)->GetStringSelection(), r.entry) << r.size;
-      EXPECT_EQ(fieldtext(d, 18467), r.other) << r.size;
+      EXPECT_EQ(fieldtext(d, Cmacfntdlg::kIdOther), r.other) << r.size;
       click(d, wxID_OK);
     }));
     EXPECT_EQ(rec.size, r.size);
@@ -98,10 +90,10 @@ TEST_F(FontDlgTest, ChangedFaceAndOtherSizeComeBack)
 {
   FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
-    pick(d, faces(d), wxEVT_LISTBOX, 3);
-    pick(d, sizes(d), wxEVT_CHOICE, 8);
-    type(d, 18467, "17");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(18483))->SetValue(true);
+    pick(d, kFaces, 3);
+    pick(d, kSizes, 8);
+    type(d, Cmacfntdlg::kIdOther, "17");
+    dynamic_cast<wxCheckBox*>(d->FindWindow(Cmacfntdlg::kIdBold))->SetValue(true);
     click(d, wxID_OK);
   }));
   EXPECT_STREQ(rec.face.c_str(), "Gamma Mono");
@@ -128,8 +120,8 @@ TEST_F(FontDlgTest, OtherSizeBelowSixIsRefusedAndTheDialogStaysOpen)
   FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
   ModalScript script;
   script.expect("Text Font", "", wxID_NONE, live([](wxDialog* d) {
-    pick(d, sizes(d), wxEVT_CHOICE, 8);
-    type(d, 18467, "5");
+    pick(d, kSizes, 8);
+    type(d, Cmacfntdlg::kIdOther, "5");
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
@@ -146,12 +138,12 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
     SCOPED_TRACE(typed);
     FontRec rec = fontrecord(12, "Beta Mono", 40, 0);
     EXPECT_TRUE(run(rec, [typed](wxDialog* d) {
-      wxWindow* other = d->FindWindow(18467);
+      wxWindow* other = d->FindWindow(Cmacfntdlg::kIdOther);
       EXPECT_FALSE(other->IsEnabled());
-      pick(d, sizes(d), wxEVT_CHOICE, 8);  // "other"
+      pick(d, kSizes, 8);  // "other"
       EXPECT_TRUE(other->IsEnabled());
-      type(d, 18467, typed);
-      pick(d, sizes(d), wxEVT_CHOICE, 4);  // 16
+      type(d, Cmacfntdlg::kIdOther, typed);
+      pick(d, kSizes, 4);  // 16
       EXPECT_FALSE(other->IsEnabled());
       click(d, wxID_OK);
       EXPECT_FALSE(d->IsModal());
@@ -161,8 +153,8 @@ TEST_F(FontDlgTest, OtherFieldCountsOnlyWithOtherChosen)
   // A size outside the list opens with the field enabled, holding it.
   FontRec rec = fontrecord(14, "Beta Mono", 40, 0);
   EXPECT_TRUE(run(rec, [](wxDialog* d) {
-    EXPECT_TRUE(d->FindWindow(18467)->IsEnabled());
-    type(d, 18467, "20");
+    EXPECT_TRUE(d->FindWindow(Cmacfntdlg::kIdOther)->IsEnabled());
+    type(d, Cmacfntdlg::kIdOther, "20");
     click(d, wxID_OK);
   }));
   EXPECT_EQ(rec.size, 20);
@@ -172,9 +164,9 @@ TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
 {
   FontRec rec = fontrecord(-16, "Beta Mono", 70, 1);
   EXPECT_FALSE(run(rec, [](wxDialog* d) {
-    pick(d, faces(d), wxEVT_LISTBOX, 0);
-    pick(d, sizes(d), wxEVT_CHOICE, 0);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(18483))->SetValue(false);
+    pick(d, kFaces, 0);
+    pick(d, kSizes, 0);
+    dynamic_cast<wxCheckBox*>(d->FindWindow(Cmacfntdlg::kIdBold))->SetValue(false);
     escape(d);
   }));
   EXPECT_EQ(rec.size, 16);

@@ -17,9 +17,11 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kOutType = 18469, kColor = 18485, kMode = 18536, kUnits = 18512;
-constexpr int kSizeAcross = 18488, kSizeDown = 18489, kOffAcross = 18486, kOffDown = 18487;
-constexpr int kPatterns = 18468, kMem = 18511, kRes = 18461;
+constexpr int kOutType = Cgprint::kIdOutType, kColor = Cgprint::kIdColor, kMode = Cgprint::kIdMode,
+              kUnits = Cgprint::kIdUnits;
+constexpr int kSizeAcross = Cgprint::kIdSizeAcross, kSizeDown = Cgprint::kIdSizeDown,
+              kOffAcross = Cgprint::kIdOffAcross, kOffDown = Cgprint::kIdOffDown;
+constexpr int kPatterns = Cgprint::kIdPatterns, kMem = Cgprint::kIdMem, kRes = Cgprint::kIdRes;
 
 class GprintDialog : public ::testing::Test {
 protected:
@@ -54,16 +56,6 @@ protected:
 };
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
-void pick(wxDialog* d, int id, int n)
-{
-  wxRadioBox* r = radio(d, id);
-  r->SetSelection(n);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(n);
-  ev.SetEventObject(r);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
 
 }  // namespace
 

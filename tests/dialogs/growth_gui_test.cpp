@@ -19,6 +19,8 @@
 #include "dialogs/zones/formint.h"
 #include "dialogs/zones/formrcon.h"
 #include "dialogs/zones/rconst.h"
+#include "dialogs/base/recordialog.h"
+#include "dialogs/zones/growthstep.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -27,11 +29,16 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kCaption = 6017, kLast = 6040, kNext = 6041;
-constexpr int kA1 = 6395, kA2 = 6396, kB3 = 6216, kB4 = 6220;
-constexpr int kRate1 = 6206, kEnd1 = 6399, kEnd2 = 6400, kEnd3 = 6401;
-constexpr int kStart2 = 6210, kEndOf3 = 6401, kStart4 = 6218, kEnd16 = 6415;
-constexpr int kList = 6024, kRevise = 6360, kRates = 6051;
+constexpr int kCaption = kIdGrowthCaption, kLast = kIdRecordLast, kNext = kIdRecordNext;
+constexpr int kA1 = Cformrcon::kIdValue[0], kA2 = Cformrcon::kIdValue[1], kB3 = Cformrcon::kIdValue[5],
+              kB4 = Cformrcon::kIdValue[6];
+constexpr int kRate1 = Cformint::kIdRate[0], kEnd1 = Cformint::kIdEnd[0], kEnd2 = Cformint::kIdEnd[1],
+              kEnd3 = Cformint::kIdEnd[2];
+constexpr int kEnd16 = Cformint::kIdEnd[15];
+// Crystals 2, 3, 4 and 16 of the epitaxial times.
+constexpr int kStart2 = Cepitimes::kIdStart[0], kEndOf3 = Cepitimes::kIdEnd[1], kStart4 = Cepitimes::kIdStart[2];
+constexpr int kEndOf16 = Cepitimes::kIdEnd[14];
+constexpr int kList = Crconst::kIdList, kRevise = Crconst::kIdRevise, kRates = Crevform::kIdRates;
 constexpr const char* kConstants = "Exponential Growth Rate Constants";
 constexpr const char* kIntervals = "Growth Invervals";
 constexpr const char* kNumError = "Error retrieving number from input box";
@@ -250,7 +257,7 @@ TEST(EpitaxialTimes, FieldsOfTheCrystalsPresentAndOkStoresThemWithTheHostsTimes)
                     EXPECT_TRUE(shown(d, kStart2));
                     EXPECT_TRUE(shown(d, kEndOf3));
                     EXPECT_FALSE(shown(d, kStart4));
-                    EXPECT_FALSE(shown(d, kEnd16));
+                    EXPECT_FALSE(shown(d, kEndOf16));
                     EXPECT_EQ(fieldtext(d, kStart2), "0.123457");
                     type(d, kEndOf3, "-0.5");
                     click(d, wxID_OK);

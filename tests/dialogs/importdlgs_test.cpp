@@ -27,9 +27,10 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kFormat = 18461;
-constexpr int kCaption = 6017, kDefaults = 6546, kExt = 6019, kSym = 6159;
-constexpr int kList = 18464, kFile = 18465;
+constexpr int kFormat = Cbutimport::kIdFormat;
+constexpr int kCaption = Cimpgen::kIdCaption, kDefaults = Cimpgen::kIdDefaults, kExt = Cimpgen::kIdExt,
+              kSym = Cimpgen::kIdSym;
+constexpr int kList = Cciflst::kIdList, kFile = Cciflst::kIdFile;
 
 class ImportDialogs : public ModelTest {
 protected:

@@ -12,7 +12,8 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kLeft = 18473, kRight = 18474, kTop = 18475, kBottom = 18476;
+constexpr int kLeft = Cmacmarg::kIdLeft, kRight = Cmacmarg::kIdRight, kTop = Cmacmarg::kIdTop,
+              kBottom = Cmacmarg::kIdBottom;
 
 class PageMarginsDialog : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "dialogs/view/mater3d.h"
+#include "dialogs/view/mater3d_data.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -49,19 +50,24 @@ TEST_F(Mater3dDialog, EveryFieldReachesItsElement)
     int element;
     double value;
   } cases[] = {
-      {6528, "IDC_EDITAF", "0.11", false, 3, 0.11},    {6529, "IDC_EDITAF3", "0.12", true, 3, 0.12},
-      {6530, "IDC_EDITDF", "0.21", false, 0, 0.21},    {6531, "IDC_EDITDF3", "0.22", true, 0, 0.22},
-      {6534, "IDC_EDITEF", "0.31", false, 2, 0.31},    {6535, "IDC_EDITEF3", "0.32", true, 2, 0.32},
-      {6532, "IDC_EDITSF", "0.41", false, 1, 0.41},    {6533, "IDC_EDITSF3", "0.42", true, 1, 0.42},
-      {6536, "IDC_EDITSHIN", "128", false, 4, 128.0},  {6537, "IDC_EDITSHIN3", "0", true, 4, 0.0},
+      {kIdAmbientEdge, "IDC_EDITAF", "0.11", false, 3, 0.11},
+      {kIdAmbientFace, "IDC_EDITAF3", "0.12", true, 3, 0.12},
+      {kIdDiffuseEdge, "IDC_EDITDF", "0.21", false, 0, 0.21},
+      {kIdDiffuseFace, "IDC_EDITDF3", "0.22", true, 0, 0.22},
+      {kIdEmissionEdge, "IDC_EDITEF", "0.31", false, 2, 0.31},
+      {kIdEmissionFace, "IDC_EDITEF3", "0.32", true, 2, 0.32},
+      {kIdSpecularEdge, "IDC_EDITSF", "0.41", false, 1, 0.41},
+      {kIdSpecularFace, "IDC_EDITSF3", "0.42", true, 1, 0.42},
+      {kIdShininessEdge, "IDC_EDITSHIN", "128", false, 4, 128.0},
+      {kIdShininessFace, "IDC_EDITSHIN3", "0", true, 4, 0.0},
   };
   EXPECT_TRUE(run([&cases](wxDialog* d) {
     // Opens with the defaults: diffuse 1, specular 0.3, emission 0, ambient 0.2, shininess 20.
-    EXPECT_EQ(fieldtext(d, 6528), "0.2");
-    EXPECT_EQ(fieldtext(d, 6531), "1");
-    EXPECT_EQ(fieldtext(d, 6533), "0.3");
-    EXPECT_EQ(fieldtext(d, 6535), "0");
-    EXPECT_EQ(fieldtext(d, 6536), "20");
+    EXPECT_EQ(fieldtext(d, kIdAmbientEdge), "0.2");
+    EXPECT_EQ(fieldtext(d, kIdDiffuseFace), "1");
+    EXPECT_EQ(fieldtext(d, kIdSpecularFace), "0.3");
+    EXPECT_EQ(fieldtext(d, kIdEmissionFace), "0");
+    EXPECT_EQ(fieldtext(d, kIdShininessEdge), "20");
     for (const Case& c : cases) {
       EXPECT_EQ(d->FindWindow(c.id)->GetName(), c.name);
       type(d, c.id, c.text);
@@ -75,8 +81,8 @@ TEST_F(Mater3dDialog, CancelStoresNothing)
 {
   auto before = cbsnapshot();
   EXPECT_FALSE(run([](wxDialog* d) {
-    type(d, 6534, "0.9");
-    type(d, 6537, "100");
+    type(d, kIdEmissionEdge, "0.9");
+    type(d, kIdShininessFace, "100");
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(cbsnapshot(), before);
@@ -89,9 +95,9 @@ TEST_F(Mater3dDialog, OutOfRangeKeepsTheDialogOpen)
     const char* text;
     const char* message;
   } cases[] = {
-      {6536, "128.5", "Value of 128.5 is higher than limit of 128"},
-      {6535, "1.01", "Value of 1.01 is higher than limit of 1"},
-      {6529, "-0.1", "Value of -0.1 is lower than limit of 0"},
+      {kIdShininessEdge, "128.5", "Value of 128.5 is higher than limit of 128"},
+      {kIdEmissionFace, "1.01", "Value of 1.01 is higher than limit of 1"},
+      {kIdAmbientFace, "-0.1", "Value of -0.1 is lower than limit of 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

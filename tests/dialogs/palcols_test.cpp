@@ -30,17 +30,6 @@ void scriptedpicker(wxWindow*, const wxString& prompt, const qd::RGBColor& in, q
   out = pickcancel ? in : pickedout;
 }
 
-void choose(wxDialog* d, int id)
-{
-  auto* rb = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
-  ASSERT_NE(rb, nullptr);
-  rb->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(rb);
-  ev.SetInt(1);
-  rb->GetEventHandler()->ProcessEvent(ev);
-}
-
 wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 bool on(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
 
@@ -71,23 +60,24 @@ TEST_F(PalcolsTest, OpensOnTheCustomEntryHoldingTheIncomingColour)
 {
   cb.palette[1][5] = {1, 2, 3};  // the second palette is never shown
   EXPECT_TRUE(run([](wxDialog* d) {
-    EXPECT_TRUE(on(d, 9100));
-    EXPECT_EQ(label(d, 9100), "255   0 128");
-    EXPECT_EQ(label(d, 9101), "  0   0   0");
-    EXPECT_EQ(label(d, 9106), "255 255   0");
-    EXPECT_EQ(label(d, 9116), "  0 255 128");
-    for (int k = 1; k <= 16; k++) EXPECT_FALSE(on(d, 9100 + k)) << k;
+    EXPECT_TRUE(on(d, Cpalcols::kIdRadio + 0));
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio), "255   0 128");
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio + 1), "  0   0   0");
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio + 6), "255 255   0");
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio + 16), "  0 255 128");
+    for (int k = 1; k <= 16; k++) EXPECT_FALSE(on(d, Cpalcols::kIdRadio + 0 + k)) << k;
     // Four entries a line, each button under its swatch: entry 6 is the second of
     // the second line.
-    wxRect r5 = d->FindWindow(9105)->GetRect(), r6 = d->FindWindow(9106)->GetRect();
-    wxRect r2 = d->FindWindow(9102)->GetRect(), s6 = d->FindWindow(6145)->GetRect();
+    wxRect r5 = d->FindWindow(Cpalcols::kIdRadio + 5)->GetRect(), r6 = d->FindWindow(Cpalcols::kIdRadio + 6)->GetRect();
+    wxRect r2 = d->FindWindow(Cpalcols::kIdRadio + 2)->GetRect();
+    wxRect s6 = d->FindWindow(Cpalcols::kIdCustom + 6)->GetRect();
     EXPECT_EQ(r6.y, r5.y);
     EXPECT_GT(r6.x, r5.GetRight());
     EXPECT_EQ(r6.x, r2.x);
     EXPECT_GT(r6.y, r2.GetBottom());
     EXPECT_EQ(s6.x, r6.x);
     EXPECT_LE(s6.GetBottom(), r6.y);
-    EXPECT_FALSE(d->FindWindow(6145)->IsShown());
+    EXPECT_FALSE(d->FindWindow(Cpalcols::kIdCustom + 6)->IsShown());
     click(d, wxID_OK);
   }));
   EXPECT_EQ(sb.pickcolor, kIncoming);
@@ -97,10 +87,10 @@ TEST_F(PalcolsTest, PaletteEntryIsTheAnswerWhateverTheCustomColour)
 {
   pickedout = {0x1234, 0x5678, 0x9abc};
   EXPECT_TRUE(run([](wxDialog* d) {
-    choose(d, 9106);
-    EXPECT_FALSE(on(d, 9100));
-    click(d, 6139);  // a custom colour set afterwards does not change the choice
-    EXPECT_TRUE(on(d, 9106));
+    pick(d, Cpalcols::kIdRadio + 6);
+    EXPECT_FALSE(on(d, Cpalcols::kIdRadio + 0));
+    click(d, Cpalcols::kIdCustom);  // a custom colour set afterwards does not change the choice
+    EXPECT_TRUE(on(d, Cpalcols::kIdRadio + 6));
     click(d, wxID_OK);
   }));
   EXPECT_EQ(sb.pickcolor, rgbpack(255, 255, 0));
@@ -110,10 +100,10 @@ TEST_F(PalcolsTest, CustomColourComesFromThePickersHighBytes)
 {
   pickedout = {0x12ff, 0x5600, 0xfffe};
   EXPECT_TRUE(run([](wxDialog* d) {
-    choose(d, 9103);
-    choose(d, 9100);
-    click(d, 6139);
-    EXPECT_EQ(label(d, 9100), " 18  86 255");
+    pick(d, Cpalcols::kIdRadio + 3);
+    pick(d, Cpalcols::kIdRadio);
+    click(d, Cpalcols::kIdCustom);
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio), " 18  86 255");
     click(d, wxID_OK);
   }));
   // The picker started on the incoming colour as 16-bit components (byte x 257.001).
@@ -125,8 +115,8 @@ TEST_F(PalcolsTest, CancelledPickerKeepsTheCustomColour)
 {
   pickcancel = true;
   EXPECT_TRUE(run([](wxDialog* d) {
-    click(d, 6139);
-    EXPECT_EQ(label(d, 9100), "255   0 128");
+    click(d, Cpalcols::kIdCustom);
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio), "255   0 128");
     click(d, wxID_OK);
   }));
   EXPECT_EQ(sb.pickcolor, kIncoming);
@@ -138,8 +128,8 @@ TEST_F(PalcolsTest, CancelledToolkitColourDialogKeepsTheCustomColour)
   Cpalcols dlg;
   ModalScript script;
   script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
-    click(d, 6139);
-    EXPECT_EQ(label(d, 9100), "255   0 128");
+    click(d, Cpalcols::kIdCustom);
+    EXPECT_EQ(label(d, Cpalcols::kIdRadio), "255   0 128");
     click(d, wxID_OK);
   }));
   script.expect("Custom color", "", wxID_CANCEL);
@@ -150,7 +140,7 @@ TEST_F(PalcolsTest, CancelledToolkitColourDialogKeepsTheCustomColour)
 TEST_F(PalcolsTest, CancelLeavesPickcolorAlone)
 {
   EXPECT_FALSE(run([](wxDialog* d) {
-    choose(d, 9105);
+    pick(d, Cpalcols::kIdRadio + 5);
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(sb.pickcolor, kIncoming);

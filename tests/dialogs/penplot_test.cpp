@@ -10,6 +10,7 @@
 #include "core/constants.h"
 #include "core/state_block.h"
 #include "dialogs/output/penplot.h"
+#include "dialogs/output/ppset.h"
 #include "dlg_support.h"
 #include "files/startup.h"
 #include "gui_support.h"
@@ -20,23 +21,13 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kName = 18466, kSettings = 18493, kDest = 18468, kOutype = 18469, kOrient = 18490, kUnits = 18484;
-constexpr int kSizeAcross = 18488, kSizeDown = 18489, kOffAcross = 18486, kOffDown = 18487;
+constexpr int kName = Cpenplot::kIdName, kSettings = Cpenplot::kIdSettings, kDest = Cpenplot::kIdDest,
+              kOutype = Cpenplot::kIdOutype, kOrient = Cpenplot::kIdOrient, kUnits = Cpenplot::kIdUnits;
+constexpr int kSizeAcross = Cpenplot::kIdSizeAcross, kSizeDown = Cpenplot::kIdSizeDown,
+              kOffAcross = Cpenplot::kIdOffAcross, kOffDown = Cpenplot::kIdOffDown;
 constexpr int kFields[4] = {kSizeAcross, kSizeDown, kOffAcross, kOffDown};
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
-// A choice in a radio box as the toolkit delivers it.
-void pick(wxDialog* d, int id, int pos)
-{
-  wxRadioBox* r = radio(d, id);
-  ASSERT_NE(r, nullptr);
-  r->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetEventObject(r);
-  ev.SetInt(pos);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
 
 void expectfields(wxDialog* d, std::initializer_list<const char*> texts)
 {
@@ -159,8 +150,8 @@ TEST_F(PenPlotterDialog, SettingsOpensThePlotterSettings)
     EXPECT_EQ(d->FindWindow(kName)->GetLabel(), "HPGL");
     click(d, wxID_CANCEL);
   }, {{"Pen Plotter Settings", "", wxID_NONE, live([](wxDialog* s) {
-         pick(s, 18468, 3);
-         type(s, 18515, "MINE");
+         pick(s, Cpenplot::kIdDest, 3);
+         type(s, Cppset::kIdName, "MINE");
          click(s, wxID_OK);
        })}}), 0);
   EXPECT_EQ(sb.plname, "MINE");

@@ -12,6 +12,7 @@
 #include "core/constants.h"
 #include "core/state_block.h"
 #include "dialogs/output/pict.h"
+#include "dialogs/output/outunits.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
@@ -20,18 +21,8 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kUnits = 18484, kType = 18536, kColor = 18469, kAcross = 18477, kDown = 18478, kRes = 18467;
-
-void pick(wxDialog* d, int id, int sel)
-{
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
-  ASSERT_NE(box, nullptr);
-  box->SetSelection(sel);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(sel);
-  ev.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(ev);
-}
+constexpr int kUnits = kIdFrameUnits, kType = Cpict::kIdType, kColor = Cpict::kIdColor, kAcross = Cpict::kIdAcross,
+              kDown = Cpict::kIdDown, kRes = Cpict::kIdRes;
 
 struct Call {
   std::string kind;

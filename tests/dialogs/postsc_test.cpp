@@ -12,6 +12,7 @@
 #include "core/constants.h"
 #include "core/state_block.h"
 #include "dialogs/output/postsc.h"
+#include "dialogs/output/outunits.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
@@ -20,19 +21,10 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kUnits = 18484, kOutType = 18469, kOrient = 18490, kSettings = 18493;
-constexpr int kSizeAcross = 18488, kSizeDown = 18489, kOffAcross = 18486, kOffDown = 18487, kMem = 18491;
-
-void pick(wxDialog* d, int id, int sel)
-{
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
-  ASSERT_NE(box, nullptr);
-  box->SetSelection(sel);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(sel);
-  ev.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(ev);
-}
+constexpr int kUnits = kIdFrameUnits, kOutType = Cpostsc::kIdOutType, kOrient = Cpostsc::kIdOrient,
+              kSettings = Cpostsc::kIdSettings;
+constexpr int kSizeAcross = Cpostsc::kIdSizeAcross, kSizeDown = Cpostsc::kIdSizeDown,
+              kOffAcross = Cpostsc::kIdOffAcross, kOffDown = Cpostsc::kIdOffDown, kMem = Cpostsc::kIdMem;
 
 struct Call {
   bool bitmap;
@@ -170,7 +162,7 @@ TEST_F(PostscDialog, MemoryFieldOnlyInOpenGLAndKeptWhenHidden)
     sb.maxmem = 2000;
     EXPECT_EQ(run([mode](wxDialog* d) {
       EXPECT_EQ(d->FindWindow(kMem)->IsShown(), mode == kDrawGL);
-      EXPECT_EQ(d->FindWindow(18495)->IsShown(), mode == kDrawGL);
+      EXPECT_EQ(d->FindWindow(Cpostsc::kIdGlNote)->IsShown(), mode == kDrawGL);
       click(d, wxID_OK);
     }), 1);
     EXPECT_EQ(sb.maxmem, 2000);

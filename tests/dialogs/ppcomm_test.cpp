@@ -15,10 +15,13 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kName = 18466, kType = 18468, kUnitLabel = 18534, kUnits = 18533;
-constexpr int kMaxX = 18529, kMaxY = 18531, kFinX = 18530, kFinY = 18532;
-constexpr int kUp = 18524, kDown = 18522, kRaise = 18525, kSpeed = 18528, kPen = 18521, kStart = 18523,
-              kEnd = 18526, kTerm = 18527;
+constexpr int kName = Cppcomm::kIdName, kType = Cppcomm::kIdType, kUnitLabel = Cppcomm::kIdUnitLabel,
+              kUnits = Cppcomm::kIdUnits;
+constexpr int kMaxX = Cppcomm::kIdMaxX, kMaxY = Cppcomm::kIdMaxY, kFinX = Cppcomm::kIdFinX, kFinY = Cppcomm::kIdFinY;
+// The command words' fields, in the dialog's order.
+const int kUp = ppcommwords()[0].id, kDown = ppcommwords()[1].id, kRaise = ppcommwords()[2].id,
+          kSpeed = ppcommwords()[3].id, kPen = ppcommwords()[4].id, kStart = ppcommwords()[5].id,
+          kEnd = ppcommwords()[6].id, kTerm = ppcommwords()[7].id;
 
 class PenPlotterCommandsDialog : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
+#include "dialogs/output/ppcomm_data.h"
 #include "dialogs/output/ppset.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -18,21 +19,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kPlotter = 18468, kGetData = 18535, kName = 18515, kCommands = 18519;
-constexpr int kPenMode = 18480, kPen = 18516, kBorder = 18514, kSpeed = 18517;
+constexpr int kPlotter = Cppset::kIdPlotter, kGetData = Cppset::kIdGetData, kName = Cppset::kIdName,
+              kCommands = Cppset::kIdCommands;
+constexpr int kPenMode = Cppset::kIdPenMode, kPen = Cppset::kIdPen, kBorder = Cppset::kIdBorder,
+              kSpeed = Cppset::kIdSpeed;
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
-void pick(wxDialog* d, int id, int pos)
-{
-  wxRadioBox* r = radio(d, id);
-  ASSERT_NE(r, nullptr);
-  r->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetEventObject(r);
-  ev.SetInt(pos);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
 
 class PenPlotterSettingsDialog : public ::testing::Test {
 protected:
@@ -153,7 +145,7 @@ TEST_F(PenPlotterSettingsDialog, CommandsOpensThePenPlotterCommands)
     click(d, kCommands);
     click(d, wxID_CANCEL);
   }, {{"Pen Plotter Commands", "", wxID_NONE, live([](wxDialog* c) {
-         type(c, 18524, "MA");
+         type(c, ppcommwords()[0].id, "MA");  // pen up
          click(c, wxID_OK);
        })}}), 0);
   EXPECT_EQ(sb.hpup, "MA");  // stored by the commands, kept after Cancel here

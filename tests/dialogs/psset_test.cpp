@@ -8,6 +8,7 @@
 #include "core/state_block.h"
 #include "dialogs/output/psset.h"
 #include "dialogs/output/transfer.h"
+#include "dialogs/output/transfer_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -15,9 +16,10 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kResText = 18466, kRes = 18497, kPage = 18534, kSizeAcross = 18488, kMarginDown = 18487;
-constexpr int kCustom = 18539;
-constexpr int kLevel0 = 18540, kLevel1 = 18542, kLevel10 = 18550;
+constexpr int kResText = Cpsset::kIdResText, kRes = Cpsset::kIdRes, kPage = Cpsset::kIdPage,
+              kSizeAcross = Cpsset::kIdSizeAcross, kMarginDown = Cpsset::kIdMarginDown;
+constexpr int kCustom = Cpsset::kIdCustom;
+constexpr int kLevel0 = kTransferIds[0], kLevel1 = kTransferIds[1], kLevel10 = kTransferIds[10];
 
 class PssetDialog : public ::testing::Test {
 protected:

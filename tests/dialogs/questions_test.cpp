@@ -20,10 +20,10 @@ constexpr const char* kAsk = "Save changes to current fill?";
 std::function<void(wxDialog*)> answer(bool tick, int button)
 {
   return live([tick, button](wxDialog* d) {
-    auto* msg = dynamic_cast<wxStaticText*>(d->FindWindow(18500));
+    auto* msg = dynamic_cast<wxStaticText*>(d->FindWindow(Csavechange::kIdMessage));
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(msg->GetLabel(), kAsk);
-    auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(18483));
+    auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(Csavechange::kIdOmit));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel(), "In future, omit 'Save Changes' queries");
     EXPECT_FALSE(box->GetValue());
@@ -73,7 +73,7 @@ TEST(HelpQuestion, HelpShowsTheKeyedPageAndOkAnswers)
   ModalScript script;
   script.expect("", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(d->GetParent(), nullptr);
-    auto* text = dynamic_cast<wxStaticText*>(d->FindWindow(18462));
+    auto* text = dynamic_cast<wxStaticText*>(d->FindWindow(Chelpdialog::kIdQuestion));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetLabel(), "Read archive values from DERODA and DEFAULTS files?");
     // Centred on the screen.
@@ -81,7 +81,7 @@ TEST(HelpQuestion, HelpShowsTheKeyedPageAndOkAnswers)
     wxRect r = d->GetRect();
     EXPECT_NEAR(r.x + r.width / 2, screen.x + screen.width / 2, 2);
     EXPECT_NEAR(r.y + r.height / 2, screen.y + screen.height / 2, 2);
-    click(d, 18435);
+    click(d, kIdHelp);
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_OK);
   }));

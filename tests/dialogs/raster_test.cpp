@@ -10,6 +10,7 @@
 #include "core/constants.h"
 #include "core/state_block.h"
 #include "dialogs/output/raster.h"
+#include "dialogs/output/outunits.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
@@ -18,19 +19,9 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kUnits = 18484, kPixelSize = 18496, kAcross = 18477, kDown = 18478, kRes = 18497;
-constexpr int kScreenRes = 18465, kCompress = 18483;
-
-void pick(wxDialog* d, int id, int sel)
-{
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
-  ASSERT_NE(box, nullptr);
-  box->SetSelection(sel);
-  wxCommandEvent ev(wxEVT_RADIOBOX, id);
-  ev.SetInt(sel);
-  ev.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(ev);
-}
+constexpr int kUnits = kIdFrameUnits, kPixelSize = Craster::kIdPixelSize, kAcross = Craster::kIdAcross,
+              kDown = Craster::kIdDown, kRes = Craster::kIdRes;
+constexpr int kScreenRes = Craster::kIdScreenRes, kCompress = Craster::kIdCompress;
 
 struct Call {
   double w, h;

@@ -18,6 +18,7 @@
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/revform_data.h"
+#include "dialogs/base/recordialog.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -25,10 +26,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kTitle = 6018, kH = 6019, kK = 6036, kL = 6037, kDist = 6039, kLetter = 6052;
-constexpr int kLast = 6040, kNext = 6041, kRed = 6042, kPen = 6050;
-constexpr int kList = 6024, kRevise = 6025, kDelete = 6026, kAdd = 6027;
-constexpr int kFactor = 6029, kMultiply = 6030, kAll = 6031;
+constexpr int kTitle = Crevform::kIdTitle, kH = Crevform::kIdH, kK = Crevform::kIdK, kL = Crevform::kIdL,
+              kDist = Crevform::kIdDist, kLetter = Crevform::kIdLetter;
+constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext, kRed = Crevform::kColourIds.red, kPen = Crevform::kIdPen;
+constexpr int kList = Cformlist::kIdList, kRevise = Cformlist::kIdRevise, kDelete = Cformlist::kIdDelete,
+              kAdd = Cformlist::kIdAdd;
+constexpr int kFactor = Cformlist::kIdFactor, kMultiply = Cformlist::kIdMultiply, kAll = Cformlist::kIdAll;
 constexpr const char* kIntError = "Error retrieving integer from input box";
 
 // Main crystal: cubic a = 5, forms 1..3 {100} 1.23456789, {110} 1.2, {111} 1.4, with
@@ -81,7 +84,7 @@ TEST(RevForm, UntouchedFieldsLeaveTheFormAlone)
               EXPECT_EQ(label(d, kTitle), "Revise form number 1");
               EXPECT_EQ(fieldtext(d, kDist), "1.23457");
               EXPECT_EQ(fieldtext(d, kLetter), "a");
-              EXPECT_TRUE(d->FindWindow(6051)->IsEnabled());
+              EXPECT_TRUE(d->FindWindow(Crevform::kIdRates)->IsEnabled());
               click(d, kNext);  // no question: nothing was typed
               EXPECT_EQ(label(d, kTitle), "Revise form number 2");
               click(d, kLast);
@@ -250,7 +253,7 @@ TEST(FormsListDialog, GuestAsksWithItsTablePositionAndHidesMultiply)
   cb.nform = 8;
   cb.ixtl = 2;
   runlist([](wxDialog* d) {
-    EXPECT_EQ(label(d, 6017), "Epitaxial crystal number 2");
+    EXPECT_EQ(label(d, Cformlist::kIdCrystal), "Epitaxial crystal number 2");
     EXPECT_FALSE(d->FindWindow(kMultiply)->IsShown());
     EXPECT_TRUE(listof(d)->GetString(0).StartsWith("    7 "));
     click(d, kDelete);

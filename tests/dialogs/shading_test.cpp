@@ -14,6 +14,7 @@
 #include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/crystal/shading.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -22,9 +23,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kOn = 6079, kReplot = 6070, kX = 6080, kY = 6081, kZ = 6082, kShade = 6084, kAngle = 6087;
-constexpr int kEdges = 6085, kRed = 6088, kGreen = 6089, kBlue = 6012, kSwatch = 6090, kSelect = 6091;
-constexpr int kIndividual = 6509, kMore = 6510, kZones = 6092;
+constexpr int kOn = Cshading::kIdOn, kReplot = Cshading::kIdReplot, kX = Cshading::kIdLightX, kY = Cshading::kIdLightY,
+              kZ = Cshading::kIdLightZ, kShade = Cshading::kIdShade, kAngle = Cshading::kIdAngle;
+constexpr int kEdges = Cshading::kIdEdges, kRed = Cshading::kColourIds.red, kGreen = Cshading::kColourIds.green,
+              kBlue = Cshading::kColourIds.blue, kSwatch = Cshading::kColourIds.swatch,
+              kSelect = Cshading::kColourIds.select;
+constexpr int kIndividual = Cshading::kIdIndividual, kMore = Cshading::kIdMoreColors, kZones = Cshading::kIdZones;
 
 void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
 bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
@@ -205,14 +209,8 @@ TEST_F(ShadingDialog, SelectColorFillsTheFieldsFromThePalette)
     click(d, wxID_OK);
   }, {{"Select Color", "", wxID_NONE, live([](wxDialog* d) {
          // The picker opens on the colour typed so far; palette entry 6 is yellow.
-         EXPECT_EQ(d->FindWindow(9100)->GetLabel(), " 10  40  30");
-         auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-         ASSERT_NE(yellow, nullptr);
-         yellow->SetValue(true);
-         wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-         ev.SetEventObject(yellow);
-         ev.SetInt(1);
-         yellow->GetEventHandler()->ProcessEvent(ev);
+         EXPECT_EQ(d->FindWindow(Cpalcols::kIdRadio)->GetLabel(), " 10  40  30");
+         pick(d, Cpalcols::kIdRadio + 6);  // palette entry 6, yellow
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cb.xtlcolor(1), rgbpack(255, 255, 0));

@@ -21,8 +21,9 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kHm = 6019, kHall = 6496, kNumber = 6036, kReset = 6091, kList = 6497, kSelect = 6498;
-constexpr int kKindHm = 9117, kKindHall = 9118, kKindNumber = 9119;
+constexpr int kHm = Cspgp::kIdHm, kHall = Cspgp::kIdHall, kNumber = Cspgp::kIdNumber, kReset = Cspgp::kIdReset,
+              kList = Cspgp::kIdList, kSelect = Cspgp::kIdSelect;
+constexpr int kKindHm = Cspgp::kIdKindFirst, kKindHall = Cspgp::kIdKindFirst + 1, kKindNumber = Cspgp::kIdKindFirst + 2;
 const char* const kTitle = "Bravais/Donnay/Harker Morphology";
 const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
 const char* const kEpitaxyQuestion =
@@ -31,17 +32,6 @@ const char* const kEpitaxyQuestion =
 
 wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
 bool chosen(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
-
-// The radio button as the user clicks it.
-void choose(wxDialog* d, int id)
-{
-  auto* r = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
-  r->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(r);
-  ev.SetInt(1);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
 
 // The list line of a number ("14:b3") as the list shows it.
 int lineof(wxDialog* d, const char* number)
@@ -125,7 +115,7 @@ TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
         EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
         EXPECT_EQ(listof(d)->GetString(listof(d)->GetSelection()), "14:b2      P 1 21/n 1    -P 2yn");
         EXPECT_TRUE(chosen(d, kKindHm));
-        choose(d, kKindHall);
+        pick(d, kKindHall);
         b3 = lineof(d, "14:b3");
         ASSERT_GT(b3, 0);
         listof(d)->SetSelection(b3);
@@ -181,7 +171,7 @@ TEST_F(SpaceGroupDialog, ResetListShowsTheSymbolsAndChangesNothing)
   const int sgnum = cb.sgnum;
   const std::string numstr = cb.sgnumstr.c_str();
   EXPECT_FALSE(run([](wxDialog* d) {
-    choose(d, kKindNumber);
+    pick(d, kKindNumber);
     type(d, kNumber, "14:b2");
     click(d, kReset);
     EXPECT_EQ(fieldtext(d, kHm), "P_1_21/n_1");

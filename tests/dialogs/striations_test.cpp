@@ -18,6 +18,7 @@
 #include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/striate.h"
 #include "dialogs/crystal/striations.h"
+#include "dialogs/base/recordialog.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -25,9 +26,11 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kTitle = 6017, kList = 6024, kRevise = 6025, kDelete = 6026, kAdd = 6027;
-constexpr int kRandom = 6487, kLength = 6488, kGap = 6489;
-constexpr int kLast = 6040, kNext = 6041, kSpacing = 6485, kCrystal = 6486;
+constexpr int kTitle = CStriate::kIdTitle, kList = CStriations::kIdList, kRevise = CStriations::kIdRevise,
+              kDelete = CStriations::kIdDelete, kAdd = CStriations::kIdAdd;
+constexpr int kRandom = CStriations::kIdRandom, kLength = CStriations::kIdLength, kGap = CStriations::kIdGap;
+constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext, kSpacing = CStriate::kIdSpacing,
+              kCrystal = CStriate::kIdCrystal;
 
 // Two striations; random strokes off, length 0.3, interval 0.2.
 void twostriations()
@@ -198,8 +201,8 @@ TEST(StriationData, AddingStartsFromTheDefaults)
   ModalScript script;
   script.expect("Striation Data", "", wxID_NONE, live([](wxDialog* r) {
                   EXPECT_EQ(label(r, kTitle), "Add striation number 3");
-                  EXPECT_EQ(fieldtext(r, 6479), "1");
-                  EXPECT_EQ(fieldtext(r, 6484), "1");
+                  EXPECT_EQ(fieldtext(r, CStriate::kIdFace[0]), "1");
+                  EXPECT_EQ(fieldtext(r, CStriate::kIdDir[2]), "1");
                   EXPECT_EQ(fieldtext(r, kSpacing), "0.1");
                   EXPECT_EQ(fieldtext(r, kCrystal), "0");
                   click(r, wxID_CANCEL);

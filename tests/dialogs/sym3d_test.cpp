@@ -14,6 +14,7 @@
 #include "core/packedcolour.h"
 #include "core/palette.h"
 #include "dialogs/view/sym3d.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -23,9 +24,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kAxStyle = 6092, kRadius = 6493, kAxRed = 6514, kAxGreen = 6016, kAxBlue = 6515, kAxSelect = 6517;
-constexpr int kThickness = 6518, kOpacity = 6495, kPlRed = 6519, kPlGreen = 6520, kPlBlue = 6521;
-constexpr int kOutline = 6106, kAxScale = 6524, kMirScale = 6525, kSymSize = 6527, kXtlScale = 6526;
+constexpr int kAxStyle = Csym3d::kIdAxStyle, kRadius = Csym3d::kIdRadius, kAxRed = Csym3d::kAxisIds.red,
+              kAxGreen = Csym3d::kAxisIds.green, kAxBlue = Csym3d::kAxisIds.blue, kAxSelect = Csym3d::kAxisIds.select;
+constexpr int kThickness = Csym3d::kIdThickness, kOpacity = Csym3d::kIdOpacity, kPlRed = Csym3d::kPlaneIds.red,
+              kPlGreen = Csym3d::kPlaneIds.green, kPlBlue = Csym3d::kPlaneIds.blue;
+constexpr int kOutline = Csym3d::kIdOutline, kAxScale = Csym3d::kIdAxScale, kMirScale = Csym3d::kIdMirScale,
+              kSymSize = Csym3d::kIdSymSize, kXtlScale = Csym3d::kIdXtlScale;
 
 wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 
@@ -100,13 +104,7 @@ TEST_F(Sym3dDialog, CancelStoresNothingNotEvenAPickedColour)
     EXPECT_EQ(fieldtext(d, kAxBlue), "0");
     click(d, wxID_CANCEL);
   }, {{"Select Color", "", wxID_NONE, live([](wxDialog* d) {
-         auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-         ASSERT_NE(yellow, nullptr);
-         yellow->SetValue(true);
-         wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-         ev.SetEventObject(yellow);
-         ev.SetInt(1);
-         yellow->GetEventHandler()->ProcessEvent(ev);
+         pick(d, Cpalcols::kIdRadio + 6);  // palette entry 6, yellow
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cbsnapshot(), before);
@@ -119,7 +117,7 @@ TEST_F(Sym3dDialog, RefusedFieldsKeepTheDialogOpen)
     const char* text;
     ExpectedModal box;
   } cases[] = {
-      {kXtlScale, "0", {"Message", kZeroCrystalScale, wxID_OK}},
+      {kXtlScale, "0", {kRefusalTitle, kZeroCrystalScale, wxID_OK}},
       {kSymSize, "0.0005",
        {"Error retrieving number from input box", "Value of 0.0005 is lower than limit of 0.001", wxID_OK}},
       {kOpacity, "1.5", {"Error retrieving number from input box", "Value of 1.5 is higher than limit of 1", wxID_OK}},

@@ -27,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCrystalLine = 6017, kName = 6019, kInfo = 6020;
-constexpr int kBrowse = 6021, kGet = 6022, kRemove = 6023;
+constexpr int kCrystalLine = Csymct::kIdCrystal, kName = Csymct::kIdName, kInfo = Csymct::kIdInfo;
+constexpr int kBrowse = Csymct::kIdBrowse, kGet = Csymct::kIdGet, kRemove = Csymct::kIdRemove;
 
 const std::string kSymDir = std::string(VORIX_SOURCE_DIR) + "/data/symmetry";
 

@@ -14,6 +14,7 @@
 #include "core/engine_classes.h"
 #include "core/state_block.h"
 #include "dialogs/crystal/sympoint.h"
+#include "dialogs/crystal/sympoint_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
@@ -22,7 +23,7 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kCrystalLine = 6017, kRemove = 6023;
+constexpr int kCrystalLine = Csympt::kIdCrystal, kRemove = Csympt::kIdRemove;
 constexpr const char* kDlg = "Point Symmetry";
 // The class symbol stands in its five-character column.
 const std::string kAskRemove =
@@ -41,19 +42,6 @@ std::vector<std::string> selection(wxDialog* d)
     if (r && r->GetValue()) on.push_back(r->GetLabel().utf8_string());
   }
   return on;
-}
-
-// A click on a class button as the toolkit delivers it: the button is set, then the
-// dialog is told.
-void pick(wxDialog* d, int id)
-{
-  wxRadioButton* r = button(d, id);
-  ASSERT_NE(r, nullptr);
-  r->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(r);
-  ev.SetInt(1);
-  r->GetEventHandler()->ProcessEvent(ev);
 }
 
 class SymPointDialog : public ::testing::Test {
@@ -111,9 +99,9 @@ TEST_F(SymPointDialog, OneButtonAcrossTheBoxes)
 {
   cb.xtlclass(1) = 5;
   EXPECT_EQ(run([](wxDialog* d) {
-              pick(d, 9146);
+              pick(d, kFirstClassId + 29);
               EXPECT_EQ(selection(d), std::vector<std::string>{"B43m - Td"});
-              pick(d, 9127);
+              pick(d, kFirstClassId + 10);
               EXPECT_EQ(selection(d), std::vector<std::string>{"321 - D3"});
               click(d, wxID_OK);
             }),
@@ -126,7 +114,7 @@ TEST_F(SymPointDialog, CancelStoresNothing)
 {
   cb.xtlclass(1) = 20;
   EXPECT_EQ(run([](wxDialog* d) {
-              pick(d, 9148);
+              pick(d, kFirstClassId + 31);
               click(d, wxID_CANCEL);
             }),
             0);
@@ -142,7 +130,7 @@ TEST_F(SymPointDialog, GuestCrystalAloneChanges)
   EXPECT_EQ(run([](wxDialog* d) {
               EXPECT_EQ(d->FindWindow(kCrystalLine)->GetLabel(), "Epitaxial crystal number 2");
               EXPECT_EQ(selection(d), std::vector<std::string>{"4/mmm - D4h"});
-              pick(d, 9152);
+              pick(d, kFirstClassId + 35);
               click(d, wxID_OK);
             }),
             1);

@@ -14,6 +14,8 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "dialogs/view/threed.h"
+#include "dialogs/view/mater3d_data.h"
+#include "dialogs/view/sym3d.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -23,10 +25,13 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kReplot = 6070, kEdges = 6085, kEdgeStyle = 6092, kRadius = 6493, kFaces = 6176, kOpacity = 6495;
-constexpr int kSymmetry = 6508, kSymButton = 6507, kFaceColours = 6060, kMaterials = 6506;
-constexpr int kRed = 6088, kGreen = 6089, kBlue = 6012, kPerCrystal = 6509, kMore = 6510;
-constexpr int kLightX = 6511, kLightY = 6512, kLightZ = 6513;
+constexpr int kReplot = Cthreed::kIdReplot, kEdges = Cthreed::kIdEdges, kEdgeStyle = Cthreed::kIdEdgeStyle,
+              kRadius = Cthreed::kIdRadius, kFaces = Cthreed::kIdFaces, kOpacity = Cthreed::kIdOpacity;
+constexpr int kSymmetry = Cthreed::kIdSymmetry, kSymButton = Cthreed::kIdSymButton,
+              kFaceColours = Cthreed::kIdFaceColours, kMaterials = Cthreed::kIdMaterials;
+constexpr int kRed = Cthreed::kMainIds.red, kGreen = Cthreed::kMainIds.green, kBlue = Cthreed::kMainIds.blue,
+              kPerCrystal = Cthreed::kIdPerCrystal, kMore = Cthreed::kIdMoreColours;
+constexpr int kLightX = Cthreed::kIdLightX, kLightY = Cthreed::kIdLightY, kLightZ = Cthreed::kIdLightZ;
 
 void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
 bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
@@ -137,7 +142,7 @@ TEST_F(ThreedDialog, RefusedFieldsKeepTheDialogOpen)
     ExpectedModal box;
   } cases[] = {
       {{{kRed, "300"}}, {"Error retrieving integer from input box", "Value of 300 is higher than limit of 255", wxID_OK}},
-      {{{kLightX, "0"}, {kLightY, "0"}, {kLightZ, "0"}}, {"Message", kZeroLight, wxID_OK}},
+      {{{kLightX, "0"}, {kLightY, "0"}, {kLightZ, "0"}}, {kRefusalTitle, kZeroLight, wxID_OK}},
       {{{kOpacity, "half"}}, {"Error retrieving number from input box", "'half' is invalid", wxID_OK}},
   };
   for (const Case& c : cases) {
@@ -163,7 +168,7 @@ TEST_F(ThreedDialog, SymmetryOpensTheElementDisplayWhoseOkSurvivesCancel)
     EXPECT_EQ(fieldtext(d, kOpacity), "0.3");
     click(d, wxID_CANCEL);
   }, {{"Symmetry Element Display (3D Mode)", "", wxID_NONE, live([](wxDialog* d) {
-         type(d, 6526, "0.45");
+         type(d, Csym3d::kIdXtlScale, "0.45");
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cb.xtlscale3d, 0.45);
@@ -176,7 +181,7 @@ TEST_F(ThreedDialog, MaterialsOpensTheMaterialParameters)
     click(d, kMaterials);
     click(d, wxID_OK);
   }, {{"3D Material Parameters", "", wxID_NONE, live([](wxDialog* d) {
-         type(d, 6534, "0.7");  // Emission, Edges/Axes
+         type(d, kIdEmissionEdge, "0.7");  // Emission, Edges/Axes
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(cb.matedge[2], 0.7);

@@ -19,8 +19,11 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kCrystalLine = 6017, kTitle = 6002, kSystem = 6003, kSystemText = 6004;
-constexpr int kA = 6011, kB = 6012, kC = 6013, kAl = 6014, kBe = 6015, kGa = 6016;
+constexpr int kCrystalLine = CTitleAxes::kIdCrystal, kTitle = CTitleAxes::kIdTitle, kSystem = CTitleAxes::kIdSystem,
+              kSystemText = CTitleAxes::kIdSystemText;
+constexpr int kA = CTitleAxes::kIdFirstField, kB = CTitleAxes::kIdFirstField + 1, kC = CTitleAxes::kIdFirstField + 2,
+              kAl = CTitleAxes::kIdFirstField + 3, kBe = CTitleAxes::kIdFirstField + 4,
+              kGa = CTitleAxes::kIdFirstField + 5;
 constexpr const char* kDlg = "Title - Axes";
 
 // Crystal xtl of system code sys (trigonal: rhombohedral when rhomb) with the cell.
@@ -49,23 +52,11 @@ std::string shownfields(wxDialog* d)
   std::string s;
   for (int v = 0; v < 6; v++) {
     wxWindow* f = d->FindWindow(kA + v);
-    wxWindow* label = d->FindWindow(6005 + v);
+    wxWindow* label = d->FindWindow(CTitleAxes::kIdFirstLabel + v);
     EXPECT_EQ(f->IsShown(), label->IsShown()) << names[v];
     if (f->IsShown()) s += std::string(s.empty() ? "" : " ") + names[v];
   }
   return s;
-}
-
-// Picks a system as the user does: the choice changes and tells the dialog.
-void choose(wxDialog* d, int pos)
-{
-  auto* c = dynamic_cast<wxChoice*>(d->FindWindow(kSystem));
-  ASSERT_NE(c, nullptr);
-  c->SetSelection(pos);
-  wxCommandEvent ev(wxEVT_CHOICE, kSystem);
-  ev.SetEventObject(c);
-  ev.SetInt(pos);
-  c->GetEventHandler()->ProcessEvent(ev);
 }
 
 int selected(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSystem))->GetSelection(); }
@@ -129,7 +120,7 @@ TEST_F(TitleAxesDialog, NewSystemShowsAgainWithWhatWasTyped)
                    cplace = d->FindWindow(kC)->GetPosition();
                    type(d, kA, "4.9");
                    type(d, kTitle, "Quartz");
-                   choose(d, 5);
+                   pick(d, kSystem, 5);
                  }},
                  {[&](wxDialog* d) {
                    EXPECT_EQ(selected(d), 5);
@@ -152,7 +143,7 @@ TEST_F(TitleAxesDialog, NewSystemShowsAgainWithWhatWasTyped)
 TEST_F(TitleAxesDialog, NewSystemKeepsTheFocusOnTheChoice)
 {
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95});
-  EXPECT_EQ(run({{[](wxDialog* d) { choose(d, 5); }},
+  EXPECT_EQ(run({{[](wxDialog* d) { pick(d, kSystem, 5); }},
                  {[](wxDialog* d) {
                    EXPECT_EQ(wxWindow::FindFocus(), d->FindWindow(kSystem));
                    click(d, wxID_CANCEL);
@@ -165,7 +156,7 @@ TEST_F(TitleAxesDialog, CancelAfterANewSystemStoresNothing)
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95}, "Old");
   EXPECT_EQ(run({{[](wxDialog* d) {
                    type(d, kA, "9");
-                   choose(d, 8);
+                   pick(d, kSystem, 8);
                  }},
                  {[](wxDialog* d) { click(d, wxID_CANCEL); }}}),
             0);
@@ -233,7 +224,7 @@ TEST_F(TitleAxesDialog, UntouchedValuesKeepTheirDigits)
                    EXPECT_EQ(shownfields(d), "a b c beta");
                    EXPECT_EQ(fieldtext(d, kA), "1.41421");
                    type(d, kC, "3.5");
-                   choose(d, 1);
+                   pick(d, kSystem, 1);
                  }},
                  {[](wxDialog* d) {
                    EXPECT_EQ(fieldtext(d, kAl), "89.1235");
@@ -251,7 +242,7 @@ TEST_F(TitleAxesDialog, UnreadableFieldOnANewSystemIsReported)
   EXPECT_EQ(run({{[](wxDialog* d) {
                     type(d, kA, "abc");
                     type(d, kB, "6.5");
-                    choose(d, 3);
+                    pick(d, kSystem, 3);
                   },
                   {{"Message", "Data transfer failed", wxID_OK}}},
                  {[](wxDialog* d) {

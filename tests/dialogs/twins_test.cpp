@@ -18,6 +18,7 @@
 #include "dialogs/crystal/cpdat.h"
 #include "dialogs/crystal/topdat.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/base/recordialog.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -25,9 +26,12 @@ namespace vx::test {
 
 namespace {
 
-constexpr int kType = 6092, kX = 6019, kList = 6024, kRevise = 6360, kDelete = 6026, kAdd = 6027;
-constexpr int kPlanes = 6359, kPlaneRevise = 6025;
-constexpr int kTitle = 6017, kLast = 6040, kNext = 6041, kH = 6036, kK = 6037, kL = 6039, kParent = 6188;
+constexpr int kType = Ctwins::kIdType, kX = Ctwins::kIdX, kList = Ctwins::kIdList, kRevise = Ctwins::kIdRevise,
+              kDelete = Ctwins::kIdDelete, kAdd = Ctwins::kIdAdd;
+constexpr int kPlanes = Ctwins::kIdPlanes, kPlaneRevise = Ccplanes::kIdRevise, kPlaneTitle = Ccpdat::kIdTitle;
+constexpr int kPlaneType = Ccpdat::kIdType, kPlaneH = Ccpdat::kIdH, kPlaneL = Ccpdat::kIdL;
+constexpr int kTitle = Ctopdat::kIdTitle, kLast = kIdRecordLast, kNext = kIdRecordNext, kH = Ctopdat::kIdH,
+              kK = Ctopdat::kIdK, kL = Ctopdat::kIdL, kParent = Ctopdat::kIdParent;
 
 void emptymodel()
 {
@@ -246,7 +250,7 @@ TEST(TwinsDialog, CartesianModeListsDirectionsAndGreysAddAndRevise)
   cb.twincart(3, 1) = 1.0;
   cb.twinangle(1) = 90.0;
   runtwins([](wxDialog* d) {
-    EXPECT_EQ(label(d, 6017), "  No.    Type            Indices             Angle");
+    EXPECT_EQ(label(d, Ctwins::kIdCaption), "  No.    Type            Indices             Angle");
     EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
     EXPECT_FALSE(d->FindWindow(kAdd)->IsEnabled());
     EXPECT_FALSE(d->FindWindow(kRevise)->IsEnabled());
@@ -268,11 +272,11 @@ TEST(PlanesDialog, AddNextGivesARhombicSection)
               click(d, wxID_OK);
             },
             {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(label(r, kTitle), "Add composition plane number 1");
+                EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
                 click(r, kNext);
-                EXPECT_EQ(label(r, kTitle), "Add composition plane number 2");
-                EXPECT_EQ(dynamic_cast<wxRadioBox*>(r->FindWindow(kType))->GetSelection(), 0);
-                EXPECT_EQ(fieldtext(r, kL), "1");
+                EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
+                EXPECT_EQ(dynamic_cast<wxRadioBox*>(r->FindWindow(kPlaneType))->GetSelection(), 0);
+                EXPECT_EQ(fieldtext(r, kPlaneL), "1");
                 click(r, wxID_OK);
               })}}),
             1);
@@ -296,8 +300,8 @@ TEST(PlanesDialog, AddLastDropsThePlane)
         EXPECT_EQ(cb.ncp, 2);
         click(r, kLast);
         EXPECT_EQ(cb.ncp, 1);
-        EXPECT_EQ(label(r, kTitle), "Revise composition plane number 1");
-        EXPECT_EQ(fieldtext(r, kH), "1");
+        EXPECT_EQ(label(r, kPlaneTitle), "Revise composition plane number 1");
+        EXPECT_EQ(fieldtext(r, kPlaneH), "1");
         click(r, wxID_CANCEL);
       })}});
   EXPECT_EQ(cb.ncp, 1);

@@ -38,7 +38,7 @@ TEST(Validators, IntegerFieldRefusesWhatIsNotAWholeNumber)
   for (const char* text : {"3.0", "+5", " 7", "-", "1-2", "", "2147483648"}) {
     FieldDialog d;
     int value = 99;
-    d.dlg.AttachIntValidator(kField, &value, false, 0, 0);
+    d.dlg.AttachIntValidator(kField, &value);
     d.field->ChangeValue(text);
     ModalScript script;
     script.expect("Error retrieving integer from input box", std::string("'") + text + "' is invalid", wxID_OK);
@@ -61,7 +61,10 @@ TEST(Validators, IntegerLimitsPassAndTheNextValuesAreRefused)
     FieldDialog d;
     int value = 7;
     bool limits = std::string(r.text) != "-12";
-    d.dlg.AttachIntValidator(kField, &value, limits, 0, 255);
+    if (limits)
+      d.dlg.AttachIntValidator(kField, &value, 0, 255);
+    else
+      d.dlg.AttachIntValidator(kField, &value);
     d.field->ChangeValue(r.text);
     ModalScript script;
     if (r.message) script.expect("Error retrieving integer from input box", r.message, wxID_OK);
@@ -76,7 +79,7 @@ TEST(Validators, DoubleFieldShowsSixDigitsAndKeepsAnUntouchedValue)
   int events = 0;
   d.field->Bind(wxEVT_TEXT, [&](wxCommandEvent&) { events++; });
   double value = 1.23456789;
-  d.dlg.AttachDoubleValidator(kField, &value, false, -1e10, 1e10);
+  d.dlg.AttachDoubleValidator(kField, &value);
   ASSERT_TRUE(d.dlg.TransferDataToWindow());
   EXPECT_EQ(d.field->GetValue(), "1.23457");
   EXPECT_EQ(events, 0);  // filling a field is no edit
@@ -97,7 +100,7 @@ TEST(Validators, DoubleFieldShowsSixDigitsAndKeepsAnUntouchedValue)
   d.field->ChangeValue(" 7");
   EXPECT_TRUE(d.ok());
   EXPECT_EQ(value, 7);
-  d.field->ChangeValue("-3e20");  // no limits: callers pass -1e10 and 1e10 unchecked
+  d.field->ChangeValue("-3e20");  // a field without limits takes any number
   EXPECT_TRUE(d.ok());
   EXPECT_EQ(value, -3e20);
 }
@@ -108,7 +111,7 @@ TEST(Validators, TextTypedBackAfterAReadIsTakenAgain)
 {
   FieldDialog d;
   int index = 0;
-  d.dlg.AttachIntValidator(kField, &index, false, 0, 0);
+  d.dlg.AttachIntValidator(kField, &index);
   ASSERT_TRUE(d.dlg.TransferDataToWindow());
   ModalScript script;
   d.field->ChangeValue("1");
@@ -120,7 +123,7 @@ TEST(Validators, TextTypedBackAfterAReadIsTakenAgain)
 
   FieldDialog r;
   double value = 1.23456789;
-  r.dlg.AttachDoubleValidator(kField, &value, false, -1e10, 1e10);
+  r.dlg.AttachDoubleValidator(kField, &value);
   ASSERT_TRUE(r.dlg.TransferDataToWindow());
   r.field->ChangeValue("2");
   EXPECT_TRUE(r.ok());
@@ -137,7 +140,7 @@ TEST(Validators, DoubleFieldRefusesNonFiniteNumbers)
   for (const char* text : {"nan", "inf", "-inf", "1e999", "NAN", "", "x1"}) {
     FieldDialog d;
     double value = 2.5;
-    d.dlg.AttachDoubleValidator(kField, &value, true, -1e10, 1e10);
+    d.dlg.AttachDoubleValidator(kField, &value, -1e10, 1e10);
     d.field->ChangeValue(text);
     ModalScript script;
     script.expect("Error retrieving number from input box", std::string("'") + text + "' is invalid", wxID_OK);
@@ -168,7 +171,7 @@ TEST(Validators, DisabledFieldPassesAndKeepsItsVariable)
 {
   FieldDialog d;
   double value = 3;
-  d.dlg.AttachDoubleValidator(kField, &value, true, 0, 10);
+  d.dlg.AttachDoubleValidator(kField, &value, 0, 10);
   d.field->ChangeValue("nan");
   d.field->Disable();
   ModalScript script;  // no box expected
@@ -182,7 +185,7 @@ TEST(Validators, ControlThatIsNoTextFieldIsReportedWithAnEmptyText)
   dlg.Create(nullptr, "Test", "STR_TEST");
   auto* box = new wxCheckBox(&dlg, kField, "Static0");
   int value = 4;
-  dlg.AttachIntValidator(kField, &value, false, 0, 0);
+  dlg.AttachIntValidator(kField, &value);
   EXPECT_FALSE(box->GetValidator()->TransferToWindow());
   {
     ModalScript script;

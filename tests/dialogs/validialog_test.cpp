@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,7 +14,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
+#include <vector>
+
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/validialog.h"
@@ -40,7 +45,7 @@ public:
     if (withok) new wxButton(this, kIdOk, "OK", wxPoint(220, 10));
     new wxButton(this, kIdCancel, "Cancel", wxPoint(220, 40));
     new wxButton(this, kIdHelp, "Help", wxPoint(220, 70));
-    AttachIntValidator(kBoxed, &value, true, 0, 255);
+    AttachIntValidator(kBoxed, &value, 0, 255);
     return ShowModalWithDefault();
   }
 };
@@ -152,15 +157,15 @@ TEST(Validialog, AttachingToAMissingIdAssertsAndBindsNothing)
   bool flag = false;
   {
     AssertCount asserts;
-    dlg.AttachDoubleValidator(4711, &value, true, 0, 1);  // no such control
+    dlg.AttachDoubleValidator(4711, &value, 0, 1);  // no such control
     EXPECT_EQ(AssertCount::fired, 1);
-    dlg.AttachIntValidator(4712, &ivalue, false, 0, 0);
+    dlg.AttachIntValidator(4712, &ivalue);
     EXPECT_EQ(AssertCount::fired, 2);
     dlg.AttachCheckBoxValidator(4713, &flag);
     EXPECT_EQ(AssertCount::fired, 3);
     dlg.AttachCheckBoxValidator(4710, &flag);  // a control, but no check box
     EXPECT_EQ(AssertCount::fired, 4);
-    dlg.AttachIntValidator(4710, &ivalue, false, 0, 0);  // the field is there: no assertion
+    dlg.AttachIntValidator(4710, &ivalue);  // the field is there: no assertion
     EXPECT_EQ(AssertCount::fired, 4);
   }
   EXPECT_NE(field->GetValidator(), nullptr);
@@ -183,7 +188,7 @@ TEST(Validialog, CheckBoxIsSetWhenAttachedAndDisabledFieldsDoNotBlockOk)
   dlg.AttachCheckBoxValidator(300, &flag);
   EXPECT_TRUE(check->GetValue());  // before the dialog is shown
   double value = 8;
-  dlg.AttachDoubleValidator(301, &value, true, 0, 10);
+  dlg.AttachDoubleValidator(301, &value, 0, 10);
   field->Disable();
   ModalScript script;
   script.expect("Attach", "", wxID_NONE, live([](wxDialog* d) {
@@ -221,6 +226,95 @@ TEST(Validialog, SwatchTakesEachComponentModulo256)
   dlg.Destroy();
 }
 
+namespace {
+
+constexpr ColourRowIds kBoxRow = {600, 601, 602, 603, 604, 605};
+constexpr ColourRowIds kGridRow = {610, 611, 612, 613, 614, 615};
+
+// Two colour rows as the dialogs build them: one in a static box, one in a grid.
+class ColourDialog : public Validialog {
+public:
+  int box[3] = {10, 20, 30};
+  int grid[3] = {40, 50, 60};
+  int run()
+  {
+    Create(nullptr, "Colours", "STR_COLOURS");
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Boxed");
+    frame->Add(CreateColourRow(frame->GetStaticBox(), kBoxRow, &box[0], &box[1], &box[2]));
+    body->Add(frame);
+    auto* table = new wxFlexGridSizer(6, 0, 0);
+    AddColourGridRow(this, table, kGridRow, "Grid", &grid[0], &grid[1], &grid[2]);
+    body->Add(table);
+    LayoutDialog(body);
+    return ShowModalWithDefault();
+  }
+};
+
+// The swatches' colours once the toolkit has delivered the pending paints.
+std::pair<int, int> swatches(wxDialog* d)
+{
+  for (int i = 0; i < 20; i++) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  auto* dlg = static_cast<Validialog*>(d);
+  return {dlg->SwatchColour(kBoxRow), dlg->SwatchColour(kGridRow)};
+}
+
+}  // namespace
+
+// Each swatch shows its row as typed so far (a component that does not read shows its
+// variable, one out of range modulo 256), without the variables changing before OK.
+TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
+{
+  ColourDialog dlg;
+  ModalScript script;
+  script.expect("Colours", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 50, 60)));
+    type(d, kGridRow.green, "300");
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 44, 60)));
+    type(d, kBoxRow.red, "x");
+    type(d, kBoxRow.blue, "255");
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 255), rgbpack(40, 44, 60)));
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(dlg.run(), wxID_CANCEL);
+  EXPECT_EQ(dlg.box[0], 10);
+  EXPECT_EQ(dlg.box[2], 30);
+  EXPECT_EQ(dlg.grid[1], 50);
+  EXPECT_EQ(dlg.SwatchColour({0, 0, 0, 0, 999, 0}), -1);  // no such row
+  dlg.Destroy();
+}
+
+// Every field is FieldWidth wide for its digits, with the same room beside the text
+// whatever their number; CreateField keeps the text and the window name it is given.
+TEST(Validialog, FieldsTakeTheirWidthFromTheirDigits)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Fields", "STR_FIELDS");
+  const int room = FieldWidth(&dlg, 1) - DialogTextWidth(&dlg, "0");
+  EXPECT_GT(room, 0);
+  for (int chars : {1, 4, 9, 24}) {
+    EXPECT_EQ(FieldWidth(&dlg, chars) - DialogTextWidth(&dlg, wxString('0', static_cast<size_t>(chars))), room)
+        << chars;
+    EXPECT_EQ(CreateField(&dlg, 700 + chars, chars)->GetSize().x, FieldWidth(&dlg, chars)) << chars;
+  }
+  double real = 0;
+  int whole = 0;
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(dlg.CreateNumField(&dlg, wxID_ANY, 750, "Real:", &real, 5));
+  body->Add(dlg.CreateNumField(&dlg, wxID_ANY, 751, "Whole:", &whole, 0, 9, 2));
+  dlg.SetSizer(body);
+  EXPECT_EQ(dlg.FindWindow(750)->GetSize().x, FieldWidth(&dlg, 5));
+  EXPECT_EQ(dlg.FindWindow(751)->GetSize().x, FieldWidth(&dlg, 2));
+  wxTextCtrl* named = CreateField(&dlg, 760, 3, "IDC_X", "IDC_EDITX");
+  EXPECT_EQ(named->GetValue(), "IDC_X");
+  EXPECT_EQ(named->GetName(), "IDC_EDITX");
+  EXPECT_EQ(CreateField(&dlg, 761, 3)->GetName(), "text");
+  dlg.Destroy();
+}
+
 TEST(Validialog, ListSelectionIsClampedToTheList)
 {
   Validialog dlg;
@@ -242,6 +336,78 @@ TEST(Validialog, ListSelectionIsClampedToTheList)
   EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
   delete sizer;
   dlg.Destroy();
+}
+
+namespace {
+
+constexpr int kCount = 210, kRule = 211, kLimited = 212;
+
+// OK's order: the enable rule (the box greys the limited field), the fields, then the
+// dialog's own check, which refuses a count of 0 with a text, 1 after telling the user itself.
+class CheckedDialog : public Validialog {
+public:
+  int count = 5, limited = 5;
+  bool rule = false;
+  std::vector<int> asked;  // the counts the check saw
+
+  int run()
+  {
+    Create(nullptr, "Checked", "STR_BOXED");
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    body->Add(CreateNumField(this, wxID_ANY, kCount, "Count:", &count, -10, 10, 4));
+    body->Add(new wxCheckBox(this, kRule, "Limit"));
+    body->Add(CreateNumField(this, wxID_ANY, kLimited, "Limited:", &limited, 0, 10, 4));
+    AttachCheckBoxValidator(kRule, &rule);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+      auto* box = dynamic_cast<wxCheckBox*>(FindWindow(kRule));
+      e.Enable(!box->GetValue());
+    }, kLimited);
+    LayoutDialog(body);
+    return ShowModalWithDefault();
+  }
+
+private:
+  Refusal OkRefusal() override
+  {
+    asked.push_back(count);
+    if (count == 0) return Refusal("The count must not be 0");
+    if (count == 1) return Refusal("");
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+// A refusal keeps the dialog open, its text in one box titled kRefusalTitle; the check
+// runs after the enable rules (a field greyed only now does not block it) and after
+// every field was taken; a field that does not read is refused before it is asked.
+TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
+{
+  CheckedDialog dlg;
+  ModalScript script;
+  script.expect("Checked", "", wxID_NONE, live([&dlg](wxDialog* d) {
+    type(d, kLimited, "99");
+    dynamic_cast<wxCheckBox*>(d->FindWindow(kRule))->SetValue(true);  // no update event yet
+    type(d, kCount, "x");
+    click(d, wxID_OK);  // the count's own message; the check is not asked
+    EXPECT_TRUE(d->IsModal());
+    EXPECT_TRUE(dlg.asked.empty());
+    type(d, kCount, "0");
+    click(d, wxID_OK);  // refused with the check's text
+    EXPECT_TRUE(d->IsModal());
+    type(d, kCount, "1");
+    click(d, wxID_OK);  // refused, the check having shown its own message: no box
+    EXPECT_TRUE(d->IsModal());
+    type(d, kCount, "7");
+    click(d, wxID_OK);
+  }));
+  script.expect("Error retrieving integer from input box", "'x' is invalid", wxID_OK);
+  script.expect(kRefusalTitle, "The count must not be 0", wxID_OK);
+  EXPECT_EQ(dlg.run(), wxID_OK);
+  EXPECT_EQ(dlg.asked, (std::vector<int>{0, 1, 7}));
+  EXPECT_EQ(dlg.count, 7);
+  EXPECT_EQ(dlg.limited, 5);  // greyed by the rule: neither validated nor taken
+  EXPECT_TRUE(dlg.rule);
 }
 
 }  // namespace vx::test

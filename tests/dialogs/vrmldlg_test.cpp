@@ -17,6 +17,7 @@
 #include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/output/vrmldlg.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -38,7 +39,7 @@ int swatch(wxDialog* d)
     wxTheApp->Yield(true);
     wxMilliSleep(10);
   }
-  return static_cast<Cvrml*>(d)->SwatchColour();
+  return static_cast<Cvrml*>(d)->SwatchColour(kRgb);
 }
 
 class VrmlDialog : public ::testing::Test {
@@ -190,14 +191,8 @@ TEST_F(VrmlDialog, SelectColorFillsTheFieldsFromThePicker)
     click(d, wxID_OK);
   }, {{"Select Color", "", wxID_NONE, live([](wxDialog* d) {
          // The picker opens on the colour typed so far; palette entry 6 is yellow.
-         EXPECT_EQ(d->FindWindow(9100)->GetLabel(), " 10  40  30");
-         auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
-         ASSERT_NE(yellow, nullptr);
-         yellow->SetValue(true);
-         wxCommandEvent ev(wxEVT_RADIOBUTTON, 9106);
-         ev.SetEventObject(yellow);
-         ev.SetInt(1);
-         yellow->GetEventHandler()->ProcessEvent(ev);
+         EXPECT_EQ(d->FindWindow(Cpalcols::kIdRadio)->GetLabel(), " 10  40  30");
+         pick(d, Cpalcols::kIdRadio + 6);  // palette entry 6, yellow
          click(d, wxID_OK);
        })}}));
   EXPECT_EQ(calls, 1);

@@ -28,6 +28,7 @@
 #include "dialogs/zones/sectpat.h"
 #include "dialogs/zones/zone.h"
 #include "files/startup.h"
+#include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
@@ -40,18 +41,6 @@ namespace {
 
 wxRadioBox* radiobox(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
 wxCheckBox* checkbox(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id)); }
-
-// A radio button clicked: ticked, and its selection event sent as the toolkit does.
-void tick(wxDialog* d, int id)
-{
-  auto* r = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
-  ASSERT_NE(r, nullptr) << "no radio button " << id;
-  r->SetValue(true);
-  wxCommandEvent ev(wxEVT_RADIOBUTTON, id);
-  ev.SetEventObject(r);
-  ev.SetInt(1);
-  r->GetEventHandler()->ProcessEvent(ev);
-}
 
 bool ticked(wxDialog* d, int id)
 {
@@ -266,7 +255,7 @@ TEST_F(ZoneDialogs, ZoneOkStoresTheCorrectedSettings)
     EXPECT_EQ(fieldtext(d, Czone::kIdMarkInterval), "10");
     EXPECT_TRUE(checkbox(d, Czone::kIdSectors)->GetValue());
     EXPECT_FALSE(checkbox(d, Czone::kIdMarkers)->GetValue());
-    tick(d, Czone::kIdExponential);
+    pick(d, Czone::kIdExponential);
     type(d, Czone::kIdZones, "0");
     type(d, Czone::kIdInterval, "-3");
     type(d, Czone::kIdTotal, "2");
@@ -329,7 +318,7 @@ TEST_F(ZoneDialogs, ZoneRefusalsKeepTheDialogOpen)
       type(d, c.field, c.good);
       click(d, wxID_OK);
     }));
-    script.expect("Message", c.message, wxID_OK);
+    script.expect(kRefusalTitle, c.message, wxID_OK);
     EXPECT_EQ(Czone().RunDialog(nullptr), 1);
   }
   EXPECT_EQ(cb.zoneinterval, 0.01);
@@ -352,7 +341,7 @@ TEST_F(ZoneDialogs, IntervalsStoresTheLawBeforeTheForms)
   ModalScript script;
   script.expect("Growth Zone Settings", "", wxID_NONE, live([](wxDialog* d) {
     type(d, Czone::kIdZones, "30");
-    tick(d, Czone::kIdDiscontinuous);
+    pick(d, Czone::kIdDiscontinuous);
     click(d, Czone::kIdIntervals);
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
@@ -394,7 +383,7 @@ TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
     cb.zonegrowth = 1;
     ModalScript script;
     script.expect("Growth Zone Settings", "", wxID_NONE, live([&c](wxDialog* d) {
-      tick(d, Czone::kIdLinear);
+      pick(d, Czone::kIdLinear);
       click(d, c.button);
       EXPECT_TRUE(d->IsModal());
       click(d, wxID_CANCEL);
@@ -438,12 +427,12 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     EXPECT_EQ(fieldtext(d, back.blue), "128");
     EXPECT_FALSE(checkbox(d, Cseccol::kIdReplot)->GetValue());
     settle();
-    EXPECT_EQ(dlg->SwatchColour(kRowBack), rgbpack(32, 64, 128));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowBack]), rgbpack(32, 64, 128));
     // The swatch follows the typing, a component modulo 256.
     type(d, Cseccol::kRowIds[kRowMarker].red, "300");
     settle();
-    EXPECT_EQ(dlg->SwatchColour(kRowMarker), rgbpack(44, 11, 12));
-    EXPECT_EQ(dlg->SwatchColour(kRowOneFace), rgbpack(1, 2, 3));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowMarker]), rgbpack(44, 11, 12));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());
     type(d, Cseccol::kRowIds[kRowMarker].red, "200");
@@ -479,16 +468,16 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
     EXPECT_EQ(fieldtext(d, Cseccol::kRowIds[kRowMarker].red), "10");
     settle();
     auto* dlg = static_cast<Cseccol*>(d);
-    EXPECT_EQ(dlg->SwatchColour(kRowSector), rgbpack(255, 255, 0));
-    EXPECT_EQ(dlg->SwatchColour(kRowOneFace), rgbpack(1, 2, 3));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowSector]), rgbpack(255, 255, 0));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
   }));
   // Palette entry 6 is yellow.
   script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(sb.pickcolor, rgbpack(7, 80, 9)) << "the picker starts from the typed colour";
-    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(9106));
+    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(Cpalcols::kIdRadio + 6));
     ASSERT_NE(yellow, nullptr);
-    tick(d, 9106);
+    pick(d, Cpalcols::kIdRadio + 6);
     click(d, wxID_OK);
   }));
   EXPECT_FALSE(Cseccol().RunDialog(nullptr));

@@ -2,7 +2,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -10,7 +9,6 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 
@@ -18,23 +16,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdFace = 6017, kIdForm = 6018, kIdCrystal = 6020, kIdAngle = 6038;
-constexpr int kIdDistText = 6001, kIdDist = 6450, kIdRecalc = 6451;
-constexpr int kIdFill = 6452, kIdKind = 6092;
-constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
-constexpr int kIdPatText = 6047, kIdPattern = 6048;
-
 constexpr int kGap = 4;  // pixels between lines
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfacecurs, Validialog)
-  EVT_BUTTON(kColourIds.select, Cfacecurs::OnSelectColour)
-  EVT_TEXT(kColourIds.red,      Cfacecurs::OnColourText)
-  EVT_TEXT(kColourIds.green,    Cfacecurs::OnColourText)
-  EVT_TEXT(kColourIds.blue,     Cfacecurs::OnColourText)
-  EVT_PAINT(                    Cfacecurs::OnPaint)
+  EVT_BUTTON(Cfacecurs::kColourIds.select, Cfacecurs::OnSelectColour)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -43,7 +31,6 @@ bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* paren
   int face = faceindex + 1, form = formindex + 1;
   found = facefillof(face, form);
   fill = facefillin(found, form);
-  ready = false;
 
   if (!Create(parent, "Face at Cursor", "STR_DISPLAY_CURSOR")) return false;
   CreateControls();
@@ -56,7 +43,6 @@ bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* paren
   SetChildLabel(kIdAngle, anglelabel(angle).c_str());
   GetSizer()->SetSizeHints(this);  // the labels may be wider than their placeholders
 
-  ready = true;
   if (ShowModalWithDefault() != kIdOk) return false;
   return applyfacefill(face, form, xtl, found, fill);
 }
@@ -70,7 +56,7 @@ void Cfacecurs::CreateControls()
     body->Add(new wxStaticText(this, id, "Angle with last face (deg.): 180.000000"), 0, wxBOTTOM, kGap);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, false, -1e10, 1e10, 8),
+  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, 8),
                0, wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(6 * kGap);
   distrow->Add(new wxCheckBox(this, kIdRecalc, "Recalculate"), 0, wxALIGN_CENTER_VERTICAL);
@@ -101,19 +87,6 @@ void Cfacecurs::CreateControls()
   body->Add(fillbox, 0, wxEXPAND);
 
   LayoutDialog(body);
-}
-
-void Cfacecurs::OnColourText(wxCommandEvent&)
-{
-  if (!ready) return;
-  TransferColour(kColourIds, false);
-  Refresh(false);
-}
-
-void Cfacecurs::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  PaintColourSwatch(dc, this, fill.red, fill.green, fill.blue, kColourIds.swatch);
 }
 
 void Cfacecurs::OnSelectColour(wxCommandEvent&)

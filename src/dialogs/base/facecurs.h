@@ -7,26 +7,27 @@
 #include "dialogs/base/facecurs_data.h"
 #include "dialogs/base/validialog.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cfacecurs : public Validialog {
 public:
+  static constexpr int kIdFace = 6017, kIdForm = 6018, kIdCrystal = 6020, kIdAngle = 6038;
+  static constexpr int kIdDistText = 6001, kIdDist = 6450, kIdRecalc = 6451;
+  static constexpr int kIdFill = 6452, kIdKind = 6092;
+  static constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
+  static constexpr int kIdPatText = 6047, kIdPattern = 6048;
+
   // face and form 0-based (as the drawing's face list has them), xtl 1-based. True
   // when confirmed and applied (the caller draws again); false when cancelled, when
   // the window could not be created, or when the user declined the face/form
   // question. The face becomes the last face once the window exists, confirmed or not.
   bool RunDialog(int face, int form, int xtl, wxWindow* parent);
 
-  void OnColourText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
   void OnSelectColour(wxCommandEvent& event);
 
 private:
   void CreateControls();
 
-  bool ready = false;  // false while the controls are being filled
   FaceFill fill;       // what the dialog shows and the user changes
   int found = 0;       // the matching fill (1-based), 0 when none
 

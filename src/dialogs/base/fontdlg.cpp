@@ -16,13 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdSize = 18461;
-constexpr int kIdFaces = 18463;
-constexpr int kIdOther = 18467;
-constexpr int kIdOtherText = 18468;
-constexpr int kIdBold = 18483;
-constexpr int kIdItalic = 18499;
-
 const char* const kSizeLabels[] = {"8", "9", "10", "12", "16", "24", "36", "48", "other"};
 
 constexpr int kGap = 4;                  // pixels between controls
@@ -42,10 +35,10 @@ wxArrayString fixedfaces()
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cmacfntdlg, Validialog)
-  EVT_CHOICE(kIdSize,        Cmacfntdlg::OnChange)
-  EVT_LISTBOX(kIdFaces,      Cmacfntdlg::OnChange)
-  EVT_TEXT(kIdOther,         Cmacfntdlg::OnChange)
-  EVT_UPDATE_UI(kIdOther,    Cmacfntdlg::OnUpdateUI)
+  EVT_CHOICE(Cmacfntdlg::kIdSize,        Cmacfntdlg::OnChange)
+  EVT_LISTBOX(Cmacfntdlg::kIdFaces,      Cmacfntdlg::OnChange)
+  EVT_TEXT(Cmacfntdlg::kIdOther,         Cmacfntdlg::OnChange)
+  EVT_UPDATE_UI(Cmacfntdlg::kIdOther,    Cmacfntdlg::OnUpdateUI)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -39,6 +39,9 @@ void SetFaceLister(FaceLister lister);
 
 class Cmacfntdlg : public Validialog {
 public:
+  static constexpr int kIdSize = 18461, kIdFaces = 18463, kIdOther = 18467, kIdOtherText = 18468;
+  static constexpr int kIdBold = 18483, kIdItalic = 18499;
+
   // True when the user confirmed; then the record holds the choice.
   bool RunDialog(const wxString& title, FontRec& rec, wxWindow* parent);
 

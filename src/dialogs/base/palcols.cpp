@@ -17,11 +17,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCustom = 6139;      // "Custom" button; palette swatch k is kIdCustom + k
-constexpr int kIdCustomBox = 6156;   // swatch of the custom colour
-constexpr int kIdRadio = 9100;       // custom radio; palette radio k is kIdRadio + k
-constexpr int kIdBlank = 6017;
-constexpr int kIdPaletteText = 6001;
 constexpr int kColumns = 4;          // palette entries on a line
 
 constexpr int kGap = 4;              // pixels between the cells
@@ -56,7 +51,7 @@ void addswatch(wxWindow* parent, wxSizer* cell, int id)
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpalcols, Validialog)
   EVT_RADIOBUTTON(wxID_ANY, Cpalcols::OnRadio)
-  EVT_BUTTON(kIdCustom,     Cpalcols::OnCustom)
+  EVT_BUTTON(Cpalcols::kIdCustom,     Cpalcols::OnCustom)
   EVT_PAINT(                Cpalcols::OnPaint)
 wxEND_EVENT_TABLE()
 // clang-format on

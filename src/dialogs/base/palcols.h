@@ -26,6 +26,12 @@ void SetColorPicker(ColorPicker picker);
 
 class Cpalcols : public Validialog {
 public:
+  static constexpr int kIdCustom = 6139;      // "Custom" button; palette swatch k is kIdCustom + k
+  static constexpr int kIdCustomBox = 6156;   // swatch of the custom colour
+  static constexpr int kIdRadio = 9100;       // custom radio; palette radio k is kIdRadio + k
+  static constexpr int kIdBlank = 6017;
+  static constexpr int kIdPaletteText = 6001;
+
   // True when the user confirmed; `pickcolor` then holds the chosen colour. False
   // leaves `pickcolor` as it was. word names the colour being chosen ("fill").
   bool RunDialog(const char* word, wxWindow* parent);

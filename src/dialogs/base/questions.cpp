@@ -10,10 +10,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdMessage = 18500;   // save-changes message
-constexpr int kIdOmit = 18483;      // "In future, omit ..." check box
-constexpr int kIdQuestion = 18462;  // help-dialog message
-
 constexpr int kGap = 8;  // pixels between the question and what follows it
 
 }  // namespace

@@ -15,6 +15,9 @@ bool ShowSaveChanges(wxWindow* parent, const wxString& message);
 
 class Csavechange : public Validialog {
 public:
+  static constexpr int kIdMessage = 18500;  // the message
+  static constexpr int kIdOmit = 18483;     // "In future, omit ..." check box
+
   // True when the user answered Yes; sets `nosave` from the check box afterwards.
   bool RunDialog(wxWindow* parent, const wxString& message);
 
@@ -26,6 +29,8 @@ private:
 
 class Chelpdialog : public Validialog {
 public:
+  static constexpr int kIdQuestion = 18462;  // the message
+
   // True when the user answered OK. The dialog has no title; its help page comes
   // from titlekey ("STR_SETTINGSFILES" -> hidd_settingsfiles.htm).
   bool RunDialog(wxWindow* parent, const wxString& message, const wxString& titlekey);

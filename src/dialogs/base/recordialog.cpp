@@ -2,12 +2,9 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 #include <wx/validate.h>
 
 #include "dialogs/base/questions.h"
-#include "dialogs/base/validators_data.h"
-#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
@@ -22,7 +19,6 @@ wxEND_EVENT_TABLE()
 bool Recordialog::RunRecord(wxWindow* parent, const wxString& title, const wxString& titlekey,
                             const wxString& question)
 {
-  ready = false;
   if (!Create(parent, title, titlekey)) {
     CancelRecord();
     return false;
@@ -31,7 +27,6 @@ bool Recordialog::RunRecord(wxWindow* parent, const wxString& title, const wxStr
   CreateControls();
   showfields();
   GetSizer()->SetSizeHints(this);
-  ready = true;
   if (ShowModalWithDefault() == kIdOk) return true;
   CancelRecord();
   return false;
@@ -72,17 +67,5 @@ void Recordialog::showfields()
 }
 
 bool Recordialog::asksave() { return ShowSaveChanges(this, savequestion); }
-
-int Recordialog::TypedInt(int id, int fallback) const
-{
-  int v = 0;
-  return parseint(utf8(FieldText(id)), v) ? v : fallback;
-}
-
-wxString Recordialog::FieldText(int id) const
-{
-  auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(id));
-  return t ? t->GetValue() : wxString();
-}
 
 }  // namespace vx

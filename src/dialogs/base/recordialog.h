@@ -53,9 +53,6 @@ protected:
   virtual void LastRecord() { navigator->previous(); }
   virtual void NextRecord() { navigator->next(); }
   virtual void CancelRecord() { navigator->cancel(); }
-  // False while RunRecord fills the fields: text handlers (a colour swatch) wait.
-  bool ready = false;
-
   // The question asked before a changed or new record is left.
   void SetSaveQuestion(const wxString& q) { savequestion = q; }
   // Fields the validators do not cover (a letter), both directions.
@@ -63,11 +60,6 @@ protected:
   virtual void ShowOtherFields() {}
   // Title line and button labels from the navigator's state.
   virtual void UpdateTitle() {}
-  // Integer typed into field id as far as it reads, else fallback (the swatch
-  // follows the typing without touching the record).
-  int TypedInt(int id, int fallback) const;
-  // Text of text field id, empty when there is none.
-  wxString FieldText(int id) const;
 
 private:
   wxString savequestion;

@@ -23,8 +23,10 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
+#include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/wxutil.h"
 
@@ -75,11 +77,6 @@ wxFont dialogfont(wxWindow* win)
   return sb.dlgfont ? *sb.dlgfont : win->GetFont();
 }
 
-wxSize fieldsize(wxWindow* parent, int chars)
-{
-  return wxSize(DialogTextWidth(parent, wxString('0', static_cast<size_t>(chars))) + kFieldPadding, -1);
-}
-
 // A button of the standard row: the dialog metrics' size, or more when the label
 // needs it in the toolkit's font.
 void addbutton(wxWindow* parent, wxSizer* row, int id, const char* label)
@@ -105,7 +102,7 @@ std::vector<wxWindow*> colourcontrols(wxWindow* parent, const ColourRowIds& ids,
 {
   std::vector<wxWindow*> row{new wxStaticText(parent, ids.label, label)};
   for (int id : {ids.red, ids.green, ids.blue})
-    row.push_back(new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, 3)));
+    row.push_back(CreateField(parent, id, 3));
   wxSize swatch(sb.swatchsize[0] > 0 ? sb.swatchsize[0] : 30, sb.swatchsize[1] > 0 ? sb.swatchsize[1] : 20);
   row.push_back(new wxStaticText(parent, ids.swatch, wxString(), wxDefaultPosition, swatch));
   row.push_back(new wxButton(parent, ids.select, "Select..."));
@@ -122,6 +119,21 @@ T* attached(wxWindow* dlg, int id)
   auto* c = dynamic_cast<T*>(w);
   wxCHECK_MSG(c, nullptr, wxString::Format("control %d is not of the kind its validator needs", id));
   return c;
+}
+
+// The fields below win, depth first, each into its variable; those that do not read
+// are added to unread.
+void takefields(wxWindow* win, std::vector<std::pair<int, wxString>>& unread)
+{
+  for (wxWindow* w : win->GetChildren()) {
+    if (w->IsTopLevel()) continue;
+    wxValidator* v = w->GetValidator();
+    if (v && !v->TransferFromWindow()) {
+      auto* field = dynamic_cast<wxTextCtrl*>(w);
+      unread.emplace_back(w->GetId(), field ? field->GetValue() : wxString());
+    }
+    takefields(w, unread);
+  }
 }
 
 }  // namespace
@@ -159,14 +171,24 @@ void Validialog::LayoutDialog(wxSizer* body, const ButtonRow& buttons)
   SetSizerAndFit(main);
 }
 
-void Validialog::AttachIntValidator(int id, int* value, bool checkRange, int min, int max)
+void Validialog::AttachIntValidator(int id, int* value, int min, int max)
 {
-  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, checkRange, min, max));
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, true, min, max));
 }
 
-void Validialog::AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max)
+void Validialog::AttachIntValidator(int id, int* value)
 {
-  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, checkRange, min, max));
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxIntValidator(value, false, 0, 0));
+}
+
+void Validialog::AttachDoubleValidator(int id, double* value, double min, double max)
+{
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, true, min, max));
+}
+
+void Validialog::AttachDoubleValidator(int id, double* value)
+{
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, false, 0.0, 0.0));
 }
 
 void Validialog::AttachChoiceValidator(int id, int* value)
@@ -205,18 +227,24 @@ void Validialog::AttachTextValidator(int id, wxString* value, int maxlength)
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value,
                                     int min, int max, int chars)
 {
-  auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, chars));
-  wxSizer* row = labelled(parent, labelid, label, field);
-  AttachIntValidator(id, value, true, min, max);
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachIntValidator(id, value, min, max);
   return row;
 }
 
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
-                                    bool checkRange, double min, double max, int chars)
+                                    double min, double max, int chars)
 {
-  auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, fieldsize(parent, chars));
-  wxSizer* row = labelled(parent, labelid, label, field);
-  AttachDoubleValidator(id, value, checkRange, min, max);
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachDoubleValidator(id, value, min, max);
+  return row;
+}
+
+wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
+                                    int chars)
+{
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachDoubleValidator(id, value);
   return row;
 }
 
@@ -250,9 +278,44 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
 
 void Validialog::bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue)
 {
-  AttachIntValidator(ids.red, red, true, 0, 255);
-  AttachIntValidator(ids.green, green, true, 0, 255);
-  AttachIntValidator(ids.blue, blue, true, 0, 255);
+  AttachIntValidator(ids.red, red, 0, 255);
+  AttachIntValidator(ids.green, green, 0, 255);
+  AttachIntValidator(ids.blue, blue, 0, 255);
+  if (colourrows.empty()) Bind(wxEVT_PAINT, &Validialog::paintswatches, this);
+  colourrows.push_back({ids, {red, green, blue}});
+  for (int id : {ids.red, ids.green, ids.blue}) Bind(wxEVT_TEXT, &Validialog::oncolourtext, this, id);
+}
+
+// A component typed: that row's swatch alone is repainted, without erasing.
+void Validialog::oncolourtext(wxCommandEvent& event)
+{
+  const int id = event.GetId();
+  for (const ColourRow& row : colourrows)
+    if (id == row.ids.red || id == row.ids.green || id == row.ids.blue) {
+      if (wxWindow* swatch = FindWindow(row.ids.swatch))
+        RefreshRect(wxRect(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize()), false);
+      return;
+    }
+}
+
+// Every swatch follows its fields at every paint; the variables are left as they are.
+void Validialog::paintswatches(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  for (ColourRow& row : colourrows) {
+    const int ids[3] = {row.ids.red, row.ids.green, row.ids.blue};
+    int c[3];
+    for (int k = 0; k < 3; k++) c[k] = TypedInt(ids[k], *row.rgb[k]);
+    PaintColourSwatch(dc, this, c[0], c[1], c[2], row.ids.swatch);
+    row.painted = rgbpack(c[0] & 255, c[1] & 255, c[2] & 255);
+  }
+}
+
+int Validialog::SwatchColour(const ColourRowIds& ids) const
+{
+  for (const ColourRow& row : colourrows)
+    if (row.ids.swatch == ids.swatch) return row.painted;
+  return -1;
 }
 
 wxSizer* Validialog::CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& cap,
@@ -279,15 +342,27 @@ void Validialog::SetChildLabel(int id, const char* text)
   if (wxWindow* w = FindWindow(id)) w->SetLabel(wxs(text));
 }
 
+std::vector<std::pair<int, wxString>> Validialog::TakeFieldValues()
+{
+  std::vector<std::pair<int, wxString>> unread;
+  takefields(this, unread);
+  return unread;
+}
+
 void Validialog::ApplyEnableRules() { UpdateWindowUI(wxUPDATE_UI_RECURSE); }
 
 void Validialog::OnHelp(wxCommandEvent&) { ShowHelpTopic(helppage); }
 
-void Validialog::OnOk(wxCommandEvent& event)
+void Validialog::OnOk(wxCommandEvent&)
 {
   // The rules decide which fields count: a field they disable is not validated.
   ApplyEnableRules();
-  event.Skip();
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (Refusal why = OkRefusal()) {
+    if (!why->empty()) ui::message(kRefusalTitle, *why);
+    return;
+  }
+  EndDialog(kIdOk);
 }
 
 void ShowHelpTopic(const wxString& page)
@@ -321,6 +396,17 @@ int DialogTextWidth(wxWindow* win, const wxString& text)
   return dc.GetTextExtent(text).GetWidth();
 }
 
+int FieldWidth(wxWindow* win, int chars)
+{
+  return DialogTextWidth(win, wxString('0', static_cast<size_t>(std::max(chars, 0)))) + kFieldPadding;
+}
+
+wxTextCtrl* CreateField(wxWindow* parent, int id, int chars, const wxString& text, const wxString& name)
+{
+  return new wxTextCtrl(parent, id, text, wxDefaultPosition, wxSize(FieldWidth(parent, chars), -1), 0,
+                        wxDefaultValidator, name);
+}
+
 void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
 {
   for (int id : {ids.red, ids.green, ids.blue}) {
@@ -349,10 +435,16 @@ bool Validialog::PickColour(const ColourRowIds& ids, int& red, int& green, int& 
   return true;
 }
 
-void Validialog::RefreshSwatch(const ColourRowIds& ids)
+int Validialog::TypedInt(int id, int fallback) const
 {
-  if (wxWindow* swatch = FindWindow(ids.swatch))
-    RefreshRect(wxRect(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize()), false);
+  int v = 0;
+  return parseint(utf8(FieldText(id)), v) ? v : fallback;
+}
+
+wxString Validialog::FieldText(int id) const
+{
+  auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(id));
+  return t ? t->GetValue() : wxString();
 }
 
 void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id)

@@ -7,7 +7,8 @@
 //     Every *_data.cpp is compiled into the headless library (no wx header in it) and
 //     tested in tests/dialogs/<name>_data_test.cpp by vorix_tests, without a display.
 //     Field parsing and range messages are in validators_data.h.
-//  2. The class derives from Validialog, its event table at the top of its file.
+//  2. The class derives from Validialog, its event table at the top of its file;
+//     its control ids are named in the class (kId...), and the tests use the names.
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
@@ -15,9 +16,27 @@
 //     CreateColourRow (AddColourGridRow for several colours in a grid) and
 //     CreateTitledListBox build titled controls bound to their members;
 //     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
-//  5. Bind other controls with Attach*; an id the dialog does not have asserts.
+//     A colour row repaints its swatch as its fields are typed and paints it itself;
+//     the dialog answers only its Select button (PickColour).
+//  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
+//     CreateNumField with its label, CreateField for a field in a grid or row the
+//     kit does not build. Bind other controls with Attach*; an id the dialog does
+//     not have asserts. A number field without limits takes the Attach*Validator
+//     and CreateNumField overloads without min and max.
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
-//  7. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
+//  7. A check across fields that the validators cannot make goes into OkRefusal:
+//     OK runs the enable rules, validates and takes every field, then asks it; a
+//     text refuses (one box, kRefusalTitle) and the dialog stays open. No dialog
+//     handles kIdOk itself.
+//  8. A change that refills the fields and must not be refused (another unit)
+//     takes them first with TakeFieldValues.
+//  9. A list of records with Add, Revise and Delete derives from Listdialog
+//     (listdialog.h): it gives ListLines and the record openers (AddRecord,
+//     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills
+//     the list, keeps the selection and takes the fields before each action (a
+//     field that does not read refuses it). The record dialog derives from
+//     Recordialog (recordialog.h).
+// 10. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
 //
 // OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
 // transfers and ends the dialog on OK, and ends it without transferring on Cancel, the
@@ -27,6 +46,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/string.h>
@@ -35,9 +58,11 @@ class wxDC;
 class wxFlexGridSizer;
 class wxHtmlHelpController;
 class wxListBox;
+class wxPaintEvent;
 class wxRadioBox;
 class wxSizer;
 class wxStaticText;
+class wxTextCtrl;
 
 namespace vx {
 
@@ -46,6 +71,17 @@ inline constexpr int kIdOk = wxID_OK;          // 5100
 inline constexpr int kIdCancel = wxID_CANCEL;  // 5101
 inline constexpr int kIdHelp = 18435;
 static_assert(kIdOk == 5100 && kIdCancel == 5101, "the dialogs' ids are the toolkit's OK and Cancel");
+
+// Caption of the box in which OK shows a dialog's refusal (Validialog::Refusal).
+inline constexpr const char* kRefusalTitle = "Error";
+
+// What a dialog answers OK after its fields were taken: nothing lets the dialog end;
+// a text keeps it open and is shown in a box titled kRefusalTitle, an empty text
+// when the dialog's own check has already shown its message.
+using Refusal = std::optional<std::string>;
+// The answer for a check that gives an empty text (or none) when it has nothing to refuse.
+inline Refusal refusedby(const std::string& why) { return why.empty() ? Refusal() : Refusal(why); }
+inline Refusal refusedby(const char* why) { return why ? Refusal(why) : Refusal(); }
 
 // The labels of the standard button row; help false leaves the Help button out, a
 // null ok the OK button (Cancel then closes a dialog that only shows results).
@@ -78,10 +114,13 @@ public:
   void LayoutDialog(wxSizer* body, const ButtonRow& buttons = {});
 
   // Binding of a control, looked up by id among all descendants. The control keeps
-  // its own copy of the validator. An id no control has asserts.
-  void AttachIntValidator(int id, int* value, bool checkRange, int min, int max);
-  // A field without limits passes checkRange false with min -1e10 and max 1e10.
-  void AttachDoubleValidator(int id, double* value, bool checkRange, double min, double max);
+  // its own copy of the validator. An id no control has asserts. A number field with
+  // limits refuses a number outside [min, max]; one without (the overloads without
+  // min and max) takes any number.
+  void AttachIntValidator(int id, int* value, int min, int max);
+  void AttachIntValidator(int id, int* value);
+  void AttachDoubleValidator(int id, double* value, double min, double max);
+  void AttachDoubleValidator(int id, double* value);
   // These set the control at once, before the dialog is shown.
   void AttachChoiceValidator(int id, int* value);
   void AttachRadioBoxValidator(int id, int* value);
@@ -91,17 +130,20 @@ public:
   void AttachTextValidator(int id, wxString* value, int maxlength = 0);
 
   // Titled controls, each bound to its variable. A labelled number field of `chars`
-  // digits with its range (checked only when checkRange); the sizer holds the label
+  // digits (FieldWidth) with its range, or without limits; the sizer holds the label
   // (id labelid) and the field on one line.
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int min,
                           int max, int chars);
-  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
-                          bool checkRange, double min, double max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, double min,
+                          double max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, int chars);
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
-  // The dialog paints the swatch (PaintColourSwatch) and answers the button.
+  // The kit paints the swatch in the colour typed so far (a component that does not
+  // read shows its variable) and repaints it alone, without erasing, at each
+  // component typed; the dialog answers the button (PickColour).
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // "Select..."), for a dialog that lists several colours under one header.
@@ -115,31 +157,62 @@ public:
   // on OK the three take its colour and the fields show it without text events.
   // False when the picker was cancelled.
   bool PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what);
-  // Repaints the row's swatch only, without erasing (after a component was typed).
-  void RefreshSwatch(const ColourRowIds& ids);
+  // The packed colour the row's swatch was last painted in, -1 before its first paint.
+  int SwatchColour(const ColourRowIds& ids) const;
   // A caption above a single-selection list as wide as the caption; returns the
   // sizer holding both (the caller adds it to its layout and fills the list).
   wxSizer* CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& caption, int listheight);
   // Sets the label of a control; a null text sets an empty label.
   void SetChildLabel(int id, const char* text);
 
+  // Every validated field below the dialog into its variable, going on past a field
+  // that does not read (its variable keeps the value last taken): before a change
+  // that fills the fields again (another unit, another axis system) and must not be
+  // refused. Returns the fields that did not read, (id, text) in window order.
+  std::vector<std::pair<int, wxString>> TakeFieldValues();
+
+  // Integer typed into field id as far as it reads, else fallback (a swatch follows
+  // the typing without touching the variable).
+  int TypedInt(int id, int fallback) const;
+  // Text of text field id, empty when there is none.
+  wxString FieldText(int id) const;
+
   // Runs the dialog's EVT_UPDATE_UI handler over all its controls now.
   void ApplyEnableRules();
 
   void OnHelp(wxCommandEvent& event);
+  // OK: the enable rules run (a field they disable is not read), every field is
+  // validated and taken, then the dialog's Refusal is asked; it ends the dialog when
+  // nothing refuses.
   void OnOk(wxCommandEvent& event);
 
   const wxString& HelpPage() const { return helppage; }
   int CaptionWidth() const { return capwidth; }
 
 protected:
+  // Checks across fields that the validators cannot make, asked by OK once every
+  // field has been taken into its variable (after the enable rules); nothing by default.
+  virtual Refusal OkRefusal() { return std::nullopt; }
+
   wxString helppage;  // file name of the dialog's page in the help book
   int capwidth = 0;   // pixels; set by CreateTitledListBox
   wxString caption;   // caption last passed to it
 
 private:
-  // The colour row's three fields bound to their components, 0..255.
+  // A colour row of the dialog: its ids, its variables and the colour last painted.
+  struct ColourRow {
+    ColourRowIds ids;
+    int* rgb[3];
+    int painted = -1;
+  };
+
+  // The colour row's three fields bound to their components, 0..255; their text
+  // repaints the row's swatch, and the dialog's paint paints every row's.
   void bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue);
+  void oncolourtext(wxCommandEvent& event);
+  void paintswatches(wxPaintEvent& event);
+
+  std::vector<ColourRow> colourrows;
 
   wxDECLARE_EVENT_TABLE();
 };
@@ -154,6 +227,15 @@ void SetHelpDisplay(std::function<void(const wxString&)> show);
 
 // Width in pixels of the text in the dialog font.
 int DialogTextWidth(wxWindow* win, const wxString& text);
+// Width in pixels of a text field that shows `chars` digits in the dialog font, with
+// the room the toolkit needs beside the text. Every field of the dialogs has its width
+// from here.
+int FieldWidth(wxWindow* win, int chars);
+// A text field FieldWidth(chars) wide without a label, for the grids and rows the kit
+// does not build (the caller binds it with Attach*): text stands in it until a
+// validator fills it, name is the window's name.
+wxTextCtrl* CreateField(wxWindow* parent, int id, int chars, const wxString& text = wxString(),
+                        const wxString& name = "text");
 // Fills the rectangle of control id of win with the colour (each component taken
 // modulo 256), outlined by the context's current pen. Dialogs place an empty static
 // text where a swatch is to appear and call this from their paint handler.

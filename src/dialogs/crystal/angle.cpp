@@ -16,20 +16,14 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdGetAngle = 6276, kIdResult = 6017;
-constexpr int kIdCorner = 9157, kIdH = 6033, kIdK = 6034, kIdL = 6035;
-constexpr int kIdFace1 = 6020, kIdFace2 = 6038;
-constexpr int kIdsFace1[3] = {6019, 6036, 6037};
-constexpr int kIdsFace2[3] = {6458, 6459, 6039};
-
 constexpr int kBorder = 2;      // pixels around every control
-constexpr int kFieldChars = 7;  // digits an index field shows
+constexpr int kFieldChars = 6;  // digits an index field shows
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cangle, Validialog)
-  EVT_BUTTON(kIdGetAngle, Cangle::OnGetAngle)
+  EVT_BUTTON(Cangle::kIdGetAngle, Cangle::OnGetAngle)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -49,13 +43,12 @@ void Cangle::CreateControls()
   add(new wxStaticText(this, kIdCorner, wxString()));
   for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
     add(new wxStaticText(this, id, text));
-  const wxSize fieldsize(DialogTextWidth(this, wxString('0', static_cast<size_t>(kFieldChars))) + 16, -1);
   for (auto [label, text, ids, hkl] : {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1},
                                        std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2}}) {
     add(new wxStaticText(this, label, text));
     for (int k = 0; k < 3; k++) {
-      add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, fieldsize));
-      AttachIntValidator(ids[k], &hkl[k], false, INT_MIN, INT_MAX);
+      add(CreateField(this, ids[k], kFieldChars));
+      AttachIntValidator(ids[k], &hkl[k]);
     }
   }
 

@@ -9,6 +9,12 @@ namespace vx {
 
 class Cangle : public Validialog {
 public:
+  static constexpr int kIdGetAngle = 6276, kIdResult = 6017;
+  static constexpr int kIdCorner = 9157, kIdH = 6033, kIdK = 6034, kIdL = 6035;
+  static constexpr int kIdFace1 = 6020, kIdFace2 = 6038;
+  static constexpr int kIdsFace1[3] = {6019, 6036, 6037};
+  static constexpr int kIdsFace2[3] = {6458, 6459, 6039};
+
   // Runs the dialog; it has no OK button, so it ends with 0 ("Done", the close box),
   // as it does when the window could not be created.
   int RunDialog(wxWindow* parent);

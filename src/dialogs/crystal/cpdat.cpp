@@ -12,8 +12,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdType = 6092;
-constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039;
 constexpr int kGap = 4;
 
 }  // namespace
@@ -46,9 +44,9 @@ void Ccpdat::CreateControls()
   indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    indices->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0,
+    indices->Add(CreateField(this, ids[k], 4), 0,
                  wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+    AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
   body->Add(indices, 0, wxALL, kGap);
 

@@ -11,6 +11,9 @@ namespace vx {
 
 class Ccpdat : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6017, kIdType = 6092;
+  static constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039;
+
   Ccpdat() : nav(table, *this) { Drive(nav); }
 
   // number: 1-based plane; adding 1 when the list has just appended it (with its own

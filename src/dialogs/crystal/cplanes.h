@@ -3,30 +3,26 @@
 // once through the Composition Plane Data dialog (Ccpdat); OK and Cancel only close it.
 #pragma once
 
-#include "dialogs/base/validialog.h"
-
-class wxUpdateUIEvent;
+#include "dialogs/base/listdialog.h"
 
 namespace vx {
 
-class Ccplanes : public Validialog {
+class Ccplanes : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+
   // Returns 1 when the list was closed with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 
-  void OnAdd(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnRevise(wxCommandEvent& event);
-  void OnDoubleClick(wxCommandEvent& event);
-  void OnUpdateUI(wxUpdateUIEvent& event);
-
 private:
   void CreateControls();
-  void FillList();
-  // Plane n in the record dialog, then the list again.
-  void RunRecord(int n, int adding);
-
-  wxDECLARE_EVENT_TABLE();
+  std::vector<std::string> ListLines() override;
+  // Planes of the Cartesian mode are edited in the Cartesian dialog, which this
+  // program does not have yet: Add and Revise are greyed there.
+  bool Editable() const override;
+  bool AddRecord() override;
+  bool ReviseRecord(int line) override;
+  bool DeleteRecord(int line) override;
 };
 
 }  // namespace vx

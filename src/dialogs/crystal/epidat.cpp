@@ -21,21 +21,10 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdType = 6092, kIdDistLabel = 6055;
-constexpr int kIdTitle = 6018, kIdSymmetry = 6020, kIdForms = 6038;
-constexpr int kIdFirstIndex = 6362;  // 6362..6373: host face, host vector, guest face, guest vector
-constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFactor = 6380;
-constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
-
 constexpr int kGap = 2;        // pixels around each control
-constexpr int kIndexWidth = 48;  // pixels of an index field
+constexpr int kIndexChars = 3;  // digits of an index field
 constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
 constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
-
-wxTextCtrl* field(wxWindow* parent, int id, int width)
-{
-  return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(parent->FromDIP(width), -1));
-}
 
 // A label at least `width` pixels wide, so that the fields after it line up.
 wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
@@ -59,12 +48,11 @@ wxButton* button(wxWindow* parent, int id, const char* text, int width = 0)
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cepidat, Validialog)
-  EVT_BUTTON(kIdOk,               Cepidat::OnOK)
-  EVT_BUTTON(kIdReviseTitle,      Cepidat::OnReviseTitleAxes)
-  EVT_BUTTON(kIdReviseSymmetry,   Cepidat::OnReviseSymmetry)
-  EVT_BUTTON(kIdReviseForms,      Cepidat::OnReviseForms)
-  EVT_BUTTON(kIdRescale,          Cepidat::OnRescale)
-  EVT_RADIOBOX(kIdType,           Cepidat::OnType)
+  EVT_BUTTON(Cepidat::kIdReviseTitle,      Cepidat::OnReviseTitleAxes)
+  EVT_BUTTON(Cepidat::kIdReviseSymmetry,   Cepidat::OnReviseSymmetry)
+  EVT_BUTTON(Cepidat::kIdReviseForms,      Cepidat::OnReviseForms)
+  EVT_BUTTON(Cepidat::kIdRescale,          Cepidat::OnRescale)
+  EVT_RADIOBOX(Cepidat::kIdType,           Cepidat::OnType)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -102,31 +90,31 @@ void Cepidat::CreateControls()
               wxALIGN_CENTER_VERTICAL);
     for (int i = 0; i < 6; i++) {
       int id = kIdFirstIndex + 6 * side + i;
-      grid->Add(field(this, id, kIndexWidth), wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
-      AttachIntValidator(id, &e.idx[6 * side + i], false, -2147483647, 2147483647);
+      grid->Add(CreateField(this, id, kIndexChars), wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
+      AttachIntValidator(id, &e.idx[6 * side + i]);
     }
   }
   body->Add(grid, 0, wxALL, kGap);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
   distrow->Add(label(this, "Distance:", kLabelWidth), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  distrow->Add(field(this, kIdDist, 62), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  distrow->Add(CreateField(this, kIdDist, 4), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   // As wide as the longer of its two texts.
   auto* distlabel = new wxStaticText(this, kIdDistLabel, "(guest central distance)");
   distlabel->SetMinSize(distlabel->GetBestSize());
   distrow->Add(distlabel, 0, wxALIGN_CENTER_VERTICAL);
   body->Add(distrow, 0, wxALL, kGap);
-  AttachDoubleValidator(kIdDist, &e.dist, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdDist, &e.dist);
 
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
   transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  transrow->Add(field(this, kIdParallel, 60), 0, wxALIGN_CENTER_VERTICAL);
+  transrow->Add(CreateField(this, kIdParallel, 4), 0, wxALIGN_CENTER_VERTICAL);
   transrow->AddSpacer(FromDIP(20));
   transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  transrow->Add(field(this, kIdPerpendicular, 60), 0, wxALIGN_CENTER_VERTICAL);
+  transrow->Add(CreateField(this, kIdPerpendicular, 4), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(transrow, 0, wxALL, kGap);
-  AttachDoubleValidator(kIdParallel, &e.trans[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdPerpendicular, &e.trans[1], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdParallel, &e.trans[0]);
+  AttachDoubleValidator(kIdPerpendicular, &e.trans[1]);
 
   // The guest's own data, edited by the crystal dialogs.
   auto* crystal = new wxStaticBoxSizer(wxVERTICAL, this, "Title/Axes/Symmetry");
@@ -152,11 +140,11 @@ void Cepidat::CreateControls()
   forms->Add(button(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   forms->AddSpacer(FromDIP(10));
   forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  forms->Add(field(box, kIdFactor, 60), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->Add(CreateField(box, kIdFactor, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   forms->AddSpacer(FromDIP(10));
   forms->Add(button(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   body->Add(forms, 0, wxALL | wxEXPAND, kGap);
-  AttachDoubleValidator(kIdFactor, &e.factor, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdFactor, &e.factor);
 
   LayoutDialog(body);
 }
@@ -214,11 +202,11 @@ void Cepidat::OnType(wxCommandEvent& event)
   ShowInfo();
 }
 
-void Cepidat::OnOK(wxCommandEvent&)
+Refusal Cepidat::OkRefusal()
 {
-  ApplyEnableRules();
-  if (!TakeFields()) return;
-  if (storeepidat(n, e)) EndModal(kIdOk);
+  TransferDataToWindow();  // the fields show what was taken, as after the other buttons
+  if (!storeepidat(n, e)) return Refusal("");  // refused with its own message
+  return std::nullopt;
 }
 
 }  // namespace vx

@@ -13,11 +13,16 @@ namespace vx {
 
 class Cepidat : public Validialog {
 public:
+  static constexpr int kIdCrystal = 6017, kIdType = 6092, kIdDistLabel = 6055;
+  static constexpr int kIdTitle = 6018, kIdSymmetry = 6020, kIdForms = 6038;
+  static constexpr int kIdFirstIndex = 6362;  // 6362..6373: host face, host vector, guest face, guest vector
+  static constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFactor = 6380;
+  static constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
+
   // Runs on guest ixtl (2 or more); parent may be null. 1 when the relation was
   // stored by OK, else 0.
   int RunDialog(wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
   void OnReviseTitleAxes(wxCommandEvent& event);
   void OnReviseSymmetry(wxCommandEvent& event);
   void OnReviseForms(wxCommandEvent& event);
@@ -25,6 +30,7 @@ public:
   void OnType(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void ShowInfo();
   // The fields into the copy; false (a message shown, nothing read) when a field

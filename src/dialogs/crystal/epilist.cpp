@@ -5,7 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 
 #include "core/crystal_block.h"
@@ -20,8 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 6017, kIdList = 6382, kIdEdges = 6059;
-constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027, kIdDuplicate = 6383, kIdRead = 6201;
 constexpr int kListHeight = 120;  // pixels
 constexpr int kGap = 2;           // pixels around each control
 constexpr int kSpace = 20;        // pixels between the buttons of a row
@@ -38,17 +35,11 @@ wxButton* button(wxWindow* parent, int id, const char* label, int width)
 }  // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(Cepilist, Validialog)
-  EVT_BUTTON(kIdAdd,             Cepilist::OnAdd)
-  EVT_BUTTON(kIdDelete,          Cepilist::OnDelete)
-  EVT_BUTTON(kIdRevise,          Cepilist::OnRevise)
-  EVT_BUTTON(kIdRead,            Cepilist::OnReadFromFile)
-  EVT_BUTTON(kIdDuplicate,       Cepilist::OnDuplicate)
-  EVT_LISTBOX_DCLICK(kIdList,    Cepilist::OnDoubleClick)
-  EVT_UPDATE_UI(kIdAdd,          Cepilist::OnUpdateUI)
-  EVT_UPDATE_UI(kIdRevise,       Cepilist::OnUpdateUI)
-  EVT_UPDATE_UI(kIdRead,         Cepilist::OnUpdateUI)
-  EVT_UPDATE_UI(kIdDuplicate,    Cepilist::OnUpdateUI)
+wxBEGIN_EVENT_TABLE(Cepilist, Listdialog)
+  EVT_BUTTON(Cepilist::kIdRead,            Cepilist::OnReadFromFile)
+  EVT_BUTTON(Cepilist::kIdDuplicate,       Cepilist::OnDuplicate)
+  EVT_UPDATE_UI(Cepilist::kIdRead,         Cepilist::OnUpdateUI)
+  EVT_UPDATE_UI(Cepilist::kIdDuplicate,    Cepilist::OnUpdateUI)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -58,6 +49,7 @@ int Cepilist::RunDialog(wxWindow* parent)
   if (!Create(parent, "Epitaxial Crystals", "STR_INPUT1_EPILIST")) return 0;
   edges = cb.interedges != 0;
   CreateControls();
+  BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
   FillList();
   if (ShowModalWithDefault() != kIdOk) return 0;
   cb.interedges = edges ? 1 : 0;
@@ -71,7 +63,6 @@ void Cepilist::CreateControls()
   AttachCheckBoxValidator(kIdEdges, &edges);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, epiheading(cb.cartmode != 0), kListHeight), 1, wxEXPAND);
-  list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
 
   auto* edit = new wxBoxSizer(wxHORIZONTAL);
   edit->Add(button(this, kIdRevise, "Revise...", 75), 0, wxALL, kGap);
@@ -90,18 +81,16 @@ void Cepilist::CreateControls()
   LayoutDialog(body);
 }
 
-void Cepilist::FillList()
+std::vector<std::string> Cepilist::ListLines() { return epilines(cb.cartmode != 0); }
+
+int Cepilist::SelectLine(int lines)
 {
-  if (!list) return;
-  list->Clear();
-  for (const std::string& line : epilines(cb.cartmode != 0)) list->Append(wxs(line));
-  int sel = episelection(cb.curitem, static_cast<int>(list->GetCount()), cb.nxtl);
+  int sel = episelection(cb.curitem, lines, cb.nxtl);
   cb.curitem = sel < 0 ? 0 : sel;
-  if (sel >= 0) list->SetSelection(sel);
-  Refresh();
+  return sel;
 }
 
-int Cepilist::Selected() const { return list ? list->GetSelection() : wxNOT_FOUND; }
+bool Cepilist::Editable() const { return cb.cartmode == 0; }
 
 int Cepilist::RunRelations()
 {
@@ -113,47 +102,34 @@ int Cepilist::RunRelations()
   return ok;
 }
 
-void Cepilist::OnAdd(wxCommandEvent&)
+bool Cepilist::AddRecord()
 {
-  if (cb.cartmode) return;
   int n = addguest();
-  if (n == 0) return;
+  if (n == 0) return false;
   endadd(n, RunRelations() == 1);
-  FillList();
+  return true;
 }
 
-void Cepilist::OnRevise(wxCommandEvent&)
+bool Cepilist::ReviseRecord(int line)
 {
-  int sel = Selected();
-  if (sel == wxNOT_FOUND) return;
-  cb.curitem = sel;
-  if (sel == 0 || cb.cartmode) return;
-  cb.ixtl = sel + 1;
+  if (line == 0) return false;
+  cb.ixtl = line + 1;
   setpgnum();
   RunRelations();
-  FillList();
+  return true;
 }
-
-void Cepilist::OnDoubleClick(wxCommandEvent& event) { OnRevise(event); }
 
 void Cepilist::OnDuplicate(wxCommandEvent&)
 {
   int sel = Selected();
-  if (sel == wxNOT_FOUND || cb.cartmode) return;
+  if (sel < 0 || cb.cartmode) return;
   cb.curitem = sel;
   if (duplicateguest(sel + 1) == 0) return;
   RunRelations();
   FillList();
 }
 
-void Cepilist::OnDelete(wxCommandEvent&)
-{
-  int sel = Selected();
-  if (sel == wxNOT_FOUND) return;
-  cb.curitem = sel;
-  if (sel == 0) return;
-  if (deleteguest(sel + 1)) FillList();
-}
+bool Cepilist::DeleteRecord(int line) { return line != 0 && deleteguest(line + 1); }
 
 void Cepilist::OnReadFromFile(wxCommandEvent&)
 {
@@ -165,6 +141,6 @@ void Cepilist::OnReadFromFile(wxCommandEvent&)
 }
 
 // The Cartesian relations dialog is not in the program: what would open it is greyed.
-void Cepilist::OnUpdateUI(wxUpdateUIEvent& event) { event.Enable(cb.cartmode == 0); }
+void Cepilist::OnUpdateUI(wxUpdateUIEvent& event) { event.Enable(Editable()); }
 
 }  // namespace vx

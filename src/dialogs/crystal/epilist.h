@@ -9,38 +9,40 @@
 // (Add, Revise, Duplicate, Read from File) are greyed; the list and Delete remain.
 #pragma once
 
-#include "dialogs/base/validialog.h"
+#include "dialogs/base/listdialog.h"
 
-class wxListBox;
 class wxUpdateUIEvent;
 
 namespace vx {
 
-class Cepilist : public Validialog {
+class Cepilist : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6382, kIdEdges = 6059;
+  static constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027, kIdDuplicate = 6383, kIdRead = 6201;
+
   // 1 when the dialog ended with OK, else 0 (also when the user keeps the twins and
   // the list is not shown).
   int RunDialog(wxWindow* parent);
 
-  void OnAdd(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnRevise(wxCommandEvent& event);
   void OnReadFromFile(wxCommandEvent& event);
   void OnDuplicate(wxCommandEvent& event);
-  void OnDoubleClick(wxCommandEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
 
 private:
   void CreateControls();
-  void FillList();
-  // The selected line, wxNOT_FOUND when none.
-  int Selected() const;
+  std::vector<std::string> ListLines() override;
+  // The first guest rather than the main crystal when there is one (episelection).
+  int SelectLine(int lines) override;
+  bool Editable() const override;
+  bool AddRecord() override;
+  // The main crystal (line 0) is neither revised nor deleted here.
+  bool ReviseRecord(int line) override;
+  bool DeleteRecord(int line) override;
   // The relations dialog on the current crystal with this list as parent; 1 on OK.
   // The list's line (curitem) is kept across it.
   int RunRelations();
 
   bool edges = false;  // the "Intercrystal edges" box
-  wxListBox* list = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -2,13 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
@@ -17,22 +15,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
-constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
-constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
-constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
-
 constexpr int kGap = 2;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfilldat, Recordialog)
-  EVT_BUTTON(kColourIds.select, Cfilldat::OnSelectColor)
-  EVT_TEXT(kColourIds.red,      Cfilldat::OnColorText)
-  EVT_TEXT(kColourIds.green,    Cfilldat::OnColorText)
-  EVT_TEXT(kColourIds.blue,     Cfilldat::OnColorText)
-  EVT_PAINT(                    Cfilldat::OnPaint)
+  EVT_BUTTON(Cfilldat::kColourIds.select, Cfilldat::OnSelectColor)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -54,9 +43,9 @@ void Cfilldat::CreateControls()
   grid->Add(new wxStaticText(this, kIdIndText, "Indices (integers):"), 0, wxALIGN_CENTER_VERTICAL);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    grid->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(48), -1)), 0,
+    grid->Add(CreateField(this, ids[k], 3), 0,
               wxALIGN_CENTER_VERTICAL);
-    AttachIntValidator(ids[k], &f.hkl[k], false, -2147483647, 2147483647);
+    AttachIntValidator(ids[k], &f.hkl[k]);
   }
   body->Add(grid, 0, wxALL, kGap);
 
@@ -67,9 +56,9 @@ void Cfilldat::CreateControls()
   kindrow->Add(CreateRadioGroup(this, kIdType, "Fill what", kinds, 2, &f.type), 0, wxALIGN_CENTER_VERTICAL);
   kindrow->AddSpacer(20);
   kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  kindrow->Add(new wxTextCtrl(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(FromDIP(32), -1)), 0,
+  kindrow->Add(CreateField(this, kIdCrystal, 1), 0,
                wxALIGN_CENTER_VERTICAL);
-  AttachIntValidator(kIdCrystal, &f.xtl, false, -2147483647, 2147483647);
+  AttachIntValidator(kIdCrystal, &f.xtl);
   body->Add(kindrow, 0, wxALL, kGap);
 
   // The components are range-checked as in every colour row: a packed colour holds
@@ -124,20 +113,6 @@ void Cfilldat::OnSelectColor(wxCommandEvent&)
   if (!PickColour(kColourIds, red, green, blue, "fill")) return;
   UpdateTitle();
   Refresh();
-}
-
-void Cfilldat::OnColorText(wxCommandEvent&)
-{
-  if (!ready) return;
-  RefreshSwatch(kColourIds);
-}
-
-void Cfilldat::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  const Fill& f = rec.table.edit;
-  PaintColourSwatch(dc, this, TypedInt(kColourIds.red, f.red), TypedInt(kColourIds.green, f.green),
-                    TypedInt(kColourIds.blue, f.blue), kColourIds.swatch);
 }
 
 }  // namespace vx

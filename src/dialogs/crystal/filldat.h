@@ -8,12 +8,15 @@
 #include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/filldat_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cfilldat : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6017, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
+  static constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
+  static constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
+  static constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
+
   Cfilldat() : rec(*this) {}
 
   // number: 1-based fill; adding 1 when the caller has just appended it (addfill).
@@ -21,8 +24,6 @@ public:
   int RunDialog(int number, int adding, wxWindow* parent);
 
   void OnSelectColor(wxCommandEvent& event);
-  void OnColorText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
   const RecordNavigator& Navigator() const { return rec.navigator(); }
 

@@ -5,30 +5,29 @@
 // and Revise, whose record dialog takes Miller indices, are greyed.
 #pragma once
 
-#include "dialogs/base/validialog.h"
-
-class wxUpdateUIEvent;
+#include "dialogs/base/listdialog.h"
 
 namespace vx {
 
-class Cfills : public Validialog {
+class Cfills : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
+  static constexpr int kIdFillAll = 6078, kIdEdges = 6085;
+
   // Returns 1 when the dialog ended with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 
-  void OnAdd(wxCommandEvent& event);
   void OnFillAllForms(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnRevise(wxCommandEvent& event);
-  void OnDoubleClick(wxCommandEvent& event);
-  void OnUpdateUI(wxUpdateUIEvent& event);
 
 private:
   void CreateControls();
-  void FillList();
-  // The list line selected, stored in curitem; -1 without a selection.
-  int Selected();
-  void RunRecord(int n, int adding);
+  std::vector<std::string> ListLines() override;
+  // The record dialog takes Miller indices: Add and Revise are greyed in the
+  // Cartesian mode.
+  bool Editable() const override;
+  bool AddRecord() override;
+  bool ReviseRecord(int line) override;
+  bool DeleteRecord(int line) override;
 
   bool showedges = true;
 

@@ -4,7 +4,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -14,7 +13,6 @@
 #include "core/ui.h"
 #include "dialogs/base/recnav_data.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/cartesian/qrevform.h"
 #include "dialogs/crystal/formslist_data.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/revform_data.h"
@@ -23,20 +21,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdCaption = 6018, kIdList = 6024;
-constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
-constexpr int kIdFactorText = 6028, kIdFactor = 6029, kIdMultiply = 6030, kIdAll = 6031;
 constexpr int kGap = 4;
 
 }  // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(Cformlist, Validialog)
-  EVT_BUTTON(kIdAdd,             Cformlist::OnAdd)
-  EVT_BUTTON(kIdDelete,          Cformlist::OnDelete)
-  EVT_BUTTON(kIdRevise,          Cformlist::OnRevise)
-  EVT_BUTTON(kIdMultiply,        Cformlist::OnMultiply)
-  EVT_LISTBOX_DCLICK(kIdList,    Cformlist::OnDoubleClick)
+wxBEGIN_EVENT_TABLE(Cformlist, Listdialog)
+  EVT_BUTTON(Cformlist::kIdMultiply, Cformlist::OnMultiply)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -46,6 +37,7 @@ int Cformlist::RunDialog(wxWindow* parent)
   allparams = false;
   if (!Create(parent, "Forms List", "STR_INPUT1_BNDFORMS")) return 0;
   CreateControls();
+  BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
   FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
@@ -64,8 +56,7 @@ void Cformlist::CreateControls()
   wxWindow* box = scale->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxButton(box, kIdMultiply, "Multiply"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, false, -1e10, 1e10,
-                          8),
+  row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, 8),
            0, wxALIGN_CENTER_VERTICAL);
   scale->Add(row, 0, wxALL, kGap);
   scale->Add(new wxCheckBox(box, kIdAll, "Multiply all parameters by factor"), 0, wxALL, kGap);
@@ -89,66 +80,40 @@ void Cformlist::CreateControls()
   }
 }
 
-void Cformlist::FillList()
+std::vector<std::string> Cformlist::ListLines() { return formlines(cb.cartmode != 0); }
+
+int Cformlist::SelectLine(int lines)
 {
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  if (!list) return;
-  list->Clear();
-  for (const std::string& line : formlines(cb.cartmode != 0)) list->Append(wxs(line));
-  int sel = listline(cb.curitem, static_cast<int>(list->GetCount()));
-  if (sel >= 0) {
-    cb.curitem = sel;
-    list->SetSelection(sel);
-  }
-  Refresh();
+  int sel = listline(cb.curitem, lines);
+  if (sel >= 0) cb.curitem = sel;
+  return sel;
 }
 
-void Cformlist::RunRecord(int form, int adding)
+bool Cformlist::AddRecord()
 {
-  if (cb.cartmode) {
-    Qrevform dlg;
-    dlg.RunDialog(form, adding, this);
-  } else {
-    Crevform dlg;
-    dlg.RunDialog(form, adding, this);
-  }
-  TransferDataToWindow();
-  FillList();
-}
-
-void Cformlist::OnRevise(wxCommandEvent&)
-{
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  int sel = list ? list->GetSelection() : wxNOT_FOUND;
-  if (sel == wxNOT_FOUND) return;
-  cb.curitem = sel;
-  RunRecord(cb.formfirst(cb.ixtl) + sel, 0);
-}
-
-void Cformlist::OnDoubleClick(wxCommandEvent& event) { OnRevise(event); }
-
-void Cformlist::OnAdd(wxCommandEvent&)
-{
-  if (!appendform("input forms")) return;
+  if (!appendform("input forms")) return false;
   cb.curitem = cb.formlast(cb.ixtl) - cb.formfirst(cb.ixtl);
-  RunRecord(cb.formlast(cb.ixtl), 1);
+  RunFormRecord(cb.formlast(cb.ixtl), 1, this);
+  return true;
 }
 
-void Cformlist::OnDelete(wxCommandEvent&)
+bool Cformlist::ReviseRecord(int line)
 {
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  int sel = list ? list->GetSelection() : wxNOT_FOUND;
-  if (sel == wxNOT_FOUND) return;
-  cb.curitem = sel;
-  if (ui::question(ui::Ask::YesNo, "", deleteformquestion(sel)) != ui::Answer::Yes) return;
-  dropform(cb.formfirst(cb.ixtl) + sel);
-  FillList();
+  RunFormRecord(cb.formfirst(cb.ixtl) + line, 0, this);
+  return true;
+}
+
+bool Cformlist::DeleteRecord(int line)
+{
+  if (ui::question(ui::Ask::YesNo, "", deleteformquestion(line)) != ui::Answer::Yes) return false;
+  dropform(cb.formfirst(cb.ixtl) + line);
+  return true;
 }
 
 // An unreadable factor is refused by its field and nothing is multiplied.
 void Cformlist::OnMultiply(wxCommandEvent&)
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!TakeFields()) return;
   multiplyforms(factor, allparams);
   TransferDataToWindow();
   FillList();

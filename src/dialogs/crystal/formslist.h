@@ -5,27 +5,30 @@
 // by a factor. OK and Cancel only close it.
 #pragma once
 
-#include "dialogs/base/validialog.h"
+#include "dialogs/base/listdialog.h"
 
 namespace vx {
 
-class Cformlist : public Validialog {
+class Cformlist : public Listdialog {
 public:
+  static constexpr int kIdCrystal = 6017, kIdCaption = 6018, kIdList = 6024;
+  static constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+  static constexpr int kIdFactorText = 6028, kIdFactor = 6029, kIdMultiply = 6030, kIdAll = 6031;
+
   // The caller sets cb.ixtl to the crystal whose forms are listed. Returns 1 when the
   // dialog ended with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 
-  void OnAdd(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnRevise(wxCommandEvent& event);
   void OnMultiply(wxCommandEvent& event);
-  void OnDoubleClick(wxCommandEvent& event);
 
 private:
   void CreateControls();
-  void FillList();
-  // The record dialog on form n of the current crystal, with this list as parent.
-  void RunRecord(int form, int adding);
+  std::vector<std::string> ListLines() override;
+  // An empty list leaves curitem alone.
+  int SelectLine(int lines) override;
+  bool AddRecord() override;
+  bool ReviseRecord(int line) override;
+  bool DeleteRecord(int line) override;
 
   double factor = 1.0;
   bool allparams = false;

@@ -2,14 +2,12 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
@@ -19,25 +17,14 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6018, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
-constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
-constexpr int kIdDistText = 6038, kIdDist = 6039, kIdLetterText = 6001, kIdLetter = 6052;
-constexpr int kIdRates = 6051;
-constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
-constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
-
 constexpr int kGap = 2;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
-  EVT_BUTTON(kColourIds.select, Crevform::OnSelectColor)
-  EVT_BUTTON(kIdRates,          Crevform::OnRateConstants)
-  EVT_TEXT(kColourIds.red,      Crevform::OnColorText)
-  EVT_TEXT(kColourIds.green,    Crevform::OnColorText)
-  EVT_TEXT(kColourIds.blue,     Crevform::OnColorText)
-  EVT_PAINT(                    Crevform::OnPaint)
+  EVT_BUTTON(Crevform::kColourIds.select, Crevform::OnSelectColor)
+  EVT_BUTTON(Crevform::kIdRates,          Crevform::OnRateConstants)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -63,24 +50,24 @@ void Crevform::CreateControls()
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
   grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
             wxALIGN_CENTER_VERTICAL);
-  const int width = FromDIP(cartesian ? 100 : 48);
+  const int chars = cartesian ? 9 : 3;
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    grid->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(width, -1)), 0,
+    grid->Add(CreateField(this, ids[k], chars), 0,
               wxALIGN_CENTER_VERTICAL);
     if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k], false, -1e10, 1e10);
+      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
     else
-      AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+      AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
   body->Add(grid, 0, wxALL, kGap);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, false, -1e10, 1e10, 10),
+  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, 10),
                0, wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(20);
   distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  auto* letter = new wxTextCtrl(this, kIdLetter, wxString(), wxDefaultPosition, wxSize(FromDIP(36), -1));
+  auto* letter = CreateField(this, kIdLetter, 1);
   distrow->Add(letter, 0, wxALIGN_CENTER_VERTICAL);
   body->Add(distrow, 0, wxALL, kGap);
 
@@ -145,18 +132,5 @@ void Crevform::OnSelectColor(wxCommandEvent&)
 // The growth parameters of the form shown, in the editor of the growth law in force
 // (none under the linear law). They are stored by that editor: Cancel here keeps them.
 void Crevform::OnRateConstants(wxCommandEvent&) { RunGrowthEditor(nav.shown(), this); }
-
-void Crevform::OnColorText(wxCommandEvent&)
-{
-  if (!ready) return;
-  RefreshSwatch(kColourIds);
-}
-
-void Crevform::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  PaintColourSwatch(dc, this, TypedInt(kColourIds.red, table.edit.red), TypedInt(kColourIds.green, table.edit.green),
-                    TypedInt(kColourIds.blue, table.edit.blue), kColourIds.swatch);
-}
 
 }  // namespace vx

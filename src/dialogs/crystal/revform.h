@@ -3,7 +3,8 @@
 // window's add-form and revise-form commands. It steps through the crystal's forms
 // with Last Form and Next Form, appends a form when Next is pressed on the last one,
 // and removes a form it appended again on Cancel. Qrevform (dialogs/cartesian) is
-// the same dialog for a normal in the Cartesian mode.
+// the same dialog for a normal in the Cartesian mode; RunFormRecord opens the one of
+// the mode.
 #pragma once
 
 #include <wx/string.h>
@@ -11,12 +12,17 @@
 #include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/revform_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Crevform : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6018, kIdBlank = 9157, kIdHText = 6033, kIdKText = 6034, kIdLText = 6035;
+  static constexpr int kIdIndText = 6020, kIdH = 6019, kIdK = 6036, kIdL = 6037;
+  static constexpr int kIdDistText = 6038, kIdDist = 6039, kIdLetterText = 6001, kIdLetter = 6052;
+  static constexpr int kIdRates = 6051;
+  static constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
+  static constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
+
   Crevform() : Crevform(false) {}
 
   // form: 1-based table position of a form of the current crystal (cb.ixtl); adding
@@ -26,8 +32,6 @@ public:
 
   void OnSelectColor(wxCommandEvent& event);
   void OnRateConstants(wxCommandEvent& event);
-  void OnColorText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
   const RecordNavigator& Navigator() const { return nav; }
 
@@ -48,5 +52,11 @@ private:
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// The form record dialog of the data set's mode on form `form` of the current crystal
+// (Qrevform in the Cartesian mode, Crevform otherwise); its RunDialog's result. It
+// is defined beside the Cartesian dialogs (dialogs/cartesian/qrevform.cpp), which
+// build on this folder's dialogs, so that this folder never includes theirs.
+int RunFormRecord(int form, int adding, wxWindow* parent);
 
 }  // namespace vx

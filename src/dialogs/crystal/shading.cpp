@@ -4,26 +4,17 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 
 namespace vx {
 
 namespace {
-
-constexpr int kIdOn = 6079, kIdReplot = 6070;
-constexpr int kIdLightText = 6001, kIdLightX = 6080, kIdLightY = 6081, kIdLightZ = 6082;
-constexpr int kIdShadeText = 6083, kIdShade = 6084;
-constexpr int kIdAngleText = 6086, kIdAngle = 6087, kIdEdges = 6085;
-constexpr ColourRowIds kColourIds = {6001, 6088, 6089, 6012, 6090, 6091};
-constexpr int kIdIndividual = 6509, kIdMoreColors = 6510, kIdZones = 6092;
 
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 20;    // pixels between the groups of a row
@@ -32,22 +23,16 @@ constexpr int kGap = 20;    // pixels between the groups of a row
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
-  EVT_BUTTON(kColourIds.select, Cshading::OnSelectColor)
-  EVT_TEXT(kColourIds.red,      Cshading::OnColorText)
-  EVT_TEXT(kColourIds.green,    Cshading::OnColorText)
-  EVT_TEXT(kColourIds.blue,     Cshading::OnColorText)
-  EVT_PAINT(                    Cshading::OnPaint)
+  EVT_BUTTON(Cshading::kColourIds.select, Cshading::OnSelectColor)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 bool Cshading::RunDialog(wxWindow* parent)
 {
   data = shadingin();
-  ready = false;
 
   if (!Create(parent, "Shading", "STR_INPUT2_SHADING")) return false;
   CreateControls();
-  ready = true;
 
   if (ShowModalWithDefault() != kIdOk) return false;
   storeshading(data);
@@ -63,10 +48,6 @@ void Cshading::CreateControls()
     return r;
   };
   auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  auto field = [this](int id, const char* initial, int chars) {
-    return new wxTextCtrl(this, id, initial, wxDefaultPosition,
-                          wxSize(DialogTextWidth(this, wxString('0', static_cast<size_t>(chars))) + 16, -1));
-  };
 
   wxSizer* r1 = row();
   add(r1, new wxCheckBox(this, kIdOn, "Shading on"));
@@ -75,17 +56,17 @@ void Cshading::CreateControls()
 
   wxSizer* r2 = row();
   add(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"));
-  add(r2, field(kIdLightX, "IDC_EDITV1", 9));
-  add(r2, field(kIdLightY, "IDC_EDITV2", 9));
-  add(r2, field(kIdLightZ, "IDC_EDITV3", 9));
+  add(r2, CreateField(this, kIdLightX, 8, "IDC_EDITV1"));
+  add(r2, CreateField(this, kIdLightY, 8, "IDC_EDITV2"));
+  add(r2, CreateField(this, kIdLightZ, 8, "IDC_EDITV3"));
 
   wxSizer* r3 = row();
   add(r3, new wxStaticText(this, kIdShadeText, "Darkest shade (0-1):"));
-  add(r3, field(kIdShade, "IDC_EDITDS", 7));
+  add(r3, CreateField(this, kIdShade, 6, "IDC_EDITDS"));
 
   wxSizer* r4 = row();
   add(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"));
-  add(r4, field(kIdAngle, "IDC_EDITDA", 7));
+  add(r4, CreateField(this, kIdAngle, 6, "IDC_EDITDA"));
   r4->AddSpacer(2 * kGap);
   add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
 
@@ -108,28 +89,13 @@ void Cshading::CreateControls()
   for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
                            std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})
     AttachCheckBoxValidator(id, value);
-  AttachDoubleValidator(kIdAngle, &data.angle, true, 0.0, kMaxDarkAngle);
-  AttachDoubleValidator(kIdShade, &data.shade, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdLightX, &data.light[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightY, &data.light[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightZ, &data.light[2], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdAngle, &data.angle, 0.0, kMaxDarkAngle);
+  AttachDoubleValidator(kIdShade, &data.shade, 0.0, 1.0);
+  AttachDoubleValidator(kIdLightX, &data.light[0]);
+  AttachDoubleValidator(kIdLightY, &data.light[1]);
+  AttachDoubleValidator(kIdLightZ, &data.light[2]);
 
   LayoutDialog(body);
-}
-
-// Repaints only the swatch, without erasing.
-void Cshading::OnColorText(wxCommandEvent&)
-{
-  if (!ready) return;
-  TransferColour(kColourIds, false);
-  RefreshSwatch(kColourIds);
-}
-
-void Cshading::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kColourIds, false);
-  PaintColourSwatch(dc, this, data.red, data.green, data.blue, kColourIds.swatch);
 }
 
 void Cshading::OnSelectColor(wxCommandEvent&)

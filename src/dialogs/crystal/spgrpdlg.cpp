@@ -22,12 +22,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdKindFirst = 9117;  // radio buttons H-M symbol, Hall symbol, number
-constexpr int kIdHm = 6019, kIdHall = 6496, kIdNumber = 6036;
-constexpr int kIdReset = 6091, kIdCaption = 6017, kIdList = 6497, kIdSelect = 6498;
-constexpr int kIdFunction = 6062, kIdK = 6499, kIdHmax = 6500, kIdKmax = 6501, kIdLmax = 6502;
-constexpr int kIdSmallLabel = 9157;  // every small label of the last two rows
-
 constexpr int kGap = 4;          // pixels between controls
 constexpr int kListHeight = 120;
 constexpr int kListChars = 46;   // the widest line of HALL.DAT, in the list's font
@@ -36,12 +30,12 @@ constexpr int kListChars = 46;   // the widest line of HALL.DAT, in the list's f
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cspgp, Validialog)
-  EVT_BUTTON(kIdSelect,                   Cspgp::OnSelect)
-  EVT_LISTBOX_DCLICK(kIdList,             Cspgp::OnSelect)
-  EVT_BUTTON(kIdReset,                    Cspgp::OnResetList)
-  EVT_RADIOBUTTON(kIdKindFirst,           Cspgp::OnEntryKind)
-  EVT_RADIOBUTTON(kIdKindFirst + 1,       Cspgp::OnEntryKind)
-  EVT_RADIOBUTTON(kIdKindFirst + 2,       Cspgp::OnEntryKind)
+  EVT_BUTTON(Cspgp::kIdSelect,                   Cspgp::OnSelect)
+  EVT_LISTBOX_DCLICK(Cspgp::kIdList,             Cspgp::OnSelect)
+  EVT_BUTTON(Cspgp::kIdReset,                    Cspgp::OnResetList)
+  EVT_RADIOBUTTON(Cspgp::kIdKindFirst,           Cspgp::OnEntryKind)
+  EVT_RADIOBUTTON(Cspgp::kIdKindFirst + 1,       Cspgp::OnEntryKind)
+  EVT_RADIOBUTTON(Cspgp::kIdKindFirst + 2,       Cspgp::OnEntryKind)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -76,8 +70,8 @@ void Cspgp::CreateControls()
                                     i == 0 ? wxRB_GROUP : 0);
     radio->SetMinSize(wxSize(std::max(100, radio->GetBestSize().x), -1));
     kinds->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
-    auto* field = new wxTextCtrl(this, fields[i], wxString(), wxDefaultPosition, wxSize(90, -1), 0,
-                                 wxTextValidator(wxFILTER_NONE, texts[i]));
+    wxTextCtrl* field = CreateField(this, fields[i], 8);
+    field->SetValidator(wxTextValidator(wxFILTER_NONE, texts[i]));
     field->SetMaxLength(kSpgpSymbolChars);
     kinds->Add(field, 0, wxALIGN_CENTER_VERTICAL);
   }
@@ -109,7 +103,7 @@ void Cspgp::CreateControls()
               wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   growth->AddSpacer(20);
   growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  growth->Add(new wxTextCtrl(gbox, kIdK, wxString(), wxDefaultPosition, wxSize(60, -1)), 0,
+  growth->Add(CreateField(gbox, kIdK, 4), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   body->Add(growth, 0, wxALL | wxEXPAND, kGap);
 
@@ -120,15 +114,15 @@ void Cspgp::CreateControls()
   const int maxids[3] = {kIdHmax, kIdKmax, kIdLmax};
   for (int i = 0; i < 3; i++) {
     maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    maxima->Add(new wxTextCtrl(mbox, maxids[i], wxString(), wxDefaultPosition, wxSize(50, -1)), 0,
+    maxima->Add(CreateField(mbox, maxids[i], 3), 0,
                 wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   }
   body->Add(maxima, 0, wxALL | wxEXPAND, kGap);
 
-  AttachDoubleValidator(kIdK, &f.k, false, -1e10, 1e10);
-  AttachIntValidator(kIdHmax, &f.hmax, false, -65535, 65535);
-  AttachIntValidator(kIdKmax, &f.kmax, false, -65535, 65535);
-  AttachIntValidator(kIdLmax, &f.lmax, false, -65535, 65535);
+  AttachDoubleValidator(kIdK, &f.k);
+  AttachIntValidator(kIdHmax, &f.hmax);
+  AttachIntValidator(kIdKmax, &f.kmax);
+  AttachIntValidator(kIdLmax, &f.lmax);
 
   LayoutDialog(body);
 }

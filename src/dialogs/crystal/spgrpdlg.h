@@ -17,6 +17,12 @@ namespace vx {
 
 class Cspgp : public Validialog {
 public:
+  static constexpr int kIdKindFirst = 9117;  // radio buttons H-M symbol, Hall symbol, number
+  static constexpr int kIdHm = 6019, kIdHall = 6496, kIdNumber = 6036;
+  static constexpr int kIdReset = 6091, kIdCaption = 6017, kIdList = 6497, kIdSelect = 6498;
+  static constexpr int kIdFunction = 6062, kIdK = 6499, kIdHmax = 6500, kIdKmax = 6501, kIdLmax = 6502;
+  static constexpr int kIdSmallLabel = 9157;  // every small label of the last two rows
+
   // True when the space group was set and the forms list replaced; false when
   // cancelled, a question was declined, the symbol gave no group (the layer has shown
   // why) or the window could not be created.

@@ -13,9 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017;
-constexpr int kIdFace[3] = {6479, 6480, 6481}, kIdDir[3] = {6482, 6483, 6484};
-constexpr int kIdSpacing = 6485, kIdCrystal = 6486;
 constexpr int kGap = 2;
 
 }  // namespace
@@ -40,11 +37,10 @@ void CStriate::CreateControls()
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, title);
     wxWindow* parent = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
-    const int widths[3] = {48, 50, 48};
     for (int k = 0; k < 3; k++)
-      grid->Add(new wxTextCtrl(parent, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(widths[k]), -1)));
+      grid->Add(CreateField(parent, ids[k], 3));
     for (const char* label : {"h", "k", "l"}) grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER);
-    for (int k = 0; k < 3; k++) AttachIntValidator(ids[k], &values[k], false, -2147483647, 2147483647);
+    for (int k = 0; k < 3; k++) AttachIntValidator(ids[k], &values[k]);
     box->Add(grid, 0, wxALL, kGap);
     faces->Add(box, 0, wxALL | wxEXPAND, kGap);
   };
@@ -55,14 +51,14 @@ void CStriate::CreateControls()
   auto* right = new wxBoxSizer(wxVERTICAL);
   right->Add(CreateMoveButtons("Last", "Next", kGap, wxALL), 0, wxALL, kGap);
   right->Add(new wxStaticText(this, wxID_ANY, "Spacing (c.d.u.)"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
-  right->Add(new wxTextCtrl(this, kIdSpacing, wxString(), wxDefaultPosition, wxSize(FromDIP(69), -1)), 0, wxALL,
+  right->Add(CreateField(this, kIdSpacing, 5), 0, wxALL,
              kGap);
   right->Add(new wxStaticText(this, wxID_ANY, "Crystal Number"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
-  right->Add(new wxTextCtrl(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0, wxALL,
+  right->Add(CreateField(this, kIdCrystal, 4), 0, wxALL,
              kGap);
   right->Add(new wxStaticText(this, wxID_ANY, "(Zero for all crystals of twins)"), 0, wxALL, kGap);
-  AttachDoubleValidator(kIdSpacing, &table.edit.space, false, -1e10, 1e10);
-  AttachIntValidator(kIdCrystal, &table.edit.xtl, true, 0, kStriXtlMax);
+  AttachDoubleValidator(kIdSpacing, &table.edit.space);
+  AttachIntValidator(kIdCrystal, &table.edit.xtl, 0, kStriXtlMax);
   columns->Add(right, 0, wxALL, kGap);
   body->Add(columns, 0, wxALL, kGap);
 

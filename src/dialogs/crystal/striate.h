@@ -11,6 +11,10 @@ namespace vx {
 
 class CStriate : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6017;
+  static constexpr int kIdFace[3] = {6479, 6480, 6481}, kIdDir[3] = {6482, 6483, 6484};
+  static constexpr int kIdSpacing = 6485, kIdCrystal = 6486;
+
   CStriate() : nav(table, *this) { Drive(nav); }
 
   // number: 1-based striation; adding 1 when the caller has just appended it

@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -10,7 +9,6 @@
 #include "core/crystal_block.h"
 #include "core/striations.h"
 #include "core/ui.h"
-#include "dialogs/base/recnav_data.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/striate.h"
 
@@ -18,27 +16,16 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdCaption = 6018, kIdList = 6024;
-constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
-constexpr int kIdRandom = 6487, kIdLength = 6488, kIdGap = 6489;
 constexpr int kGap = 4;
 
 }  // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(CStriations, Validialog)
-  EVT_BUTTON(kIdAdd,          CStriations::OnAdd)
-  EVT_BUTTON(kIdDelete,       CStriations::OnDelete)
-  EVT_BUTTON(kIdRevise,       CStriations::OnRevise)
-  EVT_LISTBOX_DCLICK(kIdList, CStriations::OnDoubleClick)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 int CStriations::RunDialog(wxWindow* parent)
 {
   random = strirandomin();
   if (!Create(parent, "Striations", "STR_INPUT1_STRIATIONS")) return 0;
   CreateControls();
+  BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
   FillList();
   if (ShowModalWithDefault() != kIdOk) return 0;
   strirandomout(random);
@@ -67,74 +54,37 @@ void CStriations::CreateControls()
   auto* strokes = new wxBoxSizer(wxHORIZONTAL);
   strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
-  strokes->Add(new wxTextCtrl(this, kIdLength, wxString(), wxDefaultPosition, wxSize(FromDIP(42), -1)), 0,
+  strokes->Add(CreateField(this, kIdLength, 2), 0,
                wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
-  strokes->Add(new wxTextCtrl(this, kIdGap, wxString(), wxDefaultPosition, wxSize(FromDIP(44), -1)), 0,
+  strokes->Add(CreateField(this, kIdGap, 2), 0,
                wxALL | wxALIGN_CENTER_VERTICAL, kGap);
   body->Add(strokes, 0, wxALL, kGap);
   AttachCheckBoxValidator(kIdRandom, &random.randomize);
-  AttachDoubleValidator(kIdLength, &random.maxlength, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdGap, &random.maxgap, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdLength, &random.maxlength);
+  AttachDoubleValidator(kIdGap, &random.maxgap);
 
   LayoutDialog(body);
 }
 
-void CStriations::FillList()
+std::vector<std::string> CStriations::ListLines() { return striationlines(); }
+
+bool CStriations::AddRecord()
 {
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  if (!list) return;
-  list->Clear();
-  for (const std::string& line : striationlines()) list->Append(wxs(line));
-  int sel = listline(cb.curitem, static_cast<int>(list->GetCount()));
-  cb.curitem = sel < 0 ? 0 : sel;
-  if (sel >= 0) list->SetSelection(sel);
-  Refresh();
+  if (!addstriation()) return false;
+  cb.curitem = cb.nstri - 1;
+  CStriate dlg;
+  dlg.RunDialog(cb.nstri, 1, this);
+  return true;
 }
 
-bool CStriations::TakeFields() { return Validate() && TransferDataFromWindow(); }
-
-int CStriations::Selected()
-{
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  int sel = list ? list->GetSelection() : wxNOT_FOUND;
-  if (sel == wxNOT_FOUND) return -1;
-  cb.curitem = sel;
-  return sel;
-}
-
-void CStriations::RunRecord(int n, int adding)
+bool CStriations::ReviseRecord(int line)
 {
   CStriate dlg;
-  dlg.RunDialog(n, adding, this);
-  TransferDataToWindow();
-  FillList();
+  dlg.RunDialog(line + 1, 0, this);
+  return true;
 }
 
-void CStriations::OnAdd(wxCommandEvent&)
-{
-  if (!TakeFields()) return;
-  if (!addstriation()) return;
-  cb.curitem = cb.nstri - 1;
-  RunRecord(cb.nstri, 1);
-}
-
-void CStriations::OnRevise(wxCommandEvent&)
-{
-  int sel = Selected();
-  if (sel < 0 || !TakeFields()) return;
-  RunRecord(sel + 1, 0);
-}
-
-void CStriations::OnDoubleClick(wxCommandEvent& event) { OnRevise(event); }
-
-void CStriations::OnDelete(wxCommandEvent&)
-{
-  int sel = Selected();
-  if (sel < 0 || !TakeFields()) return;
-  if (!deletestriation(sel + 1)) return;
-  TransferDataToWindow();
-  FillList();
-}
+bool CStriations::DeleteRecord(int line) { return deletestriation(line + 1); }
 
 }  // namespace vx

@@ -4,35 +4,28 @@
 // The same dialog serves the standard and the Cartesian mode.
 #pragma once
 
-#include "dialogs/base/validialog.h"
+#include "dialogs/base/listdialog.h"
 #include "dialogs/crystal/striations_data.h"
 
 namespace vx {
 
-class CStriations : public Validialog {
+class CStriations : public Listdialog {
 public:
+  static constexpr int kIdTitle = 6017, kIdCaption = 6018, kIdList = 6024;
+  static constexpr int kIdRevise = 6025, kIdDelete = 6026, kIdAdd = 6027;
+  static constexpr int kIdRandom = 6487, kIdLength = 6488, kIdGap = 6489;
+
   // Returns 1 when the dialog ended with OK, else 0 (the table has changed either way).
   int RunDialog(wxWindow* parent);
 
-  void OnAdd(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnRevise(wxCommandEvent& event);
-  void OnDoubleClick(wxCommandEvent& event);
-
 private:
   void CreateControls();
-  void FillList();
-  // The typed settings into the members before a list action, so that refilling the
-  // fields afterwards shows them again; false (with the field's message) when one is
-  // refused, and the action does not run.
-  bool TakeFields();
-  // The list line selected, stored in curitem; -1 without a selection.
-  int Selected();
-  void RunRecord(int n, int adding);
+  std::vector<std::string> ListLines() override;
+  bool AddRecord() override;
+  bool ReviseRecord(int line) override;
+  bool DeleteRecord(int line) override;
 
   StriRandom random;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

@@ -19,11 +19,8 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdNameText = 6018, kIdName = 6019, kIdInfo = 6020;
-constexpr int kIdBrowse = 6021, kIdGet = 6022, kIdRemove = 6023;
-
 constexpr int kLineWidth = 240;   // pixels: the crystal and information lines at least
-constexpr int kFieldWidth = 218;  // pixels: the file-name field
+constexpr int kNameChars = 24;    // the file-name field
 constexpr int kButtonGap = 20;    // pixels between the three buttons
 constexpr int kGap = 4;           // pixels between lines
 
@@ -31,10 +28,9 @@ constexpr int kGap = 4;           // pixels between lines
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Csymct, Validialog)
-  EVT_BUTTON(kIdBrowse, Csymct::OnBrowse)
-  EVT_BUTTON(kIdGet,    Csymct::OnGetSymmetry)
-  EVT_BUTTON(kIdRemove, Csymct::OnRemoveSymmetry)
-  EVT_BUTTON(kIdOk,     Csymct::OnConfirm)
+  EVT_BUTTON(Csymct::kIdBrowse, Csymct::OnBrowse)
+  EVT_BUTTON(Csymct::kIdGet,    Csymct::OnGetSymmetry)
+  EVT_BUTTON(Csymct::kIdRemove, Csymct::OnRemoveSymmetry)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -56,8 +52,7 @@ void Csymct::CreateControls()
   body->Add(new wxStaticText(this, kIdCrystal, wxString()), 0, wxBOTTOM, kGap);
   auto* namerow = new wxBoxSizer(wxHORIZONTAL);
   namerow->Add(new wxStaticText(this, kIdNameText, "File name:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  namerow->Add(new wxTextCtrl(this, kIdName, wxString(), wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
-                              wxDefaultValidator, "IDC_EDIT1"),
+  namerow->Add(CreateField(this, kIdName, kNameChars, wxString(), "IDC_EDIT1"),
                1, wxALIGN_CENTER_VERTICAL);
   body->Add(namerow, 0, wxEXPAND | wxBOTTOM, kGap);
   body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kGap);
@@ -118,11 +113,11 @@ void Csymct::OnRemoveSymmetry(wxCommandEvent&)
   Refresh();
 }
 
-void Csymct::OnConfirm(wxCommandEvent& event)
+Refusal Csymct::OkRefusal()
 {
-  TransferDataFromWindow();
-  if (!symctconfirm(utf8(filename), matread, cb.ixtl)) return;  // refused with a message
-  event.Skip();  // the base class validates, transfers and ends the dialog
+  // The check reads the file and shows its own message when it fails.
+  if (!symctconfirm(utf8(filename), matread, cb.ixtl)) return Refusal("");
+  return std::nullopt;
 }
 
 }  // namespace vx

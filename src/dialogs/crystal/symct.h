@@ -15,6 +15,9 @@ namespace vx {
 
 class Csymct : public Validialog {
 public:
+  static constexpr int kIdCrystal = 6017, kIdNameText = 6018, kIdName = 6019, kIdInfo = 6020;
+  static constexpr int kIdBrowse = 6021, kIdGet = 6022, kIdRemove = 6023;
+
   // False when cancelled or when the window could not be created; true on OK, the
   // crystal's `symfile` then naming the file in the field, its matrices read.
   bool RunDialog(wxWindow* parent);
@@ -22,9 +25,9 @@ public:
   void OnBrowse(wxCommandEvent& event);
   void OnGetSymmetry(wxCommandEvent& event);
   void OnRemoveSymmetry(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void ShowInfo();
   void ShowName();  // the crystal's `symfile` in the field

@@ -14,7 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdSymbols = 6001, kIdRemove = 6023;
 constexpr int kLastClassId = kFirstClassId + kClassButtons - 1;
 
 constexpr int kBorder = 2;  // pixels around the controls
@@ -27,7 +26,7 @@ void SetFormsChangedHook(std::function<void()> hook) { formschanged = std::move(
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Csympt, Validialog)
-  EVT_BUTTON(kIdRemove,                                Csympt::OnRemoveSymmetry)
+  EVT_BUTTON(Csympt::kIdRemove,                                Csympt::OnRemoveSymmetry)
   EVT_COMMAND_RANGE(kFirstClassId, kLastClassId,
                     wxEVT_RADIOBUTTON,                 Csympt::OnPointGroup)
 wxEND_EVENT_TABLE()

@@ -14,6 +14,8 @@ namespace vx {
 
 class Csympt : public Validialog {
 public:
+  static constexpr int kIdCrystal = 6017, kIdSymbols = 6001, kIdRemove = 6023;
+
   // Runs the dialog on crystal ixtl: 1 when confirmed (the class code is stored), 0
   // when cancelled or when the window could not be created.
   int RunDialog(wxWindow* parent);

@@ -16,25 +16,20 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCrystal = 6017, kIdTitleText = 6001, kIdTitle = 6002;
-constexpr int kIdSystem = 6003, kIdSystemText = 6004;
-constexpr int kIdFirstLabel = 6005;  // a, b, c, alpha, beta, gamma: 6005..6010
-constexpr int kIdFirstField = 6011;  // their fields: 6011..6016
-
 constexpr const char* kCellLabels[kCellValues] = {"a:", "b:", "c:", "alpha:", "beta:", "gamma:"};
 constexpr const char* kCellNames[kCellValues] = {"IDC_EDITA",  "IDC_EDITB",  "IDC_EDITC",
                                                  "IDC_EDITAL", "IDC_EDITBE", "IDC_EDITGA"};
 
 constexpr int kBorder = 2;       // pixels around every control
-constexpr int kFieldWidth = 53;  // a cell field
+constexpr int kFieldChars = 6;  // a cell field
 constexpr int kTitleChars = 63;  // the title slot
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CTitleAxes, Validialog)
-  EVT_CHOICE(kIdSystem, CTitleAxes::OnCrystalSystem)
-  EVT_TEXT(kIdTitle,    CTitleAxes::OnTitleText)
+  EVT_CHOICE(CTitleAxes::kIdSystem, CTitleAxes::OnCrystalSystem)
+  EVT_TEXT(CTitleAxes::kIdTitle,    CTitleAxes::OnTitleText)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -95,16 +90,14 @@ void CTitleAxes::CreateControls()
     if (v % 3 != 0) grid->Add(10, 10);
     grid->Add(new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), 0,
               wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
-    wxSize size(std::max(kFieldWidth, DialogTextWidth(this, "000.0000") + 16), -1);
-    grid->Add(new wxTextCtrl(this, kIdFirstField + v, wxString(), wxDefaultPosition, size, 0, wxDefaultValidator,
-                             kCellNames[v]),
+    grid->Add(CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]),
               0, wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
   }
   body->Add(grid, 0);
 
   for (int v = 0; v < kCellValues; v++) {
     bool angle = v >= kAlpha;
-    AttachDoubleValidator(kIdFirstField + v, &t.cell[v], true, 0.1, angle ? 180.0 : 1000.0);
+    AttachDoubleValidator(kIdFirstField + v, &t.cell[v], 0.1, angle ? 180.0 : 1000.0);
   }
   FindWindow(kIdTitle)->SetValidator(wxTextValidator(wxFILTER_NONE, &title));
   AttachChoiceValidator(kIdSystem, &t.choice);
@@ -137,12 +130,7 @@ void CTitleAxes::ShowCellFields()
 // failed.
 bool CTitleAxes::TransferFields()
 {
-  unread.clear();
-  for (wxWindow* w : GetChildren()) {
-    wxValidator* v = w->GetValidator();
-    if (!v || v->TransferFromWindow()) continue;
-    if (auto* field = dynamic_cast<wxTextCtrl*>(w)) unread.emplace_back(w->GetId(), field->GetValue());
-  }
+  unread = TakeFieldValues();
   return unread.empty();
 }
 

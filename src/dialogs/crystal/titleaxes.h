@@ -14,6 +14,11 @@ namespace vx {
 
 class CTitleAxes : public Validialog {
 public:
+  static constexpr int kIdCrystal = 6017, kIdTitleText = 6001, kIdTitle = 6002;
+  static constexpr int kIdSystem = 6003, kIdSystemText = 6004;
+  static constexpr int kIdFirstLabel = 6005;  // a, b, c, alpha, beta, gamma: 6005..6010
+  static constexpr int kIdFirstField = 6011;  // their fields: 6011..6016
+
   // End code of a showing that is to be shown again for a new system.
   static constexpr int kReshow = -9;
 

@@ -13,8 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdTitle = 6017, kIdType = 6092, kIdAngle = 6019;
-constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039, kIdParent = 6188;
 constexpr int kGap = 4;
 
 }  // namespace
@@ -38,18 +36,18 @@ void Ctopdat::CreateControls()
   kinds.Add("Reflection");
   kinds.Add("Rotation - Angle (deg.):");
   kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table.edit.position), 0, wxALIGN_BOTTOM);
-  kind->Add(new wxTextCtrl(this, kIdAngle, wxString(), wxDefaultPosition, wxSize(FromDIP(90), -1)), 0,
+  kind->Add(CreateField(this, kIdAngle, 8), 0,
             wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kGap);
-  AttachDoubleValidator(kIdAngle, &table.edit.angle, true, kTwinAngleMin, kTwinAngleMax);
+  AttachDoubleValidator(kIdAngle, &table.edit.angle, kTwinAngleMin, kTwinAngleMax);
   body->Add(kind, 0, wxALL, kGap);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
   indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    indices->Add(new wxTextCtrl(this, ids[k], wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0,
+    indices->Add(CreateField(this, ids[k], 4), 0,
                  wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    AttachIntValidator(ids[k], &table.edit.hkl[k], false, -2147483647, 2147483647);
+    AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
   body->Add(indices, 0, wxALL, kGap);
   body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kGap);
@@ -57,9 +55,9 @@ void Ctopdat::CreateControls()
   auto* parent = new wxBoxSizer(wxHORIZONTAL);
   parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
               kGap);
-  parent->Add(new wxTextCtrl(this, kIdParent, wxString(), wxDefaultPosition, wxSize(FromDIP(30), -1)), 0,
+  parent->Add(CreateField(this, kIdParent, 1), 0,
               wxALIGN_CENTER_VERTICAL);
-  AttachIntValidator(kIdParent, &table.edit.parent, false, -2147483647, 2147483647);
+  AttachIntValidator(kIdParent, &table.edit.parent);
   body->Add(parent, 0, wxALL, kGap);
 
   LayoutDialog(body);

@@ -12,6 +12,9 @@ namespace vx {
 
 class Ctopdat : public Recordialog {
 public:
+  static constexpr int kIdTitle = 6017, kIdType = 6092, kIdAngle = 6019;
+  static constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039, kIdParent = 6188;
+
   Ctopdat() : nav(table, *this) { Drive(nav); }
 
   // number: 1-based operator; adding 1 when the caller has just appended it (with its

@@ -2,16 +2,13 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/validate.h>
 
 #include "core/crystal_block.h"
 #include "core/twinops.h"
 #include "core/ui.h"
-#include "dialogs/base/recnav_data.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/cplanes.h"
 #include "dialogs/crystal/topdat.h"
@@ -20,23 +17,13 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdType = 6092, kIdEdgesInFaces = 6361, kIdPlanes = 6359, kIdShowCpEdges = 6302;
-constexpr int kIdScaleOn = 6059, kIdX = 6019, kIdCaption = 6017, kIdList = 6024;
-constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
 constexpr int kGap = 4;
 
 }  // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(Ctwins, Validialog)
-  EVT_BUTTON(kIdOk,           Ctwins::OnOK)
-  EVT_BUTTON(kIdAdd,          Ctwins::OnAdd)
-  EVT_BUTTON(kIdPlanes,       Ctwins::OnCompositionPlanes)
-  EVT_BUTTON(kIdDelete,       Ctwins::OnDelete)
-  EVT_BUTTON(kIdRevise,       Ctwins::OnRevise)
-  EVT_LISTBOX_DCLICK(kIdList, Ctwins::OnDoubleClick)
-  EVT_UPDATE_UI(kIdAdd,       Ctwins::OnUpdateUI)
-  EVT_UPDATE_UI(kIdRevise,    Ctwins::OnUpdateUI)
+wxBEGIN_EVENT_TABLE(Ctwins, Listdialog)
+  EVT_BUTTON(Ctwins::kIdPlanes, Ctwins::OnCompositionPlanes)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -46,6 +33,7 @@ int Ctwins::RunDialog(wxWindow* parent)
   edit = twinsedit(twinsettings());
   if (!Create(parent, "Twins", "STR_INPUT1_TWINS")) return 0;
   CreateControls();
+  BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
   FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
@@ -70,10 +58,10 @@ void Ctwins::CreateControls()
   auto* scale = new wxBoxSizer(wxHORIZONTAL);
   scale->Add(new wxCheckBox(this, kIdScaleOn, "Scale successive interpenetration twins, by factor (1-x), x =  "), 0,
              wxALIGN_CENTER_VERTICAL);
-  scale->Add(new wxTextCtrl(this, kIdX, wxString(), wxDefaultPosition, wxSize(FromDIP(60), -1)), 0,
+  scale->Add(CreateField(this, kIdX, 4), 0,
              wxALIGN_CENTER_VERTICAL);
   AttachCheckBoxValidator(kIdScaleOn, &edit.scaleon);
-  AttachDoubleValidator(kIdX, &edit.x, true, kTwinScaleMin, kTwinScaleMax);
+  AttachDoubleValidator(kIdX, &edit.x, kTwinScaleMin, kTwinScaleMax);
   body->Add(scale, 0, wxALL, kGap);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, twinsheading(cb.cartmode != 0), 110), 1, wxEXPAND);
@@ -87,70 +75,31 @@ void Ctwins::CreateControls()
   LayoutDialog(body);
 }
 
-void Ctwins::FillList()
-{
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  if (!list) return;
-  list->Clear();
-  for (const std::string& line : twinlines(cb.cartmode != 0)) list->Append(wxs(line));
-  int sel = listline(cb.curitem, static_cast<int>(list->GetCount()));
-  cb.curitem = sel < 0 ? 0 : sel;
-  if (sel >= 0) list->SetSelection(sel);
-  Refresh();
-}
+std::vector<std::string> Ctwins::ListLines() { return twinlines(cb.cartmode != 0); }
 
-void Ctwins::KeepFields()
-{
-  // A field that does not read keeps the value it had: the list action goes on.
-  for (wxWindow* w : GetChildren())
-    if (wxValidator* v = w->GetValidator()) v->TransferFromWindow();
-}
+bool Ctwins::Editable() const { return cb.cartmode == 0; }
 
-void Ctwins::RunRecord(int t, int adding)
+bool Ctwins::AddRecord()
 {
-  // Operators of the Cartesian mode are edited in the Cartesian dialog, which this
-  // program does not have yet: its buttons are greyed (OnUpdateUI).
-  if (cb.cartmode == 0) {
-    Ctopdat dlg;
-    dlg.RunDialog(t, adding, this);
-  }
-  TransferDataToWindow();
-  FillList();
-}
-
-void Ctwins::OnAdd(wxCommandEvent&)
-{
-  if (cb.cartmode != 0) return;
-  KeepFields();
-  if (!addtwinop()) return;
+  if (!addtwinop()) return false;
   cb.curitem = cb.ntwin - 1;
-  RunRecord(cb.ntwin, 1);
+  Ctopdat dlg;
+  dlg.RunDialog(cb.ntwin, 1, this);
+  return true;
 }
 
-void Ctwins::OnRevise(wxCommandEvent&)
+bool Ctwins::ReviseRecord(int line)
 {
-  if (cb.cartmode != 0) return;
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  int sel = list ? list->GetSelection() : wxNOT_FOUND;
-  if (sel == wxNOT_FOUND) return;
-  KeepFields();
-  cb.curitem = sel;
-  RunRecord(sel + 1, 0);
+  Ctopdat dlg;
+  dlg.RunDialog(line + 1, 0, this);
+  return true;
 }
 
-void Ctwins::OnDoubleClick(wxCommandEvent& event) { OnRevise(event); }
-
-void Ctwins::OnDelete(wxCommandEvent&)
+bool Ctwins::DeleteRecord(int line)
 {
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  int sel = list ? list->GetSelection() : wxNOT_FOUND;
-  if (sel == wxNOT_FOUND) return;
-  KeepFields();
-  cb.curitem = sel;
-  if (ui::question(ui::Ask::YesNo, "", deletetwinquestion(sel)) != ui::Answer::Yes) return;
-  deletetwinop(sel + 1);
-  TransferDataToWindow();
-  FillList();
+  if (ui::question(ui::Ask::YesNo, "", deletetwinquestion(line)) != ui::Answer::Yes) return false;
+  deletetwinop(line + 1);
+  return true;
 }
 
 void Ctwins::OnCompositionPlanes(wxCommandEvent&)
@@ -159,14 +108,10 @@ void Ctwins::OnCompositionPlanes(wxCommandEvent&)
   dlg.RunDialog(this);
 }
 
-void Ctwins::OnOK(wxCommandEvent&)
+Refusal Ctwins::OkRefusal()
 {
-  ApplyEnableRules();
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (!applytwinsettings(twinsettingsof(edit))) return;
-  EndModal(kIdOk);
+  if (!applytwinsettings(twinsettingsof(edit))) return Refusal("");  // refused with its own message
+  return std::nullopt;
 }
-
-void Ctwins::OnUpdateUI(wxUpdateUIEvent& event) { event.Enable(cb.cartmode == 0); }
 
 }  // namespace vx

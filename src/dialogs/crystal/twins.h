@@ -6,33 +6,32 @@
 // only once the guests are gone.
 #pragma once
 
-#include "dialogs/base/validialog.h"
+#include "dialogs/base/listdialog.h"
 #include "dialogs/crystal/twins_data.h"
-
-class wxUpdateUIEvent;
 
 namespace vx {
 
-class Ctwins : public Validialog {
+class Ctwins : public Listdialog {
 public:
+  static constexpr int kIdType = 6092, kIdEdgesInFaces = 6361, kIdPlanes = 6359, kIdShowCpEdges = 6302;
+  static constexpr int kIdScaleOn = 6059, kIdX = 6019, kIdCaption = 6017, kIdList = 6024;
+  static constexpr int kIdRevise = 6360, kIdDelete = 6026, kIdAdd = 6027;
+
   // Returns 1 on OK, else 0 (also when the guests are kept and nothing opens).
   int RunDialog(wxWindow* parent);
 
-  void OnOK(wxCommandEvent& event);
-  void OnAdd(wxCommandEvent& event);
-  void OnRevise(wxCommandEvent& event);
-  void OnDelete(wxCommandEvent& event);
-  void OnDoubleClick(wxCommandEvent& event);
   void OnCompositionPlanes(wxCommandEvent& event);
-  void OnUpdateUI(wxUpdateUIEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
-  void FillList();
-  // The fields into the members, so that what was typed survives a list action.
-  void KeepFields();
-  // Operator t in the Twin Operator dialog, then the list and fields again.
-  void RunRecord(int t, int adding);
+  std::vector<std::string> ListLines() override;
+  // Operators of the Cartesian mode are edited in the Cartesian dialog, which this
+  // program does not have yet: Add and Revise are greyed there.
+  bool Editable() const override;
+  bool AddRecord() override;
+  bool ReviseRecord(int line) override;
+  bool DeleteRecord(int line) override;
 
   TwinsEdit edit;
 

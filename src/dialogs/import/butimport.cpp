@@ -9,12 +9,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kIdFormat = 18461, kIdFormatText = 18462;
-
-}  // namespace
-
 int Cbutimport::RunDialog(wxWindow* parent)
 {
   choice = butimportin();

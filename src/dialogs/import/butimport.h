@@ -8,6 +8,8 @@ namespace vx {
 
 class Cbutimport : public Validialog {
 public:
+  static constexpr int kIdFormat = 18461, kIdFormatText = 18462;
+
   // The import type chosen, or -1 after Cancel or when the window cannot be created.
   int RunDialog(wxWindow* parent);
 

@@ -11,15 +11,9 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kIdList = 18464, kIdFile = 18465, kIdCaption = 18466;
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cciflst, Validialog)
-  EVT_LISTBOX_DCLICK(kIdList, Cciflst::OnDoubleClick)
+  EVT_LISTBOX_DCLICK(Cciflst::kIdList, Cciflst::OnDoubleClick)
 wxEND_EVENT_TABLE()
 // clang-format on
 

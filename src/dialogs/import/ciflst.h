@@ -10,6 +10,8 @@ namespace vx {
 
 class Cciflst : public Validialog {
 public:
+  static constexpr int kIdList = 18464, kIdFile = 18465, kIdCaption = 18466;
+
   // The 1-based number of the chosen data set; 0 after Cancel, OK with nothing
   // selected, or when the window cannot be created.
   int RunDialog(wxWindow* parent);

@@ -13,12 +13,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kIdCaption = 6017, kIdDefaults = 6546, kIdExtText = 6001, kIdExt = 6019, kIdSym = 6159;
-
-}  // namespace
-
 bool Cimpgen::RunDialog(wxWindow* parent)
 {
   opts = impgenin();
@@ -32,9 +26,7 @@ bool Cimpgen::RunDialog(wxWindow* parent)
   row->Add(new wxCheckBox(this, kIdDefaults, "Read default display parameters"), 0, wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(40);
   row->Add(new wxStaticText(this, kIdExtText, "File extension: "), 0, wxALIGN_CENTER_VERTICAL);
-  auto* field = new wxTextCtrl(this, kIdExt, "");
-  field->SetMinSize(wxSize(std::max(field->GetTextExtent(".wwww").x + 16, FromDIP(45)), -1));
-  row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+  row->Add(CreateField(this, kIdExt, 5), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(row, 0, wxALL, 4);
 
   const wxString sources[2] = {"Use space-group symbol", "Use positions as xyz"};

@@ -11,6 +11,8 @@ namespace vx {
 
 class Cimpgen : public Validialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdDefaults = 6546, kIdExtText = 6001, kIdExt = 6019, kIdSym = 6159;
+
   // True on OK (the options are stored); false after Cancel or when the window cannot
   // be created, with nothing stored.
   bool RunDialog(wxWindow* parent);

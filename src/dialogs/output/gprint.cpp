@@ -15,13 +15,8 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdOutType = 18469, kIdColor = 18485, kIdBackground = 18481, kIdMode = 18536;
-constexpr int kIdUnits = 18512, kIdCaption = 18471, kIdBlank = 18462;
-constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
-constexpr int kIdPatterns = 18468, kIdMemText = 18513, kIdMem = 18511, kIdResText = 18553, kIdRes = 18461;
-
-// Field widths (pixels at the default resolution).
-constexpr int kAcrossWidth = 84, kDownWidth = 81, kMemWidth = 60, kResWidth = 120;
+// Field widths: digits of the text fields, pixels at the default resolution of the choice.
+constexpr int kFrameChars = 7, kMemChars = 4, kResWidth = 120;
 constexpr int kBorder = 3;
 constexpr int kGap = 12;
 
@@ -29,7 +24,7 @@ constexpr int kGap = 12;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cgprint, Validialog)
-  EVT_RADIOBOX(kIdUnits, Cgprint::OnFrameUnits)
+  EVT_RADIOBOX(Cgprint::kIdUnits, Cgprint::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -47,8 +42,8 @@ int Cgprint::RunDialog(wxWindow* parent)
   for (auto [id, value] : {std::pair{kIdColor, &data.color}, std::pair{kIdBackground, &data.background}})
     AttachCheckBoxValidator(id, value);
   const int fields[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
-  for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i], false, -1e10, 1e10);
-  AttachIntValidator(kIdMem, &data.maxmem, true, kMaxMemMin, kMaxMemMax);
+  for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i]);
+  AttachIntValidator(kIdMem, &data.maxmem, kMaxMemMin, kMaxMemMax);
   AttachChoiceValidator(kIdRes, &residx);
   if (data.opengl) FindWindow(kIdMode)->Disable();
   unitsradio->SetSelection(data.unit);
@@ -87,7 +82,7 @@ void Cgprint::CreateControls(bool fit)
   auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = frame->GetStaticBox();
   auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown},
-                                      FromDIP(kAcrossWidth), FromDIP(kDownWidth), kIdCaption});
+                                      kFrameChars, kFrameChars, kIdCaption});
   frame->Add(grid, 0, wxALL, kBorder);
   row2->AddSpacer(kGap);
   row2->Add(frame, 0, wxALL, kBorder);
@@ -99,7 +94,7 @@ void Cgprint::CreateControls(bool fit)
   auto* row4 = new wxBoxSizer(wxHORIZONTAL);
   row4->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"), 0,
             wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  row4->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMEM", wxDefaultPosition, wxSize(FromDIP(kMemWidth), -1)), 0,
+  row4->Add(CreateField(this, kIdMem, kMemChars, "IDC_EDITMEM"), 0,
             wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(row4);
   auto* row5 = new wxBoxSizer(wxHORIZONTAL);

@@ -14,6 +14,11 @@ namespace vx {
 
 class Cgprint : public Validialog {
 public:
+  static constexpr int kIdOutType = 18469, kIdColor = 18485, kIdBackground = 18481, kIdMode = 18536;
+  static constexpr int kIdUnits = 18512, kIdCaption = 18471, kIdBlank = 18462;
+  static constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
+  static constexpr int kIdPatterns = 18468, kIdMemText = 18513, kIdMem = 18511, kIdResText = 18553, kIdRes = 18461;
+
   // 1 after OK with every setting stored; 0 after Cancel or when the window could not
   // be created (nothing stored).
   int RunDialog(wxWindow* parent);

@@ -8,10 +8,8 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 18471;  // shared by the four captions
-constexpr int kIdLeft = 18473, kIdRight = 18474, kIdTop = 18475, kIdBottom = 18476;
 constexpr int kGap = 4;          // pixels between controls
-constexpr int kFieldWidth = 60;  // dialog units
+constexpr int kFieldChars = 12;
 
 }  // namespace
 
@@ -27,12 +25,11 @@ bool Cmacmarg::RunDialog(wxWindow* parent)
 
 void Cmacmarg::CreateControls()
 {
-  const wxSize fieldsize(ConvertDialogToPixels(wxSize(kFieldWidth, 0)).x, -1);
   auto* grid = new wxFlexGridSizer(4, 2 * kGap, 4 * kGap);
   auto margin = [&](const char* label, int id, const char* name, int* value) {
     grid->Add(new wxStaticText(this, kIdCaption, label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(new wxTextCtrl(this, id, name, wxDefaultPosition, fieldsize), 0, wxALIGN_CENTER_VERTICAL);
-    AttachIntValidator(id, value, false, -65535, 65535);
+    grid->Add(CreateField(this, id, kFieldChars, name), 0, wxALIGN_CENTER_VERTICAL);
+    AttachIntValidator(id, value);
   };
   margin("Left margin (mm):", kIdLeft, "IDC_EDITA1", &data.left);
   margin("Right margin (mm):", kIdRight, "IDC_EDITA2", &data.right);

@@ -4,7 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/validate.h>
+
+#include "dialogs/base/validialog.h"
 
 namespace vx {
 
@@ -22,31 +23,20 @@ wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)
   constexpr int kGridGap = 4;
   auto* grid = new wxFlexGridSizer(3, kGridGap, kGridGap);
   auto caption = [&](const char* text, int flags) { grid->Add(new wxStaticText(box, g.captionid, text), 0, flags); };
-  auto field = [&](int k, int width) {
+  auto field = [&](int k, int chars) {
     static const char* const names[4] = {"IDC_EDITSZACR", "IDC_EDITSZDWN", "IDC_EDITOFACR", "IDC_EDITOFDWN"};
-    grid->Add(new wxTextCtrl(box, g.ids[k], names[k], wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator,
-                             "text"),
-              0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(CreateField(box, g.ids[k], chars, names[k]), 0, wxALIGN_CENTER_VERTICAL);
   };
   caption("Size:", wxALIGN_CENTER_VERTICAL);
-  field(0, g.acrosswidth);
-  field(1, g.downwidth);
+  field(0, g.acrosschars);
+  field(1, g.downchars);
   caption(g.second, wxALIGN_CENTER_VERTICAL);
-  field(2, g.acrosswidth);
-  field(3, g.downwidth);
+  field(2, g.acrosschars);
+  field(3, g.downchars);
   grid->AddSpacer(0);
   caption("Across", wxALIGN_CENTER_HORIZONTAL);
   caption("Down", wxALIGN_CENTER_HORIZONTAL);
   return grid;
-}
-
-void TakeFieldValues(wxWindow* win)
-{
-  for (wxWindow* w : win->GetChildren()) {
-    if (w->IsTopLevel()) continue;
-    if (wxValidator* v = w->GetValidator()) v->TransferFromWindow();
-    TakeFieldValues(w);
-  }
 }
 
 }  // namespace vx

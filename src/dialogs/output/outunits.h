@@ -1,5 +1,5 @@
 // Window pieces shared by the output dialogs that show a frame: the "Units for frame"
-// radio box and the taking of every field before a change of unit.
+// radio box and the frame grid.
 #pragma once
 
 class wxFlexGridSizer;
@@ -22,14 +22,10 @@ wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit);
 struct FrameGrid {
   const char* second = "Offset:";
   int ids[4] = {0, 0, 0, 0};  // size across, size down, offset across, offset down
-  int acrosswidth = -1;       // field widths in pixels (-1: the toolkit's)
-  int downwidth = -1;
+  int acrosschars = 8;        // field widths in digits (FieldWidth)
+  int downchars = 8;
   int captionid = -1;
 };
 wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& grid);
-
-// Takes every validated field below win into its variable; a field that holds no
-// number keeps the value last taken, and the others are taken all the same.
-void TakeFieldValues(wxWindow* win);
 
 }  // namespace vx

@@ -18,9 +18,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 18471, kIdName = 18466, kIdSettings = 18493;
-constexpr int kIdDest = 18468, kIdOutype = 18469, kIdOrient = 18490, kIdUnits = 18484;
-constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
 constexpr int kGap = 4;         // pixels between controls
 constexpr int kFieldChars = 9;  // digits a frame field shows
 
@@ -28,8 +25,8 @@ constexpr int kFieldChars = 9;  // digits a frame field shows
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpenplot, Validialog)
-  EVT_BUTTON(kIdSettings,  Cpenplot::OnSettings)
-  EVT_RADIOBOX(kIdUnits,   Cpenplot::OnFrameUnits)
+  EVT_BUTTON(Cpenplot::kIdSettings,  Cpenplot::OnSettings)
+  EVT_RADIOBOX(Cpenplot::kIdUnits,   Cpenplot::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -74,10 +71,10 @@ void Cpenplot::CreateControls()
   // The Frame group: "Size:" and "Offset:" rows, "Across" and "Down" under the columns.
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
-  const int width = DialogTextWidth(box, wxString('0', static_cast<size_t>(kFieldChars))) + 28;
-  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, width, width});
+  auto* grid = CreateFrameGrid(
+      box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
   const int ids[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
-  for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k], false, -1e10, 1e10);
+  for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k]);
   group->Add(grid, 0, wxALL, kGap);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
@@ -99,7 +96,7 @@ bool Cpenplot::TransferDataFromWindow()
 
 void Cpenplot::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   penplot_units(data, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }

@@ -12,6 +12,10 @@ namespace vx {
 
 class Cpenplot : public Validialog {
 public:
+  static constexpr int kIdCaption = 18471, kIdName = 18466, kIdSettings = 18493;
+  static constexpr int kIdDest = 18468, kIdOutype = 18469, kIdOrient = 18490, kIdUnits = 18484;
+  static constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
+
   // 1 after OK (the output has been attempted), 0 on Cancel or when the window could
   // not be created.
   int RunDialog(wxWindow* parent);

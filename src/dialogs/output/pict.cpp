@@ -15,10 +15,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdDest = 18468, kIdType = 18536, kIdBackground = 18481, kIdColor = 18469, kIdDepth = 18552;
-constexpr int kIdAcross = 18477, kIdDown = 18478, kIdAcrossText = 18471, kIdDownText = 18462;
-constexpr int kIdResText = 18471, kIdRes = 18467, kIdPatterns = 18498, kIdMemText = 18471, kIdMem = 18551;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the columns of a row
 
@@ -27,7 +23,6 @@ constexpr int kGap = 10;    // pixels between the columns of a row
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpict, Validialog)
   EVT_RADIOBOX(kIdFrameUnits, Cpict::OnFrameUnits)
-  EVT_BUTTON(kIdOk,           Cpict::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -46,7 +41,6 @@ int Cpict::RunDialog(wxWindow* parent, const wxString& picture)
 
 void Cpict::CreateControls()
 {
-  auto width = [this](int chars) { return wxSize(DialogTextWidth(this, wxString('0', chars)) + 16, -1); };
   auto pad = [](wxSizer* s, wxWindow* w) { s->Add(w, 0, wxALL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
@@ -72,8 +66,8 @@ void Cpict::CreateControls()
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame size");
   wxWindow* box = group->GetStaticBox();
   auto* grid = new wxFlexGridSizer(2, 0, 0);
-  grid->Add(new wxTextCtrl(box, kIdAcross, "IDC_EDITACROSS", wxDefaultPosition, width(9)), 0, wxALL, kBorder);
-  grid->Add(new wxTextCtrl(box, kIdDown, "IDC_EDITDOWN", wxDefaultPosition, width(9)), 0, wxALL, kBorder);
+  grid->Add(CreateField(box, kIdAcross, 8, "IDC_EDITACROSS"), 0, wxALL, kBorder);
+  grid->Add(CreateField(box, kIdDown, 8, "IDC_EDITDOWN"), 0, wxALL, kBorder);
   grid->Add(new wxStaticText(box, kIdAcrossText, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
   grid->Add(new wxStaticText(box, kIdDownText, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
   group->Add(grid, 0, wxALL, kBorder);
@@ -82,7 +76,7 @@ void Cpict::CreateControls()
 
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  resrow->Add(new wxTextCtrl(this, kIdRes, "IDC_EDIT1", wxDefaultPosition, width(8)), 0,
+  resrow->Add(CreateField(this, kIdRes, 7, "IDC_EDIT1"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   resrow->AddSpacer(2 * kGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
@@ -94,16 +88,16 @@ void Cpict::CreateControls()
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMM", wxDefaultPosition, width(9)), 0,
+  memrow->Add(CreateField(this, kIdMem, 8, "IDC_EDITMM"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(memrow, 0, wxALL, kBorder);
 
   AttachRadioBoxValidator(kIdFrameUnits, &unitsel);
   AttachCheckBoxValidator(kIdBackground, &fields.background);
-  AttachDoubleValidator(kIdAcross, &fields.across, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdDown, &fields.down, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdRes, &fields.field, false, -1e10, 1e10);
-  AttachIntValidator(kIdMem, &fields.maxmem, false, -65535, 65535);
+  AttachDoubleValidator(kIdAcross, &fields.across);
+  AttachDoubleValidator(kIdDown, &fields.down);
+  AttachDoubleValidator(kIdRes, &fields.field);
+  AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
 }
@@ -112,7 +106,7 @@ void Cpict::UpdateTitle() { SetTitle(wxs(pict_title(utf8(name)))); }
 
 void Cpict::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   pict_convert(fields, unitsel + 1);
   TransferDataToWindow();
 }
@@ -125,14 +119,9 @@ void Cpict::OnFrameUnits(wxCommandEvent&)
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.
-void Cpict::OnConfirm(wxCommandEvent& event)
+Refusal Cpict::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (const char* why = pict_refusal(fields)) {
-    ui::message("Error", why);
-    return;
-  }
-  event.Skip();
+  return refusedby(pict_refusal(fields));
 }
 
 }  // namespace vx

@@ -10,13 +10,17 @@ namespace vx {
 
 class Cpict : public Validialog {
 public:
+  static constexpr int kIdDest = 18468, kIdType = 18536, kIdBackground = 18481, kIdColor = 18469, kIdDepth = 18552;
+  static constexpr int kIdAcross = 18477, kIdDown = 18478, kIdAcrossText = 18471, kIdDownText = 18462;
+  static constexpr int kIdResText = 18471, kIdRes = 18467, kIdPatterns = 18498, kIdMemText = 18471, kIdMem = 18551;
+
   // 1 after a writer has run, 0 after Cancel or when the window cannot be created.
   int RunDialog(wxWindow* parent, const wxString& name);
 
   void OnFrameUnits(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void UpdateTitle();
   void ConvertFrameUnits();

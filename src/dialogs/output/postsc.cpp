@@ -20,22 +20,16 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdPreview = 18492, kIdColor = 18485, kIdBackground = 18481;
-constexpr int kIdDest = 18468, kIdOutType = 18469, kIdOrient = 18490, kIdSettings = 18493;
-constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
-constexpr int kIdMemText = 18494, kIdMem = 18491, kIdGlNote = 18495;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the groups of a row
-constexpr int kFieldChars = 9;
+constexpr int kFieldChars = 8;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpostsc, Validialog)
-  EVT_BUTTON(kIdSettings,     Cpostsc::OnSettings)
+  EVT_BUTTON(Cpostsc::kIdSettings,     Cpostsc::OnSettings)
   EVT_RADIOBOX(kIdFrameUnits, Cpostsc::OnFrameUnits)
-  EVT_BUTTON(kIdOk,           Cpostsc::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -78,8 +72,8 @@ void Cpostsc::CreateControls()
   framerow->Add(unitsradio, 0, wxALL, kBorder);
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
-  const int width = DialogTextWidth(this, wxString('0', kFieldChars)) + 16;
-  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, width, width});
+  auto* grid = CreateFrameGrid(
+      box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
   group->Add(grid, 0, wxALL, kBorder);
   framerow->Add(group, 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
@@ -87,7 +81,7 @@ void Cpostsc::CreateControls()
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory (kb) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMAX", wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator, "text"),
+  memrow->Add(CreateField(this, kIdMem, kFieldChars, "IDC_EDITMAX"),
               0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(memrow, 0, wxALL, kBorder);
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0,
@@ -96,11 +90,11 @@ void Cpostsc::CreateControls()
   AttachCheckBoxValidator(kIdPreview, &fields.preview);
   AttachCheckBoxValidator(kIdColor, &fields.color);
   AttachCheckBoxValidator(kIdBackground, &fields.background);
-  AttachDoubleValidator(kIdSizeAcross, &fields.frame[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdSizeDown, &fields.frame[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdOffAcross, &fields.frame[2], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdOffDown, &fields.frame[3], false, -1e10, 1e10);
-  AttachIntValidator(kIdMem, &fields.maxmem, false, -65535, 65535);
+  AttachDoubleValidator(kIdSizeAcross, &fields.frame[0]);
+  AttachDoubleValidator(kIdSizeDown, &fields.frame[1]);
+  AttachDoubleValidator(kIdOffAcross, &fields.frame[2]);
+  AttachDoubleValidator(kIdOffDown, &fields.frame[3]);
+  AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
 }
@@ -117,7 +111,7 @@ void Cpostsc::PrepareControls()
 
 void Cpostsc::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   postsc_convert(fields, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }
@@ -132,14 +126,9 @@ void Cpostsc::OnFrameUnits(wxCommandEvent&)
 void Cpostsc::OnSettings(wxCommandEvent&) { ShowCpsset(this); }
 
 // A frame the writer cannot draw keeps the dialog open.
-void Cpostsc::OnConfirm(wxCommandEvent& event)
+Refusal Cpostsc::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (const char* why = postsc_refusal(fields)) {
-    ui::message("Error", why);
-    return;
-  }
-  event.Skip();  // the base class validates, transfers and ends the dialog
+  return refusedby(postsc_refusal(fields));
 }
 
 }  // namespace vx

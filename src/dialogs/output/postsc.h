@@ -12,15 +12,20 @@ namespace vx {
 
 class Cpostsc : public Validialog {
 public:
+  static constexpr int kIdPreview = 18492, kIdColor = 18485, kIdBackground = 18481;
+  static constexpr int kIdDest = 18468, kIdOutType = 18469, kIdOrient = 18490, kIdSettings = 18493;
+  static constexpr int kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdOffAcross = 18486, kIdOffDown = 18487;
+  static constexpr int kIdMemText = 18494, kIdMem = 18491, kIdGlNote = 18495;
+
   // Runs the dialog; 1 after OK (the output has been attempted), 0 on Cancel or
   // when the window cannot be created.
   int RunDialog(wxWindow* parent, const wxString& name);
 
   void OnFrameUnits(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void PrepareControls();
   void ConvertFrameUnits();

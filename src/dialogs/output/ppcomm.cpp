@@ -14,8 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdName = 18466, kIdType = 18468, kIdUnitLabel = 18534, kIdUnits = 18533;
-constexpr int kIdMaxX = 18529, kIdMaxY = 18531, kIdFinX = 18530, kIdFinY = 18532;
 constexpr int kGap = 4;  // pixels between controls
 
 }  // namespace
@@ -37,8 +35,7 @@ int Cppcomm::RunDialog(wxWindow* parent)
 void Cppcomm::CreateControls()
 {
   auto field = [](wxWindow* parent, int id, const char* name, int chars) {
-    return new wxTextCtrl(parent, id, name, wxDefaultPosition,
-                          wxSize(DialogTextWidth(parent, wxString('0', static_cast<size_t>(chars))) + 28, -1));
+    return CreateField(parent, id, chars, name);
   };
 
   // The command words, each field as wide as the word it holds.
@@ -65,7 +62,7 @@ void Cppcomm::CreateControls()
   auto number = [&](int labelid, const char* label, int id, const char* name, double* value) {
     pgrid->Add(new wxStaticText(pbox, labelid, label), 0, wxALIGN_CENTER_VERTICAL);
     pgrid->Add(field(pbox, id, name, 9), 0, wxALIGN_CENTER_VERTICAL);
-    AttachDoubleValidator(id, value, false, -1e10, 1e10);
+    AttachDoubleValidator(id, value);
   };
   number(wxID_ANY, "Maximum x:", kIdMaxX, "IDC_EDITXPCEN", &data.maxx);
   number(wxID_ANY, "Maximum y:", kIdMaxY, "IDC_EDITYPCEN", &data.maxy);

@@ -12,6 +12,9 @@ namespace vx {
 
 class Cppcomm : public Validialog {
 public:
+  static constexpr int kIdName = 18466, kIdType = 18468, kIdUnitLabel = 18534, kIdUnits = 18533;
+  static constexpr int kIdMaxX = 18529, kIdMaxY = 18531, kIdFinX = 18530, kIdFinY = 18532;
+
   // 1 after OK (the settings stored), 0 on Cancel, on closing or when the window could
   // not be created.
   int RunDialog(wxWindow* parent);

@@ -19,16 +19,14 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdPlotter = 18468, kIdGetData = 18535, kIdName = 18515, kIdCommands = 18519;
-constexpr int kIdPenMode = 18480, kIdPen = 18516, kIdBorder = 18514, kIdSpeed = 18517;
 constexpr int kGap = 4;  // pixels between controls
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cppset, Validialog)
-  EVT_BUTTON(kIdCommands, Cppset::OnCommands)
-  EVT_BUTTON(kIdGetData,  Cppset::OnGetData)
+  EVT_BUTTON(Cppset::kIdCommands, Cppset::OnCommands)
+  EVT_BUTTON(Cppset::kIdGetData,  Cppset::OnGetData)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -51,8 +49,7 @@ void Cppset::CreateControls()
     return a;
   };
   auto field = [this](int id, const char* text, int chars) {
-    return new wxTextCtrl(this, id, text, wxDefaultPosition,
-                          wxSize(DialogTextWidth(this, wxString('0', static_cast<size_t>(chars))) + 28, -1));
+    return CreateField(this, id, chars, text);
   };
 
   // First row: the plotter, Get Data above the name field, Commands.
@@ -83,9 +80,9 @@ void Cppset::CreateControls()
   grid->Add(field(kIdSpeed, "IDC_EDITSPEED", 7), 0);
   bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kGap);
 
-  AttachDoubleValidator(kIdBorder, &data.border, false, -1e10, 1e10);
-  AttachIntValidator(kIdPen, &data.pen, false, -65535, 65535);
-  AttachIntValidator(kIdSpeed, &data.speed, false, -65535, 65535);
+  AttachDoubleValidator(kIdBorder, &data.border);
+  AttachIntValidator(kIdPen, &data.pen);
+  AttachIntValidator(kIdSpeed, &data.speed);
   // The field stops the typing at the setting's width; OK checks what it holds.
   AttachTextValidator(kIdName, &name, decltype(sb.plname)::capacity() - 1);
 
@@ -107,14 +104,14 @@ bool Cppset::TransferDataFromWindow()
 
 void Cppset::ReadPlotterData()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   readplotterdata(data.choice);
 }
 
 // The fields are not filled again: the name field keeps its text.
 void Cppset::OnGetData(wxCommandEvent&)
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   ReadPlotterData();
   Refresh();
 }

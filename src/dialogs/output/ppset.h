@@ -13,6 +13,9 @@ namespace vx {
 
 class Cppset : public Validialog {
 public:
+  static constexpr int kIdPlotter = 18468, kIdGetData = 18535, kIdName = 18515, kIdCommands = 18519;
+  static constexpr int kIdPenMode = 18480, kIdPen = 18516, kIdBorder = 18514, kIdSpeed = 18517;
+
   // 1 after OK (the settings stored), 0 on Cancel, on closing or when the window could
   // not be created. What Get Data and the commands stored meanwhile stays either way.
   int RunDialog(wxWindow* parent);

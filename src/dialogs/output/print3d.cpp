@@ -15,13 +15,12 @@ namespace vx {
 namespace {
 
 constexpr int kBorder = 4;       // pixels around every control
-constexpr int kFieldChars = 8;   // digits the scale field shows
+constexpr int kFieldChars = 7;   // digits the scale field shows
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CPrint3D, Validialog)
-  EVT_BUTTON(kIdOk, CPrint3D::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -48,8 +47,7 @@ void CPrint3D::CreateControls()
   scalerow->AddSpacer(2 * kBorder);
   scalerow->Add(new wxStaticText(this, kIdScaleLabel, "Scale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
                 kBorder);
-  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
-  scalerow->Add(new wxTextCtrl(this, kIdScale, "10.0", wxDefaultPosition, fieldsize), 0,
+  scalerow->Add(CreateField(this, kIdScale, kFieldChars, "10.0"), 0,
                 wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(scalerow, 0, wxALL, kBorder);
 
@@ -59,21 +57,18 @@ void CPrint3D::CreateControls()
   AttachCheckBoxValidator(kIdApply, &fields.apply);
   AttachCheckBoxValidator(kIdSepObj, &fields.sepobj);
   AttachCheckBoxValidator(kIdSepStl, &fields.sepstl);
-  AttachDoubleValidator(kIdScale, &fields.scale, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdScale, &fields.scale);
 
   LayoutDialog(body);
 }
 
 // A scale the writers cannot use keeps the dialog open with its reason.
-void CPrint3D::OnConfirm(wxCommandEvent& event)
+Refusal CPrint3D::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (std::string why = print3d_refusal(fields); !why.empty()) {
-    ui::message("Error", why);
-    FindWindow(kIdScale)->SetFocus();
-    return;
-  }
-  event.Skip();
+  Refusal why = refusedby(print3d_refusal(fields));
+  // The box hands the focus back to the scale field to be mended.
+  if (why) FindWindow(kIdScale)->SetFocus();
+  return why;
 }
 
 bool ShowCPrint3D(wxWindow* parent)

@@ -19,9 +19,9 @@ public:
   // be created.
   bool RunDialog(wxWindow* parent);
 
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
 
   Print3dFields fields;

@@ -15,19 +15,15 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdResText = 18466, kIdRes = 18497, kIdTransfer = 18468, kIdCustom = 18539;
-constexpr int kIdPage = 18534, kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdMarginAcross = 18486;
-constexpr int kIdMarginDown = 18487, kIdPreview = 18536;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 10;    // pixels between the groups of a row
-constexpr int kFieldChars = 9;
+constexpr int kFieldChars = 8;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpsset, Validialog)
-  EVT_BUTTON(kIdCustom, Cpsset::OnSetCustomFunction)
+  EVT_BUTTON(Cpsset::kIdCustom, Cpsset::OnSetCustomFunction)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -43,13 +39,12 @@ int Cpsset::RunDialog(wxWindow* parent)
 
 void Cpsset::CreateControls()
 {
-  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdResText, "Dots per inch:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  resrow->Add(new wxTextCtrl(this, kIdRes, "IDC_EDITDPI", wxDefaultPosition, fieldsize), 0,
+  resrow->Add(CreateField(this, kIdRes, kFieldChars, "IDC_EDITDPI"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   top->Add(resrow, 0, wxALL, kBorder);
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
@@ -64,7 +59,7 @@ void Cpsset::CreateControls()
   auto* group = new wxStaticBoxSizer(new wxStaticBox(this, kIdPage, "Page (in.)"), wxVERTICAL);
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
-      box, {"Margin:", {kIdSizeAcross, kIdSizeDown, kIdMarginAcross, kIdMarginDown}, fieldsize.x, fieldsize.x});
+      box, {"Margin:", {kIdSizeAcross, kIdSizeDown, kIdMarginAcross, kIdMarginDown}, kFieldChars, kFieldChars});
   group->Add(grid, 0, wxALL, kBorder);
   second->Add(group, 0, wxALL, kBorder);
   const wxString preview[2] = {"Screen", "b/w (1-bit)"};
@@ -77,11 +72,11 @@ void Cpsset::CreateControls()
   body->Add(new wxStaticText(this, wxID_ANY, "Settings/Preferences dialog not the PostScript dialog"), 0,
             wxLEFT | wxRIGHT | wxBOTTOM, 2 * kBorder);
 
-  AttachDoubleValidator(kIdRes, &fields.res, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdSizeAcross, &fields.size[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdSizeDown, &fields.size[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdMarginAcross, &fields.margin[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdMarginDown, &fields.margin[1], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdRes, &fields.res);
+  AttachDoubleValidator(kIdSizeAcross, &fields.size[0]);
+  AttachDoubleValidator(kIdSizeDown, &fields.size[1]);
+  AttachDoubleValidator(kIdMarginAcross, &fields.margin[0]);
+  AttachDoubleValidator(kIdMarginDown, &fields.margin[1]);
   SetChildLabel(kIdResText, psset_reslabel().c_str());
   SetChildLabel(kIdPage, psset_pagelabel().c_str());
 

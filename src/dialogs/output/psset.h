@@ -10,6 +10,10 @@ namespace vx {
 
 class Cpsset : public Validialog {
 public:
+  static constexpr int kIdResText = 18466, kIdRes = 18497, kIdTransfer = 18468, kIdCustom = 18539;
+  static constexpr int kIdPage = 18534, kIdSizeAcross = 18488, kIdSizeDown = 18489, kIdMarginAcross = 18486;
+  static constexpr int kIdMarginDown = 18487, kIdPreview = 18536;
+
   // 1 after OK (the settings stored), 0 on Cancel, the close box, or when the window
   // cannot be created.
   int RunDialog(wxWindow* parent);

@@ -19,9 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdPixelSize = 18496, kIdAcross = 18477, kIdDown = 18478, kIdLabel = 18471;
-constexpr int kIdCompress = 18483, kIdScreenRes = 18465, kIdRes = 18497, kIdPatterns = 18498, kIdMem = 18491;
-
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 20;    // the spacers of the layout
 constexpr int kResLabelWidth = 350;
@@ -31,7 +28,6 @@ constexpr int kResLabelWidth = 350;
 // clang-format off
 wxBEGIN_EVENT_TABLE(Craster, Validialog)
   EVT_RADIOBOX(kIdFrameUnits, Craster::OnFrameUnits)
-  EVT_BUTTON(kIdOk,           Craster::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -48,7 +44,6 @@ int Craster::RunDialog(wxWindow* parent, const wxString& picture)
 
 void Craster::CreateControls()
 {
-  auto width = [this](int chars) { return wxSize(DialogTextWidth(this, wxString('0', chars)) + 16, -1); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   const wxString sizes[4] = {"Black and White (1-bit)", "Color - 8-bit", "Color - 16-bit (wxgen.bmp only)",
@@ -68,7 +63,7 @@ void Craster::CreateControls()
   for (auto [id, ctlname, label] : {std::tuple{kIdAcross, "IDC_EDITACROSS", "Across"},
                                     std::tuple{kIdDown, "IDC_EDITDOWN", "Down"}}) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxTextCtrl(box, id, ctlname, wxDefaultPosition, width(10)), 0, wxALL, kBorder);
+    column->Add(CreateField(box, id, 9, ctlname), 0, wxALL, kBorder);
     column->Add(new wxStaticText(box, kIdLabel, label), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
     group->Add(column, 0, wxALL, kBorder);
   }
@@ -82,7 +77,7 @@ void Craster::CreateControls()
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdLabel, "Nominal dots per unit:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
               kBorder);
-  resrow->Add(new wxTextCtrl(this, kIdRes, "IDC_EDITDPI", wxDefaultPosition, width(9)), 0,
+  resrow->Add(CreateField(this, kIdRes, 8, "IDC_EDITDPI"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   resrow->AddSpacer(kGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
@@ -94,15 +89,15 @@ void Craster::CreateControls()
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdLabel, "Maximum memory (kb) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  memrow->Add(new wxTextCtrl(this, kIdMem, "IDC_EDITMAX", wxDefaultPosition, width(10)), 0,
+  memrow->Add(CreateField(this, kIdMem, 9, "IDC_EDITMAX"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(memrow, 0, wxALL, kBorder);
 
   AttachCheckBoxValidator(kIdCompress, &fields.compress);
-  AttachDoubleValidator(kIdAcross, &fields.across, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdDown, &fields.down, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdRes, &fields.field, false, -1e10, 1e10);
-  AttachIntValidator(kIdMem, &fields.maxmem, false, -65535, 65535);
+  AttachDoubleValidator(kIdAcross, &fields.across);
+  AttachDoubleValidator(kIdDown, &fields.down);
+  AttachDoubleValidator(kIdRes, &fields.field);
+  AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
 }
@@ -122,7 +117,7 @@ void Craster::UpdateLabels()
 
 void Craster::ConvertFrameUnits()
 {
-  TakeFieldValues(this);
+  TakeFieldValues();
   raster_convert(fields, unitsradio->GetSelection() + 1);
   TransferDataToWindow();
 }
@@ -135,14 +130,9 @@ void Craster::OnFrameUnits(wxCommandEvent&)
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.
-void Craster::OnConfirm(wxCommandEvent& event)
+Refusal Craster::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (const char* why = raster_refusal(fields)) {
-    ui::message("Error", why);
-    return;
-  }
-  event.Skip();
+  return refusedby(raster_refusal(fields));
 }
 
 }  // namespace vx

@@ -12,14 +12,17 @@ namespace vx {
 
 class Craster : public Validialog {
 public:
+  static constexpr int kIdPixelSize = 18496, kIdAcross = 18477, kIdDown = 18478, kIdLabel = 18471;
+  static constexpr int kIdCompress = 18483, kIdScreenRes = 18465, kIdRes = 18497, kIdPatterns = 18498, kIdMem = 18491;
+
   // 1 after the writer has run; 0 after Cancel, when the window cannot be created,
   // or when the OpenGL width limit refuses the frame.
   int RunDialog(wxWindow* parent, const wxString& name);
 
   void OnFrameUnits(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void UpdateLabels();
   void ConvertFrameUnits();

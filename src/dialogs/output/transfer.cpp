@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBorder = 2;  // pixels around every control
 constexpr int kGap = 20;    // pixels between the two columns
-constexpr int kFieldChars = 8;
+constexpr int kFieldChars = 7;
 constexpr const char* kLevelLabels[kTransferLevels] = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5",
                                                         "0.6", "0.7", "0.8", "0.9", "1.0"};
 
@@ -30,7 +30,6 @@ int Ctransfer::RunDialog(wxWindow* parent)
 
 void Ctransfer::CreateControls()
 {
-  const wxSize fieldsize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1);
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxStaticText(this, wxID_ANY, "Nominal white value - transmitted value"), 0, wxALL, 2 * kBorder);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
@@ -38,9 +37,9 @@ void Ctransfer::CreateControls()
   for (int k = 0; k < kTransferLevels; k++) {
     wxFlexGridSizer* grid = grids[k <= 5 ? 0 : 1];
     grid->Add(new wxStaticText(this, wxID_ANY, kLevelLabels[k]), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-    grid->Add(new wxTextCtrl(this, kTransferIds[k], kTransferNames[k], wxDefaultPosition, fieldsize), 0,
+    grid->Add(CreateField(this, kTransferIds[k], kFieldChars, kTransferNames[k]), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-    AttachDoubleValidator(kTransferIds[k], &fields.level[k], true, kTransferMin, kTransferMax);
+    AttachDoubleValidator(kTransferIds[k], &fields.level[k], kTransferMin, kTransferMax);
   }
   columns->Add(grids[0], 0, wxRIGHT, kGap);
   columns->Add(grids[1], 0, wxALIGN_TOP);

@@ -1,13 +1,10 @@
 #include "dialogs/output/vrmldlg.h"
 
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include "core/packedcolour.h"
 
 namespace vx {
 
@@ -15,27 +12,21 @@ namespace {
 
 constexpr int kBorder = 4;       // pixels around every control
 constexpr int kGap = 16;         // pixels between the groups of a row
-constexpr int kFieldChars = 8;   // digits the radius and opacity fields show
+constexpr int kFieldChars = 7;   // digits the radius and opacity fields show
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cvrml, Validialog)
-  EVT_TEXT(Cvrml::kColourIds.blue,     Cvrml::OnColourText)
-  EVT_PAINT(                           Cvrml::OnPaint)
-  EVT_TEXT(Cvrml::kColourIds.green,    Cvrml::OnColourText)
-  EVT_TEXT(Cvrml::kColourIds.red,      Cvrml::OnColourText)
   EVT_BUTTON(Cvrml::kColourIds.select, Cvrml::OnSelectColour)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 bool Cvrml::RunDialog(wxWindow* parent)
 {
-  ready = false;
   fields = vrml_copyin();
   if (!Create(parent, "VRML File", "STR_FILE_VRML")) return false;
   CreateControls();
-  ready = true;
   if (ShowModalWithDefault() != kIdOk) return false;
   vrml_ok(fields);
   return true;
@@ -50,10 +41,6 @@ void Cvrml::CreateControls()
     return r;
   };
   auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  auto field = [this](int id, const char* initial) {
-    return new wxTextCtrl(this, id, initial, wxDefaultPosition,
-                          wxSize(DialogTextWidth(this, wxString('0', kFieldChars)) + 16, -1));
-  };
 
   wxSizer* edges = row();
   add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
@@ -61,7 +48,7 @@ void Cvrml::CreateControls()
   const wxString types[2] = {"Lines", "Cylinders - "};
   add(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
   add(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
-  add(edges, field(kIdRadius, "IDC_EDITRAD"));
+  add(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
 
   wxSizer* faces = row();
   add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
@@ -74,41 +61,22 @@ void Cvrml::CreateControls()
 
   wxSizer* transp = row();
   add(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
-  add(transp, field(kIdOpacity, "IDC_EDITOPACITY"));
+  add(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
 
   AttachCheckBoxValidator(kIdFills, &fields.fills);
   AttachCheckBoxValidator(kIdTransp, &fields.transp);
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity);
+  AttachDoubleValidator(kIdRadius, &fields.radius);
   AttachCheckBoxValidator(kIdEdges, &fields.edges);
   AttachCheckBoxValidator(kIdFaces, &fields.faces);
 
   LayoutDialog(body);
 }
 
-// A component typed: the swatch alone is repainted, without erasing.
-void Cvrml::OnColourText(wxCommandEvent&)
-{
-  if (!ready) return;
-  TransferColour(kColourIds, false);
-  RefreshSwatch(kColourIds);
-}
-
-void Cvrml::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kColourIds, false);
-  PaintColourSwatch(dc, this, fields.red, fields.green, fields.blue, kColourIds.swatch);
-  painted = rgbpack(fields.red & 255, fields.green & 255, fields.blue & 255);
-}
-
 void Cvrml::OnSelectColour(wxCommandEvent&)
 {
   TransferColour(kColourIds, false);
-  ready = false;
-  const bool picked = PickColour(kColourIds, fields.red, fields.green, fields.blue, "face");
-  ready = true;
-  if (picked) Refresh();
+  if (PickColour(kColourIds, fields.red, fields.green, fields.blue, "face")) Refresh();
 }
 
 bool ShowCvrml(wxWindow* parent)

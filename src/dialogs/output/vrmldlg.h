@@ -7,8 +7,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/output/vrmldlg_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cvrml : public Validialog {
@@ -22,19 +20,12 @@ public:
   // be created.
   bool RunDialog(wxWindow* parent);
 
-  void OnColourText(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
   void OnSelectColour(wxCommandEvent& event);
-
-  // The colour the swatch was last painted in (packed), -1 before the first paint.
-  int SwatchColour() const { return painted; }
 
 private:
   void CreateControls();
 
   VrmlFields fields;
-  bool ready = false;  // clear while the dialog fills and builds itself
-  int painted = -1;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -11,7 +11,7 @@ namespace vx {
 namespace {
 
 constexpr int kBlankId = 9157;
-constexpr int kFieldWidth = 54;  // pixels, at least what the toolkit needs for the text
+constexpr int kFieldChars = 6;  // room for "0.0000"
 constexpr int kBorder = 5;
 
 }  // namespace
@@ -40,24 +40,20 @@ void Cmater3d::CreateControls()
   cell(new wxStaticText(this, wxID_ANY, "Edges/Axes"), wxALIGN_CENTER_HORIZONTAL);
   grid->AddSpacer(10);
   cell(new wxStaticText(this, wxID_ANY, "Faces/Planes"), wxALIGN_CENTER_HORIZONTAL);
-  // The toolkit's text fields need room beside the text: never narrower than "0.0000".
-  int width = std::max(kFieldWidth, DialogTextWidth(this, "0.0000") + 28);
   for (const MaterRow& r : mater3d_rows()) {
     int labelid = r.element == kMatEmission ? 6028 : wxID_ANY;
     cell(new wxStaticText(this, labelid, r.label), wxALIGN_RIGHT);
-    cell(new wxTextCtrl(this, r.edgeid, wxString(), wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator,
-                        r.edgename),
+    cell(CreateField(this, r.edgeid, kFieldChars, wxString(), r.edgename),
          wxALIGN_CENTER_HORIZONTAL);
     grid->AddSpacer(10);
-    cell(new wxTextCtrl(this, r.faceid, wxString(), wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator,
-                        r.facename),
+    cell(CreateField(this, r.faceid, kFieldChars, wxString(), r.facename),
          wxALIGN_CENTER_HORIZONTAL);
   }
   body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
 
   for (const MaterRow& r : mater3d_rows()) {
-    AttachDoubleValidator(r.edgeid, &fields.edge[r.element], true, 0.0, r.max);
-    AttachDoubleValidator(r.faceid, &fields.face[r.element], true, 0.0, r.max);
+    AttachDoubleValidator(r.edgeid, &fields.edge[r.element], 0.0, r.max);
+    AttachDoubleValidator(r.faceid, &fields.face[r.element], 0.0, r.max);
   }
   LayoutDialog(body);
 }

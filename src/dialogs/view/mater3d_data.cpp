@@ -11,11 +11,12 @@ namespace {
 
 // clang-format off
 constexpr MaterRow kRows[] = {
-    {"Ambient",             kMatAmbient,   6528, 6529, "IDC_EDITAF",   "IDC_EDITAF3",   1.0},
-    {"Diffuse",             kMatDiffuse,   6530, 6531, "IDC_EDITDF",   "IDC_EDITDF3",   1.0},
-    {"Emission",            kMatEmission,  6534, 6535, "IDC_EDITEF",   "IDC_EDITEF3",   1.0},
-    {"Specular",            kMatSpecular,  6532, 6533, "IDC_EDITSF",   "IDC_EDITSF3",   1.0},
-    {"Shininess (0 - 128)", kMatShininess, 6536, 6537, "IDC_EDITSHIN", "IDC_EDITSHIN3", kMaxShininess},
+    {"Ambient",             kMatAmbient,   kIdAmbientEdge,   kIdAmbientFace,   "IDC_EDITAF",   "IDC_EDITAF3",   1.0},
+    {"Diffuse",             kMatDiffuse,   kIdDiffuseEdge,   kIdDiffuseFace,   "IDC_EDITDF",   "IDC_EDITDF3",   1.0},
+    {"Emission",            kMatEmission,  kIdEmissionEdge,  kIdEmissionFace,  "IDC_EDITEF",   "IDC_EDITEF3",   1.0},
+    {"Specular",            kMatSpecular,  kIdSpecularEdge,  kIdSpecularFace,  "IDC_EDITSF",   "IDC_EDITSF3",   1.0},
+    {"Shininess (0 - 128)", kMatShininess, kIdShininessEdge, kIdShininessFace, "IDC_EDITSHIN", "IDC_EDITSHIN3",
+     kMaxShininess},
 };
 // clang-format on
 

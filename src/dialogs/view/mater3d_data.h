@@ -12,6 +12,12 @@ namespace vx {
 inline constexpr int kMatDiffuse = 0, kMatSpecular = 1, kMatEmission = 2, kMatAmbient = 3, kMatShininess = 4;
 inline constexpr double kMaxShininess = 128.0;
 
+// Ids of the dialog's fields: each element's field for edges and axes and for faces
+// and mirror planes.
+inline constexpr int kIdAmbientEdge = 6528, kIdAmbientFace = 6529, kIdDiffuseEdge = 6530, kIdDiffuseFace = 6531;
+inline constexpr int kIdSpecularEdge = 6532, kIdSpecularFace = 6533, kIdEmissionEdge = 6534, kIdEmissionFace = 6535;
+inline constexpr int kIdShininessEdge = 6536, kIdShininessFace = 6537;
+
 struct Mater3dFields {
   double edge[5] = {};  // matedge, same order
   double face[5] = {};  // matface, same order

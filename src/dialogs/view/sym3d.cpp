@@ -4,7 +4,6 @@
 #include <string>
 
 #include <wx/button.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -17,25 +16,17 @@ namespace vx {
 
 namespace {
 
-constexpr int kLabelId = 6001;
-constexpr int kIdAxStyle = 6092, kIdRadius = 6493;
-constexpr ColourRowIds kAxisIds = {kLabelId, 6514, 6016, 6515, 6516, 6517};
-constexpr int kIdThickness = 6518, kIdOpacity = 6495, kIdOutline = 6106;
-constexpr ColourRowIds kPlaneIds = {kLabelId, 6519, 6520, 6521, 6522, 6523};
-constexpr int kIdAxScale = 6524, kIdMirScale = 6525, kIdSymSize = 6527, kIdXtlScale = 6526;
-
 constexpr int kBorder = 5;
 constexpr int kGap = 20;
+constexpr int kFieldChars = 7;
 constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fields
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Csym3d, Validialog)
-  EVT_BUTTON(kAxisIds.select,  Csym3d::OnSelectAxes)
-  EVT_BUTTON(kPlaneIds.select, Csym3d::OnSelectPlanes)
-  EVT_BUTTON(kIdOk,            Csym3d::OnConfirm)
-  EVT_PAINT(                   Csym3d::OnPaint)
+  EVT_BUTTON(Csym3d::kAxisIds.select,  Csym3d::OnSelectAxes)
+  EVT_BUTTON(Csym3d::kPlaneIds.select, Csym3d::OnSelectPlanes)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -51,10 +42,8 @@ bool Csym3d::RunDialog(wxWindow* parent)
 
 void Csym3d::CreateControls()
 {
-  auto field = [](wxWindow* parent, int id, int width) {
-    int need = DialogTextWidth(parent, "0.00000") + 28;  // room the toolkit needs beside the text
-    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
-  };
+  // Every field has room for "0.00000".
+  auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
   auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
@@ -65,7 +54,7 @@ void Csym3d::CreateControls()
   const wxString styles[2] = {"Lines", "Cylinders"};
   add(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle));
   add(a1, new wxStaticText(ab, kLabelId, "radius:"));
-  add(a1, field(ab, kIdRadius, 60));
+  add(a1, field(ab, kIdRadius));
   axes->Add(a1);
   axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kBorder);
   body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
@@ -75,10 +64,10 @@ void Csym3d::CreateControls()
   wxWindow* pb = planes->GetStaticBox();
   auto* p1 = new wxBoxSizer(wxHORIZONTAL);
   add(p1, new wxStaticText(pb, kLabelId, "Thickness"));
-  add(p1, field(pb, kIdThickness, 50));
+  add(p1, field(pb, kIdThickness));
   p1->AddSpacer(kGap);
   add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
-  add(p1, field(pb, kIdOpacity, 50));
+  add(p1, field(pb, kIdOpacity));
   planes->Add(p1);
   planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kBorder);
   const wxString outlines[2] = {"Circular", "Square"};
@@ -93,7 +82,7 @@ void Csym3d::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     int width = std::max(kScaleLabel, DialogTextWidth(this, "Scale factor for mirror planes:") + 4);
     add(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)));
-    add(row, field(this, id, 80));
+    add(row, field(this, id));
     body->Add(row);
     return row;
   };
@@ -101,17 +90,17 @@ void Csym3d::CreateControls()
   wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
   mir->AddSpacer(kGap);
   add(mir, new wxStaticText(this, kLabelId, "Symbol size:"));
-  add(mir, field(this, kIdSymSize, 80));
+  add(mir, field(this, kIdSymSize));
   scalerow("Scale factor for crystal:", kIdXtlScale);
   body->AddSpacer(10);
 
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdAxScale, &fields.axscale, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdMirScale, &fields.mirscale, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdXtlScale, &fields.xtlscale, true, 0.0, 1.0);
-  AttachDoubleValidator(kIdThickness, &fields.thickness, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdSymSize, &fields.symsize, true, kMinSymSize, 1.0);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity, 0.0, 1.0);
+  AttachDoubleValidator(kIdRadius, &fields.radius);
+  AttachDoubleValidator(kIdAxScale, &fields.axscale, 0.0, 1.0);
+  AttachDoubleValidator(kIdMirScale, &fields.mirscale, 0.0, 1.0);
+  AttachDoubleValidator(kIdXtlScale, &fields.xtlscale, 0.0, 1.0);
+  AttachDoubleValidator(kIdThickness, &fields.thickness);
+  AttachDoubleValidator(kIdSymSize, &fields.symsize, kMinSymSize, 1.0);
 
   LayoutDialog(body);
 }
@@ -130,25 +119,9 @@ void Csym3d::OnSelectPlanes(wxCommandEvent&)
 
 // The fields' own ranges are checked by their validators; a crystal scale of 0 is
 // refused here, the dialog staying open.
-void Csym3d::OnConfirm(wxCommandEvent& event)
+Refusal Csym3d::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  std::string why = sym3d_refusal(fields);
-  if (!why.empty()) {
-    msgbox(why.c_str());
-    return;
-  }
-  event.Skip();
-}
-
-// The swatches follow the fields at every paint.
-void Csym3d::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kAxisIds, false);
-  TransferColour(kPlaneIds, false);
-  PaintColourSwatch(dc, this, fields.axred, fields.axgreen, fields.axblue, kAxisIds.swatch);
-  PaintColourSwatch(dc, this, fields.plred, fields.plgreen, fields.plblue, kPlaneIds.swatch);
+  return refusedby(sym3d_refusal(fields));
 }
 
 }  // namespace vx

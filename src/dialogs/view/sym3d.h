@@ -7,22 +7,26 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/view/sym3d_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Csym3d : public Validialog {
 public:
+  static constexpr int kLabelId = 6001;
+  static constexpr int kIdAxStyle = 6092, kIdRadius = 6493;
+  static constexpr ColourRowIds kAxisIds = {kLabelId, 6514, 6016, 6515, 6516, 6517};
+  static constexpr int kIdThickness = 6518, kIdOpacity = 6495, kIdOutline = 6106;
+  static constexpr ColourRowIds kPlaneIds = {kLabelId, 6519, 6520, 6521, 6522, 6523};
+  static constexpr int kIdAxScale = 6524, kIdMirScale = 6525, kIdSymSize = 6527, kIdXtlScale = 6526;
+
   // True when OK stored the settings; false after Cancel or when the window could not
   // be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
   void OnSelectAxes(wxCommandEvent& event);
   void OnSelectPlanes(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
 
   Sym3dFields fields;

@@ -6,7 +6,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -21,29 +20,18 @@ namespace vx {
 
 namespace {
 
-constexpr int kLabelId = 6001;
-constexpr int kIdReplot = 6070;
-constexpr int kIdEdges = 6085, kIdEdgeStyle = 6092, kIdRadius = 6493;
-constexpr int kIdFaces = 6176, kIdOpacity = 6495;
-constexpr int kIdSymmetry = 6508, kIdSymButton = 6507;
-constexpr int kIdFaceColours = 6060, kIdMaterials = 6506;
-constexpr ColourRowIds kMainIds = {kLabelId, 6088, 6089, 6012, 6090, 6091};
-constexpr int kIdPerCrystal = 6509, kIdMoreColours = 6510;
-constexpr int kIdLightX = 6511, kIdLightY = 6512, kIdLightZ = 6513;
-
 constexpr int kBorder = 5;
 constexpr int kGap = 20;
+constexpr int kFieldChars = 8;
 
 }  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cthreed, Validialog)
-  EVT_BUTTON(kMainIds.select, Cthreed::OnSelectMain)
-  EVT_BUTTON(kIdMaterials,    Cthreed::OnMaterials)
-  EVT_BUTTON(kIdSymButton,    Cthreed::OnSymmetry)
-  EVT_BUTTON(kIdMoreColours,  Cthreed::OnMoreColors)
-  EVT_BUTTON(kIdOk,           Cthreed::OnConfirm)
-  EVT_PAINT(                  Cthreed::OnPaint)
+  EVT_BUTTON(Cthreed::kMainIds.select, Cthreed::OnSelectMain)
+  EVT_BUTTON(Cthreed::kIdMaterials,    Cthreed::OnMaterials)
+  EVT_BUTTON(Cthreed::kIdSymButton,    Cthreed::OnSymmetry)
+  EVT_BUTTON(Cthreed::kIdMoreColours,  Cthreed::OnMoreColors)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -59,10 +47,8 @@ bool Cthreed::RunDialog(wxWindow* parent)
 
 void Cthreed::CreateControls()
 {
-  auto field = [](wxWindow* parent, int id, int width) {
-    int need = DialogTextWidth(parent, "0.000000") + 28;  // room the toolkit needs beside the text
-    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
-  };
+  // Every field has room for "0.000000".
+  auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
   auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
@@ -78,12 +64,12 @@ void Cthreed::CreateControls()
   const wxString styles[2] = {"Lines", "Cylinders:"};
   add(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle));
   add(edges, new wxStaticText(this, kLabelId, "radius:"));
-  add(edges, field(this, kIdRadius, 60));
+  add(edges, field(this, kIdRadius));
 
   wxSizer* faces = row();
   add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
   add(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"));
-  add(faces, field(this, kIdOpacity, 50));
+  add(faces, field(this, kIdOpacity));
 
   wxSizer* sym = row();
   add(sym, new wxCheckBox(this, kIdSymmetry, "Show symmetry"));
@@ -112,17 +98,17 @@ void Cthreed::CreateControls()
 
   wxSizer* light = row();
   add(light, new wxStaticText(this, kLabelId, "Illumination direction:"));
-  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) add(light, field(this, id, 70));
+  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) add(light, field(this, id));
 
   for (auto [id, value] : {std::pair{kIdEdges, &fields.edges}, std::pair{kIdFaces, &fields.faces},
                            std::pair{kIdSymmetry, &fields.symmetry}, std::pair{kIdPerCrystal, &fields.percrystal},
                            std::pair{kIdReplot, &fields.replot}})
     AttachCheckBoxValidator(id, value);
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdRadius, &fields.radius, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightX, &fields.light[0], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightY, &fields.light[1], false, -1e10, 1e10);
-  AttachDoubleValidator(kIdLightZ, &fields.light[2], false, -1e10, 1e10);
+  AttachDoubleValidator(kIdOpacity, &fields.opacity);
+  AttachDoubleValidator(kIdRadius, &fields.radius);
+  AttachDoubleValidator(kIdLightX, &fields.light[0]);
+  AttachDoubleValidator(kIdLightY, &fields.light[1]);
+  AttachDoubleValidator(kIdLightZ, &fields.light[2]);
 
   LayoutDialog(body);
 }
@@ -161,23 +147,9 @@ void Cthreed::OnMoreColors(wxCommandEvent&)
 
 // The fields' own validators refuse text that is no number and colours out of range;
 // a light direction without length is refused here, the dialog staying open.
-void Cthreed::OnConfirm(wxCommandEvent& event)
+Refusal Cthreed::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  std::string why = threed_refusal(fields);
-  if (!why.empty()) {
-    msgbox(why.c_str());
-    return;
-  }
-  event.Skip();
-}
-
-// The swatch follows the fields at every paint.
-void Cthreed::OnPaint(wxPaintEvent&)
-{
-  wxPaintDC dc(this);
-  TransferColour(kMainIds, false);
-  PaintColourSwatch(dc, this, fields.red, fields.green, fields.blue, kMainIds.swatch);
+  return refusedby(threed_refusal(fields));
 }
 
 bool ShowCthreed(wxWindow* parent)

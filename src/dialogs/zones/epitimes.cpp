@@ -8,13 +8,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdLabel = 6001, kIdHostEnd = 9157;
-// Start and end field of crystal n at index n - 2 (crystals 2..16).
-constexpr int kIdStart[15] = {6210, 6214, 6218, 6222, 6227, 6231, 6235, 6240,
-                              6244, 6248, 6253, 6258, 6262, 6267, 6414};
-constexpr int kIdEnd[15] = {6400, 6401, 6402, 6403, 6404, 6405, 6406, 6407,
-                            6408, 6409, 6410, 6411, 6412, 6413, 6415};
-constexpr int kGap = 2, kWideGap = 5, kFieldWidth = 90;
+constexpr int kGap = 2, kWideGap = 5, kFieldChars = 8;
 constexpr int kLeftLast = 8;  // crystals 2..8 on the left, 9..16 on the right
 
 }  // namespace
@@ -31,7 +25,6 @@ int Cepitimes::RunDialog(wxWindow* parent)
 
 void Cepitimes::CreateControls()
 {
-  const wxSize fieldsize(FromDIP(kFieldWidth), -1);
   const int cell = wxALIGN_CENTER | wxALL;
   auto* grids = new wxBoxSizer(wxHORIZONTAL);
   auto header = [&](wxFlexGridSizer* grid) {
@@ -49,11 +42,9 @@ void Cepitimes::CreateControls()
     grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", n)), 0, cell, kGap);
     // A crystal that is not present keeps its place: the window has room for all.
     const int field = cell | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
-    grid->Add(new wxTextCtrl(this, kIdStart[n - 2], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
-                             wxString::Format("IDC_EDITR%d", n)),
+    grid->Add(CreateField(this, kIdStart[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", n)),
               0, field, kGap);
-    grid->Add(new wxTextCtrl(this, kIdEnd[n - 2], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
-                             wxString::Format("IDC_EDITT%d", n)),
+    grid->Add(CreateField(this, kIdEnd[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", n)),
               0, field, kGap);
   }
   grids->Add(left, 0, wxALL, kWideGap);
@@ -63,8 +54,8 @@ void Cepitimes::CreateControls()
   LayoutDialog(body);
 
   for (int n = kEpiFirst; n <= kEpiLast; n++) {
-    AttachDoubleValidator(kIdStart[n - 2], &data.start[n], false, -1e10, 1e10);
-    AttachDoubleValidator(kIdEnd[n - 2], &data.end[n], false, -1e10, 1e10);
+    AttachDoubleValidator(kIdStart[n - 2], &data.start[n]);
+    AttachDoubleValidator(kIdEnd[n - 2], &data.end[n]);
     if (!epitimes_shown(n)) {
       FindWindow(kIdStart[n - 2])->Hide();
       FindWindow(kIdEnd[n - 2])->Hide();

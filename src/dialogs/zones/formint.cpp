@@ -8,14 +8,8 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdLabel = 6001, kIdBlank = 9157;
-// Rate and end-time field of intervals 1..16.
-constexpr int kIdRate[16] = {6206, 6210, 6214, 6218, 6222, 6227, 6231, 6235,
-                             6240, 6244, 6248, 6253, 6258, 6262, 6267, 6414};
-constexpr int kIdEnd[16] = {6399, 6400, 6401, 6402, 6403, 6404, 6405, 6406,
-                            6407, 6408, 6409, 6410, 6411, 6412, 6413, 6415};
 constexpr int kGap = 2, kWideGap = 5;
-constexpr int kFieldWidth = 90, kCaptionWidth = 260, kMoveWidth = 72;
+constexpr int kFieldChars = 8, kCaptionWidth = 260, kMoveWidth = 72;
 
 }  // namespace
 
@@ -32,7 +26,6 @@ void Cformint::CreateControls()
   body->Add(CreateGrowthCaption(kCaptionWidth), 0, wxALL, kGap);
 
   // Intervals 1..8 on the left, 9..16 on the right.
-  const wxSize fieldsize(FromDIP(kFieldWidth), -1);
   auto* grids = new wxBoxSizer(wxHORIZONTAL);
   for (int half = 0; half < 2; half++) {
     auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
@@ -42,11 +35,9 @@ void Cformint::CreateControls()
     for (int j = 8 * half + 1; j <= 8 * half + 8; j++) {
       grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", j)), 0,
                 wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-      grid->Add(new wxTextCtrl(this, kIdRate[j - 1], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
-                               wxString::Format("IDC_EDITR%d", j)),
+      grid->Add(CreateField(this, kIdRate[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", j)),
                 0, wxALL, kGap);
-      grid->Add(new wxTextCtrl(this, kIdEnd[j - 1], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
-                               wxString::Format("IDC_EDITT%d", j)),
+      grid->Add(CreateField(this, kIdEnd[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", j)),
                 0, wxALL, kGap);
     }
     grids->Add(grid, 0, wxALL, kWideGap);

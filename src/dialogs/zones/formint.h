@@ -14,6 +14,13 @@ namespace vx {
 
 class Cformint : public Growthdialog {
 public:
+  static constexpr int kIdLabel = 6001, kIdBlank = 9157;
+  // Rate and end-time field of intervals 1..16.
+  static constexpr int kIdRate[16] = {6206, 6210, 6214, 6218, 6222, 6227, 6231, 6235,
+                                      6240, 6244, 6248, 6253, 6258, 6262, 6267, 6414};
+  static constexpr int kIdEnd[16] = {6399, 6400, 6401, 6402, 6403, 6404, 6405, 6406,
+                                     6407, 6408, 6409, 6410, 6411, 6412, 6413, 6415};
+
   Cformint();
 
   // Edits the growth parameters of form `form` (1-based); 1 after OK.

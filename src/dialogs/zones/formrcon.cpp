@@ -4,18 +4,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-
 namespace vx {
 
 namespace {
 
-constexpr int kIdFormula = 6018, kIdLabel = 6001, kIdBlank = 9157;
 // a1 a2 a3 a4 b2 b3 b4, in the order of the values of the exponential kind.
-constexpr int kIdValue[7] = {6395, 6396, 6397, 6398, 6212, 6216, 6220};
 constexpr const char* kName[7] = {"IDC_EDITA1", "IDC_EDITA2", "IDC_EDITA3", "IDC_EDITA4",
                                   "IDC_EDITB2", "IDC_EDITB3", "IDC_EDITB4"};
 constexpr int kGap = 2, kWideGap = 5;
-constexpr int kFieldWidth = 72, kCaptionWidth = 180, kMoveWidth = 82;
+constexpr int kFieldChars = 6, kCaptionWidth = 180, kMoveWidth = 82;
 
 }  // namespace
 
@@ -34,10 +31,8 @@ void Cformrcon::CreateControls()
 
   // a1..a4 on top; b2..b4 under a2..a4.
   auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
-  const wxSize fieldsize(FromDIP(kFieldWidth), -1);
   auto field = [&](int i) {
-    grid->Add(new wxTextCtrl(this, kIdValue[i], wxString(), wxDefaultPosition, fieldsize, 0, wxDefaultValidator,
-                             kName[i]),
+    grid->Add(CreateField(this, kIdValue[i], kFieldChars, wxString(), kName[i]),
               0, wxALL, kGap);
   };
   for (const char* a : {"a1", "a2", "a3", "a4"}) grid->Add(new wxStaticText(this, kIdLabel, a), 0, wxALL, kGap);

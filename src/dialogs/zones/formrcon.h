@@ -12,6 +12,9 @@ namespace vx {
 
 class Cformrcon : public Growthdialog {
 public:
+  static constexpr int kIdFormula = 6018, kIdLabel = 6001, kIdBlank = 9157;
+  static constexpr int kIdValue[7] = {6395, 6396, 6397, 6398, 6212, 6216, 6220};
+
   Cformrcon();
 
   // Edits the growth parameters of form `form` (1-based); 1 after OK.

@@ -44,7 +44,7 @@ wxWindow* Growthdialog::CreateMoveButton(int id, int width)
 
 void Growthdialog::BindValue(int id, int i)
 {
-  AttachDoubleValidator(id, &stepper.table.values[i], false, -1e10, 1e10);
+  AttachDoubleValidator(id, &stepper.table.values[i]);
 }
 
 void Growthdialog::UpdateTitle() { SetChildLabel(kIdGrowthCaption, growthcaption(stepper.form()).c_str()); }

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include <wx/button.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 
-#include "core/crystal_block.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/zones/growthstep.h"
 #include "dialogs/zones/rconst_data.h"
@@ -15,22 +13,15 @@ namespace vx {
 
 namespace {
 
-constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360;
 constexpr int kGap = 5, kListHeight = 120, kReviseWidth = 75;
 
 }  // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(Crconst, Validialog)
-  EVT_BUTTON(kIdRevise,          Crconst::OnRevise)
-  EVT_LISTBOX_DCLICK(kIdList,    Crconst::OnListDoubleClick)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 int Crconst::RunDialog(wxWindow* parent)
 {
   if (!Create(parent, "Forms List for Growth Rate Constants", "STR_INPUT1_RCONST")) return 0;
   CreateControls();
+  BindList({kIdList, kIdRevise, 0, 0});
   FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
@@ -46,29 +37,14 @@ void Crconst::CreateControls()
   LayoutDialog(body);
 }
 
-void Crconst::FillList()
-{
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  if (!list) return;
-  list->Clear();
-  for (const std::string& line : rconstlines()) list->Append(wxs(line));
-  int sel = rconstselect(static_cast<int>(list->GetCount()));
-  if (sel >= 0) list->SetSelection(sel);
-}
+std::vector<std::string> Crconst::ListLines() { return rconstlines(); }
 
-void Crconst::OnRevise(wxCommandEvent&)
-{
-  auto* list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
-  int sel = list ? list->GetSelection() : wxNOT_FOUND;
-  // Nothing selected leaves curitem alone: a row of -1 would select nothing later.
-  if (sel == wxNOT_FOUND) return;
-  cb.curitem = sel;
-  RunGrowthEditor(sel + 1, this);
-  TransferDataToWindow();
-  FillList();
-  Refresh();
-}
+int Crconst::SelectLine(int lines) { return rconstselect(lines); }
 
-void Crconst::OnListDoubleClick(wxCommandEvent& event) { OnRevise(event); }
+bool Crconst::ReviseRecord(int line)
+{
+  RunGrowthEditor(line + 1, this);
+  return true;
+}
 
 }  // namespace vx

@@ -5,23 +5,22 @@
 // The editors store their own values, so OK and Cancel only close the list.
 #pragma once
 
-#include "dialogs/base/validialog.h"
+#include "dialogs/base/listdialog.h"
 
 namespace vx {
 
-class Crconst : public Validialog {
+class Crconst : public Listdialog {
 public:
+  static constexpr int kIdCaption = 6017, kIdList = 6024, kIdRevise = 6360;
+
   // 1 when the list ended with OK, 0 after Cancel or when it cannot be created.
   int RunDialog(wxWindow* parent);
 
-  void OnRevise(wxCommandEvent& event);
-  void OnListDoubleClick(wxCommandEvent& event);
-
 private:
   void CreateControls();
-  void FillList();
-
-  wxDECLARE_EVENT_TABLE();
+  std::vector<std::string> ListLines() override;
+  int SelectLine(int lines) override;
+  bool ReviseRecord(int line) override;
 };
 
 }  // namespace vx

@@ -7,8 +7,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/zones/seccol_data.h"
 
-class wxPaintEvent;
-
 namespace vx {
 
 class Cseccol : public Validialog {
@@ -24,21 +22,14 @@ public:
   // when the window could not be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
-  void OnColourText(wxCommandEvent& event);
   void OnSelect(wxCommandEvent& event);
-  void OnPaint(wxPaintEvent& event);
-
-  // The packed colour row's swatch was last painted in, -1 before its first paint.
-  int SwatchColour(int row) const { return painted[row]; }
 
 private:
   void CreateControls();
-  // The row of a component field or Select button; -1 for none.
+  // The row of a Select button; -1 for none.
   static int RowOf(int id);
 
   SeccolFields fields;
-  bool ready = false;  // clear while the dialog fills itself and writes out a pick
-  int painted[kSecColRows] = {-1, -1, -1, -1, -1};
 
   wxDECLARE_EVENT_TABLE();
 };

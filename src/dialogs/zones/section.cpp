@@ -56,8 +56,7 @@ void Csection::CreateControls()
 
   auto* height = new wxBoxSizer(wxHORIZONTAL);
   add(height, new wxStaticText(this, kLabelId, "Section height (x coordinate):"));
-  const int width = std::max(60, DialogTextWidth(this, "-0.000000e+00") + 28);  // room beside the text
-  add(height, new wxTextCtrl(this, kIdHeight, wxString(), wxDefaultPosition, wxSize(width, -1)));
+  add(height, CreateField(this, kIdHeight, 13));  // room for "-0.000000e+00"
   body->Add(height);
 
   const wxString scalings[2] = {"Section only", "All corners"};
@@ -72,7 +71,7 @@ void Csection::CreateControls()
   add(buttons, new wxButton(this, kIdPatterns, "Patterns/Pens"));
   body->Add(buttons);
 
-  AttachDoubleValidator(kIdHeight, &fields.height, false, -1e10, 1e10);
+  AttachDoubleValidator(kIdHeight, &fields.height);
   LayoutDialog(body);
 }
 

@@ -40,13 +40,12 @@ void Csectpat::CreateControls()
   cell(new wxStaticText(this, kBlankId, " "), wxALIGN_LEFT);
   cell(new wxStaticText(this, kLabelId, "B/w pattern"), wxALIGN_CENTER_HORIZONTAL);
   cell(new wxStaticText(this, kLabelId, "Pen no."), wxALIGN_CENTER_HORIZONTAL);
-  const int penwidth = std::max(45, DialogTextWidth(this, "-00000") + 28);  // room beside the text
   for (int r = 0; r < kSectPatRows; r++) {
     cell(new wxStaticText(this, kLabelId, kRowLabels[r]), wxALIGN_LEFT);
     auto* choice = new wxChoice(this, kIdPattern[r], wxDefaultPosition, wxDefaultSize, patterns);
     choice->SetMinSize(wxSize(std::max(72, choice->GetBestSize().x), -1));
     cell(choice, wxALIGN_CENTER_HORIZONTAL);
-    cell(new wxTextCtrl(this, kIdPen[r], wxString(), wxDefaultPosition, wxSize(penwidth, -1)),
+    cell(CreateField(this, kIdPen[r], 6),
          wxALIGN_CENTER_HORIZONTAL);
   }
   auto* body = new wxBoxSizer(wxVERTICAL);
@@ -54,7 +53,7 @@ void Csectpat::CreateControls()
 
   for (int r = 0; r < kSectPatRows; r++) {
     AttachChoiceValidator(kIdPattern[r], &fields.pattern[r]);
-    AttachIntValidator(kIdPen[r], &fields.pen[r], false, -65535, 65535);
+    AttachIntValidator(kIdPen[r], &fields.pen[r]);
   }
   LayoutDialog(body);
 }

@@ -36,7 +36,6 @@ wxBEGIN_EVENT_TABLE(Czone, Validialog)
   EVT_BUTTON(Czone::kIdRateConstants,       Czone::OnRateConstants)
   EVT_BUTTON(Czone::kIdIntervals,           Czone::OnIntervals)
   EVT_BUTTON(Czone::kIdTimes,               Czone::OnTimes)
-  EVT_BUTTON(kIdOk,                         Czone::OnConfirm)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -56,10 +55,8 @@ void Czone::CreateControls()
   auto add = [](wxSizer* row, wxWindow* w, int border = kBorder) {
     row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
   };
-  auto field = [](wxWindow* parent, int id, int width) {
-    int need = DialogTextWidth(parent, "0.000000") + 28;  // room the toolkit needs beside the text
-    return new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(std::max(width, need), -1));
-  };
+  // Every field has room for "0.000000".
+  auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, 8); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body](int border) {
     auto* r = new wxBoxSizer(wxHORIZONTAL);
@@ -81,7 +78,7 @@ void Czone::CreateControls()
   wxSizer* linear = row(kBorder);
   add(linear, new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
                                 wxDefaultSize, wxRB_GROUP));
-  add(linear, field(this, kIdZones, 42));
+  add(linear, field(this, kIdZones));
 
   wxSizer* exponential = row(kBorder);
   add(exponential, lawradio(kIdExponential, "Exponential", 0));
@@ -94,15 +91,15 @@ void Czone::CreateControls()
   auto* nonlinear = new wxStaticBoxSizer(wxHORIZONTAL, this, "Non-linear");
   wxWindow* nb = nonlinear->GetStaticBox();
   add(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"));
-  add(nonlinear, field(nb, kIdTotal, 60));
+  add(nonlinear, field(nb, kIdTotal));
   nonlinear->AddSpacer(20);
   add(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"));
-  add(nonlinear, field(nb, kIdInterval, 60));
+  add(nonlinear, field(nb, kIdInterval));
   body->Add(nonlinear, 0, wxALL, kBorder);
 
   wxSizer* markers = row(kRowBorder);
   add(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"));
-  add(markers, field(this, kIdMarkInterval, 54));
+  add(markers, field(this, kIdMarkInterval));
 
   wxSizer* sectors = row(kRowBorder);
   add(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"));
@@ -119,10 +116,10 @@ void Czone::CreateControls()
 
   AttachCheckBoxValidator(kIdSectors, &fields.sectors);
   AttachCheckBoxValidator(kIdMarkers, &fields.markers);
-  AttachIntValidator(kIdMarkInterval, &fields.markint, false, -65535, 65535);
-  AttachDoubleValidator(kIdInterval, &fields.interval, false, -1e10, 1e10);
-  AttachDoubleValidator(kIdTotal, &fields.total, false, -1e10, 1e10);
-  AttachIntValidator(kIdZones, &fields.nzones, false, -65535, 65535);
+  AttachIntValidator(kIdMarkInterval, &fields.markint);
+  AttachDoubleValidator(kIdInterval, &fields.interval);
+  AttachDoubleValidator(kIdTotal, &fields.total);
+  AttachIntValidator(kIdZones, &fields.nzones);
 
   LayoutDialog(body);
 }
@@ -155,15 +152,9 @@ void Czone::OnTimes(wxCommandEvent&)
 
 // The fields' validators refuse text that is no number; a marker interval below 1 and
 // more zones than the drawing is let compute are refused here, the dialog staying open.
-void Czone::OnConfirm(wxCommandEvent& event)
+Refusal Czone::OkRefusal()
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  std::string why = zone_refusal(fields);
-  if (!why.empty()) {
-    msgbox(why.c_str());
-    return;
-  }
-  event.Skip();
+  return refusedby(zone_refusal(fields));
 }
 
 }  // namespace vx

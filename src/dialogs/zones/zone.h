@@ -27,9 +27,9 @@ public:
   void OnRateConstants(wxCommandEvent& event);
   void OnIntervals(wxCommandEvent& event);
   void OnTimes(wxCommandEvent& event);
-  void OnConfirm(wxCommandEvent& event);
 
 private:
+  Refusal OkRefusal() override;
   void CreateControls();
   void StoreLawAndList();
 

@@ -16,6 +16,7 @@
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "core/ui.h"
@@ -143,10 +144,7 @@ void begindataset(int mode)
 
 bool importform(double h, double k, double l, double d)
 {
-  if (cb.nform >= cb.maxform) {
-    limitwarn(cb.nform, "input forms");
-    return false;
-  }
+  if (!formroom()) return false;
   const int n = cb.nform + 1;
   cb.formhkl(n, 1) = static_cast<int>(std::lround(h));
   cb.formhkl(n, 2) = static_cast<int>(std::lround(k));

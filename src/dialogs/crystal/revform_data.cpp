@@ -7,16 +7,14 @@
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "core/slots.h"
 #include "core/state_block.h"
 
 namespace vx {
 
 bool appendform(const char* what)
 {
-  if (cb.nform >= cb.maxform) {
-    limitwarn(cb.maxform, what);
-    return false;
-  }
+  if (!formroom(what)) return false;
   if (!insformslot()) return false;
   cb.nform++;
   int n = ++cb.formlast(cb.ixtl);

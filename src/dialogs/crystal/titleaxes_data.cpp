@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/ui.h"
 
@@ -116,7 +117,7 @@ TitleAxes titleaxesin(int xtl)
   TitleAxes t;
   t.title = cb.xtltitle(xtl).c_str();
   t.choice = systemchoice(cb.xtlsys(xtl), cb.rhombax(xtl));
-  t.cell = {cb.cella(xtl), cb.cellb(xtl), cb.cellc(xtl), cb.cellal(xtl), cb.cellbe(xtl), cb.cellga(xtl)};
+  getcell(xtl, t.cell.data());
   return t;
 }
 
@@ -125,12 +126,7 @@ void applytitleaxes(int xtl, const TitleAxes& t)
   cb.xtltitle(xtl) = titleslot(t.title).c_str();
   int sys = 0, rhomb = 0;
   UnitCell c = constrainedcell(t.choice, cb.uniqaxis, t.cell, sys, rhomb);
-  cb.cella(xtl) = c[kA];
-  cb.cellb(xtl) = c[kB];
-  cb.cellc(xtl) = c[kC];
-  cb.cellal(xtl) = c[kAlpha];
-  cb.cellbe(xtl) = c[kBeta];
-  cb.cellga(xtl) = c[kGamma];
+  setcell(xtl, c.data());
   cb.xtlsys(xtl) = sys;
   cb.rhombax(xtl) = rhomb;
 }
@@ -144,8 +140,7 @@ bool askunitcartesian()
 void setunitcartesian(int xtl)
 {
   cb.xtlsys(xtl) = 8;
-  cb.cella(xtl) = cb.cellb(xtl) = cb.cellc(xtl) = 1.0;
-  cb.cellal(xtl) = cb.cellbe(xtl) = cb.cellga(xtl) = 90.0;
+  setcell(xtl, kUnitCell);
 }
 
 }  // namespace vx

@@ -15,8 +15,8 @@ void drawscreen();
 void drawprint();
 
 // Lays out a page (x offset, y offset, width, height in device dots), paints its
-// background when asked and draws the picture.
-// Not called yet: the page driver of the printing and direct PostScript output.
+// background when asked and draws the picture. Called by the page driver of the
+// printing and PostScript outputs (output/printpage.cpp).
 void drawpage(double xo, double yo, double w, double h);
 
 // Page geometry and scale for a page of w x h dots at (xo, yo); the rounded values
@@ -31,12 +31,11 @@ void turnmodel(double angle);
 // positive draws the two axes and the marks only.
 void drawgrid();
 
-// Background colour of the picture: anabg in the anaglyph, else bgcolor.
-// Not called yet: the page set-up of the PostScript output and the clipped redraw.
+// Background colour of the picture: anabg in the anaglyph, else bgcolor. The
+// PostScript stream takes its background from it.
 int bkgcolor();
 
-// Busy cursor on (flag set) or off.
-// Not called yet: the raster and movie writers.
+// Busy cursor on (flag set) or off, around the raster writers and the page drivers.
 void busycursor(int flag);
 
 }  // namespace vx

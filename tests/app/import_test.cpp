@@ -287,6 +287,40 @@ TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
   EXPECT_EQ(sb.changed, 1);
 }
 
+// An imported crystal has no data file: the data file named after the structure file
+// (here one that was there before) is only proposed. Save asks for the name; Cancel
+// writes nothing, and the name chosen becomes the data set's file and enters the
+// recent files.
+TEST_P(ImportCmd, FirstSaveOfAnImportAsksForItsName)
+{
+  start();
+  std::ofstream(vxmpath) << "a data file there before\n";
+  {
+    ModalScript script;
+    script.expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    panelImport();
+  }
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(sb.calcstate, 2);
+  chosenPath = "";  // Cancel in the name dialog
+  command(g, id::Save);
+  EXPECT_EQ(slurp(vxmpath), "a data file there before\n");
+  EXPECT_EQ(sb.changed, 1);
+  EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
+  const std::string named = dir + "/named.vxm";
+  chosenPath = named;
+  command(g, id::Save);
+  EXPECT_EQ(slurp(vxmpath), "a data file there before\n");
+  EXPECT_TRUE(fs::exists(named));
+  EXPECT_EQ(sb.changed, 0);
+  EXPECT_EQ(g->GetTitle(), "VORIX [named.vxm]");
+  ASSERT_GE(sb.recentfiles->GetCount(), 1u);
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), named);
+}
+
 // A crystal imported in place of one shown as a stereonet or in sections starts in
 // the plain model mode, and the left bar's choice says so.
 TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)

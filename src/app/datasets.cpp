@@ -42,6 +42,9 @@ constexpr const char* kReportExt = ".VXO";
 
 ShellFileChooser savechooser = nullptr;
 
+// The data set was read from datapath or saved to it (see HasDataFile).
+bool hasdatafile = false;
+
 // What opencryst and openchosen return for a file read and calculated.
 constexpr int kOpened = 2;
 
@@ -84,6 +87,7 @@ bool showopened(int result, int changed)
   }
   const wxString path = wxs(sb.datapath.c_str());
   RememberFilePath(path);
+  hasdatafile = true;
   showdataset();
   addrecent(path);
   return true;
@@ -124,12 +128,46 @@ bool DataCommandAllowed()
   return true;
 }
 
+bool HasDataFile() { return hasdatafile; }
+
+void SetHasDataFile(bool has) { hasdatafile = has; }
+
 bool SaveDataFile()
 {
+  if (!hasdatafile) return SaveDataFileAs();
   int status = 1;
   writecryst(sb.datapath.c_str(), status);
   if (status != 0) return false;  // the writer has reported it; the data stay changed
   sb.changed = 0;
+  return true;
+}
+
+bool SaveDataFileAs()
+{
+  // A data set without a file of its own proposes its name in the folder of its path.
+  const wxString folder = hasdatafile ? wxs(sb.lastdir.c_str()) : FolderOf(wxs(sb.datapath.c_str()));
+  wxFileDialog dlg(nullptr, "Save a VORIX data file", folder, wxs(sb.dataname.c_str()), "*.vxm;*.VXM",
+                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxString path = RunShellFileDialog(dlg);
+  if (path.empty()) return false;
+  // A name without extension gets ".vxm". The dialog asked before replacing the name
+  // as typed, not the completed one: that question is asked here.
+  bool completed = wxFileName(path).GetExt().empty();
+  if (completed) path += ".vxm";
+  if (!pathfits(utf8(path))) return false;
+  if (completed && wxFileExists(path) &&
+      ui::question(ui::Ask::YesNo, "",
+                   strformat("The file %s already exists. Do you want to replace it?", utf8(path).c_str())) !=
+          ui::Answer::Yes)
+    return false;
+  int status = 1;
+  writecryst(utf8(path).c_str(), status);
+  if (status != 0) return false;  // reported; path, title and changed flag stay as they were
+  RememberFilePath(path);
+  hasdatafile = true;
+  if (GraxFrame* g = graxframe()) g->SetTitle(title());
+  sb.changed = 0;
+  addrecent(path);
   return true;
 }
 
@@ -245,28 +283,11 @@ void GraxFrame::OnSave(wxCommandEvent&)
 
 void GraxFrame::OnSaveAs(wxCommandEvent&)
 {
-  if (!DataCommandAllowed() || !AskSaveOrientation()) return;
-  wxFileDialog dlg(nullptr, "Save a VORIX data file", wxs(sb.lastdir.c_str()), wxs(sb.dataname.c_str()),
-                   "*.vxm;*.VXM", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  wxString path = RunShellFileDialog(dlg);
-  if (path.empty()) return;
-  // A name without extension gets ".vxm". The dialog asked before replacing the name
-  // as typed, not the completed one: that question is asked here.
-  bool completed = wxFileName(path).GetExt().empty();
-  if (completed) path += ".vxm";
-  if (!pathfits(utf8(path))) return;
-  if (completed && wxFileExists(path) &&
-      ui::question(ui::Ask::YesNo, "",
-                   strformat("The file %s already exists. Do you want to replace it?", utf8(path).c_str())) !=
-          ui::Answer::Yes)
-    return;
-  int status = 1;
-  writecryst(utf8(path).c_str(), status);
-  if (status != 0) return;  // reported; path, title and changed flag stay as they were
-  RememberFilePath(path);
-  SetTitle(title());
-  sb.changed = 0;
-  addrecent(path);
+  if (!DataCommandAllowed()) return;
+  // Without a data file the orientation stored goes out with this save alone: the
+  // orientation question's own save would run the file dialog a first time.
+  if (hasdatafile ? !AskSaveOrientation() : (sb.calcstate == 2 && saveorient() == kOrientCancelled)) return;
+  SaveDataFileAs();
 }
 
 void GraxFrame::OnCloseWindow(wxCloseEvent& event)
@@ -296,6 +317,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
   if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
   cb.nxtl = 1;
   sb.calcstate = 0;
+  hasdatafile = false;
   SaveWindowRect(this, sb.grxwin);
   sb.grxwin[4] = 1;  // the window's own rectangle
   if (sb.recentfiles && recentMenu) sb.recentfiles->RemoveMenu(recentMenu);

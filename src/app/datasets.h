@@ -24,8 +24,17 @@ bool AskSaveOrientation();
 // The orientation and save-changes questions before a data set is replaced; false
 // when the user cancelled or a requested save failed.
 bool AskBeforeReplace();
+// Whether the data set has a data file of its own: one it was read from or saved to.
+// A new or imported data set has none until it is saved; its datapath only proposes
+// a name.
+bool HasDataFile();
+void SetHasDataFile(bool has);
 // Writes the data file to datapath; clears `changed` only when the write succeeded.
+// A data set without a data file of its own goes through SaveDataFileAs instead.
 bool SaveDataFile();
+// The Save As file dialog, then the data file written to the path chosen, which
+// becomes the data set's file; false after Cancel, a refused replace or a failed write.
+bool SaveDataFileAs();
 // The question "Save changes to file:" with Yes, No, Cancel; false to stop.
 bool AskSaveChanges();
 // A data-set command may run: not while a rotation runs or another such command runs.

@@ -97,6 +97,10 @@ void showclino(GraxFrame* frame)
   if (sb.barright && frame->rightBar) frame->rightBar->clinoBox->SetValue(sb.clino != 0);
 }
 
+// Automatic recalculation: the preference, or the left bar's Auto box, which keeps
+// the picture up to date after every change.
+bool automatic() { return sb.autocalc != 0 || sb.autoreplot != 0; }
+
 void recalculate(GraxFrame* frame)
 {
   wxCommandEvent calc;
@@ -153,7 +157,7 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
     frame->leftBar->Refresh();
   }
   if (s & kChanged) sb.changed = 1;
-  const bool calc = sb.autocalc && ((s & kRecalc) || (ok && (s & kRecalcOk)));
+  const bool calc = automatic() && ((s & kRecalc) || (ok && (s & kRecalcOk)));
   if (calc) recalculate(frame);
   if ((s & kRefreshNoCalc) && !calc) frame->Refresh();
   if (s & kOutBusy) frame->Refresh(true);

@@ -30,7 +30,7 @@ enum DialogStep : unsigned {
   kFirstCrystal = 1u << 0,    // before: the main crystal is the current one
   kOutBusy = 1u << 1,         // no repaints while the dialog runs; the window refreshed after
   kChanged = 1u << 2,         // the data set is marked changed
-  kRecalc = 1u << 3,          // recalculated when automatic recalculation is on
+  kRecalc = 1u << 3,          // recalculated when automatic recalculation or the Auto box is on
   kRecalcOk = 1u << 4,        // the same, after OK only
   kRefreshNoCalc = 1u << 5,   // without automatic recalculation the window is refreshed
   kReplotOk = 1u << 6,        // replotted after OK

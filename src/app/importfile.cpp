@@ -3,11 +3,13 @@
 // placed on its host (adding).
 #include "app/importfile.h"
 
+#include <wx/filefn.h>
 #include <wx/filehistory.h>
 
 #include "app/datasets.h"
 #include "app/epibar.h"
 #include "app/graxframe.h"
+#include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/capacity.h"
 #include "core/constants.h"
@@ -15,6 +17,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/guests.h"
+#include "core/modes.h"
 #include "core/pathtext.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -32,13 +35,15 @@ namespace {
 constexpr const char* kToStandard =
     "VORIX is in DUZUVA mode and imports are crystallographic - do you want to switch to standard mode ?";
 constexpr const char* kReplaceOrAdd =
-    "Crystal(s) are already present - do you want to replace them(Yes) or add an epitaxial crystal (No) ?";
+    "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial crystal (No) ?";
 constexpr const char* kCalculate = "The file %s has been imported - calculate now ?";
 
-// Replacing: one main crystal without forms, faces, twins, epitaxy or symmetry, ready
-// for the reader. Display settings and the initial rotations stay.
+// Replacing: one main crystal without forms, faces, twins, epitaxy or symmetry, in
+// the plain model mode (not a section or stereonet of the crystal replaced), ready for
+// the reader. Display settings and the initial rotations stay.
 void emptyforimport()
 {
+  setmodelmode(kModelStandard);
   resetnewmodel();
   cb.twinon = 0;
   cb.ntwin = 0;
@@ -75,6 +80,7 @@ void showimported()
     return;
   }
   g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
+  if (g->leftBar) g->leftBar->ShowModes();
   g->Replot();
   g->RefillFormsBar();
   UpdateEpitaxyBar();
@@ -82,11 +88,13 @@ void showimported()
 }
 
 // The end of both roads: the right bar's fields, and the data file first in the
-// recent files (after adding, the host's file).
+// recent files. Only a data file Open Recent can read goes there: after adding, the
+// host's file; a crystal imported in place of the data set has none until it is saved.
 void finishimport()
 {
   if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
-  if (sb.recentfiles && !sb.datapath.empty()) sb.recentfiles->AddFileToHistory(wxs(sb.datapath.c_str()));
+  const wxString path = wxs(sb.datapath.c_str());
+  if (sb.recentfiles && HasDataFile() && wxFileExists(path)) sb.recentfiles->AddFileToHistory(path);
 }
 
 // Adding: the guest read is placed by the relations dialog. OK keeps it, and the data
@@ -118,6 +126,7 @@ void replaced()
   if (sb.impdefaults) readstoreddefaults();
   cb.nxtl = 1;
   RememberFilePath(wxs(path.c_str()));
+  SetHasDataFile(false);  // the name is only proposed: the first save asks for one
   sb.calcstate = 1;
   if (ui::question(ui::Ask::YesNo, "", strformat(kCalculate, sb.dataname.c_str())) == ui::Answer::Yes) {
     sb.iabort = 0;
@@ -141,7 +150,8 @@ void ImportFile(int type)
 
   ModelTxn txn;  // whatever follows is undone unless the import ends with a crystal
   if (tostandard) cb.cartmode = 0;
-  const bool adding = cb.nxtl > 0 && ui::question(ui::Ask::YesNo, "", kReplaceOrAdd) == ui::Answer::No;
+  // Crystals are present only while a data set is: not in the start-up window.
+  const bool adding = sb.calcstate != 0 && cb.nxtl > 0 && ui::question(ui::Ask::YesNo, "", kReplaceOrAdd) == ui::Answer::No;
   int guest = 0;
   if (adding) {
     // Twins and guests exclude each other; addguest checks the room of the tables.

@@ -11,6 +11,7 @@
 #include "app/datasets.h"
 #include "app/epibar.h"
 #include "app/graxframe.h"
+#include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -122,7 +123,8 @@ wxString untitledpath()
 }
 
 // Shows the entered data set: a new graphics window, or the one there is retitled,
-// refreshed when calculated and its right-bar fields brought up to date.
+// drawn afresh (its kept picture is the replaced crystal's) and its bars brought up
+// to date.
 void shownew(bool fromgraphics)
 {
   GraxFrame* g = graxframe();
@@ -131,7 +133,9 @@ void shownew(bool fromgraphics)
     return;
   }
   g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
-  if (sb.calcstate == 2) g->Refresh();
+  if (g->leftBar) g->leftBar->ShowModes();
+  g->Replot();
+  if (g->leftBar) g->leftBar->Refresh();
   if (!fromgraphics) g->UpdateRightBarFields();
   g->RefillFormsBar();
   UpdateEpitaxyBar();
@@ -185,6 +189,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
   sb.dataname.set(kUntitled);
   sb.datapath.set(utf8(untitledpath()).c_str());
   sb.changed = 1;
+  SetHasDataFile(false);  // the first save asks for a name
   shownew(fromgraphics);
 }
 

@@ -2,13 +2,16 @@
 // after Cancel, with and without automatic recalculation; which commands are greyed
 // (no dialog yet, or none in the Cartesian mode) and that their commands do nothing;
 // the check marks of the Input1, Input2 and Display items; Help Topics.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "app/app_support.h"
@@ -18,9 +21,12 @@
 #include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
+#include "core/engine_faces.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/crystal/sympoint_data.h"
+#include "dialogs/dlg_support.h"
 
 namespace vx::test {
 
@@ -151,6 +157,62 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
         }
       }
   }
+}
+
+// The left bar's Auto box keeps the picture up to date after every change: with it
+// ticked, and the preference for automatic recalculation off, OK in Point Symmetry
+// turning the pyritohedron {210} of m-3 into the tetrahexahedron of m3m recalculates
+// the crystal and draws it anew. Unticked, the picture waits for the user.
+TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
+{
+  ASSERT_NE(g->leftBar, nullptr);
+  auto image = [this] { return g->keptbitmap ? g->keptbitmap->ConvertToImage() : wxImage(); };
+  auto same = [](const wxImage& a, const wxImage& b) {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+  };
+  for (bool ticked : {true, false}) {
+    SCOPED_TRACE(ticked ? "Auto ticked" : "Auto not ticked");
+    // The box as the user ticks it.
+    wxCheckBox* box = g->leftBar->autoBox;
+    box->SetValue(ticked);
+    wxCommandEvent tick(wxEVT_CHECKBOX, id::BarAuto);
+    tick.SetEventObject(box);
+    tick.SetInt(ticked ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(tick);
+    sb.autocalc = 0;
+    cb.ixtl = 1;
+    cb.formhkl(1, 1) = 2;
+    cb.formhkl(1, 2) = 1;
+    cb.formhkl(1, 3) = 0;
+    cb.xtlclass(1) = 29;  // m-3
+    setpgsym();
+    wxCommandEvent calc;
+    g->OnCalculate(calc);
+    ASSERT_EQ(cb.nface, 12);
+    const wxImage before = image();
+    const unsigned long replots = g->replots;
+    {
+      ModalScript script;
+      script.expect("Point Symmetry", "", wxID_NONE, live([](wxDialog* d) {
+                      pick(d, kFirstClassId + classposition(32));  // m3m
+                      click(d, wxID_OK);
+                    }));
+      command(g, id::Symmetry);
+    }
+    EXPECT_EQ(cb.xtlclass(1), 32);
+    EXPECT_EQ(sb.changed, 1);
+    if (ticked) {
+      EXPECT_EQ(cb.nface, 24);
+      EXPECT_GT(g->replots, replots);
+      EXPECT_FALSE(same(image(), before));
+    } else {
+      EXPECT_EQ(cb.nface, 12);
+      EXPECT_EQ(g->replots, replots);
+      EXPECT_TRUE(same(image(), before));
+    }
+  }
+  sb.changed = 0;
 }
 
 TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)

@@ -63,7 +63,10 @@ shot save-question
 answer "$box" 0 3  # No, Cancel, Yes: the imported data set is not saved
 e2e_ended
 
-# The imported data set was named after the structure file and entered the recent files.
-grep -qF "file1=$work/structures/rutile.vxm" "$HOME/.VORIX" ||
-  fail "the recent-files list does not start with rutile.vxm: $(cat "$HOME/.VORIX" 2>/dev/null)"
+# The imported data set, named after the structure file, was never saved: no data file
+# holds it, so it did not enter the recent files (Open Recent could not open it).
+[ -e "$work/structures/rutile.vxm" ] && fail "quitting without saving wrote rutile.vxm"
+if grep -qF "rutile.vxm" "$HOME/.VORIX" 2>/dev/null; then
+  fail "the unsaved import entered the recent files: $(cat "$HOME/.VORIX")"
+fi
 echo "e2e_import: ok"

@@ -161,3 +161,124 @@ e2e_ended() {
   kill -0 "$vpid" 2>/dev/null && fail "the program did not quit"
   wait "$vpid" || fail "the program ended with an error"
 }
+
+# --- the New wizard ---------------------------------------------------------------
+# Its dialogs are placed by the toolkit without a window manager, so positions are
+# taken relative to each dialog; they were measured on this layout (Xvfb, the default
+# GTK theme and fonts).
+
+# Entries of the crystal-system choice, in order, and the cell fields each shows.
+e2e_systems=("unit Cartesian" triclinic monoclinic orthorhombic "trigonal rhombohedral" "trigonal hexagonal"
+             tetragonal hexagonal cubic)
+declare -A e2e_shown=([triclinic]="a b c alpha beta gamma" [monoclinic]="a b c beta" [orthorhombic]="a b c"
+                      ["trigonal rhombohedral"]="a alpha" ["trigonal hexagonal"]="a c" [tetragonal]="a c"
+                      [hexagonal]="a c" [cubic]="a")
+# Cell fields in the "Title - Axes" dialog.
+declare -A e2e_cellat=([a]="94 179" [b]="226 179" [c]="379 179" [alpha]="94 210" [beta]="226 210"
+                       [gamma]="379 210")
+# Class buttons in the "Point Symmetry" dialog, by class code.
+declare -A e2e_classat=([1]="23 100" [2]="23 126" [3]="23 173" [4]="23 199" [5]="23 225" [6]="23 272"
+  [7]="23 298" [8]="23 324" [9]="137 100" [10]="137 126" [11]="137 152" [111]="137 178" [12]="137 204"
+  [112]="137 230" [13]="137 257" [113]="137 283" [14]="250 100" [15]="250 126" [16]="250 152" [17]="250 178"
+  [18]="250 204" [19]="250 230" [119]="250 257" [20]="250 283" [21]="376 100" [22]="376 126" [23]="376 152"
+  [24]="376 178" [25]="376 204" [26]="376 230" [126]="376 257" [27]="376 283" [28]="503 100" [29]="503 126"
+  [30]="503 152" [31]="503 178" [32]="503 204")
+
+# e2e_readcase CASE: reads a crystal case (its format is described in
+# tools/mknewref.cpp) into title, system, cell, class and forms, and choice (the
+# system's entry); fails when the wizard cannot enter it.
+e2e_readcase() {
+  title="" system="" cell=() class="" forms=()
+  local key rest i
+  while read -r key rest; do
+    case "$key" in
+      title) title=$rest ;;
+      system) system=$rest ;;
+      cell) read -r -a cell <<<"$rest" ;;
+      class) class=$rest ;;
+      form) forms+=("$rest") ;;
+      "") ;;
+      *) fail "unknown keyword in $1: $key" ;;
+    esac
+  done <"$1"
+  choice=-1
+  for i in "${!e2e_systems[@]}"; do [ "${e2e_systems[$i]}" = "$system" ] && choice=$i; done
+  [ "$choice" -gt 0 ] || fail "the case's system is not one the wizard enters: '$system'"
+  [ -n "${e2e_classat[$class]:-}" ] || fail "no class button for class '$class'"
+  [ "${#forms[@]}" -gt 0 ] || fail "the case has no forms"
+}
+
+# e2e_wizard: enters the case read by e2e_readcase once New has been asked for: no
+# display defaults, title and axes, the class, the forms typed in, and Yes to
+# calculating. Each step is photographed.
+e2e_wizard() {
+  local box w list f h k l dist i n
+  box=$(msgbox "New")
+  shot defaults-question
+  answer "$box" 0 3  # No, Cancel, Yes: no display defaults
+
+  w=$(dialog "Title - Axes")
+  setfield "$w" 227 80 "$title"
+  # The choice opens its list on a click; Home and Down pick the entry.
+  xdotool mousemove --window "$w" 209 134 click 1
+  sleep 0.5
+  xdotool key Home
+  for _ in $(seq "$choice"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.5
+  w=$(dialog "Title - Axes")  # shown again with the system's cell fields
+  i=0
+  for f in ${e2e_shown[$system]}; do
+    [ "$i" -lt "${#cell[@]}" ] || break
+    # shellcheck disable=SC2086  # the position is two words
+    setfield "$w" ${e2e_cellat[$f]} "${cell[$i]}"
+    i=$((i + 1))
+  done
+  shot title-axes
+  ok "$w"
+
+  w=$(dialog "Point Symmetry")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$w" ${e2e_classat[$class]} click 1
+  shot point-symmetry
+  ok "$w"
+
+  box=$(msgbox "Point Symmetry")
+  shot donnay-harker-question
+  answer "$box" 0 2  # No, Yes: forms typed in
+
+  list=$(dialog "Forms List")
+  n=0
+  for f in "${forms[@]}"; do
+    read -r h k l dist <<<"$f"
+    xdotool mousemove --window "$list" 340 370 click 1  # Add
+    w=$(dialog "Add/Revise Form")
+    setfield "$w" 156 63 "$h"
+    setfield "$w" 207 63 "$k"
+    setfield "$w" 259 63 "$l"
+    setfield "$w" 179 95 "$dist"
+    n=$((n + 1))
+    shot "form-$n"
+    ok "$w"
+  done
+  shot forms-list
+  ok "$list"
+
+  box=$(msgbox "Forms List")
+  shot calculate-question
+  answer "$box" 1 2  # No, Yes: calculate now
+}
+
+# e2e_savename PATH: waits for the Save As dialog of a data file, types PATH as the
+# name and confirms it.
+e2e_savename() {
+  local w
+  w=$(dialog "Save a VORIX data file")
+  shot name-dialog
+  focus "$w"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+  xdotool key Return
+  gone "$w"
+}

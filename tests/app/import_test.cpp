@@ -20,8 +20,10 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
+#include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
@@ -59,7 +61,7 @@ const ImportCase kCases[] = {
 };
 
 constexpr const char* kReplaceOrAdd =
-    "Crystal(s) are already present - do you want to replace them(Yes) or add an epitaxial crystal (No) ?";
+    "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial crystal (No) ?";
 constexpr const char* kToStandard =
     "VORIX is in DUZUVA mode and imports are crystallographic - do you want to switch to standard mode ?";
 constexpr int kFormatChoice = Cbutimport::kIdFormat;  // the format list of "Import a File"
@@ -194,8 +196,10 @@ TEST_P(ImportCmd, PanelImportCalculatesAndOpensTheGraphicsWindow)
   EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
   EXPECT_STREQ(sb.datapath.c_str(), vxmpath.c_str());
   EXPECT_STREQ(sb.workdir.c_str(), dir.c_str());
-  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), vxmpath);
-  EXPECT_EQ(sb.changed, 1);  // no data file holds it yet
+  // No data file holds it yet: changed, and not in the recent files, which Open Recent
+  // could not open.
+  EXPECT_EQ(sb.changed, 1);
+  EXPECT_EQ(sb.recentfiles->GetCount(), 0u);
   EXPECT_TRUE(paint(g));
 }
 
@@ -235,7 +239,10 @@ TEST_P(ImportCmd, GraphicsImportReplacesTheCrystalInTheSameWindow)
   expectformsof(1);
   EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
   EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
-  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), vxmpath);
+  // The cube's file stays first in the recent files: the import has no data file yet.
+  ASSERT_GE(sb.recentfiles->GetCount(), 1u);
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), dir + "/cube.vxm");
+  for (size_t k = 0; k < sb.recentfiles->GetCount(); k++) EXPECT_NE(sb.recentfiles->GetHistoryFile(k).utf8_string(), vxmpath);
 }
 
 TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
@@ -278,6 +285,97 @@ TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
   EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), cube);
   EXPECT_EQ(sb.changed, 1);
+}
+
+// An imported crystal has no data file: the data file named after the structure file
+// (here one that was there before) is only proposed. Save asks for the name; Cancel
+// writes nothing, and the name chosen becomes the data set's file and enters the
+// recent files.
+TEST_P(ImportCmd, FirstSaveOfAnImportAsksForItsName)
+{
+  start();
+  std::ofstream(vxmpath) << "a data file there before\n";
+  {
+    ModalScript script;
+    script.expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    panelImport();
+  }
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(sb.calcstate, 2);
+  chosenPath = "";  // Cancel in the name dialog
+  command(g, id::Save);
+  EXPECT_EQ(slurp(vxmpath), "a data file there before\n");
+  EXPECT_EQ(sb.changed, 1);
+  EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
+  const std::string named = dir + "/named.vxm";
+  chosenPath = named;
+  command(g, id::Save);
+  EXPECT_EQ(slurp(vxmpath), "a data file there before\n");
+  EXPECT_TRUE(fs::exists(named));
+  EXPECT_EQ(sb.changed, 0);
+  EXPECT_EQ(g->GetTitle(), "VORIX [named.vxm]");
+  ASSERT_GE(sb.recentfiles->GetCount(), 1u);
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), named);
+}
+
+// A crystal imported in place of one shown as a stereonet or in sections starts in
+// the plain model mode, and the left bar's choice says so.
+TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
+{
+  GraxFrame* g = cubeShown();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(g->leftBar, nullptr);
+  const struct {
+    const char* name;
+    int command;
+    bool turns;  // the stereonet turns the view: the orientation question comes first
+  } modes[] = {{"Sector Zones", id::ModelSection, false}, {"Stereonet", id::ModelStereonet, true}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.name);
+    command(g, m.command);
+    ASSERT_NE(cb.modelmode, kModelStandard);
+    sb.changed = 0;
+    {
+      ModalScript script;
+      chooseFormat(script, position());
+      if (m.turns) script.expect("", "Save current orientation as inital rotations ?", wxID_NO);
+      script.expect("", kReplaceOrAdd, wxID_YES)
+          .expect("Import File", "", wxID_OK)
+          .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+      chosenPath = file;
+      command(g, id::Import);
+    }
+    EXPECT_EQ(sb.calcstate, 2);
+    EXPECT_EQ(cb.modelmode, kModelStandard);
+    EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelStandard);
+  }
+  sb.changed = 0;
+}
+
+// In the start-up window no crystal is present, also after a graphics window was
+// closed: Import replaces without asking whether to add an epitaxial crystal.
+TEST_P(ImportCmd, PanelImportAfterClosingTheGraphicsWindowDoesNotAskToAdd)
+{
+  GraxFrame* g = cubeShown();
+  ASSERT_NE(g, nullptr);
+  g->Close(true);
+  idle();
+  ASSERT_EQ(graxframe(), nullptr);
+  {
+    ModalScript script;
+    script.expect("Import File", "", wxID_OK)
+        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+    chosenPath = file;
+    panelImport();
+  }
+  ASSERT_NE(graxframe(), nullptr);
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.epion, 0);
+  EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
+  sb.changed = 0;
 }
 
 // Every way the import ends early, from the graphics window showing a calculated

@@ -1,21 +1,29 @@
 // The New wizard with stand-in dialogs: the questions in order and words, the steps
 // repeated until they hold what a crystal needs, the new data set, and the data set
 // put back when New ends early.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "app/app_support.h"
+#include "app/datasets.h"
 #include "app/graxframe.h"
+#include "app/ids.h"
 #include "app/initframe.h"
 #include "app/newdataset.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 
 namespace vx::test {
 
@@ -27,6 +35,7 @@ public:
   std::vector<std::string> calls;
   int symmetrytries = 1;  // the symmetry dialog stores a symmetry from this call on (none before)
   int formtries = 1;      // the forms dialogs store a form from this call on
+  int hkl[3] = {1, 0, 0};  // the form they store
 
   void restart()
   {
@@ -68,8 +77,7 @@ private:
   {
     if (++formcalls < formtries) return;
     cb.nform = 1;
-    cb.formhkl(1, 1) = 1;
-    cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
+    for (int k = 1; k <= 3; k++) cb.formhkl(1, k) = hkl[k - 1];
     cb.formdist(1) = 1.0;
     cb.formfirst(1) = 1;
     cb.formlast(1) = 1;
@@ -96,7 +104,51 @@ protected:
     AppTest::TearDown();
   }
   wxWindow* startup() { return sb.initframe; }
+  // A new data set entered, calculated and shown, from the graphics window when there
+  // is one.
+  void enternew()
+  {
+    entries.restart();
+    sb.changed = 0;
+    ModalScript script;
+    script.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", kCalculate, wxID_YES);
+    GraxFrame* g = graxframe();
+    if (g)
+      NewDataSet(g, true);
+    else
+      NewDataSet(startup(), false);
+  }
 };
+
+// The picture kept by the graphics window.
+wxImage keptimage()
+{
+  GraxFrame* g = graxframe();
+  return g && g->keptbitmap ? g->keptbitmap->ConvertToImage() : wxImage();
+}
+
+bool sameimage(const wxImage& a, const wxImage& b)
+{
+  return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+         std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+// What the Save As dialog was shown with; it answers with chosenPath.
+struct NameDialog {
+  int shown = 0;
+  std::string name, folder;
+  bool asksreplace = false;
+};
+NameDialog namedialog;
+
+wxString choosename(wxFileDialog& dlg)
+{
+  namedialog.shown++;
+  namedialog.name = dlg.GetFilename().utf8_string();
+  namedialog.folder = dlg.GetDirectory().utf8_string();
+  namedialog.asksreplace = dlg.HasFlag(wxFD_OVERWRITE_PROMPT);
+  return wxString::FromUTF8(chosenPath);
+}
 
 }  // namespace
 
@@ -204,6 +256,140 @@ TEST_F(NewWizard, WithoutDataDirectoryTheCurrentOne)
   script.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", kCalculate, wxID_NO);
   NewDataSet(startup(), false);
   EXPECT_EQ(wxString::FromUTF8(sb.datapath.c_str()), wxFileName(wxGetCwd(), "Untitled.vxm").GetFullPath());
+}
+
+// New from the graphics window showing a crystal: the window draws the new crystal at
+// once, as Replot would, and not the crystal it replaced.
+TEST_F(NewWizard, FromTheGraphicsWindowTheNewCrystalIsDrawn)
+{
+  const std::string cube = writeCube("cube.vxm");
+  start();
+  openFile(cube);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  const wxImage before = keptimage();
+  ASSERT_TRUE(before.IsOk());
+  entries.hkl[1] = entries.hkl[2] = 1;  // an octahedron in place of the cube
+  enternew();
+  ASSERT_EQ(graxframe(), g);
+  ASSERT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(g->GetTitle(), "VORIX [Untitled.vxm]");
+  const wxImage shown = keptimage();
+  g->Replot();
+  EXPECT_TRUE(sameimage(shown, keptimage()));
+  EXPECT_FALSE(sameimage(shown, before));
+  sb.changed = 0;
+}
+
+// A new data set has no data file: whatever saves it first asks for its name in the
+// Save As dialog, which would ask before replacing a file; an Untitled.vxm there (a
+// crystal entered before) is never written over without it. Cancel there cancels the
+// save and what asked for it. Once named, the data set saves to its file.
+TEST_F(NewWizard, FirstSaveOfANewDataSetAsksForItsName)
+{
+  start();
+  sb.workdir.set(dir.c_str());
+  SetShellFileChooser(choosename);
+  const std::string untitled = dir + "/Untitled.vxm";
+  struct Route {
+    const char* name;
+    std::function<void(ModalScript&)> before;  // the questions up to the name dialog
+    std::function<void()> act;
+    std::function<void(ModalScript&)> after;  // the questions after a save
+  } routes[] = {
+      {"File > Save", [](ModalScript&) {}, [] { command(graxframe(), id::Save); }, [](ModalScript&) {}},
+      {"the left bar's Save", [](ModalScript&) {}, [] { command(graxframe(), id::BarSave, true); },
+       [](ModalScript&) {}},
+      {"Yes to saving before New",
+       [](ModalScript& s) { s.expect("Save changes to file:", "Untitled.vxm", wxID_YES); },
+       [] { NewDataSet(graxframe(), true); },
+       [](ModalScript& s) { s.expect("", kDefaults, wxID_CANCEL); }},
+      {"Yes to saving before the window closes",
+       [](ModalScript& s) { s.expect("Save changes to file:", "Untitled.vxm", wxID_YES); },
+       [] {
+         graxframe()->Close(true);
+         idle();
+       },
+       [](ModalScript&) {}},
+  };
+  int n = 0;
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.name);
+    std::ofstream(untitled) << "the crystal entered before\n";
+    enternew();
+    ASSERT_NE(graxframe(), nullptr);
+    ASSERT_EQ(sb.changed, 1);
+    const std::string named = dir + "/crystal" + std::to_string(++n) + ".vxm";
+    for (bool cancel : {true, false}) {
+      SCOPED_TRACE(cancel ? "Cancel in the name dialog" : "a name given");
+      namedialog = {};
+      chosenPath = cancel ? "" : named;
+      {
+        ModalScript script;
+        r.before(script);
+        if (!cancel) r.after(script);
+        r.act();
+      }
+      EXPECT_EQ(namedialog.shown, 1);
+      EXPECT_EQ(namedialog.name, "Untitled.vxm");
+      EXPECT_EQ(namedialog.folder, dir);
+      EXPECT_TRUE(namedialog.asksreplace);
+      EXPECT_EQ(dev::slurp(untitled), "the crystal entered before\n");
+      if (cancel) {
+        // Nothing written and nothing done: the window, its data set and the question.
+        ASSERT_NE(graxframe(), nullptr);
+        EXPECT_EQ(graxframe()->GetTitle(), "VORIX [Untitled.vxm]");
+        EXPECT_EQ(sb.changed, 1);
+        EXPECT_EQ(entries.calls.size(), 3u);  // no second New: only the first one's dialogs
+        EXPECT_FALSE(std::filesystem::exists(named));
+      } else {
+        EXPECT_TRUE(std::filesystem::exists(named));
+        EXPECT_STREQ(sb.datapath.c_str(), named.c_str());
+        EXPECT_EQ(sb.changed, 0);
+        if (graxframe()) {
+          EXPECT_EQ(graxframe()->GetTitle(), "VORIX [" + named.substr(dir.size() + 1) + "]");
+        }
+      }
+    }
+  }
+  // Named once, the data set saves to its own file without the dialog.
+  enternew();
+  chosenPath = dir + "/named.vxm";
+  command(graxframe(), id::Save);
+  ASSERT_STREQ(sb.datapath.c_str(), chosenPath.c_str());
+  namedialog = {};
+  std::filesystem::remove(chosenPath);
+  sb.changed = 1;
+  command(graxframe(), id::Save);
+  EXPECT_EQ(namedialog.shown, 0);
+  EXPECT_TRUE(std::filesystem::exists(chosenPath));
+  EXPECT_EQ(sb.changed, 0);
+}
+
+// A name typed without extension is completed; when the completed name is a file
+// already there, the program asks before replacing it (the dialog could not), and No
+// keeps the file and cancels the save.
+TEST_F(NewWizard, FirstSaveAsksBeforeReplacingTheCompletedName)
+{
+  start();
+  sb.workdir.set(dir.c_str());
+  SetShellFileChooser(choosename);
+  const std::string untitled = dir + "/Untitled.vxm";
+  const std::string question = "The file " + untitled + " already exists. Do you want to replace it?";
+  for (int answer : {wxID_NO, wxID_YES}) {
+    SCOPED_TRACE(answer == wxID_YES ? "Yes" : "No");
+    std::ofstream(untitled) << "the crystal entered before\n";
+    enternew();
+    chosenPath = dir + "/Untitled";
+    {
+      ModalScript script;
+      script.expect("", question, answer);
+      command(graxframe(), id::Save);
+    }
+    EXPECT_FALSE(std::filesystem::exists(chosenPath));
+    EXPECT_EQ(dev::slurp(untitled) == "the crystal entered before\n", answer == wxID_NO);
+    EXPECT_EQ(sb.changed, answer == wxID_NO ? 1 : 0);
+  }
 }
 
 }  // namespace vx::test

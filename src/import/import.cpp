@@ -59,6 +59,17 @@ constexpr ImportType kTypes[kImpTypes] = {
     {"GAUSSIAN .LOG", ".log"},   {"ADF .ADF", ".adf"},
 };
 
+// Extensions that files of a type carry besides the one set for it (SHELX results
+// files, WIEN2k's own name of its structure files): the file dialog shows them too.
+const char* alsoext(int type)
+{
+  switch (type) {
+    case 2: return "res";
+    case 21: return "struct";
+    default: return "";
+  }
+}
+
 // The formats whose file types the program knows but does not read.
 bool readnothing(const char*) { return false; }
 
@@ -159,9 +170,11 @@ bool OpenImportFile(bool open)
   const char* name = t >= 0 && t < kImpTypes ? sb.impname[static_cast<std::size_t>(t)].c_str() : "";
   const char* ext = t >= 0 && t < kImpTypes ? sb.impext[static_cast<std::size_t>(t)].c_str() : "";
   if (ext[0] == '.') ext++;
+  std::string exts = ext;
+  if (const char* also = alsoext(t); also[0] && !(startsi(ext, also) && std::strlen(ext) == std::strlen(also))) exts += std::string(";") + also;
   std::string path;
   if (!seams.selectfile ||
-      !seams.selectfile(std::string("Import ") + name + " File", ext, std::string(name) + " files", path))
+      !seams.selectfile(std::string("Import ") + name + " File", exts, std::string(name) + " files", path))
     return false;
   if (!pathfits(path, Str<224>::capacity())) return false;
   sb.imppath = path.c_str();

@@ -12,6 +12,9 @@ TEST(FileFilters, NamesAndFiltersOfTheDialogs)
   EXPECT_EQ(openlabel("vxm", "VORIX files"), "VORIX files (*.vxm)");
   EXPECT_EQ(openfilter("VORIX files (*.vxm)", "vxm"),
             "VORIX files (*.vxm)|*.vxm;*.VXM|All TEXT files|*|All files|*");
+  EXPECT_EQ(openlabel("ins;res", "SHELX-93 files"), "SHELX-93 files (*.ins;*.res)");
+  EXPECT_EQ(openfilter("SHELX-93 files (*.ins;*.res)", "ins;res"),
+            "SHELX-93 files (*.ins;*.res)|*.ins;*.INS;*.res;*.RES|All TEXT files|*|All files|*");
   EXPECT_EQ(savefilter("zmt", "Z-Matrix files"), "Z-Matrix files (*.zmt)|*.zmt;*.ZMT");
 }
 

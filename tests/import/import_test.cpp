@@ -205,6 +205,9 @@ TEST_F(ImportDriverTest, FileDialogNamesTheType)
       {20, "Import Pellor KELBO File", "inp", "Pellor KELBO files"},
       {0, "Import FreeForm (.INP) File", "inp", "FreeForm (.INP) files"},
       {19, "Import ICSD-FINDIT File", "fnd", "ICSD-FINDIT files"},
+      // SHELX results files and WIEN2k structure files are offered with the type's own.
+      {2, "Import SHELX-93 File", "ins;res", "SHELX-93 files"},
+      {21, "Import WIEN2K File", "stw;struct", "WIEN2K files"},
   };
   for (const Case& c : cases) {
     SetImportType(c.type);

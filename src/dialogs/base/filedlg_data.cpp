@@ -26,12 +26,26 @@ std::string savename(const std::string& ext) { return strformat("untitled.%s", e
 
 std::string openlabel(const std::string& ext, const std::string& desc)
 {
-  return strformat("%s (*.%s)", desc.c_str(), ext.c_str());
+  std::string shown;
+  for (char c : ext) shown += c == ';' ? std::string(";*.") : std::string(1, c);
+  return strformat("%s (*.%s)", desc.c_str(), shown.c_str());
 }
 
 std::string openfilter(const std::string& label, const std::string& ext)
 {
-  return strformat("%s|*.%s;*.%s|All TEXT files|*|All files|*", label.c_str(), ext.c_str(), upper(ext).c_str());
+  std::string patterns;
+  std::size_t from = 0;
+  while (from <= ext.size()) {
+    std::size_t end = ext.find(';', from);
+    if (end == std::string::npos) end = ext.size();
+    const std::string one = ext.substr(from, end - from);
+    if (!one.empty() || from == 0) {
+      if (!patterns.empty()) patterns += ';';
+      patterns += strformat("*.%s;*.%s", one.c_str(), upper(one).c_str());
+    }
+    from = end + 1;
+  }
+  return strformat("%s|%s|All TEXT files|*|All files|*", label.c_str(), patterns.c_str());
 }
 
 }  // namespace vx

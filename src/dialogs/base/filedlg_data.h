@@ -18,7 +18,8 @@ std::string savename(const std::string& ext);
 std::string openlabel(const std::string& ext, const std::string& desc);
 // Filter of the open dialog, three items in the order of navfilter: the caller's
 // kind under its label, all TEXT files, all files. Linux files carry no type code,
-// so "All TEXT files" lists every file as "All files" does.
+// so "All TEXT files" lists every file as "All files" does. ext may name several
+// extensions separated by ';' ("ins;res"): the first item shows them all.
 std::string openfilter(const std::string& label, const std::string& ext);
 
 // Stores a path into a fixed buffer only when it fits whole (pathfits, core/paths.h):

@@ -4,6 +4,17 @@
 
 namespace vx {
 
+// While one lives, msgbox and limitwarn show a text once: the same text again (the same
+// cause met again, as in the later zones of one growth-zone drawing) is passed over.
+// Scopes nest; what was shown is forgotten when the outermost one ends.
+class MessageOnce {
+public:
+  MessageOnce();
+  ~MessageOnce();
+  MessageOnce(const MessageOnce&) = delete;
+  MessageOnce& operator=(const MessageOnce&) = delete;
+};
+
 // Message box titled "Message"; sent to the error log while the graphics window is
 // painted; nothing at all while a rotation or a drag runs.
 void msgbox(const char* text);

@@ -681,9 +681,9 @@ TEST_F(Zones, TheLastLinearZoneOfTwinsAndGuestsIsTheSingleSection)
   }
 }
 
-// A file that keeps no growth times leaves every crystal's start and end at 0: under a
-// growth law no crystal grows, and the zones show nothing rather than calculating a
-// crystal of no size, with its messages, at every zone.
+// Every crystal's start and end at 0 (times nobody set): under a growth law no crystal
+// grows, and the zones show nothing rather than calculating a crystal of no size, with
+// its messages, at every zone.
 TEST_F(Zones, CrystalsThatNeverGrowAreLeftOut)
 {
   int status = 1;

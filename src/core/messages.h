@@ -16,10 +16,12 @@ public:
 };
 
 // Message box titled "Message"; sent to the error log while the graphics window is
-// painted; nothing at all while a rotation or a drag runs.
+// painted; nothing at all while a rotation or a drag runs, nor for a text already shown
+// inside the present MessageOnce.
 void msgbox(const char* text);
 
-// "Limit reached for %s: %d" titled "Warning", always shown; beeps when sounds are on.
+// "Limit reached for %s: %d" titled "Warning", always shown (once per text inside a
+// MessageOnce); beeps when sounds are on.
 // It only warns: the caller clamps its counter and sets iabort. While the graphics
 // window is painted (cb.inredraw) the box waits for showdeferred (core/deferred.h).
 void limitwarn(int count, const char* what);

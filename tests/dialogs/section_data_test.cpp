@@ -103,38 +103,41 @@ std::vector<std::pair<std::string, double>> zonesetupfields()
 
 // Growth zones ticked in the dialog set the model up for the zones as saving it and
 // reading it back does: host and guests grow over the same times (the file keeps
-// numbers to six decimals).
+// numbers to six decimals). Also when the host's times were never set, as in a model
+// the program starts with rather than one read from a file.
 TEST_F(SectionData, OkSetsUpTheZonesAsReopeningTheFile)
 {
-  for (int zonegrowth : {0, 1, 2}) {
-    SCOPED_TRACE(zonegrowth);
-    SetUp();
-    initdefaults();
-    int status = 1;
-    readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
-    ASSERT_EQ(status, 0);
-    ASSERT_EQ(cb.sectype, 0);
-    ASSERT_GT(cb.nxtl, 1);
-    cb.zonegrowth = zonegrowth;
-    SectionFields f = section_copyin();
-    f.type = 1;
-    section_ok(f);
-    const auto ok = zonesetupfields();
+  for (int zonegrowth : {0, 1, 2})
+    for (bool unset : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "law " << zonegrowth << (unset ? ", host times unset" : ""));
+      SetUp();
+      initdefaults();
+      int status = 1;
+      readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
+      ASSERT_EQ(status, 0);
+      ASSERT_EQ(cb.sectype, 0);
+      ASSERT_GT(cb.nxtl, 1);
+      if (unset) cb.epitstart(1) = cb.epitend(1) = 0.0;
+      cb.zonegrowth = zonegrowth;
+      SectionFields f = section_copyin();
+      f.type = 1;
+      section_ok(f);
+      const auto ok = zonesetupfields();
 
-    const std::string path = tempDir("zonesetup") + "/saved.vxm";
-    writecryst(path.c_str(), status);
-    ASSERT_EQ(status, 0);
-    clearmodel();
-    initdefaults();
-    readcryst(0, path.c_str(), status);
-    ASSERT_EQ(status, 0);
-    const auto reopened = zonesetupfields();
-    ASSERT_EQ(ok.size(), reopened.size());
-    for (size_t i = 0; i < ok.size(); i++) {
-      ASSERT_EQ(ok[i].first, reopened[i].first);
-      EXPECT_NEAR(ok[i].second, reopened[i].second, 1e-6) << ok[i].first;
+      const std::string path = tempDir("zonesetup") + "/saved.vxm";
+      writecryst(path.c_str(), status);
+      ASSERT_EQ(status, 0);
+      clearmodel();
+      initdefaults();
+      readcryst(0, path.c_str(), status);
+      ASSERT_EQ(status, 0);
+      const auto reopened = zonesetupfields();
+      ASSERT_EQ(ok.size(), reopened.size());
+      for (size_t i = 0; i < ok.size(); i++) {
+        ASSERT_EQ(ok[i].first, reopened[i].first);
+        EXPECT_NEAR(ok[i].second, reopened[i].second, 1e-6) << ok[i].first;
+      }
     }
-  }
 }
 
 // The cube {100} of central distance 1, calculated in the unturned view, shown in

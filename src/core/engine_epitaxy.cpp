@@ -153,7 +153,9 @@ void epitaxy()
   int last = cb.nxtl;
   for (int n = 2; n <= last; n++) {
     cb.ixtl = n;
-    if (cb.zoning && cb.epinotyet(n)) {
+    // A zone leaves out a guest before its start time, and every guest while the host
+    // has not grown: there is no host face yet to carry it.
+    if (cb.zoning && (cb.epinotyet(n) || cb.epinotyet(1))) {
       emptyrun(n);
       continue;
     }

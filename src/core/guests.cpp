@@ -293,6 +293,12 @@ int readguest(const std::function<int()>& read)
   return n;
 }
 
+void zonesetup()
+{
+  cb.epitstart(1) = 0.0;
+  cb.epitend(1) = 1.0;
+}
+
 EpiRelation getrelation(int n)
 {
   EpiRelation r;

@@ -1,6 +1,8 @@
 #include "core/messages.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "core/crystal_block.h"
 #include "core/deferred.h"
@@ -10,9 +12,36 @@
 
 namespace vx {
 
+namespace {
+
+// The texts shown while a MessageOnce lives (title and text), and how many live.
+int oncedepth = 0;
+std::set<std::string>& shown()
+{
+  static std::set<std::string> texts;
+  return texts;
+}
+
+// False when the text was shown already inside the present MessageOnce.
+bool firsttime(const char* title, const char* text)
+{
+  if (oncedepth == 0) return true;
+  return shown().insert(std::string(title) + '\n' + text).second;
+}
+
+}  // namespace
+
+MessageOnce::MessageOnce() { oncedepth++; }
+
+MessageOnce::~MessageOnce()
+{
+  if (--oncedepth == 0) shown().clear();
+}
+
 void msgbox(const char* text)
 {
   if (sb.spinning || sb.dragging) return;  // no box may interrupt a rotation or a drag
+  if (!firsttime("Message", text)) return;
   if (cb.inredraw) {                       // nor a paint: the text goes to the log
     ui::log(text);
     return;
@@ -24,6 +53,7 @@ void limitwarn(int count, const char* what)
 {
   char msg[256];
   std::snprintf(msg, sizeof msg, "Limit reached for %s: %d", what, count);
+  if (!firsttime("Warning", msg)) return;
   beep();
   if (cb.inredraw) {  // no modal box inside the paint handler: shown after the paint
     defermessage("Warning", msg);

@@ -4,11 +4,24 @@
 
 namespace vx {
 
+// While one lives, msgbox and limitwarn show a text once: the same text again (the same
+// cause met again, as in the later zones of one growth-zone drawing) is passed over.
+// Scopes nest; what was shown is forgotten when the outermost one ends.
+class MessageOnce {
+public:
+  MessageOnce();
+  ~MessageOnce();
+  MessageOnce(const MessageOnce&) = delete;
+  MessageOnce& operator=(const MessageOnce&) = delete;
+};
+
 // Message box titled "Message"; sent to the error log while the graphics window is
-// painted; nothing at all while a rotation or a drag runs.
+// painted; nothing at all while a rotation or a drag runs, nor for a text already shown
+// inside the present MessageOnce.
 void msgbox(const char* text);
 
-// "Limit reached for %s: %d" titled "Warning", always shown; beeps when sounds are on.
+// "Limit reached for %s: %d" titled "Warning", always shown (once per text inside a
+// MessageOnce); beeps when sounds are on.
 // It only warns: the caller clamps its counter and sets iabort. While the graphics
 // window is painted (cb.inredraw) the box waits for showdeferred (core/deferred.h).
 void limitwarn(int count, const char* what);

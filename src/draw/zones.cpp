@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/restore.h"
 #include "core/state_block.h"
@@ -302,8 +303,11 @@ void zonemodel()
 {
   sb.iabort = 0;
   if (cb.epinotyet(1)) {
+    // The host has not grown: no tables, and its runs empty (not those of the last zone).
     cb.ncorn = cb.nedge = cb.nface = 0;
     cb.ixtl = 1;
+    cb.facefirst(1) = cb.cornfirst(1) = cb.edgefirst(1) = 1;
+    cb.facelast(1) = cb.cornlast(1) = cb.edgelast(1) = 0;
   } else {
     calcmain();
     if (sb.iabort) return;
@@ -369,6 +373,8 @@ ZoneRun drawzones(const ZoneWindow& window)
   // end quietly at the intercrystal edge limit while this is set.
   Restore keep(cb.zoning);
   cb.zoning = 1;
+  // A cause met in one zone is likely met again in the next: each text shows once.
+  MessageOnce once;
   cb.naddcorn = cb.naddedge = 0;
   setpenwidth(sb.devcode != kDevScreen ? cb.linewout : cb.linewscr);
   if (cb.sectype == 0)

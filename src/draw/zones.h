@@ -25,7 +25,8 @@ struct ZoneRun {
 // pen width and draws the section or the zones (zoning set meanwhile). The model,
 // orientation and central distances are as before afterwards, also after an abort; the
 // section tables hold the last zone computed: the window's last, or the run's last
-// when the run ends first. Never asks or waits; at most growth::kMaxZones zones.
+// when the run ends first. Never asks or waits; at most growth::kMaxZones zones. A
+// message met again in a later zone is not shown again (MessageOnce).
 ZoneRun drawzones(const ZoneWindow& window = {});
 
 // Whether a screen drawing now would pause between zones: the section-zoning mode with

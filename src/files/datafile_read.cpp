@@ -16,6 +16,7 @@
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/fonts.h"
+#include "core/guests.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/modes.h"
@@ -340,8 +341,6 @@ void rdsections(ReadState& rs, const Mark& m)
       if (getfields(rs.fp, {val(cb.epitstart(n)), val(cb.epitend(n))}) != 2) return;
   for (const Line& l : bodysectionstail())
     if (!getline(rs.fp, l)) return;
-  cb.epitstart(1) = 0.0;
-  cb.epitend(1) = 1.0;
 }
 
 void rdstriations(ReadState& rs, const Mark& m)
@@ -632,6 +631,7 @@ void finish(const ReadState& rs, int& status)
   for (int k = 0; k < 3; k++) cb.lightdir0[k] = cb.lightdir[k];
   if (!rs.haddisplay73) mapdispmode();
   if (cb.nxtl > 1 && !cb.epion) cb.nxtl = 1;
+  zonesetup();
   sb.barxtl = 1;
   sb.calcstate = 1;
   status = 0;

@@ -1,5 +1,8 @@
 // The core's way to the user: message box, log, silence during rotations and drags,
 // limit warnings, busy cursor, draw-mode tests, the empty-text marker, colours.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
@@ -67,6 +70,48 @@ TEST_F(MessagesTest, LimitwarnShowsItsBoxAndBeepsWithSounds)
   limitwarn(1600, "edges");
   EXPECT_EQ(ui.count("beep"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Limit reached for edges: 1600");
+}
+
+// Inside a MessageOnce a text shows the first time only (also to the log while
+// painting); other texts and other titles still show, nested scopes share what was
+// shown, and once the outermost ends the same text shows again.
+TEST_F(MessagesTest, MessageOnceShowsEachTextOnce)
+{
+  auto texts = [&] {
+    std::vector<std::string> t;
+    for (const UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "log") t.push_back(e.title + ": " + e.text);
+    return t;
+  };
+  {
+    MessageOnce once;
+    msgbox("a");
+    msgbox("a");
+    msgbox("b");
+    limitwarn(700, "faces");
+    limitwarn(700, "faces");
+    limitwarn(701, "faces");
+    {
+      MessageOnce inner;
+      msgbox("b");
+      msgbox("c");
+    }
+    msgbox("c");
+    cb.inredraw = 1;
+    msgbox("d");
+    msgbox("d");
+    cb.inredraw = 0;
+  }
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Message: a", "Message: b", "Warning: Limit reached for faces: 700",
+                                               "Warning: Limit reached for faces: 701", "Message: c", ": d"}));
+  ui.clear();
+  msgbox("a");
+  msgbox("a");
+  {
+    MessageOnce again;
+    msgbox("a");
+  }
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Message: a", "Message: a", "Message: a"}));
 }
 
 TEST_F(MessagesTest, BusyCursorIsLeftAloneWhileSpinning)

@@ -3,7 +3,9 @@
 // the crystal's corner and edge tables, or refused with its message.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "dialogs/zones/section_data.h"
 #include "draw/device.h"
 #include "draw/zones.h"
+#include "files/datafile.h"
 #include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "dlg_records.h"
@@ -61,6 +64,80 @@ TEST_F(SectionData, CopyInAndOk)
     EXPECT_EQ(cb.sectype, 1 - c.showtype);
     EXPECT_EQ(cb.secscale, 1 - c.showscaling);
   }
+}
+
+// What the growth-zone drawing takes from the model besides the forms' indices: the
+// settings, each crystal's growth times and form run, each form's distance and rates.
+std::vector<std::pair<std::string, double>> zonesetupfields()
+{
+  std::vector<std::pair<std::string, double>> v;
+  auto add = [&](const char* name, int i, int j, int k, double value) {
+    char key[64];
+    std::snprintf(key, sizeof key, "%s(%d,%d,%d)", name, i, j, k);
+    v.emplace_back(key, value);
+  };
+  add("sectype", 0, 0, 0, cb.sectype);
+  add("sechgt", 0, 0, 0, cb.sechgt);
+  add("zonegrowth", 0, 0, 0, cb.zonegrowth);
+  add("nzones", 0, 0, 0, cb.nzones);
+  add("zonetotal", 0, 0, 0, cb.zonetotal);
+  add("zoneinterval", 0, 0, 0, cb.zoneinterval);
+  add("zonesectors", 0, 0, 0, cb.zonesectors);
+  add("epion", 0, 0, 0, cb.epion != 0);
+  add("nxtl", 0, 0, 0, cb.nxtl);
+  add("nform", 0, 0, 0, cb.nform);
+  for (int n = 1; n <= cb.nxtl; n++) {
+    add("epitstart", n, 0, 0, cb.epitstart(n));
+    add("epitend", n, 0, 0, cb.epitend(n));
+    add("formfirst", n, 0, 0, cb.formfirst(n));
+    add("formlast", n, 0, 0, cb.formlast(n));
+  }
+  for (int k = 1; k <= cb.nform; k++) {
+    add("formdist", k, 0, 0, cb.formdist(k));
+    add("nintv", k, 0, 0, cb.nintv(k));
+    for (int j = 1; j <= kGrowSlots; j++)
+      for (int i = 1; i <= 2; i++) add("growrate", j, i, k, cb.growrate(j, i, k));
+  }
+  return v;
+}
+
+// Growth zones ticked in the dialog set the model up for the zones as saving it and
+// reading it back does: host and guests grow over the same times (the file keeps
+// numbers to six decimals). Also when the host's times were never set, as in a model
+// the program starts with rather than one read from a file.
+TEST_F(SectionData, OkSetsUpTheZonesAsReopeningTheFile)
+{
+  for (int zonegrowth : {0, 1, 2})
+    for (bool unset : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "law " << zonegrowth << (unset ? ", host times unset" : ""));
+      SetUp();
+      initdefaults();
+      int status = 1;
+      readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
+      ASSERT_EQ(status, 0);
+      ASSERT_EQ(cb.sectype, 0);
+      ASSERT_GT(cb.nxtl, 1);
+      if (unset) cb.epitstart(1) = cb.epitend(1) = 0.0;
+      cb.zonegrowth = zonegrowth;
+      SectionFields f = section_copyin();
+      f.type = 1;
+      section_ok(f);
+      const auto ok = zonesetupfields();
+
+      const std::string path = tempDir("zonesetup") + "/saved.vxm";
+      writecryst(path.c_str(), status);
+      ASSERT_EQ(status, 0);
+      clearmodel();
+      initdefaults();
+      readcryst(0, path.c_str(), status);
+      ASSERT_EQ(status, 0);
+      const auto reopened = zonesetupfields();
+      ASSERT_EQ(ok.size(), reopened.size());
+      for (size_t i = 0; i < ok.size(); i++) {
+        ASSERT_EQ(ok[i].first, reopened[i].first);
+        EXPECT_NEAR(ok[i].second, reopened[i].second, 1e-6) << ok[i].first;
+      }
+    }
 }
 
 // The cube {100} of central distance 1, calculated in the unturned view, shown in

@@ -55,6 +55,20 @@ TEST_F(ZoneData, CopyInShowsTheSettings)
   }
 }
 
+// OK sets the zones up as reading a data file does: the host grows from time 0 to 1
+// (times nothing had set before); the guests keep theirs.
+TEST_F(ZoneData, OkSetsUpTheHostsGrowthTimes)
+{
+  cb.nxtl = 2;
+  cb.epitstart(2) = 0.25;
+  cb.epitend(2) = 0.75;
+  zone_ok(zone_copyin());
+  EXPECT_EQ(cb.epitstart(1), 0.0);
+  EXPECT_EQ(cb.epitend(1), 1.0);
+  EXPECT_EQ(cb.epitstart(2), 0.25);
+  EXPECT_EQ(cb.epitend(2), 0.75);
+}
+
 TEST_F(ZoneData, OkCorrectsTimesAndZones)
 {
   struct Case {

@@ -3,6 +3,7 @@
 // epitaxial crystals, marker zones, sector boundaries, the zone window of the paused
 // screen drawing and the model after the zones.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -18,11 +19,13 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/formlist.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/palette.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "dialogs/zones/section_data.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/growth.h"
@@ -678,9 +681,9 @@ TEST_F(Zones, TheLastLinearZoneOfTwinsAndGuestsIsTheSingleSection)
   }
 }
 
-// A file that keeps no growth times leaves every crystal's start and end at 0: under a
-// growth law no crystal grows, and the zones show nothing rather than calculating a
-// crystal of no size, with its messages, at every zone.
+// Every crystal's start and end at 0 (times nobody set): under a growth law no crystal
+// grows, and the zones show nothing rather than calculating a crystal of no size, with
+// its messages, at every zone.
 TEST_F(Zones, CrystalsThatNeverGrowAreLeftOut)
 {
   int status = 1;
@@ -700,6 +703,133 @@ TEST_F(Zones, CrystalsThatNeverGrowAreLeftOut)
   EXPECT_EQ(ui.count("question"), 0);
   EXPECT_EQ(ui.count("message"), 0);  // no "Closed form not defined" at every zone
   EXPECT_EQ(test::firstdifference(before, test::tables()), "");
+}
+
+// Rutile on hematite as the user sets it up: read, calculated, and growth zones ticked
+// in "Sections and Growth Zones" (its OK), ten zones.
+class SampleZones : public Zones {
+protected:
+  void SetUp() override
+  {
+    Zones::SetUp();
+    int status = 1;
+    readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.nxtl, 4);
+    cb.modelmode = kModelSection;
+    SectionFields f = section_copyin();
+    f.type = 1;
+    section_ok(f);
+    cb.nzones = 10;
+    cb.zonetotal = 1;
+    cb.zoneinterval = 0.1;
+    ui.clear();
+  }
+  // The growth law, with the default rates of every form.
+  void law(int zonegrowth)
+  {
+    cb.zonegrowth = zonegrowth;
+    if (zonegrowth != growth::kLinear)
+      for (int k = 1; k <= cb.nform; k++) formgrowdef(k);
+  }
+  // The texts of the messages and log lines so far, with how often each came.
+  std::map<std::string, int> messages() const
+  {
+    std::map<std::string, int> m;
+    for (const test::UiEvent& e : ui.events)
+      if (e.kind == "message" || e.kind == "log") m[e.text]++;
+    return m;
+  }
+};
+
+// The host grows with its guests: drawn alone, each zone's host outline (the lines in
+// the host's form colour) is wider than the one before, the first a tenth of the last.
+TEST_F(SampleZones, TheHostGrowsThroughTheZones)
+{
+  const int host = rgbpack(200, 0, 0), guest = rgbpack(0, 0, 200);
+  cb.onefaceform = 1;
+  for (int k = 1; k <= cb.nform; k++) cb.formcolor(k) = k <= cb.formlast(1) ? host : guest;
+  std::vector<int> widths;
+  for (int k = 1; k <= 10; k++) {
+    SCOPED_TRACE(k);
+    port.lines.clear();
+    ZoneRun r = zone(k);
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(r.zones, k);
+    int lo = INT_MAX, hi = INT_MIN, guestlines = 0;
+    for (const Line& l : linesof(port)) {
+      guestlines += l.colour == colourtext(guest);
+      if (l.colour != colourtext(host)) continue;
+      lo = std::min({lo, l.x1, l.x2});
+      hi = std::max({hi, l.x1, l.x2});
+    }
+    ASSERT_LT(lo, hi) << "no host outline";
+    EXPECT_GT(guestlines, 0);
+    if (!widths.empty()) EXPECT_GT(hi - lo, widths.back());
+    widths.push_back(hi - lo);
+  }
+  EXPECT_NEAR(widths.front(), widths.back() / 10.0, 2.0);
+  EXPECT_TRUE(messages().empty());
+}
+
+// Ten zones under each growth law: every crystal in every zone, and not one message
+// (a guest that misses its host face, or section corners on more than two common
+// faces, would say so in every zone).
+TEST_F(SampleZones, EveryLawDrawsTenZonesWithoutMessages)
+{
+  for (int zonegrowth : {growth::kLinear, growth::kPowers, growth::kIntervals}) {
+    SCOPED_TRACE(zonegrowth);
+    SetUp();
+    law(zonegrowth);
+    ZoneRun r = drawzones();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(r.zones, 10);
+    EXPECT_EQ(r.drawn, 10);
+    EXPECT_EQ(messages(), (std::map<std::string, int>{}));
+  }
+}
+
+// A host that grows only from time 0.35 on: its guests wait for it (there is no host
+// face to carry them before), the zones start with the host, and nothing is reported.
+TEST_F(SampleZones, GuestsWaitForTheHost)
+{
+  law(growth::kIntervals);
+  for (int k = cb.formfirst(1); k <= cb.formlast(1); k++) {
+    cb.nintv(k) = 2;
+    cb.growrate(1, 1, k) = 0;
+    cb.growrate(1, 2, k) = 0.35;
+    cb.growrate(2, 1, k) = cb.formdist(k);
+    cb.growrate(2, 2, k) = 1;
+  }
+  ZoneRun r = drawzones();
+  EXPECT_EQ(sb.iabort, 0);
+  EXPECT_EQ(r.zones, 7);  // times 0.4 to 1
+  EXPECT_EQ(messages(), (std::map<std::string, int>{}));
+}
+
+// Guest 1 on a host face the host does not have: the same message in every zone, shown
+// once per drawing, and once more in the next drawing.
+TEST_F(SampleZones, ARepeatedCauseIsShownOncePerDrawing)
+{
+  const int missing[3] = {1, 1, 5};
+  for (int k = 1; k <= 3; k++) cb.epirel(k, 1, 1, 2) = missing[k - 1];
+  const std::string text = "Epitaxial face not found on host crystal";
+  for (int drawing = 1; drawing <= 2; drawing++) {
+    SCOPED_TRACE(drawing);
+    ui.clear();
+    ZoneRun r = drawzones();
+    EXPECT_EQ(r.zones, 10);
+    const std::map<std::string, int> m = messages();
+    ASSERT_EQ(m.count(text), 1u);
+    for (const auto& [t, n] : m) EXPECT_EQ(n, 1) << t;
+  }
+  // Outside a drawing every calculation reports it.
+  ui.clear();
+  calcxtl();
+  calcxtl();
+  EXPECT_EQ(messages()[text], 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
+#include "core/guests.h"
 
 namespace vx {
 
@@ -30,8 +31,7 @@ void epitimes_ok(const EpiTimes& t)
     cb.epitstart(n) = t.start[n];
     cb.epitend(n) = t.end[n];
   }
-  cb.epitstart(1) = 0.0;
-  cb.epitend(1) = 1.0;
+  zonesetup();
 }
 
 }  // namespace vx

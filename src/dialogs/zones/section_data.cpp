@@ -1,6 +1,7 @@
 #include "dialogs/zones/section_data.h"
 
 #include "core/crystal_block.h"
+#include "core/guests.h"
 
 namespace vx {
 
@@ -18,6 +19,7 @@ void section_ok(const SectionFields& f)
   cb.sechgt = f.height;
   cb.sectype = f.type;
   cb.secscale = f.scaling;
+  zonesetup();
 }
 
 }  // namespace vx

@@ -14,7 +14,7 @@ struct SectionFields {
 // one) shows as the second choice: the drawing takes any type but 0 for growth zones.
 SectionFields section_copyin();
 
-// OK: stores the three settings.
+// OK: stores the three settings and sets up the zones (zonesetup).
 void section_ok(const SectionFields& f);
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include "core/crystal_block.h"
 #include "core/formlist.h"
+#include "core/guests.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -55,6 +56,7 @@ void zone_ok(const ZoneFields& in)
   cb.nzones = f.nzones;
   cb.zonegrowth = f.type;
   cb.onefaceform = f.oneface;
+  zonesetup();
 }
 
 void zone_storelaw(ZoneFields& f)

@@ -45,7 +45,7 @@ ZoneFields zone_corrected(const ZoneFields& f);
 // growth law a run of the engine) after the corrections; empty when acceptable.
 std::string zone_refusal(const ZoneFields& f);
 
-// OK: stores the corrected fields.
+// OK: stores the corrected fields and sets up the zones (zonesetup).
 void zone_ok(const ZoneFields& f);
 
 // "Rate Constants" / "Intervals": stores the ticked law in zonegrowth at once; when it

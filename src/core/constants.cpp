@@ -4,6 +4,7 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
+#include "core/guests.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -46,6 +47,7 @@ void clearmodel()
   std::memset(static_cast<void*>(&cb), 0, sizeof cb);
   sb.clear();
   initconstants();
+  zonesetup();
 }
 
 void resetnewmodel()
@@ -68,6 +70,7 @@ void resetnewmodel()
   cb.nsymop = 0;
   cb.nsymel = 0;
   for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+  zonesetup();
 }
 
 }  // namespace vx

@@ -69,7 +69,8 @@ int readguest(const std::function<int()>& read);
 
 // What the growth zones take beyond the stored settings: the host (crystal 1) grows
 // through the whole run, from time 0 to time 1 (no file or dialog keeps its times).
-// The data-file reader and the OK of every dialog that sets up zones call it.
+// A fresh model (clearmodel, resetnewmodel), the data-file reader and the OK of every
+// dialog that sets up zones call it.
 void zonesetup();
 
 // The relation of guest n as stored; a type never set (0) reads as interpenetration.

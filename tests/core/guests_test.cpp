@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/guests.h"
 #include "core/packedcolour.h"
@@ -22,6 +23,20 @@ class Guests : public test::ModelTest {};
 
 // Three crystals with 3, 2 and 2 forms: dropping the guests leaves the main crystal's
 // three forms as they were and clears the slots the guests' forms held.
+// A crystal entered anew (start-up, New) grows its host through the whole zone run, as
+// a read file does: guests added later, with growth zones on from the start-up
+// settings, find a host that grows.
+TEST_F(Guests, AFreshModelsHostGrowsFromZeroToOne)
+{
+  for (void (*fresh)() : {clearmodel, resetnewmodel}) {
+    cb.epitstart(1) = 0.4;
+    cb.epitend(1) = 0.0;
+    fresh();
+    EXPECT_EQ(cb.epitstart(1), 0.0);
+    EXPECT_EQ(cb.epitend(1), 1.0);
+  }
+}
+
 TEST_F(Guests, DroppingRemovesTheGuestsForms)
 {
   int runs[3][2] = {{1, 3}, {4, 5}, {6, 7}};

@@ -139,12 +139,14 @@ bool knownsymbol(const char* symbol, int vol1)
 
 // A symbol the tables do not hold: the group of the file's operators, kept under the
 // file's symbol when no row of the tables matches them (their point group is what the
-// shape needs). False when the operators give no group (the message has been shown).
+// shape needs); the Hall symbol of the operators is the one that names the group. False
+// when the operators give no group (the message has been shown).
 bool groupfromops(const std::string& symbol)
 {
   SgGroup g;
   if (!spgfromops(&g, true)) return false;
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();
+  cb.sgentry = 1;
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
   return true;
 }

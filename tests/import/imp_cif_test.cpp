@@ -169,6 +169,7 @@ TEST_F(CifTest, SymbolOutsideTheTables)
     EXPECT_EQ(std::string(cb.sghall.c_str()), c.hall) << c.text;
     EXPECT_EQ(std::string(cb.sghm.c_str()), c.hm) << c.text;
     EXPECT_EQ(std::string(cb.xtlpgsym(cb.ixtl).c_str()), c.pgsym) << c.text;
+    EXPECT_EQ(cb.sgentry, 1) << c.text;  // the Hall symbol names the group (A -1 has no other)
     EXPECT_EQ(cb.acentric(cb.ixtl), 0) << c.text;
     EXPECT_EQ(forms(), 3) << c.text;  // the default forms of the class, not none
   }

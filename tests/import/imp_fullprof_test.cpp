@@ -353,6 +353,28 @@ TEST_F(FullprofTest, MultiPatternLayout)
   EXPECT_STREQ(cb.sghm.c_str(), "P n m a");
 }
 
+// A comment line is a comment whatever its length: one longer than the line buffer
+// (128 bytes) once gave its rest back as a line, read as the first atom line ("Error
+// reading file - line: 11.410000") or as any other line after it. Each line end.
+TEST_F(FullprofTest, LongCommentLines)
+{
+  const std::string file = test::importtext("corundum.pcr");
+  const std::string symbol = "R -3 c <--Space group symbol\n";
+  for (const char* end : {"\n", "\r\n", "\r", "\n\r"}) {
+    for (std::size_t length : {126u, 127u, 128u, 300u}) {
+      std::string text = file;
+      text.insert(text.find(symbol) + symbol.size(), "!" + std::string(length, 'c') + end);
+      EXPECT_EQ(import(text), Said{}) << length;
+      EXPECT_TRUE(ok) << length;
+      EXPECT_DOUBLE_EQ(cella(), 4.75758) << length;
+      EXPECT_EQ(atomcount(), 2) << length;
+    }
+  }
+  // The line numbers of the messages count a long comment as one line.
+  const std::string cut = lines({"COMM t", "!" + std::string(300, 'c'), "!", kControl});
+  refused(cut, {test::atline(missing("3.000000"), 4)});
+}
+
 // The atom, profile and cell lines of a phase of one atom.
 const std::string kRest = lines({"Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
                                  "5 5 5 90 90 90", "x", "x", "x"});

@@ -26,6 +26,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/crystal/sympoint_data.h"
 #include "dialogs/crystal/titleaxes_data.h"
@@ -123,6 +124,10 @@ bool forms(const Case& c)
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    std::fprintf(stdout, "usage: mknewref CASE OUTPUT.vxm\n");
+    return 0;
+  }
   if (argc != 3) {
     std::fprintf(stderr, "usage: mknewref CASE OUTPUT.vxm\n");
     return 4;

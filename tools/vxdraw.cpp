@@ -26,6 +26,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/hidden.h"
@@ -58,9 +59,9 @@ void startmodel()
   cb.collower = rgbpack(0, 0, 200);
 }
 
-int usage()
+int usage(std::FILE* f = stderr)
 {
-  std::fprintf(stderr,
+  std::fprintf(f,
                "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|sections|gl|gl-stereo]\n"
                "              [--size WxH] [--shade] [--hidden] [--labels] [--axes] [--back]\n");
   return kExitUsage;
@@ -86,6 +87,10 @@ int drawgl(int drawmode, int w, int h, const char* out)
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    usage(stdout);
+    return 0;
+  }
   if (argc < 3) return usage();
   const char* in = argv[1];
   const char* out = argv[2];

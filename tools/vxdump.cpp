@@ -24,6 +24,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "devsupport/tables.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -52,9 +53,9 @@ void dump()
   std::fputs(dev::dumptables().c_str(), stdout);
 }
 
-int usage()
+int usage(std::FILE* f = stderr)
 {
-  std::fprintf(stderr, "usage: vxdump [--answer yes|no] FILE.vxm\n");
+  std::fprintf(f, "usage: vxdump [--answer yes|no] FILE.vxm\n");
   return kExitUsage;
 }
 
@@ -62,6 +63,10 @@ int usage()
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    usage(stdout);
+    return 0;
+  }
   bool yes = true;
   const char* path = nullptr;
   for (int i = 1; i < argc; i++) {

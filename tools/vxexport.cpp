@@ -26,6 +26,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "dialogs/output/penplot_data.h"
 #include "dialogs/output/pict_data.h"
 #include "dialogs/output/postsc_data.h"
@@ -48,11 +49,14 @@ using namespace vx;
 constexpr int kExitWritten = 0, kExitNotWritten = 1, kExitUsage = 2;
 constexpr int kScreenW = 800, kScreenH = 600;  // the drawing area of a fresh graphics window
 
-int usage()
+int usage(std::FILE* f = stderr)
 {
-  std::fprintf(stderr,
+  std::fprintf(f,
                "usage: vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]\n"
-               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl\n");
+               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl\n"
+               "       --size WxH: the frame in the format's dots (pixels, PostScript dots, plotter units)\n"
+               "       --frames N: the frames of a movie (N from 1); this build writes no movies, so the\n"
+               "                   number is checked and the one picture of FORMAT is written\n");
   return kExitUsage;
 }
 
@@ -184,6 +188,10 @@ bool exportresults(const std::string& out)
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    usage(stdout);
+    return 0;
+  }
   if (argc < 4) return usage();
   const std::string in = argv[1], format = argv[2], out = argv[3];
   bool sized = false;
@@ -206,6 +214,7 @@ int main(int argc, char** argv)
     return usage();
 
   dev::StderrSeam seam(true);
+  seam.naming(out);
   ui::install(&seam);
   clearmodel();
   initdefaults();

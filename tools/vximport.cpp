@@ -16,6 +16,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "files/startup.h"
 #include "import/impback.h"
 #include "import/import.h"
@@ -25,9 +26,16 @@ using namespace vx;
 
 namespace {
 
-int usage()
+// The usage line and the formats of the import choice, each by its number, as the
+// program's import table names them.
+int usage(std::FILE* f = stderr)
 {
-  std::fprintf(stderr, "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K]  (FORMAT 1..21)\n");
+  std::fprintf(f, "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K]  (FORMAT 1..21)\n");
+  initimport();
+  setimportlabels();
+  std::fprintf(f, "FORMAT:\n");
+  for (int k = 0; k < sb.nimplabel; k++)
+    std::fprintf(f, "  %2d  %s\n", k + 1, sb.implabel[static_cast<std::size_t>(k)].c_str());
   return 2;
 }
 
@@ -59,6 +67,10 @@ std::string hallextension(const std::string& hall)
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    usage(stdout);
+    return 0;
+  }
   if (argc < 3) return usage();
   int format = 0, impsym = 0, dataset = 1;
   if (!wholenumber(argv[1], format) || format < 1) return usage();

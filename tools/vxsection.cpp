@@ -34,6 +34,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "draw/device.h"
 #include "draw/pngfile.h"
 #include "draw/section.h"
@@ -54,9 +55,9 @@ constexpr int kExitUsage = 3;
 constexpr int kExitNoZone = 4;
 constexpr int kExitNoPng = 5;
 
-int usage()
+int usage(std::FILE* f = stderr)
 {
-  std::fprintf(stderr,
+  std::fprintf(f,
                "usage: vxsection FILE.vxm [--height H] [--zone N] [--png OUT.png] [--size WxH] [--precise]\n");
   return kExitUsage;
 }
@@ -96,6 +97,10 @@ void printprecise()
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    usage(stdout);
+    return 0;
+  }
   if (argc < 2) return usage();
   const char* in = argv[1];
   bool height = false;

@@ -17,15 +17,16 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "devsupport/toolhelp.h"
 #include "spacegroup/spacegroup.h"
 
 using namespace vx;
 
 namespace {
 
-int usage()
+int usage(std::FILE* f = stderr)
 {
-  std::fprintf(stderr, "usage: vxsg [--vol1] [--hall] SYMBOL | vxsg --ops FILE\n");
+  std::fprintf(f, "usage: vxsg [--vol1] [--hall] SYMBOL | vxsg --ops FILE\n");
   return 2;
 }
 
@@ -113,6 +114,10 @@ int fromops(const char* path)
 
 int main(int argc, char** argv)
 {
+  if (dev::askshelp(argc, argv)) {
+    usage(stdout);
+    return 0;
+  }
   clearmodel();
   int kind = 0, vol1 = 0;
   int i = 1;

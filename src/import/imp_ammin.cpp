@@ -236,8 +236,7 @@ bool readammin(const char*)
   if (chosen == 0) return false;
   std::fseek(impfile, count > 0 ? starts[chosen - 1] : first, SEEK_SET);
   if (!rdset(h)) return false;
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

@@ -690,8 +690,7 @@ bool readcif(const char*)
     BusyCursor busy;
     if (!readfile(h)) return false;  // the message has been shown; the model goes back
   }
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h, true);
 }
 
 }  // namespace vx

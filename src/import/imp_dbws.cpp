@@ -376,9 +376,9 @@ bool readdbws(int kind)
   trimblanks(r.symbol, 1, 1, 0, static_cast<int>(sizeof r.symbol));
   std::snprintf(r.h.hmsymbol, sizeof r.h.hmsymbol, "%s", r.symbol);
   std::snprintf(r.h.title, sizeof r.h.title, "%s", r.names[r.nread - 1]);
-  importfinish(false, r.h);
+  const bool finished = importfinish(false, r.h);
   busyoff();
-  return true;
+  return finished;
 }
 
 bool readdbwsfile(const char*) { return readdbws(0); }

@@ -262,8 +262,7 @@ bool readfdat(const char*)
   if (h.system == 2) h.uniqueaxis = uniqueaxis(h.hmsymbol);
   std::snprintf(h.latletter, sizeof h.latletter, "P");
   h.lattype = 1;
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

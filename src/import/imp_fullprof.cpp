@@ -3,6 +3,13 @@
 // same two tables of steps: the global lines, then for each phase its lines. A step
 // says when it applies, how many lines it reads, what it takes from them and which
 // code a missing or short line is reported with.
+//
+// Two layouts: the single-pattern one, whose line after the title is the control line
+// (Job Npr Nph ...), and the multi-pattern one, whose line after the title begins
+// NPATT with the number of patterns. The second has tables of its own: the lines a
+// pattern has of its own (job line, wavelengths, range, excluded regions, zero and
+// background; a phase's profile code, profile and cell lines) stand once per pattern,
+// walked as groups whose last step moves to the next pattern's numbers.
 #include "import/imp_fullprof.h"
 
 #include <algorithm>
@@ -30,6 +37,7 @@ namespace {
 constexpr const char* kComm = "COMM";  // title line keywords (upper case, exactly)
 constexpr const char* kFree = "FREE";
 constexpr const char* kMag = "Mag";    // on the symbol line of a magnetic phase
+constexpr const char* kNpatt = "NPATT";  // begins the line after the title of the multi-pattern layout
 constexpr const char* kSymbolEnds[] = {"<--", "!"};
 
 constexpr int kLine = 128;       // lines of up to 127 characters
@@ -38,6 +46,7 @@ constexpr int kNameWidth = 31;
 constexpr int kTitleWidth = 69;
 constexpr int kSymbolWidth = 19;
 constexpr int kMaxNumbers = 17;  // the longest list of numbers read from one line
+constexpr int kMaxPatterns = 80; // patterns of the multi-pattern layout
 
 constexpr const char* kMissing = "Error reading file - line: %f";
 constexpr const char* kTooManyPhases = " Number of phases larger than %d - excess ignored";
@@ -52,6 +61,15 @@ struct Walk {
   bool taken = false;   // the phase being read is the one imported
   int nread = 1;
   double failed = 0;    // the code of the line that was missing or short
+  bool pushed = false;  // line is given again by the next read
+
+  // The multi-pattern layout: the pattern count, the pattern whose numbers stand in the
+  // control and phase numbers below, and each pattern's numbers.
+  int npatt = 1, pat = 0;
+  struct Pattern {
+    int jobtype = 0, bgcount = 0, exclcount = 0, scatcount = 0, ninth = 0, irfcode = 0, prfcode = 0;
+    double ratio = 0;
+  } pats[kMaxPatterns];
 
   // Control numbers.
   int jobtype = 0, phasecount = 0, bgcount = 0, exclcount = 0, scatcount = 0, nopattern = 0;
@@ -69,29 +87,40 @@ struct Walk {
 };
 
 // What a step takes from its lines.
-enum class Take { Nothing, Title, Control, Ratio, Ninth, Scatter, Name, Phase, More, Symbol, SymHead, Operator,
-                  Atoms, Strain, Size, Cell, Trail };
+enum class Take { Nothing, Control, Ratio, Ninth, Scatter, Name, Phase, More, Symbol, SymHead, Operator,
+                  Atoms, Strain, Size, Cell, Trail,
+                  // The multi-pattern layout: the pattern count, the phase count, a pattern's
+                  // job line, a phase's line of numbers and its profile code of a pattern.
+                  Patterns, Phases, Job, PhaseNumbers, PatternPhase,
+                  // Reads no line: a group of steps once per pattern (the span steps after
+                  // it), and the move to the next pattern that ends each group.
+                  Each, NextPattern };
 
 struct Step {
   double code;                 // shown when the line is missing or short
   bool (*when)(const Walk&);   // null: always
-  long long (*lines)(const Walk&);  // how many lines; null: one
+  long long (*lines)(const Walk&);  // how many lines (times of a group); null: one
   Take take;
+  int span = 0;                // a group: the steps after it walked together
 };
 
 long long nonneg(long long n) { return n > 0 ? n : 0; }
 bool patterns(const Walk& w) { return w.nopattern == 0; }
 bool jobnonneg(const Walk& w) { return w.jobtype >= 0; }
+// The background given as points: a line each.
+bool bgpoints(const Walk& w)
+{
+  return patterns(w) && std::abs(static_cast<long long>(w.bgcount)) >= 2 && w.bgcount != -2 && w.bgcount != -3;
+}
+long long bgcount(const Walk& w) { return std::abs(static_cast<long long>(w.bgcount)); }
 
-// The global lines, in file order.
+// The global lines after the title, in file order.
 constexpr Step kGlobal[] = {
-    {1, nullptr, nullptr, Take::Title},
     {2, nullptr, nullptr, Take::Control},
     {3, nullptr, nullptr, Take::Nothing},
     {4, patterns, nullptr, Take::Ratio},
     {5, nullptr, nullptr, Take::Nothing},
-    {6, [](const Walk& w) { return patterns(w) && std::abs(static_cast<long long>(w.bgcount)) >= 2 && w.bgcount != -2 && w.bgcount != -3; },
-     [](const Walk& w) { return std::abs(static_cast<long long>(w.bgcount)); }, Take::Nothing},
+    {6, bgpoints, bgcount, Take::Nothing},
     {7, patterns, [](const Walk& w) { return nonneg(w.exclcount); }, Take::Nothing},
     {8.1, [](const Walk& w) { return w.scatcount != 0; }, [](const Walk& w) { return std::abs(static_cast<long long>(w.scatcount)); },
      Take::Scatter},
@@ -105,13 +134,68 @@ constexpr Step kGlobal[] = {
     {10.3, [](const Walk& w) { return patterns(w) && w.bgcount == -1; }, [](const Walk&) { return 4LL; }, Take::Nothing},
 };
 
+long long perpattern(const Walk& w) { return w.npatt; }
+
+// The global lines of the multi-pattern layout after the title, in file order.
+constexpr Step kGlobalMulti[] = {
+    {2, nullptr, nullptr, Take::Patterns},  // NPATT and the pattern flags
+    {2.1, nullptr, nullptr, Take::Nothing},  // W_PAT and the weights
+    {2.2, nullptr, nullptr, Take::Phases},   // Nph Dum Ias Nre Cry Opt Aut
+    {2.3, nullptr, perpattern, Take::Each, 2},
+    {2.3, nullptr, nullptr, Take::Job},
+    {2.3, nullptr, nullptr, Take::NextPattern},
+    {2.4, nullptr, perpattern, Take::Nothing},  // the data file names
+    {3, nullptr, nullptr, Take::Nothing},       // Mat Pcr NLI Rpa Sym Sho
+    {3.1, nullptr, perpattern, Take::Nothing},  // Ipr Ppl Ioc ... of each pattern
+    {4, patterns, perpattern, Take::Each, 2},
+    {4, nullptr, nullptr, Take::Ratio},
+    {4, nullptr, nullptr, Take::NextPattern},
+    {5, nullptr, nullptr, Take::Nothing},           // NCY Eps R_at R_an R_pr R_gl
+    {5.1, patterns, perpattern, Take::Nothing},     // Thmin Step Thmax of each pattern
+    {6, patterns, perpattern, Take::Each, 3},
+    {6, bgpoints, bgcount, Take::Nothing},
+    {7, patterns, [](const Walk& w) { return nonneg(w.exclcount); }, Take::Nothing},
+    {7, nullptr, nullptr, Take::NextPattern},
+    {8.1, nullptr, perpattern, Take::Each, 2},
+    {8.1, [](const Walk& w) { return w.scatcount != 0; }, [](const Walk& w) { return std::abs(static_cast<long long>(w.scatcount)); },
+     Take::Scatter},
+    {8.1, nullptr, nullptr, Take::NextPattern},
+    {9, nullptr, nullptr, Take::Nothing},
+    {10.1, patterns, perpattern, Take::Each, 7},
+    {10.1, nullptr, nullptr, Take::Ninth},
+    {10.11, [](const Walk& w) { return jobnonneg(w) && w.ninth != 0; }, nullptr, Take::Nothing},
+    {10.4, [](const Walk& w) { return w.bgcount == -2; }, nullptr, Take::Nothing},
+    {10.2, [](const Walk& w) { return w.bgcount == 0 || w.bgcount == -1 || w.bgcount == -3; },
+     [](const Walk&) { return 2LL; }, Take::Nothing},
+    {10.1, [](const Walk& w) { return w.bgcount == -3; }, [](const Walk&) { return 2LL; }, Take::Nothing},
+    {10.3, [](const Walk& w) { return w.bgcount == -1; }, [](const Walk&) { return 4LL; }, Take::Nothing},
+    {10.1, nullptr, nullptr, Take::NextPattern},
+};
+
 bool withprofile(const Walk& w) { return w.jobtype < 0 || w.prfcode == 11; }
 
-// The lines of one phase, in file order.
-constexpr Step kPhase[] = {
+bool more(const Walk& w) { return w.more != 0; }
+
+// The lines of one phase, in file order: its name and numbers, ...
+constexpr Step kPhaseHead[] = {
     {11.1, nullptr, nullptr, Take::Name},
     {11.2, nullptr, nullptr, Take::Phase},
-    {11.21, [](const Walk& w) { return w.more != 0; }, nullptr, Take::More},
+    {11.21, more, nullptr, Take::More},
+};
+// ... or in the multi-pattern layout its name, numbers, contributions and the profile
+// code and preferred orientation of each pattern, ...
+constexpr Step kPhaseHeadMulti[] = {
+    {11.1, nullptr, nullptr, Take::Name},
+    {11.2, nullptr, nullptr, Take::PhaseNumbers},  // Nat Dis Ang Jbt Isy Str Furth ATZ Nvk More
+    {11.21, more, nullptr, Take::More},
+    {11.22, nullptr, nullptr, Take::Nothing},      // the contribution of the phase to each pattern
+    {11.23, nullptr, perpattern, Take::Each, 3},
+    {11.23, nullptr, nullptr, Take::PatternPhase},  // Irf Npr Jtyp Nsp_Ref Ph_Shift
+    {11.24, nullptr, nullptr, Take::Nothing},       // Pr1 Pr2 Pr3 Brind. Rmua Rmub Rmuc
+    {11.24, nullptr, nullptr, Take::NextPattern},
+};
+// ... then its symbol, operators and atoms, ...
+constexpr Step kPhaseBody[] = {
     {11.3, nullptr, nullptr, Take::Symbol},
     {11.3, [](const Walk& w) {
        if (w.phasetype != 10 && w.phasetype != -10) return false;
@@ -125,7 +209,9 @@ constexpr Step kPhase[] = {
     {11.32, [](const Walk& w) { return w.symmode != 0; }, [](const Walk& w) { return std::abs(static_cast<long long>(w.opcount)); },
      Take::Operator},
     {11.41, nullptr, nullptr, Take::Atoms},
-    // Profile and cell lines.
+};
+// ... its profile and cell lines (in the multi-pattern layout once per pattern) ...
+constexpr Step kProfile[] = {
     {11.51, nullptr, nullptr, Take::Strain},
     {11.52, nullptr, nullptr, Take::Nothing},
     {11.61, nullptr, nullptr, Take::Size},
@@ -140,7 +226,9 @@ constexpr Step kPhase[] = {
      nullptr, Take::Nothing},
     {11.84, [](const Walk& w) { return jobnonneg(w) && w.ratio < 0; }, nullptr, Take::Nothing},
     {11.85, [](const Walk& w) { return jobnonneg(w) && w.ratio < 0; }, nullptr, Take::Nothing},
-    // Trailing lines.
+};
+// ... and its trailing lines.
+constexpr Step kPhaseTrail[] = {
     {11.86, [](const Walk& w) { return w.morecode == 1; }, nullptr, Take::Trail},
     {11.87, [](const Walk& w) { return w.morecode == 1; }, nullptr, Take::Nothing},
     {11.88, [](const Walk& w) { return w.morecode == 1 && (w.trailfifth == 1 || w.trailfifth == -1); }, nullptr, Take::Nothing},
@@ -155,10 +243,14 @@ constexpr Step kPhase[] = {
     {11.16, nullptr, [](const Walk& w) { return nonneg(w.nalines); }, Take::Nothing},
 };
 
-// The next line that is not a comment or blank; at the end of the file the step's
-// code is kept and the result is false.
+// The next line that is not a comment or blank (the line given back, when one is); at
+// the end of the file the step's code is kept and the result is false.
 bool next(Walk& w, double code)
 {
+  if (w.pushed) {
+    w.pushed = false;
+    return true;
+  }
   if (skipcomment(w.line)) return true;
   w.failed = code;
   return false;
@@ -319,15 +411,36 @@ bool takeatoms(Walk& w, double code)
   return true;
 }
 
+// The phase count read: at least one, at most kMaxPhases (the rest ignored with a
+// message in the first pass); the phases the first pass reads.
+bool countphases(Walk& w)
+{
+  if (w.phasecount == 0) w.phasecount = 1;
+  if (w.phasecount > kMaxPhases) {
+    if (!w.second) ui::message("Error", strformat(kTooManyPhases, kMaxPhases));
+    w.phasecount = kMaxPhases;
+  }
+  if (!w.second) w.nread = std::max(w.phasecount, 1);
+  return true;
+}
+
+// The numbers of pattern p (0-based) in the control and phase numbers.
+void usepattern(Walk& w, int p)
+{
+  const Walk::Pattern& n = w.pats[p];
+  w.pat = p;
+  w.jobtype = n.jobtype, w.bgcount = n.bgcount, w.exclcount = n.exclcount, w.scatcount = n.scatcount;
+  w.ninth = n.ninth, w.ratio = n.ratio, w.irfcode = n.irfcode, w.prfcode = n.prfcode;
+}
+
 // One line of a step (already read), taken apart as the step says.
 bool take(Walk& w, const Step& s, int phase)
 {
   double v[kMaxNumbers];
   switch (s.take) {
     case Take::Nothing:
-      return true;
-    case Take::Title:
-      if (w.second) taketitle(w);
+    case Take::Each:
+    case Take::NextPattern:
       return true;
     case Take::Control: {
       if (!numbers(w, s.code, "ddddddddddddddddd", v)) return false;
@@ -337,25 +450,56 @@ bool take(Walk& w, const Step& s, int phase)
       w.exclcount = static_cast<int>(v[4]);
       w.scatcount = static_cast<int>(v[5]);
       w.nopattern = static_cast<int>(v[14]);
-      if (w.phasecount == 0) w.phasecount = 1;
-      if (w.phasecount > kMaxPhases) {
-        if (!w.second) ui::message("Error", strformat(kTooManyPhases, kMaxPhases));
-        w.phasecount = kMaxPhases;
-      }
-      if (!w.second) w.nread = std::max(w.phasecount, 1);
-      return true;
+      w.pats[0] = {w.jobtype, w.bgcount, w.exclcount, w.scatcount, 0, 0, 0, 0};
+      return countphases(w);
     }
     case Take::Ratio:
-      w.ratio = 0;
+      w.ratio = w.pats[w.pat].ratio = 0;
       if (w.jobtype < 0) return true;
       if (!numbers(w, s.code, "fff", v)) return false;
-      w.ratio = v[2];
+      w.ratio = w.pats[w.pat].ratio = v[2];
       return true;
     case Take::Ninth:
-      w.ninth = 0;
+      w.ninth = w.pats[w.pat].ninth = 0;
       if (w.jobtype < 0) return true;
       if (!numbers(w, s.code, "ffffffffd", v)) return false;
-      w.ninth = static_cast<int>(v[8]);
+      w.ninth = w.pats[w.pat].ninth = static_cast<int>(v[8]);
+      return true;
+    case Take::Patterns:
+      if (!numbers(w, s.code, "sd", v)) return false;
+      if (v[1] < 1 || v[1] > kMaxPatterns) {
+        w.failed = s.code;
+        return false;
+      }
+      w.npatt = static_cast<int>(v[1]);
+      return true;
+    case Take::Phases:
+      if (!numbers(w, s.code, "ddddd", v)) return false;
+      w.phasecount = static_cast<int>(v[0]);
+      w.nopattern = static_cast<int>(v[4]);
+      return countphases(w);
+    case Take::Job: {
+      if (!numbers(w, s.code, "ddddd", v)) return false;
+      Walk::Pattern& p = w.pats[w.pat];
+      p.jobtype = static_cast<int>(v[0]);
+      p.bgcount = static_cast<int>(v[2]);
+      p.exclcount = static_cast<int>(v[3]);
+      p.scatcount = static_cast<int>(v[4]);
+      usepattern(w, w.pat);
+      return true;
+    }
+    case Take::PhaseNumbers: {
+      if (!numbers(w, s.code, "dddddddfdd", v)) return false;
+      int* const out[] = {&w.atomcount, &w.ndlines, &w.nalines, &w.phasetype, &w.symmode, &w.strcode, &w.nextra};
+      for (int k = 0; k < 7; k++) *out[k] = static_cast<int>(v[k]);
+      w.nkvec = static_cast<int>(v[8]);
+      w.more = static_cast<int>(v[9]);
+      return true;
+    }
+    case Take::PatternPhase:
+      if (!numbers(w, s.code, "dd", v)) return false;
+      w.irfcode = w.pats[w.pat].irfcode = static_cast<int>(v[0]);
+      w.prfcode = w.pats[w.pat].prfcode = static_cast<int>(v[1]);
       return true;
     case Take::Scatter:
       // The set's lines up to and including the one whose number is -100.
@@ -378,6 +522,8 @@ bool take(Walk& w, const Step& s, int phase)
       w.nkvec = static_cast<int>(v[12]);
       w.prfcode = static_cast<int>(v[13]);
       w.more = static_cast<int>(v[14]);
+      w.pats[w.pat].irfcode = w.irfcode;
+      w.pats[w.pat].prfcode = w.prfcode;
       return true;
     }
     case Take::More:
@@ -422,18 +568,16 @@ bool take(Walk& w, const Step& s, int phase)
   return true;
 }
 
-// Reads one line of a step (the atom lines of the Atoms step: all of them) and takes it.
+// Reads one line of a step (the atom lines of the Atoms step: all of them) and takes it;
+// the move to the next pattern reads none.
 StepResult runstep(Walk& w, const Step& s, int phase)
 {
   if (s.take == Take::Atoms) return takeatoms(w, s.code) ? StepResult::Next : StepResult::Failed;
-  if (s.take == Take::Title) {
-    if (!readline(w.line, kLine, impfile)) {
-      w.failed = s.code;
-      return StepResult::Failed;
-    }
-  } else if (!next(w, s.code)) {
-    return StepResult::Failed;
+  if (s.take == Take::NextPattern) {
+    usepattern(w, (w.pat + 1) % w.npatt);
+    return StepResult::Next;
   }
+  if (!next(w, s.code)) return StepResult::Failed;
   return take(w, s, phase) ? StepResult::Next : StepResult::Failed;
 }
 
@@ -446,16 +590,44 @@ bool walk(Walk& w, std::span<const Step> steps, int phase)
              [&w, phase](const Step& s) { return runstep(w, s, phase); }) == StepResult::Next;
 }
 
-// One pass over the file: the global lines, then phases 1 to nread.
+// One phase: its head, body, profile lines (once per pattern) and trailing lines.
+bool phase(Walk& w, bool multi, int j)
+{
+  if (!walk(w, multi ? std::span<const Step>(kPhaseHeadMulti) : std::span<const Step>(kPhaseHead), j)) return false;
+  if (!walk(w, kPhaseBody, j)) return false;
+  for (int p = 0; p < w.npatt; p++) {
+    usepattern(w, p);
+    if (!walk(w, kProfile, j)) return false;
+  }
+  usepattern(w, 0);
+  return walk(w, kPhaseTrail, j);
+}
+
+// One pass over the file: the title, the global lines of the layout the line after the
+// title shows, then phases 1 to nread.
 bool pass(Walk& w)
 {
-  if (!walk(w, kGlobal, 0)) return false;
+  w.npatt = 1;
+  w.pushed = false;
+  for (Walk::Pattern& p : w.pats) p = {};
+  usepattern(w, 0);
+  if (!readline(w.line, kLine, impfile)) {
+    w.failed = 1;
+    return false;
+  }
+  if (w.second) taketitle(w);
+  if (!next(w, 2)) return false;
+  const bool multi = startsi(w.line, kNpatt);
+  w.pushed = true;
+  if (!walk(w, multi ? std::span<const Step>(kGlobalMulti) : std::span<const Step>(kGlobal), 0)) return false;
   for (int j = 1; j <= w.nread; j++) {
-    w.atomcount = w.ndlines = w.nalines = w.phasetype = w.irfcode = w.symmode = w.strcode = w.nextra = 0;
-    w.nkvec = w.prfcode = w.more = w.morecode = w.opcount = w.opextra = w.strain = w.size = w.trailfifth = 0;
+    w.atomcount = w.ndlines = w.nalines = w.phasetype = w.symmode = w.strcode = w.nextra = 0;
+    w.nkvec = w.more = w.morecode = w.opcount = w.opextra = w.strain = w.size = w.trailfifth = 0;
+    for (Walk::Pattern& p : w.pats) p.irfcode = p.prfcode = 0;
+    usepattern(w, 0);
     w.symline[0] = 0;
     w.taken = w.second && j == w.nread;
-    if (!walk(w, kPhase, j)) return false;
+    if (!phase(w, multi, j)) return false;
   }
   return true;
 }
@@ -488,8 +660,7 @@ bool readfullprof(const char*)
     taken = w.phasetype;
   }
   if (taken == 1 || taken == 5 || taken == -5 || taken == 10 || taken == -10) auxfinish();
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

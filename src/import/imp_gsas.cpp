@@ -194,9 +194,9 @@ bool readgsas(const char*)
   }
   std::rewind(impfile);
   readphase(h, key);
-  importfinish(false, h);
+  const bool finished = importfinish(false, h);
   busyoff();
-  return true;
+  return finished;
 }
 
 }  // namespace vx

@@ -356,20 +356,17 @@ ImportHeader codeheader(int layout, bool select, int code) { return CodeReader{l
 
 bool readicsd1(bool select, int code)
 {
-  importfinish(false, codeheader(1, select, code));
-  return true;
+  return importfinish(false, codeheader(1, select, code));
 }
 
 bool readicsd2(bool select, int code)
 {
-  importfinish(false, codeheader(2, select, code));
-  return true;
+  return importfinish(false, codeheader(2, select, code));
 }
 
 bool readicsd4(bool select, int code)
 {
-  importfinish(false, codeheader(4, select, code));
-  return true;
+  return importfinish(false, codeheader(4, select, code));
 }
 
 }  // namespace vx::icsd

@@ -353,14 +353,12 @@ ImportHeader blockheader(bool select, int code) { return BlockReader{select, cod
 
 bool readicsd3(bool select, int code)
 {
-  importfinish(false, taggedheader(select, code));
-  return true;
+  return importfinish(false, taggedheader(select, code));
 }
 
 bool readicsd5(bool select, int code)
 {
-  importfinish(false, blockheader(select, code));
-  return true;
+  return importfinish(false, blockheader(select, code));
 }
 
 }  // namespace vx::icsd

@@ -474,8 +474,7 @@ bool readinp(const char*)
   if (!beginimport(0)) return false;
   ImportHeader h = newheader();
   if (!readinpbody(&h)) return false;  // the message has been shown; the model goes back
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

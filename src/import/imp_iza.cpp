@@ -143,8 +143,7 @@ bool readiza(const char*)
   if (!atomlistbegin(20)) return false;
   ImportHeader h;
   readizabody(&h);
-  importfinish(true, h);
-  return true;
+  return importfinish(true, h);
 }
 
 }  // namespace vx

@@ -692,8 +692,7 @@ bool readkelbo(const char*)
   if (!beginimport(16)) return false;
   ImportHeader h = newheader();
   if (!readkelbobody(&h)) return false;  // the message has been shown; the model goes back
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

@@ -132,8 +132,7 @@ bool readortep(const char*)
   if (cards == kMaxSymmetryCards) importerror("Too many symmetry lines");
 
   rdatoms();
-  importfinish(true, h);
-  return true;
+  return importfinish(true, h);
 }
 
 }  // namespace vx

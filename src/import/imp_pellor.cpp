@@ -209,8 +209,7 @@ bool readpellor(const char*)
   atomlistbegin(20);
   ImportHeader h = pellorheader();
   readpellorbody(&h);
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

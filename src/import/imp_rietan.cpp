@@ -242,8 +242,7 @@ bool readrietan(const char*)
   BusyCursor busy;
   ImportHeader h;
   if (!readrietanbody(&h)) return false;  // the message has been shown; the model goes back
-  importfinish(true, h);
-  return true;
+  return importfinish(true, h);
 }
 
 }  // namespace vx

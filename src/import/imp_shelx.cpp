@@ -474,8 +474,7 @@ bool readshelx(const char*)
   if (!atomlistbegin(20)) return false;
   ImportHeader h;
   if (!readshelxbody(&h)) return false;  // the message has been shown; the model goes back
-  importfinish(true, h);
-  return true;
+  return importfinish(true, h);
 }
 
 }  // namespace vx

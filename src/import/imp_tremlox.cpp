@@ -222,8 +222,7 @@ bool readtlx(const char*)
   if (!readtlxbody(&h)) return false;  // the message has been shown; readimport closes the file
   completecell(&h);
   busy.off();
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

@@ -112,12 +112,44 @@ void rdgroup(const Line& l, ImportHeader* h)
   std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol);
 }
 
-// The cell line: six fields of ten columns, in bohr; an R lattice comes on hexagonal
-// axes and is turned to rhombohedral ones (only with a > 0: the ratio c / a).
-void rdcell(const Line& l, ImportHeader* h)
+// The lattice text of the lattice line is the letter alone, in any of its three
+// columns, the others blank.
+bool oneletter(const char c[4], char letter)
+{
+  for (int k = 0; k < 3; k++)
+    if (c[k] == letter && c[(k + 1) % 3] == ' ' && c[(k + 2) % 3] == ' ') return true;
+  return false;
+}
+
+// The three letters of the lattice line.
+void latticetext(const char* line, int len, char c[4])
+{
+  std::memcpy(c, "   ", 4);
+  colfield(line, len, 0, 3).copy(c, 3);
+}
+
+// The angles (alpha, beta, gamma, degrees) the lattice type fixes, or null: H is a
+// hexagonal lattice; F, B, CXY and CYZ are right-angled. The cell line of such a file
+// may leave its angles 0. P and CXZ (monoclinic) keep the angles written; R is turned
+// from hexagonal axes by rdcell.
+const double* fixedangles(const char* line, int len, int lattype)
+{
+  static constexpr double kHexagonal[3] = {90.0, 90.0, 120.0};
+  static constexpr double kRight[3] = {90.0, 90.0, 90.0};
+  if (lattype == 2 || lattype == 4 || lattype == 5 || lattype == 6) return kRight;
+  char c[4];
+  latticetext(line, len, c);
+  return lattype == 1 && oneletter(c, 'H') ? kHexagonal : nullptr;
+}
+
+// The cell line: six fields of ten columns, in bohr, the angles those the lattice
+// fixes when it does; an R lattice comes on hexagonal axes and is turned to
+// rhombohedral ones (only with a > 0: the ratio c / a).
+void rdcell(const Line& l, ImportHeader* h, const double* angles)
 {
   double c[6];
   for (int k = 0; k < 6; k++) c[k] = realof(l.field(1 + 10 * k, 10));
+  if (angles) std::copy(angles, angles + 3, c + 3);
   if (h->lattype == 7) {
     if (!(c[0] > 0.0)) return;  // no cell: the back end says so
     const double ratio = c[2] / c[0];
@@ -141,12 +173,13 @@ double rdbody(ImportHeader* h)
   // Lattice line.
   if (!next(l)) return kCodeLattice;
   h->lattype = wien2klattice(l.buf, l.len);
+  const double* angles = fixedangles(l.buf, l.len, h->lattype);
   const int nsites = intof(l.field(28, 3));
   rdgroup(l, h);
   // Calculation mode, then the cell.
   if (!next(l)) return kCodeMode;
   if (!next(l)) return kCodeCell;
-  rdcell(l, h);
+  rdcell(l, h, angles);
 
   for (int site = 0; site < nsites; site++) {
     if (!next(l)) return kCodeAtom;
@@ -192,8 +225,8 @@ double rdbody(ImportHeader* h)
 
 int wien2klattice(const char* line, int len)
 {
-  char c[4] = "   ";
-  colfield(line, len, 0, 3).copy(c, 3);
+  char c[4];
+  latticetext(line, len, c);
   if (!std::strcmp(c, "CYZ")) return 2;
   if (!std::strcmp(c, "CXZ")) return 3;
   if (!std::strcmp(c, "CXY")) return 4;
@@ -202,8 +235,7 @@ int wien2klattice(const char* line, int len)
     int code;
   } kSingle[] = {{'F', 5}, {'B', 6}, {'R', 7}};
   for (const auto& s : kSingle)
-    for (int k = 0; k < 3; k++)
-      if (c[k] == s.letter && c[(k + 1) % 3] == ' ' && c[(k + 2) % 3] == ' ') return s.code;
+    if (oneletter(c, s.letter)) return s.code;
   return 1;
 }
 
@@ -249,8 +281,7 @@ bool readwien2k(const char*)
     importerror(strformat(kReadError, code));
     return false;  // the model goes back
   }
-  importfinish(false, h);
-  return true;
+  return importfinish(false, h);
 }
 
 }  // namespace vx

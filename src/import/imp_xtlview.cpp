@@ -330,9 +330,9 @@ bool readxtlview(const char*)
 
   std::fseek(impfile, start, SEEK_SET);
   readxtlviewset(&h, chosen);
-  importfinish(false, h);
+  const bool finished = importfinish(false, h);
   busyoff();
-  return true;
+  return finished;
 }
 
 }  // namespace vx

@@ -35,9 +35,12 @@ constexpr const char* kMonoclinicAxis =
     "axis\tto be b";
 constexpr const char* kOpsFailed = "Conversion of operators as XYZ failed - do you want to try using the symbol?";
 constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry - default P-1 will be used";
+constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
+constexpr const char* kSymbolUnknown =
+    "Space group symbol %s not in the tables and the file gives no symmetry operators - nothing imported";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
-    "You may be able to get the datafrom the CRYST1 line";
+    "You may be able to get the data from the CRYST1 line";
 
 // The tolerances of cellsystem: single-precision constants widened to double.
 const double kAngleTol = static_cast<double>(0.01f);
@@ -117,6 +120,35 @@ void finishforms()
     cb.formlast(xtl) = cb.nform;
   }
   defaultforms(cb.ipg, cb.rhombax(xtl) != 0);
+}
+
+// Whether the Hermann-Mauguin symbol names a group of the tables; nothing is shown and
+// the crystal's centring stays as it was.
+bool knownsymbol(const char* symbol, int vol1)
+{
+  const char lattice = cb.lattice;
+  const int latcode = cb.latcode;
+  ClearSgError();
+  SgGroup g;
+  const bool known = SgFromSymbol(g, symbol, 0, vol1) == 0;
+  ClearSgError();
+  cb.lattice = lattice;
+  cb.latcode = latcode;
+  return known;
+}
+
+// A symbol the tables do not hold: the group of the file's operators, kept under the
+// file's symbol when no row of the tables matches them (their point group is what the
+// shape needs); the Hall symbol of the operators is the one that names the group. False
+// when the operators give no group (the message has been shown).
+bool groupfromops(const std::string& symbol)
+{
+  SgGroup g;
+  if (!spgfromops(&g, true)) return false;
+  if (!g.rec.TableRow) cb.sghm = symbol.c_str();
+  cb.sgentry = 1;
+  msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
+  return true;
 }
 
 }  // namespace
@@ -295,7 +327,7 @@ int latticecode(char letter)
   }
 }
 
-void importfinish(bool forceops, ImportHeader h)
+bool importfinish(bool forceops, ImportHeader h, bool strict)
 {
   const int x = cb.ixtl;
   // 1.
@@ -344,16 +376,27 @@ void importfinish(bool forceops, ImportHeader h)
     cb.latcode = 1;
   }
   // 7.
+  const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
+  const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= 230;
   if ((sb.impsym != 0 || forceops) && h.haveops) {
     if (!spgfromops() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
       if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok)
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
     }
+  } else if (!hmknown && cb.sghall.empty() && h.haveops) {
+    // A symbol the tables do not hold (a setting of its own): the file's operators
+    // give the group.
+    if (!groupfromops(cb.sghm.c_str())) return false;
+  } else if (strict && !hmknown && cb.sghall.empty() && !numberknown) {
+    // Such a symbol with nothing else: too little to draw a crystal.
+    msgbox(strformat(kSymbolUnknown, cb.sghm.c_str()).c_str());
+    return false;
   } else {
     // The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the
-    // number; with none of them the group is P-1, as the message says.
-    const bool hm = !cb.sghm.empty(), hall = !cb.sghall.empty();
-    const bool number = cb.sgnum >= 1 && cb.sgnum <= 230;
+    // number; with none of them the group is P-1, as the message says. A strict
+    // reader's symbol the tables do not hold gives way to the Hall symbol or number.
+    const bool hm = !cb.sghm.empty() && (hmknown || !strict), hall = !cb.sghall.empty();
+    const bool number = numberknown;
     char num[16];
     std::snprintf(num, sizeof num, "%d", cb.sgnum);
     if (hm) setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
@@ -376,6 +419,7 @@ void importfinish(bool forceops, ImportHeader h)
   // 8, 9.
   setpgnum();
   finishforms();
+  return true;
 }
 
 bool atomlistbegin(int) { return true; }

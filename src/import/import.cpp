@@ -200,8 +200,21 @@ const char* datasetname(int index)
 
 bool skipcomment(char* buf)
 {
-  while (impfile && readline(buf, 128, impfile)) {
-    if (buf[0] == '!') continue;
+  while (impfile) {
+    // A comment line is passed over to its end whatever its length: read into the
+    // buffer, the rest of a long one would come back as a line of its own.
+    const int c = std::getc(impfile);
+    if (c == EOF) return false;
+    if (c == '!') {
+      int d = 0;
+      while ((d = std::getc(impfile)) != EOF && d != '\n' && d != '\r') {
+      }
+      const int e = d == EOF ? EOF : std::getc(impfile);  // CR LF and LF CR end one line
+      if (e != EOF && !(e == (d == '\r' ? '\n' : '\r'))) std::ungetc(e, impfile);
+      continue;
+    }
+    std::ungetc(c, impfile);
+    if (!readline(buf, 128, impfile)) return false;
     for (int k = 0; k < 127 && buf[k] && buf[k] != '\n' && buf[k] != '\r'; k++)
       if (buf[k] != ' ') return true;
   }

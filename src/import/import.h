@@ -61,7 +61,7 @@ int ChooseDataSet();
 const char* datasetname(int index);
 
 // Reads lines of impfile into buf (128 bytes) up to one that is neither a comment
-// ('!' first) nor blank; false at the end of the file.
+// ('!' first, of any length) nor blank; false at the end of the file.
 bool skipcomment(char* buf);
 
 // Inverts the matrix in place (a singular one comes back as matinv leaves it).

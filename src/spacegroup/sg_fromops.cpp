@@ -32,7 +32,7 @@ std::string optext(const char* slot)
 
 }  // namespace
 
-int spgfromops(SgGroup* keep)
+int spgfromops(SgGroup* keep, bool anysetting)
 {
   // 1. The record.
   SgGroup g;
@@ -80,7 +80,7 @@ int spgfromops(SgGroup* keep)
   }
   // 6-8. Notices.
   const SgNameRow* row = sg.TableRow;
-  if (!row) {
+  if (!row && !anysetting) {
     ui::message(msgtitle, "Unable to assign space-group symbols");
     row = &TabSgName[0];
   }
@@ -94,7 +94,16 @@ int spgfromops(SgGroup* keep)
   const bool half = centregiven && !cb.acentric(x) && (nops == sg.SeitzCount || nops == sg.SeitzCount * centrings);
   if (nops != cosets && nops != cosets * centrings && !half)
     ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
-  // 9. Number and symbols.
+  // 9. Number and symbols; a setting the table does not list keeps the Hall symbol of
+  // its operators and no number, as a Hall symbol outside the table does in setspgrp.
+  if (!row) {
+    cb.sghall = sg.HallSymbol;
+    cb.sgnum = 0;
+    cb.sgnumstr = "";
+    setpgclass(sg.PointGroupCode / 396);
+    if (keep) *keep = std::move(g);
+    return 1;
+  }
   cb.sghall = row->HallSymbol;
   cb.sghm = settingsymbol(*row).c_str();
   const char* ext = row->Extension;

@@ -29,7 +29,7 @@ using test::Said;
 
 const std::string kPdb =
     "Message|This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be "
-    "invalid.  You may be able to get the datafrom the CRYST1 line";
+    "invalid.  You may be able to get the data from the CRYST1 line";
 const std::string kCellMissing = "Warning| Cell dimension(s) missing!";
 const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
 const std::string kNoSymmetry = "Message|Insufficient information to assign symmetry - default P-1 will be used";
@@ -133,6 +133,52 @@ TEST_F(CifTest, SymmetryRoads)
   // The unusable cell leaves the unit cell.
   import(cases[5].text);
   EXPECT_DOUBLE_EQ(cb.cella(1), 1.0);
+}
+
+// A Hermann-Mauguin symbol the tables do not hold (a setting such as A -1, or a symbol
+// written in a way of its own) with no Hall symbol: the block's operators give the
+// group, under either name of the operator column, and one message says so; with no
+// operators the number gives it; with neither the file is refused. The classes by hand:
+// the rotations of the A -1 operators are 1 and -1 (class -1), those of P 21/c are 1,
+// 2 along b, -1 and m (class 2/m).
+TEST_F(CifTest, SymbolOutsideTheTables)
+{
+  const std::string triclinic = "data_x\n_cell_length_a 7.2\n_cell_length_b 9.1\n_cell_length_c 10.3\n"
+                                "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n";
+  const std::string aops = "x,y,z\n-x,-y,-z\nx,y+1/2,z+1/2\n-x,-y+1/2,-z+1/2\n";
+  const std::string fromops = "Message|Space group symbol A -1 not in the tables - group taken from the symmetry operators";
+  struct Case {
+    std::string text;
+    int sgnum;
+    std::string hall, hm, pgsym;
+    Said said;
+  } cases[] = {
+      {triclinic + "_symmetry_space_group_name_H-M 'A -1'\nloop_\n_symmetry_equiv_pos_as_xyz\n" + aops, 0, "-A 1",
+       "A -1", "B1", {fromops}},
+      {triclinic + "_space_group_name_H-M_alt 'A -1'\nloop_\n_space_group_symop_operation_xyz\n" + aops, 0, "-A 1",
+       "A -1", "B1", {fromops}},
+      {test::importtext("unnamed-setting-p21c.cif"), 14, "-P 2ybc", "P_1_21/c_1", "2/m",
+       {"Message|Space group symbol P 21/c (b unique) not in the tables - group taken from the symmetry operators"}},
+      {triclinic + "_symmetry_space_group_name_H-M 'A -1'\n_symmetry_Int_tables_number 2\n", 2, "-P 1", "P_-1", "B1",
+       {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import(c.text), c.said) << c.text;
+    ASSERT_TRUE(ok) << c.text;
+    EXPECT_EQ(cb.sgnum, c.sgnum) << c.text;
+    EXPECT_EQ(std::string(cb.sghall.c_str()), c.hall) << c.text;
+    EXPECT_EQ(std::string(cb.sghm.c_str()), c.hm) << c.text;
+    EXPECT_EQ(std::string(cb.xtlpgsym(cb.ixtl).c_str()), c.pgsym) << c.text;
+    EXPECT_EQ(cb.sgentry, 1) << c.text;  // the Hall symbol names the group (A -1 has no other)
+    EXPECT_EQ(cb.acentric(cb.ixtl), 0) << c.text;
+    EXPECT_EQ(forms(), 3) << c.text;  // the default forms of the class, not none
+  }
+  // The symbol alone, or operators that give no group: nothing imported.
+  refused(triclinic + "_symmetry_space_group_name_H-M 'A -1'\n",
+          {"Message|Space group symbol A -1 not in the tables and the file gives no symmetry operators - nothing "
+           "imported"});
+  refused(triclinic + "_symmetry_space_group_name_H-M 'A -1'\nloop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\nx+1/3,y,z\n",
+          {"Message|Add2ListSeitzMx failed"});
 }
 
 // Loop rows: split over lines, several on a line, quoted tokens with blanks and quotes,
@@ -494,7 +540,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 19 - P 2ac 2ab\n"
        "atoms 3\n"
        "forms 3\n",
-       "Message: This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  You may be able to get the datafrom the CRYST1 line\n"
+       "Message: This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  You may be able to get the data from the CRYST1 line\n"
        "Message: Warning: space group does not match axis type\n"},
       {"monoclinic-faces.cif",
        "status 0\n"
@@ -566,6 +612,44 @@ TEST(VxImportCif, Fixtures)
     const test::ImportRun r = test::vximport(4, dir + c.args);
     EXPECT_EQ(r.out, c.out) << c.args;
     EXPECT_EQ(r.err, c.err) << c.args;
+  }
+}
+
+// The fixtures whose symbols the tables do not hold, through the developer tool: the
+// group of their operators, checked against gemmi's group of the same operators (the
+// Hall symbol; the number where our table lists the setting, A -1 having none).
+TEST(VxImportCif, SymbolOutsideTheTables)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+b = gemmi.cif.read(sys.argv[1]).sole_block()
+ops = list(b.find_values('_symmetry_equiv_pos_as_xyz')) or list(b.find_values('_space_group_symop_operation_xyz'))
+sg = gemmi.find_spacegroup_by_ops(gemmi.GroupOps([gemmi.Op(gemmi.cif.as_string(o)) for o in ops]))
+print(sg.number, sg.hall.strip())
+)PY";
+  struct Case {
+    const char* file;
+    const char* out;
+    const char* err;
+    const char* gemmi;
+  } cases[] = {
+      {"a-centred-triclinic.cif",
+       "status 0\ntitle a_centred_triclinic\ncell 7.215 9.104 10.33 94.21 101.47 88.73\nspacegroup 0 - -A 1\n"
+       "atoms 2\nforms 3\n",
+       "Message: Space group symbol A -1 not in the tables - group taken from the symmetry operators\n", "2 -A 1\n"},
+      {"unnamed-setting-p21c.cif",
+       "status 0\ntitle unnamed_setting\ncell 5.512 7.883 9.016 90 104.32 90\nspacegroup 14 b1 -P 2ybc\n"
+       "atoms 0\nforms 3\n",
+       "Message: Space group symbol P 21/c (b unique) not in the tables - group taken from the symmetry operators\n",
+       "14 -P 2ybc\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = test::importdata(c.file);
+    const test::ImportRun r = test::vximport(4, path);
+    EXPECT_EQ(r.code, 0) << c.file;
+    EXPECT_EQ(r.out, c.out) << c.file;
+    EXPECT_EQ(r.err, c.err) << c.file;
+    EXPECT_EQ(test::gemmi(kScript, "'" + path + "'"), c.gemmi) << c.file;
   }
 }
 

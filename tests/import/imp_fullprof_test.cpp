@@ -3,6 +3,7 @@
 // operator block, the codes of missing and short lines, the bounded phase list, and
 // the developer tool on a real file and a hand-written nine-phase file with gemmi as
 // the oracle of their space groups.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -302,6 +304,77 @@ TEST_F(FullprofTest, TruncatedFile)
   EXPECT_TRUE(ok);
 }
 
+// The multi-pattern layout: the line after the title begins NPATT with the number of
+// patterns; the lines of each pattern (job line, wavelengths, range, excluded regions,
+// zero and background; a phase's profile code line and its profile and cell lines)
+// stand once per pattern. In the two-pattern file below every line the reader passes
+// over is a word, and the patterns differ in their excluded regions and background,
+// so a line taken for the wrong pattern stops the import or gives another cell.
+TEST_F(FullprofTest, MultiPatternLayout)
+{
+  const std::string profile = lines({"1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x"});
+  const std::string two =
+      lines({"COMM two patterns", "! comment", "NPATT 2 1 1 <- Flags for patterns", "W_PAT 0.5 0.5",
+             "1 0 0 0 0 0 1",                  // Nph Dum Ias Nre Cry Opt Aut
+             "0 5 0 2 0 0 0 0 0 0 0 0 0 0",    // pattern 1: polynomial background, two excluded regions
+             "0 5 -2 0 0 0 0 0 0 0 0 0 0 0",   // pattern 2: background of one line, none excluded
+             "first.dat", "second.dat", "x", "x", "x", "1.54 1.54 0.5", "1.54 1.54 0.5", "x", "x", "x", "x",
+             "x", "x",                          // NCY, ranges, excluded regions, refined parameters
+             "0 0 0 0 0 0 0 0 0", "x", "x",    // pattern 1: zero, background
+             "0 0 0 0 0 0 0 0 0", "x",         // pattern 2: zero, background
+             "two pattern phase", "1 0 0 0 0 0 0 100.0 0 0", "x", "0 5 0 0 0", "x", "0 5 0 0 0", "x",
+             "P 4/m m m", "Na NA 0 0 0 1 1 0 0 0", "x"}) +
+      profile + lines({"5 5 6 90 90 90", "x", "x", "x"}) + profile + lines({"5 5 6 90 90 90", "x", "x", "x"});
+  EXPECT_EQ(import(two), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(sets(), std::vector<std::string>{"two pattern phase"});
+  EXPECT_DOUBLE_EQ(cella(), 5);
+  EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 6);
+  EXPECT_EQ(cb.sgnum, 123);
+
+  // Cut before the second pattern's profile and cell lines: the code of the profile line.
+  const std::string cut = two.substr(0, two.rfind(profile));
+  refused(cut, {test::atline(missing("11.510000"), static_cast<int>(std::count(cut.begin(), cut.end(), '\n')))});
+  // A pattern count outside 1..80 is a short NPATT line.
+  std::string many = two;
+  many.replace(many.find("NPATT 2"), 7, "NPATT 0");
+  refused(many, {test::atline(missing("2.000000"), 3)});
+
+  // The round-robin file of lead sulphate in this layout: its title, phase, cell and group.
+  EXPECT_EQ(import(test::importtext("pbso4-npatt.pcr")), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "PbSO4 D1A(ILL), Rietveld round robin, multi-pattern layout");
+  EXPECT_EQ(sets(), std::vector<std::string>{"PbSO4 anglesite"});
+  EXPECT_EQ(atomcount(), 5);
+  const double cell[6] = {8.4804, 5.3988, 6.9589, 90, 90, 90};
+  double got[6];
+  getcell(cb.ixtl, got);
+  for (int k = 0; k < 6; k++) EXPECT_DOUBLE_EQ(got[k], cell[k]) << k;
+  EXPECT_STREQ(cb.sghm.c_str(), "P n m a");
+}
+
+// A comment line is a comment whatever its length: one longer than the line buffer
+// (128 bytes) once gave its rest back as a line, read as the first atom line ("Error
+// reading file - line: 11.410000") or as any other line after it. Each line end.
+TEST_F(FullprofTest, LongCommentLines)
+{
+  const std::string file = test::importtext("corundum.pcr");
+  const std::string symbol = "R -3 c <--Space group symbol\n";
+  for (const char* end : {"\n", "\r\n", "\r", "\n\r"}) {
+    for (std::size_t length : {126u, 127u, 128u, 300u}) {
+      std::string text = file;
+      text.insert(text.find(symbol) + symbol.size(), "!" + std::string(length, 'c') + end);
+      EXPECT_EQ(import(text), Said{}) << length;
+      EXPECT_TRUE(ok) << length;
+      EXPECT_DOUBLE_EQ(cella(), 4.75758) << length;
+      EXPECT_EQ(atomcount(), 2) << length;
+    }
+  }
+  // The line numbers of the messages count a long comment as one line.
+  const std::string cut = lines({"COMM t", "!" + std::string(300, 'c'), "!", kControl});
+  refused(cut, {test::atline(missing("3.000000"), 4)});
+}
+
 // The atom, profile and cell lines of a phase of one atom.
 const std::string kRest = lines({"Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
                                  "5 5 5 90 90 90", "x", "x", "x"});
@@ -460,6 +533,13 @@ TEST(VxImportFullprof, Fixtures)
       {"nine-phases.pcr", 8, 0, "cell 3.1 10.3 4.8 90 90 90\nspacegroup 63 - -C 2c 2\natoms 1\nforms 3\n"},
   };
   const std::string nine = "status 0\ntitle nine phases, one line layout each\n";
+  // The multi-pattern layout: lead sulphate, Pnma (No. 62 by gemmi below).
+  const test::ImportRun pbso4 = test::vximport(16, data + "pbso4-npatt.pcr");
+  EXPECT_EQ(pbso4.code, 0);
+  EXPECT_EQ(pbso4.out, "status 0\ntitle PbSO4 D1A(ILL), Rietveld round robin, multi-pattern layout\n"
+                       "cell 8.4804 5.3988 6.9589 90 90 90\nspacegroup 62 - -P 2ac 2n\natoms 5\nforms 3\n");
+  EXPECT_EQ(pbso4.err, "");
+  EXPECT_EQ(test::gemminame("P n m a"), "62 -P 2ac 2n\n");
   for (const Case& c : cases) {
     const std::string args = " --dataset " + std::to_string(c.phase) + " --impsym " + std::to_string(c.impsym);
     const test::ImportRun r = test::vximport(16, data + c.file, args);

@@ -185,6 +185,47 @@ TEST_F(Wien2kTest, RhombohedralCell)
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
 }
 
+// The lattice type fixes the angles of H (hexagonal axes: 90, 90, 120) and of F, B,
+// CXY and CYZ (right angles), whatever the cell line writes there, often 0 or nothing;
+// P and CXZ (monoclinic) keep the angles written.
+TEST_F(Wien2kTest, AnglesOfTheLatticeType)
+{
+  const std::string lengths = "  6.026337  6.026337  9.798230";
+  struct Case {
+    const char* lattice;
+    std::string angles;
+    double alpha, beta, gamma;
+  } cases[] = {
+      {"H  ", "  0.000000  0.000000  0.000000", 90, 90, 120},
+      {"H  ", " 90.000000 90.000000120.000000", 90, 90, 120},
+      {"H  ", "", 90, 90, 120},
+      {" H ", " 90.000000 90.000000 90.000000", 90, 90, 120},
+      {"F  ", "  0.000000  0.000000  0.000000", 90, 90, 90},
+      {"B  ", "", 90, 90, 90},
+      {"CXY", "  0.000000  0.000000  0.000000", 90, 90, 90},
+      {"CYZ", "  0.000000  0.000000  0.000000", 90, 90, 90},
+      {"CXZ", " 90.000000 90.000000 75.000000", 90, 90, 75},
+      {"P  ", " 80.000000 85.000000 95.000000", 80, 85, 95},
+  };
+  for (const Case& c : cases) {
+    ImportHeader h;
+    const std::string lattice = std::string(c.lattice) + " LATTICE,NONEQUIV.ATOMS:  0";
+    EXPECT_EQ(body(head(lattice, lengths + c.angles) + "   0\n", h), 0.0) << lattice << c.angles;
+    ASSERT_TRUE(h.havecell) << lattice << c.angles;
+    EXPECT_DOUBLE_EQ(h.cell[3], c.alpha) << lattice << c.angles;
+    EXPECT_DOUBLE_EQ(h.cell[4], c.beta) << lattice << c.angles;
+    EXPECT_DOUBLE_EQ(h.cell[5], c.gamma) << lattice << c.angles;
+  }
+  // Through the driver the hexagonal cell is drawn: no message about a missing cell.
+  EXPECT_EQ(import(head("H   LATTICE,NONEQUIV.ATOMS:  0 194_P63/mmc", lengths + "  0.000000  0.000000  0.000000") +
+                   "   0\n"),
+            Said{});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cb.xtlsys(cb.ixtl), 6);
+  EXPECT_DOUBLE_EQ(cb.cellga(cb.ixtl), 120.0);
+  EXPECT_EQ(cb.sgnum, 194);
+}
+
 // A missing line ends the reading with the code of its group; nothing is imported.
 TEST_F(Wien2kTest, MissingLines)
 {
@@ -310,7 +351,9 @@ print(sg.number, sg.hall.strip())
 
 // The developer tool on the fixtures. The cells by hand:
 //   7.754003 bohr x 0.529177208 = 4.10324 Angstrom;
-//   8.6808 bohr = 4.59368 Angstrom, 5.5911 bohr = 2.95868 Angstrom.
+//   8.6808 bohr = 4.59368 Angstrom, 5.5911 bohr = 2.95868 Angstrom;
+//   6.026337 bohr = 3.18900 Angstrom, 9.798230 bohr = 5.18500 Angstrom (GaN, its angles
+//   written 0 on the H lattice).
 TEST(VxImportWien2k, Fixtures)
 {
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
@@ -328,6 +371,9 @@ TEST(VxImportWien2k, Fixtures)
       {"rutile.struct", "1",
        "status 0\ntitle rutile TiO2, hand-written layout\ncell 4.59368 4.59368 2.95868 90 90 90\n"
        "spacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n"},
+      {"gan-hexagonal.struct", "0",
+       "status 0\ntitle GaN wurtzite, hand-written layout\ncell 3.189 3.189 5.185 90 90 120\n"
+       "spacegroup 186 - P 6c -2c\natoms 2\nforms 3\n"},
   };
   for (const Case& c : cases) {
     const test::ImportRun r = test::vximport(19, data + c.file, std::string(" --impsym ") + c.impsym);
@@ -337,6 +383,7 @@ TEST(VxImportWien2k, Fixtures)
   }
   EXPECT_EQ(test::gemminame("Im-3m"), "229 -I 4 2 3\n");
   EXPECT_EQ(test::gemminame("P42/mnm"), "136 -P 4n 2n\n");
+  EXPECT_EQ(test::gemminame("P63mc"), "186 P 6c -2c\n");
   EXPECT_EQ(gemmigroup(data + "rutile.struct"), "136 -P 4n 2n\n");
 }
 

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "devsupport/toolhelp.h"
 #include "files/datafile.h"
 
 namespace vx::dev {
 
 int samplesmain(int argc, char** argv, const char* tool, const std::vector<SampleOut>& samples)
 {
+  if (askshelp(argc, argv)) {
+    std::fprintf(stdout, "usage: %s OUTDIR\n", tool);
+    return 0;
+  }
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTDIR\n", tool);
     return 2;

@@ -13,9 +13,14 @@ namespace vx::dev {
 class StderrSeam : public ui::Backend {
 public:
   explicit StderrSeam(bool yes) : yes_(yes) {}
+  // The file the tool writes: the writers' "Error in fopen" is reported with its path.
+  void naming(const std::string& path) { file_ = path; }
   void message(const std::string& title, const std::string& text) override
   {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    if (text == kOpenFailed && !file_.empty())
+      std::fprintf(stderr, "%s: %s: %s\n", title.c_str(), text.c_str(), file_.c_str());
+    else
+      std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   }
   ui::Answer question(ui::Ask kind, const std::string& title, const std::string& text) override
   {
@@ -34,7 +39,9 @@ public:
   void redraw() override {}
 
 private:
+  static constexpr const char* kOpenFailed = "Error in fopen";
   bool yes_;
+  std::string file_;
 };
 
 }  // namespace vx::dev

@@ -27,6 +27,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "toolhelp.h"
+
 namespace {
 
 int count(SoNode* root, SoType type)
@@ -79,6 +81,10 @@ SoCallbackAction::Response faceset(void* data, SoCallbackAction* action, const S
 
 int main(int argc, char** argv)
 {
+  if (vx::dev::askshelp(argc, argv)) {
+    std::fprintf(stdout, "usage: vrmlprobe FILE.wrl\n");
+    return 0;
+  }
   if (argc != 2) {
     std::fprintf(stderr, "usage: vrmlprobe FILE.wrl\n");
     return 2;

@@ -21,6 +21,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
+#include "devsupport/toolhelp.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 
@@ -133,12 +134,12 @@ int main(int argc, char** argv)
   using namespace vx::edit;
   std::vector<std::string> files;
   bool yes = true;
+  if (dev::askshelp(argc, argv, true)) {
+    help(stdout);
+    return 0;
+  }
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      help(stdout);
-      return 0;
-    }
     if (a == "--answer" && i + 1 < argc) {
       std::string v = argv[++i];
       if (v != "yes" && v != "no") {

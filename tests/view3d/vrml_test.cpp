@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/modes.h"
@@ -290,6 +291,32 @@ TEST_F(VrmlTest, TitleWithQuotesAndBackslashesIsEscapedAndTheFileStillReads)
     EXPECT_EQ(p.infos.back().second, "Examiner");
     EXPECT_EQ(p.counts.at("facesets"), 6) << "the file was lost after the title " << c.title;
   }
+}
+
+// Rutile needles on a hematite plate lie to one side of the host's centre: the camera
+// looks at the middle of all the bodies, as Coin finds their bounding box.
+TEST_F(VrmlTest, TheCameraLooksAtTheMiddleOfAHostWithGuests)
+{
+  load("rutile-on-hematite.vxm");
+  ASSERT_GT(cb.nxtl, 1);
+  cb.glfaces = 1;
+  ASSERT_EQ(writevrml(path), 1);
+  const std::string text = dev::slurp(path);
+  const std::size_t at = text.find("PerspectiveCamera { position ");
+  ASSERT_NE(at, std::string::npos);
+  const std::vector<double> eye = dev::numbers(text.substr(at + 29, 60));
+  ASSERT_GE(eye.size(), 3u);
+  const Probe p = probe(path);
+  ASSERT_TRUE(p.ok);
+  ASSERT_EQ(p.bbox.size(), 6u);
+  for (int k = 0; k < 2; k++) {
+    SCOPED_TRACE(k == 0 ? "across" : "up");
+    const double size = p.bbox[k + 3] - p.bbox[k];
+    ASSERT_GT(size, 0);
+    EXPECT_NEAR(eye[k], 0.5 * (p.bbox[k] + p.bbox[k + 3]), 0.01 * size);
+  }
+  // Standing in front of the bodies at the eye distance.
+  EXPECT_NEAR(eye[2] - 0.5 * (p.bbox[2] + p.bbox[5]), sb.perspdist, 0.01 * sb.perspdist);
 }
 
 TEST_F(VrmlTest, ZeroCrystalScaleWithSymmetryElementsUsesTheDefault)

@@ -7,9 +7,10 @@
 // in degrees); twin laws and composition planes as the mineralogy textbooks give them
 // (Deer, Howie & Zussman, An Introduction to the Rock-Forming Minerals, 2nd ed. 1992;
 // Klein & Dutrow, Manual of Mineral Science, 23rd ed. 2007). The display settings are
-// the built-in start-up defaults, but for automatic centring: the bodies lie to one
-// side of the main crystal's centre, and the picture is centred on all of them. The
-// output is deterministic.
+// the built-in start-up defaults, but for automatic centring (the bodies lie to one
+// side of the main crystal's centre, and the picture is centred on all of them) and,
+// in the twins, hidden-line removal between the individuals. The output is
+// deterministic.
 #include <array>
 #include <string>
 #include <vector>
@@ -114,6 +115,7 @@ void twin(const Law& law, int mode, const std::vector<std::array<int, 3>>& plane
 {
   int t = ++cb.ntwin;
   cb.twinon = 1;
+  sb.hidelines = 1;  // the individuals hide each other's edges
   cb.twinmode = mode;
   cb.twinkind(t) = law.kind;
   for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = law.i[k - 1];

@@ -1,7 +1,9 @@
 // The sample crystals of data/samples: each opens and calculates without a message,
 // every form shows, the crystal is a closed convex polyhedron, the set covers the
-// seven crystal systems, and the committed files are what the generator writes.
+// seven crystal systems, each opens with the view settings it is meant to show, and
+// the committed files are what the generator writes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "files/startup.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -151,6 +154,48 @@ TEST_F(Samples, AGuestWithoutZoneTimesGrowsThroughTheWholeRun)
     EXPECT_EQ(cb.epitstart(n), 0.0) << n;
     EXPECT_EQ(cb.epitend(n), 1.0) << n;
   }
+}
+
+TEST_F(Samples, EachOpensWithTheViewSettingsItIsMeantToShow)
+{
+  // The individuals of a twin hide each other's edges only with hidden lines removed;
+  // no sample is about the symmetry elements, which would cover the crystal in 3D.
+  const struct Row {
+    const char* file;
+    int hidelines;
+    int showsym;
+  } rows[] = {
+      {"albite.vxm", 0, 0},         {"apatite.vxm", 0, 0},
+      {"beryl.vxm", 0, 0},          {"calcite.vxm", 0, 0},
+      {"fluorite-twin.vxm", 1, 0},  {"fluorite.vxm", 0, 0},
+      {"garnet.vxm", 0, 0},         {"gypsum.vxm", 0, 0},
+      {"halite.vxm", 0, 0},         {"orthoclase-carlsbad.vxm", 1, 0},
+      {"orthoclase.vxm", 0, 0},     {"pyrite.vxm", 0, 0},
+      {"quartz-japan-twin.vxm", 1, 0}, {"quartz.vxm", 0, 0},
+      {"rutile-on-hematite.vxm", 0, 0}, {"rutile.vxm", 0, 0},
+      {"spinel-twin.vxm", 1, 0},    {"staurolite-cross.vxm", 1, 0},
+      {"topaz.vxm", 0, 0},          {"zircon.vxm", 0, 0},
+  };
+  std::vector<std::string> listed;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    listed.push_back(r.file);
+    startmodel();
+    sb.hidelines = 1 - r.hidelines;  // the file must set both, whatever was on before
+    cb.showsym = 1 - r.showsym;
+    int status = -1;
+    readcryst(0, (kSamples + "/" + r.file).c_str(), status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(sb.hidelines, r.hidelines);
+    EXPECT_EQ(cb.showsym, r.showsym);
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, sampleFiles(kSamples)) << "every sample has its row";
+
+  // The start-up defaults show the crystal alone as well.
+  clearmodel();
+  initdefaults();
+  EXPECT_EQ(cb.showsym, 0);
 }
 
 TEST_F(Samples, TheGeneratorsWriteTheCommittedFilesByteForByte)

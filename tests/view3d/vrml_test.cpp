@@ -319,6 +319,33 @@ TEST_F(VrmlTest, TheCameraLooksAtTheMiddleOfAHostWithGuests)
   EXPECT_NEAR(eye[2] - 0.5 * (p.bbox[2] + p.bbox[5]), sb.perspdist, 0.01 * sb.perspdist);
 }
 
+// The samples as they open with the start-up defaults: their VRML files hold the
+// crystal alone, as with the symmetry elements switched off (no axes, no mirror discs).
+TEST_F(VrmlTest, SamplesWithTheDefaultsShowNoSymmetryElements)
+{
+  for (const auto& e : fs::directory_iterator(std::string(VORIX_SOURCE_DIR) + "/data/samples")) {
+    if (e.path().extension() != ".vxm") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    clearmodel();
+    initdefaults();
+    int status = -1;
+    readcryst(0, e.path().c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    // The scenes, from the camera on (the header names the current crystal).
+    auto scene = [&] {
+      const std::string text = dev::slurp(path);
+      return text.substr(std::min(text.size(), text.find("Separator {\n")));
+    };
+    ASSERT_EQ(writevrml(path), 1);
+    const std::string shown = scene();
+    cb.showsym = 0;
+    ASSERT_EQ(writevrml(path), 1);
+    EXPECT_EQ(shown, scene()) << "symmetry elements in the file";
+  }
+}
+
 TEST_F(VrmlTest, ZeroCrystalScaleWithSymmetryElementsUsesTheDefault)
 {
   cb.showsym = 1;

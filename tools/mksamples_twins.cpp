@@ -148,7 +148,17 @@ const Sample kSamples[] = {
     {"staurolite-cross.vxm", [] { start(kStaurolite); twin({1, {0, 3, 1}, 180}, 2, {}); }},
     // Quartz, Japan law: twin plane and composition plane (11-22), (1 1 2) in three indices;
     // the c axes of the two individuals meet at 84 degrees 33 minutes.
-    {"quartz-japan-twin.vxm", [] { start(kQuartz); twin({1, {1, 1, 2}, 180}, 0, {{1, 1, 2}}); }},
+    // The view turns the plane of the two c axes into the picture, the V opening upwards
+    // and tilted 7 degrees towards the viewer: initial turns about x, y and z (degrees)
+    // before the clinographic view.
+    {"quartz-japan-twin.vxm",
+     [] {
+       start(kQuartz);
+       twin({1, {1, 1, 2}, 180}, 0, {{1, 1, 2}});
+       cb.initang[0] = 156.0;
+       cb.initang[1] = -35.9;
+       cb.initang[2] = 146.1;
+     }},
     // Orthoclase, Carlsbad law: twin axis [001], the two individuals interpenetrant. (As a
     // contact twin on (010) the two halves meet in different outlines, since the rotation
     // about c is no symmetry of the (010) section of a monoclinic crystal.)

@@ -7,9 +7,10 @@
 // in degrees); twin laws and composition planes as the mineralogy textbooks give them
 // (Deer, Howie & Zussman, An Introduction to the Rock-Forming Minerals, 2nd ed. 1992;
 // Klein & Dutrow, Manual of Mineral Science, 23rd ed. 2007). The display settings are
-// the built-in start-up defaults, but for automatic centring: the bodies lie to one
-// side of the main crystal's centre, and the picture is centred on all of them. The
-// output is deterministic.
+// the built-in start-up defaults, but for automatic centring (the bodies lie to one
+// side of the main crystal's centre, and the picture is centred on all of them) and,
+// in the twins, hidden-line removal between the individuals. The output is
+// deterministic.
 #include <array>
 #include <string>
 #include <vector>
@@ -114,6 +115,7 @@ void twin(const Law& law, int mode, const std::vector<std::array<int, 3>>& plane
 {
   int t = ++cb.ntwin;
   cb.twinon = 1;
+  sb.hidelines = 1;  // the individuals hide each other's edges
   cb.twinmode = mode;
   cb.twinkind(t) = law.kind;
   for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = law.i[k - 1];
@@ -146,7 +148,17 @@ const Sample kSamples[] = {
     {"staurolite-cross.vxm", [] { start(kStaurolite); twin({1, {0, 3, 1}, 180}, 2, {}); }},
     // Quartz, Japan law: twin plane and composition plane (11-22), (1 1 2) in three indices;
     // the c axes of the two individuals meet at 84 degrees 33 minutes.
-    {"quartz-japan-twin.vxm", [] { start(kQuartz); twin({1, {1, 1, 2}, 180}, 0, {{1, 1, 2}}); }},
+    // The view turns the plane of the two c axes into the picture, the V opening upwards
+    // and tilted 7 degrees towards the viewer: initial turns about x, y and z (degrees)
+    // before the clinographic view.
+    {"quartz-japan-twin.vxm",
+     [] {
+       start(kQuartz);
+       twin({1, {1, 1, 2}, 180}, 0, {{1, 1, 2}});
+       cb.initang[0] = 156.0;
+       cb.initang[1] = -35.9;
+       cb.initang[2] = 146.1;
+     }},
     // Orthoclase, Carlsbad law: twin axis [001], the two individuals interpenetrant. (As a
     // contact twin on (010) the two halves meet in different outlines, since the rotation
     // about c is no symmetry of the (010) section of a monoclinic crystal.)

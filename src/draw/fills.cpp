@@ -8,6 +8,7 @@
 #include "core/fills.h"
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -26,7 +27,44 @@ struct Outline {
   double e2y[kMaxFaceEdges + 1], e2z[kMaxFaceEdges + 1];
 } ol;
 
+// The largest share of a face's tone in an anaglyph: a face never comes nearer to the
+// eye's edge colour than this, so that each eye's edges keep half the contrast over it.
+constexpr double kAnaFaceTone = 0.5;
+
 bool bwscreenorprinter() { return sb.curmono && (sb.devcode == kDevScreen || sb.devcode == kDevPrinter); }
+
+bool anaglyph() { return sb.drawmode == kDrawAnaglyph; }
+
+// Brightness of a packed colour, 0 black .. 1 white (ITU-R BT.601 weights).
+double brightness(int colour)
+{
+  return (0.299 * rgbcomp(colour, 0) + 0.587 * rgbcomp(colour, 1) + 0.114 * rgbcomp(colour, 2)) / 255;
+}
+
+// Brightness of a shaded face, as the shading paints it from its shade factor.
+double shadelevel(double faceshade)
+{
+  int level = 0;
+  double shade = 0;
+  depthshade(0, faceshade, cb.darkshade, 1, level, shade);
+  return shade;
+}
+
+// A face of brightness level (0 .. 1) in the anaglyph picture of the eye being drawn.
+// The two eyes' pictures are combined by the pen mode, adding on black and taking the
+// darker on white, so each eye sees through its filter only its own picture: its
+// background, its edges in its colour and its faces as greys between the two. The face
+// is the eye's colour mixed into the background by its contrast against the
+// background, at most kAnaFaceTone of the way, so the edges of both eyes stay on top.
+int anaface(double level)
+{
+  const int edge = sb.anacol[cb.anaeye != 0 ? 1 : 0];
+  const double base = sb.anawhite ? 255 : 0;
+  const double share = kAnaFaceTone * std::clamp(sb.anawhite ? 1 - level : level, 0.0, 1.0);
+  int c[3];
+  for (int k = 0; k < 3; k++) c[k] = static_cast<int>(std::lround(base + (rgbcomp(edge, k) - base) * share));
+  return rgbpack(c[0], c[1], c[2]);
+}
 
 bool iscpface(int f)
 {
@@ -62,7 +100,7 @@ bool facesviewer(int f)
 int shadecolour(int f)
 {
   int colour;
-  if (sb.drawmode == kDrawAnaglyph)
+  if (anaglyph())
     colour = sb.anacol[cb.anaeye != 0 ? 1 : 0];
   else if (cb.nxtl > 1 && cb.xtlcolors)
     colour = bwscreenorprinter() ? patgreyof(cb.facextl(f) - 1) : cb.xtlcolor(std::clamp(cb.facextl(f), 1, kXtlSlots));
@@ -457,7 +495,7 @@ void paintall(std::vector<Paint>& list, bool shading)
     cb.fillpatno = p.patno;
     sb.pickcolor = p.colour;
     devicepoly(p.y, p.z);
-    if (shading)
+    if (shading && !anaglyph())
       fillface();
     else
       fillpoly(1);
@@ -470,6 +508,9 @@ void paintall(std::vector<Paint>& list, bool shading)
 
 void fillfaces()
 {
+  // PostScript paints each eye's picture over the other's: the faces of the second
+  // would hide the edges of the first, so its anaglyph has edges only.
+  if (anaglyph() && sb.devcode == kDevPostScript) return;
   cb.cosdark = std::cos(cb.darkangle * sb.degrad);
   cb.darkrange = 1 - cb.cosdark;
   const bool shading = cb.shadeon != 0;
@@ -491,6 +532,7 @@ void fillfaces()
       } else if (!fillmatch(i, f, p.colour)) {
         continue;
       }
+      if (anaglyph()) p.colour = anaface(shading ? shadelevel(p.shade) : brightness(p.colour));
       p.patno = cb.fillpatno;
       // The part of the face outside the other bodies; when its edges do not chain,
       // the whole face.

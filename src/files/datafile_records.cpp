@@ -17,7 +17,8 @@ void putmarker(AtomicFile& out, int code, const char* label, const Flds& f)
 }
 
 Flds markdisplay() { return {val(sb.scalemode), val(sb.autocen), val(sb.persp), val(cb.backedges), zeroreal(), val(cb.showaxes)}; }
-Flds markdisplay73() { return {val(sb.drawmode), val(cb.modelmode), zero(), zero(), zeroreal(), zero()}; }
+// The third field is the hidden-line removal between crystals (0 in files from before it).
+Flds markdisplay73() { return {val(sb.drawmode), val(cb.modelmode), val(sb.hidelines), zero(), zeroreal(), zero()}; }
 Flds markdisplay55() { return {val(cb.labels), val(cb.labparen), val(cb.labback), val(cb.dispmode), zeroreal(), val(cb.labfontsize)}; }
 Flds markshading() { return {rgb(cb.xtlcolor(1)), val(cb.noedges), val(cb.darkangle), val(cb.shadeon)}; }
 Flds mark3d() { return {val(cb.glfaces), val(cb.gledges), val(cb.glcyl), val(cb.glfacecol), val(cb.glradius), val(cb.showsym)}; }

@@ -98,10 +98,12 @@ void view3d()
   cb.axpersp = 0;
   sb.spherefit = 1;
   cb.mirsymb = 0;
-  cb.mirropacity = 0.4;
+  // Mirror planes light and faint: several of them cross in front of the crystal.
+  cb.mirropacity = 0.15;
+  cb.colmirror = rgbpack(170, 190, 230);
   cb.symaxrad = 0.02;
   cb.symaxcyl = 1;
-  cb.showsym = 1;
+  cb.showsym = 0;  // the elements cover the crystal: shown when asked for
   cb.xtlcolors = 1;
   cb.symaxscale = 1.0;
   cb.mirscale = 0.7;

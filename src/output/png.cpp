@@ -245,7 +245,7 @@ void writeraster(double width, double height, int bits)
   }
   AtomicFile out(path.c_str());
   if (!out.ok()) {
-    ui::message("Error", "Error in fopen");
+    ui::message("Error", "Error in fopen: " + path);
     return;
   }
   sb.pagecy = 0.5 * plan.W;

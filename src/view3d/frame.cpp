@@ -6,6 +6,7 @@
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/project.h"
+#include "core/restore.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -85,6 +86,18 @@ void seteye(GlFrame& f, int i, const Layout& lay, const FrameArgs& args, double 
   }
 }
 
+// perspset for one eye's picture of half width w2 and half height h2; while symmetry
+// elements are shown in scale mode 0 (unless the scales are fixed). The quad-buffered
+// pair turns its eyes as the side-by-side pair does, so it is fitted as that pair: the
+// extent of both turned pictures.
+void fitview(double w2, double h2)
+{
+  Restore keep(sb.scalemode, sb.drawmode);
+  if (cb.showsym && sb.scalemode != 2) sb.scalemode = 0;
+  if (sb.drawmode == kDrawQuadStereo) sb.drawmode = kDrawGLStereo;
+  perspset(w2, h2, sb.scrscale);
+}
+
 }  // namespace
 
 GlFrame glframe(const FrameArgs& args)
@@ -143,10 +156,31 @@ void glframefit(bool stereobuffers)
   double w2 = 0.5 * sb.drawwh[0], h2 = 0.5 * sb.drawwh[1];
   if (!(w2 > 0 && h2 > 0)) return;
   if (lay.pair) w2 *= 0.5;
-  const int mode = sb.scalemode;
-  if (cb.showsym && mode != 2) sb.scalemode = 0;
-  perspset(w2, h2, sb.scrscale);
-  sb.scalemode = mode;
+  fitview(w2, h2);
+}
+
+Fit3d fit3d()
+{
+  // The view's fields as they were: the files change nothing of the view. The fit is
+  // made without perspective, as the centre of the model itself (the file's camera
+  // makes its own perspective), and its size does not matter for the centre.
+  Restore view(sb.scrscale, sb.devscl, sb.plscale, sb.persp, sb.perspdist, sb.projcen, sb.cendepth, sb.bbox,
+               sb.maxdepth, sb.origin, cb.axislen);
+  sb.persp = 0;
+  fitview(1, 1);
+  Fit3d f;
+  f.centre[0] = sb.autocen ? sb.cendepth : 0;
+  f.centre[1] = 0.0 - sb.origin[0];  // never -0: files print the centre
+  f.centre[2] = 0.0 - sb.origin[1];
+  double r2 = 0;
+  if (cb.nface > 0)
+    for (int c = 1; c <= cb.ncorn; c++) {
+      double d2 = 0;
+      for (int k = 0; k < 3; k++) d2 += std::pow(cb.cornxyz(k + 1, c) - f.centre[k], 2);
+      r2 = std::max(r2, d2);
+    }
+  f.radius = std::sqrt(r2);
+  return f;
 }
 
 }  // namespace vx

@@ -61,4 +61,14 @@ GlFrame glframe(const FrameArgs& args);
 // (unless the scales are fixed); the mode is restored afterwards.
 void glframefit(bool stereobuffers);
 
+// Where the 3D files look: the centre of the view (model frame: x depth, y, z) as the
+// fit of glframefit places it, so every body (host, guests, twin individuals) is taken
+// in as on the screen, and the distance of the farthest corner from that centre.
+// Leaves the view as it was.
+struct Fit3d {
+  double centre[3] = {};
+  double radius = 0;
+};
+Fit3d fit3d();
+
 }  // namespace vx

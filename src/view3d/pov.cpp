@@ -2,9 +2,10 @@
 // each crystal as the intersection of its face planes in a glass-like material, the
 // edges as rods with spheres at the corners, and the crystal axes.
 //
-// Everything is written from the model's origin: the face planes, the rods, the
-// corner spheres and the axes share one frame, so the rods lie on the faces whatever
-// the crystal's bounding box. A model point (x, y, z) is the POV-Ray point (y, z, -x).
+// Everything is written from the centre the view is fitted on, which the camera looks
+// at: the face planes, the rods, the corner spheres and the axes share one frame, so
+// the rods lie on the faces, and the scene is centred on all its bodies as the screen
+// is. A model point (x, y, z) is the POV-Ray point (y, z, -x) from that centre.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,13 +13,13 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
-#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "files/atomicfile.h"
 #include "view3d/axes3d.h"
 #include "view3d/export3d.h"
 #include "view3d/exportio.h"
+#include "view3d/frame.h"
 
 namespace vx {
 
@@ -32,7 +33,11 @@ struct PovPt {
   double v[3];
 };
 
-PovPt povpoint(double x, double y, double z) { return {{y, z, -x}}; }
+Fit3d fit;  // the centre of the scene being written, and its radius
+
+// A direction, and a point measured from the centre.
+PovPt povdir(double x, double y, double z) { return {{y, z, -x}}; }
+PovPt povpoint(double x, double y, double z) { return povdir(x - fit.centre[0], y - fit.centre[1], z - fit.centre[2]); }
 PovPt povcorner(int c) { return povpoint(cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)); }
 
 // Rods and spheres of a radius that is not positive are not drawn (POV-Ray refuses a
@@ -64,12 +69,11 @@ void povsphere(AtomicFile& out, int colour, const char* material, double radius,
   out.put("}\n");
 }
 
-// The radius the camera must take in: the farthest corner from the origin (with the
+// The radius the camera must take in: the farthest corner from the centre (with the
 // symmetry elements' crystal scale undone for a single crystal).
 double sceneradius()
 {
-  maxradius();
-  double r = cb.maxcornr;
+  double r = fit.radius;
   if (cb.showsym && cb.nxtl == 1) r /= cb.xtlscale3d > 0 ? cb.xtlscale3d : kDefaultScale3d;
   return std::isfinite(r) && r > 0 ? r : 1.0;
 }
@@ -129,8 +133,10 @@ void faces(AtomicFile& out)
     out.printf("\n#declare crystal%d = intersection {\n", c);
     for (int f = cb.facefirst(c); f <= cb.facelast(c); f++) {
       if (f < 1 || f > cb.nface) continue;
-      const PovPt n = povpoint(cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f));
-      out.printf("  plane { < %f, %f, %f >, %f }\n", n.v[0], n.v[1], n.v[2], cb.facedist(f));
+      const PovPt n = povdir(cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f));
+      double d = cb.facedist(f);
+      for (int k = 1; k <= 3; k++) d -= cb.facenorm(k, f) * fit.centre[k - 1];
+      out.printf("  plane { < %f, %f, %f >, %f }\n", n.v[0], n.v[1], n.v[2], d);
     }
     out.put("}\n");
     out.printf("object { crystal%d \n", c);
@@ -219,6 +225,7 @@ int writepov(const std::string& path)
     return 0;
   }
   busyon();
+  fit = fit3d();
   const double dist = std::isfinite(sb.perspdist) && sb.perspdist > 0 ? sb.perspdist : kDefaultDist;
   header(out, sceneradius(), dist);
   if (cb.glfaces && out.ok()) faces(out);

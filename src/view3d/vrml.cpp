@@ -16,6 +16,7 @@
 #include "files/atomicfile.h"
 #include "platform/macfile.h"
 #include "view3d/export3d.h"
+#include "view3d/frame.h"
 #include "view3d/glstate.h"
 #include "view3d/scene.h"
 #include "view3d/symel.h"
@@ -67,17 +68,19 @@ int writevrml(const std::string& path)
     return 0;
   }
   busyon();
-  maxradius();
+  // The camera looks at the centre of the fitted view, from the eye distance in front
+  // of it, and takes in the farthest corner from there.
+  const Fit3d fit = fit3d();
   const double scale = cb.xtlscale3d > 0 ? cb.xtlscale3d : kDefaultScale3d;
-  if (cb.showsym && cb.nxtl == 1) cb.maxcornr /= scale;
+  const double radius = cb.showsym && cb.nxtl == 1 ? fit.radius / scale : fit.radius;
 
   std::string& buf = vrmlbuf();
   buf.clear();
   header();
   vrmlput("Separator {\n");
   const double d = sb.perspdist > 0 ? sb.perspdist : kDefaultPerspDist;
-  vrmlput("PerspectiveCamera { position %f %f %f focalDistance %f heightAngle %f }\n", 0.0 - sb.origin[0], 0.0 - sb.origin[1],
-      d, d, 2 * std::atan(1.2 * cb.maxcornr / d));
+  vrmlput("PerspectiveCamera { position %f %f %f focalDistance %f heightAngle %f }\n", fit.centre[1], fit.centre[2],
+      fit.centre[0] + d, d, 2 * std::atan(1.2 * radius / d));
   if (cb.showsym) scenesymel(kOutVrml);
   sceneedges(kOutVrml);
   int open = 0;

@@ -62,6 +62,7 @@ TEST_F(ThreedDialog, OpensWithTheSettings)
   cb.glcyl = 1;
   cb.glfacecol = 1;
   cb.glfaces = 0;
+  cb.showsym = 1;  // off at start-up
   cb.lightdir[0] = 3;
   EXPECT_FALSE(run([](wxDialog* d) {
     EXPECT_TRUE(ticked(d, kReplot));

@@ -1,7 +1,9 @@
 // The sample crystals of data/samples: each opens and calculates without a message,
 // every form shows, the crystal is a closed convex polyhedron, the set covers the
-// seven crystal systems, and the committed files are what the generator writes.
+// seven crystal systems, each opens with the view settings it is meant to show, and
+// the committed files are what the generator writes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "files/startup.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -151,6 +154,91 @@ TEST_F(Samples, AGuestWithoutZoneTimesGrowsThroughTheWholeRun)
     EXPECT_EQ(cb.epitstart(n), 0.0) << n;
     EXPECT_EQ(cb.epitend(n), 1.0) << n;
   }
+}
+
+TEST_F(Samples, EachOpensWithTheViewSettingsItIsMeantToShow)
+{
+  // The individuals of a twin hide each other's edges only with hidden lines removed;
+  // no sample is about the symmetry elements, which would cover the crystal in 3D.
+  const struct Row {
+    const char* file;
+    int hidelines;
+    int showsym;
+  } rows[] = {
+      {"albite.vxm", 0, 0},         {"apatite.vxm", 0, 0},
+      {"beryl.vxm", 0, 0},          {"calcite.vxm", 0, 0},
+      {"fluorite-twin.vxm", 1, 0},  {"fluorite.vxm", 0, 0},
+      {"garnet.vxm", 0, 0},         {"gypsum.vxm", 0, 0},
+      {"halite.vxm", 0, 0},         {"orthoclase-carlsbad.vxm", 1, 0},
+      {"orthoclase.vxm", 0, 0},     {"pyrite.vxm", 0, 0},
+      {"quartz-japan-twin.vxm", 1, 0}, {"quartz.vxm", 0, 0},
+      {"rutile-on-hematite.vxm", 0, 0}, {"rutile.vxm", 0, 0},
+      {"spinel-twin.vxm", 1, 0},    {"staurolite-cross.vxm", 1, 0},
+      {"topaz.vxm", 0, 0},          {"zircon.vxm", 0, 0},
+  };
+  std::vector<std::string> listed;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    listed.push_back(r.file);
+    startmodel();
+    sb.hidelines = 1 - r.hidelines;  // the file must set both, whatever was on before
+    cb.showsym = 1 - r.showsym;
+    int status = -1;
+    readcryst(0, (kSamples + "/" + r.file).c_str(), status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(sb.hidelines, r.hidelines);
+    EXPECT_EQ(cb.showsym, r.showsym);
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, sampleFiles(kSamples)) << "every sample has its row";
+
+  // The start-up defaults show the crystal alone as well.
+  clearmodel();
+  initdefaults();
+  EXPECT_EQ(cb.showsym, 0);
+}
+
+// Unit vector along c of individual x: across two of its prism faces {100}.
+std::array<double, 3> caxis(int x)
+{
+  std::vector<std::array<double, 3>> prism;
+  for (int f = cb.facefirst(x); f <= cb.facelast(x); f++)
+    if (cb.facehkl(f, 3) == 0 && std::abs(cb.facehkl(f, 1)) + std::abs(cb.facehkl(f, 2)) == 1 &&
+        std::abs(cb.facehkl(f, 1) + cb.facehkl(f, 2)) == 1)
+      prism.push_back({cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
+  std::array<double, 3> c{};
+  for (std::size_t i = 1; i < prism.size(); i++) {
+    const auto& a = prism[0];
+    const auto& b = prism[i];
+    c = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    if (std::hypot(c[0], c[1], c[2]) > 0.5) break;  // not the parallel face
+  }
+  const double n = std::hypot(c[0], c[1], c[2]);
+  for (double& v : c) v /= n;
+  return c;
+}
+
+TEST_F(Samples, TheJapanTwinOpensWithBothCAxesAcrossThePicture)
+{
+  // The c axes of the two individuals meet at 84 degrees 33 minutes (Japan law, twin
+  // plane (11-22)); seen as the sample opens, both lie nearly in the picture plane
+  // (model y, z; x points at the viewer), so the picture shows that angle.
+  startmodel();
+  int status = -1;
+  readcryst(0, (kSamples + "/quartz-japan-twin.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  const auto c1 = caxis(1), c2 = caxis(2);
+  const double deg = 180 / 3.14159265358979;
+  const double between = std::acos(std::abs(c1[0] * c2[0] + c1[1] * c2[1] + c1[2] * c2[2])) * deg;
+  EXPECT_NEAR(between, 84.55, 0.1);
+  for (const auto& c : {c1, c2}) EXPECT_LT(std::asin(std::abs(c[0])) * deg, 15.0) << "out of the picture plane";
+  // Their directions on the picture.
+  const double seen = std::acos(std::abs(c1[1] * c2[1] + c1[2] * c2[2]) / std::hypot(c1[1], c1[2]) /
+                                std::hypot(c2[1], c2[2])) * deg;
+  EXPECT_NEAR(seen, between, 5.0);
 }
 
 TEST_F(Samples, TheGeneratorsWriteTheCommittedFilesByteForByte)

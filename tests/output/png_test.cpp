@@ -538,14 +538,15 @@ TEST_F(PngTest, NoFileChosenOrNoFolderWritesNothing)
     bool cancel;
     std::string target;
     const char* title;
-    const char* text;
+    std::string text;
   } cases[] = {
       {true, "", "Message", "Failed to open file"},
-      {false, "/no/such/folder/out.png", "Error", "Error in fopen"},
-      {false, "", "Error", "Error in fopen"},  // a folder where the file should be: see below
+      {false, "/no/such/folder/out.png", "Error", "Error in fopen: /no/such/folder/out.png"},
+      {false, "", "Error", ""},  // a folder where the file should be: see below
   };
   { std::ofstream(dir + "/plainfile") << "x"; }
   cases[2].target = dir + "/plainfile/out.png";  // a file's name used as a folder
+  cases[2].text = "Error in fopen: " + cases[2].target;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     outputstate(24);

@@ -1,9 +1,11 @@
 // tools/vxexport: each format written from a sample crystal and read by its oracle;
-// the frame of --size; what it refuses.
+// the frame of --size; a host with guests centred in the frame; what it refuses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
@@ -56,6 +58,52 @@ TEST(VxExport, EveryFormatIsReadByItsOracle)
     dev::Run check = dev::runcommand(cmd);
     EXPECT_TRUE(check.ok) << cmd << "\n" << check.out;
     EXPECT_NE(check.out.find(c.expect), std::string::npos) << check.out;
+  }
+}
+
+// Rutile needles on a hematite plate lie to one side of the host's centre: the picture
+// of all the bodies is centred in the frame of each writer that has one, as on the
+// screen. The drawn extent comes from the oracle: ghostscript's bounding box inside the
+// EPS file's frame, ImageMagick's trim box inside the PNG image.
+TEST(VxExport, AHostWithGuestsIsCentredInTheFrame)
+{
+  const std::string dir = tempDir("vxexport-centred");
+  const std::string sample = std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm";
+  struct Extent {
+    double left, bottom, right, top;  // drawn part
+    double x0, y0, x1, y1;            // frame
+  };
+  for (const char* format : {"eps", "png"}) {
+    SCOPED_TRACE(format);
+    const std::string out = dir + "/out." + format;
+    dev::Run run = vxexport("'" + sample + "' " + format + " '" + out + "' --size 600x450");
+    ASSERT_EQ(run.code, 0) << run.out;
+    Extent e{};
+    if (std::string(format) == "eps") {
+      const std::string text = dev::slurp(out);
+      const std::size_t b = text.find("%%BoundingBox:");
+      ASSERT_NE(b, std::string::npos);
+      const std::vector<double> frame = dev::numbers(text.substr(b + 14, text.find('\n', b) - b - 14));
+      dev::Run bbox = dev::runcommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + out + "' 2>&1");
+      ASSERT_TRUE(bbox.ok) << bbox.out;
+      const std::size_t at = bbox.out.find("%%HiResBoundingBox:");
+      ASSERT_NE(at, std::string::npos) << bbox.out;
+      const std::vector<double> drawn = dev::numbers(bbox.out.substr(at + 19));
+      ASSERT_GE(frame.size(), 4u);
+      ASSERT_GE(drawn.size(), 4u);
+      e = {drawn[0], drawn[1], drawn[2], drawn[3], frame[0], frame[1], frame[2], frame[3]};
+    } else {
+      // "WxH+X+Y W H": the trim box, then the image's size.
+      dev::Run trim = dev::runcommand("/usr/bin/identify -format '%@ %w %h' '" + out + "' 2>&1");
+      ASSERT_TRUE(trim.ok) << trim.out;
+      int w, h, x, y, W, H;
+      ASSERT_EQ(std::sscanf(trim.out.c_str(), "%dx%d+%d+%d %d %d", &w, &h, &x, &y, &W, &H), 6) << trim.out;
+      e = {double(x), double(y), double(x + w), double(y + h), 0, 0, double(W), double(H)};
+    }
+    const double fw = e.x1 - e.x0, fh = e.y1 - e.y0;
+    ASSERT_GT(e.right - e.left, 0.5 * fw) << "the picture fills the frame across";
+    EXPECT_NEAR(e.left - e.x0, e.x1 - e.right, 0.02 * fw) << "left and right margins";
+    EXPECT_NEAR(e.bottom - e.y0, e.y1 - e.top, 0.02 * fh) << "bottom and top margins";
   }
 }
 

@@ -128,6 +128,39 @@ TEST_F(PovTest, CameraFramesTheCrystalWhateverTheStoredValues)
   EXPECT_TRUE(messages().empty());
 }
 
+// Rutile needles on a hematite plate lie to one side of the host's centre: the scene is
+// written from the middle of all the bodies, where the camera looks, so the picture is
+// centred on them as the screen is.
+TEST_F(PovTest, AHostWithGuestsIsCentredOnTheCamera)
+{
+  ASSERT_TRUE(load("rutile-on-hematite.vxm"));
+  ASSERT_GT(cb.nxtl, 1);
+  cb.gledges = 1;
+  cb.showaxes = 0;
+  ASSERT_EQ(writepov(pov()), 1);
+  const std::string t = text();
+  EXPECT_TRUE(has(t, "  location <0.0, 0.0, ")) << "the camera on the axis through the centre";
+  EXPECT_TRUE(has(t, "  look_at <0, 0, 0> \n"));
+  // The corner spheres: across (POV-Ray x) and up (y).
+  double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+  int n = 0;
+  for (const std::string& l : lines(t)) {
+    double p[3], r;
+    if (std::sscanf(l.c_str(), "sphere { <%lf, %lf, %lf> %lf", &p[0], &p[1], &p[2], &r) != 4) continue;
+    n++;
+    for (int k = 0; k < 2; k++) {
+      lo[k] = std::min(lo[k], p[k]);
+      hi[k] = std::max(hi[k], p[k]);
+    }
+  }
+  ASSERT_EQ(n, cb.ncorn);
+  for (int k = 0; k < 2; k++) {
+    SCOPED_TRACE(k == 0 ? "across" : "up");
+    EXPECT_NEAR(0.5 * (lo[k] + hi[k]), 0.0, 0.01 * (hi[k] - lo[k]));
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
 // Each part of the scene follows its switch: faces, edges (with corner spheres), axes.
 TEST_F(PovTest, ScenePartsFollowTheirSwitches)
 {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/modes.h"
@@ -289,6 +290,59 @@ TEST_F(VrmlTest, TitleWithQuotesAndBackslashesIsEscapedAndTheFileStillReads)
     EXPECT_EQ(p.infos.front().second, c.coin);
     EXPECT_EQ(p.infos.back().second, "Examiner");
     EXPECT_EQ(p.counts.at("facesets"), 6) << "the file was lost after the title " << c.title;
+  }
+}
+
+// Rutile needles on a hematite plate lie to one side of the host's centre: the camera
+// looks at the middle of all the bodies, as Coin finds their bounding box.
+TEST_F(VrmlTest, TheCameraLooksAtTheMiddleOfAHostWithGuests)
+{
+  load("rutile-on-hematite.vxm");
+  ASSERT_GT(cb.nxtl, 1);
+  cb.glfaces = 1;
+  ASSERT_EQ(writevrml(path), 1);
+  const std::string text = dev::slurp(path);
+  const std::size_t at = text.find("PerspectiveCamera { position ");
+  ASSERT_NE(at, std::string::npos);
+  const std::vector<double> eye = dev::numbers(text.substr(at + 29, 60));
+  ASSERT_GE(eye.size(), 3u);
+  const Probe p = probe(path);
+  ASSERT_TRUE(p.ok);
+  ASSERT_EQ(p.bbox.size(), 6u);
+  for (int k = 0; k < 2; k++) {
+    SCOPED_TRACE(k == 0 ? "across" : "up");
+    const double size = p.bbox[k + 3] - p.bbox[k];
+    ASSERT_GT(size, 0);
+    EXPECT_NEAR(eye[k], 0.5 * (p.bbox[k] + p.bbox[k + 3]), 0.01 * size);
+  }
+  // Standing in front of the bodies at the eye distance.
+  EXPECT_NEAR(eye[2] - 0.5 * (p.bbox[2] + p.bbox[5]), sb.perspdist, 0.01 * sb.perspdist);
+}
+
+// The samples as they open with the start-up defaults: their VRML files hold the
+// crystal alone, as with the symmetry elements switched off (no axes, no mirror discs).
+TEST_F(VrmlTest, SamplesWithTheDefaultsShowNoSymmetryElements)
+{
+  for (const auto& e : fs::directory_iterator(std::string(VORIX_SOURCE_DIR) + "/data/samples")) {
+    if (e.path().extension() != ".vxm") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    clearmodel();
+    initdefaults();
+    int status = -1;
+    readcryst(0, e.path().c_str(), status);
+    ASSERT_EQ(status, 0);
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    // The scenes, from the camera on (the header names the current crystal).
+    auto scene = [&] {
+      const std::string text = dev::slurp(path);
+      return text.substr(std::min(text.size(), text.find("Separator {\n")));
+    };
+    ASSERT_EQ(writevrml(path), 1);
+    const std::string shown = scene();
+    cb.showsym = 0;
+    ASSERT_EQ(writevrml(path), 1);
+    EXPECT_EQ(shown, scene()) << "symmetry elements in the file";
   }
 }
 

@@ -1,0 +1,139 @@
+// The anaglyph of a filled or shaded crystal, drawn into a raster: each eye, looking
+// through its filter, still sees its own edges over the faces.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/fills.h"
+#include "core/modes.h"
+#include "core/packedcolour.h"
+#include "core/project.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "files/startup.h"
+#include "platform/qd_raster.h"
+#include "platform/qd_rasterport.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx {
+namespace {
+
+constexpr int kW = 400, kH = 300;
+
+// What one eye sees of a pixel through its filter: how far the pixel lies from the
+// background, 0 .. 1, in the channels where the eye's edge colour differs from the
+// background (red: the red channel; cyan: green and blue; on white the other way round).
+double eyelevel(std::uint32_t px, int edge, int bg)
+{
+  double sum = 0;
+  int n = 0;
+  for (int k = 0; k < 3; k++) {
+    if (rgbcomp(edge, k) == rgbcomp(bg, k)) continue;
+    const int shift = 16 - 8 * k;  // 0x00RRGGBB
+    sum += std::abs(static_cast<int>((px >> shift) & 255) - rgbcomp(bg, k)) / 255.0;
+    n++;
+  }
+  return n ? sum / n : 0;
+}
+
+class Anaglyph : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    test::ModelTest::SetUp();
+    initdefaults();
+    // Cube and octahedron: faces of two forms, edges inside the outline.
+    test::loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+  }
+
+  // The anaglyph on the screen device, into a raster.
+  void draw(qd::Raster& raster)
+  {
+    sb.drawmode = kDrawAnaglyph;
+    cb.modelmode = kModelStandard;
+    dashlen();
+    ASSERT_TRUE(raster.create(kW, kH, 32));
+    qd::RasterPort port(raster);
+    PortScope scope(&port);
+    sb.outmode = kOutScreen;
+    sb.xcen = 0.5 * kW;
+    sb.ycen = 0.5 * kH;
+    sb.drawwh[0] = kW;
+    sb.drawwh[1] = kH;
+    paintbackground({0, 0, kW, kH}, false);
+    drawscreen();
+  }
+};
+
+// Pixels where an eye sees its edge (level 0.9 or more) with a face on both sides of it,
+// three pixels away across or up and down (level 0.08 .. 0.75: clearly a face and
+// clearly not an edge): edges drawn over the faces, as that eye sees them.
+int edgesoverfaces(const qd::Raster& r, int edge, int bg)
+{
+  auto level = [&](int x, int y) {
+    return eyelevel(reinterpret_cast<const std::uint32_t*>(r.row(y))[x], edge, bg);
+  };
+  auto face = [](double l) { return l >= 0.08 && l <= 0.75; };
+  constexpr int d = 3;
+  int n = 0;
+  for (int y = d; y < r.height() - d; y++)
+    for (int x = d; x < r.width() - d; x++) {
+      if (level(x, y) < 0.9) continue;
+      if ((face(level(x - d, y)) && face(level(x + d, y))) || (face(level(x, y - d)) && face(level(x, y + d)))) n++;
+    }
+  return n;
+}
+
+TEST_F(Anaglyph, BothEyesSeeTheirEdgesOverFilledAndShadedFaces)
+{
+  const int red = rgbpack(255, 0, 0), cyan = rgbpack(0, 255, 255), blue = rgbpack(0, 0, 255);
+  const struct Case {
+    const char* what;
+    int white;           // anawhite: white background, pictures combined by the darker
+    int second;          // the other eye's colour
+    bool shaded;         // shading instead of form fills
+    int face;            // fill or crystal colour
+  } cases[] = {
+      {"near-white fills on black, red and cyan", 0, cyan, false, rgbpack(240, 240, 240)},
+      {"near-white fills on black, red and blue", 0, blue, false, rgbpack(240, 240, 240)},
+      {"dark fills on white, red and cyan", 1, cyan, false, rgbpack(30, 30, 30)},
+      {"near-white shading on black", 0, cyan, true, rgbpack(240, 240, 240)},
+      {"dark shading on white", 1, cyan, true, rgbpack(30, 30, 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sb.anawhite = c.white;
+    sb.anabg = c.white ? rgbpack(255, 255, 255) : rgbpack(0, 0, 0);
+    // Red is the first picture on black, the second on white.
+    sb.anacol[0] = c.white ? c.second : red;
+    sb.anacol[1] = c.white ? red : c.second;
+    cb.nfill = 0;
+    cb.shadeon = c.shaded ? 1 : 0;
+    cb.darkshade = 0.2;
+    cb.xtlcolor(1) = c.face;
+    if (!c.shaded) {
+      for (int f = cb.formfirst(1); f <= cb.formlast(1); f++) cb.formcolor(f) = c.face;
+      ASSERT_EQ(fillallforms(), 2);
+    }
+    qd::Raster raster;
+    draw(raster);
+    for (int eye = 0; eye < 2; eye++) {
+      SCOPED_TRACE(eye == 0 ? "first picture" : "second picture");
+      EXPECT_GE(edgesoverfaces(raster, sb.anacol[eye], sb.anabg), 30);
+    }
+  }
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+}  // namespace
+}  // namespace vx

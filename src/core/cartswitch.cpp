@@ -207,6 +207,11 @@ std::string cartnote()
 
 bool tocartesian()
 {
+  kept = Kept{};
+  if (cb.nform <= 0) {  // no crystal yet: nothing to carry
+    cb.cartmode = 1;
+    return true;
+  }
   const int nx = formcrystals();
   static CrystalBlock model;
   model = cb;
@@ -241,7 +246,6 @@ bool tocartesian()
   sb.iabort = iabort;
   if (!ok) return false;
 
-  kept = Kept{};
   kept.valid = true;
   kept.nform = cb.nform;
   kept.ntwin = cb.ntwin;

@@ -57,6 +57,8 @@ void switchmode(GraxFrame* frame, int to)
     frame->leftBar->cartChoice->SetSelection(to);
     frame->leftBar->Refresh();
   }
+  // The forms list shows the forms as the new mode has them (normals or indices).
+  FormsListText(frame->rightBar);
   sb.changed = 1;
   frame->Replot();
 }

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
+#include "core/formsbar.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 
@@ -133,6 +136,10 @@ TEST_F(AppTest, CartesianRoundTripThroughTheMenuDrawsTheSameCrystal)
     }
     EXPECT_EQ(cb.cartmode, s.cartmode);
     EXPECT_EQ(sb.calcstate, 1);  // data present, to be calculated
+    // The forms list shows the forms as the new mode has them.
+    ASSERT_TRUE(g->rightBar);
+    ASSERT_GT(g->rightBar->formsList->GetCount(), 0u);
+    EXPECT_EQ(g->rightBar->formsList->GetString(0).utf8_string(), formsbarline(1));
     command(g, id::Calculate);
     EXPECT_EQ(sb.calcstate, 2);
     const auto c = corners();

@@ -1,6 +1,7 @@
 // The graphics window's command table, its menu update rules, and the mode switches,
 // display switches and Calculate.
 #include <cstring>
+#include <string>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -19,6 +20,7 @@
 #include "app/program.h"
 #include "app/shellstate.h"
 #include "core/addform.h"
+#include "core/cartswitch.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
@@ -34,19 +36,29 @@ namespace vx {
 
 namespace {
 
-// The Cartesian / standard switch: question, save question, switch.
+// The Cartesian / standard switch: question, save question, the model carried over.
 void switchmode(GraxFrame* frame, int to)
 {
   if (cb.cartmode == to) return;
-  const char* q = to ? "Do you want to switch to Cartesian (DUZUVA) mode ?" : "Do you want to switch to Standard (VORIX) mode ?";
+  // The question says first what the Cartesian mode cannot carry of this crystal.
+  std::string q = to ? cartnote() + "Do you want to switch to Cartesian (DUZUVA) mode ?"
+                     : "Do you want to switch to Standard (VORIX) mode ?";
   if (ui::question(ui::Ask::OkCancel, "", q) != ui::Answer::Ok) return;
   if (sb.changed && !AskSaveChanges()) return;
-  cb.cartmode = to;
-  sb.calcstate = 0;
+  if (to) {
+    if (!tocartesian()) return;
+  } else {
+    tostandard();
+  }
+  // The crystal is there and must be calculated again in the new mode (state 0 would
+  // leave no data for Calculate to work on).
+  if (sb.calcstate != 0) sb.calcstate = 1;
   if (frame->leftBar) {
     frame->leftBar->cartChoice->SetSelection(to);
     frame->leftBar->Refresh();
   }
+  // The forms list shows the forms as the new mode has them (normals or indices).
+  FormsListText(frame->rightBar);
   sb.changed = 1;
   frame->Replot();
 }

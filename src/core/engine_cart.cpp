@@ -135,7 +135,15 @@ void cartforms()
       continue;
     }
     const double normal[3] = {cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
+    int before = cb.nface;
     if (!cartimages(normal, cb.formdist(f), f)) break;
+    if (cb.nface == before) {
+      // Every image vanished (a singular matrix) or repeats a face: the form draws nothing.
+      char text[200];
+      std::snprintf(text, sizeof text, "Form %g %g %g gives no new face with the symmetry matrices of crystal %d",
+                    normal[0], normal[1], normal[2], x);
+      msgbox(text);
+    }
     f++;
   }
   cb.iface1 = cb.nface;

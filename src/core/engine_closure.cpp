@@ -164,16 +164,24 @@ double bounddist()
   return r * (cb.ncorn > 0 ? kBoundGrow : kBoundGrowEmpty);
 }
 
+// Faces, corners and edges of the current crystal, and whether they close a volume.
+bool closed(int& nf, int& nc, int& ne)
+{
+  int x = cb.ixtl;
+  nf = cb.facelast(x) - cb.facefirst(x) + 1;
+  nc = cb.cornlast(x) - cb.cornfirst(x) + 1;
+  ne = cb.edgelast(x) - cb.edgefirst(x) + 1;
+  return nf > 3 && nc > 3 && ne > 3 && edgesspan() && (clipclosed(x) || facesenclose());
+}
+
 }  // namespace
 
 void closetest(int& open)
 {
   open = 0;
   int x = cb.ixtl;
-  int nf = cb.facelast(x) - cb.facefirst(x) + 1;
-  int nc = cb.cornlast(x) - cb.cornfirst(x) + 1;
-  int ne = cb.edgelast(x) - cb.edgefirst(x) + 1;
-  if (nf > 3 && nc > 3 && ne > 3 && edgesspan() && (clipclosed(x) || facesenclose())) return;
+  int nf, nc, ne;
+  if (closed(nf, nc, ne)) return;
 
   char head[64];
   if (cb.nxtl < 2)
@@ -214,8 +222,18 @@ void addbounds()
   cb.naddcorn = 0;
   cb.naddedge = 0;
   if (!calcsolid(true)) return;
-  int open = 0;
-  closetest(open);
+  // Bounding faces stand on every side the symmetry gives them: a crystal still open
+  // has faces that point nowhere or nowhere new (a form along one line, singular
+  // symmetry matrices), and there is nothing to draw.
+  int nf, nc, ne;
+  if (closed(nf, nc, ne)) return;
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "Closed form not defined even with imaginary edges: %d faces, %d corners, %d edges - "
+                "calculation stopped",
+                std::max(nf, 0), std::max(nc, 0), std::max(ne, 0));
+  msgbox(text);
+  sb.iabort = 1;
 }
 
 }  // namespace vx

@@ -155,21 +155,19 @@ void alignxtl(int side, int flag)
 {
   int slot = cb.ixtl;
   int n = side == 1 ? 1 : slot;
-  // f: the first vector of the relation (a face with flag 0), d: the second.
+  // f: the first vector of the relation (a face with flag 0), d: the second. Both go
+  // through the crystal's axes as they stand, so that they turn with the crystal: in
+  // the Cartesian mode the entered vectors are in the crystal's own frame, whose axes
+  // are the unit vectors (cartreset) turned with the model since.
   double f[3] = {0, 0, 0}, d[3] = {0, 0, 0};
-  for (int c = 1; c <= 3; c++) {
-    if (cb.cartmode != 0) {
-      f[c - 1] = cb.epicart(c, 1, side, slot);
-      d[c - 1] = cb.epicart(c, 2, side, slot);
-      continue;
-    }
+  for (int c = 1; c <= 3; c++)
     for (int k = 1; k <= 3; k++) {
       double first = flag == 0 ? cb.axisinv(k, c, n) : cb.axismat(k, c, n);
       double second = flag == 0 ? cb.axismat(k, c, n) : cb.axisinv(k, c, n);
-      f[c - 1] += cb.epirel(k, 1, side, slot) * first;
-      d[c - 1] += cb.epirel(k, 2, side, slot) * second;
+      bool cart = cb.cartmode != 0;
+      f[c - 1] += (cart ? cb.epicart(k, 1, side, slot) : cb.epirel(k, 1, side, slot)) * first;
+      d[c - 1] += (cart ? cb.epicart(k, 2, side, slot) : cb.epirel(k, 2, side, slot)) * second;
     }
-  }
   for (double* v : {f, d}) {
     double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     if (len > 0.0)

@@ -53,8 +53,7 @@ changed=$(compare -metric AE "$before" "$after" null: 2>&1 || true)
 echo "New: ${changed%% *} pixels of the drawing changed"
 [ "${changed%% *}" != "0" ] || fail "after New the drawing still shows the sample crystal"
 
-# --- the Cartesian switch -----------------------------------------------------------
-# (Place for the Cartesian-switch step: to be added here, on the new crystal.)
+# (The switch to the Cartesian mode and back is walked by e2e_modeswitch.sh.)
 
 # --- the first save asks for a name -------------------------------------------------
 focus "$g"

@@ -245,5 +245,41 @@ TEST_F(Cart, CubeThroughTheDriver)
   EXPECT_EQ(cb.nsymel, 22);
 }
 
+// Singular symmetry matrices turn the form and the bounding faces into no direction or
+// onto one line: no face or no closed crystal. Each step says so, and the calculation
+// stops instead of ending as calculated with nothing to draw.
+TEST_F(Cart, ACrystalTheMatricesCannotCloseSaysWhy)
+{
+  struct Row {
+    const char* name;
+    double m[9];   // column by column
+    int faces;     // faces of the form
+  };
+  const Row rows[] = {
+      {"zero", {0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+      {"onto x", {1, 0, 0, 0, 0, 0, 0, 0, 0}, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    cb.nform = 0;
+    cb.nsymmat(1) = 1;
+    for (int e = 1; e <= 9; e++) cb.symmat(e, 1, 1) = r.m[e - 1];
+    cb.acentric(1) = 0;
+    form(1, 0, 0, 2.0);
+    ui.clear();
+    ui.answers.push_back(ui::Answer::Ok);  // calculate again with imaginary edges
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 1);
+    const auto q = ui.of("question");
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].text.rfind("Closed form not defined: ", 0), 0u) << q[0].text;
+    const auto m = ui.of("message");
+    ASSERT_EQ(m.size(), r.faces == 0 ? 2u : 1u);
+    if (r.faces == 0) EXPECT_EQ(m[0].text, "Form 1 0 0 gives no new face with the symmetry matrices of crystal 1");
+    EXPECT_EQ(m.back().text.rfind("Closed form not defined even with imaginary edges: ", 0), 0u) << m.back().text;
+    EXPECT_NE(m.back().text.find("calculation stopped"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -649,10 +649,15 @@ bool readrecords(ReadState& rs)
     if (!std::isfinite(m.real)) m.real = 0.0;
     switch (m.code) {
     case kRecDisplay: rddisplay(rs, m); break;
-    case kRecDisplay73:
+    case kRecDisplay73: {
+      // Hidden-line removal is stored since it was set in the twin samples; files from
+      // before carry 0 there and leave the setting as the user has it.
+      const int hidelines = sb.hidelines;
       setfields(markdisplay73(), m.values());
+      if (m.i3 == 0) sb.hidelines = hidelines;
       rs.haddisplay73 = true;
       break;
+    }
     case kRecDisplay55: rddisplay55(rs, m); break;
     case kRecReflTwin: rdtwin(rs, m, 1); break;
     case kRecRotTwin: rdtwin(rs, m, 2); break;

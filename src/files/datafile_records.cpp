@@ -17,7 +17,8 @@ void putmarker(AtomicFile& out, int code, const char* label, const Flds& f)
 }
 
 Flds markdisplay() { return {val(sb.scalemode), val(sb.autocen), val(sb.persp), val(cb.backedges), zeroreal(), val(cb.showaxes)}; }
-// The third field is the hidden-line removal between crystals (0 in files from before it).
+// The third field is the hidden-line removal between crystals: 1 turns it on when read,
+// 0 (also in files from before it) leaves it as it is.
 Flds markdisplay73() { return {val(sb.drawmode), val(cb.modelmode), val(sb.hidelines), zero(), zeroreal(), zero()}; }
 Flds markdisplay55() { return {val(cb.labels), val(cb.labparen), val(cb.labback), val(cb.dispmode), zeroreal(), val(cb.labfontsize)}; }
 Flds markshading() { return {rgb(cb.xtlcolor(1)), val(cb.noedges), val(cb.darkangle), val(cb.shadeon)}; }

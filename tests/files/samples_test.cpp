@@ -180,14 +180,18 @@ TEST_F(Samples, EachOpensWithTheViewSettingsItIsMeantToShow)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
     listed.push_back(r.file);
-    startmodel();
-    sb.hidelines = 1 - r.hidelines;  // the file must set both, whatever was on before
-    cb.showsym = 1 - r.showsym;
-    int status = -1;
-    readcryst(0, (kSamples + "/" + r.file).c_str(), status);
-    ASSERT_EQ(status, 0);
-    EXPECT_EQ(sb.hidelines, r.hidelines);
-    EXPECT_EQ(cb.showsym, r.showsym);
+    // A twin turns hidden-line removal on whatever was set before; the other samples
+    // leave the user's setting alone, on or off.
+    for (int before : {0, 1}) {
+      startmodel();
+      sb.hidelines = before;
+      cb.showsym = 1 - r.showsym;  // the file sets the symmetry elements either way
+      int status = -1;
+      readcryst(0, (kSamples + "/" + r.file).c_str(), status);
+      ASSERT_EQ(status, 0);
+      EXPECT_EQ(sb.hidelines, r.hidelines ? 1 : before) << before;
+      EXPECT_EQ(cb.showsym, r.showsym);
+    }
   }
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, sampleFiles(kSamples)) << "every sample has its row";

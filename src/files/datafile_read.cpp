@@ -755,7 +755,7 @@ void readfile(int append, const char* path, int& status)
   status = 1;
   FilePtr fp(std::fopen(path, "rb"), &std::fclose);
   if (!fp) {
-    msgbox("File open for read failed");
+    msgbox(("File open for read failed: " + std::string(path)).c_str());
     return;
   }
   // 1. Title and header, before anything of the model is touched.

@@ -159,7 +159,7 @@ TEST_F(DataFile, MissingFileAndShortHeader)
   readcryst(0, (dir + "/none.vxm").c_str(), status);
   EXPECT_EQ(status, 1);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed");
+  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed: " + dir + "/none.vxm");
   spill(path, "Only a title\n");
   ui.clear();
   readcryst(0, path.c_str(), status);
@@ -217,7 +217,7 @@ TEST_F(DataFile, FailedWriteKeepsTheOldFile)
   writecryst((dir + "/no/such/folder/x.vxm").c_str(), status);
   EXPECT_EQ(status, 1);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "File open for write failed");
+  EXPECT_EQ(ui.of("message")[0].text, "File open for write failed: " + dir + "/no/such/folder/x.vxm");
 }
 
 // Values of 1000 and more, and negative values of 100 and more, fill all twelve

@@ -388,6 +388,10 @@ void rdspacegroup(ReadState& rs, const Mark& m)
   cb.dhfunc = m.i4;
   cb.dhk = m.real;
   cb.dhnforms = m.i5;
+  // The writer's "*" stands for an empty text: a crystal without a space group
+  // (number 0, no Hall symbol, the new crystal's "P1") reads back as it was written.
+  for (auto& s : w)
+    if (std::strcmp(s.c_str(), "*") == 0) s = "";
   cb.sgnumstr = w[0];
   cb.sghm = w[1];
   cb.sghall = w[2];

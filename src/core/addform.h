@@ -4,6 +4,10 @@
 
 namespace vx {
 
+// The refusal of a central distance the user typed: "Central distance must be
+// greater than 0" for zero, a negative value or no number; nullptr for a usable one.
+const char* distrefusal(double dist);
+
 // Divides h, k, l by every common divisor from the largest index down to 2; all-zero
 // indices stay as they are. The indices a form is added with.
 void reducehkl(int& h, int& k, int& l);

@@ -23,19 +23,6 @@ namespace {
 // guest's run.
 constexpr double kNormalTol = 0.001;
 
-// Divides h, k, l by every common divisor from the largest index down to 2; all-zero
-// indices stay as they are.
-void reduce(int& h, int& k, int& l)
-{
-  int top = std::max({std::abs(h), std::abs(k), std::abs(l)});
-  for (int n = top; n >= 2; n--)
-    if (h % n == 0 && k % n == 0 && l % n == 0) {
-      h /= n;
-      k /= n;
-      l /= n;
-    }
-}
-
 // The table as one crystal: no guests, or individuals made by twin laws.
 bool onetable() { return cb.nxtl < 2 || cb.ntwin != 0; }
 
@@ -76,9 +63,26 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
 
 }  // namespace
 
+const char* distrefusal(double dist)
+{
+  // A form at distance 0 or less leaves the origin outside the crystal: no closed form.
+  return dist > 0.0 ? nullptr : "Central distance must be greater than 0";
+}
+
+void reducehkl(int& h, int& k, int& l)
+{
+  int top = std::max({std::abs(h), std::abs(k), std::abs(l)});
+  for (int n = top; n >= 2; n--)
+    if (h % n == 0 && k % n == 0 && l % n == 0) {
+      h /= n;
+      k /= n;
+      l /= n;
+    }
+}
+
 int AddFormByIndices(int xtl, int h, int k, int l, double dist)
 {
-  reduce(h, k, l);
+  reducehkl(h, k, l);
   auto same = [&](int f) { return cb.formhkl(f, 1) == h && cb.formhkl(f, 2) == k && cb.formhkl(f, 3) == l; };
   auto fill = [&](int f) {
     cb.formhkl(f, 1) = h;

@@ -4,6 +4,14 @@
 
 namespace vx {
 
+// The refusal of a central distance the user typed: "Central distance must be
+// greater than 0" for zero, a negative value or no number; nullptr for a usable one.
+const char* distrefusal(double dist);
+
+// Divides h, k, l by every common divisor from the largest index down to 2; all-zero
+// indices stay as they are. The indices a form is added with.
+void reducehkl(int& h, int& k, int& l);
+
 // Adds the form (h, k, l), reduced by the greatest common divisor of the indices, to
 // crystal xtl with the central distance dist. Without guests, or while twin laws exist,
 // the whole table belongs to crystal 1 and xtl is not used. A form with the same

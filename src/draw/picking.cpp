@@ -116,6 +116,7 @@ void edgeproposal(EdgePick& p)
   int f1 = cb.edgecf(3, g), f2 = cb.edgecf(4, g);
   addface(p, f1);
   addface(p, f2);
+  reducehkl(p.hkl[0], p.hkl[1], p.hkl[2]);
   p.question = facetext("You clicked on the edge between faces ", f1) + facetext(" and ", f2) + " " +
                formtext(p, "of crystal %d ", "- do you want to add the form ");
   // Distance of the edge's line from the origin: |c2 x (c2 - c1)| / |c2 - c1|.
@@ -145,6 +146,7 @@ void cornerproposal(EdgePick& p)
     addface(p, faces[i]);
     p.question += facetext(i == 0 ? " " : i + 1 == p.nhit ? " and " : ", ", faces[i]);
   }
+  reducehkl(p.hkl[0], p.hkl[1], p.hkl[2]);
   p.question += formtext(p, " of crystal %d", " - do you want to add the form ");
 
   // The corner shared by the first two hits.

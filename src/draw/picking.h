@@ -67,7 +67,7 @@ struct EdgePick {
   int hits[kMaxEdgeHits] = {};
   int xtl = 0;           // crystal of the edges
   std::string question;  // the question put to the user (kEdge, kCorner)
-  int hkl[3] = {};       // proposed form: sum of the faces' indices
+  int hkl[3] = {};       // proposed form: sum of the faces' indices, reduced (the form added)
   double normal[3] = {}; // Cartesian mode: sum of the faces' normals
   double dist = 0.0;     // central distance of the proposed form
 };

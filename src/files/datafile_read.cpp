@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/cell.h"
 #include "core/crystal_block.h"
@@ -227,10 +228,7 @@ void rddisplay55(ReadState& rs, const Mark& m)
   // Line 4: the font name, the whole next line.
   endline(rs.fp);
   char font[256];
-  if (!readline(font, sizeof font, rs.fp)) {
-    msgbox("Error on reading V5.5 font string");
-    return;
-  }
+  if (!readline(font, sizeof font, rs.fp)) return;  // the end of the file, reported by the record loop
   cutlineend(font);
   cb.labfontname = std::strcmp(font, "*") == 0 ? "Courier" : font;
   if (cb.filever <= 5.49) return;
@@ -389,6 +387,10 @@ void rdspacegroup(ReadState& rs, const Mark& m)
   cb.dhfunc = m.i4;
   cb.dhk = m.real;
   cb.dhnforms = m.i5;
+  // The writer's "*" stands for an empty text: a crystal without a space group
+  // (number 0, no Hall symbol, the new crystal's "P1") reads back as it was written.
+  for (auto& s : w)
+    if (std::strcmp(s.c_str(), "*") == 0) s = "";
   cb.sgnumstr = w[0];
   cb.sghm = w[1];
   cb.sghall = w[2];
@@ -574,26 +576,77 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   cb.epitrflag(k) = along != 0.0 || across != 0.0;
 }
 
-// Closing tail of -998; each group read free-form without a count check.
-void rddonetail(ReadState& rs)
+// Reads one group of the closing tail free-form. False only when the file ends before
+// the group is complete: a value that is no number is passed over as it always was.
+bool tailgroup(std::FILE* fp, const Flds& f)
 {
-  for (const Line& l : taildone()) getfields(rs.fp, l.f);
+  return getfields(fp, f) == nvalues(f) || !std::feof(fp);
+}
+
+// Closing tail of -998. False when the file ends inside it.
+bool rddonetail(ReadState& rs)
+{
+  for (const Line& l : taildone())
+    if (!tailgroup(rs.fp, l.f)) return false;
   unitmat(sb.keptmat);
   sb.clino = 0;
   cb.orifile = 0;
+  return true;
 }
 
-void rdolddonetail(ReadState& rs)
+// The groups of the -999 tail; the first three values are read into skip and dropped.
+std::vector<Flds> oldtail(double (&skip)[3])
 {
-  double skip[3];
-  getfields(rs.fp, {val(skip[0]), val(skip[1]), val(skip[2])});
   Flds mat;
   for (int e = 0; e < 9; e++) mat.push_back(val(cb.filemat[e]));  // column by column
-  getfields(rs.fp, mat);
-  getfields(rs.fp, {val(cb.clinoinit), zero(), zero()});
-  getfields(rs.fp, {val(sb.origin[0]), val(sb.origin[1]), zeroreal(), zeroreal()});
-  getfields(rs.fp, {val(cb.labelopaque)});
+  return {
+      {val(skip[0]), val(skip[1]), val(skip[2])},
+      mat,
+      {val(cb.clinoinit), zero(), zero()},
+      {val(sb.origin[0]), val(sb.origin[1]), zeroreal(), zeroreal()},
+      {val(cb.labelopaque)},
+  };
+}
+
+// Closing tail of -999. False when the file ends inside it.
+bool rdolddonetail(ReadState& rs)
+{
+  double skip[3];
+  for (const Flds& g : oldtail(skip))
+    if (!tailgroup(rs.fp, g)) return false;
   cb.orifile = 1;
+  return true;
+}
+
+// Values of the tail of closing record code; an unknown closing record has none.
+int tailvalues(int code)
+{
+  int n = 0;
+  double skip[3];
+  if (code == kRecDone)
+    for (const Line& l : taildone()) n += nvalues(l.f);
+  if (code == kRecOldDone)
+    for (const Flds& g : oldtail(skip)) n += nvalues(g);
+  return n;
+}
+
+// Passes over the rest of the file as the record loop would find it: true when it
+// holds a closing record and the whole tail of it. Nothing is stored.
+bool restcomplete(std::FILE* fp)
+{
+  char line[kLineBuf];
+  for (;;) {
+    if (!readline(line, kLineBuf, fp)) return false;
+    int code = 0;
+    if (!ismarker(line) || scanfields(line, "%d", &code) != 1) continue;
+    if (code != kRecDone && code != kRecOldDone && code >= kRecLastKnown) continue;
+    int want = tailvalues(code);
+    for (int i = 0; i < want; i++) {
+      double x = 0.0;
+      if (!getdbl(fp, x) && std::feof(fp)) return false;
+    }
+    return true;
+  }
 }
 
 // Platform font number of a label font (the classic Macintosh numbers).
@@ -637,7 +690,8 @@ void finish(const ReadState& rs, int& status)
   status = 0;
 }
 
-// Searches the tagged records and reads them. False at the end of the file.
+// Searches the tagged records and reads them up to the closing record and its tail.
+// False when the file ends before them.
 bool readrecords(ReadState& rs)
 {
   char line[kLineBuf];
@@ -675,8 +729,8 @@ bool readrecords(ReadState& rs)
     case kRecSymOps: rdsymops(rs, m); break;
     case kRecTwinScale: rdtwinscale(m); break;
     case kRec3DPrint: setfields(mark3dprint(), m.values()); break;
-    case kRecDone: rddonetail(rs); return true;
-    case kRecOldDone: rdolddonetail(rs); return true;
+    case kRecDone: return rddonetail(rs);
+    case kRecOldDone: return rdolddonetail(rs);
     default:
       if (m.code < kRecLastKnown) return true;  // an unknown closing record
       break;                                     // an unknown record: passed over
@@ -710,7 +764,7 @@ void readfile(int append, const char* path, int& status)
   status = 1;
   FilePtr fp(std::fopen(path, "rb"), &std::fclose);
   if (!fp) {
-    msgbox("File open for read failed");
+    msgbox(("File open for read failed: " + std::string(path)).c_str());
     return;
   }
   // 1. Title and header, before anything of the model is touched.
@@ -774,17 +828,16 @@ void readfile(int append, const char* path, int& status)
   }
   setcell(n, c);
   if (!cb.cartmode) cb.xtlsys(n) = cellsystem(n);
-  bool ended = readforms(rs, n, true);
-  if (append) {
-    status = 0;
+  // 4. Forms, then the tagged records up to the closing record (an added crystal
+  // takes only its forms: the rest is passed over). A file that ends before its
+  // closing tail is refused, wherever it was cut.
+  bool whole = readforms(rs, n, true) && (append ? restcomplete(rs.fp) : readrecords(rs));
+  if (!whole) {
+    msgbox("Error - unexpected end of file");
     return;
   }
-
-  // 4. Tagged records; a list without its end line goes straight to the closing tail.
-  if (!ended) {
-    rddonetail(rs);
-  } else if (!readrecords(rs)) {
-    msgbox("Error - unexpected end of file");
+  if (append) {
+    status = 0;
     return;
   }
   finish(rs, status);

@@ -216,7 +216,7 @@ void writecryst(const char* path, int& status)
   status = 1;
   AtomicFile out(path);
   if (!out.opened()) {
-    msgbox("File open for write failed");
+    msgbox(("File open for write failed: " + std::string(path)).c_str());
     return;
   }
   cb.filever = kFileVersion;

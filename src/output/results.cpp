@@ -221,12 +221,22 @@ void extraedges(AtomicFile& out)
   }
 }
 
+// The space-group line. A crystal without a space group (number 0 and no Hall
+// symbol) keeps the new crystal's "P1" in its H-M field, which is no group of it.
+void spacegroup(AtomicFile& out)
+{
+  if (cb.sgnum == 0 && cb.sghall.empty())
+    out.put(" Space group not set\n");
+  else
+    out.printf(" Space group - H-M: %s  Hall: %s  Number: %d\n", cb.sghm.c_str(), cb.sghall.c_str(), cb.sgnum);
+}
+
 void body(AtomicFile& out)
 {
   // 1, 2.
   header(out);
   crystalname(out, 1, cb.ixtl);
-  out.printf(" Space group - H-M: %s  Hall: %s  Number: %d\n", cb.sghm.c_str(), cb.sghall.c_str(), cb.sgnum);
+  spacegroup(out);
   rhombmark(out, 1);
   // 3, 4.
   cellline(out, 1);

@@ -78,14 +78,14 @@ TEST_F(Datasets, FailedSaveAsKeepsPathTitleAndChangedFlag)
   chosenPath = dir + "/no-such-folder/x.vxm";
   sb.changed = 1;
   ModalScript script;
-  script.expect("Message", "File open for write failed", wxID_OK);
+  script.expect("Message", "File open for write failed: " + chosenPath, wxID_OK);
   command(g, id::SaveAs);
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
   EXPECT_EQ(sb.changed, 1);
   // The close then stops at a failed save, too.
   sb.datapath.set(chosenPath.c_str());
-  script.expect("Save changes to file:", "cube.vxm", wxID_YES).expect("Message", "File open for write failed", wxID_OK);
+  script.expect("Save changes to file:", "cube.vxm", wxID_YES).expect("Message", "File open for write failed: " + chosenPath, wxID_OK);
   g->Close(true);
   idle();
   EXPECT_EQ(sb.grafframe, g);

@@ -39,7 +39,7 @@ TEST_F(AppTest, AFailedWriteAfterStoringTheOrientationKeepsTheDataSetChanged)
     {
       ModalScript script;
       script.expect("", "Save current orientation as inital rotations ?", wxID_YES)
-          .expect("Message", "File open for write failed", wxID_OK);
+          .expect("Message", "File open for write failed: " + lost, wxID_OK);
       if (r.id)
         command(g, r.id);
       else {

@@ -96,7 +96,7 @@ TEST_F(GuestEdit, RefusedCommandsWriteNothing)
   struct Case {
     std::string in, commands, extra, err;
   } cases[] = {
-      {kHalite, "guest-add /nonexistent/guest.vxm\n", "", "Message: File open for read failed"},
+      {kHalite, "guest-add /nonexistent/guest.vxm\n", "", "Message: File open for read failed: /nonexistent/guest.vxm"},
       {kNeedles, "guest-delete 1\n", "", "no epitaxial crystal 1 (crystals 2 to 4)"},
       {kNeedles, "guest-duplicate 5\n", "", "no crystal 5 (crystals 1 to 4)"},
       {kNeedles, "guest-delete 2\n", "--answer no", "Delete epitaxial crystal number 2 ? [No]"},

@@ -287,6 +287,30 @@ TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)
   EXPECT_EQ(rgbcomp(cb.fillcolor(1), 0), 255);
 }
 
+// A central distance of zero or less keeps the dialog open with the refusal; the form
+// keeps its distance until a positive one is typed.
+TEST_F(FaceCursor, DistanceThatIsNotPositiveKeepsTheDialogOpen)
+{
+  const double before = cb.formdist(2);
+  for (const char* typed : {"-1.5", "0"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_FALSE(run(4, 2, [typed](wxDialog* d) {
+      type(d, kDist, typed);
+      click(d, wxID_OK);
+      EXPECT_TRUE(d->IsModal());
+      click(d, wxID_CANCEL);
+    }, {{"Error", "Central distance must be greater than 0", wxID_OK}}));
+    EXPECT_EQ(cb.formdist(2), before);
+  }
+  EXPECT_TRUE(run(4, 2, [](wxDialog* d) {
+    type(d, kDist, "-1");
+    click(d, wxID_OK);
+    type(d, kDist, "0.5");
+    click(d, wxID_OK);
+  }, {{"Error", "Central distance must be greater than 0", wxID_OK}}));
+  EXPECT_EQ(cb.formdist(2), 0.5);
+}
+
 TEST_F(FaceCursor, FullFillTableWarnsAndKeepsTheDistance)
 {
   for (int i = 1; i <= cb.maxfill; i++) addfacefill(0, 0, 1, 0, 0);

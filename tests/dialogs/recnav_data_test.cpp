@@ -199,6 +199,50 @@ TEST_F(Navigator, RecordPatternCases)
   }
 }
 
+// A central distance of zero or less is refused by OK and by Next (which then drops its
+// append), in the standard and the Cartesian mode: the form keeps its distance; a
+// small positive one is stored.
+TEST_F(Navigator, CentralDistanceMustBePositive)
+{
+  const struct {
+    double dist;
+    bool stored;
+  } rows[] = {{-1.0, false}, {0.0, false}, {-1e-9, false}, {0.001, true}};
+  for (bool cart : {false, true})
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(cart ? "Cartesian " : "standard ") + std::to_string(r.dist));
+      clearmodel();
+      twocrystals();
+      cb.cartmode = cart ? 1 : 0;
+      for (int n = 1; n <= 5; n++) cb.formcart(n, 1) = 1.0;
+      ui.clear();
+      FormAdapter table(cart);
+      FakeView view;
+      RecordNavigator nav(table, view);
+      nav.open(2, false);
+      table.edit.dist = r.dist;
+      EXPECT_EQ(nav.ok(), r.stored);
+      EXPECT_EQ(cb.formdist(2), r.stored ? r.dist : 1.2);
+
+      // Next on the last form with the distance typed over the appended form's 1.0.
+      ui.clear();
+      nav.open(3, false);
+      ASSERT_TRUE(nav.next());
+      ASSERT_EQ(cb.nform, 6);
+      table.edit.dist = r.dist;
+      ui.answers.push_back(ui::Answer::Yes);
+      EXPECT_EQ(nav.next(), r.stored);
+      EXPECT_EQ(cb.nform, r.stored ? 7 : 6);
+      EXPECT_EQ(cb.formdist(4), r.stored ? r.dist : 1.0);
+      if (r.stored) {
+        EXPECT_EQ(ui.count("message"), 0);
+      } else {
+        ASSERT_EQ(ui.count("message"), 1);
+        EXPECT_EQ(ui.of("message")[0].text, "Central distance must be greater than 0");
+      }
+    }
+}
+
 TEST_F(Navigator, RefusedFieldStaysAndAsksNothing)
 {
   FormAdapter table(false);

@@ -177,6 +177,32 @@ TEST(RevForm, ZeroIndicesAreRefused)
   EXPECT_EQ(cb.formhkl(2, 1), 1);
 }
 
+// A central distance of zero or less is refused where it is typed, in the form dialog
+// of either mode as the forms list and the right bar open it: the dialog stays on the
+// form and the form keeps its distance.
+TEST(RevForm, DistanceThatIsNotPositiveIsRefused)
+{
+  for (bool cart : {false, true})
+    for (const char* typed : {"-2", "0"}) {
+      SCOPED_TRACE(std::string(cart ? "Cartesian " : "standard ") + typed);
+      threeforms();
+      cb.cartmode = cart ? 1 : 0;
+      cb.formcart(2, 1) = 1.0;
+      auto act = live([typed](wxDialog* d) {
+        type(d, kDist, typed);
+        click(d, wxID_OK);
+        EXPECT_TRUE(d->IsModal());
+        click(d, wxID_CANCEL);
+      });
+      ModalScript script;
+      script.expect(cart ? "Add/Revise Form (Cartesian)" : "Add/Revise Form", "", wxID_NONE, act)
+          .expect("Message", "Central distance must be greater than 0", wxID_OK);
+      EXPECT_EQ(RunFormRecord(2, 0, nullptr), 0);
+      EXPECT_EQ(cb.formdist(2), 1.2);
+      cb.cartmode = 0;
+    }
+}
+
 TEST(RevForm, CartesianTwinStoresAUnitNormal)
 {
   threeforms();
@@ -241,6 +267,26 @@ TEST(FormsListDialog, LinesAddAndCancelAndDelete)
              {"", "Delete form number 3 ?", wxID_YES}}),
             0);
   EXPECT_EQ(cb.nform, 4);
+}
+
+// Added from the forms list: the new form's distance is refused the same way and the
+// list keeps the forms it had.
+TEST(FormsListDialog, AddedFormWithANegativeDistanceIsNotKept)
+{
+  threeforms();
+  EXPECT_EQ(runlist([](wxDialog* d) {
+              click(d, kAdd);
+              click(d, wxID_CANCEL);
+            }, {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* d) {
+                   type(d, kDist, "-1");
+                   click(d, wxID_OK);
+                   EXPECT_TRUE(d->IsModal());
+                   click(d, wxID_CANCEL);
+                 })},
+                {"Message", "Central distance must be greater than 0", wxID_OK}}),
+            0);
+  EXPECT_EQ(cb.formlast(1), 3);
+  EXPECT_EQ(cb.nform, 5);
 }
 
 TEST(FormsListDialog, GuestAsksWithItsTablePositionAndHidesMultiply)

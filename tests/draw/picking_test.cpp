@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,52 @@ TEST_F(Picking, QuestionsOfAnEdgeAndACornerAndTheFormsTheyAdd)
     EXPECT_EQ(pickclick(p.t, p.v, true).kind, ClickResult::kNothing);
     EXPECT_EQ(cb.nform, 1);
     EXPECT_EQ(sb.calcstate, 2);
+  }
+}
+
+// On the octahedron {111} the faces' indices add up to a multiple of a form: four faces
+// at the corner facing the viewer give (4,0,0), the two of a front edge (2,2,0). The
+// question names the form in its lowest indices, and that is the form added.
+TEST_F(Picking, QuestionNamesTheFormThatIsAdded)
+{
+  const struct {
+    const char* what;
+    bool edge;
+    Hkl form;  // the octahedron's corner lies on the a axis, its edge's middle on [110]
+  } rows[] = {{"corner", false, {1, 0, 0}}, {"edge", true, {1, 1, 0}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    test::loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 1, 1, kDist}});
+    cb.clinoinit = 0;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.ncorn, 6);
+    sb.calcstate = 2;
+    // Looking along -x: the front corner has the largest x, the right one the largest y.
+    int front = 1, right = 1;
+    for (int c = 2; c <= cb.ncorn; c++) {
+      if (cb.cornxyz(1, c) > cb.cornxyz(1, front)) front = c;
+      if (cb.cornxyz(2, c) > cb.cornxyz(2, right)) right = c;
+    }
+    double t = cb.cornxyz(2, front), v = cb.cornxyz(3, front);
+    if (r.edge) {
+      t = 0.5 * (t + cb.cornxyz(2, right));
+      v = 0.5 * (v + cb.cornxyz(3, right));
+    }
+    sb.cursormode = kCursorModeIndex;
+    ui.clear();
+    ui.answers = {ui::Answer::Ok};
+    ASSERT_EQ(pickclick(t, v, true).kind, ClickResult::kChanged);
+    ASSERT_EQ(ui.count("question"), 1);
+    const std::string q = ui.of("question")[0].text;
+    Hkl asked{};
+    const std::size_t at = q.rfind("the form {");
+    ASSERT_NE(at, std::string::npos) << q;
+    ASSERT_EQ(std::sscanf(q.c_str() + at, "the form {%d,%d,%d} ?", &asked[0], &asked[1], &asked[2]), 3) << q;
+    ASSERT_EQ(cb.nform, 2);
+    const Hkl added = {cb.formhkl(2, 1), cb.formhkl(2, 2), cb.formhkl(2, 3)};
+    EXPECT_EQ(asked, added) << q;
+    EXPECT_EQ(added, r.form) << q;
   }
 }
 
@@ -335,7 +382,7 @@ TEST_F(Picking, NearestFaceOfTwinIndividualsAsNumpyFindsIt)
 
 class PickLimits : public test::ModelTest {
 protected:
-  // Corner 1 at the origin; faces all towards the viewer, of crystal 1.
+  // Corner 1 at the origin; faces all towards the viewer, of crystal 1; face f is (f,1,0).
   void spokes(int n)
   {
     cb.nxtl = 1;
@@ -346,7 +393,8 @@ protected:
       cb.facenorm(1, f) = 1.0;
       cb.facextl(f) = 1;
       cb.facehkl(f, 1) = f;
-      cb.facehkl(f, 2) = cb.facehkl(f, 3) = 0;
+      cb.facehkl(f, 2) = 1;
+      cb.facehkl(f, 3) = 0;
     }
     // Edge g runs from the origin to a corner on the unit circle, between faces g, g + 1.
     cb.nedge = n;
@@ -369,12 +417,13 @@ TEST_F(PickLimits, ManyEdgesAtOnePointStayWithinTheWorkingLists)
   EdgePick p = pickedges(0.001, 0.001);
   EXPECT_EQ(p.kind, EdgePick::kCorner);
   EXPECT_EQ(p.nhit, kMaxEdgeHits);
-  // The question names the first 16 faces; the sum is theirs.
+  // The question names the first 16 faces; the form is their sum (136,16,0) in its
+  // lowest indices (17 faces would give (153,17,0), that is {9,1,0}).
   std::string q = p.question;
-  EXPECT_EQ(q.rfind("You clicked on the corner involving faces  (1,0,0), (2,0,0), ", 0), 0u) << q;
-  EXPECT_NE(q.find(", (16,0,0) - do you want to add the form {136,0,0} ?"), std::string::npos) << q;
-  EXPECT_EQ(q.find("(17,0,0)"), std::string::npos) << q;
-  EXPECT_EQ(p.hkl[0], 136);
+  EXPECT_EQ(q.rfind("You clicked on the corner involving faces  (1,1,0), (2,1,0), ", 0), 0u) << q;
+  EXPECT_NE(q.find(", (16,1,0) - do you want to add the form {17,2,0} ?"), std::string::npos) << q;
+  EXPECT_EQ(q.find("(17,1,0)"), std::string::npos) << q;
+  EXPECT_EQ((Hkl{p.hkl[0], p.hkl[1], p.hkl[2]}), (Hkl{17, 2, 0}));
 }
 
 TEST_F(PickLimits, NoticesForEdgesSharingNoCornerAndForTwoCrystals)

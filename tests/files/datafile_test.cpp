@@ -131,20 +131,26 @@ TEST_F(DataFile, EndOfFileAfterTheFormsIsAnError)
   EXPECT_EQ(cb.formdist(2), 3.25);
   EXPECT_EQ(sb.keptmat[0], 2.0);
 
-  // Without the end line the list ends at the end of the file: no error.
+  // Cut inside the form list (before its end line) the file is refused the same way:
+  // its other forms, display records and closing tail are missing.
   ui.clear();
   cb.initang[0] = 12.5;
   sb.keptmat[0] = 3.0;
-  cut.clear();
-  for (int i = 0; i <= 5; i++) cut += v[i] + "\n";
-  spill(path, cut);
-  readcryst(0, path.c_str(), status);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(ui.count("message"), 0);
-  EXPECT_EQ(cb.nform, 2);
-  EXPECT_EQ(cb.initang[0], 12.5);
-  EXPECT_EQ(sb.keptmat[0], 1.0);
-  EXPECT_EQ(sb.calcstate, 1);
+  for (int keep : {4, 5}) {
+    cut.clear();
+    for (int i = 0; i <= keep; i++) cut += v[i] + "\n";
+    spill(path, cut);
+    ui.clear();
+    readcryst(0, path.c_str(), status);
+    EXPECT_EQ(status, 1) << keep;
+    ASSERT_EQ(ui.count("message"), 1) << keep;
+    EXPECT_EQ(ui.of("message")[0].text, "Error - unexpected end of file");
+    EXPECT_STREQ(cb.xtltitle(1).c_str(), "before the read");
+    EXPECT_EQ(cb.nform, 2);
+    EXPECT_EQ(cb.formdist(2), 3.25);
+    EXPECT_EQ(cb.initang[0], 12.5);
+    EXPECT_EQ(sb.keptmat[0], 3.0);
+  }
 }
 
 TEST_F(DataFile, MissingFileAndShortHeader)
@@ -153,7 +159,7 @@ TEST_F(DataFile, MissingFileAndShortHeader)
   readcryst(0, (dir + "/none.vxm").c_str(), status);
   EXPECT_EQ(status, 1);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed");
+  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed: " + dir + "/none.vxm");
   spill(path, "Only a title\n");
   ui.clear();
   readcryst(0, path.c_str(), status);
@@ -211,7 +217,7 @@ TEST_F(DataFile, FailedWriteKeepsTheOldFile)
   writecryst((dir + "/no/such/folder/x.vxm").c_str(), status);
   EXPECT_EQ(status, 1);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "File open for write failed");
+  EXPECT_EQ(ui.of("message")[0].text, "File open for write failed: " + dir + "/no/such/folder/x.vxm");
 }
 
 // Values of 1000 and more, and negative values of 100 and more, fill all twelve

@@ -1,6 +1,6 @@
 // The model transaction: commit keeps what a reader changed, anything else puts the
-// crystal and the settings back; a data-file read that fails anywhere in the records
-// leaves every table of both blocks exactly as it was, byte for byte.
+// crystal and the settings back; a data-file read that fails anywhere in the file (a
+// file cut short) leaves every table of both blocks exactly as it was, byte for byte.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -122,6 +122,44 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
       }
     }
     EXPECT_GT(cuts, 20) << sample;
+  }
+}
+
+// A file cut at any line end, from the empty file to the last line of its closing tail,
+// is refused with the one end-of-file message, whether it is opened or added as a
+// crystal, and the model is as it was; the whole file is read. The files: a host with
+// guests, two twins, and old files with the -999 and the -998 tail.
+TEST_F(ModelTxnTest, FileCutAtAnyLineIsRefusedOpenedOrAdded)
+{
+  const std::string data = std::string(VORIX_TEST_DATA) + "/";
+  for (const std::string file : {kSamples + "rutile-on-hematite.vxm", kSamples + "fluorite-twin.vxm",
+                                  kSamples + "staurolite-cross.vxm", data + "old-999.vxm", data + "old-5.49.vxm"}) {
+    const std::vector<std::string> v = dev::lines(dev::slurp(file));
+    ASSERT_GT(v.size(), 20u) << file;
+    const std::string path = test::tempDir("modeltxn") + "/cut.vxm";
+    for (int append : {0, 1}) {
+      calculated("garnet.vxm");
+      const std::string before = image();
+      std::string head;
+      for (std::size_t k = 0; k < v.size(); head += v[k++] + "\n") {
+        ui.clear();
+        ASSERT_TRUE(dev::spill(path, head));
+        int status = -1;
+        readcryst(append, path.c_str(), status);
+        const std::string where = file + " cut after line " + std::to_string(k) + (append ? ", added" : ", opened");
+        EXPECT_EQ(status, 1) << where;
+        ASSERT_EQ(ui.count("message"), 1) << where;
+        EXPECT_EQ(ui.of("message")[0].text, "Error - unexpected end of file") << where;
+        ASSERT_EQ(firstdiff(image(), before), -1) << where;
+      }
+      ASSERT_TRUE(dev::spill(path, head));
+      ui.clear();
+      int status = -1;
+      readcryst(append, path.c_str(), status);
+      EXPECT_EQ(status, 0) << file;
+      EXPECT_EQ(ui.count("message"), 0) << file;
+      EXPECT_NE(firstdiff(image(), before), -1) << file;
+    }
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(OpenFile, FailedReadKeepsTheNameAndMarksTheDataSetChanged)
   EXPECT_EQ(sb.changed, 1);
   EXPECT_NE(sb.calcstate, 2);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed");
+  EXPECT_EQ(ui.of("message")[0].text, "File open for read failed: " + missing);
 }
 
 TEST_F(OpenFile, PathsAreKeptWholeOrRefused)

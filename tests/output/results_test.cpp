@@ -32,6 +32,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/results.h"
+#include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 
@@ -148,6 +149,88 @@ std::vector<std::string> linesfrom(const std::string& text, const std::string& f
 }
 
 // --- areas and volumes ---------------------------------------------------------------
+
+// The space-group line of a report, "" when it has none.
+std::string spacegroupline(const std::string& text)
+{
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(" Space group", 0) == 0) return line;
+  return "";
+}
+
+// The lines of a data file from its space-group marker on: the marker and its body.
+std::string spacegrouprecord(const std::string& path)
+{
+  const std::string text = dev::slurp(path);
+  const std::size_t at = text.find("\n-328 ");
+  if (at == std::string::npos) return "";
+  const std::size_t end = text.find('\n', text.find('\n', at + 1) + 1);
+  return text.substr(at + 1, end - at - 1);
+}
+
+// A new crystal has no space group (number 0, no Hall symbol, "P1" kept in the H-M
+// field): the report says so instead of naming P1, also after a save and a read, and
+// the file's record stays as the samples have it. A crystal really in P1 keeps its
+// number and symbol through the file and is reported with them.
+TEST_F(Results, SpaceGroupNotSetIsReportedSoAndSurvivesTheFile)
+{
+  initdefaults();
+  ASSERT_EQ(cb.sgnum, 0);
+  ASSERT_STREQ(cb.sghm.c_str(), "P1");
+  ASSERT_TRUE(cb.sghall.empty());
+  calc(32, kCubic, {{1, 0, 0, 1.0}});
+  EXPECT_EQ(spacegroupline(report()), " Space group not set");
+
+  const std::string file = dir + "/none.vxm";
+  int status = -1;
+  writecryst(file.c_str(), status);
+  ASSERT_EQ(status, 0);
+  // As data/samples/rutile-on-hematite.vxm holds it.
+  const std::string record =
+      "-328     0     0     0     0   1.000000    20 !Space group\n"
+      "               *               P1                *     6     6     6";
+  EXPECT_EQ(spacegrouprecord(file), record);
+  cb.sgnum = 225;
+  cb.sghall = "-F 4 2 3";
+  cb.sgnumstr = "225";
+  readcryst(0, file.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(cb.sgnum, 0);
+  EXPECT_STREQ(cb.sghall.c_str(), "");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "");
+  EXPECT_STREQ(cb.sghm.c_str(), "P1");
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  EXPECT_EQ(spacegroupline(report()), " Space group not set");
+  writecryst(file.c_str(), status);
+  EXPECT_EQ(spacegrouprecord(file), record);
+
+  // Triclinic pedions in P1.
+  fresh();
+  initdefaults();
+  calc(1, {5, 6, 7, 80, 85, 95}, {{1, 0, 0, 1.0}, {-1, 0, 0, 1.0}, {0, 1, 0, 1.0}, {0, -1, 0, 1.0}, {0, 0, 1, 1.0},
+                                  {0, 0, -1, 1.0}});
+  ASSERT_EQ(setspgrp("P 1", 0, 0, 1), 0);
+  ASSERT_EQ(cb.sgnum, 1);
+  ASSERT_FALSE(cb.sghall.empty());
+  const std::string hm = cb.sghm.c_str();
+  ui.clear();
+  writecryst(file.c_str(), status);
+  ASSERT_EQ(status, 0);
+  cb.sgnum = 0;
+  cb.sghall = "";
+  readcryst(0, file.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(cb.sgnum, 1);
+  EXPECT_STREQ(cb.sghm.c_str(), hm.c_str());
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  const std::string line = spacegroupline(report());
+  EXPECT_EQ(line.rfind(" Space group - H-M: " + hm + "  Hall: ", 0), 0u) << line;
+  EXPECT_EQ(line.substr(line.size() - 11), "  Number: 1") << line;
+}
 
 TEST_F(Results, AreasAndVolumesOfCubeAndOctahedronAreTheirClosedForms)
 {

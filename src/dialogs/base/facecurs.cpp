@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/addform.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
@@ -88,6 +89,8 @@ void Cfacecurs::CreateControls()
 
   LayoutDialog(body);
 }
+
+Refusal Cfacecurs::OkRefusal() { return refusedby(distrefusal(fill.dist)); }
 
 void Cfacecurs::OnSelectColour(wxCommandEvent&)
 {

@@ -27,6 +27,8 @@ public:
 
 private:
   void CreateControls();
+  // A central distance that is not positive keeps the dialog open (distrefusal).
+  Refusal OkRefusal() override;
 
   FaceFill fill;       // what the dialog shows and the user changes
   int found = 0;       // the matching fill (1-based), 0 when none

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/addform.h"
 #include "core/crystal_block.h"
 #include "core/formlist.h"
 #include "core/messages.h"
@@ -78,6 +79,10 @@ bool FormAdapter::store(int n, bool isnew)
     len = std::sqrt(edit.cart[0] * edit.cart[0] + edit.cart[1] * edit.cart[1] + edit.cart[2] * edit.cart[2]);
   } else if (edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0) {
     msgbox("Indices cannot all be zero");
+    return false;
+  }
+  if (const char* why = distrefusal(edit.dist)) {
+    msgbox(why);
     return false;
   }
   cb.formdist(n) = edit.dist;

@@ -40,7 +40,8 @@ public:
   // A difference of at most eps in the central distance alone is no change.
   bool changed(int n) const override;
   // Refuses indices that are all zero (a normal shorter than 0.001 in each component)
-  // with "Indices cannot all be zero"; a normal is stored as a unit vector. The
+  // with "Indices cannot all be zero", and a central distance that is not positive
+  // (distrefusal); a normal is stored as a unit vector. The
   // growth-zone defaults of a new form are set under the growth laws 1 and 2.
   bool store(int n, bool isnew) override;
 

@@ -154,6 +154,9 @@ void UpdateEpitaxyBar()
   }
   g->LayoutDialogBars();
   g->Layout();
+  // The drawing area has changed its width: a picture drawn for the old one would
+  // leave a grey column where the bar was, or run under the new bar.
+  g->ReplotIfResized();
 }
 
 }  // namespace vx

@@ -59,13 +59,28 @@ void GraxFrame::OnFullScreen(wxCommandEvent&)
   ShowFullScreen(true, wxFULLSCREEN_ALL);
 }
 
+namespace {
+
+// The cursor kind that shows cursor mode `mode` (the one-click modes keep the
+// standard one until their click).
+int cursorkindof(int mode)
+{
+  if (mode == kCursorModeRotate) return kCursorRotate;
+  if (mode == kCursorModeResize) return kCursorResize;
+  return kCursorStandard;
+}
+
+}  // namespace
+
 void GraxFrame::RebuildDialogBars()
 {
-  wxCommandEvent ev;
-  if (shell.cursorsaved == kCursorModeIndex)
-    OnIndexMode(ev);
-  else if (shell.cursorsaved == kCursorModeRotate)
-    OnRotateMode(ev);
+  // The cursor mode of before full screen, whichever it was (full screen itself cannot
+  // have been saved: it is not entered twice).
+  sb.cursormode = shell.cursorsaved == kCursorModeFullScreen ? kCursorModeIndex : shell.cursorsaved;
+  sb.cursorkind = cursorkindof(sb.cursormode);
+  shell.edgecursor = false;
+  if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
+  sb.changed = 1;  // as the cursor mode commands mark it
   sb.barleft = shell.barsaved[0];
   sb.barright = shell.barsaved[1];
   sb.barepi = shell.barsaved[2];
@@ -86,6 +101,7 @@ void GraxFrame::RebuildDialogBars()
   }
   LayoutDialogBars();
   Layout();
+  UpdateEpitaxyBar();  // back when there are epitaxial crystals and its flag is on
 }
 
 void GraxFrame::OnIdle(wxIdleEvent& event)

@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <algorithm>
 #include <iterator>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -144,17 +145,36 @@ InitPanel::InitPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
   addrow(id::PanelHelp, "Help", wxEmptyString);
   rows->AddSpacer(0);
   column->Add(rows, 0, wxLEFT | wxRIGHT, 2 * kGap);
-  wxBitmap bmp(10, 10);
   wxFileName png(wxString::FromUTF8(sb.startdir.c_str()), "DEFAULT.PNG");
   if (png.FileExists()) {
     wxLogNull quiet;  // an unreadable picture leaves the empty one, without a message
-    wxImage img;
-    if (img.LoadFile(png.GetFullPath(), wxBITMAP_TYPE_PNG)) bmp = wxBitmap(img);
+    if (!image.LoadFile(png.GetFullPath(), wxBITMAP_TYPE_PNG)) image.Destroy();
   }
   SetSizer(column);
-  // The picture keeps its own size below the rows; a window smaller than it shows its
-  // top left part (a sizer would shrink it to the space left and show its middle).
-  picture = new wxStaticBitmap(this, wxID_ANY, bmp, wxPoint(2 * kGap, column->GetMinSize().y + kGap), bmp.GetSize());
+  picturetop = column->GetMinSize().y + kGap;
+  picture = new wxStaticBitmap(this, wxID_ANY, wxBitmap(10, 10), wxPoint(2 * kGap, picturetop));
+  FitPicture();
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();  // the sizer lays out the rows
+    FitPicture();
+  });
+}
+
+void InitPanel::FitPicture()
+{
+  if (!image.IsOk()) return;
+  // The space below the rows, with the margins of the rows at the left, the right and
+  // the bottom; the picture keeps its proportions and is never enlarged.
+  const wxSize client = GetClientSize();
+  const int w = client.x - 4 * kGap, h = client.y - picturetop - 2 * kGap;
+  const double scale = std::min({1.0, static_cast<double>(w) / image.GetWidth(),
+                                 static_cast<double>(h) / image.GetHeight()});
+  const wxSize size(std::max(1, static_cast<int>(image.GetWidth() * scale)),
+                    std::max(1, static_cast<int>(image.GetHeight() * scale)));
+  if (picture->GetBitmap().IsOk() && picture->GetBitmap().GetSize() == size) return;
+  const wxImage scaled = size == image.GetSize() ? image : image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
+  picture->SetBitmap(wxBitmap(scaled));
+  picture->SetSize(2 * kGap, picturetop, size.x, size.y);
 }
 
 InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size)
@@ -167,7 +187,7 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   file->Append(id::InitOpen, "&Open\tCtrl+O");
   file->AppendSeparator();
   recentMenu = new wxMenu;
-  file->AppendSubMenu(recentMenu, "&Open Recent File");
+  recentItem = file->AppendSubMenu(recentMenu, "&Open Recent File");
   file->AppendSeparator();
   file->Append(id::InitImport, "&Import File...", "Import a data file");
   file->AppendSeparator();
@@ -241,7 +261,16 @@ void InitFrame::OnPageSetup(wxCommandEvent&) { pagesetup(this); }
 
 void InitFrame::OnPageMargins(wxCommandEvent&) { ShowCmacmarg(this); }
 
-void InitFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kInitRules, this, event); }
+void InitFrame::OnUpdateUI(wxUpdateUIEvent& event)
+{
+  // Open Recent File is greyed while there is no file to offer, as an empty submenu
+  // would open as a blank strip.
+  if (recentItem && event.GetId() == recentItem->GetId()) {
+    event.Enable(sb.recentfiles && sb.recentfiles->GetCount() > 0);
+    return;
+  }
+  applyrule(kInitRules, this, event);
+}
 
 std::span<const MenuRule> InitMenuRules() { return kInitRules; }
 

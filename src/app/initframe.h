@@ -6,10 +6,12 @@
 
 #include <wx/frame.h>
 #include <wx/html/helpctrl.h>
+#include <wx/image.h>
 #include <wx/panel.h>
 
 class wxChoice;
 class wxMenu;
+class wxMenuItem;
 class wxStaticBitmap;
 
 namespace vx {
@@ -20,6 +22,13 @@ public:
             const wxString& name);
   wxChoice* importChoice = nullptr;
   wxStaticBitmap* picture = nullptr;
+
+private:
+  // Shows the start-up picture whole below the rows: at its own size when the panel
+  // has room for it, else scaled down to the room there is.
+  void FitPicture();
+  wxImage image;       // the start-up picture as read (none when it could not be read)
+  int picturetop = 0;  // the picture's top edge in the panel (pixels)
 };
 
 class InitFrame : public wxFrame {
@@ -29,6 +38,7 @@ public:
 
   InitPanel* panel = nullptr;
   wxMenu* recentMenu = nullptr;
+  wxMenuItem* recentItem = nullptr;  // the File menu's item of recentMenu
   wxHtmlHelpController& Help() { return help; }
 
 private:

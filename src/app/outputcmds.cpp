@@ -21,8 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr const char* kPictureName = "Zuredar Avedore";  // the name the output dialogs show in their titles
-
 // outbusy around the output, then changed, and the window repainted with erasing.
 void runoutput(GraxFrame* frame, const std::function<void()>& run)
 {
@@ -39,7 +37,7 @@ void GraxFrame::OnPostScript(wxCommandEvent&)
 {
   runoutput(this, [this] {
     Cpostsc dlg;
-    dlg.RunDialog(this, kPictureName);
+    dlg.RunDialog(this);
   });
 }
 
@@ -69,7 +67,7 @@ void GraxFrame::OnRasterFile(wxCommandEvent&)
 {
   runoutput(this, [this] {
     Craster dlg;
-    dlg.RunDialog(this, kPictureName);
+    dlg.RunDialog(this);
   });
 }
 
@@ -77,7 +75,7 @@ void GraxFrame::OnPict(wxCommandEvent&)
 {
   runoutput(this, [this] {
     Cpict dlg;
-    dlg.RunDialog(this, kPictureName);
+    dlg.RunDialog(this);
   });
 }
 

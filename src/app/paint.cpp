@@ -206,13 +206,11 @@ void GraxFrame::ReplotIfResized()
 
 void GraxFrame::OnEraseBackground(wxEraseEvent&) {}
 
-void GraxFrame::OnPaint(wxPaintEvent& event)
+void GraxFrame::OnPaint(wxPaintEvent&)
 {
+  // Also while an output dialog or writer runs (outbusy): the kept picture stays valid,
+  // and the parts of the window its box uncovers must show it again.
   wxPaintDC dc(this);
-  if (sb.outbusy) {
-    event.Skip();
-    return;
-  }
   wxSize client = GetClientSize();
   dc.SetBackground(*wxLIGHT_GREY_BRUSH);
   if (sb.calcstate < 2) {

@@ -7,15 +7,15 @@ class wxWindow;
 
 namespace vx {
 
-// Control ids and the remembered destination (0 PICT file, 1 clipboard; kept while
-// the program runs, not saved).
+// Control ids (the dialogs' own OK and Cancel) and the remembered destination (0 PICT
+// file, 1 clipboard; kept while the program runs, not saved).
 inline constexpr int kSaveGraphicsOkId = 5100;
 inline constexpr int kSaveGraphicsCancelId = 5101;
 int& savegraphicschoice();
 
-// Shows the dialog at the remembered destination; on OK remembers the choice and
-// writes kept (the last double-buffered drawing) with writewinpict. Cancel writes
-// nothing. Without a drawing yet the user is told and nothing is written.
+// Shows the dialog centred on frame, at the remembered destination; on OK remembers
+// the choice and writes kept (the last double-buffered drawing) with writewinpict.
+// Cancel writes nothing. Without a drawing yet the user is told and nothing is written.
 void SaveGraphicsWindow(wxWindow* frame, const wxBitmap* kept);
 
 }  // namespace vx

@@ -90,7 +90,7 @@ int openchosen(int append, const std::string& path)
 int saveorient()
 {
   if (isunit(sb.keptmat)) return kOrientUnchanged;
-  ui::Answer a = ui::question(ui::Ask::YesNoCancel, "", "Save current orientation as inital rotations ?");
+  ui::Answer a = ui::question(ui::Ask::YesNoCancel, "", "Save current orientation as initial rotations ?");
   if (a == ui::Answer::No) return kOrientUnchanged;
   if (a == ui::Answer::Cancel) return kOrientCancelled;
   // The last crystal slot is the work slot of the alignment.

@@ -312,6 +312,31 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   EXPECT_EQ(shell.barwidths, left + 140);
 }
 
+TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)
+{
+  open();  // with guests: the epitaxy bar between the drawing and the right bar
+  ASSERT_NE(g->epiBar, nullptr);
+  const int rightleft = g->rightBar->GetPosition().x;
+  const std::string halite = dir + "/halite.vxm";
+  std::filesystem::copy_file(std::filesystem::path(VORIX_SOURCE_DIR) / "data" / "samples" / "halite.vxm", halite);
+  sb.changed = 0;
+  chosenPath = halite;
+  command(g, id::Open);
+  idle();
+  ASSERT_EQ(graxframe(), g);
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(g->epiBar, nullptr);
+  // The drawing area reaches the right bar, and the picture fills it.
+  EXPECT_EQ(g->rightBar->GetPosition().x, rightleft);
+  EXPECT_EQ(shell.barwidths, g->leftBar->GetSize().x + g->rightBar->GetSize().x);
+  const wxSize client = g->GetClientSize();
+  ASSERT_NE(g->keptbitmap, nullptr);
+  EXPECT_EQ(shell.drawleft + g->keptbitmap->GetWidth(), g->rightBar->GetPosition().x);
+  EXPECT_EQ(g->keptbitmap->GetWidth(), client.x - shell.barwidths);
+  EXPECT_EQ(g->keptbitmap->GetHeight(), client.y);
+  shoot(g, "noguests");
+}
+
 TEST_F(Bars, TogglesRemoveAndRestoreEachBar)
 {
   open();
@@ -417,18 +442,56 @@ TEST_F(Bars, FullScreenOptionsCarryOutTheButtonsCode)
   EXPECT_EQ(sb.cursormode, kCursorModeIndex);
 }
 
-TEST_F(AppTest, BarsFullScreenRestoresTheIdentifyModeAndKeepsOthersInFullScreen)
+TEST_F(Bars, FullScreenRoundTripKeepsTheCursorModeAndTheWindowsPlace)
 {
-  std::string cube = writeCube("cube.vxm");
-  start();
-  openFile(cube);
-  GraxFrame* g = graxframe();
-  ASSERT_NE(g, nullptr);
-  sb.cursormode = kCursorModeResize;
-  command(g, id::FullScreen);
-  g->RebuildDialogBars();
-  EXPECT_EQ(sb.cursormode, kCursorModeFullScreen);  // only identify and rotate come back
-  EXPECT_EQ(shell.fullscreen, 0);
+  open();  // with the epitaxy bar
+  ASSERT_NE(g->epiBar, nullptr);
+  g->SetSize(40, 30, 1000, 760);
+  idle();
+  // The cursor mode before full screen, its cursor kind, the right bar's radio item
+  // (-1: the radio keeps what it showed), and how full screen is left.
+  const struct {
+    int mode, kind, radio;
+    bool escape;
+  } rows[] = {{kCursorModeIndex, kCursorStandard, 0, true},  {kCursorModeResize, kCursorResize, 1, true},
+              {kCursorModeRotate, kCursorRotate, 2, false},  {kCursorModeResize, kCursorResize, 1, false},
+              {kCursorModeCentre, kCursorStandard, -1, true}, {kCursorModeAxes, kCursorStandard, -1, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "mode " << r.mode << (r.escape ? " Escape" : " Quit"));
+    sb.cursormode = r.mode;
+    sb.cursorkind = r.kind;
+    const wxRect before = g->GetRect();
+    const wxSize client = g->GetClientSize();
+    const int barwidths = shell.barwidths;
+    command(g, id::FullScreen);
+    ASSERT_EQ(shell.fullscreen, 1);
+    EXPECT_EQ(sb.cursormode, kCursorModeFullScreen);
+    if (r.escape) {
+      wxKeyEvent esc(wxEVT_CHAR_HOOK);
+      esc.m_keyCode = WXK_ESCAPE;
+      esc.SetEventObject(g);
+      g->GetEventHandler()->ProcessEvent(esc);
+    } else {
+      ModalScript script;
+      script.expect("Fullscreen Options", "", kFullQuit);
+      g->FullScreenOptions();
+    }
+    idle();
+    EXPECT_EQ(shell.fullscreen, 0);
+    EXPECT_EQ(sb.cursormode, r.mode);
+    EXPECT_EQ(sb.cursorkind, r.kind);
+    EXPECT_EQ(g->GetRect(), before);
+    EXPECT_EQ(g->GetClientSize(), client);
+    // All three bars back, and the drawing area between them as it was.
+    ASSERT_NE(g->leftBar, nullptr);
+    ASSERT_NE(g->rightBar, nullptr);
+    EXPECT_NE(g->epiBar, nullptr);
+    EXPECT_EQ(shell.barwidths, barwidths);
+    if (r.radio >= 0) EXPECT_EQ(g->rightBar->cursorRadio->GetSelection(), r.radio);
+    if (&r == rows) shoot(g, "after_fullscreen");
+    ASSERT_NE(g->keptbitmap, nullptr);
+    EXPECT_EQ(g->keptbitmap->GetWidth(), client.x - barwidths);
+  }
 }
 
 TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)

@@ -176,7 +176,7 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   // Then Cancel at the orientation question: the text window went, the rest stays.
   script.expect("", sure, wxID_YES)
       .expect("Save changes to file:", report, wxID_NO)
-      .expect("", "Save current orientation as inital rotations ?", wxID_CANCEL);
+      .expect("", "Save current orientation as initial rotations ?", wxID_CANCEL);
   command(g, id::Quit);
   idle();
   EXPECT_FALSE(shell.txtopen);
@@ -185,7 +185,7 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   ASSERT_NE(sb.initframe, nullptr);
   EXPECT_EQ(sb.calcstate, 2);
 
-  script.expect("", sure, wxID_YES).expect("", "Save current orientation as inital rotations ?", wxID_NO);
+  script.expect("", sure, wxID_YES).expect("", "Save current orientation as initial rotations ?", wxID_NO);
   command(g, id::Quit);
   idle();
   EXPECT_EQ(sb.grafframe, nullptr);
@@ -258,7 +258,7 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
   command(g, id::BarRot3, true);  // turned: the orientation question comes
   sb.changed = 1;
   const std::string replace = "Replace the current data set with the file " + other + "?";
-  const char* orient = "Save current orientation as inital rotations ?";
+  const char* orient = "Save current orientation as initial rotations ?";
   // answers to the replace, orientation and save questions (0: not asked); opened
   const struct {
     int replace, orient, save;

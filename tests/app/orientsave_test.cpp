@@ -38,7 +38,7 @@ TEST_F(AppTest, AFailedWriteAfterStoringTheOrientationKeepsTheDataSetChanged)
     sb.datapath.set(lost.c_str());
     {
       ModalScript script;
-      script.expect("", "Save current orientation as inital rotations ?", wxID_YES)
+      script.expect("", "Save current orientation as initial rotations ?", wxID_YES)
           .expect("Message", "File open for write failed: " + lost, wxID_OK);
       if (r.id)
         command(g, r.id);

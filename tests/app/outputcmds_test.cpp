@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -46,9 +47,9 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"eps", id::PostScript, "EPS File Output - Zuredar Avedore", "out.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"},
-    {"png", id::RasterFile, "PNG Raster (Bitmap) File - Zuredar Avedore", "out.png", "\x89PNG\r\n"},
-    {"pict", id::Pict, "PICT File/Clipboard - Zuredar Avedore", "out.pict", std::string(16, '\0')},
+    {"eps", id::PostScript, "EPS File Output", "out.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"},
+    {"png", id::RasterFile, "PNG Raster (Bitmap) File", "out.png", "\x89PNG\r\n"},
+    {"pict", id::Pict, "PICT File/Clipboard", "out.pict", std::string(16, '\0')},
     {"hpgl", id::PenPlotter, "Pen Plotter (Vector) File", "out.pgl", " IN ;\r\n"},
 };
 
@@ -85,6 +86,50 @@ TEST_P(EachOutput, OkWritesTheFileCancelWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(OutputCommands, EachOutput, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+namespace {
+
+// The colour the screen shows at screen point `at` (ImageMagick's text format:
+// "0,0: (250,128,0)  #FA8000  srgb(250,128,0)").
+wxColour screencolour(const wxPoint& at)
+{
+  wxString cmd = wxString::Format("import -window root -crop 1x1+%d+%d +repage -depth 8 txt:-", at.x, at.y);
+  wxArrayString out;
+  if (wxExecute(cmd, out, wxEXEC_SYNC) != 0 || out.size() < 2) {
+    ADD_FAILURE() << cmd.utf8_string();
+    return wxColour();
+  }
+  int hash = out[1].Find('#');
+  return hash == wxNOT_FOUND ? wxColour() : wxColour(out[1].Mid(static_cast<size_t>(hash), 7));
+}
+
+}  // namespace
+
+TEST_F(OutputCommands, TheDrawingRepaintsWhileAnOutputDialogIsOpen)
+{
+  // A point of the white background near the drawing's lower right corner, away from
+  // the dialog.
+  const wxSize client = g->GetClientSize();
+  const wxPoint at = g->ClientToScreen(wxPoint(shell.drawleft + client.x - shell.barwidths - 12, client.y - 12));
+  ASSERT_TRUE(paint(g));
+  ASSERT_EQ(screencolour(at), *wxWHITE);
+  bool painted = false;
+  wxColour during;
+  {
+    ModalScript script;
+    script.expect("EPS File Output", "", wxID_NONE, live([&](wxDialog* d) {
+                    ASSERT_FALSE(d->GetScreenRect().Contains(at));
+                    EXPECT_EQ(sb.outbusy, 1);
+                    painted = paint(g);
+                    during = screencolour(at);
+                    shoot(g, "output_dialog_open");
+                    click(d, wxID_CANCEL);
+                  }));
+    command(g, id::PostScript);
+  }
+  EXPECT_TRUE(painted);
+  EXPECT_EQ(during, *wxWHITE) << during.GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+}
 
 TEST_F(OutputCommands, OutputItemsAreEnabledAndTheUnbuiltOnesGreyed)
 {

@@ -200,7 +200,7 @@ TEST_F(Rotation, CloseDuringRotationHaltsThenCloses)
 {
   sb.rotquery = 0;
   ModalScript script;  // the close goes on after the loop: the turned crystal's question
-  script.expect("", "Save current orientation as inital rotations ?", wxID_NO);
+  script.expect("", "Save current orientation as initial rotations ?", wxID_NO);
   g->CallAfter([this] { g->Close(); });
   command(g, id::KeyRotZ);
   idle();

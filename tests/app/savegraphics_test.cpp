@@ -10,10 +10,13 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/radiobox.h>
 
+#include "app/app_support.h"
 #include "app/pictclip.h"
 #include "app/savegraphics.h"
+#include "dialogs/base/validialog.h"
 #include "dialogs/dlg_support.h"
 #include "gui_support.h"
 #include "output/outseams.h"
@@ -120,6 +123,35 @@ TEST_F(SaveGraphics, WithoutADrawingNothingIsWritten)
 {
   run(nullptr, 0, 0, kSaveGraphicsOkId,
       {{"Message", "There is no drawing in the graphics window to save", wxID_OK}});
+  EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
+}
+
+TEST_F(SaveGraphics, OpensCentredOnItsWindowWithHelp)
+{
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "graphics", wxPoint(300, 200), wxSize(600, 500));
+  frame->Show();
+  std::vector<std::string> pages;
+  SetHelpDisplay([&](const wxString& page) { pages.push_back(page.utf8_string()); });
+  wxRect dialog;
+  ModalScript script;
+  script.expect("Save Graphics Window", "", wxID_NONE, live([&](wxDialog* d) {
+                  dialog = d->GetScreenRect();
+                  shoot(frame, "savegraphics_placed");
+                  click(d, kIdHelp);
+                  click(d, kSaveGraphicsCancelId);
+                }));
+  const wxBitmap kept = drawing();
+  SaveGraphicsWindow(frame, &kept);
+  SetHelpDisplay({});
+  const wxRect parent = frame->GetScreenRect();
+  frame->Destroy();
+  // The middle of the dialog on the middle of its window, to the pixel the halving takes.
+  EXPECT_NEAR(dialog.x + dialog.width / 2, parent.x + parent.width / 2, 1);
+  EXPECT_NEAR(dialog.y + dialog.height / 2, parent.y + parent.height / 2, 1);
+  // Help shows the page of the PICT output, which tells of this dialog too.
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0], "hidd_output_pict.htm");
+  EXPECT_TRUE(clipped.empty());
   EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
 }
 

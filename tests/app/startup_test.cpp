@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -88,6 +89,28 @@ TEST_F(AppTest, ClampRectTable)
     ClampRect(r.in, r.w, r.h, out);
     for (int k = 0; k < 4; k++) EXPECT_EQ(out[k], r.out[k]) << k;
   }
+}
+
+TEST_F(AppTest, OpenRecentFileIsGreyedUntilThereIsAFileToOffer)
+{
+  const std::string cube = writeCube("cube.vxm");
+  start();
+  InitFrame* f = initwindow();
+  ASSERT_NE(f, nullptr);
+  wxMenu* file = f->GetMenuBar()->GetMenu(0);
+  wxMenuItem* recent = nullptr;
+  for (wxMenuItem* it : file->GetMenuItems())
+    if (it->GetSubMenu() == f->recentMenu) recent = it;
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(sb.recentfiles->GetCount(), 0u);  // a fresh configuration
+  file->UpdateUI(f);
+  EXPECT_FALSE(recent->IsEnabled());
+  EXPECT_EQ(f->recentMenu->GetMenuItemCount(), 0u);
+  sb.recentfiles->AddFileToHistory(wxString::FromUTF8(cube));
+  file->UpdateUI(f);
+  EXPECT_TRUE(recent->IsEnabled());
+  ASSERT_EQ(f->recentMenu->GetMenuItemCount(), 1u);
+  EXPECT_TRUE(f->recentMenu->FindItemByPosition(0)->IsEnabled());
 }
 
 TEST_F(AppTest, AboutShowsTheVersion)

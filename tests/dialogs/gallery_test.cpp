@@ -568,11 +568,7 @@ TEST(DialogGallery, FullScreenOptions)
 TEST(DialogGallery, SaveGraphicsWindow)
 {
   ModalScript script;
-  script.expect("Save Graphics Window", "", wxID_NONE, live([](wxDialog* d) {
-                  checkcontrols(d, d, d->GetClientSize().y);
-                  shoot(d, "savegraphics");
-                  click(d, kSaveGraphicsCancelId);
-                }));
+  script.expect("Save Graphics Window", "", wxID_NONE, look("savegraphics", true));
   SaveGraphicsWindow(nullptr, nullptr);
 }
 
@@ -641,14 +637,14 @@ TEST(DialogGallery, OutputDialogs)
 {
   outputsettings();
   ModalScript script;
-  script.expect("EPS File Output - Zuredar Avedore", "", wxID_NONE, look("postsc", true));
-  script.expect("PICT File/Clipboard - Zuredar Avedore", "", wxID_NONE, look("pict", true));
-  script.expect("PNG Raster (Bitmap) File - Zuredar Avedore", "", wxID_NONE, look("raster", true));
+  script.expect("EPS File Output", "", wxID_NONE, look("postsc", true));
+  script.expect("PICT File/Clipboard", "", wxID_NONE, look("pict", true));
+  script.expect("PNG Raster (Bitmap) File", "", wxID_NONE, look("raster", true));
   script.expect("PostScript Settings", "", wxID_NONE, look("psset", true));
   script.expect("PostScript Transfer Function", "", wxID_NONE, look("transfer", true));
-  Cpostsc().RunDialog(nullptr, "Zuredar Avedore");
-  Cpict().RunDialog(nullptr, "Zuredar Avedore");
-  Craster().RunDialog(nullptr, "Zuredar Avedore");
+  Cpostsc().RunDialog(nullptr);
+  Cpict().RunDialog(nullptr);
+  Craster().RunDialog(nullptr);
   ShowCpsset(nullptr);
   Ctransfer().RunDialog(nullptr);
 }

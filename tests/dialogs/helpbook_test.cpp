@@ -46,6 +46,25 @@ TEST(HelpBook, LoadsWithContentsAndIndexLeadingToPages)
     EXPECT_TRUE(pageexists(index[i].GetFullPath())) << index[i].name.utf8_string();
 }
 
+TEST(HelpBook, ContentsHaveTheBookAloneAtTheTopAndTheTopicsFirst)
+{
+  wxHtmlHelpData book;
+  ASSERT_TRUE(book.AddBook(wxString::FromUTF8((kHtml + "/wxVorix.hhp").c_str())));
+  const wxHtmlHelpDataItems& contents = book.GetContentsArray();
+  ASSERT_GE(contents.size(), 3u);
+  // Level 0 is the book itself, named by its title and opening its start page; every
+  // page of the contents file hangs right below it, none repeats the book.
+  EXPECT_EQ(contents[0].level, 0);
+  EXPECT_EQ(contents[0].name, "VORIX Help");
+  EXPECT_EQ(wxFileName(contents[0].GetFullPath()).GetFullName(), "index.htm");
+  for (size_t i = 1; i < contents.size(); i++) {
+    EXPECT_EQ(contents[i].level, 1) << contents[i].name.utf8_string();
+    EXPECT_NE(contents[i].name, contents[0].name) << i;
+  }
+  // Help Topics opens the list of every page, first under the book.
+  EXPECT_EQ(wxFileName(contents[1].GetFullPath()).GetFullName(), "main_index.htm");
+}
+
 TEST(HelpBook, EveryDialogsPageIsInTheBook)
 {
   wxHtmlHelpData book;
@@ -70,7 +89,7 @@ TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
       {"index.htm", "Working with dialogs", "VORIX Help"},
       {"hidd_colors.htm", "Every colour in VORIX", "Select Color"},
       {"hidd_dlgbar2.htm", "The left bar of the graphics window", "Left bar"},
-      {"main_index.htm", "The text window", "Text window"},
+      {"main_index.htm", "Bravais/Donnay/Harker Morphology", "VORIX Help Topics"},
   };
   for (const auto& r : rows) {
     ShowHelpTopic(r.page);

@@ -79,7 +79,7 @@ TEST_F(PictData, OpensWithTheFrameAndResolutionOfTheStoredUnit)
   EXPECT_EQ(f.patterns, 1);
   EXPECT_EQ(f.dest, 1);
   EXPECT_EQ(f.depth, 1);
-  EXPECT_EQ(pict_title("Zuredar Avedore"), "PICT File/Clipboard - Zuredar Avedore");
+  EXPECT_EQ(pict_title(), "PICT File/Clipboard");
 }
 
 TEST_F(PictData, OkPixelFrameAndResolutionByUnit)

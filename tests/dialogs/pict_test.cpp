@@ -56,9 +56,9 @@ protected:
   {
     Cpict dlg;
     ModalScript script;
-    script.expect("PICT File/Clipboard - Zuredar Avedore", "", wxID_NONE, live(std::move(act)));
+    script.expect("PICT File/Clipboard", "", wxID_NONE, live(std::move(act)));
     for (auto& b : boxes) script.expect(b.title, b.text, b.answer);
-    return dlg.RunDialog(nullptr, "Zuredar Avedore");
+    return dlg.RunDialog(nullptr);
   }
 };
 

@@ -62,9 +62,9 @@ protected:
   {
     Cpostsc dlg;
     ModalScript script;
-    script.expect("EPS File Output - Zuredar Avedore", "", wxID_NONE, live(std::move(act)));
+    script.expect("EPS File Output", "", wxID_NONE, live(std::move(act)));
     for (auto& b : boxes) script.expect(b.title, b.text, b.answer, b.act);
-    return dlg.RunDialog(nullptr, "Zuredar Avedore");
+    return dlg.RunDialog(nullptr);
   }
 };
 

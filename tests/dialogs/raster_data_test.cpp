@@ -93,7 +93,7 @@ TEST_F(RasterData, OpensWithThePixelSizeFrameAndScreenDepth)
 
 TEST_F(RasterData, TitleAndScreenResolutionLabel)
 {
-  EXPECT_EQ(raster_title("Zuredar Avedore"), "PNG Raster (Bitmap) File - Zuredar Avedore");
+  EXPECT_EQ(raster_title(), "PNG Raster (Bitmap) File");
   struct Row {
     int metric;
     double scrres;

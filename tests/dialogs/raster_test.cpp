@@ -55,9 +55,9 @@ protected:
   {
     Craster dlg;
     ModalScript script;
-    script.expect("PNG Raster (Bitmap) File - Zuredar Avedore", "", wxID_NONE, live(std::move(act)));
+    script.expect("PNG Raster (Bitmap) File", "", wxID_NONE, live(std::move(act)));
     for (auto& b : boxes) script.expect(b.title, b.text, b.answer);
-    return dlg.RunDialog(nullptr, "Zuredar Avedore");
+    return dlg.RunDialog(nullptr);
   }
 };
 

@@ -202,7 +202,7 @@ TEST_F(SaveOrient, QuarterTurnAboutZBecomesTheZAngle)
     EXPECT_EQ(sb.changed, 1);  // the file does not hold the new angles yet
     ASSERT_EQ(ui.count("question"), 1);
     EXPECT_EQ(ui.of("question")[0].title, "");
-    EXPECT_EQ(ui.of("question")[0].text, "Save current orientation as inital rotations ?");
+    EXPECT_EQ(ui.of("question")[0].text, "Save current orientation as initial rotations ?");
     EXPECT_NEAR(cb.initang[0], 0, 1e-6);
     EXPECT_NEAR(cb.initang[1], 0, 1e-6);
     EXPECT_NEAR(cb.initang[2], deg, 1e-6);

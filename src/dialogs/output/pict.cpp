@@ -26,9 +26,8 @@ wxBEGIN_EVENT_TABLE(Cpict, Validialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-int Cpict::RunDialog(wxWindow* parent, const wxString& picture)
+int Cpict::RunDialog(wxWindow* parent)
 {
-  name = picture;
   fields = pict_copyin();
   unitsel = fields.unit - 1;
   if (!Create(parent, "Pict Files/Clipboard", "STR_OUTPUT_PICT")) return 0;
@@ -102,7 +101,7 @@ void Cpict::CreateControls()
   LayoutDialog(body);
 }
 
-void Cpict::UpdateTitle() { SetTitle(wxs(pict_title(utf8(name)))); }
+void Cpict::UpdateTitle() { SetTitle(wxs(pict_title())); }
 
 void Cpict::ConvertFrameUnits()
 {

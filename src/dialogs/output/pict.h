@@ -15,7 +15,7 @@ public:
   static constexpr int kIdResText = 18471, kIdRes = 18467, kIdPatterns = 18498, kIdMemText = 18471, kIdMem = 18551;
 
   // 1 after a writer has run, 0 after Cancel or when the window cannot be created.
-  int RunDialog(wxWindow* parent, const wxString& name);
+  int RunDialog(wxWindow* parent);
 
   void OnFrameUnits(wxCommandEvent& event);
 
@@ -25,7 +25,6 @@ private:
   void UpdateTitle();
   void ConvertFrameUnits();
 
-  wxString name;
   PictFields fields;
   int unitsel = 1;  // the units radio box: 0 Dots, 1 Inches, 2 Centimeters
 

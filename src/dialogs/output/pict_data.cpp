@@ -39,7 +39,7 @@ PictFields pict_copyin()
   return f;
 }
 
-std::string pict_title(const std::string& name) { return "PICT File/Clipboard - " + name; }
+std::string pict_title() { return "PICT File/Clipboard"; }
 
 void pict_convert(PictFields& f, int newunit)
 {

@@ -23,8 +23,8 @@ struct PictFields {
 // The fields from the settings, the frame in sb.units.
 PictFields pict_copyin();
 
-// "PICT File/Clipboard - " and the picture name.
-std::string pict_title(const std::string& name);
+// The dialog's title, "PICT File/Clipboard".
+std::string pict_title();
 
 // A new unit picked in the dialog (code 1..3). Leaving Inches or Centimeters takes
 // the dots per unit into pictres at once (Cancel keeps it).

@@ -33,9 +33,8 @@ wxBEGIN_EVENT_TABLE(Cpostsc, Validialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-int Cpostsc::RunDialog(wxWindow* parent, const wxString& picture)
+int Cpostsc::RunDialog(wxWindow* parent)
 {
-  name = picture;
   fields = postsc_copyin();
   if (!Create(parent, "PostScript Output", "STR_OUTPUT_POSTSCRIPT")) return 0;
   CreateControls();
@@ -102,7 +101,7 @@ void Cpostsc::CreateControls()
 // The title, and the memory field and the bitmap note in the OpenGL draw modes only.
 void Cpostsc::PrepareControls()
 {
-  SetTitle("EPS File Output - " + name);
+  SetTitle("EPS File Output");
   if (!IsOpenGLMode()) {
     for (int id : {kIdMemText, kIdGlNote, kIdMem}) FindWindow(id)->Hide();
     GetSizer()->SetSizeHints(this);

@@ -19,7 +19,7 @@ public:
 
   // Runs the dialog; 1 after OK (the output has been attempted), 0 on Cancel or
   // when the window cannot be created.
-  int RunDialog(wxWindow* parent, const wxString& name);
+  int RunDialog(wxWindow* parent);
 
   void OnFrameUnits(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
@@ -30,7 +30,6 @@ private:
   void PrepareControls();
   void ConvertFrameUnits();
 
-  wxString name;
   PostscFields fields;
   wxRadioBox* unitsradio = nullptr;
 

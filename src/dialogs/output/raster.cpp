@@ -31,10 +31,9 @@ wxBEGIN_EVENT_TABLE(Craster, Validialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-int Craster::RunDialog(wxWindow* parent, const wxString& picture)
+int Craster::RunDialog(wxWindow* parent)
 {
   fields = raster_copyin(wxDisplayDepth());
-  name = picture;
   if (!Create(parent, "PNG Raster Files", "STR_OUTPUT_RASTER")) return 0;
   CreateControls();
   UpdateLabels();
@@ -106,7 +105,7 @@ void Craster::CreateControls()
 // pixel size can still be the selection and is then stored unchanged).
 void Craster::UpdateLabels()
 {
-  SetTitle(wxs(raster_title(utf8(name))));
+  SetTitle(wxs(raster_title()));
   SetChildLabel(kIdScreenRes, raster_reslabel().c_str());
   FindWindow(kIdCompress)->Hide();
   auto* sizes = static_cast<wxRadioBox*>(FindWindow(kIdPixelSize));

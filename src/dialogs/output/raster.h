@@ -17,7 +17,7 @@ public:
 
   // 1 after the writer has run; 0 after Cancel, when the window cannot be created,
   // or when the OpenGL width limit refuses the frame.
-  int RunDialog(wxWindow* parent, const wxString& name);
+  int RunDialog(wxWindow* parent);
 
   void OnFrameUnits(wxCommandEvent& event);
 
@@ -27,7 +27,6 @@ private:
   void UpdateLabels();
   void ConvertFrameUnits();
 
-  wxString name;
   RasterFields fields;
   wxRadioBox* unitsradio = nullptr;
 

@@ -45,7 +45,7 @@ RasterFields raster_copyin(int scrdepth)
   return f;
 }
 
-std::string raster_title(const std::string& name) { return "PNG Raster (Bitmap) File - " + name; }
+std::string raster_title() { return "PNG Raster (Bitmap) File"; }
 
 std::string raster_reslabel()
 {

@@ -24,8 +24,8 @@ inline constexpr int kRasterBits[4] = {1, 8, 16, 24};
 // fills the fields from the settings, the frame in sb.units.
 RasterFields raster_copyin(int scrdepth);
 
-// "PNG Raster (Bitmap) File - " and the picture name.
-std::string raster_title(const std::string& name);
+// The dialog's title, "PNG Raster (Bitmap) File".
+std::string raster_title();
 // "Current screen resolution (dots per in.): 72", in the length unit of the preferences.
 std::string raster_reslabel();
 // Whether pixel-size choice index is shown: 16-bit never, 8-bit on an 8-bit screen only.

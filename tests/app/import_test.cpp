@@ -341,7 +341,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     {
       ModalScript script;
       chooseFormat(script, position());
-      if (m.turns) script.expect("", "Save current orientation as inital rotations ?", wxID_NO);
+      if (m.turns) script.expect("", "Save current orientation as initial rotations ?", wxID_NO);
       script.expect("", kReplaceOrAdd, wxID_YES)
           .expect("Import File", "", wxID_OK)
           .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);

@@ -108,14 +108,7 @@ xdotool key --window "$g" ctrl+s
 for _ in $(seq 50); do cmp -s "$work/sample.vxm" "$work/before.vxm" || break; sleep 0.1; done
 cp "$work/sample.vxm" "$art/e2e-bars-saved.vxm"
 
-# Quit: Return answers each box ("Are you sure", the orientation, the changes).
-xdotool key --window "$g" ctrl+q
-for _ in $(seq 40); do
-  sleep 0.5
-  kill -0 "$vpid" 2>/dev/null || break
-  xdotool key Return
-done
-e2e_ended
+e2e_quit "$g"
 
 # --- the saved file ------------------------------------------------------------------
 saved="$art/e2e-bars-saved.vxm"

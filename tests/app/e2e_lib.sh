@@ -156,6 +156,18 @@ setfield() {
 
 # e2e_ended: waits up to five seconds for the program to end; fails when it does not,
 # or when it ended with an error.
+# Ctrl+Q in window $1, Return answering each box as it comes up ("Are you sure", the
+# orientation, the changes), until the program has gone; then as e2e_ended.
+e2e_quit() {
+  xdotool key --window "$1" ctrl+q
+  for _ in $(seq 40); do
+    sleep 0.5
+    kill -0 "$vpid" 2>/dev/null || break
+    xdotool key Return
+  done
+  e2e_ended
+}
+
 e2e_ended() {
   for _ in $(seq 50); do kill -0 "$vpid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$vpid" 2>/dev/null && fail "the program did not quit"

@@ -107,12 +107,5 @@ calculate
 shot standard-again
 same "standard again" "$(drawing standard-again)"
 
-# Quit: Return answers each box ("Are you sure", the changes).
-xdotool key --window "$g" ctrl+q
-for _ in $(seq 40); do
-  sleep 0.5
-  kill -0 "$vpid" 2>/dev/null || break
-  xdotool key Return
-done
-e2e_ended
+e2e_quit "$g"
 echo "e2e_modeswitch: ok"

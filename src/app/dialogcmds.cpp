@@ -24,6 +24,9 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/view/anaglyph.h"
+#include "dialogs/view/bckgrnd.h"
+#include "dialogs/view/lincol.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/section.h"
 
@@ -56,10 +59,10 @@ const DialogRow kRows[] = {
     {id::InterAngle, rundialog<Cangle>, C, nullptr, kChanged},
     {id::DonnayHarker, rundialog<Cspgp>, C, donnayharkernotice, kFormsList | kChanged | kRecalc},
     // Input2: the view settings.
-    {id::LineColors, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::LineColors, rundialog<Clincol>, S, nullptr, kReplotOk | kChanged},
     {id::LinePatterns, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::LineAttributes, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Background, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Background, rundialog<Cbckgrnd>, S, nullptr, kReplotOk | kChanged},
     {id::Perspective, nullptr, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
     {id::StereoAngle, nullptr, S, nullptr, kStereoField | kReplotOk | kChanged},
     {id::CrystalAxes, nullptr, S, nullptr, kReplotOk | kChanged},
@@ -70,7 +73,7 @@ const DialogRow kRows[] = {
     {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
     // Display.
     {id::ScaleGrid, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Anaglyph, nullptr, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
+    {id::Anaglyph, rundialog<Canaglyph>, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
     {id::Labels, nullptr, S, nullptr, kReplotOk | kChanged},
     // Rotation.
     {id::RotCartesian, nullptr, S, nullptr, kReplotOk | kIndicatorOk},

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/anaglyphpair.h"
 #include "core/cell.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -399,27 +400,6 @@ void modelstate()
   sb.derodaok = 0;
 }
 
-// The anaglyph pair: red and the other colour, blue, green or cyan, in the order the
-// background wants (red first on black, second on white).
-void anaglyph()
-{
-  const int red = rgbpack(255, 0, 0);
-  const int blue = rgbpack(0, 0, 255);
-  const int green = rgbpack(0, 255, 0);
-  const int cyan = rgbpack(0, 255, 255);
-  int other = sb.anawhite ? sb.anacol[0] : sb.anacol[1];
-  int kind = other == blue ? blue : other == green ? green : cyan;
-  if (sb.anawhite) {
-    sb.anabg = rgbpack(255, 255, 255);
-    sb.anacol[1] = red;
-    sb.anacol[0] = kind;
-  } else {
-    sb.anabg = rgbpack(0, 0, 0);
-    sb.anacol[0] = red;
-    sb.anacol[1] = kind;
-  }
-}
-
 }  // namespace
 
 namespace {
@@ -475,8 +455,8 @@ void finish()
   // by it, a crystal shows its right (+y) and top (+z) faces as in a textbook drawing.
   std::memcpy(cb.clinomat, sb.viewmat, sizeof cb.clinomat);
 
-  // The anaglyph pair of colours.
-  anaglyph();
+  // The anaglyph pair of colours, in the order its background wants.
+  setanaglyph(sb.anawhite != 0, anaglyphpair());
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::Shading, 0, "Shading", "", true, true, true},
       {id::Striations, 0, "Striations", "", true, true},
       {id::InterAngle, 0, "Interfacial Angle", "", true, false},
+      {id::LineColors, 0, "Line Colors", "", true, false, true},
+      {id::Background, 0, "Background Color", "", true, false, true},
+      {id::Anaglyph, 0, "Anaglyph Settings", "", true, false, true},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
@@ -319,9 +322,9 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::TitleAxes, 0, true},       {id::Symmetry, 0, true},       {id::Forms, 0, true},
       {id::DonnayHarker, 0, true},    {id::Twins, 0, true},          {id::Epitaxy, 0, true},
       {id::Sections, 0, true},        {id::Fills, 0, true},          {id::Shading, 0, true},
-      {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, false},
+      {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
       {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, true},
-      {id::ScaleGrid, 0, false},      {id::Anaglyph, 0, false},      {id::Labels, 0, false},
+      {id::ScaleGrid, 0, false},      {id::Anaglyph, 0, true},      {id::Labels, 0, false},
       {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.

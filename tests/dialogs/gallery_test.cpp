@@ -57,7 +57,11 @@
 #include "dialogs/output/transfer.h"
 #include "import/import.h"
 #include "dialogs/view/fullscrn.h"
+#include "dialogs/view/anaglyph.h"
+#include "dialogs/view/bckgrnd.h"
+#include "dialogs/view/lincol.h"
 #include "dialogs/view/mater3d.h"
+#include "dialogs/view/xtlcols.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/epitimes.h"
@@ -746,6 +750,21 @@ TEST(DialogGallery, SectionsAndGrowthZones)
   EXPECT_EQ(Czone().RunDialog(nullptr), 0);
   EXPECT_FALSE(Cseccol().RunDialog(nullptr));
   EXPECT_FALSE(Csectpat().RunDialog(nullptr));
+}
+
+TEST(DialogGallery, ViewColours)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Line Colors", "", wxID_NONE, look("lincol", true));
+  script.expect("Background Color", "", wxID_NONE, look("bckgrnd", true));
+  script.expect("Anaglyph Settings", "", wxID_NONE, look("anaglyph", true));
+  script.expect("Crystal Colors", "", wxID_NONE, look("xtlcols", true));
+  EXPECT_FALSE(Clincol().RunDialog(nullptr));
+  EXPECT_FALSE(Cbckgrnd().RunDialog(nullptr));
+  EXPECT_FALSE(Canaglyph().RunDialog(nullptr));
+  EXPECT_FALSE(Cxtlcols().RunDialog(nullptr));
 }
 
 }  // namespace vx::test

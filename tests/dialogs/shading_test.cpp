@@ -1,5 +1,5 @@
 // "Shading": what OK stores and returns, Cancel storing nothing, the fields' ranges,
-// the colour picker and the swatch, and More Colors greyed.
+// the colour picker and the swatch, and More Colors reloading the main colour.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -14,6 +14,7 @@
 #include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/crystal/shading.h"
+#include "dialogs/view/xtlcols.h"
 #include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
@@ -83,7 +84,7 @@ wxColour screencolour(wxDialog* d, int id)
 
 }  // namespace
 
-TEST_F(ShadingDialog, OpensWithTheSettingsAndMoreColorsGreyed)
+TEST_F(ShadingDialog, OpensWithTheSettings)
 {
   cb.shadezones = 32;
   cb.noedges = 1;
@@ -102,8 +103,7 @@ TEST_F(ShadingDialog, OpensWithTheSettingsAndMoreColorsGreyed)
     EXPECT_EQ(fieldtext(d, kBlue), "30");
     EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kZones))->GetSelection(), 1);
     EXPECT_EQ(d->FindWindow(kSelect)->GetLabel(), "Select Color");
-    // The crystal colours dialog is not in the program yet.
-    EXPECT_FALSE(d->FindWindow(kMore)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kMore)->IsEnabled());
     click(d, wxID_CANCEL);
   }));
 }
@@ -230,6 +230,33 @@ TEST_F(ShadingDialog, SwatchShowsTheColourAsItIsTyped)
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(cb.xtlcolor(1), rgbpack(10, 20, 30));
+}
+
+// "More Colors": a pick in the crystal colours dialog is stored at once and survives
+// its Cancel; the main colour row then shows crystal 1's colour, the other fields
+// keep what was typed.
+TEST_F(ShadingDialog, MoreColorsReloadsTheMainColourFromCrystalOne)
+{
+  defpalette();
+  EXPECT_FALSE(run([](wxDialog* d) {
+    type(d, kAngle, "33");
+    type(d, kRed, "99");
+    click(d, kMore);
+    EXPECT_EQ(fieldtext(d, kAngle), "33");
+    EXPECT_EQ(fieldtext(d, kRed), "255");
+    EXPECT_EQ(fieldtext(d, kGreen), "255");
+    EXPECT_EQ(fieldtext(d, kBlue), "0");
+    click(d, wxID_CANCEL);
+  }, {{"Crystal Colors", "", wxID_NONE, live([](wxDialog* c) {
+         click(c, Cxtlcols::kColourIds.select);
+         click(c, wxID_CANCEL);
+       })},
+      {"Select Color", "", wxID_NONE, live([](wxDialog* p) {
+         EXPECT_EQ(sb.pickcolor, rgbpack(10, 20, 30));
+         pick(p, Cpalcols::kIdRadio + 6);  // palette entry 6, yellow
+         click(p, wxID_OK);
+       })}}));
+  EXPECT_EQ(cb.xtlcolor(1), rgbpack(255, 255, 0));
 }
 
 }  // namespace vx::test

@@ -16,6 +16,7 @@
 #include "dialogs/view/threed.h"
 #include "dialogs/view/mater3d_data.h"
 #include "dialogs/view/sym3d.h"
+#include "dialogs/view/xtlcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -80,8 +81,7 @@ TEST_F(ThreedDialog, OpensWithTheSettings)
     EXPECT_EQ(fieldtext(d, kRed), "10");
     EXPECT_EQ(fieldtext(d, kGreen), "20");
     EXPECT_EQ(fieldtext(d, kBlue), "30");
-    // The crystal colours dialog is not in the program yet.
-    EXPECT_FALSE(d->FindWindow(kMore)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kMore)->IsEnabled());
     click(d, wxID_CANCEL);
   }));
 }
@@ -196,8 +196,6 @@ TEST_F(ThreedDialog, MoreCrystalColorsKeepsTheOtherTypedFields)
     type(d, kLightX, "-4");
     tick(d, kEdges, false);
     type(d, kRed, "1");
-    // What the crystal colours dialog leaves in crystal 1.
-    cb.xtlcolor(1) = rgbpack(50, 60, 70);
     click(d, kMore);
     EXPECT_EQ(fieldtext(d, kOpacity), "0.8");
     EXPECT_EQ(fieldtext(d, kLightX), "-4");
@@ -206,7 +204,14 @@ TEST_F(ThreedDialog, MoreCrystalColorsKeepsTheOtherTypedFields)
     EXPECT_EQ(fieldtext(d, kGreen), "60");
     EXPECT_EQ(fieldtext(d, kBlue), "70");
     click(d, wxID_OK);
-  }));
+  }, {{"Crystal Colors", "", wxID_NONE, live([](wxDialog* c) {
+         // The crystal colours dialog opens on crystal 1 as stored, not as typed.
+         EXPECT_EQ(fieldtext(c, Cxtlcols::kColourIds.red), "10");
+         type(c, Cxtlcols::kColourIds.red, "50");
+         type(c, Cxtlcols::kColourIds.green, "60");
+         type(c, Cxtlcols::kColourIds.blue, "70");
+         click(c, wxID_OK);
+       })}}));
   EXPECT_EQ(cb.glopacity, 0.8);
   EXPECT_EQ(cb.lightdir[0], -4.0);
   EXPECT_EQ(cb.gledges, 0);

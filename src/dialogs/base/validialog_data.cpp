@@ -22,6 +22,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
+                                  "STR_INPUT2_LINCOL",    "STR_INPUT2_BCKGRND",    "STR_DISPLAY_ANAGLYPH",
+                                  "STR_XTLCOLORS",
                                   "STR_3D",
                                   "STR_SYM3D",
                                   "STR_GLMATER",

@@ -11,6 +11,7 @@
 
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
+#include "dialogs/view/xtlcols.h"
 
 namespace vx {
 
@@ -24,6 +25,7 @@ constexpr int kGap = 20;    // pixels between the groups of a row
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
   EVT_BUTTON(Cshading::kColourIds.select, Cshading::OnSelectColor)
+  EVT_BUTTON(Cshading::kIdMoreColors, Cshading::OnMoreColors)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -76,10 +78,7 @@ void Cshading::CreateControls()
   wxSizer* r6 = row();
   add(r6, new wxCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)"));
   r6->AddSpacer(kGap);
-  // The crystal colours dialog the button opens is not in the program yet: it stays greyed.
-  auto* more = new wxButton(this, kIdMoreColors, "More Colors");
-  more->Disable();
-  add(r6, more);
+  add(r6, new wxButton(this, kIdMoreColors, "More Colors"));
 
   const wxString zones[2] = {"16 color zones (all colors)", "32 color zones (colors 1-7 only)"};
   body->Add(CreateRadioGroup(this, kIdZones, "Palette settings for 256-color display", wxArrayString(2, zones), 2,
@@ -102,6 +101,16 @@ void Cshading::OnSelectColor(wxCommandEvent&)
 {
   TransferColour(kColourIds, false);
   if (!PickColour(kColourIds, data.red, data.green, data.blue, "crystal")) return;
+  Refresh();
+}
+
+// The crystal colours dialog edits every crystal's colour; afterwards the main colour
+// row shows crystal 1's colour as it left it, the other fields as typed.
+void Cshading::OnMoreColors(wxCommandEvent&)
+{
+  ShowCrystalColours(this);
+  xtlcols_maincolour(data.red, data.green, data.blue);
+  TransferColour(kColourIds, true);
   Refresh();
 }
 

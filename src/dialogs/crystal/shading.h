@@ -23,6 +23,7 @@ public:
   bool RunDialog(wxWindow* parent);
 
   void OnSelectColor(wxCommandEvent& event);
+  void OnMoreColors(wxCommandEvent& event);
 
 private:
   void CreateControls();

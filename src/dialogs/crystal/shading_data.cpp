@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "dialogs/base/validators_data.h"
+#include "dialogs/view/xtlcols_data.h"
 
 namespace vx {
 
@@ -25,9 +26,7 @@ ShadingData shadingin()
   for (int k = 0; k < 3; k++) d.light[k] = cb.lightdir[k];
   d.edges = cb.noedges == 0;
   d.on = cb.shadeon != 0;
-  d.red = rgbcomp(cb.xtlcolor(1), 0);
-  d.green = rgbcomp(cb.xtlcolor(1), 1);
-  d.blue = rgbcomp(cb.xtlcolor(1), 2);
+  xtlcols_maincolour(d.red, d.green, d.blue);
   d.zones32 = cb.shadezones > 16 ? 1 : 0;
   d.individual = cb.xtlcolors != 0;
   return d;

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "dialogs/view/mater3d.h"
 #include "dialogs/view/sym3d.h"
+#include "dialogs/view/xtlcols.h"
 
 namespace vx {
 
@@ -89,10 +90,7 @@ void Cthreed::CreateControls()
   auto* c3 = new wxBoxSizer(wxHORIZONTAL);
   add(c3, new wxCheckBox(cbox, kIdPerCrystal, "Use color for each crystal"));
   c3->AddSpacer(kGap);
-  // The crystal colours dialog this button opens is not in the program yet: greyed.
-  auto* more = new wxButton(cbox, kIdMoreColours, "More crystal colors...");
-  more->Disable();
-  add(c3, more);
+  add(c3, new wxButton(cbox, kIdMoreColours, "More crystal colors..."));
   colours->Add(c3);
   body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
 
@@ -135,11 +133,11 @@ void Cthreed::OnSymmetry(wxCommandEvent&)
 
 // Reads the window first, so that what was typed in the other fields survives the
 // write-back; then the main colour row shows crystal 1's colour as the crystal colours
-// dialog left it. That dialog is not in the program yet (the button is greyed); it is
-// to run between the two steps.
+// dialog left it.
 void Cthreed::OnMoreColors(wxCommandEvent&)
 {
   TransferDataFromWindow();
+  ShowCrystalColours(this);
   fields = threed_aftercolours(fields);
   TransferDataToWindow();
   Refresh();

@@ -5,6 +5,7 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "dialogs/base/validators_data.h"
+#include "dialogs/view/xtlcols_data.h"
 
 namespace vx {
 
@@ -14,9 +15,7 @@ namespace {
 
 void colourin(ThreedFields& f)
 {
-  f.red = rgbcomp(cb.xtlcolor(1), 0);
-  f.green = rgbcomp(cb.xtlcolor(1), 1);
-  f.blue = rgbcomp(cb.xtlcolor(1), 2);
+  xtlcols_maincolour(f.red, f.green, f.blue);
 }
 
 }  // namespace

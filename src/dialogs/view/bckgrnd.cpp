@@ -1,0 +1,46 @@
+#include "dialogs/view/bckgrnd.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 4;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cbckgrnd, Validialog)
+  EVT_BUTTON(Cbckgrnd::kColourIds.select, Cbckgrnd::OnSelectColour)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cbckgrnd::RunDialog(wxWindow* parent)
+{
+  fields = bckgrnd_copyin();
+  if (!Create(parent, "Background Color", "STR_INPUT2_BCKGRND")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  bckgrnd_ok(fields);
+  return fields.replot;
+}
+
+void Cbckgrnd::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kBorder);
+  SetChildLabel(kColourIds.select, "Select Color...");
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  LayoutDialog(body);
+}
+
+void Cbckgrnd::OnSelectColour(wxCommandEvent&)
+{
+  TransferColour(kColourIds, false);
+  if (PickColour(kColourIds, fields.red, fields.green, fields.blue, "background")) Refresh();
+}
+
+}  // namespace vx

@@ -24,6 +24,10 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/view/crysedges.h"
+#include "dialogs/view/labels.h"
+#include "dialogs/view/linpat.h"
+#include "dialogs/view/scgrid.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/section.h"
 
@@ -57,8 +61,8 @@ const DialogRow kRows[] = {
     {id::DonnayHarker, rundialog<Cspgp>, C, donnayharkernotice, kFormsList | kChanged | kRecalc},
     // Input2: the view settings.
     {id::LineColors, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::LinePatterns, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::LineAttributes, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::LinePatterns, rundialog<Clinpat>, S, nullptr, kReplotOk | kChanged},
+    {id::LineAttributes, rundialog<Ccrysedges>, S, nullptr, kReplotOk | kChanged},
     {id::Background, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::Perspective, nullptr, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
     {id::StereoAngle, nullptr, S, nullptr, kStereoField | kReplotOk | kChanged},
@@ -69,9 +73,9 @@ const DialogRow kRows[] = {
     {id::ResetCentering, nullptr, S, nullptr, kReplotOk, id::RightResetScale},
     {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
     // Display.
-    {id::ScaleGrid, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::ScaleGrid, rundialog<Cscgrid>, S, nullptr, kReplotOk | kChanged},
     {id::Anaglyph, nullptr, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
-    {id::Labels, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Labels, rundialog<Clabels>, S, nullptr, kReplotOk | kChanged},
     // Rotation.
     {id::RotCartesian, nullptr, S, nullptr, kReplotOk | kIndicatorOk},
     {id::RotVector, nullptr, C, nullptr, kReplotOk | kIndicator},

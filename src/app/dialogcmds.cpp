@@ -27,6 +27,10 @@
 #include "dialogs/view/anaglyph.h"
 #include "dialogs/view/bckgrnd.h"
 #include "dialogs/view/lincol.h"
+#include "dialogs/view/crysedges.h"
+#include "dialogs/view/labels.h"
+#include "dialogs/view/linpat.h"
+#include "dialogs/view/scgrid.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/section.h"
 
@@ -60,8 +64,8 @@ const DialogRow kRows[] = {
     {id::DonnayHarker, rundialog<Cspgp>, C, donnayharkernotice, kFormsList | kChanged | kRecalc},
     // Input2: the view settings.
     {id::LineColors, rundialog<Clincol>, S, nullptr, kReplotOk | kChanged},
-    {id::LinePatterns, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::LineAttributes, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::LinePatterns, rundialog<Clinpat>, S, nullptr, kReplotOk | kChanged},
+    {id::LineAttributes, rundialog<Ccrysedges>, S, nullptr, kReplotOk | kChanged},
     {id::Background, rundialog<Cbckgrnd>, S, nullptr, kReplotOk | kChanged},
     {id::Perspective, nullptr, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
     {id::StereoAngle, nullptr, S, nullptr, kStereoField | kReplotOk | kChanged},
@@ -72,9 +76,9 @@ const DialogRow kRows[] = {
     {id::ResetCentering, nullptr, S, nullptr, kReplotOk, id::RightResetScale},
     {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
     // Display.
-    {id::ScaleGrid, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::ScaleGrid, rundialog<Cscgrid>, S, nullptr, kReplotOk | kChanged},
     {id::Anaglyph, rundialog<Canaglyph>, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
-    {id::Labels, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::Labels, rundialog<Clabels>, S, nullptr, kReplotOk | kChanged},
     // Rotation.
     {id::RotCartesian, nullptr, S, nullptr, kReplotOk | kIndicatorOk},
     {id::RotVector, nullptr, C, nullptr, kReplotOk | kIndicator},

@@ -1,5 +1,10 @@
 #include "core/fonts.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "core/crystal_block.h"
+
 namespace vx {
 
 void deffont(FontRec& font, int monaco)
@@ -13,6 +18,28 @@ void deffont(FontRec& font, int monaco)
 void deffontname(Str<256>& face, int monaco)
 {
   if (face.empty()) face = monaco ? "Monaco" : "Times";
+}
+
+void setlabelfont(const char* face, int size)
+{
+  if (!face) face = "";
+  std::size_t n = std::strlen(face);
+  const std::size_t room = static_cast<std::size_t>(cb.labfontname.capacity() - 1);
+  if (n > room) {
+    n = room;
+    // Back to the lead byte of a character the cut would split.
+    while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) n--;
+  }
+  std::memmove(cb.labfontname.data(), face, n);
+  cb.labfontname.data()[n] = 0;
+  cb.labfontsize = size;
+}
+
+std::string labelfontlabel()
+{
+  char text[128];
+  std::snprintf(text, sizeof text, "%s - %d pt", cb.labfontname.c_str(), fontpoints(cb.labfontsize));
+  return text;
 }
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <climits>
+#include <string>
 
 #include "core/state_block.h"
 #include "core/table.h"
@@ -16,5 +17,13 @@ void deffontname(Str<256>& face, int monaco);
 // A stored font size as points: a negative size counts as its magnitude (the most
 // negative int, which has none, as the largest).
 inline int fontpoints(int size) { return size >= 0 ? size : size == INT_MIN ? INT_MAX : -size; }
+
+// The label font of face labels and axis labels, as every Font button that sets it
+// writes it: the face cut to what labfontname holds, at a character boundary (a UTF-8
+// sequence is never split), and the size as given.
+void setlabelfont(const char* face, int size);
+// The label font as its Font buttons show it: "%s - %d pt" with the face and the size
+// without its sign.
+std::string labelfontlabel();
 
 }  // namespace vx

@@ -122,6 +122,10 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::LineColors, 0, "Line Colors", "", true, false, true},
       {id::Background, 0, "Background Color", "", true, false, true},
       {id::Anaglyph, 0, "Anaglyph Settings", "", true, false, true},
+      {id::LinePatterns, 0, "Line Patterns and Pen Numbers", "", true, false, true},
+      {id::LineAttributes, 0, "Line Attributes", "", true, false, true},
+      {id::Labels, 0, "Face Index Labels", "", true, false, true},
+      {id::ScaleGrid, 0, "Scale Grid", "", true, false, true},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
@@ -152,8 +156,8 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
         });
         EXPECT_EQ(s.changed, r.changed);
         EXPECT_EQ(s.recalculated, r.recalc && autocalc);
-        // Only Shading replots by itself (its Replot box is ticked); the others draw
-        // only through the recalculation.
+        // Shading and the view dialogs replot by themselves (their Replot box is
+        // ticked); the others draw only through the recalculation.
         EXPECT_EQ(s.replotted, (r.recalc && autocalc) || (r.replotok && answer == wxID_OK));
         if (r.id == id::TitleAxes || r.id == id::Forms) {
           EXPECT_EQ(cb.ixtl, 1);
@@ -324,7 +328,7 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Sections, 0, true},        {id::Fills, 0, true},          {id::Shading, 0, true},
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
       {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, true},
-      {id::ScaleGrid, 0, false},      {id::Anaglyph, 0, true},      {id::Labels, 0, false},
+      {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
       {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.
@@ -392,12 +396,11 @@ TEST_F(DialogCommands, InputAndDisplayItemsTickWhatIsOn)
     EXPECT_FALSE(m->IsChecked());
     *c.field = kept;
   }
-  // The grid needs data, and its settings dialog is not in the program yet: greyed
-  // whatever the state of the data.
+  // The grid needs data: greyed until there is some.
   for (int calc : {0, 1, 2}) {
     sb.calcstate = calc;
     updatemenus();
-    EXPECT_FALSE(item(id::ScaleGrid)->IsEnabled()) << calc;
+    EXPECT_EQ(item(id::ScaleGrid)->IsEnabled(), calc != 0) << calc;
   }
   sb.calcstate = 2;
 }

@@ -56,12 +56,16 @@
 #include "dialogs/output/raster.h"
 #include "dialogs/output/transfer.h"
 #include "import/import.h"
+#include "dialogs/view/crysedges.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/anaglyph.h"
 #include "dialogs/view/bckgrnd.h"
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/mater3d.h"
 #include "dialogs/view/xtlcols.h"
+#include "dialogs/view/labels.h"
+#include "dialogs/view/linpat.h"
+#include "dialogs/view/scgrid.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/epitimes.h"
@@ -280,6 +284,46 @@ TEST(DialogGallery, MaterialParameters)
   ModalScript script;
   script.expect("3D Material Parameters", "", wxID_NONE, look("mater3d", true));
   dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, LinePatterns)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Line Patterns and Pen Numbers", "", wxID_NONE, look("linpat", true));
+  EXPECT_FALSE(Clinpat().RunDialog(nullptr));
+}
+
+TEST(DialogGallery, LineAttributes)
+{
+  clearmodel();
+  initdefaults();
+  sb.metric = 1;
+  sb.unitfac = 2.54;
+  ModalScript script;
+  script.expect("Line Attributes", "", wxID_NONE, look("crysedges", true));
+  EXPECT_FALSE(Ccrysedges().RunDialog(nullptr));
+}
+
+TEST(DialogGallery, FaceIndexLabels)
+{
+  clearmodel();
+  initdefaults();
+  cb.collabback = 255;
+  ModalScript script;
+  script.expect("Face Index Labels", "", wxID_NONE, look("labels", true));
+  EXPECT_FALSE(Clabels().RunDialog(nullptr));
+}
+
+TEST(DialogGallery, ScaleGrid)
+{
+  clearmodel();
+  initdefaults();
+  sb.colgrid = 128;
+  ModalScript script;
+  script.expect("Scale Grid", "", wxID_NONE, look("scgrid", true));
+  EXPECT_FALSE(Cscgrid().RunDialog(nullptr));
 }
 
 TEST(DialogGallery, PrintSettings)

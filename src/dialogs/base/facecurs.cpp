@@ -79,12 +79,8 @@ void Cfacecurs::CreateControls()
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
               kGap);
-  wxArrayString patterns;
-  for (int i = 0; i <= 15; i++)
-    patterns.Add(i == 0 ? wxString("0 white") : i == 15 ? wxString("15 black") : wxString::Format("%d", i));
-  patrow->Add(new wxChoice(box, kIdPattern, wxDefaultPosition, wxDefaultSize, patterns), 0, wxALIGN_CENTER_VERTICAL);
+  patrow->Add(CreatePatternChoice(box, kIdPattern, &fill.pattern), 0, wxALIGN_CENTER_VERTICAL);
   fillbox->Add(patrow, 0, wxALL, kGap);
-  AttachChoiceValidator(kIdPattern, &fill.pattern);
   body->Add(fillbox, 0, wxEXPAND);
 
   LayoutDialog(body);

@@ -10,6 +10,7 @@
 #include "core/fills.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "dialogs/base/validialog_data.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -112,7 +113,7 @@ FaceFill facefillin(int found, int form)
   f.red = rgbcomp(cb.fillcolor(slot), 0);
   f.green = rgbcomp(cb.fillcolor(slot), 1);
   f.blue = rgbcomp(cb.fillcolor(slot), 2);
-  f.pattern = std::clamp(cb.fillpat(slot), 0, 15);
+  f.pattern = patternchoice(cb.fillpat(slot));
   f.kind = std::clamp(cb.filltype(slot), 0, 1);
   f.recalc = false;
   f.dist = cb.formdist(form);

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/crystal_block.h"
 #include "core/fonts.h"
 #include "dialogs/base/wxutil.h"
 
@@ -55,6 +56,17 @@ bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent)
   rec.size = fontpoints(rec.size);
   Cmacfntdlg dlg;
   return dlg.RunDialog(title, rec, parent);
+}
+
+void ChooseLabelFont(wxWindow* parent)
+{
+  FontRec rec{};
+  rec.face = cb.labfontname.c_str();
+  rec.size = cb.labfontsize;
+  rec.par[0] = 40;
+  rec.par[1] = 0;
+  ChooseFont("labels", rec, parent);
+  setlabelfont(rec.face.c_str(), rec.size);
 }
 
 bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent)

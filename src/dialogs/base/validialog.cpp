@@ -1,5 +1,6 @@
 #include "dialogs/base/validialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/button.h>
@@ -70,6 +71,23 @@ public:
     if (text.empty() && !bytes.empty()) text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
     return text;
   }
+};
+
+// A pattern choice's binding: the choice opens on the entry patternchoice gives, so
+// a stored pattern outside the entries still selects one and OK never reads -1.
+class PatternValidator : public wxGenericValidator {
+public:
+  explicit PatternValidator(int* value) : wxGenericValidator(value), pattern(value) {}
+  PatternValidator(const PatternValidator& v) : wxGenericValidator(v), pattern(v.pattern) {}
+  wxObject* Clone() const override { return new PatternValidator(*this); }
+  bool TransferToWindow() override
+  {
+    static_cast<wxChoice*>(GetWindow())->SetSelection(patternchoice(*pattern));
+    return true;
+  }
+
+private:
+  int* pattern;
 };
 
 wxFont dialogfont(wxWindow* win)
@@ -274,6 +292,41 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
     grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap / 2);
   }
   bindcolour(ids, red, green, blue);
+}
+
+wxChoice* Validialog::CreatePatternChoice(wxWindow* parent, int id, int* pattern)
+{
+  wxArrayString entries;
+  for (int n = 0; n < kPatternEntries; n++) entries.Add(patternentry(n));
+  auto* choice = new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, entries);
+  choice->SetValidator(PatternValidator(pattern));
+  choice->SetSelection(patternchoice(*pattern));
+  return choice;
+}
+
+wxFlexGridSizer* Validialog::CreatePatternPenGrid(wxWindow* parent, int blankid, int labelid)
+{
+  auto* grid = new wxFlexGridSizer(3, 0, 0);
+  auto header = [parent, grid](int id, const char* text, int align) {
+    grid->Add(new wxStaticText(parent, id, text), 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap);
+  };
+  header(blankid, " ", wxALIGN_LEFT);
+  header(labelid, "B/w pattern", wxALIGN_CENTER_HORIZONTAL);
+  header(labelid, "Pen no.", wxALIGN_CENTER_HORIZONTAL);
+  return grid;
+}
+
+void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int labelid, const wxString& label,
+                                  int choiceid, int penid, int* pattern, int* pen)
+{
+  constexpr int kChoiceWidth = 72;
+  auto cell = [grid](wxWindow* w, int align) { grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap); };
+  cell(new wxStaticText(parent, labelid, label), wxALIGN_LEFT);
+  wxChoice* choice = CreatePatternChoice(parent, choiceid, pattern);
+  choice->SetMinSize(wxSize(std::max(kChoiceWidth, choice->GetBestSize().x), -1));
+  cell(choice, wxALIGN_CENTER_HORIZONTAL);
+  cell(CreateField(parent, penid, 6), wxALIGN_CENTER_HORIZONTAL);
+  AttachIntValidator(penid, pen);
 }
 
 void Validialog::bindcolour(const ColourRowIds& ids, int* red, int* green, int* blue)

@@ -54,6 +54,7 @@
 #include <wx/dialog.h>
 #include <wx/string.h>
 
+class wxChoice;
 class wxDC;
 class wxFlexGridSizer;
 class wxHtmlHelpController;
@@ -159,6 +160,19 @@ public:
   bool PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what);
   // The packed colour the row's swatch was last painted in, -1 before its first paint.
   int SwatchColour(const ColourRowIds& ids) const;
+  // A black-and-white pattern choice (entries patternentry) bound to *pattern; a
+  // stored pattern outside the entries opens on the nearest one (patternchoice), so
+  // OK never stores a pattern the choice lacks.
+  wxChoice* CreatePatternChoice(wxWindow* parent, int id, int* pattern);
+  // A grid of three columns for the pattern and pen of several line kinds, its
+  // header row (" ", "B/w pattern", "Pen no.") filled: the blank cell has id blankid,
+  // the two titles labelid. AddPatternPenRow adds the line kinds.
+  wxFlexGridSizer* CreatePatternPenGrid(wxWindow* parent, int blankid, int labelid);
+  // One line kind of a pattern and pen grid of three columns: its label (id
+  // labelid), its pattern choice (at least 72 pixels wide) and its pen field, which
+  // takes any whole number.
+  void AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int labelid, const wxString& label, int choiceid,
+                        int penid, int* pattern, int* pen);
   // A caption above a single-selection list as wide as the caption; returns the
   // sizer holding both (the caller adds it to its layout and fills the list).
   wxSizer* CreateTitledListBox(wxWindow* parent, int capid, int listid, const wxString& caption, int listheight);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace vx {
 
@@ -24,6 +25,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
                                   "STR_INPUT2_LINCOL",    "STR_INPUT2_BCKGRND",    "STR_DISPLAY_ANAGLYPH",
                                   "STR_XTLCOLORS",
+                                  "STR_INPUT2_LINPAT",     "STR_INPUT2_CRYSEDGES",  "STR_DISPLAY_LABELS",
+                                  "STR_DISPLAY_GRID",
                                   "STR_3D",
                                   "STR_SYM3D",
                                   "STR_GLMATER",
@@ -72,5 +75,14 @@ bool ishelppage(const std::string& page)
   std::vector<std::string> pages = helppages();
   return std::find(pages.begin(), pages.end(), page) != pages.end();
 }
+
+std::string patternentry(int n)
+{
+  if (n == 0) return "0 white";
+  if (n == kPatternEntries - 1) return "15 black";
+  return std::to_string(n);
+}
+
+int patternchoice(int stored) { return std::clamp(stored, 0, kPatternEntries - 1); }
 
 }  // namespace vx

@@ -19,4 +19,12 @@ std::string helppagename(const std::string& titlekey);
 std::vector<std::string> helppages();
 bool ishelppage(const std::string& page);
 
+// Black-and-white patterns, 0 white .. 15 black: entry n of a pattern choice is
+// pattern n and reads "0 white", "1" .. "14", "15 black".
+inline constexpr int kPatternEntries = 16;
+std::string patternentry(int n);
+// The entry a stored pattern opens on: a pattern outside 0..15 (a settings or data
+// file may carry one) opens on the nearest entry, so that OK stores that entry.
+int patternchoice(int stored);
+
 }  // namespace vx

@@ -68,12 +68,8 @@ void Cfilldat::CreateControls()
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(this, wxID_ANY, "Pattern no.:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  wxArrayString patterns;
-  for (int i = 0; i <= 15; i++)
-    patterns.Add(i == 0 ? wxString("0 white") : i == 15 ? wxString("15 black") : wxString::Format("%d", i));
-  patrow->Add(new wxChoice(this, kIdPattern, wxDefaultPosition, wxDefaultSize, patterns), 0,
+  patrow->Add(CreatePatternChoice(this, kIdPattern, &f.pattern), 0,
               wxALIGN_CENTER_VERTICAL);
-  AttachChoiceValidator(kIdPattern, &f.pattern);
   patrow->AddSpacer(FromDIP(70));
   patrow->Add(new wxButton(this, kIdRecordLast, "Last Fill"), 0, wxALL, kGap);
   patrow->Add(new wxButton(this, kIdRecordNext, "Next Fill"), 0, wxALL, kGap);

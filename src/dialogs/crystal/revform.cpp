@@ -86,16 +86,12 @@ void Crevform::CreateControls()
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
               kGap);
-  wxArrayString patterns;
-  for (int i = 0; i <= 15; i++)
-    patterns.Add(i == 0 ? wxString("0 white") : i == 15 ? wxString("15 black") : wxString::Format("%d", i));
-  patrow->Add(new wxChoice(box, kIdPattern, wxDefaultPosition, wxDefaultSize, patterns), 0, wxALIGN_CENTER_VERTICAL);
+  patrow->Add(CreatePatternChoice(box, kIdPattern, &table.edit.pattern), 0, wxALIGN_CENTER_VERTICAL);
   patrow->AddSpacer(20);
   patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table.edit.pen, -65535, 65535, 5), 0,
               wxALIGN_CENTER_VERTICAL);
   colours->Add(patrow, 0, wxALL, kGap);
   body->Add(colours, 0, wxALL | wxEXPAND, kGap);
-  AttachChoiceValidator(kIdPattern, &table.edit.pattern);
 
   LayoutDialog(body);
 }

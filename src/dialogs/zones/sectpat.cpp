@@ -1,11 +1,6 @@
 #include "dialogs/zones/sectpat.h"
 
-#include <algorithm>
-
-#include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 namespace vx {
 
@@ -30,31 +25,12 @@ bool Csectpat::RunDialog(wxWindow* parent)
 
 void Csectpat::CreateControls()
 {
-  wxArrayString patterns;
-  patterns.Add("0 white");
-  for (int p = 1; p <= 14; p++) patterns.Add(wxString::Format("%d", p));
-  patterns.Add("15 black");
-
-  auto* grid = new wxFlexGridSizer(3, 0, 0);
-  auto cell = [grid](wxWindow* w, int align) { grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kBorder); };
-  cell(new wxStaticText(this, kBlankId, " "), wxALIGN_LEFT);
-  cell(new wxStaticText(this, kLabelId, "B/w pattern"), wxALIGN_CENTER_HORIZONTAL);
-  cell(new wxStaticText(this, kLabelId, "Pen no."), wxALIGN_CENTER_HORIZONTAL);
-  for (int r = 0; r < kSectPatRows; r++) {
-    cell(new wxStaticText(this, kLabelId, kRowLabels[r]), wxALIGN_LEFT);
-    auto* choice = new wxChoice(this, kIdPattern[r], wxDefaultPosition, wxDefaultSize, patterns);
-    choice->SetMinSize(wxSize(std::max(72, choice->GetBestSize().x), -1));
-    cell(choice, wxALIGN_CENTER_HORIZONTAL);
-    cell(CreateField(this, kIdPen[r], 6),
-         wxALIGN_CENTER_HORIZONTAL);
-  }
+  wxFlexGridSizer* grid = CreatePatternPenGrid(this, kBlankId, kLabelId);
+  for (int r = 0; r < kSectPatRows; r++)
+    AddPatternPenRow(this, grid, kLabelId, kRowLabels[r], kIdPattern[r], kIdPen[r], &fields.pattern[r], &fields.pen[r]);
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid, 0, wxALL, kBorder);
 
-  for (int r = 0; r < kSectPatRows; r++) {
-    AttachChoiceValidator(kIdPattern[r], &fields.pattern[r]);
-    AttachIntValidator(kIdPen[r], &fields.pen[r]);
-  }
   LayoutDialog(body);
 }
 

@@ -1,8 +1,7 @@
 #include "dialogs/zones/sectpat_data.h"
 
-#include <algorithm>
-
 #include "core/crystal_block.h"
+#include "dialogs/base/validialog_data.h"
 #include "dialogs/zones/seccol_data.h"
 
 namespace vx {
@@ -33,7 +32,7 @@ SectpatFields sectpat_copyin()
 {
   SectpatFields f;
   for (int r = 0; r < kSectPatRows; r++) {
-    f.pattern[r] = std::clamp(sectpatsetting(r), 0, 15);
+    f.pattern[r] = patternchoice(sectpatsetting(r));
     f.pen[r] = sectpensetting(r);
   }
   return f;

@@ -1,0 +1,70 @@
+#include "dialogs/view/crysedges.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kLabelId = 6001, kBlankId = 9157;
+constexpr int kBorder = 2, kGridBorder = 5;
+constexpr int kDashChars = 6, kWidthChars = 8;
+
+}  // namespace
+
+bool Ccrysedges::RunDialog(wxWindow* parent)
+{
+  fields = crysedges_copyin();
+  if (!Create(parent, "Line Attributes", "STR_INPUT2_CRYSEDGES")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  crysedges_ok(fields);
+  return fields.replot;
+}
+
+void Ccrysedges::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+
+  const wxString styles[3] = {"None", "Dashed", "Solid"};
+  body->Add(CreateRadioGroup(this, kIdBackEdges, "Back edges", wxArrayString(3, styles), 3, &fields.backedges), 0,
+            wxALL, kBorder);
+
+  auto* dash = new wxBoxSizer(wxHORIZONTAL);
+  add(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()));
+  add(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"));
+  dash->AddSpacer(20);
+  add(dash, new wxStaticText(this, kLabelId, "Dash ratio:"));
+  add(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"));
+  body->Add(dash);
+
+  // The widths' fields, with their captions under them.
+  auto* widths = new wxFlexGridSizer(5, 0, 0);
+  auto cell = [widths](wxWindow* w) { widths->Add(w, 0, wxALIGN_CENTER, 0); };
+  cell(new wxStaticText(this, kIdWidthCaption, crysedges_widthcaption()));
+  cell(CreateField(this, kIdScreenWidth, kWidthChars, wxString(), "IDC_EDITSC"));
+  widths->AddSpacer(10);
+  cell(CreateField(this, kIdOutputWidth, kWidthChars, wxString(), "IDC_EDITOP"));
+  widths->AddSpacer(10);
+  cell(new wxStaticText(this, kBlankId, " "));
+  cell(new wxStaticText(this, kLabelId, "Screen"));
+  widths->AddSpacer(10);
+  cell(new wxStaticText(this, kLabelId, "Output"));
+  widths->AddSpacer(10);
+  body->Add(widths, 0, wxALL, kGridBorder);
+
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachDoubleValidator(kIdDashLength, &fields.dashlength);
+  AttachDoubleValidator(kIdDashRatio, &fields.dashratio, 0.0, 1.0);
+  AttachDoubleValidator(kIdScreenWidth, &fields.linewscr);
+  AttachDoubleValidator(kIdOutputWidth, &fields.linewout);
+  LayoutDialog(body);
+}
+
+}  // namespace vx

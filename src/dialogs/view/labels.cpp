@@ -1,0 +1,131 @@
+#include "dialogs/view/labels.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/fonts.h"
+#include "dialogs/base/fontdlg.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLabelId = 6001;
+constexpr int kBorder = 4;
+constexpr int kFieldChars = 8;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Clabels, Validialog)
+  EVT_BUTTON(Clabels::kFrontIds.select, Clabels::OnSelectFront)
+  EVT_BUTTON(Clabels::kBackIds.select,  Clabels::OnSelectBack)
+  EVT_BUTTON(Clabels::kIdFont,          Clabels::OnFont)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Clabels::RunDialog(wxWindow* parent)
+{
+  fields = labels_copyin();
+  if (!Create(parent, "Face Index Labels", "STR_DISPLAY_LABELS")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  labels_ok(fields);
+  return fields.replot;
+}
+
+void Clabels::CreateControls()
+{
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto row = [body] {
+    auto* r = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(r);
+    return r;
+  };
+
+  const wxString shows[3] = {"No labels", "Indices", "Letters"};
+  add(row(), CreateRadioGroup(this, kIdShow, "Show", wxArrayString(3, shows), 3, &fields.show));
+
+  wxSizer* flags = row();
+  add(flags, new wxCheckBox(this, kIdBackFaces, "Label back faces"));
+  flags->AddSpacer(10);
+  add(flags, new wxCheckBox(this, kIdParen, "Parentheses"));
+
+  const wxString signs[2] = {"Above", "Before"};
+  add(row(), CreateRadioGroup(this, kIdSigns, "Signs for indices", wxArrayString(2, signs), 2, &fields.signs));
+
+  wxSizer* place = row();
+  auto* offset = new wxStaticBoxSizer(wxVERTICAL, this, "Offset (cm)  ");
+  wxWindow* obox = offset->GetStaticBox();
+  auto* ogrid = new wxFlexGridSizer(2, 0, 0);
+  add(ogrid, new wxStaticText(obox, kLabelId, "Right:"));
+  add(ogrid, CreateField(obox, kIdRight, kFieldChars, wxString(), "IDC_EDITRIGHT"));
+  add(ogrid, new wxStaticText(obox, kLabelId, "Up:"));
+  add(ogrid, CreateField(obox, kIdUp, kFieldChars, wxString(), "IDC_EDITUP"));
+  offset->Add(ogrid);
+  place->Add(offset, 0, wxALL, kBorder);
+  place->AddSpacer(10);
+  const wxString backgrounds[2] = {"Transparent", "Opaque"};
+  add(place, CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 1, &fields.background));
+
+  wxSizer* pen = row();
+  add(pen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  add(pen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  add(row(), new wxCheckBox(this, kIdReplot, "Replot"));
+
+  wxSizer* font = row();
+  font->AddSpacer(20);
+  add(font, new wxButton(this, kIdFont, "Font..."));
+  font->AddSpacer(20);
+  // As wide as a long face name, before it shows the label font.
+  auto* fontlabel = new wxStaticText(this, kIdFontLabel, "Times Roman extraordinary - 48 ptxxxxxx");
+  fontlabel->SetMinSize(fontlabel->GetBestSize());
+  add(font, fontlabel);
+
+  auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
+  wxWindow* cbox = colours->GetStaticBox();
+  auto* cgrid = new wxFlexGridSizer(6, 0, 0);
+  AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", &fields.front[0], &fields.front[1], &fields.front[2]);
+  AddColourGridRow(cbox, cgrid, kBackIds, "Back:", &fields.backc[0], &fields.backc[1], &fields.backc[2]);
+  colours->Add(cgrid, 0, wxALL, kBorder);
+  body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
+  SetChildLabel(kFrontIds.select, "Select Front...");
+  SetChildLabel(kBackIds.select, "Select Back...");
+
+  AttachCheckBoxValidator(kIdBackFaces, &fields.back);
+  AttachCheckBoxValidator(kIdParen, &fields.paren);
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachIntValidator(kIdPen, &fields.pen);
+  AttachDoubleValidator(kIdRight, &fields.right, -kLabelOffsetLimit, kLabelOffsetLimit);
+  AttachDoubleValidator(kIdUp, &fields.up, -kLabelOffsetLimit, kLabelOffsetLimit);
+  SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
+  LayoutDialog(body);
+}
+
+void Clabels::OnSelectFront(wxCommandEvent&)
+{
+  TransferColour(kFrontIds, false);
+  if (PickColour(kFrontIds, fields.front[0], fields.front[1], fields.front[2], "front labels")) Refresh();
+}
+
+void Clabels::OnSelectBack(wxCommandEvent&)
+{
+  TransferColour(kBackIds, false);
+  if (PickColour(kBackIds, fields.backc[0], fields.backc[1], fields.backc[2], "back labels")) Refresh();
+}
+
+// The font is written at once: it stays when the dialog is cancelled.
+void Clabels::OnFont(wxCommandEvent&)
+{
+  ChooseLabelFont(this);
+  SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
+  Layout();
+}
+
+}  // namespace vx

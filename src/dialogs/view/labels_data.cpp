@@ -1,0 +1,41 @@
+#include "dialogs/view/labels_data.h"
+
+#include "core/crystal_block.h"
+#include "core/packedcolour.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+LabelsFields labels_copyin()
+{
+  LabelsFields f;
+  f.back = cb.labback != 0;
+  f.paren = cb.labparen != 0;
+  f.show = cb.labels;
+  f.signs = cb.labsigns;
+  f.background = cb.labelopaque;
+  f.pen = cb.labelpen;
+  f.right = cb.laboffx * sb.unitfac;
+  f.up = cb.laboffy * sb.unitfac;
+  for (int c = 0; c < 3; c++) {
+    f.front[c] = rgbcomp(cb.collabfront, c);
+    f.backc[c] = rgbcomp(cb.collabback, c);
+  }
+  return f;
+}
+
+void labels_ok(const LabelsFields& f)
+{
+  cb.collabfront = rgbpack(f.front[0], f.front[1], f.front[2]);
+  cb.collabback = rgbpack(f.backc[0], f.backc[1], f.backc[2]);
+  cb.labelpen = f.pen;
+  cb.laboffx = f.right / sb.unitfac;
+  cb.laboffy = f.up / sb.unitfac;
+  cb.labelopaque = f.background;
+  cb.labels = f.show;
+  cb.labback = f.back ? 1 : 0;
+  cb.labparen = f.paren ? 1 : 0;
+  cb.labsigns = f.signs;
+}
+
+}  // namespace vx

@@ -1,0 +1,42 @@
+#include "dialogs/view/linpat.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kLabelId = 6001, kBlankId = 9157;
+constexpr int kBorder = 4;
+constexpr const char* kRowLabels[kLinPatRows] = {
+    "Edges - back",      "Edges - front",
+    "Striations",        "Crystal Axes",
+    "Stereonet outline", "Stereonet symbols - upper hem.",
+    "Stereonet symbols - lower hem.", "Edges - imaginary"};
+
+}  // namespace
+
+bool Clinpat::RunDialog(wxWindow* parent)
+{
+  fields = linpat_copyin();
+  if (!Create(parent, "Line Patterns and Pen Numbers", "STR_INPUT2_LINPAT")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  linpat_ok(fields);
+  return fields.replot;
+}
+
+void Clinpat::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  wxFlexGridSizer* grid = CreatePatternPenGrid(this, kBlankId, kLabelId);
+  for (int r = 0; r < kLinPatRows; r++)
+    AddPatternPenRow(this, grid, kLabelId, kRowLabels[r], kIdPattern[r], kIdPen[r], &fields.pattern[r], &fields.pen[r]);
+  body->Add(grid, 0, wxALL, kBorder);
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  LayoutDialog(body);
+}
+
+}  // namespace vx

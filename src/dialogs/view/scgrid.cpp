@@ -1,0 +1,70 @@
+#include "dialogs/view/scgrid.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 4;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cscgrid, Validialog)
+  EVT_BUTTON(Cscgrid::kColourIds.select, Cscgrid::OnSelectColour)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cscgrid::RunDialog(wxWindow* parent)
+{
+  fields = scgrid_copyin();
+  if (!Create(parent, "Scale Grid", "STR_DISPLAY_GRID")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  scgrid_ok(fields);
+  return fields.replot;
+}
+
+void Cscgrid::CreateControls()
+{
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  add(top, new wxCheckBox(this, kIdShow, "Show grid"));
+  top->AddStretchSpacer();
+  add(top, new wxCheckBox(this, kIdReplot, "Replot"));
+  body->Add(top, 0, wxEXPAND);
+
+  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL, kBorder);
+  SetChildLabel(kColourIds.select, "Select  Color...");
+
+  auto* patpen = new wxBoxSizer(wxHORIZONTAL);
+  add(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
+  add(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  patpen->AddSpacer(20);
+  add(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  add(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  body->Add(patpen);
+
+  body->Add(CreateNumField(this, kIdIntervalLabel, kIdInterval, "Grid interval (cdu):", &fields.interval, 0,
+                           kMaxGridInterval, 8),
+            0, wxALL, kBorder);
+
+  AttachCheckBoxValidator(kIdShow, &fields.show);
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachIntValidator(kIdPen, &fields.pen);
+  LayoutDialog(body);
+}
+
+void Cscgrid::OnSelectColour(wxCommandEvent&)
+{
+  TransferColour(kColourIds, false);
+  if (PickColour(kColourIds, fields.rgb[0], fields.rgb[1], fields.rgb[2], "grid")) Refresh();
+}
+
+}  // namespace vx

@@ -24,6 +24,12 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/view/centering.h"
+#include "dialogs/view/initor.h"
+#include "dialogs/view/perspec.h"
+#include "dialogs/view/resetsc.h"
+#include "dialogs/view/scaling.h"
+#include "dialogs/view/stpairs.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/section.h"
 
@@ -60,13 +66,13 @@ const DialogRow kRows[] = {
     {id::LinePatterns, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::LineAttributes, nullptr, S, nullptr, kReplotOk | kChanged},
     {id::Background, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Perspective, nullptr, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
-    {id::StereoAngle, nullptr, S, nullptr, kStereoField | kReplotOk | kChanged},
+    {id::Perspective, rundialog<Cperspec>, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
+    {id::StereoAngle, rundialog<Cstpairs>, S, nullptr, kStereoField | kReplotOk | kChanged},
     {id::CrystalAxes, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::InitialOrient, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Scaling, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Centering, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::ResetCentering, nullptr, S, nullptr, kReplotOk, id::RightResetScale},
+    {id::InitialOrient, rundialog<Cinitor>, S, nullptr, kReplotOk | kChanged},
+    {id::Scaling, rundialog<Cscaling>, S, nullptr, kReplotOk | kChanged},
+    {id::Centering, rundialog<Ccentering>, S, nullptr, kReplotOk | kChanged},
+    {id::ResetCentering, rundialog<Cresetsc>, S, nullptr, kReplotOk, id::RightResetScale},
     {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
     // Display.
     {id::ScaleGrid, nullptr, S, nullptr, kReplotOk | kChanged},

@@ -22,6 +22,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_CPDAT",
                                   "STR_SAVECHANGES",
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
+                                  "STR_INPUT2_SCALING",   "STR_INPUT2_INITOR",     "STR_INPUT2_PERSPEC",
+                                  "STR_INPUT2_STPAIRS",   "STR_INPUT2_CENTERING",  "STR_RESETSC",
                                   "STR_3D",
                                   "STR_SYM3D",
                                   "STR_GLMATER",

@@ -26,11 +26,17 @@
 #include "dialogs/crystal/twins.h"
 #include "dialogs/view/anaglyph.h"
 #include "dialogs/view/bckgrnd.h"
-#include "dialogs/view/lincol.h"
+#include "dialogs/view/centering.h"
 #include "dialogs/view/crysedges.h"
+#include "dialogs/view/initor.h"
 #include "dialogs/view/labels.h"
+#include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
+#include "dialogs/view/perspec.h"
+#include "dialogs/view/resetsc.h"
+#include "dialogs/view/scaling.h"
 #include "dialogs/view/scgrid.h"
+#include "dialogs/view/stpairs.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/zones/section.h"
 
@@ -67,13 +73,13 @@ const DialogRow kRows[] = {
     {id::LinePatterns, rundialog<Clinpat>, S, nullptr, kReplotOk | kChanged},
     {id::LineAttributes, rundialog<Ccrysedges>, S, nullptr, kReplotOk | kChanged},
     {id::Background, rundialog<Cbckgrnd>, S, nullptr, kReplotOk | kChanged},
-    {id::Perspective, nullptr, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
-    {id::StereoAngle, nullptr, S, nullptr, kStereoField | kReplotOk | kChanged},
+    {id::Perspective, rundialog<Cperspec>, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
+    {id::StereoAngle, rundialog<Cstpairs>, S, nullptr, kStereoField | kReplotOk | kChanged},
     {id::CrystalAxes, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::InitialOrient, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Scaling, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::Centering, nullptr, S, nullptr, kReplotOk | kChanged},
-    {id::ResetCentering, nullptr, S, nullptr, kReplotOk, id::RightResetScale},
+    {id::InitialOrient, rundialog<Cinitor>, S, nullptr, kReplotOk | kChanged},
+    {id::Scaling, rundialog<Cscaling>, S, nullptr, kReplotOk | kChanged},
+    {id::Centering, rundialog<Ccentering>, S, nullptr, kReplotOk | kChanged},
+    {id::ResetCentering, rundialog<Cresetsc>, S, nullptr, kReplotOk, id::RightResetScale},
     {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
     // Display.
     {id::ScaleGrid, rundialog<Cscgrid>, S, nullptr, kReplotOk | kChanged},

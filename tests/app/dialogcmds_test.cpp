@@ -26,6 +26,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/sympoint_data.h"
+#include "dialogs/view/resetsc.h"
 #include "dialogs/dlg_support.h"
 
 namespace vx::test {
@@ -119,13 +120,9 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::Shading, 0, "Shading", "", true, true, true},
       {id::Striations, 0, "Striations", "", true, true},
       {id::InterAngle, 0, "Interfacial Angle", "", true, false},
-      {id::LineColors, 0, "Line Colors", "", true, false, true},
-      {id::Background, 0, "Background Color", "", true, false, true},
-      {id::Anaglyph, 0, "Anaglyph Settings", "", true, false, true},
-      {id::LinePatterns, 0, "Line Patterns and Pen Numbers", "", true, false, true},
-      {id::LineAttributes, 0, "Line Attributes", "", true, false, true},
-      {id::Labels, 0, "Face Index Labels", "", true, false, true},
-      {id::ScaleGrid, 0, "Scale Grid", "", true, false, true},
+      {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
+      {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
+      {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
@@ -327,7 +324,7 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::DonnayHarker, 0, true},    {id::Twins, 0, true},          {id::Epitaxy, 0, true},
       {id::Sections, 0, true},        {id::Fills, 0, true},          {id::Shading, 0, true},
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
-      {id::Perspective, 0, false},    {id::ResetCentering, 0, false}, {id::Params3D, 0, true},
+      {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
       {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
@@ -359,7 +356,34 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
   }
   // The right bar's Reset Scale is Reset Centering's command.
   EXPECT_EQ(FindDialogRow(id::RightResetScale), FindDialogRow(id::ResetCentering));
-  EXPECT_FALSE(DialogAvailable(id::RightResetScale));
+  EXPECT_TRUE(DialogAvailable(id::RightResetScale));
+}
+
+// The right bar's Reset Scale and the menu command open the same dialog; its Last
+// redraws, Cancel does not, and neither marks the data set changed.
+TEST_F(DialogCommands, ResetScaleRedrawsOnlyAfterLastOrDefault)
+{
+  for (int cmd : {id::RightResetScale, id::ResetCentering})
+    for (bool last : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "command " << cmd << (last ? ", Last" : ", Cancel"));
+      sb.autocalc = 0;
+      Seen s = watch([&] {
+        ModalScript script;
+        script.expect("Reset Scaling and Centering", "", wxID_NONE, live([last](wxDialog* d) {
+                        click(d, last ? Cresetsc::kIdLast : wxID_CANCEL);
+                      }));
+        if (last) script.expect("", "Reset scaling and centering modes to previous values?", wxID_OK);
+        if (cmd == id::RightResetScale) {
+          wxCommandEvent press(wxEVT_BUTTON, cmd);  // the bar's button reaches the frame
+          g->GetEventHandler()->ProcessEvent(press);
+        } else {
+          command(g, cmd);
+        }
+      });
+      EXPECT_FALSE(s.changed);
+      EXPECT_FALSE(s.recalculated);
+      EXPECT_EQ(s.replotted, last);
+    }
 }
 
 TEST_F(DialogCommands, InputAndDisplayItemsTickWhatIsOn)

@@ -19,6 +19,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/lengthunit.h"
 #include "core/messages.h"
 #include "core/palette.h"
 #include "core/state_block.h"
@@ -56,30 +57,36 @@
 #include "dialogs/output/raster.h"
 #include "dialogs/output/transfer.h"
 #include "import/import.h"
-#include "dialogs/view/crysedges.h"
-#include "dialogs/view/fullscrn.h"
+#include "app/savegraphics.h"
+#include "core/formlist.h"
+#include "dialogs/output/gprint.h"
 #include "dialogs/view/anaglyph.h"
 #include "dialogs/view/bckgrnd.h"
-#include "dialogs/view/lincol.h"
-#include "dialogs/view/mater3d.h"
-#include "dialogs/view/xtlcols.h"
+#include "dialogs/view/centering.h"
+#include "dialogs/view/crysedges.h"
+#include "dialogs/view/fullscrn.h"
+#include "dialogs/view/fullscrn_data.h"
+#include "dialogs/view/initor.h"
 #include "dialogs/view/labels.h"
+#include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
+#include "dialogs/view/mater3d.h"
+#include "dialogs/view/perspec.h"
+#include "dialogs/view/resetsc.h"
+#include "dialogs/view/scaling.h"
 #include "dialogs/view/scgrid.h"
+#include "dialogs/view/stpairs.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
+#include "dialogs/view/xtlcols.h"
 #include "dialogs/zones/epitimes.h"
 #include "dialogs/zones/formint.h"
 #include "dialogs/zones/formrcon.h"
 #include "dialogs/zones/rconst.h"
-#include "core/formlist.h"
 #include "dialogs/zones/seccol.h"
 #include "dialogs/zones/section.h"
 #include "dialogs/zones/sectpat.h"
 #include "dialogs/zones/zone.h"
-#include "app/savegraphics.h"
-#include "dialogs/output/gprint.h"
-#include "dialogs/view/fullscrn_data.h"
 #include "dialogs/output/macmarg.h"
 #include "dialogs/output/penplot.h"
 #include "dialogs/output/ppcomm.h"
@@ -262,6 +269,69 @@ TEST(DialogGallery, ThreedSettings)
   ModalScript script;
   script.expect("3D Mode Settings", "", wxID_NONE, look("threed", true));
   ShowCthreed(nullptr);
+}
+
+TEST(DialogGallery, Scaling)
+{
+  clearmodel();
+  initdefaults();
+  setlengthunit(1);
+  ModalScript script;
+  script.expect("Scaling", "", wxID_NONE, look("scaling", true));
+  Cscaling dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, InitialOrientation)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Initial Orientation", "", wxID_NONE, look("initor", true));
+  Cinitor dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, Perspective)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Perspective", "", wxID_NONE, look("perspec", true));
+  Cperspec dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, StereopairAngle)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Stereopair Angle", "", wxID_NONE, look("stpairs", true));
+  Cstpairs dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, CenteringAndDisplacement)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Centering and Displacement", "", wxID_NONE, look("centering", true));
+  Ccentering dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, ResetScalingAndCentering)
+{
+  clearmodel();
+  initdefaults();
+  setlengthunit(1);
+  sb.scalemode = 2;
+  ModalScript script;
+  script.expect("Reset Scaling and Centering", "", wxID_NONE, look("resetsc", true));
+  Cresetsc dlg;
+  dlg.RunDialog(nullptr);
 }
 
 TEST(DialogGallery, SymmetryElementDisplay)

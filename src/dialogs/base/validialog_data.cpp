@@ -27,6 +27,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_XTLCOLORS",
                                   "STR_INPUT2_LINPAT",     "STR_INPUT2_CRYSEDGES",  "STR_DISPLAY_LABELS",
                                   "STR_DISPLAY_GRID",
+                                  "STR_INPUT2_SCALING",   "STR_INPUT2_INITOR",     "STR_INPUT2_PERSPEC",
+                                  "STR_INPUT2_STPAIRS",   "STR_INPUT2_CENTERING",  "STR_RESETSC",
                                   "STR_3D",
                                   "STR_SYM3D",
                                   "STR_GLMATER",

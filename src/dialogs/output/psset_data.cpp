@@ -1,14 +1,9 @@
 #include "dialogs/output/psset_data.h"
 
+#include "core/lengthunit.h"
 #include "core/state_block.h"
 
 namespace vx {
-
-namespace {
-
-const char* unitname() { return sb.unitname[sb.metric ? 1 : 0].c_str(); }
-
-}  // namespace
 
 PssetFields psset_copyin()
 {
@@ -23,9 +18,9 @@ PssetFields psset_copyin()
   return f;
 }
 
-std::string psset_reslabel() { return std::string("Dots per ") + unitname(); }
+std::string psset_reslabel() { return std::string("Dots per ") + lengthunitname(); }
 
-std::string psset_pagelabel() { return std::string("Page (") + unitname() + ")"; }
+std::string psset_pagelabel() { return std::string("Page (") + lengthunitname() + ")"; }
 
 void psset_ok(const PssetFields& f)
 {

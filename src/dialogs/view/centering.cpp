@@ -1,0 +1,51 @@
+#include "dialogs/view/centering.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kFieldChars = 9;
+
+}  // namespace
+
+bool Ccentering::RunDialog(wxWindow* parent)
+{
+  fields = centering_copyin();
+  if (!Create(parent, "Centering and Displacement", "STR_INPUT2_CENTERING")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  centering_ok(fields);
+  return fields.replot;
+}
+
+void Ccentering::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  const wxString modes[3] = {"No centering or displacements", "Automatic centering", "Constant displacements:"};
+  body->Add(CreateRadioGroup(this, kIdMode, "Mode", wxArrayString(3, modes), 1, &fields.mode), 0, wxALL, kBorder);
+  // The fields stay editable in every mode: the mode decides at OK what they do.
+  auto* grid = new wxFlexGridSizer(2, 0, 0);
+  grid->Add(CreateField(this, kIdHorizontal, kFieldChars, wxString(), "IDC_EDIT1"), 0, wxLEFT | wxRIGHT | wxTOP,
+            kBorder);
+  grid->Add(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDIT2"), 0, wxLEFT | wxRIGHT | wxTOP,
+            kBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "Horizontal"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "Vertical"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+  body->Add(grid, 0, wxALL, kBorder);
+
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachDoubleValidator(kIdHorizontal, &fields.horizontal);
+  AttachDoubleValidator(kIdVertical, &fields.vertical);
+
+  LayoutDialog(body);
+}
+
+}  // namespace vx

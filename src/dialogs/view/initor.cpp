@@ -1,0 +1,52 @@
+#include "dialogs/view/initor.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kAngleChars = 8;
+
+}  // namespace
+
+bool Cinitor::RunDialog(wxWindow* parent)
+{
+  fields = initor_copyin();
+  if (!Create(parent, "Initial Orientation", "STR_INPUT2_INITOR")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  return initor_ok(fields);
+}
+
+void Cinitor::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, wxID_ANY, "Initial Cartesian rotations (deg.):"), 0, wxALL, kBorder);
+  auto* grid = new wxFlexGridSizer(2, 0, 0);
+  const struct {
+    int label, field;
+    const char* text;
+    const char* name;
+  } rows[] = {{kIdXLabel, kIdX, "x:", "IDC_EDIT1"}, {kIdYLabel, kIdY, "y:", "IDC_EDIT2"},
+              {kIdZLabel, kIdZ, "z:", "IDC_EDIT3"}};
+  for (const auto& r : rows) {
+    grid->Add(new wxStaticText(this, r.label, r.text), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    grid->Add(CreateField(this, r.field, kAngleChars, wxString(), r.name), 0, wxALL, 2);
+  }
+  body->Add(grid, 0, wxLEFT | wxRIGHT, kBorder);
+  body->Add(new wxCheckBox(this, kIdClino, "Clinographic viewing"), 0, wxALL, kBorder);
+
+  AttachCheckBoxValidator(kIdClino, &fields.clino);
+  AttachDoubleValidator(kIdX, &fields.angle[0], -kInitAngleMax, kInitAngleMax);
+  AttachDoubleValidator(kIdY, &fields.angle[1], -kInitAngleMax, kInitAngleMax);
+  AttachDoubleValidator(kIdZ, &fields.angle[2], -kInitAngleMax, kInitAngleMax);
+
+  LayoutDialog(body);
+}
+
+}  // namespace vx

@@ -1,0 +1,19 @@
+// The window-free half of "Perspective": perspective viewing on or off and the eye's
+// distance from the centre of the drawing.
+#pragma once
+
+namespace vx {
+
+struct PerspecFields {
+  bool replot = true;
+  bool persp = false;     // persp
+  double distance = 40;   // perspdist, central distance units
+};
+
+// The distance's range; both ends are accepted.
+inline constexpr double kPerspDistMin = 0, kPerspDistMax = 1000;
+
+PerspecFields perspec_copyin();
+void perspec_ok(const PerspecFields& f);
+
+}  // namespace vx

@@ -1,0 +1,86 @@
+#include "dialogs/view/scaling.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kGap = 20;
+constexpr int kFactorChars = 9;
+constexpr int kRescaleChars = 6;
+
+}  // namespace
+
+bool Cscaling::RunDialog(wxWindow* parent)
+{
+  fields = scaling_copyin();
+  if (!Create(parent, "Scaling", "STR_INPUT2_SCALING")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  scaling_ok(fields);
+  return fields.replot;
+}
+
+void Cscaling::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  const auto centred = wxALL | wxALIGN_CENTER_VERTICAL;
+
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+
+  auto* moderow = new wxBoxSizer(wxHORIZONTAL);
+  const wxString modes[3] = {"Maximize size for each view", "Universal maximum", "Fixed scale factors"};
+  moderow->Add(CreateRadioGroup(this, kIdMode, "Scale mode", wxArrayString(3, modes), 1, &fields.entry), 0, centred,
+               kBorder);
+  moderow->AddSpacer(kGap);
+  auto* rescale = new wxBoxSizer(wxVERTICAL);
+  rescale->Add(new wxStaticText(this, kLabelId, "Rescale factor"), 0, wxALL, kBorder);
+  rescale->Add(CreateField(this, kIdRescale, kRescaleChars, wxString(), "IDC_EDITRSC"), 0, wxALL, kBorder);
+  moderow->Add(rescale, 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(moderow);
+
+  auto* heading = new wxBoxSizer(wxHORIZONTAL);
+  heading->Add(new wxStaticText(this, kLabelId, "Fixed scale factors -"), 0, centred, kBorder);
+  heading->Add(new wxStaticText(this, kIdUnit, scaling_unitlabel()), 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL,
+               kBorder);
+  heading->Add(new wxStaticText(this, kLabelId, "per central distance unit"), 0, centred, kBorder);
+  body->Add(heading);
+
+  // The universal column's texts are laid out but not written: they keep their blanks.
+  auto* grid = new wxFlexGridSizer(3, 0, 0);
+  grid->Add(new wxStaticText(this, kBlankId, " "), 0, centred, kBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "Current factors"), 0, centred, kBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "   Factors for universal mode"), 0, centred, kBorder);
+  const struct {
+    int label, field, universal;
+    const char* text;
+    const char* name;
+  } rows[] = {{kIdScreenLabel, kIdScreen, kIdScreenUniversal, "Screen:", "IDC_EDIT1"},
+              {kIdPrinterLabel, kIdPrinter, kIdPrinterUniversal, "Printer:", "IDC_EDIT2"},
+              {kIdPenLabel, kIdPen, kIdPenUniversal, "Pen plot:", "IDC_EDIT3"}};
+  for (const auto& r : rows) {
+    grid->Add(new wxStaticText(this, r.label, r.text), 0, centred, kBorder);
+    grid->Add(CreateField(this, r.field, kFactorChars, wxString(), r.name), 0, centred, kBorder);
+    auto* universal = new wxStaticText(this, r.universal, "");
+    universal->SetMinSize(wxSize(DialogTextWidth(this, "11.234567"), -1));
+    grid->Add(universal, 0, centred, kBorder);
+  }
+  body->Add(grid, 0, wxALL, kBorder);
+
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachDoubleValidator(kIdScreen, &fields.screen);
+  AttachDoubleValidator(kIdPrinter, &fields.printer);
+  AttachDoubleValidator(kIdPen, &fields.penplot);
+  AttachRadioBoxValidator(kIdMode, &fields.entry);
+  AttachDoubleValidator(kIdRescale, &fields.rescale, kRescaleMin, kRescaleMax);
+
+  LayoutDialog(body);
+}
+
+}  // namespace vx

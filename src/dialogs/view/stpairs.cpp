@@ -1,0 +1,36 @@
+#include "dialogs/view/stpairs.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kAngleChars = 7;
+
+}  // namespace
+
+bool Cstpairs::RunDialog(wxWindow* parent)
+{
+  fields = stpairs_copyin();
+  if (!Create(parent, "Stereopair Angle", "STR_INPUT2_STPAIRS")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  stpairs_ok(fields);
+  return fields.replot;
+}
+
+void Cstpairs::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(CreateNumField(this, kLabelId, kIdAngle, "Rotation angle (deg.):", &fields.angle, -kStereoAngleMax,
+                           kStereoAngleMax, kAngleChars),
+            0, wxALL, kBorder);
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  LayoutDialog(body);
+}
+
+}  // namespace vx

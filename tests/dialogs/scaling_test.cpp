@@ -1,0 +1,123 @@
+// "Scaling" on screen: the scale modes in the radio group's order, the fixed factors in
+// centimetres, what OK stores and returns, Cancel storing nothing, and the rescale
+// factor's limits refused with the dialog staying open.
+#include <functional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+
+#include "core/constants.h"
+#include "core/lengthunit.h"
+#include "core/state_block.h"
+#include "dialogs/view/scaling.h"
+#include "dlg_support.h"
+#include "files/startup.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr int kReplot = Cscaling::kIdReplot, kMode = Cscaling::kIdMode, kRescale = Cscaling::kIdRescale,
+              kScreen = Cscaling::kIdScreen, kPrinter = Cscaling::kIdPrinter, kPen = Cscaling::kIdPen,
+              kUnit = Cscaling::kIdUnit;
+
+wxRadioBox* radio(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kMode)); }
+
+class ScalingDialog : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    clearmodel();
+    initdefaults();
+    setlengthunit(1);
+    sb.scalemode = 0;
+    sb.rescale = 2;
+    sb.scalescr = 1;
+    sb.scalepr = 0.5;
+    sb.scalepl = 3;
+  }
+
+  bool run(std::function<void(wxDialog*)> act)
+  {
+    ModalScript script;
+    script.expect("Scaling", "", wxID_NONE, live(std::move(act)));
+    Cscaling dlg;
+    return dlg.RunDialog(nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(ScalingDialog, OpensInCentimetresAndOkStoresInInches)
+{
+  EXPECT_TRUE(run([](wxDialog* d) {
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(d->FindWindow(kReplot))->GetValue());
+    EXPECT_EQ(radio(d)->GetSelection(), 1);
+    EXPECT_EQ(radio(d)->GetString(1), "Universal maximum");
+    EXPECT_EQ(d->FindWindow(kUnit)->GetLabel(), " cm.");
+    EXPECT_EQ(fieldtext(d, kScreen), "2.54");
+    EXPECT_EQ(fieldtext(d, kPrinter), "1.27");
+    EXPECT_EQ(fieldtext(d, kRescale), "2");
+    pick(d, kMode, 0);  // "Maximize size for each view"
+    type(d, kPen, "5.08");
+    type(d, kRescale, "100");
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.scalemode, 1);
+  EXPECT_NEAR(sb.scalepl, 2, 1e-12);
+  EXPECT_NEAR(sb.scalescr, 1, 1e-12);  // untouched: shown and stored back
+  EXPECT_NEAR(sb.scalepr, 0.5, 1e-12);
+  EXPECT_EQ(sb.rescale, 100);
+
+  // Replot cleared: stored all the same, nothing to draw.
+  EXPECT_FALSE(run([](wxDialog* d) {
+    dynamic_cast<wxCheckBox*>(d->FindWindow(kReplot))->SetValue(false);
+    pick(d, kMode, 2);
+    click(d, wxID_OK);
+  }));
+  EXPECT_EQ(sb.scalemode, 2);
+}
+
+TEST_F(ScalingDialog, CancelStoresNothing)
+{
+  EXPECT_FALSE(run([](wxDialog* d) {
+    pick(d, kMode, 2);
+    type(d, kScreen, "10");
+    type(d, kRescale, "5");
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(sb.scalemode, 0);
+  EXPECT_EQ(sb.scalescr, 1);
+  EXPECT_EQ(sb.rescale, 2);
+}
+
+TEST_F(ScalingDialog, RescaleOutsideItsRangeIsRefusedAndTheDialogStays)
+{
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {{"0.05", "Value of 0.05 is lower than limit of 0.1"},
+               {"100.5", "Value of 100.5 is higher than limit of 100"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ModalScript script;
+    script.expect("Scaling", "", wxID_NONE, live([&c](wxDialog* d) {
+                    type(d, kScreen, "7");
+                    type(d, kRescale, c.text);
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  }));
+    script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    Cscaling dlg;
+    EXPECT_FALSE(dlg.RunDialog(nullptr));
+    EXPECT_EQ(sb.rescale, 2);
+    EXPECT_EQ(sb.scalescr, 1);
+  }
+}
+
+}  // namespace vx::test

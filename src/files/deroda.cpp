@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/lengthunit.h"
 #include "core/messages.h"
 #include "core/palette.h"
 #include "core/pathtext.h"
@@ -230,7 +231,7 @@ void afterline(Deroda& d, const SLine& l, int n)
   case 14:
     if (n > 0) {
       sb.mono = cb.startmono;
-      sb.unitfac = sb.metric ? sb.cmperin : 1.0;
+      setlengthunit(sb.metric);
     }
     break;
   case 24:

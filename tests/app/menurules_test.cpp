@@ -169,16 +169,16 @@ TEST_F(MenuRules, WhatIsEnabledHasAHandlerInEveryDrawAndModelMode)
 TEST_F(MenuRules, CommandsWithoutAHandlerAreGreyed)
 {
   // The items a user met enabled and silent before: Display > Anaglyph... and the
-  // Preferences. Section-Zoning draws its sections now and is enabled.
+  // Section-Zoning draws its sections now and is enabled.
   GraxFrame* g = graxframe();
   wxMenuBar* bar = g->GetMenuBar();
   for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
-  for (int id : {id::Anaglyph, id::Preferences}) {
+  for (int id : {id::Anaglyph}) {
     ASSERT_NE(bar->FindItem(id), nullptr) << id;
     EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
   }
   for (int id : {id::Calculate, id::Import, id::DrawAnaglyph, id::DrawGL, id::DrawGLStereo, id::ReadDefaults,
-                 id::SaveArchive, id::ModelSection})
+                 id::SaveArchive, id::ModelSection, id::Preferences})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
 }
 

@@ -1,13 +1,18 @@
 // "Main Palette" on screen: Defaults stored at once and kept by Cancel, a value out of
 // range refused with the dialog staying open, typing repainting only its own swatch,
 // and OK storing the rows.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "core/palette.h"
+#include "devsupport/textfile.h"
+#include "dialogs/base/filedlg.h"
 #include "dialogs/output/palet.h"
+#include "support/fixture.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -31,7 +36,40 @@ protected:
   PaletteRows builtin0{}, builtin1{};
 };
 
+wxString chosen;  // the path the scripted file dialog answers
+wxString choose(wxFileDialog&) { return chosen; }
+
 }  // namespace
+
+// Save writes the fields as they stand, 300 included; Read fills the fields from a
+// file of one number a line, and Cancel then leaves the palette as it was.
+TEST_F(PaletDialog, FilesSaveTheFieldsAndReadIsUndoneByCancel)
+{
+  const std::string dir = tempDir("paletdialog");
+  const std::string saved = dir + "/saved.pal", typed = dir + "/typed.pal";
+  std::string numbers;
+  for (int k = 0; k < 48; k++) numbers += std::to_string(k + 1) + "\n";
+  ASSERT_TRUE(dev::spill(typed, numbers));
+  const auto before = cb.palette;
+  SetFileChooser(choose);
+  ModalScript script;
+  script.expect("Main Palette", "", wxID_NONE, live([&](wxDialog* d) {
+                  type(d, P::kRowIds[9].blue, "300");
+                  chosen = wxString::FromUTF8(saved.c_str());
+                  click(d, P::kIdSaveFile);
+                  chosen = wxString::FromUTF8(typed.c_str());
+                  click(d, P::kIdReadFile);
+                  EXPECT_EQ(fieldtext(d, P::kRowIds[0].red), "1");
+                  EXPECT_EQ(fieldtext(d, P::kRowIds[15].blue), "48");
+                  click(d, wxID_CANCEL);
+                }));
+  EXPECT_EQ(ShowCpalet(), 0);
+  SetFileChooser(nullptr);
+  const auto lines = dev::lines(dev::slurp(saved));
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[9], "   9  100  300");
+  EXPECT_EQ(cb.palette, before);
+}
 
 TEST_F(PaletDialog, DefaultsThenCancelLeavesBothSetsBuiltIn)
 {

@@ -26,6 +26,7 @@
 #include "files/defaults.h"
 #include "files/deroda.h"
 #include "files/halldat.h"
+#include "files/palettefile.h"
 #include "files/startup.h"
 #include "import/imp_ammin.h"
 #include "import/imp_cif.h"
@@ -257,6 +258,18 @@ void pplot(const std::uint8_t* data, std::size_t size)
     ppcomm_ok(ppcomm_copyin());
     penplot_refusal(penplot_copyin());
   }
+}
+
+void palette(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  const std::string in = put("in.pal", data, size);
+  PaletteRows rows{};
+  if (readpalettefile(in.c_str(), rows) != PalStatus::Ok) return;
+  const std::string out = folder().path("out.pal");
+  if (writepalettefile(out.c_str(), rows) != PalStatus::Ok) std::abort();
+  PaletteRows again{};
+  if (readpalettefile(out.c_str(), again) != PalStatus::Ok || again != rows) std::abort();
 }
 
 void symfile(const std::uint8_t* data, std::size_t size)

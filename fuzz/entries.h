@@ -117,6 +117,10 @@ void ortep(const std::uint8_t* data, std::size_t size);
 // plotter choice read by Get Data, the settings then shown by the pen-plotter dialogs.
 void pplot(const std::uint8_t* data, std::size_t size);
 
+// A palette file (.pal) read as the palette dialog's Read File does; one that reads is
+// saved again and read back, which must give the same colours.
+void palette(const std::uint8_t* data, std::size_t size);
+
 // Number of messages and questions the seam has received since the last entry began
 // (for the tests; cheap to keep).
 int messages();

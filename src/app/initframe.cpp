@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -20,8 +21,11 @@
 #include "app/ids.h"
 #include "app/menurules.h"
 #include "app/printing.h"
+#include "app/rightbar.h"
 #include "dialogs/output/macmarg.h"
+#include "dialogs/output/palet.h"
 #include "dialogs/output/ppset.h"
+#include "dialogs/output/prefer.h"
 #include "dialogs/output/psset.h"
 #include "app/shellstate.h"
 #include "app/program.h"
@@ -303,6 +307,24 @@ void AppendWindowMenu(wxMenu* menu)
   menu->Append(id::WinSection, "&Section Window...");
 }
 
+namespace {
+
+// After the preferences' OK: the graphics window, when there is one, shows the new
+// stereo-pair angle in its right bar and draws again.
+void PreferencesTaken()
+{
+  GraxFrame* g = graxframe();
+  if (!g) return;
+  if (g->rightBar && g->rightBar->stereoField) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", sb.stangle);
+    g->rightBar->stereoField->ChangeValue(text);
+  }
+  g->Replot();
+}
+
+}  // namespace
+
 void OnSettingsCommand(int command)
 {
   switch (command) {
@@ -320,8 +342,14 @@ void OnSettingsCommand(int command)
       readderoda();
       fontfixups();
       return;
+    case id::Preferences:
+      if (ShowCprefer()) PreferencesTaken();
+      return;
     case id::PsSettings:
       ShowCpsset(nullptr);
+      return;
+    case id::Palette:
+      ShowCpalet();
       return;
     case id::PlotterSettings:
       ShowCppset(nullptr);

@@ -36,10 +36,9 @@ constexpr MenuRule rulerange(int first, int last, bool (*enabled)(wxWindow*) = n
 // A command greyed until its code joins; checked, when given, shows its state.
 constexpr MenuRule greyed(int id, bool (*checked)(wxWindow*) = nullptr) { return {id, id, notInThisBuild, checked}; }
 
-// The Settings menu of the start-up and the graphics window. The preferences,
-// PostScript, plotter and palette dialogs join with the output dialogs.
+// The Settings menu of the start-up and the graphics window.
 inline constexpr MenuRule kSettingsRules[] = {
-    greyed(id::Preferences),  rule(id::PsSettings),   rule(id::PlotterSettings), greyed(id::Palette),
+    rule(id::Preferences),    rule(id::PsSettings),   rule(id::PlotterSettings), rule(id::Palette),
     rule(id::ReadDefaults),   rule(id::SaveDefaults), rule(id::ReadArchive),       rule(id::SaveArchive)};
 
 // One table of two parts.

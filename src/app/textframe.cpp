@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/menurules.h"
@@ -38,7 +39,25 @@ constexpr int kDefaultPoints = 10, kLargestPoints = 92;
 
 wxTextCtrl* textof(wxWindow* win) { return static_cast<TextFrame*>(win)->Text(); }
 
-// The Window menu's commands are the graphics window's; here they are greyed.
+// The graphics window when it is the parent of the text window win (the results and
+// section windows), else nullptr (a text window opened from a file).
+GraxFrame* graphicsparent(wxWindow* win)
+{
+  GraxFrame* g = graxframe();
+  return g && win->GetParent() == g ? g : nullptr;
+}
+
+// The Window menu's commands are the graphics window's: a text window that is its
+// child enables them as it does; in any other text window they are greyed.
+template <int Id>
+bool graphicsenables(wxWindow* win)
+{
+  GraxFrame* g = graphicsparent(win);
+  if (!g) return false;
+  const MenuRule* r = findrule(GraphicsMenuRules(), Id);
+  return r && (!r->enabled || r->enabled(g));
+}
+
 constexpr MenuRule kTextRules[] = {
     rule(id::TxtClose),
     rule(id::TxtSave),
@@ -51,9 +70,9 @@ constexpr MenuRule kTextRules[] = {
     rule(id::TxtPaste, [](wxWindow* w) { return textof(w)->CanPaste(); }),
     rule(id::TxtSelectAll),
     rule(id::TxtFont),
-    greyed(id::WinGraphics),
-    greyed(id::WinOutput),
-    greyed(id::WinSection),
+    rule(id::WinGraphics, graphicsenables<id::WinGraphics>),
+    rule(id::WinOutput, graphicsenables<id::WinOutput>),
+    rule(id::WinSection, graphicsenables<id::WinSection>),
     rule(id::InitHelpTopics),
     rule(id::About),
 };
@@ -76,6 +95,9 @@ wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
   EVT_MENU(id::TxtCopy,              TextFrame::OnCopy)
   EVT_MENU(id::TxtPaste,             TextFrame::OnPaste)
   EVT_MENU(id::TxtSelectAll,         TextFrame::OnSelectAll)
+  EVT_MENU(id::WinGraphics,          TextFrame::OnWindowCommand)
+  EVT_MENU(id::WinOutput,            TextFrame::OnWindowCommand)
+  EVT_MENU(id::WinSection,           TextFrame::OnWindowCommand)
   EVT_UPDATE_UI(wxID_ANY,            TextFrame::OnUpdateUI)
   EVT_CLOSE(TextFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
@@ -246,6 +268,13 @@ void TextFrame::OnPrint(wxCommandEvent&)
 void TextFrame::OnPageSetup(wxCommandEvent&) { pagesetup(this); }
 
 void TextFrame::OnPageMargins(wxCommandEvent&) { ShowCmacmarg(this); }
+
+// Graphics, Output and Section Window: passed to the graphics window, which brings
+// the window asked for to the front.
+void TextFrame::OnWindowCommand(wxCommandEvent& event)
+{
+  if (GraxFrame* g = graphicsparent(this)) g->GetEventHandler()->ProcessEvent(event);
+}
 
 void TextFrame::OnUpdateUI(wxUpdateUIEvent& event) { applyrule(kTextRules, this, event); }
 

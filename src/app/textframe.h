@@ -43,6 +43,7 @@ private:
   void OnCopy(wxCommandEvent& event);
   void OnPaste(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
+  void OnWindowCommand(wxCommandEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
   void OnCloseWindow(wxCloseEvent& event);
   void ApplyFont();

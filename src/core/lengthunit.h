@@ -1,5 +1,6 @@
-// The length unit lengths are shown in: inches, or centimetres when sb.metric is set.
-// Settings are stored in inches; a dialog shows them times sb.unitfac.
+// The unit in which the dialogs show lengths: inches or centimetres (the preferences'
+// "Scaling units"). Lengths are stored in inches; a dialog shows a stored length times
+// sb.unitfac and stores a typed one divided by it.
 #pragma once
 
 namespace vx {

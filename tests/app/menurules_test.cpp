@@ -166,20 +166,16 @@ TEST_F(MenuRules, WhatIsEnabledHasAHandlerInEveryDrawAndModelMode)
   sb.calcstate = 2;
 }
 
-TEST_F(MenuRules, CommandsWithoutAHandlerAreGreyed)
+TEST_F(MenuRules, CommandsGivenTheirHandlersAreEnabled)
 {
-  // The items a user met enabled and silent before: the Preferences. Display >
-  // Anaglyph... opens its dialog now, and Section-Zoning draws its sections: both are
-  // enabled.
+  // The items a user met enabled and silent before have their handlers now: Settings >
+  // Preferences, Display > Anaglyph... and the Section-Zoning model are enabled.
   GraxFrame* g = graxframe();
   wxMenuBar* bar = g->GetMenuBar();
   for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(g);
-  for (int id : {id::Preferences}) {
-    ASSERT_NE(bar->FindItem(id), nullptr) << id;
-    EXPECT_FALSE(bar->FindItem(id)->IsEnabled()) << id;
-  }
   for (int id : {id::Calculate, id::Import, id::DrawAnaglyph, id::DrawGL, id::DrawGLStereo, id::ReadDefaults,
-                 id::SaveArchive, id::ModelSection, id::Anaglyph})
+                 id::SaveArchive, id::ModelSection, id::Anaglyph,
+                 id::Preferences})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
 }
 

@@ -53,6 +53,8 @@
 #include "dialogs/import/impgen.h"
 #include "dialogs/output/pict.h"
 #include "dialogs/output/postsc.h"
+#include "dialogs/output/palet.h"
+#include "dialogs/output/prefer.h"
 #include "dialogs/output/psset.h"
 #include "dialogs/output/raster.h"
 #include "dialogs/output/transfer.h"
@@ -775,6 +777,24 @@ TEST(DialogGallery, PenPlotterFile)
   ModalScript script;
   script.expect("Pen Plotter (Vector) File", "", wxID_NONE, look("penplot", true));
   EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+}
+
+TEST(DialogGallery, Preferences)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Preferences", "", wxID_NONE, look("prefer", true));
+  EXPECT_FALSE(ShowCprefer());
+}
+
+TEST(DialogGallery, MainPalette)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Main Palette", "", wxID_NONE, look("palet", true));
+  EXPECT_EQ(ShowCpalet(), 0);
 }
 
 TEST(DialogGallery, PenPlotterSettings)

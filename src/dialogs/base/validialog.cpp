@@ -116,14 +116,15 @@ wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow
 
 // The controls of a colour row, left to right: label, the three component fields, the
 // swatch (an empty static text the dialog paints) and "Select...".
-std::vector<wxWindow*> colourcontrols(wxWindow* parent, const ColourRowIds& ids, const wxString& label)
+std::vector<wxWindow*> colourcontrols(wxWindow* parent, const ColourRowIds& ids, const wxString& label,
+                                      const wxString& select = "Select...")
 {
   std::vector<wxWindow*> row{new wxStaticText(parent, ids.label, label)};
   for (int id : {ids.red, ids.green, ids.blue})
     row.push_back(CreateField(parent, id, 3));
   wxSize swatch(sb.swatchsize[0] > 0 ? sb.swatchsize[0] : 30, sb.swatchsize[1] > 0 ? sb.swatchsize[1] : 20);
   row.push_back(new wxStaticText(parent, ids.swatch, wxString(), wxDefaultPosition, swatch));
-  row.push_back(new wxButton(parent, ids.select, "Select..."));
+  row.push_back(new wxButton(parent, ids.select, select));
   return row;
 }
 
@@ -285,9 +286,10 @@ wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, 
 }
 
 void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
-                                  const wxString& label, int* red, int* green, int* blue)
+                                  const wxString& label, int* red, int* green, int* blue,
+                                  const wxString& select)
 {
-  for (wxWindow* w : colourcontrols(parent, ids, label)) {
+  for (wxWindow* w : colourcontrols(parent, ids, label, select)) {
     int align = w->GetId() == ids.label ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL;
     grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap / 2);
   }

@@ -147,9 +147,10 @@ public:
   // component typed; the dialog answers the button (PickColour).
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
-  // "Select..."), for a dialog that lists several colours under one header.
+  // the Select button, "Select..." unless select names it), for a dialog that lists
+  // several colours under one header.
   void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
-                        int* red, int* green, int* blue);
+                        int* red, int* green, int* blue, const wxString& select = "Select...");
   // The colour row's three fields to (or from) their variables, and nothing else: the
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.

@@ -42,6 +42,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_PPCOMMAND",
                                   "STR_MACMARG",
                                   "STR_SETTINGSFILES",
+                                  "STR_SETTINGS_PREF",
+                                  "STR_SETTINGS_PALETTES",
                                   "IMPLIST",              "STR_FILE_IMPGEN",       "CIF_LIST",
                                   "STR_FILE_LISTINPUT",
                                   "STR_PRINT3D",

@@ -1,0 +1,118 @@
+#include "dialogs/output/palet.h"
+
+#include <string>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "dialogs/base/filedlg.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 4;
+constexpr int kGap = 16;  // pixels between the groups of a line
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cpalet, Validialog)
+  EVT_COMMAND_RANGE(Cpalet::kRowIds[0].select, Cpalet::kRowIds[15].select, wxEVT_BUTTON, Cpalet::OnSelect)
+  EVT_BUTTON(Cpalet::kIdReadFile, Cpalet::OnReadFile)
+  EVT_BUTTON(Cpalet::kIdSaveFile, Cpalet::OnSaveFile)
+  EVT_BUTTON(Cpalet::kIdDefaults, Cpalet::OnDefaults)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+int Cpalet::RunDialog(wxWindow* parent)
+{
+  rows = palet_copyin();
+  if (!Create(parent, "Main Palette", "STR_SETTINGS_PALETTES")) return 0;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return 0;
+  palet_ok(rows);
+  return 1;
+}
+
+void Cpalet::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxStaticText(this, kIdHeading, "Main Palette"), 0, wxALL, kBorder);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(new wxButton(this, kIdReadFile, "Read File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kBorder);
+  buttons->Add(new wxButton(this, kIdSaveFile, "Save File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  buttons->Add(new wxButton(this, kIdDefaults, "Defaults"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  buttons->Add(new wxStaticText(this, kIdNote, "RGB values from 0 to 255"), 0, wxALIGN_CENTER_VERTICAL);
+  body->Add(buttons, 0, wxALL, kBorder);
+
+  auto* grids = new wxBoxSizer(wxHORIZONTAL);
+  for (int half = 0; half < 2; half++) {
+    auto* grid = new wxFlexGridSizer(6, 0, 0);
+    for (const char* head : {"", "Red", "Green", "Blue", "", ""})
+      grid->Add(new wxStaticText(this, kIdNote, head), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder / 2);
+    for (int r = 8 * half; r < 8 * half + 8; r++)
+      AddColourGridRow(this, grid, kRowIds[r], wxString::Format("%d", r), &rows[r][0], &rows[r][1], &rows[r][2],
+                       wxString::Format("Select %d", r));
+    grids->Add(grid, 0, wxALL, kBorder);
+  }
+  body->Add(grids, 0, wxALL, kBorder);
+  LayoutDialog(body);
+}
+
+void Cpalet::ColoursToFields()
+{
+  TransferDataToWindow();
+  Refresh(true);
+}
+
+int Cpalet::RowOf(int id)
+{
+  for (int r = 0; r < 16; r++)
+    if (id == kRowIds[r].select) return r;
+  return -1;
+}
+
+void Cpalet::OnSelect(wxCommandEvent& event)
+{
+  const int r = RowOf(event.GetId());
+  if (r < 0) return;
+  TransferColour(kRowIds[r], false);
+  const std::string what = "palette color " + std::to_string(r);
+  if (PickColour(kRowIds[r], rows[r][0], rows[r][1], rows[r][2], what.c_str())) Refresh();
+}
+
+// The file's colours replace the dialog's only; OK stores them.
+void Cpalet::OnReadFile(wxCommandEvent&)
+{
+  std::string path;
+  if (!SelectFile(0, "Read a Palette File", "pal", "Palette files", path)) return;
+  PaletteRows read = rows;
+  if (!palet_read(path.c_str(), read)) return;
+  rows = read;
+  ColoursToFields();
+}
+
+// The fields as they stand, whole numbers without a range test.
+void Cpalet::OnSaveFile(wxCommandEvent&)
+{
+  TakeFieldValues();
+  std::string path;
+  if (!SelectFile(1, "Save a palette file", "pal", "Palette files", path)) return;
+  palet_save(path.c_str(), rows);
+}
+
+void Cpalet::OnDefaults(wxCommandEvent&)
+{
+  TakeFieldValues();
+  if (palet_defaults(rows)) ColoursToFields();
+}
+
+int ShowCpalet()
+{
+  Cpalet dlg;
+  return dlg.RunDialog(nullptr);
+}
+
+}  // namespace vx

@@ -1,0 +1,55 @@
+#include "dialogs/output/palet_data.h"
+
+#include "core/crystal_block.h"
+#include "core/palette.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+// True for Ok; otherwise shows the message of the failed palette file operation.
+bool succeeded(PalStatus s)
+{
+  switch (s) {
+    case PalStatus::Ok: return true;
+    case PalStatus::OpenFailed: ui::message("Message", "File open failed"); break;
+    case PalStatus::ReadFailed: ui::message("Message", "File read failed"); break;
+    case PalStatus::WriteFailed: ui::message("Message", "File write failed"); break;
+  }
+  return false;
+}
+
+}  // namespace
+
+PaletteRows palet_copyin()
+{
+  return cb.palette[0];
+}
+
+void palet_ok(const PaletteRows& rows)
+{
+  cb.palette[0] = rows;
+}
+
+bool palet_defaults(PaletteRows& rows)
+{
+  if (ui::question(ui::Ask::OkCancel, "", "Do you want to replace the current palette colors with defaults ?") !=
+      ui::Answer::Ok)
+    return false;
+  defpalette();
+  rows = cb.palette[0];
+  return true;
+}
+
+bool palet_read(const char* path, PaletteRows& rows)
+{
+  return succeeded(readpalettefile(path, rows));
+}
+
+bool palet_save(const char* path, const PaletteRows& rows)
+{
+  return succeeded(writepalettefile(path, rows));
+}
+
+}  // namespace vx

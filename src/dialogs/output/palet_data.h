@@ -1,0 +1,28 @@
+// The window-free half of the "Main Palette" dialog: the 16 colours of the main
+// palette (the first set of cb.palette) as the dialog edits them, the built-in
+// colours, and the palette files it reads and saves.
+#pragma once
+
+#include "files/palettefile.h"
+
+namespace vx {
+
+// The main palette as the dialog starts with it.
+PaletteRows palet_copyin();
+// OK: the rows become the main palette.
+void palet_ok(const PaletteRows& rows);
+
+// Defaults: asks "Do you want to replace the current palette colors with defaults ?";
+// on OK both sets of cb.palette take their built-in colours at once (a later Cancel
+// does not undo it) and rows the main one. False, nothing changed, on Cancel.
+bool palet_defaults(PaletteRows& rows);
+
+// Read File with the chosen path: rows take the file's colours. False after the
+// message "File open failed" or "File read failed" (box "Message"), rows unchanged.
+bool palet_read(const char* path, PaletteRows& rows);
+// Save File with the chosen path: writes rows as they stand, without a range test.
+// False after "File open failed" or "File write failed" (box "Message"); an old file
+// at path is then left as it was.
+bool palet_save(const char* path, const PaletteRows& rows);
+
+}  // namespace vx

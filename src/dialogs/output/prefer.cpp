@@ -1,0 +1,127 @@
+#include "dialogs/output/prefer.h"
+
+#include <wx/checkbox.h>
+#include <wx/font.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 2;  // pixels around every control
+constexpr int kGap = 10;    // pixels between the groups of a row
+constexpr int kFieldChars = 8;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cprefer, Validialog)
+  EVT_RADIOBOX(Cprefer::kIdUnits, Cprefer::OnScalingUnits)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cprefer::RunDialog(wxWindow* parent)
+{
+  fields = prefer_copyin();
+  if (!Create(parent, "Preferences", "STR_SETTINGS_PREF")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  prefer_ok(fields);
+  if (sb.dlgfont) sb.dlgfont->SetPointSize(sb.lstfsize);
+  return true;
+}
+
+void Cprefer::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  auto* grid = new wxFlexGridSizer(2, kBorder, kGap);
+  const struct {
+    const char* label;
+    int id;
+  } numbers[] = {{"On-screen rotation increment (degrees):", kIdRotInc},
+                 {"On-screen displacement increment:", kIdDispInc},
+                 {"On-screen rescaling factor (%):", kIdRescInc},
+                 {"Stereopair rotation angle (degrees):", kIdStereo},
+                 {"Factor for cursor resizing:", kIdCursorFac},
+                 {"Font size for dialog lists:", kIdFontSize}};
+  for (const auto& n : numbers) {
+    grid->Add(new wxStaticText(this, wxID_ANY, n.label), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(CreateField(this, n.id, kFieldChars), 0, wxALIGN_CENTER_VERTICAL);
+  }
+  top->Add(grid, 0, wxALL, kBorder);
+  auto* checks = new wxBoxSizer(wxVERTICAL);
+  const struct {
+    const char* label;
+    int id;
+    bool* value;
+  } ticks[] = {{"Sounds", kIdSounds, &fields.sounds},
+               {"Double-buffer to screen", kIdDblBuf, &fields.dblbuf},
+               {"Edges in faces", kIdEdgesInFaces, &fields.edgesinfaces},
+               {"Always show composition-plane edges", kIdCpEdges, &fields.showcpedges},
+               {"Show 'Save Changes' queries", kIdSaveQuery, &fields.savequery},
+               {"Automatic recalculation", kIdAutoCalc, &fields.autocalc},
+               {"Query on rotation halt", kIdRotQuery, &fields.rotquery}};
+  for (const auto& t : ticks) checks->Add(new wxCheckBox(this, t.id, t.label), 0, wxALL, kBorder);
+  top->Add(checks, 0, wxLEFT, kGap);
+  body->Add(top, 0, wxALL, kBorder);
+
+  auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+  auto* radii = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, "Radius of stereonet symbols"), wxHORIZONTAL);
+  wxWindow* box = radii->GetStaticBox();
+  const struct {
+    const char* caption;
+    int id;
+  } rads[] = {{"Screen", kIdScreenRad}, {"Dot-matrix", kIdDotRad}, {"Pen plot", kIdPenRad}};
+  for (const auto& r : rads) {
+    auto* col = new wxBoxSizer(wxVERTICAL);
+    col->Add(CreateField(box, r.id, kFieldChars), 0, wxALL, kBorder);
+    col->Add(new wxStaticText(box, wxID_ANY, r.caption), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    radii->Add(col, 0, wxALL, kBorder);
+  }
+  bottom->Add(radii, 0, wxALL, kBorder);
+  const wxString units[2] = {"Inches", "Centimeters"};
+  bottom->Add(CreateRadioGroup(this, kIdUnits, "Scaling units", wxArrayString(2, units), 1, &fields.metric), 0,
+              wxALL, kBorder);
+  const wxString startup[2] = {"Color", "B/w"};
+  bottom->Add(CreateRadioGroup(this, kIdStartup, "Screen start-up", wxArrayString(2, startup), 2, &fields.startmono),
+              0, wxALL, kBorder);
+  body->Add(bottom, 0, wxALL, kBorder);
+
+  AttachDoubleValidator(kIdRotInc, &fields.rotinc);
+  AttachDoubleValidator(kIdDispInc, &fields.dispinc);
+  AttachDoubleValidator(kIdRescInc, &fields.rescinc);
+  AttachDoubleValidator(kIdStereo, &fields.stangle);
+  AttachDoubleValidator(kIdCursorFac, &fields.cursorfac);
+  AttachIntValidator(kIdFontSize, &fields.fontsize);
+  AttachDoubleValidator(kIdScreenRad, &fields.screenrad);
+  AttachDoubleValidator(kIdDotRad, &fields.dotrad);
+  AttachDoubleValidator(kIdPenRad, &fields.penrad);
+  for (const auto& t : ticks) AttachCheckBoxValidator(t.id, t.value);
+
+  LayoutDialog(body);
+}
+
+// The unit is stored at once; the radii show the stored ones in it.
+void Cprefer::OnScalingUnits(wxCommandEvent& event)
+{
+  TakeFieldValues();
+  prefer_unit(fields, event.GetSelection());
+  TransferDataToWindow();
+  Refresh(true);
+}
+
+bool ShowCprefer()
+{
+  Cprefer dlg;
+  return dlg.RunDialog(nullptr);
+}
+
+}  // namespace vx

@@ -1,0 +1,48 @@
+// The window-free half of the "Preferences" dialog: the program-wide preferences as
+// the dialog shows them (symbol radii in the length unit, flags as ticks, the
+// save-changes switch as its negation) and their storing.
+#pragma once
+
+namespace vx {
+
+struct PreferFields {
+  double rotinc = 0;     // on-screen rotation increment (degrees)
+  double rescinc = 0;    // on-screen rescaling factor (percent)
+  int metric = 0;        // scaling units: 0 inches, 1 centimetres
+  int startmono = 0;     // screen at start-up: 0 colour, 1 black and white
+  double dispinc = 0;    // on-screen displacement increment
+  bool sounds = false;
+  bool edgesinfaces = false;
+  double dotrad = 0;     // stereonet symbol radii in the length unit: dot-matrix,
+  double penrad = 0;     // pen plot
+  double screenrad = 0;  // and screen
+  double stangle = 0;    // stereo-pair rotation angle (degrees)
+  bool dblbuf = false;
+  bool showcpedges = false;
+  double cursorfac = 0;  // factor of the resize cursor
+  bool savequery = false;  // "Show 'Save Changes' queries": sb.nosave == 0
+  bool autocalc = false;
+  bool rotquery = false;
+  int fontsize = 0;      // point size of the dialog font
+  bool hwgl = false;     // hardware OpenGL (no control shows it)
+};
+
+// The smallest and largest point size of the dialog font.
+inline constexpr int kMinDialogFont = 6, kMaxDialogFont = 18;
+
+PreferFields prefer_copyin();
+
+// "Scaling units" clicked: stores the unit at once (setlengthunit; it stays when the
+// dialog is cancelled) and shows the stored radii in it, replacing radii typed but
+// not yet stored.
+void prefer_unit(PreferFields& f, int metric);
+
+// The typed font size clamped to kMinDialogFont..kMaxDialogFont.
+int prefer_fontsize(int typed);
+
+// OK: stores every preference (radii divided by the length unit, the font size
+// clamped). A hardware OpenGL switch that would change is asked about first ("Warning",
+// Yes / No); No keeps the stored one, everything else is stored either way.
+void prefer_ok(const PreferFields& f);
+
+}  // namespace vx

@@ -1,0 +1,108 @@
+// The Settings menu's Preferences and Palette from a running program, and the Window
+// menu of a text window that is a child of the graphics window: its commands are
+// enabled as in the graphics window and passed on to it.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/listresults.h"
+#include "app/rightbar.h"
+#include "app/shellstate.h"
+#include "app/textframe.h"
+#include "core/state_block.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/output/lstinp.h"
+#include "dialogs/output/prefer.h"
+
+namespace vx::test {
+
+namespace {
+
+class WindowMenus : public AppTest {
+protected:
+  GraxFrame* g = nullptr;
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    std::string cube = writeCube("cube.vxm");
+    start();
+    openFile(cube);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+  }
+  // The results window, made by File > List Results.
+  TextFrame* results()
+  {
+    ModalScript script;
+    script.expect("List Input", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
+    ListResults(g);
+    idle();
+    return shell.resultswin;
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowMenus, PreferencesOkShowsTheStereoAngleInTheRightBar)
+{
+  ASSERT_NE(g->rightBar, nullptr);
+  ModalScript script;
+  script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                  type(d, Cprefer::kIdStereo, "7.5");
+                  click(d, wxID_OK);
+                }));
+  command(g, id::Preferences);
+  EXPECT_EQ(sb.stangle, 7.5);
+  EXPECT_EQ(g->rightBar->stereoField->GetValue(), "7.5");
+}
+
+TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
+{
+  ASSERT_NE(g->rightBar, nullptr);
+  const wxString before = g->rightBar->stereoField->GetValue();
+  ModalScript script;
+  script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                  type(d, Cprefer::kIdStereo, "7.5");
+                  click(d, wxID_CANCEL);
+                }));
+  command(g, id::Preferences);
+  EXPECT_NE(sb.stangle, 7.5);
+  EXPECT_EQ(g->rightBar->stereoField->GetValue(), before);
+}
+
+TEST_F(WindowMenus, PaletteCommandOpensTheDialog)
+{
+  ModalScript script;
+  script.expect("Main Palette", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_CANCEL); }));
+  command(g, id::Palette);
+  EXPECT_EQ(script.shown(), 1);
+}
+
+TEST_F(WindowMenus, ResultsWindowPassesWindowCommandsToTheGraphicsWindow)
+{
+  TextFrame* t = results();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->GetParent(), g);
+  wxMenuBar* bar = t->GetMenuBar();
+  for (size_t k = 0; k < bar->GetMenuCount(); k++) bar->GetMenu(k)->UpdateUI(t);
+  EXPECT_TRUE(bar->FindItem(id::WinGraphics)->IsEnabled());
+  EXPECT_TRUE(bar->FindItem(id::WinOutput)->IsEnabled());
+  EXPECT_FALSE(bar->FindItem(id::WinSection)->IsEnabled());  // no section window open
+
+  int reached = 0;
+  auto count = [&](wxCommandEvent& e) {
+    reached++;
+    e.Skip();
+  };
+  g->Bind(wxEVT_MENU, count, id::WinGraphics, id::WinSection);
+  for (int id : {id::WinGraphics, id::WinOutput}) command(t, id);
+  g->Unbind(wxEVT_MENU, count, id::WinGraphics, id::WinSection);
+  EXPECT_EQ(reached, 2);
+}
+
+}  // namespace vx::test

@@ -1,5 +1,7 @@
 #include "core/packedcolour.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -21,6 +23,11 @@ int rgbpack(int r, int g, int b)
   const unsigned u = static_cast<unsigned>(r) | ((static_cast<unsigned>(g) << 8) & 0xff00u) |
                      ((static_cast<unsigned>(b) << 16) & 0xff0000u);
   return static_cast<int>(u);
+}
+
+int rgbclamp(int r, int g, int b)
+{
+  return rgbpack(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
 }
 
 int rgb16pack(int r, int g, int b)

@@ -13,6 +13,10 @@ int rgbcomp(int color, int part);
 // Packed colour of three bytes (r is not masked: callers pass bytes).
 int rgbpack(int r, int g, int b);
 
+// Packed colour of three components as typed, each clamped to 0..255 first, so that a
+// component out of range shows its nearest byte and never runs into its neighbour.
+int rgbclamp(int r, int g, int b);
+
 // Packed colour of three 16-bit drawing components (a negative int counts as the
 // unsigned 16-bit value it stands for); each keeps its high byte.
 int rgb16pack(int r, int g, int b);

@@ -4,6 +4,7 @@
 #include "core/packedcolour.h"
 #include "core/vec3.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -212,6 +213,16 @@ TEST(Colour, PackAndUnpackEveryByteTriple)
   EXPECT_EQ(rgbcomp(0xffffff, -1), 0);
   // the parts above a byte of g and b are masked off
   EXPECT_EQ(rgbpack(0, 0x1ff, 0x1ff), 0xffff00);
+}
+
+// Typed components out of range take their nearest byte and leave the others alone.
+TEST(Colour, ClampedPack)
+{
+  const struct {
+    int r, g, b, packed;
+  } cases[] = {{12, 34, 56, 3678732},      {300, 0, 0, 255},        {0, 300, 0, 0xff00},
+               {-1, 128, 256, 0xff8000},   {0, -5, 1000, 0xff0000}, {INT_MIN, INT_MAX, 7, 0x07ff00}};
+  for (const auto& c : cases) EXPECT_EQ(rgbclamp(c.r, c.g, c.b), c.packed) << c.r << " " << c.g << " " << c.b;
 }
 
 TEST(Colour, SixteenBitComponents)

@@ -20,6 +20,7 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/palcols.h"
 #include "dialogs/base/validialog_data.h"
 #include "dialogs/base/validialog.h"
 #include "dlg_support.h"
@@ -202,7 +203,7 @@ TEST(Validialog, CheckBoxIsSetWhenAttachedAndDisabledFieldsDoNotBlockOk)
   dlg.Destroy();
 }
 
-TEST(Validialog, SwatchTakesEachComponentModulo256)
+TEST(Validialog, SwatchClampsEachComponent)
 {
   Validialog dlg;
   dlg.Create(nullptr, "Swatch", "STR_SWATCH");
@@ -213,7 +214,7 @@ TEST(Validialog, SwatchTakesEachComponentModulo256)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetPen(*wxBLACK_PEN);
-    PaintColourSwatch(dc, &dlg, 256, 128, 255 + 256, 400);
+    PaintColourSwatch(dc, &dlg, -1, 128, 255 + 256, 400);
     PaintColourSwatch(dc, &dlg, 255, 0, 0, 999);  // no such control: nothing
   }
   wxImage img = bmp.ConvertToImage();
@@ -236,6 +237,7 @@ class ColourDialog : public Validialog {
 public:
   int box[3] = {10, 20, 30};
   int grid[3] = {40, 50, 60};
+  bool picked = true;
   int run()
   {
     Create(nullptr, "Colours", "STR_COLOURS");
@@ -245,6 +247,13 @@ public:
     body->Add(frame);
     auto* table = new wxFlexGridSizer(6, 0, 0);
     AddColourGridRow(this, table, kGridRow, "Grid", &grid[0], &grid[1], &grid[2]);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+          TransferColour(kGridRow, false);
+          picked = PickColour(kGridRow, grid[0], grid[1], grid[2], "grid");
+        },
+        kGridRow.select);
     body->Add(table);
     LayoutDialog(body);
     return ShowModalWithDefault();
@@ -265,7 +274,7 @@ std::pair<int, int> swatches(wxDialog* d)
 }  // namespace
 
 // Each swatch shows its row as typed so far (a component that does not read shows its
-// variable, one out of range modulo 256), without the variables changing before OK.
+// variable, one out of range its nearest byte), without the variables changing before OK.
 TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
 {
   ColourDialog dlg;
@@ -273,10 +282,10 @@ TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
   script.expect("Colours", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 50, 60)));
     type(d, kGridRow.green, "300");
-    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 44, 60)));
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), rgbpack(40, 255, 60)));
     type(d, kBoxRow.red, "x");
     type(d, kBoxRow.blue, "255");
-    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 255), rgbpack(40, 44, 60)));
+    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 255), rgbpack(40, 255, 60)));
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(dlg.run(), wxID_CANCEL);
@@ -284,6 +293,31 @@ TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
   EXPECT_EQ(dlg.box[2], 30);
   EXPECT_EQ(dlg.grid[1], 50);
   EXPECT_EQ(dlg.SwatchColour({0, 0, 0, 0, 999, 0}), -1);  // no such row
+  dlg.Destroy();
+}
+
+// The picker opens on the row as typed, a component out of range at its nearest byte;
+// its Cancel leaves the fields as typed.
+TEST(Validialog, PickerStartsFromTheClampedRowAndItsCancelKeepsTheTyping)
+{
+  ColourDialog dlg;
+  ModalScript script;
+  script.expect("Colours", "", wxID_NONE, live([](wxDialog* d) {
+    type(d, kGridRow.red, "-7");
+    type(d, kGridRow.green, "300");
+    click(d, kGridRow.select);
+    EXPECT_EQ(fieldtext(d, kGridRow.red), "-7");
+    EXPECT_EQ(fieldtext(d, kGridRow.green), "300");
+    EXPECT_EQ(fieldtext(d, kGridRow.blue), "60");
+    click(d, wxID_CANCEL);
+  }));
+  script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
+    EXPECT_EQ(d->FindWindow(Cpalcols::kIdRadio)->GetLabel(), "  0 255  60");
+    click(d, wxID_CANCEL);
+  }));
+  EXPECT_EQ(dlg.run(), wxID_CANCEL);
+  EXPECT_FALSE(dlg.picked);
+  EXPECT_EQ(sb.pickcolor, rgbpack(0, 255, 60));
   dlg.Destroy();
 }
 

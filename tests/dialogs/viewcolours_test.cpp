@@ -90,7 +90,7 @@ TEST_F(ViewColours, LineColorsOkStoresEveryRowAndReturnsReplot)
   }
 }
 
-// Typing 300 shows red 44 in that row's swatch alone; OK refuses it, and Cancel after
+// Typing 300 shows red 255 in that row's swatch alone; OK refuses it, and Cancel after
 // a pick stores nothing, not even the pick.
 TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
 {
@@ -103,7 +103,7 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
     const ColourRowIds& axes = Clincol::kRowIds[3];
     type(d, axes.red, "300");
     settle();
-    EXPECT_EQ(dlg->SwatchColour(axes), rgbpack(44, 32, 33));
+    EXPECT_EQ(dlg->SwatchColour(axes), rgbpack(255, 32, 33));
     for (int r : {0, 4, 7}) EXPECT_EQ(dlg->SwatchColour(Clincol::kRowIds[r]), rowcolour(r)) << r;
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());

@@ -428,10 +428,10 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     EXPECT_FALSE(checkbox(d, Cseccol::kIdReplot)->GetValue());
     settle();
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowBack]), rgbpack(32, 64, 128));
-    // The swatch follows the typing, a component modulo 256.
+    // The swatch follows the typing, a component clamped to a byte.
     type(d, Cseccol::kRowIds[kRowMarker].red, "300");
     settle();
-    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowMarker]), rgbpack(44, 11, 12));
+    EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowMarker]), rgbpack(255, 11, 12));
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
     EXPECT_TRUE(d->IsModal());

@@ -362,7 +362,7 @@ void Validialog::paintswatches(wxPaintEvent&)
     int c[3];
     for (int k = 0; k < 3; k++) c[k] = TypedInt(ids[k], *row.rgb[k]);
     PaintColourSwatch(dc, this, c[0], c[1], c[2], row.ids.swatch);
-    row.painted = rgbpack(c[0] & 255, c[1] & 255, c[2] & 255);
+    row.painted = rgbclamp(c[0], c[1], c[2]);
   }
 }
 
@@ -477,7 +477,7 @@ void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
 
 bool Validialog::PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what)
 {
-  sb.pickcolor = rgbpack(red & 255, green & 255, blue & 255);
+  sb.pickcolor = rgbclamp(red, green, blue);
   Cpalcols picker;
   if (!picker.RunDialog(what, this)) return false;
   red = rgbcomp(sb.pickcolor, 0);
@@ -506,7 +506,7 @@ void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id)
 {
   wxWindow* ctl = win->FindWindow(id);
   if (!ctl) return;
-  dc.SetBrush(wxBrush(MakeWxColour(rgbpack(r & 0xff, g & 0xff, b & 0xff)), wxBRUSHSTYLE_SOLID));
+  dc.SetBrush(wxBrush(MakeWxColour(rgbclamp(r, g, b)), wxBRUSHSTYLE_SOLID));
   // A swatch inside a static box is placed by the toolkit in the box.
   wxRect at = ctl->GetParent() == win ? ctl->GetRect()
                                       : wxRect(win->ScreenToClient(ctl->GetScreenPosition()), ctl->GetSize());

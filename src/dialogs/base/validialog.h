@@ -251,8 +251,8 @@ int FieldWidth(wxWindow* win, int chars);
 // validator fills it, name is the window's name.
 wxTextCtrl* CreateField(wxWindow* parent, int id, int chars, const wxString& text = wxString(),
                         const wxString& name = "text");
-// Fills the rectangle of control id of win with the colour (each component taken
-// modulo 256), outlined by the context's current pen. Dialogs place an empty static
+// Fills the rectangle of control id of win with the colour (each component clamped
+// to 0..255), outlined by the context's current pen. Dialogs place an empty static
 // text where a swatch is to appear and call this from their paint handler.
 void PaintColourSwatch(wxDC& dc, wxWindow* win, int r, int g, int b, int id);
 // Selects index, clamped to the list; an empty list is left alone.

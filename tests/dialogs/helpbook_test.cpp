@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -115,6 +117,38 @@ TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
                                r.x, r.y, dir),
               wxEXEC_SYNC);
   }
+  SetHelpController(nullptr);
+  if (help.GetFrame()) help.GetFrame()->Destroy();
+}
+
+// Every page the book lists opens in the viewer as text under its own title: no tag
+// left unparsed by a typing slip shows as source.
+TEST(HelpViewer, EveryPageOfTheBookRenders)
+{
+  sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
+  wxHtmlHelpController help(wxHF_DEFAULT_STYLE);
+  ASSERT_TRUE(help.AddBook(wxFileName(wxString::FromUTF8(kHtml.c_str()), "wxVorix.hhp"), false));
+  SetHelpController(&help);  // with the page filter the viewer reads the pages through
+  std::ifstream hhp(kHtml + "/wxVorix.hhp");
+  std::string line;
+  bool files = false;
+  int pages = 0;
+  while (std::getline(hhp, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("[")) files = line == "[FILES]";
+    if (!files || !line.ends_with(".htm")) continue;
+    pages++;
+    ASSERT_TRUE(help.Display(wxString::FromUTF8(line.c_str()))) << line;
+    ASSERT_NE(help.GetHelpWindow(), nullptr);
+    wxHtmlWindow* html = help.GetHelpWindow()->GetHtmlWindow();
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(wxFileName(html->GetOpenedPage()).GetFullName(), line);
+    const std::string text = html->ToText().utf8_string();
+    EXPECT_GT(text.size(), 40u) << line;
+    for (const char* tag : {"<", "&gt;", "&lt;", "&amp;"}) EXPECT_EQ(text.find(tag), std::string::npos) << line << ": " << tag;
+    EXPECT_FALSE(html->GetOpenedPageTitle().empty()) << line;
+  }
+  EXPECT_GT(pages, 50);  // the list was read
   SetHelpController(nullptr);
   if (help.GetFrame()) help.GetFrame()->Destroy();
 }

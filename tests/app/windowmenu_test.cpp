@@ -56,9 +56,11 @@ TEST_F(WindowMenus, PreferencesOkShowsTheStereoAngleInTheRightBar)
                   type(d, Cprefer::kIdStereo, "7.5");
                   click(d, wxID_OK);
                 }));
+  const unsigned long replots = g->replots;
   command(g, id::Preferences);
   EXPECT_EQ(sb.stangle, 7.5);
   EXPECT_EQ(g->rightBar->stereoField->GetValue(), "7.5");
+  EXPECT_GT(g->replots, replots);
 }
 
 TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
@@ -70,7 +72,9 @@ TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
                   type(d, Cprefer::kIdStereo, "7.5");
                   click(d, wxID_CANCEL);
                 }));
+  const unsigned long replots = g->replots;
   command(g, id::Preferences);
+  EXPECT_EQ(g->replots, replots);
   EXPECT_NE(sb.stangle, 7.5);
   EXPECT_EQ(g->rightBar->stereoField->GetValue(), before);
 }

@@ -321,6 +321,36 @@ TEST(Validialog, PickerStartsFromTheClampedRowAndItsCancelKeepsTheTyping)
   dlg.Destroy();
 }
 
+// The labels of a colour grid start at one left edge, whatever their ids and lengths.
+TEST(Validialog, ColourGridLabelsStartAtOneEdge)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Grid", "STR_GRID");
+  int rgb[2][3] = {};
+  wxFlexGridSizer* grid = Validialog::CreateColourGrid(&dlg);
+  const ColourRowIds rows[2] = {{wxID_ANY, 620, 621, 622, 623, 624}, {wxID_ANY, 630, 631, 632, 633, 634}};
+  dlg.AddColourGridRow(&dlg, grid, rows[0], "Short", &rgb[0][0], &rgb[0][1], &rgb[0][2]);
+  dlg.AddColourGridRow(&dlg, grid, rows[1], "A much longer label", &rgb[1][0], &rgb[1][1], &rgb[1][2]);
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(grid);
+  dlg.LayoutDialog(body);
+  std::vector<int> lefts;
+  for (wxWindow* w : dlg.GetChildren())
+    if (auto* t = dynamic_cast<wxStaticText*>(w); t && (t->GetLabel() == "Short" || t->GetLabel() == "A much longer label"))
+      lefts.push_back(t->GetPosition().x);
+  ASSERT_EQ(lefts.size(), 2u);
+  EXPECT_EQ(lefts[0], lefts[1]);
+  // The heads stand over their columns: "R" over the red fields.
+  wxWindow* r = nullptr;
+  for (wxWindow* w : dlg.GetChildren())
+    if (w->GetId() == 6001 && w->GetLabel() == "R") r = w;
+  ASSERT_NE(r, nullptr);
+  const wxRect red = dlg.FindWindow(620)->GetRect();
+  EXPECT_GE(r->GetRect().x, red.x);
+  EXPECT_LE(r->GetRect().GetRight(), red.GetRight());
+  dlg.Destroy();
+}
+
 // Every field is FieldWidth wide for its digits, with the same room beside the text
 // whatever their number; CreateField keeps the text and the window name it is given.
 TEST(Validialog, FieldsTakeTheirWidthFromTheirDigits)

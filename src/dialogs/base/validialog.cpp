@@ -289,11 +289,23 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
                                   const wxString& label, int* red, int* green, int* blue,
                                   const wxString& select)
 {
-  for (wxWindow* w : colourcontrols(parent, ids, label, select)) {
-    int align = w->GetId() == ids.label ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL;
-    grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap / 2);
-  }
+  // The label first, left in its column (its id may be wxID_ANY), the others centred.
+  const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
+  for (size_t k = 0; k < row.size(); k++)
+    grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL, kGap / 2);
   bindcolour(ids, red, green, blue);
+}
+
+wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& red, const wxString& green,
+                                              const wxString& blue)
+{
+  constexpr int kHeadId = 6001, kBlankId = 9157;
+  auto* grid = new wxFlexGridSizer(6, 0, 0);
+  for (const wxString& head : {wxString(" "), red, green, blue, wxString(" "), wxString(" ")}) {
+    const int id = head == " " ? kBlankId : kHeadId;
+    grid->Add(new wxStaticText(parent, id, head), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 1);
+  }
+  return grid;
 }
 
 wxChoice* Validialog::CreatePatternChoice(wxWindow* parent, int id, int* pattern)

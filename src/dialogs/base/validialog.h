@@ -151,6 +151,10 @@ public:
   // several colours under one header.
   void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
                         int* red, int* green, int* blue, const wxString& select = "Select...");
+  // The grid AddColourGridRow fills, with its line of column heads: blank, the three
+  // component names, blank, blank.
+  static wxFlexGridSizer* CreateColourGrid(wxWindow* parent, const wxString& red = "R", const wxString& green = "G",
+                                           const wxString& blue = "B");
   // The colour row's three fields to (or from) their variables, and nothing else: the
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.

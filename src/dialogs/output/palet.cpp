@@ -49,9 +49,7 @@ void Cpalet::CreateControls()
 
   auto* grids = new wxBoxSizer(wxHORIZONTAL);
   for (int half = 0; half < 2; half++) {
-    auto* grid = new wxFlexGridSizer(6, 0, 0);
-    for (const char* head : {"", "Red", "Green", "Blue", "", ""})
-      grid->Add(new wxStaticText(this, kIdNote, head), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder / 2);
+    wxFlexGridSizer* grid = CreateColourGrid(this, "Red", "Green", "Blue");
     for (int r = 8 * half; r < 8 * half + 8; r++)
       AddColourGridRow(this, grid, kRowIds[r], wxString::Format("%d", r), &rows[r][0], &rows[r][1], &rows[r][2],
                        wxString::Format("Select %d", r));

@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kLabelId = 6001, kBlankId = 9157;
 constexpr int kBorder = 4;
 
 // The row of a Select button; -1 for none.
@@ -36,11 +35,7 @@ void Clincol::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
 
-  auto* grid = new wxFlexGridSizer(6, 0, 0);
-  for (const char* head : {" ", "R", "G", "B", " ", " "}) {
-    int id = head[0] == ' ' ? kBlankId : kLabelId;
-    grid->Add(new wxStaticText(this, id, head), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder / 2);
-  }
+  wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kLineKinds; r++) {
     AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, &fields.rgb[r][0], &fields.rgb[r][1],
                      &fields.rgb[r][2]);

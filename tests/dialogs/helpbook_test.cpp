@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <wx/app.h>
@@ -44,8 +45,16 @@ TEST(HelpBook, LoadsWithContentsAndIndexLeadingToPages)
     EXPECT_TRUE(pageexists(contents[i].GetFullPath())) << contents[i].name.utf8_string();
   ASSERT_GE(book.GetIndexArray().size(), 4u);
   const wxHtmlHelpDataItems& index = book.GetIndexArray();
-  for (size_t i = 0; i < index.size(); i++)
+  std::set<std::string> indexed;
+  for (size_t i = 0; i < index.size(); i++) {
     EXPECT_TRUE(pageexists(index[i].GetFullPath())) << index[i].name.utf8_string();
+    indexed.insert(wxFileName(index[i].GetFullPath().BeforeFirst('#')).GetFullName().utf8_string());
+  }
+  // Every page of the contents but the list of topics can be found in the index.
+  for (size_t i = 0; i < contents.size(); i++) {
+    const std::string page = wxFileName(contents[i].GetFullPath().BeforeFirst('#')).GetFullName().utf8_string();
+    if (page != "main_index.htm" && page != "index.htm") EXPECT_TRUE(indexed.count(page)) << page;
+  }
 }
 
 TEST(HelpBook, ContentsHaveTheBookAloneAtTheTopAndTheTopicsFirst)

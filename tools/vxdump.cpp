@@ -11,6 +11,7 @@
 //   face F crystal K form M hkl H K L normal X Y Z dist D
 //   corner C xyz X Y Z faces F1 F2 ...
 //   edge E corners C1 C2 faces F1 F2
+//   background R G B                           the drawing's background colour, 0..255
 // Numbers print with "%.10g". Messages go to standard error as "TITLE: TEXT";
 // questions as "TITLE: TEXT [ANSWER]". Exit status: 0 calculated, 1 the file could not
 // be read, 2 the calculation stopped, 3 bad arguments.
@@ -21,6 +22,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
@@ -51,6 +53,7 @@ void dump()
 {
   std::printf("status 0\n");
   std::fputs(dev::dumptables().c_str(), stdout);
+  std::printf("background %d %d %d\n", rgbcomp(sb.bgcolor, 0), rgbcomp(sb.bgcolor, 1), rgbcomp(sb.bgcolor, 2));
 }
 
 int usage(std::FILE* f = stderr)

@@ -1,6 +1,7 @@
 // The vxdump developer tool, run as a program: its records for crystals whose shape is
 // known without the engine (a cube, a cube seen in the clinographic view, an open
-// prism, a Cartesian cube), its answers to questions and its failures.
+// prism, a Cartesian cube), the background colour the file stores, its answers to
+// questions and its failures.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "core/crystal_block.h"
 #include "core/matrix.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
@@ -66,6 +68,7 @@ struct Dump {
   std::map<int, Face> faces;
   std::map<int, Corner> corners;
   std::map<int, Edge> edges;
+  std::vector<int> background;  // R G B
   std::vector<std::string> bad;  // lines that did not parse
 };
 
@@ -110,6 +113,10 @@ Dump parse(const std::string& text)
       std::string a, b;
       ok = static_cast<bool>(ls >> e >> a >> x.c1 >> x.c2 >> b >> x.f1 >> x.f2) && a == "corners" && b == "faces";
       d.edges[e] = x;
+    } else if (key == "background") {
+      int c[3];
+      ok = static_cast<bool>(ls >> c[0] >> c[1] >> c[2]);
+      d.background.assign(c, c + 3);
     } else {
       ok = false;
     }
@@ -219,6 +226,27 @@ TEST_F(VxDump, CubeGivesSixFacesEightCornersTwelveEdgesAtPlusMinusD)
     EXPECT_NEAR(len, 2 * d, kTol) << "edge " << e;
   }
   expectConvexPolyhedron(x);
+}
+
+// The background colour read from the file ends the records, as three bytes.
+TEST_F(VxDump, BackgroundColourOfTheFileIsTheLastRecord)
+{
+  const struct {
+    int r, g, b;
+  } cases[] = {{0, 0, 128}, {12, 34, 56}, {255, 255, 255}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r << " " << c.g << " " << c.b);
+    sb.bgcolor = rgbpack(c.r, c.g, c.b);
+    ToolRun r = vxdump(shq(writeCube(1.0)));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Dump x = parse(r.out);
+    EXPECT_TRUE(x.bad.empty()) << x.bad[0];
+    EXPECT_EQ(x.background, (std::vector<int>{c.r, c.g, c.b}));
+    const std::string last = "background " + std::to_string(c.r) + " " + std::to_string(c.g) + " " +
+                             std::to_string(c.b) + "\n";
+    ASSERT_GE(r.out.size(), last.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last);
+  }
 }
 
 TEST_F(VxDump, HaliteSampleIsACubeInTheClinographicView)

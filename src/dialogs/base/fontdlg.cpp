@@ -58,14 +58,14 @@ bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent)
   return dlg.RunDialog(title, rec, parent);
 }
 
-void ChooseLabelFont(wxWindow* parent)
+void ChooseLabelFont(const wxString& title, wxWindow* parent)
 {
   FontRec rec{};
   rec.face = cb.labfontname.c_str();
   rec.size = cb.labfontsize;
   rec.par[0] = 40;
   rec.par[1] = 0;
-  ChooseFont("labels", rec, parent);
+  ChooseFont(title, rec, parent);
   setlabelfont(rec.face.c_str(), rec.size);
 }
 

@@ -123,7 +123,7 @@ void Clabels::OnSelectBack(wxCommandEvent&)
 // The font is written at once: it stays when the dialog is cancelled.
 void Clabels::OnFont(wxCommandEvent&)
 {
-  ChooseLabelFont(this);
+  ChooseLabelFont("labels", this);
   SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
   Layout();
 }

@@ -58,7 +58,7 @@ bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent)
   return dlg.RunDialog(title, rec, parent);
 }
 
-void ChooseLabelFont(const wxString& title, wxWindow* parent)
+void ChooseLabelFont(const wxString& title, wxWindow* parent, int labelid)
 {
   FontRec rec{};
   rec.face = cb.labfontname.c_str();
@@ -67,6 +67,17 @@ void ChooseLabelFont(const wxString& title, wxWindow* parent)
   rec.par[1] = 0;
   ChooseFont(title, rec, parent);
   setlabelfont(rec.face.c_str(), rec.size);
+  if (wxWindow* text = parent->FindWindow(labelid)) text->SetLabel(wxs(labelfontlabel().c_str()));
+  parent->Layout();
+  parent->Refresh();
+}
+
+wxStaticText* CreateLabelFontText(wxWindow* parent, int id)
+{
+  auto* text = new wxStaticText(parent, id, "Times Roman extraordinary - 48 ptxxxxxx");
+  text->SetMinSize(text->GetBestSize());
+  text->SetLabel(wxs(labelfontlabel().c_str()));
+  return text;
 }
 
 bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent)

@@ -16,6 +16,7 @@
 class wxChoice;
 class wxListBox;
 class wxPaintEvent;
+class wxStaticText;
 class wxUpdateUIEvent;
 
 namespace vx {
@@ -28,8 +29,11 @@ bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent);
 // titled for the button's dialog ("labels", "axes"), opens on labfontname and
 // labfontsize, Bold and Italic unticked, and its record is written back at once
 // through setlabelfont, confirmed or not, so that the font survives a Cancel of the
-// dialog the button is in.
-void ChooseLabelFont(const wxString& title, wxWindow* parent);
+// dialog the button is in. That dialog's text labelid then shows the font.
+void ChooseLabelFont(const wxString& title, wxWindow* parent, int labelid);
+// The text beside that button: room for a long face name, and the label font as
+// labelfontlabel() shows it.
+wxStaticText* CreateLabelFontText(wxWindow* parent, int id);
 
 // Collects the face names the toolkit enumerates.
 class MyFontEnumerator : public wxFontEnumerator {

@@ -7,7 +7,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/fonts.h"
 #include "core/modes.h"
 #include "core/ui.h"
 #include "dialogs/base/fontdlg.h"
@@ -98,10 +97,7 @@ void Caxesunit::CreateControls()
   wxSizer* font = row();
   add(font, new wxButton(this, kIdFont, "Font"));
   font->AddSpacer(20);
-  // As wide as a long face name, before it shows the label font.
-  auto* fontlabel = new wxStaticText(this, kIdFontLabel, "Times Roman extraordinary - 48 ptxxxxxx");
-  fontlabel->SetMinSize(fontlabel->GetBestSize());
-  add(font, fontlabel);
+  add(font, CreateLabelFontText(this, kIdFontLabel));
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachCheckBoxValidator(kIdDashed, &fields.dashed);
@@ -112,7 +108,6 @@ void Caxesunit::CreateControls()
   AttachCheckBoxValidator(kIdLabels, &fields.labels);
   AttachCheckBoxValidator(kIdInclude, &fields.include);
   AttachDoubleValidator(kIdFrontBack, &fields.frontback);
-  SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
   LayoutDialog(body);
 }
 
@@ -139,10 +134,7 @@ void Caxesunit::OnLocateWithMouse(wxCommandEvent&)
 // The font is written at once: it stays when the dialog is cancelled.
 void Caxesunit::OnFont(wxCommandEvent&)
 {
-  ChooseLabelFont("axes", this);
-  SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
-  Layout();
-  Refresh();
+  ChooseLabelFont("axes", this, kIdFontLabel);
 }
 
 }  // namespace vx

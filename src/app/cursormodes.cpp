@@ -28,6 +28,7 @@
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
+#include "draw/picking.h"
 
 
 namespace vx {
@@ -92,8 +93,7 @@ void GraxFrame::OnSetCenter(wxCommandEvent&)
 {
   if (ui::question(ui::Ask::OkCancel, "", "Next click in graphics window will define a new center point") ==
       ui::Answer::Ok) {
-    shell.savecursor = sb.cursormode;
-    sb.cursormode = kCursorModeCentre;
+    clicknext(kCursorModeCentre);
   }
   sb.changed = 1;
 }

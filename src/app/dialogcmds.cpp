@@ -25,6 +25,7 @@
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
 #include "dialogs/view/anaglyph.h"
+#include "dialogs/view/axesunit.h"
 #include "dialogs/view/bckgrnd.h"
 #include "dialogs/view/centering.h"
 #include "dialogs/view/crysedges.h"
@@ -75,7 +76,7 @@ const DialogRow kRows[] = {
     {id::Background, rundialog<Cbckgrnd>, S, nullptr, kReplotOk | kChanged},
     {id::Perspective, rundialog<Cperspec>, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
     {id::StereoAngle, rundialog<Cstpairs>, S, nullptr, kStereoField | kReplotOk | kChanged},
-    {id::CrystalAxes, nullptr, S, nullptr, kReplotOk | kChanged},
+    {id::CrystalAxes, rundialog<Caxesunit>, S, nullptr, kReplotOk | kChanged},
     {id::InitialOrient, rundialog<Cinitor>, S, nullptr, kReplotOk | kChanged},
     {id::Scaling, rundialog<Cscaling>, S, nullptr, kReplotOk | kChanged},
     {id::Centering, rundialog<Ccentering>, S, nullptr, kReplotOk | kChanged},

@@ -38,7 +38,7 @@ void GraxFrame::OnDrawingClick(int x, int y)
   if (sb.cursormode == kCursorModeCentre || sb.cursormode == kCursorModeAxes) {
     // One click only: the mode ends before the question, so Cancel ends it as well.
     int mode = sb.cursormode;
-    sb.cursormode = shell.savecursor;
+    sb.cursormode = sb.savecursor;
     replot = mode == kCursorModeCentre ? centreat(t, v) : axesat(t, v);
   } else {
     if (sb.drawmode == kDrawAnaglyph) return;

@@ -46,9 +46,7 @@ struct ShellState {
   // Mouse drag.
   int dragx = 0, dragy = 0;
 
-  // Mouse picking: the cursor mode a one-click mode (new centre, axes) returns to, and
-  // whether the press was the right button (or an Option-click).
-  int savecursor = 0;
+  // Mouse picking: whether the press was the right button (or an Option-click).
   int rightbutton = 0;
 
   // Full-screen display, and what entering it saved: the cursor mode, the bar flags

@@ -86,6 +86,7 @@ struct StateData : SgStateFields {
   int lstfsize;                    // point size of the dialog font (6..18)
   int cursorkind;                  // drawing cursor (CursorKind, core/modes.h)
   int cursormode;                  // mouse mode of the graphics window (CursorMode)
+  int savecursor;                  // the mode a one-click mode (new centre, axes) returns to
   int spinning;                    // a continuous rotation runs
   unsigned char dragging;          // the mouse drags the drawing
   int scrdepth;                    // pixel size of the main screen

@@ -195,6 +195,12 @@ bool axesat(double t, double v)
   return true;
 }
 
+void clicknext(int mode)
+{
+  sb.savecursor = sb.cursormode;
+  sb.cursormode = mode;
+}
+
 bool pickingon()
 {
   return sb.calcstate == 2 && cb.modelmode != kModelSection && sb.drawmode != kDrawAnaglyph;

@@ -31,6 +31,10 @@ constexpr double kMinCursorFac = 0.5, kMaxCursorFac = 2.0;
 // centring), and on OK stores it. True on OK (the picture is drawn again).
 bool centreat(double t, double v);
 bool axesat(double t, double v);
+// Starts a one-click mode (kCursorModeCentre, kCursorModeAxes): the next click on a
+// calculated drawing is taken by it, and the cursor mode then returns to the one
+// in force now.
+void clicknext(int mode);
 
 // Whether a click on the drawing picks at all: only a calculated crystal, not in the
 // section-zoning model nor in the anaglyph drawing.

@@ -543,7 +543,7 @@ TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
     send(wxEVT_BUTTON, id::RightSetCenter, bar);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeCentre);
-  EXPECT_EQ(shell.savecursor, kCursorModeIndex);
+  EXPECT_EQ(sb.savecursor, kCursorModeIndex);
 }
 
 TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)

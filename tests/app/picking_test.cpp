@@ -1,6 +1,6 @@
 // Presses on the drawing of the graphics window: a front face of the turned cube opens
-// "Face at Cursor", an edge adds its form, a miss is told, resize and Option-click, and
-// the stereo pair's turn undone after the click. Points and forms from numpy.
+// "Face at Cursor", an edge adds its form, a miss is told, resize and Option-click, the
+// stereo pair's turn undone after the click, and the crystal axes placed by a click. Points and forms from numpy.
 #include <array>
 #include <cmath>
 #include <vector>
@@ -9,12 +9,16 @@
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
+#include "app/ids.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/modes.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/view/axesunit.h"
 #include "support/pickoracle.h"
 
 namespace vx::test {
@@ -163,7 +167,7 @@ TEST_F(DrawingClick, StereoPairEndsInItsStartingOrientation)
 
 TEST_F(DrawingClick, OneClickModesReturnToTheSavedModeAndARightPressInFullScreenDrags)
 {
-  shell.savecursor = kCursorModeResize;
+  sb.savecursor = kCursorModeResize;
   sb.cursormode = kCursorModeCentre;
   double o0 = sb.origin[0], o1 = sb.origin[1];
   {
@@ -194,6 +198,61 @@ TEST_F(DrawingClick, OneClickModesReturnToTheSavedModeAndARightPressInFullScreen
   g->GetEventHandler()->ProcessEvent(up);
   EXPECT_EQ(sb.dragging, 0);
   EXPECT_FALSE(g->HasCapture());
+  sb.cursormode = kCursorModeIndex;
+}
+
+// "Locate With Mouse" of Crystal Axes stores the dialog's edits without a replot; a
+// click while no crystal is calculated is not taken, the next one on the drawing asks,
+// OK stores the place (from the crystal's centre under automatic centring) and
+// replots, Cancel keeps the old place; the cursor mode comes back either way.
+TEST_F(DrawingClick, CrystalAxesArePlacedByTheClickAfterLocateWithMouse)
+{
+  for (int autocen : {0, 1})
+    for (bool yes : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "autocen " << autocen << (yes ? ", OK" : ", Cancel"));
+      sb.autocen = autocen;
+      sb.cursormode = kCursorModeResize;
+      sb.axdisp[0] = 0.5;
+      sb.axdisp[1] = 0.75;
+      sb.changed = 0;
+      cb.axlabscale = 1.3;  // the start-up value; the test cube was written from a cleared model
+      unsigned long replots = g->replots;
+      {
+        ModalScript script;
+        script.expect("Crystal Axes", "", wxID_NONE, live([](wxDialog* d) {
+                        type(d, Caxesunit::kColourIds.red, "200");
+                        click(d, Caxesunit::kIdLocate);
+                      }));
+        script.expect("", "Next click in graphics window will locate the crystal axes", wxID_OK);
+        command(g, id::CrystalAxes);
+      }
+      EXPECT_EQ(g->replots, replots);
+      EXPECT_EQ(sb.changed, 1);
+      EXPECT_EQ(rgbcomp(cb.colaxes, 0), 200);
+      EXPECT_EQ(sb.cursormode, kCursorModeAxes);
+
+      sb.calcstate = 1;
+      {
+        ModalScript none;  // any box fails the test
+        press("face", false);
+      }
+      EXPECT_EQ(sb.cursormode, kCursorModeAxes);
+      sb.calcstate = 2;
+      // The cube's box is centred on the crystal's centre: a box off it shows what is subtracted.
+      sb.boxcen[1] = 0.125;
+      sb.boxcen[2] = -0.25;
+      {
+        ModalScript script;
+        script.expect("", "", yes ? wxID_OK : wxID_CANCEL);  // "Locate the crystal axes at ..."
+        press("face", false);
+      }
+      EXPECT_EQ(sb.cursormode, kCursorModeResize);
+      EXPECT_EQ(g->replots > replots, yes);
+      const double across = yes ? point("face").t - autocen * 0.125 : 0.5;
+      const double up = yes ? point("face").v + autocen * 0.25 : 0.75;
+      EXPECT_NEAR(sb.axdisp[0], across, 1.0 / sb.scrscale);  // within a pixel
+      EXPECT_NEAR(sb.axdisp[1], up, 1.0 / sb.scrscale);
+    }
   sb.cursormode = kCursorModeIndex;
 }
 

@@ -63,6 +63,7 @@
 #include "core/formlist.h"
 #include "dialogs/output/gprint.h"
 #include "dialogs/view/anaglyph.h"
+#include "dialogs/view/axesunit.h"
 #include "dialogs/view/bckgrnd.h"
 #include "dialogs/view/centering.h"
 #include "dialogs/view/crysedges.h"
@@ -386,6 +387,16 @@ TEST(DialogGallery, FaceIndexLabels)
   ModalScript script;
   script.expect("Face Index Labels", "", wxID_NONE, look("labels", true));
   EXPECT_FALSE(Clabels().RunDialog(nullptr));
+}
+
+TEST(DialogGallery, CrystalAxes)
+{
+  clearmodel();
+  initdefaults();
+  cb.colaxes = 0xFF0000;  // blue
+  ModalScript script;
+  script.expect("Crystal Axes", "", wxID_NONE, look("axesunit", true));
+  EXPECT_FALSE(Caxesunit().RunDialog(nullptr));
 }
 
 TEST(DialogGallery, ScaleGrid)

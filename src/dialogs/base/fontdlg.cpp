@@ -58,15 +58,26 @@ bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent)
   return dlg.RunDialog(title, rec, parent);
 }
 
-void ChooseLabelFont(wxWindow* parent)
+void ChooseLabelFont(const wxString& title, wxWindow* parent, int labelid)
 {
   FontRec rec{};
   rec.face = cb.labfontname.c_str();
   rec.size = cb.labfontsize;
   rec.par[0] = 40;
   rec.par[1] = 0;
-  ChooseFont("labels", rec, parent);
+  ChooseFont(title, rec, parent);
   setlabelfont(rec.face.c_str(), rec.size);
+  if (wxWindow* text = parent->FindWindow(labelid)) text->SetLabel(wxs(labelfontlabel().c_str()));
+  parent->Layout();
+  parent->Refresh();
+}
+
+wxStaticText* CreateLabelFontText(wxWindow* parent, int id)
+{
+  auto* text = new wxStaticText(parent, id, "Times Roman extraordinary - 48 ptxxxxxx");
+  text->SetMinSize(text->GetBestSize());
+  text->SetLabel(wxs(labelfontlabel().c_str()));
+  return text;
 }
 
 bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent)

@@ -16,6 +16,7 @@
 class wxChoice;
 class wxListBox;
 class wxPaintEvent;
+class wxStaticText;
 class wxUpdateUIEvent;
 
 namespace vx {
@@ -24,11 +25,15 @@ namespace vx {
 // (par[0]) and italic (par[1]); apart from the sign nothing changes unless the user
 // confirms. True when confirmed.
 bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent);
-// The Font button of the label font (face labels and axis labels): the font dialog
-// "labels" opens on labfontname and labfontsize, Bold and Italic unticked, and its
-// record is written back at once through setlabelfont, confirmed or not, so that the
-// font survives a Cancel of the dialog the button is in.
-void ChooseLabelFont(wxWindow* parent);
+// The Font button of the label font (face labels and axis labels): the font dialog,
+// titled for the button's dialog ("labels", "axes"), opens on labfontname and
+// labfontsize, Bold and Italic unticked, and its record is written back at once
+// through setlabelfont, confirmed or not, so that the font survives a Cancel of the
+// dialog the button is in. That dialog's text labelid then shows the font.
+void ChooseLabelFont(const wxString& title, wxWindow* parent, int labelid);
+// The text beside that button: room for a long face name, and the label font as
+// labelfontlabel() shows it.
+wxStaticText* CreateLabelFontText(wxWindow* parent, int id);
 
 // Collects the face names the toolkit enumerates.
 class MyFontEnumerator : public wxFontEnumerator {

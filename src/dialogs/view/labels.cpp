@@ -8,7 +8,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/fonts.h"
 #include "dialogs/base/fontdlg.h"
 
 namespace vx {
@@ -83,10 +82,7 @@ void Clabels::CreateControls()
   font->AddSpacer(20);
   add(font, new wxButton(this, kIdFont, "Font..."));
   font->AddSpacer(20);
-  // As wide as a long face name, before it shows the label font.
-  auto* fontlabel = new wxStaticText(this, kIdFontLabel, "Times Roman extraordinary - 48 ptxxxxxx");
-  fontlabel->SetMinSize(fontlabel->GetBestSize());
-  add(font, fontlabel);
+  add(font, CreateLabelFontText(this, kIdFontLabel));
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
   wxWindow* cbox = colours->GetStaticBox();
@@ -104,7 +100,6 @@ void Clabels::CreateControls()
   AttachIntValidator(kIdPen, &fields.pen);
   AttachDoubleValidator(kIdRight, &fields.right, -kLabelOffsetLimit, kLabelOffsetLimit);
   AttachDoubleValidator(kIdUp, &fields.up, -kLabelOffsetLimit, kLabelOffsetLimit);
-  SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
   LayoutDialog(body);
 }
 
@@ -123,9 +118,7 @@ void Clabels::OnSelectBack(wxCommandEvent&)
 // The font is written at once: it stays when the dialog is cancelled.
 void Clabels::OnFont(wxCommandEvent&)
 {
-  ChooseLabelFont(this);
-  SetChildLabel(kIdFontLabel, labelfontlabel().c_str());
-  Layout();
+  ChooseLabelFont("labels", this, kIdFontLabel);
 }
 
 }  // namespace vx

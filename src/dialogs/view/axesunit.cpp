@@ -1,0 +1,140 @@
+#include "dialogs/view/axesunit.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/modes.h"
+#include "core/ui.h"
+#include "dialogs/base/fontdlg.h"
+#include "draw/picking.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLabelId = 6001, kBlankId = 9157;
+constexpr int kBorder = 4;
+constexpr int kFieldChars = 6;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Caxesunit, Validialog)
+  EVT_BUTTON(Caxesunit::kColourIds.select, Caxesunit::OnSelectColour)
+  EVT_BUTTON(Caxesunit::kIdLocate,         Caxesunit::OnLocateWithMouse)
+  EVT_BUTTON(Caxesunit::kIdFont,           Caxesunit::OnFont)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Caxesunit::RunDialog(wxWindow* parent)
+{
+  fields = axesunit_copyin();
+  if (!Create(parent, "Crystal Axes", "STR_INPUT2_AXESUNIT")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  axesunit_ok(fields);
+  return fields.replot;
+}
+
+void Caxesunit::CreateControls()
+{
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  auto row = [body] {
+    auto* r = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(r);
+    return r;
+  };
+
+  wxSizer* flags = row();
+  add(flags, new wxCheckBox(this, kIdShow, "Show axes"));
+  flags->AddSpacer(10);
+  add(flags, new wxCheckBox(this, kIdDashed, "Dashed"));
+  flags->AddSpacer(10);
+  add(flags, new wxCheckBox(this, kIdReplot, "Replot"));
+
+  wxSizer* scale = row();
+  scale->Add(CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars), 0,
+             wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  scale->AddSpacer(20);
+  add(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
+
+  wxSizer* place = row();
+  auto* grid = new wxFlexGridSizer(4, 0, 0);
+  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kBorder / 2); };
+  cell(new wxStaticText(this, kLabelId, "Displacements:"));
+  cell(CreateField(this, kIdHorizontal, kFieldChars, wxString(), "IDC_EDITHOR"));
+  cell(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDITVER"));
+  cell(CreateField(this, kIdFrontBack, kFieldChars, wxString(), "IDC_EDITFRT"));
+  cell(new wxStaticText(this, kBlankId, " "));
+  for (const char* under : {"Horizontal", "Vertical", "Front-back"}) cell(new wxStaticText(this, kLabelId, under));
+  place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  place->AddSpacer(20);
+  add(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
+
+  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL,
+            kBorder);
+  SetChildLabel(kColourIds.select, "Select  Color...");
+
+  wxSizer* line = row();
+  add(line, new wxStaticText(this, kIdPatternLabel, "B/w pattern:"));
+  add(line, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  line->AddSpacer(20);
+  add(line, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  add(line, CreateField(this, kIdPen, kFieldChars, wxString(), "IDC_EDITPEN"));
+
+  wxSizer* labels = row();
+  add(labels, new wxCheckBox(this, kIdLabels, "Labels"));
+  labels->AddSpacer(20);
+  labels->Add(CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
+                             kAxLabScaleMin, kAxLabScaleMax, 4),
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+
+  wxSizer* font = row();
+  add(font, new wxButton(this, kIdFont, "Font"));
+  font->AddSpacer(20);
+  add(font, CreateLabelFontText(this, kIdFontLabel));
+
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachCheckBoxValidator(kIdDashed, &fields.dashed);
+  AttachIntValidator(kIdPen, &fields.pen);
+  AttachDoubleValidator(kIdHorizontal, &fields.horizontal);
+  AttachDoubleValidator(kIdVertical, &fields.vertical);
+  AttachCheckBoxValidator(kIdShow, &fields.show);
+  AttachCheckBoxValidator(kIdLabels, &fields.labels);
+  AttachCheckBoxValidator(kIdInclude, &fields.include);
+  AttachDoubleValidator(kIdFrontBack, &fields.frontback);
+  LayoutDialog(body);
+}
+
+void Caxesunit::OnSelectColour(wxCommandEvent&)
+{
+  TransferColour(kColourIds, false);
+  if (PickColour(kColourIds, fields.rgb[0], fields.rgb[1], fields.rgb[2], "axes or unit cell")) Refresh();
+}
+
+// Every setting is stored at once, checked as OK checks it (a refused field keeps the
+// dialog open and stores nothing); the dialog then ends without a replot and the next
+// click on the drawing places the axes.
+void Caxesunit::OnLocateWithMouse(wxCommandEvent&)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (ui::question(ui::Ask::OkCancel, "", "Next click in graphics window will locate the crystal axes") !=
+      ui::Answer::Ok)
+    return;
+  axesunit_ok(fields);
+  clicknext(kCursorModeAxes);
+  EndDialog(kEndLocate);
+}
+
+// The font is written at once: it stays when the dialog is cancelled.
+void Caxesunit::OnFont(wxCommandEvent&)
+{
+  ChooseLabelFont("axes", this, kIdFontLabel);
+}
+
+}  // namespace vx

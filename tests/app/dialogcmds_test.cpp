@@ -132,11 +132,18 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::Perspective, 0, "Perspective", "", true, false, true},
       {id::StereoAngle, 0, "Stereopair Angle", "", true, false, true},
       {id::Centering, 0, "Centering and Displacement", "", true, false, true},
+      // The rotation dialogs change no data: Done or OK replots; the clinographic
+      // view opens on the current state, whose OK turns and draws nothing.
+      {id::RotCartesian, 0, "Rotate on Cartesian Axes", "", false, false, true},
+      {id::RotVector, 0, "Rotate on Crystal Vector", "", false, false, true},
+      {id::RotAlign, 0, "Align Face or Vector", "", false, false, true},
+      {id::RotClino, 0, "Clinographic Viewing", "", false, false},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
       {id::Forms, 1, "Forms List", "", true, true},
       {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", true, true},
+      {id::RotCartesian, 1, "Rotate on Cartesian Axes", "", false, false, true},
   };
   for (const Row& r : rows) {
     if (r.cartmode && cb.nform != 3) cartesiancube();
@@ -335,12 +342,14 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
       {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
-      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotCartesian, 0, true},    {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotVector, 0, true},       {id::RotAlign, 0, true},       {id::RotClino, 0, true},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.
       {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},
       {id::DonnayHarker, 1, true},    {id::InterAngle, 1, false},    {id::RotVector, 1, false},
       {id::RotAlign, 1, false},       {id::Twins, 1, true},
+      {id::RotCartesian, 1, true},    {id::RotClino, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "id " << c.id << ", cartmode " << c.cartmode);

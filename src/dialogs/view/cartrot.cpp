@@ -1,12 +1,8 @@
 #include "dialogs/view/cartrot.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
-#include "core/messages.h"
 #include "dialogs/view/rotturns_data.h"
 
 namespace vx {
@@ -19,23 +15,16 @@ constexpr int kAngleChars = 8;
 }  // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(Ccartrot, Validialog)
+wxBEGIN_EVENT_TABLE(Ccartrot, Turnsdialog)
   EVT_BUTTON(Ccartrot::kIdRotate, Ccartrot::OnRotate)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 bool Ccartrot::RunDialog(wxWindow* parent)
 {
-  if (!Create(parent, "Rotate on Cartesian Axes", "STR_ROTATE_CARTROT")) return false;
   fields = CartrotFields{};
-  CreateControls();
-  turnsopen();
-  if (ShowModalWithDefault() != kIdOk) {
-    turnsdrop();
-    return false;
-  }
-  turnsapply();
-  return fields.replot;
+  return RunTurns(parent, "Rotate on Cartesian Axes", "STR_ROTATE_CARTROT", [this] { CreateControls(); },
+                  &fields.replot);
 }
 
 void Ccartrot::CreateControls()
@@ -50,21 +39,12 @@ void Ccartrot::CreateControls()
   left->Add(CreateNumField(this, kIdAngleLabel, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax,
                            kTurnAngleMax, kAngleChars),
             0, wxALL, kBorder);
-  auto* right = new wxBoxSizer(wxVERTICAL);
-  right->Add(new wxButton(this, kIdRotate, "Rotate"), 0, wxALL | wxEXPAND, kBorder);
-  right->AddSpacer(2 * kBorder);
-  right->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   columns->Add(left, 0);
-  columns->Add(right, 0, wxLEFT, 2 * kBorder);
+  columns->Add(CreateRotateColumn(&fields.replot), 0, wxLEFT, 2 * kBorder);
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(columns, 0);
-  // Sized by its longest text; the run shows the count before the dialog appears.
-  body->Add(new wxStaticText(this, kIdCount, "No. of rotations made: 9999999", wxDefaultPosition, wxDefaultSize,
-                             wxST_NO_AUTORESIZE),
-            0, wxALL, kBorder);
-  SetChildLabel(kIdCount, turnscountline(0).c_str());
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  body->Add(CreateCountLine(), 0, wxALL, kBorder);
   LayoutDialog(body, ButtonRow{"Done"});
 }
 
@@ -74,9 +54,7 @@ void Ccartrot::OnRotate(wxCommandEvent&)
   // read keeps its value.
   TakeFieldValues();
   cartrot_press(fields);
-  SetChildLabel(kIdCount, turnscountline(fields.count).c_str());
-  beep();
-  Refresh();
+  ShowPress(fields.count);
 }
 
 }  // namespace vx

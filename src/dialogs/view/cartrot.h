@@ -3,16 +3,15 @@
 // model on Done; the picture is redrawn after that, not during the presses.
 #pragma once
 
-#include "dialogs/base/validialog.h"
 #include "dialogs/view/cartrot_data.h"
+#include "dialogs/view/turnsdialog.h"
 
 namespace vx {
 
-class Ccartrot : public Validialog {
+class Ccartrot : public Turnsdialog {
 public:
   static constexpr int kIdAxis = 6092, kIdSystem = 6060;
   static constexpr int kIdAngleLabel = 6001, kIdAngle = 6019;
-  static constexpr int kIdRotate = 6131, kIdReplot = 6070, kIdCount = 6018;
 
   // After Done (the model turned) the state of "Replot"; false after Cancel or the
   // close box (the presses dropped) or when the window could not be created.

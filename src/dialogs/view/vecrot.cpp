@@ -1,12 +1,9 @@
 #include "dialogs/view/vecrot.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/messages.h"
 #include "core/ui.h"
 #include "dialogs/view/rotturns_data.h"
 
@@ -21,23 +18,16 @@ constexpr int kAngleChars = 8;
 }  // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(Cvecrot, Validialog)
+wxBEGIN_EVENT_TABLE(Cvecrot, Turnsdialog)
   EVT_BUTTON(Cvecrot::kIdRotate, Cvecrot::OnRotate)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 bool Cvecrot::RunDialog(wxWindow* parent)
 {
-  if (!Create(parent, "Rotate on Crystal Vector", "STR_ROTATE_VECROT")) return false;
   fields = vecrot_copyin();
-  CreateControls();
-  turnsopen();
-  if (ShowModalWithDefault() != kIdOk) {
-    turnsdrop();
-    return false;
-  }
-  turnsapply();
-  return fields.replot;
+  return RunTurns(parent, "Rotate on Crystal Vector", "STR_ROTATE_VECROT", [this] { CreateControls(); },
+                  &fields.replot);
 }
 
 void Cvecrot::CreateControls()
@@ -57,19 +47,10 @@ void Cvecrot::CreateControls()
   left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax, kTurnAngleMax,
                            kAngleChars),
             0, wxALL, kBorder);
-  // Sized by its longest text; the run shows the count before the dialog appears.
-  left->Add(new wxStaticText(this, kIdCount, "No. of rotations made: 9999999", wxDefaultPosition, wxDefaultSize,
-                             wxST_NO_AUTORESIZE),
-            0, wxALL, kBorder);
-  SetChildLabel(kIdCount, turnscountline(0).c_str());
-  auto* right = new wxBoxSizer(wxVERTICAL);
-  right->Add(new wxButton(this, kIdRotate, "Rotate"), 0, wxALL | wxEXPAND, kBorder);
-  right->AddSpacer(2 * kBorder);
-  right->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  left->Add(CreateCountLine(), 0, wxALL, kBorder);
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(left, 0);
-  body->Add(right, 0, wxLEFT, 2 * kBorder);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  body->Add(CreateRotateColumn(&fields.replot), 0, wxLEFT, 2 * kBorder);
   LayoutDialog(body, ButtonRow{"Done"});
 }
 
@@ -82,9 +63,7 @@ void Cvecrot::OnRotate(wxCommandEvent&)
     ui::message("Message", why);
     return;
   }
-  SetChildLabel(kIdCount, turnscountline(fields.count).c_str());
-  beep();
-  Refresh();
+  ShowPress(fields.count);
 }
 
 }  // namespace vx

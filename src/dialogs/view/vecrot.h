@@ -3,16 +3,15 @@
 // to the model on Done. The vector of the last press is kept for the next opening.
 #pragma once
 
-#include "dialogs/base/validialog.h"
+#include "dialogs/view/turnsdialog.h"
 #include "dialogs/view/vecrot_data.h"
 
 namespace vx {
 
-class Cvecrot : public Validialog {
+class Cvecrot : public Turnsdialog {
 public:
   static constexpr int kLabelId = 6001;
   static constexpr int kIdU = 6132, kIdV = 6133, kIdW = 6134, kIdAngle = 6117;
-  static constexpr int kIdRotate = 6131, kIdReplot = 6070, kIdCount = 6018;
 
   // After Done (the model turned) the state of "Replot"; false after Cancel or the
   // close box (the presses dropped) or when the window could not be created.

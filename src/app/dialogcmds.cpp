@@ -24,10 +24,13 @@
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 #include "dialogs/crystal/twins.h"
+#include "dialogs/view/align.h"
 #include "dialogs/view/anaglyph.h"
 #include "dialogs/view/axesunit.h"
 #include "dialogs/view/bckgrnd.h"
+#include "dialogs/view/cartrot.h"
 #include "dialogs/view/centering.h"
+#include "dialogs/view/clino.h"
 #include "dialogs/view/crysedges.h"
 #include "dialogs/view/initor.h"
 #include "dialogs/view/labels.h"
@@ -39,6 +42,7 @@
 #include "dialogs/view/scgrid.h"
 #include "dialogs/view/stpairs.h"
 #include "dialogs/view/threed.h"
+#include "dialogs/view/vecrot.h"
 #include "dialogs/zones/section.h"
 
 namespace vx {
@@ -87,10 +91,10 @@ const DialogRow kRows[] = {
     {id::Anaglyph, rundialog<Canaglyph>, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
     {id::Labels, rundialog<Clabels>, S, nullptr, kReplotOk | kChanged},
     // Rotation.
-    {id::RotCartesian, nullptr, S, nullptr, kReplotOk | kIndicatorOk},
-    {id::RotVector, nullptr, C, nullptr, kReplotOk | kIndicator},
-    {id::RotClino, nullptr, S, nullptr, kReplotOk | kClinoBoxOk | kIndicatorOk},
-    {id::RotAlign, nullptr, C, nullptr, kReplotOk | kIndicator | kClinoBox},
+    {id::RotCartesian, rundialog<Ccartrot>, S, nullptr, kReplotOk | kIndicatorOk},
+    {id::RotVector, rundialog<Cvecrot>, C, nullptr, kReplotOk | kIndicator},
+    {id::RotClino, rundialog<Cclino>, S, nullptr, kReplotOk | kClinoBoxOk | kIndicatorOk},
+    {id::RotAlign, rundialog<Calign>, C, nullptr, kReplotOk | kIndicator | kClinoBox},
     {id::RotSaveRecover, nullptr, S, nullptr, kReplotOk | kClinoBoxOk},
     {id::RotCurrent, nullptr, S, nullptr, 0},
     {id::RotContinuous, nullptr, S, nullptr, kRotateOk},

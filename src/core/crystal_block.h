@@ -293,6 +293,7 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   int startmono;      // screen at start-up: 0 colour, 1 black and white (copied into mono)
   double netrad[3];   // stereonet pole-symbol radius (inches): [0] screen, [1] printed output, [2] plotter
   int rotuvw[3];      // structure vector [u v w] of the crystal-vector rotation dialog
+  int alignvec;       // the align dialog aligns on: 0 a face, 1 a vector
   double strotang;    // stereo-pair turn already applied by the stereo rotation dialog (degrees)
   int curitem;        // selected line of the open list dialog (0-based)
 };

@@ -19,6 +19,7 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/leftbar.h"
+#include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
@@ -26,6 +27,8 @@
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/sympoint_data.h"
+#include "dialogs/view/align.h"
+#include "dialogs/view/clino.h"
 #include "dialogs/view/resetsc.h"
 #include "dialogs/dlg_support.h"
 
@@ -133,11 +136,18 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::StereoAngle, 0, "Stereopair Angle", "", true, false, true},
       {id::Centering, 0, "Centering and Displacement", "", true, false, true},
       {id::CrystalAxes, 0, "Crystal Axes", "", true, false, true},
+      // The rotation dialogs change no data: Done or OK replots; the clinographic
+      // view opens on the current state, whose OK turns and draws nothing.
+      {id::RotCartesian, 0, "Rotate on Cartesian Axes", "", false, false, true},
+      {id::RotVector, 0, "Rotate on Crystal Vector", "", false, false, true},
+      {id::RotAlign, 0, "Align Face or Vector", "", false, false, true},
+      {id::RotClino, 0, "Clinographic Viewing", "", false, false},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
       {id::Forms, 1, "Forms List", "", true, true},
       {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", true, true},
+      {id::RotCartesian, 1, "Rotate on Cartesian Axes", "", false, false, true},
   };
   for (const Row& r : rows) {
     if (r.cartmode && cb.nform != 3) cartesiancube();
@@ -337,12 +347,14 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
       {id::CrystalAxes, 0, true},
-      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotCartesian, 0, true},    {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotVector, 0, true},       {id::RotAlign, 0, true},       {id::RotClino, 0, true},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.
       {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},
       {id::DonnayHarker, 1, true},    {id::InterAngle, 1, false},    {id::RotVector, 1, false},
       {id::RotAlign, 1, false},       {id::Twins, 1, true},
+      {id::RotCartesian, 1, true},    {id::RotClino, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "id " << c.id << ", cartmode " << c.cartmode);
@@ -395,6 +407,53 @@ TEST_F(DialogCommands, ResetScaleRedrawsOnlyAfterLastOrDefault)
       EXPECT_FALSE(s.recalculated);
       EXPECT_EQ(s.replotted, last);
     }
+}
+
+// A change of the clinographic view replots and sets the right bar's Clino View box;
+// the alignment leaves the view, replots and clears the box; Cancel does neither.
+TEST_F(DialogCommands, ClinographicViewAndAlignmentReplotAndSetTheClinoBox)
+{
+  ASSERT_NE(g->rightBar, nullptr);
+  sb.autocalc = 0;
+  auto other = [](wxDialog* d) { pick(d, Cclino::kIdChoice, sb.clino ? 1 : 0); };
+  auto face100 = [](wxDialog* d) {
+    type(d, Calign::kIdH, "1");
+    type(d, Calign::kIdK, "0");
+    type(d, Calign::kIdL, "0");
+    pick(d, Calign::kIdDefault, 1);
+  };
+  struct Step {
+    const char* what;
+    int id;
+    const char* dialog;
+    std::function<void(wxDialog*)> act;
+    int answer;
+    int clino;  // -1: the other state than before
+    bool replotted;
+  } steps[] = {
+      {"the other state", id::RotClino, "Clinographic Viewing", other, wxID_OK, -1, true},
+      {"and back", id::RotClino, "Clinographic Viewing", other, wxID_OK, -1, true},
+      {"on for the alignment", id::RotClino, "Clinographic Viewing", [](wxDialog* d) { pick(d, Cclino::kIdChoice, 0); },
+       wxID_OK, 1, !sb.clino},  // back in the state it started in: a change when that was off
+      {"alignment", id::RotAlign, "Align Face or Vector", face100, wxID_OK, 0, true},
+      {"cancelled", id::RotClino, "Clinographic Viewing", other, wxID_CANCEL, 0, false},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    const int want = st.clino < 0 ? 1 - sb.clino : st.clino;
+    Seen s = watch([&] {
+      ModalScript script;
+      script.expect(st.dialog, "", wxID_NONE, live([&st](wxDialog* d) {
+                      st.act(d);
+                      click(d, st.answer);
+                    }));
+      command(g, st.id);
+    });
+    EXPECT_EQ(sb.clino, want);
+    EXPECT_EQ(g->rightBar->clinoBox->GetValue(), want != 0);
+    EXPECT_EQ(s.replotted, st.replotted);
+    EXPECT_FALSE(s.changed);
+  }
 }
 
 TEST_F(DialogCommands, InputAndDisplayItemsTickWhatIsOn)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <wx/app.h>
@@ -79,6 +80,10 @@
 #include "dialogs/view/scaling.h"
 #include "dialogs/view/scgrid.h"
 #include "dialogs/view/stpairs.h"
+#include "dialogs/view/align.h"
+#include "dialogs/view/cartrot.h"
+#include "dialogs/view/clino.h"
+#include "dialogs/view/vecrot.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/view/xtlcols.h"
@@ -313,6 +318,28 @@ TEST(DialogGallery, StereopairAngle)
   script.expect("Stereopair Angle", "", wxID_NONE, look("stpairs", true));
   Cstpairs dlg;
   dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, RotationDialogs)
+{
+  struct Shot {
+    const char* title;
+    const char* name;
+    std::function<bool()> run;
+  } shots[] = {
+      {"Rotate on Cartesian Axes", "cartrot", [] { return Ccartrot().RunDialog(nullptr); }},
+      {"Rotate on Crystal Vector", "vecrot", [] { return Cvecrot().RunDialog(nullptr); }},
+      {"Align Face or Vector", "align", [] { return Calign().RunDialog(nullptr); }},
+      {"Clinographic Viewing", "clino", [] { return Cclino().RunDialog(nullptr); }},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(s.title);
+    clearmodel();
+    initdefaults();
+    ModalScript script;
+    script.expect(s.title, "", wxID_NONE, look(s.name, true));
+    s.run();
+  }
 }
 
 TEST(DialogGallery, CenteringAndDisplacement)

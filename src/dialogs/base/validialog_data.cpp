@@ -30,6 +30,7 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT2_SCALING",   "STR_INPUT2_INITOR",     "STR_INPUT2_PERSPEC",
                                   "STR_INPUT2_STPAIRS",   "STR_INPUT2_CENTERING",  "STR_RESETSC",
                                   "STR_INPUT2_AXESUNIT",
+                                  "STR_ROTATE_CARTROT", "STR_ROTATE_VECROT", "STR_ROTATE_ALIGN", "STR_ROTATE_CLINO",
                                   "STR_3D",
                                   "STR_SYM3D",
                                   "STR_GLMATER",

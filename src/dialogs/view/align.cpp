@@ -1,0 +1,121 @@
+#include "dialogs/view/align.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/crystal_block.h"
+#include "core/ui.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kIndexChars = 5;
+
+// Captions of the two triples and the choices of the second, by mode.
+struct Labels {
+  const char* first;
+  const char* second;
+  const char* given;
+  const char* derived;
+};
+constexpr Labels kLabels[] = {
+    {"Indices of face (hkl)", "Given alignment vector (uvw)", "Use given alignment vector",
+     "Use default alignment vector"},
+    {"Indices of vector (uvw)", "Given alignment face (hkl)", "Use given alignment face",
+     "Use default alignment face"},
+};
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Calign, Validialog)
+  EVT_RADIOBOX(Calign::kIdMode, Calign::OnAlignOn)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Calign::RunDialog(wxWindow* parent)
+{
+  if (!Create(parent, "Align Face or Vector", "STR_ROTATE_ALIGN")) return false;
+  fields = align_copyin();
+  CreateControls();
+  UpdateLabels();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  align_ok(fields);
+  return fields.replot;
+}
+
+void Calign::CreateControls()
+{
+  const wxString modes[] = {"Face", "Vector"};
+  const wxString choices[] = {kLabels[kAlignFace].given, kLabels[kAlignFace].derived};
+  // One triple: its caption (created with the longer text of the two modes) over
+  // its three fields.
+  auto triple = [this](int labelid, const char* caption, const int (&ids)[3], const char* const (&names)[3],
+                       int* values) {
+    auto* col = new wxBoxSizer(wxVERTICAL);
+    col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, 2);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    for (int k = 0; k < 3; k++) {
+      row->Add(CreateField(this, ids[k], kIndexChars, wxString(), names[k]), 0, wxALL, 2);
+      AttachIntValidator(ids[k], &values[k]);
+    }
+    col->Add(row, 0);
+    return col;
+  };
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  auto* first = new wxBoxSizer(wxHORIZONTAL);
+  first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1, &fields.mode), 0, wxALL,
+             kBorder);
+  first->Add(triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
+                    {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, fields.first),
+             0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(first, 0);
+  auto* second = new wxBoxSizer(wxHORIZONTAL);
+  second->Add(CreateRadioGroup(this, kIdDefault, "-", wxArrayString(2, choices), 1, &fields.usedefault), 0,
+              wxALL, kBorder);
+  second->Add(triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
+                     {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, fields.second),
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(second, 0);
+  body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kBorder);
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  LayoutDialog(body);
+}
+
+void Calign::UpdateLabels()
+{
+  const Labels& l = kLabels[cb.alignvec == kAlignVector ? kAlignVector : kAlignFace];
+  SetChildLabel(kIdFirstLabel, l.first);
+  SetChildLabel(kIdSecondLabel, l.second);
+  if (auto* box = dynamic_cast<wxRadioBox*>(FindWindow(kIdDefault))) {
+    box->SetString(0, l.given);
+    box->SetString(1, l.derived);
+  }
+}
+
+void Calign::OnAlignOn(wxCommandEvent&)
+{
+  // The same numbers are read with the new meaning; a field that does not read
+  // keeps its value.
+  TakeFieldValues();
+  align_storemode(fields.mode);
+  UpdateLabels();
+  Refresh();
+}
+
+Refusal Calign::OkRefusal()
+{
+  if (const char* why = align_refusal(fields)) {
+    ui::message("Message", why);
+    return Refusal("");
+  }
+  return std::nullopt;
+}
+
+}  // namespace vx

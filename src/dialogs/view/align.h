@@ -1,0 +1,38 @@
+// Calign, "Align Face or Vector": an absolute orientation of the crystal from two
+// lattice directions of the main crystal, the first towards the viewer, the second
+// up; the second may be derived from the first. Clinographic viewing goes off.
+#pragma once
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/view/align_data.h"
+
+namespace vx {
+
+class Calign : public Validialog {
+public:
+  static constexpr int kIdReplot = 6070, kIdMode = 6092, kIdDefault = 6106;
+  static constexpr int kIdFirstLabel = 6018, kIdH = 6135, kIdK = 6136, kIdL = 6137;
+  static constexpr int kIdSecondLabel = 6055, kIdU = 6132, kIdV = 6133, kIdW = 6134;
+  static constexpr int kIdNote = 9157;
+
+  // After an accepted OK (the model turned) the state of "Replot"; false after
+  // Cancel or when the window could not be created. The slot after the last crystal
+  // is the current crystal from the opening on.
+  bool RunDialog(wxWindow* parent);
+
+  void OnAlignOn(wxCommandEvent& event);
+
+protected:
+  Refusal OkRefusal() override;
+
+private:
+  void CreateControls();
+  // The captions and the default choices of the mode in cb.alignvec.
+  void UpdateLabels();
+
+  AlignFields fields;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

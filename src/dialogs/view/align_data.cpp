@@ -1,0 +1,82 @@
+#include "dialogs/view/align_data.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/capacity.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/matrix.h"
+#include "core/state_block.h"
+#include "dialogs/view/rotturns_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kHost = 1, kFace = 1, kVector = 2;
+
+bool zero(const int t[3]) { return t[0] == 0 && t[1] == 0 && t[2] == 0; }
+
+}  // namespace
+
+int alignslot() { return std::clamp(cb.nxtl + 1, 1, kXtlSlots); }
+
+AlignFields align_copyin()
+{
+  cb.ixtl = alignslot();
+  AlignFields f;
+  for (int k = 1; k <= 3; k++) {
+    f.first[k - 1] = cb.epirel(k, kFace, kHost, cb.ixtl);
+    f.second[k - 1] = cb.epirel(k, kVector, kHost, cb.ixtl);
+  }
+  f.mode = cb.alignvec == kAlignVector ? kAlignVector : kAlignFace;
+  return f;
+}
+
+void align_storemode(int mode) { cb.alignvec = mode == kAlignVector ? kAlignVector : kAlignFace; }
+
+const char* align_refusal(const AlignFields& f)
+{
+  if (zero(f.first)) return "All indices cannot be zero";
+  if (f.usedefault) return nullptr;
+  if (zero(f.second)) return "All indices cannot be zero";
+  // Indices reach 65535 and more: their products overflow an int.
+  std::int64_t sum = 0;
+  for (int k = 0; k < 3; k++) sum += std::int64_t{f.first[k]} * f.second[k];
+  if (sum != 0) return "Face and vector must satisfy  hu + kv + lw = 0";
+  return nullptr;
+}
+
+void aligndefault(const int first[3], int second[3])
+{
+  if (first[0] != 0 && first[1] == 0 && first[2] == 0) {
+    second[0] = second[1] = 0;
+    second[2] = first[0];
+  } else {
+    second[0] = 0;
+    second[1] = -first[2];
+    second[2] = first[1];
+  }
+}
+
+void align_ok(AlignFields& f)
+{
+  if (f.usedefault) aligndefault(f.first, f.second);
+  cb.ixtl = alignslot();
+  for (int k = 1; k <= 3; k++) {
+    cb.epirel(k, kFace, kHost, cb.ixtl) = f.first[k - 1];
+    cb.epirel(k, kVector, kHost, cb.ixtl) = f.second[k - 1];
+  }
+  align_storemode(f.mode);
+  // alignxtl takes the first direction to +y and the second to +z; a quarter turn
+  // about z then takes +y to +x, towards the viewer.
+  alignxtl(kHost, cb.alignvec);
+  const double z[3] = {0, 0, 1};
+  turnabout(z, -90);
+  turnsapply();
+  unitmat(sb.clinoaxes);
+  sb.clino = 0;
+}
+
+}  // namespace vx

@@ -1,0 +1,40 @@
+// The window-free half of "Align Face or Vector": an absolute orientation of the
+// crystal from two lattice directions of the main crystal. Aligning on a face, the
+// normal of (h k l) points at the viewer and the vector [u v w] in it points up;
+// aligning on a vector, [u v w] points at the viewer and the normal of (h k l)
+// parallel to it points up.
+//
+// The setting lives in the host side of the relation slot after the last crystal
+// (the first triple in its face entries, the second in its vector entries); with a
+// full set of crystals that is the spare slot kXtlSlots.
+#pragma once
+
+namespace vx {
+
+// What the dialog aligns on (cb.alignvec).
+enum AlignMode { kAlignFace = 0, kAlignVector = 1 };
+
+struct AlignFields {
+  bool replot = true;
+  int first[3] = {0, 0, 0};   // face (h k l), or vector [u v w] in vector mode
+  int second[3] = {0, 0, 0};  // vector [u v w] pointing up, or face (h k l) in vector mode
+  int mode = kAlignFace;
+  int usedefault = 0;         // 1: the second triple is derived from the first
+};
+
+// The slot of the setting: the one after the last crystal, at most kXtlSlots.
+int alignslot();
+// Makes the slot the current crystal (cb.ixtl) and reads the setting from it.
+AlignFields align_copyin();
+// The mode chosen in the dialog is kept at once, whatever ends the dialog.
+void align_storemode(int mode);
+// What OK refuses in the setting, else null: a zero triple, or triples breaking
+// the zone rule h u + k v + l w = 0 (not tested when the second is derived).
+const char* align_refusal(const AlignFields& f);
+// The second triple derived from the first: (0 0 h) for (h 0 0), else (0 -l k).
+void aligndefault(const int first[3], int second[3]);
+// OK: stores the setting (the derived second triple in place of the typed one),
+// turns the model into the orientation and switches clinographic viewing off.
+void align_ok(AlignFields& f);
+
+}  // namespace vx

@@ -1,0 +1,36 @@
+#include "dialogs/view/clino.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+
+}  // namespace
+
+bool Cclino::RunDialog(wxWindow* parent)
+{
+  fields = clino_copyin();
+  if (!Create(parent, "Clinographic Viewing", "STR_ROTATE_CLINO")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  return clino_ok(fields) && fields.replot;
+}
+
+void Cclino::CreateControls()
+{
+  const wxString choices[] = {"On", "Off"};
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(CreateRadioGroup(this, kIdChoice, "-", wxArrayString(2, choices), 1, &fields.choice), 0,
+            wxALL | wxEXPAND, kBorder);
+  body->AddSpacer(kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  LayoutDialog(body);
+}
+
+}  // namespace vx

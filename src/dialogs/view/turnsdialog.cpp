@@ -1,0 +1,59 @@
+#include "dialogs/view/turnsdialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "core/messages.h"
+#include "dialogs/view/rotturns_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+
+}  // namespace
+
+bool Turnsdialog::RunTurns(wxWindow* parent, const wxString& title, const wxString& titlekey,
+                           const std::function<void()>& build, const bool* replot)
+{
+  if (!Create(parent, title, titlekey)) return false;
+  build();
+  turnsopen();
+  if (ShowModalWithDefault() != kIdOk) {
+    turnsdrop();
+    return false;
+  }
+  turnsapply();
+  return *replot;
+}
+
+wxSizer* Turnsdialog::CreateRotateColumn(bool* replot)
+{
+  auto* col = new wxBoxSizer(wxVERTICAL);
+  col->Add(new wxButton(this, kIdRotate, "Rotate"), 0, wxALL | wxEXPAND, kBorder);
+  col->AddSpacer(2 * kBorder);
+  col->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  AttachCheckBoxValidator(kIdReplot, replot);
+  return col;
+}
+
+wxWindow* Turnsdialog::CreateCountLine()
+{
+  // Sized by a long count; it shows the count of none at once.
+  auto* line = new wxStaticText(this, kIdCount, turnscountline(9999999), wxDefaultPosition, wxDefaultSize,
+                                wxST_NO_AUTORESIZE);
+  line->SetLabel(turnscountline(0));
+  return line;
+}
+
+void Turnsdialog::ShowPress(int count)
+{
+  SetChildLabel(kIdCount, turnscountline(count).c_str());
+  beep();
+  Refresh();
+}
+
+}  // namespace vx

@@ -1,0 +1,69 @@
+#include "dialogs/view/vecrot.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/ui.h"
+#include "dialogs/view/rotturns_data.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kIndexChars = 5;
+constexpr int kAngleChars = 8;
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cvecrot, Turnsdialog)
+  EVT_BUTTON(Cvecrot::kIdRotate, Cvecrot::OnRotate)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cvecrot::RunDialog(wxWindow* parent)
+{
+  fields = vecrot_copyin();
+  return RunTurns(parent, "Rotate on Crystal Vector", "STR_ROTATE_VECROT", [this] { CreateControls(); },
+                  &fields.replot);
+}
+
+void Cvecrot::CreateControls()
+{
+  auto* left = new wxBoxSizer(wxVERTICAL);
+  left->Add(new wxStaticText(this, kLabelId, "Structure vector components (integers)"), 0, wxALL, kBorder);
+  auto* vector = new wxBoxSizer(wxHORIZONTAL);
+  const struct {
+    int id;
+    const char* name;
+  } cells[] = {{kIdU, "IDC_EDITU"}, {kIdV, "IDC_EDITV"}, {kIdW, "IDC_EDITW"}};
+  for (int k = 0; k < 3; k++) {
+    vector->Add(CreateField(this, cells[k].id, kIndexChars, wxString(), cells[k].name), 0, wxALL, 2);
+    AttachIntValidator(cells[k].id, &fields.uvw[k]);
+  }
+  left->Add(vector, 0, wxLEFT | wxRIGHT, kBorder);
+  left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax, kTurnAngleMax,
+                           kAngleChars),
+            0, wxALL, kBorder);
+  left->Add(CreateCountLine(), 0, wxALL, kBorder);
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(left, 0);
+  body->Add(CreateRotateColumn(&fields.replot), 0, wxLEFT, 2 * kBorder);
+  LayoutDialog(body, ButtonRow{"Done"});
+}
+
+void Cvecrot::OnRotate(wxCommandEvent&)
+{
+  // The fields as typed, without the range check of Done: a field that does not
+  // read keeps its value.
+  TakeFieldValues();
+  if (const char* why = vecrot_press(fields)) {
+    ui::message("Message", why);
+    return;
+  }
+  ShowPress(fields.count);
+}
+
+}  // namespace vx

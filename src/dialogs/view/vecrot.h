@@ -1,0 +1,30 @@
+// Cvecrot, "Rotate on Crystal Vector": turns about a lattice direction [u v w] of the
+// main crystal, one per Rotate press, collected while the dialog is open and applied
+// to the model on Done. The vector of the last press is kept for the next opening.
+#pragma once
+
+#include "dialogs/view/turnsdialog.h"
+#include "dialogs/view/vecrot_data.h"
+
+namespace vx {
+
+class Cvecrot : public Turnsdialog {
+public:
+  static constexpr int kLabelId = 6001;
+  static constexpr int kIdU = 6132, kIdV = 6133, kIdW = 6134, kIdAngle = 6117;
+
+  // After Done (the model turned) the state of "Replot"; false after Cancel or the
+  // close box (the presses dropped) or when the window could not be created.
+  bool RunDialog(wxWindow* parent);
+
+  void OnRotate(wxCommandEvent& event);
+
+private:
+  void CreateControls();
+
+  VecrotFields fields;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace vx

@@ -1,0 +1,28 @@
+#include "dialogs/view/vecrot_data.h"
+
+#include "core/crystal_block.h"
+#include "dialogs/view/rotturns_data.h"
+
+namespace vx {
+
+VecrotFields vecrot_copyin()
+{
+  VecrotFields f;
+  for (int k = 0; k < 3; k++) f.uvw[k] = cb.rotuvw[k];
+  return f;
+}
+
+const char* vecrot_press(VecrotFields& f)
+{
+  if (f.uvw[0] == 0 && f.uvw[1] == 0 && f.uvw[2] == 0) return "All vector indices cannot be zero";
+  double axis[3] = {0, 0, 0};
+  for (int a = 1; a <= 3; a++) {
+    cb.rotuvw[a - 1] = f.uvw[a - 1];
+    for (int k = 1; k <= 3; k++) axis[k - 1] += f.uvw[a - 1] * cb.axismat(a, k, 1);
+  }
+  turnabout(axis, f.angle);
+  f.count++;
+  return nullptr;
+}
+
+}  // namespace vx

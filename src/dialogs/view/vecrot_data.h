@@ -1,0 +1,20 @@
+// The window-free half of "Rotate on Crystal Vector": turns about a lattice direction
+// [u v w] of the main crystal, collected as the rotation dialogs do (rotturns_data.h).
+#pragma once
+
+namespace vx {
+
+struct VecrotFields {
+  bool replot = true;
+  double angle = 10;        // degrees per press
+  int uvw[3] = {1, 0, 0};   // cb.rotuvw
+  int count = 0;            // presses made in this opening
+};
+
+VecrotFields vecrot_copyin();
+// Rotate: the vector becomes cb.rotuvw and one turn by f.angle about u a + v b + w c
+// of crystal 1 (its axes as they stand) is collected; the count goes up. A zero
+// vector turns nothing and stores nothing: the text of its refusal, else null.
+const char* vecrot_press(VecrotFields& f);
+
+}  // namespace vx

@@ -103,7 +103,7 @@ TEST_F(AlignDialogs, CaptionsFollowTheModeWhichIsKeptAfterCancel)
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(cb.alignvec, 1);
-  EXPECT_EQ(cb.ixtl, 2);
+  EXPECT_EQ(cb.ixtl, 1);  // the current crystal is given back
   EXPECT_EQ(sb.clino, 1);
   EXPECT_FALSE(align([](wxDialog* d) {
     EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(Calign::kIdMode))->GetSelection(), 1);
@@ -145,7 +145,7 @@ TEST_F(AlignDialogs, OkRefusesUntilTheSettingHoldsAndThenTurnsTheModel)
   EXPECT_EQ(sb.clino, 0);
   for (int k = 0; k < 9; k++) EXPECT_EQ(sb.clinoaxes[k], k % 4 == 0 ? 1 : 0);
   EXPECT_EQ(cb.epirel(3, 2, 1, 2), 1);  // the derived [001] is the next opening's
-  EXPECT_EQ(cb.ixtl, 2);
+  EXPECT_EQ(cb.ixtl, 1);  // the current crystal is given back
 }
 
 TEST_F(AlignDialogs, ClinographicViewTurnsOnlyOnAChange)

@@ -24,11 +24,11 @@ int alignslot() { return std::clamp(cb.nxtl + 1, 1, kXtlSlots); }
 
 AlignFields align_copyin()
 {
-  cb.ixtl = alignslot();
+  const int slot = alignslot();
   AlignFields f;
   for (int k = 1; k <= 3; k++) {
-    f.first[k - 1] = cb.epirel(k, kFace, kHost, cb.ixtl);
-    f.second[k - 1] = cb.epirel(k, kVector, kHost, cb.ixtl);
+    f.first[k - 1] = cb.epirel(k, kFace, kHost, slot);
+    f.second[k - 1] = cb.epirel(k, kVector, kHost, slot);
   }
   f.mode = cb.alignvec == kAlignVector ? kAlignVector : kAlignFace;
   return f;
@@ -63,15 +63,20 @@ void aligndefault(const int first[3], int second[3])
 void align_ok(AlignFields& f)
 {
   if (f.usedefault) aligndefault(f.first, f.second);
-  cb.ixtl = alignslot();
+  const int slot = alignslot();
   for (int k = 1; k <= 3; k++) {
-    cb.epirel(k, kFace, kHost, cb.ixtl) = f.first[k - 1];
-    cb.epirel(k, kVector, kHost, cb.ixtl) = f.second[k - 1];
+    cb.epirel(k, kFace, kHost, slot) = f.first[k - 1];
+    cb.epirel(k, kVector, kHost, slot) = f.second[k - 1];
   }
   align_storemode(f.mode);
   // alignxtl takes the first direction to +y and the second to +z; a quarter turn
-  // about z then takes +y to +x, towards the viewer.
+  // about z then takes +y to +x, towards the viewer. It reads the pair from the
+  // current crystal's slot; the current crystal is given back after it, as the slot
+  // past the last crystal is no crystal for the next command.
+  const int current = cb.ixtl;
+  cb.ixtl = slot;
   alignxtl(kHost, cb.alignvec);
+  cb.ixtl = current;
   const double z[3] = {0, 0, 1};
   turnabout(z, -90);
   turnsapply();

@@ -24,7 +24,7 @@ struct AlignFields {
 
 // The slot of the setting: the one after the last crystal, at most kXtlSlots.
 int alignslot();
-// Makes the slot the current crystal (cb.ixtl) and reads the setting from it.
+// Reads the setting from its slot; the current crystal (cb.ixtl) stays as it is.
 AlignFields align_copyin();
 // The mode chosen in the dialog is kept at once, whatever ends the dialog.
 void align_storemode(int mode);
@@ -34,7 +34,8 @@ const char* align_refusal(const AlignFields& f);
 // The second triple derived from the first: (0 0 h) for (h 0 0), else (0 -l k).
 void aligndefault(const int first[3], int second[3]);
 // OK: stores the setting (the derived second triple in place of the typed one),
-// turns the model into the orientation and switches clinographic viewing off.
+// turns the model into the orientation and switches clinographic viewing off. The
+// current crystal is the same after it as before.
 void align_ok(AlignFields& f);
 
 }  // namespace vx

@@ -132,6 +132,8 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::Perspective, 0, "Perspective", "", true, false, true},
       {id::StereoAngle, 0, "Stereopair Angle", "", true, false, true},
       {id::Centering, 0, "Centering and Displacement", "", true, false, true},
+      {id::RotSaveRecover, 0, "Save/Recover Orientation", "", false, false, true},
+      {id::RotCurrent, 0, "Current Orientation", "", false, false},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
@@ -335,7 +337,8 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
       {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
-      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, true},     {id::RotationMovie, 0, false},
+      {id::RotSaveRecover, 0, true},  {id::RotContinuous, 0, true},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.
       {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},

@@ -29,6 +29,8 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_DISPLAY_GRID",
                                   "STR_INPUT2_SCALING",   "STR_INPUT2_INITOR",     "STR_INPUT2_PERSPEC",
                                   "STR_INPUT2_STPAIRS",   "STR_INPUT2_CENTERING",  "STR_RESETSC",
+                                  "STR_ROTATE_CONTIN",    "STR_ROTATE_ORIENT",     "STR_ROTATE_STEREO",
+                                  "STR_ROTATE_REMOVE",
                                   "STR_3D",
                                   "STR_SYM3D",
                                   "STR_GLMATER",

@@ -1,7 +1,5 @@
 #include "dialogs/view/strot.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -18,14 +16,6 @@ constexpr int kBorder = 5;
 constexpr int kAngleChars = 8;
 // The label is laid out as wide as this text, so that every angle fits.
 constexpr const char* kSizingText = "Current rotation (deg): 180.22xxxxxx  ";
-
-wxButton* actionbutton(wxWindow* parent, int id, const char* label)
-{
-  auto* b = new wxButton(parent, id, label);
-  const wxSize best = b->GetBestSize();
-  b->SetMinSize(wxSize(std::max(ButtonSize().x, best.x), std::max(ButtonSize().y, best.y)));
-  return b;
-}
 
 }  // namespace
 
@@ -61,8 +51,8 @@ void Cstrot::CreateControls()
   angle->Add(CreateField(this, kIdAngle, kAngleChars, wxString(), "IDC_EDIT1"), 0, wxALIGN_CENTER_VERTICAL);
   left->Add(angle, 0, wxALL, kBorder);
   auto* actions = new wxBoxSizer(wxHORIZONTAL);
-  actions->Add(actionbutton(this, kIdRotate, "Rotate"), 0, wxRIGHT, kBorder);
-  actions->Add(actionbutton(this, kIdRemove, "Remove"), 0);
+  actions->Add(new wxButton(this, kIdRotate, "Rotate", wxDefaultPosition, ButtonSize()), 0, wxRIGHT, kBorder);
+  actions->Add(new wxButton(this, kIdRemove, "Remove", wxDefaultPosition, ButtonSize()), 0);
   left->Add(actions, 0, wxALL, kBorder);
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);

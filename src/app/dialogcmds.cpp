@@ -31,12 +31,15 @@
 #include "dialogs/view/cartrot.h"
 #include "dialogs/view/centering.h"
 #include "dialogs/view/clino.h"
+#include "dialogs/view/contin.h"
 #include "dialogs/view/crysedges.h"
+#include "dialogs/view/curorient.h"
 #include "dialogs/view/initor.h"
 #include "dialogs/view/labels.h"
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
 #include "dialogs/view/perspec.h"
+#include "dialogs/view/remrot.h"
 #include "dialogs/view/resetsc.h"
 #include "dialogs/view/scaling.h"
 #include "dialogs/view/scgrid.h"
@@ -95,9 +98,9 @@ const DialogRow kRows[] = {
     {id::RotVector, rundialog<Cvecrot>, C, nullptr, kReplotOk | kIndicator},
     {id::RotClino, rundialog<Cclino>, S, nullptr, kReplotOk | kClinoBoxOk | kIndicatorOk},
     {id::RotAlign, rundialog<Calign>, C, nullptr, kReplotOk | kIndicator | kClinoBox},
-    {id::RotSaveRecover, nullptr, S, nullptr, kReplotOk | kClinoBoxOk},
-    {id::RotCurrent, nullptr, S, nullptr, 0},
-    {id::RotContinuous, nullptr, S, nullptr, kRotateOk},
+    {id::RotSaveRecover, rundialog<Cremrot>, S, nullptr, kReplotOk | kClinoBoxOk},
+    {id::RotCurrent, rundialog<Ccurorient>, S, nullptr, 0},
+    {id::RotContinuous, rundialog<Ccontin>, S, nullptr, kRotateOk},
     {id::RotationMovie, nullptr, S, nullptr, kOutBusy | kChanged},
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <wx/accel.h>
 #include <wx/filehistory.h>
@@ -23,13 +22,11 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "dialogs/view/contin_data.h"
 
 namespace vx {
 
 namespace {
-
-// clinoaxes holds the axes of the viewing frame row by row (row a at [3 a]), the
-// layout in which the engine copies the clinographic matrix into it.
 
 // Widths of the right and epitaxy bars (pixels).
 constexpr int kEpiBarWidth = DBMPanel::kWidth, kRightBarWidth = DBRPanel::kWidth;
@@ -313,16 +310,7 @@ void ThawBars(GraxFrame* frame)
     frame->leftBar->angleField->Thaw();
 }
 
-void SetRotationStep()
-{
-  unitmat(sb.viewmat);
-  int a = std::clamp(cb.contaxis, 0, 2);
-  for (int k = 0; k < 3; k++)
-    sb.rotaxis[k] = sb.clino ? sb.clinoaxes[3 * a + k] : (k == a ? 1.0 : 0.0);
-  double inc = sb.continc;
-  rotview(inc);
-  std::memcpy(shell.stepmat, sb.viewmat, sizeof shell.stepmat);
-}
+void SetRotationStep() { continstep(shell.stepmat); }
 
 // Reads the model only: the left bar's paint calls it, and a paint may come while a
 // command holds a turn in the rotation register (a message box lets the bar paint).

@@ -158,6 +158,9 @@ public:
   void OnOriginalKey(wxCommandEvent& event);
   void OnHaltKey(wxCommandEvent& event);
   void OnScaleUpKey(wxCommandEvent& event);
+  // The stereo-pair rotation dialog; it replots after OK with Replot ticked. No menu
+  // entry, key or event-table row leads here.
+  void OnStereopairRotation(wxCommandEvent& event);
   void OnScaleDownKey(wxCommandEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);

@@ -21,6 +21,7 @@
 #include "core/ui.h"
 #include "core/view.h"
 #include "dialogs/base/validators_data.h"
+#include "dialogs/view/strot.h"
 
 namespace vx {
 
@@ -186,6 +187,12 @@ void GraxFrame::OnOriginalKey(wxCommandEvent&)
   resetorientation(0);
   Replot();
   RefreshIndicator();
+}
+
+void GraxFrame::OnStereopairRotation(wxCommandEvent&)
+{
+  Cstrot dlg;
+  if (dlg.RunDialog(this)) Replot();
 }
 
 void GraxFrame::OnScaleUpKey(wxCommandEvent&)

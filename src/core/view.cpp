@@ -68,7 +68,11 @@ void resetorientation(int initial)
     rotmodel(0);
     unitmat(sb.clinoaxes);
   }
-  if (cb.strotang != 0.0) cb.strotang = 0.0;
+  // A stereo-pair turn turned the light along: both are gone with the turn.
+  if (cb.strotang != 0.0) {
+    cb.strotang = 0.0;
+    std::memcpy(cb.lightdir, cb.lightdir0, sizeof cb.lightdir);
+  }
   unitmat(sb.viewmat);
 }
 

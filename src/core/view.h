@@ -20,7 +20,8 @@ void toggleclinoview();
 
 // Undoes the turns made since the orientation was set up (keptmat), then takes the
 // clinographic setting of the data set. initial 0 also undoes the file's orientation
-// (filemat) and leaves the clinographic view off.
+// (filemat) and leaves the clinographic view off. A stereo-pair turn in force ends:
+// strotang 0 and the light direction as the shading settings last set it.
 void resetorientation(int initial);
 
 }  // namespace vx

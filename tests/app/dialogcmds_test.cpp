@@ -142,6 +142,8 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::RotVector, 0, "Rotate on Crystal Vector", "", false, false, true},
       {id::RotAlign, 0, "Align Face or Vector", "", false, false, true},
       {id::RotClino, 0, "Clinographic Viewing", "", false, false},
+      {id::RotSaveRecover, 0, "Save/Recover Orientation", "", false, false, true},
+      {id::RotCurrent, 0, "Current Orientation", "", false, false},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
@@ -347,8 +349,9 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
       {id::CrystalAxes, 0, true},
-      {id::RotCartesian, 0, true},    {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotCartesian, 0, true},    {id::RotCurrent, 0, true},     {id::RotationMovie, 0, false},
       {id::RotVector, 0, true},       {id::RotAlign, 0, true},       {id::RotClino, 0, true},
+      {id::RotSaveRecover, 0, true},  {id::RotContinuous, 0, true},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.
       {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},

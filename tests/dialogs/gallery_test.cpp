@@ -67,7 +67,9 @@
 #include "dialogs/view/axesunit.h"
 #include "dialogs/view/bckgrnd.h"
 #include "dialogs/view/centering.h"
+#include "dialogs/view/contin.h"
 #include "dialogs/view/crysedges.h"
+#include "dialogs/view/curorient.h"
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "dialogs/view/initor.h"
@@ -76,6 +78,7 @@
 #include "dialogs/view/linpat.h"
 #include "dialogs/view/mater3d.h"
 #include "dialogs/view/perspec.h"
+#include "dialogs/view/remrot.h"
 #include "dialogs/view/resetsc.h"
 #include "dialogs/view/scaling.h"
 #include "dialogs/view/scgrid.h"
@@ -84,6 +87,7 @@
 #include "dialogs/view/cartrot.h"
 #include "dialogs/view/clino.h"
 #include "dialogs/view/vecrot.h"
+#include "dialogs/view/strot.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/threed.h"
 #include "dialogs/view/xtlcols.h"
@@ -164,22 +168,25 @@ void checkcontrols(wxDialog* d, wxWindow* parent, int rowtop)
 
 // The standard row: OK in the bottom right corner, Cancel left of it, Help (when the
 // dialog has one) in the bottom left corner, all on one line. A dialog without OK
-// has Cancel in the corner.
+// has Cancel in the corner, one without Cancel OK.
 void checklayout(wxDialog* d, bool help)
 {
   const wxSize client = d->GetClientSize();
   wxWindow* cancel = d->FindWindow(wxID_CANCEL);
-  ASSERT_TRUE(cancel);
   wxWindow* ok = d->FindWindow(wxID_OK);
+  ASSERT_TRUE(ok || cancel);
   wxWindow* corner = ok ? ok : cancel;
-  wxRect o = corner->GetRect(), c = cancel->GetRect();
+  wxRect o = corner->GetRect();
   EXPECT_NEAR(client.x - o.GetRight() - 1, kMargin, 1);
   EXPECT_NEAR(client.y - o.GetBottom() - 1, kMargin, 1);
   EXPECT_TRUE(corner->IsEnabled());
-  EXPECT_TRUE(cancel->IsEnabled());
-  EXPECT_EQ(c.y, o.y);
-  if (ok) {
-    EXPECT_LT(c.GetRight(), o.x);
+  if (cancel) {
+    wxRect c = cancel->GetRect();
+    EXPECT_TRUE(cancel->IsEnabled());
+    EXPECT_EQ(c.y, o.y);
+    if (ok) {
+      EXPECT_LT(c.GetRight(), o.x);
+    }
   }
   wxWindow* h = d->FindWindow(kIdHelp);
   EXPECT_EQ(h != nullptr, help);
@@ -340,6 +347,54 @@ TEST(DialogGallery, RotationDialogs)
     script.expect(s.title, "", wxID_NONE, look(s.name, true));
     s.run();
   }
+}
+
+TEST(DialogGallery, ContinuousRotation)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Continuous Rotation", "", wxID_NONE, look("contin", true));
+  Ccontin dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, CurrentOrientation)
+{
+  clearmodel();
+  initdefaults();
+  loadCrystal(5, {1, 1.3, 1.7, 90, 105, 90}, false, {{1, 0, 0, 1.0}, {0, 1, 0, 1.0}, {0, 0, 1, 1.0}});
+  calcxtl();
+  ModalScript script;
+  // Only OK closes it.
+  script.expect("Current Orientation", "", wxID_NONE, live([](wxDialog* d) {
+                  checklayout(d, true);
+                  shoot(d, "curorient");
+                  click(d, wxID_OK);
+                }));
+  Ccurorient dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, StereopairRotation)
+{
+  clearmodel();
+  initdefaults();
+  cb.strotang = -180.22;
+  ModalScript script;
+  script.expect("Stereopair Rotation", "", wxID_NONE, look("strot", true));
+  Cstrot dlg;
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, SaveRecoverOrientation)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Save/Recover Orientation", "", wxID_NONE, look("remrot", true));
+  Cremrot dlg;
+  dlg.RunDialog(nullptr);
 }
 
 TEST(DialogGallery, CenteringAndDisplacement)

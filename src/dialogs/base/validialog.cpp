@@ -182,7 +182,7 @@ void Validialog::LayoutDialog(wxSizer* body, const ButtonRow& buttons)
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   if (buttons.help) addbutton(this, row, kIdHelp, "Help");
   row->AddStretchSpacer(1);
-  addbutton(this, row, kIdCancel, buttons.cancel);
+  if (buttons.cancel) addbutton(this, row, kIdCancel, buttons.cancel);
   if (buttons.ok) addbutton(this, row, kIdOk, buttons.ok);
   auto* main = new wxBoxSizer(wxVERTICAL);
   main->Add(body, 1, wxEXPAND | wxALL, 2 * kGap);

@@ -85,7 +85,8 @@ inline Refusal refusedby(const std::string& why) { return why.empty() ? Refusal(
 inline Refusal refusedby(const char* why) { return why ? Refusal(why) : Refusal(); }
 
 // The labels of the standard button row; help false leaves the Help button out, a
-// null ok the OK button (Cancel then closes a dialog that only shows results).
+// null ok the OK button (Cancel then closes a dialog that only shows results), a
+// null cancel the Cancel button (Escape and the close box then press OK).
 struct ButtonRow {
   const char* ok = "OK";
   const char* cancel = "Cancel";

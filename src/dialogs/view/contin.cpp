@@ -1,0 +1,54 @@
+#include "dialogs/view/contin.h"
+
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kIncrementChars = 8;
+constexpr int kDelayChars = 6;
+
+}  // namespace
+
+bool Ccontin::RunDialog(wxWindow* parent)
+{
+  fields = contin_copyin();
+  if (!Create(parent, "Continuous Rotation", "STR_ROTATE_CONTIN")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  contin_ok(fields);
+  return true;
+}
+
+void Ccontin::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  const wxString axes[3] = {"x", "y", "z"};
+  body->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 3, &fields.axis), 0, wxALL, kBorder);
+  auto* grid = new wxFlexGridSizer(2, 0, 0);
+  const struct {
+    int id, chars;
+    const char* label;
+    const char* name;
+  } rows[] = {{kIdIncrement, kIncrementChars, "Increment (degrees):", "IDC_INC"},
+              {kIdDelay, kDelayChars, "Delay (sec):", "IDC_EDIT2"}};
+  for (const auto& r : rows) {
+    grid->Add(new wxStaticText(this, kLabelId, r.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    grid->Add(CreateField(this, r.id, r.chars, wxString(), r.name), 0, wxALL, 2);
+  }
+  body->Add(grid, 0, wxLEFT | wxRIGHT, kBorder);
+  body->Add(new wxStaticText(this, kLabelId, "OK will start rotation - click mouse or press any key to stop "), 0,
+            wxALL, kBorder);
+
+  AttachDoubleValidator(kIdIncrement, &fields.increment);
+  AttachIntValidator(kIdDelay, &fields.delay);
+
+  LayoutDialog(body);
+}
+
+}  // namespace vx

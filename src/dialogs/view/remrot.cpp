@@ -1,0 +1,46 @@
+#include "dialogs/view/remrot.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+
+}  // namespace
+
+bool Cremrot::RunDialog(wxWindow* parent)
+{
+  fields = RemrotFields{};
+  if (!Create(parent, "Save/Recover Orientation", "STR_ROTATE_REMOVE")) return false;
+  CreateControls();
+  if (ShowModalWithDefault() != kIdOk) return false;
+  return remrot_ok(fields);
+}
+
+void Cremrot::CreateControls()
+{
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdMessage, wxString()), 0, wxLEFT | wxRIGHT, kBorder);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  const wxString actions[3] = {"Return to original orientation", "Return to initial orientation ",
+                               "Save current as initial orientation"};
+  row->Add(CreateRadioGroup(this, kIdAction, "Action", wxArrayString(3, actions), 1, &fields.action), 0, wxALL,
+           kBorder);
+  auto* notes = new wxBoxSizer(wxVERTICAL);
+  notes->Add(new wxStaticText(this, kLabelId, "Initial orientation is after initial "));
+  notes->Add(new wxStaticText(this, kLabelId, "and clinographic rotations"));
+  row->Add(notes, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  body->Add(row, 0);
+
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+
+  LayoutDialog(body);
+}
+
+}  // namespace vx

@@ -1,0 +1,88 @@
+#include "dialogs/view/strot.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/base/wxutil.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr int kAngleChars = 8;
+// The label is laid out as wide as this text, so that every angle fits.
+constexpr const char* kSizingText = "Current rotation (deg): 180.22xxxxxx  ";
+
+}  // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Cstrot, Validialog)
+  EVT_BUTTON(Cstrot::kIdRemove, Cstrot::OnRemove)
+  EVT_BUTTON(Cstrot::kIdRotate, Cstrot::OnRotate)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+bool Cstrot::RunDialog(wxWindow* parent)
+{
+  fields = StrotFields{};
+  if (!Create(parent, "Stereopair Rotation", "STR_ROTATE_STEREO")) return false;
+  CreateControls();
+  const double opened = strot_open();
+  ShowCurrentRotation();
+  if (ShowModalWithDefault() != kIdOk) {
+    strot_drop(opened);
+    return false;
+  }
+  strot_ok();
+  return fields.replot;
+}
+
+void Cstrot::CreateControls()
+{
+  auto* left = new wxBoxSizer(wxVERTICAL);
+  left->Add(new wxStaticText(this, kIdCurrent, kSizingText, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE), 0,
+            wxALL, kBorder);
+  auto* angle = new wxBoxSizer(wxHORIZONTAL);
+  angle->Add(new wxStaticText(this, kLabelId, "Angle:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kBorder);
+  angle->Add(CreateField(this, kIdAngle, kAngleChars, wxString(), "IDC_EDIT1"), 0, wxALIGN_CENTER_VERTICAL);
+  left->Add(angle, 0, wxALL, kBorder);
+  auto* actions = new wxBoxSizer(wxHORIZONTAL);
+  actions->Add(new wxButton(this, kIdRotate, "Rotate", wxDefaultPosition, ButtonSize()), 0, wxRIGHT, kBorder);
+  actions->Add(new wxButton(this, kIdRemove, "Remove", wxDefaultPosition, ButtonSize()), 0);
+  left->Add(actions, 0, wxALL, kBorder);
+
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(left, 0);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL | wxALIGN_BOTTOM, kBorder);
+
+  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachDoubleValidator(kIdAngle, &fields.angle);
+
+  LayoutDialog(body);
+}
+
+void Cstrot::ShowCurrentRotation() { SetChildLabel(kIdCurrent, strotlabel().c_str()); }
+
+void Cstrot::TurnShown()
+{
+  ShowCurrentRotation();
+  Refresh(true);
+}
+
+void Cstrot::OnRotate(wxCommandEvent&)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (strot_rotate(fields.angle)) TurnShown();
+}
+
+void Cstrot::OnRemove(wxCommandEvent&)
+{
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (strot_remove()) TurnShown();
+}
+
+}  // namespace vx

@@ -1,0 +1,145 @@
+// The rotation dialogs from the graphics window: the continuous rotation started from
+// its dialog turns the crystal step by step until Shift+Q (a zero step redraws the same
+// picture until then), and the stereo-pair rotation replots after OK only.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/shellstate.h"
+#include "core/crystal_block.h"
+#include "core/matrix.h"
+#include "core/state_block.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/view/contin.h"
+#include "dialogs/view/strot.h"
+
+namespace vx::test {
+
+namespace {
+
+using Corners = std::vector<std::array<double, 3>>;
+
+Corners corners()
+{
+  Corners c;
+  for (int i = 1; i <= cb.ncorn; i++) c.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
+  return c;
+}
+
+// Every corner of before turned right-handed about viewer axis (0 x, 1 y, 2 z) by deg.
+void expectturned(const Corners& before, const Corners& after, int axis, double deg)
+{
+  ASSERT_EQ(before.size(), after.size());
+  const double t = deg * std::acos(-1.0) / 180, c = std::cos(t), s = std::sin(t);
+  const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+  for (size_t i = 0; i < before.size(); i++) {
+    std::array<double, 3> q = before[i];
+    q[a] = c * before[i][a] - s * before[i][b];
+    q[b] = s * before[i][a] + c * before[i][b];
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(after[i][k], q[k], 1e-6) << "corner " << i + 1;
+  }
+}
+
+class RotationDialogs : public AppTest {
+protected:
+  GraxFrame* g = nullptr;
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    const std::string path = writeCube("cube.vxm");
+    start();
+    openFile(path);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(sb.calcstate, 2);
+  }
+  wxImage picture() const { return g->keptbitmap ? g->keptbitmap->ConvertToImage() : wxImage(); }
+  static bool same(const wxImage& a, const wxImage& b)
+  {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+  }
+  // Shift+Q once the rotation has drawn `frames` pictures: a timer looks every few
+  // milliseconds (the rotation lets the toolkit run once per picture).
+  void haltafter(unsigned long frames)
+  {
+    const unsigned long start = g->replots;
+    halter.Bind(wxEVT_TIMER, [this, start, frames](wxTimerEvent&) {
+      if (!shell.rotating || g->replots < start + frames) return;
+      halter.Stop();
+      wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt));
+    });
+    halter.Start(5);
+  }
+  wxTimer halter;
+};
+
+}  // namespace
+
+TEST_F(RotationDialogs, ContinuousRotationFromItsDialogTurnsUntilShiftQ)
+{
+  struct Row {
+    const char* what;
+    int axis;
+    const char* increment;
+    double degrees;
+  } rows[] = {{"4 degrees about x", 0, "4", 4}, {"-3 degrees about z", 2, "-3", -3}, {"a zero step", 1, "0", 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    sb.rotquery = 0;
+    g->Replot();
+    const Corners before = corners();
+    const wxImage shown = picture();
+    const unsigned long start = g->replots;
+    ModalScript script;
+    script.expect("Continuous Rotation", "", wxID_NONE, live([this, &r](wxDialog* d) {
+                    pick(d, Ccontin::kIdAxis, r.axis);
+                    type(d, Ccontin::kIdIncrement, r.increment);
+                    click(d, wxID_OK);
+                    haltafter(3);
+                  }));
+    command(g, id::RotContinuous);
+    EXPECT_FALSE(shell.rotating);
+    EXPECT_EQ(sb.spinning, 0);
+    // One step per picture drawn; at least three before the halt.
+    const unsigned long steps = g->replots - start;
+    EXPECT_GE(steps, 3u);
+    expectturned(before, corners(), r.axis, r.degrees * static_cast<double>(steps));
+    EXPECT_EQ(same(picture(), shown), r.degrees == 0);
+    EXPECT_EQ(cb.contaxis, r.axis);
+    for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], k % 4 == 0 ? 1 : 0) << k;
+  }
+}
+
+TEST_F(RotationDialogs, StereoPairRotationReplotsAfterOkOnly)
+{
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    g->Replot();
+    const Corners before = corners();
+    const unsigned long start = g->replots;
+    ModalScript script;
+    script.expect("Stereopair Rotation", "", wxID_NONE, live([ok](wxDialog* d) {
+                    type(d, Cstrot::kIdAngle, "5");
+                    click(d, Cstrot::kIdRotate);
+                    click(d, ok ? wxID_OK : wxID_CANCEL);
+                  }));
+    wxCommandEvent event;
+    g->OnStereopairRotation(event);
+    EXPECT_EQ(g->replots != start, ok);
+    expectturned(before, corners(), 2, ok ? 5 : 0);
+    EXPECT_EQ(cb.strotang, ok ? 5 : 0);
+    for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], k % 4 == 0 ? 1 : 0) << k;
+  }
+}
+
+}  // namespace vx::test

@@ -32,6 +32,7 @@
 #include "dialogs/view/labels.h"
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
+#include "dialogs/view/movie.h"
 #include "dialogs/view/perspec.h"
 #include "dialogs/view/resetsc.h"
 #include "dialogs/view/scaling.h"
@@ -93,7 +94,7 @@ const DialogRow kRows[] = {
     {id::RotSaveRecover, nullptr, S, nullptr, kReplotOk | kClinoBoxOk},
     {id::RotCurrent, nullptr, S, nullptr, 0},
     {id::RotContinuous, nullptr, S, nullptr, kRotateOk},
-    {id::RotationMovie, nullptr, S, nullptr, kOutBusy | kChanged},
+    {id::RotationMovie, rundialog<Cmovie>, S, nullptr, kOutBusy | kChanged},
 };
 
 // A field of the right bar shows a new value (without a text event: the value is

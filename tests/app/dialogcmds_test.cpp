@@ -335,7 +335,7 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Striations, 0, true},      {id::InterAngle, 0, true},     {id::LineColors, 0, true},
       {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
-      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, false},
+      {id::RotCartesian, 0, false},   {id::RotCurrent, 0, false},    {id::RotationMovie, 0, true},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
       // quasi-crystal angle, vector and align dialogs are not in the program.
       {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},

@@ -207,11 +207,6 @@ bool drain(Mov& m, int duration)
   }
 }
 
-// Turns the model back by the angle the movie covered, however the movie ends.
-struct Rewind {
-  ~Rewind() { movierewind(); }
-};
-
 }  // namespace
 
 bool movieframe(qd::Raster& frame)
@@ -265,8 +260,7 @@ bool writemovie()
     {
       Mov m;
       if (begin(m, out.file(), W, H)) {
-        sb.movdone = 0;
-        Rewind rewind;
+        MovieRewind rewind;
         bool ok = true;
         qd::Raster frame;
         for (int k = 0; ok && k < kMaxMovieFrames; k++) {

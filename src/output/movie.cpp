@@ -40,6 +40,10 @@ void movierewind()
   if (sb.movdone > 0) turnmodel(-sb.movdone);
 }
 
+MovieRewind::MovieRewind() { sb.movdone = 0; }
+
+MovieRewind::~MovieRewind() { movierewind(); }
+
 const char* movierefusal(int fps, double w, double h)
 {
   if (fps < 1) return "The frame rate must be at least 1 frame per second";

@@ -22,6 +22,16 @@ bool moviestep();
 // sb.movdone keeps its value.
 void movierewind();
 
+// Starts a movie (sb.movdone = 0) and turns the model back (movierewind) when it goes
+// out of scope, however the movie ends.
+class MovieRewind {
+public:
+  MovieRewind();
+  ~MovieRewind();
+  MovieRewind(const MovieRewind&) = delete;
+  MovieRewind& operator=(const MovieRewind&) = delete;
+};
+
 // The message refusing a movie's frame rate or frame (w x h pixels), or null when the
 // writers may go on.
 const char* movierefusal(int fps, double w, double h);

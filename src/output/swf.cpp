@@ -90,11 +90,6 @@ bool renderframe(const BandRequest& req, SwfFrame& f)
   return drawn;
 }
 
-// Turns the model back by the angle the movie covered, however the movie ends.
-struct Rewind {
-  ~Rewind() { movierewind(); }
-};
-
 }  // namespace
 
 bool writeflash(double width, double height, int bits)
@@ -124,8 +119,7 @@ bool writeflash(double width, double height, int bits)
   bool complete = true;
   {
     RasterState state(nullptr, sb.rastbits == 8);
-    sb.movdone = 0;
-    Rewind rewind;
+    MovieRewind rewind;
     for (int k = 0; k < kMaxMovieFrames; k++) {
       SwfFrame frame;
       if (sb.rastbits == 1 || sb.rastbits == 8) frame.table = table;

@@ -253,9 +253,7 @@ bool writemovie()
   bool complete = false;
   {
     AtomicFile out(path.c_str());
-    if (!out.ok()) {
-      return failed("CreateMovieFile", std::strerror(errno));
-    }
+    if (!out.ok()) return failed("CreateMovieFile", std::strerror(errno));
     busycursor(1);
     {
       Mov m;
@@ -269,7 +267,10 @@ bool writemovie()
         }
         ok = ok && check("EndMediaEdits", avcodec_send_frame(m.enc, nullptr)) && drain(m, duration);
         complete = ok && check("AddMovieResource", av_write_trailer(m.fmt));
-        if (complete) avio_flush(m.io);
+        if (complete) {
+          avio_flush(m.io);
+          if (m.io->error < 0) complete = failed("AddMovieResource", averror(m.io->error));
+        }
       }
     }
     busycursor(0);

@@ -1,5 +1,6 @@
 // Rotation Movie from the graphics window's menu: the dialog opens, OK writes the
-// movie of the kind chosen through the program's own save dialogs, the box says it is
+// movie of the kind chosen through the program's own save dialogs (in the 2D and the
+// OpenGL draw modes), the box says it is
 // finished, the view is turned back and the data set is marked changed; a cancelled
 // save dialog writes nothing and says nothing.
 #include <filesystem>
@@ -53,13 +54,19 @@ protected:
 TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
 {
   struct Case {
-    int type;  // 0 MOV, 1 Flash
+    int drawmode;  // the draw mode command
+    int type;      // 0 MOV, 1 Flash
     const char* name;
     const char* codec;
-  } cases[] = {{0, "spin.mov", "qtrle"}, {1, "spin.swf", "rawvideo"}};
+  } cases[] = {{id::Draw2D, 0, "spin.mov", "qtrle"},
+               {id::Draw2D, 1, "spin.swf", "rawvideo"},
+               {id::DrawGL, 0, "spin.mov", "qtrle"},
+               {id::DrawGL, 1, "spin.swf", "rawvideo"}};
+  int run = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string folder = dir + "/movie" + std::to_string(c.type);
+    SCOPED_TRACE(std::string(c.name) + (c.drawmode == id::DrawGL ? ", OpenGL" : ", 2D"));
+    command(g, c.drawmode);
+    const std::string folder = dir + "/movie" + std::to_string(run++);
     fs::create_directories(folder);
     chosenPath = folder + "/" + c.name;
     const std::vector<double> before = corners();

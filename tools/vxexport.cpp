@@ -5,11 +5,14 @@
 //   vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]
 //
 // FORMAT: eps, eps-bitmap (the bitmap EPS writer, fed by the 2D drawing), hpgl, pict,
-// png, results, and the 3D exports vrml, pov, obj (with its .mtl beside it when the file
-// asks for crystal colours), stl. The file dialog answers with OUT (RESULTS goes to OUT, not the
-// start-up folder); every question is answered with OK or Yes. --size is the frame in
-// the format's dots (pixels, PostScript dots, plotter units); --frames is for movies,
-// which this build does not write. Messages go to standard error as "TITLE: TEXT".
+// png, results, the 3D exports vrml, pov, obj (with its .mtl beside it when the file
+// asks for crystal colours), stl, and the rotation movies mov (QuickTime) and swf
+// (Flash) with the movie dialog's defaults (about z, 1 degree a frame, 10 frames, 15
+// a second, 288 x 288 pixels of 24 bits; the view is turned back afterwards). The file
+// dialog answers with OUT (RESULTS goes to OUT, not the start-up folder); every
+// question is answered with OK or Yes. --size is the frame in the format's dots
+// (pixels, PostScript dots, plotter units); --frames N makes a movie of N frames (the
+// total turn (N - 0.9) x the step). Messages go to standard error as "TITLE: TEXT".
 // Exit status: 0 written, 1 not written, 2 bad arguments.
 #include <sys/stat.h>
 
@@ -31,11 +34,13 @@
 #include "dialogs/output/pict_data.h"
 #include "dialogs/output/postsc_data.h"
 #include "dialogs/output/raster_data.h"
+#include "dialogs/view/movie_data.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/frameunits.h"
+#include "output/movie.h"
 #include "output/outseams.h"
 #include "output/results.h"
 #include "platform/qd_raster.h"
@@ -53,10 +58,10 @@ int usage(std::FILE* f = stderr)
 {
   std::fprintf(f,
                "usage: vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]\n"
-               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl\n"
+               "       FORMAT: eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl, mov, swf\n"
                "       --size WxH: the frame in the format's dots (pixels, PostScript dots, plotter units)\n"
-               "       --frames N: the frames of a movie (N from 1); this build writes no movies, so the\n"
-               "                   number is checked and the one picture of FORMAT is written\n");
+               "       --frames N: the frames of a movie (mov, swf: N from 1 to 360); for the other\n"
+               "                   formats the number is checked and the one picture of FORMAT is written\n");
   return kExitUsage;
 }
 
@@ -161,6 +166,21 @@ bool exportpng(bool sized, int w, int h)
   return raster_ok(f) != 0;
 }
 
+// The movie dialog's defaults, the frame in pixels when sized, N frames when asked.
+bool exportmovie(bool mov, bool sized, int w, int h, int frames)
+{
+  MovieFields f = movie_copyin();
+  f.type = mov ? 0 : 1;
+  if (sized) {
+    f.unit = kUnitDots;
+    f.across = w;
+    f.down = h;
+    f.field = 1;
+  }
+  if (frames > 0) f.total = (frames - 0.9) * f.step;
+  return movie_ok(f) != 0;
+}
+
 // RESULTS.VXO is written into a private start-up folder, then moved to OUT.
 bool exportresults(const std::string& out)
 {
@@ -207,11 +227,12 @@ int main(int argc, char** argv)
     } else
       return usage();
   }
-  (void)frames;  // the movie formats come with the movie writers
   const bool export3d = format == "vrml" || format == "pov" || format == "obj" || format == "stl";
+  const bool movie = format == "mov" || format == "swf";
   if (format != "eps" && format != "eps-bitmap" && format != "hpgl" && format != "pict" && format != "png" &&
-      format != "results" && !export3d)
+      format != "results" && !export3d && !movie)
     return usage();
+  if (movie && frames > kMaxMovieFrames) return usage();
 
   dev::StderrSeam seam(true);
   seam.naming(out);
@@ -234,6 +255,7 @@ int main(int argc, char** argv)
     path = out;
     return true;
   };
+  seams.moviefile = [&out](const std::string&, const std::string&, const std::string&) { return out; };
   const Stamp before = stampof(out);
   bool ran = false;
   if (format == "eps" || format == "eps-bitmap")
@@ -244,6 +266,8 @@ int main(int argc, char** argv)
     ran = exportpict(sized, w, h);
   else if (format == "png")
     ran = exportpng(sized, w, h);
+  else if (movie)
+    ran = exportmovie(format == "mov", sized, w, h, frames);
   else if (format == "vrml")
     ran = writevrml(out) != 0;
   else if (format == "pov")

@@ -38,6 +38,7 @@
 #include "dialogs/view/labels.h"
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
+#include "dialogs/view/movie.h"
 #include "dialogs/view/perspec.h"
 #include "dialogs/view/remrot.h"
 #include "dialogs/view/resetsc.h"
@@ -101,7 +102,7 @@ const DialogRow kRows[] = {
     {id::RotSaveRecover, rundialog<Cremrot>, S, nullptr, kReplotOk | kClinoBoxOk},
     {id::RotCurrent, rundialog<Ccurorient>, S, nullptr, 0},
     {id::RotContinuous, rundialog<Ccontin>, S, nullptr, kRotateOk},
-    {id::RotationMovie, nullptr, S, nullptr, kOutBusy | kChanged},
+    {id::RotationMovie, rundialog<Cmovie>, S, nullptr, kOutBusy | kChanged},
 };
 
 // A field of the right bar shows a new value (without a text event: the value is

@@ -34,6 +34,9 @@ void installoutseams()
 {
   OutSeams& s = outseams();
   s.savefile = savechooser;
+  s.moviefile = [](const std::string& prompt, const std::string& folder, const std::string& name) {
+    return NavSaveMovieFile(prompt.c_str(), folder.c_str(), name.c_str());
+  };
   s.clipboard = wxputpict;
   s.progressbegin = [](const std::string& title, const std::string& message, int maximum) {
     progressbox() = std::make_unique<wxProgressDialog>(

@@ -24,6 +24,10 @@ struct OutSeams {
   std::function<bool(const std::string& title, const std::string& folder, const std::string& name,
                      const std::string& ext, const std::string& filter, std::string& path)>
       savefile;
+  // Save chooser of the QuickTime movie: prompt ("Enter movie file name:"), folder
+  // offered, proposed name ("untitled.MOV"). The chosen path, empty when cancelled.
+  std::function<std::string(const std::string& prompt, const std::string& folder, const std::string& name)>
+      moviefile;
   // Puts a picture on the clipboard: the PICT bytes (without the 512-byte file header)
   // and, when given, a bitmap of it for programs that do not read PICT. True when the
   // clipboard took it.

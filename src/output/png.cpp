@@ -185,36 +185,52 @@ bool pngend()
   return true;
 }
 
+RasterState::RasterState(std::FILE* f, bool eightbit) : prbackgr_(sb.prbackgr), offscreen_(sb.offscreen)
+{
+  busycursor(1);
+  sb.prbackgr = 1;
+  sb.outmode = kOutRaster;
+  if (eightbit) sb.offscreen = 1;
+  sb.outfile = f;
+}
+
+RasterState::~RasterState()
+{
+  pngdiscard();
+  sb.outfile = nullptr;
+  sb.prbackgr = prbackgr_;
+  sb.offscreen = offscreen_;
+  sb.outmode = kOutScreen;
+  busycursor(0);
+}
+
+int rasterdepth(int bits)
+{
+  sb.rastbits = 24;
+  if (!IsOpenGLMode() && (bits == 1 || bits == 8 || bits == 16)) sb.rastbits = bits;
+  return sb.rastbits == 24 ? 32 : sb.rastbits;
+}
+
+bool rasterband(qd::Raster& band, const BandPlan& plan, int strip)
+{
+  Restore keep(sb.ycen);
+  return IsOpenGLMode() ? (glbandrender ? glbandrender : glrasterband)(band, plan, strip)
+                        : renderband2d(band, plan, strip);
+}
+
+bool askbands(const BandPlan& plan)
+{
+  sb.pagecy = 0.5 * plan.W;
+  sb.pagecx = 0.5 * plan.H;
+  if (plan.bands() <= 1) return true;
+  char text[80];
+  std::snprintf(text, sizeof text, "Writing raster file - will use %d bands", plan.bands());
+  if (ui::question(ui::Ask::OkCancel, "", text) == ui::Answer::Ok) return true;
+  sb.iabort = 1;
+  return false;
+}
+
 namespace {
-
-// The output state of a raster file, set for the bands and given back on every exit.
-class RasterState {
-public:
-  RasterState(std::FILE* f, bool eightbit)
-      : prbackgr_(sb.prbackgr), offscreen_(sb.offscreen)
-  {
-    busycursor(1);
-    sb.prbackgr = 1;
-    sb.outmode = kOutRaster;
-    if (eightbit) sb.offscreen = 1;
-    sb.outfile = f;
-  }
-  ~RasterState()
-  {
-    pngdiscard();
-    sb.outfile = nullptr;
-    sb.prbackgr = prbackgr_;
-    sb.offscreen = offscreen_;
-    sb.outmode = kOutScreen;
-    busycursor(0);
-  }
-  RasterState(const RasterState&) = delete;
-  RasterState& operator=(const RasterState&) = delete;
-
-private:
-  int prbackgr_;
-  int offscreen_;
-};
 
 void writefailed() { ui::message("Error", "Error writing PNG file - file aborted"); }
 
@@ -222,14 +238,10 @@ void writefailed() { ui::message("Error", "Error writing PNG file - file aborted
 
 void writeraster(double width, double height, int bits)
 {
-  const bool gl = IsOpenGLMode();
-  int depth = 32;
-  sb.rastbits = 24;
-  if (!gl && (bits == 1 || bits == 8 || bits == 16)) sb.rastbits = depth = bits;
   BandRequest req;
   req.width = width;
   req.height = height;
-  req.depth = depth;
+  req.depth = rasterdepth(bits);
   req.factor = 0.8;
   qd::Raster band;
   BandPlan plan;
@@ -248,16 +260,7 @@ void writeraster(double width, double height, int bits)
     ui::message("Error", "Error in fopen: " + path);
     return;
   }
-  sb.pagecy = 0.5 * plan.W;
-  sb.pagecx = 0.5 * plan.H;
-  if (plan.bands() > 1) {
-    char text[80];
-    std::snprintf(text, sizeof text, "Writing raster file - will use %d bands", plan.bands());
-    if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) {
-      sb.iabort = 1;
-      return;
-    }
-  }
+  if (!askbands(plan)) return;
 
   RasterState state(out.file(), sb.rastbits == 8);
   if (!pngbegin(plan.W, plan.H, 8, 0)) {
@@ -266,10 +269,7 @@ void writeraster(double width, double height, int bits)
   }
   bool drawn = true;
   const bool done = runbands(plan, band, [&](int strip) {
-    {
-      Restore keep(sb.ycen);
-      drawn = gl ? (glbandrender ? glbandrender : glrasterband)(band, plan, strip) : renderband2d(band, plan, strip);
-    }
+    drawn = rasterband(band, plan, strip);
     return drawn && pngrows(1);
   });
   if (!drawn) {

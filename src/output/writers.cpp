@@ -4,10 +4,12 @@
 
 #include "output/eps.h"
 #include "output/hpgl.h"
+#include "output/mov.h"
 #include "output/outseams.h"
 #include "output/pict.h"
 #include "output/png.h"
 #include "output/results.h"
+#include "output/swf.h"
 #include "view3d/export3d.h"
 
 namespace vx {
@@ -50,6 +52,8 @@ Writers realwriters()
   w.vectorpict = writevectorpict;
   w.raster = writeraster;
   w.results = writeresults;
+  w.movie = writemovie;
+  w.flash = writeflash;
   w.vrml = [] { ask3d(Export3d::kVrml); };
   w.pov = [] { ask3d(Export3d::kPov); };
   w.obj = [] { ask3d(Export3d::kObj); };

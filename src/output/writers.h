@@ -20,6 +20,10 @@ struct Writers {
   // width, height (pixels), bits per pixel.
   std::function<void(double, double, int)> raster;               // writeraster
   std::function<void()> results;                                  // writeresults
+  // The rotation movies: true when a file was written.
+  std::function<bool()> movie;                                    // writemovie
+  // width, height (pixels), bits per pixel.
+  std::function<bool(double, double, int)> flash;                 // writeflash
   // The 3D exports: each asks for its file and writes it (view3d/export3d.h).
   std::function<void()> vrml;
   std::function<void()> pov;

@@ -349,7 +349,7 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::Perspective, 0, true},     {id::ResetCentering, 0, true},  {id::Params3D, 0, true},
       {id::ScaleGrid, 0, true},       {id::Anaglyph, 0, true},       {id::Labels, 0, true},
       {id::CrystalAxes, 0, true},
-      {id::RotCartesian, 0, true},    {id::RotCurrent, 0, true},     {id::RotationMovie, 0, false},
+      {id::RotCartesian, 0, true},    {id::RotCurrent, 0, true},     {id::RotationMovie, 0, true},
       {id::RotVector, 0, true},       {id::RotAlign, 0, true},       {id::RotClino, 0, true},
       {id::RotSaveRecover, 0, true},  {id::RotContinuous, 0, true},
       // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the

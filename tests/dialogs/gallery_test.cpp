@@ -77,6 +77,7 @@
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
 #include "dialogs/view/mater3d.h"
+#include "dialogs/view/movie.h"
 #include "dialogs/view/perspec.h"
 #include "dialogs/view/remrot.h"
 #include "dialogs/view/resetsc.h"
@@ -860,6 +861,15 @@ TEST(DialogGallery, OutputDialogs)
   Craster().RunDialog(nullptr);
   ShowCpsset(nullptr);
   Ctransfer().RunDialog(nullptr);
+}
+
+TEST(DialogGallery, RotationMovie)
+{
+  clearmodel();
+  initdefaults();
+  ModalScript script;
+  script.expect("Rotation Movie File", "", wxID_NONE, look("movie", true));
+  Cmovie().RunDialog(nullptr);
 }
 
 TEST(DialogGallery, PenPlotterFile)

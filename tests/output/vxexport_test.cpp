@@ -23,6 +23,11 @@ dev::Run vxexport(const std::string& args)
   return dev::runcommand(std::string("'") + VORIX_TOOLS_DIR + "/vxexport' " + args + " 2>&1");
 }
 
+// The video stream of a movie as ffprobe reads it, all frames decoded.
+#define kMovieProbe                                                                                       \
+  "ffprobe -v error -count_frames -show_entries "                                                          \
+  "stream=codec_name,codec_tag_string,width,height,time_base,nb_read_frames -of csv=p=0 % 2>&1"
+
 struct Case {
   const char* format;
   const char* size;    // --size, or empty
@@ -46,6 +51,9 @@ TEST(VxExport, EveryFormatIsReadByItsOracle)
       {"pov", "", "povray +W80 +H60 -D +I% +O%.png 2>&1", "POV-Ray finished"},
       {"obj", "", "assimp info % 2>&1", "Faces:              12"},
       {"stl", "", "admesh % 2>&1", "Number of parts       :     1"},
+      // The movies with the dialog's defaults: 10 frames of 288 x 288, or the frame of --size.
+      {"mov", "", kMovieProbe, "qtrle,rle ,288,288,1/600,10"},
+      {"swf", "--size 160x120", kMovieProbe, "rawvideo,[0]RGB,160,120,1/15,10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
@@ -116,6 +124,8 @@ TEST(VxExport, RefusesWhatItCannotWrite)
   } rows[] = {
       {"'" + kHalite + "' tiff '" + dir + "/x'", 2},                       // no such format
       {"'" + kHalite + "' png '" + dir + "/x' --size 0x10", 2},            // no frame
+      {"'" + kHalite + "' mov '" + dir + "/x' --frames 361", 2},           // more frames than a movie has
+      {"'" + kHalite + "' swf '" + dir + "/x' --frames 0", 2},
       {"'" + dir + "/missing.vxm' eps '" + dir + "/x.eps'", 1},            // no data file
       {"'" + kHalite + "' eps '" + dir + "/no/such/folder/x.eps'", 1},     // the file cannot be made
   };
@@ -124,6 +134,27 @@ TEST(VxExport, RefusesWhatItCannotWrite)
     EXPECT_EQ(run.code, r.code) << r.args << "\n" << run.out;
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/x.eps"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/x"));
+}
+
+// --frames N makes a movie of N frames, each format alike.
+TEST(VxExport, FramesOfAMovie)
+{
+  const std::string dir = tempDir("vxexport-frames");
+  struct Row {
+    const char* format;
+    int frames;
+  } rows[] = {{"mov", 1}, {"mov", 3}, {"swf", 3}, {"swf", 12}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.format) + " " + std::to_string(r.frames));
+    const std::string out = dir + "/spin." + r.format;
+    dev::Run run = vxexport("'" + kHalite + "' " + r.format + " '" + out + "' --size 64x48 --frames " +
+                            std::to_string(r.frames));
+    ASSERT_EQ(run.code, 0) << run.out;
+    dev::Run probe = dev::runcommand("ffprobe -v error -count_frames -show_entries stream=width,height,nb_read_frames "
+                                     "-of csv=p=0 '" + out + "' 2>&1");
+    EXPECT_EQ(probe.out, "64,48," + std::to_string(r.frames) + "\n");
+  }
 }
 
 }  // namespace vx::test

@@ -109,7 +109,7 @@ TEST(ToolHelp, VxExportOptionsAndTheFileItCannotOpen)
 {
   const ToolRun r = runtool("vxexport", "--help");
   ASSERT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("\n       --frames N: the frames of a movie (N from 1); this build writes no movies"),
+  EXPECT_NE(r.out.find("\n       --frames N: the frames of a movie (mov, swf: N from 1 to 360); for the other"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("\n       --size WxH: "), std::string::npos) << r.out;

@@ -39,6 +39,7 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_OUTPUT_POSTSCRIPT",
                                   "STR_OUTPUT_PICT",
                                   "STR_OUTPUT_RASTER",
+                                  "Rotation_Movie",
                                   "STR_OUTPUT_PSSET",
                                   "STR_TRANSFER",
                                   "STR_OUTPUT_PENPLOT",

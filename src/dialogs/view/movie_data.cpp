@@ -1,0 +1,122 @@
+#include "dialogs/view/movie_data.h"
+
+#include <cmath>
+
+#include "core/restore.h"
+#include "core/state_block.h"
+#include "core/ui.h"
+#include "output/frameunits.h"
+#include "output/writers.h"
+
+namespace vx {
+
+namespace {
+
+// Nearest whole dots per inch; 0 for a value that is not a number or below a half.
+int wholedpi(double dpi) { return std::isfinite(dpi) && dpi >= 0.5 && dpi < 1e9 ? static_cast<int>(std::lround(dpi)) : 0; }
+
+}  // namespace
+
+MovieFields movie_copyin()
+{
+  MovieFields f;
+  f.axis = sb.movaxis;
+  f.pixsize = sb.movpix;
+  f.type = 1;
+  f.unit = shownunit();
+  f.res = sb.movdpu;
+  switch (f.unit) {
+    case kUnitDots:
+      f.across = sb.movsize[0] * sb.movdpu;
+      f.down = sb.movsize[1] * sb.movdpu;
+      f.field = 1;
+      break;
+    case kUnitCm:
+      f.across = sb.movsize[0] * sb.cmperin;
+      f.down = sb.movsize[1] * sb.cmperin;
+      f.field = sb.movdpu / sb.cmperin;
+      break;
+    default:
+      f.across = sb.movsize[0];
+      f.down = sb.movsize[1];
+      f.field = sb.movdpu;
+  }
+  f.step = sb.movstep;
+  f.total = sb.movtotal;
+  f.fps = sb.movfps;
+  return f;
+}
+
+std::string movie_title() { return "Rotation Movie File"; }
+
+void movie_convert(MovieFields& f, int newunit)
+{
+  ResFrame r{f.across, f.down, f.field};
+  convertresframe(r, f.res, f.unit, newunit);
+  if (f.unit != kUnitDots) sb.movdpu = wholedpi(f.res);
+  f.across = r.across;
+  f.down = r.down;
+  f.field = r.field;
+  f.unit = newunit;
+}
+
+void movie_pixels(const MovieFields& f, double& w, double& h, int& dpi)
+{
+  double real;
+  resframepixels({f.across, f.down, f.field}, f.unit, sb.movdpu, w, h, real);
+  dpi = wholedpi(real);
+}
+
+const char* movie_refusal(const MovieFields& f)
+{
+  double w, h;
+  int dpi;
+  movie_pixels(f, w, h, dpi);
+  if (const char* why = framerefusal(w, h, dpi)) return why;
+  if (f.fps < kMovieFpsMin || f.fps > kMovieFpsMax) return "The frame rate must be 1 to 32 frames per second";
+  return nullptr;
+}
+
+int movie_ok(const MovieFields& f)
+{
+  if (const char* why = movie_refusal(f)) {
+    ui::message("Error", why);
+    return 0;
+  }
+  double w, h;
+  sb.units = f.unit;
+  movie_pixels(f, w, h, sb.movdpu);
+  sb.movsize[0] = w / sb.movdpu;
+  sb.movsize[1] = h / sb.movdpu;
+  sb.movpix = f.pixsize >= 0 && f.pixsize < 4 ? f.pixsize : 3;
+  sb.movaxis = f.axis >= 0 && f.axis <= 2 ? f.axis : 2;
+  sb.movstep = f.step;
+  sb.movtotal = f.total;
+  sb.movfps = f.fps;
+  sb.movwh[1] = static_cast<int>(std::floor(w + 0.5));
+  sb.movwh[0] = static_cast<int>(std::floor(h + 0.5));
+
+  sb.landscape = 1;
+  sb.devdash = sb.movdpu * sb.dashlength;
+  Restore device(sb.scrres, sb.devresx);
+  sb.scrdash = sb.movdpu * sb.dashlength;
+  sb.rastbits = kMovieBits[sb.movpix];
+  sb.curmono = sb.rastbits == 1 ? 1 : 0;
+  sb.scrres = sb.devresx = sb.movdpu;
+  bool written = false;
+  if (f.type == 0) {
+    written = writers().movie && writers().movie();
+  } else {
+    sb.rastfmt = 4;
+    sb.pskind = 0;
+    sb.pspvcolor = 0;
+    sb.outbusy = 1;
+    written = writers().flash && writers().flash(w, h, sb.rastbits);
+  }
+  sb.outbusy = 0;
+  device.restore();
+  if (written) ui::message("Message", "Finished writing movie");
+  return 1;
+}
+
+}  // namespace vx

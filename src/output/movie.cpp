@@ -1,0 +1,53 @@
+#include "output/movie.h"
+
+#include "core/engine.h"
+#include "core/matrix.h"
+#include "core/state_block.h"
+#include "output/frameunits.h"
+
+namespace vx {
+
+namespace {
+
+// Sets viewmat to the turn by angle degrees about the movie axis and applies it.
+void turnmodel(double angle)
+{
+  const int axis = sb.movaxis >= 0 && sb.movaxis <= 2 ? sb.movaxis : 2;
+  unitmat(sb.viewmat);
+  rotviewabout(axis + 1, angle);
+  rotmodel(0);
+}
+
+}  // namespace
+
+int movieframes(double step, double total)
+{
+  int n = 1;
+  for (double done = 0; n < kMaxMovieFrames && done + step <= total; done += step) n++;
+  return n;
+}
+
+bool moviestep()
+{
+  if (!(sb.movdone + sb.movstep <= sb.movtotal)) return false;
+  turnmodel(sb.movstep);
+  sb.movdone += sb.movstep;
+  return true;
+}
+
+void movierewind()
+{
+  if (sb.movdone > 0) turnmodel(-sb.movdone);
+}
+
+MovieRewind::MovieRewind() { sb.movdone = 0; }
+
+MovieRewind::~MovieRewind() { movierewind(); }
+
+const char* movierefusal(int fps, double w, double h)
+{
+  if (fps < 1) return "The frame rate must be at least 1 frame per second";
+  return framerefusal(w, h, 1);
+}
+
+}  // namespace vx

@@ -1,0 +1,39 @@
+// Rotation movies: the crystal turned about one axis of the viewer frame by
+// sb.movstep degrees a frame up to sb.movtotal, and turned back at the end. The two
+// writers (mov.h for QuickTime, swf.h for Flash) share the frame count and the turns.
+#pragma once
+
+namespace vx {
+
+// Frames of a movie: the first frame shows the starting view, then one more per step
+// while the angle covered plus the step does not exceed the total; at most 360 (a
+// step of 0 gives 360 frames of one view, a value that is not a number one frame).
+int movieframes(double step, double total);
+
+// The most frames a movie has.
+inline constexpr int kMaxMovieFrames = 360;
+
+// When sb.movdone + sb.movstep does not exceed sb.movtotal: turns the whole model by
+// sb.movstep degrees about the viewer axis sb.movaxis (0 x, 1 y, 2 z), adds the step
+// to sb.movdone and returns true; otherwise returns false and changes nothing.
+bool moviestep();
+
+// Turns the model back by sb.movdone about sb.movaxis when sb.movdone is above 0;
+// sb.movdone keeps its value.
+void movierewind();
+
+// Starts a movie (sb.movdone = 0) and turns the model back (movierewind) when it goes
+// out of scope, however the movie ends.
+class MovieRewind {
+public:
+  MovieRewind();
+  ~MovieRewind();
+  MovieRewind(const MovieRewind&) = delete;
+  MovieRewind& operator=(const MovieRewind&) = delete;
+};
+
+// The message refusing a movie's frame rate or frame (w x h pixels), or null when the
+// writers may go on.
+const char* movierefusal(int fps, double w, double h);
+
+}  // namespace vx

@@ -49,7 +49,7 @@ void expectturned(const Corners& before, const Corners& after, int axis, double 
   }
 }
 
-class RotationDialogs : public AppTest {
+class RotationCommands : public AppTest {
 protected:
   GraxFrame* g = nullptr;
   void SetUp() override
@@ -85,7 +85,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RotationDialogs, ContinuousRotationFromItsDialogTurnsUntilShiftQ)
+TEST_F(RotationCommands, ContinuousRotationFromItsDialogTurnsUntilShiftQ)
 {
   struct Row {
     const char* what;
@@ -120,7 +120,7 @@ TEST_F(RotationDialogs, ContinuousRotationFromItsDialogTurnsUntilShiftQ)
   }
 }
 
-TEST_F(RotationDialogs, StereoPairRotationReplotsAfterOkOnly)
+TEST_F(RotationCommands, StereoPairRotationReplotsAfterOkOnly)
 {
   for (bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");

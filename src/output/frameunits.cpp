@@ -56,6 +56,18 @@ void convertresframe(ResFrame& f, double& res, int from, int to)
   }
 }
 
+ResFrame shownresframe(double across, double down, double res, int unit)
+{
+  switch (unit) {
+    case kUnitDots:
+      return {across * res, down * res, 1};
+    case kUnitCm:
+      return {across * sb.cmperin, down * sb.cmperin, res / sb.cmperin};
+    default:
+      return {across, down, res};
+  }
+}
+
 void resframepixels(const ResFrame& f, int unit, double res, double& w, double& h, double& dpi)
 {
   if (unit == kUnitDots) {

@@ -31,6 +31,12 @@ struct ResFrame {
 };
 void convertresframe(ResFrame& f, double& res, int from, int to);
 
+// A stored frame (inches across and down) and resolution (dots per inch) as a dialog
+// with a resolution field shows them in unit: Dots the frame in dots and field 1,
+// Centimeters the frame in centimetres and the dots per centimetre, Inches (and any
+// other code) as stored.
+ResFrame shownresframe(double across, double down, double res, int unit);
+
 // The pixel frame (w, h) and the resolution in dots per inch that a frame with a
 // resolution field stands for on OK: in Dots the frame as shown at the dialog's own
 // res; in Inches or Centimeters the field's dots per shown unit.

@@ -59,6 +59,30 @@ TEST_F(FrameUnits, ResolutionFieldFollowsTheUnit)
   EXPECT_NEAR(f.across, 10.16, 1e-9);  // 4 inches shown in Inches stay 4 inches
 }
 
+// A stored frame of 4 x 3 inches at 150 dots per inch as each unit shows it, and
+// back through the same conversion the dialogs use when the unit changes.
+TEST_F(FrameUnits, StoredFrameAsEachUnitShowsIt)
+{
+  const struct {
+    int unit;
+    double across, down, field;
+  } cases[] = {{kUnitDots, 600, 450, 1}, {kUnitInches, 4, 3, 150}, {kUnitCm, 10.16, 7.62, 150 / 2.54}, {7, 4, 3, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    const ResFrame f = shownresframe(4, 3, 150, c.unit);
+    EXPECT_NEAR(f.across, c.across, 1e-12);
+    EXPECT_NEAR(f.down, c.down, 1e-12);
+    EXPECT_NEAR(f.field, c.field, 1e-12);
+    if (c.unit == 7) continue;
+    ResFrame back = f;
+    double res = 150;
+    convertresframe(back, res, c.unit, kUnitInches);
+    EXPECT_NEAR(back.across, 4, 1e-9);
+    EXPECT_NEAR(back.down, 3, 1e-9);
+    EXPECT_NEAR(res, 150, 1e-9);
+  }
+}
+
 TEST_F(FrameUnits, FramesUnderOneDotAndResolutionsUnderOneAreRefused)
 {
   struct Row {

@@ -13,22 +13,10 @@ PictFields pict_copyin()
 {
   PictFields f;
   f.unit = shownunit();
-  switch (f.unit) {
-    case kUnitDots:
-      f.across = sb.pictsize[0] * sb.pictres;
-      f.down = sb.pictsize[1] * sb.pictres;
-      f.field = 1;
-      break;
-    case kUnitCm:
-      f.across = sb.pictsize[0] * sb.cmperin;
-      f.down = sb.pictsize[1] * sb.cmperin;
-      f.field = sb.pictres / sb.cmperin;
-      break;
-    default:
-      f.across = sb.pictsize[0];
-      f.down = sb.pictsize[1];
-      f.field = sb.pictres;
-  }
+  const ResFrame shown = shownresframe(sb.pictsize[0], sb.pictsize[1], sb.pictres, f.unit);
+  f.across = shown.across;
+  f.down = shown.down;
+  f.field = shown.field;
   f.dest = sb.pictdest;
   f.color = sb.pictmono ? 0 : 1;
   f.background = sb.pictbackgr != 0;

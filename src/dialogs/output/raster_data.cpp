@@ -24,22 +24,10 @@ RasterFields raster_copyin(int scrdepth)
   }
   f.patterns = sb.patoff != 0 ? 1 : 0;
   f.unit = shownunit();
-  switch (f.unit) {
-    case kUnitDots:
-      f.across = sb.rastsize[0] * sb.rastres;
-      f.down = sb.rastsize[1] * sb.rastres;
-      f.field = 1;
-      break;
-    case kUnitCm:
-      f.across = sb.rastsize[0] * sb.cmperin;
-      f.down = sb.rastsize[1] * sb.cmperin;
-      f.field = sb.rastres / sb.cmperin;
-      break;
-    default:
-      f.across = sb.rastsize[0];
-      f.down = sb.rastsize[1];
-      f.field = sb.rastres;
-  }
+  const ResFrame shown = shownresframe(sb.rastsize[0], sb.rastsize[1], sb.rastres, f.unit);
+  f.across = shown.across;
+  f.down = shown.down;
+  f.field = shown.field;
   f.maxmem = sb.maxmem;
   f.compress = sb.rastcomp != 0;
   return f;

@@ -25,22 +25,10 @@ MovieFields movie_copyin()
   f.type = 1;
   f.unit = shownunit();
   f.res = sb.movdpu;
-  switch (f.unit) {
-    case kUnitDots:
-      f.across = sb.movsize[0] * sb.movdpu;
-      f.down = sb.movsize[1] * sb.movdpu;
-      f.field = 1;
-      break;
-    case kUnitCm:
-      f.across = sb.movsize[0] * sb.cmperin;
-      f.down = sb.movsize[1] * sb.cmperin;
-      f.field = sb.movdpu / sb.cmperin;
-      break;
-    default:
-      f.across = sb.movsize[0];
-      f.down = sb.movsize[1];
-      f.field = sb.movdpu;
-  }
+  const ResFrame shown = shownresframe(sb.movsize[0], sb.movsize[1], sb.movdpu, f.unit);
+  f.across = shown.across;
+  f.down = shown.down;
+  f.field = shown.field;
   f.step = sb.movstep;
   f.total = sb.movtotal;
   f.fps = sb.movfps;

@@ -2,6 +2,7 @@
 
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -16,6 +17,20 @@ wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit)
                              wxRA_SPECIFY_COLS);
   box->SetSelection(unit >= 1 && unit <= 3 ? unit - 1 : 1);
   return box;
+}
+
+wxStaticBoxSizer* CreateFrameSizeBox(wxWindow* parent, const FrameSizeBox& b)
+{
+  constexpr int kBorder = 4;
+  auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, "Frame size");
+  wxWindow* box = group->GetStaticBox();
+  auto* grid = new wxFlexGridSizer(2, 0, 0);
+  grid->Add(CreateField(box, b.across, b.chars, wxString(), "IDC_EDITACROSS"), 0, wxALL, kBorder);
+  grid->Add(CreateField(box, b.down, b.chars, wxString(), "IDC_EDITDOWN"), 0, wxALL, kBorder);
+  grid->Add(new wxStaticText(box, b.acrosscaption, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  grid->Add(new wxStaticText(box, b.downcaption, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
+  group->Add(grid, 0, wxALL, kBorder);
+  return group;
 }
 
 wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)

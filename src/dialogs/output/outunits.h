@@ -3,6 +3,7 @@
 #pragma once
 
 class wxFlexGridSizer;
+class wxStaticBoxSizer;
 class wxRadioBox;
 class wxWindow;
 
@@ -27,5 +28,15 @@ struct FrameGrid {
   int captionid = -1;
 };
 wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& grid);
+
+// The "Frame size" box of the dialogs with a resolution field: the across and down
+// fields ("IDC_EDITACROSS", "IDC_EDITDOWN", chars digits wide) over their captions
+// "Across" and "Down" (ids acrosscaption, downcaption).
+struct FrameSizeBox {
+  int across = 0, down = 0;
+  int chars = 8;
+  int acrosscaption = -1, downcaption = -1;
+};
+wxStaticBoxSizer* CreateFrameSizeBox(wxWindow* parent, const FrameSizeBox& box);
 
 }  // namespace vx

@@ -62,15 +62,7 @@ void Cpict::CreateControls()
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
   framerow->Add(CreateUnitsRadio(this, fields.unit), 0, wxALL, kBorder);
   framerow->AddSpacer(kGap);
-  auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame size");
-  wxWindow* box = group->GetStaticBox();
-  auto* grid = new wxFlexGridSizer(2, 0, 0);
-  grid->Add(CreateField(box, kIdAcross, 8, "IDC_EDITACROSS"), 0, wxALL, kBorder);
-  grid->Add(CreateField(box, kIdDown, 8, "IDC_EDITDOWN"), 0, wxALL, kBorder);
-  grid->Add(new wxStaticText(box, kIdAcrossText, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-  grid->Add(new wxStaticText(box, kIdDownText, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-  group->Add(grid, 0, wxALL, kBorder);
-  framerow->Add(group, 0, wxALL, kBorder);
+  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 8, kIdAcrossText, kIdDownText}), 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
 
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);

@@ -57,16 +57,7 @@ void Craster::CreateControls()
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
   unitsradio = CreateUnitsRadio(this, fields.unit);
   framerow->Add(unitsradio, 0, wxALL, kBorder);
-  auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Frame size");
-  wxWindow* box = group->GetStaticBox();
-  for (auto [id, ctlname, label] : {std::tuple{kIdAcross, "IDC_EDITACROSS", "Across"},
-                                    std::tuple{kIdDown, "IDC_EDITDOWN", "Down"}}) {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(CreateField(box, id, 9, ctlname), 0, wxALL, kBorder);
-    column->Add(new wxStaticText(box, kIdLabel, label), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-    group->Add(column, 0, wxALL, kBorder);
-  }
-  framerow->Add(group, 0, wxALL, kBorder);
+  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}), 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
 
   body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kBorder);

@@ -17,11 +17,11 @@ constexpr int kDistanceChars = 7;
 
 bool Cperspec::RunDialog(wxWindow* parent)
 {
-  fields = perspec_copyin();
+  fields = perspective_copyin();
   if (!Create(parent, "Perspective", "STR_INPUT2_PERSPEC")) return false;
   CreateControls();
   if (ShowModalWithDefault() != kIdOk) return false;
-  perspec_ok(fields);
+  perspective_ok(fields);
   return fields.replot;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/base/validialog.h"
-#include "dialogs/view/perspec_data.h"
+#include "dialogs/view/perspective_data.h"
 
 namespace vx {
 
@@ -18,7 +18,7 @@ public:
 private:
   void CreateControls();
 
-  PerspecFields fields;
+  PerspectiveFields fields;
 };
 
 }  // namespace vx

@@ -4,7 +4,7 @@
 
 namespace vx {
 
-struct PerspecFields {
+struct PerspectiveFields {
   bool replot = true;
   bool persp = false;     // persp
   double distance = 40;   // perspdist, central distance units
@@ -13,7 +13,7 @@ struct PerspecFields {
 // The distance's range; both ends are accepted.
 inline constexpr double kPerspDistMin = 0, kPerspDistMax = 1000;
 
-PerspecFields perspec_copyin();
-void perspec_ok(const PerspecFields& f);
+PerspectiveFields perspective_copyin();
+void perspective_ok(const PerspectiveFields& f);
 
 }  // namespace vx

@@ -1,19 +1,19 @@
-#include "dialogs/view/perspec_data.h"
+#include "dialogs/view/perspective_data.h"
 
 #include "core/state_block.h"
 
 namespace vx {
 
-PerspecFields perspec_copyin()
+PerspectiveFields perspective_copyin()
 {
-  PerspecFields f;
+  PerspectiveFields f;
   f.replot = true;
   f.persp = sb.persp != 0;
   f.distance = sb.perspdist;
   return f;
 }
 
-void perspec_ok(const PerspecFields& f)
+void perspective_ok(const PerspectiveFields& f)
 {
   sb.perspdist = f.distance;
   sb.persp = f.persp ? 1 : 0;

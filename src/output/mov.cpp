@@ -224,13 +224,13 @@ bool movieframe(qd::Raster& frame)
 
   const int depth = sb.rastbits == 16 ? 16 : 32;
   qd::Raster picture;
-  if (!picture.create(W, H, depth)) return false;
+  if (!picture.create(W, H, depth)) return failed("NewGWorld");
   if (!glrenderport(0.5 * W, 0, H, H, picture.pixels(), picture.rowbytes(), depth)) return false;
   if (sb.rastbits != 1 && sb.rastbits != 8) {
     frame = std::move(picture);
     return true;
   }
-  if (!frame.create(W, H, sb.rastbits)) return false;
+  if (!frame.create(W, H, sb.rastbits)) return failed("NewGWorld");
   qd::usectable8(frame);
   for (int y = 0; y < H; y++)
     for (int x = 0; x < W; x++) frame.setpixel(x, y, picture.getpixel(x, y));

@@ -37,7 +37,8 @@ bool moviestep()
 
 void movierewind()
 {
-  if (sb.movdone > 0) turnmodel(-sb.movdone);
+  // A negative increment covers a negative angle: it is turned back too.
+  if (sb.movdone != 0) turnmodel(-sb.movdone);
 }
 
 MovieRewind::MovieRewind() { sb.movdone = 0; }

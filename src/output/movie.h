@@ -18,7 +18,7 @@ inline constexpr int kMaxMovieFrames = 360;
 // to sb.movdone and returns true; otherwise returns false and changes nothing.
 bool moviestep();
 
-// Turns the model back by sb.movdone about sb.movaxis when sb.movdone is above 0;
+// Turns the model back by sb.movdone about sb.movaxis when sb.movdone is not 0;
 // sb.movdone keeps its value.
 void movierewind();
 

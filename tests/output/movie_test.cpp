@@ -296,6 +296,25 @@ TEST_F(MovieTest, StepsTurnAboutTheAxisAndRewindRestoresTheCorners)
   }
 }
 
+// A negative increment turns the other way for the 360 frames it never leaves the
+// total in, and the turn back still restores the view.
+TEST_F(MovieTest, NegativeStepIsTurnedBackToo)
+{
+  const std::vector<double> start = corners();
+  ASSERT_FALSE(start.empty());
+  sb.movaxis = 2;
+  sb.movstep = -1.5;
+  sb.movtotal = 9.1;
+  {
+    MovieRewind rewind;
+    int frames = 1;
+    while (frames < kMaxMovieFrames && moviestep()) frames++;
+    EXPECT_EQ(frames, movieframes(sb.movstep, sb.movtotal));
+    EXPECT_LT(sb.movdone, 0);
+  }
+  expectnear(corners(), start, 1e-9);
+}
+
 // The Flash movie of each depth: the file walked here, read by yaswfp and by FFmpeg,
 // whose pixels equal the PNG files the raster writer makes of the same views.
 TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)

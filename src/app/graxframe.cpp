@@ -22,7 +22,7 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
-#include "dialogs/view/contin_data.h"
+#include "core/view.h"
 
 namespace vx {
 

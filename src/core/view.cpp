@@ -1,5 +1,6 @@
 #include "core/view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/crystal_block.h"
@@ -74,6 +75,18 @@ void resetorientation(int initial)
     std::memcpy(cb.lightdir, cb.lightdir0, sizeof cb.lightdir);
   }
   unitmat(sb.viewmat);
+}
+
+// clinoaxes holds the axes of the viewing frame row by row (row a at [3 a]), the
+// layout in which the engine copies the clinographic matrix into it.
+void continstep(double step[9])
+{
+  unitmat(sb.viewmat);
+  const int a = std::clamp(cb.contaxis, 0, 2);
+  for (int k = 0; k < 3; k++) sb.rotaxis[k] = sb.clino ? sb.clinoaxes[3 * a + k] : (k == a ? 1.0 : 0.0);
+  double inc = sb.continc;
+  rotview(inc);
+  std::memcpy(step, sb.viewmat, sizeof sb.viewmat);
 }
 
 }  // namespace vx

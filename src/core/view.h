@@ -24,4 +24,9 @@ void toggleclinoview();
 // strotang 0 and the light direction as the shading settings last set it.
 void resetorientation(int initial);
 
+// The step of the continuous rotation: continc degrees about viewer axis contaxis,
+// or about that axis of the clinographic frame while the clinographic view is on.
+// Leaves the step in viewmat (and its axis in rotaxis) and copies it into step.
+void continstep(double step[9]);
+
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "core/view.h"
 #include "dialogs/view/contin_data.h"
 #include "support/fixture.h"
 

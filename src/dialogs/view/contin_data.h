@@ -14,9 +14,4 @@ struct ContinFields {
 ContinFields contin_copyin();
 void contin_ok(const ContinFields& f);
 
-// The step of the continuous rotation: continc degrees about viewer axis contaxis,
-// or about that axis of the clinographic frame while the clinographic view is on.
-// Leaves the step in viewmat (and its axis in rotaxis) and copies it into step.
-void continstep(double step[9]);
-
 }  // namespace vx

@@ -5,9 +5,9 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/matrix.h"
 #include "core/messages.h"
 #include "core/state_block.h"
+#include "dialogs/view/rotturns_data.h"
 
 namespace vx {
 
@@ -16,10 +16,8 @@ namespace {
 // The stereo-pair turn by angle degrees about the vertical (viewer z) into viewmat.
 void turnstereopair(double angle)
 {
-  sb.rotaxis[0] = 0;
-  sb.rotaxis[1] = 0;
-  sb.rotaxis[2] = 1;
-  rotview(angle);
+  const double vertical[3] = {0, 0, 1};
+  turnabout(vertical, angle);
   beep();
 }
 
@@ -27,7 +25,7 @@ void turnstereopair(double angle)
 
 double strot_open()
 {
-  unitmat(sb.viewmat);
+  turnsopen();
   return cb.strotang;
 }
 
@@ -61,12 +59,12 @@ void strot_ok()
   cb.rotlight = 1;
   rotmodel(0);
   cb.rotlight = 0;
-  unitmat(sb.viewmat);
+  turnsdrop();  // applied: nothing left to apply again
 }
 
 void strot_drop(double opened)
 {
-  unitmat(sb.viewmat);
+  turnsdrop();
   cb.strotang = opened;
 }
 

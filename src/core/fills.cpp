@@ -72,9 +72,25 @@ bool appendfill()
   return true;
 }
 
-bool addfill()
+bool appendcartfill()
 {
   if (!appendfill()) return false;
+  const int n = cb.nfill;
+  cb.filltype(n) = 0;
+  cb.fillform(n) = 0;
+  cb.fillxtl(n) = 0;
+  cb.fillcolor(n) = 0;
+  cb.fillpat(n) = 0;
+  for (int k = 1; k <= 3; k++) {
+    cb.fillhkl(k, n) = 0;
+    cb.fillcart(k, n) = k == 1 ? 1.0 : 0.0;
+  }
+  return true;
+}
+
+bool addfill(bool cartesian)
+{
+  if (!(cartesian ? appendcartfill() : appendfill())) return false;
   cb.fillcolmode = 2;
   return true;
 }

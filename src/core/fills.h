@@ -25,9 +25,13 @@ Fill getfill(int n);
 // table holds at that place. A full table (maxfill) warns "Limit reached for
 // face/form fills: <count>" and gives false, changing nothing.
 bool appendfill();
-// Add of the fill list: appendfill, and fills are then drawn in their own colours
-// (fillcolmode 2).
-bool addfill();
+// The Cartesian mode's new fill: appendfill, and the fill then starts as a face fill
+// of the normal (1, 0, 0) on every crystal, colour 0 and pattern 0, rather than as a
+// left-over row.
+bool appendcartfill();
+// Add of the fill list: appendfill (appendcartfill for the Cartesian mode), and fills
+// are then drawn in their own colours (fillcolmode 2).
+bool addfill(bool cartesian = false);
 
 // What storefill did.
 enum class FillStore {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
@@ -30,6 +31,47 @@ void settwinop(int t, const TwinOp& op)
   for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = op.hkl[k - 1];
   cb.twinangle(t) = op.angle == 0.0 ? 180.0 : op.angle;
   cb.twinparent(t) = op.parent;
+}
+
+// checktwinop; the indices are tested only when they are what defines the operator.
+bool checkop(int t, const TwinOp& op, bool indices)
+{
+  if (op.kind != 1 && op.kind != 2) {
+    refuse("The operation type must be 1 (reflection) or 2 (rotation)");
+  } else if (indices && op.hkl[0] == 0 && op.hkl[1] == 0 && op.hkl[2] == 0) {
+    refuse("Indices cannot all be zero");
+  } else if (!(op.angle >= kTwinAngleMin && op.angle <= kTwinAngleMax)) {
+    refuse(strformat("The angle must lie between %g and %g degrees", kTwinAngleMin, kTwinAngleMax));
+  } else if (op.parent < 0 || op.parent >= t) {
+    refuse(t == 1 ? std::string("Parent twin of operator 1 must be 0 (the main crystal)")
+                  : strformat("Parent twin of operator %d must be 0 (the main crystal) or an earlier operator "
+                              "(1 to %d)",
+                              t, t - 1));
+  } else {
+    return true;
+  }
+  return false;
+}
+
+bool hastwinop(int t)
+{
+  if (t >= 1 && t <= cb.ntwin) return true;
+  refuse(strformat("There is no twin operator number %d", t));
+  return false;
+}
+
+bool hasplane(int n)
+{
+  if (n >= 1 && n <= cb.ncp) return true;
+  refuse(strformat("There is no composition plane number %d", n));
+  return false;
+}
+
+bool planekind(int kind)
+{
+  if (kind == 1 || kind == 2) return true;
+  refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
+  return false;
 }
 
 }  // namespace
@@ -63,39 +105,43 @@ TwinOp twinop(int t)
 {
   TwinOp op;
   op.kind = cb.twinkind(t);
-  for (int k = 1; k <= 3; k++) op.hkl[k - 1] = cb.twinhkl(k, t);
+  for (int k = 1; k <= 3; k++) {
+    op.hkl[k - 1] = cb.twinhkl(k, t);
+    op.cart[k - 1] = cb.twincart(k, t);
+  }
   op.angle = cb.twinangle(t);
   op.parent = cb.twinparent(t);
   return op;
 }
 
-bool checktwinop(int t, const TwinOp& op)
-{
-  if (op.kind != 1 && op.kind != 2) {
-    refuse("The operation type must be 1 (reflection) or 2 (rotation)");
-  } else if (op.hkl[0] == 0 && op.hkl[1] == 0 && op.hkl[2] == 0) {
-    refuse("Indices cannot all be zero");
-  } else if (!(op.angle >= kTwinAngleMin && op.angle <= kTwinAngleMax)) {
-    refuse(strformat("The angle must lie between %g and %g degrees", kTwinAngleMin, kTwinAngleMax));
-  } else if (op.parent < 0 || op.parent >= t) {
-    refuse(t == 1 ? std::string("Parent twin of operator 1 must be 0 (the main crystal)")
-                  : strformat("Parent twin of operator %d must be 0 (the main crystal) or an earlier operator "
-                              "(1 to %d)",
-                              t, t - 1));
-  } else {
-    return true;
-  }
-  return false;
-}
+bool checktwinop(int t, const TwinOp& op) { return checkop(t, op, true); }
 
 bool storetwinop(int t, const TwinOp& op)
 {
-  if (t < 1 || t > cb.ntwin) {
-    refuse(strformat("There is no twin operator number %d", t));
-    return false;
-  }
-  if (!checktwinop(t, op)) return false;
+  if (!hastwinop(t) || !checktwinop(t, op)) return false;
   settwinop(t, op);
+  return true;
+}
+
+bool addtwincart()
+{
+  if (!addtwinop()) return false;
+  const TwinOp fresh;
+  for (int k = 1; k <= 3; k++) cb.twincart(k, cb.ntwin) = fresh.cart[k - 1];
+  return true;
+}
+
+bool storetwincart(int t, const TwinOp& op)
+{
+  double unit[3];
+  if (!hastwinop(t)) return false;
+  TwinOp was = twinop(t);
+  TwinOp now = was;
+  now.kind = op.kind;
+  now.angle = op.angle;
+  if (!checkop(t, now, false) || !cartunit(op.cart, unit)) return false;
+  settwinop(t, now);
+  for (int k = 1; k <= 3; k++) cb.twincart(k, t) = unit[k - 1];
   return true;
 }
 
@@ -120,10 +166,7 @@ void removetwinop(int t)
 
 bool deletetwinop(int t)
 {
-  if (t < 1 || t > cb.ntwin) {
-    refuse(strformat("There is no twin operator number %d", t));
-    return false;
-  }
+  if (!hastwinop(t)) return false;
   removetwinop(t);
   cb.nxtl = 1;
   return true;
@@ -175,11 +218,7 @@ bool applytwinsettings(const TwinSettings& s)
 
 bool addplane(const CompPlane& p)
 {
-  if (p.kind != 1 && p.kind != 2) {
-    refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
-    return false;
-  }
-  if (!hasroom(cb.ncp, "composition planes")) return false;
+  if (!planekind(p.kind) || !hasroom(cb.ncp, "composition planes")) return false;
   cb.cpkind(++cb.ncp) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, cb.ncp) = p.hkl[k - 1];
   return true;
@@ -189,22 +228,34 @@ CompPlane plane(int n)
 {
   CompPlane p;
   p.kind = cb.cpkind(n);
-  for (int k = 1; k <= 3; k++) p.hkl[k - 1] = cb.cphkl(k, n);
+  for (int k = 1; k <= 3; k++) {
+    p.hkl[k - 1] = cb.cphkl(k, n);
+    p.cart[k - 1] = cb.cpcart(k, n);
+  }
   return p;
 }
 
 bool storeplane(int n, const CompPlane& p)
 {
-  if (n < 1 || n > cb.ncp) {
-    refuse(strformat("There is no composition plane number %d", n));
-    return false;
-  }
-  if (p.kind != 1 && p.kind != 2) {
-    refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
-    return false;
-  }
+  if (!hasplane(n) || !planekind(p.kind)) return false;
   cb.cpkind(n) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, n) = p.hkl[k - 1];
+  return true;
+}
+
+bool addplanecart(const CompPlane& p)
+{
+  if (!addplane(p)) return false;
+  for (int k = 1; k <= 3; k++) cb.cpcart(k, cb.ncp) = p.cart[k - 1];
+  return true;
+}
+
+bool storeplanecart(int n, const CompPlane& p)
+{
+  double unit[3];
+  if (!hasplane(n) || !planekind(p.kind) || !cartunit(p.cart, unit)) return false;
+  cb.cpkind(n) = p.kind;
+  for (int k = 1; k <= 3; k++) cb.cpcart(k, n) = unit[k - 1];
   return true;
 }
 
@@ -223,10 +274,7 @@ void removeplane(int n)
 
 bool deleteplane(int n)
 {
-  if (n < 1 || n > cb.ncp) {
-    refuse(strformat("There is no composition plane number %d", n));
-    return false;
-  }
+  if (!hasplane(n)) return false;
   removeplane(n);
   return true;
 }

@@ -8,12 +8,13 @@ namespace vx {
 
 // One twin operator: a reflection on the plane (h k l) or a rotation about [u v w] by
 // angle degrees, acting on the main crystal (parent 0) or on the individual of an
-// earlier operator.
+// earlier operator. In the Cartesian mode the plane normal or the axis is cart.
 struct TwinOp {
   int kind = 1;  // 1 reflection, 2 rotation
   int hkl[3] = {0, 0, 0};
   double angle = 180.0;
   int parent = 0;
+  double cart[3] = {0.0, 0.0, 1.0};
 };
 
 // The settings of all twins.
@@ -29,6 +30,7 @@ struct TwinSettings {
 struct CompPlane {
   int kind = 1;  // 1 indexed plane, 2 rhombic section
   int hkl[3] = {0, 0, 0};
+  double cart[3] = {0.0, 0.0, 0.0};  // the normal in the Cartesian mode
 };
 
 // Limits of the numbers the dialogs accept.
@@ -56,6 +58,13 @@ bool checktwinop(int t, const TwinOp& op);
 // Stores op as operator t after checktwinop (an angle of exactly 0 becomes 180).
 // False, with the message, when refused: nothing is stored then.
 bool storetwinop(int t, const TwinOp& op);
+// The Cartesian mode's operators (cartmode 1) are given by the unit vector twincart;
+// their indices and parents are left alone.
+// addtwinop, the new operator a reflection on the plane of normal (0, 0, 1).
+bool addtwincart();
+// Stores kind, angle and the unit vector of op.cart as operator t, refused as
+// storetwinop refuses (a vector without direction with "Indices cannot all be zero").
+bool storetwincart(int t, const TwinOp& op);
 // Removes operator t: the later ones move down, their parents following (a parent
 // that was t becomes t's own parent). The individuals made so far are stale.
 void removetwinop(int t);
@@ -78,6 +87,12 @@ bool addplane(const CompPlane& p = {});
 CompPlane plane(int n);
 // Stores plane n; a kind other than 1 or 2 is refused with a message.
 bool storeplane(int n, const CompPlane& p);
+// The Cartesian mode's planes, given by the unit normal cpcart (their indices stay):
+// addplane with the normal p.cart as it is.
+bool addplanecart(const CompPlane& p);
+// Stores the kind and the unit vector of p.cart as plane n; a vector without
+// direction is refused with "Indices cannot all be zero".
+bool storeplanecart(int n, const CompPlane& p);
 // Removes plane n: the later planes (kind, indices, Cartesian normal) move down.
 void removeplane(int n);
 // Delete: removeplane for a number in the table; false, with a message, otherwise.

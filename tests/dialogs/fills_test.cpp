@@ -1,6 +1,6 @@
 // "Face or Form Fills" and "Face or Form Fill Data" driven as the user would: Add and
 // Cancel, Fill All Forms, the edges box, the colour range, Next appending, and the
-// Cartesian mode's greyed buttons.
+// Cartesian mode's dialog opened from the list.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,22 +120,37 @@ TEST(FillsDialog, DeleteTheFirstOfTwo)
   EXPECT_EQ(cb.fillpat(1), 5);
 }
 
-TEST(FillsDialog, CartesianModeGreysTheButtonsOfTheRecordDialog)
+// In the Cartesian mode Add and Revise open the Cartesian fill dialog: the new fill
+// shows the normal 1 0 0, the revised one its own; Cancel keeps the table.
+TEST(FillsDialog, CartesianModeOpensTheCartesianRecordDialog)
 {
   twofills();
   cb.cartmode = 1;
   cb.fillcart(1, 1) = 1.0;
+  cb.fillcart(1, 3) = 7.0;  // left over where Add appends
   runlist([](wxDialog* d) {
     EXPECT_EQ(listof(d)->GetString(0), "   1   1.0000  0.0000  0.0000      Face       1");
-    EXPECT_FALSE(d->FindWindow(kAdd)->IsEnabled());
-    EXPECT_FALSE(d->FindWindow(kRevise)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kAdd)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kRevise)->IsEnabled());
     EXPECT_TRUE(d->FindWindow(kDelete)->IsEnabled());
     EXPECT_TRUE(d->FindWindow(kFillAll)->IsEnabled());
     click(d, kAdd);
+    listof(d)->SetSelection(0);
     click(d, kRevise);
     EXPECT_EQ(cb.nfill, 2);
     click(d, wxID_CANCEL);
-  });
+  }, {{"Face or Form Fill Data (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
+         EXPECT_EQ(label(r, kTitle), "Add fill number 3");
+         EXPECT_EQ(fieldtext(r, kH), "1");
+         EXPECT_EQ(fieldtext(r, Cfilldat::kIdL), "0");
+         click(r, wxID_CANCEL);
+       })},
+      {"Face or Form Fill Data (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
+         EXPECT_EQ(label(r, kTitle), "Revise fill number 1");
+         EXPECT_EQ(fieldtext(r, kH), "1");
+         click(r, wxID_CANCEL);
+       })}});
+  EXPECT_EQ(cb.nfill, 2);
   cb.cartmode = 0;
 }
 

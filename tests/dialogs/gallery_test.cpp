@@ -30,7 +30,10 @@
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
+#include "dialogs/cartesian/qcpdat.h"
+#include "dialogs/cartesian/qfilldat.h"
 #include "dialogs/cartesian/qrevform.h"
+#include "dialogs/cartesian/qtopdat.h"
 #include "dialogs/crystal/angle.h"
 #include "dialogs/crystal/cpdat.h"
 #include "dialogs/crystal/cplanes.h"
@@ -710,6 +713,44 @@ TEST(DialogGallery, CompositionPlanes)
   ModalScript script;
   script.expect("Composition Plane Data", "", wxID_NONE, look("cpdat", true));
   dlg.RunDialog(1, 0, nullptr);
+}
+
+TEST(DialogGallery, CartesianRecords)
+{
+  clearmodel();
+  cb.cartmode = 1;
+  cb.ntwin = 1;
+  cb.twinkind(1) = 2;
+  cb.twinangle(1) = 90.0;
+  cb.twincart(2, 1) = 0.6;
+  cb.twincart(3, 1) = 0.8;
+  cb.ncp = 1;
+  cb.cpkind(1) = 1;
+  cb.cpcart(1, 1) = 0.6;
+  cb.cpcart(3, 1) = 0.8;
+  {
+    Qtopdat dlg;
+    ModalScript script;
+    script.expect("Twin Operator (Cartesian)", "", wxID_NONE, look("qtopdat", true));
+    dlg.RunDialog(1, 0, nullptr);
+  }
+  {
+    Qcpdat dlg;
+    ModalScript script;
+    script.expect("Composition Plane (Cartesian)", "", wxID_NONE, look("qcpdat", true));
+    dlg.RunDialog(1, 0, nullptr);
+  }
+  twoforms();
+  cb.cartmode = 1;
+  addfacefill(0, 0, 0, 255, 3);
+  cb.fillcart(1, 1) = -0.57735;
+  cb.fillcart(2, 1) = 0.57735;
+  cb.fillcart(3, 1) = 0.57735;
+  Qfilldat dlg;
+  ModalScript script;
+  script.expect("Face or Form Fill Data (Cartesian)", "", wxID_NONE, look("qfilldat", true));
+  dlg.RunDialog(1, 0, nullptr);
+  cb.cartmode = 0;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // "Twins", "Twin Operator", "Compositon Planes" and "Composition Plane Data" driven as
 // the user would: the kind of twin and the scale series stored on OK, the operators
 // and planes added, stepped through and removed, the guests asked about first, and
-// the Cartesian mode's greyed buttons.
+// the Cartesian mode's dialogs opened from the lists.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -241,7 +241,9 @@ TEST(TwinsDialog, AddAtTheLimitWarnsAndOpensNothing)
   }, {{"Warning", "Limit reached for twin operators: 20", wxID_OK}});
 }
 
-TEST(TwinsDialog, CartesianModeListsDirectionsAndGreysAddAndRevise)
+// Revise opens the Cartesian operator dialog, which shows the vector; Cancel there
+// changes nothing.
+TEST(TwinsDialog, CartesianModeListsDirectionsAndRevisesThemInTheCartesianDialog)
 {
   emptymodel();
   cb.cartmode = 1;
@@ -252,11 +254,20 @@ TEST(TwinsDialog, CartesianModeListsDirectionsAndGreysAddAndRevise)
   runtwins([](wxDialog* d) {
     EXPECT_EQ(label(d, Ctwins::kIdCaption), "  No.    Type            Indices             Angle");
     EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
-    EXPECT_FALSE(d->FindWindow(kAdd)->IsEnabled());
-    EXPECT_FALSE(d->FindWindow(kRevise)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kAdd)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(kRevise)->IsEnabled());
     EXPECT_TRUE(d->FindWindow(kDelete)->IsEnabled());
+    click(d, kRevise);
+    EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
     click(d, wxID_CANCEL);
-  });
+  }, {{"Twin Operator (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
+        EXPECT_EQ(label(r, kTitle), "Revise twin operator number 1");
+        EXPECT_EQ(fieldtext(r, kL), "1");
+        EXPECT_EQ(r->FindWindow(kParent), nullptr);
+        type(r, kK, "5");
+        click(r, wxID_CANCEL);
+      })}});
+  EXPECT_EQ(cb.twincart(2, 1), 0.0);
   cb.cartmode = 0;
 }
 

@@ -16,11 +16,14 @@ constexpr int kGap = 4;
 
 }  // namespace
 
+Ccpdat::Ccpdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
+
 int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
 {
   // The list has set the appended plane: it is not new to the question.
   nav.open(number, adding != 0, false);
-  return RunRecord(parent, "Composition Plane Data", "STR_INPUT1_CPDAT", "Save changes to current composition plane?")
+  return RunRecord(parent, cartesian ? "Composition Plane (Cartesian)" : "Composition Plane Data",
+                   cartesian ? "STR_INPUT1_CPDATCART" : "STR_INPUT1_CPDAT", "Save changes to current composition plane?")
              ? 1
              : 0;
 }
@@ -44,9 +47,12 @@ void Ccpdat::CreateControls()
   indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    indices->Add(CreateField(this, ids[k], 4), 0,
+    indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
                  wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    AttachIntValidator(ids[k], &table.edit.hkl[k]);
+    if (cartesian)
+      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
+    else
+      AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
   body->Add(indices, 0, wxALL, kGap);
 

@@ -1,7 +1,8 @@
 // Ccpdat, "Composition Plane Data": the record dialog of one composition plane in the
 // standard mode (an indexed plane or a rhombic section). Last and Next step through
 // the planes, Next on the last one appends a rhombic section 0 0 1, and Cancel removes
-// a plane appended during this opening.
+// a plane appended during this opening. Qcpdat (dialogs/cartesian) is the same dialog
+// for a normal in the Cartesian mode; RunPlaneRecord opens the one of the mode.
 #pragma once
 
 #include "dialogs/base/recordialog.h"
@@ -14,7 +15,7 @@ public:
   static constexpr int kIdTitle = 6017, kIdType = 6092;
   static constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039;
 
-  Ccpdat() : nav(table, *this) { Drive(nav); }
+  Ccpdat() : Ccpdat(false) {}
 
   // number: 1-based plane; adding 1 when the list has just appended it (with its own
   // values: leaving it untouched asks nothing). Returns 1 on OK (stored), else 0.
@@ -24,13 +25,21 @@ public:
   const RecordNavigator& Navigator() const { return nav; }
 
 protected:
+  explicit Ccpdat(bool cartesian);
+
   void UpdateTitle() override;
 
 private:
   void CreateControls() override;
 
+  bool cartesian;
   PlaneAdapter table;
   RecordNavigator nav;
 };
+
+// The composition-plane record dialog of the data set's mode (Qcpdat in the Cartesian
+// mode, Ccpdat otherwise) on plane `number`; its RunDialog's result. Defined beside
+// the Cartesian dialogs (dialogs/cartesian/qcpdat.cpp).
+int RunPlaneRecord(int number, int adding, wxWindow* parent);
 
 }  // namespace vx

@@ -9,7 +9,10 @@ CpEdit cpedit(const CompPlane& p)
 {
   CpEdit e;
   e.position = 2 - p.kind;
-  for (int k = 0; k < 3; k++) e.hkl[k] = p.hkl[k];
+  for (int k = 0; k < 3; k++) {
+    e.hkl[k] = p.hkl[k];
+    e.cart[k] = p.cart[k];
+  }
   return e;
 }
 
@@ -17,7 +20,10 @@ CompPlane planeof(const CpEdit& e)
 {
   CompPlane p;
   p.kind = 2 - e.position;
-  for (int k = 0; k < 3; k++) p.hkl[k] = e.hkl[k];
+  for (int k = 0; k < 3; k++) {
+    p.hkl[k] = e.hkl[k];
+    p.cart[k] = e.cart[k];
+  }
   return p;
 }
 
@@ -28,11 +34,14 @@ bool PlaneAdapter::changed(int n) const
   CompPlane now = planeof(edit), was = plane(n);
   if (now.kind != was.kind) return true;
   for (int k = 0; k < 3; k++)
-    if (now.hkl[k] != was.hkl[k]) return true;
+    if (cartesian ? now.cart[k] != was.cart[k] : now.hkl[k] != was.hkl[k]) return true;
   return false;
 }
 
-bool PlaneAdapter::store(int n, bool) { return storeplane(n, planeof(edit)); }
+bool PlaneAdapter::store(int n, bool)
+{
+  return cartesian ? storeplanecart(n, planeof(edit)) : storeplane(n, planeof(edit));
+}
 
 std::string planetitle(const RecordNavigator& nav)
 {

@@ -1,5 +1,6 @@
-// The window-free half of the Composition Plane Data dialog: the edited copy of one
-// plane and the adapter the record navigator steps through the plane table with.
+// The window-free half of the Composition Plane dialogs (indices in the standard mode,
+// a normal in the Cartesian mode): the edited copy of one plane and the adapter the
+// record navigator steps through the plane table with.
 #pragma once
 
 #include <string>
@@ -14,25 +15,35 @@ namespace vx {
 struct CpEdit {
   int position = 1;
   int hkl[3] = {0, 0, 0};
+  double cart[3] = {0.0, 0.0, 0.0};  // Cartesian mode: the normal as typed
 };
 
 CpEdit cpedit(const CompPlane& p);
 CompPlane planeof(const CpEdit& e);
 
-// The plane Next appends: a rhombic section with the indices 0 0 1.
-inline constexpr CompPlane kNextPlane{2, {0, 0, 1}};
+// The plane Next appends: a rhombic section with the indices 0 0 1; in the Cartesian
+// mode with the normal 0 0 0, which has to be typed over before it is stored.
+inline constexpr CompPlane kNextPlane{2, {0, 0, 1}, {0.0, 0.0, 0.0}};
 
 class PlaneAdapter : public RecordAdapter {
 public:
+  explicit PlaneAdapter(bool cartesian = false) : cartesian(cartesian) {}
+
   int first() const override { return 1; }
   int last() const override;
-  bool append() override { return addplane(kNextPlane); }
+  bool append() override { return cartesian ? addplanecart(kNextPlane) : addplane(kNextPlane); }
   void remove(int n) override { removeplane(n); }
   void load(int n) override { edit = cpedit(plane(n)); }
+  // Kind, and the indices or the normal (exactly, with the stored unit vector).
   bool changed(int n) const override;
+  // storeplane, or storeplanecart in the Cartesian mode (a normal without direction
+  // is refused with "Indices cannot all be zero").
   bool store(int n, bool isnew) override;
 
   CpEdit edit;
+
+private:
+  bool cartesian;
 };
 
 // "Add composition plane number 2" / "Revise composition plane number 2".

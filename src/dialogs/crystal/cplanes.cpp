@@ -43,21 +43,17 @@ void Ccplanes::CreateControls()
 
 std::vector<std::string> Ccplanes::ListLines() { return planelines(cb.cartmode != 0); }
 
-bool Ccplanes::Editable() const { return cb.cartmode == 0; }
-
 bool Ccplanes::AddRecord()
 {
   if (!addplane()) return false;
   cb.curitem = cb.ncp - 1;
-  Ccpdat dlg;
-  dlg.RunDialog(cb.ncp, 1, this);
+  RunPlaneRecord(cb.ncp, 1, this);
   return true;
 }
 
 bool Ccplanes::ReviseRecord(int line)
 {
-  Ccpdat dlg;
-  dlg.RunDialog(line + 1, 0, this);
+  RunPlaneRecord(line + 1, 0, this);
   return true;
 }
 

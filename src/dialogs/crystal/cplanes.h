@@ -1,6 +1,7 @@
 // Ccplanes, "Compositon Planes": the list of the composition planes that cut contact
 // twins, opened from the Twins dialog. Add, Revise and Delete change the plane table at
-// once through the Composition Plane Data dialog (Ccpdat); OK and Cancel only close it.
+// once through the composition-plane dialog of the mode (Ccpdat, Qcpdat); OK and Cancel
+// only close it.
 #pragma once
 
 #include "dialogs/base/listdialog.h"
@@ -17,9 +18,6 @@ public:
 private:
   void CreateControls();
   std::vector<std::string> ListLines() override;
-  // Planes of the Cartesian mode are edited in the Cartesian dialog, which this
-  // program does not have yet: Add and Revise are greyed there.
-  bool Editable() const override;
   bool AddRecord() override;
   bool ReviseRecord(int line) override;
   bool DeleteRecord(int line) override;

@@ -28,7 +28,10 @@ wxEND_EVENT_TABLE()
 int Cfilldat::RunDialog(int number, int adding, wxWindow* parent)
 {
   rec.open(number, adding != 0);
-  return RunRecord(parent, "Face or Form Fill Data", "STR_INPUT1_FILLDAT", "Save changes to current fill?") ? 1 : 0;
+  return RunRecord(parent, cartesian ? "Face or Form Fill Data (Cartesian)" : "Face or Form Fill Data",
+                   cartesian ? "STR_INPUT1_FILLDATCART" : "STR_INPUT1_FILLDAT", "Save changes to current fill?")
+             ? 1
+             : 0;
 }
 
 void Cfilldat::CreateControls()
@@ -40,12 +43,16 @@ void Cfilldat::CreateControls()
   auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
   for (auto [id, text] : {std::pair{kIdBlank, "  "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  grid->Add(new wxStaticText(this, kIdIndText, "Indices (integers):"), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
+            wxALIGN_CENTER_VERTICAL);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    grid->Add(CreateField(this, ids[k], 3), 0,
+    grid->Add(CreateField(this, ids[k], cartesian ? 9 : 3), 0,
               wxALIGN_CENTER_VERTICAL);
-    AttachIntValidator(ids[k], &f.hkl[k]);
+    if (cartesian)
+      AttachDoubleValidator(ids[k], &f.cart[k]);
+    else
+      AttachIntValidator(ids[k], &f.hkl[k]);
   }
   body->Add(grid, 0, wxALL, kGap);
 

@@ -3,6 +3,8 @@
 // appends a fill when Next is pressed on the last one, and removes a fill it
 // appended again on Cancel. Storing a fill looks for its face or form on the
 // calculated crystal; a fill deleted then is never written again (FillRecord).
+// Qfilldat (dialogs/cartesian) is the same dialog for a normal in the Cartesian mode;
+// RunFillRecord opens the one of the mode.
 #pragma once
 
 #include "dialogs/base/recordialog.h"
@@ -17,7 +19,7 @@ public:
   static constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
   static constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
 
-  Cfilldat() : rec(*this) {}
+  Cfilldat() : Cfilldat(false) {}
 
   // number: 1-based fill; adding 1 when the caller has just appended it (addfill).
   // Returns 1 when the dialog ended with OK, else 0.
@@ -28,6 +30,8 @@ public:
   const RecordNavigator& Navigator() const { return rec.navigator(); }
 
 protected:
+  explicit Cfilldat(bool cartesian) : cartesian(cartesian), rec(*this, cartesian) {}
+
   void UpdateTitle() override;
   // The moves go through the fill driver, which may find the table emptied.
   bool OkRecord() override { return rec.ok(); }
@@ -40,9 +44,15 @@ private:
   // Ends the dialog when its fills have all gone.
   void EndWhenEmpty();
 
+  bool cartesian;
   FillRecord rec;
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// The fill record dialog of the data set's mode (Qfilldat in the Cartesian mode,
+// Cfilldat otherwise) on fill `number`; its RunDialog's result. Defined beside the
+// Cartesian dialogs (dialogs/cartesian/qfilldat.cpp).
+int RunFillRecord(int number, int adding, wxWindow* parent);
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 
 namespace vx {
@@ -13,7 +14,7 @@ bool FillAdapter::changed(int n) const
 {
   Fill t = getfill(n);
   for (int k = 0; k < 3; k++)
-    if (edit.hkl[k] != t.hkl[k]) return true;
+    if (cartesian ? edit.cart[k] != t.cart[k] : edit.hkl[k] != t.hkl[k]) return true;
   return edit.pattern != t.pattern || edit.type != t.type || edit.xtl != t.xtl || edit.red != t.red ||
          edit.green != t.green || edit.blue != t.blue;
 }
@@ -21,8 +22,13 @@ bool FillAdapter::changed(int n) const
 bool FillAdapter::store(int n, bool)
 {
   stored = true;
+  Fill f = edit;
+  if (cartesian && !cartunit(edit.cart, f.cart)) {
+    refused = true;
+    return false;
+  }
   int before = cb.nfill;
-  FillStore r = storefill(n, edit);
+  FillStore r = storefill(n, f);
   refused = r == FillStore::Refused;
   dropped = cb.nfill < before;
   return r == FillStore::Found;

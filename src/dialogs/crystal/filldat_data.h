@@ -1,5 +1,6 @@
-// The window-free half of the Face or Form Fill Data dialog: the adapter the record
-// navigator steps through the whole fill table with, and the record driver the
+// The window-free half of the Face or Form Fill Data dialogs (indices in the standard
+// mode, a normal in the Cartesian mode): the adapter the record navigator steps
+// through the whole fill table with, and the record driver the
 // dialog runs. Storing a fill looks for its face or form on the calculated crystal
 // (checkfill), which may delete the fill; the driver then moves the dialog to a fill
 // that exists, so nothing is ever stored under a deleted fill's number.
@@ -14,26 +15,35 @@ namespace vx {
 
 class FillAdapter : public RecordAdapter {
 public:
+  explicit FillAdapter(bool cartesian = false) : cartesian(cartesian) {}
+
   int first() const override { return 1; }
   int last() const override;
-  // An appended fill gets no values of its own.
-  bool append() override { return appendfill(); }
+  // An appended fill gets no values of its own; in the Cartesian mode it starts as a
+  // face fill of the normal (1, 0, 0) (appendcartfill).
+  bool append() override { return cartesian ? appendcartfill() : appendfill(); }
   void remove(int n) override { deletefill(n); }
   void load(int n) override { edit = getfill(n); }
-  // Pattern, indices, type, crystal and each colour component, exactly.
+  // Pattern, indices (or the normal, exactly with the stored unit vector), type,
+  // crystal and each colour component, exactly.
   bool changed(int n) const override;
-  // False when refused (out of range) or when the face or form was not found.
+  // False when refused (out of range, a normal without direction: "Indices cannot all
+  // be zero") or when the face or form was not found. A normal is stored as its unit
+  // vector.
   bool store(int n, bool isnew) override;
 
   Fill edit;
   bool stored = false;   // store ran since this was last cleared
   bool refused = false;  // the last store was refused and stored nothing
   bool dropped = false;  // the last store deleted the fill (checkfill, answered Yes)
+
+private:
+  bool cartesian;
 };
 
 class FillRecord {
 public:
-  explicit FillRecord(RecordView& view) : view(view), nav(table, view) {}
+  FillRecord(RecordView& view, bool cartesian = false) : table(cartesian), view(view), nav(table, view) {}
 
   void open(int n, bool adding) { nav.open(n, adding); }
   // Next and Last of the dialog; false when the dialog stayed on the fill.

@@ -62,21 +62,17 @@ void Cfills::CreateControls()
 
 std::vector<std::string> Cfills::ListLines() { return filllines(cb.cartmode != 0); }
 
-bool Cfills::Editable() const { return cb.cartmode == 0; }
-
 bool Cfills::AddRecord()
 {
-  if (!addfill()) return false;
+  if (!addfill(cb.cartmode != 0)) return false;
   cb.curitem = cb.nfill - 1;
-  Cfilldat dlg;
-  dlg.RunDialog(cb.nfill, 1, this);
+  RunFillRecord(cb.nfill, 1, this);
   return true;
 }
 
 bool Cfills::ReviseRecord(int line)
 {
-  Cfilldat dlg;
-  dlg.RunDialog(line + 1, 0, this);
+  RunFillRecord(line + 1, 0, this);
   return true;
 }
 

@@ -1,8 +1,8 @@
 // Cfills, "Face or Form Fills": the list of all fills with Add, Revise, Delete and
 // "Fill All Forms" and the box "Show crystal edges". Every action changes the fill
-// table at once (through the record dialog Cfilldat for Add and Revise); OK stores
-// only the box. In the Cartesian mode the fills are listed by their normals, and Add
-// and Revise, whose record dialog takes Miller indices, are greyed.
+// table at once (through the record dialog of the mode, Cfilldat or Qfilldat, for Add
+// and Revise); OK stores only the box. In the Cartesian mode the fills are listed by
+// their normals.
 #pragma once
 
 #include "dialogs/base/listdialog.h"
@@ -22,9 +22,6 @@ public:
 private:
   void CreateControls();
   std::vector<std::string> ListLines() override;
-  // The record dialog takes Miller indices: Add and Revise are greyed in the
-  // Cartesian mode.
-  bool Editable() const override;
   bool AddRecord() override;
   bool ReviseRecord(int line) override;
   bool DeleteRecord(int line) override;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/addform.h"
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/formlist.h"
 #include "core/messages.h"
@@ -68,15 +69,9 @@ bool FormAdapter::changed(int n) const
 
 bool FormAdapter::store(int n, bool isnew)
 {
-  double len = 0.0;
+  double unit[3];
   if (cartesian) {
-    bool zero = true;
-    for (double v : edit.cart) zero = zero && std::fabs(v) < 0.001;
-    if (zero) {
-      msgbox("Indices cannot all be zero");
-      return false;
-    }
-    len = std::sqrt(edit.cart[0] * edit.cart[0] + edit.cart[1] * edit.cart[1] + edit.cart[2] * edit.cart[2]);
+    if (!cartunit(edit.cart, unit)) return false;
   } else if (edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0) {
     msgbox("Indices cannot all be zero");
     return false;
@@ -88,7 +83,7 @@ bool FormAdapter::store(int n, bool isnew)
   cb.formdist(n) = edit.dist;
   for (int k = 0; k < 3; k++) {
     if (cartesian)
-      cb.formcart(n, k + 1) = edit.cart[k] / len;
+      cb.formcart(n, k + 1) = unit[k];
     else
       cb.formhkl(n, k + 1) = edit.hkl[k];
   }

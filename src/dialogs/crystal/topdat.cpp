@@ -17,10 +17,15 @@ constexpr int kGap = 4;
 
 }  // namespace
 
+Ctopdat::Ctopdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
+
 int Ctopdat::RunDialog(int number, int adding, wxWindow* parent)
 {
   nav.open(number, adding != 0);
-  return RunRecord(parent, "Twin Operator", "STR_INPUT1_TWINOP", "Save changes to current twin operator?") ? 1 : 0;
+  return RunRecord(parent, cartesian ? "Twin Operator (Cartesian)" : "Twin Operator",
+                   cartesian ? "STR_INPUT1_TWINOPCART" : "STR_INPUT1_TWINOP", "Save changes to current twin operator?")
+             ? 1
+             : 0;
 }
 
 void Ctopdat::CreateControls()
@@ -45,20 +50,24 @@ void Ctopdat::CreateControls()
   indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
-    indices->Add(CreateField(this, ids[k], 4), 0,
+    indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
                  wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    AttachIntValidator(ids[k], &table.edit.hkl[k]);
+    if (cartesian)
+      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
+    else
+      AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
   body->Add(indices, 0, wxALL, kGap);
   body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kGap);
-
-  auto* parent = new wxBoxSizer(wxHORIZONTAL);
-  parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kGap);
-  parent->Add(CreateField(this, kIdParent, 1), 0,
-              wxALIGN_CENTER_VERTICAL);
-  AttachIntValidator(kIdParent, &table.edit.parent);
-  body->Add(parent, 0, wxALL, kGap);
+  // The Cartesian dialog shows no parent: the operator keeps the one it has.
+  if (!cartesian) {
+    auto* parent = new wxBoxSizer(wxHORIZONTAL);
+    parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+                kGap);
+    parent->Add(CreateField(this, kIdParent, 1), 0, wxALIGN_CENTER_VERTICAL);
+    AttachIntValidator(kIdParent, &table.edit.parent);
+    body->Add(parent, 0, wxALL, kGap);
+  }
 
   LayoutDialog(body);
 }

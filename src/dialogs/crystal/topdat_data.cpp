@@ -9,7 +9,10 @@ TopEdit topedit(const TwinOp& op)
 {
   TopEdit e;
   e.position = op.kind == 2 ? 1 : 0;
-  for (int k = 0; k < 3; k++) e.hkl[k] = op.hkl[k];
+  for (int k = 0; k < 3; k++) {
+    e.hkl[k] = op.hkl[k];
+    e.cart[k] = op.cart[k];
+  }
   e.angle = op.angle;
   e.parent = op.parent;
   return e;
@@ -19,7 +22,10 @@ TwinOp twinopof(const TopEdit& e)
 {
   TwinOp op;
   op.kind = e.position + 1;
-  for (int k = 0; k < 3; k++) op.hkl[k] = e.hkl[k];
+  for (int k = 0; k < 3; k++) {
+    op.hkl[k] = e.hkl[k];
+    op.cart[k] = e.cart[k];
+  }
   op.angle = e.angle;
   op.parent = e.parent;
   return op;
@@ -30,13 +36,17 @@ int TwinOpAdapter::last() const { return cb.ntwin; }
 bool TwinOpAdapter::changed(int n) const
 {
   TwinOp now = twinopof(edit), was = twinop(n);
-  if (now.kind != was.kind || now.angle != was.angle || now.parent != was.parent) return true;
+  if (now.kind != was.kind || now.angle != was.angle) return true;
+  if (!cartesian && now.parent != was.parent) return true;
   for (int k = 0; k < 3; k++)
-    if (now.hkl[k] != was.hkl[k]) return true;
+    if (cartesian ? now.cart[k] != was.cart[k] : now.hkl[k] != was.hkl[k]) return true;
   return false;
 }
 
-bool TwinOpAdapter::store(int n, bool) { return storetwinop(n, twinopof(edit)); }
+bool TwinOpAdapter::store(int n, bool)
+{
+  return cartesian ? storetwincart(n, twinopof(edit)) : storetwinop(n, twinopof(edit));
+}
 
 std::string twinoptitle(const RecordNavigator& nav)
 {

@@ -1,5 +1,6 @@
-// The window-free half of the Twin Operator dialog: the edited copy of one operator
-// and the adapter the record navigator steps through the operator table with.
+// The window-free half of the Twin Operator dialogs (indices in the standard mode, a
+// vector in the Cartesian mode): the edited copy of one operator and the adapter the
+// record navigator steps through the operator table with.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ namespace vx {
 struct TopEdit {
   int position = 0;
   int hkl[3] = {0, 0, 0};
+  double cart[3] = {0.0, 0.0, 1.0};  // Cartesian mode: the vector as typed
   double angle = 180.0;
   int parent = 0;
 };
@@ -23,18 +25,26 @@ TwinOp twinopof(const TopEdit& e);
 
 class TwinOpAdapter : public RecordAdapter {
 public:
+  explicit TwinOpAdapter(bool cartesian = false) : cartesian(cartesian) {}
+
   int first() const override { return 1; }
   int last() const override;
-  bool append() override { return addtwinop(); }
+  // The Cartesian mode's operator starts as a reflection on the normal (0, 0, 1).
+  bool append() override { return cartesian ? addtwincart() : addtwinop(); }
   void remove(int n) override { removetwinop(n); }
   void load(int n) override { edit = topedit(twinop(n)); }
-  // Angle compared exactly; kind, indices and parent.
+  // Angle compared exactly; kind, and indices and parent or the vector (exactly, with
+  // the stored unit vector).
   bool changed(int n) const override;
-  // storetwinop: indices all zero, an angle out of range or a parent that is no earlier
-  // operator are refused with a message.
+  // storetwinop, or storetwincart in the Cartesian mode: indices all zero (a vector
+  // without direction), an angle out of range or a parent that is no earlier operator
+  // are refused with a message.
   bool store(int n, bool isnew) override;
 
   TopEdit edit;
+
+private:
+  bool cartesian;
 };
 
 // "Add twin operator number 2" / "Revise twin operator number 2".

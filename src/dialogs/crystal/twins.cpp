@@ -77,21 +77,17 @@ void Ctwins::CreateControls()
 
 std::vector<std::string> Ctwins::ListLines() { return twinlines(cb.cartmode != 0); }
 
-bool Ctwins::Editable() const { return cb.cartmode == 0; }
-
 bool Ctwins::AddRecord()
 {
-  if (!addtwinop()) return false;
+  if (!(cb.cartmode != 0 ? addtwincart() : addtwinop())) return false;
   cb.curitem = cb.ntwin - 1;
-  Ctopdat dlg;
-  dlg.RunDialog(cb.ntwin, 1, this);
+  RunTwinRecord(cb.ntwin, 1, this);
   return true;
 }
 
 bool Ctwins::ReviseRecord(int line)
 {
-  Ctopdat dlg;
-  dlg.RunDialog(line + 1, 0, this);
+  RunTwinRecord(line + 1, 0, this);
   return true;
 }
 

@@ -1,8 +1,8 @@
 // Ctwins, "Twins": the settings of all twins (kind of twin, composition-plane edges,
 // scaling of interpenetration individuals) and the list of twin operators. Add, Revise
-// and Delete change the operator table at once through the Twin Operator dialog
-// (Ctopdat); "Composition Planes..." opens the plane list (Ccplanes). The settings are
-// stored on OK only. Twins and epitaxial crystals exclude each other: the dialog opens
+// and Delete change the operator table at once through the twin-operator dialog of
+// the mode (Ctopdat, Qtopdat); "Composition Planes..." opens the plane list
+// (Ccplanes). The settings are stored on OK only. Twins and epitaxial crystals exclude each other: the dialog opens
 // only once the guests are gone.
 #pragma once
 
@@ -26,9 +26,6 @@ private:
   Refusal OkRefusal() override;
   void CreateControls();
   std::vector<std::string> ListLines() override;
-  // Operators of the Cartesian mode are edited in the Cartesian dialog, which this
-  // program does not have yet: Add and Revise are greyed there.
-  bool Editable() const override;
   bool AddRecord() override;
   bool ReviseRecord(int line) override;
   bool DeleteRecord(int line) override;

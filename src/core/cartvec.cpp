@@ -1,0 +1,23 @@
+#include "core/cartvec.h"
+
+#include <cmath>
+
+#include "core/messages.h"
+#include "core/vec3.h"
+
+namespace vx {
+
+bool cartunit(const double* v, double* u)
+{
+  bool zero = true;
+  for (int k = 0; k < 3; k++) zero = zero && std::fabs(v[k]) < kCartZero;
+  if (zero) {
+    msgbox("Indices cannot all be zero");
+    return false;
+  }
+  double len = std::sqrt(dot3(v, v));
+  for (int k = 0; k < 3; k++) u[k] = v[k] / len;
+  return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,452 @@
+// The window-free halves of the Cartesian twin-operator, composition-plane and fill
+// dialogs: what Add, Next, Last, OK and Cancel leave in the tables, the unit vectors
+// stored, the refusal of a vector without direction; and what the calculation makes of
+// the stored vectors, against twin matrices built here (Rodrigues' formula).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/fills.h"
+#include "core/state_block.h"
+#include "core/symfile.h"
+#include "core/twinops.h"
+#include "core/ui.h"
+#include "dialogs/base/recnav_data.h"
+#include "dialogs/crystal/cpdat_data.h"
+#include "dialogs/crystal/filldat_data.h"
+#include "dialogs/crystal/revform_data.h"
+#include "dialogs/crystal/topdat_data.h"
+#include "support/fixture.h"
+
+namespace vx::test {
+
+namespace {
+
+using Vec = std::array<double, 3>;
+using Mat = std::array<double, 9>;  // column by column
+
+constexpr const char* kZero = "Indices cannot all be zero";
+constexpr double kPi = 3.14159265358979323846;
+const std::string kCubic = std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym";
+
+// The window half: the case types into the adapter's copy itself.
+class FakeView : public RecordView {
+public:
+  explicit FakeView(const char* q) : question(q) {}
+  bool readfields() override { return true; }
+  void showfields() override {}
+  bool asksave() override { return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes; }
+  const char* question;
+};
+
+class CartRecords : public CartModelTest {};
+
+void settwinvec(TopEdit& e, const Vec& v)
+{
+  for (int k = 0; k < 3; k++) e.cart[k] = v[k];
+}
+
+Vec twinvec(int t) { return {cb.twincart(1, t), cb.twincart(2, t), cb.twincart(3, t)}; }
+Vec planevec(int p) { return {cb.cpcart(1, p), cb.cpcart(2, p), cb.cpcart(3, p)}; }
+Vec fillvec(int n) { return {cb.fillcart(1, n), cb.fillcart(2, n), cb.fillcart(3, n)}; }
+
+void expectvec(const Vec& got, const Vec& want, const std::string& what)
+{
+  for (int k = 0; k < 3; k++) EXPECT_NEAR(got[k], want[k], 1e-12) << what << " component " << k;
+}
+
+}  // namespace
+
+// --- records ----------------------------------------------------------------------
+
+// Add then Cancel leaves each count as it was before the Add, whatever the table held.
+TEST_F(CartRecords, AddThenCancelRestoresTheCounts)
+{
+  struct Row {
+    const char* what;
+    int before;
+  } rows[] = {{"twins", 0}, {"twins", 3}, {"planes", 0}, {"planes", 2}, {"fills", 0}, {"fills", 4}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " " + std::to_string(r.before));
+    clearmodel();
+    cb.cartmode = 1;
+    FakeView view("Save changes?");
+    if (std::string(r.what) == "twins") {
+      cb.ntwin = r.before;
+      TwinOpAdapter table(true);
+      RecordNavigator nav(table, view);
+      ASSERT_TRUE(addtwincart());
+      nav.open(cb.ntwin, true);
+      nav.cancel();
+      EXPECT_EQ(cb.ntwin, r.before);
+    } else if (std::string(r.what) == "planes") {
+      cb.ncp = r.before;
+      PlaneAdapter table(true);
+      RecordNavigator nav(table, view);
+      ASSERT_TRUE(addplane());
+      nav.open(cb.ncp, true, false);
+      nav.cancel();
+      EXPECT_EQ(cb.ncp, r.before);
+    } else {
+      cb.nfill = r.before;
+      FillRecord rec(view, true);
+      ASSERT_TRUE(addfill(true));
+      rec.open(cb.nfill, true);
+      rec.cancel();
+      EXPECT_EQ(cb.nfill, r.before);
+    }
+  }
+}
+
+// Vectors are stored as unit vectors; the radio items give the kinds (twins:
+// Reflection 1, Rotation 2; planes: Rhombic section 2, Indexed plane 1).
+TEST_F(CartRecords, OkStoresTheUnitVectorAndTheKind)
+{
+  struct Row {
+    Vec typed, stored;
+    int position, twinkind, cpkind;
+  } rows[] = {
+      {{0, 3, 4}, {0, 0.6, 0.8}, 1, 2, 1},
+      {{3, 0, 4}, {0.6, 0, 0.8}, 0, 1, 2},
+      {{0, 0, 2}, {0, 0, 1}, 1, 2, 1},
+      {{-0.001, 0, 0}, {-1, 0, 0}, 0, 1, 2},
+  };
+  FakeView view("Save changes?");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed[0] + 10 * r.typed[1] + 100 * r.typed[2]);
+    ASSERT_TRUE(addtwincart());
+    TwinOpAdapter twins(true);
+    RecordNavigator tnav(twins, view);
+    tnav.open(cb.ntwin, true);
+    twins.edit.position = r.position;
+    twins.edit.angle = 90.0;
+    settwinvec(twins.edit, r.typed);
+    ASSERT_TRUE(tnav.ok());
+    expectvec(twinvec(cb.ntwin), r.stored, "operator");
+    EXPECT_EQ(cb.twinkind(cb.ntwin), r.twinkind);
+    EXPECT_EQ(cb.twinangle(cb.ntwin), 90.0);
+    // Reopened, the operator shows the unit vector and counts as unchanged.
+    twins.load(cb.ntwin);
+    expectvec({twins.edit.cart[0], twins.edit.cart[1], twins.edit.cart[2]}, r.stored, "reloaded operator");
+    EXPECT_FALSE(twins.changed(cb.ntwin));
+
+    ASSERT_TRUE(addplane());
+    PlaneAdapter planes(true);
+    RecordNavigator pnav(planes, view);
+    pnav.open(cb.ncp, true, false);
+    planes.edit.position = r.position;
+    for (int k = 0; k < 3; k++) planes.edit.cart[k] = r.typed[k];
+    ASSERT_TRUE(pnav.ok());
+    expectvec(planevec(cb.ncp), r.stored, "plane");
+    EXPECT_EQ(cb.cpkind(cb.ncp), r.cpkind);
+  }
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+// A vector without direction is refused by OK and by a move's Yes: the message, the
+// stored record untouched, the dialog on the same record.
+TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
+{
+  const Vec zeros[] = {{0, 0, 0}, {0.0009, -0.0009, 0.0005}};
+  for (const Vec& z : zeros) {
+    for (bool byok : {true, false}) {
+      SCOPED_TRACE(byok ? "OK" : "Next, Yes");
+      clearmodel();
+      cb.cartmode = 1;
+      ui.clear();
+      FakeView view("Save changes?");
+
+      ASSERT_TRUE(addtwincart());
+      TwinOpAdapter twins(true);
+      RecordNavigator tnav(twins, view);
+      tnav.open(1, true);
+      settwinvec(twins.edit, z);
+      if (!byok) ui.answers.push_back(ui::Answer::Yes);
+      EXPECT_FALSE(byok ? tnav.ok() : tnav.next());
+      EXPECT_EQ(tnav.shown(), 1);
+      EXPECT_EQ(cb.ntwin, 1);
+      expectvec(twinvec(1), {0, 0, 1}, "operator kept");
+
+      ASSERT_TRUE(addplanecart(kNextPlane));
+      PlaneAdapter planes(true);
+      RecordNavigator pnav(planes, view);
+      pnav.open(1, true);
+      for (int k = 0; k < 3; k++) planes.edit.cart[k] = z[k];
+      if (!byok) ui.answers.push_back(ui::Answer::Yes);
+      EXPECT_FALSE(byok ? pnav.ok() : pnav.next());
+      EXPECT_EQ(pnav.shown(), 1);
+      EXPECT_EQ(cb.ncp, 1);
+
+      ASSERT_TRUE(addfill(true));
+      FillRecord fills(view, true);
+      fills.open(1, true);
+      for (int k = 0; k < 3; k++) fills.table.edit.cart[k] = z[k];
+      if (!byok) ui.answers.push_back(ui::Answer::Yes);
+      EXPECT_FALSE(byok ? fills.ok() : fills.next());
+      EXPECT_EQ(fills.navigator().shown(), 1);
+      EXPECT_EQ(cb.nfill, 1);
+      expectvec(fillvec(1), {1, 0, 0}, "fill kept");
+
+      ASSERT_EQ(ui.of("message").size(), 3u);
+      for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, kZero);
+      for (int k = 1; k <= 3; k++) EXPECT_FALSE(std::isnan(cb.cpcart(k, 1)));
+    }
+  }
+}
+
+// The form dialog shares the refusal: the same threshold and the same text.
+TEST_F(CartRecords, FormNormalsShareTheZeroRule)
+{
+  struct Row {
+    Vec typed;
+    bool stored;
+  } rows[] = {{{0.0005, 0, 0}, false}, {{0.001, 0, 0}, true}, {{0, 0, -0.002}, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed[0] + r.typed[2]);
+    ui.clear();
+    FormAdapter forms(true);
+    forms.load(1);
+    forms.edit.dist = 1.0;
+    for (int k = 0; k < 3; k++) forms.edit.cart[k] = r.typed[k];
+    EXPECT_EQ(forms.store(1, false), r.stored);
+    EXPECT_EQ(ui.count("message"), r.stored ? 0 : 1);
+    if (r.stored) {
+      EXPECT_EQ(std::fabs(cb.formcart(1, 1) + cb.formcart(1, 3)), 1.0);
+    }
+  }
+}
+
+// Next on the last record appends: a reflection on (0, 0, 1) at 180 degrees; a
+// rhombic section with the normal (0, 0, 0); a face fill of (1, 0, 0) over whatever
+// an earlier fill left in that row.
+TEST_F(CartRecords, NextAppendsThePresets)
+{
+  FakeView view("Save changes?");
+  ASSERT_TRUE(addtwincart());
+  TwinOpAdapter twins(true);
+  RecordNavigator tnav(twins, view);
+  tnav.open(1, false);
+  ASSERT_TRUE(tnav.next());
+  EXPECT_EQ(cb.ntwin, 2);
+  EXPECT_EQ(twins.edit.position, 0);
+  EXPECT_EQ(twins.edit.angle, 180.0);
+  expectvec({twins.edit.cart[0], twins.edit.cart[1], twins.edit.cart[2]}, {0, 0, 1}, "appended operator");
+
+  cb.cpcart(3, 1) = 1.0;
+  ASSERT_TRUE(addplanecart({1, {0, 0, 0}, {0, 0, 1}}));
+  cb.cpcart(1, 2) = 0.5;  // left over in the row Next will use
+  PlaneAdapter planes(true);
+  RecordNavigator pnav(planes, view);
+  pnav.open(1, false);
+  ASSERT_TRUE(pnav.next());
+  EXPECT_EQ(cb.ncp, 2);
+  EXPECT_EQ(planes.edit.position, 0);
+  expectvec({planes.edit.cart[0], planes.edit.cart[1], planes.edit.cart[2]}, {0, 0, 0}, "appended plane");
+
+  cb.nfill = 1;
+  cb.fillcolor(2) = 77;
+  cb.fillpat(2) = 9;
+  cb.filltype(2) = 1;
+  cb.fillcart(3, 2) = 1.0;
+  FillRecord fills(view, true);
+  fills.open(1, false);
+  ASSERT_TRUE(fills.next());
+  EXPECT_EQ(cb.nfill, 2);
+  const Fill& f = fills.table.edit;
+  expectvec({f.cart[0], f.cart[1], f.cart[2]}, {1, 0, 0}, "appended fill");
+  EXPECT_EQ(f.type, 0);
+  EXPECT_EQ(f.red + f.green + f.blue + f.pattern + f.xtl, 0);
+}
+
+// A full operator table: the Add of the list and Next both warn with the kit's text.
+TEST_F(CartRecords, TheTwentyFirstOperatorIsRefused)
+{
+  FakeView view("Save changes?");
+  for (int t = 1; t <= cb.maxcp; t++) ASSERT_TRUE(addtwincart());
+  EXPECT_FALSE(addtwincart());
+  TwinOpAdapter twins(true);
+  RecordNavigator nav(twins, view);
+  nav.open(cb.maxcp, false);
+  EXPECT_FALSE(nav.next());
+  EXPECT_EQ(cb.ntwin, cb.maxcp);
+  ASSERT_EQ(ui.of("message").size(), 2u);
+  for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, "Limit reached for twin operators: 20");
+}
+
+// A fill's colour is stored only within 0..255, whichever move stores it.
+TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
+{
+  FakeView view("Save changes?");
+  const int bad[] = {256, -1, 300};
+  for (int v : bad) {
+    SCOPED_TRACE(v);
+    cb.nfill = 0;
+    ui.clear();
+    ASSERT_TRUE(addfill(true));
+    FillRecord rec(view, true);
+    rec.open(1, true);
+    rec.table.edit.red = v;
+    EXPECT_FALSE(rec.ok());
+    ui.answers.push_back(ui::Answer::Yes);
+    EXPECT_FALSE(rec.next());
+    EXPECT_EQ(cb.fillcolor(1), 0);
+    EXPECT_EQ(cb.nfill, 1);
+    EXPECT_EQ(ui.count("message"), 2);
+  }
+}
+
+// --- the calculation of what the dialogs store ---------------------------------------
+
+namespace {
+
+// Rodrigues: turn by deg degrees about v; negated for a reflection (the mirror on the
+// plane normal to v is minus the half turn about v).
+Mat rodrigues(Vec v, double deg, bool reflection)
+{
+  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  for (double& c : v) c /= len;
+  double th = deg * kPi / 180.0, c = std::cos(th), s = std::sin(th);
+  const double kx[9] = {0, v[2], -v[1], -v[2], 0, v[0], v[1], -v[0], 0};  // [v]x, column by column
+  Mat m{};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) m[i + 3 * j] = (i == j ? c : 0.0) + s * kx[i + 3 * j] + (1.0 - c) * v[i] * v[j];
+  if (reflection)
+    for (double& x : m) x = -x;
+  return m;
+}
+
+Vec corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
+
+Vec times(const Mat& m, const Vec& x)
+{
+  Vec y{};
+  for (int r = 0; r < 3; r++) y[r] = m[r] * x[0] + m[r + 3] * x[1] + m[r + 6] * x[2];
+  return y;
+}
+
+bool same(const Vec& a, const Vec& b)
+{
+  for (int k = 0; k < 3; k++)
+    if (std::fabs(a[k] - b[k]) > 1e-6) return false;
+  return true;
+}
+
+// A cube of central distance 1 in m-3m from the form (2, 0, 0), stored as the form
+// dialog stores it.
+void cube()
+{
+  ASSERT_EQ(readsymfile(kCubic, 1), 1);
+  ASSERT_TRUE(appendform("forms"));
+  FormAdapter forms(true);
+  forms.load(1);
+  forms.edit.cart[0] = 2.0;
+  forms.edit.cart[1] = forms.edit.cart[2] = 0.0;
+  ASSERT_TRUE(forms.store(1, true));
+}
+
+}  // namespace
+
+// The form (2, 0, 0) gives the six faces +-x, +-y, +-z at distance 1.
+TEST_F(CartRecords, CubicFormTwoZeroZeroGivesTheSixAxes)
+{
+  cube();
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nface, 6);
+  std::vector<Vec> want = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec& w : want) {
+    bool found = false;
+    for (int f = 1; f <= cb.nface; f++) found = found || same({cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)}, w);
+    EXPECT_TRUE(found) << w[0] << " " << w[1] << " " << w[2];
+  }
+  for (int f = 1; f <= cb.nface; f++) EXPECT_EQ(cb.facedist(f), 1.0);
+  EXPECT_EQ(cb.ncorn, 8);
+}
+
+// Interpenetration twins of the cube: the second individual's corners are M times the
+// first's, M built from the vector and angle as typed.
+TEST_F(CartRecords, TwinOperatorsTurnTheCubeByTheirMatrix)
+{
+  struct Row {
+    const char* name;
+    int position;  // radio item: 0 reflection, 1 rotation
+    Vec typed;
+    double angle;
+  } rows[] = {
+      {"reflection on (1, 1, 0)", 0, {1, 1, 0}, 180},
+      {"180 about (1, 1, 1)", 1, {1, 1, 1}, 180},
+      {"90 about (0, 3, 4)", 1, {0, 3, 4}, 90},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();  // a fresh Cartesian model for each row
+    cube();
+    FakeView view("Save changes?");
+    ASSERT_TRUE(addtwincart());
+    TwinOpAdapter twins(true);
+    RecordNavigator nav(twins, view);
+    nav.open(1, true);
+    twins.edit.position = r.position;
+    twins.edit.angle = r.angle;
+    settwinvec(twins.edit, r.typed);
+    ASSERT_TRUE(nav.ok());
+    cb.twinon = 1;
+    cb.twinmode = 2;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.nxtl, 2);
+    int c1 = cb.cornlast(1);
+    ASSERT_EQ(c1, 8);
+    ASSERT_GE(cb.cornlast(2), 2 * c1);  // the intercrystal edges' corners follow the individual's
+    Mat m = rodrigues(r.typed, r.angle, r.position == 0);
+    for (int k = 1; k <= c1; k++)
+      EXPECT_TRUE(same(corner(c1 + k), times(m, corner(k)))) << "corner " << k;
+  }
+}
+
+// A contact twin cut by the plane of normal (0.6, 0, 0.8), typed as (3, 0, 4): the
+// corners the cut makes lie in the plane, none lies beyond it.
+TEST_F(CartRecords, CompositionPlaneCutsTheCubeInItsPlane)
+{
+  cube();
+  FakeView view("Save changes?");
+  ASSERT_TRUE(addtwincart());
+  TwinOpAdapter twins(true);
+  RecordNavigator tnav(twins, view);
+  tnav.open(1, true);
+  settwinvec(twins.edit, {0.6, 0, 0.8});  // the mirror is the plane
+  ASSERT_TRUE(tnav.ok());
+  ASSERT_TRUE(addplane());
+  PlaneAdapter planes(true);
+  RecordNavigator pnav(planes, view);
+  pnav.open(1, true, false);
+  planes.edit.position = 1;
+  planes.edit.cart[0] = 3.0;
+  planes.edit.cart[1] = 0.0;
+  planes.edit.cart[2] = 4.0;
+  ASSERT_TRUE(pnav.ok());
+  cb.twinon = 1;
+  cb.twinmode = 0;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  const Vec n{0.6, 0.0, 0.8};
+  int inplane = 0;
+  for (int c = 1; c <= cb.cornlast(1); c++) {
+    Vec p = corner(c);
+    double d = n[0] * p[0] + n[1] * p[1] + n[2] * p[2];
+    EXPECT_LE(d, 1e-9) << "corner " << c;
+    if (std::fabs(d) < 1e-9) inplane++;
+  }
+  // The plane through the centre cuts four edges of the cube: (+-1, y, -0.75) and (-1, y, 0.75).
+  EXPECT_EQ(inplane, 4);
+}
+
+}  // namespace vx::test

@@ -219,13 +219,23 @@ TEST_F(ZmtFile, RefusedFilesNameTheLineAndChangeNothing)
   }
 }
 
-TEST_F(ZmtFile, MissingFileIsAnOpenFailure)
+TEST_F(ZmtFile, FilesThatCannotBeOpenedOrReadChangeNothing)
 {
-  ZmatData z = marked();
-  EXPECT_FALSE(readzmt((dir + "/none.zmt").c_str(), z));
-  expectsame(z, marked());
-  ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "File open failed");
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {dir + "/none.zmt", "File open failed"},
+      {dir, "Error reading the Z-matrix file"},  // a folder opens but gives no text
+  };
+  for (const auto& c : cases) {
+    ui.clear();
+    ZmatData z = marked();
+    EXPECT_FALSE(readzmt(c.path.c_str(), z));
+    expectsame(z, marked());
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, c.message);
+  }
 }
 
 TEST_F(ZmtFile, ListingHasTwoBlanksBeforeTheTypeAndTheConvertedAtoms)

@@ -48,6 +48,8 @@
 #include "import/import.h"
 #include "import/imprecord.h"
 #include "spacegroup/spacegroup.h"
+#include "zmatrix/zmatrix.h"
+#include "zmatrix/zmtfile.h"
 
 namespace vx::fuzz {
 
@@ -270,6 +272,20 @@ void palette(const std::uint8_t* data, std::size_t size)
   if (writepalettefile(out.c_str(), rows) != PalStatus::Ok) std::abort();
   PaletteRows again{};
   if (readpalettefile(out.c_str(), again) != PalStatus::Ok || again != rows) std::abort();
+}
+
+void zmat(const std::uint8_t* data, std::size_t size)
+{
+  begin();
+  const std::string in = put("in.zmt", data, size);
+  zm = ZmatData{};
+  zmatdefaults(zm.zmatorient);
+  if (!readzmt(in.c_str(), zm)) return;
+  if (zmatorientrule(zm.zmatorient) && zmatconv()) zmatlisting(zm);
+  const std::string out = folder().path("out.zmt");
+  if (!writezmt(out.c_str(), zm)) std::abort();
+  ZmatData again;
+  if (!readzmt(out.c_str(), again) || again.nzmat != zm.nzmat) std::abort();
 }
 
 void symfile(const std::uint8_t* data, std::size_t size)

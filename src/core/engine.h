@@ -69,6 +69,8 @@ void interpen();
 void epitaxy();
 
 // --- view rotation ---------------------------------------------------------------------
+// r = the turn by angle (degrees) about axis, right-handed; a zero axis gives the identity.
+void turnmatrix(const double* axis, double angle, double* r);
 void rotview(double& angle);  // viewmat = rotation about rotaxis by angle (degrees) x viewmat
 void rotviewabout(int axis, double angle);  // rotview about the coordinate axis 1 x, 2 y, 3 z (sets rotaxis)
 void rotmodel(int range);     // apply viewmat: 0 whole model, 1 crystals before ixtl, 2 crystal ixtl

@@ -52,11 +52,10 @@ void rotviewabout(int axis, double angle)
   rotview(angle);
 }
 
-void rotview(double& angle)
+void turnmatrix(const double* axis, double angle, double* r)
 {
-  std::memcpy(sb.viewold, sb.viewmat, sizeof sb.viewold);
   double h = angle * sb.degrad / 2.0;
-  const double* a = sb.rotaxis;
+  const double* a = axis;
   double len = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
   if (len == 0.0) len = 1.0;  // a zero axis gives the identity turn
   // Unit quaternion (cos h, sin h n) scaled by sqrt 2, so that the matrix below needs
@@ -64,7 +63,6 @@ void rotview(double& angle)
   double s = sb.sqrt2 * std::sin(h) / len;
   double x = s * a[0], y = s * a[1], z = s * a[2];
   double w = sb.sqrt2 * std::cos(h);
-  double* r = sb.rotstep;
   r[0] = 1.0 - y * y - z * z;
   r[3] = x * y - w * z;
   r[6] = x * z + w * y;
@@ -74,6 +72,12 @@ void rotview(double& angle)
   r[2] = x * z - w * y;
   r[5] = y * z + w * x;
   r[8] = 1.0 - x * x - y * y;
+}
+
+void rotview(double& angle)
+{
+  std::memcpy(sb.viewold, sb.viewmat, sizeof sb.viewold);
+  turnmatrix(sb.rotaxis, angle, sb.rotstep);
   std::memcpy(sb.viewmat, sb.viewold, sizeof sb.viewmat);
   matmul3(sb.rotstep, sb.viewmat);
 }

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kLevel = {
     {"platform", 1}, {"core", 2},   {"spacegroup", 3}, {"files", 3},   {"import", 4},
     {"draw", 4},     {"view3d", 5}, {"output", 6},     {"dialogs", 7}, {"app", 8},
+    {"zmatrix", 5},
 };
 
 std::string topfolder(const std::string& path) { return path.substr(0, path.find('/')); }
@@ -90,7 +91,9 @@ TEST(Layers, RuleOnSingleIncludes)
       {"dialogs/output/pict_data.h", "dialogs/base/wxutil.h", false},
       {"dialogs/output/pict.cpp", "dialogs/base/wxutil.h", true},
       {"core/model.cpp", "generated/table.h", false},             // not a folder of src/
-      {"zmatrix/zmat.cpp", "core/matrix.h", false},               // a folder without a level
+      {"unlisted/zmat.cpp", "core/matrix.h", false},              // a folder without a level
+      {"zmatrix/zmtfile.cpp", "import/impfields.h", true},        // one level down
+      {"zmatrix/zmtfile.cpp", "dialogs/base/filedlg_data.h", false},  // back include
   };
   for (const Case& c : cases)
     EXPECT_EQ(refusal(c.file, c.target).empty(), c.allowed) << c.file << " -> " << c.target;

@@ -41,7 +41,7 @@ const Target kTargets[] = {
     {"xtlview", fuzz::xtlview}, {"ammin", fuzz::ammin}, {"tremlox", fuzz::tremlox}, {"icsd", fuzz::icsd},
     {"kelbo", fuzz::kelbo}, {"pellor", fuzz::pellor},
     {"dbws", fuzz::dbws}, {"fdat", fuzz::fdat}, {"ortep", fuzz::ortep},
-    {"pplot", fuzz::pplot}, {"palette", fuzz::palette},
+    {"pplot", fuzz::pplot}, {"palette", fuzz::palette}, {"zmat", fuzz::zmat},
 };
 
 const fs::path kFixtures = fs::path(VORIX_TEST_DATA) / "fuzz";

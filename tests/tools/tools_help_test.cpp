@@ -54,6 +54,7 @@ const Tool kTools[] = {
     {"mksamples", "usage: mksamples OUTDIR\n", 2},
     {"mksamples_twins", "usage: mksamples_twins OUTDIR\n", 2},
     {"vrmlprobe", "usage: vrmlprobe FILE.wrl\n", 2},
+    {"vxzmat", "usage: vxzmat FILE\n", 2},
 };
 
 std::string firstline(const std::string& text) { return text.substr(0, text.find('\n') + 1); }

@@ -1,0 +1,81 @@
+// The Z-matrix molecule tool's data and its conversion to Cartesian coordinates.
+//
+// A Z-matrix lists atoms in order; every atom after the first is placed from atoms
+// listed before it by a bond length to the bond atom B, a bond angle at B with the
+// angle atom A and a dihedral (torsion) angle D-A-B-atom. Row k (from 0) describes
+// atom number k + 1; atom numbers in the rows count from 1. Lengths are in the user's
+// length unit, angles in degrees. The data are program-wide and outlive the dialog
+// that edits them; they are saved only as Z-matrix files (zmtfile.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+// Characters of a label the tool keeps (the field holds them and a terminating zero).
+constexpr int kZmatLabelMax = 6;
+
+struct ZmatRow {
+  char label[8] = {};
+  int type = 0;      // carried unchanged into the converted atom and the files
+  int angatom = 0;   // angle atom A
+  int bondatom = 0;  // bond atom B
+  int dihatom = 0;   // dihedral atom D
+  double dist = 0.0;   // bond length B-atom
+  double angle = 0.0;  // bond angle A-B-atom
+  double dihed = 0.0;  // dihedral angle D-A-B-atom
+};
+
+struct ZmatAtom {
+  double xyz[3] = {};
+  int type = 0;
+  char label[8] = {};
+};
+
+struct ZmatData {
+  std::vector<ZmatRow> zmatrow;    // maxzmat rows; rows past nzmat are all zero when made
+  std::vector<ZmatAtom> zmatcart;  // maxzmat converted atoms, row for row
+  int nzmat = 0;                   // rows in use
+  int maxzmat = 0;                 // rows allocated in each table
+  // Position of atom 1, the 1-2 bond vector and the normal of the plane of atoms 1 to
+  // 3, each x, y, z.
+  double zmatorient[9] = {};
+  bool zmatfirst = true;  // the dialog has not been opened yet in this run
+};
+
+extern ZmatData zm;
+
+constexpr int zmatinc = 20;  // rows added to the tables at a time
+
+// The default orientation: atom 1 at the origin, atom 2 along +x, the plane's normal
+// -z, which leaves the molecule in the frame it is built in.
+void zmatdefaults(double* orient);
+
+// Grows both tables of zm by zmatinc rows, the new rows all zero. Returns false, the
+// tables as they were, when the memory cannot be had; the message has been shown.
+bool zmatgrow();
+
+// Stores text as a row's label: its first 6 characters, blanks turned into "_" so
+// that the label stays one field of a file line, an empty text as "XX".
+void setzmatlabel(char* label, std::string_view text);
+
+// The orientation rule, on the nine values as typed: when the bond vector does not lie
+// in the plane, the warning and a normal perpendicular to the vector; then both
+// vectors made unit length. Returns 0, orient unchanged, when the vector or the normal
+// is zero (the message has been shown), 2 when the normal was replaced, else 1.
+int zmatorientrule(double* orient);
+
+// Recomputes zm.zmatcart rows 0 to nzmat - 1 from the rows and zm.zmatorient (as the
+// orientation rule leaves it). Every row is checked first: an atom number that names
+// no earlier atom, or an atom that cannot be placed (bond and angle atom at one place,
+// a dihedral atom on their line) is reported as "row n: ..." and nothing is
+// converted. Returns false then; the message has been shown. The conversion's turns
+// are its own: the view is not touched.
+bool zmatconv();
+
+// The first fault of the rows' atom numbers, "row n: ...", or "" when there is none.
+std::string zmatcheckrows(const ZmatData& z);
+
+}  // namespace vx

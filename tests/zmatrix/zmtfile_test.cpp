@@ -1,0 +1,279 @@
+// Z-matrix files and the listing: the written lines, the round trip, the capacity a
+// file gives, the marker and its orientation, the refused files that change nothing,
+// and the failures of writing.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "devsupport/textfile.h"
+#include "support/fixture.h"
+#include "zmatrix/zmatrix.h"
+#include "zmatrix/zmtfile.h"
+#include "zmatsupport.h"
+
+namespace vx::test {
+namespace {
+
+class ZmtFile : public ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    zm = ZmatData{};
+    dir = tempDir("zmtfile");
+  }
+  void TearDown() override
+  {
+    zm = ZmatData{};
+    ModelTest::TearDown();
+  }
+  // The text as a file of the test folder.
+  std::string file(const std::string& name, const std::string& text)
+  {
+    const std::string path = dir + "/" + name;
+    EXPECT_TRUE(dev::spill(path, text));
+    return path;
+  }
+  std::string dir;
+};
+
+// Data no file below gives, to see that a refused file leaves them.
+ZmatData marked()
+{
+  ZmatData z;
+  z.zmatrow.assign(7, zrow("mark", 3, 3.5, 2, 2.5, 1, 1.5, 9));
+  z.zmatcart.resize(7);
+  z.nzmat = 5;
+  z.maxzmat = 7;
+  for (int i = 0; i < 9; i++) z.zmatorient[i] = 10 + i;
+  return z;
+}
+
+void expectsame(const ZmatData& a, const ZmatData& b)
+{
+  ASSERT_EQ(a.nzmat, b.nzmat);
+  EXPECT_EQ(a.maxzmat, b.maxzmat);
+  ASSERT_EQ(a.zmatrow.size(), b.zmatrow.size());
+  for (int k = 0; k < a.nzmat; k++) {
+    const ZmatRow &r = a.zmatrow[k], &s = b.zmatrow[k];
+    EXPECT_STREQ(r.label, s.label) << "row " << k;
+    EXPECT_EQ(r.bondatom, s.bondatom);
+    EXPECT_EQ(r.angatom, s.angatom);
+    EXPECT_EQ(r.dihatom, s.dihatom);
+    EXPECT_EQ(r.type, s.type);
+    EXPECT_DOUBLE_EQ(r.dist, s.dist);
+    EXPECT_DOUBLE_EQ(r.angle, s.angle);
+    EXPECT_DOUBLE_EQ(r.dihed, s.dihed);
+  }
+  for (int i = 0; i < 9; i++) EXPECT_DOUBLE_EQ(a.zmatorient[i], b.zmatorient[i]) << i;
+}
+
+TEST_F(ZmtFile, WrittenLinesFollowTheFileLayout)
+{
+  setzmat(peroxide(), {1, 2, 3, 0, 1, 0, 1, 0, 0});
+  zm.zmatrow[3].dist = -1234.5;
+  zm.zmatrow[3].type = -17;
+  EXPECT_EQ(zmttext(zm),
+            " O1     0    0.00000 0    0.00000 0    0.00000   8\n"
+            " O2     1    1.45000 0    0.00000 0    0.00000   8\n"
+            " H1     1    0.97000 2  100.00000 0    0.00000   1\n"
+            " H2     2 -1234.50000 1  100.00000 3  120.00000   -17\n"
+            "\n"
+            "ORIENTATION DATA\n"
+            "    1.00000    2.00000    3.00000\n"
+            "    0.00000    1.00000    0.00000\n"
+            "    1.00000    0.00000    0.00000\n");
+}
+
+TEST_F(ZmtFile, WrittenFileReadsBackWithBlanksAndEmptyLabelsKeptApart)
+{
+  setzmat({zrow("C", 0, 0, 0, 0, 0, 0, 6), zrow("C 1", 1, 1.54, 0, 0, 0, 0, 6), zrow("", 1, 1.09, 2, 109.5, 0, 0, 1),
+           zrow("Hydrog", 2, 1.09, 1, 109.5, 3, -60.25, 1)},
+          {0.5, -1.25, 2, 0, 0, 1, 0, 1, 0});
+  const std::string path = dir + "/round.zmt";
+  ASSERT_TRUE(writezmt(path.c_str(), zm));
+  ZmatData back = marked();
+  ASSERT_TRUE(readzmt(path.c_str(), back));
+  ZmatData want = zm;
+  std::strcpy(want.zmatrow[1].label, "C_1");
+  std::strcpy(want.zmatrow[2].label, "XX");
+  want.maxzmat = 11;  // 9 lines: 4 rows, the empty line, the marker, 3 vectors
+  want.zmatrow.resize(11);
+  expectsame(back, want);
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
+// The capacity is the number of line reads + 2, at least 10: the end of a file shows
+// with its last line unless that ends in a two-character line end.
+TEST_F(ZmtFile, CapacityFollowsTheLineReadsOfTheFile)
+{
+  auto lines = [](int n, const char* end) {
+    std::string t;
+    for (int k = 0; k < n; k++) t += "H 1 1.0" + std::string(end);
+    return t;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    int nzmat, maxzmat;
+  } cases[] = {
+      {"3 lines", lines(3, "\n"), 3, 10},
+      {"40 lines ending in LF", lines(40, "\n"), 40, 42},
+      {"40 lines ending in CR LF", lines(40, "\r\n"), 40, 43},
+      {"40 lines ending in CR", lines(40, "\r"), 40, 42},
+      {"40 lines, the last without a line end", lines(39, "\n") + "H", 40, 42},
+      {"empty", "", 0, 10},
+      {"12 lines, 3 of them empty", lines(9, "\n") + "\n\n\n", 9, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZmatData z = marked();
+    ASSERT_TRUE(readzmt(file("cap.zmt", c.text).c_str(), z));
+    EXPECT_EQ(z.nzmat, c.nzmat);
+    EXPECT_EQ(z.maxzmat, c.maxzmat);
+    EXPECT_EQ(z.zmatrow.size(), static_cast<std::size_t>(c.maxzmat));
+    EXPECT_EQ(z.zmatcart.size(), static_cast<std::size_t>(c.maxzmat));
+    for (int k = c.nzmat; k < c.maxzmat; k++) EXPECT_EQ(z.zmatrow[k].label[0], 0) << "row " << k;
+  }
+}
+
+TEST_F(ZmtFile, RowLinesAreReadFreeFormWithMissingFieldsZero)
+{
+  const std::string text = "  Carbon12\t1   1.5\n\nN\n\t H  1 0.9 2\t104 3   -30.5  7 \n";
+  ZmatData z = marked();
+  ASSERT_TRUE(readzmt(file("free.zmt", text).c_str(), z));
+  ZmatData want = z;
+  want.zmatrow.assign(10, ZmatRow{});
+  want.zmatrow[0] = zrow("Carbon", 1, 1.5);
+  want.zmatrow[1] = zrow("N");
+  want.zmatrow[2] = zrow("H", 1, 0.9, 2, 104, 3, -30.5, 7);
+  want.nzmat = 3;
+  want.maxzmat = 10;
+  expectsame(z, want);
+  for (int i = 0; i < 9; i++) EXPECT_EQ(z.zmatorient[i], 10 + i) << "no marker: the orientation stays";
+}
+
+TEST_F(ZmtFile, MarkerIsItsFirstSixteenCharactersAndTheRealsMayStandAnywhere)
+{
+  const struct {
+    const char* what;
+    std::string tail;
+    std::vector<double> orient;
+  } cases[] = {
+      {"text after the marker, reals over several lines",
+       "ORIENTATION DATA and more\n1 2\n3 4 5 6\n\n7\t8 9 junk follows\nnot read\n",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"the file ends in the third vector: it keeps its old values",
+       "ORIENTATION DATA\n1 2 3\n4 5 6\n7 8\n",
+       {1, 2, 3, 4, 5, 6, 16, 17, 18}},
+      {"the marker alone", "ORIENTATION DATA", {10, 11, 12, 13, 14, 15, 16, 17, 18}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZmatData z = marked();
+    ASSERT_TRUE(readzmt(file("mark.zmt", "O\nH 1 1.0\n\n" + c.tail).c_str(), z));
+    EXPECT_EQ(z.nzmat, 2);
+    for (int i = 0; i < 9; i++) EXPECT_EQ(z.zmatorient[i], c.orient[i]) << i;
+  }
+}
+
+TEST_F(ZmtFile, RefusedFilesNameTheLineAndChangeNothing)
+{
+  const std::string longest = "H 1 " + std::string(kZmtLineMax - 4 - 3, '0') + "1.5";
+  ASSERT_EQ(longest.size(), static_cast<std::size_t>(kZmtLineMax));
+  {
+    ZmatData z = marked();
+    ASSERT_TRUE(readzmt(file("longest.zmt", "O\n" + longest + "\n").c_str(), z));
+    EXPECT_EQ(z.zmatrow[1].dist, 1.5);
+  }
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"O\n" + longest + "0\n", "Line 2 is longer than 253 characters - the file is not read"},
+      {"O\nH 1 abc\n", "Line 2: the distance \"abc\" is not a number - the file is not read"},
+      {"H 1.5\n", "Line 1: the bond atom \"1.5\" is not a whole number - the file is not read"},
+      {"H 99999999999\n", "Line 1: the bond atom \"99999999999\" is out of range - the file is not read"},
+      {"H 1 1 2 90 3 0 -99999999999\n", "Line 1: the type \"-99999999999\" is out of range - the file is not read"},
+      {"H 1 1e11\n", "Line 1: the distance \"1e11\" is out of range - the file is not read"},
+      {"H 1 1 2 nan\n", "Line 1: the angle \"nan\" is not a number - the file is not read"},
+      {"H 1 1 2 90 3 0 1 extra\n", "Line 1: more than 8 fields - the file is not read"},
+      {"O\n\nORIENTATION DATA\n1 2 x\n", "Line 4: the orientation value \"x\" is not a number - the file is not read"},
+      {"O\n\nORIENTATION DATA\n0 0 0\n1 0 0\n0 0 1e400\n",
+       "Line 6: the orientation value \"1e400\" is not a number - the file is not read"},
+      {"O\nH 1 1.0 2 90 3 0 1 " + std::string(300, '9') + "\n",
+       "Line 2 is longer than 253 characters - the file is not read"},
+      {"Orient 1 2\nORIENTATION DAT\n", "Line 2: the bond atom \"DAT\" is not a whole number - the file is not read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ui.clear();
+    ZmatData z = marked();
+    EXPECT_FALSE(readzmt(file("bad.zmt", c.text).c_str(), z));
+    expectsame(z, marked());
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Error");
+    EXPECT_EQ(ui.of("message")[0].text, c.message);
+  }
+}
+
+TEST_F(ZmtFile, FilesThatCannotBeOpenedOrReadChangeNothing)
+{
+  const struct {
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {dir + "/none.zmt", "File open failed"},
+      {dir, "Error reading the Z-matrix file"},  // a folder opens but gives no text
+  };
+  for (const auto& c : cases) {
+    ui.clear();
+    ZmatData z = marked();
+    EXPECT_FALSE(readzmt(c.path.c_str(), z));
+    expectsame(z, marked());
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, c.message);
+  }
+}
+
+TEST_F(ZmtFile, ListingHasTwoBlanksBeforeTheTypeAndTheConvertedAtoms)
+{
+  setzmat(water());
+  ASSERT_TRUE(zmatconv());
+  EXPECT_EQ(zmatlisting(zm),
+            "Z-matrix:\n"
+            "\n"
+            " O      0    0.00000 0    0.00000 0    0.00000  8\n"
+            " H      1    0.96000 0    0.00000 0    0.00000  1\n"
+            " H      1    0.96000 2  104.50000 0    0.00000  1\n"
+            "\n"
+            "Converted Cartesian coordinates:\n"
+            "\n"
+            " O         0.00000    0.00000    0.00000  8\n"
+            " H         0.96000    0.00000    0.00000  1\n"
+            " H        -0.24036    0.92942    0.00000  1\n");
+  setzmat({});
+  EXPECT_EQ(zmatlisting(zm), "Z-matrix:\n\n\nConverted Cartesian coordinates:\n\n");
+}
+
+TEST_F(ZmtFile, WritersReportAFileTheyCannotMakeAndKeepTheOldOne)
+{
+  setzmat(water());
+  ASSERT_TRUE(zmatconv());
+  const std::string nowhere = dir + "/no/such/folder/x";
+  EXPECT_FALSE(writezmt(nowhere.c_str(), zm));
+  EXPECT_FALSE(writezmatkbd(nowhere.c_str(), zm));
+  ASSERT_EQ(ui.count("message"), 2);
+  EXPECT_EQ(ui.of("message")[0].text, "File open failed");
+  EXPECT_EQ(ui.of("message")[1].text, "Error opening ZMAT.KBD file");
+
+  const std::string kbd = dir + "/ZMAT.KBD";
+  ASSERT_TRUE(dev::spill(kbd, "old"));
+  ASSERT_TRUE(writezmatkbd(kbd.c_str(), zm));
+  EXPECT_EQ(dev::slurp(kbd), zmatlisting(zm));
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -23,6 +23,7 @@
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/crystal/topdat_data.h"
 #include "support/fixture.h"
+#include "dialogs/fakeview.h"
 
 namespace vx::test {
 
@@ -34,16 +35,6 @@ using Mat = std::array<double, 9>;  // column by column
 constexpr const char* kZero = "Indices cannot all be zero";
 constexpr double kPi = 3.14159265358979323846;
 const std::string kCubic = std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym";
-
-// The window half: the case types into the adapter's copy itself.
-class FakeView : public RecordView {
-public:
-  explicit FakeView(const char* q) : question(q) {}
-  bool readfields() override { return true; }
-  void showfields() override {}
-  bool asksave() override { return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes; }
-  const char* question;
-};
 
 class CartRecords : public CartModelTest {};
 

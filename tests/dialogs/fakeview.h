@@ -12,6 +12,9 @@ inline constexpr const char* kSaveQuestion = "Save changes to current form?";
 
 class FakeView : public RecordView {
 public:
+  FakeView() = default;
+  explicit FakeView(const char* q) : question(q) {}
+  const char* question = kSaveQuestion;
   bool fieldsok = true;
   int shows = 0;
   bool readfields() override { return fieldsok; }
@@ -19,7 +22,7 @@ public:
   bool asksave() override
   {
     if (sb.nosave) return true;
-    return ui::question(ui::Ask::YesNo, "Save Changes", kSaveQuestion) == ui::Answer::Yes;
+    return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes;
   }
 };
 

@@ -10,23 +10,13 @@
 #include "core/ui.h"
 #include "dialogs/crystal/filldat_data.h"
 #include "support/fixture.h"
+#include "dialogs/fakeview.h"
 
 namespace vx::test {
 
 namespace {
 
 constexpr const char* kNotFound = "A face or form was not found for fill no.";
-
-class FakeView : public RecordView {
-public:
-  int shows = 0;
-  bool readfields() override { return true; }
-  void showfields() override { shows++; }
-  bool asksave() override
-  {
-    return ui::question(ui::Ask::YesNo, "Save Changes", "Save changes to current fill?") == ui::Answer::Yes;
-  }
-};
 
 class FillRecordTest : public ModelTest {
 protected:
@@ -51,7 +41,7 @@ protected:
     }
     cb.nfill = 3;
   }
-  FakeView view;
+  FakeView view{"Save changes to current fill?"};
 };
 
 TEST_F(FillRecordTest, NextOnTheLastAppendsAFillWithoutValues)

@@ -9,20 +9,11 @@
 #include "dialogs/crystal/striate_data.h"
 #include "dialogs/crystal/striations_data.h"
 #include "support/fixture.h"
+#include "dialogs/fakeview.h"
 
 namespace vx::test {
 
 namespace {
-
-class FakeView : public RecordView {
-public:
-  bool readfields() override { return true; }
-  void showfields() override {}
-  bool asksave() override
-  {
-    return ui::question(ui::Ask::YesNo, "Save Changes", "Save changes to current striation?") == ui::Answer::Yes;
-  }
-};
 
 class StriateTest : public ModelTest {
 protected:
@@ -35,7 +26,7 @@ protected:
       cb.strispace(i) = 0.1 * i;
     }
   }
-  FakeView view;
+  FakeView view{"Save changes to current striation?"};
   StriationAdapter table;
   RecordNavigator nav{table, view};
 };

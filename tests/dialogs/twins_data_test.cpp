@@ -17,20 +17,11 @@
 #include "dialogs/crystal/topdat_data.h"
 #include "dialogs/crystal/twins_data.h"
 #include "support/fixture.h"
+#include "dialogs/fakeview.h"
 
 namespace vx::test {
 
 namespace {
-
-// The window half: the case types into the adapter's copy itself.
-class FakeView : public RecordView {
-public:
-  explicit FakeView(const char* q) : question(q) {}
-  bool readfields() override { return true; }
-  void showfields() override {}
-  bool asksave() override { return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes; }
-  const char* question;
-};
 
 class TwinsData : public ModelTest {};
 

@@ -116,7 +116,12 @@ TEST_F(ZmatGridTest, ARowTypedBelowTheListBringsEmptyRowsBeforeIt)
     ASSERT_TRUE(zmatgridtake(g, c.toprow));
     ASSERT_EQ(zm.nzmat, c.nzmat);
     EXPECT_EQ(zm.maxzmat, c.maxzmat);
-    for (int n = 0; n < c.nzmat - 1; n++) EXPECT_TRUE(zerorow(zm.zmatrow[n])) << "row " << n + 1;
+    for (int n = 0; n < c.nzmat - 1; n++) {
+      ZmatRow blank = zm.zmatrow[n];
+      EXPECT_STREQ(blank.label, "XX") << "row " << n + 1;
+      blank.label[0] = 0;
+      EXPECT_TRUE(zerorow(blank)) << "row " << n + 1;
+    }
     const ZmatRow& last = zm.zmatrow[c.nzmat - 1];
     EXPECT_STREQ(last.label, "C");
     EXPECT_EQ(last.type, 6);

@@ -115,7 +115,11 @@ bool zmatgridtake(const ZmatGrid& grid, int toprow)
     const int n = toprow + r;
     while (n >= zm.maxzmat)
       if (!zmatgrow()) return false;
-    if (n >= zm.nzmat) zm.nzmat = n + 1;
+    // Rows the list passes over to reach this one join as Insert makes them.
+    for (; zm.nzmat <= n; zm.nzmat++) {
+      zm.zmatrow[zm.nzmat] = ZmatRow{};
+      setzmatlabel(zm.zmatrow[zm.nzmat].label, "XX");
+    }
     int iv[kZmatFields] = {};
     double rv[kZmatFields] = {};
     for (int f = zfType; f < kZmatFields; f++) fieldfault(f, grid[r][f], iv[f], rv[f]);

@@ -44,8 +44,8 @@ ZmatGrid zmatgridfill(int toprow);
 std::string zmatgridfault(const ZmatGrid& grid, int toprow);
 
 // Takes the grid into zm (zmatgridfault first, by the caller): a grid row past the
-// end of the list extends the list to it (the rows between stay as made: empty, all
-// zero), the label through setzmatlabel. False when the tables could not grow (the
+// end of the list extends the list to it (the rows between join as Insert makes a
+// row: "XX", all numbers 0), the label through setzmatlabel. False when the tables could not grow (the
 // message has been shown); the rows above the one that needed the room are taken.
 bool zmatgridtake(const ZmatGrid& grid, int toprow);
 

@@ -333,6 +333,25 @@ TEST_F(ZmatrixCommand, ShowAfterReadAgreesWithVxzmat)
   EXPECT_NE(listing.find(" H2        0.17272    3.61844    3.47763  1\n"), std::string::npos) << listing;
 }
 
+TEST_F(ZmatrixCommand, AFileThatDoesNotReadLeavesTheZmatrixAndTheGrid)
+{
+  setzmat(peroxide());
+  const std::string zmt = dir + "/bad.zmt";
+  std::ofstream(zmt) << " C 0 0 0 0 0 0 6\n C 1 1.5x 0 0 0 0 6\n";
+  open(
+      [&](wxDialog* d) {
+        chosenPath = zmt;
+        click(d, Czmatrix::kIdRead);
+        EXPECT_EQ(fieldtext(d, cell(zfLabel, 3)), "H2");
+        EXPECT_EQ(fieldtext(d, cell(zfDist, 1)), "1.450000");
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Error", "Line 2: the distance \"1.5x\" is not a number - the file is not read", wxID_OK);
+      });
+  EXPECT_EQ(labels(), (std::vector<std::string>{"O1", "O2", "H1", "H2"}));
+}
+
 TEST_F(ZmatrixCommand, OpensFromTheGraphicsWindowToo)
 {
   openFile(cube);

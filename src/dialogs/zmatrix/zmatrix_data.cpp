@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/cstrings.h"
 #include "dialogs/base/validators_data.h"
 
 namespace vx {
@@ -13,14 +14,6 @@ namespace {
 constexpr double kZmatRealMax = 1e10;
 
 bool isint(int field) { return field == zfType || field == zfBondAtom || field == zfAngAtom || field == zfDihAtom; }
-
-// The text without blanks at either end.
-std::string trimmed(const std::string& s)
-{
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 // A row the grid does not take: nothing in its label, type and bond atom.
 bool blankrow(const ZmatGridRow& g) { return g[zfLabel].empty() && g[zfType].empty() && g[zfBondAtom].empty(); }

@@ -12,6 +12,7 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/importfile.h"
+#include "app/zmatcmd.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
 #include "app/rightbar.h"
@@ -73,6 +74,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MENU(id::Save,                  GraxFrame::OnSave)
   EVT_MENU(id::SaveAs,                GraxFrame::OnSaveAs)
   EVT_MENU(id::Import,                GraxFrame::OnImport)
+  EVT_MENU(id::ZMatrix,               GraxFrame::OnZMatrix)
   EVT_MENU(id::PostScript,            GraxFrame::OnPostScript)
   EVT_MENU(id::RasterFile,            GraxFrame::OnRasterFile)
   EVT_MENU(id::Pict,                  GraxFrame::OnPict)
@@ -236,6 +238,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     rule(id::SaveAs),
     rulerange(id::RecentFirst, id::RecentLast),
     rule(id::Import),
+    rule(id::ZMatrix),
     rule(id::Calculate),
     rule(id::Print),
     rule(id::GPageSetup),
@@ -346,6 +349,8 @@ void GraxFrame::OnSettingsMenu(wxCommandEvent& event) { OnSettingsCommand(event.
 void GraxFrame::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
 void GraxFrame::OnImport(wxCommandEvent&) { ImportCommand(this); }
+
+void GraxFrame::OnZMatrix(wxCommandEvent&) { ZmatrixCommand(this); }
 
 void GraxFrame::OnHelpTopics(wxCommandEvent&) { ShowHelpTopic("main_index.htm"); }
 

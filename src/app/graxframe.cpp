@@ -102,6 +102,7 @@ void GraxFrame::BuildMenus()
   file->AppendSubMenu(recentMenu, "&Open Recent File");
   file->AppendSeparator();
   file->Append(id::Import, "&Import...", "Import File");
+  file->Append(id::ZMatrix, "Z-matrix &Molecule...", "Construct a molecule from a Z-matrix");
   appenditems(file, {{nullptr, 0, false},
                      {"&Calculate", id::Calculate, false},
                      {nullptr, 0, false},

@@ -64,6 +64,7 @@ public:
   void OnSave(wxCommandEvent& event);
   void OnSaveAs(wxCommandEvent& event);
   void OnImport(wxCommandEvent& event);
+  void OnZMatrix(wxCommandEvent& event);
   // The output commands (outputcmds.cpp).
   void OnPostScript(wxCommandEvent& event);
   void OnRasterFile(wxCommandEvent& event);

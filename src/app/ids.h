@@ -26,6 +26,8 @@ constexpr int Save = 18773, SaveAs = 18774, Import = 18775, Print = 18776, GPage
 constexpr int ListResults = 18781, PostScript = 18782, PenPlotter = 18783, RasterFile = 18784;
 constexpr int Pict = 18785, Vrml = 18786, Print3D = 18787, PovRay = 18788;
 constexpr int ListSection = 7330, RotationMovie = 7331, SaveGraphics = 7332;
+// File > Z-matrix Molecule..., in the start-up and the graphics window.
+constexpr int ZMatrix = 7342;
 // Modes.
 constexpr int ModesSub = 18835, ModelStandard = 18836, ModelStereonet = 18837, ModelSection = 18839;
 constexpr int OperStandard = 18843, OperCartesian = 18844;

@@ -31,6 +31,7 @@
 #include "app/program.h"
 #include "app/datasets.h"
 #include "app/importfile.h"
+#include "app/zmatcmd.h"
 #include "app/newdataset.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -69,6 +70,7 @@ constexpr MenuRule kInitOwnRules[] = {
     rule(id::PanelOpen),
     rulerange(id::RecentFirst, id::RecentLast),
     rule(id::InitImport),
+    rule(id::ZMatrix),
     rule(id::PanelImport),
     rule(id::PageSetup),
     rule(id::InitExit),
@@ -101,6 +103,7 @@ wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
   EVT_BUTTON(id::PanelOpen,                  InitFrame::OnOpen)
   EVT_MENU_RANGE(id::RecentFirst, id::RecentLast, InitFrame::OnRecentFile)
   EVT_MENU(id::InitImport,                   InitFrame::OnImport)
+  EVT_MENU(id::ZMatrix,                      InitFrame::OnZMatrix)
   EVT_BUTTON(id::PanelImport,                InitFrame::OnImportChoice)
   EVT_MENU(id::InitExit,                     InitFrame::OnQuit)
   EVT_BUTTON(id::PanelQuit,                  InitFrame::OnQuit)
@@ -194,6 +197,7 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   recentItem = file->AppendSubMenu(recentMenu, "&Open Recent File");
   file->AppendSeparator();
   file->Append(id::InitImport, "&Import File...", "Import a data file");
+  file->Append(id::ZMatrix, "Z-matrix &Molecule...", "Construct a molecule from a Z-matrix");
   file->AppendSeparator();
   file->Append(id::PageSetup, "&Page Set&up...");
   file->AppendSeparator();
@@ -252,6 +256,8 @@ void InitFrame::OnImportChoice(wxCommandEvent&)
 }
 
 void InitFrame::OnImport(wxCommandEvent&) { ImportCommand(this); }
+
+void InitFrame::OnZMatrix(wxCommandEvent&) { ZmatrixCommand(this); }
 
 void InitFrame::OnQuit(wxCommandEvent&) { QuitProgram(); }
 

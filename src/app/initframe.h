@@ -46,6 +46,7 @@ private:
   void OnOpen(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
   void OnImport(wxCommandEvent& event);
+  void OnZMatrix(wxCommandEvent& event);
   void OnImportChoice(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnHelpTopics(wxCommandEvent& event);

@@ -26,6 +26,11 @@ struct ShellState {
   TextFrame* resultswin = nullptr;
   TextFrame* sectwin = nullptr;
   TextFrame* txtframe = nullptr;
+  // The Z-matrix listing's window (a child of the Z-matrix dialog) and where it was
+  // last (x, y, width, height; all zero until one has closed; never saved).
+  bool zmatwinopen = false;
+  TextFrame* zmatwin = nullptr;
+  int zmatwinrect[5] = {};
 
   // Drawing area of the graphics window (pixels).
   int drawleft = 0;    // left edge: the left bar's width when it shows

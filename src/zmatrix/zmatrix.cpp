@@ -178,10 +178,11 @@ int zmatorientrule(double* orient)
   int result = 1;
   if (std::fabs(dot3(v, n)) > sb.eps) {
     ui::message("Warning", "Vector and plane not parallel - plane will be reset to default");
+    // + 0.0 turns a negated zero into 0, which the dialog's fields would show as "-0".
     if (std::fabs(v[1]) > sb.eps || std::fabs(v[2]) > sb.eps) {
-      n[0] = 0.0, n[1] = -v[2], n[2] = v[1];
+      n[0] = 0.0, n[1] = -v[2] + 0.0, n[2] = v[1];
     } else {
-      n[0] = -v[2], n[1] = 0.0, n[2] = v[0];
+      n[0] = -v[2] + 0.0, n[1] = 0.0, n[2] = v[0];
     }
     result = 2;
   }

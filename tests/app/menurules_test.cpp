@@ -1,9 +1,12 @@
 // The update tables of the three windows: every menu command (and every command
 // button) of a window has exactly one rule, and whatever a rule leaves enabled, in
 // any draw mode and model mode, has a handler in that window's event table.
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,6 +180,28 @@ TEST_F(MenuRules, CommandsGivenTheirHandlersAreEnabled)
                  id::SaveArchive, id::ModelSection, id::Anaglyph,
                  id::Preferences})
     EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
+}
+
+TEST_F(MenuRules, ZmatrixMoleculeFollowsImportInBothFileMenusAndIsEnabled)
+{
+  // In any model mode and with or without a calculated crystal: the tool needs no data set.
+  for (int calc : {0, 2}) {
+    sb.calcstate = calc;
+    for (const auto& [frame, import] : {std::pair<wxFrame*, int>{initwindow(), id::InitImport},
+                                        std::pair<wxFrame*, int>{graxframe(), id::Import}}) {
+      wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+      file->UpdateUI(frame);
+      const auto& items = file->GetMenuItems();
+      auto at = std::find_if(items.begin(), items.end(), [import](wxMenuItem* m) { return m->GetId() == import; });
+      ASSERT_NE(at, items.end());
+      ASSERT_NE(std::next(at), items.end());
+      wxMenuItem* z = *std::next(at);
+      EXPECT_EQ(z->GetId(), id::ZMatrix);
+      EXPECT_EQ(z->GetItemLabel(), "Z-matrix &Molecule...");
+      EXPECT_TRUE(z->IsEnabled()) << calc;
+    }
+  }
+  sb.calcstate = 2;
 }
 
 TEST_F(MenuRules, CalculateFromTheMenuCalculates)

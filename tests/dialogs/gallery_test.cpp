@@ -103,6 +103,7 @@
 #include "dialogs/zones/section.h"
 #include "dialogs/zones/sectpat.h"
 #include "dialogs/zones/zone.h"
+#include "dialogs/zmatrix/zmatrix.h"
 #include "dialogs/output/macmarg.h"
 #include "dialogs/output/penplot.h"
 #include "dialogs/output/ppcomm.h"
@@ -115,6 +116,7 @@
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/oracle_halfspace.h"
+#include "zmatrix/zmatsupport.h"
 
 namespace vx::test {
 
@@ -1043,6 +1045,15 @@ TEST(DialogGallery, ViewColours)
   EXPECT_FALSE(Cbckgrnd().RunDialog(nullptr));
   EXPECT_FALSE(Canaglyph().RunDialog(nullptr));
   EXPECT_FALSE(Cxtlcols().RunDialog(nullptr));
+}
+
+TEST(DialogGallery, ZmatrixMolecule)
+{
+  setzmat(peroxide());
+  ModalScript script;
+  script.expect("Construct Molecule from Z-matrix", "", wxID_NONE, look("zmatrix", true));
+  EXPECT_FALSE(Czmatrix().RunDialog(nullptr));
+  zm = ZmatData{};
 }
 
 }  // namespace vx::test

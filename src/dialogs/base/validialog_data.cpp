@@ -58,6 +58,7 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_FORMRCON",
                                   "STR_INPUT1_FORMINT",
                                   "STR_INPUT1_EPITIMES",
+                                  "ZMATRIX",
                                   "HIDD_PRINTGRAPH",
                                   "STR_INPUT1_SECTIONS", "STR_INPUT1_ZONES", "STR_INPUT1_SECCOL", "STR_INPUT1_PATSECT"};
 

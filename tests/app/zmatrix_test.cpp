@@ -1,0 +1,367 @@
+// File > Z-matrix Molecule... through the real windows: the dialog as it first opens,
+// the grid's commands as the user clicks them (typing below the list, Insert, Clear,
+// Move Down at the grid's last row), a field that does not read, the orientation
+// warning, Read and Show with its listing window, and the listing against vxzmat.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+#include "app/app_support.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/initframe.h"
+#include "app/shellstate.h"
+#include "app/textframe.h"
+#include "app/zmatcmd.h"
+#include "devsupport/oracle.h"
+#include "devsupport/textfile.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/zmatrix/zmatrix.h"
+#include "zmatrix/zmatsupport.h"
+#include "zmatrix/zmtfile.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr const char* kTitle = "Construct Molecule from Z-matrix";
+
+int cell(int field, int row) { return Czmatrix::cellid(field, row); }
+
+// The check box of grid row r clicked.
+void selectrow(wxDialog* d, int r)
+{
+  auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck + r));
+  ASSERT_NE(box, nullptr);
+  box->SetValue(true);
+  wxCommandEvent ev(wxEVT_CHECKBOX, Czmatrix::kIdCheck + r);
+  ev.SetEventObject(box);
+  ev.SetInt(1);
+  box->GetEventHandler()->ProcessEvent(ev);
+}
+
+// One click on the spin button's lower (later atoms) or upper arrow.
+void spin(wxDialog* d, bool down)
+{
+  wxWindow* s = d->FindWindow(Czmatrix::kIdSpin);
+  ASSERT_NE(s, nullptr);
+  wxSpinEvent ev(down ? wxEVT_SPIN_DOWN : wxEVT_SPIN_UP, Czmatrix::kIdSpin);
+  ev.SetEventObject(s);
+  s->GetEventHandler()->ProcessEvent(ev);
+}
+
+const ZmatView& viewof(wxDialog* d) { return dynamic_cast<Czmatrix*>(d)->View(); }
+
+std::vector<std::string> labels()
+{
+  std::vector<std::string> out;
+  for (int n = 0; n < zm.nzmat; n++) out.push_back(zm.zmatrow[n].label);
+  return out;
+}
+
+ZRows atoms(int count)
+{
+  ZRows rows;
+  for (int k = 0; k < count; k++) rows.push_back(zrow(("A" + std::to_string(k + 1)).c_str(), k, 1.0, k + 1, 90, k + 2));
+  return rows;
+}
+
+class ZmatrixCommand : public AppTest {
+protected:
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    zm = ZmatData{};
+    cube = writeCube("cube.vxm");  // before the start: it clears the model
+    start();
+    ASSERT_NE(initwindow(), nullptr);
+    kbd = dir + "/ZMAT.KBD";
+  }
+  void TearDown() override
+  {
+    AppTest::TearDown();
+    zm = ZmatData{};
+  }
+  // File > Z-matrix Molecule... of the start-up window, the dialog handled by act.
+  void open(std::function<void(wxDialog*)> act, std::function<void(ModalScript&)> more = {})
+  {
+    ModalScript script;
+    script.expect(kTitle, "", wxID_NONE, live(act));
+    if (more) more(script);
+    command(initwindow(), id::ZMatrix);
+  }
+  std::string kbd, cube;
+};
+
+}  // namespace
+
+TEST_F(ZmatrixCommand, FirstOpeningShowsTheDefaultOrientationAndAnEmptyNumberedGrid)
+{
+  open([](wxDialog* d) {
+    const char* orient[9] = {"0", "0", "0", "1", "0", "0", "0", "0", "-1"};
+    for (int k = 0; k < 9; k++) EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + k), orient[k]) << k;
+    for (int r = 0; r < kZmatGridRows; r++) {
+      auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck + r));
+      EXPECT_EQ(box->GetLabel().utf8_string(), std::to_string(r + 1));
+      EXPECT_EQ(box->GetValue(), r == 0);
+      for (int f = 0; f < kZmatFields; f++) EXPECT_EQ(fieldtext(d, cell(f, r)), "");
+    }
+    // Atom 1 shows its label and type only, atom 3 no dihedral, atom 4 everything.
+    EXPECT_FALSE(d->FindWindow(cell(zfBondAtom, 0))->IsShown());
+    EXPECT_TRUE(d->FindWindow(cell(zfDist, 1))->IsShown());
+    EXPECT_FALSE(d->FindWindow(cell(zfAngle, 1))->IsShown());
+    EXPECT_FALSE(d->FindWindow(cell(zfDihed, 2))->IsShown());
+    EXPECT_TRUE(d->FindWindow(cell(zfDihed, 3))->IsShown());
+    // Nothing takes the converted atoms into a list.
+    d->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(d->FindWindow(Czmatrix::kIdAdd)->IsEnabled());
+    EXPECT_FALSE(d->FindWindow(Czmatrix::kIdReplace)->IsEnabled());
+    EXPECT_TRUE(d->FindWindow(Czmatrix::kIdShow)->IsEnabled());
+    click(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(zm.maxzmat, zmatinc);
+}
+
+TEST_F(ZmatrixCommand, TypingIntoRowFiveMakesFiveEntriesAndDoneKeepsThem)
+{
+  open([](wxDialog* d) {
+    type(d, cell(zfLabel, 4), "C");
+    type(d, cell(zfType, 4), "6");
+    chosenPath = "";
+    click(d, Czmatrix::kIdWrite);  // takes the grid; no file chosen
+    EXPECT_EQ(zm.nzmat, 5);
+    spin(d, true);
+    EXPECT_EQ(viewof(d).toprow, 1);
+    // Typed after the last command and then Done: dropped.
+    type(d, cell(zfLabel, 8), "N");
+    click(d, wxID_CANCEL);
+  });
+  ASSERT_EQ(zm.nzmat, 5);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"XX", "XX", "XX", "XX", "C"}));
+  EXPECT_EQ(zm.zmatrow[4].type, 6);
+  // The next opening finds the list, the grid back at atom 1.
+  open([](wxDialog* d) {
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 4)), "C");
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 5)), "");
+    escape(d);
+  });
+  EXPECT_EQ(zm.nzmat, 5);
+}
+
+TEST_F(ZmatrixCommand, InsertOnAtomThreeOfFiveGivesXXAndChangesNoAtomNumber)
+{
+  setzmat(atoms(5));
+  open([](wxDialog* d) {
+    selectrow(d, 2);
+    click(d, Czmatrix::kIdInsert);
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 2)), "XX");
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 3)), "A3");
+    click(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(labels(), (std::vector<std::string>{"A1", "A2", "XX", "A3", "A4", "A5"}));
+  const int bond[] = {0, 1, 0, 2, 3, 4};  // atom k's own bond atom k - 1, XX's none
+  for (int n = 0; n < 6; n++) EXPECT_EQ(zm.zmatrow[n].bondatom, bond[n]) << n;
+  EXPECT_EQ(zm.zmatrow[3].dihatom, 4);
+}
+
+TEST_F(ZmatrixCommand, ClearAsksTwice)
+{
+  setzmat(atoms(5));
+  open(
+      [](wxDialog* d) {
+        click(d, Czmatrix::kIdClear);  // Cancel at the first question
+        EXPECT_EQ(zm.nzmat, 5);
+        click(d, Czmatrix::kIdClear);  // OK, then Cancel
+        EXPECT_EQ(zm.nzmat, 5);
+        click(d, Czmatrix::kIdClear);  // OK twice
+        EXPECT_EQ(zm.nzmat, 0);
+        EXPECT_EQ(fieldtext(d, cell(zfLabel, 0)), "");
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        const char* first = "Delete ALL Z-matrix elements?";
+        const char* second = "Are you absolutely sure you want to delete ALL Z-matrix elements?";
+        s.expect("", first, wxID_CANCEL);
+        s.expect("", first, wxID_OK).expect("", second, wxID_CANCEL);
+        s.expect("", first, wxID_OK).expect("", second, wxID_OK);
+      });
+  EXPECT_EQ(zm.nzmat, 0);
+}
+
+TEST_F(ZmatrixCommand, MoveDownFromTheLastGridRowScrolls)
+{
+  setzmat(atoms(15));
+  open([](wxDialog* d) {
+    selectrow(d, 9);
+    click(d, Czmatrix::kIdMoveDown);
+    EXPECT_EQ(viewof(d).toprow, 1);
+    EXPECT_EQ(viewof(d).toprow + viewof(d).selrow, 9);  // the same atom number
+    EXPECT_EQ(dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck))->GetLabel().utf8_string(), "2");
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 8)), "A11");
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 9)), "A10");
+    click(d, wxID_CANCEL);
+  });
+  EXPECT_STREQ(zm.zmatrow[9].label, "A11");
+  EXPECT_STREQ(zm.zmatrow[10].label, "A10");
+  EXPECT_EQ(zm.zmatrow[9].bondatom, 10);  // the row's own numbers went with it
+}
+
+TEST_F(ZmatrixCommand, AFieldThatDoesNotReadIsNamedAndEverythingStays)
+{
+  setzmat(water());
+  open(
+      [](wxDialog* d) {
+        type(d, cell(zfDist, 2), "x0.96");
+        type(d, cell(zfLabel, 0), "Ox");
+        type(d, Czmatrix::kIdOrient + 4, "y");
+        click(d, Czmatrix::kIdShow);  // the orientation field first
+        type(d, Czmatrix::kIdOrient + 4, "0");
+        click(d, Czmatrix::kIdShow);
+        EXPECT_EQ(fieldtext(d, cell(zfDist, 2)), "x0.96");
+        EXPECT_EQ(fieldtext(d, cell(zfLabel, 0)), "Ox");
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Error", "1-2 bond vector y: 'y' is invalid", wxID_OK);
+        s.expect("Error", "Atom 3, Bond Distance: 'x0.96' is invalid", wxID_OK);
+      });
+  EXPECT_STREQ(zm.zmatrow[0].label, "O");
+  EXPECT_DOUBLE_EQ(zm.zmatrow[2].dist, 0.96);
+  EXPECT_FALSE(std::filesystem::exists(kbd));
+  EXPECT_FALSE(shell.zmatwinopen);
+}
+
+TEST_F(ZmatrixCommand, AVectorOutOfThePlaneResetsTheNormalWithAWarning)
+{
+  setzmat(water());
+  open(
+      [](wxDialog* d) {
+        type(d, Czmatrix::kIdOrient + 6, "1");  // normal (1, 0, -1) with the vector (1, 0, 0)
+        click(d, Czmatrix::kIdInsert);
+        EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + 6), "0");
+        EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + 7), "0");
+        EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + 8), "1");
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Warning", "Vector and plane not parallel - plane will be reset to default", wxID_OK);
+      });
+  EXPECT_EQ(zm.zmatorient[8], 1.0);
+  EXPECT_EQ(zm.nzmat, 4);
+}
+
+TEST_F(ZmatrixCommand, ShowTwiceReusesTheListingWindow)
+{
+  setzmat(water());
+  TextFrame* first = nullptr;
+  open([&](wxDialog* d) {
+    click(d, Czmatrix::kIdShow);
+    idle();
+    ASSERT_TRUE(shell.zmatwinopen);
+    first = shell.zmatwin;
+    EXPECT_EQ(first->GetTitle(), kZmatListingTitle);
+    EXPECT_EQ(first->GetParent(), d);
+    EXPECT_EQ(first->Text()->GetValue().utf8_string(), dev::slurp(kbd));
+    EXPECT_EQ(dev::slurp(kbd), zmatlisting(zm));
+    const char* sodium[kZmatFields] = {"Na", "11", "1", "2.3", "2", "109.5", "3", "120"};
+    for (int f = 0; f < kZmatFields; f++) type(d, cell(f, 3), sodium[f]);
+    click(d, Czmatrix::kIdShow);
+    idle();
+    EXPECT_EQ(shell.zmatwin, first);
+    EXPECT_NE(first->Text()->GetValue().utf8_string().find(" Na "), std::string::npos);
+    EXPECT_EQ(first->Text()->GetValue().utf8_string(), dev::slurp(kbd));
+    click(d, wxID_CANCEL);
+  });
+  idle();
+  // The window went with the dialog and keeps where it was for the next listing.
+  EXPECT_FALSE(shell.zmatwinopen);
+  EXPECT_GE(shell.zmatwinrect[2], 100);
+}
+
+TEST_F(ZmatrixCommand, ShowAfterReadAgreesWithVxzmat)
+{
+  // Hydrogen peroxide, oriented: atom 1 at (1, 2, 3), the bond along y, the normal x.
+  const std::string zmt = dir + "/h2o2.zmt";
+  std::ofstream(zmt) << " O1     0    0.00000 0    0.00000 0    0.00000   8\n"
+                        " O2     1    1.45000 0    0.00000 0    0.00000   8\n"
+                        " H1     1    0.97000 2  100.00000 0    0.00000   1\n"
+                        " H2     2    0.97000 1  100.00000 3  120.00000   1\n"
+                        "\nORIENTATION DATA\n"
+                        "    1.00000    2.00000    3.00000\n"
+                        "    0.00000    1.00000    0.00000\n"
+                        "    1.00000    0.00000    0.00000\n";
+  open([&](wxDialog* d) {
+    chosenPath = zmt;
+    click(d, Czmatrix::kIdRead);
+    EXPECT_EQ(fieldtext(d, cell(zfLabel, 3)), "H2");
+    EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + 1), "2");
+    click(d, Czmatrix::kIdShow);
+    idle();
+    click(d, wxID_CANCEL);
+  });
+  // The listing's atoms, " %-6s %10.5f %10.5f %10.5f  %d", against the tool's
+  // "atom LABEL X Y Z".
+  const std::string listing = dev::slurp(kbd);
+  const auto at = listing.find("Converted Cartesian coordinates:\n\n");
+  ASSERT_NE(at, std::string::npos);
+  std::istringstream ours(listing.substr(at + 34));
+  const dev::Run tool = dev::runcommand("'" + std::string(VORIX_TOOLS_DIR) + "/vxzmat' '" + zmt + "'");
+  ASSERT_EQ(tool.code, 0);
+  std::istringstream theirs(tool.out);
+  int atoms = 0;
+  std::string label, word, tlabel;
+  double p[3], q[3];
+  int typ;
+  while (ours >> label >> p[0] >> p[1] >> p[2] >> typ) {
+    ASSERT_TRUE(theirs >> word >> tlabel >> q[0] >> q[1] >> q[2]);
+    EXPECT_EQ(word, "atom");
+    EXPECT_EQ(label, tlabel);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(p[k], q[k], 6e-6) << label << " " << k;
+    atoms++;
+  }
+  EXPECT_EQ(atoms, 4);
+  EXPECT_FALSE(theirs >> word);
+  // The worked example of the oriented peroxide: H2 at (0.17272, 3.61844, 3.47763).
+  EXPECT_NE(listing.find(" H2        0.17272    3.61844    3.47763  1\n"), std::string::npos) << listing;
+}
+
+TEST_F(ZmatrixCommand, AFileThatDoesNotReadLeavesTheZmatrixAndTheGrid)
+{
+  setzmat(peroxide());
+  const std::string zmt = dir + "/bad.zmt";
+  std::ofstream(zmt) << " C 0 0 0 0 0 0 6\n C 1 1.5x 0 0 0 0 6\n";
+  open(
+      [&](wxDialog* d) {
+        chosenPath = zmt;
+        click(d, Czmatrix::kIdRead);
+        EXPECT_EQ(fieldtext(d, cell(zfLabel, 3)), "H2");
+        EXPECT_EQ(fieldtext(d, cell(zfDist, 1)), "1.450000");
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Error", "Line 2: the distance \"1.5x\" is not a number - the file is not read", wxID_OK);
+      });
+  EXPECT_EQ(labels(), (std::vector<std::string>{"O1", "O2", "H1", "H2"}));
+}
+
+TEST_F(ZmatrixCommand, OpensFromTheGraphicsWindowToo)
+{
+  openFile(cube);
+  ASSERT_NE(graxframe(), nullptr);
+  ModalScript script;
+  script.expect(kTitle, "", wxID_NONE, live([](wxDialog* d) {
+                  EXPECT_EQ(d->GetParent(), graxframe());
+                  click(d, wxID_CANCEL);
+                }));
+  command(graxframe(), id::ZMatrix);
+}
+
+}  // namespace vx::test

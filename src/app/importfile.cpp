@@ -102,9 +102,9 @@ void finishimport()
 bool placeguest(int n)
 {
   presetrelation(n);
-  // The import runs in the standard mode (the Cartesian mode was left before it).
-  Cepidat dlg;
-  const bool kept = dlg.RunDialog(nullptr) == 1;
+  // The relations dialog of the mode the import ran in: the standard one, the
+  // Cartesian mode having been left before it.
+  const bool kept = RunEpiRelations(nullptr) == 1;
   if (!kept) return false;
   endadd(n, true);
   sb.changed = 1;

@@ -1,8 +1,10 @@
 #include "core/guests.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "core/cartvec.h"
 #include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -11,7 +13,9 @@
 #include "core/slots.h"
 #include "core/striations.h"
 #include "core/messages.h"
+#include "core/state_block.h"
 #include "core/ui.h"
+#include "core/vec3.h"
 
 namespace vx {
 
@@ -64,13 +68,84 @@ void presetrelation(int n)
   cb.epitrflag(n) = 1;
 }
 
-bool zero3(const int* v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+using vx::dot3;  // the real vectors' product beside the indices' below
+
+template <class T>
+bool zero3(const T* v)
+{
+  return v[0] == 0 && v[1] == 0 && v[2] == 0;
+}
 
 // Wide enough for any indices a field can hold.
 long long dot3(const int* a, const int* b)
 {
   return static_cast<long long>(a[0]) * b[0] + static_cast<long long>(a[1]) * b[1] +
          static_cast<long long>(a[2]) * b[2];
+}
+
+// Whether the vector of a pair leaves the plane of its face: indices exactly; real
+// vectors within eps of the product of their lengths, so that the unit vectors a
+// relation is stored with (perpendicular only to rounding) pass again when it is
+// opened once more.
+bool offface(const int* face, const int* vec) { return dot3(face, vec) != 0; }
+
+bool offface(const double* face, const double* vec)
+{
+  return std::fabs(dot3(face, vec)) > sb.eps * std::sqrt(dot3(face, face) * dot3(vec, vec));
+}
+
+constexpr const char* kZeroText[4] = {"Host face: all indices equal zero", "Host vector: all indices equal zero",
+                                      "Guest face: all indices equal zero", "Guest vector: all indices equal zero"};
+constexpr const char* kPairText[2] = {"Host crystal: hu + kv + lw does not equal zero",
+                                      "Guest crystal: hu + kv + lw does not equal zero"};
+
+// The four vectors of a relation (host face, host vector, guest face, guest vector)
+// as tested: its indices, or its Cartesian vectors as typed (zero exactly). True when
+// none failed.
+template <class T>
+bool checkvectors(const T* v)
+{
+  bool ok = true;
+  for (int i = 0; i < 4; i++)
+    if (zero3(v + 3 * i)) {
+      msgbox(kZeroText[i]);
+      ok = false;
+    }
+  for (int side = 0; side < 2; side++)
+    if (offface(v + 6 * side, v + 6 * side + 3)) {
+      msgbox(kPairText[side]);
+      ok = false;
+    }
+  return ok;
+}
+
+// The Cartesian pairs again as unit vectors (into unit), each product within eps; a
+// pair holding a zero vector was refused already and is left out. True when none failed.
+bool checkunits(const double* cart, double* unit)
+{
+  bool ok = true;
+  for (int side = 0; side < 2; side++) {
+    const double* face = cart + 6 * side;
+    const double* vec = face + 3;
+    if (zero3(face) || zero3(vec)) continue;
+    bool face_ok = cartunit(face, unit + 6 * side);
+    bool vec_ok = cartunit(vec, unit + 6 * side + 3);
+    if (!face_ok || !vec_ok) {
+      ok = false;
+    } else if (std::fabs(dot3(unit + 6 * side, unit + 6 * side + 3)) > sb.eps) {
+      msgbox(kPairText[side]);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// The checks of checkrelation; in the Cartesian mode the unit vectors go into unit.
+bool checked(const EpiRelation& r, bool cartesian, double* unit)
+{
+  if (!cartesian) return checkvectors(r.rel);
+  bool ok = checkvectors(r.cart);
+  return checkunits(r.cart, unit) && ok;
 }
 
 }  // namespace
@@ -304,7 +379,10 @@ EpiRelation getrelation(int n)
   EpiRelation r;
   for (int side = 1; side <= 2; side++)
     for (int kind = 1; kind <= 2; kind++)
-      for (int k = 1; k <= 3; k++) r.rel[6 * (side - 1) + 3 * (kind - 1) + k - 1] = cb.epirel(k, kind, side, n);
+      for (int k = 1; k <= 3; k++) {
+        r.rel[6 * (side - 1) + 3 * (kind - 1) + k - 1] = cb.epirel(k, kind, side, n);
+        r.cart[6 * (side - 1) + 3 * (kind - 1) + k - 1] = cb.epicart(k, kind, side, n);
+      }
   r.dist = cb.epidist(n);
   r.type = cb.epitype(n) == 0 ? 2 : cb.epitype(n);
   r.trans[0] = cb.epitrans(1, n);
@@ -312,34 +390,26 @@ EpiRelation getrelation(int n)
   return r;
 }
 
-bool checkrelation(const EpiRelation& r)
+bool checkrelation(const EpiRelation& r, bool cartesian)
 {
-  const int* hf = r.rel;
-  const int* hv = r.rel + 3;
-  const int* gf = r.rel + 6;
-  const int* gv = r.rel + 9;
-  bool ok = true;
-  auto test = [&ok](bool fails, const char* text) {
-    if (!fails) return;
-    msgbox(text);
-    ok = false;
-  };
-  test(zero3(hf), "Host face: all indices equal zero");
-  test(zero3(hv), "Host vector: all indices equal zero");
-  test(zero3(gf), "Guest face: all indices equal zero");
-  test(zero3(gv), "Guest vector: all indices equal zero");
-  test(dot3(hf, hv) != 0, "Host crystal: hu + kv + lw does not equal zero");
-  test(dot3(gf, gv) != 0, "Guest crystal: hu + kv + lw does not equal zero");
-  return ok;
+  double unit[12];
+  return checked(r, cartesian, unit);
 }
 
-bool storerelation(int n, const EpiRelation& r)
+bool storerelation(int n, const EpiRelation& r, bool cartesian)
 {
   if (n < 2 || n > cb.nxtl || (r.type != 1 && r.type != 2)) return false;
-  if (!checkrelation(r)) return false;
+  double unit[12];
+  if (!checked(r, cartesian, unit)) return false;
   for (int side = 1; side <= 2; side++)
     for (int kind = 1; kind <= 2; kind++)
-      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = r.rel[6 * (side - 1) + 3 * (kind - 1) + k - 1];
+      for (int k = 1; k <= 3; k++) {
+        int i = 6 * (side - 1) + 3 * (kind - 1) + k - 1;
+        if (cartesian)
+          cb.epicart(k, kind, side, n) = unit[i];
+        else
+          cb.epirel(k, kind, side, n) = r.rel[i];
+      }
   cb.epidist(n) = r.dist;
   cb.epitype(n) = r.type;
   cb.epitrans(1, n) = r.trans[0];
@@ -348,7 +418,7 @@ bool storerelation(int n, const EpiRelation& r)
   return true;
 }
 
-bool rescaleguest(int n, double factor)
+bool rescaleguest(int n, double factor, bool cartesian)
 {
   if (n < 1 || n > cb.nxtl) return false;
   if (!(factor > 0.0)) {
@@ -356,7 +426,8 @@ bool rescaleguest(int n, double factor)
     return false;
   }
   char text[96];
-  std::snprintf(text, sizeof text, "Multiple all central distances of crystal %d by %f ?", n - 1, factor);
+  std::snprintf(text, sizeof text, "Multiple all central distances of crystal %d by %f ?", cartesian ? n : n - 1,
+                factor);
   if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return false;
   for (int f = cb.formfirst(n); f >= 1 && f <= cb.formlast(n); f++) cb.formdist(f) *= factor;
   return true;

@@ -13,6 +13,7 @@ namespace vx {
 // How guest n sits on the host: what the relations dialog edits.
 struct EpiRelation {
   int rel[12] = {};       // host face h k l, host vector u v w, guest face h k l, guest vector u v w
+  double cart[12] = {};   // Cartesian mode: the same four as real vectors (unit vectors when stored)
   double dist = 0.0;      // central distance of the contact face, or centre to centre
   int type = 2;           // 1 contact, 2 interpenetration
   double trans[2] = {};   // translation along and across the host vector
@@ -73,21 +74,30 @@ int readguest(const std::function<int()>& read);
 // dialog that sets up zones call it.
 void zonesetup();
 
-// The relation of guest n as stored; a type never set (0) reads as interpenetration.
+// The relation of guest n as stored, indices and Cartesian vectors; a type never set
+// (0) reads as interpenetration.
 EpiRelation getrelation(int n);
 
 // The six checks of a relation, each failure shown in a "Message" box in order:
 // a zero host face, host vector, guest face or guest vector, and a vector that does
-// not lie in its face (hu + kv + lw not 0). True when none failed.
-bool checkrelation(const EpiRelation& r);
+// not lie in its face (hu + kv + lw not 0). The standard mode checks the indices rel,
+// the Cartesian mode the vectors cart as typed (zero exactly, the product within eps
+// of the product of the lengths), and then once more as unit vectors, the product
+// within eps: a pair that fails reports twice, a pair with a zero vector is left out,
+// and a vector too short to have a direction (cartunit) is refused with "Indices
+// cannot all be zero". True when none failed.
+bool checkrelation(const EpiRelation& r, bool cartesian = false);
 
 // Stores the relation of guest n when it passes checkrelation, with the translation
-// flag set when a translation is not 0. False (nothing stored) otherwise.
-bool storerelation(int n, const EpiRelation& r);
+// flag set when a translation is not 0: the indices into epirel, or in the Cartesian
+// mode the four vectors as unit vectors into epicart. False (nothing stored) otherwise.
+bool storerelation(int n, const EpiRelation& r, bool cartesian = false);
 
 // Multiplies the central distances of guest n's forms by factor after asking
-// "Multiple all central distances of crystal <n - 1> by <factor> ?" (OK/Cancel).
-// A factor that is not greater than zero is refused with a message. True when done.
-bool rescaleguest(int n, double factor);
+// "Multiple all central distances of crystal <m> by <factor> ?" (OK/Cancel), m being
+// the guest's place among the guests (n - 1), or in the Cartesian mode its crystal
+// number n. A factor that is not greater than zero is refused with a message. True
+// when done.
+bool rescaleguest(int n, double factor, bool cartesian = false);
 
 }  // namespace vx

@@ -329,7 +329,9 @@ TEST(EpiListDialog, IntercrystalEdgesKeptByOkOnly)
   }
 }
 
-TEST(EpiListDialog, CartesianModeGreysWhatWouldOpenTheCartesianRelations)
+// In the Cartesian mode every button is there, and what opens the relations dialog
+// opens its Cartesian one: Duplicate on a guest shows the preset relation as vectors.
+TEST(EpiListDialog, CartesianModeOpensTheCartesianRelations)
 {
   model(2);
   cb.cartmode = 1;
@@ -337,10 +339,20 @@ TEST(EpiListDialog, CartesianModeGreysWhatWouldOpenTheCartesianRelations)
   cb.epicart(1, 1, 2, 2) = -1.0;
   runlist([](wxDialog* d) {
     EXPECT_EQ(listof(d)->GetString(1), "   2    1.0000  0.0000  0.0000   -1.0000  0.0000  0.0000   Guest 2");
-    for (int id : {kAdd, kRevise, kDuplicate, kRead}) EXPECT_FALSE(enabled(d, id)) << id;
-    EXPECT_TRUE(enabled(d, kDelete));
+    for (int id : {kAdd, kRevise, kDuplicate, kRead, kDelete}) EXPECT_TRUE(enabled(d, id)) << id;
+    listof(d)->SetSelection(1);
+    click(d, kDuplicate);
     click(d, wxID_CANCEL);
-  });
+  },
+          {{"", "Duplicate epitaxial crystal no. 1 ?", wxID_OK},
+           {"Epitaxial Relations (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
+              EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+              EXPECT_EQ(fieldtext(r, kHostH), "1");
+              EXPECT_EQ(fieldtext(r, kHostH + 6), "-1");
+              EXPECT_EQ(fieldtext(r, kHostH + 11), "1");
+              click(r, wxID_CANCEL);
+            })}});
+  EXPECT_EQ(cb.nxtl, 3);
   cb.cartmode = 0;
 }
 

@@ -31,6 +31,7 @@
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/cartesian/qcpdat.h"
+#include "dialogs/cartesian/qepidat.h"
 #include "dialogs/cartesian/qfilldat.h"
 #include "dialogs/cartesian/qrevform.h"
 #include "dialogs/cartesian/qtopdat.h"
@@ -800,6 +801,26 @@ TEST(DialogGallery, EpitaxialRelations)
   ModalScript script;
   script.expect("Epitaxial Relations", "", wxID_NONE, look("epidat", true));
   dlg.RunDialog(nullptr);
+}
+
+// Unit vectors as the Cartesian dialog shows them: the widest a component field holds.
+TEST(DialogGallery, EpitaxialRelationsCartesian)
+{
+  twoguests();
+  cb.cartmode = 1;
+  cb.ixtl = 2;
+  const double face[3] = {0.0, -0.6, 0.8}, vec[3] = {0.57735026918962573, 0.81649658092772603, 0.0};
+  for (int k = 1; k <= 3; k++) {
+    cb.epicart(k, 1, 1, 2) = face[k - 1];
+    cb.epicart(k, 2, 1, 2) = k == 1 ? 1.0 : 0.0;
+    cb.epicart(k, 1, 2, 2) = k == 3 ? -1.0 : 0.0;
+    cb.epicart(k, 2, 2, 2) = vec[k - 1];
+  }
+  Qepidat dlg;
+  ModalScript script;
+  script.expect("Epitaxial Relations (Cartesian)", "", wxID_NONE, look("qepidat", true));
+  dlg.RunDialog(nullptr);
+  cb.cartmode = 0;
 }
 
 // A box without Cancel: Quit, Help and Continue head it, the actions follow.

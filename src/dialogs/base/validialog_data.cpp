@@ -22,6 +22,7 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT1_TWINS",     "STR_INPUT1_TWINOP",     "STR_INPUT1_CPLANES",
                                   "STR_INPUT1_CPDAT",
                                   "STR_INPUT1_TWINOPCART", "STR_INPUT1_CPDATCART",
+                                  "STR_INPUT1_EPIDATACART",
                                   "STR_SAVECHANGES",
                                   "STR_INPUT1_ANGLE",     "STR_INPUT2_SHADING",
                                   "STR_INPUT2_LINCOL",    "STR_INPUT2_BCKGRND",    "STR_DISPLAY_ANAGLYPH",

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kGap = 2;        // pixels around each control
 constexpr int kIndexChars = 3;  // digits of an index field
+constexpr int kCartChars = 9;   // digits of a Cartesian component field
 constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
 constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
 
@@ -59,7 +60,9 @@ wxEND_EVENT_TABLE()
 int Cepidat::RunDialog(wxWindow* parent)
 {
   n = cb.ixtl;
-  if (!Create(parent, "Epitaxial Relations", "STR_INPUT1_EPIDATA")) return 0;
+  if (!Create(parent, cartesian ? "Epitaxial Relations (Cartesian)" : "Epitaxial Relations",
+              cartesian ? "STR_INPUT1_EPIDATACART" : "STR_INPUT1_EPIDATA"))
+    return 0;
   e = loadepidat(n);
   CreateControls();
   ShowInfo();
@@ -90,8 +93,12 @@ void Cepidat::CreateControls()
               wxALIGN_CENTER_VERTICAL);
     for (int i = 0; i < 6; i++) {
       int id = kIdFirstIndex + 6 * side + i;
-      grid->Add(CreateField(this, id, kIndexChars), wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
-      AttachIntValidator(id, &e.idx[6 * side + i]);
+      grid->Add(CreateField(this, id, cartesian ? kCartChars : kIndexChars),
+                wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
+      if (cartesian)
+        AttachDoubleValidator(id, &e.cart[6 * side + i]);
+      else
+        AttachIntValidator(id, &e.idx[6 * side + i]);
     }
   }
   body->Add(grid, 0, wxALL, kGap);
@@ -191,7 +198,7 @@ void Cepidat::OnReviseForms(wxCommandEvent&) { RunOnGuest<Cformlist>(); }
 void Cepidat::OnRescale(wxCommandEvent&)
 {
   if (!TakeFields()) return;
-  rescaleguest(n, e.factor);
+  rescaleguest(n, e.factor, cartesian);
 }
 
 // The type is stored at once; the other fields wait for OK.
@@ -205,7 +212,7 @@ void Cepidat::OnType(wxCommandEvent& event)
 Refusal Cepidat::OkRefusal()
 {
   TransferDataToWindow();  // the fields show what was taken, as after the other buttons
-  if (!storeepidat(n, e)) return Refusal("");  // refused with its own message
+  if (!storeepidat(n, e, cartesian)) return Refusal("");  // refused with its own message
   return std::nullopt;
 }
 

@@ -3,7 +3,9 @@
 // direction in it, a guest face with a direction in it, a distance and two
 // translations. It also opens the guest's title and axes, point symmetry and forms,
 // and rescales the guest's central distances. The relation is stored by OK alone;
-// the type box, the sub-dialogs and Rescale act at once and survive Cancel.
+// the type box, the sub-dialogs and Rescale act at once and survive Cancel. Qepidat
+// (dialogs/cartesian) is the same dialog for real vectors in the Cartesian mode;
+// RunEpiRelations opens the one of the mode.
 #pragma once
 
 #include "dialogs/base/validialog.h"
@@ -19,6 +21,8 @@ public:
   static constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFactor = 6380;
   static constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
 
+  Cepidat() : Cepidat(false) {}
+
   // Runs on guest ixtl (2 or more); parent may be null. 1 when the relation was
   // stored by OK, else 0.
   int RunDialog(wxWindow* parent);
@@ -28,6 +32,9 @@ public:
   void OnReviseForms(wxCommandEvent& event);
   void OnRescale(wxCommandEvent& event);
   void OnType(wxCommandEvent& event);
+
+protected:
+  explicit Cepidat(bool cartesian) : cartesian(cartesian) {}
 
 private:
   Refusal OkRefusal() override;
@@ -40,10 +47,16 @@ private:
   template <class Dialog>
   void RunOnGuest();
 
+  bool cartesian;
   int n = 0;  // the guest
   EpiEdit e;
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// The relations dialog of the data set's mode (Qepidat in the Cartesian mode, Cepidat
+// otherwise) on the current crystal; its RunDialog's result. Defined beside the
+// Cartesian dialogs (dialogs/cartesian/qepidat.cpp).
+int RunEpiRelations(wxWindow* parent);
 
 }  // namespace vx

@@ -15,6 +15,7 @@ EpiEdit loadepidat(int n)
   EpiEdit e;
   e.dist = r.dist;
   std::copy(std::begin(r.rel), std::end(r.rel), e.idx);
+  std::copy(std::begin(r.cart), std::end(r.cart), e.cart);
   e.type = r.type - 1;
   e.trans[0] = r.trans[0];
   e.trans[1] = r.trans[1];
@@ -22,15 +23,16 @@ EpiEdit loadepidat(int n)
   return e;
 }
 
-bool storeepidat(int n, const EpiEdit& e)
+bool storeepidat(int n, const EpiEdit& e, bool cartesian)
 {
   EpiRelation r;
   std::copy(std::begin(e.idx), std::end(e.idx), r.rel);
+  std::copy(std::begin(e.cart), std::end(e.cart), r.cart);
   r.dist = e.dist;
   r.type = e.type + 1;
   r.trans[0] = e.trans[0];
   r.trans[1] = e.trans[1];
-  return storerelation(n, r);
+  return storerelation(n, r, cartesian);
 }
 
 void storeepitype(int n, int position)

@@ -1,5 +1,6 @@
-// The window-free half of the epitaxial relations dialog: the edited copy of one
-// guest's relation, its info texts, and storing it back.
+// The window-free half of the epitaxial relations dialogs (indices in the standard
+// mode, real vectors in the Cartesian mode): the edited copy of one guest's relation,
+// its info texts, and storing it back.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace vx {
 struct EpiEdit {
   double dist = 0.0;
   int idx[12] = {};      // host face, host vector, guest face, guest vector
+  double cart[12] = {};  // Cartesian mode: the same four as typed
   int type = 1;          // position in the Type box: 0 contact, 1 interpenetration
   double trans[2] = {};  // parallel and perpendicular to the host vector
   double factor = 1.0;   // rescale factor, 1 at every opening
@@ -20,8 +22,9 @@ struct EpiEdit {
 EpiEdit loadepidat(int n);
 
 // The copy into guest n when its relation passes the checks (each failure shown in a
-// message box, in order); false, with nothing stored, otherwise.
-bool storeepidat(int n, const EpiEdit& e);
+// message box, in order; checkrelation); false, with nothing stored, otherwise. The
+// Cartesian mode stores the vectors as unit vectors.
+bool storeepidat(int n, const EpiEdit& e, bool cartesian = false);
 
 // Stores the type at once, as the Type box does when it changes.
 void storeepitype(int n, int position);

@@ -38,8 +38,6 @@ wxButton* button(wxWindow* parent, int id, const char* label, int width)
 wxBEGIN_EVENT_TABLE(Cepilist, Listdialog)
   EVT_BUTTON(Cepilist::kIdRead,            Cepilist::OnReadFromFile)
   EVT_BUTTON(Cepilist::kIdDuplicate,       Cepilist::OnDuplicate)
-  EVT_UPDATE_UI(Cepilist::kIdRead,         Cepilist::OnUpdateUI)
-  EVT_UPDATE_UI(Cepilist::kIdDuplicate,    Cepilist::OnUpdateUI)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -90,14 +88,11 @@ int Cepilist::SelectLine(int lines)
   return sel;
 }
 
-bool Cepilist::Editable() const { return cb.cartmode == 0; }
-
 int Cepilist::RunRelations()
 {
   // The relations dialog's forms list shares curitem.
   int line = cb.curitem;
-  Cepidat dlg;
-  int ok = dlg.RunDialog(this);
+  int ok = RunEpiRelations(this);
   cb.curitem = line;
   return ok;
 }
@@ -122,7 +117,7 @@ bool Cepilist::ReviseRecord(int line)
 void Cepilist::OnDuplicate(wxCommandEvent&)
 {
   int sel = Selected();
-  if (sel < 0 || cb.cartmode) return;
+  if (sel < 0) return;
   cb.curitem = sel;
   if (duplicateguest(sel + 1) == 0) return;
   RunRelations();
@@ -133,14 +128,10 @@ bool Cepilist::DeleteRecord(int line) { return line != 0 && deleteguest(line + 1
 
 void Cepilist::OnReadFromFile(wxCommandEvent&)
 {
-  if (cb.cartmode) return;
   if (readguest([] { return opencryst(1); }) == 0) return;
-  // A Cartesian file may have switched the data set to the Cartesian mode.
-  if (!cb.cartmode) RunRelations();
+  // The dialog of the mode the data set is in after the read.
+  RunRelations();
   FillList();
 }
-
-// The Cartesian relations dialog is not in the program: what would open it is greyed.
-void Cepilist::OnUpdateUI(wxUpdateUIEvent& event) { event.Enable(Editable()); }
 
 }  // namespace vx

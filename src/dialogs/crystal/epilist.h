@@ -4,14 +4,10 @@
 // (core/guests.h) and open the relations dialog for the guest concerned; OK and
 // Cancel only close the list, OK also keeping the "Intercrystal edges" box. Twins and
 // guests exclude each other: with twins present the list first offers to delete them.
-//
-// In the Cartesian mode the buttons that would open the Cartesian relations dialog
-// (Add, Revise, Duplicate, Read from File) are greyed; the list and Delete remain.
+// The relations dialog is the one of the data set's mode (RunEpiRelations).
 #pragma once
 
 #include "dialogs/base/listdialog.h"
-
-class wxUpdateUIEvent;
 
 namespace vx {
 
@@ -26,14 +22,12 @@ public:
 
   void OnReadFromFile(wxCommandEvent& event);
   void OnDuplicate(wxCommandEvent& event);
-  void OnUpdateUI(wxUpdateUIEvent& event);
 
 private:
   void CreateControls();
   std::vector<std::string> ListLines() override;
   // The first guest rather than the main crystal when there is one (episelection).
   int SelectLine(int lines) override;
-  bool Editable() const override;
   bool AddRecord() override;
   // The main crystal (line 0) is neither revised nor deleted here.
   bool ReviseRecord(int line) override;

@@ -27,6 +27,7 @@ bool Turnsdialog::RunTurns(wxWindow* parent, const wxString& title, const wxStri
     return false;
   }
   turnsapply();
+  turnsdrop();  // applied: nothing left to apply again
   return *replot;
 }
 

@@ -27,7 +27,6 @@ bool Turnsdialog::RunTurns(wxWindow* parent, const wxString& title, const wxStri
     return false;
   }
   turnsapply();
-  turnsdrop();  // applied: nothing left to apply again
   return *replot;
 }
 

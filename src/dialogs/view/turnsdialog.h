@@ -20,7 +20,7 @@ protected:
   // Creates the window, lets build add the controls (it ends with LayoutDialog) and
   // shows the dialog with nothing collected. Done applies the turns and answers
   // *replot; Cancel or the close box drops them and answers false, as does a window
-  // that cannot be created. Nothing is left collected after any end.
+  // that cannot be created.
   bool RunTurns(wxWindow* parent, const wxString& title, const wxString& titlekey, const std::function<void()>& build,
                 const bool* replot);
   // Rotate, a gap and the Replot box bound to replot, one above the other.

@@ -28,8 +28,13 @@ bool Cvecrot::RunDialog(wxWindow* parent)
 {
   fields = vecrot_copyin();
   qfields = qvecrot_copyin();
-  return RunTurns(parent, cartesian ? "Rotate on Cartesian Crystal Vector" : "Rotate on Crystal Vector",
-                  "STR_ROTATE_VECROT", [this] { CreateControls(); }, cartesian ? &qfields.replot : &fields.replot);
+  const bool replot =
+      RunTurns(parent, cartesian ? "Rotate on Cartesian Crystal Vector" : "Rotate on Crystal Vector",
+               "STR_ROTATE_VECROT", [this] { CreateControls(); }, cartesian ? &qfields.replot : &fields.replot);
+  // The Cartesian dialog leaves no turn in the view matrix after Done either (Cancel
+  // has dropped them): the turns applied are not applied again by a later command.
+  if (cartesian) turnsdrop();
+  return replot;
 }
 
 void Cvecrot::CreateControls()

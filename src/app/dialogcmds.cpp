@@ -13,6 +13,9 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/cartesian/qalign.h"
+#include "dialogs/cartesian/qangle.h"
+#include "dialogs/cartesian/qvecrot.h"
 #include "dialogs/crystal/angle.h"
 #include "dialogs/crystal/epilist.h"
 #include "dialogs/crystal/fills.h"
@@ -75,7 +78,7 @@ const DialogRow kRows[] = {
     {id::Fills, rundialog<Cfills>, S, nullptr, kChanged | kRecalc},
     {id::Shading, rundialog<Cshading>, S, nullptr, kReplotOk | kChanged | kRecalc},
     {id::Striations, rundialog<CStriations>, S, nullptr, kChanged | kRecalc},
-    {id::InterAngle, rundialog<Cangle>, C, nullptr, kChanged},
+    {id::InterAngle, rundialog<Cangle>, C, rundialog<Qangle>, kChanged},
     {id::DonnayHarker, rundialog<Cspgp>, C, donnayharkernotice, kFormsList | kChanged | kRecalc},
     // Input2: the view settings.
     {id::LineColors, rundialog<Clincol>, S, nullptr, kReplotOk | kChanged},
@@ -96,9 +99,9 @@ const DialogRow kRows[] = {
     {id::Labels, rundialog<Clabels>, S, nullptr, kReplotOk | kChanged},
     // Rotation.
     {id::RotCartesian, rundialog<Ccartrot>, S, nullptr, kReplotOk | kIndicatorOk},
-    {id::RotVector, rundialog<Cvecrot>, C, nullptr, kReplotOk | kIndicator},
+    {id::RotVector, rundialog<Cvecrot>, C, rundialog<Qvecrot>, kReplotOk | kIndicator},
     {id::RotClino, rundialog<Cclino>, S, nullptr, kReplotOk | kClinoBoxOk | kIndicatorOk},
-    {id::RotAlign, rundialog<Calign>, C, nullptr, kReplotOk | kIndicator | kClinoBox},
+    {id::RotAlign, rundialog<Calign>, C, rundialog<Qalign>, kReplotOk | kIndicator | kClinoBox},
     {id::RotSaveRecover, rundialog<Cremrot>, S, nullptr, kReplotOk | kClinoBoxOk},
     {id::RotCurrent, rundialog<Ccurorient>, S, nullptr, 0},
     {id::RotContinuous, rundialog<Ccontin>, S, nullptr, kRotateOk},

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/cartvec.h"
 #include "core/cell.h"
+#include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 
@@ -55,6 +58,21 @@ AngleFault interfacialangle(const int* hkl1, const int* hkl2, double& degrees)
   double cosine = std::clamp(metricdot(gstar, hkl1, hkl2) / std::sqrt(n11 * n22), -1.0, 1.0);
   degrees = std::acos(cosine) / sb.degrad;
   return AngleFault::None;
+}
+
+bool cartinterfacialangle(const double* v1, const double* v2, double& degrees)
+{
+  double u[2][3], n[2][3];
+  if (!cartunit(v1, u[0]) || !cartunit(v2, u[1])) return false;
+  for (int f = 0; f < 2; f++) {
+    for (int c = 1; c <= 3; c++) {
+      n[f][c - 1] = 0.0;
+      for (int i = 1; i <= 3; i++) n[f][c - 1] += u[f][i - 1] * cb.axisinv(i, c, 1);
+    }
+    normalise3(n[f]);
+  }
+  degrees = std::acos(std::clamp(dot3(n[0], n[1]), -1.0, 1.0)) / sb.degrad;
+  return true;
 }
 
 std::string anglefaultmsg(AngleFault fault)

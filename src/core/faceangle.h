@@ -14,6 +14,13 @@ enum class AngleFault { None, ZeroIndices, BadCell };
 // zero and a cell that cannot exist give their fault and leave degrees alone.
 AngleFault interfacialangle(const int* hkl1, const int* hkl2, double& degrees);
 
+// Angle in degrees, 0 to 180, between the normals of two faces of crystal 1 given as
+// Cartesian vectors in the crystal's own frame (the Cartesian mode), each taken into
+// the current view frame through the crystal's reciprocal axes as they stand. A
+// vector without direction is refused with "Indices cannot all be zero" (cartunit),
+// degrees left alone and the result false.
+bool cartinterfacialangle(const double* v1, const double* v2, double& degrees);
+
 // The message for a fault: "Indices cannot all be zero", or the impossible cell with
 // its six parameters; empty for None.
 std::string anglefaultmsg(AngleFault fault);

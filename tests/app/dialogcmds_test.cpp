@@ -150,6 +150,8 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::Forms, 1, "Forms List", "", true, true},
       {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", true, true},
       {id::RotCartesian, 1, "Rotate on Cartesian Axes", "", false, false, true},
+      {id::InterAngle, 1, "Interfacial Angle (Cartesian)", "", true, false},
+      {id::RotVector, 1, "Rotate on Cartesian Crystal Vector", "", false, false, true},
   };
   for (const Row& r : rows) {
     if (r.cartmode && cb.nform != 3) cartesiancube();
@@ -352,11 +354,11 @@ TEST_F(DialogCommands, CommandsWithoutTheirDialogAreGreyedAndDoNothing)
       {id::RotCartesian, 0, true},    {id::RotCurrent, 0, true},     {id::RotationMovie, 0, true},
       {id::RotVector, 0, true},       {id::RotAlign, 0, true},       {id::RotClino, 0, true},
       {id::RotSaveRecover, 0, true},  {id::RotContinuous, 0, true},
-      // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker; the
-      // quasi-crystal angle, vector and align dialogs are not in the program.
+      // The Cartesian mode: the symmetry matrices, the notice of Donnay-Harker, the
+      // Cartesian angle, vector and align dialogs.
       {id::TitleAxes, 1, true},       {id::Symmetry, 1, true},       {id::Forms, 1, true},
-      {id::DonnayHarker, 1, true},    {id::InterAngle, 1, false},    {id::RotVector, 1, false},
-      {id::RotAlign, 1, false},       {id::Twins, 1, true},
+      {id::DonnayHarker, 1, true},    {id::InterAngle, 1, true},     {id::RotVector, 1, true},
+      {id::RotAlign, 1, true},        {id::Twins, 1, true},
       {id::RotCartesian, 1, true},    {id::RotClino, 1, true},
   };
   for (const Case& c : cases) {

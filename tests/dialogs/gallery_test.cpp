@@ -30,11 +30,14 @@
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/questions.h"
+#include "dialogs/cartesian/qalign.h"
+#include "dialogs/cartesian/qangle.h"
 #include "dialogs/cartesian/qcpdat.h"
 #include "dialogs/cartesian/qepidat.h"
 #include "dialogs/cartesian/qfilldat.h"
 #include "dialogs/cartesian/qrevform.h"
 #include "dialogs/cartesian/qtopdat.h"
+#include "dialogs/cartesian/qvecrot.h"
 #include "dialogs/crystal/angle.h"
 #include "dialogs/crystal/cpdat.h"
 #include "dialogs/crystal/cplanes.h"
@@ -345,6 +348,8 @@ TEST(DialogGallery, RotationDialogs)
       {"Rotate on Crystal Vector", "vecrot", [] { return Cvecrot().RunDialog(nullptr); }},
       {"Align Face or Vector", "align", [] { return Calign().RunDialog(nullptr); }},
       {"Clinographic Viewing", "clino", [] { return Cclino().RunDialog(nullptr); }},
+      {"Rotate on Cartesian Crystal Vector", "qvecrot", [] { return Qvecrot().RunDialog(nullptr); }},
+      {"Align Cartesian Face or Vector", "qalign", [] { return Qalign().RunDialog(nullptr); }},
   };
   for (const Shot& s : shots) {
     SCOPED_TRACE(s.title);
@@ -519,6 +524,15 @@ TEST(DialogGallery, InterfacialAngle)
   Cangle dlg;
   ModalScript script;
   script.expect("Interfacial Angle", "", wxID_NONE, look("angle", true));
+  dlg.RunDialog(nullptr);
+}
+
+TEST(DialogGallery, InterfacialAngleCartesian)
+{
+  clearmodel();
+  Qangle dlg;
+  ModalScript script;
+  script.expect("Interfacial Angle (Cartesian)", "", wxID_NONE, look("qangle", true));
   dlg.RunDialog(nullptr);
 }
 

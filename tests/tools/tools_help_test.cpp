@@ -53,6 +53,7 @@ const Tool kTools[] = {
     {"mknewref", "usage: mknewref CASE OUTPUT.vxm\n", 4},
     {"mksamples", "usage: mksamples OUTDIR\n", 2},
     {"mksamples_twins", "usage: mksamples_twins OUTDIR\n", 2},
+    {"mksamples_cart", "usage: mksamples_cart OUTDIR\n", 2},
     {"vrmlprobe", "usage: vrmlprobe FILE.wrl\n", 2},
     {"vxzmat", "usage: vxzmat FILE\n", 2},
 };

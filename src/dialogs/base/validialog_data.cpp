@@ -33,6 +33,7 @@ const char* const kTitleKeys[] = {"FULLSCRN", "STR_COLORS",           "STR_DISPL
                                   "STR_INPUT2_STPAIRS",   "STR_INPUT2_CENTERING",  "STR_RESETSC",
                                   "STR_INPUT2_AXESUNIT",
                                   "STR_ROTATE_CARTROT", "STR_ROTATE_VECROT", "STR_ROTATE_ALIGN", "STR_ROTATE_CLINO",
+                                  "STR_ROTATE_ALIGNCART",
                                   "STR_ROTATE_CONTIN",    "STR_ROTATE_ORIENT",     "STR_ROTATE_STEREO",
                                   "STR_ROTATE_REMOVE",
                                   "STR_3D",

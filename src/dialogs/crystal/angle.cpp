@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kBorder = 2;      // pixels around every control
 constexpr int kFieldChars = 6;  // digits an index field shows
+constexpr int kCartChars = 9;   // digits a vector component field shows
 
 }  // namespace
 
@@ -30,7 +31,9 @@ wxEND_EVENT_TABLE()
 int Cangle::RunDialog(wxWindow* parent)
 {
   data = AngleData{};
-  if (!Create(parent, "Interfacial Angle", "STR_INPUT1_ANGLE")) return 0;
+  qdata = QangleData{};
+  if (!Create(parent, cartesian ? "Interfacial Angle (Cartesian)" : "Interfacial Angle", "STR_INPUT1_ANGLE"))
+    return 0;
   CreateControls();
   ShowAngle(true);
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
@@ -43,12 +46,17 @@ void Cangle::CreateControls()
   add(new wxStaticText(this, kIdCorner, wxString()));
   for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
     add(new wxStaticText(this, id, text));
-  for (auto [label, text, ids, hkl] : {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1},
-                                       std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2}}) {
+  // The columns are headed h, k, l in the Cartesian mode too.
+  for (auto [label, text, ids, hkl, vec] :
+       {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1, qdata.v1},
+        std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2, qdata.v2}}) {
     add(new wxStaticText(this, label, text));
     for (int k = 0; k < 3; k++) {
-      add(CreateField(this, ids[k], kFieldChars));
-      AttachIntValidator(ids[k], &hkl[k]);
+      add(CreateField(this, ids[k], cartesian ? kCartChars : kFieldChars));
+      if (cartesian)
+        AttachDoubleValidator(ids[k], &vec[k]);
+      else
+        AttachIntValidator(ids[k], &hkl[k]);
     }
   }
 
@@ -68,14 +76,15 @@ void Cangle::CreateControls()
 // The result line: the angle, or no number when none is defined.
 void Cangle::ShowAngle(bool defined)
 {
-  SetChildLabel(kIdResult, defined ? angleline(data.angle).c_str() : kAngleLineBlank);
+  SetChildLabel(kIdResult, defined ? angleline(cartesian ? qdata.angle : data.angle).c_str() : kAngleLineBlank);
 }
 
 // The fields keep what the user typed; the button may be pressed any number of times.
+// An angle that cannot be computed leaves no number in the line.
 void Cangle::OnGetAngle(wxCommandEvent&)
 {
   if (!Validate() || !TransferDataFromWindow()) return;
-  ShowAngle(getangle(data));
+  ShowAngle(cartesian ? qgetangle(qdata) : getangle(data));
   Refresh();
 }
 

@@ -1,8 +1,10 @@
 // Cangle, "Interfacial Angle": the angle between two faces of the main crystal given
-// by their Miller indices. It stores nothing in the crystal; "Done" closes it.
+// by their Miller indices. It stores nothing in the crystal; "Done" closes it. Qangle
+// (dialogs/cartesian) is the same dialog for two Cartesian vectors.
 #pragma once
 
 #include "dialogs/base/validialog.h"
+#include "dialogs/cartesian/qangle_data.h"
 #include "dialogs/crystal/angle_data.h"
 
 namespace vx {
@@ -15,17 +17,24 @@ public:
   static constexpr int kIdsFace1[3] = {6019, 6036, 6037};
   static constexpr int kIdsFace2[3] = {6458, 6459, 6039};
 
+  Cangle() : Cangle(false) {}
+
   // Runs the dialog; it has no OK button, so it ends with 0 ("Done", the close box),
   // as it does when the window could not be created.
   int RunDialog(wxWindow* parent);
 
   void OnGetAngle(wxCommandEvent& event);
 
+protected:
+  explicit Cangle(bool cartesian) : cartesian(cartesian) {}
+
 private:
   void CreateControls();
   void ShowAngle(bool defined);
 
-  AngleData data;
+  bool cartesian;
+  AngleData data;    // the standard mode's indices
+  QangleData qdata;  // the Cartesian mode's vectors
 
   wxDECLARE_EVENT_TABLE();
 };

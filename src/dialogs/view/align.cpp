@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kBorder = 5;
 constexpr int kIndexChars = 5;
+constexpr int kCartChars = 9;
 
 // Captions of the two triples and the choices of the second, by mode.
 struct Labels {
@@ -40,11 +41,18 @@ wxEND_EVENT_TABLE()
 
 bool Calign::RunDialog(wxWindow* parent)
 {
-  if (!Create(parent, "Align Face or Vector", "STR_ROTATE_ALIGN")) return false;
+  if (!Create(parent, cartesian ? "Align Cartesian Face or Vector" : "Align Face or Vector",
+              cartesian ? "STR_ROTATE_ALIGNCART" : "STR_ROTATE_ALIGN"))
+    return false;
   fields = align_copyin();
+  qfields = qalign_copyin();
   CreateControls();
   UpdateLabels();
   if (ShowModalWithDefault() != kIdOk) return false;
+  if (cartesian) {
+    qalign_ok(qfields);
+    return qfields.replot;
+  }
   align_ok(fields);
   return fields.replot;
 }
@@ -54,15 +62,18 @@ void Calign::CreateControls()
   const wxString modes[] = {"Face", "Vector"};
   const wxString choices[] = {kLabels[kAlignFace].given, kLabels[kAlignFace].derived};
   // One triple: its caption (created with the longer text of the two modes) over
-  // its three fields.
+  // its three fields, bound to the indices or, in the Cartesian mode, the vector.
   auto triple = [this](int labelid, const char* caption, const int (&ids)[3], const char* const (&names)[3],
-                       int* values) {
+                       int* indices, double* vector) {
     auto* col = new wxBoxSizer(wxVERTICAL);
     col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, 2);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (int k = 0; k < 3; k++) {
-      row->Add(CreateField(this, ids[k], kIndexChars, wxString(), names[k]), 0, wxALL, 2);
-      AttachIntValidator(ids[k], &values[k]);
+      row->Add(CreateField(this, ids[k], cartesian ? kCartChars : kIndexChars, wxString(), names[k]), 0, wxALL, 2);
+      if (cartesian)
+        AttachDoubleValidator(ids[k], &vector[k]);
+      else
+        AttachIntValidator(ids[k], &indices[k]);
     }
     col->Add(row, 0);
     return col;
@@ -70,21 +81,23 @@ void Calign::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
   auto* first = new wxBoxSizer(wxHORIZONTAL);
-  first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1, &fields.mode), 0, wxALL,
-             kBorder);
+  first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1,
+                              cartesian ? &qfields.mode : &fields.mode),
+             0, wxALL, kBorder);
   first->Add(triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
-                    {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, fields.first),
+                    {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, fields.first, qfields.first),
              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(first, 0);
   auto* second = new wxBoxSizer(wxHORIZONTAL);
-  second->Add(CreateRadioGroup(this, kIdDefault, "-", wxArrayString(2, choices), 1, &fields.usedefault), 0,
-              wxALL, kBorder);
+  second->Add(CreateRadioGroup(this, kIdDefault, "-", wxArrayString(2, choices), 1,
+                               cartesian ? &qfields.usedefault : &fields.usedefault),
+              0, wxALL, kBorder);
   second->Add(triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
-                     {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, fields.second),
+                     {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, fields.second, qfields.second),
               0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(second, 0);
   body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kBorder);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  AttachCheckBoxValidator(kIdReplot, cartesian ? &qfields.replot : &fields.replot);
   LayoutDialog(body);
 }
 
@@ -104,13 +117,14 @@ void Calign::OnAlignOn(wxCommandEvent&)
   // The same numbers are read with the new meaning; a field that does not read
   // keeps its value.
   TakeFieldValues();
-  align_storemode(fields.mode);
+  align_storemode(cartesian ? qfields.mode : fields.mode);
   UpdateLabels();
   Refresh();
 }
 
 Refusal Calign::OkRefusal()
 {
+  if (cartesian) return qalign_refused(qfields) ? Refusal("") : std::nullopt;  // its message shown
   if (const char* why = align_refusal(fields)) {
     ui::message("Message", why);
     return Refusal("");

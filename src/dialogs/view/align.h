@@ -1,9 +1,11 @@
 // Calign, "Align Face or Vector": an absolute orientation of the crystal from two
 // lattice directions of the main crystal, the first towards the viewer, the second
 // up; the second may be derived from the first. Clinographic viewing goes off.
+// Qalign (dialogs/cartesian) is the same dialog for two Cartesian vectors.
 #pragma once
 
 #include "dialogs/base/validialog.h"
+#include "dialogs/cartesian/qalign_data.h"
 #include "dialogs/view/align_data.h"
 
 namespace vx {
@@ -15,6 +17,8 @@ public:
   static constexpr int kIdSecondLabel = 6055, kIdU = 6132, kIdV = 6133, kIdW = 6134;
   static constexpr int kIdNote = 9157;
 
+  Calign() : Calign(false) {}
+
   // After an accepted OK (the model turned) the state of "Replot"; false after
   // Cancel or when the window could not be created. The slot after the last crystal
   // is the current crystal from the opening on.
@@ -23,6 +27,8 @@ public:
   void OnAlignOn(wxCommandEvent& event);
 
 protected:
+  explicit Calign(bool cartesian) : cartesian(cartesian) {}
+
   Refusal OkRefusal() override;
 
 private:
@@ -30,7 +36,9 @@ private:
   // The captions and the default choices of the mode in cb.alignvec.
   void UpdateLabels();
 
-  AlignFields fields;
+  bool cartesian;
+  AlignFields fields;    // the standard mode's indices
+  QalignFields qfields;  // the Cartesian mode's vectors
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -48,18 +48,6 @@ const char* align_refusal(const AlignFields& f)
   return nullptr;
 }
 
-void aligndefault(const int first[3], int second[3])
-{
-  if (first[0] != 0 && first[1] == 0 && first[2] == 0) {
-    second[0] = second[1] = 0;
-    second[2] = first[0];
-  } else {
-    second[0] = 0;
-    second[1] = -first[2];
-    second[2] = first[1];
-  }
-}
-
 void align_ok(AlignFields& f)
 {
   if (f.usedefault) aligndefault(f.first, f.second);
@@ -69,13 +57,18 @@ void align_ok(AlignFields& f)
     cb.epirel(k, kVector, kHost, slot) = f.second[k - 1];
   }
   align_storemode(f.mode);
+  alignturn(cb.alignvec);
+}
+
+void alignturn(int mode)
+{
   // alignxtl takes the first direction to +y and the second to +z; a quarter turn
   // about z then takes +y to +x, towards the viewer. It reads the pair from the
   // current crystal's slot; the current crystal is given back after it, as the slot
   // past the last crystal is no crystal for the next command.
   const int current = cb.ixtl;
-  cb.ixtl = slot;
-  alignxtl(kHost, cb.alignvec);
+  cb.ixtl = alignslot();
+  alignxtl(kHost, mode);
   cb.ixtl = current;
   const double z[3] = {0, 0, 1};
   turnabout(z, -90);

@@ -31,11 +31,30 @@ void align_storemode(int mode);
 // What OK refuses in the setting, else null: a zero triple, or triples breaking
 // the zone rule h u + k v + l w = 0 (not tested when the second is derived).
 const char* align_refusal(const AlignFields& f);
-// The second triple derived from the first: (0 0 h) for (h 0 0), else (0 -l k).
-void aligndefault(const int first[3], int second[3]);
+// The second triple derived from the first: (0 0 h) for (h 0 0), else (0 -l k), the
+// direction perpendicular to the first and to x. For index triples and for the
+// Cartesian mode's vectors alike.
+template <class T>
+void aligndefault(const T first[3], T second[3])
+{
+  if (first[0] != 0 && first[1] == 0 && first[2] == 0) {
+    second[0] = second[1] = 0;
+    second[2] = first[0];
+  } else {
+    second[0] = 0;
+    second[1] = -first[2];
+    second[2] = first[1];
+  }
+}
 // OK: stores the setting (the derived second triple in place of the typed one),
 // turns the model into the orientation and switches clinographic viewing off. The
 // current crystal is the same after it as before.
 void align_ok(AlignFields& f);
+// The turn of OK from the pair stored in the slot (alignslot), aligning on a face or
+// a vector (mode): the first direction of the main crystal, taken through its axes as
+// they stand, ends towards the viewer, the second up, whatever the orientation
+// before; clinographic viewing goes off. The current crystal is the same after it as
+// before.
+void alignturn(int mode);
 
 }  // namespace vx

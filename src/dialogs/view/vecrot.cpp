@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kBorder = 5;
 constexpr int kIndexChars = 5;
+constexpr int kCartChars = 9;
 constexpr int kAngleChars = 8;
 
 }  // namespace
@@ -26,8 +27,14 @@ wxEND_EVENT_TABLE()
 bool Cvecrot::RunDialog(wxWindow* parent)
 {
   fields = vecrot_copyin();
-  return RunTurns(parent, "Rotate on Crystal Vector", "STR_ROTATE_VECROT", [this] { CreateControls(); },
-                  &fields.replot);
+  qfields = qvecrot_copyin();
+  const bool replot =
+      RunTurns(parent, cartesian ? "Rotate on Cartesian Crystal Vector" : "Rotate on Crystal Vector",
+               "STR_ROTATE_VECROT", [this] { CreateControls(); }, cartesian ? &qfields.replot : &fields.replot);
+  // The Cartesian dialog leaves no turn in the view matrix after Done either (Cancel
+  // has dropped them): the turns applied are not applied again by a later command.
+  if (cartesian) turnsdrop();
+  return replot;
 }
 
 void Cvecrot::CreateControls()
@@ -39,18 +46,23 @@ void Cvecrot::CreateControls()
     int id;
     const char* name;
   } cells[] = {{kIdU, "IDC_EDITU"}, {kIdV, "IDC_EDITV"}, {kIdW, "IDC_EDITW"}};
+  // The heading says integers in the Cartesian mode too, whose fields take any number.
   for (int k = 0; k < 3; k++) {
-    vector->Add(CreateField(this, cells[k].id, kIndexChars, wxString(), cells[k].name), 0, wxALL, 2);
-    AttachIntValidator(cells[k].id, &fields.uvw[k]);
+    vector->Add(CreateField(this, cells[k].id, cartesian ? kCartChars : kIndexChars, wxString(), cells[k].name), 0,
+                wxALL, 2);
+    if (cartesian)
+      AttachDoubleValidator(cells[k].id, &qfields.vec[k]);
+    else
+      AttachIntValidator(cells[k].id, &fields.uvw[k]);
   }
   left->Add(vector, 0, wxLEFT | wxRIGHT, kBorder);
-  left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax, kTurnAngleMax,
-                           kAngleChars),
+  left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", cartesian ? &qfields.angle : &fields.angle,
+                           -kTurnAngleMax, kTurnAngleMax, kAngleChars),
             0, wxALL, kBorder);
   left->Add(CreateCountLine(), 0, wxALL, kBorder);
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(left, 0);
-  body->Add(CreateRotateColumn(&fields.replot), 0, wxLEFT, 2 * kBorder);
+  body->Add(CreateRotateColumn(cartesian ? &qfields.replot : &fields.replot), 0, wxLEFT, 2 * kBorder);
   LayoutDialog(body, ButtonRow{"Done"});
 }
 
@@ -59,6 +71,11 @@ void Cvecrot::OnRotate(wxCommandEvent&)
   // The fields as typed, without the range check of Done: a field that does not
   // read keeps its value.
   TakeFieldValues();
+  if (cartesian) {
+    // A vector without direction: the message has been shown.
+    if (qvecrot_press(qfields)) ShowPress(qfields.count);
+    return;
+  }
   if (const char* why = vecrot_press(fields)) {
     ui::message("Message", why);
     return;

@@ -1,8 +1,10 @@
 // Cvecrot, "Rotate on Crystal Vector": turns about a lattice direction [u v w] of the
 // main crystal, one per Rotate press, collected while the dialog is open and applied
 // to the model on Done. The vector of the last press is kept for the next opening.
+// Qvecrot (dialogs/cartesian) is the same dialog for a Cartesian vector.
 #pragma once
 
+#include "dialogs/cartesian/qvecrot_data.h"
 #include "dialogs/view/turnsdialog.h"
 #include "dialogs/view/vecrot_data.h"
 
@@ -13,16 +15,23 @@ public:
   static constexpr int kLabelId = 6001;
   static constexpr int kIdU = 6132, kIdV = 6133, kIdW = 6134, kIdAngle = 6117;
 
+  Cvecrot() : Cvecrot(false) {}
+
   // After Done (the model turned) the state of "Replot"; false after Cancel or the
   // close box (the presses dropped) or when the window could not be created.
   bool RunDialog(wxWindow* parent);
 
   void OnRotate(wxCommandEvent& event);
 
+protected:
+  explicit Cvecrot(bool cartesian) : cartesian(cartesian) {}
+
 private:
   void CreateControls();
 
-  VecrotFields fields;
+  bool cartesian;
+  VecrotFields fields;    // the standard mode's indices
+  QvecrotFields qfields;  // the Cartesian mode's vector
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -12,15 +12,23 @@ VecrotFields vecrot_copyin()
   return f;
 }
 
+void turnaboutxtl(const double v[3], double angle)
+{
+  double axis[3] = {0, 0, 0};
+  for (int a = 1; a <= 3; a++)
+    for (int k = 1; k <= 3; k++) axis[k - 1] += v[a - 1] * cb.axismat(a, k, 1);
+  turnabout(axis, angle);
+}
+
 const char* vecrot_press(VecrotFields& f)
 {
   if (f.uvw[0] == 0 && f.uvw[1] == 0 && f.uvw[2] == 0) return "All vector indices cannot be zero";
-  double axis[3] = {0, 0, 0};
-  for (int a = 1; a <= 3; a++) {
-    cb.rotuvw[a - 1] = f.uvw[a - 1];
-    for (int k = 1; k <= 3; k++) axis[k - 1] += f.uvw[a - 1] * cb.axismat(a, k, 1);
+  double v[3];
+  for (int a = 0; a < 3; a++) {
+    cb.rotuvw[a] = f.uvw[a];
+    v[a] = f.uvw[a];
   }
-  turnabout(axis, f.angle);
+  turnaboutxtl(v, f.angle);
   f.count++;
   return nullptr;
 }

@@ -12,6 +12,9 @@ struct VecrotFields {
 };
 
 VecrotFields vecrot_copyin();
+// One press about the direction v[0] a + v[1] b + v[2] c of crystal 1, its axes as
+// they stand (the length of v does not matter; it is not zero).
+void turnaboutxtl(const double v[3], double angle);
 // Rotate: the vector becomes cb.rotuvw and one turn by f.angle about u a + v b + w c
 // of crystal 1 (its axes as they stand) is collected; the count goes up. A zero
 // vector turns nothing and stores nothing: the text of its refusal, else null.

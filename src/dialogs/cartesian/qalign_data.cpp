@@ -1,0 +1,61 @@
+#include "dialogs/cartesian/qalign_data.h"
+
+#include <cmath>
+
+#include "core/cartvec.h"
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "core/vec3.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kHost = 1, kFace = 1, kVector = 2;
+
+}  // namespace
+
+QalignFields qalign_copyin()
+{
+  const int slot = alignslot();
+  QalignFields f;
+  for (int k = 1; k <= 3; k++) {
+    f.first[k - 1] = cb.epicart(k, kFace, kHost, slot);
+    f.second[k - 1] = cb.epicart(k, kVector, kHost, slot);
+  }
+  f.mode = cb.alignvec == kAlignVector ? kAlignVector : kAlignFace;
+  return f;
+}
+
+bool qalign_refused(const QalignFields& f)
+{
+  double first[3], second[3];
+  if (!cartunit(f.first, first)) return true;
+  if (f.usedefault) return false;
+  if (!cartunit(f.second, second)) return true;
+  if (std::fabs(dot3(first, second)) > sb.eps) {
+    msgbox("Face and vector must satisfy  hu + kv + lw = 0");
+    return true;
+  }
+  return false;
+}
+
+void qalign_ok(QalignFields& f)
+{
+  double first[3], second[3];
+  if (!cartunit(f.first, first)) return;
+  if (f.usedefault)
+    aligndefault(first, second);
+  else if (!cartunit(f.second, second))
+    return;
+  const int slot = alignslot();
+  for (int k = 1; k <= 3; k++) {
+    f.first[k - 1] = cb.epicart(k, kFace, kHost, slot) = first[k - 1];
+    f.second[k - 1] = cb.epicart(k, kVector, kHost, slot) = second[k - 1];
+  }
+  align_storemode(f.mode);
+  alignturn(cb.alignvec);
+}
+
+}  // namespace vx

@@ -1,0 +1,33 @@
+// The window-free half of "Align Cartesian Face or Vector": the alignment of the
+// Cartesian mode, from two directions typed as Cartesian vectors in the main
+// crystal's own frame. Aligning on a face, its normal points at the viewer and the
+// vector in it points up; aligning on a vector, it points at the viewer and the
+// normal of a face containing it points up. The pair is kept as unit vectors in the
+// Cartesian entries of the slot the standard alignment uses (align_data.h), whose
+// mode (cb.alignvec) it shares.
+#pragma once
+
+#include "dialogs/view/align_data.h"
+
+namespace vx {
+
+struct QalignFields {
+  bool replot = true;
+  double first[3] = {0, 0, 0};   // face normal, or the vector in vector mode
+  double second[3] = {0, 0, 0};  // vector pointing up, or the face normal in vector mode
+  int mode = kAlignFace;
+  int usedefault = 0;            // 1: the second direction is derived from the first
+};
+
+// Reads the pair from its slot; the current crystal (cb.ixtl) stays as it is.
+QalignFields qalign_copyin();
+// What OK refuses, its message shown: a first direction without direction, or a given
+// second one without ("Indices cannot all be zero"); a given pair that is not
+// perpendicular ("Face and vector must satisfy  hu + kv + lw = 0"). Nothing is stored.
+bool qalign_refused(const QalignFields& f);
+// OK: stores the pair as unit vectors (the derived second direction, perpendicular to
+// the first and to x, in place of the typed one) and the mode, then turns the model
+// as alignturn does.
+void qalign_ok(QalignFields& f);
+
+}  // namespace vx

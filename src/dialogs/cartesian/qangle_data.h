@@ -1,0 +1,21 @@
+// The window-free half of "Interfacial Angle (Cartesian)": the two face normals typed
+// as Cartesian vectors and what "Get Angle" does with them. The result line is the
+// standard dialog's (dialogs/crystal/angle_data.h).
+#pragma once
+
+namespace vx {
+
+// The two vectors and the angle the dialog shows; all 0 when it opens.
+struct QangleData {
+  double v1[3] = {0, 0, 0};
+  double v2[3] = {0, 0, 0};
+  double angle = 0.0;  // degrees
+};
+
+// "Get Angle": makes the main crystal the current one (ixtl 1) and computes the angle
+// between the two face normals into d.angle. A vector without direction is refused
+// with its message ("Indices cannot all be zero"), d.angle is left alone and the
+// result is false.
+bool qgetangle(QangleData& d);
+
+}  // namespace vx

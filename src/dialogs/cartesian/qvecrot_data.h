@@ -1,0 +1,23 @@
+// The window-free half of "Rotate on Cartesian Crystal Vector": turns about a
+// direction fixed in the main crystal, typed as a Cartesian vector in the crystal's
+// own frame, collected as the rotation dialogs do (dialogs/view/rotturns_data.h).
+#pragma once
+
+namespace vx {
+
+struct QvecrotFields {
+  bool replot = true;
+  double angle = 10;            // degrees per press
+  double vec[3] = {1, 0, 0};    // sb.qrotvec
+  int count = 0;                // presses made in this opening
+};
+
+// The vector of the last press (sb.qrotvec), angle 10, no presses.
+QvecrotFields qvecrot_copyin();
+// Rotate: the vector becomes sb.qrotvec and one turn by f.angle about it, taken
+// through the axes of crystal 1 as they stand, is collected; the count goes up. A
+// vector without direction is refused with its message ("Indices cannot all be
+// zero"): nothing is stored or turned, and the result is false.
+bool qvecrot_press(QvecrotFields& f);
+
+}  // namespace vx

@@ -5,10 +5,13 @@
 # on a five-fold normal (0, 1, phi) with the default alignment vector, which shows a
 # pentagon face-on; Input1 > Twins > Add a rotation twin (90 degrees about z, not a
 # symmetry of the icosahedral group), Calculate, and Ctrl+S: the saved crystal has
-# its twin operator and two individuals of 12 faces (vxdump).
+# its twin operator and two individuals of 12 faces (vxdump). Then File > Z-matrix
+# Molecule: Read a water .zmt, Show: the ZMAT.KBD listing agrees atom by atom with
+# vxzmat on the same file.
 #
 #   e2e_cartesian.sh VORIX_BINARY SOURCE_DIR BUILD_DIR
-# The program works on a copy of the sample. Screenshots are kept in
+# The program works on copies of the sample and of the start-up folder (Show writes
+# ZMAT.KBD there). Screenshots are kept in
 # BUILD_DIR/artifacts/e2e-cartesian-*.png, the saved file as e2e-cartesian-saved.vxm.
 #
 # There is no window manager: the graphics window sits at the top left of the screen
@@ -25,6 +28,7 @@ menubar=${VORIX_E2E_MENUBAR:-25}
 leftbar=${VORIX_E2E_LEFTBAR:-152}
 calculate_y=${VORIX_E2E_CALCULATE_Y:-312}
 vxdump="$build/tools/vxdump"
+vxzmat="$build/tools/vxzmat"
 sample=quasicrystal-dodecahedron.vxm
 
 # faces FILE: the faces of the calculated crystal, as vxdump counts them.
@@ -35,7 +39,8 @@ n=$(faces "$work/$sample")
 [ "$n" = 12 ] || fail "the sample calculates to $n faces, not the 12 of a pentagonal dodecahedron"
 
 e2e_xvfb
-e2e_start "$src/data" "$work/$sample"
+cp -r "$src/data" "$work/data"
+e2e_start "$work/data" "$work/$sample"
 box=$(msgbox "opening a Cartesian file")
 shot switch-question
 answer "$box" 1 2  # Cancel, OK: switch to the Cartesian mode
@@ -94,8 +99,53 @@ n=$(grep -c '^face ' <<<"$out" || true)
 echo "saved: $crystals individuals, $n faces"
 [ "$crystals" = 2 ] && [ "$n" = 24 ] || fail "the saved crystal has $crystals individuals and $n faces, not 2 and 24"
 
-# Z-matrix step
-# (File > Z-matrix Molecule, Read a small .zmt, Show: added here with that dialog.)
+# --- File > Z-matrix Molecule: Read a .zmt, Show ----------------------------------------
+cat >"$work/water.zmt" <<'ZMT'
+ O      0    0.00000 0    0.00000 0    0.00000   8
+ H      1    0.96000 0    0.00000 0    0.00000   1
+ H      1    0.96000 2  104.50000 0    0.00000   1
+
+ORIENTATION DATA
+    0.00000    0.00000    0.00000
+    1.00000    0.00000    0.00000
+    0.00000    0.00000   -1.00000
+ZMT
+rm -f "$work/data/ZMAT.KBD"
+focus "$g"
+xdotool key --window "$g" alt+f
+sleep 0.5
+xdotool key m
+z=$(dialog "Construct Molecule from Z-matrix")
+shot zmatrix-dialog
+focus "$z"
+xdotool key Return  # Read: the dialog opens with the focus on it
+f=$(dialog "Read a Z-Matrix File")
+# Typing a path opens the file dialog's location field.
+xdotool type --delay 20 "$work/water.zmt"
+sleep 0.3
+xdotool key Return
+gone "$f"
+shot zmatrix-read
+focus "$z"
+xdotool key Tab Tab Return  # Show
+listing=$(window "Z-matrix and Cartesian Coordinates \\(File: ZMAT.kbd\\)")
+shot zmatrix-listing
+[ -s "$work/data/ZMAT.KBD" ] || fail "Show wrote no ZMAT.KBD"
+cp "$work/data/ZMAT.KBD" "$art/e2e-cartesian-ZMAT.KBD"
+# The listing's atoms (label, x, y, z, type after "Converted Cartesian coordinates:")
+# against vxzmat's "atom LABEL X Y Z": the same labels in the same order, each
+# coordinate within the listing's five decimals.
+"$vxzmat" "$work/water.zmt" >"$work/vxzmat.out" || fail "vxzmat cannot read the .zmt file"
+awk 'NR == FNR { if ($1 == "atom") { n++; l[n] = $2; x[n] = $3; y[n] = $4; z[n] = $5 } next }
+     /^Converted Cartesian coordinates:/ { on = 1; next }
+     on && NF == 5 { m++
+       d = ($2 - x[m]) ^ 2 + ($3 - y[m]) ^ 2 + ($4 - z[m]) ^ 2
+       if ($1 != l[m] || d > 3e-10) { print "atom " m ": " $0 " against " l[m] " " x[m] " " y[m] " " z[m]; bad = 1 } }
+     END { if (m != n || n != 3) { print m " listed atoms, " n " from vxzmat"; bad = 1 } exit bad }' \
+  "$work/vxzmat.out" "$work/data/ZMAT.KBD" || fail "ZMAT.KBD and vxzmat disagree"
+ok "$z"  # Done closes the dialog and its listing window
+gone "$listing"
+focus "$g"
 
 e2e_quit "$g"
 echo "e2e_cartesian: ok"

@@ -51,8 +51,6 @@ int Listdialog::Selected() const
   return sel == wxNOT_FOUND ? -1 : sel;
 }
 
-bool Listdialog::TakeFields() { return Validate() && TransferDataFromWindow(); }
-
 int Listdialog::ActionLine()
 {
   int sel = Selected();

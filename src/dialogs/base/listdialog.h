@@ -32,9 +32,6 @@ public:
   void FillList();
   // The selected line, -1 when none.
   int Selected() const;
-  // Every field of the dialog validated and taken into its variable; false (the
-  // field's message shown) when one does not read.
-  bool TakeFields();
 
 protected:
   // Binds Add, Revise, Delete and the double-click of the list, and greys Add and

@@ -54,7 +54,7 @@ bool Recordialog::readfields()
 {
   // Every field is checked before anything is taken over from a refused set; the
   // validators leave the values of untouched fields alone.
-  if (!Validate() || !TransferDataFromWindow()) return false;
+  if (!TakeFields()) return false;
   return ReadOtherFields();
 }
 

@@ -418,13 +418,15 @@ std::vector<std::pair<int, wxString>> Validialog::TakeFieldValues()
 
 void Validialog::ApplyEnableRules() { UpdateWindowUI(wxUPDATE_UI_RECURSE); }
 
+bool Validialog::TakeFields() { return Validate() && TransferDataFromWindow(); }
+
 void Validialog::OnHelp(wxCommandEvent&) { ShowHelpTopic(helppage); }
 
 void Validialog::OnOk(wxCommandEvent&)
 {
   // The rules decide which fields count: a field they disable is not validated.
   ApplyEnableRules();
-  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!TakeFields()) return;
   if (Refusal why = OkRefusal()) {
     if (!why->empty()) ui::message(kRefusalTitle, *why);
     return;

@@ -27,7 +27,8 @@
 //  7. A check across fields that the validators cannot make goes into OkRefusal:
 //     OK runs the enable rules, validates and takes every field, then asks it; a
 //     text refuses (one box, kRefusalTitle) and the dialog stays open. No dialog
-//     handles kIdOk itself.
+//     handles kIdOk itself. A button that acts on the typed values before OK
+//     (Get Angle, Apply, ...) takes them with TakeFields and stops when it fails.
 //  8. A change that refills the fields and must not be refused (another unit)
 //     takes them first with TakeFieldValues.
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
@@ -199,6 +200,9 @@ public:
 
   // Runs the dialog's EVT_UPDATE_UI handler over all its controls now.
   void ApplyEnableRules();
+  // Every field of the dialog validated and taken into its variable; false (the
+  // field's message shown) when one does not read.
+  bool TakeFields();
 
   void OnHelp(wxCommandEvent& event);
   // OK: the enable rules run (a field they disable is not read), every field is

@@ -83,7 +83,7 @@ void Cangle::ShowAngle(bool defined)
 // An angle that cannot be computed leaves no number in the line.
 void Cangle::OnGetAngle(wxCommandEvent&)
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!TakeFields()) return;
   ShowAngle(cartesian ? qgetangle(qdata) : getangle(data));
   Refresh();
 }

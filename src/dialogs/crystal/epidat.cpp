@@ -174,7 +174,7 @@ void Cepidat::ShowInfo()
 // later typing with what the copy now holds.
 bool Cepidat::TakeFields()
 {
-  if (!Validate() || !TransferDataFromWindow()) return false;
+  if (!Validialog::TakeFields()) return false;
   TransferDataToWindow();
   return true;
 }

@@ -122,7 +122,7 @@ void Caxesunit::OnSelectColour(wxCommandEvent&)
 // click on the drawing places the axes.
 void Caxesunit::OnLocateWithMouse(wxCommandEvent&)
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!TakeFields()) return;
   if (ui::question(ui::Ask::OkCancel, "", "Next click in graphics window will locate the crystal axes") !=
       ui::Answer::Ok)
     return;

@@ -75,13 +75,13 @@ void Cstrot::TurnShown()
 
 void Cstrot::OnRotate(wxCommandEvent&)
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!TakeFields()) return;
   if (strot_rotate(fields.angle)) TurnShown();
 }
 
 void Cstrot::OnRemove(wxCommandEvent&)
 {
-  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!TakeFields()) return;
   if (strot_remove()) TurnShown();
 }
 

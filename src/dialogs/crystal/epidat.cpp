@@ -172,9 +172,9 @@ void Cepidat::ShowInfo()
 
 // The fields are written again from what was read, so that the validators compare
 // later typing with what the copy now holds.
-bool Cepidat::TakeFields()
+bool Cepidat::TakeAndRewriteFields()
 {
-  if (!Validialog::TakeFields()) return false;
+  if (!TakeFields()) return false;
   TransferDataToWindow();
   return true;
 }
@@ -182,7 +182,7 @@ bool Cepidat::TakeFields()
 template <class Dialog>
 void Cepidat::RunOnGuest()
 {
-  if (!TakeFields()) return;
+  if (!TakeAndRewriteFields()) return;
   Dialog dlg;
   dlg.RunDialog(this);
   TransferDataToWindow();
@@ -197,7 +197,7 @@ void Cepidat::OnReviseForms(wxCommandEvent&) { RunOnGuest<Cformlist>(); }
 
 void Cepidat::OnRescale(wxCommandEvent&)
 {
-  if (!TakeFields()) return;
+  if (!TakeAndRewriteFields()) return;
   rescaleguest(n, e.factor, cartesian);
 }
 

@@ -40,9 +40,10 @@ private:
   Refusal OkRefusal() override;
   void CreateControls();
   void ShowInfo();
-  // The fields into the copy; false (a message shown, nothing read) when a field
-  // does not read as a number.
-  bool TakeFields();
+  // The fields into the copy (TakeFields), then written back from it so that the
+  // validators compare later typing with what the copy holds; false (a message
+  // shown, nothing read) when a field does not read as a number.
+  bool TakeAndRewriteFields();
   // Runs a sub-dialog on the guest, keeping what was typed here.
   template <class Dialog>
   void RunOnGuest();

@@ -24,6 +24,7 @@
 #include "core/cartswitch.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/formsbar.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/modes.h"
@@ -290,7 +291,7 @@ constexpr MenuRule kGraphicsOwnRules[] = {
     dialogrule<id::LineAttributes>(),
     dialogrule<id::Background>(),
     dialogrule<id::Perspective>([](wxWindow*) { return sb.persp != 0; }),
-    dialogrule<id::StereoAngle>(),
+    dialogrule<id::StereoAngle>([](wxWindow*) { return stereomode(); }),
     dialogrule<id::CrystalAxes>([](wxWindow*) { return cb.showaxes != 0; }),
     dialogrule<id::InitialOrient>(),
     dialogrule<id::Scaling>(),

@@ -112,11 +112,7 @@ bool barperspective(double value)
   return true;
 }
 
-namespace {
-
 bool stereomode() { return sb.drawmode == kDraw2DStereo || sb.drawmode > kDrawGL; }
-
-}  // namespace
 
 bool stereolarger()
 {

@@ -59,6 +59,7 @@ inline constexpr double kMaxRescaleStep = 1000.0;
 // kept at least 0.1 away from 0 unless it is 0) only in the stereo-pair and anaglyph
 // draw modes; the perspective distance (/ 1.2 closer, x 1.2 further) only while
 // perspective is on and no continuous rotation runs. False when nothing changed.
+bool stereomode();  // a draw mode that shows two pictures turned by the stereo angle
 bool stereolarger();
 bool stereosmaller();
 bool perspcloser(bool rotating);

@@ -520,6 +520,8 @@ TEST_F(DialogCommands, InputAndDisplayItemsTickWhatIsOn)
       {"shading", id::Shading, &cb.shadeon, 1},
       {"striations", id::Striations, &cb.nstri, 1},
       {"perspective", id::Perspective, &sb.persp, 1},
+      {"stereo pair", id::StereoAngle, &sb.drawmode, kDraw2DStereo},
+      {"anaglyph", id::StereoAngle, &sb.drawmode, kDrawAnaglyph},
       {"crystal axes", id::CrystalAxes, &cb.showaxes, 1},
       {"scale grid", id::ScaleGrid, &cb.gridon, 1},
       {"labels", id::Labels, &cb.labels, 2},

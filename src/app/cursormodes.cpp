@@ -23,7 +23,6 @@
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/cartesian/qrevform.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/view/fullscrn.h"

@@ -15,11 +15,11 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
-#include "dialogs/cartesian/qalign.h"
-#include "dialogs/cartesian/qangle.h"
-#include "dialogs/cartesian/qvecrot.h"
+#include "dialogs/crystal/angle.h"
 #include "dialogs/crystal/angle_data.h"
 #include "dialogs/dlg_support.h"
+#include "dialogs/view/align.h"
+#include "dialogs/view/vecrot.h"
 
 namespace vx::test {
 

@@ -1,7 +1,10 @@
 // The order of the source folders: every quoted include of every file under src/ names
-// a folder of its own level or a lower one, so the folders build on each other without
-// cycles. The window-free halves of the dialogs (*_data.*) belong to the headless
-// library and include no window code.
+// its own folder or a lower one, so the folders build on each other without cycles. No
+// two folders share a level, so between any two the includes go one way only. The
+// sub-folders of src/dialogs keep an order of their own in the same way, the dialog
+// kit (base) lowest. The window-free halves of the dialogs (*_data.*) belong to the
+// headless library and include no window code.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,34 +19,69 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Level of each folder below src/: a file may include its own folder and the folders
-// of its level and the levels below.
-const std::map<std::string, int> kLevel = {
-    {"platform", 1}, {"core", 2},   {"spacegroup", 3}, {"files", 3},   {"import", 4},
-    {"draw", 4},     {"view3d", 5}, {"output", 6},     {"dialogs", 7}, {"app", 8},
-    {"zmatrix", 5},
+// The folders below src/, lowest first: a file may include its own folder and the
+// folders before it.
+const std::vector<std::string> kFolders = {
+    "platform", "core", "spacegroup", "files", "import", "draw",
+    "zmatrix",  "view3d", "output",   "dialogs", "app",
 };
 
+// The sub-folders of src/dialogs, lowest first, in the same way.
+const std::vector<std::string> kDialogFolders = {
+    "base", "output", "view", "zones", "crystal", "import", "zmatrix",
+};
+
+// 1-based place of name in order, 0 when it has none.
+int level(const std::vector<std::string>& order, const std::string& name)
+{
+  const auto it = std::find(order.begin(), order.end(), name);
+  return it == order.end() ? 0 : static_cast<int>(it - order.begin()) + 1;
+}
+
 std::string topfolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// The folder below the top one ("crystal" of "dialogs/crystal/angle.h"), "" for a file
+// directly in its top folder.
+std::string subfolder(const std::string& path)
+{
+  const std::size_t a = path.find('/');
+  const std::size_t b = a == std::string::npos ? a : path.find('/', a + 1);
+  return b == std::string::npos ? "" : path.substr(a + 1, b - a - 1);
+}
+
+// Why a file in folder `from` may not include one in folder `to` of the same order
+// (what names the folders, "src/" or "src/dialogs/"), or "" when it may.
+std::string backinclude(const std::vector<std::string>& order, const std::string& where,
+                        const std::string& from, const std::string& to)
+{
+  const int lf = level(order, from), lt = level(order, to);
+  if (lf == 0) return "src/" + where + from + " has no place in the order of the folders";
+  if (lt == 0) return "\"" + where + to + "\" is not a folder of src/" + where;
+  if (lt > lf)
+    return where + from + " (level " + std::to_string(lf) + ") may not include " + where + to + " (level " +
+           std::to_string(lt) + ")";
+  return "";
+}
 
 // Why a file (path below src/) may not include target (the text between the quotes),
 // or "" when it may.
 std::string refusal(const std::string& file, const std::string& target)
 {
   const std::string from = topfolder(file);
-  const auto lf = kLevel.find(from);
-  if (lf == kLevel.end()) return "src/" + from + " has no place in the order of the folders";
+  if (level(kFolders, from) == 0) return "src/" + from + " has no place in the order of the folders";
   if (target.find('/') == std::string::npos) return "";  // beside the including file
   const std::string to = topfolder(target);
-  const auto lt = kLevel.find(to);
-  if (lt == kLevel.end()) return "\"" + to + "\" is not a folder of src/";
-  if (lt->second > lf->second)
-    return from + " (level " + std::to_string(lf->second) + ") may not include " + to + " (level " +
-           std::to_string(lt->second) + ")";
+  std::string why = backinclude(kFolders, "", from, to);
+  if (!why.empty() || to != "dialogs") return why;
+  if (from == "dialogs") {
+    why = backinclude(kDialogFolders, "dialogs/", subfolder(file), subfolder(target));
+  } else if (level(kDialogFolders, subfolder(target)) == 0) {
+    why = "\"dialogs/" + subfolder(target) + "\" is not a folder of src/dialogs/";
+  }
+  if (!why.empty()) return why;
   const bool datahalf = from == "dialogs" && fs::path(file).filename().string().find("_data.") !=
                                                  std::string::npos;
-  if (datahalf && to == "dialogs" &&
-      fs::path(target).filename().string().find("_data.") == std::string::npos)
+  if (datahalf && fs::path(target).filename().string().find("_data.") == std::string::npos)
     return "a dialog's window-free half may include only the headless folders and other "
            "*_data headers";
   return "";
@@ -76,8 +114,9 @@ TEST(Layers, RuleOnSingleIncludes)
   const Case cases[] = {
       {"draw/zones.cpp", "draw/plotprims.h", true},               // own folder
       {"draw/zones.cpp", "zones.h", true},                        // beside the file
-      {"draw/zones.cpp", "import/impback.h", true},               // same level
-      {"files/halldat.cpp", "spacegroup/spacegroup.h", true},     // same level
+      {"draw/zones.cpp", "import/impback.h", true},               // one level down
+      {"files/halldat.cpp", "spacegroup/spacegroup.h", true},     // one level down
+      {"view3d/scene.cpp", "zmatrix/zmtfile.h", true},            // one level down
       {"output/hpgl.cpp", "view3d/scene.h", true},                // one level down
       {"app/app.cpp", "platform/gloff.h", true},                  // the top reaches the bottom
       {"draw/zones.cpp", "output/hpgl.h", false},                 // back include
@@ -94,6 +133,26 @@ TEST(Layers, RuleOnSingleIncludes)
       {"unlisted/zmat.cpp", "core/matrix.h", false},              // a folder without a level
       {"zmatrix/zmtfile.cpp", "import/impfields.h", true},        // one level down
       {"zmatrix/zmtfile.cpp", "dialogs/base/filedlg_data.h", false},  // back include
+      // Folders next to each other in the order: one way only.
+      {"import/imp_cif.cpp", "draw/picture.h", false},
+      {"spacegroup/spacegroup.cpp", "files/halldat.h", false},
+      {"zmatrix/zmtfile.cpp", "view3d/scene.h", false},
+      // The sub-folders of dialogs.
+      {"dialogs/crystal/shading.cpp", "dialogs/view/xtlcols.h", true},    // lower sub-folder
+      {"dialogs/crystal/revform.cpp", "dialogs/zones/growthstep.h", true},
+      {"dialogs/view/movie.cpp", "dialogs/output/outunits.h", true},
+      {"dialogs/crystal/angle.cpp", "dialogs/crystal/angle.h", true},      // own sub-folder
+      {"dialogs/view/xtlcols.cpp", "dialogs/crystal/shading.h", false},   // back include
+      {"dialogs/zones/growthstep.cpp", "dialogs/crystal/revform.h", false},
+      {"dialogs/output/outunits.cpp", "dialogs/view/movie.h", false},
+      {"dialogs/base/validialog.cpp", "dialogs/output/outunits.h", false},  // the kit is lowest
+      {"dialogs/import/impdlg.cpp", "dialogs/zmatrix/zmatrix.h", false},
+      {"dialogs/crystal/shading_data.cpp", "dialogs/view/xtlcols_data.h", true},  // window-free halves
+      {"dialogs/view/xtlcols_data.cpp", "dialogs/crystal/shading_data.h", false},
+      {"dialogs/crystal/angle.h", "dialogs/cartesian/qangle_data.h", false},  // not a sub-folder
+      {"app/dialogcmds.cpp", "dialogs/cartesian/qalign.h", false},
+      {"dialogs/cartesian/qcpdat.cpp", "dialogs/crystal/cpdat.h", false},    // one without a level
+      {"dialogs/dialog.cpp", "dialogs/base/validialog.h", false},           // outside the sub-folders
   };
   for (const Case& c : cases)
     EXPECT_EQ(refusal(c.file, c.target).empty(), c.allowed) << c.file << " -> " << c.target;
@@ -103,19 +162,21 @@ TEST(Layers, EveryIncludeUnderSrcKeepsTheOrder)
 {
   const fs::path src = fs::path(VORIX_SOURCE_DIR) / "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;
-  std::map<std::string, int> files;  // read per folder
+  std::map<std::string, int> files, dialogfiles;  // read per folder
   for (const auto& e : fs::recursive_directory_iterator(src)) {
     const std::string ext = e.path().extension().string();
     if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
     const std::string rel = e.path().lexically_relative(src).generic_string();
     files[topfolder(rel)]++;
+    if (topfolder(rel) == "dialogs") dialogfiles[subfolder(rel)]++;
     for (const Include& i : quotedincludes(e.path())) {
       const std::string why = refusal(rel, i.target);
       if (!why.empty())
         ADD_FAILURE() << "src/" << rel << ":" << i.line << ": #include \"" << i.target << "\": " << why;
     }
   }
-  for (const auto& l : kLevel) EXPECT_GT(files[l.first], 0) << "no file read in src/" << l.first;
+  for (const std::string& f : kFolders) EXPECT_GT(files[f], 0) << "no file read in src/" << f;
+  for (const std::string& f : kDialogFolders) EXPECT_GT(dialogfiles[f], 0) << "no file read in src/dialogs/" << f;
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
-#include "dialogs/cartesian/qalign.h"
 #include "dialogs/view/align.h"
 #include "dialogs/view/clino.h"
 #include "dlg_support.h"

@@ -17,7 +17,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/filedlg.h"
 #include "dialogs/base/validators_data.h"
-#include "dialogs/cartesian/qepidat.h"
+#include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
 #include "files/datafile.h"
 #include "dlg_support.h"

@@ -12,7 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
-#include "dialogs/cartesian/qalign_data.h"
+#include "dialogs/view/qalign_data.h"
 #include "files/startup.h"
 #include "rodrigues.h"
 #include "support/fixture.h"

@@ -7,7 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "dialogs/cartesian/qangle_data.h"
+#include "dialogs/crystal/qangle_data.h"
 #include "files/startup.h"
 #include "rodrigues.h"
 #include "support/fixture.h"

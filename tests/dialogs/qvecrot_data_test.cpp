@@ -10,7 +10,7 @@
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
-#include "dialogs/cartesian/qvecrot_data.h"
+#include "dialogs/view/qvecrot_data.h"
 #include "dialogs/view/rotturns_data.h"
 #include "files/startup.h"
 #include "rodrigues.h"

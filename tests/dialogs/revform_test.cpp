@@ -14,7 +14,6 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
-#include "dialogs/cartesian/qrevform.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/revform_data.h"

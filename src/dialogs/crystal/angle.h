@@ -1,11 +1,11 @@
 // Cangle, "Interfacial Angle": the angle between two faces of the main crystal given
 // by their Miller indices. It stores nothing in the crystal; "Done" closes it. Qangle
-// (dialogs/cartesian) is the same dialog for two Cartesian vectors.
+// (below) is the same dialog for two Cartesian vectors.
 #pragma once
 
 #include "dialogs/base/validialog.h"
-#include "dialogs/cartesian/qangle_data.h"
 #include "dialogs/crystal/angle_data.h"
+#include "dialogs/crystal/qangle_data.h"
 
 namespace vx {
 
@@ -37,6 +37,14 @@ private:
   QangleData qdata;  // the Cartesian mode's vectors
 
   wxDECLARE_EVENT_TABLE();
+};
+
+// Qangle, "Interfacial Angle (Cartesian)": the angle between two faces of the main
+// crystal given by their normals as Cartesian vectors, in the Cartesian mode. It is
+// Cangle with real fields (qangle_data.h); it stores nothing in the crystal.
+class Qangle : public Cangle {
+public:
+  Qangle() : Cangle(true) {}
 };
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
@@ -63,6 +64,11 @@ void Ccpdat::UpdateTitle()
 {
   SetChildLabel(kIdTitle, planetitle(nav).c_str());
   SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
+}
+
+int RunPlaneRecord(int number, int adding, wxWindow* parent)
+{
+  return runofmode<Qcpdat, Ccpdat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -1,7 +1,7 @@
 // Ccpdat, "Composition Plane Data": the record dialog of one composition plane in the
 // standard mode (an indexed plane or a rhombic section). Last and Next step through
 // the planes, Next on the last one appends a rhombic section 0 0 1, and Cancel removes
-// a plane appended during this opening. Qcpdat (dialogs/cartesian) is the same dialog
+// a plane appended during this opening. Qcpdat (below) is the same dialog
 // for a normal in the Cartesian mode; RunPlaneRecord opens the one of the mode.
 #pragma once
 
@@ -37,9 +37,16 @@ private:
   RecordNavigator nav;
 };
 
+// Qcpdat, "Composition Plane (Cartesian)": the plane record dialog of the Cartesian
+// mode, for one composition plane, its normal given as a Cartesian vector (stored as a
+// unit vector) instead of Miller indices; everything else is Ccpdat's.
+class Qcpdat : public Ccpdat {
+public:
+  Qcpdat() : Ccpdat(true) {}
+};
+
 // The composition-plane record dialog of the data set's mode (Qcpdat in the Cartesian
-// mode, Ccpdat otherwise) on plane `number`; its RunDialog's result. Defined beside
-// the Cartesian dialogs (dialogs/cartesian/qcpdat.cpp).
+// mode, Ccpdat otherwise) on plane `number`; its RunDialog's result.
 int RunPlaneRecord(int number, int adding, wxWindow* parent);
 
 }  // namespace vx

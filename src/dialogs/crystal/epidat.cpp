@@ -14,6 +14,7 @@
 #include "core/guests.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/formslist.h"
+#include "dialogs/crystal/modedialog.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 
@@ -214,6 +215,11 @@ Refusal Cepidat::OkRefusal()
   TransferDataToWindow();  // the fields show what was taken, as after the other buttons
   if (!storeepidat(n, e, cartesian)) return Refusal("");  // refused with its own message
   return std::nullopt;
+}
+
+int RunEpiRelations(wxWindow* parent)
+{
+  return runofmode<Qepidat, Cepidat>(parent);
 }
 
 }  // namespace vx

@@ -4,7 +4,7 @@
 // translations. It also opens the guest's title and axes, point symmetry and forms,
 // and rescales the guest's central distances. The relation is stored by OK alone;
 // the type box, the sub-dialogs and Rescale act at once and survive Cancel. Qepidat
-// (dialogs/cartesian) is the same dialog for real vectors in the Cartesian mode;
+// (below) is the same dialog for real vectors in the Cartesian mode;
 // RunEpiRelations opens the one of the mode.
 #pragma once
 
@@ -55,9 +55,17 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
+// Qepidat, "Epitaxial Relations (Cartesian)": the relations dialog of the Cartesian
+// mode for the current crystal (a guest): the host and guest faces and the vectors in
+// them given as real Cartesian vectors (stored as unit vectors) instead of indices;
+// everything else is Cepidat's.
+class Qepidat : public Cepidat {
+public:
+  Qepidat() : Cepidat(true) {}
+};
+
 // The relations dialog of the data set's mode (Qepidat in the Cartesian mode, Cepidat
-// otherwise) on the current crystal; its RunDialog's result. Defined beside the
-// Cartesian dialogs (dialogs/cartesian/qepidat.cpp).
+// otherwise) on the current crystal; its RunDialog's result.
 int RunEpiRelations(wxWindow* parent);
 
 }  // namespace vx

@@ -10,6 +10,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
@@ -116,6 +117,11 @@ void Cfilldat::OnSelectColor(wxCommandEvent&)
   if (!PickColour(kColourIds, red, green, blue, "fill")) return;
   UpdateTitle();
   Refresh();
+}
+
+int RunFillRecord(int number, int adding, wxWindow* parent)
+{
+  return runofmode<Qfilldat, Cfilldat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -3,7 +3,7 @@
 // appends a fill when Next is pressed on the last one, and removes a fill it
 // appended again on Cancel. Storing a fill looks for its face or form on the
 // calculated crystal; a fill deleted then is never written again (FillRecord).
-// Qfilldat (dialogs/cartesian) is the same dialog for a normal in the Cartesian mode;
+// Qfilldat (below) is the same dialog for a normal in the Cartesian mode;
 // RunFillRecord opens the one of the mode.
 #pragma once
 
@@ -50,9 +50,16 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
+// Qfilldat, "Face or Form Fill Data (Cartesian)": the fill record dialog of the
+// Cartesian mode, for one fill, its face named by the normal as a Cartesian vector
+// (stored as a unit vector) instead of Miller indices; everything else is Cfilldat's.
+class Qfilldat : public Cfilldat {
+public:
+  Qfilldat() : Cfilldat(true) {}
+};
+
 // The fill record dialog of the data set's mode (Qfilldat in the Cartesian mode,
-// Cfilldat otherwise) on fill `number`; its RunDialog's result. Defined beside the
-// Cartesian dialogs (dialogs/cartesian/qfilldat.cpp).
+// Cfilldat otherwise) on fill `number`; its RunDialog's result.
 int RunFillRecord(int number, int adding, wxWindow* parent);
 
 }  // namespace vx

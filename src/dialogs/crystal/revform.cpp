@@ -11,6 +11,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/modedialog.h"
 #include "dialogs/zones/growthstep.h"
 
 namespace vx {
@@ -128,5 +129,10 @@ void Crevform::OnSelectColor(wxCommandEvent&)
 // The growth parameters of the form shown, in the editor of the growth law in force
 // (none under the linear law). They are stored by that editor: Cancel here keeps them.
 void Crevform::OnRateConstants(wxCommandEvent&) { RunGrowthEditor(nav.shown(), this); }
+
+int RunFormRecord(int form, int adding, wxWindow* parent)
+{
+  return runofmode<Qrevform, Crevform>(form, adding, parent);
+}
 
 }  // namespace vx

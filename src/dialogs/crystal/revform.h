@@ -2,7 +2,7 @@
 // in the standard mode (Miller indices), opened by the forms list and the graphics
 // window's add-form and revise-form commands. It steps through the crystal's forms
 // with Last Form and Next Form, appends a form when Next is pressed on the last one,
-// and removes a form it appended again on Cancel. Qrevform (dialogs/cartesian) is
+// and removes a form it appended again on Cancel. Qrevform (below) is
 // the same dialog for a normal in the Cartesian mode; RunFormRecord opens the one of
 // the mode.
 #pragma once
@@ -53,10 +53,16 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
+// Qrevform, "Add/Revise Form (Cartesian)": the form record dialog of the Cartesian
+// mode. A form is given by the normal of its faces (stored as a unit vector) instead
+// of Miller indices; everything else is Crevform's.
+class Qrevform : public Crevform {
+public:
+  Qrevform() : Crevform(true) {}
+};
+
 // The form record dialog of the data set's mode on form `form` of the current crystal
-// (Qrevform in the Cartesian mode, Crevform otherwise); its RunDialog's result. It
-// is defined beside the Cartesian dialogs (dialogs/cartesian/qrevform.cpp), which
-// build on this folder's dialogs, so that this folder never includes theirs.
+// (Qrevform in the Cartesian mode, Crevform otherwise); its RunDialog's result.
 int RunFormRecord(int form, int adding, wxWindow* parent);
 
 }  // namespace vx

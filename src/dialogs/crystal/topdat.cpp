@@ -8,6 +8,7 @@
 
 #include "core/crystal_block.h"
 #include "dialogs/base/wxutil.h"
+#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
@@ -76,6 +77,11 @@ void Ctopdat::UpdateTitle()
 {
   SetChildLabel(kIdTitle, twinoptitle(nav).c_str());
   SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
+}
+
+int RunTwinRecord(int number, int adding, wxWindow* parent)
+{
+  return runofmode<Qtopdat, Ctopdat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -2,7 +2,7 @@
 // mode (a reflection on (h k l) or a rotation about [u v w] by an angle, acting on the
 // main crystal or on an earlier operator's individual). Last and Next step through the
 // operators, Next on the last one appends one, and Cancel removes an operator appended
-// during this opening. Qtopdat (dialogs/cartesian) is the same dialog for a vector in
+// during this opening. Qtopdat (below) is the same dialog for a vector in
 // the Cartesian mode; RunTwinRecord opens the one of the mode.
 #pragma once
 
@@ -38,9 +38,18 @@ private:
   RecordNavigator nav;
 };
 
+// Qtopdat, "Twin Operator (Cartesian)": the operator record dialog of the Cartesian
+// mode, for one twin operator: a reflection on the plane of a normal or a rotation
+// about an axis, each given as a Cartesian vector (stored as a unit vector) instead of
+// Miller indices. It shows no parent (an operator keeps the one it has); everything
+// else is Ctopdat's.
+class Qtopdat : public Ctopdat {
+public:
+  Qtopdat() : Ctopdat(true) {}
+};
+
 // The twin-operator record dialog of the data set's mode (Qtopdat in the Cartesian
-// mode, Ctopdat otherwise) on operator `number`; its RunDialog's result. Defined
-// beside the Cartesian dialogs (dialogs/cartesian/qtopdat.cpp).
+// mode, Ctopdat otherwise) on operator `number`; its RunDialog's result.
 int RunTwinRecord(int number, int adding, wxWindow* parent);
 
 }  // namespace vx

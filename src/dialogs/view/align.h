@@ -1,12 +1,12 @@
 // Calign, "Align Face or Vector": an absolute orientation of the crystal from two
 // lattice directions of the main crystal, the first towards the viewer, the second
 // up; the second may be derived from the first. Clinographic viewing goes off.
-// Qalign (dialogs/cartesian) is the same dialog for two Cartesian vectors.
+// Qalign (below) is the same dialog for two Cartesian vectors.
 #pragma once
 
 #include "dialogs/base/validialog.h"
-#include "dialogs/cartesian/qalign_data.h"
 #include "dialogs/view/align_data.h"
+#include "dialogs/view/qalign_data.h"
 
 namespace vx {
 
@@ -41,6 +41,14 @@ private:
   QalignFields qfields;  // the Cartesian mode's vectors
 
   wxDECLARE_EVENT_TABLE();
+};
+
+// Qalign, "Align Cartesian Face or Vector": the alignment of the Cartesian mode, from
+// two directions typed as Cartesian vectors (qalign_data.h); everything else is
+// Calign's.
+class Qalign : public Calign {
+public:
+  Qalign() : Calign(true) {}
 };
 
 }  // namespace vx

@@ -1,10 +1,10 @@
 // Cvecrot, "Rotate on Crystal Vector": turns about a lattice direction [u v w] of the
 // main crystal, one per Rotate press, collected while the dialog is open and applied
 // to the model on Done. The vector of the last press is kept for the next opening.
-// Qvecrot (dialogs/cartesian) is the same dialog for a Cartesian vector.
+// Qvecrot (below) is the same dialog for a Cartesian vector.
 #pragma once
 
-#include "dialogs/cartesian/qvecrot_data.h"
+#include "dialogs/view/qvecrot_data.h"
 #include "dialogs/view/turnsdialog.h"
 #include "dialogs/view/vecrot_data.h"
 
@@ -34,6 +34,14 @@ private:
   QvecrotFields qfields;  // the Cartesian mode's vector
 
   wxDECLARE_EVENT_TABLE();
+};
+
+// Qvecrot, "Rotate on Cartesian Crystal Vector": the crystal-vector rotation of the
+// Cartesian mode, about a direction fixed in the main crystal typed as a Cartesian
+// vector (qvecrot_data.h); everything else is Cvecrot's.
+class Qvecrot : public Cvecrot {
+public:
+  Qvecrot() : Cvecrot(true) {}
 };
 
 }  // namespace vx

@@ -1,4 +1,4 @@
-#include "dialogs/cartesian/qangle_data.h"
+#include "dialogs/crystal/qangle_data.h"
 
 #include "core/crystal_block.h"
 #include "core/faceangle.h"

@@ -1,4 +1,4 @@
-#include "dialogs/cartesian/qvecrot_data.h"
+#include "dialogs/view/qvecrot_data.h"
 
 #include "core/cartvec.h"
 #include "core/state_block.h"

@@ -1,4 +1,4 @@
-#include "dialogs/cartesian/qalign_data.h"
+#include "dialogs/view/qalign_data.h"
 
 #include <cmath>
 

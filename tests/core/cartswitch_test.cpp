@@ -239,6 +239,13 @@ TEST_F(CartSwitch, EveryTableComesBackFromItsChangedVectors)
     cb.fillxtl(1) = nx;
     const int fill[3] = {1, 0, -2};
     for (int k = 1; k <= 3; k++) cb.fillhkl(k, 1) = fill[k - 1];
+    // Guest sides whose face and direction point elsewhere in the host's cell.
+    const int guestface[3] = {1, 0, 1}, guestdir[3] = {1, 1, 1};
+    for (int n = 2; n <= nx; n++)
+      for (int k = 1; k <= 3; k++) {
+        cb.epirel(k, 1, 2, n) = guestface[k - 1];
+        cb.epirel(k, 2, 2, n) = guestdir[k - 1];
+      }
     const std::string data = standarddata();
     ASSERT_TRUE(tocartesian());
 

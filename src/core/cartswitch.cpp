@@ -189,6 +189,280 @@ Kept kept;
 
 Vec tabvec(const double* p) { return {p[0], p[1], p[2]}; }
 
+// What tocartesian works out of the standard crystals on the model: each crystal's
+// axes, its group's matrices on face normals and whether it has a centre, and the
+// generating operations of the main crystal's point group. [crystal] from 1.
+struct Crystals {
+  std::vector<Axes> axes;
+  std::vector<std::vector<std::array<double, 9>>> groups;
+  std::vector<int> centric;
+  PgOp ops[6];
+  int nops = 0;
+};
+
+// The crystals 1..nx of the standard model worked out on the model, which is then put
+// back, so that only the Cartesian fields change. False (message shown) when a cell
+// gives no axes.
+bool readcrystals(int nx, Crystals& c)
+{
+  static CrystalBlock model;
+  model = cb;
+  const int iabort = sb.iabort;
+  c.axes.assign(nx + 1, Axes{});
+  c.groups.assign(nx + 1, {});
+  c.centric.assign(nx + 1, 0);
+  bool ok = true;
+  for (int x = 1; x <= nx && ok; x++) {
+    double cell[6];
+    getcell(x, cell);
+    if (!cellok(cell, kMinCellVolume2)) {
+      msgbox((impossiblecell(x) + " - the crystal stays in the standard mode").c_str());
+      ok = false;
+      break;
+    }
+    ok = cellaxes(x, c.axes[x]);
+    if (!ok) break;
+    setpgnum();
+    c.centric[x] = cb.ipg >= 1 && cb.ipg <= kNumClasses && pgcentric(cb.ipg) ? 1 : 0;
+    if (x == 1 && cb.ipg >= 1 && cb.ipg <= kNumClasses)
+      c.nops = pgoperations(cb.ipg, cb.rhombax(1) != 0, cb.altorient != 0, c.ops);
+    if (x <= kSymMatXtl) groupmatrices(x, c.axes[x], c.groups[x]);
+    cb = model;
+  }
+  cb = model;
+  sb.iabort = iabort;
+  return ok;
+}
+
+// The counts, cells, systems, classes and form runs of crystals 1..nx, for the way back.
+void keepcrystals(int nx)
+{
+  kept.valid = true;
+  kept.nform = cb.nform;
+  kept.ntwin = cb.ntwin;
+  kept.ncp = cb.ncp;
+  kept.nfill = cb.nfill;
+  kept.epion = cb.epion;
+  for (int x = 1; x <= nx; x++) {
+    std::array<double, 6> c;
+    getcell(x, c.data());
+    kept.cells.push_back(c);
+    kept.rhombax.push_back(cb.rhombax(x));
+    kept.xtlsys.push_back(cb.xtlsys(x));
+    kept.xtlclass.push_back(cb.xtlclass(x));
+    kept.pgsym.push_back(cb.xtlpgsym(x).c_str());
+    kept.runs.push_back({cb.formfirst(x), cb.formlast(x)});
+  }
+}
+
+// Forms: the unit normal of each face (h k l) in its crystal's reciprocal axes.
+void formnormals(const Crystals& c)
+{
+  for (int f = 1; f <= cb.nform; f++) {
+    const int hkl[3] = {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)};
+    Vec n = unit(through(c.axes[crystalofform(f)].rec, hkl));
+    for (int k = 1; k <= 3; k++) cb.formcart(f, k) = n[k - 1];
+    kept.formcart.push_back(n);
+  }
+}
+
+// Symmetry: each crystal's group matrices and centre flag, and the generating symmetry
+// elements of the main crystal, as the Cartesian mode draws them.
+void symmetrymatrices(int nx, const Crystals& c)
+{
+  for (int x = 1; x <= nx && x <= kSymMatXtl; x++) {
+    const auto& g = c.groups[x];
+    cb.nsymmat(x) = static_cast<int>(g.size());
+    for (size_t m = 0; m < g.size(); m++)
+      for (int e = 1; e <= 9; e++) cb.symmat(e, static_cast<int>(m) + 1, x) = g[m][e - 1];
+    cb.acentric(x) = c.centric[x] ? 0 : 1;
+  }
+  kept.nsymmat = cb.nsymmat(1);
+  kept.symmat = c.groups[1];
+  cb.nsymop = 0;
+  for (int k = 1; k <= c.nops && k <= kMaxSymOp; k++) {
+    Vec d{0, 0, 0};
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) d[j] += c.ops[k - 1].dir[i] * c.axes[1].dir[i][j];
+    if (!normalise3(d.data())) continue;
+    cb.nsymop++;
+    for (int j = 1; j <= 3; j++) cb.symopdir(j, cb.nsymop) = d[j - 1];
+    cb.symopcode(cb.nsymop) = c.ops[k - 1].code;
+  }
+}
+
+// Twin laws: a mirror normal (h k l) through the reciprocal axes, a rotation axis
+// [u v w] through the direct axes of the main crystal, as the engine takes them.
+void twinvectors(const Crystals& c)
+{
+  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) {
+    Vec v = through(cb.twinkind(t) == 2 ? c.axes[1].dir : c.axes[1].rec, cb.twinhkl.ptr(1, t));
+    for (int k = 1; k <= 3; k++) cb.twincart(k, t) = v[k - 1];
+    kept.twincart.push_back(v);
+  }
+}
+
+// Composition planes: the normal (h k l) through the main crystal's reciprocal axes.
+void planevectors(const Crystals& c)
+{
+  for (int p = 1; p <= std::min(cb.ncp, kMaxCp); p++) {
+    Vec v = through(c.axes[1].rec, cb.cphkl.ptr(1, p));
+    for (int k = 1; k <= 3; k++) cb.cpcart(k, p) = v[k - 1];
+    kept.cpcart.push_back(v);
+  }
+}
+
+// Fills: the unit normal of (h k l) in the fill's crystal (the main one when it names none
+// of 1..nx).
+void fillvectors(int nx, const Crystals& c)
+{
+  for (int i = 1; i <= std::min(cb.nfill, kMaxFill); i++) {
+    int x = cb.fillxtl(i) >= 1 && cb.fillxtl(i) <= nx ? cb.fillxtl(i) : 1;
+    Vec v = unit(through(c.axes[x].rec, cb.fillhkl.ptr(1, i)));
+    for (int k = 1; k <= 3; k++) cb.fillcart(k, i) = v[k - 1];
+    kept.fillcart.push_back(v);
+  }
+}
+
+// Epitaxial relations: the host side in the main crystal's axes, the guest side in the
+// guest's; a face as its unit normal (the host face is looked up among the face normals).
+void epitaxyvectors(int nx, const Crystals& c)
+{
+  for (int n = 2; n <= nx; n++) {
+    std::array<Vec, 4> e;
+    for (int side = 1; side <= 2; side++) {
+      const Axes& a = c.axes[side == 1 ? 1 : n];
+      int faceidx[3], diridx[3];
+      for (int k = 0; k < 3; k++) {
+        faceidx[k] = cb.epirel(k + 1, 1, side, n);
+        diridx[k] = cb.epirel(k + 1, 2, side, n);
+      }
+      e[2 * (side - 1)] = unit(through(a.rec, faceidx));
+      e[2 * (side - 1) + 1] = through(a.dir, diridx);
+      for (int k = 1; k <= 3; k++) {
+        cb.epicart(k, 1, side, n) = e[2 * (side - 1)][k - 1];
+        cb.epicart(k, 2, side, n) = e[2 * (side - 1) + 1][k - 1];
+      }
+    }
+    kept.epicart.push_back(e);
+  }
+}
+
+// Whether the crystals are those tocartesian carried (a file read in the Cartesian mode
+// since brings matrices of its own); their cells and groups come back when they are.
+bool restorecrystals(int nx)
+{
+  bool crystals = kept.valid && kept.epion == cb.epion && static_cast<int>(kept.cells.size()) == nx &&
+                  kept.nsymmat == cb.nsymmat(1);
+  for (int m = 1; crystals && m <= std::min(kept.nsymmat, kMaxSymMat); m++)
+    for (int e = 1; e <= 9 && crystals; e++) crystals = kept.symmat[m - 1][e - 1] == cb.symmat(e, m, 1);
+  if (crystals) {
+    for (int x = 1; x <= nx; x++) {
+      setcell(x, kept.cells[x - 1].data());
+      cb.rhombax(x) = kept.rhombax[x - 1];
+      cb.xtlsys(x) = kept.xtlsys[x - 1];
+      cb.xtlclass(x) = kept.xtlclass[x - 1];
+      cb.xtlpgsym(x) = kept.pgsym[x - 1].c_str();
+    }
+  }
+  return crystals;
+}
+
+// The way back to indices in the standard cells: the cells' axes, and the vectors that
+// have no whole indices in them.
+class Back {
+public:
+  // The axes of crystals 1..nx from the cells as they are now, worked out on the model,
+  // which is then put back.
+  explicit Back(int nx) : nx_(nx), axes_(nx + 1), hasaxes_(nx + 1, false)
+  {
+    static CrystalBlock model;
+    model = cb;
+    const int iabort = sb.iabort;
+    for (int x = 1; x <= nx; x++) {
+      double cell[6];
+      getcell(x, cell);
+      hasaxes_[x] = cellok(cell, kMinCellVolume2) && cellaxes(x, axes_[x]);
+      cb = model;
+    }
+    sb.iabort = iabort;
+  }
+  // Indices back from vector v in the axes of crystal x into idx (component stride
+  // `stride`), unless unchanged; a vector without whole indices is named in lost().
+  void take(const char* what, int num, int x, bool direction, const Vec& v, bool unchanged, int* idx, int stride)
+  {
+    if (unchanged) return;
+    Hkl h;
+    if (x >= 1 && x <= nx_ && hasaxes_[x] && backindices(v, axes_[x], direction, h)) {
+      for (int k = 0; k < 3; k++) idx[k * stride] = h[k];
+      return;
+    }
+    char text[120];
+    std::snprintf(text, sizeof text, "%s %d (%.4f %.4f %.4f)\n", what, num, v[0], v[1], v[2]);
+    lost_ += text;
+  }
+  const std::string& lost() const { return lost_; }
+
+private:
+  int nx_;
+  std::vector<Axes> axes_;
+  std::vector<bool> hasaxes_;
+  std::string lost_;
+};
+
+// Forms, when the crystals and their form runs are those carried (same).
+void formindices(Back& back, bool same)
+{
+  // (form, component) tables step by the form capacity from one component to the next.
+  constexpr int formstride = kMaxForm;
+  for (int f = 1; f <= cb.nform; f++) {
+    Vec v{cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
+    bool unchanged = same && samevec(kept.formcart[f - 1], v.data());
+    back.take("Form", f, crystalofform(f), false, v, unchanged, cb.formhkl.ptr(f, 1), formstride);
+  }
+}
+
+void twinindices(Back& back, bool crystals)
+{
+  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) {
+    Vec v = tabvec(cb.twincart.ptr(1, t));
+    bool unchanged = crystals && kept.ntwin == cb.ntwin && samevec(kept.twincart[t - 1], v.data());
+    back.take("Twin law", t, 1, cb.twinkind(t) == 2, v, unchanged, cb.twinhkl.ptr(1, t), 1);
+  }
+}
+
+// Composition planes; a plane of kind 2 keeps its indices.
+void planeindices(Back& back, bool crystals)
+{
+  for (int p = 1; p <= std::min(cb.ncp, kMaxCp); p++) {
+    Vec v = tabvec(cb.cpcart.ptr(1, p));
+    bool unchanged = (crystals && kept.ncp == cb.ncp && samevec(kept.cpcart[p - 1], v.data())) || cb.cpkind(p) == 2;
+    back.take("Composition plane", p, 1, false, v, unchanged, cb.cphkl.ptr(1, p), 1);
+  }
+}
+
+void fillindices(int nx, Back& back, bool crystals)
+{
+  for (int i = 1; i <= std::min(cb.nfill, kMaxFill); i++) {
+    int x = cb.fillxtl(i) >= 1 && cb.fillxtl(i) <= nx ? cb.fillxtl(i) : 1;
+    Vec v = tabvec(cb.fillcart.ptr(1, i));
+    bool unchanged = crystals && kept.nfill == cb.nfill && samevec(kept.fillcart[i - 1], v.data());
+    back.take("Fill", i, x, false, v, unchanged, cb.fillhkl.ptr(1, i), 1);
+  }
+}
+
+void epitaxyindices(int nx, Back& back, bool crystals)
+{
+  for (int n = 2; n <= nx; n++)
+    for (int side = 1; side <= 2; side++)
+      for (int which = 1; which <= 2; which++) {
+        Vec v = tabvec(cb.epicart.ptr(1, which, side, n));
+        bool unchanged = crystals && samevec(kept.epicart[n - 2][2 * (side - 1) + which - 1], v.data());
+        back.take(which == 1 ? "Epitaxial face of crystal" : "Epitaxial direction of crystal", n, side == 1 ? 1 : n,
+                  which == 2, v, unchanged, cb.epirel.ptr(1, which, side, n), 1);
+      }
+}
+
 }  // namespace
 
 std::string cartnote()
@@ -213,121 +487,15 @@ bool tocartesian()
     return true;
   }
   const int nx = formcrystals();
-  static CrystalBlock model;
-  model = cb;
-  const int iabort = sb.iabort;
-
-  // Everything is worked out on the model, which is then put back, so that only the
-  // Cartesian fields change.
-  std::vector<Axes> axes(nx + 1);
-  std::vector<std::vector<std::array<double, 9>>> groups(nx + 1);
-  std::vector<int> centric(nx + 1, 0);
-  PgOp ops[6];
-  int nops = 0;
-  bool ok = true;
-  for (int x = 1; x <= nx && ok; x++) {
-    double cell[6];
-    getcell(x, cell);
-    if (!cellok(cell, kMinCellVolume2)) {
-      msgbox((impossiblecell(x) + " - the crystal stays in the standard mode").c_str());
-      ok = false;
-      break;
-    }
-    ok = cellaxes(x, axes[x]);
-    if (!ok) break;
-    setpgnum();
-    centric[x] = cb.ipg >= 1 && cb.ipg <= kNumClasses && pgcentric(cb.ipg) ? 1 : 0;
-    if (x == 1 && cb.ipg >= 1 && cb.ipg <= kNumClasses)
-      nops = pgoperations(cb.ipg, cb.rhombax(1) != 0, cb.altorient != 0, ops);
-    if (x <= kSymMatXtl) groupmatrices(x, axes[x], groups[x]);
-    cb = model;
-  }
-  cb = model;
-  sb.iabort = iabort;
-  if (!ok) return false;
-
-  kept.valid = true;
-  kept.nform = cb.nform;
-  kept.ntwin = cb.ntwin;
-  kept.ncp = cb.ncp;
-  kept.nfill = cb.nfill;
-  kept.epion = cb.epion;
-  for (int x = 1; x <= nx; x++) {
-    std::array<double, 6> c;
-    getcell(x, c.data());
-    kept.cells.push_back(c);
-    kept.rhombax.push_back(cb.rhombax(x));
-    kept.xtlsys.push_back(cb.xtlsys(x));
-    kept.xtlclass.push_back(cb.xtlclass(x));
-    kept.pgsym.push_back(cb.xtlpgsym(x).c_str());
-    kept.runs.push_back({cb.formfirst(x), cb.formlast(x)});
-  }
-
-  for (int f = 1; f <= cb.nform; f++) {
-    const int hkl[3] = {cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)};
-    Vec n = unit(through(axes[crystalofform(f)].rec, hkl));
-    for (int k = 1; k <= 3; k++) cb.formcart(f, k) = n[k - 1];
-    kept.formcart.push_back(n);
-  }
-  for (int x = 1; x <= nx && x <= kSymMatXtl; x++) {
-    const auto& g = groups[x];
-    cb.nsymmat(x) = static_cast<int>(g.size());
-    for (size_t m = 0; m < g.size(); m++)
-      for (int e = 1; e <= 9; e++) cb.symmat(e, static_cast<int>(m) + 1, x) = g[m][e - 1];
-    cb.acentric(x) = centric[x] ? 0 : 1;
-  }
-  kept.nsymmat = cb.nsymmat(1);
-  kept.symmat = groups[1];
-  // The generating symmetry elements of the main crystal, as the Cartesian mode draws them.
-  cb.nsymop = 0;
-  for (int k = 1; k <= nops && k <= kMaxSymOp; k++) {
-    Vec d{0, 0, 0};
-    for (int i = 0; i < 3; i++)
-      for (int c = 0; c < 3; c++) d[c] += ops[k - 1].dir[i] * axes[1].dir[i][c];
-    if (!normalise3(d.data())) continue;
-    cb.nsymop++;
-    for (int c = 1; c <= 3; c++) cb.symopdir(c, cb.nsymop) = d[c - 1];
-    cb.symopcode(cb.nsymop) = ops[k - 1].code;
-  }
-
-  // Twin laws: a mirror normal (h k l) through the reciprocal axes, a rotation axis
-  // [u v w] through the direct axes of the main crystal, as the engine takes them.
-  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) {
-    Vec v = through(cb.twinkind(t) == 2 ? axes[1].dir : axes[1].rec, cb.twinhkl.ptr(1, t));
-    for (int k = 1; k <= 3; k++) cb.twincart(k, t) = v[k - 1];
-    kept.twincart.push_back(v);
-  }
-  for (int p = 1; p <= std::min(cb.ncp, kMaxCp); p++) {
-    Vec v = through(axes[1].rec, cb.cphkl.ptr(1, p));
-    for (int k = 1; k <= 3; k++) cb.cpcart(k, p) = v[k - 1];
-    kept.cpcart.push_back(v);
-  }
-  for (int i = 1; i <= std::min(cb.nfill, kMaxFill); i++) {
-    int x = cb.fillxtl(i) >= 1 && cb.fillxtl(i) <= nx ? cb.fillxtl(i) : 1;
-    Vec v = unit(through(axes[x].rec, cb.fillhkl.ptr(1, i)));
-    for (int k = 1; k <= 3; k++) cb.fillcart(k, i) = v[k - 1];
-    kept.fillcart.push_back(v);
-  }
-  // Epitaxial relations: the host side in the main crystal's axes, the guest side in the
-  // guest's; a face as its unit normal (the host face is looked up among the face normals).
-  for (int n = 2; n <= nx; n++) {
-    std::array<Vec, 4> e;
-    for (int side = 1; side <= 2; side++) {
-      const Axes& a = axes[side == 1 ? 1 : n];
-      int faceidx[3], diridx[3];
-      for (int k = 0; k < 3; k++) {
-        faceidx[k] = cb.epirel(k + 1, 1, side, n);
-        diridx[k] = cb.epirel(k + 1, 2, side, n);
-      }
-      e[2 * (side - 1)] = unit(through(a.rec, faceidx));
-      e[2 * (side - 1) + 1] = through(a.dir, diridx);
-      for (int k = 1; k <= 3; k++) {
-        cb.epicart(k, 1, side, n) = e[2 * (side - 1)][k - 1];
-        cb.epicart(k, 2, side, n) = e[2 * (side - 1) + 1][k - 1];
-      }
-    }
-    kept.epicart.push_back(e);
-  }
+  Crystals crystals;
+  if (!readcrystals(nx, crystals)) return false;
+  keepcrystals(nx);
+  formnormals(crystals);
+  symmetrymatrices(nx, crystals);
+  twinvectors(crystals);
+  planevectors(crystals);
+  fillvectors(nx, crystals);
+  epitaxyvectors(nx, crystals);
   cb.cartmode = 1;
   return true;
 }
@@ -335,21 +503,7 @@ bool tocartesian()
 void tostandard()
 {
   const int nx = formcrystals();
-  // The crystals are those tocartesian carried (a file read in the Cartesian mode since
-  // brings matrices of its own): their cells and groups come back.
-  bool crystals = kept.valid && kept.epion == cb.epion && static_cast<int>(kept.cells.size()) == nx &&
-                  kept.nsymmat == cb.nsymmat(1);
-  for (int m = 1; crystals && m <= std::min(kept.nsymmat, kMaxSymMat); m++)
-    for (int e = 1; e <= 9 && crystals; e++) crystals = kept.symmat[m - 1][e - 1] == cb.symmat(e, m, 1);
-  if (crystals) {
-    for (int x = 1; x <= nx; x++) {
-      setcell(x, kept.cells[x - 1].data());
-      cb.rhombax(x) = kept.rhombax[x - 1];
-      cb.xtlsys(x) = kept.xtlsys[x - 1];
-      cb.xtlclass(x) = kept.xtlclass[x - 1];
-      cb.xtlpgsym(x) = kept.pgsym[x - 1].c_str();
-    }
-  }
+  const bool crystals = restorecrystals(nx);
   // The forms are those tocartesian carried: each one is compared with what it was given.
   bool same = crystals && kept.nform == cb.nform;
   for (int x = 1; same && x <= nx; x++)
@@ -357,72 +511,18 @@ void tostandard()
 
   // The cells are the standard ones now; vectors that are not what tocartesian made
   // go back to indices in them.
-  static CrystalBlock model;
-  model = cb;
-  const int iabort = sb.iabort;
-  std::vector<Axes> axes(nx + 1);
-  std::vector<bool> hasaxes(nx + 1, false);
-  for (int x = 1; x <= nx; x++) {
-    double cell[6];
-    getcell(x, cell);
-    hasaxes[x] = cellok(cell, kMinCellVolume2) && cellaxes(x, axes[x]);
-    cb = model;
-  }
-  sb.iabort = iabort;
-
-  // Indices back from vector v in the axes of crystal x into idx (component stride
-  // `stride`), unless unchanged; a vector without whole indices is named in `lost`.
-  std::string lost;
-  auto back = [&](const char* what, int num, int x, bool direction, const Vec& v, bool unchanged, int* idx,
-                  int stride) {
-    if (unchanged) return;
-    Hkl h;
-    if (x >= 1 && x <= nx && hasaxes[x] && backindices(v, axes[x], direction, h)) {
-      for (int k = 0; k < 3; k++) idx[k * stride] = h[k];
-      return;
-    }
-    char text[120];
-    std::snprintf(text, sizeof text, "%s %d (%.4f %.4f %.4f)\n", what, num, v[0], v[1], v[2]);
-    lost += text;
-  };
-  // (form, component) tables step by the form capacity from one component to the next.
-  constexpr int formstride = kMaxForm;
-
-  for (int f = 1; f <= cb.nform; f++) {
-    Vec v{cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3)};
-    bool unchanged = same && samevec(kept.formcart[f - 1], v.data());
-    back("Form", f, crystalofform(f), false, v, unchanged, cb.formhkl.ptr(f, 1), formstride);
-  }
-  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) {
-    Vec v = tabvec(cb.twincart.ptr(1, t));
-    bool unchanged = crystals && kept.ntwin == cb.ntwin && samevec(kept.twincart[t - 1], v.data());
-    back("Twin law", t, 1, cb.twinkind(t) == 2, v, unchanged, cb.twinhkl.ptr(1, t), 1);
-  }
-  for (int p = 1; p <= std::min(cb.ncp, kMaxCp); p++) {
-    Vec v = tabvec(cb.cpcart.ptr(1, p));
-    bool unchanged = (crystals && kept.ncp == cb.ncp && samevec(kept.cpcart[p - 1], v.data())) || cb.cpkind(p) == 2;
-    back("Composition plane", p, 1, false, v, unchanged, cb.cphkl.ptr(1, p), 1);
-  }
-  for (int i = 1; i <= std::min(cb.nfill, kMaxFill); i++) {
-    int x = cb.fillxtl(i) >= 1 && cb.fillxtl(i) <= nx ? cb.fillxtl(i) : 1;
-    Vec v = tabvec(cb.fillcart.ptr(1, i));
-    bool unchanged = crystals && kept.nfill == cb.nfill && samevec(kept.fillcart[i - 1], v.data());
-    back("Fill", i, x, false, v, unchanged, cb.fillhkl.ptr(1, i), 1);
-  }
-  for (int n = 2; n <= nx; n++)
-    for (int side = 1; side <= 2; side++)
-      for (int which = 1; which <= 2; which++) {
-        Vec v = tabvec(cb.epicart.ptr(1, which, side, n));
-        bool unchanged = crystals && samevec(kept.epicart[n - 2][2 * (side - 1) + which - 1], v.data());
-        back(which == 1 ? "Epitaxial face of crystal" : "Epitaxial direction of crystal", n, side == 1 ? 1 : n,
-             which == 2, v, unchanged, cb.epirel.ptr(1, which, side, n), 1);
-      }
+  Back back(nx);
+  formindices(back, same);
+  twinindices(back, crystals);
+  planeindices(back, crystals);
+  fillindices(nx, back, crystals);
+  epitaxyindices(nx, back, crystals);
 
   cb.cartmode = 0;
   kept = Kept{};
-  if (!lost.empty())
+  if (!back.lost().empty())
     msgbox(("These vectors have no whole indices in the crystal's cell and keep the indices they "
-            "had:\n" + lost).c_str());
+            "had:\n" + back.lost()).c_str());
 }
 
 }  // namespace vx

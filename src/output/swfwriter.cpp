@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
 namespace vx {
 
@@ -81,6 +82,92 @@ void putrect(std::vector<std::uint8_t>& b, std::int32_t w, std::int32_t h)
   bits.putsigned(h, n);
 }
 
+// The bitmap data of frame f before compression: the colour table and rows of indices
+// padded to four bytes (format 3), or the pixels as (0, red, green, blue) (format 5).
+// "" or why the frame has none.
+std::string bitmapdata(const SwfFrame& f, std::vector<std::uint8_t>& raw)
+{
+  const std::size_t count = static_cast<std::size_t>(f.width) * f.height;
+  if (f.mapped()) {
+    if (f.table.size() > 256) return "more than 256 colours";
+    const std::size_t stride = (static_cast<std::size_t>(f.width) + 3) & ~std::size_t{3};
+    raw.reserve(3 * f.table.size() + stride * f.height);
+    for (std::uint32_t c : f.table) {
+      raw.push_back(static_cast<std::uint8_t>(c >> 16));
+      raw.push_back(static_cast<std::uint8_t>(c >> 8));
+      raw.push_back(static_cast<std::uint8_t>(c));
+    }
+    for (int y = 0; y < f.height; y++) {
+      const std::uint8_t* row = f.index.data() + static_cast<std::size_t>(y) * f.width;
+      for (int x = 0; x < f.width; x++) {
+        if (row[x] >= f.table.size()) return "colour index beyond the table";
+        raw.push_back(row[x]);
+      }
+      raw.resize(raw.size() + stride - f.width, 0);
+    }
+  } else {
+    raw.reserve(4 * count);
+    for (std::uint32_t c : f.rgb) {
+      raw.push_back(0);
+      raw.push_back(static_cast<std::uint8_t>(c >> 16));
+      raw.push_back(static_cast<std::uint8_t>(c >> 8));
+      raw.push_back(static_cast<std::uint8_t>(c));
+    }
+  }
+  return "";
+}
+
+// FILLSTYLEARRAY of one style: the bitmap, clipped, scaled from pixels to twips.
+void putbitmapfill(std::vector<std::uint8_t>& b, unsigned bitmap)
+{
+  b.push_back(1);
+  b.push_back(kFillClippedBitmap);
+  put16(b, bitmap);
+  const std::int32_t scale = kTwips << 16;  // 16.16 fixed point
+  const int n = signedbits({scale});
+  Bits bits(b);
+  bits.put(1, 1);  // has scale
+  bits.put(static_cast<std::uint32_t>(n), 5);
+  bits.putsigned(scale, n);
+  bits.putsigned(scale, n);
+  bits.put(0, 1);  // no rotation
+  bits.put(0, 5);  // no translation
+}
+
+// SHAPE records of the rectangle (0, 0) to (w, h) twips filled with fill style 1.
+void putrectedges(std::vector<std::uint8_t>& b, std::int32_t w, std::int32_t h)
+{
+  Bits bits(b);
+  bits.put(1, 4);  // fill index bits
+  bits.put(0, 4);  // line index bits
+  // Style change: move to (0, 0), fill style 1 (the right of each edge).
+  bits.put(0b000101, 6);
+  bits.put(1, 5);
+  bits.putsigned(0, 1);
+  bits.putsigned(0, 1);
+  bits.put(1, 1);
+  // The four sides clockwise on the screen, each in pieces an edge record can hold
+  // (at most 17 bits a delta).
+  const struct {
+    bool vertical;
+    std::int32_t length, sign;
+  } sides[] = {{false, w, 1}, {true, h, 1}, {false, w, -1}, {true, h, -1}};
+  for (const auto& side : sides) {
+    for (std::int32_t left = side.length; left > 0;) {
+      const std::int32_t piece = left < kLongestEdge ? left : kLongestEdge;
+      left -= piece;
+      const std::int32_t delta = side.sign * piece;
+      const int n = signedbits({delta});
+      bits.put(0b11, 2);  // edge record, straight
+      bits.put(static_cast<std::uint32_t>(n - 2), 4);
+      bits.put(0, 1);  // not a general line
+      bits.put(side.vertical ? 1 : 0, 1);
+      bits.putsigned(delta, n);
+    }
+  }
+  bits.put(0, 6);  // end of shape
+}
+
 }  // namespace
 
 SwfWriter::SwfWriter(int width, int height, int fps) : width_(width), height_(height), fps_(fps) {}
@@ -97,47 +184,12 @@ void SwfWriter::tag(int code, const std::vector<std::uint8_t>& body)
   tags_.insert(tags_.end(), body.begin(), body.end());
 }
 
-bool SwfWriter::addframe(const SwfFrame& f)
+bool SwfWriter::definebits(const SwfFrame& f, unsigned id)
 {
-  const std::size_t count = static_cast<std::size_t>(width_) * height_;
-  if (f.width != width_ || f.height != height_ || (f.mapped() ? f.index.size() : f.rgb.size()) != count) {
-    error_ = "frame size differs from the movie's";
-    return false;
-  }
-  // The bitmap data before compression: the colour table and rows of indices padded
-  // to four bytes, or the pixels as (0, red, green, blue).
   std::vector<std::uint8_t> raw;
-  if (f.mapped()) {
-    if (f.table.size() > 256) {
-      error_ = "more than 256 colours";
-      return false;
-    }
-    const std::size_t stride = (static_cast<std::size_t>(width_) + 3) & ~std::size_t{3};
-    raw.reserve(3 * f.table.size() + stride * height_);
-    for (std::uint32_t c : f.table) {
-      raw.push_back(static_cast<std::uint8_t>(c >> 16));
-      raw.push_back(static_cast<std::uint8_t>(c >> 8));
-      raw.push_back(static_cast<std::uint8_t>(c));
-    }
-    for (int y = 0; y < height_; y++) {
-      const std::uint8_t* row = f.index.data() + static_cast<std::size_t>(y) * width_;
-      for (int x = 0; x < width_; x++) {
-        if (row[x] >= f.table.size()) {
-          error_ = "colour index beyond the table";
-          return false;
-        }
-        raw.push_back(row[x]);
-      }
-      raw.resize(raw.size() + stride - width_, 0);
-    }
-  } else {
-    raw.reserve(4 * count);
-    for (std::uint32_t c : f.rgb) {
-      raw.push_back(0);
-      raw.push_back(static_cast<std::uint8_t>(c >> 16));
-      raw.push_back(static_cast<std::uint8_t>(c >> 8));
-      raw.push_back(static_cast<std::uint8_t>(c));
-    }
+  if (std::string why = bitmapdata(f, raw); !why.empty()) {
+    error_ = why;
+    return false;
   }
   uLongf packed = compressBound(static_cast<uLong>(raw.size()));
   std::vector<std::uint8_t> zdata(packed);
@@ -147,77 +199,53 @@ bool SwfWriter::addframe(const SwfFrame& f)
   }
   zdata.resize(packed);
 
-  const unsigned bitmap = static_cast<unsigned>(2 * frames_ + 1);
-  const unsigned shape = bitmap + 1;
-  const std::int32_t w = width_ * kTwips, h = height_ * kTwips;
-
   std::vector<std::uint8_t> b;
-  put16(b, bitmap);
+  put16(b, id);
   b.push_back(f.mapped() ? 3 : 5);
   put16(b, static_cast<unsigned>(width_));
   put16(b, static_cast<unsigned>(height_));
   if (f.mapped()) b.push_back(static_cast<std::uint8_t>(f.table.size() - 1));
   b.insert(b.end(), zdata.begin(), zdata.end());
   tag(kSwfDefineBitsLossless, b);
+  return true;
+}
 
-  b.clear();
-  put16(b, shape);
+void SwfWriter::defineshape(unsigned id, unsigned bitmap)
+{
+  const std::int32_t w = width_ * kTwips, h = height_ * kTwips;
+  std::vector<std::uint8_t> b;
+  put16(b, id);
   putrect(b, w, h);
-  b.push_back(1);  // one fill style: the bitmap, clipped, scaled from pixels to twips
-  b.push_back(kFillClippedBitmap);
-  put16(b, bitmap);
-  {
-    const std::int32_t scale = kTwips << 16;  // 16.16 fixed point
-    const int n = signedbits({scale});
-    Bits bits(b);
-    bits.put(1, 1);  // has scale
-    bits.put(static_cast<std::uint32_t>(n), 5);
-    bits.putsigned(scale, n);
-    bits.putsigned(scale, n);
-    bits.put(0, 1);  // no rotation
-    bits.put(0, 5);  // no translation
-  }
+  putbitmapfill(b, bitmap);
   b.push_back(0);  // no line styles
-  {
-    Bits bits(b);
-    bits.put(1, 4);  // fill index bits
-    bits.put(0, 4);  // line index bits
-    // Style change: move to (0, 0), fill style 1 (the right of each edge).
-    bits.put(0b000101, 6);
-    bits.put(1, 5);
-    bits.putsigned(0, 1);
-    bits.putsigned(0, 1);
-    bits.put(1, 1);
-    // The four sides clockwise on the screen, each in pieces an edge record can hold
-    // (at most 17 bits a delta).
-    const struct {
-      bool vertical;
-      std::int32_t length, sign;
-    } sides[] = {{false, w, 1}, {true, h, 1}, {false, w, -1}, {true, h, -1}};
-    for (const auto& side : sides) {
-      for (std::int32_t left = side.length; left > 0;) {
-        const std::int32_t piece = left < kLongestEdge ? left : kLongestEdge;
-        left -= piece;
-        const std::int32_t delta = side.sign * piece;
-        const int n = signedbits({delta});
-        bits.put(0b11, 2);  // edge record, straight
-        bits.put(static_cast<std::uint32_t>(n - 2), 4);
-        bits.put(0, 1);  // not a general line
-        bits.put(side.vertical ? 1 : 0, 1);
-        bits.putsigned(delta, n);
-      }
-    }
-    bits.put(0, 6);  // end of shape
-  }
+  putrectedges(b, w, h);
   tag(kSwfDefineShape3, b);
+}
 
-  b.clear();
+void SwfWriter::placeobject(unsigned id, unsigned depth)
+{
+  std::vector<std::uint8_t> b;
   b.push_back(kPlaceHasCharacter);
-  put16(b, static_cast<unsigned>(frames_ + 1));  // depth
-  put16(b, shape);
+  put16(b, depth);
+  put16(b, id);
   tag(kSwfPlaceObject2, b);
+}
 
-  tag(kSwfShowFrame, {});
+void SwfWriter::showframe() { tag(kSwfShowFrame, {}); }
+
+bool SwfWriter::addframe(const SwfFrame& f)
+{
+  const std::size_t count = static_cast<std::size_t>(width_) * height_;
+  if (f.width != width_ || f.height != height_ || (f.mapped() ? f.index.size() : f.rgb.size()) != count) {
+    error_ = "frame size differs from the movie's";
+    return false;
+  }
+  const unsigned bitmap = static_cast<unsigned>(2 * frames_ + 1);
+  const unsigned shape = bitmap + 1;
+  if (!definebits(f, bitmap)) return false;
+  defineshape(shape, bitmap);
+  placeobject(shape, static_cast<unsigned>(frames_ + 1));
+  showframe();
   frames_++;
   return true;
 }

@@ -47,6 +47,14 @@ public:
 
 private:
   void tag(int code, const std::vector<std::uint8_t>& body);
+  // The tags of one frame, in their order. DefineBitsLossless of the frame's pixels as
+  // character id; false (nothing added, error() says why) when they cannot be had.
+  bool definebits(const SwfFrame& f, unsigned id);
+  // DefineShape3 id: the movie's rectangle filled with character bitmap.
+  void defineshape(unsigned id, unsigned bitmap);
+  // PlaceObject2 of character id at depth.
+  void placeobject(unsigned id, unsigned depth);
+  void showframe();
   int width_, height_, fps_;
   int frames_ = 0;
   std::vector<std::uint8_t> tags_;

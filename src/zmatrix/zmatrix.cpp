@@ -149,6 +149,37 @@ bool zmatgrow()
   return true;
 }
 
+bool zmatinsert(int n)
+{
+  if (zm.nzmat >= zm.maxzmat && !zmatgrow()) return false;
+  const int at = std::clamp(n, 0, zm.nzmat);
+  std::move_backward(zm.zmatrow.begin() + at, zm.zmatrow.begin() + zm.nzmat, zm.zmatrow.begin() + zm.nzmat + 1);
+  zm.zmatrow[at] = ZmatRow{};
+  setzmatlabel(zm.zmatrow[at].label, "XX");
+  zm.nzmat++;
+  return true;
+}
+
+void zmatdelete(int n)
+{
+  if (n < 0 || n >= zm.nzmat) return;
+  std::move(zm.zmatrow.begin() + n + 1, zm.zmatrow.begin() + zm.nzmat, zm.zmatrow.begin() + n);
+  zm.nzmat--;
+  zm.zmatrow[zm.nzmat] = ZmatRow{};
+}
+
+void zmatswap(int n)
+{
+  if (n < 0 || n + 1 >= zm.nzmat) return;
+  std::swap(zm.zmatrow[n], zm.zmatrow[n + 1]);
+}
+
+void zmatclear()
+{
+  std::fill(zm.zmatrow.begin(), zm.zmatrow.end(), ZmatRow{});
+  zm.nzmat = 0;
+}
+
 void setzmatlabel(char* label, std::string_view text)
 {
   if (text.empty()) text = "XX";

@@ -57,6 +57,20 @@ void zmatdefaults(double* orient);
 // tables as they were, when the memory cannot be had; the message has been shown.
 bool zmatgrow();
 
+// The row commands. Rows move whole, each keeping its own atom numbers.
+//
+// Insert: a row "XX", all numbers 0, at index n (the rows from n move one place on),
+// or after the last row when n lies beyond the list. False when the tables are full
+// and cannot grow (the message has been shown); nothing inserted then.
+bool zmatinsert(int n);
+// Delete: row n removed, the rows after it one place back; nothing when there is none.
+void zmatdelete(int n);
+// Rows n and n + 1 swapped; nothing when n + 1 is not in the list.
+void zmatswap(int n);
+// Clear: no rows; the rows of the tables all zero again, so that rows later taken
+// into the list start empty.
+void zmatclear();
+
 // Stores text as a row's label: its first 6 characters, blanks turned into "_" so
 // that the label stays one field of a file line, an empty text as "XX".
 void setzmatlabel(char* label, std::string_view text);

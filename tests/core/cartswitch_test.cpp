@@ -218,6 +218,66 @@ TEST_F(CartSwitch, ChangedNormalsComeBackAsTheirIndices)
       << ui.of("message")[0].text;
 }
 
+// Every table comes back from its vectors: with the indices wiped and each vector made
+// longer (so that it counts as changed), the way back finds each index triple again
+// in its own crystal's cell, a plane through the reciprocal axes, a direction (a
+// rotation twin's axis, an epitaxial direction) through the direct ones. Monoclinic,
+// trigonal and tetragonal cells, where the two sets of axes differ, with a fill on
+// the last crystal.
+TEST_F(CartSwitch, EveryTableComesBackFromItsChangedVectors)
+{
+  const char* files[] = {"gypsum.vxm", "quartz.vxm", "orthoclase-carlsbad.vxm", "spinel-twin.vxm",
+                         "rutile-on-hematite.vxm"};
+  auto lengthen = [](double* v, int stride) {
+    for (int k = 0; k < 3; k++) v[k * stride] *= 3.0;
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    open(file);
+    const int nx = cb.epion ? cb.nxtl : 1;
+    cb.nfill = 1;
+    cb.fillxtl(1) = nx;
+    const int fill[3] = {1, 0, -2};
+    for (int k = 1; k <= 3; k++) cb.fillhkl(k, 1) = fill[k - 1];
+    // Guest sides whose face and direction point elsewhere in the host's cell.
+    const int guestface[3] = {1, 0, 1}, guestdir[3] = {1, 1, 1};
+    for (int n = 2; n <= nx; n++)
+      for (int k = 1; k <= 3; k++) {
+        cb.epirel(k, 1, 2, n) = guestface[k - 1];
+        cb.epirel(k, 2, 2, n) = guestdir[k - 1];
+      }
+    const std::string data = standarddata();
+    ASSERT_TRUE(tocartesian());
+
+    for (int f = 1; f <= cb.nform; f++) {
+      for (int k = 1; k <= 3; k++) cb.formhkl(f, k) = 0;
+      lengthen(cb.formcart.ptr(f, 1), kMaxForm);
+    }
+    for (int t = 1; t <= cb.ntwin; t++) {
+      for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = 0;
+      lengthen(cb.twincart.ptr(1, t), 1);
+    }
+    for (int p = 1; p <= cb.ncp; p++) {
+      if (cb.cpkind(p) == 2) continue;  // such a plane keeps its indices
+      for (int k = 1; k <= 3; k++) cb.cphkl(k, p) = 0;
+      lengthen(cb.cpcart.ptr(1, p), 1);
+    }
+    for (int k = 1; k <= 3; k++) cb.fillhkl(k, 1) = 0;
+    lengthen(cb.fillcart.ptr(1, 1), 1);
+    for (int n = 2; n <= nx; n++)
+      for (int side = 1; side <= 2; side++)
+        for (int which = 1; which <= 2; which++) {
+          for (int k = 1; k <= 3; k++) cb.epirel(k, which, side, n) = 0;
+          lengthen(cb.epicart.ptr(1, which, side, n), 1);
+        }
+
+    ui.clear();
+    tostandard();
+    EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
+    EXPECT_EQ(standarddata(), data);
+  }
+}
+
 // A cell that gives no axes cannot be carried: the switch says so and changes nothing.
 TEST_F(CartSwitch, ACellWithoutAxesStaysStandard)
 {

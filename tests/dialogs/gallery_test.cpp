@@ -1087,7 +1087,7 @@ TEST(DialogGallery, ZmatrixMolecule)
   setzmat(peroxide());
   ModalScript script;
   script.expect("Construct Molecule from Z-matrix", "", wxID_NONE, look("zmatrix", true));
-  EXPECT_FALSE(Czmatrix().RunDialog(nullptr));
+  Czmatrix().RunDialog(nullptr);
   zm = ZmatData{};
 }
 

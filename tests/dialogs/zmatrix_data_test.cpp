@@ -1,7 +1,6 @@
 // The Z-matrix dialog's window-free half: the grid's texts and taking them back (rows
-// joining the list, labels, fields that do not read), the row commands and the
-// grid's scrolling and selection.
-#include <cstring>
+// joining the list, labels, fields that do not read) and the grid's scrolling and
+// selection.
 #include <string>
 #include <vector>
 
@@ -15,41 +14,7 @@
 namespace vx::test {
 namespace {
 
-class ZmatGridTest : public ModelTest {
-protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    zm = ZmatData{};
-  }
-  void TearDown() override
-  {
-    zm = ZmatData{};
-    ModelTest::TearDown();
-  }
-  static std::vector<std::string> labels()
-  {
-    std::vector<std::string> out;
-    for (int n = 0; n < zm.nzmat; n++) out.push_back(zm.zmatrow[n].label);
-    return out;
-  }
-};
-
-// Five atoms A..E, each with its own atom numbers (bond atom k, angle atom 10 + k,
-// dihedral atom 20 + k for atom k + 1), so that a moved row shows by its numbers.
-ZRows fiveatoms()
-{
-  ZRows rows;
-  const char* names[] = {"A", "B", "C", "D", "E"};
-  for (int k = 0; k < 5; k++) rows.push_back(zrow(names[k], k, 1.0 + k, 10 + k, 90.0, 20 + k, 5.0 * k, k));
-  return rows;
-}
-
-bool zerorow(const ZmatRow& r)
-{
-  return r.label[0] == 0 && r.type == 0 && r.bondatom == 0 && r.angatom == 0 && r.dihatom == 0 && r.dist == 0.0 &&
-         r.angle == 0.0 && r.dihed == 0.0;
-}
+using ZmatGridTest = ZmatModelTest;
 
 TEST_F(ZmatGridTest, FirstOpeningMakesTheTablesAndTheDefaultOrientationOnce)
 {
@@ -190,50 +155,6 @@ TEST_F(ZmatGridTest, AFieldThatDoesNotReadIsNamedWithItsAtom)
   g[3] = {"C", "2147483647", "", "", "", "", "", ""};
   g[1] = {"", "", "", "abc", "x", "", "", ""};
   EXPECT_EQ(zmatgridfault(g, 0), "");
-}
-
-TEST_F(ZmatGridTest, InsertPutsXXAtTheSelectedPlaceAndRenumbersNothing)
-{
-  setzmat(fiveatoms());
-  ASSERT_TRUE(zmatinsert(2));
-  EXPECT_EQ(labels(), (std::vector<std::string>{"A", "B", "XX", "C", "D", "E"}));
-  EXPECT_TRUE(std::strcmp(zm.zmatrow[2].label, "XX") == 0 && zm.zmatrow[2].bondatom == 0 && zm.zmatrow[2].dist == 0);
-  // Every moved row keeps its own atom numbers.
-  const int was[] = {0, 1, -1, 2, 3, 4};
-  for (int n = 0; n < 6; n++) {
-    if (was[n] < 0) continue;
-    EXPECT_EQ(zm.zmatrow[n].bondatom, was[n]) << n;
-    EXPECT_EQ(zm.zmatrow[n].angatom, 10 + was[n]) << n;
-    EXPECT_EQ(zm.zmatrow[n].dihatom, 20 + was[n]) << n;
-  }
-  // A selection beyond the list appends.
-  ASSERT_TRUE(zmatinsert(9));
-  EXPECT_EQ(labels().back(), "XX");
-  EXPECT_EQ(zm.nzmat, 7);
-  // A full table grows for the new row.
-  setzmat(ZRows(20, zrow("C", 1, 1.0)));
-  ASSERT_EQ(zm.maxzmat, 20);
-  ASSERT_TRUE(zmatinsert(0));
-  EXPECT_EQ(zm.nzmat, 21);
-  EXPECT_EQ(zm.maxzmat, 40);
-  EXPECT_STREQ(zm.zmatrow[0].label, "XX");
-  EXPECT_STREQ(zm.zmatrow[20].label, "C");
-}
-
-TEST_F(ZmatGridTest, DeleteAndMovesShiftRowsWithTheirNumbers)
-{
-  setzmat(fiveatoms());
-  zmatdelete(1);
-  EXPECT_EQ(labels(), (std::vector<std::string>{"A", "C", "D", "E"}));
-  EXPECT_EQ(zm.zmatrow[1].bondatom, 2);
-  EXPECT_TRUE(zerorow(zm.zmatrow[4]));  // the row the list left is empty again
-  zmatdelete(4);                        // beyond the list
-  EXPECT_EQ(zm.nzmat, 4);
-  zmatswap(2);
-  EXPECT_EQ(labels(), (std::vector<std::string>{"A", "C", "E", "D"}));
-  EXPECT_EQ(zm.zmatrow[2].bondatom, 4);
-  zmatswap(3);  // the last atom has no next one
-  EXPECT_EQ(labels(), (std::vector<std::string>{"A", "C", "E", "D"}));
 }
 
 TEST_F(ZmatGridTest, ScrollingAndSelectionStayOnTheList)

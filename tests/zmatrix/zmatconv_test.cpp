@@ -17,19 +17,7 @@
 namespace vx::test {
 namespace {
 
-class ZmatConv : public ModelTest {
-protected:
-  void SetUp() override
-  {
-    ModelTest::SetUp();
-    zm = ZmatData{};
-  }
-  void TearDown() override
-  {
-    zm = ZmatData{};
-    ModelTest::TearDown();
-  }
-};
+using ZmatConv = ZmatModelTest;
 
 using Pos = std::vector<std::vector<double>>;
 

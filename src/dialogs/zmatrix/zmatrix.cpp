@@ -1,7 +1,6 @@
 #include "dialogs/zmatrix/zmatrix.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include <wx/button.h>
@@ -12,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/cstrings.h"
 #include "core/pathtext.h"
 #include "core/ui.h"
 #include "dialogs/base/filedlg.h"
@@ -66,17 +66,15 @@ wxBEGIN_EVENT_TABLE(Czmatrix, Validialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-bool Czmatrix::RunDialog(wxWindow* parent, ListingShow show)
+void Czmatrix::RunDialog(wxWindow* parent, ListingShow show)
 {
   view = {};
   showlisting = std::move(show);
-  if (!zmatopen()) return false;
-  if (!Create(parent, "Construct Molecule from Z-matrix", "ZMATRIX")) return false;
+  if (!zmatopen()) return;
+  if (!Create(parent, "Construct Molecule from Z-matrix", "ZMATRIX")) return;
   CreateControls();
-  FillGrid();
-  TransferDataToWindow();
-  NumberRows();
-  return ShowModalWithDefault() == kIdOk;
+  Redraw(kRedrawCells | kRedrawOrientation);
+  ShowModalWithDefault();
 }
 
 void Czmatrix::CreateControls()
@@ -161,17 +159,18 @@ ZmatGrid Czmatrix::ReadGrid() const
   return g;
 }
 
-void Czmatrix::FillGrid()
+void Czmatrix::Redraw(int parts)
 {
-  std::copy(zm.zmatorient, zm.zmatorient + 9, orient);
-  const ZmatGrid g = zmatgridfill(view.toprow);
-  for (int r = 0; r < kZmatGridRows; r++)
-    for (int f = 0; f < kZmatFields; f++)
-      if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(cellid(f, r)))) t->ChangeValue(wxString::FromUTF8(g[r][f]));
-}
-
-void Czmatrix::NumberRows()
-{
+  if (parts & kRedrawCells) {
+    const ZmatGrid g = zmatgridfill(view.toprow);
+    for (int r = 0; r < kZmatGridRows; r++)
+      for (int f = 0; f < kZmatFields; f++)
+        if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(cellid(f, r)))) t->ChangeValue(wxString::FromUTF8(g[r][f]));
+  }
+  if (parts & kRedrawOrientation) {
+    std::copy(zm.zmatorient, zm.zmatorient + 9, orient);
+    TransferDataToWindow();
+  }
   for (int r = 0; r < kZmatGridRows; r++) {
     const int atom = view.toprow + r + 1;
     auto* check = dynamic_cast<wxCheckBox*>(FindWindow(kIdCheck + r));
@@ -180,12 +179,6 @@ void Czmatrix::NumberRows()
     for (int f = 0; f < kZmatFields; f++) FindWindow(cellid(f, r))->Show(zmatfieldshown(atom, f));
   }
   Layout();
-}
-
-void Czmatrix::Refill()
-{
-  FillGrid();
-  NumberRows();
   Refresh();
 }
 
@@ -209,13 +202,8 @@ bool Czmatrix::GetGrid()
   const int rule = zmatorientrule(o);
   if (rule == 0) return false;
   std::copy(o, o + 9, zm.zmatorient);
-  if (rule == 2) {
-    // The fields show the vector and the normal that replaced the one typed.
-    std::copy(o, o + 9, orient);
-    TransferDataToWindow();
-    NumberRows();
-    Refresh();
-  }
+  // The fields show the vector and the normal that replaced the one typed.
+  if (rule == 2) Redraw(kRedrawOrientation);
   return zmatgridtake(g, view.toprow);
 }
 
@@ -224,8 +212,7 @@ void Czmatrix::OnSelectRow(wxCommandEvent& event)
   const int r = event.GetId() - kIdCheck;
   if (r < 0 || r >= kZmatGridRows) return;
   view.selrow = zmatselect(view, r);
-  NumberRows();
-  Refresh();
+  Redraw(0);
 }
 
 bool Czmatrix::ScrollUp()
@@ -246,30 +233,28 @@ bool Czmatrix::ScrollDown()
 
 void Czmatrix::OnScrollUp(wxSpinEvent&)
 {
-  if (ScrollUp()) Refill();
+  if (ScrollUp()) Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnScrollDown(wxSpinEvent&)
 {
-  if (ScrollDown()) Refill();
+  if (ScrollDown()) Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnInsert(wxCommandEvent&)
 {
   if (zm.nzmat >= zm.maxzmat && !zmatgrow()) return;
   if (!GetGrid() || !zmatinsert(view.toprow + view.selrow)) return;
-  Refill();
+  Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnDelete(wxCommandEvent&)
 {
   if (!GetGrid()) return;
   const int n = view.toprow + view.selrow;
-  char question[64];
-  std::snprintf(question, sizeof question, "Delete atom number %d?", n + 1);
-  if (!confirmed(question)) return;
+  if (!confirmed(strformat("Delete atom number %d?", n + 1))) return;
   zmatdelete(n);
-  Refill();
+  Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnClear(wxCommandEvent&)
@@ -278,7 +263,7 @@ void Czmatrix::OnClear(wxCommandEvent&)
   if (!confirmed("Are you absolutely sure you want to delete ALL Z-matrix elements?")) return;
   zmatclear();
   view.selrow = 0;
-  Refill();
+  Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnMoveUp(wxCommandEvent&)
@@ -286,13 +271,13 @@ void Czmatrix::OnMoveUp(wxCommandEvent&)
   const int n = view.toprow + view.selrow;
   if (!GetGrid() || n == 0 || n >= zm.nzmat) return;
   zmatswap(n - 1);
-  FillGrid();
+  Redraw(kRedrawCells);  // the rows as swapped, for the scroll to take
   // At the top edge the grid scrolls, so that the selection stays on the atom moved.
   if (view.selrow > 0)
     view.selrow--;
   else
     ScrollUp();
-  Refill();
+  Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnMoveDown(wxCommandEvent&)
@@ -300,12 +285,12 @@ void Czmatrix::OnMoveDown(wxCommandEvent&)
   const int n = view.toprow + view.selrow;
   if (!GetGrid() || n >= zm.nzmat - 1) return;
   zmatswap(n);
-  FillGrid();
+  Redraw(kRedrawCells);
   if (view.selrow < kZmatGridRows - 1)
     view.selrow++;
   else
     ScrollDown();
-  Refill();
+  Redraw(kRedrawCells);
 }
 
 void Czmatrix::OnDefaults(wxCommandEvent&)
@@ -323,16 +308,13 @@ void Czmatrix::OnRead(wxCommandEvent&)
   std::string path;
   // A file that does not read has been reported and leaves the Z-matrix as it was.
   if (SelectFile(0, kZmtPrompt[0], kZmtExt, kZmtDesc, path)) readzmt(path.c_str(), zm);
-  FillGrid();
-  TransferDataToWindow();
-  NumberRows();
-  Refresh();
+  Redraw(kRedrawCells | kRedrawOrientation);
 }
 
 void Czmatrix::OnWrite(wxCommandEvent&)
 {
   if (!GetGrid()) return;
-  Refill();
+  Redraw(kRedrawCells);
   std::string path;
   if (SelectFile(1, kZmtPrompt[1], kZmtExt, kZmtDesc, path)) writezmt(path.c_str(), zm);
 }
@@ -340,7 +322,7 @@ void Czmatrix::OnWrite(wxCommandEvent&)
 void Czmatrix::OnShow(wxCommandEvent&)
 {
   if (!GetGrid()) return;
-  Refill();
+  Redraw(kRedrawCells);
   if (!zmatconv()) return;
   char path[1024];
   if (!startpath(path, sizeof path, "ZMAT.KBD")) {

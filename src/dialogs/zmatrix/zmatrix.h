@@ -34,8 +34,8 @@ public:
   // Shows the listing file at path in its text window over parent (the dialog).
   using ListingShow = std::function<void(wxWindow* parent, const wxString& path)>;
 
-  // False when the dialog ends, as always, with Done (or could not be made).
-  bool RunDialog(wxWindow* parent, ListingShow show = {});
+  // Shows the dialog until Done; every command has acted on zm by then.
+  void RunDialog(wxWindow* parent, ListingShow show = {});
 
   const ZmatView& View() const { return view; }
 
@@ -53,10 +53,12 @@ private:
   // normal is zero (the message has been shown), or when the tables could not grow.
   bool GetGrid();
   ZmatGrid ReadGrid() const;
-  void FillGrid();
-  void NumberRows();
-  // The end of a command: the grid filled again, numbered and repainted.
-  void Refill();
+  // The one way the grid is drawn again: the text fields of its rows from zm
+  // (kRedrawCells) and the orientation fields from zm (kRedrawOrientation) when asked;
+  // then always each grid row's atom number, its check box set on the selected row, the
+  // fields its atom uses shown, the layout and the paint.
+  static constexpr int kRedrawCells = 1, kRedrawOrientation = 2;
+  void Redraw(int parts);
 
   void OnSelectRow(wxCommandEvent& event);
   void OnScrollUp(wxSpinEvent& event);

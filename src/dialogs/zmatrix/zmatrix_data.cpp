@@ -1,7 +1,7 @@
 #include "dialogs/zmatrix/zmatrix_data.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "core/cstrings.h"
 #include "dialogs/base/validators_data.h"
@@ -37,13 +37,6 @@ std::string fieldfault(int field, const std::string& text, int& ivalue, double& 
   if (isint(field)) return parseint(t, ivalue) ? "" : invalidmsg(text);
   if (!parsedouble(t, rvalue)) return invalidmsg(text);
   return realrangemsg(rvalue, -kZmatRealMax, kZmatRealMax);
-}
-
-std::string fmt(const char* format, auto value)
-{
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, value);
-  return buf;
 }
 
 }  // namespace
@@ -90,8 +83,14 @@ ZmatGrid zmatgridfill(int toprow)
     const int n = toprow + r;
     if (n < 0 || n >= zm.nzmat) continue;
     const ZmatRow& z = zm.zmatrow[n];
-    grid[r] = {z.label,           fmt("%d", z.type),    fmt("%d", z.bondatom), fmt("%f", z.dist),
-               fmt("%d", z.angatom), fmt("%f", z.angle), fmt("%d", z.dihatom), fmt("%f", z.dihed)};
+    grid[r] = {z.label,
+               strformat("%d", z.type),
+               strformat("%d", z.bondatom),
+               strformat("%f", z.dist),
+               strformat("%d", z.angatom),
+               strformat("%f", z.angle),
+               strformat("%d", z.dihatom),
+               strformat("%f", z.dihed)};
   }
   return grid;
 }
@@ -136,37 +135,6 @@ bool zmatgridtake(const ZmatGrid& grid, int toprow)
     z.dihed = rv[zfDihed];
   }
   return true;
-}
-
-bool zmatinsert(int n)
-{
-  if (zm.nzmat >= zm.maxzmat && !zmatgrow()) return false;
-  const int at = std::clamp(n, 0, zm.nzmat);
-  std::move_backward(zm.zmatrow.begin() + at, zm.zmatrow.begin() + zm.nzmat, zm.zmatrow.begin() + zm.nzmat + 1);
-  zm.zmatrow[at] = ZmatRow{};
-  setzmatlabel(zm.zmatrow[at].label, "XX");
-  zm.nzmat++;
-  return true;
-}
-
-void zmatdelete(int n)
-{
-  if (n < 0 || n >= zm.nzmat) return;
-  std::move(zm.zmatrow.begin() + n + 1, zm.zmatrow.begin() + zm.nzmat, zm.zmatrow.begin() + n);
-  zm.nzmat--;
-  zm.zmatrow[zm.nzmat] = ZmatRow{};
-}
-
-void zmatswap(int n)
-{
-  if (n < 0 || n + 1 >= zm.nzmat) return;
-  std::swap(zm.zmatrow[n], zm.zmatrow[n + 1]);
-}
-
-void zmatclear()
-{
-  std::fill(zm.zmatrow.begin(), zm.zmatrow.end(), ZmatRow{});
-  zm.nzmat = 0;
 }
 
 int zmatselect(const ZmatView& v, int r) { return std::max(0, std::min(r, zm.nzmat - v.toprow - 1)); }

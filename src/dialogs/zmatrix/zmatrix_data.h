@@ -1,6 +1,7 @@
 // The window-free half of the Z-matrix dialog "Construct Molecule from Z-matrix": the
 // texts of its grid of ten rows over the tool's Z-matrix table (zmatrix/zmatrix.h),
-// taking them back, and the row commands (insert, delete, move, scroll, select).
+// taking them back, and the grid's scrolling and selection (the row commands insert,
+// delete, move and clear are the table's own: zmatrix/zmatrix.h).
 //
 // The grid shows rows toprow .. toprow + 9 of zm; grid row r shows atom number
 // toprow + r + 1. Every function here works on the program-wide zm, as the dialog does.
@@ -49,18 +50,6 @@ std::string zmatgridfault(const ZmatGrid& grid, int toprow);
 // row: "XX", all numbers 0), the label through setzmatlabel. False when the tables could not grow (the
 // message has been shown); the rows above the one that needed the room are taken.
 bool zmatgridtake(const ZmatGrid& grid, int toprow);
-
-// Insert: a row "XX", all numbers 0, at index n (the rows from n move one place on),
-// or after the last row when n lies beyond the list. False when the tables are full
-// and cannot grow (the message has been shown); nothing inserted then.
-bool zmatinsert(int n);
-// Delete: row n removed, the rows after it one place back; nothing when there is none.
-void zmatdelete(int n);
-// Rows n and n + 1 swapped; nothing when n + 1 is not in the list.
-void zmatswap(int n);
-// Clear: no rows; the rows of the tables all zero again, so that rows a grid row
-// later brings into the list are empty.
-void zmatclear();
 
 // The grid's position over the list.
 struct ZmatView {

@@ -16,12 +16,11 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "support/turnmatrix.h"
 
 namespace vx::test {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Corners {
   std::vector<std::array<double, 3>> p;
@@ -37,12 +36,9 @@ Corners corners()
 // Right-handed turn of p about the unit axis (0 x, 1 y, 2 z) by deg degrees.
 std::array<double, 3> turned(std::array<double, 3> p, int axis, double deg)
 {
-  double c = std::cos(deg * kPi / 180), s = std::sin(deg * kPi / 180);
-  int a = (axis + 1) % 3, b = (axis + 2) % 3;
-  std::array<double, 3> q = p;
-  q[a] = c * p[a] - s * p[b];
-  q[b] = s * p[a] + c * p[b];
-  return q;
+  V3 unit{};
+  unit[axis] = 1;
+  return turnedby(rodrigues(unit, deg), p);
 }
 
 void expectTurned(const Corners& before, const Corners& after, int axis, double deg, const char* what)

@@ -1,4 +1,5 @@
 // View rotation, model rotation, initial rotation, alignment and the stereonet switch.
+#include <algorithm>
 #include <cmath>
 #include <array>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
+#include "support/turnmatrix.h"
 
 namespace vx {
 namespace {
@@ -21,20 +23,12 @@ class Rotate : public test::ModelTest {};
 
 double at(const double* m, int i, int j) { return m[(i - 1) + 3 * (j - 1)]; }
 
-// Numbers of the independent rotation: R = I + sin t K + (1 - cos t) K^2 for the unit
-// axis n (Rodrigues), with t in the program's degrees-to-radians.
+// The independent rotation (support/turnmatrix.h) about axis by deg of the program's
+// degrees (3.1415927 / 180), stored at r.
 void rodrigues(const double* axis, double deg, double* r)
 {
-  double len = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
-  double n[3] = {axis[0] / len, axis[1] / len, axis[2] / len};
-  double t = deg * 0.01745329277777778;
-  double k[9] = {0, n[2], -n[1], -n[2], 0, n[0], n[1], -n[0], 0};  // column by column
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) {
-      double k2 = 0;
-      for (int m = 0; m < 3; m++) k2 += k[i + 3 * m] * k[m + 3 * j];
-      r[i + 3 * j] = (i == j) + std::sin(t) * k[i + 3 * j] + (1 - std::cos(t)) * k2;
-    }
+  const test::M3 m = test::turnmatrix({axis[0], axis[1], axis[2]}, deg * 0.01745329277777778);
+  std::copy(m.begin(), m.end(), r);
 }
 
 TEST_F(Rotate, RotviewQuarterTurnAboutZ)

@@ -21,6 +21,7 @@
 #include "files/startup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/turnmatrix.h"
 
 namespace vx {
 namespace {
@@ -37,7 +38,6 @@ using Mat = std::array<double, 9>;  // column by column
 class Twins : public test::ModelTest {};
 
 constexpr double kTol = 1e-6;  // model units
-constexpr double kPi = 3.14159265358979323846;
 
 const Cell kCubic{1, 1, 1, 90, 90, 90};
 const Cell kOrtho{1.0, 1.3, 0.9, 90, 90, 90};
@@ -82,28 +82,12 @@ Point lawdir(const Law& l)
   return v;
 }
 
-// Rodrigues: turn by angle (degrees) about v; negated for a reflection law.
+// The law's turn (Rodrigues); negated for a reflection law (the mirror on the plane
+// normal to v is minus the half turn about v).
 Mat lawmat(const Law& l)
 {
-  Point v = lawdir(l);
-  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  for (double& c : v) c /= len;
-  double th = l.angle * kPi / 180.0, c = std::cos(th), s = std::sin(th);
-  Mat m{};
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) {
-      double kx = 0.0;  // cross-product matrix [v]x
-      if (i == 0 && j == 1) kx = -v[2];
-      if (i == 0 && j == 2) kx = v[1];
-      if (i == 1 && j == 0) kx = v[2];
-      if (i == 1 && j == 2) kx = -v[0];
-      if (i == 2 && j == 0) kx = -v[1];
-      if (i == 2 && j == 1) kx = v[0];
-      m[i + 3 * j] = (i == j ? c : 0.0) + s * kx + (1.0 - c) * v[i] * v[j];
-    }
-  if (l.kind == 1)
-    for (double& x : m) x = -x;
-  return m;
+  const Mat m = test::rodrigues(lawdir(l), l.angle);
+  return l.kind == 1 ? test::negated(m) : m;
 }
 
 // Each point of a has one point of b at the same place, and the counts agree.

@@ -27,12 +27,6 @@ namespace vx::test {
 
 namespace {
 
-std::string label(wxDialog* d, int id)
-{
-  wxWindow* w = d->FindWindow(id);
-  return w ? w->GetLabel().utf8_string() : "<no control>";
-}
-
 std::string choice(wxDialog* d, int id, int n)
 {
   auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));

@@ -17,8 +17,6 @@ namespace vx::test {
 
 namespace {
 
-wxRadioBox* radiobox(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 class AnaglyphDialog : public ::testing::Test {
 protected:
   void SetUp() override
@@ -42,9 +40,9 @@ TEST_F(AnaglyphDialog, OkStoresTheAngleAndTheColoursOfTheChoices)
     ModalScript script;
     script.expect("Anaglyph Settings", "", wxID_NONE, live([replot](wxDialog* d) {
       EXPECT_EQ(fieldtext(d, Canaglyph::kIdAngle), "3");
-      EXPECT_EQ(radiobox(d, Canaglyph::kIdPair)->GetSelection(), 0);
-      EXPECT_EQ(radiobox(d, Canaglyph::kIdBackground)->GetSelection(), 0);
-      EXPECT_EQ(radiobox(d, Canaglyph::kIdPair)->GetString(2), "Red/cyan");
+      EXPECT_EQ(radio(d, Canaglyph::kIdPair)->GetSelection(), 0);
+      EXPECT_EQ(radio(d, Canaglyph::kIdBackground)->GetSelection(), 0);
+      EXPECT_EQ(radio(d, Canaglyph::kIdPair)->GetString(2), "Red/cyan");
       type(d, Canaglyph::kIdAngle, "200");
       pick(d, Canaglyph::kIdPair, 1);
       pick(d, Canaglyph::kIdBackground, 1);

@@ -31,11 +31,6 @@ using D = Caxesunit;
 
 constexpr const char* kLocateQuestion = "Next click in graphics window will locate the crystal axes";
 
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
-int chosen(wxDialog* d, int id) { return dynamic_cast<wxChoice*>(d->FindWindow(id))->GetSelection(); }
-wxString fontlabel(wxDialog* d) { return dynamic_cast<wxStaticText*>(d->FindWindow(D::kIdFontLabel))->GetLabel(); }
-
 wxArrayString twofaces()
 {
   wxArrayString a;
@@ -151,11 +146,11 @@ TEST_F(AxesDialog, OkStoresTheControlsAndReturnsReplot)
       EXPECT_FALSE(ticked(d, D::kIdShow));
       EXPECT_TRUE(ticked(d, D::kIdInclude));
       EXPECT_TRUE(ticked(d, D::kIdReplot));
-      EXPECT_EQ(chosen(d, D::kIdPattern), 15);
+      EXPECT_EQ(selection(d, D::kIdPattern), 15);
       EXPECT_EQ(fieldtext(d, D::kColourIds.green), "20");
       EXPECT_EQ(fieldtext(d, D::kIdVertical), "-0.5");
       EXPECT_EQ(fieldtext(d, D::kIdLabelScale), "1.3");
-      EXPECT_EQ(fontlabel(d), "Monaco - 12 pt");
+      EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
       editall(d, c.labelscale);
       tick(d, D::kIdReplot, c.replot);
       click(d, wxID_OK);
@@ -228,7 +223,7 @@ TEST_F(AxesDialog, FontIsWrittenAtOnceAndSurvivesCancel)
     EXPECT_FALSE(run([&c](wxDialog* d) {
       editall(d, "2");
       click(d, D::kIdFont);
-      EXPECT_EQ(fontlabel(d), c.label);
+      EXPECT_EQ(label(d, D::kIdFontLabel), c.label);
       click(d, wxID_CANCEL);
     }, {{"axes", "", c.answer == wxID_OK ? wxID_NONE : wxID_CANCEL, c.answer == wxID_OK ? choose : nullptr}}));
     EXPECT_STREQ(cb.labfontname.c_str(), c.face);

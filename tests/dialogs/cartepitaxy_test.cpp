@@ -67,8 +67,6 @@ void cartmodel(int crystals)
   sb.nosave = 0;
 }
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-
 // The twelve fields: host face, host vector, guest face, guest vector.
 void typerelation(wxDialog* r, const std::vector<const char*>& v)
 {

@@ -23,6 +23,7 @@
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/crystal/topdat_data.h"
 #include "support/fixture.h"
+#include "support/turnmatrix.h"
 #include "dialogs/fakeview.h"
 
 namespace vx::test {
@@ -33,7 +34,6 @@ using Vec = std::array<double, 3>;
 using Mat = std::array<double, 9>;  // column by column
 
 constexpr const char* kZero = "Indices cannot all be zero";
-constexpr double kPi = 3.14159265358979323846;
 const std::string kCubic = std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym";
 
 class CartRecords : public CartModelTest {};
@@ -296,22 +296,6 @@ TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
 
 namespace {
 
-// Rodrigues: turn by deg degrees about v; negated for a reflection (the mirror on the
-// plane normal to v is minus the half turn about v).
-Mat rodrigues(Vec v, double deg, bool reflection)
-{
-  double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  for (double& c : v) c /= len;
-  double th = deg * kPi / 180.0, c = std::cos(th), s = std::sin(th);
-  const double kx[9] = {0, v[2], -v[1], -v[2], 0, v[0], v[1], -v[0], 0};  // [v]x, column by column
-  Mat m{};
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) m[i + 3 * j] = (i == j ? c : 0.0) + s * kx[i + 3 * j] + (1.0 - c) * v[i] * v[j];
-  if (reflection)
-    for (double& x : m) x = -x;
-  return m;
-}
-
 Vec corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
 
 Vec times(const Mat& m, const Vec& x)
@@ -395,7 +379,8 @@ TEST_F(CartRecords, TwinOperatorsTurnTheCubeByTheirMatrix)
     int c1 = cb.cornlast(1);
     ASSERT_EQ(c1, 8);
     ASSERT_GE(cb.cornlast(2), 2 * c1);  // the intercrystal edges' corners follow the individual's
-    Mat m = rodrigues(r.typed, r.angle, r.position == 0);
+    // A reflection is minus the half turn about the plane's normal.
+    Mat m = r.position == 0 ? negated(rodrigues(r.typed, r.angle)) : rodrigues(r.typed, r.angle);
     for (int k = 1; k <= c1; k++)
       EXPECT_TRUE(same(corner(c1 + k), times(m, corner(k)))) << "corner " << k;
   }

@@ -44,9 +44,6 @@ void cartmodel()
   sb.nosave = 0;
 }
 
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 void typevec(wxDialog* d, const int (&ids)[3], const char* x, const char* y, const char* z)
 {
   type(d, ids[0], x);

@@ -30,12 +30,6 @@ namespace vx::test {
 
 namespace {
 
-std::string label(wxDialog* d, int id)
-{
-  wxWindow* w = d->FindWindow(id);
-  return w ? w->GetLabel().utf8_string() : "<no control>";
-}
-
 // A message box titled caption whose text holds every one of the parts, answered OK.
 void refusal(ModalScript& s, const char* caption, std::vector<std::string> parts)
 {

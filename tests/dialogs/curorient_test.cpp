@@ -17,12 +17,6 @@
 
 namespace vx::test {
 
-namespace {
-
-std::string label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel().utf8_string(); }
-
-}  // namespace
-
 TEST(CurorientDialog, ShowsCrystalOneAndChangesNothing)
 {
   clearmodel();

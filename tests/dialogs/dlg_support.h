@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -98,6 +102,86 @@ inline wxString fieldtext(wxDialog* dlg, int id)
 {
   auto* t = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(id));
   return t ? t->GetValue() : wxString("<no field>");
+}
+
+// --- reading the controls -------------------------------------------------------------
+
+// Control id as a T; a failure names the id when there is none of that kind.
+template <class T>
+T* control(wxDialog* dlg, int id)
+{
+  T* c = dynamic_cast<T*>(dlg->FindWindow(id));
+  EXPECT_NE(c, nullptr) << "no control of the kind asked for with id " << id;
+  return c;
+}
+
+// The text a control shows: a static text's, a button's or a box's label.
+inline wxString label(wxDialog* dlg, int id)
+{
+  wxWindow* w = dlg->FindWindow(id);
+  return w ? w->GetLabel() : wxString("<no control>");
+}
+
+inline wxRadioBox* radio(wxDialog* dlg, int id) { return control<wxRadioBox>(dlg, id); }
+inline wxCheckBox* checkbox(wxDialog* dlg, int id) { return control<wxCheckBox>(dlg, id); }
+
+// The item picked in the radio box, choice or list id (wxNOT_FOUND for none).
+inline int selection(wxDialog* dlg, int id)
+{
+  wxWindow* w = dlg->FindWindow(id);
+  if (auto* r = dynamic_cast<wxRadioBox*>(w)) return r->GetSelection();
+  if (auto* c = dynamic_cast<wxChoice*>(w)) return c->GetSelection();
+  if (auto* l = dynamic_cast<wxListBox*>(w)) return l->GetSelection();
+  ADD_FAILURE() << "control " << id << " is no radio box, choice or list";
+  return wxNOT_FOUND;
+}
+
+// Whether the check box or radio button id is ticked.
+inline bool ticked(wxDialog* dlg, int id)
+{
+  wxWindow* w = dlg->FindWindow(id);
+  if (auto* c = dynamic_cast<wxCheckBox*>(w)) return c->GetValue();
+  if (auto* r = dynamic_cast<wxRadioButton*>(w)) return r->GetValue();
+  ADD_FAILURE() << "control " << id << " is no check box or radio button";
+  return false;
+}
+
+// Ticks or clears the check box id (no event: the dialog reads it when it takes its fields).
+inline void tick(wxDialog* dlg, int id, bool on)
+{
+  if (wxCheckBox* c = checkbox(dlg, id)) c->SetValue(on);
+}
+
+// The dialog's list: the one list box among its controls (a failure when there is
+// none or more than one).
+inline wxListBox* listof(wxDialog* dlg)
+{
+  std::vector<wxListBox*> found;
+  std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+    for (wxWindow* child : w->GetChildren()) {
+      if (auto* l = dynamic_cast<wxListBox*>(child)) found.push_back(l);
+      walk(child);
+    }
+  };
+  walk(dlg);
+  EXPECT_EQ(found.size(), 1u) << "dialog \"" << dlg->GetTitle().utf8_string() << "\" has " << found.size()
+                              << " lists";
+  return found.empty() ? nullptr : found.front();
+}
+
+// A double click on the dialog's list as the toolkit sends it, on line `line` (picked
+// first) or, without one, on the line picked already.
+inline void doubleclick(wxDialog* dlg, int line = -1)
+{
+  wxListBox* list = listof(dlg);
+  ASSERT_NE(list, nullptr);
+  wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, list->GetId());
+  ev.SetEventObject(list);
+  if (line >= 0) {
+    list->SetSelection(line);
+    ev.SetInt(line);
+  }
+  list->GetEventHandler()->ProcessEvent(ev);
 }
 
 }  // namespace vx::test

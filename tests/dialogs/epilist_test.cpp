@@ -86,8 +86,6 @@ void model(int crystals)
   sb.nosave = 0;
 }
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 bool enabled(wxDialog* d, int id) { return d->FindWindow(id)->IsEnabled(); }
 
 int typepos(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(); }
@@ -410,10 +408,7 @@ TEST(EpiListDialog, DoubleClickRevisesTheGuestAndHelpShowsThePages)
   std::vector<wxString> pages;
   SetHelpDisplay([&pages](const wxString& page) { pages.push_back(page); });
   runlist([](wxDialog* d) {
-    listof(d)->SetSelection(2);
-    wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
-    dbl.SetEventObject(listof(d));
-    listof(d)->GetEventHandler()->ProcessEvent(dbl);
+    doubleclick(d, 2);
     EXPECT_EQ(listof(d)->GetSelection(), 2);
     click(d, kIdHelp);
     click(d, wxID_CANCEL);

@@ -48,10 +48,6 @@ constexpr int kDist = Cfacecurs::kIdDist, kRecalc = Cfacecurs::kIdRecalc, kFill 
 constexpr int kRed = Cfacecurs::kColourIds.red, kGreen = Cfacecurs::kColourIds.green,
               kBlue = Cfacecurs::kColourIds.blue;
 
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
 void choosekind(wxDialog* d, int kind) { dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->SetSelection(kind); }
 
 class FaceCursor : public ::testing::Test {

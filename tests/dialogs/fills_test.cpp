@@ -59,9 +59,6 @@ int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after
   return dlg.RunDialog(nullptr);
 }
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-
 }  // namespace
 
 TEST(FillsDialog, AddThenCancelKeepsTheTableButSetsTheColourMode)

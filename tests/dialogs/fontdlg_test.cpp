@@ -27,7 +27,6 @@ constexpr int kSizes = Cmacfntdlg::kIdSize, kFaces = Cmacfntdlg::kIdFaces;
 
 wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSizes)); }
 wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kFaces)); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
 
 class FontDlgTest : public ::testing::Test {
 protected:

@@ -55,8 +55,6 @@ protected:
   }
 };
 
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 }  // namespace
 
 TEST_F(GprintDialog, OkStoresWhatTheControlsShow)

@@ -70,7 +70,6 @@ void fiveforms()
   sb.nosave = 0;
 }
 
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 bool shown(wxDialog* d, int id) { return d->FindWindow(id)->IsShown(); }
 
 // Runs dialog `run` expecting its window titled `title` with the user's actions,
@@ -102,8 +101,6 @@ int rconst(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> boxes 
   return drive("Forms List for Growth Rate Constants", [&] { return dlg.RunDialog(nullptr); }, std::move(act),
                std::move(boxes));
 }
-
-wxListBox* list(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
 
 }  // namespace
 
@@ -293,13 +290,13 @@ TEST(RateConstantsList, ReviseOpensTheConstantsWhoseOkSurvivesTheListsCancel)
   cb.zonegrowth = 1;
   cb.curitem = 2;
   EXPECT_EQ(rconst([](wxDialog* d) {
-              ASSERT_EQ(list(d)->GetCount(), 5u);
-              EXPECT_EQ(list(d)->GetString(3), "   4        4     0     0       2");
-              EXPECT_EQ(list(d)->GetSelection(), 2);
-              list(d)->SetSelection(3);
+              ASSERT_EQ(listof(d)->GetCount(), 5u);
+              EXPECT_EQ(listof(d)->GetString(3), "   4        4     0     0       2");
+              EXPECT_EQ(listof(d)->GetSelection(), 2);
+              listof(d)->SetSelection(3);
               click(d, kRevise);
               // The editor stepped on to form 5: the list follows it.
-              EXPECT_EQ(list(d)->GetSelection(), 4);
+              EXPECT_EQ(listof(d)->GetSelection(), 4);
               click(d, wxID_CANCEL);
             }, {{kConstants, "", wxID_NONE, live([](wxDialog* d) {
                    EXPECT_EQ(label(d, kCaption), "Form no. 4 - (4 0 0)");
@@ -318,16 +315,12 @@ TEST(RateConstantsList, DoubleClickOpensTheIntervalsAndTheLinearLawNothing)
   fiveforms();
   cb.zonegrowth = 2;
   EXPECT_EQ(rconst([](wxDialog* d) {
-              list(d)->SetSelection(1);
-              wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, kList);
-              ev.SetEventObject(list(d));
-              ev.SetInt(1);
-              list(d)->GetEventHandler()->ProcessEvent(ev);
-              EXPECT_EQ(list(d)->GetSelection(), 1);
+              doubleclick(d, 1);
+              EXPECT_EQ(listof(d)->GetSelection(), 1);
               cb.zonegrowth = 0;  // the linear law: Revise opens nothing
-              list(d)->SetSelection(0);
+              listof(d)->SetSelection(0);
               click(d, kRevise);
-              EXPECT_EQ(list(d)->GetSelection(), 0);
+              EXPECT_EQ(listof(d)->GetSelection(), 0);
               click(d, wxID_OK);
             }, {{kIntervals, "", wxID_NONE, live([](wxDialog* d) {
                    EXPECT_EQ(label(d, kCaption), "Form no. 2 - (2 0 0)");
@@ -347,7 +340,7 @@ TEST(RateConstantsList, ASelectionLeftBeyondTheEndSelectsTheFirstRow)
     fiveforms();
     cb.curitem = item;
     EXPECT_EQ(rconst([](wxDialog* d) {
-                EXPECT_EQ(list(d)->GetSelection(), 0);
+                EXPECT_EQ(listof(d)->GetSelection(), 0);
                 click(d, wxID_OK);
               }),
               1);

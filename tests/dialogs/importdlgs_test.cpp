@@ -49,7 +49,6 @@ protected:
 };
 
 wxChoice* formats(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kFormat)); }
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
 wxRadioBox* symbox(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kSym)); }
 
 int runchooser(std::function<void(wxDialog*)> act)
@@ -74,16 +73,6 @@ int runsets(std::function<void(wxDialog*)> act)
   ModalScript script;
   script.expect("Data Sets in Import File", "", wxID_NONE, live(std::move(act)));
   return dlg.RunDialog(nullptr);
-}
-
-void doubleclick(wxDialog* d, int item)
-{
-  wxListBox* list = listof(d);
-  list->SetSelection(item);
-  wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
-  dbl.SetEventObject(list);
-  dbl.SetInt(item);
-  list->GetEventHandler()->ProcessEvent(dbl);
 }
 
 // Three data sets of a file, as a reader stores them.

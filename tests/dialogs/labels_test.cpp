@@ -27,10 +27,6 @@ namespace {
 
 using D = Clabels;
 
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-wxString fontlabel(wxDialog* d) { return dynamic_cast<wxStaticText*>(d->FindWindow(D::kIdFontLabel))->GetLabel(); }
-
 wxArrayString twofaces()
 {
   wxArrayString a;
@@ -78,7 +74,7 @@ TEST_F(LabelsDialog, OkStoresTheControlsAndReturnsReplot)
     EXPECT_EQ(run([replot](wxDialog* d) {
       EXPECT_EQ(radio(d, D::kIdShow)->GetSelection(), 1);
       EXPECT_EQ(fieldtext(d, D::kFrontIds.green), "20");
-      EXPECT_EQ(fontlabel(d), "Monaco - 12 pt");
+      EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
       tick(d, D::kIdReplot, replot);
       tick(d, D::kIdBackFaces, true);
       tick(d, D::kIdParen, true);
@@ -141,7 +137,7 @@ TEST_F(LabelsDialog, FontSurvivesCancelTheRestDoesNot)
     radio(d, D::kIdShow)->SetSelection(0);
     type(d, D::kFrontIds.red, "99");
     click(d, D::kIdFont);
-    EXPECT_EQ(fontlabel(d), "Beta Mono - 16 pt");
+    EXPECT_EQ(label(d, D::kIdFontLabel), "Beta Mono - 16 pt");
     click(d, wxID_CANCEL);
   }, {{"labels", "", wxID_NONE, live([](wxDialog* f) {
          pick(f, Cmacfntdlg::kIdFaces, 1);
@@ -160,7 +156,7 @@ TEST_F(LabelsDialog, FontDialogCancelledKeepsTheFont)
 {
   EXPECT_FALSE(run([](wxDialog* d) {
     click(d, D::kIdFont);
-    EXPECT_EQ(fontlabel(d), "Monaco - 12 pt");
+    EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
     click(d, wxID_CANCEL);
   }, {{"labels", "", wxID_CANCEL}}));
   EXPECT_STREQ(cb.labfontname.c_str(), "Monaco");

@@ -67,15 +67,6 @@ private:
   }
 };
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-
-void doubleclick(wxDialog* d)
-{
-  wxCommandEvent ev(wxEVT_LISTBOX_DCLICK, kList);
-  ev.SetEventObject(listof(d));
-  listof(d)->GetEventHandler()->ProcessEvent(ev);
-}
-
 void select(wxDialog* d, int line)
 {
   listof(d)->SetSelection(line);
@@ -96,7 +87,7 @@ TEST(Listdialog, ActionsReachTheOpenerWithTheSelectedLine)
   } cases[] = {
       {"add", [](wxDialog* d) { click(d, kAdd); }, {"add"}, {"alpha", "beta", "gamma", "new"}, 3},
       {"revise", [](wxDialog* d) { click(d, kRevise); }, {"revise 1"}, {"alpha", "beta", "gamma"}, 1},
-      {"double-click", doubleclick, {"revise 1"}, {"alpha", "beta", "gamma"}, 1},
+      {"double-click", [](wxDialog* d) { doubleclick(d); }, {"revise 1"}, {"alpha", "beta", "gamma"}, 1},
       {"delete", [](wxDialog* d) { click(d, kDelete); }, {"delete 1"}, {"alpha", "gamma"}, 1},
   };
   for (const Case& c : cases) {
@@ -129,7 +120,7 @@ TEST(Listdialog, AFieldThatDoesNotReadRefusesEveryListAction)
   const std::function<void(wxDialog*)> actions[] = {
       [](wxDialog* d) { click(d, kAdd); },
       [](wxDialog* d) { click(d, kRevise); },
-      doubleclick,
+      [](wxDialog* d) { doubleclick(d); },
       [](wxDialog* d) { click(d, kDelete); },
   };
   for (const auto& act : actions) {

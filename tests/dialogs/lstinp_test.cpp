@@ -14,13 +14,6 @@ namespace vx::test {
 
 namespace {
 
-wxCheckBox* box(wxDialog* d, int id)
-{
-  auto* b = dynamic_cast<wxCheckBox*>(d->FindWindow(id));
-  EXPECT_NE(b, nullptr) << "no check box " << id;
-  return b;
-}
-
 struct Ticks {
   bool detail, angles;
 };
@@ -35,8 +28,8 @@ bool run(Ticks before, Ticks ticks, int end)
   Clstinp dlg;
   ModalScript script;
   script.expect("List Input", "", wxID_NONE, live([&](wxDialog* d) {
-                  wxCheckBox* detail = box(d, Clstinp::kIdDetail);
-                  wxCheckBox* angles = box(d, Clstinp::kIdAngles);
+                  wxCheckBox* detail = checkbox(d, Clstinp::kIdDetail);
+                  wxCheckBox* angles = checkbox(d, Clstinp::kIdAngles);
                   if (!detail || !angles) return;
                   EXPECT_EQ(detail->GetLabel(), "List detailed information on faces, corners and edges");
                   EXPECT_EQ(angles->GetLabel(), "List angles between edges in faces");

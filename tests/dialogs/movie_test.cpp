@@ -34,7 +34,6 @@ struct Call {
   int bits;
 };
 
-int selection(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id))->GetSelection(); }
 wxSpinCtrl* spin(wxDialog* d) { return dynamic_cast<wxSpinCtrl*>(d->FindWindow(kFps)); }
 
 class MovieDialog : public ::testing::Test {

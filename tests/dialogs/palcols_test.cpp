@@ -30,9 +30,6 @@ void scriptedpicker(wxWindow*, const wxString& prompt, const qd::RGBColor& in, q
   out = pickcancel ? in : pickedout;
 }
 
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-bool on(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
-
 class PalcolsTest : public ::testing::Test {
 protected:
   void SetUp() override
@@ -60,12 +57,12 @@ TEST_F(PalcolsTest, OpensOnTheCustomEntryHoldingTheIncomingColour)
 {
   cb.palette[1][5] = {1, 2, 3};  // the second palette is never shown
   EXPECT_TRUE(run([](wxDialog* d) {
-    EXPECT_TRUE(on(d, Cpalcols::kIdRadio + 0));
+    EXPECT_TRUE(ticked(d, Cpalcols::kIdRadio + 0));
     EXPECT_EQ(label(d, Cpalcols::kIdRadio), "255   0 128");
     EXPECT_EQ(label(d, Cpalcols::kIdRadio + 1), "  0   0   0");
     EXPECT_EQ(label(d, Cpalcols::kIdRadio + 6), "255 255   0");
     EXPECT_EQ(label(d, Cpalcols::kIdRadio + 16), "  0 255 128");
-    for (int k = 1; k <= 16; k++) EXPECT_FALSE(on(d, Cpalcols::kIdRadio + 0 + k)) << k;
+    for (int k = 1; k <= 16; k++) EXPECT_FALSE(ticked(d, Cpalcols::kIdRadio + 0 + k)) << k;
     // Four entries a line, each button under its swatch: entry 6 is the second of
     // the second line.
     wxRect r5 = d->FindWindow(Cpalcols::kIdRadio + 5)->GetRect(), r6 = d->FindWindow(Cpalcols::kIdRadio + 6)->GetRect();
@@ -88,9 +85,9 @@ TEST_F(PalcolsTest, PaletteEntryIsTheAnswerWhateverTheCustomColour)
   pickedout = {0x1234, 0x5678, 0x9abc};
   EXPECT_TRUE(run([](wxDialog* d) {
     pick(d, Cpalcols::kIdRadio + 6);
-    EXPECT_FALSE(on(d, Cpalcols::kIdRadio + 0));
+    EXPECT_FALSE(ticked(d, Cpalcols::kIdRadio + 0));
     click(d, Cpalcols::kIdCustom);  // a custom colour set afterwards does not change the choice
-    EXPECT_TRUE(on(d, Cpalcols::kIdRadio + 6));
+    EXPECT_TRUE(ticked(d, Cpalcols::kIdRadio + 6));
     click(d, wxID_OK);
   }));
   EXPECT_EQ(sb.pickcolor, rgbpack(255, 255, 0));

@@ -27,8 +27,6 @@ constexpr int kSizeAcross = Cpenplot::kIdSizeAcross, kSizeDown = Cpenplot::kIdSi
               kOffAcross = Cpenplot::kIdOffAcross, kOffDown = Cpenplot::kIdOffDown;
 constexpr int kFields[4] = {kSizeAcross, kSizeDown, kOffAcross, kOffDown};
 
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 void expectfields(wxDialog* d, std::initializer_list<const char*> texts)
 {
   int k = 0;

@@ -24,8 +24,6 @@ constexpr int kPlotter = Cppset::kIdPlotter, kGetData = Cppset::kIdGetData, kNam
 constexpr int kPenMode = Cppset::kIdPenMode, kPen = Cppset::kIdPen, kBorder = Cppset::kIdBorder,
               kSpeed = Cppset::kIdSpeed;
 
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 class PenPlotterSettingsDialog : public ::testing::Test {
 protected:
   void SetUp() override

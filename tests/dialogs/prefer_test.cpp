@@ -44,12 +44,6 @@ protected:
   }
 };
 
-bool ticked(wxDialog* d, int id)
-{
-  auto* c = dynamic_cast<wxCheckBox*>(d->FindWindow(id));
-  return c && c->GetValue();
-}
-
 }  // namespace
 
 TEST_F(PreferDialog, CentimetresShowAtOnceAndOkStoresInInches)

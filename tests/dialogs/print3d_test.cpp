@@ -21,7 +21,6 @@ namespace vx::test {
 
 namespace {
 
-wxCheckBox* box(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id)); }
 wxRadioBox* types(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(CPrint3D::kIdType)); }
 
 class Print3dDialog : public ::testing::Test {
@@ -70,12 +69,12 @@ TEST_F(Print3dDialog, OpensOnTheSettingsAndOkWritesTheChosenType)
     EXPECT_EQ(types(d)->GetString(1), "Wavefront (.obj)");
     EXPECT_EQ(fieldtext(d, CPrint3D::kIdScale), "25");
     EXPECT_EQ(d->FindWindow(CPrint3D::kIdScaleLabel)->GetLabel(), "Scale factor:");
-    EXPECT_FALSE(box(d, CPrint3D::kIdApply)->GetValue());
-    EXPECT_TRUE(box(d, CPrint3D::kIdSepStl)->GetValue());
-    EXPECT_FALSE(box(d, CPrint3D::kIdSepObj)->GetValue());
-    EXPECT_EQ(box(d, CPrint3D::kIdSepObj)->GetLabel(), "Separate objects/colors for .obj");
-    box(d, CPrint3D::kIdSepObj)->SetValue(true);
-    box(d, CPrint3D::kIdSepStl)->SetValue(false);
+    EXPECT_FALSE(checkbox(d, CPrint3D::kIdApply)->GetValue());
+    EXPECT_TRUE(checkbox(d, CPrint3D::kIdSepStl)->GetValue());
+    EXPECT_FALSE(checkbox(d, CPrint3D::kIdSepObj)->GetValue());
+    EXPECT_EQ(checkbox(d, CPrint3D::kIdSepObj)->GetLabel(), "Separate objects/colors for .obj");
+    checkbox(d, CPrint3D::kIdSepObj)->SetValue(true);
+    checkbox(d, CPrint3D::kIdSepStl)->SetValue(false);
     type(d, CPrint3D::kIdScale, "2.5");
     click(d, wxID_OK);
   }));
@@ -91,7 +90,7 @@ TEST_F(Print3dDialog, OpensOnTheSettingsAndOkWritesTheChosenType)
   EXPECT_TRUE(run([](wxDialog* d) {
     EXPECT_EQ(fieldtext(d, CPrint3D::kIdScale), "2.5");
     types(d)->SetSelection(0);
-    box(d, CPrint3D::kIdApply)->SetValue(true);
+    checkbox(d, CPrint3D::kIdApply)->SetValue(true);
     click(d, wxID_OK);
   }));
   ASSERT_EQ(calls.size(), 1u);
@@ -115,7 +114,7 @@ TEST_F(Print3dDialog, RefusedScaleKeepsTheDialogOpen)
     SetUp();
     const auto before = cbsnapshot();
     EXPECT_FALSE(run([&c](wxDialog* d) {
-      box(d, CPrint3D::kIdApply)->SetValue(true);
+      checkbox(d, CPrint3D::kIdApply)->SetValue(true);
       type(d, CPrint3D::kIdScale, c.text);
       click(d, wxID_OK);
       EXPECT_TRUE(d->IsModal());
@@ -133,7 +132,7 @@ TEST_F(Print3dDialog, CancelAndEscapeStoreAndWriteNothing)
     const auto before = cbsnapshot();
     EXPECT_FALSE(run([esc](wxDialog* d) {
       types(d)->SetSelection(0);
-      box(d, CPrint3D::kIdApply)->SetValue(true);
+      checkbox(d, CPrint3D::kIdApply)->SetValue(true);
       type(d, CPrint3D::kIdScale, "3");
       if (esc)
         escape(d);

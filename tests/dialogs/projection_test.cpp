@@ -22,9 +22,6 @@ namespace vx::test {
 
 namespace {
 
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
-
 class ProjectionDialogs : public ::testing::Test {
 protected:
   void SetUp() override

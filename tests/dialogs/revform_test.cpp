@@ -61,8 +61,6 @@ void threeforms()
   sb.nosave = 0;
 }
 
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-
 // Runs the dialog with the user's actions; the boxes those actions open are
 // expected in order.
 int runform(int form, int adding, std::function<void(wxDialog*)> act, std::vector<ExpectedModal> boxes = {})
@@ -232,8 +230,6 @@ int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after
   return dlg.RunDialog(nullptr);
 }
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-
 }  // namespace
 
 TEST(FormsListDialog, LinesAddAndCancelAndDelete)
@@ -372,9 +368,7 @@ TEST(FormsListDialog, EmptyCrystalRevisesAndDeletesNothingButAdds)
     EXPECT_EQ(listof(d)->GetCount(), 0u);
     click(d, kRevise);  // no dialog, no question
     click(d, kDelete);
-    wxCommandEvent dbl(wxEVT_LISTBOX_DCLICK, kList);
-    dbl.SetEventObject(listof(d));
-    listof(d)->GetEventHandler()->ProcessEvent(dbl);
+    doubleclick(d);
     click(d, kAdd);
     ASSERT_EQ(listof(d)->GetCount(), 1u);
     EXPECT_EQ(listof(d)->GetSelection(), 0);

@@ -26,8 +26,6 @@ using D = Cscgrid;
 constexpr const char* kNumber = "Error retrieving number from input box";
 constexpr const char* kInteger = "Error retrieving integer from input box";
 
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-
 class ScgridDialog : public ::testing::Test {
 protected:
   void SetUp() override

@@ -31,9 +31,6 @@ constexpr int kEdges = Cshading::kIdEdges, kRed = Cshading::kColourIds.red, kGre
               kSelect = Cshading::kColourIds.select;
 constexpr int kIndividual = Cshading::kIdIndividual, kMore = Cshading::kIdMoreColors, kZones = Cshading::kIdZones;
 
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
-
 class ShadingDialog : public ::testing::Test {
 protected:
   void SetUp() override

@@ -30,9 +30,6 @@ const char* const kEpitaxyQuestion =
     "There is currently at least one epitaxial crystal - these will be DELETED if you proceed with Donnay-Harker "
     "morphology - do you want to proceed";
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-bool chosen(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id))->GetValue(); }
-
 // The list line of a number ("14:b3") as the list shows it.
 int lineof(wxDialog* d, const char* number)
 {
@@ -114,7 +111,7 @@ TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
         // "14:B2" finds the line of 14:b2 whatever the case.
         EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
         EXPECT_EQ(listof(d)->GetString(listof(d)->GetSelection()), "14:b2      P 1 21/n 1    -P 2yn");
-        EXPECT_TRUE(chosen(d, kKindHm));
+        EXPECT_TRUE(ticked(d, kKindHm));
         pick(d, kKindHall);
         b3 = lineof(d, "14:b3");
         ASSERT_GT(b3, 0);
@@ -123,8 +120,8 @@ TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
         EXPECT_EQ(fieldtext(d, kNumber), "14:b3");
         EXPECT_EQ(fieldtext(d, kHm), "P 1 21/a 1");
         EXPECT_EQ(fieldtext(d, kHall), "-P 2yab");
-        EXPECT_TRUE(chosen(d, kKindHall));
-        EXPECT_FALSE(chosen(d, kKindHm));
+        EXPECT_TRUE(ticked(d, kKindHall));
+        EXPECT_FALSE(ticked(d, kKindHm));
         click(d, wxID_OK);
       },
       {{"", kFormsQuestion, wxID_OK}}));

@@ -58,9 +58,7 @@ int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after
   return dlg.RunDialog(nullptr);
 }
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
 wxCheckBox* randomof(wxDialog* d) { return dynamic_cast<wxCheckBox*>(d->FindWindow(kRandom)); }
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
 
 }  // namespace
 

@@ -31,8 +31,6 @@ constexpr int kThickness = Csym3d::kIdThickness, kOpacity = Csym3d::kIdOpacity, 
 constexpr int kOutline = Csym3d::kIdOutline, kAxScale = Csym3d::kIdAxScale, kMirScale = Csym3d::kIdMirScale,
               kSymSize = Csym3d::kIdSymSize, kXtlScale = Csym3d::kIdXtlScale;
 
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 class Sym3dDialog : public ::testing::Test {
 protected:
   void SetUp() override

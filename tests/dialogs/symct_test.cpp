@@ -40,8 +40,6 @@ wxString choose(wxFileDialog& dlg)
   return chosen;
 }
 
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-
 class SymctTest : public ::testing::Test {
 protected:
   void SetUp() override

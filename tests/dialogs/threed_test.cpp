@@ -34,10 +34,6 @@ constexpr int kRed = Cthreed::kMainIds.red, kGreen = Cthreed::kMainIds.green, kB
               kPerCrystal = Cthreed::kIdPerCrystal, kMore = Cthreed::kIdMoreColours;
 constexpr int kLightX = Cthreed::kIdLightX, kLightY = Cthreed::kIdLightY, kLightZ = Cthreed::kIdLightZ;
 
-void tick(wxDialog* d, int id, bool on) { dynamic_cast<wxCheckBox*>(d->FindWindow(id))->SetValue(on); }
-bool ticked(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id))->GetValue(); }
-wxRadioBox* radio(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-
 class ThreedDialog : public ::testing::Test {
 protected:
   void SetUp() override

@@ -43,9 +43,6 @@ void emptymodel()
   sb.nosave = 0;
 }
 
-wxListBox* listof(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kList)); }
-wxString label(wxDialog* d, int id) { return d->FindWindow(id)->GetLabel(); }
-
 int runtwins(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {},
              std::vector<ExpectedModal> before = {})
 {

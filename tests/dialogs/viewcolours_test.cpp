@@ -26,8 +26,6 @@ namespace vx::test {
 
 namespace {
 
-wxCheckBox* checkbox(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id)); }
-
 void settle()
 {
   for (int i = 0; i < 20; i++) {

@@ -30,8 +30,6 @@ namespace {
 
 constexpr ColourRowIds kRgb = Cvrml::kColourIds;
 
-wxCheckBox* box(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id)); }
-
 // Lets the toolkit deliver the pending paints; the swatch's colour as last painted.
 int swatch(wxDialog* d)
 {
@@ -86,10 +84,10 @@ protected:
 TEST_F(VrmlDialog, OpensOnTheSettingsAndOkWritesOnce)
 {
   EXPECT_TRUE(run([](wxDialog* d) {
-    EXPECT_TRUE(box(d, Cvrml::kIdEdges)->GetValue());
-    EXPECT_FALSE(box(d, Cvrml::kIdFaces)->GetValue());
-    EXPECT_TRUE(box(d, Cvrml::kIdFills)->GetValue());
-    EXPECT_TRUE(box(d, Cvrml::kIdTransp)->GetValue());
+    EXPECT_TRUE(checkbox(d, Cvrml::kIdEdges)->GetValue());
+    EXPECT_FALSE(checkbox(d, Cvrml::kIdFaces)->GetValue());
+    EXPECT_TRUE(checkbox(d, Cvrml::kIdFills)->GetValue());
+    EXPECT_TRUE(checkbox(d, Cvrml::kIdTransp)->GetValue());
     auto* edgetype = dynamic_cast<wxRadioBox*>(d->FindWindow(Cvrml::kIdEdgeType));
     ASSERT_NE(edgetype, nullptr);
     EXPECT_EQ(edgetype->GetSelection(), 1);
@@ -103,8 +101,8 @@ TEST_F(VrmlDialog, OpensOnTheSettingsAndOkWritesOnce)
     EXPECT_EQ(d->FindWindow(Cvrml::kIdRadiusLabel)->GetLabel(), "radius:");
 
     edgetype->SetSelection(0);
-    box(d, Cvrml::kIdFaces)->SetValue(true);
-    box(d, Cvrml::kIdTransp)->SetValue(false);
+    checkbox(d, Cvrml::kIdFaces)->SetValue(true);
+    checkbox(d, Cvrml::kIdTransp)->SetValue(false);
     type(d, Cvrml::kIdOpacity, "0.75");
     type(d, Cvrml::kIdRadius, "0.1");
     type(d, kRgb.blue, "255");
@@ -150,7 +148,7 @@ TEST_F(VrmlDialog, CancelStoresAndWritesNothing)
 {
   const auto before = cbsnapshot();
   EXPECT_FALSE(run([](wxDialog* d) {
-    box(d, Cvrml::kIdEdges)->SetValue(false);
+    checkbox(d, Cvrml::kIdEdges)->SetValue(false);
     type(d, kRgb.green, "99");
     type(d, Cvrml::kIdOpacity, "1");
     click(d, wxID_CANCEL);

@@ -39,15 +39,6 @@ namespace vx::test {
 
 namespace {
 
-wxRadioBox* radiobox(wxDialog* d, int id) { return dynamic_cast<wxRadioBox*>(d->FindWindow(id)); }
-wxCheckBox* checkbox(wxDialog* d, int id) { return dynamic_cast<wxCheckBox*>(d->FindWindow(id)); }
-
-bool ticked(wxDialog* d, int id)
-{
-  auto* r = dynamic_cast<wxRadioButton*>(d->FindWindow(id));
-  return r && r->GetValue();
-}
-
 // The settings the dialogs edit, as a file would leave them.
 void zonesettings()
 {
@@ -79,11 +70,11 @@ TEST_F(ZoneDialogs, SectionOkStoresTypeHeightAndScaling)
   ModalScript script;
   script.expect("Sections and Growth Zones", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(fieldtext(d, Csection::kIdHeight), "0");
-    EXPECT_EQ(radiobox(d, Csection::kIdType)->GetSelection(), 0);
-    EXPECT_EQ(radiobox(d, Csection::kIdScaling)->GetSelection(), 0);
+    EXPECT_EQ(radio(d, Csection::kIdType)->GetSelection(), 0);
+    EXPECT_EQ(radio(d, Csection::kIdScaling)->GetSelection(), 0);
     type(d, Csection::kIdHeight, "-5");
-    radiobox(d, Csection::kIdType)->SetSelection(1);
-    radiobox(d, Csection::kIdScaling)->SetSelection(1);
+    radio(d, Csection::kIdType)->SetSelection(1);
+    radio(d, Csection::kIdScaling)->SetSelection(1);
     click(d, wxID_OK);
   }));
   EXPECT_TRUE(dlg.RunDialog(nullptr));
@@ -159,7 +150,7 @@ TEST_F(AddSectionEdges, AppendsTheSectionAndEndsTheDialog)
   ModalScript script;
   script.expect("Sections and Growth Zones", "", wxID_NONE, live([](wxDialog* d) {
     type(d, Csection::kIdHeight, "2.5");
-    radiobox(d, Csection::kIdType)->SetSelection(1);
+    radio(d, Csection::kIdType)->SetSelection(1);
     click(d, Csection::kIdAddEdges);
   }));
   script.expect("Message", kSectionEdgesAdded, wxID_OK);
@@ -262,7 +253,7 @@ TEST_F(ZoneDialogs, ZoneOkStoresTheCorrectedSettings)
     type(d, Czone::kIdMarkInterval, "4");
     checkbox(d, Czone::kIdMarkers)->SetValue(true);
     checkbox(d, Czone::kIdSectors)->SetValue(false);
-    radiobox(d, Czone::kIdOneFace)->SetSelection(1);
+    radio(d, Czone::kIdOneFace)->SetSelection(1);
     click(d, wxID_OK);
   }));
   EXPECT_EQ(Czone().RunDialog(nullptr), 1);

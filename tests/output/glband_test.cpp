@@ -38,50 +38,12 @@
 #include "platform/qd_rasterport.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
+#include "support/pngdecode.h"
 
 namespace vx {
 namespace {
 
 constexpr std::uint32_t kBackground = 0x1428C8u;  // rgbpack(20, 40, 200)
-
-// Pixels of an 8-bit RGB or RGBA PNG (any row filter), printed as "x y 0xRRGGBB" for
-// each point asked for.
-const char* kPngProbe = R"PY(
-import sys, zlib, struct
-data = open(sys.argv[1], 'rb').read()
-pos, idat = 8, b''
-while pos < len(data):
-    n, = struct.unpack('>I', data[pos:pos + 4])
-    kind = data[pos + 4:pos + 8]
-    body = data[pos + 8:pos + 8 + n]
-    if kind == b'IHDR':
-        w, h, depth, ctype = struct.unpack('>IIBB', body[:10])
-    if kind == b'IDAT':
-        idat += body
-    pos += 12 + n
-bpp = {2: 3, 6: 4}[ctype]
-raw = zlib.decompress(idat)
-stride = w * bpp
-rows, prev, i = [], bytearray(stride), 0
-for y in range(h):
-    f = raw[i]; line = bytearray(raw[i + 1:i + 1 + stride]); i += 1 + stride
-    for x in range(stride):
-        a = line[x - bpp] if x >= bpp else 0
-        b = prev[x]
-        c = prev[x - bpp] if x >= bpp else 0
-        if f == 1: line[x] = (line[x] + a) & 255
-        elif f == 2: line[x] = (line[x] + b) & 255
-        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line); prev = line
-print(w, h)
-for arg in sys.argv[2:]:
-    x, y = map(int, arg.split(','))
-    p = rows[y][x * bpp:x * bpp + 3]
-    print(x, y, '0x%02X%02X%02X' % (p[0], p[1], p[2]))
-)PY";
 
 class GlBandTest : public test::ModelTest {
 protected:
@@ -292,25 +254,13 @@ TEST_F(GlBandTest, RasterFileOfTheOpenGLView)
   EXPECT_EQ(ui.count("message"), 0);
   const dev::Run check = dev::runcommand("pngcheck '" + path + "' 2>&1");
   EXPECT_TRUE(check.ok) << check.out;
-  const dev::Run px = dev::runpython(kPngProbe, path + " 0,0 119,0 0,89 119,89 60,45");
-  ASSERT_TRUE(px.ok) << px.out;
-  std::istringstream in(px.out);
-  int w = 0, h = 0;
-  in >> w >> h;
-  EXPECT_EQ(w, 120);
-  EXPECT_EQ(h, 90);
-  int x, y;
-  std::string colour;
-  int corners = 0;
-  while (in >> x >> y >> colour) {
-    if (x == 60) {
-      EXPECT_NE(colour, "0x1428C8") << "no crystal in the middle";
-      continue;
-    }
-    corners++;
-    EXPECT_EQ(colour, "0x1428C8") << x << "," << y;
-  }
-  EXPECT_EQ(corners, 4);
+  const test::PngImage png = test::decodepng(path);
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.w, 120);
+  EXPECT_EQ(png.h, 90);
+  EXPECT_NE(png.rgb(60, 45), kBackground) << "no crystal in the middle";
+  const int corners[4][2] = {{0, 0}, {119, 0}, {0, 89}, {119, 89}};
+  for (const auto& c : corners) EXPECT_EQ(png.rgb(c[0], c[1]), kBackground) << c[0] << "," << c[1];
 }
 
 // The bitmap PICT of the pair view in bands of 46 rows and strips of 60 columns equals

@@ -34,131 +34,13 @@
 #include "output/pngwrite.h"
 #include "platform/qd_ctable.h"
 #include "support/fixture.h"
+#include "support/pngdecode.h"
 
 namespace vx::test {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Decodes a PNG without libpng: the chunks in order, the header values and the raw
-// samples of every row (1-bit pixels unpacked, RGB as three samples a pixel).
-const char* kDecoder = R"PY(
-import sys, zlib, struct
-data = open(sys.argv[1], 'rb').read()
-if data[:8] != b'\x89PNG\r\n\x1a\n':
-    sys.exit(2)
-pos, chunks, idat = 8, [], b''
-while pos < len(data):
-    n, = struct.unpack('>I', data[pos:pos + 4])
-    kind = data[pos + 4:pos + 8].decode('latin-1')
-    body = data[pos + 8:pos + 8 + n]
-    if zlib.crc32(data[pos + 4:pos + 8 + n]) != struct.unpack('>I', data[pos + 8 + n:pos + 12 + n])[0]:
-        sys.exit(3)
-    chunks.append((kind, body))
-    pos += 12 + n
-    if kind == 'IDAT':
-        idat += body
-print('CHUNKS', ' '.join(k for k, _ in chunks))
-for kind, body in chunks:
-    if kind == 'PLTE':
-        print('PLTE', ' '.join(str(b) for b in body))
-    elif kind == 'pHYs':
-        print('PHYS %d %d %d' % struct.unpack('>IIB', body))
-    elif kind == 'sBIT':
-        print('SBIT', ' '.join(str(b) for b in body))
-    elif kind == 'tEXt':
-        key, text = body.split(b'\0', 1)
-        print('TEXT %s=%s' % (key.decode('latin-1'), text.decode('latin-1')))
-w, h, depth, ctype, comp, filt, inter = struct.unpack('>IIBBBBB', dict(chunks)['IHDR'])
-print('IMAGE', w, h, depth, ctype, inter)
-ch = {0: 1, 2: 3, 3: 1}[ctype]
-bpp = max(1, depth * ch // 8)
-stride = (w * depth * ch + 7) // 8
-raw = zlib.decompress(idat)
-prev = bytearray(stride)
-for y in range(h):
-    f = raw[y * (stride + 1)]
-    line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - bpp] if i >= bpp else 0
-        b = prev[i]
-        c = prev[i - bpp] if i >= bpp else 0
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    prev = line
-    if depth == 1:
-        s = [(line[x >> 3] >> (7 - (x & 7))) & 1 for x in range(w)]
-    else:
-        s = list(line[:w * ch])
-    print('ROW', ' '.join(str(v) for v in s))
-)PY";
-
-struct Decoded {
-  bool ok = false;
-  std::vector<std::string> chunks;
-  std::vector<int> plte, phys, sbit;
-  std::vector<std::string> texts;  // "key=value"
-  int w = 0, h = 0, depth = 0, type = -1, interlace = -1;
-  std::vector<std::vector<int>> rows;  // raw samples
-  int channels() const { return type == 2 ? 3 : 1; }
-  // 0xRRGGBB of a pixel: grey 1-bit 0 black, 1 white; palette through PLTE.
-  std::uint32_t rgb(int x, int y) const
-  {
-    const std::vector<int>& r = rows.at(y);
-    int c[3];
-    if (type == 2) {
-      for (int k = 0; k < 3; k++) c[k] = r.at(3 * x + k);
-    } else if (type == 3) {
-      for (int k = 0; k < 3; k++) c[k] = plte.at(3 * r.at(x) + k);
-    } else {
-      c[0] = c[1] = c[2] = r.at(x) * (depth == 1 ? 255 : 1);
-    }
-    return (static_cast<std::uint32_t>(c[0]) << 16) | (c[1] << 8) | c[2];
-  }
-};
-
-std::vector<int> ints(std::istringstream& in)
-{
-  std::vector<int> v;
-  for (int x; in >> x;) v.push_back(x);
-  return v;
-}
-
-Decoded decode(const std::string& path)
-{
-  Decoded d;
-  dev::Run run = dev::runpython(kDecoder, "'" + path + "'");
-  if (!run.ok) return d;
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::string tag;
-    in >> tag;
-    if (tag == "CHUNKS") {
-      for (std::string c; in >> c;) d.chunks.push_back(c);
-    } else if (tag == "PLTE") {
-      d.plte = ints(in);
-    } else if (tag == "PHYS") {
-      d.phys = ints(in);
-    } else if (tag == "SBIT") {
-      d.sbit = ints(in);
-    } else if (tag == "TEXT") {
-      d.texts.push_back(line.substr(5));
-    } else if (tag == "IMAGE") {
-      in >> d.w >> d.h >> d.depth >> d.type >> d.interlace;
-    } else if (tag == "ROW") {
-      d.rows.push_back(ints(in));
-    }
-  }
-  d.ok = d.w > 0 && static_cast<int>(d.rows.size()) == d.h;
-  return d;
-}
 
 using dev::slurp;
 
@@ -316,7 +198,7 @@ TEST_F(PngTest, BandPixelsOfEachDepthBecomeTheFilesSamples)
       sb.outfile = nullptr;
       ASSERT_TRUE(out.commit());
     }
-    Decoded d = decode(path);
+    PngImage d = decodepng(path);
     ASSERT_TRUE(d.ok);
     const int ch = d.channels();
     ASSERT_EQ(static_cast<int>(c.expect.size()), ch);
@@ -350,7 +232,7 @@ TEST_F(PngTest, RowsFromTheLastUpWithoutTheTopDownFlag)
       sb.outfile = nullptr;
       ASSERT_TRUE(out.commit());
     }
-    Decoded d = decode(path);
+    PngImage d = decodepng(path);
     ASSERT_TRUE(d.ok);
     for (int y = 0; y < 4; y++) EXPECT_EQ(d.rows[y][0], 10 * (topdown ? y : 3 - y)) << y;
   }
@@ -386,7 +268,7 @@ TEST_F(PngTest, EachDepthMakesAValidFileWithItsChunks)
     EXPECT_NE(check.out.find("Software"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("No errors detected"), std::string::npos) << check.out;
 
-    Decoded d = decode(path);
+    PngImage d = decodepng(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.w, 120);
     EXPECT_EQ(d.h, 90);
@@ -431,7 +313,7 @@ TEST_F(PngTest, OneBitLineIsZeroOnOnes)
 {
   halite(1);
   writeraster(120, 90, 1);
-  Decoded d = decode(path);
+  PngImage d = decodepng(path);
   ASSERT_TRUE(d.ok);
   ASSERT_EQ(d.depth, 1);
   int zeros = 0, ones = 0;
@@ -463,7 +345,7 @@ TEST_F(PngTest, BackgroundColourThroughEachDepth)
     outputstate(c.bits);
     sb.bgcolor = rgbpack(255, 0, 8);
     writeraster(20, 10, c.bits);
-    Decoded d = decode(path);
+    PngImage d = decodepng(path);
     ASSERT_TRUE(d.ok);
     for (int y : {0, 9})
       for (int x : {0, 19}) EXPECT_EQ(d.rgb(x, y), c.rgb) << x << "," << y;
@@ -479,7 +361,7 @@ TEST_F(PngTest, FourBandsGiveTheSameFileAsOne)
     sb.maxmem = 0;  // one band: the free memory is large
     writeraster(120, 90, bits);
     EXPECT_EQ(ui.count("question"), 0);
-    Decoded one = decode(path);
+    PngImage one = decodepng(path);
     ASSERT_TRUE(one.ok);
 
     // A budget of 23 rows out of the free memory (80 % of it): rows 0-22, 23-45,
@@ -494,7 +376,7 @@ TEST_F(PngTest, FourBandsGiveTheSameFileAsOne)
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(q[0].title, "");
     EXPECT_EQ(q[0].text, "Writing raster file - will use 4 bands");
-    Decoded many = decode(path);
+    PngImage many = decodepng(path);
     ASSERT_TRUE(many.ok);
     EXPECT_EQ(many.rows, one.rows);
     EXPECT_EQ(many.plte, one.plte);
@@ -614,7 +496,7 @@ TEST_F(PngTest, AFullDiskAfterTheHeaderKeepsTheOldFile)
     ui.clear();
     writeraster(60, 40, 24);
     EXPECT_EQ(ui.count("message"), 0);
-    EXPECT_TRUE(decode(path).ok);
+    EXPECT_TRUE(decodepng(path).ok);
   }
 }
 
@@ -648,7 +530,7 @@ TEST_F(PngTest, OpenGLModesWriteColour)
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(asked.size(), 1u);
   {
-    Decoded d = decode(path);
+    PngImage d = decodepng(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.type, 2);
     EXPECT_EQ(d.rgb(0, 0), 0xFFFFFFu);
@@ -669,7 +551,7 @@ TEST_F(PngTest, OpenGLModesWriteColour)
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(depth, 32);
   EXPECT_EQ(sb.rastbits, 24);
-  Decoded d = decode(path);
+  PngImage d = decodepng(path);
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.type, 2);
   EXPECT_EQ(d.rgb(39, 29), 0x0000FFu);

@@ -15,6 +15,7 @@
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "support/pngdecode.h"
 #include "view3d/export3d.h"
 #include "view3d/export3d_fixture.h"
 
@@ -30,43 +31,6 @@ std::vector<std::string> lines(const std::string& text)
 }
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The centre pixel and the four corner pixels of an 8-bit RGB or RGBA PNG file, one
-// "r g b" line each, centre first.
-constexpr const char* kProbe = R"(
-import sys, struct, zlib
-data = open(sys.argv[1], 'rb').read()
-assert data[:8] == b'\x89PNG\r\n\x1a\n'
-pos, idat = 8, b''
-while pos < len(data):
-    n, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + n]
-    if kind == b'IHDR':
-        w, h, depth, ctype = struct.unpack('>IIBB', body[:10])
-    elif kind == b'IDAT':
-        idat += body
-    pos += 12 + n
-assert depth == 8 and ctype in (2, 6)
-bpp = 3 if ctype == 2 else 4
-raw = zlib.decompress(idat)
-stride = w * bpp
-rows, prev, i = [], bytearray(stride), 0
-for y in range(h):
-    f = raw[i]; line = bytearray(raw[i + 1:i + 1 + stride]); i += 1 + stride
-    for x in range(stride):
-        a = line[x - bpp] if x >= bpp else 0
-        b = prev[x]
-        c = prev[x - bpp] if x >= bpp else 0
-        if f == 1: line[x] = (line[x] + a) & 255
-        elif f == 2: line[x] = (line[x] + b) & 255
-        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line); prev = line
-for x, y in ((w // 2, h // 2), (0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-    print(*rows[y][x * bpp:x * bpp + 3])
-)";
 
 class PovTest : public test::Export3dTest {
 protected:
@@ -321,11 +285,12 @@ TEST_F(PovTest, EverySampleRenders)
     const std::string png = dir + "/" + name + ".png";
     const dev::Run r = dev::runcommand("cd '" + dir + "' && povray +W160 +H120 -D -GA +Iout.pov '+O" + png + "' 2>&1");
     ASSERT_TRUE(r.ok) << r.out;
-    const dev::Run p = dev::runpython(kProbe, "'" + png + "'");
-    ASSERT_TRUE(p.ok);
-    const std::vector<std::string> px = lines(p.out);
-    ASSERT_EQ(px.size(), 5u);
-    for (int i = 1; i < 5; i++) EXPECT_NE(px[0], px[i]) << "corner " << i;
+    const test::PngImage img = test::decodepng(png);
+    ASSERT_TRUE(img.ok);
+    EXPECT_EQ(img.depth, 8);
+    const int corners[4][2] = {{0, 0}, {img.w - 1, 0}, {0, img.h - 1}, {img.w - 1, img.h - 1}};
+    for (int i = 0; i < 4; i++)
+      EXPECT_NE(img.rgb(img.w / 2, img.h / 2), img.rgb(corners[i][0], corners[i][1])) << "corner " << i + 1;
   }
 }
 

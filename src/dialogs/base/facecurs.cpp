@@ -69,7 +69,7 @@ void Cfacecurs::CreateControls()
   fillbox->Add(kindrow, 0, wxALL, kGap);
   AttachCheckBoxValidator(kIdFill, &fill.fillon);
 
-  fillbox->Add(CreateColourRow(box, kColourIds, &fill.red, &fill.green, &fill.blue, {"fill"}), 0, wxALL, kGap);
+  fillbox->Add(CreateColourRow(box, kColourIds, fill.colour, {"fill"}), 0, wxALL, kGap);
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,

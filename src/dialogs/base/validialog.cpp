@@ -317,6 +317,17 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
   bindcolour(ids, label, red, green, blue, std::move(pick));
 }
 
+wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick)
+{
+  return CreateColourRow(parent, ids, &colour.red, &colour.green, &colour.blue, std::move(pick));
+}
+
+void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
+                                  const wxString& label, Rgb& colour, ColourPick pick, const wxString& select)
+{
+  AddColourGridRow(parent, grid, ids, label, &colour.red, &colour.green, &colour.blue, std::move(pick), select);
+}
+
 wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& red, const wxString& green,
                                               const wxString& blue)
 {

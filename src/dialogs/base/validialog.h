@@ -56,6 +56,8 @@
 #include <wx/dialog.h>
 #include <wx/string.h>
 
+#include "dialogs/base/rgb_data.h"
+
 class wxChoice;
 class wxDC;
 class wxFlexGridSizer;
@@ -105,6 +107,7 @@ struct ColourRowIds {
 // names the colour being chosen ("fill"); `after`, when set, runs once a pick has
 // filled the row and the dialog has been repainted (a colour stored at once, a title).
 struct ColourPick {
+  ColourPick(std::string what, std::function<void()> after = {}) : what(std::move(what)), after(std::move(after)) {}
   std::string what;
   std::function<void()> after;
 };
@@ -172,6 +175,10 @@ public:
   // several colours under one header.
   void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
                         int* red, int* green, int* blue, ColourPick pick, const wxString& select = "Select...");
+  // The two rows bound to the components of a colour.
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick);
+  void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
+                        Rgb& colour, ColourPick pick, const wxString& select = "Select...");
   // The grid AddColourGridRow fills, with its line of column heads: blank, the three
   // component names, blank, blank.
   static wxFlexGridSizer* CreateColourGrid(wxWindow* parent, const wxString& red = "R", const wxString& green = "G",

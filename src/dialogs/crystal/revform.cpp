@@ -80,8 +80,7 @@ void Crevform::CreateControls()
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
   wxWindow* box = colours->GetStaticBox();
-  colours->Add(CreateColourRow(box, kColourIds, &table.edit.red, &table.edit.green, &table.edit.blue,
-                               {"form", [this] { UpdateTitle(); }}), 0, wxALL,
+  colours->Add(CreateColourRow(box, kColourIds, table.edit.colour, {"form", [this] { UpdateTitle(); }}), 0, wxALL,
                kGap);
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,

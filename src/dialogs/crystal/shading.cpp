@@ -71,7 +71,7 @@ void Cshading::CreateControls()
   r4->AddSpacer(2 * kGap);
   add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
 
-  body->Add(CreateColourRow(this, kColourIds, &data.red, &data.green, &data.blue, {"crystal"}), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, data.colour, {"crystal"}), 0, wxALL, 2 * kBorder);
   SetChildLabel(kColourIds.select, "Select Color");
 
   wxSizer* r6 = row();
@@ -101,7 +101,7 @@ void Cshading::CreateControls()
 void Cshading::OnMoreColors(wxCommandEvent&)
 {
   ShowCrystalColours(this);
-  xtlcols_maincolour(data.red, data.green, data.blue);
+  data.colour = xtlcols_maincolour();
   TransferColour(kColourIds, true);
   Refresh();
 }

@@ -49,8 +49,7 @@ void Cvrml::CreateControls()
   faces->AddSpacer(kGap);
   add(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue,
-                            {"face"}), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"face"}), 0, wxALL, 2 * kBorder);
   SetChildLabel(kColourIds.label, "Face color (RGB):");
   SetChildLabel(kColourIds.select, "Select Color...");
 

@@ -75,9 +75,7 @@ void Caxesunit::CreateControls()
   place->AddSpacer(20);
   add(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2],
-                            {"axes or unit cell"}), 0, wxALL,
-            kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"axes or unit cell"}), 0, wxALL, kBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   wxSizer* line = row();

@@ -25,8 +25,7 @@ void Cbckgrnd::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue,
-                            {"background"}), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"background"}), 0, wxALL, 2 * kBorder);
   SetChildLabel(kColourIds.select, "Select Color...");
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);

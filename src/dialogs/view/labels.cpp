@@ -85,10 +85,8 @@ void Clabels::CreateControls()
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
   wxWindow* cbox = colours->GetStaticBox();
   auto* cgrid = new wxFlexGridSizer(6, 0, 0);
-  AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", &fields.front[0], &fields.front[1], &fields.front[2],
-                   {"front labels"});
-  AddColourGridRow(cbox, cgrid, kBackIds, "Back:", &fields.backc[0], &fields.backc[1], &fields.backc[2],
-                   {"back labels"});
+  AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", fields.frontcolour, {"front labels"});
+  AddColourGridRow(cbox, cgrid, kBackIds, "Back:", fields.backcolour, {"back labels"});
   colours->Add(cgrid, 0, wxALL, kBorder);
   body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
   SetChildLabel(kFrontIds.select, "Select Front...");

@@ -29,8 +29,7 @@ void Clincol::CreateControls()
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kLineKinds; r++)
-    AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, &fields.rgb[r][0], &fields.rgb[r][1],
-                     &fields.rgb[r][2], {kLineKindRows[r].what});
+    AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, fields.colours[r], {kLineKindRows[r].what});
   body->Add(grid, 0, wxALL, kBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

@@ -34,8 +34,7 @@ void Cscgrid::CreateControls()
   add(top, new wxCheckBox(this, kIdReplot, "Replot"));
   body->Add(top, 0, wxEXPAND);
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2],
-                            {"grid"}), 0, wxALL, kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"grid"}), 0, wxALL, kBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);

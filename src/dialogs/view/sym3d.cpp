@@ -49,7 +49,7 @@ void Csym3d::CreateControls()
   add(a1, new wxStaticText(ab, kLabelId, "radius:"));
   add(a1, field(ab, kIdRadius));
   axes->Add(a1);
-  axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue, {"axes"}), 0, wxALL, kBorder);
+  axes->Add(CreateColourRow(ab, kAxisIds, fields.axes, {"axes"}), 0, wxALL, kBorder);
   body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
 
   // Mirror planes.
@@ -62,8 +62,7 @@ void Csym3d::CreateControls()
   add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
   add(p1, field(pb, kIdOpacity));
   planes->Add(p1);
-  planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue,
-                              {"mirror planes"}), 0, wxALL, kBorder);
+  planes->Add(CreateColourRow(pb, kPlaneIds, fields.planes, {"mirror planes"}), 0, wxALL, kBorder);
   const wxString outlines[2] = {"Circular", "Square"};
   planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0,
               wxALL, kBorder);

@@ -83,7 +83,7 @@ void Cthreed::CreateControls()
   c1->AddSpacer(kGap);
   add(c1, new wxButton(cbox, kIdMaterials, "Materials"));
   colours->Add(c1);
-  wxSizer* main = CreateColourRow(cbox, kMainIds, &fields.red, &fields.green, &fields.blue, {"crystal"});
+  wxSizer* main = CreateColourRow(cbox, kMainIds, fields.colour, {"crystal"});
   if (wxWindow* label = main->GetItem(static_cast<size_t>(0))->GetWindow()) label->SetLabel("Main crystal color:");
   colours->Add(main, 0, wxALL, kBorder);
   auto* c3 = new wxBoxSizer(wxHORIZONTAL);

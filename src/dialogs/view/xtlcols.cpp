@@ -36,8 +36,7 @@ void Cxtlcols::CreateControls()
   body->Add(CreateTitledListBox(this, kCaptionId, kIdList, "No.      Color (RGB)", kListHeight), 0,
             wxALIGN_LEFT | wxALL, kBorder);
   // The list's caption names the row: its own label stays empty.
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue,
-                            {"crystal", [this] { StorePick(); }}), 0,
+  body->Add(CreateColourRow(this, kColourIds, fields, {"crystal", [this] { StorePick(); }}), 0,
             wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
   SetChildLabel(kColourIds.label, nullptr);
   SetChildLabel(kColourIds.select, "Select Color");

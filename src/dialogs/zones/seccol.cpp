@@ -33,8 +33,7 @@ void Cseccol::CreateControls()
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kSecColRows; r++)
-    AddColourGridRow(this, grid, kRowIds[r], kRowLabels[r], &fields.rgb[r][0], &fields.rgb[r][1],
-                     &fields.rgb[r][2], {kPickerWhat[r]});
+    AddColourGridRow(this, grid, kRowIds[r], kRowLabels[r], fields.colours[r], {kPickerWhat[r]});
   body->Add(grid, 0, wxALL, kBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

@@ -94,9 +94,9 @@ TEST_F(AxesunitData, EachFieldStoresItsOwnSetting)
       {"labels", [](AxesunitFields& f) { f.labels = true; }, [](Axes& a) { a.labels = 1; }},
       {"pattern", [](AxesunitFields& f) { f.pattern = 4; }, [](Axes& a) { a.pattern = 4; }},
       {"pen", [](AxesunitFields& f) { f.pen = -9; }, [](Axes& a) { a.pen = -9; }},
-      {"red", [](AxesunitFields& f) { f.rgb[0] = 200; }, [](Axes& a) { a.colour = rgbpack(200, 2, 3); }},
-      {"green", [](AxesunitFields& f) { f.rgb[1] = 200; }, [](Axes& a) { a.colour = rgbpack(1, 200, 3); }},
-      {"blue", [](AxesunitFields& f) { f.rgb[2] = 200; }, [](Axes& a) { a.colour = rgbpack(1, 2, 200); }},
+      {"red", [](AxesunitFields& f) { f.colour.red = 200; }, [](Axes& a) { a.colour = rgbpack(200, 2, 3); }},
+      {"green", [](AxesunitFields& f) { f.colour.green = 200; }, [](Axes& a) { a.colour = rgbpack(1, 200, 3); }},
+      {"blue", [](AxesunitFields& f) { f.colour.blue = 200; }, [](Axes& a) { a.colour = rgbpack(1, 2, 200); }},
       {"scale", [](AxesunitFields& f) { f.scale = 3; }, [](Axes& a) { a.scale = 3; }},
       {"horizontal", [](AxesunitFields& f) { f.horizontal = -4; }, [](Axes& a) { a.across = -4; }},
       {"vertical", [](AxesunitFields& f) { f.vertical = 6; }, [](Axes& a) { a.up = 6; }},
@@ -108,9 +108,9 @@ TEST_F(AxesunitData, EachFieldStoresItsOwnSetting)
     store(base);
     AxesunitFields f = axesunit_copyin();
     EXPECT_TRUE(f.replot);
-    EXPECT_EQ(f.rgb[0], 1);
-    EXPECT_EQ(f.rgb[1], 2);
-    EXPECT_EQ(f.rgb[2], 3);
+    EXPECT_EQ(f.colour.red, 1);
+    EXPECT_EQ(f.colour.green, 2);
+    EXPECT_EQ(f.colour.blue, 3);
     EXPECT_EQ(f.horizontal, 0.25);
     EXPECT_EQ(f.vertical, -0.75);
     c.edit(f);

@@ -20,9 +20,9 @@ TEST_F(Background, ComponentsOfTheColourAndBack)
     sb.bgcolor = c.packed;
     BckgrndFields f = bckgrnd_copyin();
     EXPECT_TRUE(f.replot);
-    EXPECT_EQ(f.red, c.red);
-    EXPECT_EQ(f.green, c.green);
-    EXPECT_EQ(f.blue, c.blue);
+    EXPECT_EQ(f.colour.red, c.red);
+    EXPECT_EQ(f.colour.green, c.green);
+    EXPECT_EQ(f.colour.blue, c.blue);
     sb.bgcolor = -1;
     bckgrnd_ok(f);
     EXPECT_EQ(sb.bgcolor, c.packed);

@@ -39,9 +39,9 @@ TEST_F(FaceFillData, CopyInShowsTheMatchingFillTicked)
   FaceFill f = facefillin(found, 1);
   EXPECT_TRUE(f.fillon);
   EXPECT_EQ(f.kind, 0);
-  EXPECT_EQ(f.red, 10);
-  EXPECT_EQ(f.green, 20);
-  EXPECT_EQ(f.blue, 30);
+  EXPECT_EQ(f.colour.red, 10);
+  EXPECT_EQ(f.colour.green, 20);
+  EXPECT_EQ(f.colour.blue, 30);
   EXPECT_EQ(f.pattern, 7);
   EXPECT_EQ(f.dist, 1.0);
   EXPECT_FALSE(f.recalc);
@@ -60,8 +60,8 @@ TEST_F(FaceFillData, CopyInWithoutAMatchOffersTheFirstSlotInsideTheChoices)
     EXPECT_FALSE(f.fillon) << r.pattern;
     EXPECT_EQ(f.pattern, r.shownpattern) << r.pattern;
     EXPECT_EQ(f.kind, r.shownkind) << r.kind;
-    EXPECT_EQ(f.red, 4);
-    EXPECT_EQ(f.blue, 6);
+    EXPECT_EQ(f.colour.red, 4);
+    EXPECT_EQ(f.colour.blue, 6);
     EXPECT_EQ(f.dist, 1.4);
   }
 }
@@ -93,9 +93,9 @@ TEST_F(FaceFillData, CopyBackAddsAFormFillWithTheFormsIndices)
   FaceFill f = facefillin(0, 2);
   f.fillon = true;
   f.kind = 1;
-  f.red = 9;
-  f.green = 8;
-  f.blue = 7;
+  f.colour.red = 9;
+  f.colour.green = 8;
+  f.colour.blue = 7;
   f.pattern = 3;
   f.dist = 2.5;
   EXPECT_TRUE(applyfacefill(5, 2, 1, 0, f));

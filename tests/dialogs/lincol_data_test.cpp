@@ -44,17 +44,17 @@ TEST_F(LineColours, EveryRowEditsItsOwnSetting)
   EXPECT_TRUE(f.replot);
   for (int row = 0; row < kLineKinds; row++) {
     SCOPED_TRACE(expected[row].label);
-    EXPECT_EQ(f.rgb[row][0], 10 * row + 1);
-    EXPECT_EQ(f.rgb[row][1], 10 * row + 2);
-    EXPECT_EQ(f.rgb[row][2], 10 * row + 3);
+    EXPECT_EQ(f.colours[row].red, 10 * row + 1);
+    EXPECT_EQ(f.colours[row].green, 10 * row + 2);
+    EXPECT_EQ(f.colours[row].blue, 10 * row + 3);
   }
   // One row changed: only its setting takes the new colour.
   for (int row = 0; row < kLineKinds; row++) {
     SCOPED_TRACE(expected[row].label);
     LincolFields g = lincol_copyin();
-    g.rgb[row][0] = 12;
-    g.rgb[row][1] = 34;
-    g.rgb[row][2] = 56;
+    g.colours[row].red = 12;
+    g.colours[row].green = 34;
+    g.colours[row].blue = 56;
     lincol_ok(g);
     for (int other = 0; other < kLineKinds; other++)
       EXPECT_EQ(cb.*expected[other].colour, other == row ? 3678732 : rowcolour(other));
@@ -67,9 +67,9 @@ TEST_F(LineColours, UnchangedOkStoresEveryColourAsItWas)
   const int colours[] = {0, 3678732, 0xffffff, 0x0000ff, 0x00ff00, 0xff0000, 0x808080, 0x010203};
   for (int row = 0; row < kLineKinds; row++) cb.*kLineKindRows[row].colour = colours[row];
   LincolFields f = lincol_copyin();
-  EXPECT_EQ(f.rgb[1][0], 12);
-  EXPECT_EQ(f.rgb[1][1], 34);
-  EXPECT_EQ(f.rgb[1][2], 56);
+  EXPECT_EQ(f.colours[1].red, 12);
+  EXPECT_EQ(f.colours[1].green, 34);
+  EXPECT_EQ(f.colours[1].blue, 56);
   for (int row = 0; row < kLineKinds; row++) cb.*kLineKindRows[row].colour = -1;
   lincol_ok(f);
   for (int row = 0; row < kLineKinds; row++) EXPECT_EQ(cb.*kLineKindRows[row].colour, colours[row]) << row;

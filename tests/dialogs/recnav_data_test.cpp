@@ -151,7 +151,7 @@ TEST_F(Navigator, RecordPatternCases)
       {"OK stores the edits", 2, 0, {},
        [](RecordNavigator& n, FormAdapter& a) {
          a.edit.hkl[2] = 2;
-         a.edit.red = 10;
+         a.edit.colour.red = 10;
          EXPECT_TRUE(n.ok());
          EXPECT_EQ(hklof(2), "1 1 2");
          EXPECT_EQ(cb.formcolor(2), 10);

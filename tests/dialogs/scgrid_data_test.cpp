@@ -25,9 +25,9 @@ TEST_F(ScgridData, CopyInShowsAndOkStoresEverySetting)
   ScgridFields f = scgrid_copyin();
   EXPECT_TRUE(f.show);
   EXPECT_TRUE(f.replot);
-  EXPECT_EQ(f.rgb[0], 12);
-  EXPECT_EQ(f.rgb[1], 34);
-  EXPECT_EQ(f.rgb[2], 56);
+  EXPECT_EQ(f.colour.red, 12);
+  EXPECT_EQ(f.colour.green, 34);
+  EXPECT_EQ(f.colour.blue, 56);
   EXPECT_EQ(f.pattern, 6);
   EXPECT_EQ(f.pen, -2);
   EXPECT_EQ(f.interval, 0.25);
@@ -35,7 +35,7 @@ TEST_F(ScgridData, CopyInShowsAndOkStoresEverySetting)
   EXPECT_EQ(cb.gridon, 1);
   EXPECT_EQ(sb.colgrid, 3678732);
   f.show = false;
-  f.rgb[2] = 0;
+  f.colour.blue = 0;
   f.pattern = 0;
   f.pen = 40000;
   f.interval = 1000;

@@ -31,13 +31,16 @@ TEST_F(SeccolData, RowsShowAndStoreTheirOwnColours)
   EXPECT_FALSE(f.replot);
   for (int i = 0; i < kSecColRows; i++) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(f.rgb[i][0], rows[i].red);
-    EXPECT_EQ(f.rgb[i][1], rows[i].green);
-    EXPECT_EQ(f.rgb[i][2], rows[i].blue);
+    EXPECT_EQ(f.colours[i].red, rows[i].red);
+    EXPECT_EQ(f.colours[i].green, rows[i].green);
+    EXPECT_EQ(f.colours[i].blue, rows[i].blue);
   }
 
   // Each row changed in one component of its own: only its setting follows.
-  for (int i = 0; i < kSecColRows; i++) f.rgb[i][i % 3] = 200 + i;
+  for (int i = 0; i < kSecColRows; i++) {
+    int* parts[3] = {&f.colours[i].red, &f.colours[i].green, &f.colours[i].blue};
+    *parts[i % 3] = 200 + i;
+  }
   seccol_ok(f);
   for (int i = 0; i < kSecColRows; i++) {
     SCOPED_TRACE(i);

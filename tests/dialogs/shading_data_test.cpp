@@ -65,9 +65,9 @@ TEST_F(Shading, OpensWithTheCrystalsSettings)
     EXPECT_EQ(d.shade, 0.25);
     EXPECT_EQ(d.light[0], 0.6);
     EXPECT_EQ(d.light[2], -0.8);
-    EXPECT_EQ(d.red, 12);
-    EXPECT_EQ(d.green, 34);
-    EXPECT_EQ(d.blue, 56);
+    EXPECT_EQ(d.colour.red, 12);
+    EXPECT_EQ(d.colour.green, 34);
+    EXPECT_EQ(d.colour.blue, 56);
   }
 }
 
@@ -105,9 +105,9 @@ TEST_F(Shading, OkStoresEverySetting)
   ShadingData d = typed(3, -1, 1);
   d.on = true;
   d.edges = false;
-  d.red = 200;
-  d.green = 100;
-  d.blue = 50;
+  d.colour.red = 200;
+  d.colour.green = 100;
+  d.colour.blue = 50;
   d.individual = true;
   d.zones32 = 1;
   d.shade = 0.3;
@@ -149,9 +149,9 @@ TEST_F(Shading, RangesOfTheFields)
        "Value of 180.5 is higher than limit of 180"},
       {[](ShadingData& d) { d.angle = -1; }, "Error retrieving number from input box",
        "Value of -1 is lower than limit of 0"},
-      {[](ShadingData& d) { d.red = 256; }, "Error retrieving integer from input box",
+      {[](ShadingData& d) { d.colour.red = 256; }, "Error retrieving integer from input box",
        "Value of 256 is higher than limit of 255"},
-      {[](ShadingData& d) { d.blue = -1; }, "Error retrieving integer from input box",
+      {[](ShadingData& d) { d.colour.blue = -1; }, "Error retrieving integer from input box",
        "Value of -1 is lower than limit of 0"},
       {[](ShadingData& d) { d.light[1] = NAN; }, "Error retrieving number from input box", "'nan' is invalid"},
   };
@@ -168,8 +168,8 @@ TEST_F(Shading, RangesOfTheFields)
   ShadingData d = typed(-1e9, 0, 1e9);
   d.shade = 1.0;
   d.angle = 180.0;
-  d.red = 255;
-  d.green = 0;
+  d.colour.red = 255;
+  d.colour.green = 0;
   std::string caption = "-", text = "-";
   EXPECT_FALSE(shadingrangefault(d, caption, text));
   EXPECT_EQ(caption, "-");

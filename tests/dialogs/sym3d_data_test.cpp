@@ -19,8 +19,8 @@ using Sym3d = ModelTest;
 Sym3dFields sample()
 {
   Sym3dFields f;
-  f.axred = 10, f.axgreen = 20, f.axblue = 30;
-  f.plred = 200, f.plgreen = 150, f.plblue = 255;
+  f.axes.red = 10, f.axes.green = 20, f.axes.blue = 30;
+  f.planes.red = 200, f.planes.green = 150, f.planes.blue = 255;
   f.opacity = 0.9999;
   f.radius = -0.03;
   f.axscale = 0.0;
@@ -53,12 +53,12 @@ TEST_F(Sym3d, OkStoresEverySettingAndCopyInShowsIt)
   EXPECT_EQ(cb.mirsymb, 1);
 
   Sym3dFields back = sym3d_copyin();
-  EXPECT_EQ(back.axred, 10);
-  EXPECT_EQ(back.axgreen, 20);
-  EXPECT_EQ(back.axblue, 30);
-  EXPECT_EQ(back.plred, 200);
-  EXPECT_EQ(back.plgreen, 150);
-  EXPECT_EQ(back.plblue, 255);
+  EXPECT_EQ(back.axes.red, 10);
+  EXPECT_EQ(back.axes.green, 20);
+  EXPECT_EQ(back.axes.blue, 30);
+  EXPECT_EQ(back.planes.red, 200);
+  EXPECT_EQ(back.planes.green, 150);
+  EXPECT_EQ(back.planes.blue, 255);
   EXPECT_EQ(back.opacity, 0.9999);
   EXPECT_EQ(back.radius, -0.03);
   EXPECT_EQ(back.axscale, 0.0);
@@ -90,13 +90,13 @@ TEST_F(Sym3d, RefusesFieldsOutOfRangeAndAZeroCrystalScale)
       {[](Sym3dFields& f) { f.mirscale = 2; }, "Value of 2 is higher than limit of 1"},
       {[](Sym3dFields& f) { f.xtlscale = 1.2; }, "Value of 1.2 is higher than limit of 1"},
       {[](Sym3dFields& f) { f.xtlscale = 0.0; }, kZeroCrystalScale},
-      {[](Sym3dFields& f) { f.axred = 300; }, "Value of 300 is higher than limit of 255"},
-      {[](Sym3dFields& f) { f.plgreen = 256; }, "Value of 256 is higher than limit of 255"},
-      {[](Sym3dFields& f) { f.plblue = -1; }, "Value of -1 is lower than limit of 0"},
+      {[](Sym3dFields& f) { f.axes.red = 300; }, "Value of 300 is higher than limit of 255"},
+      {[](Sym3dFields& f) { f.planes.green = 256; }, "Value of 256 is higher than limit of 255"},
+      {[](Sym3dFields& f) { f.planes.blue = -1; }, "Value of -1 is lower than limit of 0"},
       {[](Sym3dFields& f) { f.radius = NAN; }, "'nan' is invalid"},
       {[](Sym3dFields& f) { f.thickness = -INFINITY; }, "'-inf' is invalid"},
       // The first field in the dialog's order speaks: the axes box before the scales.
-      {[](Sym3dFields& f) { f.xtlscale = 0.0, f.axblue = 999; }, "Value of 999 is higher than limit of 255"},
+      {[](Sym3dFields& f) { f.xtlscale = 0.0, f.axes.blue = 999; }, "Value of 999 is higher than limit of 255"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -111,8 +111,8 @@ TEST_F(Sym3d, RefusesFieldsOutOfRangeAndAZeroCrystalScale)
   f.opacity = 1.0;
   f.xtlscale = 1.0;
   f.mirscale = 0.0;
-  f.axred = 255;
-  f.plblue = 0;
+  f.axes.red = 255;
+  f.planes.blue = 0;
   EXPECT_EQ(sym3d_refusal(f), "");
   f.xtlscale = 1e-6;
   EXPECT_EQ(sym3d_refusal(f), "");

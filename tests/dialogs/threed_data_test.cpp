@@ -65,9 +65,9 @@ TEST_F(Threed, CopyInShowsEverySetting)
     EXPECT_EQ(f.opacity, s.opacity);
     EXPECT_EQ(f.radius, s.radius);
     for (int k = 0; k < 3; k++) EXPECT_EQ(f.light[k], s.light[k]);
-    EXPECT_EQ(f.red, s.red);
-    EXPECT_EQ(f.green, s.green);
-    EXPECT_EQ(f.blue, s.blue);
+    EXPECT_EQ(f.colour.red, s.red);
+    EXPECT_EQ(f.colour.green, s.green);
+    EXPECT_EQ(f.colour.blue, s.blue);
   }
 }
 
@@ -89,9 +89,9 @@ TEST_F(Threed, OkStoresWhatWasTypedAndCopyInShowsItAgain)
     f.opacity = s.opacity;
     f.radius = s.radius;
     for (int k = 0; k < 3; k++) f.light[k] = s.light[k];
-    f.red = s.red;
-    f.green = s.green;
-    f.blue = s.blue;
+    f.colour.red = s.red;
+    f.colour.green = s.green;
+    f.colour.blue = s.blue;
     threed_ok(f);
     EXPECT_EQ(cb.gledges, s.edges);
     EXPECT_EQ(cb.glfaces, s.faces);
@@ -109,9 +109,9 @@ TEST_F(Threed, OkStoresWhatWasTypedAndCopyInShowsItAgain)
     EXPECT_EQ(cb.lightdir0[0], 0.5);
 
     ThreedFields back = threed_copyin();
-    EXPECT_EQ(back.red, s.red);
-    EXPECT_EQ(back.green, s.green);
-    EXPECT_EQ(back.blue, s.blue);
+    EXPECT_EQ(back.colour.red, s.red);
+    EXPECT_EQ(back.colour.green, s.green);
+    EXPECT_EQ(back.colour.blue, s.blue);
     EXPECT_EQ(back.opacity, s.opacity);
     EXPECT_EQ(back.light[2], s.light[2]);
   }
@@ -123,9 +123,9 @@ TEST_F(Threed, RefusesColoursOutOfRangeAndALightWithoutLength)
     void (*set)(ThreedFields&);
     std::string why;
   } cases[] = {
-      {[](ThreedFields& f) { f.red = 300; }, "Value of 300 is higher than limit of 255"},
-      {[](ThreedFields& f) { f.green = 256; }, "Value of 256 is higher than limit of 255"},
-      {[](ThreedFields& f) { f.blue = -1; }, "Value of -1 is lower than limit of 0"},
+      {[](ThreedFields& f) { f.colour.red = 300; }, "Value of 300 is higher than limit of 255"},
+      {[](ThreedFields& f) { f.colour.green = 256; }, "Value of 256 is higher than limit of 255"},
+      {[](ThreedFields& f) { f.colour.blue = -1; }, "Value of -1 is lower than limit of 0"},
       {[](ThreedFields& f) { f.light[0] = f.light[1] = f.light[2] = 0.0; }, kZeroLight},
       {[](ThreedFields& f) { f.light[0] = -0.0, f.light[1] = 0.0, f.light[2] = -0.0; }, kZeroLight},
       // Squares that vanish leave no length to divide by either.
@@ -133,7 +133,7 @@ TEST_F(Threed, RefusesColoursOutOfRangeAndALightWithoutLength)
       {[](ThreedFields& f) { f.opacity = NAN; }, "'nan' is invalid"},
       {[](ThreedFields& f) { f.light[1] = INFINITY; }, "'inf' is invalid"},
       // Fields in their order: the colour row comes before the light.
-      {[](ThreedFields& f) { f.red = 300, f.light[0] = f.light[1] = f.light[2] = 0.0; },
+      {[](ThreedFields& f) { f.colour.red = 300, f.light[0] = f.light[1] = f.light[2] = 0.0; },
        "Value of 300 is higher than limit of 255"},
   };
   for (const Case& c : cases) {
@@ -154,9 +154,9 @@ TEST_F(Threed, RefusesColoursOutOfRangeAndALightWithoutLength)
     f.opacity = g.opacity;
     f.radius = g.radius;
     for (int k = 0; k < 3; k++) f.light[k] = g.light[k];
-    f.red = g.red;
-    f.green = g.green;
-    f.blue = g.blue;
+    f.colour.red = g.red;
+    f.colour.green = g.green;
+    f.colour.blue = g.blue;
     EXPECT_EQ(threed_refusal(f), "") << g.opacity;
   }
 }
@@ -173,15 +173,15 @@ TEST_F(Threed, MoreCrystalColorsKeepsWhatWasTypedBesideTheMainColour)
   typed.light[0] = -4;
   typed.edgestyle = 0;
   typed.facecolours = 0;
-  typed.red = 1;
-  typed.green = 2;
-  typed.blue = 3;
+  typed.colour.red = 1;
+  typed.colour.green = 2;
+  typed.colour.blue = 3;
   // What the crystal colours dialog left in crystal 1.
   cb.xtlcolor(1) = 200 + 256 * 100 + 65536 * 50;
   ThreedFields after = threed_aftercolours(typed);
-  EXPECT_EQ(after.red, 200);
-  EXPECT_EQ(after.green, 100);
-  EXPECT_EQ(after.blue, 50);
+  EXPECT_EQ(after.colour.red, 200);
+  EXPECT_EQ(after.colour.green, 100);
+  EXPECT_EQ(after.colour.blue, 50);
   EXPECT_FALSE(after.replot);
   EXPECT_FALSE(after.edges);
   EXPECT_EQ(after.opacity, 0.8);

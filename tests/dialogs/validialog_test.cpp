@@ -16,9 +16,11 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/packedcolour.h"
+#include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validialog_data.h"
@@ -232,28 +234,30 @@ namespace {
 constexpr ColourRowIds kBoxRow = {600, 601, 602, 603, 604, 605};
 constexpr ColourRowIds kGridRow = {610, 611, 612, 613, 614, 615};
 
-// Two colour rows as the dialogs build them: one in a static box, one in a grid.
+// Two colour rows as the dialogs build them: one in a static box, one in a grid whose
+// Select has a step after the pick; record true builds them as a record dialog does.
 class ColourDialog : public Validialog {
 public:
+  explicit ColourDialog(bool record = false) { picktakesrow = !record; }
   int box[3] = {10, 20, 30};
   int grid[3] = {40, 50, 60};
-  bool picked = true;
+  int picks = 0;              // times the grid row's step ran
+  int seen[3] = {};           // the grid's variables when it last ran
+  wxString seenred;           // and its red field
   int run()
   {
     Create(nullptr, "Colours", "STR_COLOURS");
     auto* body = new wxBoxSizer(wxVERTICAL);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Boxed");
-    frame->Add(CreateColourRow(frame->GetStaticBox(), kBoxRow, &box[0], &box[1], &box[2]));
+    frame->Add(CreateColourRow(frame->GetStaticBox(), kBoxRow, &box[0], &box[1], &box[2], {"box"}));
     body->Add(frame);
     auto* table = new wxFlexGridSizer(6, 0, 0);
-    AddColourGridRow(this, table, kGridRow, "Grid", &grid[0], &grid[1], &grid[2]);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
-          TransferColour(kGridRow, false);
-          picked = PickColour(kGridRow, grid[0], grid[1], grid[2], "grid");
-        },
-        kGridRow.select);
+    auto step = [this] {
+      picks++;
+      std::copy(grid, grid + 3, seen);
+      seenred = FieldText(kGridRow.red);
+    };
+    AddColourGridRow(this, table, kGridRow, "Grid", &grid[0], &grid[1], &grid[2], {"grid", step});
     body->Add(table);
     LayoutDialog(body);
     return ShowModalWithDefault();
@@ -316,9 +320,60 @@ TEST(Validialog, PickerStartsFromTheClampedRowAndItsCancelKeepsTheTyping)
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(dlg.run(), wxID_CANCEL);
-  EXPECT_FALSE(dlg.picked);
+  EXPECT_EQ(dlg.picks, 0);
   EXPECT_EQ(sb.pickcolor, rgbpack(0, 255, 60));
   dlg.Destroy();
+}
+
+// The kit answers a row's Select. The picker opens on the row as typed (a field that
+// does not read at its variable, one out of range at its nearest byte). A dialog takes
+// the row into its variables first, a record dialog leaves them to its own reading; a
+// confirmed pick fills the fields (and the variables, outside a record dialog), the
+// swatch shows it, and the row's step runs after; a cancelled pick runs nothing more.
+// The other row is left alone.
+TEST(Validialog, ColourRowAnswersItsOwnSelect)
+{
+  defpalette();  // palette entry 6 is yellow
+  struct Case {
+    bool record, pickok;
+    int grid[3];          // the grid's variables afterwards
+    const char* red;      // its red field afterwards
+    int swatch;
+  } cases[] = {
+      {false, true, {255, 255, 0}, "255", rgbpack(255, 255, 0)},
+      {false, false, {7, 50, 300}, "7", rgbpack(7, 50, 255)},
+      {true, true, {40, 50, 60}, "255", rgbpack(255, 255, 0)},
+      {true, false, {40, 50, 60}, "7", rgbpack(7, 50, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "record " << c.record << " pick " << c.pickok);
+    ColourDialog dlg(c.record);
+    ModalScript script;
+    script.expect("Colours", "", wxID_NONE, live([&c](wxDialog* d) {
+      type(d, kGridRow.red, "7");
+      type(d, kGridRow.green, "x");
+      type(d, kGridRow.blue, "300");
+      click(d, kGridRow.select);
+      EXPECT_EQ(fieldtext(d, kGridRow.red), c.red);
+      EXPECT_EQ(fieldtext(d, kGridRow.green), c.pickok ? "255" : "x");
+      EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), c.swatch));
+      click(d, wxID_CANCEL);
+    }));
+    script.expect("Select Color", "", wxID_NONE, live([&c](wxDialog* p) {
+      EXPECT_EQ(sb.pickcolor, rgbpack(7, 50, 255));
+      if (c.pickok) pick(p, Cpalcols::kIdRadio + 6);
+      click(p, c.pickok ? wxID_OK : wxID_CANCEL);
+    }));
+    EXPECT_EQ(dlg.run(), wxID_CANCEL);
+    EXPECT_EQ(std::vector<int>(dlg.grid, dlg.grid + 3), std::vector<int>(c.grid, c.grid + 3));
+    EXPECT_EQ(dlg.picks, c.pickok ? 1 : 0);
+    if (c.pickok) {
+      EXPECT_EQ(std::vector<int>(dlg.seen, dlg.seen + 3), std::vector<int>(c.grid, c.grid + 3));
+      EXPECT_EQ(dlg.seenred, "255");
+    }
+    EXPECT_EQ(std::vector<int>(dlg.box, dlg.box + 3), std::vector<int>({10, 20, 30}));
+    dlg.Destroy();
+  }
 }
 
 // The labels of a colour grid start at one left edge, whatever their ids and lengths.
@@ -329,8 +384,8 @@ TEST(Validialog, ColourGridLabelsStartAtOneEdge)
   int rgb[2][3] = {};
   wxFlexGridSizer* grid = Validialog::CreateColourGrid(&dlg);
   const ColourRowIds rows[2] = {{wxID_ANY, 620, 621, 622, 623, 624}, {wxID_ANY, 630, 631, 632, 633, 634}};
-  dlg.AddColourGridRow(&dlg, grid, rows[0], "Short", &rgb[0][0], &rgb[0][1], &rgb[0][2]);
-  dlg.AddColourGridRow(&dlg, grid, rows[1], "A much longer label", &rgb[1][0], &rgb[1][1], &rgb[1][2]);
+  dlg.AddColourGridRow(&dlg, grid, rows[0], "Short", &rgb[0][0], &rgb[0][1], &rgb[0][2], {"short"});
+  dlg.AddColourGridRow(&dlg, grid, rows[1], "A much longer label", &rgb[1][0], &rgb[1][1], &rgb[1][2], {"long"});
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid);
   dlg.LayoutDialog(body);

@@ -66,10 +66,10 @@ TEST_F(VrmlData, CopyInShowsEachSetting)
     int cyl, edges, faces;
     VrmlFields shown;
   } rows[] = {
-      {rgbpack(10, 20, 30), 0, 0, 1.0, 0.02, 0, 1, 0, {false, false, 30, 20, 1.0, 10, 0.02, 0, true, false}},
-      {rgbpack(255, 0, 128), 1, 1, 0.5, 0.1, 1, 0, 1, {true, true, 128, 0, 0.5, 255, 0.1, 1, false, true}},
+      {rgbpack(10, 20, 30), 0, 0, 1.0, 0.02, 0, 1, 0, {false, false, {10, 20, 30}, 1.0, 0.02, 0, true, false}},
+      {rgbpack(255, 0, 128), 1, 1, 0.5, 0.1, 1, 0, 1, {true, true, {255, 0, 128}, 0.5, 0.1, 1, false, true}},
       // Flags not 0 are ticked; a stray edge type shows as cylinders.
-      {rgbpack(0, 255, 0), 2, 3, -2.0, -1.0, 4, -1, 9, {true, true, 0, 255, -2.0, 0, -1.0, 1, true, true}},
+      {rgbpack(0, 255, 0), 2, 3, -2.0, -1.0, 4, -1, 9, {true, true, {0, 255, 0}, -2.0, -1.0, 1, true, true}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.color);
@@ -85,9 +85,9 @@ TEST_F(VrmlData, CopyInShowsEachSetting)
     VrmlFields f = vrml_copyin();
     EXPECT_EQ(f.fills, r.shown.fills);
     EXPECT_EQ(f.transp, r.shown.transp);
-    EXPECT_EQ(f.red, r.shown.red);
-    EXPECT_EQ(f.green, r.shown.green);
-    EXPECT_EQ(f.blue, r.shown.blue);
+    EXPECT_EQ(f.colour.red, r.shown.colour.red);
+    EXPECT_EQ(f.colour.green, r.shown.colour.green);
+    EXPECT_EQ(f.colour.blue, r.shown.colour.blue);
     EXPECT_EQ(f.opacity, r.shown.opacity);
     EXPECT_EQ(f.radius, r.shown.radius);
     EXPECT_EQ(f.edgetype, r.shown.edgetype);
@@ -105,11 +105,11 @@ TEST_F(VrmlData, OkStoresThenStartsTheVrmlWriter)
     VrmlFields f;
     Seen stored;
   } rows[] = {
-      {{true, false, 0, 255, 0.5, 128, 0.05, 1, true, false},
+      {{true, false, {128, 255, 0}, 0.5, 0.05, 1, true, false},
        {rgbpack(128, 255, 0), 1, 0, 0.5, 0.05, 1, 1, 0}},
-      {{false, true, 200, 100, 1.0, 50, 0.0, 0, false, true},
+      {{false, true, {50, 100, 200}, 1.0, 0.0, 0, false, true},
        {rgbpack(50, 100, 200), 0, 1, 1.0, 0.0, 0, 0, 1}},
-      {{false, false, 255, 255, 0.0, 255, -3.0, 1, true, true},
+      {{false, false, {255, 255, 255}, 0.0, -3.0, 1, true, true},
        {rgbpack(255, 255, 255), 0, 0, 0.0, -3.0, 1, 1, 1}},
   };
   for (const Row& r : rows) {
@@ -149,9 +149,9 @@ TEST_F(VrmlData, ComponentOutsideABytesIsRefused)
     SetUp();
     ui.clear();
     VrmlFields f = vrml_copyin();
-    f.red = r.red;
-    f.green = r.green;
-    f.blue = r.blue;
+    f.colour.red = r.red;
+    f.colour.green = r.green;
+    f.colour.blue = r.blue;
     f.opacity = 0.25;
     EXPECT_EQ(vrml_refusal(f), r.message);
     const auto before = cbsnapshot();
@@ -163,7 +163,7 @@ TEST_F(VrmlData, ComponentOutsideABytesIsRefused)
     EXPECT_EQ(shown[0].title, "Error retrieving integer from input box");
     EXPECT_EQ(shown[0].text, r.message);
   }
-  EXPECT_EQ(vrml_refusal({false, false, 255, 0, 1.0, 0, 0.0, 0, false, false}), "");
+  EXPECT_EQ(vrml_refusal({false, false, {0, 0, 255}, 1.0, 0.0, 0, false, false}), "");
 }
 
 }  // namespace vx::test

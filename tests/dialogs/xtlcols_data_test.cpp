@@ -92,11 +92,7 @@ TEST_F(CrystalColours, TheRowIsStoredIntoTheSelectedCrystal)
   EXPECT_EQ(xtlcols_listselection(), -1);
   xtlcols_store({4, 5, 6});
   EXPECT_EQ(cb.xtlcolor(1), rgbpack(4, 5, 6));
-  int r = 0, g = 0, b = 0;
-  xtlcols_maincolour(r, g, b);
-  EXPECT_EQ(r, 4);
-  EXPECT_EQ(g, 5);
-  EXPECT_EQ(b, 6);
+  EXPECT_EQ(xtlcols_maincolour(), (Rgb{4, 5, 6}));
 }
 
 }  // namespace vx::test

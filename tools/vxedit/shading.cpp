@@ -28,8 +28,9 @@ const Register kShading{
       bool zones32 = false;
       if (!choicearg(a, 0, "on", "off", d.on) || !realarg(a, 1, d.light[0]) || !realarg(a, 2, d.light[1]) ||
           !realarg(a, 3, d.light[2]) || !realarg(a, 4, d.shade) || !realarg(a, 5, d.angle) ||
-          !choicearg(a, 6, "edges", "noedges", d.edges) || !intarg(a, 7, d.red) || !intarg(a, 8, d.green) ||
-          !intarg(a, 9, d.blue) || !choicearg(a, 10, "individual", "single", d.individual) ||
+          !choicearg(a, 6, "edges", "noedges", d.edges) || !intarg(a, 7, d.colour.red) ||
+          !intarg(a, 8, d.colour.green) || !intarg(a, 9, d.colour.blue) ||
+          !choicearg(a, 10, "individual", "single", d.individual) ||
           !choicearg(a, 11, "32", "16", zones32))
         return false;
       d.zones32 = zones32 ? 1 : 0;

@@ -21,12 +21,6 @@ constexpr int kGap = 4;  // pixels between lines
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cfacecurs, Validialog)
-  EVT_BUTTON(Cfacecurs::kColourIds.select, Cfacecurs::OnSelectColour)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* parent)
 {
   int face = faceindex + 1, form = formindex + 1;
@@ -75,7 +69,7 @@ void Cfacecurs::CreateControls()
   fillbox->Add(kindrow, 0, wxALL, kGap);
   AttachCheckBoxValidator(kIdFill, &fill.fillon);
 
-  fillbox->Add(CreateColourRow(box, kColourIds, &fill.red, &fill.green, &fill.blue), 0, wxALL, kGap);
+  fillbox->Add(CreateColourRow(box, kColourIds, fill.colour, {"fill"}), 0, wxALL, kGap);
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
@@ -88,12 +82,5 @@ void Cfacecurs::CreateControls()
 }
 
 Refusal Cfacecurs::OkRefusal() { return refusedby(distrefusal(fill.dist)); }
-
-void Cfacecurs::OnSelectColour(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (!PickColour(kColourIds, fill.red, fill.green, fill.blue, "fill")) return;
-  Refresh();
-}
 
 }  // namespace vx

@@ -23,8 +23,6 @@ public:
   // question. The face becomes the last face once the window exists, confirmed or not.
   bool RunDialog(int face, int form, int xtl, wxWindow* parent);
 
-  void OnSelectColour(wxCommandEvent& event);
-
 private:
   void CreateControls();
   // A central distance that is not positive keeps the dialog open (distrefusal).
@@ -32,8 +30,6 @@ private:
 
   FaceFill fill;       // what the dialog shows and the user changes
   int found = 0;       // the matching fill (1-based), 0 when none
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

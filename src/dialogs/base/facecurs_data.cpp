@@ -9,7 +9,7 @@
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/messages.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validialog_data.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -110,9 +110,7 @@ FaceFill facefillin(int found, int form)
   FaceFill f;
   int slot = found ? found : 1;
   f.fillon = found != 0;
-  f.red = rgbcomp(cb.fillcolor(slot), 0);
-  f.green = rgbcomp(cb.fillcolor(slot), 1);
-  f.blue = rgbcomp(cb.fillcolor(slot), 2);
+  f.colour = rgbof(cb.fillcolor(slot));
   f.pattern = patternchoice(cb.fillpat(slot));
   f.kind = std::clamp(cb.filltype(slot), 0, 1);
   f.recalc = false;
@@ -154,7 +152,7 @@ bool applyfacefill(int face, int form, int xtl, int found, const FaceFill& f)
       if (f.kind == 1) cb.fillform(slot) = form;
       cb.fillpat(slot) = f.pattern;
       cb.filltype(slot) = f.kind;
-      cb.fillcolor(slot) = rgbpack(f.red, f.green, f.blue);
+      cb.fillcolor(slot) = rgbpack(f.colour);
       cb.fillxtl(slot) = cb.nxtl > 1 ? xtl : 1;
       cb.fillcolmode = 2;
     }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 // The face last shown by the dialog; it lives as long as the program runs.
@@ -40,7 +42,7 @@ std::string anglelabel(double angle);
 struct FaceFill {
   bool fillon = false;  // "Fill -" ticked
   int kind = 0;         // 0 face fill, 1 form fill
-  int red = 0, green = 0, blue = 0;
+  Rgb colour;
   int pattern = 0;      // black-and-white pattern 0..15
   double dist = 0.0;    // central distance of the form
   bool recalc = false;

@@ -27,6 +27,8 @@ inline constexpr int kIdRecordLast = 6040, kIdRecordNext = 6041;
 
 class Recordialog : public Validialog, public RecordView {
 public:
+  Recordialog() { picktakesrow = false; }
+
   bool readfields() override;
   void showfields() override;
   bool asksave() override;

@@ -295,25 +295,37 @@ wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxStrin
   return box;
 }
 
-wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue)
+wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue,
+                                     ColourPick pick)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString label = "Color (RGB):";
   for (wxWindow* w : colourcontrols(parent, ids, label))
     row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kGap);
-  bindcolour(ids, label, red, green, blue);
+  bindcolour(ids, label, red, green, blue, std::move(pick));
   return row;
 }
 
 void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
-                                  const wxString& label, int* red, int* green, int* blue,
+                                  const wxString& label, int* red, int* green, int* blue, ColourPick pick,
                                   const wxString& select)
 {
   // The label first, left in its column (its id may be wxID_ANY), the others centred.
   const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
   for (size_t k = 0; k < row.size(); k++)
     grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL, kGap / 2);
-  bindcolour(ids, label, red, green, blue);
+  bindcolour(ids, label, red, green, blue, std::move(pick));
+}
+
+wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick)
+{
+  return CreateColourRow(parent, ids, &colour.red, &colour.green, &colour.blue, std::move(pick));
+}
+
+void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
+                                  const wxString& label, Rgb& colour, ColourPick pick, const wxString& select)
+{
+  AddColourGridRow(parent, grid, ids, label, &colour.red, &colour.green, &colour.blue, std::move(pick), select);
 }
 
 wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& red, const wxString& green,
@@ -363,7 +375,8 @@ void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int l
   AttachIntValidator(penid, pen);
 }
 
-void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue)
+void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue,
+                            ColourPick pick)
 {
   AttachIntValidator(ids.red, red, 0, 255);
   AttachIntValidator(ids.green, green, 0, 255);
@@ -377,8 +390,9 @@ void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int*
   SetFieldLabel(ids.green, prefix + "Green");
   SetFieldLabel(ids.blue, prefix + "Blue");
   if (colourrows.empty()) Bind(wxEVT_PAINT, &Validialog::paintswatches, this);
-  colourrows.push_back({ids, {red, green, blue}});
+  colourrows.push_back({ids, {red, green, blue}, std::move(pick)});
   for (int id : {ids.red, ids.green, ids.blue}) Bind(wxEVT_TEXT, &Validialog::oncolourtext, this, id);
+  Bind(wxEVT_BUTTON, &Validialog::oncolourselect, this, ids.select);
 }
 
 // A component typed: that row's swatch alone is repainted, without erasing.
@@ -391,6 +405,25 @@ void Validialog::oncolourtext(wxCommandEvent& event)
         RefreshRect(wxRect(ScreenToClient(swatch->GetScreenPosition()), swatch->GetSize()), false);
       return;
     }
+}
+
+void Validialog::oncolourselect(wxCommandEvent& event)
+{
+  const int id = event.GetId();
+  for (ColourRow& row : colourrows) {
+    if (id != row.ids.select) continue;
+    const int fields[3] = {row.ids.red, row.ids.green, row.ids.blue};
+    int c[3];
+    if (picktakesrow) TransferColour(row.ids, false);
+    for (int k = 0; k < 3; k++) c[k] = picktakesrow ? *row.rgb[k] : TypedInt(fields[k], *row.rgb[k]);
+    if (!PickColour(row.ids, c[0], c[1], c[2], row.pick.what.c_str())) return;
+    if (picktakesrow)
+      for (int k = 0; k < 3; k++) *row.rgb[k] = c[k];
+    Refresh();
+    if (row.pick.after) row.pick.after();
+    return;
+  }
+  event.Skip();
 }
 
 // Every swatch follows its fields at every paint; the variables are left as they are.

@@ -16,8 +16,9 @@
 //     CreateColourRow (AddColourGridRow for several colours in a grid) and
 //     CreateTitledListBox build titled controls bound to their members;
 //     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
-//     A colour row repaints its swatch as its fields are typed and paints it itself;
-//     the dialog answers only its Select button (PickColour).
+//     A colour row repaints its swatch as its fields are typed, paints it itself and
+//     answers its Select button (ColourPick: the picker's word and an optional step
+//     after a pick).
 //  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
 //     CreateNumField with its label, CreateField for a field in a grid or row the
 //     kit does not build. Bind other controls with Attach*; an id the dialog does
@@ -54,6 +55,8 @@
 
 #include <wx/dialog.h>
 #include <wx/string.h>
+
+#include "dialogs/base/rgb_data.h"
 
 class wxChoice;
 class wxDC;
@@ -98,6 +101,15 @@ struct ButtonRow {
 // Ids of a colour row: the three component fields, the swatch and the Select button.
 struct ColourRowIds {
   int label, red, green, blue, swatch, select;
+};
+
+// What a colour row's Select button gives the picker and does after a pick: `what`
+// names the colour being chosen ("fill"); `after`, when set, runs once a pick has
+// filled the row and the dialog has been repainted (a colour stored at once, a title).
+struct ColourPick {
+  ColourPick(std::string what, std::function<void()> after = {}) : what(std::move(what)), after(std::move(after)) {}
+  std::string what;
+  std::function<void()> after;
 };
 
 class Validialog : public wxDialog {
@@ -151,13 +163,22 @@ public:
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
   // The kit paints the swatch in the colour typed so far (a component that does not
   // read shows its variable) and repaints it alone, without erasing, at each
-  // component typed; the dialog answers the button (PickColour).
-  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue);
+  // component typed. It answers the button itself: the row's fields are taken into
+  // their variables (a record dialog leaves them to its own reading and starts the
+  // picker from the typing), the picker opens (PickColour, with pick.what), and a
+  // confirmed pick goes into the fields and variables, repaints the dialog and runs
+  // pick.after.
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue,
+                           ColourPick pick);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // the Select button, "Select..." unless select names it), for a dialog that lists
   // several colours under one header.
   void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
-                        int* red, int* green, int* blue, const wxString& select = "Select...");
+                        int* red, int* green, int* blue, ColourPick pick, const wxString& select = "Select...");
+  // The two rows bound to the components of a colour.
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick);
+  void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
+                        Rgb& colour, ColourPick pick, const wxString& select = "Select...");
   // The grid AddColourGridRow fills, with its line of column heads: blank, the three
   // component names, blank, blank.
   static wxFlexGridSizer* CreateColourGrid(wxWindow* parent, const wxString& red = "R", const wxString& green = "G",
@@ -166,9 +187,10 @@ public:
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.
   void TransferColour(const ColourRowIds& ids, bool toWindow);
-  // "Select...": the colour picker opens on (red, green, blue) for `what` ("form");
-  // on OK the three take its colour and the fields show it without text events.
-  // False when the picker was cancelled.
+  // The colour picker opens on (red, green, blue) for `what` ("form"); on OK the
+  // three take its colour and the row's fields show it without text events. False
+  // when the picker was cancelled. A colour row's Select button runs it itself; a
+  // dialog calls it for a pick that starts elsewhere (a double-clicked list line).
   bool PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what);
   // The packed colour the row's swatch was last painted in, -1 before its first paint.
   int SwatchColour(const ColourRowIds& ids) const;
@@ -226,24 +248,33 @@ protected:
   // field has been taken into its variable (after the enable rules); nothing by default.
   virtual Refusal OkRefusal() { return std::nullopt; }
 
+  // A record dialog takes its fields all at once (Recordialog::readfields): its
+  // colour rows then start the picker from the typing and leave their variables to
+  // that reading.
+  bool picktakesrow = true;
+
   wxString helppage;  // file name of the dialog's page in the help book
   int capwidth = 0;   // pixels; set by CreateTitledListBox
   wxString caption;   // caption last passed to it
   wxSizerItem* titlespace = nullptr;  // LayoutDialog's spacer as wide as the title needs
 
 private:
-  // A colour row of the dialog: its ids, its variables and the colour last painted.
+  // A colour row of the dialog: its ids, its variables, its picker's word and step,
+  // and the colour last painted.
   struct ColourRow {
     ColourRowIds ids;
     int* rgb[3];
+    ColourPick pick;
     int painted = -1;
   };
 
   // The colour row's three fields bound to their components, 0..255, and named by
-  // the row's label and the component; their text repaints the row's swatch, and the
-  // dialog's paint paints every row's.
-  void bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue);
+  // the row's label and the component; their text repaints the row's swatch, the
+  // dialog's paint paints every row's, and its Select button runs oncolourselect.
+  void bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue,
+                  ColourPick pick);
   void oncolourtext(wxCommandEvent& event);
+  void oncolourselect(wxCommandEvent& event);
   void paintswatches(wxPaintEvent& event);
 
   std::vector<ColourRow> colourrows;

@@ -20,12 +20,6 @@ constexpr int kGap = 2;
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cfilldat, Recordialog)
-  EVT_BUTTON(Cfilldat::kColourIds.select, Cfilldat::OnSelectColor)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 int Cfilldat::RunDialog(int number, int adding, wxWindow* parent)
 {
   rec.open(number, adding != 0);
@@ -71,7 +65,8 @@ void Cfilldat::CreateControls()
 
   // The components are range-checked as in every colour row: a packed colour holds
   // one byte of each.
-  body->Add(CreateColourRow(this, kColourIds, &f.red, &f.green, &f.blue), 0, wxALL, kGap);
+  body->Add(CreateColourRow(this, kColourIds, &f.red, &f.green, &f.blue,
+                            {"fill", [this] { UpdateTitle(); }}), 0, wxALL, kGap);
   SetChildLabel(kColourIds.select, "Select color...");
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
@@ -107,16 +102,6 @@ void Cfilldat::NextRecord()
 void Cfilldat::EndWhenEmpty()
 {
   if (rec.empty()) EndModal(kIdCancel);
-}
-
-void Cfilldat::OnSelectColor(wxCommandEvent&)
-{
-  const Fill& f = rec.table.edit;
-  int red = TypedInt(kColourIds.red, f.red), green = TypedInt(kColourIds.green, f.green);
-  int blue = TypedInt(kColourIds.blue, f.blue);
-  if (!PickColour(kColourIds, red, green, blue, "fill")) return;
-  UpdateTitle();
-  Refresh();
 }
 
 int RunFillRecord(int number, int adding, wxWindow* parent)

@@ -25,8 +25,6 @@ public:
   // Returns 1 when the dialog ended with OK, else 0.
   int RunDialog(int number, int adding, wxWindow* parent);
 
-  void OnSelectColor(wxCommandEvent& event);
-
   const RecordNavigator& Navigator() const { return rec.navigator(); }
 
 protected:
@@ -46,8 +44,6 @@ private:
 
   bool cartesian;
   FillRecord rec;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 // Qfilldat, "Face or Form Fill Data (Cartesian)": the fill record dialog of the

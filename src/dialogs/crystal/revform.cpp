@@ -24,7 +24,6 @@ constexpr int kGap = 2;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
-  EVT_BUTTON(Crevform::kColourIds.select, Crevform::OnSelectColor)
   EVT_BUTTON(Crevform::kIdRates,          Crevform::OnRateConstants)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -82,7 +81,7 @@ void Crevform::CreateControls()
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
   wxWindow* box = colours->GetStaticBox();
-  colours->Add(CreateColourRow(box, kColourIds, &table.edit.red, &table.edit.green, &table.edit.blue), 0, wxALL,
+  colours->Add(CreateColourRow(box, kColourIds, table.edit.colour, {"form", [this] { UpdateTitle(); }}), 0, wxALL,
                kGap);
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
@@ -115,15 +114,6 @@ void Crevform::UpdateTitle()
 {
   SetChildLabel(kIdTitle, formtitle(nav).c_str());
   SetChildLabel(kIdRecordNext, nav.atend() ? "New Form" : "Next Form");
-}
-
-void Crevform::OnSelectColor(wxCommandEvent&)
-{
-  int red = TypedInt(kColourIds.red, table.edit.red), green = TypedInt(kColourIds.green, table.edit.green);
-  int blue = TypedInt(kColourIds.blue, table.edit.blue);
-  if (!PickColour(kColourIds, red, green, blue, "form")) return;
-  UpdateTitle();
-  Refresh();
 }
 
 // The growth parameters of the form shown, in the editor of the growth law in force

@@ -30,7 +30,6 @@ public:
   // kept. Returns 1 when the dialog ended with OK (the form is stored), else 0.
   int RunDialog(int form, int adding, wxWindow* parent);
 
-  void OnSelectColor(wxCommandEvent& event);
   void OnRateConstants(wxCommandEvent& event);
 
   const RecordNavigator& Navigator() const { return nav; }

@@ -8,9 +8,9 @@
 #include "core/crystal_block.h"
 #include "core/formlist.h"
 #include "core/messages.h"
-#include "core/packedcolour.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -49,9 +49,7 @@ void FormAdapter::load(int n)
   }
   edit.dist = cb.formdist(n);
   edit.pattern = cb.formpat(n);
-  edit.red = rgbcomp(cb.formcolor(n), 0);
-  edit.green = rgbcomp(cb.formcolor(n), 1);
-  edit.blue = rgbcomp(cb.formcolor(n), 2);
+  edit.colour = rgbof(cb.formcolor(n));
   edit.pen = cb.formpen(n);
   edit.letter = cb.formletter(n).c_str();
 }
@@ -62,9 +60,8 @@ bool FormAdapter::changed(int n) const
   for (int k = 0; k < 3; k++) {
     if (cartesian ? edit.cart[k] != cb.formcart(n, k + 1) : edit.hkl[k] != cb.formhkl(n, k + 1)) return true;
   }
-  int c = cb.formcolor(n);
-  return edit.pattern != cb.formpat(n) || edit.red != rgbcomp(c, 0) || edit.green != rgbcomp(c, 1) ||
-         edit.blue != rgbcomp(c, 2) || edit.pen != cb.formpen(n) || edit.letter.substr(0, 1) != cb.formletter(n).c_str();
+  return edit.pattern != cb.formpat(n) || edit.colour != rgbof(cb.formcolor(n)) || edit.pen != cb.formpen(n) ||
+         edit.letter.substr(0, 1) != cb.formletter(n).c_str();
 }
 
 bool FormAdapter::store(int n, bool isnew)
@@ -89,7 +86,7 @@ bool FormAdapter::store(int n, bool isnew)
   }
   cb.formpat(n) = edit.pattern;
   cb.formpen(n) = edit.pen;
-  cb.formcolor(n) = rgbpack(edit.red, edit.green, edit.blue);
+  cb.formcolor(n) = rgbpack(edit.colour);
   if (isnew && (cb.zonegrowth == 1 || cb.zonegrowth == 2)) formgrowdef(n);
   cb.formletter(n) = edit.letter.substr(0, 1).c_str();
   return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/base/recnav_data.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -16,7 +17,7 @@ struct FormEdit {
   double cart[3] = {1.0, 0.0, 0.0};  // Cartesian mode: the normal as typed
   double dist = 1.0;               // central distance
   std::string letter;              // one character, or empty
-  int red = 0, green = 0, blue = 0;
+  Rgb colour;
   int pattern = 0;                 // black-and-white pattern 0..15
   int pen = 0;
 };

@@ -24,7 +24,6 @@ constexpr int kGap = 20;    // pixels between the groups of a row
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
-  EVT_BUTTON(Cshading::kColourIds.select, Cshading::OnSelectColor)
   EVT_BUTTON(Cshading::kIdMoreColors, Cshading::OnMoreColors)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -72,7 +71,7 @@ void Cshading::CreateControls()
   r4->AddSpacer(2 * kGap);
   add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
 
-  body->Add(CreateColourRow(this, kColourIds, &data.red, &data.green, &data.blue), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, data.colour, {"crystal"}), 0, wxALL, 2 * kBorder);
   SetChildLabel(kColourIds.select, "Select Color");
 
   wxSizer* r6 = row();
@@ -97,19 +96,12 @@ void Cshading::CreateControls()
   LayoutDialog(body);
 }
 
-void Cshading::OnSelectColor(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (!PickColour(kColourIds, data.red, data.green, data.blue, "crystal")) return;
-  Refresh();
-}
-
 // The crystal colours dialog edits every crystal's colour; afterwards the main colour
 // row shows crystal 1's colour as it left it, the other fields as typed.
 void Cshading::OnMoreColors(wxCommandEvent&)
 {
   ShowCrystalColours(this);
-  xtlcols_maincolour(data.red, data.green, data.blue);
+  data.colour = xtlcols_maincolour();
   TransferColour(kColourIds, true);
   Refresh();
 }

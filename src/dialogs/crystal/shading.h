@@ -22,7 +22,6 @@ public:
   // Cancel, whatever Replot shows, or when the window could not be created.
   bool RunDialog(wxWindow* parent);
 
-  void OnSelectColor(wxCommandEvent& event);
   void OnMoreColors(wxCommandEvent& event);
 
 private:

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/view/xtlcols_data.h"
 
@@ -26,7 +26,7 @@ ShadingData shadingin()
   for (int k = 0; k < 3; k++) d.light[k] = cb.lightdir[k];
   d.edges = cb.noedges == 0;
   d.on = cb.shadeon != 0;
-  xtlcols_maincolour(d.red, d.green, d.blue);
+  d.colour = xtlcols_maincolour();
   d.zones32 = cb.shadezones > 16 ? 1 : 0;
   d.individual = cb.xtlcolors != 0;
   return d;
@@ -48,12 +48,10 @@ bool shadingrangefault(const ShadingData& d, std::string& caption, std::string& 
       return true;
     }
   }
-  for (int v : {d.red, d.green, d.blue}) {
-    text = intrangemsg(v, 0, 255);
-    if (!text.empty()) {
-      caption = kIntCaption;
-      return true;
-    }
+  text = rgbrangemsg(d.colour);
+  if (!text.empty()) {
+    caption = kIntCaption;
+    return true;
   }
   return false;
 }
@@ -79,7 +77,7 @@ void storeshading(const ShadingData& d)
   cb.shadezones = d.zones32 ? 32 : 16;
   cb.shadeon = d.on ? 1 : 0;
   cb.noedges = d.edges ? 0 : 1;
-  cb.xtlcolor(1) = rgbpack(d.red, d.green, d.blue);
+  cb.xtlcolor(1) = rgbpack(d.colour);
   cb.darkangle = d.angle >= kMaxDarkAngle ? kStoredMaxDarkAngle : d.angle;
   cb.darkshade = d.shade;
   lightdirection(d.light, cb.lightdir);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 // Field ranges (the vector has none).
@@ -17,7 +19,7 @@ struct ShadingData {
   double shade = 0.0;      // darkest shade 0..1
   double angle = 0.0;      // darkness angle 0..180 degrees
   bool edges = true;       // "Show crystal edges"
-  int red = 0, green = 0, blue = 0;  // the main crystal's colour
+  Rgb colour;  // the main crystal's
   bool individual = false; // one colour per crystal (twins/epitaxy)
   int zones32 = 0;         // radio selection: 0 for 16 colour zones, 1 for 32
 };

@@ -19,7 +19,6 @@ constexpr int kGap = 16;  // pixels between the groups of a line
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpalet, Validialog)
-  EVT_COMMAND_RANGE(Cpalet::kRowIds[0].select, Cpalet::kRowIds[15].select, wxEVT_BUTTON, Cpalet::OnSelect)
   EVT_BUTTON(Cpalet::kIdReadFile, Cpalet::OnReadFile)
   EVT_BUTTON(Cpalet::kIdSaveFile, Cpalet::OnSaveFile)
   EVT_BUTTON(Cpalet::kIdDefaults, Cpalet::OnDefaults)
@@ -52,7 +51,7 @@ void Cpalet::CreateControls()
     wxFlexGridSizer* grid = CreateColourGrid(this, "Red", "Green", "Blue");
     for (int r = 8 * half; r < 8 * half + 8; r++) {
       AddColourGridRow(this, grid, kRowIds[r], wxString::Format("%d", r), &rows[r][0], &rows[r][1], &rows[r][2],
-                       wxString::Format("Select %d", r));
+                       {"palette color " + std::to_string(r)}, wxString::Format("Select %d", r));
       // The row's label is its number alone: the messages say "Color 9, Blue".
       SetFieldLabel(kRowIds[r].red, wxString::Format("Color %d, Red", r));
       SetFieldLabel(kRowIds[r].green, wxString::Format("Color %d, Green", r));
@@ -68,22 +67,6 @@ void Cpalet::ColoursToFields()
 {
   TransferDataToWindow();
   Refresh(true);
-}
-
-int Cpalet::RowOf(int id)
-{
-  for (int r = 0; r < 16; r++)
-    if (id == kRowIds[r].select) return r;
-  return -1;
-}
-
-void Cpalet::OnSelect(wxCommandEvent& event)
-{
-  const int r = RowOf(event.GetId());
-  if (r < 0) return;
-  TransferColour(kRowIds[r], false);
-  const std::string what = "palette color " + std::to_string(r);
-  if (PickColour(kRowIds[r], rows[r][0], rows[r][1], rows[r][2], what.c_str())) Refresh();
 }
 
 // The file's colours replace the dialog's only; OK stores them.

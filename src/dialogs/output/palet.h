@@ -27,7 +27,6 @@ public:
   // window cannot be created. Defaults stores the built-in colours at once, Cancel or not.
   int RunDialog(wxWindow* parent);
 
-  void OnSelect(wxCommandEvent& event);
   void OnReadFile(wxCommandEvent& event);
   void OnSaveFile(wxCommandEvent& event);
   void OnDefaults(wxCommandEvent& event);
@@ -36,8 +35,6 @@ private:
   void CreateControls();
   // The rows into the fields, every swatch repainted.
   void ColoursToFields();
-  // The row of a Select button; -1 for none.
-  static int RowOf(int id);
 
   PaletteRows rows{};
 

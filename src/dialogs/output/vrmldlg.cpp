@@ -16,12 +16,6 @@ constexpr int kFieldChars = 7;   // digits the radius and opacity fields show
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cvrml, Validialog)
-  EVT_BUTTON(Cvrml::kColourIds.select, Cvrml::OnSelectColour)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 bool Cvrml::RunDialog(wxWindow* parent)
 {
   fields = vrml_copyin();
@@ -55,7 +49,7 @@ void Cvrml::CreateControls()
   faces->AddSpacer(kGap);
   add(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"face"}), 0, wxALL, 2 * kBorder);
   SetChildLabel(kColourIds.label, "Face color (RGB):");
   SetChildLabel(kColourIds.select, "Select Color...");
 
@@ -71,12 +65,6 @@ void Cvrml::CreateControls()
   AttachCheckBoxValidator(kIdFaces, &fields.faces);
 
   LayoutDialog(body);
-}
-
-void Cvrml::OnSelectColour(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (PickColour(kColourIds, fields.red, fields.green, fields.blue, "face")) Refresh();
 }
 
 bool ShowCvrml(wxWindow* parent)

@@ -20,14 +20,10 @@ public:
   // be created.
   bool RunDialog(wxWindow* parent);
 
-  void OnSelectColour(wxCommandEvent& event);
-
 private:
   void CreateControls();
 
   VrmlFields fields;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 // File > VRML: runs the dialog with the graphics window as parent; its answer.

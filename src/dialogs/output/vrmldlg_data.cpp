@@ -1,8 +1,8 @@
 #include "dialogs/output/vrmldlg_data.h"
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/ui.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validators_data.h"
 #include "output/writers.h"
 #include "view3d/glstate.h"
@@ -14,10 +14,8 @@ VrmlFields vrml_copyin()
   VrmlFields f;
   f.fills = cb.glfacecol != 0;
   f.transp = r3.gltransp != 0;
-  f.blue = rgbcomp(cb.xtlcolor(1), 2);
-  f.green = rgbcomp(cb.xtlcolor(1), 1);
+  f.colour = rgbof(cb.xtlcolor(1));
   f.opacity = cb.glopacity;
-  f.red = rgbcomp(cb.xtlcolor(1), 0);
   f.radius = cb.glradius;
   f.edgetype = cb.glcyl != 0 ? 1 : 0;  // a stray stored value shows as cylinders
   f.edges = cb.gledges != 0;
@@ -27,9 +25,7 @@ VrmlFields vrml_copyin()
 
 std::string vrml_refusal(const VrmlFields& f)
 {
-  for (int v : {f.red, f.green, f.blue})
-    if (std::string why = intrangemsg(v, 0, 255); !why.empty()) return why;
-  return {};
+  return rgbrangemsg(f.colour);
 }
 
 bool vrml_ok(const VrmlFields& f)
@@ -38,7 +34,7 @@ bool vrml_ok(const VrmlFields& f)
     ui::message(kIntCaption, why);
     return false;
   }
-  cb.xtlcolor(1) = rgbpack(f.red, f.green, f.blue);
+  cb.xtlcolor(1) = rgbpack(f.colour);
   cb.glfacecol = f.fills ? 1 : 0;
   r3.gltransp = f.transp ? 1 : 0;
   cb.glopacity = f.opacity;

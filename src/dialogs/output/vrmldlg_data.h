@@ -5,15 +5,16 @@
 
 #include <string>
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 // The dialog's copies, in the order it keeps them.
 struct VrmlFields {
   bool fills = false;     // "Use face/form fills" (glfacecol)
   bool transp = false;    // "Transparent faces - opacity:" (the renderer's gltransp)
-  int blue = 0, green = 0;
+  Rgb colour;             // the main crystal's colour, xtlcolor(1)
   double opacity = 1.0;   // glopacity
-  int red = 0;            // red, green, blue: the main crystal's colour, xtlcolor(1)
   double radius = 0.0;    // glradius, of the edge cylinders
   int edgetype = 0;       // 0 lines, 1 cylinders (glcyl)
   bool edges = false;     // "Show edges" (gledges)

@@ -24,7 +24,6 @@ constexpr int kFieldChars = 6;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Caxesunit, Validialog)
-  EVT_BUTTON(Caxesunit::kColourIds.select, Caxesunit::OnSelectColour)
   EVT_BUTTON(Caxesunit::kIdLocate,         Caxesunit::OnLocateWithMouse)
   EVT_BUTTON(Caxesunit::kIdFont,           Caxesunit::OnFont)
 wxEND_EVENT_TABLE()
@@ -76,8 +75,7 @@ void Caxesunit::CreateControls()
   place->AddSpacer(20);
   add(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL,
-            kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"axes or unit cell"}), 0, wxALL, kBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   wxSizer* line = row();
@@ -109,12 +107,6 @@ void Caxesunit::CreateControls()
   AttachCheckBoxValidator(kIdInclude, &fields.include);
   AttachDoubleValidator(kIdFrontBack, &fields.frontback);
   LayoutDialog(body);
-}
-
-void Caxesunit::OnSelectColour(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (PickColour(kColourIds, fields.rgb[0], fields.rgb[1], fields.rgb[2], "axes or unit cell")) Refresh();
 }
 
 // Every setting is stored at once, checked as OK checks it (a refused field keeps the

@@ -30,7 +30,6 @@ public:
 
 private:
   void CreateControls();
-  void OnSelectColour(wxCommandEvent& event);
   void OnLocateWithMouse(wxCommandEvent& event);
   void OnFont(wxCommandEvent& event);
 

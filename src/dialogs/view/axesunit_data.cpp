@@ -1,8 +1,8 @@
 #include "dialogs/view/axesunit_data.h"
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validialog_data.h"
 
 namespace vx {
@@ -12,7 +12,7 @@ AxesunitFields axesunit_copyin()
   AxesunitFields f;
   f.dashed = cb.axdashed != 0;
   f.pattern = patternchoice(cb.pataxes);
-  for (int c = 0; c < 3; c++) f.rgb[c] = rgbcomp(cb.colaxes, c);
+  f.colour = rgbof(cb.colaxes);
   f.pen = cb.penaxes;
   f.scale = cb.axscale;
   f.horizontal = sb.axdisp[0];
@@ -32,7 +32,7 @@ void axesunit_ok(const AxesunitFields& f)
   cb.penaxes = f.pen;
   cb.axscale = f.scale;
   cb.showaxes = f.show ? 1 : 0;
-  cb.colaxes = rgbpack(f.rgb[0], f.rgb[1], f.rgb[2]);
+  cb.colaxes = rgbpack(f.colour);
   sb.axdisp[0] = f.horizontal;
   sb.axdisp[1] = f.vertical;
   cb.axdispz = f.frontback;

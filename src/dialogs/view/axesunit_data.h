@@ -3,6 +3,8 @@
 // their labels and label size, and whether the scaling makes room for them.
 #pragma once
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 struct AxesunitFields {
@@ -13,7 +15,7 @@ struct AxesunitFields {
   bool labels = false;   // axes labelled
   int pattern = 0;       // choice index 0..15
   int pen = 0;           // any whole number
-  int rgb[3] = {};       // red, green, blue 0..255
+  Rgb colour;
   double scale = 0;      // length factor, any number
   double horizontal = 0, vertical = 0, frontback = 0;  // origin displacement (model units)
   double labelscale = 0;  // labels at the label font size times this

@@ -11,12 +11,6 @@ constexpr int kBorder = 4;
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cbckgrnd, Validialog)
-  EVT_BUTTON(Cbckgrnd::kColourIds.select, Cbckgrnd::OnSelectColour)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 bool Cbckgrnd::RunDialog(wxWindow* parent)
 {
   fields = bckgrnd_copyin();
@@ -31,16 +25,10 @@ void Cbckgrnd::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"background"}), 0, wxALL, 2 * kBorder);
   SetChildLabel(kColourIds.select, "Select Color...");
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
-}
-
-void Cbckgrnd::OnSelectColour(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (PickColour(kColourIds, fields.red, fields.green, fields.blue, "background")) Refresh();
 }
 
 }  // namespace vx

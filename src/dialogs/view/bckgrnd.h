@@ -16,14 +16,10 @@ public:
   // the window could not be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
-  void OnSelectColour(wxCommandEvent& event);
-
 private:
   void CreateControls();
 
   BckgrndFields fields;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

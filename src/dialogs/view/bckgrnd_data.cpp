@@ -1,19 +1,17 @@
 #include "dialogs/view/bckgrnd_data.h"
 
-#include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
 BckgrndFields bckgrnd_copyin()
 {
   BckgrndFields f;
-  f.red = rgbcomp(sb.bgcolor, 0);
-  f.green = rgbcomp(sb.bgcolor, 1);
-  f.blue = rgbcomp(sb.bgcolor, 2);
+  f.colour = rgbof(sb.bgcolor);
   return f;
 }
 
-void bckgrnd_ok(const BckgrndFields& f) { sb.bgcolor = rgbpack(f.red, f.green, f.blue); }
+void bckgrnd_ok(const BckgrndFields& f) { sb.bgcolor = rgbpack(f.colour); }
 
 }  // namespace vx

@@ -2,11 +2,13 @@
 // drawing, split into its components for the dialog's colour row.
 #pragma once
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 struct BckgrndFields {
   bool replot = true;
-  int red = 0, green = 0, blue = 0;
+  Rgb colour;
 };
 
 // Copy in: the background colour as it stands; Replot ticked.

@@ -22,8 +22,6 @@ constexpr int kFieldChars = 8;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Clabels, Validialog)
-  EVT_BUTTON(Clabels::kFrontIds.select, Clabels::OnSelectFront)
-  EVT_BUTTON(Clabels::kBackIds.select,  Clabels::OnSelectBack)
   EVT_BUTTON(Clabels::kIdFont,          Clabels::OnFont)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -87,8 +85,8 @@ void Clabels::CreateControls()
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
   wxWindow* cbox = colours->GetStaticBox();
   auto* cgrid = new wxFlexGridSizer(6, 0, 0);
-  AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", &fields.front[0], &fields.front[1], &fields.front[2]);
-  AddColourGridRow(cbox, cgrid, kBackIds, "Back:", &fields.backc[0], &fields.backc[1], &fields.backc[2]);
+  AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", fields.frontcolour, {"front labels"});
+  AddColourGridRow(cbox, cgrid, kBackIds, "Back:", fields.backcolour, {"back labels"});
   colours->Add(cgrid, 0, wxALL, kBorder);
   body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
   SetChildLabel(kFrontIds.select, "Select Front...");
@@ -101,18 +99,6 @@ void Clabels::CreateControls()
   AttachDoubleValidator(kIdRight, &fields.right, -kLabelOffsetLimit, kLabelOffsetLimit);
   AttachDoubleValidator(kIdUp, &fields.up, -kLabelOffsetLimit, kLabelOffsetLimit);
   LayoutDialog(body);
-}
-
-void Clabels::OnSelectFront(wxCommandEvent&)
-{
-  TransferColour(kFrontIds, false);
-  if (PickColour(kFrontIds, fields.front[0], fields.front[1], fields.front[2], "front labels")) Refresh();
-}
-
-void Clabels::OnSelectBack(wxCommandEvent&)
-{
-  TransferColour(kBackIds, false);
-  if (PickColour(kBackIds, fields.backc[0], fields.backc[1], fields.backc[2], "back labels")) Refresh();
 }
 
 // The font is written at once: it stays when the dialog is cancelled.

@@ -25,8 +25,6 @@ public:
 
 private:
   void CreateControls();
-  void OnSelectFront(wxCommandEvent& event);
-  void OnSelectBack(wxCommandEvent& event);
   void OnFont(wxCommandEvent& event);
 
   LabelsFields fields;

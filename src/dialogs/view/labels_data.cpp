@@ -1,8 +1,8 @@
 #include "dialogs/view/labels_data.h"
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -17,17 +17,15 @@ LabelsFields labels_copyin()
   f.pen = cb.labelpen;
   f.right = cb.laboffx * sb.unitfac;
   f.up = cb.laboffy * sb.unitfac;
-  for (int c = 0; c < 3; c++) {
-    f.front[c] = rgbcomp(cb.collabfront, c);
-    f.backc[c] = rgbcomp(cb.collabback, c);
-  }
+  f.frontcolour = rgbof(cb.collabfront);
+  f.backcolour = rgbof(cb.collabback);
   return f;
 }
 
 void labels_ok(const LabelsFields& f)
 {
-  cb.collabfront = rgbpack(f.front[0], f.front[1], f.front[2]);
-  cb.collabback = rgbpack(f.backc[0], f.backc[1], f.backc[2]);
+  cb.collabfront = rgbpack(f.frontcolour);
+  cb.collabback = rgbpack(f.backcolour);
   cb.labelpen = f.pen;
   cb.laboffx = f.right / sb.unitfac;
   cb.laboffy = f.up / sb.unitfac;

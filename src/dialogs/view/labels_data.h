@@ -2,6 +2,8 @@
 // offsets (shown in the preferred unit), pen and colours of front and back faces.
 #pragma once
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 struct LabelsFields {
@@ -13,8 +15,7 @@ struct LabelsFields {
   int background = 0;      // 0 transparent, 1 opaque
   int pen = 0;
   double right = 0, up = 0;  // offsets, shown unit
-  int front[3] = {};       // red, green, blue 0..255
-  int backc[3] = {};
+  Rgb frontcolour, backcolour;
 };
 
 // The offsets' range as shown.

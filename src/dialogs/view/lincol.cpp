@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kBorder = 4;
 
-// The row of a Select button; -1 for none.
-int rowof(int id)
-{
-  for (int r = 0; r < kLineKinds; r++)
-    if (id == Clincol::kRowIds[r].select) return r;
-  return -1;
-}
-
 }  // namespace
 
 bool Clincol::RunDialog(wxWindow* parent)
@@ -36,23 +28,12 @@ void Clincol::CreateControls()
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
-  for (int r = 0; r < kLineKinds; r++) {
-    AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, &fields.rgb[r][0], &fields.rgb[r][1],
-                     &fields.rgb[r][2]);
-    Bind(wxEVT_BUTTON, &Clincol::OnSelect, this, kRowIds[r].select);
-  }
+  for (int r = 0; r < kLineKinds; r++)
+    AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, fields.colours[r], {kLineKindRows[r].what});
   body->Add(grid, 0, wxALL, kBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
-}
-
-void Clincol::OnSelect(wxCommandEvent& event)
-{
-  int r = rowof(event.GetId());
-  if (r < 0) return;
-  TransferColour(kRowIds[r], false);
-  if (PickColour(kRowIds[r], fields.rgb[r][0], fields.rgb[r][1], fields.rgb[r][2], kLineKindRows[r].what)) Refresh();
 }
 
 }  // namespace vx

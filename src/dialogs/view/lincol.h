@@ -22,8 +22,6 @@ public:
   // the window could not be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
-  void OnSelect(wxCommandEvent& event);
-
 private:
   void CreateControls();
 

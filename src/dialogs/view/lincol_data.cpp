@@ -1,7 +1,7 @@
 #include "dialogs/view/lincol_data.h"
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -19,15 +19,13 @@ const LineKind kLineKindRows[kLineKinds] = {
 LincolFields lincol_copyin()
 {
   LincolFields f;
-  for (int row = 0; row < kLineKinds; row++)
-    for (int part = 0; part < 3; part++) f.rgb[row][part] = rgbcomp(cb.*kLineKindRows[row].colour, part);
+  for (int row = 0; row < kLineKinds; row++) f.colours[row] = rgbof(cb.*kLineKindRows[row].colour);
   return f;
 }
 
 void lincol_ok(const LincolFields& f)
 {
-  for (int row = 0; row < kLineKinds; row++)
-    cb.*kLineKindRows[row].colour = rgbpack(f.rgb[row][0], f.rgb[row][1], f.rgb[row][2]);
+  for (int row = 0; row < kLineKinds; row++) cb.*kLineKindRows[row].colour = rgbpack(f.colours[row]);
 }
 
 }  // namespace vx

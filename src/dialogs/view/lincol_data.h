@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/display_fields.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -21,7 +22,7 @@ extern const LineKind kLineKindRows[kLineKinds];
 
 struct LincolFields {
   bool replot = true;
-  int rgb[kLineKinds][3] = {};  // red, green, blue of each row
+  Rgb colours[kLineKinds];  // each row's
 };
 
 // Copy in: each colour as it stands, in its row's three components; Replot ticked.

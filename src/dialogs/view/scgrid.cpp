@@ -14,12 +14,6 @@ constexpr int kBorder = 4;
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cscgrid, Validialog)
-  EVT_BUTTON(Cscgrid::kColourIds.select, Cscgrid::OnSelectColour)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 bool Cscgrid::RunDialog(wxWindow* parent)
 {
   fields = scgrid_copyin();
@@ -40,7 +34,7 @@ void Cscgrid::CreateControls()
   add(top, new wxCheckBox(this, kIdReplot, "Replot"));
   body->Add(top, 0, wxEXPAND);
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL, kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"grid"}), 0, wxALL, kBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);
@@ -59,12 +53,6 @@ void Cscgrid::CreateControls()
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachIntValidator(kIdPen, &fields.pen);
   LayoutDialog(body);
-}
-
-void Cscgrid::OnSelectColour(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (PickColour(kColourIds, fields.rgb[0], fields.rgb[1], fields.rgb[2], "grid")) Refresh();
 }
 
 }  // namespace vx

@@ -21,11 +21,8 @@ public:
 
 private:
   void CreateControls();
-  void OnSelectColour(wxCommandEvent& event);
 
   ScgridFields fields;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

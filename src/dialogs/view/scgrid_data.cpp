@@ -1,8 +1,8 @@
 #include "dialogs/view/scgrid_data.h"
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validialog_data.h"
 
 namespace vx {
@@ -12,7 +12,7 @@ ScgridFields scgrid_copyin()
   ScgridFields f;
   f.show = cb.gridon != 0;
   f.pattern = patternchoice(sb.gridpat);
-  for (int c = 0; c < 3; c++) f.rgb[c] = rgbcomp(sb.colgrid, c);
+  f.colour = rgbof(sb.colgrid);
   f.pen = cb.gridpen;
   f.interval = sb.gridint;
   return f;
@@ -24,7 +24,7 @@ void scgrid_ok(const ScgridFields& f)
   sb.gridpat = f.pattern;
   cb.gridpen = f.pen;
   sb.gridint = f.interval;
-  sb.colgrid = rgbpack(f.rgb[0], f.rgb[1], f.rgb[2]);
+  sb.colgrid = rgbpack(f.colour);
 }
 
 }  // namespace vx

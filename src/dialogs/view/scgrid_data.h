@@ -2,13 +2,15 @@
 // and interval (central-distance units).
 #pragma once
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 struct ScgridFields {
   bool replot = true;
   bool show = false;
   int pattern = 15;       // choice index 0..15
-  int rgb[3] = {};        // red, green, blue 0..255
+  Rgb colour;
   int pen = 1;
   double interval = 1;
 };

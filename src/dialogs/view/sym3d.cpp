@@ -23,13 +23,6 @@ constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fiel
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Csym3d, Validialog)
-  EVT_BUTTON(Csym3d::kAxisIds.select,  Csym3d::OnSelectAxes)
-  EVT_BUTTON(Csym3d::kPlaneIds.select, Csym3d::OnSelectPlanes)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 bool Csym3d::RunDialog(wxWindow* parent)
 {
   fields = sym3d_copyin();
@@ -56,7 +49,7 @@ void Csym3d::CreateControls()
   add(a1, new wxStaticText(ab, kLabelId, "radius:"));
   add(a1, field(ab, kIdRadius));
   axes->Add(a1);
-  axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kBorder);
+  axes->Add(CreateColourRow(ab, kAxisIds, fields.axes, {"axes"}), 0, wxALL, kBorder);
   body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
 
   // Mirror planes.
@@ -69,7 +62,7 @@ void Csym3d::CreateControls()
   add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
   add(p1, field(pb, kIdOpacity));
   planes->Add(p1);
-  planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kBorder);
+  planes->Add(CreateColourRow(pb, kPlaneIds, fields.planes, {"mirror planes"}), 0, wxALL, kBorder);
   const wxString outlines[2] = {"Circular", "Square"};
   planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0,
               wxALL, kBorder);
@@ -103,18 +96,6 @@ void Csym3d::CreateControls()
   AttachDoubleValidator(kIdSymSize, &fields.symsize, kMinSymSize, 1.0);
 
   LayoutDialog(body);
-}
-
-void Csym3d::OnSelectAxes(wxCommandEvent&)
-{
-  TransferColour(kAxisIds, false);
-  if (PickColour(kAxisIds, fields.axred, fields.axgreen, fields.axblue, "axes")) Refresh();
-}
-
-void Csym3d::OnSelectPlanes(wxCommandEvent&)
-{
-  TransferColour(kPlaneIds, false);
-  if (PickColour(kPlaneIds, fields.plred, fields.plgreen, fields.plblue, "mirror planes")) Refresh();
 }
 
 // The fields' own ranges are checked by their validators; a crystal scale of 0 is

@@ -22,16 +22,11 @@ public:
   // be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
-  void OnSelectAxes(wxCommandEvent& event);
-  void OnSelectPlanes(wxCommandEvent& event);
-
 private:
   Refusal OkRefusal() override;
   void CreateControls();
 
   Sym3dFields fields;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validators_data.h"
 
 namespace vx {
@@ -21,26 +21,13 @@ std::string realfault(double v, bool ranged, double min, double max)
   return ranged ? realrangemsg(v, min, max) : std::string();
 }
 
-std::string colourfault(std::initializer_list<int> parts)
-{
-  for (int v : parts) {
-    std::string why = intrangemsg(v, 0, 255);
-    if (!why.empty()) return why;
-  }
-  return {};
-}
-
 }  // namespace
 
 Sym3dFields sym3d_copyin()
 {
   Sym3dFields f;
-  f.axred = rgbcomp(cb.colsymax, 0);
-  f.axgreen = rgbcomp(cb.colsymax, 1);
-  f.axblue = rgbcomp(cb.colsymax, 2);
-  f.plred = rgbcomp(cb.colmirror, 0);
-  f.plgreen = rgbcomp(cb.colmirror, 1);
-  f.plblue = rgbcomp(cb.colmirror, 2);
+  f.axes = rgbof(cb.colsymax);
+  f.planes = rgbof(cb.colmirror);
   f.opacity = cb.mirropacity;
   f.radius = cb.symaxrad;
   f.axscale = cb.symaxscale;
@@ -57,9 +44,9 @@ std::string sym3d_refusal(const Sym3dFields& f)
 {
   // The fields top to bottom: the axes box, the planes box, the three scales.
   for (const std::string& why :
-       {realfault(f.radius, false, 0, 0), colourfault({f.axred, f.axgreen, f.axblue}),
+       {realfault(f.radius, false, 0, 0), rgbrangemsg(f.axes),
         realfault(f.thickness, false, 0, 0), realfault(f.opacity, true, 0.0, 1.0),
-        colourfault({f.plred, f.plgreen, f.plblue}), realfault(f.axscale, true, 0.0, 1.0),
+        rgbrangemsg(f.planes), realfault(f.axscale, true, 0.0, 1.0),
         realfault(f.mirscale, true, 0.0, 1.0), realfault(f.symsize, true, kMinSymSize, 1.0),
         realfault(f.xtlscale, true, 0.0, 1.0)})
     if (!why.empty()) return why;
@@ -69,8 +56,8 @@ std::string sym3d_refusal(const Sym3dFields& f)
 
 void sym3d_ok(const Sym3dFields& f)
 {
-  cb.colsymax = rgbpack(f.axred, f.axgreen, f.axblue);
-  cb.colmirror = rgbpack(f.plred, f.plgreen, f.plblue);
+  cb.colsymax = rgbpack(f.axes);
+  cb.colmirror = rgbpack(f.planes);
   cb.mirropacity = f.opacity;
   cb.symaxrad = f.radius;
   cb.symaxscale = f.axscale;

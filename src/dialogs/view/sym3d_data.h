@@ -5,13 +5,15 @@
 
 #include <string>
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 inline constexpr double kMinSymSize = 0.001;
 
 struct Sym3dFields {
-  int axred = 0, axgreen = 0, axblue = 0;  // colsymax
-  int plred = 0, plgreen = 0, plblue = 0;  // colmirror
+  Rgb axes;    // colsymax
+  Rgb planes;  // colmirror
   double opacity = 0.4;    // mirror planes, 0..1
   double radius = 0.02;    // axis cylinders (any number)
   double axscale = 1.0;    // axis length factor, 0..1

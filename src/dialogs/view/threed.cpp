@@ -29,7 +29,6 @@ constexpr int kFieldChars = 8;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cthreed, Validialog)
-  EVT_BUTTON(Cthreed::kMainIds.select, Cthreed::OnSelectMain)
   EVT_BUTTON(Cthreed::kIdMaterials,    Cthreed::OnMaterials)
   EVT_BUTTON(Cthreed::kIdSymButton,    Cthreed::OnSymmetry)
   EVT_BUTTON(Cthreed::kIdMoreColours,  Cthreed::OnMoreColors)
@@ -84,7 +83,7 @@ void Cthreed::CreateControls()
   c1->AddSpacer(kGap);
   add(c1, new wxButton(cbox, kIdMaterials, "Materials"));
   colours->Add(c1);
-  wxSizer* main = CreateColourRow(cbox, kMainIds, &fields.red, &fields.green, &fields.blue);
+  wxSizer* main = CreateColourRow(cbox, kMainIds, fields.colour, {"crystal"});
   if (wxWindow* label = main->GetItem(static_cast<size_t>(0))->GetWindow()) label->SetLabel("Main crystal color:");
   colours->Add(main, 0, wxALL, kBorder);
   auto* c3 = new wxBoxSizer(wxHORIZONTAL);
@@ -109,12 +108,6 @@ void Cthreed::CreateControls()
   AttachDoubleValidator(kIdLightZ, &fields.light[2]);
 
   LayoutDialog(body);
-}
-
-void Cthreed::OnSelectMain(wxCommandEvent&)
-{
-  TransferColour(kMainIds, false);
-  if (PickColour(kMainIds, fields.red, fields.green, fields.blue, "crystal")) Refresh();
 }
 
 // The sub-dialogs store their own settings on their own OK; this dialog's fields stay

@@ -26,7 +26,6 @@ public:
   // the window could not be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
-  void OnSelectMain(wxCommandEvent& event);
   void OnMaterials(wxCommandEvent& event);
   void OnSymmetry(wxCommandEvent& event);
   void OnMoreColors(wxCommandEvent& event);

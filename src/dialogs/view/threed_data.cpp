@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/view/xtlcols_data.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 void colourin(ThreedFields& f)
 {
-  xtlcols_maincolour(f.red, f.green, f.blue);
+  f.colour = xtlcols_maincolour();
 }
 
 }  // namespace
@@ -42,10 +42,7 @@ std::string threed_refusal(const ThreedFields& f)
   // The fields top to bottom: radius, opacity, the colour row, the light.
   for (double v : {f.radius, f.opacity})
     if (!std::isfinite(v)) return invalidmsg(fmtreal(v));
-  for (int v : {f.red, f.green, f.blue}) {
-    std::string why = intrangemsg(v, 0, 255);
-    if (!why.empty()) return why;
-  }
+  if (std::string why = rgbrangemsg(f.colour); !why.empty()) return why;
   for (double v : f.light)
     if (!std::isfinite(v)) return invalidmsg(fmtreal(v));
   // A vector so short that its squares vanish is as good as none: the view divides
@@ -57,7 +54,7 @@ std::string threed_refusal(const ThreedFields& f)
 
 void threed_ok(const ThreedFields& f)
 {
-  cb.xtlcolor(1) = rgbpack(f.red, f.green, f.blue);
+  cb.xtlcolor(1) = rgbpack(f.colour);
   cb.gledges = f.edges ? 1 : 0;
   cb.glfaces = f.faces ? 1 : 0;
   cb.glopacity = f.opacity;

@@ -15,7 +15,6 @@ constexpr int kListHeight = 120;
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cxtlcols, Validialog)
-  EVT_BUTTON(Cxtlcols::kColourIds.select, Cxtlcols::OnSelectColour)
   EVT_LISTBOX(Cxtlcols::kIdList, Cxtlcols::OnListSelect)
   EVT_LISTBOX_DCLICK(Cxtlcols::kIdList, Cxtlcols::OnListDoubleClick)
 wxEND_EVENT_TABLE()
@@ -37,7 +36,7 @@ void Cxtlcols::CreateControls()
   body->Add(CreateTitledListBox(this, kCaptionId, kIdList, "No.      Color (RGB)", kListHeight), 0,
             wxALIGN_LEFT | wxALL, kBorder);
   // The list's caption names the row: its own label stays empty.
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0,
+  body->Add(CreateColourRow(this, kColourIds, fields, {"crystal", [this] { StorePick(); }}), 0,
             wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
   SetChildLabel(kColourIds.label, nullptr);
   SetChildLabel(kColourIds.select, "Select Color");
@@ -61,13 +60,6 @@ void Cxtlcols::StorePick()
   xtlcols_store(fields);
   FillList();
   Refresh();
-}
-
-// The row starts the picker from what was typed.
-void Cxtlcols::OnSelectColour(wxCommandEvent&)
-{
-  TransferColour(kColourIds, false);
-  if (PickColour(kColourIds, fields.red, fields.green, fields.blue, "crystal")) StorePick();
 }
 
 // Another crystal: its stored colour replaces what was typed for the one before.

@@ -21,7 +21,6 @@ public:
   // when the window could not be created. Picks are stored whatever the end.
   bool RunDialog(wxWindow* parent);
 
-  void OnSelectColour(wxCommandEvent& event);
   void OnListSelect(wxCommandEvent& event);
   void OnListDoubleClick(wxCommandEvent& event);
 

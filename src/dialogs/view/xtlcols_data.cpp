@@ -4,7 +4,7 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -15,8 +15,7 @@ int selectedcrystal() { return cb.curitem >= 0 && cb.curitem < kMaxXtl ? cb.curi
 
 XtlcolsFields colourof(int crystal)
 {
-  const int c = cb.xtlcolor(crystal);
-  return {rgbcomp(c, 0), rgbcomp(c, 1), rgbcomp(c, 2)};
+  return rgbof(cb.xtlcolor(crystal));
 }
 
 int crystals() { return cb.nxtl < 0 ? 0 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nxtl; }
@@ -55,14 +54,8 @@ bool xtlcols_select(int line, XtlcolsFields& f)
   return true;
 }
 
-void xtlcols_store(const XtlcolsFields& f) { cb.xtlcolor(selectedcrystal()) = rgbpack(f.red, f.green, f.blue); }
+void xtlcols_store(const XtlcolsFields& f) { cb.xtlcolor(selectedcrystal()) = rgbpack(f); }
 
-void xtlcols_maincolour(int& red, int& green, int& blue)
-{
-  const XtlcolsFields f = colourof(1);
-  red = f.red;
-  green = f.green;
-  blue = f.blue;
-}
+Rgb xtlcols_maincolour() { return colourof(1); }
 
 }  // namespace vx

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 // The colour row: the components of the selected crystal's colour (curitem + 1).
-struct XtlcolsFields {
-  int red = 0, green = 0, blue = 0;
-};
+using XtlcolsFields = Rgb;
 
 // Copy in: crystal 1 selected (curitem 0) and its colour.
 XtlcolsFields xtlcols_copyin();
@@ -30,8 +30,7 @@ bool xtlcols_select(int line, XtlcolsFields& f);
 // The colour stored in the selected crystal: at once after a pick, and by OK.
 void xtlcols_store(const XtlcolsFields& f);
 
-// Crystal 1's colour in three components, for the main colour row of the dialogs
-// that open this one.
-void xtlcols_maincolour(int& red, int& green, int& blue);
+// Crystal 1's colour, for the main colour row of the dialogs that open this one.
+Rgb xtlcols_maincolour();
 
 }  // namespace vx

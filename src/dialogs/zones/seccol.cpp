@@ -16,13 +16,6 @@ constexpr const char* kPickerWhat[kSecColRows] = {"one-face edges", "two-face ed
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cseccol, Validialog)
-  EVT_COMMAND_RANGE(Cseccol::kRowIds[0].select, Cseccol::kRowIds[kSecColRows - 1].select, wxEVT_BUTTON,
-                    Cseccol::OnSelect)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 bool Cseccol::RunDialog(wxWindow* parent)
 {
   fields = seccol_copyin();
@@ -40,28 +33,11 @@ void Cseccol::CreateControls()
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kSecColRows; r++)
-    AddColourGridRow(this, grid, kRowIds[r], kRowLabels[r], &fields.rgb[r][0], &fields.rgb[r][1],
-                     &fields.rgb[r][2]);
+    AddColourGridRow(this, grid, kRowIds[r], kRowLabels[r], fields.colours[r], {kPickerWhat[r]});
   body->Add(grid, 0, wxALL, kBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
-}
-
-int Cseccol::RowOf(int id)
-{
-  for (int r = 0; r < kSecColRows; r++) {
-    if (id == kRowIds[r].select) return r;
-  }
-  return -1;
-}
-
-void Cseccol::OnSelect(wxCommandEvent& event)
-{
-  int r = RowOf(event.GetId());
-  if (r < 0) return;
-  TransferColour(kRowIds[r], false);
-  if (PickColour(kRowIds[r], fields.rgb[r][0], fields.rgb[r][1], fields.rgb[r][2], kPickerWhat[r])) Refresh();
 }
 
 }  // namespace vx

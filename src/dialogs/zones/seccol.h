@@ -22,16 +22,10 @@ public:
   // when the window could not be created (nothing stored).
   bool RunDialog(wxWindow* parent);
 
-  void OnSelect(wxCommandEvent& event);
-
 private:
   void CreateControls();
-  // The row of a Select button; -1 for none.
-  static int RowOf(int id);
 
   SeccolFields fields;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

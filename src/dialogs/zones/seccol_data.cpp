@@ -1,7 +1,7 @@
 #include "dialogs/zones/seccol_data.h"
 
 #include "core/crystal_block.h"
-#include "core/packedcolour.h"
+#include "dialogs/base/rgb_data.h"
 
 namespace vx {
 
@@ -19,15 +19,14 @@ int& seccolsetting(int row)
 SeccolFields seccol_copyin()
 {
   SeccolFields f;
-  for (int r = 0; r < kSecColRows; r++)
-    for (int part = 0; part < 3; part++) f.rgb[r][part] = rgbcomp(seccolsetting(r), part);
+  for (int r = 0; r < kSecColRows; r++) f.colours[r] = rgbof(seccolsetting(r));
   f.replot = false;
   return f;
 }
 
 void seccol_ok(const SeccolFields& f)
 {
-  for (int r = 0; r < kSecColRows; r++) seccolsetting(r) = rgbpack(f.rgb[r][0], f.rgb[r][1], f.rgb[r][2]);
+  for (int r = 0; r < kSecColRows; r++) seccolsetting(r) = rgbpack(f.colours[r]);
 }
 
 }  // namespace vx

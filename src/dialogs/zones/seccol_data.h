@@ -2,6 +2,8 @@
 // colours of sections and zones as R, G, B components, row by row.
 #pragma once
 
+#include "dialogs/base/rgb_data.h"
+
 namespace vx {
 
 // The rows in the dialog's order.
@@ -15,7 +17,7 @@ enum SecColRow : int {
 };
 
 struct SeccolFields {
-  int rgb[kSecColRows][3] = {};  // [row][red, green, blue]
+  Rgb colours[kSecColRows];
   bool replot = false;
 };
 

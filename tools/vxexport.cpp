@@ -37,7 +37,7 @@
 #include "dialogs/output/pict_data.h"
 #include "dialogs/output/postsc_data.h"
 #include "dialogs/output/raster_data.h"
-#include "dialogs/view/movie_data.h"
+#include "dialogs/output/movie_data.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "files/datafile.h"

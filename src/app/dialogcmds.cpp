@@ -41,7 +41,7 @@
 #include "dialogs/view/labels.h"
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
-#include "dialogs/view/movie.h"
+#include "dialogs/output/movie.h"
 #include "dialogs/view/perspec.h"
 #include "dialogs/view/remrot.h"
 #include "dialogs/view/resetsc.h"

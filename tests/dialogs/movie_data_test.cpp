@@ -16,7 +16,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
-#include "dialogs/view/movie_data.h"
+#include "dialogs/output/movie_data.h"
 #include "files/startup.h"
 #include "output/frameunits.h"
 #include "output/movie.h"

@@ -1,4 +1,4 @@
-#include "dialogs/view/movie_data.h"
+#include "dialogs/output/movie_data.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "dialogs/view/movie.h"
+#include "dialogs/output/movie.h"
 
 #include <tuple>
 

@@ -5,7 +5,7 @@
 
 #include "dialogs/base/validialog.h"
 #include "dialogs/output/outunits.h"
-#include "dialogs/view/movie_data.h"
+#include "dialogs/output/movie_data.h"
 
 class wxRadioBox;
 

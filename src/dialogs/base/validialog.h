@@ -22,7 +22,8 @@
 //     CreateNumField with its label, CreateField for a field in a grid or row the
 //     kit does not build. Bind other controls with Attach*; an id the dialog does
 //     not have asserts. A number field without limits takes the Attach*Validator
-//     and CreateNumField overloads without min and max.
+//     and CreateNumField overloads without min and max. A whole number stepped by
+//     arrows is a CreateSpinField (spinfield.h).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A check across fields that the validators cannot make goes into OkRefusal:
 //     OK runs the enable rules, validates and takes every field, then asks it; a

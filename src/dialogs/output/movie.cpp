@@ -8,8 +8,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 
+#include "dialogs/base/spinfield.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 
@@ -76,10 +76,7 @@ void Cmovie::CreateControls()
     grid->Add(CreateField(this, r.id, kValueChars, wxString(), r.name), 0, wxALL, kBorder);
   }
   grid->Add(new wxStaticText(this, kIdLabel, "Frames per second:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  auto* fps = new wxSpinCtrl(this, kIdFps, "16", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, kMovieFpsMin,
-                             kMovieFpsMax, fields.fps, "wxSpinCtrl");
-  fps->SetValidator(wxGenericValidator(&fields.fps));
-  grid->Add(fps, 0, wxALL, kBorder);
+  grid->Add(CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), 0, wxALL, kBorder);
   body->Add(grid, 0, wxALL, kBorder);
 
   AttachDoubleValidator(kIdAcross, &fields.across);

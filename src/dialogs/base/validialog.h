@@ -31,7 +31,8 @@
 //     handles kIdOk itself. A button that acts on the typed values before OK
 //     (Get Angle, Apply, ...) takes them with TakeFields and stops when it fails.
 //  8. A change that refills the fields and must not be refused (another unit)
-//     takes them first with TakeFieldValues.
+//     takes them first with TakeFieldValues; BindRefill (refill.h) does so for a
+//     radio box.
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/refill.h"
 #include "dialogs/base/spinfield.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
@@ -23,12 +24,6 @@ constexpr int kFrameChars = 9;
 constexpr int kValueChars = 8;
 
 }  // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cmovie, Validialog)
-  EVT_RADIOBOX(Cmovie::kIdUnits, Cmovie::OnFrameUnits)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 int Cmovie::RunDialog(wxWindow* parent)
 {
@@ -58,8 +53,7 @@ void Cmovie::CreateControls()
   body->Add(top, 0, wxALL, kBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  unitsradio = CreateUnitsRadio(this, fields.unit);
-  framerow->Add(unitsradio, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
   framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
 
@@ -79,21 +73,15 @@ void Cmovie::CreateControls()
   grid->Add(CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), 0, wxALL, kBorder);
   body->Add(grid, 0, wxALL, kBorder);
 
-  AttachDoubleValidator(kIdAcross, &fields.across);
-  AttachDoubleValidator(kIdDown, &fields.down);
-  AttachDoubleValidator(kIdRes, &fields.field);
+  AttachDoubleValidator(kIdAcross, &fields.frame.across);
+  AttachDoubleValidator(kIdDown, &fields.frame.down);
+  AttachDoubleValidator(kIdRes, &fields.frame.field);
   AttachDoubleValidator(kIdStep, &fields.step);
   AttachDoubleValidator(kIdTotal, &fields.total);
 
-  LayoutDialog(body);
-}
+  BindRefill(*this, kIdUnits, [this](int selection) { movie_convert(fields, selection + 1); });
 
-void Cmovie::OnFrameUnits(wxCommandEvent&)
-{
-  TakeFieldValues();
-  movie_convert(fields, unitsradio->GetSelection() + 1);
-  TransferDataToWindow();
-  Refresh();
+  LayoutDialog(body);
 }
 
 // A frame, resolution or rate the writers cannot take keeps the dialog open.

@@ -7,8 +7,6 @@
 #include "dialogs/output/outunits.h"
 #include "dialogs/output/movie_data.h"
 
-class wxRadioBox;
-
 namespace vx {
 
 class Cmovie : public Validialog {
@@ -21,16 +19,11 @@ public:
   // when the window cannot be created.
   int RunDialog(wxWindow* parent);
 
-  void OnFrameUnits(wxCommandEvent& event);
-
 private:
   Refusal OkRefusal() override;
   void CreateControls();
 
   MovieFields fields;
-  wxRadioBox* unitsradio = nullptr;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

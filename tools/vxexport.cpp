@@ -33,11 +33,11 @@
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
 #include "devsupport/toolhelp.h"
+#include "dialogs/output/movie_data.h"
 #include "dialogs/output/penplot_data.h"
 #include "dialogs/output/pict_data.h"
 #include "dialogs/output/postsc_data.h"
 #include "dialogs/output/raster_data.h"
-#include "dialogs/view/movie_data.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "files/datafile.h"
@@ -187,10 +187,7 @@ bool exportpict(bool sized, int w, int h)
 {
   PictFields f = pict_copyin();
   if (sized) {
-    f.unit = kUnitDots;
-    f.across = w;
-    f.down = h;
-    f.field = 1;
+    f.frame = frame_indots(w, h);
   }
   f.dest = 0;  // a PICT file, not the clipboard
   pict_ok(f);
@@ -201,10 +198,7 @@ bool exportpng(bool sized, int w, int h)
 {
   RasterFields f = raster_copyin(32);
   if (sized) {
-    f.unit = kUnitDots;
-    f.across = w;
-    f.down = h;
-    f.field = 1;
+    f.frame = frame_indots(w, h);
   }
   return raster_ok(f) != 0;
 }
@@ -215,10 +209,7 @@ bool exportmovie(bool mov, bool sized, int w, int h, int frames)
   MovieFields f = movie_copyin();
   f.type = mov ? 0 : 1;
   if (sized) {
-    f.unit = kUnitDots;
-    f.across = w;
-    f.down = h;
-    f.field = 1;
+    f.frame = frame_indots(w, h);
   }
   if (frames > 0) f.total = (frames - 0.9) * f.step;
   return movie_ok(f) != 0;

@@ -30,6 +30,12 @@ namespace qd {
 class Raster;  // off-screen pixel map of the drawing layer
 }
 
+// Raster file format codes (sb.rastfmt), as the settings file stores them: the code at
+// start-up and while the EPS writer draws its image, and the code of the raster files
+// the raster and rotation movie dialogs write.
+inline constexpr int kRastFmtStartup = 1;
+inline constexpr int kRastFmtFile = 4;
+
 // Font record of the drawing labels and of the text window. For the text window the
 // settings records name the parts `txtfsize` (size), `txtfname` (face) and `txtfpar`.
 struct FontRec {
@@ -278,7 +284,7 @@ struct StateData : SgStateFields {
   int pictdepth;       // 0 16-bit, 1 32-bit colour
   double pictres;      // resolution written into the picture (2540)
   double pictsize[2];  // frame across, down
-  int rastfmt;         // raster file format code
+  int rastfmt;         // raster file format code (kRastFmt...)
   int rastbits;        // bits per pixel: 1, 8, 16, 24
   int rastcomp;        // raster compression
   double rastres;      // raster resolution (300)

@@ -258,7 +258,7 @@ void devices()
   sb.pictbackgr = 1;
   sb.pictdepth = 0;
   sb.pictres = 2540.0;
-  sb.rastfmt = 1;
+  sb.rastfmt = kRastFmtStartup;
   sb.rastbits = 1;
   sb.rastres = 300.0;
 

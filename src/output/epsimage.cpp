@@ -187,7 +187,7 @@ void writeepsimage(double xo, double yo, double w, double h)
   {
     // The raster settings the image borrows, given back after it.
     Restore raster(sb.rastfmt, sb.rastbits, sb.patoff, sb.pskind, sb.rastcomp, sb.rastres);
-    sb.rastfmt = 1;
+    sb.rastfmt = kRastFmtStartup;
     sb.rastbits = sb.psmono ? 1 : 24;
     sb.rastres = G;
     sb.patoff = 0;

@@ -18,7 +18,7 @@
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "dialogs/dlg_support.h"
-#include "dialogs/view/movie.h"
+#include "dialogs/output/movie.h"
 
 namespace vx::test {
 

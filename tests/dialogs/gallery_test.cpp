@@ -76,7 +76,7 @@
 #include "dialogs/view/lincol.h"
 #include "dialogs/view/linpat.h"
 #include "dialogs/view/mater3d.h"
-#include "dialogs/view/movie.h"
+#include "dialogs/output/movie.h"
 #include "dialogs/view/perspec.h"
 #include "dialogs/view/remrot.h"
 #include "dialogs/view/resetsc.h"

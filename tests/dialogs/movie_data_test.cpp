@@ -16,7 +16,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
-#include "dialogs/view/movie_data.h"
+#include "dialogs/output/movie_data.h"
 #include "files/startup.h"
 #include "output/frameunits.h"
 #include "output/movie.h"
@@ -88,10 +88,10 @@ TEST_F(MovieData, OpensFromTheSettingsInTheStoredUnitAsFlash)
     SCOPED_TRACE(c.units);
     sb.units = c.units;
     const MovieFields f = movie_copyin();
-    EXPECT_EQ(f.unit, c.units);
-    EXPECT_NEAR(f.across, c.across, 1e-9);
-    EXPECT_NEAR(f.down, c.down, 1e-9);
-    EXPECT_NEAR(f.field, c.field, 1e-9);
+    EXPECT_EQ(f.frame.unit, c.units);
+    EXPECT_NEAR(f.frame.across, c.across, 1e-9);
+    EXPECT_NEAR(f.frame.down, c.down, 1e-9);
+    EXPECT_NEAR(f.frame.field, c.field, 1e-9);
     EXPECT_EQ(f.type, 1);
     EXPECT_EQ(f.pixsize, 1);
     EXPECT_EQ(f.axis, 0);
@@ -126,13 +126,13 @@ TEST_F(MovieData, UnitSwitchesShowTheSameFrame)
     sb.movdpu = 72;
     sb.movsize[0] = sb.movsize[1] = 4;
     MovieFields f = movie_copyin();
-    f.across = c.across;
-    f.down = c.down;
-    f.field = c.field;
+    f.frame.across = c.across;
+    f.frame.down = c.down;
+    f.frame.field = c.field;
     for (int u : c.units) movie_convert(f, u);
-    EXPECT_NEAR(f.across, c.shown[0], 1e-9);
-    EXPECT_NEAR(f.down, c.shown[1], 1e-9);
-    EXPECT_NEAR(f.field, c.shown[2], 1e-9);
+    EXPECT_NEAR(f.frame.across, c.shown[0], 1e-9);
+    EXPECT_NEAR(f.frame.down, c.shown[1], 1e-9);
+    EXPECT_NEAR(f.frame.field, c.shown[2], 1e-9);
     EXPECT_EQ(sb.movdpu, c.movdpu);
     EXPECT_EQ(sb.units, kUnitInches) << "Cancel keeps the unit";
     EXPECT_EQ(sb.movsize[0], 4) << "and the frame";
@@ -166,12 +166,12 @@ TEST_F(MovieData, OkStoresTheFrameAndHandsItToTheWriter)
     sb.scrres = 72;
     sb.devresx = 600;
     MovieFields f = movie_copyin();
-    f.unit = c.unit;
+    f.frame.unit = c.unit;
     f.type = c.type;
     f.pixsize = c.pixsize;
-    f.across = c.across;
-    f.down = c.down;
-    f.field = c.field;
+    f.frame.across = c.across;
+    f.frame.down = c.down;
+    f.frame.field = c.field;
     f.axis = 0;
     f.step = 2;
     f.total = 30;
@@ -250,10 +250,10 @@ TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
     sb.movsize[0] = sb.movsize[1] = 4;
     sb.units = kUnitInches;
     MovieFields f = movie_copyin();
-    f.unit = c.unit;
-    f.across = c.across;
-    f.down = c.down;
-    f.field = c.field;
+    f.frame.unit = c.unit;
+    f.frame.across = c.across;
+    f.frame.down = c.down;
+    f.frame.field = c.field;
     f.fps = c.fps;
     ASSERT_NE(movie_refusal(f), nullptr);
     EXPECT_STREQ(movie_refusal(f), c.message);

@@ -13,7 +13,7 @@
 
 #include "core/constants.h"
 #include "core/state_block.h"
-#include "dialogs/view/movie.h"
+#include "dialogs/output/movie.h"
 #include "dlg_support.h"
 #include "files/startup.h"
 #include "gui_support.h"

@@ -1,6 +1,6 @@
 // The PICT output dialog without its window: the frame and resolution in each unit,
-// the change of unit, the pixel frame, depth and writer OK chooses, and the frames it
-// refuses.
+// the pixel frame, depth and writer OK chooses, and the frames it refuses (the change
+// of unit is the frame fields', framefields_data_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,10 +65,10 @@ TEST_F(PictData, OpensWithTheFrameAndResolutionOfTheStoredUnit)
   for (const Row& r : rows) {
     sb.units = r.units;
     PictFields f = pict_copyin();
-    EXPECT_EQ(f.unit, r.units);
-    EXPECT_NEAR(f.across, r.across, 1e-9) << r.units;
-    EXPECT_NEAR(f.down, r.down, 1e-9) << r.units;
-    EXPECT_NEAR(f.field, r.field, 1e-9) << r.units;
+    EXPECT_EQ(f.frame.unit, r.units);
+    EXPECT_NEAR(f.frame.across, r.across, 1e-9) << r.units;
+    EXPECT_NEAR(f.frame.down, r.down, 1e-9) << r.units;
+    EXPECT_NEAR(f.frame.field, r.field, 1e-9) << r.units;
   }
   sb.pictmono = 1;
   sb.patoff = 32;
@@ -99,10 +99,10 @@ TEST_F(PictData, OkPixelFrameAndResolutionByUnit)
     sb.pictres = 300;
     PictFields f = pict_copyin();
     f.type = 1;
-    f.unit = r.unit;
-    f.across = r.across;
-    f.down = r.down;
-    f.field = r.field;
+    f.frame.unit = r.unit;
+    f.frame.across = r.across;
+    f.frame.down = r.down;
+    f.frame.field = r.field;
     pict_ok(f);
     ASSERT_EQ(calls.size(), 1u) << r.unit;
     EXPECT_NEAR(sb.pictres, r.res, 1e-9);
@@ -168,25 +168,6 @@ TEST_F(PictData, MetafileInOpenGLIsToldAndWrittenAsABitmap)
   EXPECT_EQ(ui.of("message")[0].text, "Only bitmap PICTS can be written in 3D mode");
 }
 
-TEST_F(PictData, LeavingInchesOrCentimetersKeepsTheResolutionAtOnce)
-{
-  PictFields f = pict_copyin();
-  f.field = 600;  // typed in Inches
-  pict_convert(f, kUnitCm);
-  EXPECT_DOUBLE_EQ(sb.pictres, 600);  // stored before any OK
-  EXPECT_NEAR(f.field, 600 / 2.54, 1e-9);
-  EXPECT_NEAR(f.across, 10.16, 1e-9);
-  pict_convert(f, kUnitDots);
-  EXPECT_NEAR(f.across, 2400, 1e-9);
-  EXPECT_DOUBLE_EQ(f.field, 1);
-  f.field = 5;  // ignored in Dots
-  pict_convert(f, kUnitInches);
-  EXPECT_DOUBLE_EQ(sb.pictres, 600);
-  EXPECT_NEAR(f.across, 4, 1e-12);
-  EXPECT_NEAR(f.down, 3, 1e-12);
-  EXPECT_EQ(f.unit, kUnitInches);
-}
-
 TEST_F(PictData, FramesUnderOnePixelAndResolutionsUnderOneAreRefused)
 {
   struct Row {
@@ -201,10 +182,10 @@ TEST_F(PictData, FramesUnderOnePixelAndResolutionsUnderOneAreRefused)
     sb.picttype = 0;
     PictFields f = pict_copyin();
     f.type = 1;
-    f.unit = r.unit;
-    f.across = r.across;
-    f.down = r.down;
-    f.field = r.field;
+    f.frame.unit = r.unit;
+    f.frame.across = r.across;
+    f.frame.down = r.down;
+    f.frame.field = r.field;
     ASSERT_NE(pict_refusal(f), nullptr) << r.unit << " " << r.across << " " << r.field;
     pict_ok(f);
     EXPECT_TRUE(calls.empty());

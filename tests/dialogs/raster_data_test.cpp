@@ -73,9 +73,9 @@ TEST_F(RasterData, OpensWithThePixelSizeFrameAndScreenDepth)
   for (const Unit& u : units) {
     sb.units = u.units;
     RasterFields f = raster_copyin(24);
-    EXPECT_NEAR(f.across, u.across, 1e-9) << u.units;
-    EXPECT_NEAR(f.down, u.down, 1e-9) << u.units;
-    EXPECT_NEAR(f.field, u.field, 1e-9) << u.units;
+    EXPECT_NEAR(f.frame.across, u.across, 1e-9) << u.units;
+    EXPECT_NEAR(f.frame.down, u.down, 1e-9) << u.units;
+    EXPECT_NEAR(f.frame.field, u.field, 1e-9) << u.units;
   }
   struct Depth {
     int screen, recorded;
@@ -126,11 +126,11 @@ TEST_F(RasterData, OkPixelFrameResolutionAndOutputState)
     calls.clear();
     sb.rastres = 300;
     RasterFields f = raster_copyin(24);
-    f.unit = r.unit;
+    f.frame.unit = r.unit;
     f.pixsize = r.pixsize;
-    f.across = r.across;
-    f.down = r.down;
-    f.field = r.field;
+    f.frame.across = r.across;
+    f.frame.down = r.down;
+    f.frame.field = r.field;
     f.patterns = 1;
     f.maxmem = 321;
     EXPECT_EQ(raster_ok(f), 1);
@@ -170,9 +170,9 @@ TEST_F(RasterData, OpenGLWidthLimit)
     ui.clear();
     sb.drawmode = r.drawmode;
     RasterFields f = raster_copyin(24);
-    f.unit = kUnitDots;
-    f.across = r.across;
-    f.down = 100;
+    f.frame.unit = kUnitDots;
+    f.frame.across = r.across;
+    f.frame.down = 100;
     EXPECT_EQ(raster_ok(f), r.result) << r.across;
     EXPECT_EQ(calls.size(), static_cast<size_t>(r.result));
     EXPECT_NEAR(sb.rastsize[0], r.across / 300, 1e-9);  // stored either way
@@ -186,22 +186,6 @@ TEST_F(RasterData, OpenGLWidthLimit)
   }
 }
 
-TEST_F(RasterData, UnitChangeKeepsTheResolutionAtOnce)
-{
-  RasterFields f = raster_copyin(24);
-  f.field = 150;
-  raster_convert(f, kUnitCm);
-  EXPECT_DOUBLE_EQ(sb.rastres, 150);
-  EXPECT_NEAR(f.across, 10.16, 1e-9);
-  EXPECT_NEAR(f.field, 150 / 2.54, 1e-9);
-  raster_convert(f, kUnitDots);
-  EXPECT_NEAR(f.across, 600, 1e-9);
-  EXPECT_DOUBLE_EQ(f.field, 1);
-  raster_convert(f, kUnitInches);
-  EXPECT_NEAR(f.across, 4, 1e-12);
-  EXPECT_NEAR(f.field, 150, 1e-12);
-}
-
 TEST_F(RasterData, FramesUnderOnePixelAreRefusedAndStoreNothing)
 {
   struct Row {
@@ -213,11 +197,11 @@ TEST_F(RasterData, FramesUnderOnePixelAreRefusedAndStoreNothing)
     calls.clear();
     ui.clear();
     RasterFields f = raster_copyin(24);
-    f.unit = r.unit;
+    f.frame.unit = r.unit;
     f.pixsize = r.pixsize;
-    f.across = r.across;
-    f.down = r.down;
-    f.field = r.field;
+    f.frame.across = r.across;
+    f.frame.down = r.down;
+    f.frame.field = r.field;
     ASSERT_NE(raster_refusal(f), nullptr) << r.across << " " << r.down << " " << r.field;
     EXPECT_EQ(raster_ok(f), 0);
     EXPECT_TRUE(calls.empty());

@@ -23,7 +23,8 @@
 //     CreateNumField with its label, CreateField for a field in a grid or row the
 //     kit does not build. Bind other controls with Attach*; an id the dialog does
 //     not have asserts. A number field without limits takes the Attach*Validator
-//     and CreateNumField overloads without min and max.
+//     and CreateNumField overloads without min and max. A whole number stepped by
+//     arrows is a CreateSpinField (spinfield.h).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A check across fields that the validators cannot make goes into OkRefusal:
 //     OK runs the enable rules, validates and takes every field, then asks it; a
@@ -31,7 +32,8 @@
 //     handles kIdOk itself. A button that acts on the typed values before OK
 //     (Get Angle, Apply, ...) takes them with TakeFields and stops when it fails.
 //  8. A change that refills the fields and must not be refused (another unit)
-//     takes them first with TakeFieldValues.
+//     takes them first with TakeFieldValues; BindRefill (refill.h) does so for a
+//     radio box.
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/refill.h"
 #include "dialogs/base/wxutil.h"
 
 namespace vx {
@@ -21,12 +22,6 @@ constexpr int kBorder = 3;
 constexpr int kGap = 12;
 
 }  // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cgprint, Validialog)
-  EVT_RADIOBOX(Cgprint::kIdUnits, Cgprint::OnFrameUnits)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 int Cgprint::RunDialog(wxWindow* parent)
 {
@@ -45,6 +40,7 @@ int Cgprint::RunDialog(wxWindow* parent)
   for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i]);
   AttachIntValidator(kIdMem, &data.maxmem, kMaxMemMin, kMaxMemMax);
   AttachChoiceValidator(kIdRes, &residx);
+  BindRefill(*this, kIdUnits, [this](int selection) { gprintconvert(data, selection); });
   if (data.opengl) FindWindow(kIdMode)->Disable();
   unitsradio->SetSelection(data.unit);
 
@@ -109,19 +105,6 @@ void Cgprint::CreateControls(bool fit)
     LayoutDialog(body);
   else
     SetSizer(body);
-}
-
-void Cgprint::OnFrameUnits(wxCommandEvent&)
-{
-  ConvertFrameUnits();
-  Refresh();
-}
-
-void Cgprint::ConvertFrameUnits()
-{
-  TransferDataFromWindow();
-  gprintconvert(data, unitsradio->GetSelection());
-  TransferDataToWindow();
 }
 
 }  // namespace vx

@@ -24,17 +24,12 @@ public:
   int RunDialog(wxWindow* parent);
 
   void CreateControls(bool fit);
-  void OnFrameUnits(wxCommandEvent& event);
-  // The values shown converted to the unit now selected.
-  void ConvertFrameUnits();
 
 private:
   GprintData data;
   int residx = 0;  // selection of the resolution list
   int listed = 0;  // entries of the resolution list
   wxRadioBox* unitsradio = nullptr;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

@@ -12,6 +12,7 @@
 
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/refill.h"
 #include "dialogs/output/ppset.h"
 
 namespace vx {
@@ -26,7 +27,6 @@ constexpr int kFieldChars = 9;  // digits a frame field shows
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpenplot, Validialog)
   EVT_BUTTON(Cpenplot::kIdSettings,  Cpenplot::OnSettings)
-  EVT_RADIOBOX(Cpenplot::kIdUnits,   Cpenplot::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -75,6 +75,7 @@ void Cpenplot::CreateControls()
       box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
   const int ids[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
   for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k]);
+  BindRefill(*this, kIdUnits, [this](int selection) { penplot_units(data, selection + 1); });
   group->Add(grid, 0, wxALL, kGap);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
@@ -92,19 +93,6 @@ bool Cpenplot::TransferDataFromWindow()
     return false;
   }
   return true;
-}
-
-void Cpenplot::ConvertFrameUnits()
-{
-  TakeFieldValues();
-  penplot_units(data, unitsradio->GetSelection() + 1);
-  TransferDataToWindow();
-}
-
-void Cpenplot::OnFrameUnits(wxCommandEvent&)
-{
-  ConvertFrameUnits();
-  Refresh(true);
 }
 
 // The plotter name and the frame keep what they show; Dots are converted with the

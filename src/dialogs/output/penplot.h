@@ -20,7 +20,6 @@ public:
   // not be created.
   int RunDialog(wxWindow* parent);
 
-  void OnFrameUnits(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
   // The fields, then the frame the writer would refuse: a message, and the dialog
   // stays open.
@@ -28,7 +27,6 @@ public:
 
 private:
   void CreateControls();
-  void ConvertFrameUnits();
 
   PenplotFields data;
   wxRadioBox* unitsradio = nullptr;

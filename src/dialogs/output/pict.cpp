@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "core/ui.h"
+#include "dialogs/base/refill.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 
@@ -20,19 +21,12 @@ constexpr int kGap = 10;    // pixels between the columns of a row
 
 }  // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cpict, Validialog)
-  EVT_RADIOBOX(kIdFrameUnits, Cpict::OnFrameUnits)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 int Cpict::RunDialog(wxWindow* parent)
 {
   fields = pict_copyin();
-  unitsel = fields.unit - 1;
   if (!Create(parent, "Pict Files/Clipboard", "STR_OUTPUT_PICT")) return 0;
   CreateControls();
-  UpdateTitle();
+  SetTitle(wxs(pict_title()));
   if (ShowModalWithDefault() != kIdOk) return 0;
   pict_ok(fields);
   return 1;
@@ -60,7 +54,7 @@ void Cpict::CreateControls()
   body->Add(top, 0, wxALL, kBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.unit), 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
   framerow->AddSpacer(kGap);
   framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 8, kIdAcrossText, kIdDownText}), 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
@@ -83,30 +77,14 @@ void Cpict::CreateControls()
               wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
   body->Add(memrow, 0, wxALL, kBorder);
 
-  AttachRadioBoxValidator(kIdFrameUnits, &unitsel);
   AttachCheckBoxValidator(kIdBackground, &fields.background);
-  AttachDoubleValidator(kIdAcross, &fields.across);
-  AttachDoubleValidator(kIdDown, &fields.down);
-  AttachDoubleValidator(kIdRes, &fields.field);
+  AttachDoubleValidator(kIdAcross, &fields.frame.across);
+  AttachDoubleValidator(kIdDown, &fields.frame.down);
+  AttachDoubleValidator(kIdRes, &fields.frame.field);
+  BindRefill(*this, kIdFrameUnits, [this](int selection) { pict_convert(fields, selection + 1); });
   AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
-}
-
-void Cpict::UpdateTitle() { SetTitle(wxs(pict_title())); }
-
-void Cpict::ConvertFrameUnits()
-{
-  TakeFieldValues();
-  pict_convert(fields, unitsel + 1);
-  TransferDataToWindow();
-}
-
-void Cpict::OnFrameUnits(wxCommandEvent&)
-{
-  ConvertFrameUnits();
-  UpdateTitle();
-  Refresh();
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.

@@ -17,18 +17,11 @@ public:
   // 1 after a writer has run, 0 after Cancel or when the window cannot be created.
   int RunDialog(wxWindow* parent);
 
-  void OnFrameUnits(wxCommandEvent& event);
-
 private:
   Refusal OkRefusal() override;
   void CreateControls();
-  void UpdateTitle();
-  void ConvertFrameUnits();
 
   PictFields fields;
-  int unitsel = 1;  // the units radio box: 0 Dots, 1 Inches, 2 Centimeters
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

@@ -3,7 +3,6 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "output/frameunits.h"
 #include "output/pict.h"
 #include "output/writers.h"
 
@@ -12,11 +11,7 @@ namespace vx {
 PictFields pict_copyin()
 {
   PictFields f;
-  f.unit = shownunit();
-  const ResFrame shown = shownresframe(sb.pictsize[0], sb.pictsize[1], sb.pictres, f.unit);
-  f.across = shown.across;
-  f.down = shown.down;
-  f.field = shown.field;
+  f.frame = frame_copyin(sb.pictsize[0], sb.pictsize[1], sb.pictres);
   f.dest = sb.pictdest;
   f.color = sb.pictmono ? 0 : 1;
   f.background = sb.pictbackgr != 0;
@@ -29,27 +24,9 @@ PictFields pict_copyin()
 
 std::string pict_title() { return "PICT File/Clipboard"; }
 
-void pict_convert(PictFields& f, int newunit)
-{
-  ResFrame r{f.across, f.down, f.field};
-  convertresframe(r, sb.pictres, f.unit, newunit);
-  f.across = r.across;
-  f.down = r.down;
-  f.field = r.field;
-  f.unit = newunit;
-}
+void pict_convert(PictFields& f, int newunit) { frame_convert(f.frame, sb.pictres, newunit); }
 
-void pict_pixels(const PictFields& f, double& w, double& h, double& res)
-{
-  resframepixels({f.across, f.down, f.field}, f.unit, sb.pictres, w, h, res);
-}
-
-const char* pict_refusal(const PictFields& f)
-{
-  double w, h, res;
-  pict_pixels(f, w, h, res);
-  return framerefusal(w, h, res);
-}
+const char* pict_refusal(const PictFields& f) { return frame_refusal(f.frame, sb.pictres); }
 
 int pict_bits(const PictFields& f, bool opengl)
 {
@@ -66,12 +43,12 @@ void pict_ok(const PictFields& f)
   saveview(0);
   sb.pictdest = f.dest;
   sb.pictmono = f.color ? 0 : 1;
-  sb.units = f.unit;
+  sb.units = f.frame.unit;
   sb.pictbackgr = f.background ? 1 : 0;
   sb.picttype = f.type;
   sb.patoff = f.patterns ? 32 : 0;
   double w, h;
-  pict_pixels(f, w, h, sb.pictres);
+  frame_pixels(f.frame, sb.pictres, w, h, sb.pictres);
   sb.pictsize[0] = w / sb.pictres;
   sb.pictsize[1] = h / sb.pictres;
   sb.maxmem = f.maxmem;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "dialogs/output/framefields_data.h"
+
 namespace vx {
 
 struct PictFields {
@@ -13,9 +15,7 @@ struct PictFields {
   bool background = false;
   int color = 1;         // 0 B/w, 1 Color
   int depth = 0;         // 0 16-bit, 1 32-bit
-  int unit = 2;          // unit code the frame is shown in: 1 Dots, 2 Inches, 3 Centimeters
-  double across = 0, down = 0;  // frame as shown
-  double field = 0;      // dots per shown unit (1 in Dots)
+  FrameFields frame;     // the frame and its dots per unit; the unit is stored, the resolution in pictres
   int patterns = 0;      // 0 Fine, 1 Coarse
   int maxmem = 0;        // KB, 0 = use all
 };
@@ -26,19 +26,16 @@ PictFields pict_copyin();
 // The dialog's title, "PICT File/Clipboard".
 std::string pict_title();
 
-// A new unit picked in the dialog (code 1..3). Leaving Inches or Centimeters takes
-// the dots per unit into pictres at once (Cancel keeps it).
-void pict_convert(PictFields& f, int newunit);
-
-// The pixel frame (W, H) and the resolution in dots per inch the fields give.
-void pict_pixels(const PictFields& f, double& w, double& h, double& res);
-
-// The message refusing these fields, or null when they may be written.
-const char* pict_refusal(const PictFields& f);
-
 // Bits per pixel handed to the bitmap writer: 1 for B/w in the 2D draw modes, else
 // 16 or 32 by the colour depth.
 int pict_bits(const PictFields& f, bool opengl);
+
+// A new unit picked in the dialog (code 1..3), converted through pictres (frame_convert:
+// leaving Inches or Centimeters stores the dots per unit at once, Cancel keeps it).
+void pict_convert(PictFields& f, int newunit);
+
+// The message refusing the frame or resolution, or null when they may be written.
+const char* pict_refusal(const PictFields& f);
 
 // OK: stores the settings and writes through writers().bitmappict or
 // writers().vectorpict; refused fields store and write nothing, and the refusal is

@@ -12,6 +12,7 @@
 
 #include "core/modes.h"
 #include "core/ui.h"
+#include "dialogs/base/refill.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 #include "dialogs/output/psset.h"
@@ -29,7 +30,6 @@ constexpr int kFieldChars = 8;
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpostsc, Validialog)
   EVT_BUTTON(Cpostsc::kIdSettings,     Cpostsc::OnSettings)
-  EVT_RADIOBOX(kIdFrameUnits, Cpostsc::OnFrameUnits)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -67,8 +67,7 @@ void Cpostsc::CreateControls()
   body->Add(top, 0, wxALL, kBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  unitsradio = CreateUnitsRadio(this, fields.unit);
-  framerow->Add(unitsradio, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.unit), 0, wxALL, kBorder);
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
@@ -94,6 +93,7 @@ void Cpostsc::CreateControls()
   AttachDoubleValidator(kIdOffAcross, &fields.frame[2]);
   AttachDoubleValidator(kIdOffDown, &fields.frame[3]);
   AttachIntValidator(kIdMem, &fields.maxmem);
+  BindRefill(*this, kIdFrameUnits, [this](int selection) { postsc_convert(fields, selection + 1); });
 
   LayoutDialog(body);
 }
@@ -106,19 +106,6 @@ void Cpostsc::PrepareControls()
     for (int id : {kIdMemText, kIdGlNote, kIdMem}) FindWindow(id)->Hide();
     GetSizer()->SetSizeHints(this);
   }
-}
-
-void Cpostsc::ConvertFrameUnits()
-{
-  TakeFieldValues();
-  postsc_convert(fields, unitsradio->GetSelection() + 1);
-  TransferDataToWindow();
-}
-
-void Cpostsc::OnFrameUnits(wxCommandEvent&)
-{
-  ConvertFrameUnits();
-  Refresh();
 }
 
 // The PostScript settings; the fields here are not refreshed afterwards.

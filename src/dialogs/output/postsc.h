@@ -6,8 +6,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/output/postsc_data.h"
 
-class wxRadioBox;
-
 namespace vx {
 
 class Cpostsc : public Validialog {
@@ -21,17 +19,14 @@ public:
   // when the window cannot be created.
   int RunDialog(wxWindow* parent);
 
-  void OnFrameUnits(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
 
 private:
   Refusal OkRefusal() override;
   void CreateControls();
   void PrepareControls();
-  void ConvertFrameUnits();
 
   PostscFields fields;
-  wxRadioBox* unitsradio = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "core/ui.h"
+#include "dialogs/base/refill.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 
@@ -24,12 +25,6 @@ constexpr int kGap = 20;    // the spacers of the layout
 constexpr int kResLabelWidth = 350;
 
 }  // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(Craster, Validialog)
-  EVT_RADIOBOX(kIdFrameUnits, Craster::OnFrameUnits)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 int Craster::RunDialog(wxWindow* parent)
 {
@@ -55,8 +50,7 @@ void Craster::CreateControls()
   body->Add(top, 0, wxALL, kBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  unitsradio = CreateUnitsRadio(this, fields.unit);
-  framerow->Add(unitsradio, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
   framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}), 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
 
@@ -84,9 +78,10 @@ void Craster::CreateControls()
   body->Add(memrow, 0, wxALL, kBorder);
 
   AttachCheckBoxValidator(kIdCompress, &fields.compress);
-  AttachDoubleValidator(kIdAcross, &fields.across);
-  AttachDoubleValidator(kIdDown, &fields.down);
-  AttachDoubleValidator(kIdRes, &fields.field);
+  AttachDoubleValidator(kIdAcross, &fields.frame.across);
+  AttachDoubleValidator(kIdDown, &fields.frame.down);
+  AttachDoubleValidator(kIdRes, &fields.frame.field);
+  BindRefill(*this, kIdFrameUnits, [this](int selection) { raster_convert(fields, selection + 1); });
   AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
@@ -103,20 +98,6 @@ void Craster::UpdateLabels()
   for (unsigned k = 0; k < 4; k++) sizes->Show(k, raster_choiceshown(static_cast<int>(k)));
   sizes->InvalidateBestSize();
   GetSizer()->SetSizeHints(this);
-}
-
-void Craster::ConvertFrameUnits()
-{
-  TakeFieldValues();
-  raster_convert(fields, unitsradio->GetSelection() + 1);
-  TransferDataToWindow();
-}
-
-void Craster::OnFrameUnits(wxCommandEvent&)
-{
-  ConvertFrameUnits();
-  UpdateLabels();
-  Refresh();
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.

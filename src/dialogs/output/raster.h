@@ -6,8 +6,6 @@
 #include "dialogs/base/validialog.h"
 #include "dialogs/output/raster_data.h"
 
-class wxRadioBox;
-
 namespace vx {
 
 class Craster : public Validialog {
@@ -19,18 +17,12 @@ public:
   // or when the OpenGL width limit refuses the frame.
   int RunDialog(wxWindow* parent);
 
-  void OnFrameUnits(wxCommandEvent& event);
-
 private:
   Refusal OkRefusal() override;
   void CreateControls();
   void UpdateLabels();
-  void ConvertFrameUnits();
 
   RasterFields fields;
-  wxRadioBox* unitsradio = nullptr;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

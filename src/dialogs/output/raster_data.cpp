@@ -7,7 +7,6 @@
 #include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "output/frameunits.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -23,11 +22,7 @@ RasterFields raster_copyin(int scrdepth)
     default: f.pixsize = 3;
   }
   f.patterns = sb.patoff != 0 ? 1 : 0;
-  f.unit = shownunit();
-  const ResFrame shown = shownresframe(sb.rastsize[0], sb.rastsize[1], sb.rastres, f.unit);
-  f.across = shown.across;
-  f.down = shown.down;
-  f.field = shown.field;
+  f.frame = frame_copyin(sb.rastsize[0], sb.rastsize[1], sb.rastres);
   f.maxmem = sb.maxmem;
   f.compress = sb.rastcomp != 0;
   return f;
@@ -52,27 +47,9 @@ bool raster_choiceshown(int index)
   return true;
 }
 
-void raster_convert(RasterFields& f, int newunit)
-{
-  ResFrame r{f.across, f.down, f.field};
-  convertresframe(r, sb.rastres, f.unit, newunit);
-  f.across = r.across;
-  f.down = r.down;
-  f.field = r.field;
-  f.unit = newunit;
-}
+void raster_convert(RasterFields& f, int newunit) { frame_convert(f.frame, sb.rastres, newunit); }
 
-void raster_pixels(const RasterFields& f, double& w, double& h, double& res)
-{
-  resframepixels({f.across, f.down, f.field}, f.unit, sb.rastres, w, h, res);
-}
-
-const char* raster_refusal(const RasterFields& f)
-{
-  double w, h, res;
-  raster_pixels(f, w, h, res);
-  return framerefusal(w, h, res);
-}
+const char* raster_refusal(const RasterFields& f) { return frame_refusal(f.frame, sb.rastres); }
 
 int raster_ok(const RasterFields& f)
 {
@@ -82,12 +59,12 @@ int raster_ok(const RasterFields& f)
   }
   sb.rastcomp = f.compress ? 1 : 0;
   sb.maxmem = f.maxmem;
-  sb.rastfmt = 4;
+  sb.rastfmt = kRastFmtFile;
   sb.rastbits = kRasterBits[f.pixsize >= 0 && f.pixsize < 4 ? f.pixsize : 3];
-  sb.units = f.unit;
+  sb.units = f.frame.unit;
   sb.patoff = f.patterns ? 32 : 0;
   double w, h;
-  raster_pixels(f, w, h, sb.rastres);
+  frame_pixels(f.frame, sb.rastres, w, h, sb.rastres);
   sb.rastsize[0] = w / sb.rastres;
   sb.rastsize[1] = h / sb.rastres;
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "dialogs/output/framefields_data.h"
+
 namespace vx {
 
 struct RasterFields {
   int pixsize = 3;       // 0 1-bit, 1 8-bit, 2 16-bit, 3 24-bit
-  int unit = 2;          // unit code the frame is shown in: 1 Dots, 2 Inches, 3 Centimeters
-  double across = 0, down = 0;  // frame as shown
-  double field = 0;      // nominal dots per shown unit (1 in Dots)
+  FrameFields frame;     // the frame and its nominal dots per unit; the unit is stored, the resolution in rastres
   bool compress = false;
   int patterns = 0;      // 0 Fine, 1 Coarse
   int maxmem = 0;        // KB, 0 = use all
@@ -31,14 +31,11 @@ std::string raster_reslabel();
 // Whether pixel-size choice index is shown: 16-bit never, 8-bit on an 8-bit screen only.
 bool raster_choiceshown(int index);
 
-// A new unit picked in the dialog (code 1..3). Leaving Inches or Centimeters takes
-// the dots per unit into rastres at once (Cancel keeps it).
+// A new unit picked in the dialog (code 1..3), converted through rastres (frame_convert:
+// leaving Inches or Centimeters stores the dots per unit at once, Cancel keeps it).
 void raster_convert(RasterFields& f, int newunit);
 
-// The pixel frame (W, H) and the resolution in dots per inch the fields give.
-void raster_pixels(const RasterFields& f, double& w, double& h, double& res);
-
-// The message refusing these fields, or null when they may be written.
+// The message refusing the frame or resolution, or null when they may be written.
 const char* raster_refusal(const RasterFields& f);
 
 // OK: stores the settings and writes through writers().raster; returns 1. Returns

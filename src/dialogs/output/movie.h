@@ -5,9 +5,7 @@
 
 #include "dialogs/base/validialog.h"
 #include "dialogs/output/outunits.h"
-#include "dialogs/view/movie_data.h"
-
-class wxRadioBox;
+#include "dialogs/output/movie_data.h"
 
 namespace vx {
 
@@ -21,16 +19,11 @@ public:
   // when the window cannot be created.
   int RunDialog(wxWindow* parent);
 
-  void OnFrameUnits(wxCommandEvent& event);
-
 private:
   Refusal OkRefusal() override;
   void CreateControls();
 
   MovieFields fields;
-  wxRadioBox* unitsradio = nullptr;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace vx

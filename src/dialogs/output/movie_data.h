@@ -5,15 +5,15 @@
 
 #include <string>
 
+#include "dialogs/output/framefields_data.h"
+
 namespace vx {
 
 struct MovieFields {
   int axis = 2;          // 0 x, 1 y, 2 z of the viewer frame
   int pixsize = 3;       // 0 1-bit, 1 8-bit, 2 16-bit, 3 24-bit
   int type = 1;          // 0 MOV, 1 Flash (Flash at every opening)
-  int unit = 2;          // unit code the frame is shown in: 1 Dots, 2 Inches, 3 Centimeters
-  double across = 0, down = 0;  // frame as shown
-  double field = 0;      // nominal dots per shown unit (1 in Dots)
+  FrameFields frame;     // the frame and its nominal dots per unit; the unit is stored
   double res = 0;        // dots per inch the frame stands for (kept through unit changes)
   double step = 1;       // degrees a frame
   double total = 9.1;    // degrees in all

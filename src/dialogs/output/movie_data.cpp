@@ -1,11 +1,10 @@
-#include "dialogs/view/movie_data.h"
+#include "dialogs/output/movie_data.h"
 
 #include <cmath>
 
 #include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "output/frameunits.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -23,12 +22,8 @@ MovieFields movie_copyin()
   f.axis = sb.movaxis;
   f.pixsize = sb.movpix;
   f.type = 1;
-  f.unit = shownunit();
   f.res = sb.movdpu;
-  const ResFrame shown = shownresframe(sb.movsize[0], sb.movsize[1], sb.movdpu, f.unit);
-  f.across = shown.across;
-  f.down = shown.down;
-  f.field = shown.field;
+  f.frame = frame_copyin(sb.movsize[0], sb.movsize[1], sb.movdpu);
   f.step = sb.movstep;
   f.total = sb.movtotal;
   f.fps = sb.movfps;
@@ -39,19 +34,15 @@ std::string movie_title() { return "Rotation Movie File"; }
 
 void movie_convert(MovieFields& f, int newunit)
 {
-  ResFrame r{f.across, f.down, f.field};
-  convertresframe(r, f.res, f.unit, newunit);
-  if (f.unit != kUnitDots) sb.movdpu = wholedpi(f.res);
-  f.across = r.across;
-  f.down = r.down;
-  f.field = r.field;
-  f.unit = newunit;
+  const bool fromdots = f.frame.unit == kUnitDots;
+  frame_convert(f.frame, f.res, newunit);
+  if (!fromdots) sb.movdpu = wholedpi(f.res);
 }
 
 void movie_pixels(const MovieFields& f, double& w, double& h, int& dpi)
 {
   double real;
-  resframepixels({f.across, f.down, f.field}, f.unit, sb.movdpu, w, h, real);
+  frame_pixels(f.frame, sb.movdpu, w, h, real);
   dpi = wholedpi(real);
 }
 
@@ -72,7 +63,7 @@ int movie_ok(const MovieFields& f)
     return 0;
   }
   double w, h;
-  sb.units = f.unit;
+  sb.units = f.frame.unit;
   movie_pixels(f, w, h, sb.movdpu);
   sb.movsize[0] = w / sb.movdpu;
   sb.movsize[1] = h / sb.movdpu;
@@ -95,7 +86,7 @@ int movie_ok(const MovieFields& f)
   if (f.type == 0) {
     written = writers().movie && writers().movie();
   } else {
-    sb.rastfmt = 4;
+    sb.rastfmt = kRastFmtFile;
     sb.pskind = 0;
     sb.pspvcolor = 0;
     sb.outbusy = 1;

@@ -1,4 +1,4 @@
-#include "dialogs/view/movie.h"
+#include "dialogs/output/movie.h"
 
 #include <tuple>
 
@@ -8,8 +8,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 
+#include "dialogs/base/refill.h"
+#include "dialogs/base/spinfield.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 
@@ -23,12 +24,6 @@ constexpr int kFrameChars = 9;
 constexpr int kValueChars = 8;
 
 }  // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(Cmovie, Validialog)
-  EVT_RADIOBOX(Cmovie::kIdUnits, Cmovie::OnFrameUnits)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 int Cmovie::RunDialog(wxWindow* parent)
 {
@@ -58,8 +53,7 @@ void Cmovie::CreateControls()
   body->Add(top, 0, wxALL, kBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  unitsradio = CreateUnitsRadio(this, fields.unit);
-  framerow->Add(unitsradio, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
   framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL, kBorder);
   body->Add(framerow, 0, wxALL, kBorder);
 
@@ -76,27 +70,18 @@ void Cmovie::CreateControls()
     grid->Add(CreateField(this, r.id, kValueChars, wxString(), r.name), 0, wxALL, kBorder);
   }
   grid->Add(new wxStaticText(this, kIdLabel, "Frames per second:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  auto* fps = new wxSpinCtrl(this, kIdFps, "16", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, kMovieFpsMin,
-                             kMovieFpsMax, fields.fps, "wxSpinCtrl");
-  fps->SetValidator(wxGenericValidator(&fields.fps));
-  grid->Add(fps, 0, wxALL, kBorder);
+  grid->Add(CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), 0, wxALL, kBorder);
   body->Add(grid, 0, wxALL, kBorder);
 
-  AttachDoubleValidator(kIdAcross, &fields.across);
-  AttachDoubleValidator(kIdDown, &fields.down);
-  AttachDoubleValidator(kIdRes, &fields.field);
+  AttachDoubleValidator(kIdAcross, &fields.frame.across);
+  AttachDoubleValidator(kIdDown, &fields.frame.down);
+  AttachDoubleValidator(kIdRes, &fields.frame.field);
   AttachDoubleValidator(kIdStep, &fields.step);
   AttachDoubleValidator(kIdTotal, &fields.total);
 
-  LayoutDialog(body);
-}
+  BindRefill(*this, kIdUnits, [this](int selection) { movie_convert(fields, selection + 1); });
 
-void Cmovie::OnFrameUnits(wxCommandEvent&)
-{
-  TakeFieldValues();
-  movie_convert(fields, unitsradio->GetSelection() + 1);
-  TransferDataToWindow();
-  Refresh();
+  LayoutDialog(body);
 }
 
 // A frame, resolution or rate the writers cannot take keeps the dialog open.

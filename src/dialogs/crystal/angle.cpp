@@ -16,7 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;      // pixels around every control
 constexpr int kFieldChars = 6;  // digits an index field shows
 constexpr int kCartChars = 9;   // digits a vector component field shows
 
@@ -42,7 +41,7 @@ int Cangle::RunDialog(wxWindow* parent)
 void Cangle::CreateControls()
 {
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto add = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kBorder); };
+  auto add = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kTightBorder); };
   add(new wxStaticText(this, kIdCorner, wxString()));
   for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
     add(new wxStaticText(this, id, text));
@@ -61,15 +60,15 @@ void Cangle::CreateControls()
   }
 
   auto* result = new wxBoxSizer(wxHORIZONTAL);
-  result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   auto* get = new wxButton(this, kIdGetAngle, "Get Angle");
   wxSize best = get->GetBestSize();
   get->SetMinSize(wxSize(std::max(ButtonSize().x, best.x), std::max(ButtonSize().y, best.y)));
-  result->Add(get, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  result->Add(get, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-  body->Add(result, 0, wxEXPAND | wxTOP, 4 * kBorder);
+  body->Add(result, 0, wxEXPAND | wxTOP, 4 * kTightBorder);
   LayoutDialog(body, ButtonRow{nullptr, "Done", true});
 }
 

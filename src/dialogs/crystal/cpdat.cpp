@@ -10,12 +10,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 Ccpdat::Ccpdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
 
 int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
@@ -31,7 +25,7 @@ int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
 void Ccpdat::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdTitle, "Revise composition plane number 99"), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise composition plane number 99"), 0, wxALL, kControlBorder);
 
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   wxArrayString kinds;
@@ -39,22 +33,22 @@ void Ccpdat::CreateControls()
   kinds.Add("Indexed plane");
   row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table.edit.position), 0, wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(20);
-  row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(row, 0, wxALL, kGap);
+  row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(row, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   const int ids[3] = {kIdH, kIdK, kIdL};
   for (int k = 0; k < 3; k++) {
     indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
-                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
     if (cartesian)
       AttachDoubleValidator(ids[k], &table.edit.cart[k]);
     else
       AttachIntValidator(ids[k], &table.edit.hkl[k]);
   }
-  body->Add(indices, 0, wxALL, kGap);
+  body->Add(indices, 0, wxALL, kControlBorder);
 
   LayoutDialog(body);
 }

@@ -20,8 +20,6 @@ namespace vx {
 namespace {
 
 constexpr int kListHeight = 120;  // pixels
-constexpr int kGap = 2;           // pixels around each control
-constexpr int kSpace = 20;        // pixels between the buttons of a row
 
 // A button as high as the standard ones and at least `width` pixels wide.
 wxButton* button(wxWindow* parent, int id, const char* label, int width)
@@ -57,23 +55,23 @@ int Cepilist::RunDialog(wxWindow* parent)
 void Cepilist::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdEdges, "Intercrystal edges"), 0, wxALL, kGap);
+  body->Add(new wxCheckBox(this, kIdEdges, "Intercrystal edges"), 0, wxALL, kTightBorder);
   AttachCheckBoxValidator(kIdEdges, &edges);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, epiheading(cb.cartmode != 0), kListHeight), 1, wxEXPAND);
 
   auto* edit = new wxBoxSizer(wxHORIZONTAL);
-  edit->Add(button(this, kIdRevise, "Revise...", 75), 0, wxALL, kGap);
-  edit->AddSpacer(kSpace);
-  edit->Add(button(this, kIdDelete, "Delete", 75), 0, wxALL, kGap);
-  edit->AddSpacer(kSpace);
-  edit->Add(button(this, kIdAdd, "Add...", 72), 0, wxALL, kGap);
+  edit->Add(button(this, kIdRevise, "Revise...", 75), 0, wxALL, kTightBorder);
+  edit->AddSpacer(kColumnGap);
+  edit->Add(button(this, kIdDelete, "Delete", 75), 0, wxALL, kTightBorder);
+  edit->AddSpacer(kColumnGap);
+  edit->Add(button(this, kIdAdd, "Add...", 72), 0, wxALL, kTightBorder);
   body->Add(edit, 0, wxALIGN_CENTER);
 
   auto* more = new wxBoxSizer(wxHORIZONTAL);
-  more->Add(button(this, kIdDuplicate, "Duplicate", 75), 0, wxALL, kGap);
-  more->AddSpacer(kSpace);
-  more->Add(button(this, kIdRead, "Read from File", ButtonSize().x), 0, wxALL, kGap);
+  more->Add(button(this, kIdDuplicate, "Duplicate", 75), 0, wxALL, kTightBorder);
+  more->AddSpacer(kColumnGap);
+  more->Add(button(this, kIdRead, "Read from File", ButtonSize().x), 0, wxALL, kTightBorder);
   body->Add(more, 0, wxALIGN_CENTER);
 
   LayoutDialog(body);

@@ -15,13 +15,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 20;    // pixels between the groups of a row
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
   EVT_BUTTON(Cshading::kColourIds.select, Cshading::OnSelectColor)
@@ -46,14 +39,14 @@ void Cshading::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
     auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, kBorder);
+    body->Add(r, 0, wxALL, kTightBorder);
     return r;
   };
-  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder); };
 
   wxSizer* r1 = row();
   add(r1, new wxCheckBox(this, kIdOn, "Shading on"));
-  r1->AddSpacer(kGap);
+  r1->AddSpacer(kColumnGap);
   add(r1, new wxCheckBox(this, kIdReplot, "Replot"));
 
   wxSizer* r2 = row();
@@ -69,21 +62,21 @@ void Cshading::CreateControls()
   wxSizer* r4 = row();
   add(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"));
   add(r4, CreateField(this, kIdAngle, 6, "IDC_EDITDA"));
-  r4->AddSpacer(2 * kGap);
+  r4->AddSpacer(2 * kColumnGap);
   add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
 
-  body->Add(CreateColourRow(this, kColourIds, &data.red, &data.green, &data.blue), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, &data.red, &data.green, &data.blue), 0, wxALL, 2 * kTightBorder);
   SetChildLabel(kColourIds.select, "Select Color");
 
   wxSizer* r6 = row();
   add(r6, new wxCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)"));
-  r6->AddSpacer(kGap);
+  r6->AddSpacer(kColumnGap);
   add(r6, new wxButton(this, kIdMoreColors, "More Colors"));
 
   const wxString zones[2] = {"16 color zones (all colors)", "32 color zones (colors 1-7 only)"};
   body->Add(CreateRadioGroup(this, kIdZones, "Palette settings for 256-color display", wxArrayString(2, zones), 2,
                              &data.zones32),
-            0, wxALL, kBorder);
+            0, wxALL, kTightBorder);
 
   for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
                            std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})

@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 4;          // pixels between controls
 constexpr int kFieldChars = 12;
 
 }  // namespace
@@ -25,7 +24,7 @@ bool Cmacmarg::RunDialog(wxWindow* parent)
 
 void Cmacmarg::CreateControls()
 {
-  auto* grid = new wxFlexGridSizer(4, 2 * kGap, 4 * kGap);
+  auto* grid = new wxFlexGridSizer(4, 2 * kControlBorder, 4 * kControlBorder);
   auto margin = [&](const char* label, int id, const char* name, int* value) {
     grid->Add(new wxStaticText(this, kIdCaption, label), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(CreateField(this, id, kFieldChars, name), 0, wxALIGN_CENTER_VERTICAL);
@@ -36,7 +35,7 @@ void Cmacmarg::CreateControls()
   margin("Top margin (mm):", kIdTop, "IDC_EDITA3", &data.top);
   margin("Bottom margin (mm):", kIdBottom, "IDC_EDITB1", &data.bottom);
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(grid, 0, wxALL, kGap);
+  body->Add(grid, 0, wxALL, kControlBorder);
   LayoutDialog(body);
 }
 

@@ -10,8 +10,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 4;       // pixels around every control
-constexpr int kGap = 16;         // pixels between the groups of a row
 constexpr int kFieldChars = 7;   // digits the radius and opacity fields show
 
 }  // namespace
@@ -37,14 +35,14 @@ void Cvrml::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
     auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, kBorder);
+    body->Add(r, 0, wxALL, kControlBorder);
     return r;
   };
-  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder); };
 
   wxSizer* edges = row();
   add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
-  edges->AddSpacer(kGap);
+  edges->AddSpacer(kWideGroupGap);
   const wxString types[2] = {"Lines", "Cylinders - "};
   add(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
   add(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
@@ -52,10 +50,10 @@ void Cvrml::CreateControls()
 
   wxSizer* faces = row();
   add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
-  faces->AddSpacer(kGap);
+  faces->AddSpacer(kWideGroupGap);
   add(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kControlBorder);
   SetChildLabel(kColourIds.label, "Face color (RGB):");
   SetChildLabel(kColourIds.select, "Select Color...");
 

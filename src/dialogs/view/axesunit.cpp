@@ -17,7 +17,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001, kBlankId = 9157;
-constexpr int kBorder = 4;
 constexpr int kFieldChars = 6;
 
 }  // namespace
@@ -42,7 +41,7 @@ bool Caxesunit::RunDialog(wxWindow* parent)
 
 void Caxesunit::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
     auto* r = new wxBoxSizer(wxHORIZONTAL);
@@ -59,25 +58,25 @@ void Caxesunit::CreateControls()
 
   wxSizer* scale = row();
   scale->Add(CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars), 0,
-             wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+             wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   scale->AddSpacer(20);
   add(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
 
   wxSizer* place = row();
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kBorder / 2); };
+  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kControlBorder / 2); };
   cell(new wxStaticText(this, kLabelId, "Displacements:"));
   cell(CreateField(this, kIdHorizontal, kFieldChars, wxString(), "IDC_EDITHOR"));
   cell(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDITVER"));
   cell(CreateField(this, kIdFrontBack, kFieldChars, wxString(), "IDC_EDITFRT"));
   cell(new wxStaticText(this, kBlankId, " "));
   for (const char* under : {"Horizontal", "Vertical", "Front-back"}) cell(new wxStaticText(this, kLabelId, under));
-  place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   place->AddSpacer(20);
   add(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
 
   body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL,
-            kBorder);
+            kControlBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   wxSizer* line = row();
@@ -92,7 +91,7 @@ void Caxesunit::CreateControls()
   labels->AddSpacer(20);
   labels->Add(CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
                              kAxLabScaleMin, kAxLabScaleMax, 4),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
 
   wxSizer* font = row();
   add(font, new wxButton(this, kIdFont, "Font"));

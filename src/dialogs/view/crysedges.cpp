@@ -11,7 +11,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001, kBlankId = 9157;
-constexpr int kBorder = 2, kGridBorder = 5;
 constexpr int kDashChars = 6, kWidthChars = 8;
 
 }  // namespace
@@ -29,12 +28,12 @@ bool Ccrysedges::RunDialog(wxWindow* parent)
 void Ccrysedges::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder); };
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kTightBorder);
 
   const wxString styles[3] = {"None", "Dashed", "Solid"};
   body->Add(CreateRadioGroup(this, kIdBackEdges, "Back edges", wxArrayString(3, styles), 3, &fields.backedges), 0,
-            wxALL, kBorder);
+            wxALL, kTightBorder);
 
   auto* dash = new wxBoxSizer(wxHORIZONTAL);
   add(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()));
@@ -57,7 +56,7 @@ void Ccrysedges::CreateControls()
   widths->AddSpacer(10);
   cell(new wxStaticText(this, kLabelId, "Output"));
   widths->AddSpacer(10);
-  body->Add(widths, 0, wxALL, kGridBorder);
+  body->Add(widths, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdDashLength, &fields.dashlength);

@@ -11,7 +11,6 @@ namespace vx {
 namespace {
 
 constexpr int kTextId = 9157;
-constexpr int kBorder = 5;
 
 }  // namespace
 
@@ -44,13 +43,13 @@ void Cfullscrn::CreateControls()
 {
   auto* main = new wxBoxSizer(wxVERTICAL);
   main->Add(new wxStaticText(this, kTextId, "The point is not in the crystal(s)"), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL,
-            kBorder);
+            kLooseBorder);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(new wxButton(this, kFullQuitId, "Quit"), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kFullQuitId, "Quit"), 0, wxALL, kLooseBorder);
   top->AddSpacer(30);
-  top->Add(new wxButton(this, kIdHelp, "Help"), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kIdHelp, "Help"), 0, wxALL, kLooseBorder);
   top->AddSpacer(30);
-  top->Add(new wxButton(this, kIdOk, "Continue"), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kIdOk, "Continue"), 0, wxALL, kLooseBorder);
   main->Add(top, 0, wxALIGN_CENTRE_HORIZONTAL);
   // The action rows: the buttons in one column, the key texts in the next.
   auto* grid = new wxFlexGridSizer(3, 0, 0);
@@ -62,7 +61,7 @@ void Cfullscrn::CreateControls()
     grid->AddSpacer(20);
     grid->Add(new wxStaticText(this, kTextId, r.key), 0, wxALIGN_CENTRE_VERTICAL | wxTOP, 2);
   }
-  main->Add(grid, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kBorder);
+  main->Add(grid, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kLooseBorder);
   main->AddSpacer(10);
   SetSizerAndFit(main);
 }

@@ -15,7 +15,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kBorder = 4;
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -40,7 +39,7 @@ bool Clabels::RunDialog(wxWindow* parent)
 
 void Clabels::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
     auto* r = new wxBoxSizer(wxHORIZONTAL);
@@ -68,7 +67,7 @@ void Clabels::CreateControls()
   add(ogrid, new wxStaticText(obox, kLabelId, "Up:"));
   add(ogrid, CreateField(obox, kIdUp, kFieldChars, wxString(), "IDC_EDITUP"));
   offset->Add(ogrid);
-  place->Add(offset, 0, wxALL, kBorder);
+  place->Add(offset, 0, wxALL, kControlBorder);
   place->AddSpacer(10);
   const wxString backgrounds[2] = {"Transparent", "Opaque"};
   add(place, CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 1, &fields.background));
@@ -89,8 +88,8 @@ void Clabels::CreateControls()
   auto* cgrid = new wxFlexGridSizer(6, 0, 0);
   AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", &fields.front[0], &fields.front[1], &fields.front[2]);
   AddColourGridRow(cbox, cgrid, kBackIds, "Back:", &fields.backc[0], &fields.backc[1], &fields.backc[2]);
-  colours->Add(cgrid, 0, wxALL, kBorder);
-  body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
+  colours->Add(cgrid, 0, wxALL, kControlBorder);
+  body->Add(colours, 0, wxEXPAND | wxALL, kControlBorder);
   SetChildLabel(kFrontIds.select, "Select Front...");
   SetChildLabel(kBackIds.select, "Select Back...");
 

@@ -8,8 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 4;
-
 // The row of a Select button; -1 for none.
 int rowof(int id)
 {
@@ -33,7 +31,7 @@ bool Clincol::RunDialog(wxWindow* parent)
 void Clincol::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kLineKinds; r++) {
@@ -41,7 +39,7 @@ void Clincol::CreateControls()
                      &fields.rgb[r][2]);
     Bind(wxEVT_BUTTON, &Clincol::OnSelect, this, kRowIds[r].select);
   }
-  body->Add(grid, 0, wxALL, kBorder);
+  body->Add(grid, 0, wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);

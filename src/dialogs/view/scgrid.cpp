@@ -8,12 +8,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 4;
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cscgrid, Validialog)
   EVT_BUTTON(Cscgrid::kColourIds.select, Cscgrid::OnSelectColour)
@@ -32,7 +26,7 @@ bool Cscgrid::RunDialog(wxWindow* parent)
 
 void Cscgrid::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   add(top, new wxCheckBox(this, kIdShow, "Show grid"));
@@ -40,7 +34,8 @@ void Cscgrid::CreateControls()
   add(top, new wxCheckBox(this, kIdReplot, "Replot"));
   body->Add(top, 0, wxEXPAND);
 
-  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL, kBorder);
+  body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL,
+            kControlBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);
@@ -53,7 +48,7 @@ void Cscgrid::CreateControls()
 
   body->Add(CreateNumField(this, kIdIntervalLabel, kIdInterval, "Grid interval (cdu):", &fields.interval, 0,
                            kMaxGridInterval, 8),
-            0, wxALL, kBorder);
+            0, wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdShow, &fields.show);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

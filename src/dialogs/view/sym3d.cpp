@@ -16,8 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
-constexpr int kGap = 20;
 constexpr int kFieldChars = 7;
 constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fields
 
@@ -44,7 +42,7 @@ void Csym3d::CreateControls()
 {
   // Every field has room for "0.00000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   // Symmetry axes.
@@ -56,8 +54,8 @@ void Csym3d::CreateControls()
   add(a1, new wxStaticText(ab, kLabelId, "radius:"));
   add(a1, field(ab, kIdRadius));
   axes->Add(a1);
-  axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kBorder);
-  body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
+  axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kLooseBorder);
+  body->Add(axes, 0, wxEXPAND | wxALL, kLooseBorder);
 
   // Mirror planes.
   auto* planes = new wxStaticBoxSizer(wxVERTICAL, this, "Mirror planes");
@@ -65,15 +63,15 @@ void Csym3d::CreateControls()
   auto* p1 = new wxBoxSizer(wxHORIZONTAL);
   add(p1, new wxStaticText(pb, kLabelId, "Thickness"));
   add(p1, field(pb, kIdThickness));
-  p1->AddSpacer(kGap);
+  p1->AddSpacer(kColumnGap);
   add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
   add(p1, field(pb, kIdOpacity));
   planes->Add(p1);
-  planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kBorder);
+  planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kLooseBorder);
   const wxString outlines[2] = {"Circular", "Square"};
   planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0,
-              wxALL, kBorder);
-  body->Add(planes, 0, wxEXPAND | wxALL, kBorder);
+              wxALL, kLooseBorder);
+  body->Add(planes, 0, wxEXPAND | wxALL, kLooseBorder);
   SetChildLabel(kAxisIds.select, "Select Color");
   SetChildLabel(kPlaneIds.select, "Select Color");
 
@@ -88,7 +86,7 @@ void Csym3d::CreateControls()
   };
   scalerow("Scale factor for axes:", kIdAxScale);
   wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
-  mir->AddSpacer(kGap);
+  mir->AddSpacer(kColumnGap);
   add(mir, new wxStaticText(this, kLabelId, "Symbol size:"));
   add(mir, field(this, kIdSymSize));
   scalerow("Scale factor for crystal:", kIdXtlScale);

@@ -21,8 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
-constexpr int kGap = 20;
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -50,7 +48,7 @@ void Cthreed::CreateControls()
 {
   // Every field has room for "0.000000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto row = [body] {
     auto* r = new wxBoxSizer(wxHORIZONTAL);
@@ -81,18 +79,18 @@ void Cthreed::CreateControls()
   auto* c1 = new wxBoxSizer(wxHORIZONTAL);
   const wxString sources[2] = {"Use crystal color(s)", "Use face/form colors"};
   add(c1, CreateRadioGroup(cbox, kIdFaceColours, "Face colors", wxArrayString(2, sources), 2, &fields.facecolours));
-  c1->AddSpacer(kGap);
+  c1->AddSpacer(kColumnGap);
   add(c1, new wxButton(cbox, kIdMaterials, "Materials"));
   colours->Add(c1);
   wxSizer* main = CreateColourRow(cbox, kMainIds, &fields.red, &fields.green, &fields.blue);
   if (wxWindow* label = main->GetItem(static_cast<size_t>(0))->GetWindow()) label->SetLabel("Main crystal color:");
-  colours->Add(main, 0, wxALL, kBorder);
+  colours->Add(main, 0, wxALL, kLooseBorder);
   auto* c3 = new wxBoxSizer(wxHORIZONTAL);
   add(c3, new wxCheckBox(cbox, kIdPerCrystal, "Use color for each crystal"));
-  c3->AddSpacer(kGap);
+  c3->AddSpacer(kColumnGap);
   add(c3, new wxButton(cbox, kIdMoreColours, "More crystal colors..."));
   colours->Add(c3);
-  body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
+  body->Add(colours, 0, wxEXPAND | wxALL, kLooseBorder);
 
   wxSizer* light = row();
   add(light, new wxStaticText(this, kLabelId, "Illumination direction:"));

@@ -13,7 +13,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 5, kListHeight = 120, kReviseWidth = 75;
+constexpr int kListHeight = 120, kReviseWidth = 75;
 
 }  // namespace
 
@@ -29,11 +29,12 @@ int Crconst::RunDialog(wxWindow* parent)
 void Crconst::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kRconstHeading, kListHeight), 1, wxEXPAND | wxALL, kGap);
+  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kRconstHeading, kListHeight), 1, wxEXPAND | wxALL,
+            kLooseBorder);
   auto* revise = new wxButton(this, kIdRevise, "Revise");
   wxSize best = revise->GetBestSize();
   revise->SetMinSize(wxSize(std::max(FromDIP(kReviseWidth), best.x), std::max(ButtonSize().y, best.y)));
-  body->Add(revise, 0, wxALIGN_CENTER | wxALL, kGap);
+  body->Add(revise, 0, wxALIGN_CENTER | wxALL, kLooseBorder);
   LayoutDialog(body);
 }
 

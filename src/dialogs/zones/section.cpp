@@ -18,8 +18,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kBorder = 5;
-constexpr int kGap = 10;
 
 }  // namespace
 
@@ -44,13 +42,13 @@ bool Csection::RunDialog(wxWindow* parent)
 
 void Csection::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
+  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   const wxString types[2] = {"Single section outline", "Growth zones"};
   add(top, CreateRadioGroup(this, kIdType, "Type", wxArrayString(2, types), 1, &fields.type));
-  top->AddSpacer(2 * kGap);
+  top->AddSpacer(2 * kGroupGap);
   add(top, new wxButton(this, kIdZoneSettings, "Zone Settings"));
   body->Add(top);
 
@@ -61,13 +59,13 @@ void Csection::CreateControls()
 
   const wxString scalings[2] = {"Section only", "All corners"};
   body->Add(CreateRadioGroup(this, kIdScaling, "Scaling", wxArrayString(2, scalings), 2, &fields.scaling), 0,
-            wxALL, kBorder);
+            wxALL, kLooseBorder);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   add(buttons, new wxButton(this, kIdAddEdges, "Add Section Edges to Whole Crystal"));
-  buttons->AddSpacer(kGap);
+  buttons->AddSpacer(kGroupGap);
   add(buttons, new wxButton(this, kIdLineColors, "Line Colors"));
-  buttons->AddSpacer(kGap);
+  buttons->AddSpacer(kGroupGap);
   add(buttons, new wxButton(this, kIdPatterns, "Patterns/Pens"));
   body->Add(buttons);
 

@@ -21,7 +21,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kBorder = 2;
 constexpr int kRowBorder = 5;
 constexpr int kLawWidth = 140;     // pixels: the law buttons line up their buttons
 constexpr int kButtonWidth = 120;
@@ -52,7 +51,7 @@ int Czone::RunDialog(wxWindow* parent)
 
 void Czone::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w, int border = kBorder) {
+  auto add = [](wxSizer* row, wxWindow* w, int border = kTightBorder) {
     row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
   };
   // Every field has room for "0.000000".
@@ -75,16 +74,16 @@ void Czone::CreateControls()
     return r;
   };
 
-  wxSizer* linear = row(kBorder);
+  wxSizer* linear = row(kTightBorder);
   add(linear, new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
                                 wxDefaultSize, wxRB_GROUP));
   add(linear, field(this, kIdZones));
 
-  wxSizer* exponential = row(kBorder);
+  wxSizer* exponential = row(kTightBorder);
   add(exponential, lawradio(kIdExponential, "Exponential", 0));
   add(exponential, lawbutton(kIdRateConstants, "Rate Constants"));
 
-  wxSizer* discontinuous = row(kBorder);
+  wxSizer* discontinuous = row(kTightBorder);
   add(discontinuous, lawradio(kIdDiscontinuous, "Discontinuous ", 0));
   add(discontinuous, lawbutton(kIdIntervals, "Intervals"));
 
@@ -95,7 +94,7 @@ void Czone::CreateControls()
   nonlinear->AddSpacer(20);
   add(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"));
   add(nonlinear, field(nb, kIdInterval));
-  body->Add(nonlinear, 0, wxALL, kBorder);
+  body->Add(nonlinear, 0, wxALL, kTightBorder);
 
   wxSizer* markers = row(kRowBorder);
   add(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"));

@@ -41,17 +41,16 @@ int Cangle::RunDialog(wxWindow* parent)
 void Cangle::CreateControls()
 {
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto add = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kTightBorder); };
-  add(new wxStaticText(this, kIdCorner, wxString()));
+  AddToRow(grid, new wxStaticText(this, kIdCorner, wxString()), kTightBorder, wxALIGN_CENTER);
   for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
-    add(new wxStaticText(this, id, text));
+    AddToRow(grid, new wxStaticText(this, id, text), kTightBorder, wxALIGN_CENTER);
   // The columns are headed h, k, l in the Cartesian mode too.
   for (auto [label, text, ids, hkl, vec] :
        {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1, qdata.v1},
         std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2, qdata.v2}}) {
-    add(new wxStaticText(this, label, text));
+    AddToRow(grid, new wxStaticText(this, label, text), kTightBorder, wxALIGN_CENTER);
     for (int k = 0; k < 3; k++) {
-      add(CreateField(this, ids[k], cartesian ? kCartChars : kFieldChars));
+      AddToRow(grid, CreateField(this, ids[k], cartesian ? kCartChars : kFieldChars), kTightBorder, wxALIGN_CENTER);
       if (cartesian)
         AttachDoubleValidator(ids[k], &vec[k]);
       else

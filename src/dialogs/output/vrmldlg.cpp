@@ -33,33 +33,27 @@ bool Cvrml::RunDialog(wxWindow* parent)
 void Cvrml::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body] {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, kControlBorder);
-    return r;
-  };
-  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder); };
 
-  wxSizer* edges = row();
-  add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
+  wxSizer* edges = AddRow(body, kControlBorder);
+  AddToRow(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
   edges->AddSpacer(kWideGroupGap);
   const wxString types[2] = {"Lines", "Cylinders - "};
-  add(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
-  add(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
-  add(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
+  AddToRow(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
+  AddToRow(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
+  AddToRow(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
 
-  wxSizer* faces = row();
-  add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
+  wxSizer* faces = AddRow(body, kControlBorder);
+  AddToRow(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
   faces->AddSpacer(kWideGroupGap);
-  add(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
+  AddToRow(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
 
   body->Add(CreateColourRow(this, kColourIds, &fields.red, &fields.green, &fields.blue), 0, wxALL, 2 * kControlBorder);
   SetChildLabel(kColourIds.label, "Face color (RGB):");
   SetChildLabel(kColourIds.select, "Select Color...");
 
-  wxSizer* transp = row();
-  add(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
-  add(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
+  wxSizer* transp = AddRow(body, kControlBorder);
+  AddToRow(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
+  AddToRow(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
 
   AttachCheckBoxValidator(kIdFills, &fields.fills);
   AttachCheckBoxValidator(kIdTransp, &fields.transp);

@@ -28,7 +28,6 @@ bool Ccrysedges::RunDialog(wxWindow* parent)
 void Ccrysedges::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder); };
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kTightBorder);
 
   const wxString styles[3] = {"None", "Dashed", "Solid"};
@@ -36,11 +35,11 @@ void Ccrysedges::CreateControls()
             wxALL, kTightBorder);
 
   auto* dash = new wxBoxSizer(wxHORIZONTAL);
-  add(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()));
-  add(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"));
+  AddToRow(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()), kTightBorder);
+  AddToRow(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"), kTightBorder);
   dash->AddSpacer(20);
-  add(dash, new wxStaticText(this, kLabelId, "Dash ratio:"));
-  add(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"));
+  AddToRow(dash, new wxStaticText(this, kLabelId, "Dash ratio:"), kTightBorder);
+  AddToRow(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"), kTightBorder);
   body->Add(dash);
 
   // The widths' fields, with their captions under them.

@@ -26,12 +26,11 @@ bool Cscgrid::RunDialog(wxWindow* parent)
 
 void Cscgrid::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  add(top, new wxCheckBox(this, kIdShow, "Show grid"));
+  AddToRow(top, new wxCheckBox(this, kIdShow, "Show grid"));
   top->AddStretchSpacer();
-  add(top, new wxCheckBox(this, kIdReplot, "Replot"));
+  AddToRow(top, new wxCheckBox(this, kIdReplot, "Replot"));
   body->Add(top, 0, wxEXPAND);
 
   body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL,
@@ -39,11 +38,11 @@ void Cscgrid::CreateControls()
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);
-  add(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
-  add(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  AddToRow(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
+  AddToRow(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
   patpen->AddSpacer(20);
-  add(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  add(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  AddToRow(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  AddToRow(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
   body->Add(patpen);
 
   body->Add(CreateNumField(this, kIdIntervalLabel, kIdInterval, "Grid interval (cdu):", &fields.interval, 0,

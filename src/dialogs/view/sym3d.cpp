@@ -42,7 +42,6 @@ void Csym3d::CreateControls()
 {
   // Every field has room for "0.00000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   // Symmetry axes.
@@ -50,9 +49,9 @@ void Csym3d::CreateControls()
   wxWindow* ab = axes->GetStaticBox();
   auto* a1 = new wxBoxSizer(wxHORIZONTAL);
   const wxString styles[2] = {"Lines", "Cylinders"};
-  add(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle));
-  add(a1, new wxStaticText(ab, kLabelId, "radius:"));
-  add(a1, field(ab, kIdRadius));
+  AddToRow(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle), kLooseBorder);
+  AddToRow(a1, new wxStaticText(ab, kLabelId, "radius:"), kLooseBorder);
+  AddToRow(a1, field(ab, kIdRadius), kLooseBorder);
   axes->Add(a1);
   axes->Add(CreateColourRow(ab, kAxisIds, &fields.axred, &fields.axgreen, &fields.axblue), 0, wxALL, kLooseBorder);
   body->Add(axes, 0, wxEXPAND | wxALL, kLooseBorder);
@@ -61,11 +60,11 @@ void Csym3d::CreateControls()
   auto* planes = new wxStaticBoxSizer(wxVERTICAL, this, "Mirror planes");
   wxWindow* pb = planes->GetStaticBox();
   auto* p1 = new wxBoxSizer(wxHORIZONTAL);
-  add(p1, new wxStaticText(pb, kLabelId, "Thickness"));
-  add(p1, field(pb, kIdThickness));
+  AddToRow(p1, new wxStaticText(pb, kLabelId, "Thickness"), kLooseBorder);
+  AddToRow(p1, field(pb, kIdThickness), kLooseBorder);
   p1->AddSpacer(kColumnGap);
-  add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
-  add(p1, field(pb, kIdOpacity));
+  AddToRow(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"), kLooseBorder);
+  AddToRow(p1, field(pb, kIdOpacity), kLooseBorder);
   planes->Add(p1);
   planes->Add(CreateColourRow(pb, kPlaneIds, &fields.plred, &fields.plgreen, &fields.plblue), 0, wxALL, kLooseBorder);
   const wxString outlines[2] = {"Circular", "Square"};
@@ -79,16 +78,16 @@ void Csym3d::CreateControls()
   auto scalerow = [&](const char* label, int id) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     int width = std::max(kScaleLabel, DialogTextWidth(this, "Scale factor for mirror planes:") + 4);
-    add(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)));
-    add(row, field(this, id));
+    AddToRow(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)), kLooseBorder);
+    AddToRow(row, field(this, id), kLooseBorder);
     body->Add(row);
     return row;
   };
   scalerow("Scale factor for axes:", kIdAxScale);
   wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
   mir->AddSpacer(kColumnGap);
-  add(mir, new wxStaticText(this, kLabelId, "Symbol size:"));
-  add(mir, field(this, kIdSymSize));
+  AddToRow(mir, new wxStaticText(this, kLabelId, "Symbol size:"), kLooseBorder);
+  AddToRow(mir, field(this, kIdSymSize), kLooseBorder);
   scalerow("Scale factor for crystal:", kIdXtlScale);
   body->AddSpacer(10);
 

@@ -51,17 +51,9 @@ int Czone::RunDialog(wxWindow* parent)
 
 void Czone::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w, int border = kTightBorder) {
-    row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-  };
   // Every field has room for "0.000000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, 8); };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body](int border) {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, border);
-    return r;
-  };
   auto lawbutton = [this](int id, const char* label) {
     wxSize best = wxButton::GetDefaultSize(this);
     auto* b = new wxButton(this, id, label);
@@ -74,34 +66,36 @@ void Czone::CreateControls()
     return r;
   };
 
-  wxSizer* linear = row(kTightBorder);
-  add(linear, new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
-                                wxDefaultSize, wxRB_GROUP));
-  add(linear, field(this, kIdZones));
+  wxSizer* linear = AddRow(body, kTightBorder);
+  AddToRow(linear,
+           new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
+                             wxDefaultSize, wxRB_GROUP),
+           kTightBorder);
+  AddToRow(linear, field(this, kIdZones), kTightBorder);
 
-  wxSizer* exponential = row(kTightBorder);
-  add(exponential, lawradio(kIdExponential, "Exponential", 0));
-  add(exponential, lawbutton(kIdRateConstants, "Rate Constants"));
+  wxSizer* exponential = AddRow(body, kTightBorder);
+  AddToRow(exponential, lawradio(kIdExponential, "Exponential", 0), kTightBorder);
+  AddToRow(exponential, lawbutton(kIdRateConstants, "Rate Constants"), kTightBorder);
 
-  wxSizer* discontinuous = row(kTightBorder);
-  add(discontinuous, lawradio(kIdDiscontinuous, "Discontinuous ", 0));
-  add(discontinuous, lawbutton(kIdIntervals, "Intervals"));
+  wxSizer* discontinuous = AddRow(body, kTightBorder);
+  AddToRow(discontinuous, lawradio(kIdDiscontinuous, "Discontinuous ", 0), kTightBorder);
+  AddToRow(discontinuous, lawbutton(kIdIntervals, "Intervals"), kTightBorder);
 
   auto* nonlinear = new wxStaticBoxSizer(wxHORIZONTAL, this, "Non-linear");
   wxWindow* nb = nonlinear->GetStaticBox();
-  add(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"));
-  add(nonlinear, field(nb, kIdTotal));
+  AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"), kTightBorder);
+  AddToRow(nonlinear, field(nb, kIdTotal), kTightBorder);
   nonlinear->AddSpacer(20);
-  add(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"));
-  add(nonlinear, field(nb, kIdInterval));
+  AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"), kTightBorder);
+  AddToRow(nonlinear, field(nb, kIdInterval), kTightBorder);
   body->Add(nonlinear, 0, wxALL, kTightBorder);
 
-  wxSizer* markers = row(kRowBorder);
-  add(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"));
-  add(markers, field(this, kIdMarkInterval));
+  wxSizer* markers = AddRow(body, kRowBorder);
+  AddToRow(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"), kTightBorder);
+  AddToRow(markers, field(this, kIdMarkInterval), kTightBorder);
 
-  wxSizer* sectors = row(kRowBorder);
-  add(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"));
+  wxSizer* sectors = AddRow(body, kRowBorder);
+  AddToRow(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"), kTightBorder);
   sectors->AddSpacer(30);
 
   const wxString colours[2] = {"Default", "Form"};
@@ -109,9 +103,9 @@ void Czone::CreateControls()
                              &fields.oneface),
             0, wxALL, kRowBorder);
 
-  wxSizer* epitaxy = row(kRowBorder);
-  add(epitaxy, new wxStaticText(this, kLabelId, "Epitaxial crystals - start and end times:"));
-  add(epitaxy, new wxButton(this, kIdTimes, "Times"));
+  wxSizer* epitaxy = AddRow(body, kRowBorder);
+  AddToRow(epitaxy, new wxStaticText(this, kLabelId, "Epitaxial crystals - start and end times:"), kTightBorder);
+  AddToRow(epitaxy, new wxButton(this, kIdTimes, "Times"), kTightBorder);
 
   AttachCheckBoxValidator(kIdSectors, &fields.sectors);
   AttachCheckBoxValidator(kIdMarkers, &fields.markers);

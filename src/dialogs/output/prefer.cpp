@@ -41,19 +41,15 @@ void Cprefer::CreateControls()
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   auto* grid = new wxFlexGridSizer(2, kTightBorder, kGroupGap);
-  const struct {
-    const char* label;
-    int id;
-  } numbers[] = {{"On-screen rotation increment (degrees):", kIdRotInc},
-                 {"On-screen displacement increment:", kIdDispInc},
-                 {"On-screen rescaling factor (%):", kIdRescInc},
-                 {"Stereopair rotation angle (degrees):", kIdStereo},
-                 {"Factor for cursor resizing:", kIdCursorFac},
-                 {"Font size for dialog lists:", kIdFontSize}};
-  for (const auto& n : numbers) {
-    grid->Add(new wxStaticText(this, wxID_ANY, n.label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(CreateField(this, n.id, kFieldChars), 0, wxALIGN_CENTER_VERTICAL);
-  }
+  AddNumberRow(this, grid, {wxID_ANY, "On-screen rotation increment (degrees):", kIdRotInc, kFieldChars},
+               &fields.rotinc);
+  AddNumberRow(this, grid, {wxID_ANY, "On-screen displacement increment:", kIdDispInc, kFieldChars}, &fields.dispinc);
+  AddNumberRow(this, grid, {wxID_ANY, "On-screen rescaling factor (%):", kIdRescInc, kFieldChars}, &fields.rescinc,
+               kMinRescaleFactor, kMaxRescaleFactor);
+  AddNumberRow(this, grid, {wxID_ANY, "Stereopair rotation angle (degrees):", kIdStereo, kFieldChars},
+               &fields.stangle);
+  AddNumberRow(this, grid, {wxID_ANY, "Factor for cursor resizing:", kIdCursorFac, kFieldChars}, &fields.cursorfac);
+  AddNumberRow(this, grid, {wxID_ANY, "Font size for dialog lists:", kIdFontSize, kFieldChars}, &fields.fontsize);
   top->Add(grid, 0, wxALL, kTightBorder);
   auto* checks = new wxBoxSizer(wxVERTICAL);
   const struct {
@@ -93,12 +89,6 @@ void Cprefer::CreateControls()
               0, wxALL, kTightBorder);
   body->Add(bottom, 0, wxALL, kTightBorder);
 
-  AttachDoubleValidator(kIdRotInc, &fields.rotinc);
-  AttachDoubleValidator(kIdDispInc, &fields.dispinc);
-  AttachDoubleValidator(kIdRescInc, &fields.rescinc, kMinRescaleFactor, kMaxRescaleFactor);
-  AttachDoubleValidator(kIdStereo, &fields.stangle);
-  AttachDoubleValidator(kIdCursorFac, &fields.cursorfac);
-  AttachIntValidator(kIdFontSize, &fields.fontsize);
   AttachDoubleValidator(kIdScreenRad, &fields.screenrad);
   AttachDoubleValidator(kIdDotRad, &fields.dotrad);
   AttachDoubleValidator(kIdPenRad, &fields.penrad);

@@ -34,10 +34,8 @@ void Ctransfer::CreateControls()
   wxFlexGridSizer* grids[2] = {new wxFlexGridSizer(2, 0, 0), new wxFlexGridSizer(2, 0, 0)};
   for (int k = 0; k < kTransferLevels; k++) {
     wxFlexGridSizer* grid = grids[k <= 5 ? 0 : 1];
-    grid->Add(new wxStaticText(this, wxID_ANY, kLevelLabels[k]), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-    grid->Add(CreateField(this, kTransferIds[k], kFieldChars, kTransferNames[k]), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-    AttachDoubleValidator(kTransferIds[k], &fields.level[k], kTransferMin, kTransferMax);
+    AddNumberRow(this, grid, {wxID_ANY, kLevelLabels[k], kTransferIds[k], kFieldChars, kTransferNames[k], kTightBorder},
+                 &fields.level[k], kTransferMin, kTransferMax);
     SetFieldLabel(kTransferIds[k], wxString("Nominal white value ") + kLevelLabels[k]);
   }
   columns->Add(grids[0], 0, wxRIGHT, kColumnGap);

@@ -30,22 +30,12 @@ void Ccontin::CreateControls()
   const wxString axes[3] = {"x", "y", "z"};
   body->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 3, &fields.axis), 0, wxALL, kLooseBorder);
   auto* grid = new wxFlexGridSizer(2, 0, 0);
-  const struct {
-    int id, chars;
-    const char* label;
-    const char* name;
-  } rows[] = {{kIdIncrement, kIncrementChars, "Increment (degrees):", "IDC_INC"},
-              {kIdDelay, kDelayChars, "Delay (sec):", "IDC_EDIT2"}};
-  for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, kLabelId, r.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    grid->Add(CreateField(this, r.id, r.chars, wxString(), r.name), 0, wxALL, 2);
-  }
+  AddNumberRow(this, grid, {kLabelId, "Increment (degrees):", kIdIncrement, kIncrementChars, "IDC_INC", kTightBorder},
+               &fields.increment);
+  AddNumberRow(this, grid, {kLabelId, "Delay (sec):", kIdDelay, kDelayChars, "IDC_EDIT2", kTightBorder}, &fields.delay);
   body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
   body->Add(new wxStaticText(this, kLabelId, "OK will start rotation - click mouse or press any key to stop "), 0,
             wxALL, kLooseBorder);
-
-  AttachDoubleValidator(kIdIncrement, &fields.increment);
-  AttachIntValidator(kIdDelay, &fields.delay);
 
   LayoutDialog(body);
 }

@@ -57,10 +57,10 @@ void Clabels::CreateControls()
   auto* offset = new wxStaticBoxSizer(wxVERTICAL, this, "Offset (cm)  ");
   wxWindow* obox = offset->GetStaticBox();
   auto* ogrid = new wxFlexGridSizer(2, 0, 0);
-  AddToRow(ogrid, new wxStaticText(obox, kLabelId, "Right:"));
-  AddToRow(ogrid, CreateField(obox, kIdRight, kFieldChars, wxString(), "IDC_EDITRIGHT"));
-  AddToRow(ogrid, new wxStaticText(obox, kLabelId, "Up:"));
-  AddToRow(ogrid, CreateField(obox, kIdUp, kFieldChars, wxString(), "IDC_EDITUP"));
+  AddNumberRow(obox, ogrid, {kLabelId, "Right:", kIdRight, kFieldChars, "IDC_EDITRIGHT", kControlBorder}, &fields.right,
+               -kLabelOffsetLimit, kLabelOffsetLimit);
+  AddNumberRow(obox, ogrid, {kLabelId, "Up:", kIdUp, kFieldChars, "IDC_EDITUP", kControlBorder}, &fields.up,
+               -kLabelOffsetLimit, kLabelOffsetLimit);
   offset->Add(ogrid);
   place->Add(offset, 0, wxALL, kControlBorder);
   place->AddSpacer(10);
@@ -93,8 +93,6 @@ void Clabels::CreateControls()
   AttachCheckBoxValidator(kIdParen, &fields.paren);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachIntValidator(kIdPen, &fields.pen);
-  AttachDoubleValidator(kIdRight, &fields.right, -kLabelOffsetLimit, kLabelOffsetLimit);
-  AttachDoubleValidator(kIdUp, &fields.up, -kLabelOffsetLimit, kLabelOffsetLimit);
   LayoutDialog(body);
 }
 

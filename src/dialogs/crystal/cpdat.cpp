@@ -38,16 +38,11 @@ void Ccpdat::CreateControls()
   body->Add(row, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
-                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
-    else
-      AttachIntValidator(ids[k], &table.edit.hkl[k]);
-  }
+  if (cartesian)
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
+  else
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
   body->Add(indices, 0, wxALL, kControlBorder);
 
   LayoutDialog(body);

@@ -37,17 +37,11 @@ void Cfilldat::CreateControls()
   auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, "  "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
-            wxALIGN_CENTER_VERTICAL);
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    grid->Add(CreateField(this, ids[k], cartesian ? 9 : 3), 0,
-              wxALIGN_CENTER_VERTICAL);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &f.cart[k]);
-    else
-      AttachIntValidator(ids[k], &f.hkl[k]);
-  }
+  if (cartesian)
+    AddIndexRow(this, grid, kIdIndText, "Indices:", ids, f.cart);
+  else
+    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, f.hkl, 3);
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);

@@ -42,18 +42,11 @@ void Crevform::CreateControls()
   auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, " "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
-            wxALIGN_CENTER_VERTICAL);
-  const int chars = cartesian ? 9 : 3;
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    grid->Add(CreateField(this, ids[k], chars), 0,
-              wxALIGN_CENTER_VERTICAL);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
-    else
-      AttachIntValidator(ids[k], &table.edit.hkl[k]);
-  }
+  if (cartesian)
+    AddIndexRow(this, grid, kIdIndText, "Indices:", ids, table.edit.cart);
+  else
+    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, table.edit.hkl, 3);
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);

@@ -41,16 +41,11 @@ void Ctopdat::CreateControls()
   body->Add(kind, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
-                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
-    else
-      AttachIntValidator(ids[k], &table.edit.hkl[k]);
-  }
+  if (cartesian)
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
+  else
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
   body->Add(indices, 0, wxALL, kControlBorder);
   body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kControlBorder);
   // The Cartesian dialog shows no parent: the operator keeps the one it has.

@@ -1,6 +1,5 @@
 #include "dialogs/crystal/angle.h"
 
-#include <algorithm>
 #include <climits>
 #include <tuple>
 #include <utility>
@@ -10,7 +9,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
@@ -60,10 +58,7 @@ void Cangle::CreateControls()
 
   auto* result = new wxBoxSizer(wxHORIZONTAL);
   result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  auto* get = new wxButton(this, kIdGetAngle, "Get Angle");
-  wxSize best = get->GetBestSize();
-  get->SetMinSize(wxSize(std::max(ButtonSize().x, best.x), std::max(ButtonSize().y, best.y)));
-  result->Add(get, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  result->Add(CreateSizedButton(this, kIdGetAngle, "Get Angle"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);

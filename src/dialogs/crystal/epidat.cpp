@@ -12,7 +12,6 @@
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
-#include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
@@ -32,16 +31,6 @@ wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
   auto* t = new wxStaticText(parent, wxID_ANY, text);
   t->SetMinSize(wxSize(std::max(parent->FromDIP(width), t->GetBestSize().x), -1));
   return t;
-}
-
-// A button at least as high as the standard ones.
-wxButton* button(wxWindow* parent, int id, const char* text, int width = 0)
-{
-  auto* b = new wxButton(parent, id, text);
-  wxSize best = b->GetBestSize();
-  b->SetMinSize(wxSize(std::max(width > 0 ? parent->FromDIP(width) : ButtonSize().x, best.x),
-                       std::max(ButtonSize().y, best.y)));
-  return b;
 }
 
 }  // namespace
@@ -135,7 +124,7 @@ void Cepidat::CreateControls()
     auto* text = new wxStaticText(box, l.text, l.initial);
     text->SetMinSize(wxSize(FromDIP(kInfoWidth), -1));
     row->Add(text, 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
-    row->Add(button(box, l.id, l.caption, 124), 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(CreateSizedButton(box, l.id, l.caption, 124), 0, wxALIGN_CENTER_VERTICAL);
     crystal->Add(row, 0, wxALL | wxEXPAND, kTightBorder);
   }
   body->Add(crystal, 0, wxALL | wxEXPAND, kTightBorder);
@@ -144,12 +133,12 @@ void Cepidat::CreateControls()
   box = forms->GetStaticBox();
   forms->Add(new wxStaticText(box, kIdForms, "No. forms: 999"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->AddSpacer(FromDIP(20));
-  forms->Add(button(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  forms->Add(CreateSizedButton(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->AddSpacer(FromDIP(10));
   forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->Add(CreateField(box, kIdFactor, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->AddSpacer(FromDIP(10));
-  forms->Add(button(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  forms->Add(CreateSizedButton(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(forms, 0, wxALL | wxEXPAND, kTightBorder);
   AttachDoubleValidator(kIdFactor, &e.factor);
 

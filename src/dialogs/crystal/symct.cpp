@@ -57,15 +57,11 @@ void Csymct::CreateControls()
   body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kControlBorder);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  wxSize size = ButtonSize();
   const std::pair<int, const char*> row[] = {
       {kIdBrowse, "Browse..."}, {kIdGet, "Get Symmetry..."}, {kIdRemove, "Remove Symmetry"}};
   for (const auto& [id, label] : row) {
     if (id != kIdBrowse) buttons->AddSpacer(kButtonGap);
-    auto* b = new wxButton(this, id, label);
-    wxSize best = b->GetBestSize();
-    b->SetMinSize(wxSize(std::max(size.x, best.x), std::max(size.y, best.y)));
-    buttons->Add(b, 0, wxALIGN_CENTER_VERTICAL);
+    buttons->Add(CreateSizedButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL);
   }
   body->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kControlBorder);
   LayoutDialog(body);

@@ -54,11 +54,9 @@ void Csympt::CreateControls()
   auto* symrow = new wxBoxSizer(wxHORIZONTAL);
   symrow->Add(new wxStaticText(this, kIdSymbols, "Symbols: International - Schoenflies"), 1,
               wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  auto* remove = new wxButton(this, kIdRemove, "Remove Symmetry");
   // As high as the standard buttons, as wide as its label needs.
-  wxSize best = remove->GetBestSize();
-  remove->SetMinSize(wxSize(best.x, std::max(ButtonSize().y, best.y)));
-  symrow->Add(remove, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  symrow->Add(CreateSizedButton(this, kIdRemove, "Remove Symmetry", -1), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              kTightBorder);
   body->Add(symrow, 0, wxEXPAND);
 
   // The boxes first, then the 37 buttons one after another, all children of the

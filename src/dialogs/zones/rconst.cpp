@@ -1,11 +1,9 @@
 #include "dialogs/zones/rconst.h"
 
-#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "dialogs/base/wxutil.h"
 #include "dialogs/zones/growthstep.h"
 #include "dialogs/zones/rconst_data.h"
 
@@ -31,10 +29,7 @@ void Crconst::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kRconstHeading, kListHeight), 1, wxEXPAND | wxALL,
             kLooseBorder);
-  auto* revise = new wxButton(this, kIdRevise, "Revise");
-  wxSize best = revise->GetBestSize();
-  revise->SetMinSize(wxSize(std::max(FromDIP(kReviseWidth), best.x), std::max(ButtonSize().y, best.y)));
-  body->Add(revise, 0, wxALIGN_CENTER | wxALL, kLooseBorder);
+  body->Add(CreateSizedButton(this, kIdRevise, "Revise", kReviseWidth), 0, wxALIGN_CENTER | wxALL, kLooseBorder);
   LayoutDialog(body);
 }
 

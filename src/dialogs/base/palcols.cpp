@@ -85,7 +85,7 @@ void Cpalcols::CreateControls()
     auto* cell = new wxBoxSizer(wxVERTICAL);
     addswatch(this, cell, kIdCustom + k);
     radios[k] = new wxRadioButton(this, kIdRadio + k, wxs(colorlabel(palettecolor(k))));
-    cell->Add(radios[k], 0, wxTOP, 2);
+    cell->Add(radios[k], 0, wxTOP, kTightBorder);
     grid->Add(cell, 0, wxEXPAND);
   }
   auto* palette = new wxBoxSizer(wxVERTICAL);
@@ -97,7 +97,7 @@ void Cpalcols::CreateControls()
   auto* customcol = new wxBoxSizer(wxVERTICAL);
   customcol->AddStretchSpacer(1);
   addswatch(this, customcol, kIdCustomBox);
-  customcol->Add(radios[0], 0, wxTOP, 2);
+  customcol->Add(radios[0], 0, wxTOP, kTightBorder);
   customcol->Add(new wxButton(this, kIdCustom, "Custom"), 0, wxTOP | wxEXPAND, 2 * kControlBorder);
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);

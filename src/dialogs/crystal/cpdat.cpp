@@ -32,7 +32,7 @@ void Ccpdat::CreateControls()
   kinds.Add("Rhombic section");
   kinds.Add("Indexed plane");
   row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table.edit.position), 0, wxALIGN_CENTER_VERTICAL);
-  row->AddSpacer(20);
+  row->AddSpacer(kColumnGap);
   row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   body->Add(row, 0, wxALL, kControlBorder);

@@ -27,9 +27,9 @@ void Ccplanes::CreateControls()
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, planesheading(), 120), 1, wxEXPAND);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kControlBorder);
-  buttons->AddSpacer(20);
+  buttons->AddSpacer(kColumnGap);
   buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kControlBorder);
-  buttons->AddSpacer(20);
+  buttons->AddSpacer(kColumnGap);
   buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
   LayoutDialog(body);

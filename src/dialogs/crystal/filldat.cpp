@@ -49,7 +49,7 @@ void Cfilldat::CreateControls()
   kinds.Add("Face");
   kinds.Add("Form");
   kindrow->Add(CreateRadioGroup(this, kIdType, "Fill what", kinds, 2, &f.type), 0, wxALIGN_CENTER_VERTICAL);
-  kindrow->AddSpacer(20);
+  kindrow->AddSpacer(kColumnGap);
   kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
   kindrow->Add(CreateField(this, kIdCrystal, 1), 0,
                wxALIGN_CENTER_VERTICAL);

@@ -52,7 +52,7 @@ void Crevform::CreateControls()
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
   distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, 10),
                0, wxALIGN_CENTER_VERTICAL);
-  distrow->AddSpacer(20);
+  distrow->AddSpacer(kColumnGap);
   distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
                kTightBorder);
   auto* letter = CreateField(this, kIdLetter, 1);
@@ -61,7 +61,7 @@ void Crevform::CreateControls()
 
   auto* moves = new wxBoxSizer(wxHORIZONTAL);
   moves->Add(new wxButton(this, kIdRecordLast, "Last Form"), 0, wxALL, kTightBorder);
-  moves->AddSpacer(20);
+  moves->AddSpacer(kColumnGap);
   moves->Add(new wxButton(this, kIdRecordNext, "Next Form"), 0, wxALL, kTightBorder);
   moves->AddSpacer(60);
   moves->Add(new wxButton(this, kIdRates, "Rate Constants"), 0, wxALL, kTightBorder);
@@ -75,7 +75,7 @@ void Crevform::CreateControls()
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
               kTightBorder);
   patrow->Add(CreatePatternChoice(box, kIdPattern, &table.edit.pattern), 0, wxALIGN_CENTER_VERTICAL);
-  patrow->AddSpacer(20);
+  patrow->AddSpacer(kColumnGap);
   patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table.edit.pen, -65535, 65535, 5), 0,
               wxALIGN_CENTER_VERTICAL);
   colours->Add(patrow, 0, wxALL, kTightBorder);

@@ -76,7 +76,7 @@ void Cspgp::CreateControls()
   }
   dynamic_cast<wxRadioButton*>(FindWindow(kIdKindFirst + f.kind))->SetValue(true);
   top->Add(kinds, 0, wxALIGN_CENTER_VERTICAL);
-  top->AddSpacer(20);
+  top->AddSpacer(kColumnGap);
   top->Add(new wxButton(this, kIdReset, "Reset list", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(top, 0, wxALL, kControlBorder);
 
@@ -100,7 +100,7 @@ void Cspgp::CreateControls()
   const wxString funcs[3] = {"1/d", "exp(-kd)", "d exp(-kd)"};
   growth->Add(CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  growth->AddSpacer(20);
+  growth->AddSpacer(kColumnGap);
   growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   growth->Add(CreateField(gbox, kIdK, 4), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);

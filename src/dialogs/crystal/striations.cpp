@@ -39,9 +39,9 @@ void CStriations::CreateControls()
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kControlBorder);
-  buttons->AddSpacer(20);
+  buttons->AddSpacer(kColumnGap);
   buttons->Add(new wxButton(this, kIdDelete, "Delete..."), 0, wxALL, kControlBorder);
-  buttons->AddSpacer(20);
+  buttons->AddSpacer(kColumnGap);
   buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
 

@@ -80,7 +80,7 @@ void CTitleAxes::CreateControls()
   choice->SetMinSize(wxSize(std::max(143, choice->GetBestSize().x), -1));
   sysrow->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(sysrow, 0, wxTOP, kTightBorder);
-  body->AddSpacer(10);
+  body->AddSpacer(kGroupGap);
 
   // Hidden values keep their places: the fields the system leaves shown do not move
   // when it changes.

@@ -43,7 +43,8 @@ void Ctwins::CreateControls()
             kControlBorder);
 
   auto* planes = new wxBoxSizer(wxHORIZONTAL);
-  planes->Add(new wxCheckBox(this, kIdEdgesInFaces, "Edges in faces"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 20);
+  planes->Add(new wxCheckBox(this, kIdEdgesInFaces, "Edges in faces"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+              kColumnGap);
   planes->Add(new wxButton(this, kIdPlanes, "Composition Planes..."), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(planes, 0, wxALL, kControlBorder);
   body->Add(new wxCheckBox(this, kIdShowCpEdges, "Always show composition-plane edges"), 0, wxALL, kControlBorder);

@@ -66,10 +66,11 @@ void Calign::CreateControls()
   auto triple = [this](int labelid, const char* caption, const int (&ids)[3], const char* const (&names)[3],
                        int* indices, double* vector) {
     auto* col = new wxBoxSizer(wxVERTICAL);
-    col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, 2);
+    col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, kTightBorder);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (int k = 0; k < 3; k++) {
-      row->Add(CreateField(this, ids[k], cartesian ? kCartChars : kIndexChars, wxString(), names[k]), 0, wxALL, 2);
+      row->Add(CreateField(this, ids[k], cartesian ? kCartChars : kIndexChars, wxString(), names[k]), 0, wxALL,
+               kTightBorder);
       if (cartesian)
         AttachDoubleValidator(ids[k], &vector[k]);
       else

@@ -29,7 +29,7 @@ void Canaglyph::CreateControls()
   auto* angle = new wxBoxSizer(wxHORIZONTAL);
   angle->Add(CreateNumField(this, kLabelId, kIdAngle, "Rotation angle (degrees):", &fields.angle, kAngleChars), 0,
              wxALIGN_CENTER_VERTICAL);
-  angle->AddSpacer(20);
+  angle->AddSpacer(kColumnGap);
   angle->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(angle, 0, wxALL, kControlBorder);
 

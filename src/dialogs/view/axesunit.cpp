@@ -45,15 +45,15 @@ void Caxesunit::CreateControls()
 
   wxSizer* flags = AddRow(body);
   AddToRow(flags, new wxCheckBox(this, kIdShow, "Show axes"));
-  flags->AddSpacer(10);
+  flags->AddSpacer(kGroupGap);
   AddToRow(flags, new wxCheckBox(this, kIdDashed, "Dashed"));
-  flags->AddSpacer(10);
+  flags->AddSpacer(kGroupGap);
   AddToRow(flags, new wxCheckBox(this, kIdReplot, "Replot"));
 
   wxSizer* scale = AddRow(body);
   scale->Add(CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars), 0,
              wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  scale->AddSpacer(20);
+  scale->AddSpacer(kColumnGap);
   AddToRow(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
 
   wxSizer* place = AddRow(body);
@@ -66,7 +66,7 @@ void Caxesunit::CreateControls()
   cell(new wxStaticText(this, kBlankId, " "));
   for (const char* under : {"Horizontal", "Vertical", "Front-back"}) cell(new wxStaticText(this, kLabelId, under));
   place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  place->AddSpacer(20);
+  place->AddSpacer(kColumnGap);
   AddToRow(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
 
   body->Add(CreateColourRow(this, kColourIds, &fields.rgb[0], &fields.rgb[1], &fields.rgb[2]), 0, wxALL,
@@ -76,20 +76,20 @@ void Caxesunit::CreateControls()
   wxSizer* line = AddRow(body);
   AddToRow(line, new wxStaticText(this, kIdPatternLabel, "B/w pattern:"));
   AddToRow(line, CreatePatternChoice(this, kIdPattern, &fields.pattern));
-  line->AddSpacer(20);
+  line->AddSpacer(kColumnGap);
   AddToRow(line, new wxStaticText(this, kIdPenLabel, "Pen number:"));
   AddToRow(line, CreateField(this, kIdPen, kFieldChars, wxString(), "IDC_EDITPEN"));
 
   wxSizer* labels = AddRow(body);
   AddToRow(labels, new wxCheckBox(this, kIdLabels, "Labels"));
-  labels->AddSpacer(20);
+  labels->AddSpacer(kColumnGap);
   labels->Add(CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
                              kAxLabScaleMin, kAxLabScaleMax, 4),
               0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
 
   wxSizer* font = AddRow(body);
   AddToRow(font, new wxButton(this, kIdFont, "Font"));
-  font->AddSpacer(20);
+  font->AddSpacer(kColumnGap);
   AddToRow(font, CreateLabelFontText(this, kIdFontLabel));
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

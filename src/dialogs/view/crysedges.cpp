@@ -37,7 +37,7 @@ void Ccrysedges::CreateControls()
   auto* dash = new wxBoxSizer(wxHORIZONTAL);
   AddToRow(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()), kTightBorder);
   AddToRow(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"), kTightBorder);
-  dash->AddSpacer(20);
+  dash->AddSpacer(kColumnGap);
   AddToRow(dash, new wxStaticText(this, kLabelId, "Dash ratio:"), kTightBorder);
   AddToRow(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"), kTightBorder);
   body->Add(dash);
@@ -47,14 +47,14 @@ void Ccrysedges::CreateControls()
   auto cell = [widths](wxWindow* w) { widths->Add(w, 0, wxALIGN_CENTER, 0); };
   cell(new wxStaticText(this, kIdWidthCaption, crysedges_widthcaption()));
   cell(CreateField(this, kIdScreenWidth, kWidthChars, wxString(), "IDC_EDITSC"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   cell(CreateField(this, kIdOutputWidth, kWidthChars, wxString(), "IDC_EDITOP"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   cell(new wxStaticText(this, kBlankId, " "));
   cell(new wxStaticText(this, kLabelId, "Screen"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   cell(new wxStaticText(this, kLabelId, "Output"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   body->Add(widths, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

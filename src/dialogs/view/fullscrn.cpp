@@ -55,14 +55,15 @@ void Cfullscrn::CreateControls()
   auto* grid = new wxFlexGridSizer(3, 0, 0);
   for (const FullScreenRow& r : fullscreenrows()) {
     if (r.id)
-      grid->Add(new wxButton(this, r.id, r.label), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
+      grid->Add(new wxButton(this, r.id, r.label), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kTightBorder);
     else
-      grid->Add(new wxStaticText(this, kTextId, r.label), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 2);
-    grid->AddSpacer(20);
-    grid->Add(new wxStaticText(this, kTextId, r.key), 0, wxALIGN_CENTRE_VERTICAL | wxTOP, 2);
+      grid->Add(new wxStaticText(this, kTextId, r.label), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT | wxTOP,
+                kTightBorder);
+    grid->AddSpacer(kColumnGap);
+    grid->Add(new wxStaticText(this, kTextId, r.key), 0, wxALIGN_CENTRE_VERTICAL | wxTOP, kTightBorder);
   }
   main->Add(grid, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kLooseBorder);
-  main->AddSpacer(10);
+  main->AddSpacer(kGroupGap);
   SetSizerAndFit(main);
 }
 

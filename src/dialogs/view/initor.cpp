@@ -34,8 +34,8 @@ void Cinitor::CreateControls()
   } rows[] = {{kIdXLabel, kIdX, "x:", "IDC_EDIT1"}, {kIdYLabel, kIdY, "y:", "IDC_EDIT2"},
               {kIdZLabel, kIdZ, "z:", "IDC_EDIT3"}};
   for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, r.label, r.text), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    grid->Add(CreateField(this, r.field, kAngleChars, wxString(), r.name), 0, wxALL, 2);
+    grid->Add(new wxStaticText(this, r.label, r.text), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+    grid->Add(CreateField(this, r.field, kAngleChars, wxString(), r.name), 0, wxALL, kTightBorder);
   }
   body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
   body->Add(new wxCheckBox(this, kIdClino, "Clinographic viewing"), 0, wxALL, kLooseBorder);

@@ -46,7 +46,7 @@ void Clabels::CreateControls()
 
   wxSizer* flags = AddRow(body);
   AddToRow(flags, new wxCheckBox(this, kIdBackFaces, "Label back faces"));
-  flags->AddSpacer(10);
+  flags->AddSpacer(kGroupGap);
   AddToRow(flags, new wxCheckBox(this, kIdParen, "Parentheses"));
 
   const wxString signs[2] = {"Above", "Before"};
@@ -63,7 +63,7 @@ void Clabels::CreateControls()
                -kLabelOffsetLimit, kLabelOffsetLimit);
   offset->Add(ogrid);
   place->Add(offset, 0, wxALL, kControlBorder);
-  place->AddSpacer(10);
+  place->AddSpacer(kGroupGap);
   const wxString backgrounds[2] = {"Transparent", "Opaque"};
   AddToRow(place,
            CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 1, &fields.background));
@@ -74,9 +74,9 @@ void Clabels::CreateControls()
   AddToRow(AddRow(body), new wxCheckBox(this, kIdReplot, "Replot"));
 
   wxSizer* font = AddRow(body);
-  font->AddSpacer(20);
+  font->AddSpacer(kColumnGap);
   AddToRow(font, new wxButton(this, kIdFont, "Font..."));
-  font->AddSpacer(20);
+  font->AddSpacer(kColumnGap);
   AddToRow(font, CreateLabelFontText(this, kIdFontLabel));
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");

@@ -38,14 +38,14 @@ void Cmater3d::CreateControls()
                                                          kLooseBorder); };
   cell(new wxStaticText(this, kBlankId, " "), wxALIGN_RIGHT);
   cell(new wxStaticText(this, wxID_ANY, "Edges/Axes"), wxALIGN_CENTER_HORIZONTAL);
-  grid->AddSpacer(10);
+  grid->AddSpacer(kGroupGap);
   cell(new wxStaticText(this, wxID_ANY, "Faces/Planes"), wxALIGN_CENTER_HORIZONTAL);
   for (const MaterRow& r : mater3d_rows()) {
     int labelid = r.element == kMatEmission ? 6028 : wxID_ANY;
     cell(new wxStaticText(this, labelid, r.label), wxALIGN_RIGHT);
     cell(CreateField(this, r.edgeid, kFieldChars, wxString(), r.edgename),
          wxALIGN_CENTER_HORIZONTAL);
-    grid->AddSpacer(10);
+    grid->AddSpacer(kGroupGap);
     cell(CreateField(this, r.faceid, kFieldChars, wxString(), r.facename),
          wxALIGN_CENTER_HORIZONTAL);
   }

@@ -40,7 +40,7 @@ void Cscgrid::CreateControls()
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);
   AddToRow(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
   AddToRow(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
-  patpen->AddSpacer(20);
+  patpen->AddSpacer(kColumnGap);
   AddToRow(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
   AddToRow(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
   body->Add(patpen);

@@ -89,7 +89,7 @@ void Csym3d::CreateControls()
   AddToRow(mir, new wxStaticText(this, kLabelId, "Symbol size:"), kLooseBorder);
   AddToRow(mir, field(this, kIdSymSize), kLooseBorder);
   scalerow("Scale factor for crystal:", kIdXtlScale);
-  body->AddSpacer(10);
+  body->AddSpacer(kGroupGap);
 
   AttachDoubleValidator(kIdOpacity, &fields.opacity, 0.0, 1.0);
   AttachDoubleValidator(kIdRadius, &fields.radius);

@@ -48,7 +48,7 @@ void Cvecrot::CreateControls()
   // The heading says integers in the Cartesian mode too, whose fields take any number.
   for (int k = 0; k < 3; k++) {
     vector->Add(CreateField(this, cells[k].id, cartesian ? kCartChars : kIndexChars, wxString(), cells[k].name), 0,
-                wxALL, 2);
+                wxALL, kTightBorder);
     if (cartesian)
       AttachDoubleValidator(cells[k].id, &qfields.vec[k]);
     else

@@ -48,7 +48,7 @@ void Cformint::CreateControls()
             wxALIGN_CENTER_VERTICAL | wxALL, kTightBorder);
   foot->AddSpacer(90);
   foot->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kTightBorder);
-  foot->AddSpacer(10);
+  foot->AddSpacer(kGroupGap);
   foot->Add(CreateMoveButton(kIdRecordNext, kMoveWidth), 0, wxALL, kTightBorder);
   body->Add(foot, 0, wxALL, kTightBorder);
 

@@ -85,7 +85,7 @@ void Czone::CreateControls()
   wxWindow* nb = nonlinear->GetStaticBox();
   AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"), kTightBorder);
   AddToRow(nonlinear, field(nb, kIdTotal), kTightBorder);
-  nonlinear->AddSpacer(20);
+  nonlinear->AddSpacer(kColumnGap);
   AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"), kTightBorder);
   AddToRow(nonlinear, field(nb, kIdInterval), kTightBorder);
   body->Add(nonlinear, 0, wxALL, kTightBorder);

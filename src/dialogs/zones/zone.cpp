@@ -54,12 +54,6 @@ void Czone::CreateControls()
   // Every field has room for "0.000000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, 8); };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto lawbutton = [this](int id, const char* label) {
-    wxSize best = wxButton::GetDefaultSize(this);
-    auto* b = new wxButton(this, id, label);
-    b->SetMinSize(wxSize(std::max(kButtonWidth, b->GetBestSize().x), std::max(best.y, b->GetBestSize().y)));
-    return b;
-  };
   auto lawradio = [this](int id, const char* label, long style) {
     auto* r = new wxRadioButton(this, id, label, wxDefaultPosition, wxDefaultSize, style);
     r->SetMinSize(wxSize(std::max(kLawWidth, r->GetBestSize().x), -1));
@@ -75,11 +69,11 @@ void Czone::CreateControls()
 
   wxSizer* exponential = AddRow(body, kTightBorder);
   AddToRow(exponential, lawradio(kIdExponential, "Exponential", 0), kTightBorder);
-  AddToRow(exponential, lawbutton(kIdRateConstants, "Rate Constants"), kTightBorder);
+  AddToRow(exponential, CreateSizedButton(this, kIdRateConstants, "Rate Constants", kButtonWidth), kTightBorder);
 
   wxSizer* discontinuous = AddRow(body, kTightBorder);
   AddToRow(discontinuous, lawradio(kIdDiscontinuous, "Discontinuous ", 0), kTightBorder);
-  AddToRow(discontinuous, lawbutton(kIdIntervals, "Intervals"), kTightBorder);
+  AddToRow(discontinuous, CreateSizedButton(this, kIdIntervals, "Intervals", kButtonWidth), kTightBorder);
 
   auto* nonlinear = new wxStaticBoxSizer(wxHORIZONTAL, this, "Non-linear");
   wxWindow* nb = nonlinear->GetStaticBox();

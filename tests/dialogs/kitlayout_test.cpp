@@ -179,8 +179,8 @@ TEST(KitLayout, NumberAndIndexRowsShowAndTakeTheirVariables)
   dlg.Destroy();
 }
 
-// A row with limits refuses a number outside them; an index refuses a fraction, a
-// Cartesian component takes one.
+// A row with limits refuses a number outside them, naming the field by its label; an
+// index refuses a fraction, a Cartesian component takes one.
 TEST(KitLayout, RowsRefuseWhatTheirValidatorRefuses)
 {
   const struct {
@@ -188,7 +188,7 @@ TEST(KitLayout, RowsRefuseWhatTheirValidatorRefuses)
     const char* text;
     const char* caption;  // of the field's message; null when the field reads
     const char* message;  // checked when not empty
-  } cases[] = {{kWhole, "300", kIntCaption, "Value of 300 is higher than limit of 255"},
+  } cases[] = {{kWhole, "300", kIntCaption, "Whole: Value of 300 is higher than limit of 255"},  // named by its label
                {kReal, "1.5", kNumCaption, ""},
                {kAny, "99999", nullptr, ""},
                {kIndices[0], "1.5", kIntCaption, ""},

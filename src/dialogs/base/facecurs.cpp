@@ -15,11 +15,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;  // pixels between lines
-
-}  // namespace
 
 bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* parent)
 {
@@ -48,34 +43,34 @@ void Cfacecurs::CreateControls()
 
   // The face, its form and crystal, and the angle with the last face.
   for (int id : {kIdFace, kIdForm, kIdCrystal, kIdAngle})
-    body->Add(new wxStaticText(this, id, "Angle with last face (deg.): 180.000000"), 0, wxBOTTOM, kGap);
+    body->Add(new wxStaticText(this, id, "Angle with last face (deg.): 180.000000"), 0, wxBOTTOM, kControlBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
   distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, 8),
                0, wxALIGN_CENTER_VERTICAL);
-  distrow->AddSpacer(6 * kGap);
+  distrow->AddSpacer(6 * kControlBorder);
   distrow->Add(new wxCheckBox(this, kIdRecalc, "Recalculate"), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(distrow, 0, wxTOP | wxBOTTOM, 2 * kGap);
+  body->Add(distrow, 0, wxTOP | wxBOTTOM, 2 * kControlBorder);
   AttachCheckBoxValidator(kIdRecalc, &fill.recalc);
 
   auto* fillbox = new wxStaticBoxSizer(wxVERTICAL, this, "Face or form fill");
   wxWindow* box = fillbox->GetStaticBox();
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
-  kindrow->Add(new wxCheckBox(box, kIdFill, "Fill -"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  kindrow->Add(new wxCheckBox(box, kIdFill, "Fill -"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   const wxString kinds[2] = {"Face", "Form"};
   // Untitled: a title ("-") would break the group's border beside "Fill -".
   kindrow->Add(CreateRadioGroup(box, kIdKind, wxString(), wxArrayString(2, kinds), 2, &fill.kind), 0,
                wxALIGN_CENTER_VERTICAL);
-  fillbox->Add(kindrow, 0, wxALL, kGap);
+  fillbox->Add(kindrow, 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdFill, &fill.fillon);
 
-  fillbox->Add(CreateColourRow(box, kColourIds, fill.colour, {"fill"}), 0, wxALL, kGap);
+  fillbox->Add(CreateColourRow(box, kColourIds, fill.colour, {"fill"}), 0, wxALL, kControlBorder);
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kGap);
+              kControlBorder);
   patrow->Add(CreatePatternChoice(box, kIdPattern, &fill.pattern), 0, wxALIGN_CENTER_VERTICAL);
-  fillbox->Add(patrow, 0, wxALL, kGap);
+  fillbox->Add(patrow, 0, wxALL, kControlBorder);
   body->Add(fillbox, 0, wxEXPAND);
 
   LayoutDialog(body);

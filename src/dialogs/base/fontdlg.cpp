@@ -19,7 +19,6 @@ namespace {
 
 const char* const kSizeLabels[] = {"8", "9", "10", "12", "16", "24", "36", "48", "other"};
 
-constexpr int kGap = 4;                  // pixels between controls
 const wxSize kFaceList(260, 200);        // pixels
 const wxSize kPreview(260, 110);         // pixels: room for the largest listed size
 
@@ -103,30 +102,31 @@ bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent
 void Cmacfntdlg::CreateControls(const wxArrayString& names)
 {
   auto* facecol = new wxBoxSizer(wxVERTICAL);
-  facecol->Add(new wxStaticText(this, wxID_ANY, "Available Typefaces"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, kGap);
+  facecol->Add(new wxStaticText(this, wxID_ANY, "Available Typefaces"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM,
+               kControlBorder);
   facelist = new wxListBox(this, kIdFaces, wxDefaultPosition, kFaceList, names);
   if (sb.dlgfont) facelist->SetFont(*sb.dlgfont);
   facecol->Add(facelist, 1, wxEXPAND);
 
   auto* sizecol = new wxBoxSizer(wxVERTICAL);
-  sizecol->Add(new wxStaticText(this, wxID_ANY, "Size"), 0, wxBOTTOM, kGap);
+  sizecol->Add(new wxStaticText(this, wxID_ANY, "Size"), 0, wxBOTTOM, kControlBorder);
   wxArrayString labels;
   for (const char* l : kSizeLabels) labels.Add(l);
   sizechoice = new wxChoice(this, kIdSize, wxDefaultPosition, wxDefaultSize, labels);
-  sizecol->Add(sizechoice, 0, wxBOTTOM, kGap);
+  sizecol->Add(sizechoice, 0, wxBOTTOM, kControlBorder);
   sizecol->Add(CreateNumField(this, kIdOtherText, kIdOther, "Other:", &choice.othersize, kMinOtherSize,
                               kMaxOtherSize, 3),
-               0, wxBOTTOM, kGap);
-  sizecol->Add(new wxCheckBox(this, kIdBold, "Bold"), 0, wxBOTTOM, kGap);
-  sizecol->Add(new wxCheckBox(this, kIdItalic, "Italic"), 0, wxBOTTOM, kGap);
+               0, wxBOTTOM, kControlBorder);
+  sizecol->Add(new wxCheckBox(this, kIdBold, "Bold"), 0, wxBOTTOM, kControlBorder);
+  sizecol->Add(new wxCheckBox(this, kIdItalic, "Italic"), 0, wxBOTTOM, kControlBorder);
   AttachCheckBoxValidator(kIdBold, &choice.bold);
   AttachCheckBoxValidator(kIdItalic, &choice.italic);
   preview = new wxWindow(this, wxID_ANY, wxDefaultPosition, kPreview);
   preview->Bind(wxEVT_PAINT, &Cmacfntdlg::OnPaintPreview, this);
-  sizecol->Add(preview, 0, wxTOP, kGap);
+  sizecol->Add(preview, 0, wxTOP, kControlBorder);
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(facecol, 0, wxEXPAND | wxRIGHT, 3 * kGap);
+  body->Add(facecol, 0, wxEXPAND | wxRIGHT, 3 * kControlBorder);
   body->Add(sizecol, 0);
   LayoutDialog(body, {"OK", "Cancel", false});
 }

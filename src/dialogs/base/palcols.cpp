@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kColumns = 4;          // palette entries on a line
 
-constexpr int kGap = 4;              // pixels between the cells
 const wxSize kSwatch(100, 24);       // pixels
 
 ColorPicker picker = nullptr;
@@ -81,28 +80,29 @@ void Cpalcols::CreateControls()
   // The custom radio opens the group, the palette's radios follow in it.
   radios[0] = new wxRadioButton(this, kIdRadio, wxs(colorlabel(custom)), wxDefaultPosition, wxDefaultSize,
                                 wxRB_GROUP);
-  auto* grid = new wxGridSizer(kColumns, kGap, 2 * kGap);
+  auto* grid = new wxGridSizer(kColumns, kControlBorder, 2 * kControlBorder);
   for (int k = 1; k <= kPaletteEntries; k++) {
     auto* cell = new wxBoxSizer(wxVERTICAL);
     addswatch(this, cell, kIdCustom + k);
     radios[k] = new wxRadioButton(this, kIdRadio + k, wxs(colorlabel(palettecolor(k))));
-    cell->Add(radios[k], 0, wxTOP, 2);
+    cell->Add(radios[k], 0, wxTOP, kTightBorder);
     grid->Add(cell, 0, wxEXPAND);
   }
   auto* palette = new wxBoxSizer(wxVERTICAL);
   palette->Add(new wxStaticText(this, kIdBlank, " "), 0);
-  palette->Add(new wxStaticText(this, kIdPaletteText, "Colors in current VORIX palette"), 0, wxBOTTOM, 2 * kGap);
+  palette->Add(new wxStaticText(this, kIdPaletteText, "Colors in current VORIX palette"), 0, wxBOTTOM,
+               2 * kControlBorder);
   palette->Add(grid, 0);
 
   auto* customcol = new wxBoxSizer(wxVERTICAL);
   customcol->AddStretchSpacer(1);
   addswatch(this, customcol, kIdCustomBox);
-  customcol->Add(radios[0], 0, wxTOP, 2);
-  customcol->Add(new wxButton(this, kIdCustom, "Custom"), 0, wxTOP | wxEXPAND, 2 * kGap);
+  customcol->Add(radios[0], 0, wxTOP, kTightBorder);
+  customcol->Add(new wxButton(this, kIdCustom, "Custom"), 0, wxTOP | wxEXPAND, 2 * kControlBorder);
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(palette, 0);
-  body->AddSpacer(6 * kGap);
+  body->AddSpacer(6 * kControlBorder);
   body->Add(customcol, 0, wxEXPAND);
   LayoutDialog(body);
 }

@@ -13,8 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 8;  // pixels between the question and what follows it
-
 // The message box: the message beside its icon, the buttons of the style under a
 // line, and a line of nothing as wide as the title needs. Built at once, so that it
 // has its size before it is shown. (The system's own box sizes itself to its text
@@ -24,18 +22,18 @@ public:
   TitledMessageBox(wxWindow* parent, const wxString& text, const wxString& caption, long style)
       : wxMessageDialogBase(parent, text, caption, style)
   {
-    constexpr int kBorder = 10;    // pixels around the message and the buttons
     constexpr int kLineChars = 60;  // a longer message is wrapped at about this width
     wxDialog::Create(m_parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     const wxIcon icon = wxArtProvider::GetMessageBoxIcon(static_cast<int>(style & wxICON_MASK));
-    if (icon.IsOk()) line->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kBorder);
+    if (icon.IsOk()) line->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+                               kGroupGap);
     line->Add(CreateTextSizer(text, DialogTextWidth(this, wxString('x', kLineChars))), 0, wxALIGN_CENTER_VERTICAL);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(line, 1, wxALL, kBorder);
+    top->Add(line, 1, wxALL, kGroupGap);
     top->Add(TitleWidth(this, caption), 0);
     const long buttons = style & (wxOK | wxCANCEL | wxYES_NO | wxHELP | wxNO_DEFAULT | wxCANCEL_DEFAULT);
-    if (wxSizer* row = CreateSeparatedButtonSizer(buttons)) top->Add(row, 0, wxEXPAND | wxALL, kBorder);
+    if (wxSizer* row = CreateSeparatedButtonSizer(buttons)) top->Add(row, 0, wxEXPAND | wxALL, kGroupGap);
     SetSizerAndFit(top);
     Centre(wxBOTH);
     // Escape and the close box answer Cancel, as the system's box does (the toolkit's
@@ -89,7 +87,7 @@ bool Csavechange::RunDialog(wxWindow* parent, const wxString& message)
 void Csavechange::CreateControls(const wxString& message)
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdMessage, message), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, kGap);
+  body->Add(new wxStaticText(this, kIdMessage, message), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2 * kControlBorder);
   body->Add(new wxCheckBox(this, kIdOmit, "In future, omit 'Save Changes' queries"), 0, wxALIGN_CENTER_HORIZONTAL);
   AttachCheckBoxValidator(kIdOmit, &omit);
   LayoutDialog(body, {"Yes", "No", true});
@@ -107,7 +105,7 @@ void Chelpdialog::CreateControls(const wxString& message)
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxStaticText(this, kIdQuestion, message, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
-            0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, kGap);
+            0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2 * kControlBorder);
   LayoutDialog(body);
 }
 

@@ -47,7 +47,7 @@ wxHtmlHelpController* helpctrl = nullptr;
 std::function<void(const wxString&)> helpdisplay;
 
 constexpr int kCaptionBorder = 4;  // pixels around the caption and the list of a titled list
-constexpr int kGap = 4;            // pixels between the controls of a line
+constexpr int kCartesianChars = 9;  // digits of a Cartesian component field
 constexpr int kFieldPadding = 28;  // pixels a GTK text field needs beside its text
 
 // The help pages are HTML by their name. The toolkit asks the system's MIME
@@ -100,19 +100,31 @@ wxFont dialogfont(wxWindow* win)
 // needs it in the toolkit's font.
 void addbutton(wxWindow* parent, wxSizer* row, int id, const char* label)
 {
-  auto* b = new wxButton(parent, id, label);
-  wxSize want = ButtonSize(), best = b->GetBestSize();
-  b->SetMinSize(wxSize(std::max(want.x, best.x), std::max(want.y, best.y)));
-  row->Add(b, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(CreateSizedButton(parent, id, label), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kControlBorder);
 }
 
 // A label and the field after it on one line.
 wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow* field)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
   return row;
+}
+
+// The label and the field of a label-and-number grid row.
+void addnumbercells(wxWindow* parent, wxSizer* grid, const NumberCells& c)
+{
+  grid->Add(new wxStaticText(parent, c.labelid, c.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
+  grid->Add(CreateField(parent, c.id, c.chars, wxString(), c.name), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
+}
+
+// The label of an indices row and its three fields, `gap` pixels after each.
+void addindexcells(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3], int chars,
+                   int gap)
+{
+  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
+  for (int id : ids) row->Add(CreateField(parent, id, chars), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
 }
 
 // The controls of a colour row, left to right: label, the three component fields, the
@@ -187,8 +199,8 @@ void Validialog::LayoutDialog(wxSizer* body, const ButtonRow& buttons)
   if (buttons.ok) addbutton(this, row, kIdOk, buttons.ok);
   auto* main = new wxBoxSizer(wxVERTICAL);
   titlespace = main->Add(TitleWidth(this, GetTitle()), 0);
-  main->Add(body, 1, wxEXPAND | wxALL, 2 * kGap);
-  main->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * kGap);
+  main->Add(body, 1, wxEXPAND | wxALL, 2 * kControlBorder);
+  main->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * kControlBorder);
   SetSizerAndFit(main);
 }
 
@@ -286,6 +298,45 @@ wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const
   return row;
 }
 
+void Validialog::AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value, int min, int max)
+{
+  addnumbercells(parent, grid, cells);
+  AttachIntValidator(cells.id, value, min, max);
+}
+
+void Validialog::AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value)
+{
+  addnumbercells(parent, grid, cells);
+  AttachIntValidator(cells.id, value);
+}
+
+void Validialog::AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value, double min,
+                              double max)
+{
+  addnumbercells(parent, grid, cells);
+  AttachDoubleValidator(cells.id, value, min, max);
+}
+
+void Validialog::AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value)
+{
+  addnumbercells(parent, grid, cells);
+  AttachDoubleValidator(cells.id, value);
+}
+
+void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
+                             int (&hkl)[3], int chars, int gap)
+{
+  addindexcells(parent, row, labelid, label, ids, chars, gap);
+  for (int k = 0; k < 3; k++) AttachIntValidator(ids[k], &hkl[k]);
+}
+
+void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
+                             double (&cart)[3], int gap)
+{
+  addindexcells(parent, row, labelid, label, ids, kCartesianChars, gap);
+  for (int k = 0; k < 3; k++) AttachDoubleValidator(ids[k], &cart[k]);
+}
+
 wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxString& title,
                                          const wxArrayString& choices, int columns, int* value)
 {
@@ -301,7 +352,7 @@ wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, 
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString label = "Color (RGB):";
   for (wxWindow* w : colourcontrols(parent, ids, label))
-    row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kGap);
+    row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kControlBorder);
   bindcolour(ids, label, red, green, blue, std::move(pick));
   return row;
 }
@@ -313,7 +364,8 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
   // The label first, left in its column (its id may be wxID_ANY), the others centred.
   const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
   for (size_t k = 0; k < row.size(); k++)
-    grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL, kGap / 2);
+    grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL,
+              kTightBorder);
   bindcolour(ids, label, red, green, blue, std::move(pick));
 }
 
@@ -354,7 +406,7 @@ wxFlexGridSizer* Validialog::CreatePatternPenGrid(wxWindow* parent, int blankid,
 {
   auto* grid = new wxFlexGridSizer(3, 0, 0);
   auto header = [parent, grid](int id, const char* text, int align) {
-    grid->Add(new wxStaticText(parent, id, text), 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap);
+    grid->Add(new wxStaticText(parent, id, text), 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kControlBorder);
   };
   header(blankid, " ", wxALIGN_LEFT);
   header(labelid, "B/w pattern", wxALIGN_CENTER_HORIZONTAL);
@@ -366,7 +418,9 @@ void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int l
                                   int choiceid, int penid, int* pattern, int* pen)
 {
   constexpr int kChoiceWidth = 72;
-  auto cell = [grid](wxWindow* w, int align) { grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kGap); };
+  auto cell = [grid](wxWindow* w, int align) {
+    grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  };
   cell(new wxStaticText(parent, labelid, label), wxALIGN_LEFT);
   wxChoice* choice = CreatePatternChoice(parent, choiceid, pattern);
   choice->SetMinSize(wxSize(std::max(kChoiceWidth, choice->GetBestSize().x), -1));

@@ -19,6 +19,9 @@
 //     A colour row repaints its swatch as its fields are typed, paints it itself and
 //     answers its Select button (ColourPick: the picker's word and an optional step
 //     after a pick).
+//     AddNumberRow and AddIndexRow build a grid's label-and-number and indices rows;
+//     kitlayout.h has the spacing (kTightBorder .. kColumnGap), AddRow, AddToRow and
+//     CreateSizedButton.
 //  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
 //     CreateNumField with its label, CreateField for a field in a grid or row the
 //     kit does not build. Bind other controls with Attach*; an id the dialog does
@@ -59,6 +62,7 @@
 #include <wx/string.h>
 
 #include "dialogs/base/rgb_data.h"
+#include "dialogs/base/kitlayout.h"
 
 class wxChoice;
 class wxDC;
@@ -114,6 +118,18 @@ struct ColourPick {
   std::function<void()> after;
 };
 
+// The two cells of a label-and-number grid row (Validialog::AddNumberRow): the label
+// and the field `chars` digits wide (FieldWidth) named name, both centred across the
+// row with `border` pixels around them.
+struct NumberCells {
+  int labelid;  // wxID_ANY when nothing refers to the label
+  wxString label;
+  int id;
+  int chars;
+  wxString name = "text";
+  int border = 0;
+};
+
 class Validialog : public wxDialog {
 public:
   Validialog() = default;
@@ -159,6 +175,19 @@ public:
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, double min,
                           double max, int chars);
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, int chars);
+  // A label and its number field as two cells of a grid, bound to value with its
+  // range or without limits; the grid lists each field once.
+  void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value, int min, int max);
+  void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value);
+  void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value, double min, double max);
+  void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value);
+  // The indices of a face or direction: the label (id labelid), then the three fields
+  // ids, each centred across the row with `gap` pixels after it: whole numbers of
+  // `chars` digits bound to hkl, or real Cartesian components bound to cart.
+  void AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
+                   int (&hkl)[3], int chars, int gap = 0);
+  void AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
+                   double (&cart)[3], int gap = 0);
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);

@@ -1,6 +1,5 @@
 #include "dialogs/crystal/angle.h"
 
-#include <algorithm>
 #include <climits>
 #include <tuple>
 #include <utility>
@@ -10,13 +9,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;      // pixels around every control
 constexpr int kFieldChars = 6;  // digits an index field shows
 constexpr int kCartChars = 9;   // digits a vector component field shows
 
@@ -42,17 +39,16 @@ int Cangle::RunDialog(wxWindow* parent)
 void Cangle::CreateControls()
 {
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto add = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kBorder); };
-  add(new wxStaticText(this, kIdCorner, wxString()));
+  AddToRow(grid, new wxStaticText(this, kIdCorner, wxString()), kTightBorder, wxALIGN_CENTER);
   for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
-    add(new wxStaticText(this, id, text));
+    AddToRow(grid, new wxStaticText(this, id, text), kTightBorder, wxALIGN_CENTER);
   // The columns are headed h, k, l in the Cartesian mode too.
   for (auto [label, text, ids, hkl, vec] :
        {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1, qdata.v1},
         std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2, qdata.v2}}) {
-    add(new wxStaticText(this, label, text));
+    AddToRow(grid, new wxStaticText(this, label, text), kTightBorder, wxALIGN_CENTER);
     for (int k = 0; k < 3; k++) {
-      add(CreateField(this, ids[k], cartesian ? kCartChars : kFieldChars));
+      AddToRow(grid, CreateField(this, ids[k], cartesian ? kCartChars : kFieldChars), kTightBorder, wxALIGN_CENTER);
       if (cartesian)
         AttachDoubleValidator(ids[k], &vec[k]);
       else
@@ -61,15 +57,12 @@ void Cangle::CreateControls()
   }
 
   auto* result = new wxBoxSizer(wxHORIZONTAL);
-  result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  auto* get = new wxButton(this, kIdGetAngle, "Get Angle");
-  wxSize best = get->GetBestSize();
-  get->SetMinSize(wxSize(std::max(ButtonSize().x, best.x), std::max(ButtonSize().y, best.y)));
-  result->Add(get, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  result->Add(CreateSizedButton(this, kIdGetAngle, "Get Angle"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-  body->Add(result, 0, wxEXPAND | wxTOP, 4 * kBorder);
+  body->Add(result, 0, wxEXPAND | wxTOP, 4 * kTightBorder);
   LayoutDialog(body, ButtonRow{nullptr, "Done", true});
 }
 

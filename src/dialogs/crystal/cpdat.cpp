@@ -11,12 +11,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 Ccpdat::Ccpdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
 
 int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
@@ -32,30 +26,25 @@ int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
 void Ccpdat::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdTitle, "Revise composition plane number 99"), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise composition plane number 99"), 0, wxALL, kControlBorder);
 
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   wxArrayString kinds;
   kinds.Add("Rhombic section");
   kinds.Add("Indexed plane");
   row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table.edit.position), 0, wxALIGN_CENTER_VERTICAL);
-  row->AddSpacer(20);
-  row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(row, 0, wxALL, kGap);
+  row->AddSpacer(kColumnGap);
+  row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(row, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
-                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
-    else
-      AttachIntValidator(ids[k], &table.edit.hkl[k]);
-  }
-  body->Add(indices, 0, wxALL, kGap);
+  if (cartesian)
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
+  else
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
+  body->Add(indices, 0, wxALL, kControlBorder);
 
   LayoutDialog(body);
 }

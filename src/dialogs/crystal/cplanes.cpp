@@ -12,12 +12,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 int Ccplanes::RunDialog(wxWindow* parent)
 {
   if (!Create(parent, "Compositon Planes", "STR_INPUT1_CPLANES")) return 0;
@@ -32,11 +26,11 @@ void Ccplanes::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, planesheading(), 120), 1, wxEXPAND);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kGap);
-  buttons->AddSpacer(20);
-  buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kGap);
-  buttons->AddSpacer(20);
-  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kGap);
+  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kControlBorder);
+  buttons->AddSpacer(kColumnGap);
+  buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kControlBorder);
+  buttons->AddSpacer(kColumnGap);
+  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
   LayoutDialog(body);
 }

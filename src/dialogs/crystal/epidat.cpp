@@ -12,7 +12,6 @@
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
-#include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/modedialog.h"
 #include "dialogs/crystal/sympoint.h"
@@ -22,7 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 2;        // pixels around each control
 constexpr int kIndexChars = 3;  // digits of an index field
 constexpr int kCartChars = 9;   // digits of a Cartesian component field
 constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
@@ -34,16 +32,6 @@ wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
   auto* t = new wxStaticText(parent, wxID_ANY, text);
   t->SetMinSize(wxSize(std::max(parent->FromDIP(width), t->GetBestSize().x), -1));
   return t;
-}
-
-// A button at least as high as the standard ones.
-wxButton* button(wxWindow* parent, int id, const char* text, int width = 0)
-{
-  auto* b = new wxButton(parent, id, text);
-  wxSize best = b->GetBestSize();
-  b->SetMinSize(wxSize(std::max(width > 0 ? parent->FromDIP(width) : ButtonSize().x, best.x),
-                       std::max(ButtonSize().y, best.y)));
-  return b;
 }
 
 }  // namespace
@@ -76,14 +64,14 @@ void Cepidat::CreateControls()
 
   // Which guest, and the kind of intergrowth.
   body->Add(new wxStaticText(this, kIdCrystal, "Static0", wxDefaultPosition, wxSize(FromDIP(360), -1)), 0, wxALL,
-            kGap);
+            kTightBorder);
   wxArrayString types;
   types.Add("Contact ");
   types.Add("Interpenetration");
-  body->Add(CreateRadioGroup(this, kIdType, "Type", types, 2, &e.type), 0, wxALL, kGap);
+  body->Add(CreateRadioGroup(this, kIdType, "Type", types, 2, &e.type), 0, wxALL, kTightBorder);
 
   // The relation: faces and vectors of host and guest under their headings.
-  auto* grid = new wxGridBagSizer(kGap, kGap);
+  auto* grid = new wxGridBagSizer(kTightBorder, kTightBorder);
   grid->Add(new wxStaticText(this, wxID_ANY, "Face (hkl indices)"), wxGBPosition(0, 1), wxGBSpan(1, 3),
             wxALIGN_CENTER_HORIZONTAL);
   grid->Add(new wxStaticText(this, wxID_ANY, "Vector (uvw indices)"), wxGBPosition(0, 5), wxGBSpan(1, 3),
@@ -102,25 +90,26 @@ void Cepidat::CreateControls()
         AttachIntValidator(id, &e.idx[6 * side + i]);
     }
   }
-  body->Add(grid, 0, wxALL, kGap);
+  body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(label(this, "Distance:", kLabelWidth), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  distrow->Add(CreateField(this, kIdDist, 4), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  distrow->Add(label(this, "Distance:", kLabelWidth), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  distrow->Add(CreateField(this, kIdDist, 4), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
   // As wide as the longer of its two texts.
   auto* distlabel = new wxStaticText(this, kIdDistLabel, "(guest central distance)");
   distlabel->SetMinSize(distlabel->GetBestSize());
   distrow->Add(distlabel, 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(distrow, 0, wxALL, kGap);
+  body->Add(distrow, 0, wxALL, kTightBorder);
   AttachDoubleValidator(kIdDist, &e.dist);
 
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
-  transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+                kTightBorder);
   transrow->Add(CreateField(this, kIdParallel, 4), 0, wxALIGN_CENTER_VERTICAL);
   transrow->AddSpacer(FromDIP(20));
-  transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
   transrow->Add(CreateField(this, kIdPerpendicular, 4), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(transrow, 0, wxALL, kGap);
+  body->Add(transrow, 0, wxALL, kTightBorder);
   AttachDoubleValidator(kIdParallel, &e.trans[0]);
   AttachDoubleValidator(kIdPerpendicular, &e.trans[1]);
 
@@ -135,23 +124,23 @@ void Cepidat::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* text = new wxStaticText(box, l.text, l.initial);
     text->SetMinSize(wxSize(FromDIP(kInfoWidth), -1));
-    row->Add(text, 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    row->Add(button(box, l.id, l.caption, 124), 0, wxALIGN_CENTER_VERTICAL);
-    crystal->Add(row, 0, wxALL | wxEXPAND, kGap);
+    row->Add(text, 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
+    row->Add(CreateSizedButton(box, l.id, l.caption, 124), 0, wxALIGN_CENTER_VERTICAL);
+    crystal->Add(row, 0, wxALL | wxEXPAND, kTightBorder);
   }
-  body->Add(crystal, 0, wxALL | wxEXPAND, kGap);
+  body->Add(crystal, 0, wxALL | wxEXPAND, kTightBorder);
 
   auto* forms = new wxStaticBoxSizer(wxHORIZONTAL, this, "Forms");
   box = forms->GetStaticBox();
-  forms->Add(new wxStaticText(box, kIdForms, "No. forms: 999"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->Add(new wxStaticText(box, kIdForms, "No. forms: 999"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->AddSpacer(FromDIP(20));
-  forms->Add(button(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->Add(CreateSizedButton(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->AddSpacer(FromDIP(10));
-  forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  forms->Add(CreateField(box, kIdFactor, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  forms->Add(CreateField(box, kIdFactor, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   forms->AddSpacer(FromDIP(10));
-  forms->Add(button(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(forms, 0, wxALL | wxEXPAND, kGap);
+  forms->Add(CreateSizedButton(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(forms, 0, wxALL | wxEXPAND, kTightBorder);
   AttachDoubleValidator(kIdFactor, &e.factor);
 
   LayoutDialog(body);

@@ -1,6 +1,5 @@
 #include "dialogs/crystal/epilist.h"
 
-#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -11,7 +10,6 @@
 #include "core/engine.h"
 #include "core/guests.h"
 #include "dialogs/base/opencryst.h"
-#include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist_data.h"
 
@@ -20,17 +18,6 @@ namespace vx {
 namespace {
 
 constexpr int kListHeight = 120;  // pixels
-constexpr int kGap = 2;           // pixels around each control
-constexpr int kSpace = 20;        // pixels between the buttons of a row
-
-// A button as high as the standard ones and at least `width` pixels wide.
-wxButton* button(wxWindow* parent, int id, const char* label, int width)
-{
-  auto* b = new wxButton(parent, id, label);
-  wxSize best = b->GetBestSize();
-  b->SetMinSize(wxSize(std::max(parent->FromDIP(width), best.x), std::max(ButtonSize().y, best.y)));
-  return b;
-}
 
 }  // namespace
 
@@ -57,23 +44,23 @@ int Cepilist::RunDialog(wxWindow* parent)
 void Cepilist::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdEdges, "Intercrystal edges"), 0, wxALL, kGap);
+  body->Add(new wxCheckBox(this, kIdEdges, "Intercrystal edges"), 0, wxALL, kTightBorder);
   AttachCheckBoxValidator(kIdEdges, &edges);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, epiheading(cb.cartmode != 0), kListHeight), 1, wxEXPAND);
 
   auto* edit = new wxBoxSizer(wxHORIZONTAL);
-  edit->Add(button(this, kIdRevise, "Revise...", 75), 0, wxALL, kGap);
-  edit->AddSpacer(kSpace);
-  edit->Add(button(this, kIdDelete, "Delete", 75), 0, wxALL, kGap);
-  edit->AddSpacer(kSpace);
-  edit->Add(button(this, kIdAdd, "Add...", 72), 0, wxALL, kGap);
+  edit->Add(CreateSizedButton(this, kIdRevise, "Revise...", 75), 0, wxALL, kTightBorder);
+  edit->AddSpacer(kColumnGap);
+  edit->Add(CreateSizedButton(this, kIdDelete, "Delete", 75), 0, wxALL, kTightBorder);
+  edit->AddSpacer(kColumnGap);
+  edit->Add(CreateSizedButton(this, kIdAdd, "Add...", 72), 0, wxALL, kTightBorder);
   body->Add(edit, 0, wxALIGN_CENTER);
 
   auto* more = new wxBoxSizer(wxHORIZONTAL);
-  more->Add(button(this, kIdDuplicate, "Duplicate", 75), 0, wxALL, kGap);
-  more->AddSpacer(kSpace);
-  more->Add(button(this, kIdRead, "Read from File", ButtonSize().x), 0, wxALL, kGap);
+  more->Add(CreateSizedButton(this, kIdDuplicate, "Duplicate", 75), 0, wxALL, kTightBorder);
+  more->AddSpacer(kColumnGap);
+  more->Add(CreateSizedButton(this, kIdRead, "Read from File"), 0, wxALL, kTightBorder);
   body->Add(more, 0, wxALIGN_CENTER);
 
   LayoutDialog(body);

@@ -14,11 +14,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 2;
-
-}  // namespace
 
 int Cfilldat::RunDialog(int number, int adding, wxWindow* parent)
 {
@@ -33,50 +28,44 @@ void Cfilldat::CreateControls()
 {
   Fill& f = rec.table.edit;
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdTitle, "Revise fill number 99"), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise fill number 99"), 0, wxALL, kTightBorder);
 
-  auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
+  auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, "  "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
-            wxALIGN_CENTER_VERTICAL);
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    grid->Add(CreateField(this, ids[k], cartesian ? 9 : 3), 0,
-              wxALIGN_CENTER_VERTICAL);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &f.cart[k]);
-    else
-      AttachIntValidator(ids[k], &f.hkl[k]);
-  }
-  body->Add(grid, 0, wxALL, kGap);
+  if (cartesian)
+    AddIndexRow(this, grid, kIdIndText, "Indices:", ids, f.cart);
+  else
+    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, f.hkl, 3);
+  body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
   wxArrayString kinds;
   kinds.Add("Face");
   kinds.Add("Form");
   kindrow->Add(CreateRadioGroup(this, kIdType, "Fill what", kinds, 2, &f.type), 0, wxALIGN_CENTER_VERTICAL);
-  kindrow->AddSpacer(20);
-  kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  kindrow->AddSpacer(kColumnGap);
+  kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
   kindrow->Add(CreateField(this, kIdCrystal, 1), 0,
                wxALIGN_CENTER_VERTICAL);
   AttachIntValidator(kIdCrystal, &f.xtl);
-  body->Add(kindrow, 0, wxALL, kGap);
+  body->Add(kindrow, 0, wxALL, kTightBorder);
 
   // The components are range-checked as in every colour row: a packed colour holds
   // one byte of each.
   body->Add(CreateColourRow(this, kColourIds, &f.red, &f.green, &f.blue,
-                            {"fill", [this] { UpdateTitle(); }}), 0, wxALL, kGap);
+                            {"fill", [this] { UpdateTitle(); }}), 0, wxALL, kTightBorder);
   SetChildLabel(kColourIds.select, "Select color...");
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
-  patrow->Add(new wxStaticText(this, wxID_ANY, "Pattern no.:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  patrow->Add(new wxStaticText(this, wxID_ANY, "Pattern no.:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
   patrow->Add(CreatePatternChoice(this, kIdPattern, &f.pattern), 0,
               wxALIGN_CENTER_VERTICAL);
   patrow->AddSpacer(FromDIP(70));
-  patrow->Add(new wxButton(this, kIdRecordLast, "Last Fill"), 0, wxALL, kGap);
-  patrow->Add(new wxButton(this, kIdRecordNext, "Next Fill"), 0, wxALL, kGap);
-  body->Add(patrow, 0, wxALL, kGap);
+  patrow->Add(new wxButton(this, kIdRecordLast, "Last Fill"), 0, wxALL, kTightBorder);
+  patrow->Add(new wxButton(this, kIdRecordNext, "Next Fill"), 0, wxALL, kTightBorder);
+  body->Add(patrow, 0, wxALL, kTightBorder);
 
   LayoutDialog(body);
 }

@@ -12,12 +12,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cfills, Listdialog)
   EVT_BUTTON(Cfills::kIdFillAll, Cfills::OnFillAllForms)
@@ -40,10 +34,10 @@ void Cfills::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(new wxButton(this, kIdFillAll, "Fill All Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+  top->Add(new wxButton(this, kIdFillAll, "Fill All Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   top->AddSpacer(FromDIP(120));
-  top->Add(new wxCheckBox(this, kIdEdges, "Show crystal edges"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(top, 0, wxALL, kGap);
+  top->Add(new wxCheckBox(this, kIdEdges, "Show crystal edges"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(top, 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdEdges, &showedges);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, fillsheading(cb.cartmode != 0), FromDIP(120)), 1,
@@ -53,7 +47,7 @@ void Cfills::CreateControls()
   const std::pair<int, const char*> defs[3] = {{kIdRevise, "Revise"}, {kIdDelete, "Delete"}, {kIdAdd, "Add"}};
   for (int i = 0; i < 3; i++) {
     if (i > 0) buttons->AddSpacer(FromDIP(40));
-    buttons->Add(new wxButton(this, defs[i].first, defs[i].second), 0, wxALL, kGap);
+    buttons->Add(new wxButton(this, defs[i].first, defs[i].second), 0, wxALL, kControlBorder);
   }
   body->Add(buttons, 0, wxALIGN_CENTER);
 

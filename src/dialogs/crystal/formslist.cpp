@@ -19,12 +19,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cformlist, Listdialog)
   EVT_BUTTON(Cformlist::kIdMultiply, Cformlist::OnMultiply)
@@ -50,25 +44,25 @@ void Cformlist::CreateControls()
     std::snprintf(line, sizeof line, "Main crystal");
   else
     std::snprintf(line, sizeof line, "Epitaxial crystal number %d", cb.ixtl);
-  body->Add(new wxStaticText(this, kIdCrystal, line), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdCrystal, line), 0, wxALL, kControlBorder);
 
   auto* scale = new wxStaticBoxSizer(wxVERTICAL, this, "Scale central distances");
   wxWindow* box = scale->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxButton(box, kIdMultiply, "Multiply"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  row->Add(new wxButton(box, kIdMultiply, "Multiply"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, 8),
            0, wxALIGN_CENTER_VERTICAL);
-  scale->Add(row, 0, wxALL, kGap);
-  scale->Add(new wxCheckBox(box, kIdAll, "Multiply all parameters by factor"), 0, wxALL, kGap);
+  scale->Add(row, 0, wxALL, kControlBorder);
+  scale->Add(new wxCheckBox(box, kIdAll, "Multiply all parameters by factor"), 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdAll, &allparams);
-  body->Add(scale, 0, wxALL | wxEXPAND, kGap);
+  body->Add(scale, 0, wxALL | wxEXPAND, kControlBorder);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, formsheading(cb.cartmode != 0), 180), 1, wxEXPAND);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kIdRevise, "Revise"), 0, wxALL, kGap);
-  buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kGap);
-  buttons->Add(new wxButton(this, kIdAdd, "Add"), 0, wxALL, kGap);
+  buttons->Add(new wxButton(this, kIdRevise, "Revise"), 0, wxALL, kControlBorder);
+  buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kControlBorder);
+  buttons->Add(new wxButton(this, kIdAdd, "Add"), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
 
   LayoutDialog(body);

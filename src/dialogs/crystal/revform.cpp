@@ -16,12 +16,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 2;
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
   EVT_BUTTON(Crevform::kIdRates,          Crevform::OnRateConstants)
@@ -42,56 +36,50 @@ int Crevform::RunDialog(int form, int adding, wxWindow* parent)
 void Crevform::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdTitle, "Revise boundary form number 99"), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise boundary form number 99"), 0, wxALL, kTightBorder);
 
   // Indices (or the normal's components) under their column heads.
-  auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
+  auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, " "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  grid->Add(new wxStaticText(this, kIdIndText, cartesian ? "Indices:" : "Indices (integers):"), 0,
-            wxALIGN_CENTER_VERTICAL);
-  const int chars = cartesian ? 9 : 3;
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    grid->Add(CreateField(this, ids[k], chars), 0,
-              wxALIGN_CENTER_VERTICAL);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
-    else
-      AttachIntValidator(ids[k], &table.edit.hkl[k]);
-  }
-  body->Add(grid, 0, wxALL, kGap);
+  if (cartesian)
+    AddIndexRow(this, grid, kIdIndText, "Indices:", ids, table.edit.cart);
+  else
+    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, table.edit.hkl, 3);
+  body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
   distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, 10),
                0, wxALIGN_CENTER_VERTICAL);
-  distrow->AddSpacer(20);
-  distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  distrow->AddSpacer(kColumnGap);
+  distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+               kTightBorder);
   auto* letter = CreateField(this, kIdLetter, 1);
   distrow->Add(letter, 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(distrow, 0, wxALL, kGap);
+  body->Add(distrow, 0, wxALL, kTightBorder);
 
   auto* moves = new wxBoxSizer(wxHORIZONTAL);
-  moves->Add(new wxButton(this, kIdRecordLast, "Last Form"), 0, wxALL, kGap);
-  moves->AddSpacer(20);
-  moves->Add(new wxButton(this, kIdRecordNext, "Next Form"), 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdRecordLast, "Last Form"), 0, wxALL, kTightBorder);
+  moves->AddSpacer(kColumnGap);
+  moves->Add(new wxButton(this, kIdRecordNext, "Next Form"), 0, wxALL, kTightBorder);
   moves->AddSpacer(60);
-  moves->Add(new wxButton(this, kIdRates, "Rate Constants"), 0, wxALL, kGap);
-  body->Add(moves, 0, wxALL, kGap);
+  moves->Add(new wxButton(this, kIdRates, "Rate Constants"), 0, wxALL, kTightBorder);
+  body->Add(moves, 0, wxALL, kTightBorder);
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
   wxWindow* box = colours->GetStaticBox();
   colours->Add(CreateColourRow(box, kColourIds, table.edit.colour, {"form", [this] { UpdateTitle(); }}), 0, wxALL,
-               kGap);
+               kTightBorder);
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kGap);
+              kTightBorder);
   patrow->Add(CreatePatternChoice(box, kIdPattern, &table.edit.pattern), 0, wxALIGN_CENTER_VERTICAL);
-  patrow->AddSpacer(20);
+  patrow->AddSpacer(kColumnGap);
   patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table.edit.pen, -65535, 65535, 5), 0,
               wxALIGN_CENTER_VERTICAL);
-  colours->Add(patrow, 0, wxALL, kGap);
-  body->Add(colours, 0, wxALL | wxEXPAND, kGap);
+  colours->Add(patrow, 0, wxALL, kTightBorder);
+  body->Add(colours, 0, wxALL | wxEXPAND, kTightBorder);
 
   LayoutDialog(body);
 }

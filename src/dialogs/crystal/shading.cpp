@@ -15,13 +15,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 20;    // pixels between the groups of a row
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cshading, Validialog)
   EVT_BUTTON(Cshading::kIdMoreColors, Cshading::OnMoreColors)
@@ -43,46 +36,40 @@ bool Cshading::RunDialog(wxWindow* parent)
 void Cshading::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body] {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, kBorder);
-    return r;
-  };
-  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
 
-  wxSizer* r1 = row();
-  add(r1, new wxCheckBox(this, kIdOn, "Shading on"));
-  r1->AddSpacer(kGap);
-  add(r1, new wxCheckBox(this, kIdReplot, "Replot"));
+  wxSizer* r1 = AddRow(body, kTightBorder);
+  AddToRow(r1, new wxCheckBox(this, kIdOn, "Shading on"), kTightBorder);
+  r1->AddSpacer(kColumnGap);
+  AddToRow(r1, new wxCheckBox(this, kIdReplot, "Replot"), kTightBorder);
 
-  wxSizer* r2 = row();
-  add(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"));
-  add(r2, CreateField(this, kIdLightX, 8, "IDC_EDITV1"));
-  add(r2, CreateField(this, kIdLightY, 8, "IDC_EDITV2"));
-  add(r2, CreateField(this, kIdLightZ, 8, "IDC_EDITV3"));
+  wxSizer* r2 = AddRow(body, kTightBorder);
+  AddToRow(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"), kTightBorder);
+  AddToRow(r2, CreateField(this, kIdLightX, 8, "IDC_EDITV1"), kTightBorder);
+  AddToRow(r2, CreateField(this, kIdLightY, 8, "IDC_EDITV2"), kTightBorder);
+  AddToRow(r2, CreateField(this, kIdLightZ, 8, "IDC_EDITV3"), kTightBorder);
 
-  wxSizer* r3 = row();
-  add(r3, new wxStaticText(this, kIdShadeText, "Darkest shade (0-1):"));
-  add(r3, CreateField(this, kIdShade, 6, "IDC_EDITDS"));
+  wxSizer* r3 = AddRow(body, kTightBorder);
+  AddToRow(r3, new wxStaticText(this, kIdShadeText, "Darkest shade (0-1):"), kTightBorder);
+  AddToRow(r3, CreateField(this, kIdShade, 6, "IDC_EDITDS"), kTightBorder);
 
-  wxSizer* r4 = row();
-  add(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"));
-  add(r4, CreateField(this, kIdAngle, 6, "IDC_EDITDA"));
-  r4->AddSpacer(2 * kGap);
-  add(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
+  wxSizer* r4 = AddRow(body, kTightBorder);
+  AddToRow(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"), kTightBorder);
+  AddToRow(r4, CreateField(this, kIdAngle, 6, "IDC_EDITDA"), kTightBorder);
+  r4->AddSpacer(2 * kColumnGap);
+  AddToRow(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"), kTightBorder);
 
-  body->Add(CreateColourRow(this, kColourIds, data.colour, {"crystal"}), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, data.colour, {"crystal"}), 0, wxALL, 2 * kTightBorder);
   SetChildLabel(kColourIds.select, "Select Color");
 
-  wxSizer* r6 = row();
-  add(r6, new wxCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)"));
-  r6->AddSpacer(kGap);
-  add(r6, new wxButton(this, kIdMoreColors, "More Colors"));
+  wxSizer* r6 = AddRow(body, kTightBorder);
+  AddToRow(r6, new wxCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)"), kTightBorder);
+  r6->AddSpacer(kColumnGap);
+  AddToRow(r6, new wxButton(this, kIdMoreColors, "More Colors"), kTightBorder);
 
   const wxString zones[2] = {"16 color zones (all colors)", "32 color zones (colors 1-7 only)"};
   body->Add(CreateRadioGroup(this, kIdZones, "Palette settings for 256-color display", wxArrayString(2, zones), 2,
                              &data.zones32),
-            0, wxALL, kBorder);
+            0, wxALL, kTightBorder);
 
   for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
                            std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})

@@ -22,7 +22,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 4;          // pixels between controls
 constexpr int kListHeight = 120;
 constexpr int kListChars = 46;   // the widest line of HALL.DAT, in the list's font
 
@@ -61,7 +60,7 @@ void Cspgp::CreateControls()
 
   // The three ways of giving the group, and Reset list beside them.
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  auto* kinds = new wxFlexGridSizer(2, kGap, kGap);
+  auto* kinds = new wxFlexGridSizer(2, kControlBorder, kControlBorder);
   const char* labels[3] = {"H-M Symbol:", "Hall Symbol:", "Number:"};
   const int fields[3] = {kIdHm, kIdHall, kIdNumber};
   wxString* texts[3] = {&hm, &hall, &number};
@@ -77,9 +76,9 @@ void Cspgp::CreateControls()
   }
   dynamic_cast<wxRadioButton*>(FindWindow(kIdKindFirst + f.kind))->SetValue(true);
   top->Add(kinds, 0, wxALIGN_CENTER_VERTICAL);
-  top->AddSpacer(20);
+  top->AddSpacer(kColumnGap);
   top->Add(new wxButton(this, kIdReset, "Reset list", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(top, 0, wxALL, kGap);
+  body->Add(top, 0, wxALL, kControlBorder);
 
   // The list of HALL.DAT, in a font of fixed width so its columns stand under the heading.
   wxSizer* titled =
@@ -93,19 +92,19 @@ void Cspgp::CreateControls()
   FindWindow(kIdCaption)->SetMinSize(wxSize(width, -1));
   body->Add(titled, 0, wxEXPAND);
   body->Add(new wxButton(this, kIdSelect, "Select", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER | wxALL,
-            kGap);
+            kControlBorder);
 
   // How the central distance follows from d.
   auto* growth = new wxStaticBoxSizer(wxHORIZONTAL, this, "Dependence of central distance (growth rate) on d-spacing");
   wxWindow* gbox = growth->GetStaticBox();
   const wxString funcs[3] = {"1/d", "exp(-kd)", "d exp(-kd)"};
   growth->Add(CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  growth->AddSpacer(20);
-  growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+              wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  growth->AddSpacer(kColumnGap);
+  growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   growth->Add(CreateField(gbox, kIdK, 4), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(growth, 0, wxALL | wxEXPAND, kGap);
+              wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(growth, 0, wxALL | wxEXPAND, kControlBorder);
 
   // The largest indices of the list.
   auto* maxima = new wxStaticBoxSizer(wxHORIZONTAL, this, "Maxima for indices");
@@ -113,11 +112,12 @@ void Cspgp::CreateControls()
   const char* names[3] = {"h:", "k:", "l:"};
   const int maxids[3] = {kIdHmax, kIdKmax, kIdLmax};
   for (int i = 0; i < 3; i++) {
-    maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+    maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL,
+                kControlBorder);
     maxima->Add(CreateField(mbox, maxids[i], 3), 0,
-                wxALL | wxALIGN_CENTER_VERTICAL, kGap);
+                wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   }
-  body->Add(maxima, 0, wxALL | wxEXPAND, kGap);
+  body->Add(maxima, 0, wxALL | wxEXPAND, kControlBorder);
 
   AttachDoubleValidator(kIdK, &f.k);
   AttachIntValidator(kIdHmax, &f.hmax);

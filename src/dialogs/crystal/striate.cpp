@@ -11,12 +11,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 2;
-
-}  // namespace
-
 int CStriate::RunDialog(int number, int adding, wxWindow* parent)
 {
   // A striation just appended starts from the defaults, however it was appended.
@@ -28,7 +22,7 @@ int CStriate::RunDialog(int number, int adding, wxWindow* parent)
 void CStriate::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdTitle, "Revise striation number 99"), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise striation number 99"), 0, wxALL, kTightBorder);
 
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   auto* faces = new wxBoxSizer(wxVERTICAL);
@@ -36,31 +30,31 @@ void CStriate::CreateControls()
   auto group = [this, faces](const char* title, const int* ids, int* values) {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, title);
     wxWindow* parent = box->GetStaticBox();
-    auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
+    auto* grid = new wxFlexGridSizer(3, kTightBorder, 2 * kTightBorder);
     for (int k = 0; k < 3; k++)
       grid->Add(CreateField(parent, ids[k], 3));
     for (const char* label : {"h", "k", "l"}) grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER);
     for (int k = 0; k < 3; k++) AttachIntValidator(ids[k], &values[k]);
-    box->Add(grid, 0, wxALL, kGap);
-    faces->Add(box, 0, wxALL | wxEXPAND, kGap);
+    box->Add(grid, 0, wxALL, kTightBorder);
+    faces->Add(box, 0, wxALL | wxEXPAND, kTightBorder);
   };
   group("Face which is striated", kIdFace, table.edit.hkl);
   group("Face defining direction", kIdDir, table.edit.dir);
-  columns->Add(faces, 0, wxALL, kGap);
+  columns->Add(faces, 0, wxALL, kTightBorder);
 
   auto* right = new wxBoxSizer(wxVERTICAL);
-  right->Add(CreateMoveButtons("Last", "Next", kGap, wxALL), 0, wxALL, kGap);
-  right->Add(new wxStaticText(this, wxID_ANY, "Spacing (c.d.u.)"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+  right->Add(CreateMoveButtons("Last", "Next", kTightBorder, wxALL), 0, wxALL, kTightBorder);
+  right->Add(new wxStaticText(this, wxID_ANY, "Spacing (c.d.u.)"), 0, wxLEFT | wxRIGHT | wxTOP, kTightBorder);
   right->Add(CreateField(this, kIdSpacing, 5), 0, wxALL,
-             kGap);
-  right->Add(new wxStaticText(this, wxID_ANY, "Crystal Number"), 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+             kTightBorder);
+  right->Add(new wxStaticText(this, wxID_ANY, "Crystal Number"), 0, wxLEFT | wxRIGHT | wxTOP, kTightBorder);
   right->Add(CreateField(this, kIdCrystal, 4), 0, wxALL,
-             kGap);
-  right->Add(new wxStaticText(this, wxID_ANY, "(Zero for all crystals of twins)"), 0, wxALL, kGap);
+             kTightBorder);
+  right->Add(new wxStaticText(this, wxID_ANY, "(Zero for all crystals of twins)"), 0, wxALL, kTightBorder);
   AttachDoubleValidator(kIdSpacing, &table.edit.space);
   AttachIntValidator(kIdCrystal, &table.edit.xtl, 0, kStriXtlMax);
-  columns->Add(right, 0, wxALL, kGap);
-  body->Add(columns, 0, wxALL, kGap);
+  columns->Add(right, 0, wxALL, kTightBorder);
+  body->Add(columns, 0, wxALL, kTightBorder);
 
   LayoutDialog(body);
 }

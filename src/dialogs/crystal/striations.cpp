@@ -14,12 +14,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 int CStriations::RunDialog(wxWindow* parent)
 {
   random = strirandomin();
@@ -37,29 +31,31 @@ void CStriations::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   // Two title lines, both with the id of the title line.
   body->Add(new wxStaticText(this, kIdTitle, "List of striated faces - striations are parallel to"), 0,
-            wxLEFT | wxRIGHT | wxTOP, kGap);
+            wxLEFT | wxRIGHT | wxTOP, kControlBorder);
   body->Add(new wxStaticText(this, kIdTitle, "intersection of main and secondary faces"), 0,
-            wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+            wxLEFT | wxRIGHT | wxBOTTOM, kControlBorder);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kStriHeading, FromDIP(100)), 1, wxEXPAND);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kGap);
-  buttons->AddSpacer(20);
-  buttons->Add(new wxButton(this, kIdDelete, "Delete..."), 0, wxALL, kGap);
-  buttons->AddSpacer(20);
-  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kGap);
+  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kControlBorder);
+  buttons->AddSpacer(kColumnGap);
+  buttons->Add(new wxButton(this, kIdDelete, "Delete..."), 0, wxALL, kControlBorder);
+  buttons->AddSpacer(kColumnGap);
+  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
 
   auto* strokes = new wxBoxSizer(wxHORIZONTAL);
-  strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
+  strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
+               kControlBorder);
   strokes->Add(CreateField(this, kIdLength, 2), 0,
-               wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kGap);
+               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
+               kControlBorder);
   strokes->Add(CreateField(this, kIdGap, 2), 0,
-               wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(strokes, 0, wxALL, kGap);
+               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(strokes, 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdRandom, &random.randomize);
   AttachDoubleValidator(kIdLength, &random.maxlength);
   AttachDoubleValidator(kIdGap, &random.maxgap);

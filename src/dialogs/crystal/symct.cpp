@@ -22,7 +22,6 @@ namespace {
 constexpr int kLineWidth = 240;   // pixels: the crystal and information lines at least
 constexpr int kNameChars = 24;    // the file-name field
 constexpr int kButtonGap = 20;    // pixels between the three buttons
-constexpr int kGap = 4;           // pixels between lines
 
 }  // namespace
 
@@ -49,26 +48,22 @@ void Csymct::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->SetMinSize(wxSize(kLineWidth, -1));
-  body->Add(new wxStaticText(this, kIdCrystal, wxString()), 0, wxBOTTOM, kGap);
+  body->Add(new wxStaticText(this, kIdCrystal, wxString()), 0, wxBOTTOM, kControlBorder);
   auto* namerow = new wxBoxSizer(wxHORIZONTAL);
-  namerow->Add(new wxStaticText(this, kIdNameText, "File name:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  namerow->Add(new wxStaticText(this, kIdNameText, "File name:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   namerow->Add(CreateField(this, kIdName, kNameChars, wxString(), "IDC_EDIT1"),
                1, wxALIGN_CENTER_VERTICAL);
-  body->Add(namerow, 0, wxEXPAND | wxBOTTOM, kGap);
-  body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kGap);
+  body->Add(namerow, 0, wxEXPAND | wxBOTTOM, kControlBorder);
+  body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kControlBorder);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  wxSize size = ButtonSize();
   const std::pair<int, const char*> row[] = {
       {kIdBrowse, "Browse..."}, {kIdGet, "Get Symmetry..."}, {kIdRemove, "Remove Symmetry"}};
   for (const auto& [id, label] : row) {
     if (id != kIdBrowse) buttons->AddSpacer(kButtonGap);
-    auto* b = new wxButton(this, id, label);
-    wxSize best = b->GetBestSize();
-    b->SetMinSize(wxSize(std::max(size.x, best.x), std::max(size.y, best.y)));
-    buttons->Add(b, 0, wxALIGN_CENTER_VERTICAL);
+    buttons->Add(CreateSizedButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL);
   }
-  body->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kGap);
+  body->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kControlBorder);
   LayoutDialog(body);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kLastClassId = kFirstClassId + kClassButtons - 1;
 
-constexpr int kBorder = 2;  // pixels around the controls
 
 std::function<void()> formschanged;
 
@@ -50,16 +49,14 @@ int Csympt::RunDialog(wxWindow* parent)
 void Csympt::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(260, -1)), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(260, -1)), 0, wxALL, kTightBorder);
 
   auto* symrow = new wxBoxSizer(wxHORIZONTAL);
   symrow->Add(new wxStaticText(this, kIdSymbols, "Symbols: International - Schoenflies"), 1,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  auto* remove = new wxButton(this, kIdRemove, "Remove Symmetry");
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   // As high as the standard buttons, as wide as its label needs.
-  wxSize best = remove->GetBestSize();
-  remove->SetMinSize(wxSize(best.x, std::max(ButtonSize().y, best.y)));
-  symrow->Add(remove, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  symrow->Add(CreateSizedButton(this, kIdRemove, "Remove Symmetry", -1), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              kTightBorder);
   body->Add(symrow, 0, wxEXPAND);
 
   // The boxes first, then the 37 buttons one after another, all children of the
@@ -73,15 +70,16 @@ void Csympt::CreateControls()
       auto* r = new wxRadioButton(this, kFirstClassId + p, wxs(classbuttonlabel(p)), wxDefaultPosition, wxDefaultSize,
                                   first ? wxRB_GROUP : 0);
       first = false;
-      boxes[b]->Add(r, 0, wxALL, kBorder);
+      boxes[b]->Add(r, 0, wxALL, kTightBorder);
     }
 
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   auto* stack = new wxBoxSizer(wxVERTICAL);
-  for (int b : {kBoxTriclinic, kBoxMonoclinic, kBoxOrthorhombic}) stack->Add(boxes[b], 0, wxALL | wxEXPAND, kBorder);
+  for (int b : {kBoxTriclinic, kBoxMonoclinic, kBoxOrthorhombic}) stack->Add(boxes[b], 0, wxALL | wxEXPAND,
+                                                                             kTightBorder);
   columns->Add(stack, 0, wxALL, 0);
-  for (int b : {kBoxTrigonal, kBoxTetragonal, kBoxHexagonal, kBoxCubic}) columns->Add(boxes[b], 0, wxALL, kBorder);
-  body->Add(columns, 0, wxTOP, kBorder);
+  for (int b : {kBoxTrigonal, kBoxTetragonal, kBoxHexagonal, kBoxCubic}) columns->Add(boxes[b], 0, wxALL, kTightBorder);
+  body->Add(columns, 0, wxTOP, kTightBorder);
 
   LayoutDialog(body);
 }

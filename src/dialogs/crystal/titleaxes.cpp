@@ -20,7 +20,6 @@ constexpr const char* kCellLabels[kCellValues] = {"a:", "b:", "c:", "alpha:", "b
 constexpr const char* kCellNames[kCellValues] = {"IDC_EDITA",  "IDC_EDITB",  "IDC_EDITC",
                                                  "IDC_EDITAL", "IDC_EDITBE", "IDC_EDITGA"};
 
-constexpr int kBorder = 2;       // pixels around every control
 constexpr int kFieldChars = 6;  // a cell field
 constexpr int kTitleChars = 63;  // the title slot
 
@@ -66,21 +65,22 @@ void CTitleAxes::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
 
-  body->Add(new wxStaticText(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(180, -1)), 0, wxALL, kBorder);
-  body->Add(new wxStaticText(this, kIdTitleText, "Title:"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(180, -1)), 0, wxALL, kTightBorder);
+  body->Add(new wxStaticText(this, kIdTitleText, "Title:"), 0, wxALL, kTightBorder);
   auto* field = new wxTextCtrl(this, kIdTitle, wxString(), wxDefaultPosition, wxSize(180, 60), wxTE_MULTILINE,
                                wxDefaultValidator, "IDC_EDITTITLE");
-  body->Add(field, 0, wxALL | wxEXPAND, kBorder);
+  body->Add(field, 0, wxALL | wxEXPAND, kTightBorder);
 
   auto* sysrow = new wxBoxSizer(wxHORIZONTAL);
-  sysrow->Add(new wxStaticText(this, kIdSystemText, "Crystal system:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  sysrow->Add(new wxStaticText(this, kIdSystemText, "Crystal system:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              kTightBorder);
   wxArrayString names;
   for (const char* n : kSystemNames) names.Add(n);
   auto* choice = new wxChoice(this, kIdSystem, wxDefaultPosition, wxDefaultSize, names);
   choice->SetMinSize(wxSize(std::max(143, choice->GetBestSize().x), -1));
-  sysrow->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(sysrow, 0, wxTOP, kBorder);
-  body->AddSpacer(10);
+  sysrow->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(sysrow, 0, wxTOP, kTightBorder);
+  body->AddSpacer(kGroupGap);
 
   // Hidden values keep their places: the fields the system leaves shown do not move
   // when it changes.
@@ -89,9 +89,9 @@ void CTitleAxes::CreateControls()
   for (int v = 0; v < kCellValues; v++) {
     if (v % 3 != 0) grid->Add(10, 10);
     grid->Add(new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), 0,
-              wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
+              wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
     grid->Add(CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]),
-              0, wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
   }
   body->Add(grid, 0);
 

@@ -12,12 +12,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 Ctopdat::Ctopdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
 
 int Ctopdat::RunDialog(int number, int adding, wxWindow* parent)
@@ -33,8 +27,8 @@ void Ctopdat::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   // Sized by the longest title it shows.
-  body->Add(new wxStaticText(this, kIdTitle, "Revise twin operator number 99"), 0, wxALL, kGap);
-  body->Add(CreateMoveButtons("Last", "Next", kGap, wxALL), 0, wxALL, kGap);
+  body->Add(new wxStaticText(this, kIdTitle, "Revise twin operator number 99"), 0, wxALL, kControlBorder);
+  body->Add(CreateMoveButtons("Last", "Next", kControlBorder, wxALL), 0, wxALL, kControlBorder);
 
   // The angle field stands beside the rotation's label.
   auto* kind = new wxBoxSizer(wxHORIZONTAL);
@@ -43,31 +37,26 @@ void Ctopdat::CreateControls()
   kinds.Add("Rotation - Angle (deg.):");
   kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table.edit.position), 0, wxALIGN_BOTTOM);
   kind->Add(CreateField(this, kIdAngle, 8), 0,
-            wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kGap);
+            wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kControlBorder);
   AttachDoubleValidator(kIdAngle, &table.edit.angle, kTwinAngleMin, kTwinAngleMax);
-  body->Add(kind, 0, wxALL, kGap);
+  body->Add(kind, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  indices->Add(new wxStaticText(this, wxID_ANY, "Indices:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
   const int ids[3] = {kIdH, kIdK, kIdL};
-  for (int k = 0; k < 3; k++) {
-    indices->Add(CreateField(this, ids[k], cartesian ? 9 : 4), 0,
-                 wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-    if (cartesian)
-      AttachDoubleValidator(ids[k], &table.edit.cart[k]);
-    else
-      AttachIntValidator(ids[k], &table.edit.hkl[k]);
-  }
-  body->Add(indices, 0, wxALL, kGap);
-  body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kGap);
+  if (cartesian)
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
+  else
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
+  body->Add(indices, 0, wxALL, kControlBorder);
+  body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kControlBorder);
   // The Cartesian dialog shows no parent: the operator keeps the one it has.
   if (!cartesian) {
     auto* parent = new wxBoxSizer(wxHORIZONTAL);
     parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-                kGap);
+                kControlBorder);
     parent->Add(CreateField(this, kIdParent, 1), 0, wxALIGN_CENTER_VERTICAL);
     AttachIntValidator(kIdParent, &table.edit.parent);
-    body->Add(parent, 0, wxALL, kGap);
+    body->Add(parent, 0, wxALL, kControlBorder);
   }
 
   LayoutDialog(body);

@@ -15,12 +15,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Ctwins, Listdialog)
   EVT_BUTTON(Ctwins::kIdPlanes, Ctwins::OnCompositionPlanes)
@@ -45,13 +39,15 @@ void Ctwins::CreateControls()
   for (const char* k : {"Contact with composition planes", "Interpenetration - intercrystal edges",
                         "Interpenetration - no intercrystal edges"})
     kinds.Add(k);
-  body->Add(CreateRadioGroup(this, kIdType, "Type - for all twins", kinds, 1, &edit.position), 0, wxALL, kGap);
+  body->Add(CreateRadioGroup(this, kIdType, "Type - for all twins", kinds, 1, &edit.position), 0, wxALL,
+            kControlBorder);
 
   auto* planes = new wxBoxSizer(wxHORIZONTAL);
-  planes->Add(new wxCheckBox(this, kIdEdgesInFaces, "Edges in faces"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 20);
+  planes->Add(new wxCheckBox(this, kIdEdgesInFaces, "Edges in faces"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+              kColumnGap);
   planes->Add(new wxButton(this, kIdPlanes, "Composition Planes..."), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(planes, 0, wxALL, kGap);
-  body->Add(new wxCheckBox(this, kIdShowCpEdges, "Always show composition-plane edges"), 0, wxALL, kGap);
+  body->Add(planes, 0, wxALL, kControlBorder);
+  body->Add(new wxCheckBox(this, kIdShowCpEdges, "Always show composition-plane edges"), 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdEdgesInFaces, &edit.edgesinfaces);
   AttachCheckBoxValidator(kIdShowCpEdges, &edit.showcpedges);
 
@@ -62,14 +58,14 @@ void Ctwins::CreateControls()
              wxALIGN_CENTER_VERTICAL);
   AttachCheckBoxValidator(kIdScaleOn, &edit.scaleon);
   AttachDoubleValidator(kIdX, &edit.x, kTwinScaleMin, kTwinScaleMax);
-  body->Add(scale, 0, wxALL, kGap);
+  body->Add(scale, 0, wxALL, kControlBorder);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, twinsheading(cb.cartmode != 0), 110), 1, wxEXPAND);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kGap);
-  buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kGap);
-  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kGap);
+  buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kControlBorder);
+  buttons->Add(new wxButton(this, kIdDelete, "Delete"), 0, wxALL, kControlBorder);
+  buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
 
   LayoutDialog(body);

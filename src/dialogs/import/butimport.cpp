@@ -20,7 +20,7 @@ int Cbutimport::RunDialog(wxWindow* parent)
   row->Add(new wxStaticText(this, kIdFormatText, "File format:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
   row->Add(new wxChoice(this, kIdFormat, wxDefaultPosition, wxDefaultSize, labels), 0, wxALIGN_CENTER_VERTICAL);
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(row, 0, wxALL, 4);
+  body->Add(row, 0, wxALL, kControlBorder);
   AttachChoiceValidator(kIdFormat, &choice);
   LayoutDialog(body);
 

@@ -25,7 +25,7 @@ int Cciflst::RunDialog(wxWindow* parent)
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto* file = new wxStaticText(this, kIdFile, wxs(ciflstfile()));
   file->SetMinSize(wxSize(FromDIP(320), -1));
-  body->Add(file, 0, wxALL, 4);
+  body->Add(file, 0, wxALL, kControlBorder);
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, "Select data set, phase or crystal", FromDIP(160)), 1,
             wxEXPAND);
   list = static_cast<wxListBox*>(FindWindow(kIdList));

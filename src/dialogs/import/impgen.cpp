@@ -20,18 +20,18 @@ bool Cimpgen::RunDialog(wxWindow* parent)
   if (!Create(parent, "Import File", "STR_FILE_IMPGEN")) return false;
 
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdCaption, wxs(impgencaption())), 0, wxALL, 4);
+  body->Add(new wxStaticText(this, kIdCaption, wxs(impgencaption())), 0, wxALL, kControlBorder);
 
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxCheckBox(this, kIdDefaults, "Read default display parameters"), 0, wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(40);
   row->Add(new wxStaticText(this, kIdExtText, "File extension: "), 0, wxALIGN_CENTER_VERTICAL);
   row->Add(CreateField(this, kIdExt, 5), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(row, 0, wxALL, 4);
+  body->Add(row, 0, wxALL, kControlBorder);
 
   const wxString sources[2] = {"Use space-group symbol", "Use positions as xyz"};
   wxRadioBox* sym = CreateRadioGroup(this, kIdSym, "Source of symmetry", wxArrayString(2, sources), 1, &opts.sym);
-  body->Add(sym, 0, wxALL, 4);
+  body->Add(sym, 0, wxALL, kControlBorder);
 
   AttachTextValidator(kIdExt, &ext, kImpExtChars);
   AttachCheckBoxValidator(kIdDefaults, &opts.defaults);

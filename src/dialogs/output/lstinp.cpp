@@ -5,12 +5,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 5;  // pixels around each check box
-
-}  // namespace
-
 bool Clstinp::RunDialog(wxWindow* parent)
 {
   l = listinputin();
@@ -24,10 +18,10 @@ bool Clstinp::RunDialog(wxWindow* parent)
 void Clstinp::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->AddSpacer(kBorder);
+  body->AddSpacer(kLooseBorder);
   body->Add(new wxCheckBox(this, kIdDetail, "List detailed information on faces, corners and edges"), 0, wxALL,
-            kBorder);
-  body->Add(new wxCheckBox(this, kIdAngles, "List angles between edges in faces"), 0, wxALL, kBorder);
+            kLooseBorder);
+  body->Add(new wxCheckBox(this, kIdAngles, "List angles between edges in faces"), 0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdAngles, &l.angles);
   AttachCheckBoxValidator(kIdDetail, &l.detail);
   LayoutDialog(body);

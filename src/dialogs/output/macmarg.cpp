@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 4;          // pixels between controls
 constexpr int kFieldChars = 12;
 
 }  // namespace
@@ -25,18 +24,13 @@ bool Cmacmarg::RunDialog(wxWindow* parent)
 
 void Cmacmarg::CreateControls()
 {
-  auto* grid = new wxFlexGridSizer(4, 2 * kGap, 4 * kGap);
-  auto margin = [&](const char* label, int id, const char* name, int* value) {
-    grid->Add(new wxStaticText(this, kIdCaption, label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(CreateField(this, id, kFieldChars, name), 0, wxALIGN_CENTER_VERTICAL);
-    AttachIntValidator(id, value);
-  };
-  margin("Left margin (mm):", kIdLeft, "IDC_EDITA1", &data.left);
-  margin("Right margin (mm):", kIdRight, "IDC_EDITA2", &data.right);
-  margin("Top margin (mm):", kIdTop, "IDC_EDITA3", &data.top);
-  margin("Bottom margin (mm):", kIdBottom, "IDC_EDITB1", &data.bottom);
+  auto* grid = new wxFlexGridSizer(4, 2 * kControlBorder, 4 * kControlBorder);
+  AddNumberRow(this, grid, {kIdCaption, "Left margin (mm):", kIdLeft, kFieldChars, "IDC_EDITA1"}, &data.left);
+  AddNumberRow(this, grid, {kIdCaption, "Right margin (mm):", kIdRight, kFieldChars, "IDC_EDITA2"}, &data.right);
+  AddNumberRow(this, grid, {kIdCaption, "Top margin (mm):", kIdTop, kFieldChars, "IDC_EDITA3"}, &data.top);
+  AddNumberRow(this, grid, {kIdCaption, "Bottom margin (mm):", kIdBottom, kFieldChars, "IDC_EDITB1"}, &data.bottom);
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(grid, 0, wxALL, kGap);
+  body->Add(grid, 0, wxALL, kControlBorder);
   LayoutDialog(body);
 }
 

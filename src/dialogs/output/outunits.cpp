@@ -21,15 +21,14 @@ wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit)
 
 wxStaticBoxSizer* CreateFrameSizeBox(wxWindow* parent, const FrameSizeBox& b)
 {
-  constexpr int kBorder = 4;
   auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, "Frame size");
   wxWindow* box = group->GetStaticBox();
   auto* grid = new wxFlexGridSizer(2, 0, 0);
-  grid->Add(CreateField(box, b.across, b.chars, wxString(), "IDC_EDITACROSS"), 0, wxALL, kBorder);
-  grid->Add(CreateField(box, b.down, b.chars, wxString(), "IDC_EDITDOWN"), 0, wxALL, kBorder);
-  grid->Add(new wxStaticText(box, b.acrosscaption, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-  grid->Add(new wxStaticText(box, b.downcaption, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-  group->Add(grid, 0, wxALL, kBorder);
+  grid->Add(CreateField(box, b.across, b.chars, wxString(), "IDC_EDITACROSS"), 0, wxALL, kControlBorder);
+  grid->Add(CreateField(box, b.down, b.chars, wxString(), "IDC_EDITDOWN"), 0, wxALL, kControlBorder);
+  grid->Add(new wxStaticText(box, b.acrosscaption, "Across"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kControlBorder);
+  grid->Add(new wxStaticText(box, b.downcaption, "Down"), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kControlBorder);
+  group->Add(grid, 0, wxALL, kControlBorder);
   return group;
 }
 

@@ -10,13 +10,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 4;
-constexpr int kGap = 16;  // pixels between the groups of a line
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cpalet, Validialog)
   EVT_BUTTON(Cpalet::kIdReadFile, Cpalet::OnReadFile)
@@ -38,13 +31,13 @@ int Cpalet::RunDialog(wxWindow* parent)
 void Cpalet::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdHeading, "Main Palette"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdHeading, "Main Palette"), 0, wxALL, kControlBorder);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kIdReadFile, "Read File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kBorder);
-  buttons->Add(new wxButton(this, kIdSaveFile, "Save File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  buttons->Add(new wxButton(this, kIdDefaults, "Defaults"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
+  buttons->Add(new wxButton(this, kIdReadFile, "Read File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  buttons->Add(new wxButton(this, kIdSaveFile, "Save File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kWideGroupGap);
+  buttons->Add(new wxButton(this, kIdDefaults, "Defaults"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kWideGroupGap);
   buttons->Add(new wxStaticText(this, kIdNote, "RGB values from 0 to 255"), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(buttons, 0, wxALL, kBorder);
+  body->Add(buttons, 0, wxALL, kControlBorder);
 
   auto* grids = new wxBoxSizer(wxHORIZONTAL);
   for (int half = 0; half < 2; half++) {
@@ -57,9 +50,9 @@ void Cpalet::CreateControls()
       SetFieldLabel(kRowIds[r].green, wxString::Format("Color %d, Green", r));
       SetFieldLabel(kRowIds[r].blue, wxString::Format("Color %d, Blue", r));
     }
-    grids->Add(grid, 0, wxALL, kBorder);
+    grids->Add(grid, 0, wxALL, kControlBorder);
   }
-  body->Add(grids, 0, wxALL, kBorder);
+  body->Add(grids, 0, wxALL, kControlBorder);
   LayoutDialog(body);
 }
 

@@ -19,7 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 4;         // pixels between controls
 constexpr int kFieldChars = 9;  // digits a frame field shows
 
 }  // namespace
@@ -48,8 +47,10 @@ int Cpenplot::RunDialog(wxWindow* parent)
 void Cpenplot::CreateControls()
 {
   auto* plotter = new wxBoxSizer(wxHORIZONTAL);
-  plotter->Add(new wxStaticText(this, kIdCaption, "Current pen plotter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGap);
-  plotter->Add(new wxStaticText(this, kIdName, "HPGL plotter"), 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, 3 * kGap);
+  plotter->Add(new wxStaticText(this, kIdCaption, "Current pen plotter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+               kControlBorder);
+  plotter->Add(new wxStaticText(this, kIdName, "HPGL plotter"), 1, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+               3 * kControlBorder);
   plotter->Add(new wxButton(this, kIdSettings, "Settings..."), 0, wxALIGN_CENTER_VERTICAL);
 
   auto* radios = new wxBoxSizer(wxHORIZONTAL);
@@ -59,14 +60,14 @@ void Cpenplot::CreateControls()
     wxRadioBox* box = value ? CreateRadioGroup(this, id, title, list, 1, value)
                             : new wxRadioBox(this, id, title, wxDefaultPosition, wxDefaultSize, list, 1,
                                              wxRA_SPECIFY_COLS);
-    radios->Add(box, 0, wxRIGHT | wxEXPAND, kGap);
+    radios->Add(box, 0, wxRIGHT | wxEXPAND, kControlBorder);
     return box;
   };
   radio(kIdDest, "Destination", {"Plotter", "File"}, &data.dest);
   radio(kIdOutype, "Output type", {"Full page", "Frame"}, &data.outype);
   radio(kIdOrient, "Orientation", {"Portrait", "Landscape"}, &data.orient);
   unitsradio = CreateUnitsRadio(this, data.unit);
-  radios->Add(unitsradio, 0, wxRIGHT | wxEXPAND, kGap);
+  radios->Add(unitsradio, 0, wxRIGHT | wxEXPAND, kControlBorder);
 
   // The Frame group: "Size:" and "Offset:" rows, "Across" and "Down" under the columns.
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
@@ -76,11 +77,11 @@ void Cpenplot::CreateControls()
   const int ids[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
   for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k]);
   BindRefill(*this, kIdUnits, [this](int selection) { penplot_units(data, selection + 1); });
-  group->Add(grid, 0, wxALL, kGap);
+  group->Add(grid, 0, wxALL, kControlBorder);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(plotter, 0, wxEXPAND | wxBOTTOM, 2 * kGap);
-  body->Add(radios, 0, wxBOTTOM, 2 * kGap);
+  body->Add(plotter, 0, wxEXPAND | wxBOTTOM, 2 * kControlBorder);
+  body->Add(radios, 0, wxBOTTOM, 2 * kControlBorder);
   body->Add(group, 0, wxEXPAND);
   LayoutDialog(body);
 }

@@ -21,8 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 10;    // pixels between the groups of a row
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -47,7 +45,7 @@ int Cpostsc::RunDialog(wxWindow* parent)
 void Cpostsc::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto pad = [](wxSizer* s, wxWindow* w) { s->Add(w, 0, wxALL, kBorder); };
+  auto pad = [](wxSizer* s, wxWindow* w) { s->Add(w, 0, wxALL, kTightBorder); };
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   auto* checks = new wxBoxSizer(wxVERTICAL);
@@ -56,34 +54,34 @@ void Cpostsc::CreateControls()
   pad(checks, new wxCheckBox(this, kIdBackground, "Background (color only)"));
   const wxString dest[2] = {"Printer", "File"};
   pad(checks, CreateRadioGroup(this, kIdDest, "Destination", wxArrayString(2, dest), 1, &fields.dest));
-  top->Add(checks, 0, wxRIGHT, kGap);
+  top->Add(checks, 0, wxRIGHT, kGroupGap);
   auto* radios = new wxBoxSizer(wxVERTICAL);
   const wxString outype[2] = {"Full page", "Frame"};
   pad(radios, CreateRadioGroup(this, kIdOutType, "Output type", wxArrayString(2, outype), 1, &fields.outype));
   const wxString orient[2] = {"Portrait", "Landscape"};
   pad(radios, CreateRadioGroup(this, kIdOrient, "Orientation", wxArrayString(2, orient), 1, &fields.orient));
-  top->Add(radios, 0, wxRIGHT, kGap);
-  top->Add(new wxButton(this, kIdSettings, "Settings..."), 0, wxALL, kBorder);
-  body->Add(top, 0, wxALL, kBorder);
+  top->Add(radios, 0, wxRIGHT, kGroupGap);
+  top->Add(new wxButton(this, kIdSettings, "Settings..."), 0, wxALL, kTightBorder);
+  body->Add(top, 0, wxALL, kTightBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.unit), 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.unit), 0, wxALL, kTightBorder);
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
       box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
-  group->Add(grid, 0, wxALL, kBorder);
-  framerow->Add(group, 0, wxALL, kBorder);
-  body->Add(framerow, 0, wxALL, kBorder);
+  group->Add(grid, 0, wxALL, kTightBorder);
+  framerow->Add(group, 0, wxALL, kTightBorder);
+  body->Add(framerow, 0, wxALL, kTightBorder);
 
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory (kb) - 0 to use all:"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   memrow->Add(CreateField(this, kIdMem, kFieldChars, "IDC_EDITMAX"),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(memrow, 0, wxALL, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(memrow, 0, wxALL, kTightBorder);
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0,
-            wxALL, 2 * kBorder);
+            wxALL, 2 * kTightBorder);
 
   AttachCheckBoxValidator(kIdPreview, &fields.preview);
   AttachCheckBoxValidator(kIdColor, &fields.color);

@@ -12,12 +12,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;  // pixels between controls
-
-}  // namespace
-
 int Cppcomm::RunDialog(wxWindow* parent)
 {
   data = ppcomm_copyin();
@@ -41,7 +35,7 @@ void Cppcomm::CreateControls()
   // The command words, each field as wide as the word it holds.
   auto* commands = new wxStaticBoxSizer(wxVERTICAL, this, "Commands (max. characters)");
   wxWindow* cbox = commands->GetStaticBox();
-  auto* cgrid = new wxFlexGridSizer(2, kGap, 2 * kGap);
+  auto* cgrid = new wxFlexGridSizer(2, kControlBorder, 2 * kControlBorder);
   const auto list = ppcommwords();
   for (std::size_t k = 0; k < list.size(); k++) {
     const PpcommWord& w = list[k];
@@ -49,7 +43,7 @@ void Cppcomm::CreateControls()
     cgrid->Add(field(cbox, w.id, w.name, 12), 0, wxALIGN_CENTER_VERTICAL);
     AttachTextValidator(w.id, &words[k], w.width);
   }
-  commands->Add(cgrid, 0, wxALL, kGap);
+  commands->Add(cgrid, 0, wxALL, kControlBorder);
 
   wxArrayString types;
   types.Add("Single-pen");
@@ -58,7 +52,7 @@ void Cppcomm::CreateControls()
 
   auto* params = new wxStaticBoxSizer(wxVERTICAL, this, "Parameters (plotter units)");
   wxWindow* pbox = params->GetStaticBox();
-  auto* pgrid = new wxFlexGridSizer(2, kGap, 2 * kGap);
+  auto* pgrid = new wxFlexGridSizer(2, kControlBorder, 2 * kControlBorder);
   auto number = [&](int labelid, const char* label, int id, const char* name, double* value) {
     pgrid->Add(new wxStaticText(pbox, labelid, label), 0, wxALIGN_CENTER_VERTICAL);
     pgrid->Add(field(pbox, id, name, 9), 0, wxALIGN_CENTER_VERTICAL);
@@ -69,17 +63,17 @@ void Cppcomm::CreateControls()
   number(wxID_ANY, "x at finish:", kIdFinX, "IDC_EDITXPFIN", &data.finx);
   number(wxID_ANY, "y at finish:", kIdFinY, "IDC_EDITYPFIN", &data.finy);
   number(kIdUnitLabel, "Units/cm.:", kIdUnits, "IDC_EDITDPIP", &data.units);
-  params->Add(pgrid, 0, wxALL, kGap);
+  params->Add(pgrid, 0, wxALL, kControlBorder);
 
   auto* right = new wxBoxSizer(wxVERTICAL);
-  right->Add(type, 0, wxEXPAND | wxBOTTOM, 2 * kGap);
+  right->Add(type, 0, wxEXPAND | wxBOTTOM, 2 * kControlBorder);
   right->Add(params, 0, wxEXPAND);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(commands, 0, wxRIGHT, 2 * kGap);
+  row->Add(commands, 0, wxRIGHT, 2 * kControlBorder);
   row->Add(right, 0);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdName, "HPGL Plotters"), 0, wxBOTTOM, 2 * kGap);
+  body->Add(new wxStaticText(this, kIdName, "HPGL Plotters"), 0, wxBOTTOM, 2 * kControlBorder);
   body->Add(row, 0);
   LayoutDialog(body);
 }

@@ -17,12 +17,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kGap = 4;  // pixels between controls
-
-}  // namespace
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(Cppset, Validialog)
   EVT_BUTTON(Cppset::kIdCommands, Cppset::OnCommands)
@@ -57,28 +51,29 @@ void Cppset::CreateControls()
   top->Add(CreateRadioGroup(this, kIdPlotter, "Current plotter",
                             choices({"HPGL plotter", "Apple 410", "Comrex", "Other - name:", "No plotter"}), 1,
                             &data.choice),
-           0, wxRIGHT, 2 * kGap);
+           0, wxRIGHT, 2 * kControlBorder);
   auto* getdata = new wxBoxSizer(wxVERTICAL);
-  getdata->Add(new wxButton(this, kIdGetData, "Get Data..."), 0, wxBOTTOM, 2 * kGap);
+  getdata->Add(new wxButton(this, kIdGetData, "Get Data..."), 0, wxBOTTOM, 2 * kControlBorder);
   getdata->AddStretchSpacer(1);
-  getdata->Add(field(kIdName, "IDC_EDITNAME", 20), 0, wxBOTTOM, kGap);
-  top->Add(getdata, 0, wxEXPAND | wxRIGHT, 2 * kGap);
+  getdata->Add(field(kIdName, "IDC_EDITNAME", 20), 0, wxBOTTOM, kControlBorder);
+  top->Add(getdata, 0, wxEXPAND | wxRIGHT, 2 * kControlBorder);
   top->AddStretchSpacer(1);
-  top->Add(new wxButton(this, kIdCommands, "Commands..."), 0, wxALIGN_BOTTOM | wxBOTTOM, kGap);
+  top->Add(new wxButton(this, kIdCommands, "Commands..."), 0, wxALIGN_BOTTOM | wxBOTTOM, kControlBorder);
 
   // Second row: the pen-change mode with the pen number beside it, border and speed.
   auto* bottom = new wxBoxSizer(wxHORIZONTAL);
   bottom->Add(CreateRadioGroup(this, kIdPenMode, "Pen-change mode",
-                               choices({"Use single pen - number:", "Change pens manually", "Change pens automatically"}),
+                               choices({"Use single pen - number:", "Change pens manually",
+                                       "Change pens automatically"}),
                                1, &data.penmode),
-              0, wxRIGHT, kGap);
-  bottom->Add(field(kIdPen, "IDC_EDITPNUM", 4), 0, wxTOP, 3 * kGap + 4);
-  auto* grid = new wxFlexGridSizer(2, kGap, kGap);
+              0, wxRIGHT, kControlBorder);
+  bottom->Add(field(kIdPen, "IDC_EDITPNUM", 4), 0, wxTOP, 3 * kControlBorder + 4);
+  auto* grid = new wxFlexGridSizer(2, kControlBorder, kControlBorder);
   grid->Add(new wxStaticText(this, wxID_ANY, "Blank border:"), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(field(kIdBorder, "IDC_EDITBBOR", 7), 0);
   grid->Add(new wxStaticText(this, wxID_ANY, "Speed number:"), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(field(kIdSpeed, "IDC_EDITSPEED", 7), 0);
-  bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kGap);
+  bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kControlBorder);
 
   AttachDoubleValidator(kIdBorder, &data.border);
   AttachIntValidator(kIdPen, &data.pen);
@@ -87,7 +82,7 @@ void Cppset::CreateControls()
   AttachTextValidator(kIdName, &name, decltype(sb.plname)::capacity() - 1);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(top, 0, wxEXPAND | wxBOTTOM, 3 * kGap);
+  body->Add(top, 0, wxEXPAND | wxBOTTOM, 3 * kControlBorder);
   body->Add(bottom, 0, wxEXPAND);
   LayoutDialog(body);
 }

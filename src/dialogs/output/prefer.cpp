@@ -14,8 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 10;    // pixels between the groups of a row
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -42,21 +40,17 @@ void Cprefer::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  auto* grid = new wxFlexGridSizer(2, kBorder, kGap);
-  const struct {
-    const char* label;
-    int id;
-  } numbers[] = {{"On-screen rotation increment (degrees):", kIdRotInc},
-                 {"On-screen displacement increment:", kIdDispInc},
-                 {"On-screen rescaling factor (%):", kIdRescInc},
-                 {"Stereopair rotation angle (degrees):", kIdStereo},
-                 {"Factor for cursor resizing:", kIdCursorFac},
-                 {"Font size for dialog lists:", kIdFontSize}};
-  for (const auto& n : numbers) {
-    grid->Add(new wxStaticText(this, wxID_ANY, n.label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(CreateField(this, n.id, kFieldChars), 0, wxALIGN_CENTER_VERTICAL);
-  }
-  top->Add(grid, 0, wxALL, kBorder);
+  auto* grid = new wxFlexGridSizer(2, kTightBorder, kGroupGap);
+  AddNumberRow(this, grid, {wxID_ANY, "On-screen rotation increment (degrees):", kIdRotInc, kFieldChars},
+               &fields.rotinc);
+  AddNumberRow(this, grid, {wxID_ANY, "On-screen displacement increment:", kIdDispInc, kFieldChars}, &fields.dispinc);
+  AddNumberRow(this, grid, {wxID_ANY, "On-screen rescaling factor (%):", kIdRescInc, kFieldChars}, &fields.rescinc,
+               kMinRescaleFactor, kMaxRescaleFactor);
+  AddNumberRow(this, grid, {wxID_ANY, "Stereopair rotation angle (degrees):", kIdStereo, kFieldChars},
+               &fields.stangle);
+  AddNumberRow(this, grid, {wxID_ANY, "Factor for cursor resizing:", kIdCursorFac, kFieldChars}, &fields.cursorfac);
+  AddNumberRow(this, grid, {wxID_ANY, "Font size for dialog lists:", kIdFontSize, kFieldChars}, &fields.fontsize);
+  top->Add(grid, 0, wxALL, kTightBorder);
   auto* checks = new wxBoxSizer(wxVERTICAL);
   const struct {
     const char* label;
@@ -69,9 +63,9 @@ void Cprefer::CreateControls()
                {"Show 'Save Changes' queries", kIdSaveQuery, &fields.savequery},
                {"Automatic recalculation", kIdAutoCalc, &fields.autocalc},
                {"Query on rotation halt", kIdRotQuery, &fields.rotquery}};
-  for (const auto& t : ticks) checks->Add(new wxCheckBox(this, t.id, t.label), 0, wxALL, kBorder);
-  top->Add(checks, 0, wxLEFT, kGap);
-  body->Add(top, 0, wxALL, kBorder);
+  for (const auto& t : ticks) checks->Add(new wxCheckBox(this, t.id, t.label), 0, wxALL, kTightBorder);
+  top->Add(checks, 0, wxLEFT, kGroupGap);
+  body->Add(top, 0, wxALL, kTightBorder);
 
   auto* bottom = new wxBoxSizer(wxHORIZONTAL);
   auto* radii = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, "Radius of stereonet symbols"), wxHORIZONTAL);
@@ -82,25 +76,19 @@ void Cprefer::CreateControls()
   } rads[] = {{"Screen", kIdScreenRad}, {"Dot-matrix", kIdDotRad}, {"Pen plot", kIdPenRad}};
   for (const auto& r : rads) {
     auto* col = new wxBoxSizer(wxVERTICAL);
-    col->Add(CreateField(box, r.id, kFieldChars), 0, wxALL, kBorder);
-    col->Add(new wxStaticText(box, wxID_ANY, r.caption), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kBorder);
-    radii->Add(col, 0, wxALL, kBorder);
+    col->Add(CreateField(box, r.id, kFieldChars), 0, wxALL, kTightBorder);
+    col->Add(new wxStaticText(box, wxID_ANY, r.caption), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, kTightBorder);
+    radii->Add(col, 0, wxALL, kTightBorder);
   }
-  bottom->Add(radii, 0, wxALL, kBorder);
+  bottom->Add(radii, 0, wxALL, kTightBorder);
   const wxString units[2] = {"Inches", "Centimeters"};
   bottom->Add(CreateRadioGroup(this, kIdUnits, "Scaling units", wxArrayString(2, units), 1, &fields.metric), 0,
-              wxALL, kBorder);
+              wxALL, kTightBorder);
   const wxString startup[2] = {"Color", "B/w"};
   bottom->Add(CreateRadioGroup(this, kIdStartup, "Screen start-up", wxArrayString(2, startup), 2, &fields.startmono),
-              0, wxALL, kBorder);
-  body->Add(bottom, 0, wxALL, kBorder);
+              0, wxALL, kTightBorder);
+  body->Add(bottom, 0, wxALL, kTightBorder);
 
-  AttachDoubleValidator(kIdRotInc, &fields.rotinc);
-  AttachDoubleValidator(kIdDispInc, &fields.dispinc);
-  AttachDoubleValidator(kIdRescInc, &fields.rescinc, kMinRescaleFactor, kMaxRescaleFactor);
-  AttachDoubleValidator(kIdStereo, &fields.stangle);
-  AttachDoubleValidator(kIdCursorFac, &fields.cursorfac);
-  AttachIntValidator(kIdFontSize, &fields.fontsize);
   AttachDoubleValidator(kIdScreenRad, &fields.screenrad);
   AttachDoubleValidator(kIdDotRad, &fields.dotrad);
   AttachDoubleValidator(kIdPenRad, &fields.penrad);

@@ -14,7 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 4;       // pixels around every control
 constexpr int kFieldChars = 7;   // digits the scale field shows
 
 }  // namespace
@@ -40,19 +39,19 @@ void CPrint3D::CreateControls()
 
   const wxString types[2] = {"StereoLithography (.stl)", "Wavefront (.obj)"};
   body->Add(CreateRadioGroup(this, kIdType, "Type of file", wxArrayString(2, types), 1, &fields.type), 0,
-            wxALL, 2 * kBorder);
+            wxALL, 2 * kControlBorder);
 
   auto* scalerow = new wxBoxSizer(wxHORIZONTAL);
-  scalerow->Add(new wxCheckBox(this, kIdApply, "Apply scale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  scalerow->AddSpacer(2 * kBorder);
+  scalerow->Add(new wxCheckBox(this, kIdApply, "Apply scale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  scalerow->AddSpacer(2 * kControlBorder);
   scalerow->Add(new wxStaticText(this, kIdScaleLabel, "Scale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                kBorder);
+                kControlBorder);
   scalerow->Add(CreateField(this, kIdScale, kFieldChars, "10.0"), 0,
-                wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(scalerow, 0, wxALL, kBorder);
+                wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(scalerow, 0, wxALL, kControlBorder);
 
-  body->Add(new wxCheckBox(this, kIdSepStl, "Separate objects for .stl"), 0, wxALL, 2 * kBorder);
-  body->Add(new wxCheckBox(this, kIdSepObj, "Separate objects/colors for .obj"), 0, wxALL, 2 * kBorder);
+  body->Add(new wxCheckBox(this, kIdSepStl, "Separate objects for .stl"), 0, wxALL, 2 * kControlBorder);
+  body->Add(new wxCheckBox(this, kIdSepObj, "Separate objects/colors for .obj"), 0, wxALL, 2 * kControlBorder);
 
   AttachCheckBoxValidator(kIdApply, &fields.apply);
   AttachCheckBoxValidator(kIdSepObj, &fields.sepobj);

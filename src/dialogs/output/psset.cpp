@@ -15,8 +15,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 10;    // pixels between the groups of a row
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -43,34 +41,34 @@ void Cpsset::CreateControls()
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
-  resrow->Add(new wxStaticText(this, kIdResText, "Dots per inch:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  resrow->Add(new wxStaticText(this, kIdResText, "Dots per inch:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   resrow->Add(CreateField(this, kIdRes, kFieldChars, "IDC_EDITDPI"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  top->Add(resrow, 0, wxALL, kBorder);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  top->Add(resrow, 0, wxALL, kTightBorder);
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
   const wxString transfer[2] = {"Linear", "Custom"};
   transrow->Add(CreateRadioGroup(this, kIdTransfer, "Transfer function", wxArrayString(2, transfer), 1, &fields.custom),
-                0, wxALL, kBorder);
-  transrow->Add(new wxButton(this, kIdCustom, "Set Custom Function..."), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  top->Add(transrow, 0, wxALL, kBorder);
-  body->Add(top, 0, wxALL, kBorder);
+                0, wxALL, kTightBorder);
+  transrow->Add(new wxButton(this, kIdCustom, "Set Custom Function..."), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGroupGap);
+  top->Add(transrow, 0, wxALL, kTightBorder);
+  body->Add(top, 0, wxALL, kTightBorder);
 
   auto* second = new wxBoxSizer(wxHORIZONTAL);
   auto* group = new wxStaticBoxSizer(new wxStaticBox(this, kIdPage, "Page (in.)"), wxVERTICAL);
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
       box, {"Margin:", {kIdSizeAcross, kIdSizeDown, kIdMarginAcross, kIdMarginDown}, kFieldChars, kFieldChars});
-  group->Add(grid, 0, wxALL, kBorder);
-  second->Add(group, 0, wxALL, kBorder);
+  group->Add(grid, 0, wxALL, kTightBorder);
+  second->Add(group, 0, wxALL, kTightBorder);
   const wxString preview[2] = {"Screen", "b/w (1-bit)"};
   second->Add(CreateRadioGroup(this, kIdPreview, "Preview color", wxArrayString(2, preview), 1, &fields.preview), 0,
-              wxALL, kBorder);
-  body->Add(second, 0, wxALL, kBorder);
+              wxALL, kTightBorder);
+  body->Add(second, 0, wxALL, kTightBorder);
 
   body->Add(new wxStaticText(this, wxID_ANY, "Note: units (in/cm) for this dialog are set in the"), 0,
-            wxLEFT | wxRIGHT | wxTOP, 2 * kBorder);
+            wxLEFT | wxRIGHT | wxTOP, 2 * kTightBorder);
   body->Add(new wxStaticText(this, wxID_ANY, "Settings/Preferences dialog not the PostScript dialog"), 0,
-            wxLEFT | wxRIGHT | wxBOTTOM, 2 * kBorder);
+            wxLEFT | wxRIGHT | wxBOTTOM, 2 * kTightBorder);
 
   AttachDoubleValidator(kIdRes, &fields.res);
   AttachDoubleValidator(kIdSizeAcross, &fields.size[0]);

@@ -10,8 +10,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 20;    // pixels between the two columns
 constexpr int kFieldChars = 7;
 constexpr const char* kLevelLabels[kTransferLevels] = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5",
                                                         "0.6", "0.7", "0.8", "0.9", "1.0"};
@@ -31,20 +29,18 @@ int Ctransfer::RunDialog(wxWindow* parent)
 void Ctransfer::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, wxID_ANY, "Nominal white value - transmitted value"), 0, wxALL, 2 * kBorder);
+  body->Add(new wxStaticText(this, wxID_ANY, "Nominal white value - transmitted value"), 0, wxALL, 2 * kTightBorder);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   wxFlexGridSizer* grids[2] = {new wxFlexGridSizer(2, 0, 0), new wxFlexGridSizer(2, 0, 0)};
   for (int k = 0; k < kTransferLevels; k++) {
     wxFlexGridSizer* grid = grids[k <= 5 ? 0 : 1];
-    grid->Add(new wxStaticText(this, wxID_ANY, kLevelLabels[k]), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-    grid->Add(CreateField(this, kTransferIds[k], kFieldChars, kTransferNames[k]), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-    AttachDoubleValidator(kTransferIds[k], &fields.level[k], kTransferMin, kTransferMax);
+    AddNumberRow(this, grid, {wxID_ANY, kLevelLabels[k], kTransferIds[k], kFieldChars, kTransferNames[k], kTightBorder},
+                 &fields.level[k], kTransferMin, kTransferMax);
     SetFieldLabel(kTransferIds[k], wxString("Nominal white value ") + kLevelLabels[k]);
   }
-  columns->Add(grids[0], 0, wxRIGHT, kGap);
+  columns->Add(grids[0], 0, wxRIGHT, kColumnGap);
   columns->Add(grids[1], 0, wxALIGN_TOP);
-  body->Add(columns, 0, wxALL, kBorder);
+  body->Add(columns, 0, wxALL, kTightBorder);
   LayoutDialog(body);
 }
 

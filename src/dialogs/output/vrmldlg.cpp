@@ -10,8 +10,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 4;       // pixels around every control
-constexpr int kGap = 16;         // pixels between the groups of a row
 constexpr int kFieldChars = 7;   // digits the radius and opacity fields show
 
 }  // namespace
@@ -29,33 +27,27 @@ bool Cvrml::RunDialog(wxWindow* parent)
 void Cvrml::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body] {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, kBorder);
-    return r;
-  };
-  auto add = [](wxSizer* r, wxWindow* w) { r->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
 
-  wxSizer* edges = row();
-  add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
-  edges->AddSpacer(kGap);
+  wxSizer* edges = AddRow(body, kControlBorder);
+  AddToRow(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
+  edges->AddSpacer(kWideGroupGap);
   const wxString types[2] = {"Lines", "Cylinders - "};
-  add(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
-  add(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
-  add(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
+  AddToRow(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
+  AddToRow(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
+  AddToRow(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
 
-  wxSizer* faces = row();
-  add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
-  faces->AddSpacer(kGap);
-  add(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
+  wxSizer* faces = AddRow(body, kControlBorder);
+  AddToRow(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
+  faces->AddSpacer(kWideGroupGap);
+  AddToRow(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
 
-  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"face"}), 0, wxALL, 2 * kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"face"}), 0, wxALL, 2 * kControlBorder);
   SetChildLabel(kColourIds.label, "Face color (RGB):");
   SetChildLabel(kColourIds.select, "Select Color...");
 
-  wxSizer* transp = row();
-  add(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
-  add(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
+  wxSizer* transp = AddRow(body, kControlBorder);
+  AddToRow(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
+  AddToRow(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
 
   AttachCheckBoxValidator(kIdFills, &fields.fills);
   AttachCheckBoxValidator(kIdTransp, &fields.transp);

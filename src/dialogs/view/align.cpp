@@ -13,7 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kIndexChars = 5;
 constexpr int kCartChars = 9;
 
@@ -67,10 +66,11 @@ void Calign::CreateControls()
   auto triple = [this](int labelid, const char* caption, const int (&ids)[3], const char* const (&names)[3],
                        int* indices, double* vector) {
     auto* col = new wxBoxSizer(wxVERTICAL);
-    col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, 2);
+    col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, kTightBorder);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (int k = 0; k < 3; k++) {
-      row->Add(CreateField(this, ids[k], cartesian ? kCartChars : kIndexChars, wxString(), names[k]), 0, wxALL, 2);
+      row->Add(CreateField(this, ids[k], cartesian ? kCartChars : kIndexChars, wxString(), names[k]), 0, wxALL,
+               kTightBorder);
       if (cartesian)
         AttachDoubleValidator(ids[k], &vector[k]);
       else
@@ -80,24 +80,24 @@ void Calign::CreateControls()
     return col;
   };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   auto* first = new wxBoxSizer(wxHORIZONTAL);
   first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1,
                               cartesian ? &qfields.mode : &fields.mode),
-             0, wxALL, kBorder);
+             0, wxALL, kLooseBorder);
   first->Add(triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
                     {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, fields.first, qfields.first),
-             0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+             0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   body->Add(first, 0);
   auto* second = new wxBoxSizer(wxHORIZONTAL);
   second->Add(CreateRadioGroup(this, kIdDefault, kLabels[kAlignFace].source, wxArrayString(2, choices), 1,
                                cartesian ? &qfields.usedefault : &fields.usedefault),
-              0, wxALL, kBorder);
+              0, wxALL, kLooseBorder);
   second->Add(triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
                      {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, fields.second, qfields.second),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   body->Add(second, 0);
-  body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdReplot, cartesian ? &qfields.replot : &fields.replot);
   LayoutDialog(body);
 }

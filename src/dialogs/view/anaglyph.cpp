@@ -9,7 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 4;
 constexpr int kAngleChars = 8;
 
 }  // namespace
@@ -30,17 +29,17 @@ void Canaglyph::CreateControls()
   auto* angle = new wxBoxSizer(wxHORIZONTAL);
   angle->Add(CreateNumField(this, kLabelId, kIdAngle, "Rotation angle (degrees):", &fields.angle, kAngleChars), 0,
              wxALIGN_CENTER_VERTICAL);
-  angle->AddSpacer(20);
+  angle->AddSpacer(kColumnGap);
   angle->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(angle, 0, wxALL, kBorder);
+  body->Add(angle, 0, wxALL, kControlBorder);
 
   const wxString pairs[] = {"Red/blue", "Red/green", "Red/cyan"};
   body->Add(CreateRadioGroup(this, kIdPair, "Line colors", wxArrayString(3, pairs), 3, &fields.pair), 0,
-            wxEXPAND | wxALL, kBorder);
+            wxEXPAND | wxALL, kControlBorder);
   const wxString backgrounds[] = {"Black", "White"};
   body->Add(CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 2,
                              &fields.background),
-            0, wxEXPAND | wxALL, kBorder);
+            0, wxEXPAND | wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);

@@ -17,7 +17,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001, kBlankId = 9157;
-constexpr int kBorder = 4;
 constexpr int kFieldChars = 6;
 
 }  // namespace
@@ -41,61 +40,55 @@ bool Caxesunit::RunDialog(wxWindow* parent)
 
 void Caxesunit::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body] {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r);
-    return r;
-  };
 
-  wxSizer* flags = row();
-  add(flags, new wxCheckBox(this, kIdShow, "Show axes"));
-  flags->AddSpacer(10);
-  add(flags, new wxCheckBox(this, kIdDashed, "Dashed"));
-  flags->AddSpacer(10);
-  add(flags, new wxCheckBox(this, kIdReplot, "Replot"));
+  wxSizer* flags = AddRow(body);
+  AddToRow(flags, new wxCheckBox(this, kIdShow, "Show axes"));
+  flags->AddSpacer(kGroupGap);
+  AddToRow(flags, new wxCheckBox(this, kIdDashed, "Dashed"));
+  flags->AddSpacer(kGroupGap);
+  AddToRow(flags, new wxCheckBox(this, kIdReplot, "Replot"));
 
-  wxSizer* scale = row();
+  wxSizer* scale = AddRow(body);
   scale->Add(CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars), 0,
-             wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  scale->AddSpacer(20);
-  add(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
+             wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  scale->AddSpacer(kColumnGap);
+  AddToRow(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
 
-  wxSizer* place = row();
+  wxSizer* place = AddRow(body);
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kBorder / 2); };
+  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kControlBorder / 2); };
   cell(new wxStaticText(this, kLabelId, "Displacements:"));
   cell(CreateField(this, kIdHorizontal, kFieldChars, wxString(), "IDC_EDITHOR"));
   cell(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDITVER"));
   cell(CreateField(this, kIdFrontBack, kFieldChars, wxString(), "IDC_EDITFRT"));
   cell(new wxStaticText(this, kBlankId, " "));
   for (const char* under : {"Horizontal", "Vertical", "Front-back"}) cell(new wxStaticText(this, kLabelId, under));
-  place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  place->AddSpacer(20);
-  add(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
+  place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  place->AddSpacer(kColumnGap);
+  AddToRow(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
 
-  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"axes or unit cell"}), 0, wxALL, kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"axes or unit cell"}), 0, wxALL, kControlBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
-  wxSizer* line = row();
-  add(line, new wxStaticText(this, kIdPatternLabel, "B/w pattern:"));
-  add(line, CreatePatternChoice(this, kIdPattern, &fields.pattern));
-  line->AddSpacer(20);
-  add(line, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  add(line, CreateField(this, kIdPen, kFieldChars, wxString(), "IDC_EDITPEN"));
+  wxSizer* line = AddRow(body);
+  AddToRow(line, new wxStaticText(this, kIdPatternLabel, "B/w pattern:"));
+  AddToRow(line, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  line->AddSpacer(kColumnGap);
+  AddToRow(line, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  AddToRow(line, CreateField(this, kIdPen, kFieldChars, wxString(), "IDC_EDITPEN"));
 
-  wxSizer* labels = row();
-  add(labels, new wxCheckBox(this, kIdLabels, "Labels"));
-  labels->AddSpacer(20);
+  wxSizer* labels = AddRow(body);
+  AddToRow(labels, new wxCheckBox(this, kIdLabels, "Labels"));
+  labels->AddSpacer(kColumnGap);
   labels->Add(CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
                              kAxLabScaleMin, kAxLabScaleMax, 4),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
 
-  wxSizer* font = row();
-  add(font, new wxButton(this, kIdFont, "Font"));
-  font->AddSpacer(20);
-  add(font, CreateLabelFontText(this, kIdFontLabel));
+  wxSizer* font = AddRow(body);
+  AddToRow(font, new wxButton(this, kIdFont, "Font"));
+  font->AddSpacer(kColumnGap);
+  AddToRow(font, CreateLabelFontText(this, kIdFontLabel));
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachCheckBoxValidator(kIdDashed, &fields.dashed);

@@ -5,11 +5,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 4;
-
-}  // namespace
 
 bool Cbckgrnd::RunDialog(wxWindow* parent)
 {
@@ -24,8 +19,8 @@ bool Cbckgrnd::RunDialog(wxWindow* parent)
 void Cbckgrnd::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
-  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"background"}), 0, wxALL, 2 * kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"background"}), 0, wxALL, 2 * kControlBorder);
   SetChildLabel(kColourIds.select, "Select Color...");
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);

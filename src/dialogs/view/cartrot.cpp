@@ -9,7 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kAngleChars = 8;
 
 }  // namespace
@@ -33,18 +32,18 @@ void Ccartrot::CreateControls()
   const wxString systems[] = {"Clinographic axes", "Viewer axes"};
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 3, &fields.axis), 0, wxALL | wxEXPAND,
-            kBorder);
+            kLooseBorder);
   left->Add(CreateRadioGroup(this, kIdSystem, "Coordinate system", wxArrayString(2, systems), 1, &fields.system), 0,
-            wxALL | wxEXPAND, kBorder);
+            wxALL | wxEXPAND, kLooseBorder);
   left->Add(CreateNumField(this, kIdAngleLabel, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax,
                            kTurnAngleMax, kAngleChars),
-            0, wxALL, kBorder);
+            0, wxALL, kLooseBorder);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   columns->Add(left, 0);
-  columns->Add(CreateRotateColumn(&fields.replot), 0, wxLEFT, 2 * kBorder);
+  columns->Add(CreateRotateColumn(&fields.replot), 0, wxLEFT, 2 * kLooseBorder);
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(columns, 0);
-  body->Add(CreateCountLine(), 0, wxALL, kBorder);
+  body->Add(CreateCountLine(), 0, wxALL, kLooseBorder);
   LayoutDialog(body, ButtonRow{"Done"});
 }
 

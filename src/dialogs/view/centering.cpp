@@ -10,7 +10,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kFieldChars = 9;
 
 }  // namespace
@@ -28,18 +27,18 @@ bool Ccentering::RunDialog(wxWindow* parent)
 void Ccentering::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   const wxString modes[3] = {"No centering or displacements", "Automatic centering", "Constant displacements:"};
-  body->Add(CreateRadioGroup(this, kIdMode, "Mode", wxArrayString(3, modes), 1, &fields.mode), 0, wxALL, kBorder);
+  body->Add(CreateRadioGroup(this, kIdMode, "Mode", wxArrayString(3, modes), 1, &fields.mode), 0, wxALL, kLooseBorder);
   // The fields stay editable in every mode: the mode decides at OK what they do.
   auto* grid = new wxFlexGridSizer(2, 0, 0);
   grid->Add(CreateField(this, kIdHorizontal, kFieldChars, wxString(), "IDC_EDIT1"), 0, wxLEFT | wxRIGHT | wxTOP,
-            kBorder);
+            kLooseBorder);
   grid->Add(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDIT2"), 0, wxLEFT | wxRIGHT | wxTOP,
-            kBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "Horizontal"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "Vertical"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
-  body->Add(grid, 0, wxALL, kBorder);
+            kLooseBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "Horizontal"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kLooseBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "Vertical"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kLooseBorder);
+  body->Add(grid, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdHorizontal, &fields.horizontal);

@@ -6,12 +6,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 5;
-
-}  // namespace
-
 bool Cclino::RunDialog(wxWindow* parent)
 {
   fields = clino_copyin();
@@ -26,9 +20,9 @@ void Cclino::CreateControls()
   const wxString choices[] = {"On", "Off"};
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(CreateRadioGroup(this, kIdChoice, "-", wxArrayString(2, choices), 1, &fields.choice), 0,
-            wxALL | wxEXPAND, kBorder);
-  body->AddSpacer(kBorder);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+            wxALL | wxEXPAND, kLooseBorder);
+  body->AddSpacer(kLooseBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }

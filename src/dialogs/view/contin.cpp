@@ -9,7 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kIncrementChars = 8;
 constexpr int kDelayChars = 6;
 
@@ -29,24 +28,14 @@ void Ccontin::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   const wxString axes[3] = {"x", "y", "z"};
-  body->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 3, &fields.axis), 0, wxALL, kBorder);
+  body->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 3, &fields.axis), 0, wxALL, kLooseBorder);
   auto* grid = new wxFlexGridSizer(2, 0, 0);
-  const struct {
-    int id, chars;
-    const char* label;
-    const char* name;
-  } rows[] = {{kIdIncrement, kIncrementChars, "Increment (degrees):", "IDC_INC"},
-              {kIdDelay, kDelayChars, "Delay (sec):", "IDC_EDIT2"}};
-  for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, kLabelId, r.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    grid->Add(CreateField(this, r.id, r.chars, wxString(), r.name), 0, wxALL, 2);
-  }
-  body->Add(grid, 0, wxLEFT | wxRIGHT, kBorder);
+  AddNumberRow(this, grid, {kLabelId, "Increment (degrees):", kIdIncrement, kIncrementChars, "IDC_INC", kTightBorder},
+               &fields.increment);
+  AddNumberRow(this, grid, {kLabelId, "Delay (sec):", kIdDelay, kDelayChars, "IDC_EDIT2", kTightBorder}, &fields.delay);
+  body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
   body->Add(new wxStaticText(this, kLabelId, "OK will start rotation - click mouse or press any key to stop "), 0,
-            wxALL, kBorder);
-
-  AttachDoubleValidator(kIdIncrement, &fields.increment);
-  AttachIntValidator(kIdDelay, &fields.delay);
+            wxALL, kLooseBorder);
 
   LayoutDialog(body);
 }

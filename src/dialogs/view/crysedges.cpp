@@ -11,7 +11,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001, kBlankId = 9157;
-constexpr int kBorder = 2, kGridBorder = 5;
 constexpr int kDashChars = 6, kWidthChars = 8;
 
 }  // namespace
@@ -29,19 +28,18 @@ bool Ccrysedges::RunDialog(wxWindow* parent)
 void Ccrysedges::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kTightBorder);
 
   const wxString styles[3] = {"None", "Dashed", "Solid"};
   body->Add(CreateRadioGroup(this, kIdBackEdges, "Back edges", wxArrayString(3, styles), 3, &fields.backedges), 0,
-            wxALL, kBorder);
+            wxALL, kTightBorder);
 
   auto* dash = new wxBoxSizer(wxHORIZONTAL);
-  add(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()));
-  add(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"));
-  dash->AddSpacer(20);
-  add(dash, new wxStaticText(this, kLabelId, "Dash ratio:"));
-  add(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"));
+  AddToRow(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()), kTightBorder);
+  AddToRow(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"), kTightBorder);
+  dash->AddSpacer(kColumnGap);
+  AddToRow(dash, new wxStaticText(this, kLabelId, "Dash ratio:"), kTightBorder);
+  AddToRow(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"), kTightBorder);
   body->Add(dash);
 
   // The widths' fields, with their captions under them.
@@ -49,15 +47,15 @@ void Ccrysedges::CreateControls()
   auto cell = [widths](wxWindow* w) { widths->Add(w, 0, wxALIGN_CENTER, 0); };
   cell(new wxStaticText(this, kIdWidthCaption, crysedges_widthcaption()));
   cell(CreateField(this, kIdScreenWidth, kWidthChars, wxString(), "IDC_EDITSC"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   cell(CreateField(this, kIdOutputWidth, kWidthChars, wxString(), "IDC_EDITOP"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   cell(new wxStaticText(this, kBlankId, " "));
   cell(new wxStaticText(this, kLabelId, "Screen"));
-  widths->AddSpacer(10);
+  widths->AddSpacer(kGroupGap);
   cell(new wxStaticText(this, kLabelId, "Output"));
-  widths->AddSpacer(10);
-  body->Add(widths, 0, wxALL, kGridBorder);
+  widths->AddSpacer(kGroupGap);
+  body->Add(widths, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdDashLength, &fields.dashlength);

@@ -10,12 +10,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 5;
-
-}  // namespace
-
 bool Ccurorient::RunDialog(wxWindow* parent)
 {
   if (!Create(parent, "Current Orientation", "STR_ROTATE_ORIENT")) return false;
@@ -26,7 +20,7 @@ bool Ccurorient::RunDialog(wxWindow* parent)
 void Ccurorient::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kLabelId, "Components in Structure Axes"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, kLabelId, "Components in Structure Axes"), 0, wxALL, kLooseBorder);
   const struct {
     const char* heading;
     int vector, face;
@@ -36,17 +30,17 @@ void Ccurorient::CreateControls()
   const auto lines = curorient_lines();
   int line = 0;
   for (const auto& p : parts) {
-    body->Add(new wxStaticText(this, kLabelId, p.heading), 0, wxLEFT | wxRIGHT | wxTOP, kBorder);
+    body->Add(new wxStaticText(this, kLabelId, p.heading), 0, wxLEFT | wxRIGHT | wxTOP, kLooseBorder);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     for (const auto& [label, id] : {std::pair{"Vector", p.vector}, std::pair{"Face", p.face}}) {
-      grid->Add(new wxStaticText(this, kLabelId, label), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+      grid->Add(new wxStaticText(this, kLabelId, label), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
       // A fixed-pitch font keeps the three columns of the two lines under each other.
       auto* value = new wxStaticText(this, id, lines[line++]);
       value->SetFont(wxFont(value->GetFont().GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
                             wxFONTWEIGHT_NORMAL));
-      grid->Add(value, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+      grid->Add(value, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
     }
-    body->Add(grid, 0, wxLEFT | wxRIGHT, 3 * kBorder);
+    body->Add(grid, 0, wxLEFT | wxRIGHT, 3 * kLooseBorder);
   }
   LayoutDialog(body, ButtonRow{"OK", nullptr, true});
 }

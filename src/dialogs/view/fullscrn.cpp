@@ -11,7 +11,6 @@ namespace vx {
 namespace {
 
 constexpr int kTextId = 9157;
-constexpr int kBorder = 5;
 
 }  // namespace
 
@@ -44,26 +43,27 @@ void Cfullscrn::CreateControls()
 {
   auto* main = new wxBoxSizer(wxVERTICAL);
   main->Add(new wxStaticText(this, kTextId, "The point is not in the crystal(s)"), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL,
-            kBorder);
+            kLooseBorder);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(new wxButton(this, kFullQuitId, "Quit"), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kFullQuitId, "Quit"), 0, wxALL, kLooseBorder);
   top->AddSpacer(30);
-  top->Add(new wxButton(this, kIdHelp, "Help"), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kIdHelp, "Help"), 0, wxALL, kLooseBorder);
   top->AddSpacer(30);
-  top->Add(new wxButton(this, kIdOk, "Continue"), 0, wxALL, kBorder);
+  top->Add(new wxButton(this, kIdOk, "Continue"), 0, wxALL, kLooseBorder);
   main->Add(top, 0, wxALIGN_CENTRE_HORIZONTAL);
   // The action rows: the buttons in one column, the key texts in the next.
   auto* grid = new wxFlexGridSizer(3, 0, 0);
   for (const FullScreenRow& r : fullscreenrows()) {
     if (r.id)
-      grid->Add(new wxButton(this, r.id, r.label), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
+      grid->Add(new wxButton(this, r.id, r.label), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kTightBorder);
     else
-      grid->Add(new wxStaticText(this, kTextId, r.label), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 2);
-    grid->AddSpacer(20);
-    grid->Add(new wxStaticText(this, kTextId, r.key), 0, wxALIGN_CENTRE_VERTICAL | wxTOP, 2);
+      grid->Add(new wxStaticText(this, kTextId, r.label), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT | wxTOP,
+                kTightBorder);
+    grid->AddSpacer(kColumnGap);
+    grid->Add(new wxStaticText(this, kTextId, r.key), 0, wxALIGN_CENTRE_VERTICAL | wxTOP, kTightBorder);
   }
-  main->Add(grid, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kBorder);
-  main->AddSpacer(10);
+  main->Add(grid, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kLooseBorder);
+  main->AddSpacer(kGroupGap);
   SetSizerAndFit(main);
 }
 

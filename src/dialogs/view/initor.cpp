@@ -9,7 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kAngleChars = 8;
 
 }  // namespace
@@ -26,7 +25,7 @@ bool Cinitor::RunDialog(wxWindow* parent)
 void Cinitor::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, wxID_ANY, "Initial Cartesian rotations (deg.):"), 0, wxALL, kBorder);
+  body->Add(new wxStaticText(this, wxID_ANY, "Initial Cartesian rotations (deg.):"), 0, wxALL, kLooseBorder);
   auto* grid = new wxFlexGridSizer(2, 0, 0);
   const struct {
     int label, field;
@@ -35,11 +34,11 @@ void Cinitor::CreateControls()
   } rows[] = {{kIdXLabel, kIdX, "x:", "IDC_EDIT1"}, {kIdYLabel, kIdY, "y:", "IDC_EDIT2"},
               {kIdZLabel, kIdZ, "z:", "IDC_EDIT3"}};
   for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, r.label, r.text), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    grid->Add(CreateField(this, r.field, kAngleChars, wxString(), r.name), 0, wxALL, 2);
+    grid->Add(new wxStaticText(this, r.label, r.text), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+    grid->Add(CreateField(this, r.field, kAngleChars, wxString(), r.name), 0, wxALL, kTightBorder);
   }
-  body->Add(grid, 0, wxLEFT | wxRIGHT, kBorder);
-  body->Add(new wxCheckBox(this, kIdClino, "Clinographic viewing"), 0, wxALL, kBorder);
+  body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
+  body->Add(new wxCheckBox(this, kIdClino, "Clinographic viewing"), 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdClino, &fields.clino);
   AttachDoubleValidator(kIdX, &fields.angle[0], -kInitAngleMax, kInitAngleMax);

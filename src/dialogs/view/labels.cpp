@@ -15,7 +15,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kBorder = 4;
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -38,57 +37,53 @@ bool Clabels::RunDialog(wxWindow* parent)
 
 void Clabels::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body] {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r);
-    return r;
-  };
 
   const wxString shows[3] = {"No labels", "Indices", "Letters"};
-  add(row(), CreateRadioGroup(this, kIdShow, "Show", wxArrayString(3, shows), 3, &fields.show));
+  AddToRow(AddRow(body), CreateRadioGroup(this, kIdShow, "Show", wxArrayString(3, shows), 3, &fields.show));
 
-  wxSizer* flags = row();
-  add(flags, new wxCheckBox(this, kIdBackFaces, "Label back faces"));
-  flags->AddSpacer(10);
-  add(flags, new wxCheckBox(this, kIdParen, "Parentheses"));
+  wxSizer* flags = AddRow(body);
+  AddToRow(flags, new wxCheckBox(this, kIdBackFaces, "Label back faces"));
+  flags->AddSpacer(kGroupGap);
+  AddToRow(flags, new wxCheckBox(this, kIdParen, "Parentheses"));
 
   const wxString signs[2] = {"Above", "Before"};
-  add(row(), CreateRadioGroup(this, kIdSigns, "Signs for indices", wxArrayString(2, signs), 2, &fields.signs));
+  AddToRow(AddRow(body),
+           CreateRadioGroup(this, kIdSigns, "Signs for indices", wxArrayString(2, signs), 2, &fields.signs));
 
-  wxSizer* place = row();
+  wxSizer* place = AddRow(body);
   auto* offset = new wxStaticBoxSizer(wxVERTICAL, this, "Offset (cm)  ");
   wxWindow* obox = offset->GetStaticBox();
   auto* ogrid = new wxFlexGridSizer(2, 0, 0);
-  add(ogrid, new wxStaticText(obox, kLabelId, "Right:"));
-  add(ogrid, CreateField(obox, kIdRight, kFieldChars, wxString(), "IDC_EDITRIGHT"));
-  add(ogrid, new wxStaticText(obox, kLabelId, "Up:"));
-  add(ogrid, CreateField(obox, kIdUp, kFieldChars, wxString(), "IDC_EDITUP"));
+  AddNumberRow(obox, ogrid, {kLabelId, "Right:", kIdRight, kFieldChars, "IDC_EDITRIGHT", kControlBorder}, &fields.right,
+               -kLabelOffsetLimit, kLabelOffsetLimit);
+  AddNumberRow(obox, ogrid, {kLabelId, "Up:", kIdUp, kFieldChars, "IDC_EDITUP", kControlBorder}, &fields.up,
+               -kLabelOffsetLimit, kLabelOffsetLimit);
   offset->Add(ogrid);
-  place->Add(offset, 0, wxALL, kBorder);
-  place->AddSpacer(10);
+  place->Add(offset, 0, wxALL, kControlBorder);
+  place->AddSpacer(kGroupGap);
   const wxString backgrounds[2] = {"Transparent", "Opaque"};
-  add(place, CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 1, &fields.background));
+  AddToRow(place,
+           CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 1, &fields.background));
 
-  wxSizer* pen = row();
-  add(pen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  add(pen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
-  add(row(), new wxCheckBox(this, kIdReplot, "Replot"));
+  wxSizer* pen = AddRow(body);
+  AddToRow(pen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  AddToRow(pen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  AddToRow(AddRow(body), new wxCheckBox(this, kIdReplot, "Replot"));
 
-  wxSizer* font = row();
-  font->AddSpacer(20);
-  add(font, new wxButton(this, kIdFont, "Font..."));
-  font->AddSpacer(20);
-  add(font, CreateLabelFontText(this, kIdFontLabel));
+  wxSizer* font = AddRow(body);
+  font->AddSpacer(kColumnGap);
+  AddToRow(font, new wxButton(this, kIdFont, "Font..."));
+  font->AddSpacer(kColumnGap);
+  AddToRow(font, CreateLabelFontText(this, kIdFontLabel));
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
   wxWindow* cbox = colours->GetStaticBox();
   auto* cgrid = new wxFlexGridSizer(6, 0, 0);
   AddColourGridRow(cbox, cgrid, kFrontIds, "Front:", fields.frontcolour, {"front labels"});
   AddColourGridRow(cbox, cgrid, kBackIds, "Back:", fields.backcolour, {"back labels"});
-  colours->Add(cgrid, 0, wxALL, kBorder);
-  body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
+  colours->Add(cgrid, 0, wxALL, kControlBorder);
+  body->Add(colours, 0, wxEXPAND | wxALL, kControlBorder);
   SetChildLabel(kFrontIds.select, "Select Front...");
   SetChildLabel(kBackIds.select, "Select Back...");
 
@@ -96,8 +91,6 @@ void Clabels::CreateControls()
   AttachCheckBoxValidator(kIdParen, &fields.paren);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachIntValidator(kIdPen, &fields.pen);
-  AttachDoubleValidator(kIdRight, &fields.right, -kLabelOffsetLimit, kLabelOffsetLimit);
-  AttachDoubleValidator(kIdUp, &fields.up, -kLabelOffsetLimit, kLabelOffsetLimit);
   LayoutDialog(body);
 }
 

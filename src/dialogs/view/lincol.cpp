@@ -6,12 +6,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 4;
-
-}  // namespace
-
 bool Clincol::RunDialog(wxWindow* parent)
 {
   fields = lincol_copyin();
@@ -25,12 +19,12 @@ bool Clincol::RunDialog(wxWindow* parent)
 void Clincol::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kLineKinds; r++)
     AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, fields.colours[r], {kLineKindRows[r].what});
-  body->Add(grid, 0, wxALL, kBorder);
+  body->Add(grid, 0, wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);

@@ -9,8 +9,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
-constexpr int kGap = 20;
 constexpr int kDistanceChars = 7;
 
 }  // namespace
@@ -29,12 +27,12 @@ void Cperspec::CreateControls()
 {
   const auto centred = wxALL | wxALIGN_CENTER_VERTICAL;
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxCheckBox(this, kIdPersp, "Perspective viewing"), 0, centred, kBorder);
-  row->AddSpacer(kGap);
-  row->Add(new wxStaticText(this, kLabelId, "Perspective distance(cdu):"), 0, centred, kBorder);
-  row->Add(CreateField(this, kIdDistance, kDistanceChars, wxString(), "IDC_EDIT1"), 0, centred, kBorder);
+  row->Add(new wxCheckBox(this, kIdPersp, "Perspective viewing"), 0, centred, kLooseBorder);
+  row->AddSpacer(kColumnGap);
+  row->Add(new wxStaticText(this, kLabelId, "Perspective distance(cdu):"), 0, centred, kLooseBorder);
+  row->Add(CreateField(this, kIdDistance, kDistanceChars, wxString(), "IDC_EDIT1"), 0, centred, kLooseBorder);
   body->Add(row);
 
   AttachDoubleValidator(kIdDistance, &fields.distance, kPerspDistMin, kPerspDistMax);

@@ -7,12 +7,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 5;
-
-}  // namespace
-
 bool Cremrot::RunDialog(wxWindow* parent)
 {
   fields = RemrotFields{};
@@ -25,17 +19,17 @@ bool Cremrot::RunDialog(wxWindow* parent)
 void Cremrot::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
-  body->Add(new wxStaticText(this, kIdMessage, wxString()), 0, wxLEFT | wxRIGHT, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(new wxStaticText(this, kIdMessage, wxString()), 0, wxLEFT | wxRIGHT, kLooseBorder);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString actions[3] = {"Return to original orientation", "Return to initial orientation ",
                                "Save current as initial orientation"};
   row->Add(CreateRadioGroup(this, kIdAction, "Action", wxArrayString(3, actions), 1, &fields.action), 0, wxALL,
-           kBorder);
+           kLooseBorder);
   auto* notes = new wxBoxSizer(wxVERTICAL);
   notes->Add(new wxStaticText(this, kLabelId, "Initial orientation is after initial "));
   notes->Add(new wxStaticText(this, kLabelId, "and clinographic rotations"));
-  row->Add(notes, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  row->Add(notes, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   body->Add(row, 0);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

@@ -14,7 +14,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kButtonWidth = 70;
 
 }  // namespace
@@ -41,7 +40,7 @@ void Cresetsc::CreateControls()
   for (const char* text : {"Use to remove or finalize effects of interactive scaling or positioning",
                            "Choose Last to recover settings at last calculation or reset",
                            "Choose Current to finalize changes "})
-    body->Add(new wxStaticText(this, kTextId, text), 0, wxLEFT | wxRIGHT | wxTOP, kBorder);
+    body->Add(new wxStaticText(this, kTextId, text), 0, wxLEFT | wxRIGHT | wxTOP, kLooseBorder);
   const struct {
     int button;
     const char* label;
@@ -57,10 +56,10 @@ void Cresetsc::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* button = new wxButton(this, r.button, r.label);
     button->SetMinSize(wxSize(std::max(kButtonWidth, button->GetBestSize().x), -1));
-    row->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    row->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    texts->Add(new wxStaticText(this, r.scalingid, r.scaling), 0, wxLEFT | wxRIGHT, kBorder);
-    texts->Add(new wxStaticText(this, r.centringid, r.centring), 0, wxLEFT | wxRIGHT, kBorder);
+    texts->Add(new wxStaticText(this, r.scalingid, r.scaling), 0, wxLEFT | wxRIGHT, kLooseBorder);
+    texts->Add(new wxStaticText(this, r.centringid, r.centring), 0, wxLEFT | wxRIGHT, kLooseBorder);
     row->Add(texts, 0, wxALIGN_CENTER_VERTICAL);
     body->Add(row);
   }
@@ -78,7 +77,8 @@ void Cresetsc::OnCurrent(wxCommandEvent&)
 
 void Cresetsc::OnLast(wxCommandEvent&)
 {
-  if (ui::question(ui::Ask::OkCancel, "", "Reset scaling and centering modes to previous values?") != ui::Answer::Ok) return;
+  if (ui::question(ui::Ask::OkCancel, "",
+      "Reset scaling and centering modes to previous values?") != ui::Answer::Ok) return;
   resetsc_last();
   EndModal(kIdOk);
 }

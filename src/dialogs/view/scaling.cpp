@@ -12,8 +12,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
-constexpr int kGap = 20;
 constexpr int kFactorChars = 9;
 constexpr int kRescaleChars = 6;
 
@@ -34,33 +32,33 @@ void Cscaling::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   const auto centred = wxALL | wxALIGN_CENTER_VERTICAL;
 
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
 
   auto* moderow = new wxBoxSizer(wxHORIZONTAL);
   const wxString modes[3] = {"Maximize size for each view", "Universal maximum", "Fixed scale factors"};
   moderow->Add(CreateRadioGroup(this, kIdMode, "Scale mode", wxArrayString(3, modes), 1, &fields.entry), 0, centred,
-               kBorder);
-  moderow->AddSpacer(kGap);
+               kLooseBorder);
+  moderow->AddSpacer(kColumnGap);
   auto* rescale = new wxBoxSizer(wxVERTICAL);
-  rescale->Add(new wxStaticText(this, kLabelId, "Rescale factor"), 0, wxALL, kBorder);
-  rescale->Add(CreateField(this, kIdRescale, kRescaleChars, wxString(), "IDC_EDITRSC"), 0, wxALL, kBorder);
+  rescale->Add(new wxStaticText(this, kLabelId, "Rescale factor"), 0, wxALL, kLooseBorder);
+  rescale->Add(CreateField(this, kIdRescale, kRescaleChars, wxString(), "IDC_EDITRSC"), 0, wxALL, kLooseBorder);
   moderow->Add(rescale, 0, wxALIGN_CENTER_VERTICAL);
   body->Add(moderow);
 
   auto* heading = new wxBoxSizer(wxHORIZONTAL);
-  heading->Add(new wxStaticText(this, kLabelId, "Fixed scale factors -"), 0, centred, kBorder);
+  heading->Add(new wxStaticText(this, kLabelId, "Fixed scale factors -"), 0, centred, kLooseBorder);
   heading->Add(new wxStaticText(this, kIdUnit, scaling_unitlabel()), 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL,
-               kBorder);
-  heading->Add(new wxStaticText(this, kLabelId, "per central distance unit"), 0, centred, kBorder);
+               kLooseBorder);
+  heading->Add(new wxStaticText(this, kLabelId, "per central distance unit"), 0, centred, kLooseBorder);
   body->Add(heading);
 
   // Beside each fixed factor the one that draws the crystal as large as Universal
   // maximum does.
   const std::array<double, 3> universal = scaling_universal();
   auto* grid = new wxFlexGridSizer(3, 0, 0);
-  grid->Add(new wxStaticText(this, kBlankId, " "), 0, centred, kBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "Current factors"), 0, centred, kBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "   Factors for universal mode"), 0, centred, kBorder);
+  grid->Add(new wxStaticText(this, kBlankId, " "), 0, centred, kLooseBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "Current factors"), 0, centred, kLooseBorder);
+  grid->Add(new wxStaticText(this, kLabelId, "   Factors for universal mode"), 0, centred, kLooseBorder);
   const struct {
     int label, field, universal;
     const char* text;
@@ -70,14 +68,14 @@ void Cscaling::CreateControls()
               {kIdPenLabel, kIdPen, kIdPenUniversal, "Pen plot:", "IDC_EDIT3"}};
   for (std::size_t k = 0; k < 3; k++) {
     const auto& r = rows[k];
-    grid->Add(new wxStaticText(this, r.label, r.text), 0, centred, kBorder);
-    grid->Add(CreateField(this, r.field, kFactorChars, wxString(), r.name), 0, centred, kBorder);
+    grid->Add(new wxStaticText(this, r.label, r.text), 0, centred, kLooseBorder);
+    grid->Add(CreateField(this, r.field, kFactorChars, wxString(), r.name), 0, centred, kLooseBorder);
     auto* value = new wxStaticText(this, r.universal, wxs(scaling_universaltext(universal[k])), wxDefaultPosition,
                                    wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     value->SetMinSize(wxSize(DialogTextWidth(this, "11.234567"), -1));
-    grid->Add(value, 0, centred | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    grid->Add(value, 0, centred | wxALIGN_CENTER_HORIZONTAL, kLooseBorder);
   }
-  body->Add(grid, 0, wxALL, kBorder);
+  body->Add(grid, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdScreen, &fields.screen);

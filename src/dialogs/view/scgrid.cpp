@@ -8,11 +8,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 4;
-
-}  // namespace
 
 bool Cscgrid::RunDialog(wxWindow* parent)
 {
@@ -26,28 +21,27 @@ bool Cscgrid::RunDialog(wxWindow* parent)
 
 void Cscgrid::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  add(top, new wxCheckBox(this, kIdShow, "Show grid"));
+  AddToRow(top, new wxCheckBox(this, kIdShow, "Show grid"));
   top->AddStretchSpacer();
-  add(top, new wxCheckBox(this, kIdReplot, "Replot"));
+  AddToRow(top, new wxCheckBox(this, kIdReplot, "Replot"));
   body->Add(top, 0, wxEXPAND);
 
-  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"grid"}), 0, wxALL, kBorder);
+  body->Add(CreateColourRow(this, kColourIds, fields.colour, {"grid"}), 0, wxALL, kControlBorder);
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);
-  add(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
-  add(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
-  patpen->AddSpacer(20);
-  add(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  add(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  AddToRow(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
+  AddToRow(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  patpen->AddSpacer(kColumnGap);
+  AddToRow(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
+  AddToRow(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
   body->Add(patpen);
 
   body->Add(CreateNumField(this, kIdIntervalLabel, kIdInterval, "Grid interval (cdu):", &fields.interval, 0,
                            kMaxGridInterval, 8),
-            0, wxALL, kBorder);
+            0, wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdShow, &fields.show);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

@@ -7,7 +7,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kAngleChars = 7;
 
 }  // namespace
@@ -25,10 +24,10 @@ bool Cstpairs::RunDialog(wxWindow* parent)
 void Cstpairs::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   body->Add(CreateNumField(this, kLabelId, kIdAngle, "Rotation angle (deg.):", &fields.angle, -kStereoAngleMax,
                            kStereoAngleMax, kAngleChars),
-            0, wxALL, kBorder);
+            0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }

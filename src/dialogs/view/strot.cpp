@@ -12,7 +12,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kAngleChars = 8;
 // The label is laid out as wide as this text, so that every angle fits.
 constexpr const char* kSizingText = "Current rotation (deg): 180.22xxxxxx  ";
@@ -45,19 +44,19 @@ void Cstrot::CreateControls()
 {
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(new wxStaticText(this, kIdCurrent, kSizingText, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE), 0,
-            wxALL, kBorder);
+            wxALL, kLooseBorder);
   auto* angle = new wxBoxSizer(wxHORIZONTAL);
-  angle->Add(new wxStaticText(this, kLabelId, "Angle:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kBorder);
+  angle->Add(new wxStaticText(this, kLabelId, "Angle:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   angle->Add(CreateField(this, kIdAngle, kAngleChars, wxString(), "IDC_EDIT1"), 0, wxALIGN_CENTER_VERTICAL);
-  left->Add(angle, 0, wxALL, kBorder);
+  left->Add(angle, 0, wxALL, kLooseBorder);
   auto* actions = new wxBoxSizer(wxHORIZONTAL);
-  actions->Add(new wxButton(this, kIdRotate, "Rotate", wxDefaultPosition, ButtonSize()), 0, wxRIGHT, kBorder);
+  actions->Add(new wxButton(this, kIdRotate, "Rotate", wxDefaultPosition, ButtonSize()), 0, wxRIGHT, kLooseBorder);
   actions->Add(new wxButton(this, kIdRemove, "Remove", wxDefaultPosition, ButtonSize()), 0);
-  left->Add(actions, 0, wxALL, kBorder);
+  left->Add(actions, 0, wxALL, kLooseBorder);
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(left, 0);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL | wxALIGN_BOTTOM, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL | wxALIGN_BOTTOM, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdAngle, &fields.angle);

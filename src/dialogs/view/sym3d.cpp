@@ -16,8 +16,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
-constexpr int kGap = 20;
 constexpr int kFieldChars = 7;
 constexpr int kScaleLabel = 150;  // pixels: the scale labels line up their fields
 
@@ -37,7 +35,6 @@ void Csym3d::CreateControls()
 {
   // Every field has room for "0.00000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   // Symmetry axes.
@@ -45,28 +42,28 @@ void Csym3d::CreateControls()
   wxWindow* ab = axes->GetStaticBox();
   auto* a1 = new wxBoxSizer(wxHORIZONTAL);
   const wxString styles[2] = {"Lines", "Cylinders"};
-  add(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle));
-  add(a1, new wxStaticText(ab, kLabelId, "radius:"));
-  add(a1, field(ab, kIdRadius));
+  AddToRow(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle), kLooseBorder);
+  AddToRow(a1, new wxStaticText(ab, kLabelId, "radius:"), kLooseBorder);
+  AddToRow(a1, field(ab, kIdRadius), kLooseBorder);
   axes->Add(a1);
-  axes->Add(CreateColourRow(ab, kAxisIds, fields.axes, {"axes"}), 0, wxALL, kBorder);
-  body->Add(axes, 0, wxEXPAND | wxALL, kBorder);
+  axes->Add(CreateColourRow(ab, kAxisIds, fields.axes, {"axes"}), 0, wxALL, kLooseBorder);
+  body->Add(axes, 0, wxEXPAND | wxALL, kLooseBorder);
 
   // Mirror planes.
   auto* planes = new wxStaticBoxSizer(wxVERTICAL, this, "Mirror planes");
   wxWindow* pb = planes->GetStaticBox();
   auto* p1 = new wxBoxSizer(wxHORIZONTAL);
-  add(p1, new wxStaticText(pb, kLabelId, "Thickness"));
-  add(p1, field(pb, kIdThickness));
-  p1->AddSpacer(kGap);
-  add(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"));
-  add(p1, field(pb, kIdOpacity));
+  AddToRow(p1, new wxStaticText(pb, kLabelId, "Thickness"), kLooseBorder);
+  AddToRow(p1, field(pb, kIdThickness), kLooseBorder);
+  p1->AddSpacer(kColumnGap);
+  AddToRow(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"), kLooseBorder);
+  AddToRow(p1, field(pb, kIdOpacity), kLooseBorder);
   planes->Add(p1);
-  planes->Add(CreateColourRow(pb, kPlaneIds, fields.planes, {"mirror planes"}), 0, wxALL, kBorder);
+  planes->Add(CreateColourRow(pb, kPlaneIds, fields.planes, {"mirror planes"}), 0, wxALL, kLooseBorder);
   const wxString outlines[2] = {"Circular", "Square"};
   planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0,
-              wxALL, kBorder);
-  body->Add(planes, 0, wxEXPAND | wxALL, kBorder);
+              wxALL, kLooseBorder);
+  body->Add(planes, 0, wxEXPAND | wxALL, kLooseBorder);
   SetChildLabel(kAxisIds.select, "Select Color");
   SetChildLabel(kPlaneIds.select, "Select Color");
 
@@ -74,18 +71,18 @@ void Csym3d::CreateControls()
   auto scalerow = [&](const char* label, int id) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     int width = std::max(kScaleLabel, DialogTextWidth(this, "Scale factor for mirror planes:") + 4);
-    add(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)));
-    add(row, field(this, id));
+    AddToRow(row, new wxStaticText(this, kLabelId, label, wxDefaultPosition, wxSize(width, -1)), kLooseBorder);
+    AddToRow(row, field(this, id), kLooseBorder);
     body->Add(row);
     return row;
   };
   scalerow("Scale factor for axes:", kIdAxScale);
   wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
-  mir->AddSpacer(kGap);
-  add(mir, new wxStaticText(this, kLabelId, "Symbol size:"));
-  add(mir, field(this, kIdSymSize));
+  mir->AddSpacer(kColumnGap);
+  AddToRow(mir, new wxStaticText(this, kLabelId, "Symbol size:"), kLooseBorder);
+  AddToRow(mir, field(this, kIdSymSize), kLooseBorder);
   scalerow("Scale factor for crystal:", kIdXtlScale);
-  body->AddSpacer(10);
+  body->AddSpacer(kGroupGap);
 
   AttachDoubleValidator(kIdOpacity, &fields.opacity, 0.0, 1.0);
   AttachDoubleValidator(kIdRadius, &fields.radius);

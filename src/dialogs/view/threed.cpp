@@ -21,8 +21,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
-constexpr int kGap = 20;
 constexpr int kFieldChars = 8;
 
 }  // namespace
@@ -49,53 +47,51 @@ void Cthreed::CreateControls()
 {
   // Every field has room for "0.000000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body] {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r);
-    return r;
-  };
 
-  add(row(), new wxCheckBox(this, kIdReplot, "Replot"));
+  AddToRow(AddRow(body), new wxCheckBox(this, kIdReplot, "Replot"), kLooseBorder);
 
-  wxSizer* edges = row();
-  add(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
+  wxSizer* edges = AddRow(body);
+  AddToRow(edges, new wxCheckBox(this, kIdEdges, "Show edges"), kLooseBorder);
   const wxString styles[2] = {"Lines", "Cylinders:"};
-  add(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle));
-  add(edges, new wxStaticText(this, kLabelId, "radius:"));
-  add(edges, field(this, kIdRadius));
+  AddToRow(edges,
+           CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle),
+           kLooseBorder);
+  AddToRow(edges, new wxStaticText(this, kLabelId, "radius:"), kLooseBorder);
+  AddToRow(edges, field(this, kIdRadius), kLooseBorder);
 
-  wxSizer* faces = row();
-  add(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
-  add(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"));
-  add(faces, field(this, kIdOpacity));
+  wxSizer* faces = AddRow(body);
+  AddToRow(faces, new wxCheckBox(this, kIdFaces, "Show faces"), kLooseBorder);
+  AddToRow(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"), kLooseBorder);
+  AddToRow(faces, field(this, kIdOpacity), kLooseBorder);
 
-  wxSizer* sym = row();
-  add(sym, new wxCheckBox(this, kIdSymmetry, "Show symmetry"));
-  add(sym, new wxButton(this, kIdSymButton, "Symmetry"));
+  wxSizer* sym = AddRow(body);
+  AddToRow(sym, new wxCheckBox(this, kIdSymmetry, "Show symmetry"), kLooseBorder);
+  AddToRow(sym, new wxButton(this, kIdSymButton, "Symmetry"), kLooseBorder);
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
   wxWindow* cbox = colours->GetStaticBox();
   auto* c1 = new wxBoxSizer(wxHORIZONTAL);
   const wxString sources[2] = {"Use crystal color(s)", "Use face/form colors"};
-  add(c1, CreateRadioGroup(cbox, kIdFaceColours, "Face colors", wxArrayString(2, sources), 2, &fields.facecolours));
-  c1->AddSpacer(kGap);
-  add(c1, new wxButton(cbox, kIdMaterials, "Materials"));
+  AddToRow(c1,
+           CreateRadioGroup(cbox, kIdFaceColours, "Face colors", wxArrayString(2, sources), 2, &fields.facecolours),
+           kLooseBorder);
+  c1->AddSpacer(kColumnGap);
+  AddToRow(c1, new wxButton(cbox, kIdMaterials, "Materials"), kLooseBorder);
   colours->Add(c1);
   wxSizer* main = CreateColourRow(cbox, kMainIds, fields.colour, {"crystal"});
   if (wxWindow* label = main->GetItem(static_cast<size_t>(0))->GetWindow()) label->SetLabel("Main crystal color:");
-  colours->Add(main, 0, wxALL, kBorder);
+  colours->Add(main, 0, wxALL, kLooseBorder);
   auto* c3 = new wxBoxSizer(wxHORIZONTAL);
-  add(c3, new wxCheckBox(cbox, kIdPerCrystal, "Use color for each crystal"));
-  c3->AddSpacer(kGap);
-  add(c3, new wxButton(cbox, kIdMoreColours, "More crystal colors..."));
+  AddToRow(c3, new wxCheckBox(cbox, kIdPerCrystal, "Use color for each crystal"), kLooseBorder);
+  c3->AddSpacer(kColumnGap);
+  AddToRow(c3, new wxButton(cbox, kIdMoreColours, "More crystal colors..."), kLooseBorder);
   colours->Add(c3);
-  body->Add(colours, 0, wxEXPAND | wxALL, kBorder);
+  body->Add(colours, 0, wxEXPAND | wxALL, kLooseBorder);
 
-  wxSizer* light = row();
-  add(light, new wxStaticText(this, kLabelId, "Illumination direction:"));
-  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) add(light, field(this, id));
+  wxSizer* light = AddRow(body);
+  AddToRow(light, new wxStaticText(this, kLabelId, "Illumination direction:"), kLooseBorder);
+  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) AddToRow(light, field(this, id), kLooseBorder);
 
   for (auto [id, value] : {std::pair{kIdEdges, &fields.edges}, std::pair{kIdFaces, &fields.faces},
                            std::pair{kIdSymmetry, &fields.symmetry}, std::pair{kIdPerCrystal, &fields.percrystal},

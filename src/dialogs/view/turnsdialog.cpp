@@ -10,12 +10,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 5;
-
-}  // namespace
-
 bool Turnsdialog::RunTurns(wxWindow* parent, const wxString& title, const wxString& titlekey,
                            const std::function<void()>& build, const bool* replot)
 {
@@ -33,9 +27,9 @@ bool Turnsdialog::RunTurns(wxWindow* parent, const wxString& title, const wxStri
 wxSizer* Turnsdialog::CreateRotateColumn(bool* replot)
 {
   auto* col = new wxBoxSizer(wxVERTICAL);
-  col->Add(new wxButton(this, kIdRotate, "Rotate"), 0, wxALL | wxEXPAND, kBorder);
-  col->AddSpacer(2 * kBorder);
-  col->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  col->Add(new wxButton(this, kIdRotate, "Rotate"), 0, wxALL | wxEXPAND, kLooseBorder);
+  col->AddSpacer(2 * kLooseBorder);
+  col->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdReplot, replot);
   return col;
 }

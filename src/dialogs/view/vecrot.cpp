@@ -11,7 +11,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kIndexChars = 5;
 constexpr int kCartChars = 9;
 constexpr int kAngleChars = 8;
@@ -40,7 +39,7 @@ bool Cvecrot::RunDialog(wxWindow* parent)
 void Cvecrot::CreateControls()
 {
   auto* left = new wxBoxSizer(wxVERTICAL);
-  left->Add(new wxStaticText(this, kLabelId, "Structure vector components (integers)"), 0, wxALL, kBorder);
+  left->Add(new wxStaticText(this, kLabelId, "Structure vector components (integers)"), 0, wxALL, kLooseBorder);
   auto* vector = new wxBoxSizer(wxHORIZONTAL);
   const struct {
     int id;
@@ -49,20 +48,20 @@ void Cvecrot::CreateControls()
   // The heading says integers in the Cartesian mode too, whose fields take any number.
   for (int k = 0; k < 3; k++) {
     vector->Add(CreateField(this, cells[k].id, cartesian ? kCartChars : kIndexChars, wxString(), cells[k].name), 0,
-                wxALL, 2);
+                wxALL, kTightBorder);
     if (cartesian)
       AttachDoubleValidator(cells[k].id, &qfields.vec[k]);
     else
       AttachIntValidator(cells[k].id, &fields.uvw[k]);
   }
-  left->Add(vector, 0, wxLEFT | wxRIGHT, kBorder);
+  left->Add(vector, 0, wxLEFT | wxRIGHT, kLooseBorder);
   left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", cartesian ? &qfields.angle : &fields.angle,
                            -kTurnAngleMax, kTurnAngleMax, kAngleChars),
-            0, wxALL, kBorder);
-  left->Add(CreateCountLine(), 0, wxALL, kBorder);
+            0, wxALL, kLooseBorder);
+  left->Add(CreateCountLine(), 0, wxALL, kLooseBorder);
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(left, 0);
-  body->Add(CreateRotateColumn(cartesian ? &qfields.replot : &fields.replot), 0, wxLEFT, 2 * kBorder);
+  body->Add(CreateRotateColumn(cartesian ? &qfields.replot : &fields.replot), 0, wxLEFT, 2 * kLooseBorder);
   LayoutDialog(body, ButtonRow{"Done"});
 }
 

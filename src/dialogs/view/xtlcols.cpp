@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kListHeight = 120;
 
 }  // namespace
@@ -34,10 +33,10 @@ void Cxtlcols::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(CreateTitledListBox(this, kCaptionId, kIdList, "No.      Color (RGB)", kListHeight), 0,
-            wxALIGN_LEFT | wxALL, kBorder);
+            wxALIGN_LEFT | wxALL, kLooseBorder);
   // The list's caption names the row: its own label stays empty.
   body->Add(CreateColourRow(this, kColourIds, fields, {"crystal", [this] { StorePick(); }}), 0,
-            wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+            wxALIGN_CENTER_HORIZONTAL | wxALL, kLooseBorder);
   SetChildLabel(kColourIds.label, nullptr);
   SetChildLabel(kColourIds.select, "Select Color");
   list = dynamic_cast<wxListBox*>(FindWindow(kIdList));

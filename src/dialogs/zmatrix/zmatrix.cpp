@@ -23,9 +23,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 4;        // pixels between controls
-constexpr int kBlockGap = 20;  // pixels between the command block's columns
-
 // The orientation fields' rows, for the captions and the messages naming a field.
 constexpr const char* kOrientRows[3] = {"Atom 1 position", "1-2 bond vector", "Normal to plane 1-2-3"};
 constexpr const char* kAxes[3] = {"x", "y", "z"};
@@ -83,7 +80,7 @@ void Czmatrix::CreateControls()
 
   // The commands: Add and Replace (the converted atoms to a list), Read and Write a
   // file, Show the listing.
-  auto* block = new wxFlexGridSizer(5, kGap, kBlockGap);
+  auto* block = new wxFlexGridSizer(5, kControlBorder, kColumnGap);
   auto addcmd = [&](int id, const char* label, const char* what) {
     block->Add(new wxButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL);
     block->Add(new wxStaticText(this, wxID_ANY, what), 0, wxALIGN_CENTER_VERTICAL);
@@ -95,12 +92,12 @@ void Czmatrix::CreateControls()
   block->AddSpacer(0);
   addcmd(kIdWrite, "Write", "z-matrix file");
   addcmd(kIdShow, "Show", "results in window");
-  body->Add(block, 0, wxBOTTOM, 2 * kGap);
+  body->Add(block, 0, wxBOTTOM, 2 * kControlBorder);
 
   // The orientation: three rows of a caption and x, y, z, and Defaults beside them.
   auto* orientbox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Orientation");
   wxWindow* box = orientbox->GetStaticBox();
-  auto* ogrid = new wxFlexGridSizer(4, kGap, kGap);
+  auto* ogrid = new wxFlexGridSizer(4, kControlBorder, kControlBorder);
   for (int row = 0; row < 3; row++) {
     std::string caption = kOrientRows[row];
     if (row == 2) caption += "   ";
@@ -111,28 +108,28 @@ void Czmatrix::CreateControls()
       AttachDoubleValidator(id, &orient[3 * row + k]);
     }
   }
-  orientbox->Add(ogrid, 0, wxALL, kGap);
-  orientbox->Add(new wxButton(box, kIdDefaults, "Defaults"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGap);
-  body->Add(orientbox, 0, wxEXPAND | wxBOTTOM, 2 * kGap);
+  orientbox->Add(ogrid, 0, wxALL, kControlBorder);
+  orientbox->Add(new wxButton(box, kIdDefaults, "Defaults"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  body->Add(orientbox, 0, wxEXPAND | wxBOTTOM, 2 * kControlBorder);
 
   auto* clearrow = new wxBoxSizer(wxHORIZONTAL);
-  clearrow->Add(new wxStaticText(this, wxID_ANY, "Z-Matrix"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kBlockGap);
+  clearrow->Add(new wxStaticText(this, wxID_ANY, "Z-Matrix"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kColumnGap);
   clearrow->Add(new wxButton(this, kIdClear, "Clear"), 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(clearrow, 0, wxBOTTOM, kGap);
+  body->Add(clearrow, 0, wxBOTTOM, kControlBorder);
 
   auto* selrow = new wxBoxSizer(wxHORIZONTAL);
-  selrow->Add(new wxStaticText(this, wxID_ANY, "Selection:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
+  selrow->Add(new wxStaticText(this, wxID_ANY, "Selection:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kControlBorder);
   for (auto [id, label] : {std::pair{kIdMoveUp, " Move Up "}, std::pair{kIdMoveDown, " Move Down "},
                            std::pair{kIdInsert, " Insert "}, std::pair{kIdDelete, " Delete "}})
-    selrow->Add(new wxButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
-  body->Add(selrow, 0, wxBOTTOM, kGap);
+    selrow->Add(new wxButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kControlBorder);
+  body->Add(selrow, 0, wxBOTTOM, kControlBorder);
 
   auto* gridrow = new wxBoxSizer(wxHORIZONTAL);
   gridrow->Add(CreateGrid(), 0);
   auto* spincol = new wxBoxSizer(wxVERTICAL);
   spincol->AddSpacer(50);
   spincol->Add(new ArrowSpin(this, kIdSpin), 0);
-  gridrow->Add(spincol, 0, wxLEFT, kBlockGap);
+  gridrow->Add(spincol, 0, wxLEFT, kColumnGap);
   body->Add(gridrow, 0);
 
   LayoutDialog(body, {nullptr, "Done", true});
@@ -140,7 +137,7 @@ void Czmatrix::CreateControls()
 
 wxSizer* Czmatrix::CreateGrid()
 {
-  auto* grid = new wxFlexGridSizer(1 + kZmatFields, 2, kGap);
+  auto* grid = new wxFlexGridSizer(1 + kZmatFields, 2, kControlBorder);
   for (const char* const* head : {kHead1, kHead2})
     for (int c = 0; c <= kZmatFields; c++) grid->Add(new wxStaticText(this, wxID_ANY, head[c]), 0, wxALIGN_BOTTOM);
   for (int r = 0; r < kZmatGridRows; r++) {

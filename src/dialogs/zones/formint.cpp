@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 2, kWideGap = 5;
 constexpr int kFieldChars = 8, kCaptionWidth = 260, kMoveWidth = 72;
 
 }  // namespace
@@ -23,35 +22,35 @@ int Cformint::RunDialog(int form, wxWindow* parent)
 void Cformint::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(CreateGrowthCaption(kCaptionWidth), 0, wxALL, kGap);
+  body->Add(CreateGrowthCaption(kCaptionWidth), 0, wxALL, kTightBorder);
 
   // Intervals 1..8 on the left, 9..16 on the right.
   auto* grids = new wxBoxSizer(wxHORIZONTAL);
   for (int half = 0; half < 2; half++) {
-    auto* grid = new wxFlexGridSizer(3, kGap, 2 * kGap);
-    grid->Add(new wxStaticText(this, kIdBlank, " "), 0, wxALL, kWideGap);
-    grid->Add(new wxStaticText(this, kIdLabel, "Rate"), 0, wxALIGN_CENTER | wxALL, kGap);
-    grid->Add(new wxStaticText(this, kIdLabel, "End time"), 0, wxALIGN_CENTER | wxALL, kGap);
+    auto* grid = new wxFlexGridSizer(3, kTightBorder, 2 * kTightBorder);
+    grid->Add(new wxStaticText(this, kIdBlank, " "), 0, wxALL, kLooseBorder);
+    grid->Add(new wxStaticText(this, kIdLabel, "Rate"), 0, wxALIGN_CENTER | wxALL, kTightBorder);
+    grid->Add(new wxStaticText(this, kIdLabel, "End time"), 0, wxALIGN_CENTER | wxALL, kTightBorder);
     for (int j = 8 * half + 1; j <= 8 * half + 8; j++) {
       grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", j)), 0,
-                wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+                wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kTightBorder);
       grid->Add(CreateField(this, kIdRate[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", j)),
-                0, wxALL, kGap);
+                0, wxALL, kTightBorder);
       grid->Add(CreateField(this, kIdEnd[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", j)),
-                0, wxALL, kGap);
+                0, wxALL, kTightBorder);
     }
-    grids->Add(grid, 0, wxALL, kWideGap);
+    grids->Add(grid, 0, wxALL, kLooseBorder);
   }
-  body->Add(grids, 0, wxALL, kWideGap);
+  body->Add(grids, 0, wxALL, kLooseBorder);
 
   auto* foot = new wxBoxSizer(wxHORIZONTAL);
   foot->Add(new wxStaticText(this, kIdLabel, "    Zero end time marks end of list"), 0,
-            wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+            wxALIGN_CENTER_VERTICAL | wxALL, kTightBorder);
   foot->AddSpacer(90);
-  foot->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kGap);
-  foot->AddSpacer(10);
-  foot->Add(CreateMoveButton(kIdRecordNext, kMoveWidth), 0, wxALL, kGap);
-  body->Add(foot, 0, wxALL, kGap);
+  foot->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kTightBorder);
+  foot->AddSpacer(kGroupGap);
+  foot->Add(CreateMoveButton(kIdRecordNext, kMoveWidth), 0, wxALL, kTightBorder);
+  body->Add(foot, 0, wxALL, kTightBorder);
 
   LayoutDialog(body);
   // The fields in the order of the interval kind's values: rate 1, end time 1, rate 2, ...

@@ -7,7 +7,6 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
-#include "dialogs/base/wxutil.h"
 #include "dialogs/zones/formint.h"
 #include "dialogs/zones/formrcon.h"
 
@@ -36,10 +35,7 @@ wxWindow* Growthdialog::CreateGrowthCaption(int width)
 
 wxWindow* Growthdialog::CreateMoveButton(int id, int width)
 {
-  auto* b = new wxButton(this, id, id == kIdRecordLast ? "Last Form" : "Next Form");
-  wxSize best = b->GetBestSize();
-  b->SetMinSize(wxSize(std::max(FromDIP(width), best.x), std::max(ButtonSize().y, best.y)));
-  return b;
+  return CreateSizedButton(this, id, id == kIdRecordLast ? "Last Form" : "Next Form", width);
 }
 
 void Growthdialog::BindValue(int id, int i)

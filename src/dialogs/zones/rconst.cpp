@@ -1,11 +1,9 @@
 #include "dialogs/zones/rconst.h"
 
-#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "dialogs/base/wxutil.h"
 #include "dialogs/zones/growthstep.h"
 #include "dialogs/zones/rconst_data.h"
 
@@ -13,7 +11,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kGap = 5, kListHeight = 120, kReviseWidth = 75;
+constexpr int kListHeight = 120, kReviseWidth = 75;
 
 }  // namespace
 
@@ -29,11 +27,9 @@ int Crconst::RunDialog(wxWindow* parent)
 void Crconst::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kRconstHeading, kListHeight), 1, wxEXPAND | wxALL, kGap);
-  auto* revise = new wxButton(this, kIdRevise, "Revise");
-  wxSize best = revise->GetBestSize();
-  revise->SetMinSize(wxSize(std::max(FromDIP(kReviseWidth), best.x), std::max(ButtonSize().y, best.y)));
-  body->Add(revise, 0, wxALIGN_CENTER | wxALL, kGap);
+  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, kRconstHeading, kListHeight), 1, wxEXPAND | wxALL,
+            kLooseBorder);
+  body->Add(CreateSizedButton(this, kIdRevise, "Revise", kReviseWidth), 0, wxALIGN_CENTER | wxALL, kLooseBorder);
   LayoutDialog(body);
 }
 

@@ -8,7 +8,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 4;
 constexpr const char* kRowLabels[kSecColRows] = {"One-face edges", "Two-face edges", "Sector boundaries",
                                                  "Back edges", "Marker zones"};
 constexpr const char* kPickerWhat[kSecColRows] = {"one-face edges", "two-face edges", "sector boundaries",
@@ -29,12 +28,12 @@ bool Cseccol::RunDialog(wxWindow* parent)
 void Cseccol::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kSecColRows; r++)
     AddColourGridRow(this, grid, kRowIds[r], kRowLabels[r], fields.colours[r], {kPickerWhat[r]});
-  body->Add(grid, 0, wxALL, kBorder);
+  body->Add(grid, 0, wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);

@@ -18,8 +18,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kBorder = 5;
-constexpr int kGap = 10;
 
 }  // namespace
 
@@ -44,31 +42,30 @@ bool Csection::RunDialog(wxWindow* parent)
 
 void Csection::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w) { row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   const wxString types[2] = {"Single section outline", "Growth zones"};
-  add(top, CreateRadioGroup(this, kIdType, "Type", wxArrayString(2, types), 1, &fields.type));
-  top->AddSpacer(2 * kGap);
-  add(top, new wxButton(this, kIdZoneSettings, "Zone Settings"));
+  AddToRow(top, CreateRadioGroup(this, kIdType, "Type", wxArrayString(2, types), 1, &fields.type), kLooseBorder);
+  top->AddSpacer(2 * kGroupGap);
+  AddToRow(top, new wxButton(this, kIdZoneSettings, "Zone Settings"), kLooseBorder);
   body->Add(top);
 
   auto* height = new wxBoxSizer(wxHORIZONTAL);
-  add(height, new wxStaticText(this, kLabelId, "Section height (x coordinate):"));
-  add(height, CreateField(this, kIdHeight, 13));  // room for "-0.000000e+00"
+  AddToRow(height, new wxStaticText(this, kLabelId, "Section height (x coordinate):"), kLooseBorder);
+  AddToRow(height, CreateField(this, kIdHeight, 13), kLooseBorder);  // room for "-0.000000e+00"
   body->Add(height);
 
   const wxString scalings[2] = {"Section only", "All corners"};
   body->Add(CreateRadioGroup(this, kIdScaling, "Scaling", wxArrayString(2, scalings), 2, &fields.scaling), 0,
-            wxALL, kBorder);
+            wxALL, kLooseBorder);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  add(buttons, new wxButton(this, kIdAddEdges, "Add Section Edges to Whole Crystal"));
-  buttons->AddSpacer(kGap);
-  add(buttons, new wxButton(this, kIdLineColors, "Line Colors"));
-  buttons->AddSpacer(kGap);
-  add(buttons, new wxButton(this, kIdPatterns, "Patterns/Pens"));
+  AddToRow(buttons, new wxButton(this, kIdAddEdges, "Add Section Edges to Whole Crystal"), kLooseBorder);
+  buttons->AddSpacer(kGroupGap);
+  AddToRow(buttons, new wxButton(this, kIdLineColors, "Line Colors"), kLooseBorder);
+  buttons->AddSpacer(kGroupGap);
+  AddToRow(buttons, new wxButton(this, kIdPatterns, "Patterns/Pens"), kLooseBorder);
   body->Add(buttons);
 
   AttachDoubleValidator(kIdHeight, &fields.height);

@@ -7,7 +7,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001, kBlankId = 9157;
-constexpr int kBorder = 4;
 constexpr const char* kRowLabels[kSectPatRows] = {"One-face edge", "Two-face edge", "Sector boundaries",
                                                   "Back edges", "Marker zones"};
 
@@ -29,7 +28,7 @@ void Csectpat::CreateControls()
   for (int r = 0; r < kSectPatRows; r++)
     AddPatternPenRow(this, grid, kLabelId, kRowLabels[r], kIdPattern[r], kIdPen[r], &fields.pattern[r], &fields.pen[r]);
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(grid, 0, wxALL, kBorder);
+  body->Add(grid, 0, wxALL, kControlBorder);
 
   LayoutDialog(body);
 }

@@ -21,7 +21,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kBorder = 2;
 constexpr int kRowBorder = 5;
 constexpr int kLawWidth = 140;     // pixels: the law buttons line up their buttons
 constexpr int kButtonWidth = 120;
@@ -52,57 +51,45 @@ int Czone::RunDialog(wxWindow* parent)
 
 void Czone::CreateControls()
 {
-  auto add = [](wxSizer* row, wxWindow* w, int border = kBorder) {
-    row->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, border);
-  };
   // Every field has room for "0.000000".
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, 8); };
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto row = [body](int border) {
-    auto* r = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(r, 0, wxALL, border);
-    return r;
-  };
-  auto lawbutton = [this](int id, const char* label) {
-    wxSize best = wxButton::GetDefaultSize(this);
-    auto* b = new wxButton(this, id, label);
-    b->SetMinSize(wxSize(std::max(kButtonWidth, b->GetBestSize().x), std::max(best.y, b->GetBestSize().y)));
-    return b;
-  };
   auto lawradio = [this](int id, const char* label, long style) {
     auto* r = new wxRadioButton(this, id, label, wxDefaultPosition, wxDefaultSize, style);
     r->SetMinSize(wxSize(std::max(kLawWidth, r->GetBestSize().x), -1));
     return r;
   };
 
-  wxSizer* linear = row(kBorder);
-  add(linear, new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
-                                wxDefaultSize, wxRB_GROUP));
-  add(linear, field(this, kIdZones));
+  wxSizer* linear = AddRow(body, kTightBorder);
+  AddToRow(linear,
+           new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
+                             wxDefaultSize, wxRB_GROUP),
+           kTightBorder);
+  AddToRow(linear, field(this, kIdZones), kTightBorder);
 
-  wxSizer* exponential = row(kBorder);
-  add(exponential, lawradio(kIdExponential, "Exponential", 0));
-  add(exponential, lawbutton(kIdRateConstants, "Rate Constants"));
+  wxSizer* exponential = AddRow(body, kTightBorder);
+  AddToRow(exponential, lawradio(kIdExponential, "Exponential", 0), kTightBorder);
+  AddToRow(exponential, CreateSizedButton(this, kIdRateConstants, "Rate Constants", kButtonWidth), kTightBorder);
 
-  wxSizer* discontinuous = row(kBorder);
-  add(discontinuous, lawradio(kIdDiscontinuous, "Discontinuous ", 0));
-  add(discontinuous, lawbutton(kIdIntervals, "Intervals"));
+  wxSizer* discontinuous = AddRow(body, kTightBorder);
+  AddToRow(discontinuous, lawradio(kIdDiscontinuous, "Discontinuous ", 0), kTightBorder);
+  AddToRow(discontinuous, CreateSizedButton(this, kIdIntervals, "Intervals", kButtonWidth), kTightBorder);
 
   auto* nonlinear = new wxStaticBoxSizer(wxHORIZONTAL, this, "Non-linear");
   wxWindow* nb = nonlinear->GetStaticBox();
-  add(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"));
-  add(nonlinear, field(nb, kIdTotal));
-  nonlinear->AddSpacer(20);
-  add(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"));
-  add(nonlinear, field(nb, kIdInterval));
-  body->Add(nonlinear, 0, wxALL, kBorder);
+  AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"), kTightBorder);
+  AddToRow(nonlinear, field(nb, kIdTotal), kTightBorder);
+  nonlinear->AddSpacer(kColumnGap);
+  AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"), kTightBorder);
+  AddToRow(nonlinear, field(nb, kIdInterval), kTightBorder);
+  body->Add(nonlinear, 0, wxALL, kTightBorder);
 
-  wxSizer* markers = row(kRowBorder);
-  add(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"));
-  add(markers, field(this, kIdMarkInterval));
+  wxSizer* markers = AddRow(body, kRowBorder);
+  AddToRow(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"), kTightBorder);
+  AddToRow(markers, field(this, kIdMarkInterval), kTightBorder);
 
-  wxSizer* sectors = row(kRowBorder);
-  add(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"));
+  wxSizer* sectors = AddRow(body, kRowBorder);
+  AddToRow(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"), kTightBorder);
   sectors->AddSpacer(30);
 
   const wxString colours[2] = {"Default", "Form"};
@@ -110,9 +97,9 @@ void Czone::CreateControls()
                              &fields.oneface),
             0, wxALL, kRowBorder);
 
-  wxSizer* epitaxy = row(kRowBorder);
-  add(epitaxy, new wxStaticText(this, kLabelId, "Epitaxial crystals - start and end times:"));
-  add(epitaxy, new wxButton(this, kIdTimes, "Times"));
+  wxSizer* epitaxy = AddRow(body, kRowBorder);
+  AddToRow(epitaxy, new wxStaticText(this, kLabelId, "Epitaxial crystals - start and end times:"), kTightBorder);
+  AddToRow(epitaxy, new wxButton(this, kIdTimes, "Times"), kTightBorder);
 
   AttachCheckBoxValidator(kIdSectors, &fields.sectors);
   AttachCheckBoxValidator(kIdMarkers, &fields.markers);

@@ -1,0 +1,34 @@
+// The dialogs' spacing and the small layout pieces built from it: a line of
+// controls, a control on a line, a button sized like the standard ones.
+#pragma once
+
+#include <wx/defs.h>
+#include <wx/string.h>
+
+class wxBoxSizer;
+class wxButton;
+class wxSizer;
+class wxWindow;
+
+namespace vx {
+
+// Spacing, in pixels. Every dialog places its controls with these.
+inline constexpr int kTightBorder = 2;    // around each control of a dense form or grid
+inline constexpr int kControlBorder = 4;  // around each control; between the controls of a line
+inline constexpr int kLooseBorder = 5;    // around each control of the roomier forms
+inline constexpr int kGroupGap = 10;      // between the groups or columns of a row; around a message
+inline constexpr int kWideGroupGap = 16;  // between the large groups of a line
+inline constexpr int kColumnGap = 20;     // between the columns of a dialog or its blocks of buttons
+
+// A control on a line (or in a grid), `border` pixels around it, centred across the
+// line (align wxALIGN_CENTER centres it along the line too, as a grid cell).
+void AddToRow(wxSizer* row, wxWindow* w, int border = kControlBorder, int align = wxALIGN_CENTER_VERTICAL);
+// A new line of controls below the others of body, `border` pixels around it.
+wxBoxSizer* AddRow(wxSizer* body, int border = 0);
+
+// A button at least as high as the standard ones (ButtonSize) and at least `width`
+// device-independent pixels wide: the standard width when width is 0, its label's
+// width alone when width is negative. A label longer than that widens it.
+wxButton* CreateSizedButton(wxWindow* parent, int id, const wxString& label, int width = 0);
+
+}  // namespace vx

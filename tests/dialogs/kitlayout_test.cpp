@@ -1,0 +1,209 @@
+// The kit's layout pieces: the sized button, a line of controls, the label-and-number
+// grid row and the indices row, each binding its fields in the call that builds them.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/state_block.h"
+#include "dialogs/base/kitlayout.h"
+#include "dialogs/base/validators_data.h"
+#include "dialogs/base/validialog.h"
+#include "dlg_support.h"
+#include "gui_support.h"
+
+namespace vx::test {
+
+namespace {
+
+// The dialog metrics' button size for the length of a test.
+class ButtonMetrics {
+public:
+  ButtonMetrics(int width, int height) : kept{sb.btnsize[0], sb.btnsize[1]}
+  {
+    sb.btnsize[0] = width;
+    sb.btnsize[1] = height;
+  }
+  ~ButtonMetrics()
+  {
+    sb.btnsize[0] = kept[0];
+    sb.btnsize[1] = kept[1];
+  }
+
+private:
+  int kept[2];
+};
+
+}  // namespace
+
+// The width asked for, the standard one or the label's own, whichever is more; never
+// lower than the standard buttons.
+TEST(KitLayout, SizedButtonIsAtLeastTheStandardSize)
+{
+  const ButtonMetrics metrics(150, 60);
+  Validialog dlg;
+  dlg.Create(nullptr, "Buttons", "STR_BUTTONS");
+  const wxString shortlabel = "Go", longlabel = "A label much longer than one hundred and fifty pixels";
+  const int shortbest = wxButton(&dlg, wxID_ANY, shortlabel).GetBestSize().x;
+  const int longbest = wxButton(&dlg, wxID_ANY, longlabel).GetBestSize().x;
+  ASSERT_LT(shortbest, 150);
+  ASSERT_GT(longbest, 220);
+  const struct {
+    wxString label;
+    int width, expect;
+  } cases[] = {
+      {shortlabel, 0, 150},        // the standard width
+      {shortlabel, -1, shortbest}, // the label's width alone
+      {shortlabel, 220, 220},      // wider than the standard
+      {shortlabel, 90, shortbest > 90 ? shortbest : 90},
+      {longlabel, 0, longbest},    // the label widens it
+      {longlabel, 220, longbest},
+  };
+  for (const auto& c : cases) {
+    wxButton* b = CreateSizedButton(&dlg, wxID_ANY, c.label, c.width);
+    EXPECT_EQ(b->GetMinSize(), wxSize(c.expect, 60)) << c.label << " " << c.width;
+  }
+  dlg.Destroy();
+}
+
+// Without metrics the toolkit's own size stands.
+TEST(KitLayout, SizedButtonWithoutMetricsTakesTheToolkitsSize)
+{
+  const ButtonMetrics metrics(0, 0);
+  Validialog dlg;
+  dlg.Create(nullptr, "Buttons", "STR_BUTTONS");
+  const wxSize best = wxButton(&dlg, wxID_ANY, "Go").GetBestSize();
+  EXPECT_EQ(CreateSizedButton(&dlg, wxID_ANY, "Go")->GetMinSize(), best);
+  dlg.Destroy();
+}
+
+TEST(KitLayout, RowsAndTheirControlsTakeTheirBorders)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Rows", "STR_ROWS");
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  wxBoxSizer* flush = AddRow(body);
+  wxBoxSizer* spaced = AddRow(body, kLooseBorder);
+  EXPECT_EQ(body->GetItem(flush)->GetBorder(), 0);
+  EXPECT_EQ(body->GetItem(spaced)->GetFlag() & wxALL, wxALL);
+  EXPECT_EQ(body->GetItem(spaced)->GetBorder(), kLooseBorder);
+  EXPECT_EQ(spaced->GetOrientation(), wxHORIZONTAL);
+  auto* line = new wxStaticText(&dlg, wxID_ANY, "line");
+  auto* cell = new wxStaticText(&dlg, wxID_ANY, "cell");
+  AddToRow(spaced, line);
+  AddToRow(spaced, cell, kTightBorder, wxALIGN_CENTER);
+  EXPECT_EQ(spaced->GetItem(line)->GetFlag(), wxALL | wxALIGN_CENTER_VERTICAL);
+  EXPECT_EQ(spaced->GetItem(line)->GetBorder(), kControlBorder);
+  EXPECT_EQ(spaced->GetItem(cell)->GetFlag(), wxALL | wxALIGN_CENTER);
+  EXPECT_EQ(spaced->GetItem(cell)->GetBorder(), kTightBorder);
+  dlg.SetSizer(body);
+  dlg.Destroy();
+}
+
+namespace {
+
+constexpr int kWhole = 300, kAny = 301, kReal = 302, kFree = 303, kWholeLabel = 310;
+constexpr int kIndices[3] = {320, 321, 322}, kNormal[3] = {330, 331, 332};
+
+// A grid of the four kinds of number rows and the two kinds of indices rows.
+class RowsDialog : public Validialog {
+public:
+  int whole = 5, any = -40;
+  double real = 0.5, free = 1e6;
+  int hkl[3] = {1, -1, 0};
+  double cart[3] = {0.25, 0, 1};
+  wxFlexGridSizer* grid = nullptr;
+
+  void build()
+  {
+    Create(nullptr, "Rows", "STR_ROWS");
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    grid = new wxFlexGridSizer(2, 0, 0);
+    AddNumberRow(this, grid, {kWholeLabel, "Whole:", kWhole, 3, "IDC_WHOLE", kTightBorder}, &whole, 0, 255);
+    AddNumberRow(this, grid, {wxID_ANY, "Any:", kAny, 4}, &any);
+    AddNumberRow(this, grid, {wxID_ANY, "Real:", kReal, 5}, &real, 0.0, 1.0);
+    AddNumberRow(this, grid, {wxID_ANY, "Free:", kFree, 8}, &free);
+    body->Add(grid);
+    auto* indices = new wxBoxSizer(wxHORIZONTAL);
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", kIndices, hkl, 4, kControlBorder);
+    body->Add(indices);
+    auto* normal = new wxBoxSizer(wxHORIZONTAL);
+    AddIndexRow(this, normal, wxID_ANY, "Normal:", kNormal, cart);
+    body->Add(normal);
+    LayoutDialog(body);
+    TransferDataToWindow();
+  }
+};
+
+}  // namespace
+
+// Each row's label and field stand side by side, the field shows its variable at once
+// and OK's taking reads it back.
+TEST(KitLayout, NumberAndIndexRowsShowAndTakeTheirVariables)
+{
+  RowsDialog dlg;
+  dlg.build();
+  ASSERT_EQ(dlg.grid->GetItemCount(), 8u);
+  auto* label = dynamic_cast<wxStaticText*>(dlg.grid->GetItem(size_t{0})->GetWindow());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetLabel(), "Whole:");
+  EXPECT_EQ(label->GetId(), kWholeLabel);
+  EXPECT_EQ(dlg.grid->GetItem(size_t{1})->GetWindow(), dlg.FindWindow(kWhole));
+  EXPECT_EQ(dlg.grid->GetItem(size_t{1})->GetBorder(), kTightBorder);
+  EXPECT_EQ(dlg.FindWindow(kWhole)->GetName(), "IDC_WHOLE");
+  EXPECT_EQ(dlg.FindWindow(kWhole)->GetSize().x, FieldWidth(&dlg, 3));
+  EXPECT_EQ(dlg.FindWindow(kIndices[0])->GetSize().x, FieldWidth(&dlg, 4));
+  EXPECT_EQ(dlg.FindWindow(kNormal[0])->GetSize().x, FieldWidth(&dlg, 9));
+  EXPECT_EQ(fieldtext(&dlg, kWhole), "5");
+  EXPECT_EQ(fieldtext(&dlg, kAny), "-40");
+  EXPECT_EQ(fieldtext(&dlg, kIndices[1]), "-1");
+  EXPECT_NE(fieldtext(&dlg, kNormal[0]), "");
+
+  const struct {
+    int id;
+    const char* text;
+  } typed[] = {{kWhole, "200"}, {kAny, "-7000"}, {kReal, "0.75"}, {kFree, "-3.5"},
+               {kIndices[0], "2"}, {kIndices[2], "-3"}, {kNormal[1], "0.5"}};
+  for (const auto& t : typed) type(&dlg, t.id, t.text);
+  EXPECT_TRUE(dlg.TakeFields());
+  EXPECT_EQ(dlg.whole, 200);
+  EXPECT_EQ(dlg.any, -7000);
+  EXPECT_DOUBLE_EQ(dlg.real, 0.75);
+  EXPECT_DOUBLE_EQ(dlg.free, -3.5);
+  EXPECT_EQ(dlg.hkl[0], 2);
+  EXPECT_EQ(dlg.hkl[1], -1);
+  EXPECT_EQ(dlg.hkl[2], -3);
+  EXPECT_DOUBLE_EQ(dlg.cart[1], 0.5);
+  dlg.Destroy();
+}
+
+// A row with limits refuses a number outside them, naming the field by its label; an
+// index refuses a fraction, a Cartesian component takes one.
+TEST(KitLayout, RowsRefuseWhatTheirValidatorRefuses)
+{
+  const struct {
+    int id;
+    const char* text;
+    const char* caption;  // of the field's message; null when the field reads
+    const char* message;  // checked when not empty
+  } cases[] = {{kWhole, "300", kIntCaption, "Whole: Value of 300 is higher than limit of 255"},  // named by its label
+               {kReal, "1.5", kNumCaption, ""},
+               {kAny, "99999", nullptr, ""},
+               {kIndices[0], "1.5", kIntCaption, ""},
+               {kNormal[0], "1.5", nullptr, ""}};
+  for (const auto& c : cases) {
+    RowsDialog dlg;
+    dlg.build();
+    type(&dlg, c.id, c.text);
+    {
+      ModalScript script;
+      if (c.caption) script.expect(c.caption, c.message, wxID_OK);
+      EXPECT_EQ(dlg.TakeFields(), c.caption == nullptr) << c.id << " " << c.text;
+    }
+    dlg.Destroy();
+  }
+}
+
+}  // namespace vx::test

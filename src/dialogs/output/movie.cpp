@@ -18,8 +18,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 10;    // between the groups of a row
 constexpr int kFrameChars = 9;
 constexpr int kValueChars = 8;
 
@@ -43,19 +41,19 @@ void Cmovie::CreateControls()
   const wxString axes[3] = {"x", "y", "z"};
   const wxString sizes[4] = {"B/W (1-bit)", "Color - 8-bit", "Color - 16-bit", "Color - 24-bit"};
   const wxString types[2] = {"MOV", "Flash"};
-  top->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 1, &fields.axis), 0, wxALL, kBorder);
-  top->AddSpacer(kGap);
+  top->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 1, &fields.axis), 0, wxALL, kTightBorder);
+  top->AddSpacer(kGroupGap);
   top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0,
-           wxALL, kBorder);
-  top->AddSpacer(kGap);
+           wxALL, kTightBorder);
+  top->AddSpacer(kGroupGap);
   top->Add(CreateRadioGroup(this, kIdType, "Movie type", wxArrayString(2, types), 1, &fields.type), 0, wxALL,
-           kBorder);
-  body->Add(top, 0, wxALL, kBorder);
+           kTightBorder);
+  body->Add(top, 0, wxALL, kTightBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL, kBorder);
-  body->Add(framerow, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
+  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL, kTightBorder);
+  body->Add(framerow, 0, wxALL, kTightBorder);
 
   auto* grid = new wxFlexGridSizer(2, 0, 0);
   const struct {
@@ -66,12 +64,12 @@ void Cmovie::CreateControls()
               {kIdStep, "Rotation increment (deg.):  ", "text"},
               {kIdTotal, "Max. rotation: ", "text"}};
   for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, kIdLabel, r.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-    grid->Add(CreateField(this, r.id, kValueChars, wxString(), r.name), 0, wxALL, kBorder);
+    grid->Add(new wxStaticText(this, kIdLabel, r.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+    grid->Add(CreateField(this, r.id, kValueChars, wxString(), r.name), 0, wxALL, kTightBorder);
   }
-  grid->Add(new wxStaticText(this, kIdLabel, "Frames per second:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  grid->Add(CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), 0, wxALL, kBorder);
-  body->Add(grid, 0, wxALL, kBorder);
+  grid->Add(new wxStaticText(this, kIdLabel, "Frames per second:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  grid->Add(CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), 0, wxALL, kTightBorder);
+  body->Add(grid, 0, wxALL, kTightBorder);
 
   AttachDoubleValidator(kIdAcross, &fields.frame.across);
   AttachDoubleValidator(kIdDown, &fields.frame.down);

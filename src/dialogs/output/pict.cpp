@@ -14,13 +14,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 10;    // pixels between the columns of a row
-
-}  // namespace
-
 int Cpict::RunDialog(wxWindow* parent)
 {
   fields = pict_copyin();
@@ -34,7 +27,7 @@ int Cpict::RunDialog(wxWindow* parent)
 
 void Cpict::CreateControls()
 {
-  auto pad = [](wxSizer* s, wxWindow* w) { s->Add(w, 0, wxALL, kBorder); };
+  auto pad = [](wxSizer* s, wxWindow* w) { s->Add(w, 0, wxALL, kTightBorder); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -44,38 +37,38 @@ void Cpict::CreateControls()
   const wxString type[2] = {"Metafile", "Bitmap"};
   pad(first, CreateRadioGroup(this, kIdType, "Type of image", wxArrayString(2, type), 2, &fields.type));
   pad(first, new wxCheckBox(this, kIdBackground, "Background (color only)"));
-  top->Add(first, 0, wxRIGHT, kGap);
+  top->Add(first, 0, wxRIGHT, kGroupGap);
   auto* second = new wxBoxSizer(wxVERTICAL);
   const wxString color[2] = {"B/w", "Color"};
   pad(second, CreateRadioGroup(this, kIdColor, "Color", wxArrayString(2, color), 2, &fields.color));
   const wxString depth[2] = {"16-bit", "32-bit"};
   pad(second, CreateRadioGroup(this, kIdDepth, "Color depth", wxArrayString(2, depth), 2, &fields.depth));
   top->Add(second, 0);
-  body->Add(top, 0, wxALL, kBorder);
+  body->Add(top, 0, wxALL, kTightBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
-  framerow->AddSpacer(kGap);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 8, kIdAcrossText, kIdDownText}), 0, wxALL, kBorder);
-  body->Add(framerow, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
+  framerow->AddSpacer(kGroupGap);
+  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 8, kIdAcrossText, kIdDownText}), 0, wxALL, kTightBorder);
+  body->Add(framerow, 0, wxALL, kTightBorder);
 
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
-  resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+  resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   resrow->Add(CreateField(this, kIdRes, 7, "IDC_EDIT1"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  resrow->AddSpacer(2 * kGap);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->AddSpacer(2 * kGroupGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
   resrow->Add(CreateRadioGroup(this, kIdPatterns, "Patterns (b/w) only", wxArrayString(2, patterns), 2,
                                &fields.patterns),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(resrow, 0, wxALL, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(resrow, 0, wxALL, kTightBorder);
 
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   memrow->Add(CreateField(this, kIdMem, 8, "IDC_EDITMM"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(memrow, 0, wxALL, kBorder);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(memrow, 0, wxALL, kTightBorder);
 
   AttachCheckBoxValidator(kIdBackground, &fields.background);
   AttachDoubleValidator(kIdAcross, &fields.frame.across);

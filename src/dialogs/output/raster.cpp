@@ -20,8 +20,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kBorder = 2;  // pixels around every control
-constexpr int kGap = 20;    // the spacers of the layout
 constexpr int kResLabelWidth = 350;
 
 }  // namespace
@@ -43,39 +41,39 @@ void Craster::CreateControls()
   const wxString sizes[4] = {"Black and White (1-bit)", "Color - 8-bit", "Color - 16-bit (wxgen.bmp only)",
                              "Color - 24-bit"};
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->AddSpacer(kGap);
+  top->AddSpacer(kColumnGap);
   top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0,
-           wxALL, kBorder);
-  top->AddSpacer(kGap);
-  body->Add(top, 0, wxALL, kBorder);
+           wxALL, kTightBorder);
+  top->AddSpacer(kColumnGap);
+  body->Add(top, 0, wxALL, kTightBorder);
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kBorder);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}), 0, wxALL, kBorder);
-  body->Add(framerow, 0, wxALL, kBorder);
+  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
+  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}), 0, wxALL, kTightBorder);
+  body->Add(framerow, 0, wxALL, kTightBorder);
 
-  body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kBorder);
+  body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kTightBorder);
   body->Add(new wxStaticText(this, kIdScreenRes, wxString(), wxDefaultPosition, wxSize(kResLabelWidth, -1)), 0,
-            wxALL, 2 * kBorder);
+            wxALL, 2 * kTightBorder);
 
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdLabel, "Nominal dots per unit:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-              kBorder);
+              kTightBorder);
   resrow->Add(CreateField(this, kIdRes, 8, "IDC_EDITDPI"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  resrow->AddSpacer(kGap);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->AddSpacer(kColumnGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
   resrow->Add(CreateRadioGroup(this, kIdPatterns, "Patterns (b/w only)", wxArrayString(2, patterns), 2,
                                &fields.patterns),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(resrow, 0, wxALL, kBorder);
+              0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(resrow, 0, wxALL, kTightBorder);
 
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdLabel, "Maximum memory (kb) - 0 to use all:"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   memrow->Add(CreateField(this, kIdMem, 9, "IDC_EDITMAX"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
-  body->Add(memrow, 0, wxALL, kBorder);
+              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  body->Add(memrow, 0, wxALL, kTightBorder);
 
   AttachCheckBoxValidator(kIdCompress, &fields.compress);
   AttachDoubleValidator(kIdAcross, &fields.frame.across);

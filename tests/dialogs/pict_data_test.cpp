@@ -205,7 +205,7 @@ TEST_F(PictData, FramesUnderOnePixelAndResolutionsUnderOneAreRefused)
     f.across = r.across;
     f.down = r.down;
     f.field = r.field;
-    ASSERT_NE(pict_refusal(f), nullptr) << r.unit << " " << r.across << " " << r.field;
+    ASSERT_NE(pict_refusal(f), "") << r.unit << " " << r.across << " " << r.field;
     pict_ok(f);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.picttype, 0);

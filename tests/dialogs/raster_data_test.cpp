@@ -218,7 +218,7 @@ TEST_F(RasterData, FramesUnderOnePixelAreRefusedAndStoreNothing)
     f.across = r.across;
     f.down = r.down;
     f.field = r.field;
-    ASSERT_NE(raster_refusal(f), nullptr) << r.across << " " << r.down << " " << r.field;
+    ASSERT_NE(raster_refusal(f), "") << r.across << " " << r.down << " " << r.field;
     EXPECT_EQ(raster_ok(f), 0);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.rastbits, 24);

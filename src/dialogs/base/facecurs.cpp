@@ -87,7 +87,7 @@ void Cfacecurs::CreateControls()
   LayoutDialog(body);
 }
 
-Refusal Cfacecurs::OkRefusal() { return refusedby(distrefusal(fill.dist)); }
+Refusal Cfacecurs::OkRefusal() { return distrefusal(fill.dist); }
 
 void Cfacecurs::OnSelectColour(wxCommandEvent&)
 {

@@ -112,7 +112,7 @@ void Cpict::OnFrameUnits(wxCommandEvent&)
 // A frame or resolution the writer cannot draw keeps the dialog open.
 Refusal Cpict::OkRefusal()
 {
-  return refusedby(pict_refusal(fields));
+  return pict_refusal(fields);
 }
 
 }  // namespace vx

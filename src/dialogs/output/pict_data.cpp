@@ -44,11 +44,12 @@ void pict_pixels(const PictFields& f, double& w, double& h, double& res)
   resframepixels({f.across, f.down, f.field}, f.unit, sb.pictres, w, h, res);
 }
 
-const char* pict_refusal(const PictFields& f)
+std::string pict_refusal(const PictFields& f)
 {
   double w, h, res;
   pict_pixels(f, w, h, res);
-  return framerefusal(w, h, res);
+  if (const char* why = framerefusal(w, h, res)) return why;
+  return {};
 }
 
 int pict_bits(const PictFields& f, bool opengl)
@@ -59,7 +60,7 @@ int pict_bits(const PictFields& f, bool opengl)
 
 void pict_ok(const PictFields& f)
 {
-  if (const char* why = pict_refusal(f)) {
+  if (const std::string why = pict_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return;
   }

@@ -33,8 +33,8 @@ void pict_convert(PictFields& f, int newunit);
 // The pixel frame (W, H) and the resolution in dots per inch the fields give.
 void pict_pixels(const PictFields& f, double& w, double& h, double& res);
 
-// The message refusing these fields, or null when they may be written.
-const char* pict_refusal(const PictFields& f);
+// The message refusing these fields, or an empty text when they may be written.
+std::string pict_refusal(const PictFields& f);
 
 // Bits per pixel handed to the bitmap writer: 1 for B/w in the 2D draw modes, else
 // 16 or 32 by the colour depth.

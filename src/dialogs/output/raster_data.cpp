@@ -67,16 +67,17 @@ void raster_pixels(const RasterFields& f, double& w, double& h, double& res)
   resframepixels({f.across, f.down, f.field}, f.unit, sb.rastres, w, h, res);
 }
 
-const char* raster_refusal(const RasterFields& f)
+std::string raster_refusal(const RasterFields& f)
 {
   double w, h, res;
   raster_pixels(f, w, h, res);
-  return framerefusal(w, h, res);
+  if (const char* why = framerefusal(w, h, res)) return why;
+  return {};
 }
 
 int raster_ok(const RasterFields& f)
 {
-  if (const char* why = raster_refusal(f)) {
+  if (const std::string why = raster_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return 0;
   }

@@ -38,8 +38,8 @@ void raster_convert(RasterFields& f, int newunit);
 // The pixel frame (W, H) and the resolution in dots per inch the fields give.
 void raster_pixels(const RasterFields& f, double& w, double& h, double& res);
 
-// The message refusing these fields, or null when they may be written.
-const char* raster_refusal(const RasterFields& f);
+// The message refusing these fields, or an empty text when they may be written.
+std::string raster_refusal(const RasterFields& f);
 
 // OK: stores the settings and writes through writers().raster; returns 1. Returns
 // 0 with nothing written when the fields are refused (nothing stored, the refusal

@@ -100,6 +100,6 @@ void Cmovie::OnFrameUnits(wxCommandEvent&)
 }
 
 // A frame, resolution or rate the writers cannot take keeps the dialog open.
-Refusal Cmovie::OkRefusal() { return refusedby(movie_refusal(fields)); }
+Refusal Cmovie::OkRefusal() { return movie_refusal(fields); }
 
 }  // namespace vx

@@ -121,7 +121,7 @@ void Csym3d::OnSelectPlanes(wxCommandEvent&)
 // refused here, the dialog staying open.
 Refusal Csym3d::OkRefusal()
 {
-  return refusedby(sym3d_refusal(fields));
+  return sym3d_refusal(fields);
 }
 
 }  // namespace vx

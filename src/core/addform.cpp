@@ -63,10 +63,10 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
 
 }  // namespace
 
-const char* distrefusal(double dist)
+std::string distrefusal(double dist)
 {
   // A form at distance 0 or less leaves the origin outside the crystal: no closed form.
-  return dist > 0.0 ? nullptr : "Central distance must be greater than 0";
+  return dist > 0.0 ? "" : "Central distance must be greater than 0";
 }
 
 void reducehkl(int& h, int& k, int& l)

@@ -2,11 +2,13 @@
 // shared form table, and recalculating the crystal in the orientation it is shown in.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // The refusal of a central distance the user typed: "Central distance must be
-// greater than 0" for zero, a negative value or no number; nullptr for a usable one.
-const char* distrefusal(double dist);
+// greater than 0" for zero, a negative value or no number; empty for a usable one.
+std::string distrefusal(double dist);
 
 // Divides h, k, l by every common divisor from the largest index down to 2; all-zero
 // indices stay as they are. The indices a form is added with.

@@ -7,12 +7,17 @@
 
 namespace vx {
 
-bool cartunit(const double* v, double* u)
+bool cartzero(const double* v)
 {
   bool zero = true;
   for (int k = 0; k < 3; k++) zero = zero && std::fabs(v[k]) < kCartZero;
-  if (zero) {
-    msgbox("Indices cannot all be zero");
+  return zero;
+}
+
+bool cartunit(const double* v, double* u)
+{
+  if (cartzero(v)) {
+    msgbox(kZeroIndices);
     return false;
   }
   double len = std::sqrt(dot3(v, v));

@@ -8,8 +8,14 @@ namespace vx {
 // typed values near zero are taken for zero.
 inline constexpr double kCartZero = 0.001;
 
-// u := v / |v|. A vector with every component below kCartZero is refused with
-// "Indices cannot all be zero" (u is then left alone) and gives false.
+// The refusal of a vector without direction.
+inline constexpr const char* kZeroIndices = "Indices cannot all be zero";
+
+// Whether every component of v is below kCartZero: v has no direction.
+bool cartzero(const double* v);
+
+// u := v / |v|. A vector without direction (cartzero) is refused with kZeroIndices
+// in a message box (u is then left alone) and gives false.
 bool cartunit(const double* v, double* u);
 
 }  // namespace vx

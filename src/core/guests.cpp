@@ -100,52 +100,48 @@ constexpr const char* kPairText[2] = {"Host crystal: hu + kv + lw does not equal
                                       "Guest crystal: hu + kv + lw does not equal zero"};
 
 // The four vectors of a relation (host face, host vector, guest face, guest vector)
-// as tested: its indices, or its Cartesian vectors as typed (zero exactly). True when
-// none failed.
+// as tested: its indices, or its Cartesian vectors as typed (zero exactly). Each
+// failure adds its text to faults.
 template <class T>
-bool checkvectors(const T* v)
+void checkvectors(const T* v, std::vector<std::string>& faults)
 {
-  bool ok = true;
   for (int i = 0; i < 4; i++)
-    if (zero3(v + 3 * i)) {
-      msgbox(kZeroText[i]);
-      ok = false;
-    }
+    if (zero3(v + 3 * i)) faults.push_back(kZeroText[i]);
   for (int side = 0; side < 2; side++)
-    if (offface(v + 6 * side, v + 6 * side + 3)) {
-      msgbox(kPairText[side]);
-      ok = false;
-    }
-  return ok;
+    if (offface(v + 6 * side, v + 6 * side + 3)) faults.push_back(kPairText[side]);
 }
 
 // The Cartesian pairs again as unit vectors (into unit), each product within eps; a
-// pair holding a zero vector was refused already and is left out. True when none failed.
-bool checkunits(const double* cart, double* unit)
+// pair holding a zero vector was refused already and is left out. Each failure adds
+// its text to faults, a vector without direction (cartzero) one for each such vector.
+void checkunits(const double* cart, double* unit, std::vector<std::string>& faults)
 {
-  bool ok = true;
   for (int side = 0; side < 2; side++) {
     const double* face = cart + 6 * side;
     const double* vec = face + 3;
     if (zero3(face) || zero3(vec)) continue;
-    bool face_ok = cartunit(face, unit + 6 * side);
-    bool vec_ok = cartunit(vec, unit + 6 * side + 3);
-    if (!face_ok || !vec_ok) {
-      ok = false;
-    } else if (std::fabs(dot3(unit + 6 * side, unit + 6 * side + 3)) > sb.eps) {
-      msgbox(kPairText[side]);
-      ok = false;
-    }
+    const bool face_ok = !cartzero(face), vec_ok = !cartzero(vec);
+    if (!face_ok) faults.push_back(kZeroIndices);
+    if (!vec_ok) faults.push_back(kZeroIndices);
+    if (!face_ok || !vec_ok) continue;
+    cartunit(face, unit + 6 * side);  // both have a direction: nothing is shown
+    cartunit(vec, unit + 6 * side + 3);
+    if (std::fabs(dot3(unit + 6 * side, unit + 6 * side + 3)) > sb.eps) faults.push_back(kPairText[side]);
   }
-  return ok;
 }
 
-// The checks of checkrelation; in the Cartesian mode the unit vectors go into unit.
-bool checked(const EpiRelation& r, bool cartesian, double* unit)
+// The failures of checkrelation, in order; in the Cartesian mode the unit vectors go
+// into unit.
+std::vector<std::string> checked(const EpiRelation& r, bool cartesian, double* unit)
 {
-  if (!cartesian) return checkvectors(r.rel);
-  bool ok = checkvectors(r.cart);
-  return checkunits(r.cart, unit) && ok;
+  std::vector<std::string> faults;
+  if (!cartesian) {
+    checkvectors(r.rel, faults);
+    return faults;
+  }
+  checkvectors(r.cart, faults);
+  checkunits(r.cart, unit, faults);
+  return faults;
 }
 
 }  // namespace
@@ -390,7 +386,7 @@ EpiRelation getrelation(int n)
   return r;
 }
 
-bool checkrelation(const EpiRelation& r, bool cartesian)
+std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian)
 {
   double unit[12];
   return checked(r, cartesian, unit);
@@ -400,7 +396,9 @@ bool storerelation(int n, const EpiRelation& r, bool cartesian)
 {
   if (n < 2 || n > cb.nxtl || (r.type != 1 && r.type != 2)) return false;
   double unit[12];
-  if (!checked(r, cartesian, unit)) return false;
+  const std::vector<std::string> faults = checked(r, cartesian, unit);
+  for (const std::string& why : faults) msgbox(why.c_str());
+  if (!faults.empty()) return false;
   for (int side = 1; side <= 2; side++)
     for (int kind = 1; kind <= 2; kind++)
       for (int k = 1; k <= 3; k++) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vx {
 
@@ -78,19 +80,20 @@ void zonesetup();
 // (0) reads as interpenetration.
 EpiRelation getrelation(int n);
 
-// The six checks of a relation, each failure shown in a "Message" box in order:
+// The six checks of a relation, each failure's text in order (nothing is shown):
 // a zero host face, host vector, guest face or guest vector, and a vector that does
 // not lie in its face (hu + kv + lw not 0). The standard mode checks the indices rel,
 // the Cartesian mode the vectors cart as typed (zero exactly, the product within eps
 // of the product of the lengths), and then once more as unit vectors, the product
 // within eps: a pair that fails reports twice, a pair with a zero vector is left out,
 // and a vector too short to have a direction (cartunit) is refused with "Indices
-// cannot all be zero". True when none failed.
-bool checkrelation(const EpiRelation& r, bool cartesian = false);
+// cannot all be zero" (kZeroIndices). Empty when none failed.
+std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = false);
 
 // Stores the relation of guest n when it passes checkrelation, with the translation
 // flag set when a translation is not 0: the indices into epirel, or in the Cartesian
-// mode the four vectors as unit vectors into epicart. False (nothing stored) otherwise.
+// mode the four vectors as unit vectors into epicart. Otherwise false, nothing stored,
+// each failure shown in a box titled kMessageTitle, in order.
 bool storerelation(int n, const EpiRelation& r, bool cartesian = false);
 
 // Multiplies the central distances of guest n's forms by factor after asking

@@ -41,12 +41,12 @@ MessageOnce::~MessageOnce()
 void msgbox(const char* text)
 {
   if (sb.spinning || sb.dragging) return;  // no box may interrupt a rotation or a drag
-  if (!firsttime("Message", text)) return;
+  if (!firsttime(kMessageTitle, text)) return;
   if (cb.inredraw) {                       // nor a paint: the text goes to the log
     ui::log(text);
     return;
   }
-  ui::message("Message", text);
+  ui::message(kMessageTitle, text);
 }
 
 void limitwarn(int count, const char* what)

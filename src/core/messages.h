@@ -15,7 +15,10 @@ public:
   MessageOnce& operator=(const MessageOnce&) = delete;
 };
 
-// Message box titled "Message"; sent to the error log while the graphics window is
+// Title of the box msgbox shows.
+inline constexpr const char* kMessageTitle = "Message";
+
+// Message box titled kMessageTitle; sent to the error log while the graphics window is
 // painted; nothing at all while a rotation or a drag runs, nor for a text already shown
 // inside the present MessageOnce.
 void msgbox(const char* text);

@@ -11,12 +11,19 @@
 
 namespace vx {
 
+std::string pathrefusal(const std::string& path, int capacity)
+{
+  const int room = capacity - 1;
+  if (static_cast<int>(path.size()) <= room) return {};
+  return strformat("Path of %d characters is too long to be kept (at most %d):\n%s", static_cast<int>(path.size()),
+                   room, path.c_str());
+}
+
 bool pathfits(const std::string& path, int capacity)
 {
-  int room = capacity - 1;
-  if (static_cast<int>(path.size()) <= room) return true;
-  ui::message("Error", strformat("Path of %d characters is too long to be kept (at most %d):\n%s",
-                                 static_cast<int>(path.size()), room, path.c_str()));
+  const std::string why = pathrefusal(path, capacity);
+  if (why.empty()) return true;
+  ui::message("Error", why);
   return false;
 }
 

@@ -104,17 +104,25 @@ void readsymops(const std::vector<std::string>& lines, size_t at, SymData& s)
 
 int readsymfile(const std::string& path, int crystal)
 {
+  std::string why;
+  if (readsymfile(path, crystal, why)) return 1;
+  msgbox(why.c_str());
+  return 0;
+}
+
+int readsymfile(const std::string& path, int crystal, std::string& why)
+{
   if (path == "None") return 1;
   char text[200];
   if (crystal < 1 || crystal > kSymMatXtl) {
     std::snprintf(text, sizeof text, "Symmetry matrices are kept for crystals 1 to %d only - crystal %d",
                   kSymMatXtl, crystal);
-    msgbox(text);
+    why = text;
     return 0;
   }
   std::vector<std::string> lines;
-  if (std::string why; !readlines(path, lines, why)) {
-    msgbox(strformat("File open failed: %s: %s", path.c_str(), why.c_str()).c_str());
+  if (std::string reason; !readlines(path, lines, reason)) {
+    why = strformat("File open failed: %s: %s", path.c_str(), reason.c_str());
     return 0;
   }
   const std::string readfailed = "File read failed: " + path;
@@ -125,17 +133,17 @@ int readsymfile(const std::string& path, int crystal)
   size_t at = 0;
   if (lines.empty() || std::sscanf(lines[0].c_str(), "%10s%4d%5d", s.symbol, &s.acentric, &s.nmat) != 3 ||
       s.nmat < 0) {
-    msgbox(readfailed.c_str());
+    why = readfailed;
     return 0;
   }
   if (s.nmat > kMaxSymMat) {
     std::snprintf(text, sizeof text, "Too many symmetry matrices in the file: %d (room for %d)", s.nmat,
                   kMaxSymMat);
-    msgbox(text);
+    why = text;
     return 0;
   }
   if (!readmatrices(lines, at, s)) {
-    msgbox(readfailed.c_str());
+    why = readfailed;
     return 0;
   }
   if (crystal == 1) readsymops(lines, at, s);

@@ -13,5 +13,9 @@ namespace vx {
 // PATH: REASON", "File read failed: PATH"), has been shown and the crystal is
 // unchanged. May ask whether the crystal's axes are to become Cartesian.
 int readsymfile(const std::string& path, int crystal);
+// The same without the message box for a file that is refused: its message goes into
+// why. A warning (a full table of symmetry operations) and the question are still
+// shown.
+int readsymfile(const std::string& path, int crystal, std::string& why);
 
 }  // namespace vx

@@ -183,22 +183,15 @@ TwinSettings twinsettings()
   return s;
 }
 
-bool applytwinsettings(const TwinSettings& s)
+std::string applytwinsettings(const TwinSettings& s)
 {
-  if (s.mode < 0 || s.mode > 2) {
-    refuse("The kind of twin must be 0, 1 or 2");
-    return false;
-  }
-  if (!(s.x >= kTwinScaleMin && s.x <= kTwinScaleMax)) {
-    refuse(strformat("x must lie between %g and %g", kTwinScaleMin, kTwinScaleMax));
-    return false;
-  }
+  if (s.mode < 0 || s.mode > 2) return "The kind of twin must be 0, 1 or 2";
+  if (!(s.x >= kTwinScaleMin && s.x <= kTwinScaleMax))
+    return strformat("x must lie between %g and %g", kTwinScaleMin, kTwinScaleMax);
   // The last individual is scaled by 1 - ntwin x: it has to keep a size.
-  if (cb.ntwin * s.x >= 1.0) {
-    refuse(strformat("With %d twin operators x must be below %g, so that 1 - %d x stays above zero", cb.ntwin,
-                     1.0 / cb.ntwin, cb.ntwin));
-    return false;
-  }
+  if (cb.ntwin * s.x >= 1.0)
+    return strformat("With %d twin operators x must be below %g, so that 1 - %d x stays above zero", cb.ntwin,
+                     1.0 / cb.ntwin, cb.ntwin);
   cb.twinmode = s.mode;
   cb.twinon = cb.ntwin != 0 ? 1 : 0;
   cb.showcpedges = s.showcpedges ? 1 : 0;
@@ -211,7 +204,7 @@ bool applytwinsettings(const TwinSettings& s)
                    "You have selected interpenetration twins\nbut composition planes are present -\n"
                    "do you want to delete composition planes?") == ui::Answer::Yes)
     cb.ncp = 0;
-  return true;
+  return {};
 }
 
 // --- composition planes -----------------------------------------------------------

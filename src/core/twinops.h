@@ -4,6 +4,8 @@
 // through the ui seam.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // One twin operator: a reflection on the plane (h k l) or a rotation about [u v w] by
@@ -72,11 +74,13 @@ void removetwinop(int t);
 // calculation. False, with a message, for a number outside the table.
 bool deletetwinop(int t);
 
-// The Twins dialog's OK: refuses (message, nothing stored) an x outside
-// kTwinScaleMin..kTwinScaleMax or one that would bring 1 - ntwin x to zero or below;
-// otherwise stores the settings, twinon and the scale series, then, for
-// interpenetration twins with composition planes, asks whether to delete the planes.
-bool applytwinsettings(const TwinSettings& s);
+// The Twins dialog's OK: refuses a kind outside 0..2, an x outside
+// kTwinScaleMin..kTwinScaleMax or one that would bring 1 - ntwin x to zero or below,
+// returning the message (shown by the caller in a box titled kMessageTitle) with
+// nothing stored; otherwise stores the settings, twinon and the scale series, then,
+// for interpenetration twins with composition planes, asks whether to delete the
+// planes, and returns an empty text.
+std::string applytwinsettings(const TwinSettings& s);
 TwinSettings twinsettings();
 
 // --- composition planes -----------------------------------------------------------

@@ -539,13 +539,8 @@ TEST_F(Guests, RelationChecks)
     ui.clear();
     EpiRelation r;
     std::copy(std::begin(c.rel), std::end(c.rel), r.rel);
-    EXPECT_EQ(checkrelation(r), c.messages.empty());
-    auto shown = ui.of("message");
-    ASSERT_EQ(shown.size(), c.messages.size());
-    for (std::size_t i = 0; i < shown.size(); i++) {
-      EXPECT_EQ(shown[i].title, "Message");
-      EXPECT_EQ(shown[i].text, c.messages[i]);
-    }
+    EXPECT_EQ(checkrelation(r), c.messages);
+    EXPECT_EQ(ui.count("message"), 0);
   }
 }
 

@@ -154,7 +154,7 @@ TEST_F(TwinOps, FullTablesWarnAndChangeNothing)
 TEST_F(TwinOps, SettingsStoreTheModeAndALinearScaleSeries)
 {
   cb.ntwin = 1;
-  ASSERT_TRUE(applytwinsettings({2, true, false, true, 0.001}));
+  ASSERT_EQ(applytwinsettings({2, true, false, true, 0.001}), "");
   EXPECT_EQ(cb.twinmode, 2);
   EXPECT_EQ(cb.twinon, 1);
   EXPECT_EQ(cb.showcpedges, 1);
@@ -165,13 +165,13 @@ TEST_F(TwinOps, SettingsStoreTheModeAndALinearScaleSeries)
   EXPECT_NEAR(cb.twinscale(1), 0.999, 1e-15);
   EXPECT_NEAR(cb.twinscale(20), 0.980, 1e-15);
   cb.ntwin = 0;
-  ASSERT_TRUE(applytwinsettings({0, false, true, false, 0.1}));
+  ASSERT_EQ(applytwinsettings({0, false, true, false, 0.1}), "");
   EXPECT_EQ(cb.twinon, 0);
   EXPECT_EQ(cb.edgesinfaces, 1);
 }
 
 // x out of its range, or one that brings the last individual's scale 1 - ntwin x to
-// zero or below, is refused and nothing is stored.
+// zero or below, is refused with its message and nothing is stored or shown.
 TEST_F(TwinOps, SettingsRefuseAnXThatLeavesAnIndividualWithoutSize)
 {
   struct Row {
@@ -195,14 +195,12 @@ TEST_F(TwinOps, SettingsRefuseAnXThatLeavesAnIndividualWithoutSize)
     cb.ntwin = r.ntwin;
     cb.twinscalex = 1e-5;
     cb.twinmode = 0;
-    EXPECT_EQ(applytwinsettings({1, false, false, true, r.x}), r.ok);
+    EXPECT_EQ(applytwinsettings({1, false, false, true, r.x}), r.text);
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows the refusal
     if (r.ok) {
       EXPECT_EQ(cb.twinscalex, r.x);
       EXPECT_GT(cb.twinscale(r.ntwin), 0.0);
-      EXPECT_EQ(ui.count("message"), 0);
     } else {
-      ASSERT_EQ(ui.count("message"), 1);
-      EXPECT_EQ(ui.of("message")[0].text, r.text);
       EXPECT_EQ(cb.twinscalex, 1e-5);
       EXPECT_EQ(cb.twinmode, 0);
       EXPECT_EQ(cb.twinscaleon, 0);
@@ -235,7 +233,7 @@ TEST_F(TwinOps, InterpenetrationAsksToDeleteThePlanes)
     cb.ntwin = 1;
     cb.ncp = 2;
     ui.answers.push_back(a);
-    ASSERT_TRUE(applytwinsettings({1, false, false, false, 1e-5}));
+    ASSERT_EQ(applytwinsettings({1, false, false, false, 1e-5}), "");
     ASSERT_EQ(ui.count("question"), 1);
     EXPECT_EQ(ui.of("question")[0].text,
               "You have selected interpenetration twins\nbut composition planes are present -\n"
@@ -245,7 +243,7 @@ TEST_F(TwinOps, InterpenetrationAsksToDeleteThePlanes)
   // Contact twins keep their planes without a question.
   ui.clear();
   cb.ncp = 2;
-  ASSERT_TRUE(applytwinsettings({0, false, false, false, 1e-5}));
+  ASSERT_EQ(applytwinsettings({0, false, false, false, 1e-5}), "");
   EXPECT_EQ(ui.count("question"), 0);
   EXPECT_EQ(cb.ncp, 2);
 }

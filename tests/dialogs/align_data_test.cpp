@@ -116,11 +116,8 @@ TEST_F(AlignData, OkRefusesZeroTriplesAndTriplesOffTheZone)
   for (const Row& r : rows)
     for (int mode : {kAlignFace, kAlignVector}) {
       AlignFields f = fields(r.first, r.second, mode, r.usedefault);
-      const char* got = align_refusal(f);
-      if (r.refusal)
-        EXPECT_STREQ(got, r.refusal) << r.first[0] << r.first[1] << r.first[2] << " " << r.usedefault;
-      else
-        EXPECT_EQ(got, nullptr) << r.first[0] << r.first[1] << r.first[2] << " " << r.usedefault;
+      EXPECT_EQ(align_refusal(f), r.refusal ? r.refusal : "")
+          << r.first[0] << r.first[1] << r.first[2] << " " << r.usedefault;
     }
 }
 
@@ -207,7 +204,7 @@ TEST_F(AlignData, OkTurnsTheFirstDirectionToTheViewerAndTheSecondUp)
       sb.clino = 1;
       std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
       AlignFields f = fields(r.first, r.second, r.mode, r.usedefault);
-      ASSERT_EQ(align_refusal(f), nullptr);
+      ASSERT_EQ(align_refusal(f), "");
       align_ok(f);
       // The axes end as the turn puts them from the setting with a along x.
       for (int a = 1; a <= 3; a++) {

@@ -46,13 +46,6 @@ protected:
     for (int i = 0; i < 12; i++) e.cart[i] = v[i];
     return e;
   }
-
-  std::vector<std::string> messages() const
-  {
-    std::vector<std::string> texts;
-    for (const UiEvent& m : ui.of("message")) texts.push_back(m.text);
-    return texts;
-  }
 };
 
 Vec stored(int kind, int side)
@@ -62,7 +55,7 @@ Vec stored(int kind, int side)
 
 }  // namespace
 
-// Each check shows its message in order and OK stores nothing; a pair whose vector
+// Each check gives its message in order, for one box each, and OK stores nothing; a pair whose vector
 // does not lie in its face is reported by the exact test and again by the test on the
 // unit vectors.
 TEST_F(CartEpitaxy, ChecksOfOk)
@@ -99,9 +92,10 @@ TEST_F(CartEpitaxy, ChecksOfOk)
         for (int k = 1; k <= 3; k++) cb.epicart(k, kind, side, 2) = 9.0;
     EpiEdit e = typed(c.v);
     e.dist = 1.5;
-    EXPECT_EQ(storeepidat(2, e, true), c.messages.empty());
-    EXPECT_EQ(messages(), c.messages);
-    for (const UiEvent& m : ui.of("message")) EXPECT_EQ(m.title, "Message");
+    const Refusal why = storeepidat(2, e, true);
+    EXPECT_EQ(why.texts, c.messages);
+    if (why) EXPECT_EQ(why.title, "Message");
+    EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
     if (!c.messages.empty()) {
       EXPECT_EQ(cb.epidist(2), 7.0);
       EXPECT_EQ(stored(1, 1)[0], 9.0);
@@ -118,7 +112,7 @@ TEST_F(CartEpitaxy, OkStoresUnitVectors)
   e.dist = 2.25;
   e.type = 0;
   e.trans[1] = 0.5;
-  ASSERT_TRUE(storeepidat(2, e, true));
+  ASSERT_TRUE(storeepidat(2, e, true).texts.empty());
   const struct {
     int kind, side;
     Vec want;
@@ -136,7 +130,7 @@ TEST_F(CartEpitaxy, OkStoresUnitVectors)
   EXPECT_EQ(back.cart[2], 1.0);
   EXPECT_EQ(back.cart[7], -1.0);
   e.trans[1] = 0.0;
-  ASSERT_TRUE(storeepidat(2, e, true));
+  ASSERT_TRUE(storeepidat(2, e, true).texts.empty());
   EXPECT_EQ(cb.epitrflag(2), 0);
 }
 
@@ -156,8 +150,9 @@ TEST_F(CartEpitaxy, AStoredRelationPassesAgain)
         e.cart[k] = f[k];
         e.cart[3 + k] = v[k];
       }
-      ASSERT_TRUE(storeepidat(2, e, true)) << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
-      ASSERT_TRUE(storeepidat(2, loadepidat(2), true)) << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
+      ASSERT_TRUE(storeepidat(2, e, true).texts.empty()) << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
+      ASSERT_TRUE(storeepidat(2, loadepidat(2), true).texts.empty())
+          << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
     }
   EXPECT_EQ(pairs, 8208);  // counted apart, in Python
   EXPECT_EQ(ui.count("message"), 0);
@@ -267,7 +262,7 @@ TEST_F(CartEpitaxy, ContactGuestMeetsTheHostFaceAsRelated)
     EpiEdit e = typed(r.v);
     e.type = 0;  // contact
     e.dist = 0.5;
-    ASSERT_TRUE(storeepidat(2, e, true));
+    ASSERT_TRUE(storeepidat(2, e, true).texts.empty());
     cb.epion = 1;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);

@@ -130,16 +130,17 @@ TEST_F(EpiData, CopyGoesBackOnlyWhenTheRelationHolds)
   e.dist = 2.5;
   e.trans[0] = 0.0;
   e.type = 1;
-  ASSERT_TRUE(storeepidat(2, e));
+  ASSERT_TRUE(storeepidat(2, e).texts.empty());
   EXPECT_EQ(cb.epidist(2), 2.5);
   EXPECT_EQ(cb.epitype(2), 2);
   EXPECT_EQ(cb.epitrflag(2), 0);
   e.idx[0] = 0;  // host face (0 1 0) with [1 -1 0]
   e.dist = 9.0;
-  EXPECT_FALSE(storeepidat(2, e));
+  const Refusal why = storeepidat(2, e);
   EXPECT_EQ(cb.epidist(2), 2.5);
-  ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Host crystal: hu + kv + lw does not equal zero");
+  EXPECT_EQ(why.texts, std::vector<std::string>{"Host crystal: hu + kv + lw does not equal zero"});
+  EXPECT_EQ(why.title, "Message");
+  EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
 }
 
 }  // namespace

@@ -106,12 +106,12 @@ TEST_F(FrameFieldsData, PixelFrameAndRefusal)
     int unit;
     double across, down, field;
     double w, h, dpi;     // frame_pixels
-    const char* refused;  // frame_refusal, null for none
+    const char* refused;  // frame_refusal, "" for none
   } rows[] = {
-      {kUnitInches, 4, 3, 300, 1200, 900, 300, nullptr},
-      {kUnitInches, 4, 3, 600, 2400, 1800, 600, nullptr},  // a new resolution typed
-      {kUnitDots, 1200, 900, 55, 1200, 900, 300, nullptr},  // the field is ignored
-      {kUnitCm, 10.16, 7.62, 100, 1016, 762, 254, nullptr},
+      {kUnitInches, 4, 3, 300, 1200, 900, 300, ""},
+      {kUnitInches, 4, 3, 600, 2400, 1800, 600, ""},  // a new resolution typed
+      {kUnitDots, 1200, 900, 55, 1200, 900, 300, ""},  // the field is ignored
+      {kUnitCm, 10.16, 7.62, 100, 1016, 762, 254, ""},
       {kUnitInches, 0, 3, 300, 0, 900, 300, kFrameMsg},
       {kUnitInches, 4, -3, 300, 1200, -900, 300, kFrameMsg},
       {kUnitInches, 0.002, 3, 300, 0.6, 900, 300, kFrameMsg},
@@ -128,13 +128,12 @@ TEST_F(FrameFieldsData, PixelFrameAndRefusal)
     EXPECT_NEAR(w, r.w, 1e-9);
     EXPECT_NEAR(h, r.h, 1e-9);
     EXPECT_NEAR(dpi, r.dpi, 1e-9);
-    const char* why = frame_refusal(f, 300);
-    EXPECT_STREQ(why, r.refused);
+    EXPECT_EQ(frame_refusal(f, 300), r.refused);
   }
   // A field that is not a number is refused too; in Dots the dialog's own resolution counts.
-  EXPECT_STREQ(frame_refusal({kUnitInches, kNone, 3, 300}, 300), kFrameMsg);
-  EXPECT_STREQ(frame_refusal({kUnitInches, 4, 3, kNone}, 300), kResMsg);
-  EXPECT_STREQ(frame_refusal({kUnitDots, 100, 100, 1}, 0.5), kResMsg);
+  EXPECT_EQ(frame_refusal({kUnitInches, kNone, 3, 300}, 300), kFrameMsg);
+  EXPECT_EQ(frame_refusal({kUnitInches, 4, 3, kNone}, 300), kResMsg);
+  EXPECT_EQ(frame_refusal({kUnitDots, 100, 100, 1}, 0.5), kResMsg);
 }
 
 // A caller that knows its frame in dots: written as given, whatever the resolution.
@@ -147,7 +146,7 @@ TEST_F(FrameFieldsData, FrameInDots)
   EXPECT_DOUBLE_EQ(w, 640);
   EXPECT_DOUBLE_EQ(h, 480);
   EXPECT_DOUBLE_EQ(dpi, 72);
-  EXPECT_EQ(frame_refusal(f, 72), nullptr);
+  EXPECT_EQ(frame_refusal(f, 72), "");
 }
 
 }  // namespace vx::test

@@ -255,8 +255,7 @@ TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
     f.frame.down = c.down;
     f.frame.field = c.field;
     f.fps = c.fps;
-    ASSERT_NE(movie_refusal(f), nullptr);
-    EXPECT_STREQ(movie_refusal(f), c.message);
+    EXPECT_EQ(movie_refusal(f), c.message);
     EXPECT_EQ(movie_ok(f), 0);
     const auto msgs = ui.of("message");
     ASSERT_EQ(msgs.size(), 1u);
@@ -271,7 +270,7 @@ TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
   MovieFields f = movie_copyin();
   for (int fps : {kMovieFpsMin, kMovieFpsMax}) {
     f.fps = fps;
-    EXPECT_EQ(movie_refusal(f), nullptr) << fps;
+    EXPECT_EQ(movie_refusal(f), "") << fps;
   }
 }
 

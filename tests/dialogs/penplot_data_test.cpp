@@ -195,7 +195,7 @@ TEST_F(PenPlotterOutput, FrameUnderOnePlotterUnitIsRefused)
     f.frame[0] = c.across;
     f.frame[1] = c.down;
     sb.outmode = 0;
-    EXPECT_EQ(penplot_refusal(f) != nullptr, c.refused);
+    EXPECT_EQ(!penplot_refusal(f).empty(), c.refused);
     penplot_ok(f);
     EXPECT_EQ(calls.size(), c.refused ? 0u : 1u);
     EXPECT_EQ(ui.count("message"), c.refused ? 1 : 0);

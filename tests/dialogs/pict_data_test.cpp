@@ -186,7 +186,7 @@ TEST_F(PictData, FramesUnderOnePixelAndResolutionsUnderOneAreRefused)
     f.frame.across = r.across;
     f.frame.down = r.down;
     f.frame.field = r.field;
-    ASSERT_NE(pict_refusal(f), nullptr) << r.unit << " " << r.across << " " << r.field;
+    ASSERT_NE(pict_refusal(f), "") << r.unit << " " << r.across << " " << r.field;
     pict_ok(f);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.picttype, 0);

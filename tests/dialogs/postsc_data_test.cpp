@@ -249,7 +249,7 @@ TEST_F(PostscData, FramesUnderOneDotAreRefusedAndStoreNothing)
     f.frame[0] = r.size[0];
     f.frame[1] = r.size[1];
     f.color = false;
-    ASSERT_NE(postsc_refusal(f), nullptr) << r.size[0] << " " << r.size[1];
+    ASSERT_NE(postsc_refusal(f), "") << r.size[0] << " " << r.size[1];
     postsc_ok(f, false);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.psmono, 0);  // nothing stored
@@ -263,7 +263,7 @@ TEST_F(PostscData, FramesUnderOneDotAreRefusedAndStoreNothing)
   PostscFields f = postsc_copyin();
   f.outype = 1;
   f.frame[2] = -1;
-  EXPECT_EQ(postsc_refusal(f), nullptr);
+  EXPECT_EQ(postsc_refusal(f), "");
 }
 
 }  // namespace vx::test

@@ -78,7 +78,7 @@ TEST_F(CartAlign, FaceNormalEndsTowardsTheViewerWhateverTheOrientationBefore)
       sb.clino = 1;
       cb.ixtl = 1;
       QalignFields f = fields({0, 0, 5}, {1, 0, 0}, kAlignFace, 0);
-      ASSERT_FALSE(qalign_refused(f));
+      ASSERT_FALSE(qalign_refusal(f));
       qalign_ok(f);
       expectv(xtlaxis(3), {1, 0, 0}, "c");
       expectv(xtlaxis(1), {0, 0, 1}, "a");
@@ -120,7 +120,7 @@ TEST_F(CartAlign, FirstDirectionTowardsTheViewerSecondUp)
     SCOPED_TRACE(r.what);
     turnedaxes(kTurned3030);
     QalignFields f = fields(r.first, r.second, r.mode, r.usedefault);
-    ASSERT_FALSE(qalign_refused(f));
+    ASSERT_FALSE(qalign_refusal(f));
     qalign_ok(f);
     expectv(unit(inviewer(r.first)), {1, 0, 0}, "first");
     expectv(unit(inviewer(r.up)), {0, 0, 1}, "second");
@@ -143,7 +143,7 @@ TEST_F(CartAlign, DerivedSecondDirectionIsKept)
   for (const Row& r : rows) {
     turnedaxes(kUnturned);
     QalignFields f = fields(r.first, {0, 0, 0}, kAlignFace, 1);
-    ASSERT_FALSE(qalign_refused(f));
+    ASSERT_FALSE(qalign_refusal(f));
     qalign_ok(f);
     expectv(slotvec(2, 2), r.second, "derived", 1e-12);
     const QalignFields next = qalign_copyin();
@@ -177,13 +177,11 @@ TEST_F(CartAlign, OkRefusesADirectionlessVectorOrAPairNotPerpendicular)
       ui.clear();
       for (int k = 1; k <= 3; k++) cb.epicart(k, 1, 1, 2) = cb.epicart(k, 2, 1, 2) = 7;
       const QalignFields f = fields(r.first, r.second, mode, r.usedefault);
-      EXPECT_EQ(qalign_refused(f), r.refusal != nullptr);
-      if (r.refusal) {
-        ASSERT_EQ(ui.count("message"), 1);
-        EXPECT_EQ(ui.of("message")[0].text, r.refusal);
-      } else {
-        EXPECT_EQ(ui.count("message"), 0);
-      }
+      // The refusal goes to a box titled "Message", shown by the dialog.
+      const Refusal why = qalign_refusal(f);
+      EXPECT_EQ(why.texts, r.refusal ? std::vector<std::string>{r.refusal} : std::vector<std::string>{});
+      if (why) EXPECT_EQ(why.title, "Message");
+      EXPECT_EQ(ui.count("message"), 0);
       EXPECT_EQ(cb.epicart(1, 1, 1, 2), 7);  // nothing stored
     }
 }

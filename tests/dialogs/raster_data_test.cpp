@@ -202,7 +202,7 @@ TEST_F(RasterData, FramesUnderOnePixelAreRefusedAndStoreNothing)
     f.frame.across = r.across;
     f.frame.down = r.down;
     f.frame.field = r.field;
-    ASSERT_NE(raster_refusal(f), nullptr) << r.across << " " << r.down << " " << r.field;
+    ASSERT_NE(raster_refusal(f), "") << r.across << " " << r.down << " " << r.field;
     EXPECT_EQ(raster_ok(f), 0);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.rastbits, 24);

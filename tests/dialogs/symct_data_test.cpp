@@ -52,7 +52,7 @@ TEST_F(SymctData, LinesShowTheCrystalAndWhatWasRead)
       {"1.sym", 5, "Symbol: 1 - acentric  - matrices: 1"},
   };
   for (const Row& r : rows) {
-    ASSERT_TRUE(symctread(kSymDir + "/" + r.file, r.xtl)) << r.file;
+    ASSERT_TRUE(symctread(kSymDir + "/" + r.file, r.xtl).texts.empty()) << r.file;
     EXPECT_EQ(symctinfo(r.xtl), r.info);
   }
   // Crystals above 5 have no matrix table.
@@ -68,27 +68,32 @@ TEST_F(SymctData, LinesShowTheCrystalAndWhatWasRead)
 
 TEST_F(SymctData, TheNameChangesOnlyWithTheMatrices)
 {
-  ASSERT_TRUE(symctread(cubic, 1));
+  ASSERT_TRUE(symctread(cubic, 1).texts.empty());
   EXPECT_EQ(cb.symfile(1), cubic.c_str());
   ASSERT_EQ(cb.nsymmat(1), 24);
 
   std::string longpath = dir + "/" + std::string(300, 'x') + ".sym";
+  // Each refusal carries the title of the box it is shown in; nothing is shown here.
   struct Row {
     std::string path;
     std::string message;
+    const char* title;
   } rows[] = {
-      {"", "No file selected - enter File name or hit Browse"},
-      {dir + "/missing.sym", "File open failed: " + dir + "/missing.sym: No such file or directory"},
-      {dir, "File read failed: " + dir},  // a folder opens, and holds no lines
-      {write("short.sym", "mmm  0  4\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1 0 0\n"), "File read failed: " + dir + "/short.sym"},
-      {longpath, "Path of " + std::to_string(longpath.size()) + " characters is too long to be kept (at most 255):\n" +
-                     longpath},
+      {"", "No file selected - enter File name or hit Browse", "Message"},
+      {dir + "/missing.sym", "File open failed: " + dir + "/missing.sym: No such file or directory", "Message"},
+      {dir, "File read failed: " + dir, "Message"},  // a folder opens, and holds no lines
+      {write("short.sym", "mmm  0  4\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1 0 0\n"), "File read failed: " + dir + "/short.sym",
+       "Message"},
+      {longpath,
+       "Path of " + std::to_string(longpath.size()) + " characters is too long to be kept (at most 255):\n" + longpath,
+       "Error"},
   };
   for (const Row& r : rows) {
     ui.clear();
-    EXPECT_FALSE(symctread(r.path, 1)) << r.path;
-    ASSERT_EQ(ui.events.size(), 1u) << r.path;
-    EXPECT_EQ(ui.events[0].text, r.message);
+    const Refusal why = symctread(r.path, 1);
+    EXPECT_EQ(why.texts, std::vector<std::string>{r.message}) << r.path;
+    EXPECT_EQ(why.title, r.title) << r.path;
+    EXPECT_EQ(ui.events.size(), 0u) << r.path;
     EXPECT_EQ(cb.symfile(1), cubic.c_str());
     EXPECT_EQ(cb.nsymmat(1), 24);
     EXPECT_STREQ(cb.xtlpgsym(1).c_str(), "m-3m");
@@ -97,32 +102,28 @@ TEST_F(SymctData, TheNameChangesOnlyWithTheMatrices)
 
 TEST_F(SymctData, OkReadsUnlessTheFieldNamesTheFileJustRead)
 {
-  ASSERT_TRUE(symctread(cubic, 1));
+  ASSERT_TRUE(symctread(cubic, 1).texts.empty());
   // The file goes bad after it was read: OK after that read does not read it again.
   write("cubic.sym", "garbage\n");
-  EXPECT_TRUE(symctconfirm(cubic, true, 1));
-  EXPECT_EQ(ui.events.size(), 0u);
+  EXPECT_TRUE(symctconfirm(cubic, true, 1).texts.empty());
   // Without a read in the dialog OK reads the file, and refuses the bad one.
-  EXPECT_FALSE(symctconfirm(cubic, false, 1));
-  ASSERT_EQ(ui.events.size(), 1u);
-  EXPECT_EQ(ui.events[0].text, "File read failed: " + cubic);
+  EXPECT_EQ(symctconfirm(cubic, false, 1).texts, std::vector<std::string>{"File read failed: " + cubic});
   EXPECT_EQ(cb.nsymmat(1), 24);
 
   // A name typed after the read is read: refused while it cannot be, kept once it is.
-  ui.clear();
   std::string other = dir + "/other.sym";
-  EXPECT_FALSE(symctconfirm(other, true, 1));
-  EXPECT_EQ(ui.events[0].text, "File open failed: " + other + ": No such file or directory");
+  EXPECT_EQ(symctconfirm(other, true, 1).texts,
+            std::vector<std::string>{"File open failed: " + other + ": No such file or directory"});
   EXPECT_EQ(cb.symfile(1), cubic.c_str());
   fs::copy_file(kSymDir + "/mmm.sym", other);
-  EXPECT_TRUE(symctconfirm(other, true, 1));
+  EXPECT_TRUE(symctconfirm(other, true, 1).texts.empty());
   EXPECT_EQ(cb.symfile(1), other.c_str());
   EXPECT_EQ(cb.nsymmat(1), 4);
 
   // "None", the name of a removed symmetry, reads nothing.
   ui.clear();
   cb.symfile(1) = "None";
-  EXPECT_TRUE(symctconfirm("None", false, 1));
+  EXPECT_TRUE(symctconfirm("None", false, 1).texts.empty());
   EXPECT_EQ(ui.events.size(), 0u);
 }
 

@@ -490,14 +490,15 @@ private:
   {
     asked.push_back(count);
     if (count == 0) return Refusal("The count must not be 0");
-    if (count == 1) return Refusal("");
-    return std::nullopt;
+    if (count == 1) return Refusal(std::vector<std::string>{"The count must not be 1", "Nor 0"}, "Message");
+    return Refusal("");  // an empty text refuses nothing
   }
 };
 
 }  // namespace
 
-// A refusal keeps the dialog open, its text in one box titled kRefusalTitle; the check
+// A refusal keeps the dialog open, its text in one box titled kRefusalTitle, or each
+// text in its own box under the title the refusal carries; the check
 // runs after the enable rules (a field greyed only now does not block it) and after
 // every field was taken; a field that does not read is refused before it is asked.
 TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
@@ -515,13 +516,15 @@ TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
     click(d, wxID_OK);  // refused with the check's text
     EXPECT_TRUE(d->IsModal());
     type(d, kCount, "1");
-    click(d, wxID_OK);  // refused, the check having shown its own message: no box
+    click(d, wxID_OK);  // refused with two texts under the refusal's own title
     EXPECT_TRUE(d->IsModal());
     type(d, kCount, "7");
     click(d, wxID_OK);
   }));
   script.expect("Error retrieving integer from input box", "Count: 'x' is invalid", wxID_OK);
   script.expect(kRefusalTitle, "The count must not be 0", wxID_OK);
+  script.expect("Message", "The count must not be 1", wxID_OK);
+  script.expect("Message", "Nor 0", wxID_OK);
   EXPECT_EQ(dlg.run(), wxID_OK);
   EXPECT_EQ(dlg.asked, (std::vector<int>{0, 1, 7}));
   EXPECT_EQ(dlg.count, 7);

@@ -1,8 +1,10 @@
 // vxedit commands of the Twins dialogs: twin operators, the settings of all twins and
 // composition planes, each through the core function its button runs.
 #include <cstdio>
+#include <string>
 
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/twinops.h"
 #include "core/ui.h"
 #include "dialogs/crystal/cplanes_data.h"
@@ -63,7 +65,9 @@ const Register kSettings{"twin-settings", "MODE SHOWCPEDGES EDGESINFACES SCALEON
                            s.showcpedges = show != 0;
                            s.edgesinfaces = edges != 0;
                            s.scaleon = scale != 0;
-                           return applytwinsettings(s);
+                           const std::string why = applytwinsettings(s);
+                           if (!why.empty()) msgbox(why.c_str());
+                           return why.empty();
                          }};
 
 const Register kTwinList{"twin-list", "", "prints the lines of the twin-operator list", [](const Args& a) {

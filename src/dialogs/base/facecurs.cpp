@@ -76,6 +76,6 @@ void Cfacecurs::CreateControls()
   LayoutDialog(body);
 }
 
-Refusal Cfacecurs::OkRefusal() { return refusedby(distrefusal(fill.dist)); }
+Refusal Cfacecurs::OkRefusal() { return distrefusal(fill.dist); }
 
 }  // namespace vx

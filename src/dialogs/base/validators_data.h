@@ -4,8 +4,32 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vx {
+
+// Caption of the box in which a refusal is shown unless it names its own.
+inline constexpr const char* kRefusalTitle = "Error";
+
+// What a check refuses, for the window half to show: its texts, one box each in
+// order, under one title. A check gives an empty text when it has nothing to refuse,
+// so an empty refusal lets the action go on. A check whose box is not titled
+// kRefusalTitle gives the title with its text.
+struct Refusal {
+  std::vector<std::string> texts;
+  std::string title = kRefusalTitle;
+
+  Refusal() = default;
+  Refusal(const std::string& text, std::string caption = kRefusalTitle) : title(std::move(caption))
+  {
+    if (!text.empty()) texts.push_back(text);
+  }
+  Refusal(std::vector<std::string> several, std::string caption) : texts(std::move(several)), title(std::move(caption))
+  {
+  }
+  explicit operator bool() const { return !texts.empty(); }
+};
 
 // Captions of the validators' message boxes.
 inline constexpr const char* kIntCaption = "Error retrieving integer from input box";

@@ -542,11 +542,16 @@ void Validialog::OnOk(wxCommandEvent&)
   // The rules decide which fields count: a field they disable is not validated.
   ApplyEnableRules();
   if (!TakeFields()) return;
-  if (Refusal why = OkRefusal()) {
-    if (!why->empty()) ui::message(kRefusalTitle, *why);
+  if (const Refusal why = OkRefusal()) {
+    ShowRefusal(why);
     return;
   }
   EndDialog(kIdOk);
+}
+
+void ShowRefusal(const Refusal& why)
+{
+  for (const std::string& text : why.texts) ui::message(why.title, text);
 }
 
 void ShowHelpTopic(const wxString& page)

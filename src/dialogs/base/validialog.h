@@ -9,6 +9,9 @@
 //     Field parsing and range messages are in validators_data.h.
 //  2. The class derives from Validialog, its event table at the top of its file;
 //     its control ids are named in the class (kId...), and the tests use the names.
+//     Only the kit binds handlers at run time (Bind), for the pieces it builds: the
+//     colour rows' text and paint handlers (CreateColourRow) and the list buttons
+//     of Listdialog::BindList.
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
@@ -30,13 +33,25 @@
 //     arrows is a CreateSpinField (spinfield.h).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A check across fields that the validators cannot make goes into OkRefusal:
-//     OK runs the enable rules, validates and takes every field, then asks it; a
-//     text refuses (one box, kRefusalTitle) and the dialog stays open. No dialog
-//     handles kIdOk itself. A button that acts on the typed values before OK
-//     (Get Angle, Apply, ...) takes them with TakeFields and stops when it fails.
-//  8. A change that refills the fields and must not be refused (another unit)
-//     takes them first with TakeFieldValues; BindRefill (refill.h) does so for a
-//     radio box.
+//     OK runs the enable rules, validates and takes every field, then asks it. The
+//     check itself lives in the window-free half and returns its text, empty when
+//     nothing is refused; a check whose box is not titled kRefusalTitle returns a
+//     Refusal carrying its title (validators_data.h). A refusal shows each text in
+//     its box (ShowRefusal) and the dialog stays open. No dialog handles kIdOk
+//     itself but the record dialogs (Recordialog), whose OK stores the record.
+//  8. Taking the fields, three cases:
+//     - OK and a button that acts on the typed values before OK (Get Angle, Apply,
+//       the rotations' Done, ...) take them with TakeFields, every field validated
+//       and in range, and stop when one fails.
+//     - A change that refills the fields and must not be refused (another unit,
+//       another axis system) takes them first with TakeFieldValues; BindRefill
+//       (refill.h) does so for a radio box.
+//     - A button that acts on the values as typed, without the range check, takes
+//       them with TakeFieldValues too: the palette's Save (the file keeps what stands
+//       in the fields, to be mended later) and Defaults (the fields are filled again
+//       from the rows, which must hold what was typed), and the pen plotter's Get
+//       Data (it reads the plotter's settings over the fields, which a value out of
+//       range must not stop).
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills
@@ -53,7 +68,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +75,9 @@
 #include <wx/dialog.h>
 #include <wx/string.h>
 
-#include "dialogs/base/rgb_data.h"
 #include "dialogs/base/kitlayout.h"
+#include "dialogs/base/rgb_data.h"
+#include "dialogs/base/validators_data.h"
 
 class wxChoice;
 class wxDC;
@@ -83,17 +98,6 @@ inline constexpr int kIdOk = wxID_OK;          // 5100
 inline constexpr int kIdCancel = wxID_CANCEL;  // 5101
 inline constexpr int kIdHelp = 18435;
 static_assert(kIdOk == 5100 && kIdCancel == 5101, "the dialogs' ids are the toolkit's OK and Cancel");
-
-// Caption of the box in which OK shows a dialog's refusal (Validialog::Refusal).
-inline constexpr const char* kRefusalTitle = "Error";
-
-// What a dialog answers OK after its fields were taken: nothing lets the dialog end;
-// a text keeps it open and is shown in a box titled kRefusalTitle, an empty text
-// when the dialog's own check has already shown its message.
-using Refusal = std::optional<std::string>;
-// The answer for a check that gives an empty text (or none) when it has nothing to refuse.
-inline Refusal refusedby(const std::string& why) { return why.empty() ? Refusal() : Refusal(why); }
-inline Refusal refusedby(const char* why) { return why ? Refusal(why) : Refusal(); }
 
 // The labels of the standard button row; help false leaves the Help button out, a
 // null ok the OK button (Cancel then closes a dialog that only shows results), a
@@ -264,8 +268,8 @@ public:
 
   void OnHelp(wxCommandEvent& event);
   // OK: the enable rules run (a field they disable is not read), every field is
-  // validated and taken, then the dialog's Refusal is asked; it ends the dialog when
-  // nothing refuses.
+  // validated and taken, then OkRefusal is asked; it ends the dialog when nothing
+  // refuses, else shows the refusal (ShowRefusal) and the dialog stays open.
   void OnOk(wxCommandEvent& event);
 
   const wxString& HelpPage() const { return helppage; }
@@ -277,7 +281,7 @@ public:
 protected:
   // Checks across fields that the validators cannot make, asked by OK once every
   // field has been taken into its variable (after the enable rules); nothing by default.
-  virtual Refusal OkRefusal() { return std::nullopt; }
+  virtual Refusal OkRefusal() { return {}; }
 
   // A record dialog takes its fields all at once (Recordialog::readfields): its
   // colour rows then start the picker from the typing and leave their variables to
@@ -312,6 +316,9 @@ private:
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// Shows a refusal: each of its texts in its own box under the refusal's title, in order.
+void ShowRefusal(const Refusal& why);
 
 // Shows a page of the help book ("hidd_colors.htm") in the start-up window's help
 // viewer, after making the start-up directory current.

@@ -202,8 +202,7 @@ void Cepidat::OnType(wxCommandEvent& event)
 Refusal Cepidat::OkRefusal()
 {
   TransferDataToWindow();  // the fields show what was taken, as after the other buttons
-  if (!storeepidat(n, e, cartesian)) return Refusal("");  // refused with its own message
-  return std::nullopt;
+  return storeepidat(n, e, cartesian);
 }
 
 int RunEpiRelations(wxWindow* parent)

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/crystal_block.h"
 #include "core/engine_classes.h"
 #include "core/guests.h"
+#include "core/messages.h"
 
 namespace vx {
 
@@ -24,7 +26,7 @@ EpiEdit loadepidat(int n)
   return e;
 }
 
-bool storeepidat(int n, const EpiEdit& e, bool cartesian)
+Refusal storeepidat(int n, const EpiEdit& e, bool cartesian)
 {
   EpiRelation r;
   std::copy(std::begin(e.idx), std::end(e.idx), r.rel);
@@ -33,7 +35,10 @@ bool storeepidat(int n, const EpiEdit& e, bool cartesian)
   r.type = e.type + 1;
   r.trans[0] = e.trans[0];
   r.trans[1] = e.trans[1];
-  return storerelation(n, r, cartesian);
+  if (std::vector<std::string> faults = checkrelation(r, cartesian); !faults.empty())
+    return Refusal(std::move(faults), kMessageTitle);
+  storerelation(n, r, cartesian);  // passes the same checks: nothing is shown
+  return {};
 }
 
 void storeepitype(int n, int position)

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 // What the dialog shows of guest n.
@@ -21,10 +23,10 @@ struct EpiEdit {
 // in the table too (it stays so even when the dialog is cancelled).
 EpiEdit loadepidat(int n);
 
-// The copy into guest n when its relation passes the checks (each failure shown in a
-// message box, in order; checkrelation); false, with nothing stored, otherwise. The
-// Cartesian mode stores the vectors as unit vectors.
-bool storeepidat(int n, const EpiEdit& e, bool cartesian = false);
+// The copy into guest n when its relation passes the checks (checkrelation); else
+// nothing is stored and the refusal holds each failure, in order, for a box titled
+// kMessageTitle. The Cartesian mode stores the vectors as unit vectors.
+Refusal storeepidat(int n, const EpiEdit& e, bool cartesian = false);
 
 // Stores the type at once, as the Type box does when it changes.
 void storeepitype(int n, int position);

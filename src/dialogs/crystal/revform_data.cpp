@@ -73,8 +73,8 @@ bool FormAdapter::store(int n, bool isnew)
     msgbox("Indices cannot all be zero");
     return false;
   }
-  if (const char* why = distrefusal(edit.dist)) {
-    msgbox(why);
+  if (const std::string why = distrefusal(edit.dist); !why.empty()) {
+    msgbox(why.c_str());
     return false;
   }
   cb.formdist(n) = edit.dist;

@@ -84,7 +84,10 @@ void Csymct::OnBrowse(wxCommandEvent&)
 {
   std::string path;
   if (!SelectFile(0, "Open a Cartesian symmetry file", "sym", "Symmetry files", path)) return;
-  if (symctread(path, cb.ixtl)) matread = true;
+  if (const Refusal why = symctread(path, cb.ixtl))
+    ShowRefusal(why);
+  else
+    matread = true;
   ShowName();  // after a failed read, the name of the matrices the crystal still has
   ShowInfo();
   Refresh();
@@ -93,7 +96,10 @@ void Csymct::OnBrowse(wxCommandEvent&)
 void Csymct::OnGetSymmetry(wxCommandEvent&)
 {
   TransferDataFromWindow();
-  if (!symctread(utf8(filename), cb.ixtl)) return;  // the field keeps the name to be mended
+  if (const Refusal why = symctread(utf8(filename), cb.ixtl)) {
+    ShowRefusal(why);
+    return;  // the field keeps the name to be mended
+  }
   matread = true;
   ShowName();
   ShowInfo();
@@ -110,9 +116,8 @@ void Csymct::OnRemoveSymmetry(wxCommandEvent&)
 
 Refusal Csymct::OkRefusal()
 {
-  // The check reads the file and shows its own message when it fails.
-  if (!symctconfirm(utf8(filename), matread, cb.ixtl)) return Refusal("");
-  return std::nullopt;
+  // The check reads the file unless it was just read.
+  return symctconfirm(utf8(filename), matread, cb.ixtl);
 }
 
 }  // namespace vx

@@ -22,21 +22,18 @@ std::string symctinfo(int xtl)
                    cb.acentric(xtl) ? "acentric" : "centric", nmat);
 }
 
-bool symctread(const std::string& path, int xtl)
+Refusal symctread(const std::string& path, int xtl)
 {
-  if (path.empty()) {
-    msgbox("No file selected - enter File name or hit Browse");
-    return false;
-  }
-  if (!pathfits(path, cb.symfile(xtl).capacity())) return false;
-  if (!readsymfile(path, xtl)) return false;
+  if (path.empty()) return Refusal("No file selected - enter File name or hit Browse", kMessageTitle);
+  if (std::string why = pathrefusal(path, cb.symfile(xtl).capacity()); !why.empty()) return Refusal(why, "Error");
+  if (std::string why; !readsymfile(path, xtl, why)) return Refusal(why, kMessageTitle);
   cb.symfile(xtl) = path.c_str();
-  return true;
+  return {};
 }
 
-bool symctconfirm(const std::string& name, bool read, int xtl)
+Refusal symctconfirm(const std::string& name, bool read, int xtl)
 {
-  if (read && cb.symfile(xtl) == name.c_str()) return true;
+  if (read && cb.symfile(xtl) == name.c_str()) return {};
   return symctread(name, xtl);
 }
 

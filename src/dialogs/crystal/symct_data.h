@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 // "Main crystal" for crystal 1, else "Epitaxial crystal number 2".
@@ -17,13 +19,14 @@ std::string symctcrystal(int xtl);
 std::string symctinfo(int xtl);
 
 // Reads the symmetry file path into crystal xtl and, when that succeeds, makes path its
-// `symfile`. An empty path, a path longer than `symfile` holds and a file that cannot
-// be read are refused with a message and change nothing. True when read.
-bool symctread(const std::string& path, int xtl);
+// `symfile`. An empty path, a path longer than `symfile` holds (titled "Error") and a
+// file that cannot be read (titled kMessageTitle) are refused, change nothing and
+// show nothing. An empty refusal when read.
+Refusal symctread(const std::string& path, int xtl);
 
-// Whether OK may close the dialog with name in the file field: at once when read (a
-// file was read from the dialog) and name is that file, else only after name reads
-// without failure (symctread).
-bool symctconfirm(const std::string& name, bool read, int xtl);
+// What keeps OK from closing the dialog with name in the file field: nothing when
+// read (a file was read from the dialog) and name is that file, else what refuses
+// reading name (symctread).
+Refusal symctconfirm(const std::string& name, bool read, int xtl);
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/twinops.h"
 #include "core/ui.h"
 #include "dialogs/base/wxutil.h"
@@ -102,8 +103,7 @@ void Ctwins::OnCompositionPlanes(wxCommandEvent&)
 
 Refusal Ctwins::OkRefusal()
 {
-  if (!applytwinsettings(twinsettingsof(edit))) return Refusal("");  // refused with its own message
-  return std::nullopt;
+  return Refusal(applytwinsettings(twinsettingsof(edit)), kMessageTitle);
 }
 
 }  // namespace vx

@@ -36,11 +36,12 @@ void frame_pixels(const FrameFields& f, double res, double& w, double& h, double
   resframepixels(resframe(f), f.unit, res, w, h, dpi);
 }
 
-const char* frame_refusal(const FrameFields& f, double res)
+std::string frame_refusal(const FrameFields& f, double res)
 {
   double w, h, dpi;
   frame_pixels(f, res, w, h, dpi);
-  return framerefusal(w, h, dpi);
+  const char* why = framerefusal(w, h, dpi);
+  return why ? why : "";
 }
 
 }  // namespace vx

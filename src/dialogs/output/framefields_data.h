@@ -32,7 +32,7 @@ void frame_convert(FrameFields& f, double& res, int newunit);
 void frame_pixels(const FrameFields& f, double res, double& w, double& h, double& dpi);
 
 // The message refusing the fields (a frame under one dot across or down, a resolution
-// under 1 dot per inch, a value that is not a number), or null when they may be written.
-const char* frame_refusal(const FrameFields& f, double res);
+// under 1 dot per inch, a value that is not a number), or an empty text when they may be written.
+std::string frame_refusal(const FrameFields& f, double res);
 
 }  // namespace vx

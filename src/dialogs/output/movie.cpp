@@ -83,6 +83,6 @@ void Cmovie::CreateControls()
 }
 
 // A frame, resolution or rate the writers cannot take keeps the dialog open.
-Refusal Cmovie::OkRefusal() { return refusedby(movie_refusal(fields)); }
+Refusal Cmovie::OkRefusal() { return movie_refusal(fields); }
 
 }  // namespace vx

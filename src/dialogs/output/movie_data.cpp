@@ -46,19 +46,19 @@ void movie_pixels(const MovieFields& f, double& w, double& h, int& dpi)
   dpi = wholedpi(real);
 }
 
-const char* movie_refusal(const MovieFields& f)
+std::string movie_refusal(const MovieFields& f)
 {
   double w, h;
   int dpi;
   movie_pixels(f, w, h, dpi);
   if (const char* why = framerefusal(w, h, dpi)) return why;
   if (f.fps < kMovieFpsMin || f.fps > kMovieFpsMax) return "The frame rate must be 1 to 32 frames per second";
-  return nullptr;
+  return {};
 }
 
 int movie_ok(const MovieFields& f)
 {
-  if (const char* why = movie_refusal(f)) {
+  if (const std::string why = movie_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return 0;
   }

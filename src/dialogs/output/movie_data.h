@@ -40,9 +40,9 @@ void movie_convert(MovieFields& f, int newunit);
 // The frame in dots (w, h) and the whole dots per inch (nearest) the fields give.
 void movie_pixels(const MovieFields& f, double& w, double& h, int& dpi);
 
-// The message refusing these fields, or null when they may be written: a resolution
+// The message refusing these fields, or an empty text when they may be written: a resolution
 // under 1 dot per inch, a frame under 1 dot, a frame rate outside 1..32.
-const char* movie_refusal(const MovieFields& f);
+std::string movie_refusal(const MovieFields& f);
 
 // OK: stores the settings, sets the output state and writes the movie through
 // writers().movie or writers().flash; "Finished writing movie" (titled "Message")

@@ -89,7 +89,7 @@ void Cpenplot::CreateControls()
 bool Cpenplot::TransferDataFromWindow()
 {
   if (!Validialog::TransferDataFromWindow()) return false;
-  if (const char* why = penplot_refusal(data)) {
+  if (const std::string why = penplot_refusal(data); !why.empty()) {
     ui::message("Error", why);
     return false;
   }

@@ -51,15 +51,16 @@ PlotRect penplot_rect(const PenplotFields& f)
   return {dots[2], dots[3], dots[1], dots[0]};
 }
 
-const char* penplot_refusal(const PenplotFields& f)
+std::string penplot_refusal(const PenplotFields& f)
 {
   const PlotRect r = penplot_rect(f);
-  return framerefusal(r.a, r.d, sb.plunits);
+  if (const char* why = framerefusal(r.a, r.d, sb.plunits)) return why;
+  return {};
 }
 
 void penplot_ok(const PenplotFields& f)
 {
-  if (const char* why = penplot_refusal(f)) {
+  if (const std::string why = penplot_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return;
   }

@@ -2,6 +2,8 @@
 // dialog's unit, what OK stores, and the rectangle the plotter writer is started with.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // What the dialog shows; copied back only on OK.
@@ -38,9 +40,9 @@ void penplot_dots(const PenplotFields& f, double* dots);
 // size across.
 PlotRect penplot_rect(const PenplotFields& f);
 
-// What keeps OK from storing, or null: plotter units per inch under 1, or a rectangle
+// What keeps OK from storing, or an empty text: plotter units per inch under 1, or a rectangle
 // under one plotter unit either way.
-const char* penplot_refusal(const PenplotFields& f);
+std::string penplot_refusal(const PenplotFields& f);
 
 // OK: stores the frame in inches, pldest, plorient, ploutype; landscape = plorient,
 // outmode 3 (pen plotter); then starts writers().plot with the rectangle. sb.units is

@@ -83,7 +83,7 @@ void Cpict::CreateControls()
 // A frame or resolution the writer cannot draw keeps the dialog open.
 Refusal Cpict::OkRefusal()
 {
-  return refusedby(pict_refusal(fields));
+  return pict_refusal(fields);
 }
 
 }  // namespace vx

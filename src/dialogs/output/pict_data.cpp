@@ -26,7 +26,7 @@ std::string pict_title() { return "PICT File/Clipboard"; }
 
 void pict_convert(PictFields& f, int newunit) { frame_convert(f.frame, sb.pictres, newunit); }
 
-const char* pict_refusal(const PictFields& f) { return frame_refusal(f.frame, sb.pictres); }
+std::string pict_refusal(const PictFields& f) { return frame_refusal(f.frame, sb.pictres); }
 
 int pict_bits(const PictFields& f, bool opengl)
 {
@@ -36,7 +36,7 @@ int pict_bits(const PictFields& f, bool opengl)
 
 void pict_ok(const PictFields& f)
 {
-  if (const char* why = pict_refusal(f)) {
+  if (const std::string why = pict_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return;
   }

@@ -35,7 +35,7 @@ int pict_bits(const PictFields& f, bool opengl);
 void pict_convert(PictFields& f, int newunit);
 
 // The message refusing the frame or resolution, or null when they may be written.
-const char* pict_refusal(const PictFields& f);
+std::string pict_refusal(const PictFields& f);
 
 // OK: stores the settings and writes through writers().bitmappict or
 // writers().vectorpict; refused fields store and write nothing, and the refusal is

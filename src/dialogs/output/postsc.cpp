@@ -112,7 +112,7 @@ void Cpostsc::OnSettings(wxCommandEvent&) { ShowCpsset(this); }
 // A frame the writer cannot draw keeps the dialog open.
 Refusal Cpostsc::OkRefusal()
 {
-  return refusedby(postsc_refusal(fields));
+  return postsc_refusal(fields);
 }
 
 }  // namespace vx

@@ -72,16 +72,17 @@ void postsc_rect(const PostscFields& f, double rect[4])
   }
 }
 
-const char* postsc_refusal(const PostscFields& f)
+std::string postsc_refusal(const PostscFields& f)
 {
   double rect[4];
   postsc_rect(f, rect);
-  return framerefusal(rect[2], rect[3], sb.psres);
+  if (const char* why = framerefusal(rect[2], rect[3], sb.psres)) return why;
+  return {};
 }
 
 void postsc_ok(const PostscFields& f, bool bitmap)
 {
-  if (const char* why = postsc_refusal(f)) {
+  if (const std::string why = postsc_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return;
   }

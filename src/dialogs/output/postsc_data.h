@@ -3,6 +3,8 @@
 // the output state and starts the PostScript writer.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 struct PostscFields {
@@ -30,8 +32,8 @@ void postsc_convert(PostscFields& f, int newunit);
 void postsc_rect(const PostscFields& f, double rect[4]);
 
 // The message refusing these fields (a frame or page under one dot, a resolution
-// under 1 dot per inch), or null when they may be written.
-const char* postsc_refusal(const PostscFields& f);
+// under 1 dot per inch), or an empty text when they may be written.
+std::string postsc_refusal(const PostscFields& f);
 
 // OK: stores the settings, sets the output state and writes through writers().eps,
 // or writers().epsimage when bitmap (the OpenGL draw modes); the device resolutions

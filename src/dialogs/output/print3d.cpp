@@ -64,7 +64,7 @@ void CPrint3D::CreateControls()
 // A scale the writers cannot use keeps the dialog open with its reason.
 Refusal CPrint3D::OkRefusal()
 {
-  Refusal why = refusedby(print3d_refusal(fields));
+  Refusal why = print3d_refusal(fields);
   // The box hands the focus back to the scale field to be mended.
   if (why) FindWindow(kIdScale)->SetFocus();
   return why;

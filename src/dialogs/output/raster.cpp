@@ -101,7 +101,7 @@ void Craster::UpdateLabels()
 // A frame or resolution the writer cannot draw keeps the dialog open.
 Refusal Craster::OkRefusal()
 {
-  return refusedby(raster_refusal(fields));
+  return raster_refusal(fields);
 }
 
 }  // namespace vx

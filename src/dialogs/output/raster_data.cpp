@@ -49,11 +49,11 @@ bool raster_choiceshown(int index)
 
 void raster_convert(RasterFields& f, int newunit) { frame_convert(f.frame, sb.rastres, newunit); }
 
-const char* raster_refusal(const RasterFields& f) { return frame_refusal(f.frame, sb.rastres); }
+std::string raster_refusal(const RasterFields& f) { return frame_refusal(f.frame, sb.rastres); }
 
 int raster_ok(const RasterFields& f)
 {
-  if (const char* why = raster_refusal(f)) {
+  if (const std::string why = raster_refusal(f); !why.empty()) {
     ui::message("Error", why);
     return 0;
   }

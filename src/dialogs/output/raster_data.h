@@ -35,8 +35,8 @@ bool raster_choiceshown(int index);
 // leaving Inches or Centimeters stores the dots per unit at once, Cancel keeps it).
 void raster_convert(RasterFields& f, int newunit);
 
-// The message refusing the frame or resolution, or null when they may be written.
-const char* raster_refusal(const RasterFields& f);
+// The message refusing the frame or resolution, or an empty text when they may be written.
+std::string raster_refusal(const RasterFields& f);
 
 // OK: stores the settings and writes through writers().raster; returns 1. Returns
 // 0 with nothing written when the fields are refused (nothing stored, the refusal

@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
-#include "core/ui.h"
+#include "core/messages.h"
 
 namespace vx {
 
@@ -126,12 +126,8 @@ void Calign::OnAlignOn(wxCommandEvent&)
 
 Refusal Calign::OkRefusal()
 {
-  if (cartesian) return qalign_refused(qfields) ? Refusal("") : std::nullopt;  // its message shown
-  if (const char* why = align_refusal(fields)) {
-    ui::message("Message", why);
-    return Refusal("");
-  }
-  return std::nullopt;
+  if (cartesian) return qalign_refusal(qfields);
+  return Refusal(align_refusal(fields), kMessageTitle);
 }
 
 }  // namespace vx

@@ -36,16 +36,16 @@ AlignFields align_copyin()
 
 void align_storemode(int mode) { cb.alignvec = mode == kAlignVector ? kAlignVector : kAlignFace; }
 
-const char* align_refusal(const AlignFields& f)
+std::string align_refusal(const AlignFields& f)
 {
   if (zero(f.first)) return "All indices cannot be zero";
-  if (f.usedefault) return nullptr;
+  if (f.usedefault) return {};
   if (zero(f.second)) return "All indices cannot be zero";
   // Indices reach 65535 and more: their products overflow an int.
   std::int64_t sum = 0;
   for (int k = 0; k < 3; k++) sum += std::int64_t{f.first[k]} * f.second[k];
   if (sum != 0) return "Face and vector must satisfy  hu + kv + lw = 0";
-  return nullptr;
+  return {};
 }
 
 void align_ok(AlignFields& f)

@@ -9,6 +9,8 @@
 // full set of crystals that is the spare slot kXtlSlots.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // What the dialog aligns on (cb.alignvec).
@@ -28,9 +30,9 @@ int alignslot();
 AlignFields align_copyin();
 // The mode chosen in the dialog is kept at once, whatever ends the dialog.
 void align_storemode(int mode);
-// What OK refuses in the setting, else null: a zero triple, or triples breaking
+// What OK refuses in the setting, else an empty text: a zero triple, or triples breaking
 // the zone rule h u + k v + l w = 0 (not tested when the second is derived).
-const char* align_refusal(const AlignFields& f);
+std::string align_refusal(const AlignFields& f);
 // The second triple derived from the first: (0 0 h) for (h 0 0), else (0 -l k), the
 // direction perpendicular to the first and to x. For index triples and for the
 // Cartesian mode's vectors alike.

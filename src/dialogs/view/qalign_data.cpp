@@ -28,17 +28,17 @@ QalignFields qalign_copyin()
   return f;
 }
 
-bool qalign_refused(const QalignFields& f)
+Refusal qalign_refusal(const QalignFields& f)
 {
+  if (cartzero(f.first)) return Refusal(kZeroIndices, kMessageTitle);
+  if (f.usedefault) return {};
+  if (cartzero(f.second)) return Refusal(kZeroIndices, kMessageTitle);
   double first[3], second[3];
-  if (!cartunit(f.first, first)) return true;
-  if (f.usedefault) return false;
-  if (!cartunit(f.second, second)) return true;
-  if (std::fabs(dot3(first, second)) > sb.eps) {
-    msgbox("Face and vector must satisfy  hu + kv + lw = 0");
-    return true;
-  }
-  return false;
+  cartunit(f.first, first);  // both have a direction: nothing is shown
+  cartunit(f.second, second);
+  if (std::fabs(dot3(first, second)) > sb.eps)
+    return Refusal("Face and vector must satisfy  hu + kv + lw = 0", kMessageTitle);
+  return {};
 }
 
 void qalign_ok(QalignFields& f)

@@ -7,6 +7,7 @@
 // mode (cb.alignvec) it shares.
 #pragma once
 
+#include "dialogs/base/validators_data.h"
 #include "dialogs/view/align_data.h"
 
 namespace vx {
@@ -21,10 +22,11 @@ struct QalignFields {
 
 // Reads the pair from its slot; the current crystal (cb.ixtl) stays as it is.
 QalignFields qalign_copyin();
-// What OK refuses, its message shown: a first direction without direction, or a given
-// second one without ("Indices cannot all be zero"); a given pair that is not
-// perpendicular ("Face and vector must satisfy  hu + kv + lw = 0"). Nothing is stored.
-bool qalign_refused(const QalignFields& f);
+// What OK refuses, in a box titled "Message": a first direction without direction,
+// or a given second one without (kZeroIndices); a given pair that is not
+// perpendicular ("Face and vector must satisfy  hu + kv + lw = 0"). Nothing is stored
+// or shown.
+Refusal qalign_refusal(const QalignFields& f);
 // OK: stores the pair as unit vectors (the derived second direction, perpendicular to
 // the first and to x, in place of the typed one) and the mode, then turns the model
 // as alignturn does.

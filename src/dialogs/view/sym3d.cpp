@@ -99,7 +99,7 @@ void Csym3d::CreateControls()
 // refused here, the dialog staying open.
 Refusal Csym3d::OkRefusal()
 {
-  return refusedby(sym3d_refusal(fields));
+  return sym3d_refusal(fields);
 }
 
 }  // namespace vx

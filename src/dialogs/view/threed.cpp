@@ -136,7 +136,7 @@ void Cthreed::OnMoreColors(wxCommandEvent&)
 // a light direction without length is refused here, the dialog staying open.
 Refusal Cthreed::OkRefusal()
 {
-  return refusedby(threed_refusal(fields));
+  return threed_refusal(fields);
 }
 
 bool ShowCthreed(wxWindow* parent)

@@ -141,7 +141,7 @@ void Czone::OnTimes(wxCommandEvent&)
 // more zones than the drawing is let compute are refused here, the dialog staying open.
 Refusal Czone::OkRefusal()
 {
-  return refusedby(zone_refusal(fields));
+  return zone_refusal(fields);
 }
 
 }  // namespace vx

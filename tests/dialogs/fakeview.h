@@ -17,9 +17,9 @@ public:
   const char* question = kSaveQuestion;
   bool fieldsok = true;
   int shows = 0;
-  bool readfields() override { return fieldsok; }
-  void showfields() override { shows++; }
-  bool asksave() override
+  bool ReadFields() override { return fieldsok; }
+  void ShowFields() override { shows++; }
+  bool AskSave() override
   {
     if (sb.nosave) return true;
     return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes;

@@ -19,12 +19,12 @@ void RecordNavigator::moveto(int n)
   // The list that opened the dialog comes back on the record shown last.
   cb.curitem = rec - table.first();
   table.load(rec);
-  view.showfields();
+  view.ShowFields();
 }
 
 bool RecordNavigator::next()
 {
-  if (!view.readfields()) return false;
+  if (!view.ReadFields()) return false;
   bool appended = false;
   if (rec >= table.last()) {
     if (!table.append()) return false;
@@ -33,13 +33,13 @@ bool RecordNavigator::next()
     appended = true;
   }
   if (newflag || table.changed(rec)) {
-    if (view.asksave()) {
+    if (view.AskSave()) {
       if (!table.store(rec, newflag)) {
         if (appended) {
           table.remove(table.last());
           addcount--;
         }
-        view.showfields();  // the Next label goes back with the appended record
+        view.ShowFields();  // the Next label goes back with the appended record
         return false;
       }
     }
@@ -54,9 +54,9 @@ bool RecordNavigator::next()
 bool RecordNavigator::previous()
 {
   if (rec <= table.first()) return false;
-  if (!view.readfields()) return false;
+  if (!view.ReadFields()) return false;
   if (newflag || table.changed(rec)) {
-    if (view.asksave()) {
+    if (view.AskSave()) {
       if (!table.store(rec, newflag)) return false;
     } else if (addcount != 0) {
       table.remove(rec);
@@ -73,7 +73,7 @@ bool RecordNavigator::previous()
 
 bool RecordNavigator::ok()
 {
-  if (!view.readfields()) return false;
+  if (!view.ReadFields()) return false;
   return table.store(rec, newflag);
 }
 

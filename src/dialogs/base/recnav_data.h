@@ -34,11 +34,11 @@ public:
   virtual ~RecordView() = default;
   // Fields into the edited copy; false (with a message) when a field is refused, and
   // the dialog then stays on the record.
-  virtual bool readfields() = 0;
+  virtual bool ReadFields() = 0;
   // The edited copy, the title line and the Next label into the window.
-  virtual void showfields() = 0;
+  virtual void ShowFields() = 0;
   // The save-changes question of the record's kind (Yes without asking under `nosave`).
-  virtual bool asksave() = 0;
+  virtual bool AskSave() = 0;
 };
 
 class RecordNavigator {

@@ -25,7 +25,7 @@ bool Recordialog::RunRecord(wxWindow* parent, const wxString& title, const wxStr
   }
   SetSaveQuestion(question);
   CreateControls();
-  showfields();
+  ShowFields();
   GetSizer()->SetSizeHints(this);
   if (ShowModalWithDefault() == kIdOk) return true;
   CancelRecord();
@@ -50,7 +50,7 @@ void Recordialog::OnLast(wxCommandEvent&) { LastRecord(); }
 
 void Recordialog::OnNext(wxCommandEvent&) { NextRecord(); }
 
-bool Recordialog::readfields()
+bool Recordialog::ReadFields()
 {
   // Every field is checked before anything is taken over from a refused set; the
   // validators leave the values of untouched fields alone.
@@ -58,7 +58,7 @@ bool Recordialog::readfields()
   return ReadOtherFields();
 }
 
-void Recordialog::showfields()
+void Recordialog::ShowFields()
 {
   TransferDataToWindow();
   ShowOtherFields();
@@ -66,6 +66,6 @@ void Recordialog::showfields()
   Refresh();
 }
 
-bool Recordialog::asksave() { return ShowSaveChanges(this, savequestion); }
+bool Recordialog::AskSave() { return ShowSaveChanges(this, savequestion); }
 
 }  // namespace vx

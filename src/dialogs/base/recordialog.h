@@ -29,9 +29,9 @@ class Recordialog : public Validialog, public RecordView {
 public:
   Recordialog() { picktakesrow = false; }
 
-  bool readfields() override;
-  void showfields() override;
-  bool asksave() override;
+  bool ReadFields() override;
+  void ShowFields() override;
+  bool AskSave() override;
 
   void OnOK(wxCommandEvent& event);
   void OnLast(wxCommandEvent& event);

@@ -283,7 +283,7 @@ protected:
   // field has been taken into its variable (after the enable rules); nothing by default.
   virtual Refusal OkRefusal() { return {}; }
 
-  // A record dialog takes its fields all at once (Recordialog::readfields): its
+  // A record dialog takes its fields all at once (Recordialog::ReadFields): its
   // colour rows then start the picker from the typing and leave their variables to
   // that reading.
   bool picktakesrow = true;

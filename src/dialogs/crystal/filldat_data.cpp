@@ -42,7 +42,7 @@ void FillRecord::reposition()
   if (n < 1) return;
   nav.open(n, false);
   cb.curitem = n - 1;
-  view.showfields();
+  view.ShowFields();
 }
 
 bool FillRecord::next()

@@ -5,6 +5,8 @@
 // Centimeters, and a change of unit shows the same frame again in the new unit.
 #pragma once
 
+#include <string>
+
 #include "output/frameunits.h"
 
 namespace vx {

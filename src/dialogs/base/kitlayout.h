@@ -14,9 +14,11 @@ namespace vx {
 
 // Spacing, in pixels. Every dialog places its controls with these.
 inline constexpr int kTightBorder = 2;    // around each control of a dense form or grid
+inline constexpr int kSnugBorder = 3;     // around each control of a form of many small groups (print)
 inline constexpr int kControlBorder = 4;  // around each control; between the controls of a line
 inline constexpr int kLooseBorder = 5;    // around each control of the roomier forms
 inline constexpr int kGroupGap = 10;      // between the groups or columns of a row; around a message
+inline constexpr int kSnugGroupGap = 12;  // between the groups of a row of such a form
 inline constexpr int kWideGroupGap = 16;  // between the large groups of a line
 inline constexpr int kColumnGap = 20;     // between the columns of a dialog or its blocks of buttons
 

@@ -57,45 +57,45 @@ void Cgprint::CreateControls(bool fit)
 
   auto* row1 = new wxBoxSizer(wxHORIZONTAL);
   row1->Add(CreateRadioGroup(this, kIdOutType, "Output type", wxArrayString(2, outtypes), 1, &data.outtype), 0,
-            wxALL, kControlBorder);
+            wxALL, kSnugBorder);
   auto* col = new wxBoxSizer(wxVERTICAL);
   auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-  boxes->Add(new wxCheckBox(this, kIdColor, "Color "), 0, wxALL, kControlBorder);
-  boxes->Add(new wxCheckBox(this, kIdBackground, "Background"), 0, wxALL, kControlBorder);
+  boxes->Add(new wxCheckBox(this, kIdColor, "Color "), 0, wxALL, kSnugBorder);
+  boxes->Add(new wxCheckBox(this, kIdBackground, "Background"), 0, wxALL, kSnugBorder);
   col->Add(boxes);
   col->Add(CreateRadioGroup(this, kIdMode, "Print Mode", wxArrayString(3, modes), 1, &data.mode), 0, wxALL,
-           kControlBorder);
-  row1->AddSpacer(kGroupGap);
+           kSnugBorder);
+  row1->AddSpacer(kSnugGroupGap);
   row1->Add(col);
   body->Add(row1);
 
   auto* row2 = new wxBoxSizer(wxHORIZONTAL);
   unitsradio = new wxRadioBox(this, kIdUnits, "Units for frame", wxDefaultPosition, wxDefaultSize,
                               wxArrayString(2, units), 1, wxRA_SPECIFY_COLS);
-  row2->Add(unitsradio, 0, wxALL, kControlBorder);
+  row2->Add(unitsradio, 0, wxALL, kSnugBorder);
   auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = frame->GetStaticBox();
   auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown},
                                       kFrameChars, kFrameChars, kIdCaption});
-  frame->Add(grid, 0, wxALL, kControlBorder);
-  row2->AddSpacer(kGroupGap);
-  row2->Add(frame, 0, wxALL, kControlBorder);
+  frame->Add(grid, 0, wxALL, kSnugBorder);
+  row2->AddSpacer(kSnugGroupGap);
+  row2->Add(frame, 0, wxALL, kSnugBorder);
   row2->Add(new wxStaticText(this, kIdCaption, "    "));
   body->Add(row2);
 
   body->Add(CreateRadioGroup(this, kIdPatterns, "Pattern series", wxArrayString(2, series), 2, &data.patterns), 0,
-            wxALL, kControlBorder);
+            wxALL, kSnugBorder);
   auto* row4 = new wxBoxSizer(wxHORIZONTAL);
   row4->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
   row4->Add(CreateField(this, kIdMem, kMemChars, "IDC_EDITMEM"), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
   body->Add(row4);
   auto* row5 = new wxBoxSizer(wxHORIZONTAL);
   row5->Add(new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
   row5->Add(new wxChoice(this, kIdRes, wxDefaultPosition, wxSize(FromDIP(kResWidth), -1)), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
   body->Add(row5);
 
   data.showdialog = true;

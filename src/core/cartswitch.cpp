@@ -520,9 +520,11 @@ void tostandard()
 
   cb.cartmode = 0;
   kept = Kept{};
-  if (!back.lost().empty())
-    msgbox(("These vectors have no whole indices in the crystal's cell and keep the indices they "
-            "had:\n" + back.lost()).c_str());
+  if (!back.lost().empty()) {
+    const std::string lost =
+        "These vectors have no whole indices in the crystal's cell and keep the indices they had:\n" + back.lost();
+    msgbox(lost.c_str());
+  }
 }
 
 }  // namespace vx

@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 // The folders below src/, lowest first: a file may include its own folder and the
 // folders before it.
 const std::vector<std::string> kFolders = {
-    "platform", "core", "spacegroup", "files", "import", "draw",
-    "zmatrix",  "view3d", "output",   "dialogs", "app",
+    "platform", "core", "spacegroup", "files", "import", "draw", "zmatrix", "view3d", "output", "dialogs", "app",
 };
 
 // The sub-folders of src/dialogs, lowest first, in the same way.
@@ -51,8 +50,8 @@ std::string subfolder(const std::string& path)
 
 // Why a file in folder `from` may not include one in folder `to` of the same order
 // (what names the folders, "src/" or "src/dialogs/"), or "" when it may.
-std::string backinclude(const std::vector<std::string>& order, const std::string& where,
-                        const std::string& from, const std::string& to)
+std::string backinclude(const std::vector<std::string>& order, const std::string& where, const std::string& from,
+                        const std::string& to)
 {
   const int lf = level(order, from), lt = level(order, to);
   if (lf == 0) return "src/" + where + from + " has no place in the order of the folders";
@@ -112,15 +111,15 @@ TEST(Layers, RuleOnSingleIncludes)
     bool allowed;
   };
   const Case cases[] = {
-      {"draw/zones.cpp", "draw/plotprims.h", true},               // own folder
-      {"draw/zones.cpp", "zones.h", true},                        // beside the file
-      {"draw/zones.cpp", "import/impback.h", true},               // one level down
-      {"files/halldat.cpp", "spacegroup/spacegroup.h", true},     // one level down
-      {"view3d/scene.cpp", "zmatrix/zmtfile.h", true},            // one level down
-      {"output/hpgl.cpp", "view3d/scene.h", true},                // one level down
-      {"app/app.cpp", "platform/gloff.h", true},                  // the top reaches the bottom
-      {"draw/zones.cpp", "output/hpgl.h", false},                 // back include
-      {"platform/gloff.cpp", "core/state_block.h", false},        // back include
+      {"draw/zones.cpp", "draw/plotprims.h", true},            // own folder
+      {"draw/zones.cpp", "zones.h", true},                     // beside the file
+      {"draw/zones.cpp", "import/impback.h", true},            // one level down
+      {"files/halldat.cpp", "spacegroup/spacegroup.h", true},  // one level down
+      {"view3d/scene.cpp", "zmatrix/zmtfile.h", true},         // one level down
+      {"output/hpgl.cpp", "view3d/scene.h", true},             // one level down
+      {"app/app.cpp", "platform/gloff.h", true},               // the top reaches the bottom
+      {"draw/zones.cpp", "output/hpgl.h", false},              // back include
+      {"platform/gloff.cpp", "core/state_block.h", false},     // back include
       {"output/hpgl.cpp", "dialogs/output/frameunits_data.h", false},
       {"view3d/export3d.cpp", "output/outseams.h", false},
       {"dialogs/output/pict.cpp", "app/ids.h", false},
@@ -129,20 +128,20 @@ TEST(Layers, RuleOnSingleIncludes)
       {"dialogs/output/pict_data.cpp", "dialogs/output/pict.h", false},  // the window half
       {"dialogs/output/pict_data.h", "dialogs/base/wxutil.h", false},
       {"dialogs/output/pict.cpp", "dialogs/base/wxutil.h", true},
-      {"core/model.cpp", "generated/table.h", false},             // not a folder of src/
-      {"unlisted/zmat.cpp", "core/matrix.h", false},              // a folder without a level
-      {"zmatrix/zmtfile.cpp", "import/impfields.h", true},        // one level down
+      {"core/model.cpp", "generated/table.h", false},                 // not a folder of src/
+      {"unlisted/zmat.cpp", "core/matrix.h", false},                  // a folder without a level
+      {"zmatrix/zmtfile.cpp", "import/impfields.h", true},            // one level down
       {"zmatrix/zmtfile.cpp", "dialogs/base/filedlg_data.h", false},  // back include
       // Folders next to each other in the order: one way only.
       {"import/imp_cif.cpp", "draw/picture.h", false},
       {"spacegroup/spacegroup.cpp", "files/halldat.h", false},
       {"zmatrix/zmtfile.cpp", "view3d/scene.h", false},
       // The sub-folders of dialogs.
-      {"dialogs/crystal/shading.cpp", "dialogs/view/xtlcols.h", true},    // lower sub-folder
+      {"dialogs/crystal/shading.cpp", "dialogs/view/xtlcols.h", true},  // lower sub-folder
       {"dialogs/crystal/revform.cpp", "dialogs/zones/growthstep.h", true},
       {"dialogs/view/movie.cpp", "dialogs/output/outunits.h", true},
-      {"dialogs/crystal/angle.cpp", "dialogs/crystal/angle.h", true},      // own sub-folder
-      {"dialogs/view/xtlcols.cpp", "dialogs/crystal/shading.h", false},   // back include
+      {"dialogs/crystal/angle.cpp", "dialogs/crystal/angle.h", true},    // own sub-folder
+      {"dialogs/view/xtlcols.cpp", "dialogs/crystal/shading.h", false},  // back include
       {"dialogs/zones/growthstep.cpp", "dialogs/crystal/revform.h", false},
       {"dialogs/output/outunits.cpp", "dialogs/view/movie.h", false},
       {"dialogs/base/validialog.cpp", "dialogs/output/outunits.h", false},  // the kit is lowest
@@ -151,8 +150,8 @@ TEST(Layers, RuleOnSingleIncludes)
       {"dialogs/view/xtlcols_data.cpp", "dialogs/crystal/shading_data.h", false},
       {"dialogs/crystal/angle.h", "dialogs/cartesian/qangle_data.h", false},  // not a sub-folder
       {"app/dialogcmds.cpp", "dialogs/cartesian/qalign.h", false},
-      {"dialogs/cartesian/qcpdat.cpp", "dialogs/crystal/cpdat.h", false},    // one without a level
-      {"dialogs/dialog.cpp", "dialogs/base/validialog.h", false},           // outside the sub-folders
+      {"dialogs/cartesian/qcpdat.cpp", "dialogs/crystal/cpdat.h", false},  // one without a level
+      {"dialogs/dialog.cpp", "dialogs/base/validialog.h", false},          // outside the sub-folders
   };
   for (const Case& c : cases)
     EXPECT_EQ(refusal(c.file, c.target).empty(), c.allowed) << c.file << " -> " << c.target;

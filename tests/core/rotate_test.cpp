@@ -1,7 +1,7 @@
 // View rotation, model rotation, initial rotation, alignment and the stereonet switch.
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 

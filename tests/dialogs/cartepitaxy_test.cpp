@@ -19,8 +19,8 @@
 #include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
-#include "files/datafile.h"
 #include "dlg_support.h"
+#include "files/datafile.h"
 #include "gui_support.h"
 #include "support/fixture.h"
 

@@ -22,9 +22,9 @@
 #include "dialogs/crystal/filldat_data.h"
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/crystal/topdat_data.h"
+#include "dialogs/fakeview.h"
 #include "support/fixture.h"
 #include "support/turnmatrix.h"
-#include "dialogs/fakeview.h"
 
 namespace vx::test {
 

@@ -164,8 +164,7 @@ inline wxListBox* listof(wxDialog* dlg)
     }
   };
   walk(dlg);
-  EXPECT_EQ(found.size(), 1u) << "dialog \"" << dlg->GetTitle().utf8_string() << "\" has " << found.size()
-                              << " lists";
+  EXPECT_EQ(found.size(), 1u) << "dialog \"" << dlg->GetTitle().utf8_string() << "\" has " << found.size() << " lists";
   return found.empty() ? nullptr : found.front();
 }
 

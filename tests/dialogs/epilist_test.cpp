@@ -407,18 +407,19 @@ TEST(EpiListDialog, DoubleClickRevisesTheGuestAndHelpShowsThePages)
   model(3);
   std::vector<wxString> pages;
   SetHelpDisplay([&pages](const wxString& page) { pages.push_back(page); });
-  runlist([](wxDialog* d) {
-    doubleclick(d, 2);
-    EXPECT_EQ(listof(d)->GetSelection(), 2);
-    click(d, kIdHelp);
-    click(d, wxID_CANCEL);
-  },
-          {relations([](wxDialog* r) {
-             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
-             EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
-             click(r, kIdHelp);
-             click(r, wxID_CANCEL);
-           })});
+  runlist(
+      [](wxDialog* d) {
+        doubleclick(d, 2);
+        EXPECT_EQ(listof(d)->GetSelection(), 2);
+        click(d, kIdHelp);
+        click(d, wxID_CANCEL);
+      },
+      {relations([](wxDialog* r) {
+        EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+        EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
+        click(r, kIdHelp);
+        click(r, wxID_CANCEL);
+      })});
   SetHelpDisplay({});
   EXPECT_EQ(pages, (std::vector<wxString>{"hidd_input1_epidata.htm", "hidd_input1_epilist.htm"}));
   EXPECT_EQ(cb.ixtl, 3);

@@ -75,11 +75,11 @@ std::vector<Span> values(const std::string& line)
 TEST_F(FillsData, OneLineAFillInEitherMode)
 {
   EXPECT_EQ(filllines(false), (std::vector<std::string>{"   1       1     0     0      Face       1",
-                                                         "   2      -1     2    -3      Form       0",
-                                                         "   3      12   -10   100      Face       2"}));
+                                                        "   2      -1     2    -3      Form       0",
+                                                        "   3      12   -10   100      Face       2"}));
   EXPECT_EQ(filllines(true), (std::vector<std::string>{"   1   1.0000  0.0000  0.0000      Face       1",
-                                                        "   2  -0.5000  0.2500  0.3333      Form       0",
-                                                        "   3   0.7071 -0.7071  0.0000      Face       2"}));
+                                                       "   2  -0.5000  0.2500  0.3333      Form       0",
+                                                       "   3   0.7071 -0.7071  0.0000      Face       2"}));
 }
 
 TEST_F(FillsData, LinesFollowTheCount)

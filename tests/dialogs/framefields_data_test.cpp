@@ -77,8 +77,7 @@ TEST_F(FrameFieldsData, UnitChangesShowTheSameFrameAndTakeTheTypedResolution)
         {kNone, kUnitDots, 600, 450, 1, 150},
         {kNone, kUnitInches, 4, 3, 150, 150}}},
       {"100 dots per cm typed in Centimeters",
-       {{kNone, kUnitCm, 10.16, 7.62, 300 / 2.54, 300},
-        {100, kUnitInches, 4, 3, 254, 254}}},
+       {{kNone, kUnitCm, 10.16, 7.62, 300 / 2.54, 300}, {100, kUnitInches, 4, 3, 254, 254}}},
       {"the same unit again keeps the frame", {{kNone, kUnitInches, 4, 3, 300, 300}}},
   };
   for (const Case& c : cases) {
@@ -109,7 +108,7 @@ TEST_F(FrameFieldsData, PixelFrameAndRefusal)
     const char* refused;  // frame_refusal, "" for none
   } rows[] = {
       {kUnitInches, 4, 3, 300, 1200, 900, 300, ""},
-      {kUnitInches, 4, 3, 600, 2400, 1800, 600, ""},  // a new resolution typed
+      {kUnitInches, 4, 3, 600, 2400, 1800, 600, ""},   // a new resolution typed
       {kUnitDots, 1200, 900, 55, 1200, 900, 300, ""},  // the field is ignored
       {kUnitCm, 10.16, 7.62, 100, 1016, 762, 254, ""},
       {kUnitInches, 0, 3, 300, 0, 900, 300, kFrameMsg},

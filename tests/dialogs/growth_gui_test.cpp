@@ -289,21 +289,23 @@ TEST(RateConstantsList, ReviseOpensTheConstantsWhoseOkSurvivesTheListsCancel)
   fiveforms();
   cb.zonegrowth = 1;
   cb.curitem = 2;
-  EXPECT_EQ(rconst([](wxDialog* d) {
-              ASSERT_EQ(listof(d)->GetCount(), 5u);
-              EXPECT_EQ(listof(d)->GetString(3), "   4        4     0     0       2");
-              EXPECT_EQ(listof(d)->GetSelection(), 2);
-              listof(d)->SetSelection(3);
-              click(d, kRevise);
-              // The editor stepped on to form 5: the list follows it.
-              EXPECT_EQ(listof(d)->GetSelection(), 4);
-              click(d, wxID_CANCEL);
-            }, {{kConstants, "", wxID_NONE, live([](wxDialog* d) {
-                   EXPECT_EQ(label(d, kCaption), "Form no. 4 - (4 0 0)");
-                   click(d, kNext);
-                   type(d, kA1, "1.5");
-                   click(d, wxID_OK);
-                 })}}),
+  EXPECT_EQ(rconst(
+                [](wxDialog* d) {
+                  ASSERT_EQ(listof(d)->GetCount(), 5u);
+                  EXPECT_EQ(listof(d)->GetString(3), "   4        4     0     0       2");
+                  EXPECT_EQ(listof(d)->GetSelection(), 2);
+                  listof(d)->SetSelection(3);
+                  click(d, kRevise);
+                  // The editor stepped on to form 5: the list follows it.
+                  EXPECT_EQ(listof(d)->GetSelection(), 4);
+                  click(d, wxID_CANCEL);
+                },
+                {{kConstants, "", wxID_NONE, live([](wxDialog* d) {
+                    EXPECT_EQ(label(d, kCaption), "Form no. 4 - (4 0 0)");
+                    click(d, kNext);
+                    type(d, kA1, "1.5");
+                    click(d, wxID_OK);
+                  })}}),
             0);
   EXPECT_EQ(cb.growrate(1, 1, 5), 1.5);
   EXPECT_EQ(cb.growrate(1, 1, 4), 401.0);
@@ -314,20 +316,22 @@ TEST(RateConstantsList, DoubleClickOpensTheIntervalsAndTheLinearLawNothing)
 {
   fiveforms();
   cb.zonegrowth = 2;
-  EXPECT_EQ(rconst([](wxDialog* d) {
-              doubleclick(d, 1);
-              EXPECT_EQ(listof(d)->GetSelection(), 1);
-              cb.zonegrowth = 0;  // the linear law: Revise opens nothing
-              listof(d)->SetSelection(0);
-              click(d, kRevise);
-              EXPECT_EQ(listof(d)->GetSelection(), 0);
-              click(d, wxID_OK);
-            }, {{kIntervals, "", wxID_NONE, live([](wxDialog* d) {
-                   EXPECT_EQ(label(d, kCaption), "Form no. 2 - (2 0 0)");
-                   click(d, kNext);
-                   type(d, kEnd1, "0");
-                   click(d, wxID_OK);
-                 })}}),
+  EXPECT_EQ(rconst(
+                [](wxDialog* d) {
+                  doubleclick(d, 1);
+                  EXPECT_EQ(listof(d)->GetSelection(), 1);
+                  cb.zonegrowth = 0;  // the linear law: Revise opens nothing
+                  listof(d)->SetSelection(0);
+                  click(d, kRevise);
+                  EXPECT_EQ(listof(d)->GetSelection(), 0);
+                  click(d, wxID_OK);
+                },
+                {{kIntervals, "", wxID_NONE, live([](wxDialog* d) {
+                    EXPECT_EQ(label(d, kCaption), "Form no. 2 - (2 0 0)");
+                    click(d, kNext);
+                    type(d, kEnd1, "0");
+                    click(d, wxID_OK);
+                  })}}),
             1);
   EXPECT_EQ(cb.nintv(3), 0);
   EXPECT_EQ(cb.curitem, 0);

@@ -54,11 +54,11 @@ TEST(KitLayout, SizedButtonIsAtLeastTheStandardSize)
     wxString label;
     int width, expect;
   } cases[] = {
-      {shortlabel, 0, 150},        // the standard width
-      {shortlabel, -1, shortbest}, // the label's width alone
-      {shortlabel, 220, 220},      // wider than the standard
+      {shortlabel, 0, 150},         // the standard width
+      {shortlabel, -1, shortbest},  // the label's width alone
+      {shortlabel, 220, 220},       // wider than the standard
       {shortlabel, 90, shortbest > 90 ? shortbest : 90},
-      {longlabel, 0, longbest},    // the label widens it
+      {longlabel, 0, longbest},  // the label widens it
       {longlabel, 220, longbest},
   };
   for (const auto& c : cases) {
@@ -164,7 +164,7 @@ TEST(KitLayout, NumberAndIndexRowsShowAndTakeTheirVariables)
   const struct {
     int id;
     const char* text;
-  } typed[] = {{kWhole, "200"}, {kAny, "-7000"}, {kReal, "0.75"}, {kFree, "-3.5"},
+  } typed[] = {{kWhole, "200"},    {kAny, "-7000"},     {kReal, "0.75"},    {kFree, "-3.5"},
                {kIndices[0], "2"}, {kIndices[2], "-3"}, {kNormal[1], "0.5"}};
   for (const auto& t : typed) type(&dlg, t.id, t.text);
   EXPECT_TRUE(dlg.TakeFields());

@@ -113,13 +113,15 @@ TEST_F(Print3dDialog, RefusedScaleKeepsTheDialogOpen)
     SCOPED_TRACE(c.text);
     SetUp();
     const auto before = cbsnapshot();
-    EXPECT_FALSE(run([&c](wxDialog* d) {
-      checkbox(d, CPrint3D::kIdApply)->SetValue(true);
-      type(d, CPrint3D::kIdScale, c.text);
-      click(d, wxID_OK);
-      EXPECT_TRUE(d->IsModal());
-      click(d, wxID_CANCEL);
-    }, {{c.caption, c.message, wxID_OK}}));
+    EXPECT_FALSE(run(
+        [&c](wxDialog* d) {
+          checkbox(d, CPrint3D::kIdApply)->SetValue(true);
+          type(d, CPrint3D::kIdScale, c.text);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{c.caption, c.message, wxID_OK}}));
     EXPECT_EQ(cbsnapshot(), before);
     EXPECT_TRUE(calls.empty());
   }

@@ -57,22 +57,22 @@ TEST(Refill, ChoicesTakeTheTypedFieldsConvertAndShowThemAgain)
   ScaleDialog dlg;
   ModalScript script;  // any message box fails the test
   script.expect("Scale", "", wxID_NONE, live([](wxDialog* d) {
-    type(d, kCount, "3");
-    pick(d, kRadio, 1);
-    EXPECT_EQ(fieldtext(d, kCount), "30");  // the typed 3, converted: past the field's 10, not refused
-    EXPECT_EQ(fieldtext(d, kSize), "25");
-    // A field that does not read keeps its variable; the fields after it are still taken.
-    type(d, kCount, "x");
-    type(d, kSize, "7");
-    pick(d, kRadio, 0);
-    EXPECT_EQ(fieldtext(d, kCount), "3");
-    EXPECT_EQ(fieldtext(d, kSize), "0.7");
-    pick(d, kRadio, 2);
-    EXPECT_EQ(fieldtext(d, kCount), "300");
-    EXPECT_EQ(fieldtext(d, kSize), "70");
-    EXPECT_TRUE(d->IsModal());
-    click(d, wxID_CANCEL);
-  }));
+                  type(d, kCount, "3");
+                  pick(d, kRadio, 1);
+                  EXPECT_EQ(fieldtext(d, kCount), "30");  // the typed 3, converted: past the field's 10, not refused
+                  EXPECT_EQ(fieldtext(d, kSize), "25");
+                  // A field that does not read keeps its variable; the fields after it are still taken.
+                  type(d, kCount, "x");
+                  type(d, kSize, "7");
+                  pick(d, kRadio, 0);
+                  EXPECT_EQ(fieldtext(d, kCount), "3");
+                  EXPECT_EQ(fieldtext(d, kSize), "0.7");
+                  pick(d, kRadio, 2);
+                  EXPECT_EQ(fieldtext(d, kCount), "300");
+                  EXPECT_EQ(fieldtext(d, kSize), "70");
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                }));
   EXPECT_EQ(dlg.run(), wxID_CANCEL);
   EXPECT_EQ(dlg.selections, (std::vector<int>{1, 0, 2}));
   EXPECT_EQ(dlg.count, 300);  // what the refills converted stays; Cancel takes no field

@@ -14,10 +14,10 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/crystal/revform_data.h"
-#include "dialogs/base/recordialog.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 

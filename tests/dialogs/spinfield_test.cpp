@@ -27,11 +27,11 @@ public:
     LayoutDialog(body);
     ModalScript script;
     script.expect("Spin", "", wxID_NONE, live([&](wxDialog* d) {
-      auto* spin = dynamic_cast<wxSpinCtrl*>(d->FindWindow(kSpin));
-      ASSERT_NE(spin, nullptr);
-      act(spin);
-      click(d, answer);
-    }));
+                    auto* spin = dynamic_cast<wxSpinCtrl*>(d->FindWindow(kSpin));
+                    ASSERT_NE(spin, nullptr);
+                    act(spin);
+                    click(d, answer);
+                  }));
     return ShowModalWithDefault();
   }
 };
@@ -42,15 +42,13 @@ TEST(SpinField, OpensOnItsVariableWithinItsRangeAndOkTakesIt)
 {
   struct Case {
     int stored;
-    int shown;     // when the dialog opens
-    int set;       // then set by the user, 0 for nothing
+    int shown;  // when the dialog opens
+    int set;    // then set by the user, 0 for nothing
     int answer;
-    int taken;     // the variable afterwards
+    int taken;  // the variable afterwards
   } cases[] = {
-      {15, 15, 0, wxID_OK, 15},
-      {15, 15, 20, wxID_OK, 20},
-      {15, 15, 20, wxID_CANCEL, 15},
-      {40, 32, 0, wxID_OK, 32},  // a stored value beyond the range opens at its end
+      {15, 15, 0, wxID_OK, 15},      {15, 15, 20, wxID_OK, 20},
+      {15, 15, 20, wxID_CANCEL, 15}, {40, 32, 0, wxID_OK, 32},  // a stored value beyond the range opens at its end
       {0, 1, 0, wxID_OK, 1},
   };
   for (const Case& c : cases) {

@@ -23,8 +23,8 @@
 #include "core/palette.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
-#include "dialogs/base/validialog_data.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/base/validialog_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/fixture.h"
@@ -241,9 +241,9 @@ public:
   explicit ColourDialog(bool record = false) { picktakesrow = !record; }
   int box[3] = {10, 20, 30};
   int grid[3] = {40, 50, 60};
-  int picks = 0;              // times the grid row's step ran
-  int seen[3] = {};           // the grid's variables when it last ran
-  wxString seenred;           // and its red field
+  int picks = 0;     // times the grid row's step ran
+  int seen[3] = {};  // the grid's variables when it last ran
+  wxString seenred;  // and its red field
   int run()
   {
     Create(nullptr, "Colours", "STR_COLOURS");
@@ -336,8 +336,8 @@ TEST(Validialog, ColourRowAnswersItsOwnSelect)
   defpalette();  // palette entry 6 is yellow
   struct Case {
     bool record, pickok;
-    int grid[3];          // the grid's variables afterwards
-    const char* red;      // its red field afterwards
+    int grid[3];      // the grid's variables afterwards
+    const char* red;  // its red field afterwards
     int swatch;
   } cases[] = {
       {false, true, {255, 255, 0}, "255", rgbpack(255, 255, 0)},
@@ -350,20 +350,20 @@ TEST(Validialog, ColourRowAnswersItsOwnSelect)
     ColourDialog dlg(c.record);
     ModalScript script;
     script.expect("Colours", "", wxID_NONE, live([&c](wxDialog* d) {
-      type(d, kGridRow.red, "7");
-      type(d, kGridRow.green, "x");
-      type(d, kGridRow.blue, "300");
-      click(d, kGridRow.select);
-      EXPECT_EQ(fieldtext(d, kGridRow.red), c.red);
-      EXPECT_EQ(fieldtext(d, kGridRow.green), c.pickok ? "255" : "x");
-      EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), c.swatch));
-      click(d, wxID_CANCEL);
-    }));
+                    type(d, kGridRow.red, "7");
+                    type(d, kGridRow.green, "x");
+                    type(d, kGridRow.blue, "300");
+                    click(d, kGridRow.select);
+                    EXPECT_EQ(fieldtext(d, kGridRow.red), c.red);
+                    EXPECT_EQ(fieldtext(d, kGridRow.green), c.pickok ? "255" : "x");
+                    EXPECT_EQ(swatches(d), std::pair(rgbpack(10, 20, 30), c.swatch));
+                    click(d, wxID_CANCEL);
+                  }));
     script.expect("Select Color", "", wxID_NONE, live([&c](wxDialog* p) {
-      EXPECT_EQ(sb.pickcolor, rgbpack(7, 50, 255));
-      if (c.pickok) pick(p, Cpalcols::kIdRadio + 6);
-      click(p, c.pickok ? wxID_OK : wxID_CANCEL);
-    }));
+                    EXPECT_EQ(sb.pickcolor, rgbpack(7, 50, 255));
+                    if (c.pickok) pick(p, Cpalcols::kIdRadio + 6);
+                    click(p, c.pickok ? wxID_OK : wxID_CANCEL);
+                  }));
     EXPECT_EQ(dlg.run(), wxID_CANCEL);
     EXPECT_EQ(std::vector<int>(dlg.grid, dlg.grid + 3), std::vector<int>(c.grid, c.grid + 3));
     EXPECT_EQ(dlg.picks, c.pickok ? 1 : 0);

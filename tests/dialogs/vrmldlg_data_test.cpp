@@ -105,12 +105,9 @@ TEST_F(VrmlData, OkStoresThenStartsTheVrmlWriter)
     VrmlFields f;
     Seen stored;
   } rows[] = {
-      {{true, false, {128, 255, 0}, 0.5, 0.05, 1, true, false},
-       {rgbpack(128, 255, 0), 1, 0, 0.5, 0.05, 1, 1, 0}},
-      {{false, true, {50, 100, 200}, 1.0, 0.0, 0, false, true},
-       {rgbpack(50, 100, 200), 0, 1, 1.0, 0.0, 0, 0, 1}},
-      {{false, false, {255, 255, 255}, 0.0, -3.0, 1, true, true},
-       {rgbpack(255, 255, 255), 0, 0, 0.0, -3.0, 1, 1, 1}},
+      {{true, false, {128, 255, 0}, 0.5, 0.05, 1, true, false}, {rgbpack(128, 255, 0), 1, 0, 0.5, 0.05, 1, 1, 0}},
+      {{false, true, {50, 100, 200}, 1.0, 0.0, 0, false, true}, {rgbpack(50, 100, 200), 0, 1, 1.0, 0.0, 0, 0, 1}},
+      {{false, false, {255, 255, 255}, 0.0, -3.0, 1, true, true}, {rgbpack(255, 255, 255), 0, 0, 0.0, -3.0, 1, 1, 1}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stored.color);

@@ -30,8 +30,7 @@ const Register kShading{
           !realarg(a, 3, d.light[2]) || !realarg(a, 4, d.shade) || !realarg(a, 5, d.angle) ||
           !choicearg(a, 6, "edges", "noedges", d.edges) || !intarg(a, 7, d.colour.red) ||
           !intarg(a, 8, d.colour.green) || !intarg(a, 9, d.colour.blue) ||
-          !choicearg(a, 10, "individual", "single", d.individual) ||
-          !choicearg(a, 11, "32", "16", zones32))
+          !choicearg(a, 10, "individual", "single", d.individual) || !choicearg(a, 11, "32", "16", zones32))
         return false;
       d.zones32 = zones32 ? 1 : 0;
       std::string caption, text;

@@ -15,7 +15,6 @@
 
 namespace vx {
 
-
 bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* parent)
 {
   int face = faceindex + 1, form = formindex + 1;

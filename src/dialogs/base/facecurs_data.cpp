@@ -9,10 +9,10 @@
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/messages.h"
-#include "dialogs/base/rgb_data.h"
-#include "dialogs/base/validialog_data.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/rgb_data.h"
+#include "dialogs/base/validialog_data.h"
 
 namespace vx {
 

@@ -114,9 +114,9 @@ void Cmacfntdlg::CreateControls(const wxArrayString& names)
   for (const char* l : kSizeLabels) labels.Add(l);
   sizechoice = new wxChoice(this, kIdSize, wxDefaultPosition, wxDefaultSize, labels);
   sizecol->Add(sizechoice, 0, wxBOTTOM, kControlBorder);
-  sizecol->Add(CreateNumField(this, kIdOtherText, kIdOther, "Other:", &choice.othersize, kMinOtherSize,
-                              kMaxOtherSize, 3),
-               0, wxBOTTOM, kControlBorder);
+  sizecol->Add(
+      CreateNumField(this, kIdOtherText, kIdOther, "Other:", &choice.othersize, kMinOtherSize, kMaxOtherSize, 3), 0,
+      wxBOTTOM, kControlBorder);
   sizecol->Add(new wxCheckBox(this, kIdBold, "Bold"), 0, wxBOTTOM, kControlBorder);
   sizecol->Add(new wxCheckBox(this, kIdItalic, "Italic"), 0, wxBOTTOM, kControlBorder);
   AttachCheckBoxValidator(kIdBold, &choice.bold);

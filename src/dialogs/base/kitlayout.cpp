@@ -9,10 +9,7 @@
 
 namespace vx {
 
-void AddToRow(wxSizer* row, wxWindow* w, int border, int align)
-{
-  row->Add(w, 0, wxALL | align, border);
-}
+void AddToRow(wxSizer* row, wxWindow* w, int border, int align) { row->Add(w, 0, wxALL | align, border); }
 
 wxBoxSizer* AddRow(wxSizer* body, int border)
 {

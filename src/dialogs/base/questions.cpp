@@ -26,8 +26,8 @@ public:
     wxDialog::Create(m_parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     const wxIcon icon = wxArtProvider::GetMessageBoxIcon(static_cast<int>(style & wxICON_MASK));
-    if (icon.IsOk()) line->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-                               kGroupGap);
+    if (icon.IsOk())
+      line->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGroupGap);
     line->Add(CreateTextSizer(text, DialogTextWidth(this, wxString('x', kLineChars))), 0, wxALIGN_CENTER_VERTICAL);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(line, 1, wxALL, kGroupGap);

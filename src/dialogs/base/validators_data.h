@@ -26,8 +26,7 @@ struct Refusal {
     if (!text.empty()) texts.push_back(text);
   }
   Refusal(std::vector<std::string> several, std::string caption) : texts(std::move(several)), title(std::move(caption))
-  {
-  }
+  {}
   explicit operator bool() const { return !texts.empty(); }
 };
 

@@ -203,8 +203,7 @@ public:
   // picker from the typing), the picker opens (PickColour, with pick.what), and a
   // confirmed pick goes into the fields and variables, repaints the dialog and runs
   // pick.after.
-  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue,
-                           ColourPick pick);
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue, ColourPick pick);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // the Select button, "Select..." unless select names it), for a dialog that lists
   // several colours under one header.
@@ -306,8 +305,7 @@ private:
   // The colour row's three fields bound to their components, 0..255, and named by
   // the row's label and the component; their text repaints the row's swatch, the
   // dialog's paint paints every row's, and its Select button runs oncolourselect.
-  void bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue,
-                  ColourPick pick);
+  void bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue, ColourPick pick);
   void oncolourtext(wxCommandEvent& event);
   void oncolourselect(wxCommandEvent& event);
   void paintswatches(wxPaintEvent& event);

@@ -205,9 +205,6 @@ Refusal Cepidat::OkRefusal()
   return storeepidat(n, e, cartesian);
 }
 
-int RunEpiRelations(wxWindow* parent)
-{
-  return runofmode<Qepidat, Cepidat>(parent);
-}
+int RunEpiRelations(wxWindow* parent) { return runofmode<Qepidat, Cepidat>(parent); }
 
 }  // namespace vx

@@ -19,7 +19,7 @@ struct ShadingData {
   double shade = 0.0;      // darkest shade 0..1
   double angle = 0.0;      // darkness angle 0..180 degrees
   bool edges = true;       // "Show crystal edges"
-  Rgb colour;  // the main crystal's
+  Rgb colour;              // the main crystal's
   bool individual = false; // one colour per crystal (twins/epitaxy)
   int zones32 = 0;         // radio selection: 0 for 16 colour zones, 1 for 32
 };

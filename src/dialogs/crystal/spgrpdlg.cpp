@@ -102,8 +102,7 @@ void Cspgp::CreateControls()
               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   growth->AddSpacer(kColumnGap);
   growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  growth->Add(CreateField(gbox, kIdK, 4), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  growth->Add(CreateField(gbox, kIdK, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   body->Add(growth, 0, wxALL | wxEXPAND, kControlBorder);
 
   // The largest indices of the list.
@@ -114,8 +113,7 @@ void Cspgp::CreateControls()
   for (int i = 0; i < 3; i++) {
     maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL,
                 kControlBorder);
-    maxima->Add(CreateField(mbox, maxids[i], 3), 0,
-                wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+    maxima->Add(CreateField(mbox, maxids[i], 3), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   }
   body->Add(maxima, 0, wxALL | wxEXPAND, kControlBorder);
 

@@ -45,11 +45,9 @@ void CStriate::CreateControls()
   auto* right = new wxBoxSizer(wxVERTICAL);
   right->Add(CreateMoveButtons("Last", "Next", kTightBorder, wxALL), 0, wxALL, kTightBorder);
   right->Add(new wxStaticText(this, wxID_ANY, "Spacing (c.d.u.)"), 0, wxLEFT | wxRIGHT | wxTOP, kTightBorder);
-  right->Add(CreateField(this, kIdSpacing, 5), 0, wxALL,
-             kTightBorder);
+  right->Add(CreateField(this, kIdSpacing, 5), 0, wxALL, kTightBorder);
   right->Add(new wxStaticText(this, wxID_ANY, "Crystal Number"), 0, wxLEFT | wxRIGHT | wxTOP, kTightBorder);
-  right->Add(CreateField(this, kIdCrystal, 4), 0, wxALL,
-             kTightBorder);
+  right->Add(CreateField(this, kIdCrystal, 4), 0, wxALL, kTightBorder);
   right->Add(new wxStaticText(this, wxID_ANY, "(Zero for all crystals of twins)"), 0, wxALL, kTightBorder);
   AttachDoubleValidator(kIdSpacing, &table.edit.space);
   AttachIntValidator(kIdCrystal, &table.edit.xtl, 0, kStriXtlMax);

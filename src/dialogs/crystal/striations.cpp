@@ -49,12 +49,10 @@ void CStriations::CreateControls()
   strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
                kControlBorder);
-  strokes->Add(CreateField(this, kIdLength, 2), 0,
-               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  strokes->Add(CreateField(this, kIdLength, 2), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
                kControlBorder);
-  strokes->Add(CreateField(this, kIdGap, 2), 0,
-               wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  strokes->Add(CreateField(this, kIdGap, 2), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   body->Add(strokes, 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdRandom, &random.randomize);
   AttachDoubleValidator(kIdLength, &random.maxlength);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kLastClassId = kFirstClassId + kClassButtons - 1;
 
-
 std::function<void()> formschanged;
 
 }  // namespace
@@ -75,8 +74,8 @@ void Csympt::CreateControls()
 
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   auto* stack = new wxBoxSizer(wxVERTICAL);
-  for (int b : {kBoxTriclinic, kBoxMonoclinic, kBoxOrthorhombic}) stack->Add(boxes[b], 0, wxALL | wxEXPAND,
-                                                                             kTightBorder);
+  for (int b : {kBoxTriclinic, kBoxMonoclinic, kBoxOrthorhombic})
+    stack->Add(boxes[b], 0, wxALL | wxEXPAND, kTightBorder);
   columns->Add(stack, 0, wxALL, 0);
   for (int b : {kBoxTrigonal, kBoxTetragonal, kBoxHexagonal, kBoxCubic}) columns->Add(boxes[b], 0, wxALL, kTightBorder);
   body->Add(columns, 0, wxTOP, kTightBorder);

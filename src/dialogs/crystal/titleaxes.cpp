@@ -90,8 +90,8 @@ void CTitleAxes::CreateControls()
     if (v % 3 != 0) grid->Add(10, 10);
     grid->Add(new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), 0,
               wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
-    grid->Add(CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]),
-              0, wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
+    grid->Add(CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]), 0,
+              wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
   }
   body->Add(grid, 0);
 

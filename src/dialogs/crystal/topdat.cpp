@@ -36,8 +36,7 @@ void Ctopdat::CreateControls()
   kinds.Add("Reflection");
   kinds.Add("Rotation - Angle (deg.):");
   kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table.edit.position), 0, wxALIGN_BOTTOM);
-  kind->Add(CreateField(this, kIdAngle, 8), 0,
-            wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kControlBorder);
+  kind->Add(CreateField(this, kIdAngle, 8), 0, wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kControlBorder);
   AttachDoubleValidator(kIdAngle, &table.edit.angle, kTwinAngleMin, kTwinAngleMax);
   body->Add(kind, 0, wxALL, kControlBorder);
 

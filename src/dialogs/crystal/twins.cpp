@@ -101,9 +101,6 @@ void Ctwins::OnCompositionPlanes(wxCommandEvent&)
   dlg.RunDialog(this);
 }
 
-Refusal Ctwins::OkRefusal()
-{
-  return Refusal(applytwinsettings(twinsettingsof(edit)), kMessageTitle);
-}
+Refusal Ctwins::OkRefusal() { return Refusal(applytwinsettings(twinsettingsof(edit)), kMessageTitle); }
 
 }  // namespace vx

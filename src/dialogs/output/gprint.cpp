@@ -56,8 +56,8 @@ void Cgprint::CreateControls(bool fit)
   const wxString series[2] = {"Fine", "Coarse"};
 
   auto* row1 = new wxBoxSizer(wxHORIZONTAL);
-  row1->Add(CreateRadioGroup(this, kIdOutType, "Output type", wxArrayString(2, outtypes), 1, &data.outtype), 0,
-            wxALL, kSnugBorder);
+  row1->Add(CreateRadioGroup(this, kIdOutType, "Output type", wxArrayString(2, outtypes), 1, &data.outtype), 0, wxALL,
+            kSnugBorder);
   auto* col = new wxBoxSizer(wxVERTICAL);
   auto* boxes = new wxBoxSizer(wxHORIZONTAL);
   boxes->Add(new wxCheckBox(this, kIdColor, "Color "), 0, wxALL, kSnugBorder);
@@ -88,8 +88,7 @@ void Cgprint::CreateControls(bool fit)
   auto* row4 = new wxBoxSizer(wxHORIZONTAL);
   row4->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"), 0,
             wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
-  row4->Add(CreateField(this, kIdMem, kMemChars, "IDC_EDITMEM"), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
+  row4->Add(CreateField(this, kIdMem, kMemChars, "IDC_EDITMEM"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
   body->Add(row4);
   auto* row5 = new wxBoxSizer(wxHORIZONTAL);
   row5->Add(new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), 0,

@@ -43,8 +43,8 @@ void Cmovie::CreateControls()
   const wxString types[2] = {"MOV", "Flash"};
   top->Add(CreateRadioGroup(this, kIdAxis, "Axis", wxArrayString(3, axes), 1, &fields.axis), 0, wxALL, kTightBorder);
   top->AddSpacer(kGroupGap);
-  top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0,
-           wxALL, kTightBorder);
+  top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0, wxALL,
+           kTightBorder);
   top->AddSpacer(kGroupGap);
   top->Add(CreateRadioGroup(this, kIdType, "Movie type", wxArrayString(2, types), 1, &fields.type), 0, wxALL,
            kTightBorder);
@@ -52,7 +52,8 @@ void Cmovie::CreateControls()
 
   auto* framerow = new wxBoxSizer(wxHORIZONTAL);
   framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL, kTightBorder);
+  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL,
+                kTightBorder);
   body->Add(framerow, 0, wxALL, kTightBorder);
 
   auto* grid = new wxFlexGridSizer(2, 0, 0);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "dialogs/base/validialog.h"
-#include "dialogs/output/outunits.h"
 #include "dialogs/output/movie_data.h"
+#include "dialogs/output/outunits.h"
 
 namespace vx {
 

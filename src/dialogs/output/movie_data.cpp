@@ -12,7 +12,10 @@ namespace vx {
 namespace {
 
 // Nearest whole dots per inch; 0 for a value that is not a number or below a half.
-int wholedpi(double dpi) { return std::isfinite(dpi) && dpi >= 0.5 && dpi < 1e9 ? static_cast<int>(std::lround(dpi)) : 0; }
+int wholedpi(double dpi)
+{
+  return std::isfinite(dpi) && dpi >= 0.5 && dpi < 1e9 ? static_cast<int>(std::lround(dpi)) : 0;
+}
 
 }  // namespace
 

@@ -10,14 +10,14 @@
 namespace vx {
 
 struct MovieFields {
-  int axis = 2;          // 0 x, 1 y, 2 z of the viewer frame
-  int pixsize = 3;       // 0 1-bit, 1 8-bit, 2 16-bit, 3 24-bit
-  int type = 1;          // 0 MOV, 1 Flash (Flash at every opening)
-  FrameFields frame;     // the frame and its nominal dots per unit; the unit is stored
-  double res = 0;        // dots per inch the frame stands for (kept through unit changes)
-  double step = 1;       // degrees a frame
-  double total = 9.1;    // degrees in all
-  int fps = 15;          // frames a second
+  int axis = 2;        // 0 x, 1 y, 2 z of the viewer frame
+  int pixsize = 3;     // 0 1-bit, 1 8-bit, 2 16-bit, 3 24-bit
+  int type = 1;        // 0 MOV, 1 Flash (Flash at every opening)
+  FrameFields frame;   // the frame and its nominal dots per unit; the unit is stored
+  double res = 0;      // dots per inch the frame stands for (kept through unit changes)
+  double step = 1;     // degrees a frame
+  double total = 9.1;  // degrees in all
+  int fps = 15;        // frames a second
 };
 
 // The range of the frames-per-second spin.

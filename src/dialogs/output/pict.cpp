@@ -54,20 +54,18 @@ void Cpict::CreateControls()
 
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->Add(CreateField(this, kIdRes, 7, "IDC_EDIT1"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->Add(CreateField(this, kIdRes, 7, "IDC_EDIT1"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   resrow->AddSpacer(2 * kGroupGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
-  resrow->Add(CreateRadioGroup(this, kIdPatterns, "Patterns (b/w) only", wxArrayString(2, patterns), 2,
-                               &fields.patterns),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->Add(
+      CreateRadioGroup(this, kIdPatterns, "Patterns (b/w) only", wxArrayString(2, patterns), 2, &fields.patterns), 0,
+      wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(resrow, 0, wxALL, kTightBorder);
 
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  memrow->Add(CreateField(this, kIdMem, 8, "IDC_EDITMM"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  memrow->Add(CreateField(this, kIdMem, 8, "IDC_EDITMM"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(memrow, 0, wxALL, kTightBorder);
 
   AttachCheckBoxValidator(kIdBackground, &fields.background);
@@ -81,9 +79,6 @@ void Cpict::CreateControls()
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.
-Refusal Cpict::OkRefusal()
-{
-  return pict_refusal(fields);
-}
+Refusal Cpict::OkRefusal() { return pict_refusal(fields); }
 
 }  // namespace vx

@@ -77,11 +77,10 @@ void Cpostsc::CreateControls()
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory (kb) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  memrow->Add(CreateField(this, kIdMem, kFieldChars, "IDC_EDITMAX"),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  memrow->Add(CreateField(this, kIdMem, kFieldChars, "IDC_EDITMAX"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(memrow, 0, wxALL, kTightBorder);
-  body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0,
-            wxALL, 2 * kTightBorder);
+  body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0, wxALL,
+            2 * kTightBorder);
 
   AttachCheckBoxValidator(kIdPreview, &fields.preview);
   AttachCheckBoxValidator(kIdColor, &fields.color);
@@ -110,9 +109,6 @@ void Cpostsc::PrepareControls()
 void Cpostsc::OnSettings(wxCommandEvent&) { ShowCpsset(this); }
 
 // A frame the writer cannot draw keeps the dialog open.
-Refusal Cpostsc::OkRefusal()
-{
-  return postsc_refusal(fields);
-}
+Refusal Cpostsc::OkRefusal() { return postsc_refusal(fields); }
 
 }  // namespace vx

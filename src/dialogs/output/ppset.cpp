@@ -62,11 +62,11 @@ void Cppset::CreateControls()
 
   // Second row: the pen-change mode with the pen number beside it, border and speed.
   auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-  bottom->Add(CreateRadioGroup(this, kIdPenMode, "Pen-change mode",
-                               choices({"Use single pen - number:", "Change pens manually",
-                                       "Change pens automatically"}),
-                               1, &data.penmode),
-              0, wxRIGHT, kControlBorder);
+  bottom->Add(
+      CreateRadioGroup(this, kIdPenMode, "Pen-change mode",
+                       choices({"Use single pen - number:", "Change pens manually", "Change pens automatically"}), 1,
+                       &data.penmode),
+      0, wxRIGHT, kControlBorder);
   bottom->Add(field(kIdPen, "IDC_EDITPNUM", 4), 0, wxTOP, 3 * kControlBorder + 4);
   auto* grid = new wxFlexGridSizer(2, kControlBorder, kControlBorder);
   grid->Add(new wxStaticText(this, wxID_ANY, "Blank border:"), 0, wxALIGN_CENTER_VERTICAL);

@@ -46,8 +46,7 @@ void Cprefer::CreateControls()
   AddNumberRow(this, grid, {wxID_ANY, "On-screen displacement increment:", kIdDispInc, kFieldChars}, &fields.dispinc);
   AddNumberRow(this, grid, {wxID_ANY, "On-screen rescaling factor (%):", kIdRescInc, kFieldChars}, &fields.rescinc,
                kMinRescaleFactor, kMaxRescaleFactor);
-  AddNumberRow(this, grid, {wxID_ANY, "Stereopair rotation angle (degrees):", kIdStereo, kFieldChars},
-               &fields.stangle);
+  AddNumberRow(this, grid, {wxID_ANY, "Stereopair rotation angle (degrees):", kIdStereo, kFieldChars}, &fields.stangle);
   AddNumberRow(this, grid, {wxID_ANY, "Factor for cursor resizing:", kIdCursorFac, kFieldChars}, &fields.cursorfac);
   AddNumberRow(this, grid, {wxID_ANY, "Font size for dialog lists:", kIdFontSize, kFieldChars}, &fields.fontsize);
   top->Add(grid, 0, wxALL, kTightBorder);
@@ -82,11 +81,11 @@ void Cprefer::CreateControls()
   }
   bottom->Add(radii, 0, wxALL, kTightBorder);
   const wxString units[2] = {"Inches", "Centimeters"};
-  bottom->Add(CreateRadioGroup(this, kIdUnits, "Scaling units", wxArrayString(2, units), 1, &fields.metric), 0,
-              wxALL, kTightBorder);
+  bottom->Add(CreateRadioGroup(this, kIdUnits, "Scaling units", wxArrayString(2, units), 1, &fields.metric), 0, wxALL,
+              kTightBorder);
   const wxString startup[2] = {"Color", "B/w"};
-  bottom->Add(CreateRadioGroup(this, kIdStartup, "Screen start-up", wxArrayString(2, startup), 2, &fields.startmono),
-              0, wxALL, kTightBorder);
+  bottom->Add(CreateRadioGroup(this, kIdStartup, "Screen start-up", wxArrayString(2, startup), 2, &fields.startmono), 0,
+              wxALL, kTightBorder);
   body->Add(bottom, 0, wxALL, kTightBorder);
 
   AttachDoubleValidator(kIdScreenRad, &fields.screenrad);

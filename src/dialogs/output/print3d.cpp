@@ -38,16 +38,15 @@ void CPrint3D::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   const wxString types[2] = {"StereoLithography (.stl)", "Wavefront (.obj)"};
-  body->Add(CreateRadioGroup(this, kIdType, "Type of file", wxArrayString(2, types), 1, &fields.type), 0,
-            wxALL, 2 * kControlBorder);
+  body->Add(CreateRadioGroup(this, kIdType, "Type of file", wxArrayString(2, types), 1, &fields.type), 0, wxALL,
+            2 * kControlBorder);
 
   auto* scalerow = new wxBoxSizer(wxHORIZONTAL);
   scalerow->Add(new wxCheckBox(this, kIdApply, "Apply scale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   scalerow->AddSpacer(2 * kControlBorder);
   scalerow->Add(new wxStaticText(this, kIdScaleLabel, "Scale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
                 kControlBorder);
-  scalerow->Add(CreateField(this, kIdScale, kFieldChars, "10.0"), 0,
-                wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  scalerow->Add(CreateField(this, kIdScale, kFieldChars, "10.0"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   body->Add(scalerow, 0, wxALL, kControlBorder);
 
   body->Add(new wxCheckBox(this, kIdSepStl, "Separate objects for .stl"), 0, wxALL, 2 * kControlBorder);

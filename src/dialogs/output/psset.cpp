@@ -42,8 +42,7 @@ void Cpsset::CreateControls()
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdResText, "Dots per inch:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->Add(CreateField(this, kIdRes, kFieldChars, "IDC_EDITDPI"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->Add(CreateField(this, kIdRes, kFieldChars, "IDC_EDITDPI"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   top->Add(resrow, 0, wxALL, kTightBorder);
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
   const wxString transfer[2] = {"Linear", "Custom"};

@@ -42,8 +42,8 @@ void Craster::CreateControls()
                              "Color - 24-bit"};
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   top->AddSpacer(kColumnGap);
-  top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0,
-           wxALL, kTightBorder);
+  top->Add(CreateRadioGroup(this, kIdPixelSize, "Pixel size", wxArrayString(4, sizes), 1, &fields.pixsize), 0, wxALL,
+           kTightBorder);
   top->AddSpacer(kColumnGap);
   body->Add(top, 0, wxALL, kTightBorder);
 
@@ -53,26 +53,24 @@ void Craster::CreateControls()
   body->Add(framerow, 0, wxALL, kTightBorder);
 
   body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kTightBorder);
-  body->Add(new wxStaticText(this, kIdScreenRes, wxString(), wxDefaultPosition, wxSize(kResLabelWidth, -1)), 0,
-            wxALL, 2 * kTightBorder);
+  body->Add(new wxStaticText(this, kIdScreenRes, wxString(), wxDefaultPosition, wxSize(kResLabelWidth, -1)), 0, wxALL,
+            2 * kTightBorder);
 
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdLabel, "Nominal dots per unit:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
               kTightBorder);
-  resrow->Add(CreateField(this, kIdRes, 8, "IDC_EDITDPI"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->Add(CreateField(this, kIdRes, 8, "IDC_EDITDPI"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   resrow->AddSpacer(kColumnGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
-  resrow->Add(CreateRadioGroup(this, kIdPatterns, "Patterns (b/w only)", wxArrayString(2, patterns), 2,
-                               &fields.patterns),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  resrow->Add(
+      CreateRadioGroup(this, kIdPatterns, "Patterns (b/w only)", wxArrayString(2, patterns), 2, &fields.patterns), 0,
+      wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(resrow, 0, wxALL, kTightBorder);
 
   auto* memrow = new wxBoxSizer(wxHORIZONTAL);
   memrow->Add(new wxStaticText(this, kIdLabel, "Maximum memory (kb) - 0 to use all:"), 0,
               wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  memrow->Add(CreateField(this, kIdMem, 9, "IDC_EDITMAX"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  memrow->Add(CreateField(this, kIdMem, 9, "IDC_EDITMAX"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(memrow, 0, wxALL, kTightBorder);
 
   AttachCheckBoxValidator(kIdCompress, &fields.compress);
@@ -99,9 +97,6 @@ void Craster::UpdateLabels()
 }
 
 // A frame or resolution the writer cannot draw keeps the dialog open.
-Refusal Craster::OkRefusal()
-{
-  return raster_refusal(fields);
-}
+Refusal Craster::OkRefusal() { return raster_refusal(fields); }
 
 }  // namespace vx

@@ -23,10 +23,7 @@ VrmlFields vrml_copyin()
   return f;
 }
 
-std::string vrml_refusal(const VrmlFields& f)
-{
-  return rgbrangemsg(f.colour);
-}
+std::string vrml_refusal(const VrmlFields& f) { return rgbrangemsg(f.colour); }
 
 bool vrml_ok(const VrmlFields& f)
 {

@@ -37,8 +37,7 @@ void Canaglyph::CreateControls()
   body->Add(CreateRadioGroup(this, kIdPair, "Line colors", wxArrayString(3, pairs), 3, &fields.pair), 0,
             wxEXPAND | wxALL, kControlBorder);
   const wxString backgrounds[] = {"Black", "White"};
-  body->Add(CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 2,
-                             &fields.background),
+  body->Add(CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 2, &fields.background),
             0, wxEXPAND | wxALL, kControlBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

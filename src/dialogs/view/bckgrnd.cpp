@@ -5,7 +5,6 @@
 
 namespace vx {
 
-
 bool Cbckgrnd::RunDialog(wxWindow* parent)
 {
   fields = bckgrnd_copyin();

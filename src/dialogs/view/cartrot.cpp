@@ -35,8 +35,8 @@ void Ccartrot::CreateControls()
             kLooseBorder);
   left->Add(CreateRadioGroup(this, kIdSystem, "Coordinate system", wxArrayString(2, systems), 1, &fields.system), 0,
             wxALL | wxEXPAND, kLooseBorder);
-  left->Add(CreateNumField(this, kIdAngleLabel, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax,
-                           kTurnAngleMax, kAngleChars),
+  left->Add(CreateNumField(this, kIdAngleLabel, kIdAngle, "Angle (deg.):", &fields.angle, -kTurnAngleMax, kTurnAngleMax,
+                           kAngleChars),
             0, wxALL, kLooseBorder);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   columns->Add(left, 0);

@@ -17,7 +17,7 @@ struct QalignFields {
   double first[3] = {0, 0, 0};   // face normal, or the vector in vector mode
   double second[3] = {0, 0, 0};  // vector pointing up, or the face normal in vector mode
   int mode = kAlignFace;
-  int usedefault = 0;            // 1: the second direction is derived from the first
+  int usedefault = 0;  // 1: the second direction is derived from the first
 };
 
 // Reads the pair from its slot; the current crystal (cb.ixtl) stays as it is.

@@ -7,9 +7,9 @@ namespace vx {
 
 struct QvecrotFields {
   bool replot = true;
-  double angle = 10;            // degrees per press
-  double vec[3] = {1, 0, 0};    // sb.qrotvec
-  int count = 0;                // presses made in this opening
+  double angle = 10;          // degrees per press
+  double vec[3] = {1, 0, 0};  // sb.qrotvec
+  int count = 0;              // presses made in this opening
 };
 
 // The vector of the last press (sb.qrotvec), angle 10, no presses.

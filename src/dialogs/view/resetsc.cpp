@@ -77,8 +77,8 @@ void Cresetsc::OnCurrent(wxCommandEvent&)
 
 void Cresetsc::OnLast(wxCommandEvent&)
 {
-  if (ui::question(ui::Ask::OkCancel, "",
-      "Reset scaling and centering modes to previous values?") != ui::Answer::Ok) return;
+  if (ui::question(ui::Ask::OkCancel, "", "Reset scaling and centering modes to previous values?") != ui::Answer::Ok)
+    return;
   resetsc_last();
   EndModal(kIdOk);
 }

@@ -8,7 +8,6 @@
 
 namespace vx {
 
-
 bool Cscgrid::RunDialog(wxWindow* parent)
 {
   fields = scgrid_copyin();

@@ -61,8 +61,8 @@ void Csym3d::CreateControls()
   planes->Add(p1);
   planes->Add(CreateColourRow(pb, kPlaneIds, fields.planes, {"mirror planes"}), 0, wxALL, kLooseBorder);
   const wxString outlines[2] = {"Circular", "Square"};
-  planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0,
-              wxALL, kLooseBorder);
+  planes->Add(CreateRadioGroup(pb, kIdOutline, "Outline", wxArrayString(2, outlines), 2, &fields.outline), 0, wxALL,
+              kLooseBorder);
   body->Add(planes, 0, wxEXPAND | wxALL, kLooseBorder);
   SetChildLabel(kAxisIds.select, "Select Color");
   SetChildLabel(kPlaneIds.select, "Select Color");
@@ -97,9 +97,6 @@ void Csym3d::CreateControls()
 
 // The fields' own ranges are checked by their validators; a crystal scale of 0 is
 // refused here, the dialog staying open.
-Refusal Csym3d::OkRefusal()
-{
-  return sym3d_refusal(fields);
-}
+Refusal Csym3d::OkRefusal() { return sym3d_refusal(fields); }
 
 }  // namespace vx

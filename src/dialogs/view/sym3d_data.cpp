@@ -44,9 +44,8 @@ std::string sym3d_refusal(const Sym3dFields& f)
 {
   // The fields top to bottom: the axes box, the planes box, the three scales.
   for (const std::string& why :
-       {realfault(f.radius, false, 0, 0), rgbrangemsg(f.axes),
-        realfault(f.thickness, false, 0, 0), realfault(f.opacity, true, 0.0, 1.0),
-        rgbrangemsg(f.planes), realfault(f.axscale, true, 0.0, 1.0),
+       {realfault(f.radius, false, 0, 0), rgbrangemsg(f.axes), realfault(f.thickness, false, 0, 0),
+        realfault(f.opacity, true, 0.0, 1.0), rgbrangemsg(f.planes), realfault(f.axscale, true, 0.0, 1.0),
         realfault(f.mirscale, true, 0.0, 1.0), realfault(f.symsize, true, kMinSymSize, 1.0),
         realfault(f.xtlscale, true, 0.0, 1.0)})
     if (!why.empty()) return why;

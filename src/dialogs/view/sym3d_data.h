@@ -12,8 +12,8 @@ namespace vx {
 inline constexpr double kMinSymSize = 0.001;
 
 struct Sym3dFields {
-  Rgb axes;    // colsymax
-  Rgb planes;  // colmirror
+  Rgb axes;                // colsymax
+  Rgb planes;              // colmirror
   double opacity = 0.4;    // mirror planes, 0..1
   double radius = 0.02;    // axis cylinders (any number)
   double axscale = 1.0;    // axis length factor, 0..1

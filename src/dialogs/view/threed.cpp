@@ -54,8 +54,7 @@ void Cthreed::CreateControls()
   wxSizer* edges = AddRow(body);
   AddToRow(edges, new wxCheckBox(this, kIdEdges, "Show edges"), kLooseBorder);
   const wxString styles[2] = {"Lines", "Cylinders:"};
-  AddToRow(edges,
-           CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle),
+  AddToRow(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle),
            kLooseBorder);
   AddToRow(edges, new wxStaticText(this, kLabelId, "radius:"), kLooseBorder);
   AddToRow(edges, field(this, kIdRadius), kLooseBorder);
@@ -73,8 +72,7 @@ void Cthreed::CreateControls()
   wxWindow* cbox = colours->GetStaticBox();
   auto* c1 = new wxBoxSizer(wxHORIZONTAL);
   const wxString sources[2] = {"Use crystal color(s)", "Use face/form colors"};
-  AddToRow(c1,
-           CreateRadioGroup(cbox, kIdFaceColours, "Face colors", wxArrayString(2, sources), 2, &fields.facecolours),
+  AddToRow(c1, CreateRadioGroup(cbox, kIdFaceColours, "Face colors", wxArrayString(2, sources), 2, &fields.facecolours),
            kLooseBorder);
   c1->AddSpacer(kColumnGap);
   AddToRow(c1, new wxButton(cbox, kIdMaterials, "Materials"), kLooseBorder);
@@ -134,10 +132,7 @@ void Cthreed::OnMoreColors(wxCommandEvent&)
 
 // The fields' own validators refuse text that is no number and colours out of range;
 // a light direction without length is refused here, the dialog staying open.
-Refusal Cthreed::OkRefusal()
-{
-  return threed_refusal(fields);
-}
+Refusal Cthreed::OkRefusal() { return threed_refusal(fields); }
 
 bool ShowCthreed(wxWindow* parent)
 {

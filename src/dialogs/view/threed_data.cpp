@@ -13,10 +13,7 @@ const char* const kZeroLight = "The illumination direction must not be 0 0 0";
 
 namespace {
 
-void colourin(ThreedFields& f)
-{
-  f.colour = xtlcols_maincolour();
-}
+void colourin(ThreedFields& f) { f.colour = xtlcols_maincolour(); }
 
 }  // namespace
 

@@ -15,7 +15,7 @@ struct ThreedFields {
   bool faces = true;       // glfaces
   bool symmetry = true;    // showsym
   bool percrystal = true;  // xtlcolors
-  Rgb colour;  // xtlcolor element 1
+  Rgb colour;              // xtlcolor element 1
   double opacity = 0.5;    // glopacity, as typed (above 0.999 opaque)
   double radius = 0.02;    // glradius
   double light[3] = {0.904534, -0.301511, 0.301511};  // lightdir, as typed

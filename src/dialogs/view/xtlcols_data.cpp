@@ -13,10 +13,7 @@ namespace {
 // The crystal of the selected line, 1 .. kMaxXtl.
 int selectedcrystal() { return cb.curitem >= 0 && cb.curitem < kMaxXtl ? cb.curitem + 1 : 1; }
 
-XtlcolsFields colourof(int crystal)
-{
-  return rgbof(cb.xtlcolor(crystal));
-}
+XtlcolsFields colourof(int crystal) { return rgbof(cb.xtlcolor(crystal)); }
 
 int crystals() { return cb.nxtl < 0 ? 0 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nxtl; }
 

@@ -43,10 +43,10 @@ void Cepitimes::CreateControls()
     grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", n)), 0, cell, kTightBorder);
     // A crystal that is not present keeps its place: the window has room for all.
     const int field = cell | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
-    grid->Add(CreateField(this, kIdStart[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", n)),
-              0, field, kTightBorder);
-    grid->Add(CreateField(this, kIdEnd[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", n)),
-              0, field, kTightBorder);
+    grid->Add(CreateField(this, kIdStart[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", n)), 0, field,
+              kTightBorder);
+    grid->Add(CreateField(this, kIdEnd[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", n)), 0, field,
+              kTightBorder);
   }
   grids->Add(left, 0, wxALL, kLooseBorder);
   grids->Add(right, 0, wxALL, kLooseBorder);

@@ -34,18 +34,18 @@ void Cformint::CreateControls()
     for (int j = 8 * half + 1; j <= 8 * half + 8; j++) {
       grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", j)), 0,
                 wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kTightBorder);
-      grid->Add(CreateField(this, kIdRate[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", j)),
-                0, wxALL, kTightBorder);
-      grid->Add(CreateField(this, kIdEnd[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", j)),
-                0, wxALL, kTightBorder);
+      grid->Add(CreateField(this, kIdRate[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", j)), 0,
+                wxALL, kTightBorder);
+      grid->Add(CreateField(this, kIdEnd[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", j)), 0, wxALL,
+                kTightBorder);
     }
     grids->Add(grid, 0, wxALL, kLooseBorder);
   }
   body->Add(grids, 0, wxALL, kLooseBorder);
 
   auto* foot = new wxBoxSizer(wxHORIZONTAL);
-  foot->Add(new wxStaticText(this, kIdLabel, "    Zero end time marks end of list"), 0,
-            wxALIGN_CENTER_VERTICAL | wxALL, kTightBorder);
+  foot->Add(new wxStaticText(this, kIdLabel, "    Zero end time marks end of list"), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+            kTightBorder);
   foot->AddSpacer(90);
   foot->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kTightBorder);
   foot->AddSpacer(kGroupGap);

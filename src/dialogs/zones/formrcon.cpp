@@ -32,8 +32,7 @@ void Cformrcon::CreateControls()
   // a1..a4 on top; b2..b4 under a2..a4.
   auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   auto field = [&](int i) {
-    grid->Add(CreateField(this, kIdValue[i], kFieldChars, wxString(), kName[i]),
-              0, wxALL, kTightBorder);
+    grid->Add(CreateField(this, kIdValue[i], kFieldChars, wxString(), kName[i]), 0, wxALL, kTightBorder);
   };
   for (const char* a : {"a1", "a2", "a3", "a4"}) grid->Add(new wxStaticText(this, kIdLabel, a), 0, wxALL, kTightBorder);
   for (int i = 0; i < 4; i++) field(i);

@@ -1,6 +1,5 @@
 #include "dialogs/zones/rconst.h"
 
-
 #include <wx/button.h>
 #include <wx/sizer.h>
 

@@ -57,8 +57,8 @@ void Csection::CreateControls()
   body->Add(height);
 
   const wxString scalings[2] = {"Section only", "All corners"};
-  body->Add(CreateRadioGroup(this, kIdScaling, "Scaling", wxArrayString(2, scalings), 2, &fields.scaling), 0,
-            wxALL, kLooseBorder);
+  body->Add(CreateRadioGroup(this, kIdScaling, "Scaling", wxArrayString(2, scalings), 2, &fields.scaling), 0, wxALL,
+            kLooseBorder);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   AddToRow(buttons, new wxButton(this, kIdAddEdges, "Add Section Edges to Whole Crystal"), kLooseBorder);

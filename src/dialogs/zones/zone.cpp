@@ -139,9 +139,6 @@ void Czone::OnTimes(wxCommandEvent&)
 
 // The fields' validators refuse text that is no number; a marker interval below 1 and
 // more zones than the drawing is let compute are refused here, the dialog staying open.
-Refusal Czone::OkRefusal()
-{
-  return zone_refusal(fields);
-}
+Refusal Czone::OkRefusal() { return zone_refusal(fields); }
 
 }  // namespace vx

@@ -22,6 +22,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/messages.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -115,7 +116,10 @@ bool forms(const Case& c)
     a.load(n);
     for (int k = 0; k < 3; k++) a.edit.hkl[k] = f.hkl[k];
     a.edit.dist = f.dist;
-    if (!a.store(n, true)) return false;
+    if (const std::string why = a.store(n, true); !why.empty()) {
+      msgbox(why.c_str());
+      return false;
+    }
   }
   return true;
 }

@@ -36,13 +36,13 @@ void movefill(int from, int to)
 }
 
 // The message for a value outside lo..hi; true when inside.
-bool inrange(const char* what, int v, int lo, int hi)
+// "<what> <v> is outside <lo> to <hi>", empty when v lies inside.
+std::string outside(const char* what, int v, int lo, int hi)
 {
-  if (v >= lo && v <= hi) return true;
+  if (v >= lo && v <= hi) return {};
   char text[96];
   std::snprintf(text, sizeof text, "%s %d is outside %d to %d", what, v, lo, hi);
-  msgbox(text);
-  return false;
+  return text;
 }
 
 // The crystal whose run of the shared form table holds form j, 0 when none does.
@@ -117,17 +117,26 @@ bool addfill(bool cartesian)
   return true;
 }
 
-FillStore storefill(int n, const Fill& f)
+std::string fillrefusal(int n, const Fill& f)
 {
   if (!exists(n)) {
     char text[64];
     std::snprintf(text, sizeof text, "There is no face/form fill number %d", n);
-    msgbox(text);
+    return text;
+  }
+  for (const std::string& why :
+       {outside("Fill type", f.type, 0, 1), outside("Red", f.red, 0, 255), outside("Green", f.green, 0, 255),
+        outside("Blue", f.blue, 0, 255), outside("Pattern", f.pattern, 0, 15)})
+    if (!why.empty()) return why;
+  return {};
+}
+
+FillStore storefill(int n, const Fill& f)
+{
+  if (const std::string why = fillrefusal(n, f); !why.empty()) {
+    msgbox(why.c_str());
     return FillStore::Refused;
   }
-  if (!inrange("Fill type", f.type, 0, 1) || !inrange("Red", f.red, 0, 255) || !inrange("Green", f.green, 0, 255) ||
-      !inrange("Blue", f.blue, 0, 255) || !inrange("Pattern", f.pattern, 0, 15))
-    return FillStore::Refused;
   cb.fillpat(n) = f.pattern;
   for (int k = 1; k <= 3; k++) {
     cb.fillhkl(k, n) = f.hkl[k - 1];

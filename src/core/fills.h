@@ -40,10 +40,12 @@ enum class FillStore {
   Found,     // stored and found
 };
 
-// Stores f as fill n (1..nfill): with a single crystal the crystal number becomes 1.
-// Colour components lie in 0..255, the pattern in 0..15 and the type is 0 or 1;
-// anything else is refused. The stored fill is looked for on the calculated crystal
-// (checkfill), which may offer to delete it.
+// What refuses f as fill n, empty when nothing does: n outside 1..nfill, a colour
+// component outside 0..255, a pattern outside 0..15, a type other than 0 or 1.
+std::string fillrefusal(int n, const Fill& f);
+// Stores f as fill n, refused (fillrefusal's text in a message) as fillrefusal says:
+// with a single crystal the crystal number becomes 1. The stored fill is looked for on
+// the calculated crystal (checkfill), which may offer to delete it.
 FillStore storefill(int n, const Fill& f);
 
 // Removes fill n; the later fills move down one place. Nothing when there is no such fill.

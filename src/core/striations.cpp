@@ -61,13 +61,22 @@ bool addstriation()
   return true;
 }
 
+std::string striationrefusal(int n, const Striation& s)
+{
+  char text[96];
+  if (!exists(n))
+    std::snprintf(text, sizeof text, "There is no striation number %d", n);
+  else if (s.xtl < 0 || s.xtl > kStriXtlMax)
+    std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, kStriXtlMax);
+  else
+    return {};
+  return text;
+}
+
 bool storestriation(int n, const Striation& s)
 {
-  if (!exists(n)) return nosuch(n);
-  if (s.xtl < 0 || s.xtl > kStriXtlMax) {
-    char text[96];
-    std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, kStriXtlMax);
-    msgbox(text);
+  if (const std::string why = striationrefusal(n, s); !why.empty()) {
+    msgbox(why.c_str());
     return false;
   }
   putstriation(n, s);

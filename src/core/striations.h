@@ -24,8 +24,11 @@ Striation getstriation(int n);
 // for striated forms: <count>" and gives false, changing nothing.
 bool addstriation();
 
-// Stores s as striation n (1..nstri). A crystal number outside 0..100 or a number
-// outside the table is refused with a message; false, nothing stored.
+// What refuses s as striation n, empty when nothing does: n outside 1..nstri, a
+// crystal number outside 0..100.
+std::string striationrefusal(int n, const Striation& s);
+// Stores s as striation n; false, with striationrefusal's text in a message and
+// nothing stored, when refused.
 bool storestriation(int n, const Striation& s);
 
 // Removes striation n; the later ones move down one place. False when there is no

@@ -16,6 +16,13 @@ namespace {
 
 void refuse(const std::string& text) { msgbox(text.c_str()); }
 
+// The refusal shown in a message: false when there was one.
+bool told(const std::string& why)
+{
+  if (!why.empty()) refuse(why);
+  return why.empty();
+}
+
 // A dialog's table that is full only warns: unlike a table the calculation fills
 // (slots.h), nothing is aborted, so the picture is still drawn.
 bool hasroom(int count, const char* what)
@@ -33,46 +40,42 @@ void settwinop(int t, const TwinOp& op)
   cb.twinparent(t) = op.parent;
 }
 
-// checktwinop; the indices are tested only when they are what defines the operator.
-bool checkop(int t, const TwinOp& op, bool indices)
+// twinoprefusal; the indices are tested only when they are what defines the operator.
+std::string oprefusal(int t, const TwinOp& op, bool indices)
 {
-  if (op.kind != 1 && op.kind != 2) {
-    refuse("The operation type must be 1 (reflection) or 2 (rotation)");
-  } else if (indices && op.hkl[0] == 0 && op.hkl[1] == 0 && op.hkl[2] == 0) {
-    refuse("Indices cannot all be zero");
-  } else if (!(op.angle >= kTwinAngleMin && op.angle <= kTwinAngleMax)) {
-    refuse(strformat("The angle must lie between %g and %g degrees", kTwinAngleMin, kTwinAngleMax));
-  } else if (op.parent < 0 || op.parent >= t) {
-    refuse(t == 1 ? std::string("Parent twin of operator 1 must be 0 (the main crystal)")
-                  : strformat("Parent twin of operator %d must be 0 (the main crystal) or an earlier operator "
-                              "(1 to %d)",
-                              t, t - 1));
-  } else {
-    return true;
-  }
-  return false;
+  if (op.kind != 1 && op.kind != 2) return "The operation type must be 1 (reflection) or 2 (rotation)";
+  if (indices && op.hkl[0] == 0 && op.hkl[1] == 0 && op.hkl[2] == 0) return kZeroIndices;
+  if (!(op.angle >= kTwinAngleMin && op.angle <= kTwinAngleMax))
+    return strformat("The angle must lie between %g and %g degrees", kTwinAngleMin, kTwinAngleMax);
+  if (op.parent >= 0 && op.parent < t) return {};
+  if (t == 1) return "Parent twin of operator 1 must be 0 (the main crystal)";
+  return strformat("Parent twin of operator %d must be 0 (the main crystal) or an earlier operator (1 to %d)", t,
+                   t - 1);
 }
 
-bool hastwinop(int t)
+std::string notwinop(int t)
 {
-  if (t >= 1 && t <= cb.ntwin) return true;
-  refuse(strformat("There is no twin operator number %d", t));
-  return false;
+  if (t >= 1 && t <= cb.ntwin) return {};
+  return strformat("There is no twin operator number %d", t);
 }
 
-bool hasplane(int n)
+bool hastwinop(int t) { return told(notwinop(t)); }
+
+std::string noplane(int n)
 {
-  if (n >= 1 && n <= cb.ncp) return true;
-  refuse(strformat("There is no composition plane number %d", n));
-  return false;
+  if (n >= 1 && n <= cb.ncp) return {};
+  return strformat("There is no composition plane number %d", n);
 }
 
-bool planekind(int kind)
+std::string planekindrefusal(int kind)
 {
-  if (kind == 1 || kind == 2) return true;
-  refuse("The plane type must be 1 (indexed plane) or 2 (rhombic section)");
-  return false;
+  if (kind == 1 || kind == 2) return {};
+  return "The plane type must be 1 (indexed plane) or 2 (rhombic section)";
 }
+
+bool hasplane(int n) { return told(noplane(n)); }
+
+bool planekind(int kind) { return told(planekindrefusal(kind)); }
 
 }  // namespace
 
@@ -114,11 +117,15 @@ TwinOp twinop(int t)
   return op;
 }
 
-bool checktwinop(int t, const TwinOp& op) { return checkop(t, op, true); }
+std::string twinoprefusal(int t, const TwinOp& op)
+{
+  std::string why = notwinop(t);
+  return why.empty() ? oprefusal(t, op, true) : why;
+}
 
 bool storetwinop(int t, const TwinOp& op)
 {
-  if (!hastwinop(t) || !checktwinop(t, op)) return false;
+  if (!told(twinoprefusal(t, op))) return false;
   settwinop(t, op);
   return true;
 }
@@ -131,16 +138,27 @@ bool addtwincart()
   return true;
 }
 
+// What storetwincart stores of op: its kind and angle, with operator t's indices and parent.
+TwinOp cartkept(int t, const TwinOp& op)
+{
+  TwinOp now = twinop(t);
+  now.kind = op.kind;
+  now.angle = op.angle;
+  return now;
+}
+
+std::string twincartrefusal(int t, const TwinOp& op)
+{
+  if (std::string why = notwinop(t); !why.empty()) return why;
+  if (std::string why = oprefusal(t, cartkept(t, op), false); !why.empty()) return why;
+  return cartzero(op.cart) ? kZeroIndices : std::string();
+}
+
 bool storetwincart(int t, const TwinOp& op)
 {
   double unit[3];
-  if (!hastwinop(t)) return false;
-  TwinOp was = twinop(t);
-  TwinOp now = was;
-  now.kind = op.kind;
-  now.angle = op.angle;
-  if (!checkop(t, now, false) || !cartunit(op.cart, unit)) return false;
-  settwinop(t, now);
+  if (!told(twincartrefusal(t, op)) || !cartunit(op.cart, unit)) return false;
+  settwinop(t, cartkept(t, op));
   for (int k = 1; k <= 3; k++) cb.twincart(k, t) = unit[k - 1];
   return true;
 }
@@ -228,9 +246,15 @@ CompPlane plane(int n)
   return p;
 }
 
+std::string planerefusal(int n, const CompPlane& p)
+{
+  std::string why = noplane(n);
+  return why.empty() ? planekindrefusal(p.kind) : why;
+}
+
 bool storeplane(int n, const CompPlane& p)
 {
-  if (!hasplane(n) || !planekind(p.kind)) return false;
+  if (!told(planerefusal(n, p))) return false;
   cb.cpkind(n) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, n) = p.hkl[k - 1];
   return true;
@@ -243,10 +267,16 @@ bool addplanecart(const CompPlane& p)
   return true;
 }
 
+std::string planecartrefusal(int n, const CompPlane& p)
+{
+  if (std::string why = planerefusal(n, p); !why.empty()) return why;
+  return cartzero(p.cart) ? kZeroIndices : std::string();
+}
+
 bool storeplanecart(int n, const CompPlane& p)
 {
   double unit[3];
-  if (!hasplane(n) || !planekind(p.kind) || !cartunit(p.cart, unit)) return false;
+  if (!told(planecartrefusal(n, p)) || !cartunit(p.cart, unit)) return false;
   cb.cpkind(n) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cpcart(k, n) = unit[k - 1];
   return true;

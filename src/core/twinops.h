@@ -53,19 +53,23 @@ bool twinsmayopen();
 bool addtwinop();
 // Operator t as stored.
 TwinOp twinop(int t);
-// Whether op may be stored as operator t: kind 1 or 2, indices not all zero, the
-// angle within kTwinAngleMin..kTwinAngleMax, the parent 0..t-1. A refused one is
-// told in a message and false.
-bool checktwinop(int t, const TwinOp& op);
-// Stores op as operator t after checktwinop (an angle of exactly 0 becomes 180).
-// False, with the message, when refused: nothing is stored then.
+// What refuses op as operator t, empty when nothing does: t outside the table, a kind
+// other than 1 or 2, indices all zero, an angle outside kTwinAngleMin..kTwinAngleMax,
+// a parent outside 0..t-1.
+std::string twinoprefusal(int t, const TwinOp& op);
+// Stores op as operator t (an angle of exactly 0 becomes 180). False, with
+// twinoprefusal's text in a message, when refused: nothing is stored then.
 bool storetwinop(int t, const TwinOp& op);
 // The Cartesian mode's operators (cartmode 1) are given by the unit vector twincart;
 // their indices and parents are left alone.
 // addtwinop, the new operator a reflection on the plane of normal (0, 0, 1).
 bool addtwincart();
-// Stores kind, angle and the unit vector of op.cart as operator t, refused as
-// storetwinop refuses (a vector without direction with "Indices cannot all be zero").
+// What refuses op's kind, angle and vector for operator t: as twinoprefusal, with the
+// vector in place of the indices ("Indices cannot all be zero" for one without
+// direction) and operator t's own parent.
+std::string twincartrefusal(int t, const TwinOp& op);
+// Stores kind, angle and the unit vector of op.cart as operator t; false, with
+// twincartrefusal's text in a message, when refused.
 bool storetwincart(int t, const TwinOp& op);
 // Removes operator t: the later ones move down, their parents following (a parent
 // that was t becomes t's own parent). The individuals made so far are stale.
@@ -89,13 +93,18 @@ TwinSettings twinsettings();
 // full table warns "Limit reached for composition planes: 20" and gives false.
 bool addplane(const CompPlane& p = {});
 CompPlane plane(int n);
-// Stores plane n; a kind other than 1 or 2 is refused with a message.
+// What refuses p as plane n, empty when nothing does: n outside the table, a kind
+// other than 1 or 2.
+std::string planerefusal(int n, const CompPlane& p);
+// Stores plane n; false, with planerefusal's text in a message, when refused.
 bool storeplane(int n, const CompPlane& p);
 // The Cartesian mode's planes, given by the unit normal cpcart (their indices stay):
 // addplane with the normal p.cart as it is.
 bool addplanecart(const CompPlane& p);
-// Stores the kind and the unit vector of p.cart as plane n; a vector without
-// direction is refused with "Indices cannot all be zero".
+// planerefusal, and "Indices cannot all be zero" for a normal p.cart without direction.
+std::string planecartrefusal(int n, const CompPlane& p);
+// Stores the kind and the unit vector of p.cart as plane n; false, with
+// planecartrefusal's text in a message, when refused.
 bool storeplanecart(int n, const CompPlane& p);
 // Removes plane n: the later planes (kind, indices, Cartesian normal) move down.
 void removeplane(int n);

@@ -206,7 +206,7 @@ void addform(const Vec& v, double d)
   forms.load(n);
   for (int k = 0; k < 3; k++) forms.edit.cart[k] = v[k];
   forms.edit.dist = d;
-  ASSERT_TRUE(forms.store(n, true));
+  ASSERT_EQ(forms.store(n, true), "");
 }
 
 Vec unit(const Vec& v)

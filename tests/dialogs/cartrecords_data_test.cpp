@@ -118,7 +118,7 @@ TEST_F(CartRecords, OkStoresTheUnitVectorAndTheKind)
     twins.edit.position = r.position;
     twins.edit.angle = 90.0;
     settwinvec(twins.edit, r.typed);
-    ASSERT_TRUE(tnav.ok());
+    ASSERT_TRUE(pressok(tnav));
     expectvec(twinvec(cb.ntwin), r.stored, "operator");
     EXPECT_EQ(cb.twinkind(cb.ntwin), r.twinkind);
     EXPECT_EQ(cb.twinangle(cb.ntwin), 90.0);
@@ -133,7 +133,7 @@ TEST_F(CartRecords, OkStoresTheUnitVectorAndTheKind)
     pnav.open(cb.ncp, true, false);
     planes.edit.position = r.position;
     for (int k = 0; k < 3; k++) planes.edit.cart[k] = r.typed[k];
-    ASSERT_TRUE(pnav.ok());
+    ASSERT_TRUE(pressok(pnav));
     expectvec(planevec(cb.ncp), r.stored, "plane");
     EXPECT_EQ(cb.cpkind(cb.ncp), r.cpkind);
   }
@@ -159,7 +159,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       tnav.open(1, true);
       settwinvec(twins.edit, z);
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? tnav.ok() : tnav.next());
+      EXPECT_FALSE(byok ? pressok(tnav) : tnav.next());
       EXPECT_EQ(tnav.shown(), 1);
       EXPECT_EQ(cb.ntwin, 1);
       expectvec(twinvec(1), {0, 0, 1}, "operator kept");
@@ -170,7 +170,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       pnav.open(1, true);
       for (int k = 0; k < 3; k++) planes.edit.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pnav.ok() : pnav.next());
+      EXPECT_FALSE(byok ? pressok(pnav) : pnav.next());
       EXPECT_EQ(pnav.shown(), 1);
       EXPECT_EQ(cb.ncp, 1);
 
@@ -179,7 +179,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       fills.open(1, true);
       for (int k = 0; k < 3; k++) fills.table.edit.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? fills.ok() : fills.next());
+      EXPECT_FALSE(byok ? pressok(fills) : fills.next());
       EXPECT_EQ(fills.navigator().shown(), 1);
       EXPECT_EQ(cb.nfill, 1);
       expectvec(fillvec(1), {1, 0, 0}, "fill kept");
@@ -205,8 +205,7 @@ TEST_F(CartRecords, FormNormalsShareTheZeroRule)
     forms.load(1);
     forms.edit.dist = 1.0;
     for (int k = 0; k < 3; k++) forms.edit.cart[k] = r.typed[k];
-    EXPECT_EQ(forms.store(1, false), r.stored);
-    EXPECT_EQ(ui.count("message"), r.stored ? 0 : 1);
+    EXPECT_EQ(forms.store(1, false), r.stored ? "" : kZero);
     if (r.stored) {
       EXPECT_EQ(std::fabs(cb.formcart(1, 1) + cb.formcart(1, 3)), 1.0);
     }
@@ -283,7 +282,7 @@ TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
     FillRecord rec(view, true);
     rec.open(1, true);
     rec.table.edit.red = v;
-    EXPECT_FALSE(rec.ok());
+    EXPECT_FALSE(pressok(rec));
     ui.answers.push_back(ui::Answer::Yes);
     EXPECT_FALSE(rec.next());
     EXPECT_EQ(cb.fillcolor(1), 0);
@@ -322,7 +321,7 @@ void cube()
   forms.load(1);
   forms.edit.cart[0] = 2.0;
   forms.edit.cart[1] = forms.edit.cart[2] = 0.0;
-  ASSERT_TRUE(forms.store(1, true));
+  ASSERT_EQ(forms.store(1, true), "");
 }
 
 }  // namespace
@@ -370,7 +369,7 @@ TEST_F(CartRecords, TwinOperatorsTurnTheCubeByTheirMatrix)
     twins.edit.position = r.position;
     twins.edit.angle = r.angle;
     settwinvec(twins.edit, r.typed);
-    ASSERT_TRUE(nav.ok());
+    ASSERT_TRUE(pressok(nav));
     cb.twinon = 1;
     cb.twinmode = 2;
     calcxtl();
@@ -397,7 +396,7 @@ TEST_F(CartRecords, CompositionPlaneCutsTheCubeInItsPlane)
   RecordNavigator tnav(twins, view);
   tnav.open(1, true);
   settwinvec(twins.edit, {0.6, 0, 0.8});  // the mirror is the plane
-  ASSERT_TRUE(tnav.ok());
+  ASSERT_TRUE(pressok(tnav));
   ASSERT_TRUE(addplane());
   PlaneAdapter planes(true);
   RecordNavigator pnav(planes, view);
@@ -406,7 +405,7 @@ TEST_F(CartRecords, CompositionPlaneCutsTheCubeInItsPlane)
   planes.edit.cart[0] = 3.0;
   planes.edit.cart[1] = 0.0;
   planes.edit.cart[2] = 4.0;
-  ASSERT_TRUE(pnav.ok());
+  ASSERT_TRUE(pressok(pnav));
   cb.twinon = 1;
   cb.twinmode = 0;
   calcxtl();

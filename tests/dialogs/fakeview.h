@@ -2,6 +2,9 @@
 // into the adapter's copy themselves; a refused field is simulated by fieldsok.
 #pragma once
 
+#include <string>
+
+#include "core/messages.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/recnav_data.h"
@@ -25,5 +28,15 @@ public:
     return ui::question(ui::Ask::YesNo, "Save Changes", question) == ui::Answer::Yes;
   }
 };
+
+// OK as a record dialog gives it once its fields are read: the driver's ok(), whose
+// refusal the dialog shows in a box titled kMessageTitle. True when it stored.
+template <class Driver>
+bool pressok(Driver& d)
+{
+  const std::string why = d.ok();
+  if (!why.empty()) ui::message(kMessageTitle, why);
+  return why.empty();
+}
 
 }  // namespace vx::test

@@ -103,7 +103,7 @@ TEST_F(FillRecordTest, AFillDeletedByTheCheckIsNotKept)
     // What the dialog shows now is the fill at that place, and OK keeps it as it is.
     EXPECT_EQ(rec.table.edit.red, cb.fillcolor(c.shown) & 255);
     int colour = cb.fillcolor(c.shown);
-    EXPECT_TRUE(rec.ok());
+    EXPECT_TRUE(pressok(rec));
     EXPECT_EQ(cb.nfill, 2);
     EXPECT_EQ(cb.fillcolor(c.shown), colour);
     rec.cancel();
@@ -135,12 +135,12 @@ TEST_F(FillRecordTest, OkEndsWhenTheFaceIsMissingButNotWhenRefused)
   rec.open(1, false);
   rec.table.edit.hkl[2] = 4;
   ui.answers = {ui::Answer::No};  // keep the fill that is not found
-  EXPECT_TRUE(rec.ok());
+  EXPECT_TRUE(pressok(rec));
   EXPECT_EQ(cb.fillhkl(3, 1), 4);
 
   rec.open(2, false);
   rec.table.edit.red = 256;
-  EXPECT_FALSE(rec.ok());
+  EXPECT_FALSE(pressok(rec));
   EXPECT_EQ(cb.fillcolor(2), 2);
 }
 

@@ -80,7 +80,7 @@ TEST_F(GrowthStep, EachKindEditsItsSlotsAndLeavesTheOthers)
       table.values[i] = -i - 1.0;
     }
     EXPECT_TRUE(table.changed(2));
-    ASSERT_TRUE(table.store(2, false));
+    ASSERT_EQ(table.store(2, false), "");
     EXPECT_FALSE(table.changed(2));
     // The edited values are where the kind says, every other slot of the form and
     // every other form as before.
@@ -160,7 +160,7 @@ TEST_F(GrowthStep, OkStoresWithoutAskingAndKeepsTheNoticeForLater)
   step.table.values[1] = 1.0;  // end times 1, 3, 3
   step.table.values[3] = 3.0;
   step.table.values[5] = 3.0;
-  EXPECT_TRUE(step.ok());
+  EXPECT_TRUE(pressok(step));
   EXPECT_EQ(cb.nintv(4), 2);
   EXPECT_EQ(cb.growrate(3, 2, 4), 3.0);
   EXPECT_EQ(ui.count("question"), 0);
@@ -171,7 +171,7 @@ TEST_F(GrowthStep, OkStoresWithoutAskingAndKeepsTheNoticeForLater)
   GrowthStepper rates(kGrowthConstants, view);
   rates.open(5);
   rates.table.values[0] = 9.0;
-  EXPECT_TRUE(rates.ok());
+  EXPECT_TRUE(pressok(rates));
   EXPECT_EQ(cb.growrate(1, 1, 5), 9.0);
   EXPECT_EQ(cb.nintv(5), 3);
   EXPECT_EQ(rates.takenotice(), "");
@@ -241,7 +241,6 @@ TEST_F(GrowthStep, NextAndLastAskStoreAndMoveTheSelection)
          v.fieldsok = false;
          EXPECT_FALSE(s.next());
          EXPECT_FALSE(s.previous());
-         EXPECT_FALSE(s.ok());
        },
        2, 1, 0, 101.0},
   };
@@ -282,7 +281,7 @@ TEST_F(GrowthStep, ValuesAFileLeftOutOfRangeAreHandledSafely)
     step.open(2);
     EXPECT_EQ(step.table.values[2], 0.0);  // rate 2
     EXPECT_EQ(step.table.values[5], 0.0);  // end time 3
-    EXPECT_TRUE(step.ok());
+    EXPECT_TRUE(pressok(step));
     EXPECT_EQ(cb.nintv(2), 2);  // 201.5, 202.5, then 0
     EXPECT_EQ(cb.growrate(2, 1, 2), 0.0);
   }

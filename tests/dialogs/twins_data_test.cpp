@@ -119,7 +119,7 @@ TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
   EXPECT_EQ(planetitle(nav), "Add composition plane number 2");
   EXPECT_EQ(table.edit.position, 0);
   EXPECT_EQ(table.edit.hkl[2], 1);
-  ASSERT_TRUE(nav.ok());
+  ASSERT_TRUE(pressok(nav));
   EXPECT_EQ(planelines(false), (std::vector<std::string>{"    1       0     0     0", "    2     Rhombic section"}));
 
   ASSERT_TRUE(addplane());

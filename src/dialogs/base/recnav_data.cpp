@@ -22,6 +22,13 @@ void RecordNavigator::moveto(int n)
   view.ShowFields();
 }
 
+bool RecordNavigator::stored()
+{
+  const std::string why = table.store(rec, newflag);
+  if (!why.empty()) msgbox(why.c_str());
+  return why.empty() && !table.staysafterstore();
+}
+
 bool RecordNavigator::next()
 {
   if (!view.ReadFields()) return false;
@@ -34,7 +41,7 @@ bool RecordNavigator::next()
   }
   if (newflag || table.changed(rec)) {
     if (view.AskSave()) {
-      if (!table.store(rec, newflag)) {
+      if (!stored()) {
         if (appended) {
           table.remove(table.last());
           addcount--;
@@ -57,7 +64,7 @@ bool RecordNavigator::previous()
   if (!view.ReadFields()) return false;
   if (newflag || table.changed(rec)) {
     if (view.AskSave()) {
-      if (!table.store(rec, newflag)) return false;
+      if (!stored()) return false;
     } else if (addcount != 0) {
       table.remove(rec);
     }
@@ -71,11 +78,7 @@ bool RecordNavigator::previous()
   return true;
 }
 
-bool RecordNavigator::ok()
-{
-  if (!view.ReadFields()) return false;
-  return table.store(rec, newflag);
-}
+std::string RecordNavigator::ok() { return table.store(rec, newflag); }
 
 void RecordNavigator::cancel()
 {

@@ -24,8 +24,12 @@ public:
   virtual void load(int n) = 0;
   // Whether the edited copy differs from stored record n.
   virtual bool changed(int n) const = 0;
-  // The edited copy into record n; false (with a message) when the copy is refused.
-  virtual bool store(int n, bool isnew) = 0;
+  // The edited copy into record n: an empty text when it is stored, else what refuses
+  // it (nothing stored then).
+  virtual std::string store(int n, bool isnew) = 0;
+  // After a store that was not refused: whether Next and Last stay on the record all
+  // the same; never by default.
+  virtual bool staysafterstore() const { return false; }
 };
 
 // The window half: fields and the save question.
@@ -53,13 +57,14 @@ public:
 
   // Next: appends a record when the shown one is the last of the run, asks about a
   // changed or new record and moves on. False when it stayed (refused field, full
-  // table, refused store).
+  // table, refused store; a store's refusal is shown in a message).
   bool next();
   // Last: asks about a changed or new record (an appended one declined is removed)
   // and moves back. False when it stayed (first record, refused field or store).
   bool previous();
-  // OK: true when the fields are read and the record is stored; the dialog then ends.
-  bool ok();
+  // OK, once the dialog has read the fields: the record stored. Empty when it is
+  // (the dialog then ends), else the store's refusal for the dialog to show.
+  std::string ok();
   // Cancel: the shown record goes again when it was appended during this opening.
   void cancel();
 
@@ -73,6 +78,9 @@ public:
 
 private:
   void moveto(int n);
+  // Next's and Last's store of the shown record: false, its refusal shown, when the
+  // record stays shown.
+  bool stored();
 
   RecordAdapter& table;
   RecordView& view;

@@ -4,13 +4,13 @@
 #include <wx/sizer.h>
 #include <wx/validate.h>
 
+#include "core/messages.h"
 #include "dialogs/base/questions.h"
 
 namespace vx {
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Recordialog, Validialog)
-  EVT_BUTTON(kIdOk,         Recordialog::OnOK)
   EVT_BUTTON(kIdRecordLast, Recordialog::OnLast)
   EVT_BUTTON(kIdRecordNext, Recordialog::OnNext)
 wxEND_EVENT_TABLE()
@@ -40,10 +40,10 @@ wxBoxSizer* Recordialog::CreateMoveButtons(const wxString& last, const wxString&
   return row;
 }
 
-void Recordialog::OnOK(wxCommandEvent&)
+Refusal Recordialog::OkRefusal()
 {
-  ApplyEnableRules();
-  if (OkRecord()) EndModal(kIdOk);
+  ReadOtherFields();
+  return Refusal(OkRecord(), kMessageTitle);
 }
 
 void Recordialog::OnLast(wxCommandEvent&) { LastRecord(); }
@@ -55,7 +55,8 @@ bool Recordialog::ReadFields()
   // Every field is checked before anything is taken over from a refused set; the
   // validators leave the values of untouched fields alone.
   if (!TakeFields()) return false;
-  return ReadOtherFields();
+  ReadOtherFields();
+  return true;
 }
 
 void Recordialog::ShowFields()

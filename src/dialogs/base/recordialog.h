@@ -9,7 +9,9 @@
 // its fields with the Attach* calls, its Last and Next buttons from CreateMoveButtons)
 // and names the RecordNavigator (recnav_data.h) it drives with Drive(); its run opens
 // the record and calls RunRecord. OK, Last, Next and Cancel then move the navigator;
-// a dialog with its own driver overrides the four *Record hooks instead.
+// a dialog with its own driver overrides the four *Record hooks instead. OK is the
+// kit's: the fields are taken, then OkRefusal stores the record, and a store's
+// refusal is shown with the dialog left open on the record.
 #pragma once
 
 #include <wx/string.h>
@@ -33,7 +35,6 @@ public:
   void ShowFields() override;
   bool AskSave() override;
 
-  void OnOK(wxCommandEvent& event);
   void OnLast(wxCommandEvent& event);
   void OnNext(wxCommandEvent& event);
 
@@ -50,15 +51,18 @@ protected:
   // The Last and Next buttons side by side, labelled as given, each with the border
   // on the sides of flags.
   wxBoxSizer* CreateMoveButtons(const wxString& last, const wxString& next, int border, int flags);
-  // The moves; the navigator's by default.
-  virtual bool OkRecord() { return navigator->ok(); }
+  // OK's store, once the fields are taken: the record's other fields, then OkRecord.
+  Refusal OkRefusal() override;
+  // The moves; the navigator's by default. OkRecord returns the store's refusal,
+  // empty when the record is stored.
+  virtual std::string OkRecord() { return navigator->ok(); }
   virtual void LastRecord() { navigator->previous(); }
   virtual void NextRecord() { navigator->next(); }
   virtual void CancelRecord() { navigator->cancel(); }
   // The question asked before a changed or new record is left.
   void SetSaveQuestion(const wxString& q) { savequestion = q; }
   // Fields the validators do not cover (a letter), both directions.
-  virtual bool ReadOtherFields() { return true; }
+  virtual void ReadOtherFields() {}
   virtual void ShowOtherFields() {}
   // Title line and button labels from the navigator's state.
   virtual void UpdateTitle() {}

@@ -38,7 +38,7 @@
 //     nothing is refused; a check whose box is not titled kRefusalTitle returns a
 //     Refusal carrying its title (validators_data.h). A refusal shows each text in
 //     its box (ShowRefusal) and the dialog stays open. No dialog handles kIdOk
-//     itself but the record dialogs (Recordialog), whose OK stores the record.
+//     itself: a record dialog's OkRefusal stores the record (Recordialog).
 //  8. Taking the fields, three cases:
 //     - OK and a button that acts on the typed values before OK (Get Angle, Apply,
 //       the rotations' Done, ...) take them with TakeFields, every field validated

@@ -38,9 +38,12 @@ bool PlaneAdapter::changed(int n) const
   return false;
 }
 
-bool PlaneAdapter::store(int n, bool)
+std::string PlaneAdapter::store(int n, bool)
 {
-  return cartesian ? storeplanecart(n, planeof(edit)) : storeplane(n, planeof(edit));
+  const CompPlane p = planeof(edit);
+  std::string why = cartesian ? planecartrefusal(n, p) : planerefusal(n, p);
+  if (why.empty()) cartesian ? storeplanecart(n, p) : storeplane(n, p);
+  return why;
 }
 
 std::string planetitle(const RecordNavigator& nav)

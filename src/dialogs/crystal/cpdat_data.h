@@ -36,9 +36,9 @@ public:
   void load(int n) override { edit = cpedit(plane(n)); }
   // Kind, and the indices or the normal (exactly, with the stored unit vector).
   bool changed(int n) const override;
-  // storeplane, or storeplanecart in the Cartesian mode (a normal without direction
-  // is refused with "Indices cannot all be zero").
-  bool store(int n, bool isnew) override;
+  // storeplane, or storeplanecart in the Cartesian mode, as planerefusal and
+  // planecartrefusal allow (a normal without direction: "Indices cannot all be zero").
+  std::string store(int n, bool isnew) override;
 
   CpEdit edit;
 

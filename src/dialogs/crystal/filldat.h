@@ -32,7 +32,7 @@ protected:
 
   void UpdateTitle() override;
   // The moves go through the fill driver, which may find the table emptied.
-  bool OkRecord() override { return rec.ok(); }
+  std::string OkRecord() override { return rec.ok(); }
   void LastRecord() override;
   void NextRecord() override;
   void CancelRecord() override { rec.cancel(); }

@@ -19,19 +19,17 @@ bool FillAdapter::changed(int n) const
          edit.green != t.green || edit.blue != t.blue;
 }
 
-bool FillAdapter::store(int n, bool)
+std::string FillAdapter::store(int n, bool)
 {
-  stored = true;
+  missing = false;
+  if (cartesian && cartzero(edit.cart)) return kZeroIndices;
+  if (std::string why = fillrefusal(n, edit); !why.empty()) return why;
   Fill f = edit;
-  if (cartesian && !cartunit(edit.cart, f.cart)) {
-    refused = true;
-    return false;
-  }
+  if (cartesian) cartunit(edit.cart, f.cart);
   int before = cb.nfill;
-  FillStore r = storefill(n, f);
-  refused = r == FillStore::Refused;
+  missing = storefill(n, f) != FillStore::Found;
   dropped = cb.nfill < before;
-  return r == FillStore::Found;
+  return {};
 }
 
 void FillRecord::reposition()
@@ -61,11 +59,10 @@ bool FillRecord::previous()
   return moved;
 }
 
-bool FillRecord::ok()
+std::string FillRecord::ok()
 {
-  table.stored = table.refused = table.dropped = false;
-  if (nav.ok()) return true;
-  return table.stored && !table.refused;
+  table.dropped = false;
+  return nav.ok();
 }
 
 bool FillRecord::empty() const { return cb.nfill < 1 || nav.shown() > cb.nfill; }

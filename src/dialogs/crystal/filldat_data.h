@@ -27,14 +27,15 @@ public:
   // Pattern, indices (or the normal, exactly with the stored unit vector), type,
   // crystal and each colour component, exactly.
   bool changed(int n) const override;
-  // False when refused (out of range, a normal without direction: "Indices cannot all
-  // be zero") or when the face or form was not found. A normal is stored as its unit
-  // vector.
-  bool store(int n, bool isnew) override;
+  // Refuses what fillrefusal refuses, and a normal without direction ("Indices cannot
+  // all be zero"). A normal is stored as its unit vector.
+  std::string store(int n, bool isnew) override;
+  // A fill whose face or form was not found stays shown, to be mended (or gone: the
+  // fill check may have deleted it).
+  bool staysafterstore() const override { return missing; }
 
   Fill edit;
-  bool stored = false;   // store ran since this was last cleared
-  bool refused = false;  // the last store was refused and stored nothing
+  bool missing = false;  // the last store found no face or form for the fill
   bool dropped = false;  // the last store deleted the fill (checkfill, answered Yes)
 
 private:
@@ -49,9 +50,9 @@ public:
   // Next and Last of the dialog; false when the dialog stayed on the fill.
   bool next();
   bool previous();
-  // OK: true when the dialog ends. A fill whose face is not found ends it all the
-  // same; refused fields or values keep it open.
-  bool ok();
+  // OK: empty when the dialog ends, else the refusal that keeps it open. A fill whose
+  // face is not found ends it all the same.
+  std::string ok();
   void cancel() { nav.cancel(); }
   // The table emptied under the dialog (its last fill was deleted): it has nothing to show.
   bool empty() const;

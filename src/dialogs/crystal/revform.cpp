@@ -85,11 +85,10 @@ void Crevform::CreateControls()
 }
 
 // The table keeps one character per form: the first one typed.
-bool Crevform::ReadOtherFields()
+void Crevform::ReadOtherFields()
 {
   wxString text = FieldText(kIdLetter);
   if (text != shownletter) table.edit.letter = utf8(text.Left(1));
-  return true;
 }
 
 void Crevform::ShowOtherFields()

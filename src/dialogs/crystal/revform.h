@@ -37,7 +37,7 @@ public:
 protected:
   explicit Crevform(bool cartesian);
 
-  bool ReadOtherFields() override;
+  void ReadOtherFields() override;
   void ShowOtherFields() override;
   void UpdateTitle() override;
 

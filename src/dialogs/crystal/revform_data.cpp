@@ -64,19 +64,12 @@ bool FormAdapter::changed(int n) const
          edit.letter.substr(0, 1) != cb.formletter(n).c_str();
 }
 
-bool FormAdapter::store(int n, bool isnew)
+std::string FormAdapter::store(int n, bool isnew)
 {
+  if (cartesian ? cartzero(edit.cart) : edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0) return kZeroIndices;
+  if (std::string why = distrefusal(edit.dist); !why.empty()) return why;
   double unit[3];
-  if (cartesian) {
-    if (!cartunit(edit.cart, unit)) return false;
-  } else if (edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0) {
-    msgbox("Indices cannot all be zero");
-    return false;
-  }
-  if (const std::string why = distrefusal(edit.dist); !why.empty()) {
-    msgbox(why.c_str());
-    return false;
-  }
+  if (cartesian) cartunit(edit.cart, unit);
   cb.formdist(n) = edit.dist;
   for (int k = 0; k < 3; k++) {
     if (cartesian)
@@ -89,7 +82,7 @@ bool FormAdapter::store(int n, bool isnew)
   cb.formcolor(n) = rgbpack(edit.colour);
   if (isnew && (cb.zonegrowth == 1 || cb.zonegrowth == 2)) formgrowdef(n);
   cb.formletter(n) = edit.letter.substr(0, 1).c_str();
-  return true;
+  return {};
 }
 
 std::string formtitle(const RecordNavigator& nav)

@@ -44,7 +44,7 @@ public:
   // with "Indices cannot all be zero", and a central distance that is not positive
   // (distrefusal); a normal is stored as a unit vector. The
   // growth-zone defaults of a new form are set under the growth laws 1 and 2.
-  bool store(int n, bool isnew) override;
+  std::string store(int n, bool isnew) override;
 
   FormEdit edit;
 

@@ -19,7 +19,13 @@ public:
   void load(int n) override { edit = getstriation(n); }
   // The spacing counts as changed only beyond 5e-5.
   bool changed(int n) const override { return striationdiffers(n, edit); }
-  bool store(int n, bool) override { return storestriation(n, edit); }
+  // storestriation, as striationrefusal allows.
+  std::string store(int n, bool) override
+  {
+    std::string why = striationrefusal(n, edit);
+    if (why.empty()) storestriation(n, edit);
+    return why;
+  }
 
   Striation edit;
 };

@@ -43,9 +43,12 @@ bool TwinOpAdapter::changed(int n) const
   return false;
 }
 
-bool TwinOpAdapter::store(int n, bool)
+std::string TwinOpAdapter::store(int n, bool)
 {
-  return cartesian ? storetwincart(n, twinopof(edit)) : storetwinop(n, twinopof(edit));
+  const TwinOp op = twinopof(edit);
+  std::string why = cartesian ? twincartrefusal(n, op) : twinoprefusal(n, op);
+  if (why.empty()) cartesian ? storetwincart(n, op) : storetwinop(n, op);
+  return why;
 }
 
 std::string twinoptitle(const RecordNavigator& nav)

@@ -38,8 +38,8 @@ public:
   bool changed(int n) const override;
   // storetwinop, or storetwincart in the Cartesian mode: indices all zero (a vector
   // without direction), an angle out of range or a parent that is no earlier operator
-  // are refused with a message.
-  bool store(int n, bool isnew) override;
+  // are refused (twinoprefusal, twincartrefusal).
+  std::string store(int n, bool isnew) override;
 
   TopEdit edit;
 

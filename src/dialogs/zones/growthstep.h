@@ -35,7 +35,7 @@ protected:
   // Binds field id to value i of the kind, without a range.
   void BindValue(int id, int i);
 
-  bool OkRecord() override { return stepper.ok(); }
+  std::string OkRecord() override { return stepper.ok(); }
   void LastRecord() override { stepper.previous(); }
   void NextRecord() override { stepper.next(); }
   void UpdateTitle() override;

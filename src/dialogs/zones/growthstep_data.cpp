@@ -93,10 +93,10 @@ bool GrowthAdapter::changed(int n) const
   return false;
 }
 
-bool GrowthAdapter::store(int n, bool)
+std::string GrowthAdapter::store(int n, bool)
 {
   for (int i = 0; i < kind.count; i++) cb.growrate(kind.values[i].slot, kind.values[i].column, n) = values[i];
-  if (!kind.countsintervals) return true;
+  if (!kind.countsintervals) return {};
   double ends[kMaxGrowthValues];
   int m = 0;
   for (int i = 0; i < kind.count; i++)
@@ -109,7 +109,7 @@ bool GrowthAdapter::store(int n, bool)
     else
       msgbox(kTimesMustIncrease);
   }
-  return true;
+  return {};
 }
 
 std::string GrowthAdapter::takenotice()
@@ -144,12 +144,12 @@ bool GrowthStepper::previous()
   return true;
 }
 
-bool GrowthStepper::ok()
+std::string GrowthStepper::ok()
 {
   table.defernotice = true;
-  bool stored = nav.ok();
+  std::string why = nav.ok();
   table.defernotice = false;
-  return stored;
+  return why;
 }
 
 }  // namespace vx

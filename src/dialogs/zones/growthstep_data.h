@@ -72,8 +72,8 @@ public:
   // Writes every value; the intervals kind then recounts nintv from the end times
   // (never from the count the form had, which a data file may have set to anything)
   // and, when the end times stop increasing, says so (at once, or later through
-  // takenotice()).
-  bool store(int n, bool isnew) override;
+  // takenotice()). Nothing is refused.
+  std::string store(int n, bool isnew) override;
 
   // While set, the store keeps its notice for takenotice() instead of showing it:
   // OK shows it after the dialog has closed.
@@ -100,9 +100,9 @@ public:
   // the table's rows) or left where it was, as the kind says. False when it stayed.
   bool next();
   bool previous();
-  // OK: the fields stored into the form shown without a question; a notice of the
-  // store waits in takenotice().
-  bool ok();
+  // OK: the fields stored into the form shown without a question (nothing refuses
+  // them: the text is empty); a notice of the store waits in takenotice().
+  std::string ok();
 
   int form() const { return nav.shown(); }
   std::string takenotice() { return table.takenotice(); }

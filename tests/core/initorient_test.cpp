@@ -11,19 +11,20 @@
 #include "core/initorient.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
+#include "support/turnmatrix.h"
 
 namespace vx::test {
 
 namespace {
 
 // Row-major 3 x 3 matrices, built independently of the program's matrix helpers.
-struct M3 {
+struct Rows {
   double a[3][3] = {};
 };
 
-M3 product(const M3& x, const M3& y)
+Rows product(const Rows& x, const Rows& y)
 {
-  M3 r;
+  Rows r;
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++)
       for (int k = 0; k < 3; k++) r.a[i][j] += x.a[i][k] * y.a[k][j];
@@ -31,42 +32,31 @@ M3 product(const M3& x, const M3& y)
 }
 
 // The program stores (i, j) at [i + 3 j].
-M3 fromstore(const double* m)
+Rows fromstore(const double* m)
 {
-  M3 r;
+  Rows r;
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++) r.a[i][j] = m[i + 3 * j];
   return r;
 }
 
-void tostore(const M3& x, double* m)
+void tostore(const Rows& x, double* m)
 {
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++) m[i + 3 * j] = x.a[i][j];
 }
 
-// Rodrigues: R = I + sin t K + (1 - cos t) K^2 for the unit axis u, K its cross-product
-// matrix; a turn counter-clockwise seen from the tip of u.
-M3 rodrigues(const double u[3], double t)
-{
-  const double k[3][3] = {{0, -u[2], u[1]}, {u[2], 0, -u[0]}, {-u[1], u[0], 0}};
-  M3 K, r;
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) K.a[i][j] = k[i][j];
-  M3 K2 = product(K, K);
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) r.a[i][j] = (i == j) + std::sin(t) * K.a[i][j] + (1 - std::cos(t)) * K2.a[i][j];
-  return r;
-}
+// The tests' turn (Rodrigues) about the unit axis u by t radians, as rows.
+Rows rodrigues(const double u[3], double t) { return fromstore(turnmatrix({u[0], u[1], u[2]}, t).data()); }
 
-M3 about(int axis, double degrees)
+Rows about(int axis, double degrees)
 {
   double u[3] = {0, 0, 0};
   u[axis] = 1;
   return rodrigues(u, degrees * sb.degrad);  // the program's own degree
 }
 
-M3 randomrotation(std::mt19937& rng)
+Rows randomrotation(std::mt19937& rng)
 {
   std::uniform_real_distribution<double> d(-1, 1);
   double u[3] = {d(rng), d(rng), d(rng) + 2};
@@ -75,7 +65,7 @@ M3 randomrotation(std::mt19937& rng)
   return rodrigues(u, 3 * d(rng));
 }
 
-void expectnear(const M3& x, const M3& y, double tol)
+void expectnear(const Rows& x, const Rows& y, double tol)
 {
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++) EXPECT_NEAR(x.a[i][j], y.a[i][j], tol) << "element " << i << ", " << j;
@@ -99,7 +89,7 @@ TEST_F(InitialOrientation, RandomAnglesKeepTheModelAndBuildTheTurns)
 {
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> angle(-360, 360);
-  const M3 clinomat = fromstore(cb.clinomat);
+  const Rows clinomat = fromstore(cb.clinomat);
   for (int n = 0; n < 100; n++) {
     SCOPED_TRACE(n);
     const bool clino = n % 2 == 1;
@@ -111,16 +101,16 @@ TEST_F(InitialOrientation, RandomAnglesKeepTheModelAndBuildTheTurns)
     sb.clino = 1;
     for (int k = 0; k < 9; k++) sb.clinoaxes[k] = k;
     tostore(randomrotation(rng), sb.viewmat);
-    const M3 model = product(fromstore(sb.keptmat), fromstore(cb.filemat));
+    const Rows model = product(fromstore(sb.keptmat), fromstore(cb.filemat));
 
     const double a[3] = {angle(rng), angle(rng), angle(rng)};
     ASSERT_TRUE(setinitialorientation(a, clino));
 
-    M3 expect = product(about(2, a[2]), product(about(1, a[1]), about(0, a[0])));
+    Rows expect = product(about(2, a[2]), product(about(1, a[1]), about(0, a[0])));
     if (clino) expect = product(clinomat, expect);
     expectnear(fromstore(cb.filemat), expect, 1e-12);
     expectnear(product(fromstore(sb.keptmat), fromstore(cb.filemat)), model, 1e-12);
-    M3 unit;
+    Rows unit;
     for (int i = 0; i < 3; i++) unit.a[i][i] = 1;
     expectnear(fromstore(sb.viewmat), unit, 0);
     EXPECT_EQ(sb.clino, 1);

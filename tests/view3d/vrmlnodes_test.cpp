@@ -8,21 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "core/packedcolour.h"
+#include "support/turnmatrix.h"
 
 namespace vx {
 namespace {
 
-// Rodrigues: v turned by angle about the unit axis k.
-P3 turn(const P3& v, P3 k, double angle)
+// v turned by angle (radians) about the axis k, by the tests' turn matrix.
+P3 turn(const P3& v, const P3& k, double angle)
 {
-  const double len = std::sqrt(k[0] * k[0] + k[1] * k[1] + k[2] * k[2]);
-  for (double& c : k) c /= len;
-  const double c = std::cos(angle), s = std::sin(angle);
-  const double kv = k[0] * v[0] + k[1] * v[1] + k[2] * v[2];
-  const P3 kx = {k[1] * v[2] - k[2] * v[1], k[2] * v[0] - k[0] * v[2], k[0] * v[1] - k[1] * v[0]};
-  P3 r;
-  for (int i = 0; i < 3; i++) r[i] = v[i] * c + kx[i] * s + k[i] * kv * (1 - c);
-  return r;
+  const test::M3 r = test::turnmatrix({k[0], k[1], k[2]}, angle);
+  P3 t;
+  for (int i = 0; i < 3; i++) t[i] = r[i] * v[0] + r[i + 3] * v[1] + r[i + 6] * v[2];
+  return t;
 }
 
 // A cylinder node stands on point 2 and reaches point 1, whatever the direction: the

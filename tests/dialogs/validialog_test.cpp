@@ -235,10 +235,9 @@ constexpr ColourRowIds kBoxRow = {600, 601, 602, 603, 604, 605};
 constexpr ColourRowIds kGridRow = {610, 611, 612, 613, 614, 615};
 
 // Two colour rows as the dialogs build them: one in a static box, one in a grid whose
-// Select has a step after the pick; record true builds them as a record dialog does.
+// Select has a step after the pick.
 class ColourDialog : public Validialog {
 public:
-  explicit ColourDialog(bool record = false) { picktakesrow = !record; }
   int box[3] = {10, 20, 30};
   int grid[3] = {40, 50, 60};
   int picks = 0;     // times the grid row's step ran
@@ -326,28 +325,25 @@ TEST(Validialog, PickerStartsFromTheClampedRowAndItsCancelKeepsTheTyping)
 }
 
 // The kit answers a row's Select. The picker opens on the row as typed (a field that
-// does not read at its variable, one out of range at its nearest byte). A dialog takes
-// the row into its variables first, a record dialog leaves them to its own reading; a
-// confirmed pick fills the fields (and the variables, outside a record dialog), the
-// swatch shows it, and the row's step runs after; a cancelled pick runs nothing more.
-// The other row is left alone.
+// does not read at its variable, one out of range at its nearest byte). A confirmed
+// pick fills the fields and the variables, the swatch shows it, and the row's step
+// runs after; a cancelled pick changes nothing and runs nothing more. The other row
+// is left alone.
 TEST(Validialog, ColourRowAnswersItsOwnSelect)
 {
   defpalette();  // palette entry 6 is yellow
   struct Case {
-    bool record, pickok;
+    bool pickok;
     int grid[3];      // the grid's variables afterwards
     const char* red;  // its red field afterwards
     int swatch;
   } cases[] = {
-      {false, true, {255, 255, 0}, "255", rgbpack(255, 255, 0)},
-      {false, false, {7, 50, 300}, "7", rgbpack(7, 50, 255)},
-      {true, true, {40, 50, 60}, "255", rgbpack(255, 255, 0)},
-      {true, false, {40, 50, 60}, "7", rgbpack(7, 50, 255)},
+      {true, {255, 255, 0}, "255", rgbpack(255, 255, 0)},
+      {false, {40, 50, 60}, "7", rgbpack(7, 50, 255)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "record " << c.record << " pick " << c.pickok);
-    ColourDialog dlg(c.record);
+    SCOPED_TRACE(testing::Message() << "pick " << c.pickok);
+    ColourDialog dlg;
     ModalScript script;
     script.expect("Colours", "", wxID_NONE, live([&c](wxDialog* d) {
                     type(d, kGridRow.red, "7");
@@ -374,6 +370,30 @@ TEST(Validialog, ColourRowAnswersItsOwnSelect)
     EXPECT_EQ(std::vector<int>(dlg.box, dlg.box + 3), std::vector<int>({10, 20, 30}));
     dlg.Destroy();
   }
+}
+
+// After a pick the user types a component back to what it held before the pick (or
+// when the dialog opened): OK takes what the field shows.
+TEST(Validialog, TypingBackAfterAPickIsWhatOkTakes)
+{
+  defpalette();  // palette entry 6 is yellow
+  ColourDialog dlg;
+  ModalScript script;
+  script.expect("Colours", "", wxID_NONE, live([](wxDialog* d) {
+                  type(d, kGridRow.red, "7");
+                  click(d, kGridRow.select);
+                  EXPECT_EQ(fieldtext(d, kGridRow.red), "255");
+                  type(d, kGridRow.red, "7");    // as typed before the pick
+                  type(d, kGridRow.blue, "60");  // as first shown
+                  click(d, wxID_OK);
+                }));
+  script.expect("Select Color", "", wxID_NONE, live([](wxDialog* p) {
+                  pick(p, Cpalcols::kIdRadio + 6);
+                  click(p, wxID_OK);
+                }));
+  EXPECT_EQ(dlg.run(), wxID_OK);
+  EXPECT_EQ(std::vector<int>(dlg.grid, dlg.grid + 3), std::vector<int>({7, 255, 60}));
+  dlg.Destroy();
 }
 
 // The labels of a colour grid start at one left edge, whatever their ids and lengths.

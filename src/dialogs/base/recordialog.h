@@ -29,8 +29,6 @@ inline constexpr int kIdRecordLast = 6040, kIdRecordNext = 6041;
 
 class Recordialog : public Validialog, public RecordView {
 public:
-  Recordialog() { picktakesrow = false; }
-
   bool ReadFields() override;
   void ShowFields() override;
   bool AskSave() override;

@@ -468,11 +468,11 @@ void Validialog::oncolourselect(wxCommandEvent& event)
     if (id != row.ids.select) continue;
     const int fields[3] = {row.ids.red, row.ids.green, row.ids.blue};
     int c[3];
-    if (picktakesrow) TransferColour(row.ids, false);
-    for (int k = 0; k < 3; k++) c[k] = picktakesrow ? *row.rgb[k] : TypedInt(fields[k], *row.rgb[k]);
+    for (int k = 0; k < 3; k++) c[k] = TypedInt(fields[k], *row.rgb[k]);
     if (!PickColour(row.ids, c[0], c[1], c[2], row.pick.what.c_str())) return;
-    if (picktakesrow)
-      for (int k = 0; k < 3; k++) *row.rgb[k] = c[k];
+    for (int k = 0; k < 3; k++) *row.rgb[k] = c[k];
+    // Shown through the validators, so that typing back an earlier text counts as a change.
+    TransferColour(row.ids, true);
     Refresh();
     if (row.pick.after) row.pick.after();
     return;

@@ -198,11 +198,10 @@ public:
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
   // The kit paints the swatch in the colour typed so far (a component that does not
   // read shows its variable) and repaints it alone, without erasing, at each
-  // component typed. It answers the button itself: the row's fields are taken into
-  // their variables (a record dialog leaves them to its own reading and starts the
-  // picker from the typing), the picker opens (PickColour, with pick.what), and a
-  // confirmed pick goes into the fields and variables, repaints the dialog and runs
-  // pick.after.
+  // component typed. It answers the button itself: the picker opens on the row as
+  // typed (PickColour, with pick.what; a field that does not read at its variable),
+  // and a confirmed pick goes into the variables and the fields, repaints the dialog
+  // and runs pick.after. A cancelled pick changes nothing.
   wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue, ColourPick pick);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // the Select button, "Select..." unless select names it), for a dialog that lists
@@ -281,11 +280,6 @@ protected:
   // Checks across fields that the validators cannot make, asked by OK once every
   // field has been taken into its variable (after the enable rules); nothing by default.
   virtual Refusal OkRefusal() { return {}; }
-
-  // A record dialog takes its fields all at once (Recordialog::ReadFields): its
-  // colour rows then start the picker from the typing and leave their variables to
-  // that reading.
-  bool picktakesrow = true;
 
   wxString helppage;  // file name of the dialog's page in the help book
   int capwidth = 0;   // pixels; set by CreateTitledListBox

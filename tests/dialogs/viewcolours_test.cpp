@@ -246,4 +246,27 @@ TEST_F(ViewColours, CrystalColorsOkStoresTheSelectedCrystal)
   EXPECT_EQ(cb.xtlcolor(1), rgbpack(12, 34, 56));
 }
 
+// A double-click picks for the crystal at once; typing its earlier colour back into the
+// fields afterwards is what OK stores.
+TEST_F(ViewColours, CrystalColorsTypingBackAfterADoubleClickPick)
+{
+  defpalette();
+  cb.nxtl = 1;
+  cb.xtlcolor(1) = rgbpack(12, 34, 56);
+  const ColourRowIds& ids = Cxtlcols::kColourIds;
+  ModalScript script;
+  script.expect("Crystal Colors", "", wxID_NONE, live([&ids](wxDialog* d) {
+                  doubleclick(d, 0);
+                  EXPECT_EQ(fieldtext(d, ids.red), "255");
+                  type(d, ids.red, "12");
+                  type(d, ids.blue, "56");
+                  click(d, wxID_OK);
+                }));
+  ExpectedModal p = picker(true, rgbpack(12, 34, 56));
+  script.expect(p.title, p.text, p.answer, p.act);
+  Cxtlcols dlg;
+  EXPECT_TRUE(dlg.RunDialog(nullptr));
+  EXPECT_EQ(cb.xtlcolor(1), rgbpack(12, 255, 56));
+}
+
 }  // namespace vx::test

@@ -47,7 +47,6 @@ wxHtmlHelpController* helpctrl = nullptr;
 std::function<void(const wxString&)> helpdisplay;
 
 constexpr int kCaptionBorder = 4;  // pixels around the caption and the list of a titled list
-constexpr int kCartesianChars = 9;  // digits of a Cartesian component field
 constexpr int kFieldPadding = 28;  // pixels a GTK text field needs beside its text
 
 // The help pages are HTML by their name. The toolkit asks the system's MIME
@@ -333,7 +332,7 @@ void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const 
 void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
                              double (&cart)[3], int gap)
 {
-  addindexcells(parent, row, labelid, label, ids, kCartesianChars, gap);
+  addindexcells(parent, row, labelid, label, ids, kCartChars, gap);
   for (int k = 0; k < 3; k++) AttachDoubleValidator(ids[k], &cart[k]);
 }
 
@@ -469,9 +468,8 @@ void Validialog::oncolourselect(wxCommandEvent& event)
     const int fields[3] = {row.ids.red, row.ids.green, row.ids.blue};
     int c[3];
     for (int k = 0; k < 3; k++) c[k] = TypedInt(fields[k], *row.rgb[k]);
-    if (!PickColour(row.ids, c[0], c[1], c[2], row.pick.what.c_str())) return;
+    if (!PickColour(c[0], c[1], c[2], row.pick.what.c_str())) return;
     for (int k = 0; k < 3; k++) *row.rgb[k] = c[k];
-    // Shown through the validators, so that typing back an earlier text counts as a change.
     TransferColour(row.ids, true);
     Refresh();
     if (row.pick.after) row.pick.after();
@@ -619,7 +617,7 @@ void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
   }
 }
 
-bool Validialog::PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what)
+bool Validialog::PickColour(int& red, int& green, int& blue, const char* what)
 {
   sb.pickcolor = rgbclamp(red, green, blue);
   Cpalcols picker;
@@ -627,10 +625,6 @@ bool Validialog::PickColour(const ColourRowIds& ids, int& red, int& green, int& 
   red = rgbcomp(sb.pickcolor, 0);
   green = rgbcomp(sb.pickcolor, 1);
   blue = rgbcomp(sb.pickcolor, 2);
-  const int fields[3] = {ids.red, ids.green, ids.blue};
-  const int parts[3] = {red, green, blue};
-  for (int k = 0; k < 3; k++)
-    if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(fields[k]))) t->ChangeValue(wxString::Format("%d", parts[k]));
   return true;
 }
 

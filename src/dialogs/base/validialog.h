@@ -9,9 +9,9 @@
 //     Field parsing and range messages are in validators_data.h.
 //  2. The class derives from Validialog, its event table at the top of its file;
 //     its control ids are named in the class (kId...), and the tests use the names.
-//     Only the kit binds handlers at run time (Bind), for the pieces it builds: the
-//     colour rows' text and paint handlers (CreateColourRow) and the list buttons
-//     of Listdialog::BindList.
+//     Only the kit binds handlers at run time (Bind), for the controls it builds:
+//     the colour rows' text, paint and Select handlers (CreateColourRow), the radio
+//     box of BindRefill and the list buttons of Listdialog::BindList.
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
@@ -221,10 +221,12 @@ public:
   // variable.
   void TransferColour(const ColourRowIds& ids, bool toWindow);
   // The colour picker opens on (red, green, blue) for `what` ("form"); on OK the
-  // three take its colour and the row's fields show it without text events. False
-  // when the picker was cancelled. A colour row's Select button runs it itself; a
-  // dialog calls it for a pick that starts elsewhere (a double-clicked list line).
-  bool PickColour(const ColourRowIds& ids, int& red, int& green, int& blue, const char* what);
+  // three take its colour. False when the picker was cancelled. The caller puts the
+  // pick into the row's variables and shows them with TransferColour, so that the
+  // validators stand for the texts shown (typing an earlier text back is a change).
+  // A colour row's Select button runs it itself; a dialog calls it for a pick that
+  // starts elsewhere (a double-clicked list line).
+  bool PickColour(int& red, int& green, int& blue, const char* what);
   // The packed colour the row's swatch was last painted in, -1 before its first paint.
   int SwatchColour(const ColourRowIds& ids) const;
   // A black-and-white pattern choice (entries patternentry) bound to *pattern; a

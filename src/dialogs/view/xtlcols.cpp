@@ -74,8 +74,9 @@ void Cxtlcols::OnListDoubleClick(wxCommandEvent&)
 {
   XtlcolsFields stored;
   if (!list || !xtlcols_select(list->GetSelection(), stored)) return;
-  if (!PickColour(kColourIds, stored.red, stored.green, stored.blue, "crystal")) return;
+  if (!PickColour(stored.red, stored.green, stored.blue, "crystal")) return;
   fields = stored;
+  TransferColour(kColourIds, true);
   StorePick();
 }
 

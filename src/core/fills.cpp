@@ -35,7 +35,6 @@ void movefill(int from, int to)
   }
 }
 
-// The message for a value outside lo..hi; true when inside.
 // "<what> <v> is outside <lo> to <hi>", empty when v lies inside.
 std::string outside(const char* what, int v, int lo, int hi)
 {

@@ -28,11 +28,16 @@ void putstriation(int n, const Striation& s)
   cb.strixtl(n) = s.xtl;
 }
 
-bool nosuch(int n)
+std::string nostriation(int n)
 {
   char text[64];
   std::snprintf(text, sizeof text, "There is no striation number %d", n);
-  msgbox(text);
+  return text;
+}
+
+bool nosuch(int n)
+{
+  msgbox(nostriation(n).c_str());
   return false;
 }
 
@@ -63,13 +68,10 @@ bool addstriation()
 
 std::string striationrefusal(int n, const Striation& s)
 {
+  if (!exists(n)) return nostriation(n);
+  if (s.xtl >= 0 && s.xtl <= kStriXtlMax) return {};
   char text[96];
-  if (!exists(n))
-    std::snprintf(text, sizeof text, "There is no striation number %d", n);
-  else if (s.xtl < 0 || s.xtl > kStriXtlMax)
-    std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, kStriXtlMax);
-  else
-    return {};
+  std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, kStriXtlMax);
   return text;
 }
 

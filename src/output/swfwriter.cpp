@@ -146,7 +146,7 @@ void putrectedges(std::vector<std::uint8_t>& b, std::int32_t w, std::int32_t h)
   bits.putsigned(0, 1);
   bits.putsigned(0, 1);
   bits.put(1, 1);
-  // The four sides clockwise on the screen, each in pieces an edge record can hold
+  // The four sides clockwise on the screen, each in runs an edge record can hold
   // (at most 17 bits a delta).
   const struct {
     bool vertical;
@@ -154,9 +154,9 @@ void putrectedges(std::vector<std::uint8_t>& b, std::int32_t w, std::int32_t h)
   } sides[] = {{false, w, 1}, {true, h, 1}, {false, w, -1}, {true, h, -1}};
   for (const auto& side : sides) {
     for (std::int32_t left = side.length; left > 0;) {
-      const std::int32_t piece = left < kLongestEdge ? left : kLongestEdge;
-      left -= piece;
-      const std::int32_t delta = side.sign * piece;
+      const std::int32_t run = left < kLongestEdge ? left : kLongestEdge;
+      left -= run;
+      const std::int32_t delta = side.sign * run;
       const int n = signedbits({delta});
       bits.put(0b11, 2);  // edge record, straight
       bits.put(static_cast<std::uint32_t>(n - 2), 4);

@@ -1,4 +1,4 @@
-// The kit's layout pieces: the sized button, a line of controls, the label-and-number
+// The kit's layout helpers: the sized button, a line of controls, the label-and-number
 // grid row and the indices row, each binding its fields in the call that builds them.
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ private:
 
 }  // namespace
 
-// The width asked for, the standard one or the label's own, whichever is more; never
-// lower than the standard buttons.
+// The width asked for or the label's own, whichever is more; never lower than the
+// standard buttons' height.
 TEST(KitLayout, SizedButtonIsAtLeastTheStandardSize)
 {
   const ButtonMetrics metrics(150, 60);

@@ -59,7 +59,7 @@ TEST_F(CartVecrot, OpensOnTheLastPressedVector)
   EXPECT_EQ(start.count, 0);
   EXPECT_TRUE(start.replot);
   QvecrotFields f = press({0.5, -2.25, 3}, 10);
-  ASSERT_TRUE(qvecrot_press(f));
+  ASSERT_EQ(qvecrot_press(f), "");
   const QvecrotFields next = qvecrot_copyin();
   EXPECT_EQ(next.vec[0], 0.5);  // as typed, not normalised
   EXPECT_EQ(next.vec[1], -2.25);
@@ -78,8 +78,8 @@ TEST_F(CartVecrot, TwoQuarterTurnsAboutCNegateAAndB)
     turnsopen();
     const V3 a = xtlaxis(1), b = xtlaxis(2), c = xtlaxis(3);
     QvecrotFields f = press({0, 0, 2}, 90);
-    ASSERT_TRUE(qvecrot_press(f));
-    ASSERT_TRUE(qvecrot_press(f));
+    ASSERT_EQ(qvecrot_press(f), "");
+    ASSERT_EQ(qvecrot_press(f), "");
     EXPECT_EQ(f.count, 2);
     const M3 want = rodrigues(c, 180);
     for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.viewmat[k], want[k], 1e-6) << k;
@@ -111,7 +111,7 @@ TEST_F(CartVecrot, PressesAddUpInOrderAboutTheCrystalsDirections)
     M3 want = kUnturned;
     for (const auto& [v, deg] : r.presses) {
       QvecrotFields f = press(v, deg);
-      ASSERT_TRUE(qvecrot_press(f));
+      ASSERT_EQ(qvecrot_press(f), "");
       want = product(rodrigues(turnedby(kTurned3030, v), deg), want);
     }
     for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.viewmat[k], want[k], 1e-6) << k;
@@ -122,22 +122,21 @@ TEST_F(CartVecrot, VectorWithoutDirectionIsRefusedWithoutATrace)
 {
   turnedaxes(kTurned3030);
   QvecrotFields f = press({0.25, 0, 0}, 45);
-  ASSERT_TRUE(qvecrot_press(f));
+  ASSERT_EQ(qvecrot_press(f), "");
   const M3 after = {sb.viewmat[0], sb.viewmat[1], sb.viewmat[2], sb.viewmat[3], sb.viewmat[4],
                     sb.viewmat[5], sb.viewmat[6], sb.viewmat[7], sb.viewmat[8]};
   for (const V3& zero : {V3{0, 0, 0}, V3{0.0009, 0, -0.0009}}) {
     ui.clear();
     for (int k = 0; k < 3; k++) f.vec[k] = zero[k];
-    EXPECT_FALSE(qvecrot_press(f));
+    EXPECT_EQ(qvecrot_press(f), "Indices cannot all be zero");
     EXPECT_EQ(f.count, 1);
-    ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, "Indices cannot all be zero");
+    EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
     for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], after[k]) << k;
     EXPECT_EQ(sb.qrotvec[0], 0.25);
   }
   // A later press with a direction works.
   for (int k = 0; k < 3; k++) f.vec[k] = k == 2 ? 1 : 0;
-  EXPECT_TRUE(qvecrot_press(f));
+  EXPECT_EQ(qvecrot_press(f), "");
   EXPECT_EQ(f.count, 2);
 }
 

@@ -86,7 +86,7 @@ TEST_F(VecrotData, PressesTurnAboutTheLatticeDirections)
     for (size_t p = 0; p < r.vectors.size(); p++) {
       for (int k = 0; k < 3; k++) f.uvw[k] = r.vectors[p][k];
       f.angle = r.angles[p];
-      EXPECT_EQ(vecrot_press(f), nullptr);
+      EXPECT_EQ(vecrot_press(f), "");
       turns.push_back(about(f.uvw, f.angle));
     }
     EXPECT_EQ(f.count, static_cast<int>(r.vectors.size()));
@@ -104,15 +104,15 @@ TEST_F(VecrotData, ZeroVectorIsRefusedAndTheNextPressTurns)
   turnsopen();
   VecrotFields f = vecrot_copyin();
   f.angle = 15;
-  ASSERT_EQ(vecrot_press(f), nullptr);
+  ASSERT_EQ(vecrot_press(f), "");
   f.uvw[1] = 0;
-  EXPECT_STREQ(vecrot_press(f), "All vector indices cannot be zero");
+  EXPECT_EQ(vecrot_press(f), "All vector indices cannot be zero");
   EXPECT_EQ(f.count, 1);
   EXPECT_EQ(cb.rotuvw[1], 1);
   const int b[3] = {0, 1, 0};
   expectmat(sb.viewmat, scipyturns({about(b, 15)}));
   f.uvw[2] = 3;
-  EXPECT_EQ(vecrot_press(f), nullptr);
+  EXPECT_EQ(vecrot_press(f), "");
   EXPECT_EQ(f.count, 2);
   const int c[3] = {0, 0, 1};
   expectmat(sb.viewmat, scipyturns({about(b, 15), about(c, 15)}));

@@ -1,4 +1,4 @@
-// The dialogs' spacing and the small layout pieces built from it: a line of
+// The dialogs' spacing and the small layout helpers built from it: a line of
 // controls, a control on a line, a button sized like the standard ones.
 #pragma once
 
@@ -21,6 +21,9 @@ inline constexpr int kGroupGap = 10;      // between the groups or columns of a 
 inline constexpr int kSnugGroupGap = 12;  // between the groups of a row of such a form
 inline constexpr int kWideGroupGap = 16;  // between the large groups of a line
 inline constexpr int kColumnGap = 20;     // between the columns of a dialog or its blocks of buttons
+
+// Digits a Cartesian component field shows.
+inline constexpr int kCartChars = 9;
 
 // A control on a line (or in a grid), `border` pixels around it, centred across the
 // line (align wxALIGN_CENTER centres it along the line too, as a grid cell).

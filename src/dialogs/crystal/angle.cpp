@@ -14,7 +14,6 @@ namespace vx {
 namespace {
 
 constexpr int kFieldChars = 6;  // digits an index field shows
-constexpr int kCartChars = 9;   // digits a vector component field shows
 
 }  // namespace
 

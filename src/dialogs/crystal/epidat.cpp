@@ -21,8 +21,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kIndexChars = 3;  // digits of an index field
-constexpr int kCartChars = 9;   // digits of a Cartesian component field
+constexpr int kIndexChars = 3;   // digits of an index field
 constexpr int kLabelWidth = 48;  // pixels of "Host:", "Guest:", "Distance:"
 constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kLineWidth = 240;   // pixels: the crystal and information lines at least
 constexpr int kNameChars = 24;    // the file-name field
-constexpr int kButtonGap = 20;    // pixels between the three buttons
 
 }  // namespace
 
@@ -60,7 +59,7 @@ void Csymct::CreateControls()
   const std::pair<int, const char*> row[] = {
       {kIdBrowse, "Browse..."}, {kIdGet, "Get Symmetry..."}, {kIdRemove, "Remove Symmetry"}};
   for (const auto& [id, label] : row) {
-    if (id != kIdBrowse) buttons->AddSpacer(kButtonGap);
+    if (id != kIdBrowse) buttons->AddSpacer(kColumnGap);
     buttons->Add(CreateSizedButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL);
   }
   body->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kControlBorder);

@@ -55,7 +55,7 @@ void Cpict::CreateControls()
   auto* resrow = new wxBoxSizer(wxHORIZONTAL);
   resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   resrow->Add(CreateField(this, kIdRes, 7, "IDC_EDIT1"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->AddSpacer(2 * kGroupGap);
+  resrow->AddSpacer(kColumnGap);
   const wxString patterns[2] = {"Fine", "Coarse"};
   resrow->Add(
       CreateRadioGroup(this, kIdPatterns, "Patterns (b/w) only", wxArrayString(2, patterns), 2, &fields.patterns), 0,

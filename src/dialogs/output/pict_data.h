@@ -34,7 +34,7 @@ int pict_bits(const PictFields& f, bool opengl);
 // leaving Inches or Centimeters stores the dots per unit at once, Cancel keeps it).
 void pict_convert(PictFields& f, int newunit);
 
-// The message refusing the frame or resolution, or null when they may be written.
+// The message refusing the frame or resolution, empty when they may be written.
 std::string pict_refusal(const PictFields& f);
 
 // OK: stores the settings and writes through writers().bitmappict or

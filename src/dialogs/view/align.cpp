@@ -14,7 +14,6 @@ namespace vx {
 namespace {
 
 constexpr int kIndexChars = 5;
-constexpr int kCartChars = 9;
 
 // Captions of the two triples, and the title and the choices of the second, by mode.
 struct Labels {

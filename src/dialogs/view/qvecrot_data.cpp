@@ -13,14 +13,15 @@ QvecrotFields qvecrot_copyin()
   return f;
 }
 
-bool qvecrot_press(QvecrotFields& f)
+std::string qvecrot_press(QvecrotFields& f)
 {
+  if (cartzero(f.vec)) return kZeroIndices;
   double unit[3];
-  if (!cartunit(f.vec, unit)) return false;
+  cartunit(f.vec, unit);
   for (int k = 0; k < 3; k++) sb.qrotvec[k] = f.vec[k];
   turnaboutxtl(unit, f.angle);
   f.count++;
-  return true;
+  return {};
 }
 
 }  // namespace vx

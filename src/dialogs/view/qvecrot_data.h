@@ -3,6 +3,8 @@
 // own frame, collected as the rotation dialogs do (dialogs/view/rotturns_data.h).
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 struct QvecrotFields {
@@ -16,8 +18,8 @@ struct QvecrotFields {
 QvecrotFields qvecrot_copyin();
 // Rotate: the vector becomes sb.qrotvec and one turn by f.angle about it, taken
 // through the axes of crystal 1 as they stand, is collected; the count goes up. A
-// vector without direction is refused with its message ("Indices cannot all be
-// zero"): nothing is stored or turned, and the result is false.
-bool qvecrot_press(QvecrotFields& f);
+// vector without direction is refused ("Indices cannot all be zero"): nothing is
+// stored or turned, and the refusal's text is returned (empty after a turn).
+std::string qvecrot_press(QvecrotFields& f);
 
 }  // namespace vx

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/ui.h"
+#include "core/messages.h"
 #include "dialogs/view/rotturns_data.h"
 
 namespace vx {
@@ -12,7 +12,6 @@ namespace vx {
 namespace {
 
 constexpr int kIndexChars = 5;
-constexpr int kCartChars = 9;
 constexpr int kAngleChars = 8;
 
 }  // namespace
@@ -70,16 +69,11 @@ void Cvecrot::OnRotate(wxCommandEvent&)
   // The fields as Done takes them: a field out of range or without a number is
   // refused by its validator's message and nothing turns.
   if (!TakeFields()) return;
-  if (cartesian) {
-    // A vector without direction: the message has been shown.
-    if (qvecrot_press(qfields)) ShowPress(qfields.count);
+  if (const Refusal why(cartesian ? qvecrot_press(qfields) : vecrot_press(fields), kMessageTitle); why) {
+    ShowRefusal(why);
     return;
   }
-  if (const char* why = vecrot_press(fields)) {
-    ui::message("Message", why);
-    return;
-  }
-  ShowPress(fields.count);
+  ShowPress(cartesian ? qfields.count : fields.count);
 }
 
 }  // namespace vx

@@ -20,7 +20,7 @@ void turnaboutxtl(const double v[3], double angle)
   turnabout(axis, angle);
 }
 
-const char* vecrot_press(VecrotFields& f)
+std::string vecrot_press(VecrotFields& f)
 {
   if (f.uvw[0] == 0 && f.uvw[1] == 0 && f.uvw[2] == 0) return "All vector indices cannot be zero";
   double v[3];
@@ -30,7 +30,7 @@ const char* vecrot_press(VecrotFields& f)
   }
   turnaboutxtl(v, f.angle);
   f.count++;
-  return nullptr;
+  return {};
 }
 
 }  // namespace vx

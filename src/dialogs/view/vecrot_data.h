@@ -2,6 +2,8 @@
 // [u v w] of the main crystal, collected as the rotation dialogs do (rotturns_data.h).
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 struct VecrotFields {
@@ -17,7 +19,7 @@ VecrotFields vecrot_copyin();
 void turnaboutxtl(const double v[3], double angle);
 // Rotate: the vector becomes cb.rotuvw and one turn by f.angle about u a + v b + w c
 // of crystal 1 (its axes as they stand) is collected; the count goes up. A zero
-// vector turns nothing and stores nothing: the text of its refusal, else null.
-const char* vecrot_press(VecrotFields& f);
+// vector turns nothing and stores nothing: the text of its refusal, else empty.
+std::string vecrot_press(VecrotFields& f);
 
 }  // namespace vx

@@ -156,15 +156,15 @@ ZmatGrid Czmatrix::ReadGrid() const
   return g;
 }
 
-void Czmatrix::Redraw(int parts)
+void Czmatrix::Redraw(int what)
 {
-  if (parts & kRedrawCells) {
+  if (what & kRedrawCells) {
     const ZmatGrid g = zmatgridfill(view.toprow);
     for (int r = 0; r < kZmatGridRows; r++)
       for (int f = 0; f < kZmatFields; f++)
         if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(cellid(f, r)))) t->ChangeValue(wxString::FromUTF8(g[r][f]));
   }
-  if (parts & kRedrawOrientation) {
+  if (what & kRedrawOrientation) {
     std::copy(zm.zmatorient, zm.zmatorient + 9, orient);
     TransferDataToWindow();
   }

@@ -58,7 +58,7 @@ private:
   // then always each grid row's atom number, its check box set on the selected row, the
   // fields its atom uses shown, the layout and the paint.
   static constexpr int kRedrawCells = 1, kRedrawOrientation = 2;
-  void Redraw(int parts);
+  void Redraw(int what);
 
   void OnSelectRow(wxCommandEvent& event);
   void OnScrollUp(wxSpinEvent& event);

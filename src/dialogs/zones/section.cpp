@@ -47,7 +47,7 @@ void Csection::CreateControls()
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   const wxString types[2] = {"Single section outline", "Growth zones"};
   AddToRow(top, CreateRadioGroup(this, kIdType, "Type", wxArrayString(2, types), 1, &fields.type), kLooseBorder);
-  top->AddSpacer(2 * kGroupGap);
+  top->AddSpacer(kColumnGap);
   AddToRow(top, new wxButton(this, kIdZoneSettings, "Zone Settings"), kLooseBorder);
   body->Add(top);
 

@@ -21,7 +21,6 @@ namespace vx {
 namespace {
 
 constexpr int kLabelId = 6001;
-constexpr int kRowBorder = 5;
 constexpr int kLawWidth = 140;     // pixels: the law buttons line up their buttons
 constexpr int kButtonWidth = 120;
 
@@ -84,20 +83,20 @@ void Czone::CreateControls()
   AddToRow(nonlinear, field(nb, kIdInterval), kTightBorder);
   body->Add(nonlinear, 0, wxALL, kTightBorder);
 
-  wxSizer* markers = AddRow(body, kRowBorder);
+  wxSizer* markers = AddRow(body, kLooseBorder);
   AddToRow(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"), kTightBorder);
   AddToRow(markers, field(this, kIdMarkInterval), kTightBorder);
 
-  wxSizer* sectors = AddRow(body, kRowBorder);
+  wxSizer* sectors = AddRow(body, kLooseBorder);
   AddToRow(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"), kTightBorder);
   sectors->AddSpacer(30);
 
   const wxString colours[2] = {"Default", "Form"};
-  body->Add(CreateRadioGroup(this, kIdOneFace, "Colors for one-face edges", wxArrayString(2, colours), 2,
-                             &fields.oneface),
-            0, wxALL, kRowBorder);
+  body->Add(
+      CreateRadioGroup(this, kIdOneFace, "Colors for one-face edges", wxArrayString(2, colours), 2, &fields.oneface), 0,
+      wxALL, kLooseBorder);
 
-  wxSizer* epitaxy = AddRow(body, kRowBorder);
+  wxSizer* epitaxy = AddRow(body, kLooseBorder);
   AddToRow(epitaxy, new wxStaticText(this, kLabelId, "Epitaxial crystals - start and end times:"), kTightBorder);
   AddToRow(epitaxy, new wxButton(this, kIdTimes, "Times"), kTightBorder);
 

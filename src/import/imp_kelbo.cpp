@@ -562,7 +562,7 @@ void freshatom(ImportAtom& atom)
 }
 
 // One record line; false when a record with a format does not give its tag field.
-bool record2(Kelbo2& s, const char* line, ImportHeader* h)
+bool kbuniv2record(Kelbo2& s, const char* line, ImportHeader* h)
 {
   char tag[kLine2Size] = {};
   auto text = [&](int n, char* dst, std::size_t size) { columntext(line, kTextColumn, n, dst, size); };
@@ -659,7 +659,7 @@ bool readkbuniv2(std::FILE* f, ImportHeader* h)
   freshatom(s.atom);
   char line[kLine2Size];
   while (readline(line, sizeof line, f)) {
-    if (!record2(s, line, h)) {
+    if (!kbuniv2record(s, line, h)) {
       importerror(kRecordError + std::string(colfield(line, linelength(line), 0, 20)));
       return false;
     }

@@ -67,7 +67,7 @@ std::string columns(const char* line, int width)
 
 // One record into the header. Returns the fields converted (the tag counts), or 2
 // for the records not read by fields.
-int record(Tag kind, const char* line, ImportHeader& h, bool& valid)
+int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
 {
   Word tag;
   switch (kind) {
@@ -177,7 +177,7 @@ bool readrecords(ImportHeader& h, bool& valid)
   while (readwholeline(line, kLine, impfile)) {
     for (const Record& r : kRecords) {
       if (std::strncmp(line, r.tag, kTagWidth) != 0) continue;
-      if (record(r.kind, line, h, valid) < 2) {
+      if (tlxrecord(r.kind, line, h, valid) < 2) {
         importerror(kReadError + std::string(line, strnlen(line, kShownChars)));
         return false;
       }

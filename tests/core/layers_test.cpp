@@ -120,8 +120,8 @@ TEST(Layers, RuleOnSingleIncludes)
       {"app/app.cpp", "platform/gloff.h", true},               // the top reaches the bottom
       {"draw/zones.cpp", "output/hpgl.h", false},              // back include
       {"platform/gloff.cpp", "core/state_block.h", false},     // back include
-      {"output/hpgl.cpp", "dialogs/output/frameunits_data.h", false},
-      {"view3d/export3d.cpp", "output/outseams.h", false},
+      {"output/hpgl.cpp", "dialogs/output/framefields_data.h", false},
+      {"view3d/objstl.cpp", "output/outseams.h", false},
       {"dialogs/output/pict.cpp", "app/ids.h", false},
       {"dialogs/output/pict_data.cpp", "dialogs/base/validators_data.h", true},
       {"dialogs/output/pict_data.cpp", "output/pict.h", true},
@@ -134,24 +134,24 @@ TEST(Layers, RuleOnSingleIncludes)
       {"zmatrix/zmtfile.cpp", "dialogs/base/filedlg_data.h", false},  // back include
       // Folders next to each other in the order: one way only.
       {"import/imp_cif.cpp", "draw/picture.h", false},
-      {"spacegroup/spacegroup.cpp", "files/halldat.h", false},
+      {"spacegroup/sg_fromops.cpp", "files/halldat.h", false},
       {"zmatrix/zmtfile.cpp", "view3d/scene.h", false},
       // The sub-folders of dialogs.
       {"dialogs/crystal/shading.cpp", "dialogs/view/xtlcols.h", true},  // lower sub-folder
       {"dialogs/crystal/revform.cpp", "dialogs/zones/growthstep.h", true},
-      {"dialogs/view/movie.cpp", "dialogs/output/outunits.h", true},
+      {"dialogs/view/stpairs.cpp", "dialogs/output/outunits.h", true},
       {"dialogs/crystal/angle.cpp", "dialogs/crystal/angle.h", true},    // own sub-folder
       {"dialogs/view/xtlcols.cpp", "dialogs/crystal/shading.h", false},  // back include
       {"dialogs/zones/growthstep.cpp", "dialogs/crystal/revform.h", false},
-      {"dialogs/output/outunits.cpp", "dialogs/view/movie.h", false},
+      {"dialogs/output/outunits.cpp", "dialogs/view/stpairs.h", false},
       {"dialogs/base/validialog.cpp", "dialogs/output/outunits.h", false},  // the kit is lowest
-      {"dialogs/import/impdlg.cpp", "dialogs/zmatrix/zmatrix.h", false},
+      {"dialogs/import/impgen.cpp", "dialogs/zmatrix/zmatrix.h", false},
       {"dialogs/crystal/shading_data.cpp", "dialogs/view/xtlcols_data.h", true},  // window-free halves
       {"dialogs/view/xtlcols_data.cpp", "dialogs/crystal/shading_data.h", false},
-      {"dialogs/crystal/angle.h", "dialogs/cartesian/qangle_data.h", false},  // not a sub-folder
-      {"app/dialogcmds.cpp", "dialogs/cartesian/qalign.h", false},
-      {"dialogs/cartesian/qcpdat.cpp", "dialogs/crystal/cpdat.h", false},  // one without a level
-      {"dialogs/dialog.cpp", "dialogs/base/validialog.h", false},          // outside the sub-folders
+      {"dialogs/crystal/angle.h", "dialogs/extra/angle_data.h", false},  // not a sub-folder
+      {"app/dialogcmds.cpp", "dialogs/extra/align.h", false},
+      {"dialogs/extra/cpdat.cpp", "dialogs/crystal/cpdat.h", false},  // one without a level
+      {"dialogs/dialog.cpp", "dialogs/base/validialog.h", false},     // outside the sub-folders
   };
   for (const Case& c : cases)
     EXPECT_EQ(refusal(c.file, c.target).empty(), c.allowed) << c.file << " -> " << c.target;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "core/engine.h"
@@ -31,6 +32,22 @@ bool crossunit(const double* a, const double* b, double* out)
   const double len = std::sqrt(dot3(c, c));
   if (!(len > sb.eps * scale) || !(len > 0.0)) return false;
   for (int k = 0; k < 3; k++) out[k] = c[k] / len;
+  return true;
+}
+
+// u = v / |v| (u may be v), the same for v at any scale: v is first divided by its
+// largest component, so that no square of a component underflows or overflows. False,
+// u unset, when v has no direction: zero, not finite, or so short that its largest
+// component is no normal double, which keeps too few digits for the typed direction.
+bool unitdirection(const double* v, double* u)
+{
+  const double big = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+  if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) ||
+      !(big >= std::numeric_limits<double>::min()))
+    return false;
+  double s[3] = {v[0] / big, v[1] / big, v[2] / big};
+  const double len = std::sqrt(dot3(s, s));
+  for (int k = 0; k < 3; k++) u[k] = s[k] / len;
   return true;
 }
 
@@ -198,37 +215,36 @@ int zmatorientrule(double* orient)
   std::copy(orient, orient + 9, o);
   double* v = o + 3;
   double* n = o + 6;
-  if (!(std::sqrt(dot3(v, v)) > 0.0)) {
+  // Everything is decided on the unit vectors, so that a vector typed as (0, 1e-7, 0)
+  // is taken as (0, 1, 0) is.
+  if (!unitdirection(v, v)) {
     ui::message("Error", "The 1-2 bond vector cannot be zero");
     return 0;
   }
-  if (!(std::sqrt(dot3(n, n)) > 0.0)) {
+  if (!unitdirection(n, n)) {
     ui::message("Error", "The plane normal cannot be zero");
     return 0;
   }
-  // The test compares directions: unit vectors, whatever lengths were typed.
-  double vu[3] = {v[0], v[1], v[2]}, nu[3] = {n[0], n[1], n[2]};
-  normalise3(vu);
-  normalise3(nu);
   int result = 1;
-  if (std::fabs(dot3(vu, nu)) > kZmatPerpTol) {
+  if (std::fabs(dot3(v, n)) > kZmatPerpTol) {
     ui::message("Warning", "Vector and plane not parallel - plane will be reset to default");
     // + 0.0 turns a negated zero into 0, which the dialog's fields would show as "-0".
+    // Of a unit vector, (0, -vz, vy) is at least eps long when chosen, and (-vz, 0, vx)
+    // nearly 1: either has a direction.
     if (std::fabs(v[1]) > sb.eps || std::fabs(v[2]) > sb.eps) {
       n[0] = 0.0, n[1] = -v[2] + 0.0, n[2] = v[1];
     } else {
       n[0] = -v[2] + 0.0, n[1] = 0.0, n[2] = v[0];
     }
+    unitdirection(n, n);
     result = 2;
   }
-  normalise3(v);
-  normalise3(n);
   // Within the tolerance the normal is taken as meant to be perpendicular, and made
   // so (Gram-Schmidt), so that the plane of atoms 1 to 3 gets exactly this normal.
   const double along = dot3(n, v);
   if (along != 0.0) {
     for (int k = 0; k < 3; k++) n[k] -= along * v[k];
-    normalise3(n);
+    unitdirection(n, n);
   }
   std::copy(o, o + 9, orient);
   return result;

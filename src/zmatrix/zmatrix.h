@@ -82,12 +82,14 @@ void setzmatlabel(char* label, std::string_view text);
 // more than 0.006 degrees out of perpendicular lies outside it.
 constexpr double kZmatPerpTol = 1e-4;
 
-// The orientation rule, on the nine values as typed: when the bond vector does not lie
-// in the plane (the cosine of the vector and the normal, both taken as unit vectors,
-// beyond kZmatPerpTol), the warning and a normal perpendicular to the vector; then
-// both vectors made unit length and the normal made exactly perpendicular to the
-// vector. Returns 0, orient unchanged, when the vector or the normal is zero (the
-// message has been shown), 2 when the normal was replaced, else 1.
+// The orientation rule, on the nine values as typed. The vector and the normal are
+// first made unit length, and all that follows works on the unit vectors, so that the
+// lengths typed do not matter: when the bond vector does not lie in the plane (their
+// cosine beyond kZmatPerpTol), the warning and a normal perpendicular to the vector;
+// then the normal made exactly perpendicular to the vector. Returns 0, orient
+// unchanged, when the vector or the normal has no direction (zero, or too short for a
+// double to keep its direction; the message has been shown), 2 when the normal was
+// replaced, else 1.
 int zmatorientrule(double* orient);
 
 // Recomputes zm.zmatcart rows 0 to nzmat - 1 from the rows and zm.zmatorient (as the

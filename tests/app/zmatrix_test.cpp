@@ -295,6 +295,37 @@ TEST_F(ZmatrixCommand, AVectorOutOfThePlaneResetsTheNormalWithAWarning)
   EXPECT_EQ(zm.nzmat, 4);
 }
 
+// Lengths typed into the orientation do not matter: a short vector out of the plane
+// gets the normal (0, 1, 0) would get, and the commands after it go on; a normal of
+// length 3e-162 is the unit normal it points along.
+TEST_F(ZmatrixCommand, AnOrientationTypedShortIsTakenByItsDirections)
+{
+  setzmat(water());
+  open(
+      [](wxDialog* d) {
+        const char* typed[6] = {"0", "1e-7", "0", "0", "1", "1"};
+        for (int k = 0; k < 6; k++) type(d, Czmatrix::kIdOrient + 3 + k, typed[k]);
+        click(d, Czmatrix::kIdInsert);
+        shoot(d, "zmat_short_taken");
+        const char* shown[6] = {"0", "1", "0", "0", "0", "1"};
+        for (int k = 0; k < 6; k++) EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + 3 + k).utf8_string(), shown[k]) << k;
+        click(d, Czmatrix::kIdInsert);
+        click(d, Czmatrix::kIdMoveDown);
+        EXPECT_EQ(zm.nzmat, 5);
+        EXPECT_EQ(viewof(d).selrow, 1);
+        const char* tiny[6] = {"1", "0", "0", "0", "0", "-3e-162"};
+        for (int k = 0; k < 6; k++) type(d, Czmatrix::kIdOrient + 3 + k, tiny[k]);
+        click(d, Czmatrix::kIdInsert);
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Warning", "Vector and plane not parallel - plane will be reset to default", wxID_OK);
+      });
+  EXPECT_EQ(zm.nzmat, 6);
+  const double unit[6] = {1, 0, 0, 0, 0, -1};
+  for (int k = 0; k < 6; k++) EXPECT_NEAR(zm.zmatorient[3 + k], unit[k], 1e-15) << k;
+}
+
 TEST_F(ZmatrixCommand, ShowTwiceReusesTheListingWindow)
 {
   setzmat(water());

@@ -309,5 +309,37 @@ TEST_F(VxZmat, WarnsOnlyOfANormalTrulyOffPerpendicular)
   EXPECT_EQ(w.out.substr(0, 5), "atom ");
 }
 
+// The orientation is taken by its directions: typed at any length the file holds, the
+// vector and the normal print what their unit vectors print, the warning included.
+TEST_F(VxZmat, AnOrientationPrintsTheSameAtAnyLength)
+{
+  setzmat(peroxide());
+  std::string rows = zmttext(zm);
+  rows.erase(rows.find("ORIENTATION DATA"));
+  const struct {
+    const char* what;
+    const char* typed;  // position, vector and normal lines
+    const char* unit;
+  } cases[] = {
+      {"a short vector, the normal out of its plane", "1 2 3\n0 1e-7 0\n0 1 1\n", "1 2 3\n0 1 0\n0 1 1\n"},
+      {"a normal of length 3e-162", "0 0 0\n1 0 0\n0 0 -3e-162\n", "0 0 0\n1 0 0\n0 0 -1\n"},
+      {"a short vector with y and z below eps", "0 0 0\n1e-7 0 1e-7\n1 0 0\n", "0 0 0\n1 0 1\n1 0 0\n"},
+      {"short and parallel", "0 0 0\n0 -2e-200 0\n0 5e-200 0\n", "0 0 0\n0 -1 0\n0 1 0\n"},
+      {"long", "-1 0 2\n6e9 0 -8e9\n8e9 0 6e9\n", "-1 0 2\n0.6 0 -0.8\n0.8 0 0.6\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string typed = dir + "/typed.zmt", unit = dir + "/unit.zmt";
+    ASSERT_TRUE(dev::spill(typed, rows + "ORIENTATION DATA\n" + c.typed));
+    ASSERT_TRUE(dev::spill(unit, rows + "ORIENTATION DATA\n" + c.unit));
+    const ToolOut t = runvxzmat(typed), u = runvxzmat(unit);
+    EXPECT_EQ(u.code, 0);
+    ASSERT_EQ(u.atoms.size(), 4u);
+    EXPECT_EQ(t.code, u.code);
+    EXPECT_EQ(t.out, u.out);
+    EXPECT_EQ(t.err, u.err);
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -117,7 +117,9 @@ TEST_F(ZmatConv, OrientationRuleWarnsReplacesAndNormalises)
   }
 }
 
-TEST_F(ZmatConv, OrientationRuleRefusesZeroVectors)
+// Zero, and a vector whose largest component is no normal double (below 2.2e-308),
+// which keeps too few digits of the direction typed.
+TEST_F(ZmatConv, OrientationRuleRefusesVectorsWithoutDirection)
 {
   const struct {
     std::vector<double> typed;
@@ -125,6 +127,8 @@ TEST_F(ZmatConv, OrientationRuleRefusesZeroVectors)
   } cases[] = {
       {{1, 1, 1, 0, 0, 0, 0, 0, 1}, "The 1-2 bond vector cannot be zero"},
       {{1, 1, 1, 0, 1, 0, 0, 0, 0}, "The plane normal cannot be zero"},
+      {{1, 1, 1, 0, 4e-309, 1e-310, 0, 0, 1}, "The 1-2 bond vector cannot be zero"},
+      {{1, 1, 1, 0, 1, 0, 1e-310, 0, -2e-309}, "The plane normal cannot be zero"},
   };
   for (const auto& c : cases) {
     ui.clear();
@@ -134,6 +138,89 @@ TEST_F(ZmatConv, OrientationRuleRefusesZeroVectors)
     EXPECT_TRUE(std::equal(o, o + 9, c.typed.begin()));
     ASSERT_EQ(ui.count("message"), 1);
     EXPECT_EQ(ui.of("message")[0].text, c.text);
+  }
+}
+
+// |v|, also for components whose squares a double cannot hold.
+long double length(const double* v)
+{
+  long double sum = 0;
+  for (int k = 0; k < 3; k++) sum += static_cast<long double>(v[k]) * v[k];
+  return std::sqrt(sum);
+}
+
+// Whatever the lengths typed, from 3e-162 to 1e300: the rule decides on the directions
+// alone, so it ends with the unit vector of the vector typed and a unit normal
+// perpendicular to it, and a vector or normal typed longer or shorter changes nothing.
+TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnyScale)
+{
+  const double r2 = 1 / std::sqrt(2.0);
+  const struct {
+    const char* what;
+    double v[3], n[3];
+    int result;
+    double after[6];  // the vector and the normal the rule leaves
+  } cases[] = {
+      {"a short vector, the normal out of its plane: replaced as for (0, 1, 0)",
+       {0, 1e-7, 0},
+       {0, 1, 1},
+       2,
+       {0, 1, 0, 0, 0, 1}},
+      {"a normal of length 3e-162", {1, 0, 0}, {0, 0, -3e-162}, 1, {1, 0, 0, 0, 0, -1}},
+      {"short, y and z below eps: replaced as for (1, 0, 1)", {1e-7, 0, 1e-7}, {1, 0, 0}, 2, {r2, 0, r2, 0, -1, 0}},
+      {"short and parallel", {3e-200, 0, 0}, {-2e-200, 0, 0}, 2, {1, 0, 0, 0, 0, 1}},
+      {"long and parallel", {0, 1e300, 1e300}, {0, 2e300, 2e300}, 2, {0, r2, r2, 0, -r2, r2}},
+      {"long, perpendicular", {0, 2e200, 0}, {0, 0, 5e250}, 1, {0, 1, 0, 0, 0, 1}},
+      {"short vector, long normal",
+       {1e-160, 2e-160, 2e-160},
+       {2e170, -1e170, 0},
+       1,
+       {1.0 / 3, 2.0 / 3, 2.0 / 3, 2 / std::sqrt(5.0), -1 / std::sqrt(5.0), 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.clear();
+    double o[9] = {1, 2, 3, c.v[0], c.v[1], c.v[2], c.n[0], c.n[1], c.n[2]};
+    const int result = zmatorientrule(o);
+    EXPECT_EQ(result, c.result);
+    if (result == 0) continue;
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(o[3 + i], c.after[i], 1e-12) << i;
+    EXPECT_NEAR(std::sqrt(dot3(o + 6, o + 6)), 1.0, 1e-12);
+    const long double vlen = length(c.v);
+    long double along = 0;
+    for (int k = 0; k < 3; k++) along += o[6 + k] * (c.v[k] / vlen);
+    EXPECT_NEAR(static_cast<double>(along), 0.0, 1e-12);
+    EXPECT_EQ(ui.count("message"), c.result == 2 ? 1 : 0);
+  }
+
+  // Pairs of every kind (perpendicular, a little off, far off, parallel, opposed), each
+  // typed at scales from 1e-300 to 1e300, the vector and the normal each at its own.
+  const double pairs[][6] = {
+      {1, 0, 0, 0, 0, -1},          {0.3, -0.4, 1, 1, 0, -0.3},  {1, 0.00002, 0, 0, 0.00003, 1},
+      {0, 1, 0, 0, 1, 1},           {1, 0, 1, 1, 0, 0},          {-1, 0, 0, 0.5, 0.5, 0},
+      {0.2, 0.5, -1, 0.2, 0.5, -1}, {0, 0.001, 1, 0, -1, 0.001}, {-0.7, 0.1, 0.2, 0.7, -0.1, -0.2},
+  };
+  const double scales[] = {1e-300, 3e-162, 1e-7, 1, 1e7, 1e300};
+  for (const auto& p : pairs) {
+    double plain[9] = {0, 0, 0, p[0], p[1], p[2], p[3], p[4], p[5]};
+    const int want = zmatorientrule(plain);
+    ASSERT_NE(want, 0);
+    for (double sv : scales)
+      for (double sn : scales) {
+        SCOPED_TRACE(testing::Message() << "pair " << p[0] << " " << p[1] << " " << p[2] << " / " << p[3] << " " << p[4]
+                                        << " " << p[5] << ", scales " << sv << " " << sn);
+        double o[9] = {0, 0, 0, p[0] * sv, p[1] * sv, p[2] * sv, p[3] * sn, p[4] * sn, p[5] * sn};
+        const double typed[3] = {o[3], o[4], o[5]};
+        const int result = zmatorientrule(o);
+        EXPECT_EQ(result, want);
+        if (result == 0) continue;
+        for (int i = 3; i < 9; i++) EXPECT_NEAR(o[i], plain[i], 1e-12) << i;
+        EXPECT_NEAR(std::sqrt(dot3(o + 6, o + 6)), 1.0, 1e-12);
+        const long double vlen = length(typed);
+        long double along = 0;
+        for (int k = 0; k < 3; k++) along += o[6 + k] * (typed[k] / vlen);
+        EXPECT_NEAR(static_cast<double>(along), 0.0, 1e-12);
+      }
   }
 }
 

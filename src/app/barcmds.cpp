@@ -2,10 +2,6 @@
 // the forms list (Add, double-click, Delete) and the stereo-angle and perspective
 // fields with their keys. The bar's cursor modes, boxes and rescaling are in
 // cursormodes.cpp; full screen, which removes the bars, in fullscreen.cpp.
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
-#include <wx/radiobox.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "app/epibar.h"
@@ -47,16 +43,23 @@ bool readfield(const char* label, const wxString& text, double& value)
   return false;
 }
 
-// Writes a value into a bar field; when the text changes, the field's handler runs as
-// it does for the user's typing (writing from the program raises no event).
-void writefield(GraxFrame* g, wxTextCtrl* field, double value, void (GraxFrame::*handler)(wxCommandEvent&))
+// A key's step shown in the right bar's field: when the text changes, the field's
+// handler runs as it does for the user's typing (writing from the program raises no
+// event), so the value is stored as shown.
+void showstereostep(GraxFrame* g)
 {
-  const wxString text = wxs(barnumber(value));
-  if (field->GetValue() == text) return;
-  field->ChangeValue(text);
-  wxCommandEvent ev(wxEVT_TEXT, field->GetId());
-  ev.SetEventObject(field);
-  (g->*handler)(ev);
+  DBRPanel* bar = g->RightBar();
+  if (!bar || !bar->ShowStereoAngle()) return;
+  wxCommandEvent ev(wxEVT_TEXT, id::RightStereo);
+  g->OnStereoText(ev);
+}
+
+void showperspstep(GraxFrame* g)
+{
+  DBRPanel* bar = g->RightBar();
+  if (!bar || !bar->ShowPerspective()) return;
+  wxCommandEvent ev(wxEVT_TEXT, id::RightPersp);
+  g->OnPerspectiveText(ev);
 }
 
 // The bar toggles' common end: the drawing area changed its width.
@@ -120,8 +123,8 @@ void GraxFrame::OnAddForm(wxCommandEvent&)
   if (!formroom()) return;
   cb.ixtl = 1;
   if (cb.epion && rightBar) {
-    FormsBarEntry e = formsbarentry(rightBar->formsList->GetSelection());
-    if (rightBar->formsList->GetSelection() >= 0 && e.form == 0) return;  // a header line
+    FormsBarEntry e = formsbarentry(rightBar->FormsSelection());
+    if (rightBar->FormsSelection() >= 0 && e.form == 0) return;  // a header line
     cb.ixtl = e.xtl;
   }
   if (!appendform("input forms")) return;
@@ -134,7 +137,7 @@ void GraxFrame::OnAddForm(wxCommandEvent&)
 void GraxFrame::OnReviseForm(wxCommandEvent&)
 {
   if (!rightBar) return;
-  const int line = rightBar->formsList->GetSelection();
+  const int line = rightBar->FormsSelection();
   shell.formsel = line;
   cb.ixtl = 1;
   if (line < 0) return;
@@ -151,7 +154,7 @@ void GraxFrame::OnReviseForm(wxCommandEvent&)
 void GraxFrame::OnDeleteForm(wxCommandEvent&)
 {
   if (!rightBar) return;
-  const int line = rightBar->formsList->GetSelection();
+  const int line = rightBar->FormsSelection();
   if (line < 0) return;
   shell.formsel = line;
   cb.ixtl = 1;
@@ -166,7 +169,7 @@ void GraxFrame::OnDeleteForm(wxCommandEvent&)
 void GraxFrame::OnStereoText(wxCommandEvent&)
 {
   if (!rightBar) return;
-  const wxString text = rightBar->stereoField->GetValue();
+  const wxString text = rightBar->StereoText();
   double v = kEmptyStereoAngle;
   if (!text.Strip(wxString::both).empty() && !readfield("Stereo Angle", text, v)) return;
   if (barstereoangle(v)) Replot();
@@ -175,7 +178,7 @@ void GraxFrame::OnStereoText(wxCommandEvent&)
 void GraxFrame::OnPerspectiveText(wxCommandEvent&)
 {
   if (!rightBar) return;
-  const wxString text = rightBar->perspField->GetValue();
+  const wxString text = rightBar->PerspectiveText();
   double v = kEmptyPerspective;
   if (!text.Strip(wxString::both).empty() && !readfield("Perspective Distance", text, v)) return;
   if (barperspective(v)) Replot();
@@ -185,39 +188,39 @@ void GraxFrame::OnRightBarHelp(wxCommandEvent&) { ShowHelpTopic("hidd_dlgbar3.ht
 
 void GraxFrame::StereoAngleLarger()
 {
-  if (stereolarger() && rightBar) writefield(this, rightBar->stereoField, sb.stangle, &GraxFrame::OnStereoText);
+  if (stereolarger()) showstereostep(this);
 }
 
 void GraxFrame::StereoAngleSmaller()
 {
-  if (stereosmaller() && rightBar) writefield(this, rightBar->stereoField, sb.stangle, &GraxFrame::OnStereoText);
+  if (stereosmaller()) showstereostep(this);
 }
 
 void GraxFrame::OnStereoAngleUp(wxCommandEvent&)
 {
   if (!stereolarger()) return;
-  if (rightBar) writefield(this, rightBar->stereoField, sb.stangle, &GraxFrame::OnStereoText);
+  showstereostep(this);
   Replot();
 }
 
 void GraxFrame::OnStereoAngleDown(wxCommandEvent&)
 {
   if (!stereosmaller()) return;
-  if (rightBar) writefield(this, rightBar->stereoField, sb.stangle, &GraxFrame::OnStereoText);
+  showstereostep(this);
   Replot();
 }
 
 void GraxFrame::OnPerspectiveUp(wxCommandEvent&)
 {
   if (!perspfurther(shell.rotating)) return;
-  if (rightBar) writefield(this, rightBar->perspField, sb.perspdist, &GraxFrame::OnPerspectiveText);
+  showperspstep(this);
   Replot();
 }
 
 void GraxFrame::OnPerspectiveDown(wxCommandEvent&)
 {
   if (!perspcloser(shell.rotating)) return;
-  if (rightBar) writefield(this, rightBar->perspField, sb.perspdist, &GraxFrame::OnPerspectiveText);
+  showperspstep(this);
   Replot();
 }
 

@@ -1,9 +1,5 @@
 // The right bar's cursor modes (with Modes > Cursor > Resize), the centre pick, the
 // orientation resets, the Clino View and Symmetry (3D) boxes and the rescale buttons.
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
-#include <wx/radiobox.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "app/epibar.h"
@@ -105,9 +101,9 @@ void resetbutton(GraxFrame* frame, int initial)
   resetorientation(initial);
   frame->Replot();
   frame->RefreshIndicator();
-  if (frame->rightBar) {
-    frame->rightBar->clinoBox->SetValue(sb.clino != 0);
-    frame->rightBar->Refresh();
+  if (DBRPanel* bar = frame->RightBar()) {
+    bar->ShowClino();
+    bar->Refresh();
   }
   sb.changed = 1;
 }
@@ -123,7 +119,7 @@ void GraxFrame::OnClinoViewCheck(wxCommandEvent&)
   toggleclinoview();
   Replot();
   RefreshIndicator();
-  if (rightBar) rightBar->clinoBox->SetValue(sb.clino != 0);
+  if (rightBar) rightBar->ShowClino();
 }
 
 void GraxFrame::OnSym3DBox(wxCommandEvent& event)
@@ -150,8 +146,8 @@ namespace {
 bool rescalepercent(GraxFrame* g, double& p)
 {
   p = kEmptyRescale;
-  if (!g->rightBar) return true;
-  const wxString text = g->rightBar->rescaleField->GetValue();
+  if (!g->RightBar()) return true;
+  const wxString text = g->RightBar()->RescaleText();
   if (text.Strip(wxString::both).empty()) return true;
   if (!parsedouble(utf8(text), p)) {
     ui::message(kNumCaption, invalidmsg("Rescale (%)", utf8(text)));

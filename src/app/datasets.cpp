@@ -59,9 +59,9 @@ void showdataset()
     return;
   }
   g->SetTitle(title());
-  if (g->leftBar) g->leftBar->ShowModes();
+  if (g->LeftBar()) g->LeftBar()->ShowModes();
   g->Replot();
-  if (g->leftBar) g->leftBar->Refresh();
+  if (g->LeftBar()) g->LeftBar()->Refresh();
   g->UpdateRightBarFields();
   g->RefillFormsBar();
   UpdateEpitaxyBar();

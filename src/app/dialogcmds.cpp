@@ -1,10 +1,5 @@
 #include "app/dialogcmds.h"
 
-#include <cstdio>
-
-#include <wx/checkbox.h>
-#include <wx/textctrl.h>
-
 #include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
@@ -104,18 +99,9 @@ const DialogRow kRows[] = {
     {id::RotationMovie, rundialog<Cmovie>, S, nullptr, kOutBusy | kChanged},
 };
 
-// A field of the right bar shows a new value (without a text event: the value is
-// stored already).
-void showfield(wxTextCtrl* field, double value)
-{
-  char text[32];
-  std::snprintf(text, sizeof text, "%7.2f", value);
-  field->ChangeValue(text);
-}
-
 void showclino(GraxFrame* frame)
 {
-  if (sb.barright && frame->rightBar) frame->rightBar->clinoBox->SetValue(sb.clino != 0);
+  if (sb.barright && frame->RightBar()) frame->RightBar()->ShowClino();
 }
 
 // Automatic recalculation: the preference, or the left bar's Auto box, which keeps
@@ -162,9 +148,9 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   if (s & kOutBusy) sb.outbusy = 0;
 
   if (s & kBarFields) frame->UpdateRightBarFields();
-  if ((s & kPerspField) && frame->rightBar) showfield(frame->rightBar->perspField, sb.perspdist);
-  if (((s & kStereoField) || (ok && (s & kStereoFieldOk))) && frame->rightBar)
-    showfield(frame->rightBar->stereoField, sb.stangle);
+  DBRPanel* bar = frame->RightBar();
+  if ((s & kPerspField) && bar) bar->ShowPerspective();
+  if (((s & kStereoField) || (ok && (s & kStereoFieldOk))) && bar) bar->ShowStereoAngle();
   if ((s & kFormsList) && sb.barright) frame->RefillFormsBar();
   if (s & kEpitaxyBar) {
     UpdateEpitaxyBar();
@@ -173,9 +159,9 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   if (ok && (s & kReplotOk)) frame->Replot();
   if ((s & kIndicator) || (ok && (s & kIndicatorOk))) frame->RefreshIndicator();
   if ((s & kClinoBox) || (ok && (s & kClinoBoxOk))) showclino(frame);
-  if ((s & kModelChoice) && frame->leftBar) {
-    frame->leftBar->ShowModes();
-    frame->leftBar->Refresh();
+  if ((s & kModelChoice) && frame->LeftBar()) {
+    frame->LeftBar()->ShowModes();
+    frame->LeftBar()->Refresh();
   }
   if (s & kChanged) sb.changed = 1;
   const bool calc = automatic() && ((s & kRecalc) || (ok && (s & kRecalcOk)));

@@ -136,28 +136,31 @@ void DBMPanel::OnHelp(wxCommandEvent&)
   if (!shell.rotating) ShowHelpTopic("dialog_bar_epitaxial.htm");
 }
 
-void UpdateEpitaxyBar()
+void GraxFrame::SyncEpitaxyBar()
 {
-  GraxFrame* g = graxframe();
-  if (!g) return;
   if (sb.barepi && cb.epion && cb.nxtl > 1) {
-    if (g->epiBar) {
-      g->epiBar->FillFields();
-      g->epiBar->Refresh();
+    if (epiBar) {
+      epiBar->FillFields();
+      epiBar->Refresh();
       return;
     }
-    g->epiBar = new DBMPanel(g, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "DialogBar");
-    g->epiBar->Show();
+    epiBar = new DBMPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "DialogBar");
+    epiBar->Show();
   } else {
-    if (!g->epiBar) return;
-    g->epiBar->Destroy();
-    g->epiBar = nullptr;
+    if (!epiBar) return;
+    epiBar->Destroy();
+    epiBar = nullptr;
   }
-  g->LayoutDialogBars();
-  g->Layout();
+  LayoutDialogBars();
+  Layout();
   // The drawing area has changed its width: a picture drawn for the old one would
   // leave a grey column where the bar was, or run under the new bar.
-  g->ReplotIfResized();
+  ReplotIfResized();
+}
+
+void UpdateEpitaxyBar()
+{
+  if (GraxFrame* g = graxframe()) g->SyncEpitaxyBar();
 }
 
 }  // namespace vx

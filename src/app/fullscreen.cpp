@@ -2,10 +2,6 @@
 // fills the screen), leaving it with Escape or the options box's Quit (the bars, the
 // window's place and the cursor mode come back), and the options box of a click
 // beside the crystal.
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
-#include <wx/radiobox.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "app/epibar.h"
@@ -95,8 +91,8 @@ void GraxFrame::RebuildDialogBars()
     rightBar->Show();
   }
   if (rightBar) {
-    rightBar->stereoField->ChangeValue(wxs(barnumber(sb.stangle)));
-    rightBar->perspField->ChangeValue(wxs(barnumber(sb.perspdist)));
+    rightBar->ShowStereoAngle();
+    rightBar->ShowPerspective();
   }
   LayoutDialogBars();
   Layout();

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 
@@ -55,12 +54,12 @@ void switchmode(GraxFrame* frame, int to)
   // The crystal is there and must be calculated again in the new mode (state 0 would
   // leave no data for Calculate to work on).
   if (sb.calcstate != 0) sb.calcstate = 1;
-  if (frame->leftBar) {
-    frame->leftBar->cartChoice->SetSelection(to);
-    frame->leftBar->Refresh();
+  if (DBLPanel* left = frame->LeftBar()) {
+    left->cartChoice->SetSelection(to);
+    left->Refresh();
   }
   // The forms list shows the forms as the new mode has them (normals or indices).
-  FormsListText(frame->rightBar);
+  FormsListText(frame->RightBar());
   sb.changed = 1;
   frame->Replot();
 }
@@ -369,9 +368,9 @@ void SetDrawMode(GraxFrame* frame, int mode)
   modelfordrawmode(mode);
   sb.drawmode = mode;
   frame->Replot();
-  if (frame->leftBar) {
-    frame->leftBar->ShowModes();
-    frame->leftBar->Refresh();
+  if (DBLPanel* left = frame->LeftBar()) {
+    left->ShowModes();
+    left->Refresh();
   }
   frame->UpdateRightBarFields();
   sb.changed = 1;
@@ -382,9 +381,9 @@ void SetModelMode(GraxFrame* frame, int mode)
   if (mode == cb.modelmode) return;
   if (!setmodelmode(mode)) msgbox("Draw mode out of range");
   frame->Replot();
-  if (frame->leftBar) {
-    frame->leftBar->ShowModes();
-    frame->leftBar->Refresh();
+  if (DBLPanel* left = frame->LeftBar()) {
+    left->ShowModes();
+    left->Refresh();
   }
   sb.changed = 1;
 }
@@ -447,7 +446,7 @@ void GraxFrame::OnClinographicView(wxCommandEvent&)
   toggleclinoview();
   Replot();
   RefreshIndicator();
-  if (rightBar) rightBar->clinoBox->SetValue(sb.clino != 0);
+  if (rightBar) rightBar->ShowClino();
 }
 
 void GraxFrame::OnSymmetryElements(wxCommandEvent&)
@@ -455,7 +454,7 @@ void GraxFrame::OnSymmetryElements(wxCommandEvent&)
   cb.showsym = cb.showsym ? 0 : 1;
   if (IsOpenGLMode()) Replot();
   if (rightBar) {
-    rightBar->sym3dBox->SetValue(cb.showsym != 0);
+    rightBar->ShowSymmetry3D();
     rightBar->Refresh();
   }
   sb.changed = 1;
@@ -493,7 +492,7 @@ void GraxFrame::OnCalculate(wxCommandEvent&)
     RefreshIndicator();
   }
   if (rightBar) {
-    rightBar->clinoBox->SetValue(sb.clino != 0);
+    rightBar->ShowClino();
     rightBar->Refresh();
   }
 }

@@ -302,13 +302,14 @@ void GraxFrame::SyncLeftBar()
 
 void FreezeBars(GraxFrame* frame)
 {
-  if (frame && frame->leftBar && frame->leftBar->angleField) frame->leftBar->angleField->Freeze();
+  DBLPanel* left = frame ? frame->LeftBar() : nullptr;
+  if (left && left->angleField) left->angleField->Freeze();
 }
 
 void ThawBars(GraxFrame* frame)
 {
-  if (frame && frame->leftBar && frame->leftBar->angleField && frame->leftBar->angleField->IsFrozen())
-    frame->leftBar->angleField->Thaw();
+  DBLPanel* left = frame ? frame->LeftBar() : nullptr;
+  if (left && left->angleField && left->angleField->IsFrozen()) left->angleField->Thaw();
 }
 
 void SetRotationStep() { continstep(shell.stepmat); }

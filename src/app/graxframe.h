@@ -41,9 +41,13 @@ public:
   // Creates or removes the left bar after its flag changed.
   void SyncLeftBar();
 
-  DBLPanel* leftBar = nullptr;
-  DBRPanel* rightBar = nullptr;
-  DBMPanel* epiBar = nullptr;
+  // The dialog bars, null while a bar is not shown; the frame makes and removes them.
+  DBLPanel* LeftBar() const { return leftBar; }
+  DBRPanel* RightBar() const { return rightBar; }
+  DBMPanel* EpiBar() const { return epiBar; }
+  // Makes, refills or removes the epitaxy bar as its flag and the crystals ask
+  // (UpdateEpitaxyBar).
+  void SyncEpitaxyBar();
   wxMenu* recentMenu = nullptr;
   std::unique_ptr<wxBitmap> keptbitmap;  // the last drawing, drawing-area sized
   unsigned long replots = 0;              // Replot calls that drew, since the window was made
@@ -188,6 +192,9 @@ public:
   void ContinuousRotation();
 
 private:
+  DBLPanel* leftBar = nullptr;
+  DBRPanel* rightBar = nullptr;
+  DBMPanel* epiBar = nullptr;
   void BuildMenus();
   void SetAccelerators();
   // Draws the picture into keptbitmap (drawing-area size).

@@ -80,7 +80,7 @@ void showimported()
     return;
   }
   g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
-  if (g->leftBar) g->leftBar->ShowModes();
+  if (g->LeftBar()) g->LeftBar()->ShowModes();
   g->Replot();
   g->RefillFormsBar();
   UpdateEpitaxyBar();

@@ -331,10 +331,11 @@ void PreferencesTaken()
 {
   GraxFrame* g = graxframe();
   if (!g) return;
-  if (g->rightBar && g->rightBar->stereoField) {
+  if (DBRPanel* bar = g->RightBar()) {
+    // The short form, not the bar's own "%7.2f".
     char text[32];
     std::snprintf(text, sizeof text, "%g", sb.stangle);
-    g->rightBar->stereoField->ChangeValue(text);
+    bar->ShowStereoAngle(text);
   }
   g->Replot();
 }

@@ -133,9 +133,9 @@ void shownew(bool fromgraphics)
     return;
   }
   g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
-  if (g->leftBar) g->leftBar->ShowModes();
+  if (g->LeftBar()) g->LeftBar()->ShowModes();
   g->Replot();
-  if (g->leftBar) g->leftBar->Refresh();
+  if (g->LeftBar()) g->LeftBar()->Refresh();
   if (!fromgraphics) g->UpdateRightBarFields();
   g->RefillFormsBar();
   UpdateEpitaxyBar();

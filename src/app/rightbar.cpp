@@ -17,6 +17,7 @@
 #include "core/formsbar.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "dialogs/base/wxutil.h"
 
 namespace vx {
 
@@ -62,10 +63,10 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(84, S + 182), wxSize(46, 22));
   resetScaleButton = new wxButton(this, id::RightResetScale, "Reset Scale", wxPoint(25, S + 223), wxSize(90, kRow));
   stereoBox = new wxStaticBox(this, id::RightStereoBox, "Stereo Angle", wxPoint(4, S + 250), wxSize(132, 44));
-  stereoField = new wxTextCtrl(this, id::RightStereo, num("%7.2f", sb.stangle), wxPoint(12, S + 272), wxSize(62, 18));
+  stereoField = new wxTextCtrl(this, id::RightStereo, wxs(barnumber(sb.stangle)), wxPoint(12, S + 272), wxSize(62, 18));
   stereoUnit = new wxStaticText(this, id::RightUnit, "deg", wxPoint(80, S + 272), wxSize(40, kRow));
   perspBox = new wxStaticBox(this, id::RightPerspBox, "Perspective Distance", wxPoint(4, S + 300), wxSize(132, 44));
-  perspField = new wxTextCtrl(this, id::RightPersp, num("%7.2f", sb.perspdist), wxPoint(12, S + 320), wxSize(62, 18));
+  perspField = new wxTextCtrl(this, id::RightPersp, wxs(barnumber(sb.perspdist)), wxPoint(12, S + 320), wxSize(62, 18));
   perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(80, S + 320), wxSize(20, kRow));
   helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
 
@@ -80,8 +81,8 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   }
   ShowCursorMode();
   ShowViewGroups();
-  sym3dBox->SetValue(cb.showsym != 0);
-  clinoBox->SetValue(sb.clino != 0);
+  ShowSymmetry3D();
+  ShowClino();
   if (sb.cursors[kCurNormal]) SetCursor(*sb.cursors[kCurNormal]);
   if (sb.dlgfont) {
     caption->SetFont(*sb.dlgfont);
@@ -108,6 +109,36 @@ void DBRPanel::ShowViewGroups()
     w->Show(persp);
 }
 
+void DBRPanel::ShowClino() { clinoBox->SetValue(sb.clino != 0); }
+
+void DBRPanel::ShowSymmetry3D() { sym3dBox->SetValue(cb.showsym != 0); }
+
+namespace {
+
+// Writes text into a field without a text event; true when it changed.
+bool showtext(wxTextCtrl* field, const wxString& text)
+{
+  if (field->GetValue() == text) return false;
+  field->ChangeValue(text);
+  return true;
+}
+
+}  // namespace
+
+bool DBRPanel::ShowStereoAngle() { return showtext(stereoField, wxs(barnumber(sb.stangle))); }
+
+void DBRPanel::ShowStereoAngle(const wxString& text) { showtext(stereoField, text); }
+
+bool DBRPanel::ShowPerspective() { return showtext(perspField, wxs(barnumber(sb.perspdist))); }
+
+wxString DBRPanel::StereoText() const { return stereoField->GetValue(); }
+
+wxString DBRPanel::PerspectiveText() const { return perspField->GetValue(); }
+
+wxString DBRPanel::RescaleText() const { return rescaleField->GetValue(); }
+
+int DBRPanel::FormsSelection() const { return formsList->GetSelection(); }
+
 void FormsListText(DBRPanel* bar)
 {
   if (!bar || !bar->formsList || sb.calcstate == 0) return;
@@ -116,8 +147,8 @@ void FormsListText(DBRPanel* bar)
   for (const std::string& line : formsbarlines()) list->Append(wxString::FromUTF8(line));
   shell.formsel = formsbarselection(shell.formsel);
   if (list->GetCount() > 0) list->SetSelection(shell.formsel);
-  bar->sym3dBox->SetValue(cb.showsym != 0);
-  bar->clinoBox->SetValue(sb.clino != 0);
+  bar->ShowSymmetry3D();
+  bar->ShowClino();
 }
 
 }  // namespace vx

@@ -26,6 +26,34 @@ public:
   // The bar's width (pixels).
   static constexpr int kWidth = 140;
 
+  // The radio item of the cursor mode: Resize Forms for 3, Rotate for 4, else
+  // Identify Faces.
+  void ShowCursorMode();
+  // Shows or hides the stereo-angle group (the stereo-pair and anaglyph draw modes)
+  // and the perspective group (perspective on).
+  void ShowViewGroups();
+  // Clino View ticked while the clinographic view is on; Symmetry (3D) while the
+  // symmetry elements are shown.
+  void ShowClino();
+  void ShowSymmetry3D();
+  // The stereo angle and the perspective distance in their fields as the bar writes
+  // them, "%7.2f"; the stereo angle also in a text of the caller's. Writing raises no
+  // text event (the value is stored already); true when the text changed.
+  bool ShowStereoAngle();
+  void ShowStereoAngle(const wxString& text);
+  bool ShowPerspective();
+
+  // What the user left in the bar, for the frame's handlers of its controls: the texts
+  // of the stereo, perspective and rescale fields and the forms list's selected line
+  // (wxNOT_FOUND for none).
+  wxString StereoText() const;
+  wxString PerspectiveText() const;
+  wxString RescaleText() const;
+  int FormsSelection() const;
+
+private:
+  friend void FormsListText(DBRPanel* bar);
+
   wxListBox* formsList = nullptr;
   wxButton* helpButton = nullptr;
   wxButton* setCenterButton = nullptr;
@@ -44,13 +72,6 @@ public:
   wxTextCtrl* perspField = nullptr;
   wxStaticBox* perspBox = nullptr;
   wxStaticText* perspUnit = nullptr;
-
-  // The radio item of the cursor mode: Resize Forms for 3, Rotate for 4, else
-  // Identify Faces.
-  void ShowCursorMode();
-  // Shows or hides the stereo-angle group (the stereo-pair and anaglyph draw modes)
-  // and the perspective group (perspective on).
-  void ShowViewGroups();
 };
 
 // Refills the forms list of the bar (nothing without a bar or before any data) and

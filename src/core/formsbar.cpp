@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -9,15 +10,26 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "core/viewsettings.h"
 
 namespace vx {
 
 namespace {
 
-constexpr double kMaxStereo = 10.0;   // degrees either way
-constexpr double kMinStereo = 0.1;    // the smallest non-zero step result
-constexpr double kMinPersp = 2.0;     // Angstrom
-constexpr double kStep = 1.2;         // one step of the keys
+// What the bar's fields take: a stereo angle of -10 .. 10 degrees, a perspective
+// distance from 2 A on.
+constexpr SettingRange kBarStereo{-10.0, 10.0, "Stereo rotation angle out of bounds"};
+constexpr SettingRange kBarPersp{2.0, std::numeric_limits<double>::infinity(), "Perspective distance less than 2 A"};
+
+// The stepping keys: one press multiplies or divides by kStep. The larger step holds
+// the angle within -10 .. 10 degrees; the smaller one takes any angle, a result
+// nearer to 0 than kNearestStereo (other than 0) becoming kNearestStereo on its side.
+// The distance steps without bounds: the bar's field checks what it then shows.
+constexpr double kStep = 1.2;
+constexpr SettingRange kKeyStereoLarger{-10.0, 10.0};
+constexpr SettingRange kKeyStereoSmaller = kAnyValue;
+constexpr double kNearestStereo = 0.1;
+constexpr SettingRange kKeyPersp = kAnyValue;
 
 // The list as entries, line by line. Every line is built from this one walk, so a line
 // and what it stands for cannot disagree, also when a crystal has no forms: its header
@@ -91,23 +103,15 @@ std::string barnumber(double value) { return strformat("%7.2f", value); }
 
 bool barstereoangle(double value)
 {
-  if (!(value >= -kMaxStereo && value <= kMaxStereo)) {
-    ui::message("Warning", "Stereo rotation angle out of bounds");
-    return false;
-  }
+  if (!setstereoangle(value, kBarStereo)) return false;
   sb.stangbar = value;
-  sb.stangle = value;
   sb.changed = 1;
   return true;
 }
 
 bool barperspective(double value)
 {
-  if (!(value >= kMinPersp)) {
-    ui::message("Warning", "Perspective distance less than 2 A");
-    return false;
-  }
-  sb.perspdist = value;
+  if (!setperspdist(value, kBarPersp)) return false;
   sb.changed = 1;
   return true;
 }
@@ -117,7 +121,7 @@ bool stereomode() { return sb.drawmode == kDraw2DStereo || sb.drawmode > kDrawGL
 bool stereolarger()
 {
   if (!stereomode()) return false;
-  sb.stangle = std::clamp(sb.stangle * kStep, -kMaxStereo, kMaxStereo);
+  setstereoangle(std::clamp(sb.stangle * kStep, kKeyStereoLarger.lo, kKeyStereoLarger.hi), kKeyStereoLarger);
   return true;
 }
 
@@ -125,23 +129,23 @@ bool stereosmaller()
 {
   if (!stereomode()) return false;
   double a = sb.stangle / kStep;
-  if (a > 0.0 && a < kMinStereo) a = kMinStereo;
-  if (a < 0.0 && a > -kMinStereo) a = -kMinStereo;
-  sb.stangle = a;
+  if (a > 0.0 && a < kNearestStereo) a = kNearestStereo;
+  if (a < 0.0 && a > -kNearestStereo) a = -kNearestStereo;
+  setstereoangle(a, kKeyStereoSmaller);
   return true;
 }
 
 bool perspcloser(bool rotating)
 {
   if (rotating || !sb.persp) return false;
-  sb.perspdist /= kStep;
+  setperspdist(sb.perspdist / kStep, kKeyPersp);
   return true;
 }
 
 bool perspfurther(bool rotating)
 {
   if (rotating || !sb.persp) return false;
-  sb.perspdist *= kStep;
+  setperspdist(sb.perspdist * kStep, kKeyPersp);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/viewsettings.h"
 
 namespace vx {
 
@@ -74,7 +75,7 @@ void perspcheck()
 {
   if (!sb.persp || sb.maxdepth < sb.perspdist) return;
   msgbox("Perspective distance too small - corrected");
-  sb.perspdist = sb.maxdepth + kPerspMargin;
+  setperspdist(sb.maxdepth + kPerspMargin, kAnyValue);
 }
 
 bool iscpface(int f)

@@ -42,6 +42,16 @@ namespace vx::test {
 
 namespace {
 
+// The right bar's controls, found by their ids.
+wxListBox* formsList(wxWindow* bar) { return control<wxListBox>(bar, id::RightForms); }
+wxTextCtrl* stereoField(wxWindow* bar) { return control<wxTextCtrl>(bar, id::RightStereo); }
+wxTextCtrl* perspField(wxWindow* bar) { return control<wxTextCtrl>(bar, id::RightPersp); }
+wxStaticBox* stereoBox(wxWindow* bar) { return control<wxStaticBox>(bar, id::RightStereoBox); }
+wxRadioBox* cursorRadio(wxWindow* bar) { return control<wxRadioBox>(bar, id::RightCursor); }
+wxTextCtrl* rescaleField(wxWindow* bar) { return control<wxTextCtrl>(bar, id::RightRescale); }
+wxCheckBox* clinoBox(wxWindow* bar) { return control<wxCheckBox>(bar, id::RightClino); }
+wxCheckBox* sym3dBox(wxWindow* bar) { return control<wxCheckBox>(bar, id::RightSym3D); }
+
 // Hematite with three epitaxial rutile crystals: forms 1-2, 3-5, 6-8 and 9-11.
 class Bars : public AppTest {
 protected:
@@ -57,11 +67,11 @@ protected:
     openFile(path);
     g = graxframe();
     ASSERT_NE(g, nullptr);
-    bar = g->rightBar;
+    bar = g->RightBar();
     ASSERT_NE(bar, nullptr);
   }
 
-  void select(int line) { bar->formsList->SetSelection(line); }
+  void select(int line) { formsList(bar)->SetSelection(line); }
 
   void send(wxEventType type, int id, wxWindow* from, int item = 0)
   {
@@ -83,7 +93,7 @@ protected:
   void doubleclick(int line)
   {
     select(line);
-    send(wxEVT_LISTBOX_DCLICK, id::RightForms, bar->formsList, line);
+    send(wxEVT_LISTBOX_DCLICK, id::RightForms, formsList(bar), line);
   }
 
   // Types a text into a field of the bar (a text event follows, as for the user).
@@ -93,7 +103,7 @@ protected:
     idle();
   }
 
-  std::string line(int k) { return bar->formsList->GetString(static_cast<unsigned>(k)).utf8_string(); }
+  std::string line(int k) { return formsList(bar)->GetString(static_cast<unsigned>(k)).utf8_string(); }
 };
 
 }  // namespace
@@ -102,7 +112,7 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
 {
   open();
   ASSERT_EQ(cb.nxtl, 4);
-  ASSERT_EQ(bar->formsList->GetCount(), 14u);
+  ASSERT_EQ(formsList(bar)->GetCount(), 14u);
   EXPECT_EQ(line(0), formsbarline(1));
   EXPECT_EQ(line(2), "Epi xtl no. 2");
   EXPECT_EQ(line(6), "Epi xtl no. 3");
@@ -117,7 +127,7 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
   cb.formfirst(2) = 5, cb.formlast(2) = 6;
   cb.formfirst(3) = 7, cb.formlast(3) = 9;
   g->RefillFormsBar();
-  ASSERT_EQ(bar->formsList->GetCount(), 11u);
+  ASSERT_EQ(formsList(bar)->GetCount(), 11u);
   EXPECT_EQ(line(4), "Epi xtl no. 2");
   EXPECT_EQ(line(7), "Epi xtl no. 3");
   {
@@ -129,7 +139,7 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
     EXPECT_EQ(shown, 8);
   }
   EXPECT_EQ(cb.ixtl, 3);
-  EXPECT_EQ(bar->formsList->GetSelection(), 9);  // the revised form stays selected
+  EXPECT_EQ(formsList(bar)->GetSelection(), 9);  // the revised form stays selected
   {
     ModalScript none;
     doubleclick(7);
@@ -151,7 +161,7 @@ TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
   EXPECT_EQ(cb.formlast(2), 6);
   EXPECT_EQ(cb.formfirst(3), 7);
   EXPECT_EQ(cb.formhkl(6, 1), 1);
-  EXPECT_EQ(bar->formsList->GetCount(), 15u);
+  EXPECT_EQ(formsList(bar)->GetCount(), 15u);
   EXPECT_EQ(sb.calcstate, 2);
 
   // On a header line Add does nothing.
@@ -192,7 +202,7 @@ TEST_F(Bars, DeleteAsksForTheFormOfItsCrystalAndRemovesIt)
   EXPECT_EQ(cb.nform, 10);
   EXPECT_EQ(cb.formlast(2), 4);
   EXPECT_EQ(cb.formhkl(3, 1), next);
-  EXPECT_EQ(bar->formsList->GetCount(), 13u);
+  EXPECT_EQ(formsList(bar)->GetCount(), 13u);
   EXPECT_EQ(sb.calcstate, 2);
 }
 
@@ -200,25 +210,25 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
 {
   open("halite.vxm");
   SetDrawMode(g, kDraw2DStereo);
-  type(bar->stereoField, "");
+  type(stereoField(bar), "");
   EXPECT_EQ(sb.stangle, 3.0);
-  type(bar->stereoField, "1");
+  type(stereoField(bar), "1");
   EXPECT_EQ(sb.stangle, 1.0);
   EXPECT_EQ(sb.stangbar, 1.0);
   {
     ModalScript script;
     script.expect("Warning", "Stereo rotation angle out of bounds", wxID_OK);
-    type(bar->stereoField, "12");
+    type(stereoField(bar), "12");
   }
   EXPECT_EQ(sb.stangle, 1.0);
   {
     ModalScript script;
     script.expect(kNumCaption, "Stereo Angle: 'x1' is invalid", wxID_OK);
-    type(bar->stereoField, "x1");
+    type(stereoField(bar), "x1");
   }
   {
     ModalScript none;  // a minus sign alone is a number being typed
-    type(bar->stereoField, "-");
+    type(stereoField(bar), "-");
   }
   EXPECT_EQ(sb.stangle, 1.0);
 
@@ -226,7 +236,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   sb.stangle = 9.0;
   command(g, id::KeyStereoUp);
   EXPECT_EQ(sb.stangle, 10.0);
-  EXPECT_EQ(bar->stereoField->GetValue(), "  10.00");
+  EXPECT_EQ(stereoField(bar)->GetValue(), "  10.00");
 
   // Shift+P from 2.2 shows 1.83, warns, and the shorter distance stays.
   sb.persp = 1;
@@ -236,17 +246,17 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
     script.expect("Warning", "Perspective distance less than 2 A", wxID_OK);
     command(g, id::KeyPerspDown);
   }
-  EXPECT_EQ(bar->perspField->GetValue(), "   1.83");
+  EXPECT_EQ(perspField(bar)->GetValue(), "   1.83");
   EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
   // The stereo group shows in the stereo modes, the perspective group with perspective.
   g->UpdateRightBarFields();
-  EXPECT_TRUE(bar->stereoField->IsShown());
-  EXPECT_TRUE(bar->perspField->IsShown());
+  EXPECT_TRUE(stereoField(bar)->IsShown());
+  EXPECT_TRUE(perspField(bar)->IsShown());
   shoot(g, "rightbar_fields");
   SetDrawMode(g, kDraw2D);
-  EXPECT_FALSE(bar->stereoField->IsShown());
-  EXPECT_FALSE(bar->stereoBox->IsShown());
-  type(bar->perspField, "");
+  EXPECT_FALSE(stereoField(bar)->IsShown());
+  EXPECT_FALSE(stereoBox(bar)->IsShown());
+  type(perspField(bar), "");
   EXPECT_EQ(sb.perspdist, 100.0);
   // Perspective off: Shift+[ does nothing.
   sb.persp = 0;
@@ -257,14 +267,14 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
 TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
 {
   open();
-  ASSERT_NE(g->epiBar, nullptr);
-  ASSERT_NE(g->leftBar, nullptr);
-  DBMPanel* epi = g->epiBar;
+  ASSERT_NE(g->EpiBar(), nullptr);
+  ASSERT_NE(g->LeftBar(), nullptr);
+  DBMPanel* epi = g->EpiBar();
   // The epitaxy and right bars are 100 and 140 wide; the left bar is as wide as its
   // widest control.
   EXPECT_EQ(epi->GetSize().x, 100);
   EXPECT_EQ(bar->GetSize().x, 140);
-  const int left = g->leftBar->GetSize().x;
+  const int left = g->LeftBar()->GetSize().x;
   EXPECT_EQ(shell.barwidths, left + 240);
   EXPECT_EQ(shell.drawleft, left);
   EXPECT_EQ(sb.drawwh[0], g->GetClientSize().x - left - 240);
@@ -272,7 +282,7 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
 
   sb.barxtl = 7;
   UpdateEpitaxyBar();
-  EXPECT_EQ(g->epiBar, epi);
+  EXPECT_EQ(g->EpiBar(), epi);
   EXPECT_EQ(epi->crystalChoice->GetStringSelection(), "2");
   const std::string plane = epibarview().plane;
   EXPECT_EQ(epi->hostPlaneText->GetLabel().utf8_string(), plane);
@@ -308,15 +318,15 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   // Without guests the bar goes.
   cb.epion = 0;
   UpdateEpitaxyBar();
-  EXPECT_EQ(g->epiBar, nullptr);
+  EXPECT_EQ(g->EpiBar(), nullptr);
   EXPECT_EQ(shell.barwidths, left + 140);
 }
 
 TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)
 {
   open();  // with guests: the epitaxy bar between the drawing and the right bar
-  ASSERT_NE(g->epiBar, nullptr);
-  const int rightleft = g->rightBar->GetPosition().x;
+  ASSERT_NE(g->EpiBar(), nullptr);
+  const int rightleft = g->RightBar()->GetPosition().x;
   const std::string halite = dir + "/halite.vxm";
   std::filesystem::copy_file(std::filesystem::path(VORIX_SOURCE_DIR) / "data" / "samples" / "halite.vxm", halite);
   sb.changed = 0;
@@ -325,13 +335,13 @@ TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)
   idle();
   ASSERT_EQ(graxframe(), g);
   EXPECT_EQ(cb.nxtl, 1);
-  EXPECT_EQ(g->epiBar, nullptr);
+  EXPECT_EQ(g->EpiBar(), nullptr);
   // The drawing area reaches the right bar, and the picture fills it.
-  EXPECT_EQ(g->rightBar->GetPosition().x, rightleft);
-  EXPECT_EQ(shell.barwidths, g->leftBar->GetSize().x + g->rightBar->GetSize().x);
+  EXPECT_EQ(g->RightBar()->GetPosition().x, rightleft);
+  EXPECT_EQ(shell.barwidths, g->LeftBar()->GetSize().x + g->RightBar()->GetSize().x);
   const wxSize client = g->GetClientSize();
   ASSERT_NE(g->keptbitmap, nullptr);
-  EXPECT_EQ(shell.drawleft + g->keptbitmap->GetWidth(), g->rightBar->GetPosition().x);
+  EXPECT_EQ(shell.drawleft + g->keptbitmap->GetWidth(), g->RightBar()->GetPosition().x);
   EXPECT_EQ(g->keptbitmap->GetWidth(), client.x - shell.barwidths);
   EXPECT_EQ(g->keptbitmap->GetHeight(), client.y);
   shoot(g, "noguests");
@@ -343,18 +353,18 @@ TEST_F(Bars, TogglesRemoveAndRestoreEachBar)
   const int width = shell.barwidths;
   sb.changed = 0;
   command(g, id::BarRight);
-  EXPECT_EQ(g->rightBar, nullptr);
+  EXPECT_EQ(g->RightBar(), nullptr);
   EXPECT_EQ(sb.barright, 0);
   EXPECT_EQ(shell.barwidths, width - 140);
   EXPECT_EQ(sb.changed, 1);
   command(g, id::BarRight);
-  ASSERT_NE(g->rightBar, nullptr);
-  EXPECT_EQ(g->rightBar->formsList->GetCount(), 14u);
+  ASSERT_NE(g->RightBar(), nullptr);
+  EXPECT_EQ(formsList(g->RightBar())->GetCount(), 14u);
   command(g, id::BarEpi);
-  EXPECT_EQ(g->epiBar, nullptr);
+  EXPECT_EQ(g->EpiBar(), nullptr);
   EXPECT_EQ(sb.barepi, 0);
   command(g, id::BarEpi);
-  EXPECT_NE(g->epiBar, nullptr);
+  EXPECT_NE(g->EpiBar(), nullptr);
   EXPECT_EQ(shell.barwidths, width);
 }
 
@@ -366,8 +376,8 @@ TEST_F(Bars, EscapeLeavesFullScreenAsItWasEnteredButNotDuringARotation)
   command(g, id::FullScreen);
   EXPECT_EQ(shell.fullscreen, 1);
   EXPECT_EQ(sb.cursormode, kCursorModeFullScreen);
-  EXPECT_EQ(g->leftBar, nullptr);
-  EXPECT_EQ(g->rightBar, nullptr);
+  EXPECT_EQ(g->LeftBar(), nullptr);
+  EXPECT_EQ(g->RightBar(), nullptr);
   EXPECT_EQ(sb.barleft + sb.barright + sb.barepi, 0);
   EXPECT_EQ(shell.barwidths, 0);
 
@@ -385,11 +395,11 @@ TEST_F(Bars, EscapeLeavesFullScreenAsItWasEnteredButNotDuringARotation)
   EXPECT_EQ(sb.cursormode, kCursorModeRotate);
   EXPECT_EQ(sb.barleft, 1);
   EXPECT_EQ(sb.barright, 1);
-  ASSERT_NE(g->leftBar, nullptr);
-  ASSERT_NE(g->rightBar, nullptr);
-  EXPECT_EQ(g->rightBar->cursorRadio->GetSelection(), 2);
+  ASSERT_NE(g->LeftBar(), nullptr);
+  ASSERT_NE(g->RightBar(), nullptr);
+  EXPECT_EQ(cursorRadio(g->RightBar())->GetSelection(), 2);
   EXPECT_EQ(g->GetRect(), before);
-  EXPECT_EQ(g->rightBar->stereoField->GetValue().utf8_string(), barnumber(sb.stangle));
+  EXPECT_EQ(stereoField(g->RightBar())->GetValue().utf8_string(), barnumber(sb.stangle));
 
   // Outside full screen Escape does nothing.
   g->GetEventHandler()->ProcessEvent(esc);
@@ -438,14 +448,14 @@ TEST_F(Bars, FullScreenOptionsCarryOutTheButtonsCode)
   EXPECT_EQ(shell.fullscreen, 1);
   run(kFullQuit);
   EXPECT_EQ(shell.fullscreen, 0);
-  EXPECT_NE(g->rightBar, nullptr);
+  EXPECT_NE(g->RightBar(), nullptr);
   EXPECT_EQ(sb.cursormode, kCursorModeIndex);
 }
 
 TEST_F(Bars, FullScreenRoundTripKeepsTheCursorModeAndTheWindowsPlace)
 {
   open();  // with the epitaxy bar
-  ASSERT_NE(g->epiBar, nullptr);
+  ASSERT_NE(g->EpiBar(), nullptr);
   g->SetSize(40, 30, 1000, 760);
   idle();
   // The cursor mode before full screen, its cursor kind, the right bar's radio item
@@ -483,11 +493,13 @@ TEST_F(Bars, FullScreenRoundTripKeepsTheCursorModeAndTheWindowsPlace)
     EXPECT_EQ(g->GetRect(), before);
     EXPECT_EQ(g->GetClientSize(), client);
     // All three bars back, and the drawing area between them as it was.
-    ASSERT_NE(g->leftBar, nullptr);
-    ASSERT_NE(g->rightBar, nullptr);
-    EXPECT_NE(g->epiBar, nullptr);
+    ASSERT_NE(g->LeftBar(), nullptr);
+    ASSERT_NE(g->RightBar(), nullptr);
+    EXPECT_NE(g->EpiBar(), nullptr);
     EXPECT_EQ(shell.barwidths, barwidths);
-    if (r.radio >= 0) EXPECT_EQ(g->rightBar->cursorRadio->GetSelection(), r.radio);
+    if (r.radio >= 0) {
+      EXPECT_EQ(cursorRadio(g->RightBar())->GetSelection(), r.radio);
+    }
     if (&r == rows) shoot(g, "after_fullscreen");
     ASSERT_NE(g->keptbitmap, nullptr);
     EXPECT_EQ(g->keptbitmap->GetWidth(), client.x - barwidths);
@@ -499,8 +511,8 @@ TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
   open("halite.vxm");
   command(g, id::CursorIndex);
   auto radio = [this](int item) {
-    bar->cursorRadio->SetSelection(item);
-    send(wxEVT_RADIOBOX, id::RightCursor, bar->cursorRadio, item);
+    cursorRadio(bar)->SetSelection(item);
+    send(wxEVT_RADIOBOX, id::RightCursor, cursorRadio(bar), item);
   };
   const wxBitmap* kept = g->keptbitmap.get();
   radio(2);
@@ -532,9 +544,9 @@ TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
     command(g, id::CursorResize);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeResize);
-  EXPECT_EQ(bar->cursorRadio->GetSelection(), 1);
+  EXPECT_EQ(cursorRadio(bar)->GetSelection(), 1);
   command(g, id::CursorIndex);
-  EXPECT_EQ(bar->cursorRadio->GetSelection(), 0);
+  EXPECT_EQ(cursorRadio(bar)->GetSelection(), 0);
 
   // Set Center: the next click defines the centre, the mode it returns to is kept.
   {
@@ -551,18 +563,18 @@ TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)
   open("halite.vxm");
   sb.scalemode = 0;
   double r = sb.rescale;
-  bar->rescaleField->ChangeValue("10");
+  rescaleField(bar)->ChangeValue("10");
   send(wxEVT_BUTTON, id::RightEnlarge, bar);
   EXPECT_NEAR(sb.rescale, r * 1.1, 1e-12);
   send(wxEVT_BUTTON, id::RightShrink, bar);
   EXPECT_NEAR(sb.rescale, r, 1e-12);
-  bar->rescaleField->ChangeValue("");
+  rescaleField(bar)->ChangeValue("");
   send(wxEVT_BUTTON, id::RightEnlarge, bar);
   EXPECT_NEAR(sb.rescale, r * 1.05, 1e-12);
   r = sb.rescale;
   for (const char* bad : {"abc", "-150"}) {
     SCOPED_TRACE(bad);
-    bar->rescaleField->ChangeValue(bad);
+    rescaleField(bar)->ChangeValue(bad);
     ModalScript script;
     script.expect(kNumCaption, "", wxID_OK);
     send(wxEVT_BUTTON, id::RightShrink, bar);
@@ -571,7 +583,7 @@ TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)
   // Fixed factors: all three grow.
   sb.scalemode = 2;
   const double scr = sb.scalescr, pr = sb.scalepr;
-  bar->rescaleField->ChangeValue("10");
+  rescaleField(bar)->ChangeValue("10");
   send(wxEVT_BUTTON, id::RightEnlarge, bar);
   EXPECT_NEAR(sb.scalescr, scr * 1.1, 1e-12);
   EXPECT_NEAR(sb.scalepr, pr * 1.1, 1e-12);
@@ -584,9 +596,9 @@ TEST_F(Bars, HelpOfTheRightBarShowsAlsoDuringARotationThatOfTheEpitaxyBarNot)
   SetHelpDisplay([&shown](const wxString& page) { shown.push_back(page.utf8_string()); });
   shell.rotating = true;
   send(wxEVT_BUTTON, id::RightHelp, bar);
-  send(wxEVT_BUTTON, kIdHelp, g->epiBar);
+  send(wxEVT_BUTTON, kIdHelp, g->EpiBar());
   shell.rotating = false;
-  send(wxEVT_BUTTON, kIdHelp, g->epiBar);
+  send(wxEVT_BUTTON, kIdHelp, g->EpiBar());
   SetHelpDisplay({});
   EXPECT_EQ(shown, (std::vector<std::string>{"hidd_dlgbar3.htm", "dialog_bar_epitaxial.htm"}));
 }
@@ -596,21 +608,21 @@ TEST_F(Bars, ClinoAndSymmetryBoxesFollowTheState)
   open("halite.vxm");
   // Calculate without data only brings the Clino View box in line.
   sb.calcstate = 0;
-  bar->clinoBox->SetValue(sb.clino == 0);
+  clinoBox(bar)->SetValue(sb.clino == 0);
   command(g, id::Calculate);
-  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  EXPECT_EQ(clinoBox(bar)->GetValue(), sb.clino != 0);
   EXPECT_EQ(sb.calcstate, 0);
   sb.calcstate = 2;
   const int clino = sb.clino;
-  send(wxEVT_CHECKBOX, id::RightClino, bar->clinoBox, clino ? 0 : 1);
+  send(wxEVT_CHECKBOX, id::RightClino, clinoBox(bar), clino ? 0 : 1);
   EXPECT_EQ(sb.clino, clino ? 0 : 1);
-  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  EXPECT_EQ(clinoBox(bar)->GetValue(), sb.clino != 0);
   command(g, id::ClinoView);
   EXPECT_EQ(sb.clino, clino);
-  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  EXPECT_EQ(clinoBox(bar)->GetValue(), sb.clino != 0);
   command(g, id::SymElements);
-  EXPECT_EQ(bar->sym3dBox->GetValue(), cb.showsym != 0);
-  send(wxEVT_CHECKBOX, id::RightSym3D, bar->sym3dBox, 0);
+  EXPECT_EQ(sym3dBox(bar)->GetValue(), cb.showsym != 0);
+  send(wxEVT_CHECKBOX, id::RightSym3D, sym3dBox(bar), 0);
   EXPECT_EQ(cb.showsym, 0);
 }
 
@@ -649,7 +661,7 @@ TEST_F(Bars, OrientationButtonsResetTheViewOnceCalculated)
   send(wxEVT_BUTTON, id::RightInitial, bar);
   EXPECT_EQ(sb.changed, 1);
   for (int i = 0; i < 9; i++) EXPECT_NEAR(sb.keptmat[i], i % 4 == 0 ? 1.0 : 0.0, 1e-12) << i;
-  EXPECT_EQ(bar->clinoBox->GetValue(), sb.clino != 0);
+  EXPECT_EQ(clinoBox(bar)->GetValue(), sb.clino != 0);
 }
 
 }  // namespace vx::test

@@ -193,7 +193,7 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
 // the crystal and draws it anew. Unticked, the picture waits for the user.
 TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
 {
-  ASSERT_NE(g->leftBar, nullptr);
+  ASSERT_NE(g->LeftBar(), nullptr);
   auto image = [this] { return g->keptbitmap ? g->keptbitmap->ConvertToImage() : wxImage(); };
   auto same = [](const wxImage& a, const wxImage& b) {
     return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
@@ -202,7 +202,7 @@ TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
   for (bool ticked : {true, false}) {
     SCOPED_TRACE(ticked ? "Auto ticked" : "Auto not ticked");
     // The box as the user ticks it.
-    wxCheckBox* box = g->leftBar->autoBox;
+    wxCheckBox* box = g->LeftBar()->autoBox;
     box->SetValue(ticked);
     wxCommandEvent tick(wxEVT_CHECKBOX, id::BarAuto);
     tick.SetEventObject(box);
@@ -314,13 +314,13 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
   EXPECT_EQ(outbusyseen, 0);
 
   // The left bar's model choice follows a model mode the dialog set, OK or not.
-  ASSERT_NE(g->leftBar, nullptr);
+  ASSERT_NE(g->LeftBar(), nullptr);
   auto stereonet = [](wxWindow*) {
     cb.modelmode = kModelStereonet;
     return false;
   };
   RunDialogRow(g, DialogRow{id::Sections, stereonet, CartRun::Same, nullptr, kModelChoice});
-  EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelStereonet);
+  EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelStereonet);
   cb.modelmode = kModelStandard;
 
   // In the Cartesian mode a row runs its own Cartesian dialog, or none.
@@ -418,7 +418,7 @@ TEST_F(DialogCommands, ResetScaleRedrawsOnlyAfterLastOrDefault)
 // the alignment leaves the view, replots and clears the box; Cancel does neither.
 TEST_F(DialogCommands, ClinographicViewAndAlignmentReplotAndSetTheClinoBox)
 {
-  ASSERT_NE(g->rightBar, nullptr);
+  ASSERT_NE(g->RightBar(), nullptr);
   sb.autocalc = 0;
   auto other = [](wxDialog* d) { pick(d, Cclino::kIdChoice, sb.clino ? 1 : 0); };
   auto face100 = [](wxDialog* d) {
@@ -455,7 +455,7 @@ TEST_F(DialogCommands, ClinographicViewAndAlignmentReplotAndSetTheClinoBox)
       command(g, st.id);
     });
     EXPECT_EQ(sb.clino, want);
-    EXPECT_EQ(g->rightBar->clinoBox->GetValue(), want != 0);
+    EXPECT_EQ(control<wxCheckBox>(g->RightBar(), id::RightClino)->GetValue(), want != 0);
     EXPECT_EQ(s.replotted, st.replotted);
     EXPECT_FALSE(s.changed);
   }
@@ -466,7 +466,7 @@ TEST_F(DialogCommands, ClinographicViewAndAlignmentReplotAndSetTheClinoBox)
 // turned on or off, the three show the setting.
 TEST_F(DialogCommands, TheThreeClinographicMarksFollowTheSetting)
 {
-  ASSERT_NE(g->rightBar, nullptr);
+  ASSERT_NE(g->RightBar(), nullptr);
   ASSERT_TRUE(item(id::RotClino)->IsCheckable());
   auto toggle = [](wxDialog* d) { pick(d, Cclino::kIdChoice, sb.clino ? 1 : 0); };
   const struct {
@@ -475,7 +475,7 @@ TEST_F(DialogCommands, TheThreeClinographicMarksFollowTheSetting)
   } ways[] = {
       {"Display > Clinographic Viewing", [&] { command(g, id::ClinoView); }},
       {"the Clino View box", [&] {
-         wxCheckBox* box = g->rightBar->clinoBox;
+         wxCheckBox* box = control<wxCheckBox>(g->RightBar(), id::RightClino);
          box->SetValue(!box->GetValue());  // the click ticks or clears it, then tells the window
          wxCommandEvent click(wxEVT_CHECKBOX, id::RightClino);
          click.SetEventObject(box);
@@ -502,7 +502,7 @@ TEST_F(DialogCommands, TheThreeClinographicMarksFollowTheSetting)
       const bool on = sb.clino != 0;
       EXPECT_EQ(item(id::ClinoView)->IsChecked(), on);
       EXPECT_EQ(item(id::RotClino)->IsChecked(), on);
-      EXPECT_EQ(g->rightBar->clinoBox->GetValue(), on);
+      EXPECT_EQ(control<wxCheckBox>(g->RightBar(), id::RightClino)->GetValue(), on);
     }
 }
 

@@ -366,17 +366,17 @@ TEST_F(AppTest, LeftBarAndStartupPanelShowEveryControlWhole)
   openFile(path);
   GraxFrame* g = graxframe();
   ASSERT_NE(g, nullptr);
-  ASSERT_NE(g->leftBar, nullptr);
+  ASSERT_NE(g->LeftBar(), nullptr);
   idle();
   EXPECT_EQ(g->GetClientSize(), g->DefaultClientSize());
-  EXPECT_EQ(g->leftBar->GetSize().y, g->GetClientSize().y);
-  EXPECT_EQ(shell.drawleft, g->leftBar->GetSize().x);
+  EXPECT_EQ(g->LeftBar()->GetSize().y, g->GetClientSize().y);
+  EXPECT_EQ(shell.drawleft, g->LeftBar()->GetSize().x);
   EXPECT_GE(g->GetClientSize().x - shell.barwidths, 600);
   EXPECT_LE(g->GetSize().y, 1024 - 60);
   EXPECT_LE(g->GetSize().x, 1280);
-  expectUnclipped(g->leftBar);
+  expectUnclipped(g->LeftBar());
   // The choices list their items at full width ("Standard", not "Sta").
-  for (wxChoice* c : {g->leftBar->modelChoice, g->leftBar->drawChoice, g->leftBar->cartChoice})
+  for (wxChoice* c : {g->LeftBar()->modelChoice, g->LeftBar()->drawChoice, g->LeftBar()->cartChoice})
     for (unsigned k = 0; k < c->GetCount(); k++) {
       const int need = c->GetTextExtent(c->GetString(k)).x;
       EXPECT_GT(c->GetSize().x, need) << c->GetString(k);

@@ -327,7 +327,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
 {
   GraxFrame* g = cubeShown();
   ASSERT_NE(g, nullptr);
-  ASSERT_NE(g->leftBar, nullptr);
+  ASSERT_NE(g->LeftBar(), nullptr);
   const struct {
     const char* name;
     int command;
@@ -350,7 +350,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     }
     EXPECT_EQ(sb.calcstate, 2);
     EXPECT_EQ(cb.modelmode, kModelStandard);
-    EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelStandard);
+    EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelStandard);
   }
   sb.changed = 0;
 }

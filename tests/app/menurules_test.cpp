@@ -106,7 +106,7 @@ protected:
     OpenFinderFile();
     ASSERT_NE(shell.txtframe, nullptr);
     windows = {{"start-up", initwindow(), InitMenuRules(), initwindow()->panel},
-               {"graphics", graxframe(), GraphicsMenuRules(), graxframe()->leftBar},
+               {"graphics", graxframe(), GraphicsMenuRules(), graxframe()->LeftBar()},
                {"text", shell.txtframe, TextMenuRules(), nullptr}};
   }
 };
@@ -218,12 +218,12 @@ TEST_F(MenuRules, SectionZoningFromTheLeftBarAndTheMenu)
   // The left bar's "Sector Zones" and Modes > Section-Zoning both choose the section
   // model, in the 2D single picture; the menu ticks it and the bar shows it.
   GraxFrame* g = graxframe();
-  ASSERT_NE(g->leftBar, nullptr);
+  ASSERT_NE(g->LeftBar(), nullptr);
   sb.drawmode = kDraw2DStereo;
   wxCommandEvent ev(wxEVT_CHOICE, id::BarModel);
   ev.SetInt(kModelSection);
-  ev.SetEventObject(g->leftBar->modelChoice);
-  g->leftBar->modelChoice->SetSelection(kModelSection);
+  ev.SetEventObject(g->LeftBar()->modelChoice);
+  g->LeftBar()->modelChoice->SetSelection(kModelSection);
   g->GetEventHandler()->ProcessEvent(ev);
   EXPECT_EQ(cb.modelmode, kModelSection);
   EXPECT_EQ(sb.drawmode, kDraw2D);
@@ -235,7 +235,7 @@ TEST_F(MenuRules, SectionZoningFromTheLeftBarAndTheMenu)
   EXPECT_EQ(cb.modelmode, kModelStandard);
   command(g, id::ModelSection);
   EXPECT_EQ(cb.modelmode, kModelSection);
-  EXPECT_EQ(g->leftBar->modelChoice->GetSelection(), kModelSection);
+  EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelSection);
 }
 
 }  // namespace vx::test

@@ -137,9 +137,9 @@ TEST_F(AppTest, CartesianRoundTripThroughTheMenuDrawsTheSameCrystal)
     EXPECT_EQ(cb.cartmode, s.cartmode);
     EXPECT_EQ(sb.calcstate, 1);  // data present, to be calculated
     // The forms list shows the forms as the new mode has them.
-    ASSERT_TRUE(g->rightBar);
-    ASSERT_GT(g->rightBar->formsList->GetCount(), 0u);
-    EXPECT_EQ(g->rightBar->formsList->GetString(0).utf8_string(), formsbarline(1));
+    ASSERT_TRUE(g->RightBar());
+    ASSERT_GT(control<wxListBox>(g->RightBar(), id::RightForms)->GetCount(), 0u);
+    EXPECT_EQ(control<wxListBox>(g->RightBar(), id::RightForms)->GetString(0).utf8_string(), formsbarline(1));
     command(g, id::Calculate);
     EXPECT_EQ(sb.calcstate, 2);
     const auto c = corners();

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(WindowMenus, PreferencesOkShowsTheStereoAngleInTheRightBar)
 {
-  ASSERT_NE(g->rightBar, nullptr);
+  ASSERT_NE(g->RightBar(), nullptr);
   ModalScript script;
   script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
                   type(d, Cprefer::kIdStereo, "7.5");
@@ -59,14 +59,14 @@ TEST_F(WindowMenus, PreferencesOkShowsTheStereoAngleInTheRightBar)
   const unsigned long replots = g->replots;
   command(g, id::Preferences);
   EXPECT_EQ(sb.stangle, 7.5);
-  EXPECT_EQ(g->rightBar->stereoField->GetValue(), "7.5");
+  EXPECT_EQ(control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue(), "7.5");
   EXPECT_GT(g->replots, replots);
 }
 
 TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
 {
-  ASSERT_NE(g->rightBar, nullptr);
-  const wxString before = g->rightBar->stereoField->GetValue();
+  ASSERT_NE(g->RightBar(), nullptr);
+  const wxString before = control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue();
   ModalScript script;
   script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
                   type(d, Cprefer::kIdStereo, "7.5");
@@ -76,7 +76,7 @@ TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
   command(g, id::Preferences);
   EXPECT_EQ(g->replots, replots);
   EXPECT_NE(sb.stangle, 7.5);
-  EXPECT_EQ(g->rightBar->stereoField->GetValue(), before);
+  EXPECT_EQ(control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue(), before);
 }
 
 TEST_F(WindowMenus, PaletteCommandOpensTheDialog)

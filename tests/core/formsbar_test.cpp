@@ -162,6 +162,8 @@ TEST_F(FormsBar, TypedStereoAngleAndPerspectiveAreCheckedBeforeTheyAreStored)
   EXPECT_EQ(ui.of("message")[0].text, "Perspective distance less than 2 A");
 }
 
+// From beyond the bar's range (the Stereopair Angle dialog takes 90) the larger step
+// comes back into it; the smaller one only divides.
 TEST_F(FormsBar, SteppingKeepsTheStereoAngleInItsRangeAndOnlyWhereItIsDrawn)
 {
   struct Row {
@@ -169,10 +171,11 @@ TEST_F(FormsBar, SteppingKeepsTheStereoAngleInItsRangeAndOnlyWhereItIsDrawn)
     bool larger;
     double from, to;
   } rows[] = {
-      {kDraw2DStereo, true, 9.0, 10.0},     {kDrawAnaglyph, true, -9.0, -10.0},
-      {kDraw2DStereo, false, 0.1, 0.1},     {kDrawAnaglyph, false, -0.1, -0.1},
-      {kDrawGLStereo, false, 6.0, 5.0},     {kDraw2DStereo, false, 0.0, 0.0},
-      {kDraw2D, true, 3.0, 3.0},            {kDrawGL, false, 3.0, 3.0},
+      {kDraw2DStereo, true, 9.0, 10.0},  {kDrawAnaglyph, true, -9.0, -10.0},
+      {kDraw2DStereo, false, 0.1, 0.1},  {kDrawAnaglyph, false, -0.1, -0.1},
+      {kDrawGLStereo, false, 6.0, 5.0},  {kDraw2DStereo, false, 0.0, 0.0},
+      {kDraw2D, true, 3.0, 3.0},         {kDrawGL, false, 3.0, 3.0},
+      {kDraw2DStereo, true, 50.0, 10.0}, {kDraw2DStereo, false, 50.0, 50.0 / 1.2},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.drawmode << (r.larger ? " larger " : " smaller ") << r.from);

@@ -7,6 +7,7 @@
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/state_block.h"
+#include "core/viewsettings.h"
 
 namespace vx {
 
@@ -67,7 +68,7 @@ bool multiplyforms(double f, bool all)
       cb.epitrans(2, x) *= f;
     }
   cb.sechgt *= f;
-  sb.perspdist *= f;
+  setperspdist(sb.perspdist * f, kAnyValue);  // the eye keeps its distance in the new lengths
   sb.axdisp[0] *= f;
   sb.axdisp[1] *= f;
   cb.axdispz *= f;

@@ -68,7 +68,7 @@ void prefer_ok(const PreferFields& f)
   cb.netrad[1] = f.dotrad / sb.unitfac;
   cb.netrad[2] = f.penrad / sb.unitfac;
   cb.netrad[0] = f.screenrad / sb.unitfac;
-  sb.stangle = f.stangle;
+  setstereoangle(f.stangle, kPreferAngle);
   cb.cursorfac = f.cursorfac;
   sb.dblbuf = f.dblbuf ? 1 : 0;
   cb.showcpedges = f.showcpedges ? 1 : 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/formsbar.h"
+#include "core/viewsettings.h"
 
 namespace vx {
 
@@ -28,6 +29,9 @@ struct PreferFields {
   int fontsize = 0;      // point size of the dialog font
   bool hwgl = false;     // hardware OpenGL (no control shows it)
 };
+
+// The stereo-pair angle's field takes any number.
+inline constexpr SettingRange kPreferAngle = kAnyValue;
 
 // The smallest and largest point size of the dialog font.
 inline constexpr int kMinDialogFont = 6, kMaxDialogFont = 18;

@@ -16,7 +16,7 @@ AnaglyphFields anaglyph_copyin()
 
 void anaglyph_ok(const AnaglyphFields& f)
 {
-  sb.stangle = f.angle;
+  setstereoangle(f.angle, kAnaglyphAngle);
   sb.anawhite = f.background != 0 ? 1 : 0;
   setanaglyph(f.background != 0, f.pair);
 }

@@ -2,6 +2,8 @@
 // the pair of line colours and the background.
 #pragma once
 
+#include "core/viewsettings.h"
+
 namespace vx {
 
 struct AnaglyphFields {
@@ -10,6 +12,9 @@ struct AnaglyphFields {
   int background = 0;  // 0 black, 1 white
   int pair = 0;        // AnaglyphPair: 0 red/blue, 1 red/green, 2 red/cyan
 };
+
+// The angle's field takes any number.
+inline constexpr SettingRange kAnaglyphAngle = kAnyValue;
 
 // Copy in: the angle, the background, and the pair the stored colours stand for
 // (colours that fit no pair open as red/cyan); Replot ticked.

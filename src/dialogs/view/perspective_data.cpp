@@ -1,6 +1,7 @@
 #include "dialogs/view/perspective_data.h"
 
 #include "core/state_block.h"
+#include "core/viewsettings.h"
 
 namespace vx {
 
@@ -15,7 +16,7 @@ PerspectiveFields perspective_copyin()
 
 void perspective_ok(const PerspectiveFields& f)
 {
-  sb.perspdist = f.distance;
+  setperspdist(f.distance, kPerspectiveDistance);
   sb.persp = f.persp ? 1 : 0;
 }
 

@@ -2,6 +2,8 @@
 // distance from the centre of the drawing.
 #pragma once
 
+#include "core/viewsettings.h"
+
 namespace vx {
 
 struct PerspectiveFields {
@@ -12,6 +14,7 @@ struct PerspectiveFields {
 
 // The distance's range; both ends are accepted.
 inline constexpr double kPerspDistMin = 0, kPerspDistMax = 1000;
+inline constexpr SettingRange kPerspectiveDistance{kPerspDistMin, kPerspDistMax};
 
 PerspectiveFields perspective_copyin();
 void perspective_ok(const PerspectiveFields& f);

@@ -1,6 +1,7 @@
 #include "dialogs/view/stpairs_data.h"
 
 #include "core/state_block.h"
+#include "core/viewsettings.h"
 
 namespace vx {
 
@@ -12,6 +13,6 @@ StpairsFields stpairs_copyin()
   return f;
 }
 
-void stpairs_ok(const StpairsFields& f) { sb.stangle = f.angle; }
+void stpairs_ok(const StpairsFields& f) { setstereoangle(f.angle, kStpairsAngle); }
 
 }  // namespace vx

@@ -2,6 +2,8 @@
 // pair is turned by against the first.
 #pragma once
 
+#include "core/viewsettings.h"
+
 namespace vx {
 
 struct StpairsFields {
@@ -11,6 +13,7 @@ struct StpairsFields {
 
 // The angle's range; both ends are accepted.
 inline constexpr double kStereoAngleMax = 90;
+inline constexpr SettingRange kStpairsAngle{-kStereoAngleMax, kStereoAngleMax};
 
 StpairsFields stpairs_copyin();
 void stpairs_ok(const StpairsFields& f);

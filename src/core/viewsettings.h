@@ -1,0 +1,33 @@
+// The stereo angle and the perspective distance, which many places change: the right
+// bar's fields and its stepping keys, the Stereopair Angle, Anaglyph, Perspective and
+// Preferences dialogs, the scaling of all lengths and the drawing's own correction.
+// Each is stored through one setter here, with the range of the place that changes it
+// (the settings readers fill the record from their files directly).
+#pragma once
+
+#include <limits>
+
+namespace vx {
+
+// The values a place takes for a setting: lo .. hi, both ends included. A value
+// outside is refused; when refusal is set it is shown in a box titled "Warning".
+struct SettingRange {
+  double lo = -std::numeric_limits<double>::infinity();
+  double hi = std::numeric_limits<double>::infinity();
+  const char* refusal = nullptr;
+
+  // True for a value the range takes. A range without ends takes every value, also
+  // one that is no number (a value carried over from a file or a product of one).
+  bool holds(double value) const;
+};
+
+// What a place takes that sets no bounds of its own.
+inline constexpr SettingRange kAnyValue{};
+
+// Stores value as the stereo angle stangle (degrees) when range holds it, otherwise
+// shows the range's refusal; true when stored.
+bool setstereoangle(double value, const SettingRange& range);
+// The same for the perspective distance perspdist.
+bool setperspdist(double value, const SettingRange& range);
+
+}  // namespace vx

@@ -40,8 +40,10 @@ enum class FillStore {
   Found,     // stored and found
 };
 
-// What refuses f as fill n, empty when nothing does: n outside 1..nfill, a colour
-// component outside 0..255, a pattern outside 0..15, a type other than 0 or 1.
+// What refuses f as fill n, empty when nothing does: n outside 1..nfill, a type other
+// than 0 or 1, a crystal number outside 0 to the crystals there are (xtlcount:
+// "Crystal number 9 is outside 0 to 1"), a colour component outside 0..255, a pattern
+// outside 0..15.
 std::string fillrefusal(int n, const Fill& f);
 // Stores f as fill n, refused (fillrefusal's text in a message) as fillrefusal says:
 // with a single crystal the crystal number becomes 1. The stored fill is looked for on

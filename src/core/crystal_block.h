@@ -300,4 +300,8 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
 
 extern CrystalBlock cb;
 
+// The crystals a fill or a striation may name by number (0 names them all): the main
+// crystal and its guests, or the individuals of the last twin calculation.
+inline int xtlcount() { return cb.nxtl < 1 ? 1 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nxtl; }
+
 }  // namespace vx

@@ -52,10 +52,10 @@ int formcrystal(int j)
   return 0;
 }
 
-// The colour Fill All Forms gives form j: its own. A form without one (black: the
-// forms of a guest come from a data file without colours, and a new form starts
-// black) takes the colour of its crystal, so that its faces do not hide the black
-// edges; white when that is black too.
+// The colour of form j's fill: its own. A form without one (black: the forms of a
+// guest come from a data file without colours, and a new form starts black) takes
+// the colour of its crystal, so that its faces do not hide the black edges; white
+// when that is black too.
 int fillcolour(int j)
 {
   if (cb.formcolor(j) != kBlack) return cb.formcolor(j);
@@ -123,9 +123,9 @@ std::string fillrefusal(int n, const Fill& f)
     std::snprintf(text, sizeof text, "There is no face/form fill number %d", n);
     return text;
   }
-  for (const std::string& why :
-       {outside("Fill type", f.type, 0, 1), outside("Red", f.red, 0, 255), outside("Green", f.green, 0, 255),
-        outside("Blue", f.blue, 0, 255), outside("Pattern", f.pattern, 0, 15)})
+  for (const std::string& why : {outside("Fill type", f.type, 0, 1), outside("Crystal number", f.xtl, 0, xtlcount()),
+                                 outside("Red", f.red, 0, 255), outside("Green", f.green, 0, 255),
+                                 outside("Blue", f.blue, 0, 255), outside("Pattern", f.pattern, 0, 15)})
     if (!why.empty()) return why;
   return {};
 }
@@ -166,6 +166,20 @@ bool askdeletefill(int n)
   return true;
 }
 
+void setformfill(int i, int j)
+{
+  if (i < 1 || i > kMaxFill || j < 1 || j > kMaxForm) return;
+  cb.filltype(i) = 1;
+  cb.fillform(i) = j;
+  cb.fillxtl(i) = 0;
+  for (int k = 1; k <= 3; k++) {
+    cb.fillhkl(k, i) = cb.formhkl(j, k);
+    cb.fillcart(k, i) = cb.formcart(j, k);
+  }
+  cb.fillcolor(i) = fillcolour(j);
+  cb.fillpat(i) = cb.formpat(j);
+}
+
 int fillallforms()
 {
   if (cb.nfill > 0 &&
@@ -178,16 +192,7 @@ int fillallforms()
       limitwarn(cb.nfill, "face/form fills");
       break;
     }
-    int i = ++cb.nfill;
-    cb.filltype(i) = 1;
-    cb.fillform(i) = j;
-    cb.fillxtl(i) = 0;
-    for (int k = 1; k <= 3; k++) {
-      cb.fillhkl(k, i) = cb.formhkl(j, k);
-      cb.fillcart(k, i) = cb.formcart(j, k);
-    }
-    cb.fillcolor(i) = fillcolour(j);
-    cb.fillpat(i) = cb.formpat(j);
+    setformfill(++cb.nfill, j);
   }
   cb.fillcolmode = 2;
   return cb.nfill;

@@ -40,8 +40,10 @@ enum class FillStore {
   Found,     // stored and found
 };
 
-// What refuses f as fill n, empty when nothing does: n outside 1..nfill, a colour
-// component outside 0..255, a pattern outside 0..15, a type other than 0 or 1.
+// What refuses f as fill n, empty when nothing does: n outside 1..nfill, a type other
+// than 0 or 1, a crystal number outside 0 to the crystals there are (xtlcount:
+// "Crystal number 9 is outside 0 to 1"), a colour component outside 0..255, a pattern
+// outside 0..15.
 std::string fillrefusal(int n, const Fill& f);
 // Stores f as fill n, refused (fillrefusal's text in a message) as fillrefusal says:
 // with a single crystal the crystal number becomes 1. The stored fill is looked for on
@@ -53,11 +55,16 @@ void deletefill(int n);
 // Asks "Delete face/form fill number <n> ?" and removes it on Yes; true when removed.
 bool askdeletefill(int n);
 
+// Fill i becomes the form fill of form j on every crystal: the form's indices (or
+// normal) and pattern, and its colour; a form without a colour (black) takes its
+// crystal's colour (white when that is black too). Fill All Forms and the reader of
+// the older data files, whose fills are made from the forms, build form fills with it.
+void setformfill(int i, int j);
+
 // "Fill All Forms": when fills exist, asks whether to delete them (OK/Cancel); then
-// one form fill per form of the shared form table, for every crystal, in the form's
-// colour and pattern; a form without a colour (black) takes its crystal's colour
-// (white when that is black too). At maxfill fills the rest of the forms are left out
-// with the limit warning. Returns the number of fills made, -1 when declined.
+// one form fill per form of the shared form table (setformfill). At maxfill fills the
+// rest of the forms are left out with the limit warning. Returns the number of fills
+// made, -1 when declined.
 int fillallforms();
 
 // The list line of fill n: number, indices (or normal), "Face"/"Form" and crystal.

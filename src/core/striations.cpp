@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/capacity.h"
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/ui.h"
@@ -41,6 +42,12 @@ bool nosuch(int n)
   return false;
 }
 
+bool zerohkl(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0; }
+
+// "Face defining direction: Indices cannot all be zero": the message of the index
+// fields, named by the dialog's group as the field messages are.
+std::string zeroface(const char* face) { return std::string(face) + ": " + kZeroIndices; }
+
 }  // namespace
 
 Striation getstriation(int n)
@@ -69,9 +76,14 @@ bool addstriation()
 std::string striationrefusal(int n, const Striation& s)
 {
   if (!exists(n)) return nostriation(n);
-  if (s.xtl >= 0 && s.xtl <= kStriXtlMax) return {};
+  // Without either face the lines have no direction, without a spacing no places.
+  if (zerohkl(s.hkl)) return zeroface(kStriFaceTitle);
+  if (zerohkl(s.dir)) return zeroface(kStriDirTitle);
+  if (!(s.space > 0.0)) return "Spacing must be greater than 0";
+  const int last = std::min(kStriXtlMax, xtlcount());
+  if (s.xtl >= 0 && s.xtl <= last) return {};
   char text[96];
-  std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, kStriXtlMax);
+  std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, last);
   return text;
 }
 

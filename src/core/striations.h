@@ -15,8 +15,13 @@ struct Striation {
   int xtl = 0;             // crystal or twin individual; 0 all individuals of a twin
 };
 
-// Crystal numbers a striation accepts.
+// Crystal numbers the dialog's field takes; a striation names at most the crystals
+// there are (xtlcount).
 inline constexpr int kStriXtlMax = 100;
+
+// Titles of the dialog's two index groups, which its messages name them by.
+inline constexpr const char* kStriFaceTitle = "Face which is striated";
+inline constexpr const char* kStriDirTitle = "Face defining direction";
 
 Striation getstriation(int n);
 
@@ -24,8 +29,10 @@ Striation getstriation(int n);
 // for striated forms: <count>" and gives false, changing nothing.
 bool addstriation();
 
-// What refuses s as striation n, empty when nothing does: n outside 1..nstri, a
-// crystal number outside 0..100.
+// What refuses s as striation n, empty when nothing does: n outside 1..nstri, either
+// face with indices all zero ("Face defining direction: Indices cannot all be zero"),
+// a spacing not above 0, a crystal number outside 0 to the crystals there are
+// (xtlcount, at most kStriXtlMax).
 std::string striationrefusal(int n, const Striation& s);
 // Stores s as striation n; false, with striationrefusal's text in a message and
 // nothing stored, when refused.

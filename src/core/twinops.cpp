@@ -75,6 +75,13 @@ std::string planekindrefusal(int kind)
 
 bool hasplane(int n) { return told(noplane(n)); }
 
+// What refuses plane n in either mode before its indices or normal are looked at.
+std::string planebaserefusal(int n, const CompPlane& p)
+{
+  std::string why = noplane(n);
+  return why.empty() ? planekindrefusal(p.kind) : why;
+}
+
 bool planekind(int kind) { return told(planekindrefusal(kind)); }
 
 }  // namespace
@@ -248,8 +255,10 @@ CompPlane plane(int n)
 
 std::string planerefusal(int n, const CompPlane& p)
 {
-  std::string why = noplane(n);
-  return why.empty() ? planekindrefusal(p.kind) : why;
+  if (std::string why = planebaserefusal(n, p); !why.empty()) return why;
+  // Both kinds take their normal from the indices (a rhombic section through the twin
+  // axis as well).
+  return p.hkl[0] == 0 && p.hkl[1] == 0 && p.hkl[2] == 0 ? kZeroIndices : std::string();
 }
 
 bool storeplane(int n, const CompPlane& p)
@@ -269,7 +278,7 @@ bool addplanecart(const CompPlane& p)
 
 std::string planecartrefusal(int n, const CompPlane& p)
 {
-  if (std::string why = planerefusal(n, p); !why.empty()) return why;
+  if (std::string why = planebaserefusal(n, p); !why.empty()) return why;
   return cartzero(p.cart) ? kZeroIndices : std::string();
 }
 

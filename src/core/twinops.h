@@ -94,14 +94,16 @@ TwinSettings twinsettings();
 bool addplane(const CompPlane& p = {});
 CompPlane plane(int n);
 // What refuses p as plane n, empty when nothing does: n outside the table, a kind
-// other than 1 or 2.
+// other than 1 or 2, indices all zero ("Indices cannot all be zero": the plane would
+// have no normal).
 std::string planerefusal(int n, const CompPlane& p);
 // Stores plane n; false, with planerefusal's text in a message, when refused.
 bool storeplane(int n, const CompPlane& p);
 // The Cartesian mode's planes, given by the unit normal cpcart (their indices stay):
 // addplane with the normal p.cart as it is.
 bool addplanecart(const CompPlane& p);
-// planerefusal, and "Indices cannot all be zero" for a normal p.cart without direction.
+// planerefusal with the normal p.cart in place of the indices: "Indices cannot all be
+// zero" for a normal without direction.
 std::string planecartrefusal(int n, const CompPlane& p);
 // Stores the kind and the unit vector of p.cart as plane n; false, with
 // planecartrefusal's text in a message, when refused.

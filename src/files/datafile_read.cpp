@@ -16,6 +16,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/fills.h"
 #include "core/fonts.h"
 #include "core/guests.h"
 #include "core/matrix.h"
@@ -60,6 +61,7 @@ struct ReadState {
   bool haddisplay73 = false;   // a -110 record gave drawmode and modelmode
   bool hadepi = false;   // a -666 record came before (the space group is then not applied)
   bool warnedxtl = false, warnedtwin = false, warnedcp = false;
+  bool formfills = false;  // a -312 record with fill colouring 1: fills made from the forms
 };
 
 void cutlineend(char* s)
@@ -281,21 +283,16 @@ void rdfills(ReadState& rs, const Mark& m)
     cb.fillxtl(i) = item[3];
     cb.fillcolor(i) = col;
   }
-  if (cb.fillcolmode != 1) return;
-  // Older files: every form gets a form fill in its own colour and pattern.
+  rs.formfills = cb.fillcolmode == 1;
+}
+
+// Older files (fill colouring 1): every form gets a form fill in its colour and
+// pattern, once the whole file is read: a form without a colour takes its crystal's,
+// which the records after the fills give.
+void formfills()
+{
   cb.nfill = 0;
-  for (int f = 1; f <= cb.nform && f <= cb.maxfill; f++) {
-    int i = ++cb.nfill;
-    cb.filltype(i) = 1;
-    cb.fillform(i) = f;
-    cb.fillxtl(i) = 0;
-    for (int c = 1; c <= 3; c++) {
-      cb.fillhkl(c, i) = cb.formhkl(f, c);
-      cb.fillcart(c, i) = cb.formcart(f, c);
-    }
-    cb.fillcolor(i) = cb.formcolor(f);
-    cb.fillpat(i) = cb.formpat(f);
-  }
+  for (int f = 1; f <= cb.nform && f <= cb.maxfill; f++) setformfill(++cb.nfill, f);
   if (cb.nform > cb.maxfill) limitwarn(cb.nform, "fills");
   cb.fillcolmode = 2;
 }
@@ -684,6 +681,7 @@ void finish(const ReadState& rs, int& status)
   for (int k = 0; k < 3; k++) cb.lightdir0[k] = cb.lightdir[k];
   if (!rs.haddisplay73) mapdispmode();
   if (cb.nxtl > 1 && !cb.epion) cb.nxtl = 1;
+  if (rs.formfills) formfills();
   zonesetup();
   sb.barxtl = 1;
   sb.calcstate = 1;

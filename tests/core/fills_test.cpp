@@ -242,6 +242,48 @@ TEST_F(FillTable, OutOfRangeValuesAreRefusedWithNothingStored)
   }
 }
 
+// A fill names one of the crystals there are, or 0 for all of them; a number beyond
+// them is refused before the fill is stored (it would only be reported later as a
+// face that is not found).
+TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
+{
+  forms({2});
+  faces();
+  fills(2);
+  struct Case {
+    int nxtl, xtl;
+    const char* text;  // the refusal; empty when stored
+  } cases[] = {
+      {1, 9, "Crystal number 9 is outside 0 to 1"},
+      {1, 2, "Crystal number 2 is outside 0 to 1"},
+      {1, -1, "Crystal number -1 is outside 0 to 1"},
+      {1, 0, ""},
+      {1, 1, ""},
+      {3, 3, ""},
+      {3, 4, "Crystal number 4 is outside 0 to 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "crystal " << c.xtl << " of " << c.nxtl);
+    ui.clear();
+    ui.answers = {ui::Answer::No};  // a fill whose face is not on that crystal is kept
+    cb.nxtl = c.nxtl;
+    Fill f = getfill(1);
+    f.xtl = c.xtl;
+    EXPECT_EQ(fillrefusal(1, f), c.text);
+    auto before = snapshot();
+    const FillStore got = storefill(1, f);
+    if (*c.text) {
+      EXPECT_EQ(got, FillStore::Refused);
+      EXPECT_EQ(snapshot(), before);
+      ASSERT_EQ(ui.count("message"), 1);
+      EXPECT_EQ(ui.of("message")[0].text, c.text);
+    } else {
+      EXPECT_NE(got, FillStore::Refused);
+      EXPECT_EQ(cb.fillxtl(1), c.nxtl > 1 ? c.xtl : 1);  // a single crystal: 1
+    }
+  }
+}
+
 TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
 {
   forms({2});
@@ -250,7 +292,7 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   Fill f;
   f.type = 1;
   f.hkl[2] = 1;  // (0 0 1), a face of form 2
-  f.xtl = 3;
+  f.xtl = 0;
   f.red = 255;
   f.pattern = 15;
   EXPECT_EQ(storefill(2, f), FillStore::Found);
@@ -273,7 +315,7 @@ TEST(FillCommands, EditTheTableAsTheDialogsDo)
 {
   const std::string halite = std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm";
   test::EditRun r = test::vxedit(halite,
-                                 "calc\nfill-all-forms\nfill-add\nfill-set 2 0 1 0 0 3 10 20 30 4\n"
+                                 "calc\nfill-all-forms\nfill-add\nfill-set 2 0 1 0 0 0 10 20 30 4\n"
                                  "fill-delete 1\nfill-list\n");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("found\n"), std::string::npos) << r.out;
@@ -281,8 +323,9 @@ TEST(FillCommands, EditTheTableAsTheDialogsDo)
   EXPECT_EQ(r.out.find("Form"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("Delete face/form fill number 1 ?"), std::string::npos) << r.err;
 
-  for (const char* bad : {"fill-add\nfill-set 1 0 1 0 0 1 256 0 0 0\n", "fill-set 1 0 1 0 0 1 0 0 0 0\n",
-                          "fill-add\nfill-set 1 0 1 0 0 1 0 0 0 16\n", "fill-delete 1\n"}) {
+  for (const char* bad :
+       {"fill-add\nfill-set 1 0 1 0 0 1 256 0 0 0\n", "fill-set 1 0 1 0 0 1 0 0 0 0\n",
+        "fill-add\nfill-set 1 0 1 0 0 1 0 0 0 16\n", "fill-add\nfill-set 1 0 1 0 0 3 0 0 0 0\n", "fill-delete 1\n"}) {
     test::EditRun b = test::vxedit(halite, bad);
     EXPECT_EQ(b.code, 2) << bad << b.err;
   }

@@ -1,8 +1,10 @@
 // The striation table: adding with the defaults, storing with the crystal-number
 // check, deleting, the random-stroke settings and the list line; and the vxedit
 // commands that run the same functions.
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ protected:
   {
     ModelTest::SetUp();
     cb.maxstri = kMaxStri;
+    cb.nxtl = kMaxXtl;  // every striation below names a crystal there is
   }
   // n striations; striation i has faces (i 0 0) and (0 0 i), spacing 0.01 i, crystal i.
   void striations(int n)
@@ -72,33 +75,47 @@ TEST_F(StriationTable, AFullTableWarnsAndStaysAsItIs)
   EXPECT_EQ(msgs[0].text, "Limit reached for striated forms: 20");
 }
 
+// A striation needs both faces and a spacing to draw its lines, and names one of the
+// crystals there are (0 all of them); anything else is refused with nothing stored.
 TEST_F(StriationTable, RefusedValuesAreReportedAndStoreNothing)
 {
   striations(2);
   struct Case {
-    int n, xtl;
+    int n, nxtl;
+    Striation s;
     const char* text;
   } cases[] = {
-      {1, 101, "Crystal number 101 is outside 0 to 100"},
-      {1, -1, "Crystal number -1 is outside 0 to 100"},
-      {3, 0, "There is no striation number 3"},
-      {0, 0, "There is no striation number 0"},
+      {1, 20, {{1, 0, 0}, {0, 0, 1}, 0.1, 101}, "Crystal number 101 is outside 0 to 20"},
+      {1, 20, {{1, 0, 0}, {0, 0, 1}, 0.1, -1}, "Crystal number -1 is outside 0 to 20"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, 0.1, 9}, "Crystal number 9 is outside 0 to 1"},
+      {1, 3, {{1, 0, 0}, {0, 0, 1}, 0.1, 4}, "Crystal number 4 is outside 0 to 3"},
+      {1, 1, {{1, 0, 0}, {0, 0, 0}, 0.1, 0}, "Face defining direction: Indices cannot all be zero"},
+      {1, 1, {{0, 0, 0}, {0, 0, 1}, 0.1, 0}, "Face which is striated: Indices cannot all be zero"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, 0.0, 0}, "Spacing must be greater than 0"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, -0.1, 0}, "Spacing must be greater than 0"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, std::nan(""), 0}, "Spacing must be greater than 0"},
+      {3, 1, {}, "There is no striation number 3"},
+      {0, 1, {}, "There is no striation number 0"},
   };
   for (const Case& c : cases) {
     ui.clear();
+    cb.nxtl = c.nxtl;
     auto before = snapshot();
-    Striation s;
-    s.xtl = c.xtl;
-    EXPECT_FALSE(storestriation(c.n, s)) << c.text;
+    EXPECT_EQ(striationrefusal(c.n, c.s), c.text);
+    EXPECT_FALSE(storestriation(c.n, c.s)) << c.text;
     EXPECT_EQ(snapshot(), before) << c.text;
     auto msgs = ui.of("message");
     ASSERT_EQ(msgs.size(), 1u) << c.text;
     EXPECT_EQ(msgs[0].text, c.text);
   }
-  Striation edge;
-  edge.xtl = 100;
-  EXPECT_TRUE(storestriation(2, edge));
-  EXPECT_EQ(cb.strixtl(2), 100);
+  // The last crystal there is, and every crystal.
+  for (auto [nxtl, xtl] : {std::pair{1, 1}, {1, 0}, {3, 3}, {20, 20}}) {
+    cb.nxtl = nxtl;
+    Striation edge;
+    edge.xtl = xtl;
+    EXPECT_TRUE(storestriation(2, edge)) << xtl << " of " << nxtl;
+    EXPECT_EQ(cb.strixtl(2), xtl);
+  }
 }
 
 TEST_F(StriationTable, DeletingTheFirstOfTwoKeepsTheSecondWhole)
@@ -149,8 +166,9 @@ TEST(StriationCommands, EditTheTableAsTheDialogsDo)
   EXPECT_NE(r.err.find("Delete striation number 2 ?"), std::string::npos) << r.err;
 
   // Bad input: a message, the run stops and nothing is written.
-  for (const char* bad : {"stria-add\nstria-set 1 1 0 0 0 0 1 0.1 101\n", "stria-set 5 1 0 0 0 0 1 0.1 0\n",
-                          "stria-random 2 0.4 0.3\n", "stria-delete 1\n"}) {
+  for (const char* bad : {"stria-add\nstria-set 1 1 0 0 0 0 1 0.1 101\n", "stria-add\nstria-set 1 1 0 0 0 0 1 0.1 2\n",
+                          "stria-add\nstria-set 1 1 0 0 0 0 0 0.1 0\n", "stria-add\nstria-set 1 1 0 0 0 0 1 0 0\n",
+                          "stria-set 5 1 0 0 0 0 1 0.1 0\n", "stria-random 2 0.4 0.3\n", "stria-delete 1\n"}) {
     test::EditRun b = test::vxedit(halite, bad);
     EXPECT_EQ(b.code, 2) << bad << b.err;
   }

@@ -2,6 +2,7 @@
 // them: checks on store, deleting with the parents following, the settings of all
 // twins with the scale series, full tables, and the guests that twins remove.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "core/state_block.h"
 #include "core/twinops.h"
 #include "devsupport/crystal.h"
+#include "devsupport/textfile.h"
+#include "files/datafile.h"
+#include "files/startup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 
@@ -311,6 +315,50 @@ TEST_F(TwinOps, PlanesAreAddedStoredAndDeletedWithTheirCartesianNormals)
   EXPECT_EQ(cb.cpcart(1, 2), 3.0);
   EXPECT_FALSE(deleteplane(3));
   EXPECT_EQ(cb.ncp, 2);
+}
+
+// A composition plane takes its normal from its indices, a rhombic section as well:
+// indices all zero are refused on store in either kind, as a Cartesian plane without a
+// normal is; the Cartesian plane is judged by its normal alone.
+TEST_F(TwinOps, PlanesWithoutANormalAreRefused)
+{
+  ASSERT_TRUE(addplane({1, {1, 1, 1}}));
+  for (int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    ui.clear();
+    const CompPlane zero{kind, {0, 0, 0}};
+    EXPECT_EQ(planerefusal(1, zero), "Indices cannot all be zero");
+    EXPECT_FALSE(storeplane(1, zero));
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, "Indices cannot all be zero");
+    EXPECT_EQ(plane(1).kind, 1);
+    EXPECT_EQ(plane(1).hkl[2], 1);
+    EXPECT_EQ(planerefusal(1, {kind, {0, 0, 2}}), "");
+    EXPECT_EQ(planecartrefusal(1, {kind, {0, 0, 0}, {0.0, 0.0, 1.0}}), "");
+    EXPECT_EQ(planecartrefusal(1, {kind, {1, 1, 1}, {0.0, 0.0, 0.0}}), "Indices cannot all be zero");
+  }
+}
+
+// A data file may hold a plane 0 0 0 all the same: the calculation leaves it out and
+// says so.
+TEST_F(TwinOps, CalculationLeavesOutAPlaneOfAFileWithoutNormal)
+{
+  const std::string dir = test::tempDir("planes");
+  std::string text = dev::slurp(std::string(VORIX_SOURCE_DIR) + "/data/samples/spinel-twin.vxm");
+  const std::string plane = "-444     1     1     1     0";
+  const std::size_t at = text.find(plane);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, plane.size(), "-444     0     0     0     0");
+  ASSERT_TRUE(dev::spill(dir + "/zero.vxm", text));
+  initdefaults();
+  int status = -1;
+  readcryst(0, (dir + "/zero.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(cb.ncp, 1);
+  EXPECT_EQ(cb.cphkl(1, 1) | cb.cphkl(2, 1) | cb.cphkl(3, 1), 0);
+  calcxtl();
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Composition plane 1 has no normal - it is left out");
 }
 
 // A law without a direction (indices all zero) makes no individual: the calculation

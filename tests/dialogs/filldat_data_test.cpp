@@ -144,6 +144,32 @@ TEST_F(FillRecordTest, OkEndsWhenTheFaceIsMissingButNotWhenRefused)
   EXPECT_EQ(cb.fillcolor(2), 2);
 }
 
+// A crystal number beyond the crystals there are is refused on OK and on a save before
+// a move, and the dialog stays on the fill; the fill check does not run, so nothing
+// speaks of a face that was not found.
+TEST_F(FillRecordTest, ACrystalBeyondTheCrystalsIsRefusedBeforeTheFaceIsLookedFor)
+{
+  for (int press : {0, 1, 2}) {  // OK, Next, Last
+    SCOPED_TRACE(press);
+    SetUp();
+    FillRecord rec(view);
+    rec.open(2, false);
+    rec.table.edit.xtl = 9;
+    ui.answers = {ui::Answer::Yes};  // save before the move
+    if (press == 0)
+      EXPECT_FALSE(pressok(rec));
+    else
+      EXPECT_FALSE(press == 1 ? rec.next() : rec.previous());
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, "Crystal number 9 is outside 0 to 1");
+    EXPECT_EQ(ui.count("question"), press == 0 ? 0 : 1);  // only the save question
+    EXPECT_EQ(rec.navigator().shown(), 2);
+    EXPECT_EQ(cb.nfill, 3);
+    EXPECT_EQ(cb.fillxtl(2), 1);
+    ui.clear();
+  }
+}
+
 }  // namespace
 
 }  // namespace vx::test

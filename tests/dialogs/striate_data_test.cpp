@@ -86,6 +86,36 @@ TEST_F(StriateTest, NextAtTheLimitWarnsAndStays)
   EXPECT_EQ(ui.of("message").at(0).text, "Limit reached for striated forms: 20");
 }
 
+// What would draw no lines, or name a crystal there is not, is refused on OK and the
+// dialog stays on the striation with nothing stored.
+TEST_F(StriateTest, OkRefusesAStriationWithoutLinesOrCrystal)
+{
+  cb.nxtl = 1;
+  const struct {
+    Striation s;
+    const char* text;
+  } cases[] = {
+      {{{1, 0, 0}, {0, 0, 0}, 0.1, 0}, "Face defining direction: Indices cannot all be zero"},
+      {{{1, 0, 0}, {0, 0, 1}, 0.0, 0}, "Spacing must be greater than 0"},
+      {{{1, 0, 0}, {0, 0, 1}, -0.5, 0}, "Spacing must be greater than 0"},
+      {{{1, 0, 0}, {0, 0, 1}, 0.1, 9}, "Crystal number 9 is outside 0 to 1"},
+  };
+  nav.open(2, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui.clear();
+    table.edit = c.s;
+    EXPECT_FALSE(pressok(nav));
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, c.text);
+    EXPECT_EQ(nav.shown(), 2);
+    EXPECT_EQ(striationline(2), "  2     1     0     0       0     0     1   0.2000");
+  }
+  table.edit = {{1, 1, 0}, {0, 0, 1}, 0.3, 1};
+  EXPECT_TRUE(pressok(nav));
+  EXPECT_EQ(striationline(2), "  2     1     1     0       0     0     1   0.3000");
+}
+
 }  // namespace
 
 }  // namespace vx::test

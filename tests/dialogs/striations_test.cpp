@@ -32,10 +32,12 @@ constexpr int kRandom = CStriations::kIdRandom, kLength = CStriations::kIdLength
 constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext, kSpacing = CStriate::kIdSpacing,
               kCrystal = CStriate::kIdCrystal;
 
-// Two striations; random strokes off, length 0.3, interval 0.2.
+// Two striations, striation i on crystal i of two; random strokes off, length 0.3,
+// interval 0.2.
 void twostriations()
 {
   clearmodel();
+  cb.nxtl = 2;
   cb.maxstri = kMaxStri;
   cb.strirand = 0;
   cb.strilen = 0.3;

@@ -131,4 +131,32 @@ TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
   EXPECT_EQ(planetitle(nav), "Revise composition plane number 2");
 }
 
+// The plane Add appends (indexed, 0 0 0) cannot be stored as it is: OK refuses it as
+// the Cartesian plane and the operators are refused, and stays on it; with indices
+// typed it is stored.
+TEST_F(TwinsData, OkRefusesAPlaneWithIndicesAllZero)
+{
+  PlaneAdapter table;
+  FakeView view("Save changes to current composition plane?");
+  RecordNavigator nav(table, view);
+  ASSERT_TRUE(addplane());
+  nav.open(1, true, false);
+  for (int position : {1, 0}) {
+    SCOPED_TRACE(position);
+    ui.clear();
+    table.edit.position = position;
+    EXPECT_FALSE(pressok(nav));
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].text, "Indices cannot all be zero");
+    EXPECT_EQ(nav.shown(), 1);
+    EXPECT_EQ(cb.cpkind(1), 1);
+  }
+  table.edit.hkl[0] = table.edit.hkl[1] = 1;
+  EXPECT_TRUE(pressok(nav));
+  EXPECT_EQ(cb.cpkind(1), 2);
+  EXPECT_EQ(planeline(1, false), "    1     Rhombic section");
+  EXPECT_EQ(cb.cphkl(2, 1), 1);
+}
+
 }  // namespace vx::test

@@ -19,6 +19,7 @@
 #include "dialogs/crystal/topdat.h"
 #include "dialogs/crystal/twins.h"
 #include "dialogs/base/recordialog.h"
+#include "dialogs/base/validators_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -29,9 +30,9 @@ namespace {
 constexpr int kType = Ctwins::kIdType, kX = Ctwins::kIdX, kList = Ctwins::kIdList, kRevise = Ctwins::kIdRevise,
               kDelete = Ctwins::kIdDelete, kAdd = Ctwins::kIdAdd;
 constexpr int kPlanes = Ctwins::kIdPlanes, kPlaneRevise = Ccplanes::kIdRevise, kPlaneTitle = Ccpdat::kIdTitle;
-constexpr int kPlaneType = Ccpdat::kIdType, kPlaneH = Ccpdat::kIdH, kPlaneL = Ccpdat::kIdL;
+constexpr int kPlaneType = Ccpdat::kIdType, kPlaneH = Ccpdat::kIdH, kPlaneK = Ccpdat::kIdK, kPlaneL = Ccpdat::kIdL;
 constexpr int kTitle = Ctopdat::kIdTitle, kLast = kIdRecordLast, kNext = kIdRecordNext, kH = Ctopdat::kIdH,
-              kK = Ctopdat::kIdK, kL = Ctopdat::kIdL, kParent = Ctopdat::kIdParent;
+              kK = Ctopdat::kIdK, kL = Ctopdat::kIdL, kParent = Ctopdat::kIdParent, kAngle = Ctopdat::kIdAngle;
 
 void emptymodel()
 {
@@ -169,6 +170,32 @@ TEST(TwinsDialog, OperatorDialogRefusesABadParentAndStaysOnTheOperator)
                 wxID_OK);
   EXPECT_EQ(dlg.RunDialog(2, 0, nullptr), 1);
   EXPECT_EQ(cb.twinparent(2), 1);
+}
+
+// The angle field's messages name it by the label beside it, as every number field's do.
+TEST(TwinsDialog, TheAngleFieldsMessagesNameTheField)
+{
+  emptymodel();
+  cb.ntwin = 1;
+  cb.twinkind(1) = 2;
+  cb.twinhkl(3, 1) = 1;
+  cb.twinangle(1) = 60.0;
+  Ctopdat dlg;
+  ModalScript script;
+  script.expect("Twin Operator", "", wxID_NONE, live([](wxDialog* r) {
+                  for (const char* text : {"abc", "400", "-360"}) {
+                    type(r, kAngle, text);
+                    click(r, wxID_OK);
+                    EXPECT_TRUE(r->IsModal()) << text;
+                  }
+                  type(r, kAngle, "90");
+                  click(r, wxID_OK);
+                }));
+  script.expect(kNumCaption, "Rotation - Angle (deg.): 'abc' is invalid", wxID_OK);
+  script.expect(kNumCaption, "Rotation - Angle (deg.): Value of 400 is higher than limit of 359.9", wxID_OK);
+  script.expect(kNumCaption, "Rotation - Angle (deg.): Value of -360 is lower than limit of -359", wxID_OK);
+  EXPECT_EQ(dlg.RunDialog(1, 0, nullptr), 1);
+  EXPECT_EQ(cb.twinangle(1), 90.0);
 }
 
 TEST(TwinsDialog, DeleteRenumbersAndSetsOneCrystal)
@@ -313,6 +340,30 @@ TEST(PlanesDialog, AddLastDropsThePlane)
         click(r, wxID_CANCEL);
       })}});
   EXPECT_EQ(cb.ncp, 1);
+}
+
+// Indices 0 0 0 give a plane no normal: OK refuses them and stays on the plane.
+TEST(PlanesDialog, IndicesAllZeroAreRefused)
+{
+  emptymodel();
+  EXPECT_EQ(runplanes([](wxDialog* d) {
+              click(d, kAdd);
+              ASSERT_EQ(listof(d)->GetCount(), 1u);
+              EXPECT_EQ(listof(d)->GetString(0), "    1       1     1     0");
+              click(d, wxID_OK);
+            },
+            {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
+                click(r, wxID_OK);  // as Add left it: 0 0 0
+                EXPECT_TRUE(r->IsModal());
+                EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
+                for (int id : {kPlaneH, kPlaneK}) type(r, id, "1");
+                click(r, wxID_OK);
+              })},
+             {"Message", "Indices cannot all be zero", wxID_OK}}),
+            1);
+  ASSERT_EQ(cb.ncp, 1);
+  EXPECT_EQ(cb.cpkind(1), 1);
+  EXPECT_EQ(cb.cphkl(2, 1), 1);
 }
 
 TEST(PlanesDialog, DeleteMovesTheLaterPlaneDownAndTwinsOpenTheList)

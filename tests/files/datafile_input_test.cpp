@@ -104,6 +104,41 @@ protected:
   std::string path = dir + "/x.vxm";
 };
 
+// A file whose fills take their forms' colours (fill colouring 1) gets one form fill
+// per form: a form with a colour of its own keeps it, one without (black, as every
+// guest form is) takes its crystal's colour, as Fill All Forms gives it; the guest's
+// colour is only known from the 3D record after the fills.
+TEST_F(DataInput, OldFillsAreMadeFromTheFormsInTheirCrystalsColours)
+{
+  cb.xtlcolor(2) = rgbpack(1, 2, 3);  // left by the data set before
+  int status = -1;
+  readcryst(0, fixture("old-fills.vxm").c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.count("message"), 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  ASSERT_EQ(cb.nform, 4);
+  ASSERT_EQ(cb.nfill, 4);
+  EXPECT_EQ(cb.fillcolmode, 2);
+  const struct {
+    int hkl[3];
+    int colour, pattern;
+  } want[] = {
+      {{0, 0, 1}, rgbpack(90, 90, 100), 3},    // the host's form in its own colour
+      {{1, 0, 1}, rgbpack(240, 240, 240), 5},  // the host's black form: the host's colour
+      {{1, 1, 0}, rgbpack(250, 215, 160), 0},  // the guest's forms: the guest's colour
+      {{1, 1, 1}, rgbpack(250, 215, 160), 0},
+  };
+  for (int i = 1; i <= 4; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cb.filltype(i), 1);
+    EXPECT_EQ(cb.fillform(i), i);
+    EXPECT_EQ(cb.fillxtl(i), 0);
+    for (int k = 1; k <= 3; k++) EXPECT_EQ(cb.fillhkl(k, i), want[i - 1].hkl[k - 1]);
+    EXPECT_EQ(cb.fillcolor(i), want[i - 1].colour);
+    EXPECT_EQ(cb.fillpat(i), want[i - 1].pattern);
+  }
+}
+
 TEST_F(DataInput, OldClosingRecordLeavesTheOrientationPending)
 {
   int status = -1;

@@ -18,7 +18,8 @@ const Register kAdd{"stria-add", "", "appends a striation with the defaults (Add
                     }};
 
 const Register kSet{"stria-set", "N H K L DH DK DL SPACING XTL",
-                    "stores striation N: striated face, secondary face, spacing, crystal (0..100)",
+                    "stores striation N: striated face, secondary face, spacing, crystal (0..100, at most the "
+                    "crystals there are)",
                     [](const Args& a) {
                       if (!argcount(a, 9, "stria-set")) return false;
                       int n = 0;

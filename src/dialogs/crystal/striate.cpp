@@ -38,8 +38,8 @@ void CStriate::CreateControls()
     box->Add(grid, 0, wxALL, kTightBorder);
     faces->Add(box, 0, wxALL | wxEXPAND, kTightBorder);
   };
-  group("Face which is striated", kIdFace, table.edit.hkl);
-  group("Face defining direction", kIdDir, table.edit.dir);
+  group(kStriFaceTitle, kIdFace, table.edit.hkl);
+  group(kStriDirTitle, kIdDir, table.edit.dir);
   columns->Add(faces, 0, wxALL, kTightBorder);
 
   auto* right = new wxBoxSizer(wxVERTICAL);

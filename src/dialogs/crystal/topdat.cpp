@@ -38,6 +38,8 @@ void Ctopdat::CreateControls()
   kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table.edit.position), 0, wxALIGN_BOTTOM);
   kind->Add(CreateField(this, kIdAngle, 8), 0, wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kControlBorder);
   AttachDoubleValidator(kIdAngle, &table.edit.angle, kTwinAngleMin, kTwinAngleMax);
+  // Its label is the radio button's beside it, which the layout does not name it by.
+  SetFieldLabel(kIdAngle, kinds[1]);
   body->Add(kind, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);

@@ -123,9 +123,12 @@ std::string fillrefusal(int n, const Fill& f)
     std::snprintf(text, sizeof text, "There is no face/form fill number %d", n);
     return text;
   }
-  for (const std::string& why : {outside("Fill type", f.type, 0, 1), outside("Crystal number", f.xtl, 0, xtlcount()),
-                                 outside("Red", f.red, 0, 255), outside("Green", f.green, 0, 255),
-                                 outside("Blue", f.blue, 0, 255), outside("Pattern", f.pattern, 0, 15)})
+  // With one crystal any number is stored as 1 (storefill); with several it names one
+  // of them, or 0 all of them.
+  const std::string crystal = cb.nxtl > 1 ? outside("Crystal number", f.xtl, 0, xtlcount()) : std::string();
+  for (const std::string& why :
+       {outside("Fill type", f.type, 0, 1), crystal, outside("Red", f.red, 0, 255), outside("Green", f.green, 0, 255),
+        outside("Blue", f.blue, 0, 255), outside("Pattern", f.pattern, 0, 15)})
     if (!why.empty()) return why;
   return {};
 }

@@ -242,9 +242,9 @@ TEST_F(FillTable, OutOfRangeValuesAreRefusedWithNothingStored)
   }
 }
 
-// A fill names one of the crystals there are, or 0 for all of them; a number beyond
-// them is refused before the fill is stored (it would only be reported later as a
-// face that is not found).
+// With several crystals a fill names one of them, or 0 for all of them; a number
+// beyond them is refused before the fill is stored (it would only be reported later as
+// a face that is not found). With one crystal every number is stored as 1.
 TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
 {
   forms({2});
@@ -254,13 +254,15 @@ TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
     int nxtl, xtl;
     const char* text;  // the refusal; empty when stored
   } cases[] = {
-      {1, 9, "Crystal number 9 is outside 0 to 1"},
-      {1, 2, "Crystal number 2 is outside 0 to 1"},
-      {1, -1, "Crystal number -1 is outside 0 to 1"},
+      {1, 9, ""},
+      {1, 3, ""},
       {1, 0, ""},
       {1, 1, ""},
+      {3, 0, ""},
       {3, 3, ""},
       {3, 4, "Crystal number 4 is outside 0 to 3"},
+      {3, 9, "Crystal number 9 is outside 0 to 3"},
+      {2, -1, "Crystal number -1 is outside 0 to 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "crystal " << c.xtl << " of " << c.nxtl);
@@ -292,7 +294,7 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   Fill f;
   f.type = 1;
   f.hkl[2] = 1;  // (0 0 1), a face of form 2
-  f.xtl = 0;
+  f.xtl = 3;
   f.red = 255;
   f.pattern = 15;
   EXPECT_EQ(storefill(2, f), FillStore::Found);
@@ -315,7 +317,7 @@ TEST(FillCommands, EditTheTableAsTheDialogsDo)
 {
   const std::string halite = std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm";
   test::EditRun r = test::vxedit(halite,
-                                 "calc\nfill-all-forms\nfill-add\nfill-set 2 0 1 0 0 0 10 20 30 4\n"
+                                 "calc\nfill-all-forms\nfill-add\nfill-set 2 0 1 0 0 3 10 20 30 4\n"
                                  "fill-delete 1\nfill-list\n");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("found\n"), std::string::npos) << r.out;
@@ -323,12 +325,17 @@ TEST(FillCommands, EditTheTableAsTheDialogsDo)
   EXPECT_EQ(r.out.find("Form"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("Delete face/form fill number 1 ?"), std::string::npos) << r.err;
 
-  for (const char* bad :
-       {"fill-add\nfill-set 1 0 1 0 0 1 256 0 0 0\n", "fill-set 1 0 1 0 0 1 0 0 0 0\n",
-        "fill-add\nfill-set 1 0 1 0 0 1 0 0 0 16\n", "fill-add\nfill-set 1 0 1 0 0 3 0 0 0 0\n", "fill-delete 1\n"}) {
+  for (const char* bad : {"fill-add\nfill-set 1 0 1 0 0 1 256 0 0 0\n", "fill-set 1 0 1 0 0 1 0 0 0 0\n",
+                          "fill-add\nfill-set 1 0 1 0 0 1 0 0 0 16\n", "fill-delete 1\n"}) {
     test::EditRun b = test::vxedit(halite, bad);
     EXPECT_EQ(b.code, 2) << bad << b.err;
   }
+  // A crystal the file (a host and three guests) does not have: refused, without the
+  // question about the face.
+  const std::string twoxtl = std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm";
+  test::EditRun b = test::vxedit(twoxtl, "calc\nfill-add\nfill-set 1 1 1 0 0 9 255 0 0 1\n");
+  EXPECT_EQ(b.code, 2) << b.err;
+  EXPECT_EQ(b.err, "Message: Crystal number 9 is outside 0 to 4\nvxedit: line 3: fill-set refused\n");
 }
 
 }  // namespace

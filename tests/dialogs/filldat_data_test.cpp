@@ -144,7 +144,7 @@ TEST_F(FillRecordTest, OkEndsWhenTheFaceIsMissingButNotWhenRefused)
   EXPECT_EQ(cb.fillcolor(2), 2);
 }
 
-// A crystal number beyond the crystals there are is refused on OK and on a save before
+// With two crystals, a crystal number beyond them is refused on OK and on a save before
 // a move, and the dialog stays on the fill; the fill check does not run, so nothing
 // speaks of a face that was not found.
 TEST_F(FillRecordTest, ACrystalBeyondTheCrystalsIsRefusedBeforeTheFaceIsLookedFor)
@@ -152,6 +152,7 @@ TEST_F(FillRecordTest, ACrystalBeyondTheCrystalsIsRefusedBeforeTheFaceIsLookedFo
   for (int press : {0, 1, 2}) {  // OK, Next, Last
     SCOPED_TRACE(press);
     SetUp();
+    cb.nxtl = 2;
     FillRecord rec(view);
     rec.open(2, false);
     rec.table.edit.xtl = 9;
@@ -161,7 +162,7 @@ TEST_F(FillRecordTest, ACrystalBeyondTheCrystalsIsRefusedBeforeTheFaceIsLookedFo
     else
       EXPECT_FALSE(press == 1 ? rec.next() : rec.previous());
     ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, "Crystal number 9 is outside 0 to 1");
+    EXPECT_EQ(ui.of("message")[0].text, "Crystal number 9 is outside 0 to 2");
     EXPECT_EQ(ui.count("question"), press == 0 ? 0 : 1);  // only the save question
     EXPECT_EQ(rec.navigator().shown(), 2);
     EXPECT_EQ(cb.nfill, 3);

@@ -194,7 +194,7 @@ TEST(FillData, NextAppendsAndASingleCrystalStoresCrystalOne)
   twofills();
   EXPECT_EQ(runrecord(1, 0, [](wxDialog* d) {
               EXPECT_EQ(fieldtext(d, kRed), "255");
-              type(d, kCrystal, "0");
+              type(d, kCrystal, "3");
               type(d, kGreen, "9");
               click(d, kNext);  // saved
               EXPECT_EQ(label(d, kTitle), "Revise fill number 2");
@@ -216,20 +216,22 @@ TEST(FillData, NextAppendsAndASingleCrystalStoresCrystalOne)
   EXPECT_EQ(cb.nfill, 2);
 }
 
-// A crystal the data set does not have is refused by OK, which stays on the fill, and
-// not reported later as a face that was not found.
+// With two crystals, one the data set does not have is refused by OK, which stays on
+// the fill, and not reported later as a face that was not found.
 TEST(FillData, ACrystalBeyondTheCrystalsIsRefused)
 {
   twofills();
-  EXPECT_EQ(runrecord(1, 0, [](wxDialog* d) {
-              type(d, kCrystal, "9");
-              click(d, wxID_OK);
-              EXPECT_TRUE(d->IsModal());
-              EXPECT_EQ(label(d, kTitle), "Revise fill number 1");
-              type(d, kCrystal, "1");
-              click(d, wxID_OK);
-            },
-            {{"Message", "Crystal number 9 is outside 0 to 1", wxID_OK}}),
+  cb.nxtl = 2;
+  EXPECT_EQ(runrecord(1, 0,
+                      [](wxDialog* d) {
+                        type(d, kCrystal, "9");
+                        click(d, wxID_OK);
+                        EXPECT_TRUE(d->IsModal());
+                        EXPECT_EQ(label(d, kTitle), "Revise fill number 1");
+                        type(d, kCrystal, "1");
+                        click(d, wxID_OK);
+                      },
+                      {{"Message", "Crystal number 9 is outside 0 to 2", wxID_OK}}),
             1);
   EXPECT_EQ(cb.fillxtl(1), 1);
   EXPECT_EQ(cb.nfill, 2);

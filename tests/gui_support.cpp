@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
+// After the toolkit's box, on which it builds.
+#include <wx/generic/msgdlgg.h>
 
 namespace vx::test {
 
@@ -27,6 +29,10 @@ int ModalScript::Enter(wxDialog* dlg)
   std::string title = dlg->GetTitle().utf8_string();
   std::string text;
   if (auto* mb = dynamic_cast<wxMessageDialogBase*>(dlg)) text = mb->GetMessage().utf8_string();
+  // Every message of the program stands in its own box (ShowMessageBox), which looks
+  // otherwise than the toolkit's.
+  if (dynamic_cast<wxMessageDialog*>(dlg) || dynamic_cast<wxGenericMessageDialog*>(dlg))
+    ADD_FAILURE() << "the toolkit's message box, not the program's: \"" << title << "\" / \"" << text << "\"";
   if (expected_.empty()) {
     ADD_FAILURE() << "unexpected dialog: \"" << title << "\" / \"" << text << "\"";
     return wxID_CANCEL;

@@ -1,5 +1,6 @@
 // Harness of the GUI test program: a modal-dialog hook that answers the boxes a
-// test expects (checking their caption and text) and fails on any other.
+// test expects (checking their caption and text, and that a message box is the
+// program's own) and fails on any other.
 #pragma once
 
 #include <deque>

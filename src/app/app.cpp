@@ -15,6 +15,7 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
+#include "app/messagelog.h"
 #include "app/outseams_wx.h"
 #include "app/printing.h"
 #include "app/shellstate.h"
@@ -124,6 +125,8 @@ void InitAppDefaults()
 bool StartProgram()
 {
   ui::install(&wxui());
+  // What is logged from here on is shown in the program's own boxes.
+  InstallMessageLog();
   // 1. The configuration: one local file named after the program, no vendor.
   wxString name;
   GetProgramName(name);
@@ -190,6 +193,7 @@ int EndProgram()
   sb.dlgfont = nullptr;
   setimportseams({});  // their parent, the start-up window, is gone
   outseams() = {};
+  RemoveMessageLog();
   ui::install(nullptr);
   return 0;
 }

@@ -203,7 +203,6 @@ private:
   // drawing is drawn over it.
   std::unique_ptr<qd::Raster> keptraster;
   bool rasterfailed = false;  // the last drawing got no bitmap; it has been reported
-  bool glfailed = false;      // the last OpenGL frame got no context; it has been reported
   // Shows the OpenGL canvas over the drawing area when it is to draw, hides it
   // otherwise; true when it is shown.
   bool SyncGlView();

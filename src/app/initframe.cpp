@@ -13,7 +13,6 @@
 #include <iterator>
 #include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -34,7 +33,9 @@
 #include "app/zmatcmd.h"
 #include "app/newdataset.h"
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
@@ -227,7 +228,7 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
     wxLogNull quiet;
     added = help.AddBook(book, false);
   }
-  if (!added) wxMessageBox(wxString("Failed adding book html/") + kHelpBook, "Error", wxOK | wxCENTRE);
+  if (!added) ui::message("Error", std::string("Failed adding book html/") + kHelpBook);
   help.SetTitleFormat(name + " Help: %s");
   SetHelpController(&help);
 
@@ -377,14 +378,11 @@ void OnSettingsCommand(int command)
       writederoda();
       return;
     default:
-      wxMessageBox("Menu option out of range", "Message", wxOK | wxCENTRE);
+      ui::message(kMessageTitle, "Menu option out of range");
   }
 }
 
-void ShowAboutBox()
-{
-  wxMessageBox(wxString::FromUTF8(sb.version.c_str()), "About " + progname(), wxOK | wxICON_INFORMATION);
-}
+void ShowAboutBox() { ui::message(utf8("About " + progname()), sb.version.c_str()); }
 
 void QuitProgram()
 {

@@ -137,11 +137,10 @@ void GraxFrame::RenderKept()
     // Off screen into the kept picture; the canvas's context, if any, lets go first.
     releasewindowgl();
     sb.iabort = 0;
-    const bool drawn = glrenderbitmap(raster.pixels(), raster.rowbytes(), 32);
-    // Said once until a frame succeeds again; the picture stays blank meanwhile and
+    // A frame without a context says so through the message routine, whose text waits
+    // in the log and is shown after the paint; the picture stays blank meanwhile and
     // the 2D modes keep working.
-    if (!drawn && !glfailed) defermessage("Message", "OpenGL setup failed");
-    glfailed = !drawn;
+    glrenderbitmap(raster.pixels(), raster.rowbytes(), 32);
   } else {
     qd::RasterPort port(raster);
     PortScope scope(&port);

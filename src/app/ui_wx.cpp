@@ -2,10 +2,10 @@
 
 #include <wx/cursor.h>
 #include <wx/frame.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "app/messagelog.h"
 #include "app/shellstate.h"
 #include "app/program.h"
 #include "core/modes.h"
@@ -62,7 +62,7 @@ ui::Answer WxUi::question(ui::Ask kind, const std::string& title, const std::str
   }
 }
 
-void WxUi::log(const std::string& text) { wxLogError("%s", wxs(text)); }
+void WxUi::log(const std::string& text) { LogMessageText(text); }
 
 void WxUi::busy(bool on)
 {

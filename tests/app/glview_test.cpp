@@ -157,7 +157,9 @@ TEST_F(GlView3d, CanvasThenOffScreenFrame)
   EXPECT_LT(off, static_cast<long>(w) * h / 1000);
 }
 
-TEST_F(GlView3d, NoContextSaysSoOnceAnd2DStillDraws)
+// The message routine says it during the paint: the log shows it after the paint, one
+// box for the frames drawn before the next idle time.
+TEST_F(GlView3d, NoContextIsSaidAfterThePaintAnd2DStillDraws)
 {
   gl::gloffreleaseall();
   gl::gloffail = [](const char* step) { return std::string(step) == "context"; };
@@ -165,9 +167,13 @@ TEST_F(GlView3d, NoContextSaysSoOnceAnd2DStillDraws)
     ModalScript script;
     script.expect("Message", "OpenGL setup failed", wxID_OK);
     command(g, id::DrawGL);
+    EXPECT_EQ(script.shown(), 1);
+    script.expect("Message", "OpenGL setup failed", wxID_OK);
     g->Replot();
     g->Replot();
+    EXPECT_EQ(script.shown(), 1);
     idle();
+    EXPECT_EQ(script.shown(), 2);
   }
   gl::gloffail = nullptr;
   command(g, id::Draw2D);

@@ -86,13 +86,13 @@ TEST_F(AlignDialogs, CaptionsFollowTheModeWhichIsKeptAfterCancel)
   EXPECT_FALSE(align([](wxDialog* d) {
     EXPECT_EQ(label(d, Calign::kIdFirstLabel), "Indices of face (hkl)");
     EXPECT_EQ(label(d, Calign::kIdSecondLabel), "Given alignment vector (uvw)");
-    EXPECT_EQ(label(d, Calign::kIdDefault), "Alignment vector:");  // the group's title, no stray "-"
+    EXPECT_EQ(label(d, Calign::kIdDefault), "");  // untitled: no stray "-" across its border
     EXPECT_EQ(choice(d, Calign::kIdDefault, 1), "Use default alignment vector");
     typetriple(d, kFirst, "0", "0", "1");
     pick(d, Calign::kIdMode, 1);
     EXPECT_EQ(label(d, Calign::kIdFirstLabel), "Indices of vector (uvw)");
     EXPECT_EQ(label(d, Calign::kIdSecondLabel), "Given alignment face (hkl)");
-    EXPECT_EQ(label(d, Calign::kIdDefault), "Alignment face:");
+    EXPECT_EQ(label(d, Calign::kIdDefault), "");
     EXPECT_EQ(choice(d, Calign::kIdDefault, 0), "Use given alignment face");
     EXPECT_EQ(choice(d, Calign::kIdDefault, 1), "Use default alignment face");
     EXPECT_EQ(fieldtext(d, Calign::kIdL), "1");  // the numbers stay, read anew
@@ -109,14 +109,17 @@ TEST_F(AlignDialogs, CaptionsFollowTheModeWhichIsKeptAfterCancel)
   }));
 }
 
-// The Cartesian dialog titles the choice of the second direction by the mode as well.
-TEST_F(AlignDialogs, CartesianChoiceOfTheSecondDirectionHasItsTitle)
+// The Cartesian dialog's choice of the second direction is untitled as well, its
+// choices named by the mode.
+TEST_F(AlignDialogs, CartesianChoiceOfTheSecondDirectionIsUntitled)
 {
   ModalScript script;
   script.expect("Align Cartesian Face or Vector", "", wxID_NONE, live([](wxDialog* d) {
-                  EXPECT_EQ(label(d, Calign::kIdDefault), "Alignment vector:");
+                  EXPECT_EQ(label(d, Calign::kIdDefault), "");
+                  EXPECT_EQ(choice(d, Calign::kIdDefault, 0), "Use given alignment vector");
                   pick(d, Calign::kIdMode, 1);
-                  EXPECT_EQ(label(d, Calign::kIdDefault), "Alignment face:");
+                  EXPECT_EQ(label(d, Calign::kIdDefault), "");
+                  EXPECT_EQ(choice(d, Calign::kIdDefault, 0), "Use given alignment face");
                   click(d, wxID_CANCEL);
                 }));
   Qalign dlg;
@@ -182,6 +185,7 @@ TEST_F(AlignDialogs, ClinographicViewTurnsOnlyOnAChange)
     EXPECT_EQ(clino([&s, was](wxDialog* d) {
                 EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(Cclino::kIdChoice))->GetSelection(),
                           was ? 0 : 1);
+                EXPECT_EQ(label(d, Cclino::kIdChoice), "");  // untitled: no stray "-" across its border
                 if (s.pick >= 0) pick(d, Cclino::kIdChoice, s.pick);
                 dynamic_cast<wxCheckBox*>(d->FindWindow(Cclino::kIdReplot))->SetValue(s.replot);
                 click(d, s.answer);

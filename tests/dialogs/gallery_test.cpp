@@ -1,12 +1,15 @@
 // Every dialog of the kit as the user sees it at the toolkit's default font: the OK /
 // Cancel / Help row in the same place, every label at its full size and inside the
-// window. With VORIX_SHOTS set to a folder, each dialog is also saved there as a
-// picture to look at.
+// window, every untitled group's border whole. With VORIX_SHOTS set to a folder, each
+// dialog is also saved there as a picture to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -202,10 +205,74 @@ void checklayout(wxDialog* d, bool help)
   checkcontrols(d, d, o.y);
 }
 
+// The screen's pixels in r as 0xRRGGBB, row by row (read by ImageMagick's text format:
+// "x,y: (r,g,b)  #RRGGBB  srgb(r,g,b)"); empty, with a failure, when they cannot be read.
+std::vector<std::vector<unsigned>> screenpixels(const wxRect& r)
+{
+  wxString cmd =
+      wxString::Format("import -window root -crop %dx%d+%d+%d +repage -depth 8 txt:-", r.width, r.height, r.x, r.y);
+  wxArrayString out;
+  if (wxExecute(cmd, out, wxEXEC_SYNC) != 0) {
+    ADD_FAILURE() << cmd.utf8_string();
+    return {};
+  }
+  std::vector<std::vector<unsigned>> px(static_cast<size_t>(r.height), std::vector<unsigned>(r.width));
+  for (const wxString& line : out) {
+    int x = 0, y = 0;
+    unsigned rgb = 0;
+    const int hash = line.Find('#');
+    if (hash == wxNOT_FOUND || std::sscanf(line.utf8_string().c_str(), "%d,%d:", &x, &y) != 2 ||
+        std::sscanf(line.Mid(static_cast<size_t>(hash) + 1, 6).utf8_string().c_str(), "%x", &rgb) != 1)
+      continue;
+    if (x >= 0 && x < r.width && y >= 0 && y < r.height) px[y][x] = rgb;
+  }
+  return px;
+}
+
+// A radio box with no title to read (none, or a placeholder such as "-") shows its
+// border whole: the top line of its frame is one colour from corner to corner, with
+// nothing drawn across it. The frame's top line is the first row below the box's top
+// edge that differs, at the middle of the box, from the dialog's background just above.
+void checkuntitledborders(wxWindow* parent)
+{
+  for (wxWindow* w : parent->GetChildren()) {
+    checkuntitledborders(w);
+    auto* box = dynamic_cast<wxRadioBox*>(w);
+    if (!box || !box->IsShown()) continue;
+    const wxString title = box->GetLabel();
+    if (std::any_of(title.begin(), title.end(), [](wxUniChar c) { return wxIsalnum(c); })) continue;
+    SCOPED_TRACE(("untitled radio box " + box->GetName() + " \"" + title + "\"").utf8_string());
+    const wxSize size = box->GetSize();
+    const int mid = size.x / 2;
+    const wxRect r(box->GetScreenPosition() - wxPoint(0, 1), wxSize(size.x, std::min(size.y, 24) + 1));
+    std::vector<std::vector<unsigned>> px;
+    int top = -1;
+    // Until the toolkit has drawn the frame.
+    for (int tries = 0; tries < 50 && top < 0; tries++) {
+      wxTheApp->Yield(true);
+      px = screenpixels(r);
+      if (px.empty()) return;
+      for (int y = 1; y < r.height && top < 0; y++)
+        if (px[y][mid] != px[0][mid]) top = y;
+      if (top < 0) wxMilliSleep(10);
+    }
+    ASSERT_GE(top, 0) << "no frame drawn";
+    const std::vector<unsigned>& row = px[top];
+    int left = 0, right = r.width - 1;
+    while (left < mid && row[left] == px[0][mid]) left++;
+    while (right > mid && row[right] == px[0][mid]) right--;
+    int broken = 0, first = -1;
+    for (int x = left + 1; x < right; x++)
+      if (row[x] != row[mid] && broken++ == 0) first = x;
+    EXPECT_EQ(broken, 0) << "the frame's top line (x " << left << ".." << right << ") is crossed from x " << first;
+  }
+}
+
 std::function<void(wxDialog*)> look(const char* name, bool help)
 {
   return live([name, help](wxDialog* d) {
     checklayout(d, help);
+    checkuntitledborders(d);
     shoot(d, name);
     click(d, wxID_CANCEL);
   });

@@ -57,8 +57,7 @@ void Cfacecurs::CreateControls()
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
   kindrow->Add(new wxCheckBox(box, kIdFill, "Fill -"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
   const wxString kinds[2] = {"Face", "Form"};
-  // Untitled: a title ("-") would break the group's border beside "Fill -".
-  kindrow->Add(CreateRadioGroup(box, kIdKind, wxString(), wxArrayString(2, kinds), 2, &fill.kind), 0,
+  kindrow->Add(CreateUntitledRadioGroup(box, kIdKind, wxArrayString(2, kinds), 2, &fill.kind), 0,
                wxALIGN_CENTER_VERTICAL);
   fillbox->Add(kindrow, 0, wxALL, kControlBorder);
   AttachCheckBoxValidator(kIdFill, &fill.fillon);

@@ -345,6 +345,12 @@ wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxStrin
   return box;
 }
 
+wxRadioBox* Validialog::CreateUntitledRadioGroup(wxWindow* parent, int id, const wxArrayString& choices, int columns,
+                                                 int* value)
+{
+  return CreateRadioGroup(parent, id, wxString(), choices, columns, value);
+}
+
 wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue,
                                      ColourPick pick)
 {

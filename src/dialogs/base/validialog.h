@@ -195,6 +195,10 @@ public:
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);
+  // The same group without a title, for a choice its place and its buttons explain
+  // (a "-" in a layout): the border is drawn whole, where any title, however short,
+  // would be drawn across it.
+  wxRadioBox* CreateUntitledRadioGroup(wxWindow* parent, int id, const wxArrayString& choices, int columns, int* value);
   // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
   // The kit paints the swatch in the colour typed so far (a component that does not
   // read shows its variable) and repaints it alone, without erasing, at each

@@ -15,19 +15,17 @@ namespace {
 
 constexpr int kIndexChars = 5;
 
-// Captions of the two triples, and the title and the choices of the second, by mode.
+// Captions of the two triples and the choices of the second, by mode.
 struct Labels {
   const char* first;
   const char* second;
-  const char* source;  // the title of the choice of the second direction
   const char* given;
   const char* derived;
 };
 constexpr Labels kLabels[] = {
-    {"Indices of face (hkl)", "Given alignment vector (uvw)", "Alignment vector:", "Use given alignment vector",
+    {"Indices of face (hkl)", "Given alignment vector (uvw)", "Use given alignment vector",
      "Use default alignment vector"},
-    {"Indices of vector (uvw)", "Given alignment face (hkl)", "Alignment face:", "Use given alignment face",
-     "Use default alignment face"},
+    {"Indices of vector (uvw)", "Given alignment face (hkl)", "Use given alignment face", "Use default alignment face"},
 };
 
 }  // namespace
@@ -89,8 +87,8 @@ void Calign::CreateControls()
              0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   body->Add(first, 0);
   auto* second = new wxBoxSizer(wxHORIZONTAL);
-  second->Add(CreateRadioGroup(this, kIdDefault, kLabels[kAlignFace].source, wxArrayString(2, choices), 1,
-                               cartesian ? &qfields.usedefault : &fields.usedefault),
+  second->Add(CreateUntitledRadioGroup(this, kIdDefault, wxArrayString(2, choices), 1,
+                                       cartesian ? &qfields.usedefault : &fields.usedefault),
               0, wxALL, kLooseBorder);
   second->Add(triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
                      {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, fields.second, qfields.second),
@@ -107,7 +105,6 @@ void Calign::UpdateLabels()
   SetChildLabel(kIdFirstLabel, l.first);
   SetChildLabel(kIdSecondLabel, l.second);
   if (auto* box = dynamic_cast<wxRadioBox*>(FindWindow(kIdDefault))) {
-    box->SetLabel(l.source);
     box->SetString(0, l.given);
     box->SetString(1, l.derived);
   }

@@ -19,8 +19,8 @@ void Cclino::CreateControls()
 {
   const wxString choices[] = {"On", "Off"};
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(CreateRadioGroup(this, kIdChoice, "-", wxArrayString(2, choices), 1, &fields.choice), 0, wxALL | wxEXPAND,
-            kLooseBorder);
+  body->Add(CreateUntitledRadioGroup(this, kIdChoice, wxArrayString(2, choices), 1, &fields.choice), 0,
+            wxALL | wxEXPAND, kLooseBorder);
   body->AddSpacer(kLooseBorder);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

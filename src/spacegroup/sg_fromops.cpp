@@ -94,8 +94,9 @@ int spgfromops(SgGroup* keep, bool anysetting)
   if (nops != cosets && nops != cosets * centrings && !half)
     ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
   // 9. Number and symbols; a setting the table does not list keeps the Hall symbol of
-  // its operators and the Hermann-Mauguin symbol it had, with the number of its type
-  // (none when no table group matches it).
+  // its operators (none when no Hall symbol reads back as them) and the
+  // Hermann-Mauguin symbol it had, with the number of its type (none when no table
+  // group matches it).
   if (!row) {
     cb.sghall = sg.HallSymbol;
     cb.sgnum = SgTypeNumber(sg);

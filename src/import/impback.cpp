@@ -139,14 +139,15 @@ bool knownsymbol(const char* symbol, int vol1)
 
 // A symbol the tables do not hold: the group of the file's operators, kept under the
 // file's symbol when no row of the tables matches them (their point group is what the
-// shape needs); the Hall symbol of the operators is the one that names the group. False
-// when the operators give no group (the message has been shown).
+// shape needs); the Hall symbol of the operators is the one that names the group, and
+// the file's symbol when the setting has none. False when the operators give no group
+// (the message has been shown).
 bool groupfromops(const std::string& symbol)
 {
   SgGroup g;
   if (!spgfromops(&g, true)) return false;
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();
-  cb.sgentry = 1;
+  cb.sgentry = cb.sghall.empty() ? 0 : 1;
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
   return true;
 }
@@ -383,6 +384,9 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
       if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok)
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
     }
+    // A setting no Hall symbol names keeps none: the space-group dialog then starts
+    // from a symbol the crystal has.
+    if (cb.sgentry == 1 && cb.sghall.empty()) cb.sgentry = cb.sghm.empty() ? 2 : 0;
   } else if (!hmknown && cb.sghall.empty() && h.haveops) {
     // A symbol the tables do not hold (a setting of its own): the file's operators
     // give the group.

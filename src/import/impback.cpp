@@ -47,6 +47,7 @@ const double kAngleTol = static_cast<double>(0.01f);
 const double kLengthTol = static_cast<double>(0.0001f);
 
 bool opsstarted = false;     // begindataset has run: the operator list belongs to this import
+bool opsdropped = false;     // an operator of this list was refused: the rest is not the file's list
 bool opslimitshown = false;  // the operator limit message of this import came
 bool setslimitshown = false; // the data-set limit message of this import came
 int natoms = 0;              // atom records handed over
@@ -57,6 +58,7 @@ void storeop(const char* text)
 {
   if (!opsstarted) {
     cb.nsymxyz = 0;
+    opsdropped = false;
     opsstarted = true;
   }
   if (cb.nsymxyz >= kMaxSymXyz) {
@@ -68,6 +70,7 @@ void storeop(const char* text)
     char msg[96];
     std::snprintf(msg, sizeof msg, "Symmetry operator too long - ignored: %.40s", text);
     msgbox(msg);
+    opsdropped = true;
     return;
   }
   cb.symxyz(cb.nsymxyz + 1) = text;
@@ -137,6 +140,15 @@ bool knownsymbol(const char* symbol, int vol1)
   return known;
 }
 
+// The group of the stored operators (spgfromops); none, as for operators that give no
+// group, when one of the file's operators was refused: what is left of the list would
+// give a group of its own.
+int opsgroup(SgGroup* keep = nullptr, bool anysetting = false)
+{
+  if (opsdropped) return 0;
+  return spgfromops(keep, anysetting);
+}
+
 // A symbol the tables do not hold: the group of the file's operators, kept under the
 // file's symbol when no row of the tables matches them (their point group is what the
 // shape needs); the Hall symbol of the operators is the one that names the group, and
@@ -145,7 +157,7 @@ bool knownsymbol(const char* symbol, int vol1)
 bool groupfromops(const std::string& symbol)
 {
   SgGroup g;
-  if (!spgfromops(&g, true)) return false;
+  if (!opsgroup(&g, true)) return false;
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();
   cb.sgentry = cb.sghall.empty() ? 0 : 1;
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
@@ -171,6 +183,7 @@ void begindataset(int mode)
   cb.lattice = 'P';
   cb.latcode = 1;
   cb.nsymxyz = 0;
+  opsdropped = false;
   opsstarted = true;
   if (mode >= 2) storeop("X,Y,Z; ");
 }
@@ -380,7 +393,7 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= 230;
   if ((sb.impsym != 0 || forceops) && h.haveops) {
-    if (!spgfromops() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
+    if (!opsgroup() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
       if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok)
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
     }

@@ -38,6 +38,9 @@ constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry
 constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
 constexpr const char* kSymbolUnknown =
     "Space group symbol %s not in the tables and the file gives no symmetry operators - nothing imported";
+constexpr const char* kCentringClash =
+    "Space group symbol %s not in the tables and its lattice centring %c does not fit the symmetry operators - "
+    "nothing imported";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
@@ -143,10 +146,11 @@ bool knownsymbol(const char* symbol, int vol1)
 // The group of the stored operators (spgfromops); none, as for operators that give no
 // group, when one of the file's operators was refused: what is left of the list would
 // give a group of its own.
-int opsgroup(SgGroup* keep = nullptr, bool anysetting = false)
+int opsgroup(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr)
 {
+  if (centringclash) *centringclash = false;
   if (opsdropped) return 0;
-  return spgfromops(keep, anysetting);
+  return spgfromops(keep, anysetting, centringclash);
 }
 
 // A symbol the tables do not hold: the group of the file's operators, kept under the
@@ -157,7 +161,12 @@ int opsgroup(SgGroup* keep = nullptr, bool anysetting = false)
 bool groupfromops(const std::string& symbol)
 {
   SgGroup g;
-  if (!opsgroup(&g, true)) return false;
+  bool clash = false;
+  if (!opsgroup(&g, true, &clash)) {
+    // The layer says nothing when the operators do not fit the centring.
+    if (clash) msgbox(strformat(kCentringClash, symbol.c_str(), "PABCFIRST"[std::clamp(cb.latcode, 1, 9) - 1]).c_str());
+    return false;
+  }
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();
   cb.sgentry = cb.sghall.empty() ? 0 : 1;
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());

@@ -32,8 +32,9 @@ std::string optext(const char* slot)
 
 }  // namespace
 
-int spgfromops(SgGroup* keep, bool anysetting)
+int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
 {
+  if (centringclash) *centringclash = false;
   // 1. The record.
   SgGroup g;
   if (!g.allocate()) {
@@ -68,7 +69,10 @@ int spgfromops(SgGroup* keep, bool anysetting)
   }
   // 4. The centring given by the file.
   if (cb.latcode >= 2 && cb.latcode <= 9) {
-    if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) return 0;
+    if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) {
+      if (centringclash) *centringclash = true;
+      return 0;
+    }
   }
   // 5. Completion.
   ClearSgError();

@@ -66,8 +66,10 @@ void dhlist(const SgRecord& sg);
 // triclinic cell, an origin of its own, a C-centred cell taken to a primitive one)
 // give the Hall symbol of the operators (empty when no Hall symbol reads back as
 // them), the number of their type (SgTypeNumber) and the class of their point group,
-// and leave the Hermann-Mauguin symbol as it was; without anysetting a message says that the
-// table has no symbols for them. An inversion off the origin is a centre of symmetry.
-int spgfromops(SgGroup* keep = nullptr, bool anysetting = false);
+// and leave the Hermann-Mauguin symbol as it was; without anysetting a message says
+// that the table has no symbols for them. An inversion off the origin is a centre of
+// symmetry. Operators that do not fit the centring of cb.latcode give no group without
+// a message; centringclash, when given, tells that case from the others.
+int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr);
 
 }  // namespace vx

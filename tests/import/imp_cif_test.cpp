@@ -215,6 +215,41 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   refused(outside, {dropped});
 }
 
+// A symbol the tables do not hold whose lattice letter does not fit the operators: the
+// file is refused with a message naming the symbol and its centring. (R stands for
+// the obverse centring; C is no centring of a primitive cell.) It was refused without
+// a word.
+TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
+{
+  const std::string hexagonal =
+      "data_x\n_cell_length_a 5.0\n_cell_length_b 5.0\n_cell_length_c 12.0\n"
+      "_cell_angle_gamma 120\n";
+  const std::string primitive =
+      "data_x\n_cell_length_a 6.10\n_cell_length_b 5.94\n_cell_length_c 7.30\n"
+      "_cell_angle_alpha 78.0\n_cell_angle_gamma 120.9\n";
+  struct Case {
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {hexagonal + "_symmetry_space_group_name_H-M 'R 1 (reverse)'\nloop_\n_symmetry_equiv_pos_as_xyz\n"
+                   "x,y,z\nx+1/3,y+2/3,z+1/3\nx+2/3,y+1/3,z+2/3\n",
+       "Message|Space group symbol R 1 (reverse) not in the tables and its lattice centring R does not fit the "
+       "symmetry operators - nothing imported"},
+      {primitive + "_symmetry_space_group_name_H-M 'C m (cell b, (a-b)/2, -c)'\nloop_\n"
+                   "_space_group_symop_operation_xyz\nx,y,z\n-x+y,y,z\n",
+       "Message|Space group symbol C m (cell b, (a-b)/2, -c) not in the tables and its lattice centring C does not "
+       "fit the symmetry operators - nothing imported"},
+  };
+  for (const Case& c : cases) refused(c.text, {c.said});
+  // The same operators with the letter that fits are a group.
+  const std::string obverse =
+      cases[0].text.substr(0, cases[0].text.find("x,y,z")) + "x,y,z\nx+2/3,y+1/3,z+1/3\nx+1/3,y+2/3,z+2/3\n";
+  EXPECT_EQ(import(obverse), (Said{"Message|Space group symbol R 1 (reverse) not in the tables - group taken from "
+                                   "the symmetry operators"}));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cb.sgnum, 1);
+}
+
 // The operator loop of a block: each operator with each centring translation added
 // (three texts appended to its three parts), as CIF files list them.
 std::string oploop(const std::vector<std::string>& ops, const std::vector<std::vector<std::string>>& centring)

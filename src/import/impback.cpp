@@ -38,6 +38,9 @@ constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry
 constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
 constexpr const char* kSymbolUnknown =
     "Space group symbol %s not in the tables and the file gives no symmetry operators - nothing imported";
+constexpr const char* kCentringClash =
+    "Space group symbol %s not in the tables and its lattice centring %c does not fit the symmetry operators - "
+    "nothing imported";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
@@ -47,6 +50,7 @@ const double kAngleTol = static_cast<double>(0.01f);
 const double kLengthTol = static_cast<double>(0.0001f);
 
 bool opsstarted = false;     // begindataset has run: the operator list belongs to this import
+bool opsdropped = false;     // an operator of this list was refused: the rest is not the file's list
 bool opslimitshown = false;  // the operator limit message of this import came
 bool setslimitshown = false; // the data-set limit message of this import came
 int natoms = 0;              // atom records handed over
@@ -57,6 +61,7 @@ void storeop(const char* text)
 {
   if (!opsstarted) {
     cb.nsymxyz = 0;
+    opsdropped = false;
     opsstarted = true;
   }
   if (cb.nsymxyz >= kMaxSymXyz) {
@@ -68,6 +73,7 @@ void storeop(const char* text)
     char msg[96];
     std::snprintf(msg, sizeof msg, "Symmetry operator too long - ignored: %.40s", text);
     msgbox(msg);
+    opsdropped = true;
     return;
   }
   cb.symxyz(cb.nsymxyz + 1) = text;
@@ -137,16 +143,32 @@ bool knownsymbol(const char* symbol, int vol1)
   return known;
 }
 
+// The group of the stored operators (spgfromops); none, as for operators that give no
+// group, when one of the file's operators was refused: what is left of the list would
+// give a group of its own.
+int opsgroup(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr)
+{
+  if (centringclash) *centringclash = false;
+  if (opsdropped) return 0;
+  return spgfromops(keep, anysetting, centringclash);
+}
+
 // A symbol the tables do not hold: the group of the file's operators, kept under the
 // file's symbol when no row of the tables matches them (their point group is what the
-// shape needs); the Hall symbol of the operators is the one that names the group. False
-// when the operators give no group (the message has been shown).
+// shape needs); the Hall symbol of the operators is the one that names the group, and
+// the file's symbol when the setting has none. False when the operators give no group
+// (the message has been shown).
 bool groupfromops(const std::string& symbol)
 {
   SgGroup g;
-  if (!spgfromops(&g, true)) return false;
+  bool clash = false;
+  if (!opsgroup(&g, true, &clash)) {
+    // The layer says nothing when the operators do not fit the centring.
+    if (clash) msgbox(strformat(kCentringClash, symbol.c_str(), "PABCFIRST"[std::clamp(cb.latcode, 1, 9) - 1]).c_str());
+    return false;
+  }
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();
-  cb.sgentry = 1;
+  cb.sgentry = cb.sghall.empty() ? 0 : 1;
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
   return true;
 }
@@ -170,6 +192,7 @@ void begindataset(int mode)
   cb.lattice = 'P';
   cb.latcode = 1;
   cb.nsymxyz = 0;
+  opsdropped = false;
   opsstarted = true;
   if (mode >= 2) storeop("X,Y,Z; ");
 }
@@ -379,10 +402,13 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= 230;
   if ((sb.impsym != 0 || forceops) && h.haveops) {
-    if (!spgfromops() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
+    if (!opsgroup() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
       if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok)
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
     }
+    // A setting no Hall symbol names keeps none: the space-group dialog then starts
+    // from a symbol the crystal has.
+    if (cb.sgentry == 1 && cb.sghall.empty()) cb.sgentry = cb.sghm.empty() ? 2 : 0;
   } else if (!hmknown && cb.sghall.empty() && h.haveops) {
     // A symbol the tables do not hold (a setting of its own): the file's operators
     // give the group.

@@ -491,6 +491,17 @@ int FindXtalSystem(SgRecord& sg, int keep_shift)
     }
     return 0;
   }
+  // A symbol is kept only when it reads back as the group: the notation names a
+  // rotation by its axis and the generator before it, which a rotation about another
+  // lattice direction (the 2-fold along a of a hexagonal cell, x-y,-y,-z, in a
+  // monoclinic group) does not follow. Other origins can only mend translations; when
+  // no symbol gives the group, the group keeps none.
+  auto nosymbol = [&sg] {
+    sg.HallShift[0] = sg.HallShift[1] = sg.HallShift[2] = 0;
+    sg.HallSymbol[0] = 0;
+    return 0;
+  };
+  bool built = false;
   for (int x : shifttrials)
     for (int y : shifttrials)
       for (int z : shifttrials) {
@@ -499,8 +510,13 @@ int FindXtalSystem(SgRecord& sg, int keep_shift)
         sg.HallShift[2] = z;
         int r = BuildHSym(sg);
         if (r < 0) return -1;
+        if (r == 0) continue;
+        built = true;
+        r = HallSymbolReadBack(sg.HallSymbol, sg);
         if (r == 1) return 0;
+        if (r < 0) return nosymbol();
       }
+  if (built) return nosymbol();
   NoteSgError("Error: Can't build Hall Symbol");
   return -1;
 }
@@ -560,10 +576,11 @@ int CompleteSgInfo(SgRecord& sg)
   sg.LatticeOrder = sg.Centring->nTrVector * sg.PointOrder;
   // 8. System, point group, generators, Hall symbol.
   if (FindXtalSystem(sg, 0) != 0) return -1;
-  // 9. Table row.
+  // 9. Table row: the row of the group's Hall symbol, which reads back as the group
+  // (a group without a symbol has no row).
   const SgNameRow* found = nullptr;
   for (const SgNameRow& row : TabSgName)
-    if (std::strcmp(row.HallSymbol, sg.HallSymbol) == 0) {
+    if (sg.HallSymbol[0] && std::strcmp(row.HallSymbol, sg.HallSymbol) == 0) {
       found = &row;
       break;
     }

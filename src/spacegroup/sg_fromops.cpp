@@ -32,8 +32,9 @@ std::string optext(const char* slot)
 
 }  // namespace
 
-int spgfromops(SgGroup* keep, bool anysetting)
+int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
 {
+  if (centringclash) *centringclash = false;
   // 1. The record.
   SgGroup g;
   if (!g.allocate()) {
@@ -68,7 +69,10 @@ int spgfromops(SgGroup* keep, bool anysetting)
   }
   // 4. The centring given by the file.
   if (cb.latcode >= 2 && cb.latcode <= 9) {
-    if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) return 0;
+    if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) {
+      if (centringclash) *centringclash = true;
+      return 0;
+    }
   }
   // 5. Completion.
   ClearSgError();
@@ -94,8 +98,9 @@ int spgfromops(SgGroup* keep, bool anysetting)
   if (nops != cosets && nops != cosets * centrings && !half)
     ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
   // 9. Number and symbols; a setting the table does not list keeps the Hall symbol of
-  // its operators and the Hermann-Mauguin symbol it had, with the number of its type
-  // (none when no table group matches it).
+  // its operators (none when no Hall symbol reads back as them) and the
+  // Hermann-Mauguin symbol it had, with the number of its type (none when no table
+  // group matches it).
   if (!row) {
     cb.sghall = sg.HallSymbol;
     cb.sgnum = SgTypeNumber(sg);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "spacegroup/sg_lib.h"
@@ -370,6 +371,46 @@ int BuildHSym(SgRecord& sg)
   }
   std::snprintf(sg.HallSymbol, sizeof sg.HallSymbol, "%s", h.c_str());
   return 1;
+}
+
+int HallSymbolReadBack(const char* symbol, const SgRecord& sg)
+{
+  std::vector<SeitzMx> full(kSeitzCapacity);
+  const int n = FullGroupOps(sg, full.data(), kSeitzCapacity);
+  if (n < 1) return -1;
+  std::vector<SeitzMx> mx(kSeitzCapacity);
+  std::vector<RotMxInfo> info(kSeitzCapacity);
+  SgRecord back{};
+  back.ListSeitzMx = mx.data();
+  back.ListRotMxInfo = info.data();
+  back.SeitzCapacity = kSeitzCapacity;
+  ClearSgRecord(back);
+  // Reading sets the crystal's centring and may note an error: both are put back.
+  const std::string error = SgErrorText();
+  const char lattice = cb.lattice;
+  const int latcode = cb.latcode;
+  ClearSgError();
+  const bool read = ReadHallSymbol(symbol, back) == 0 && !SgErrorText()[0];
+  cb.lattice = lattice;
+  cb.latcode = latcode;
+  ClearSgError();
+  NoteSgError(error.c_str());
+  if (!read) return -1;
+  ApplyHallShift(back);
+  // Both lists hold each operation once up to whole translations, so one inside the
+  // other with as many entries is the same group.
+  bool same = back.SeitzCount == n, rotations = same;
+  for (int i = 0; i < back.SeitzCount && rotations; i++) {
+    bool op = false, rot = false;
+    for (int j = 0; j < n && !op; j++) {
+      const int m = MatchSeitzMx(TabCentring[0], back.ListSeitzMx[i], full[static_cast<std::size_t>(j)]);
+      op = m == 0;
+      rot = rot || m <= 0;
+    }
+    same = same && op;
+    rotations = rot;
+  }
+  return same ? 1 : rotations ? 0 : -1;
 }
 
 }  // namespace vx

@@ -139,6 +139,12 @@ int CompleteSgInfo(SgRecord& sg);
 int SortSgInfoList(SgRecord& sg, int* scratch);
 int FindXtalSystem(SgRecord& sg, int keep_shift);
 int BuildHSym(SgRecord& sg);
+// Whether the Hall symbol, read back, gives the operations of the completed group (each
+// with every centring translation, up to whole translations): 1 when it does, 0 when it
+// gives other translations of the same rotations (another origin may do), -1 when not
+// even the rotations (or the symbol does not read). Nothing is reported; the crystal's
+// centring and the library's error text stay as they were.
+int HallSymbolReadBack(const char* symbol, const SgRecord& sg);
 
 // Point-group settings 1..40 of PointGroupCode (code / 396).
 const char* PointGroupName(int index);

@@ -63,10 +63,13 @@ void dhlist(const SgRecord& sg);
 // Space group of the current crystal from the cb.nsymxyz operators in cb.symxyz.
 // Returns 1 when a group was assigned, 0 otherwise. With keep, the completed record
 // is handed over to it. Operators of a setting the table does not list (an A-centred
-// triclinic cell, an origin of its own) give the Hall symbol of the operators, the
-// number of their type (SgTypeNumber) and the class of their point group, and leave
-// the Hermann-Mauguin symbol as it was; without anysetting a message says that the
-// table has no symbols for them. An inversion off the origin is a centre of symmetry.
-int spgfromops(SgGroup* keep = nullptr, bool anysetting = false);
+// triclinic cell, an origin of its own, a C-centred cell taken to a primitive one)
+// give the Hall symbol of the operators (empty when no Hall symbol reads back as
+// them), the number of their type (SgTypeNumber) and the class of their point group,
+// and leave the Hermann-Mauguin symbol as it was; without anysetting a message says
+// that the table has no symbols for them. An inversion off the origin is a centre of
+// symmetry. Operators that do not fit the centring of cb.latcode give no group without
+// a message; centringclash, when given, tells that case from the others.
+int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr);
 
 }  // namespace vx

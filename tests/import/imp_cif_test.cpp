@@ -184,6 +184,72 @@ TEST_F(CifTest, SymbolOutsideTheTables)
           {"Message|Add2ListSeitzMx failed"});
 }
 
+// An operator too long for its slot is refused with its message, and the rest of the
+// list gives no group (the P 1 m 1 of the fixture, its mirror dropped, once became
+// P 1): on the operators road the symbol is offered, as for operators that give no
+// group; a symbol the tables do not hold, which the operators would have stood in
+// for, leaves nothing to import.
+TEST_F(CifTest, DroppedOperatorGivesNoGroup)
+{
+  const std::string text = test::importtext("long-operator.cif");
+  const std::string dropped = "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000";
+  const std::string offered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
+  sb.impsym = 1;
+  EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, offered}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(cb.sgnum, 6);
+  EXPECT_STREQ(cb.sghall.c_str(), " P -2y");
+  EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), "m");
+  resetnewmodel();
+  EXPECT_EQ(import(text, {ui::Answer::Cancel}), (Said{dropped, offered}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(cb.sgnum, 0);
+  EXPECT_EQ(cb.ipg, 0);
+  // The symbol road does not look at the operators.
+  sb.impsym = 0;
+  resetnewmodel();
+  EXPECT_EQ(import(text), (Said{dropped}));
+  EXPECT_EQ(cb.sgnum, 6);
+  std::string outside = text;
+  outside.replace(outside.find("'P 1 m 1'"), 9, "'P m (b unique)'");
+  refused(outside, {dropped});
+}
+
+// A symbol the tables do not hold whose lattice letter does not fit the operators: the
+// file is refused with a message naming the symbol and its centring. (R stands for
+// the obverse centring; C is no centring of a primitive cell.) It was refused without
+// a word.
+TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
+{
+  const std::string hexagonal =
+      "data_x\n_cell_length_a 5.0\n_cell_length_b 5.0\n_cell_length_c 12.0\n"
+      "_cell_angle_gamma 120\n";
+  const std::string primitive =
+      "data_x\n_cell_length_a 6.10\n_cell_length_b 5.94\n_cell_length_c 7.30\n"
+      "_cell_angle_alpha 78.0\n_cell_angle_gamma 120.9\n";
+  struct Case {
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {hexagonal + "_symmetry_space_group_name_H-M 'R 1 (reverse)'\nloop_\n_symmetry_equiv_pos_as_xyz\n"
+                   "x,y,z\nx+1/3,y+2/3,z+1/3\nx+2/3,y+1/3,z+2/3\n",
+       "Message|Space group symbol R 1 (reverse) not in the tables and its lattice centring R does not fit the "
+       "symmetry operators - nothing imported"},
+      {primitive + "_symmetry_space_group_name_H-M 'C m (cell b, (a-b)/2, -c)'\nloop_\n"
+                   "_space_group_symop_operation_xyz\nx,y,z\n-x+y,y,z\n",
+       "Message|Space group symbol C m (cell b, (a-b)/2, -c) not in the tables and its lattice centring C does not "
+       "fit the symmetry operators - nothing imported"},
+  };
+  for (const Case& c : cases) refused(c.text, {c.said});
+  // The same operators with the letter that fits are a group.
+  const std::string obverse =
+      cases[0].text.substr(0, cases[0].text.find("x,y,z")) + "x,y,z\nx+2/3,y+1/3,z+1/3\nx+1/3,y+2/3,z+2/3\n";
+  EXPECT_EQ(import(obverse), (Said{"Message|Space group symbol R 1 (reverse) not in the tables - group taken from "
+                                   "the symmetry operators"}));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cb.sgnum, 1);
+}
+
 // The operator loop of a block: each operator with each centring translation added
 // (three texts appended to its three parts), as CIF files list them.
 std::string oploop(const std::vector<std::string>& ops, const std::vector<std::vector<std::string>>& centring)
@@ -656,7 +722,8 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 19 - P 2ac 2ab\n"
        "atoms 3\n"
        "forms 3\n",
-       "Message: This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  You may be able to get the data from the CRYST1 line\n"
+       "Message: This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be "
+       "invalid.  You may be able to get the data from the CRYST1 line\n"
        "Message: Warning: space group does not match axis type\n"},
       {"monoclinic-faces.cif",
        "status 0\n"
@@ -707,6 +774,16 @@ TEST(VxImportCif, Fixtures)
        "atoms 2\n"
        "forms 2\n",
        ""},
+      // The mirror is too long for its slot: the symbol gives the group.
+      {"long-operator.cif --impsym 1",
+       "status 0\n"
+       "title long_operator\n"
+       "cell 5.2 6.3 7.4 90 101.5 90\n"
+       "spacegroup 6 b P -2y\n"
+       "atoms 0\n"
+       "forms 5\n",
+       "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000\n"
+       ": Conversion of operators as XYZ failed - do you want to try using the symbol? [OK]\n"},
       {"two-blocks-prefix.cif",
        "status 0\n"
        "title ab\n"

@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "files/datafile.h"
 #include "import/impback.h"
 #include "import/import.h"
 #include "support/fixture.h"
@@ -507,6 +508,91 @@ TEST_F(ImportBackTest, OperatorsRoad)
   importfinish(true, header("P m -3 m", {5, 5, 5, 90, 90, 90}));
   EXPECT_EQ(cb.sgnum, 221);
   EXPECT_EQ(ui.count("question"), 0);
+}
+
+// Whether gemmi reads the Hall symbol as the group the operators generate.
+bool hallgivesgroup(const std::string& hall, const std::vector<const char*>& ops)
+{
+  std::string args = "'" + hall + "'";
+  for (const char* op : ops) args += std::string(" '") + op + "'";
+  const dev::Run r = dev::runpython(R"PY(
+import sys, gemmi
+def close(ops):
+    group = {o.wrap().triplet(): o.wrap() for o in ops}
+    while True:
+        new = {}
+        for x in list(group.values()):
+            for y in list(group.values()):
+                z = (x * y).wrap()
+                if z.triplet() not in group:
+                    new[z.triplet()] = z
+        if not new:
+            return group
+        group.update(new)
+ops = sorted(close([gemmi.Op(t) for t in sys.argv[2:]]))
+hall = sorted(o.wrap().triplet() for o in gemmi.symops_from_hall(sys.argv[1]))
+print('same' if hall == ops else 'other')
+)PY",
+                                    args);
+  EXPECT_TRUE(r.ok) << r.out;
+  return r.out == "same\n";
+}
+
+// The Hall symbol an import keeps goes into the data file. Reopened, it reads (by gemmi)
+// as the group of the imported operators, or it is empty and the space-group dialog
+// starts from another symbol the crystal has, whichever it started from before. C m and
+// C 2 given in the primitive cell b, (a-b)/2, -c have no Hall symbol (they once kept
+// " P -2" and " P 2abu", a mirror and a 2-fold about c); A -1 keeps its own. On both
+// roads: the symbol the tables do not hold giving way to the operators, and the
+// operators as such.
+TEST_F(ImportBackTest, KeptHallSymbolReadsBackAfterTheDataFile)
+{
+  const std::vector<double> primitive = {6.10, 5.94, 7.30, 78.0, 90.0, 120.9};
+  const std::vector<double> triclinic = {7.2, 9.1, 10.3, 94.2, 101.5, 88.7};
+  struct Case {
+    const char* hm;
+    std::vector<const char*> ops;
+    std::vector<double> cell;
+    int sgnum;
+    bool hall;  // a Hall symbol is kept
+  } cases[] = {
+      {"C m (cell b, (a-b)/2, -c)", {"x,y,z", "-x+y,y,z"}, primitive, 8, false},
+      {"C 2 (cell b, (a-b)/2, -c)", {"x,y,z", "x-y+3/4,-y+1/2,-z"}, primitive, 5, false},
+      {"A -1", {"x,y,z", "-x,-y,-z", "x,y+1/2,z+1/2", "-x,-y+1/2,-z+1/2"}, triclinic, 2, true},
+  };
+  const std::string path = test::tempDir("kepthall") + "/crystal.vxm";
+  for (const Case& c : cases)
+    for (int impsym : {0, 1}) {
+      SCOPED_TRACE(std::string(c.hm) + (impsym ? ", operators road" : ", symbol road"));
+      resetnewmodel();
+      begindataset(0);
+      ui.clear();
+      sb.impsym = impsym;
+      cb.sgentry = 1;  // the dialog last took a Hall symbol
+      for (const char* op : c.ops) addsymop(op);
+      ImportHeader h = header(c.hm, c.cell);
+      h.lattype = 1;   // the file's cell is primitive
+      h.nocentre = 1;  // the centre comes with the operators
+      h.haveops = true;
+      ASSERT_TRUE(importfinish(false, h));
+      int status = -1;
+      writecryst(path.c_str(), status);
+      ASSERT_EQ(status, 0);
+      cb.sgnum = 0;
+      cb.sgentry = -1;
+      cb.sghall = "scrambled";
+      readcryst(0, path.c_str(), status);
+      ASSERT_EQ(status, 0);
+      EXPECT_EQ(cb.sgnum, c.sgnum);
+      const std::string hall = cb.sghall.c_str();
+      if (c.hall) {
+        EXPECT_TRUE(hallgivesgroup(hall, c.ops)) << hall;
+        EXPECT_EQ(cb.sgentry, 1);
+      } else {
+        EXPECT_EQ(hall, "");
+        EXPECT_EQ(cb.sgentry, 0);  // the file's symbol
+      }
+    }
 }
 
 TEST_F(ImportBackTest, HooksKeepNothingButCount)

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -611,6 +612,212 @@ TEST_F(SgLayer, EverySettingFromSpglibOperators)
   }
   // Three settings of 68 have the same operations (and Hall symbol) as an earlier one.
   EXPECT_EQ(missed, (std::vector<std::string>{" C 2 2 -1bc -> 68:1", " A 2 2 -1ac -> 68:1cab", " B 2 2 -1bc -> 68:1bca"}));
+}
+
+// --- groups carried into other cells and origins ----------------------------------
+
+int det3(const int* m)
+{
+  return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) + m[2] * (m[3] * m[7] - m[4] * m[6]);
+}
+
+void mul3(int* out, const int* a, const int* b)
+{
+  int p[9];
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) p[3 * i + j] = a[3 * i] * b[j] + a[3 * i + 1] * b[3 + j] + a[3 * i + 2] * b[6 + j];
+  std::copy(p, p + 9, out);
+}
+
+// The operations of a group carried into new coordinates x' = A x + s (A integer of
+// positive determinant, s in twelfths): (R, t) becomes (A R A^-1, A t + s - A R A^-1 s),
+// translations modulo whole ones, each operation once. Empty when A R A^-1 is not
+// integer (A does not take the group's lattice to the integer one).
+std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const int* s)
+{
+  const int d = det3(a);
+  int adj[9];  // A^-1 times d
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) {
+      const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
+      adj[3 * i + j] = a[3 * r0 + c0] * a[3 * r1 + c1] - a[3 * r0 + c1] * a[3 * r1 + c0];
+    }
+  std::set<OpKey> out;
+  for (const OpKey& k : ops) {
+    int r[9];
+    mul3(r, a, k.data());
+    mul3(r, r, adj);
+    for (int& e : r) {
+      if (e % d != 0) return {};
+      e /= d;
+    }
+    OpKey n{};
+    for (int i = 0; i < 9; i++) n[i] = r[i];
+    for (int i = 0; i < 3; i++) {
+      int t = s[i];
+      for (int j = 0; j < 3; j++) t += a[3 * i + j] * k[9 + j] - r[3 * i + j] * s[j];
+      n[9 + i] = ((t % STBF) + STBF) % STBF;
+    }
+    out.insert(n);
+  }
+  return {out.begin(), out.end()};
+}
+
+// Coordinates in a primitive cell of a centred lattice: an integer matrix taking every
+// centring translation to whole ones, its determinant the number of lattice points of
+// the cell. C goes to the cell b, (a-b)/2, -c.
+const int* primitivecell(char centring)
+{
+  static const int p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  static const int a[9] = {1, 0, 0, 0, 1, -1, 0, 0, 2};
+  static const int b[9] = {1, 0, -1, 0, 1, 0, 0, 0, 2};
+  static const int c[9] = {1, 1, 0, 2, 0, 0, 0, 0, -1};
+  static const int i[9] = {0, 1, 1, 1, 0, 1, 1, 1, 0};
+  static const int f[9] = {-1, 1, 1, 1, -1, 1, 1, 1, -1};
+  static const int r[9] = {1, 0, 1, -1, 1, 1, 0, -1, 1};  // obverse, hexagonal axes
+  switch (centring) {
+    case 'A':
+      return a;
+    case 'B':
+      return b;
+    case 'C':
+      return c;
+    case 'I':
+      return i;
+    case 'F':
+      return f;
+    case 'R':
+      return r;
+    default:
+      return p;
+  }
+}
+
+// Whether operator text can give the operations (its coefficients are -1, 0 and 1).
+bool writable(const std::vector<OpKey>& ops)
+{
+  for (const OpKey& k : ops)
+    for (int i = 0; i < 9; i++)
+      if (k[i] < -1 || k[i] > 1) return false;
+  return true;
+}
+
+// The operators in the import's slots, as a file in that cell lists them.
+void setopkeys(const std::vector<OpKey>& ops)
+{
+  cb.ixtl = 1;
+  cb.nxtl = 1;
+  cb.nsymxyz = 0;
+  for (const OpKey& k : ops) cb.symxyz(++cb.nsymxyz) = xyztext(k).c_str();
+  cb.latcode = 1;
+  cb.acentric(1) = 1;
+}
+
+// The operations of a Hall symbol as the program reads it; none when it gives no group.
+std::vector<OpKey> hallops(const char* hall)
+{
+  SgGroup g;
+  ClearSgError();
+  if (SgFromSymbol(g, hall, 1, 0) != 0) return {};
+  return ourops(g.rec);
+}
+
+// C-centred monoclinic groups given in the primitive cell b, (a-b)/2, -c (a = 6.10,
+// b = 5.94, c = 7.30, alpha = 78.0, beta 90, gamma 120.9): their mirrors and 2-folds
+// (-x+y,y,z and x-y,-y,-z) are rotations about a, which the Hall symbol of a table
+// setting with the same text (P m, P 2, ...) puts about c. Each is its C group, as
+// spglib finds for the same operators in that cell, with the table's notice, and
+// keeps no Hall symbol (none names that setting) rather than the P group's.
+TEST_F(SgLayer, CentredMonoclinicInAPrimitiveCell)
+{
+  const double cell[6] = {6.10, 5.94, 7.30, 78.0, 90.0, 120.9};
+  struct Case {
+    const char* group;
+    std::vector<const char*> ops;
+    int number;
+  } cases[] = {
+      {"C 2", {"x,y,z", "x-y,-y,-z"}, 5},
+      {"C m", {"x,y,z", "-x+y,y,z"}, 8},
+      {"C c", {"x,y,z", "-x+y,y,z+1/2"}, 9},
+      {"C 2/m", {"x,y,z", "-x+y,y,z", "-x,-y,-z", "x-y,-y,-z"}, 12},
+      {"C 2/c", {"x,y,z", "-x+y,y,z+1/2", "-x,-y,-z", "x-y,-y,-z+1/2"}, 15},
+      // Other origins of C m and C 2.
+      {"C m, origin at 1/4 0 0", {"x,y,z", "-x+y+1/2,y,z"}, 8},
+      {"C 2, origin at 0 1/4 1/4", {"x,y,z", "x-y+1/4,-y+1/2,-z+1/2"}, 5},
+      {"C 2 given by a 21 axis", {"x,y,z", "x-y+3/4,-y+1/2,-z"}, 5},  // kept " P 2abu": -x+3/4,-y+1/2,z
+  };
+  for (const Case& c : cases) {
+    clearmodel();
+    ui.clear();
+    std::vector<OpKey> ops;
+    for (const char* t : c.ops) {
+      SeitzMx s;
+      ASSERT_EQ(ParseSymXYZ(t, s, STBF), 0) << t;
+      ops.push_back(opkey(s));
+    }
+    ASSERT_EQ(spglibtype(ops, cell), c.number) << c.group;
+    cb.ixtl = 1;
+    cb.nxtl = 1;
+    setops({}, 1, 1);
+    for (const char* t : c.ops) cb.symxyz(++cb.nsymxyz) = t;
+    SgGroup g;
+    ASSERT_EQ(spgfromops(&g), 1) << c.group;
+    EXPECT_EQ(cb.sgnum, c.number) << c.group;
+    EXPECT_STREQ(cb.sgnumstr.c_str(), std::to_string(c.number).c_str()) << c.group;
+    EXPECT_EQ(g.rec.TableRow, nullptr) << c.group;
+    EXPECT_STREQ(cb.sghall.c_str(), "") << c.group;
+    EXPECT_EQ(messages(), std::vector<std::string>{"Unable to assign space-group symbols"}) << c.group;
+  }
+}
+
+// Every type (its first table setting, with spglib's operations) carried into primitive
+// cells of its lattice, in several bases and at two origins, as a file in such a cell
+// lists its operators. A group the library completes gets the type's number (the
+// 2-folds about a of a C-centred monoclinic group in the cell b, (a-b)/2, -c once
+// took the number of the P group whose table symbol has the same text), and the Hall
+// symbol kept reads back as the operators, or there is none. (Many of these cells the
+// completion cannot take at all: no number then, with its message.)
+TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
+{
+  static const int bases[][9] = {
+      {1, 0, 0, 0, 1, 0, 0, 0, 1},
+      {1, 0, 0, 1, 1, 0, 0, 0, 1},
+      {0, 0, 1, 1, 0, 0, 0, 1, 0},
+      {1, 1, 1, 0, 1, 1, 0, 0, 1},
+  };
+  static const int origins[][3] = {{0, 0, 0}, {1, 2, 3}};
+  std::vector<std::string> wrong, unread;
+  std::set<int> tried;
+  int number = 0;
+  for (const SgNameRow& row : TabSgName) {
+    if (row.SgNumber == number) continue;
+    number = row.SgNumber;
+    const std::vector<OpKey> standard = spglibops(row.SgNumber, row.Extension);
+    ASSERT_FALSE(standard.empty()) << row.HallSymbol;
+    for (const int* m : bases)
+      for (const int* s : origins) {
+        int a[9];
+        mul3(a, m, primitivecell(row.HallSymbol[1]));
+        if (det3(a) < 0)
+          for (int& e : a) e = -e;
+        const std::vector<OpKey> ops = carried(standard, a, s);
+        ASSERT_FALSE(ops.empty()) << row.HallSymbol;
+        if (!writable(ops)) continue;  // no file gives these
+        tried.insert(number);
+        clearmodel();
+        ui.clear();
+        setopkeys(ops);
+        if (spgfromops() != 1) continue;
+        std::string what = std::to_string(number) + " as";
+        for (const OpKey& k : ops) what += " " + xyztext(k);
+        const std::string hall = cb.sghall.c_str();
+        if (cb.sgnum != number) wrong.push_back(what + " -> " + std::to_string(cb.sgnum) + " " + hall);
+        if (!hall.empty() && hallops(hall.c_str()) != ops) unread.push_back(what + " -> " + hall);
+      }
+  }
+  EXPECT_EQ(tried.size(), 230u);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  EXPECT_EQ(unread, std::vector<std::string>{});
 }
 
 }  // namespace

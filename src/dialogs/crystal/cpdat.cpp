@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
@@ -43,7 +43,7 @@ void Ccpdat::CreateControls()
   if (cartesian)
     AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
   else
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, {table.edit.hkl, 4}, kControlBorder);
   body->Add(indices, 0, wxALL, kControlBorder);
 
   LayoutDialog(body);
@@ -57,7 +57,7 @@ void Ccpdat::UpdateTitle()
 
 int RunPlaneRecord(int number, int adding, wxWindow* parent)
 {
-  return runofmode<Qcpdat, Ccpdat>(number, adding, parent);
+  return runofmode<Ccpdat, Qcpdat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -12,8 +12,8 @@
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/crystal/formslist.h"
-#include "dialogs/crystal/modedialog.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 
@@ -204,6 +204,6 @@ Refusal Cepidat::OkRefusal()
   return storeepidat(n, e, cartesian);
 }
 
-int RunEpiRelations(wxWindow* parent) { return runofmode<Qepidat, Cepidat>(parent); }
+int RunEpiRelations(wxWindow* parent) { return runofmode<Cepidat, Qepidat>(parent); }
 
 }  // namespace vx

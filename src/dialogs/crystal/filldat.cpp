@@ -8,9 +8,9 @@
 #include <wx/textctrl.h>
 
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
@@ -36,7 +36,7 @@ void Cfilldat::CreateControls()
   if (cartesian)
     AddIndexRow(this, grid, kIdIndText, "Indices:", ids, f.cart);
   else
-    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, f.hkl, 3);
+    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, {f.hkl, 3});
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
@@ -94,7 +94,7 @@ void Cfilldat::EndWhenEmpty()
 
 int RunFillRecord(int number, int adding, wxWindow* parent)
 {
-  return runofmode<Qfilldat, Cfilldat>(number, adding, parent);
+  return runofmode<Cfilldat, Qfilldat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -9,9 +9,9 @@
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 #include "dialogs/zones/growthstep.h"
 
 namespace vx {
@@ -46,7 +46,7 @@ void Crevform::CreateControls()
   if (cartesian)
     AddIndexRow(this, grid, kIdIndText, "Indices:", ids, table.edit.cart);
   else
-    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, table.edit.hkl, 3);
+    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, {table.edit.hkl, 3});
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
@@ -109,7 +109,7 @@ void Crevform::OnRateConstants(wxCommandEvent&) { RunGrowthEditor(nav.shown(), t
 
 int RunFormRecord(int form, int adding, wxWindow* parent)
 {
-  return runofmode<Qrevform, Crevform>(form, adding, parent);
+  return runofmode<Crevform, Qrevform>(form, adding, parent);
 }
 
 }  // namespace vx

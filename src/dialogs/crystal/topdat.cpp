@@ -7,8 +7,8 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
@@ -45,7 +45,7 @@ void Ctopdat::CreateControls()
   if (cartesian)
     AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
   else
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, {table.edit.hkl, 4}, kControlBorder);
   body->Add(indices, 0, wxALL, kControlBorder);
   body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kControlBorder);
   // The Cartesian dialog shows no parent: the operator keeps the one it has.
@@ -69,7 +69,7 @@ void Ctopdat::UpdateTitle()
 
 int RunTwinRecord(int number, int adding, wxWindow* parent)
 {
-  return runofmode<Qtopdat, Ctopdat>(number, adding, parent);
+  return runofmode<Ctopdat, Qtopdat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -201,10 +201,10 @@ namespace {
 void addform(const Vec& v, double d)
 {
   ASSERT_TRUE(appendform("forms"));
-  FormAdapter forms(true);
+  CartFormAdapter forms;
   int n = cb.formlast(cb.ixtl);
   forms.load(n);
-  for (int k = 0; k < 3; k++) forms.edit.cart[k] = v[k];
+  for (int k = 0; k < 3; k++) forms.cart[k] = v[k];
   forms.edit.dist = d;
   ASSERT_EQ(forms.store(n, true), "");
 }

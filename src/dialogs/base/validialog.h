@@ -148,6 +148,13 @@ struct IndexVars {
   int chars;
 };
 
+// A dialog's title and the key of its help page, as Create takes them: what a dialog of
+// two modes (modedialog.h) has of each.
+struct DialogTitle {
+  const char* text;
+  const char* key;
+};
+
 class Validialog : public wxDialog {
 public:
   Validialog() = default;

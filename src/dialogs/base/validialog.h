@@ -59,7 +59,10 @@
 //     the list, keeps the selection and takes the fields before each action (a
 //     field that does not read refuses it). The record dialog derives from
 //     Recordialog (recordialog.h).
-// 10. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
+// 10. A dialog that differs in the Cartesian mode only in its fields (indices or a
+//     vector) is a C class with hooks for them and a Q class beside it that
+//     overrides them; the mode picks the class (modedialog.h).
+// 11. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
 //
 // OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
 // transfers and ends the dialog on OK, and ends it without transferring on Cancel, the

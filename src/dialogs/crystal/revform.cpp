@@ -45,7 +45,7 @@ void Crevform::CreateControls()
   auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, " "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  CreateDirectionFields(grid, {kIdH, kIdK, kIdL});
+  CreateIndexFields(grid, {kIdH, kIdK, kIdL});
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
@@ -83,7 +83,7 @@ void Crevform::CreateControls()
   LayoutDialog(body);
 }
 
-void Crevform::CreateDirectionFields(wxSizer* grid, const int (&ids)[3])
+void Crevform::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
 {
   AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, {table->edit.hkl, 3});
 }
@@ -115,7 +115,7 @@ Qrevform::Qrevform()
     : Crevform({"Add/Revise Form (Cartesian)", "STR_INPUT1_CARTFORM"}, std::make_unique<CartFormAdapter>())
 {}
 
-void Qrevform::CreateDirectionFields(wxSizer* grid, const int (&ids)[3])
+void Qrevform::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
 {
   AddIndexRow(this, grid, kIdIndText, "Indices:", ids, static_cast<CartFormAdapter&>(Table()).cart);
 }

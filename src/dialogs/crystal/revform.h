@@ -3,8 +3,8 @@
 // window's add-form and revise-form commands. It steps through the crystal's forms
 // with Last Form and Next Form, appends a form when Next is pressed on the last one,
 // and removes a form it appended again on Cancel. Qrevform (below) is the same
-// dialog for a normal in the Cartesian mode, through the hooks of the direction's
-// fields; RunFormRecord opens the one of the mode.
+// dialog for a normal in the Cartesian mode, through the hook of the indices' fields;
+// RunFormRecord opens the one of the mode.
 #pragma once
 
 #include <memory>
@@ -40,9 +40,9 @@ protected:
   // The dialog of the mode: its title and the adapter of its table.
   Crevform(DialogTitle title, std::unique_ptr<FormAdapter> table);
 
-  // The hook of the mode: the row of the direction's fields in the grid under the
-  // column heads, here the indices.
-  virtual void CreateDirectionFields(wxSizer* grid, const int (&ids)[3]);
+  // The hook of the mode: the indices' row in the grid under the column heads (here
+  // the indices).
+  virtual void CreateIndexFields(wxSizer* grid, const int (&ids)[3]);
   FormAdapter& Table() { return *table; }
 
   void ReadOtherFields() override;
@@ -68,7 +68,7 @@ public:
   Qrevform();
 
 private:
-  void CreateDirectionFields(wxSizer* grid, const int (&ids)[3]) override;
+  void CreateIndexFields(wxSizer* grid, const int (&ids)[3]) override;
 };
 
 // The form record dialog of the data set's mode on form `form` of the current crystal

@@ -40,7 +40,7 @@ protected:
   virtual void Align() { align_ok(fields); }
   Refusal OkRefusal() override;
 
-  static constexpr int kIndexChars = 5;
+  static constexpr int kIndexChars = 5;  // digits an index field shows
 
 private:
   void CreateControls();

@@ -38,7 +38,7 @@ protected:
   virtual std::string Press() { return vecrot_press(fields); }
   virtual void Finish() {}
 
-  static constexpr int kIndexChars = 5;
+  static constexpr int kIndexChars = 5;  // digits an index field shows
 
 private:
   void CreateControls();

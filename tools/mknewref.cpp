@@ -112,7 +112,7 @@ bool forms(const Case& c)
   for (const Form& f : c.forms) {
     if (!appendform("input forms")) return false;
     int n = cb.formlast(1);
-    FormAdapter a(false);
+    FormAdapter a;
     a.load(n);
     for (int k = 0; k < 3; k++) a.edit.hkl[k] = f.hkl[k];
     a.edit.dist = f.dist;

@@ -55,48 +55,46 @@ bool donnayharkernotice(wxWindow*)
   return false;
 }
 
-constexpr CartRun S = CartRun::Same, C = CartRun::Own;
-
 // The commands.
 const DialogRow kRows[] = {
     // Input1: the crystal data.
-    {id::TitleAxes, rundialog<CTitleAxes>, S, nullptr, kFirstCrystal | kChanged | kRecalc},
-    {id::Symmetry, rundialog<Csympt>, C, rundialog<Csymct>, kChanged | kRecalc},
-    {id::Forms, rundialog<Cformlist>, S, nullptr, kFirstCrystal | kChanged | kFormsList | kRecalc},
-    {id::Twins, rundialog<Ctwins>, S, nullptr, kChanged | kRecalc},
-    {id::Epitaxy, rundialog<Cepilist>, S, nullptr, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
-    {id::Sections, rundialog<Csection>, S, nullptr, kChanged | kRecalcOk | kModelChoice},
-    {id::Fills, rundialog<Cfills>, S, nullptr, kChanged | kRecalc},
-    {id::Shading, rundialog<Cshading>, S, nullptr, kReplotOk | kChanged | kRecalc},
-    {id::Striations, rundialog<CStriations>, S, nullptr, kChanged | kRecalc},
-    {id::InterAngle, rundialog<Cangle>, C, rundialog<Qangle>, kChanged},
-    {id::DonnayHarker, rundialog<Cspgp>, C, donnayharkernotice, kFormsList | kChanged | kRecalc},
+    {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kChanged | kRecalc},
+    {id::Symmetry, dialogs<Csympt, Csymct>, kChanged | kRecalc},
+    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kFormsList | kRecalc},
+    {id::Twins, dialogs<Ctwins>, kChanged | kRecalc},
+    {id::Epitaxy, dialogs<Cepilist>, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
+    {id::Sections, dialogs<Csection>, kChanged | kRecalcOk | kModelChoice},
+    {id::Fills, dialogs<Cfills>, kChanged | kRecalc},
+    {id::Shading, dialogs<Cshading>, kReplotOk | kChanged | kRecalc},
+    {id::Striations, dialogs<CStriations>, kChanged | kRecalc},
+    {id::InterAngle, dialogs<Cangle, Qangle>, kChanged},
+    {id::DonnayHarker, {rundialog<Cspgp>, donnayharkernotice}, kFormsList | kChanged | kRecalc},
     // Input2: the view settings.
-    {id::LineColors, rundialog<Clincol>, S, nullptr, kReplotOk | kChanged},
-    {id::LinePatterns, rundialog<Clinpat>, S, nullptr, kReplotOk | kChanged},
-    {id::LineAttributes, rundialog<Ccrysedges>, S, nullptr, kReplotOk | kChanged},
-    {id::Background, rundialog<Cbckgrnd>, S, nullptr, kReplotOk | kChanged},
-    {id::Perspective, rundialog<Cperspec>, S, nullptr, kBarFields | kPerspField | kReplotOk | kChanged},
-    {id::StereoAngle, rundialog<Cstpairs>, S, nullptr, kStereoField | kReplotOk | kChanged},
-    {id::CrystalAxes, rundialog<Caxesunit>, S, nullptr, kReplotOk | kChanged},
-    {id::InitialOrient, rundialog<Cinitor>, S, nullptr, kReplotOk | kChanged},
-    {id::Scaling, rundialog<Cscaling>, S, nullptr, kReplotOk | kChanged},
-    {id::Centering, rundialog<Ccentering>, S, nullptr, kReplotOk | kChanged},
-    {id::ResetCentering, rundialog<Cresetsc>, S, nullptr, kReplotOk, id::RightResetScale},
-    {id::Params3D, rundialog<Cthreed>, S, nullptr, kReplotOk | kChanged},
+    {id::LineColors, dialogs<Clincol>, kReplotOk | kChanged},
+    {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},
+    {id::LineAttributes, dialogs<Ccrysedges>, kReplotOk | kChanged},
+    {id::Background, dialogs<Cbckgrnd>, kReplotOk | kChanged},
+    {id::Perspective, dialogs<Cperspec>, kBarFields | kPerspField | kReplotOk | kChanged},
+    {id::StereoAngle, dialogs<Cstpairs>, kStereoField | kReplotOk | kChanged},
+    {id::CrystalAxes, dialogs<Caxesunit>, kReplotOk | kChanged},
+    {id::InitialOrient, dialogs<Cinitor>, kReplotOk | kChanged},
+    {id::Scaling, dialogs<Cscaling>, kReplotOk | kChanged},
+    {id::Centering, dialogs<Ccentering>, kReplotOk | kChanged},
+    {id::ResetCentering, dialogs<Cresetsc>, kReplotOk, id::RightResetScale},
+    {id::Params3D, dialogs<Cthreed>, kReplotOk | kChanged},
     // Display.
-    {id::ScaleGrid, rundialog<Cscgrid>, S, nullptr, kReplotOk | kChanged},
-    {id::Anaglyph, rundialog<Canaglyph>, S, nullptr, kStereoFieldOk | kReplotOk | kChanged},
-    {id::Labels, rundialog<Clabels>, S, nullptr, kReplotOk | kChanged},
+    {id::ScaleGrid, dialogs<Cscgrid>, kReplotOk | kChanged},
+    {id::Anaglyph, dialogs<Canaglyph>, kStereoFieldOk | kReplotOk | kChanged},
+    {id::Labels, dialogs<Clabels>, kReplotOk | kChanged},
     // Rotation.
-    {id::RotCartesian, rundialog<Ccartrot>, S, nullptr, kReplotOk | kIndicatorOk},
-    {id::RotVector, rundialog<Cvecrot>, C, rundialog<Qvecrot>, kReplotOk | kIndicator},
-    {id::RotClino, rundialog<Cclino>, S, nullptr, kReplotOk | kClinoBoxOk | kIndicatorOk},
-    {id::RotAlign, rundialog<Calign>, C, rundialog<Qalign>, kReplotOk | kIndicator | kClinoBox},
-    {id::RotSaveRecover, rundialog<Cremrot>, S, nullptr, kReplotOk | kClinoBoxOk},
-    {id::RotCurrent, rundialog<Ccurorient>, S, nullptr, 0},
-    {id::RotContinuous, rundialog<Ccontin>, S, nullptr, kRotateOk},
-    {id::RotationMovie, rundialog<Cmovie>, S, nullptr, kOutBusy | kChanged},
+    {id::RotCartesian, dialogs<Ccartrot>, kReplotOk | kIndicatorOk},
+    {id::RotVector, dialogs<Cvecrot, Qvecrot>, kReplotOk | kIndicator},
+    {id::RotClino, dialogs<Cclino>, kReplotOk | kClinoBoxOk | kIndicatorOk},
+    {id::RotAlign, dialogs<Calign, Qalign>, kReplotOk | kIndicator | kClinoBox},
+    {id::RotSaveRecover, dialogs<Cremrot>, kReplotOk | kClinoBoxOk},
+    {id::RotCurrent, dialogs<Ccurorient>, 0},
+    {id::RotContinuous, dialogs<Ccontin>, kRotateOk},
+    {id::RotationMovie, dialogs<Cmovie>, kOutBusy | kChanged},
 };
 
 void showclino(GraxFrame* frame)
@@ -125,11 +123,7 @@ const DialogRow* FindDialogRow(int id)
   return nullptr;
 }
 
-DialogRun DialogOf(const DialogRow& row)
-{
-  if (cb.cartmode != 0 && row.cart == CartRun::Own) return row.cartrun;
-  return row.run;
-}
+DialogRun DialogOf(const DialogRow& row) { return ofmode(row.runs.standard, row.runs.cartesian); }
 
 bool DialogAvailable(int id)
 {

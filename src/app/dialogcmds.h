@@ -1,12 +1,14 @@
 // The dialog commands of the graphics window's Input1, Input2, Display and Rotation
 // menus, as one table: which dialog a command opens (in the standard and in the
 // Cartesian mode) and what follows it. One handler runs any row; a row without a
-// dialog in the current mode does nothing.
+// dialog in the current mode does nothing. The mode picks the dialog as it does for
+// the record dialogs (dialogs/base/modedialog.h).
 #pragma once
 
 #include <span>
 
 #include "app/menurules.h"
+#include "dialogs/base/modedialog.h"
 
 class wxWindow;
 
@@ -21,8 +23,7 @@ using DialogRun = bool (*)(wxWindow* parent);
 template <class D>
 bool rundialog(wxWindow* parent)
 {
-  D dlg;
-  return dlg.RunDialog(parent) != 0;
+  return runone<D>(parent) != 0;
 }
 
 // What a row does around its dialog. "Always" steps follow OK and Cancel alike.
@@ -48,19 +49,23 @@ enum DialogStep : unsigned {
   kRotateOk = 1u << 18,       // after OK the window shows and the continuous rotation runs
 };
 
-// How the Cartesian mode serves a command.
-enum class CartRun {
-  Same,  // the standard dialog serves both modes
-  Own,   // its own dialog (cartrun)
+// The dialogs of a command in the two modes, the standard mode's and the Cartesian
+// mode's; nullptr where a mode has none. Chosen by the data set's mode (ofmode).
+struct DialogRuns {
+  DialogRun standard;
+  DialogRun cartesian;
 };
+
+// The runs of a command served by dialog C in both modes, or by C in the standard mode
+// and its Cartesian Q in the Cartesian mode.
+template <class C, class Q = C>
+inline constexpr DialogRuns dialogs = {rundialog<C>, rundialog<Q>};
 
 struct DialogRow {
   int id;
-  DialogRun run;      // nullptr: no dialog (the command does nothing)
-  CartRun cart;
-  DialogRun cartrun;  // the Cartesian mode's dialog when cart is Own
-  unsigned steps;     // DialogStep bits
-  int alias = 0;      // a second command served by the same row (a bar button), or 0
+  DialogRuns runs;
+  unsigned steps;  // DialogStep bits
+  int alias = 0;   // a second command served by the same row (a bar button), or 0
 };
 
 // The table.

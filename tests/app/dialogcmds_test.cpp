@@ -292,7 +292,7 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     answer = st.ok;
     calls = 0;
     sb.autocalc = st.autocalc;
-    const DialogRow row{id::Twins, run, CartRun::Same, nullptr, st.steps};
+    const DialogRow row{id::Twins, {run, run}, st.steps};
     Seen s = watch([&] { RunDialogRow(g, row); });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(s.changed, st.expect.changed);
@@ -304,12 +304,12 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
   // repaint while a movie's dialog runs, and repaints after it.
   answer = false;
   cb.ixtl = 3;
-  RunDialogRow(g, DialogRow{id::Twins, run, CartRun::Same, nullptr, kFirstCrystal | kOutBusy});
+  RunDialogRow(g, DialogRow{id::Twins, {run, run}, kFirstCrystal | kOutBusy});
   EXPECT_EQ(ixtlseen, 1);
   EXPECT_EQ(outbusyseen, 1);
   EXPECT_EQ(sb.outbusy, 0);
   cb.ixtl = 3;
-  RunDialogRow(g, DialogRow{id::Twins, run, CartRun::Same, nullptr, 0});
+  RunDialogRow(g, DialogRow{id::Twins, {run, run}, 0});
   EXPECT_EQ(ixtlseen, 3);
   EXPECT_EQ(outbusyseen, 0);
 
@@ -319,7 +319,7 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     cb.modelmode = kModelStereonet;
     return false;
   };
-  RunDialogRow(g, DialogRow{id::Sections, stereonet, CartRun::Same, nullptr, kModelChoice});
+  RunDialogRow(g, DialogRow{id::Sections, {stereonet, stereonet}, kModelChoice});
   EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelStereonet);
   cb.modelmode = kModelStandard;
 
@@ -327,13 +327,13 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
   cb.cartmode = 1;
   calls = 0;
   sb.changed = 0;
-  RunDialogRow(g, DialogRow{id::InterAngle, nullptr, CartRun::Own, run, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, kChanged});
   EXPECT_EQ(calls, 1);
-  RunDialogRow(g, DialogRow{id::InterAngle, run, CartRun::Own, nullptr, kChanged});
-  RunDialogRow(g, DialogRow{id::InterAngle, run, CartRun::Same, nullptr, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, {run, nullptr}, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, {run, run}, kChanged});
   EXPECT_EQ(calls, 2);
   cb.cartmode = 0;
-  RunDialogRow(g, DialogRow{id::InterAngle, nullptr, CartRun::Own, run, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, kChanged});
   EXPECT_EQ(calls, 2);
 }
 

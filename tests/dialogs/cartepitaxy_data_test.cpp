@@ -40,9 +40,9 @@ protected:
   }
 
   // The relation typed: host face, host vector, guest face, guest vector.
-  static EpiEdit typed(const std::array<double, 12>& v)
+  static CartEpiEdit typed(const std::array<double, 12>& v)
   {
-    EpiEdit e = loadepidat(2);
+    CartEpiEdit e = loadepicart(2);
     for (int i = 0; i < 12; i++) e.cart[i] = v[i];
     return e;
   }
@@ -90,9 +90,9 @@ TEST_F(CartEpitaxy, ChecksOfOk)
     for (int kind = 1; kind <= 2; kind++)
       for (int side = 1; side <= 2; side++)
         for (int k = 1; k <= 3; k++) cb.epicart(k, kind, side, 2) = 9.0;
-    EpiEdit e = typed(c.v);
+    CartEpiEdit e = typed(c.v);
     e.dist = 1.5;
-    const Refusal why = storeepidat(2, e, true);
+    const Refusal why = storeepicart(2, e);
     EXPECT_EQ(why.texts, c.messages);
     if (why) EXPECT_EQ(why.title, "Message");
     EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
@@ -108,11 +108,11 @@ TEST_F(CartEpitaxy, ChecksOfOk)
 TEST_F(CartEpitaxy, OkStoresUnitVectors)
 {
   cb.epirel(1, 1, 1, 2) = 5;
-  EpiEdit e = typed({0, 0, 2, 3, 0, 0, 0, -4, 0, 0, 0, 0.5});
+  CartEpiEdit e = typed({0, 0, 2, 3, 0, 0, 0, -4, 0, 0, 0, 0.5});
   e.dist = 2.25;
   e.type = 0;
   e.trans[1] = 0.5;
-  ASSERT_TRUE(storeepidat(2, e, true).texts.empty());
+  ASSERT_TRUE(storeepicart(2, e).texts.empty());
   const struct {
     int kind, side;
     Vec want;
@@ -126,11 +126,11 @@ TEST_F(CartEpitaxy, OkStoresUnitVectors)
   EXPECT_EQ(cb.epitrflag(2), 1);
 
   // What was stored opens again as it is, ready for the next OK.
-  EpiEdit back = loadepidat(2);
+  CartEpiEdit back = loadepicart(2);
   EXPECT_EQ(back.cart[2], 1.0);
   EXPECT_EQ(back.cart[7], -1.0);
   e.trans[1] = 0.0;
-  ASSERT_TRUE(storeepidat(2, e, true).texts.empty());
+  ASSERT_TRUE(storeepicart(2, e).texts.empty());
   EXPECT_EQ(cb.epitrflag(2), 0);
 }
 
@@ -145,14 +145,13 @@ TEST_F(CartEpitaxy, AStoredRelationPassesAgain)
       const int f[3] = {a % 7 - 3, a / 7 % 7 - 3, a / 49 - 3}, v[3] = {b % 7 - 3, b / 7 % 7 - 3, b / 49 - 3};
       if (f[0] * v[0] + f[1] * v[1] + f[2] * v[2] != 0 || a == 171 || b == 171) continue;  // 171: (0 0 0)
       pairs++;
-      EpiEdit e = typed({0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0});
+      CartEpiEdit e = typed({0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0});
       for (int k = 0; k < 3; k++) {
         e.cart[k] = f[k];
         e.cart[3 + k] = v[k];
       }
-      ASSERT_TRUE(storeepidat(2, e, true).texts.empty()) << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
-      ASSERT_TRUE(storeepidat(2, loadepidat(2), true).texts.empty())
-          << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
+      ASSERT_TRUE(storeepicart(2, e).texts.empty()) << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
+      ASSERT_TRUE(storeepicart(2, loadepicart(2)).texts.empty()) << f[0] << f[1] << f[2] << " " << v[0] << v[1] << v[2];
     }
   EXPECT_EQ(pairs, 8208);  // counted apart, in Python
   EXPECT_EQ(ui.count("message"), 0);
@@ -201,10 +200,10 @@ namespace {
 void addform(const Vec& v, double d)
 {
   ASSERT_TRUE(appendform("forms"));
-  FormAdapter forms(true);
+  CartFormAdapter forms;
   int n = cb.formlast(cb.ixtl);
   forms.load(n);
-  for (int k = 0; k < 3; k++) forms.edit.cart[k] = v[k];
+  for (int k = 0; k < 3; k++) forms.cart[k] = v[k];
   forms.edit.dist = d;
   ASSERT_EQ(forms.store(n, true), "");
 }
@@ -259,10 +258,10 @@ TEST_F(CartEpitaxy, ContactGuestMeetsTheHostFaceAsRelated)
     ASSERT_EQ(readsymfile(kCubic, 2), 1);
     addform({1, 0, 0}, 1.0);
     addform({1, 1, 0}, 1.2);
-    EpiEdit e = typed(r.v);
+    CartEpiEdit e = typed(r.v);
     e.type = 0;  // contact
     e.dist = 0.5;
-    ASSERT_TRUE(storeepidat(2, e, true).texts.empty());
+    ASSERT_TRUE(storeepicart(2, e).texts.empty());
     cb.epion = 1;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);

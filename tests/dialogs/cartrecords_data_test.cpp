@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ const std::string kCubic = std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym";
 
 class CartRecords : public CartModelTest {};
 
-void settwinvec(TopEdit& e, const Vec& v)
+void settwinvec(CartTwinOpAdapter& e, const Vec& v)
 {
   for (int k = 0; k < 3; k++) e.cart[k] = v[k];
 }
@@ -70,7 +71,7 @@ TEST_F(CartRecords, AddThenCancelRestoresTheCounts)
     FakeView view("Save changes?");
     if (std::string(r.what) == "twins") {
       cb.ntwin = r.before;
-      TwinOpAdapter table(true);
+      CartTwinOpAdapter table;
       RecordNavigator nav(table, view);
       ASSERT_TRUE(addtwincart());
       nav.open(cb.ntwin, true);
@@ -78,7 +79,7 @@ TEST_F(CartRecords, AddThenCancelRestoresTheCounts)
       EXPECT_EQ(cb.ntwin, r.before);
     } else if (std::string(r.what) == "planes") {
       cb.ncp = r.before;
-      PlaneAdapter table(true);
+      CartPlaneAdapter table;
       RecordNavigator nav(table, view);
       ASSERT_TRUE(addplane());
       nav.open(cb.ncp, true, false);
@@ -86,7 +87,7 @@ TEST_F(CartRecords, AddThenCancelRestoresTheCounts)
       EXPECT_EQ(cb.ncp, r.before);
     } else {
       cb.nfill = r.before;
-      FillRecord rec(view, true);
+      FillRecord rec(view, std::make_unique<CartFillAdapter>());
       ASSERT_TRUE(addfill(true));
       rec.open(cb.nfill, true);
       rec.cancel();
@@ -112,27 +113,27 @@ TEST_F(CartRecords, OkStoresTheUnitVectorAndTheKind)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed[0] + 10 * r.typed[1] + 100 * r.typed[2]);
     ASSERT_TRUE(addtwincart());
-    TwinOpAdapter twins(true);
+    CartTwinOpAdapter twins;
     RecordNavigator tnav(twins, view);
     tnav.open(cb.ntwin, true);
     twins.edit.position = r.position;
     twins.edit.angle = 90.0;
-    settwinvec(twins.edit, r.typed);
+    settwinvec(twins, r.typed);
     ASSERT_TRUE(pressok(tnav));
     expectvec(twinvec(cb.ntwin), r.stored, "operator");
     EXPECT_EQ(cb.twinkind(cb.ntwin), r.twinkind);
     EXPECT_EQ(cb.twinangle(cb.ntwin), 90.0);
     // Reopened, the operator shows the unit vector and counts as unchanged.
     twins.load(cb.ntwin);
-    expectvec({twins.edit.cart[0], twins.edit.cart[1], twins.edit.cart[2]}, r.stored, "reloaded operator");
+    expectvec({twins.cart[0], twins.cart[1], twins.cart[2]}, r.stored, "reloaded operator");
     EXPECT_FALSE(twins.changed(cb.ntwin));
 
     ASSERT_TRUE(addplane());
-    PlaneAdapter planes(true);
+    CartPlaneAdapter planes;
     RecordNavigator pnav(planes, view);
     pnav.open(cb.ncp, true, false);
     planes.edit.position = r.position;
-    for (int k = 0; k < 3; k++) planes.edit.cart[k] = r.typed[k];
+    for (int k = 0; k < 3; k++) planes.cart[k] = r.typed[k];
     ASSERT_TRUE(pressok(pnav));
     expectvec(planevec(cb.ncp), r.stored, "plane");
     EXPECT_EQ(cb.cpkind(cb.ncp), r.cpkind);
@@ -154,10 +155,10 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       FakeView view("Save changes?");
 
       ASSERT_TRUE(addtwincart());
-      TwinOpAdapter twins(true);
+      CartTwinOpAdapter twins;
       RecordNavigator tnav(twins, view);
       tnav.open(1, true);
-      settwinvec(twins.edit, z);
+      settwinvec(twins, z);
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
       EXPECT_FALSE(byok ? pressok(tnav) : tnav.next());
       EXPECT_EQ(tnav.shown(), 1);
@@ -165,19 +166,19 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       expectvec(twinvec(1), {0, 0, 1}, "operator kept");
 
       ASSERT_TRUE(addplanecart(kNextPlane));
-      PlaneAdapter planes(true);
+      CartPlaneAdapter planes;
       RecordNavigator pnav(planes, view);
       pnav.open(1, true);
-      for (int k = 0; k < 3; k++) planes.edit.cart[k] = z[k];
+      for (int k = 0; k < 3; k++) planes.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
       EXPECT_FALSE(byok ? pressok(pnav) : pnav.next());
       EXPECT_EQ(pnav.shown(), 1);
       EXPECT_EQ(cb.ncp, 1);
 
       ASSERT_TRUE(addfill(true));
-      FillRecord fills(view, true);
+      FillRecord fills(view, std::make_unique<CartFillAdapter>());
       fills.open(1, true);
-      for (int k = 0; k < 3; k++) fills.table.edit.cart[k] = z[k];
+      for (int k = 0; k < 3; k++) fills.table().edit.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
       EXPECT_FALSE(byok ? pressok(fills) : fills.next());
       EXPECT_EQ(fills.navigator().shown(), 1);
@@ -201,10 +202,10 @@ TEST_F(CartRecords, FormNormalsShareTheZeroRule)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed[0] + r.typed[2]);
     ui.clear();
-    FormAdapter forms(true);
+    CartFormAdapter forms;
     forms.load(1);
     forms.edit.dist = 1.0;
-    for (int k = 0; k < 3; k++) forms.edit.cart[k] = r.typed[k];
+    for (int k = 0; k < 3; k++) forms.cart[k] = r.typed[k];
     EXPECT_EQ(forms.store(1, false), r.stored ? "" : kZero);
     if (r.stored) {
       EXPECT_EQ(std::fabs(cb.formcart(1, 1) + cb.formcart(1, 3)), 1.0);
@@ -219,36 +220,36 @@ TEST_F(CartRecords, NextAppendsThePresets)
 {
   FakeView view("Save changes?");
   ASSERT_TRUE(addtwincart());
-  TwinOpAdapter twins(true);
+  CartTwinOpAdapter twins;
   RecordNavigator tnav(twins, view);
   tnav.open(1, false);
   ASSERT_TRUE(tnav.next());
   EXPECT_EQ(cb.ntwin, 2);
   EXPECT_EQ(twins.edit.position, 0);
   EXPECT_EQ(twins.edit.angle, 180.0);
-  expectvec({twins.edit.cart[0], twins.edit.cart[1], twins.edit.cart[2]}, {0, 0, 1}, "appended operator");
+  expectvec({twins.cart[0], twins.cart[1], twins.cart[2]}, {0, 0, 1}, "appended operator");
 
   cb.cpcart(3, 1) = 1.0;
   ASSERT_TRUE(addplanecart({1, {0, 0, 0}, {0, 0, 1}}));
   cb.cpcart(1, 2) = 0.5;  // left over in the row Next will use
-  PlaneAdapter planes(true);
+  CartPlaneAdapter planes;
   RecordNavigator pnav(planes, view);
   pnav.open(1, false);
   ASSERT_TRUE(pnav.next());
   EXPECT_EQ(cb.ncp, 2);
   EXPECT_EQ(planes.edit.position, 0);
-  expectvec({planes.edit.cart[0], planes.edit.cart[1], planes.edit.cart[2]}, {0, 0, 0}, "appended plane");
+  expectvec({planes.cart[0], planes.cart[1], planes.cart[2]}, {0, 0, 0}, "appended plane");
 
   cb.nfill = 1;
   cb.fillcolor(2) = 77;
   cb.fillpat(2) = 9;
   cb.filltype(2) = 1;
   cb.fillcart(3, 2) = 1.0;
-  FillRecord fills(view, true);
+  FillRecord fills(view, std::make_unique<CartFillAdapter>());
   fills.open(1, false);
   ASSERT_TRUE(fills.next());
   EXPECT_EQ(cb.nfill, 2);
-  const Fill& f = fills.table.edit;
+  const Fill& f = fills.table().edit;
   expectvec({f.cart[0], f.cart[1], f.cart[2]}, {1, 0, 0}, "appended fill");
   EXPECT_EQ(f.type, 0);
   EXPECT_EQ(f.red + f.green + f.blue + f.pattern + f.xtl, 0);
@@ -260,7 +261,7 @@ TEST_F(CartRecords, TheTwentyFirstOperatorIsRefused)
   FakeView view("Save changes?");
   for (int t = 1; t <= cb.maxcp; t++) ASSERT_TRUE(addtwincart());
   EXPECT_FALSE(addtwincart());
-  TwinOpAdapter twins(true);
+  CartTwinOpAdapter twins;
   RecordNavigator nav(twins, view);
   nav.open(cb.maxcp, false);
   EXPECT_FALSE(nav.next());
@@ -279,9 +280,9 @@ TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
     cb.nfill = 0;
     ui.clear();
     ASSERT_TRUE(addfill(true));
-    FillRecord rec(view, true);
+    FillRecord rec(view, std::make_unique<CartFillAdapter>());
     rec.open(1, true);
-    rec.table.edit.red = v;
+    rec.table().edit.red = v;
     EXPECT_FALSE(pressok(rec));
     ui.answers.push_back(ui::Answer::Yes);
     EXPECT_FALSE(rec.next());
@@ -317,10 +318,10 @@ void cube()
 {
   ASSERT_EQ(readsymfile(kCubic, 1), 1);
   ASSERT_TRUE(appendform("forms"));
-  FormAdapter forms(true);
+  CartFormAdapter forms;
   forms.load(1);
-  forms.edit.cart[0] = 2.0;
-  forms.edit.cart[1] = forms.edit.cart[2] = 0.0;
+  forms.cart[0] = 2.0;
+  forms.cart[1] = forms.cart[2] = 0.0;
   ASSERT_EQ(forms.store(1, true), "");
 }
 
@@ -363,12 +364,12 @@ TEST_F(CartRecords, TwinOperatorsTurnTheCubeByTheirMatrix)
     cube();
     FakeView view("Save changes?");
     ASSERT_TRUE(addtwincart());
-    TwinOpAdapter twins(true);
+    CartTwinOpAdapter twins;
     RecordNavigator nav(twins, view);
     nav.open(1, true);
     twins.edit.position = r.position;
     twins.edit.angle = r.angle;
-    settwinvec(twins.edit, r.typed);
+    settwinvec(twins, r.typed);
     ASSERT_TRUE(pressok(nav));
     cb.twinon = 1;
     cb.twinmode = 2;
@@ -392,19 +393,19 @@ TEST_F(CartRecords, CompositionPlaneCutsTheCubeInItsPlane)
   cube();
   FakeView view("Save changes?");
   ASSERT_TRUE(addtwincart());
-  TwinOpAdapter twins(true);
+  CartTwinOpAdapter twins;
   RecordNavigator tnav(twins, view);
   tnav.open(1, true);
-  settwinvec(twins.edit, {0.6, 0, 0.8});  // the mirror is the plane
+  settwinvec(twins, {0.6, 0, 0.8});  // the mirror is the plane
   ASSERT_TRUE(pressok(tnav));
   ASSERT_TRUE(addplane());
-  PlaneAdapter planes(true);
+  CartPlaneAdapter planes;
   RecordNavigator pnav(planes, view);
   pnav.open(1, true, false);
   planes.edit.position = 1;
-  planes.edit.cart[0] = 3.0;
-  planes.edit.cart[1] = 0.0;
-  planes.edit.cart[2] = 4.0;
+  planes.cart[0] = 3.0;
+  planes.cart[1] = 0.0;
+  planes.cart[2] = 4.0;
   ASSERT_TRUE(pressok(pnav));
   cb.twinon = 1;
   cb.twinmode = 0;

@@ -55,7 +55,7 @@ TEST_F(FillRecordTest, NextOnTheLastAppendsAFillWithoutValues)
   EXPECT_EQ(cb.nfill, 4);
   EXPECT_EQ(rec.navigator().shown(), 4);
   EXPECT_EQ(filltitle(rec.navigator()), "Add fill number 4");
-  EXPECT_EQ(rec.table.edit.red, 77);
+  EXPECT_EQ(rec.table().edit.red, 77);
   EXPECT_EQ(ui.count("beep"), 1);
   // Last drops it again when its save is declined.
   ui.answers = {ui::Answer::No};
@@ -91,7 +91,7 @@ TEST_F(FillRecordTest, AFillDeletedByTheCheckIsNotKept)
     SetUp();
     FillRecord rec(view);
     rec.open(c.start, false);
-    rec.table.edit.hkl[2] = 5;
+    rec.table().edit.hkl[2] = 5;
     ui.answers = {ui::Answer::Yes, ui::Answer::Yes};  // save, then delete the fill
     EXPECT_FALSE(c.next ? rec.next() : rec.previous());
     EXPECT_EQ(ui.of("question").at(1).text.rfind(kNotFound, 0), 0u);
@@ -101,7 +101,7 @@ TEST_F(FillRecordTest, AFillDeletedByTheCheckIsNotKept)
     EXPECT_EQ(rec.navigator().added(), 0);
     EXPECT_EQ(cb.curitem, c.shown - 1);
     // What the dialog shows now is the fill at that place, and OK keeps it as it is.
-    EXPECT_EQ(rec.table.edit.red, cb.fillcolor(c.shown) & 255);
+    EXPECT_EQ(rec.table().edit.red, cb.fillcolor(c.shown) & 255);
     int colour = cb.fillcolor(c.shown);
     EXPECT_TRUE(pressok(rec));
     EXPECT_EQ(cb.nfill, 2);
@@ -117,7 +117,7 @@ TEST_F(FillRecordTest, DeletingTheOnlyFillLeavesNothingToShow)
   cb.nfill = 1;
   FillRecord rec(view);
   rec.open(1, false);
-  rec.table.edit.hkl[0] = 7;
+  rec.table().edit.hkl[0] = 7;
   ui.answers = {ui::Answer::Yes, ui::Answer::Yes};
   EXPECT_FALSE(rec.previous());  // at fill 1 Last does nothing
   EXPECT_TRUE(ui.of("question").empty());
@@ -133,13 +133,13 @@ TEST_F(FillRecordTest, OkEndsWhenTheFaceIsMissingButNotWhenRefused)
 {
   FillRecord rec(view);
   rec.open(1, false);
-  rec.table.edit.hkl[2] = 4;
+  rec.table().edit.hkl[2] = 4;
   ui.answers = {ui::Answer::No};  // keep the fill that is not found
   EXPECT_TRUE(pressok(rec));
   EXPECT_EQ(cb.fillhkl(3, 1), 4);
 
   rec.open(2, false);
-  rec.table.edit.red = 256;
+  rec.table().edit.red = 256;
   EXPECT_FALSE(pressok(rec));
   EXPECT_EQ(cb.fillcolor(2), 2);
 }

@@ -127,7 +127,7 @@ public:
     AddNumberRow(this, grid, {wxID_ANY, "Free:", kFree, 8}, &free);
     body->Add(grid);
     auto* indices = new wxBoxSizer(wxHORIZONTAL);
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", kIndices, hkl, 4, kControlBorder);
+    AddIndexRow(this, indices, wxID_ANY, "Indices:", kIndices, {hkl, 4}, kControlBorder);
     body->Add(indices);
     auto* normal = new wxBoxSizer(wxHORIZONTAL);
     AddIndexRow(this, normal, wxID_ANY, "Normal:", kNormal, cart);

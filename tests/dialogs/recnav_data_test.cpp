@@ -165,7 +165,7 @@ TEST_F(Navigator, RecordPatternCases)
     ui.clear();
     sb.nosave = c.nosave;
     for (auto a : c.answers) ui.answers.push_back(a);
-    FormAdapter table(false);
+    FormAdapter table;
     FakeView view;
     RecordNavigator nav(table, view);
     int start = c.start;
@@ -216,7 +216,9 @@ TEST_F(Navigator, CentralDistanceMustBePositive)
       cb.cartmode = cart ? 1 : 0;
       for (int n = 1; n <= 5; n++) cb.formcart(n, 1) = 1.0;
       ui.clear();
-      FormAdapter table(cart);
+      FormAdapter standard;
+      CartFormAdapter cartesian;
+      FormAdapter& table = cart ? cartesian : standard;
       FakeView view;
       RecordNavigator nav(table, view);
       nav.open(2, false);
@@ -245,7 +247,7 @@ TEST_F(Navigator, CentralDistanceMustBePositive)
 
 TEST_F(Navigator, RefusedFieldStaysAndAsksNothing)
 {
-  FormAdapter table(false);
+  FormAdapter table;
   FakeView view;
   RecordNavigator nav(table, view);
   nav.open(3, false);
@@ -260,7 +262,7 @@ TEST_F(Navigator, RefusedFieldStaysAndAsksNothing)
 TEST_F(Navigator, FullTableWarnsAndStays)
 {
   cb.maxform = 5;
-  FormAdapter table(false);
+  FormAdapter table;
   FakeView view;
   RecordNavigator nav(table, view);
   nav.open(3, false);
@@ -279,7 +281,7 @@ TEST_F(Navigator, FullTableWarnsAndStays)
 TEST_F(Navigator, CurItemFollowsTheFormShown)
 {
   cb.ixtl = 2;
-  FormAdapter table(false);
+  FormAdapter table;
   FakeView view;
   RecordNavigator nav(table, view);
   nav.open(4, false);
@@ -294,7 +296,7 @@ TEST_F(Navigator, NewFormGetsGrowthDefaultsWhenStored)
   cb.zonegrowth = 2;
   cb.maxgrow = 16;
   cb.growrate(1, 2, 4) = 7.0;  // left over in the slot the append takes
-  FormAdapter table(false);
+  FormAdapter table;
   FakeView view;
   RecordNavigator nav(table, view);
   ASSERT_TRUE(appendform("input forms"));
@@ -320,13 +322,13 @@ TEST_F(Navigator, CartesianFormsAreStoredAsUnitNormals)
     cb.formcart(2, 1) = 0.0;
     cb.formcart(2, 2) = 1.0;
     cb.formcart(2, 3) = 0.0;
-    FormAdapter table(true);
+    CartFormAdapter table;
     FakeView view;
     RecordNavigator nav(table, view);
     nav.open(2, false);
-    table.edit.cart[0] = r.x;
-    table.edit.cart[1] = r.y;
-    table.edit.cart[2] = r.z;
+    table.cart[0] = r.x;
+    table.cart[1] = r.y;
+    table.cart[2] = r.z;
     EXPECT_EQ(pressok(nav), r.stored);
     if (r.stored) {
       EXPECT_DOUBLE_EQ(cb.formcart(2, 1), r.ux);

@@ -54,13 +54,13 @@ TEST_F(VecrotData, OpensOnTheLastPressedVector)
   cb.rotuvw[1] = 0;
   cb.rotuvw[2] = 0;
   VecrotFields f = vecrot_copyin();
-  EXPECT_EQ(f.uvw[0], 1);
-  EXPECT_EQ(f.uvw[1], 0);
-  EXPECT_EQ(f.uvw[2], 0);
+  EXPECT_EQ(f.vec[0], 1);
+  EXPECT_EQ(f.vec[1], 0);
+  EXPECT_EQ(f.vec[2], 0);
   EXPECT_EQ(f.angle, 10);
   EXPECT_TRUE(f.replot);
   cb.rotuvw[1] = -7;
-  EXPECT_EQ(vecrot_copyin().uvw[1], -7);
+  EXPECT_EQ(vecrot_copyin().vec[1], -7);
 }
 
 TEST_F(VecrotData, PressesTurnAboutTheLatticeDirections)
@@ -84,10 +84,10 @@ TEST_F(VecrotData, PressesTurnAboutTheLatticeDirections)
     VecrotFields f;
     std::vector<Turn> turns;
     for (size_t p = 0; p < r.vectors.size(); p++) {
-      for (int k = 0; k < 3; k++) f.uvw[k] = r.vectors[p][k];
+      for (int k = 0; k < 3; k++) f.vec[k] = r.vectors[p][k];
       f.angle = r.angles[p];
       EXPECT_EQ(vecrot_press(f), "");
-      turns.push_back(about(f.uvw, f.angle));
+      turns.push_back(about(f.vec, f.angle));
     }
     EXPECT_EQ(f.count, static_cast<int>(r.vectors.size()));
     for (int k = 0; k < 3; k++) EXPECT_EQ(cb.rotuvw[k], r.vectors.back()[k]);
@@ -105,13 +105,13 @@ TEST_F(VecrotData, ZeroVectorIsRefusedAndTheNextPressTurns)
   VecrotFields f = vecrot_copyin();
   f.angle = 15;
   ASSERT_EQ(vecrot_press(f), "");
-  f.uvw[1] = 0;
+  f.vec[1] = 0;
   EXPECT_EQ(vecrot_press(f), "All vector indices cannot be zero");
   EXPECT_EQ(f.count, 1);
   EXPECT_EQ(cb.rotuvw[1], 1);
   const int b[3] = {0, 1, 0};
   expectmat(sb.viewmat, scipyturns({about(b, 15)}));
-  f.uvw[2] = 3;
+  f.vec[2] = 3;
   EXPECT_EQ(vecrot_press(f), "");
   EXPECT_EQ(f.count, 2);
   const int c[3] = {0, 0, 1};

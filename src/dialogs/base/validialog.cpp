@@ -118,14 +118,6 @@ void addnumbercells(wxWindow* parent, wxSizer* grid, const NumberCells& c)
   grid->Add(CreateField(parent, c.id, c.chars, wxString(), c.name), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
 }
 
-// The label of an indices row and its three fields, `gap` pixels after each.
-void addindexcells(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3], int chars,
-                   int gap)
-{
-  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
-  for (int id : ids) row->Add(CreateField(parent, id, chars), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
-}
-
 // The controls of a colour row, left to right: label, the three component fields, the
 // swatch (an empty static text the dialog paints) and "Select...".
 std::vector<wxWindow*> colourcontrols(wxWindow* parent, const ColourRowIds& ids, const wxString& label,
@@ -323,17 +315,21 @@ void Validialog::AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells
 }
 
 void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
-                             int (&hkl)[3], int chars, int gap)
+                             const IndexVars& vars, int gap)
 {
-  addindexcells(parent, row, labelid, label, ids, chars, gap);
-  for (int k = 0; k < 3; k++) AttachIntValidator(ids[k], &hkl[k]);
+  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
+  for (int k = 0; k < 3; k++)
+    row->Add(CreateIndexField(parent, ids[k], vars, k), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
 }
 
-void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
-                             double (&cart)[3], int gap)
+wxTextCtrl* Validialog::CreateIndexField(wxWindow* parent, int id, const IndexVars& vars, int k, const wxString& name)
 {
-  addindexcells(parent, row, labelid, label, ids, kCartChars, gap);
-  for (int k = 0; k < 3; k++) AttachDoubleValidator(ids[k], &cart[k]);
+  wxTextCtrl* field = CreateField(parent, id, vars.chars, wxString(), name);
+  if (vars.cart)
+    AttachDoubleValidator(id, &vars.cart[k]);
+  else
+    AttachIntValidator(id, &vars.hkl[k]);
+  return field;
 }
 
 wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxString& title,

@@ -22,7 +22,8 @@
 //     A colour row repaints its swatch as its fields are typed, paints it itself and
 //     answers its Select button (ColourPick: the picker's word and an optional step
 //     after a pick).
-//     AddNumberRow and AddIndexRow build a grid's label-and-number and indices rows;
+//     AddNumberRow and AddIndexRow build a grid's label-and-number and indices rows
+//     (the indices in the dialog's mode: IndexVars, CreateIndexField);
 //     kitlayout.h has the spacing (kTightBorder .. kColumnGap), AddRow, AddToRow and
 //     CreateSizedButton.
 //  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
@@ -58,7 +59,10 @@
 //     the list, keeps the selection and takes the fields before each action (a
 //     field that does not read refuses it). The record dialog derives from
 //     Recordialog (recordialog.h).
-// 10. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
+// 10. A dialog that differs in the Cartesian mode only in its fields (indices or a
+//     vector) is a C class with hooks for them and a Q class beside it that
+//     overrides them; the mode picks the class (modedialog.h).
+// 11. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
 //
 // OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
 // transfers and ends the dialog on OK, and ends it without transferring on Cancel, the
@@ -134,6 +138,26 @@ struct NumberCells {
   int border = 0;
 };
 
+// The variables of the index fields of a face or direction, in the mode of the dialog:
+// whole indices shown `chars` digits wide, or the real components of a Cartesian
+// vector (kCartChars digits). Component k is hkl[k] or cart[k]; a dialog of two
+// triples or more binds them from one array.
+struct IndexVars {
+  IndexVars(int* hkl, int chars) : hkl(hkl), chars(chars) {}
+  IndexVars(double* cart) : cart(cart), chars(kCartChars) {}
+
+  int* hkl = nullptr;
+  double* cart = nullptr;
+  int chars;
+};
+
+// A dialog's title and the key of its help page, as Create takes them: what a dialog of
+// two modes (modedialog.h) has of each.
+struct DialogTitle {
+  const char* text;
+  const char* key;
+};
+
 class Validialog : public wxDialog {
 public:
   Validialog() = default;
@@ -186,12 +210,13 @@ public:
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value, double min, double max);
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value);
   // The indices of a face or direction: the label (id labelid), then the three fields
-  // ids, each centred across the row with `gap` pixels after it: whole numbers of
-  // `chars` digits bound to hkl, or real Cartesian components bound to cart.
+  // ids bound to vars in its mode (IndexVars), each centred across the row with `gap`
+  // pixels after it.
   void AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
-                   int (&hkl)[3], int chars, int gap = 0);
-  void AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
-                   double (&cart)[3], int gap = 0);
+                   const IndexVars& vars, int gap = 0);
+  // Field id for component k of vars, as wide as its mode shows and bound to it, named
+  // name; for the index fields of a grid the kit does not build.
+  wxTextCtrl* CreateIndexField(wxWindow* parent, int id, const IndexVars& vars, int k, const wxString& name = "text");
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);

@@ -25,14 +25,13 @@ wxEND_EVENT_TABLE()
 
 int Cangle::RunDialog(wxWindow* parent)
 {
-  data = AngleData{};
-  qdata = QangleData{};
-  if (!Create(parent, cartesian ? "Interfacial Angle (Cartesian)" : "Interfacial Angle", "STR_INPUT1_ANGLE"))
-    return 0;
+  if (!Create(parent, title, "STR_INPUT1_ANGLE")) return 0;
   CreateControls();
   ShowAngle(true);
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
+
+IndexVars Cangle::FaceVars(int face) { return {face == 1 ? data.hkl1 : data.hkl2, kFieldChars}; }
 
 void Cangle::CreateControls()
 {
@@ -41,17 +40,11 @@ void Cangle::CreateControls()
   for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
     AddToRow(grid, new wxStaticText(this, id, text), kTightBorder, wxALIGN_CENTER);
   // The columns are headed h, k, l in the Cartesian mode too.
-  for (auto [label, text, ids, hkl, vec] :
-       {std::tuple{kIdFace1, "Face 1 indices:", kIdsFace1, data.hkl1, qdata.v1},
-        std::tuple{kIdFace2, "Face 2 indices:", kIdsFace2, data.hkl2, qdata.v2}}) {
+  for (auto [face, label, text, ids] :
+       {std::tuple{1, kIdFace1, "Face 1 indices:", kIdsFace1}, std::tuple{2, kIdFace2, "Face 2 indices:", kIdsFace2}}) {
     AddToRow(grid, new wxStaticText(this, label, text), kTightBorder, wxALIGN_CENTER);
-    for (int k = 0; k < 3; k++) {
-      AddToRow(grid, CreateField(this, ids[k], cartesian ? kCartChars : kFieldChars), kTightBorder, wxALIGN_CENTER);
-      if (cartesian)
-        AttachDoubleValidator(ids[k], &vec[k]);
-      else
-        AttachIntValidator(ids[k], &hkl[k]);
-    }
+    for (int k = 0; k < 3; k++)
+      AddToRow(grid, CreateIndexField(this, ids[k], FaceVars(face), k), kTightBorder, wxALIGN_CENTER);
   }
 
   auto* result = new wxBoxSizer(wxHORIZONTAL);
@@ -67,7 +60,7 @@ void Cangle::CreateControls()
 // The result line: the angle, or no number when none is defined.
 void Cangle::ShowAngle(bool defined)
 {
-  SetChildLabel(kIdResult, defined ? angleline(cartesian ? qdata.angle : data.angle).c_str() : kAngleLineBlank);
+  SetChildLabel(kIdResult, defined ? angleline(Angle()).c_str() : kAngleLineBlank);
 }
 
 // The fields keep what the user typed; the button may be pressed any number of times.
@@ -75,7 +68,7 @@ void Cangle::ShowAngle(bool defined)
 void Cangle::OnGetAngle(wxCommandEvent&)
 {
   if (!TakeFields()) return;
-  ShowAngle(cartesian ? qgetangle(qdata) : getangle(data));
+  ShowAngle(GetAngle());
   Refresh();
 }
 

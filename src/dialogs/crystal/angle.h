@@ -1,6 +1,7 @@
 // Cangle, "Interfacial Angle": the angle between two faces of the main crystal given
 // by their Miller indices. It stores nothing in the crystal; "Done" closes it. Qangle
-// (below) is the same dialog for two Cartesian vectors.
+// (below) is the same dialog for two Cartesian vectors, through the hooks of the
+// faces' fields.
 #pragma once
 
 #include "dialogs/base/validialog.h"
@@ -17,7 +18,7 @@ public:
   static constexpr int kIdsFace1[3] = {6019, 6036, 6037};
   static constexpr int kIdsFace2[3] = {6458, 6459, 6039};
 
-  Cangle() : Cangle(false) {}
+  Cangle() : Cangle("Interfacial Angle") {}
 
   // Runs the dialog; it has no OK button, so it ends with 0 ("Done", the close box),
   // as it does when the window could not be created.
@@ -26,15 +27,22 @@ public:
   void OnGetAngle(wxCommandEvent& event);
 
 protected:
-  explicit Cangle(bool cartesian) : cartesian(cartesian) {}
+  // The dialog of the mode, by its title.
+  explicit Cangle(const char* title) : title(title) {}
+
+  // The hooks of the mode, here the indices: the variables of the fields of face 1
+  // or 2; "Get Angle" on them (getangle), false when no angle is defined; the angle
+  // it computed last.
+  virtual IndexVars FaceVars(int face);
+  virtual bool GetAngle() { return getangle(data); }
+  virtual double Angle() const { return data.angle; }
 
 private:
   void CreateControls();
   void ShowAngle(bool defined);
 
-  bool cartesian;
-  AngleData data;    // the standard mode's indices
-  QangleData qdata;  // the Cartesian mode's vectors
+  const char* title;
+  AngleData data;
 
   wxDECLARE_EVENT_TABLE();
 };
@@ -44,7 +52,14 @@ private:
 // Cangle with real fields (qangle_data.h); it stores nothing in the crystal.
 class Qangle : public Cangle {
 public:
-  Qangle() : Cangle(true) {}
+  Qangle() : Cangle("Interfacial Angle (Cartesian)") {}
+
+private:
+  IndexVars FaceVars(int face) override { return face == 1 ? qdata.v1 : qdata.v2; }
+  bool GetAngle() override { return qgetangle(qdata); }
+  double Angle() const override { return qdata.angle; }
+
+  QangleData qdata;  // all 0 when it opens
 };
 
 }  // namespace vx

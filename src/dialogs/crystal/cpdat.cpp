@@ -6,21 +6,24 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
-Ccpdat::Ccpdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
+Ccpdat::Ccpdat() : Ccpdat({"Composition Plane Data", "STR_INPUT1_CPDAT"}, std::make_unique<PlaneAdapter>()) {}
+
+Ccpdat::Ccpdat(DialogTitle t, std::unique_ptr<PlaneAdapter> adapter)
+    : title(t), table(std::move(adapter)), nav(*table, *this)
+{
+  Drive(nav);
+}
 
 int Ccpdat::RunDialog(int number, int adding, wxWindow* parent)
 {
   // The list has set the appended plane: it is not new to the question.
   nav.open(number, adding != 0, false);
-  return RunRecord(parent, cartesian ? "Composition Plane (Cartesian)" : "Composition Plane Data",
-                   cartesian ? "STR_INPUT1_CPDATCART" : "STR_INPUT1_CPDAT", "Save changes to current composition plane?")
-             ? 1
-             : 0;
+  return RunRecord(parent, title.text, title.key, "Save changes to current composition plane?") ? 1 : 0;
 }
 
 void Ccpdat::CreateControls()
@@ -32,21 +35,22 @@ void Ccpdat::CreateControls()
   wxArrayString kinds;
   kinds.Add("Rhombic section");
   kinds.Add("Indexed plane");
-  row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table.edit.position), 0, wxALIGN_CENTER_VERTICAL);
+  row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table->edit.position), 0, wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(kColumnGap);
   row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
   body->Add(row, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  const int ids[3] = {kIdH, kIdK, kIdL};
-  if (cartesian)
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
-  else
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
+  CreateIndexFields(indices, {kIdH, kIdK, kIdL});
   body->Add(indices, 0, wxALL, kControlBorder);
 
   LayoutDialog(body);
+}
+
+void Ccpdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
+{
+  AddIndexRow(this, row, wxID_ANY, "Indices:", ids, {table->edit.hkl, 4}, kControlBorder);
 }
 
 void Ccpdat::UpdateTitle()
@@ -55,9 +59,18 @@ void Ccpdat::UpdateTitle()
   SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
 }
 
+Qcpdat::Qcpdat()
+    : Ccpdat({"Composition Plane (Cartesian)", "STR_INPUT1_CPDATCART"}, std::make_unique<CartPlaneAdapter>())
+{}
+
+void Qcpdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
+{
+  AddIndexRow(this, row, wxID_ANY, "Indices:", ids, static_cast<CartPlaneAdapter&>(Table()).cart, kControlBorder);
+}
+
 int RunPlaneRecord(int number, int adding, wxWindow* parent)
 {
-  return runofmode<Qcpdat, Ccpdat>(number, adding, parent);
+  return runofmode<Ccpdat, Qcpdat>(number, adding, parent);
 }
 
 }  // namespace vx

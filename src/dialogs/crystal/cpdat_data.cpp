@@ -9,10 +9,7 @@ CpEdit cpedit(const CompPlane& p)
 {
   CpEdit e;
   e.position = 2 - p.kind;
-  for (int k = 0; k < 3; k++) {
-    e.hkl[k] = p.hkl[k];
-    e.cart[k] = p.cart[k];
-  }
+  for (int k = 0; k < 3; k++) e.hkl[k] = p.hkl[k];
   return e;
 }
 
@@ -20,10 +17,7 @@ CompPlane planeof(const CpEdit& e)
 {
   CompPlane p;
   p.kind = 2 - e.position;
-  for (int k = 0; k < 3; k++) {
-    p.hkl[k] = e.hkl[k];
-    p.cart[k] = e.cart[k];
-  }
+  for (int k = 0; k < 3; k++) p.hkl[k] = e.hkl[k];
   return p;
 }
 
@@ -31,18 +25,46 @@ int PlaneAdapter::last() const { return cb.ncp; }
 
 bool PlaneAdapter::changed(int n) const
 {
-  CompPlane now = planeof(edit), was = plane(n);
-  if (now.kind != was.kind) return true;
+  const CompPlane was = plane(n);
+  return planeof(edit).kind != was.kind || directionchanged(was);
+}
+
+std::string PlaneAdapter::store(int n, bool) { return storeplaneof(n, planeof(edit)); }
+
+bool PlaneAdapter::directionchanged(const CompPlane& was) const
+{
   for (int k = 0; k < 3; k++)
-    if (cartesian ? now.cart[k] != was.cart[k] : now.hkl[k] != was.hkl[k]) return true;
+    if (edit.hkl[k] != was.hkl[k]) return true;
   return false;
 }
 
-std::string PlaneAdapter::store(int n, bool)
+std::string PlaneAdapter::storeplaneof(int n, const CompPlane& p)
 {
-  const CompPlane p = planeof(edit);
-  std::string why = cartesian ? planecartrefusal(n, p) : planerefusal(n, p);
-  if (why.empty()) cartesian ? storeplanecart(n, p) : storeplane(n, p);
+  std::string why = planerefusal(n, p);
+  if (why.empty()) storeplane(n, p);
+  return why;
+}
+
+void CartPlaneAdapter::load(int n)
+{
+  PlaneAdapter::load(n);
+  const CompPlane p = plane(n);
+  for (int k = 0; k < 3; k++) cart[k] = p.cart[k];
+}
+
+bool CartPlaneAdapter::directionchanged(const CompPlane& was) const
+{
+  for (int k = 0; k < 3; k++)
+    if (cart[k] != was.cart[k]) return true;
+  return false;
+}
+
+std::string CartPlaneAdapter::storeplaneof(int n, const CompPlane& edited)
+{
+  CompPlane p = edited;
+  for (int k = 0; k < 3; k++) p.cart[k] = cart[k];
+  std::string why = planecartrefusal(n, p);
+  if (why.empty()) storeplanecart(n, p);
   return why;
 }
 

@@ -11,11 +11,11 @@
 namespace vx {
 
 // What the dialog shows of one plane: the radio position 0 "Rhombic section" is kind
-// 2, position 1 "Indexed plane" kind 1.
+// 2, position 1 "Indexed plane" kind 1. The Cartesian mode's normal is
+// CartPlaneAdapter's.
 struct CpEdit {
   int position = 1;
   int hkl[3] = {0, 0, 0};
-  double cart[3] = {0.0, 0.0, 0.0};  // Cartesian mode: the normal as typed
 };
 
 CpEdit cpedit(const CompPlane& p);
@@ -25,25 +25,42 @@ CompPlane planeof(const CpEdit& e);
 // mode with the normal 0 0 0, which has to be typed over before it is stored.
 inline constexpr CompPlane kNextPlane{2, {0, 0, 1}, {0.0, 0.0, 0.0}};
 
+// The planes of the standard mode, given by their indices.
 class PlaneAdapter : public RecordAdapter {
 public:
-  explicit PlaneAdapter(bool cartesian = false) : cartesian(cartesian) {}
-
   int first() const override { return 1; }
   int last() const override;
-  bool append() override { return cartesian ? addplanecart(kNextPlane) : addplane(kNextPlane); }
+  bool append() override { return addplane(kNextPlane); }
   void remove(int n) override { removeplane(n); }
   void load(int n) override { edit = cpedit(plane(n)); }
-  // Kind, and the indices or the normal (exactly, with the stored unit vector).
+  // Kind and indices.
   bool changed(int n) const override;
-  // storeplane, or storeplanecart in the Cartesian mode, as planerefusal and
-  // planecartrefusal allow (a normal without direction: "Indices cannot all be zero").
+  // storeplane, as planerefusal allows.
   std::string store(int n, bool isnew) override;
 
   CpEdit edit;
 
-private:
-  bool cartesian;
+protected:
+  // What the mode adds to the kind, here the indices: whether they differ from was;
+  // p refused or stored as plane n.
+  virtual bool directionchanged(const CompPlane& was) const;
+  virtual std::string storeplaneof(int n, const CompPlane& p);
+};
+
+// The planes of the Cartesian mode, given by a normal in Cartesian components (stored
+// as a unit vector): storeplanecart, as planecartrefusal allows (a normal without
+// direction: "Indices cannot all be zero").
+class CartPlaneAdapter : public PlaneAdapter {
+public:
+  bool append() override { return addplanecart(kNextPlane); }
+  void load(int n) override;
+
+  double cart[3] = {0.0, 0.0, 0.0};  // the normal as typed
+
+protected:
+  // The normal, exactly, with the stored unit vector.
+  bool directionchanged(const CompPlane& was) const override;
+  std::string storeplaneof(int n, const CompPlane& p) override;
 };
 
 // "Add composition plane number 2" / "Revise composition plane number 2".

@@ -12,8 +12,8 @@
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/crystal/formslist.h"
-#include "dialogs/crystal/modedialog.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
 
@@ -45,13 +45,15 @@ wxBEGIN_EVENT_TABLE(Cepidat, Validialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
+Cepidat::Cepidat() : Cepidat({"Epitaxial Relations", "STR_INPUT1_EPIDATA"}, std::make_unique<EpiEdit>()) {}
+
+Cepidat::Cepidat(DialogTitle t, std::unique_ptr<EpiEdit> edit) : title(t), e(std::move(edit)) {}
+
 int Cepidat::RunDialog(wxWindow* parent)
 {
   n = cb.ixtl;
-  if (!Create(parent, cartesian ? "Epitaxial Relations (Cartesian)" : "Epitaxial Relations",
-              cartesian ? "STR_INPUT1_EPIDATACART" : "STR_INPUT1_EPIDATA"))
-    return 0;
-  e = loadepidat(n);
+  if (!Create(parent, title.text, title.key)) return 0;
+  LoadRelation();
   CreateControls();
   ShowInfo();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
@@ -67,7 +69,7 @@ void Cepidat::CreateControls()
   wxArrayString types;
   types.Add("Contact ");
   types.Add("Interpenetration");
-  body->Add(CreateRadioGroup(this, kIdType, "Type", types, 2, &e.type), 0, wxALL, kTightBorder);
+  body->Add(CreateRadioGroup(this, kIdType, "Type", types, 2, &e->type), 0, wxALL, kTightBorder);
 
   // The relation: faces and vectors of host and guest under their headings.
   auto* grid = new wxGridBagSizer(kTightBorder, kTightBorder);
@@ -80,13 +82,9 @@ void Cepidat::CreateControls()
     grid->Add(label(this, side == 0 ? "Host:" : "Guest:", kLabelWidth), wxGBPosition(side + 1, 0), wxDefaultSpan,
               wxALIGN_CENTER_VERTICAL);
     for (int i = 0; i < 6; i++) {
-      int id = kIdFirstIndex + 6 * side + i;
-      grid->Add(CreateField(this, id, cartesian ? kCartChars : kIndexChars),
+      const int k = 6 * side + i;
+      grid->Add(CreateIndexField(this, kIdFirstIndex + k, RelationVars(), k),
                 wxGBPosition(side + 1, i < 3 ? i + 1 : i + 2));
-      if (cartesian)
-        AttachDoubleValidator(id, &e.cart[6 * side + i]);
-      else
-        AttachIntValidator(id, &e.idx[6 * side + i]);
     }
   }
   body->Add(grid, 0, wxALL, kTightBorder);
@@ -99,7 +97,7 @@ void Cepidat::CreateControls()
   distlabel->SetMinSize(distlabel->GetBestSize());
   distrow->Add(distlabel, 0, wxALIGN_CENTER_VERTICAL);
   body->Add(distrow, 0, wxALL, kTightBorder);
-  AttachDoubleValidator(kIdDist, &e.dist);
+  AttachDoubleValidator(kIdDist, &e->dist);
 
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
   transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
@@ -109,8 +107,8 @@ void Cepidat::CreateControls()
   transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
   transrow->Add(CreateField(this, kIdPerpendicular, 4), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(transrow, 0, wxALL, kTightBorder);
-  AttachDoubleValidator(kIdParallel, &e.trans[0]);
-  AttachDoubleValidator(kIdPerpendicular, &e.trans[1]);
+  AttachDoubleValidator(kIdParallel, &e->trans[0]);
+  AttachDoubleValidator(kIdPerpendicular, &e->trans[1]);
 
   // The guest's own data, edited by the crystal dialogs.
   auto* crystal = new wxStaticBoxSizer(wxVERTICAL, this, "Title/Axes/Symmetry");
@@ -140,7 +138,7 @@ void Cepidat::CreateControls()
   forms->AddSpacer(FromDIP(10));
   forms->Add(CreateSizedButton(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(forms, 0, wxALL | wxEXPAND, kTightBorder);
-  AttachDoubleValidator(kIdFactor, &e.factor);
+  AttachDoubleValidator(kIdFactor, &e->factor);
 
   LayoutDialog(body);
 }
@@ -187,23 +185,43 @@ void Cepidat::OnReviseForms(wxCommandEvent&) { RunOnGuest<Cformlist>(); }
 void Cepidat::OnRescale(wxCommandEvent&)
 {
   if (!TakeAndRewriteFields()) return;
-  rescaleguest(n, e.factor, cartesian);
+  Rescale();
 }
 
 // The type is stored at once; the other fields wait for OK.
 void Cepidat::OnType(wxCommandEvent& event)
 {
-  e.type = event.GetInt();
-  storeepitype(n, e.type);
+  e->type = event.GetInt();
+  storeepitype(n, e->type);
   ShowInfo();
 }
 
 Refusal Cepidat::OkRefusal()
 {
   TransferDataToWindow();  // the fields show what was taken, as after the other buttons
-  return storeepidat(n, e, cartesian);
+  return StoreRelation();
 }
 
-int RunEpiRelations(wxWindow* parent) { return runofmode<Qepidat, Cepidat>(parent); }
+void Cepidat::LoadRelation() { *e = loadepidat(n); }
+
+IndexVars Cepidat::RelationVars() { return {e->idx, kIndexChars}; }
+
+Refusal Cepidat::StoreRelation() { return storeepidat(n, *e); }
+
+void Cepidat::Rescale() { rescaleguest(n, e->factor); }
+
+Qepidat::Qepidat()
+    : Cepidat({"Epitaxial Relations (Cartesian)", "STR_INPUT1_EPIDATACART"}, std::make_unique<CartEpiEdit>())
+{}
+
+void Qepidat::LoadRelation() { Cart() = loadepicart(Guest()); }
+
+IndexVars Qepidat::RelationVars() { return Cart().cart; }
+
+Refusal Qepidat::StoreRelation() { return storeepicart(Guest(), Cart()); }
+
+void Qepidat::Rescale() { rescaleguest(Guest(), Edit().factor, true); }
+
+int RunEpiRelations(wxWindow* parent) { return runofmode<Cepidat, Qepidat>(parent); }
 
 }  // namespace vx

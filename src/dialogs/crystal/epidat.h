@@ -4,9 +4,11 @@
 // translations. It also opens the guest's title and axes, point symmetry and forms,
 // and rescales the guest's central distances. The relation is stored by OK alone;
 // the type box, the sub-dialogs and Rescale act at once and survive Cancel. Qepidat
-// (below) is the same dialog for real vectors in the Cartesian mode;
-// RunEpiRelations opens the one of the mode.
+// (below) is the same dialog for real vectors in the Cartesian mode, through the hooks
+// of the relation's fields; RunEpiRelations opens the one of the mode.
 #pragma once
+
+#include <memory>
 
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/epidat_data.h"
@@ -21,7 +23,7 @@ public:
   static constexpr int kIdDist = 6374, kIdParallel = 6375, kIdPerpendicular = 6376, kIdFactor = 6380;
   static constexpr int kIdReviseTitle = 6377, kIdReviseSymmetry = 6378, kIdReviseForms = 6379, kIdRescale = 6381;
 
-  Cepidat() : Cepidat(false) {}
+  Cepidat();
 
   // Runs on guest ixtl (2 or more); parent may be null. 1 when the relation was
   // stored by OK, else 0.
@@ -34,7 +36,18 @@ public:
   void OnType(wxCommandEvent& event);
 
 protected:
-  explicit Cepidat(bool cartesian) : cartesian(cartesian) {}
+  // The dialog of the mode: its title and its copy of the relation.
+  Cepidat(DialogTitle title, std::unique_ptr<EpiEdit> edit);
+
+  // The hooks of the mode, here the indices: the relation of guest n into the copy;
+  // the variables of the twelve fields of the four directions; the copy stored; the
+  // guest's central distances rescaled by the factor.
+  virtual void LoadRelation();
+  virtual IndexVars RelationVars();
+  virtual Refusal StoreRelation();
+  virtual void Rescale();
+  EpiEdit& Edit() { return *e; }
+  int Guest() const { return n; }
 
 private:
   Refusal OkRefusal() override;
@@ -48,9 +61,9 @@ private:
   template <class Dialog>
   void RunOnGuest();
 
-  bool cartesian;
+  DialogTitle title;
   int n = 0;  // the guest
-  EpiEdit e;
+  std::unique_ptr<EpiEdit> e;
 
   wxDECLARE_EVENT_TABLE();
 };
@@ -61,7 +74,15 @@ private:
 // everything else is Cepidat's.
 class Qepidat : public Cepidat {
 public:
-  Qepidat() : Cepidat(true) {}
+  Qepidat();
+
+private:
+  void LoadRelation() override;
+  IndexVars RelationVars() override;
+  Refusal StoreRelation() override;
+  // The question names the guest by its crystal number.
+  void Rescale() override;
+  CartEpiEdit& Cart() { return static_cast<CartEpiEdit&>(Edit()); }
 };
 
 // The relations dialog of the data set's mode (Qepidat in the Cartesian mode, Cepidat

@@ -11,14 +11,13 @@
 
 namespace vx {
 
-EpiEdit loadepidat(int n)
+namespace {
+
+EpiEdit loadedit(const EpiRelation& r)
 {
-  if (cb.epitype(n) == 0) cb.epitype(n) = 2;
-  EpiRelation r = getrelation(n);
   EpiEdit e;
   e.dist = r.dist;
   std::copy(std::begin(r.rel), std::end(r.rel), e.idx);
-  std::copy(std::begin(r.cart), std::end(r.cart), e.cart);
   e.type = r.type - 1;
   e.trans[0] = r.trans[0];
   e.trans[1] = r.trans[1];
@@ -26,19 +25,50 @@ EpiEdit loadepidat(int n)
   return e;
 }
 
-Refusal storeepidat(int n, const EpiEdit& e, bool cartesian)
+EpiRelation relationof(const EpiEdit& e)
 {
   EpiRelation r;
   std::copy(std::begin(e.idx), std::end(e.idx), r.rel);
-  std::copy(std::begin(e.cart), std::end(e.cart), r.cart);
   r.dist = e.dist;
   r.type = e.type + 1;
   r.trans[0] = e.trans[0];
   r.trans[1] = e.trans[1];
+  return r;
+}
+
+Refusal store(int n, const EpiRelation& r, bool cartesian)
+{
   if (std::vector<std::string> faults = checkrelation(r, cartesian); !faults.empty())
     return Refusal(std::move(faults), kMessageTitle);
   storerelation(n, r, cartesian);  // passes the same checks: nothing is shown
   return {};
+}
+
+EpiRelation loadrelation(int n)
+{
+  if (cb.epitype(n) == 0) cb.epitype(n) = 2;
+  return getrelation(n);
+}
+
+}  // namespace
+
+EpiEdit loadepidat(int n) { return loadedit(loadrelation(n)); }
+
+CartEpiEdit loadepicart(int n)
+{
+  const EpiRelation r = loadrelation(n);
+  CartEpiEdit e{loadedit(r)};
+  std::copy(std::begin(r.cart), std::end(r.cart), e.cart);
+  return e;
+}
+
+Refusal storeepidat(int n, const EpiEdit& e) { return store(n, relationof(e), false); }
+
+Refusal storeepicart(int n, const CartEpiEdit& e)
+{
+  EpiRelation r = relationof(e);
+  std::copy(std::begin(e.cart), std::end(e.cart), r.cart);
+  return store(n, r, true);
 }
 
 void storeepitype(int n, int position)

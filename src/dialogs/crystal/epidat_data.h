@@ -9,24 +9,31 @@
 
 namespace vx {
 
-// What the dialog shows of guest n.
+// What the dialog shows of guest n; the Cartesian mode's vectors are CartEpiEdit's.
 struct EpiEdit {
   double dist = 0.0;
   int idx[12] = {};      // host face, host vector, guest face, guest vector
-  double cart[12] = {};  // Cartesian mode: the same four as typed
   int type = 1;          // position in the Type box: 0 contact, 1 interpenetration
   double trans[2] = {};  // parallel and perpendicular to the host vector
   double factor = 1.0;   // rescale factor, 1 at every opening
 };
 
-// The relation of guest n into the copy. A type never set becomes interpenetration
-// in the table too (it stays so even when the dialog is cancelled).
+// What the Cartesian mode's dialog shows: the four directions as typed real vectors.
+struct CartEpiEdit : EpiEdit {
+  double cart[12] = {};  // host face, host vector, guest face, guest vector
+};
+
+// The relation of guest n into the copy, with its indices or its vectors. A type never
+// set becomes interpenetration in the table too (it stays so even when the dialog is
+// cancelled).
 EpiEdit loadepidat(int n);
+CartEpiEdit loadepicart(int n);
 
 // The copy into guest n when its relation passes the checks (checkrelation); else
 // nothing is stored and the refusal holds each failure, in order, for a box titled
-// kMessageTitle. The Cartesian mode stores the vectors as unit vectors.
-Refusal storeepidat(int n, const EpiEdit& e, bool cartesian = false);
+// kMessageTitle. The Cartesian mode's stores the vectors as unit vectors.
+Refusal storeepidat(int n, const EpiEdit& e);
+Refusal storeepicart(int n, const CartEpiEdit& e);
 
 // Stores the type at once, as the Type box does when it changes.
 void storeepitype(int n, int position);

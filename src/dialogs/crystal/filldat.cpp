@@ -8,35 +8,30 @@
 #include <wx/textctrl.h>
 
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
+
+Cfilldat::Cfilldat() : Cfilldat({"Face or Form Fill Data", "STR_INPUT1_FILLDAT"}, std::make_unique<FillAdapter>()) {}
 
 int Cfilldat::RunDialog(int number, int adding, wxWindow* parent)
 {
   rec.open(number, adding != 0);
-  return RunRecord(parent, cartesian ? "Face or Form Fill Data (Cartesian)" : "Face or Form Fill Data",
-                   cartesian ? "STR_INPUT1_FILLDATCART" : "STR_INPUT1_FILLDAT", "Save changes to current fill?")
-             ? 1
-             : 0;
+  return RunRecord(parent, title.text, title.key, "Save changes to current fill?") ? 1 : 0;
 }
 
 void Cfilldat::CreateControls()
 {
-  Fill& f = rec.table.edit;
+  Fill& f = Edited();
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxStaticText(this, kIdTitle, "Revise fill number 99"), 0, wxALL, kTightBorder);
 
   auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, "  "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  const int ids[3] = {kIdH, kIdK, kIdL};
-  if (cartesian)
-    AddIndexRow(this, grid, kIdIndText, "Indices:", ids, f.cart);
-  else
-    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, f.hkl, 3);
+  CreateIndexFields(grid, {kIdH, kIdK, kIdL});
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
@@ -69,6 +64,11 @@ void Cfilldat::CreateControls()
   LayoutDialog(body);
 }
 
+void Cfilldat::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
+{
+  AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, {Edited().hkl, 3});
+}
+
 void Cfilldat::UpdateTitle()
 {
   SetChildLabel(kIdTitle, filltitle(rec.navigator()).c_str());
@@ -92,9 +92,18 @@ void Cfilldat::EndWhenEmpty()
   if (rec.empty()) EndModal(kIdCancel);
 }
 
+Qfilldat::Qfilldat()
+    : Cfilldat({"Face or Form Fill Data (Cartesian)", "STR_INPUT1_FILLDATCART"}, std::make_unique<CartFillAdapter>())
+{}
+
+void Qfilldat::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
+{
+  AddIndexRow(this, grid, kIdIndText, "Indices:", ids, Edited().cart);
+}
+
 int RunFillRecord(int number, int adding, wxWindow* parent)
 {
-  return runofmode<Qfilldat, Cfilldat>(number, adding, parent);
+  return runofmode<Cfilldat, Qfilldat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -3,9 +3,11 @@
 // appends a fill when Next is pressed on the last one, and removes a fill it
 // appended again on Cancel. Storing a fill looks for its face or form on the
 // calculated crystal; a fill deleted then is never written again (FillRecord).
-// Qfilldat (below) is the same dialog for a normal in the Cartesian mode;
-// RunFillRecord opens the one of the mode.
+// Qfilldat (below) is the same dialog for a normal in the Cartesian mode, through the
+// hook of the indices' fields; RunFillRecord opens the one of the mode.
 #pragma once
+
+#include <memory>
 
 #include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/filldat_data.h"
@@ -19,7 +21,7 @@ public:
   static constexpr int kIdType = 6092, kIdCrystal = 6394, kIdPattern = 6343;
   static constexpr ColourRowIds kColourIds = {wxID_ANY, 6088, 6089, 6012, 6045, 6046};
 
-  Cfilldat() : Cfilldat(false) {}
+  Cfilldat();
 
   // number: 1-based fill; adding 1 when the caller has just appended it (addfill).
   // Returns 1 when the dialog ended with OK, else 0.
@@ -28,7 +30,13 @@ public:
   const RecordNavigator& Navigator() const { return rec.navigator(); }
 
 protected:
-  explicit Cfilldat(bool cartesian) : cartesian(cartesian), rec(*this, cartesian) {}
+  // The dialog of the mode: its title and the adapter of its table.
+  Cfilldat(DialogTitle t, std::unique_ptr<FillAdapter> adapter) : title(t), rec(*this, std::move(adapter)) {}
+
+  // The hook of the mode: the indices' row in the grid under the column heads (here
+  // the indices).
+  virtual void CreateIndexFields(wxSizer* grid, const int (&ids)[3]);
+  Fill& Edited() { return rec.table().edit; }
 
   void UpdateTitle() override;
   // The moves go through the fill driver, which may find the table emptied.
@@ -42,7 +50,7 @@ private:
   // Ends the dialog when its fills have all gone.
   void EndWhenEmpty();
 
-  bool cartesian;
+  DialogTitle title;
   FillRecord rec;
 };
 
@@ -51,7 +59,10 @@ private:
 // (stored as a unit vector) instead of Miller indices; everything else is Cfilldat's.
 class Qfilldat : public Cfilldat {
 public:
-  Qfilldat() : Cfilldat(true) {}
+  Qfilldat();
+
+private:
+  void CreateIndexFields(wxSizer* grid, const int (&ids)[3]) override;
 };
 
 // The fill record dialog of the data set's mode (Qfilldat in the Cartesian mode,

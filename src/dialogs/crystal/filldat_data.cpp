@@ -13,29 +13,48 @@ int FillAdapter::last() const { return cb.nfill; }
 bool FillAdapter::changed(int n) const
 {
   Fill t = getfill(n);
-  for (int k = 0; k < 3; k++)
-    if (cartesian ? edit.cart[k] != t.cart[k] : edit.hkl[k] != t.hkl[k]) return true;
-  return edit.pattern != t.pattern || edit.type != t.type || edit.xtl != t.xtl || edit.red != t.red ||
-         edit.green != t.green || edit.blue != t.blue;
+  return directionchanged(t) || edit.pattern != t.pattern || edit.type != t.type || edit.xtl != t.xtl ||
+         edit.red != t.red || edit.green != t.green || edit.blue != t.blue;
 }
 
 std::string FillAdapter::store(int n, bool)
 {
   missing = false;
-  if (cartesian && cartzero(edit.cart)) return kZeroIndices;
+  if (std::string why = directionrefusal(); !why.empty()) return why;
   if (std::string why = fillrefusal(n, edit); !why.empty()) return why;
-  Fill f = edit;
-  if (cartesian) cartunit(edit.cart, f.cart);
   int before = cb.nfill;
-  missing = storefill(n, f) != FillStore::Found;
+  missing = storefill(n, tostore()) != FillStore::Found;
   dropped = cb.nfill < before;
   return {};
 }
 
+bool FillAdapter::directionchanged(const Fill& t) const
+{
+  for (int k = 0; k < 3; k++)
+    if (edit.hkl[k] != t.hkl[k]) return true;
+  return false;
+}
+
+bool CartFillAdapter::directionchanged(const Fill& t) const
+{
+  for (int k = 0; k < 3; k++)
+    if (edit.cart[k] != t.cart[k]) return true;
+  return false;
+}
+
+std::string CartFillAdapter::directionrefusal() const { return cartzero(edit.cart) ? kZeroIndices : std::string(); }
+
+Fill CartFillAdapter::tostore() const
+{
+  Fill f = edit;
+  cartunit(edit.cart, f.cart);
+  return f;
+}
+
 void FillRecord::reposition()
 {
-  if (!table.dropped) return;
-  table.dropped = false;
+  if (!adapter->dropped) return;
+  adapter->dropped = false;
   int n = std::min(nav.shown(), cb.nfill);
   if (n < 1) return;
   nav.open(n, false);
@@ -45,7 +64,7 @@ void FillRecord::reposition()
 
 bool FillRecord::next()
 {
-  table.dropped = false;
+  adapter->dropped = false;
   bool moved = nav.next();
   reposition();
   return moved;
@@ -53,7 +72,7 @@ bool FillRecord::next()
 
 bool FillRecord::previous()
 {
-  table.dropped = false;
+  adapter->dropped = false;
   bool moved = nav.previous();
   reposition();
   return moved;
@@ -61,7 +80,7 @@ bool FillRecord::previous()
 
 std::string FillRecord::ok()
 {
-  table.dropped = false;
+  adapter->dropped = false;
   return nav.ok();
 }
 

@@ -6,6 +6,7 @@
 // that exists, so nothing is ever stored under a deleted fill's number.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/fills.h"
@@ -13,22 +14,18 @@
 
 namespace vx {
 
+// The fills of the standard mode, their face or form named by indices.
 class FillAdapter : public RecordAdapter {
 public:
-  explicit FillAdapter(bool cartesian = false) : cartesian(cartesian) {}
-
   int first() const override { return 1; }
   int last() const override;
-  // An appended fill gets no values of its own; in the Cartesian mode it starts as a
-  // face fill of the normal (1, 0, 0) (appendcartfill).
-  bool append() override { return cartesian ? appendcartfill() : appendfill(); }
+  // An appended fill gets no values of its own.
+  bool append() override { return appendfill(); }
   void remove(int n) override { deletefill(n); }
   void load(int n) override { edit = getfill(n); }
-  // Pattern, indices (or the normal, exactly with the stored unit vector), type,
-  // crystal and each colour component, exactly.
+  // Pattern, indices, type, crystal and each colour component, exactly.
   bool changed(int n) const override;
-  // Refuses what fillrefusal refuses, and a normal without direction ("Indices cannot
-  // all be zero"). A normal is stored as its unit vector.
+  // Refuses what fillrefusal refuses.
   std::string store(int n, bool isnew) override;
   // A fill whose face or form was not found stays shown, to be mended (or gone: the
   // fill check may have deleted it).
@@ -38,13 +35,35 @@ public:
   bool missing = false;  // the last store found no face or form for the fill
   bool dropped = false;  // the last store deleted the fill (checkfill, answered Yes)
 
-private:
-  bool cartesian;
+protected:
+  // The face's direction in the mode, here edit.hkl: whether it differs from t's;
+  // what refuses it, empty when nothing does; the fill as it is stored.
+  virtual bool directionchanged(const Fill& t) const;
+  virtual std::string directionrefusal() const { return {}; }
+  virtual Fill tostore() const { return edit; }
 };
 
+// The fills of the Cartesian mode, their face named by its normal (edit.cart), stored
+// as a unit vector: a new fill starts as a face fill of the normal (1, 0, 0)
+// (appendcartfill), and a normal without direction is refused ("Indices cannot all
+// be zero").
+class CartFillAdapter : public FillAdapter {
+public:
+  bool append() override { return appendcartfill(); }
+
+protected:
+  // The normal, exactly, with the stored unit vector.
+  bool directionchanged(const Fill& t) const override;
+  std::string directionrefusal() const override;
+  Fill tostore() const override;
+};
+
+// The record driver of the fill dialogs, on the adapter of their mode.
 class FillRecord {
 public:
-  FillRecord(RecordView& view, bool cartesian = false) : table(cartesian), view(view), nav(table, view) {}
+  explicit FillRecord(RecordView& view, std::unique_ptr<FillAdapter> mode = std::make_unique<FillAdapter>())
+      : adapter(std::move(mode)), view(view), nav(*adapter, view)
+  {}
 
   void open(int n, bool adding) { nav.open(n, adding); }
   // Next and Last of the dialog; false when the dialog stayed on the fill.
@@ -58,13 +77,14 @@ public:
   bool empty() const;
 
   const RecordNavigator& navigator() const { return nav; }
-  FillAdapter table;
+  FillAdapter& table() { return *adapter; }
 
 private:
   // After a store that deleted the shown fill: the fill now at its place, else the
   // last one, shown as revised.
   void reposition();
 
+  std::unique_ptr<FillAdapter> adapter;
   RecordView& view;
   RecordNavigator nav;
 };

@@ -9,9 +9,9 @@
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 #include "dialogs/zones/growthstep.h"
 
 namespace vx {
@@ -22,15 +22,18 @@ wxBEGIN_EVENT_TABLE(Crevform, Recordialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-Crevform::Crevform(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
+Crevform::Crevform() : Crevform({"Add/Revise Form", "STR_INPUT1_REVISEFORM"}, std::make_unique<FormAdapter>()) {}
+
+Crevform::Crevform(DialogTitle t, std::unique_ptr<FormAdapter> adapter)
+    : title(t), table(std::move(adapter)), nav(*table, *this)
+{
+  Drive(nav);
+}
 
 int Crevform::RunDialog(int form, int adding, wxWindow* parent)
 {
   nav.open(form, adding != 0);
-  return RunRecord(parent, cartesian ? "Add/Revise Form (Cartesian)" : "Add/Revise Form",
-                   cartesian ? "STR_INPUT1_CARTFORM" : "STR_INPUT1_REVISEFORM", "Save changes to current form?")
-             ? 1
-             : 0;
+  return RunRecord(parent, title.text, title.key, "Save changes to current form?") ? 1 : 0;
 }
 
 void Crevform::CreateControls()
@@ -42,16 +45,12 @@ void Crevform::CreateControls()
   auto* grid = new wxFlexGridSizer(4, kTightBorder, 2 * kTightBorder);
   for (auto [id, text] : {std::pair{kIdBlank, " "}, {kIdHText, "h"}, {kIdKText, "k"}, {kIdLText, "l"}})
     grid->Add(new wxStaticText(this, id, text), 0, wxALIGN_CENTER);
-  const int ids[3] = {kIdH, kIdK, kIdL};
-  if (cartesian)
-    AddIndexRow(this, grid, kIdIndText, "Indices:", ids, table.edit.cart);
-  else
-    AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, table.edit.hkl, 3);
+  CreateIndexFields(grid, {kIdH, kIdK, kIdL});
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table.edit.dist, 10),
-               0, wxALIGN_CENTER_VERTICAL);
+  distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table->edit.dist, 10), 0,
+               wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(kColumnGap);
   distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
                kTightBorder);
@@ -69,14 +68,14 @@ void Crevform::CreateControls()
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Form colors - for zoning and fills");
   wxWindow* box = colours->GetStaticBox();
-  colours->Add(CreateColourRow(box, kColourIds, table.edit.colour, {"form", [this] { UpdateTitle(); }}), 0, wxALL,
+  colours->Add(CreateColourRow(box, kColourIds, table->edit.colour, {"form", [this] { UpdateTitle(); }}), 0, wxALL,
                kTightBorder);
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
   patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
               kTightBorder);
-  patrow->Add(CreatePatternChoice(box, kIdPattern, &table.edit.pattern), 0, wxALIGN_CENTER_VERTICAL);
+  patrow->Add(CreatePatternChoice(box, kIdPattern, &table->edit.pattern), 0, wxALIGN_CENTER_VERTICAL);
   patrow->AddSpacer(kColumnGap);
-  patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table.edit.pen, -65535, 65535, 5), 0,
+  patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table->edit.pen, -65535, 65535, 5), 0,
               wxALIGN_CENTER_VERTICAL);
   colours->Add(patrow, 0, wxALL, kTightBorder);
   body->Add(colours, 0, wxALL | wxEXPAND, kTightBorder);
@@ -84,16 +83,21 @@ void Crevform::CreateControls()
   LayoutDialog(body);
 }
 
+void Crevform::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
+{
+  AddIndexRow(this, grid, kIdIndText, "Indices (integers):", ids, {table->edit.hkl, 3});
+}
+
 // The table keeps one character per form: the first one typed.
 void Crevform::ReadOtherFields()
 {
   wxString text = FieldText(kIdLetter);
-  if (text != shownletter) table.edit.letter = utf8(text.Left(1));
+  if (text != shownletter) table->edit.letter = utf8(text.Left(1));
 }
 
 void Crevform::ShowOtherFields()
 {
-  shownletter = wxs(table.edit.letter.substr(0, 1));
+  shownletter = wxs(table->edit.letter.substr(0, 1));
   if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(kIdLetter))) t->ChangeValue(shownletter);
 }
 
@@ -107,9 +111,18 @@ void Crevform::UpdateTitle()
 // (none under the linear law). They are stored by that editor: Cancel here keeps them.
 void Crevform::OnRateConstants(wxCommandEvent&) { RunGrowthEditor(nav.shown(), this); }
 
+Qrevform::Qrevform()
+    : Crevform({"Add/Revise Form (Cartesian)", "STR_INPUT1_CARTFORM"}, std::make_unique<CartFormAdapter>())
+{}
+
+void Qrevform::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
+{
+  AddIndexRow(this, grid, kIdIndText, "Indices:", ids, static_cast<CartFormAdapter&>(Table()).cart);
+}
+
 int RunFormRecord(int form, int adding, wxWindow* parent)
 {
-  return runofmode<Qrevform, Crevform>(form, adding, parent);
+  return runofmode<Crevform, Qrevform>(form, adding, parent);
 }
 
 }  // namespace vx

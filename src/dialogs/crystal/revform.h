@@ -2,10 +2,12 @@
 // in the standard mode (Miller indices), opened by the forms list and the graphics
 // window's add-form and revise-form commands. It steps through the crystal's forms
 // with Last Form and Next Form, appends a form when Next is pressed on the last one,
-// and removes a form it appended again on Cancel. Qrevform (below) is
-// the same dialog for a normal in the Cartesian mode; RunFormRecord opens the one of
-// the mode.
+// and removes a form it appended again on Cancel. Qrevform (below) is the same
+// dialog for a normal in the Cartesian mode, through the hook of the indices' fields;
+// RunFormRecord opens the one of the mode.
 #pragma once
+
+#include <memory>
 
 #include <wx/string.h>
 
@@ -23,7 +25,7 @@ public:
   static constexpr ColourRowIds kColourIds = {6032, 6042, 6043, 6044, 6045, 6046};
   static constexpr int kIdPatText = 6047, kIdPattern = 6048, kIdPenText = 6049, kIdPen = 6050;
 
-  Crevform() : Crevform(false) {}
+  Crevform();
 
   // form: 1-based table position of a form of the current crystal (cb.ixtl); adding
   // 1 when the caller has just appended it (appendform) and it is to go again unless
@@ -35,7 +37,13 @@ public:
   const RecordNavigator& Navigator() const { return nav; }
 
 protected:
-  explicit Crevform(bool cartesian);
+  // The dialog of the mode: its title and the adapter of its table.
+  Crevform(DialogTitle title, std::unique_ptr<FormAdapter> table);
+
+  // The hook of the mode: the indices' row in the grid under the column heads (here
+  // the indices).
+  virtual void CreateIndexFields(wxSizer* grid, const int (&ids)[3]);
+  FormAdapter& Table() { return *table; }
 
   void ReadOtherFields() override;
   void ShowOtherFields() override;
@@ -44,8 +52,8 @@ protected:
 private:
   void CreateControls() override;
 
-  bool cartesian;
-  FormAdapter table;
+  DialogTitle title;
+  std::unique_ptr<FormAdapter> table;
   RecordNavigator nav;
   wxString shownletter;    // the letter field's text when last filled
 
@@ -57,7 +65,10 @@ private:
 // of Miller indices; everything else is Crevform's.
 class Qrevform : public Crevform {
 public:
-  Qrevform() : Crevform(true) {}
+  Qrevform();
+
+private:
+  void CreateIndexFields(wxSizer* grid, const int (&ids)[3]) override;
 };
 
 // The form record dialog of the data set's mode on form `form` of the current crystal

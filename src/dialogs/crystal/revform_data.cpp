@@ -43,10 +43,7 @@ int FormAdapter::last() const { return cb.formlast(cb.ixtl); }
 
 void FormAdapter::load(int n)
 {
-  for (int k = 0; k < 3; k++) {
-    edit.hkl[k] = cb.formhkl(n, k + 1);
-    edit.cart[k] = cb.formcart(n, k + 1);
-  }
+  loaddirection(n);
   edit.dist = cb.formdist(n);
   edit.pattern = cb.formpat(n);
   edit.colour = rgbof(cb.formcolor(n));
@@ -57,32 +54,63 @@ void FormAdapter::load(int n)
 bool FormAdapter::changed(int n) const
 {
   if (std::fabs(cb.formdist(n) - edit.dist) > sb.eps) return true;
-  for (int k = 0; k < 3; k++) {
-    if (cartesian ? edit.cart[k] != cb.formcart(n, k + 1) : edit.hkl[k] != cb.formhkl(n, k + 1)) return true;
-  }
+  if (directionchanged(n)) return true;
   return edit.pattern != cb.formpat(n) || edit.colour != rgbof(cb.formcolor(n)) || edit.pen != cb.formpen(n) ||
          edit.letter.substr(0, 1) != cb.formletter(n).c_str();
 }
 
 std::string FormAdapter::store(int n, bool isnew)
 {
-  if (cartesian ? cartzero(edit.cart) : edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0) return kZeroIndices;
+  if (directionzero()) return kZeroIndices;
   if (std::string why = distrefusal(edit.dist); !why.empty()) return why;
-  double unit[3];
-  if (cartesian) cartunit(edit.cart, unit);
   cb.formdist(n) = edit.dist;
-  for (int k = 0; k < 3; k++) {
-    if (cartesian)
-      cb.formcart(n, k + 1) = unit[k];
-    else
-      cb.formhkl(n, k + 1) = edit.hkl[k];
-  }
+  storedirection(n);
   cb.formpat(n) = edit.pattern;
   cb.formpen(n) = edit.pen;
   cb.formcolor(n) = rgbpack(edit.colour);
   if (isnew && (cb.zonegrowth == 1 || cb.zonegrowth == 2)) formgrowdef(n);
   cb.formletter(n) = edit.letter.substr(0, 1).c_str();
   return {};
+}
+
+void FormAdapter::loaddirection(int n)
+{
+  for (int k = 0; k < 3; k++) edit.hkl[k] = cb.formhkl(n, k + 1);
+}
+
+bool FormAdapter::directionchanged(int n) const
+{
+  for (int k = 0; k < 3; k++)
+    if (edit.hkl[k] != cb.formhkl(n, k + 1)) return true;
+  return false;
+}
+
+bool FormAdapter::directionzero() const { return edit.hkl[0] == 0 && edit.hkl[1] == 0 && edit.hkl[2] == 0; }
+
+void FormAdapter::storedirection(int n)
+{
+  for (int k = 0; k < 3; k++) cb.formhkl(n, k + 1) = edit.hkl[k];
+}
+
+void CartFormAdapter::loaddirection(int n)
+{
+  for (int k = 0; k < 3; k++) cart[k] = cb.formcart(n, k + 1);
+}
+
+bool CartFormAdapter::directionchanged(int n) const
+{
+  for (int k = 0; k < 3; k++)
+    if (cart[k] != cb.formcart(n, k + 1)) return true;
+  return false;
+}
+
+bool CartFormAdapter::directionzero() const { return cartzero(cart); }
+
+void CartFormAdapter::storedirection(int n)
+{
+  double unit[3];
+  cartunit(cart, unit);
+  for (int k = 0; k < 3; k++) cb.formcart(n, k + 1) = unit[k];
 }
 
 std::string formtitle(const RecordNavigator& nav)

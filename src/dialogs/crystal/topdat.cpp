@@ -7,20 +7,23 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
-#include "dialogs/crystal/modedialog.h"
 
 namespace vx {
 
-Ctopdat::Ctopdat(bool cartesian) : cartesian(cartesian), table(cartesian), nav(table, *this) { Drive(nav); }
+Ctopdat::Ctopdat() : Ctopdat({"Twin Operator", "STR_INPUT1_TWINOP"}, std::make_unique<TwinOpAdapter>()) {}
+
+Ctopdat::Ctopdat(DialogTitle t, std::unique_ptr<TwinOpAdapter> adapter)
+    : title(t), table(std::move(adapter)), nav(*table, *this)
+{
+  Drive(nav);
+}
 
 int Ctopdat::RunDialog(int number, int adding, wxWindow* parent)
 {
   nav.open(number, adding != 0);
-  return RunRecord(parent, cartesian ? "Twin Operator (Cartesian)" : "Twin Operator",
-                   cartesian ? "STR_INPUT1_TWINOPCART" : "STR_INPUT1_TWINOP", "Save changes to current twin operator?")
-             ? 1
-             : 0;
+  return RunRecord(parent, title.text, title.key, "Save changes to current twin operator?") ? 1 : 0;
 }
 
 void Ctopdat::CreateControls()
@@ -35,32 +38,35 @@ void Ctopdat::CreateControls()
   wxArrayString kinds;
   kinds.Add("Reflection");
   kinds.Add("Rotation - Angle (deg.):");
-  kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table.edit.position), 0, wxALIGN_BOTTOM);
+  kind->Add(CreateRadioGroup(this, kIdType, "Operation type", kinds, 1, &table->edit.position), 0, wxALIGN_BOTTOM);
   kind->Add(CreateField(this, kIdAngle, 8), 0, wxLEFT | wxBOTTOM | wxALIGN_BOTTOM, kControlBorder);
-  AttachDoubleValidator(kIdAngle, &table.edit.angle, kTwinAngleMin, kTwinAngleMax);
+  AttachDoubleValidator(kIdAngle, &table->edit.angle, kTwinAngleMin, kTwinAngleMax);
   // Its label is the radio button's beside it, which the layout does not name it by.
   SetFieldLabel(kIdAngle, kinds[1]);
   body->Add(kind, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
-  const int ids[3] = {kIdH, kIdK, kIdL};
-  if (cartesian)
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.cart, kControlBorder);
-  else
-    AddIndexRow(this, indices, wxID_ANY, "Indices:", ids, table.edit.hkl, 4, kControlBorder);
+  CreateIndexFields(indices, {kIdH, kIdK, kIdL});
   body->Add(indices, 0, wxALL, kControlBorder);
   body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kControlBorder);
-  // The Cartesian dialog shows no parent: the operator keeps the one it has.
-  if (!cartesian) {
-    auto* parent = new wxBoxSizer(wxHORIZONTAL);
-    parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-                kControlBorder);
-    parent->Add(CreateField(this, kIdParent, 1), 0, wxALIGN_CENTER_VERTICAL);
-    AttachIntValidator(kIdParent, &table.edit.parent);
-    body->Add(parent, 0, wxALL, kControlBorder);
-  }
+  CreateParentField(body);
 
   LayoutDialog(body);
+}
+
+void Ctopdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
+{
+  AddIndexRow(this, row, wxID_ANY, "Indices:", ids, {table->edit.hkl, 4}, kControlBorder);
+}
+
+void Ctopdat::CreateParentField(wxSizer* body)
+{
+  auto* parent = new wxBoxSizer(wxHORIZONTAL);
+  parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+              kControlBorder);
+  parent->Add(CreateField(this, kIdParent, 1), 0, wxALIGN_CENTER_VERTICAL);
+  AttachIntValidator(kIdParent, &table->edit.parent);
+  body->Add(parent, 0, wxALL, kControlBorder);
 }
 
 void Ctopdat::UpdateTitle()
@@ -69,9 +75,19 @@ void Ctopdat::UpdateTitle()
   SetChildLabel(kIdRecordNext, nav.atend() ? "New" : "Next");
 }
 
+Qtopdat::Qtopdat()
+    : Ctopdat({"Twin Operator (Cartesian)", "STR_INPUT1_TWINOPCART"}, std::make_unique<CartTwinOpAdapter>())
+{}
+
+// The vector's fields; the dialog shows no parent: the operator keeps the one it has.
+void Qtopdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
+{
+  AddIndexRow(this, row, wxID_ANY, "Indices:", ids, static_cast<CartTwinOpAdapter&>(Table()).cart, kControlBorder);
+}
+
 int RunTwinRecord(int number, int adding, wxWindow* parent)
 {
-  return runofmode<Qtopdat, Ctopdat>(number, adding, parent);
+  return runofmode<Ctopdat, Qtopdat>(number, adding, parent);
 }
 
 }  // namespace vx

@@ -3,8 +3,11 @@
 // main crystal or on an earlier operator's individual). Last and Next step through the
 // operators, Next on the last one appends one, and Cancel removes an operator appended
 // during this opening. Qtopdat (below) is the same dialog for a vector in
-// the Cartesian mode; RunTwinRecord opens the one of the mode.
+// the Cartesian mode, through the hooks of the mode's fields; RunTwinRecord opens the
+// one of the mode.
 #pragma once
+
+#include <memory>
 
 #include "dialogs/base/recordialog.h"
 #include "dialogs/crystal/topdat_data.h"
@@ -16,7 +19,7 @@ public:
   static constexpr int kIdTitle = 6017, kIdType = 6092, kIdAngle = 6019;
   static constexpr int kIdH = 6036, kIdK = 6037, kIdL = 6039, kIdParent = 6188;
 
-  Ctopdat() : Ctopdat(false) {}
+  Ctopdat();
 
   // number: 1-based operator; adding 1 when the caller has just appended it (with its
   // defaults). Returns 1 when the dialog ended with OK (the operator is stored), else 0.
@@ -26,15 +29,22 @@ public:
   const RecordNavigator& Navigator() const { return nav; }
 
 protected:
-  explicit Ctopdat(bool cartesian);
+  // The dialog of the mode: its title and the adapter of its table.
+  Ctopdat(DialogTitle title, std::unique_ptr<TwinOpAdapter> table);
+
+  // The hooks of the mode: the indices' fields on their row, and the parent's row
+  // below the note (here the indices and the parent).
+  virtual void CreateIndexFields(wxSizer* row, const int (&ids)[3]);
+  virtual void CreateParentField(wxSizer* body);
+  TwinOpAdapter& Table() { return *table; }
 
   void UpdateTitle() override;
 
 private:
   void CreateControls() override;
 
-  bool cartesian;
-  TwinOpAdapter table;
+  DialogTitle title;
+  std::unique_ptr<TwinOpAdapter> table;
   RecordNavigator nav;
 };
 
@@ -45,7 +55,11 @@ private:
 // else is Ctopdat's.
 class Qtopdat : public Ctopdat {
 public:
-  Qtopdat() : Ctopdat(true) {}
+  Qtopdat();
+
+private:
+  void CreateIndexFields(wxSizer* row, const int (&ids)[3]) override;
+  void CreateParentField(wxSizer*) override {}
 };
 
 // The twin-operator record dialog of the data set's mode (Qtopdat in the Cartesian

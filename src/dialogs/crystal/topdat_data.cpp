@@ -9,10 +9,7 @@ TopEdit topedit(const TwinOp& op)
 {
   TopEdit e;
   e.position = op.kind == 2 ? 1 : 0;
-  for (int k = 0; k < 3; k++) {
-    e.hkl[k] = op.hkl[k];
-    e.cart[k] = op.cart[k];
-  }
+  for (int k = 0; k < 3; k++) e.hkl[k] = op.hkl[k];
   e.angle = op.angle;
   e.parent = op.parent;
   return e;
@@ -22,10 +19,7 @@ TwinOp twinopof(const TopEdit& e)
 {
   TwinOp op;
   op.kind = e.position + 1;
-  for (int k = 0; k < 3; k++) {
-    op.hkl[k] = e.hkl[k];
-    op.cart[k] = e.cart[k];
-  }
+  for (int k = 0; k < 3; k++) op.hkl[k] = e.hkl[k];
   op.angle = e.angle;
   op.parent = e.parent;
   return op;
@@ -36,18 +30,46 @@ int TwinOpAdapter::last() const { return cb.ntwin; }
 bool TwinOpAdapter::changed(int n) const
 {
   TwinOp now = twinopof(edit), was = twinop(n);
-  if (now.kind != was.kind || now.angle != was.angle) return true;
-  if (!cartesian && now.parent != was.parent) return true;
+  return now.kind != was.kind || now.angle != was.angle || directionchanged(was);
+}
+
+std::string TwinOpAdapter::store(int n, bool) { return storeop(n, twinopof(edit)); }
+
+bool TwinOpAdapter::directionchanged(const TwinOp& was) const
+{
+  if (edit.parent != was.parent) return true;
   for (int k = 0; k < 3; k++)
-    if (cartesian ? now.cart[k] != was.cart[k] : now.hkl[k] != was.hkl[k]) return true;
+    if (edit.hkl[k] != was.hkl[k]) return true;
   return false;
 }
 
-std::string TwinOpAdapter::store(int n, bool)
+std::string TwinOpAdapter::storeop(int n, const TwinOp& op)
 {
-  const TwinOp op = twinopof(edit);
-  std::string why = cartesian ? twincartrefusal(n, op) : twinoprefusal(n, op);
-  if (why.empty()) cartesian ? storetwincart(n, op) : storetwinop(n, op);
+  std::string why = twinoprefusal(n, op);
+  if (why.empty()) storetwinop(n, op);
+  return why;
+}
+
+void CartTwinOpAdapter::load(int n)
+{
+  TwinOpAdapter::load(n);
+  const TwinOp op = twinop(n);
+  for (int k = 0; k < 3; k++) cart[k] = op.cart[k];
+}
+
+bool CartTwinOpAdapter::directionchanged(const TwinOp& was) const
+{
+  for (int k = 0; k < 3; k++)
+    if (cart[k] != was.cart[k]) return true;
+  return false;
+}
+
+std::string CartTwinOpAdapter::storeop(int n, const TwinOp& edited)
+{
+  TwinOp op = edited;
+  for (int k = 0; k < 3; k++) op.cart[k] = cart[k];
+  std::string why = twincartrefusal(n, op);
+  if (why.empty()) storetwincart(n, op);
   return why;
 }
 

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/twinops.h"
 #include "core/ui.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/cplanes.h"
 #include "dialogs/crystal/topdat.h"
@@ -76,7 +77,7 @@ std::vector<std::string> Ctwins::ListLines() { return twinlines(cb.cartmode != 0
 
 bool Ctwins::AddRecord()
 {
-  if (!(cb.cartmode != 0 ? addtwincart() : addtwinop())) return false;
+  if (!ofmode(addtwinop, addtwincart)()) return false;
   cb.curitem = cb.ntwin - 1;
   RunTwinRecord(cb.ntwin, 1, this);
   return true;

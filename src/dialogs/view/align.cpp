@@ -13,8 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIndexChars = 5;
-
 // Captions of the two triples and the choices of the second, by mode.
 struct Labels {
   const char* first;
@@ -38,20 +36,13 @@ wxEND_EVENT_TABLE()
 
 bool Calign::RunDialog(wxWindow* parent)
 {
-  if (!Create(parent, cartesian ? "Align Cartesian Face or Vector" : "Align Face or Vector",
-              cartesian ? "STR_ROTATE_ALIGNCART" : "STR_ROTATE_ALIGN"))
-    return false;
-  fields = align_copyin();
-  qfields = qalign_copyin();
+  if (!Create(parent, title.text, title.key)) return false;
+  CopyIn();
   CreateControls();
   UpdateLabels();
   if (ShowModalWithDefault() != kIdOk) return false;
-  if (cartesian) {
-    qalign_ok(qfields);
-    return qfields.replot;
-  }
-  align_ok(fields);
-  return fields.replot;
+  Align();
+  return Choices().replot;
 }
 
 void Calign::CreateControls()
@@ -59,43 +50,35 @@ void Calign::CreateControls()
   const wxString modes[] = {"Face", "Vector"};
   const wxString choices[] = {kLabels[kAlignFace].given, kLabels[kAlignFace].derived};
   // One triple: its caption (created with the longer text of the two modes) over
-  // its three fields, bound to the indices or, in the Cartesian mode, the vector.
-  auto triple = [this](int labelid, const char* caption, const int (&ids)[3], const char* const (&names)[3],
-                       int* indices, double* vector) {
+  // its three fields, bound to the mode's direction.
+  auto triple = [this](int labelid, const char* caption, const int(&ids)[3], const char* const(&names)[3],
+                       const IndexVars& vars) {
     auto* col = new wxBoxSizer(wxVERTICAL);
     col->Add(new wxStaticText(this, labelid, caption), 0, wxALL, kTightBorder);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (int k = 0; k < 3; k++) {
-      row->Add(CreateField(this, ids[k], cartesian ? kCartChars : kIndexChars, wxString(), names[k]), 0, wxALL,
-               kTightBorder);
-      if (cartesian)
-        AttachDoubleValidator(ids[k], &vector[k]);
-      else
-        AttachIntValidator(ids[k], &indices[k]);
-    }
+    for (int k = 0; k < 3; k++) row->Add(CreateIndexField(this, ids[k], vars, k, names[k]), 0, wxALL, kTightBorder);
     col->Add(row, 0);
     return col;
   };
+  AlignChoices& shown = Choices();
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
   auto* first = new wxBoxSizer(wxHORIZONTAL);
-  first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1,
-                              cartesian ? &qfields.mode : &fields.mode),
-             0, wxALL, kLooseBorder);
+  first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1, &shown.mode), 0, wxALL,
+             kLooseBorder);
   first->Add(triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
-                    {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, fields.first, qfields.first),
+                    {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, DirectionVars(true)),
              0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   body->Add(first, 0);
   auto* second = new wxBoxSizer(wxHORIZONTAL);
-  second->Add(CreateUntitledRadioGroup(this, kIdDefault, wxArrayString(2, choices), 1,
-                                       cartesian ? &qfields.usedefault : &fields.usedefault),
-              0, wxALL, kLooseBorder);
+  second->Add(CreateUntitledRadioGroup(this, kIdDefault, wxArrayString(2, choices), 1, &shown.usedefault), 0, wxALL,
+              kLooseBorder);
   second->Add(triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
-                     {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, fields.second, qfields.second),
+                     {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, DirectionVars(false)),
               0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
   body->Add(second, 0);
   body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kLooseBorder);
-  AttachCheckBoxValidator(kIdReplot, cartesian ? &qfields.replot : &fields.replot);
+  AttachCheckBoxValidator(kIdReplot, &shown.replot);
   LayoutDialog(body);
 }
 
@@ -115,15 +98,11 @@ void Calign::OnAlignOn(wxCommandEvent&)
   // The same numbers are read with the new meaning; a field that does not read
   // keeps its value.
   TakeFieldValues();
-  align_storemode(cartesian ? qfields.mode : fields.mode);
+  align_storemode(Choices().mode);
   UpdateLabels();
   Refresh();
 }
 
-Refusal Calign::OkRefusal()
-{
-  if (cartesian) return qalign_refusal(qfields);
-  return Refusal(align_refusal(fields), kMessageTitle);
-}
+Refusal Calign::OkRefusal() { return Refusal(align_refusal(fields), kMessageTitle); }
 
 }  // namespace vx

@@ -1,7 +1,8 @@
 // Calign, "Align Face or Vector": an absolute orientation of the crystal from two
 // lattice directions of the main crystal, the first towards the viewer, the second
 // up; the second may be derived from the first. Clinographic viewing goes off.
-// Qalign (below) is the same dialog for two Cartesian vectors.
+// Qalign (below) is the same dialog for two Cartesian vectors, through the hooks of
+// the mode's setting.
 #pragma once
 
 #include "dialogs/base/validialog.h"
@@ -17,7 +18,7 @@ public:
   static constexpr int kIdSecondLabel = 6055, kIdU = 6132, kIdV = 6133, kIdW = 6134;
   static constexpr int kIdNote = 9157;
 
-  Calign() : Calign(false) {}
+  Calign() : Calign({"Align Face or Vector", "STR_ROTATE_ALIGN"}) {}
 
   // After an accepted OK (the model turned) the state of "Replot"; false after
   // Cancel or when the window could not be created. The slot after the last crystal
@@ -27,18 +28,27 @@ public:
   void OnAlignOn(wxCommandEvent& event);
 
 protected:
-  explicit Calign(bool cartesian) : cartesian(cartesian) {}
+  // The dialog of the mode, by its title.
+  explicit Calign(DialogTitle title) : title(title) {}
 
+  // The hooks of the mode, here the indices: the setting read from its slot; what
+  // it shows besides the directions; the variables of the first or the second
+  // direction's fields; OK's store and turn once nothing is refused (OkRefusal).
+  virtual void CopyIn() { fields = align_copyin(); }
+  virtual AlignChoices& Choices() { return fields; }
+  virtual IndexVars DirectionVars(bool first) { return {first ? fields.first : fields.second, kIndexChars}; }
+  virtual void Align() { align_ok(fields); }
   Refusal OkRefusal() override;
+
+  static constexpr int kIndexChars = 5;  // digits an index field shows
 
 private:
   void CreateControls();
   // The captions and the default choices of the mode in cb.alignvec.
   void UpdateLabels();
 
-  bool cartesian;
-  AlignFields fields;    // the standard mode's indices
-  QalignFields qfields;  // the Cartesian mode's vectors
+  DialogTitle title;
+  AlignFields fields;
 
   wxDECLARE_EVENT_TABLE();
 };
@@ -48,7 +58,16 @@ private:
 // Calign's.
 class Qalign : public Calign {
 public:
-  Qalign() : Calign(true) {}
+  Qalign() : Calign({"Align Cartesian Face or Vector", "STR_ROTATE_ALIGNCART"}) {}
+
+private:
+  void CopyIn() override { qfields = qalign_copyin(); }
+  AlignChoices& Choices() override { return qfields; }
+  IndexVars DirectionVars(bool first) override { return first ? qfields.first : qfields.second; }
+  void Align() override { qalign_ok(qfields); }
+  Refusal OkRefusal() override { return qalign_refusal(qfields); }
+
+  QalignFields qfields;
 };
 
 }  // namespace vx

@@ -16,13 +16,22 @@ namespace vx {
 // What the dialog aligns on (cb.alignvec).
 enum AlignMode { kAlignFace = 0, kAlignVector = 1 };
 
-struct AlignFields {
+// What the dialog shows in either mode besides the two directions.
+struct AlignChoices {
   bool replot = true;
-  int first[3] = {0, 0, 0};   // face (h k l), or vector [u v w] in vector mode
-  int second[3] = {0, 0, 0};  // vector [u v w] pointing up, or face (h k l) in vector mode
   int mode = kAlignFace;
-  int usedefault = 0;         // 1: the second triple is derived from the first
+  int usedefault = 0;  // 1: the second direction is derived from the first
 };
+
+// The dialog's setting: the two directions as the mode gives them, whole indices
+// (AlignFields) or the components of Cartesian vectors (QalignFields, qalign_data.h).
+template <class T>
+struct AlignSetting : AlignChoices {
+  T first[3] = {0, 0, 0};   // face (h k l), or vector [u v w] in vector mode
+  T second[3] = {0, 0, 0};  // vector [u v w] pointing up, or face (h k l) in vector mode
+};
+
+using AlignFields = AlignSetting<int>;
 
 // The slot of the setting: the one after the last crystal, at most kXtlSlots.
 int alignslot();

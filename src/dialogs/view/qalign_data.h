@@ -12,13 +12,9 @@
 
 namespace vx {
 
-struct QalignFields {
-  bool replot = true;
-  double first[3] = {0, 0, 0};   // face normal, or the vector in vector mode
-  double second[3] = {0, 0, 0};  // vector pointing up, or the face normal in vector mode
-  int mode = kAlignFace;
-  int usedefault = 0;  // 1: the second direction is derived from the first
-};
+// The pair as typed: the face normal and the vector in it pointing up, or in vector
+// mode the vector and the normal of a face containing it.
+using QalignFields = AlignSetting<double>;
 
 // Reads the pair from its slot; the current crystal (cb.ixtl) stays as it is.
 QalignFields qalign_copyin();

@@ -5,14 +5,12 @@
 
 #include <string>
 
+#include "dialogs/view/vecrot_data.h"
+
 namespace vx {
 
-struct QvecrotFields {
-  bool replot = true;
-  double angle = 10;          // degrees per press
-  double vec[3] = {1, 0, 0};  // sb.qrotvec
-  int count = 0;              // presses made in this opening
-};
+// The vector as typed (sb.qrotvec).
+using QvecrotFields = VecrotSetting<double>;
 
 // The vector of the last press (sb.qrotvec), angle 10, no presses.
 QvecrotFields qvecrot_copyin();

@@ -11,7 +11,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kIndexChars = 5;
 constexpr int kAngleChars = 8;
 
 }  // namespace
@@ -24,14 +23,10 @@ wxEND_EVENT_TABLE()
 
 bool Cvecrot::RunDialog(wxWindow* parent)
 {
-  fields = vecrot_copyin();
-  qfields = qvecrot_copyin();
-  const bool replot =
-      RunTurns(parent, cartesian ? "Rotate on Cartesian Crystal Vector" : "Rotate on Crystal Vector",
-               "STR_ROTATE_VECROT", [this] { CreateControls(); }, cartesian ? &qfields.replot : &fields.replot);
-  // The Cartesian dialog leaves no turn in the view matrix after Done either (Cancel
-  // has dropped them): the turns applied are not applied again by a later command.
-  if (cartesian) turnsdrop();
+  CopyIn();
+  const bool replot = RunTurns(
+      parent, title, "STR_ROTATE_VECROT", [this] { CreateControls(); }, &Choices().replot);
+  Finish();
   return replot;
 }
 
@@ -45,22 +40,16 @@ void Cvecrot::CreateControls()
     const char* name;
   } cells[] = {{kIdU, "IDC_EDITU"}, {kIdV, "IDC_EDITV"}, {kIdW, "IDC_EDITW"}};
   // The heading says integers in the Cartesian mode too, whose fields take any number.
-  for (int k = 0; k < 3; k++) {
-    vector->Add(CreateField(this, cells[k].id, cartesian ? kCartChars : kIndexChars, wxString(), cells[k].name), 0,
-                wxALL, kTightBorder);
-    if (cartesian)
-      AttachDoubleValidator(cells[k].id, &qfields.vec[k]);
-    else
-      AttachIntValidator(cells[k].id, &fields.uvw[k]);
-  }
+  for (int k = 0; k < 3; k++)
+    vector->Add(CreateIndexField(this, cells[k].id, VectorVars(), k, cells[k].name), 0, wxALL, kTightBorder);
   left->Add(vector, 0, wxLEFT | wxRIGHT, kLooseBorder);
-  left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", cartesian ? &qfields.angle : &fields.angle,
-                           -kTurnAngleMax, kTurnAngleMax, kAngleChars),
+  left->Add(CreateNumField(this, kLabelId, kIdAngle, "Angle (deg.):", &Choices().angle, -kTurnAngleMax, kTurnAngleMax,
+                           kAngleChars),
             0, wxALL, kLooseBorder);
   left->Add(CreateCountLine(), 0, wxALL, kLooseBorder);
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(left, 0);
-  body->Add(CreateRotateColumn(cartesian ? &qfields.replot : &fields.replot), 0, wxLEFT, 2 * kLooseBorder);
+  body->Add(CreateRotateColumn(&Choices().replot), 0, wxLEFT, 2 * kLooseBorder);
   LayoutDialog(body, ButtonRow{"Done"});
 }
 
@@ -69,11 +58,11 @@ void Cvecrot::OnRotate(wxCommandEvent&)
   // The fields as Done takes them: a field out of range or without a number is
   // refused by its validator's message and nothing turns.
   if (!TakeFields()) return;
-  if (const Refusal why(cartesian ? qvecrot_press(qfields) : vecrot_press(fields), kMessageTitle); why) {
+  if (const Refusal why(Press(), kMessageTitle); why) {
     ShowRefusal(why);
     return;
   }
-  ShowPress(cartesian ? qfields.count : fields.count);
+  ShowPress(Choices().count);
 }
 
 }  // namespace vx

@@ -8,7 +8,7 @@ namespace vx {
 VecrotFields vecrot_copyin()
 {
   VecrotFields f;
-  for (int k = 0; k < 3; k++) f.uvw[k] = cb.rotuvw[k];
+  for (int k = 0; k < 3; k++) f.vec[k] = cb.rotuvw[k];
   return f;
 }
 
@@ -22,11 +22,11 @@ void turnaboutxtl(const double v[3], double angle)
 
 std::string vecrot_press(VecrotFields& f)
 {
-  if (f.uvw[0] == 0 && f.uvw[1] == 0 && f.uvw[2] == 0) return "All vector indices cannot be zero";
+  if (f.vec[0] == 0 && f.vec[1] == 0 && f.vec[2] == 0) return "All vector indices cannot be zero";
   double v[3];
   for (int a = 0; a < 3; a++) {
-    cb.rotuvw[a] = f.uvw[a];
-    v[a] = f.uvw[a];
+    cb.rotuvw[a] = f.vec[a];
+    v[a] = f.vec[a];
   }
   turnaboutxtl(v, f.angle);
   f.count++;

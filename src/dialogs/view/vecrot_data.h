@@ -6,12 +6,22 @@
 
 namespace vx {
 
-struct VecrotFields {
+// What the dialog shows in either mode besides the vector.
+struct VecrotChoices {
   bool replot = true;
-  double angle = 10;        // degrees per press
-  int uvw[3] = {1, 0, 0};   // cb.rotuvw
-  int count = 0;            // presses made in this opening
+  double angle = 10;  // degrees per press
+  int count = 0;      // presses made in this opening
 };
+
+// The dialog's setting: the vector as the mode gives it, whole indices [u v w]
+// (VecrotFields, cb.rotuvw) or a Cartesian vector's components (QvecrotFields,
+// qvecrot_data.h).
+template <class T>
+struct VecrotSetting : VecrotChoices {
+  T vec[3] = {1, 0, 0};
+};
+
+using VecrotFields = VecrotSetting<int>;
 
 VecrotFields vecrot_copyin();
 // One press about the direction v[0] a + v[1] b + v[2] c of crystal 1, its axes as

@@ -155,7 +155,7 @@ TEST_F(FillRecordTest, ACrystalBeyondTheCrystalsIsRefusedBeforeTheFaceIsLookedFo
     cb.nxtl = 2;
     FillRecord rec(view);
     rec.open(2, false);
-    rec.table.edit.xtl = 9;
+    rec.table().edit.xtl = 9;
     ui.answers = {ui::Answer::Yes};  // save before the move
     if (press == 0)
       EXPECT_FALSE(pressok(rec));

@@ -315,9 +315,6 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
-// Shows a refusal: each of its texts in its own box under the refusal's title, in order.
-void ShowRefusal(const Refusal& why);
-
 // Shows a page of the help book ("hidd_colors.htm") in the start-up window's help
 // viewer, after making the start-up directory current.
 void ShowHelpTopic(const wxString& page);

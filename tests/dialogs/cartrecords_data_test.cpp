@@ -159,7 +159,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       tnav.open(1, true);
       settwinvec(twins.edit, z);
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pressok(tnav) : tnav.next());
+      EXPECT_FALSE(byok ? pressok(tnav) : pressnext(tnav));
       EXPECT_EQ(tnav.shown(), 1);
       EXPECT_EQ(cb.ntwin, 1);
       expectvec(twinvec(1), {0, 0, 1}, "operator kept");
@@ -170,7 +170,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       pnav.open(1, true);
       for (int k = 0; k < 3; k++) planes.edit.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pressok(pnav) : pnav.next());
+      EXPECT_FALSE(byok ? pressok(pnav) : pressnext(pnav));
       EXPECT_EQ(pnav.shown(), 1);
       EXPECT_EQ(cb.ncp, 1);
 
@@ -179,7 +179,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       fills.open(1, true);
       for (int k = 0; k < 3; k++) fills.table.edit.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pressok(fills) : fills.next());
+      EXPECT_FALSE(byok ? pressok(fills) : pressnext(fills));
       EXPECT_EQ(fills.navigator().shown(), 1);
       EXPECT_EQ(cb.nfill, 1);
       expectvec(fillvec(1), {1, 0, 0}, "fill kept");
@@ -222,7 +222,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   TwinOpAdapter twins(true);
   RecordNavigator tnav(twins, view);
   tnav.open(1, false);
-  ASSERT_TRUE(tnav.next());
+  ASSERT_TRUE(pressnext(tnav));
   EXPECT_EQ(cb.ntwin, 2);
   EXPECT_EQ(twins.edit.position, 0);
   EXPECT_EQ(twins.edit.angle, 180.0);
@@ -234,7 +234,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   PlaneAdapter planes(true);
   RecordNavigator pnav(planes, view);
   pnav.open(1, false);
-  ASSERT_TRUE(pnav.next());
+  ASSERT_TRUE(pressnext(pnav));
   EXPECT_EQ(cb.ncp, 2);
   EXPECT_EQ(planes.edit.position, 0);
   expectvec({planes.edit.cart[0], planes.edit.cart[1], planes.edit.cart[2]}, {0, 0, 0}, "appended plane");
@@ -246,7 +246,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   cb.fillcart(3, 2) = 1.0;
   FillRecord fills(view, true);
   fills.open(1, false);
-  ASSERT_TRUE(fills.next());
+  ASSERT_TRUE(pressnext(fills));
   EXPECT_EQ(cb.nfill, 2);
   const Fill& f = fills.table.edit;
   expectvec({f.cart[0], f.cart[1], f.cart[2]}, {1, 0, 0}, "appended fill");
@@ -263,7 +263,7 @@ TEST_F(CartRecords, TheTwentyFirstOperatorIsRefused)
   TwinOpAdapter twins(true);
   RecordNavigator nav(twins, view);
   nav.open(cb.maxcp, false);
-  EXPECT_FALSE(nav.next());
+  EXPECT_FALSE(pressnext(nav));
   EXPECT_EQ(cb.ntwin, cb.maxcp);
   ASSERT_EQ(ui.of("message").size(), 2u);
   for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, "Limit reached for twin operators: 20");
@@ -284,7 +284,7 @@ TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
     rec.table.edit.red = v;
     EXPECT_FALSE(pressok(rec));
     ui.answers.push_back(ui::Answer::Yes);
-    EXPECT_FALSE(rec.next());
+    EXPECT_FALSE(pressnext(rec));
     EXPECT_EQ(cb.fillcolor(1), 0);
     EXPECT_EQ(cb.nfill, 1);
     EXPECT_EQ(ui.count("message"), 2);

@@ -41,9 +41,7 @@ bool PlaneAdapter::changed(int n) const
 std::string PlaneAdapter::store(int n, bool)
 {
   const CompPlane p = planeof(edit);
-  std::string why = cartesian ? planecartrefusal(n, p) : planerefusal(n, p);
-  if (why.empty()) cartesian ? storeplanecart(n, p) : storeplane(n, p);
-  return why;
+  return cartesian ? storeplanecart(n, p) : storeplane(n, p);
 }
 
 std::string planetitle(const RecordNavigator& nav)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 #include "core/crystal_block.h"
 #include "core/engine_classes.h"
@@ -35,10 +34,7 @@ Refusal storeepidat(int n, const EpiEdit& e, bool cartesian)
   r.type = e.type + 1;
   r.trans[0] = e.trans[0];
   r.trans[1] = e.trans[1];
-  if (std::vector<std::string> faults = checkrelation(r, cartesian); !faults.empty())
-    return Refusal(std::move(faults), kMessageTitle);
-  storerelation(n, r, cartesian);  // passes the same checks: nothing is shown
-  return {};
+  return Refusal(storerelation(n, r, cartesian), kMessageTitle);
 }
 
 void storeepitype(int n, int position)

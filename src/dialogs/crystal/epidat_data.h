@@ -23,9 +23,10 @@ struct EpiEdit {
 // in the table too (it stays so even when the dialog is cancelled).
 EpiEdit loadepidat(int n);
 
-// The copy into guest n when its relation passes the checks (checkrelation); else
-// nothing is stored and the refusal holds each failure, in order, for a box titled
-// kMessageTitle. The Cartesian mode stores the vectors as unit vectors.
+// The copy into guest n (storerelation) when its relation passes the checks
+// (checkrelation); else nothing is stored and the refusal holds each failure, in
+// order, for a box titled kMessageTitle. The Cartesian mode stores the vectors as
+// unit vectors.
 Refusal storeepidat(int n, const EpiEdit& e, bool cartesian = false);
 
 // Stores the type at once, as the Type box does when it changes.

@@ -23,11 +23,12 @@ std::string FillAdapter::store(int n, bool)
 {
   missing = false;
   if (cartesian && cartzero(edit.cart)) return kZeroIndices;
-  if (std::string why = fillrefusal(n, edit); !why.empty()) return why;
   Fill f = edit;
   if (cartesian) cartunit(edit.cart, f.cart);
   int before = cb.nfill;
-  missing = storefill(n, f) != FillStore::Found;
+  FillStored stored = storefill(n, f);
+  if (stored.how == FillStore::Refused) return stored.refusal;
+  missing = stored.how != FillStore::Found;
   dropped = cb.nfill < before;
   return {};
 }
@@ -43,20 +44,20 @@ void FillRecord::reposition()
   view.ShowFields();
 }
 
-bool FillRecord::next()
+RecordMove FillRecord::next()
 {
   table.dropped = false;
-  bool moved = nav.next();
+  RecordMove move = nav.next();
   reposition();
-  return moved;
+  return move;
 }
 
-bool FillRecord::previous()
+RecordMove FillRecord::previous()
 {
   table.dropped = false;
-  bool moved = nav.previous();
+  RecordMove move = nav.previous();
   reposition();
-  return moved;
+  return move;
 }
 
 std::string FillRecord::ok()

@@ -27,8 +27,8 @@ public:
   // Pattern, indices (or the normal, exactly with the stored unit vector), type,
   // crystal and each colour component, exactly.
   bool changed(int n) const override;
-  // Refuses what fillrefusal refuses, and a normal without direction ("Indices cannot
-  // all be zero"). A normal is stored as its unit vector.
+  // Refuses a normal without direction ("Indices cannot all be zero"), and what
+  // storefill refuses (fillrefusal). A normal is stored as its unit vector.
   std::string store(int n, bool isnew) override;
   // A fill whose face or form was not found stays shown, to be mended (or gone: the
   // fill check may have deleted it).
@@ -47,9 +47,10 @@ public:
   FillRecord(RecordView& view, bool cartesian = false) : table(cartesian), view(view), nav(table, view) {}
 
   void open(int n, bool adding) { nav.open(n, adding); }
-  // Next and Last of the dialog; false when the dialog stayed on the fill.
-  bool next();
-  bool previous();
+  // Next and Last of the dialog: the navigator's move (it stayed on the fill, or moved),
+  // with the store's refusal for the dialog to show.
+  RecordMove next();
+  RecordMove previous();
   // OK: empty when the dialog ends, else the refusal that keeps it open. A fill whose
   // face is not found ends it all the same.
   std::string ok();

@@ -46,9 +46,7 @@ bool TwinOpAdapter::changed(int n) const
 std::string TwinOpAdapter::store(int n, bool)
 {
   const TwinOp op = twinopof(edit);
-  std::string why = cartesian ? twincartrefusal(n, op) : twinoprefusal(n, op);
-  if (why.empty()) cartesian ? storetwincart(n, op) : storetwinop(n, op);
-  return why;
+  return cartesian ? storetwincart(n, op) : storetwinop(n, op);
 }
 
 std::string twinoptitle(const RecordNavigator& nav)

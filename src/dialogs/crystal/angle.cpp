@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/messages.h"
+
 namespace vx {
 
 namespace {
@@ -75,7 +77,13 @@ void Cangle::ShowAngle(bool defined)
 void Cangle::OnGetAngle(wxCommandEvent&)
 {
   if (!TakeFields()) return;
-  ShowAngle(cartesian ? qgetangle(qdata) : getangle(data));
+  if (cartesian) {
+    ShowAngle(qgetangle(qdata));
+  } else {
+    const std::string why = getangle(data);
+    ShowRefusal(Refusal(why, kMessageTitle));
+    ShowAngle(why.empty());
+  }
   Refresh();
 }
 

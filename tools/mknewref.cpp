@@ -28,6 +28,7 @@
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
 #include "devsupport/toolhelp.h"
+#include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/revform_data.h"
 #include "dialogs/crystal/sympoint_data.h"
 #include "dialogs/crystal/titleaxes_data.h"
@@ -117,7 +118,7 @@ bool forms(const Case& c)
     for (int k = 0; k < 3; k++) a.edit.hkl[k] = f.hkl[k];
     a.edit.dist = f.dist;
     if (const std::string why = a.store(n, true); !why.empty()) {
-      msgbox(why.c_str());
+      ShowRefusal(Refusal(why, kMessageTitle));
       return false;
     }
   }

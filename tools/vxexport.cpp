@@ -164,7 +164,7 @@ bool exporteps(bool bitmap, bool sized, int w, int h)
     f.frame[2] = f.frame[3] = 0;
   }
   f.dest = 1;  // a file: the destination Printer hands the file to the printer
-  postsc_ok(f, bitmap);
+  ShowRefusal(postsc_ok(f, bitmap));
   return true;
 }
 
@@ -179,7 +179,7 @@ bool exporthpgl(bool sized, int w, int h)
     f.frame[2] = f.frame[3] = 0;
   }
   f.dest = 1;
-  penplot_ok(f);
+  ShowRefusal(penplot_ok(f));
   return true;
 }
 
@@ -190,7 +190,7 @@ bool exportpict(bool sized, int w, int h)
     f.frame = frame_indots(w, h);
   }
   f.dest = 0;  // a PICT file, not the clipboard
-  pict_ok(f);
+  ShowRefusal(pict_ok(f));
   return true;
 }
 
@@ -200,7 +200,9 @@ bool exportpng(bool sized, int w, int h)
   if (sized) {
     f.frame = frame_indots(w, h);
   }
-  return raster_ok(f) != 0;
+  const Refusal why = raster_ok(f);
+  ShowRefusal(why);
+  return !why;
 }
 
 // The movie dialog's defaults, the frame in pixels when sized, N frames when asked.
@@ -212,7 +214,9 @@ bool exportmovie(bool mov, bool sized, int w, int h, int frames)
     f.frame = frame_indots(w, h);
   }
   if (frames > 0) f.total = (frames - 0.9) * f.step;
-  return movie_ok(f) != 0;
+  const Refusal why = movie_ok(f);
+  ShowRefusal(why);
+  return !why;
 }
 
 // RESULTS.VXO is written into a private start-up folder, then moved to OUT.

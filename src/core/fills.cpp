@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
@@ -133,12 +134,9 @@ std::string fillrefusal(int n, const Fill& f)
   return {};
 }
 
-FillStore storefill(int n, const Fill& f)
+FillStored storefill(int n, const Fill& f)
 {
-  if (const std::string why = fillrefusal(n, f); !why.empty()) {
-    msgbox(why.c_str());
-    return FillStore::Refused;
-  }
+  if (std::string why = fillrefusal(n, f); !why.empty()) return {FillStore::Refused, std::move(why)};
   cb.fillpat(n) = f.pattern;
   for (int k = 1; k <= 3; k++) {
     cb.fillhkl(k, n) = f.hkl[k - 1];
@@ -148,7 +146,7 @@ FillStore storefill(int n, const Fill& f)
   cb.fillcolor(n) = rgbpack(f.red, f.green, f.blue);
   cb.fillxtl(n) = cb.nxtl > 1 ? f.xtl : 1;
   cb.fillform(n) = 0;  // looked for afresh: not the form of what the slot held before
-  return checkfill(n) != 0 ? FillStore::Found : FillStore::Missing;
+  return {checkfill(n) != 0 ? FillStore::Found : FillStore::Missing, {}};
 }
 
 void deletefill(int n)

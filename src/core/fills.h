@@ -35,9 +35,16 @@ bool addfill(bool cartesian = false);
 
 // What storefill did.
 enum class FillStore {
-  Refused,   // a value out of range or no such fill: a message, nothing stored
-  Missing,   // stored, but its face or form is not on the calculated crystal (checkfill)
-  Found,     // stored and found
+  Refused,  // a value out of range or no such fill: nothing stored
+  Missing,  // stored, but its face or form is not on the calculated crystal (checkfill)
+  Found,    // stored and found
+};
+
+// storefill's result: what it did, and the text that refused the fill (empty unless
+// Refused) for the caller to show (titled kMessageTitle).
+struct FillStored {
+  FillStore how = FillStore::Refused;
+  std::string refusal;
 };
 
 // What refuses f as fill n, empty when nothing does: n outside 1..nfill, a type other
@@ -45,10 +52,10 @@ enum class FillStore {
 // "Crystal number 9 is outside 0 to 1"), a colour component outside 0..255, a pattern
 // outside 0..15.
 std::string fillrefusal(int n, const Fill& f);
-// Stores f as fill n, refused (fillrefusal's text in a message) as fillrefusal says:
-// with a single crystal the crystal number becomes 1. The stored fill is looked for on
-// the calculated crystal (checkfill), which may offer to delete it.
-FillStore storefill(int n, const Fill& f);
+// Stores f as fill n, refused (with fillrefusal's text) as fillrefusal says: with a
+// single crystal the crystal number becomes 1. The stored fill is looked for on the
+// calculated crystal (checkfill), which may offer to delete it.
+FillStored storefill(int n, const Fill& f);
 
 // Removes fill n; the later fills move down one place. Nothing when there is no such fill.
 void deletefill(int n);

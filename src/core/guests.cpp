@@ -7,6 +7,7 @@
 #include "core/cartvec.h"
 #include "core/cell.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/formlist.h"
@@ -392,13 +393,13 @@ std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian)
   return checked(r, cartesian, unit);
 }
 
-bool storerelation(int n, const EpiRelation& r, bool cartesian)
+std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesian)
 {
-  if (n < 2 || n > cb.nxtl || (r.type != 1 && r.type != 2)) return false;
+  if (n < 2 || n > cb.nxtl) return {strformat("There is no epitaxial crystal number %d", n)};
+  if (r.type != 1 && r.type != 2) return {"The type must be 1 (contact) or 2 (interpenetration)"};
   double unit[12];
-  const std::vector<std::string> faults = checked(r, cartesian, unit);
-  for (const std::string& why : faults) msgbox(why.c_str());
-  if (!faults.empty()) return false;
+  std::vector<std::string> faults = checked(r, cartesian, unit);
+  if (!faults.empty()) return faults;
   for (int side = 1; side <= 2; side++)
     for (int kind = 1; kind <= 2; kind++)
       for (int k = 1; k <= 3; k++) {
@@ -413,7 +414,7 @@ bool storerelation(int n, const EpiRelation& r, bool cartesian)
   cb.epitrans(1, n) = r.trans[0];
   cb.epitrans(2, n) = r.trans[1];
   cb.epitrflag(n) = r.trans[0] != 0.0 || r.trans[1] != 0.0 ? 1 : 0;
-  return true;
+  return {};
 }
 
 bool rescaleguest(int n, double factor, bool cartesian)

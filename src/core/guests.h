@@ -92,9 +92,11 @@ std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = fa
 
 // Stores the relation of guest n when it passes checkrelation, with the translation
 // flag set when a translation is not 0: the indices into epirel, or in the Cartesian
-// mode the four vectors as unit vectors into epicart. Otherwise false, nothing stored,
-// each failure shown in a box titled kMessageTitle, in order.
-bool storerelation(int n, const EpiRelation& r, bool cartesian = false);
+// mode the four vectors as unit vectors into epicart; no text. Otherwise nothing is
+// stored and the failures are returned, in order, for the caller to show (one box
+// each, titled kMessageTitle); so is a number that is no guest or a type other than
+// 1 or 2, which the dialog and vxedit never give.
+std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesian = false);
 
 // Multiplies the central distances of guest n's forms by factor after asking
 // "Multiple all central distances of crystal <m> by <factor> ?" (OK/Cancel), m being

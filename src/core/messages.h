@@ -21,6 +21,12 @@ inline constexpr const char* kMessageTitle = "Message";
 // Message box titled kMessageTitle; sent to the error log while the graphics window is
 // painted; nothing at all while a rotation or a drag runs, nor for a text already shown
 // inside the present MessageOnce.
+// The road of what the core reports while it calculates and draws (a face it cannot
+// fill, a corrected perspective, a file that does not open, a notice after a store):
+// such a text may come up inside a paint, a rotation or a drag, or once for each zone
+// of one drawing. A refusal of what the user asked for (OK, Next, Last, a button)
+// takes the kit's road instead (ShowRefusal, ui::message): it answers the user's
+// action and is always shown.
 void msgbox(const char* text);
 
 // "Limit reached for %s: %d" titled "Warning", always shown (once per text inside a

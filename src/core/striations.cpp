@@ -87,14 +87,11 @@ std::string striationrefusal(int n, const Striation& s)
   return text;
 }
 
-bool storestriation(int n, const Striation& s)
+std::string storestriation(int n, const Striation& s)
 {
-  if (const std::string why = striationrefusal(n, s); !why.empty()) {
-    msgbox(why.c_str());
-    return false;
-  }
+  if (std::string why = striationrefusal(n, s); !why.empty()) return why;
   putstriation(n, s);
-  return true;
+  return {};
 }
 
 bool dropstriation(int n)

@@ -34,9 +34,9 @@ bool addstriation();
 // a spacing not above 0, a crystal number outside 0 to the crystals there are
 // (xtlcount, at most kStriXtlMax).
 std::string striationrefusal(int n, const Striation& s);
-// Stores s as striation n; false, with striationrefusal's text in a message and
-// nothing stored, when refused.
-bool storestriation(int n, const Striation& s);
+// Stores s as striation n: an empty text. When refused, nothing is stored and
+// striationrefusal's text is returned for the caller to show (titled kMessageTitle).
+std::string storestriation(int n, const Striation& s);
 
 // Removes striation n; the later ones move down one place. False when there is no
 // such striation.

@@ -130,11 +130,11 @@ std::string twinoprefusal(int t, const TwinOp& op)
   return why.empty() ? oprefusal(t, op, true) : why;
 }
 
-bool storetwinop(int t, const TwinOp& op)
+std::string storetwinop(int t, const TwinOp& op)
 {
-  if (!told(twinoprefusal(t, op))) return false;
+  if (std::string why = twinoprefusal(t, op); !why.empty()) return why;
   settwinop(t, op);
-  return true;
+  return {};
 }
 
 bool addtwincart()
@@ -161,13 +161,14 @@ std::string twincartrefusal(int t, const TwinOp& op)
   return cartzero(op.cart) ? kZeroIndices : std::string();
 }
 
-bool storetwincart(int t, const TwinOp& op)
+std::string storetwincart(int t, const TwinOp& op)
 {
+  if (std::string why = twincartrefusal(t, op); !why.empty()) return why;
   double unit[3];
-  if (!told(twincartrefusal(t, op)) || !cartunit(op.cart, unit)) return false;
+  cartunit(op.cart, unit);  // a vector without direction has been refused
   settwinop(t, cartkept(t, op));
   for (int k = 1; k <= 3; k++) cb.twincart(k, t) = unit[k - 1];
-  return true;
+  return {};
 }
 
 void removetwinop(int t)
@@ -261,12 +262,12 @@ std::string planerefusal(int n, const CompPlane& p)
   return p.hkl[0] == 0 && p.hkl[1] == 0 && p.hkl[2] == 0 ? kZeroIndices : std::string();
 }
 
-bool storeplane(int n, const CompPlane& p)
+std::string storeplane(int n, const CompPlane& p)
 {
-  if (!told(planerefusal(n, p))) return false;
+  if (std::string why = planerefusal(n, p); !why.empty()) return why;
   cb.cpkind(n) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, n) = p.hkl[k - 1];
-  return true;
+  return {};
 }
 
 bool addplanecart(const CompPlane& p)
@@ -282,13 +283,14 @@ std::string planecartrefusal(int n, const CompPlane& p)
   return cartzero(p.cart) ? kZeroIndices : std::string();
 }
 
-bool storeplanecart(int n, const CompPlane& p)
+std::string storeplanecart(int n, const CompPlane& p)
 {
+  if (std::string why = planecartrefusal(n, p); !why.empty()) return why;
   double unit[3];
-  if (!told(planecartrefusal(n, p)) || !cartunit(p.cart, unit)) return false;
+  cartunit(p.cart, unit);  // a normal without direction has been refused
   cb.cpkind(n) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cpcart(k, n) = unit[k - 1];
-  return true;
+  return {};
 }
 
 void removeplane(int n)

@@ -57,9 +57,10 @@ TwinOp twinop(int t);
 // other than 1 or 2, indices all zero, an angle outside kTwinAngleMin..kTwinAngleMax,
 // a parent outside 0..t-1.
 std::string twinoprefusal(int t, const TwinOp& op);
-// Stores op as operator t (an angle of exactly 0 becomes 180). False, with
-// twinoprefusal's text in a message, when refused: nothing is stored then.
-bool storetwinop(int t, const TwinOp& op);
+// Stores op as operator t (an angle of exactly 0 becomes 180): an empty text. When
+// refused, nothing is stored and twinoprefusal's text is returned for the caller to
+// show (titled kMessageTitle).
+std::string storetwinop(int t, const TwinOp& op);
 // The Cartesian mode's operators (cartmode 1) are given by the unit vector twincart;
 // their indices and parents are left alone.
 // addtwinop, the new operator a reflection on the plane of normal (0, 0, 1).
@@ -68,9 +69,9 @@ bool addtwincart();
 // vector in place of the indices ("Indices cannot all be zero" for one without
 // direction) and operator t's own parent.
 std::string twincartrefusal(int t, const TwinOp& op);
-// Stores kind, angle and the unit vector of op.cart as operator t; false, with
-// twincartrefusal's text in a message, when refused.
-bool storetwincart(int t, const TwinOp& op);
+// Stores kind, angle and the unit vector of op.cart as operator t: an empty text, or
+// twincartrefusal's, nothing stored.
+std::string storetwincart(int t, const TwinOp& op);
 // Removes operator t: the later ones move down, their parents following (a parent
 // that was t becomes t's own parent). The individuals made so far are stale.
 void removetwinop(int t);
@@ -97,17 +98,17 @@ CompPlane plane(int n);
 // other than 1 or 2, indices all zero ("Indices cannot all be zero": the plane would
 // have no normal).
 std::string planerefusal(int n, const CompPlane& p);
-// Stores plane n; false, with planerefusal's text in a message, when refused.
-bool storeplane(int n, const CompPlane& p);
+// Stores plane n: an empty text, or planerefusal's, nothing stored.
+std::string storeplane(int n, const CompPlane& p);
 // The Cartesian mode's planes, given by the unit normal cpcart (their indices stay):
 // addplane with the normal p.cart as it is.
 bool addplanecart(const CompPlane& p);
 // planerefusal with the normal p.cart in place of the indices: "Indices cannot all be
 // zero" for a normal without direction.
 std::string planecartrefusal(int n, const CompPlane& p);
-// Stores the kind and the unit vector of p.cart as plane n; false, with
-// planecartrefusal's text in a message, when refused.
-bool storeplanecart(int n, const CompPlane& p);
+// Stores the kind and the unit vector of p.cart as plane n: an empty text, or
+// planecartrefusal's, nothing stored.
+std::string storeplanecart(int n, const CompPlane& p);
 // Removes plane n: the later planes (kind, indices, Cartesian normal) move down.
 void removeplane(int n);
 // Delete: removeplane for a number in the table; false, with a message, otherwise.

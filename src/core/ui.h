@@ -31,6 +31,11 @@ public:
 void install(Backend* b);
 Backend& backend();
 
+// A box titled as the caller says, always shown: the road of the refusals
+// (ShowRefusal, dialogs/base/validators_data.h), which answer what the user has just
+// asked for, and of the boxes that report an action's result. What the core reports
+// while it calculates and draws goes through msgbox (core/messages.h), which logs
+// while painting, stays silent during a rotation or a drag and drops repeats.
 inline void message(const std::string& title, const std::string& text) { backend().message(title, text); }
 inline Answer question(Ask kind, const std::string& title, const std::string& text)
 {

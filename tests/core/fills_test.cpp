@@ -234,11 +234,11 @@ TEST_F(FillTable, OutOfRangeValuesAreRefusedWithNothingStored)
     f.green = c.green;
     f.blue = c.blue;
     f.pattern = c.pattern;
-    EXPECT_EQ(storefill(c.n, f), FillStore::Refused) << c.text;
+    const FillStored got = storefill(c.n, f);
+    EXPECT_EQ(got.how, FillStore::Refused) << c.text;
+    EXPECT_EQ(got.refusal, c.text);
     EXPECT_EQ(snapshot(), before) << c.text;
-    auto msgs = ui.of("message");
-    ASSERT_EQ(msgs.size(), 1u) << c.text;
-    EXPECT_EQ(msgs[0].text, c.text);
+    EXPECT_EQ(ui.count("message"), 0) << c.text;  // the caller shows it
   }
 }
 
@@ -273,14 +273,14 @@ TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
     f.xtl = c.xtl;
     EXPECT_EQ(fillrefusal(1, f), c.text);
     auto before = snapshot();
-    const FillStore got = storefill(1, f);
+    const FillStored got = storefill(1, f);
+    EXPECT_EQ(got.refusal, c.text);
     if (*c.text) {
-      EXPECT_EQ(got, FillStore::Refused);
+      EXPECT_EQ(got.how, FillStore::Refused);
       EXPECT_EQ(snapshot(), before);
-      ASSERT_EQ(ui.count("message"), 1);
-      EXPECT_EQ(ui.of("message")[0].text, c.text);
+      EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
     } else {
-      EXPECT_NE(got, FillStore::Refused);
+      EXPECT_NE(got.how, FillStore::Refused);
       EXPECT_EQ(cb.fillxtl(1), c.nxtl > 1 ? c.xtl : 1);  // a single crystal: 1
     }
   }
@@ -297,7 +297,7 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   f.xtl = 3;
   f.red = 255;
   f.pattern = 15;
-  EXPECT_EQ(storefill(2, f), FillStore::Found);
+  EXPECT_EQ(storefill(2, f).how, FillStore::Found);
   EXPECT_EQ(cb.fillxtl(2), 1);  // a single crystal
   EXPECT_EQ(cb.fillform(2), 2);
   EXPECT_EQ(cb.fillcolor(2), 255);
@@ -306,9 +306,9 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   // (2 2 2) is not on the crystal: kept on No, deleted on Yes.
   f.hkl[0] = f.hkl[1] = f.hkl[2] = 2;
   ui.answers = {ui::Answer::No, ui::Answer::Yes};
-  EXPECT_EQ(storefill(1, f), FillStore::Missing);
+  EXPECT_EQ(storefill(1, f).how, FillStore::Missing);
   EXPECT_EQ(cb.nfill, 2);
-  EXPECT_EQ(storefill(1, f), FillStore::Missing);
+  EXPECT_EQ(storefill(1, f).how, FillStore::Missing);
   EXPECT_EQ(cb.nfill, 1);
   EXPECT_EQ(cb.fillhkl(3, 1), 1);  // the former fill 2
 }

@@ -559,7 +559,7 @@ TEST_F(Guests, StoredRelationSetsTheTranslationFlag)
     r.type = 1;
     r.trans[0] = c.par;
     r.trans[1] = c.perp;
-    ASSERT_TRUE(storerelation(2, r));
+    ASSERT_TRUE(storerelation(2, r).empty());
     EXPECT_EQ(cb.epitrflag(2), c.flag);
     EXPECT_EQ(cb.epirel(3, 1, 1, 2), 1);  // host face l
     EXPECT_EQ(cb.epirel(1, 2, 1, 2), 1);  // host vector u
@@ -578,9 +578,9 @@ TEST_F(Guests, RefusedRelationStoresNothing)
   cb.epidist(2) = 7.0;
   EpiRelation r;  // all zero
   r.dist = 3.0;
-  EXPECT_FALSE(storerelation(2, r));
+  EXPECT_EQ(storerelation(2, r).size(), 4u);
   EXPECT_EQ(cb.epidist(2), 7.0);
-  EXPECT_EQ(ui.count("message"), 4);
+  EXPECT_EQ(ui.count("message"), 0);  // the caller shows them
 }
 
 TEST_F(ThreeCrystals, RescaleMultipliesTheGuestsFormsOnly)

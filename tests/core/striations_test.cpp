@@ -36,7 +36,7 @@ protected:
       s.space = 0.01 * i;
       s.xtl = i;
       cb.nstri = i;
-      ASSERT_TRUE(storestriation(i, s));
+      ASSERT_EQ(storestriation(i, s), "");
     }
   }
   std::vector<char> snapshot() const
@@ -102,18 +102,16 @@ TEST_F(StriationTable, RefusedValuesAreReportedAndStoreNothing)
     cb.nxtl = c.nxtl;
     auto before = snapshot();
     EXPECT_EQ(striationrefusal(c.n, c.s), c.text);
-    EXPECT_FALSE(storestriation(c.n, c.s)) << c.text;
+    EXPECT_EQ(storestriation(c.n, c.s), c.text);
     EXPECT_EQ(snapshot(), before) << c.text;
-    auto msgs = ui.of("message");
-    ASSERT_EQ(msgs.size(), 1u) << c.text;
-    EXPECT_EQ(msgs[0].text, c.text);
+    EXPECT_EQ(ui.count("message"), 0) << c.text;  // the caller shows it
   }
   // The last crystal there is, and every crystal.
   for (auto [nxtl, xtl] : {std::pair{1, 1}, {1, 0}, {3, 3}, {20, 20}}) {
     cb.nxtl = nxtl;
     Striation edge;
     edge.xtl = xtl;
-    EXPECT_TRUE(storestriation(2, edge)) << xtl << " of " << nxtl;
+    EXPECT_EQ(storestriation(2, edge), "") << xtl << " of " << nxtl;
     EXPECT_EQ(cb.strixtl(2), xtl);
   }
 }

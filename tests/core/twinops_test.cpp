@@ -37,7 +37,7 @@ void operators(const std::vector<int>& parents)
     op.hkl[2] = t;
     op.angle = 10.0 * t;
     op.parent = p;
-    ASSERT_TRUE(storetwinop(t, op)) << t;
+    ASSERT_EQ(storetwinop(t, op), "") << t;
     for (int k = 1; k <= 3; k++) cb.twincart(k, t) = 0.5 * t;
   }
 }
@@ -53,7 +53,7 @@ TEST_F(TwinOps, NewOperatorHasTheDefaultsAndAnAngleOfZeroIsStoredAs180)
   EXPECT_EQ(op.parent, 0);
   op.hkl[0] = 1;
   op.angle = 0.0;
-  ASSERT_TRUE(storetwinop(1, op));
+  ASSERT_EQ(storetwinop(1, op), "");
   EXPECT_EQ(cb.twinangle(1), 180.0);
   EXPECT_EQ(ui.count("message"), 0);
 }
@@ -80,9 +80,8 @@ TEST_F(TwinOps, StoreRefusesParentsThatAreNoEarlierOperatorAndIndicesWithoutDire
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     ui.clear();
-    EXPECT_FALSE(storetwinop(r.t, r.op));
-    ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, r.text);
+    EXPECT_EQ(storetwinop(r.t, r.op), r.text);
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
     EXPECT_EQ(cb.ntwin, 3);
     for (int t = 1; t <= 3; t++) {
       EXPECT_EQ(cb.twinkind(t), 2);
@@ -92,8 +91,8 @@ TEST_F(TwinOps, StoreRefusesParentsThatAreNoEarlierOperatorAndIndicesWithoutDire
     }
   }
   // The limits themselves are accepted.
-  EXPECT_TRUE(storetwinop(3, {2, {0, 0, 1}, -359.0, 2}));
-  EXPECT_TRUE(storetwinop(3, {2, {0, 0, 1}, 359.9, 0}));
+  EXPECT_EQ(storetwinop(3, {2, {0, 0, 1}, -359.0, 2}), "");
+  EXPECT_EQ(storetwinop(3, {2, {0, 0, 1}, 359.9, 0}), "");
 }
 
 // Deleting moves the later operators down with their parents renumbered: each keeps
@@ -300,11 +299,11 @@ TEST_F(TwinOps, PlanesAreAddedStoredAndDeletedWithTheirCartesianNormals)
   EXPECT_EQ(plane(2).kind, 2);
   EXPECT_EQ(plane(2).hkl[2], 1);
   for (int p = 1; p <= 3; p++) cb.cpcart(1, p) = p;
-  EXPECT_FALSE(storeplane(1, {3, {1, 0, 0}}));
+  EXPECT_EQ(storeplane(1, {3, {1, 0, 0}}), "The plane type must be 1 (indexed plane) or 2 (rhombic section)");
   EXPECT_FALSE(addplane({0, {1, 0, 0}}));
   EXPECT_EQ(cb.ncp, 3);
   EXPECT_EQ(cb.cpkind(1), 1);
-  ASSERT_TRUE(storeplane(1, {1, {1, 0, 0}}));
+  ASSERT_EQ(storeplane(1, {1, {1, 0, 0}}), "");
   ASSERT_TRUE(deleteplane(1));
   ASSERT_EQ(cb.ncp, 2);
   EXPECT_EQ(cb.cpkind(1), 2);
@@ -328,9 +327,8 @@ TEST_F(TwinOps, PlanesWithoutANormalAreRefused)
     ui.clear();
     const CompPlane zero{kind, {0, 0, 0}};
     EXPECT_EQ(planerefusal(1, zero), "Indices cannot all be zero");
-    EXPECT_FALSE(storeplane(1, zero));
-    ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, "Indices cannot all be zero");
+    EXPECT_EQ(storeplane(1, zero), "Indices cannot all be zero");
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
     EXPECT_EQ(plane(1).kind, 1);
     EXPECT_EQ(plane(1).hkl[2], 1);
     EXPECT_EQ(planerefusal(1, {kind, {0, 0, 2}}), "");

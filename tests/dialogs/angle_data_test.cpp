@@ -68,7 +68,7 @@ TEST_F(InterfacialAngle, MatchesNumpyOnCellsOfEverySystem)
     setcell(v.data());
     AngleData d = faces({int(v[6]), int(v[7]), int(v[8]), int(v[9]), int(v[10]), int(v[11])});
     cb.ixtl = 3;
-    ASSERT_TRUE(getangle(d)) << line;
+    ASSERT_EQ(getangle(d), "") << line;
     // The program's pi of 3.1415927 moves 180 degrees by 3e-6.
     EXPECT_NEAR(d.angle, v[12], 1e-5) << line;
     EXPECT_EQ(angleline(d.angle), angleline(v[12])) << line;
@@ -97,7 +97,7 @@ TEST_F(InterfacialAngle, ResultLinesOfTheKnownAngles)
   for (const Case& c : cases) {
     setcell(c.cell);
     AngleData d = faces(c.faces);
-    ASSERT_TRUE(getangle(d));
+    ASSERT_EQ(getangle(d), "");
     EXPECT_EQ(angleline(d.angle), c.line);
   }
   EXPECT_EQ(angleline(0.0), "Interfacial angle (degrees):     0.00");
@@ -120,7 +120,7 @@ TEST_F(InterfacialAngle, ParallelFacesGiveZeroOrHalfATurnNotAnError)
   };
   for (const Case& c : cases) {
     AngleData d = faces(c.faces);
-    ASSERT_TRUE(getangle(d));
+    ASSERT_EQ(getangle(d), "");
     EXPECT_FALSE(std::isnan(d.angle));
     EXPECT_EQ(angleline(d.angle), c.line);
   }
@@ -133,11 +133,11 @@ TEST_F(InterfacialAngle, NeedsNoCalculationAndFollowsTheCellAsItStands)
   sb.calcstate = 0;
   setcell(cubic);
   AngleData d = faces({1, 0, 0, 0, 1, 0});
-  ASSERT_TRUE(getangle(d));
+  ASSERT_EQ(getangle(d), "");
   EXPECT_EQ(angleline(d.angle), "Interfacial angle (degrees):    90.00");
   // The cell changed since: the angle is that of the new cell.
   setcell(hexagonal);
-  ASSERT_TRUE(getangle(d));
+  ASSERT_EQ(getangle(d), "");
   EXPECT_EQ(angleline(d.angle), "Interfacial angle (degrees):    60.00");
 }
 
@@ -169,13 +169,12 @@ TEST_F(InterfacialAngle, NoAngleForZeroIndicesOrAnImpossibleCell)
     AngleData d = faces(c.faces);
     d.angle = 33.0;
     std::vector<char> before = cbbytes();
-    EXPECT_FALSE(getangle(d));
+    EXPECT_EQ(getangle(d), c.message);
     EXPECT_EQ(d.angle, 33.0);
     EXPECT_EQ(cb.ixtl, 1);
     cb.ixtl = 2;
     EXPECT_EQ(cbbytes(), before);
-    ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, c.message);
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
   }
 }
 
@@ -187,7 +186,7 @@ TEST_F(InterfacialAngle, ChangesNothingButTheCurrentCrystal)
   cb.ixtl = 1;
   std::vector<char> before = cbbytes();
   AngleData d = faces({1, 1, 1, 0, 1, 0});
-  ASSERT_TRUE(getangle(d));
+  ASSERT_EQ(getangle(d), "");
   EXPECT_GT(d.angle, 0.0);
   EXPECT_LT(d.angle, 180.0);
   EXPECT_EQ(cbbytes(), before);

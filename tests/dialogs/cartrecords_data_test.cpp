@@ -160,7 +160,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       tnav.open(1, true);
       settwinvec(twins, z);
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pressok(tnav) : tnav.next());
+      EXPECT_FALSE(byok ? pressok(tnav) : pressnext(tnav));
       EXPECT_EQ(tnav.shown(), 1);
       EXPECT_EQ(cb.ntwin, 1);
       expectvec(twinvec(1), {0, 0, 1}, "operator kept");
@@ -171,7 +171,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       pnav.open(1, true);
       for (int k = 0; k < 3; k++) planes.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pressok(pnav) : pnav.next());
+      EXPECT_FALSE(byok ? pressok(pnav) : pressnext(pnav));
       EXPECT_EQ(pnav.shown(), 1);
       EXPECT_EQ(cb.ncp, 1);
 
@@ -180,7 +180,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       fills.open(1, true);
       for (int k = 0; k < 3; k++) fills.table().edit.cart[k] = z[k];
       if (!byok) ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_FALSE(byok ? pressok(fills) : fills.next());
+      EXPECT_FALSE(byok ? pressok(fills) : pressnext(fills));
       EXPECT_EQ(fills.navigator().shown(), 1);
       EXPECT_EQ(cb.nfill, 1);
       expectvec(fillvec(1), {1, 0, 0}, "fill kept");
@@ -223,7 +223,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   CartTwinOpAdapter twins;
   RecordNavigator tnav(twins, view);
   tnav.open(1, false);
-  ASSERT_TRUE(tnav.next());
+  ASSERT_TRUE(pressnext(tnav));
   EXPECT_EQ(cb.ntwin, 2);
   EXPECT_EQ(twins.edit.position, 0);
   EXPECT_EQ(twins.edit.angle, 180.0);
@@ -235,7 +235,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   CartPlaneAdapter planes;
   RecordNavigator pnav(planes, view);
   pnav.open(1, false);
-  ASSERT_TRUE(pnav.next());
+  ASSERT_TRUE(pressnext(pnav));
   EXPECT_EQ(cb.ncp, 2);
   EXPECT_EQ(planes.edit.position, 0);
   expectvec({planes.cart[0], planes.cart[1], planes.cart[2]}, {0, 0, 0}, "appended plane");
@@ -247,7 +247,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   cb.fillcart(3, 2) = 1.0;
   FillRecord fills(view, std::make_unique<CartFillAdapter>());
   fills.open(1, false);
-  ASSERT_TRUE(fills.next());
+  ASSERT_TRUE(pressnext(fills));
   EXPECT_EQ(cb.nfill, 2);
   const Fill& f = fills.table().edit;
   expectvec({f.cart[0], f.cart[1], f.cart[2]}, {1, 0, 0}, "appended fill");
@@ -264,7 +264,7 @@ TEST_F(CartRecords, TheTwentyFirstOperatorIsRefused)
   CartTwinOpAdapter twins;
   RecordNavigator nav(twins, view);
   nav.open(cb.maxcp, false);
-  EXPECT_FALSE(nav.next());
+  EXPECT_FALSE(pressnext(nav));
   EXPECT_EQ(cb.ntwin, cb.maxcp);
   ASSERT_EQ(ui.of("message").size(), 2u);
   for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, "Limit reached for twin operators: 20");
@@ -285,7 +285,7 @@ TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
     rec.table().edit.red = v;
     EXPECT_FALSE(pressok(rec));
     ui.answers.push_back(ui::Answer::Yes);
-    EXPECT_FALSE(rec.next());
+    EXPECT_FALSE(pressnext(rec));
     EXPECT_EQ(cb.fillcolor(1), 0);
     EXPECT_EQ(cb.nfill, 1);
     EXPECT_EQ(ui.count("message"), 2);

@@ -8,6 +8,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/recnav_data.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx::test {
 
@@ -35,8 +36,26 @@ template <class Driver>
 bool pressok(Driver& d)
 {
   const std::string why = d.ok();
-  if (!why.empty()) ui::message(kMessageTitle, why);
+  ShowRefusal(Refusal(why, kMessageTitle));
   return why.empty();
+}
+
+// Next and Last as a record dialog gives them: the driver's move, whose refusal the
+// dialog shows as OK's. True when it moved.
+inline bool showmove(const RecordMove& move)
+{
+  ShowRefusal(Refusal(move.refusal, kMessageTitle));
+  return move.moved;
+}
+template <class Driver>
+bool pressnext(Driver& d)
+{
+  return showmove(d.next());
+}
+template <class Driver>
+bool presslast(Driver& d)
+{
+  return showmove(d.previous());
 }
 
 }  // namespace vx::test

@@ -51,7 +51,7 @@ TEST_F(FillRecordTest, NextOnTheLastAppendsAFillWithoutValues)
   FillRecord rec(view);
   rec.open(3, false);
   EXPECT_TRUE(rec.navigator().atend());
-  EXPECT_TRUE(rec.next());
+  EXPECT_TRUE(pressnext(rec));
   EXPECT_EQ(cb.nfill, 4);
   EXPECT_EQ(rec.navigator().shown(), 4);
   EXPECT_EQ(filltitle(rec.navigator()), "Add fill number 4");
@@ -59,10 +59,10 @@ TEST_F(FillRecordTest, NextOnTheLastAppendsAFillWithoutValues)
   EXPECT_EQ(ui.count("beep"), 1);
   // Last drops it again when its save is declined.
   ui.answers = {ui::Answer::No};
-  EXPECT_TRUE(rec.previous());
+  EXPECT_TRUE(presslast(rec));
   EXPECT_EQ(cb.nfill, 3);
   EXPECT_EQ(filltitle(rec.navigator()), "Revise fill number 3");
-  EXPECT_FALSE(rec.previous() && rec.previous() && rec.previous());  // stops at fill 1
+  EXPECT_FALSE(presslast(rec) && presslast(rec) && presslast(rec));  // stops at fill 1
   EXPECT_EQ(rec.navigator().shown(), 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(FillRecordTest, AFullTableStopsNext)
   cb.nfill = kMaxFill;
   FillRecord rec(view);
   rec.open(kMaxFill, false);
-  EXPECT_FALSE(rec.next());
+  EXPECT_FALSE(pressnext(rec));
   EXPECT_EQ(cb.nfill, kMaxFill);
   EXPECT_EQ(ui.of("message").at(0).text, "Limit reached for face/form fills: 50");
 }
@@ -93,7 +93,7 @@ TEST_F(FillRecordTest, AFillDeletedByTheCheckIsNotKept)
     rec.open(c.start, false);
     rec.table().edit.hkl[2] = 5;
     ui.answers = {ui::Answer::Yes, ui::Answer::Yes};  // save, then delete the fill
-    EXPECT_FALSE(c.next ? rec.next() : rec.previous());
+    EXPECT_FALSE(c.next ? pressnext(rec) : presslast(rec));
     EXPECT_EQ(ui.of("question").at(1).text.rfind(kNotFound, 0), 0u);
     EXPECT_EQ(cb.nfill, 2);
     EXPECT_EQ(rec.navigator().shown(), c.shown);
@@ -119,10 +119,10 @@ TEST_F(FillRecordTest, DeletingTheOnlyFillLeavesNothingToShow)
   rec.open(1, false);
   rec.table().edit.hkl[0] = 7;
   ui.answers = {ui::Answer::Yes, ui::Answer::Yes};
-  EXPECT_FALSE(rec.previous());  // at fill 1 Last does nothing
+  EXPECT_FALSE(presslast(rec));  // at fill 1 Last does nothing
   EXPECT_TRUE(ui.of("question").empty());
   ui.answers = {ui::Answer::Yes, ui::Answer::Yes};
-  EXPECT_FALSE(rec.next());  // appends 2, stores 1: deleted; the appended one goes too
+  EXPECT_FALSE(pressnext(rec));  // appends 2, stores 1: deleted; the appended one goes too
   EXPECT_EQ(cb.nfill, 0);
   EXPECT_TRUE(rec.empty());
   rec.cancel();
@@ -160,7 +160,7 @@ TEST_F(FillRecordTest, ACrystalBeyondTheCrystalsIsRefusedBeforeTheFaceIsLookedFo
     if (press == 0)
       EXPECT_FALSE(pressok(rec));
     else
-      EXPECT_FALSE(press == 1 ? rec.next() : rec.previous());
+      EXPECT_FALSE(press == 1 ? pressnext(rec) : presslast(rec));
     ASSERT_EQ(ui.count("message"), 1);
     EXPECT_EQ(ui.of("message")[0].text, "Crystal number 9 is outside 0 to 2");
     EXPECT_EQ(ui.count("question"), press == 0 ? 0 : 1);  // only the save question

@@ -110,7 +110,7 @@ TEST_F(FormsList, MultiplyScalesDistancesAndWithTheBoxEveryLength)
     SCOPED_TRACE(all ? "all parameters" : "distances only");
     SetUp();
     setlengths();
-    EXPECT_TRUE(multiplyforms(2.0, all));
+    EXPECT_EQ(multiplyforms(2.0, all), "");
     const double dist[4] = {2.0, 3.0, 4.0, 0.5};
     for (int n = 1; n <= 4; n++) EXPECT_EQ(cb.formdist(n), dist[n - 1]);
     double k = all ? 2.0 : 1.0;
@@ -137,12 +137,11 @@ TEST_F(FormsList, MultiplyRefusesFactorsThatAreNotPositive)
   sb.scalescr = 4.0;
   for (double f : {0.0, -1.0}) {
     ui.clear();
-    EXPECT_FALSE(multiplyforms(f, true));
+    EXPECT_EQ(multiplyforms(f, true), "The factor must be greater than zero");
     EXPECT_EQ(cb.formdist(1), 1.0);
     EXPECT_EQ(cb.formdist(4), 0.25);
     EXPECT_EQ(sb.scalescr, 4.0);
-    ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, "The factor must be greater than zero");
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
   }
 }
 

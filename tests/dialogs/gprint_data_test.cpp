@@ -204,10 +204,12 @@ TEST_F(Gprint, MemoryRange)
       {-1, "Value of -1 is lower than limit of 0"},
   };
   for (const Row& r : rows) {
-    std::string caption, text;
-    EXPECT_EQ(gprintmemfault(r.value, caption, text), *r.text != 0) << r.value;
-    EXPECT_EQ(text, r.text);
-    EXPECT_EQ(caption, *r.text ? "Error retrieving integer from input box" : "");
+    const Refusal why = gprintmemrefusal(r.value);
+    EXPECT_EQ(static_cast<bool>(why), *r.text != 0) << r.value;
+    EXPECT_EQ(why.texts, *r.text ? std::vector<std::string>{r.text} : std::vector<std::string>{});
+    if (why) {
+      EXPECT_EQ(why.title, "Error retrieving integer from input box");
+    }
   }
 }
 

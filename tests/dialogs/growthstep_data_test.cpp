@@ -137,7 +137,7 @@ TEST_F(GrowthStep, IntervalCountRules)
       step.table.values[2 * j] = 7.0 + j;
       step.table.values[2 * j + 1] = ends[j];
     }
-    EXPECT_TRUE(step.next());
+    EXPECT_TRUE(pressnext(step));
     EXPECT_EQ(cb.nintv(1), c.count);
     for (int j = 1; j <= 16; j++) {
       EXPECT_EQ(cb.growrate(j, 1, 1), 7.0 + j - 1);
@@ -190,57 +190,57 @@ TEST_F(GrowthStep, NextAndLastAskStoreAndMoveTheSelection)
   };
   const Case cases[] = {
       {"untouched Next moves without a question, the selection with it", &kGrowthConstants, 1, 0, 0, {},
-       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(s.next()); }, 2, 1, 0, 101.0},
+       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(pressnext(s)); }, 2, 1, 0, 101.0},
       {"the intervals leave the selection where it was", &kGrowthIntervals, 1, 0, 0, {},
        [](GrowthStepper& s, FakeView&) {
-         EXPECT_TRUE(s.next());
-         EXPECT_TRUE(s.next());
-         EXPECT_TRUE(s.previous());
+         EXPECT_TRUE(pressnext(s));
+         EXPECT_TRUE(pressnext(s));
+         EXPECT_TRUE(presslast(s));
        },
        2, 0, 0, 101.0},
       {"Yes stores the edit before the move", &kGrowthConstants, 1, 0, 0, {ui::Answer::Yes},
        [](GrowthStepper& s, FakeView&) {
          s.table.values[0] = 0.123456789;
-         EXPECT_TRUE(s.next());
+         EXPECT_TRUE(pressnext(s));
        },
        2, 1, 1, 0.123456789},
       {"No drops the edit", &kGrowthIntervals, 1, 0, 0, {ui::Answer::No},
        [](GrowthStepper& s, FakeView&) {
          s.table.values[0] = 5.0;
-         EXPECT_TRUE(s.next());
+         EXPECT_TRUE(pressnext(s));
        },
        2, 0, 1, 101.0},
       {"nosave stores without asking", &kGrowthConstants, 2, 1, 1, {},
        [](GrowthStepper& s, FakeView&) {
-         EXPECT_TRUE(s.previous());
+         EXPECT_TRUE(presslast(s));
          s.table.values[0] = 4.0;
-         EXPECT_TRUE(s.next());
+         EXPECT_TRUE(pressnext(s));
        },
        2, 1, 0, 4.0},
       {"Next on the table's last form does nothing and keeps the typing", &kGrowthConstants, 5, 4, 0, {},
        [](GrowthStepper& s, FakeView&) {
          s.table.values[0] = 77.0;
-         EXPECT_FALSE(s.next());
+         EXPECT_FALSE(pressnext(s));
          EXPECT_EQ(s.table.values[0], 77.0);
          EXPECT_EQ(cb.growrate(1, 1, 5), 501.0);
        },
        5, 4, 0, 101.0},
       {"Last on form 1 does nothing", &kGrowthIntervals, 1, 0, 0, {},
-       [](GrowthStepper& s, FakeView&) { EXPECT_FALSE(s.previous()); }, 1, 0, 0, 101.0},
+       [](GrowthStepper& s, FakeView&) { EXPECT_FALSE(presslast(s)); }, 1, 0, 0, 101.0},
       {"Next on a crystal's last form shows the next crystal's first", &kGrowthConstants, 3, 2, 0, {},
-       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(s.next()); }, 4, 3, 0, 101.0},
+       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(pressnext(s)); }, 4, 3, 0, 101.0},
       // Opened from the form dialog of crystal 2, whose list row of form 4 is 0:
       // Last would take the selection to -1.
       {"the selection stays on a row when moved before row 0", &kGrowthConstants, 4, 0, 0, {},
-       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(s.previous()); }, 3, 0, 0, 101.0},
+       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(presslast(s)); }, 3, 0, 0, 101.0},
       {"a selection beyond the table comes back to its last row", &kGrowthConstants, 3, 9, 0, {},
-       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(s.next()); }, 4, 4, 0, 101.0},
+       [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(pressnext(s)); }, 4, 4, 0, 101.0},
       {"a refused field stays and asks nothing", &kGrowthConstants, 2, 1, 0, {},
        [](GrowthStepper& s, FakeView& v) {
          s.table.values[0] = 3.0;
          v.fieldsok = false;
-         EXPECT_FALSE(s.next());
-         EXPECT_FALSE(s.previous());
+         EXPECT_FALSE(pressnext(s));
+         EXPECT_FALSE(presslast(s));
        },
        2, 1, 0, 101.0},
   };

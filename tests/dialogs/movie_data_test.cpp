@@ -176,7 +176,7 @@ TEST_F(MovieData, OkStoresTheFrameAndHandsItToTheWriter)
     f.step = 2;
     f.total = 30;
     f.fps = 25;
-    EXPECT_EQ(movie_ok(f), 1);
+    EXPECT_FALSE(movie_ok(f));
     ASSERT_EQ(calls.size(), 1u);
     const MovieCall& k = calls[0];
     EXPECT_EQ(k.flash, c.type == 1);
@@ -220,7 +220,7 @@ TEST_F(MovieData, NoFinishedMessageWhenNothingWasWritten)
     ui.clear();
     MovieFields f = movie_copyin();
     f.type = type;
-    EXPECT_EQ(movie_ok(f), 1);
+    EXPECT_FALSE(movie_ok(f));
     EXPECT_EQ(ui.count("message"), 0) << type;
   }
   EXPECT_EQ(calls.size(), 2u);
@@ -256,7 +256,9 @@ TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
     f.frame.field = c.field;
     f.fps = c.fps;
     EXPECT_EQ(movie_refusal(f), c.message);
-    EXPECT_EQ(movie_ok(f), 0);
+    const Refusal why = movie_ok(f);
+    ShowRefusal(why);
+    EXPECT_TRUE(why);
     const auto msgs = ui.of("message");
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].title, "Error");

@@ -115,7 +115,7 @@ TEST_F(PenPlotterOutput, OkPassesEachOffsetWithItsOwnExtent)
     f.orient = c.orient;
     sb.landscape = 1 - c.orient;
     sb.outmode = 0;
-    penplot_ok(f);
+    ShowRefusal(penplot_ok(f));
     ASSERT_EQ(calls.size(), 1u);
     expectcall(calls[0], c.want.x, c.want.y, c.want.d, c.want.a);
     EXPECT_EQ(sb.landscape, c.orient);
@@ -145,7 +145,7 @@ TEST_F(PenPlotterOutput, FrameIsStoredInInchesFromEachUnit)
     PenplotFields f = penplot_copyin();
     f.unit = c.unit;
     for (int i = 0; i < 4; i++) f.frame[i] = c.typed[i];
-    penplot_ok(f);
+    ShowRefusal(penplot_ok(f));
     const double inches[4] = {4, 2, 1, 3};
     for (int i = 0; i < 4; i++) EXPECT_NEAR(sb.plframe[i], inches[i], 1e-12) << i;
     EXPECT_EQ(sb.units, kUnitInches);
@@ -196,7 +196,7 @@ TEST_F(PenPlotterOutput, FrameUnderOnePlotterUnitIsRefused)
     f.frame[1] = c.down;
     sb.outmode = 0;
     EXPECT_EQ(!penplot_refusal(f).empty(), c.refused);
-    penplot_ok(f);
+    ShowRefusal(penplot_ok(f));
     EXPECT_EQ(calls.size(), c.refused ? 0u : 1u);
     EXPECT_EQ(ui.count("message"), c.refused ? 1 : 0);
     if (c.refused) {

@@ -103,7 +103,7 @@ TEST_F(PictData, OkPixelFrameAndResolutionByUnit)
     f.frame.across = r.across;
     f.frame.down = r.down;
     f.frame.field = r.field;
-    pict_ok(f);
+    ShowRefusal(pict_ok(f));
     ASSERT_EQ(calls.size(), 1u) << r.unit;
     EXPECT_NEAR(sb.pictres, r.res, 1e-9);
     EXPECT_NEAR(calls[0].w, r.w, 1e-3);
@@ -139,7 +139,7 @@ TEST_F(PictData, WriterAndBitsByColourDepthAndDrawMode)
     f.color = r.color;
     f.depth = r.depth;
     f.dest = r.dest;
-    pict_ok(f);
+    ShowRefusal(pict_ok(f));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].kind, r.kind) << r.drawmode << r.type << r.color << r.depth;
     EXPECT_EQ(calls[0].clipboard, r.dest);
@@ -159,7 +159,7 @@ TEST_F(PictData, MetafileInOpenGLIsToldAndWrittenAsABitmap)
   sb.drawmode = kDrawGLStereo;
   PictFields f = pict_copyin();
   f.type = 0;
-  pict_ok(f);
+  ShowRefusal(pict_ok(f));
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].kind, "bitmap");
   EXPECT_EQ(sb.picttype, 0);
@@ -187,7 +187,7 @@ TEST_F(PictData, FramesUnderOnePixelAndResolutionsUnderOneAreRefused)
     f.frame.down = r.down;
     f.frame.field = r.field;
     ASSERT_NE(pict_refusal(f), "") << r.unit << " " << r.across << " " << r.field;
-    pict_ok(f);
+    ShowRefusal(pict_ok(f));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.picttype, 0);
     EXPECT_DOUBLE_EQ(sb.pictres, 300);

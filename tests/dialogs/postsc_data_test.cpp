@@ -121,7 +121,7 @@ TEST_F(PostscData, FullPageIgnoresTheFrameInBothOrientations)
     f.outype = 0;
     f.orient = orient;
     f.frame[0] = -7;  // the frame fields play no part
-    postsc_ok(f, false);
+    ShowRefusal(postsc_ok(f, false));
     ASSERT_EQ(calls.size(), 1u) << orient;
     EXPECT_FALSE(calls[0].bitmap);
     EXPECT_DOUBLE_EQ(calls[0].x, 0);
@@ -152,7 +152,7 @@ TEST_F(PostscData, FrameInEachUnitAndOrientation)
     f.unit = r.unit;
     f.orient = r.orient;
     for (int i = 0; i < 4; i++) f.frame[i] = r.frame[i];
-    postsc_ok(f, false);
+    ShowRefusal(postsc_ok(f, false));
     ASSERT_EQ(calls.size(), 1u);
     const double got[4] = {calls[0].x, calls[0].y, calls[0].w, calls[0].h};
     for (int i = 0; i < 4; i++) EXPECT_NEAR(got[i], r.expect[i], 1e-9) << r.unit << " " << r.orient << " " << i;
@@ -180,7 +180,7 @@ TEST_F(PostscData, OkSetsTheOutputStateAndRestoresOnlyTheResolutions)
     f.dest = r.dest;
     f.background = true;
     f.maxmem = 777;
-    postsc_ok(f, r.bitmap);
+    ShowRefusal(postsc_ok(f, r.bitmap));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].bitmap, r.bitmap);
     EXPECT_DOUBLE_EQ(calls[0].devresx, 300);
@@ -250,7 +250,7 @@ TEST_F(PostscData, FramesUnderOneDotAreRefusedAndStoreNothing)
     f.frame[1] = r.size[1];
     f.color = false;
     ASSERT_NE(postsc_refusal(f), "") << r.size[0] << " " << r.size[1];
-    postsc_ok(f, false);
+    ShowRefusal(postsc_ok(f, false));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.psmono, 0);  // nothing stored
     EXPECT_EQ(sb.units, kUnitInches);

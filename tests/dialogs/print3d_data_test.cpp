@@ -109,7 +109,7 @@ TEST_F(Print3dData, OkStoresThenStartsTheWriterOfTheType)
     SCOPED_TRACE(r.writer);
     SetUp();
     cb.p3dsepstl = 5;  // replaced by exactly 0 or 1
-    EXPECT_TRUE(print3d_ok(r.f));
+    EXPECT_FALSE(print3d_ok(r.f));
     ASSERT_EQ(calls.size(), 1u);
     const Call& c = calls[0];
     EXPECT_EQ(c.writer, r.writer);
@@ -136,7 +136,9 @@ TEST_F(Print3dData, ScaleAtOrBelowZeroIsRefused)
       Print3dFields f{apply, true, true, 1, scale};
       EXPECT_EQ(print3d_refusal(f), "The scale factor must be greater than 0");
       const auto before = cbsnapshot();
-      EXPECT_FALSE(print3d_ok(f));
+      const Refusal why = print3d_ok(f);
+      ShowRefusal(why);
+      EXPECT_TRUE(why);
       EXPECT_EQ(cbsnapshot(), before);
       EXPECT_TRUE(calls.empty());
       auto shown = ui.of("message");

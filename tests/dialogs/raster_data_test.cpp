@@ -133,7 +133,7 @@ TEST_F(RasterData, OkPixelFrameResolutionAndOutputState)
     f.frame.field = r.field;
     f.patterns = 1;
     f.maxmem = 321;
-    EXPECT_EQ(raster_ok(f), 1);
+    EXPECT_FALSE(raster_ok(f));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NEAR(calls[0].w, r.w, 1e-9) << r.unit;
     EXPECT_NEAR(calls[0].h, r.h, 1e-9) << r.unit;
@@ -173,7 +173,9 @@ TEST_F(RasterData, OpenGLWidthLimit)
     f.frame.unit = kUnitDots;
     f.frame.across = r.across;
     f.frame.down = 100;
-    EXPECT_EQ(raster_ok(f), r.result) << r.across;
+    const Refusal why = raster_ok(f);
+    ShowRefusal(why);
+    EXPECT_EQ(why ? 0 : 1, r.result) << r.across;
     EXPECT_EQ(calls.size(), static_cast<size_t>(r.result));
     EXPECT_NEAR(sb.rastsize[0], r.across / 300, 1e-9);  // stored either way
     if (r.result == 0) {
@@ -203,7 +205,9 @@ TEST_F(RasterData, FramesUnderOnePixelAreRefusedAndStoreNothing)
     f.frame.down = r.down;
     f.frame.field = r.field;
     ASSERT_NE(raster_refusal(f), "") << r.across << " " << r.down << " " << r.field;
-    EXPECT_EQ(raster_ok(f), 0);
+    const Refusal why = raster_ok(f);
+    ShowRefusal(why);
+    EXPECT_TRUE(why);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(sb.rastbits, 24);
     EXPECT_DOUBLE_EQ(sb.rastres, 300);

@@ -80,42 +80,42 @@ TEST_F(Navigator, RecordPatternCases)
        nullptr},
       {"Next on the last form appends New Form with 1 0 0 and 1.0", 3, 0, {},
        [](RecordNavigator& n, FormAdapter& a) {
-         EXPECT_TRUE(n.next());
+         EXPECT_TRUE(pressnext(n));
          EXPECT_EQ(hklof(4), "1 0 0");
          EXPECT_EQ(a.edit.hkl[0], 1);
          EXPECT_EQ(a.edit.dist, 1.0);
        },
        4, 1, true, "Add form number 4", true, 6, 4, 0, nullptr},
       {"Next from an untouched form moves without a question", 1, 0, {},
-       [](RecordNavigator& n, FormAdapter&) { EXPECT_TRUE(n.next()); }, 2, 0, false, "Revise form number 2", false,
+       [](RecordNavigator& n, FormAdapter&) { EXPECT_TRUE(pressnext(n)); }, 2, 0, false, "Revise form number 2", false,
        5, 3, 0, nullptr},
       {"a distance change within eps is no change", 1, 0, {},
        [](RecordNavigator& n, FormAdapter& a) {
          a.edit.dist += 4e-7;
-         EXPECT_TRUE(n.next());
+         EXPECT_TRUE(pressnext(n));
        },
        2, 0, false, "Revise form number 2", false, 5, 3, 0, nullptr},
       {"Last drops an unsaved append", 3, 0, {ui::Answer::No},
        [](RecordNavigator& n, FormAdapter&) {
-         EXPECT_TRUE(n.next());
-         EXPECT_TRUE(n.previous());
+         EXPECT_TRUE(pressnext(n));
+         EXPECT_TRUE(presslast(n));
        },
        3, 0, false, "Revise form number 3", true, 5, 3, 1, nullptr},
       {"Last keeps an append saved with Yes", 3, 0, {ui::Answer::Yes},
        [](RecordNavigator& n, FormAdapter& a) {
-         EXPECT_TRUE(n.next());
+         EXPECT_TRUE(pressnext(n));
          a.edit.hkl[2] = 3;
-         EXPECT_TRUE(n.previous());
+         EXPECT_TRUE(presslast(n));
          EXPECT_EQ(hklof(4), "1 0 3");
        },
        3, 0, false, "Revise form number 3", false, 6, 4, 1, nullptr},
       {"Last on the first form does nothing", 1, 0, {},
-       [](RecordNavigator& n, FormAdapter&) { EXPECT_FALSE(n.previous()); }, 1, 0, false, "Revise form number 1",
+       [](RecordNavigator& n, FormAdapter&) { EXPECT_FALSE(presslast(n)); }, 1, 0, false, "Revise form number 1",
        false, 5, 3, 0, nullptr},
       {"zero indices are refused and the append goes again", 3, 0, {ui::Answer::Yes},
        [](RecordNavigator& n, FormAdapter& a) {
          a.edit.hkl[0] = a.edit.hkl[1] = a.edit.hkl[2] = 0;
-         EXPECT_FALSE(n.next());
+         EXPECT_FALSE(pressnext(n));
          EXPECT_EQ(hklof(3), "1 1 1");
        },
        3, 0, false, "Revise form number 3", true, 5, 3, 1, "Indices cannot all be zero"},
@@ -129,7 +129,7 @@ TEST_F(Navigator, RecordPatternCases)
       {"No discards the edits", 1, 0, {ui::Answer::No},
        [](RecordNavigator& n, FormAdapter& a) {
          a.edit.dist = 9.0;
-         EXPECT_TRUE(n.next());
+         EXPECT_TRUE(pressnext(n));
          EXPECT_EQ(cb.formdist(1), 1.0);
        },
        2, 0, false, "Revise form number 2", false, 5, 3, 1, nullptr},
@@ -137,15 +137,15 @@ TEST_F(Navigator, RecordPatternCases)
        [](RecordNavigator& n, FormAdapter& a) {
          a.edit.dist = 9.0;
          a.edit.letter = "xyz";
-         EXPECT_TRUE(n.next());
+         EXPECT_TRUE(pressnext(n));
          EXPECT_EQ(cb.formdist(1), 9.0);
          EXPECT_STREQ(cb.formletter(1).c_str(), "x");
        },
        2, 0, false, "Revise form number 2", false, 5, 3, 0, nullptr},
       {"the appended form is new until stored; Next past it keeps it", 3, 0, {ui::Answer::No},
        [](RecordNavigator& n, FormAdapter&) {
-         EXPECT_TRUE(n.next());
-         EXPECT_TRUE(n.next());  // asks about the untouched new form 4, then appends 5
+         EXPECT_TRUE(pressnext(n));
+         EXPECT_TRUE(pressnext(n));  // asks about the untouched new form 4, then appends 5
        },
        5, 2, true, "Add form number 5", true, 7, 5, 1, nullptr},
       {"OK stores the edits", 2, 0, {},
@@ -229,11 +229,11 @@ TEST_F(Navigator, CentralDistanceMustBePositive)
       // Next on the last form with the distance typed over the appended form's 1.0.
       ui.clear();
       nav.open(3, false);
-      ASSERT_TRUE(nav.next());
+      ASSERT_TRUE(pressnext(nav));
       ASSERT_EQ(cb.nform, 6);
       table.edit.dist = r.dist;
       ui.answers.push_back(ui::Answer::Yes);
-      EXPECT_EQ(nav.next(), r.stored);
+      EXPECT_EQ(pressnext(nav), r.stored);
       EXPECT_EQ(cb.nform, r.stored ? 7 : 6);
       EXPECT_EQ(cb.formdist(4), r.stored ? r.dist : 1.0);
       if (r.stored) {
@@ -245,6 +245,35 @@ TEST_F(Navigator, CentralDistanceMustBePositive)
     }
 }
 
+// Next and Last hand a refused store's text to the dialog, which shows it as it shows
+// OK's: the navigator shows nothing itself, stores nothing and stays on the form; Next
+// drops the form it appended.
+TEST_F(Navigator, NextAndLastReturnTheStoresRefusal)
+{
+  for (bool next : {true, false})
+    for (int form : {2, 3}) {
+      SCOPED_TRACE(std::string(next ? "Next" : "Last") + " on form " + std::to_string(form));
+      clearmodel();
+      twocrystals();
+      ui.clear();
+      ui.answers.push_back(ui::Answer::Yes);
+      FormAdapter table;
+      FakeView view;
+      RecordNavigator nav(table, view);
+      nav.open(form, false);
+      table.edit.dist = -1.0;
+      const RecordMove move = next ? nav.next() : nav.previous();
+      EXPECT_FALSE(move);
+      EXPECT_EQ(move.refusal, "Central distance must be greater than 0");
+      EXPECT_EQ(ui.count("message"), 0);
+      EXPECT_EQ(ui.count("question"), 1);
+      EXPECT_EQ(nav.shown(), form);
+      EXPECT_EQ(nav.added(), 0);
+      EXPECT_EQ(cb.nform, 5);
+      EXPECT_EQ(cb.formdist(form), form == 2 ? 1.2 : 1.4);
+    }
+}
+
 TEST_F(Navigator, RefusedFieldStaysAndAsksNothing)
 {
   FormAdapter table;
@@ -252,8 +281,8 @@ TEST_F(Navigator, RefusedFieldStaysAndAsksNothing)
   RecordNavigator nav(table, view);
   nav.open(3, false);
   view.fieldsok = false;
-  EXPECT_FALSE(nav.next());
-  EXPECT_FALSE(nav.previous());
+  EXPECT_FALSE(pressnext(nav));
+  EXPECT_FALSE(presslast(nav));
   EXPECT_EQ(nav.shown(), 3);
   EXPECT_EQ(cb.nform, 5);
   EXPECT_EQ(ui.count("question"), 0);
@@ -266,7 +295,7 @@ TEST_F(Navigator, FullTableWarnsAndStays)
   FakeView view;
   RecordNavigator nav(table, view);
   nav.open(3, false);
-  EXPECT_FALSE(nav.next());
+  EXPECT_FALSE(pressnext(nav));
   EXPECT_EQ(nav.shown(), 3);
   EXPECT_EQ(cb.nform, 5);
   auto msgs = ui.of("message");
@@ -285,9 +314,9 @@ TEST_F(Navigator, CurItemFollowsTheFormShown)
   FakeView view;
   RecordNavigator nav(table, view);
   nav.open(4, false);
-  EXPECT_TRUE(nav.next());
+  EXPECT_TRUE(pressnext(nav));
   EXPECT_EQ(cb.curitem, 1);
-  EXPECT_TRUE(nav.previous());
+  EXPECT_TRUE(presslast(nav));
   EXPECT_EQ(cb.curitem, 0);
 }
 

@@ -159,10 +159,9 @@ TEST_F(Shading, RangesOfTheFields)
     SCOPED_TRACE(c.text);
     ShadingData d = typed(1, 2, 3);
     c.set(d);
-    std::string caption, text;
-    EXPECT_TRUE(shadingrangefault(d, caption, text));
-    EXPECT_EQ(caption, c.caption);
-    EXPECT_EQ(text, c.text);
+    const Refusal why = shadingrefusal(d);
+    EXPECT_EQ(why.title, c.caption);
+    EXPECT_EQ(why.texts, std::vector<std::string>{c.text});
   }
   // The limits themselves and a vector of any size pass.
   ShadingData d = typed(-1e9, 0, 1e9);
@@ -170,9 +169,7 @@ TEST_F(Shading, RangesOfTheFields)
   d.angle = 180.0;
   d.colour.red = 255;
   d.colour.green = 0;
-  std::string caption = "-", text = "-";
-  EXPECT_FALSE(shadingrangefault(d, caption, text));
-  EXPECT_EQ(caption, "-");
+  EXPECT_FALSE(shadingrefusal(d));
 }
 
 namespace {

@@ -35,12 +35,12 @@ TEST_F(StriateTest, ASpacingChangeBelowTheToleranceAsksNothing)
 {
   nav.open(1, false);
   table.edit.space += 4e-5;
-  EXPECT_TRUE(nav.next());
+  EXPECT_TRUE(pressnext(nav));
   EXPECT_TRUE(ui.of("question").empty());
   EXPECT_DOUBLE_EQ(cb.strispace(1), 0.1);
   table.edit.space = 0.5;
   ui.answers = {ui::Answer::Yes};
-  EXPECT_TRUE(nav.previous());
+  EXPECT_TRUE(presslast(nav));
   EXPECT_EQ(ui.of("question").at(0).text, "Save changes to current striation?");
   EXPECT_DOUBLE_EQ(cb.strispace(2), 0.5);
 }
@@ -48,12 +48,12 @@ TEST_F(StriateTest, ASpacingChangeBelowTheToleranceAsksNothing)
 TEST_F(StriateTest, NextOnTheLastAppendsTheDefaultsAndLastDropsThem)
 {
   nav.open(3, false);
-  EXPECT_TRUE(nav.next());
+  EXPECT_TRUE(pressnext(nav));
   EXPECT_EQ(cb.nstri, 4);
   EXPECT_EQ(striationtitle(nav), "Add striation number 4");
   EXPECT_EQ(striationline(4), "  4     1     0     0       0     0     1   0.1000");
   ui.answers = {ui::Answer::No};  // a new one is asked about
-  EXPECT_TRUE(nav.previous());
+  EXPECT_TRUE(presslast(nav));
   EXPECT_EQ(cb.nstri, 3);
   EXPECT_EQ(striationtitle(nav), "Revise striation number 3");
   EXPECT_EQ(cb.curitem, 2);
@@ -62,7 +62,7 @@ TEST_F(StriateTest, NextOnTheLastAppendsTheDefaultsAndLastDropsThem)
 TEST_F(StriateTest, ReviseTheThirdThenLastSelectsTheSecondLine)
 {
   nav.open(3, false);
-  EXPECT_TRUE(nav.previous());
+  EXPECT_TRUE(presslast(nav));
   EXPECT_EQ(cb.curitem, 1);
   EXPECT_EQ(striationlines().size(), 3u);
 }
@@ -80,7 +80,7 @@ TEST_F(StriateTest, NextAtTheLimitWarnsAndStays)
 {
   while (cb.nstri < kMaxStri) ASSERT_TRUE(addstriation());
   nav.open(kMaxStri, false);
-  EXPECT_FALSE(nav.next());
+  EXPECT_FALSE(pressnext(nav));
   EXPECT_EQ(cb.nstri, kMaxStri);
   EXPECT_EQ(nav.shown(), kMaxStri);
   EXPECT_EQ(ui.of("message").at(0).text, "Limit reached for striated forms: 20");

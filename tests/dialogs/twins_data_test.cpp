@@ -43,7 +43,7 @@ TEST_F(TwinsData, ListLinesOfOperatorsAndPlanes)
 {
   ASSERT_TRUE(addtwinop());
   ASSERT_TRUE(addtwinop());
-  ASSERT_TRUE(storetwinop(2, {2, {-1, 10, 100}, 60.5, 1}));
+  ASSERT_EQ(storetwinop(2, {2, {-1, 10, 100}, 60.5, 1}), "");
   for (int k = 1; k <= 3; k++) cb.twincart(k, 2) = 0.25 * k;
   EXPECT_EQ(twinline(1, false), "   1  Reflection      0     0     0     180.00");
   EXPECT_EQ(twinline(2, false), "   2  Rotation       -1    10   100      60.50");
@@ -76,7 +76,7 @@ TEST_F(TwinsData, AddNextCancelKeepsTheFirstNewOperator)
     EXPECT_EQ(twinoptitle(nav), "Add twin operator number 1");
     table.edit.hkl[0] = table.edit.hkl[1] = table.edit.hkl[2] = 1;
     ui.answers.push_back(a);
-    ASSERT_TRUE(nav.next());
+    ASSERT_TRUE(pressnext(nav));
     EXPECT_EQ(ui.count("question"), 1);
     EXPECT_EQ(nav.shown(), 2);
     EXPECT_EQ(cb.ntwin, 2);
@@ -96,7 +96,7 @@ TEST_F(TwinsData, NextWithDefaultIndicesIsRefusedAndStays)
   ASSERT_TRUE(addtwinop());
   nav.open(1, true);
   ui.answers.push_back(ui::Answer::Yes);
-  EXPECT_FALSE(nav.next());
+  EXPECT_FALSE(pressnext(nav));
   EXPECT_EQ(ui.of("message").at(0).text, "Indices cannot all be zero");
   EXPECT_EQ(nav.shown(), 1);
   EXPECT_EQ(cb.ntwin, 1);
@@ -113,7 +113,7 @@ TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
   RecordNavigator nav(table, view);
   ASSERT_TRUE(addplane());
   nav.open(1, true, false);
-  ASSERT_TRUE(nav.next());
+  ASSERT_TRUE(pressnext(nav));
   EXPECT_EQ(ui.count("question"), 0);
   ASSERT_EQ(cb.ncp, 2);
   EXPECT_EQ(planetitle(nav), "Add composition plane number 2");
@@ -124,7 +124,7 @@ TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
 
   ASSERT_TRUE(addplane());
   nav.open(3, true, false);
-  ASSERT_TRUE(nav.previous());
+  ASSERT_TRUE(presslast(nav));
   EXPECT_EQ(ui.count("question"), 0);
   EXPECT_EQ(cb.ncp, 2);
   EXPECT_EQ(nav.shown(), 2);

@@ -172,6 +172,41 @@ TEST(TwinsDialog, OperatorDialogRefusesABadParentAndStaysOnTheOperator)
   EXPECT_EQ(cb.twinparent(2), 1);
 }
 
+// Next and Last store the changed operator first: a refused store is shown once, in
+// the box OK shows it in, and the dialog stays on the operator as typed, nothing
+// stored; the operator Next appended on the last one goes again.
+TEST(TwinsDialog, NextAndLastShowTheStoresRefusalOnceAndStay)
+{
+  emptymodel();
+  cb.ntwin = 2;
+  for (int t = 1; t <= 2; t++) {
+    cb.twinkind(t) = 1;
+    cb.twinhkl(1, t) = 1;
+    cb.twinangle(t) = 180.0;
+  }
+  const char* refusal = "Parent twin of operator 2 must be 0 (the main crystal) or an earlier operator (1 to 1)";
+  Ctopdat dlg;
+  ModalScript script;
+  script.expect("Twin Operator", "", wxID_NONE, live([](wxDialog* r) {
+                  type(r, kParent, "2");
+                  for (int button : {kNext, kLast}) {
+                    click(r, button);
+                    EXPECT_TRUE(r->IsModal());
+                    EXPECT_EQ(cb.ntwin, 2);
+                    EXPECT_EQ(label(r, kTitle), "Revise twin operator number 2");
+                    EXPECT_EQ(label(r, kNext), "New");
+                    EXPECT_EQ(fieldtext(r, kParent), "2");
+                  }
+                  click(r, wxID_CANCEL);
+                }));
+  for (int press = 0; press < 2; press++) {
+    script.expect("Save Changes", "", wxID_OK);
+    script.expect("Message", refusal, wxID_OK);
+  }
+  EXPECT_EQ(dlg.RunDialog(2, 0, nullptr), 0);
+  EXPECT_EQ(cb.twinparent(2), 0);
+}
+
 // The angle field's messages name it by the label beside it, as every number field's do.
 TEST(TwinsDialog, TheAngleFieldsMessagesNameTheField)
 {

@@ -112,7 +112,7 @@ TEST_F(VrmlData, OkStoresThenStartsTheVrmlWriter)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stored.color);
     SetUp();
-    EXPECT_TRUE(vrml_ok(r.f));
+    EXPECT_FALSE(vrml_ok(r.f));
     ASSERT_EQ(calls.size(), 1u);
     const Seen& s = calls[0];
     EXPECT_EQ(s.color, r.stored.color);
@@ -152,7 +152,9 @@ TEST_F(VrmlData, ComponentOutsideABytesIsRefused)
     f.opacity = 0.25;
     EXPECT_EQ(vrml_refusal(f), r.message);
     const auto before = cbsnapshot();
-    EXPECT_FALSE(vrml_ok(f));
+    const Refusal why = vrml_ok(f);
+    ShowRefusal(why);
+    EXPECT_TRUE(why);
     EXPECT_EQ(cbsnapshot(), before);
     EXPECT_TRUE(calls.empty());
     auto shown = ui.of("message");

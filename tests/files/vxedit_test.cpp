@@ -70,5 +70,33 @@ TEST_F(VxEditFile, MultipliesTheCentralDistances)
   EXPECT_NE(bad.err.find("The factor must be greater than zero"), std::string::npos) << bad.err;
 }
 
+// A refusal of a core function the command runs (a store, Multiply, Get Angle, the
+// Twins settings) is printed once, as the program shows it, before the run stops.
+TEST(VxEdit, PrintsARefusalOnce)
+{
+  const std::string twin = std::string(VORIX_SOURCE_DIR) + "/data/samples/spinel-twin.vxm";
+  const struct {
+    const std::string& in;
+    const char* commands;
+    const char* err;
+  } cases[] = {
+      {twin, "twin-set 1 1 0 0 0 180 0\n", "Message: Indices cannot all be zero\nvxedit: line 1: twin-set refused\n"},
+      {twin, "plane-add\nplane-set 1 5 1 0 0\n",
+       "Message: The plane type must be 1 (indexed plane) or 2 (rhombic section)\n"
+       "vxedit: line 2: plane-set refused\n"},
+      {twin, "twin-settings 3 0 0 0 0.001\n",
+       "Message: The kind of twin must be 0, 1 or 2\nvxedit: line 1: twin-settings refused\n"},
+      {kCube, "stria-add\nstria-set 1 1 0 0 0 0 1 0 0\n",
+       "Message: Spacing must be greater than 0\nvxedit: line 2: stria-set refused\n"},
+      {kCube, "multiply 0\n", "Message: The factor must be greater than zero\nvxedit: line 1: multiply refused\n"},
+      {kCube, "angle 0 0 0 1 0 0\n", "Message: Indices cannot all be zero\nvxedit: line 1: angle refused\n"},
+  };
+  for (const auto& c : cases) {
+    test::EditRun r = test::vxedit(c.in, c.commands);
+    EXPECT_EQ(r.code, 2) << c.commands;
+    EXPECT_EQ(r.err, c.err) << c.commands;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -15,7 +15,7 @@ const Register kAngle{"angle", "H1 K1 L1 H2 K2 L2",
                         AngleData d;
                         for (int k = 0; k < 3; k++)
                           if (!intarg(a, k, d.hkl1[k]) || !intarg(a, 3 + k, d.hkl2[k])) return false;
-                        if (!getangle(d)) return false;
+                        if (!done(getangle(d))) return false;
                         std::printf("%s\n", angleline(d.angle).c_str());
                         return true;
                       }};

@@ -30,9 +30,9 @@ const Register kSet{"fill-set", "N TYPE H K L XTL R G B PATTERN",
                                       &f.red,  &f.green,  &f.blue,   &f.pattern};
                       for (int i = 0; i < 9; i++)
                         if (!intarg(a, 1 + i, *ints[i])) return false;
-                      FillStore r = storefill(n, f);
-                      if (r == FillStore::Refused) return false;
-                      std::printf("%s\n", r == FillStore::Found ? "found" : "missing");
+                      const FillStored r = storefill(n, f);
+                      if (r.how == FillStore::Refused) return done(r.refusal);
+                      std::printf("%s\n", r.how == FillStore::Found ? "found" : "missing");
                       return true;
                     }};
 

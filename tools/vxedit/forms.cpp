@@ -13,7 +13,7 @@ const Register kMultiply{"multiply", "FACTOR [all]", "multiplies the central dis
                            if (a.size() != 1 && !(a.size() == 2 && a[1] == "all")) return argcount(a, 99, "multiply");
                            double f = 0;
                            if (!realarg(a, 0, f)) return false;
-                           return multiplyforms(f, a.size() == 2);
+                           return done(multiplyforms(f, a.size() == 2));
                          }};
 
 }  // namespace

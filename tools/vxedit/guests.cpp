@@ -4,9 +4,12 @@
 // room, a question answered No, a relation that fails its checks) is refused.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
+#include "core/messages.h"
+#include "dialogs/base/validators_data.h"
 #include "files/openfile.h"
 #include "vxedit.h"
 
@@ -92,7 +95,9 @@ const Register kRelation{
         r.type = 2;
       else
         return fail("'" + a[16] + "' is no type: contact or interpenetration");
-      return storerelation(n, r);
+      const std::vector<std::string> faults = storerelation(n, r);
+      ShowRefusal(Refusal(faults, kMessageTitle));
+      return faults.empty();
     }};
 
 }  // namespace

@@ -1,7 +1,6 @@
 // vxedit command of the "Shading" dialog: its fields, stored as its OK stores them.
 #include <string>
 
-#include "core/ui.h"
 #include "dialogs/crystal/shading_data.h"
 #include "vxedit.h"
 
@@ -33,9 +32,8 @@ const Register kShading{
           !choicearg(a, 10, "individual", "single", d.individual) || !choicearg(a, 11, "32", "16", zones32))
         return false;
       d.zones32 = zones32 ? 1 : 0;
-      std::string caption, text;
-      if (shadingrangefault(d, caption, text)) {
-        ui::message(caption, text);
+      if (const Refusal why = shadingrefusal(d)) {
+        ShowRefusal(why);
         return false;
       }
       storeshading(d);

@@ -28,7 +28,7 @@ const Register kSet{"stria-set", "N H K L DH DK DL SPACING XTL",
                       for (int k = 0; k < 3; k++)
                         if (!intarg(a, 1 + k, s.hkl[k]) || !intarg(a, 4 + k, s.dir[k])) return false;
                       if (!realarg(a, 7, s.space) || !intarg(a, 8, s.xtl)) return false;
-                      return storestriation(n, s);
+                      return done(storestriation(n, s));
                     }};
 
 const Register kDelete{"stria-delete", "N", "deletes striation N after asking (Delete)", [](const Args& a) {

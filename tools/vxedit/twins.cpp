@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/crystal_block.h"
-#include "core/messages.h"
 #include "core/twinops.h"
 #include "core/ui.h"
 #include "dialogs/crystal/cplanes_data.h"
@@ -45,7 +44,8 @@ const Register kSet{"twin-set", "T KIND H K L ANGLE PARENT",
                     [](const Args& a) {
                       TwinOp op;
                       int t = 0;
-                      return argcount(a, 7, "twin-set") && intarg(a, 0, t) && oparg(a, 1, op) && storetwinop(t, op);
+                      return argcount(a, 7, "twin-set") && intarg(a, 0, t) && oparg(a, 1, op) &&
+                             done(storetwinop(t, op));
                     }};
 
 const Register kDelete{"twin-delete", "T", "deletes twin operator T after asking (Delete)", [](const Args& a) {
@@ -65,9 +65,7 @@ const Register kSettings{"twin-settings", "MODE SHOWCPEDGES EDGESINFACES SCALEON
                            s.showcpedges = show != 0;
                            s.edgesinfaces = edges != 0;
                            s.scaleon = scale != 0;
-                           const std::string why = applytwinsettings(s);
-                           if (!why.empty()) msgbox(why.c_str());
-                           return why.empty();
+                           return done(applytwinsettings(s));
                          }};
 
 const Register kTwinList{"twin-list", "", "prints the lines of the twin-operator list", [](const Args& a) {
@@ -85,7 +83,7 @@ const Register kPlaneSet{"plane-set", "N KIND H K L",
                            CompPlane p;
                            int n = 0;
                            return argcount(a, 5, "plane-set") && intarg(a, 0, n) && planearg(a, 1, p) &&
-                                  storeplane(n, p);
+                                  done(storeplane(n, p));
                          }};
 
 const Register kPlaneDelete{"plane-delete", "N", "deletes composition plane N after asking (Delete)",

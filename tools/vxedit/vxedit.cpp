@@ -18,10 +18,12 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/messages.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
 #include "devsupport/toolhelp.h"
+#include "dialogs/base/validators_data.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 
@@ -58,6 +60,12 @@ bool fail(const std::string& text)
 {
   std::fprintf(stderr, "vxedit: %s\n", text.c_str());
   return false;
+}
+
+bool done(const std::string& refusal)
+{
+  ShowRefusal(Refusal(refusal, kMessageTitle));
+  return refusal.empty();
 }
 
 bool intarg(const Args& args, std::size_t i, int& out)

@@ -43,5 +43,9 @@ bool realarg(const Args& args, std::size_t i, double& out);
 bool argcount(const Args& args, std::size_t n, const char* name);
 // Reports a refused command on standard error ("vxedit: TEXT") and gives false.
 bool fail(const std::string& text);
+// What a core function refused (a store, Multiply, the Twins settings): true when it
+// refused nothing (an empty text); otherwise the text is shown as the program shows
+// it, titled "Message" (ShowRefusal: "Message: TEXT" on standard error), and false.
+bool done(const std::string& refusal);
 
 }  // namespace vx::edit

@@ -1,5 +1,7 @@
 #include "dialogs/base/recnav_data.h"
 
+#include <utility>
+
 #include "core/crystal_block.h"
 #include "core/messages.h"
 
@@ -22,32 +24,28 @@ void RecordNavigator::moveto(int n)
   view.ShowFields();
 }
 
-bool RecordNavigator::stored()
+RecordMove RecordNavigator::next()
 {
-  const std::string why = table.store(rec, newflag);
-  if (!why.empty()) msgbox(why.c_str());
-  return why.empty() && !table.staysafterstore();
-}
-
-bool RecordNavigator::next()
-{
-  if (!view.ReadFields()) return false;
+  if (!view.ReadFields()) return {};
   bool appended = false;
   if (rec >= table.last()) {
-    if (!table.append()) return false;
+    if (!table.append()) return {};
     beep();
     addcount++;
     appended = true;
   }
   if (newflag || table.changed(rec)) {
     if (view.AskSave()) {
-      if (!stored()) {
+      std::string why = table.store(rec, newflag);
+      if (!why.empty() || table.staysafterstore()) {
         if (appended) {
           table.remove(table.last());
           addcount--;
         }
-        view.ShowFields();  // the Next label goes back with the appended record
-        return false;
+        // The Next label goes back with the appended record; after a refusal the
+        // dialog shows the record again once the refusal has been shown.
+        if (why.empty()) view.ShowFields();
+        return {false, std::move(why)};
       }
     }
     newflag = false;
@@ -55,16 +53,17 @@ bool RecordNavigator::next()
   // The record reached is the appended one while appended records are pending.
   if (addcount != 0) newflag = true;
   moveto(rec + 1);
-  return true;
+  return {true, {}};
 }
 
-bool RecordNavigator::previous()
+RecordMove RecordNavigator::previous()
 {
-  if (rec <= table.first()) return false;
-  if (!view.ReadFields()) return false;
+  if (rec <= table.first()) return {};
+  if (!view.ReadFields()) return {};
   if (newflag || table.changed(rec)) {
     if (view.AskSave()) {
-      if (!stored()) return false;
+      std::string why = table.store(rec, newflag);
+      if (!why.empty() || table.staysafterstore()) return {false, std::move(why)};
     } else if (addcount != 0) {
       table.remove(rec);
     }
@@ -75,7 +74,7 @@ bool RecordNavigator::previous()
   }
   addcount = 0;
   moveto(rec - 1);
-  return true;
+  return {true, {}};
 }
 
 std::string RecordNavigator::ok() { return table.store(rec, newflag); }

@@ -32,6 +32,16 @@ public:
   virtual bool staysafterstore() const { return false; }
 };
 
+// What Next or Last did: moved to another record, or stayed. A store that refused the
+// record (nothing stored) kept it shown; its text is here for the dialog to show, as
+// it shows OK's (Recordialog: in a box titled kMessageTitle), and after Next the
+// dialog then shows the record again (ShowFields), its Next label as before the move.
+struct RecordMove {
+  bool moved = false;
+  std::string refusal;
+  explicit operator bool() const { return moved; }
+};
+
 // The window half: fields and the save question.
 class RecordView {
 public:
@@ -56,12 +66,12 @@ public:
   void open(int n, bool adding, bool fresh);
 
   // Next: appends a record when the shown one is the last of the run, asks about a
-  // changed or new record and moves on. False when it stayed (refused field, full
-  // table, refused store; a store's refusal is shown in a message).
-  bool next();
+  // changed or new record and moves on. Stays on a refused field, a full table or a
+  // refused store (the store's refusal returned, nothing shown).
+  RecordMove next();
   // Last: asks about a changed or new record (an appended one declined is removed)
-  // and moves back. False when it stayed (first record, refused field or store).
-  bool previous();
+  // and moves back. Stays on the first record, a refused field or a refused store.
+  RecordMove previous();
   // OK, once the dialog has read the fields: the record stored. Empty when it is
   // (the dialog then ends), else the store's refusal for the dialog to show.
   std::string ok();
@@ -78,9 +88,6 @@ public:
 
 private:
   void moveto(int n);
-  // Next's and Last's store of the shown record: false, its refusal shown, when the
-  // record stays shown.
-  bool stored();
 
   RecordAdapter& table;
   RecordView& view;

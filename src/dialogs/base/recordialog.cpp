@@ -46,9 +46,16 @@ Refusal Recordialog::OkRefusal()
   return Refusal(OkRecord(), kMessageTitle);
 }
 
-void Recordialog::OnLast(wxCommandEvent&) { LastRecord(); }
+void Recordialog::OnLast(wxCommandEvent&) { ShowRefusal(Refusal(LastRecord().refusal, kMessageTitle)); }
 
-void Recordialog::OnNext(wxCommandEvent&) { NextRecord(); }
+// A record Next could not store stays shown, shown again after its refusal.
+void Recordialog::OnNext(wxCommandEvent&)
+{
+  const RecordMove move = NextRecord();
+  if (move.refusal.empty()) return;
+  ShowRefusal(Refusal(move.refusal, kMessageTitle));
+  ShowFields();
+}
 
 bool Recordialog::ReadFields()
 {

@@ -10,8 +10,9 @@
 // and names the RecordNavigator (recnav_data.h) it drives with Drive(); its run opens
 // the record and calls RunRecord. OK, Last, Next and Cancel then move the navigator;
 // a dialog with its own driver overrides the four *Record hooks instead. OK is the
-// kit's: the fields are taken, then OkRefusal stores the record, and a store's
-// refusal is shown with the dialog left open on the record.
+// kit's: the fields are taken, then OkRefusal stores the record. A store's refusal,
+// which OK, Last and Next return, is shown by the kit (ShowRefusal, titled
+// kMessageTitle) with the dialog left open on the record.
 #pragma once
 
 #include <wx/string.h>
@@ -52,10 +53,11 @@ protected:
   // OK's store, once the fields are taken: the record's other fields, then OkRecord.
   Refusal OkRefusal() override;
   // The moves; the navigator's by default. OkRecord returns the store's refusal,
-  // empty when the record is stored.
+  // empty when the record is stored; LastRecord and NextRecord the move with its
+  // refusal.
   virtual std::string OkRecord() { return navigator->ok(); }
-  virtual void LastRecord() { navigator->previous(); }
-  virtual void NextRecord() { navigator->next(); }
+  virtual RecordMove LastRecord() { return navigator->previous(); }
+  virtual RecordMove NextRecord() { return navigator->next(); }
   virtual void CancelRecord() { navigator->cancel(); }
   // The question asked before a changed or new record is left.
   void SetSaveQuestion(const wxString& q) { savequestion = q; }

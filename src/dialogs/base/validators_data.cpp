@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/cstrings.h"
+#include "core/ui.h"
 
 namespace vx {
 
@@ -111,5 +112,10 @@ std::string namedmsg(const std::string& label, const std::string& msg)
 }
 
 std::string invalidmsg(const std::string& label, const std::string& text) { return namedmsg(label, invalidmsg(text)); }
+
+void ShowRefusal(const Refusal& why)
+{
+  for (const std::string& text : why.texts) ui::message(why.title, text);
+}
 
 }  // namespace vx

@@ -30,6 +30,12 @@ struct Refusal {
   explicit operator bool() const { return !texts.empty(); }
 };
 
+// Shows a refusal: each of its texts in its own box under the refusal's title, in
+// order (ui::message). The one way a refusal reaches the user: a dialog's OK and
+// record moves, the buttons that act on typed values, and the tools, which print
+// each text as "TITLE: TEXT".
+void ShowRefusal(const Refusal& why);
+
 // Captions of the validators' message boxes.
 inline constexpr const char* kIntCaption = "Error retrieving integer from input box";
 inline constexpr const char* kNumCaption = "Error retrieving number from input box";

@@ -25,7 +25,6 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
-#include "core/ui.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
 #include "dialogs/base/validators_data.h"
@@ -547,11 +546,6 @@ void Validialog::OnOk(wxCommandEvent&)
     return;
   }
   EndDialog(kIdOk);
-}
-
-void ShowRefusal(const Refusal& why)
-{
-  for (const std::string& text : why.texts) ui::message(why.title, text);
 }
 
 void ShowHelpTopic(const wxString& page)

@@ -33,13 +33,15 @@
 //     and CreateNumField overloads without min and max. A whole number stepped by
 //     arrows is a CreateSpinField (spinfield.h).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
-//  7. A check across fields that the validators cannot make goes into OkRefusal:
-//     OK runs the enable rules, validates and takes every field, then asks it. The
-//     check itself lives in the window-free half and returns its text, empty when
-//     nothing is refused; a check whose box is not titled kRefusalTitle returns a
-//     Refusal carrying its title (validators_data.h). A refusal shows each text in
-//     its box (ShowRefusal) and the dialog stays open. No dialog handles kIdOk
-//     itself: a record dialog's OkRefusal stores the record (Recordialog).
+//  7. A refusal has one road: the check (window-free half, core store) returns its
+//     text, empty when nothing is refused, or a Refusal with its title when the box
+//     is not titled kRefusalTitle (validators_data.h), and the kit shows it
+//     (ShowRefusal); nothing that checks opens a box. A check across fields that the
+//     validators cannot make goes into OkRefusal: OK runs the enable rules,
+//     validates and takes every field, then asks it, and a refusal keeps the dialog
+//     open. No dialog handles kIdOk or overrides TransferDataFromWindow: a record
+//     dialog's OkRefusal stores the record, and Next and Last return the store's
+//     refusal the same way (Recordialog).
 //  8. Taking the fields, three cases:
 //     - OK and a button that acts on the typed values before OK (Get Angle, Apply,
 //       the rotations' Done, ...) take them with TakeFields, every field validated
@@ -339,9 +341,6 @@ private:
 
   wxDECLARE_EVENT_TABLE();
 };
-
-// Shows a refusal: each of its texts in its own box under the refusal's title, in order.
-void ShowRefusal(const Refusal& why);
 
 // Shows a page of the help book ("hidd_colors.htm") in the start-up window's help
 // viewer, after making the start-up directory current.

@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/messages.h"
+
 namespace vx {
 
 namespace {
@@ -70,6 +72,13 @@ void Cangle::OnGetAngle(wxCommandEvent&)
   if (!TakeFields()) return;
   ShowAngle(GetAngle());
   Refresh();
+}
+
+bool Cangle::GetAngle()
+{
+  const std::string why = getangle(data);
+  ShowRefusal(Refusal(why, kMessageTitle));
+  return why.empty();
 }
 
 }  // namespace vx

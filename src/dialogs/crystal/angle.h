@@ -31,10 +31,10 @@ protected:
   explicit Cangle(const char* title) : title(title) {}
 
   // The hooks of the mode, here the indices: the variables of the fields of face 1
-  // or 2; "Get Angle" on them (getangle), false when no angle is defined; the angle
-  // it computed last.
+  // or 2; "Get Angle" on them (getangle), false when no angle is defined (what
+  // refused it has been shown); the angle it computed last.
   virtual IndexVars FaceVars(int face);
-  virtual bool GetAngle() { return getangle(data); }
+  virtual bool GetAngle();
   virtual double Angle() const { return data.angle; }
 
 private:

@@ -21,9 +21,9 @@ struct AngleData {
 std::string angleline(double angle);
 
 // "Get Angle": makes the main crystal the current one (ixtl 1) and computes the
-// angle between the two faces into d.angle. When no angle is defined (indices all
-// zero, an impossible cell) the user is told why, d.angle is left alone and the
-// result is false.
-bool getangle(AngleData& d);
+// angle between the two faces into d.angle; an empty text. When no angle is defined
+// (indices all zero, an impossible cell) d.angle is left alone and the reason is
+// returned for the caller to show (titled kMessageTitle).
+std::string getangle(AngleData& d);
 
 }  // namespace vx

@@ -40,9 +40,7 @@ bool PlaneAdapter::directionchanged(const CompPlane& was) const
 
 std::string PlaneAdapter::storeplaneof(int n, const CompPlane& p)
 {
-  std::string why = planerefusal(n, p);
-  if (why.empty()) storeplane(n, p);
-  return why;
+  return storeplane(n, p);
 }
 
 void CartPlaneAdapter::load(int n)
@@ -63,9 +61,7 @@ std::string CartPlaneAdapter::storeplaneof(int n, const CompPlane& edited)
 {
   CompPlane p = edited;
   for (int k = 0; k < 3; k++) p.cart[k] = cart[k];
-  std::string why = planecartrefusal(n, p);
-  if (why.empty()) storeplanecart(n, p);
-  return why;
+  return storeplanecart(n, p);
 }
 
 std::string planetitle(const RecordNavigator& nav)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 #include "core/crystal_block.h"
 #include "core/engine_classes.h"
@@ -38,10 +37,7 @@ EpiRelation relationof(const EpiEdit& e)
 
 Refusal store(int n, const EpiRelation& r, bool cartesian)
 {
-  if (std::vector<std::string> faults = checkrelation(r, cartesian); !faults.empty())
-    return Refusal(std::move(faults), kMessageTitle);
-  storerelation(n, r, cartesian);  // passes the same checks: nothing is shown
-  return {};
+  return Refusal(storerelation(n, r, cartesian), kMessageTitle);
 }
 
 EpiRelation loadrelation(int n)

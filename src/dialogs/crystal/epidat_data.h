@@ -29,9 +29,10 @@ struct CartEpiEdit : EpiEdit {
 EpiEdit loadepidat(int n);
 CartEpiEdit loadepicart(int n);
 
-// The copy into guest n when its relation passes the checks (checkrelation); else
-// nothing is stored and the refusal holds each failure, in order, for a box titled
-// kMessageTitle. The Cartesian mode's stores the vectors as unit vectors.
+// The copy into guest n (storerelation) when its relation passes the checks
+// (checkrelation); else nothing is stored and the refusal holds each failure, in
+// order, for a box titled kMessageTitle. The Cartesian mode's stores the vectors as
+// unit vectors.
 Refusal storeepidat(int n, const EpiEdit& e);
 Refusal storeepicart(int n, const CartEpiEdit& e);
 

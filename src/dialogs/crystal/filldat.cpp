@@ -75,16 +75,18 @@ void Cfilldat::UpdateTitle()
   SetChildLabel(kIdRecordNext, rec.navigator().atend() ? "New" : "Next");
 }
 
-void Cfilldat::LastRecord()
+RecordMove Cfilldat::LastRecord()
 {
-  rec.previous();
+  RecordMove move = rec.previous();
   EndWhenEmpty();
+  return move;
 }
 
-void Cfilldat::NextRecord()
+RecordMove Cfilldat::NextRecord()
 {
-  rec.next();
+  RecordMove move = rec.next();
   EndWhenEmpty();
+  return move;
 }
 
 void Cfilldat::EndWhenEmpty()

@@ -41,8 +41,8 @@ protected:
   void UpdateTitle() override;
   // The moves go through the fill driver, which may find the table emptied.
   std::string OkRecord() override { return rec.ok(); }
-  void LastRecord() override;
-  void NextRecord() override;
+  RecordMove LastRecord() override;
+  RecordMove NextRecord() override;
   void CancelRecord() override { rec.cancel(); }
 
 private:

@@ -21,9 +21,10 @@ std::string FillAdapter::store(int n, bool)
 {
   missing = false;
   if (std::string why = directionrefusal(); !why.empty()) return why;
-  if (std::string why = fillrefusal(n, edit); !why.empty()) return why;
   int before = cb.nfill;
-  missing = storefill(n, tostore()) != FillStore::Found;
+  FillStored stored = storefill(n, tostore());
+  if (stored.how == FillStore::Refused) return stored.refusal;
+  missing = stored.how != FillStore::Found;
   dropped = cb.nfill < before;
   return {};
 }
@@ -62,20 +63,20 @@ void FillRecord::reposition()
   view.ShowFields();
 }
 
-bool FillRecord::next()
+RecordMove FillRecord::next()
 {
   adapter->dropped = false;
-  bool moved = nav.next();
+  RecordMove move = nav.next();
   reposition();
-  return moved;
+  return move;
 }
 
-bool FillRecord::previous()
+RecordMove FillRecord::previous()
 {
   adapter->dropped = false;
-  bool moved = nav.previous();
+  RecordMove move = nav.previous();
   reposition();
-  return moved;
+  return move;
 }
 
 std::string FillRecord::ok()

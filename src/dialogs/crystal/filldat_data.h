@@ -25,7 +25,8 @@ public:
   void load(int n) override { edit = getfill(n); }
   // Pattern, indices, type, crystal and each colour component, exactly.
   bool changed(int n) const override;
-  // Refuses what fillrefusal refuses.
+  // Refuses what the mode's direction check refuses, and what storefill refuses
+  // (fillrefusal).
   std::string store(int n, bool isnew) override;
   // A fill whose face or form was not found stays shown, to be mended (or gone: the
   // fill check may have deleted it).
@@ -66,9 +67,10 @@ public:
   {}
 
   void open(int n, bool adding) { nav.open(n, adding); }
-  // Next and Last of the dialog; false when the dialog stayed on the fill.
-  bool next();
-  bool previous();
+  // Next and Last of the dialog: the navigator's move (it stayed on the fill, or moved),
+  // with the store's refusal for the dialog to show.
+  RecordMove next();
+  RecordMove previous();
   // OK: empty when the dialog ends, else the refusal that keeps it open. A fill whose
   // face is not found ends it all the same.
   std::string ok();

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/ui.h"
 #include "dialogs/base/recnav_data.h"
 #include "dialogs/base/wxutil.h"
@@ -108,7 +109,7 @@ bool Cformlist::DeleteRecord(int line)
 void Cformlist::OnMultiply(wxCommandEvent&)
 {
   if (!TakeFields()) return;
-  multiplyforms(factor, allparams);
+  ShowRefusal(Refusal(multiplyforms(factor, allparams), kMessageTitle));
   TransferDataToWindow();
   FillList();
 }

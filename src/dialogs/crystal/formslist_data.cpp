@@ -5,7 +5,6 @@
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
-#include "core/messages.h"
 #include "core/state_block.h"
 #include "core/viewsettings.h"
 
@@ -51,14 +50,11 @@ std::string deleteformquestion(int line)
   return text;
 }
 
-bool multiplyforms(double f, bool all)
+std::string multiplyforms(double f, bool all)
 {
-  if (!(f > 0.0)) {
-    msgbox("The factor must be greater than zero");
-    return false;
-  }
+  if (!(f > 0.0)) return "The factor must be greater than zero";
   for (int n = 1; n <= cb.nform; n++) cb.formdist(n) *= f;
-  if (!all) return true;
+  if (!all) return {};
   cb.strigap *= f;
   cb.strilen *= f;
   if (cb.epion)
@@ -92,7 +88,7 @@ bool multiplyforms(double f, bool all)
   sb.scalescr /= f;
   sb.scalepr /= f;
   sb.scalepl /= f;
-  return true;
+  return {};
 }
 
 }  // namespace vx

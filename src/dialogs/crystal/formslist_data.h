@@ -21,8 +21,9 @@ std::vector<std::string> formlines(bool cartesian);
 std::string deleteformquestion(int line);
 
 // Multiplies every central distance of all crystals by factor; with all, also every
-// other length of the model, and divides the fixed scale factors by it. A factor that
-// is not positive is refused with a message and changes nothing; false then.
-bool multiplyforms(double factor, bool all);
+// other length of the model, and divides the fixed scale factors by it; an empty text.
+// A factor that is not positive is refused: nothing changes, and the refusal is
+// returned for the caller to show (titled kMessageTitle).
+std::string multiplyforms(double factor, bool all);
 
 }  // namespace vx

@@ -32,28 +32,14 @@ ShadingData shadingin()
   return d;
 }
 
-bool shadingrangefault(const ShadingData& d, std::string& caption, std::string& text)
+Refusal shadingrefusal(const ShadingData& d)
 {
   // In the order of the fields, top to bottom.
   for (double v : d.light)
-    if (!std::isfinite(v)) {
-      caption = kNumCaption;
-      text = invalidmsg(fmtreal(v));
-      return true;
-    }
-  for (auto [v, max] : {std::pair{d.shade, 1.0}, std::pair{d.angle, kMaxDarkAngle}}) {
-    text = std::isfinite(v) ? realrangemsg(v, 0.0, max) : invalidmsg(fmtreal(v));
-    if (!text.empty()) {
-      caption = kNumCaption;
-      return true;
-    }
-  }
-  text = rgbrangemsg(d.colour);
-  if (!text.empty()) {
-    caption = kIntCaption;
-    return true;
-  }
-  return false;
+    if (!std::isfinite(v)) return Refusal(invalidmsg(fmtreal(v)), kNumCaption);
+  for (auto [v, max] : {std::pair{d.shade, 1.0}, std::pair{d.angle, kMaxDarkAngle}})
+    if (Refusal why{std::isfinite(v) ? realrangemsg(v, 0.0, max) : invalidmsg(fmtreal(v)), kNumCaption}) return why;
+  return Refusal(rgbrangemsg(d.colour), kIntCaption);
 }
 
 void lightdirection(const double* typed, double* unit)

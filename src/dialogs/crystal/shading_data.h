@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/base/rgb_data.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx {
 
@@ -27,9 +28,9 @@ struct ShadingData {
 // Copy in: the settings of the crystal as they stand.
 ShadingData shadingin();
 
-// The first setting outside its range as the dialog's fields refuse it: the caption
-// and text of the validators' message; false (nothing set) when all are inside.
-bool shadingrangefault(const ShadingData& d, std::string& caption, std::string& text);
+// The first setting outside its range as the dialog's fields refuse it: the
+// validators' message under their caption; empty when all are inside.
+Refusal shadingrefusal(const ShadingData& d);
 
 // The light direction stored for a typed vector: the vector divided by its length,
 // or (1, 0, 0) when its squared length is below 0.1.

@@ -19,13 +19,8 @@ public:
   void load(int n) override { edit = getstriation(n); }
   // The spacing counts as changed only beyond 5e-5.
   bool changed(int n) const override { return striationdiffers(n, edit); }
-  // storestriation, as striationrefusal allows.
-  std::string store(int n, bool) override
-  {
-    std::string why = striationrefusal(n, edit);
-    if (why.empty()) storestriation(n, edit);
-    return why;
-  }
+  // storestriation: striationrefusal's text when refused.
+  std::string store(int n, bool) override { return storestriation(n, edit); }
 
   Striation edit;
 };

@@ -45,9 +45,7 @@ bool TwinOpAdapter::directionchanged(const TwinOp& was) const
 
 std::string TwinOpAdapter::storeop(int n, const TwinOp& op)
 {
-  std::string why = twinoprefusal(n, op);
-  if (why.empty()) storetwinop(n, op);
-  return why;
+  return storetwinop(n, op);
 }
 
 void CartTwinOpAdapter::load(int n)
@@ -68,9 +66,7 @@ std::string CartTwinOpAdapter::storeop(int n, const TwinOp& edited)
 {
   TwinOp op = edited;
   for (int k = 0; k < 3; k++) op.cart[k] = cart[k];
-  std::string why = twincartrefusal(n, op);
-  if (why.empty()) storetwincart(n, op);
-  return why;
+  return storetwincart(n, op);
 }
 
 std::string twinoptitle(const RecordNavigator& nav)

@@ -67,12 +67,7 @@ void gprintconvert(GprintData& d, int newunit)
   d.unit = d.lastunit = newunit;
 }
 
-bool gprintmemfault(int maxmem, std::string& caption, std::string& text)
-{
-  text = intrangemsg(maxmem, kMaxMemMin, kMaxMemMax);
-  caption = text.empty() ? "" : kIntCaption;
-  return !text.empty();
-}
+Refusal gprintmemrefusal(int maxmem) { return Refusal(intrangemsg(maxmem, kMaxMemMin, kMaxMemMax), kIntCaption); }
 
 void storegprint(const GprintData& d, int selection)
 {

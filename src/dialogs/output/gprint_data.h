@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 // Print modes of the "Print Mode" radio box.
@@ -52,8 +54,9 @@ int gprintlistindex(int stored, int entries);
 void gprintconvert(GprintData& d, int newunit);
 
 // The memory field's refusal ("Value of %d is lower than limit of %d", ... higher
-// ...), titled as the validators title it; false when the value is in range.
-bool gprintmemfault(int maxmem, std::string& caption, std::string& text);
+// ...), titled as the validators title it (kIntCaption); empty when the value is in
+// range.
+Refusal gprintmemrefusal(int maxmem);
 
 // OK: stores every setting; the list's selection is the resolution index (-1 for an
 // empty list).

@@ -30,7 +30,9 @@ int Cmovie::RunDialog(wxWindow* parent)
   CreateControls();
   SetTitle(wxs(movie_title()));
   if (ShowModalWithDefault() != kIdOk) return 0;
-  return movie_ok(fields);
+  const Refusal why = movie_ok(fields);
+  ShowRefusal(why);
+  return why ? 0 : 1;
 }
 
 void Cmovie::CreateControls()

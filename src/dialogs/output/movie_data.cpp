@@ -59,12 +59,9 @@ std::string movie_refusal(const MovieFields& f)
   return {};
 }
 
-int movie_ok(const MovieFields& f)
+Refusal movie_ok(const MovieFields& f)
 {
-  if (const std::string why = movie_refusal(f); !why.empty()) {
-    ui::message("Error", why);
-    return 0;
-  }
+  if (Refusal why = movie_refusal(f)) return why;
   double w, h;
   sb.units = f.frame.unit;
   movie_pixels(f, w, h, sb.movdpu);
@@ -98,7 +95,7 @@ int movie_ok(const MovieFields& f)
   sb.outbusy = 0;
   device.restore();
   if (written) ui::message("Message", "Finished writing movie");
-  return 1;
+  return {};
 }
 
 }  // namespace vx

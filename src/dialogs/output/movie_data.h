@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
 #include "dialogs/output/framefields_data.h"
 
 namespace vx {
@@ -46,8 +47,9 @@ std::string movie_refusal(const MovieFields& f);
 
 // OK: stores the settings, sets the output state and writes the movie through
 // writers().movie or writers().flash; "Finished writing movie" (titled "Message")
-// when a file was written. scrres and devresx are put back afterwards. Returns 0 with
-// nothing stored or written when the fields are refused (the refusal shown), else 1.
-int movie_ok(const MovieFields& f);
+// when a file was written. scrres and devresx are put back afterwards. An empty
+// refusal; refused fields (movie_refusal) store and write nothing, and the refusal is
+// returned for the caller to show (ShowRefusal).
+Refusal movie_ok(const MovieFields& f);
 
 }  // namespace vx

@@ -11,7 +11,6 @@
 #include <wx/textctrl.h>
 
 #include "core/state_block.h"
-#include "core/ui.h"
 #include "dialogs/base/refill.h"
 #include "dialogs/output/ppset.h"
 
@@ -40,7 +39,7 @@ int Cpenplot::RunDialog(wxWindow* parent)
   unitsradio->SetSelection(data.unit - 1);
   Layout();
   if (ShowModalWithDefault() != kIdOk) return 0;
-  penplot_ok(data);
+  ShowRefusal(penplot_ok(data));
   return 1;
 }
 
@@ -86,15 +85,7 @@ void Cpenplot::CreateControls()
   LayoutDialog(body);
 }
 
-bool Cpenplot::TransferDataFromWindow()
-{
-  if (!Validialog::TransferDataFromWindow()) return false;
-  if (const std::string why = penplot_refusal(data); !why.empty()) {
-    ui::message("Error", why);
-    return false;
-  }
-  return true;
-}
+Refusal Cpenplot::OkRefusal() { return penplot_refusal(data); }
 
 // The plotter name and the frame keep what they show; Dots are converted with the
 // plotter units in force when OK is pressed.

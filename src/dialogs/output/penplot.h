@@ -21,11 +21,10 @@ public:
   int RunDialog(wxWindow* parent);
 
   void OnSettings(wxCommandEvent& event);
-  // The fields, then the frame the writer would refuse: a message, and the dialog
-  // stays open.
-  bool TransferDataFromWindow() override;
 
 private:
+  // The frame the writer would refuse (penplot_refusal): the dialog stays open.
+  Refusal OkRefusal() override;
   void CreateControls();
 
   PenplotFields data;

@@ -2,7 +2,6 @@
 
 #include "core/modes.h"
 #include "core/state_block.h"
-#include "core/ui.h"
 #include "output/frameunits.h"
 #include "output/writers.h"
 
@@ -58,12 +57,9 @@ std::string penplot_refusal(const PenplotFields& f)
   return {};
 }
 
-void penplot_ok(const PenplotFields& f)
+Refusal penplot_ok(const PenplotFields& f)
 {
-  if (const std::string why = penplot_refusal(f); !why.empty()) {
-    ui::message("Error", why);
-    return;
-  }
+  if (Refusal why = penplot_refusal(f)) return why;
   double dots[4];
   penplot_dots(f, dots);
   for (int i = 0; i < 4; i++) sb.plframe[i] = dots[i] / sb.plunits;
@@ -74,6 +70,7 @@ void penplot_ok(const PenplotFields& f)
   sb.outmode = kOutPlotter;
   const PlotRect r = penplot_rect(f);
   writers().plot(r.x, r.y, r.d, r.a);
+  return {};
 }
 
 }  // namespace vx

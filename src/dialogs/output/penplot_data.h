@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 // What the dialog shows; copied back only on OK.
@@ -46,8 +48,8 @@ std::string penplot_refusal(const PenplotFields& f);
 
 // OK: stores the frame in inches, pldest, plorient, ploutype; landscape = plorient,
 // outmode 3 (pen plotter); then starts writers().plot with the rectangle. sb.units is
-// left as it was. A refused frame is reported (penplot_refusal) and nothing is stored
-// or written.
-void penplot_ok(const PenplotFields& f);
+// left as it was. An empty refusal; a refused frame (penplot_refusal) stores and
+// writes nothing, and the refusal is returned for the caller to show (ShowRefusal).
+Refusal penplot_ok(const PenplotFields& f);
 
 }  // namespace vx

@@ -21,7 +21,7 @@ int Cpict::RunDialog(wxWindow* parent)
   CreateControls();
   SetTitle(wxs(pict_title()));
   if (ShowModalWithDefault() != kIdOk) return 0;
-  pict_ok(fields);
+  ShowRefusal(pict_ok(fields));
   return 1;
 }
 

@@ -34,12 +34,9 @@ int pict_bits(const PictFields& f, bool opengl)
   return f.depth == 1 ? 32 : 16;
 }
 
-void pict_ok(const PictFields& f)
+Refusal pict_ok(const PictFields& f)
 {
-  if (const std::string why = pict_refusal(f); !why.empty()) {
-    ui::message("Error", why);
-    return;
-  }
+  if (Refusal why = pict_refusal(f)) return why;
   saveview(0);
   sb.pictdest = f.dest;
   sb.pictmono = f.color ? 0 : 1;
@@ -64,7 +61,7 @@ void pict_ok(const PictFields& f)
     if (sb.picttype == 0) ui::message("", "Only bitmap PICTS can be written in 3D mode");
     if (sb.scalemode == 2 && sb.devresx > 0) sb.scrscale = sb.devscl * sb.pictres / sb.devresx;
     if (writers().bitmappict) writers().bitmappict(sb.pictdest, static_cast<float>(w), static_cast<float>(h), bits);
-    return;
+    return {};
   }
   if (sb.picttype == 1) {
     if (writers().bitmappict) writers().bitmappict(sb.pictdest, static_cast<float>(w), static_cast<float>(h), bits);
@@ -72,6 +69,7 @@ void pict_ok(const PictFields& f)
     writers().vectorpict(sb.pictdest, w, h);
   }
   saveview(1);
+  return {};
 }
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
 #include "dialogs/output/framefields_data.h"
 
 namespace vx {
@@ -38,8 +39,8 @@ void pict_convert(PictFields& f, int newunit);
 std::string pict_refusal(const PictFields& f);
 
 // OK: stores the settings and writes through writers().bitmappict or
-// writers().vectorpict; refused fields store and write nothing, and the refusal is
-// shown in a box titled "Error".
-void pict_ok(const PictFields& f);
+// writers().vectorpict; an empty refusal. Refused fields (pict_refusal) store and
+// write nothing: the refusal is returned for the caller to show (ShowRefusal).
+Refusal pict_ok(const PictFields& f);
 
 }  // namespace vx

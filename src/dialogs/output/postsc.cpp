@@ -38,7 +38,7 @@ int Cpostsc::RunDialog(wxWindow* parent)
   CreateControls();
   PrepareControls();
   if (ShowModalWithDefault() != kIdOk) return 0;
-  postsc_ok(fields, IsOpenGLMode());
+  ShowRefusal(postsc_ok(fields, IsOpenGLMode()));
   return 1;
 }
 

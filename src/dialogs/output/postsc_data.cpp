@@ -3,7 +3,6 @@
 #include "core/modes.h"
 #include "core/restore.h"
 #include "core/state_block.h"
-#include "core/ui.h"
 #include "output/frameunits.h"
 #include "output/writers.h"
 
@@ -80,12 +79,9 @@ std::string postsc_refusal(const PostscFields& f)
   return {};
 }
 
-void postsc_ok(const PostscFields& f, bool bitmap)
+Refusal postsc_ok(const PostscFields& f, bool bitmap)
 {
-  if (const std::string why = postsc_refusal(f); !why.empty()) {
-    ui::message("Error", why);
-    return;
-  }
+  if (Refusal why = postsc_refusal(f)) return why;
   double dots[4];
   framedots(f, dots);
   for (int i = 0; i < 4; i++) sb.psframe[i] = dots[i] / sb.psres;
@@ -113,6 +109,7 @@ void postsc_ok(const PostscFields& f, bool bitmap)
   sb.devdash = sb.psres * sb.dashlength;
   auto& write = bitmap ? writers().epsimage : writers().eps;
   if (write) write(rect[0], rect[1], rect[2], rect[3]);
+  return {};
 }
 
 }  // namespace vx

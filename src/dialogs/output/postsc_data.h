@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 struct PostscFields {
@@ -37,8 +39,9 @@ std::string postsc_refusal(const PostscFields& f);
 
 // OK: stores the settings, sets the output state and writes through writers().eps,
 // or writers().epsimage when bitmap (the OpenGL draw modes); the device resolutions
-// are restored afterwards. Refused fields store nothing, write nothing, and the
-// refusal is shown in a box titled "Error".
-void postsc_ok(const PostscFields& f, bool bitmap);
+// are restored afterwards; an empty refusal. Refused fields (postsc_refusal) store
+// nothing and write nothing: the refusal is returned for the caller to show
+// (ShowRefusal).
+Refusal postsc_ok(const PostscFields& f, bool bitmap);
 
 }  // namespace vx

@@ -78,14 +78,10 @@ void Cppcomm::CreateControls()
   LayoutDialog(body);
 }
 
-bool Cppcomm::TransferDataFromWindow()
+Refusal Cppcomm::OkRefusal()
 {
-  if (!Validialog::TransferDataFromWindow()) return false;
   for (int k = 0; k < 8; k++) data.words[k] = utf8(words[k]);
-  const std::string why = ppcomm_refusal(data);
-  if (why.empty()) return true;
-  msgbox(why.c_str());
-  return false;
+  return Refusal(ppcomm_refusal(data), kMessageTitle);
 }
 
 }  // namespace vx

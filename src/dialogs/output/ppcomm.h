@@ -19,11 +19,10 @@ public:
   // not be created.
   int RunDialog(wxWindow* parent);
 
-  // The fields, then a command word too long for its setting: a message naming it,
-  // and the dialog stays open.
-  bool TransferDataFromWindow() override;
-
 private:
+  // A command word too long for its setting (ppcomm_refusal, naming it): the dialog
+  // stays open.
+  Refusal OkRefusal() override;
   void CreateControls();
 
   PpcommFields data;

@@ -87,14 +87,10 @@ void Cppset::CreateControls()
   LayoutDialog(body);
 }
 
-bool Cppset::TransferDataFromWindow()
+Refusal Cppset::OkRefusal()
 {
-  if (!Validialog::TransferDataFromWindow()) return false;
   data.name = utf8(name);
-  const std::string why = ppset_refusal(data);
-  if (why.empty()) return true;
-  msgbox(why.c_str());
-  return false;
+  return Refusal(ppset_refusal(data), kMessageTitle);
 }
 
 void Cppset::ReadPlotterData()

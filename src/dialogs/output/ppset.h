@@ -22,11 +22,10 @@ public:
 
   void OnGetData(wxCommandEvent& event);
   void OnCommands(wxCommandEvent& event);
-  // The fields, then an other plotter's name too long to store: a message, and the
-  // dialog stays open.
-  bool TransferDataFromWindow() override;
 
 private:
+  // An other plotter's name too long to store (ppset_refusal): the dialog stays open.
+  Refusal OkRefusal() override;
   void CreateControls();
   void ReadPlotterData();
 

@@ -8,8 +8,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/ui.h"
-
 namespace vx {
 
 namespace {
@@ -29,7 +27,7 @@ bool CPrint3D::RunDialog(wxWindow* parent)
   if (!Create(parent, "3D Printer File", "STR_PRINT3D")) return false;
   CreateControls();
   if (ShowModalWithDefault() != kIdOk) return false;
-  print3d_ok(fields);
+  ShowRefusal(print3d_ok(fields));
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
-#include "core/ui.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -33,12 +32,9 @@ std::string print3d_refusal(const Print3dFields& f)
   return {};
 }
 
-bool print3d_ok(const Print3dFields& f)
+Refusal print3d_ok(const Print3dFields& f)
 {
-  if (std::string why = print3d_refusal(f); !why.empty()) {
-    ui::message("Error", why);
-    return false;
-  }
+  if (Refusal why = print3d_refusal(f)) return why;
   cb.p3dapply = f.apply ? 1 : 0;
   cb.p3dsepobj = f.sepobj ? 1 : 0;
   cb.p3dsepstl = f.sepstl ? 1 : 0;
@@ -46,7 +42,7 @@ bool print3d_ok(const Print3dFields& f)
   cb.p3dtype = f.type != 0 ? 1 : 0;
   auto& write = cb.p3dtype == 0 ? writers().stl : writers().obj;
   if (write) write();
-  return true;
+  return {};
 }
 
 }  // namespace vx

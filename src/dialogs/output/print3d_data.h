@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 // The dialog's copies, in the order it keeps them.
@@ -25,8 +27,9 @@ Print3dFields print3d_copyin();
 std::string print3d_refusal(const Print3dFields& f);
 
 // OK: stores p3dapply, p3dsepobj, p3dsepstl, p3dscale and p3dtype, then starts the
-// STL writer (type 0) or the OBJ writer through writers(); true. Refused fields store
-// and write nothing: the refusal is shown in a box titled "Error" and false returned.
-bool print3d_ok(const Print3dFields& f);
+// STL writer (type 0) or the OBJ writer through writers(); an empty refusal. Refused
+// fields (print3d_refusal) store and write nothing: the refusal is returned for the
+// caller to show (ShowRefusal).
+Refusal print3d_ok(const Print3dFields& f);
 
 }  // namespace vx

@@ -31,7 +31,9 @@ int Craster::RunDialog(wxWindow* parent)
   CreateControls();
   UpdateLabels();
   if (ShowModalWithDefault() != kIdOk) return 0;
-  return raster_ok(fields);
+  const Refusal why = raster_ok(fields);
+  ShowRefusal(why);
+  return why ? 0 : 1;
 }
 
 void Craster::CreateControls()

@@ -6,7 +6,6 @@
 #include "core/modes.h"
 #include "core/restore.h"
 #include "core/state_block.h"
-#include "core/ui.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -51,12 +50,9 @@ void raster_convert(RasterFields& f, int newunit) { frame_convert(f.frame, sb.ra
 
 std::string raster_refusal(const RasterFields& f) { return frame_refusal(f.frame, sb.rastres); }
 
-int raster_ok(const RasterFields& f)
+Refusal raster_ok(const RasterFields& f)
 {
-  if (const std::string why = raster_refusal(f); !why.empty()) {
-    ui::message("Error", why);
-    return 0;
-  }
+  if (Refusal why = raster_refusal(f)) return why;
   sb.rastcomp = f.compress ? 1 : 0;
   sb.maxmem = f.maxmem;
   sb.rastfmt = kRastFmtFile;
@@ -75,8 +71,7 @@ int raster_ok(const RasterFields& f)
                   "Width of %ld pixels is greater than the Mac OpenGL limit of %d pixels - please choose a smaller "
                   "frame size",
                   wide, sb.glmaxwh[0]);
-    ui::message("Error", text);
-    return 0;
+    return Refusal(text);
   }
 
   sb.landscape = 1;
@@ -90,7 +85,7 @@ int raster_ok(const RasterFields& f)
   sb.outbusy = 1;
   if (writers().raster) writers().raster(w, h, sb.rastbits);
   sb.outbusy = 0;
-  return 1;
+  return {};
 }
 
 }  // namespace vx

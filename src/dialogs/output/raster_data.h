@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
 #include "dialogs/output/framefields_data.h"
 
 namespace vx {
@@ -38,10 +39,10 @@ void raster_convert(RasterFields& f, int newunit);
 // The message refusing the frame or resolution, or an empty text when they may be written.
 std::string raster_refusal(const RasterFields& f);
 
-// OK: stores the settings and writes through writers().raster; returns 1. Returns
-// 0 with nothing written when the fields are refused (nothing stored, the refusal
-// shown) or, in the OpenGL draw modes, when the width exceeds the OpenGL limit (the
-// settings stored, the limit shown).
-int raster_ok(const RasterFields& f);
+// OK: stores the settings and writes through writers().raster; an empty refusal.
+// Nothing is written, and the refusal is returned for the caller to show
+// (ShowRefusal), when the fields are refused (raster_refusal: nothing stored) or, in
+// the OpenGL draw modes, when the width exceeds the OpenGL limit (the settings stored).
+Refusal raster_ok(const RasterFields& f);
 
 }  // namespace vx

@@ -20,7 +20,7 @@ bool Cvrml::RunDialog(wxWindow* parent)
   if (!Create(parent, "VRML File", "STR_FILE_VRML")) return false;
   CreateControls();
   if (ShowModalWithDefault() != kIdOk) return false;
-  vrml_ok(fields);
+  ShowRefusal(vrml_ok(fields));
   return true;
 }
 

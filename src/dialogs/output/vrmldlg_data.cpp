@@ -1,7 +1,6 @@
 #include "dialogs/output/vrmldlg_data.h"
 
 #include "core/crystal_block.h"
-#include "core/ui.h"
 #include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validators_data.h"
 #include "output/writers.h"
@@ -25,12 +24,9 @@ VrmlFields vrml_copyin()
 
 std::string vrml_refusal(const VrmlFields& f) { return rgbrangemsg(f.colour); }
 
-bool vrml_ok(const VrmlFields& f)
+Refusal vrml_ok(const VrmlFields& f)
 {
-  if (std::string why = vrml_refusal(f); !why.empty()) {
-    ui::message(kIntCaption, why);
-    return false;
-  }
+  if (Refusal why{vrml_refusal(f), kIntCaption}) return why;
   cb.xtlcolor(1) = rgbpack(f.colour);
   cb.glfacecol = f.fills ? 1 : 0;
   r3.gltransp = f.transp ? 1 : 0;
@@ -40,7 +36,7 @@ bool vrml_ok(const VrmlFields& f)
   cb.gledges = f.edges ? 1 : 0;
   cb.glfaces = f.faces ? 1 : 0;
   if (writers().vrml) writers().vrml();
-  return true;
+  return {};
 }
 
 }  // namespace vx

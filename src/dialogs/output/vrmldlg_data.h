@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/base/rgb_data.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx {
 
@@ -30,8 +31,9 @@ VrmlFields vrml_copyin();
 std::string vrml_refusal(const VrmlFields& f);
 
 // OK: stores xtlcolor(1), glfacecol, gltransp, glopacity, glradius, glcyl, gledges and
-// glfaces, then starts the VRML writer through writers(); true. A component outside
-// 0..255 stores and writes nothing: the refusal is shown and false returned.
-bool vrml_ok(const VrmlFields& f);
+// glfaces, then starts the VRML writer through writers(); an empty refusal. A
+// component outside 0..255 stores and writes nothing: the refusal, titled as the
+// validators title it (kIntCaption), is returned for the caller to show (ShowRefusal).
+Refusal vrml_ok(const VrmlFields& f);
 
 }  // namespace vx

@@ -36,8 +36,8 @@ protected:
   void BindValue(int id, int i);
 
   std::string OkRecord() override { return stepper.ok(); }
-  void LastRecord() override { stepper.previous(); }
-  void NextRecord() override { stepper.next(); }
+  RecordMove LastRecord() override { return stepper.previous(); }
+  RecordMove NextRecord() override { return stepper.next(); }
   void UpdateTitle() override;
 
   GrowthStepper stepper;

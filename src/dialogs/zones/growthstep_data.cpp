@@ -126,22 +126,22 @@ void GrowthStepper::followcuritem(int before, int step)
   cb.curitem = std::clamp(item, 0, rows - 1);
 }
 
-bool GrowthStepper::next()
+RecordMove GrowthStepper::next()
 {
-  if (nav.shown() >= table.last()) return false;
+  if (nav.shown() >= table.last()) return {};
   int before = cb.curitem;
-  if (!nav.next()) return false;
-  followcuritem(before, 1);
-  return true;
+  RecordMove move = nav.next();
+  if (move) followcuritem(before, 1);
+  return move;
 }
 
-bool GrowthStepper::previous()
+RecordMove GrowthStepper::previous()
 {
-  if (nav.shown() <= table.first()) return false;
+  if (nav.shown() <= table.first()) return {};
   int before = cb.curitem;
-  if (!nav.previous()) return false;
-  followcuritem(before, -1);
-  return true;
+  RecordMove move = nav.previous();
+  if (move) followcuritem(before, -1);
+  return move;
 }
 
 std::string GrowthStepper::ok()

@@ -97,9 +97,9 @@ public:
   void open(int n) { nav.open(n, false); }
   // Next Form: nothing on the table's last form (no question, the fields keep what was
   // typed); otherwise the navigator's move, with curitem moved by one (and kept within
-  // the table's rows) or left where it was, as the kind says. False when it stayed.
-  bool next();
-  bool previous();
+  // the table's rows) or left where it was, as the kind says.
+  RecordMove next();
+  RecordMove previous();
   // OK: the fields stored into the form shown without a question (nothing refuses
   // them: the text is empty); a notice of the store waits in takenotice().
   std::string ok();

@@ -128,9 +128,10 @@ shot() {
 }
 
 # e2e_xvfb: starts the virtual display (it picks a free display number itself and
-# writes it to fd 3), sets DISPLAY and waits until it answers.
+# writes it to fd 3), sets DISPLAY and waits until it answers. It is not reset when its
+# last client leaves (-noreset): a client connecting during a reset would be refused.
 e2e_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xpid=$!
   waitfor "$E2E_LIMIT" "the virtual display did not start" test -s "$work/display"
   DISPLAY=":$(head -1 "$work/display")"
@@ -142,12 +143,15 @@ e2e_answers() { xdotool getmouselocation >/dev/null 2>&1; }
 # e2e_wm: starts the window manager (openbox) on the display; wmpid is its process.
 # Waits until it manages the screen and is idle.
 e2e_wm() {
-  openbox >/dev/null 2>&1 &
+  openbox >"$work/openbox.log" 2>&1 &
   wmpid=$!
   waitfor "$E2E_LIMIT" "openbox does not manage the screen" e2e_managed
   settle
 }
-e2e_managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+e2e_managed() {
+  kill -0 "$wmpid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
 
 # e2e_start DIR [ARGS...]: starts the program in DIR; vpid is its process.
 e2e_start() {

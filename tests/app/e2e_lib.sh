@@ -41,6 +41,7 @@ e2e_prefix() { echo "$art/e2e${E2E_NAME:+-$E2E_NAME}"; }
 fail() {
   import -window root "$(e2e_prefix)-failed.png" 2>/dev/null || true
   echo "FAIL: $*" >&2
+  if [ -n "${e2e_busy:-}" ]; then echo "(last found busy: $e2e_busy)" >&2; fi
   exit 1
 }
 
@@ -59,15 +60,23 @@ waitfor() {
 # e2e_asleep: true when every thread of the program, of the display server and of the
 # window manager (when there is one) sleeps: none has an event to handle or a picture
 # to draw. A program that has ended counts as asleep.
+# e2e_busy then names the thread found busy, for a failure.
 e2e_asleep() {
-  local p t line
+  local p t line state
+  e2e_busy=""
   for p in ${vpid:-} ${xpid:-} ${wmpid:-}; do
     for t in /proc/"$p"/task/*/stat; do
       { read -r line <"$t"; } 2>/dev/null || continue
-      line=${line##*) }
-      case "${line%% *}" in
+      state=${line##*) }
+      state=${state%% *}
+      case "$state" in
         S | Z | X) ;;
-        *) return 1 ;;
+        *)
+          line=${line#*(}
+          t=${t%/stat}
+          e2e_busy="${line%%)*} (process $p, thread ${t##*/}) in state $state"
+          return 1
+          ;;
       esac
     done
   done

@@ -37,7 +37,7 @@ shot turned moving
 xdotool key --window "$win" shift+q
 
 settle  # the turning has stopped
-xdotool key --window "$win" ctrl+q
+xdotool key --clearmodifiers --window "$win" ctrl+q
 # Return answers each box once it is up: "Are you sure you want to quit VORIX? ",
 # then the graphics window's own question about the turned orientation.
 e2e_answerall "$win"

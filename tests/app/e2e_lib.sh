@@ -243,7 +243,7 @@ answer() {
   for _ in 1 2 3; do
     focus "$1"
     settle
-    xdotool key "$key"
+    xdotool key --clearmodifiers "$key"
     shut "$1" && return 0
   done
   fail "window $1 stayed up"
@@ -282,7 +282,7 @@ e2e_answerall() {
     # program's shown window other than the graphics window gets it.
     w=$(e2e_otherwindow "$1")
     if [ -n "$w" ]; then xdotool windowfocus "$w" 2>/dev/null || true; fi
-    xdotool key Return
+    xdotool key --clearmodifiers Return
   done
 }
 
@@ -299,9 +299,19 @@ e2e_otherwindow() {
   echo "$w"
 }
 
+# Under a window manager a key sent to a window just given the keyboard may get lost
+# (the manager still settling its focus), and modifiers may be left down: Ctrl+Q is
+# sent again, with the modifiers cleared, while the program, idle, shows no box and
+# has not ended.
 e2e_quit() {
-  focus "$1"
-  xdotool key --window "$1" ctrl+q
+  local end=$((SECONDS + E2E_LIMIT))
+  while :; do
+    focus "$1"
+    xdotool key --clearmodifiers --window "$1" ctrl+q
+    settle
+    if e2e_dead || [ -n "$(e2e_otherwindow "$1")" ]; then break; fi
+    [ "$SECONDS" -lt "$end" ] || fail "Ctrl+Q brought no question and did not quit (waited $E2E_LIMIT s)"
+  done
   e2e_answerall "$1"
   e2e_ended
 }

@@ -16,8 +16,8 @@
 E2E_LIMIT=${E2E_LIMIT:-60}
 
 # e2e_setup VORIX_BINARY SOURCE_DIR BUILD_DIR: sets vorix, src, build, art (the
-# artifacts folder) and work (a folder removed on exit, with the program and the
-# display server); HOME is a fresh folder in work.
+# artifacts folder) and work (a folder in BUILD_DIR removed on exit, with the program
+# and the display server); HOME is a fresh folder in work.
 e2e_setup() {
   vorix=$(realpath "$1")
   src=$(realpath "$2")
@@ -25,7 +25,10 @@ e2e_setup() {
   art="$build/artifacts"
   mkdir -p "$art"
   if [ -n "${E2E_NAME:-}" ]; then rm -f "$art/e2e-$E2E_NAME-"*; fi
-  work=$(mktemp -d)
+  # Not in /tmp: a path typed into a file dialog has it list and watch each folder on
+  # the way, and a build running beside fills /tmp with short-lived files, which keeps
+  # the dialog busy without end.
+  work=$(mktemp -d "$build/e2e-work.XXXXXX")
   trap 'kill ${wmpid:-} "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
   export HOME="$work/home"
   export XDG_CONFIG_HOME="$HOME/.config"

@@ -114,10 +114,12 @@ dismiss() {
   gone "$1"
 }
 
-# snapshot WINDOW NAME: the dialog alone as e2e-view-dialog-NAME.png; prints the file.
+# snapshot WINDOW NAME: the dialog alone, once painted as it is now (its focus shown),
+# as e2e-view-dialog-NAME.png; prints the file.
 snapshot() {
   local png
   png="$(e2e_prefix)-dialog-$2.png"
+  painted "$1"
   import -window "$1" "$png"
   echo "$png"
 }

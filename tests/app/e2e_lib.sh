@@ -85,9 +85,17 @@ e2e_asleep() {
   done
 }
 
-# e2e_quiet: asleep at three looks a twentieth of a second apart (a toolkit waits a
-# moment for its next frame without anything to do in between).
-e2e_quiet() { e2e_asleep && sleep 0.05 && e2e_asleep && sleep 0.05 && e2e_asleep; }
+# e2e_quiet: asleep at five looks a tenth of a second apart. The toolkit waits a moment
+# on a timer now and then without anything to do in between: for its next frame, or a
+# quarter of a second for a button pressed from the keyboard to come up and act.
+e2e_quiet() {
+  local k
+  e2e_asleep || return 1
+  for k in 1 2 3 4; do
+    sleep 0.1
+    e2e_asleep || return 1
+  done
+}
 
 # settle: waits until the program, the display server and the window manager have
 # handled all that was sent to them and drawn what it brought.
@@ -244,7 +252,8 @@ answer() {
     *) fail "answer: no button $2" ;;
   esac
   for _ in 1 2 3; do
-    focus "$1"
+    e2e_gone "$1" && return 0
+    focus "$1" 2>/dev/null || true
     settle
     xdotool key --clearmodifiers "$key"
     shut "$1" && return 0

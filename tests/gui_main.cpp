@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "app/ui_wx.h"
+#include "gui_support.h"
 #include "support/fixture.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
   // Log messages go to stderr: a log window at exit would wait for a click forever.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   wxTheApp->CallOnInit();
+  vx::test::watchpaints();
   vx::ui::install(&vx::wxui());
   int rc = RUN_ALL_TESTS();
   vx::ui::install(nullptr);

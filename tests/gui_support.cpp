@@ -1,11 +1,95 @@
 #include "gui_support.h"
 
+#include <chrono>
+#include <set>
+
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/msgdlg.h>
 // After the toolkit's box, on which it builds.
 #include <wx/generic/msgdlgg.h>
+#include <wx/utils.h>
+#include <wx/window.h>
 
 namespace vx::test {
+
+bool yielduntil(const std::function<bool()>& done, const std::string& what, double seconds)
+{
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    wxTheApp->Yield(true);
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > until) break;
+    wxMilliSleep(5);  // between looks: the events come from the display server
+  }
+  ADD_FAILURE() << "waited " << seconds << " s for " << what;
+  return false;
+}
+
+namespace {
+
+struct PaintCounter {
+  int count = 0;
+  void onpaint(wxPaintEvent& event)
+  {
+    count++;
+    event.Skip();  // on to the window's own handler
+  }
+};
+
+// The windows painted since they were last shown or hidden.
+class PaintWatch : public wxEventFilter {
+public:
+  int FilterEvent(wxEvent& event) override
+  {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_PAINT)
+      painted.insert(event.GetEventObject());
+    else if (type == wxEVT_SHOW || type == wxEVT_DESTROY)
+      painted.erase(event.GetEventObject());
+    return Event_Skip;
+  }
+  std::set<wxObject*> painted;
+};
+
+PaintWatch* paintwatch = nullptr;
+
+}  // namespace
+
+void watchpaints()
+{
+  if (paintwatch) return;
+  paintwatch = new PaintWatch;  // for the whole run of the test program
+  wxEvtHandler::AddFilter(paintwatch);
+}
+
+bool drawn(wxWindow* win)
+{
+  if (!paintwatch) {
+    ADD_FAILURE() << "drawn() needs watchpaints()";
+    return false;
+  }
+  const bool ok = yielduntil([win] { return paintwatch->painted.count(win) > 0; },
+                             "a paint of \"" + win->GetLabel().utf8_string() + "\"");
+  win->Update();
+  wxTheApp->Yield(true);
+  return ok;
+}
+
+bool painted(wxWindow* win)
+{
+  PaintCounter counter;
+  win->Bind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
+  win->Refresh();
+  const bool ok = yielduntil([&counter] { return counter.count > 0; },
+                             "a paint of \"" + win->GetLabel().utf8_string() + "\"");
+  win->Unbind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
+  // The rest of the frame (the children, the copy to the screen) ends before the
+  // toolkit looks for events again.
+  wxTheApp->Yield(true);
+  return ok;
+}
 
 ModalScript::ModalScript() { Register(); }
 

@@ -1,6 +1,7 @@
 // Harness of the GUI test program: a modal-dialog hook that answers the boxes a
 // test expects (checking their caption and text, and that a message box is the
-// program's own) and fails on any other.
+// program's own) and fails on any other, and waits for what the toolkit and the
+// display server bring about.
 #pragma once
 
 #include <deque>
@@ -13,8 +14,32 @@
 #include <wx/modalhook.h>
 
 class wxDialog;
+class wxWindow;
 
 namespace vx::test {
+
+// How long a test waits at most for the toolkit, the display server or another
+// process: generous, for a loaded machine.
+inline constexpr double kWaitSeconds = 60;
+
+// Runs the toolkit (its events, paints and idle handling) until done() holds. When it
+// does not within `seconds`, fails the test naming `what` (what was awaited) and
+// returns false.
+bool yielduntil(const std::function<bool()>& done, const std::string& what, double seconds = kWaitSeconds);
+
+// Refreshes the whole of `win` (shown) and runs the toolkit until it has painted;
+// false, with a failure, when it did not.
+bool painted(wxWindow* win);
+
+// Runs the toolkit until `win` (shown) has been painted since it was shown (the display
+// server brings that paint), then paints at once what was refreshed since: the window
+// shows what it was asked to show. Nothing is refreshed for it: a refresh the window
+// failed to ask for is not made up for. False, with a failure, when no paint came.
+bool drawn(wxWindow* win);
+
+// Keeps count of the windows painted since they were last shown, for drawn(); started
+// once by the test program, with the toolkit.
+void watchpaints();
 
 struct ExpectedModal {
   std::string title;  // caption the dialog must have

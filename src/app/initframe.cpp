@@ -233,6 +233,10 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   SetHelpController(&help);
 
   panel = new InitPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "StartUp");
+  panel->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    event.Skip();  // the panel paints itself
+    if (!aside) onscreen = true;
+  });
 }
 
 InitFrame::~InitFrame()
@@ -288,14 +292,18 @@ std::span<const MenuRule> InitMenuRules() { return kInitRules; }
 bool InitFrame::Show(bool show)
 {
   if (closing && show) return false;
-  if (!show && IsShown() && !closing) SaveWindowRect(this, sb.initwin);
+  if (show == aside) {  // stepping aside, or back
+    if (!show && onscreen && !closing) SaveWindowRect(this, sb.initwin);
+    aside = !show;
+    onscreen = false;
+  }
   return wxFrame::Show(show);
 }
 
 void InitFrame::OnCloseWindow(wxCloseEvent& event)
 {
   // Hidden, it keeps the rectangle it had when it stepped aside.
-  if (IsShown()) SaveWindowRect(this, sb.initwin);
+  if (!aside && onscreen) SaveWindowRect(this, sb.initwin);
   sb.initwin[4] = 0;
   // The document windows close first, each with its own questions; one that stays
   // open keeps the program running. A forced close (the session ends) asks nothing.

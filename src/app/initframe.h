@@ -39,7 +39,10 @@ public:
   // Hidden while the graphics window exists. Its rectangle, kept for the next start,
   // is taken while it is on screen: as it steps aside, or as it closes. While it
   // closes it is not shown again (the graphics window closing first would bring it
-  // back for a moment, at a size the window manager has not settled yet).
+  // back for a moment, at a size the window manager has not settled yet). On screen
+  // means painted since it was last shown: until then a window manager may still be
+  // sizing it. Whether it stepped aside is its own record: the toolkit counts a
+  // window as shown when a map it asked for arrives after it was hidden.
   bool Show(bool show = true) override;
 
   InitPanel* panel = nullptr;
@@ -65,6 +68,8 @@ private:
 
   wxHtmlHelpController help;
   bool closing = false;  // between the close's start and its end or veto
+  bool aside = false;    // hidden by Show(false), until shown again
+  bool onscreen = false;  // painted since it was last shown
   wxDECLARE_EVENT_TABLE();
 };
 

@@ -78,31 +78,11 @@ void AppTest::idle()
   }
 }
 
-namespace {
-
-struct PaintCounter {
-  int count = 0;
-  void onpaint(wxPaintEvent& event)
-  {
-    count++;
-    event.Skip();  // on to the window's own handler
-  }
-};
-
-}  // namespace
-
 bool AppTest::paint(wxWindow* win)
 {
-  PaintCounter counter;
-  win->Bind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
-  win->Refresh();
-  for (int k = 0; k < 100 && counter.count == 0; k++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(10);
-  }
-  win->Unbind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
+  const bool came = painted(win);
   idle();
-  return counter.count > 0;
+  return came;
 }
 
 void AppTest::command(wxWindow* win, int id, bool button)
@@ -140,10 +120,7 @@ void shoot(wxWindow* w, const char* name)
 {
   const char* dir = std::getenv("VORIX_SHOTS");
   if (!dir) return;
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(20);
-  }
+  drawn(w);
   wxRect r(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
   wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
                                   r.y, dir, name);

@@ -29,7 +29,8 @@ protected:
   static void command(wxWindow* win, int id, bool button = false);
   static void idle();
   // Refreshes the window and runs the toolkit until its paint handler has run (the
-  // paint comes from the display server); false when no paint came within a second.
+  // paint comes from the display server); false, with a failure, when no paint came
+  // within kWaitSeconds.
   static bool paint(wxWindow* win);
   // Writes the cube {100} (corners at +-1) seen face on to dir/name; returns the path.
   std::string writeCube(const std::string& name);

@@ -27,24 +27,20 @@ e2e_xvfb
 # Started from data/, as the README's run command does.
 e2e_start "$src/data" "$sample"
 win=$(window 'VORIX \[quartz.vxm\]')
-sleep 1
 focus "$win"
 shot opened
 
 xdotool key --window "$win" shift+z
 # The picture turns once the loop has run a few steps; a slow machine takes longer.
-shot turned
+# The program does not rest while it turns: the picture is taken as soon as it differs.
+shot turned moving
 xdotool key --window "$win" shift+q
 
-sleep 0.5
-xdotool key --window "$win" ctrl+q
+settle  # the turning has stopped
+xdotool key --clearmodifiers --window "$win" ctrl+q
 # Return answers each box once it is up: "Are you sure you want to quit VORIX? ",
 # then the graphics window's own question about the turned orientation.
-for _ in $(seq 40); do
-  sleep 0.5
-  kill -0 "$vpid" 2>/dev/null || break
-  xdotool key Return
-done
+e2e_answerall "$win"
 if kill -0 "$vpid" 2>/dev/null; then
   import -window root "$art/e2e-3-not-quit.png"
   fail "the program did not quit"

@@ -32,7 +32,7 @@ newdist_written=0.250000
 # its menu bar).
 click() {
   xdotool mousemove --window "$g" "$1" $(($2 + menubar)) click "${3:-1}"
-  sleep 0.3
+  settle
 }
 
 # The n-th (from 1) "!Epitaxy" line's central distance, and the count of "!Fills".
@@ -53,7 +53,6 @@ e2e_xvfb
 
 e2e_start "$src/data" "$work/sample.vxm"
 g=$(window "VORIX \[sample.vxm\]")
-sleep 0.5
 focus "$g"
 eval "$(xdotool getwindowgeometry --shell "$g")"
 winw=$WIDTH
@@ -90,7 +89,7 @@ shot resized
 
 # Input1 > Face+Form Fills...: the menu opens with Alt and its mnemonic.
 xdotool key --window "$g" alt+1
-sleep 0.5
+settle  # the menu is open
 xdotool key c
 w=$(dialog "Face or Form Fills")
 eval "$(xdotool getwindowgeometry --shell "$w")"
@@ -98,14 +97,13 @@ eval "$(xdotool getwindowgeometry --shell "$w")"
 fillall_x=${VORIX_E2E_FILLALL_X:-60}
 fillall_y=${VORIX_E2E_FILLALL_Y:-31}
 xdotool mousemove --window "$w" "$fillall_x" "$fillall_y" click 1
-sleep 0.5
 shot fill-all-forms
 ok "$w"
 shot filled
 
 focus "$g"
 xdotool key --window "$g" ctrl+s
-for _ in $(seq 50); do cmp -s "$work/sample.vxm" "$work/before.vxm" || break; sleep 0.1; done
+rewritten "$work/sample.vxm" "$work/before.vxm" "Ctrl+S saved nothing"
 cp "$work/sample.vxm" "$art/e2e-bars-saved.vxm"
 
 e2e_quit "$g"

@@ -45,13 +45,12 @@ box=$(msgbox "opening a Cartesian file")
 shot switch-question
 answer "$box" ok  # switch to the Cartesian mode
 g=$(window "VORIX \[$sample\]")
-sleep 1
 focus "$g"
 shot opened
 
 # --- Rotation > Align Face or Vector: a five-fold normal towards the viewer -----------
 xdotool key --window "$g" alt+r
-sleep 0.5
+settle  # the menu is open
 xdotool key a
 w=$(dialog "Align Cartesian Face or Vector")
 xdotool mousemove --window "$w" 26 73 click 1  # Align on: Face
@@ -66,7 +65,7 @@ shot pentagon-face-on
 # --- Input1 > Twins > Add: a rotation twin --------------------------------------------
 focus "$g"
 xdotool key --window "$g" alt+1
-sleep 0.5
+settle
 xdotool key w
 list=$(dialog "Twins")
 xdotool mousemove --window "$list" 350 379 click 1  # Add...
@@ -91,7 +90,7 @@ xdotool key --window "$g" ctrl+s
 box=$(msgbox "Ctrl+S")  # "Save current orientation as initial rotations ?"
 shot orientation-question
 answer "$box" no
-for _ in $(seq 50); do cmp -s "$work/$sample" "$work/before.vxm" || break; sleep 0.1; done
+rewritten "$work/$sample" "$work/before.vxm" "Ctrl+S did not write $work/$sample"
 cp "$work/$sample" "$art/e2e-cartesian-saved.vxm"
 out=$("$vxdump" --answer yes "$work/$sample" 2>/dev/null) || fail "vxdump cannot calculate the saved crystal"
 crystals=$(grep -c '^crystal ' <<<"$out" || true)
@@ -113,7 +112,7 @@ ZMT
 rm -f "$work/data/ZMAT.KBD"
 focus "$g"
 xdotool key --window "$g" alt+f
-sleep 0.5
+settle
 xdotool key m
 z=$(dialog "Construct Molecule from Z-matrix")
 shot zmatrix-dialog
@@ -122,7 +121,7 @@ xdotool key Return  # Read: the dialog opens with the focus on it
 f=$(dialog "Read a Z-Matrix File")
 # Typing a path opens the file dialog's location field.
 xdotool type --delay 20 "$work/water.zmt"
-sleep 0.3
+settle
 xdotool key Return
 gone "$f"
 shot zmatrix-read

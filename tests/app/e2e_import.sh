@@ -23,14 +23,12 @@ e2e_xvfb
 
 e2e_start "$work/data"
 start=$(window "VORIX Startup Window")
-sleep 0.5
 focus "$start"
 
 # The format list opens on a click; Home picks its first entry, Free-Form .INP.
 xdotool mousemove --window "$start" 330 150 click 1
-sleep 0.5
+settle  # the list is open
 xdotool key Home Return
-sleep 0.3
 shot panel
 xdotool mousemove --window "$start" 50 150 click 1  # Import
 
@@ -41,7 +39,6 @@ ok "$w"
 w=$(window "Import FreeForm .*File")
 # Typing a path opens the dialog's location field.
 xdotool type --delay 20 "$work/structures/rutile.inp"
-sleep 0.3
 shot file-dialog
 xdotool key Return
 gone "$w"
@@ -51,7 +48,6 @@ shot calculate-question
 answer "$box" yes  # calculate now
 
 g=$(window "VORIX \[rutile.vxm\]")
-sleep 1
 shot graphics
 
 focus "$g"

@@ -9,10 +9,15 @@
 #
 # There is no window manager under the virtual display: windows are found by title,
 # and positions inside them are relative to each window.
+#
+# Nothing waits a fixed time: each step waits for what it needs (a window shown and
+# painted, the program idle again, a file written, the program gone), up to E2E_LIMIT
+# seconds (default 60: a loaded machine is slow), and fails naming what did not come.
+E2E_LIMIT=${E2E_LIMIT:-60}
 
 # e2e_setup VORIX_BINARY SOURCE_DIR BUILD_DIR: sets vorix, src, build, art (the
-# artifacts folder) and work (a folder removed on exit, with the program and the
-# display server); HOME is a fresh folder in work.
+# artifacts folder) and work (a folder in BUILD_DIR removed on exit, with the program
+# and the display server); HOME is a fresh folder in work.
 e2e_setup() {
   vorix=$(realpath "$1")
   src=$(realpath "$2")
@@ -20,8 +25,11 @@ e2e_setup() {
   art="$build/artifacts"
   mkdir -p "$art"
   if [ -n "${E2E_NAME:-}" ]; then rm -f "$art/e2e-$E2E_NAME-"*; fi
-  work=$(mktemp -d)
-  trap 'kill "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  # Not in /tmp: a path typed into a file dialog has it list and watch each folder on
+  # the way, and a build running beside fills /tmp with short-lived files, which keeps
+  # the dialog busy without end.
+  work=$(mktemp -d "$build/e2e-work.XXXXXX")
+  trap 'kill ${wmpid:-} "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
   export HOME="$work/home"
   export XDG_CONFIG_HOME="$HOME/.config"
   mkdir -p "$HOME"
@@ -36,45 +44,133 @@ e2e_prefix() { echo "$art/e2e${E2E_NAME:+-$E2E_NAME}"; }
 fail() {
   import -window root "$(e2e_prefix)-failed.png" 2>/dev/null || true
   echo "FAIL: $*" >&2
+  if [ -n "${e2e_busy:-}" ]; then echo "(last found busy: $e2e_busy)" >&2; fi
   exit 1
 }
 
-# shot NAME: photographs the screen as e2e-NAME-STEP-NAME.png. With E2E_SHOT=changes
-# it retakes the picture for up to ten seconds until it differs from the previous
-# one, and fails if it never does.
+# waitfor LIMIT FAILURE COMMAND [ARGS...]: runs COMMAND every tenth of a second until
+# it succeeds; when it has not within LIMIT seconds, fails with FAILURE.
+waitfor() {
+  local limit=$1 failure=$2 end
+  shift 2
+  end=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || fail "$failure (waited $limit s)"
+    sleep 0.1
+  done
+}
+
+# e2e_asleep: true when every thread of the program, of the display server and of the
+# window manager (when there is one) sleeps: none has an event to handle or a picture
+# to draw. A program that has ended counts as asleep.
+# e2e_busy then names the thread found busy, for a failure.
+e2e_asleep() {
+  local p t line state
+  e2e_busy=""
+  for p in ${vpid:-} ${xpid:-} ${wmpid:-}; do
+    for t in /proc/"$p"/task/*/stat; do
+      { read -r line <"$t"; } 2>/dev/null || continue
+      state=${line##*) }
+      state=${state%% *}
+      case "$state" in
+        S | Z | X) ;;
+        *)
+          line=${line#*(}
+          t=${t%/stat}
+          e2e_busy="${line%%)*} (process $p, thread ${t##*/}) in state $state"
+          return 1
+          ;;
+      esac
+    done
+  done
+}
+
+# e2e_quiet: asleep at five looks a tenth of a second apart. The toolkit waits a moment
+# on a timer now and then without anything to do in between: for its next frame, or a
+# quarter of a second for a button pressed from the keyboard to come up and act.
+e2e_quiet() {
+  local k
+  e2e_asleep || return 1
+  for k in 1 2 3 4; do
+    sleep 0.1
+    e2e_asleep || return 1
+  done
+}
+
+# settle: waits until the program, the display server and the window manager have
+# handled all that was sent to them and drawn what it brought.
+settle() { waitfor "$E2E_LIMIT" "the program and the display did not settle" e2e_quiet; }
+
+# painted WINDOW [WHAT]: waits until the window is painted: the program and the display
+# are idle and the window's picture is not one colour alone and the same at two looks.
+e2e_painted() {
+  local now="$work/painted-$1.ppm" before="$work/painted-$1-before.ppm"
+  e2e_quiet || return 1
+  if [ -f "$now" ]; then mv "$now" "$before"; fi
+  import -window "$1" "$now" 2>/dev/null || return 1
+  [ "$(convert "$now" -format %k info: 2>/dev/null || echo 0)" -gt 1 ] || return 1
+  cmp -s "$now" "$before"
+}
+painted() {
+  rm -f "$work/painted-$1"*
+  waitfor "$E2E_LIMIT" "${2:-window $1} was not painted" e2e_painted "$1"
+  rm -f "$work/painted-$1"*
+}
+
+# e2e_changed PNG [moving]: photographs the screen as PNG once the program is idle
+# (with "moving" at once: a turning crystal never rests); true when it differs from
+# the picture before ($last). Sets diff.
+e2e_changed() {
+  if [ "${2:-}" != moving ]; then e2e_quiet || return 1; fi
+  import -window root "$1" || return 1
+  diff=$(compare -metric AE "$last" "$1" null: 2>&1 || true)
+  [ "${diff%% *}" != "0" ]
+}
+
+# shot NAME [moving]: photographs the screen as e2e-NAME-STEP-NAME.png once the program
+# and the display are idle. With E2E_SHOT=changes every picture after the first is
+# retaken until it differs from the previous one (with "moving" as soon as it does,
+# while the program is still busy), and the step fails if it never does.
 shot() {
   step=$((step + 1))
   local png
   png="$(e2e_prefix)-$step-$1.png"
-  if [ "${E2E_SHOT:-}" != changes ]; then
-    sleep 0.3
+  if [ "${E2E_SHOT:-}" != changes ] || [ -z "$last" ]; then
+    settle
     import -window root "$png"
+    last=$png
     return 0
   fi
   local diff="0"
-  for _ in $(seq 20); do
-    sleep 0.5
-    import -window root "$png"
-    [ -z "$last" ] && break
-    diff=$(compare -metric AE "$last" "$png" null: 2>&1 || true)
-    [ "${diff%% *}" != "0" ] && break
-  done
-  if [ -n "$last" ]; then
-    echo "step $step ($1): $diff pixels changed"
-    [ "${diff%% *}" != "0" ] || fail "step $step ($1) changed nothing on the screen"
-  fi
+  waitfor "$E2E_LIMIT" "step $step ($1) changed nothing on the screen" e2e_changed "$png" "${2:-}"
+  echo "step $step ($1): $diff pixels changed"
   last=$png
 }
 
 # e2e_xvfb: starts the virtual display (it picks a free display number itself and
-# writes it to fd 3), sets DISPLAY and waits until it answers.
+# writes it to fd 3), sets DISPLAY and waits until it answers. It is not reset when its
+# last client leaves (-noreset): a client connecting during a reset would be refused.
 e2e_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xpid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  waitfor "$E2E_LIMIT" "the virtual display did not start" test -s "$work/display"
   DISPLAY=":$(head -1 "$work/display")"
   export DISPLAY
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  waitfor "$E2E_LIMIT" "the virtual display $DISPLAY does not answer" e2e_answers
+}
+e2e_answers() { xdotool getmouselocation >/dev/null 2>&1; }
+
+# e2e_wm: starts the window manager (openbox) on the display; wmpid is its process.
+# Waits until it manages the screen and is idle.
+e2e_wm() {
+  openbox >"$work/openbox.log" 2>&1 &
+  wmpid=$!
+  waitfor "$E2E_LIMIT" "openbox does not manage the screen" e2e_managed
+  settle
+}
+e2e_managed() {
+  kill -0 "$wmpid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # e2e_start DIR [ARGS...]: starts the program in DIR; vpid is its process.
@@ -85,19 +181,17 @@ e2e_start() {
   vpid=$!
 }
 
-# window TITLE: waits up to 20 seconds for the window titled exactly TITLE (a
-# pattern) to be shown; prints it. dialog TITLE: the same for a dialog. (A search
-# that meets a window as it goes away ends with an X error: it is asked again.)
+# window TITLE: waits for the window titled exactly TITLE (a pattern) to be shown and
+# painted; prints it. dialog TITLE: the same for a dialog. (A search that meets a
+# window as it goes away ends with an X error: it is asked again.)
+e2e_find() {
+  e2e_found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+  [ -n "$e2e_found" ]
+}
 e2e_waitfor() {
-  local id=""
-  for _ in $(seq 80); do
-    id=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -1) || true
-    [ -n "$id" ] && break
-    sleep 0.25
-  done
-  [ -n "$id" ] || fail "no \"$2\" $1"
-  sleep 0.5
-  echo "$id"
+  waitfor "$E2E_LIMIT" "no \"$2\" $1" e2e_find "$2"
+  painted "$e2e_found" "the \"$2\" $1"
+  echo "$e2e_found"
 }
 window() { e2e_waitfor window "$1"; }
 dialog() { e2e_waitfor dialog "$1"; }
@@ -108,49 +202,47 @@ focus() {
 }
 
 # msgbox AFTER: message boxes have no title: the visible untitled window bigger than a
-# point and smaller than the screen. Waits for one to be shown; prints it. AFTER names
-# the step that should have brought it, for the failure.
-msgbox() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" -gt 1 ] && [ "$WIDTH" -lt 1280 ]; then
-        sleep 0.3
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
+# point and smaller than the screen. Waits for one to be shown and painted; prints it.
+# AFTER names the step that should have brought it, for the failure.
+e2e_findbox() {
+  local id WINDOW X Y WIDTH HEIGHT SCREEN
+  for id in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    WIDTH=0
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    if [ "$WIDTH" -gt 1 ] && [ "$WIDTH" -lt 1280 ]; then
+      e2e_found=$id
+      return 0
+    fi
   done
-  fail "no message box after $1"
+  return 1
+}
+msgbox() {
+  waitfor "$E2E_LIMIT" "no message box after $1" e2e_findbox
+  painted "$e2e_found" "the message box after $1"
+  echo "$e2e_found"
+}
+
+# e2e_gone WINDOW: true when it is no longer shown.
+e2e_gone() {
+  xdotool getwindowgeometry "$1" >/dev/null 2>&1 || return 0
+  xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" && return 1
+  return 0
 }
 
 # gone WINDOW: waits until it is gone.
-gone() {
-  for _ in $(seq 100); do
-    xdotool getwindowgeometry "$1" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  fail "window $1 stayed up"
-}
+gone() { waitfor "$E2E_LIMIT" "window $1 stayed up" e2e_gone "$1"; }
 
-# shut WINDOW: true once it is gone, within three seconds.
+# shut WINDOW: once the program and the display are idle, true when it is gone.
 shut() {
-  for _ in $(seq 30); do
-    xdotool getwindowgeometry "$1" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  return 1
+  settle
+  e2e_gone "$1"
 }
 
 # answer WINDOW yes|ok|no|cancel: answers a message box from the keyboard (Return
 # presses its default button, Yes or OK; Alt+N is No; Escape is Cancel), then waits
 # for it to close. A box just shown may not take its mnemonics yet: the key is sent
-# again while the box stays. Without a window manager the keyboard is then nobody's:
-# the next step gives it to its window.
+# again while the box stays once the program has handled it. Without a window manager
+# the keyboard is then nobody's: the next step gives it to its window.
 answer() {
   local key
   case "$2" in
@@ -160,9 +252,10 @@ answer() {
     *) fail "answer: no button $2" ;;
   esac
   for _ in 1 2 3; do
-    focus "$1"
-    sleep 0.2
-    xdotool key "$key"
+    e2e_gone "$1" && return 0
+    focus "$1" 2>/dev/null || true
+    settle
+    xdotool key --clearmodifiers "$key"
     shut "$1" && return 0
   done
   fail "window $1 stayed up"
@@ -178,41 +271,79 @@ ok() {
 # setfield WINDOW X Y TEXT: clicks a text field and replaces what it holds.
 setfield() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.2
+  settle
   xdotool key ctrl+a
   xdotool type --delay 20 "$4"
 }
 
-# e2e_ended: waits up to five seconds for the program to end; fails when it does not,
-# or when it ended with an error.
-# Ctrl+Q in window $1, Return answering each box as it comes up ("Are you sure", the
-# orientation, the changes), until the program has gone; then as e2e_ended.
-e2e_quit() {
-  focus "$1"
-  xdotool key --window "$1" ctrl+q
-  local w id
-  for _ in $(seq 40); do
-    sleep 0.5
+# e2e_ended: waits for the program to end; fails when it does not, or when it ended
+# with an error.
+# e2e_answerall WINDOW: Return answers each box as it comes up ("Are you sure", the
+# orientation, the changes), each once the program is idle again, until the program
+# has gone or E2E_LIMIT seconds have passed.
+# e2e_quit WINDOW: Ctrl+Q in the window, e2e_answerall, then as e2e_ended.
+e2e_answerall() {
+  local end=$((SECONDS + E2E_LIMIT)) w
+  while kill -0 "$vpid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
+    if ! e2e_quiet; then
+      sleep 0.1
+      continue
+    fi
     kill -0 "$vpid" 2>/dev/null || break
     # Without a window manager nothing gives the box that came up the keyboard: the
     # program's shown window other than the graphics window gets it.
-    w=""
-    for id in $(xdotool search --onlyvisible --pid "$vpid" 2>/dev/null); do
-      [ "$id" = "$1" ] && continue
-      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-      [ "${WIDTH:-1}" -gt 1 ] && w=$id
-    done
-    [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
-    xdotool key Return
+    w=$(e2e_otherwindow "$1")
+    if [ -n "$w" ]; then xdotool windowfocus "$w" 2>/dev/null || true; fi
+    xdotool key --clearmodifiers Return
   done
+}
+
+# e2e_otherwindow WINDOW: the program's last shown window other than WINDOW that is
+# more than a point wide; nothing when there is none.
+e2e_otherwindow() {
+  local id w="" WINDOW X Y WIDTH HEIGHT SCREEN
+  for id in $(xdotool search --onlyvisible --pid "$vpid" 2>/dev/null); do
+    [ "$id" = "$1" ] && continue
+    WIDTH=0
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "$WIDTH" -gt 1 ] && w=$id
+  done
+  echo "$w"
+}
+
+# Under a window manager a key sent to a window just given the keyboard may get lost
+# (the manager still settling its focus), and modifiers may be left down: Ctrl+Q is
+# sent again, with the modifiers cleared, while the program, idle, shows no box and
+# has not ended.
+e2e_quit() {
+  local end=$((SECONDS + E2E_LIMIT))
+  while :; do
+    focus "$1"
+    xdotool key --clearmodifiers --window "$1" ctrl+q
+    settle
+    if e2e_dead || [ -n "$(e2e_otherwindow "$1")" ]; then break; fi
+    [ "$SECONDS" -lt "$end" ] || fail "Ctrl+Q brought no question and did not quit (waited $E2E_LIMIT s)"
+  done
+  e2e_answerall "$1"
   e2e_ended
 }
 
+e2e_dead() { ! kill -0 "$vpid" 2>/dev/null; }
 e2e_ended() {
-  for _ in $(seq 50); do kill -0 "$vpid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$vpid" 2>/dev/null && fail "the program did not quit"
+  waitfor "$E2E_LIMIT" "the program did not quit" e2e_dead
   wait "$vpid" || fail "the program ended with an error"
 }
+
+# written FILE FAILURE: waits until FILE is written: it holds something and the program
+# is idle again (it writes a file whole before it handles anything else); fails with
+# FAILURE when it is not.
+e2e_written() { [ -s "$1" ] && e2e_quiet; }
+written() { waitfor "$E2E_LIMIT" "$2" e2e_written "$1"; }
+
+# rewritten FILE COPY FAILURE: the same for FILE differing from COPY, its content
+# before.
+e2e_rewritten() { ! cmp -s "$1" "$2" && e2e_quiet; }
+rewritten() { waitfor "$E2E_LIMIT" "$3" e2e_rewritten "$1" "$2"; }
 
 # --- the New wizard ---------------------------------------------------------------
 # Its dialogs are placed by the toolkit without a window manager, so positions are
@@ -273,11 +404,11 @@ e2e_wizard() {
   setfield "$w" 227 80 "$title"
   # The choice opens its list on a click; Home and Down pick the entry.
   xdotool mousemove --window "$w" 209 134 click 1
-  sleep 0.5
+  settle
   xdotool key Home
   for _ in $(seq "$choice"); do xdotool key Down; done
   xdotool key Return
-  sleep 0.5
+  settle
   w=$(dialog "Title - Axes")  # shown again with the system's cell fields
   i=0
   for f in ${e2e_shown[$system]}; do
@@ -330,7 +461,7 @@ e2e_savename() {
   focus "$w"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
-  sleep 0.3
+  settle
   xdotool key Return
   gone "$w"
 }

@@ -34,7 +34,7 @@ minink=${VORIX_E2E_MININK:-5}
 drawing() {
   local png
   png="$(e2e_prefix)-$1.png"
-  sleep 1
+  settle
   import -window "$g" -crop "${dw}x${dh}+$((leftbar + 4))+$((menubar + 4))" +repage "$png"
   echo "$png"
 }
@@ -58,9 +58,9 @@ ink() {
 operate() {
   focus "$g"
   xdotool key --window "$g" alt+m
-  sleep 0.5
+  settle  # the menu is open
   xdotool key o
-  sleep 0.5
+  settle  # and its submenu
   xdotool key "$1"
   local box
   box=$(msgbox "Modes > Operate")
@@ -85,7 +85,6 @@ cp "$src/data/samples/pyrite.vxm" "$work/pyrite.vxm"
 e2e_xvfb
 e2e_start "$src/data" "$work/pyrite.vxm"
 g=$(window "VORIX \[pyrite.vxm\]")
-sleep 1
 focus "$g"
 eval "$(xdotool getwindowgeometry --shell "$g")"
 dw=$((WIDTH - leftbar - rightbar - 8))

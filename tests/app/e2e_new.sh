@@ -32,13 +32,11 @@ e2e_xvfb
 
 e2e_start "$work/data"
 start=$(window "VORIX Startup Window")
-sleep 0.5
 focus "$start"
 xdotool key --window "$start" ctrl+n
 e2e_wizard
 
 g=$(window "VORIX \[Untitled.vxm\]")
-sleep 0.5
 shot graphics
 focus "$g"
 xdotool key --window "$g" ctrl+s
@@ -46,7 +44,7 @@ xdotool key --window "$g" ctrl+s
 # proposes, in the folder it was started from.
 saved="$work/data/Untitled.vxm"
 e2e_savename "$saved"
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+written "$saved" "Ctrl+S and the name dialog wrote no $saved"
 [ -s "$saved" ] || fail "Ctrl+S and the name dialog wrote no $saved"
 cp "$saved" "$art/e2e-new-saved.vxm"
 

@@ -16,10 +16,7 @@ command -v openbox >/dev/null || fail "no openbox: run scripts/deps"
 cp -r "$src/data" "$work/data"
 cp "$src/data/samples/halite.vxm" "$work/halite.vxm"
 e2e_xvfb
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" "${xpid:-}" "${vpid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+e2e_wm
 
 # startup N: the start-up window of a start without a file: its size as "W H" in size,
 # and its picture as e2e-startup-N.png; then Ctrl+X (File > Exit) ends the program.
@@ -27,7 +24,6 @@ startup() {
   local s
   e2e_start "$work/data"
   s=$(window "VORIX Startup Window")
-  sleep 1
   import -window "$s" "$(e2e_prefix)-$1.png"
   eval "$(xdotool getwindowgeometry --shell "$s")"
   size="$WIDTH $HEIGHT"
@@ -42,7 +38,6 @@ first=$size
 
 e2e_start "$work/data" "$work/halite.vxm"
 g=$(window 'VORIX \[halite.vxm\]')
-sleep 1
 focus "$g"
 e2e_quit "$g"  # Yes, the default answer, to "Are you sure you want to quit VORIX? "
 

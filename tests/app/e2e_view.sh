@@ -48,7 +48,7 @@ drawing() {
   local png full
   png="$(e2e_prefix)-drawing-$1.png"
   full="$work/window.png"
-  sleep 1
+  settle
   import -window "$g" "$full"
   eval "$(xdotool getwindowgeometry --shell "$g")"
   convert "$full" -crop "$((WIDTH / 2))x$((HEIGHT - 80))+$((WIDTH / 4))+60" +repage "$png"
@@ -90,7 +90,7 @@ changed() {
 menu() {
   focus "$g"
   xdotool key --window "$g" "alt+$1"
-  sleep 0.5
+  settle  # the menu is open
   xdotool key "$2"
 }
 
@@ -114,10 +114,12 @@ dismiss() {
   gone "$1"
 }
 
-# snapshot WINDOW NAME: the dialog alone as e2e-view-dialog-NAME.png; prints the file.
+# snapshot WINDOW NAME: the dialog alone, once painted as it is now (its focus shown),
+# as e2e-view-dialog-NAME.png; prints the file.
 snapshot() {
   local png
   png="$(e2e_prefix)-dialog-$2.png"
+  painted "$1"
   import -window "$1" "$png"
   echo "$png"
 }
@@ -130,7 +132,6 @@ e2e_xvfb
 
 e2e_start "$work/data" "$work/samples/halite.vxm"
 g=$(window 'VORIX \[halite.vxm\]')
-sleep 1
 focus "$g"
 shot opened
 first=$(drawing opened)
@@ -215,10 +216,10 @@ shot palette-file-dialog
 focus "$f"
 xdotool key ctrl+a
 xdotool type --delay 20 "$pal"
-sleep 0.3
+settle
 xdotool key Return
 gone "$f"
-for _ in $(seq 50); do [ -s "$pal" ] && break; sleep 0.1; done
+written "$pal" "Save File wrote no $pal"
 [ -s "$pal" ] || fail "Save File wrote no $pal"
 [ "$(cat "$pal")" = "$builtin_palette" ] || fail "$pal does not hold the built-in palette: $(cat "$pal")"
 [ "$(wc -l <"$pal")" -eq 16 ] || fail "$pal does not end its last line"
@@ -229,7 +230,7 @@ dismiss "$w"
 saved="$work/samples/navy.vxm"
 menu f a
 e2e_savename "$saved"
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+written "$saved" "Save As wrote no $saved"
 [ -s "$saved" ] || fail "Save As wrote no $saved"
 g=$(window 'VORIX \[navy.vxm\]')
 focus "$g"

@@ -21,7 +21,7 @@ drawing() {
   local png full
   png="$(e2e_prefix)-drawing-$2.png"
   full="$work/window.png"
-  sleep 1
+  settle
   import -window "$1" "$full"
   eval "$(xdotool getwindowgeometry --shell "$1")"
   # The bars take less than a quarter of the width on each side; the menu bar stands
@@ -38,7 +38,6 @@ e2e_xvfb
 # --- a sample opened ----------------------------------------------------------------
 e2e_start "$work/data" "$work/samples/halite.vxm"
 g=$(window 'VORIX \[halite.vxm\]')
-sleep 1
 focus "$g"
 shot opened
 before=$(drawing "$g" sample)
@@ -60,7 +59,7 @@ focus "$g"
 xdotool key --window "$g" ctrl+s
 saved="$work/samples/rhombohedron.vxm"
 e2e_savename "$saved"
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+written "$saved" "the name dialog wrote no $saved"
 [ -s "$saved" ] || fail "the name dialog wrote no $saved"
 for d in data samples; do
   [ -e "$work/$d/Untitled.vxm" ] && fail "the save wrote $d/Untitled.vxm besides the name chosen"

@@ -229,10 +229,12 @@ TEST_F(AppTest, OpeningDrawsThePictureOnceAndSizingRedrawsOnlyANewSize)
   // A new size draws once, at the new drawing size.
   const wxSize wanted = g->GetClientSize() + wxSize(40, 30);
   g->SetClientSize(wanted);
-  for (int k = 0; k < 100 && g->GetClientSize() != wanted; k++) {
-    wxMilliSleep(20);
-    idle();
-  }
+  yielduntil(
+      [&] {
+        idle();
+        return g->GetClientSize() == wanted;
+      },
+      "the new client size");
   idle();
   ASSERT_EQ(g->GetClientSize(), wanted);
   EXPECT_EQ(draws, 1);

@@ -142,6 +142,39 @@ TEST_F(AppTest, TheStartUpWindowLooksTheSameAtTheNextStart)
   EXPECT_EQ(lookOf(f), first);
 }
 
+// A document named at the start opens the graphics window before the start-up window
+// is on screen. A window manager is still sizing it then (openbox: its frame alone,
+// 4 x 26), and the toolkit counts it as shown again when the map it asked for comes
+// after it was hidden. Neither is a rectangle to keep: the next start shows the window
+// as this one was given.
+TEST_F(AppTest, AStartUpWindowHiddenBeforeItWasOnScreenKeepsItsRectangle)
+{
+  const std::string cube = writeCube("cube.vxm");
+  start();
+  InitFrame* f = initwindow();
+  ASSERT_NE(f, nullptr);
+  const wxRect given = f->GetRect();
+  f->SetSize(4, 26);  // the window manager's size, before the window is on screen
+  openFile(cube);
+  ASSERT_NE(graxframe(), nullptr);
+  ASSERT_FALSE(f->IsShown());
+  f->wxWindowBase::Show(true);  // the late map: shown, as far as the toolkit knows
+  {
+    ModalScript script;
+    script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
+    command(graxframe(), id::Quit);
+    idle();
+  }
+  ASSERT_EQ(sb.initframe, nullptr);
+  EndProgram();
+  started = false;
+
+  start();
+  f = initwindow();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetRect(), given);
+}
+
 TEST_F(AppTest, ClampRectTable)
 {
   // rectangle in, width and height defaults, rectangle out (the clamping rule itself)

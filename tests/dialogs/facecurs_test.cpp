@@ -402,10 +402,7 @@ TEST(OpenCryst, CancelledDialogChangesNothingAndAChosenFileIsOpened)
 TEST_F(FaceCursor, FaceOrFormChoiceHasItsWholeBorder)
 {
   EXPECT_FALSE(run(3, 1, [](wxDialog* d) {
-    for (int i = 0; i < 20; i++) {
-      wxTheApp->Yield(true);
-      wxMilliSleep(20);
-    }
+    drawn(d);
     wxWindow* box = d->FindWindow(kKind);
     const wxRect r(box->GetScreenPosition(), box->GetSize());
     wxWindow* group = box->GetParent();  // the static box the fill's controls stand in

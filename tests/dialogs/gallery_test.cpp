@@ -128,10 +128,7 @@ void shoot(wxDialog* d, const char* name)
 {
   const char* dir = std::getenv("VORIX_SHOTS");
   if (!dir) return;
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(20);
-  }
+  drawn(d);
   // The client area: without a window manager the frame's place is only guessed.
   wxRect r(d->ClientToScreen(wxPoint(0, 0)), d->GetClientSize());
   wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,

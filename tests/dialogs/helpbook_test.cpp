@@ -20,6 +20,7 @@
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/validialog_data.h"
+#include "gui_support.h"
 
 namespace vx::test {
 
@@ -117,10 +118,7 @@ TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
     ShowHelpTopic("index.htm");
     wxFrame* frame = help.GetFrame();
     ASSERT_NE(frame, nullptr);
-    for (int i = 0; i < 30; i++) {
-      wxTheApp->Yield(true);
-      wxMilliSleep(20);
-    }
+    drawn(frame);
     wxRect r(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/help_index.png", r.width, r.height,
                                r.x, r.y, dir),

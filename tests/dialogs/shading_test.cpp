@@ -62,10 +62,7 @@ protected:
 // (read by ImageMagick, as the gallery takes its pictures).
 wxColour screencolour(wxDialog* d, int id)
 {
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(10);
-  }
+  drawn(d);
   wxWindow* w = d->FindWindow(id);
   wxPoint at = w->GetScreenPosition() + wxPoint(w->GetSize().x / 2, w->GetSize().y / 2);
   // ImageMagick's text format: "0,0: (250,128,0)  #FA8000  srgb(250,128,0)".

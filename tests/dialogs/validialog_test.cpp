@@ -266,10 +266,7 @@ public:
 // The swatches' colours once the toolkit has delivered the pending paints.
 std::pair<int, int> swatches(wxDialog* d)
 {
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(10);
-  }
+  drawn(d);
   auto* dlg = static_cast<Validialog*>(d);
   return {dlg->SwatchColour(kBoxRow), dlg->SwatchColour(kGridRow)};
 }

@@ -26,13 +26,8 @@ namespace vx::test {
 
 namespace {
 
-void settle()
-{
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(10);
-  }
-}
+// Lets the dialog paint what is pending: its swatches as they are now.
+void settle(wxDialog* d) { drawn(d); }
 
 // A colour of its own for every line kind.
 int rowcolour(int row) { return rgbpack(10 * row + 1, 10 * row + 2, 10 * row + 3); }
@@ -97,10 +92,10 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
   ModalScript script;
   script.expect("Line Colors", "", wxID_NONE, live([](wxDialog* d) {
     auto* dlg = static_cast<Clincol*>(d);
-    settle();
+    settle(d);
     const ColourRowIds& axes = Clincol::kRowIds[3];
     type(d, axes.red, "300");
-    settle();
+    settle(d);
     EXPECT_EQ(dlg->SwatchColour(axes), rgbpack(255, 32, 33));
     for (int r : {0, 4, 7}) EXPECT_EQ(dlg->SwatchColour(Clincol::kRowIds[r]), rowcolour(r)) << r;
     click(d, wxID_OK);
@@ -111,7 +106,7 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
     EXPECT_EQ(fieldtext(d, net.red), "255");
     EXPECT_EQ(fieldtext(d, net.green), "255");
     EXPECT_EQ(fieldtext(d, net.blue), "0");
-    settle();
+    settle(d);
     EXPECT_EQ(dlg->SwatchColour(net), rgbpack(255, 255, 0));
     click(d, wxID_CANCEL);
   }));

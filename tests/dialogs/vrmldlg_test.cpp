@@ -30,13 +30,10 @@ namespace {
 
 constexpr ColourRowIds kRgb = Cvrml::kColourIds;
 
-// Lets the toolkit deliver the pending paints; the swatch's colour as last painted.
+// Lets the dialog paint what is pending; the swatch's colour as last painted.
 int swatch(wxDialog* d)
 {
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(10);
-  }
+  drawn(d);
   return static_cast<Cvrml*>(d)->SwatchColour(kRgb);
 }
 

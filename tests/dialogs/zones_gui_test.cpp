@@ -391,14 +391,8 @@ TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
 
 namespace {
 
-// Lets the toolkit deliver the pending paints.
-void settle()
-{
-  for (int i = 0; i < 20; i++) {
-    wxTheApp->Yield(true);
-    wxMilliSleep(10);
-  }
-}
+// Lets the dialog paint what is pending: its swatches as they are now.
+void settle(wxDialog* d) { drawn(d); }
 
 }  // namespace
 
@@ -417,11 +411,11 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     EXPECT_EQ(fieldtext(d, back.green), "64");
     EXPECT_EQ(fieldtext(d, back.blue), "128");
     EXPECT_FALSE(checkbox(d, Cseccol::kIdReplot)->GetValue());
-    settle();
+    settle(d);
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowBack]), rgbpack(32, 64, 128));
     // The swatch follows the typing, a component clamped to a byte.
     type(d, Cseccol::kRowIds[kRowMarker].red, "300");
-    settle();
+    settle(d);
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowMarker]), rgbpack(255, 11, 12));
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
@@ -457,7 +451,7 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
     EXPECT_EQ(fieldtext(d, sector.green), "255");
     EXPECT_EQ(fieldtext(d, sector.blue), "0");
     EXPECT_EQ(fieldtext(d, Cseccol::kRowIds[kRowMarker].red), "10");
-    settle();
+    settle(d);
     auto* dlg = static_cast<Cseccol*>(d);
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowSector]), rgbpack(255, 255, 0));
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kServerLifeSeconds = 300;  // the server ends by itself after this
-constexpr double kStartSeconds = 10;
+constexpr double kStartSeconds = 60;  // generous: a loaded machine is slow
 
 void writefile(const std::string& path, const std::string& text)
 {
@@ -115,7 +115,7 @@ PrivateCups::~PrivateCups()
 
 int PrivateCups::run(const std::string& command) const
 {
-  return dev::runcommand("CUPS_SERVER='" + socket_ + "' timeout 20 " + command + " 2>&1").code;
+  return dev::runcommand("CUPS_SERVER='" + socket_ + "' timeout 60 " + command + " 2>&1").code;
 }
 
 bool PrivateCups::addqueue(const std::string& name, const std::string& driver, bool isdefault)
@@ -131,18 +131,17 @@ bool PrivateCups::addqueue(const std::string& name, const std::string& driver, b
 
 std::string PrivateCups::waitoutput(const std::string& name, double seconds) const
 {
+  // The file backend has written a job whole once the queue lists it no longer (lpstat
+  // -o lists the jobs not completed).
+  const std::string jobs = "CUPS_SERVER='" + socket_ + "' timeout 60 lpstat -o " + name + " 2>&1";
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  std::uintmax_t last = 0;
-  int stable = 0;
   while (std::chrono::steady_clock::now() < until) {
     std::error_code ec;
-    std::uintmax_t size = fs::file_size(output(name), ec);
-    if (!ec && size > 0 && size == last) {
-      if (++stable >= 5) return dev::slurp(output(name));
-    } else {
-      stable = 0;
+    const std::uintmax_t size = fs::file_size(output(name), ec);
+    if (!ec && size > 0) {
+      const dev::Run r = dev::runcommand(jobs);
+      if (r.code == 0 && r.out.empty()) return dev::slurp(output(name));
     }
-    last = ec ? 0 : size;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return "";
@@ -160,7 +159,7 @@ std::string ippattribute(const PrivateCups& cups, const std::string& name, const
                   "ATTR charset attributes-charset utf-8\nATTR language attributes-natural-language en\n"
                   "ATTR uri printer-uri $uri\nATTR keyword requested-attributes " +
                       attribute + "\nDISPLAY " + attribute + "\n}\n");
-  dev::Run r = dev::runcommand("timeout 20 ipptool -t -v 'ipp://" + host + "/printers/" + name + "' '" + test +
+  dev::Run r = dev::runcommand("timeout 60 ipptool -t -v 'ipp://" + host + "/printers/" + name + "' '" + test +
                                "' 2>&1");
   std::string out;
   std::istringstream lines(r.out);

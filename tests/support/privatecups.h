@@ -29,10 +29,11 @@ public:
   static constexpr const char* kPostScript = "drv:///sample.drv/generic.ppd";
   // Where queue name writes its jobs.
   std::string output(const std::string& name) const { return dir_ + "/" + name + ".out"; }
-  // Waits, at most seconds, until output(name) holds a complete job (non-empty and
-  // unchanged for half a second) and returns its text; empty when none came.
-  std::string waitoutput(const std::string& name, double seconds = 20) const;
-  // Runs a shell command with CUPS_SERVER set to this server, bounded to 20 s.
+  // Waits, at most seconds (generous: a loaded machine is slow), until output(name)
+  // holds a complete job (non-empty, and the queue lists no job left to finish) and
+  // returns its text; empty when none came.
+  std::string waitoutput(const std::string& name, double seconds = 60) const;
+  // Runs a shell command with CUPS_SERVER set to this server, bounded to 60 s.
   int run(const std::string& command) const;
 
   const std::string& folder() const { return dir_; }

@@ -347,38 +347,25 @@ wxRadioBox* Validialog::CreateUntitledRadioGroup(wxWindow* parent, int id, const
   return CreateRadioGroup(parent, id, wxString(), choices, columns, value);
 }
 
-wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue,
-                                     ColourPick pick)
+wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString label = "Color (RGB):";
   for (wxWindow* w : colourcontrols(parent, ids, label))
     row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  bindcolour(ids, label, red, green, blue, std::move(pick));
+  bindcolour(ids, label, colour, std::move(pick));
   return row;
 }
 
 void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
-                                  const wxString& label, int* red, int* green, int* blue, ColourPick pick,
-                                  const wxString& select)
+                                  const wxString& label, Rgb& colour, ColourPick pick, const wxString& select)
 {
   // The label first, left in its column (its id may be wxID_ANY), the others centred.
   const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
   for (size_t k = 0; k < row.size(); k++)
     grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL,
               kTightBorder);
-  bindcolour(ids, label, red, green, blue, std::move(pick));
-}
-
-wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick)
-{
-  return CreateColourRow(parent, ids, &colour.red, &colour.green, &colour.blue, std::move(pick));
-}
-
-void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
-                                  const wxString& label, Rgb& colour, ColourPick pick, const wxString& select)
-{
-  AddColourGridRow(parent, grid, ids, label, &colour.red, &colour.green, &colour.blue, std::move(pick), select);
+  bindcolour(ids, label, colour, std::move(pick));
 }
 
 wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& red, const wxString& green,
@@ -430,12 +417,11 @@ void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int l
   AttachIntValidator(penid, pen);
 }
 
-void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue,
-                            ColourPick pick)
+void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, Rgb& colour, ColourPick pick)
 {
-  AttachIntValidator(ids.red, red, 0, 255);
-  AttachIntValidator(ids.green, green, 0, 255);
-  AttachIntValidator(ids.blue, blue, 0, 255);
+  AttachIntValidator(ids.red, &colour.red, 0, 255);
+  AttachIntValidator(ids.green, &colour.green, 0, 255);
+  AttachIntValidator(ids.blue, &colour.blue, 0, 255);
   // The messages name the row and the component: "Color (RGB), Green".
   wxString row = label;
   row.Trim(true).Trim(false);
@@ -445,7 +431,7 @@ void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int*
   SetFieldLabel(ids.green, prefix + "Green");
   SetFieldLabel(ids.blue, prefix + "Blue");
   if (colourrows.empty()) Bind(wxEVT_PAINT, &Validialog::paintswatches, this);
-  colourrows.push_back({ids, {red, green, blue}, std::move(pick)});
+  colourrows.push_back({ids, &colour, std::move(pick)});
   for (int id : {ids.red, ids.green, ids.blue}) Bind(wxEVT_TEXT, &Validialog::oncolourtext, this, id);
   Bind(wxEVT_BUTTON, &Validialog::oncolourselect, this, ids.select);
 }
@@ -467,11 +453,9 @@ void Validialog::oncolourselect(wxCommandEvent& event)
   const int id = event.GetId();
   for (ColourRow& row : colourrows) {
     if (id != row.ids.select) continue;
-    const int fields[3] = {row.ids.red, row.ids.green, row.ids.blue};
-    int c[3];
-    for (int k = 0; k < 3; k++) c[k] = TypedInt(fields[k], *row.rgb[k]);
-    if (!PickColour(c[0], c[1], c[2], row.pick.what.c_str())) return;
-    for (int k = 0; k < 3; k++) *row.rgb[k] = c[k];
+    Rgb c = typedcolour(row);
+    if (!PickColour(c, row.pick.what.c_str())) return;
+    *row.colour = c;
     TransferColour(row.ids, true);
     Refresh();
     if (row.pick.after) row.pick.after();
@@ -485,12 +469,16 @@ void Validialog::paintswatches(wxPaintEvent&)
 {
   wxPaintDC dc(this);
   for (ColourRow& row : colourrows) {
-    const int ids[3] = {row.ids.red, row.ids.green, row.ids.blue};
-    int c[3];
-    for (int k = 0; k < 3; k++) c[k] = TypedInt(ids[k], *row.rgb[k]);
-    PaintColourSwatch(dc, this, c[0], c[1], c[2], row.ids.swatch);
-    row.painted = rgbclamp(c[0], c[1], c[2]);
+    const Rgb c = typedcolour(row);
+    PaintColourSwatch(dc, this, c.red, c.green, c.blue, row.ids.swatch);
+    row.painted = rgbclamp(c.red, c.green, c.blue);
   }
+}
+
+Rgb Validialog::typedcolour(const ColourRow& row) const
+{
+  return {TypedInt(row.ids.red, row.colour->red), TypedInt(row.ids.green, row.colour->green),
+          TypedInt(row.ids.blue, row.colour->blue)};
 }
 
 int Validialog::SwatchColour(const ColourRowIds& ids) const
@@ -619,14 +607,12 @@ void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
   }
 }
 
-bool Validialog::PickColour(int& red, int& green, int& blue, const char* what)
+bool Validialog::PickColour(Rgb& colour, const char* what)
 {
-  sb.pickcolor = rgbclamp(red, green, blue);
+  sb.pickcolor = rgbclamp(colour.red, colour.green, colour.blue);
   Cpalcols picker;
   if (!picker.RunDialog(what, this)) return false;
-  red = rgbcomp(sb.pickcolor, 0);
-  green = rgbcomp(sb.pickcolor, 1);
-  blue = rgbcomp(sb.pickcolor, 2);
+  colour = rgbof(sb.pickcolor);
   return true;
 }
 

@@ -224,21 +224,17 @@ public:
   // (a "-" in a layout): the border is drawn whole, where any title, however short,
   // would be drawn across it.
   wxRadioBox* CreateUntitledRadioGroup(wxWindow* parent, int id, const wxArrayString& choices, int columns, int* value);
-  // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
-  // The kit paints the swatch in the colour typed so far (a component that does not
-  // read shows its variable) and repaints it alone, without erasing, at each
-  // component typed. It answers the button itself: the picker opens on the row as
-  // typed (PickColour, with pick.what; a field that does not read at its variable),
-  // and a confirmed pick goes into the variables and the fields, repaints the dialog
-  // and runs pick.after. A cancelled pick changes nothing.
-  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue, ColourPick pick);
+  // "Color (RGB):", the three component fields (0..255) bound to the components of
+  // colour, the swatch and "Select...". The kit paints the swatch in the colour typed
+  // so far (a component that does not read shows its variable) and repaints it alone,
+  // without erasing, at each component typed. It answers the button itself: the
+  // picker opens on the row as typed (PickColour, with pick.what; a field that does
+  // not read at its variable), and a confirmed pick goes into the colour and the
+  // fields, repaints the dialog and runs pick.after. A cancelled pick changes nothing.
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // the Select button, "Select..." unless select names it), for a dialog that lists
   // several colours under one header.
-  void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
-                        int* red, int* green, int* blue, ColourPick pick, const wxString& select = "Select...");
-  // The two rows bound to the components of a colour.
-  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick);
   void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
                         Rgb& colour, ColourPick pick, const wxString& select = "Select...");
   // The grid AddColourGridRow fills, with its line of column heads: blank, the three
@@ -249,13 +245,13 @@ public:
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.
   void TransferColour(const ColourRowIds& ids, bool toWindow);
-  // The colour picker opens on (red, green, blue) for `what` ("form"); on OK the
-  // three take its colour. False when the picker was cancelled. The caller puts the
-  // pick into the row's variables and shows them with TransferColour, so that the
-  // validators stand for the texts shown (typing an earlier text back is a change).
-  // A colour row's Select button runs it itself; a dialog calls it for a pick that
-  // starts elsewhere (a double-clicked list line).
-  bool PickColour(int& red, int& green, int& blue, const char* what);
+  // The colour picker opens on colour for `what` ("form"); on OK colour takes its
+  // pick. False when the picker was cancelled. The caller puts the pick into the
+  // row's colour and shows it with TransferColour, so that the validators stand for
+  // the texts shown (typing an earlier text back is a change). A colour row's Select
+  // button runs it itself; a dialog calls it for a pick that starts elsewhere (a
+  // double-clicked list line).
+  bool PickColour(Rgb& colour, const char* what);
   // The packed colour the row's swatch was last painted in, -1 before its first paint.
   int SwatchColour(const ColourRowIds& ids) const;
   // A black-and-white pattern choice (entries patternentry) bound to *pattern; a
@@ -318,11 +314,11 @@ protected:
   wxSizerItem* titlespace = nullptr;  // LayoutDialog's spacer as wide as the title needs
 
 private:
-  // A colour row of the dialog: its ids, its variables, its picker's word and step,
-  // and the colour last painted.
+  // A colour row of the dialog: its ids, its colour, its picker's word and step, and
+  // the colour last painted.
   struct ColourRow {
     ColourRowIds ids;
-    int* rgb[3];
+    Rgb* colour;
     ColourPick pick;
     int painted = -1;
   };
@@ -330,7 +326,9 @@ private:
   // The colour row's three fields bound to their components, 0..255, and named by
   // the row's label and the component; their text repaints the row's swatch, the
   // dialog's paint paints every row's, and its Select button runs oncolourselect.
-  void bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue, ColourPick pick);
+  void bindcolour(const ColourRowIds& ids, const wxString& label, Rgb& colour, ColourPick pick);
+  // The row's colour as typed so far: a component that does not read is its variable's.
+  Rgb typedcolour(const ColourRow& row) const;
   void oncolourtext(wxCommandEvent& event);
   void oncolourselect(wxCommandEvent& event);
   void paintswatches(wxPaintEvent& event);

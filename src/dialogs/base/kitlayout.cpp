@@ -27,4 +27,6 @@ wxButton* CreateSizedButton(wxWindow* parent, int id, const wxString& label, int
   return b;
 }
 
+void SetMinWidth(wxWindow* w, int width) { w->SetMinSize(wxSize(std::max(w->FromDIP(width), w->GetBestSize().x), -1)); }
+
 }  // namespace vx

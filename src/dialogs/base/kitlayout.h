@@ -35,5 +35,8 @@ wxBoxSizer* AddRow(wxSizer* body, int border = 0);
 // device-independent pixels wide: the standard width when width is 0, its label's
 // width alone when width is negative. A label longer than that widens it.
 wxButton* CreateSizedButton(wxWindow* parent, int id, const wxString& label, int width = 0);
+// Makes w at least `width` device-independent pixels wide, wider when its contents need
+// it (its best width), so that what stands after it lines up; its height stays its own.
+void SetMinWidth(wxWindow* w, int width);
 
 }  // namespace vx

@@ -411,7 +411,7 @@ void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int l
   };
   cell(new wxStaticText(parent, labelid, label), wxALIGN_LEFT);
   wxChoice* choice = CreatePatternChoice(parent, choiceid, pattern);
-  choice->SetMinSize(wxSize(std::max(kChoiceWidth, choice->GetBestSize().x), -1));
+  SetMinWidth(choice, kChoiceWidth);
   cell(choice, wxALIGN_CENTER_HORIZONTAL);
   cell(CreateField(parent, penid, 6), wxALIGN_CENTER_HORIZONTAL);
   AttachIntValidator(penid, pen);

@@ -1,7 +1,5 @@
 #include "dialogs/crystal/epidat.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/gbsizer.h>
 #include <wx/radiobox.h>
@@ -29,7 +27,7 @@ constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
 wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
 {
   auto* t = new wxStaticText(parent, wxID_ANY, text);
-  t->SetMinSize(wxSize(std::max(parent->FromDIP(width), t->GetBestSize().x), -1));
+  SetMinWidth(t, width);
   return t;
 }
 

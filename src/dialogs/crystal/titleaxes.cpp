@@ -77,7 +77,7 @@ void CTitleAxes::CreateControls()
   wxArrayString names;
   for (const char* n : kSystemNames) names.Add(n);
   auto* choice = new wxChoice(this, kIdSystem, wxDefaultPosition, wxDefaultSize, names);
-  choice->SetMinSize(wxSize(std::max(143, choice->GetBestSize().x), -1));
+  SetMinWidth(choice, 143);
   sysrow->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
   body->Add(sysrow, 0, wxTOP, kTightBorder);
   body->AddSpacer(kGroupGap);

@@ -1,6 +1,5 @@
 #include "dialogs/zones/zone.h"
 
-#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -55,7 +54,7 @@ void Czone::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto lawradio = [this](int id, const char* label, long style) {
     auto* r = new wxRadioButton(this, id, label, wxDefaultPosition, wxDefaultSize, style);
-    r->SetMinSize(wxSize(std::max(kLawWidth, r->GetBestSize().x), -1));
+    SetMinWidth(r, kLawWidth);
     return r;
   };
 

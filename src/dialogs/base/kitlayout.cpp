@@ -11,6 +11,13 @@ namespace vx {
 
 void AddToRow(wxSizer* row, wxWindow* w, int border, int align) { row->Add(w, 0, wxALL | align, border); }
 
+void AddToRow(wxSizer* row, wxSizer* group, int border, int align) { row->Add(group, 0, wxALL | align, border); }
+
+void AddStretchedToRow(wxSizer* row, wxWindow* w, int border)
+{
+  row->Add(w, 1, wxALL | wxALIGN_CENTER_VERTICAL, border);
+}
+
 wxBoxSizer* AddRow(wxSizer* body, int border)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -25,9 +25,13 @@ inline constexpr int kColumnGap = 20;     // between the columns of a dialog or 
 // Digits a Cartesian component field shows.
 inline constexpr int kCartChars = 9;
 
-// A control on a line (or in a grid), `border` pixels around it, centred across the
-// line (align wxALIGN_CENTER centres it along the line too, as a grid cell).
+// A control (or a group of them) on a line or in a grid, `border` pixels around it,
+// centred across the line (align wxALIGN_CENTER centres it along the line too, as a
+// grid cell; align takes the item's other flags too, wxRESERVE_SPACE_EVEN_IF_HIDDEN).
 void AddToRow(wxSizer* row, wxWindow* w, int border = kControlBorder, int align = wxALIGN_CENTER_VERTICAL);
+void AddToRow(wxSizer* row, wxSizer* group, int border = kControlBorder, int align = wxALIGN_CENTER_VERTICAL);
+// A control that takes the room its line has left (a text before the line's button).
+void AddStretchedToRow(wxSizer* row, wxWindow* w, int border = kControlBorder);
 // A new line of controls below the others of body, `border` pixels around it.
 wxBoxSizer* AddRow(wxSizer* body, int border = 0);
 

@@ -114,8 +114,8 @@ wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow
 // The label and the field of a label-and-number grid row.
 void addnumbercells(wxWindow* parent, wxSizer* grid, const NumberCells& c)
 {
-  grid->Add(new wxStaticText(parent, c.labelid, c.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
-  grid->Add(CreateField(parent, c.id, c.chars, wxString(), c.name), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
+  AddToRow(grid, new wxStaticText(parent, c.labelid, c.label), c.border);
+  AddToRow(grid, CreateField(parent, c.id, c.chars, wxString(), c.name), c.border);
 }
 
 // The controls of a colour row, left to right: label, the three component fields, the
@@ -363,8 +363,7 @@ void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const
   // The label first, left in its column (its id may be wxID_ANY), the others centred.
   const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
   for (size_t k = 0; k < row.size(); k++)
-    grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL,
-              kTightBorder);
+    AddToRow(grid, row[k], kTightBorder, k == 0 ? wxALIGN_CENTER_VERTICAL : wxALIGN_CENTER);
   bindcolour(ids, label, colour, std::move(pick));
 }
 
@@ -375,7 +374,7 @@ wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& 
   auto* grid = new wxFlexGridSizer(6, 0, 0);
   for (const wxString& head : {wxString(" "), red, green, blue, wxString(" "), wxString(" ")}) {
     const int id = head == " " ? kBlankId : kHeadId;
-    grid->Add(new wxStaticText(parent, id, head), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 1);
+    AddToRow(grid, new wxStaticText(parent, id, head), 1, wxALIGN_CENTER_HORIZONTAL);
   }
   return grid;
 }
@@ -393,12 +392,9 @@ wxChoice* Validialog::CreatePatternChoice(wxWindow* parent, int id, int* pattern
 wxFlexGridSizer* Validialog::CreatePatternPenGrid(wxWindow* parent, int blankid, int labelid)
 {
   auto* grid = new wxFlexGridSizer(3, 0, 0);
-  auto header = [parent, grid](int id, const char* text, int align) {
-    grid->Add(new wxStaticText(parent, id, text), 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  };
-  header(blankid, " ", wxALIGN_LEFT);
-  header(labelid, "B/w pattern", wxALIGN_CENTER_HORIZONTAL);
-  header(labelid, "Pen no.", wxALIGN_CENTER_HORIZONTAL);
+  AddToRow(grid, new wxStaticText(parent, blankid, " "));
+  AddToRow(grid, new wxStaticText(parent, labelid, "B/w pattern"), kControlBorder, wxALIGN_CENTER);
+  AddToRow(grid, new wxStaticText(parent, labelid, "Pen no."), kControlBorder, wxALIGN_CENTER);
   return grid;
 }
 
@@ -406,14 +402,11 @@ void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int l
                                   int choiceid, int penid, int* pattern, int* pen)
 {
   constexpr int kChoiceWidth = 72;
-  auto cell = [grid](wxWindow* w, int align) {
-    grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  };
-  cell(new wxStaticText(parent, labelid, label), wxALIGN_LEFT);
+  AddToRow(grid, new wxStaticText(parent, labelid, label));
   wxChoice* choice = CreatePatternChoice(parent, choiceid, pattern);
   SetMinWidth(choice, kChoiceWidth);
-  cell(choice, wxALIGN_CENTER_HORIZONTAL);
-  cell(CreateField(parent, penid, 6), wxALIGN_CENTER_HORIZONTAL);
+  AddToRow(grid, choice, kControlBorder, wxALIGN_CENTER);
+  AddToRow(grid, CreateField(parent, penid, 6), kControlBorder, wxALIGN_CENTER);
   AttachIntValidator(penid, pen);
 }
 

@@ -95,11 +95,10 @@ void Cspgp::CreateControls()
   auto* growth = new wxStaticBoxSizer(wxHORIZONTAL, this, "Dependence of central distance (growth rate) on d-spacing");
   wxWindow* gbox = growth->GetStaticBox();
   const wxString funcs[3] = {"1/d", "exp(-kd)", "d exp(-kd)"};
-  growth->Add(CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(growth, CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func));
   growth->AddSpacer(kColumnGap);
   growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  growth->Add(CreateField(gbox, kIdK, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(growth, CreateField(gbox, kIdK, 4));
   body->Add(growth, 0, wxALL | wxEXPAND, kControlBorder);
 
   // The largest indices of the list.
@@ -110,7 +109,7 @@ void Cspgp::CreateControls()
   for (int i = 0; i < 3; i++) {
     maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL,
                 kControlBorder);
-    maxima->Add(CreateField(mbox, maxids[i], 3), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+    AddToRow(maxima, CreateField(mbox, maxids[i], 3));
   }
   body->Add(maxima, 0, wxALL | wxEXPAND, kControlBorder);
 

@@ -1,5 +1,5 @@
 // The dialogs' spacing and the small layout helpers built from it: a line of
-// controls, a control on a line, a button sized like the standard ones.
+// controls, a control on a line, a button sized like the standard ones, a least width.
 #pragma once
 
 #include <wx/defs.h>
@@ -12,7 +12,10 @@ class wxWindow;
 
 namespace vx {
 
-// Spacing, in pixels. Every dialog places its controls with these.
+// Spacing, in pixels. Every dialog places its controls with these. A new dialog uses
+// kControlBorder around its controls (kTightBorder in a dense form or grid), kGroupGap
+// between the groups of a row and kColumnGap between its columns; the other four keep
+// the sizes of the dialogs laid out with them.
 inline constexpr int kTightBorder = 2;    // around each control of a dense form or grid
 inline constexpr int kSnugBorder = 3;     // around each control of a form of many small groups (print)
 inline constexpr int kControlBorder = 4;  // around each control; between the controls of a line

@@ -9,29 +9,24 @@
 //     Field parsing and range messages are in validators_data.h.
 //  2. The class derives from Validialog, its event table at the top of its file;
 //     its control ids are named in the class (kId...), and the tests use the names.
-//     Only the kit binds handlers at run time (Bind), for the controls it builds:
-//     the colour rows' text, paint and Select handlers (CreateColourRow), the radio
-//     box of BindRefill and the list buttons of Listdialog::BindList.
+//     Only the kit binds handlers at run time (Bind), for the controls it builds.
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
-//  4. Sizers only, no pixel positions. CreateNumField, CreateRadioGroup,
-//     CreateColourRow (AddColourGridRow for several colours in a grid) and
-//     CreateTitledListBox build titled controls bound to their members;
-//     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
-//     A colour row repaints its swatch as its fields are typed, paints it itself and
-//     answers its Select button (ColourPick: the picker's word and an optional step
-//     after a pick).
-//     AddNumberRow and AddIndexRow build a grid's label-and-number and indices rows
-//     (the indices in the dialog's mode: IndexVars, CreateIndexField);
-//     kitlayout.h has the spacing (kTightBorder .. kColumnGap), AddRow, AddToRow and
-//     CreateSizedButton.
-//  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
-//     CreateNumField with its label, CreateField for a field in a grid or row the
-//     kit does not build. Bind other controls with Attach*; an id the dialog does
-//     not have asserts. A number field without limits takes the Attach*Validator
-//     and CreateNumField overloads without min and max. A whole number stepped by
-//     arrows is a CreateSpinField (spinfield.h).
+//  4. Sizers only, with kitlayout.h's spacing: AddRow for a line, AddToRow for a
+//     control on it or in a grid, CreateSizedButton for a button with a width of its
+//     own, SetMinWidth for a least width; LayoutDialog(body) adds the OK / Cancel /
+//     Help row and fits the window.
+//  5. Every field is the kit's, as wide as its digits (FieldWidth), and is built and
+//     bound in one call: a label and its number CreateNumField (one item) or
+//     AddNumberRow (two cells of a line or grid), with limits or without; the indices
+//     of a face or direction AddIndexRow (CreateIndexField in a grid the kit does not
+//     build; IndexVars for the mode); a colour CreateColourRow, or AddColourGridRow
+//     in a CreateColourGrid, bound to an Rgb (the kit paints the swatch and answers
+//     Select: ColourPick); a choice CreateRadioGroup; a pattern CreatePatternChoice;
+//     a whole number stepped by arrows CreateSpinField (spinfield.h). Any other field
+//     is a CreateField and, like the other controls, is bound with Attach* (an id the
+//     dialog does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A check across fields that the validators cannot make goes into OkRefusal:
 //     OK runs the enable rules, validates and takes every field, then asks it. The
@@ -40,19 +35,12 @@
 //     Refusal carrying its title (validators_data.h). A refusal shows each text in
 //     its box (ShowRefusal) and the dialog stays open. No dialog handles kIdOk
 //     itself: a record dialog's OkRefusal stores the record (Recordialog).
-//  8. Taking the fields, three cases:
-//     - OK and a button that acts on the typed values before OK (Get Angle, Apply,
-//       the rotations' Done, ...) take them with TakeFields, every field validated
-//       and in range, and stop when one fails.
-//     - A change that refills the fields and must not be refused (another unit,
-//       another axis system) takes them first with TakeFieldValues; BindRefill
-//       (refill.h) does so for a radio box.
-//     - A button that acts on the values as typed, without the range check, takes
-//       them with TakeFieldValues too: the palette's Save (the file keeps what stands
-//       in the fields, to be mended later) and Defaults (the fields are filled again
-//       from the rows, which must hold what was typed), and the pen plotter's Get
-//       Data (it reads the plotter's settings over the fields, which a value out of
-//       range must not stop).
+//  8. Taking the fields: TakeFields, every field read and in range (stopping at the
+//     first that is not), for OK and a button that acts on the values before OK (Get
+//     Angle, Apply, Done); TakeFieldValues, as typed without the range check, for a
+//     change that fills the fields again (another unit: BindRefill, refill.h) and for
+//     a button that keeps what stands in the fields (the palette's Save and Defaults,
+//     the pen plotter's Get Data).
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills
@@ -126,9 +114,9 @@ struct ColourPick {
   std::function<void()> after;
 };
 
-// The two cells of a label-and-number grid row (Validialog::AddNumberRow): the label
-// and the field `chars` digits wide (FieldWidth) named name, both centred across the
-// row with `border` pixels around them.
+// The two cells of a label and its number field in a grid or on a line
+// (Validialog::AddNumberRow): the label and the field `chars` digits wide (FieldWidth)
+// named name, both centred across the row with `border` pixels around them.
 struct NumberCells {
   int labelid;  // wxID_ANY when nothing refers to the label
   wxString label;
@@ -203,8 +191,8 @@ public:
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, double min,
                           double max, int chars);
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, int chars);
-  // A label and its number field as two cells of a grid, bound to value with its
-  // range or without limits; the grid lists each field once.
+  // A label and its number field as two cells of a grid or a line, bound to value
+  // with its range or without limits; a grid lists each field once.
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value, int min, int max);
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value);
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value, double min, double max);

@@ -273,6 +273,13 @@ wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const
   return row;
 }
 
+wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int chars)
+{
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachIntValidator(id, value);
+  return row;
+}
+
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
                                     double min, double max, int chars)
 {

@@ -188,6 +188,7 @@ public:
   // (id labelid) and the field on one line.
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int min,
                           int max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int chars);
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, double min,
                           double max, int chars);
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, int chars);

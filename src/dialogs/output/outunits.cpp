@@ -64,7 +64,7 @@ wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)
   auto caption = [&](const char* text, int flags) { grid->Add(new wxStaticText(box, g.captionid, text), 0, flags); };
   auto field = [&](int k, int chars) {
     static const char* const names[4] = {"IDC_EDITSZACR", "IDC_EDITSZDWN", "IDC_EDITOFACR", "IDC_EDITOFDWN"};
-    grid->Add(CreateField(box, g.ids[k], chars, names[k]), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(CreateField(box, g.ids[k], chars, wxString(), names[k]), 0, wxALIGN_CENTER_VERTICAL);
   };
   caption("Size:", wxALIGN_CENTER_VERTICAL);
   field(0, g.acrosschars);

@@ -77,9 +77,7 @@ Fill getfill(int n)
     f.cart[k - 1] = cb.fillcart(k, n);
   }
   f.xtl = cb.fillxtl(n);
-  f.red = rgbcomp(cb.fillcolor(n), 0);
-  f.green = rgbcomp(cb.fillcolor(n), 1);
-  f.blue = rgbcomp(cb.fillcolor(n), 2);
+  f.colour = rgbof(cb.fillcolor(n));
   f.pattern = cb.fillpat(n);
   return f;
 }
@@ -127,9 +125,9 @@ std::string fillrefusal(int n, const Fill& f)
   // With one crystal any number is stored as 1 (storefill); with several it names one
   // of them, or 0 all of them.
   const std::string crystal = cb.nxtl > 1 ? outside("Crystal number", f.xtl, 0, xtlcount()) : std::string();
-  for (const std::string& why :
-       {outside("Fill type", f.type, 0, 1), crystal, outside("Red", f.red, 0, 255), outside("Green", f.green, 0, 255),
-        outside("Blue", f.blue, 0, 255), outside("Pattern", f.pattern, 0, 15)})
+  for (const std::string& why : {outside("Fill type", f.type, 0, 1), crystal, outside("Red", f.colour.red, 0, 255),
+                                 outside("Green", f.colour.green, 0, 255), outside("Blue", f.colour.blue, 0, 255),
+                                 outside("Pattern", f.pattern, 0, 15)})
     if (!why.empty()) return why;
   return {};
 }
@@ -143,7 +141,7 @@ FillStored storefill(int n, const Fill& f)
     cb.fillcart(k, n) = f.cart[k - 1];
   }
   cb.filltype(n) = f.type;
-  cb.fillcolor(n) = rgbpack(f.red, f.green, f.blue);
+  cb.fillcolor(n) = rgbpack(f.colour);
   cb.fillxtl(n) = cb.nxtl > 1 ? f.xtl : 1;
   cb.fillform(n) = 0;  // looked for afresh: not the form of what the slot held before
   return {checkfill(n) != 0 ? FillStore::Found : FillStore::Missing, {}};

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/packedcolour.h"
+
 namespace vx {
 
 // One fill as the record dialog edits it.
@@ -14,7 +16,7 @@ struct Fill {
   int hkl[3] = {0, 0, 0};   // indices (standard mode)
   double cart[3] = {0, 0, 0};  // normal (Cartesian mode)
   int xtl = 0;              // crystal number, 0 every crystal
-  int red = 0, green = 0, blue = 0;
+  Rgb colour;
   int pattern = 0;          // 0 white .. 15 black
 };
 

@@ -25,6 +25,10 @@ int rgbpack(int r, int g, int b)
   return static_cast<int>(u);
 }
 
+Rgb rgbof(int packed) { return {rgbcomp(packed, 0), rgbcomp(packed, 1), rgbcomp(packed, 2)}; }
+
+int rgbpack(const Rgb& c) { return rgbpack(c.red, c.green, c.blue); }
+
 int rgbclamp(int r, int g, int b)
 {
   return rgbpack(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));

@@ -230,9 +230,9 @@ TEST_F(FillTable, OutOfRangeValuesAreRefusedWithNothingStored)
     f.hkl[0] = 1;
     f.hkl[1] = f.hkl[2] = 0;
     f.type = c.type;
-    f.red = c.red;
-    f.green = c.green;
-    f.blue = c.blue;
+    f.colour.red = c.red;
+    f.colour.green = c.green;
+    f.colour.blue = c.blue;
     f.pattern = c.pattern;
     const FillStored got = storefill(c.n, f);
     EXPECT_EQ(got.how, FillStore::Refused) << c.text;
@@ -295,7 +295,7 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   f.type = 1;
   f.hkl[2] = 1;  // (0 0 1), a face of form 2
   f.xtl = 3;
-  f.red = 255;
+  f.colour.red = 255;
   f.pattern = 15;
   EXPECT_EQ(storefill(2, f).how, FillStore::Found);
   EXPECT_EQ(cb.fillxtl(2), 1);  // a single crystal

@@ -252,7 +252,7 @@ TEST_F(CartRecords, NextAppendsThePresets)
   const Fill& f = fills.table().edit;
   expectvec({f.cart[0], f.cart[1], f.cart[2]}, {1, 0, 0}, "appended fill");
   EXPECT_EQ(f.type, 0);
-  EXPECT_EQ(f.red + f.green + f.blue + f.pattern + f.xtl, 0);
+  EXPECT_EQ(f.colour.red + f.colour.green + f.colour.blue + f.pattern + f.xtl, 0);
 }
 
 // A full operator table: the Add of the list and Next both warn with the kit's text.
@@ -282,7 +282,7 @@ TEST_F(CartRecords, FillColoursOutsideTheByteAreRefused)
     ASSERT_TRUE(addfill(true));
     FillRecord rec(view, std::make_unique<CartFillAdapter>());
     rec.open(1, true);
-    rec.table().edit.red = v;
+    rec.table().edit.colour.red = v;
     EXPECT_FALSE(pressok(rec));
     ui.answers.push_back(ui::Answer::Yes);
     EXPECT_FALSE(pressnext(rec));

@@ -55,7 +55,7 @@ TEST_F(FillRecordTest, NextOnTheLastAppendsAFillWithoutValues)
   EXPECT_EQ(cb.nfill, 4);
   EXPECT_EQ(rec.navigator().shown(), 4);
   EXPECT_EQ(filltitle(rec.navigator()), "Add fill number 4");
-  EXPECT_EQ(rec.table().edit.red, 77);
+  EXPECT_EQ(rec.table().edit.colour.red, 77);
   EXPECT_EQ(ui.count("beep"), 1);
   // Last drops it again when its save is declined.
   ui.answers = {ui::Answer::No};
@@ -101,7 +101,7 @@ TEST_F(FillRecordTest, AFillDeletedByTheCheckIsNotKept)
     EXPECT_EQ(rec.navigator().added(), 0);
     EXPECT_EQ(cb.curitem, c.shown - 1);
     // What the dialog shows now is the fill at that place, and OK keeps it as it is.
-    EXPECT_EQ(rec.table().edit.red, cb.fillcolor(c.shown) & 255);
+    EXPECT_EQ(rec.table().edit.colour.red, cb.fillcolor(c.shown) & 255);
     int colour = cb.fillcolor(c.shown);
     EXPECT_TRUE(pressok(rec));
     EXPECT_EQ(cb.nfill, 2);
@@ -139,7 +139,7 @@ TEST_F(FillRecordTest, OkEndsWhenTheFaceIsMissingButNotWhenRefused)
   EXPECT_EQ(cb.fillhkl(3, 1), 4);
 
   rec.open(2, false);
-  rec.table().edit.red = 256;
+  rec.table().edit.colour.red = 256;
   EXPECT_FALSE(pressok(rec));
   EXPECT_EQ(cb.fillcolor(2), 2);
 }

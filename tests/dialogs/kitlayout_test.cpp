@@ -1,5 +1,6 @@
-// The kit's layout helpers: the sized button, a line of controls, the label-and-number
-// grid row and the indices row, each binding its fields in the call that builds them.
+// The kit's layout helpers: the sized button, the least width, a line of controls, the
+// label-and-number grid row and the indices row, each binding its fields in the call
+// that builds them.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -76,6 +77,26 @@ TEST(KitLayout, SizedButtonWithoutMetricsTakesTheToolkitsSize)
   dlg.Create(nullptr, "Buttons", "STR_BUTTONS");
   const wxSize best = wxButton(&dlg, wxID_ANY, "Go").GetBestSize();
   EXPECT_EQ(CreateSizedButton(&dlg, wxID_ANY, "Go")->GetMinSize(), best);
+  dlg.Destroy();
+}
+
+// The width asked for or the contents' own, whichever is more; the height stays the
+// window's own.
+TEST(KitLayout, MinWidthIsTheWidthAskedForOrTheContentsWidth)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Widths", "STR_WIDTHS");
+  const wxString label = "A label of some length";
+  const int best = wxStaticText(&dlg, wxID_ANY, label).GetBestSize().x;
+  ASSERT_GT(best, 40);
+  const struct {
+    int width, expect;
+  } cases[] = {{best + 50, best + 50}, {40, best}, {0, best}};
+  for (const auto& c : cases) {
+    auto* text = new wxStaticText(&dlg, wxID_ANY, label);
+    SetMinWidth(text, c.width);
+    EXPECT_EQ(text->GetMinSize(), wxSize(c.expect, -1)) << c.width;
+  }
   dlg.Destroy();
 }
 

@@ -238,30 +238,32 @@ constexpr ColourRowIds kGridRow = {610, 611, 612, 613, 614, 615};
 // Select has a step after the pick.
 class ColourDialog : public Validialog {
 public:
-  int box[3] = {10, 20, 30};
-  int grid[3] = {40, 50, 60};
+  Rgb box{10, 20, 30};
+  Rgb grid{40, 50, 60};
   int picks = 0;     // times the grid row's step ran
-  int seen[3] = {};  // the grid's variables when it last ran
+  Rgb seen;          // the grid's colour when it last ran
   wxString seenred;  // and its red field
   int run()
   {
     Create(nullptr, "Colours", "STR_COLOURS");
     auto* body = new wxBoxSizer(wxVERTICAL);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Boxed");
-    frame->Add(CreateColourRow(frame->GetStaticBox(), kBoxRow, &box[0], &box[1], &box[2], {"box"}));
+    frame->Add(CreateColourRow(frame->GetStaticBox(), kBoxRow, box, {"box"}));
     body->Add(frame);
     auto* table = new wxFlexGridSizer(6, 0, 0);
     auto step = [this] {
       picks++;
-      std::copy(grid, grid + 3, seen);
+      seen = grid;
       seenred = FieldText(kGridRow.red);
     };
-    AddColourGridRow(this, table, kGridRow, "Grid", &grid[0], &grid[1], &grid[2], {"grid", step});
+    AddColourGridRow(this, table, kGridRow, "Grid", grid, {"grid", step});
     body->Add(table);
     LayoutDialog(body);
     return ShowModalWithDefault();
   }
 };
+
+std::vector<int> components(const Rgb& c) { return {c.red, c.green, c.blue}; }
 
 // The swatches' colours once the toolkit has delivered the pending paints.
 std::pair<int, int> swatches(wxDialog* d)
@@ -289,9 +291,9 @@ TEST(Validialog, ColourRowSwatchesFollowTheirOwnFields)
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(dlg.run(), wxID_CANCEL);
-  EXPECT_EQ(dlg.box[0], 10);
-  EXPECT_EQ(dlg.box[2], 30);
-  EXPECT_EQ(dlg.grid[1], 50);
+  EXPECT_EQ(dlg.box.red, 10);
+  EXPECT_EQ(dlg.box.blue, 30);
+  EXPECT_EQ(dlg.grid.green, 50);
   EXPECT_EQ(dlg.SwatchColour({0, 0, 0, 0, 999, 0}), -1);  // no such row
   dlg.Destroy();
 }
@@ -358,13 +360,13 @@ TEST(Validialog, ColourRowAnswersItsOwnSelect)
                     click(p, c.pickok ? wxID_OK : wxID_CANCEL);
                   }));
     EXPECT_EQ(dlg.run(), wxID_CANCEL);
-    EXPECT_EQ(std::vector<int>(dlg.grid, dlg.grid + 3), std::vector<int>(c.grid, c.grid + 3));
+    EXPECT_EQ(components(dlg.grid), std::vector<int>(c.grid, c.grid + 3));
     EXPECT_EQ(dlg.picks, c.pickok ? 1 : 0);
     if (c.pickok) {
-      EXPECT_EQ(std::vector<int>(dlg.seen, dlg.seen + 3), std::vector<int>(c.grid, c.grid + 3));
+      EXPECT_EQ(components(dlg.seen), std::vector<int>(c.grid, c.grid + 3));
       EXPECT_EQ(dlg.seenred, "255");
     }
-    EXPECT_EQ(std::vector<int>(dlg.box, dlg.box + 3), std::vector<int>({10, 20, 30}));
+    EXPECT_EQ(components(dlg.box), std::vector<int>({10, 20, 30}));
     dlg.Destroy();
   }
 }
@@ -389,7 +391,7 @@ TEST(Validialog, TypingBackAfterAPickIsWhatOkTakes)
                   click(p, wxID_OK);
                 }));
   EXPECT_EQ(dlg.run(), wxID_OK);
-  EXPECT_EQ(std::vector<int>(dlg.grid, dlg.grid + 3), std::vector<int>({7, 255, 60}));
+  EXPECT_EQ(components(dlg.grid), std::vector<int>({7, 255, 60}));
   dlg.Destroy();
 }
 
@@ -398,11 +400,11 @@ TEST(Validialog, ColourGridLabelsStartAtOneEdge)
 {
   Validialog dlg;
   dlg.Create(nullptr, "Grid", "STR_GRID");
-  int rgb[2][3] = {};
+  Rgb rgb[2];
   wxFlexGridSizer* grid = Validialog::CreateColourGrid(&dlg);
   const ColourRowIds rows[2] = {{wxID_ANY, 620, 621, 622, 623, 624}, {wxID_ANY, 630, 631, 632, 633, 634}};
-  dlg.AddColourGridRow(&dlg, grid, rows[0], "Short", &rgb[0][0], &rgb[0][1], &rgb[0][2], {"short"});
-  dlg.AddColourGridRow(&dlg, grid, rows[1], "A much longer label", &rgb[1][0], &rgb[1][1], &rgb[1][2], {"long"});
+  dlg.AddColourGridRow(&dlg, grid, rows[0], "Short", rgb[0], {"short"});
+  dlg.AddColourGridRow(&dlg, grid, rows[1], "A much longer label", rgb[1], {"long"});
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid);
   dlg.LayoutDialog(body);

@@ -26,8 +26,8 @@ const Register kSet{"fill-set", "N TYPE H K L XTL R G B PATTERN",
                       Fill f;
                       if (!intarg(a, 0, n)) return false;
                       f = getfill(n);
-                      int* ints[9] = {&f.type, &f.hkl[0], &f.hkl[1], &f.hkl[2], &f.xtl,
-                                      &f.red,  &f.green,  &f.blue,   &f.pattern};
+                      int* ints[9] = {&f.type,       &f.hkl[0],       &f.hkl[1],      &f.hkl[2], &f.xtl,
+                                      &f.colour.red, &f.colour.green, &f.colour.blue, &f.pattern};
                       for (int i = 0; i < 9; i++)
                         if (!intarg(a, 1 + i, *ints[i])) return false;
                       const FillStored r = storefill(n, f);

@@ -11,6 +11,13 @@ namespace vx {
 
 void AddToRow(wxSizer* row, wxWindow* w, int border, int align) { row->Add(w, 0, wxALL | align, border); }
 
+void AddToRow(wxSizer* row, wxSizer* group, int border, int align) { row->Add(group, 0, wxALL | align, border); }
+
+void AddStretchedToRow(wxSizer* row, wxWindow* w, int border)
+{
+  row->Add(w, 1, wxALL | wxALIGN_CENTER_VERTICAL, border);
+}
+
 wxBoxSizer* AddRow(wxSizer* body, int border)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -26,5 +33,7 @@ wxButton* CreateSizedButton(wxWindow* parent, int id, const wxString& label, int
   b->SetMinSize(wxSize(std::max(minwidth, best.x), std::max(want.y, best.y)));
   return b;
 }
+
+void SetMinWidth(wxWindow* w, int width) { w->SetMinSize(wxSize(std::max(w->FromDIP(width), w->GetBestSize().x), -1)); }
 
 }  // namespace vx

@@ -1,5 +1,5 @@
 // The dialogs' spacing and the small layout helpers built from it: a line of
-// controls, a control on a line, a button sized like the standard ones.
+// controls, a control on a line, a button sized like the standard ones, a least width.
 #pragma once
 
 #include <wx/defs.h>
@@ -12,7 +12,10 @@ class wxWindow;
 
 namespace vx {
 
-// Spacing, in pixels. Every dialog places its controls with these.
+// Spacing, in pixels. Every dialog places its controls with these. A new dialog uses
+// kControlBorder around its controls (kTightBorder in a dense form or grid), kGroupGap
+// between the groups of a row and kColumnGap between its columns; the other four keep
+// the sizes of the dialogs laid out with them.
 inline constexpr int kTightBorder = 2;    // around each control of a dense form or grid
 inline constexpr int kSnugBorder = 3;     // around each control of a form of many small groups (print)
 inline constexpr int kControlBorder = 4;  // around each control; between the controls of a line
@@ -25,9 +28,13 @@ inline constexpr int kColumnGap = 20;     // between the columns of a dialog or 
 // Digits a Cartesian component field shows.
 inline constexpr int kCartChars = 9;
 
-// A control on a line (or in a grid), `border` pixels around it, centred across the
-// line (align wxALIGN_CENTER centres it along the line too, as a grid cell).
+// A control (or a group of them) on a line or in a grid, `border` pixels around it,
+// centred across the line (align wxALIGN_CENTER centres it along the line too, as a
+// grid cell; align takes the item's other flags too, wxRESERVE_SPACE_EVEN_IF_HIDDEN).
 void AddToRow(wxSizer* row, wxWindow* w, int border = kControlBorder, int align = wxALIGN_CENTER_VERTICAL);
+void AddToRow(wxSizer* row, wxSizer* group, int border = kControlBorder, int align = wxALIGN_CENTER_VERTICAL);
+// A control that takes the room its line has left (a text before the line's button).
+void AddStretchedToRow(wxSizer* row, wxWindow* w, int border = kControlBorder);
 // A new line of controls below the others of body, `border` pixels around it.
 wxBoxSizer* AddRow(wxSizer* body, int border = 0);
 
@@ -35,5 +42,8 @@ wxBoxSizer* AddRow(wxSizer* body, int border = 0);
 // device-independent pixels wide: the standard width when width is 0, its label's
 // width alone when width is negative. A label longer than that widens it.
 wxButton* CreateSizedButton(wxWindow* parent, int id, const wxString& label, int width = 0);
+// Makes w at least `width` device-independent pixels wide, wider when its contents need
+// it (its best width), so that what stands after it lines up; its height stays its own.
+void SetMinWidth(wxWindow* w, int width);
 
 }  // namespace vx

@@ -113,8 +113,8 @@ wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow
 // The label and the field of a label-and-number grid row.
 void addnumbercells(wxWindow* parent, wxSizer* grid, const NumberCells& c)
 {
-  grid->Add(new wxStaticText(parent, c.labelid, c.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
-  grid->Add(CreateField(parent, c.id, c.chars, wxString(), c.name), 0, wxALL | wxALIGN_CENTER_VERTICAL, c.border);
+  AddToRow(grid, new wxStaticText(parent, c.labelid, c.label), c.border);
+  AddToRow(grid, CreateField(parent, c.id, c.chars, wxString(), c.name), c.border);
 }
 
 // The controls of a colour row, left to right: label, the three component fields, the
@@ -272,6 +272,13 @@ wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const
   return row;
 }
 
+wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int chars)
+{
+  wxSizer* row = labelled(parent, labelid, label, CreateField(parent, id, chars));
+  AttachIntValidator(id, value);
+  return row;
+}
+
 wxSizer* Validialog::CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value,
                                     double min, double max, int chars)
 {
@@ -346,38 +353,24 @@ wxRadioBox* Validialog::CreateUntitledRadioGroup(wxWindow* parent, int id, const
   return CreateRadioGroup(parent, id, wxString(), choices, columns, value);
 }
 
-wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue,
-                                     ColourPick pick)
+wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick)
 {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString label = "Color (RGB):";
   for (wxWindow* w : colourcontrols(parent, ids, label))
     row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  bindcolour(ids, label, red, green, blue, std::move(pick));
+  bindcolour(ids, label, colour, std::move(pick));
   return row;
-}
-
-void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
-                                  const wxString& label, int* red, int* green, int* blue, ColourPick pick,
-                                  const wxString& select)
-{
-  // The label first, left in its column (its id may be wxID_ANY), the others centred.
-  const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
-  for (size_t k = 0; k < row.size(); k++)
-    grid->Add(row[k], 0, wxALL | (k == 0 ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL) | wxALIGN_CENTER_VERTICAL,
-              kTightBorder);
-  bindcolour(ids, label, red, green, blue, std::move(pick));
-}
-
-wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick)
-{
-  return CreateColourRow(parent, ids, &colour.red, &colour.green, &colour.blue, std::move(pick));
 }
 
 void Validialog::AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids,
                                   const wxString& label, Rgb& colour, ColourPick pick, const wxString& select)
 {
-  AddColourGridRow(parent, grid, ids, label, &colour.red, &colour.green, &colour.blue, std::move(pick), select);
+  // The label first, left in its column (its id may be wxID_ANY), the others centred.
+  const std::vector<wxWindow*> row = colourcontrols(parent, ids, label, select);
+  for (size_t k = 0; k < row.size(); k++)
+    AddToRow(grid, row[k], kTightBorder, k == 0 ? wxALIGN_CENTER_VERTICAL : wxALIGN_CENTER);
+  bindcolour(ids, label, colour, std::move(pick));
 }
 
 wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& red, const wxString& green,
@@ -387,7 +380,7 @@ wxFlexGridSizer* Validialog::CreateColourGrid(wxWindow* parent, const wxString& 
   auto* grid = new wxFlexGridSizer(6, 0, 0);
   for (const wxString& head : {wxString(" "), red, green, blue, wxString(" "), wxString(" ")}) {
     const int id = head == " " ? kBlankId : kHeadId;
-    grid->Add(new wxStaticText(parent, id, head), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 1);
+    AddToRow(grid, new wxStaticText(parent, id, head), 1, wxALIGN_CENTER_HORIZONTAL);
   }
   return grid;
 }
@@ -405,12 +398,9 @@ wxChoice* Validialog::CreatePatternChoice(wxWindow* parent, int id, int* pattern
 wxFlexGridSizer* Validialog::CreatePatternPenGrid(wxWindow* parent, int blankid, int labelid)
 {
   auto* grid = new wxFlexGridSizer(3, 0, 0);
-  auto header = [parent, grid](int id, const char* text, int align) {
-    grid->Add(new wxStaticText(parent, id, text), 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  };
-  header(blankid, " ", wxALIGN_LEFT);
-  header(labelid, "B/w pattern", wxALIGN_CENTER_HORIZONTAL);
-  header(labelid, "Pen no.", wxALIGN_CENTER_HORIZONTAL);
+  AddToRow(grid, new wxStaticText(parent, blankid, " "));
+  AddToRow(grid, new wxStaticText(parent, labelid, "B/w pattern"), kControlBorder, wxALIGN_CENTER);
+  AddToRow(grid, new wxStaticText(parent, labelid, "Pen no."), kControlBorder, wxALIGN_CENTER);
   return grid;
 }
 
@@ -418,23 +408,19 @@ void Validialog::AddPatternPenRow(wxWindow* parent, wxFlexGridSizer* grid, int l
                                   int choiceid, int penid, int* pattern, int* pen)
 {
   constexpr int kChoiceWidth = 72;
-  auto cell = [grid](wxWindow* w, int align) {
-    grid->Add(w, 0, wxALL | align | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  };
-  cell(new wxStaticText(parent, labelid, label), wxALIGN_LEFT);
+  AddToRow(grid, new wxStaticText(parent, labelid, label));
   wxChoice* choice = CreatePatternChoice(parent, choiceid, pattern);
-  choice->SetMinSize(wxSize(std::max(kChoiceWidth, choice->GetBestSize().x), -1));
-  cell(choice, wxALIGN_CENTER_HORIZONTAL);
-  cell(CreateField(parent, penid, 6), wxALIGN_CENTER_HORIZONTAL);
+  SetMinWidth(choice, kChoiceWidth);
+  AddToRow(grid, choice, kControlBorder, wxALIGN_CENTER);
+  AddToRow(grid, CreateField(parent, penid, 6), kControlBorder, wxALIGN_CENTER);
   AttachIntValidator(penid, pen);
 }
 
-void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue,
-                            ColourPick pick)
+void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, Rgb& colour, ColourPick pick)
 {
-  AttachIntValidator(ids.red, red, 0, 255);
-  AttachIntValidator(ids.green, green, 0, 255);
-  AttachIntValidator(ids.blue, blue, 0, 255);
+  AttachIntValidator(ids.red, &colour.red, 0, 255);
+  AttachIntValidator(ids.green, &colour.green, 0, 255);
+  AttachIntValidator(ids.blue, &colour.blue, 0, 255);
   // The messages name the row and the component: "Color (RGB), Green".
   wxString row = label;
   row.Trim(true).Trim(false);
@@ -444,7 +430,7 @@ void Validialog::bindcolour(const ColourRowIds& ids, const wxString& label, int*
   SetFieldLabel(ids.green, prefix + "Green");
   SetFieldLabel(ids.blue, prefix + "Blue");
   if (colourrows.empty()) Bind(wxEVT_PAINT, &Validialog::paintswatches, this);
-  colourrows.push_back({ids, {red, green, blue}, std::move(pick)});
+  colourrows.push_back({ids, &colour, std::move(pick)});
   for (int id : {ids.red, ids.green, ids.blue}) Bind(wxEVT_TEXT, &Validialog::oncolourtext, this, id);
   Bind(wxEVT_BUTTON, &Validialog::oncolourselect, this, ids.select);
 }
@@ -466,11 +452,9 @@ void Validialog::oncolourselect(wxCommandEvent& event)
   const int id = event.GetId();
   for (ColourRow& row : colourrows) {
     if (id != row.ids.select) continue;
-    const int fields[3] = {row.ids.red, row.ids.green, row.ids.blue};
-    int c[3];
-    for (int k = 0; k < 3; k++) c[k] = TypedInt(fields[k], *row.rgb[k]);
-    if (!PickColour(c[0], c[1], c[2], row.pick.what.c_str())) return;
-    for (int k = 0; k < 3; k++) *row.rgb[k] = c[k];
+    Rgb c = typedcolour(row);
+    if (!PickColour(c, row.pick.what.c_str())) return;
+    *row.colour = c;
     TransferColour(row.ids, true);
     Refresh();
     if (row.pick.after) row.pick.after();
@@ -484,12 +468,16 @@ void Validialog::paintswatches(wxPaintEvent&)
 {
   wxPaintDC dc(this);
   for (ColourRow& row : colourrows) {
-    const int ids[3] = {row.ids.red, row.ids.green, row.ids.blue};
-    int c[3];
-    for (int k = 0; k < 3; k++) c[k] = TypedInt(ids[k], *row.rgb[k]);
-    PaintColourSwatch(dc, this, c[0], c[1], c[2], row.ids.swatch);
-    row.painted = rgbclamp(c[0], c[1], c[2]);
+    const Rgb c = typedcolour(row);
+    PaintColourSwatch(dc, this, c.red, c.green, c.blue, row.ids.swatch);
+    row.painted = rgbclamp(c.red, c.green, c.blue);
   }
+}
+
+Rgb Validialog::typedcolour(const ColourRow& row) const
+{
+  return {TypedInt(row.ids.red, row.colour->red), TypedInt(row.ids.green, row.colour->green),
+          TypedInt(row.ids.blue, row.colour->blue)};
 }
 
 int Validialog::SwatchColour(const ColourRowIds& ids) const
@@ -613,14 +601,12 @@ void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
   }
 }
 
-bool Validialog::PickColour(int& red, int& green, int& blue, const char* what)
+bool Validialog::PickColour(Rgb& colour, const char* what)
 {
-  sb.pickcolor = rgbclamp(red, green, blue);
+  sb.pickcolor = rgbclamp(colour.red, colour.green, colour.blue);
   Cpalcols picker;
   if (!picker.RunDialog(what, this)) return false;
-  red = rgbcomp(sb.pickcolor, 0);
-  green = rgbcomp(sb.pickcolor, 1);
-  blue = rgbcomp(sb.pickcolor, 2);
+  colour = rgbof(sb.pickcolor);
   return true;
 }
 

@@ -9,29 +9,24 @@
 //     Field parsing and range messages are in validators_data.h.
 //  2. The class derives from Validialog, its event table at the top of its file;
 //     its control ids are named in the class (kId...), and the tests use the names.
-//     Only the kit binds handlers at run time (Bind), for the controls it builds:
-//     the colour rows' text, paint and Select handlers (CreateColourRow), the radio
-//     box of BindRefill and the list buttons of Listdialog::BindList.
+//     Only the kit binds handlers at run time (Bind), for the controls it builds.
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
-//  4. Sizers only, no pixel positions. CreateNumField, CreateRadioGroup,
-//     CreateColourRow (AddColourGridRow for several colours in a grid) and
-//     CreateTitledListBox build titled controls bound to their members;
-//     LayoutDialog(body) adds the OK / Cancel / Help row and fits the window.
-//     A colour row repaints its swatch as its fields are typed, paints it itself and
-//     answers its Select button (ColourPick: the picker's word and an optional step
-//     after a pick).
-//     AddNumberRow and AddIndexRow build a grid's label-and-number and indices rows
-//     (the indices in the dialog's mode: IndexVars, CreateIndexField);
-//     kitlayout.h has the spacing (kTightBorder .. kColumnGap), AddRow, AddToRow and
-//     CreateSizedButton.
-//  5. Every text field is the kit's, as wide as the digits it shows (FieldWidth):
-//     CreateNumField with its label, CreateField for a field in a grid or row the
-//     kit does not build. Bind other controls with Attach*; an id the dialog does
-//     not have asserts. A number field without limits takes the Attach*Validator
-//     and CreateNumField overloads without min and max. A whole number stepped by
-//     arrows is a CreateSpinField (spinfield.h).
+//  4. Sizers only, with kitlayout.h's spacing: AddRow for a line, AddToRow for a
+//     control on it or in a grid, CreateSizedButton for a button with a width of its
+//     own, SetMinWidth for a least width; LayoutDialog(body) adds the OK / Cancel /
+//     Help row and fits the window.
+//  5. Every field is the kit's, as wide as its digits (FieldWidth), and is built and
+//     bound in one call: a label and its number CreateNumField (one item) or
+//     AddNumberRow (two cells of a line or grid), with limits or without; the indices
+//     of a face or direction AddIndexRow (CreateIndexField in a grid the kit does not
+//     build; IndexVars for the mode); a colour CreateColourRow, or AddColourGridRow
+//     in a CreateColourGrid, bound to an Rgb (the kit paints the swatch and answers
+//     Select: ColourPick); a choice CreateRadioGroup; a pattern CreatePatternChoice;
+//     a whole number stepped by arrows CreateSpinField (spinfield.h). Any other field
+//     is a CreateField and, like the other controls, is bound with Attach* (an id the
+//     dialog does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A refusal has one road: the check (window-free half, core store) returns its
 //     text, empty when nothing is refused, or a Refusal with its title when the box
@@ -42,19 +37,12 @@
 //     open. No dialog handles kIdOk or overrides TransferDataFromWindow: a record
 //     dialog's OkRefusal stores the record, and Next and Last return the store's
 //     refusal the same way (Recordialog).
-//  8. Taking the fields, three cases:
-//     - OK and a button that acts on the typed values before OK (Get Angle, Apply,
-//       the rotations' Done, ...) take them with TakeFields, every field validated
-//       and in range, and stop when one fails.
-//     - A change that refills the fields and must not be refused (another unit,
-//       another axis system) takes them first with TakeFieldValues; BindRefill
-//       (refill.h) does so for a radio box.
-//     - A button that acts on the values as typed, without the range check, takes
-//       them with TakeFieldValues too: the palette's Save (the file keeps what stands
-//       in the fields, to be mended later) and Defaults (the fields are filled again
-//       from the rows, which must hold what was typed), and the pen plotter's Get
-//       Data (it reads the plotter's settings over the fields, which a value out of
-//       range must not stop).
+//  8. Taking the fields: TakeFields, every field read and in range (stopping at the
+//     first that is not), for OK and a button that acts on the values before OK (Get
+//     Angle, Apply, Done); TakeFieldValues, as typed without the range check, for a
+//     change that fills the fields again (another unit: BindRefill, refill.h) and for
+//     a button that keeps what stands in the fields (the palette's Save and Defaults,
+//     the pen plotter's Get Data).
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills
@@ -128,9 +116,9 @@ struct ColourPick {
   std::function<void()> after;
 };
 
-// The two cells of a label-and-number grid row (Validialog::AddNumberRow): the label
-// and the field `chars` digits wide (FieldWidth) named name, both centred across the
-// row with `border` pixels around them.
+// The two cells of a label and its number field in a grid or on a line
+// (Validialog::AddNumberRow): the label and the field `chars` digits wide (FieldWidth)
+// named name, both centred across the row with `border` pixels around them.
 struct NumberCells {
   int labelid;  // wxID_ANY when nothing refers to the label
   wxString label;
@@ -202,11 +190,12 @@ public:
   // (id labelid) and the field on one line.
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int min,
                           int max, int chars);
+  wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, int* value, int chars);
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, double min,
                           double max, int chars);
   wxSizer* CreateNumField(wxWindow* parent, int labelid, int id, const wxString& label, double* value, int chars);
-  // A label and its number field as two cells of a grid, bound to value with its
-  // range or without limits; the grid lists each field once.
+  // A label and its number field as two cells of a grid or a line, bound to value
+  // with its range or without limits; a grid lists each field once.
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value, int min, int max);
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, int* value);
   void AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells& cells, double* value, double min, double max);
@@ -226,21 +215,17 @@ public:
   // (a "-" in a layout): the border is drawn whole, where any title, however short,
   // would be drawn across it.
   wxRadioBox* CreateUntitledRadioGroup(wxWindow* parent, int id, const wxArrayString& choices, int columns, int* value);
-  // "Color (RGB):", the three component fields (0..255), the swatch and "Select...".
-  // The kit paints the swatch in the colour typed so far (a component that does not
-  // read shows its variable) and repaints it alone, without erasing, at each
-  // component typed. It answers the button itself: the picker opens on the row as
-  // typed (PickColour, with pick.what; a field that does not read at its variable),
-  // and a confirmed pick goes into the variables and the fields, repaints the dialog
-  // and runs pick.after. A cancelled pick changes nothing.
-  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, int* red, int* green, int* blue, ColourPick pick);
+  // "Color (RGB):", the three component fields (0..255) bound to the components of
+  // colour, the swatch and "Select...". The kit paints the swatch in the colour typed
+  // so far (a component that does not read shows its variable) and repaints it alone,
+  // without erasing, at each component typed. It answers the button itself: the
+  // picker opens on the row as typed (PickColour, with pick.what; a field that does
+  // not read at its variable), and a confirmed pick goes into the colour and the
+  // fields, repaints the dialog and runs pick.after. A cancelled pick changes nothing.
+  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick);
   // The same row as the six cells of a grid of six columns (label, R, G, B, swatch,
   // the Select button, "Select..." unless select names it), for a dialog that lists
   // several colours under one header.
-  void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
-                        int* red, int* green, int* blue, ColourPick pick, const wxString& select = "Select...");
-  // The two rows bound to the components of a colour.
-  wxSizer* CreateColourRow(wxWindow* parent, const ColourRowIds& ids, Rgb& colour, ColourPick pick);
   void AddColourGridRow(wxWindow* parent, wxFlexGridSizer* grid, const ColourRowIds& ids, const wxString& label,
                         Rgb& colour, ColourPick pick, const wxString& select = "Select...");
   // The grid AddColourGridRow fills, with its line of column heads: blank, the three
@@ -251,13 +236,13 @@ public:
   // swatch and the picker need the colour only. A field holding no number leaves its
   // variable.
   void TransferColour(const ColourRowIds& ids, bool toWindow);
-  // The colour picker opens on (red, green, blue) for `what` ("form"); on OK the
-  // three take its colour. False when the picker was cancelled. The caller puts the
-  // pick into the row's variables and shows them with TransferColour, so that the
-  // validators stand for the texts shown (typing an earlier text back is a change).
-  // A colour row's Select button runs it itself; a dialog calls it for a pick that
-  // starts elsewhere (a double-clicked list line).
-  bool PickColour(int& red, int& green, int& blue, const char* what);
+  // The colour picker opens on colour for `what` ("form"); on OK colour takes its
+  // pick. False when the picker was cancelled. The caller puts the pick into the
+  // row's colour and shows it with TransferColour, so that the validators stand for
+  // the texts shown (typing an earlier text back is a change). A colour row's Select
+  // button runs it itself; a dialog calls it for a pick that starts elsewhere (a
+  // double-clicked list line).
+  bool PickColour(Rgb& colour, const char* what);
   // The packed colour the row's swatch was last painted in, -1 before its first paint.
   int SwatchColour(const ColourRowIds& ids) const;
   // A black-and-white pattern choice (entries patternentry) bound to *pattern; a
@@ -320,11 +305,11 @@ protected:
   wxSizerItem* titlespace = nullptr;  // LayoutDialog's spacer as wide as the title needs
 
 private:
-  // A colour row of the dialog: its ids, its variables, its picker's word and step,
-  // and the colour last painted.
+  // A colour row of the dialog: its ids, its colour, its picker's word and step, and
+  // the colour last painted.
   struct ColourRow {
     ColourRowIds ids;
-    int* rgb[3];
+    Rgb* colour;
     ColourPick pick;
     int painted = -1;
   };
@@ -332,7 +317,9 @@ private:
   // The colour row's three fields bound to their components, 0..255, and named by
   // the row's label and the component; their text repaints the row's swatch, the
   // dialog's paint paints every row's, and its Select button runs oncolourselect.
-  void bindcolour(const ColourRowIds& ids, const wxString& label, int* red, int* green, int* blue, ColourPick pick);
+  void bindcolour(const ColourRowIds& ids, const wxString& label, Rgb& colour, ColourPick pick);
+  // The row's colour as typed so far: a component that does not read is its variable's.
+  Rgb typedcolour(const ColourRow& row) const;
   void oncolourtext(wxCommandEvent& event);
   void oncolourselect(wxCommandEvent& event);
   void paintswatches(wxPaintEvent& event);

@@ -50,8 +50,8 @@ void Cangle::CreateControls()
   }
 
   auto* result = new wxBoxSizer(wxHORIZONTAL);
-  result->Add(new wxStaticText(this, kIdResult, kAngleLineBlank), 1, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  result->Add(CreateSizedButton(this, kIdGetAngle, "Get Angle"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddStretchedToRow(result, new wxStaticText(this, kIdResult, kAngleLineBlank), kTightBorder);
+  AddToRow(result, CreateSizedButton(this, kIdGetAngle, "Get Angle"), kTightBorder);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);

@@ -37,8 +37,8 @@ void Ccpdat::CreateControls()
   kinds.Add("Indexed plane");
   row->Add(CreateRadioGroup(this, kIdType, "Type", kinds, 1, &table->edit.position), 0, wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(kColumnGap);
-  row->Add(new wxButton(this, kIdRecordLast, "Last"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  row->Add(new wxButton(this, kIdRecordNext, "Next"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(row, new wxButton(this, kIdRecordLast, "Last"));
+  AddToRow(row, new wxButton(this, kIdRecordNext, "Next"));
   body->Add(row, 0, wxALL, kControlBorder);
 
   auto* indices = new wxBoxSizer(wxHORIZONTAL);

@@ -1,7 +1,5 @@
 #include "dialogs/crystal/epidat.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/gbsizer.h>
 #include <wx/radiobox.h>
@@ -29,7 +27,7 @@ constexpr int kInfoWidth = 280;  // pixels of the title and symmetry lines
 wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
 {
   auto* t = new wxStaticText(parent, wxID_ANY, text);
-  t->SetMinSize(wxSize(std::max(parent->FromDIP(width), t->GetBestSize().x), -1));
+  SetMinWidth(t, width);
   return t;
 }
 
@@ -129,16 +127,14 @@ void Cepidat::CreateControls()
 
   auto* forms = new wxStaticBoxSizer(wxHORIZONTAL, this, "Forms");
   box = forms->GetStaticBox();
-  forms->Add(new wxStaticText(box, kIdForms, "No. forms: 999"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddToRow(forms, new wxStaticText(box, kIdForms, "No. forms: 999"), kTightBorder);
   forms->AddSpacer(FromDIP(20));
-  forms->Add(CreateSizedButton(box, kIdReviseForms, "Revise Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddToRow(forms, CreateSizedButton(box, kIdReviseForms, "Revise Forms"), kTightBorder);
   forms->AddSpacer(FromDIP(10));
-  forms->Add(new wxStaticText(box, wxID_ANY, "Rescale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  forms->Add(CreateField(box, kIdFactor, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddNumberRow(box, forms, {wxID_ANY, "Rescale factor:", kIdFactor, 4, "text", kTightBorder}, &e->factor);
   forms->AddSpacer(FromDIP(10));
-  forms->Add(CreateSizedButton(box, kIdRescale, "Rescale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddToRow(forms, CreateSizedButton(box, kIdRescale, "Rescale"), kTightBorder);
   body->Add(forms, 0, wxALL | wxEXPAND, kTightBorder);
-  AttachDoubleValidator(kIdFactor, &e->factor);
 
   LayoutDialog(body);
 }

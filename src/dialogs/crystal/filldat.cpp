@@ -48,8 +48,7 @@ void Cfilldat::CreateControls()
 
   // The components are range-checked as in every colour row: a packed colour holds
   // one byte of each.
-  body->Add(CreateColourRow(this, kColourIds, &f.red, &f.green, &f.blue, {"fill", [this] { UpdateTitle(); }}), 0, wxALL,
-            kTightBorder);
+  body->Add(CreateColourRow(this, kColourIds, f.colour, {"fill", [this] { UpdateTitle(); }}), 0, wxALL, kTightBorder);
   SetChildLabel(kColourIds.select, "Select color...");
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);

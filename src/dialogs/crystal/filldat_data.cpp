@@ -14,7 +14,7 @@ bool FillAdapter::changed(int n) const
 {
   Fill t = getfill(n);
   return directionchanged(t) || edit.pattern != t.pattern || edit.type != t.type || edit.xtl != t.xtl ||
-         edit.red != t.red || edit.green != t.green || edit.blue != t.blue;
+         edit.colour != t.colour;
 }
 
 std::string FillAdapter::store(int n, bool)

@@ -33,11 +33,10 @@ int Cfills::RunDialog(wxWindow* parent)
 void Cfills::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(new wxButton(this, kIdFillAll, "Fill All Forms"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  wxSizer* top = AddRow(body, kControlBorder);
+  AddToRow(top, new wxButton(this, kIdFillAll, "Fill All Forms"));
   top->AddSpacer(FromDIP(120));
-  top->Add(new wxCheckBox(this, kIdEdges, "Show crystal edges"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  body->Add(top, 0, wxALL, kControlBorder);
+  AddToRow(top, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
   AttachCheckBoxValidator(kIdEdges, &showedges);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, fillsheading(cb.cartmode != 0), FromDIP(120)), 1,

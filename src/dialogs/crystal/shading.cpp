@@ -49,12 +49,12 @@ void Cshading::CreateControls()
   AddToRow(r2, CreateField(this, kIdLightZ, 8, "IDC_EDITV3"), kTightBorder);
 
   wxSizer* r3 = AddRow(body, kTightBorder);
-  AddToRow(r3, new wxStaticText(this, kIdShadeText, "Darkest shade (0-1):"), kTightBorder);
-  AddToRow(r3, CreateField(this, kIdShade, 6, "IDC_EDITDS"), kTightBorder);
+  AddNumberRow(this, r3, {kIdShadeText, "Darkest shade (0-1):", kIdShade, 6, "IDC_EDITDS", kTightBorder}, &data.shade,
+               0.0, 1.0);
 
   wxSizer* r4 = AddRow(body, kTightBorder);
-  AddToRow(r4, new wxStaticText(this, kIdAngleText, "Darkness angle (deg.):"), kTightBorder);
-  AddToRow(r4, CreateField(this, kIdAngle, 6, "IDC_EDITDA"), kTightBorder);
+  AddNumberRow(this, r4, {kIdAngleText, "Darkness angle (deg.):", kIdAngle, 6, "IDC_EDITDA", kTightBorder}, &data.angle,
+               0.0, kMaxDarkAngle);
   r4->AddSpacer(2 * kColumnGap);
   AddToRow(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"), kTightBorder);
 
@@ -74,8 +74,6 @@ void Cshading::CreateControls()
   for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
                            std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})
     AttachCheckBoxValidator(id, value);
-  AttachDoubleValidator(kIdAngle, &data.angle, 0.0, kMaxDarkAngle);
-  AttachDoubleValidator(kIdShade, &data.shade, 0.0, 1.0);
   AttachDoubleValidator(kIdLightX, &data.light[0]);
   AttachDoubleValidator(kIdLightY, &data.light[1]);
   AttachDoubleValidator(kIdLightZ, &data.light[2]);

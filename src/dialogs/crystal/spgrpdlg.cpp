@@ -1,7 +1,5 @@
 #include "dialogs/crystal/spgrpdlg.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -67,7 +65,7 @@ void Cspgp::CreateControls()
   for (int i = 0; i < 3; i++) {
     auto* radio = new wxRadioButton(this, kIdKindFirst + i, labels[i], wxDefaultPosition, wxDefaultSize,
                                     i == 0 ? wxRB_GROUP : 0);
-    radio->SetMinSize(wxSize(std::max(100, radio->GetBestSize().x), -1));
+    SetMinWidth(radio, 100);
     kinds->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
     wxTextCtrl* field = CreateField(this, fields[i], 8);
     field->SetValidator(wxTextValidator(wxFILTER_NONE, texts[i]));
@@ -77,7 +75,7 @@ void Cspgp::CreateControls()
   dynamic_cast<wxRadioButton*>(FindWindow(kIdKindFirst + f.kind))->SetValue(true);
   top->Add(kinds, 0, wxALIGN_CENTER_VERTICAL);
   top->AddSpacer(kColumnGap);
-  top->Add(new wxButton(this, kIdReset, "Reset list", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER_VERTICAL);
+  top->Add(CreateSizedButton(this, kIdReset, "Reset list"), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(top, 0, wxALL, kControlBorder);
 
   // The list of HALL.DAT, in a font of fixed width so its columns stand under the heading.
@@ -91,18 +89,16 @@ void Cspgp::CreateControls()
   list->SetMinSize(wxSize(width, kListHeight));
   FindWindow(kIdCaption)->SetMinSize(wxSize(width, -1));
   body->Add(titled, 0, wxEXPAND);
-  body->Add(new wxButton(this, kIdSelect, "Select", wxDefaultPosition, ButtonSize()), 0, wxALIGN_CENTER | wxALL,
-            kControlBorder);
+  body->Add(CreateSizedButton(this, kIdSelect, "Select"), 0, wxALIGN_CENTER | wxALL, kControlBorder);
 
   // How the central distance follows from d.
   auto* growth = new wxStaticBoxSizer(wxHORIZONTAL, this, "Dependence of central distance (growth rate) on d-spacing");
   wxWindow* gbox = growth->GetStaticBox();
   const wxString funcs[3] = {"1/d", "exp(-kd)", "d exp(-kd)"};
-  growth->Add(CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(growth, CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func));
   growth->AddSpacer(kColumnGap);
   growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  growth->Add(CreateField(gbox, kIdK, 4), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(growth, CreateField(gbox, kIdK, 4));
   body->Add(growth, 0, wxALL | wxEXPAND, kControlBorder);
 
   // The largest indices of the list.
@@ -113,7 +109,7 @@ void Cspgp::CreateControls()
   for (int i = 0; i < 3; i++) {
     maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL,
                 kControlBorder);
-    maxima->Add(CreateField(mbox, maxids[i], 3), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+    AddToRow(maxima, CreateField(mbox, maxids[i], 3));
   }
   body->Add(maxima, 0, wxALL | wxEXPAND, kControlBorder);
 

@@ -45,15 +45,14 @@ void CStriations::CreateControls()
   buttons->Add(new wxButton(this, kIdAdd, "Add..."), 0, wxALL, kControlBorder);
   body->Add(buttons, 0, wxALIGN_CENTER);
 
-  auto* strokes = new wxBoxSizer(wxHORIZONTAL);
-  strokes->Add(new wxCheckBox(this, kIdRandom, "Randomize -"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  wxSizer* strokes = AddRow(body, kControlBorder);
+  AddToRow(strokes, new wxCheckBox(this, kIdRandom, "Randomize -"));
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
                kControlBorder);
-  strokes->Add(CreateField(this, kIdLength, 2), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(strokes, CreateField(this, kIdLength, 2));
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
                kControlBorder);
-  strokes->Add(CreateField(this, kIdGap, 2), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  body->Add(strokes, 0, wxALL, kControlBorder);
+  AddToRow(strokes, CreateField(this, kIdGap, 2));
   AttachCheckBoxValidator(kIdRandom, &random.randomize);
   AttachDoubleValidator(kIdLength, &random.maxlength);
   AttachDoubleValidator(kIdGap, &random.maxgap);

@@ -51,11 +51,9 @@ void Csympt::CreateControls()
   body->Add(new wxStaticText(this, kIdCrystal, wxString(), wxDefaultPosition, wxSize(260, -1)), 0, wxALL, kTightBorder);
 
   auto* symrow = new wxBoxSizer(wxHORIZONTAL);
-  symrow->Add(new wxStaticText(this, kIdSymbols, "Symbols: International - Schoenflies"), 1,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddStretchedToRow(symrow, new wxStaticText(this, kIdSymbols, "Symbols: International - Schoenflies"), kTightBorder);
   // As high as the standard buttons, as wide as its label needs.
-  symrow->Add(CreateSizedButton(this, kIdRemove, "Remove Symmetry", -1), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-              kTightBorder);
+  AddToRow(symrow, CreateSizedButton(this, kIdRemove, "Remove Symmetry", -1), kTightBorder);
   body->Add(symrow, 0, wxEXPAND);
 
   // The boxes first, then the 37 buttons one after another, all children of the

@@ -72,13 +72,12 @@ void CTitleAxes::CreateControls()
   body->Add(field, 0, wxALL | wxEXPAND, kTightBorder);
 
   auto* sysrow = new wxBoxSizer(wxHORIZONTAL);
-  sysrow->Add(new wxStaticText(this, kIdSystemText, "Crystal system:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-              kTightBorder);
+  AddToRow(sysrow, new wxStaticText(this, kIdSystemText, "Crystal system:"), kTightBorder);
   wxArrayString names;
   for (const char* n : kSystemNames) names.Add(n);
   auto* choice = new wxChoice(this, kIdSystem, wxDefaultPosition, wxDefaultSize, names);
-  choice->SetMinSize(wxSize(std::max(143, choice->GetBestSize().x), -1));
-  sysrow->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  SetMinWidth(choice, 143);
+  AddToRow(sysrow, choice, kTightBorder);
   body->Add(sysrow, 0, wxTOP, kTightBorder);
   body->AddSpacer(kGroupGap);
 
@@ -88,10 +87,10 @@ void CTitleAxes::CreateControls()
   constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
   for (int v = 0; v < kCellValues; v++) {
     if (v % 3 != 0) grid->Add(10, 10);
-    grid->Add(new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), 0,
-              wxALL | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
-    grid->Add(CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL | kReserve, kTightBorder);
+    AddToRow(grid, new wxStaticText(this, kIdFirstLabel + v, kCellLabels[v]), kTightBorder,
+             wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | kReserve);
+    AddToRow(grid, CreateField(this, kIdFirstField + v, kFieldChars, wxString(), kCellNames[v]), kTightBorder,
+             wxALIGN_CENTER_VERTICAL | kReserve);
   }
   body->Add(grid, 0);
 

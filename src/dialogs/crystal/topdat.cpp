@@ -61,12 +61,8 @@ void Ctopdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
 
 void Ctopdat::CreateParentField(wxSizer* body)
 {
-  auto* parent = new wxBoxSizer(wxHORIZONTAL);
-  parent->Add(new wxStaticText(this, wxID_ANY, "Parent twin (0 for main):"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kControlBorder);
-  parent->Add(CreateField(this, kIdParent, 1), 0, wxALIGN_CENTER_VERTICAL);
-  AttachIntValidator(kIdParent, &table->edit.parent);
-  body->Add(parent, 0, wxALL, kControlBorder);
+  body->Add(CreateNumField(this, wxID_ANY, kIdParent, "Parent twin (0 for main):", &table->edit.parent, 1), 0, wxALL,
+            kControlBorder);
 }
 
 void Ctopdat::UpdateTitle()

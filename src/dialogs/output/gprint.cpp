@@ -85,17 +85,13 @@ void Cgprint::CreateControls(bool fit)
 
   body->Add(CreateRadioGroup(this, kIdPatterns, "Pattern series", wxArrayString(2, series), 2, &data.patterns), 0,
             wxALL, kSnugBorder);
-  auto* row4 = new wxBoxSizer(wxHORIZONTAL);
-  row4->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
-  row4->Add(CreateField(this, kIdMem, kMemChars, "IDC_EDITMEM"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
-  body->Add(row4);
-  auto* row5 = new wxBoxSizer(wxHORIZONTAL);
-  row5->Add(new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
-  row5->Add(new wxChoice(this, kIdRes, wxDefaultPosition, wxSize(FromDIP(kResWidth), -1)), 0,
-            wxALL | wxALIGN_CENTER_VERTICAL, kSnugBorder);
-  body->Add(row5);
+  wxSizer* row4 = AddRow(body);
+  AddToRow(row4, new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"),
+           kSnugBorder);
+  AddToRow(row4, CreateField(this, kIdMem, kMemChars, wxString(), "IDC_EDITMEM"), kSnugBorder);
+  wxSizer* row5 = AddRow(body);
+  AddToRow(row5, new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), kSnugBorder);
+  AddToRow(row5, new wxChoice(this, kIdRes, wxDefaultPosition, wxSize(FromDIP(kResWidth), -1)), kSnugBorder);
 
   data.showdialog = true;
   if (fit)

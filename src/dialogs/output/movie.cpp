@@ -9,7 +9,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/base/refill.h"
 #include "dialogs/base/spinfield.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
@@ -52,35 +51,23 @@ void Cmovie::CreateControls()
            kTightBorder);
   body->Add(top, 0, wxALL, kTightBorder);
 
-  auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}), 0, wxALL,
-                kTightBorder);
-  body->Add(framerow, 0, wxALL, kTightBorder);
+  AddFrameLine(*this, body, {kIdAcross, kIdDown, kFrameChars, kIdLabel, kIdLabel}, fields.frame, 0,
+               [this](int unit) { movie_convert(fields, unit); });
 
   auto* grid = new wxFlexGridSizer(2, 0, 0);
   const struct {
     int id;
     const char* label;
     const char* name;
-  } rows[] = {{kIdRes, "Nominal dots per unit:", "IDC_EDITDPI"},
-              {kIdStep, "Rotation increment (deg.):  ", "text"},
-              {kIdTotal, "Max. rotation: ", "text"}};
-  for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, kIdLabel, r.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-    grid->Add(CreateField(this, r.id, kValueChars, wxString(), r.name), 0, wxALL, kTightBorder);
-  }
-  grid->Add(new wxStaticText(this, kIdLabel, "Frames per second:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  grid->Add(CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), 0, wxALL, kTightBorder);
+    double* value;
+  } rows[] = {{kIdRes, "Nominal dots per unit:", "IDC_EDITDPI", &fields.frame.field},
+              {kIdStep, "Rotation increment (deg.):  ", "text", &fields.step},
+              {kIdTotal, "Max. rotation: ", "text", &fields.total}};
+  for (const auto& r : rows)
+    AddNumberRow(this, grid, {kIdLabel, r.label, r.id, kValueChars, r.name, kTightBorder}, r.value);
+  AddToRow(grid, new wxStaticText(this, kIdLabel, "Frames per second:"), kTightBorder);
+  AddToRow(grid, CreateSpinField(this, kIdFps, &fields.fps, kMovieFpsMin, kMovieFpsMax), kTightBorder);
   body->Add(grid, 0, wxALL, kTightBorder);
-
-  AttachDoubleValidator(kIdAcross, &fields.frame.across);
-  AttachDoubleValidator(kIdDown, &fields.frame.down);
-  AttachDoubleValidator(kIdRes, &fields.frame.field);
-  AttachDoubleValidator(kIdStep, &fields.step);
-  AttachDoubleValidator(kIdTotal, &fields.total);
-
-  BindRefill(*this, kIdUnits, [this](int selection) { movie_convert(fields, selection + 1); });
 
   LayoutDialog(body);
 }

@@ -1,10 +1,17 @@
 // Window pieces shared by the output dialogs that show a frame: the "Units for frame"
-// radio box and the frame grid.
+// radio box, the frame grid, and the frame and bitmap lines of the dialogs with a
+// resolution field.
 #pragma once
+
+#include <functional>
+
+#include "dialogs/base/validialog.h"
+#include "dialogs/output/framefields_data.h"
 
 class wxFlexGridSizer;
 class wxStaticBoxSizer;
 class wxRadioBox;
+class wxSizer;
 class wxWindow;
 
 namespace vx {
@@ -38,5 +45,25 @@ struct FrameSizeBox {
   int acrosscaption = -1, downcaption = -1;
 };
 wxStaticBoxSizer* CreateFrameSizeBox(wxWindow* parent, const FrameSizeBox& box);
+
+// The frame line of the dialogs with a resolution field, below the others of body:
+// "Units for frame" and the "Frame size" box, `gap` pixels apart, kTightBorder around
+// each and around the line. The box's across and down fields are bound to frame, and a
+// new unit shows the fields again after convert (given the unit's code, 1..3).
+void AddFrameLine(Validialog& dlg, wxSizer* body, const FrameSizeBox& box, FrameFields& frame, int gap,
+                  std::function<void(int unit)> convert);
+
+// The two lines the bitmap dialogs (PICT, raster) have under their frame, kTightBorder
+// around each control and line: the resolution field, bound to the frame's dots per
+// unit, with the Fine / Coarse group titled patterns (id patternsid) after it; and the
+// memory field (KB, 0 to use all).
+struct BitmapLines {
+  NumberCells res;
+  int patternsid;
+  const char* patterns;
+  NumberCells mem;
+};
+void AddBitmapLines(Validialog& dlg, wxSizer* body, const BitmapLines& lines, FrameFields& frame, int* patterns,
+                    int* maxmem);
 
 }  // namespace vx

@@ -20,11 +20,11 @@ wxEND_EVENT_TABLE()
 
 int Cpalet::RunDialog(wxWindow* parent)
 {
-  rows = palet_copyin();
+  colours = paletcolours(palet_copyin());
   if (!Create(parent, "Main Palette", "STR_SETTINGS_PALETTES")) return 0;
   CreateControls();
   if (ShowModalWithDefault() != kIdOk) return 0;
-  palet_ok(rows);
+  palet_ok(paletrows(colours));
   return 1;
 }
 
@@ -43,7 +43,7 @@ void Cpalet::CreateControls()
   for (int half = 0; half < 2; half++) {
     wxFlexGridSizer* grid = CreateColourGrid(this, "Red", "Green", "Blue");
     for (int r = 8 * half; r < 8 * half + 8; r++) {
-      AddColourGridRow(this, grid, kRowIds[r], wxString::Format("%d", r), &rows[r][0], &rows[r][1], &rows[r][2],
+      AddColourGridRow(this, grid, kRowIds[r], wxString::Format("%d", r), colours[r],
                        {"palette color " + std::to_string(r)}, wxString::Format("Select %d", r));
       // The row's label is its number alone: the messages say "Color 9, Blue".
       SetFieldLabel(kRowIds[r].red, wxString::Format("Color %d, Red", r));
@@ -56,8 +56,9 @@ void Cpalet::CreateControls()
   LayoutDialog(body);
 }
 
-void Cpalet::ColoursToFields()
+void Cpalet::ShowRows(const PaletteRows& rows)
 {
+  colours = paletcolours(rows);
   TransferDataToWindow();
   Refresh(true);
 }
@@ -67,10 +68,8 @@ void Cpalet::OnReadFile(wxCommandEvent&)
 {
   std::string path;
   if (!SelectFile(0, "Read a Palette File", "pal", "Palette files", path)) return;
-  PaletteRows read = rows;
-  if (!palet_read(path.c_str(), read)) return;
-  rows = read;
-  ColoursToFields();
+  PaletteRows read = paletrows(colours);
+  if (palet_read(path.c_str(), read)) ShowRows(read);
 }
 
 // The fields as they stand, whole numbers without a range test.
@@ -79,13 +78,14 @@ void Cpalet::OnSaveFile(wxCommandEvent&)
   TakeFieldValues();
   std::string path;
   if (!SelectFile(1, "Save a palette file", "pal", "Palette files", path)) return;
-  palet_save(path.c_str(), rows);
+  palet_save(path.c_str(), paletrows(colours));
 }
 
 void Cpalet::OnDefaults(wxCommandEvent&)
 {
   TakeFieldValues();
-  if (palet_defaults(rows)) ColoursToFields();
+  PaletteRows rows = paletrows(colours);
+  if (palet_defaults(rows)) ShowRows(rows);
 }
 
 int ShowCpalet()

@@ -33,10 +33,10 @@ public:
 
 private:
   void CreateControls();
-  // The rows into the fields, every swatch repainted.
-  void ColoursToFields();
+  // The rows into the colours and the fields, every swatch repainted.
+  void ShowRows(const PaletteRows& rows);
 
-  PaletteRows rows{};
+  PaletColours colours{};
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -26,6 +26,20 @@ bool succeeded(PalStatus s, const char* path)
 
 }  // namespace
 
+PaletColours paletcolours(const PaletteRows& rows)
+{
+  PaletColours colours;
+  for (size_t r = 0; r < rows.size(); r++) colours[r] = {rows[r][0], rows[r][1], rows[r][2]};
+  return colours;
+}
+
+PaletteRows paletrows(const PaletColours& colours)
+{
+  PaletteRows rows;
+  for (size_t r = 0; r < colours.size(); r++) rows[r] = {colours[r].red, colours[r].green, colours[r].blue};
+  return rows;
+}
+
 PaletteRows palet_copyin()
 {
   return cb.palette[0];

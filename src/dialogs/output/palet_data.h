@@ -3,9 +3,18 @@
 // colours, and the palette files it reads and saves.
 #pragma once
 
+#include <array>
+
+#include "core/packedcolour.h"
 #include "files/palettefile.h"
 
 namespace vx {
+
+// The 16 colours as the dialog's colour rows hold them, and the conversions from and
+// to the rows of the palette and its files.
+using PaletColours = std::array<Rgb, 16>;
+PaletColours paletcolours(const PaletteRows& rows);
+PaletteRows paletrows(const PaletColours& colours);
 
 // The main palette as the dialog starts with it.
 PaletteRows palet_copyin();

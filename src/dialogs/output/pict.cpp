@@ -8,7 +8,6 @@
 #include <wx/textctrl.h>
 
 #include "core/ui.h"
-#include "dialogs/base/refill.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 
@@ -46,34 +45,17 @@ void Cpict::CreateControls()
   top->Add(second, 0);
   body->Add(top, 0, wxALL, kTightBorder);
 
-  auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
-  framerow->AddSpacer(kGroupGap);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 8, kIdAcrossText, kIdDownText}), 0, wxALL, kTightBorder);
-  body->Add(framerow, 0, wxALL, kTightBorder);
-
-  auto* resrow = new wxBoxSizer(wxHORIZONTAL);
-  resrow->Add(new wxStaticText(this, kIdResText, "Dots/unit: "), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->Add(CreateField(this, kIdRes, 7, "IDC_EDIT1"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->AddSpacer(kColumnGap);
-  const wxString patterns[2] = {"Fine", "Coarse"};
-  resrow->Add(
-      CreateRadioGroup(this, kIdPatterns, "Patterns (b/w) only", wxArrayString(2, patterns), 2, &fields.patterns), 0,
-      wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  body->Add(resrow, 0, wxALL, kTightBorder);
-
-  auto* memrow = new wxBoxSizer(wxHORIZONTAL);
-  memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  memrow->Add(CreateField(this, kIdMem, 8, "IDC_EDITMM"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  body->Add(memrow, 0, wxALL, kTightBorder);
+  AddFrameLine(*this, body, {kIdAcross, kIdDown, 8, kIdAcrossText, kIdDownText}, fields.frame, kGroupGap,
+               [this](int unit) { pict_convert(fields, unit); });
+  AddBitmapLines(
+      *this, body,
+      {{kIdResText, "Dots/unit: ", kIdRes, 7, "IDC_EDIT1", kTightBorder},
+       kIdPatterns,
+       "Patterns (b/w) only",
+       {kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:", kIdMem, 8, "IDC_EDITMM", kTightBorder}},
+      fields.frame, &fields.patterns, &fields.maxmem);
 
   AttachCheckBoxValidator(kIdBackground, &fields.background);
-  AttachDoubleValidator(kIdAcross, &fields.frame.across);
-  AttachDoubleValidator(kIdDown, &fields.frame.down);
-  AttachDoubleValidator(kIdRes, &fields.frame.field);
-  BindRefill(*this, kIdFrameUnits, [this](int selection) { pict_convert(fields, selection + 1); });
-  AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
 }

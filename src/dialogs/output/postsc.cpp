@@ -74,11 +74,9 @@ void Cpostsc::CreateControls()
   framerow->Add(group, 0, wxALL, kTightBorder);
   body->Add(framerow, 0, wxALL, kTightBorder);
 
-  auto* memrow = new wxBoxSizer(wxHORIZONTAL);
-  memrow->Add(new wxStaticText(this, kIdMemText, "Maximum memory (kb) - 0 to use all:"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  memrow->Add(CreateField(this, kIdMem, kFieldChars, "IDC_EDITMAX"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  body->Add(memrow, 0, wxALL, kTightBorder);
+  AddNumberRow(this, AddRow(body, kTightBorder),
+               {kIdMemText, "Maximum memory (kb) - 0 to use all:", kIdMem, kFieldChars, "IDC_EDITMAX", kTightBorder},
+               &fields.maxmem);
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0, wxALL,
             2 * kTightBorder);
 
@@ -89,7 +87,6 @@ void Cpostsc::CreateControls()
   AttachDoubleValidator(kIdSizeDown, &fields.frame[1]);
   AttachDoubleValidator(kIdOffAcross, &fields.frame[2]);
   AttachDoubleValidator(kIdOffDown, &fields.frame[3]);
-  AttachIntValidator(kIdMem, &fields.maxmem);
   BindRefill(*this, kIdFrameUnits, [this](int selection) { postsc_convert(fields, selection + 1); });
 
   LayoutDialog(body);

@@ -39,13 +39,11 @@ void CPrint3D::CreateControls()
   body->Add(CreateRadioGroup(this, kIdType, "Type of file", wxArrayString(2, types), 1, &fields.type), 0, wxALL,
             2 * kControlBorder);
 
-  auto* scalerow = new wxBoxSizer(wxHORIZONTAL);
-  scalerow->Add(new wxCheckBox(this, kIdApply, "Apply scale"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  wxSizer* scalerow = AddRow(body, kControlBorder);
+  AddToRow(scalerow, new wxCheckBox(this, kIdApply, "Apply scale"));
   scalerow->AddSpacer(2 * kControlBorder);
-  scalerow->Add(new wxStaticText(this, kIdScaleLabel, "Scale factor:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                kControlBorder);
-  scalerow->Add(CreateField(this, kIdScale, kFieldChars, "10.0"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  body->Add(scalerow, 0, wxALL, kControlBorder);
+  AddNumberRow(this, scalerow, {kIdScaleLabel, "Scale factor:", kIdScale, kFieldChars, "text", kControlBorder},
+               &fields.scale);
 
   body->Add(new wxCheckBox(this, kIdSepStl, "Separate objects for .stl"), 0, wxALL, 2 * kControlBorder);
   body->Add(new wxCheckBox(this, kIdSepObj, "Separate objects/colors for .obj"), 0, wxALL, 2 * kControlBorder);
@@ -53,7 +51,6 @@ void CPrint3D::CreateControls()
   AttachCheckBoxValidator(kIdApply, &fields.apply);
   AttachCheckBoxValidator(kIdSepObj, &fields.sepobj);
   AttachCheckBoxValidator(kIdSepStl, &fields.sepstl);
-  AttachDoubleValidator(kIdScale, &fields.scale);
 
   LayoutDialog(body);
 }

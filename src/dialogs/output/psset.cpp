@@ -40,15 +40,13 @@ void Cpsset::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   auto* top = new wxBoxSizer(wxVERTICAL);
-  auto* resrow = new wxBoxSizer(wxHORIZONTAL);
-  resrow->Add(new wxStaticText(this, kIdResText, "Dots per inch:"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->Add(CreateField(this, kIdRes, kFieldChars, "IDC_EDITDPI"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  top->Add(resrow, 0, wxALL, kTightBorder);
+  AddNumberRow(this, AddRow(top, kTightBorder),
+               {kIdResText, "Dots per inch:", kIdRes, kFieldChars, "IDC_EDITDPI", kTightBorder}, &fields.res);
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
   const wxString transfer[2] = {"Linear", "Custom"};
   transrow->Add(CreateRadioGroup(this, kIdTransfer, "Transfer function", wxArrayString(2, transfer), 1, &fields.custom),
                 0, wxALL, kTightBorder);
-  transrow->Add(new wxButton(this, kIdCustom, "Set Custom Function..."), 0, wxALL | wxALIGN_CENTER_VERTICAL, kGroupGap);
+  AddToRow(transrow, new wxButton(this, kIdCustom, "Set Custom Function..."), kGroupGap);
   top->Add(transrow, 0, wxALL, kTightBorder);
   body->Add(top, 0, wxALL, kTightBorder);
 
@@ -69,7 +67,6 @@ void Cpsset::CreateControls()
   body->Add(new wxStaticText(this, wxID_ANY, "Settings/Preferences dialog not the PostScript dialog"), 0,
             wxLEFT | wxRIGHT | wxBOTTOM, 2 * kTightBorder);
 
-  AttachDoubleValidator(kIdRes, &fields.res);
   AttachDoubleValidator(kIdSizeAcross, &fields.size[0]);
   AttachDoubleValidator(kIdSizeDown, &fields.size[1]);
   AttachDoubleValidator(kIdMarginAcross, &fields.margin[0]);

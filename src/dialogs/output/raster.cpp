@@ -12,7 +12,6 @@
 #include <wx/utils.h>
 
 #include "core/ui.h"
-#include "dialogs/base/refill.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/outunits.h"
 
@@ -49,38 +48,21 @@ void Craster::CreateControls()
   top->AddSpacer(kColumnGap);
   body->Add(top, 0, wxALL, kTightBorder);
 
-  auto* framerow = new wxBoxSizer(wxHORIZONTAL);
-  framerow->Add(CreateUnitsRadio(this, fields.frame.unit), 0, wxALL, kTightBorder);
-  framerow->Add(CreateFrameSizeBox(this, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}), 0, wxALL, kTightBorder);
-  body->Add(framerow, 0, wxALL, kTightBorder);
+  AddFrameLine(*this, body, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}, fields.frame, 0,
+               [this](int unit) { raster_convert(fields, unit); });
 
   body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kTightBorder);
   body->Add(new wxStaticText(this, kIdScreenRes, wxString(), wxDefaultPosition, wxSize(kResLabelWidth, -1)), 0, wxALL,
             2 * kTightBorder);
 
-  auto* resrow = new wxBoxSizer(wxHORIZONTAL);
-  resrow->Add(new wxStaticText(this, kIdLabel, "Nominal dots per unit:"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-              kTightBorder);
-  resrow->Add(CreateField(this, kIdRes, 8, "IDC_EDITDPI"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  resrow->AddSpacer(kColumnGap);
-  const wxString patterns[2] = {"Fine", "Coarse"};
-  resrow->Add(
-      CreateRadioGroup(this, kIdPatterns, "Patterns (b/w only)", wxArrayString(2, patterns), 2, &fields.patterns), 0,
-      wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  body->Add(resrow, 0, wxALL, kTightBorder);
-
-  auto* memrow = new wxBoxSizer(wxHORIZONTAL);
-  memrow->Add(new wxStaticText(this, kIdLabel, "Maximum memory (kb) - 0 to use all:"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  memrow->Add(CreateField(this, kIdMem, 9, "IDC_EDITMAX"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  body->Add(memrow, 0, wxALL, kTightBorder);
+  AddBitmapLines(*this, body,
+                 {{kIdLabel, "Nominal dots per unit:", kIdRes, 8, "IDC_EDITDPI", kTightBorder},
+                  kIdPatterns,
+                  "Patterns (b/w only)",
+                  {kIdLabel, "Maximum memory (kb) - 0 to use all:", kIdMem, 9, "IDC_EDITMAX", kTightBorder}},
+                 fields.frame, &fields.patterns, &fields.maxmem);
 
   AttachCheckBoxValidator(kIdCompress, &fields.compress);
-  AttachDoubleValidator(kIdAcross, &fields.frame.across);
-  AttachDoubleValidator(kIdDown, &fields.frame.down);
-  AttachDoubleValidator(kIdRes, &fields.frame.field);
-  BindRefill(*this, kIdFrameUnits, [this](int selection) { raster_convert(fields, selection + 1); });
-  AttachIntValidator(kIdMem, &fields.maxmem);
 
   LayoutDialog(body);
 }

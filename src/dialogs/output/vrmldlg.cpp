@@ -33,8 +33,8 @@ void Cvrml::CreateControls()
   edges->AddSpacer(kWideGroupGap);
   const wxString types[2] = {"Lines", "Cylinders - "};
   AddToRow(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
-  AddToRow(edges, new wxStaticText(this, kIdRadiusLabel, "radius:"));
-  AddToRow(edges, CreateField(this, kIdRadius, kFieldChars, "IDC_EDITRAD"));
+  AddNumberRow(this, edges, {kIdRadiusLabel, "radius:", kIdRadius, kFieldChars, "IDC_EDITRAD", kControlBorder},
+               &fields.radius);
 
   wxSizer* faces = AddRow(body, kControlBorder);
   AddToRow(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
@@ -52,7 +52,6 @@ void Cvrml::CreateControls()
   AttachCheckBoxValidator(kIdFills, &fields.fills);
   AttachCheckBoxValidator(kIdTransp, &fields.transp);
   AttachDoubleValidator(kIdOpacity, &fields.opacity);
-  AttachDoubleValidator(kIdRadius, &fields.radius);
   AttachCheckBoxValidator(kIdEdges, &fields.edges);
   AttachCheckBoxValidator(kIdFaces, &fields.faces);
 

@@ -66,16 +66,18 @@ void Calign::CreateControls()
   auto* first = new wxBoxSizer(wxHORIZONTAL);
   first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1, &shown.mode), 0, wxALL,
              kLooseBorder);
-  first->Add(triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
-                    {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, DirectionVars(true)),
-             0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
+  AddToRow(first,
+           triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
+                  {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, DirectionVars(true)),
+           kLooseBorder);
   body->Add(first, 0);
   auto* second = new wxBoxSizer(wxHORIZONTAL);
   second->Add(CreateUntitledRadioGroup(this, kIdDefault, wxArrayString(2, choices), 1, &shown.usedefault), 0, wxALL,
               kLooseBorder);
-  second->Add(triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
-                     {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, DirectionVars(false)),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
+  AddToRow(second,
+           triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
+                  {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, DirectionVars(false)),
+           kLooseBorder);
   body->Add(second, 0);
   body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kLooseBorder);
   AttachCheckBoxValidator(kIdReplot, &shown.replot);

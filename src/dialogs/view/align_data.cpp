@@ -22,16 +22,12 @@ bool zero(const int t[3]) { return t[0] == 0 && t[1] == 0 && t[2] == 0; }
 
 int alignslot() { return std::clamp(cb.nxtl + 1, 1, kXtlSlots); }
 
+int alignstoredmode() { return cb.alignvec == kAlignVector ? kAlignVector : kAlignFace; }
+
 AlignFields align_copyin()
 {
   const int slot = alignslot();
-  AlignFields f;
-  for (int k = 1; k <= 3; k++) {
-    f.first[k - 1] = cb.epirel(k, kFace, kHost, slot);
-    f.second[k - 1] = cb.epirel(k, kVector, kHost, slot);
-  }
-  f.mode = cb.alignvec == kAlignVector ? kAlignVector : kAlignFace;
-  return f;
+  return alignread<int>([slot](int k, int kind) { return cb.epirel(k, kind, kHost, slot); });
 }
 
 void align_storemode(int mode) { cb.alignvec = mode == kAlignVector ? kAlignVector : kAlignFace; }

@@ -35,6 +35,22 @@ using AlignFields = AlignSetting<int>;
 
 // The slot of the setting: the one after the last crystal, at most kXtlSlots.
 int alignslot();
+// The mode stored (cb.alignvec): kAlignVector, else kAlignFace.
+int alignstoredmode();
+// The setting in the stored mode, its triples read through entry(k, kind): the host's
+// component k (1..3) of the face (kind 1) or vector (kind 2) entry of the slot, in the
+// table of the mode's setting.
+template <class T, class Entry>
+AlignSetting<T> alignread(Entry entry)
+{
+  AlignSetting<T> f;
+  for (int k = 1; k <= 3; k++) {
+    f.first[k - 1] = entry(k, 1);
+    f.second[k - 1] = entry(k, 2);
+  }
+  f.mode = alignstoredmode();
+  return f;
+}
 // Reads the setting from its slot; the current crystal (cb.ixtl) stays as it is.
 AlignFields align_copyin();
 // The mode chosen in the dialog is kept at once, whatever ends the dialog.

@@ -50,21 +50,20 @@ void Caxesunit::CreateControls()
   AddToRow(flags, new wxCheckBox(this, kIdReplot, "Replot"));
 
   wxSizer* scale = AddRow(body);
-  scale->Add(CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars), 0,
-             wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(scale, CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars));
   scale->AddSpacer(kColumnGap);
   AddToRow(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
 
   wxSizer* place = AddRow(body);
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto cell = [grid](wxWindow* w) { grid->Add(w, 0, wxALL | wxALIGN_CENTER, kControlBorder / 2); };
+  auto cell = [grid](wxWindow* w) { AddToRow(grid, w, kControlBorder / 2, wxALIGN_CENTER); };
   cell(new wxStaticText(this, kLabelId, "Displacements:"));
   cell(CreateField(this, kIdHorizontal, kFieldChars, wxString(), "IDC_EDITHOR"));
   cell(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDITVER"));
   cell(CreateField(this, kIdFrontBack, kFieldChars, wxString(), "IDC_EDITFRT"));
   cell(new wxStaticText(this, kBlankId, " "));
   for (const char* under : {"Horizontal", "Vertical", "Front-back"}) cell(new wxStaticText(this, kLabelId, under));
-  place->Add(grid, 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(place, grid);
   place->AddSpacer(kColumnGap);
   AddToRow(place, new wxButton(this, kIdLocate, "Locate With Mouse"));
 
@@ -75,15 +74,14 @@ void Caxesunit::CreateControls()
   AddToRow(line, new wxStaticText(this, kIdPatternLabel, "B/w pattern:"));
   AddToRow(line, CreatePatternChoice(this, kIdPattern, &fields.pattern));
   line->AddSpacer(kColumnGap);
-  AddToRow(line, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  AddToRow(line, CreateField(this, kIdPen, kFieldChars, wxString(), "IDC_EDITPEN"));
+  AddNumberRow(this, line, {kIdPenLabel, "Pen number:", kIdPen, kFieldChars, "IDC_EDITPEN", kControlBorder},
+               &fields.pen);
 
   wxSizer* labels = AddRow(body);
   AddToRow(labels, new wxCheckBox(this, kIdLabels, "Labels"));
   labels->AddSpacer(kColumnGap);
-  labels->Add(CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
-                             kAxLabScaleMin, kAxLabScaleMax, 4),
-              0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(labels, CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
+                                  kAxLabScaleMin, kAxLabScaleMax, 4));
 
   wxSizer* font = AddRow(body);
   AddToRow(font, new wxButton(this, kIdFont, "Font"));
@@ -92,7 +90,6 @@ void Caxesunit::CreateControls()
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachCheckBoxValidator(kIdDashed, &fields.dashed);
-  AttachIntValidator(kIdPen, &fields.pen);
   AttachDoubleValidator(kIdHorizontal, &fields.horizontal);
   AttachDoubleValidator(kIdVertical, &fields.vertical);
   AttachCheckBoxValidator(kIdShow, &fields.show);

@@ -36,8 +36,8 @@ void Ccentering::CreateControls()
             kLooseBorder);
   grid->Add(CreateField(this, kIdVertical, kFieldChars, wxString(), "IDC_EDIT2"), 0, wxLEFT | wxRIGHT | wxTOP,
             kLooseBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "Horizontal"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kLooseBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "Vertical"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kLooseBorder);
+  AddToRow(grid, new wxStaticText(this, kLabelId, "Horizontal"), kLooseBorder, wxALIGN_CENTER_HORIZONTAL);
+  AddToRow(grid, new wxStaticText(this, kLabelId, "Vertical"), kLooseBorder, wxALIGN_CENTER_HORIZONTAL);
   body->Add(grid, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

@@ -35,11 +35,12 @@ void Ccrysedges::CreateControls()
             wxALL, kTightBorder);
 
   auto* dash = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(dash, new wxStaticText(this, kIdDashCaption, crysedges_dashcaption()), kTightBorder);
-  AddToRow(dash, CreateField(this, kIdDashLength, kDashChars, wxString(), "IDC_EDITDL"), kTightBorder);
+  AddNumberRow(this, dash,
+               {kIdDashCaption, crysedges_dashcaption(), kIdDashLength, kDashChars, "IDC_EDITDL", kTightBorder},
+               &fields.dashlength);
   dash->AddSpacer(kColumnGap);
-  AddToRow(dash, new wxStaticText(this, kLabelId, "Dash ratio:"), kTightBorder);
-  AddToRow(dash, CreateField(this, kIdDashRatio, kDashChars, wxString(), "IDC_EDITDR"), kTightBorder);
+  AddNumberRow(this, dash, {kLabelId, "Dash ratio:", kIdDashRatio, kDashChars, "IDC_EDITDR", kTightBorder},
+               &fields.dashratio, 0.0, 1.0);
   body->Add(dash);
 
   // The widths' fields, with their captions under them.
@@ -58,8 +59,6 @@ void Ccrysedges::CreateControls()
   body->Add(widths, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
-  AttachDoubleValidator(kIdDashLength, &fields.dashlength);
-  AttachDoubleValidator(kIdDashRatio, &fields.dashratio, 0.0, 1.0);
   AttachDoubleValidator(kIdScreenWidth, &fields.linewscr);
   AttachDoubleValidator(kIdOutputWidth, &fields.linewout);
   LayoutDialog(body);

@@ -33,12 +33,12 @@ void Ccurorient::CreateControls()
     body->Add(new wxStaticText(this, kLabelId, p.heading), 0, wxLEFT | wxRIGHT | wxTOP, kLooseBorder);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     for (const auto& [label, id] : {std::pair{"Vector", p.vector}, std::pair{"Face", p.face}}) {
-      grid->Add(new wxStaticText(this, kLabelId, label), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+      AddToRow(grid, new wxStaticText(this, kLabelId, label), kTightBorder);
       // A fixed-pitch font keeps the three columns of the two lines under each other.
       auto* value = new wxStaticText(this, id, lines[line++]);
       value->SetFont(wxFont(value->GetFont().GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
                             wxFONTWEIGHT_NORMAL));
-      grid->Add(value, 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
+      AddToRow(grid, value, kTightBorder);
     }
     body->Add(grid, 0, wxLEFT | wxRIGHT, 3 * kLooseBorder);
   }

@@ -33,17 +33,15 @@ void Cinitor::CreateControls()
     const char* name;
   } rows[] = {{kIdXLabel, kIdX, "x:", "IDC_EDIT1"}, {kIdYLabel, kIdY, "y:", "IDC_EDIT2"},
               {kIdZLabel, kIdZ, "z:", "IDC_EDIT3"}};
-  for (const auto& r : rows) {
-    grid->Add(new wxStaticText(this, r.label, r.text), 0, wxALL | wxALIGN_CENTER_VERTICAL, kTightBorder);
-    grid->Add(CreateField(this, r.field, kAngleChars, wxString(), r.name), 0, wxALL, kTightBorder);
+  for (int k = 0; k < 3; k++) {
+    const auto& r = rows[k];
+    AddNumberRow(this, grid, {r.label, r.text, r.field, kAngleChars, r.name, kTightBorder}, &fields.angle[k],
+                 -kInitAngleMax, kInitAngleMax);
   }
   body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
   body->Add(new wxCheckBox(this, kIdClino, "Clinographic viewing"), 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdClino, &fields.clino);
-  AttachDoubleValidator(kIdX, &fields.angle[0], -kInitAngleMax, kInitAngleMax);
-  AttachDoubleValidator(kIdY, &fields.angle[1], -kInitAngleMax, kInitAngleMax);
-  AttachDoubleValidator(kIdZ, &fields.angle[2], -kInitAngleMax, kInitAngleMax);
 
   LayoutDialog(body);
 }

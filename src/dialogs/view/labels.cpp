@@ -67,8 +67,7 @@ void Clabels::CreateControls()
            CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 1, &fields.background));
 
   wxSizer* pen = AddRow(body);
-  AddToRow(pen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  AddToRow(pen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  AddNumberRow(this, pen, {kIdPenLabel, "Pen number:", kIdPen, 6, "IDC_EDITPEN", kControlBorder}, &fields.pen);
   AddToRow(AddRow(body), new wxCheckBox(this, kIdReplot, "Replot"));
 
   wxSizer* font = AddRow(body);
@@ -90,7 +89,6 @@ void Clabels::CreateControls()
   AttachCheckBoxValidator(kIdBackFaces, &fields.back);
   AttachCheckBoxValidator(kIdParen, &fields.paren);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
-  AttachIntValidator(kIdPen, &fields.pen);
   LayoutDialog(body);
 }
 

@@ -34,9 +34,7 @@ void Cmater3d::CreateControls()
   body->Add(caption, 0, wxALIGN_LEFT | wxALL, kLooseBorder);
 
   auto* grid = new wxFlexGridSizer(4, 0, 0);
-  auto cell = [grid](wxWindow* w, int align) {
-    grid->Add(w, 0, align | wxALIGN_CENTER_VERTICAL | wxALL, kLooseBorder);
-  };
+  auto cell = [grid](wxWindow* w, int align) { AddToRow(grid, w, kLooseBorder, align | wxALIGN_CENTER_VERTICAL); };
   cell(new wxStaticText(this, kBlankId, " "), wxALIGN_RIGHT);
   cell(new wxStaticText(this, wxID_ANY, "Edges/Axes"), wxALIGN_CENTER_HORIZONTAL);
   grid->AddSpacer(kGroupGap);

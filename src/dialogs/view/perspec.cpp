@@ -25,17 +25,15 @@ bool Cperspec::RunDialog(wxWindow* parent)
 
 void Cperspec::CreateControls()
 {
-  const auto centred = wxALL | wxALIGN_CENTER_VERTICAL;
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxCheckBox(this, kIdPersp, "Perspective viewing"), 0, centred, kLooseBorder);
+  wxSizer* row = AddRow(body);
+  AddToRow(row, new wxCheckBox(this, kIdPersp, "Perspective viewing"), kLooseBorder);
   row->AddSpacer(kColumnGap);
-  row->Add(new wxStaticText(this, kLabelId, "Perspective distance(cdu):"), 0, centred, kLooseBorder);
-  row->Add(CreateField(this, kIdDistance, kDistanceChars, wxString(), "IDC_EDIT1"), 0, centred, kLooseBorder);
-  body->Add(row);
+  AddNumberRow(this, row,
+               {kLabelId, "Perspective distance(cdu):", kIdDistance, kDistanceChars, "IDC_EDIT1", kLooseBorder},
+               &fields.distance, kPerspDistMin, kPerspDistMax);
 
-  AttachDoubleValidator(kIdDistance, &fields.distance, kPerspDistMin, kPerspDistMax);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachCheckBoxValidator(kIdPersp, &fields.persp);
 

@@ -19,13 +19,7 @@ constexpr int kHost = 1, kFace = 1, kVector = 2;
 QalignFields qalign_copyin()
 {
   const int slot = alignslot();
-  QalignFields f;
-  for (int k = 1; k <= 3; k++) {
-    f.first[k - 1] = cb.epicart(k, kFace, kHost, slot);
-    f.second[k - 1] = cb.epicart(k, kVector, kHost, slot);
-  }
-  f.mode = cb.alignvec == kAlignVector ? kAlignVector : kAlignFace;
-  return f;
+  return alignread<double>([slot](int k, int kind) { return cb.epicart(k, kind, kHost, slot); });
 }
 
 Refusal qalign_refusal(const QalignFields& f)

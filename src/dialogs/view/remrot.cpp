@@ -29,7 +29,7 @@ void Cremrot::CreateControls()
   auto* notes = new wxBoxSizer(wxVERTICAL);
   notes->Add(new wxStaticText(this, kLabelId, "Initial orientation is after initial "));
   notes->Add(new wxStaticText(this, kLabelId, "and clinographic rotations"));
-  row->Add(notes, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
+  AddToRow(row, notes, kLooseBorder);
   body->Add(row, 0);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);

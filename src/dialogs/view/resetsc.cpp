@@ -1,6 +1,5 @@
 #include "dialogs/view/resetsc.h"
 
-#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -53,15 +52,12 @@ void Cresetsc::CreateControls()
        "Centering: Automatic"},
   };
   for (const auto& r : rows) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* button = new wxButton(this, r.button, r.label);
-    button->SetMinSize(wxSize(std::max(kButtonWidth, button->GetBestSize().x), -1));
-    row->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, kLooseBorder);
+    wxSizer* row = AddRow(body);
+    AddToRow(row, CreateSizedButton(this, r.button, r.label, kButtonWidth), kLooseBorder);
     auto* texts = new wxBoxSizer(wxVERTICAL);
     texts->Add(new wxStaticText(this, r.scalingid, r.scaling), 0, wxLEFT | wxRIGHT, kLooseBorder);
     texts->Add(new wxStaticText(this, r.centringid, r.centring), 0, wxLEFT | wxRIGHT, kLooseBorder);
     row->Add(texts, 0, wxALIGN_CENTER_VERTICAL);
-    body->Add(row);
   }
   ButtonRow buttons;
   buttons.ok = nullptr;

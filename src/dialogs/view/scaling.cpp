@@ -30,57 +30,51 @@ bool Cscaling::RunDialog(wxWindow* parent)
 void Cscaling::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  const auto centred = wxALL | wxALIGN_CENTER_VERTICAL;
 
   body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
 
-  auto* moderow = new wxBoxSizer(wxHORIZONTAL);
+  wxSizer* moderow = AddRow(body);
   const wxString modes[3] = {"Maximize size for each view", "Universal maximum", "Fixed scale factors"};
-  moderow->Add(CreateRadioGroup(this, kIdMode, "Scale mode", wxArrayString(3, modes), 1, &fields.entry), 0, centred,
-               kLooseBorder);
+  AddToRow(moderow, CreateRadioGroup(this, kIdMode, "Scale mode", wxArrayString(3, modes), 1, &fields.entry),
+           kLooseBorder);
   moderow->AddSpacer(kColumnGap);
   auto* rescale = new wxBoxSizer(wxVERTICAL);
   rescale->Add(new wxStaticText(this, kLabelId, "Rescale factor"), 0, wxALL, kLooseBorder);
   rescale->Add(CreateField(this, kIdRescale, kRescaleChars, wxString(), "IDC_EDITRSC"), 0, wxALL, kLooseBorder);
   moderow->Add(rescale, 0, wxALIGN_CENTER_VERTICAL);
-  body->Add(moderow);
 
-  auto* heading = new wxBoxSizer(wxHORIZONTAL);
-  heading->Add(new wxStaticText(this, kLabelId, "Fixed scale factors -"), 0, centred, kLooseBorder);
+  wxSizer* heading = AddRow(body);
+  AddToRow(heading, new wxStaticText(this, kLabelId, "Fixed scale factors -"), kLooseBorder);
   heading->Add(new wxStaticText(this, kIdUnit, scaling_unitlabel()), 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL,
                kLooseBorder);
-  heading->Add(new wxStaticText(this, kLabelId, "per central distance unit"), 0, centred, kLooseBorder);
-  body->Add(heading);
+  AddToRow(heading, new wxStaticText(this, kLabelId, "per central distance unit"), kLooseBorder);
 
   // Beside each fixed factor the one that draws the crystal as large as Universal
   // maximum does.
   const std::array<double, 3> universal = scaling_universal();
   auto* grid = new wxFlexGridSizer(3, 0, 0);
-  grid->Add(new wxStaticText(this, kBlankId, " "), 0, centred, kLooseBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "Current factors"), 0, centred, kLooseBorder);
-  grid->Add(new wxStaticText(this, kLabelId, "   Factors for universal mode"), 0, centred, kLooseBorder);
+  AddToRow(grid, new wxStaticText(this, kBlankId, " "), kLooseBorder);
+  AddToRow(grid, new wxStaticText(this, kLabelId, "Current factors"), kLooseBorder);
+  AddToRow(grid, new wxStaticText(this, kLabelId, "   Factors for universal mode"), kLooseBorder);
   const struct {
     int label, field, universal;
     const char* text;
     const char* name;
-  } rows[] = {{kIdScreenLabel, kIdScreen, kIdScreenUniversal, "Screen:", "IDC_EDIT1"},
-              {kIdPrinterLabel, kIdPrinter, kIdPrinterUniversal, "Printer:", "IDC_EDIT2"},
-              {kIdPenLabel, kIdPen, kIdPenUniversal, "Pen plot:", "IDC_EDIT3"}};
+    double* value;
+  } rows[] = {{kIdScreenLabel, kIdScreen, kIdScreenUniversal, "Screen:", "IDC_EDIT1", &fields.screen},
+              {kIdPrinterLabel, kIdPrinter, kIdPrinterUniversal, "Printer:", "IDC_EDIT2", &fields.printer},
+              {kIdPenLabel, kIdPen, kIdPenUniversal, "Pen plot:", "IDC_EDIT3", &fields.penplot}};
   for (std::size_t k = 0; k < 3; k++) {
     const auto& r = rows[k];
-    grid->Add(new wxStaticText(this, r.label, r.text), 0, centred, kLooseBorder);
-    grid->Add(CreateField(this, r.field, kFactorChars, wxString(), r.name), 0, centred, kLooseBorder);
+    AddNumberRow(this, grid, {r.label, r.text, r.field, kFactorChars, r.name, kLooseBorder}, r.value);
     auto* value = new wxStaticText(this, r.universal, wxs(scaling_universaltext(universal[k])), wxDefaultPosition,
                                    wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     value->SetMinSize(wxSize(DialogTextWidth(this, "11.234567"), -1));
-    grid->Add(value, 0, centred | wxALIGN_CENTER_HORIZONTAL, kLooseBorder);
+    AddToRow(grid, value, kLooseBorder, wxALIGN_CENTER);
   }
   body->Add(grid, 0, wxALL, kLooseBorder);
 
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
-  AttachDoubleValidator(kIdScreen, &fields.screen);
-  AttachDoubleValidator(kIdPrinter, &fields.printer);
-  AttachDoubleValidator(kIdPen, &fields.penplot);
   AttachRadioBoxValidator(kIdMode, &fields.entry);
   AttachDoubleValidator(kIdRescale, &fields.rescale, kRescaleMin, kRescaleMax);
 

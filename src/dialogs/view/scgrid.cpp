@@ -34,8 +34,7 @@ void Cscgrid::CreateControls()
   AddToRow(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
   AddToRow(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
   patpen->AddSpacer(kColumnGap);
-  AddToRow(patpen, new wxStaticText(this, kIdPenLabel, "Pen number:"));
-  AddToRow(patpen, CreateField(this, kIdPen, 6, wxString(), "IDC_EDITPEN"));
+  AddNumberRow(this, patpen, {kIdPenLabel, "Pen number:", kIdPen, 6, "IDC_EDITPEN", kControlBorder}, &fields.pen);
   body->Add(patpen);
 
   body->Add(CreateNumField(this, kIdIntervalLabel, kIdInterval, "Grid interval (cdu):", &fields.interval, 0,
@@ -44,7 +43,6 @@ void Cscgrid::CreateControls()
 
   AttachCheckBoxValidator(kIdShow, &fields.show);
   AttachCheckBoxValidator(kIdReplot, &fields.replot);
-  AttachIntValidator(kIdPen, &fields.pen);
   LayoutDialog(body);
 }
 

@@ -6,8 +6,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialogs/base/wxutil.h"
-
 namespace vx {
 
 namespace {
@@ -50,8 +48,8 @@ void Cstrot::CreateControls()
   angle->Add(CreateField(this, kIdAngle, kAngleChars, wxString(), "IDC_EDIT1"), 0, wxALIGN_CENTER_VERTICAL);
   left->Add(angle, 0, wxALL, kLooseBorder);
   auto* actions = new wxBoxSizer(wxHORIZONTAL);
-  actions->Add(new wxButton(this, kIdRotate, "Rotate", wxDefaultPosition, ButtonSize()), 0, wxRIGHT, kLooseBorder);
-  actions->Add(new wxButton(this, kIdRemove, "Remove", wxDefaultPosition, ButtonSize()), 0);
+  actions->Add(CreateSizedButton(this, kIdRotate, "Rotate"), 0, wxRIGHT, kLooseBorder);
+  actions->Add(CreateSizedButton(this, kIdRemove, "Remove"), 0);
   left->Add(actions, 0, wxALL, kLooseBorder);
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);

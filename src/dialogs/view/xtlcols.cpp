@@ -74,7 +74,7 @@ void Cxtlcols::OnListDoubleClick(wxCommandEvent&)
 {
   XtlcolsFields stored;
   if (!list || !xtlcols_select(list->GetSelection(), stored)) return;
-  if (!PickColour(stored.red, stored.green, stored.blue, "crystal")) return;
+  if (!PickColour(stored, "crystal")) return;
   fields = stored;
   TransferColour(kColourIds, true);
   StorePick();

@@ -109,7 +109,7 @@ void Czmatrix::CreateControls()
     }
   }
   orientbox->Add(ogrid, 0, wxALL, kControlBorder);
-  orientbox->Add(new wxButton(box, kIdDefaults, "Defaults"), 0, wxALL | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(orientbox, new wxButton(box, kIdDefaults, "Defaults"));
   body->Add(orientbox, 0, wxEXPAND | wxBOTTOM, 2 * kControlBorder);
 
   auto* clearrow = new wxBoxSizer(wxHORIZONTAL);

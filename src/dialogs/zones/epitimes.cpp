@@ -25,28 +25,27 @@ int Cepitimes::RunDialog(wxWindow* parent)
 
 void Cepitimes::CreateControls()
 {
-  const int cell = wxALIGN_CENTER | wxALL;
   auto* grids = new wxBoxSizer(wxHORIZONTAL);
   auto header = [&](wxFlexGridSizer* grid) {
     for (const char* h : {"Xtl", "Start time", "End time"})
-      grid->Add(new wxStaticText(this, kIdLabel, h), 0, cell, kTightBorder);
+      AddToRow(grid, new wxStaticText(this, kIdLabel, h), kTightBorder, wxALIGN_CENTER);
   };
   auto* left = new wxFlexGridSizer(3, kTightBorder, 2 * kTightBorder);
   auto* right = new wxFlexGridSizer(3, kTightBorder, 2 * kTightBorder);
   header(left);
-  left->Add(new wxStaticText(this, kIdLabel, "1"), 0, cell, kTightBorder);
-  left->Add(new wxStaticText(this, kIdLabel, "Host : 0.0"), 0, cell, kTightBorder);
-  left->Add(new wxStaticText(this, kIdHostEnd, "1.0"), 0, cell, kLooseBorder);
+  AddToRow(left, new wxStaticText(this, kIdLabel, "1"), kTightBorder, wxALIGN_CENTER);
+  AddToRow(left, new wxStaticText(this, kIdLabel, "Host : 0.0"), kTightBorder, wxALIGN_CENTER);
+  AddToRow(left, new wxStaticText(this, kIdHostEnd, "1.0"), kLooseBorder, wxALIGN_CENTER);
   header(right);
   for (int n = kEpiFirst; n <= kEpiLast; n++) {
     wxFlexGridSizer* grid = n <= kLeftLast ? left : right;
-    grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", n)), 0, cell, kTightBorder);
+    AddToRow(grid, new wxStaticText(this, kIdLabel, wxString::Format("%d", n)), kTightBorder, wxALIGN_CENTER);
     // A crystal that is not present keeps its place: the window has room for all.
-    const int field = cell | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
-    grid->Add(CreateField(this, kIdStart[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", n)), 0, field,
-              kTightBorder);
-    grid->Add(CreateField(this, kIdEnd[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", n)), 0, field,
-              kTightBorder);
+    const int field = wxALIGN_CENTER | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+    AddToRow(grid, CreateField(this, kIdStart[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", n)),
+             kTightBorder, field);
+    AddToRow(grid, CreateField(this, kIdEnd[n - 2], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", n)),
+             kTightBorder, field);
   }
   grids->Add(left, 0, wxALL, kLooseBorder);
   grids->Add(right, 0, wxALL, kLooseBorder);

@@ -29,11 +29,11 @@ void Cformint::CreateControls()
   for (int half = 0; half < 2; half++) {
     auto* grid = new wxFlexGridSizer(3, kTightBorder, 2 * kTightBorder);
     grid->Add(new wxStaticText(this, kIdBlank, " "), 0, wxALL, kLooseBorder);
-    grid->Add(new wxStaticText(this, kIdLabel, "Rate"), 0, wxALIGN_CENTER | wxALL, kTightBorder);
-    grid->Add(new wxStaticText(this, kIdLabel, "End time"), 0, wxALIGN_CENTER | wxALL, kTightBorder);
+    AddToRow(grid, new wxStaticText(this, kIdLabel, "Rate"), kTightBorder, wxALIGN_CENTER);
+    AddToRow(grid, new wxStaticText(this, kIdLabel, "End time"), kTightBorder, wxALIGN_CENTER);
     for (int j = 8 * half + 1; j <= 8 * half + 8; j++) {
-      grid->Add(new wxStaticText(this, kIdLabel, wxString::Format("%d", j)), 0,
-                wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kTightBorder);
+      AddToRow(grid, new wxStaticText(this, kIdLabel, wxString::Format("%d", j)), kTightBorder,
+               wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
       grid->Add(CreateField(this, kIdRate[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITR%d", j)), 0,
                 wxALL, kTightBorder);
       grid->Add(CreateField(this, kIdEnd[j - 1], kFieldChars, wxString(), wxString::Format("IDC_EDITT%d", j)), 0, wxALL,
@@ -44,8 +44,7 @@ void Cformint::CreateControls()
   body->Add(grids, 0, wxALL, kLooseBorder);
 
   auto* foot = new wxBoxSizer(wxHORIZONTAL);
-  foot->Add(new wxStaticText(this, kIdLabel, "    Zero end time marks end of list"), 0, wxALIGN_CENTER_VERTICAL | wxALL,
-            kTightBorder);
+  AddToRow(foot, new wxStaticText(this, kIdLabel, "    Zero end time marks end of list"), kTightBorder);
   foot->AddSpacer(90);
   foot->Add(CreateMoveButton(kIdRecordLast, kMoveWidth), 0, wxALL, kTightBorder);
   foot->AddSpacer(kGroupGap);

@@ -29,7 +29,7 @@ wxWindow* Growthdialog::CreateGrowthCaption(int width)
   auto* caption = new wxStaticText(this, kIdGrowthCaption, "Static0");
   // A normal with a sign in every component is the longest caption.
   int widest = DialogTextWidth(this, "Form no. 200 - (-0.0000 -0.0000 -0.0000)");
-  caption->SetMinSize(wxSize(std::max(FromDIP(width), widest), -1));
+  SetMinWidth(caption, std::max(width, ToDIP(widest)));
   return caption;
 }
 

@@ -52,8 +52,9 @@ void Csection::CreateControls()
   body->Add(top);
 
   auto* height = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(height, new wxStaticText(this, kLabelId, "Section height (x coordinate):"), kLooseBorder);
-  AddToRow(height, CreateField(this, kIdHeight, 13), kLooseBorder);  // room for "-0.000000e+00"
+  // Room for "-0.000000e+00".
+  AddNumberRow(this, height, {kLabelId, "Section height (x coordinate):", kIdHeight, 13, "text", kLooseBorder},
+               &fields.height);
   body->Add(height);
 
   const wxString scalings[2] = {"Section only", "All corners"};
@@ -68,7 +69,6 @@ void Csection::CreateControls()
   AddToRow(buttons, new wxButton(this, kIdPatterns, "Patterns/Pens"), kLooseBorder);
   body->Add(buttons);
 
-  AttachDoubleValidator(kIdHeight, &fields.height);
   LayoutDialog(body);
 }
 

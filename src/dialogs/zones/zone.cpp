@@ -1,6 +1,5 @@
 #include "dialogs/zones/zone.h"
 
-#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -23,6 +22,7 @@ namespace {
 constexpr int kLabelId = 6001;
 constexpr int kLawWidth = 140;     // pixels: the law buttons line up their buttons
 constexpr int kButtonWidth = 120;
+constexpr int kFieldChars = 8;  // every field has room for "0.000000"
 
 }  // namespace
 
@@ -50,12 +50,10 @@ int Czone::RunDialog(wxWindow* parent)
 
 void Czone::CreateControls()
 {
-  // Every field has room for "0.000000".
-  auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, 8); };
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto lawradio = [this](int id, const char* label, long style) {
     auto* r = new wxRadioButton(this, id, label, wxDefaultPosition, wxDefaultSize, style);
-    r->SetMinSize(wxSize(std::max(kLawWidth, r->GetBestSize().x), -1));
+    SetMinWidth(r, kLawWidth);
     return r;
   };
 
@@ -64,7 +62,7 @@ void Czone::CreateControls()
            new wxRadioButton(this, kIdLinear, "Linear - constant rates - number of zones:", wxDefaultPosition,
                              wxDefaultSize, wxRB_GROUP),
            kTightBorder);
-  AddToRow(linear, field(this, kIdZones), kTightBorder);
+  AddToRow(linear, CreateField(this, kIdZones, kFieldChars), kTightBorder);
 
   wxSizer* exponential = AddRow(body, kTightBorder);
   AddToRow(exponential, lawradio(kIdExponential, "Exponential", 0), kTightBorder);
@@ -76,16 +74,15 @@ void Czone::CreateControls()
 
   auto* nonlinear = new wxStaticBoxSizer(wxHORIZONTAL, this, "Non-linear");
   wxWindow* nb = nonlinear->GetStaticBox();
-  AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Total time:"), kTightBorder);
-  AddToRow(nonlinear, field(nb, kIdTotal), kTightBorder);
+  AddNumberRow(nb, nonlinear, {kLabelId, "Total time:", kIdTotal, kFieldChars, "text", kTightBorder}, &fields.total);
   nonlinear->AddSpacer(kColumnGap);
-  AddToRow(nonlinear, new wxStaticText(nb, kLabelId, "Time interval:"), kTightBorder);
-  AddToRow(nonlinear, field(nb, kIdInterval), kTightBorder);
+  AddNumberRow(nb, nonlinear, {kLabelId, "Time interval:", kIdInterval, kFieldChars, "text", kTightBorder},
+               &fields.interval);
   body->Add(nonlinear, 0, wxALL, kTightBorder);
 
   wxSizer* markers = AddRow(body, kLooseBorder);
   AddToRow(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"), kTightBorder);
-  AddToRow(markers, field(this, kIdMarkInterval), kTightBorder);
+  AddToRow(markers, CreateField(this, kIdMarkInterval, kFieldChars), kTightBorder);
 
   wxSizer* sectors = AddRow(body, kLooseBorder);
   AddToRow(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"), kTightBorder);
@@ -103,8 +100,6 @@ void Czone::CreateControls()
   AttachCheckBoxValidator(kIdSectors, &fields.sectors);
   AttachCheckBoxValidator(kIdMarkers, &fields.markers);
   AttachIntValidator(kIdMarkInterval, &fields.markint);
-  AttachDoubleValidator(kIdInterval, &fields.interval);
-  AttachDoubleValidator(kIdTotal, &fields.total);
   AttachIntValidator(kIdZones, &fields.nzones);
 
   LayoutDialog(body);

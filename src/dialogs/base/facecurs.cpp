@@ -48,19 +48,18 @@ void Cfacecurs::CreateControls()
   distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, 8),
                0, wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(6 * kControlBorder);
-  distrow->Add(new wxCheckBox(this, kIdRecalc, "Recalculate"), 0, wxALIGN_CENTER_VERTICAL);
+  distrow->Add(CreateCheckBox(this, kIdRecalc, "Recalculate", &fill.recalc), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(distrow, 0, wxTOP | wxBOTTOM, 2 * kControlBorder);
-  AttachCheckBoxValidator(kIdRecalc, &fill.recalc);
 
   auto* fillbox = new wxStaticBoxSizer(wxVERTICAL, this, "Face or form fill");
   wxWindow* box = fillbox->GetStaticBox();
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
-  kindrow->Add(new wxCheckBox(box, kIdFill, "Fill -"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  kindrow->Add(CreateCheckBox(box, kIdFill, "Fill -", &fill.fillon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+               kControlBorder);
   const wxString kinds[2] = {"Face", "Form"};
   kindrow->Add(CreateUntitledRadioGroup(box, kIdKind, wxArrayString(2, kinds), 2, &fill.kind), 0,
                wxALIGN_CENTER_VERTICAL);
   fillbox->Add(kindrow, 0, wxALL, kControlBorder);
-  AttachCheckBoxValidator(kIdFill, &fill.fillon);
 
   fillbox->Add(CreateColourRow(box, kColourIds, fill.colour, {"fill"}), 0, wxALL, kControlBorder);
 

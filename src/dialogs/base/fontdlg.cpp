@@ -117,10 +117,8 @@ void Cmacfntdlg::CreateControls(const wxArrayString& names)
   sizecol->Add(
       CreateNumField(this, kIdOtherText, kIdOther, "Other:", &choice.othersize, kMinOtherSize, kMaxOtherSize, 3), 0,
       wxBOTTOM, kControlBorder);
-  sizecol->Add(new wxCheckBox(this, kIdBold, "Bold"), 0, wxBOTTOM, kControlBorder);
-  sizecol->Add(new wxCheckBox(this, kIdItalic, "Italic"), 0, wxBOTTOM, kControlBorder);
-  AttachCheckBoxValidator(kIdBold, &choice.bold);
-  AttachCheckBoxValidator(kIdItalic, &choice.italic);
+  sizecol->Add(CreateCheckBox(this, kIdBold, "Bold", &choice.bold), 0, wxBOTTOM, kControlBorder);
+  sizecol->Add(CreateCheckBox(this, kIdItalic, "Italic", &choice.italic), 0, wxBOTTOM, kControlBorder);
   preview = new wxWindow(this, wxID_ANY, wxDefaultPosition, kPreview);
   preview->Bind(wxEVT_PAINT, &Cmacfntdlg::OnPaintPreview, this);
   sizecol->Add(preview, 0, wxTOP, kControlBorder);

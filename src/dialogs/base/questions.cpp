@@ -88,8 +88,8 @@ void Csavechange::CreateControls(const wxString& message)
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxStaticText(this, kIdMessage, message), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2 * kControlBorder);
-  body->Add(new wxCheckBox(this, kIdOmit, "In future, omit 'Save Changes' queries"), 0, wxALIGN_CENTER_HORIZONTAL);
-  AttachCheckBoxValidator(kIdOmit, &omit);
+  body->Add(CreateCheckBox(this, kIdOmit, "In future, omit 'Save Changes' queries", &omit), 0,
+            wxALIGN_CENTER_HORIZONTAL);
   LayoutDialog(body, {"Yes", "No", true});
 }
 

@@ -338,6 +338,13 @@ wxTextCtrl* Validialog::CreateIndexField(wxWindow* parent, int id, const IndexVa
   return field;
 }
 
+wxCheckBox* Validialog::CreateCheckBox(wxWindow* parent, int id, const wxString& label, bool* value)
+{
+  auto* box = new wxCheckBox(parent, id, label);
+  AttachCheckBoxValidator(id, value);
+  return box;
+}
+
 wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxString& title,
                                          const wxArrayString& choices, int columns, int* value)
 {

@@ -23,10 +23,10 @@
 //     of a face or direction AddIndexRow (CreateIndexField in a grid the kit does not
 //     build; IndexVars for the mode); a colour CreateColourRow, or AddColourGridRow
 //     in a CreateColourGrid, bound to an Rgb (the kit paints the swatch and answers
-//     Select: ColourPick); a choice CreateRadioGroup; a pattern CreatePatternChoice;
-//     a whole number stepped by arrows CreateSpinField (spinfield.h). Any other field
-//     is a CreateField and, like the other controls, is bound with Attach* (an id the
-//     dialog does not have asserts).
+//     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup; a
+//     pattern CreatePatternChoice; a whole number stepped by arrows CreateSpinField
+//     (spinfield.h). Any other field is a CreateField and, like the other controls, is
+//     bound with Attach* (an id the dialog does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A refusal has one road: the check (window-free half, core store) returns its
 //     text, empty when nothing is refused, or a Refusal with its title when the box
@@ -73,6 +73,7 @@
 #include "dialogs/base/rgb_data.h"
 #include "dialogs/base/validators_data.h"
 
+class wxCheckBox;
 class wxChoice;
 class wxDC;
 class wxFlexGridSizer;
@@ -208,6 +209,8 @@ public:
   // Field id for component k of vars, as wide as its mode shows and bound to it, named
   // name; for the index fields of a grid the kit does not build.
   wxTextCtrl* CreateIndexField(wxWindow* parent, int id, const IndexVars& vars, int k, const wxString& name = "text");
+  // A check box labelled label, bound to value (it shows value at once).
+  wxCheckBox* CreateCheckBox(wxWindow* parent, int id, const wxString& label, bool* value);
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);

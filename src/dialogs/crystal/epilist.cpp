@@ -44,8 +44,7 @@ int Cepilist::RunDialog(wxWindow* parent)
 void Cepilist::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdEdges, "Intercrystal edges"), 0, wxALL, kTightBorder);
-  AttachCheckBoxValidator(kIdEdges, &edges);
+  body->Add(CreateCheckBox(this, kIdEdges, "Intercrystal edges", &edges), 0, wxALL, kTightBorder);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, epiheading(cb.cartmode != 0), kListHeight), 1, wxEXPAND);
 

@@ -36,8 +36,7 @@ void Cfills::CreateControls()
   wxSizer* top = AddRow(body, kControlBorder);
   AddToRow(top, new wxButton(this, kIdFillAll, "Fill All Forms"));
   top->AddSpacer(FromDIP(120));
-  AddToRow(top, new wxCheckBox(this, kIdEdges, "Show crystal edges"));
-  AttachCheckBoxValidator(kIdEdges, &showedges);
+  AddToRow(top, CreateCheckBox(this, kIdEdges, "Show crystal edges", &showedges));
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, fillsheading(cb.cartmode != 0), FromDIP(120)), 1,
             wxEXPAND);

@@ -54,8 +54,7 @@ void Cformlist::CreateControls()
   row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, 8),
            0, wxALIGN_CENTER_VERTICAL);
   scale->Add(row, 0, wxALL, kControlBorder);
-  scale->Add(new wxCheckBox(box, kIdAll, "Multiply all parameters by factor"), 0, wxALL, kControlBorder);
-  AttachCheckBoxValidator(kIdAll, &allparams);
+  scale->Add(CreateCheckBox(box, kIdAll, "Multiply all parameters by factor", &allparams), 0, wxALL, kControlBorder);
   body->Add(scale, 0, wxALL | wxEXPAND, kControlBorder);
 
   body->Add(CreateTitledListBox(this, kIdCaption, kIdList, formsheading(cb.cartmode != 0), 180), 1, wxEXPAND);

@@ -38,9 +38,9 @@ void Cshading::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   wxSizer* r1 = AddRow(body, kTightBorder);
-  AddToRow(r1, new wxCheckBox(this, kIdOn, "Shading on"), kTightBorder);
+  AddToRow(r1, CreateCheckBox(this, kIdOn, "Shading on", &data.on), kTightBorder);
   r1->AddSpacer(kColumnGap);
-  AddToRow(r1, new wxCheckBox(this, kIdReplot, "Replot"), kTightBorder);
+  AddToRow(r1, CreateCheckBox(this, kIdReplot, "Replot", &data.replot), kTightBorder);
 
   wxSizer* r2 = AddRow(body, kTightBorder);
   AddToRow(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"), kTightBorder);
@@ -56,13 +56,14 @@ void Cshading::CreateControls()
   AddNumberRow(this, r4, {kIdAngleText, "Darkness angle (deg.):", kIdAngle, 6, "IDC_EDITDA", kTightBorder}, &data.angle,
                0.0, kMaxDarkAngle);
   r4->AddSpacer(2 * kColumnGap);
-  AddToRow(r4, new wxCheckBox(this, kIdEdges, "Show crystal edges"), kTightBorder);
+  AddToRow(r4, CreateCheckBox(this, kIdEdges, "Show crystal edges", &data.edges), kTightBorder);
 
   body->Add(CreateColourRow(this, kColourIds, data.colour, {"crystal"}), 0, wxALL, 2 * kTightBorder);
   SetChildLabel(kColourIds.select, "Select Color");
 
   wxSizer* r6 = AddRow(body, kTightBorder);
-  AddToRow(r6, new wxCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)"), kTightBorder);
+  AddToRow(r6, CreateCheckBox(this, kIdIndividual, "Use individual crystal colors (twins/epitaxy)", &data.individual),
+           kTightBorder);
   r6->AddSpacer(kColumnGap);
   AddToRow(r6, new wxButton(this, kIdMoreColors, "More Colors"), kTightBorder);
 
@@ -71,9 +72,6 @@ void Cshading::CreateControls()
                              &data.zones32),
             0, wxALL, kTightBorder);
 
-  for (auto [id, value] : {std::pair{kIdReplot, &data.replot}, std::pair{kIdIndividual, &data.individual},
-                           std::pair{kIdEdges, &data.edges}, std::pair{kIdOn, &data.on}})
-    AttachCheckBoxValidator(id, value);
   AttachDoubleValidator(kIdLightX, &data.light[0]);
   AttachDoubleValidator(kIdLightY, &data.light[1]);
   AttachDoubleValidator(kIdLightZ, &data.light[2]);

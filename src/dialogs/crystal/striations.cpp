@@ -46,14 +46,13 @@ void CStriations::CreateControls()
   body->Add(buttons, 0, wxALIGN_CENTER);
 
   wxSizer* strokes = AddRow(body, kControlBorder);
-  AddToRow(strokes, new wxCheckBox(this, kIdRandom, "Randomize -"));
+  AddToRow(strokes, CreateCheckBox(this, kIdRandom, "Randomize -", &random.randomize));
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
                kControlBorder);
   AddToRow(strokes, CreateField(this, kIdLength, 2));
   strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
                kControlBorder);
   AddToRow(strokes, CreateField(this, kIdGap, 2));
-  AttachCheckBoxValidator(kIdRandom, &random.randomize);
   AttachDoubleValidator(kIdLength, &random.maxlength);
   AttachDoubleValidator(kIdGap, &random.maxgap);
 

@@ -45,20 +45,18 @@ void Ctwins::CreateControls()
             kControlBorder);
 
   auto* planes = new wxBoxSizer(wxHORIZONTAL);
-  planes->Add(new wxCheckBox(this, kIdEdgesInFaces, "Edges in faces"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kColumnGap);
+  planes->Add(CreateCheckBox(this, kIdEdgesInFaces, "Edges in faces", &edit.edgesinfaces), 0,
+              wxRIGHT | wxALIGN_CENTER_VERTICAL, kColumnGap);
   planes->Add(new wxButton(this, kIdPlanes, "Composition Planes..."), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(planes, 0, wxALL, kControlBorder);
-  body->Add(new wxCheckBox(this, kIdShowCpEdges, "Always show composition-plane edges"), 0, wxALL, kControlBorder);
-  AttachCheckBoxValidator(kIdEdgesInFaces, &edit.edgesinfaces);
-  AttachCheckBoxValidator(kIdShowCpEdges, &edit.showcpedges);
+  body->Add(CreateCheckBox(this, kIdShowCpEdges, "Always show composition-plane edges", &edit.showcpedges), 0, wxALL,
+            kControlBorder);
 
   auto* scale = new wxBoxSizer(wxHORIZONTAL);
-  scale->Add(new wxCheckBox(this, kIdScaleOn, "Scale successive interpenetration twins, by factor (1-x), x =  "), 0,
-             wxALIGN_CENTER_VERTICAL);
-  scale->Add(CreateField(this, kIdX, 4), 0,
-             wxALIGN_CENTER_VERTICAL);
-  AttachCheckBoxValidator(kIdScaleOn, &edit.scaleon);
+  scale->Add(CreateCheckBox(this, kIdScaleOn,
+                            "Scale successive interpenetration twins, by factor (1-x), x =  ", &edit.scaleon),
+             0, wxALIGN_CENTER_VERTICAL);
+  scale->Add(CreateField(this, kIdX, 4), 0, wxALIGN_CENTER_VERTICAL);
   AttachDoubleValidator(kIdX, &edit.x, kTwinScaleMin, kTwinScaleMax);
   body->Add(scale, 0, wxALL, kControlBorder);
 

@@ -23,7 +23,8 @@ bool Cimpgen::RunDialog(wxWindow* parent)
   body->Add(new wxStaticText(this, kIdCaption, wxs(impgencaption())), 0, wxALL, kControlBorder);
 
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxCheckBox(this, kIdDefaults, "Read default display parameters"), 0, wxALIGN_CENTER_VERTICAL);
+  row->Add(CreateCheckBox(this, kIdDefaults, "Read default display parameters", &opts.defaults), 0,
+           wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(40);
   row->Add(new wxStaticText(this, kIdExtText, "File extension: "), 0, wxALIGN_CENTER_VERTICAL);
   row->Add(CreateField(this, kIdExt, 5), 0, wxALIGN_CENTER_VERTICAL);
@@ -34,7 +35,6 @@ bool Cimpgen::RunDialog(wxWindow* parent)
   body->Add(sym, 0, wxALL, kControlBorder);
 
   AttachTextValidator(kIdExt, &ext, kImpExtChars);
-  AttachCheckBoxValidator(kIdDefaults, &opts.defaults);
   // The readers of these formats take the symmetry from the file; the value is kept.
   if (!impgenshowsym(sb.imptype)) sym->Hide();
   LayoutDialog(body);

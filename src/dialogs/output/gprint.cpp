@@ -32,8 +32,6 @@ int Cgprint::RunDialog(wxWindow* parent)
   CreateControls(true);
   auto* choice = dynamic_cast<wxChoice*>(FindWindow(kIdRes));
   for (const std::string& s : list) choice->Append(wxs(s));
-  for (auto [id, value] : {std::pair{kIdColor, &data.color}, std::pair{kIdBackground, &data.background}})
-    AttachCheckBoxValidator(id, value);
   const int fields[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
   for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i]);
   AttachIntValidator(kIdMem, &data.maxmem, kMaxMemMin, kMaxMemMax);
@@ -60,8 +58,8 @@ void Cgprint::CreateControls(bool fit)
             kSnugBorder);
   auto* col = new wxBoxSizer(wxVERTICAL);
   auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-  boxes->Add(new wxCheckBox(this, kIdColor, "Color "), 0, wxALL, kSnugBorder);
-  boxes->Add(new wxCheckBox(this, kIdBackground, "Background"), 0, wxALL, kSnugBorder);
+  boxes->Add(CreateCheckBox(this, kIdColor, "Color ", &data.color), 0, wxALL, kSnugBorder);
+  boxes->Add(CreateCheckBox(this, kIdBackground, "Background", &data.background), 0, wxALL, kSnugBorder);
   col->Add(boxes);
   col->Add(CreateRadioGroup(this, kIdMode, "Print Mode", wxArrayString(3, modes), 1, &data.mode), 0, wxALL,
            kSnugBorder);

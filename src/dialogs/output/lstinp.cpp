@@ -19,11 +19,9 @@ void Clstinp::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->AddSpacer(kLooseBorder);
-  body->Add(new wxCheckBox(this, kIdDetail, "List detailed information on faces, corners and edges"), 0, wxALL,
-            kLooseBorder);
-  body->Add(new wxCheckBox(this, kIdAngles, "List angles between edges in faces"), 0, wxALL, kLooseBorder);
-  AttachCheckBoxValidator(kIdAngles, &l.angles);
-  AttachCheckBoxValidator(kIdDetail, &l.detail);
+  body->Add(CreateCheckBox(this, kIdDetail, "List detailed information on faces, corners and edges", &l.detail), 0,
+            wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdAngles, "List angles between edges in faces", &l.angles), 0, wxALL, kLooseBorder);
   LayoutDialog(body);
 }
 

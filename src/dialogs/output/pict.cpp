@@ -35,7 +35,7 @@ void Cpict::CreateControls()
   pad(first, CreateRadioGroup(this, kIdDest, "Destination", wxArrayString(2, dest), 2, &fields.dest));
   const wxString type[2] = {"Metafile", "Bitmap"};
   pad(first, CreateRadioGroup(this, kIdType, "Type of image", wxArrayString(2, type), 2, &fields.type));
-  pad(first, new wxCheckBox(this, kIdBackground, "Background (color only)"));
+  pad(first, CreateCheckBox(this, kIdBackground, "Background (color only)", &fields.background));
   top->Add(first, 0, wxRIGHT, kGroupGap);
   auto* second = new wxBoxSizer(wxVERTICAL);
   const wxString color[2] = {"B/w", "Color"};
@@ -54,8 +54,6 @@ void Cpict::CreateControls()
        "Patterns (b/w) only",
        {kIdMemText, "Maximum memory for bitmaps (KB) - 0 to use all:", kIdMem, 8, "IDC_EDITMM", kTightBorder}},
       fields.frame, &fields.patterns, &fields.maxmem);
-
-  AttachCheckBoxValidator(kIdBackground, &fields.background);
 
   LayoutDialog(body);
 }

@@ -49,9 +49,9 @@ void Cpostsc::CreateControls()
 
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   auto* checks = new wxBoxSizer(wxVERTICAL);
-  pad(checks, new wxCheckBox(this, kIdPreview, "Screen Preview"));
-  pad(checks, new wxCheckBox(this, kIdColor, "Color"));
-  pad(checks, new wxCheckBox(this, kIdBackground, "Background (color only)"));
+  pad(checks, CreateCheckBox(this, kIdPreview, "Screen Preview", &fields.preview));
+  pad(checks, CreateCheckBox(this, kIdColor, "Color", &fields.color));
+  pad(checks, CreateCheckBox(this, kIdBackground, "Background (color only)", &fields.background));
   const wxString dest[2] = {"Printer", "File"};
   pad(checks, CreateRadioGroup(this, kIdDest, "Destination", wxArrayString(2, dest), 1, &fields.dest));
   top->Add(checks, 0, wxRIGHT, kGroupGap);
@@ -80,9 +80,6 @@ void Cpostsc::CreateControls()
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0, wxALL,
             2 * kTightBorder);
 
-  AttachCheckBoxValidator(kIdPreview, &fields.preview);
-  AttachCheckBoxValidator(kIdColor, &fields.color);
-  AttachCheckBoxValidator(kIdBackground, &fields.background);
   AttachDoubleValidator(kIdSizeAcross, &fields.frame[0]);
   AttachDoubleValidator(kIdSizeDown, &fields.frame[1]);
   AttachDoubleValidator(kIdOffAcross, &fields.frame[2]);

@@ -62,7 +62,7 @@ void Cprefer::CreateControls()
                {"Show 'Save Changes' queries", kIdSaveQuery, &fields.savequery},
                {"Automatic recalculation", kIdAutoCalc, &fields.autocalc},
                {"Query on rotation halt", kIdRotQuery, &fields.rotquery}};
-  for (const auto& t : ticks) checks->Add(new wxCheckBox(this, t.id, t.label), 0, wxALL, kTightBorder);
+  for (const auto& t : ticks) checks->Add(CreateCheckBox(this, t.id, t.label, t.value), 0, wxALL, kTightBorder);
   top->Add(checks, 0, wxLEFT, kGroupGap);
   body->Add(top, 0, wxALL, kTightBorder);
 
@@ -91,7 +91,6 @@ void Cprefer::CreateControls()
   AttachDoubleValidator(kIdScreenRad, &fields.screenrad);
   AttachDoubleValidator(kIdDotRad, &fields.dotrad);
   AttachDoubleValidator(kIdPenRad, &fields.penrad);
-  for (const auto& t : ticks) AttachCheckBoxValidator(t.id, t.value);
 
   LayoutDialog(body);
 }

@@ -40,17 +40,14 @@ void CPrint3D::CreateControls()
             2 * kControlBorder);
 
   wxSizer* scalerow = AddRow(body, kControlBorder);
-  AddToRow(scalerow, new wxCheckBox(this, kIdApply, "Apply scale"));
+  AddToRow(scalerow, CreateCheckBox(this, kIdApply, "Apply scale", &fields.apply));
   scalerow->AddSpacer(2 * kControlBorder);
   AddNumberRow(this, scalerow, {kIdScaleLabel, "Scale factor:", kIdScale, kFieldChars, "text", kControlBorder},
                &fields.scale);
 
-  body->Add(new wxCheckBox(this, kIdSepStl, "Separate objects for .stl"), 0, wxALL, 2 * kControlBorder);
-  body->Add(new wxCheckBox(this, kIdSepObj, "Separate objects/colors for .obj"), 0, wxALL, 2 * kControlBorder);
-
-  AttachCheckBoxValidator(kIdApply, &fields.apply);
-  AttachCheckBoxValidator(kIdSepObj, &fields.sepobj);
-  AttachCheckBoxValidator(kIdSepStl, &fields.sepstl);
+  body->Add(CreateCheckBox(this, kIdSepStl, "Separate objects for .stl", &fields.sepstl), 0, wxALL, 2 * kControlBorder);
+  body->Add(CreateCheckBox(this, kIdSepObj, "Separate objects/colors for .obj", &fields.sepobj), 0, wxALL,
+            2 * kControlBorder);
 
   LayoutDialog(body);
 }

@@ -51,7 +51,8 @@ void Craster::CreateControls()
   AddFrameLine(*this, body, {kIdAcross, kIdDown, 9, kIdLabel, kIdLabel}, fields.frame, 0,
                [this](int unit) { raster_convert(fields, unit); });
 
-  body->Add(new wxCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)"), 0, wxALL, kTightBorder);
+  body->Add(CreateCheckBox(this, kIdCompress, "Compress (.TIF, .BMP 4- and 8-bit only)", &fields.compress), 0, wxALL,
+            kTightBorder);
   body->Add(new wxStaticText(this, kIdScreenRes, wxString(), wxDefaultPosition, wxSize(kResLabelWidth, -1)), 0, wxALL,
             2 * kTightBorder);
 
@@ -61,8 +62,6 @@ void Craster::CreateControls()
                   "Patterns (b/w only)",
                   {kIdLabel, "Maximum memory (kb) - 0 to use all:", kIdMem, 9, "IDC_EDITMAX", kTightBorder}},
                  fields.frame, &fields.patterns, &fields.maxmem);
-
-  AttachCheckBoxValidator(kIdCompress, &fields.compress);
 
   LayoutDialog(body);
 }

@@ -29,7 +29,7 @@ void Cvrml::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   wxSizer* edges = AddRow(body, kControlBorder);
-  AddToRow(edges, new wxCheckBox(this, kIdEdges, "Show edges"));
+  AddToRow(edges, CreateCheckBox(this, kIdEdges, "Show edges", &fields.edges));
   edges->AddSpacer(kWideGroupGap);
   const wxString types[2] = {"Lines", "Cylinders - "};
   AddToRow(edges, CreateRadioGroup(this, kIdEdgeType, "Edge type", wxArrayString(2, types), 2, &fields.edgetype));
@@ -37,23 +37,19 @@ void Cvrml::CreateControls()
                &fields.radius);
 
   wxSizer* faces = AddRow(body, kControlBorder);
-  AddToRow(faces, new wxCheckBox(this, kIdFaces, "Show faces"));
+  AddToRow(faces, CreateCheckBox(this, kIdFaces, "Show faces", &fields.faces));
   faces->AddSpacer(kWideGroupGap);
-  AddToRow(faces, new wxCheckBox(this, kIdFills, "Use face/form fills"));
+  AddToRow(faces, CreateCheckBox(this, kIdFills, "Use face/form fills", &fields.fills));
 
   body->Add(CreateColourRow(this, kColourIds, fields.colour, {"face"}), 0, wxALL, 2 * kControlBorder);
   SetChildLabel(kColourIds.label, "Face color (RGB):");
   SetChildLabel(kColourIds.select, "Select Color...");
 
   wxSizer* transp = AddRow(body, kControlBorder);
-  AddToRow(transp, new wxCheckBox(this, kIdTransp, "Transparent faces - opacity:"));
+  AddToRow(transp, CreateCheckBox(this, kIdTransp, "Transparent faces - opacity:", &fields.transp));
   AddToRow(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
 
-  AttachCheckBoxValidator(kIdFills, &fields.fills);
-  AttachCheckBoxValidator(kIdTransp, &fields.transp);
   AttachDoubleValidator(kIdOpacity, &fields.opacity);
-  AttachCheckBoxValidator(kIdEdges, &fields.edges);
-  AttachCheckBoxValidator(kIdFaces, &fields.faces);
 
   LayoutDialog(body);
 }

@@ -62,7 +62,7 @@ void Calign::CreateControls()
   };
   AlignChoices& shown = Choices();
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &shown.replot), 0, wxALL, kLooseBorder);
   auto* first = new wxBoxSizer(wxHORIZONTAL);
   first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1, &shown.mode), 0, wxALL,
              kLooseBorder);
@@ -80,7 +80,6 @@ void Calign::CreateControls()
            kLooseBorder);
   body->Add(second, 0);
   body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kLooseBorder);
-  AttachCheckBoxValidator(kIdReplot, &shown.replot);
   LayoutDialog(body);
 }
 

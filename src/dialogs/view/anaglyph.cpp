@@ -30,7 +30,7 @@ void Canaglyph::CreateControls()
   angle->Add(CreateNumField(this, kLabelId, kIdAngle, "Rotation angle (degrees):", &fields.angle, kAngleChars), 0,
              wxALIGN_CENTER_VERTICAL);
   angle->AddSpacer(kColumnGap);
-  angle->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALIGN_CENTER_VERTICAL);
+  angle->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(angle, 0, wxALL, kControlBorder);
 
   const wxString pairs[] = {"Red/blue", "Red/green", "Red/cyan"};
@@ -40,7 +40,6 @@ void Canaglyph::CreateControls()
   body->Add(CreateRadioGroup(this, kIdBackground, "Background", wxArrayString(2, backgrounds), 2, &fields.background),
             0, wxEXPAND | wxALL, kControlBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

@@ -43,16 +43,16 @@ void Caxesunit::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
 
   wxSizer* flags = AddRow(body);
-  AddToRow(flags, new wxCheckBox(this, kIdShow, "Show axes"));
+  AddToRow(flags, CreateCheckBox(this, kIdShow, "Show axes", &fields.show));
   flags->AddSpacer(kGroupGap);
-  AddToRow(flags, new wxCheckBox(this, kIdDashed, "Dashed"));
+  AddToRow(flags, CreateCheckBox(this, kIdDashed, "Dashed", &fields.dashed));
   flags->AddSpacer(kGroupGap);
-  AddToRow(flags, new wxCheckBox(this, kIdReplot, "Replot"));
+  AddToRow(flags, CreateCheckBox(this, kIdReplot, "Replot", &fields.replot));
 
   wxSizer* scale = AddRow(body);
   AddToRow(scale, CreateNumField(this, kIdScaleLabel, kIdScale, "Scale factor:", &fields.scale, kFieldChars));
   scale->AddSpacer(kColumnGap);
-  AddToRow(scale, new wxCheckBox(this, kIdInclude, "Include in scaling"));
+  AddToRow(scale, CreateCheckBox(this, kIdInclude, "Include in scaling", &fields.include));
 
   wxSizer* place = AddRow(body);
   auto* grid = new wxFlexGridSizer(4, 0, 0);
@@ -78,7 +78,7 @@ void Caxesunit::CreateControls()
                &fields.pen);
 
   wxSizer* labels = AddRow(body);
-  AddToRow(labels, new wxCheckBox(this, kIdLabels, "Labels"));
+  AddToRow(labels, CreateCheckBox(this, kIdLabels, "Labels", &fields.labels));
   labels->AddSpacer(kColumnGap);
   AddToRow(labels, CreateNumField(this, kLabelId, kIdLabelScale, "Scale factor for labels:", &fields.labelscale,
                                   kAxLabScaleMin, kAxLabScaleMax, 4));
@@ -88,13 +88,8 @@ void Caxesunit::CreateControls()
   font->AddSpacer(kColumnGap);
   AddToRow(font, CreateLabelFontText(this, kIdFontLabel));
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
-  AttachCheckBoxValidator(kIdDashed, &fields.dashed);
   AttachDoubleValidator(kIdHorizontal, &fields.horizontal);
   AttachDoubleValidator(kIdVertical, &fields.vertical);
-  AttachCheckBoxValidator(kIdShow, &fields.show);
-  AttachCheckBoxValidator(kIdLabels, &fields.labels);
-  AttachCheckBoxValidator(kIdInclude, &fields.include);
   AttachDoubleValidator(kIdFrontBack, &fields.frontback);
   LayoutDialog(body);
 }

@@ -18,10 +18,9 @@ bool Cbckgrnd::RunDialog(wxWindow* parent)
 void Cbckgrnd::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kControlBorder);
   body->Add(CreateColourRow(this, kColourIds, fields.colour, {"background"}), 0, wxALL, 2 * kControlBorder);
   SetChildLabel(kColourIds.select, "Select Color...");
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

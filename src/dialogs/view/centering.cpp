@@ -27,7 +27,7 @@ bool Ccentering::RunDialog(wxWindow* parent)
 void Ccentering::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kLooseBorder);
   const wxString modes[3] = {"No centering or displacements", "Automatic centering", "Constant displacements:"};
   body->Add(CreateRadioGroup(this, kIdMode, "Mode", wxArrayString(3, modes), 1, &fields.mode), 0, wxALL, kLooseBorder);
   // The fields stay editable in every mode: the mode decides at OK what they do.
@@ -40,7 +40,6 @@ void Ccentering::CreateControls()
   AddToRow(grid, new wxStaticText(this, kLabelId, "Vertical"), kLooseBorder, wxALIGN_CENTER_HORIZONTAL);
   body->Add(grid, 0, wxALL, kLooseBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdHorizontal, &fields.horizontal);
   AttachDoubleValidator(kIdVertical, &fields.vertical);
 

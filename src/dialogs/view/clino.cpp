@@ -22,8 +22,7 @@ void Cclino::CreateControls()
   body->Add(CreateUntitledRadioGroup(this, kIdChoice, wxArrayString(2, choices), 1, &fields.choice), 0,
             wxALL | wxEXPAND, kLooseBorder);
   body->AddSpacer(kLooseBorder);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kLooseBorder);
   LayoutDialog(body);
 }
 

@@ -28,7 +28,7 @@ bool Ccrysedges::RunDialog(wxWindow* parent)
 void Ccrysedges::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kTightBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kTightBorder);
 
   const wxString styles[3] = {"None", "Dashed", "Solid"};
   body->Add(CreateRadioGroup(this, kIdBackEdges, "Back edges", wxArrayString(3, styles), 3, &fields.backedges), 0,
@@ -58,7 +58,6 @@ void Ccrysedges::CreateControls()
   widths->AddSpacer(kGroupGap);
   body->Add(widths, 0, wxALL, kLooseBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdScreenWidth, &fields.linewscr);
   AttachDoubleValidator(kIdOutputWidth, &fields.linewout);
   LayoutDialog(body);

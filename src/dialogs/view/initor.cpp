@@ -39,9 +39,7 @@ void Cinitor::CreateControls()
                  -kInitAngleMax, kInitAngleMax);
   }
   body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
-  body->Add(new wxCheckBox(this, kIdClino, "Clinographic viewing"), 0, wxALL, kLooseBorder);
-
-  AttachCheckBoxValidator(kIdClino, &fields.clino);
+  body->Add(CreateCheckBox(this, kIdClino, "Clinographic viewing", &fields.clino), 0, wxALL, kLooseBorder);
 
   LayoutDialog(body);
 }

@@ -43,9 +43,9 @@ void Clabels::CreateControls()
   AddToRow(AddRow(body), CreateRadioGroup(this, kIdShow, "Show", wxArrayString(3, shows), 3, &fields.show));
 
   wxSizer* flags = AddRow(body);
-  AddToRow(flags, new wxCheckBox(this, kIdBackFaces, "Label back faces"));
+  AddToRow(flags, CreateCheckBox(this, kIdBackFaces, "Label back faces", &fields.back));
   flags->AddSpacer(kGroupGap);
-  AddToRow(flags, new wxCheckBox(this, kIdParen, "Parentheses"));
+  AddToRow(flags, CreateCheckBox(this, kIdParen, "Parentheses", &fields.paren));
 
   const wxString signs[2] = {"Above", "Before"};
   AddToRow(AddRow(body),
@@ -68,7 +68,7 @@ void Clabels::CreateControls()
 
   wxSizer* pen = AddRow(body);
   AddNumberRow(this, pen, {kIdPenLabel, "Pen number:", kIdPen, 6, "IDC_EDITPEN", kControlBorder}, &fields.pen);
-  AddToRow(AddRow(body), new wxCheckBox(this, kIdReplot, "Replot"));
+  AddToRow(AddRow(body), CreateCheckBox(this, kIdReplot, "Replot", &fields.replot));
 
   wxSizer* font = AddRow(body);
   font->AddSpacer(kColumnGap);
@@ -86,9 +86,6 @@ void Clabels::CreateControls()
   SetChildLabel(kFrontIds.select, "Select Front...");
   SetChildLabel(kBackIds.select, "Select Back...");
 
-  AttachCheckBoxValidator(kIdBackFaces, &fields.back);
-  AttachCheckBoxValidator(kIdParen, &fields.paren);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

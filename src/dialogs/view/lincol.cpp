@@ -19,14 +19,13 @@ bool Clincol::RunDialog(wxWindow* parent)
 void Clincol::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kControlBorder);
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kLineKinds; r++)
     AddColourGridRow(this, grid, kRowIds[r], kLineKindRows[r].label, fields.colours[r], {kLineKindRows[r].what});
   body->Add(grid, 0, wxALL, kControlBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

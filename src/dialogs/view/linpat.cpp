@@ -29,12 +29,11 @@ bool Clinpat::RunDialog(wxWindow* parent)
 void Clinpat::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kControlBorder);
   wxFlexGridSizer* grid = CreatePatternPenGrid(this, kBlankId, kLabelId);
   for (int r = 0; r < kLinPatRows; r++)
     AddPatternPenRow(this, grid, kLabelId, kRowLabels[r], kIdPattern[r], kIdPen[r], &fields.pattern[r], &fields.pen[r]);
   body->Add(grid, 0, wxALL, kControlBorder);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

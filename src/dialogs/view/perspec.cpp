@@ -26,16 +26,13 @@ bool Cperspec::RunDialog(wxWindow* parent)
 void Cperspec::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kLooseBorder);
   wxSizer* row = AddRow(body);
-  AddToRow(row, new wxCheckBox(this, kIdPersp, "Perspective viewing"), kLooseBorder);
+  AddToRow(row, CreateCheckBox(this, kIdPersp, "Perspective viewing", &fields.persp), kLooseBorder);
   row->AddSpacer(kColumnGap);
   AddNumberRow(this, row,
                {kLabelId, "Perspective distance(cdu):", kIdDistance, kDistanceChars, "IDC_EDIT1", kLooseBorder},
                &fields.distance, kPerspDistMin, kPerspDistMax);
-
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
-  AttachCheckBoxValidator(kIdPersp, &fields.persp);
 
   LayoutDialog(body);
 }

@@ -19,7 +19,7 @@ bool Cremrot::RunDialog(wxWindow* parent)
 void Cremrot::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kLooseBorder);
   body->Add(new wxStaticText(this, kIdMessage, wxString()), 0, wxLEFT | wxRIGHT, kLooseBorder);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString actions[3] = {"Return to original orientation", "Return to initial orientation ",
@@ -31,8 +31,6 @@ void Cremrot::CreateControls()
   notes->Add(new wxStaticText(this, kLabelId, "and clinographic rotations"));
   AddToRow(row, notes, kLooseBorder);
   body->Add(row, 0);
-
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
 
   LayoutDialog(body);
 }

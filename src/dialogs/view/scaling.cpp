@@ -31,7 +31,7 @@ void Cscaling::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
 
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kLooseBorder);
 
   wxSizer* moderow = AddRow(body);
   const wxString modes[3] = {"Maximize size for each view", "Universal maximum", "Fixed scale factors"};
@@ -74,7 +74,6 @@ void Cscaling::CreateControls()
   }
   body->Add(grid, 0, wxALL, kLooseBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachRadioBoxValidator(kIdMode, &fields.entry);
   AttachDoubleValidator(kIdRescale, &fields.rescale, kRescaleMin, kRescaleMax);
 

@@ -22,9 +22,9 @@ void Cscgrid::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(top, new wxCheckBox(this, kIdShow, "Show grid"));
+  AddToRow(top, CreateCheckBox(this, kIdShow, "Show grid", &fields.show));
   top->AddStretchSpacer();
-  AddToRow(top, new wxCheckBox(this, kIdReplot, "Replot"));
+  AddToRow(top, CreateCheckBox(this, kIdReplot, "Replot", &fields.replot));
   body->Add(top, 0, wxEXPAND);
 
   body->Add(CreateColourRow(this, kColourIds, fields.colour, {"grid"}), 0, wxALL, kControlBorder);
@@ -41,8 +41,6 @@ void Cscgrid::CreateControls()
                            kMaxGridInterval, 8),
             0, wxALL, kControlBorder);
 
-  AttachCheckBoxValidator(kIdShow, &fields.show);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

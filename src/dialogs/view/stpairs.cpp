@@ -24,11 +24,10 @@ bool Cstpairs::RunDialog(wxWindow* parent)
 void Cstpairs::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kLooseBorder);
   body->Add(CreateNumField(this, kLabelId, kIdAngle, "Rotation angle (deg.):", &fields.angle, -kStereoAngleMax,
                            kStereoAngleMax, kAngleChars),
             0, wxALL, kLooseBorder);
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

@@ -54,9 +54,8 @@ void Cstrot::CreateControls()
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(left, 0);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL | wxALIGN_BOTTOM, kLooseBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL | wxALIGN_BOTTOM, kLooseBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   AttachDoubleValidator(kIdAngle, &fields.angle);
 
   LayoutDialog(body);

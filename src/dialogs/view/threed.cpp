@@ -49,10 +49,10 @@ void Cthreed::CreateControls()
   auto field = [](wxWindow* parent, int id) { return CreateField(parent, id, kFieldChars); };
   auto* body = new wxBoxSizer(wxVERTICAL);
 
-  AddToRow(AddRow(body), new wxCheckBox(this, kIdReplot, "Replot"), kLooseBorder);
+  AddToRow(AddRow(body), CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), kLooseBorder);
 
   wxSizer* edges = AddRow(body);
-  AddToRow(edges, new wxCheckBox(this, kIdEdges, "Show edges"), kLooseBorder);
+  AddToRow(edges, CreateCheckBox(this, kIdEdges, "Show edges", &fields.edges), kLooseBorder);
   const wxString styles[2] = {"Lines", "Cylinders:"};
   AddToRow(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle),
            kLooseBorder);
@@ -60,12 +60,12 @@ void Cthreed::CreateControls()
   AddToRow(edges, field(this, kIdRadius), kLooseBorder);
 
   wxSizer* faces = AddRow(body);
-  AddToRow(faces, new wxCheckBox(this, kIdFaces, "Show faces"), kLooseBorder);
+  AddToRow(faces, CreateCheckBox(this, kIdFaces, "Show faces", &fields.faces), kLooseBorder);
   AddToRow(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"), kLooseBorder);
   AddToRow(faces, field(this, kIdOpacity), kLooseBorder);
 
   wxSizer* sym = AddRow(body);
-  AddToRow(sym, new wxCheckBox(this, kIdSymmetry, "Show symmetry"), kLooseBorder);
+  AddToRow(sym, CreateCheckBox(this, kIdSymmetry, "Show symmetry", &fields.symmetry), kLooseBorder);
   AddToRow(sym, new wxButton(this, kIdSymButton, "Symmetry"), kLooseBorder);
 
   auto* colours = new wxStaticBoxSizer(wxVERTICAL, this, "Colors");
@@ -81,7 +81,7 @@ void Cthreed::CreateControls()
   if (wxWindow* label = main->GetItem(static_cast<size_t>(0))->GetWindow()) label->SetLabel("Main crystal color:");
   colours->Add(main, 0, wxALL, kLooseBorder);
   auto* c3 = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(c3, new wxCheckBox(cbox, kIdPerCrystal, "Use color for each crystal"), kLooseBorder);
+  AddToRow(c3, CreateCheckBox(cbox, kIdPerCrystal, "Use color for each crystal", &fields.percrystal), kLooseBorder);
   c3->AddSpacer(kColumnGap);
   AddToRow(c3, new wxButton(cbox, kIdMoreColours, "More crystal colors..."), kLooseBorder);
   colours->Add(c3);
@@ -91,10 +91,6 @@ void Cthreed::CreateControls()
   AddToRow(light, new wxStaticText(this, kLabelId, "Illumination direction:"), kLooseBorder);
   for (int id : {kIdLightX, kIdLightY, kIdLightZ}) AddToRow(light, field(this, id), kLooseBorder);
 
-  for (auto [id, value] : {std::pair{kIdEdges, &fields.edges}, std::pair{kIdFaces, &fields.faces},
-                           std::pair{kIdSymmetry, &fields.symmetry}, std::pair{kIdPerCrystal, &fields.percrystal},
-                           std::pair{kIdReplot, &fields.replot}})
-    AttachCheckBoxValidator(id, value);
   AttachDoubleValidator(kIdOpacity, &fields.opacity);
   AttachDoubleValidator(kIdRadius, &fields.radius);
   AttachDoubleValidator(kIdLightX, &fields.light[0]);

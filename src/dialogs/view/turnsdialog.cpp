@@ -29,8 +29,7 @@ wxSizer* Turnsdialog::CreateRotateColumn(bool* replot)
   auto* col = new wxBoxSizer(wxVERTICAL);
   col->Add(new wxButton(this, kIdRotate, "Rotate"), 0, wxALL | wxEXPAND, kLooseBorder);
   col->AddSpacer(2 * kLooseBorder);
-  col->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kLooseBorder);
-  AttachCheckBoxValidator(kIdReplot, replot);
+  col->Add(CreateCheckBox(this, kIdReplot, "Replot", replot), 0, wxALL, kLooseBorder);
   return col;
 }
 

@@ -28,14 +28,13 @@ bool Cseccol::RunDialog(wxWindow* parent)
 void Cseccol::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxCheckBox(this, kIdReplot, "Replot"), 0, wxALL, kControlBorder);
+  body->Add(CreateCheckBox(this, kIdReplot, "Replot", &fields.replot), 0, wxALL, kControlBorder);
 
   wxFlexGridSizer* grid = CreateColourGrid(this);
   for (int r = 0; r < kSecColRows; r++)
     AddColourGridRow(this, grid, kRowIds[r], kRowLabels[r], fields.colours[r], {kPickerWhat[r]});
   body->Add(grid, 0, wxALL, kControlBorder);
 
-  AttachCheckBoxValidator(kIdReplot, &fields.replot);
   LayoutDialog(body);
 }
 

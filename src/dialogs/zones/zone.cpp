@@ -81,11 +81,11 @@ void Czone::CreateControls()
   body->Add(nonlinear, 0, wxALL, kTightBorder);
 
   wxSizer* markers = AddRow(body, kLooseBorder);
-  AddToRow(markers, new wxCheckBox(this, kIdMarkers, "Marker zones  -  interval:"), kTightBorder);
+  AddToRow(markers, CreateCheckBox(this, kIdMarkers, "Marker zones  -  interval:", &fields.markers), kTightBorder);
   AddToRow(markers, CreateField(this, kIdMarkInterval, kFieldChars), kTightBorder);
 
   wxSizer* sectors = AddRow(body, kLooseBorder);
-  AddToRow(sectors, new wxCheckBox(this, kIdSectors, "Sector boundaries"), kTightBorder);
+  AddToRow(sectors, CreateCheckBox(this, kIdSectors, "Sector boundaries", &fields.sectors), kTightBorder);
   sectors->AddSpacer(30);
 
   const wxString colours[2] = {"Default", "Form"};
@@ -97,8 +97,6 @@ void Czone::CreateControls()
   AddToRow(epitaxy, new wxStaticText(this, kLabelId, "Epitaxial crystals - start and end times:"), kTightBorder);
   AddToRow(epitaxy, new wxButton(this, kIdTimes, "Times"), kTightBorder);
 
-  AttachCheckBoxValidator(kIdSectors, &fields.sectors);
-  AttachCheckBoxValidator(kIdMarkers, &fields.markers);
   AttachIntValidator(kIdMarkInterval, &fields.markint);
   AttachIntValidator(kIdZones, &fields.nzones);
 

@@ -34,7 +34,6 @@ int Cgprint::RunDialog(wxWindow* parent)
   for (const std::string& s : list) choice->Append(wxs(s));
   const int fields[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
   for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i]);
-  AttachIntValidator(kIdMem, &data.maxmem, kMaxMemMin, kMaxMemMax);
   AttachChoiceValidator(kIdRes, &residx);
   BindRefill(*this, kIdUnits, [this](int selection) { gprintconvert(data, selection); });
   if (data.opengl) FindWindow(kIdMode)->Disable();
@@ -84,9 +83,10 @@ void Cgprint::CreateControls(bool fit)
   body->Add(CreateRadioGroup(this, kIdPatterns, "Pattern series", wxArrayString(2, series), 2, &data.patterns), 0,
             wxALL, kSnugBorder);
   wxSizer* row4 = AddRow(body);
-  AddToRow(row4, new wxStaticText(this, kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:"),
-           kSnugBorder);
-  AddToRow(row4, CreateField(this, kIdMem, kMemChars, wxString(), "IDC_EDITMEM"), kSnugBorder);
+  AddNumberRow(this, row4,
+               {kIdMemText, "Maximum memory for bitmap mode (kb) - 0 to use all:", kIdMem, kMemChars, "IDC_EDITMEM",
+                kSnugBorder},
+               &data.maxmem, kMaxMemMin, kMaxMemMax);
   wxSizer* row5 = AddRow(body);
   AddToRow(row5, new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), kSnugBorder);
   AddToRow(row5, new wxChoice(this, kIdRes, wxDefaultPosition, wxSize(FromDIP(kResWidth), -1)), kSnugBorder);

@@ -43,8 +43,7 @@ void Csym3d::CreateControls()
   auto* a1 = new wxBoxSizer(wxHORIZONTAL);
   const wxString styles[2] = {"Lines", "Cylinders"};
   AddToRow(a1, CreateRadioGroup(ab, kIdAxStyle, "Label", wxArrayString(2, styles), 2, &fields.axstyle), kLooseBorder);
-  AddToRow(a1, new wxStaticText(ab, kLabelId, "radius:"), kLooseBorder);
-  AddToRow(a1, field(ab, kIdRadius), kLooseBorder);
+  AddNumberRow(ab, a1, {kLabelId, "radius:", kIdRadius, kFieldChars, "text", kLooseBorder}, &fields.radius);
   axes->Add(a1);
   axes->Add(CreateColourRow(ab, kAxisIds, fields.axes, {"axes"}), 0, wxALL, kLooseBorder);
   body->Add(axes, 0, wxEXPAND | wxALL, kLooseBorder);
@@ -53,11 +52,10 @@ void Csym3d::CreateControls()
   auto* planes = new wxStaticBoxSizer(wxVERTICAL, this, "Mirror planes");
   wxWindow* pb = planes->GetStaticBox();
   auto* p1 = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(p1, new wxStaticText(pb, kLabelId, "Thickness"), kLooseBorder);
-  AddToRow(p1, field(pb, kIdThickness), kLooseBorder);
+  AddNumberRow(pb, p1, {kLabelId, "Thickness", kIdThickness, kFieldChars, "text", kLooseBorder}, &fields.thickness);
   p1->AddSpacer(kColumnGap);
-  AddToRow(p1, new wxStaticText(pb, kLabelId, "Opacity (0.0-1.0):"), kLooseBorder);
-  AddToRow(p1, field(pb, kIdOpacity), kLooseBorder);
+  AddNumberRow(pb, p1, {kLabelId, "Opacity (0.0-1.0):", kIdOpacity, kFieldChars, "text", kLooseBorder}, &fields.opacity,
+               0.0, 1.0);
   planes->Add(p1);
   planes->Add(CreateColourRow(pb, kPlaneIds, fields.planes, {"mirror planes"}), 0, wxALL, kLooseBorder);
   const wxString outlines[2] = {"Circular", "Square"};
@@ -79,18 +77,14 @@ void Csym3d::CreateControls()
   scalerow("Scale factor for axes:", kIdAxScale);
   wxSizer* mir = scalerow("Scale factor for mirror planes:", kIdMirScale);
   mir->AddSpacer(kColumnGap);
-  AddToRow(mir, new wxStaticText(this, kLabelId, "Symbol size:"), kLooseBorder);
-  AddToRow(mir, field(this, kIdSymSize), kLooseBorder);
+  AddNumberRow(this, mir, {kLabelId, "Symbol size:", kIdSymSize, kFieldChars, "text", kLooseBorder}, &fields.symsize,
+               kMinSymSize, 1.0);
   scalerow("Scale factor for crystal:", kIdXtlScale);
   body->AddSpacer(kGroupGap);
 
-  AttachDoubleValidator(kIdOpacity, &fields.opacity, 0.0, 1.0);
-  AttachDoubleValidator(kIdRadius, &fields.radius);
   AttachDoubleValidator(kIdAxScale, &fields.axscale, 0.0, 1.0);
   AttachDoubleValidator(kIdMirScale, &fields.mirscale, 0.0, 1.0);
   AttachDoubleValidator(kIdXtlScale, &fields.xtlscale, 0.0, 1.0);
-  AttachDoubleValidator(kIdThickness, &fields.thickness);
-  AttachDoubleValidator(kIdSymSize, &fields.symsize, kMinSymSize, 1.0);
 
   LayoutDialog(body);
 }

@@ -56,13 +56,12 @@ void Cthreed::CreateControls()
   const wxString styles[2] = {"Lines", "Cylinders:"};
   AddToRow(edges, CreateRadioGroup(this, kIdEdgeStyle, "Show edges as", wxArrayString(2, styles), 2, &fields.edgestyle),
            kLooseBorder);
-  AddToRow(edges, new wxStaticText(this, kLabelId, "radius:"), kLooseBorder);
-  AddToRow(edges, field(this, kIdRadius), kLooseBorder);
+  AddNumberRow(this, edges, {kLabelId, "radius:", kIdRadius, kFieldChars, "text", kLooseBorder}, &fields.radius);
 
   wxSizer* faces = AddRow(body);
   AddToRow(faces, CreateCheckBox(this, kIdFaces, "Show faces", &fields.faces), kLooseBorder);
-  AddToRow(faces, new wxStaticText(this, kLabelId, "Opacity (0.0-1.0):"), kLooseBorder);
-  AddToRow(faces, field(this, kIdOpacity), kLooseBorder);
+  AddNumberRow(this, faces, {kLabelId, "Opacity (0.0-1.0):", kIdOpacity, kFieldChars, "text", kLooseBorder},
+               &fields.opacity);
 
   wxSizer* sym = AddRow(body);
   AddToRow(sym, CreateCheckBox(this, kIdSymmetry, "Show symmetry", &fields.symmetry), kLooseBorder);
@@ -91,8 +90,6 @@ void Cthreed::CreateControls()
   AddToRow(light, new wxStaticText(this, kLabelId, "Illumination direction:"), kLooseBorder);
   for (int id : {kIdLightX, kIdLightY, kIdLightZ}) AddToRow(light, field(this, id), kLooseBorder);
 
-  AttachDoubleValidator(kIdOpacity, &fields.opacity);
-  AttachDoubleValidator(kIdRadius, &fields.radius);
   AttachDoubleValidator(kIdLightX, &fields.light[0]);
   AttachDoubleValidator(kIdLightY, &fields.light[1]);
   AttachDoubleValidator(kIdLightZ, &fields.light[2]);

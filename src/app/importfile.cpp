@@ -21,6 +21,7 @@
 #include "core/pathtext.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/import/butimport.h"
@@ -177,8 +178,7 @@ void ImportFile(int type)
 void ImportCommand(wxWindow* parent)
 {
   if (!DataCommandAllowed()) return;
-  Cbutimport dlg;
-  const int type = dlg.RunDialog(parent);
+  const int type = runone<Cbutimport>(parent);
   if (type >= 0) ImportFile(type);
 }
 

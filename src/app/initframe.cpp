@@ -21,6 +21,7 @@
 #include "app/menurules.h"
 #include "app/printing.h"
 #include "app/rightbar.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/output/macmarg.h"
 #include "dialogs/output/palet.h"
 #include "dialogs/output/ppset.h"
@@ -82,11 +83,7 @@ constexpr MenuRule kInitOwnRules[] = {
 };
 constexpr auto kInitRules = joinrules(kInitOwnRules, kSettingsRules);
 
-bool askhelp(const char* question)
-{
-  Chelpdialog dlg;
-  return dlg.RunDialog(nullptr, question, "STR_SETTINGSFILES");
-}
+bool askhelp(const char* question) { return runone<Chelpdialog>(nullptr, question, "STR_SETTINGSFILES"); }
 
 wxString progname()
 {

@@ -12,6 +12,7 @@
 #include "core/pathtext.h"
 #include "core/ui.h"
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/output/lstinp.h"
 #include "output/sectfile.h"
 #include "output/writers.h"
@@ -21,8 +22,7 @@ namespace vx {
 void ListResults(GraxFrame* frame)
 {
   {
-    Clstinp dlg;
-    if (!dlg.RunDialog(frame)) return;
+    if (!runone<Clstinp>(frame)) return;
   }
   TextFrame* win = shell.resultsopen ? shell.resultswin : nullptr;
   // The new report replaces the window's text: its edits first, while they can be kept.

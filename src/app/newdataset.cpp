@@ -18,6 +18,7 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/spgrpdlg.h"
@@ -33,31 +34,11 @@ namespace {
 // The crystal-data dialogs of the program.
 class ProgramDialogs : public NewDialogs {
 public:
-  void titleaxes(wxWindow* parent) override
-  {
-    CTitleAxes dlg;
-    dlg.RunDialog(parent);
-  }
-  void pointsymmetry(wxWindow* parent) override
-  {
-    Csympt dlg;
-    dlg.RunDialog(parent);
-  }
-  void cartsymmetry(wxWindow* parent) override
-  {
-    Csymct dlg;
-    dlg.RunDialog(parent);
-  }
-  void spacegroup(wxWindow* parent) override
-  {
-    Cspgp dlg;
-    dlg.RunDialog(parent);
-  }
-  void formlist(wxWindow* parent) override
-  {
-    Cformlist dlg;
-    dlg.RunDialog(parent);
-  }
+  void titleaxes(wxWindow* parent) override { runone<CTitleAxes>(parent); }
+  void pointsymmetry(wxWindow* parent) override { runone<Csympt>(parent); }
+  void cartsymmetry(wxWindow* parent) override { runone<Csymct>(parent); }
+  void spacegroup(wxWindow* parent) override { runone<Cspgp>(parent); }
+  void formlist(wxWindow* parent) override { runone<Cformlist>(parent); }
 };
 
 ProgramDialogs programdialogs;

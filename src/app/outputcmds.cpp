@@ -9,6 +9,7 @@
 #include "app/savegraphics.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/output/penplot.h"
 #include "dialogs/output/pict.h"
 #include "dialogs/output/print3d.h"
@@ -35,26 +36,17 @@ void runoutput(GraxFrame* frame, const std::function<void()>& run)
 
 void GraxFrame::OnPostScript(wxCommandEvent&)
 {
-  runoutput(this, [this] {
-    Cpostsc dlg;
-    dlg.RunDialog(this);
-  });
+  runoutput(this, [this] { runone<Cpostsc>(this); });
 }
 
 void GraxFrame::OnVrml(wxCommandEvent&)
 {
-  runoutput(this, [this] {
-    Cvrml dlg;
-    dlg.RunDialog(this);
-  });
+  runoutput(this, [this] { runone<Cvrml>(this); });
 }
 
 void GraxFrame::On3DPrint(wxCommandEvent&)
 {
-  runoutput(this, [this] {
-    CPrint3D dlg;
-    dlg.RunDialog(this);
-  });
+  runoutput(this, [this] { runone<CPrint3D>(this); });
 }
 
 // No dialog: the writer asks for its file and writes with the current 3D settings.
@@ -65,26 +57,17 @@ void GraxFrame::OnPovRay(wxCommandEvent&)
 
 void GraxFrame::OnRasterFile(wxCommandEvent&)
 {
-  runoutput(this, [this] {
-    Craster dlg;
-    dlg.RunDialog(this);
-  });
+  runoutput(this, [this] { runone<Craster>(this); });
 }
 
 void GraxFrame::OnPict(wxCommandEvent&)
 {
-  runoutput(this, [this] {
-    Cpict dlg;
-    dlg.RunDialog(this);
-  });
+  runoutput(this, [this] { runone<Cpict>(this); });
 }
 
 void GraxFrame::OnPenPlotter(wxCommandEvent&)
 {
-  runoutput(this, [this] {
-    Cpenplot dlg;
-    dlg.RunDialog(this);
-  });
+  runoutput(this, [this] { runone<Cpenplot>(this); });
 }
 
 void GraxFrame::OnSaveGraphicsWindow(wxCommandEvent&) { SaveGraphicsWindow(this, keptbitmap.get()); }

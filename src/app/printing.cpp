@@ -13,6 +13,7 @@
 #include "app/dcport.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/gprint.h"
 #include "draw/device.h"
@@ -200,8 +201,7 @@ int printgraphics(wxWindow* parent)
   int status = printerresolutions(res) ? 0 : 1;
   storeresolutions(res);
 
-  Cgprint dlg;
-  if (dlg.RunDialog(nullptr) != 1) return 0;
+  if (runone<Cgprint>(nullptr) != 1) return 0;
   if (status != 0) {
     ui::message("Error", "Printing - no printer is available");
     return 0;

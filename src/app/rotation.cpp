@@ -20,6 +20,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/view/strot.h"
 
@@ -191,8 +192,7 @@ void GraxFrame::OnOriginalKey(wxCommandEvent&)
 
 void GraxFrame::OnStereopairRotation(wxCommandEvent&)
 {
-  Cstrot dlg;
-  if (dlg.RunDialog(this)) Replot();
+  if (runone<Cstrot>(this)) Replot();
 }
 
 void GraxFrame::OnScaleUpKey(wxCommandEvent&)

@@ -18,7 +18,8 @@ T ofmode(T standard, T cartesian)
   return cb.cartmode != 0 ? cartesian : standard;
 }
 
-// Creates dialog D, runs it on args and destroys it; its RunDialog's result.
+// Creates dialog D, runs it on args and destroys it; its RunDialog's result. The one
+// way a dialog is opened, whatever its mode.
 template <class D, class... Args>
 int runone(Args... args)
 {

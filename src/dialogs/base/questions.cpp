@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 
 namespace vx {
 
@@ -69,8 +70,7 @@ int ShowMessageBox(const wxString& text, const wxString& caption, long style, wx
 bool ShowSaveChanges(wxWindow* parent, const wxString& message)
 {
   if (sb.nosave) return true;
-  Csavechange dlg;
-  return dlg.RunDialog(parent, message);
+  return runone<Csavechange>(parent, message);
 }
 
 bool Csavechange::RunDialog(wxWindow* parent, const wxString& message)

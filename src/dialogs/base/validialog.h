@@ -13,6 +13,7 @@
 //  3. RunDialog: copy in; Create(parent, title, "STR_KEY") (the key names the page
 //     hidd_key.htm: list the key in validialog_data.cpp, the page in data/html and
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
+//     Callers open it with runone<D> (modedialog.h).
 //  4. Sizers only, with kitlayout.h's spacing: AddRow for a line, AddToRow for a
 //     control on it or in a grid, CreateSizedButton for a button with a width of its
 //     own, SetMinWidth for a least width; LayoutDialog(body) adds the OK / Cancel /

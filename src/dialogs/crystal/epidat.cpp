@@ -166,8 +166,7 @@ template <class Dialog>
 void Cepidat::RunOnGuest()
 {
   if (!TakeAndRewriteFields()) return;
-  Dialog dlg;
-  dlg.RunDialog(this);
+  runone<Dialog>(this);
   TransferDataToWindow();
   ShowInfo();
 }

@@ -9,6 +9,7 @@
 #include "core/crystal_block.h"
 #include "core/striations.h"
 #include "core/ui.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/striate.h"
 
@@ -65,15 +66,13 @@ bool CStriations::AddRecord()
 {
   if (!addstriation()) return false;
   cb.curitem = cb.nstri - 1;
-  CStriate dlg;
-  dlg.RunDialog(cb.nstri, 1, this);
+  runone<CStriate>(cb.nstri, 1, this);
   return true;
 }
 
 bool CStriations::ReviseRecord(int line)
 {
-  CStriate dlg;
-  dlg.RunDialog(line + 1, 0, this);
+  runone<CStriate>(line + 1, 0, this);
   return true;
 }
 

@@ -94,11 +94,7 @@ bool Ctwins::DeleteRecord(int line)
   return true;
 }
 
-void Ctwins::OnCompositionPlanes(wxCommandEvent&)
-{
-  Ccplanes dlg;
-  dlg.RunDialog(this);
-}
+void Ctwins::OnCompositionPlanes(wxCommandEvent&) { runone<Ccplanes>(this); }
 
 Refusal Ctwins::OkRefusal() { return Refusal(applytwinsettings(twinsettingsof(edit)), kMessageTitle); }
 

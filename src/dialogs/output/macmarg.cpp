@@ -4,6 +4,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/modedialog.h"
+
 namespace vx {
 
 namespace {
@@ -34,10 +36,6 @@ void Cmacmarg::CreateControls()
   LayoutDialog(body);
 }
 
-bool ShowCmacmarg(wxWindow* parent)
-{
-  Cmacmarg dlg;
-  return dlg.RunDialog(parent);
-}
+bool ShowCmacmarg(wxWindow* parent) { return runone<Cmacmarg>(parent); }
 
 }  // namespace vx

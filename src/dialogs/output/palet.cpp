@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "dialogs/base/filedlg.h"
+#include "dialogs/base/modedialog.h"
 
 namespace vx {
 
@@ -88,10 +89,6 @@ void Cpalet::OnDefaults(wxCommandEvent&)
   if (palet_defaults(rows)) ShowRows(rows);
 }
 
-int ShowCpalet()
-{
-  Cpalet dlg;
-  return dlg.RunDialog(nullptr);
-}
+int ShowCpalet() { return runone<Cpalet>(nullptr); }
 
 }  // namespace vx

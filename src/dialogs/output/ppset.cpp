@@ -11,6 +11,7 @@
 
 #include "core/messages.h"
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/penplot.h"
 #include "dialogs/output/ppcomm.h"
@@ -107,16 +108,8 @@ void Cppset::OnGetData(wxCommandEvent&)
   Refresh();
 }
 
-void Cppset::OnCommands(wxCommandEvent&)
-{
-  Cppcomm dlg;
-  dlg.RunDialog(this);
-}
+void Cppset::OnCommands(wxCommandEvent&) { runone<Cppcomm>(this); }
 
-int ShowCppset(wxWindow* parent)
-{
-  Cppset dlg;
-  return dlg.RunDialog(parent);
-}
+int ShowCppset(wxWindow* parent) { return runone<Cppset>(parent); }
 
 }  // namespace vx

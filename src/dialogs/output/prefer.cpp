@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 
 namespace vx {
 
@@ -104,10 +105,6 @@ void Cprefer::OnScalingUnits(wxCommandEvent& event)
   Refresh(true);
 }
 
-bool ShowCprefer()
-{
-  Cprefer dlg;
-  return dlg.RunDialog(nullptr);
-}
+bool ShowCprefer() { return runone<Cprefer>(nullptr); }
 
 }  // namespace vx

@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/modedialog.h"
+
 namespace vx {
 
 namespace {
@@ -61,10 +63,6 @@ Refusal CPrint3D::OkRefusal()
   return why;
 }
 
-bool ShowCPrint3D(wxWindow* parent)
-{
-  CPrint3D dlg;
-  return dlg.RunDialog(parent);
-}
+bool ShowCPrint3D(wxWindow* parent) { return runone<CPrint3D>(parent); }
 
 }  // namespace vx

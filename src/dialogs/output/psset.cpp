@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/output/transfer.h"
 
@@ -78,16 +79,8 @@ void Cpsset::CreateControls()
 }
 
 // The transfer values are stored by that dialog's own OK; its result is not used here.
-void Cpsset::OnSetCustomFunction(wxCommandEvent&)
-{
-  Ctransfer dlg;
-  dlg.RunDialog(this);
-}
+void Cpsset::OnSetCustomFunction(wxCommandEvent&) { runone<Ctransfer>(this); }
 
-int ShowCpsset(wxWindow* parent)
-{
-  Cpsset dlg;
-  return dlg.RunDialog(parent);
-}
+int ShowCpsset(wxWindow* parent) { return runone<Cpsset>(parent); }
 
 }  // namespace vx

@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/base/modedialog.h"
+
 namespace vx {
 
 namespace {
@@ -54,10 +56,6 @@ void Cvrml::CreateControls()
   LayoutDialog(body);
 }
 
-bool ShowCvrml(wxWindow* parent)
-{
-  Cvrml dlg;
-  return dlg.RunDialog(parent);
-}
+bool ShowCvrml(wxWindow* parent) { return runone<Cvrml>(parent); }
 
 }  // namespace vx

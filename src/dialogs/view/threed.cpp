@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "core/messages.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/view/mater3d.h"
 #include "dialogs/view/sym3d.h"
 #include "dialogs/view/xtlcols.h"
@@ -99,17 +100,9 @@ void Cthreed::CreateControls()
 
 // The sub-dialogs store their own settings on their own OK; this dialog's fields stay
 // as typed.
-void Cthreed::OnMaterials(wxCommandEvent&)
-{
-  Cmater3d dlg;
-  dlg.RunDialog(this);
-}
+void Cthreed::OnMaterials(wxCommandEvent&) { runone<Cmater3d>(this); }
 
-void Cthreed::OnSymmetry(wxCommandEvent&)
-{
-  Csym3d dlg;
-  dlg.RunDialog(this);
-}
+void Cthreed::OnSymmetry(wxCommandEvent&) { runone<Csym3d>(this); }
 
 // Reads the window first, so that what was typed in the other fields survives the
 // write-back; then the main colour row shows crystal 1's colour as the crystal colours
@@ -127,10 +120,6 @@ void Cthreed::OnMoreColors(wxCommandEvent&)
 // a light direction without length is refused here, the dialog staying open.
 Refusal Cthreed::OkRefusal() { return threed_refusal(fields); }
 
-bool ShowCthreed(wxWindow* parent)
-{
-  Cthreed dlg;
-  return dlg.RunDialog(parent);
-}
+bool ShowCthreed(wxWindow* parent) { return runone<Cthreed>(parent); }
 
 }  // namespace vx

@@ -4,6 +4,8 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
+#include "dialogs/base/modedialog.h"
+
 namespace vx {
 
 namespace {
@@ -80,10 +82,6 @@ void Cxtlcols::OnListDoubleClick(wxCommandEvent&)
   StorePick();
 }
 
-void ShowCrystalColours(wxWindow* parent)
-{
-  Cxtlcols dlg;
-  dlg.RunDialog(parent);
-}
+void ShowCrystalColours(wxWindow* parent) { runone<Cxtlcols>(parent); }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/zones/formint.h"
 #include "dialogs/zones/formrcon.h"
 
@@ -49,12 +50,10 @@ int RunGrowthEditor(int form, wxWindow* parent)
 {
   switch (growtheditor(cb.zonegrowth)) {
     case GrowthEditor::Constants: {
-      Cformrcon dlg;
-      return dlg.RunDialog(form, parent);
+      return runone<Cformrcon>(form, parent);
     }
     case GrowthEditor::Intervals: {
-      Cformint dlg;
-      return dlg.RunDialog(form, parent);
+      return runone<Cformint>(form, parent);
     }
     case GrowthEditor::None:
       break;

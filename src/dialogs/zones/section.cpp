@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/secedges.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/zones/seccol.h"
 #include "dialogs/zones/sectpat.h"
 #include "dialogs/zones/zone.h"
@@ -74,23 +75,11 @@ void Csection::CreateControls()
 
 // The sub-dialogs store their own settings on their own OK; this dialog's fields stay
 // as typed.
-void Csection::OnZoneSettings(wxCommandEvent&)
-{
-  Czone dlg;
-  dlg.RunDialog(this);
-}
+void Csection::OnZoneSettings(wxCommandEvent&) { runone<Czone>(this); }
 
-void Csection::OnLineColors(wxCommandEvent&)
-{
-  Cseccol dlg;
-  dlg.RunDialog(this);
-}
+void Csection::OnLineColors(wxCommandEvent&) { runone<Cseccol>(this); }
 
-void Csection::OnPatternsPens(wxCommandEvent&)
-{
-  Csectpat dlg;
-  dlg.RunDialog(this);
-}
+void Csection::OnPatternsPens(wxCommandEvent&) { runone<Csectpat>(this); }
 
 // Appends the section drawn last, at the height stored (not the one typed), and ends
 // the dialog without storing what was typed; the opener then does not recalculate,

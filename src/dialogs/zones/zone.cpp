@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "core/messages.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/zones/epitimes.h"
 #include "dialogs/zones/rconst.h"
 
@@ -119,15 +120,10 @@ void Czone::StoreLawAndList()
 {
   TransferDataFromWindow();
   zone_storelaw(fields);
-  Crconst dlg;
-  dlg.RunDialog(this);
+  runone<Crconst>(this);
 }
 
-void Czone::OnTimes(wxCommandEvent&)
-{
-  Cepitimes dlg;
-  dlg.RunDialog(this);
-}
+void Czone::OnTimes(wxCommandEvent&) { runone<Cepitimes>(this); }
 
 // The fields' validators refuse text that is no number; a marker interval below 1 and
 // more zones than the drawing is let compute are refused here, the dialog staying open.

@@ -345,6 +345,13 @@ wxCheckBox* Validialog::CreateCheckBox(wxWindow* parent, int id, const wxString&
   return box;
 }
 
+wxChoice* Validialog::CreateChoice(wxWindow* parent, int id, const wxArrayString& entries, int* value)
+{
+  auto* choice = new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, entries);
+  AttachChoiceValidator(id, value);
+  return choice;
+}
+
 wxRadioBox* Validialog::CreateRadioGroup(wxWindow* parent, int id, const wxString& title,
                                          const wxArrayString& choices, int columns, int* value)
 {

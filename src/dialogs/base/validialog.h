@@ -24,9 +24,9 @@
 //     of a face or direction AddIndexRow (CreateIndexField in a grid the kit does not
 //     build; IndexVars for the mode); a colour CreateColourRow, or AddColourGridRow
 //     in a CreateColourGrid, bound to an Rgb (the kit paints the swatch and answers
-//     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup; a
-//     pattern CreatePatternChoice; a whole number stepped by arrows CreateSpinField
-//     (spinfield.h). Any other field is a CreateField and, like the other controls, is
+//     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup or
+//     CreateChoice; a pattern CreatePatternChoice; a whole number stepped by arrows
+//     CreateSpinField (spinfield.h). Any other field is a CreateField and, like the other controls, is
 //     bound with Attach* (an id the dialog does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A refusal has one road: the check (window-free half, core store) returns its
@@ -212,6 +212,8 @@ public:
   wxTextCtrl* CreateIndexField(wxWindow* parent, int id, const IndexVars& vars, int k, const wxString& name = "text");
   // A check box labelled label, bound to value (it shows value at once).
   wxCheckBox* CreateCheckBox(wxWindow* parent, int id, const wxString& label, bool* value);
+  // A choice of entries bound to value, the index of the entry chosen (shown at once).
+  wxChoice* CreateChoice(wxWindow* parent, int id, const wxArrayString& entries, int* value);
   // A titled group of radio buttons, laid out in `columns` columns.
   wxRadioBox* CreateRadioGroup(wxWindow* parent, int id, const wxString& title, const wxArrayString& choices,
                                int columns, int* value);

@@ -75,7 +75,7 @@ void CTitleAxes::CreateControls()
   AddToRow(sysrow, new wxStaticText(this, kIdSystemText, "Crystal system:"), kTightBorder);
   wxArrayString names;
   for (const char* n : kSystemNames) names.Add(n);
-  auto* choice = new wxChoice(this, kIdSystem, wxDefaultPosition, wxDefaultSize, names);
+  wxChoice* choice = CreateChoice(this, kIdSystem, names, &t.choice);
   SetMinWidth(choice, 143);
   AddToRow(sysrow, choice, kTightBorder);
   body->Add(sysrow, 0, wxTOP, kTightBorder);
@@ -99,7 +99,6 @@ void CTitleAxes::CreateControls()
     AttachDoubleValidator(kIdFirstField + v, &t.cell[v], 0.1, angle ? 180.0 : 1000.0);
   }
   FindWindow(kIdTitle)->SetValidator(wxTextValidator(wxFILTER_NONE, &title));
-  AttachChoiceValidator(kIdSystem, &t.choice);
 
   LayoutDialog(body);
 }

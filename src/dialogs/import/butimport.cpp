@@ -18,10 +18,9 @@ int Cbutimport::RunDialog(wxWindow* parent)
   for (const std::string& l : importformatlabels()) labels.Add(wxs(l));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxStaticText(this, kIdFormatText, "File format:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
-  row->Add(new wxChoice(this, kIdFormat, wxDefaultPosition, wxDefaultSize, labels), 0, wxALIGN_CENTER_VERTICAL);
+  row->Add(CreateChoice(this, kIdFormat, labels, &choice), 0, wxALIGN_CENTER_VERTICAL);
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(row, 0, wxALL, kControlBorder);
-  AttachChoiceValidator(kIdFormat, &choice);
   LayoutDialog(body);
 
   if (ShowModalWithDefault() != kIdOk) return -1;

@@ -24,17 +24,13 @@ constexpr int kFrameChars = 7, kMemChars = 4, kResWidth = 120;
 int Cgprint::RunDialog(wxWindow* parent)
 {
   data = gprintin();
-  const std::vector<std::string> list = gprintresolutions();
-  listed = static_cast<int>(list.size());
+  wxArrayString resolutions;
+  for (const std::string& s : gprintresolutions()) resolutions.Add(wxs(s));
+  listed = static_cast<int>(resolutions.size());
   residx = gprintlistindex(data.residx, listed);
 
   if (!Create(parent, "Print Structure Image", "HIDD_PRINTGRAPH")) return 0;
-  CreateControls(true);
-  auto* choice = dynamic_cast<wxChoice*>(FindWindow(kIdRes));
-  for (const std::string& s : list) choice->Append(wxs(s));
-  const int fields[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
-  for (int i = 0; i < 4; i++) AttachDoubleValidator(fields[i], &data.frame[i]);
-  AttachChoiceValidator(kIdRes, &residx);
+  CreateControls(resolutions);
   BindRefill(*this, kIdUnits, [this](int selection) { gprintconvert(data, selection); });
   if (data.opengl) FindWindow(kIdMode)->Disable();
   unitsradio->SetSelection(data.unit);
@@ -44,7 +40,7 @@ int Cgprint::RunDialog(wxWindow* parent)
   return 1;
 }
 
-void Cgprint::CreateControls(bool fit)
+void Cgprint::CreateControls(const wxArrayString& resolutions)
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
   const wxString outtypes[2] = {"Full page", "Frame"};
@@ -72,8 +68,10 @@ void Cgprint::CreateControls(bool fit)
   row2->Add(unitsradio, 0, wxALL, kSnugBorder);
   auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = frame->GetStaticBox();
-  auto* grid = CreateFrameGrid(box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown},
-                                      kFrameChars, kFrameChars, kIdCaption});
+  auto* grid = CreateFrameGrid(
+      *this, box,
+      {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFrameChars, kFrameChars, kIdCaption},
+      data.frame, data.frame + 2);
   frame->Add(grid, 0, wxALL, kSnugBorder);
   row2->AddSpacer(kSnugGroupGap);
   row2->Add(frame, 0, wxALL, kSnugBorder);
@@ -89,13 +87,12 @@ void Cgprint::CreateControls(bool fit)
                &data.maxmem, kMaxMemMin, kMaxMemMax);
   wxSizer* row5 = AddRow(body);
   AddToRow(row5, new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), kSnugBorder);
-  AddToRow(row5, new wxChoice(this, kIdRes, wxDefaultPosition, wxSize(FromDIP(kResWidth), -1)), kSnugBorder);
+  wxChoice* res = CreateChoice(this, kIdRes, resolutions, &residx);
+  res->SetMinSize(wxSize(FromDIP(kResWidth), -1));
+  AddToRow(row5, res, kSnugBorder);
 
   data.showdialog = true;
-  if (fit)
-    LayoutDialog(body);
-  else
-    SetSizer(body);
+  LayoutDialog(body);
 }
 
 }  // namespace vx

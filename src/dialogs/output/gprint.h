@@ -23,7 +23,8 @@ public:
   // be created (nothing stored).
   int RunDialog(wxWindow* parent);
 
-  void CreateControls(bool fit);
+  // The controls, the resolution choice listing resolutions.
+  void CreateControls(const wxArrayString& resolutions);
 
 private:
   GprintData data;

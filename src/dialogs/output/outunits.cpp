@@ -57,7 +57,7 @@ void AddBitmapLines(Validialog& dlg, wxSizer* body, const BitmapLines& lines, Fr
   dlg.AddNumberRow(&dlg, AddRow(body, kTightBorder), lines.mem, maxmem);
 }
 
-wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)
+wxFlexGridSizer* CreateFrameGrid(Validialog& dlg, wxWindow* box, const FrameGrid& g, double* size, double* second)
 {
   constexpr int kGridGap = 4;
   auto* grid = new wxFlexGridSizer(3, kGridGap, kGridGap);
@@ -75,6 +75,7 @@ wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& g)
   grid->AddSpacer(0);
   caption("Across", wxALIGN_CENTER_HORIZONTAL);
   caption("Down", wxALIGN_CENTER_HORIZONTAL);
+  for (int k = 0; k < 4; k++) dlg.AttachDoubleValidator(g.ids[k], k < 2 ? &size[k] : &second[k - 2]);
   return grid;
 }
 

@@ -26,7 +26,8 @@ wxRadioBox* CreateUnitsRadio(wxWindow* parent, int unit);
 // with the across and down fields, a row `second` ("Offset:", "Margin:") with two more,
 // and the column heads "Across" and "Down" below. The fields are named as the dialogs
 // name them ("IDC_EDITSZACR", "IDC_EDITSZDWN", "IDC_EDITOFACR", "IDC_EDITOFDWN") and
-// have ids `ids` in that order; the captions take captionid.
+// have ids `ids` in that order; the captions take captionid. The size fields are bound
+// to size[0] (across) and size[1] (down), the second row's to second[0] and second[1].
 struct FrameGrid {
   const char* second = "Offset:";
   int ids[4] = {0, 0, 0, 0};  // size across, size down, offset across, offset down
@@ -34,7 +35,7 @@ struct FrameGrid {
   int downchars = 8;
   int captionid = -1;
 };
-wxFlexGridSizer* CreateFrameGrid(wxWindow* box, const FrameGrid& grid);
+wxFlexGridSizer* CreateFrameGrid(Validialog& dlg, wxWindow* box, const FrameGrid& grid, double* size, double* second);
 
 // The "Frame size" box of the dialogs with a resolution field: the across and down
 // fields ("IDC_EDITACROSS", "IDC_EDITDOWN", chars digits wide) over their captions

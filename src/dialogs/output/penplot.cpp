@@ -72,9 +72,8 @@ void Cpenplot::CreateControls()
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
-      box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
-  const int ids[4] = {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown};
-  for (int k = 0; k < 4; k++) AttachDoubleValidator(ids[k], &data.frame[k]);
+      *this, box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars},
+      data.frame, data.frame + 2);
   BindRefill(*this, kIdUnits, [this](int selection) { penplot_units(data, selection + 1); });
   group->Add(grid, 0, wxALL, kControlBorder);
 

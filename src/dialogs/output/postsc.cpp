@@ -69,7 +69,8 @@ void Cpostsc::CreateControls()
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Frame");
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
-      box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars});
+      *this, box, {"Offset:", {kIdSizeAcross, kIdSizeDown, kIdOffAcross, kIdOffDown}, kFieldChars, kFieldChars},
+      fields.frame, fields.frame + 2);
   group->Add(grid, 0, wxALL, kTightBorder);
   framerow->Add(group, 0, wxALL, kTightBorder);
   body->Add(framerow, 0, wxALL, kTightBorder);
@@ -80,10 +81,6 @@ void Cpostsc::CreateControls()
   body->Add(new wxStaticText(this, kIdGlNote, "3D Mode - file will be a bitmap - background always included"), 0, wxALL,
             2 * kTightBorder);
 
-  AttachDoubleValidator(kIdSizeAcross, &fields.frame[0]);
-  AttachDoubleValidator(kIdSizeDown, &fields.frame[1]);
-  AttachDoubleValidator(kIdOffAcross, &fields.frame[2]);
-  AttachDoubleValidator(kIdOffDown, &fields.frame[3]);
   BindRefill(*this, kIdFrameUnits, [this](int selection) { postsc_convert(fields, selection + 1); });
 
   LayoutDialog(body);

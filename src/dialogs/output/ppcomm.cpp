@@ -28,10 +28,6 @@ int Cppcomm::RunDialog(wxWindow* parent)
 
 void Cppcomm::CreateControls()
 {
-  auto field = [](wxWindow* parent, int id, const char* name, int chars) {
-    return CreateField(parent, id, chars, name);
-  };
-
   // The command words, each field as wide as the word it holds.
   auto* commands = new wxStaticBoxSizer(wxVERTICAL, this, "Commands (max. characters)");
   wxWindow* cbox = commands->GetStaticBox();
@@ -40,7 +36,7 @@ void Cppcomm::CreateControls()
   for (std::size_t k = 0; k < list.size(); k++) {
     const PpcommWord& w = list[k];
     cgrid->Add(new wxStaticText(cbox, wxID_ANY, w.label), 0, wxALIGN_CENTER_VERTICAL);
-    cgrid->Add(field(cbox, w.id, w.name, 12), 0, wxALIGN_CENTER_VERTICAL);
+    cgrid->Add(CreateField(cbox, w.id, 12, wxString(), w.name), 0, wxALIGN_CENTER_VERTICAL);
     AttachTextValidator(w.id, &words[k], w.width);
   }
   commands->Add(cgrid, 0, wxALL, kControlBorder);
@@ -53,16 +49,11 @@ void Cppcomm::CreateControls()
   auto* params = new wxStaticBoxSizer(wxVERTICAL, this, "Parameters (plotter units)");
   wxWindow* pbox = params->GetStaticBox();
   auto* pgrid = new wxFlexGridSizer(2, kControlBorder, 2 * kControlBorder);
-  auto number = [&](int labelid, const char* label, int id, const char* name, double* value) {
-    pgrid->Add(new wxStaticText(pbox, labelid, label), 0, wxALIGN_CENTER_VERTICAL);
-    pgrid->Add(field(pbox, id, name, 9), 0, wxALIGN_CENTER_VERTICAL);
-    AttachDoubleValidator(id, value);
-  };
-  number(wxID_ANY, "Maximum x:", kIdMaxX, "IDC_EDITXPCEN", &data.maxx);
-  number(wxID_ANY, "Maximum y:", kIdMaxY, "IDC_EDITYPCEN", &data.maxy);
-  number(wxID_ANY, "x at finish:", kIdFinX, "IDC_EDITXPFIN", &data.finx);
-  number(wxID_ANY, "y at finish:", kIdFinY, "IDC_EDITYPFIN", &data.finy);
-  number(kIdUnitLabel, "Units/cm.:", kIdUnits, "IDC_EDITDPIP", &data.units);
+  AddNumberRow(pbox, pgrid, {wxID_ANY, "Maximum x:", kIdMaxX, 9, "IDC_EDITXPCEN"}, &data.maxx);
+  AddNumberRow(pbox, pgrid, {wxID_ANY, "Maximum y:", kIdMaxY, 9, "IDC_EDITYPCEN"}, &data.maxy);
+  AddNumberRow(pbox, pgrid, {wxID_ANY, "x at finish:", kIdFinX, 9, "IDC_EDITXPFIN"}, &data.finx);
+  AddNumberRow(pbox, pgrid, {wxID_ANY, "y at finish:", kIdFinY, 9, "IDC_EDITYPFIN"}, &data.finy);
+  AddNumberRow(pbox, pgrid, {kIdUnitLabel, "Units/cm.:", kIdUnits, 9, "IDC_EDITDPIP"}, &data.units);
   params->Add(pgrid, 0, wxALL, kControlBorder);
 
   auto* right = new wxBoxSizer(wxVERTICAL);

@@ -43,9 +43,7 @@ void Cppset::CreateControls()
     for (const char* c : list) a.Add(c);
     return a;
   };
-  auto field = [this](int id, const char* text, int chars) {
-    return CreateField(this, id, chars, text);
-  };
+  auto field = [this](int id, const char* name, int chars) { return CreateField(this, id, chars, wxString(), name); };
 
   // First row: the plotter, Get Data above the name field, Commands.
   auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -70,15 +68,11 @@ void Cppset::CreateControls()
       0, wxRIGHT, kControlBorder);
   bottom->Add(field(kIdPen, "IDC_EDITPNUM", 4), 0, wxTOP, 3 * kControlBorder + 4);
   auto* grid = new wxFlexGridSizer(2, kControlBorder, kControlBorder);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Blank border:"), 0, wxALIGN_CENTER_VERTICAL);
-  grid->Add(field(kIdBorder, "IDC_EDITBBOR", 7), 0);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Speed number:"), 0, wxALIGN_CENTER_VERTICAL);
-  grid->Add(field(kIdSpeed, "IDC_EDITSPEED", 7), 0);
+  AddNumberRow(this, grid, {wxID_ANY, "Blank border:", kIdBorder, 7, "IDC_EDITBBOR"}, &data.border);
+  AddNumberRow(this, grid, {wxID_ANY, "Speed number:", kIdSpeed, 7, "IDC_EDITSPEED"}, &data.speed);
   bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kControlBorder);
 
-  AttachDoubleValidator(kIdBorder, &data.border);
   AttachIntValidator(kIdPen, &data.pen);
-  AttachIntValidator(kIdSpeed, &data.speed);
   // The field stops the typing at the setting's width; OK checks what it holds.
   AttachTextValidator(kIdName, &name, decltype(sb.plname)::capacity() - 1);
 

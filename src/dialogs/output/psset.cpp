@@ -55,7 +55,8 @@ void Cpsset::CreateControls()
   auto* group = new wxStaticBoxSizer(new wxStaticBox(this, kIdPage, "Page (in.)"), wxVERTICAL);
   wxWindow* box = group->GetStaticBox();
   auto* grid = CreateFrameGrid(
-      box, {"Margin:", {kIdSizeAcross, kIdSizeDown, kIdMarginAcross, kIdMarginDown}, kFieldChars, kFieldChars});
+      *this, box, {"Margin:", {kIdSizeAcross, kIdSizeDown, kIdMarginAcross, kIdMarginDown}, kFieldChars, kFieldChars},
+      fields.size, fields.margin);
   group->Add(grid, 0, wxALL, kTightBorder);
   second->Add(group, 0, wxALL, kTightBorder);
   const wxString preview[2] = {"Screen", "b/w (1-bit)"};
@@ -68,10 +69,6 @@ void Cpsset::CreateControls()
   body->Add(new wxStaticText(this, wxID_ANY, "Settings/Preferences dialog not the PostScript dialog"), 0,
             wxLEFT | wxRIGHT | wxBOTTOM, 2 * kTightBorder);
 
-  AttachDoubleValidator(kIdSizeAcross, &fields.size[0]);
-  AttachDoubleValidator(kIdSizeDown, &fields.size[1]);
-  AttachDoubleValidator(kIdMarginAcross, &fields.margin[0]);
-  AttachDoubleValidator(kIdMarginDown, &fields.margin[1]);
   SetChildLabel(kIdResText, psset_reslabel().c_str());
   SetChildLabel(kIdPage, psset_pagelabel().c_str());
 

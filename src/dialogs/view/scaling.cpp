@@ -74,7 +74,6 @@ void Cscaling::CreateControls()
   }
   body->Add(grid, 0, wxALL, kLooseBorder);
 
-  AttachRadioBoxValidator(kIdMode, &fields.entry);
   AttachDoubleValidator(kIdRescale, &fields.rescale, kRescaleMin, kRescaleMax);
 
   LayoutDialog(body);

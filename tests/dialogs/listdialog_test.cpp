@@ -40,7 +40,6 @@ public:
     for (int id : {kRevise, kDelete, kAdd}) body->Add(new wxButton(this, id, "Button"));
     LayoutDialog(body);
     BindList({kList, kRevise, kDelete, kAdd});
-    FillList();
     return ShowModalWithDefault();
   }
 

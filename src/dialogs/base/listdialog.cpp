@@ -22,6 +22,7 @@ void Listdialog::BindList(const ListIds& ids)
     Bind(wxEVT_UPDATE_UI, &Listdialog::OnEditable, this, ids.revise);
   }
   if (ids.erase) Bind(wxEVT_BUTTON, &Listdialog::OnDelete, this, ids.erase);
+  FillList();
 }
 
 wxListBox* Listdialog::List() const { return dynamic_cast<wxListBox*>(FindWindow(listid)); }

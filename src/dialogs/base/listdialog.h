@@ -34,8 +34,8 @@ public:
   int Selected() const;
 
 protected:
-  // Binds Add, Revise, Delete and the double-click of the list, and greys Add and
-  // Revise while Editable() is false. Called once the controls exist.
+  // Binds Add, Revise, Delete and the double-click of the list, greys Add and Revise
+  // while Editable() is false, and fills the list. Called once the controls exist.
   void BindList(const ListIds& ids);
   // The lines of the table, one a line.
   virtual std::vector<std::string> ListLines() = 0;

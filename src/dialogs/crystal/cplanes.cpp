@@ -17,7 +17,6 @@ int Ccplanes::RunDialog(wxWindow* parent)
   if (!Create(parent, "Compositon Planes", "STR_INPUT1_CPLANES")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
-  FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
 

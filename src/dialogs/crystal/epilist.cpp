@@ -35,7 +35,6 @@ int Cepilist::RunDialog(wxWindow* parent)
   edges = cb.interedges != 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
-  FillList();
   if (ShowModalWithDefault() != kIdOk) return 0;
   cb.interedges = edges ? 1 : 0;
   return 1;

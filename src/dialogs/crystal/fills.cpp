@@ -24,7 +24,6 @@ int Cfills::RunDialog(wxWindow* parent)
   if (!Create(parent, "Face or Form Fills", "STR_INPUT1_FILLS")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
-  FillList();
   if (ShowModalWithDefault() != kIdOk) return 0;
   cb.noedges = showedges ? 0 : 1;
   return 1;

@@ -33,7 +33,6 @@ int Cformlist::RunDialog(wxWindow* parent)
   if (!Create(parent, "Forms List", "STR_INPUT1_BNDFORMS")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
-  FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
 

@@ -21,7 +21,6 @@ int CStriations::RunDialog(wxWindow* parent)
   if (!Create(parent, "Striations", "STR_INPUT1_STRIATIONS")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
-  FillList();
   if (ShowModalWithDefault() != kIdOk) return 0;
   strirandomout(random);
   return 1;

@@ -30,7 +30,6 @@ int Ctwins::RunDialog(wxWindow* parent)
   if (!Create(parent, "Twins", "STR_INPUT1_TWINS")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
-  FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
 

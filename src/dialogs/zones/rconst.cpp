@@ -19,7 +19,6 @@ int Crconst::RunDialog(wxWindow* parent)
   if (!Create(parent, "Forms List for Growth Rate Constants", "STR_INPUT1_RCONST")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, 0, 0});
-  FillList();
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 #include "support/turnmatrix.h"
 
 namespace vx {
@@ -351,9 +352,7 @@ TEST_F(Hidden, SampleCrystalsDrawExactlyTheirVisibleEdges)
     SCOPED_TRACE(entry.path().filename().string());
     clearmodel();
     initdefaults();
-    int status = 1;
-    readcryst(0, entry.path().c_str(), status);
-    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(test::readdata(entry.path().string()));
     if (cb.twinon || cb.epion) continue;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);

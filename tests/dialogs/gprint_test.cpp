@@ -12,6 +12,7 @@
 #include "dialogs/output/gprint.h"
 #include "dlg_support.h"
 #include "gui_support.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -27,7 +28,7 @@ class GprintDialog : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.drawmode = kDraw2D;
     sb.units = 2;
     sb.prframe[0] = 4;

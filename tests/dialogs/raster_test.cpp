@@ -14,6 +14,7 @@
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -35,10 +36,7 @@ protected:
   void SetUp() override
   {
     clearmodel();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
-    sb.metric = 1;
+    lengthunits(1);
     sb.scrres = 72;
     sb.rastres = 300;
     sb.rastsize[0] = 4;

@@ -235,10 +235,7 @@ TEST(SectionDrawn, AppendsTheSectionTheDrawingComputed)
   initdefaults();
   qd::RecordingPort port;
   setcurport(&port);
-  sb.xcen = 400;
-  sb.ycen = 300;
-  sb.scrscale = 100;
-  sb.devcode = kDevScreen;
+  screen();
   loadCrystal(32, {1, 1, 1, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
   cb.initang[0] = cb.initang[1] = cb.initang[2] = 0;
   cb.clinoinit = 0;

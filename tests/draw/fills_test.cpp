@@ -40,12 +40,7 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.devcode = kDevScreen;
-    sb.outmode = kOutScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
-    cb.aspect = 1;
+    test::screen();
     setcurport(&port);
   }
   void TearDown() override

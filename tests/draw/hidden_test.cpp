@@ -47,14 +47,10 @@ protected:
   void SetUp() override
   {
     test::ModelTest::SetUp();
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.persp = 0;
     sb.hidelines = 1;
     cb.backedges = 0;
-    cb.aspect = 1;
     setcurport(&port);
     segdrawn = [this](const double* p, const double* q) {
       drawn.push_back({cb.ewk, {p[0], p[1], p[2]}, {q[0], q[1], q[2]}});
@@ -309,12 +305,8 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     clearmodel();
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.hidelines = 1;
-    cb.aspect = 1;
     test::loadCrystal(s.cls, s.cell, false, s.forms);
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
@@ -356,12 +348,8 @@ TEST_F(Hidden, SampleCrystalsDrawExactlyTheirVisibleEdges)
     if (cb.twinon || cb.epion) continue;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.hidelines = 1;
-    cb.aspect = 1;
     drawn.clear();
     hiddenlines(1, cb.nedge);
     ASSERT_FALSE(drawn.empty());

@@ -667,13 +667,8 @@ protected:
   void SetUp() override
   {
     Striate::SetUp();
-    sb.devcode = kDevScreen;
-    sb.outmode = kOutScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.origin[0] = sb.origin[1] = 0;
-    cb.aspect = 1;
     cb.showaxes = 0;
     cb.labels = 0;
     cb.nfill = 0;

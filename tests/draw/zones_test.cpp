@@ -114,10 +114,7 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
-    sb.devcode = kDevScreen;
+    test::screen();
     cb.linewscr = 0;
     cb.colsec1 = rgbpack(10, 0, 0);
     cb.colsec2 = rgbpack(20, 0, 0);

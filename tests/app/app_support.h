@@ -14,6 +14,10 @@
 
 #include "gui_support.h"
 
+namespace vx {
+class GraxFrame;
+}
+
 namespace vx::test {
 
 class AppTest : public ::testing::Test {
@@ -35,10 +39,20 @@ protected:
   std::string writeCube(const std::string& name);
   // Opens path through the start-up window's Open button.
   void openFile(const std::string& path);
+  // Writes the cube to dir/cube.vxm, starts the program and opens the cube; the
+  // graphics window that shows it (null, with a failure, when none opened).
+  GraxFrame* openCube();
 
   std::string dir;
   std::string configPath;
   bool started = false;
+};
+
+// The program started on the cube of writeCube, open in the graphics window g.
+class CubeTest : public AppTest {
+protected:
+  void SetUp() override;
+  GraxFrame* g = nullptr;
 };
 
 // Saves the window's client area as the screen shows it to VORIX_SHOTS/name.png when

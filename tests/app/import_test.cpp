@@ -122,13 +122,7 @@ public:
   }
 
   // A cube opened and shown in the graphics window.
-  GraxFrame* cubeShown()
-  {
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    return graxframe();
-  }
+  GraxFrame* cubeShown() { return openCube(); }
 
   // "Import a File" answered with the format at position, or cancelled.
   void chooseFormat(ModalScript& s, int pos, bool ok = true)

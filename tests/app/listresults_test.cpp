@@ -23,18 +23,12 @@ namespace vx::test {
 
 namespace {
 
-class ListResultsCommand : public AppTest {
+class ListResultsCommand : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   std::string report;
   void SetUp() override
   {
-    AppTest::SetUp();
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     report = std::string(sb.startdir.c_str()) + "/RESULTS.VXO";
     std::filesystem::remove(report);
     sb.changed = 0;

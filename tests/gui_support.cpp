@@ -1,5 +1,10 @@
 #include "gui_support.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 // After the toolkit's box, on which it builds.
@@ -46,5 +51,14 @@ int ModalScript::Enter(wxDialog* dlg)
   if (e.act) e.act(dlg);
   return e.answer;
 }
+
+std::string typenamed(const std::type_info& type)
+{
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+
+std::string kindof(const wxWindow* w) { return wxString(w->GetClassInfo()->GetClassName()).utf8_string(); }
 
 }  // namespace vx::test

@@ -63,16 +63,6 @@ void shoot(wxWindow* w, const char* name);
 // unset colour, with a test failure, when it cannot be read.
 wxColour screenColour(const wxPoint& at);
 
-// The control id inside a window (a bar of the graphics window) as a T; a failure
-// names the id when there is none of that kind.
-template <class T>
-T* control(wxWindow* win, int id)
-{
-  T* c = win ? dynamic_cast<T*>(win->FindWindow(id)) : nullptr;
-  EXPECT_NE(c, nullptr) << "no control of the kind asked for with id " << id;
-  return c;
-}
-
 // The path the next Open or Save As dialog answers with.
 extern std::string chosenPath;
 wxString chooseScripted(wxFileDialog& dlg);

@@ -40,8 +40,8 @@ protected:
   {
     ModalScript script;
     script.expect("List Input", "", wxID_NONE, live([=](wxDialog* d) {
-                    dynamic_cast<wxCheckBox*>(d->FindWindow(Clstinp::kIdDetail))->SetValue(detail);
-                    dynamic_cast<wxCheckBox*>(d->FindWindow(Clstinp::kIdAngles))->SetValue(angles);
+                    control<wxCheckBox>(d, Clstinp::kIdDetail)->SetValue(detail);
+                    control<wxCheckBox>(d, Clstinp::kIdAngles)->SetValue(angles);
                     click(d, end);
                   }));
     if (save) script.expect("Save changes to file:", report, save);

@@ -145,7 +145,7 @@ protected:
 
 void selectmode(wxDialog* d, int mode)
 {
-  auto* r = dynamic_cast<wxRadioBox*>(d->FindWindow(kGprintMode));
+  auto* r = control<wxRadioBox>(d, kGprintMode);
   r->SetSelection(mode);
 }
 

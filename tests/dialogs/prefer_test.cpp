@@ -112,7 +112,7 @@ TEST_F(PreferDialog, RescalingFactorOutsideItsRangeOrEmptyIsRefused)
                   }));
     for (const auto& b : bad)
       script.expect(b.caption, "", wxID_OK, [says = b.says](wxDialog* d) {
-        auto* box = dynamic_cast<wxMessageDialogBase*>(d);
+        auto* box = as<wxMessageDialogBase>(d);
         ASSERT_NE(box, nullptr);
         const std::string text = box->GetMessage().utf8_string();
         for (const std::string& p : says) EXPECT_NE(text.find(p), std::string::npos) << text << " lacks " << p;

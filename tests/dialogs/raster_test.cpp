@@ -66,7 +66,7 @@ TEST_F(RasterDialog, OkWritesOnceAndAHiddenSixteenBitChoiceIsKept)
   EXPECT_EQ(run([](wxDialog* d) {
     EXPECT_EQ(d->FindWindow(kScreenRes)->GetLabel(), "Current screen resolution (dots per cm.): 28");
     EXPECT_FALSE(d->FindWindow(kCompress)->IsShown());
-    auto* sizes = dynamic_cast<wxRadioBox*>(d->FindWindow(kPixelSize));
+    auto* sizes = control<wxRadioBox>(d, kPixelSize);
     EXPECT_FALSE(sizes->IsItemShown(2));
     EXPECT_TRUE(sizes->IsItemShown(3));
     EXPECT_EQ(sizes->GetSelection(), 2);

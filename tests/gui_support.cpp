@@ -1,6 +1,10 @@
 #include "gui_support.h"
 
+#include <cxxabi.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -130,5 +134,14 @@ int ModalScript::Enter(wxDialog* dlg)
   if (e.act) e.act(dlg);
   return e.answer;
 }
+
+std::string typenamed(const std::type_info& type)
+{
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+
+std::string kindof(const wxWindow* w) { return wxString(w->GetClassInfo()->GetClassName()).utf8_string(); }
 
 }  // namespace vx::test

@@ -7,11 +7,15 @@
 #include <deque>
 #include <functional>
 #include <string>
-
+#include <typeinfo>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/radiobox.h>
+#include <wx/window.h>
 
 class wxDialog;
 class wxWindow;
@@ -80,5 +84,34 @@ protected:
 private:
   wxLog* old_;
 };
+
+// --- the controls of a window ------------------------------------------------------------
+
+// The name of a type (wxCheckBox), and of the kind of a window (wxRadioBox).
+std::string typenamed(const std::type_info& type);
+std::string kindof(const wxWindow* w);
+
+// The window w as a T; a failure says that what is missing or of another kind.
+template <class T>
+T* as(wxWindow* w, const std::string& what = "the window")
+{
+  T* t = dynamic_cast<T*>(w);
+  if (!t && w)
+    ADD_FAILURE() << what << " is a " << kindof(w) << ", not a " << typenamed(typeid(T));
+  else if (!t)
+    ADD_FAILURE() << what << " is missing (a " << typenamed(typeid(T)) << " asked for)";
+  return t;
+}
+
+// Control id inside parent (a dialog, a bar, a panel) as a T; a failure names the id
+// and the kind asked for when there is none or it is of another kind.
+template <class T>
+T* control(wxWindow* parent, int id)
+{
+  return as<T>(parent ? parent->FindWindow(id) : nullptr, "control " + std::to_string(id));
+}
+
+inline wxRadioBox* radio(wxWindow* parent, int id) { return control<wxRadioBox>(parent, id); }
+inline wxCheckBox* checkbox(wxWindow* parent, int id) { return control<wxCheckBox>(parent, id); }
 
 }  // namespace vx::test

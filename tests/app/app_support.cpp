@@ -116,6 +116,24 @@ void AppTest::openFile(const std::string& path)
   command(sb.initframe, id::PanelOpen, true);
 }
 
+GraxFrame* AppTest::openCube()
+{
+  const std::string path = writeCube("cube.vxm");
+  start();
+  if (::testing::Test::HasFatalFailure()) return nullptr;
+  openFile(path);
+  GraxFrame* g = graxframe();
+  EXPECT_NE(g, nullptr) << "the cube did not open in the graphics window";
+  return g;
+}
+
+void CubeTest::SetUp()
+{
+  AppTest::SetUp();
+  g = openCube();
+  ASSERT_NE(g, nullptr);
+}
+
 void shoot(wxWindow* w, const char* name)
 {
   const char* dir = std::getenv("VORIX_SHOTS");

@@ -14,6 +14,10 @@
 
 #include "gui_support.h"
 
+namespace vx {
+class GraxFrame;
+}
+
 namespace vx::test {
 
 class AppTest : public ::testing::Test {
@@ -36,10 +40,20 @@ protected:
   std::string writeCube(const std::string& name);
   // Opens path through the start-up window's Open button.
   void openFile(const std::string& path);
+  // Writes the cube to dir/cube.vxm, starts the program and opens the cube; the
+  // graphics window that shows it (null, with a failure, when none opened).
+  GraxFrame* openCube();
 
   std::string dir;
   std::string configPath;
   bool started = false;
+};
+
+// The program started on the cube of writeCube, open in the graphics window g.
+class CubeTest : public AppTest {
+protected:
+  void SetUp() override;
+  GraxFrame* g = nullptr;
 };
 
 // Saves the window's client area as the screen shows it to VORIX_SHOTS/name.png when
@@ -49,16 +63,6 @@ void shoot(wxWindow* w, const char* name);
 // The colour the screen shows at the screen point `at` (read with ImageMagick); an
 // unset colour, with a test failure, when it cannot be read.
 wxColour screenColour(const wxPoint& at);
-
-// The control id inside a window (a bar of the graphics window) as a T; a failure
-// names the id when there is none of that kind.
-template <class T>
-T* control(wxWindow* win, int id)
-{
-  T* c = win ? dynamic_cast<T*>(win->FindWindow(id)) : nullptr;
-  EXPECT_NE(c, nullptr) << "no control of the kind asked for with id " << id;
-  return c;
-}
 
 // The path the next Open or Save As dialog answers with.
 extern std::string chosenPath;

@@ -29,17 +29,11 @@ using V3 = std::array<double, 3>;
 
 constexpr const char* kZero = "Indices cannot all be zero";
 
-class CartesianOrientation : public AppTest {
+class CartesianOrientation : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   void SetUp() override
   {
-    AppTest::SetUp();
-    const std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     // The cube in the Cartesian mode: three form normals, each giving n and -n.
     cb.cartmode = 1;
     const double dist = cb.formdist(1);

@@ -31,18 +31,13 @@ namespace {
 
 using dev::slurp;
 
-class Datasets : public AppTest {
+class Datasets : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   std::string cube;
   void SetUp() override
   {
-    AppTest::SetUp();
-    cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
+    cube = dir + "/cube.vxm";
   }
 };
 

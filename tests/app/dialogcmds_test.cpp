@@ -42,11 +42,8 @@ protected:
   void SetUp() override
   {
     AppTest::SetUp();
-    const std::string cube = writeCube("cube.vxm");
     std::filesystem::copy_file(std::string(VORIX_SOURCE_DIR) + "/data/HALL.DAT", dir + "/HALL.DAT");
-    start();
-    openFile(cube);
-    g = graxframe();
+    g = openCube();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(sb.calcstate, 2);
   }

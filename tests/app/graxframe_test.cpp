@@ -43,10 +43,7 @@ bool darkNear(const wxImage& img, int x, int y)
 
 TEST_F(AppTest, OpenCreatesCalculatesAndPaintsTheGraphicsWindow)
 {
-  std::string path = writeCube("cube.vxm");
-  start();
-  openFile(path);
-  GraxFrame* g = graxframe();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   EXPECT_FALSE(initwindow()->IsShown());
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
@@ -92,10 +89,7 @@ TEST_F(AppTest, OpenCreatesCalculatesAndPaintsTheGraphicsWindow)
 
 TEST_F(AppTest, MenuBarAndAccelerators)
 {
-  std::string path = writeCube("cube.vxm");  // before the start: it clears the state
-  start();
-  openFile(path);
-  GraxFrame* g = graxframe();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   wxMenuBar* bar = g->GetMenuBar();
   const std::vector<std::string> menus = {"&File",     "&Modes",     "Input&1", "Input&2", "&Display",
@@ -245,10 +239,7 @@ TEST_F(AppTest, OpeningDrawsThePictureOnceAndSizingRedrawsOnlyANewSize)
 
 TEST_F(AppTest, AFailedDrawingIsReportedOnceAndPaintsOpenNoBox)
 {
-  std::string path = writeCube("cube.vxm");
-  start();
-  openFile(path);
-  GraxFrame* g = graxframe();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   int tries = 0;
   qd::Raster::allocfail = [&tries](std::size_t) {
@@ -284,10 +275,7 @@ TEST_F(AppTest, AFailedDrawingIsReportedOnceAndPaintsOpenNoBox)
 
 TEST_F(AppTest, UpdateRulesGiveChecksAndEnabledStates)
 {
-  std::string path = writeCube("cube.vxm");  // before the start: it clears the state
-  start();
-  openFile(path);
-  GraxFrame* g = graxframe();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   wxMenuBar* bar = g->GetMenuBar();
   auto update = [&] {

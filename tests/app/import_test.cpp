@@ -122,19 +122,13 @@ public:
   }
 
   // A cube opened and shown in the graphics window.
-  GraxFrame* cubeShown()
-  {
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    return graxframe();
-  }
+  GraxFrame* cubeShown() { return openCube(); }
 
   // "Import a File" answered with the format at position, or cancelled.
   void chooseFormat(ModalScript& s, int pos, bool ok = true)
   {
     s.expect("Import a File", "", wxID_NONE, live([pos, ok](wxDialog* d) {
-      auto* formats = dynamic_cast<wxChoice*>(d->FindWindow(kFormatChoice));
+      auto* formats = control<wxChoice>(d, kFormatChoice);
       ASSERT_NE(formats, nullptr);
       formats->SetSelection(pos);
       click(d, ok ? wxID_OK : wxID_CANCEL);
@@ -616,7 +610,7 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
       }
       script.expect("Import File", "", wxID_OK);
       script.expect("Data Sets in Import File", "", wxID_NONE, live([&pick](wxDialog* d) {
-        auto* list = dynamic_cast<wxListBox*>(d->FindWindow(kSetList));
+        auto* list = control<wxListBox>(d, kSetList);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->GetCount(), pick.names.size());
         for (std::size_t k = 0; k < pick.names.size(); k++) {

@@ -18,11 +18,8 @@ namespace vx::test {
 
 TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
 {
-  const std::string cube = writeCube("cube.vxm");
   std::filesystem::copy_file(std::string(VORIX_SOURCE_DIR) + "/data/HALL.DAT", dir + "/HALL.DAT");
-  start();
-  openFile(cube);
-  GraxFrame* g = graxframe();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   struct Row {
     int id;

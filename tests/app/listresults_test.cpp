@@ -23,18 +23,12 @@ namespace vx::test {
 
 namespace {
 
-class ListResultsCommand : public AppTest {
+class ListResultsCommand : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   std::string report;
   void SetUp() override
   {
-    AppTest::SetUp();
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     report = std::string(sb.startdir.c_str()) + "/RESULTS.VXO";
     std::filesystem::remove(report);
     sb.changed = 0;
@@ -46,8 +40,8 @@ protected:
   {
     ModalScript script;
     script.expect("List Input", "", wxID_NONE, live([=](wxDialog* d) {
-                    dynamic_cast<wxCheckBox*>(d->FindWindow(Clstinp::kIdDetail))->SetValue(detail);
-                    dynamic_cast<wxCheckBox*>(d->FindWindow(Clstinp::kIdAngles))->SetValue(angles);
+                    control<wxCheckBox>(d, Clstinp::kIdDetail)->SetValue(detail);
+                    control<wxCheckBox>(d, Clstinp::kIdAngles)->SetValue(angles);
                     click(d, end);
                   }));
     if (save) script.expect("Save changes to file:", report, save);

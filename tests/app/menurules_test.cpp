@@ -96,10 +96,7 @@ protected:
   void SetUp() override
   {
     AppTest::SetUp();
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    ASSERT_NE(graxframe(), nullptr);
+    ASSERT_NE(openCube(), nullptr);
     std::string report = dir + "/RESULTS.VXO";
     std::ofstream(report) << "line one\n";
     pendingpath = wxString::FromUTF8(report);

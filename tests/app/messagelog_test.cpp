@@ -21,19 +21,7 @@ namespace vx::test {
 
 namespace {
 
-class LoggedMessages : public AppTest {
-protected:
-  GraxFrame* g = nullptr;
-  void SetUp() override
-  {
-    AppTest::SetUp();
-    std::string path = writeCube("cube.vxm");
-    start();
-    openFile(path);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
-  }
-};
+class LoggedMessages : public CubeTest {};
 
 // Answers the box with OK once it stands on the screen, after checking that neither a
 // paint nor a rotation runs (saved to VORIX_SHOTS/name.png to look at).

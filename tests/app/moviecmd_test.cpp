@@ -34,17 +34,11 @@ std::vector<double> corners()
   return v;
 }
 
-class MovieCommand : public AppTest {
+class MovieCommand : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   void SetUp() override
   {
-    AppTest::SetUp();
-    const std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     ASSERT_EQ(sb.calcstate, 2);
   }
 };

@@ -20,17 +20,11 @@ namespace vx::test {
 
 namespace {
 
-class OutputCommands : public AppTest {
+class OutputCommands : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   void SetUp() override
   {
-    AppTest::SetUp();
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     sb.psdest = 1;    // an EPS file, not the printer
     sb.pictdest = 0;  // a PICT file, not the clipboard
   }

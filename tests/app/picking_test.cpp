@@ -25,20 +25,14 @@ namespace vx::test {
 
 namespace {
 
-class DrawingClick : public AppTest {
+class DrawingClick : public CubeTest {
 protected:
   static constexpr double kAz = -30.0, kAy = 20.0;
-  GraxFrame* g = nullptr;
   std::vector<CubePoint> points;
 
   void SetUp() override
   {
-    AppTest::SetUp();
-    std::string path = writeCube("cube.vxm");
-    start();
-    openFile(path);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     for (auto [axis, deg] : {std::pair{3, kAz}, std::pair{2, kAy}}) {
       unitmat(sb.viewmat);
       rotviewabout(axis, deg);

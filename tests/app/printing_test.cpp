@@ -38,6 +38,7 @@
 #include "support/privatecups.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -85,12 +86,7 @@ class Printing : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    clearmodel();
-    initdefaults();
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
+    ASSERT_TRUE(test::opensample("halite.vxm"));
     sb.drawmode = 0;
     sb.prbitmap = sb.prdirectps = 0;
     sb.proutype = 0;
@@ -149,7 +145,7 @@ protected:
 
 void selectmode(wxDialog* d, int mode)
 {
-  auto* r = dynamic_cast<wxRadioBox*>(d->FindWindow(kGprintMode));
+  auto* r = control<wxRadioBox>(d, kGprintMode);
   r->SetSelection(mode);
 }
 

@@ -58,10 +58,7 @@ protected:
   {
     AppTest::SetUp();
     SetNewDialogs(&octahedron);
-    const std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
+    g = openCube();
     ASSERT_NE(g, nullptr);
     const wxSize client = g->GetClientSize();
     at = g->ClientToScreen(wxPoint(shell.drawleft + client.x - shell.barwidths - 12, client.y - 12));

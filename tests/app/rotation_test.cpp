@@ -50,19 +50,7 @@ void expectTurned(const Corners& before, const Corners& after, int axis, double 
   }
 }
 
-class Rotation : public AppTest {
-protected:
-  GraxFrame* g = nullptr;
-  void SetUp() override
-  {
-    AppTest::SetUp();
-    std::string path = writeCube("cube.vxm");
-    start();
-    openFile(path);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
-  }
-};
+class Rotation : public CubeTest {};
 
 }  // namespace
 

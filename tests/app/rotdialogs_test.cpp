@@ -49,17 +49,11 @@ void expectturned(const Corners& before, const Corners& after, int axis, double 
   }
 }
 
-class RotationCommands : public AppTest {
+class RotationCommands : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
   void SetUp() override
   {
-    AppTest::SetUp();
-    const std::string path = writeCube("cube.vxm");
-    start();
-    openFile(path);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
+    CubeTest::SetUp();
     ASSERT_EQ(sb.calcstate, 2);
   }
   wxImage picture() const { return g->keptbitmap ? g->keptbitmap->ConvertToImage() : wxImage(); }

@@ -33,9 +33,7 @@ const char* const kNotice = "The drawing is now in the Clipboard - view with the
 
 wxRadioBox* destination(wxDialog* d)
 {
-  auto* rb = dynamic_cast<wxRadioBox*>(wxWindow::FindWindowByName("radioBox", d));
-  EXPECT_NE(rb, nullptr) << "no radio box named radioBox";
-  return rb;
+  return as<wxRadioBox>(wxWindow::FindWindowByName("radioBox", d), "the control named radioBox");
 }
 
 // Shows the dialog, checks the destination it offers, picks one and presses a button.

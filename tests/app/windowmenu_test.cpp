@@ -23,18 +23,8 @@ namespace vx::test {
 
 namespace {
 
-class WindowMenus : public AppTest {
+class WindowMenus : public CubeTest {
 protected:
-  GraxFrame* g = nullptr;
-  void SetUp() override
-  {
-    AppTest::SetUp();
-    std::string cube = writeCube("cube.vxm");
-    start();
-    openFile(cube);
-    g = graxframe();
-    ASSERT_NE(g, nullptr);
-  }
   // The results window, made by File > List Results.
   TextFrame* results()
   {

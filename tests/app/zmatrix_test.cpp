@@ -47,7 +47,7 @@ int cell(int field, int row) { return Czmatrix::cellid(field, row); }
 // The check box of grid row r clicked.
 void selectrow(wxDialog* d, int r)
 {
-  auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck + r));
+  auto* box = control<wxCheckBox>(d, Czmatrix::kIdCheck + r);
   ASSERT_NE(box, nullptr);
   box->SetValue(true);
   wxCommandEvent ev(wxEVT_CHECKBOX, Czmatrix::kIdCheck + r);
@@ -146,7 +146,7 @@ TEST_F(ZmatrixCommand, FirstOpeningShowsTheDefaultOrientationAndAnEmptyNumberedG
     const char* orient[9] = {"0", "0", "0", "1", "0", "0", "0", "0", "-1"};
     for (int k = 0; k < 9; k++) EXPECT_EQ(fieldtext(d, Czmatrix::kIdOrient + k), orient[k]) << k;
     for (int r = 0; r < kZmatGridRows; r++) {
-      auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck + r));
+      auto* box = control<wxCheckBox>(d, Czmatrix::kIdCheck + r);
       EXPECT_EQ(box->GetLabel().utf8_string(), std::to_string(r + 1));
       EXPECT_EQ(box->GetValue(), r == 0);
       for (int f = 0; f < kZmatFields; f++) EXPECT_EQ(fieldtext(d, cell(f, r)), "");
@@ -241,7 +241,7 @@ TEST_F(ZmatrixCommand, MoveDownFromTheLastGridRowScrolls)
     click(d, Czmatrix::kIdMoveDown);
     EXPECT_EQ(viewof(d).toprow, 1);
     EXPECT_EQ(viewof(d).toprow + viewof(d).selrow, 9);  // the same atom number
-    EXPECT_EQ(dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck))->GetLabel().utf8_string(), "2");
+    EXPECT_EQ(control<wxCheckBox>(d, Czmatrix::kIdCheck)->GetLabel().utf8_string(), "2");
     EXPECT_EQ(fieldtext(d, cell(zfLabel, 8)), "A11");
     EXPECT_EQ(fieldtext(d, cell(zfLabel, 9)), "A10");
     click(d, wxID_CANCEL);
@@ -432,7 +432,7 @@ TEST_F(ZmatrixCommand, TheArrowsBesideTheGridScrollItAndPointTheirWay)
     EXPECT_EQ(viewof(d).toprow, 2);
     pressarrow(d, false);
     EXPECT_EQ(viewof(d).toprow, 1);
-    EXPECT_EQ(dynamic_cast<wxCheckBox*>(d->FindWindow(Czmatrix::kIdCheck))->GetLabel().utf8_string(), "2");
+    EXPECT_EQ(control<wxCheckBox>(d, Czmatrix::kIdCheck)->GetLabel().utf8_string(), "2");
     EXPECT_EQ(fieldtext(d, cell(zfLabel, 0)), "A2");
 
     auto* arrows = dynamic_cast<ArrowSpin*>(d->FindWindow(Czmatrix::kIdSpin));

@@ -18,6 +18,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -109,9 +110,7 @@ protected:
   {
     clearmodel();
     initdefaults();
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/" + file).c_str(), status);
-    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(test::readsample(file));
     ASSERT_EQ(cb.cartmode, 0);
   }
   // Calculates and gives the solid; the calculation must end without a message.

@@ -17,6 +17,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx {
@@ -105,11 +106,7 @@ TEST_F(FillTable, FillAllFormsGivesAFormWithoutAColourItsCrystals)
 TEST_F(FillTable, FillAllFormsFillsEveryCrystalOfAnIntergrowth)
 {
   initdefaults();
-  int status = -1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("rutile-on-hematite.vxm"));
   ASSERT_EQ(cb.nxtl, 4);
   ASSERT_EQ(fillallforms(), cb.nform);
   for (int round = 1; round <= 2; round++) {  // the check keeps what it found

@@ -10,6 +10,7 @@
 #include "core/guests.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx {
@@ -27,9 +28,7 @@ protected:
   void load(const test::EditRun& r)
   {
     ASSERT_EQ(r.code, 0) << r.err;
-    int status = 1;
-    readcryst(0, r.file.c_str(), status);
-    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(test::readdata(r.file));
   }
 };
 

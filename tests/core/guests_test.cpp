@@ -15,6 +15,7 @@
 #include "files/datafile.h"
 #include "files/openfile.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -606,9 +607,7 @@ const std::string kRutile = std::string(VORIX_SOURCE_DIR) + "/data/samples/rutil
 
 TEST_F(Guests, ReadGuestAppendsTheFilesCrystal)
 {
-  int status = 1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(test::readsample("halite.vxm"));
   ASSERT_EQ(cb.nxtl, 1);
   int nform = cb.nform;
   std::string title = cb.xtltitle(1).c_str();

@@ -21,6 +21,7 @@
 #include "files/startup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 #include "support/turnmatrix.h"
 
 namespace vx {
@@ -592,19 +593,14 @@ TEST_F(Twins, SampleTwinsAndIntergrowthsOpenAndCalculateWithoutAMessage)
   const Row rows[] = {
       {"spinel-twin.vxm", 2, false, true},         {"fluorite-twin.vxm", 2, true, false},
       {"staurolite-cross.vxm", 2, true, false},    {"quartz-japan-twin.vxm", 2, false, true},
-      {"orthoclase-carlsbad.vxm", 2, true, false},  {"rutile-on-hematite.vxm", 4, true, true},
+      {"orthoclase-carlsbad.vxm", 2, true, false}, {"rutile-on-hematite.vxm", 4, true, true},
   };
-  const std::string dir = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
     clearmodel();
     initdefaults();
     ui.clear();
-    int status = -1;
-    readcryst(0, (dir + r.file).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample(r.file));
     EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
     EXPECT_EQ(ui.count("question"), 0);
     EXPECT_EQ(cb.nxtl, r.nxtl);

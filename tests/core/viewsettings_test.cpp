@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "core/formsbar.h"
-#include "core/lengthunit.h"
 #include "core/state_block.h"
 #include "core/viewsettings.h"
 #include "dialogs/output/prefer_data.h"
@@ -26,8 +25,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
-    setlengthunit(0);
+    test::lengthunits();
   }
 };
 

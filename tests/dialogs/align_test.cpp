@@ -29,7 +29,7 @@ namespace {
 
 std::string choice(wxDialog* d, int id, int n)
 {
-  auto* box = dynamic_cast<wxRadioBox*>(d->FindWindow(id));
+  auto* box = control<wxRadioBox>(d, id);
   return box ? box->GetString(n).utf8_string() : "<no radio box>";
 }
 
@@ -102,7 +102,7 @@ TEST_F(AlignDialogs, CaptionsFollowTheModeWhichIsKeptAfterCancel)
   EXPECT_EQ(cb.ixtl, 1);  // the current crystal is given back
   EXPECT_EQ(sb.clino, 1);
   EXPECT_FALSE(align([](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(Calign::kIdMode))->GetSelection(), 1);
+    EXPECT_EQ(control<wxRadioBox>(d, Calign::kIdMode)->GetSelection(), 1);
     EXPECT_EQ(label(d, Calign::kIdFirstLabel), "Indices of vector (uvw)");
     EXPECT_EQ(fieldtext(d, Calign::kIdL), "0");  // Cancel stored no indices
     click(d, wxID_CANCEL);
@@ -183,11 +183,10 @@ TEST_F(AlignDialogs, ClinographicViewTurnsOnlyOnAChange)
     SCOPED_TRACE(testing::Message() << "pick " << s.pick << ", answer " << s.answer);
     const int was = sb.clino;
     EXPECT_EQ(clino([&s, was](wxDialog* d) {
-                EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(Cclino::kIdChoice))->GetSelection(),
-                          was ? 0 : 1);
+                EXPECT_EQ(control<wxRadioBox>(d, Cclino::kIdChoice)->GetSelection(), was ? 0 : 1);
                 EXPECT_EQ(label(d, Cclino::kIdChoice), "");  // untitled: no stray "-" across its border
                 if (s.pick >= 0) pick(d, Cclino::kIdChoice, s.pick);
-                dynamic_cast<wxCheckBox*>(d->FindWindow(Cclino::kIdReplot))->SetValue(s.replot);
+                control<wxCheckBox>(d, Cclino::kIdReplot)->SetValue(s.replot);
                 click(d, s.answer);
               }),
               s.result);

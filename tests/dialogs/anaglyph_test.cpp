@@ -46,7 +46,7 @@ TEST_F(AnaglyphDialog, OkStoresTheAngleAndTheColoursOfTheChoices)
       type(d, Canaglyph::kIdAngle, "200");
       pick(d, Canaglyph::kIdPair, 1);
       pick(d, Canaglyph::kIdBackground, 1);
-      dynamic_cast<wxCheckBox*>(d->FindWindow(Canaglyph::kIdReplot))->SetValue(replot);
+      control<wxCheckBox>(d, Canaglyph::kIdReplot)->SetValue(replot);
       click(d, wxID_OK);
     }));
     Canaglyph dlg;

@@ -17,6 +17,7 @@
 #include "dialogs/crystal/angle_data.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx::test {
@@ -180,9 +181,7 @@ TEST_F(InterfacialAngle, NoAngleForZeroIndicesOrAnImpossibleCell)
 
 TEST_F(InterfacialAngle, ChangesNothingButTheCurrentCrystal)
 {
-  int status = -1;
-  readcryst(0, (kSamples + "gypsum.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(readsample("gypsum.vxm"));
   cb.ixtl = 1;
   std::vector<char> before = cbbytes();
   AngleData d = faces({1, 1, 1, 0, 1, 0});
@@ -195,9 +194,8 @@ TEST_F(InterfacialAngle, ChangesNothingButTheCurrentCrystal)
 TEST_F(InterfacialAngle, VxeditPrintsTheResultLine)
 {
   // A monoclinic crystal with beta = 100, written from the halite sample.
+  ASSERT_TRUE(readsample("halite.vxm"));
   int status = -1;
-  readcryst(0, (kSamples + "halite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
   const double monoclinic[6] = {5.7, 15.2, 6.5, 90, 100, 90};
   setcell(monoclinic);
   cb.xtlsys(1) = 2;

@@ -34,7 +34,7 @@ namespace {
 void refusal(ModalScript& s, const char* caption, std::vector<std::string> parts)
 {
   s.expect(caption, "", wxID_OK, [parts](wxDialog* d) {
-    auto* box = dynamic_cast<wxMessageDialogBase*>(d);
+    auto* box = as<wxMessageDialogBase>(d);
     ASSERT_NE(box, nullptr);
     const std::string text = box->GetMessage().utf8_string();
     for (const std::string& p : parts) EXPECT_NE(text.find(p), std::string::npos) << text << " lacks " << p;
@@ -91,8 +91,8 @@ TEST_F(RotationDialogs, CartesianPressesCountAndDoneTurnsTheModel)
 {
   EXPECT_TRUE(cartrot([](wxDialog* d) {
     EXPECT_EQ(fieldtext(d, kAngle), "10");
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kAxis))->GetSelection(), 0);
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kSystem))->GetSelection(), 0);
+    EXPECT_EQ(control<wxRadioBox>(d, kAxis)->GetSelection(), 0);
+    EXPECT_EQ(control<wxRadioBox>(d, kSystem)->GetSelection(), 0);
     EXPECT_EQ(label(d, kCount), "No rotations done");
     pick(d, kSystem, 1);
     type(d, kAngle, "90");
@@ -150,7 +150,7 @@ TEST_F(RotationDialogs, RotateRefusesAnAngleOutsideAFullTurn)
   };
   EXPECT_FALSE(cartrot(
       [&bad](wxDialog* d) {
-        dynamic_cast<wxCheckBox*>(d->FindWindow(Ccartrot::kIdReplot))->SetValue(false);
+        control<wxCheckBox>(d, Ccartrot::kIdReplot)->SetValue(false);
         pick(d, kAxis, 2);
         for (const auto& b : bad) {
           SCOPED_TRACE(b.typed);

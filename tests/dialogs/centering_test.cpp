@@ -45,7 +45,7 @@ protected:
 TEST_F(CenteringDialog, OkStoresTheModeAndCancelNothing)
 {
   EXPECT_FALSE(run([](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kMode))->GetSelection(), 2);
+    EXPECT_EQ(control<wxRadioBox>(d, kMode)->GetSelection(), 2);
     EXPECT_EQ(fieldtext(d, kY), "1.5");
     pick(d, kMode, 1);
     type(d, kX, "4");
@@ -61,7 +61,7 @@ TEST_F(CenteringDialog, OkStoresTheModeAndCancelNothing)
   EXPECT_EQ(sb.origin[0], 0);  // no displacement, whatever was typed
   EXPECT_EQ(sb.origin[1], 0);
   EXPECT_TRUE(run([](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kMode))->GetSelection(), 0);
+    EXPECT_EQ(control<wxRadioBox>(d, kMode)->GetSelection(), 0);
     pick(d, kMode, 1);
     type(d, kX, "-3");
     click(d, wxID_OK);

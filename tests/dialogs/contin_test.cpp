@@ -44,7 +44,7 @@ protected:
 TEST_F(ContinDialog, OpensOnTheDefaultsOkStoresCancelDoesNot)
 {
   EXPECT_FALSE(run([](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kAxis))->GetSelection(), 2);
+    EXPECT_EQ(control<wxRadioBox>(d, kAxis)->GetSelection(), 2);
     EXPECT_EQ(fieldtext(d, kInc), "1");
     EXPECT_EQ(fieldtext(d, kDelay), "0");
     pick(d, kAxis, 0);

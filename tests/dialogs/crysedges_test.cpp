@@ -25,8 +25,8 @@ namespace {
 
 using D = Ccrysedges;
 
-wxRadioBox* backedges(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(D::kIdBackEdges)); }
-wxString caption(wxDialog* d, int id) { return dynamic_cast<wxStaticText*>(d->FindWindow(id))->GetLabel(); }
+wxRadioBox* backedges(wxDialog* d) { return control<wxRadioBox>(d, D::kIdBackEdges); }
+wxString caption(wxDialog* d, int id) { return control<wxStaticText>(d, id)->GetLabel(); }
 
 class CrysedgesDialog : public ::testing::Test {
 protected:
@@ -76,7 +76,7 @@ TEST_F(CrysedgesDialog, OkStoresInchesAndReturnsReplot)
     SCOPED_TRACE(replot);
     SetUp();
     EXPECT_EQ(run([replot](wxDialog* d) {
-      dynamic_cast<wxCheckBox*>(d->FindWindow(D::kIdReplot))->SetValue(replot);
+      control<wxCheckBox>(d, D::kIdReplot)->SetValue(replot);
       backedges(d)->SetSelection(2);
       type(d, D::kIdDashLength, "2.54");
       type(d, D::kIdDashRatio, "1");

@@ -17,6 +17,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "gui_support.h"
+
 namespace vx::test {
 
 // Action for ModalScript::expect with the answer wxID_NONE: the hook then lets the
@@ -64,8 +66,8 @@ inline void escape(wxDialog* dlg)
 // Types text into field id as the user would (a text-changed event follows).
 inline void type(wxDialog* dlg, int id, const wxString& text)
 {
-  auto* t = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(id));
-  ASSERT_NE(t, nullptr) << "no text field with id " << id;
+  auto* t = control<wxTextCtrl>(dlg, id);
+  ASSERT_NE(t, nullptr);
   t->SetValue(text);
 }
 
@@ -100,20 +102,11 @@ inline void pick(wxDialog* dlg, int id, int index = 0)
 
 inline wxString fieldtext(wxDialog* dlg, int id)
 {
-  auto* t = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(id));
+  auto* t = control<wxTextCtrl>(dlg, id);
   return t ? t->GetValue() : wxString("<no field>");
 }
 
 // --- reading the controls -------------------------------------------------------------
-
-// Control id as a T; a failure names the id when there is none of that kind.
-template <class T>
-T* control(wxDialog* dlg, int id)
-{
-  T* c = dynamic_cast<T*>(dlg->FindWindow(id));
-  EXPECT_NE(c, nullptr) << "no control of the kind asked for with id " << id;
-  return c;
-}
 
 // The text a control shows: a static text's, a button's or a box's label.
 inline wxString label(wxDialog* dlg, int id)
@@ -121,9 +114,6 @@ inline wxString label(wxDialog* dlg, int id)
   wxWindow* w = dlg->FindWindow(id);
   return w ? w->GetLabel() : wxString("<no control>");
 }
-
-inline wxRadioBox* radio(wxDialog* dlg, int id) { return control<wxRadioBox>(dlg, id); }
-inline wxCheckBox* checkbox(wxDialog* dlg, int id) { return control<wxCheckBox>(dlg, id); }
 
 // The item picked in the radio box, choice or list id (wxNOT_FOUND for none).
 inline int selection(wxDialog* dlg, int id)

@@ -88,7 +88,7 @@ void model(int crystals)
 
 bool enabled(wxDialog* d, int id) { return d->FindWindow(id)->IsEnabled(); }
 
-int typepos(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(); }
+int typepos(wxDialog* d) { return control<wxRadioBox>(d, kType)->GetSelection(); }
 
 // Runs the list with the user's actions; the boxes those actions open follow in order.
 int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
@@ -320,7 +320,7 @@ TEST(EpiListDialog, IntercrystalEdgesKeptByOkOnly)
   cb.interedges = 0;
   for (int end : {wxID_CANCEL, wxID_OK}) {
     runlist([end](wxDialog* d) {
-      dynamic_cast<wxCheckBox*>(d->FindWindow(kEdges))->SetValue(true);
+      control<wxCheckBox>(d, kEdges)->SetValue(true);
       click(d, end);
     });
     EXPECT_EQ(cb.interedges, end == wxID_OK ? 1 : 0);

@@ -48,7 +48,7 @@ constexpr int kDist = Cfacecurs::kIdDist, kRecalc = Cfacecurs::kIdRecalc, kFill 
 constexpr int kRed = Cfacecurs::kColourIds.red, kGreen = Cfacecurs::kColourIds.green,
               kBlue = Cfacecurs::kColourIds.blue;
 
-void choosekind(wxDialog* d, int kind) { dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->SetSelection(kind); }
+void choosekind(wxDialog* d, int kind) { control<wxRadioBox>(d, kKind)->SetSelection(kind); }
 
 class FaceCursor : public ::testing::Test {
 protected:
@@ -129,7 +129,7 @@ TEST_F(FaceCursor, NewFaceFillTakesTheFaceAndTheChosenColour)
     type(d, kRed, "10");
     type(d, kGreen, "20");
     type(d, kBlue, "30");
-    dynamic_cast<wxChoice*>(d->FindWindow(kPattern))->SetSelection(7);
+    control<wxChoice>(d, kPattern)->SetSelection(7);
     type(d, kDist, "2.25");
     click(d, wxID_OK);
   }));
@@ -159,7 +159,7 @@ TEST_F(FaceCursor, FormFillIsFoundForEveryFaceOfItsForm)
   EXPECT_EQ(facefillof(3, 1), 2);
   EXPECT_TRUE(run(5, 2, [](wxDialog* d) {
     EXPECT_TRUE(ticked(d, kFill));
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->GetSelection(), 1);
+    EXPECT_EQ(control<wxRadioBox>(d, kKind)->GetSelection(), 1);
     EXPECT_EQ(fieldtext(d, kGreen), "8");
     type(d, kGreen, "100");
     click(d, wxID_OK);
@@ -237,8 +237,8 @@ TEST_F(FaceCursor, DamagedFillSlotIsShownInsideTheChoices)
     cb.fillpat(1) = r.pattern;
     cb.filltype(1) = r.kind;
     EXPECT_FALSE(run(3, 1, [&r](wxDialog* d) {
-      EXPECT_EQ(dynamic_cast<wxChoice*>(d->FindWindow(kPattern))->GetSelection(), r.shownpattern);
-      EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kKind))->GetSelection(), r.shownkind);
+      EXPECT_EQ(control<wxChoice>(d, kPattern)->GetSelection(), r.shownpattern);
+      EXPECT_EQ(control<wxRadioBox>(d, kKind)->GetSelection(), r.shownkind);
       EXPECT_EQ(label(d, Cfacecurs::kIdPatText), "Black-and-white pattern:");
       click(d, wxID_CANCEL);
     }));

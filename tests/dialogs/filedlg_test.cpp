@@ -166,14 +166,13 @@ TEST_F(FileDlgTest, ToolkitDialogCancelChangesNothing)
   std::string path = "unchanged";
   ModalScript script;
   script.expect("", "", wxID_CANCEL, [](wxDialog* d) {
-    auto* fd = dynamic_cast<wxFileDialog*>(d);
+    auto* fd = as<wxFileDialog>(d);
     ASSERT_NE(fd, nullptr);
     EXPECT_EQ(fd->GetWildcard(), "EPS files (*.eps)|*.eps;*.EPS");
     EXPECT_EQ(fd->GetFilename(), "untitled.eps");
   });
-  script.expect("", "", wxID_CANCEL, [](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxFileDialog*>(d)->GetMessage(), "Open a VORIX data file");
-  });
+  script.expect("", "", wxID_CANCEL,
+                [](wxDialog* d) { EXPECT_EQ(as<wxFileDialog>(d)->GetMessage(), "Open a VORIX data file"); });
   EXPECT_FALSE(SelectFile(1, "Write an EPS File", "eps", "EPS files", path));
   EXPECT_FALSE(SelectFile(0, "Open a VORIX data file", "vxm", "VORIX files", path));
   EXPECT_EQ(path, "unchanged");

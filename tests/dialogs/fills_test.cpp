@@ -85,7 +85,7 @@ TEST(FillsDialog, FillAllFormsAndTheEdgesBox)
 {
   twofills();
   EXPECT_EQ(runlist([](wxDialog* d) {
-              auto* edges = dynamic_cast<wxCheckBox*>(d->FindWindow(kEdges));
+              auto* edges = control<wxCheckBox>(d, kEdges);
               EXPECT_TRUE(edges->GetValue());
               edges->SetValue(false);
               click(d, kFillAll);  // declined

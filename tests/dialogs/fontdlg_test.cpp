@@ -25,8 +25,8 @@ wxArrayString nofaces() { return {}; }
 
 constexpr int kSizes = Cmacfntdlg::kIdSize, kFaces = Cmacfntdlg::kIdFaces;
 
-wxChoice* sizes(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSizes)); }
-wxListBox* faces(wxDialog* d) { return dynamic_cast<wxListBox*>(d->FindWindow(kFaces)); }
+wxChoice* sizes(wxDialog* d) { return control<wxChoice>(d, kSizes); }
+wxListBox* faces(wxDialog* d) { return control<wxListBox>(d, kFaces); }
 
 class FontDlgTest : public ::testing::Test {
 protected:
@@ -92,7 +92,7 @@ TEST_F(FontDlgTest, ChangedFaceAndOtherSizeComeBack)
     pick(d, kFaces, 3);
     pick(d, kSizes, 8);
     type(d, Cmacfntdlg::kIdOther, "17");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(Cmacfntdlg::kIdBold))->SetValue(true);
+    control<wxCheckBox>(d, Cmacfntdlg::kIdBold)->SetValue(true);
     click(d, wxID_OK);
   }));
   EXPECT_STREQ(rec.face.c_str(), "Gamma Mono");
@@ -165,7 +165,7 @@ TEST_F(FontDlgTest, CancelKeepsTheRecordExceptTheSign)
   EXPECT_FALSE(run(rec, [](wxDialog* d) {
     pick(d, kFaces, 0);
     pick(d, kSizes, 0);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(Cmacfntdlg::kIdBold))->SetValue(false);
+    control<wxCheckBox>(d, Cmacfntdlg::kIdBold)->SetValue(false);
     escape(d);
   }));
   EXPECT_EQ(rec.size, 16);

@@ -21,7 +21,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.units = kUnitInches;
   }
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,7 @@
 #include "files/startup.h"
 #include "gui_support.h"
 #include "import/import.h"
+#include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "zmatrix/zmatsupport.h"
 
@@ -275,382 +277,14 @@ std::function<void(wxDialog*)> look(const char* name, bool help)
   });
 }
 
-}  // namespace
+// --- the states the dialogs open on ---------------------------------------------------------
 
-TEST(DialogGallery, FaceAtCursor)
-{
-  clearmodel();
-  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
-  calcxtl();
-  ASSERT_GT(cb.nface, 0);
-  lastface() = LastFace{};
-  Cfacecurs dlg;
-  ModalScript script;
-  script.expect("Face at Cursor", "", wxID_NONE, look("facecurs", true));
-  dlg.RunDialog(0, 0, 1, nullptr);
-}
-
-TEST(DialogGallery, TitleAxes)
-{
-  clearmodel();
-  cb.ixtl = 1;
-  cb.xtlsys(1) = 1;
-  cb.cella(1) = 4.9133;
-  cb.cellb(1) = 5.2;
-  cb.cellc(1) = 5.4053;
-  cb.cellal(1) = cb.cellbe(1) = 90.0;
-  cb.cellga(1) = 120.0;
-  cb.xtltitle(1) = "Quartz";
-  CTitleAxes dlg;
-  ModalScript script;
-  script.expect("Title - Axes", "", wxID_NONE, look("titleaxes", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, PointSymmetry)
-{
-  clearmodel();
-  cb.ixtl = 1;
-  cb.xtlclass(1) = 119;
-  Csympt dlg;
-  ModalScript script;
-  script.expect("Point Symmetry", "", wxID_NONE, look("sympoint", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, SpaceGroupMorphology)
-{
-  clearmodel();
-  sb.startdir = (std::string(VORIX_SOURCE_DIR) + "/data").c_str();
-  cb.sgnumstr = "14:b1";
-  Cspgp dlg;
-  ModalScript script;
-  script.expect("Bravais/Donnay/Harker Morphology", "", wxID_NONE, look("spgrpdlg", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, Shading)
-{
-  clearmodel();
-  cb.darkangle = 110.0;
-  cb.darkshade = 0.25;
-  cb.lightdir[0] = 0.904534;
-  cb.lightdir[1] = -0.301511;
-  cb.lightdir[2] = 0.301511;
-  cb.shadezones = 16;
-  cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
-  Cshading dlg;
-  ModalScript script;
-  script.expect("Shading", "", wxID_NONE, look("shading", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, ThreedSettings)
+// A cleared model with the start-up defaults.
+void defaults()
 {
   clearmodel();
   initdefaults();
-  cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
-  ModalScript script;
-  script.expect("3D Mode Settings", "", wxID_NONE, look("threed", true));
-  ShowCthreed(nullptr);
 }
-
-TEST(DialogGallery, Scaling)
-{
-  clearmodel();
-  initdefaults();
-  setlengthunit(1);
-  // A crystal in a drawing of 800 x 600: the universal mode's factors are shown.
-  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
-  calcxtl();
-  sb.drawwh[0] = 800;
-  sb.drawwh[1] = 600;
-  ModalScript script;
-  script.expect("Scaling", "", wxID_NONE, look("scaling", true));
-  Cscaling dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, InitialOrientation)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Initial Orientation", "", wxID_NONE, look("initor", true));
-  Cinitor dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, Perspective)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Perspective", "", wxID_NONE, look("perspec", true));
-  Cperspec dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, StereopairAngle)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Stereopair Angle", "", wxID_NONE, look("stpairs", true));
-  Cstpairs dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, RotationDialogs)
-{
-  struct Shot {
-    const char* title;
-    const char* name;
-    std::function<bool()> run;
-  } shots[] = {
-      {"Rotate on Cartesian Axes", "cartrot", [] { return Ccartrot().RunDialog(nullptr); }},
-      {"Rotate on Crystal Vector", "vecrot", [] { return Cvecrot().RunDialog(nullptr); }},
-      {"Align Face or Vector", "align", [] { return Calign().RunDialog(nullptr); }},
-      {"Clinographic Viewing", "clino", [] { return Cclino().RunDialog(nullptr); }},
-      {"Rotate on Cartesian Crystal Vector", "qvecrot", [] { return Qvecrot().RunDialog(nullptr); }},
-      {"Align Cartesian Face or Vector", "qalign", [] { return Qalign().RunDialog(nullptr); }},
-  };
-  for (const Shot& s : shots) {
-    SCOPED_TRACE(s.title);
-    clearmodel();
-    initdefaults();
-    ModalScript script;
-    script.expect(s.title, "", wxID_NONE, look(s.name, true));
-    s.run();
-  }
-}
-
-TEST(DialogGallery, ContinuousRotation)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Continuous Rotation", "", wxID_NONE, look("contin", true));
-  Ccontin dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, CurrentOrientation)
-{
-  clearmodel();
-  initdefaults();
-  loadCrystal(5, {1, 1.3, 1.7, 90, 105, 90}, false, {{1, 0, 0, 1.0}, {0, 1, 0, 1.0}, {0, 0, 1, 1.0}});
-  calcxtl();
-  ModalScript script;
-  // Only OK closes it.
-  script.expect("Current Orientation", "", wxID_NONE, live([](wxDialog* d) {
-                  checklayout(d, true);
-                  shoot(d, "curorient");
-                  click(d, wxID_OK);
-                }));
-  Ccurorient dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, StereopairRotation)
-{
-  clearmodel();
-  initdefaults();
-  cb.strotang = -180.22;
-  ModalScript script;
-  script.expect("Stereopair Rotation", "", wxID_NONE, look("strot", true));
-  Cstrot dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, SaveRecoverOrientation)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Save/Recover Orientation", "", wxID_NONE, look("remrot", true));
-  Cremrot dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, CenteringAndDisplacement)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Centering and Displacement", "", wxID_NONE, look("centering", true));
-  Ccentering dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, ResetScalingAndCentering)
-{
-  clearmodel();
-  initdefaults();
-  setlengthunit(1);
-  sb.scalemode = 2;
-  ModalScript script;
-  script.expect("Reset Scaling and Centering", "", wxID_NONE, look("resetsc", true));
-  Cresetsc dlg;
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, SymmetryElementDisplay)
-{
-  clearmodel();
-  initdefaults();
-  cb.colsymax = 255;
-  cb.colmirror = 255 * 256;
-  Csym3d dlg;
-  ModalScript script;
-  script.expect("Symmetry Element Display (3D Mode)", "", wxID_NONE, look("sym3d", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, MaterialParameters)
-{
-  clearmodel();
-  initdefaults();
-  Cmater3d dlg;
-  ModalScript script;
-  script.expect("3D Material Parameters", "", wxID_NONE, look("mater3d", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, LinePatterns)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Line Patterns and Pen Numbers", "", wxID_NONE, look("linpat", true));
-  EXPECT_FALSE(Clinpat().RunDialog(nullptr));
-}
-
-TEST(DialogGallery, LineAttributes)
-{
-  clearmodel();
-  initdefaults();
-  sb.metric = 1;
-  sb.unitfac = 2.54;
-  ModalScript script;
-  script.expect("Line Attributes", "", wxID_NONE, look("crysedges", true));
-  EXPECT_FALSE(Ccrysedges().RunDialog(nullptr));
-}
-
-TEST(DialogGallery, FaceIndexLabels)
-{
-  clearmodel();
-  initdefaults();
-  cb.collabback = 255;
-  ModalScript script;
-  script.expect("Face Index Labels", "", wxID_NONE, look("labels", true));
-  EXPECT_FALSE(Clabels().RunDialog(nullptr));
-}
-
-TEST(DialogGallery, CrystalAxes)
-{
-  clearmodel();
-  initdefaults();
-  cb.colaxes = 0xFF0000;  // blue
-  ModalScript script;
-  script.expect("Crystal Axes", "", wxID_NONE, look("axesunit", true));
-  EXPECT_FALSE(Caxesunit().RunDialog(nullptr));
-}
-
-TEST(DialogGallery, ScaleGrid)
-{
-  clearmodel();
-  initdefaults();
-  sb.colgrid = 128;
-  ModalScript script;
-  script.expect("Scale Grid", "", wxID_NONE, look("scgrid", true));
-  EXPECT_FALSE(Cscgrid().RunDialog(nullptr));
-}
-
-TEST(DialogGallery, PrintSettings)
-{
-  clearmodel();
-  sb.units = 2;
-  sb.prframe[0] = 4;
-  sb.prframe[1] = 3;
-  sb.nprres = 2;
-  sb.prresx[0] = sb.prresy[0] = 300;
-  sb.prresx[1] = sb.prresy[1] = 600;
-  Cgprint dlg;
-  ModalScript script;
-  script.expect("Print Structure Image", "", wxID_NONE, look("gprint", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, InterfacialAngle)
-{
-  clearmodel();
-  Cangle dlg;
-  ModalScript script;
-  script.expect("Interfacial Angle", "", wxID_NONE, look("angle", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, InterfacialAngleCartesian)
-{
-  clearmodel();
-  Qangle dlg;
-  ModalScript script;
-  script.expect("Interfacial Angle (Cartesian)", "", wxID_NONE, look("qangle", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, SelectColor)
-{
-  defpalette();
-  Cpalcols dlg;
-  ModalScript script;
-  script.expect("Select Color", "", wxID_NONE, look("palcols", true));
-  dlg.RunDialog("fill", nullptr);
-}
-
-TEST(DialogGallery, Font)
-{
-  FontRec rec{};
-  rec.size = 12;
-  rec.face.set("DejaVu Sans Mono");
-  ModalScript script;
-  script.expect("Text Font", "", wxID_NONE, look("fontdlg", false));
-  ChooseFont("Text Font", rec, nullptr);
-}
-
-TEST(DialogGallery, SaveChanges)
-{
-  sb.nosave = 0;
-  ModalScript script;
-  script.expect("Save Changes", "", wxID_NONE, look("savechanges", true));
-  ShowSaveChanges(nullptr, "Save changes to current fill?");
-}
-
-TEST(DialogGallery, SaveDefaultsQuestion)
-{
-  Chelpdialog dlg;
-  ModalScript script;
-  script.expect("", "", wxID_NONE, look("savedefaults", true));
-  dlg.RunDialog(nullptr, "Save default crystal display settings?", "STR_SETTINGSFILES");
-}
-
-TEST(DialogGallery, SymmetryCartesian)
-{
-  clearmodel();
-  cb.cartmode = 1;
-  cb.ixtl = cb.nxtl = 1;
-  cb.xtlsys(1) = 8;
-  std::string path = std::string(VORIX_SOURCE_DIR) + "/data/symmetry/m-3-5.sym";
-  ASSERT_EQ(readsymfile(path, 1), 1);
-  cb.symfile(1) = path.c_str();
-  Csymct dlg;
-  ModalScript script;
-  script.expect("Symmetry - Cartesian Matrices", "", wxID_NONE, look("symct", true));
-  dlg.RunDialog(nullptr);
-}
-
-namespace {
 
 // Main crystal with {100} and {111} on a cubic cell of edge 5; crystal 2 owns {110}.
 void twoforms()
@@ -661,48 +295,8 @@ void twoforms()
   cb.formletter(1) = "a";
 }
 
-}  // namespace
-
-TEST(DialogGallery, AddReviseForm)
-{
-  twoforms();
-  Crevform dlg;
-  ModalScript script;
-  script.expect("Add/Revise Form", "", wxID_NONE, look("revform", true));
-  dlg.RunDialog(1, 0, nullptr);
-}
-
-TEST(DialogGallery, AddReviseFormCartesian)
-{
-  twoforms();
-  cb.cartmode = 1;
-  cb.formcart(1, 1) = 1.0;
-  Qrevform dlg;
-  ModalScript script;
-  script.expect("Add/Revise Form (Cartesian)", "", wxID_NONE, look("qrevform", true));
-  dlg.RunDialog(1, 0, nullptr);
-  cb.cartmode = 0;
-}
-
-TEST(DialogGallery, FormsList)
-{
-  for (int x : {1, 2}) {
-    twoforms();
-    if (x == 2) {  // an epitaxial crystal: no Multiply
-      cb.nxtl = 2;
-      cb.formlast(1) = 1;
-      cb.formfirst(2) = 2;
-      cb.formlast(2) = 2;
-    }
-    cb.ixtl = x;
-    Cformlist dlg;
-    ModalScript script;
-    script.expect("Forms List", "", wxID_NONE, look(x == 1 ? "formslist" : "formslist_guest", true));
-    dlg.RunDialog(nullptr);
-  }
-}
-
-TEST(DialogGallery, Striations)
+// One striation of {100} along [001].
+void onestriation()
 {
   clearmodel();
   cb.maxstri = kMaxStri;
@@ -710,51 +304,10 @@ TEST(DialogGallery, Striations)
   cb.strihkl(1, 1) = 1;
   cb.stridir(3, 1) = 1;
   cb.strispace(1) = 0.1;
-  CStriations dlg;
-  ModalScript script;
-  script.expect("Striations", "", wxID_NONE, look("striations", true));
-  dlg.RunDialog(nullptr);
 }
 
-TEST(DialogGallery, StriationData)
-{
-  clearmodel();
-  cb.maxstri = kMaxStri;
-  cb.nstri = 1;
-  cb.strihkl(1, 1) = 1;
-  cb.stridir(3, 1) = 1;
-  cb.strispace(1) = 0.1;
-  CStriate dlg;
-  ModalScript script;
-  script.expect("Striation Data", "", wxID_NONE, look("striate", true));
-  dlg.RunDialog(1, 0, nullptr);
-}
-
-TEST(DialogGallery, FaceOrFormFills)
-{
-  for (int cart : {0, 1}) {
-    twoforms();
-    cb.cartmode = cart;
-    addfacefill(1, 0, 0, 255, 3);
-    Cfills dlg;
-    ModalScript script;
-    script.expect("Face or Form Fills", "", wxID_NONE, look(cart ? "fills_cartesian" : "fills", true));
-    dlg.RunDialog(nullptr);
-  }
-  cb.cartmode = 0;
-}
-
-TEST(DialogGallery, FaceOrFormFillData)
-{
-  twoforms();
-  addfacefill(1, 0, 0, 255, 3);
-  Cfilldat dlg;
-  ModalScript script;
-  script.expect("Face or Form Fill Data", "", wxID_NONE, look("filldat", true));
-  dlg.RunDialog(1, 0, nullptr);
-}
-
-TEST(DialogGallery, TwinsAndTwinOperator)
+// A rotation twin about [111] and a reflection twin on (111).
+void twotwins()
 {
   clearmodel();
   cb.twinscalex = 1e-5;
@@ -765,38 +318,20 @@ TEST(DialogGallery, TwinsAndTwinOperator)
     for (int k = 1; k <= 3; k++) cb.twinhkl(k, t) = 1;
     cb.twinangle(t) = 180.0;
   }
-  {
-    Ctwins dlg;
-    ModalScript script;
-    script.expect("Twins", "", wxID_NONE, look("twins", true));
-    dlg.RunDialog(nullptr);
-  }
-  Ctopdat dlg;
-  ModalScript script;
-  script.expect("Twin Operator", "", wxID_NONE, look("topdat", true));
-  dlg.RunDialog(2, 0, nullptr);
 }
 
-TEST(DialogGallery, CompositionPlanes)
+// A contact plane (111) and a plane of the second kind.
+void twoplanes()
 {
   clearmodel();
   cb.ncp = 2;
   cb.cpkind(1) = 1;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, 1) = 1;
   cb.cpkind(2) = 2;
-  {
-    Ccplanes dlg;
-    ModalScript script;
-    script.expect("Compositon Planes", "", wxID_NONE, look("cplanes", true));
-    dlg.RunDialog(nullptr);
-  }
-  Ccpdat dlg;
-  ModalScript script;
-  script.expect("Composition Plane Data", "", wxID_NONE, look("cpdat", true));
-  dlg.RunDialog(1, 0, nullptr);
 }
 
-TEST(DialogGallery, CartesianRecords)
+// A twin operator and a composition plane in the Cartesian mode.
+void cartesianrecords()
 {
   clearmodel();
   cb.cartmode = 1;
@@ -809,32 +344,7 @@ TEST(DialogGallery, CartesianRecords)
   cb.cpkind(1) = 1;
   cb.cpcart(1, 1) = 0.6;
   cb.cpcart(3, 1) = 0.8;
-  {
-    Qtopdat dlg;
-    ModalScript script;
-    script.expect("Twin Operator (Cartesian)", "", wxID_NONE, look("qtopdat", true));
-    dlg.RunDialog(1, 0, nullptr);
-  }
-  {
-    Qcpdat dlg;
-    ModalScript script;
-    script.expect("Composition Plane (Cartesian)", "", wxID_NONE, look("qcpdat", true));
-    dlg.RunDialog(1, 0, nullptr);
-  }
-  twoforms();
-  cb.cartmode = 1;
-  addfacefill(0, 0, 0, 255, 3);
-  cb.fillcart(1, 1) = -0.57735;
-  cb.fillcart(2, 1) = 0.57735;
-  cb.fillcart(3, 1) = 0.57735;
-  Qfilldat dlg;
-  ModalScript script;
-  script.expect("Face or Form Fill Data (Cartesian)", "", wxID_NONE, look("qfilldat", true));
-  dlg.RunDialog(1, 0, nullptr);
-  cb.cartmode = 0;
 }
-
-namespace {
 
 // The main crystal and two guests on it, each with a title, a class and a relation.
 void twoguests()
@@ -860,122 +370,19 @@ void twoguests()
   cb.curitem = 1;
 }
 
-}  // namespace
-
-TEST(DialogGallery, EpitaxialCrystals)
-{
-  twoguests();
-  Cepilist dlg;
-  ModalScript script;
-  script.expect("Epitaxial Crystals", "", wxID_NONE, look("epilist", true));
-  dlg.RunDialog(nullptr);
-}
-
-TEST(DialogGallery, EpitaxialRelations)
-{
-  twoguests();
-  cb.ixtl = 2;
-  Cepidat dlg;
-  ModalScript script;
-  script.expect("Epitaxial Relations", "", wxID_NONE, look("epidat", true));
-  dlg.RunDialog(nullptr);
-}
-
-// Unit vectors as the Cartesian dialog shows them: the widest a component field holds.
-TEST(DialogGallery, EpitaxialRelationsCartesian)
-{
-  twoguests();
-  cb.cartmode = 1;
-  cb.ixtl = 2;
-  const double face[3] = {0.0, -0.6, 0.8}, vec[3] = {0.57735026918962573, 0.81649658092772603, 0.0};
-  for (int k = 1; k <= 3; k++) {
-    cb.epicart(k, 1, 1, 2) = face[k - 1];
-    cb.epicart(k, 2, 1, 2) = k == 1 ? 1.0 : 0.0;
-    cb.epicart(k, 1, 2, 2) = k == 3 ? -1.0 : 0.0;
-    cb.epicart(k, 2, 2, 2) = vec[k - 1];
-  }
-  Qepidat dlg;
-  ModalScript script;
-  script.expect("Epitaxial Relations (Cartesian)", "", wxID_NONE, look("qepidat", true));
-  dlg.RunDialog(nullptr);
-  cb.cartmode = 0;
-}
-
-// A box without Cancel: Quit, Help and Continue head it, the actions follow.
-TEST(DialogGallery, FullScreenOptions)
-{
-  Cfullscrn dlg;
-  ModalScript script;
-  script.expect("Fullscreen Options", "", wxID_NONE, live([](wxDialog* d) {
-                  wxWindow* ok = d->FindWindow(wxID_OK);
-                  ASSERT_NE(ok, nullptr);
-                  EXPECT_EQ(ok->GetLabel(), "Continue");
-                  ASSERT_NE(d->FindWindow(kIdHelp), nullptr);
-                  EXPECT_EQ(d->FindWindow(wxID_CANCEL), nullptr);
-                  checkcontrols(d, d, d->GetClientSize().y);
-                  shoot(d, "fullscrn");
-                  click(d, kFullCloserId);
-                }));
-  int code = -1;
-  EXPECT_FALSE(dlg.RunDialog(code, nullptr));
-  EXPECT_EQ(code, 6);
-}
-
-TEST(DialogGallery, SaveGraphicsWindow)
-{
-  ModalScript script;
-  script.expect("Save Graphics Window", "", wxID_NONE, look("savegraphics", true));
-  SaveGraphicsWindow(nullptr, nullptr);
-}
-
-TEST(DialogGallery, ImportFormat)
+// The import of a file of the given type (with or without the symmetry source).
+void importof(int type)
 {
   clearmodel();
   initimport();
-  setimportlabels();
-  sb.impchoice = 9;
-  Cbutimport dlg;
-  ModalScript script;
-  script.expect("Import a File", "", wxID_NONE, look("butimport", true));
-  EXPECT_EQ(dlg.RunDialog(nullptr), -1);
-}
-
-TEST(DialogGallery, ImportOptions)
-{
-  clearmodel();
-  initimport();
-  for (int type : {3, 2}) {  // with and without the symmetry source
-    sb.imptype = type;
-    Cimpgen dlg;
-    ModalScript script;
-    script.expect("Import File", "", wxID_NONE, look(type == 3 ? "impgen" : "impgen-shelx", true));
-    EXPECT_FALSE(dlg.RunDialog(nullptr));
-  }
-}
-
-TEST(DialogGallery, ImportDataSets)
-{
-  clearmodel();
-  initimport();
-  SetImportType(3);
-  sb.imppath = "/home/user/structures/feldspars.cif";
-  const char* names[] = {"albite", "anorthite_low_temperature_phase", "orthoclase"};
-  for (int k = 0; k < 3; k++) sb.impsets[static_cast<std::size_t>(k + 1)] = names[k];
-  sb.nimpset = 3;
-  Cciflst dlg;
-  ModalScript script;
-  script.expect("Data Sets in Import File", "", wxID_NONE, look("ciflst", true));
-  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
+  sb.imptype = type;
 }
 
 // The output dialogs in the OpenGL draw mode, where every control of theirs shows.
 void outputsettings()
 {
   clearmodel();
-  sb.cmperin = 2.54;
-  sb.unitname[0] = "in.";
-  sb.unitname[1] = "cm.";
-  sb.unitfac = 1;
+  lengthunits();
   sb.units = 2;
   sb.drawmode = 2;
   sb.scrres = 72;
@@ -989,99 +396,8 @@ void outputsettings()
   for (int k = 1; k <= 11; k++) sb.pstransfer(k) = (k - 1) / 10.0;
 }
 
-TEST(DialogGallery, OutputDialogs)
-{
-  outputsettings();
-  ModalScript script;
-  script.expect("EPS File Output", "", wxID_NONE, look("postsc", true));
-  script.expect("PICT File/Clipboard", "", wxID_NONE, look("pict", true));
-  script.expect("PNG Raster (Bitmap) File", "", wxID_NONE, look("raster", true));
-  script.expect("PostScript Settings", "", wxID_NONE, look("psset", true));
-  script.expect("PostScript Transfer Function", "", wxID_NONE, look("transfer", true));
-  Cpostsc().RunDialog(nullptr);
-  Cpict().RunDialog(nullptr);
-  Craster().RunDialog(nullptr);
-  ShowCpsset(nullptr);
-  Ctransfer().RunDialog(nullptr);
-}
-
-TEST(DialogGallery, RotationMovie)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Rotation Movie File", "", wxID_NONE, look("movie", true));
-  Cmovie().RunDialog(nullptr);
-}
-
-TEST(DialogGallery, PenPlotterFile)
-{
-  clearmodel();
-  initdefaults();
-  Cpenplot dlg;
-  ModalScript script;
-  script.expect("Pen Plotter (Vector) File", "", wxID_NONE, look("penplot", true));
-  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
-}
-
-TEST(DialogGallery, Preferences)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Preferences", "", wxID_NONE, look("prefer", true));
-  EXPECT_FALSE(ShowCprefer());
-}
-
-TEST(DialogGallery, MainPalette)
-{
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Main Palette", "", wxID_NONE, look("palet", true));
-  EXPECT_EQ(ShowCpalet(), 0);
-}
-
-TEST(DialogGallery, PenPlotterSettings)
-{
-  clearmodel();
-  initdefaults();
-  Cppset dlg;
-  ModalScript script;
-  script.expect("Pen Plotter Settings", "", wxID_NONE, look("ppset", true));
-  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
-}
-
-TEST(DialogGallery, PenPlotterCommands)
-{
-  clearmodel();
-  initdefaults();
-  Cppcomm dlg;
-  ModalScript script;
-  script.expect("Pen Plotter Commands", "", wxID_NONE, look("ppcomm", true));
-  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
-}
-
-TEST(DialogGallery, PrintPageMargins)
-{
-  clearmodel();
-  Cmacmarg dlg;
-  ModalScript script;
-  script.expect("Print Page Margins", "", wxID_NONE, look("macmarg", true));
-  EXPECT_FALSE(dlg.RunDialog(nullptr));
-}
-
-TEST(DialogGallery, ListInput)
-{
-  clearmodel();
-  cb.listdetail = 1;
-  Clstinp dlg;
-  ModalScript script;
-  script.expect("List Input", "", wxID_NONE, look("lstinp", true));
-  EXPECT_FALSE(dlg.RunDialog(nullptr));
-}
-
-TEST(DialogGallery, ThreeDExportDialogs)
+// The 3D export settings: a printer file, half transparent faces with edges.
+void export3d()
 {
   clearmodel();
   cb.p3dtype = 1;
@@ -1090,69 +406,412 @@ TEST(DialogGallery, ThreeDExportDialogs)
   cb.glopacity = 0.5;
   cb.glradius = 0.02;
   cb.gledges = cb.glfaces = cb.glcyl = 1;
-  ModalScript script;
-  script.expect("3D Printer File", "", wxID_NONE, look("print3d", true));
-  script.expect("VRML File", "", wxID_NONE, look("vrmldlg", true));
-  EXPECT_FALSE(ShowCPrint3D(nullptr));
-  EXPECT_FALSE(ShowCvrml(nullptr));
 }
 
-TEST(DialogGallery, GrowthZoneDialogs)
+// Three crystals under the growth law of zones 1, each form with its default growth.
+void growthzones()
 {
   twoforms();
   cb.nxtl = 3;
   cb.zonegrowth = 1;
   for (int k = 1; k <= cb.nform; k++) formgrowdef(k);
-  ModalScript script;
-  script.expect("Forms List for Growth Rate Constants", "", wxID_NONE, look("rconst", true));
-  script.expect("Exponential Growth Rate Constants", "", wxID_NONE, look("formrcon", true));
-  script.expect("Growth Invervals", "", wxID_NONE, look("formint", true));
-  script.expect("Start and End Times for Epitaxial Crystals", "", wxID_NONE, look("epitimes", true));
-  EXPECT_EQ(Crconst().RunDialog(nullptr), 0);
-  EXPECT_EQ(Cformrcon().RunDialog(2, nullptr), 0);
-  EXPECT_EQ(Cformint().RunDialog(1, nullptr), 0);
-  EXPECT_EQ(Cepitimes().RunDialog(nullptr), 0);
 }
 
-TEST(DialogGallery, SectionsAndGrowthZones)
+// The colours of the sections and zones on the start-up defaults.
+void sectioncolours()
 {
-  clearmodel();
-  initdefaults();
+  defaults();
   cb.colsec1 = 255;
   cb.colsecback = 32 + 256 * 64 + 65536 * 128;
-  ModalScript script;
-  script.expect("Sections and Growth Zones", "", wxID_NONE, look("section", true));
-  script.expect("Growth Zone Settings", "", wxID_NONE, look("zone", true));
-  script.expect("Colors for Sections and Growth Zones", "", wxID_NONE, look("seccol", true));
-  script.expect("Line Patterns and Pen Numbers for Sections", "", wxID_NONE, look("sectpat", true));
-  EXPECT_FALSE(Csection().RunDialog(nullptr));
-  EXPECT_EQ(Czone().RunDialog(nullptr), 0);
-  EXPECT_FALSE(Cseccol().RunDialog(nullptr));
-  EXPECT_FALSE(Csectpat().RunDialog(nullptr));
 }
 
-TEST(DialogGallery, ViewColours)
+// --- the gallery ---------------------------------------------------------------------
+
+// One dialog of the gallery: its picture's name (also the name of its case), the
+// caption it shows, the state it opens on and how it is opened (with the checks of
+// what it returns). A dialog without Help says so; one with checks of its own, or
+// closed otherwise than by Cancel, has them in act (run in its modal loop).
+struct Shot {
+  const char* name;
+  const char* caption;
+  std::function<void()> state;
+  std::function<void()> open;
+  bool help = true;
+  std::function<void(wxDialog*)> act = {};
+};
+
+void PrintTo(const Shot& s, std::ostream* os) { *os << s.name; }
+
+std::vector<Shot> shots()
 {
-  clearmodel();
-  initdefaults();
-  ModalScript script;
-  script.expect("Line Colors", "", wxID_NONE, look("lincol", true));
-  script.expect("Background Color", "", wxID_NONE, look("bckgrnd", true));
-  script.expect("Anaglyph Settings", "", wxID_NONE, look("anaglyph", true));
-  script.expect("Crystal Colors", "", wxID_NONE, look("xtlcols", true));
-  EXPECT_FALSE(Clincol().RunDialog(nullptr));
-  EXPECT_FALSE(Cbckgrnd().RunDialog(nullptr));
-  EXPECT_FALSE(Canaglyph().RunDialog(nullptr));
-  EXPECT_FALSE(Cxtlcols().RunDialog(nullptr));
+  return {
+      {"facecurs", "Face at Cursor",
+       [] {
+         clearmodel();
+         loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+         calcxtl();
+         ASSERT_GT(cb.nface, 0);
+         lastface() = LastFace{};
+       },
+       [] { Cfacecurs().RunDialog(0, 0, 1, nullptr); }},
+      {"titleaxes", "Title - Axes",
+       [] {
+         clearmodel();
+         cb.ixtl = 1;
+         cb.xtlsys(1) = 1;
+         cb.cella(1) = 4.9133;
+         cb.cellb(1) = 5.2;
+         cb.cellc(1) = 5.4053;
+         cb.cellal(1) = cb.cellbe(1) = 90.0;
+         cb.cellga(1) = 120.0;
+         cb.xtltitle(1) = "Quartz";
+       },
+       [] { CTitleAxes().RunDialog(nullptr); }},
+      {"sympoint", "Point Symmetry",
+       [] {
+         clearmodel();
+         cb.ixtl = 1;
+         cb.xtlclass(1) = 119;
+       },
+       [] { Csympt().RunDialog(nullptr); }},
+      {"spgrpdlg", "Bravais/Donnay/Harker Morphology",
+       [] {
+         clearmodel();
+         sb.startdir = (std::string(VORIX_SOURCE_DIR) + "/data").c_str();
+         cb.sgnumstr = "14:b1";
+       },
+       [] { Cspgp().RunDialog(nullptr); }},
+      {"shading", "Shading",
+       [] {
+         clearmodel();
+         cb.darkangle = 110.0;
+         cb.darkshade = 0.25;
+         cb.lightdir[0] = 0.904534;
+         cb.lightdir[1] = -0.301511;
+         cb.lightdir[2] = 0.301511;
+         cb.shadezones = 16;
+         cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
+       },
+       [] { Cshading().RunDialog(nullptr); }},
+      {"threed", "3D Mode Settings",
+       [] {
+         defaults();
+         cb.xtlcolor(1) = 200 + 256 * 220 + 65536 * 255;
+       },
+       [] { ShowCthreed(nullptr); }},
+      {"scaling", "Scaling",
+       [] {
+         defaults();
+         setlengthunit(1);
+         // A crystal in a drawing of 800 x 600: the universal mode's factors are shown.
+         loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+         calcxtl();
+         sb.drawwh[0] = 800;
+         sb.drawwh[1] = 600;
+       },
+       [] { Cscaling().RunDialog(nullptr); }},
+      {"initor", "Initial Orientation", defaults, [] { Cinitor().RunDialog(nullptr); }},
+      {"perspec", "Perspective", defaults, [] { Cperspec().RunDialog(nullptr); }},
+      {"stpairs", "Stereopair Angle", defaults, [] { Cstpairs().RunDialog(nullptr); }},
+      {"cartrot", "Rotate on Cartesian Axes", defaults, [] { Ccartrot().RunDialog(nullptr); }},
+      {"vecrot", "Rotate on Crystal Vector", defaults, [] { Cvecrot().RunDialog(nullptr); }},
+      {"align", "Align Face or Vector", defaults, [] { Calign().RunDialog(nullptr); }},
+      {"clino", "Clinographic Viewing", defaults, [] { Cclino().RunDialog(nullptr); }},
+      {"qvecrot", "Rotate on Cartesian Crystal Vector", defaults, [] { Qvecrot().RunDialog(nullptr); }},
+      {"qalign", "Align Cartesian Face or Vector", defaults, [] { Qalign().RunDialog(nullptr); }},
+      {"contin", "Continuous Rotation", defaults, [] { Ccontin().RunDialog(nullptr); }},
+      // Only OK closes it.
+      {"curorient", "Current Orientation",
+       [] {
+         defaults();
+         loadCrystal(5, {1, 1.3, 1.7, 90, 105, 90}, false, {{1, 0, 0, 1.0}, {0, 1, 0, 1.0}, {0, 0, 1, 1.0}});
+         calcxtl();
+       },
+       [] { Ccurorient().RunDialog(nullptr); }, true,
+       [](wxDialog* d) {
+         checklayout(d, true);
+         shoot(d, "curorient");
+         click(d, wxID_OK);
+       }},
+      {"strot", "Stereopair Rotation",
+       [] {
+         defaults();
+         cb.strotang = -180.22;
+       },
+       [] { Cstrot().RunDialog(nullptr); }},
+      {"remrot", "Save/Recover Orientation", defaults, [] { Cremrot().RunDialog(nullptr); }},
+      {"centering", "Centering and Displacement", defaults, [] { Ccentering().RunDialog(nullptr); }},
+      {"resetsc", "Reset Scaling and Centering",
+       [] {
+         defaults();
+         setlengthunit(1);
+         sb.scalemode = 2;
+       },
+       [] { Cresetsc().RunDialog(nullptr); }},
+      {"sym3d", "Symmetry Element Display (3D Mode)",
+       [] {
+         defaults();
+         cb.colsymax = 255;
+         cb.colmirror = 255 * 256;
+       },
+       [] { Csym3d().RunDialog(nullptr); }},
+      {"mater3d", "3D Material Parameters", defaults, [] { Cmater3d().RunDialog(nullptr); }},
+      {"linpat", "Line Patterns and Pen Numbers", defaults, [] { EXPECT_FALSE(Clinpat().RunDialog(nullptr)); }},
+      {"crysedges", "Line Attributes",
+       [] {
+         defaults();
+         sb.metric = 1;
+         sb.unitfac = 2.54;
+       },
+       [] { EXPECT_FALSE(Ccrysedges().RunDialog(nullptr)); }},
+      {"labels", "Face Index Labels",
+       [] {
+         defaults();
+         cb.collabback = 255;
+       },
+       [] { EXPECT_FALSE(Clabels().RunDialog(nullptr)); }},
+      {"axesunit", "Crystal Axes",
+       [] {
+         defaults();
+         cb.colaxes = 0xFF0000;  // blue
+       },
+       [] { EXPECT_FALSE(Caxesunit().RunDialog(nullptr)); }},
+      {"scgrid", "Scale Grid",
+       [] {
+         defaults();
+         sb.colgrid = 128;
+       },
+       [] { EXPECT_FALSE(Cscgrid().RunDialog(nullptr)); }},
+      {"gprint", "Print Structure Image",
+       [] {
+         clearmodel();
+         sb.units = 2;
+         sb.prframe[0] = 4;
+         sb.prframe[1] = 3;
+         sb.nprres = 2;
+         sb.prresx[0] = sb.prresy[0] = 300;
+         sb.prresx[1] = sb.prresy[1] = 600;
+       },
+       [] { Cgprint().RunDialog(nullptr); }},
+      {"angle", "Interfacial Angle", clearmodel, [] { Cangle().RunDialog(nullptr); }},
+      {"qangle", "Interfacial Angle (Cartesian)", clearmodel, [] { Qangle().RunDialog(nullptr); }},
+      {"palcols", "Select Color", defpalette, [] { Cpalcols().RunDialog("fill", nullptr); }},
+      {"fontdlg", "Text Font", nullptr,
+       [] {
+         FontRec rec{};
+         rec.size = 12;
+         rec.face.set("DejaVu Sans Mono");
+         ChooseFont("Text Font", rec, nullptr);
+       },
+       false},
+      {"savechanges", "Save Changes", [] { sb.nosave = 0; },
+       [] { ShowSaveChanges(nullptr, "Save changes to current fill?"); }},
+      {"savedefaults", "", nullptr,
+       [] { Chelpdialog().RunDialog(nullptr, "Save default crystal display settings?", "STR_SETTINGSFILES"); }},
+      {"symct", "Symmetry - Cartesian Matrices",
+       [] {
+         clearmodel();
+         cb.cartmode = 1;
+         cb.ixtl = cb.nxtl = 1;
+         cb.xtlsys(1) = 8;
+         std::string path = std::string(VORIX_SOURCE_DIR) + "/data/symmetry/m-3-5.sym";
+         ASSERT_EQ(readsymfile(path, 1), 1);
+         cb.symfile(1) = path.c_str();
+       },
+       [] { Csymct().RunDialog(nullptr); }},
+      {"revform", "Add/Revise Form", twoforms, [] { Crevform().RunDialog(1, 0, nullptr); }},
+      {"qrevform", "Add/Revise Form (Cartesian)",
+       [] {
+         twoforms();
+         cb.cartmode = 1;
+         cb.formcart(1, 1) = 1.0;
+       },
+       [] { Qrevform().RunDialog(1, 0, nullptr); }},
+      {"formslist", "Forms List",
+       [] {
+         twoforms();
+         cb.ixtl = 1;
+       },
+       [] { Cformlist().RunDialog(nullptr); }},
+      // An epitaxial crystal: no Multiply.
+      {"formslist_guest", "Forms List",
+       [] {
+         twoforms();
+         cb.nxtl = 2;
+         cb.formlast(1) = 1;
+         cb.formfirst(2) = 2;
+         cb.formlast(2) = 2;
+         cb.ixtl = 2;
+       },
+       [] { Cformlist().RunDialog(nullptr); }},
+      {"striations", "Striations", onestriation, [] { CStriations().RunDialog(nullptr); }},
+      {"striate", "Striation Data", onestriation, [] { CStriate().RunDialog(1, 0, nullptr); }},
+      {"fills", "Face or Form Fills",
+       [] {
+         twoforms();
+         addfacefill(1, 0, 0, 255, 3);
+       },
+       [] { Cfills().RunDialog(nullptr); }},
+      {"fills_cartesian", "Face or Form Fills",
+       [] {
+         twoforms();
+         cb.cartmode = 1;
+         addfacefill(1, 0, 0, 255, 3);
+       },
+       [] { Cfills().RunDialog(nullptr); }},
+      {"filldat", "Face or Form Fill Data",
+       [] {
+         twoforms();
+         addfacefill(1, 0, 0, 255, 3);
+       },
+       [] { Cfilldat().RunDialog(1, 0, nullptr); }},
+      {"twins", "Twins", twotwins, [] { Ctwins().RunDialog(nullptr); }},
+      {"topdat", "Twin Operator", twotwins, [] { Ctopdat().RunDialog(2, 0, nullptr); }},
+      {"cplanes", "Compositon Planes", twoplanes, [] { Ccplanes().RunDialog(nullptr); }},
+      {"cpdat", "Composition Plane Data", twoplanes, [] { Ccpdat().RunDialog(1, 0, nullptr); }},
+      {"qtopdat", "Twin Operator (Cartesian)", cartesianrecords, [] { Qtopdat().RunDialog(1, 0, nullptr); }},
+      {"qcpdat", "Composition Plane (Cartesian)", cartesianrecords, [] { Qcpdat().RunDialog(1, 0, nullptr); }},
+      {"qfilldat", "Face or Form Fill Data (Cartesian)",
+       [] {
+         twoforms();
+         cb.cartmode = 1;
+         addfacefill(0, 0, 0, 255, 3);
+         cb.fillcart(1, 1) = -0.57735;
+         cb.fillcart(2, 1) = 0.57735;
+         cb.fillcart(3, 1) = 0.57735;
+       },
+       [] { Qfilldat().RunDialog(1, 0, nullptr); }},
+      {"epilist", "Epitaxial Crystals", twoguests, [] { Cepilist().RunDialog(nullptr); }},
+      {"epidat", "Epitaxial Relations",
+       [] {
+         twoguests();
+         cb.ixtl = 2;
+       },
+       [] { Cepidat().RunDialog(nullptr); }},
+      // Unit vectors as the Cartesian dialog shows them: the widest a component field holds.
+      {"qepidat", "Epitaxial Relations (Cartesian)",
+       [] {
+         twoguests();
+         cb.cartmode = 1;
+         cb.ixtl = 2;
+         const double face[3] = {0.0, -0.6, 0.8}, vec[3] = {0.57735026918962573, 0.81649658092772603, 0.0};
+         for (int k = 1; k <= 3; k++) {
+           cb.epicart(k, 1, 1, 2) = face[k - 1];
+           cb.epicart(k, 2, 1, 2) = k == 1 ? 1.0 : 0.0;
+           cb.epicart(k, 1, 2, 2) = k == 3 ? -1.0 : 0.0;
+           cb.epicart(k, 2, 2, 2) = vec[k - 1];
+         }
+       },
+       [] { Qepidat().RunDialog(nullptr); }},
+      // A box without Cancel: Quit, Help and Continue head it, the actions follow.
+      {"fullscrn", "Fullscreen Options", nullptr,
+       [] {
+         int code = -1;
+         EXPECT_FALSE(Cfullscrn().RunDialog(code, nullptr));
+         EXPECT_EQ(code, 6);
+       },
+       true,
+       [](wxDialog* d) {
+         wxWindow* ok = d->FindWindow(wxID_OK);
+         ASSERT_NE(ok, nullptr);
+         EXPECT_EQ(ok->GetLabel(), "Continue");
+         ASSERT_NE(d->FindWindow(kIdHelp), nullptr);
+         EXPECT_EQ(d->FindWindow(wxID_CANCEL), nullptr);
+         checkcontrols(d, d, d->GetClientSize().y);
+         shoot(d, "fullscrn");
+         click(d, kFullCloserId);
+       }},
+      {"savegraphics", "Save Graphics Window", {}, [] { SaveGraphicsWindow(nullptr, nullptr); }},
+      {"butimport", "Import a File",
+       [] {
+         clearmodel();
+         initimport();
+         setimportlabels();
+         sb.impchoice = 9;
+       },
+       [] { EXPECT_EQ(Cbutimport().RunDialog(nullptr), -1); }},
+      {"impgen", "Import File", [] { importof(3); }, [] { EXPECT_FALSE(Cimpgen().RunDialog(nullptr)); }},
+      {"impgen-shelx", "Import File", [] { importof(2); }, [] { EXPECT_FALSE(Cimpgen().RunDialog(nullptr)); }},
+      {"ciflst", "Data Sets in Import File",
+       [] {
+         clearmodel();
+         initimport();
+         SetImportType(3);
+         sb.imppath = "/home/user/structures/feldspars.cif";
+         const char* names[] = {"albite", "anorthite_low_temperature_phase", "orthoclase"};
+         for (int k = 0; k < 3; k++) sb.impsets[static_cast<std::size_t>(k + 1)] = names[k];
+         sb.nimpset = 3;
+       },
+       [] { EXPECT_EQ(Cciflst().RunDialog(nullptr), 0); }},
+      {"postsc", "EPS File Output", outputsettings, [] { Cpostsc().RunDialog(nullptr); }},
+      {"pict", "PICT File/Clipboard", outputsettings, [] { Cpict().RunDialog(nullptr); }},
+      {"raster", "PNG Raster (Bitmap) File", outputsettings, [] { Craster().RunDialog(nullptr); }},
+      {"psset", "PostScript Settings", outputsettings, [] { ShowCpsset(nullptr); }},
+      {"transfer", "PostScript Transfer Function", outputsettings, [] { Ctransfer().RunDialog(nullptr); }},
+      {"movie", "Rotation Movie File", defaults, [] { Cmovie().RunDialog(nullptr); }},
+      {"penplot", "Pen Plotter (Vector) File", defaults, [] { EXPECT_EQ(Cpenplot().RunDialog(nullptr), 0); }},
+      {"prefer", "Preferences", defaults, [] { EXPECT_FALSE(ShowCprefer()); }},
+      {"palet", "Main Palette", defaults, [] { EXPECT_EQ(ShowCpalet(), 0); }},
+      {"ppset", "Pen Plotter Settings", defaults, [] { EXPECT_EQ(Cppset().RunDialog(nullptr), 0); }},
+      {"ppcomm", "Pen Plotter Commands", defaults, [] { EXPECT_EQ(Cppcomm().RunDialog(nullptr), 0); }},
+      {"macmarg", "Print Page Margins", clearmodel, [] { EXPECT_FALSE(Cmacmarg().RunDialog(nullptr)); }},
+      {"lstinp", "List Input",
+       [] {
+         clearmodel();
+         cb.listdetail = 1;
+       },
+       [] { EXPECT_FALSE(Clstinp().RunDialog(nullptr)); }},
+      {"print3d", "3D Printer File", export3d, [] { EXPECT_FALSE(ShowCPrint3D(nullptr)); }},
+      {"vrmldlg", "VRML File", export3d, [] { EXPECT_FALSE(ShowCvrml(nullptr)); }},
+      {"rconst", "Forms List for Growth Rate Constants", growthzones,
+       [] { EXPECT_EQ(Crconst().RunDialog(nullptr), 0); }},
+      {"formrcon", "Exponential Growth Rate Constants", growthzones,
+       [] { EXPECT_EQ(Cformrcon().RunDialog(2, nullptr), 0); }},
+      {"formint", "Growth Invervals", growthzones, [] { EXPECT_EQ(Cformint().RunDialog(1, nullptr), 0); }},
+      {"epitimes", "Start and End Times for Epitaxial Crystals", growthzones,
+       [] { EXPECT_EQ(Cepitimes().RunDialog(nullptr), 0); }},
+      {"section", "Sections and Growth Zones", sectioncolours, [] { EXPECT_FALSE(Csection().RunDialog(nullptr)); }},
+      {"zone", "Growth Zone Settings", sectioncolours, [] { EXPECT_EQ(Czone().RunDialog(nullptr), 0); }},
+      {"seccol", "Colors for Sections and Growth Zones", sectioncolours,
+       [] { EXPECT_FALSE(Cseccol().RunDialog(nullptr)); }},
+      {"sectpat", "Line Patterns and Pen Numbers for Sections", sectioncolours,
+       [] { EXPECT_FALSE(Csectpat().RunDialog(nullptr)); }},
+      {"lincol", "Line Colors", defaults, [] { EXPECT_FALSE(Clincol().RunDialog(nullptr)); }},
+      {"bckgrnd", "Background Color", defaults, [] { EXPECT_FALSE(Cbckgrnd().RunDialog(nullptr)); }},
+      {"anaglyph", "Anaglyph Settings", defaults, [] { EXPECT_FALSE(Canaglyph().RunDialog(nullptr)); }},
+      {"xtlcols", "Crystal Colors", defaults, [] { EXPECT_FALSE(Cxtlcols().RunDialog(nullptr)); }},
+      {"zmatrix", "Construct Molecule from Z-matrix", [] { setzmat(peroxide()); },
+       [] { Czmatrix().RunDialog(nullptr); }},
+  };
 }
 
-TEST(DialogGallery, ZmatrixMolecule)
+// Each dialog opened on its state, looked at and closed; what the dialog leaves of the
+// Cartesian mode and the molecule goes with it.
+class DialogGallery : public ::testing::TestWithParam<Shot> {
+protected:
+  void TearDown() override
+  {
+    cb.cartmode = 0;
+    zm = ZmatData{};
+  }
+};
+
+}  // namespace
+
+TEST_P(DialogGallery, Looks)
 {
-  setzmat(peroxide());
+  const Shot& s = GetParam();
+  if (s.state) s.state();
+  if (HasFatalFailure()) return;
   ModalScript script;
-  script.expect("Construct Molecule from Z-matrix", "", wxID_NONE, look("zmatrix", true));
-  Czmatrix().RunDialog(nullptr);
-  zm = ZmatData{};
+  script.expect(s.caption, "", wxID_NONE, s.act ? live(s.act) : look(s.name, s.help));
+  s.open();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kit, DialogGallery, ::testing::ValuesIn(shots()), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+});
 
 }  // namespace vx::test

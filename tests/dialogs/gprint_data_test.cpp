@@ -20,7 +20,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.drawmode = kDraw2D;
     sb.prframe[0] = 4;    // size across
     sb.prframe[1] = 3;    // size down

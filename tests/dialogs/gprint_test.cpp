@@ -12,6 +12,7 @@
 #include "dialogs/output/gprint.h"
 #include "dlg_support.h"
 #include "gui_support.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -27,7 +28,7 @@ class GprintDialog : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.drawmode = kDraw2D;
     sb.units = 2;
     sb.prframe[0] = 4;
@@ -62,14 +63,14 @@ TEST_F(GprintDialog, OkStoresWhatTheControlsShow)
   int rc = run([](wxDialog* d) {
     EXPECT_EQ(fieldtext(d, kSizeAcross), "4");
     EXPECT_EQ(fieldtext(d, kOffDown), "0.5");
-    auto* res = dynamic_cast<wxChoice*>(d->FindWindow(kRes));
+    auto* res = control<wxChoice>(d, kRes);
     ASSERT_EQ(res->GetCount(), 3u);
     EXPECT_EQ(res->GetString(0), " 150x150");
     EXPECT_EQ(res->GetSelection(), 1);
     pick(d, kOutType, 1);
     pick(d, kMode, 1);
     pick(d, kPatterns, 1);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kColor))->SetValue(true);
+    control<wxCheckBox>(d, kColor)->SetValue(true);
     type(d, kSizeAcross, "5.5");
     type(d, kMem, "32000");
     res->SetSelection(2);
@@ -163,7 +164,7 @@ TEST_F(GprintDialog, NoResolutionsStoresMinusOne)
   sb.nprres = 0;
   sb.prresidx = 4;
   int rc = run([](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxChoice*>(d->FindWindow(kRes))->GetCount(), 0u);
+    EXPECT_EQ(control<wxChoice>(d, kRes)->GetCount(), 0u);
     click(d, wxID_OK);
   });
   EXPECT_EQ(rc, 1);
@@ -174,7 +175,7 @@ TEST_F(GprintDialog, StoredIndexBeyondTheListOpensOnTheLastEntry)
 {
   sb.prresidx = 9;
   int rc = run([](wxDialog* d) {
-    EXPECT_EQ(dynamic_cast<wxChoice*>(d->FindWindow(kRes))->GetSelection(), 2);
+    EXPECT_EQ(control<wxChoice>(d, kRes)->GetSelection(), 2);
     click(d, wxID_OK);
   });
   EXPECT_EQ(rc, 1);

@@ -48,8 +48,8 @@ protected:
   }
 };
 
-wxChoice* formats(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kFormat)); }
-wxRadioBox* symbox(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kSym)); }
+wxChoice* formats(wxDialog* d) { return control<wxChoice>(d, kFormat); }
+wxRadioBox* symbox(wxDialog* d) { return control<wxRadioBox>(d, kSym); }
 
 int runchooser(std::function<void(wxDialog*)> act)
 {
@@ -134,9 +134,9 @@ TEST_F(ImportDialogs, OptionsShowTheSymmetrySourceOnlyWhereItCounts)
     EXPECT_EQ(d->FindWindow(kCaption)->GetLabel(), "Import CIF file");
     EXPECT_TRUE(symbox(d)->IsShown());
     EXPECT_EQ(fieldtext(d, kExt), ".cif");
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->GetValue());
+    EXPECT_TRUE(control<wxCheckBox>(d, kDefaults)->GetValue());
     symbox(d)->SetSelection(1);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->SetValue(false);
+    control<wxCheckBox>(d, kDefaults)->SetValue(false);
     click(d, wxID_OK);
   }));
   EXPECT_EQ(sb.impsym, 1);
@@ -148,7 +148,7 @@ TEST_F(ImportDialogs, OptionsShowTheSymmetrySourceOnlyWhereItCounts)
   EXPECT_TRUE(runoptions([](wxDialog* d) {
     EXPECT_FALSE(symbox(d)->IsShown());
     EXPECT_EQ(symbox(d)->GetSelection(), 1);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->SetValue(true);
+    control<wxCheckBox>(d, kDefaults)->SetValue(true);
     click(d, wxID_OK);
   }));
   EXPECT_EQ(sb.impsym, 1);
@@ -172,7 +172,7 @@ TEST_F(ImportDialogs, OptionsExtensionGetsItsDotAndFitsTheSlot)
   }
   // Typed a key at a time, the field takes no more than the slot holds.
   EXPECT_TRUE(runoptions([](wxDialog* d) {
-    auto* t = dynamic_cast<wxTextCtrl*>(d->FindWindow(kExt));
+    auto* t = control<wxTextCtrl>(d, kExt);
     t->Clear();
     for (char c : std::string(".abcdefgh")) t->WriteText(wxString(c));
     EXPECT_LE(t->GetValue().length(), 4u);
@@ -190,7 +190,7 @@ TEST_F(ImportDialogs, OptionsCancelledStoreNothing)
   EXPECT_FALSE(runoptions([](wxDialog* d) {
     type(d, kExt, "txt");
     symbox(d)->SetSelection(1);
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kDefaults))->SetValue(false);
+    control<wxCheckBox>(d, kDefaults)->SetValue(false);
     click(d, wxID_CANCEL);
   }));
   EXPECT_STREQ(sb.impext[3].c_str(), ".cif");

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kX = Cinitor::kIdX, kY = Cinitor::kIdY, kZ = Cinitor::kIdZ, kClino = Cinitor::kIdClino;
 
-wxCheckBox* box(wxDialog* d) { return dynamic_cast<wxCheckBox*>(d->FindWindow(kClino)); }
+wxCheckBox* box(wxDialog* d) { return control<wxCheckBox>(d, kClino); }
 
 class InitorDialog : public ::testing::Test {
 protected:

@@ -167,7 +167,7 @@ TEST(KitLayout, NumberAndIndexRowsShowAndTakeTheirVariables)
   RowsDialog dlg;
   dlg.build();
   ASSERT_EQ(dlg.grid->GetItemCount(), 8u);
-  auto* label = dynamic_cast<wxStaticText*>(dlg.grid->GetItem(size_t{0})->GetWindow());
+  auto* label = as<wxStaticText>(dlg.grid->GetItem(size_t{0})->GetWindow(), "the first item of the grid");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetLabel(), "Whole:");
   EXPECT_EQ(label->GetId(), kWholeLabel);

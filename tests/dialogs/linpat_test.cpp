@@ -21,7 +21,7 @@ namespace vx::test {
 
 namespace {
 
-wxChoice* choice(wxDialog* d, int row) { return dynamic_cast<wxChoice*>(d->FindWindow(Clinpat::kIdPattern[row])); }
+wxChoice* choice(wxDialog* d, int row) { return control<wxChoice>(d, Clinpat::kIdPattern[row]); }
 int pen(int row) { return Clinpat::kIdPen[row]; }
 
 class LinpatDialog : public ::testing::Test {
@@ -54,13 +54,13 @@ TEST_F(LinpatDialog, OkStoresWhatTheRowsShowAndReturnsReplot)
     cb.patnet = 20;     // from a file: no entry of its own
     cb.patlower = -1;
     EXPECT_EQ(run([replot](wxDialog* d) {
-      EXPECT_TRUE(dynamic_cast<wxCheckBox*>(d->FindWindow(Clinpat::kIdReplot))->GetValue());
+      EXPECT_TRUE(control<wxCheckBox>(d, Clinpat::kIdReplot)->GetValue());
       ASSERT_EQ(choice(d, kLinPatBack)->GetCount(), 16u);
       EXPECT_EQ(choice(d, kLinPatFront)->GetSelection(), 4);
       EXPECT_EQ(choice(d, kLinPatNet)->GetSelection(), 15);
       EXPECT_EQ(choice(d, kLinPatLower)->GetSelection(), 0);
       EXPECT_EQ(fieldtext(d, pen(kLinPatStri)), "9");
-      dynamic_cast<wxCheckBox*>(d->FindWindow(Clinpat::kIdReplot))->SetValue(replot);
+      control<wxCheckBox>(d, Clinpat::kIdReplot)->SetValue(replot);
       choice(d, kLinPatBack)->SetSelection(0);
       choice(d, kLinPatImag)->SetSelection(15);
       type(d, pen(kLinPatAxes), "-3");

@@ -34,7 +34,7 @@ struct Call {
   int bits;
 };
 
-wxSpinCtrl* spin(wxDialog* d) { return dynamic_cast<wxSpinCtrl*>(d->FindWindow(kFps)); }
+wxSpinCtrl* spin(wxDialog* d) { return control<wxSpinCtrl>(d, kFps); }
 
 class MovieDialog : public ::testing::Test {
 protected:

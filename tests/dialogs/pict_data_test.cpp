@@ -33,7 +33,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.pictres = 300;
     sb.pictsize[0] = 4;
     sb.pictsize[1] = 3;

@@ -16,6 +16,7 @@
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -39,7 +40,7 @@ protected:
   void SetUp() override
   {
     clearmodel();
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.pictres = 300;
     sb.pictsize[0] = 4;
     sb.pictsize[1] = 3;

@@ -29,7 +29,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
+    lengthunits();
     sb.psres = 300;
     sb.units = kUnitInches;
     sb.psframe[0] = 4;  // 4 x 3 inches at offset 1 x 2

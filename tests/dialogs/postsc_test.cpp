@@ -16,6 +16,7 @@
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -38,10 +39,7 @@ protected:
   void SetUp() override
   {
     clearmodel();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
-    sb.unitfac = 1;
+    lengthunits();
     sb.psres = 300;
     sb.units = 2;
     const double frame[4] = {4, 3, 1, 2}, paper[4] = {8.5, 11, 0.25, 0.25};

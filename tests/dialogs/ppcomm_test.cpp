@@ -66,7 +66,7 @@ TEST_F(PenPlotterCommandsDialog, ShowsTheSettingsInTheLengthUnit)
       EXPECT_EQ(fieldtext(d, kUp), "PU");
       EXPECT_EQ(fieldtext(d, kEnd), "SP0");
       EXPECT_EQ(fieldtext(d, kTerm), ";");
-      EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(), 1);
+      EXPECT_EQ(control<wxRadioBox>(d, kType)->GetSelection(), 1);
       click(d, wxID_OK);
     }), 1);
     EXPECT_NEAR(sb.plunits, 1016, 1e-9);  // unchanged by OK
@@ -87,7 +87,7 @@ TEST_F(PenPlotterCommandsDialog, OkStoresWhatWasTyped)
     type(d, kTerm, "\\n");
     type(d, kMaxX, "10000");
     type(d, kFinX, "-5");
-    dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->SetSelection(0);
+    control<wxRadioBox>(d, kType)->SetSelection(0);
     click(d, wxID_OK);
   }), 1);
   EXPECT_EQ(sb.hpup, "MU");

@@ -20,8 +20,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
-    setlengthunit(0);
+    lengthunits();
     cb.netrad[0] = 0.05;  // screen
     cb.netrad[1] = 0.07;  // printed
     cb.netrad[2] = 0.11;  // plotter

@@ -12,12 +12,12 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
-#include "core/lengthunit.h"
 #include "core/state_block.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/output/prefer.h"
 #include "dlg_support.h"
 #include "gui_support.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -30,8 +30,7 @@ protected:
   void SetUp() override
   {
     clearmodel();
-    sb.cmperin = 2.54;
-    setlengthunit(0);
+    lengthunits();
     cb.netrad[0] = 0.05;
     cb.netrad[1] = 0.05;
     cb.netrad[2] = 0.05;
@@ -113,7 +112,7 @@ TEST_F(PreferDialog, RescalingFactorOutsideItsRangeOrEmptyIsRefused)
                   }));
     for (const auto& b : bad)
       script.expect(b.caption, "", wxID_OK, [says = b.says](wxDialog* d) {
-        auto* box = dynamic_cast<wxMessageDialogBase*>(d);
+        auto* box = as<wxMessageDialogBase>(d);
         ASSERT_NE(box, nullptr);
         const std::string text = box->GetMessage().utf8_string();
         for (const std::string& p : says) EXPECT_NE(text.find(p), std::string::npos) << text << " lacks " << p;

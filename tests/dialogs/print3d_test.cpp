@@ -21,7 +21,7 @@ namespace vx::test {
 
 namespace {
 
-wxRadioBox* types(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(CPrint3D::kIdType)); }
+wxRadioBox* types(wxDialog* d) { return control<wxRadioBox>(d, CPrint3D::kIdType); }
 
 class Print3dDialog : public ::testing::Test {
 protected:

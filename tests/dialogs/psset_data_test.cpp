@@ -16,9 +16,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
+    lengthunits();
     sb.psres = 300;
     sb.pspaper[0] = 8.5;
     sb.pspaper[1] = 11;

@@ -11,6 +11,7 @@
 #include "dialogs/output/transfer_data.h"
 #include "dlg_support.h"
 #include "gui_support.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -26,11 +27,7 @@ protected:
   void SetUp() override
   {
     clearmodel();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
-    sb.metric = 1;
-    sb.unitfac = 2.54;
+    lengthunits(1);
     sb.psres = 300;
     const double paper[4] = {8.5, 11, 0.25, 0.5};
     for (int i = 0; i < 4; i++) sb.pspaper[i] = paper[i];

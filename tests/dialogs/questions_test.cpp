@@ -22,10 +22,10 @@ constexpr const char* kAsk = "Save changes to current fill?";
 std::function<void(wxDialog*)> answer(bool tick, int button)
 {
   return live([tick, button](wxDialog* d) {
-    auto* msg = dynamic_cast<wxStaticText*>(d->FindWindow(Csavechange::kIdMessage));
+    auto* msg = control<wxStaticText>(d, Csavechange::kIdMessage);
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(msg->GetLabel(), kAsk);
-    auto* box = dynamic_cast<wxCheckBox*>(d->FindWindow(Csavechange::kIdOmit));
+    auto* box = control<wxCheckBox>(d, Csavechange::kIdOmit);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel(), "In future, omit 'Save Changes' queries");
     EXPECT_FALSE(box->GetValue());
@@ -75,7 +75,7 @@ TEST(HelpQuestion, HelpShowsTheKeyedPageAndOkAnswers)
   ModalScript script;
   script.expect("", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(d->GetParent(), nullptr);
-    auto* text = dynamic_cast<wxStaticText*>(d->FindWindow(Chelpdialog::kIdQuestion));
+    auto* text = control<wxStaticText>(d, Chelpdialog::kIdQuestion);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetLabel(), "Read archive values from DERODA and DEFAULTS files?");
     // Centred on the screen.

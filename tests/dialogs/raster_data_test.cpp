@@ -30,9 +30,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
+    lengthunits();
     sb.rastres = 300;
     sb.rastsize[0] = 4;
     sb.rastsize[1] = 3;

@@ -14,6 +14,7 @@
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -35,10 +36,7 @@ protected:
   void SetUp() override
   {
     clearmodel();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
-    sb.metric = 1;
+    lengthunits(1);
     sb.scrres = 72;
     sb.rastres = 300;
     sb.rastsize[0] = 4;
@@ -68,7 +66,7 @@ TEST_F(RasterDialog, OkWritesOnceAndAHiddenSixteenBitChoiceIsKept)
   EXPECT_EQ(run([](wxDialog* d) {
     EXPECT_EQ(d->FindWindow(kScreenRes)->GetLabel(), "Current screen resolution (dots per cm.): 28");
     EXPECT_FALSE(d->FindWindow(kCompress)->IsShown());
-    auto* sizes = dynamic_cast<wxRadioBox*>(d->FindWindow(kPixelSize));
+    auto* sizes = control<wxRadioBox>(d, kPixelSize);
     EXPECT_FALSE(sizes->IsItemShown(2));
     EXPECT_TRUE(sizes->IsItemShown(3));
     EXPECT_EQ(sizes->GetSelection(), 2);

@@ -75,11 +75,11 @@ TEST_F(RemrotDialog, OkDoesThePickedActionAndCancelNothing)
     SCOPED_TRACE(r.what);
     SetUp();
     EXPECT_EQ(run([&r](wxDialog* d) {
-      EXPECT_TRUE(dynamic_cast<wxCheckBox*>(d->FindWindow(Cremrot::kIdReplot))->GetValue());
-      EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(Cremrot::kIdAction))->GetSelection(), 0);
+      EXPECT_TRUE(control<wxCheckBox>(d, Cremrot::kIdReplot)->GetValue());
+      EXPECT_EQ(control<wxRadioBox>(d, Cremrot::kIdAction)->GetSelection(), 0);
       EXPECT_EQ(d->FindWindow(Cremrot::kIdMessage)->GetLabel(), "");
       pick(d, Cremrot::kIdAction, r.action);
-      dynamic_cast<wxCheckBox*>(d->FindWindow(Cremrot::kIdReplot))->SetValue(r.replot);
+      control<wxCheckBox>(d, Cremrot::kIdReplot)->SetValue(r.replot);
       click(d, r.cancel ? wxID_CANCEL : wxID_OK);
     }),
               r.result);

@@ -19,10 +19,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
-    setlengthunit(0);
+    lengthunits();
   }
   static void settings(int mode, double rescale, double factor, int autocen, double x, double y)
   {

@@ -323,7 +323,7 @@ TEST(FormsListDialog, MultiplyAndItsRefusal)
   sb.scalescr = 4.0;
   runlist([](wxDialog* d) {
     type(d, kFactor, "2");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kAll))->SetValue(true);
+    control<wxCheckBox>(d, kAll)->SetValue(true);
     click(d, kMultiply);
     EXPECT_EQ(cb.formdist(2), 2.4);
     EXPECT_EQ(cb.formdist(5), 5.0);

@@ -26,10 +26,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
-    sb.unitname[0] = "in.";
-    sb.unitname[1] = "cm.";
-    setlengthunit(0);
+    lengthunits();
     sb.scalescr = sb.scalepr = sb.scalepl = 1;
     sb.scalemode = 1;
     sb.rescale = 1;

@@ -29,7 +29,7 @@ constexpr int kReplot = Cscaling::kIdReplot, kMode = Cscaling::kIdMode, kRescale
               kScreen = Cscaling::kIdScreen, kPrinter = Cscaling::kIdPrinter, kPen = Cscaling::kIdPen,
               kUnit = Cscaling::kIdUnit;
 
-wxRadioBox* radio(wxDialog* d) { return dynamic_cast<wxRadioBox*>(d->FindWindow(kMode)); }
+wxRadioBox* radio(wxDialog* d) { return control<wxRadioBox>(d, kMode); }
 
 class ScalingDialog : public ::testing::Test {
 protected:
@@ -59,7 +59,7 @@ protected:
 TEST_F(ScalingDialog, OpensInCentimetresAndOkStoresInInches)
 {
   EXPECT_TRUE(run([](wxDialog* d) {
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(d->FindWindow(kReplot))->GetValue());
+    EXPECT_TRUE(control<wxCheckBox>(d, kReplot)->GetValue());
     EXPECT_EQ(radio(d)->GetSelection(), 1);
     EXPECT_EQ(radio(d)->GetString(1), "Universal maximum");
     EXPECT_EQ(d->FindWindow(kUnit)->GetLabel(), " cm.");
@@ -79,7 +79,7 @@ TEST_F(ScalingDialog, OpensInCentimetresAndOkStoresInInches)
 
   // Replot cleared: stored all the same, nothing to draw.
   EXPECT_FALSE(run([](wxDialog* d) {
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kReplot))->SetValue(false);
+    control<wxCheckBox>(d, kReplot)->SetValue(false);
     pick(d, kMode, 2);
     click(d, wxID_OK);
   }));

@@ -58,7 +58,7 @@ TEST_F(ScgridDialog, OkStoresTheControlsAndReturnsReplot)
     SetUp();
     EXPECT_EQ(run([replot](wxDialog* d) {
       EXPECT_EQ(fieldtext(d, D::kColourIds.blue), "3");
-      EXPECT_EQ(dynamic_cast<wxChoice*>(d->FindWindow(D::kIdPattern))->GetSelection(), 15);
+      EXPECT_EQ(control<wxChoice>(d, D::kIdPattern)->GetSelection(), 15);
       tick(d, D::kIdReplot, replot);
       tick(d, D::kIdShow, true);
       type(d, D::kColourIds.red, "12");

@@ -26,6 +26,7 @@
 #include "section_records.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -112,9 +113,7 @@ TEST_F(SectionData, OkSetsUpTheZonesAsReopeningTheFile)
       SCOPED_TRACE(testing::Message() << "law " << zonegrowth << (unset ? ", host times unset" : ""));
       SetUp();
       initdefaults();
-      int status = 1;
-      readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
-      ASSERT_EQ(status, 0);
+      ASSERT_TRUE(test::readsample("rutile-on-hematite.vxm"));
       ASSERT_EQ(cb.sectype, 0);
       ASSERT_GT(cb.nxtl, 1);
       if (unset) cb.epitstart(1) = cb.epitend(1) = 0.0;
@@ -125,6 +124,7 @@ TEST_F(SectionData, OkSetsUpTheZonesAsReopeningTheFile)
       const auto ok = zonesetupfields();
 
       const std::string path = tempDir("zonesetup") + "/saved.vxm";
+      int status = -1;
       writecryst(path.c_str(), status);
       ASSERT_EQ(status, 0);
       clearmodel();
@@ -235,10 +235,7 @@ TEST(SectionDrawn, AppendsTheSectionTheDrawingComputed)
   initdefaults();
   qd::RecordingPort port;
   setcurport(&port);
-  sb.xcen = 400;
-  sb.ycen = 300;
-  sb.scrscale = 100;
-  sb.devcode = kDevScreen;
+  screen();
   loadCrystal(32, {1, 1, 1, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
   cb.initang[0] = cb.initang[1] = cb.initang[2] = 0;
   cb.clinoinit = 0;

@@ -15,6 +15,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx::test {
@@ -179,9 +180,7 @@ void readback(const std::string& path)
 {
   clearmodel();
   initdefaults();
-  int status = -1;
-  readcryst(0, path.c_str(), status);
-  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(readdata(path));
 }
 
 }  // namespace

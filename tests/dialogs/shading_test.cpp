@@ -95,7 +95,7 @@ TEST_F(ShadingDialog, OpensWithTheSettings)
     EXPECT_EQ(fieldtext(d, kRed), "10");
     EXPECT_EQ(fieldtext(d, kGreen), "20");
     EXPECT_EQ(fieldtext(d, kBlue), "30");
-    EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kZones))->GetSelection(), 1);
+    EXPECT_EQ(control<wxRadioBox>(d, kZones)->GetSelection(), 1);
     EXPECT_EQ(d->FindWindow(kSelect)->GetLabel(), "Select Color");
     EXPECT_TRUE(d->FindWindow(kMore)->IsEnabled());
     click(d, wxID_CANCEL);
@@ -117,7 +117,7 @@ TEST_F(ShadingDialog, OkStoresTheFieldsAndReturnsReplot)
       type(d, kShade, "0.4");
       type(d, kAngle, "180");
       type(d, kRed, "200");
-      dynamic_cast<wxRadioBox*>(d->FindWindow(kZones))->SetSelection(1);
+      control<wxRadioBox>(d, kZones)->SetSelection(1);
       click(d, wxID_OK);
     }), replot);
     EXPECT_EQ(cb.shadeon, 1);

@@ -27,7 +27,7 @@ public:
     LayoutDialog(body);
     ModalScript script;
     script.expect("Spin", "", wxID_NONE, live([&](wxDialog* d) {
-                    auto* spin = dynamic_cast<wxSpinCtrl*>(d->FindWindow(kSpin));
+                    auto* spin = control<wxSpinCtrl>(d, kSpin);
                     ASSERT_NE(spin, nullptr);
                     act(spin);
                     click(d, answer);

@@ -60,7 +60,7 @@ int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after
   return dlg.RunDialog(nullptr);
 }
 
-wxCheckBox* randomof(wxDialog* d) { return dynamic_cast<wxCheckBox*>(d->FindWindow(kRandom)); }
+wxCheckBox* randomof(wxDialog* d) { return control<wxCheckBox>(d, kRandom); }
 
 }  // namespace
 

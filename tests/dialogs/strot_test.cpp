@@ -90,7 +90,7 @@ TEST_F(StrotDialog, RotateShowsTheAngleAndOkAppliesTheTurns)
     click(d, kRemove);
     EXPECT_EQ(current(d), "Current rotation:    0.00");
     EXPECT_EQ(fieldtext(d, kAngle), "9");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(Cstrot::kIdReplot))->SetValue(false);
+    control<wxCheckBox>(d, Cstrot::kIdReplot)->SetValue(false);
     click(d, wxID_OK);
   }));
   EXPECT_EQ(cb.strotang, 0);

@@ -161,7 +161,7 @@ TEST_F(SymctTest, GetSymmetryReadsTheTypedNameAndANameTypedLaterIsReadOnOk)
 TEST_F(SymctTest, PathsLongerThanTheRecordCannotBeTyped)
 {
   run([&](wxDialog* d) {
-    auto* field = dynamic_cast<wxTextCtrl*>(d->FindWindow(kName));
+    auto* field = control<wxTextCtrl>(d, kName);
     ASSERT_NE(field, nullptr);
     field->SetFocus();
     for (int i = 0; i < 300; i++) field->WriteText("x");  // typed one by one

@@ -30,7 +30,7 @@ const std::string kAskRemove =
     "Current symmetry is m-3m .  There are 2 forms and 14 generated faces - do you want to remove symmetry and "
     "convert each face to a form ?";
 
-wxRadioButton* button(wxDialog* d, int id) { return dynamic_cast<wxRadioButton*>(d->FindWindow(id)); }
+wxRadioButton* button(wxDialog* d, int id) { return control<wxRadioButton>(d, id); }
 
 // The labels of the selected buttons.
 std::vector<std::string> selection(wxDialog* d)

@@ -59,7 +59,7 @@ std::string shownfields(wxDialog* d)
   return s;
 }
 
-int selected(wxDialog* d) { return dynamic_cast<wxChoice*>(d->FindWindow(kSystem))->GetSelection(); }
+int selected(wxDialog* d) { return control<wxChoice>(d, kSystem)->GetSelection(); }
 
 class TitleAxesDialog : public ::testing::Test {
 protected:

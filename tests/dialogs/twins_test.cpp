@@ -71,13 +71,13 @@ TEST(TwinsDialog, RadioPositionsStoreTheirTwinModesAndShowThemAgain)
   for (int pos : {1, 2}) {
     emptymodel();
     EXPECT_EQ(runtwins([pos](wxDialog* d) {
-                dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->SetSelection(pos);
+                control<wxRadioBox>(d, kType)->SetSelection(pos);
                 click(d, wxID_OK);
               }),
               1);
     EXPECT_EQ(cb.twinmode, pos == 1 ? 2 : 1);
     runtwins([pos](wxDialog* d) {
-      EXPECT_EQ(dynamic_cast<wxRadioBox*>(d->FindWindow(kType))->GetSelection(), pos);
+      EXPECT_EQ(control<wxRadioBox>(d, kType)->GetSelection(), pos);
       click(d, wxID_CANCEL);
     });
   }
@@ -345,7 +345,7 @@ TEST(PlanesDialog, AddNextGivesARhombicSection)
                 EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
                 click(r, kNext);
                 EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
-                EXPECT_EQ(dynamic_cast<wxRadioBox*>(r->FindWindow(kPlaneType))->GetSelection(), 0);
+                EXPECT_EQ(control<wxRadioBox>(r, kPlaneType)->GetSelection(), 0);
                 EXPECT_EQ(fieldtext(r, kPlaneL), "1");
                 click(r, wxID_OK);
               })}}),

@@ -195,8 +195,8 @@ TEST(Validialog, CheckBoxIsSetWhenAttachedAndDisabledFieldsDoNotBlockOk)
   field->Disable();
   ModalScript script;
   script.expect("Attach", "", wxID_NONE, live([](wxDialog* d) {
-    dynamic_cast<wxTextCtrl*>(d->FindWindow(301))->ChangeValue("nan");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(300))->SetValue(false);
+    control<wxTextCtrl>(d, 301)->ChangeValue("nan");
+    control<wxCheckBox>(d, 300)->SetValue(false);
     click(d, wxID_OK);
   }));
   EXPECT_EQ(dlg.ShowModalWithDefault(), wxID_OK);
@@ -459,7 +459,7 @@ TEST(Validialog, ListSelectionIsClampedToTheList)
   dlg.Create(nullptr, "List", "STR_LIST");
   wxSizer* sizer = dlg.CreateTitledListBox(&dlg, 500, 501, "Forms", 80);
   ASSERT_NE(sizer, nullptr);
-  auto* list = dynamic_cast<wxListBox*>(dlg.FindWindow(501));
+  auto* list = control<wxListBox>(&dlg, 501);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetCount(), 1u);  // one empty entry until the caller fills it
   EXPECT_EQ(dlg.CaptionWidth(), DialogTextWidth(&dlg, "x Forms    x"));
@@ -497,7 +497,7 @@ public:
     body->Add(CreateNumField(this, wxID_ANY, kLimited, "Limited:", &limited, 0, 10, 4));
     AttachCheckBoxValidator(kRule, &rule);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-      auto* box = dynamic_cast<wxCheckBox*>(FindWindow(kRule));
+      auto* box = control<wxCheckBox>(this, kRule);
       e.Enable(!box->GetValue());
     }, kLimited);
     LayoutDialog(body);
@@ -526,7 +526,7 @@ TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
   ModalScript script;
   script.expect("Checked", "", wxID_NONE, live([&dlg](wxDialog* d) {
     type(d, kLimited, "99");
-    dynamic_cast<wxCheckBox*>(d->FindWindow(kRule))->SetValue(true);  // no update event yet
+    control<wxCheckBox>(d, kRule)->SetValue(true);  // no update event yet
     type(d, kCount, "x");
     click(d, wxID_OK);  // the count's own message; the check is not asked
     EXPECT_TRUE(d->IsModal());

@@ -184,7 +184,7 @@ TEST_F(ViewColours, CrystalColorsPickSurvivesCancel)
   const ColourRowIds& ids = Cxtlcols::kColourIds;
   ModalScript script;
   script.expect("Crystal Colors", "", wxID_NONE, live([&ids](wxDialog* d) {
-    auto* list = dynamic_cast<wxListBox*>(d->FindWindow(Cxtlcols::kIdList));
+    auto* list = control<wxListBox>(d, Cxtlcols::kIdList);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 3u);
     EXPECT_EQ(list->GetSelection(), 0);

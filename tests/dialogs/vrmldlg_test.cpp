@@ -85,7 +85,7 @@ TEST_F(VrmlDialog, OpensOnTheSettingsAndOkWritesOnce)
     EXPECT_FALSE(checkbox(d, Cvrml::kIdFaces)->GetValue());
     EXPECT_TRUE(checkbox(d, Cvrml::kIdFills)->GetValue());
     EXPECT_TRUE(checkbox(d, Cvrml::kIdTransp)->GetValue());
-    auto* edgetype = dynamic_cast<wxRadioBox*>(d->FindWindow(Cvrml::kIdEdgeType));
+    auto* edgetype = control<wxRadioBox>(d, Cvrml::kIdEdgeType);
     ASSERT_NE(edgetype, nullptr);
     EXPECT_EQ(edgetype->GetSelection(), 1);
     EXPECT_EQ(fieldtext(d, Cvrml::kIdRadius), "0.02");

@@ -226,7 +226,7 @@ TEST_F(ZoneDialogs, NestedOkSurvivesTheOuterCancel)
       click(d, wxID_CANCEL);
     }));
     script.expect(c.title, "", wxID_NONE, live([&c](wxDialog* d) {
-      auto* parent = dynamic_cast<wxDialog*>(d->GetParent());
+      auto* parent = as<wxDialog>(d->GetParent(), "the parent");
       EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Sections and Growth Zones");
       c.act(d);
     }));
@@ -342,7 +342,7 @@ TEST_F(ZoneDialogs, IntervalsStoresTheLawBeforeTheForms)
   script.expect("Forms List for Growth Rate Constants", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(cb.zonegrowth, 2);
     EXPECT_EQ(cb.nintv(1), 1);
-    auto* parent = dynamic_cast<wxDialog*>(d->GetParent());
+    auto* parent = as<wxDialog>(d->GetParent(), "the parent");
     EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Growth Zone Settings");
     click(d, wxID_CANCEL);
   }));
@@ -380,7 +380,7 @@ TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
       click(d, wxID_CANCEL);
     }));
     script.expect(c.title, "", wxID_NONE, live([](wxDialog* d) {
-      auto* parent = dynamic_cast<wxDialog*>(d->GetParent());
+      auto* parent = as<wxDialog>(d->GetParent(), "the parent");
       EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Growth Zone Settings");
       click(d, wxID_CANCEL);
     }));
@@ -460,7 +460,7 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
   // Palette entry 6 is yellow.
   script.expect("Select Color", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(sb.pickcolor, rgbpack(7, 80, 9)) << "the picker starts from the typed colour";
-    auto* yellow = dynamic_cast<wxRadioButton*>(d->FindWindow(Cpalcols::kIdRadio + 6));
+    auto* yellow = control<wxRadioButton>(d, Cpalcols::kIdRadio + 6);
     ASSERT_NE(yellow, nullptr);
     pick(d, Cpalcols::kIdRadio + 6);
     click(d, wxID_OK);
@@ -477,8 +477,8 @@ TEST_F(ZoneDialogs, PatternsOkStoresChoicesAndPens)
   cb.patsec2 = 20;  // from a file: no entry of its own
   ModalScript script;
   script.expect("Line Patterns and Pen Numbers for Sections", "", wxID_NONE, live([](wxDialog* d) {
-    auto* first = dynamic_cast<wxChoice*>(d->FindWindow(Csectpat::kIdPattern[kRowOneFace]));
-    auto* second = dynamic_cast<wxChoice*>(d->FindWindow(Csectpat::kIdPattern[kRowTwoFace]));
+    auto* first = control<wxChoice>(d, Csectpat::kIdPattern[kRowOneFace]);
+    auto* second = control<wxChoice>(d, Csectpat::kIdPattern[kRowTwoFace]);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetCount(), 16u);
     EXPECT_EQ(first->GetString(0), "0 white");
@@ -486,7 +486,7 @@ TEST_F(ZoneDialogs, PatternsOkStoresChoicesAndPens)
     EXPECT_EQ(first->GetSelection(), 5);
     EXPECT_EQ(second->GetSelection(), 15);
     first->SetSelection(15);
-    dynamic_cast<wxChoice*>(d->FindWindow(Csectpat::kIdPattern[kRowMarker]))->SetSelection(0);
+    control<wxChoice>(d, Csectpat::kIdPattern[kRowMarker])->SetSelection(0);
     type(d, Csectpat::kIdPen[kRowOneFace], "0");
     type(d, Csectpat::kIdPen[kRowBack], "-3");
     type(d, Csectpat::kIdPen[kRowMarker], "40000");

@@ -27,6 +27,7 @@
 #include "platform/qd_rasterport.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -39,12 +40,7 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.devcode = kDevScreen;
-    sb.outmode = kOutScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
-    cb.aspect = 1;
+    test::screen();
     setcurport(&port);
   }
   void TearDown() override
@@ -163,13 +159,7 @@ TEST_F(Fills, EveryFrontFaceOfInterpenetrationTwinsIsPainted)
   // own edges run on through that body: every face towards the viewer is still painted.
   for (const char* name : {"staurolite-cross.vxm", "fluorite-twin.vxm", "orthoclase-carlsbad.vxm"}) {
     SCOPED_TRACE(name);
-    clearmodel();
-    initdefaults();
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/" + name).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::opensample(name));
     ASSERT_GT(cb.nedge, cb.nxedge);  // intercrystal edges
     sb.devcode = kDevScreen;
     sb.outmode = kOutScreen;
@@ -220,13 +210,7 @@ TEST_F(Fills, AFillNamingACrystalPaintsOnlyThatCrystal)
 TEST_F(Fills, FillAllFormsPaintsEveryCrystalOfAnIntergrowthWithItsEdges)
 {
   constexpr int kW = 800, kH = 600;
-  clearmodel();
-  initdefaults();
-  int status = -1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::opensample("rutile-on-hematite.vxm"));
   ASSERT_EQ(cb.nxtl, 4);
   ASSERT_EQ(fillallforms(), cb.nform);
   ASSERT_EQ(cb.noedges, 0);

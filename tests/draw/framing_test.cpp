@@ -23,6 +23,7 @@
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -76,11 +77,7 @@ TEST_F(Framing, EverySampleFitsTheDrawingWithItsMargin)
                    std::to_string(v.w) + "x" + std::to_string(v.h));
       clearmodel();
       initdefaults();
-      int status = 1;
-      readcryst(0, f.c_str(), status);
-      ASSERT_EQ(status, 0);
-      calcxtl();
-      ASSERT_EQ(sb.iabort, 0);
+      ASSERT_TRUE(test::loaddata(f));
       sb.drawmode = v.drawmode;
       cb.modelmode = kModelStandard;
       dashlen();

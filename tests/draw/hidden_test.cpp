@@ -25,6 +25,8 @@
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
+#include "support/turnmatrix.h"
 
 namespace vx {
 namespace {
@@ -45,14 +47,10 @@ protected:
   void SetUp() override
   {
     test::ModelTest::SetUp();
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.persp = 0;
     sb.hidelines = 1;
     cb.backedges = 0;
-    cb.aspect = 1;
     setcurport(&port);
     segdrawn = [this](const double* p, const double* q) {
       drawn.push_back({cb.ewk, {p[0], p[1], p[2]}, {q[0], q[1], q[2]}});
@@ -240,23 +238,6 @@ void copycrystal(int k, const double* m, V3 t)
 
 using dev::turnmodel;
 
-// Rotation matrix about a unit axis by deg degrees (column by column).
-std::array<double, 9> rotmat(V3 u, double deg)
-{
-  double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-  for (double& c : u) c /= len;
-  double a = deg * 3.141592653589793 / 180, c = std::cos(a), s = std::sin(a);
-  std::array<double, 9> m{};
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) {
-      double v = (1 - c) * u[i] * u[j] + (i == j ? c : 0);
-      int k = 3 - i - j;
-      if (i != j) v += ((j - i + 3) % 3 == 1 ? -1 : 1) * s * u[k];
-      m[i + 3 * j] = v;
-    }
-  return m;
-}
-
 // Samples 99 points along every edge that its own faces do not hide, away from the
 // ends of the drawn pieces, and checks each against the ray cast: points on drawn
 // pieces must be visible, the others hidden. Counts the points checked and hidden.
@@ -324,12 +305,8 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     clearmodel();
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.hidelines = 1;
-    cb.aspect = 1;
     test::loadCrystal(s.cls, s.cell, false, s.forms);
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
@@ -340,8 +317,8 @@ TEST_F(Hidden, DrawnPiecesAreVisibleAndUndrawnOnesHiddenByRayCasting)
     for (int c = 1; c <= cb.ncorn; c++)
       rmax = std::max(rmax, std::hypot(cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)));
     ASSERT_LT(2 * rmax, 4.5);
-    auto m2 = rotmat(s.axis2, s.angle2);
-    auto m3 = rotmat({1, 0, 0}, 0);
+    auto m2 = test::rodrigues(s.axis2, s.angle2);
+    auto m3 = test::rodrigues({1, 0, 0}, 0);
     copycrystal(2, m2.data(), s.shift2);
     copycrystal(3, m3.data(), s.shift3);
     drawn.clear();
@@ -367,18 +344,12 @@ TEST_F(Hidden, SampleCrystalsDrawExactlyTheirVisibleEdges)
     SCOPED_TRACE(entry.path().filename().string());
     clearmodel();
     initdefaults();
-    int status = 1;
-    readcryst(0, entry.path().c_str(), status);
-    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(test::readdata(entry.path().string()));
     if (cb.twinon || cb.epion) continue;
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.hidelines = 1;
-    cb.aspect = 1;
     drawn.clear();
     hiddenlines(1, cb.nedge);
     ASSERT_FALSE(drawn.empty());

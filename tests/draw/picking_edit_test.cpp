@@ -16,6 +16,7 @@
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/pickoracle.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx {
@@ -76,9 +77,7 @@ protected:
   {
     clearmodel();
     initdefaults();
-    int status = 1;
-    readcryst(0, path.c_str(), status);
-    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(test::readdata(path));
   }
 };
 

@@ -23,6 +23,7 @@
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/pickoracle.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -346,13 +347,7 @@ TEST_F(Picking, ModelPointOfAPressFollowsCentreScaleAndDrawMode)
 
 TEST_F(Picking, NearestFaceOfTwinIndividualsAsNumpyFindsIt)
 {
-  clearmodel();
-  initdefaults();
-  int status = -1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/fluorite-twin.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::opensample("fluorite-twin.vxm"));
   ASSERT_EQ(cb.nxtl, 2);
   turn(3, -23.0);
   turn(2, 17.0);

@@ -29,12 +29,7 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.devcode = kDevScreen;
-    sb.outmode = kOutScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
-    cb.aspect = 1;
+    test::screen();
     dashlen();
     test::addbox(1, {0, 0, 0}, 0.5);
     // Face centres (with their edge end-point counts) for the labels.

@@ -24,6 +24,7 @@
 #include "files/startup.h"
 #include "draw/boxes.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -435,15 +436,6 @@ namespace {
 
 const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
 
-bool loadsample(const std::string& name)
-{
-  clearmodel();
-  initdefaults();
-  int status = 1;
-  readcryst(0, (kSamples + name).c_str(), status);
-  return status == 0;
-}
-
 double maxcornerx()
 {
   double m = -1e300;
@@ -459,10 +451,7 @@ TEST_F(Section, EveryCornersFacesPassThroughItInTheSamples)
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".vxm") continue;
     SCOPED_TRACE(name);
-    ASSERT_TRUE(loadsample(name));
-    sb.iabort = 0;
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::opensample(name));
     const double top = maxcornerx();
     for (double h : {0.0, 0.31 * top, -0.47 * top, cb.cornxyz(1, 1)}) {
       cb.sechgt = h;
@@ -541,7 +530,9 @@ std::map<std::string, OracleOut> runoracle(const std::string& input, const std::
 TEST_F(Section, TwinHidingAgreesWithTheUnionOfTheIndividuals)
 {
   const std::string dir = tempDir("section-twin");
-  ASSERT_TRUE(loadsample("fluorite-twin.vxm"));
+  clearmodel();
+  initdefaults();
+  ASSERT_TRUE(test::readsample("fluorite-twin.vxm"));
   cb.twinmode = 2;
   sb.iabort = 0;
   calcxtl();

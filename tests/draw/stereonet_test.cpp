@@ -44,10 +44,7 @@ protected:
     ASSERT_EQ(sb.iabort, 0);
     // A general view: no pole on the primitive circle or at the centre.
     dev::turnmodel(0.2, 1, 0.4, 27);
-    sb.devcode = kDevScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    cb.aspect = 1;
+    test::screen();
     sb.scrres = 72;
     cb.drawrad = 172;
     cb.netrad[0] = 0.1;  // 7.2 pixels

@@ -32,6 +32,7 @@
 #include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -575,11 +576,7 @@ TEST_F(Striate, LinesAlongTheCompositionPlaneOfAContactTwin)
   // The spinel twin: two halves of an octahedron joined on (111). Striations on {111}
   // along the secondary face (111), which is the composition plane: every primary
   // face pairs with the plane, and the lines run parallel to it on both individuals.
-  int status = -1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/spinel-twin.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("spinel-twin.vxm"));
   ASSERT_EQ(cb.nxtl, 2);
   ASSERT_GE(cb.ncpface, 1);
   const int plane = cb.cpface(1);
@@ -613,11 +610,7 @@ TEST_F(Striate, AGuestIsStriatedInItsOwnSymmetry)
 {
   // Rutile needles (4/mmm) on hematite (-3m): lines on the guests' {110} prism faces
   // along their edges with {100}, that is along each needle.
-  int status = -1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("rutile-on-hematite.vxm"));
   ASSERT_EQ(cb.nxtl, 4);
   cb.nstri = 0;
   cb.strirand = 0;
@@ -674,13 +667,8 @@ protected:
   void SetUp() override
   {
     Striate::SetUp();
-    sb.devcode = kDevScreen;
-    sb.outmode = kOutScreen;
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
+    test::screen();
     sb.origin[0] = sb.origin[1] = 0;
-    cb.aspect = 1;
     cb.showaxes = 0;
     cb.labels = 0;
     cb.nfill = 0;

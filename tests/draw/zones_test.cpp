@@ -38,6 +38,7 @@
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 #include "support/solid.h"
 
 namespace vx {
@@ -113,10 +114,7 @@ protected:
   {
     test::ModelTest::SetUp();
     initdefaults();
-    sb.xcen = 400;
-    sb.ycen = 300;
-    sb.scrscale = 100;
-    sb.devcode = kDevScreen;
+    test::screen();
     cb.linewscr = 0;
     cb.colsec1 = rgbpack(10, 0, 0);
     cb.colsec2 = rgbpack(20, 0, 0);
@@ -518,11 +516,7 @@ TEST_F(Zones, SettingsFromFilesAreDrawnSafely)
 // section face past them belongs to a guest.
 TEST_F(Zones, GuestsStartingLateAreAbsentFromTheEarlyZones)
 {
-  int status = 1;
-  readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("rutile-on-hematite.vxm"));
   ASSERT_GT(cb.nxtl, 1);
   const int hostfaces = cb.facelast(1);
   const test::Tables before = test::tables();
@@ -646,11 +640,7 @@ TEST_F(Zones, TheLastLinearZoneOfTwinsAndGuestsIsTheSingleSection)
 {
   for (const char* name : {"fluorite-twin.vxm", "spinel-twin.vxm", "rutile-on-hematite.vxm"}) {
     SCOPED_TRACE(name);
-    int status = 1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR "/data/samples/") + name).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample(name));
     const test::Tables before = test::tables();
     cb.modelmode = kModelSection;
     cb.sechgt = 0;
@@ -686,11 +676,7 @@ TEST_F(Zones, TheLastLinearZoneOfTwinsAndGuestsIsTheSingleSection)
 // its messages, at every zone.
 TEST_F(Zones, CrystalsThatNeverGrowAreLeftOut)
 {
-  int status = 1;
-  readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("rutile-on-hematite.vxm"));
   const test::Tables before = test::tables();
   cb.modelmode = kModelSection;
   cb.sectype = 1;
@@ -712,11 +698,7 @@ protected:
   void SetUp() override
   {
     Zones::SetUp();
-    int status = 1;
-    readcryst(0, VORIX_SOURCE_DIR "/data/samples/rutile-on-hematite.vxm", status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample("rutile-on-hematite.vxm"));
     ASSERT_EQ(cb.nxtl, 4);
     cb.modelmode = kModelSection;
     SectionFields f = section_copyin();

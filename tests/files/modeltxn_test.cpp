@@ -15,6 +15,7 @@
 #include "files/datafile.h"
 #include "files/modeltxn.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -51,11 +52,7 @@ protected:
   // A calculated twin, so that the engine's tables are filled as well as the entered ones.
   void calculated(const char* sample)
   {
-    int status = -1;
-    readcryst(0, (kSamples + sample).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample(sample));
     ASSERT_GT(cb.ncorn, 0);
     ui.clear();
   }

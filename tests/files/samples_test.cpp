@@ -23,6 +23,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -90,9 +91,7 @@ TEST_F(Samples, EachOpensAndCalculatesWithoutAMessage)
     SCOPED_TRACE(name);
     startmodel();
     ui.clear();
-    int status = -1;
-    readcryst(0, (kSamples + "/" + name).c_str(), status);
-    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(test::readsample(name));
     std::string title = cb.xtltitle(1).c_str();
     EXPECT_GT(title.size(), 10u) << "a sample needs a proper title";
     EXPECT_EQ(std::count(title.begin(), title.end(), '{'), std::count(title.begin(), title.end(), '}'))
@@ -146,9 +145,7 @@ TEST_F(Samples, AGuestWithoutZoneTimesGrowsThroughTheWholeRun)
   // so linear zones shrink the guest with the host instead of showing it whole.
   startmodel();
   for (int n = 1; n <= 20; n++) cb.epitstart(n) = cb.epitend(n) = 0.0;
-  int status = -1;
-  readcryst(0, (kSamples + "/rutile-on-hematite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(test::readsample("rutile-on-hematite.vxm"));
   ASSERT_GT(cb.nxtl, 1);
   for (int n = 2; n <= cb.nxtl; n++) {
     EXPECT_EQ(cb.epitstart(n), 0.0) << n;
@@ -186,9 +183,7 @@ TEST_F(Samples, EachOpensWithTheViewSettingsItIsMeantToShow)
       startmodel();
       sb.hidelines = before;
       cb.showsym = 1 - r.showsym;  // the file sets the symmetry elements either way
-      int status = -1;
-      readcryst(0, (kSamples + "/" + r.file).c_str(), status);
-      ASSERT_EQ(status, 0);
+      ASSERT_TRUE(test::readsample(r.file));
       EXPECT_EQ(sb.hidelines, r.hidelines ? 1 : before) << before;
       EXPECT_EQ(cb.showsym, r.showsym);
     }
@@ -228,11 +223,7 @@ TEST_F(Samples, TheJapanTwinOpensWithBothCAxesAcrossThePicture)
   // plane (11-22)); seen as the sample opens, both lie nearly in the picture plane
   // (model y, z; x points at the viewer), so the picture shows that angle.
   startmodel();
-  int status = -1;
-  readcryst(0, (kSamples + "/quartz-japan-twin.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("quartz-japan-twin.vxm"));
   ASSERT_EQ(cb.nxtl, 2);
   const auto c1 = caxis(1), c2 = caxis(2);
   const double deg = 180 / 3.14159265358979;

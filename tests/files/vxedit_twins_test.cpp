@@ -11,6 +11,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx {
@@ -25,9 +26,7 @@ protected:
   {
     clearmodel();
     initdefaults();
-    int status = 1;
-    readcryst(0, path.c_str(), status);
-    ASSERT_EQ(status, 0) << path;
+    ASSERT_TRUE(test::readdata(path));
   }
 };
 

@@ -33,6 +33,7 @@
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -85,11 +86,7 @@ protected:
   {
     ModelTest::SetUp();
     initdefaults();
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample("halite.vxm"));
     dir = tempDir("eps");
     for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
     target = dir + "/out.eps";

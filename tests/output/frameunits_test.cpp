@@ -15,7 +15,7 @@ protected:
   void SetUp() override
   {
     ModelTest::SetUp();
-    sb.cmperin = 2.54;
+    test::lengthunits();
   }
 };
 

@@ -39,6 +39,7 @@
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
 #include "support/pngdecode.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -75,13 +76,7 @@ protected:
   // The sample crystal, calculated as the drawing tool does, in draw mode `mode`.
   void halite(int mode)
   {
-    clearmodel();
-    initdefaults();
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::opensample("halite.vxm"));
     sb.drawmode = mode;
     sb.bgcolor = rgbpack(20, 40, 200);
     sb.curmono = 0;

@@ -33,6 +33,7 @@
 #include "support/filesize.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -524,11 +525,7 @@ TEST_F(HpglScratch, ScratchFailuresSayWhatFailed)
 // A crystal for whole plots: the sample halite, or a cube of {100}.
 void halite()
 {
-  int status = 1;
-  readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_TRUE(test::loadsample("halite.vxm"));
   dashlen();
 }
 

@@ -29,6 +29,7 @@
 #include "output/swf.h"
 #include "output/swfwriter.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -193,11 +194,7 @@ protected:
       asked.push_back(prompt + "|" + name);
       return target;
     };
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample("halite.vxm"));
     // An oblique view, so that every axis turns the picture.
     unitmat(sb.viewmat);
     rotviewabout(1, 20);

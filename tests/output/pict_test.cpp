@@ -33,6 +33,7 @@
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
 #include "support/pictwalk.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -77,11 +78,7 @@ protected:
   {
     initdefaults();
     cb.darkshade = 0.2;
-    int status = 1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample("halite.vxm"));
     cb.shadeon = 1;
     cb.labels = 1;
     sb.drawmode = kDraw2D;

@@ -35,6 +35,7 @@
 #include "platform/qd_ctable.h"
 #include "support/fixture.h"
 #include "support/pngdecode.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -88,11 +89,7 @@ protected:
     clearmodel();
     initdefaults();
     sb.version = "VORIX V7.4.0 ";
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample("halite.vxm"));
     sb.drawmode = kDraw2D;
     outputstate(bits);
   }

@@ -21,6 +21,7 @@
 #include "output/printpage.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -48,11 +49,7 @@ protected:
   void loadsample()
   {
     initdefaults();
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm").c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample("halite.vxm"));
   }
   PsJob savedjob;
   std::function<std::int64_t()> savedfree;

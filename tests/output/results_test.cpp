@@ -35,6 +35,7 @@
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -43,7 +44,6 @@ using test::Cell;
 using test::Form;
 
 const Cell kCubic{1, 1, 1, 90, 90, 90};
-const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples";
 const std::string kGolden = std::string(VORIX_TEST_DATA) + "/output/results";
 
 // One row of the areas section: form, face area, form total, face volume, form total.
@@ -95,11 +95,7 @@ protected:
   void readsample(const char* name)
   {
     initdefaults();
-    int status = 1;
-    readcryst(0, (kSamples + "/" + name).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample(name));
     ui.clear();
   }
   std::string dir;

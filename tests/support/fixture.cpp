@@ -6,6 +6,9 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/lengthunit.h"
+#include "core/modes.h"
+#include "core/state_block.h"
 #include "core/timedate.h"
 
 namespace vx::test {
@@ -66,6 +69,24 @@ void CartModelTest::SetUp()
   cb.xtlsys(1) = 8;
   cb.formfirst(1) = 1;
   cb.formlast(1) = 0;
+}
+
+void lengthunits(int metric)
+{
+  sb.cmperin = 2.54;
+  sb.unitname[0] = "in.";
+  sb.unitname[1] = "cm.";
+  setlengthunit(metric);
+}
+
+void screen()
+{
+  sb.devcode = kDevScreen;
+  sb.outmode = kOutScreen;
+  sb.xcen = 400;
+  sb.ycen = 300;
+  sb.scrscale = 100;
+  cb.aspect = 1;
 }
 
 std::tm clockat(int year, int month, int day, int hour, int minute, int second)

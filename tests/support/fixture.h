@@ -40,6 +40,15 @@ protected:
 // degree angles, gamma 120 on hexagonal axes, all three angles 70 on rhombohedral ones.
 void unitcrystal(int code, bool rhomb = false);
 
+// The length units as the program starts them: 2.54 cm to the inch, named "in." and
+// "cm.", shown in inches (metric 0, factor 1) or in centimetres (metric 1).
+void lengthunits(int metric = 0);
+
+// The screen the drawing tests draw on: the device and output of the screen, the
+// centre of an 800 x 600 drawing at (400, 300), 100 pixels to the model unit, square
+// pixels.
+void screen();
+
 // Local time year-month-day hour:minute:second (month 1..12) as the clock gives it.
 std::tm clockat(int year, int month, int day, int hour, int minute, int second);
 

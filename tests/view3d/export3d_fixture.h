@@ -18,6 +18,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx::test {
 
@@ -37,11 +38,8 @@ protected:
     initdefaults();
     sb.version = "VORIX V7.4.0 ";
     sb.verdate = "(02/01/2016)";
-    int status = -1;
-    readcryst(0, sample(name).c_str(), status);
-    if (status != 0) return ::testing::AssertionFailure() << name << ": read status " << status;
-    calcxtl();
-    if (sb.iabort) return ::testing::AssertionFailure() << name << ": calculation stopped";
+    ::testing::AssertionResult loaded = loadsample(name);
+    if (!loaded) return loaded;
     ui.clear();
     return ::testing::AssertionSuccess();
   }

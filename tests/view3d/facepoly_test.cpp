@@ -12,23 +12,18 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "view3d/vrmlnodes.h"
 
 namespace vx {
 namespace {
-
-const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples";
 
 class FacePolyTest : public test::ModelTest {
 protected:
   void load(const char* name)
   {
     initdefaults();
-    int status = 1;
-    readcryst(0, (kSamples + "/" + name).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loadsample(name));
   }
 
   // Every face of the model closes, counter-clockwise seen from outside: the outline's

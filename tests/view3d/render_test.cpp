@@ -21,6 +21,7 @@
 #include "platform/gloff.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "view3d/glpixels.h"
 #include "view3d/glstate.h"
 
@@ -59,14 +60,7 @@ protected:
     ModelTest::TearDown();
   }
 
-  static void load(const char* name)
-  {
-    int status = 1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/" + name).c_str(), status);
-    ASSERT_EQ(status, 0) << name;
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0) << name;
-  }
+  static void load(const char* name) { ASSERT_TRUE(test::loadsample(name)) << name; }
 
   // The picture of the drawing area through the renderer, in a fresh raster.
   static qd::Raster frame()

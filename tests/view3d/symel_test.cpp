@@ -26,6 +26,7 @@
 #include "files/startup.h"
 #include "platform/gloff.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "devsupport/oracle.h"
 #include "view3d/export3d.h"
 #include "view3d/glstate.h"
@@ -400,13 +401,7 @@ TEST_F(SymelTest, ElementsOfSampleCrystals)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    clearmodel();
-    initdefaults();
-    int status = 1;
-    readcryst(0, (std::filesystem::path(VORIX_SOURCE_DIR) / "data" / "samples" / c.file).c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::opensample(c.file));
     std::map<int, int> codes;
     int facesets = 0, mirrorsets = 0;
     for (int k = 1; k <= cb.nsymel; k++) {

@@ -24,6 +24,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "view3d/export3d.h"
 #include "view3d/vrmlnodes.h"
 
@@ -99,11 +100,7 @@ protected:
 
   void load(const char* sample)
   {
-    int status = -1;
-    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/" + sample).c_str(), status);
-    ASSERT_EQ(status, 0) << sample;
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0) << sample;
+    ASSERT_TRUE(test::loadsample(sample)) << sample;
     settings();
   }
 
@@ -328,11 +325,7 @@ TEST_F(VrmlTest, SamplesWithTheDefaultsShowNoSymmetryElements)
     SCOPED_TRACE(e.path().filename().string());
     clearmodel();
     initdefaults();
-    int status = -1;
-    readcryst(0, e.path().c_str(), status);
-    ASSERT_EQ(status, 0);
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_TRUE(test::loaddata(e.path().string()));
     // The scenes, from the camera on (the header names the current crystal).
     auto scene = [&] {
       const std::string text = dev::slurp(path);

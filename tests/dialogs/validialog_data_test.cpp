@@ -68,7 +68,7 @@ std::set<std::string> bookfiles()
 std::set<std::string> pagesinsources()
 {
   const std::regex topic(R"re(ShowHelpTopic\("([^"]+)"\))re");
-  const std::regex key(R"re((Create|RunDialog)\(.*"([A-Z_]*STR_[A-Z0-9_]+)")re");
+  const std::regex key(R"re((Create|RunDialog|runone<\w+>)\(.*"([A-Z_]*STR_[A-Z0-9_]+)")re");
   std::set<std::string> pages;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(VORIX_SOURCE_DIR) / "src")) {
     if (e.path().extension() != ".cpp") continue;

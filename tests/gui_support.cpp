@@ -86,8 +86,8 @@ bool painted(wxWindow* win)
   PaintCounter counter;
   win->Bind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
   win->Refresh();
-  const bool ok = yielduntil([&counter] { return counter.count > 0; },
-                             "a paint of \"" + win->GetLabel().utf8_string() + "\"");
+  const bool ok =
+      yielduntil([&counter] { return counter.count > 0; }, "a paint of \"" + win->GetLabel().utf8_string() + "\"");
   win->Unbind(wxEVT_PAINT, &PaintCounter::onpaint, &counter);
   // The rest of the frame (the children, the copy to the screen) ends before the
   // toolkit looks for events again.

@@ -58,8 +58,8 @@ constexpr int kExitWritten = 0, kExitNotWritten = 1, kExitUsage = 2;
 constexpr int kScreenW = 800, kScreenH = 600;  // the drawing area of a fresh graphics window
 
 constexpr int kMaxSize = 100000;  // dots across or down that --size takes
-constexpr const char* kFormats[] = {"eps", "eps-bitmap", "hpgl", "pict", "png", "results",
-                                    "vrml", "pov", "obj", "stl", "mov", "swf"};
+constexpr const char* kFormats[] = {"eps",  "eps-bitmap", "hpgl", "pict", "png", "results",
+                                    "vrml", "pov",        "obj",  "stl",  "mov", "swf"};
 
 int usage(std::FILE* f = stderr)
 {
@@ -85,8 +85,8 @@ int wholenumber(const std::string& text, int max)
   int v = 0;
   const char* end = text.data() + text.size();
   auto [last, ec] = std::from_chars(text.data(), end, v);
-  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || ec != std::errc() || last != end ||
-      v < 1 || v > max)
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || ec != std::errc() || last != end || v < 1 ||
+      v > max)
     return 0;
   return v;
 }

@@ -30,9 +30,9 @@ namespace {
 
 // The short names of the formats of the import choice, by position from 1.
 constexpr const char* kFormatNames[] = {
-    "inp",   "fdat",    "shelx",  "cif",    "dbws", "lhpm",  "icsd-retrieve", "icsd-cansnd", "icsd-original",
-    "icsd-findit", "ortep", "xtlview", "rietan", "gsas", "ammin", "fullprof", "kelbo", "tremlox", "wien2k",
-    "pellor", "iza"};
+    "inp",         "fdat",          "shelx",       "cif",     "dbws",    "lhpm",   "icsd-retrieve",
+    "icsd-cansnd", "icsd-original", "icsd-findit", "ortep",   "xtlview", "rietan", "gsas",
+    "ammin",       "fullprof",      "kelbo",       "tremlox", "wien2k",  "pellor", "iza"};
 constexpr int kFormats = static_cast<int>(std::size(kFormatNames));
 
 // The usage line and the formats of the import choice, each by its number and short

@@ -12,18 +12,16 @@
 #include <wx/image.h>
 #include <wx/sysopt.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/messagelog.h"
 #include "app/outseams_wx.h"
 #include "app/printing.h"
-#include "app/shellstate.h"
 #include "app/program.h"
-#include "app/datasets.h"
+#include "app/shellstate.h"
 #include "app/ui_wx.h"
-#include "output/bands.h"
-#include "output/outseams.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/keepscale.h"
@@ -32,10 +30,12 @@
 #include "core/state_block.h"
 #include "dialogs/import/importdlgs.h"
 #include "files/deroda.h"
-#include "platform/gloff.h"
 #include "files/startup.h"
 #include "import/import.h"
+#include "output/bands.h"
+#include "output/outseams.h"
 #include "platform/fontmap.h"
+#include "platform/gloff.h"
 
 namespace vx {
 

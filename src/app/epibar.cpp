@@ -14,9 +14,9 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/validators.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
-#include "dialogs/base/validators.h"
 #include "dialogs/base/wxutil.h"
 
 namespace vx {

@@ -1,45 +1,44 @@
 #include "app/initframe.h"
 
-
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filehistory.h>
 #include <wx/fileconf.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <algorithm>
-#include <cstdio>
-#include <iterator>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/importfile.h"
 #include "app/menurules.h"
+#include "app/newdataset.h"
 #include "app/printing.h"
+#include "app/program.h"
 #include "app/rightbar.h"
+#include "app/shellstate.h"
+#include "app/zmatcmd.h"
+#include "core/crystal_block.h"
+#include "core/messages.h"
+#include "core/state_block.h"
+#include "core/ui.h"
 #include "dialogs/base/modedialog.h"
+#include "dialogs/base/questions.h"
+#include "dialogs/base/validialog.h"
+#include "dialogs/base/wxutil.h"
 #include "dialogs/output/macmarg.h"
 #include "dialogs/output/palet.h"
 #include "dialogs/output/ppset.h"
 #include "dialogs/output/prefer.h"
 #include "dialogs/output/psset.h"
-#include "app/shellstate.h"
-#include "app/program.h"
-#include "app/datasets.h"
-#include "app/importfile.h"
-#include "app/zmatcmd.h"
-#include "app/newdataset.h"
-#include "core/crystal_block.h"
-#include "core/messages.h"
-#include "core/state_block.h"
-#include "core/ui.h"
-#include "dialogs/base/questions.h"
-#include "dialogs/base/validialog.h"
-#include "dialogs/base/wxutil.h"
 #include "files/defaults.h"
 #include "files/deroda.h"
 #include "files/startup.h"
@@ -382,8 +381,7 @@ void OnSettingsCommand(int command)
       writedefaults();
       writederoda();
       return;
-    default:
-      ui::message(kMessageTitle, "Menu option out of range");
+    default: ui::message(kMessageTitle, "Menu option out of range");
   }
 }
 

@@ -67,8 +67,8 @@ private:
   void OnUpdateUI(wxUpdateUIEvent& event);
 
   wxHtmlHelpController help;
-  bool closing = false;  // between the close's start and its end or veto
-  bool aside = false;    // hidden by Show(false), until shown again
+  bool closing = false;   // between the close's start and its end or veto
+  bool aside = false;     // hidden by Show(false), until shown again
   bool onscreen = false;  // painted since it was last shown
   wxDECLARE_EVENT_TABLE();
 };

@@ -6,8 +6,8 @@
 #include <wx/utils.h>
 
 #include "app/messagelog.h"
-#include "app/shellstate.h"
 #include "app/program.h"
+#include "app/shellstate.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/questions.h"

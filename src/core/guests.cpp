@@ -11,10 +11,10 @@
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/formlist.h"
-#include "core/slots.h"
-#include "core/striations.h"
 #include "core/messages.h"
+#include "core/slots.h"
 #include "core/state_block.h"
+#include "core/striations.h"
 #include "core/ui.h"
 #include "core/vec3.h"
 

@@ -229,7 +229,8 @@ double fitscale(double width, double height, const double (&bbox)[4], double kee
   double m = sb.fitmarg * (sb.glstereo ? kGlStereoMargin : 1);
   // A picture without extent in one direction (no corners, a single point) is
   // fitted by the other; without any extent the scale stays as it was.
-  bool useh = h > 0 && h < kUnset, usev = v > 0 && v < kUnset;
+  bool useh = h > 0 && h < kUnset;
+  bool usev = v > 0 && v < kUnset;
   if (useh && usev) return std::min(m * width / h, m * height / v) * sb.rescale;
   if (useh) return m * width / h * sb.rescale;
   if (usev) return m * height / v * sb.rescale;

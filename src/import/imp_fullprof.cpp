@@ -91,6 +91,7 @@ struct Walk {
 };
 
 // What a step takes from its lines.
+// clang-format off
 enum class Take { Nothing, Control, Ratio, Ninth, Scatter, Name, Phase, More, Symbol, SymHead, Operator,
                   Atoms, Strain, Size, Cell, Trail,
                   // The distance line and the ion counts of the bond-valence calculation.
@@ -101,6 +102,7 @@ enum class Take { Nothing, Control, Ratio, Ninth, Scatter, Name, Phase, More, Sy
                   // Reads no line: a group of steps once per pattern (the span steps after
                   // it), and the move to the next pattern that ends each group.
                   Each, NextPattern };
+// clang-format on
 
 struct Step {
   double code;                 // shown when the line is missing or short
@@ -204,6 +206,7 @@ constexpr Step kPhaseHeadMulti[] = {
 // line "Max_dst(dist) (angles) Bond-Valence Calc." and, when its third word is BVS, the
 // cation and anion counts with a tolerance and a line of the names of each kind; then
 // its symbol, operators and atoms, ...
+// clang-format off
 constexpr Step kPhaseBody[] = {
     {11.25, [](const Walk& w) { return w.jdi == 3 || w.jdi == 4; }, nullptr, Take::Distances},
     {11.26, [](const Walk& w) { return w.bvs; }, nullptr, Take::Ions},
@@ -219,10 +222,11 @@ constexpr Step kPhaseBody[] = {
      },
      nullptr, Take::Nothing},
     {11.31, [](const Walk& w) { return w.symmode != 0; }, nullptr, Take::SymHead},
-    {11.32, [](const Walk& w) { return w.symmode != 0; }, [](const Walk& w) { return std::abs(static_cast<long long>(w.opcount)); },
-     Take::Operator},
+    {11.32, [](const Walk& w) { return w.symmode != 0; },
+     [](const Walk& w) { return std::abs(static_cast<long long>(w.opcount)); }, Take::Operator},
     {11.41, nullptr, nullptr, Take::Atoms},
 };
+// clang-format on
 // ... its profile and cell lines (in the multi-pattern layout once per pattern) ...
 constexpr Step kProfile[] = {
     {11.51, nullptr, nullptr, Take::Strain},
@@ -548,8 +552,8 @@ bool take(Walk& w, const Step& s, int phase)
       // Two distances; a third word BVS (any case) asks for the bond valences.
       if (!numbers(w, s.code, "ff", v)) return false;
       char words[3][kLine] = {};
-      w.bvs = scanfields(w.line, "%127s %127s %127s", words[0], words[1], words[2]) == 3 &&
-              stricmp(words[2], kBvs) == 0;
+      w.bvs =
+          scanfields(w.line, "%127s %127s %127s", words[0], words[1], words[2]) == 3 && stricmp(words[2], kBvs) == 0;
       return true;
     }
     case Take::Ions:

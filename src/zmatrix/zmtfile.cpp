@@ -11,8 +11,8 @@
 #include "core/cstrings.h"
 #include "core/scanfields.h"
 #include "core/textutil.h"
-#include "files/atomicfile.h"
 #include "core/ui.h"
+#include "files/atomicfile.h"
 #include "import/impfields.h"
 
 namespace vx {

@@ -471,7 +471,8 @@ TEST_F(DialogCommands, TheThreeClinographicMarksFollowTheSetting)
     std::function<void()> act;
   } ways[] = {
       {"Display > Clinographic Viewing", [&] { command(g, id::ClinoView); }},
-      {"the Clino View box", [&] {
+      {"the Clino View box",
+       [&] {
          wxCheckBox* box = control<wxCheckBox>(g->RightBar(), id::RightClino);
          box->SetValue(!box->GetValue());  // the click ticks or clears it, then tells the window
          wxCommandEvent click(wxEVT_CHECKBOX, id::RightClino);
@@ -480,7 +481,8 @@ TEST_F(DialogCommands, TheThreeClinographicMarksFollowTheSetting)
          box->GetEventHandler()->ProcessEvent(click);
          idle();
        }},
-      {"Rotation > Clinographic Viewing...", [&] {
+      {"Rotation > Clinographic Viewing...",
+       [&] {
          ModalScript script;
          script.expect("Clinographic Viewing", "", wxID_NONE, live([&](wxDialog* d) {
                          toggle(d);

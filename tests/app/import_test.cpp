@@ -128,11 +128,11 @@ public:
   void chooseFormat(ModalScript& s, int pos, bool ok = true)
   {
     s.expect("Import a File", "", wxID_NONE, live([pos, ok](wxDialog* d) {
-      auto* formats = control<wxChoice>(d, kFormatChoice);
-      ASSERT_NE(formats, nullptr);
-      formats->SetSelection(pos);
-      click(d, ok ? wxID_OK : wxID_CANCEL);
-    }));
+               auto* formats = control<wxChoice>(d, kFormatChoice);
+               ASSERT_NE(formats, nullptr);
+               formats->SetSelection(pos);
+               click(d, ok ? wxID_OK : wxID_CANCEL);
+             }));
   }
 };
 
@@ -610,21 +610,21 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
       }
       script.expect("Import File", "", wxID_OK);
       script.expect("Data Sets in Import File", "", wxID_NONE, live([&pick](wxDialog* d) {
-        auto* list = control<wxListBox>(d, kSetList);
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->GetCount(), pick.names.size());
-        for (std::size_t k = 0; k < pick.names.size(); k++) {
-          // "  K   NAME": the number, then the name as the file gives it.
-          const std::string entry = list->GetString(static_cast<unsigned>(k)).utf8_string();
-          const std::string head = (k < 9 ? "  " : " ") + std::to_string(k + 1) + "   ";
-          EXPECT_EQ(entry.rfind(head, 0), 0u) << entry;
-          const std::string name = entry.substr(head.size());
-          EXPECT_EQ(name.substr(name.find_first_not_of(' ')), pick.names[k]);
-        }
-        EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);  // the user picks, none is offered
-        list->SetSelection(pick.item);
-        click(d, wxID_OK);
-      }));
+                      auto* list = control<wxListBox>(d, kSetList);
+                      ASSERT_NE(list, nullptr);
+                      ASSERT_EQ(list->GetCount(), pick.names.size());
+                      for (std::size_t k = 0; k < pick.names.size(); k++) {
+                        // "  K   NAME": the number, then the name as the file gives it.
+                        const std::string entry = list->GetString(static_cast<unsigned>(k)).utf8_string();
+                        const std::string head = (k < 9 ? "  " : " ") + std::to_string(k + 1) + "   ";
+                        EXPECT_EQ(entry.rfind(head, 0), 0u) << entry;
+                        const std::string name = entry.substr(head.size());
+                        EXPECT_EQ(name.substr(name.find_first_not_of(' ')), pick.names[k]);
+                      }
+                      EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);  // the user picks, none is offered
+                      list->SetSelection(pick.item);
+                      click(d, wxID_OK);
+                    }));
       script.expect("", "The file " + vxm + " has been imported - calculate now ?", wxID_YES);
       chosenPath = file;
       auto* f = initwindow();

@@ -103,7 +103,7 @@ TEST_F(Repaint, TheDrawingStaysBehindTheQuestionsAndDialogsOverIt)
   } cases[] = {
       {"New, calculate now ?",
        [&](ModalScript& s) {
-         s.expect("", "", wxID_NO)  // the display defaults
+         s.expect("", "", wxID_NO)     // the display defaults
              .expect("", "", wxID_NO)  // no Donnay-Harker list
              .expect("", "New input completed - calculate now ?", wxID_YES, look("repaint_new_question"));
          NewDataSet(g, true);
@@ -152,8 +152,9 @@ TEST_F(Repaint, TheDrawingStaysBehindTheQuestionsAndDialogsOverIt)
   seen.clear();
   {
     ModalScript script;
-    script.expect("", "", wxID_NO).expect("", "", wxID_NO).expect("", "New input completed - calculate now ?", wxID_NO,
-                                                                   look("repaint_new_no"));
+    script.expect("", "", wxID_NO)
+        .expect("", "", wxID_NO)
+        .expect("", "New input completed - calculate now ?", wxID_NO, look("repaint_new_no"));
     NewDataSet(g, true);
   }
   EXPECT_EQ(seen, white);

@@ -80,7 +80,8 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
     Corners before = corners();
     ModalScript script;
     if (f.refused)
-      script.expect("Error retrieving number from input box", std::string("Rotation increment (deg.): '") + f.text + "' is invalid", wxID_OK);
+      script.expect("Error retrieving number from input box",
+                    std::string("Rotation increment (deg.): '") + f.text + "' is invalid", wxID_OK);
     command(g, id::BarRot1, true);
     expectTurned(before, corners(), 0, f.angle, f.text);
     EXPECT_EQ(g->LeftBar()->angleField->GetValue(), f.text);

@@ -532,8 +532,7 @@ TEST_F(ZmatrixCommand, ReadingABinaryFileShowsAPrintableMessage)
         click(d, wxID_CANCEL);
       },
       [](ModalScript& s) {
-        s.expect("Error",
-                 "Line 3: the bond atom \"\\x80\\x1b[2J\\xff\" is not a whole number - the file is not read",
+        s.expect("Error", "Line 3: the bond atom \"\\x80\\x1b[2J\\xff\" is not a whole number - the file is not read",
                  wxID_OK);
       });
   EXPECT_EQ(labels(), (std::vector<std::string>{"O1", "O2", "H1", "H2"}));

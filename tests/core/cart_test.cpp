@@ -206,7 +206,10 @@ TEST_F(Cart, BadSymmetryFilesChangeNothing)
 {
   cubic();
   // A message ending in ": " is followed by the file's path.
-  struct Row { std::string text; std::string message; } rows[] = {
+  struct Row {
+    std::string text;
+    std::string message;
+  } rows[] = {
       {"", "File read failed: "},
       {"m 0 2\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1 0 0\n", "File read failed: "},
       {"m 0 2\none\n1 0 0\n0 x 0\n0 0 1\n", "File read failed: "},

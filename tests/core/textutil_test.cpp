@@ -1,10 +1,10 @@
 // Line reader, field parsers, string and path helpers, quoting file text, time, fonts,
 // directories.
+#include "core/textutil.h"
 #include "core/cstrings.h"
 #include "core/fonts.h"
 #include "core/pathtext.h"
 #include "core/scanfields.h"
-#include "core/textutil.h"
 #include "core/timedate.h"
 
 #include <algorithm>

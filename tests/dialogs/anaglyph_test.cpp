@@ -83,18 +83,18 @@ TEST_F(AnaglyphDialog, ShowsAndKeepsTheAngleTheStereoPairDialogStored)
   {
     ModalScript script;
     script.expect("Stereopair Angle", "", wxID_NONE, live([](wxDialog* d) {
-      type(d, Cstpairs::kIdAngle, "10");
-      click(d, wxID_OK);
-    }));
+                    type(d, Cstpairs::kIdAngle, "10");
+                    click(d, wxID_OK);
+                  }));
     Cstpairs dlg;
     EXPECT_TRUE(dlg.RunDialog(nullptr));
   }
   ASSERT_EQ(sb.stangle, 10.0);
   ModalScript script;
   script.expect("Anaglyph Settings", "", wxID_NONE, live([](wxDialog* d) {
-    EXPECT_EQ(fieldtext(d, Canaglyph::kIdAngle), "10");
-    click(d, wxID_OK);
-  }));
+                  EXPECT_EQ(fieldtext(d, Canaglyph::kIdAngle), "10");
+                  click(d, wxID_OK);
+                }));
   Canaglyph dlg;
   EXPECT_TRUE(dlg.RunDialog(nullptr));
   EXPECT_EQ(sb.stangle, 10.0);

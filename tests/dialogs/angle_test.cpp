@@ -131,13 +131,16 @@ TEST_F(AngleDialog, NoCellYetIsReportedNotShownAsNan)
 
 TEST_F(AngleDialog, IndicesMustBeWholeNumbers)
 {
-  EXPECT_EQ(run([](wxDialog* d) {
-    faces(d, "1", "0", "0", "0", "1.5", "0");
-    click(d, kGetAngle);
-    EXPECT_EQ(result(d), "Interfacial angle (degrees):     0.00");
-    EXPECT_TRUE(d->IsModal());
-    click(d, wxID_CANCEL);
-  }, {{"Error retrieving integer from input box", "Face 2 indices, k: '1.5' is invalid", wxID_OK}}), 0);
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  faces(d, "1", "0", "0", "0", "1.5", "0");
+                  click(d, kGetAngle);
+                  EXPECT_EQ(result(d), "Interfacial angle (degrees):     0.00");
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{"Error retrieving integer from input box", "Face 2 indices, k: '1.5' is invalid", wxID_OK}}),
+            0);
   EXPECT_EQ(cb.ixtl, 2);
 }
 

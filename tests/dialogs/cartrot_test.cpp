@@ -186,7 +186,8 @@ TEST_F(RotationDialogs, DoneWithAnAngleBeyondAFullTurnKeepsTheTurns)
         click(d, wxID_CANCEL);
       },
       [](ModalScript& s) {
-        s.expect("Error retrieving number from input box", "Angle (deg.): Value of 400 is higher than limit of 360", wxID_OK);
+        s.expect("Error retrieving number from input box", "Angle (deg.): Value of 400 is higher than limit of 360",
+                 wxID_OK);
       }));
   EXPECT_TRUE(identity(sb.viewmat));
   EXPECT_TRUE(identity(sb.keptmat));
@@ -242,7 +243,10 @@ TEST_F(RotationDialogs, VectorCancelDropsTheTurnsAndKeepsThePressedVector)
         EXPECT_TRUE(d->IsModal());
         click(d, wxID_CANCEL);
       },
-      [](ModalScript& s) { s.expect("Error retrieving integer from input box", "Structure vector components (integers): 'x' is invalid", wxID_OK); }));
+      [](ModalScript& s) {
+        s.expect("Error retrieving integer from input box", "Structure vector components (integers): 'x' is invalid",
+                 wxID_OK);
+      }));
 }
 
 // Rotate refuses what Done would: an angle beyond a full turn, a vector component that

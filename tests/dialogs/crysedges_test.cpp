@@ -76,14 +76,15 @@ TEST_F(CrysedgesDialog, OkStoresInchesAndReturnsReplot)
     SCOPED_TRACE(replot);
     SetUp();
     EXPECT_EQ(run([replot](wxDialog* d) {
-      control<wxCheckBox>(d, D::kIdReplot)->SetValue(replot);
-      backedges(d)->SetSelection(2);
-      type(d, D::kIdDashLength, "2.54");
-      type(d, D::kIdDashRatio, "1");
-      type(d, D::kIdScreenWidth, "-5.08");
-      type(d, D::kIdOutputWidth, "0.127");
-      click(d, wxID_OK);
-    }), replot);
+                control<wxCheckBox>(d, D::kIdReplot)->SetValue(replot);
+                backedges(d)->SetSelection(2);
+                type(d, D::kIdDashLength, "2.54");
+                type(d, D::kIdDashRatio, "1");
+                type(d, D::kIdScreenWidth, "-5.08");
+                type(d, D::kIdOutputWidth, "0.127");
+                click(d, wxID_OK);
+              }),
+              replot);
     EXPECT_NEAR(sb.dashlength, 1.0, 1e-12);
     EXPECT_EQ(sb.dashratio, 1.0);
     EXPECT_NEAR(cb.linewscr, -2.0, 1e-12);

@@ -10,12 +10,12 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
-#include <wx/utils.h>
-#include <wx/choice.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
+#include <wx/utils.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -277,14 +277,17 @@ TEST_F(FaceCursor, SelectColourSetsTheColourAndKeepsWhatIsTypedElsewhere)
 
 TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)
 {
-  EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
-    tick(d, kFill, true);
-    type(d, kRed, "300");
-    click(d, wxID_OK);
-    EXPECT_TRUE(d->IsModal());
-    type(d, kRed, "255");
-    click(d, wxID_OK);
-  }, {{"Error retrieving integer from input box", "Color (RGB), Red: Value of 300 is higher than limit of 255", wxID_OK}}));
+  EXPECT_TRUE(run(3, 1,
+                  [](wxDialog* d) {
+                    tick(d, kFill, true);
+                    type(d, kRed, "300");
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal());
+                    type(d, kRed, "255");
+                    click(d, wxID_OK);
+                  },
+                  {{"Error retrieving integer from input box",
+                    "Color (RGB), Red: Value of 300 is higher than limit of 255", wxID_OK}}));
   EXPECT_EQ(rgbcomp(cb.fillcolor(1), 0), 255);
 }
 

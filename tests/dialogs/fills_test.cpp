@@ -84,20 +84,21 @@ TEST(FillsDialog, AddThenCancelKeepsTheTableButSetsTheColourMode)
 TEST(FillsDialog, FillAllFormsAndTheEdgesBox)
 {
   twofills();
-  EXPECT_EQ(runlist([](wxDialog* d) {
-              auto* edges = control<wxCheckBox>(d, kEdges);
-              EXPECT_TRUE(edges->GetValue());
-              edges->SetValue(false);
-              click(d, kFillAll);  // declined
-              EXPECT_EQ(listof(d)->GetString(1), "   2       1     1     1      Face       1");
-              click(d, kFillAll);
-              ASSERT_EQ(listof(d)->GetCount(), 2u);
-              EXPECT_EQ(listof(d)->GetString(1), "   2       1     1     1      Form       0");
-              EXPECT_FALSE(edges->GetValue());
-              click(d, wxID_OK);
-            },
-            {{"", "Face and/or form fills already exist - do you want to delete them ?", wxID_CANCEL},
-             {"", "Face and/or form fills already exist - do you want to delete them ?", wxID_OK}}),
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  auto* edges = control<wxCheckBox>(d, kEdges);
+                  EXPECT_TRUE(edges->GetValue());
+                  edges->SetValue(false);
+                  click(d, kFillAll);  // declined
+                  EXPECT_EQ(listof(d)->GetString(1), "   2       1     1     1      Face       1");
+                  click(d, kFillAll);
+                  ASSERT_EQ(listof(d)->GetCount(), 2u);
+                  EXPECT_EQ(listof(d)->GetString(1), "   2       1     1     1      Form       0");
+                  EXPECT_FALSE(edges->GetValue());
+                  click(d, wxID_OK);
+                },
+                {{"", "Face and/or form fills already exist - do you want to delete them ?", wxID_CANCEL},
+                 {"", "Face and/or form fills already exist - do you want to delete them ?", wxID_OK}}),
             1);
   EXPECT_EQ(cb.noedges, 1);
   EXPECT_EQ(cb.fillcolor(2), rgbpack(0, 128, 0));

@@ -125,8 +125,9 @@ TEST_F(GprintDialog, MemoryOutsideItsRangeKeepsTheDialogOpen)
   struct Row {
     const char* typed;
     const char* text;
-  } rows[] = {{"32001", "Maximum memory for bitmap mode (kb) - 0 to use all: Value of 32001 is higher than limit of 32000"},
-              {"-1", "Maximum memory for bitmap mode (kb) - 0 to use all: Value of -1 is lower than limit of 0"}};
+  } rows[] = {
+      {"32001", "Maximum memory for bitmap mode (kb) - 0 to use all: Value of 32001 is higher than limit of 32000"},
+      {"-1", "Maximum memory for bitmap mode (kb) - 0 to use all: Value of -1 is lower than limit of 0"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
     bool stayed = false;

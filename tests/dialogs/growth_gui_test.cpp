@@ -129,13 +129,15 @@ TEST(GrowthConstants, RefusedFieldKeepsTheDialogOpenAndCancelStoresNothing)
 {
   fiveforms();
   auto before = cbsnapshot();
-  EXPECT_EQ(formrcon(3, [](wxDialog* d) {
-              type(d, kA1, "7");
-              type(d, kB3, "x");
-              click(d, wxID_OK);
-              EXPECT_TRUE(d->IsModal());
-              click(d, wxID_CANCEL);
-            }, {{kNumError, "a3: 'x' is invalid", wxID_OK}}),
+  EXPECT_EQ(formrcon(3,
+                     [](wxDialog* d) {
+                       type(d, kA1, "7");
+                       type(d, kB3, "x");
+                       click(d, wxID_OK);
+                       EXPECT_TRUE(d->IsModal());
+                       click(d, wxID_CANCEL);
+                     },
+                     {{kNumError, "a3: 'x' is invalid", wxID_OK}}),
             0);
   EXPECT_EQ(cbsnapshot(), before);
 }

@@ -188,6 +188,7 @@ TEST_F(GrowthStep, NextAndLastAskStoreAndMoveTheSelection)
     int form, curafter, questions;
     double a1of1;  // rate value of slot 1 of form 1 afterwards
   };
+  // clang-format off
   const Case cases[] = {
       {"untouched Next moves without a question, the selection with it", &kGrowthConstants, 1, 0, 0, {},
        [](GrowthStepper& s, FakeView&) { EXPECT_TRUE(pressnext(s)); }, 2, 1, 0, 101.0},
@@ -244,6 +245,7 @@ TEST_F(GrowthStep, NextAndLastAskStoreAndMoveTheSelection)
        },
        2, 1, 0, 101.0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clearmodel();

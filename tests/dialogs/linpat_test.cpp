@@ -54,20 +54,21 @@ TEST_F(LinpatDialog, OkStoresWhatTheRowsShowAndReturnsReplot)
     cb.patnet = 20;     // from a file: no entry of its own
     cb.patlower = -1;
     EXPECT_EQ(run([replot](wxDialog* d) {
-      EXPECT_TRUE(control<wxCheckBox>(d, Clinpat::kIdReplot)->GetValue());
-      ASSERT_EQ(choice(d, kLinPatBack)->GetCount(), 16u);
-      EXPECT_EQ(choice(d, kLinPatFront)->GetSelection(), 4);
-      EXPECT_EQ(choice(d, kLinPatNet)->GetSelection(), 15);
-      EXPECT_EQ(choice(d, kLinPatLower)->GetSelection(), 0);
-      EXPECT_EQ(fieldtext(d, pen(kLinPatStri)), "9");
-      control<wxCheckBox>(d, Clinpat::kIdReplot)->SetValue(replot);
-      choice(d, kLinPatBack)->SetSelection(0);
-      choice(d, kLinPatImag)->SetSelection(15);
-      type(d, pen(kLinPatAxes), "-3");
-      type(d, pen(kLinPatUpper), "100000");
-      type(d, pen(kLinPatImag), "0");
-      click(d, wxID_OK);
-    }), replot);
+                EXPECT_TRUE(control<wxCheckBox>(d, Clinpat::kIdReplot)->GetValue());
+                ASSERT_EQ(choice(d, kLinPatBack)->GetCount(), 16u);
+                EXPECT_EQ(choice(d, kLinPatFront)->GetSelection(), 4);
+                EXPECT_EQ(choice(d, kLinPatNet)->GetSelection(), 15);
+                EXPECT_EQ(choice(d, kLinPatLower)->GetSelection(), 0);
+                EXPECT_EQ(fieldtext(d, pen(kLinPatStri)), "9");
+                control<wxCheckBox>(d, Clinpat::kIdReplot)->SetValue(replot);
+                choice(d, kLinPatBack)->SetSelection(0);
+                choice(d, kLinPatImag)->SetSelection(15);
+                type(d, pen(kLinPatAxes), "-3");
+                type(d, pen(kLinPatUpper), "100000");
+                type(d, pen(kLinPatImag), "0");
+                click(d, wxID_OK);
+              }),
+              replot);
     EXPECT_EQ(cb.patback, 0);
     EXPECT_EQ(cb.patimag, 15);
     EXPECT_EQ(cb.patfront, 4);

@@ -125,24 +125,27 @@ TEST_F(MovieDialog, MovWithTheChosenSettingsAndNoMessageWithoutAFile)
 // unit and the frame.
 TEST_F(MovieDialog, UnitSwitchesRefusalsAndCancel)
 {
-  EXPECT_EQ(run([](wxDialog* d) {
-    pick(d, kUnits, 0);
-    EXPECT_EQ(fieldtext(d, kAcross), "288");
-    EXPECT_EQ(fieldtext(d, kDown), "288");
-    EXPECT_EQ(fieldtext(d, kRes), "1");
-    pick(d, kUnits, 2);
-    EXPECT_EQ(fieldtext(d, kAcross), "10.16");
-    EXPECT_EQ(fieldtext(d, kRes), "28.3465");
-    type(d, kRes, "0.1");
-    click(d, wxID_OK);
-    EXPECT_TRUE(d->IsModal());
-    type(d, kRes, "28.3465");
-    type(d, kStep, "abc");
-    click(d, wxID_OK);
-    EXPECT_TRUE(d->IsModal());
-    click(d, wxID_CANCEL);
-  }, {{"Error", "The resolution must be at least 1 dot per inch", wxID_OK},
-      {"Error retrieving number from input box", "Rotation increment (deg.): 'abc' is invalid", wxID_OK}}), 0);
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  pick(d, kUnits, 0);
+                  EXPECT_EQ(fieldtext(d, kAcross), "288");
+                  EXPECT_EQ(fieldtext(d, kDown), "288");
+                  EXPECT_EQ(fieldtext(d, kRes), "1");
+                  pick(d, kUnits, 2);
+                  EXPECT_EQ(fieldtext(d, kAcross), "10.16");
+                  EXPECT_EQ(fieldtext(d, kRes), "28.3465");
+                  type(d, kRes, "0.1");
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  type(d, kRes, "28.3465");
+                  type(d, kStep, "abc");
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{"Error", "The resolution must be at least 1 dot per inch", wxID_OK},
+                 {"Error retrieving number from input box", "Rotation increment (deg.): 'abc' is invalid", wxID_OK}}),
+            0);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(sb.units, kUnitInches);
   EXPECT_EQ(sb.movsize[0], 4);

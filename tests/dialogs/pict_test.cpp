@@ -8,11 +8,11 @@
 
 #include <wx/radiobox.h>
 
-#include "core/modes.h"
 #include "core/constants.h"
+#include "core/modes.h"
 #include "core/state_block.h"
-#include "dialogs/output/pict.h"
 #include "dialogs/output/outunits.h"
+#include "dialogs/output/pict.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "output/writers.h"

@@ -94,7 +94,7 @@ TEST_F(PreferDialog, RescalingFactorOutsideItsRangeOrEmptyIsRefused)
     std::vector<std::string> says;  // parts of the message
   } bad[] = {
       {"1e300", kNumCaption, {"1e+300", "1000"}}, {"1001", kNumCaption, {"1001", "1000"}},
-      {"-5", kNumCaption, {"-5", "limit of 1"}},    {"0", kNumCaption, {"0", "limit of 1"}},
+      {"-5", kNumCaption, {"-5", "limit of 1"}},  {"0", kNumCaption, {"0", "limit of 1"}},
       {"", kNumCaption, {"'' is invalid"}},
   };
   {

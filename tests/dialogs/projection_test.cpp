@@ -100,10 +100,13 @@ TEST_F(ProjectionDialogs, ValuesBeyondTheirRangeAreRefused)
     int field;
     const char* text;
     const char* message;
-  } cases[] = {{"Perspective", Cperspec::kIdDistance, "-1", "Perspective distance(cdu): Value of -1 is lower than limit of 0"},
-               {"Perspective", Cperspec::kIdDistance, "1000.5", "Perspective distance(cdu): Value of 1000.5 is higher than limit of 1000"},
-               {"Stereopair Angle", Cstpairs::kIdAngle, "-90.5", "Rotation angle (deg.): Value of -90.5 is lower than limit of -90"},
-               {"Stereopair Angle", Cstpairs::kIdAngle, "91", "Rotation angle (deg.): Value of 91 is higher than limit of 90"}};
+  } cases[] = {
+      {"Perspective", Cperspec::kIdDistance, "-1", "Perspective distance(cdu): Value of -1 is lower than limit of 0"},
+      {"Perspective", Cperspec::kIdDistance, "1000.5",
+       "Perspective distance(cdu): Value of 1000.5 is higher than limit of 1000"},
+      {"Stereopair Angle", Cstpairs::kIdAngle, "-90.5",
+       "Rotation angle (deg.): Value of -90.5 is lower than limit of -90"},
+      {"Stereopair Angle", Cstpairs::kIdAngle, "91", "Rotation angle (deg.): Value of 91 is higher than limit of 90"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ModalScript script;

@@ -136,6 +136,7 @@ TEST(MessageBoxes, AsWideAsTheirTitles)
 // did, also where the box has no Cancel button.
 TEST(MessageBoxes, AnswersOfTheButtonsAndEscape)
 {
+  // clang-format off
   struct Row {
     ui::Ask kind;
     int press;  // a button's id, or WXK_ESCAPE
@@ -146,6 +147,7 @@ TEST(MessageBoxes, AnswersOfTheButtonsAndEscape)
       {ui::Ask::YesNoCancel, WXK_ESCAPE, ui::Answer::Cancel}, {ui::Ask::OkCancel, wxID_OK, ui::Answer::Ok},
       {ui::Ask::OkCancel, WXK_ESCAPE, ui::Answer::Cancel},
   };
+  // clang-format on
   for (const Row& r : rows) {
     ModalScript script;
     script.expect("Question", "Go on?", wxID_NONE, live([&r](wxDialog* d) {

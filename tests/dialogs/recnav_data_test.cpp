@@ -74,6 +74,7 @@ TEST_F(Navigator, RecordPatternCases)
     int questions;
     const char* message;  // the one message box expected, or null
   };
+  // clang-format off
   const Case cases[] = {
       {"Add then Cancel leaves the table as it was", 0, 0, {},
        [](RecordNavigator& n, FormAdapter&) { n.cancel(); }, 4, 1, true, "Add form number 4", true, 5, 3, 0,
@@ -158,6 +159,7 @@ TEST_F(Navigator, RecordPatternCases)
        },
        2, 0, false, "Revise form number 2", false, 5, 3, 0, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clearmodel();

@@ -75,13 +75,13 @@ TEST_F(RemrotDialog, OkDoesThePickedActionAndCancelNothing)
     SCOPED_TRACE(r.what);
     SetUp();
     EXPECT_EQ(run([&r](wxDialog* d) {
-      EXPECT_TRUE(control<wxCheckBox>(d, Cremrot::kIdReplot)->GetValue());
-      EXPECT_EQ(control<wxRadioBox>(d, Cremrot::kIdAction)->GetSelection(), 0);
-      EXPECT_EQ(d->FindWindow(Cremrot::kIdMessage)->GetLabel(), "");
-      pick(d, Cremrot::kIdAction, r.action);
-      control<wxCheckBox>(d, Cremrot::kIdReplot)->SetValue(r.replot);
-      click(d, r.cancel ? wxID_CANCEL : wxID_OK);
-    }),
+                EXPECT_TRUE(control<wxCheckBox>(d, Cremrot::kIdReplot)->GetValue());
+                EXPECT_EQ(control<wxRadioBox>(d, Cremrot::kIdAction)->GetSelection(), 0);
+                EXPECT_EQ(d->FindWindow(Cremrot::kIdMessage)->GetLabel(), "");
+                pick(d, Cremrot::kIdAction, r.action);
+                control<wxCheckBox>(d, Cremrot::kIdReplot)->SetValue(r.replot);
+                click(d, r.cancel ? wxID_CANCEL : wxID_OK);
+              }),
               r.result);
     double want[9];
     if (r.kept == 0)

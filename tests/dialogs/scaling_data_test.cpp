@@ -12,10 +12,10 @@
 #include "core/modes.h"
 #include "core/project.h"
 #include "core/state_block.h"
-#include "support/oracle_halfspace.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/view/scaling_data.h"
 #include "support/fixture.h"
+#include "support/oracle_halfspace.h"
 
 namespace vx::test {
 

@@ -53,9 +53,9 @@ TEST_F(SymPointData, ButtonsAndClassCodes)
   const struct {
     int pos;
     const char* shown;
-  } shown[] = {{1, "-1 - Ci"},   {9, "-3 - C3i"},   {12, "-3m1 - D3d"}, {14, "-4 - S4"},    {18, "-42m - D2d"},
-               {21, "-6 - C3h"}, {25, "-6m2 - D3h"}, {28, "m-3 - Th"},  {29, "-43m - Td"}, {31, "m-3m - Oh"},
-               {34, "-31m - D3d"}, {35, "-4m2 - D2d"}, {36, "-62m - D3h"}, {0, "1 - C1"},  {10, "321 - D3"}};
+  } shown[] = {{1, "-1 - Ci"},     {9, "-3 - C3i"},    {12, "-3m1 - D3d"}, {14, "-4 - S4"},   {18, "-42m - D2d"},
+               {21, "-6 - C3h"},   {25, "-6m2 - D3h"}, {28, "m-3 - Th"},   {29, "-43m - Td"}, {31, "m-3m - Oh"},
+               {34, "-31m - D3d"}, {35, "-4m2 - D2d"}, {36, "-62m - D3h"}, {0, "1 - C1"},     {10, "321 - D3"}};
   for (const auto& s : shown) EXPECT_EQ(classbuttonlabel(s.pos), s.shown) << s.pos;
   for (int p = 0; p < kClassButtons; p++) {
     const std::string label = classbuttonlabel(p), table = kClassTable[p].label;

@@ -14,12 +14,12 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
-#include "dialogs/crystal/cplanes.h"
-#include "dialogs/crystal/cpdat.h"
-#include "dialogs/crystal/topdat.h"
-#include "dialogs/crystal/twins.h"
 #include "dialogs/base/recordialog.h"
 #include "dialogs/base/validators_data.h"
+#include "dialogs/crystal/cpdat.h"
+#include "dialogs/crystal/cplanes.h"
+#include "dialogs/crystal/topdat.h"
+#include "dialogs/crystal/twins.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 
@@ -381,20 +381,21 @@ TEST(PlanesDialog, AddLastDropsThePlane)
 TEST(PlanesDialog, IndicesAllZeroAreRefused)
 {
   emptymodel();
-  EXPECT_EQ(runplanes([](wxDialog* d) {
-              click(d, kAdd);
-              ASSERT_EQ(listof(d)->GetCount(), 1u);
-              EXPECT_EQ(listof(d)->GetString(0), "    1       1     1     0");
-              click(d, wxID_OK);
-            },
-            {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
-                click(r, wxID_OK);  // as Add left it: 0 0 0
-                EXPECT_TRUE(r->IsModal());
-                EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
-                for (int id : {kPlaneH, kPlaneK}) type(r, id, "1");
-                click(r, wxID_OK);
-              })},
-             {"Message", "Indices cannot all be zero", wxID_OK}}),
+  EXPECT_EQ(runplanes(
+                [](wxDialog* d) {
+                  click(d, kAdd);
+                  ASSERT_EQ(listof(d)->GetCount(), 1u);
+                  EXPECT_EQ(listof(d)->GetString(0), "    1       1     1     0");
+                  click(d, wxID_OK);
+                },
+                {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
+                    click(r, wxID_OK);  // as Add left it: 0 0 0
+                    EXPECT_TRUE(r->IsModal());
+                    EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
+                    for (int id : {kPlaneH, kPlaneK}) type(r, id, "1");
+                    click(r, wxID_OK);
+                  })},
+                 {"Message", "Indices cannot all be zero", wxID_OK}}),
             1);
   ASSERT_EQ(cb.ncp, 1);
   EXPECT_EQ(cb.cpkind(1), 1);

@@ -195,10 +195,10 @@ TEST(Validialog, CheckBoxIsSetWhenAttachedAndDisabledFieldsDoNotBlockOk)
   field->Disable();
   ModalScript script;
   script.expect("Attach", "", wxID_NONE, live([](wxDialog* d) {
-    control<wxTextCtrl>(d, 301)->ChangeValue("nan");
-    control<wxCheckBox>(d, 300)->SetValue(false);
-    click(d, wxID_OK);
-  }));
+                  control<wxTextCtrl>(d, 301)->ChangeValue("nan");
+                  control<wxCheckBox>(d, 300)->SetValue(false);
+                  click(d, wxID_OK);
+                }));
   EXPECT_EQ(dlg.ShowModalWithDefault(), wxID_OK);
   EXPECT_FALSE(flag);
   EXPECT_EQ(value, 8);
@@ -496,10 +496,13 @@ public:
     body->Add(new wxCheckBox(this, kRule, "Limit"));
     body->Add(CreateNumField(this, wxID_ANY, kLimited, "Limited:", &limited, 0, 10, 4));
     AttachCheckBoxValidator(kRule, &rule);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-      auto* box = control<wxCheckBox>(this, kRule);
-      e.Enable(!box->GetValue());
-    }, kLimited);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) {
+          auto* box = control<wxCheckBox>(this, kRule);
+          e.Enable(!box->GetValue());
+        },
+        kLimited);
     LayoutDialog(body);
     return ShowModalWithDefault();
   }

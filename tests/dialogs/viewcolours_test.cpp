@@ -110,7 +110,8 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
     EXPECT_EQ(dlg->SwatchColour(net), rgbpack(255, 255, 0));
     click(d, wxID_CANCEL);
   }));
-  script.expect("Error retrieving integer from input box", "Crystal Axes, Red: Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error retrieving integer from input box",
+                "Crystal Axes, Red: Value of 300 is higher than limit of 255", wxID_OK);
   ExpectedModal p = picker(true, rgbpack(41, 80, 43));
   script.expect(p.title, p.text, p.answer, p.act);
   Clincol dlg;
@@ -162,7 +163,7 @@ TEST_F(ViewColours, BackgroundCancelAndRefusalStoreNothing)
       EXPECT_TRUE(d->IsModal());
       click(d, wxID_CANCEL);
     }));
-    const char* message = text[0] == 'x' ? "Color (RGB), Blue: 'x' is invalid"
+    const char* message = text[0] == 'x'   ? "Color (RGB), Blue: 'x' is invalid"
                           : text[0] == '-' ? "Color (RGB), Blue: Value of -1 is lower than limit of 0"
                                            : "Color (RGB), Blue: Value of 300 is higher than limit of 255";
     script.expect("Error retrieving integer from input box", message, wxID_OK);
@@ -184,27 +185,27 @@ TEST_F(ViewColours, CrystalColorsPickSurvivesCancel)
   const ColourRowIds& ids = Cxtlcols::kColourIds;
   ModalScript script;
   script.expect("Crystal Colors", "", wxID_NONE, live([&ids](wxDialog* d) {
-    auto* list = control<wxListBox>(d, Cxtlcols::kIdList);
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetCount(), 3u);
-    EXPECT_EQ(list->GetSelection(), 0);
-    EXPECT_EQ(fieldtext(d, ids.red), "12");
-    type(d, ids.red, "200");  // typed for crystal 1, dropped by the choice of crystal 3
-    pick(d, Cxtlcols::kIdList, 2);
-    EXPECT_EQ(fieldtext(d, ids.red), "7");
-    EXPECT_EQ(fieldtext(d, ids.blue), "9");
-    // No line selected: the event changes nothing.
-    list->SetSelection(wxNOT_FOUND);
-    wxCommandEvent none(wxEVT_LISTBOX, Cxtlcols::kIdList);
-    none.SetInt(wxNOT_FOUND);
-    list->GetEventHandler()->ProcessEvent(none);
-    EXPECT_EQ(fieldtext(d, ids.red), "7");
-    list->SetSelection(2);
-    type(d, ids.green, "80");
-    click(d, ids.select);
-    EXPECT_EQ(list->GetString(2), "   3   255  255    0");
-    click(d, wxID_CANCEL);
-  }));
+                  auto* list = control<wxListBox>(d, Cxtlcols::kIdList);
+                  ASSERT_NE(list, nullptr);
+                  ASSERT_EQ(list->GetCount(), 3u);
+                  EXPECT_EQ(list->GetSelection(), 0);
+                  EXPECT_EQ(fieldtext(d, ids.red), "12");
+                  type(d, ids.red, "200");  // typed for crystal 1, dropped by the choice of crystal 3
+                  pick(d, Cxtlcols::kIdList, 2);
+                  EXPECT_EQ(fieldtext(d, ids.red), "7");
+                  EXPECT_EQ(fieldtext(d, ids.blue), "9");
+                  // No line selected: the event changes nothing.
+                  list->SetSelection(wxNOT_FOUND);
+                  wxCommandEvent none(wxEVT_LISTBOX, Cxtlcols::kIdList);
+                  none.SetInt(wxNOT_FOUND);
+                  list->GetEventHandler()->ProcessEvent(none);
+                  EXPECT_EQ(fieldtext(d, ids.red), "7");
+                  list->SetSelection(2);
+                  type(d, ids.green, "80");
+                  click(d, ids.select);
+                  EXPECT_EQ(list->GetString(2), "   3   255  255    0");
+                  click(d, wxID_CANCEL);
+                }));
   ExpectedModal p = picker(true, rgbpack(7, 80, 9));
   script.expect(p.title, p.text, p.answer, p.act);
   Cxtlcols dlg;
@@ -232,7 +233,8 @@ TEST_F(ViewColours, CrystalColorsOkStoresTheSelectedCrystal)
     EXPECT_EQ(fieldtext(d, ids.blue), "30");
     click(d, wxID_OK);
   }));
-  script.expect("Error retrieving integer from input box", "Color (RGB), Blue: Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error retrieving integer from input box",
+                "Color (RGB), Blue: Value of 300 is higher than limit of 255", wxID_OK);
   ExpectedModal p = picker(false, rgbpack(1, 2, 30));
   script.expect(p.title, p.text, p.answer, p.act);
   Cxtlcols dlg;

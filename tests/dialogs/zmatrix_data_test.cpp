@@ -124,8 +124,7 @@ TEST_F(ZmatGridTest, LabelsAreKeptAsOneFieldOfSixCharacters)
 
 TEST_F(ZmatGridTest, AFieldThatDoesNotReadIsNamedWithItsAtom)
 {
-  const std::string kTypeIs =
-      "the type code is a whole number (the element's symbol goes into Label)";
+  const std::string kTypeIs = "the type code is a whole number (the element's symbol goes into Label)";
   struct Case {
     int toprow, r, field;
     const char* text;

@@ -226,10 +226,10 @@ TEST_F(ZoneDialogs, NestedOkSurvivesTheOuterCancel)
       click(d, wxID_CANCEL);
     }));
     script.expect(c.title, "", wxID_NONE, live([&c](wxDialog* d) {
-      auto* parent = as<wxDialog>(d->GetParent(), "the parent");
-      EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Sections and Growth Zones");
-      c.act(d);
-    }));
+                    auto* parent = as<wxDialog>(d->GetParent(), "the parent");
+                    EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Sections and Growth Zones");
+                    c.act(d);
+                  }));
     EXPECT_FALSE(Csection().RunDialog(nullptr));
     c.check();
     EXPECT_EQ(cb.sechgt, 0.0);
@@ -380,10 +380,10 @@ TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
       click(d, wxID_CANCEL);
     }));
     script.expect(c.title, "", wxID_NONE, live([](wxDialog* d) {
-      auto* parent = as<wxDialog>(d->GetParent(), "the parent");
-      EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Growth Zone Settings");
-      click(d, wxID_CANCEL);
-    }));
+                    auto* parent = as<wxDialog>(d->GetParent(), "the parent");
+                    EXPECT_EQ(parent ? parent->GetTitle() : wxString(), "Growth Zone Settings");
+                    click(d, wxID_CANCEL);
+                  }));
     EXPECT_EQ(Czone().RunDialog(nullptr), 0);
     EXPECT_EQ(cb.zonegrowth, c.button == Czone::kIdRateConstants ? 0 : 1);
   }
@@ -425,7 +425,8 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     checkbox(d, Cseccol::kIdReplot)->SetValue(true);
     click(d, wxID_OK);
   }));
-  script.expect("Error retrieving integer from input box", "Marker zones, Red: Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error retrieving integer from input box",
+                "Marker zones, Red: Value of 300 is higher than limit of 255", wxID_OK);
   Cseccol dlg;
   EXPECT_TRUE(dlg.RunDialog(nullptr));
   EXPECT_EQ(cb.markzcol, rgbpack(200, 11, 12));
@@ -477,21 +478,21 @@ TEST_F(ZoneDialogs, PatternsOkStoresChoicesAndPens)
   cb.patsec2 = 20;  // from a file: no entry of its own
   ModalScript script;
   script.expect("Line Patterns and Pen Numbers for Sections", "", wxID_NONE, live([](wxDialog* d) {
-    auto* first = control<wxChoice>(d, Csectpat::kIdPattern[kRowOneFace]);
-    auto* second = control<wxChoice>(d, Csectpat::kIdPattern[kRowTwoFace]);
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->GetCount(), 16u);
-    EXPECT_EQ(first->GetString(0), "0 white");
-    EXPECT_EQ(first->GetString(15), "15 black");
-    EXPECT_EQ(first->GetSelection(), 5);
-    EXPECT_EQ(second->GetSelection(), 15);
-    first->SetSelection(15);
-    control<wxChoice>(d, Csectpat::kIdPattern[kRowMarker])->SetSelection(0);
-    type(d, Csectpat::kIdPen[kRowOneFace], "0");
-    type(d, Csectpat::kIdPen[kRowBack], "-3");
-    type(d, Csectpat::kIdPen[kRowMarker], "40000");
-    click(d, wxID_OK);
-  }));
+                  auto* first = control<wxChoice>(d, Csectpat::kIdPattern[kRowOneFace]);
+                  auto* second = control<wxChoice>(d, Csectpat::kIdPattern[kRowTwoFace]);
+                  ASSERT_TRUE(first && second);
+                  EXPECT_EQ(first->GetCount(), 16u);
+                  EXPECT_EQ(first->GetString(0), "0 white");
+                  EXPECT_EQ(first->GetString(15), "15 black");
+                  EXPECT_EQ(first->GetSelection(), 5);
+                  EXPECT_EQ(second->GetSelection(), 15);
+                  first->SetSelection(15);
+                  control<wxChoice>(d, Csectpat::kIdPattern[kRowMarker])->SetSelection(0);
+                  type(d, Csectpat::kIdPen[kRowOneFace], "0");
+                  type(d, Csectpat::kIdPen[kRowBack], "-3");
+                  type(d, Csectpat::kIdPen[kRowMarker], "40000");
+                  click(d, wxID_OK);
+                }));
   EXPECT_TRUE(Csectpat().RunDialog(nullptr));
   EXPECT_EQ(cb.patsec1, 15);
   EXPECT_EQ(cb.patsec2, 15);

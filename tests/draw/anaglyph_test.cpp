@@ -170,9 +170,11 @@ TEST_F(Anaglyph, TheScaleGridIsInBothPicturesColours)
     draw(raster);
     if (const char* dir = std::getenv("VORIX_SHOTS")) {
       std::string why;
-      qd::writepng(raster, (std::string(dir) + "/anaglyph-grid-" + std::to_string(c.white) + "-" +
-                            std::to_string(c.second) + ".png").c_str(),
-                   why);
+      qd::writepng(
+          raster,
+          (std::string(dir) + "/anaglyph-grid-" + std::to_string(c.white) + "-" + std::to_string(c.second) + ".png")
+              .c_str(),
+          why);
     }
     auto pixel = [&](int x, int y) {
       const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(raster.row(y))[x];

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "core/addform.h"
-#include "core/crystal_block.h"
 #include "core/constants.h"
+#include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/modes.h"
-#include "draw/picking.h"
 #include "core/state_block.h"
+#include "draw/picking.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"

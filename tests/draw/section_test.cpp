@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "core/crystal_block.h"
 #include "core/constants.h"
+#include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "draw/boxes.h"
 #include "draw/section.h"
 #include "files/datafile.h"
 #include "files/startup.h"
-#include "draw/boxes.h"
 #include "support/fixture.h"
 #include "support/samples.h"
 

@@ -144,7 +144,8 @@ TEST_F(DataFile, EndOfFileAfterTheFormsIsAnError)
     readcryst(0, path.c_str(), status);
     EXPECT_EQ(status, 1) << keep;
     ASSERT_EQ(ui.count("message"), 1) << keep;
-    EXPECT_EQ(ui.of("message")[0].text, "Error - unexpected end of file after line " + std::to_string(keep + 1) + ": " + path);
+    EXPECT_EQ(ui.of("message")[0].text,
+              "Error - unexpected end of file after line " + std::to_string(keep + 1) + ": " + path);
     EXPECT_STREQ(cb.xtltitle(1).c_str(), "before the read");
     EXPECT_EQ(cb.nform, 2);
     EXPECT_EQ(cb.formdist(2), 3.25);

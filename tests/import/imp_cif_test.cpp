@@ -147,6 +147,7 @@ TEST_F(CifTest, SymbolOutsideTheTables)
                                 "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n";
   const std::string aops = "x,y,z\n-x,-y,-z\nx,y+1/2,z+1/2\n-x,-y+1/2,-z+1/2\n";
   const std::string fromops = "Message|Space group symbol A -1 not in the tables - group taken from the symmetry operators";
+  // clang-format off
   struct Case {
     std::string text;
     int sgnum;
@@ -165,6 +166,7 @@ TEST_F(CifTest, SymbolOutsideTheTables)
       {triclinic + "_symmetry_space_group_name_Hall '-A 1'\n", 2, "-A 1", "", "B1",
        {"Message|Unable to assign space-group symbols"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(import(c.text), c.said) << c.text;
     ASSERT_TRUE(ok) << c.text;
@@ -306,16 +308,20 @@ hall = sorted(o.wrap().triplet() for o in gemmi.symops_from_hall(sys.argv[2]))
 print(number, 'same' if hall == sorted(group) else 'other')
 )PY";
   const std::vector<std::string> none = {"", "", ""};
-  const std::string triclinic = "_cell_length_a 7.2\n_cell_length_b 9.1\n_cell_length_c 10.3\n"
-                                "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n";
-  const std::string monoclinic = "_cell_length_a 7.0\n_cell_length_b 6.0\n_cell_length_c 9.0\n"
-                                 "_cell_angle_alpha 90\n_cell_angle_beta 104.0\n_cell_angle_gamma 90\n";
-  const std::string tetragonal = "_cell_length_a 5.0\n_cell_length_b 5.0\n_cell_length_c 7.0\n"
-                                 "_cell_angle_alpha 90\n_cell_angle_beta 90\n_cell_angle_gamma 90\n";
+  const std::string triclinic =
+      "_cell_length_a 7.2\n_cell_length_b 9.1\n_cell_length_c 10.3\n"
+      "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n";
+  const std::string monoclinic =
+      "_cell_length_a 7.0\n_cell_length_b 6.0\n_cell_length_c 9.0\n"
+      "_cell_angle_alpha 90\n_cell_angle_beta 104.0\n_cell_angle_gamma 90\n";
+  const std::string tetragonal =
+      "_cell_length_a 5.0\n_cell_length_b 5.0\n_cell_length_c 7.0\n"
+      "_cell_angle_alpha 90\n_cell_angle_beta 90\n_cell_angle_gamma 90\n";
   const std::vector<std::string> mono2m = {"x,y,z", "-x,y,-z", "-x,-y,-z", "x,-y,z"};
-  const std::vector<std::string> tetra4mmm = {"x,y,z",  "-y,x,z",  "-x,-y,z", "y,-x,z",  "x,-y,-z", "-x,y,-z",
+  const std::vector<std::string> tetra4mmm = {"x,y,z",  "-y,x,z",   "-x,-y,z",  "y,-x,z",  "x,-y,-z", "-x,y,-z",
                                               "y,x,-z", "-y,-x,-z", "-x,-y,-z", "y,-x,-z", "x,y,-z",  "-y,x,-z",
-                                              "-x,y,z", "x,-y,z",   "-y,-x,z", "y,x,z"};
+                                              "-x,y,z", "x,-y,z",   "-y,-x,z",  "y,x,z"};
+  // clang-format off
   struct Case {
     const char* symbol;
     std::string block;  // cell, further items and the operator loop
@@ -339,6 +345,7 @@ print(number, 'same' if hall == sorted(group) else 'other')
       {"P 1 21/c 1", monoclinic + oploop({"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"}, {none}), 14,
        "-P 2ybc", "2/m", 3, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::string text = "data_x\n_symmetry_space_group_name_H-M '" + std::string(c.symbol) + "'\n" + c.block;
     for (int impsym : {0, 1}) {

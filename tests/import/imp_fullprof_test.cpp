@@ -116,6 +116,7 @@ TEST_F(FullprofTest, GlobalLines)
 TEST_F(FullprofTest, PhaseLines)
 {
   const std::string profile7 = "1 0 0 0 0 0 7";
+  // clang-format off
   struct Case {
     const char* what;
     std::string phase;
@@ -183,6 +184,7 @@ TEST_F(FullprofTest, PhaseLines)
               "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x", "5 5 6 90 90 90", "x", "x", "x"}),
        {}, 4},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(import(pcr(kControl, kGlobals, c.phase)), c.said) << c.what;
     EXPECT_TRUE(ok) << c.what;
@@ -603,8 +605,9 @@ TEST(VxImportFullprof, Fixtures)
   // A phase with distance and bond-valence lines: rutile, P 42/m n m (No. 136 by gemmi).
   const test::ImportRun rutile = test::vximport(16, data + "rutile-bvs-npatt.pcr");
   EXPECT_EQ(rutile.code, 0);
-  EXPECT_EQ(rutile.out, "status 0\ntitle TiO2 rutile: distances, angles and bond-valence sums\n"
-                        "cell 4.5937 4.5937 2.9587 90 90 90\nspacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n");
+  EXPECT_EQ(rutile.out,
+            "status 0\ntitle TiO2 rutile: distances, angles and bond-valence sums\n"
+            "cell 4.5937 4.5937 2.9587 90 90 90\nspacegroup 136 - -P 4n 2n\natoms 2\nforms 2\n");
   EXPECT_EQ(rutile.err, "");
   EXPECT_EQ(test::gemminame("P 42/m n m"), "136 -P 4n 2n\n");
   for (const Case& c : cases) {

@@ -358,6 +358,7 @@ TEST(VxImportTool, Frame)
 TEST(VxImportTool, EveryEntryImports)
 {
   const std::string data = std::string(VORIX_TEST_DATA) + "/import/";
+  // clang-format off
   struct Case {
     int position;
     const char* name;
@@ -376,6 +377,7 @@ TEST(VxImportTool, EveryEntryImports)
       {19, "wien2k", "rutile.struct", 136},    {20, "pellor", "pellor-quartz.inp", 154},
       {21, "iza", "sodalite.iza", 229},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const test::ImportRun r = test::vximport(c.position, data + c.file);
@@ -400,7 +402,8 @@ TEST(VxImportTool, EveryEntryImports)
   // A name that is not in the list: what is allowed, and nothing imported.
   const std::string allowed =
       "FORMAT is a number from 1 to 21 or one of inp, fdat, shelx, cif, dbws, lhpm, icsd-retrieve, icsd-cansnd, "
-      "icsd-original, icsd-findit, ortep, xtlview, rietan, gsas, ammin, fullprof, kelbo, tremlox, wien2k, pellor, iza\n";
+      "icsd-original, icsd-findit, ortep, xtlview, rietan, gsas, ammin, fullprof, kelbo, tremlox, wien2k, pellor, "
+      "iza\n";
   for (const char* bad : {"pcr", "ciff", "icsd"}) {
     const test::ImportRun r = test::vximport(bad, data + "corundum.pcr");
     EXPECT_EQ(r.code, 2) << bad;

@@ -402,6 +402,7 @@ TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
 {
   outputstate(24);
   const std::vector<double> start = corners();
+  // clang-format off
   struct Case {
     const char* what;
     std::string path;
@@ -422,6 +423,7 @@ TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
        "The frame must be at least 1 dot across and down", 0},
       {"no file chosen", "", 15, 60, 40, std::int64_t{1} << 30, {}, "File not selected", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ui.clear();
@@ -541,7 +543,9 @@ TEST_F(MovieTest, QuickTimeFailuresLeaveNoFileAndTheViewAsItWas)
   sb.drawmode = kDrawGL;
   outputstate(24);
   const std::vector<double> start = corners();
-  { std::ofstream(dir + "/plain") << "x"; }
+  {
+    std::ofstream(dir + "/plain") << "x";
+  }
   struct Case {
     const char* what;
     std::string path;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/engine.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/psprims.h"
 #include "files/datafile.h"
 #include "files/startup.h"
-#include "core/engine.h"
 #include "output/bands.h"
 #include "output/printpage.h"
 #include "platform/qd_recordport.h"

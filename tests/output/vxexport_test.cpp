@@ -163,8 +163,9 @@ TEST(VxExport, NamesTheArgumentItRefuses)
       {"png" + out + " --frames", "--frames: N is missing"},
       {"png" + out + " --size", "--size: WxH is missing"},
       {"png" + out + " --colour red", "'--colour' is not an option"},
-      {"tiff" + out, "FORMAT: 'tiff' is not one of eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl, "
-                     "mov, swf"},
+      {"tiff" + out,
+       "FORMAT: 'tiff' is not one of eps, eps-bitmap, hpgl, pict, png, results, vrml, pov, obj, stl, "
+       "mov, swf"},
   };
   for (const Row& r : rows) {
     dev::Run run = vxexport(in + r.args);

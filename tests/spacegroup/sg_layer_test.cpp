@@ -676,20 +676,13 @@ const int* primitivecell(char centring)
   static const int f[9] = {-1, 1, 1, 1, -1, 1, 1, 1, -1};
   static const int r[9] = {1, 0, 1, -1, 1, 1, 0, -1, 1};  // obverse, hexagonal axes
   switch (centring) {
-    case 'A':
-      return a;
-    case 'B':
-      return b;
-    case 'C':
-      return c;
-    case 'I':
-      return i;
-    case 'F':
-      return f;
-    case 'R':
-      return r;
-    default:
-      return p;
+    case 'A': return a;
+    case 'B': return b;
+    case 'C': return c;
+    case 'I': return i;
+    case 'F': return f;
+    case 'R': return r;
+    default: return p;
   }
 }
 

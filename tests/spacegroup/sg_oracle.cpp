@@ -79,9 +79,9 @@ int spglibtype(const std::vector<OpKey>& ops, const double cell[6])
   const double sg = std::sin(cell[5] * d);
   const double cx = cbe, cy = (ca - cbe * cg) / sg, cz = std::sqrt(1.0 - cx * cx - cy * cy);
   double lattice[3][3] = {{cell[0], cell[1] * cg, cell[2] * cx}, {0, cell[1] * sg, cell[2] * cy}, {0, 0, cell[2] * cz}};
-  SpglibSpacegroupType t = spg_get_spacegroup_type_from_symmetry(
-      reinterpret_cast<int(*)[3][3]>(rot.data()), reinterpret_cast<double(*)[3]>(trans.data()),
-      static_cast<int>(ops.size()), lattice, 1e-5);
+  SpglibSpacegroupType t = spg_get_spacegroup_type_from_symmetry(reinterpret_cast<int(*)[3][3]>(rot.data()),
+                                                                 reinterpret_cast<double(*)[3]>(trans.data()),
+                                                                 static_cast<int>(ops.size()), lattice, 1e-5);
   return t.number;
 }
 

@@ -127,8 +127,8 @@ ImportRun vximport(const std::string& format, const std::string& file, const std
 {
   const std::string folder = tempDir("vximport-" + std::to_string(getpid()));
   const std::string err = folder + "/stderr";
-  const dev::Run r = dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vximport " + format + " " + file + args +
-                                     " 2>" + err);
+  const dev::Run r =
+      dev::runcommand(std::string(VORIX_TOOLS_DIR) + "/vximport " + format + " " + file + args + " 2>" + err);
   const std::string text = dev::slurp(err);
   std::filesystem::remove_all(folder);
   return {r.code, r.out, text};

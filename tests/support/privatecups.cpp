@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kServerLifeSeconds = 300;  // the server ends by itself after this
-constexpr double kStartSeconds = 60;  // generous: a loaded machine is slow
+constexpr double kStartSeconds = 60;     // generous: a loaded machine is slow
 
 void writefile(const std::string& path, const std::string& text)
 {
@@ -159,8 +159,8 @@ std::string ippattribute(const PrivateCups& cups, const std::string& name, const
                   "ATTR charset attributes-charset utf-8\nATTR language attributes-natural-language en\n"
                   "ATTR uri printer-uri $uri\nATTR keyword requested-attributes " +
                       attribute + "\nDISPLAY " + attribute + "\n}\n");
-  dev::Run r = dev::runcommand("timeout 60 ipptool -t -v 'ipp://" + host + "/printers/" + name + "' '" + test +
-                               "' 2>&1");
+  dev::Run r =
+      dev::runcommand("timeout 60 ipptool -t -v 'ipp://" + host + "/printers/" + name + "' '" + test + "' 2>&1");
   std::string out;
   std::istringstream lines(r.out);
   for (std::string l; std::getline(lines, l);)

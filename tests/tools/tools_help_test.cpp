@@ -95,18 +95,20 @@ TEST(ToolHelp, VxImportListsTheFormats)
   initimport();
   setimportlabels();
   ASSERT_EQ(sb.nimplabel, 21);
-  const char* names[] = {"inp",   "fdat",  "shelx",  "cif",    "dbws",  "lhpm",     "icsd-retrieve",
-                         "icsd-cansnd", "icsd-original", "icsd-findit", "ortep", "xtlview", "rietan", "gsas",
-                         "ammin", "fullprof", "kelbo", "tremlox", "wien2k", "pellor", "iza"};
+  const char* names[] = {"inp",         "fdat",          "shelx",       "cif",     "dbws",    "lhpm",   "icsd-retrieve",
+                         "icsd-cansnd", "icsd-original", "icsd-findit", "ortep",   "xtlview", "rietan", "gsas",
+                         "ammin",       "fullprof",      "kelbo",       "tremlox", "wien2k",  "pellor", "iza"};
   std::string expected =
       "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K]  (FORMAT 1..21 or its name)\nFORMAT:\n";
   for (int k = 0; k < sb.nimplabel; k++) {
     char line[64];
-    std::snprintf(line, sizeof line, "  %2d  %-14s %s\n", k + 1, names[k], sb.implabel[static_cast<std::size_t>(k)].c_str());
+    std::snprintf(line, sizeof line, "  %2d  %-14s %s\n", k + 1, names[k],
+                  sb.implabel[static_cast<std::size_t>(k)].c_str());
     expected += line;
   }
   EXPECT_EQ(r.out, expected);
-  for (const char* line : {"   4  cif            CIF\n", "  16  fullprof       FULLPROF\n", "  19  wien2k         WIEN2K\n"})
+  for (const char* line :
+       {"   4  cif            CIF\n", "  16  fullprof       FULLPROF\n", "  19  wien2k         WIEN2K\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 

@@ -284,12 +284,13 @@ TEST_F(VxZmat, RefusedFilesAndRowsPrintNoAtom)
 // the warning; a normal truly off perpendicular warns, on a line of its own.
 TEST_F(VxZmat, WarnsOnlyOfANormalTrulyOffPerpendicular)
 {
-  const std::string rows = " O      0    0.00000 0    0.00000 0    0.00000   8\n"
-                           " H      1    0.96000 0    0.00000 0    0.00000   1\n"
-                           " H      1    0.96000 2  104.50000 0    0.00000   1\n"
-                           "\nORIENTATION DATA\n"
-                           "    0.00000    0.00000    0.00000\n"
-                           "    0.33333    0.66667    0.66667\n";
+  const std::string rows =
+      " O      0    0.00000 0    0.00000 0    0.00000   8\n"
+      " H      1    0.96000 0    0.00000 0    0.00000   1\n"
+      " H      1    0.96000 2  104.50000 0    0.00000   1\n"
+      "\nORIENTATION DATA\n"
+      "    0.00000    0.00000    0.00000\n"
+      "    0.33333    0.66667    0.66667\n";
   const std::string tilted = dir + "/tilted.zmt", off = dir + "/off.zmt";
   ASSERT_TRUE(dev::spill(tilted, rows + "    0.89443   -0.44721    0.00000\n"));
   ASSERT_TRUE(dev::spill(off, rows + "    0.89443   -0.44721    0.01000\n"));

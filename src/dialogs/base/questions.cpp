@@ -3,8 +3,8 @@
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
-#include <wx/statbmp.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "core/state_block.h"
@@ -46,8 +46,8 @@ public:
       else
         e.Skip();
     });
-    for (int id : {wxID_YES, wxID_NO, wxID_HELP})
-      Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { EndModal(e.GetId()); }, id);
+    const auto end = [this](wxCommandEvent& e) { EndModal(e.GetId()); };
+    for (int id : {wxID_YES, wxID_NO, wxID_HELP}) Bind(wxEVT_BUTTON, end, id);
   }
 };
 

@@ -10,15 +10,15 @@
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
-#include <wx/html/helpctrl.h>
 #include <wx/filesys.h>
+#include <wx/html/helpctrl.h>
 #include <wx/html/htmlfilt.h>
 #include <wx/html/htmlwin.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/radiobox.h>
-#include <wx/sizer.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>

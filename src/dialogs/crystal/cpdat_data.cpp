@@ -38,10 +38,7 @@ bool PlaneAdapter::directionchanged(const CompPlane& was) const
   return false;
 }
 
-std::string PlaneAdapter::storeplaneof(int n, const CompPlane& p)
-{
-  return storeplane(n, p);
-}
+std::string PlaneAdapter::storeplaneof(int n, const CompPlane& p) { return storeplane(n, p); }
 
 void CartPlaneAdapter::load(int n)
 {

@@ -2,8 +2,8 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
-#include "core/engine_classes.h"
 #include "core/cstrings.h"
+#include "core/engine_classes.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/symfile.h"

@@ -1,10 +1,10 @@
 #include "dialogs/crystal/titleaxes.h"
 
 #include <wx/choice.h>
-#include <wx/utils.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/valtext.h>
 
 #include "core/crystal_block.h"

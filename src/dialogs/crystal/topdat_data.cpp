@@ -43,10 +43,7 @@ bool TwinOpAdapter::directionchanged(const TwinOp& was) const
   return false;
 }
 
-std::string TwinOpAdapter::storeop(int n, const TwinOp& op)
-{
-  return storetwinop(n, op);
-}
+std::string TwinOpAdapter::storeop(int n, const TwinOp& op) { return storetwinop(n, op); }
 
 void CartTwinOpAdapter::load(int n)
 {

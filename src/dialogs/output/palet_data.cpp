@@ -60,14 +60,8 @@ bool palet_defaults(PaletteRows& rows)
   return true;
 }
 
-bool palet_read(const char* path, PaletteRows& rows)
-{
-  return succeeded(readpalettefile(path, rows), path);
-}
+bool palet_read(const char* path, PaletteRows& rows) { return succeeded(readpalettefile(path, rows), path); }
 
-bool palet_save(const char* path, const PaletteRows& rows)
-{
-  return succeeded(writepalettefile(path, rows), path);
-}
+bool palet_save(const char* path, const PaletteRows& rows) { return succeeded(writepalettefile(path, rows), path); }
 
 }  // namespace vx

@@ -26,8 +26,8 @@
 //     in a CreateColourGrid, bound to an Rgb (the kit paints the swatch and answers
 //     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup or
 //     CreateChoice; a pattern CreatePatternChoice; a whole number stepped by arrows
-//     CreateSpinField (spinfield.h). Any other field is a CreateField and, like the other controls, is
-//     bound with Attach* (an id the dialog does not have asserts).
+//     CreateSpinField (spinfield.h). Any other field is a CreateField and, like any
+//     other control, is bound with Attach* (an id the dialog does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A refusal has one road: the check (window-free half, core store) returns its
 //     text, empty when nothing is refused, or a Refusal with its title when the box

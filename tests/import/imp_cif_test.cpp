@@ -281,22 +281,9 @@ std::string oploop(const std::vector<std::string>& ops, const std::vector<std::v
 // hold is read as before.
 TEST_F(CifTest, SettingOutsideTheTablesOnBothRoads)
 {
-  static const char* kOracle = R"PY(
-import sys, gemmi, numpy, spglib
+  static const std::string kOracle = "import sys, gemmi, numpy, spglib\n" + std::string(dev::kPyGroupClosure) + R"PY(
 b = gemmi.cif.read(sys.argv[1]).sole_block()
 texts = [gemmi.cif.as_string(v) for v in b.find_values('_symmetry_equiv_pos_as_xyz')]
-def close(ops):
-    group = {o.wrap().triplet(): o.wrap() for o in ops}
-    while True:
-        new = {}
-        for x in list(group.values()):
-            for y in list(group.values()):
-                z = (x * y).wrap()
-                if z.triplet() not in group:
-                    new[z.triplet()] = z
-        if not new:
-            return group
-        group.update(new)
 group = close([gemmi.Op(t) for t in texts])
 cell = gemmi.UnitCell(*[float(b.find_value('_cell_' + t).split('(')[0]) for t in
                         ('length_a', 'length_b', 'length_c', 'angle_alpha', 'angle_beta', 'angle_gamma')])

@@ -515,20 +515,7 @@ bool hallgivesgroup(const std::string& hall, const std::vector<const char*>& ops
 {
   std::string args = "'" + hall + "'";
   for (const char* op : ops) args += std::string(" '") + op + "'";
-  const dev::Run r = dev::runpython(R"PY(
-import sys, gemmi
-def close(ops):
-    group = {o.wrap().triplet(): o.wrap() for o in ops}
-    while True:
-        new = {}
-        for x in list(group.values()):
-            for y in list(group.values()):
-                z = (x * y).wrap()
-                if z.triplet() not in group:
-                    new[z.triplet()] = z
-        if not new:
-            return group
-        group.update(new)
+  const dev::Run r = dev::runpython("import sys, gemmi\n" + std::string(dev::kPyGroupClosure) + R"PY(
 ops = sorted(close([gemmi.Op(t) for t in sys.argv[2:]]))
 hall = sorted(o.wrap().triplet() for o in gemmi.symops_from_hall(sys.argv[1]))
 print('same' if hall == ops else 'other')

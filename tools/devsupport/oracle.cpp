@@ -26,6 +26,21 @@ Run runcommand(const std::string& cmd)
   return r;
 }
 
+const char* const kPyGroupClosure = R"PY(
+def close(ops):
+    group = {o.wrap().triplet(): o.wrap() for o in ops}
+    while True:
+        new = {}
+        for x in list(group.values()):
+            for y in list(group.values()):
+                z = (x * y).wrap()
+                if z.triplet() not in group:
+                    new[z.triplet()] = z
+        if not new:
+            return group
+        group.update(new)
+)PY";
+
 Run runpython(const std::string& program, const std::string& args)
 {
   std::string path = (std::filesystem::temp_directory_path() / "vorix-oracle-XXXXXX").string();

@@ -22,6 +22,11 @@ Run runcommand(const std::string& cmd);
 // temporary file first, so it needs no quoting.
 Run runpython(const std::string& program, const std::string& args = "");
 
+// Python text (gemmi) defining close(ops): the group that a list of gemmi.Op generates,
+// as a dict from each operation's reduced triplet to the operation. Put it after the
+// program's imports.
+extern const char* const kPyGroupClosure;
+
 // Every blank-separated number of a text, in order; a word that is not a number
 // ends the list (tests check the count before the values).
 std::vector<double> numbers(const std::string& text);

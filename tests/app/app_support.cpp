@@ -7,10 +7,11 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
-#include "app/initframe.h"
-#include "app/shellstate.h"
-#include "app/program.h"
 #include "app/datasets.h"
+#include "app/graxframe.h"
+#include "app/initframe.h"
+#include "app/program.h"
+#include "app/shellstate.h"
 #include "app/ui_wx.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -68,6 +69,20 @@ void AppTest::finish()
   idle();
   EndProgram();
   started = false;
+}
+
+void AppTest::quitAndStartAgain()
+{
+  {
+    ModalScript script;
+    script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
+    command(graxframe(), id::Quit);
+    idle();
+  }
+  ASSERT_EQ(sb.initframe, nullptr);
+  EndProgram();
+  started = false;
+  start();
 }
 
 void AppTest::idle()

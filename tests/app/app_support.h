@@ -29,6 +29,9 @@ protected:
   // Closes the start-up window with force (no questions), lets the toolkit delete the
   // windows, runs the exit.
   void finish();
+  // Quits from the graphics window (Yes to "Are you sure you want to quit VORIX? "),
+  // runs the exit and starts the program again, on the settings the exit wrote.
+  void quitAndStartAgain();
   // Sends a menu or button command to a window and lets the toolkit handle it.
   static void command(wxWindow* win, int id, bool button = false);
   static void idle();

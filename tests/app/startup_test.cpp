@@ -125,17 +125,7 @@ TEST_F(AppTest, TheStartUpWindowLooksTheSameAtTheNextStart)
     event.Skip();
     if (event.IsShown()) f->SetSize(4, 26);
   });
-  {
-    ModalScript script;
-    script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
-    command(graxframe(), id::Quit);
-    idle();
-  }
-  ASSERT_EQ(sb.initframe, nullptr);
-  EndProgram();
-  started = false;
-
-  start();
+  quitAndStartAgain();
   f = initwindow();
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(paint(f));
@@ -159,17 +149,7 @@ TEST_F(AppTest, AStartUpWindowHiddenBeforeItWasOnScreenKeepsItsRectangle)
   ASSERT_NE(graxframe(), nullptr);
   ASSERT_FALSE(f->IsShown());
   f->wxWindowBase::Show(true);  // the late map: shown, as far as the toolkit knows
-  {
-    ModalScript script;
-    script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
-    command(graxframe(), id::Quit);
-    idle();
-  }
-  ASSERT_EQ(sb.initframe, nullptr);
-  EndProgram();
-  started = false;
-
-  start();
+  quitAndStartAgain();
   f = initwindow();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->GetRect(), given);

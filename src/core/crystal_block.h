@@ -301,7 +301,13 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
 extern CrystalBlock cb;
 
 // The crystals a fill or a striation may name by number (0 names them all): the main
-// crystal and its guests, or the individuals of the last twin calculation.
-inline int xtlcount() { return cb.nxtl < 1 ? 1 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nxtl; }
+// crystal and its guests, or the individuals of the twin laws, one a law. Laws not yet
+// calculated (a twin file just read, a law just added or deleted) count too: the count
+// of the last calculation is 1 then.
+inline int xtlcount()
+{
+  const int n = cb.twinon != 0 && cb.ntwin + 1 > cb.nxtl ? cb.ntwin + 1 : cb.nxtl;
+  return n < 1 ? 1 : n > kMaxXtl ? kMaxXtl : n;
+}
 
 }  // namespace vx

@@ -124,7 +124,7 @@ std::string fillrefusal(int n, const Fill& f)
   }
   // With one crystal any number is stored as 1 (storefill); with several it names one
   // of them, or 0 all of them.
-  const std::string crystal = cb.nxtl > 1 ? outside("Crystal number", f.xtl, 0, xtlcount()) : std::string();
+  const std::string crystal = xtlcount() > 1 ? outside("Crystal number", f.xtl, 0, xtlcount()) : std::string();
   for (const std::string& why : {outside("Fill type", f.type, 0, 1), crystal, outside("Red", f.colour.red, 0, 255),
                                  outside("Green", f.colour.green, 0, 255), outside("Blue", f.colour.blue, 0, 255),
                                  outside("Pattern", f.pattern, 0, 15)})
@@ -142,7 +142,7 @@ FillStored storefill(int n, const Fill& f)
   }
   cb.filltype(n) = f.type;
   cb.fillcolor(n) = rgbpack(f.colour);
-  cb.fillxtl(n) = cb.nxtl > 1 ? f.xtl : 1;
+  cb.fillxtl(n) = xtlcount() > 1 ? f.xtl : 1;
   cb.fillform(n) = 0;  // looked for afresh: not the form of what the slot held before
   return {checkfill(n) != 0 ? FillStore::Found : FillStore::Missing, {}};
 }

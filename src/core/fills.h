@@ -50,9 +50,9 @@ struct FillStored {
 };
 
 // What refuses f as fill n, empty when nothing does: n outside 1..nfill, a type other
-// than 0 or 1, a crystal number outside 0 to the crystals there are (xtlcount:
-// "Crystal number 9 is outside 0 to 1"), a colour component outside 0..255, a pattern
-// outside 0..15.
+// than 0 or 1, with several crystals a crystal number outside 0 to the crystals there
+// are (xtlcount: "Crystal number 9 is outside 0 to 2"), a colour component outside
+// 0..255, a pattern outside 0..15.
 std::string fillrefusal(int n, const Fill& f);
 // Stores f as fill n, refused (with fillrefusal's text) as fillrefusal says: with a
 // single crystal the crystal number becomes 1. The stored fill is looked for on the

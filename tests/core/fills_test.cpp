@@ -281,6 +281,17 @@ TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
       EXPECT_EQ(cb.fillxtl(1), c.nxtl > 1 ? c.xtl : 1);  // a single crystal: 1
     }
   }
+  // Twin laws not yet calculated count one crystal a law: the fill keeps its crystal.
+  cb.nxtl = 1;
+  cb.twinon = 1;
+  cb.ntwin = 1;
+  ui.answers = {ui::Answer::No};
+  Fill f = getfill(1);
+  f.xtl = 2;
+  EXPECT_NE(storefill(1, f).how, FillStore::Refused);
+  EXPECT_EQ(cb.fillxtl(1), 2);
+  f.xtl = 3;
+  EXPECT_EQ(storefill(1, f).refusal, "Crystal number 3 is outside 0 to 2");
 }
 
 TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)

@@ -116,6 +116,23 @@ TEST_F(StriationTable, RefusedValuesAreReportedAndStoreNothing)
   }
 }
 
+// Twin laws not yet calculated (a twin file just read, a law just added or deleted)
+// leave one crystal counted; their individuals may still be named, one a law.
+TEST_F(StriationTable, TwinIndividualsMayBeNamedBeforeACalculation)
+{
+  striations(2);
+  cb.nxtl = 1;
+  cb.twinon = 1;
+  cb.ntwin = 2;
+  Striation s;
+  s.xtl = 3;
+  EXPECT_EQ(storestriation(2, s), "");
+  EXPECT_EQ(cb.strixtl(2), 3);
+  s.xtl = 4;
+  EXPECT_EQ(storestriation(2, s), "Crystal number 4 is outside 0 to 3");
+  EXPECT_EQ(cb.strixtl(2), 3);
+}
+
 TEST_F(StriationTable, DeletingTheFirstOfTwoKeepsTheSecondWhole)
 {
   striations(2);

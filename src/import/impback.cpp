@@ -38,6 +38,8 @@ constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry
 constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
 constexpr const char* kSymbolUnknown =
     "Space group symbol %s not in the tables and the file gives no symmetry operators - nothing imported";
+constexpr const char* kOpsIncomplete =
+    "Space group symbol %s not in the tables and a symmetry operator was ignored - nothing imported";
 constexpr const char* kCentringClash =
     "Space group symbol %s not in the tables and its lattice centring %c does not fit the symmetry operators - "
     "nothing imported";
@@ -163,8 +165,12 @@ bool groupfromops(const std::string& symbol)
   SgGroup g;
   bool clash = false;
   if (!opsgroup(&g, true, &clash)) {
-    // The layer says nothing when the operators do not fit the centring.
-    if (clash) msgbox(strformat(kCentringClash, symbol.c_str(), "PABCFIRST"[std::clamp(cb.latcode, 1, 9) - 1]).c_str());
+    // The layer says nothing when the operators do not fit the centring, nor is it
+    // asked when one of them was ignored.
+    if (opsdropped)
+      msgbox(strformat(kOpsIncomplete, symbol.c_str()).c_str());
+    else if (clash)
+      msgbox(strformat(kCentringClash, symbol.c_str(), cb.lattice).c_str());
     return false;
   }
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();

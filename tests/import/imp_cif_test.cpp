@@ -214,7 +214,9 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   EXPECT_EQ(cb.sgnum, 6);
   std::string outside = text;
   outside.replace(outside.find("'P 1 m 1'"), 9, "'P m (b unique)'");
-  refused(outside, {dropped});
+  refused(outside, {dropped,
+                    "Message|Space group symbol P m (b unique) not in the tables and a symmetry operator "
+                    "was ignored - nothing imported"});
 }
 
 // A symbol the tables do not hold whose lattice letter does not fit the operators: the

@@ -13,6 +13,8 @@ inline constexpr const char* kZeroIndices = "Indices cannot all be zero";
 
 // Whether every component of v is below kCartZero: v has no direction.
 bool cartzero(const double* v);
+// Whether indices are all zero: they name no face or direction (kZeroIndices).
+inline bool hklzero(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0; }
 
 // u := v / |v|. A vector without direction (cartzero) is refused with kZeroIndices
 // in a message box (u is then left alone) and gives false.

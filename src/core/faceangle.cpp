@@ -45,13 +45,11 @@ double metricdot(const double* gstar, const int* p, const int* q)
   return s;
 }
 
-bool allzero(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0; }
-
 }  // namespace
 
 AngleFault interfacialangle(const int* hkl1, const int* hkl2, double& degrees)
 {
-  if (allzero(hkl1) || allzero(hkl2)) return AngleFault::ZeroIndices;
+  if (hklzero(hkl1) || hklzero(hkl2)) return AngleFault::ZeroIndices;
   double gstar[9];
   if (!reciprocalmetric(gstar)) return AngleFault::BadCell;
   double n11 = metricdot(gstar, hkl1, hkl1), n22 = metricdot(gstar, hkl2, hkl2);

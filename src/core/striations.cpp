@@ -42,8 +42,6 @@ bool nosuch(int n)
   return false;
 }
 
-bool zerohkl(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0; }
-
 // "Face defining direction: Indices cannot all be zero": the message of the index
 // fields, named by the dialog's group as the field messages are.
 std::string zeroface(const char* face) { return std::string(face) + ": " + kZeroIndices; }
@@ -77,8 +75,8 @@ std::string striationrefusal(int n, const Striation& s)
 {
   if (!exists(n)) return nostriation(n);
   // Without either face the lines have no direction, without a spacing no places.
-  if (zerohkl(s.hkl)) return zeroface(kStriFaceTitle);
-  if (zerohkl(s.dir)) return zeroface(kStriDirTitle);
+  if (hklzero(s.hkl)) return zeroface(kStriFaceTitle);
+  if (hklzero(s.dir)) return zeroface(kStriDirTitle);
   if (!(s.space > 0.0)) return "Spacing must be greater than 0";
   const int last = std::min(kStriXtlMax, xtlcount());
   if (s.xtl >= 0 && s.xtl <= last) return {};

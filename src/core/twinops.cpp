@@ -44,7 +44,7 @@ void settwinop(int t, const TwinOp& op)
 std::string oprefusal(int t, const TwinOp& op, bool indices)
 {
   if (op.kind != 1 && op.kind != 2) return "The operation type must be 1 (reflection) or 2 (rotation)";
-  if (indices && op.hkl[0] == 0 && op.hkl[1] == 0 && op.hkl[2] == 0) return kZeroIndices;
+  if (indices && hklzero(op.hkl)) return kZeroIndices;
   if (!(op.angle >= kTwinAngleMin && op.angle <= kTwinAngleMax))
     return strformat("The angle must lie between %g and %g degrees", kTwinAngleMin, kTwinAngleMax);
   if (op.parent >= 0 && op.parent < t) return {};
@@ -259,7 +259,7 @@ std::string planerefusal(int n, const CompPlane& p)
   if (std::string why = planebaserefusal(n, p); !why.empty()) return why;
   // Both kinds take their normal from the indices (a rhombic section through the twin
   // axis as well).
-  return p.hkl[0] == 0 && p.hkl[1] == 0 && p.hkl[2] == 0 ? kZeroIndices : std::string();
+  return hklzero(p.hkl) ? kZeroIndices : std::string();
 }
 
 std::string storeplane(int n, const CompPlane& p)

@@ -164,8 +164,9 @@ bool exporteps(bool bitmap, bool sized, int w, int h)
     f.frame[2] = f.frame[3] = 0;
   }
   f.dest = 1;  // a file: the destination Printer hands the file to the printer
-  ShowRefusal(postsc_ok(f, bitmap));
-  return true;
+  const Refusal why = postsc_ok(f, bitmap);
+  ShowRefusal(why);
+  return !why;
 }
 
 bool exporthpgl(bool sized, int w, int h)
@@ -179,8 +180,9 @@ bool exporthpgl(bool sized, int w, int h)
     f.frame[2] = f.frame[3] = 0;
   }
   f.dest = 1;
-  ShowRefusal(penplot_ok(f));
-  return true;
+  const Refusal why = penplot_ok(f);
+  ShowRefusal(why);
+  return !why;
 }
 
 bool exportpict(bool sized, int w, int h)
@@ -190,8 +192,9 @@ bool exportpict(bool sized, int w, int h)
     f.frame = frame_indots(w, h);
   }
   f.dest = 0;  // a PICT file, not the clipboard
-  ShowRefusal(pict_ok(f));
-  return true;
+  const Refusal why = pict_ok(f);
+  ShowRefusal(why);
+  return !why;
 }
 
 bool exportpng(bool sized, int w, int h)

@@ -21,9 +21,7 @@ namespace vx {
 
 void ListResults(GraxFrame* frame)
 {
-  {
-    if (!runone<Clstinp>(frame)) return;
-  }
+  if (!runone<Clstinp>(frame)) return;
   TextFrame* win = shell.resultsopen ? shell.resultswin : nullptr;
   // The new report replaces the window's text: its edits first, while they can be kept.
   if (win && !win->AskSaveEdits(true)) return;

@@ -37,15 +37,9 @@ shot turned moving
 xdotool key --window "$win" shift+q
 
 settle  # the turning has stopped
-xdotool key --clearmodifiers --window "$win" ctrl+q
 # Return answers each box once it is up: "Are you sure you want to quit VORIX? ",
 # then the graphics window's own question about the turned orientation.
-e2e_answerall "$win"
-if kill -0 "$vpid" 2>/dev/null; then
-  import -window root "$art/e2e-3-not-quit.png"
-  fail "the program did not quit"
-fi
-wait "$vpid" || fail "the program ended with an error"
+e2e_quit "$win"
 
 cmp -s "$sample" "$work/quartz-before.vxm" &&
   fail "quitting did not offer to keep the turned orientation (the file is unchanged)"

@@ -7,8 +7,8 @@
 #              one before (default: each is simply taken)
 # and then calls e2e_setup with its first three arguments.
 #
-# There is no window manager under the virtual display: windows are found by title,
-# and positions inside them are relative to each window.
+# The virtual display has a window manager only when the script starts one (e2e_wm):
+# windows are found by title, and positions inside them are relative to each window.
 #
 # Nothing waits a fixed time: each step waits for what it needs (a window shown and
 # painted, the program idle again, a file written, the program gone), up to E2E_LIMIT
@@ -128,15 +128,15 @@ e2e_changed() {
 }
 
 # shot NAME [moving]: photographs the screen as e2e-NAME-STEP-NAME.png once the program
-# and the display are idle. With E2E_SHOT=changes every picture after the first is
-# retaken until it differs from the previous one (with "moving" as soon as it does,
-# while the program is still busy), and the step fails if it never does.
+# and the display are idle (with "moving" at once, while the program is still busy).
+# With E2E_SHOT=changes every picture after the first is retaken until it differs from
+# the previous one, and the step fails if it never does.
 shot() {
   step=$((step + 1))
   local png
   png="$(e2e_prefix)-$step-$1.png"
   if [ "${E2E_SHOT:-}" != changes ] || [ -z "$last" ]; then
-    settle
+    if [ "${2:-}" != moving ]; then settle; fi
     import -window root "$png"
     last=$png
     return 0

@@ -45,7 +45,6 @@ xdotool key --window "$g" ctrl+s
 saved="$work/data/Untitled.vxm"
 e2e_savename "$saved"
 written "$saved" "Ctrl+S and the name dialog wrote no $saved"
-[ -s "$saved" ] || fail "Ctrl+S and the name dialog wrote no $saved"
 cp "$saved" "$art/e2e-new-saved.vxm"
 
 focus "$g"

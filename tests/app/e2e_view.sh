@@ -220,7 +220,6 @@ settle
 xdotool key Return
 gone "$f"
 written "$pal" "Save File wrote no $pal"
-[ -s "$pal" ] || fail "Save File wrote no $pal"
 [ "$(cat "$pal")" = "$builtin_palette" ] || fail "$pal does not hold the built-in palette: $(cat "$pal")"
 [ "$(wc -l <"$pal")" -eq 16 ] || fail "$pal does not end its last line"
 focus "$w"
@@ -231,7 +230,6 @@ saved="$work/samples/navy.vxm"
 menu f a
 e2e_savename "$saved"
 written "$saved" "Save As wrote no $saved"
-[ -s "$saved" ] || fail "Save As wrote no $saved"
 g=$(window 'VORIX \[navy.vxm\]')
 focus "$g"
 e2e_quit "$g"

@@ -60,7 +60,6 @@ xdotool key --window "$g" ctrl+s
 saved="$work/samples/rhombohedron.vxm"
 e2e_savename "$saved"
 written "$saved" "the name dialog wrote no $saved"
-[ -s "$saved" ] || fail "the name dialog wrote no $saved"
 for d in data samples; do
   [ -e "$work/$d/Untitled.vxm" ] && fail "the save wrote $d/Untitled.vxm besides the name chosen"
 done

@@ -121,9 +121,6 @@ public:
     command(f, id::PanelImport, true);
   }
 
-  // A cube opened and shown in the graphics window.
-  GraxFrame* cubeShown() { return openCube(); }
-
   // "Import a File" answered with the format at position, or cancelled.
   void chooseFormat(ModalScript& s, int pos, bool ok = true)
   {
@@ -215,7 +212,7 @@ TEST_P(ImportCmd, CalculateAnsweredNoLeavesTheDataEntered)
 
 TEST_P(ImportCmd, GraphicsImportReplacesTheCrystalInTheSameWindow)
 {
-  GraxFrame* g = cubeShown();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   {
     ModalScript script;
@@ -241,7 +238,7 @@ TEST_P(ImportCmd, GraphicsImportReplacesTheCrystalInTheSameWindow)
 
 TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
 {
-  GraxFrame* g = cubeShown();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   const int hostforms = cb.nform;
   const std::string cube = sb.datapath.c_str();
@@ -319,7 +316,7 @@ TEST_P(ImportCmd, FirstSaveOfAnImportAsksForItsName)
 // the plain model mode, and the left bar's choice says so.
 TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
 {
-  GraxFrame* g = cubeShown();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   ASSERT_NE(g->LeftBar(), nullptr);
   const struct {
@@ -353,7 +350,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
 // closed: Import replaces without asking whether to add an epitaxial crystal.
 TEST_P(ImportCmd, PanelImportAfterClosingTheGraphicsWindowDoesNotAskToAdd)
 {
-  GraxFrame* g = cubeShown();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   g->Close(true);
   idle();
@@ -428,7 +425,7 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
        },
        file},
   };
-  GraxFrame* g = cubeShown();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   idle();
   const std::string before = cbimage();
@@ -463,7 +460,7 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
 // an import that then ends early switches back.
 TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
 {
-  GraxFrame* g = cubeShown();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   cb.cartmode = 1;
   idle();

@@ -3,6 +3,7 @@
 // afterwards, at idle time, in its own message box with their own titles: the message
 // routine's texts titled "Message", the toolkit's own records by their level.
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "app/app_support.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/initframe.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/messages.h"
@@ -110,11 +112,19 @@ TEST_F(AppTest, DamagedConfigurationIsReportedOnceTheStartUpWindowStands)
     std::ofstream config(configPath);
     config << "[defaults]\nbeginningdefaults=present\n[deroda]\nbeginningderoda=present\n";
   }
+  // Each box comes up with the start-up window shown behind it.
+  auto overstartup = [](std::function<void(wxDialog*)> then) {
+    return [then](wxDialog* d) {
+      EXPECT_TRUE(initwindow() && initwindow()->IsShown());
+      if (then) then(d);
+    };
+  };
   ModalScript script;
   script
       .expect("Message", "148 errors in reading DERODA part of Config file - may be invalid", wxID_NONE,
-              afterwards("loggedconfig"))
-      .expect("Message", "30 errors in reading DEFAULTS part of Config file - may be invalid", wxID_OK);
+              overstartup(afterwards("loggedconfig")))
+      .expect("Message", "30 errors in reading DEFAULTS part of Config file - may be invalid", wxID_OK,
+              overstartup({}));
   start();
   EXPECT_EQ(script.shown(), 2);
 }

@@ -208,9 +208,7 @@ TEST_F(NewWizard, StepsRepeatUntilTheyHoldACrystal)
 // model over the old file.
 TEST_F(NewWizard, EndingEarlyPutsTheDataSetBack)
 {
-  const std::string cube = writeCube("cube.vxm");  // before start: it clears the model
-  start();
-  openFile(cube);
+  ASSERT_NE(openCube(), nullptr);
   ASSERT_EQ(sb.calcstate, 2);
   const int forms = cb.nform, corners = cb.ncorn;
   struct Row {
@@ -262,10 +260,7 @@ TEST_F(NewWizard, WithoutDataDirectoryTheCurrentOne)
 // once, as Replot would, and not the crystal it replaced.
 TEST_F(NewWizard, FromTheGraphicsWindowTheNewCrystalIsDrawn)
 {
-  const std::string cube = writeCube("cube.vxm");
-  start();
-  openFile(cube);
-  GraxFrame* g = graxframe();
+  GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   const wxImage before = keptimage();
   ASSERT_TRUE(before.IsOk());

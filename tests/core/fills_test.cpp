@@ -323,7 +323,7 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
 
 TEST(FillCommands, EditTheTableAsTheDialogsDo)
 {
-  const std::string halite = std::string(VORIX_SOURCE_DIR) + "/data/samples/halite.vxm";
+  const std::string halite = test::samplepath("halite.vxm");
   test::EditRun r = test::vxedit(halite,
                                  "calc\nfill-all-forms\nfill-add\nfill-set 2 0 1 0 0 3 10 20 30 4\n"
                                  "fill-delete 1\nfill-list\n");
@@ -340,7 +340,7 @@ TEST(FillCommands, EditTheTableAsTheDialogsDo)
   }
   // A crystal the file (a host and three guests) does not have: refused, without the
   // question about the face.
-  const std::string twoxtl = std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm";
+  const std::string twoxtl = test::samplepath("rutile-on-hematite.vxm");
   test::EditRun b = test::vxedit(twoxtl, "calc\nfill-add\nfill-set 1 1 1 0 0 9 255 0 0 1\n");
   EXPECT_EQ(b.code, 2) << b.err;
   EXPECT_EQ(b.err, "Message: Crystal number 9 is outside 0 to 4\nvxedit: line 3: fill-set refused\n");

@@ -15,10 +15,10 @@
 #include "core/twinops.h"
 #include "devsupport/crystal.h"
 #include "devsupport/textfile.h"
-#include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -342,16 +342,14 @@ TEST_F(TwinOps, PlanesWithoutANormalAreRefused)
 TEST_F(TwinOps, CalculationLeavesOutAPlaneOfAFileWithoutNormal)
 {
   const std::string dir = test::tempDir("planes");
-  std::string text = dev::slurp(std::string(VORIX_SOURCE_DIR) + "/data/samples/spinel-twin.vxm");
+  std::string text = dev::slurp(test::samplepath("spinel-twin.vxm"));
   const std::string plane = "-444     1     1     1     0";
   const std::size_t at = text.find(plane);
   ASSERT_NE(at, std::string::npos);
   text.replace(at, plane.size(), "-444     0     0     0     0");
   ASSERT_TRUE(dev::spill(dir + "/zero.vxm", text));
   initdefaults();
-  int status = -1;
-  readcryst(0, (dir + "/zero.vxm").c_str(), status);
-  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(test::readdata(dir + "/zero.vxm"));
   ASSERT_EQ(cb.ncp, 1);
   EXPECT_EQ(cb.cphkl(1, 1) | cb.cphkl(2, 1) | cb.cphkl(3, 1), 0);
   calcxtl();

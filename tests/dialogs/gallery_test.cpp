@@ -232,10 +232,10 @@ std::vector<std::vector<unsigned>> screenpixels(const wxRect& r)
 // border whole: the top line of its frame is one colour from corner to corner, with
 // nothing drawn across it. The frame's top line is the first row below the box's top
 // edge that differs, at the middle of the box, from the dialog's background just above.
-void checkuntitledborders(wxWindow* parent)
+void checkuntitledboxes(wxWindow* parent)
 {
   for (wxWindow* w : parent->GetChildren()) {
-    checkuntitledborders(w);
+    checkuntitledboxes(w);
     auto* box = dynamic_cast<wxRadioBox*>(w);
     if (!box || !box->IsShown()) continue;
     const wxString title = box->GetLabel();
@@ -247,14 +247,15 @@ void checkuntitledborders(wxWindow* parent)
     std::vector<std::vector<unsigned>> px;
     int top = -1;
     // Until the toolkit has drawn the frame.
-    for (int tries = 0; tries < 50 && top < 0; tries++) {
-      wxTheApp->Yield(true);
-      px = screenpixels(r);
-      if (px.empty()) return;
-      for (int y = 1; y < r.height && top < 0; y++)
-        if (px[y][mid] != px[0][mid]) top = y;
-      if (top < 0) wxMilliSleep(10);
-    }
+    yielduntil(
+        [&] {
+          px = screenpixels(r);
+          for (int y = 1; y < static_cast<int>(px.size()) && top < 0; y++)
+            if (px[y][mid] != px[0][mid]) top = y;
+          return px.empty() || top >= 0;
+        },
+        "the frame of the untitled radio box " + box->GetName().utf8_string());
+    if (px.empty()) return;
     ASSERT_GE(top, 0) << "no frame drawn";
     const std::vector<unsigned>& row = px[top];
     int left = 0, right = r.width - 1;
@@ -265,6 +266,13 @@ void checkuntitledborders(wxWindow* parent)
       if (row[x] != row[mid] && broken++ == 0) first = x;
     EXPECT_EQ(broken, 0) << "the frame's top line (x " << left << ".." << right << ") is crossed from x " << first;
   }
+}
+
+// The untitled radio boxes of d, once the dialog has been drawn.
+void checkuntitledborders(wxDialog* d)
+{
+  drawn(d);
+  checkuntitledboxes(d);
 }
 
 std::function<void(wxDialog*)> look(const char* name, bool help)
@@ -530,6 +538,7 @@ std::vector<Shot> shots()
        [] { Ccurorient().RunDialog(nullptr); }, true,
        [](wxDialog* d) {
          checklayout(d, true);
+         checkuntitledborders(d);
          shoot(d, "curorient");
          click(d, wxID_OK);
        }},
@@ -718,6 +727,7 @@ std::vector<Shot> shots()
          ASSERT_NE(d->FindWindow(kIdHelp), nullptr);
          EXPECT_EQ(d->FindWindow(wxID_CANCEL), nullptr);
          checkcontrols(d, d, d->GetClientSize().y);
+         checkuntitledborders(d);
          shoot(d, "fullscrn");
          click(d, kFullCloserId);
        }},

@@ -26,9 +26,6 @@ namespace vx::test {
 
 namespace {
 
-// Lets the dialog paint what is pending: its swatches as they are now.
-void settle(wxDialog* d) { drawn(d); }
-
 // A colour of its own for every line kind.
 int rowcolour(int row) { return rgbpack(10 * row + 1, 10 * row + 2, 10 * row + 3); }
 
@@ -92,10 +89,10 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
   ModalScript script;
   script.expect("Line Colors", "", wxID_NONE, live([](wxDialog* d) {
     auto* dlg = static_cast<Clincol*>(d);
-    settle(d);
+    drawn(d);
     const ColourRowIds& axes = Clincol::kRowIds[3];
     type(d, axes.red, "300");
-    settle(d);
+    drawn(d);
     EXPECT_EQ(dlg->SwatchColour(axes), rgbpack(255, 32, 33));
     for (int r : {0, 4, 7}) EXPECT_EQ(dlg->SwatchColour(Clincol::kRowIds[r]), rowcolour(r)) << r;
     click(d, wxID_OK);
@@ -106,7 +103,7 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
     EXPECT_EQ(fieldtext(d, net.red), "255");
     EXPECT_EQ(fieldtext(d, net.green), "255");
     EXPECT_EQ(fieldtext(d, net.blue), "0");
-    settle(d);
+    drawn(d);
     EXPECT_EQ(dlg->SwatchColour(net), rgbpack(255, 255, 0));
     click(d, wxID_CANCEL);
   }));

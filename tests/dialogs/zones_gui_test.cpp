@@ -389,13 +389,6 @@ TEST_F(ZoneDialogs, ButtonsOpenTheirDialogs)
   }
 }
 
-namespace {
-
-// Lets the dialog paint what is pending: its swatches as they are now.
-void settle(wxDialog* d) { drawn(d); }
-
-}  // namespace
-
 TEST_F(ZoneDialogs, ColoursOkWithReplot)
 {
   cb.colsec1 = rgbpack(1, 2, 3);
@@ -411,11 +404,11 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     EXPECT_EQ(fieldtext(d, back.green), "64");
     EXPECT_EQ(fieldtext(d, back.blue), "128");
     EXPECT_FALSE(checkbox(d, Cseccol::kIdReplot)->GetValue());
-    settle(d);
+    drawn(d);
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowBack]), rgbpack(32, 64, 128));
     // The swatch follows the typing, a component clamped to a byte.
     type(d, Cseccol::kRowIds[kRowMarker].red, "300");
-    settle(d);
+    drawn(d);
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowMarker]), rgbpack(255, 11, 12));
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));
     click(d, wxID_OK);
@@ -452,7 +445,7 @@ TEST_F(ZoneDialogs, SelectFillsItsOwnRow)
     EXPECT_EQ(fieldtext(d, sector.green), "255");
     EXPECT_EQ(fieldtext(d, sector.blue), "0");
     EXPECT_EQ(fieldtext(d, Cseccol::kRowIds[kRowMarker].red), "10");
-    settle(d);
+    drawn(d);
     auto* dlg = static_cast<Cseccol*>(d);
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowSector]), rgbpack(255, 255, 0));
     EXPECT_EQ(dlg->SwatchColour(Cseccol::kRowIds[kRowOneFace]), rgbpack(1, 2, 3));

@@ -7,8 +7,8 @@
 
 #include "core/crystal_block.h"
 #include "devsupport/textfile.h"
-#include "files/datafile.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "support/vxedit_run.h"
 
 namespace vx {
@@ -54,14 +54,11 @@ TEST_F(VxEditFile, MultipliesTheCentralDistances)
 {
   test::EditRun r = test::vxedit(kCube, "multiply 2\n");
   ASSERT_EQ(r.code, 0) << r.err;
-  int st = 1;
-  readcryst(0, kCube.c_str(), st);
-  ASSERT_EQ(st, 0);
+  ASSERT_TRUE(test::readdata(kCube));
   std::vector<double> before;
   for (int f = 1; f <= cb.nform; f++) before.push_back(cb.formdist(f));
   ASSERT_FALSE(before.empty());
-  readcryst(0, r.file.c_str(), st);
-  ASSERT_EQ(st, 0);
+  ASSERT_TRUE(test::readdata(r.file));
   ASSERT_EQ(static_cast<size_t>(cb.nform), before.size());
   for (int f = 1; f <= cb.nform; f++) EXPECT_DOUBLE_EQ(cb.formdist(f), 2 * before[f - 1]) << f;
 
@@ -74,7 +71,7 @@ TEST_F(VxEditFile, MultipliesTheCentralDistances)
 // Twins settings) is printed once, as the program shows it, before the run stops.
 TEST(VxEdit, PrintsARefusalOnce)
 {
-  const std::string twin = std::string(VORIX_SOURCE_DIR) + "/data/samples/spinel-twin.vxm";
+  const std::string twin = test::samplepath("spinel-twin.vxm");
   const struct {
     const std::string& in;
     const char* commands;

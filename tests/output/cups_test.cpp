@@ -11,7 +11,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "core/modes.h"
 #include "core/state_block.h"
@@ -127,7 +126,10 @@ TEST_F(Cups, PrinterThatTakesNoPostScriptPrintsNothingAndSaysSo)
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].title, "Error");
   EXPECT_NE(m[0].text.find("does not accept application/postscript"), std::string::npos) << m[0].text;
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  // The refusal comes before any job is sent: the server knows of none, and nothing was written.
+  std::string jobs;
+  EXPECT_TRUE(cups.alljobs(jobs)) << jobs;
+  EXPECT_EQ(jobs, "");
   EXPECT_FALSE(fs::exists(cups.output("Text")) && fs::file_size(cups.output("Text")) > 0);
 }
 

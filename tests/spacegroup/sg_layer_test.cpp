@@ -779,9 +779,9 @@ TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
       {1, 1, 1, 0, 1, 1, 0, 0, 1},
   };
   static const int origins[][3] = {{0, 0, 0}, {1, 2, 3}};
-  std::vector<std::string> wrong, unread;
+  std::vector<std::string> wrong, unread, untold;
   std::set<int> tried;
-  int number = 0;
+  int number = 0, solved = 0;
   for (const SgNameRow& row : TabSgName) {
     if (row.SgNumber == number) continue;
     number = row.SgNumber;
@@ -800,17 +800,25 @@ TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
         clearmodel();
         ui.clear();
         setopkeys(ops);
-        if (spgfromops() != 1) continue;
         std::string what = std::to_string(number) + " as";
         for (const OpKey& k : ops) what += " " + xyztext(k);
+        if (spgfromops() != 1) {
+          if (cb.sgnum != 0 || cb.sgnumstr[0] != 0 || messages().empty()) untold.push_back(what);
+          continue;
+        }
+        solved++;
         const std::string hall = cb.sghall.c_str();
         if (cb.sgnum != number) wrong.push_back(what + " -> " + std::to_string(cb.sgnum) + " " + hall);
         if (!hall.empty() && hallops(hall.c_str()) != ops) unread.push_back(what + " -> " + hall);
       }
   }
   EXPECT_EQ(tried.size(), 230u);
+  // The cases the completion takes, as counted when this was written (652): fewer is a
+  // completion that lost cells it could take.
+  EXPECT_EQ(solved, 652);
   EXPECT_EQ(wrong, std::vector<std::string>{});
   EXPECT_EQ(unread, std::vector<std::string>{});
+  EXPECT_EQ(untold, std::vector<std::string>{});
 }
 
 }  // namespace

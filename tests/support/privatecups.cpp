@@ -129,6 +129,13 @@ bool PrivateCups::addqueue(const std::string& name, const std::string& driver, b
   return !isdefault || run("lpadmin -d " + name) == 0;
 }
 
+bool PrivateCups::alljobs(std::string& listed) const
+{
+  const dev::Run r = dev::runcommand("CUPS_SERVER='" + socket_ + "' timeout 60 lpstat -W all -o 2>&1");
+  listed = r.out;
+  return r.code == 0;
+}
+
 std::string PrivateCups::waitoutput(const std::string& name, double seconds) const
 {
   // The file backend has written a job whole once the queue lists it no longer (lpstat

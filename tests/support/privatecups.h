@@ -33,6 +33,9 @@ public:
   // holds a complete job (non-empty, and the queue lists no job left to finish) and
   // returns its text; empty when none came.
   std::string waitoutput(const std::string& name, double seconds = 60) const;
+  // The jobs the server knows of, completed or not (lpstat -W all -o), one a line, in
+  // listed; false when lpstat gave no answer.
+  bool alljobs(std::string& listed) const;
   // Runs a shell command with CUPS_SERVER set to this server, bounded to 60 s.
   int run(const std::string& command) const;
 

@@ -18,6 +18,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
@@ -128,10 +129,7 @@ void GraxFrame::OnCharHook(wxKeyEvent& event)
 void GraxFrame::FullScreenOptions()
 {
   int code = kFullNone;
-  {
-    Cfullscrn dlg;
-    if (dlg.RunDialog(code, this)) return;
-  }
+  if (runone<Cfullscrn>(code, this)) return;
   bool replot = true;
   switch (code) {
     case kFullQuit:

@@ -7,9 +7,10 @@
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
-#include "draw/picking.h"
 #include "core/state_block.h"
 #include "dialogs/base/facecurs.h"
+#include "dialogs/base/modedialog.h"
+#include "draw/picking.h"
 
 namespace vx {
 
@@ -49,11 +50,9 @@ void GraxFrame::OnDrawingClick(int x, int y)
       r = pickclick(t, v, shell.rightbutton != 0);
     }
     switch (r.kind) {
-      case ClickResult::kIdentify: {
-        Cfacecurs box;
-        replot = box.RunDialog(r.face - 1, cb.faceform(r.face) - 1, cb.facextl(r.face), this);
+      case ClickResult::kIdentify:
+        replot = runone<Cfacecurs>(r.face - 1, cb.faceform(r.face) - 1, cb.facextl(r.face), this) != 0;
         break;
-      }
       case ClickResult::kMiss:
         if (shell.fullscreen)
           FullScreenOptions();

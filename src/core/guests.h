@@ -98,11 +98,20 @@ std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = fa
 // 1 or 2, which the dialog and vxedit never give.
 std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesian = false);
 
+// rescaleguest's result: whether the distances were multiplied, and the text that
+// refused the factor (empty unless refused).
+struct GuestRescaled {
+  bool done = false;
+  std::string refusal;
+};
+
 // Multiplies the central distances of guest n's forms by factor after asking
 // "Multiple all central distances of crystal <m> by <factor> ?" (OK/Cancel), m being
 // the guest's place among the guests (n - 1), or in the Cartesian mode its crystal
-// number n. A factor that is not greater than zero is refused with a message. True
-// when done.
-bool rescaleguest(int n, double factor, bool cartesian = false);
+// number n. A factor that is not greater than zero is refused before asking: the
+// refusal (kFactorNotPositive) is returned for the caller to show (titled
+// kMessageTitle). Not done either for a number that is no guest or the question
+// cancelled, without a text.
+GuestRescaled rescaleguest(int n, double factor, bool cartesian = false);
 
 }  // namespace vx

@@ -18,6 +18,10 @@ public:
 // Title of the box msgbox shows.
 inline constexpr const char* kMessageTitle = "Message";
 
+// The refusal of a factor for central distances that is not greater than zero (the
+// forms list's Multiply, the epitaxial relations' Rescale).
+inline constexpr const char* kFactorNotPositive = "The factor must be greater than zero";
+
 // Message box titled kMessageTitle; sent to the error log while the graphics window is
 // painted; nothing at all while a rotation or a drag runs, nor for a text already shown
 // inside the present MessageOnce.

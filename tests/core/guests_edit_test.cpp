@@ -88,6 +88,7 @@ TEST_F(GuestEdit, NewGuestAndRescale)
 
   test::EditRun bad = test::vxedit(kNeedles, "guest-rescale 3 0\n");
   EXPECT_EQ(bad.code, 2);
+  EXPECT_EQ(bad.err, "Message: The factor must be greater than zero\nvxedit: line 1: guest-rescale refused\n");
 }
 
 TEST_F(GuestEdit, RefusedCommandsWriteNothing)

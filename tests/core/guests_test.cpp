@@ -587,16 +587,23 @@ TEST_F(Guests, RefusedRelationStoresNothing)
 TEST_F(ThreeCrystals, RescaleMultipliesTheGuestsFormsOnly)
 {
   answer(ui::Answer::Ok);
-  ASSERT_TRUE(rescaleguest(3, 2.0));
+  ASSERT_TRUE(rescaleguest(3, 2.0).done);
   EXPECT_EQ(ui.of("question").at(0).text, "Multiple all central distances of crystal 2 by 2.000000 ?");
   for (int f = 1; f <= 5; f++) EXPECT_EQ(cb.formdist(f), f);
   EXPECT_EQ(cb.formdist(6), 12.0);
   EXPECT_EQ(cb.formdist(7), 14.0);
   answer(ui::Answer::Cancel);
-  EXPECT_FALSE(rescaleguest(3, 2.0));
+  const GuestRescaled cancelled = rescaleguest(3, 2.0);
+  EXPECT_FALSE(cancelled.done);
+  EXPECT_EQ(cancelled.refusal, "");
   EXPECT_EQ(cb.formdist(6), 12.0);
-  EXPECT_FALSE(rescaleguest(3, 0.0));
-  EXPECT_EQ(ui.of("message").at(0).text, "The factor must be greater than zero");
+  // Refused before asking; the caller shows the text.
+  ui.clear();
+  const GuestRescaled refused = rescaleguest(3, 0.0);
+  EXPECT_FALSE(refused.done);
+  EXPECT_EQ(refused.refusal, "The factor must be greater than zero");
+  EXPECT_EQ(ui.count("question"), 0);
+  EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(cb.formdist(6), 12.0);
 }
 

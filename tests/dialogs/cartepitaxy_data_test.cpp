@@ -159,7 +159,8 @@ TEST_F(CartEpitaxy, AStoredRelationPassesAgain)
 
 // Rescale multiplies the central distances of the guest's forms 7 to 9 and no other,
 // after a question naming the crystal by its number; a factor of 0 or less is refused
-// with nothing asked or changed, a large one is taken as typed.
+// with nothing asked or changed and the refusal returned for the dialog to show, a
+// large one is taken as typed.
 TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
 {
   struct Case {
@@ -179,14 +180,16 @@ TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
     ui.clear();
     for (int f = 1; f <= 9; f++) cb.formdist(f) = f;
     if (c.question) ui.answers.push_back(c.answer);
-    EXPECT_EQ(rescaleguest(2, c.factor, true), c.scale != 1.0);
+    const GuestRescaled r = rescaleguest(2, c.factor, true);
+    EXPECT_EQ(r.done, c.scale != 1.0);
+    EXPECT_EQ(ui.count("message"), 0);
     if (c.question) {
       ASSERT_EQ(ui.count("question"), 1);
       EXPECT_EQ(ui.of("question")[0].text, c.question);
+      EXPECT_EQ(r.refusal, "");
     } else {
       EXPECT_EQ(ui.count("question"), 0);
-      ASSERT_EQ(ui.count("message"), 1);
-      EXPECT_EQ(ui.of("message")[0].text, "The factor must be greater than zero");
+      EXPECT_EQ(r.refusal, "The factor must be greater than zero");
     }
     for (int f = 1; f <= 6; f++) EXPECT_EQ(cb.formdist(f), f) << "host form " << f;
     for (int f = 7; f <= 9; f++) EXPECT_EQ(cb.formdist(f), f * c.scale) << "guest form " << f;

@@ -58,7 +58,7 @@ TEST_F(CartAngle, AngleBetweenTheNormalsWhateverTheOrientation)
       turnedaxes(*start);
       cb.ixtl = 2;
       QangleData d = faces(r.v1, r.v2);
-      ASSERT_TRUE(qgetangle(d));
+      ASSERT_EQ(qgetangle(d), "");
       // The program's pi of 3.1415927 leaves a few millionths of a degree.
       EXPECT_NEAR(d.angle, r.degrees, 1e-5);
       EXPECT_EQ(cb.ixtl, 1);
@@ -66,8 +66,9 @@ TEST_F(CartAngle, AngleBetweenTheNormalsWhateverTheOrientation)
     }
 }
 
-// A vector whose components are all (nearly) zero has no direction: refused once with
-// the message, the angle left as it was, no "nan" anywhere.
+// A vector whose components are all (nearly) zero has no direction: the refusal is
+// returned once for the dialog to show, no box opened here, the angle left as it was,
+// no "nan" anywhere.
 TEST_F(CartAngle, VectorWithoutDirectionIsRefused)
 {
   turnedaxes(kTurned3030);
@@ -85,14 +86,13 @@ TEST_F(CartAngle, VectorWithoutDirectionIsRefused)
     ui.clear();
     QangleData d = faces(r.v1, r.v2);
     d.angle = 33.5;
-    EXPECT_FALSE(qgetangle(d));
+    EXPECT_EQ(qgetangle(d), "Indices cannot all be zero");
     EXPECT_EQ(d.angle, 33.5);
-    ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].text, "Indices cannot all be zero");
+    EXPECT_EQ(ui.count("message"), 0);
   }
   // The smallest component that counts gives a direction.
   QangleData d = faces({0.001, 0, 0}, {0, 0, 1});
-  EXPECT_TRUE(qgetangle(d));
+  EXPECT_EQ(qgetangle(d), "");
   EXPECT_NEAR(d.angle, 90, 1e-5);
   EXPECT_FALSE(std::isnan(d.angle));
 }

@@ -90,6 +90,9 @@ TEST_F(ShadingDialog, OpensWithTheSettings)
     EXPECT_EQ(fieldtext(d, kX), "0.6");
     EXPECT_EQ(fieldtext(d, kY), "0");
     EXPECT_EQ(fieldtext(d, kZ), "0.8");
+    EXPECT_EQ(d->FindWindow(kX)->GetName(), "IDC_EDITV1");
+    EXPECT_EQ(d->FindWindow(kY)->GetName(), "IDC_EDITV2");
+    EXPECT_EQ(d->FindWindow(kZ)->GetName(), "IDC_EDITV3");
     EXPECT_EQ(fieldtext(d, kShade), "0.25");
     EXPECT_EQ(fieldtext(d, kAngle), "110");
     EXPECT_EQ(fieldtext(d, kRed), "10");

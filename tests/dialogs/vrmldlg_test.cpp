@@ -90,6 +90,7 @@ TEST_F(VrmlDialog, OpensOnTheSettingsAndOkWritesOnce)
     EXPECT_EQ(edgetype->GetSelection(), 1);
     EXPECT_EQ(fieldtext(d, Cvrml::kIdRadius), "0.02");
     EXPECT_EQ(fieldtext(d, Cvrml::kIdOpacity), "0.5");
+    EXPECT_EQ(d->FindWindow(Cvrml::kIdOpacity)->GetName(), "IDC_EDITOPACITY");
     EXPECT_EQ(fieldtext(d, kRgb.red), "10");
     EXPECT_EQ(fieldtext(d, kRgb.green), "20");
     EXPECT_EQ(fieldtext(d, kRgb.blue), "30");

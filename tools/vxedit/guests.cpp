@@ -54,7 +54,8 @@ const Register kRescale{"guest-rescale", "N FACTOR", "multiplies the central dis
                           double f = 0;
                           if (!argcount(a, 2, "guest-rescale") || !crystalarg(a, 0, true, n) || !realarg(a, 1, f))
                             return false;
-                          return rescaleguest(n, f);
+                          const GuestRescaled r = rescaleguest(n, f);
+                          return done(r.refusal) && r.done;
                         }};
 
 const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as a new epitaxial crystal",

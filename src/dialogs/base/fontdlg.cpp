@@ -10,6 +10,7 @@
 
 #include "core/crystal_block.h"
 #include "core/fonts.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/base/wxutil.h"
 
@@ -53,8 +54,7 @@ void SetFaceLister(FaceLister lister) { facelister = lister; }
 bool ChooseFont(const wxString& title, FontRec& rec, wxWindow* parent)
 {
   rec.size = fontpoints(rec.size);
-  Cmacfntdlg dlg;
-  return dlg.RunDialog(title, rec, parent);
+  return runone<Cmacfntdlg>(title, rec, parent) != 0;
 }
 
 void ChooseLabelFont(const wxString& title, wxWindow* parent, int labelid)

@@ -1,5 +1,6 @@
 // The dialogs' spacing and the small layout helpers built from it: a line of
-// controls, a control on a line, a button sized like the standard ones, a least width.
+// controls, a control on a line, a control taking the room its line has left, a
+// button sized like the standard ones, a least width.
 #pragma once
 
 #include <wx/defs.h>

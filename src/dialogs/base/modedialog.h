@@ -6,6 +6,8 @@
 // for the fields that differ.
 #pragma once
 
+#include <utility>
+
 #include "core/crystal_block.h"
 
 namespace vx {
@@ -19,20 +21,21 @@ T ofmode(T standard, T cartesian)
 }
 
 // Creates dialog D, runs it on args and destroys it; its RunDialog's result. The one
-// way a dialog is opened, whatever its mode.
+// way a dialog is opened, whatever its mode. The args are passed on as given, so a
+// RunDialog that fills an argument taken by reference fills the caller's.
 template <class D, class... Args>
-int runone(Args... args)
+int runone(Args&&... args)
 {
   D dlg;
-  return dlg.RunDialog(args...);
+  return dlg.RunDialog(std::forward<Args>(args)...);
 }
 
 // Runs the dialog of the data set's mode, C or its Cartesian Q, on args; its
 // RunDialog's result.
 template <class C, class Q, class... Args>
-int runofmode(Args... args)
+int runofmode(Args&&... args)
 {
-  return ofmode(&runone<C, Args...>, &runone<Q, Args...>)(args...);
+  return ofmode(&runone<C, Args...>, &runone<Q, Args...>)(std::forward<Args>(args)...);
 }
 
 }  // namespace vx

@@ -31,9 +31,10 @@ struct Refusal {
 };
 
 // Shows a refusal: each of its texts in its own box under the refusal's title, in
-// order (ui::message). The one way a refusal reaches the user: a dialog's OK and
-// record moves, the buttons that act on typed values, and the tools, which print
-// each text as "TITLE: TEXT".
+// order (ui::message). The way a refusal reaches the user: a dialog's OK and record
+// moves, the buttons that act on typed values, and the tools, which print each text
+// as "TITLE: TEXT". (The font chooser that finds no fonts to offer says so in a box
+// of its own before it opens: that refuses nothing the user typed.)
 void ShowRefusal(const Refusal& why);
 
 // Captions of the validators' message boxes.

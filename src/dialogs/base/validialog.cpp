@@ -25,6 +25,7 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/modedialog.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
 #include "dialogs/base/validators_data.h"
@@ -618,8 +619,7 @@ void Validialog::TransferColour(const ColourRowIds& ids, bool toWindow)
 bool Validialog::PickColour(Rgb& colour, const char* what)
 {
   sb.pickcolor = rgbclamp(colour.red, colour.green, colour.blue);
-  Cpalcols picker;
-  if (!picker.RunDialog(what, this)) return false;
+  if (!runone<Cpalcols>(what, this)) return false;
   colour = rgbof(sb.pickcolor);
   return true;
 }

@@ -15,19 +15,21 @@
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
 //     Callers open it with runone<D> (modedialog.h).
 //  4. Sizers only, with kitlayout.h's spacing: AddRow for a line, AddToRow for a
-//     control on it or in a grid, CreateSizedButton for a button with a width of its
-//     own, SetMinWidth for a least width; LayoutDialog(body) adds the OK / Cancel /
-//     Help row and fits the window.
+//     control on it or in a grid, AddStretchedToRow for one that takes the room its
+//     line has left, CreateSizedButton for a button with a width of its own,
+//     SetMinWidth for a least width; LayoutDialog(body) adds the OK / Cancel / Help
+//     row and fits the window.
 //  5. Every field is the kit's, as wide as its digits (FieldWidth), and is built and
 //     bound in one call: a label and its number CreateNumField (one item) or
 //     AddNumberRow (two cells of a line or grid), with limits or without; the indices
 //     of a face or direction AddIndexRow (CreateIndexField in a grid the kit does not
 //     build; IndexVars for the mode); a colour CreateColourRow, or AddColourGridRow
 //     in a CreateColourGrid, bound to an Rgb (the kit paints the swatch and answers
-//     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup or
-//     CreateChoice; a pattern CreatePatternChoice; a whole number stepped by arrows
-//     CreateSpinField (spinfield.h). Any other field is a CreateField and, like any
-//     other control, is bound with Attach* (an id the dialog does not have asserts).
+//     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup,
+//     CreateUntitledRadioGroup (no title) or CreateChoice; a pattern
+//     CreatePatternChoice; a whole number stepped by arrows CreateSpinField
+//     (spinfield.h). Any other field is a CreateField and, like any other control, is
+//     bound with Attach* (an id the dialog does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A refusal has one road: the check (window-free half, core store) returns its
 //     text, empty when nothing is refused, or a Refusal with its title when the box
@@ -55,9 +57,11 @@
 //     overrides them; the mode picks the class (modedialog.h).
 // 11. Add the dialog to tests/dialogs/gallery_test.cpp (layout check, picture).
 //
-// OK and Cancel are the toolkit's own wxID_OK and wxID_CANCEL: the toolkit validates,
-// transfers and ends the dialog on OK, and ends it without transferring on Cancel, the
-// close box and Escape.
+// OK and Cancel are the toolkit's ids wxID_OK and wxID_CANCEL (kIdOk, kIdCancel). OK
+// is the kit's own (OnOk, step 7): the enable rules run, TakeFields validates and
+// takes every field, OkRefusal is asked, and the dialog ends with kIdOk only when
+// nothing refuses. Cancel, the close box and Escape are the toolkit's: the dialog
+// ends with kIdCancel and no field is taken.
 //
 // Also here: the help viewer the dialogs show their pages in.
 #pragma once

@@ -70,15 +70,12 @@ void Cangle::ShowAngle(bool defined)
 void Cangle::OnGetAngle(wxCommandEvent&)
 {
   if (!TakeFields()) return;
-  ShowAngle(GetAngle());
+  const std::string why = GetAngle();
+  ShowRefusal(Refusal(why, kMessageTitle));
+  ShowAngle(why.empty());
   Refresh();
 }
 
-bool Cangle::GetAngle()
-{
-  const std::string why = getangle(data);
-  ShowRefusal(Refusal(why, kMessageTitle));
-  return why.empty();
-}
+std::string Cangle::GetAngle() { return getangle(data); }
 
 }  // namespace vx

@@ -31,10 +31,10 @@ protected:
   explicit Cangle(const char* title) : title(title) {}
 
   // The hooks of the mode, here the indices: the variables of the fields of face 1
-  // or 2; "Get Angle" on them (getangle), false when no angle is defined (what
-  // refused it has been shown); the angle it computed last.
+  // or 2; "Get Angle" on them (getangle), what refused it (titled kMessageTitle),
+  // empty when the angle is defined; the angle it computed last.
   virtual IndexVars FaceVars(int face);
-  virtual bool GetAngle();
+  virtual std::string GetAngle();
   virtual double Angle() const { return data.angle; }
 
 private:
@@ -56,7 +56,7 @@ public:
 
 private:
   IndexVars FaceVars(int face) override { return face == 1 ? qdata.v1 : qdata.v2; }
-  bool GetAngle() override { return qgetangle(qdata); }
+  std::string GetAngle() override { return qgetangle(qdata); }
   double Angle() const override { return qdata.angle; }
 
   QangleData qdata;  // all 0 when it opens

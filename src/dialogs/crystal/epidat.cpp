@@ -10,6 +10,7 @@
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
+#include "core/messages.h"
 #include "dialogs/base/modedialog.h"
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/sympoint.h"
@@ -203,7 +204,7 @@ IndexVars Cepidat::RelationVars() { return {e->idx, kIndexChars}; }
 
 Refusal Cepidat::StoreRelation() { return storeepidat(n, *e); }
 
-void Cepidat::Rescale() { rescaleguest(n, e->factor); }
+void Cepidat::Rescale() { ShowRefusal(Refusal(rescaleguest(n, e->factor).refusal, kMessageTitle)); }
 
 Qepidat::Qepidat()
     : Cepidat({"Epitaxial Relations (Cartesian)", "STR_INPUT1_EPIDATACART"}, std::make_unique<CartEpiEdit>())
@@ -215,7 +216,7 @@ IndexVars Qepidat::RelationVars() { return Cart().cart; }
 
 Refusal Qepidat::StoreRelation() { return storeepicart(Guest(), Cart()); }
 
-void Qepidat::Rescale() { rescaleguest(Guest(), Edit().factor, true); }
+void Qepidat::Rescale() { ShowRefusal(Refusal(rescaleguest(Guest(), Edit().factor, true).refusal, kMessageTitle)); }
 
 int RunEpiRelations(wxWindow* parent) { return runofmode<Cepidat, Qepidat>(parent); }
 

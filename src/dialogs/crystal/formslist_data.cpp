@@ -5,6 +5,7 @@
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
+#include "core/messages.h"
 #include "core/state_block.h"
 #include "core/viewsettings.h"
 
@@ -52,7 +53,7 @@ std::string deleteformquestion(int line)
 
 std::string multiplyforms(double f, bool all)
 {
-  if (!(f > 0.0)) return "The factor must be greater than zero";
+  if (!(f > 0.0)) return kFactorNotPositive;
   for (int n = 1; n <= cb.nform; n++) cb.formdist(n) *= f;
   if (!all) return {};
   cb.strigap *= f;

@@ -1,14 +1,17 @@
 #include "dialogs/crystal/qangle_data.h"
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/faceangle.h"
 
 namespace vx {
 
-bool qgetangle(QangleData& d)
+std::string qgetangle(QangleData& d)
 {
   cb.ixtl = 1;
-  return cartinterfacialangle(d.v1, d.v2, d.angle);
+  if (cartzero(d.v1) || cartzero(d.v2)) return kZeroIndices;
+  cartinterfacialangle(d.v1, d.v2, d.angle);  // both have a direction: nothing is shown
+  return {};
 }
 
 }  // namespace vx

@@ -3,6 +3,8 @@
 // standard dialog's (dialogs/crystal/angle_data.h).
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // The two vectors and the angle the dialog shows; all 0 when it opens.
@@ -13,9 +15,9 @@ struct QangleData {
 };
 
 // "Get Angle": makes the main crystal the current one (ixtl 1) and computes the angle
-// between the two face normals into d.angle. A vector without direction is refused
-// with its message ("Indices cannot all be zero"), d.angle is left alone and the
-// result is false.
-bool qgetangle(QangleData& d);
+// between the two face normals into d.angle; empty when computed. A vector without
+// direction is refused: d.angle is left alone and the refusal (kZeroIndices) is
+// returned for the caller to show (titled kMessageTitle).
+std::string qgetangle(QangleData& d);
 
 }  // namespace vx

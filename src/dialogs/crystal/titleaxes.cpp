@@ -9,7 +9,7 @@
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
-#include "dialogs/base/questions.h"
+#include "core/messages.h"
 #include "dialogs/base/wxutil.h"
 
 namespace vx {
@@ -155,7 +155,7 @@ void CTitleAxes::OnTitleText(wxCommandEvent&)
 
 void CTitleAxes::OnCrystalSystem(wxCommandEvent&)
 {
-  if (!TransferFields()) ShowMessageBox("Data transfer failed", "Message", wxOK, this);
+  if (!TransferFields()) ShowRefusal(Refusal("Data transfer failed", kMessageTitle));
   ShowCellFields();
   EndModal(kReshow);
 }

@@ -49,7 +49,7 @@ void Cvrml::CreateControls()
 
   wxSizer* transp = AddRow(body, kControlBorder);
   AddToRow(transp, CreateCheckBox(this, kIdTransp, "Transparent faces - opacity:", &fields.transp));
-  AddToRow(transp, CreateField(this, kIdOpacity, kFieldChars, "IDC_EDITOPACITY"));
+  AddToRow(transp, CreateField(this, kIdOpacity, kFieldChars, wxString(), "IDC_EDITOPACITY"));
 
   AttachDoubleValidator(kIdOpacity, &fields.opacity);
 

@@ -184,14 +184,14 @@ bool Czmatrix::GetGrid()
   // Every field must read before anything is taken.
   for (const auto& [id, text] : TakeFieldValues()) {
     const int k = id - kIdOrient;
-    ui::message("Error", std::string(kOrientRows[k / 3]) + " " + kAxes[k % 3] + ": " +
-                             invalidmsg(text.utf8_string()));
+    ShowRefusal(
+        Refusal(std::string(kOrientRows[k / 3]) + " " + kAxes[k % 3] + ": " + invalidmsg(text.utf8_string()), "Error"));
     return false;
   }
   const ZmatGrid g = ReadGrid();
   const std::string fault = zmatgridfault(g, view.toprow);
   if (!fault.empty()) {
-    ui::message("Error", fault);
+    ShowRefusal(Refusal(fault, "Error"));
     return false;
   }
   double o[9];

@@ -9,7 +9,7 @@
 //
 // Prints "number N", "extension E", "hall H", "labels L", "class C" and one "op TEXT"
 // line per operation of the full group. Messages go to standard error. Exit status 0
-// when a table row was found, 1 otherwise.
+// when a symbol's table row was found or the operators gave a group, 1 otherwise.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -107,7 +107,7 @@ int fromops(const char* path)
   SgGroup g;
   if (!spgfromops(&g)) return 1;
   print(g);
-  return g.rec.TableRow ? 0 : 1;
+  return 0;
 }
 
 }  // namespace

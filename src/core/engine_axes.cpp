@@ -5,6 +5,7 @@
 // one sector between mirrors: sector planes through the origin (central distance 0)
 // are appended after the real faces and only the real faces whose normals lie in the
 // sector take part; dropsectors then copies the corners to the whole crystal.
+#include <algorithm>
 #include <cmath>
 
 #include "core/cell.h"
@@ -47,6 +48,41 @@ void turn(double v[3], int axis, double angle)
     v[0] = x;
     v[2] = z;
   }
+}
+
+// Whether every index operator of the current crystal's class keeps the lengths and
+// angles of face normals in crystal x's cell: S G* S^T = G*, G* the reciprocal metric,
+// within a relative 1e-6 (the program's degrees-to-radians constant leaves about 1e-8
+// in the cosines of 120 degrees). Only then are the sector planes mirror planes of the
+// faces; a cell given against its class (a monoclinic class on a cell whose alpha is
+// not 90) takes the search over all faces, which closes the faces it has.
+bool classfitscell(int x)
+{
+  double g[3][3];
+  double scale = 0.0;
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) {
+      g[i][j] = 0.0;
+      for (int k = 1; k <= 3; k++) g[i][j] += cb.axisinv(i + 1, k, x) * cb.axisinv(j + 1, k, x);
+      if (i == j) scale = std::max(scale, g[i][i]);
+    }
+  constexpr double kMetricTol = 1e-6;
+  for (const int* code = pggenerators(cb.ipg, cb.rhombax(x) != 0); *code; code++) {
+    int maps[5][3];
+    const int n = indexmaps(*code, cb.altorient != 0, maps);
+    for (int m = 0; m < n; m++) {
+      int s[3][3];
+      indexmatrix(maps[m], s);
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) {
+          double t = 0.0;  // (S G* S^T)[i][j]: the metric of the normals' images
+          for (int p = 0; p < 3; p++)
+            for (int q = 0; q < 3; q++) t += s[i][p] * g[p][q] * s[j][q];
+          if (std::fabs(t - g[i][j]) > kMetricTol * scale) return false;
+        }
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -135,7 +171,8 @@ void setupfaces()
   // 1. Sector planes, the first active faces.
   cb.nactive = 0;
   cb.nactwk = 0;
-  for (const int* code = pgsectors(cb.ipg); *code && !sb.iabort; code++) PRSB2(*code);
+  if (classfitscell(x))
+    for (const int* code = pgsectors(cb.ipg); *code && !sb.iabort; code++) PRSB2(*code);
   if (sb.iabort) return;
   cb.nactive = cb.nactwk;
 

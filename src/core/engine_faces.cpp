@@ -2,8 +2,10 @@
 // closed under its point group by a short list of generator codes, each applied to
 // all faces of the form found so far.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -149,41 +151,56 @@ void addfaces(int i, int j, int k)
   cb.iface1 = cb.jwk;
 }
 
+int indexmaps(int code, bool alt, int maps[5][3])
+{
+  auto put = [maps](std::initializer_list<std::array<int, 3>> list) {
+    int n = 0;
+    for (const auto& m : list) {
+      for (int k = 0; k < 3; k++) maps[n][k] = m[static_cast<std::size_t>(k)];
+      n++;
+    }
+    return n;
+  };
+  switch (code) {
+    case 1: return put({{-1, -2, -3}});
+    case 2: return put({{2, 3, 1}, {3, 1, 2}});
+    case 3: return alt ? put({{2, 1, -3}}) : put({{-1, 2, -3}});
+    case 4: return put({{1, -2, 3}});
+    case 5: return put({{-1, -2, 3}});
+    case 6: return put({{1, 2, -3}});
+    case 7: return put({{2, -4, 3}, {-4, 1, 3}});
+    case 8: return put({{-2, 1, 3}, {-1, -2, 3}, {2, -1, 3}});
+    case 9: return put({{-2, 1, -3}, {-1, -2, 3}, {2, -1, -3}});
+    case 10: return put({{-2, 4, 3}, {-4, 1, 3}, {-1, -2, 3}, {2, -4, 3}, {4, -1, 3}});
+    case 11: return alt ? put({{-2, -1, -3}}) : put({{2, 1, -3}});
+    case 12: return put({{2, 1, 3}});
+    case 13: return alt ? put({{2, 1, 3}}) : put({{-2, -1, 3}});
+    case 14: return put({{-3, -2, -1}});
+    default: return 0;
+  }
+}
+
+void indexmatrix(const int map[3], int s[3][3])
+{
+  // Column i of s holds the coefficients of h, k and l in the new index i.
+  for (int i = 0; i < 3; i++) {
+    const int a = map[i] < 0 ? -map[i] : map[i], sign = map[i] < 0 ? -1 : 1;
+    for (int j = 0; j < 3; j++) s[j][i] = 0;
+    if (a == 4) {
+      s[0][i] = sign;
+      s[1][i] = sign;
+    } else {
+      s[a - 1][i] = sign;
+    }
+  }
+}
+
 void prsb(int code)
 {
-  bool alt = cb.altorient != 0;
-  switch (code) {
-    case 1: addfaces(-1, -2, -3); break;
-    case 2: addfaces(2, 3, 1); if (!sb.iabort) addfaces(3, 1, 2); break;
-    case 3: alt ? addfaces(2, 1, -3) : addfaces(-1, 2, -3); break;
-    case 4: addfaces(1, -2, 3); break;
-    case 5: addfaces(-1, -2, 3); break;
-    case 6: addfaces(1, 2, -3); break;
-    case 7: addfaces(2, -4, 3); if (!sb.iabort) addfaces(-4, 1, 3); break;
-    case 8: {
-      const int ops[3][3] = {{-2, 1, 3}, {-1, -2, 3}, {2, -1, 3}};
-      for (const auto& o : ops)
-        if (!sb.iabort) addfaces(o[0], o[1], o[2]);
-      break;
-    }
-    case 9: {
-      const int ops[3][3] = {{-2, 1, -3}, {-1, -2, 3}, {2, -1, -3}};
-      for (const auto& o : ops)
-        if (!sb.iabort) addfaces(o[0], o[1], o[2]);
-      break;
-    }
-    case 10: {
-      const int ops[5][3] = {{-2, 4, 3}, {-4, 1, 3}, {-1, -2, 3}, {2, -4, 3}, {4, -1, 3}};
-      for (const auto& o : ops)
-        if (!sb.iabort) addfaces(o[0], o[1], o[2]);
-      break;
-    }
-    case 11: alt ? addfaces(-2, -1, -3) : addfaces(2, 1, -3); break;
-    case 12: addfaces(2, 1, 3); break;
-    case 13: alt ? addfaces(2, 1, 3) : addfaces(-2, -1, 3); break;
-    case 14: addfaces(-3, -2, -1); break;
-    default: msgbox("error in prsb"); break;
-  }
+  int maps[5][3];
+  const int n = indexmaps(code, cb.altorient != 0, maps);
+  if (n == 0) msgbox("error in prsb");
+  for (int m = 0; m < n && !sb.iabort; m++) addfaces(maps[m][0], maps[m][1], maps[m][2]);
 }
 
 void expandforms()

@@ -11,6 +11,11 @@ void sgaltorient(int sgnum);     // class code + 100 for a space group in the al
 void dspacing(int h, int k, int l, double& d);  // interplanar spacing; 0 for an impossible cell or (0 0 0)
 void prsb(int code);             // generator code 1..14 on the faces iface2..iface1
 void addfaces(int i, int j, int k);  // one index operator on the faces iface2..iface1
+// The index operators of generator code 1..14, each three index codes (+-1..3 take h,
+// k or l with that sign, +-4 gives +-(h + k)); returns their number, 0 for another code.
+int indexmaps(int code, bool alt, int maps[5][3]);
+// The integer matrix of one index operator: (h k l) becomes (h k l) s.
+void indexmatrix(const int map[3], int s[3][3]);
 
 // --- sectors ---------------------------------------------------------------------
 void PRSB2(int code);            // sector plane of code 1..10

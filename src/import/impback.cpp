@@ -2,12 +2,13 @@
 // step that turns its header into the current crystal.
 #include "import/impback.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/addform.h"
@@ -20,6 +21,7 @@
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "core/ui.h"
+#include "import/impsetting.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
@@ -43,9 +45,18 @@ constexpr const char* kOpsIncomplete =
 constexpr const char* kCentringClash =
     "Space group symbol %s not in the tables and its lattice centring %c does not fit the symmetry operators - "
     "nothing imported";
+constexpr const char* kHallUnread =
+    "Hall symbol %s gives no space group (%s) - group taken from the space-group number";
+constexpr const char* kHallNothing =
+    "Hall symbol %s gives no space group (%s) and the file gives no space-group number - nothing imported";
+constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
+constexpr const char* kNoSymbols = "Unable to assign space-group symbols";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
+
+// Space-group numbers run from 1 to this.
+constexpr int kLastSgNumber = 230;
 
 // The tolerances of cellsystem: single-precision constants widened to double.
 const double kAngleTol = static_cast<double>(0.01f);
@@ -130,20 +141,25 @@ void finishforms()
   defaultforms(cb.ipg, cb.rhombax(xtl) != 0);
 }
 
-// Whether the Hermann-Mauguin symbol names a group of the tables; nothing is shown and
-// the crystal's centring stays as it was.
-bool knownsymbol(const char* symbol, int vol1)
+// Whether the symbol of that kind (0 Hermann-Mauguin, 1 Hall, 2 number) gives a group,
+// kept in keep when given; nothing is shown and the crystal's centring stays as it was.
+// why, when given, takes the layer's message for a symbol that gives none.
+bool symbolgroup(const char* symbol, int kind, int vol1, SgGroup* keep = nullptr, std::string* why = nullptr)
 {
   const char lattice = cb.lattice;
   const int latcode = cb.latcode;
   ClearSgError();
   SgGroup g;
-  const bool known = SgFromSymbol(g, symbol, 0, vol1) == 0;
+  const bool known = SgFromSymbol(g, symbol, kind, vol1) == 0;
+  if (!known && why) *why = SgErrorText();
   ClearSgError();
   cb.lattice = lattice;
   cb.latcode = latcode;
+  if (known && keep) *keep = std::move(g);
   return known;
 }
+
+bool knownsymbol(const char* symbol, int vol1) { return symbolgroup(symbol, 0, vol1); }
 
 // The group of the stored operators (spgfromops); none, as for operators that give no
 // group, when one of the file's operators was refused: what is left of the list would
@@ -160,9 +176,8 @@ int opsgroup(SgGroup* keep = nullptr, bool anysetting = false, bool* centringcla
 // shape needs); the Hall symbol of the operators is the one that names the group, and
 // the file's symbol when the setting has none. False when the operators give no group
 // (the message has been shown).
-bool groupfromops(const std::string& symbol)
+bool groupfromops(const std::string& symbol, SgGroup& g)
 {
-  SgGroup g;
   bool clash = false;
   if (!opsgroup(&g, true, &clash)) {
     // The layer says nothing when the operators do not fit the centring, nor is it
@@ -174,9 +189,23 @@ bool groupfromops(const std::string& symbol)
     return false;
   }
   if (!g.rec.TableRow) cb.sghm = symbol.c_str();
-  cb.sgentry = cb.sghall.empty() ? 0 : 1;
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
   return true;
+}
+
+// The symbol the space-group dialog starts from: the Hall symbol, else the
+// Hermann-Mauguin symbol (its blanks trimmed), else the number; a crystal with none
+// keeps the kind it had.
+void entrykind()
+{
+  if (!cb.sghall.empty()) {
+    cb.sgentry = 1;
+  } else if (!cb.sghm.empty()) {
+    trimblanks(cb.sghm.data(), 1, 1, 0, 16);
+    cb.sgentry = 0;
+  } else if (cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber) {
+    cb.sgentry = 2;
+  }
 }
 
 }  // namespace
@@ -391,7 +420,8 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
   }
   // 4, 5.
   cellsystem();
-  if (cb.xtlsys(x) == 2 && cb.uniqaxis != 0) {
+  const bool monoclinicnoted = cb.xtlsys(x) == 2 && cb.uniqaxis != 0;
+  if (monoclinicnoted) {
     msgbox(kMonoclinicAxis);
     cb.uniqaxis = 0;
   }
@@ -404,21 +434,36 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
     cb.lattice = 'P';
     cb.latcode = 1;
   }
-  // 7.
+  // 7. A Hall symbol that gives no group counts as none: the road goes on to the
+  // number.
+  std::string hallunread, hallwhy;
+  if (!cb.sghall.empty() && !symbolgroup(cb.sghall.c_str(), 1, cb.sgvol1, nullptr, &hallwhy)) {
+    hallunread = cb.sghall.c_str();
+    cb.sghall = "";
+  }
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
-  const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= 230;
+  const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
+  SgGroup group;  // the group the crystal was given: its setting is checked below
+  bool havegroup = false;
+  bool unnamed = false;  // operators of a setting the table has no symbols for
   if ((sb.impsym != 0 || forceops) && h.haveops) {
-    if (!opsgroup() && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
-      if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok)
-        setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
+    havegroup = opsgroup(&group, true) != 0;
+    unnamed = havegroup && !group.rec.TableRow;
+    if (!havegroup && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
+      if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
+          setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0)
+        havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &group);
     }
-    // A setting no Hall symbol names keeps none: the space-group dialog then starts
-    // from a symbol the crystal has.
-    if (cb.sgentry == 1 && cb.sghall.empty()) cb.sgentry = cb.sghm.empty() ? 2 : 0;
+    if (!havegroup) {
+      // A crystal without a group would draw nothing.
+      msgbox(kOpsNoGroup);
+      return false;
+    }
   } else if (!hmknown && cb.sghall.empty() && h.haveops) {
     // A symbol the tables do not hold (a setting of its own): the file's operators
     // give the group.
-    if (!groupfromops(cb.sghm.c_str())) return false;
+    if (!groupfromops(cb.sghm.c_str(), group)) return false;
+    havegroup = true;
   } else if (strict && !hmknown && cb.sghall.empty() && !numberknown) {
     // Such a symbol with nothing else: too little to draw a crystal.
     msgbox(strformat(kSymbolUnknown, cb.sghm.c_str()).c_str());
@@ -429,18 +474,23 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
     // reader's symbol the tables do not hold gives way to the Hall symbol or number.
     const bool hm = !cb.sghm.empty() && (hmknown || !strict), hall = !cb.sghall.empty();
     const bool number = numberknown;
+    if (!hm && !hallunread.empty()) {
+      // The file named its group by a Hall symbol that gives none.
+      if (!number) {
+        msgbox(strformat(kHallNothing, hallunread.c_str(), hallwhy.c_str()).c_str());
+        return false;
+      }
+      msgbox(strformat(kHallUnread, hallunread.c_str(), hallwhy.c_str()).c_str());
+    }
     char num[16];
     std::snprintf(num, sizeof num, "%d", cb.sgnum);
-    if (hm) setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1);
-    else if (hall) setspgrp(std::string(cb.sghall.c_str()).c_str(), 1, cb.sgvol1, 1);
-    else if (number) setspgrp(num, 2, cb.sgvol1, 1);
+    std::string used = hm ? cb.sghm.c_str() : hall ? cb.sghall.c_str() : num;
+    const int kind = hm ? 0 : hall ? 1 : 2;
+    if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0)
+      havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &group);
     std::snprintf(num, sizeof num, "%d", cb.sgnum);
     cb.sgnumstr = num;
-    if (!cb.sghall.empty()) cb.sgentry = 1;
-    else if (!cb.sghm.empty()) {
-      trimblanks(cb.sghm.data(), 1, 1, 0, 16);
-      cb.sgentry = 0;
-    } else if (cb.sgnum >= 1 && cb.sgnum <= 232) cb.sgentry = 2;
+    if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
     if (!hm && !hall && !number) {
       msgbox(kNoSymmetry);
       setspgrp("P -1", 0, cb.sgvol1, 1);
@@ -448,6 +498,12 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
       cb.sgnumstr = num;
     }
   }
+  // The setting: a group whose point group is not the class's on these axes carries
+  // the crystal to the table's setting (told once: the unique-axis message has said
+  // why already).
+  const SettingFit fit = havegroup ? fitsetting(group.rec, monoclinicnoted) : SettingFit::Fits;
+  if (unnamed && fit != SettingFit::Carried) msgbox(kNoSymbols);
+  entrykind();
   // 8, 9.
   setpgnum();
   finishforms();

@@ -8,6 +8,8 @@
 // before an operation and read it afterwards.
 #pragma once
 
+#include <vector>
+
 namespace vx {
 
 constexpr int STBF = 12;              // translation base: translations in twelfths of the cell edges
@@ -156,6 +158,17 @@ const char* PointGroupName(int index);
 // 0 and 1 and determinant +1 in the primitive cells, keeping the hand) and an origin
 // shift (twenty-fourths). 0 when none matches.
 int SgTypeNumber(const SgRecord& sg);
+
+// A change of basis: the new axes are the old ones times P / den (column j of P, over
+// den, holds the old-axis components of new axis j); den > 0.
+struct SgBasis {
+  int P[9];  // rows
+  int den;
+};
+// The number of the group's type, as SgTypeNumber gives it, and every change of basis
+// of that search (with an origin shift) that carries the group onto the first table
+// setting of that number; 0 and none when no table group matches.
+int SgStandardBases(const SgRecord& sg, std::vector<SgBasis>& out);
 
 // --- operator text --------------------------------------------------------------------
 int ParseSymXYZ(const char* text, SeitzMx& out, int tbase);

@@ -39,6 +39,7 @@ struct PrimGroup {
   int ngen = 0;
   int pgclass = 0;  // 1..32
   int hand = 0;     // the sign of the determinant of the change to the primitive cell
+  int q[9];         // the change to the primitive cell: primitive coordinates = q x
 };
 
 bool before(const int* a, const int* b) { return std::lexicographical_compare(a, a + 9, b, b + 9); }
@@ -97,6 +98,7 @@ bool primitive(const SgRecord& sg, PrimGroup& out)
   if (n < 1) return false;
   out.n = 0;
   out.hand = d > 0 ? 1 : -1;
+  std::memcpy(out.q, q, sizeof out.q);
   out.pgclass = (sg.PointGroupCode / 12) % 33;
   for (int i = 0; i < n; i++) {
     int r[9];
@@ -237,10 +239,13 @@ bool shiftmatches(const PrimGroup& a, const PrimGroup& b, const Unimodular& u)
 
 }  // namespace
 
-int SgTypeNumber(const SgRecord& sg)
+namespace {
+
+// The number of g's type, with the matrices that carry g's rotations onto those of
+// that number's table group (each one that also matches the translations when all
+// is set; the first only otherwise). 0 when none matches.
+int typesearch(const PrimGroup& g, std::vector<const Unimodular*>& carry, bool all)
 {
-  auto g = std::make_unique<PrimGroup>();
-  if (!primitive(sg, *g)) return 0;
   const std::array<PrimGroup, 231>& standard = standardgroups();
   // The matrices that match the rotations depend on the rotations of the table group
   // alone, which the numbers of one arithmetic class share: found once for each.
@@ -251,7 +256,7 @@ int SgTypeNumber(const SgRecord& sg)
   std::vector<Match> found;
   for (int number = 1; number <= 230; number++) {
     const PrimGroup& t = standard[static_cast<std::size_t>(number)];
-    if (t.n != g->n || t.pgclass != g->pgclass) continue;
+    if (t.n != g.n || t.pgclass != g.pgclass) continue;
     const Match* m = nullptr;
     for (const Match& f : found) {
       const PrimGroup& r = *f.rotations;
@@ -260,13 +265,57 @@ int SgTypeNumber(const SgRecord& sg)
       if (same) m = &f;
     }
     if (!m) {
-      found.push_back({&t, rotationsmatch(*g, t, g->hand * t.hand)});
+      found.push_back({&t, rotationsmatch(g, t, g.hand * t.hand)});
       m = &found.back();
     }
     for (const Unimodular* u : m->list)
-      if (shiftmatches(*g, t, *u)) return number;
+      if (shiftmatches(g, t, *u)) {
+        carry.push_back(u);
+        if (!all) return number;
+      }
+    if (!carry.empty()) return number;
   }
   return 0;
+}
+
+}  // namespace
+
+int SgTypeNumber(const SgRecord& sg)
+{
+  auto g = std::make_unique<PrimGroup>();
+  if (!primitive(sg, *g)) return 0;
+  std::vector<const Unimodular*> carry;
+  return typesearch(*g, carry, false);
+}
+
+int SgStandardBases(const SgRecord& sg, std::vector<SgBasis>& out)
+{
+  out.clear();
+  auto g = std::make_unique<PrimGroup>();
+  if (!primitive(sg, *g)) return 0;
+  std::vector<const Unimodular*> carry;
+  const int number = typesearch(*g, carry, true);
+  if (number == 0) return 0;
+  // Coordinates: x_p = q_g x in the group's primitive cell, y_p = q_t z in the table
+  // group's, x_p = M y_p + c. So x = q_g^-1 M q_t z + c': the new axes are the old
+  // ones times P = adj(q_g) M q_t / det(q_g).
+  const PrimGroup& t = standardgroups()[static_cast<std::size_t>(number)];
+  int adj[9];
+  RotMxCofactors(g->q, adj);
+  int det = RotMxDeterminant(g->q);
+  for (const Unimodular* u : carry) {
+    SgBasis b{};
+    int mq[9];
+    RotMxProduct(mq, u->m, t.q);
+    RotMxProduct(b.P, adj, mq);
+    b.den = det;
+    if (b.den < 0) {
+      b.den = -b.den;
+      for (int& e : b.P) e = -e;
+    }
+    out.push_back(b);
+  }
+  return number;
 }
 
 }  // namespace vx

@@ -15,6 +15,7 @@
 #include "core/engine_faces.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
+#include "support/oracle_halfspace.h"
 
 namespace vx {
 namespace {
@@ -125,6 +126,64 @@ TEST_F(Sectors, SectorMethodEqualsTheFullSearch)
         EXPECT_EQ(hit->faces, s.faces);
       }
     }
+}
+
+// A class on a cell that does not fit it (a monoclinic class about a b that is no
+// symmetry axis of the cell, as in an imported primitive cell of a C-centred lattice):
+// the sector planes are no mirror planes of the faces, so the search runs over all
+// faces and the crystal closes as qhull closes the same planes. A cell that fits keeps
+// its sectors.
+TEST_F(Sectors, ClassOnACellThatDoesNotFitItClosesItsFaces)
+{
+  const double primitive[6] = {6.10, 5.94, 7.30, 78.0, 90.0, 120.9};
+  const double triclinic[6] = {5.0, 6.0, 7.0, 80.0, 95.0, 100.0};
+  struct Row {
+    int code;
+    const double* cell;
+    std::vector<std::array<int, 3>> forms;
+  } rows[] = {
+      {5, primitive, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+      {4, primitive, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}}},
+      {8, triclinic, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}}},
+      {32, triclinic, {{1, 0, 0}, {1, 1, 1}}},
+      {13, triclinic, {{1, 0, 0}, {0, 0, 1}, {1, 0, 1}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("class " + std::to_string(r.code));
+    crystal(r.code);
+    cb.cella(1) = r.cell[0];
+    cb.cellb(1) = r.cell[1];
+    cb.cellc(1) = r.cell[2];
+    cb.cellal(1) = r.cell[3];
+    cb.cellbe(1) = r.cell[4];
+    cb.cellga(1) = r.cell[5];
+    for (const auto& h : r.forms) form(h[0], h[1], h[2], 1.0);
+    ui.clear();
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    std::vector<std::vector<test::Point>> v;
+    std::string err;
+    ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(cb.facefirst(1), cb.facelast(1))}, v, err)) << err;
+    ASSERT_EQ(cb.cornlast(1) - cb.cornfirst(1) + 1, static_cast<int>(v[0].size()));
+    for (const test::Point& p : v[0]) {
+      bool found = false;
+      for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !found; c++) found = test::near(test::corner(c), p, 1e-6);
+      EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
+    }
+  }
+  // The same classes on their own cells search one sector.
+  for (int code : {5, 4, 8, 32, 13}) {
+    crystal(code);
+    standardforms(1.0);
+    cb.nface = cb.ncorn = cb.nedge = 0;
+    cb.nactwk = 0;
+    sb.iabort = 0;
+    setpgnum();
+    expandforms();
+    setupfaces();
+    EXPECT_GT(cb.nactwk, 0) << "class " << code;
+  }
 }
 
 TEST_F(Sectors, CubeFromOneSector)

@@ -2,6 +2,8 @@
 // to forms, the macromolecular warning, bounded stores, hostile files that leave the
 // crystal as it was, and every fixture through the developer tool, checked against
 // gemmi reading the same tags.
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -14,11 +16,15 @@
 #include "core/capacity.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/engine.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "import/imp_cif.h"
 #include "import/impback.h"
 #include "import/import.h"
+#include "spacegroup/sg_lib.h"
+#include "spacegroup/sg_oracle.h"
 #include "support/importtest.h"
 
 namespace vx {
@@ -189,8 +195,9 @@ TEST_F(CifTest, SymbolOutsideTheTables)
 // An operator too long for its slot is refused with its message, and the rest of the
 // list gives no group (the P 1 m 1 of the fixture, its mirror dropped, once became
 // P 1): on the operators road the symbol is offered, as for operators that give no
-// group; a symbol the tables do not hold, which the operators would have stood in
-// for, leaves nothing to import.
+// group, and declined leaves nothing to import (it once left a crystal without a
+// group, which drew nothing); a symbol the tables do not hold, which the operators
+// would have stood in for, leaves nothing to import.
 TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 {
   const std::string text = test::importtext("long-operator.cif");
@@ -203,10 +210,9 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   EXPECT_STREQ(cb.sghall.c_str(), " P -2y");
   EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), "m");
   resetnewmodel();
-  EXPECT_EQ(import(text, {ui::Answer::Cancel}), (Said{dropped, offered}));
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(cb.sgnum, 0);
-  EXPECT_EQ(cb.ipg, 0);
+  EXPECT_EQ(import(text, {ui::Answer::Cancel}),
+            (Said{dropped, offered, "Message|Symmetry operators give no space group - nothing imported"}));
+  EXPECT_FALSE(ok);
   // The symbol road does not look at the operators.
   sb.impsym = 0;
   resetnewmodel();
@@ -217,6 +223,95 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   refused(outside, {dropped,
                     "Message|Space group symbol P m (b unique) not in the tables and a symmetry operator "
                     "was ignored - nothing imported"});
+}
+
+// Groups whose class the program applies about other axes than the file's: C m and
+// C 2/m in a primitive cell (alpha 78, gamma 120.9: the mirror -x+y,y,z keeps (0 1 0)
+// where class m pairs it with (0 -1 0)), and P 1 1 21/m (unique axis c). Each is carried
+// to its table setting, where the cell is that of the same lattice: b of C m is the
+// old a (the mirror's normal), a is a + 2b and c stays, so a = |a + 2b|
+// = sqrt(a^2 + 4ab cos(gamma) + 4b^2) and cos(beta) = -(a + 2b).c / (|a + 2b| c), the
+// obtuse choice; P 1 1 21/m keeps a, takes c as b and b as c, and gamma becomes beta.
+// Each draws closed. The operators and the cell give spglib the same numbers.
+TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
+{
+  const double deg = M_PI / 180.0;
+  const double a = 6.10, b = 5.94, c = 7.30, ca = std::cos(78.0 * deg), cg = std::cos(120.9 * deg);
+  const double along = std::sqrt(a * a + 4 * a * b * cg + 4 * b * b);
+  const double beta = 180.0 - std::acos(2 * b * c * ca / (along * c)) / deg;
+  const std::string carry =
+      "Message|Space group %d needs its standard setting: cell transformed to a = %g, b = "
+      "%g, c = %g, alpha = %g, beta = %g, gamma = %g";
+  const std::string kMono =
+      "Message|This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires "
+      "the unique axis\tto be b";
+  struct Case {
+    const char* file;
+    int impsym;
+    int sgnum;
+    const char* hall;
+    const char* pgsym;
+    std::vector<double> cell;
+    bool told;  // the unique-axis message says why, the carry is not told again
+    std::array<double, 6> filecell;
+  } cases[] = {
+      {"cm-primitive-cell.cif", 1, 8, " C -2y", "m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}},
+      {"c2m-primitive-cell.cif", 1, 12, "-C 2y", "2/m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}},
+      {"c-unique-p1121m.cif", 0, 11, "-P 2yb", "2/m", {5.1, 7.3, 6.2, 90, 105, 90}, true, {5.1, 6.2, 7.3, 90, 90, 105}},
+      {"c-unique-p1121m.cif", 1, 11, "-P 2yb", "2/m", {5.1, 7.3, 6.2, 90, 105, 90}, true, {5.1, 6.2, 7.3, 90, 90, 105}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.file) + (k.impsym ? ", operators road" : ", symbol road"));
+    resetnewmodel();
+    sb.impsym = k.impsym;
+    const Said said = import(test::importtext(k.file));
+    ASSERT_TRUE(ok);
+    const int x = cb.ixtl;
+    const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], k.cell[static_cast<std::size_t>(i)], i < 3 ? 2e-3 : 2e-2) << i;
+    EXPECT_EQ(said, k.told ? Said{kMono}
+                           : Said{strformat(carry.c_str(), k.sgnum, got[0], got[1], got[2], got[3], got[4], got[5])});
+    EXPECT_EQ(cb.sgnum, k.sgnum);
+    EXPECT_STREQ(cb.sghall.c_str(), k.hall);
+    EXPECT_EQ(cb.sgentry, 1);
+    EXPECT_STREQ(cb.xtlpgsym(x).c_str(), k.pgsym);
+    // The file's own operators and cell, to spglib.
+    std::vector<test::OpKey> ops;
+    for (int i = 1; i <= cb.nsymxyz; i++) {
+      SeitzMx m;
+      ASSERT_EQ(ParseSymXYZ(cb.symxyz(i).c_str(), m, STBF), 0);
+      ops.push_back(test::opkey(m));
+    }
+    EXPECT_EQ(test::spglibtype(ops, k.filecell.data()), k.sgnum);
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("question"), 0);
+    EXPECT_EQ(cb.ncorn, 8);  // the default forms of both classes make a box
+  }
+}
+
+// A Hall symbol that gives no group counts as none: the number beside it gives the
+// group, with a message; with nothing else the file is refused (it once gave a crystal
+// without a group and without forms).
+TEST_F(CifTest, UnreadHallSymbolGivesWayToTheNumber)
+{
+  const std::string text = test::importtext("hall-unread.cif");
+  const std::string why = "Hall symbol -F 0 gives no space group (Error: Illegal character in Hall symbol)";
+  for (int impsym : {0, 1}) {
+    resetnewmodel();
+    sb.impsym = impsym;
+    EXPECT_EQ(import(text), (Said{"Message|" + why + " - group taken from the space-group number"}));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(cb.sgnum, 221);
+    EXPECT_STREQ(cb.sghall.c_str(), "-P 4 2 3");
+    EXPECT_EQ(cb.sgentry, 1);
+    EXPECT_EQ(cb.ipg, 32);
+    EXPECT_EQ(forms(), 1);
+    std::string nonumber = text;
+    nonumber.erase(nonumber.find("_symmetry_Int_Tables_number 221\n"), 32);
+    refused(nonumber, {"Message|" + why + " and the file gives no space-group number - nothing imported"});
+  }
 }
 
 // A symbol the tables do not hold whose lattice letter does not fit the operators: the

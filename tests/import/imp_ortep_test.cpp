@@ -87,9 +87,11 @@ TEST_F(OrtepTest, SymmetryCardsGiveOperators)
   const int three[3][3] = {{0, -1, 0}, {1, -1, 0}, {0, 0, 1}};
   const int threesq[3][3] = {{-1, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
   const std::string cell = " 5.000000 6.000000 7.000000 90.00000 90.00000 90.00000\n";
+  // B m 1 1: the mirror across a, which the class m has across b.
   EXPECT_EQ(import("t\n" + cell + symcard(0, kZero, kIdentity) + symcard(0, half, kIdentity) +
                    symcard(0, kZero, mirror) + symcard(1, half, mirror) + kAtoms),
-            Said{});
+            Said{"Message|Space group 8 needs its standard setting: cell transformed to a = 7, b = 5, c = 6, alpha = "
+                 "90, beta = 90, gamma = 90"});
   ASSERT_EQ(cb.nsymxyz, 4);
   EXPECT_EQ(test::sameops({{cb.symxyz(2).c_str(), "x+1/2,y,z+1/2"},
                            {cb.symxyz(3).c_str(), "-x,y,z"},

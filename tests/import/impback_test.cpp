@@ -526,11 +526,10 @@ print('same' if hall == ops else 'other')
 }
 
 // The Hall symbol an import keeps goes into the data file. Reopened, it reads (by gemmi)
-// as the group of the imported operators, or it is empty and the space-group dialog
-// starts from another symbol the crystal has, whichever it started from before. C m and
-// C 2 given in the primitive cell b, (a-b)/2, -c have no Hall symbol (they once kept
-// " P -2" and " P 2abu", a mirror and a 2-fold about c); A -1 keeps its own. On both
-// roads: the symbol the tables do not hold giving way to the operators, and the
+// as the group of the imported operators, and the space-group dialog starts from it. C m
+// and C 2 given in the primitive cell b, (a-b)/2, -c are carried to their table
+// setting (class m and 2 are about b) and keep its Hall symbol; A -1 keeps its own. On
+// both roads: the symbol the tables do not hold giving way to the operators, and the
 // operators as such.
 TEST_F(ImportBackTest, KeptHallSymbolReadsBackAfterTheDataFile)
 {
@@ -541,11 +540,11 @@ TEST_F(ImportBackTest, KeptHallSymbolReadsBackAfterTheDataFile)
     std::vector<const char*> ops;
     std::vector<double> cell;
     int sgnum;
-    bool hall;  // a Hall symbol is kept
+    const char* carried;  // the table setting's Hall symbol, as the data file keeps it
   } cases[] = {
-      {"C m (cell b, (a-b)/2, -c)", {"x,y,z", "-x+y,y,z"}, primitive, 8, false},
-      {"C 2 (cell b, (a-b)/2, -c)", {"x,y,z", "x-y+3/4,-y+1/2,-z"}, primitive, 5, false},
-      {"A -1", {"x,y,z", "-x,-y,-z", "x,y+1/2,z+1/2", "-x,-y+1/2,-z+1/2"}, triclinic, 2, true},
+      {"C m (cell b, (a-b)/2, -c)", {"x,y,z", "-x+y,y,z"}, primitive, 8, "_C_-2y"},
+      {"C 2 (cell b, (a-b)/2, -c)", {"x,y,z", "x-y+3/4,-y+1/2,-z"}, primitive, 5, "_C_2y"},
+      {"A -1", {"x,y,z", "-x,-y,-z", "x,y+1/2,z+1/2", "-x,-y+1/2,-z+1/2"}, triclinic, 2, nullptr},
   };
   const std::string path = test::tempDir("kepthall") + "/crystal.vxm";
   for (const Case& c : cases)
@@ -555,7 +554,7 @@ TEST_F(ImportBackTest, KeptHallSymbolReadsBackAfterTheDataFile)
       begindataset(0);
       ui.clear();
       sb.impsym = impsym;
-      cb.sgentry = 1;  // the dialog last took a Hall symbol
+      cb.sgentry = 0;  // the dialog last took a Hermann-Mauguin symbol
       for (const char* op : c.ops) addsymop(op);
       ImportHeader h = header(c.hm, c.cell);
       h.lattype = 1;   // the file's cell is primitive
@@ -571,13 +570,14 @@ TEST_F(ImportBackTest, KeptHallSymbolReadsBackAfterTheDataFile)
       readcryst(0, path.c_str(), status);
       ASSERT_EQ(status, 0);
       EXPECT_EQ(cb.sgnum, c.sgnum);
+      EXPECT_EQ(cb.sgentry, 1);
       const std::string hall = cb.sghall.c_str();
-      if (c.hall) {
-        EXPECT_TRUE(hallgivesgroup(hall, c.ops)) << hall;
-        EXPECT_EQ(cb.sgentry, 1);
+      if (c.carried) {
+        EXPECT_EQ(hall, c.carried);
+        EXPECT_DOUBLE_EQ(cb.cellal(1), 90.0);
+        EXPECT_DOUBLE_EQ(cb.cellga(1), 90.0);
       } else {
-        EXPECT_EQ(hall, "");
-        EXPECT_EQ(cb.sgentry, 0);  // the file's symbol
+        EXPECT_TRUE(hallgivesgroup(hall, c.ops)) << hall;
       }
     }
 }

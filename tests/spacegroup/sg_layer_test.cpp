@@ -562,26 +562,6 @@ TEST_F(SgLayer, FromOperators)
   EXPECT_EQ(spgfromops(), 0);
 }
 
-// Operator text written independently of RTMx2XYZ: "-x+1/2" style, halves to sixths.
-std::string xyztext(const OpKey& k)
-{
-  std::string out;
-  for (int r = 0; r < 3; r++) {
-    if (r) out += ',';
-    std::string row;
-    for (int c = 0; c < 3; c++) {
-      int e = k[3 * r + c];
-      if (e == 0) continue;
-      row += e < 0 ? "-" : row.empty() ? "" : "+";
-      row += "xyz"[c];
-    }
-    int t = k[9 + r];
-    if (t) row += "+" + std::to_string(t) + "/12";
-    out += row;
-  }
-  return out;
-}
-
 // Every setting from spglib's full operator list, as an import gives it.
 TEST_F(SgLayer, EverySettingFromSpglibOperators)
 {
@@ -615,85 +595,6 @@ TEST_F(SgLayer, EverySettingFromSpglibOperators)
 }
 
 // --- groups carried into other cells and origins ----------------------------------
-
-int det3(const int* m)
-{
-  return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) + m[2] * (m[3] * m[7] - m[4] * m[6]);
-}
-
-void mul3(int* out, const int* a, const int* b)
-{
-  int p[9];
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) p[3 * i + j] = a[3 * i] * b[j] + a[3 * i + 1] * b[3 + j] + a[3 * i + 2] * b[6 + j];
-  std::copy(p, p + 9, out);
-}
-
-// The operations of a group carried into new coordinates x' = A x + s (A integer of
-// positive determinant, s in twelfths): (R, t) becomes (A R A^-1, A t + s - A R A^-1 s),
-// translations modulo whole ones, each operation once. Empty when A R A^-1 is not
-// integer (A does not take the group's lattice to the integer one).
-std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const int* s)
-{
-  const int d = det3(a);
-  int adj[9];  // A^-1 times d
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) {
-      const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
-      adj[3 * i + j] = a[3 * r0 + c0] * a[3 * r1 + c1] - a[3 * r0 + c1] * a[3 * r1 + c0];
-    }
-  std::set<OpKey> out;
-  for (const OpKey& k : ops) {
-    int r[9];
-    mul3(r, a, k.data());
-    mul3(r, r, adj);
-    for (int& e : r) {
-      if (e % d != 0) return {};
-      e /= d;
-    }
-    OpKey n{};
-    for (int i = 0; i < 9; i++) n[i] = r[i];
-    for (int i = 0; i < 3; i++) {
-      int t = s[i];
-      for (int j = 0; j < 3; j++) t += a[3 * i + j] * k[9 + j] - r[3 * i + j] * s[j];
-      n[9 + i] = ((t % STBF) + STBF) % STBF;
-    }
-    out.insert(n);
-  }
-  return {out.begin(), out.end()};
-}
-
-// Coordinates in a primitive cell of a centred lattice: an integer matrix taking every
-// centring translation to whole ones, its determinant the number of lattice points of
-// the cell. C goes to the cell b, (a-b)/2, -c.
-const int* primitivecell(char centring)
-{
-  static const int p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  static const int a[9] = {1, 0, 0, 0, 1, -1, 0, 0, 2};
-  static const int b[9] = {1, 0, -1, 0, 1, 0, 0, 0, 2};
-  static const int c[9] = {1, 1, 0, 2, 0, 0, 0, 0, -1};
-  static const int i[9] = {0, 1, 1, 1, 0, 1, 1, 1, 0};
-  static const int f[9] = {-1, 1, 1, 1, -1, 1, 1, 1, -1};
-  static const int r[9] = {1, 0, 1, -1, 1, 1, 0, -1, 1};  // obverse, hexagonal axes
-  switch (centring) {
-    case 'A': return a;
-    case 'B': return b;
-    case 'C': return c;
-    case 'I': return i;
-    case 'F': return f;
-    case 'R': return r;
-    default: return p;
-  }
-}
-
-// Whether operator text can give the operations (its coefficients are -1, 0 and 1).
-bool writable(const std::vector<OpKey>& ops)
-{
-  for (const OpKey& k : ops)
-    for (int i = 0; i < 9; i++)
-      if (k[i] < -1 || k[i] > 1) return false;
-  return true;
-}
 
 // The operators in the import's slots, as a file in that cell lists them.
 void setopkeys(const std::vector<OpKey>& ops)

@@ -130,5 +130,32 @@ TEST(ToolHelp, VxExportOptionsAndTheFileItCannotOpen)
       << png.err;
 }
 
+// vxsg --ops ends with 0 when it prints a group, a table setting's or not (C m in the
+// primitive cell b, (a-b)/2, -c once printed its number and ended with 1), and with 1
+// when the operators give none.
+TEST(ToolHelp, VxSgOpsEndsWithZeroWhenItPrintsAGroup)
+{
+  const struct {
+    const char* ops;
+    int code;
+    const char* number;
+  } cases[] = {
+      {"x,y,z\n-x,y+1/2,-z+1/2\n-x,-y,-z\nx,-y+1/2,z+1/2\n", 0, "number 14\n"},
+      {"x,y,z\n-x+y,y,z\n", 0, "number 8\n"},
+      {"x,y,z\nx+1/3,y,z\n", 1, nullptr},
+  };
+  const std::string folder = test::tempDir("vxsgops");
+  for (const auto& c : cases) {
+    const std::string path = folder + "/ops.txt";
+    ASSERT_TRUE(dev::spill(path, c.ops));
+    const ToolRun r = runtool("vxsg", "--ops '" + path + "'");
+    EXPECT_EQ(r.code, c.code) << c.ops;
+    if (c.number)
+      EXPECT_EQ(firstline(r.out), c.number) << c.ops;
+    else
+      EXPECT_EQ(r.out, "") << c.ops;
+  }
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,0 +1,281 @@
+// Carrying an imported crystal to the table setting of its space group where the
+// program's class needs it.
+#include "import/impsetting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/addform.h"
+#include "core/cell.h"
+#include "core/crystal_block.h"
+#include "core/cstrings.h"
+#include "core/engine.h"
+#include "core/engine_classes.h"
+#include "core/engine_faces.h"
+#include "core/messages.h"
+#include "core/tolerances.h"
+#include "import/impback.h"
+#include "spacegroup/spacegroup.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char* kCarried =
+    "Space group %d needs its standard setting: cell transformed to a = %g, b = %g, c = %g, alpha = %g, beta = %g, "
+    "gamma = %g";
+constexpr const char* kLowered = "The cell does not fit the symmetry operators - point group %s used";
+
+// A structure file rounds its cell: a cell fits a group when averaging its metric over
+// the group moves no edge by more than this fraction and no angle by more than this
+// many degrees.
+constexpr double kEdgeFit = 0.005;
+constexpr double kAngleFit = 0.5;
+
+using Mat = std::array<int, 9>;  // rows
+using Metric = std::array<double, 9>;
+
+Mat product(const Mat& a, const Mat& b)
+{
+  Mat p{};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) p[3 * i + j] += a[3 * i + k] * b[3 * k + j];
+  return p;
+}
+
+// The index operators of the current crystal's class, closed under products: (h k l)
+// becomes (h k l) s, as the faces of a form are made.
+std::vector<Mat> classops()
+{
+  std::vector<Mat> gens;
+  for (const int* code = pggenerators(cb.ipg, cb.rhombax(cb.ixtl) != 0); *code; code++) {
+    int maps[5][3];
+    const int n = indexmaps(*code, cb.altorient != 0, maps);
+    for (int m = 0; m < n; m++) {
+      int s[3][3];
+      indexmatrix(maps[m], s);
+      Mat g;
+      for (int i = 0; i < 9; i++) g[static_cast<std::size_t>(i)] = s[i / 3][i % 3];
+      gens.push_back(g);
+    }
+  }
+  std::vector<Mat> ops = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  for (std::size_t i = 0; i < ops.size() && ops.size() <= 48; i++)
+    for (const Mat& g : gens) {
+      const Mat p = product(ops[i], g);
+      if (std::find(ops.begin(), ops.end(), p) == ops.end()) ops.push_back(p);
+    }
+  std::sort(ops.begin(), ops.end());
+  return ops;
+}
+
+// The rotations of the group, once each, on the crystal's axes: an R-centred group
+// read on hexagonal axes is taken to the rhombohedral axes of a crystal that has them
+// (primitive coordinates q x). A face (h k l) of a crystal whose points move as
+// x' = R x goes to (h k l) R^-1; over the group that is the set of the R.
+std::vector<Mat> grouprots(const SgRecord& sg, bool rhomb)
+{
+  std::vector<SeitzMx> all(kSeitzCapacity);
+  const int n = FullGroupOps(sg, all.data(), kSeitzCapacity);
+  const int* q = rhomb && sg.Centring && sg.Centring->Code == 'R' ? sg.ToPrimitiveMx : nullptr;
+  int adj[9];
+  int det = 1;
+  if (q) {
+    RotMxCofactors(q, adj);
+    det = RotMxDeterminant(q);
+  }
+  std::vector<Mat> out;
+  for (int i = 0; i < n; i++) {
+    Mat r;
+    std::copy(all[static_cast<std::size_t>(i)].R, all[static_cast<std::size_t>(i)].R + 9, r.begin());
+    if (q && det != 0) {
+      int p[9];
+      RotMxProduct(p, q, r.data());
+      RotMxProduct(p, p, adj);
+      for (int k = 0; k < 9; k++) r[static_cast<std::size_t>(k)] = p[k] / det;
+    }
+    if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+Metric metricof(const double cell[6])
+{
+  const double a = cell[0], b = cell[1], c = cell[2];
+  const double ca = std::cos(cell[3] * kRadPerDeg), cbe = std::cos(cell[4] * kRadPerDeg),
+               cg = std::cos(cell[5] * kRadPerDeg);
+  return {a * a, a * b * cg, a * c * cbe, a * b * cg, b * b, b * c * ca, a * c * cbe, b * c * ca, c * c};
+}
+
+void cellof(const Metric& g, double cell[6])
+{
+  for (int i = 0; i < 3; i++) cell[i] = std::sqrt(g[static_cast<std::size_t>(4 * i)]);
+  auto angle = [&](int i, int j) {
+    const double c = g[static_cast<std::size_t>(3 * i + j)] / (cell[i] * cell[j]);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / kRadPerDeg;
+  };
+  cell[3] = angle(1, 2);
+  cell[4] = angle(0, 2);
+  cell[5] = angle(0, 1);
+}
+
+// The metric on the axes old * P / den.
+Metric carried(const Metric& g, const SgBasis& b)
+{
+  Metric out{};
+  const double d2 = static_cast<double>(b.den) * b.den;
+  for (int j = 0; j < 3; j++)
+    for (int k = 0; k < 3; k++) {
+      double s = 0.0;
+      for (int i = 0; i < 3; i++)
+        for (int l = 0; l < 3; l++) s += b.P[3 * i + j] * g[static_cast<std::size_t>(3 * i + l)] * b.P[3 * l + k];
+      out[static_cast<std::size_t>(3 * j + k)] = s / d2;
+    }
+  return out;
+}
+
+// The metric averaged over the rotations (a point x' = R x keeps its length in the
+// averaged metric).
+Metric averaged(const Metric& g, const std::vector<Mat>& rots)
+{
+  Metric out{};
+  for (const Mat& r : rots)
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) {
+        double s = 0.0;
+        for (int i = 0; i < 3; i++)
+          for (int l = 0; l < 3; l++)
+            s += r[static_cast<std::size_t>(3 * i + j)] * g[static_cast<std::size_t>(3 * i + l)] *
+                 r[static_cast<std::size_t>(3 * l + k)];
+        out[static_cast<std::size_t>(3 * j + k)] += s / static_cast<double>(rots.size());
+      }
+  return out;
+}
+
+bool fits(const double a[6], const double b[6])
+{
+  for (int i = 0; i < 3; i++)
+    if (std::fabs(a[i] - b[i]) > kEdgeFit * b[i]) return false;
+  for (int i = 3; i < 6; i++)
+    if (std::fabs(a[i] - b[i]) > kAngleFit) return false;
+  return true;
+}
+
+// The setting to prefer among those that carry the group: the shortest edges, then
+// the fewest acute angles (a monoclinic beta above 90).
+bool better(const double a[6], const double b[6])
+{
+  const double la = a[0] + a[1] + a[2], lb = b[0] + b[1] + b[2];
+  if (std::fabs(la - lb) > 1e-9 * (la + lb)) return la < lb;
+  auto acute = [](const double c[6]) { return (c[3] < 90.0 - 1e-9) + (c[4] < 90.0 - 1e-9) + (c[5] < 90.0 - 1e-9); };
+  return acute(a) < acute(b);
+}
+
+const SgNameRow* firstrow(int number)
+{
+  for (const SgNameRow& row : TabSgName)
+    if (row.SgNumber == number) return &row;
+  return nullptr;
+}
+
+// The forms of the current crystal on the new axes: the indices of a plane go as the
+// axes, (h k l) P, reduced.
+void carryforms(const SgBasis& b)
+{
+  const int x = cb.ixtl;
+  for (int f = cb.formfirst(x); f >= 1 && f <= cb.formlast(x) && f <= cb.nform; f++) {
+    int h[3];
+    for (int j = 0; j < 3; j++)
+      h[j] = cb.formhkl(f, 1) * b.P[j] + cb.formhkl(f, 2) * b.P[3 + j] + cb.formhkl(f, 3) * b.P[6 + j];
+    reducehkl(h[0], h[1], h[2]);
+    for (int j = 0; j < 3; j++) cb.formhkl(f, j + 1) = h[j];
+  }
+}
+
+SettingFit lower()
+{
+  const int x = cb.ixtl;
+  setpgclass(cb.acentric(x) ? 1 : 2);
+  msgbox(strformat(kLowered, classdisplay(pgsymbol(cb.xtlclass(x))).c_str()).c_str());
+  return SettingFit::Lowered;
+}
+
+}  // namespace
+
+SettingFit fitsetting(const SgRecord& sg, bool quiet)
+{
+  const int x = cb.ixtl;
+  setpgnum();
+  const bool rhomb = cb.rhombax(x) != 0;
+  if (classops() == grouprots(sg, rhomb)) return SettingFit::Fits;
+  // An R-centred group read on hexagonal axes stands for these rhombohedral ones: the
+  // table's settings of its number are not on them.
+  if (rhomb && sg.Centring && sg.Centring->Code == 'R') return lower();
+
+  // 1. The settings of the group's number, and the table's group of that setting
+  // (reading its Hall symbol sets the crystal's centring, put back unless it is used).
+  std::vector<SgBasis> bases;
+  const int number = SgStandardBases(sg, bases);
+  const SgNameRow* row = firstrow(number);
+  if (!row || bases.empty()) return lower();
+  const char lattice = cb.lattice;
+  const int latcode = cb.latcode;
+  SgGroup target;
+  const bool read = SgFromSymbol(target, row->HallSymbol, 1, 0) == 0;
+  ClearSgError();
+  auto keepcentring = [&] {
+    cb.lattice = lattice;
+    cb.latcode = latcode;
+  };
+  if (!read) {
+    keepcentring();
+    return lower();
+  }
+
+  // 2. The shortest cell among them, which must fit the group.
+  double cell[6];
+  getcell(x, cell);
+  const Metric g = metricof(cell);
+  const SgBasis* best = nullptr;
+  double bestcell[6] = {};
+  for (const SgBasis& b : bases) {
+    double c[6];
+    cellof(carried(g, b), c);
+    if (!best || better(c, bestcell)) {
+      best = &b;
+      std::copy(c, c + 6, bestcell);
+    }
+  }
+  double ideal[6];
+  cellof(averaged(carried(g, *best), grouprots(target.rec, false)), ideal);
+  if (!fits(bestcell, ideal)) {
+    keepcentring();
+    return lower();
+  }
+
+  // 3. Cell, forms, symbols and class of that setting, as the operators of a table
+  // setting give them.
+  setcell(x, ideal);
+  cellsystem();
+  carryforms(*best);
+  cb.sghall = row->HallSymbol;
+  cb.sghm = settingsymbol(*row).c_str();
+  cb.sgnum = row->SgNumber;
+  if (row->Extension[0])
+    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, row->Extension);
+  else
+    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
+  setpgclass(target.rec.PointGroupCode / 396);
+  sgaltorient(cb.sgnum);
+  setpgnum();
+  if (!quiet) msgbox(strformat(kCarried, number, ideal[0], ideal[1], ideal[2], ideal[3], ideal[4], ideal[5]).c_str());
+  return SettingFit::Carried;
+}
+
+}  // namespace vx

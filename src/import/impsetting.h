@@ -1,0 +1,28 @@
+// The setting an imported crystal is drawn in. The program generates the faces of a
+// form with its class's operators on the crystal's own axes (a monoclinic class about
+// b, mm2 with the 2-fold along c, ...). A file may give its group in another setting:
+// a primitive cell of a centred lattice, a unique axis other than b, the axes of an
+// orthorhombic group permuted. There the class's operators are not the group's, and
+// the crystal is carried to the table's setting of its space group.
+#pragma once
+
+#include "spacegroup/sg_lib.h"
+
+namespace vx {
+
+enum class SettingFit {
+  Fits,     // the class's operators are the group's on these axes: nothing changed
+  Carried,  // carried to the table's setting: cell, forms, symbols and class changed
+  Lowered,  // no setting with a cell that fits the group: the class is 1 or -1
+};
+
+// Compares the class of the current crystal (its ipg, rhombohedral axes and
+// orientation) with the point group of sg on the crystal's axes and, when they differ,
+// carries the crystal to the first table setting of sg's number: the cell (the shortest
+// of the settings, its metric averaged over the group), the forms it has, the symbols
+// and the class. When the cell does not fit the group there, the class becomes 1 or
+// -1 instead. Either change is said in one message, but for a carry when quiet is set
+// (the user has been told why already).
+SettingFit fitsetting(const SgRecord& sg, bool quiet);
+
+}  // namespace vx

@@ -1,0 +1,342 @@
+// The setting an imported crystal is drawn in: every table setting, given by spglib's
+// operators or by its Hall symbol in a cell that fits it, imports with its number and
+// draws closed with the file's symmetry; the cases the users met (C m and C 2/m in a
+// primitive cell, P 1 1 21/m) in full; a cell that fits no setting lowers the class.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/cell.h"
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/engine_classes.h"
+#include "core/engine_faces.h"
+#include "core/state_block.h"
+#include "import/impback.h"
+#include "import/import.h"
+#include "spacegroup/sg_lib.h"
+#include "spacegroup/sg_oracle.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+using test::OpKey;
+
+class ImportSetting : public test::ModelTest {
+protected:
+  void SetUp() override
+  {
+    ModelTest::SetUp();
+    fresh();
+  }
+  void fresh()
+  {
+    resetnewmodel();
+    SetImportType(3);
+    begindataset(0);
+    ui.clear();
+  }
+  std::vector<std::string> messages() const
+  {
+    std::vector<std::string> out;
+    for (const auto& e : ui.events)
+      if (e.kind == "message" || e.kind == "question") out.push_back(e.text);
+    return out;
+  }
+  static ImportHeader header(const double cell[6])
+  {
+    ImportHeader h{};
+    std::snprintf(h.title, sizeof h.title, "%s", "setting");
+    std::copy(cell, cell + 6, h.cell);
+    h.havecell = true;
+    h.lattype = 1;
+    h.nocentre = 1;  // the centre comes with the operators or the symbol
+    return h;
+  }
+  // Replaces the crystal's forms by (1 2 3), which no operation but the identity keeps,
+  // and the six pinacoid faces, which close a crystal of any class.
+  static void testforms()
+  {
+    const int hkl[7][3] = {{1, 2, 3}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    cb.nform = 0;
+    for (const auto& h : hkl) {
+      const int f = ++cb.nform;
+      for (int k = 0; k < 3; k++) cb.formhkl(f, k + 1) = h[k];
+      cb.formdist(f) = 1.0 + 0.1 * f;
+    }
+    cb.formfirst(1) = 1;
+    cb.formlast(1) = cb.nform;
+  }
+};
+
+// A cell the operations fit: a triclinic metric averaged over their rotations (a point
+// x' = R x keeps its length), so that every rotation keeps lengths and angles.
+void fittingcell(const std::vector<OpKey>& ops, double cell[6])
+{
+  const double a = 5.1, b = 6.3, c = 7.7, cal = std::cos(1.40), cbe = std::cos(1.68), cga = std::cos(1.81);
+  const double g0[3][3] = {
+      {a * a, a * b * cga, a * c * cbe}, {a * b * cga, b * b, b * c * cal}, {a * c * cbe, b * c * cal, c * c}};
+  double g[3][3] = {};
+  std::set<std::array<int, 9>> rots;
+  for (const OpKey& k : ops) rots.insert({k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8]});
+  for (const auto& r : rots)
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++)
+        for (int p = 0; p < 3; p++)
+          for (int q = 0; q < 3; q++) g[i][j] += r[3 * p + i] * g0[p][q] * r[3 * q + j] / double(rots.size());
+  for (int i = 0; i < 3; i++) cell[i] = std::sqrt(g[i][i]);
+  cell[3] = std::acos(g[1][2] / (cell[1] * cell[2])) * 180.0 / M_PI;
+  cell[4] = std::acos(g[0][2] / (cell[0] * cell[2])) * 180.0 / M_PI;
+  cell[5] = std::acos(g[0][1] / (cell[0] * cell[1])) * 180.0 / M_PI;
+}
+
+using Rot = std::array<int, 9>;  // rows
+
+Rot mul(const Rot& a, const Rot& b)
+{
+  Rot p{};
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) p[3 * i + j] += a[3 * i + k] * b[3 * k + j];
+  return p;
+}
+
+// The operators the calculation makes the faces of a form with, (h k l) -> (h k l) S,
+// closed under products. As a set they are the rotations x' = S x of the points.
+std::set<Rot> classrots()
+{
+  std::vector<Rot> gens;
+  for (const int* code = pggenerators(cb.ipg, cb.rhombax(1) != 0); *code; code++) {
+    int maps[5][3];
+    const int n = indexmaps(*code, cb.altorient != 0, maps);
+    for (int m = 0; m < n; m++) {
+      int s[3][3];
+      indexmatrix(maps[m], s);
+      gens.push_back({s[0][0], s[0][1], s[0][2], s[1][0], s[1][1], s[1][2], s[2][0], s[2][1], s[2][2]});
+    }
+  }
+  std::vector<Rot> all = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  for (std::size_t i = 0; i < all.size() && all.size() <= 48; i++)
+    for (const Rot& g : gens) {
+      const Rot p = mul(all[i], g);
+      if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
+    }
+  return {all.begin(), all.end()};
+}
+
+using Metric = std::array<double, 9>;
+
+Metric metric(const double c[6])
+{
+  const double d = M_PI / 180.0;
+  const double ca = std::cos(c[3] * d), cbe = std::cos(c[4] * d), cg = std::cos(c[5] * d);
+  return {c[0] * c[0],      c[0] * c[1] * cg,  c[0] * c[2] * cbe, c[0] * c[1] * cg, c[1] * c[1],
+          c[1] * c[2] * ca, c[0] * c[2] * cbe, c[1] * c[2] * ca,  c[2] * c[2]};
+}
+
+double dotg(const Metric& g, const double* u, const double* v)
+{
+  double s = 0.0;
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) s += u[i] * g[3 * i + j] * v[j];
+  return s;
+}
+
+// Whether the crystal's class, on its axes, is the file's point group on the file's
+// axes carried over to them: some change of basis (each new axis a vector of the file's
+// axes with components in halves or thirds from -2 to 2) gives the crystal's cell from
+// the file's, and carries the file's rotations R onto the class's (P^-1 R P).
+bool samesymmetry(const double filecell[6], const std::set<Rot>& filerots)
+{
+  const Metric g = metric(filecell);
+  double cell[6];
+  getcell(1, cell);
+  const Metric want = metric(cell);
+  const std::set<Rot> target = classrots();
+  if (target.size() != filerots.size()) return false;
+  std::vector<std::array<double, 3>> axes[3];
+  for (int den = 1; den <= 3; den++)
+    for (int i = -2 * den; i <= 2 * den; i++)
+      for (int j = -2 * den; j <= 2 * den; j++)
+        for (int k = -2 * den; k <= 2 * den; k++) {
+          const double v[3] = {double(i) / den, double(j) / den, double(k) / den};
+          for (int a = 0; a < 3; a++)
+            if (std::fabs(dotg(g, v, v) - want[4 * a]) <= 1e-6 * want[4 * a]) axes[a].push_back({v[0], v[1], v[2]});
+        }
+  const double tol = 1e-6 * std::max({want[0], want[4], want[8]});
+  for (const auto& a : axes[0])
+    for (const auto& b : axes[1]) {
+      if (std::fabs(dotg(g, a.data(), b.data()) - want[1]) > tol) continue;
+      for (const auto& c : axes[2]) {
+        if (std::fabs(dotg(g, a.data(), c.data()) - want[2]) > tol ||
+            std::fabs(dotg(g, b.data(), c.data()) - want[5]) > tol)
+          continue;
+        const double p[9] = {a[0], b[0], c[0], a[1], b[1], c[1], a[2], b[2], c[2]};
+        const double det = p[0] * (p[4] * p[8] - p[5] * p[7]) - p[1] * (p[3] * p[8] - p[5] * p[6]) +
+                           p[2] * (p[3] * p[7] - p[4] * p[6]);
+        if (std::fabs(det) < 1e-9) continue;
+        double inv[9];
+        for (int i = 0; i < 3; i++)
+          for (int j = 0; j < 3; j++) {
+            const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
+            inv[3 * i + j] = (p[3 * r0 + c0] * p[3 * r1 + c1] - p[3 * r0 + c1] * p[3 * r1 + c0]) / det;
+          }
+        std::set<Rot> got;
+        bool whole = true;
+        for (const Rot& r : filerots) {
+          Rot t{};
+          for (int i = 0; i < 3 && whole; i++)
+            for (int j = 0; j < 3 && whole; j++) {
+              double e = 0.0;
+              for (int k = 0; k < 3; k++)
+                for (int l = 0; l < 3; l++) e += inv[3 * i + k] * r[3 * k + l] * p[3 * l + j];
+              t[3 * i + j] = static_cast<int>(std::lround(e));
+              whole = std::fabs(e - t[3 * i + j]) < 1e-6;
+            }
+          got.insert(t);
+        }
+        if (whole && got == target) return true;
+      }
+    }
+  return false;
+}
+
+std::set<Rot> rotations(const std::vector<OpKey>& ops)
+{
+  std::set<Rot> rots;
+  for (const OpKey& k : ops) rots.insert({k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8]});
+  return rots;
+}
+
+// Every table setting, from spglib's operators on the operators road and from its Hall
+// symbol on the symbol road, in a cell that fits it: the number is spglib's, the
+// crystal calculates closed, and its class is the file's point group.
+TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
+{
+  std::vector<std::string> faults;
+  int carried = 0;
+  for (const SgNameRow& row : TabSgName) {
+    const std::vector<OpKey> ops = test::spglibops(row.SgNumber, row.Extension);
+    ASSERT_FALSE(ops.empty()) << row.HallSymbol;
+    const std::set<Rot> rots = rotations(ops);
+    double cell[6];
+    fittingcell(ops, cell);
+    for (int impsym : {1, 0}) {
+      const std::string what = std::string(row.HallSymbol) + (impsym ? " (operators)" : " (Hall symbol)");
+      fresh();
+      sb.impsym = impsym;
+      ImportHeader h = header(cell);
+      if (impsym) {
+        for (const OpKey& k : ops) addsymop(test::xyztext(k).c_str());
+        h.haveops = true;
+      } else {
+        std::snprintf(h.hallsymbol, sizeof h.hallsymbol, "%s", row.HallSymbol);
+      }
+      if (!importfinish(false, h)) {
+        faults.push_back(what + ": not imported");
+        continue;
+      }
+      const std::vector<std::string> said = messages();
+      carried += !said.empty() && said.back().rfind("Space group", 0) == 0;
+      if (cb.sgnum != row.SgNumber) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
+      testforms();
+      ui.clear();
+      calcxtl();
+      if (sb.iabort || ui.count("question") > 0) {
+        faults.push_back(what + ": not calculated");
+        continue;
+      }
+      if (!samesymmetry(cell, rots)) faults.push_back(what + ": not the file's symmetry");
+    }
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_GT(carried, 0);
+}
+
+// Every type in other cells and at another origin, as files give them: primitive
+// cells of centred lattices (C m in the cell b, (a-b)/2, -c), permuted and sheared
+// axes. The operators road gives the type's number and draws with the file's symmetry.
+TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
+{
+  static const int bases[][9] = {
+      {1, 0, 0, 0, 1, 0, 0, 0, 1},
+      {1, 0, 0, 1, 1, 0, 0, 0, 1},
+      {0, 0, 1, 1, 0, 0, 0, 1, 0},
+      {1, 1, 1, 0, 1, 1, 0, 0, 1},
+  };
+  static const int shift[3] = {1, 2, 3};
+  std::vector<std::string> faults;
+  int number = 0, tried = 0;
+  for (const SgNameRow& row : TabSgName) {
+    if (row.SgNumber == number) continue;
+    number = row.SgNumber;
+    const std::vector<OpKey> standard = test::spglibops(row.SgNumber, row.Extension);
+    for (const int* m : bases) {
+      int a[9];
+      test::mul3(a, m, test::primitivecell(row.HallSymbol[1]));
+      if (test::det3(a) < 0)
+        for (int& e : a) e = -e;
+      const std::vector<OpKey> ops = test::carried(standard, a, shift);
+      if (ops.empty() || !test::writable(ops)) continue;  // no file gives these
+      tried++;
+      std::string what = std::to_string(number) + " as";
+      for (const OpKey& k : ops) what += " " + test::xyztext(k);
+      double cell[6];
+      fittingcell(ops, cell);
+      fresh();
+      sb.impsym = 1;
+      for (const OpKey& k : ops) addsymop(test::xyztext(k).c_str());
+      ImportHeader h = header(cell);
+      h.haveops = true;
+      if (!importfinish(false, h)) {
+        // A cell the completion cannot take: refused with a message.
+        if (messages().empty() || messages().back() != "Symmetry operators give no space group - nothing imported")
+          faults.push_back(what + ": refused without its message");
+        continue;
+      }
+      if (cb.sgnum != number) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
+      testforms();
+      ui.clear();
+      calcxtl();
+      if (sb.iabort || ui.count("question") > 0)
+        faults.push_back(what + ": not calculated");
+      else if (!samesymmetry(cell, rotations(ops)))
+        faults.push_back(what + ": not the file's symmetry");
+    }
+  }
+  EXPECT_GE(tried, 500);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Operators whose cell fits no setting of their group (a 2-fold about c in a cell whose
+// alpha is 80): the class becomes 1, said once, and the crystal draws with the faces
+// of the file's forms alone.
+TEST_F(ImportSetting, ACellThatFitsNoSettingLowersTheClass)
+{
+  const double cell[6] = {5.1, 6.2, 7.3, 80.0, 90.0, 105.0};
+  sb.impsym = 1;
+  for (const char* op : {"x,y,z", "-x,-y,z"}) addsymop(op);
+  ImportHeader h = header(cell);
+  h.haveops = true;
+  ASSERT_TRUE(importfinish(false, h));
+  EXPECT_EQ(messages(), std::vector<std::string>{"The cell does not fit the symmetry operators - point group 1 used"});
+  EXPECT_EQ(cb.sgnum, 3);
+  EXPECT_EQ(cb.ipg, 1);
+  EXPECT_DOUBLE_EQ(cb.cellal(1), 80.0);
+  EXPECT_EQ(cb.formlast(1) - cb.formfirst(1) + 1, 6);
+  ui.clear();
+  calcxtl();
+  EXPECT_EQ(sb.iabort, 0);
+  EXPECT_EQ(cb.ncorn, 8);
+}
+
+}  // namespace
+}  // namespace vx

@@ -61,14 +61,16 @@ const DialogRow kRows[] = {
     {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kChanged | kRecalc},
     {id::Symmetry, dialogs<Csympt, Csymct>, kChanged | kRecalc},
     {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kFormsList | kRecalc},
-    {id::Twins, dialogs<Ctwins>, kChanged | kRecalc},
+    // Twins may delete the epitaxial crystals before it opens, Donnay-Harker's OK deletes
+    // them: the forms list and the epitaxy bar then show the main crystal alone.
+    {id::Twins, dialogs<Ctwins>, kChanged | kFormsList | kEpitaxyBar | kRecalc},
     {id::Epitaxy, dialogs<Cepilist>, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
     {id::Sections, dialogs<Csection>, kChanged | kRecalcOk | kModelChoice},
     {id::Fills, dialogs<Cfills>, kChanged | kRecalc},
     {id::Shading, dialogs<Cshading>, kReplotOk | kChanged | kRecalc},
     {id::Striations, dialogs<CStriations>, kChanged | kRecalc},
     {id::InterAngle, dialogs<Cangle, Qangle>, kChanged},
-    {id::DonnayHarker, {rundialog<Cspgp>, donnayharkernotice}, kFormsList | kChanged | kRecalc},
+    {id::DonnayHarker, {rundialog<Cspgp>, donnayharkernotice}, kFormsList | kEpitaxyBar | kChanged | kRecalc},
     // Input2: the view settings.
     {id::LineColors, dialogs<Clincol>, kReplotOk | kChanged},
     {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},

@@ -242,6 +242,9 @@ TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
 
 TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
 {
+  // A symbol that gives a group: OK goes on to its question.
+  cb.sgentry = 0;
+  cb.sghm = "P m -3 m";
   for (int autocalc : {0, 1}) {
     SCOPED_TRACE(autocalc);
     sb.autocalc = autocalc;

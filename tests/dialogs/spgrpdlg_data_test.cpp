@@ -17,6 +17,9 @@ const char* const kEpitaxyQuestion =
     "There is currently at least one epitaxial crystal - these will be DELETED if you proceed with Donnay-Harker "
     "morphology - do you want to proceed";
 const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
+// The space-group layer's messages for a symbol that gives no group.
+const char* const kNotFound = "Space-group symbol not found in Int. Tables list";
+const char* const kHallRefusal = "Error: Illegal lattice code";  // a Hall symbol "Q ..."
 
 struct Form {
   int h, k, l;
@@ -210,6 +213,57 @@ TEST_F(SpgpData, OkWithASymbolThatGivesNoGroup)
   EXPECT_EQ(ui.of("message")[0].title, "Message");
   EXPECT_EQ(cb.sgnum, 0);
   EXPECT_EQ(cb.nform, 0);
+}
+
+// A symbol of any kind that gives no group is refused with the layer's own message
+// before anything is asked: the epitaxial crystals and the forms stay, and so do the
+// crystal's symbols and centring. A symbol that gives a group passes.
+TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
+{
+  struct Case {
+    int kind;
+    const char* typed;
+    const char* refusal;  // empty: the symbol gives a group
+  } cases[] = {
+      {0, " Q 9 9 ", kNotFound},
+      {1, "Q 9 9", kHallRefusal},
+      {2, "999", kNotFound},
+      {0, " P 21/c ", ""},
+      {1, "-P 2yn", ""},
+      {2, "14:b3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fresh();
+    cb.epion = 1;
+    cb.nxtl = 3;
+    cb.lattice = 'P';
+    cb.latcode = 1;
+    std::vector<Form> before = forms();
+    SpgpFields f = typed();
+    f.kind = c.kind;
+    (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
+    const Refusal why = spgprefusal(f);
+    EXPECT_EQ(why.texts, c.refusal[0] ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(why.title, "Message");
+    EXPECT_EQ(cb.lattice, 'P');
+    EXPECT_EQ(cb.latcode, 1);
+    EXPECT_EQ(ui.count("message"), 0);
+    if (!c.refusal[0]) continue;
+    // OK itself refuses it the same way, once, and asks nothing.
+    ui.answers = {ui::Answer::Ok, ui::Answer::Ok};
+    EXPECT_FALSE(spgpapply(f));
+    EXPECT_EQ(asked(), std::vector<std::string>{});
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].text, c.refusal);
+    EXPECT_EQ(cb.epion, 1);
+    EXPECT_EQ(cb.nxtl, 3);
+    EXPECT_EQ(forms(), before);
+    EXPECT_STREQ(cb.sghm.c_str(), "P 1");
+    EXPECT_STREQ(cb.sghall.c_str(), "P 1");
+    EXPECT_STREQ(cb.sgnumstr.c_str(), "1");
+  }
 }
 
 // Reset list puts the symbols into the layer's forms and nothing else: no question, and

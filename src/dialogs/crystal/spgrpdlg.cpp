@@ -52,6 +52,12 @@ bool Cspgp::RunDialog(wxWindow* parent)
   return true;
 }
 
+Refusal Cspgp::OkRefusal()
+{
+  TakeSymbols();
+  return spgprefusal(f);
+}
+
 void Cspgp::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);

@@ -24,13 +24,16 @@ public:
   static constexpr int kIdSmallLabel = 9157;  // every small label of the last two rows
 
   // True when the space group was set and the forms list replaced; false when
-  // cancelled, a question was declined, the symbol gave no group (the layer has shown
-  // why) or the window could not be created.
+  // cancelled, a question was declined or the window could not be created. OK refuses
+  // a symbol that gives no group with the layer's message, and the dialog stays open.
   bool RunDialog(wxWindow* parent);
 
   void OnSelect(wxCommandEvent& event);
   void OnResetList(wxCommandEvent& event);
   void OnEntryKind(wxCommandEvent& event);
+
+protected:
+  Refusal OkRefusal() override;
 
 private:
   void CreateControls();

@@ -13,6 +13,8 @@ namespace vx {
 
 namespace {
 
+const char* const kLayerTitle = "Message";  // the title of the space-group layer's boxes
+
 // The symbol field of the crystal that an entry kind stands for.
 Str<64>& symbolfield(int kind) { return kind == 1 ? cb.sghall : kind == 2 ? cb.sgnumstr : cb.sghm; }
 
@@ -34,6 +36,16 @@ bool dropepitaxy()
                    "Donnay-Harker morphology - do you want to proceed") != ui::Answer::Ok)
     return false;
   return true;
+}
+
+// The symbol of the entry kind as OK stores it: without surrounding blanks, in the
+// crystal's 64 characters.
+Str<64> entrysymbol(const SpgpFields& f, int kind)
+{
+  Str<64> symbol;
+  symbol = (kind == 1 ? f.hall : kind == 2 ? f.number : f.hm).c_str();
+  trimblanks(symbol.s, 1, 1, 0, 64);
+  return symbol;
 }
 
 void deleteepitaxy()
@@ -78,8 +90,30 @@ std::string spgpstore(const SpgpFields& f)
   return field.c_str();
 }
 
+Refusal spgprefusal(const SpgpFields& f)
+{
+  const int kind = std::clamp(f.kind, 0, 2);
+  const Str<64> symbol = entrysymbol(f, kind);
+  // The group setspgrp would make of the symbol, made aside. It sets the centring of
+  // a symbol that gives a group: the crystal keeps its own until the group is set.
+  const char lattice = cb.lattice;
+  const int latcode = cb.latcode;
+  ClearSgError();
+  SgGroup g;
+  const bool found = SgFromSymbol(g, symbol.c_str(), kind, cb.sgvol1) == 0;
+  cb.lattice = lattice;
+  cb.latcode = latcode;
+  const std::string why = found ? std::string() : std::string(SgErrorText());
+  ClearSgError();
+  return Refusal(why, kLayerTitle);
+}
+
 bool spgpapply(const SpgpFields& f)
 {
+  if (const Refusal why = spgprefusal(f)) {
+    ShowRefusal(why);
+    return false;
+  }
   if (!dropepitaxy()) return false;
   if (cb.nform >= 1 && ui::question(ui::Ask::OkCancel, "",
                                     "Do you want to replace the current forms list with a Donnay-Harker list?") !=
@@ -92,10 +126,8 @@ bool spgpapply(const SpgpFields& f)
 
 bool spgpreset(SpgpFields& f)
 {
-  int kind = std::clamp(f.kind, 0, 2);
-  Str<64> symbol;
-  symbol = (kind == 1 ? f.hall : kind == 2 ? f.number : f.hm).c_str();
-  trimblanks(symbol.s, 1, 1, 0, 64);
+  const int kind = std::clamp(f.kind, 0, 2);
+  const Str<64> symbol = entrysymbol(f, kind);
   busyon();
   bool ok = sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall);
   busyoff();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dialogs/base/validators_data.h"
+
 namespace vx {
 
 // The longest symbol text each of the three symbol fields takes.
@@ -27,10 +29,15 @@ SpgpFields spgpin();
 // blanks; returns that symbol.
 std::string spgpstore(const SpgpFields& f);
 
-// OK: asks before deleting the epitaxial crystals and before replacing a forms list
-// (either Cancel stores nothing), then stores and sets the space group with its
-// Donnay-Harker list. True when the group was set; the layer has shown its message
-// when not.
+// OK's check of the symbol of the entry kind, trimmed as OK stores it: the
+// space-group layer's message (titled "Message", as the layer titles it) when the
+// symbol gives no group, nothing when it does. The crystal is not changed.
+Refusal spgprefusal(const SpgpFields& f);
+
+// OK: a symbol that gives no group is refused (spgprefusal, shown) before anything is
+// asked; then asks before deleting the epitaxial crystals and before replacing a
+// forms list (either Cancel stores nothing), then stores and sets the space group
+// with its Donnay-Harker list. True when the group was set.
 bool spgpapply(const SpgpFields& f);
 
 // "Reset list": the three symbol fields take the symbols of the group the field of the

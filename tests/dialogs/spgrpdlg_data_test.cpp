@@ -9,6 +9,7 @@
 #include "dialogs/crystal/spgrpdlg_data.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx::test {
 namespace {
@@ -201,6 +202,33 @@ TEST_F(SpgpData, OkAsksEpitaxyThenFormsAndGivesTheLayersForms)
       EXPECT_NE(cb.dhk, 0.5);
     }
   }
+}
+
+// The epitaxial crystals go with everything that is theirs: their forms, fills and
+// striations (once left behind, naming crystals the file no longer had).
+TEST_F(SpgpData, DeletedEpitaxialCrystalsTakeTheirFillsAndStriations)
+{
+  ASSERT_TRUE(readdata(samplepath("rutile-on-hematite.vxm")));
+  ASSERT_EQ(cb.nxtl, 4);
+  const int mainforms = cb.formlast(1);
+  cb.nfill = 2;
+  cb.fillxtl(1) = 1;
+  cb.fillxtl(2) = 3;
+  cb.nstri = 1;
+  cb.strixtl(1) = 2;
+  ui.answers = {ui::Answer::Ok, ui::Answer::Ok};
+  SpgpFields f = spgpin();
+  f.kind = 2;
+  f.number = "167";
+  ASSERT_TRUE(spgpapply(f));
+  EXPECT_EQ(asked(), (std::vector<std::string>{kEpitaxyQuestion, kFormsQuestion}));
+  EXPECT_EQ(cb.nxtl, 1);
+  EXPECT_EQ(cb.epion, 0);
+  EXPECT_EQ(cb.nfill, 1);
+  EXPECT_EQ(cb.fillxtl(1), 1);
+  EXPECT_EQ(cb.nstri, 0);
+  EXPECT_GT(mainforms, 0);
+  EXPECT_EQ(cb.formlast(1), cb.nform);
 }
 
 TEST_F(SpgpData, OkWithASymbolThatGivesNoGroup)

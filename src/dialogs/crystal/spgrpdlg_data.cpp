@@ -4,6 +4,7 @@
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
+#include "core/guests.h"
 #include "core/messages.h"
 #include "core/ui.h"
 #include "files/halldat.h"
@@ -48,12 +49,10 @@ Str<64> entrysymbol(const SpgpFields& f, int kind)
   return symbol;
 }
 
+// The epitaxial crystals go, with their forms, fills and striations.
 void deleteepitaxy()
 {
-  if (!cb.epion) return;
-  cb.epion = 0;
-  cb.nxtl = 1;
-  cb.ixtl = 1;
+  if (cb.epion) dropguests();
 }
 
 }  // namespace

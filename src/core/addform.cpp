@@ -66,7 +66,7 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
 std::string distrefusal(double dist)
 {
   // A form at distance 0 or less leaves the origin outside the crystal: no closed form.
-  return dist > 0.0 ? "" : "Central distance must be greater than 0";
+  return dist > 0.0 ? "" : "Central distance must be greater than zero";
 }
 
 void reducehkl(int& h, int& k, int& l)

@@ -7,7 +7,7 @@
 namespace vx {
 
 // The refusal of a central distance the user typed: "Central distance must be
-// greater than 0" for zero, a negative value or no number; empty for a usable one.
+// greater than zero" for zero, a negative value or no number; empty for a usable one.
 std::string distrefusal(double dist);
 
 // Divides h, k, l by every common divisor from the largest index down to 2; all-zero

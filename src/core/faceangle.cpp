@@ -6,6 +6,7 @@
 #include "core/cartvec.h"
 #include "core/cell.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
@@ -49,7 +50,8 @@ double metricdot(const double* gstar, const int* p, const int* q)
 
 AngleFault interfacialangle(const int* hkl1, const int* hkl2, double& degrees)
 {
-  if (hklzero(hkl1) || hklzero(hkl2)) return AngleFault::ZeroIndices;
+  if (hklzero(hkl1)) return AngleFault::ZeroIndices1;
+  if (hklzero(hkl2)) return AngleFault::ZeroIndices2;
   double gstar[9];
   if (!reciprocalmetric(gstar)) return AngleFault::BadCell;
   double n11 = metricdot(gstar, hkl1, hkl1), n22 = metricdot(gstar, hkl2, hkl2);
@@ -76,14 +78,14 @@ bool cartinterfacialangle(const double* v1, const double* v2, double& degrees)
 std::string anglefaultmsg(AngleFault fault)
 {
   switch (fault) {
-  case AngleFault::ZeroIndices:
-    return "Indices cannot all be zero";
-  case AngleFault::BadCell:
-    return impossiblecell(1);
-  case AngleFault::None:
-    break;
+    case AngleFault::ZeroIndices1: return anglezeromsg(1);
+    case AngleFault::ZeroIndices2: return anglezeromsg(2);
+    case AngleFault::BadCell: return impossiblecell(1);
+    case AngleFault::None: break;
   }
   return {};
 }
+
+std::string anglezeromsg(int face) { return strformat("Face %d indices: %s", face, kZeroIndices); }
 
 }  // namespace vx

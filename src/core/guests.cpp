@@ -99,6 +99,10 @@ constexpr const char* kZeroText[4] = {"Host face: all indices equal zero", "Host
                                       "Guest face: all indices equal zero", "Guest vector: all indices equal zero"};
 constexpr const char* kPairText[2] = {"Host crystal: hu + kv + lw does not equal zero",
                                       "Guest crystal: hu + kv + lw does not equal zero"};
+// The contact plane is a face of the guest: at 0 through its centre (half the
+// guest), below 0 it leaves the centre outside the guest, and beyond its far side
+// nothing of it at all.
+constexpr const char* kContactBelowZero = "The distance must be zero or greater";
 
 // The four vectors of a relation (host face, host vector, guest face, guest vector)
 // as tested: its indices, or its Cartesian vectors as typed (zero exactly). Each
@@ -114,34 +118,47 @@ void checkvectors(const T* v, std::vector<std::string>& faults)
 
 // The Cartesian pairs again as unit vectors (into unit), each product within eps; a
 // pair holding a zero vector was refused already and is left out. Each failure adds
-// its text to faults, a vector without direction (cartzero) one for each such vector.
+// its text to faults: a vector without direction (cartzero) kZeroIndices.
 void checkunits(const double* cart, double* unit, std::vector<std::string>& faults)
 {
   for (int side = 0; side < 2; side++) {
     const double* face = cart + 6 * side;
     const double* vec = face + 3;
     if (zero3(face) || zero3(vec)) continue;
-    const bool face_ok = !cartzero(face), vec_ok = !cartzero(vec);
-    if (!face_ok) faults.push_back(kZeroIndices);
-    if (!vec_ok) faults.push_back(kZeroIndices);
-    if (!face_ok || !vec_ok) continue;
+    if (cartzero(face) || cartzero(vec)) {
+      faults.push_back(kZeroIndices);
+      continue;
+    }
     cartunit(face, unit + 6 * side);  // both have a direction: nothing is shown
     cartunit(vec, unit + 6 * side + 3);
     if (std::fabs(dot3(unit + 6 * side, unit + 6 * side + 3)) > sb.eps) faults.push_back(kPairText[side]);
   }
 }
 
-// The failures of checkrelation, in order; in the Cartesian mode the unit vectors go
-// into unit.
+// Each text once, where it first came: a pair that leaves its face as typed leaves it
+// as unit vectors too.
+void once(std::vector<std::string>& faults)
+{
+  std::vector<std::string> kept;
+  for (std::string& f : faults)
+    if (std::find(kept.begin(), kept.end(), f) == kept.end()) kept.push_back(std::move(f));
+  faults.swap(kept);
+}
+
+// The failures of checkrelation, in order, each once; in the Cartesian mode the unit
+// vectors go into unit.
 std::vector<std::string> checked(const EpiRelation& r, bool cartesian, double* unit)
 {
   std::vector<std::string> faults;
   if (!cartesian) {
     checkvectors(r.rel, faults);
-    return faults;
+  } else {
+    checkvectors(r.cart, faults);
+    checkunits(r.cart, unit, faults);
+    once(faults);
   }
-  checkvectors(r.cart, faults);
-  checkunits(r.cart, unit, faults);
+  // The distance of an interpenetration guest is from centre to centre: any will do.
+  if (r.type == 1 && !(r.dist >= 0.0)) faults.push_back(kContactBelowZero);
   return faults;
 }
 

@@ -80,14 +80,15 @@ void zonesetup();
 // (0) reads as interpenetration.
 EpiRelation getrelation(int n);
 
-// The six checks of a relation, each failure's text in order (nothing is shown):
-// a zero host face, host vector, guest face or guest vector, and a vector that does
-// not lie in its face (hu + kv + lw not 0). The standard mode checks the indices rel,
-// the Cartesian mode the vectors cart as typed (zero exactly, the product within eps
-// of the product of the lengths), and then once more as unit vectors, the product
-// within eps: a pair that fails reports twice, a pair with a zero vector is left out,
-// and a vector too short to have a direction (cartunit) is refused with "Indices
-// cannot all be zero" (kZeroIndices). Empty when none failed.
+// The six checks of a relation, each failure's text once, in order (nothing is
+// shown): a zero host face, host vector, guest face or guest vector, and a vector
+// that does not lie in its face (hu + kv + lw not 0). The standard mode checks the
+// indices rel, the Cartesian mode the vectors cart as typed (zero exactly, the product
+// within eps of the product of the lengths), and then once more as unit vectors, the
+// product within eps, a pair with a zero vector left out: a vector too short to have
+// a direction (cartunit) is refused with "Indices cannot all be zero" (kZeroIndices).
+// Last, for a contact guest (type 1), a distance below 0 ("The distance must be zero
+// or greater"). Empty when none failed.
 std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = false);
 
 // Stores the relation of guest n when it passes checkrelation, with the translation

@@ -77,7 +77,7 @@ std::string striationrefusal(int n, const Striation& s)
   // Without either face the lines have no direction, without a spacing no places.
   if (hklzero(s.hkl)) return zeroface(kStriFaceTitle);
   if (hklzero(s.dir)) return zeroface(kStriDirTitle);
-  if (!(s.space > 0.0)) return "Spacing must be greater than 0";
+  if (!(s.space > 0.0)) return "Spacing must be greater than zero";
   const int last = std::min(kStriXtlMax, xtlcount());
   if (s.xtl >= 0 && s.xtl <= last) return {};
   char text[96];

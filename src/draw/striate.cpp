@@ -248,6 +248,7 @@ struct Cut {
 };
 
 struct Definition {
+  int number;     // the striation, as the user numbers it
   int x;          // chosen crystal
   bool twins;     // the model holds twin individuals
   bool each;      // every individual in turn
@@ -256,6 +257,10 @@ struct Definition {
   int type;
   StrokeSink* sink;
 };
+
+// "Striation number 2: Secondary face not found": a message about one striation
+// names it, as the striation dialogs number it.
+void tell(int number, const char* what) { msgbox(strformat("Striation number %d: %s", number, what).c_str()); }
 
 // Draws one line; false when its drawing failed and every striation ends.
 bool drawline(const V3& a, const V3& b, const Definition& d)
@@ -304,13 +309,13 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
 {
   const int f = findon(d.x, p);
   if (!f) {
-    msgbox("Primary face not found");
+    tell(d.number, "Primary face not found");
     return true;
   }
   if (!d.each && !facesviewer(f)) return true;
   const int g = d.cp ? cpfaceon(d.x, s) : findon(d.x, s);
   if (!g) {
-    msgbox("Secondary face not found");
+    tell(d.number, "Secondary face not found");
     return true;
   }
   const int efirst = std::max(cb.edgefirst(d.x), 1), elast = std::min(cb.edgelast(d.x), std::min(cb.nedge, kMaxEdge));
@@ -328,7 +333,7 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
   }
   const V3 n = normal(f);
   if (!ref) {
-    if (!d.twins) msgbox("Striation edge not found");
+    if (!d.twins) tell(d.number, "Striation edge not found");
     // The lines still run along the line where the two planes meet.
     const V3 m = normal(g);
     dir = cross(n, m);
@@ -374,11 +379,11 @@ bool drawdefinition(int i, int type, StrokeSink* sink)
   const Hkl s{cb.stridir(1, i), cb.stridir(2, i), cb.stridir(3, i)};
   const Hkl zero{0, 0, 0};
   if (p == zero) {
-    msgbox("Primary face not found");
+    tell(i, "Primary face not found");
     return true;
   }
   if (s == zero) {
-    msgbox("Secondary face not found");
+    tell(i, "Secondary face not found");
     return true;
   }
   // 1. Style.
@@ -396,6 +401,7 @@ bool drawdefinition(int i, int type, StrokeSink* sink)
   }
   // 2. Crystal.
   Definition d{};
+  d.number = i;
   d.twins = cb.twinon != 0 && cb.ntwin > 0 && cb.nxtl > 1;
   const bool epi = cb.epion != 0;
   const int named = cb.strixtl(i);
@@ -405,7 +411,7 @@ bool drawdefinition(int i, int type, StrokeSink* sink)
   d.type = type;
   d.sink = sink;
   if (d.x < 1 || d.x > std::min(cb.nxtl, kXtlSlots)) {
-    msgbox("Primary face not found");
+    tell(i, "Primary face not found");
     return true;
   }
   // 3. The face pairs; a guest keeps its own symmetry.

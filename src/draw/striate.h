@@ -24,7 +24,9 @@ struct StrokeSink {
 // (repeated faces kept) on two temporary crystals; when the model has no room for
 // them the striations are not drawn and a message says which table is full. Lines
 // per face and individual are at most 100; a definition whose spacing is not a
-// positive number draws nothing.
+// positive number draws nothing. A primary or secondary face or the edge between them
+// not found on the crystal is reported naming the definition ("Striation number 2:
+// Secondary face not found"), and that face is passed over.
 void striations(int type, StrokeSink* sink = nullptr);
 
 // The generator of random fractions in [0, 1) of the random strokes; an empty function

@@ -66,24 +66,42 @@ void turn(const double* m, double* p)
   std::copy(q, q + 3, p);
 }
 
-// Shows the row's fault; format holds one "%d", the row's atom number.
-bool fail(const char* format, int row)
+// "row n: ..." with the row's atom number n; format holds one "%d", for n.
+std::string rowtext(const char* format, int row)
 {
   char text[160];
   std::snprintf(text, sizeof text, format, row);
-  ui::message("Error", text);
-  return false;
+  return text;
 }
 
-// Places atom k + 1 (k >= 2) from the atoms before it in p. False when the bond and
-// the angle atom lie at one place or the reference direction lies on their line.
-bool place(const ZmatRow& r, int k, std::vector<ZmatAtom>& p, const char*& why)
+// Why atoms a and b (1-based, different) of the rows lie at one place: a bond
+// distance of 0 in the row of the later of them that puts it onto the earlier one
+// (the row of atom 2 always bonds to atom 1) names that row; otherwise row k + 1,
+// which takes them as its bond and angle atom.
+std::string oneplace(const std::vector<ZmatRow>& rows, int k, int a, int b)
 {
+  const int later = std::max(a, b), earlier = std::min(a, b);
+  const ZmatRow& r = rows[static_cast<std::size_t>(later - 1)];
+  if (a != b && (later == 2 || r.bondatom == earlier) && std::fabs(r.dist) <= sb.eps) {
+    char text[160];
+    std::snprintf(text, sizeof text, "row %d: the bond distance %g puts atom %d at the place of atom %d", later,
+                  r.dist + 0.0, later, earlier);
+    return text;
+  }
+  return rowtext("row %d: the bond atom and the angle atom lie at one place", k + 1);
+}
+
+// Places atom k + 1 (k >= 2) from the atoms before it in p. False, with the text that
+// says why, when the bond and the angle atom lie at one place or the reference
+// direction lies on their line.
+bool place(const std::vector<ZmatRow>& rows, int k, std::vector<ZmatAtom>& p, std::string& why)
+{
+  const ZmatRow& r = rows[static_cast<std::size_t>(k)];
   const double* pb = p[r.bondatom - 1].xyz;
   const double* pa = p[r.angatom - 1].xyz;
   double u[3] = {pa[0] - pb[0], pa[1] - pb[1], pa[2] - pb[2]};
   if (!(std::sqrt(dot3(u, u)) > sb.eps) || !normalise3(u)) {
-    why = "row %d: the bond atom and the angle atom lie at one place";
+    why = oneplace(rows, k, r.bondatom, r.angatom);
     return false;
   }
   double* out = p[k].xyz;
@@ -95,8 +113,9 @@ bool place(const ZmatRow& r, int k, std::vector<ZmatAtom>& p, const char*& why)
   double v[3] = {pa[0] - ref[0], pa[1] - ref[1], pa[2] - ref[2]};
   double e1[3], e2[3];
   if (!crossunit(u, v, e1) || !crossunit(u, e1, e2)) {
-    why = k == 2 ? "row %d: the bond atom and the angle atom lie on a line with the point (100, 100, 0)"
-                 : "row %d: the dihedral atom lies on the line of the bond atom and the angle atom";
+    why = rowtext(k == 2 ? "row %d: the bond atom and the angle atom lie on a line with the point (100, 100, 0)"
+                         : "row %d: the dihedral atom lies on the line of the bond atom and the angle atom",
+                  k + 1);
     return false;
   }
   const double th = r.angle * sb.degrad, ph = r.dihed * sb.degrad;
@@ -282,8 +301,11 @@ bool zmatconv()
     std::memcpy(p[k].label, r.label, sizeof p[k].label);
     p[k].type = r.type;
     if (k == 1) p[k].xyz[0] = r.dist;
-    const char* why = nullptr;
-    if (k >= 2 && !place(r, static_cast<int>(k), p, why)) return fail(why, static_cast<int>(k) + 1);
+    std::string why;
+    if (k >= 2 && !place(zm.zmatrow, static_cast<int>(k), p, why)) {
+      ui::message("Error", why);
+      return false;
+    }
     if (k == 2) orient(zm.zmatorient, p);
   }
   std::copy(p.begin(), p.end(), zm.zmatcart.begin());

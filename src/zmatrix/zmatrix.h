@@ -96,7 +96,9 @@ int zmatorientrule(double* orient);
 // orientation rule leaves it). Every row is checked first: an atom number that names
 // no earlier atom, or an atom that cannot be placed (bond and angle atom at one place,
 // a dihedral atom on their line) is reported as "row n: ..." and nothing is
-// converted. Returns false then; the message has been shown. The conversion's turns
+// converted. Bond and angle atom at one place because of a bond distance of 0 name
+// the row of that distance ("row 2: the bond distance 0 puts atom 2 at the place of
+// atom 1"). Returns false then; the message has been shown. The conversion's turns
 // are its own: the view is not touched.
 bool zmatconv();
 

@@ -82,8 +82,8 @@ protected:
 
 }  // namespace
 
-// Input1 > Interfacial Angle: Get Angle shows the angle; a zero vector is refused
-// and leaves no number; Done or Escape closes it, and the data set counts as changed.
+// Input1 > Interfacial Angle: Get Angle shows the angle; a zero vector is refused,
+// naming its face, and leaves no number; Done or Escape closes it, and the data set counts as changed.
 TEST_F(CartesianOrientation, InterfacialAngleMeasuresBetweenCartesianNormals)
 {
   turn3030();
@@ -112,7 +112,7 @@ TEST_F(CartesianOrientation, InterfacialAngleMeasuresBetweenCartesianNormals)
                     else
                       click(d, wxID_CANCEL);
                   }));
-    script.expect("Message", kZero, wxID_OK);
+    script.expect("Message", "Face 2 indices: Indices cannot all be zero", wxID_OK);
     command(g, id::InterAngle);
     EXPECT_EQ(sb.changed, 1);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -543,6 +544,44 @@ TEST_F(Guests, RelationChecks)
     EXPECT_EQ(checkrelation(r), c.messages);
     EXPECT_EQ(ui.count("message"), 0);
   }
+}
+
+// A contact guest is cut by its face at the distance from its own centre: below 0 the
+// centre is left outside the guest, and far enough below nothing of it at all.
+// Refused after the vectors' faults in both modes, for a contact only; the distance
+// of an interpenetration guest, from centre to centre, may be anything.
+TEST_F(Guests, ContactDistanceBelowZeroIsRefused)
+{
+  const char* kBelow = "The distance must be zero or greater";
+  struct Case {
+    int type;
+    double dist;
+    bool zerohost;  // the host face 0 0 0 as well
+    std::vector<std::string> messages;
+  } cases[] = {
+      {1, -0.5, false, {kBelow}},
+      {1, -1e-9, false, {kBelow}},
+      {1, std::nan(""), false, {kBelow}},
+      {1, -0.5, true, {"Host face: all indices equal zero", kBelow}},
+      {1, 0.0, false, {}},
+      {1, 2.5, false, {}},
+      {2, -0.5, false, {}},
+  };
+  const int rel[12] = {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1};
+  for (bool cartesian : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.dist) + (cartesian ? " Cartesian" : ""));
+      cb.nxtl = 2;
+      cb.epidist(2) = 7.0;
+      EpiRelation r;
+      for (int i = 0; i < 12; i++) r.rel[i] = c.zerohost && i < 3 ? 0 : rel[i];
+      std::copy(std::begin(r.rel), std::end(r.rel), r.cart);
+      r.type = c.type;
+      r.dist = c.dist;
+      EXPECT_EQ(checkrelation(r, cartesian), c.messages);
+      EXPECT_EQ(storerelation(2, r, cartesian), c.messages);
+      EXPECT_EQ(cb.epidist(2), c.messages.empty() ? c.dist : 7.0);
+    }
 }
 
 TEST_F(Guests, StoredRelationSetsTheTranslationFlag)

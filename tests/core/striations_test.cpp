@@ -91,9 +91,9 @@ TEST_F(StriationTable, RefusedValuesAreReportedAndStoreNothing)
       {1, 3, {{1, 0, 0}, {0, 0, 1}, 0.1, 4}, "Crystal number 4 is outside 0 to 3"},
       {1, 1, {{1, 0, 0}, {0, 0, 0}, 0.1, 0}, "Face defining direction: Indices cannot all be zero"},
       {1, 1, {{0, 0, 0}, {0, 0, 1}, 0.1, 0}, "Face which is striated: Indices cannot all be zero"},
-      {1, 1, {{1, 0, 0}, {0, 0, 1}, 0.0, 0}, "Spacing must be greater than 0"},
-      {1, 1, {{1, 0, 0}, {0, 0, 1}, -0.1, 0}, "Spacing must be greater than 0"},
-      {1, 1, {{1, 0, 0}, {0, 0, 1}, std::nan(""), 0}, "Spacing must be greater than 0"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, 0.0, 0}, "Spacing must be greater than zero"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, -0.1, 0}, "Spacing must be greater than zero"},
+      {1, 1, {{1, 0, 0}, {0, 0, 1}, std::nan(""), 0}, "Spacing must be greater than zero"},
       {3, 1, {}, "There is no striation number 3"},
       {0, 1, {}, "There is no striation number 0"},
   };

@@ -149,17 +149,22 @@ TEST_F(InterfacialAngle, NoAngleForZeroIndicesOrAnImpossibleCell)
     std::vector<int> faces;
     const char* message;
   } cases[] = {
-      {{5, 5, 5, 90, 90, 90}, {0, 0, 0, 1, 0, 0}, "Indices cannot all be zero"},
-      {{5, 5, 5, 90, 90, 90}, {1, 0, 0, 0, 0, 0}, "Indices cannot all be zero"},
-      {{5, 5, 5, 90, 90, 90}, {0, 0, 0, 0, 0, 0}, "Indices cannot all be zero"},
+      // The face without direction is named, face 1 first.
+      {{5, 5, 5, 90, 90, 90}, {0, 0, 0, 1, 0, 0}, "Face 1 indices: Indices cannot all be zero"},
+      {{5, 5, 5, 90, 90, 90}, {1, 0, 0, 0, 0, 0}, "Face 2 indices: Indices cannot all be zero"},
+      {{5, 5, 5, 90, 90, 90}, {0, 0, 0, 0, 0, 0}, "Face 1 indices: Indices cannot all be zero"},
       // A cleared model (no cell read yet) and cells that cannot exist.
-      {{0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 0},
+      {{0, 0, 0, 0, 0, 0},
+       {1, 0, 0, 0, 1, 0},
        "Impossible unit cell for crystal 1: a = 0, b = 0, c = 0, alpha = 0, beta = 0, gamma = 0"},
-      {{5, 5, 5, 90, 180, 90}, {1, 0, 0, 0, 1, 0},
+      {{5, 5, 5, 90, 180, 90},
+       {1, 0, 0, 0, 1, 0},
        "Impossible unit cell for crystal 1: a = 5, b = 5, c = 5, alpha = 90, beta = 180, gamma = 90"},
-      {{5, 5, 5, 60, 60, 120}, {1, 0, 0, 0, 1, 0},
+      {{5, 5, 5, 60, 60, 120},
+       {1, 0, 0, 0, 1, 0},
        "Impossible unit cell for crystal 1: a = 5, b = 5, c = 5, alpha = 60, beta = 60, gamma = 120"},
-      {{5, -5, 5, 90, 90, 90}, {1, 0, 0, 0, 1, 0},
+      {{5, -5, 5, 90, 90, 90},
+       {1, 0, 0, 0, 1, 0},
        "Impossible unit cell for crystal 1: a = 5, b = -5, c = 5, alpha = 90, beta = 90, gamma = 90"},
   };
   for (const Case& c : cases) {
@@ -224,8 +229,8 @@ TEST_F(InterfacialAngle, VxeditRefusesFacesWithoutANormalAndBadNumbers)
     const char* commands;
     const char* err;
   } cases[] = {
-      {"angle 0 0 0 1 0 0\n", "Message: Indices cannot all be zero"},
-      {"angle 1 0 0 0 0 0\n", "Message: Indices cannot all be zero"},
+      {"angle 0 0 0 1 0 0\n", "Message: Face 1 indices: Indices cannot all be zero"},
+      {"angle 1 0 0 0 0 0\n", "Message: Face 2 indices: Indices cannot all be zero"},
       {"angle 1 0 0 0 1 x\n", "'x' is not a whole number"},
       {"angle 1 0 0 0 1 0.5\n", "'0.5' is not a whole number"},
       {"angle 1 0 0 0 1\n", "usage: angle H1 K1 L1 H2 K2 L2"},

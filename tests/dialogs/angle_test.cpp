@@ -103,17 +103,24 @@ TEST_F(AngleDialog, MonoclinicFacesMakeTheSupplementOfBeta)
   }), 0);
 }
 
+// The refusal names the face whose indices are all zero.
 TEST_F(AngleDialog, ZeroIndicesAreRefusedWithoutANumber)
 {
-  EXPECT_EQ(run([](wxDialog* d) {
-    faces(d, "1", "0", "0", "0", "1", "0");
-    click(d, kGetAngle);
-    faces(d, "0", "0", "0", "0", "1", "0");
-    click(d, kGetAngle);
-    EXPECT_EQ(result(d), "Interfacial angle (degrees):           ");
-    EXPECT_EQ(fieldtext(d, kFace1[0]), "0");
-    click(d, wxID_CANCEL);
-  }, {{"Message", "Indices cannot all be zero", wxID_OK}}), 0);
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  faces(d, "1", "0", "0", "0", "1", "0");
+                  click(d, kGetAngle);
+                  faces(d, "0", "0", "0", "0", "1", "0");
+                  click(d, kGetAngle);
+                  EXPECT_EQ(result(d), "Interfacial angle (degrees):           ");
+                  EXPECT_EQ(fieldtext(d, kFace1[0]), "0");
+                  faces(d, "0", "1", "0", "0", "0", "0");
+                  click(d, kGetAngle);
+                  click(d, wxID_CANCEL);
+                },
+                {{"Message", "Face 1 indices: Indices cannot all be zero", wxID_OK},
+                 {"Message", "Face 2 indices: Indices cannot all be zero", wxID_OK}}),
+            0);
 }
 
 TEST_F(AngleDialog, NoCellYetIsReportedNotShownAsNan)

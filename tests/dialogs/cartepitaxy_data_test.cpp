@@ -55,9 +55,9 @@ Vec stored(int kind, int side)
 
 }  // namespace
 
-// Each check gives its message in order, for one box each, and OK stores nothing; a pair whose vector
-// does not lie in its face is reported by the exact test and again by the test on the
-// unit vectors.
+// Each check that fails gives its message once, in order, for one box each, and OK
+// stores nothing: a pair whose vector does not lie in its face fails both the exact
+// test and the test on the unit vectors, and is reported once.
 TEST_F(CartEpitaxy, ChecksOfOk)
 {
   const double r2 = std::sqrt(2.0);
@@ -68,8 +68,12 @@ TEST_F(CartEpitaxy, ChecksOfOk)
   } cases[] = {
       {"valid", {0, 0, 2, 3, 0, 0, 1, 1, 0, -1, 1, 0}, {}},
       {"unit vectors as stored", {0, 1 / r2, 1 / r2, 1, 0, 0, 0, 0, -1, 0, 1, 0}, {}},
-      {"host vector in no face", {1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0}, {kHostPair, kHostPair}},
-      {"guest vector in no face", {0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0.5}, {kGuestPair, kGuestPair}},
+      {"host vector in no face", {1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0}, {kHostPair}},
+      {"guest vector in no face", {0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0.5}, {kGuestPair}},
+      {"both vectors in no face", {1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1}, {kHostPair, kGuestPair}},
+      {"zero host face and guest vector in no face",
+       {0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0.5},
+       {"Host face: all indices equal zero", kGuestPair}},
       {"zero host face and guest vector",
        {0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0},
        {"Host face: all indices equal zero", "Guest vector: all indices equal zero"}},
@@ -81,6 +85,9 @@ TEST_F(CartEpitaxy, ChecksOfOk)
       {"host face without direction", {0.0004, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}, {"Indices cannot all be zero"}},
       {"guest vector without direction",
        {0, 0, 1, 1, 0, 0, 0, 0, 1, 0.0002, -0.0003, 0},
+       {"Indices cannot all be zero"}},
+      {"host face and guest vector without direction",
+       {0.0004, 0, 0, 0, 1, 0, 0, 0, 1, 0.0002, -0.0003, 0},
        {"Indices cannot all be zero"}},
   };
   for (const Case& c : cases) {

@@ -89,29 +89,35 @@ double cart(int k, int kind, int side, int n) { return cb.epicart(k, kind, side,
 }  // namespace
 
 // Add opens the Cartesian dialog on the new crystal; a vector that does not lie in its
-// face is refused twice with the dialog kept open; OK then stores unit vectors and the
-// list shows the new guest's normals.
+// face is refused once with the dialog kept open, and with a zero host face beside it
+// each refusal comes once; OK then stores unit vectors and the list shows the new
+// guest's normals.
 TEST(CartEpitaxyDialog, AddFromTheListStoresUnitVectors)
 {
   cartmodel(1);
-  runlist([](wxDialog* d) {
-    click(d, kAdd);
-    ASSERT_EQ(listof(d)->GetCount(), 2u);
-    EXPECT_EQ(listof(d)->GetString(1), "   2    0.0000  0.0000  1.0000    0.0000 -0.6000  0.8000   ");
-    click(d, wxID_OK);
-  },
-          {relations([](wxDialog* r) {
-             EXPECT_EQ(r->GetParent()->GetLabel(), kListDlg);
-             EXPECT_EQ(r->FindWindow(kCrystal)->GetLabel(), "Epitaxial crystal number 2");
-             typerelation(r, {"1", "0", "0", "1", "0", "0", "0", "-3", "4", "1", "0", "0"});
-             click(r, wxID_OK);
-             EXPECT_TRUE(r->IsModal());
-             typerelation(r, {"0", "0", "2", "3", "0", "0", "0", "-3", "4", "1", "0", "0"});
-             type(r, kDist, "1.25");
-             click(r, wxID_OK);
-           }),
-           {"Message", kHostPair, wxID_OK},
-           {"Message", kHostPair, wxID_OK}});
+  runlist(
+      [](wxDialog* d) {
+        click(d, kAdd);
+        ASSERT_EQ(listof(d)->GetCount(), 2u);
+        EXPECT_EQ(listof(d)->GetString(1), "   2    0.0000  0.0000  1.0000    0.0000 -0.6000  0.8000   ");
+        click(d, wxID_OK);
+      },
+      {relations([](wxDialog* r) {
+         EXPECT_EQ(r->GetParent()->GetLabel(), kListDlg);
+         EXPECT_EQ(r->FindWindow(kCrystal)->GetLabel(), "Epitaxial crystal number 2");
+         typerelation(r, {"1", "0", "0", "1", "0", "0", "0", "-3", "4", "1", "0", "0"});
+         click(r, wxID_OK);
+         EXPECT_TRUE(r->IsModal());
+         typerelation(r, {"0", "0", "0", "1", "0", "0", "0", "-3", "4", "0", "1", "0"});
+         click(r, wxID_OK);
+         EXPECT_TRUE(r->IsModal());
+         typerelation(r, {"0", "0", "2", "3", "0", "0", "0", "-3", "4", "1", "0", "0"});
+         type(r, kDist, "1.25");
+         click(r, wxID_OK);
+       }),
+       {"Message", kHostPair, wxID_OK},
+       {"Message", "Host face: all indices equal zero", wxID_OK},
+       {"Message", "Guest crystal: hu + kv + lw does not equal zero", wxID_OK}});
   EXPECT_EQ(cb.nxtl, 2);
   EXPECT_EQ(cb.epion, 1);
   EXPECT_EQ(cart(3, 1, 1, 2), 1.0);

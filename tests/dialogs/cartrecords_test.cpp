@@ -134,6 +134,32 @@ TEST(CartesianRecords, PlanesAddOkStoresTheNormalAndCancelDrops)
   cb.cartmode = 0;
 }
 
+// Add, then New on the normal Add left (0, 0, 0): refused as OK refuses it, without a
+// question, and nothing appended; typed over and saved, New moves on to a new plane,
+// which Cancel drops.
+TEST(CartesianRecords, PlanesNewRefusesAZeroNormalAsOkDoes)
+{
+  cartmodel();
+  addfrom<Ccplanes>("Compositon Planes", "Composition Plane (Cartesian)",
+                    [](wxDialog* r) {
+                      EXPECT_EQ(label(r, kIdRecordNext), "New");
+                      click(r, kIdRecordNext);
+                      EXPECT_TRUE(r->IsModal());
+                      EXPECT_EQ(cb.ncp, 1);
+                      EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
+                      typevec(r, {kPlaneX, kPlaneY, kPlaneZ}, "3", "0", "4");
+                      click(r, kIdRecordNext);
+                      EXPECT_EQ(cb.ncp, 2);
+                      EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
+                      click(r, wxID_CANCEL);
+                    },
+                    {{"Message", "Indices cannot all be zero", wxID_OK}, {"Save Changes", "", wxID_OK}});
+  ASSERT_EQ(cb.ncp, 1);
+  EXPECT_DOUBLE_EQ(cb.cpcart(1, 1), 0.6);
+  EXPECT_DOUBLE_EQ(cb.cpcart(3, 1), 0.8);
+  cb.cartmode = 0;
+}
+
 // The new fill shows (1, 0, 0) over what the row held; typed as (0, 0, 3) it is stored
 // as the face (0, 0, 1) of the calculated crystal.
 TEST(CartesianRecords, FillsAddOkStoresTheUnitNormal)

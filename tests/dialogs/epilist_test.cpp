@@ -516,6 +516,36 @@ TEST(EpiDataDialog, VectorInTheFaceAndTheTranslationFlag)
   EXPECT_EQ(cb.epitrflag(2), 0);
 }
 
+// A contact guest's distance below 0 is refused with the dialog kept open and
+// nothing stored; 0 is taken. The same distance is taken for interpenetration.
+TEST(EpiDataDialog, ContactDistanceBelowZeroIsRefused)
+{
+  model(2);
+  cb.epidist(2) = 1.0;
+  EXPECT_EQ(runrelations(2,
+                         [](wxDialog* r) {
+                           pick(r, kType, 0);
+                           type(r, kDist, "-0.5");
+                           click(r, wxID_OK);
+                           EXPECT_TRUE(r->IsModal());
+                           type(r, kDist, "0");
+                           click(r, wxID_OK);
+                         },
+                         {{"Message", "The distance must be zero or greater", wxID_OK}}),
+            1);
+  EXPECT_EQ(cb.epitype(2), 1);
+  EXPECT_EQ(cb.epidist(2), 0.0);
+  EXPECT_EQ(runrelations(2,
+                         [](wxDialog* r) {
+                           pick(r, kType, 1);
+                           type(r, kDist, "-0.5");
+                           click(r, wxID_OK);
+                         }),
+            1);
+  EXPECT_EQ(cb.epitype(2), 2);
+  EXPECT_EQ(cb.epidist(2), -0.5);
+}
+
 TEST(EpiDataDialog, RescaleActsAtOnceOnTheGuestsFormsOnly)
 {
   model(3);

@@ -298,20 +298,24 @@ TEST_F(FaceCursor, DistanceThatIsNotPositiveKeepsTheDialogOpen)
   const double before = cb.formdist(2);
   for (const char* typed : {"-1.5", "0"}) {
     SCOPED_TRACE(typed);
-    EXPECT_FALSE(run(4, 2, [typed](wxDialog* d) {
-      type(d, kDist, typed);
-      click(d, wxID_OK);
-      EXPECT_TRUE(d->IsModal());
-      click(d, wxID_CANCEL);
-    }, {{"Error", "Central distance must be greater than 0", wxID_OK}}));
+    EXPECT_FALSE(run(4, 2,
+                     [typed](wxDialog* d) {
+                       type(d, kDist, typed);
+                       click(d, wxID_OK);
+                       EXPECT_TRUE(d->IsModal());
+                       click(d, wxID_CANCEL);
+                     },
+                     {{"Error", "Central distance must be greater than zero", wxID_OK}}));
     EXPECT_EQ(cb.formdist(2), before);
   }
-  EXPECT_TRUE(run(4, 2, [](wxDialog* d) {
-    type(d, kDist, "-1");
-    click(d, wxID_OK);
-    type(d, kDist, "0.5");
-    click(d, wxID_OK);
-  }, {{"Error", "Central distance must be greater than 0", wxID_OK}}));
+  EXPECT_TRUE(run(4, 2,
+                  [](wxDialog* d) {
+                    type(d, kDist, "-1");
+                    click(d, wxID_OK);
+                    type(d, kDist, "0.5");
+                    click(d, wxID_OK);
+                  },
+                  {{"Error", "Central distance must be greater than zero", wxID_OK}}));
   EXPECT_EQ(cb.formdist(2), 0.5);
 }
 

@@ -226,22 +226,26 @@ TEST_F(MovieData, NoFinishedMessageWhenNothingWasWritten)
   EXPECT_EQ(calls.size(), 2u);
 }
 
-// Values the dialog refuses: nothing stored, nothing written, the reason shown.
-TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
+// Values the dialog refuses: nothing stored, nothing written, the reason shown. An
+// increment of 0 would give frames that are all alike.
+TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOneAndNoIncrement)
 {
   struct Case {
     const char* what;
     int unit;
     double across, down, field;
     int fps;
+    double step;
     const char* message;
   } cases[] = {
-      {"dots per inch rounding to 0", kUnitInches, 4, 4, 0.4, 15, "The resolution must be at least 1 dot per inch"},
-      {"dots per cm rounding to 0", kUnitCm, 4, 4, 0.1, 15, "The resolution must be at least 1 dot per inch"},
-      {"frame under a dot", kUnitDots, 0.4, 100, 1, 15, "The frame must be at least 1 dot across and down"},
-      {"negative frame", kUnitInches, 4, -1, 72, 15, "The frame must be at least 1 dot across and down"},
-      {"no frame rate", kUnitInches, 4, 4, 72, 0, "The frame rate must be 1 to 32 frames per second"},
-      {"frame rate beyond the spin", kUnitInches, 4, 4, 72, 33, "The frame rate must be 1 to 32 frames per second"},
+      {"dots per inch rounding to 0", kUnitInches, 4, 4, 0.4, 15, 1, "The resolution must be at least 1 dot per inch"},
+      {"dots per cm rounding to 0", kUnitCm, 4, 4, 0.1, 15, 1, "The resolution must be at least 1 dot per inch"},
+      {"frame under a dot", kUnitDots, 0.4, 100, 1, 15, 1, "The frame must be at least 1 dot across and down"},
+      {"negative frame", kUnitInches, 4, -1, 72, 15, 1, "The frame must be at least 1 dot across and down"},
+      {"no frame rate", kUnitInches, 4, 4, 72, 0, 1, "The frame rate must be 1 to 32 frames per second"},
+      {"frame rate beyond the spin", kUnitInches, 4, 4, 72, 33, 1, "The frame rate must be 1 to 32 frames per second"},
+      {"no increment", kUnitInches, 4, 4, 72, 15, 0, "The rotation increment must not be zero"},
+      {"no increment, negated", kUnitInches, 4, 4, 72, 15, -0.0, "The rotation increment must not be zero"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -255,6 +259,7 @@ TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
     f.frame.down = c.down;
     f.frame.field = c.field;
     f.fps = c.fps;
+    f.step = c.step;
     EXPECT_EQ(movie_refusal(f), c.message);
     const Refusal why = movie_ok(f);
     ShowRefusal(why);
@@ -267,12 +272,18 @@ TEST_F(MovieData, RefusesAResolutionFrameOrRateBelowOne)
     EXPECT_EQ(sb.movdpu, 72);
     EXPECT_EQ(sb.movsize[0], 4);
     EXPECT_EQ(sb.movfps, 15);
+    EXPECT_EQ(sb.movstep, 1);
     EXPECT_EQ(sb.units, kUnitInches);
   }
   MovieFields f = movie_copyin();
   for (int fps : {kMovieFpsMin, kMovieFpsMax}) {
     f.fps = fps;
     EXPECT_EQ(movie_refusal(f), "") << fps;
+  }
+  // A negative increment turns the other way; a small one still turns.
+  for (double step : {-1.0, 0.001}) {
+    f.step = step;
+    EXPECT_EQ(movie_refusal(f), "") << step;
   }
 }
 

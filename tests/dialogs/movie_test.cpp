@@ -121,8 +121,8 @@ TEST_F(MovieDialog, MovWithTheChosenSettingsAndNoMessageWithoutAFile)
 }
 
 // Dots show the frame in dots, Centimeters the frame in cm; a resolution that rounds
-// to 0 and text in the increment are refused with the dialog open; Cancel keeps the
-// unit and the frame.
+// to 0, text in the increment and an increment of 0 are refused with the dialog open;
+// Cancel keeps the unit, the frame and the increment.
 TEST_F(MovieDialog, UnitSwitchesRefusalsAndCancel)
 {
   EXPECT_EQ(run(
@@ -141,10 +141,14 @@ TEST_F(MovieDialog, UnitSwitchesRefusalsAndCancel)
                   type(d, kStep, "abc");
                   click(d, wxID_OK);
                   EXPECT_TRUE(d->IsModal());
+                  type(d, kStep, "0");
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
                   click(d, wxID_CANCEL);
                 },
                 {{"Error", "The resolution must be at least 1 dot per inch", wxID_OK},
-                 {"Error retrieving number from input box", "Rotation increment (deg.): 'abc' is invalid", wxID_OK}}),
+                 {"Error retrieving number from input box", "Rotation increment (deg.): 'abc' is invalid", wxID_OK},
+                 {"Error", "The rotation increment must not be zero", wxID_OK}}),
             0);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(sb.units, kUnitInches);

@@ -134,7 +134,7 @@ TEST_F(Print3dData, ScaleAtOrBelowZeroIsRefused)
       SetUp();
       ui.clear();
       Print3dFields f{apply, true, true, 1, scale};
-      EXPECT_EQ(print3d_refusal(f), "The scale factor must be greater than 0");
+      EXPECT_EQ(print3d_refusal(f), "The scale factor must be greater than zero");
       const auto before = cbsnapshot();
       const Refusal why = print3d_ok(f);
       ShowRefusal(why);
@@ -144,7 +144,7 @@ TEST_F(Print3dData, ScaleAtOrBelowZeroIsRefused)
       auto shown = ui.of("message");
       ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0].title, "Error");
-      EXPECT_EQ(shown[0].text, "The scale factor must be greater than 0");
+      EXPECT_EQ(shown[0].text, "The scale factor must be greater than zero");
     }
   for (double scale : {1e-9, 1.0, 1e10}) EXPECT_EQ(print3d_refusal({true, false, false, 0, scale}), "") << scale;
 }

@@ -105,8 +105,8 @@ TEST_F(Print3dDialog, RefusedScaleKeepsTheDialogOpen)
     const char* caption;
     const char* message;
   } cases[] = {
-      {"0", "Error", "The scale factor must be greater than 0"},
-      {"-1", "Error", "The scale factor must be greater than 0"},
+      {"0", "Error", "The scale factor must be greater than zero"},
+      {"-1", "Error", "The scale factor must be greater than zero"},
       {"abc", "Error retrieving number from input box", "Scale factor: 'abc' is invalid"},
   };
   for (const Case& c : cases) {

@@ -75,18 +75,22 @@ TEST_F(CartAngle, VectorWithoutDirectionIsRefused)
   struct Row {
     const char* what;
     V3 v1, v2;
+    const char* message;  // names the face, face 1 first
   } rows[] = {
-      {"face 1 zero", {0, 0, 0}, {1, 0, 0}},
-      {"face 2 zero", {0, 1, 0}, {0, 0, 0}},
-      {"both zero", {0, 0, 0}, {0, 0, 0}},
-      {"below the smallest component taken", {0.0004, -0.0009, 0}, {1, 1, 1}},
+      {"face 1 zero", {0, 0, 0}, {1, 0, 0}, "Face 1 indices: Indices cannot all be zero"},
+      {"face 2 zero", {0, 1, 0}, {0, 0, 0}, "Face 2 indices: Indices cannot all be zero"},
+      {"both zero", {0, 0, 0}, {0, 0, 0}, "Face 1 indices: Indices cannot all be zero"},
+      {"below the smallest component taken",
+       {0.0004, -0.0009, 0},
+       {1, 1, 1},
+       "Face 1 indices: Indices cannot all be zero"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     ui.clear();
     QangleData d = faces(r.v1, r.v2);
     d.angle = 33.5;
-    EXPECT_EQ(qgetangle(d), "Indices cannot all be zero");
+    EXPECT_EQ(qgetangle(d), r.message);
     EXPECT_EQ(d.angle, 33.5);
     EXPECT_EQ(ui.count("message"), 0);
   }

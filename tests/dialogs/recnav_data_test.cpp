@@ -242,7 +242,7 @@ TEST_F(Navigator, CentralDistanceMustBePositive)
         EXPECT_EQ(ui.count("message"), 0);
       } else {
         ASSERT_EQ(ui.count("message"), 1);
-        EXPECT_EQ(ui.of("message")[0].text, "Central distance must be greater than 0");
+        EXPECT_EQ(ui.of("message")[0].text, "Central distance must be greater than zero");
       }
     }
 }
@@ -266,7 +266,7 @@ TEST_F(Navigator, NextAndLastReturnTheStoresRefusal)
       table.edit.dist = -1.0;
       const RecordMove move = next ? nav.next() : nav.previous();
       EXPECT_FALSE(move);
-      EXPECT_EQ(move.refusal, "Central distance must be greater than 0");
+      EXPECT_EQ(move.refusal, "Central distance must be greater than zero");
       EXPECT_EQ(ui.count("message"), 0);
       EXPECT_EQ(ui.count("question"), 1);
       EXPECT_EQ(nav.shown(), form);

@@ -193,7 +193,7 @@ TEST(RevForm, DistanceThatIsNotPositiveIsRefused)
       });
       ModalScript script;
       script.expect(cart ? "Add/Revise Form (Cartesian)" : "Add/Revise Form", "", wxID_NONE, act)
-          .expect("Message", "Central distance must be greater than 0", wxID_OK);
+          .expect("Message", "Central distance must be greater than zero", wxID_OK);
       EXPECT_EQ(RunFormRecord(2, 0, nullptr), 0);
       EXPECT_EQ(cb.formdist(2), 1.2);
       cb.cartmode = 0;
@@ -269,16 +269,18 @@ TEST(FormsListDialog, LinesAddAndCancelAndDelete)
 TEST(FormsListDialog, AddedFormWithANegativeDistanceIsNotKept)
 {
   threeforms();
-  EXPECT_EQ(runlist([](wxDialog* d) {
-              click(d, kAdd);
-              click(d, wxID_CANCEL);
-            }, {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* d) {
-                   type(d, kDist, "-1");
-                   click(d, wxID_OK);
-                   EXPECT_TRUE(d->IsModal());
-                   click(d, wxID_CANCEL);
-                 })},
-                {"Message", "Central distance must be greater than 0", wxID_OK}}),
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  click(d, kAdd);
+                  click(d, wxID_CANCEL);
+                },
+                {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* d) {
+                    type(d, kDist, "-1");
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  })},
+                 {"Message", "Central distance must be greater than zero", wxID_OK}}),
             0);
   EXPECT_EQ(cb.formlast(1), 3);
   EXPECT_EQ(cb.nform, 5);

@@ -96,8 +96,8 @@ TEST_F(StriateTest, OkRefusesAStriationWithoutLinesOrCrystal)
     const char* text;
   } cases[] = {
       {{{1, 0, 0}, {0, 0, 0}, 0.1, 0}, "Face defining direction: Indices cannot all be zero"},
-      {{{1, 0, 0}, {0, 0, 1}, 0.0, 0}, "Spacing must be greater than 0"},
-      {{{1, 0, 0}, {0, 0, 1}, -0.5, 0}, "Spacing must be greater than 0"},
+      {{{1, 0, 0}, {0, 0, 1}, 0.0, 0}, "Spacing must be greater than zero"},
+      {{{1, 0, 0}, {0, 0, 1}, -0.5, 0}, "Spacing must be greater than zero"},
       {{{1, 0, 0}, {0, 0, 1}, 0.1, 9}, "Crystal number 9 is outside 0 to 1"},
   };
   nav.open(2, false);

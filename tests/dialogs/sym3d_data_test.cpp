@@ -89,7 +89,7 @@ TEST_F(Sym3d, RefusesFieldsOutOfRangeAndAZeroCrystalScale)
       {[](Sym3dFields& f) { f.axscale = -0.1; }, "Value of -0.1 is lower than limit of 0"},
       {[](Sym3dFields& f) { f.mirscale = 2; }, "Value of 2 is higher than limit of 1"},
       {[](Sym3dFields& f) { f.xtlscale = 1.2; }, "Value of 1.2 is higher than limit of 1"},
-      {[](Sym3dFields& f) { f.xtlscale = 0.0; }, kZeroCrystalScale},
+      {[](Sym3dFields& f) { f.xtlscale = 0.0; }, "The scale factor for the crystal must be greater than zero"},
       {[](Sym3dFields& f) { f.axes.red = 300; }, "Value of 300 is higher than limit of 255"},
       {[](Sym3dFields& f) { f.planes.green = 256; }, "Value of 256 is higher than limit of 255"},
       {[](Sym3dFields& f) { f.planes.blue = -1; }, "Value of -1 is lower than limit of 0"},

@@ -104,8 +104,10 @@ TEST_F(TwinsData, NextWithDefaultIndicesIsRefusedAndStays)
   EXPECT_EQ(cb.ntwin, 0);
 }
 
-// Planes appended by the list are not new to the question: Next asks nothing and
-// appends a rhombic section 0 0 1; Last drops an untouched appended plane.
+// Planes appended by the list are not new to the question: Next asks nothing. It
+// refuses the plane as the list's Add leaves it (indexed, 0 0 0), as OK does, and
+// appends nothing; from a plane OK takes it appends a rhombic section 0 0 1. Last
+// drops an untouched appended plane.
 TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
 {
   PlaneAdapter table;
@@ -113,14 +115,29 @@ TEST_F(TwinsData, PlanesAddNextAsksNothingAndAddLastDrops)
   RecordNavigator nav(table, view);
   ASSERT_TRUE(addplane());
   nav.open(1, true, false);
-  ASSERT_TRUE(pressnext(nav));
+  EXPECT_FALSE(pressnext(nav));
   EXPECT_EQ(ui.count("question"), 0);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(ui.of("message")[0].text, "Indices cannot all be zero");
+  EXPECT_EQ(cb.ncp, 1);
+  EXPECT_EQ(nav.shown(), 1);
+  EXPECT_EQ(nav.added(), 1);
+  EXPECT_EQ(planetitle(nav), "Add composition plane number 1");
+  nav.cancel();
+  ASSERT_EQ(cb.ncp, 0);
+
+  ui.clear();
+  ASSERT_TRUE(addplane({1, {1, 0, 0}}));
+  nav.open(1, true, false);
+  ASSERT_TRUE(pressnext(nav));
+  EXPECT_EQ(ui.count("question") + ui.count("message"), 0);
   ASSERT_EQ(cb.ncp, 2);
   EXPECT_EQ(planetitle(nav), "Add composition plane number 2");
   EXPECT_EQ(table.edit.position, 0);
   EXPECT_EQ(table.edit.hkl[2], 1);
   ASSERT_TRUE(pressok(nav));
-  EXPECT_EQ(planelines(false), (std::vector<std::string>{"    1       0     0     0", "    2     Rhombic section"}));
+  EXPECT_EQ(planelines(false), (std::vector<std::string>{"    1       1     0     0", "    2     Rhombic section"}));
 
   ASSERT_TRUE(addplane());
   nav.open(3, true, false);

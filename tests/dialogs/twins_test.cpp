@@ -330,28 +330,74 @@ TEST(TwinsDialog, CartesianModeListsDirectionsAndRevisesThemInTheCartesianDialog
   cb.cartmode = 0;
 }
 
-// Add, then Next: no question, a rhombic section appended and stored with OK.
-TEST(PlanesDialog, AddNextGivesARhombicSection)
+// On the last plane New asks nothing for an unchanged plane and appends a rhombic
+// section, stored with OK.
+TEST(PlanesDialog, NewGivesARhombicSection)
 {
   emptymodel();
-  EXPECT_EQ(runplanes([](wxDialog* d) {
-              click(d, kAdd);
-              ASSERT_EQ(listof(d)->GetCount(), 2u);
-              EXPECT_EQ(listof(d)->GetString(0), "    1       0     0     0");
-              EXPECT_EQ(listof(d)->GetString(1), "    2     Rhombic section");
-              click(d, wxID_OK);
-            },
-            {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
-                click(r, kNext);
-                EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
-                EXPECT_EQ(control<wxRadioBox>(r, kPlaneType)->GetSelection(), 0);
-                EXPECT_EQ(fieldtext(r, kPlaneL), "1");
-                click(r, wxID_OK);
-              })}}),
+  cb.ncp = 1;
+  cb.cpkind(1) = 1;
+  cb.cphkl(1, 1) = 1;
+  EXPECT_EQ(runplanes(
+                [](wxDialog* d) {
+                  listof(d)->SetSelection(0);
+                  click(d, kPlaneRevise);
+                  ASSERT_EQ(listof(d)->GetCount(), 2u);
+                  EXPECT_EQ(listof(d)->GetString(0), "    1       1     0     0");
+                  EXPECT_EQ(listof(d)->GetString(1), "    2     Rhombic section");
+                  click(d, wxID_OK);
+                },
+                {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
+                    EXPECT_EQ(label(r, kPlaneTitle), "Revise composition plane number 1");
+                    EXPECT_EQ(label(r, kNext), "New");
+                    click(r, kNext);
+                    EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
+                    EXPECT_EQ(control<wxRadioBox>(r, kPlaneType)->GetSelection(), 0);
+                    EXPECT_EQ(fieldtext(r, kPlaneL), "1");
+                    click(r, wxID_OK);
+                  })}}),
             1);
   EXPECT_EQ(cb.ncp, 2);
   EXPECT_EQ(cb.cpkind(2), 2);
+}
+
+// Add, then New: the plane Add made (0 0 0) is refused as OK refuses it, without a
+// question, and nothing is appended; with indices typed and the question answered
+// No the stored 0 0 0 is refused all the same, and with Yes New moves on.
+TEST(PlanesDialog, NewRefusesIndicesAllZeroAsOkDoes)
+{
+  emptymodel();
+  EXPECT_EQ(runplanes(
+                [](wxDialog* d) {
+                  click(d, kAdd);
+                  ASSERT_EQ(listof(d)->GetCount(), 2u);
+                  EXPECT_EQ(listof(d)->GetString(0), "    1       0     1     0");
+                  EXPECT_EQ(listof(d)->GetString(1), "    2     Rhombic section");
+                  click(d, wxID_OK);
+                },
+                {{"Composition Plane Data", "", wxID_NONE, live([](wxDialog* r) {
+                    click(r, kNext);  // as Add left it: 0 0 0
+                    EXPECT_TRUE(r->IsModal());
+                    EXPECT_EQ(cb.ncp, 1);
+                    EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
+                    EXPECT_EQ(label(r, kNext), "New");
+                    type(r, kPlaneK, "1");
+                    click(r, kNext);  // No
+                    EXPECT_EQ(cb.ncp, 1);
+                    EXPECT_EQ(fieldtext(r, kPlaneK), "1");
+                    click(r, kNext);  // Yes
+                    EXPECT_EQ(cb.ncp, 2);
+                    EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
+                    click(r, wxID_OK);
+                  })},
+                 {"Message", "Indices cannot all be zero", wxID_OK},
+                 {"Save Changes", "", wxID_CANCEL},
+                 {"Message", "Indices cannot all be zero", wxID_OK},
+                 {"Save Changes", "", wxID_OK}}),
+            1);
+  ASSERT_EQ(cb.ncp, 2);
+  EXPECT_EQ(cb.cpkind(1), 1);
+  EXPECT_EQ(cb.cphkl(2, 1), 1);
 }
 
 // With one plane present: Add, then Last drops the appended plane and shows plane 1.

@@ -348,19 +348,22 @@ TEST_F(Striate, MessagesOfMissingFacesAndBrokenSymmetry)
     std::string text;  // every message shown
     std::size_t lines;
   } cases[] = {
-      {"primary missing", 1, {1, 1, 0}, {0, 1, 0}, "Primary face not found", 0},
-      {"secondary missing", 1, {1, 0, 0}, {1, 1, 0}, "Secondary face not found", 0},
-      {"primary 0 0 0", 1, {0, 0, 0}, {0, 1, 0}, "Primary face not found", 0},
-      {"secondary 0 0 0", 1, {1, 0, 0}, {0, 0, 0}, "Secondary face not found", 0},
-      {"no common edge", 1, {1, 0, 0}, {-1, 0, 0}, "Striation edge not found", 0},
+      {"primary missing", 1, {1, 1, 0}, {0, 1, 0}, "Striation number 2: Primary face not found", 0},
+      {"secondary missing", 1, {1, 0, 0}, {1, 1, 0}, "Striation number 2: Secondary face not found", 0},
+      {"primary 0 0 0", 1, {0, 0, 0}, {0, 1, 0}, "Striation number 2: Primary face not found", 0},
+      {"secondary 0 0 0", 1, {1, 0, 0}, {0, 0, 0}, "Striation number 2: Secondary face not found", 0},
+      {"no common edge", 1, {1, 0, 0}, {-1, 0, 0}, "Striation number 2: Striation edge not found", 0},
       {"four-fold axis", 32, {1, 0, 0}, {0, 1, 0}, "Striations on (1 0 0) inconsistent with symmetry", 0},
       {"triclinic cube", 1, {1, 0, 0}, {0, 1, 0}, "", 8},
   };
+  // Each case is striation 2, after one that draws nothing and says nothing (its
+  // spacing 0), so that the message has to name the striation it is about.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
     cube(c.cls);
-    stri(1, c.p, c.s, 0.25);
+    stri(1, {1, 0, 0}, {0, 1, 0}, 0.0);
+    stri(2, c.p, c.s, 0.25);
     ui.clear();
     Lines lines;
     striations(kStriGL, &lines);
@@ -426,7 +429,7 @@ TEST_F(Striate, SpacingsAndCrystalsFromBadFilesAreDrawnSafely)
     Lines lines;
     striations(kStriGL, &lines);
     EXPECT_TRUE(lines.segs.empty());
-    EXPECT_EQ(messages(), std::vector<std::string>{"Primary face not found"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Striation number 1: Primary face not found"});
   }
 }
 
@@ -619,7 +622,7 @@ TEST_F(Striate, AGuestIsStriatedInItsOwnSymmetry)
   Lines lines;
   striations(kStriGL, &lines);
   // A prism face whose edge with its partner the host cut away says so; nothing else.
-  for (const auto& m : messages()) EXPECT_EQ(m, "Striation edge not found");
+  for (const auto& m : messages()) EXPECT_EQ(m, "Striation number 1: Striation edge not found");
   ASSERT_FALSE(lines.segs.empty());
   // The needle axis: where the guest's (110) and (100) planes meet.
   int f110 = 0, f100 = 0;

@@ -84,9 +84,10 @@ TEST(VxEdit, PrintsARefusalOnce)
       {twin, "twin-settings 3 0 0 0 0.001\n",
        "Message: The kind of twin must be 0, 1 or 2\nvxedit: line 1: twin-settings refused\n"},
       {kCube, "stria-add\nstria-set 1 1 0 0 0 0 1 0 0\n",
-       "Message: Spacing must be greater than 0\nvxedit: line 2: stria-set refused\n"},
+       "Message: Spacing must be greater than zero\nvxedit: line 2: stria-set refused\n"},
       {kCube, "multiply 0\n", "Message: The factor must be greater than zero\nvxedit: line 1: multiply refused\n"},
-      {kCube, "angle 0 0 0 1 0 0\n", "Message: Indices cannot all be zero\nvxedit: line 1: angle refused\n"},
+      {kCube, "angle 0 0 0 1 0 0\n",
+       "Message: Face 1 indices: Indices cannot all be zero\nvxedit: line 1: angle refused\n"},
   };
   for (const auto& c : cases) {
     test::EditRun r = test::vxedit(c.in, c.commands);

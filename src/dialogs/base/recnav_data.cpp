@@ -24,6 +24,12 @@ void RecordNavigator::moveto(int n)
   view.ShowFields();
 }
 
+void RecordNavigator::unappend()
+{
+  table.remove(table.last());
+  addcount--;
+}
+
 RecordMove RecordNavigator::next()
 {
   if (!view.ReadFields()) return {};
@@ -34,22 +40,28 @@ RecordMove RecordNavigator::next()
     addcount++;
     appended = true;
   }
+  bool stored = false;
   if (newflag || table.changed(rec)) {
     if (view.AskSave()) {
       std::string why = table.store(rec, newflag);
       if (!why.empty() || table.staysafterstore()) {
-        if (appended) {
-          table.remove(table.last());
-          addcount--;
-        }
+        if (appended) unappend();
         // The Next label goes back with the appended record; after a refusal the
         // dialog shows the record again once the refusal has been shown.
         if (why.empty()) view.ShowFields();
         return {false, std::move(why)};
       }
+      stored = true;
     }
-    newflag = false;
   }
+  // A record left as it stands (unchanged, or No) stays only when OK would take it.
+  if (!stored) {
+    if (std::string why = table.refusal(rec); !why.empty()) {
+      if (appended) unappend();
+      return {false, std::move(why)};
+    }
+  }
+  newflag = false;
   // The record reached is the appended one while appended records are pending.
   if (addcount != 0) newflag = true;
   moveto(rec + 1);

@@ -30,6 +30,10 @@ public:
   // After a store that was not refused: whether Next and Last stay on the record all
   // the same; never by default.
   virtual bool staysafterstore() const { return false; }
+  // What refuses stored record n as it stands, as store would refuse it: empty when
+  // nothing does (always, by default). Next does not leave such a record in the table
+  // unasked: a record appended with values that OK refuses, or one kept by No.
+  virtual std::string refusal(int n) const { return {}; }
 };
 
 // What Next or Last did: moved to another record, or stayed. A store that refused the
@@ -66,8 +70,9 @@ public:
   void open(int n, bool adding, bool fresh);
 
   // Next: appends a record when the shown one is the last of the run, asks about a
-  // changed or new record and moves on. Stays on a refused field, a full table or a
-  // refused store (the store's refusal returned, nothing shown).
+  // changed or new record and moves on. Stays on a refused field, a full table, a
+  // refused store, or a record left unstored that the table refuses as it stands
+  // (the refusal returned, nothing shown).
   RecordMove next();
   // Last: asks about a changed or new record (an appended one declined is removed)
   // and moves back. Stays on the first record, a refused field or a refused store.
@@ -88,6 +93,8 @@ public:
 
 private:
   void moveto(int n);
+  // Next gives up the record it appended.
+  void unappend();
 
   RecordAdapter& table;
   RecordView& view;

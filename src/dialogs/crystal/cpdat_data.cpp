@@ -31,6 +31,8 @@ bool PlaneAdapter::changed(int n) const
 
 std::string PlaneAdapter::store(int n, bool) { return storeplaneof(n, planeof(edit)); }
 
+std::string PlaneAdapter::refusal(int n) const { return planerefusal(n, plane(n)); }
+
 bool PlaneAdapter::directionchanged(const CompPlane& was) const
 {
   for (int k = 0; k < 3; k++)
@@ -46,6 +48,8 @@ void CartPlaneAdapter::load(int n)
   const CompPlane p = plane(n);
   for (int k = 0; k < 3; k++) cart[k] = p.cart[k];
 }
+
+std::string CartPlaneAdapter::refusal(int n) const { return planecartrefusal(n, plane(n)); }
 
 bool CartPlaneAdapter::directionchanged(const CompPlane& was) const
 {

@@ -37,6 +37,9 @@ public:
   bool changed(int n) const override;
   // storeplane, as planerefusal allows.
   std::string store(int n, bool isnew) override;
+  // planerefusal of plane n as stored: Add's indexed plane 0 0 0 is not left behind
+  // by Next.
+  std::string refusal(int n) const override;
 
   CpEdit edit;
 
@@ -54,6 +57,8 @@ class CartPlaneAdapter : public PlaneAdapter {
 public:
   bool append() override { return addplanecart(kNextPlane); }
   void load(int n) override;
+  // planecartrefusal of plane n as stored.
+  std::string refusal(int n) const override;
 
   double cart[3] = {0.0, 0.0, 0.0};  // the normal as typed
 

@@ -16,8 +16,9 @@ struct QangleData {
 
 // "Get Angle": makes the main crystal the current one (ixtl 1) and computes the angle
 // between the two face normals into d.angle; empty when computed. A vector without
-// direction is refused: d.angle is left alone and the refusal (kZeroIndices) is
-// returned for the caller to show (titled kMessageTitle).
+// direction is refused: d.angle is left alone and the refusal naming the face
+// (anglezeromsg, face 1 first) is returned for the caller to show (titled
+// kMessageTitle).
 std::string qgetangle(QangleData& d);
 
 }  // namespace vx

@@ -56,6 +56,8 @@ std::string movie_refusal(const MovieFields& f)
   movie_pixels(f, w, h, dpi);
   if (const char* why = framerefusal(w, h, dpi)) return why;
   if (f.fps < kMovieFpsMin || f.fps > kMovieFpsMax) return "The frame rate must be 1 to 32 frames per second";
+  // Frames that do not turn would all be alike, as many as a movie may have.
+  if (f.step == 0) return "The rotation increment must not be zero";
   return {};
 }
 

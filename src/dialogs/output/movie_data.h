@@ -42,7 +42,8 @@ void movie_convert(MovieFields& f, int newunit);
 void movie_pixels(const MovieFields& f, double& w, double& h, int& dpi);
 
 // The message refusing these fields, or an empty text when they may be written: a resolution
-// under 1 dot per inch, a frame under 1 dot, a frame rate outside 1..32.
+// under 1 dot per inch, a frame under 1 dot, a frame rate outside 1..32, a rotation
+// increment of 0.
 std::string movie_refusal(const MovieFields& f);
 
 // OK: stores the settings, sets the output state and writes the movie through

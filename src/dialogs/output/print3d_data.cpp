@@ -28,7 +28,7 @@ Print3dFields print3d_copyin()
 
 std::string print3d_refusal(const Print3dFields& f)
 {
-  if (!(f.scale > 0) || !std::isfinite(f.scale)) return "The scale factor must be greater than 0";
+  if (!(f.scale > 0) || !std::isfinite(f.scale)) return "The scale factor must be greater than zero";
   return {};
 }
 

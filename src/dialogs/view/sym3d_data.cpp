@@ -9,7 +9,7 @@
 
 namespace vx {
 
-const char* const kZeroCrystalScale = "The scale factor for the crystal must be greater than 0";
+const char* const kZeroCrystalScale = "The scale factor for the crystal must be greater than zero";
 
 namespace {
 

@@ -25,7 +25,7 @@ struct Sym3dFields {
   int outline = 0;         // 0 circular, 1 square
 };
 
-// "The scale factor for the crystal must be greater than 0": the view divides by it.
+// "The scale factor for the crystal must be greater than zero": the view divides by it.
 extern const char* const kZeroCrystalScale;
 
 Sym3dFields sym3d_copyin();

@@ -40,8 +40,9 @@ void eachface(Each&& each)
 {
   int open = 0;
   FacePoly poly;
+  const CornerStandIns standins;
   for (int f = 1; f <= cb.nface; f++) {
-    switch (facepolygon(f, poly)) {
+    switch (facepolygon(f, poly, standins)) {
       case PolyStatus::kOk:
         each(f, poly);
         break;
@@ -52,7 +53,7 @@ void eachface(Each&& each)
         open++;
         break;
       case PolyStatus::kNoEdges:
-        break;
+      case PolyStatus::kFlat: break;
     }
   }
   if (open == 1) {

@@ -590,16 +590,10 @@ TEST_F(ObjStlTest, TwinBuiltInTheProgramWritesWhatItsSavedFileWrites)
   EXPECT_NEAR(reportvalue(a, "Volume"), reportvalue(b, "Volume"), 1e-4 * reportvalue(b, "Volume"));
   // The same corners: the file's distances moved them by a few 1e-6 (times 10).
   const auto mine = distinct(stlvertices(stl()), 1e-3), theirs = distinct(stlvertices(stl2), 1e-3);
+  auto both = mine;
+  both.insert(both.end(), theirs.begin(), theirs.end());
   EXPECT_EQ(mine.size(), theirs.size());
-  EXPECT_EQ(distinct(
-                [&] {
-                  auto all = mine;
-                  all.insert(all.end(), theirs.begin(), theirs.end());
-                  return all;
-                }(),
-                1e-3)
-                .size(),
-            theirs.size());
+  EXPECT_EQ(distinct(both, 1e-3).size(), theirs.size());
 
   const std::vector<double> objhere = objareas(obj()), objthere = objareas(obj2);
   EXPECT_EQ(flat(objhere), 0);

@@ -7,6 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "view3d/vrmlnodes.h"
 
 namespace vx {
@@ -39,16 +40,41 @@ P3 newell(const std::vector<P3>& p)
   return n;
 }
 
+// Edges past nxedge are intercrystal edges, where the bodies of a twin or an
+// intergrowth cross; each body is drawn whole from its own edges.
+int ownedges() { return cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge; }
+
 }  // namespace
 
-PolyStatus facepolygon(int f, FacePoly& out)
+CornerStandIns::CornerStandIns()
+{
+  const int n = std::max(cb.ncorn, 0);
+  of_.resize(static_cast<size_t>(n) + 1);
+  for (int c = 0; c <= n; c++) of_[c] = c;
+  // Runs of short edges as trees whose roots are their lowest corners.
+  auto root = [this](int c) {
+    while (of_[c] != c) c = of_[c] = of_[of_[c]];
+    return c;
+  };
+  for (int e = 1, own = ownedges(); e <= own; e++) {
+    const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
+    if (c1 == c2 || c1 < 1 || c2 < 1 || c1 > n || c2 > n) continue;
+    const P3 side = sub(corner3(c1), corner3(c2));
+    if (dot(side, side) > kMerge * kMerge) continue;
+    const int r1 = root(c1), r2 = root(c2);
+    of_[std::max(r1, r2)] = std::min(r1, r2);
+  }
+  for (int c = 1; c <= n; c++) of_[c] = root(c);
+}
+
+PolyStatus facepolygon(int f, FacePoly& out) { return facepolygon(f, out, CornerStandIns()); }
+
+PolyStatus facepolygon(int f, FacePoly& out, const CornerStandIns& standins)
 {
   out.pts.clear();
   out.corners.clear();
   out.normal = {0, 0, 0};
-  // Edges past nxedge are intercrystal edges, where the bodies of a twin or an
-  // intergrowth cross; each body is drawn whole from its own edges.
-  const int own = cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge;
+  const int own = ownedges();
   struct Seg {
     int c1, c2;
     bool free;
@@ -95,6 +121,13 @@ PolyStatus facepolygon(int f, FacePoly& out)
       if (!((a == pts.back() && b == pts.front()) || (b == pts.back() && a == pts.front())))
         return PolyStatus::kOpen;
     }
+  // Each corner as the one that stands for it; a side that shrinks to a point goes.
+  for (int& c : cs) c = standins(c);
+  cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
+  while (cs.size() > 1 && cs.back() == cs.front()) cs.pop_back();
+  if (cs.size() < 3) return PolyStatus::kFlat;
+  pts.clear();
+  for (int c : cs) pts.push_back(corner3(c));
   P3 nn = newell(pts);
   const P3 outward = glorder(cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f));
   if (dot(nn, outward) < 0) {

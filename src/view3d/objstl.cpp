@@ -1,14 +1,19 @@
 // Wavefront OBJ (with its MTL material file) and ASCII StereoLithography files of the
-// calculated model: every face outline fanned into triangles from its first point,
-// wound counter-clockwise seen from outside. Edges, corners and axes are not written.
+// calculated model: every face outline fanned into triangles from its first point
+// (never a triangle without area), wound counter-clockwise seen from outside. Edges,
+// corners and axes are not written.
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
@@ -40,8 +45,9 @@ void eachface(Each&& each)
 {
   int open = 0;
   FacePoly poly;
+  const CornerStandIns standins;
   for (int f = 1; f <= cb.nface; f++) {
-    switch (facepolygon(f, poly)) {
+    switch (facepolygon(f, poly, standins)) {
       case PolyStatus::kOk:
         each(f, poly);
         break;
@@ -52,7 +58,7 @@ void eachface(Each&& each)
         open++;
         break;
       case PolyStatus::kNoEdges:
-        break;
+      case PolyStatus::kFlat: break;
     }
   }
   if (open == 1) {
@@ -62,6 +68,54 @@ void eachface(Each&& each)
     std::snprintf(text, sizeof text, "%d faces could not be closed and were left out", open);
     msgbox(text);
   }
+}
+
+// A number as the file holds it: printed with "%f" and read back.
+double asprinted(double v)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", v);
+  return std::strtod(text, nullptr);
+}
+
+// Whether the triangle a, b, c has an area: twice its area is more than a billionth of
+// the square of its longest side. Three points on one line, or two on one, have none.
+bool hasarea(const P3& a, const P3& b, const P3& c)
+{
+  const P3 u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const P3 v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const P3 w{c[0] - b[0], c[1] - b[1], c[2] - b[2]};
+  const P3 n{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  auto sq = [](const P3& x) { return x[0] * x[0] + x[1] * x[1] + x[2] * x[2]; };
+  return std::sqrt(sq(n)) > 1e-9 * std::max({sq(u), sq(v), sq(w)});
+}
+
+// The triangles of a face outline, as positions in it, wound as the outline; pts are
+// its points as the file holds them. Fanned from the first point (P0, Pi-1, Pi) while
+// each triangle has an area. Where the outline runs straight through a corner, the
+// triangle there would have none: another corner's triangle is cut off first, so that
+// no triangle is flat and every side of the outline stays the side of one triangle,
+// as the neighbouring face has it.
+std::vector<std::array<int, 3>> triangles(const std::vector<P3>& pts)
+{
+  std::vector<std::array<int, 3>> out;
+  std::vector<int> left(pts.size());
+  for (size_t i = 0; i < left.size(); i++) left[i] = static_cast<int>(i);
+  while (left.size() >= 3) {
+    const size_t m = left.size();
+    bool cut = false;
+    // The corner after the first one first: that is the fan.
+    for (size_t k = 1; k <= m && !cut; k++) {
+      const size_t j = k % m;
+      const int a = left[(j + m - 1) % m], b = left[j], c = left[(j + 1) % m];
+      if (!hasarea(pts[a], pts[b], pts[c])) continue;
+      out.push_back({a, b, c});
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(j));
+      cut = true;
+    }
+    if (!cut) break;  // what is left lies on one line
+  }
+  return out;
 }
 
 // Material number k of the MTL file, selected in the OBJ file.
@@ -167,8 +221,11 @@ int writeobj(const std::string& path)
       objmaterial(*mtl, obj, material++, cb.xtlcolor(x), cb.matface);
       matxtl = x;
     }
-    for (size_t i = 2; i < p.corners.size(); i++)
-      obj.printf("f %d %d %d\n", p.corners[0], p.corners[i - 1], p.corners[i]);
+    std::vector<P3> pts;
+    for (int c : p.corners)
+      pts.push_back(
+          {asprinted(cb.cornxyz(1, c) * s), asprinted(cb.cornxyz(2, c) * s), asprinted(cb.cornxyz(3, c) * s)});
+    for (const auto& t : triangles(pts)) obj.printf("f %d %d %d\n", p.corners[t[0]], p.corners[t[1]], p.corners[t[2]]);
   });
   const bool written = materials ? finishpair(obj, path, *mtl, mtlpath) : finish3d(obj, path, "ttxt");
   busyoff();
@@ -195,11 +252,12 @@ int writestl(const std::string& path)
     const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (len > 0)
       for (double& v : n) v /= len;
-    for (size_t i = 2; i < p.pts.size(); i++) {
+    std::vector<P3> pts;
+    for (const P3& q : p.pts) pts.push_back({asprinted(q[0] * s), asprinted(q[1] * s), asprinted(q[2] * s)});
+    for (const auto& t : triangles(pts)) {
       out.printf("  facet normal %f %f %f\n", n[0], n[1], n[2]);
       out.put("    outer loop\n");
-      for (const P3& q : {p.pts[0], p.pts[i - 1], p.pts[i]})
-        out.printf("      vertex %f %f %f\n", q[0] * s, q[1] * s, q[2] * s);
+      for (int i : t) out.printf("      vertex %f %f %f\n", pts[i][0], pts[i][1], pts[i][2]);
       out.put("    endloop\n");
       out.put("  endfacet\n");
     }

@@ -32,6 +32,8 @@ namespace {
 int openfaces = 0;
 // One material serves every face (set by scenefaces for scenefills).
 bool onematerial = true;
+// The corner stand-ins of the face outlines while scenefaces runs.
+const CornerStandIns* standins = nullptr;
 
 constexpr int kWhite = 0xFFFFFF;
 // Depth nudge of the crystal-axis labels towards the viewer.
@@ -240,7 +242,7 @@ bool whitefaces() { return sb.curmono && sb.devcode <= 1; }
 void fillpolygon(int f, int type)
 {
   FacePoly poly;
-  switch (facepolygon(f, poly)) {
+  switch (standins ? facepolygon(f, poly, *standins) : facepolygon(f, poly)) {
     case PolyStatus::kOk:
       break;
     case PolyStatus::kTooMany:
@@ -250,7 +252,7 @@ void fillpolygon(int f, int type)
       openfaces++;
       return;
     case PolyStatus::kNoEdges:
-      return;
+    case PolyStatus::kFlat: return;
   }
   if (type == kOutVrml) {
     vrmlfaceset(poly.pts);
@@ -393,6 +395,8 @@ void scenefaces(int type)
     // Opaque faces on the screen: those turned away are hidden, so one pass draws the
     // others. Otherwise the faces turned away go first, then the rest.
     const bool onepass = !r3.gltransp && !cb.imagedges && type == kOutGL;
+    const CornerStandIns here;
+    standins = &here;
     for (int pass = onepass ? 1 : 0; pass < 2; pass++)
       for (int f = 1; f <= cb.nface; f++) {
         if (bounding(f)) continue;
@@ -400,6 +404,7 @@ void scenefaces(int type)
         if (front != (pass == 1)) continue;
         scenefills(f, type);
       }
+    standins = nullptr;
     if (r3.gltransp && type == kOutGL) {
       glDisable(GL_BLEND);
       r3.glalpha = 1.0;

@@ -126,6 +126,18 @@ TEST_F(FacePolyTest, StatusesOfFacesThatCannotBeDrawn)
   }
   EXPECT_EQ(facepolygon(2, p), PolyStatus::kOpen);
   EXPECT_TRUE(p.pts.empty());
+  // A triangle whose sides are shorter than the merge distance: one point, no area.
+  const double tiny[3][3] = {{1, 1, 1}, {1 + 1e-8, 1, 1}, {1, 1 + 3e-5, 1}};
+  cb.ncorn = 3;
+  for (int i = 0; i < 3; i++)
+    for (int k = 0; k < 3; k++) cb.cornxyz(k + 1, i + 1) = tiny[i][k];
+  for (int e = 1; e <= 3; e++) {
+    cb.edgecf(1, e) = e;
+    cb.edgecf(2, e) = e % 3 + 1;
+    cb.edgecf(3, e) = 2;
+  }
+  EXPECT_EQ(facepolygon(2, p), PolyStatus::kFlat);
+  EXPECT_TRUE(p.pts.empty());
 }
 
 // A square plate: front and back face sets and four rim quadrilaterals, each wound

@@ -16,12 +16,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "core/twinops.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "dialogs/crystal/revform_data.h"
+#include "dialogs/crystal/spgrpdlg_data.h"
+#include "dialogs/crystal/sympoint_data.h"
+#include "files/datafile.h"
 #include "support/filesize.h"
+#include "support/oracle_halfspace.h"
 #include "view3d/export3d.h"
 #include "view3d/export3d_fixture.h"
 
@@ -125,6 +133,67 @@ protected:
       if (std::sscanf(l.c_str(), "f %d %d %d", &tri.c[0], &tri.c[1], &tri.c[2]) == 3) t.push_back(tri);
     }
     return t;
+  }
+
+  // An empty model with the start-up defaults, for a crystal entered in code.
+  void fresh()
+  {
+    clearmodel();
+    initdefaults();
+    ui.clear();
+  }
+
+  // Twice the area of each facet of an STL file, from its vertex lines.
+  static std::vector<double> stlareas(const std::string& path)
+  {
+    const auto v = stlvertices(path);
+    std::vector<double> a;
+    for (size_t i = 0; i + 2 < v.size(); i += 3) a.push_back(twicearea(v[i], v[i + 1], v[i + 2]));
+    return a;
+  }
+
+  // Twice the area of each triangle of an OBJ file, from its vertex and face lines.
+  static std::vector<double> objareas(const std::string& path)
+  {
+    std::vector<std::array<double, 3>> v;
+    for (const std::string& l : lines(dev::slurp(path))) {
+      std::array<double, 3> p{};
+      if (std::sscanf(l.c_str(), "v %lf %lf %lf", &p[0], &p[1], &p[2]) == 3) v.push_back(p);
+    }
+    std::vector<double> a;
+    for (const Tri& t : objfaces(path)) {
+      bool known = true;
+      for (int c : t.c) known = known && c >= 1 && c <= static_cast<int>(v.size());
+      EXPECT_TRUE(known) << "a face of " << path << " names a vertex it does not have";
+      if (!known) break;
+      a.push_back(twicearea(v[t.c[0] - 1], v[t.c[1] - 1], v[t.c[2] - 1]));
+    }
+    return a;
+  }
+
+  static double twicearea(const std::array<double, 3>& p, const std::array<double, 3>& q,
+                          const std::array<double, 3>& r)
+  {
+    const double u[3] = {q[0] - p[0], q[1] - p[1], q[2] - p[2]}, w[3] = {r[0] - p[0], r[1] - p[1], r[2] - p[2]};
+    return std::sqrt(std::pow(u[1] * w[2] - u[2] * w[1], 2) + std::pow(u[2] * w[0] - u[0] * w[2], 2) +
+                     std::pow(u[0] * w[1] - u[1] * w[0], 2));
+  }
+
+  // The facets of a file without area: three points on one line as written (the six
+  // decimals leave such points a rounding's worth off the line at most).
+  static int flat(const std::vector<double>& areas)
+  {
+    int n = 0;
+    for (double a : areas) n += a <= 1e-9 ? 1 : 0;
+    return n;
+  }
+
+  // admesh's report of an STL file.
+  std::string admesh(const std::string& path)
+  {
+    const dev::Run a = dev::runcommand("admesh '" + path + "' 2>&1");
+    EXPECT_TRUE(a.ok) << a.out;
+    return a.out;
   }
 
   std::string assimp(const std::string& path)
@@ -426,6 +495,177 @@ TEST_F(ObjStlTest, HexagonalFaceGivesFourTrianglesFannedFromOneCorner)
     EXPECT_NEAR(area, hex, 1e-9);
   }
   EXPECT_EQ(hexagons, 2);
+}
+
+// --- faces a hair apart -----------------------------------------------------------------------
+
+// The vertices of an STL file, each once (points within tol of one another are one).
+std::vector<std::array<double, 3>> distinct(const std::vector<std::array<double, 3>>& v, double tol)
+{
+  std::vector<std::array<double, 3>> out;
+  for (const auto& p : v) {
+    bool seen = false;
+    for (const auto& q : out)
+      seen = seen || (std::fabs(p[0] - q[0]) <= tol && std::fabs(p[1] - q[1]) <= tol && std::fabs(p[2] - q[2]) <= tol);
+    if (!seen) out.push_back(p);
+  }
+  return out;
+}
+
+// The crystal of the New wizard, entered with the functions its dialogs run: the class
+// 2/m, the Donnay-Harker list of C 1 2/m 1 on the unit cell the wizard starts with,
+// calculated; then the form {100} at 0.95 added (the forms bar's Add) and the twin law,
+// a turn of 180 degrees about [001] with intercrystal edges, each calculated. The list's
+// spacings carry the rounding of the program's degrees-to-radians factor, so planes
+// that meet in one point on that cell pass one another by a few 1e-8: the crystal keeps
+// slivers narrower than the six decimals of a file. The data file holds the distances
+// to five decimals, which moves those planes apart.
+void donnayharkertwin()
+{
+  resetnewmodel();
+  storeclass(classposition(5));
+  SpgpFields sg = spgpin();
+  sg.hm = "C 1 2/m 1";
+  sg.kind = 0;
+  ASSERT_TRUE(spgpapply(sg));
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  cb.ixtl = 1;
+  ASSERT_TRUE(appendform("input forms"));
+  FormAdapter form;
+  form.load(cb.formlast(1));
+  form.edit.hkl[0] = 1;
+  form.edit.hkl[1] = form.edit.hkl[2] = 0;
+  form.edit.dist = 0.95;
+  ASSERT_EQ(form.store(cb.formlast(1), true), "");
+  calcxtl();
+  ASSERT_TRUE(addtwinop());
+  TwinOp op;
+  op.kind = 2;
+  op.hkl[2] = 1;
+  ASSERT_EQ(storetwinop(1, op), "");
+  TwinSettings twins;
+  twins.mode = 2;
+  ASSERT_EQ(applytwinsettings(twins), "");
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+}
+
+// 3D Print of that twin right after it is built writes what the file saved then gives
+// (through vxexport): two bodies of 20 triangles each on the same corners, and no
+// facet without area in either file, STL or OBJ.
+TEST_F(ObjStlTest, TwinBuiltInTheProgramWritesWhatItsSavedFileWrites)
+{
+  fresh();
+  donnayharkertwin();
+  if (HasFatalFailure()) return;
+  // The class's Donnay-Harker list on the wizard's unit Cartesian axes.
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Message: Warning: space group does not match axis type"}));
+  ui.clear();
+  cb.p3dapply = 1;
+  cb.p3dscale = 10;
+  ASSERT_EQ(writestl(stl()), 1);
+  ASSERT_EQ(writeobj(obj()), 1);
+  EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+  const std::string saved = dir + "/twin.vxm", stl2 = dir + "/saved.stl", obj2 = dir + "/saved.obj";
+  int status = 1;
+  writecryst(saved.c_str(), status);
+  ASSERT_EQ(status, 0);
+  for (const std::string& out : {stl2, obj2}) {
+    const std::string format = out.substr(out.size() - 3);
+    const dev::Run r = dev::runcommand("'" + std::string(VORIX_TOOLS_DIR) + "/vxexport' '" + saved + "' " + format +
+                                       " '" + out + "' 2>&1");
+    ASSERT_TRUE(r.ok) << r.out;
+  }
+
+  const std::vector<double> here = stlareas(stl()), there = stlareas(stl2);
+  EXPECT_EQ(flat(here), 0);
+  EXPECT_EQ(flat(there), 0);
+  EXPECT_EQ(reportvalue(admesh(stl()), "Degenerate facets"), 0);
+  EXPECT_EQ(here.size(), 40u);
+  EXPECT_EQ(here.size(), there.size());
+  const std::string a = admesh(stl()), b = admesh(stl2);
+  EXPECT_EQ(reportvalue(a, "Number of parts"), reportvalue(b, "Number of parts"));
+  EXPECT_NEAR(reportvalue(a, "Volume"), reportvalue(b, "Volume"), 1e-4 * reportvalue(b, "Volume"));
+  // The same corners: the file's distances moved them by a few 1e-6 (times 10).
+  const auto mine = distinct(stlvertices(stl()), 1e-3), theirs = distinct(stlvertices(stl2), 1e-3);
+  auto both = mine;
+  both.insert(both.end(), theirs.begin(), theirs.end());
+  EXPECT_EQ(mine.size(), theirs.size());
+  EXPECT_EQ(distinct(both, 1e-3).size(), theirs.size());
+
+  const std::vector<double> objhere = objareas(obj()), objthere = objareas(obj2);
+  EXPECT_EQ(flat(objhere), 0);
+  EXPECT_EQ(flat(objthere), 0);
+  EXPECT_EQ(objhere.size(), objthere.size());
+  EXPECT_EQ(objhere.size(), here.size());
+}
+
+// Models whose face outlines the engine leaves with sides far below the file's six
+// decimals, or running straight through a corner: every facet written has an area,
+// and each body stays closed.
+TEST_F(ObjStlTest, NoFacetWithoutArea)
+{
+  struct Case {
+    const char* name;
+    void (*build)();
+    size_t facets;
+    std::vector<std::string> solids;  // numpy-stl's line of each solid
+  };
+  const Case cases[] = {
+      // Each corner of the cube cut off by 1e-8: eight triangles of that size, and
+      // every square an octagon of four sides that short.
+      {"cube cut at its corners by 1e-8",
+       [] {
+         test::loadCrystal(32, {1, 1, 1, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, std::sqrt(3.0) - 1e-8}});
+         calcxtl();
+       },
+       12,
+       {"closed 12 8"}},
+      // A square, both sides of it, whose first side is split at its middle: the fan
+      // from the first corner would begin with three points on one line.
+      {"square with a side split at its middle",
+       [] {
+         const double c[5][3] = {{0, -1, -1}, {0, 0, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}};
+         cb.ncorn = 5;
+         for (int i = 0; i < 5; i++)
+           for (int k = 0; k < 3; k++) cb.cornxyz(k + 1, i + 1) = c[i][k];
+         cb.nedge = 5;
+         cb.nxedge = 0;
+         for (int e = 1; e <= 5; e++) {
+           cb.edgecf(1, e) = e;
+           cb.edgecf(2, e) = e % 5 + 1;
+           cb.edgecf(3, e) = 1;
+           cb.edgecf(4, e) = 2;
+         }
+         cb.nface = 2;
+         cb.nxtl = 1;
+         cb.facextl(1) = cb.facextl(2) = 1;
+         cb.facenorm(1, 1) = 1;
+         cb.facenorm(1, 2) = -1;
+       },
+       6,
+       {"closed 6 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    c.build();
+    ASSERT_EQ(sb.iabort, 0);
+    cb.p3dsepstl = 1;
+    ASSERT_EQ(writestl(stl()), 1);
+    ASSERT_EQ(writeobj(obj()), 1);
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+    const std::vector<double> areas = stlareas(stl());
+    EXPECT_EQ(areas.size(), c.facets);
+    EXPECT_EQ(flat(areas), 0);
+    EXPECT_EQ(reportvalue(admesh(stl()), "Degenerate facets"), 0);
+    EXPECT_EQ(solids(stl()), c.solids);
+    const std::vector<double> objs = objareas(obj());
+    EXPECT_EQ(objs.size(), c.facets);
+    EXPECT_EQ(flat(objs), 0);
+  }
 }
 
 // --- damaged models ----------------------------------------------------------------------------

@@ -60,7 +60,7 @@ const DialogRow kRows[] = {
     // Input1: the crystal data.
     {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kChanged | kRecalc},
     {id::Symmetry, dialogs<Csympt, Csymct>, kChanged | kRecalc},
-    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kFormsList | kRecalc},
+    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kBarFields | kFormsList | kRecalc},
     {id::Twins, dialogs<Ctwins>, kChanged | kRecalc},
     {id::Epitaxy, dialogs<Cepilist>, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
     {id::Sections, dialogs<Csection>, kChanged | kRecalcOk | kModelChoice},
@@ -74,8 +74,8 @@ const DialogRow kRows[] = {
     {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},
     {id::LineAttributes, dialogs<Ccrysedges>, kReplotOk | kChanged},
     {id::Background, dialogs<Cbckgrnd>, kReplotOk | kChanged},
-    {id::Perspective, dialogs<Cperspec>, kBarFields | kPerspField | kReplotOk | kChanged},
-    {id::StereoAngle, dialogs<Cstpairs>, kStereoField | kReplotOk | kChanged},
+    {id::Perspective, dialogs<Cperspec>, kBarFields | kReplotOk | kChanged},
+    {id::StereoAngle, dialogs<Cstpairs>, kBarFields | kReplotOk | kChanged},
     {id::CrystalAxes, dialogs<Caxesunit>, kReplotOk | kChanged},
     {id::InitialOrient, dialogs<Cinitor>, kReplotOk | kChanged},
     {id::Scaling, dialogs<Cscaling>, kReplotOk | kChanged},
@@ -84,7 +84,7 @@ const DialogRow kRows[] = {
     {id::Params3D, dialogs<Cthreed>, kReplotOk | kChanged},
     // Display.
     {id::ScaleGrid, dialogs<Cscgrid>, kReplotOk | kChanged},
-    {id::Anaglyph, dialogs<Canaglyph>, kStereoFieldOk | kReplotOk | kChanged},
+    {id::Anaglyph, dialogs<Canaglyph>, kBarFields | kReplotOk | kChanged},
     {id::Labels, dialogs<Clabels>, kReplotOk | kChanged},
     // Rotation.
     {id::RotCartesian, dialogs<Ccartrot>, kReplotOk | kIndicatorOk},
@@ -142,9 +142,6 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   if (s & kOutBusy) sb.outbusy = 0;
 
   if (s & kBarFields) frame->UpdateRightBarFields();
-  DBRPanel* bar = frame->RightBar();
-  if ((s & kPerspField) && bar) bar->ShowPerspective();
-  if (((s & kStereoField) || (ok && (s & kStereoFieldOk))) && bar) bar->ShowStereoAngle();
   if ((s & kFormsList) && sb.barright) frame->RefillFormsBar();
   if (s & kEpitaxyBar) {
     UpdateEpitaxyBar();

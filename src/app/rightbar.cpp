@@ -63,10 +63,10 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(84, S + 182), wxSize(46, 22));
   resetScaleButton = new wxButton(this, id::RightResetScale, "Reset Scale", wxPoint(25, S + 223), wxSize(90, kRow));
   stereoBox = new wxStaticBox(this, id::RightStereoBox, "Stereo Angle", wxPoint(4, S + 250), wxSize(132, 44));
-  stereoField = new wxTextCtrl(this, id::RightStereo, wxs(barnumber(sb.stangle)), wxPoint(12, S + 272), wxSize(62, 18));
+  stereoField = new wxTextCtrl(this, id::RightStereo, "", wxPoint(12, S + 272), wxSize(62, 18));
   stereoUnit = new wxStaticText(this, id::RightUnit, "deg", wxPoint(80, S + 272), wxSize(40, kRow));
   perspBox = new wxStaticBox(this, id::RightPerspBox, "Perspective Distance", wxPoint(4, S + 300), wxSize(132, 44));
-  perspField = new wxTextCtrl(this, id::RightPersp, wxs(barnumber(sb.perspdist)), wxPoint(12, S + 320), wxSize(62, 18));
+  perspField = new wxTextCtrl(this, id::RightPersp, "", wxPoint(12, S + 320), wxSize(62, 18));
   perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(80, S + 320), wxSize(20, kRow));
   helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
 
@@ -80,6 +80,7 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     }
   }
   ShowCursorMode();
+  ShowViewValues();
   ShowViewGroups();
   ShowSymmetry3D();
   ShowClino();
@@ -125,11 +126,14 @@ bool showtext(wxTextCtrl* field, const wxString& text)
 
 }  // namespace
 
-bool DBRPanel::ShowStereoAngle() { return showtext(stereoField, wxs(barnumber(sb.stangle))); }
-
-void DBRPanel::ShowStereoAngle(const wxString& text) { showtext(stereoField, text); }
-
-bool DBRPanel::ShowPerspective() { return showtext(perspField, wxs(barnumber(sb.perspdist))); }
+unsigned DBRPanel::ShowViewValues(AngleForm angle)
+{
+  const wxString stereo = angle == AngleForm::Short ? num("%g", sb.stangle) : wxs(barnumber(sb.stangle));
+  unsigned changed = 0;
+  if (showtext(stereoField, stereo)) changed |= kStereoShown;
+  if (showtext(perspField, wxs(barnumber(sb.perspdist)))) changed |= kPerspShown;
+  return changed;
+}
 
 wxString DBRPanel::StereoText() const { return stereoField->GetValue(); }
 

@@ -36,12 +36,16 @@ public:
   // symmetry elements are shown.
   void ShowClino();
   void ShowSymmetry3D();
-  // The stereo angle and the perspective distance in their fields as the bar writes
-  // them, "%7.2f"; the stereo angle also in a text of the caller's. Writing raises no
-  // text event (the value is stored already); true when the text changed.
-  bool ShowStereoAngle();
-  void ShowStereoAngle(const wxString& text);
-  bool ShowPerspective();
+  // How the stereo angle is written: as the bar writes its numbers ("%7.2f"), or in
+  // the short form that Preferences leaves ("%g").
+  enum class AngleForm { Bar, Short };
+  // The fields ShowViewValues changed.
+  enum ViewField : unsigned { kStereoShown = 1u, kPerspShown = 2u };
+  // The model's stereo angle and perspective distance in their fields, the distance
+  // as "%7.2f" and the angle in the form asked for: the one writer of the two fields,
+  // called wherever either value changes under the bar. Writing raises no text event
+  // (the values are stored already); returns the fields whose text changed.
+  unsigned ShowViewValues(AngleForm angle = AngleForm::Bar);
 
   // What the user left in the bar, for the frame's handlers of its controls: the texts
   // of the stereo, perspective and rescale fields and the forms list's selected line

@@ -1,5 +1,6 @@
 #include "app/rightbar.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <wx/bmpbuttn.h>
@@ -89,6 +90,7 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     caption->SetFont(*sb.dlgfont);
     formsList->SetFont(*sb.dlgfont);
   }
+  listFont = formsList->GetFont();
   SetInitialSize(wxSize(kWidth, S + 349 + kRow + 8));
   FormsListText(this);
 }
@@ -143,12 +145,41 @@ wxString DBRPanel::RescaleText() const { return rescaleField->GetValue(); }
 
 int DBRPanel::FormsSelection() const { return formsList->GetSelection(); }
 
+namespace {
+
+// The widest line of the list in font f (pixels).
+int widestline(wxListBox* list, const wxFont& f)
+{
+  int widest = 0;
+  for (unsigned i = 0; i < list->GetCount(); i++) {
+    int w = 0, h = 0;
+    list->GetTextExtent(list->GetString(i), &w, &h, nullptr, nullptr, &f);
+    widest = std::max(widest, w);
+  }
+  return widest;
+}
+
+// The list's own font, or a smaller one in which every line is read whole: a line of
+// the Cartesian mode (a normal and the central distance) is longer than the bar is wide.
+void fitlines(wxListBox* list, const wxFont& own)
+{
+  constexpr float kStep = 0.95f;  // one step down of the font's size
+  constexpr int kSteps = 14;      // 0.95^14 = 0.49: at most about half the size
+  const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
+  wxFont font = own;
+  for (int k = 0; k < kSteps && widestline(list, font) > room; k++) font = font.Scaled(kStep);
+  if (font != list->GetFont()) list->SetFont(font);
+}
+
+}  // namespace
+
 void FormsListText(DBRPanel* bar)
 {
   if (!bar || !bar->formsList || sb.calcstate == 0) return;
   wxListBox* list = bar->formsList;
   list->Clear();
   for (const std::string& line : formsbarlines()) list->Append(wxString::FromUTF8(line));
+  fitlines(list, bar->listFont);
   shell.formsel = formsbarselection(shell.formsel);
   if (list->GetCount() > 0) list->SetSelection(shell.formsel);
   bar->ShowSymmetry3D();

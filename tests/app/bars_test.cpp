@@ -177,6 +177,64 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
   EXPECT_EQ(cb.nform, 9);
 }
 
+// Every line of the forms list is read whole, the central distance at its end
+// included: the Cartesian mode's longer lines (a normal and the distance) take a
+// smaller font, the standard mode's keep the list's own.
+TEST_F(Bars, FormsListLinesAreReadWholeInBothModes)
+{
+  namespace fs = std::filesystem;
+  open("halite.vxm");
+  const std::string quasi = dir + "/quasicrystal-dodecahedron.vxm";
+  fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "cartesian" / "quasicrystal-dodecahedron.vxm", quasi);
+  const wxFont own = formsList(bar)->GetFont();
+  auto operate = [this](int id, const char* question) {
+    sb.changed = 0;
+    ModalScript script;
+    script.expect("", question, wxID_OK);
+    command(g, id);
+    command(g, id::Calculate);
+  };
+  const struct Row {
+    const char* name;
+    std::function<void()> run;
+    int cartmode;
+    const char* shot;  // VORIX_SHOTS/shot.png
+  } rows[] = {
+      {"standard", [] {}, 0, "formslist_standard"},
+      {"Modes > Operate > Cartesian",
+       [&] { operate(id::OperCartesian, "Do you want to switch to Cartesian (DUZUVA) mode ?"); }, 1,
+       "formslist_cartesian"},
+      {"Modes > Operate > Crystal",
+       [&] { operate(id::OperStandard, "Do you want to switch to Standard (VORIX) mode ?"); }, 0,
+       "formslist_standard_again"},
+      {"a Cartesian data file",
+       [&] {
+         sb.changed = 0;
+         ModalScript script;
+         script.expect("",
+                       "VORIX is in standard mode and this is a DUZUVA file - do you want to switch to DUZUVA mode ?",
+                       wxID_OK);
+         chosenPath = quasi;
+         command(g, id::Open);
+       },
+       1, "formslist_cartesian_file"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.run();
+    ASSERT_EQ(cb.cartmode, r.cartmode);
+    wxListBox* list = formsList(bar);
+    ASSERT_GT(list->GetCount(), 0u);
+    EXPECT_EQ(line(0), formsbarline(1));
+    const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
+    for (unsigned i = 0; i < list->GetCount(); i++)
+      EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
+    if (r.cartmode == 0) EXPECT_EQ(list->GetFont(), own);
+    shoot(g, r.shot);
+  }
+  sb.changed = 0;
+}
+
 TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
 {
   open();

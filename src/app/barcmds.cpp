@@ -49,7 +49,7 @@ bool readfield(const char* label, const wxString& text, double& value)
 void showstereostep(GraxFrame* g)
 {
   DBRPanel* bar = g->RightBar();
-  if (!bar || !bar->ShowStereoAngle()) return;
+  if (!bar || !(bar->ShowViewValues() & DBRPanel::kStereoShown)) return;
   wxCommandEvent ev(wxEVT_TEXT, id::RightStereo);
   g->OnStereoText(ev);
 }
@@ -57,7 +57,7 @@ void showstereostep(GraxFrame* g)
 void showperspstep(GraxFrame* g)
 {
   DBRPanel* bar = g->RightBar();
-  if (!bar || !bar->ShowPerspective()) return;
+  if (!bar || !(bar->ShowViewValues() & DBRPanel::kPerspShown)) return;
   wxCommandEvent ev(wxEVT_TEXT, id::RightPersp);
   g->OnPerspectiveText(ev);
 }

@@ -60,7 +60,7 @@ const DialogRow kRows[] = {
     // Input1: the crystal data.
     {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kChanged | kRecalc},
     {id::Symmetry, dialogs<Csympt, Csymct>, kChanged | kRecalc},
-    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kFormsList | kRecalc},
+    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kBarFields | kFormsList | kRecalc},
     // Twins may delete the epitaxial crystals before it opens, Donnay-Harker's OK deletes
     // them: the forms list and the epitaxy bar then show the main crystal alone.
     {id::Twins, dialogs<Ctwins>, kChanged | kFormsList | kEpitaxyBar | kRecalc},
@@ -76,8 +76,8 @@ const DialogRow kRows[] = {
     {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},
     {id::LineAttributes, dialogs<Ccrysedges>, kReplotOk | kChanged},
     {id::Background, dialogs<Cbckgrnd>, kReplotOk | kChanged},
-    {id::Perspective, dialogs<Cperspec>, kBarFields | kPerspField | kReplotOk | kChanged},
-    {id::StereoAngle, dialogs<Cstpairs>, kStereoField | kReplotOk | kChanged},
+    {id::Perspective, dialogs<Cperspec>, kBarFields | kReplotOk | kChanged},
+    {id::StereoAngle, dialogs<Cstpairs>, kBarFields | kReplotOk | kChanged},
     {id::CrystalAxes, dialogs<Caxesunit>, kReplotOk | kChanged},
     {id::InitialOrient, dialogs<Cinitor>, kReplotOk | kChanged},
     {id::Scaling, dialogs<Cscaling>, kReplotOk | kChanged},
@@ -86,7 +86,7 @@ const DialogRow kRows[] = {
     {id::Params3D, dialogs<Cthreed>, kReplotOk | kChanged},
     // Display.
     {id::ScaleGrid, dialogs<Cscgrid>, kReplotOk | kChanged},
-    {id::Anaglyph, dialogs<Canaglyph>, kStereoFieldOk | kReplotOk | kChanged},
+    {id::Anaglyph, dialogs<Canaglyph>, kBarFields | kReplotOk | kChanged},
     {id::Labels, dialogs<Clabels>, kReplotOk | kChanged},
     // Rotation.
     {id::RotCartesian, dialogs<Ccartrot>, kReplotOk | kIndicatorOk},
@@ -144,9 +144,6 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   if (s & kOutBusy) sb.outbusy = 0;
 
   if (s & kBarFields) frame->UpdateRightBarFields();
-  DBRPanel* bar = frame->RightBar();
-  if ((s & kPerspField) && bar) bar->ShowPerspective();
-  if (((s & kStereoField) || (ok && (s & kStereoFieldOk))) && bar) bar->ShowStereoAngle();
   if ((s & kFormsList) && sb.barright) frame->RefillFormsBar();
   if (s & kEpitaxyBar) {
     UpdateEpitaxyBar();

@@ -91,10 +91,7 @@ void GraxFrame::RebuildDialogBars()
     rightBar = new DBRPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER, "DialogBar");
     rightBar->Show();
   }
-  if (rightBar) {
-    rightBar->ShowStereoAngle();
-    rightBar->ShowPerspective();
-  }
+  if (rightBar) rightBar->ShowViewValues();
   LayoutDialogBars();
   Layout();
   UpdateEpitaxyBar();  // back when there are epitaxial crystals and its flag is on

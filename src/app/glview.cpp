@@ -73,7 +73,11 @@ void GlView::OnPaint(wxPaintEvent&)
 {
   wxPaintDC dc(this);
   if (sb.outbusy) return;
+  const double eye = sb.perspdist;
   RenderNow();
+  // The drawing moves an eye that stood inside the crystal back: the bar shows where,
+  // once the paint is over.
+  if (sb.perspdist != eye) frame_->CallAfter(&GraxFrame::UpdateRightBarFields);
 }
 
 void GlView::OnEraseBackground(wxEraseEvent&) {}

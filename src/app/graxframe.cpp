@@ -274,11 +274,12 @@ wxSize GraxFrame::DefaultClientSize() const
 }
 
 // The stereo-angle group shows in the stereo-pair and anaglyph modes, the perspective
-// group while perspective is on.
+// group while perspective is on; both fields show the values in use.
 void GraxFrame::UpdateRightBarFields()
 {
   if (!rightBar) return;
   rightBar->ShowViewGroups();
+  rightBar->ShowViewValues();
   rightBar->Refresh();
 }
 

@@ -36,6 +36,9 @@ public:
   // The client size of a window opened without a saved rectangle: the whole left bar
   // and a drawing area beside it.
   wxSize DefaultClientSize() const;
+  // The right bar (when shown) brought in line with the view settings: its stereo-angle
+  // and perspective groups shown or hidden and their fields' values written. Called
+  // wherever the settings change under the bar.
   void UpdateRightBarFields();
   void RefreshIndicator();
   // Creates or removes the left bar after its flag changed.

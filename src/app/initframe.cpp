@@ -12,7 +12,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "app/datasets.h"
@@ -336,12 +335,7 @@ void PreferencesTaken()
 {
   GraxFrame* g = graxframe();
   if (!g) return;
-  if (DBRPanel* bar = g->RightBar()) {
-    // The short form, not the bar's own "%7.2f".
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", sb.stangle);
-    bar->ShowStereoAngle(text);
-  }
+  if (DBRPanel* bar = g->RightBar()) bar->ShowViewValues(DBRPanel::AngleForm::Short);
   g->Replot();
 }
 

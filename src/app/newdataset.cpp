@@ -106,7 +106,7 @@ wxString untitledpath()
 // Shows the entered data set: a new graphics window, or the one there is retitled,
 // drawn afresh (its kept picture is the replaced crystal's) and its bars brought up
 // to date.
-void shownew(bool fromgraphics)
+void shownew()
 {
   GraxFrame* g = graxframe();
   if (!g) {
@@ -117,7 +117,7 @@ void shownew(bool fromgraphics)
   if (g->LeftBar()) g->LeftBar()->ShowModes();
   g->Replot();
   if (g->LeftBar()) g->LeftBar()->Refresh();
-  if (!fromgraphics) g->UpdateRightBarFields();
+  g->UpdateRightBarFields();
   g->RefillFormsBar();
   UpdateEpitaxyBar();
 }
@@ -143,6 +143,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
     sb.datapath = keptpath;
     sb.calcstate = keptcalc;
     sb.changed = keptchanged;
+    if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();  // DEFAULTS may have been read
   };
 
   resetnewmodel();
@@ -171,7 +172,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
   sb.datapath.set(utf8(untitledpath()).c_str());
   sb.changed = 1;
   SetHasDataFile(false);  // the first save asks for a name
-  shownew(fromgraphics);
+  shownew();
 }
 
 }  // namespace vx

@@ -187,10 +187,13 @@ void GraxFrame::Replot()
   if (sb.outbusy) return;
   sb.redraw = 1;
   replots++;
+  const double eye = sb.perspdist;
   RenderKept();
   Refresh(false);
   // During a rotation or a drag the frame must show before the next step.
   if (shell.rotating || sb.dragging) Update();
+  // The drawing moves an eye that stood inside the crystal back: the bar shows where.
+  if (sb.perspdist != eye) UpdateRightBarFields();
   showdeferred();
 }
 

@@ -1,5 +1,6 @@
 #include "app/rightbar.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <wx/bmpbuttn.h>
@@ -63,10 +64,10 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(84, S + 182), wxSize(46, 22));
   resetScaleButton = new wxButton(this, id::RightResetScale, "Reset Scale", wxPoint(25, S + 223), wxSize(90, kRow));
   stereoBox = new wxStaticBox(this, id::RightStereoBox, "Stereo Angle", wxPoint(4, S + 250), wxSize(132, 44));
-  stereoField = new wxTextCtrl(this, id::RightStereo, wxs(barnumber(sb.stangle)), wxPoint(12, S + 272), wxSize(62, 18));
+  stereoField = new wxTextCtrl(this, id::RightStereo, "", wxPoint(12, S + 272), wxSize(62, 18));
   stereoUnit = new wxStaticText(this, id::RightUnit, "deg", wxPoint(80, S + 272), wxSize(40, kRow));
   perspBox = new wxStaticBox(this, id::RightPerspBox, "Perspective Distance", wxPoint(4, S + 300), wxSize(132, 44));
-  perspField = new wxTextCtrl(this, id::RightPersp, wxs(barnumber(sb.perspdist)), wxPoint(12, S + 320), wxSize(62, 18));
+  perspField = new wxTextCtrl(this, id::RightPersp, "", wxPoint(12, S + 320), wxSize(62, 18));
   perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(80, S + 320), wxSize(20, kRow));
   helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
 
@@ -80,6 +81,7 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     }
   }
   ShowCursorMode();
+  ShowViewValues();
   ShowViewGroups();
   ShowSymmetry3D();
   ShowClino();
@@ -88,6 +90,7 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     caption->SetFont(*sb.dlgfont);
     formsList->SetFont(*sb.dlgfont);
   }
+  listFont = formsList->GetFont();
   SetInitialSize(wxSize(kWidth, S + 349 + kRow + 8));
   FormsListText(this);
 }
@@ -125,11 +128,14 @@ bool showtext(wxTextCtrl* field, const wxString& text)
 
 }  // namespace
 
-bool DBRPanel::ShowStereoAngle() { return showtext(stereoField, wxs(barnumber(sb.stangle))); }
-
-void DBRPanel::ShowStereoAngle(const wxString& text) { showtext(stereoField, text); }
-
-bool DBRPanel::ShowPerspective() { return showtext(perspField, wxs(barnumber(sb.perspdist))); }
+unsigned DBRPanel::ShowViewValues(AngleForm angle)
+{
+  const wxString stereo = angle == AngleForm::Short ? num("%g", sb.stangle) : wxs(barnumber(sb.stangle));
+  unsigned changed = 0;
+  if (showtext(stereoField, stereo)) changed |= kStereoShown;
+  if (showtext(perspField, wxs(barnumber(sb.perspdist)))) changed |= kPerspShown;
+  return changed;
+}
 
 wxString DBRPanel::StereoText() const { return stereoField->GetValue(); }
 
@@ -139,12 +145,41 @@ wxString DBRPanel::RescaleText() const { return rescaleField->GetValue(); }
 
 int DBRPanel::FormsSelection() const { return formsList->GetSelection(); }
 
+namespace {
+
+// The widest line of the list in font f (pixels).
+int widestline(wxListBox* list, const wxFont& f)
+{
+  int widest = 0;
+  for (unsigned i = 0; i < list->GetCount(); i++) {
+    int w = 0, h = 0;
+    list->GetTextExtent(list->GetString(i), &w, &h, nullptr, nullptr, &f);
+    widest = std::max(widest, w);
+  }
+  return widest;
+}
+
+// The list's own font, or a smaller one in which every line is read whole: a line of
+// the Cartesian mode (a normal and the central distance) is longer than the bar is wide.
+void fitlines(wxListBox* list, const wxFont& own)
+{
+  constexpr float kStep = 0.95f;  // one step down of the font's size
+  constexpr int kSteps = 14;      // 0.95^14 = 0.49: at most about half the size
+  const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
+  wxFont font = own;
+  for (int k = 0; k < kSteps && widestline(list, font) > room; k++) font = font.Scaled(kStep);
+  if (font != list->GetFont()) list->SetFont(font);
+}
+
+}  // namespace
+
 void FormsListText(DBRPanel* bar)
 {
   if (!bar || !bar->formsList || sb.calcstate == 0) return;
   wxListBox* list = bar->formsList;
   list->Clear();
   for (const std::string& line : formsbarlines()) list->Append(wxString::FromUTF8(line));
+  fitlines(list, bar->listFont);
   shell.formsel = formsbarselection(shell.formsel);
   if (list->GetCount() > 0) list->SetSelection(shell.formsel);
   bar->ShowSymmetry3D();

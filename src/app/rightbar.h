@@ -4,6 +4,7 @@
 // distance, and Help. Its controls' commands go to the graphics window.
 #pragma once
 
+#include <wx/font.h>
 #include <wx/panel.h>
 
 #include "app/ids.h"
@@ -25,6 +26,10 @@ public:
 
   // The bar's width (pixels).
   static constexpr int kWidth = 140;
+  // Room the forms list's frame and its rows' padding take on either side of a line
+  // (pixels, GTK 3): a line is read whole when it is no wider than the list less twice
+  // this.
+  static constexpr int kLineInset = 5;
 
   // The radio item of the cursor mode: Resize Forms for 3, Rotate for 4, else
   // Identify Faces.
@@ -36,12 +41,16 @@ public:
   // symmetry elements are shown.
   void ShowClino();
   void ShowSymmetry3D();
-  // The stereo angle and the perspective distance in their fields as the bar writes
-  // them, "%7.2f"; the stereo angle also in a text of the caller's. Writing raises no
-  // text event (the value is stored already); true when the text changed.
-  bool ShowStereoAngle();
-  void ShowStereoAngle(const wxString& text);
-  bool ShowPerspective();
+  // How the stereo angle is written: as the bar writes its numbers ("%7.2f"), or in
+  // the short form that Preferences leaves ("%g").
+  enum class AngleForm { Bar, Short };
+  // The fields ShowViewValues changed.
+  enum ViewField : unsigned { kStereoShown = 1u, kPerspShown = 2u };
+  // The model's stereo angle and perspective distance in their fields, the distance
+  // as "%7.2f" and the angle in the form asked for: the one writer of the two fields,
+  // called wherever either value changes under the bar. Writing raises no text event
+  // (the values are stored already); returns the fields whose text changed.
+  unsigned ShowViewValues(AngleForm angle = AngleForm::Bar);
 
   // What the user left in the bar, for the frame's handlers of its controls: the texts
   // of the stereo, perspective and rescale fields and the forms list's selected line
@@ -55,6 +64,7 @@ private:
   friend void FormsListText(DBRPanel* bar);
 
   wxListBox* formsList = nullptr;
+  wxFont listFont;  // the forms list's own font, before any line made it smaller
   wxButton* helpButton = nullptr;
   wxButton* setCenterButton = nullptr;
   wxButton* addButton = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/leftbar.h"
+#include "app/newdataset.h"
 #include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
@@ -35,8 +37,13 @@
 #include "core/state_block.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/import/butimport.h"
 #include "dialogs/view/fullscrn_data.h"
+#include "files/datafile.h"
+#include "files/defaults.h"
 
 namespace vx::test {
 
@@ -106,6 +113,29 @@ protected:
   std::string line(int k) { return formsList(bar)->GetString(static_cast<unsigned>(k)).utf8_string(); }
 };
 
+// New's dialogs entering a cube {100}; without a symmetry the user gives up there.
+class CubeEntry : public NewDialogs {
+public:
+  bool symmetry = true;
+
+  void titleaxes(wxWindow*) override
+  {
+    cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
+    cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+  }
+  void pointsymmetry(wxWindow*) override { cb.xtlclass(1) = symmetry ? 32 : 0; }
+  void cartsymmetry(wxWindow*) override {}
+  void spacegroup(wxWindow*) override {}
+  void formlist(wxWindow*) override
+  {
+    cb.nform = 1;
+    cb.formhkl(1, 1) = 1;
+    cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
+    cb.formdist(1) = 1.0;
+    cb.formfirst(1) = cb.formlast(1) = 1;
+  }
+};
+
 }  // namespace
 
 TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
@@ -145,6 +175,64 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
     doubleclick(7);
   }
   EXPECT_EQ(cb.nform, 9);
+}
+
+// Every line of the forms list is read whole, the central distance at its end
+// included: the Cartesian mode's longer lines (a normal and the distance) take a
+// smaller font, the standard mode's keep the list's own.
+TEST_F(Bars, FormsListLinesAreReadWholeInBothModes)
+{
+  namespace fs = std::filesystem;
+  open("halite.vxm");
+  const std::string quasi = dir + "/quasicrystal-dodecahedron.vxm";
+  fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "cartesian" / "quasicrystal-dodecahedron.vxm", quasi);
+  const wxFont own = formsList(bar)->GetFont();
+  auto operate = [this](int id, const char* question) {
+    sb.changed = 0;
+    ModalScript script;
+    script.expect("", question, wxID_OK);
+    command(g, id);
+    command(g, id::Calculate);
+  };
+  const struct Row {
+    const char* name;
+    std::function<void()> run;
+    int cartmode;
+    const char* shot;  // VORIX_SHOTS/shot.png
+  } rows[] = {
+      {"standard", [] {}, 0, "formslist_standard"},
+      {"Modes > Operate > Cartesian",
+       [&] { operate(id::OperCartesian, "Do you want to switch to Cartesian (DUZUVA) mode ?"); }, 1,
+       "formslist_cartesian"},
+      {"Modes > Operate > Crystal",
+       [&] { operate(id::OperStandard, "Do you want to switch to Standard (VORIX) mode ?"); }, 0,
+       "formslist_standard_again"},
+      {"a Cartesian data file",
+       [&] {
+         sb.changed = 0;
+         ModalScript script;
+         script.expect("",
+                       "VORIX is in standard mode and this is a DUZUVA file - do you want to switch to DUZUVA mode ?",
+                       wxID_OK);
+         chosenPath = quasi;
+         command(g, id::Open);
+       },
+       1, "formslist_cartesian_file"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.run();
+    ASSERT_EQ(cb.cartmode, r.cartmode);
+    wxListBox* list = formsList(bar);
+    ASSERT_GT(list->GetCount(), 0u);
+    EXPECT_EQ(line(0), formsbarline(1));
+    const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
+    for (unsigned i = 0; i < list->GetCount(); i++)
+      EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
+    if (r.cartmode == 0) EXPECT_EQ(list->GetFont(), own);
+    shoot(g, r.shot);
+  }
+  sb.changed = 0;
 }
 
 TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
@@ -262,6 +350,130 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   sb.persp = 0;
   command(g, id::KeyPerspUp);
   EXPECT_EQ(sb.perspdist, 100.0);
+}
+
+// Every road that changes the stereo angle or the perspective distance under the bar
+// leaves its two fields showing the values now in use.
+TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
+{
+  namespace fs = std::filesystem;
+  open("halite.vxm");
+  SetDrawMode(g, kDraw2DStereo);
+  sb.persp = 1;
+  g->UpdateRightBarFields();
+  // A copy of halite and the stored display defaults with the angle 7 and the distance 60.
+  const std::string copy = dir + "/halite-7.vxm";
+  sb.stangle = 7.0;
+  sb.perspdist = 60.0;
+  int status = 1;
+  writecryst(copy.c_str(), status);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(cfgwritedef());
+  const std::string inp = dir + "/rutile.inp";
+  fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
+  CubeEntry cube;
+  SetNewDialogs(&cube);
+  struct Restore {
+    ~Restore() { SetNewDialogs(nullptr); }
+  } restore;
+  const char* defaults =
+      "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want to read "
+      "default display variables ?";
+
+  const struct Road {
+    const char* name;
+    std::function<void()> run;
+  } roads[] = {
+      {"File > Open",
+       [&] {
+         chosenPath = copy;
+         command(g, id::Open);
+       }},
+      {"File > New reading the defaults",
+       [&] {
+         ModalScript script;
+         script.expect("", defaults, wxID_YES)
+             .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
+             .expect("", "New input completed - calculate now ?", wxID_YES);
+         command(g, id::New);
+       }},
+      {"File > New given up after reading the defaults",
+       [&] {
+         cube.symmetry = false;
+         ModalScript script;
+         script.expect("", defaults, wxID_YES).expect("", "Symmetry group must be selected", wxID_CANCEL);
+         command(g, id::New);
+         cube.symmetry = true;
+       }},
+      {"File > Import replacing, with the defaults",
+       [&] {
+         sb.impdefaults = 1;
+         int pos = 0;
+         while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
+         ModalScript script;
+         script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
+                         control<wxChoice>(d, Cbutimport::kIdFormat)->SetSelection(pos);
+                         click(d, wxID_OK);
+                       }));
+         script
+             .expect("",
+                     "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
+                     "crystal (No) ?",
+                     wxID_YES)
+             .expect("Import File", "", wxID_OK)
+             .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
+         chosenPath = inp;
+         command(g, id::Import);
+       }},
+      {"Forms List > Multiply all parameters by 2",
+       [&] {
+         ModalScript script;
+         script.expect("Forms List", "", wxID_NONE, live([](wxDialog* d) {
+                         control<wxTextCtrl>(d, Cformlist::kIdFactor)->SetValue("2");
+                         control<wxCheckBox>(d, Cformlist::kIdAll)->SetValue(true);
+                         click(d, Cformlist::kIdMultiply);
+                         click(d, wxID_OK);
+                       }));
+         command(g, id::Forms);
+       }},
+      {"the drawing corrects a distance too small",
+       [&] {
+         sb.perspdist = 1e-3;
+         ModalScript script;
+         script.expect("Message", "Perspective distance too small - corrected", wxID_OK);
+         g->Replot();
+         idle();
+       }},
+      {"File > Close, then Open in a new window",
+       [&] {
+         command(g, id::Close);
+         ASSERT_EQ(graxframe(), nullptr);
+         openFile(copy);
+       }},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.name);
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    bar = g->RightBar();
+    ASSERT_NE(bar, nullptr);
+    // In use before: the angle 3 and the distance 40, and the bar shows them.
+    sb.stangle = 3.0;
+    sb.perspdist = 40.0;
+    stereoField(bar)->ChangeValue("   3.00");
+    perspField(bar)->ChangeValue("  40.00");
+    sb.changed = 0;
+    r.run();
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
+    bar = g->RightBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(sb.stangle != 3.0 || sb.perspdist != 40.0) << "the road changed neither value";
+    EXPECT_EQ(stereoField(bar)->GetValue().utf8_string(), barnumber(sb.stangle));
+    EXPECT_EQ(perspField(bar)->GetValue().utf8_string(), barnumber(sb.perspdist));
+  }
+  sb.changed = 0;
+  shoot(g, "rightbar_values");
 }
 
 TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)

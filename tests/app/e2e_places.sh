@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # End to end, under a window manager (openbox) as on a desktop: each window opens where
-# the settings keep it. A first start writes the settings; the places of the start-up,
-# graphics and text windows are then put into them. The start-up window opens at its
-# place and leaves it unchanged in the settings; the graphics window of a sample named
-# on the command line opens at its place and keeps it in the settings; a text file
-# named on the command line opens at the text window's place.
+# the settings keep it, and full screen gives the graphics window back as it was.
+# A first start writes the settings; the places of the start-up, graphics and text
+# windows are then put into them. The start-up window opens at its place and leaves
+# it unchanged in the settings; the graphics window of a sample named on the command
+# line opens at its place, comes back from full screen (Escape) at its place and size
+# three times over, and keeps them in the settings; a text file named on the command
+# line opens at the text window's place.
 #
 #   e2e_places.sh VORIX_BINARY SOURCE_DIR BUILD_DIR
 # The pictures are kept as BUILD_DIR/artifacts/e2e-places-*.png.
@@ -49,6 +51,10 @@ kept() {
   [ "$v" = "$2" ] || fail "the settings keep \"$v\" on line $1, not \"$2\""
 }
 
+# clientwidth WINDOW WIDTH: true when the window's client area is WIDTH wide.
+e2e_clientwidth() { [ "$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')" = "$2" ]; }
+e2e_notclientwidth() { ! e2e_clientwidth "$@"; }
+
 # --- the settings, with the places ---------------------------------------------------
 e2e_start "$work/data"
 s=$(window "VORIX Startup Window")
@@ -69,11 +75,24 @@ xdotool key ctrl+x
 e2e_ended
 kept 36 " 250 250 500 400 0"
 
-# --- the graphics window of a file named on the command line ---------------------------
+# --- the graphics window of a file named on the command line, and full screen ----------
 e2e_start "$work/data" "$work/halite.vxm"
 g=$(window 'VORIX \[halite.vxm\]')
 shot graphics
 at "$g" "graphics window" 300 200 900 700
+for k in 1 2 3; do
+  focus "$g"
+  xdotool key --clearmodifiers alt+m
+  settle
+  xdotool key f  # Modes > Fullscreen
+  waitfor "$E2E_LIMIT" "Modes > Fullscreen did not fill the screen" e2e_clientwidth "$g" 1280
+  shot "fullscreen-$k"
+  focus "$g"
+  xdotool key Escape
+  waitfor "$E2E_LIMIT" "Escape did not leave full screen" e2e_notclientwidth "$g" 1280
+  shot "after-fullscreen-$k"
+  at "$g" "graphics window after full screen $k" 300 200 900 700
+done
 e2e_quit "$g"
 kept 37 " 300 200 900 700 1"
 

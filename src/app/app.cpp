@@ -2,15 +2,17 @@
 
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
+#include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
-#include <wx/fileconf.h>
 #include <wx/font.h>
 #include <wx/image.h>
 #include <wx/sysopt.h>
+#include <wx/toplevel.h>
 
 #include "app/datasets.h"
 #include "app/graxframe.h"
@@ -106,6 +108,27 @@ void ClampRect(const int* r, int wdef, int hdef, int out[4])
   out[3] = r[3] < 100 || r[3] > 4000 ? hdef : r[3];
 }
 
+void ShowInPlace(wxTopLevelWindow* win)
+{
+  // 0 while Show runs, 1 when the window was held back and is not mapped yet, 2 once
+  // it is mapped.
+  auto stage = std::make_shared<int>(0);
+  const wxPoint place = win->GetPosition();
+  win->Bind(wxEVT_SHOW, [win, stage, place](wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown() || *stage == 2) return;
+    if (*stage == 1) {
+      // The toolkit passes a move on only when the place it records changes, and it
+      // still records this one.
+      win->Move(place.x + 1, place.y);
+      win->Move(place);
+    }
+    *stage = 2;
+  });
+  win->Show(true);
+  if (*stage == 0) *stage = 1;
+}
+
 void InitAppDefaults()
 {
   sb.version = "VORIX V7.4.0 ";
@@ -174,7 +197,7 @@ bool StartProgram()
   // window starts without a kept page format.
   installoutseams();
   forgetpageformat();
-  frame->Show(true);
+  ShowInPlace(frame);
   return true;
 }
 

@@ -214,7 +214,7 @@ void CreateGraphicsWindow()
   sb.grafframe = g;
   g->SetTitle(title());
   g->UpdateRightBarFields();
-  g->Show(true);
+  ShowInPlace(g);
   // Showing sizes the window, which draws the picture; draw it here only when that
   // has not happened yet.
   g->ReplotIfResized();

@@ -81,8 +81,12 @@ void GraxFrame::RebuildDialogBars()
   sb.barright = shell.barsaved[1];
   sb.barepi = shell.barsaved[2];
   shell.fullscreen = 0;
+  // Leaving full screen brings the frame's size back: the window manager restores the
+  // frame it had (the toolkit itself, without one). A size given here would be taken
+  // while the window manager's border and title bar are still away, and would grow
+  // the window by them once they come back.
   ShowFullScreen(false);
-  SetSize(shell.framerect[0], shell.framerect[1], shell.framerect[2], shell.framerect[3]);
+  Move(shell.framerect[0], shell.framerect[1]);
   if (sb.barleft && !leftBar) {
     leftBar = new DBLPanel(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxSIMPLE_BORDER);
     leftBar->Show();

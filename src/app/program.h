@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 class wxCursor;
+class wxTopLevelWindow;
 
 namespace vx {
 
@@ -20,6 +21,12 @@ int EndProgram();
 // Clamps a saved rectangle x, y, w, h: x or y below 0 -> 0, above 1000 -> 20; a width
 // or height outside 100..4000 -> wdef or hdef.
 void ClampRect(const int* r, int wdef, int hdef, int out[4]);
+// Shows a window made at its saved place for the first time, at that place. Until the
+// window manager has told the frame size it adds, the toolkit holds back the first
+// windows of a run (the start-up window, a window opened from the command line) and
+// maps them at the screen's corner, where a window manager that keeps the places
+// programs give keeps them: such a window is moved to its place once it is mapped.
+void ShowInPlace(wxTopLevelWindow* win);
 
 void ShowAboutBox();
 // Quits as closing the start-up window does: the text windows and the graphics window

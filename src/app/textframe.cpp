@@ -146,7 +146,7 @@ TextFrame::TextFrame(int* rect_, bool* open_, const wxString& path_, wxWindow* p
                         wxTE_MULTILINE | wxTE_RICH | wxTE_DONTWRAP);
   ApplyFont();
   LoadFile(path);
-  Show(true);
+  ShowInPlace(this);
   if (open) *open = true;
   text->SetSelection(0, 0);
 }

@@ -146,15 +146,9 @@ void finishforms()
 // why, when given, takes the layer's message for a symbol that gives none.
 bool symbolgroup(const char* symbol, int kind, int vol1, SgGroup* keep = nullptr, std::string* why = nullptr)
 {
-  const char lattice = cb.lattice;
-  const int latcode = cb.latcode;
-  ClearSgError();
   SgGroup g;
-  const bool known = SgFromSymbol(g, symbol, kind, vol1) == 0;
-  if (!known && why) *why = SgErrorText();
+  const bool known = SgGroupAside(g, symbol, kind, vol1, why);
   ClearSgError();
-  cb.lattice = lattice;
-  cb.latcode = latcode;
   if (known && keep) *keep = std::move(g);
   return known;
 }

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/tolerances.h"
 #include "import/impback.h"
+#include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
@@ -224,19 +225,11 @@ SettingFit fitsetting(const SgRecord& sg, bool quiet)
   const int number = SgStandardBases(sg, bases);
   const SgNameRow* row = firstrow(number);
   if (!row || bases.empty()) return lower();
-  const char lattice = cb.lattice;
-  const int latcode = cb.latcode;
+  KeepCentring centring;
   SgGroup target;
   const bool read = SgFromSymbol(target, row->HallSymbol, 1, 0) == 0;
   ClearSgError();
-  auto keepcentring = [&] {
-    cb.lattice = lattice;
-    cb.latcode = latcode;
-  };
-  if (!read) {
-    keepcentring();
-    return lower();
-  }
+  if (!read) return lower();
 
   // 2. The shortest cell among them, which must fit the group.
   double cell[6];
@@ -254,23 +247,18 @@ SettingFit fitsetting(const SgRecord& sg, bool quiet)
   }
   double ideal[6];
   cellof(averaged(carried(g, *best), grouprots(target.rec, false)), ideal);
-  if (!fits(bestcell, ideal)) {
-    keepcentring();
-    return lower();
-  }
+  if (!fits(bestcell, ideal)) return lower();
 
-  // 3. Cell, forms, symbols and class of that setting, as the operators of a table
-  // setting give them.
+  // 3. Cell, forms, symbols, centring and class of that setting, as the operators of
+  // a table setting give them.
+  centring.keep();
   setcell(x, ideal);
   cellsystem();
   carryforms(*best);
   cb.sghall = row->HallSymbol;
   cb.sghm = settingsymbol(*row).c_str();
   cb.sgnum = row->SgNumber;
-  if (row->Extension[0])
-    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, row->Extension);
-  else
-    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
+  cb.sgnumstr = numberstring(*row).c_str();
   setpgclass(target.rec.PointGroupCode / 396);
   sgaltorient(cb.sgnum);
   setpgnum();

@@ -8,14 +8,13 @@
 
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
+#include "core/messages.h"
 #include "core/ui.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
 
 namespace {
-
-const char* const msgtitle = "Message";
 
 // Centrings of latcode 2..9 (A, B, C, F, I, R, and S, T left behind by a Hall symbol).
 const char latcodeletters[] = "PABCFIRST";
@@ -49,11 +48,11 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   for (int i = 1; i <= nops; i++) {
     SeitzMx s;
     if (ParseSymXYZ(optext(cb.symxyz(i).c_str()).c_str(), s, STBF) != 0) {
-      ui::message(msgtitle, "ParseSymXYZ failed");
+      ui::message(kMessageTitle, "ParseSymXYZ failed");
       return 0;
     }
     if (Add2ListSeitzMx(sg, s) != 0) {
-      ui::message(msgtitle, "Add2ListSeitzMx failed");
+      ui::message(kMessageTitle, "Add2ListSeitzMx failed");
       return 0;
     }
   }
@@ -63,7 +62,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   if (centregiven) {
     SeitzMx inv = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
     if (Add2ListSeitzMx(sg, inv) != 0) {
-      ui::message(msgtitle, "Add2ListSeitzMx failed");
+      ui::message(kMessageTitle, "Add2ListSeitzMx failed");
       return 0;
     }
   }
@@ -79,13 +78,13 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   if (CompleteSgInfo(sg) != 0) {
     std::string msg = "Error in CompleteSgInfo: ";
     msg += SgErrorText();
-    ui::message(msgtitle, msg);
+    ui::message(kMessageTitle, msg);
     return 0;
   }
   // 6-8. Notices. An inversion off the origin is a centre of symmetry all the same.
   const SgNameRow* row = sg.TableRow;
-  if (!row && !anysetting) ui::message(msgtitle, "Unable to assign space-group symbols");
-  if (sg.ShiftedInversion) ui::message(msgtitle, "Off-origin inversion detected");
+  if (!row && !anysetting) ui::message(kMessageTitle, "Unable to assign space-group symbols");
+  if (sg.ShiftedInversion) ui::message(kMessageTitle, "Off-origin inversion detected");
   cb.acentric(x) = sg.CentricKind == 0 && !sg.ShiftedInversion ? 1 : 0;
   // A file may list one operator per coset of the lattice or every operator with each
   // centring translation added (as CIF files do). A file that gives the centre apart
@@ -96,7 +95,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   const int centrings = sg.Centring ? sg.Centring->nTrVector : 1;
   const bool half = centregiven && halflisted && (nops == sg.SeitzCount || nops == sg.SeitzCount * centrings);
   if (nops != cosets && nops != cosets * centrings && !half)
-    ui::message(msgtitle, "Space-group symmetry operations apparently invalid");
+    ui::message(kMessageTitle, "Space-group symmetry operations apparently invalid");
   // 9. Number and symbols; a setting the table does not list keeps the Hall symbol of
   // its operators (none when no Hall symbol reads back as them) and the
   // Hermann-Mauguin symbol it had, with the number of its type (none when no table
@@ -114,12 +113,8 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   }
   cb.sghall = row->HallSymbol;
   cb.sghm = settingsymbol(*row).c_str();
-  const char* ext = row->Extension;
   cb.sgnum = row->SgNumber;
-  if (ext[0])
-    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d:%s", row->SgNumber, ext);
-  else
-    std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", row->SgNumber);
+  cb.sgnumstr = numberstring(*row).c_str();
   // 10. Class.
   setpgclass(sg.PointGroupCode / 396);
   sgaltorient(cb.sgnum);

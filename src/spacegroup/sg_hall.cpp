@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "spacegroup/sg_centring.h"
 #include "spacegroup/sg_lib.h"
 
 namespace vx {
@@ -387,12 +388,12 @@ int HallSymbolReadBack(const char* symbol, const SgRecord& sg)
   ClearSgRecord(back);
   // Reading sets the crystal's centring and may note an error: both are put back.
   const std::string error = SgErrorText();
-  const char lattice = cb.lattice;
-  const int latcode = cb.latcode;
-  ClearSgError();
-  const bool read = ReadHallSymbol(symbol, back) == 0 && !SgErrorText()[0];
-  cb.lattice = lattice;
-  cb.latcode = latcode;
+  bool read = false;
+  {
+    KeepCentring centring;
+    ClearSgError();
+    read = ReadHallSymbol(symbol, back) == 0 && !SgErrorText()[0];
+  }
   ClearSgError();
   NoteSgError(error.c_str());
   if (!read) return -1;

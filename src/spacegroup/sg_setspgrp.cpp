@@ -8,14 +8,14 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_faces.h"
+#include "core/messages.h"
 #include "core/ui.h"
+#include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
 
 namespace {
-
-const char* const msgtitle = "Message";
 
 // Class 1..32 of the library's point groups 1..40.
 const int classoflibpg[41] = {
@@ -121,13 +121,20 @@ int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1)
   }
   g.rec.TableRow = row;
   // A symbol that reads but gives no group leaves the crystal's centring as it was.
-  char lattice = cb.lattice;
-  int latcode = cb.latcode;
+  KeepCentring centring;
   ReadHallSymbol(symbol, g.rec);
-  if (!SgErrorText()[0] && CompleteSgInfo(g.rec) == 0) return 0;
-  cb.lattice = lattice;
-  cb.latcode = latcode;
-  return -1;
+  if (SgErrorText()[0] || CompleteSgInfo(g.rec) != 0) return -1;
+  centring.keep();
+  return 0;
+}
+
+bool SgGroupAside(SgGroup& g, const char* symbol, int kind, int vol1, std::string* why)
+{
+  KeepCentring centring;
+  ClearSgError();
+  if (SgFromSymbol(g, symbol, kind, vol1) == 0) return true;
+  if (why) *why = SgErrorText();
+  return false;
 }
 
 void setpgclass(int libpg)
@@ -145,7 +152,7 @@ void orientnote()
     char msg[128];
     std::snprintf(msg, sizeof msg, "This space group will use orientation %s instead of the standard %s", a.used,
                   a.standard);
-    ui::message(msgtitle, msg);
+    ui::message(kMessageTitle, msg);
     cb.altorient = 1;
     cb.xtlpgsym(cb.ixtl) = a.used;
     if (cb.xtlclass(cb.ixtl) < 100) cb.xtlclass(cb.ixtl) += 100;
@@ -153,9 +160,6 @@ void orientnote()
   }
 }
 
-namespace {
-
-// The number of a table row with its setting ("14:b1"), as sgnumstr holds it.
 std::string numberstring(const SgNameRow& row)
 {
   char text[32];
@@ -166,19 +170,12 @@ std::string numberstring(const SgNameRow& row)
   return text;
 }
 
-}  // namespace
-
 bool sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall)
 {
-  ClearSgError();
   SgGroup g;
-  char lattice = cb.lattice;
-  int latcode = cb.latcode;
-  int r = SgFromSymbol(g, symbol, kind, vol1);
-  cb.lattice = lattice;
-  cb.latcode = latcode;
-  if (r != 0) {
-    ui::message(msgtitle, SgErrorText());
+  std::string why;
+  if (!SgGroupAside(g, symbol, kind, vol1, &why)) {
+    ui::message(kMessageTitle, why);
     return false;
   }
   if (const SgNameRow* row = g.rec.TableRow) {
@@ -195,7 +192,7 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
   ClearSgError();
   SgGroup g;
   if (SgFromSymbol(g, symbol, kind, vol1) != 0) {
-    ui::message(msgtitle, SgErrorText());
+    ui::message(kMessageTitle, SgErrorText());
     return 1;
   }
   const SgRecord& sg = g.rec;
@@ -214,7 +211,7 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
       std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", cb.sgnum);
     else
       cb.sgnumstr = "";
-    ui::message(msgtitle, "Unable to assign space-group symbols");
+    ui::message(kMessageTitle, "Unable to assign space-group symbols");
   }
   if (kind == 0 || kind == 2) cb.sghall = sg.HallSymbol;
 
@@ -224,11 +221,11 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
   // that cellsystem calls hexagonal: the cell alone cannot tell the two apart.
   const bool trigonalonhex = xtlsysoflib[sg.CrystalSystem] == 4 && cb.xtlsys(x) == 6 && ext[0] != 'R';
   if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x) && !trigonalonhex)
-    ui::message(msgtitle, "Warning: space group does not match axis type");
+    ui::message(kMessageTitle, "Warning: space group does not match axis type");
   if (cb.xtlsys(x) == 4 && cb.rhombax(x) && ext[0] != 'R')
-    ui::message(msgtitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");
+    ui::message(kMessageTitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");
   if (ext[0] == 'R' && cb.xtlsys(x) != 4)
-    ui::message(msgtitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
+    ui::message(kMessageTitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
 
   // 5. Centre of symmetry.
   cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;
@@ -241,8 +238,8 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
     sgaltorient(row ? cb.sgnum : 0);
   } else {
     int jgrp = cb.xtlclass(x) % 100;
-    if (jgrp < 1 || jgrp > 32) ui::message(msgtitle, "jgrp out of range");
-    if (jgrp != classoflibpg[c]) ui::message(msgtitle, "Space group does not match point group");
+    if (jgrp < 1 || jgrp > 32) ui::message(kMessageTitle, "jgrp out of range");
+    if (jgrp != classoflibpg[c]) ui::message(kMessageTitle, "Space group does not match point group");
   }
 
   // 7. Forms.

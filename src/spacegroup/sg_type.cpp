@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "spacegroup/sg_centring.h"
 #include "spacegroup/sg_lib.h"
 
 namespace vx {
@@ -132,8 +133,7 @@ const std::array<PrimGroup, 231>& standardgroups()
   static bool made = false;
   if (made) return groups;
   made = true;
-  const char lattice = cb.lattice;
-  const int latcode = cb.latcode;
+  KeepCentring centring;
   int number = 0;
   std::vector<SeitzMx> mx(kSeitzCapacity);
   std::vector<RotMxInfo> info(kSeitzCapacity);
@@ -150,8 +150,6 @@ const std::array<PrimGroup, 231>& standardgroups()
       groups[number].n = 0;
   }
   ClearSgError();
-  cb.lattice = lattice;
-  cb.latcode = latcode;
   return groups;
 }
 

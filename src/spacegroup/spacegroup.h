@@ -25,6 +25,14 @@ struct SgGroup {
 // with the message in SgErrorText(), the centring unchanged.
 int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1);
 
+// The group a symbol gives, looked up aside: the crystal is not changed (its centring
+// kept) and nothing is shown. False when the symbol gives none, the layer's message
+// then in why (when given) and in SgErrorText().
+bool SgGroupAside(SgGroup& g, const char* symbol, int kind, int vol1, std::string* why = nullptr);
+
+// The number of a table row with its setting ("14:b1", "225"), as sgnumstr holds it.
+std::string numberstring(const SgNameRow& row);
+
 // The Hermann-Mauguin symbol kept for a row of the table: the full symbol of the
 // setting, which is the second of the labels' alternatives when there are more
 // ("C_2 = B_1_1_2 = B_2" gives "B_1_1_2"), without blanks, and ":1", ":2", ":H" or

@@ -80,16 +80,27 @@ e2e_start "$work/data" "$work/halite.vxm"
 g=$(window 'VORIX \[halite.vxm\]')
 shot graphics
 at "$g" "graphics window" 300 200 900 700
-for k in 1 2 3; do
+# A key sent to a window just given the keyboard may get lost under the window manager
+# of a loaded machine: each step's keys are sent again while the program is idle and
+# the step has not happened.
+e2e_fullscreen() {
   focus "$g"
   xdotool key --clearmodifiers alt+m
   settle
   xdotool key f  # Modes > Fullscreen
-  waitfor "$E2E_LIMIT" "Modes > Fullscreen did not fill the screen" e2e_clientwidth "$g" 1280
-  shot "fullscreen-$k"
+  settle
+  e2e_clientwidth "$g" 1280 || { xdotool key Escape; false; }  # a menu left open closes
+}
+e2e_escape() {
   focus "$g"
-  xdotool key Escape
-  waitfor "$E2E_LIMIT" "Escape did not leave full screen" e2e_notclientwidth "$g" 1280
+  xdotool key --clearmodifiers Escape
+  settle
+  e2e_notclientwidth "$g" 1280
+}
+for k in 1 2 3; do
+  waitfor "$E2E_LIMIT" "Modes > Fullscreen did not fill the screen" e2e_fullscreen
+  shot "fullscreen-$k"
+  waitfor "$E2E_LIMIT" "Escape did not leave full screen" e2e_escape
   shot "after-fullscreen-$k"
   at "$g" "graphics window after full screen $k" 300 200 900 700
 done

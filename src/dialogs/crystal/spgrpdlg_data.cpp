@@ -14,8 +14,6 @@ namespace vx {
 
 namespace {
 
-const char* const kLayerTitle = "Message";  // the title of the space-group layer's boxes
-
 // The symbol field of the crystal that an entry kind stands for.
 Str<64>& symbolfield(int kind) { return kind == 1 ? cb.sghall : kind == 2 ? cb.sgnumstr : cb.sghm; }
 
@@ -93,18 +91,13 @@ Refusal spgprefusal(const SpgpFields& f)
 {
   const int kind = std::clamp(f.kind, 0, 2);
   const Str<64> symbol = entrysymbol(f, kind);
-  // The group setspgrp would make of the symbol, made aside. It sets the centring of
-  // a symbol that gives a group: the crystal keeps its own until the group is set.
-  const char lattice = cb.lattice;
-  const int latcode = cb.latcode;
-  ClearSgError();
+  // The group setspgrp would make of the symbol, made aside: the crystal keeps its
+  // centring until the group is set.
   SgGroup g;
-  const bool found = SgFromSymbol(g, symbol.c_str(), kind, cb.sgvol1) == 0;
-  cb.lattice = lattice;
-  cb.latcode = latcode;
-  const std::string why = found ? std::string() : std::string(SgErrorText());
+  std::string why;
+  SgGroupAside(g, symbol.c_str(), kind, cb.sgvol1, &why);
   ClearSgError();
-  return Refusal(why, kLayerTitle);
+  return Refusal(why, kMessageTitle);
 }
 
 bool spgpapply(const SpgpFields& f)

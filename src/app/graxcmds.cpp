@@ -66,6 +66,7 @@ void switchmode(GraxFrame* frame, int to)
 
 }  // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   // File and Help.
   EVT_MENU(id::New,                   GraxFrame::OnNew)
@@ -221,6 +222,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   // The update rules of every command (GraphicsMenuRules).
   EVT_UPDATE_UI(wxID_ANY,             GraxFrame::OnUpdateUI)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 namespace {
 

@@ -92,6 +92,7 @@ wxString progname()
 
 }  // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
   EVT_MENU(id::InitNew,                      InitFrame::OnNew)
   EVT_BUTTON(id::PanelNew,                   InitFrame::OnNew)
@@ -112,6 +113,7 @@ wxBEGIN_EVENT_TABLE(InitFrame, wxFrame)
   EVT_UPDATE_UI(wxID_ANY,                    InitFrame::OnUpdateUI)
   EVT_CLOSE(InitFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 InitPanel::InitPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                      const wxString& name)

@@ -39,11 +39,13 @@ wxPoint pt(double x, double y) { return wxPoint(nearest(x), nearest(y)); }
 
 }  // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(DBLPanel, wxPanel)
   EVT_LEFT_DOWN(DBLPanel::OnLeftDown)
   EVT_PAINT(DBLPanel::OnPaint)
   EVT_CHECKBOX(id::BarAuto, DBLPanel::OnAutoCheck)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 wxBitmap PatternBitmap(int image)
 {

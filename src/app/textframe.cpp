@@ -81,6 +81,7 @@ constexpr MenuRule kTextRules[] = {
 
 std::span<const MenuRule> TextMenuRules() { return kTextRules; }
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
   EVT_MENU(id::TxtClose,             TextFrame::OnCloseCommand)
   EVT_MENU(id::TxtSave,              TextFrame::OnSave)
@@ -101,6 +102,7 @@ wxBEGIN_EVENT_TABLE(TextFrame, wxFrame)
   EVT_UPDATE_UI(wxID_ANY,            TextFrame::OnUpdateUI)
   EVT_CLOSE(TextFrame::OnCloseWindow)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 TextFrame::TextFrame(int* rect_, bool* open_, const wxString& path_, wxWindow* parent, wxWindowID id,
                      const wxString& title)

@@ -66,6 +66,12 @@ std::string trimmed(std::string_view text)
   return std::string(text.substr(b, e - b));
 }
 
+std::string outsiderange(const char* what, int v, int lo, int hi)
+{
+  if (v >= lo && v <= hi) return {};
+  return strformat("%s %d is outside %d to %d", what, v, lo, hi);
+}
+
 void copytext(char* dst, std::size_t size, std::string_view text)
 {
   // An empty view may have no data at all (an empty column field): nothing is copied.

@@ -42,6 +42,10 @@ bool startsi(std::string_view text, std::string_view key);
 // The text without the blanks at both ends.
 std::string trimmed(std::string_view text);
 
+// "<what> <v> is outside <lo> to <hi>" ("Crystal number 9 is outside 0 to 2"): what
+// refuses a number outside its range; empty when v lies inside.
+std::string outsiderange(const char* what, int v, int lo, int hi);
+
 // Copies at most size - 1 characters of the text into dst (size above 0) and ends it
 // with a NUL.
 void copytext(char* dst, std::size_t size, std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
@@ -34,15 +35,6 @@ void movefill(int from, int to)
     cb.fillhkl(k, to) = cb.fillhkl(k, from);
     cb.fillcart(k, to) = cb.fillcart(k, from);
   }
-}
-
-// "<what> <v> is outside <lo> to <hi>", empty when v lies inside.
-std::string outside(const char* what, int v, int lo, int hi)
-{
-  if (v >= lo && v <= hi) return {};
-  char text[96];
-  std::snprintf(text, sizeof text, "%s %d is outside %d to %d", what, v, lo, hi);
-  return text;
 }
 
 // The crystal whose run of the shared form table holds form j, 0 when none does.
@@ -124,10 +116,11 @@ std::string fillrefusal(int n, const Fill& f)
   }
   // With one crystal any number is stored as 1 (storefill); with several it names one
   // of them, or 0 all of them.
-  const std::string crystal = xtlcount() > 1 ? outside("Crystal number", f.xtl, 0, xtlcount()) : std::string();
-  for (const std::string& why : {outside("Fill type", f.type, 0, 1), crystal, outside("Red", f.colour.red, 0, 255),
-                                 outside("Green", f.colour.green, 0, 255), outside("Blue", f.colour.blue, 0, 255),
-                                 outside("Pattern", f.pattern, 0, 15)})
+  const std::string crystal = xtlcount() > 1 ? outsiderange("Crystal number", f.xtl, 0, xtlcount()) : std::string();
+  for (const std::string& why :
+       {outsiderange("Fill type", f.type, 0, 1), crystal, outsiderange("Red", f.colour.red, 0, 255),
+        outsiderange("Green", f.colour.green, 0, 255), outsiderange("Blue", f.colour.blue, 0, 255),
+        outsiderange("Pattern", f.pattern, 0, 15)})
     if (!why.empty()) return why;
   return {};
 }
@@ -185,14 +178,14 @@ int fillallforms()
       ui::question(ui::Ask::OkCancel, "", "Face and/or form fills already exist - do you want to delete them ?") !=
           ui::Answer::Ok)
     return -1;
+  return makeformfills("face/form fills", false);
+}
+
+int makeformfills(const char* what, bool countforms)
+{
   cb.nfill = 0;
-  for (int j = 1; j <= cb.nform; j++) {
-    if (cb.nfill >= capacity()) {
-      limitwarn(cb.nfill, "face/form fills");
-      break;
-    }
-    setformfill(++cb.nfill, j);
-  }
+  for (int j = 1; j <= cb.nform && cb.nfill < capacity(); j++) setformfill(++cb.nfill, j);
+  if (cb.nform > cb.nfill) limitwarn(countforms ? cb.nform : cb.nfill, what);
   cb.fillcolmode = 2;
   return cb.nfill;
 }

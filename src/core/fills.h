@@ -66,14 +66,20 @@ bool askdeletefill(int n);
 
 // Fill i becomes the form fill of form j on every crystal: the form's indices (or
 // normal) and pattern, and its colour; a form without a colour (black) takes its
-// crystal's colour (white when that is black too). Fill All Forms and the reader of
-// the older data files, whose fills are made from the forms, build form fills with it.
+// crystal's colour (white when that is black too).
 void setformfill(int i, int j);
 
+// One form fill per form of the shared form table (setformfill) in place of the fills
+// there were, and fills drawn in their own colours (fillcolmode 2). At maxfill fills
+// the rest of the forms are left out with the limit warning "Limit reached for <what>:
+// <count>", counting the fills made, or with countforms the forms there are. Fill All
+// Forms and the reader of the older data files, whose fills are made from the forms,
+// run it. Returns the number of fills made.
+int makeformfills(const char* what, bool countforms);
+
 // "Fill All Forms": when fills exist, asks whether to delete them (OK/Cancel); then
-// one form fill per form of the shared form table (setformfill). At maxfill fills the
-// rest of the forms are left out with the limit warning. Returns the number of fills
-// made, -1 when declined.
+// makeformfills, warning "Limit reached for face/form fills: <maxfill>" as Add does.
+// Returns the number of fills made, -1 when declined.
 int fillallforms();
 
 // The list line of fill n: number, indices (or normal), "Face"/"Form" and crystal.

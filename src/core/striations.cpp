@@ -7,6 +7,7 @@
 #include "core/capacity.h"
 #include "core/cartvec.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/ui.h"
 
@@ -78,11 +79,7 @@ std::string striationrefusal(int n, const Striation& s)
   if (hklzero(s.hkl)) return zeroface(kStriFaceTitle);
   if (hklzero(s.dir)) return zeroface(kStriDirTitle);
   if (!(s.space > 0.0)) return "Spacing must be greater than zero";
-  const int last = std::min(kStriXtlMax, xtlcount());
-  if (s.xtl >= 0 && s.xtl <= last) return {};
-  char text[96];
-  std::snprintf(text, sizeof text, "Crystal number %d is outside 0 to %d", s.xtl, last);
-  return text;
+  return outsiderange("Crystal number", s.xtl, 0, std::min(kStriXtlMax, xtlcount()));
 }
 
 std::string storestriation(int n, const Striation& s)

@@ -79,6 +79,27 @@ void pspath()
   pspoly(cb.npoly, 1);
 }
 
+// Whether a line drawn with the dashed flag is drawn dashed: back edges are dashed
+// while backedges is 1.
+bool backdashed(int dashed) { return dashed && cb.backedges == 1; }
+
+// The line (X1, Y1)-(X2, Y2) in drawing coordinates on a device of scale device units
+// a drawing unit: both ends moved by origin and scaled (nothing when one is not
+// finite), then one solid piece(a, b, c, d), or the dashes of the given period.
+template <class Piece>
+void scaledline(double X1, double Y1, double X2, double Y2, double scale, bool dashes, double period, Piece piece)
+{
+  const double p1 = (X1 + sb.origin[0]) * scale;
+  const double q1 = (Y1 + sb.origin[1]) * scale;
+  const double p2 = (X2 + sb.origin[0]) * scale;
+  const double q2 = (Y2 + sb.origin[1]) * scale;
+  if (!finite2(p1, q1) || !finite2(p2, q2)) return;
+  if (dashes)
+    dashwalk(p1, q1, p2, q2, period, sb.dashratio, piece);
+  else
+    piece(p1, q1, p2, q2);
+}
+
 double greystep() { return cb.greysteps > 0 ? cb.greysteps : 15; }
 
 void polycolour(double factor)
@@ -160,16 +181,7 @@ void qdline(int x1, int y1, int x2, int y2)
 
 void scrline(double X1, double Y1, double X2, double Y2, int dashed)
 {
-  double px1 = (X1 + sb.origin[0]) * sb.scrscale;
-  double py1 = (Y1 + sb.origin[1]) * sb.scrscale;
-  double px2 = (X2 + sb.origin[0]) * sb.scrscale;
-  double py2 = (Y2 + sb.origin[1]) * sb.scrscale;
-  if (!finite2(px1, py1) || !finite2(px2, py2)) return;
-  if (!dashed || cb.backedges != 1) {
-    scrdash(px1, py1, px2, py2);
-    return;
-  }
-  dashwalk(px1, py1, px2, py2, sb.scrdash, sb.dashratio, scrdash);
+  scaledline(X1, Y1, X2, Y2, sb.scrscale, backdashed(dashed), sb.scrdash, scrdash);
 }
 
 void scrpline(double x1, double y1, double x2, double y2)
@@ -181,29 +193,22 @@ void scrpline(double x1, double y1, double x2, double y2)
 
 void prtline(double X1, double Y1, double X2, double Y2, int dashed)
 {
-  double p1 = (X1 + sb.origin[0]) * sb.devscl;
-  double q1 = (Y1 + sb.origin[1]) * sb.devscl;
-  double p2 = (X2 + sb.origin[0]) * sb.devscl;
-  double q2 = (Y2 + sb.origin[1]) * sb.devscl;
-  if (!finite2(p1, q1) || !finite2(p2, q2)) return;
-  bool dashedge = dashed && cb.backedges == 1;
-  if (!dashedge || sb.devcode == kDevPostScript) {
-    if (sb.devcode != kDevPostScript) {
-      prtpiece(p1, q1, p2, q2);
-      return;
-    }
+  const bool dashedge = backdashed(dashed);
+  if (sb.devcode != kDevPostScript) {
+    scaledline(X1, Y1, X2, Y2, sb.devscl, dashedge, sb.devdash, prtpiece);
+    return;
+  }
+  // PostScript dashes a back edge itself: one stroke, bracketed by the dash and the
+  // solid command, so that the lines after it are solid again.
+  scaledline(X1, Y1, X2, Y2, sb.devscl, false, 0, [dashedge](double p1, double q1, double p2, double q2) {
     int x1, y1, x2, y2;
     if (!pagexy(p1, q1, x1, y1) || !pagexy(p2, q2, x2, y2)) return;
-    // A dashed back edge is bracketed by the dash and the solid command, so that
-    // the lines after it are solid again.
     if (dashedge) psdash();
     psmove(x1, y1);
     psline(x2, y2);
     psstroke();
     if (dashedge) pssolid();
-    return;
-  }
-  dashwalk(p1, q1, p2, q2, sb.devdash, sb.dashratio, prtpiece);
+  });
 }
 
 void prtpline(double x1, double y1, double x2, double y2)

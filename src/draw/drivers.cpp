@@ -57,8 +57,7 @@ void labelsandfills(bool screen)
   }
 }
 
-}  // namespace
-
+// Turns the model about the vertical screen axis by angle degrees, the light with it.
 void turnmodel(double angle)
 {
   unitmat(sb.viewmat);
@@ -70,8 +69,6 @@ void turnmodel(double angle)
   cb.rotlight = 1;
   rotmodel(0);
 }
-
-namespace {
 
 // Places picture i (1 or 2) of a pair; the screen and the page move their centres.
 using Placer = void (*)(int i);
@@ -89,18 +86,11 @@ void passes(Placer place)
     place(1);
     drawxtl();
   } else {
-    Restore view(sb.viewmat);
-    for (int i = 1; i <= 2; i++) {
+    stereopair([place](int i) {
       cb.anaeye = i - 1;
-      turnmodel(i == 1 ? sb.stangle : -2 * sb.stangle);
       place(i);
       drawxtl();
-      if (sb.iabort && sb.devcode == kDevPlotter) {
-        if (i == 1) turnmodel(-sb.stangle);  // back from the first picture's turn
-        break;
-      }
-      if (i == 2) turnmodel(sb.stangle);
-    }
+    });
   }
   if (anaglyph) port->penmode(qd::PenMode::copy);
 }
@@ -183,6 +173,20 @@ void paintpage(double w, double h)
 }
 
 }  // namespace
+
+void stereopair(const std::function<void(int i)>& picture, const std::function<bool()>& stop)
+{
+  Restore view(sb.viewmat);
+  turnmodel(sb.stangle);
+  picture(1);
+  if (stop && stop()) {
+    turnmodel(-sb.stangle);  // back from the first picture's turn
+    return;
+  }
+  turnmodel(-2 * sb.stangle);
+  picture(2);
+  turnmodel(sb.stangle);
+}
 
 int bkgcolor() { return sb.drawmode == kDrawAnaglyph ? sb.anabg : sb.bgcolor; }
 

@@ -4,6 +4,8 @@
 // positioning grid; plus the page layout of printed output.
 #pragma once
 
+#include <functional>
+
 #include "platform/qd_port.h"
 
 namespace vx {
@@ -23,9 +25,12 @@ void drawpage(double xo, double yo, double w, double h);
 // come back in wi, hi, xoi, yoi.
 void pagelayout(double& xo, double& yo, double& w, double& h, int& wi, int& hi, int& xoi, int& yoi);
 
-// Turns the model about the vertical screen axis by angle degrees, the light with it
-// (one picture of a stereo pair; the pen-plotter writer turns its pair with it too).
-void turnmodel(double angle);
+// The side-by-side stereo pair: picture(1) drawn with the model turned by +stangle
+// about the vertical screen axis (the light with it), picture(2) turned by -stangle,
+// then the model turned back and the view matrix kept. When stop is given and is true
+// after the first picture, the pair ends there, the model turned back. The screen and
+// page drivers and the pen-plotter writer draw their pairs with it.
+void stereopair(const std::function<void(int i)>& picture, const std::function<bool()>& stop = {});
 
 // Positioning grid and centre marks on the current device. An interval that is not
 // positive draws the two axes and the marks only. In the anaglyph the grid is drawn in

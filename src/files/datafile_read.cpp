@@ -288,14 +288,9 @@ void rdfills(ReadState& rs, const Mark& m)
 
 // Older files (fill colouring 1): every form gets a form fill in its colour and
 // pattern, once the whole file is read: a form without a colour takes its crystal's,
-// which the records after the fills give.
-void formfills()
-{
-  cb.nfill = 0;
-  for (int f = 1; f <= cb.nform && f <= cb.maxfill; f++) setformfill(++cb.nfill, f);
-  if (cb.nform > cb.maxfill) limitwarn(cb.nform, "fills");
-  cb.fillcolmode = 2;
-}
+// which the records after the fills give. Forms beyond the fill table are warned of
+// with the count the file holds, as the fills record is.
+void formfills() { makeformfills("fills", true); }
 
 // Growth-rate lines of form k; false when a line was short.
 bool rdgrowth(ReadState& rs, int k)

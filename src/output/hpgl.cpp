@@ -14,7 +14,6 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/project.h"
-#include "core/restore.h"
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
@@ -174,18 +173,12 @@ void plotpictures()
     picturepass();
     return;
   }
-  Restore view(sb.viewmat);
-  turnmodel(sb.stangle);
-  movecentre(-sb.pageofs);
-  picturepass();
-  if (sb.iabort || plot.failed) {
-    turnmodel(-sb.stangle);  // back from the first picture's turn
-  } else {
-    turnmodel(-2 * sb.stangle);
-    movecentre(2 * sb.pageofs);
-    picturepass();
-    turnmodel(sb.stangle);
-  }
+  stereopair(
+      [](int i) {
+        movecentre(i == 1 ? -sb.pageofs : 2 * sb.pageofs);
+        picturepass();
+      },
+      [] { return sb.iabort || plot.failed; });
 }
 
 // --- scratch file ----------------------------------------------------------------------

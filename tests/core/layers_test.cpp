@@ -3,7 +3,8 @@
 // two folders share a level, so between any two the includes go one way only. The
 // sub-folders of src/dialogs keep an order of their own in the same way, the dialog
 // kit (base) lowest. The window-free halves of the dialogs (*_data.*) belong to the
-// headless library and include no window code.
+// headless library and include no window code. The README's Layout section gives both
+// orders too: a folder added or moved here is added or moved there.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -248,6 +248,7 @@ TEST_F(SpgpData, OkWithASymbolThatGivesNoGroup)
 // crystal's symbols and centring. A symbol that gives a group passes.
 TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
 {
+  // clang-format off
   struct Case {
     int kind;
     const char* typed;
@@ -260,6 +261,7 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
       {1, "-P 2yn", ""},
       {2, "14:b3", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     fresh();

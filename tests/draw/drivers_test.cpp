@@ -2,6 +2,8 @@
 // the anaglyph's pen modes, and the grid with an interval that is not positive.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,41 @@ TEST_F(Drivers, AStereoPairLeavesEveryCornerAsItWas)
     for (int k = 0; k < 3; k++) EXPECT_NEAR(cb.lightdir[k], light[k], 1e-9);
     EXPECT_EQ(sb.steye, 2);
     EXPECT_DOUBLE_EQ(sb.xcen, 400);
+  }
+}
+
+// The pair as the screen, the page and the plotter draw it: the first picture sees the
+// model turned by the stereo angle about the vertical screen axis, the second by the
+// same angle the other way; after the pair, or after the first picture when the caller
+// stops there, the model is back and the view matrix as it was.
+TEST_F(Drivers, AStereoPairTurnsItsPicturesBothWaysAndTurnsBack)
+{
+  sb.stangle = 7.5;
+  const double view[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+  std::memcpy(sb.viewmat, view, sizeof view);
+  // The corner farthest from the vertical axis, and its angle about it (degrees).
+  int far = 1;
+  for (int c = 2; c <= cb.ncorn; c++)
+    if (std::hypot(cb.cornxyz(1, c), cb.cornxyz(2, c)) > std::hypot(cb.cornxyz(1, far), cb.cornxyz(2, far))) far = c;
+  auto angle = [far] { return std::atan2(cb.cornxyz(2, far), cb.cornxyz(1, far)) / sb.degrad; };
+  const std::array<double, 3> before = {cb.cornxyz(1, far), cb.cornxyz(2, far), cb.cornxyz(3, far)};
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop);
+    std::vector<double> turns;
+    stereopair(
+        [&](int i) {
+          EXPECT_EQ(i, static_cast<int>(turns.size()) + 1);
+          turns.push_back(std::remainder(angle() - std::atan2(before[1], before[0]) / sb.degrad, 360.0));
+          EXPECT_NEAR(cb.cornxyz(3, far), before[2], 1e-9);
+        },
+        [stop] { return stop; });
+    ASSERT_EQ(turns.size(), stop ? 1u : 2u);
+    EXPECT_NEAR(std::fabs(turns[0]), 7.5, 1e-9);
+    if (!stop) {
+      EXPECT_NEAR(turns[1], -turns[0], 1e-9);
+    }
+    for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.cornxyz(k, far), before[k - 1], 1e-9);
+    for (int e = 0; e < 9; e++) EXPECT_EQ(sb.viewmat[e], view[e]);
   }
 }
 

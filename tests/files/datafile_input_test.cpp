@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
@@ -191,6 +192,26 @@ TEST_F(DataInput, OverlongFormListIsCutAndTheRecordsStillRead)
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Limit reached for input forms: 201");
   EXPECT_EQ(cb.p3dscale, 7.25);
+}
+
+// An older file whose fills come from its forms, with more forms than the fill table
+// holds: the first forms get their fills, and the warning counts the forms the file
+// has, as the fills record's warning counts its fills.
+TEST_F(DataInput, OldFillsOfMoreFormsThanTheTableHoldsAreCutWithAWarning)
+{
+  cb.nfill = 1;
+  cb.fillcolmode = 1;
+  standard(path, kMaxFill + 10);
+  int status = -1;
+  readcryst(0, path.c_str(), status);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(cb.nform, kMaxFill + 10);
+  EXPECT_EQ(cb.nfill, kMaxFill);
+  EXPECT_EQ(cb.fillform(kMaxFill), kMaxFill);
+  EXPECT_EQ(cb.fillcolmode, 2);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Warning");
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for fills: 60");
 }
 
 TEST_F(DataInput, GarbledFormLineIsReportedAndSkipped)

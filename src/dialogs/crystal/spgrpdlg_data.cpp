@@ -14,7 +14,7 @@ namespace vx {
 
 namespace {
 
-const char* const kLayerTitle = "Message";  // the title of the space-group layer's boxes
+const char* const kLayerTitle = kMessageTitle;  // the title of the space-group layer's boxes
 
 // The symbol field of the crystal that an entry kind stands for.
 Str<64>& symbolfield(int kind) { return kind == 1 ? cb.sghall : kind == 2 ? cb.sgnumstr : cb.sghm; }

@@ -7,8 +7,8 @@
 // msgbox's texts from inside a paint wait in another list: the toolkit's error log,
 // shown at the next idle time at which no paint, rotation or drag runs
 // (app/messagelog.h). The two are not one queue because of the order the user sees:
-// limitwarn opens its box at once, also while a drawing is painted, so a warning met
-// in a paint comes up as soon as the paint ends, ahead of the texts that paint logged
+// a limit warning is never held back (limitwarn always opens its box), so one met in
+// a paint comes up as soon as the paint ends, ahead of the texts that paint logged
 // before it, and during a rotation it comes up at once while those texts wait for the
 // rotation's end. One queue shown in the order of arrival would put the warning
 // behind them; one shown out of turn would be these two lists again, with the

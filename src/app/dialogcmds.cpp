@@ -6,6 +6,7 @@
 #include "app/leftbar.h"
 #include "app/rightbar.h"
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/crystal/angle.h"
@@ -51,7 +52,7 @@ namespace {
 // Donnay-Harker in the Cartesian mode: a notice instead of the dialog.
 bool donnayharkernotice(wxWindow*)
 {
-  ui::message("Message", "Donnay-Harker morphology is not applicable to quasi-crystals");
+  ui::message(kMessageTitle, "Donnay-Harker morphology is not applicable to quasi-crystals");
   return false;
 }
 

@@ -381,7 +381,7 @@ void SetDrawMode(GraxFrame* frame, int mode)
 void SetModelMode(GraxFrame* frame, int mode)
 {
   if (mode == cb.modelmode) return;
-  if (!setmodelmode(mode)) msgbox("Draw mode out of range");
+  if (!setmodelmode(mode)) ui::message(kMessageTitle, "Draw mode out of range");
   frame->Replot();
   if (DBLPanel* left = frame->LeftBar()) {
     left->ShowModes();

@@ -9,6 +9,7 @@
 #include "app/shellstate.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/pathtext.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -43,7 +44,7 @@ void ListResults(GraxFrame* frame)
 void ListSectionData(GraxFrame* frame)
 {
   if (cb.nseccorn <= 0) {
-    ui::message("Message", "No section corners");
+    ui::message(kMessageTitle, "No section corners");
     return;
   }
   TextFrame* win = shell.sectopen ? shell.sectwin : nullptr;
@@ -56,11 +57,11 @@ void ListSectionData(GraxFrame* frame)
   localtime_r(&now, &local);
   const SectFile result = named ? writesectfile(path, local) : SectFile::OpenFailed;
   if (result == SectFile::NoCorners) {
-    ui::message("Message", "No section corners");
+    ui::message(kMessageTitle, "No section corners");
     return;
   }
   if (result == SectFile::OpenFailed) {
-    ui::message("Message", "Error opening SECTOUT.VXO file");
+    ui::message(kMessageTitle, "Error opening SECTOUT.VXO file");
     cb.secflag = 0;
     return;
   }

@@ -7,9 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/crystal_block.h"
 #include "core/messages.h"
-#include "core/state_block.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -53,7 +51,7 @@ void MessageLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogR
 void MessageLog::Flush()
 {
   wxLog::Flush();
-  if (showing || cb.inredraw || sb.spinning || sb.dragging) return;
+  if (showing || boxnow(BoxKind::Notice) != BoxNow::Open) return;
   // A box runs the event loop, whose idle time flushes again: what is logged meanwhile
   // is shown here, after it.
   showing = true;

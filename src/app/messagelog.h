@@ -4,6 +4,8 @@
 // is then shown in the program's message box, as every other message is: the message
 // routine's texts titled as its boxes ("Message"), the toolkit's own records by their
 // level ("Error", "Warning", "Message"). A text already waiting is not added again.
+// The limit warnings that wait for the end of a paint are another list, shown sooner
+// (core/deferred.h says why the two stay apart).
 #pragma once
 
 #include <string>
@@ -27,8 +29,9 @@ public:
   };
 
   // Shows the waiting texts, each in a box of its own in their order (the toolkit
-  // calls it at idle time, not while it yields); nothing while a paint, a rotation or
-  // a drag runs, nor inside one of these boxes.
+  // calls it at idle time, not while it yields); nothing while a notice may not open
+  // (boxnow, core/messages.h: a paint, a rotation or a drag runs), nor inside one of
+  // these boxes.
   void Flush() override;
   // Gives the waiting texts up, not shown.
   std::vector<Waiting> TakeWaiting();

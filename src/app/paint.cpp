@@ -13,6 +13,7 @@
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/deferred.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -126,7 +127,7 @@ void GraxFrame::RenderKept()
   if (!raster.create(sb.drawwh[0], sb.drawwh[1], 32)) {
     // Said once until a drawing succeeds again: a rotation or a drag draws at every
     // step, and each would add a box. The last picture, if any, stays shown.
-    if (!rasterfailed) defermessage("Message", "No bitmap exists");
+    if (!rasterfailed) defermessage(kMessageTitle, "No bitmap exists");
     rasterfailed = true;
     sb.redraw = 0;
     return;

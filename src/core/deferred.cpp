@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/ui.h"
 
 namespace vx {
@@ -25,7 +25,7 @@ void defermessage(const char* title, const char* text)
 
 void showdeferred()
 {
-  if (cb.inredraw) return;
+  if (boxnow(BoxKind::Always) == BoxNow::Wait) return;
   // A box may start another paint that defers again: show a copy, then drop only it.
   auto boxes = std::move(waiting);
   waiting.clear();

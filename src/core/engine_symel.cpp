@@ -5,6 +5,14 @@
 // Standard mode: the generating operations of the point-group class are closed under
 // the class's generator codes, acting on directions given in direct-axis components.
 // Cartesian mode: the operations of the symmetry file, copied by its matrices.
+//
+// The code reports straight (ui::message, always shown): an operation of the symmetry
+// file that repeats an element is deleted from the crystal's operations as it is
+// reported, so it comes up at the user's calculation only (the class tables of the
+// standard mode hold no such operation, nor a code beyond 14). The Cartesian capacity
+// deletes nothing and would come up again at every calculation of the crystal, every
+// zone of a growth-zone drawing inside a paint: it goes through msgbox, logged while
+// painting and said once per drawing.
 #include <cmath>
 #include <cstdio>
 
@@ -160,7 +168,7 @@ void prsbx(int code)
   };
   // clang-format on
   if (code < 1 || code > 14) {
-    ui::message("Message", "error in prsbx");
+    ui::message(kMessageTitle, "error in prsbx");
     code = 1;
   }
   for (const auto& t : triples[code]) {
@@ -193,7 +201,7 @@ void setsymel()
   cb.jwk = 0;
   for (int k = 1; k <= cb.nsymop;) {
     if (findelement(cb.symopdir.ptr(1, k), cb.symopcode(k), cb.jwk, false)) {
-      ui::message("Message", "symmetry element already defined - delete this one");
+      ui::message(kMessageTitle, "symmetry element already defined - delete this one");
       dropop(k);
       continue;
     }
@@ -231,7 +239,7 @@ void cartsymel()
   for (int k = 1; k <= cb.nsymop && !full;) {
     int code = cb.symopcode(k);
     if (findelement(cb.symopdir.ptr(1, k), code, cb.nsymel, false)) {
-      ui::message("Message", "Symmetry element already defined - delete this one");
+      ui::message(kMessageTitle, "Symmetry element already defined - delete this one");
       dropop(k);
       continue;
     }

@@ -190,7 +190,7 @@ int checkfill(int n)
     if (cb.filltype(n) == 1) cb.fillform(n) = cb.faceform(f);
     return 1;
   }
-  if (sb.spinning || sb.dragging) return 0;
+  if (boxnow(BoxKind::Notice) == BoxNow::Drop) return 0;  // no question during a rotation or a drag
   char text[256];
   if (cb.cartmode)
     std::snprintf(text, sizeof text,
@@ -230,7 +230,7 @@ int symtoforms()
 
   int n = nfaces - nforms;
   if (cb.nform + n > cb.maxform) {
-    ui::message("Message", "Too many forms - conversion abandoned");
+    ui::message(kMessageTitle, "Too many forms - conversion abandoned");
     return 0;
   }
 

@@ -38,11 +38,22 @@ MessageOnce::~MessageOnce()
   if (--oncedepth == 0) shown().clear();
 }
 
+BoxNow boxnow(BoxKind kind)
+{
+  // No notice may interrupt a rotation or a drag.
+  if (kind == BoxKind::Notice && (sb.spinning || sb.dragging)) return BoxNow::Drop;
+  // Nor may any box open inside a paint: a modal box would let the toolkit paint the
+  // window again while the first paint is still drawing.
+  if (cb.inredraw) return BoxNow::Wait;
+  return BoxNow::Open;
+}
+
 void msgbox(const char* text)
 {
-  if (sb.spinning || sb.dragging) return;  // no box may interrupt a rotation or a drag
+  const BoxNow now = boxnow(BoxKind::Notice);
+  if (now == BoxNow::Drop) return;
   if (!firsttime(kMessageTitle, text)) return;
-  if (cb.inredraw) {                       // nor a paint: the text goes to the log
+  if (now == BoxNow::Wait) {  // the text goes to the log, shown after the paint
     ui::log(text);
     return;
   }
@@ -55,7 +66,7 @@ void limitwarn(int count, const char* what)
   std::snprintf(msg, sizeof msg, "Limit reached for %s: %d", what, count);
   if (!firsttime("Warning", msg)) return;
   beep();
-  if (cb.inredraw) {  // no modal box inside the paint handler: shown after the paint
+  if (boxnow(BoxKind::Always) == BoxNow::Wait) {  // shown after the paint
     defermessage("Warning", msg);
     return;
   }

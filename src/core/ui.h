@@ -31,11 +31,14 @@ public:
 void install(Backend* b);
 Backend& backend();
 
-// A box titled as the caller says, always shown: the road of the refusals
-// (ShowRefusal, dialogs/base/validators_data.h), which answer what the user has just
-// asked for, and of the boxes that report an action's result. What the core reports
-// while it calculates and draws goes through msgbox (core/messages.h), which logs
-// while painting, stays silent during a rotation or a drag and drops repeats.
+// A box titled as the caller says, always shown at once. Its road (the whole rule is
+// at msgbox, core/messages.h): every box titled other than "Message"; the refusals
+// (ShowRefusal, dialogs/base/validators_data.h) and results of what the user has just
+// asked for (dialogs, application commands, import readers); the notices shown at once
+// by design (the space-group layer, the symmetry elements' duplicates, the movie
+// writers). The notices of the layers that calculate, draw, read and write go through
+// msgbox, which logs while painting, stays silent during a rotation or a drag and
+// drops repeats (boxnow).
 inline void message(const std::string& title, const std::string& text) { backend().message(title, text); }
 inline Answer question(Ask kind, const std::string& title, const std::string& text)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cstrings.h"
+#include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/ui.h"
 #include "import/impback.h"
@@ -35,7 +36,7 @@ enum Code { kIdent = 1, kCell = 2, kText = 3, kOps = 4, kRadii = 5, kCoords = 6 
 
 void failed(int code)
 {
-  importerror(strformat("Read failed for FDAT file (%d)", code), code == kCoords ? "Message" : "Error");
+  importerror(strformat("Read failed for FDAT file (%d)", code), code == kCoords ? kMessageTitle : "Error");
 }
 
 // The counts of the identification record.

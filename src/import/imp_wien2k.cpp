@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "import/impback.h"
 #include "import/impfields.h"
 #include "import/import.h"
@@ -183,7 +184,7 @@ double rdbody(ImportHeader* h)
 
   for (int site = 0; site < nsites; site++) {
     if (!next(l)) return kCodeAtom;
-    if (std::strncmp(l.buf, kAtom, 4) != 0) msgbox(kNoAtom);
+    if (std::strncmp(l.buf, kAtom, 4) != 0) ui::message(kMessageTitle, kNoAtom);
     ImportAtom atom{};
     atom.x = realof(l.field(13, 10));
     atom.y = realof(l.field(26, 10));

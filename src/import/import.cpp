@@ -13,23 +13,24 @@
 #include "core/paths.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "files/modeltxn.h"
 #include "import/imp_ammin.h"
 #include "import/imp_cif.h"
+#include "import/imp_dbws.h"
+#include "import/imp_fdat.h"
 #include "import/imp_fullprof.h"
 #include "import/imp_gsas.h"
 #include "import/imp_icsd.h"
 #include "import/imp_inp.h"
 #include "import/imp_iza.h"
-#include "import/imp_rietan.h"
 #include "import/imp_kelbo.h"
-#include "import/imp_pellor.h"
-#include "import/imp_dbws.h"
-#include "import/imp_fdat.h"
 #include "import/imp_ortep.h"
+#include "import/imp_pellor.h"
+#include "import/imp_rietan.h"
 #include "import/imp_shelx.h"
-#include "import/imp_wien2k.h"
 #include "import/imp_tremlox.h"
+#include "import/imp_wien2k.h"
 #include "import/imp_xtlview.h"
 #include "import/impback.h"
 #include "import/imprecord.h"
@@ -182,7 +183,7 @@ bool OpenImportFile(bool open)
   if (impfile) std::fclose(impfile);
   impfile = openregular(sb.imppath.c_str());
   if (!impfile) {
-    msgbox("File open failed");
+    ui::message(kMessageTitle, "File open failed");
     return false;
   }
   return true;

@@ -1,6 +1,15 @@
 // The entry to the structure-file import: the table of import types (names, default
 // extensions, readers), the dispatcher, and the services every reader uses: the import
 // type, the import file, the data-set choice, comment lines, a 3 x 3 inverse.
+//
+// Which box an import uses (the rule is at msgbox, core/messages.h): a reader, the
+// reader kit (impfields.h, imprecord.h) and the opening of the import file show their
+// boxes through ui::message, titled as the text asks ("Error" for a failure, "Warning",
+// "Message" for a notice: OpenImportFile's "File open failed" is titled "Message",
+// OpenImportUnit's "Error"); the back end (impback.h, impsetting.h), which stores what
+// was read as the core does, gives its notices through msgbox. Both roads show the
+// same box at once here: an import runs only as a command of its own, refused while a
+// rotation runs and never inside a paint or a drawing.
 #pragma once
 
 #include <cstdio>

@@ -238,7 +238,7 @@ int ParseRecordFormat(const char* format, int maxlen)
         st.recstatus = 4;
         if (!reported) {
           const size_t len = strnlen(format, static_cast<size_t>(std::max(maxlen, 0)));
-          msgbox((kUnknownLetter + std::string(format, len)).c_str());
+          ui::message(kMessageTitle, kUnknownLetter + std::string(format, len));
           reported = true;
         }
       }

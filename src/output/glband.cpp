@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -24,19 +24,19 @@ constexpr double kPrintBandShare = 0.4;   // share of the free memory a print ba
 constexpr int kPsDepth = 32;
 
 // "OpenGL setup failed" once per output: the first tile of an output (its top left)
-// arms the message again.
+// arms the message again. A notice of the drawing, held back as msgbox holds its own,
+// but titled "Error".
 bool setuptold = false;
 
 void setupfailed()
 {
   if (setuptold) return;
   setuptold = true;
-  if (sb.spinning || sb.dragging) return;
-  if (cb.inredraw) {
-    ui::log("OpenGL setup failed");
-    return;
+  switch (boxnow(BoxKind::Notice)) {
+    case BoxNow::Drop: return;
+    case BoxNow::Wait: ui::log("OpenGL setup failed"); return;
+    case BoxNow::Open: ui::message("Error", "OpenGL setup failed"); return;
   }
-  ui::message("Error", "OpenGL setup failed");
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ bool failed(const char* step, const std::string& reason = {})
 {
   std::string text = std::string(step) + " error";
   if (!reason.empty()) text += "\n" + reason;
-  ui::message("Message", text);
+  ui::message(kMessageTitle, text);
   return false;
 }
 

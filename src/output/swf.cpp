@@ -101,7 +101,7 @@ bool writeflash(double width, double height, int bits)
   }
   std::string path;
   if (!choosesavefile("Write a .SWF Flash File", "untitled.swf", "swf", "SWF files (*.swf)|*.swf;*.swf", path)) {
-    ui::message("Message", "File not selected");
+    ui::message(kMessageTitle, "File not selected");
     return false;
   }
   BandRequest req;

@@ -1,6 +1,19 @@
 // The writers the output dialogs start, behind one seam: the dialogs call them
 // through writers(), which holds the real writers unless a test has replaced one to
 // record the call.
+//
+// Which box a writer uses (the rule is at msgbox, core/messages.h). Its notices titled
+// "Message" go through msgbox, as the drawing's do: "Failed to open file" after a
+// cancelled file dialog, "File open failed", "Error opening RESULTS.VXO file", the pen
+// plotter's and the 3D exports' (view3d/export3d.h). Every box titled otherwise goes
+// through ui::message ("Error in fopen", "Error writing PNG file - file aborted",
+// "Error opening PostScript output file"), since msgbox titles its boxes "Message".
+// The two differ for a writer started while the model spins (the menus stay usable
+// during a continuous rotation): a "Message" notice says nothing then, an "Error" box
+// is shown. The band renderer's "OpenGL setup failed" (output/glband.h), titled
+// "Error", is held back as a notice is. The movie writers (writemovie, writeflash)
+// show every box through ui::message, those titled "Message" too ("File not
+// selected", a failed FFmpeg step): a movie says why it wrote nothing whatever runs.
 #pragma once
 
 #include <functional>

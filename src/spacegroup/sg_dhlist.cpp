@@ -12,6 +12,7 @@
 #include "core/formlist.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
+#include "core/ui.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
@@ -171,10 +172,11 @@ void dhlist(const SgRecord& sg)
   // 8. The first form at central distance 1, and every form with its growth defaults.
   if (cb.nform > 0 && !valuesinrange()) {
     cb = *kept;
-    msgbox(strformat("The Donnay-Harker values are out of range with the constant %g - choose a constant "
-                     "closer to 0.  The forms are unchanged.",
-                     cb.dhk)
-               .c_str());
+    ui::message(kMessageTitle,
+                strformat("The Donnay-Harker values are out of range with the constant %g - choose a constant "
+                          "closer to 0.  The forms are unchanged.",
+                          cb.dhk)
+                    .c_str());
   } else if (cb.nform > 0) {
     double first = cb.formdist(1);
     for (int f = 1; f <= cb.nform; f++) {

@@ -1,7 +1,8 @@
 // The 3D file exports: VRML 1.0, POV-Ray scene, Wavefront OBJ (with its MTL file) and
 // ASCII StereoLithography, each written to the given path from the calculated model
 // and the current 3D settings. Each reports its own failures ("File open failed",
-// "File write failed", ...) and returns 1 when the file was written, 0 otherwise. The
+// "File write failed", ..., all titled "Message": through msgbox, as output/writers.h
+// says of every writer) and returns 1 when the file was written, 0 otherwise. The
 // output writers ask for the path (output/writers.cpp).
 #pragma once
 

@@ -68,6 +68,26 @@ TEST_F(LoggedMessages, WaitingTextsGetOneBoxEachInTheirOrder)
   EXPECT_EQ(script.shown(), 2);
 }
 
+// A limit warning met in a paint opens its box as soon as the paint ends, ahead of the
+// texts the same paint logged before and after it, which follow at idle time in their
+// order: the warning is shown when it is met, the texts are held for later.
+TEST_F(LoggedMessages, ALimitWarningOfAPaintComesBeforeTheTextsThePaintLogged)
+{
+  ModalScript script;
+  script.expect("Warning", "Limit reached for line intersections: 51", wxID_OK)
+      .expect("Message", "Error in bkproj", wxID_OK)
+      .expect("Message", "Primary face not found", wxID_OK);
+  cb.inredraw = 1;  // as while the window is painted
+  msgbox("Error in bkproj");
+  limitwarn(51, "line intersections");
+  msgbox("Primary face not found");
+  cb.inredraw = 0;
+  g->Replot();  // a paint, which shows what waits for its end
+  EXPECT_EQ(script.shown(), 1);
+  idle();
+  EXPECT_EQ(script.shown(), 3);
+}
+
 // What the toolkit logs itself is titled by its level.
 TEST_F(LoggedMessages, TheToolkitsOwnRecordsAreTitledByTheirLevel)
 {

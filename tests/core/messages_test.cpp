@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/deferred.h"
 #include "core/emptytext.h"
 #include "core/messages.h"
 #include "core/modes.h"
@@ -53,6 +54,63 @@ TEST_F(MessagesTest, MsgboxLogsWhilePaintingAndIsSilentWhileTurning)
     } else {
       EXPECT_TRUE(ui.events.empty());
     }
+  }
+}
+
+// The one answer to whether a box may open now, for a notice (msgbox) and for a box
+// that is always shown (a limit warning), in each state the program can be in; msgbox
+// and limitwarn take the road it gives: the box at once, the wait (msgbox to the log,
+// limitwarn to the deferred list) or nothing.
+TEST_F(MessagesTest, BoxnowAnswersForEveryState)
+{
+  struct Row {
+    const char* state;
+    unsigned char inredraw;
+    int spinning;
+    unsigned char dragging;
+    int outbusy;
+    BoxNow notice, always;
+    const char* msgbox;     // what msgbox does: "message", "log" or "" (nothing)
+    const char* limitwarn;  // what limitwarn does: "message" or "deferred"
+  };
+  const Row rows[] = {
+      {"normal", 0, 0, 0, 0, BoxNow::Open, BoxNow::Open, "message", "message"},
+      {"painting", 1, 0, 0, 0, BoxNow::Wait, BoxNow::Wait, "log", "deferred"},
+      {"continuous rotation", 0, 1, 0, 0, BoxNow::Drop, BoxNow::Open, "", "message"},
+      {"drag", 0, 0, 1, 0, BoxNow::Drop, BoxNow::Open, "", "message"},
+      {"a rotation's frame painted", 1, 1, 0, 0, BoxNow::Drop, BoxNow::Wait, "", "deferred"},
+      {"a drag's frame painted", 1, 0, 1, 0, BoxNow::Drop, BoxNow::Wait, "", "deferred"},
+      {"a movie or a banded output written", 0, 0, 0, 1, BoxNow::Open, BoxNow::Open, "message", "message"},
+      {"an output started during a rotation", 0, 1, 0, 1, BoxNow::Drop, BoxNow::Open, "", "message"},
+  };
+  for (const Row& r : rows) {
+    ui.clear();
+    cb.inredraw = r.inredraw;
+    sb.spinning = r.spinning;
+    sb.dragging = r.dragging;
+    sb.outbusy = r.outbusy;
+    EXPECT_EQ(boxnow(BoxKind::Notice), r.notice) << r.state;
+    EXPECT_EQ(boxnow(BoxKind::Always), r.always) << r.state;
+
+    msgbox("Perspective distance too small - corrected");
+    const std::vector<UiEvent> notice = ui.events;
+    if (*r.msgbox) {
+      ASSERT_EQ(notice.size(), 1u) << r.state;
+      EXPECT_EQ(notice[0].kind, r.msgbox) << r.state;
+      EXPECT_EQ(notice[0].text, "Perspective distance too small - corrected") << r.state;
+    } else {
+      EXPECT_TRUE(notice.empty()) << r.state;
+    }
+
+    ui.clear();
+    limitwarn(700, "faces");
+    const bool deferred = std::string(r.limitwarn) == "deferred";
+    EXPECT_EQ(ui.count("message"), deferred ? 0 : 1) << r.state;
+    EXPECT_EQ(ndeferred(), deferred ? 1 : 0) << r.state;
+    cb.inredraw = 0;
+    showdeferred();  // the end of the paint
+    ASSERT_EQ(ui.count("message"), 1) << r.state;
+    EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces: 700") << r.state;
   }
 }
 

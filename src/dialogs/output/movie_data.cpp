@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/restore.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -96,7 +97,7 @@ Refusal movie_ok(const MovieFields& f)
   }
   sb.outbusy = 0;
   device.restore();
-  if (written) ui::message("Message", "Finished writing movie");
+  if (written) ui::message(kMessageTitle, "Finished writing movie");
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
+#include "core/messages.h"
 #include "core/palette.h"
 #include "core/ui.h"
 
@@ -20,7 +21,7 @@ bool succeeded(PalStatus s, const char* path)
     case PalStatus::ReadFailed: what = "File read failed"; break;
     case PalStatus::WriteFailed: what = "File write failed"; break;
   }
-  ui::message("Message", strformat("%s: %s", what, path));
+  ui::message(kMessageTitle, strformat("%s: %s", what, path));
   return false;
 }
 

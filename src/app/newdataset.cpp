@@ -9,9 +9,7 @@
 #include <wx/utils.h>
 
 #include "app/datasets.h"
-#include "app/epibar.h"
 #include "app/graxframe.h"
-#include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -103,25 +101,6 @@ wxString untitledpath()
   return wxFileName(dir, kUntitled).GetFullPath();
 }
 
-// Shows the entered data set: a new graphics window, or the one there is retitled,
-// drawn afresh (its kept picture is the replaced crystal's) and its bars brought up
-// to date.
-void shownew()
-{
-  GraxFrame* g = graxframe();
-  if (!g) {
-    CreateGraphicsWindow();
-    return;
-  }
-  g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
-  if (g->LeftBar()) g->LeftBar()->ShowModes();
-  g->Replot();
-  if (g->LeftBar()) g->LeftBar()->Refresh();
-  g->UpdateRightBarFields();
-  g->RefillFormsBar();
-  UpdateEpitaxyBar();
-}
-
 }  // namespace
 
 void SetNewDialogs(NewDialogs* dialogs) { installed = dialogs ? dialogs : &programdialogs; }
@@ -171,8 +150,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
   sb.dataname.set(kUntitled);
   sb.datapath.set(utf8(untitledpath()).c_str());
   sb.changed = 1;
-  SetHasDataFile(false);  // the first save asks for a name
-  shownew();
+  ShowDataSet(DataFile::Proposed);  // the first save asks for a name
 }
 
 }  // namespace vx

@@ -62,17 +62,28 @@ void readdisplaydefaults()
 // A question of the wizard with an empty caption.
 ui::Answer ask(ui::Ask kind, const char* text) { return ui::question(kind, "", text); }
 
-// Repeats the symmetry dialog until the main crystal has a symmetry; false when the
-// user gives up.
+// The symmetry step of a mode: its dialog, whether the main crystal now has the
+// symmetry that mode needs, and what the user is told when it has none.
+struct SymmetryStep {
+  void (NewDialogs::*run)(wxWindow* parent);
+  bool (*done)();
+  const char* missing;
+};
+
+const SymmetryStep kPointSymmetry = {&NewDialogs::pointsymmetry, [] { return knownclass(cb.xtlclass(1)); },
+                                     "Symmetry group must be selected"};
+const SymmetryStep kCartSymmetry = {&NewDialogs::cartsymmetry, [] { return !cb.symfile(1).empty(); },
+                                    "Symmetry file must be selected"};
+
+// Repeats the symmetry dialog of the data set's mode (ofmode, asked again at each try)
+// until the main crystal has a symmetry; false when the user gives up.
 bool symmetrystep(NewDialogs& d, wxWindow* parent)
 {
   for (;;) {
-    bool cart = cb.cartmode != 0;
-    if (cart) d.cartsymmetry(parent);
-    else d.pointsymmetry(parent);
-    if (cart ? !cb.symfile(1).empty() : knownclass(cb.xtlclass(1))) return true;
-    const char* text = cart ? "Symmetry file must be selected" : "Symmetry group must be selected";
-    if (ask(ui::Ask::OkCancel, text) != ui::Answer::Ok) return false;
+    const SymmetryStep* step = ofmode(&kPointSymmetry, &kCartSymmetry);
+    (d.*step->run)(parent);
+    if (step->done()) return true;
+    if (ask(ui::Ask::OkCancel, step->missing) != ui::Answer::Ok) return false;
   }
 }
 

@@ -154,12 +154,14 @@ void Cspgp::ShowSymbols()
   number = wxs(f.number);
 }
 
+// The line's symbols go into their three fields; the other fields keep what stands in
+// them.
 void Cspgp::OnSelect(wxCommandEvent&)
 {
   int line = list->GetSelection();
   // Without HALL.DAT the list is empty: there is no line to take.
   if (line == wxNOT_FOUND || line >= static_cast<int>(lines.size())) return;
-  TransferDataFromWindow();
+  TakeFieldValues();
   TakeSymbols();
   cb.curitem = line;
   spgpselect(f, lines[static_cast<std::size_t>(line)]);
@@ -168,9 +170,11 @@ void Cspgp::OnSelect(wxCommandEvent&)
   Refresh();
 }
 
+// The symbols in the layer's own form and the list on their line; the other fields keep
+// what stands in them.
 void Cspgp::OnResetList(wxCommandEvent&)
 {
-  TransferDataFromWindow();
+  TakeFieldValues();
   TakeSymbols();
   if (!spgpreset(f)) return;
   ShowSymbols();

@@ -1,7 +1,6 @@
 #include "dialogs/crystal/spgrpdlg.h"
 
 #include <wx/button.h>
-#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
@@ -12,7 +11,6 @@
 #include <wx/valtext.h>
 
 #include "core/crystal_block.h"
-#include "core/state_block.h"
 #include "dialogs/base/wxutil.h"
 #include "files/halldat.h"
 
@@ -46,10 +44,7 @@ bool Cspgp::RunDialog(wxWindow* parent)
 
   if (ShowModalWithDefault() != kIdOk) return false;
   TakeSymbols();
-  if (!spgpapply(f)) return false;
-  // The right bar shows the forms list.
-  if (sb.grafframe && sb.barright) sb.grafframe->Refresh();
-  return true;
+  return spgpapply(f);
 }
 
 Refusal Cspgp::OkRefusal()

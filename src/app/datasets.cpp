@@ -1,5 +1,5 @@
-// Opening a data set (Open, Open Recent, a document named on the command line) and
-// creating the graphics window; saving (Save, Save As), closing the graphics window
+// Opening a data set (Open, Open Recent, a document named on the command line),
+// showing a data set put in place and creating the graphics window; saving (Save, Save As), closing the graphics window
 // and quitting.
 #include <memory>
 #include <string>
@@ -48,24 +48,8 @@ bool hasdatafile = false;
 // What opencryst and openchosen return for a file read and calculated.
 constexpr int kOpened = 2;
 
+// The graphics window's title while it shows the data set.
 wxString title() { return "VORIX [" + wxs(sb.dataname.c_str()) + "]"; }
-
-// Shows the data set after Open, Open Recent or a command-line document.
-void showdataset()
-{
-  GraxFrame* g = graxframe();
-  if (!g) {
-    CreateGraphicsWindow();
-    return;
-  }
-  g->SetTitle(title());
-  if (g->LeftBar()) g->LeftBar()->ShowModes();
-  g->Replot();
-  if (g->LeftBar()) g->LeftBar()->Refresh();
-  g->UpdateRightBarFields();
-  g->RefillFormsBar();
-  UpdateEpitaxyBar();
-}
 
 wxString textwindowtitle(const wxString& path) { return "VORIX Text File: " + FileNameOf(path); }
 
@@ -85,11 +69,8 @@ bool showopened(int result, int changed)
     if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
     return false;
   }
-  const wxString path = wxs(sb.datapath.c_str());
-  RememberFilePath(path);
-  hasdatafile = true;
-  showdataset();
-  addrecent(path);
+  RememberFilePath(wxs(sb.datapath.c_str()));
+  ShowDataSet(DataFile::Own);
   return true;
 }
 
@@ -129,8 +110,6 @@ bool DataCommandAllowed()
 }
 
 bool HasDataFile() { return hasdatafile; }
-
-void SetHasDataFile(bool has) { hasdatafile = has; }
 
 bool SaveDataFile()
 {
@@ -218,6 +197,23 @@ void CreateGraphicsWindow()
   // Showing sizes the window, which draws the picture; draw it here only when that
   // has not happened yet.
   g->ReplotIfResized();
+}
+
+void ShowDataSet(DataFile file)
+{
+  hasdatafile = file == DataFile::Own;
+  if (GraxFrame* g = graxframe()) {
+    g->SetTitle(title());
+    if (g->LeftBar()) g->LeftBar()->ShowModes();
+    g->Replot();
+    if (g->LeftBar()) g->LeftBar()->Refresh();
+    g->UpdateRightBarFields();
+    g->RefillFormsBar();
+    UpdateEpitaxyBar();
+  } else {
+    CreateGraphicsWindow();
+  }
+  if (file == DataFile::Own) addrecent(wxs(sb.datapath.c_str()));
 }
 
 void OpenDataFile()

@@ -1,6 +1,6 @@
 // Data sets: opening (Open, Open Recent, a document named on the command line) with
 // the questions before a data set is replaced, saving, and the graphics window that
-// shows a data set.
+// shows a data set (also one that New or Import put in place).
 #pragma once
 
 #include <wx/string.h>
@@ -16,6 +16,17 @@ void OpenRecentFile(int id);
 // text file (.vxo) in the text window. Any other kind is refused with a message.
 void OpenFinderFile();
 void CreateGraphicsWindow();
+// What a data set just put in place has of a data file.
+enum class DataFile {
+  Own,       // read from its data file (Open, Open Recent, a command-line document)
+  Proposed,  // entered (New) or imported: datapath only proposes a name until it is saved
+};
+// Shows the data set a command has just put in place: a first graphics window made, or
+// the one there titled "VORIX [dataname]", its left bar's mode choices set, drawn
+// afresh (its kept picture is the replaced crystal's) and its right and epitaxy bars
+// brought up to date. A data set with a data file of its own goes first in the recent
+// files; one without stays out of them, and its first save asks for a name.
+void ShowDataSet(DataFile file);
 void RememberFilePath(const wxString& path);
 // When calculated, the question whether to store the turned orientation (saveorient);
 // a stored orientation is saved to the data file. False when the user cancelled or
@@ -28,7 +39,6 @@ bool AskBeforeReplace();
 // A new or imported data set has none until it is saved; its datapath only proposes
 // a name.
 bool HasDataFile();
-void SetHasDataFile(bool has);
 // Writes the data file to datapath; clears `changed` only when the write succeeded.
 // A data set without a data file of its own goes through SaveDataFileAs instead.
 bool SaveDataFile();

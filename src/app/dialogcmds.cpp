@@ -71,7 +71,10 @@ const DialogRow kRows[] = {
     {id::Shading, dialogs<Cshading>, kReplotOk | kChanged | kRecalc},
     {id::Striations, dialogs<CStriations>, kChanged | kRecalc},
     {id::InterAngle, dialogs<Cangle, Qangle>, kChanged},
-    {id::DonnayHarker, {rundialog<Cspgp>, donnayharkernotice}, kFormsList | kEpitaxyBar | kChanged | kRecalc},
+    // After its OK the right bar shows the main crystal's new forms.
+    {id::DonnayHarker,
+     {rundialog<Cspgp>, donnayharkernotice},
+     kRefreshOk | kFormsList | kEpitaxyBar | kChanged | kRecalc},
     // Input2: the view settings.
     {id::LineColors, dialogs<Clincol>, kReplotOk | kChanged},
     {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},
@@ -144,6 +147,7 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   const bool ok = run(frame);
   if (s & kOutBusy) sb.outbusy = 0;
 
+  if (ok && (s & kRefreshOk) && sb.barright) frame->Refresh();
   if (s & kBarFields) frame->UpdateRightBarFields();
   if ((s & kFormsList) && sb.barright) frame->RefillFormsBar();
   if (s & kEpitaxyBar) {

@@ -44,6 +44,7 @@ enum DialogStep : unsigned {
   kFormsList = 1u << 13,     // the right bar's forms list refilled
   kEpitaxyBar = 1u << 14,    // the epitaxy bar brought in line; a redraw asked for
   kRotateOk = 1u << 15,      // after OK the window shows and the continuous rotation runs
+  kRefreshOk = 1u << 16,     // after OK the window refreshed while the right bar is shown
 };
 
 // The dialogs of a command in the two modes, the standard mode's and the Cartesian

@@ -55,7 +55,7 @@ void switchmode(GraxFrame* frame, int to)
   // leave no data for Calculate to work on).
   if (sb.calcstate != 0) sb.calcstate = 1;
   if (DBLPanel* left = frame->LeftBar()) {
-    left->cartChoice->SetSelection(to);
+    left->ShowCartMode();
     left->Refresh();
   }
   // The forms list shows the forms as the new mode has them (normals or indices).

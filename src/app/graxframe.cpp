@@ -7,7 +7,6 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 
 #include "app/ids.h"
 #include "app/initframe.h"
@@ -304,13 +303,13 @@ void GraxFrame::SyncLeftBar()
 void FreezeBars(GraxFrame* frame)
 {
   DBLPanel* left = frame ? frame->LeftBar() : nullptr;
-  if (left && left->angleField) left->angleField->Freeze();
+  if (left) left->FreezeAngleField();
 }
 
 void ThawBars(GraxFrame* frame)
 {
   DBLPanel* left = frame ? frame->LeftBar() : nullptr;
-  if (left && left->angleField && left->angleField->IsFrozen()) left->angleField->Thaw();
+  if (left) left->ThawAngleField();
 }
 
 void SetRotationStep() { continstep(shell.stepmat); }

@@ -9,7 +9,6 @@
 #include "app/datasets.h"
 #include "app/epibar.h"
 #include "app/graxframe.h"
-#include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/capacity.h"
 #include "core/constants.h"
@@ -71,27 +70,10 @@ void presetrelation(int n)
   cb.epitrflag(n) = 0;
 }
 
-// The data set after a replacing import: the window retitled, drawn, its bars brought
-// up to date; or the graphics window made.
-void showimported()
-{
-  GraxFrame* g = graxframe();
-  if (!g) {
-    CreateGraphicsWindow();
-    return;
-  }
-  g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
-  if (g->LeftBar()) g->LeftBar()->ShowModes();
-  g->Replot();
-  g->RefillFormsBar();
-  UpdateEpitaxyBar();
-  g->Refresh();
-}
-
-// The end of both roads: the right bar's fields, and the data file first in the
-// recent files. Only a data file Open Recent can read goes there: after adding, the
-// host's file; a crystal imported in place of the data set has none until it is saved.
-void finishimport()
+// The end of the adding road: the right bar's fields, and the host's data file first
+// in the recent files. Only a data file Open Recent can read goes there (a data set
+// imported in place of another has none until it is saved: ShowDataSet keeps it out).
+void finishadding()
 {
   if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
   const wxString path = wxs(sb.datapath.c_str());
@@ -127,14 +109,13 @@ void replaced()
   if (sb.impdefaults) readstoreddefaults();
   cb.nxtl = 1;
   RememberFilePath(wxs(path.c_str()));
-  SetHasDataFile(false);  // the name is only proposed: the first save asks for one
   sb.calcstate = 1;
   if (ui::question(ui::Ask::YesNo, "", strformat(kCalculate, sb.dataname.c_str())) == ui::Answer::Yes) {
     sb.iabort = 0;
     calcxtl();
     if (sb.iabort == 0) sb.calcstate = 2;
   }
-  showimported();
+  ShowDataSet(DataFile::Proposed);  // the name is only proposed: the first save asks for one
 }
 
 }  // namespace
@@ -168,11 +149,11 @@ void ImportFile(int type)
   if (adding) {
     if (!placeguest(guest)) return;
     txn.commit();
+    finishadding();
   } else {
     txn.commit();
     replaced();
   }
-  finishimport();
 }
 
 void ImportCommand(wxWindow* parent)

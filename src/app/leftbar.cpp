@@ -179,7 +179,18 @@ void DBLPanel::ShowModes()
   if (cb.modelmode >= kModelStandard && cb.modelmode <= kModelSection) modelChoice->SetSelection(cb.modelmode);
   int d = sb.drawmode == kDrawAnaglyph ? kAnaglyphChoice : sb.drawmode;
   if (d >= kDraw2D && d <= kAnaglyphChoice) drawChoice->SetSelection(d);
-  cartChoice->SetSelection(cb.cartmode ? 1 : 0);
+  ShowCartMode();
+}
+
+void DBLPanel::ShowCartMode() { cartChoice->SetSelection(cb.cartmode ? 1 : 0); }
+
+wxString DBLPanel::AngleText() const { return angleField->GetValue(); }
+
+void DBLPanel::FreezeAngleField() { angleField->Freeze(); }
+
+void DBLPanel::ThawAngleField()
+{
+  if (angleField->IsFrozen()) angleField->Thaw();
 }
 
 void DBLPanel::OnLeftDown(wxMouseEvent&) {}

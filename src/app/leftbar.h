@@ -17,6 +17,17 @@ class DBLPanel : public wxPanel {
 public:
   DBLPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
+  // The choices show the current modes (draw mode 5 as item 4).
+  void ShowModes();
+  // The Cryst-Cartes choice alone shows the current mode (cartmode).
+  void ShowCartMode();
+  // What the user left in the rotation angle field, for the rotation buttons.
+  wxString AngleText() const;
+  // The angle field frozen while a rotation runs, and thawed after (when frozen).
+  void FreezeAngleField();
+  void ThawAngleField();
+
+private:
   wxTextCtrl* angleField = nullptr;
   wxCheckBox* autoBox = nullptr;
   wxChoice* modelChoice = nullptr;
@@ -25,10 +36,6 @@ public:
   wxButton* fullscreenButton = nullptr;
   wxPen thinPen, thickPen;
 
-  // The choices show the current modes (draw mode 5 as item 4).
-  void ShowModes();
-
-private:
   void OnLeftDown(wxMouseEvent& event);
   void OnPaint(wxPaintEvent& event);
   void OnAutoCheck(wxCommandEvent& event);

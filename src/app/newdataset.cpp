@@ -9,9 +9,7 @@
 #include <wx/utils.h>
 
 #include "app/datasets.h"
-#include "app/epibar.h"
 #include "app/graxframe.h"
-#include "app/leftbar.h"
 #include "app/shellstate.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -64,17 +62,28 @@ void readdisplaydefaults()
 // A question of the wizard with an empty caption.
 ui::Answer ask(ui::Ask kind, const char* text) { return ui::question(kind, "", text); }
 
-// Repeats the symmetry dialog until the main crystal has a symmetry; false when the
-// user gives up.
+// The symmetry step of a mode: its dialog, whether the main crystal now has the
+// symmetry that mode needs, and what the user is told when it has none.
+struct SymmetryStep {
+  void (NewDialogs::*run)(wxWindow* parent);
+  bool (*done)();
+  const char* missing;
+};
+
+const SymmetryStep kPointSymmetry = {&NewDialogs::pointsymmetry, [] { return knownclass(cb.xtlclass(1)); },
+                                     "Symmetry group must be selected"};
+const SymmetryStep kCartSymmetry = {&NewDialogs::cartsymmetry, [] { return !cb.symfile(1).empty(); },
+                                    "Symmetry file must be selected"};
+
+// Repeats the symmetry dialog of the data set's mode (ofmode, asked again at each try)
+// until the main crystal has a symmetry; false when the user gives up.
 bool symmetrystep(NewDialogs& d, wxWindow* parent)
 {
   for (;;) {
-    bool cart = cb.cartmode != 0;
-    if (cart) d.cartsymmetry(parent);
-    else d.pointsymmetry(parent);
-    if (cart ? !cb.symfile(1).empty() : knownclass(cb.xtlclass(1))) return true;
-    const char* text = cart ? "Symmetry file must be selected" : "Symmetry group must be selected";
-    if (ask(ui::Ask::OkCancel, text) != ui::Answer::Ok) return false;
+    const SymmetryStep* step = ofmode(&kPointSymmetry, &kCartSymmetry);
+    (d.*step->run)(parent);
+    if (step->done()) return true;
+    if (ask(ui::Ask::OkCancel, step->missing) != ui::Answer::Ok) return false;
   }
 }
 
@@ -101,25 +110,6 @@ wxString untitledpath()
   wxString dir = wxs(sb.workdir.c_str());
   if (dir.empty()) dir = wxGetCwd();
   return wxFileName(dir, kUntitled).GetFullPath();
-}
-
-// Shows the entered data set: a new graphics window, or the one there is retitled,
-// drawn afresh (its kept picture is the replaced crystal's) and its bars brought up
-// to date.
-void shownew()
-{
-  GraxFrame* g = graxframe();
-  if (!g) {
-    CreateGraphicsWindow();
-    return;
-  }
-  g->SetTitle("VORIX [" + wxs(sb.dataname.c_str()) + "]");
-  if (g->LeftBar()) g->LeftBar()->ShowModes();
-  g->Replot();
-  if (g->LeftBar()) g->LeftBar()->Refresh();
-  g->UpdateRightBarFields();
-  g->RefillFormsBar();
-  UpdateEpitaxyBar();
 }
 
 }  // namespace
@@ -171,8 +161,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
   sb.dataname.set(kUntitled);
   sb.datapath.set(utf8(untitledpath()).c_str());
   sb.changed = 1;
-  SetHasDataFile(false);  // the first save asks for a name
-  shownew();
+  ShowDataSet(DataFile::Proposed);  // the first save asks for a name
 }
 
 }  // namespace vx

@@ -43,11 +43,11 @@ constexpr int kNetCodes[6] = {4, 5, 2, 3, 1, 0};
 // The angle of a button turn, read from the field as the dialogs' number fields read
 // theirs; a number not above 0 turns by the default. Text that is no number is
 // refused with the number fields' message: false, and nothing turns.
-bool turnangle(const wxTextCtrl* field, double& angle)
+bool turnangle(const DBLPanel* bar, double& angle)
 {
   angle = kDefaultTurn;
-  if (!field) return true;
-  std::string text = field->GetValue().utf8_string();
+  if (!bar) return true;
+  std::string text = bar->AngleText().utf8_string();
   double v = 0.0;
   if (!parsedouble(text, v)) {
     ui::message(kNumCaption, invalidmsg("Rotation increment (deg.)", text));
@@ -69,7 +69,7 @@ void turnabout(int axis, double angle)
 bool GraxFrame::ButtonRotate(int code)
 {
   double a = kDefaultTurn;
-  if (!turnangle(leftBar ? leftBar->angleField : nullptr, a)) return false;
+  if (!turnangle(leftBar, a)) return false;
   if (code % 2) a = -a;
   int row = code / 2;
   for (int k = 0; k < 3; k++) sb.rotaxis[k] = sb.clinoaxes[3 * row + k];

@@ -1,7 +1,8 @@
 // The right and epitaxy bars of the graphics window (the forms list with its headers,
 // Add, double-click and Delete on the right lines; the stereo and perspective fields;
 // the epitaxy bar's crystal and numbers), the bar toggles, full screen with Escape and
-// its options box, and the right bar's cursor modes and rescale buttons.
+// its options box, the right bar's cursor modes and rescale buttons, and the title and
+// bars after each road that puts a data set in place.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filehistory.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statbox.h>
@@ -21,6 +23,7 @@
 #include <wx/utils.h>
 
 #include "app/app_support.h"
+#include "app/datasets.h"
 #include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
@@ -474,6 +477,129 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
   }
   sb.changed = 0;
   shoot(g, "rightbar_values");
+}
+
+// Every road that puts a data set in place of the one shown shows it the same way in
+// the window there: the title, the left bar's mode choices, the picture drawn afresh,
+// the new forms in the right bar and no epitaxy bar for a crystal without guests. A
+// data file read goes first in the recent files; a data set entered or imported has
+// none until it is saved and stays out of them.
+TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
+{
+  namespace fs = std::filesystem;
+  open();
+  const std::string guests = dir + "/rutile-on-hematite.vxm";
+  const std::string halite = dir + "/halite.vxm";
+  fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "samples" / "halite.vxm", halite);
+  const std::string inp = dir + "/rutile.inp";
+  fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
+  CubeEntry cube;
+  SetNewDialogs(&cube);
+  struct Restore {
+    ~Restore() { SetNewDialogs(nullptr); }
+  } restore;
+  sb.impdefaults = 0;
+
+  const struct Road {
+    const char* name;
+    std::string shown;  // the data set's name in the title
+    bool datafile;      // read from its data file
+    std::function<void()> run;
+    const char* shot;  // the picture of the window after the road (VORIX_SHOTS)
+  } roads[] = {
+      {"File > Open", "halite.vxm", true,
+       [&] {
+         chosenPath = halite;
+         command(g, id::Open);
+       },
+       "road_open"},
+      {"File > Open Recent", "halite.vxm", true,
+       [&] {
+         int k = 0;
+         while (k < static_cast<int>(sb.recentfiles->GetCount()) &&
+                sb.recentfiles->GetHistoryFile(static_cast<size_t>(k)).utf8_string() != halite)
+           k++;
+         ASSERT_LT(k, static_cast<int>(sb.recentfiles->GetCount())) << "halite is not in the recent files";
+         command(g, id::RecentFirst + k);
+       },
+       "road_recent"},
+      {"a data file named on the command line", "halite.vxm", true,
+       [&] {
+         ModalScript script;
+         script.expect("", "Replace the current data set with the file " + halite + "?", wxID_OK);
+         pendingpath = wxString::FromUTF8(halite);
+         OpenFinderFile();
+       },
+       "road_commandline"},
+      {"File > New", "Untitled.vxm", false,
+       [&] {
+         ModalScript script;
+         script
+             .expect("",
+                     "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want "
+                     "to read default display variables ?",
+                     wxID_NO)
+             .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
+             .expect("", "New input completed - calculate now ?", wxID_YES);
+         command(g, id::New);
+       },
+       "road_new"},
+      {"File > Import replacing", "rutile.vxm", false,
+       [&] {
+         int pos = 0;
+         while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
+         ModalScript script;
+         script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
+                         control<wxChoice>(d, Cbutimport::kIdFormat)->SetSelection(pos);
+                         click(d, wxID_OK);
+                       }));
+         script
+             .expect("",
+                     "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
+                     "crystal (No) ?",
+                     wxID_YES)
+             .expect("Import File", "", wxID_OK)
+             .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
+         chosenPath = inp;
+         command(g, id::Import);
+       },
+       "road_import"},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.name);
+    // Before each road: the crystal with its three guests, and mode choices that show
+    // nothing.
+    sb.changed = 0;
+    chosenPath = guests;
+    command(g, id::Open);
+    ASSERT_EQ(graxframe(), g);
+    ASSERT_NE(g->EpiBar(), nullptr);
+    DBLPanel* left = g->LeftBar();
+    ASSERT_NE(left, nullptr);
+    for (int id : {id::BarModel, id::BarDraw, id::BarCart}) control<wxChoice>(left, id)->SetSelection(wxNOT_FOUND);
+    const unsigned long replots = g->replots;
+    sb.changed = 0;
+
+    r.run();
+    idle();
+    ASSERT_EQ(graxframe(), g);
+    EXPECT_EQ(g->GetTitle().utf8_string(), "VORIX [" + r.shown + "]");
+    EXPECT_EQ(control<wxChoice>(left, id::BarModel)->GetSelection(), cb.modelmode);
+    EXPECT_EQ(DrawModeOfChoice(control<wxChoice>(left, id::BarDraw)->GetSelection()), sb.drawmode);
+    EXPECT_EQ(control<wxChoice>(left, id::BarCart)->GetSelection(), cb.cartmode);
+    EXPECT_EQ(sb.calcstate, 2);
+    EXPECT_GT(g->replots, replots) << "the picture was not drawn afresh";
+    EXPECT_EQ(g->EpiBar(), nullptr);
+    ASSERT_EQ(g->RightBar(), bar);
+    std::vector<std::string> shown;
+    for (unsigned k = 0; k < formsList(bar)->GetCount(); k++) shown.push_back(line(static_cast<int>(k)));
+    EXPECT_EQ(shown, formsbarlines());
+    EXPECT_EQ(HasDataFile(), r.datafile);
+    const std::string first = sb.recentfiles->GetHistoryFile(0).utf8_string();
+    EXPECT_EQ(first, r.datafile ? std::string(sb.datapath.c_str()) : guests);
+    shoot(g, r.shot);
+  }
+  sb.changed = 0;
 }
 
 TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)

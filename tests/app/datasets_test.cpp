@@ -249,7 +249,7 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
   std::filesystem::create_directory(more);
   const std::string other = more + "/other.vxm";
   std::filesystem::copy_file(cube, other);
-  g->LeftBar()->angleField->SetValue("30");
+  control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
   command(g, id::BarRot3, true);  // turned: the orientation question comes
   sb.changed = 1;
   const std::string replace = "Replace the current data set with the file " + other + "?";

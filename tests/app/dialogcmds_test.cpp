@@ -199,7 +199,7 @@ TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
   for (bool ticked : {true, false}) {
     SCOPED_TRACE(ticked ? "Auto ticked" : "Auto not ticked");
     // The box as the user ticks it.
-    wxCheckBox* box = g->LeftBar()->autoBox;
+    wxCheckBox* box = control<wxCheckBox>(g->LeftBar(), id::BarAuto);
     box->SetValue(ticked);
     wxCommandEvent tick(wxEVT_CHECKBOX, id::BarAuto);
     tick.SetEventObject(box);
@@ -320,7 +320,7 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     return false;
   };
   RunDialogRow(g, DialogRow{id::Sections, {stereonet, stereonet}, kModelChoice});
-  EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelStereonet);
+  EXPECT_EQ(control<wxChoice>(g->LeftBar(), id::BarModel)->GetSelection(), kModelStereonet);
   cb.modelmode = kModelStandard;
 
   // In the Cartesian mode a row runs its own Cartesian dialog, or none.

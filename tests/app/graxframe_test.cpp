@@ -366,7 +366,8 @@ TEST_F(AppTest, LeftBarAndStartupPanelShowEveryControlWhole)
   EXPECT_LE(g->GetSize().x, 1280);
   expectUnclipped(g->LeftBar());
   // The choices list their items at full width ("Standard", not "Sta").
-  for (wxChoice* c : {g->LeftBar()->modelChoice, g->LeftBar()->drawChoice, g->LeftBar()->cartChoice})
+  for (wxChoice* c : {control<wxChoice>(g->LeftBar(), id::BarModel), control<wxChoice>(g->LeftBar(), id::BarDraw),
+                      control<wxChoice>(g->LeftBar(), id::BarCart)})
     for (unsigned k = 0; k < c->GetCount(); k++) {
       const int need = c->GetTextExtent(c->GetString(k)).x;
       EXPECT_GT(c->GetSize().x, need) << c->GetString(k);

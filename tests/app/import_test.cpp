@@ -341,7 +341,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     }
     EXPECT_EQ(sb.calcstate, 2);
     EXPECT_EQ(cb.modelmode, kModelStandard);
-    EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelStandard);
+    EXPECT_EQ(control<wxChoice>(g->LeftBar(), id::BarModel)->GetSelection(), kModelStandard);
   }
   sb.changed = 0;
 }

@@ -219,8 +219,8 @@ TEST_F(MenuRules, SectionZoningFromTheLeftBarAndTheMenu)
   sb.drawmode = kDraw2DStereo;
   wxCommandEvent ev(wxEVT_CHOICE, id::BarModel);
   ev.SetInt(kModelSection);
-  ev.SetEventObject(g->LeftBar()->modelChoice);
-  g->LeftBar()->modelChoice->SetSelection(kModelSection);
+  ev.SetEventObject(control<wxChoice>(g->LeftBar(), id::BarModel));
+  control<wxChoice>(g->LeftBar(), id::BarModel)->SetSelection(kModelSection);
   g->GetEventHandler()->ProcessEvent(ev);
   EXPECT_EQ(cb.modelmode, kModelSection);
   EXPECT_EQ(sb.drawmode, kDraw2D);
@@ -232,7 +232,7 @@ TEST_F(MenuRules, SectionZoningFromTheLeftBarAndTheMenu)
   EXPECT_EQ(cb.modelmode, kModelStandard);
   command(g, id::ModelSection);
   EXPECT_EQ(cb.modelmode, kModelSection);
-  EXPECT_EQ(g->LeftBar()->modelChoice->GetSelection(), kModelSection);
+  EXPECT_EQ(control<wxChoice>(g->LeftBar(), id::BarModel)->GetSelection(), kModelSection);
 }
 
 }  // namespace vx::test

@@ -31,7 +31,7 @@ TEST_F(AppTest, AFailedWriteAfterStoringTheOrientationKeepsTheDataSetChanged)
     GraxFrame* g = graxframe();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(sb.changed, 0);
-    g->LeftBar()->angleField->SetValue("30");
+    control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
     command(g, id::BarRot1, true);
     // The file cannot be written: its folder has gone.
     const std::string lost = dir + "/no-such-folder/cube.vxm";

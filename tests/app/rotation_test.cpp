@@ -60,7 +60,7 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
   const struct {
     int id, axis, sign;
   } rows[] = {{id::BarRot1, 0, 1}, {id::BarRot2, 0, -1}, {id::BarRot3, 1, 1}, {id::BarRot4, 1, -1}, {id::BarRot5, 2, 1}, {id::BarRot6, 2, -1}};
-  g->LeftBar()->angleField->SetValue("30");
+  control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
   for (const auto& r : rows) {
     Corners before = corners();
     command(g, r.id, true);
@@ -76,7 +76,7 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
                 {"-15", false, 90.0}, {"12abc", false, 12.0}, {" 45", false, 45.0}};
   for (const auto& f : fields) {
     SCOPED_TRACE(f.text);
-    g->LeftBar()->angleField->SetValue(f.text);
+    control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue(f.text);
     Corners before = corners();
     ModalScript script;
     if (f.refused)
@@ -84,13 +84,13 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
                     std::string("Rotation increment (deg.): '") + f.text + "' is invalid", wxID_OK);
     command(g, id::BarRot1, true);
     expectTurned(before, corners(), 0, f.angle, f.text);
-    EXPECT_EQ(g->LeftBar()->angleField->GetValue(), f.text);
+    EXPECT_EQ(control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->GetValue(), f.text);
   }
 }
 
 TEST_F(Rotation, PaintingTheIndicatorLeavesTheRotationRegisterAlone)
 {
-  g->LeftBar()->angleField->SetValue("30");
+  control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
   command(g, id::BarRot3, true);
   // A turn held in the register, as a command holds it while a message box is up.
   const double held[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
@@ -107,7 +107,7 @@ TEST_F(Rotation, PaintingTheIndicatorLeavesTheRotationRegisterAlone)
 TEST_F(Rotation, ShiftIReturnsToTheInitialOrientation)
 {
   Corners initial = corners();
-  g->LeftBar()->angleField->SetValue("37");
+  control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("37");
   command(g, id::BarRot3, true);
   command(g, id::BarRot5, true);
   command(g, id::KeyInitial);  // Shift+I

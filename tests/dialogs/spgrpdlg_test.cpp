@@ -181,6 +181,38 @@ TEST_F(SpaceGroupDialog, ResetListShowsTheSymbolsAndChangesNothing)
   EXPECT_EQ(forms(), before);
 }
 
+// Select and Reset list show the symbols again and leave the other fields as typed,
+// also those after a field that does not read; OK then takes what stands there.
+TEST_F(SpaceGroupDialog, SelectAndResetListKeepTheFieldsAfterOneThatDoesNotRead)
+{
+  const struct {
+    const char* name;
+    int button;
+    const char* hall;  // the Hall symbol the button shows
+  } buttons[] = {{"Select", kSelect, "-P 2yn"}, {"Reset list", kReset, "-P 2ybc"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    fresh();
+    EXPECT_TRUE(run(
+        [&b](wxDialog* d) {
+          type(d, Cspgp::kIdK, "x");
+          type(d, Cspgp::kIdHmax, "5");
+          type(d, Cspgp::kIdLmax, "4");
+          click(d, b.button);
+          EXPECT_EQ(fieldtext(d, kHall), b.hall);
+          EXPECT_EQ(fieldtext(d, Cspgp::kIdHmax), "5");
+          EXPECT_EQ(fieldtext(d, Cspgp::kIdLmax), "4");
+          type(d, Cspgp::kIdK, "2");
+          click(d, wxID_OK);
+        },
+        {{"", kFormsQuestion, wxID_OK}}));
+    EXPECT_EQ(cb.dhk, 2.0);
+    EXPECT_EQ(cb.dhmax[0], 5);
+    EXPECT_EQ(cb.dhmax[1], 3);
+    EXPECT_EQ(cb.dhmax[2], 4);
+  }
+}
+
 TEST_F(SpaceGroupDialog, WithoutHallDatTheListIsEmptyAndSelectTakesNothing)
 {
   sb.startdir = tempDir("no-hall-dat").c_str();

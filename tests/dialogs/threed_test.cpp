@@ -217,4 +217,23 @@ TEST_F(ThreedDialog, MoreCrystalColorsKeepsTheOtherTypedFields)
   EXPECT_EQ(cb.xtlcolor(1), rgbpack(50, 60, 70));
 }
 
+// A field that does not read keeps its stored value; the fields after it keep what was
+// typed in them.
+TEST_F(ThreedDialog, MoreCrystalColorsKeepsTheFieldsAfterOneThatDoesNotRead)
+{
+  EXPECT_TRUE(run(
+      [](wxDialog* d) {
+        type(d, kRadius, "x");
+        type(d, kOpacity, "0.8");
+        type(d, kLightX, "-4");
+        click(d, kMore);
+        EXPECT_EQ(fieldtext(d, kOpacity), "0.8");
+        EXPECT_EQ(fieldtext(d, kLightX), "-4");
+        click(d, wxID_OK);
+      },
+      {{"Crystal Colors", "", wxID_CANCEL}}));
+  EXPECT_EQ(cb.glopacity, 0.8);
+  EXPECT_EQ(cb.lightdir[0], -4.0);
+}
+
 }  // namespace vx::test

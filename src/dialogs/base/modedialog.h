@@ -2,8 +2,9 @@
 // Cartesian mode (Qtopdat beside Ctopdat, Qalign beside Calign ...), are opened through
 // ofmode, the one place that picks the kind by the data set's mode: the record
 // openers through runofmode, the graphics window's commands through their rows
-// (app/dialogcmds.h). The Q class derives from the C class and overrides its hooks
-// for the fields that differ.
+// (app/dialogcmds.h), the New wizard's symmetry step (Csympt or Csymct) through the
+// steps of its two modes (app/newdataset.cpp). The Q class derives from the C class
+// and overrides its hooks for the fields that differ.
 #pragma once
 
 #include <utility>

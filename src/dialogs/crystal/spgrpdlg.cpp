@@ -1,7 +1,6 @@
 #include "dialogs/crystal/spgrpdlg.h"
 
 #include <wx/button.h>
-#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
@@ -12,7 +11,6 @@
 #include <wx/valtext.h>
 
 #include "core/crystal_block.h"
-#include "core/state_block.h"
 #include "dialogs/base/wxutil.h"
 #include "files/halldat.h"
 
@@ -46,10 +44,7 @@ bool Cspgp::RunDialog(wxWindow* parent)
 
   if (ShowModalWithDefault() != kIdOk) return false;
   TakeSymbols();
-  if (!spgpapply(f)) return false;
-  // The right bar shows the forms list.
-  if (sb.grafframe && sb.barright) sb.grafframe->Refresh();
-  return true;
+  return spgpapply(f);
 }
 
 Refusal Cspgp::OkRefusal()
@@ -154,12 +149,14 @@ void Cspgp::ShowSymbols()
   number = wxs(f.number);
 }
 
+// The line's symbols go into their three fields; the other fields keep what stands in
+// them.
 void Cspgp::OnSelect(wxCommandEvent&)
 {
   int line = list->GetSelection();
   // Without HALL.DAT the list is empty: there is no line to take.
   if (line == wxNOT_FOUND || line >= static_cast<int>(lines.size())) return;
-  TransferDataFromWindow();
+  TakeFieldValues();
   TakeSymbols();
   cb.curitem = line;
   spgpselect(f, lines[static_cast<std::size_t>(line)]);
@@ -168,9 +165,11 @@ void Cspgp::OnSelect(wxCommandEvent&)
   Refresh();
 }
 
+// The symbols in the layer's own form and the list on their line; the other fields keep
+// what stands in them.
 void Cspgp::OnResetList(wxCommandEvent&)
 {
-  TransferDataFromWindow();
+  TakeFieldValues();
   TakeSymbols();
   if (!spgpreset(f)) return;
   ShowSymbols();

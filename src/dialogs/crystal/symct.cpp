@@ -94,7 +94,7 @@ void Csymct::OnBrowse(wxCommandEvent&)
 
 void Csymct::OnGetSymmetry(wxCommandEvent&)
 {
-  TransferDataFromWindow();
+  if (!TakeFields()) return;
   if (const Refusal why = symctread(utf8(filename), cb.ixtl)) {
     ShowRefusal(why);
     return;  // the field keeps the name to be mended

@@ -104,12 +104,13 @@ void Cthreed::OnMaterials(wxCommandEvent&) { runone<Cmater3d>(this); }
 
 void Cthreed::OnSymmetry(wxCommandEvent&) { runone<Csym3d>(this); }
 
-// Reads the window first, so that what was typed in the other fields survives the
-// write-back; then the main colour row shows crystal 1's colour as the crystal colours
+// Takes the fields as typed first, so that what was typed in the other fields survives
+// the write-back (a field that does not read shows its value again, and stops none
+// after it); then the main colour row shows crystal 1's colour as the crystal colours
 // dialog left it.
 void Cthreed::OnMoreColors(wxCommandEvent&)
 {
-  TransferDataFromWindow();
+  TakeFieldValues();
   ShowCrystalColours(this);
   fields = threed_aftercolours(fields);
   TransferDataToWindow();

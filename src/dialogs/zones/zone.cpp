@@ -116,9 +116,10 @@ void Czone::OnRateConstants(wxCommandEvent&) { StoreLawAndList(); }
 
 void Czone::OnIntervals(wxCommandEvent&) { StoreLawAndList(); }
 
+// The law is stored at once; the fields, taken as they stand, reach the settings on OK.
 void Czone::StoreLawAndList()
 {
-  TransferDataFromWindow();
+  TakeFieldValues();
   zone_storelaw(fields);
   runone<Crconst>(this);
 }

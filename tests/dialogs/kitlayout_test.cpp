@@ -1,7 +1,10 @@
-// The kit's layout helpers: the sized button, the least width, a line of controls, the
-// label-and-number grid row and the indices row, each binding its fields in the call
-// that builds them.
+// The kit's layout helpers: the sized button, the least width, a line of controls, a
+// label before its fields, the label-and-number grid row and the indices row, each
+// binding its fields in the call that builds them.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -113,13 +116,76 @@ TEST(KitLayout, RowsAndTheirControlsTakeTheirBorders)
   EXPECT_EQ(spaced->GetOrientation(), wxHORIZONTAL);
   auto* line = new wxStaticText(&dlg, wxID_ANY, "line");
   auto* cell = new wxStaticText(&dlg, wxID_ANY, "cell");
+  auto* before = new wxStaticText(&dlg, wxID_ANY, "before a gap");
   AddToRow(spaced, line);
   AddToRow(spaced, cell, kTightBorder, wxALIGN_CENTER);
+  AddToRow(spaced, before, kColumnGap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   EXPECT_EQ(spaced->GetItem(line)->GetFlag(), wxALL | wxALIGN_CENTER_VERTICAL);
   EXPECT_EQ(spaced->GetItem(line)->GetBorder(), kControlBorder);
   EXPECT_EQ(spaced->GetItem(cell)->GetFlag(), wxALL | wxALIGN_CENTER);
   EXPECT_EQ(spaced->GetItem(cell)->GetBorder(), kTightBorder);
+  // The border on the sides asked for only.
+  EXPECT_EQ(spaced->GetItem(before)->GetFlag(), wxRIGHT | wxALIGN_CENTER_VERTICAL);
+  EXPECT_EQ(spaced->GetItem(before)->GetBorder(), kColumnGap);
   dlg.SetSizer(body);
+  dlg.Destroy();
+}
+
+namespace {
+
+constexpr int kPensLabel = 340, kFirstPen = 341, kSecondPen = 342, kName = 343;
+
+// Where w stands among its parent's windows.
+int windowplace(wxWindow* w)
+{
+  const wxWindowList& all = w->GetParent()->GetChildren();
+  return static_cast<int>(std::distance(all.begin(), std::find(all.begin(), all.end(), w)));
+}
+
+}  // namespace
+
+// A label before its fields: first on the line and among the windows, each field the
+// gap after what stands before it, all centred across the line; a field's message
+// names it by the label, and a field of proportion 1 takes the room its line leaves.
+TEST(KitLayout, LabelledFieldsStandAfterTheirLabel)
+{
+  Validialog dlg;
+  dlg.Create(nullptr, "Labelled", "STR_LABELLED");
+  int first = 1, second = 2;
+  wxString name = "pen";
+  auto* body = new wxBoxSizer(wxVERTICAL);
+  AddToRow(AddRow(body), CreateLabelled(&dlg, kPensLabel, "Pens:", kLooseBorder)
+                             ->Field(CreateField(&dlg, kFirstPen, 3))
+                             ->Field(CreateField(&dlg, kSecondPen, 6)));
+  body->Add(CreateLabelled(&dlg, wxID_ANY, "Name:")->Field(CreateField(&dlg, kName, 4), 1), 0, wxEXPAND);
+  auto* wide = new wxStaticText(&dlg, wxID_ANY, "A line much wider than the name and its field together");
+  body->Add(wide);
+  dlg.AttachIntValidator(kFirstPen, &first);
+  dlg.AttachIntValidator(kSecondPen, &second, 0, 255);
+  dlg.AttachTextValidator(kName, &name);
+  dlg.LayoutDialog(body);
+  dlg.TransferDataToWindow();
+
+  wxWindow* label = dlg.FindWindow(kPensLabel);
+  wxWindow* pens[2] = {dlg.FindWindow(kFirstPen), dlg.FindWindow(kSecondPen)};
+  ASSERT_TRUE(label && pens[0] && pens[1]);
+  const wxRect l = label->GetRect(), a = pens[0]->GetRect(), b = pens[1]->GetRect();
+  EXPECT_EQ(a.x, l.GetRight() + 1 + kLooseBorder);
+  EXPECT_EQ(b.x, a.GetRight() + 1 + kLooseBorder);
+  EXPECT_LE(std::abs((l.y + l.height / 2) - (a.y + a.height / 2)), 1);
+  EXPECT_EQ(a.y, b.y);
+  EXPECT_LT(windowplace(label), windowplace(pens[0]));
+  EXPECT_LT(windowplace(pens[0]), windowplace(pens[1]));
+  // The name's field reaches the right end of the widest line.
+  EXPECT_EQ(dlg.FindWindow(kName)->GetRect().GetRight(), wide->GetRect().GetRight());
+  EXPECT_GT(dlg.FindWindow(kName)->GetSize().x, FieldWidth(&dlg, 4));
+
+  type(&dlg, kSecondPen, "300");
+  {
+    ModalScript script;
+    script.expect(kIntCaption, "Pens: Value of 300 is higher than limit of 255", wxID_OK);
+    EXPECT_FALSE(dlg.TakeFields());
+  }
   dlg.Destroy();
 }
 

@@ -54,8 +54,8 @@ void Cfacecurs::CreateControls()
   auto* fillbox = new wxStaticBoxSizer(wxVERTICAL, this, "Face or form fill");
   wxWindow* box = fillbox->GetStaticBox();
   auto* kindrow = new wxBoxSizer(wxHORIZONTAL);
-  kindrow->Add(CreateCheckBox(box, kIdFill, "Fill -", &fill.fillon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-               kControlBorder);
+  AddToRow(kindrow, CreateCheckBox(box, kIdFill, "Fill -", &fill.fillon), kControlBorder, wxALIGN_CENTER_VERTICAL,
+           wxRIGHT);
   const wxString kinds[2] = {"Face", "Form"};
   kindrow->Add(CreateUntitledRadioGroup(box, kIdKind, wxArrayString(2, kinds), 2, &fill.kind), 0,
                wxALIGN_CENTER_VERTICAL);
@@ -63,11 +63,9 @@ void Cfacecurs::CreateControls()
 
   fillbox->Add(CreateColourRow(box, kColourIds, fill.colour, {"fill"}), 0, wxALL, kControlBorder);
 
-  auto* patrow = new wxBoxSizer(wxHORIZONTAL);
-  patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kControlBorder);
-  patrow->Add(CreatePatternChoice(box, kIdPattern, &fill.pattern), 0, wxALIGN_CENTER_VERTICAL);
-  fillbox->Add(patrow, 0, wxALL, kControlBorder);
+  fillbox->Add(CreateLabelled(box, kIdPatText, "Black-and-white pattern:")
+                   ->Field(CreatePatternChoice(box, kIdPattern, &fill.pattern)),
+               0, wxALL, kControlBorder);
   body->Add(fillbox, 0, wxEXPAND);
 
   LayoutDialog(body);

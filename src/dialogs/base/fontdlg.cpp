@@ -102,8 +102,8 @@ bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent
 void Cmacfntdlg::CreateControls(const wxArrayString& names)
 {
   auto* facecol = new wxBoxSizer(wxVERTICAL);
-  facecol->Add(new wxStaticText(this, wxID_ANY, "Available Typefaces"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM,
-               kControlBorder);
+  AddToRow(facecol, new wxStaticText(this, wxID_ANY, "Available Typefaces"), kControlBorder, wxALIGN_CENTER_HORIZONTAL,
+           wxBOTTOM);
   facelist = new wxListBox(this, kIdFaces, wxDefaultPosition, kFaceList, names);
   if (sb.dlgfont) facelist->SetFont(*sb.dlgfont);
   facecol->Add(facelist, 1, wxEXPAND);

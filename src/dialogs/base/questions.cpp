@@ -28,7 +28,7 @@ public:
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     const wxIcon icon = wxArtProvider::GetMessageBoxIcon(static_cast<int>(style & wxICON_MASK));
     if (icon.IsOk())
-      line->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kGroupGap);
+      AddToRow(line, new wxStaticBitmap(this, wxID_ANY, icon), kGroupGap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
     line->Add(CreateTextSizer(text, DialogTextWidth(this, wxString('x', kLineChars))), 0, wxALIGN_CENTER_VERTICAL);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(line, 1, wxALL, kGroupGap);
@@ -87,7 +87,7 @@ bool Csavechange::RunDialog(wxWindow* parent, const wxString& message)
 void Csavechange::CreateControls(const wxString& message)
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdMessage, message), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2 * kControlBorder);
+  AddToRow(body, new wxStaticText(this, kIdMessage, message), 2 * kControlBorder, wxALIGN_CENTER_HORIZONTAL, wxBOTTOM);
   body->Add(CreateCheckBox(this, kIdOmit, "In future, omit 'Save Changes' queries", &omit), 0,
             wxALIGN_CENTER_HORIZONTAL);
   LayoutDialog(body, {"Yes", "No", true});
@@ -104,8 +104,9 @@ bool Chelpdialog::RunDialog(wxWindow* parent, const wxString& message, const wxS
 void Chelpdialog::CreateControls(const wxString& message)
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(new wxStaticText(this, kIdQuestion, message, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
-            0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2 * kControlBorder);
+  AddToRow(body,
+           new wxStaticText(this, kIdQuestion, message, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
+           2 * kControlBorder, wxALIGN_CENTER_HORIZONTAL, wxBOTTOM);
   LayoutDialog(body);
 }
 

@@ -5,8 +5,11 @@
 // shown). Every field is validated (number, range) before anything is read, and a
 // refused one keeps the dialog on the record.
 //
-// A record dialog derives from it, builds its controls in CreateControls (binding
-// its fields with the Attach* calls, its Last and Next buttons from CreateMoveButtons)
+// A record dialog derives from it, builds its controls in CreateControls (each field
+// made and bound by the kit's calls, validialog.h steps 4-5: CreateNumField,
+// AddNumberRow, AddIndexRow, CreateColourRow, CreatePatternChoice, or a CreateField
+// after its CreateLabelled label, bound with Attach*; its Last and Next buttons from
+// CreateMoveButtons)
 // and names the RecordNavigator (recnav_data.h) it drives with Drive(); its run opens
 // the record and calls RunRecord. OK, Last, Next and Cancel then move the navigator;
 // a dialog with its own driver overrides the four *Record hooks instead. OK is the

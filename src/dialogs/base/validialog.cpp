@@ -99,16 +99,13 @@ wxFont dialogfont(wxWindow* win)
 // needs it in the toolkit's font.
 void addbutton(wxWindow* parent, wxSizer* row, int id, const char* label)
 {
-  row->Add(CreateSizedButton(parent, id, label), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(row, CreateSizedButton(parent, id, label), kControlBorder, wxALIGN_CENTER_VERTICAL, wxLEFT);
 }
 
-// A label and the field after it on one line.
+// A label and the field after it on one line (the field made first).
 wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow* field)
 {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
-  return row;
+  return CreateLabelled(parent, labelid, label)->Field(field);
 }
 
 // The label and the field of a label-and-number grid row.
@@ -324,9 +321,9 @@ void Validialog::AddNumberRow(wxWindow* parent, wxSizer* grid, const NumberCells
 void Validialog::AddIndexRow(wxWindow* parent, wxSizer* row, int labelid, const wxString& label, const int (&ids)[3],
                              const IndexVars& vars, int gap)
 {
-  row->Add(new wxStaticText(parent, labelid, label), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
+  AddToRow(row, new wxStaticText(parent, labelid, label), gap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   for (int k = 0; k < 3; k++)
-    row->Add(CreateIndexField(parent, ids[k], vars, k), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
+    AddToRow(row, CreateIndexField(parent, ids[k], vars, k), gap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
 }
 
 wxTextCtrl* Validialog::CreateIndexField(wxWindow* parent, int id, const IndexVars& vars, int k, const wxString& name)
@@ -373,7 +370,7 @@ wxSizer* Validialog::CreateColourRow(wxWindow* parent, const ColourRowIds& ids, 
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const wxString label = "Color (RGB):";
   for (wxWindow* w : colourcontrols(parent, ids, label))
-    row->Add(w, 0, (w->GetId() == ids.select ? 0 : wxRIGHT) | wxALIGN_CENTER_VERTICAL, kControlBorder);
+    AddToRow(row, w, kControlBorder, wxALIGN_CENTER_VERTICAL, w->GetId() == ids.select ? 0 : wxRIGHT);
   bindcolour(ids, label, colour, std::move(pick));
   return row;
 }

@@ -15,10 +15,11 @@
 //     wxVorix.hhp); build the controls; ShowModalWithDefault(); copy back on kIdOk only.
 //     Callers open it with runone<D> (modedialog.h).
 //  4. Sizers only, with kitlayout.h's spacing: AddRow for a line, AddToRow for a
-//     control on it or in a grid, AddStretchedToRow for one that takes the room its
-//     line has left, CreateSizedButton for a button with a width of its own,
-//     SetMinWidth for a least width; LayoutDialog(body) adds the OK / Cancel / Help
-//     row and fits the window.
+//     control on it or in a grid (its border on some sides only: sides),
+//     AddStretchedToRow for one that takes the room its line has left, CreateLabelled
+//     for a label before a field or fields of a line, CreateSizedButton for a button
+//     with a width of its own, SetMinWidth for a least width; LayoutDialog(body) adds
+//     the OK / Cancel / Help row and fits the window.
 //  5. Every field is the kit's, as wide as its digits (FieldWidth), and is built and
 //     bound in one call: a label and its number CreateNumField (one item) or
 //     AddNumberRow (two cells of a line or grid), with limits or without; the indices
@@ -28,8 +29,9 @@
 //     Select: ColourPick); a check box CreateCheckBox; a choice CreateRadioGroup,
 //     CreateUntitledRadioGroup (no title) or CreateChoice; a pattern
 //     CreatePatternChoice; a whole number stepped by arrows CreateSpinField
-//     (spinfield.h). Any other field is a CreateField and, like any other control, is
-//     bound with Attach* (an id the dialog does not have asserts).
+//     (spinfield.h). Any other field is a CreateField, labelled by CreateLabelled on
+//     a line, and, like any other control, is bound with Attach* (an id the dialog
+//     does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
 //  7. A refusal has one road: the check (window-free half, core store) returns its
 //     text, empty when nothing is refused, or a Refusal with its title when the box

@@ -89,8 +89,8 @@ void Cepidat::CreateControls()
   body->Add(grid, 0, wxALL, kTightBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
-  distrow->Add(label(this, "Distance:", kLabelWidth), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  distrow->Add(CreateField(this, kIdDist, 4), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
+  AddToRow(distrow, label(this, "Distance:", kLabelWidth), kTightBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT);
+  AddToRow(distrow, CreateField(this, kIdDist, 4), kTightBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   // As wide as the longer of its two texts.
   auto* distlabel = new wxStaticText(this, kIdDistLabel, "(guest central distance)");
   distlabel->SetMinSize(distlabel->GetBestSize());
@@ -99,12 +99,14 @@ void Cepidat::CreateControls()
   AttachDoubleValidator(kIdDist, &e->dist);
 
   auto* transrow = new wxBoxSizer(wxHORIZONTAL);
-  transrow->Add(label(this, "Translations - Parallel to host vector:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-                kTightBorder);
-  transrow->Add(CreateField(this, kIdParallel, 4), 0, wxALIGN_CENTER_VERTICAL);
+  AddToRow(transrow,
+           CreateLabelled(this, wxID_ANY, "Translations - Parallel to host vector:", kTightBorder)
+               ->Field(CreateField(this, kIdParallel, 4)),
+           0);
   transrow->AddSpacer(FromDIP(20));
-  transrow->Add(label(this, "Perpendicular:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  transrow->Add(CreateField(this, kIdPerpendicular, 4), 0, wxALIGN_CENTER_VERTICAL);
+  AddToRow(
+      transrow,
+      CreateLabelled(this, wxID_ANY, "Perpendicular:", kTightBorder)->Field(CreateField(this, kIdPerpendicular, 4)), 0);
   body->Add(transrow, 0, wxALL, kTightBorder);
   AttachDoubleValidator(kIdParallel, &e->trans[0]);
   AttachDoubleValidator(kIdPerpendicular, &e->trans[1]);
@@ -120,7 +122,7 @@ void Cepidat::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* text = new wxStaticText(box, l.text, l.initial);
     text->SetMinSize(wxSize(FromDIP(kInfoWidth), -1));
-    row->Add(text, 1, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
+    AddStretchedToRow(row, text, kTightBorder, wxRIGHT);
     row->Add(CreateSizedButton(box, l.id, l.caption, 124), 0, wxALIGN_CENTER_VERTICAL);
     crystal->Add(row, 0, wxALL | wxEXPAND, kTightBorder);
   }

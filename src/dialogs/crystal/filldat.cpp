@@ -40,9 +40,8 @@ void Cfilldat::CreateControls()
   kinds.Add("Form");
   kindrow->Add(CreateRadioGroup(this, kIdType, "Fill what", kinds, 2, &f.type), 0, wxALIGN_CENTER_VERTICAL);
   kindrow->AddSpacer(kColumnGap);
-  kindrow->Add(new wxStaticText(this, wxID_ANY, "Crystal number:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  kindrow->Add(CreateField(this, kIdCrystal, 1), 0,
-               wxALIGN_CENTER_VERTICAL);
+  AddToRow(kindrow,
+           CreateLabelled(this, wxID_ANY, "Crystal number:", kTightBorder)->Field(CreateField(this, kIdCrystal, 1)), 0);
   AttachIntValidator(kIdCrystal, &f.xtl);
   body->Add(kindrow, 0, wxALL, kTightBorder);
 
@@ -52,9 +51,10 @@ void Cfilldat::CreateControls()
   SetChildLabel(kColourIds.select, "Select color...");
 
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
-  patrow->Add(new wxStaticText(this, wxID_ANY, "Pattern no.:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kTightBorder);
-  patrow->Add(CreatePatternChoice(this, kIdPattern, &f.pattern), 0,
-              wxALIGN_CENTER_VERTICAL);
+  AddToRow(patrow,
+           CreateLabelled(this, wxID_ANY, "Pattern no.:", kTightBorder)
+               ->Field(CreatePatternChoice(this, kIdPattern, &f.pattern)),
+           0);
   patrow->AddSpacer(FromDIP(70));
   patrow->Add(new wxButton(this, kIdRecordLast, "Last Fill"), 0, wxALL, kTightBorder);
   patrow->Add(new wxButton(this, kIdRecordNext, "Next Fill"), 0, wxALL, kTightBorder);

@@ -49,7 +49,7 @@ void Cformlist::CreateControls()
   auto* scale = new wxStaticBoxSizer(wxVERTICAL, this, "Scale central distances");
   wxWindow* box = scale->GetStaticBox();
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxButton(box, kIdMultiply, "Multiply"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
+  AddToRow(row, new wxButton(box, kIdMultiply, "Multiply"), kControlBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   row->Add(CreateNumField(box, kIdFactorText, kIdFactor, "central distances by factor:", &factor, 8),
            0, wxALIGN_CENTER_VERTICAL);
   scale->Add(row, 0, wxALL, kControlBorder);

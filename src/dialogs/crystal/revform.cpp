@@ -52,10 +52,9 @@ void Crevform::CreateControls()
   distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &table->edit.dist, 10), 0,
                wxALIGN_CENTER_VERTICAL);
   distrow->AddSpacer(kColumnGap);
-  distrow->Add(new wxStaticText(this, kIdLetterText, "Form letter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-               kTightBorder);
-  auto* letter = CreateField(this, kIdLetter, 1);
-  distrow->Add(letter, 0, wxALIGN_CENTER_VERTICAL);
+  AddToRow(distrow,
+           CreateLabelled(this, kIdLetterText, "Form letter:", kTightBorder)->Field(CreateField(this, kIdLetter, 1)),
+           0);
   body->Add(distrow, 0, wxALL, kTightBorder);
 
   auto* moves = new wxBoxSizer(wxHORIZONTAL);
@@ -71,9 +70,10 @@ void Crevform::CreateControls()
   colours->Add(CreateColourRow(box, kColourIds, table->edit.colour, {"form", [this] { UpdateTitle(); }}), 0, wxALL,
                kTightBorder);
   auto* patrow = new wxBoxSizer(wxHORIZONTAL);
-  patrow->Add(new wxStaticText(box, kIdPatText, "Black-and-white pattern:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-              kTightBorder);
-  patrow->Add(CreatePatternChoice(box, kIdPattern, &table->edit.pattern), 0, wxALIGN_CENTER_VERTICAL);
+  AddToRow(patrow,
+           CreateLabelled(box, kIdPatText, "Black-and-white pattern:", kTightBorder)
+               ->Field(CreatePatternChoice(box, kIdPattern, &table->edit.pattern)),
+           0);
   patrow->AddSpacer(kColumnGap);
   patrow->Add(CreateNumField(box, kIdPenText, kIdPen, "Pen number:", &table->edit.pen, -65535, 65535, 5), 0,
               wxALIGN_CENTER_VERTICAL);

@@ -43,10 +43,12 @@ void Cshading::CreateControls()
   AddToRow(r1, CreateCheckBox(this, kIdReplot, "Replot", &data.replot), kTightBorder);
 
   wxSizer* r2 = AddRow(body, kTightBorder);
-  AddToRow(r2, new wxStaticText(this, kIdLightText, "Illumination vector:"), kTightBorder);
-  AddToRow(r2, CreateField(this, kIdLightX, 8, wxString(), "IDC_EDITV1"), kTightBorder);
-  AddToRow(r2, CreateField(this, kIdLightY, 8, wxString(), "IDC_EDITV2"), kTightBorder);
-  AddToRow(r2, CreateField(this, kIdLightZ, 8, wxString(), "IDC_EDITV3"), kTightBorder);
+  AddToRow(r2,
+           CreateLabelled(this, kIdLightText, "Illumination vector:", 2 * kTightBorder)
+               ->Field(CreateField(this, kIdLightX, 8, wxString(), "IDC_EDITV1"))
+               ->Field(CreateField(this, kIdLightY, 8, wxString(), "IDC_EDITV2"))
+               ->Field(CreateField(this, kIdLightZ, 8, wxString(), "IDC_EDITV3")),
+           kTightBorder);
 
   wxSizer* r3 = AddRow(body, kTightBorder);
   AddNumberRow(this, r3, {kIdShadeText, "Darkest shade (0-1):", kIdShade, 6, "IDC_EDITDS", kTightBorder}, &data.shade,

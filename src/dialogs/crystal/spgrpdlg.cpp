@@ -98,8 +98,8 @@ void Cspgp::CreateControls()
   const wxString funcs[3] = {"1/d", "exp(-kd)", "d exp(-kd)"};
   AddToRow(growth, CreateRadioGroup(gbox, kIdFunction, "Function", wxArrayString(3, funcs), 3, &f.func));
   growth->AddSpacer(kColumnGap);
-  growth->Add(new wxStaticText(gbox, kIdSmallLabel, "k:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  AddToRow(growth, CreateField(gbox, kIdK, 4));
+  AddToRow(growth, CreateLabelled(gbox, kIdSmallLabel, "k:", 2 * kControlBorder)->Field(CreateField(gbox, kIdK, 4)),
+           kControlBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT | wxTOP | wxBOTTOM);
   body->Add(growth, 0, wxALL | wxEXPAND, kControlBorder);
 
   // The largest indices of the list.
@@ -107,11 +107,9 @@ void Cspgp::CreateControls()
   wxWindow* mbox = maxima->GetStaticBox();
   const char* names[3] = {"h:", "k:", "l:"};
   const int maxids[3] = {kIdHmax, kIdKmax, kIdLmax};
-  for (int i = 0; i < 3; i++) {
-    maxima->Add(new wxStaticText(mbox, kIdSmallLabel, names[i]), 0, wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL,
-                kControlBorder);
-    AddToRow(maxima, CreateField(mbox, maxids[i], 3));
-  }
+  for (int i = 0; i < 3; i++)
+    AddToRow(maxima,
+             CreateLabelled(mbox, kIdSmallLabel, names[i], 2 * kControlBorder)->Field(CreateField(mbox, maxids[i], 3)));
   body->Add(maxima, 0, wxALL | wxEXPAND, kControlBorder);
 
   AttachDoubleValidator(kIdK, &f.k);

@@ -47,12 +47,8 @@ void CStriations::CreateControls()
 
   wxSizer* strokes = AddRow(body, kControlBorder);
   AddToRow(strokes, CreateCheckBox(this, kIdRandom, "Randomize -", &random.randomize));
-  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum line length:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
-               kControlBorder);
-  AddToRow(strokes, CreateField(this, kIdLength, 2));
-  strokes->Add(new wxStaticText(this, wxID_ANY, "Maximum. interval:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
-               kControlBorder);
-  AddToRow(strokes, CreateField(this, kIdGap, 2));
+  AddToRow(strokes, CreateLabelled(this, wxID_ANY, "Maximum line length:")->Field(CreateField(this, kIdLength, 2)));
+  AddToRow(strokes, CreateLabelled(this, wxID_ANY, "Maximum. interval:")->Field(CreateField(this, kIdGap, 2)));
   AttachDoubleValidator(kIdLength, &random.maxlength);
   AttachDoubleValidator(kIdGap, &random.maxgap);
 

@@ -48,11 +48,9 @@ void Csymct::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->SetMinSize(wxSize(kLineWidth, -1));
   body->Add(new wxStaticText(this, kIdCrystal, wxString()), 0, wxBOTTOM, kControlBorder);
-  auto* namerow = new wxBoxSizer(wxHORIZONTAL);
-  namerow->Add(new wxStaticText(this, kIdNameText, "File name:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  namerow->Add(CreateField(this, kIdName, kNameChars, wxString(), "IDC_EDIT1"),
-               1, wxALIGN_CENTER_VERTICAL);
-  body->Add(namerow, 0, wxEXPAND | wxBOTTOM, kControlBorder);
+  body->Add(CreateLabelled(this, kIdNameText, "File name:")
+                ->Field(CreateField(this, kIdName, kNameChars, wxString(), "IDC_EDIT1"), 1),
+            0, wxEXPAND | wxBOTTOM, kControlBorder);
   body->Add(new wxStaticText(this, kIdInfo, wxString()), 0, wxBOTTOM, 2 * kControlBorder);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -62,7 +60,7 @@ void Csymct::CreateControls()
     if (id != kIdBrowse) buttons->AddSpacer(kColumnGap);
     buttons->Add(CreateSizedButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL);
   }
-  body->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kControlBorder);
+  AddToRow(body, buttons, kControlBorder, wxALIGN_CENTER_HORIZONTAL, wxTOP);
   LayoutDialog(body);
 }
 

@@ -72,12 +72,13 @@ void CTitleAxes::CreateControls()
   body->Add(field, 0, wxALL | wxEXPAND, kTightBorder);
 
   auto* sysrow = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(sysrow, new wxStaticText(this, kIdSystemText, "Crystal system:"), kTightBorder);
   wxArrayString names;
   for (const char* n : kSystemNames) names.Add(n);
-  wxChoice* choice = CreateChoice(this, kIdSystem, names, &t.choice);
-  SetMinWidth(choice, 143);
-  AddToRow(sysrow, choice, kTightBorder);
+  AddToRow(sysrow,
+           CreateLabelled(this, kIdSystemText, "Crystal system:", 2 * kTightBorder)
+               ->Field(CreateChoice(this, kIdSystem, names, &t.choice)),
+           kTightBorder);
+  SetMinWidth(FindWindow(kIdSystem), 143);
   body->Add(sysrow, 0, wxTOP, kTightBorder);
   body->AddSpacer(kGroupGap);
 

@@ -44,8 +44,8 @@ void Ctwins::CreateControls()
             kControlBorder);
 
   auto* planes = new wxBoxSizer(wxHORIZONTAL);
-  planes->Add(CreateCheckBox(this, kIdEdgesInFaces, "Edges in faces", &edit.edgesinfaces), 0,
-              wxRIGHT | wxALIGN_CENTER_VERTICAL, kColumnGap);
+  AddToRow(planes, CreateCheckBox(this, kIdEdgesInFaces, "Edges in faces", &edit.edgesinfaces), kColumnGap,
+           wxALIGN_CENTER_VERTICAL, wxRIGHT);
   planes->Add(new wxButton(this, kIdPlanes, "Composition Planes..."), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(planes, 0, wxALL, kControlBorder);
   body->Add(CreateCheckBox(this, kIdShowCpEdges, "Always show composition-plane edges", &edit.showcpedges), 0, wxALL,

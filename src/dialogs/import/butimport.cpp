@@ -16,11 +16,10 @@ int Cbutimport::RunDialog(wxWindow* parent)
 
   wxArrayString labels;
   for (const std::string& l : importformatlabels()) labels.Add(wxs(l));
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(this, kIdFormatText, "File format:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
-  row->Add(CreateChoice(this, kIdFormat, labels, &choice), 0, wxALIGN_CENTER_VERTICAL);
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(row, 0, wxALL, kControlBorder);
+  body->Add(CreateLabelled(this, kIdFormatText, "File format:", 2 * kControlBorder)
+                ->Field(CreateChoice(this, kIdFormat, labels, &choice)),
+            0, wxALL, kControlBorder);
   LayoutDialog(body);
 
   if (ShowModalWithDefault() != kIdOk) return -1;

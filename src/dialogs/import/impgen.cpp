@@ -26,8 +26,7 @@ bool Cimpgen::RunDialog(wxWindow* parent)
   row->Add(CreateCheckBox(this, kIdDefaults, "Read default display parameters", &opts.defaults), 0,
            wxALIGN_CENTER_VERTICAL);
   row->AddSpacer(40);
-  row->Add(new wxStaticText(this, kIdExtText, "File extension: "), 0, wxALIGN_CENTER_VERTICAL);
-  row->Add(CreateField(this, kIdExt, 5), 0, wxALIGN_CENTER_VERTICAL);
+  AddToRow(row, CreateLabelled(this, kIdExtText, "File extension: ", 0)->Field(CreateField(this, kIdExt, 5)), 0);
   body->Add(row, 0, wxALL, kControlBorder);
 
   const wxString sources[2] = {"Use space-group symbol", "Use positions as xyz"};

@@ -86,10 +86,11 @@ void Cgprint::CreateControls(const wxArrayString& resolutions)
                 kSnugBorder},
                &data.maxmem, kMaxMemMin, kMaxMemMax);
   wxSizer* row5 = AddRow(body);
-  AddToRow(row5, new wxStaticText(this, kIdResText, "Printer resolution in dpi (x, y): "), kSnugBorder);
-  wxChoice* res = CreateChoice(this, kIdRes, resolutions, &residx);
-  res->SetMinSize(wxSize(FromDIP(kResWidth), -1));
-  AddToRow(row5, res, kSnugBorder);
+  AddToRow(row5,
+           CreateLabelled(this, kIdResText, "Printer resolution in dpi (x, y): ", 2 * kSnugBorder)
+               ->Field(CreateChoice(this, kIdRes, resolutions, &residx)),
+           kSnugBorder);
+  FindWindow(kIdRes)->SetMinSize(wxSize(FromDIP(kResWidth), -1));
 
   data.showdialog = true;
   LayoutDialog(body);

@@ -34,9 +34,9 @@ void Cpalet::CreateControls()
   auto* body = new wxBoxSizer(wxVERTICAL);
   body->Add(new wxStaticText(this, kIdHeading, "Main Palette"), 0, wxALL, kControlBorder);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kIdReadFile, "Read File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kControlBorder);
-  buttons->Add(new wxButton(this, kIdSaveFile, "Save File..."), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kWideGroupGap);
-  buttons->Add(new wxButton(this, kIdDefaults, "Defaults"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kWideGroupGap);
+  AddToRow(buttons, new wxButton(this, kIdReadFile, "Read File..."), kControlBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT);
+  AddToRow(buttons, new wxButton(this, kIdSaveFile, "Save File..."), kWideGroupGap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
+  AddToRow(buttons, new wxButton(this, kIdDefaults, "Defaults"), kWideGroupGap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   buttons->Add(new wxStaticText(this, kIdNote, "RGB values from 0 to 255"), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(buttons, 0, wxALL, kControlBorder);
 

@@ -46,10 +46,9 @@ int Cpenplot::RunDialog(wxWindow* parent)
 void Cpenplot::CreateControls()
 {
   auto* plotter = new wxBoxSizer(wxHORIZONTAL);
-  plotter->Add(new wxStaticText(this, kIdCaption, "Current pen plotter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-               kControlBorder);
-  plotter->Add(new wxStaticText(this, kIdName, "HPGL plotter"), 1, wxRIGHT | wxALIGN_CENTER_VERTICAL,
-               3 * kControlBorder);
+  AddToRow(plotter, new wxStaticText(this, kIdCaption, "Current pen plotter:"), kControlBorder, wxALIGN_CENTER_VERTICAL,
+           wxRIGHT);
+  AddStretchedToRow(plotter, new wxStaticText(this, kIdName, "HPGL plotter"), 3 * kControlBorder, wxRIGHT);
   plotter->Add(new wxButton(this, kIdSettings, "Settings..."), 0, wxALIGN_CENTER_VERTICAL);
 
   auto* radios = new wxBoxSizer(wxHORIZONTAL);

@@ -71,8 +71,8 @@ void Caxesunit::CreateControls()
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   wxSizer* line = AddRow(body);
-  AddToRow(line, new wxStaticText(this, kIdPatternLabel, "B/w pattern:"));
-  AddToRow(line, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  AddToRow(line, CreateLabelled(this, kIdPatternLabel, "B/w pattern:", 2 * kControlBorder)
+                     ->Field(CreatePatternChoice(this, kIdPattern, &fields.pattern)));
   line->AddSpacer(kColumnGap);
   AddNumberRow(this, line, {kIdPenLabel, "Pen number:", kIdPen, kFieldChars, "IDC_EDITPEN", kControlBorder},
                &fields.pen);

@@ -57,10 +57,10 @@ void Cfullscrn::CreateControls()
     if (r.id)
       grid->Add(new wxButton(this, r.id, r.label), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kTightBorder);
     else
-      grid->Add(new wxStaticText(this, kTextId, r.label), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT | wxTOP,
-                kTightBorder);
+      AddToRow(grid, new wxStaticText(this, kTextId, r.label), kTightBorder, wxALIGN_CENTRE_VERTICAL,
+               wxLEFT | wxRIGHT | wxTOP);
     grid->AddSpacer(kColumnGap);
-    grid->Add(new wxStaticText(this, kTextId, r.key), 0, wxALIGN_CENTRE_VERTICAL | wxTOP, kTightBorder);
+    AddToRow(grid, new wxStaticText(this, kTextId, r.key), kTightBorder, wxALIGN_CENTRE_VERTICAL, wxTOP);
   }
   main->Add(grid, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kLooseBorder);
   main->AddSpacer(kGroupGap);

@@ -45,8 +45,8 @@ void Cscaling::CreateControls()
 
   wxSizer* heading = AddRow(body);
   AddToRow(heading, new wxStaticText(this, kLabelId, "Fixed scale factors -"), kLooseBorder);
-  heading->Add(new wxStaticText(this, kIdUnit, scaling_unitlabel()), 0, wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL,
-               kLooseBorder);
+  AddToRow(heading, new wxStaticText(this, kIdUnit, scaling_unitlabel()), kLooseBorder, wxALIGN_CENTER_VERTICAL,
+           wxTOP | wxBOTTOM);
   AddToRow(heading, new wxStaticText(this, kLabelId, "per central distance unit"), kLooseBorder);
 
   // Beside each fixed factor the one that draws the crystal as large as Universal

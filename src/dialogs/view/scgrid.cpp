@@ -31,8 +31,8 @@ void Cscgrid::CreateControls()
   SetChildLabel(kColourIds.select, "Select  Color...");
 
   auto* patpen = new wxBoxSizer(wxHORIZONTAL);
-  AddToRow(patpen, new wxStaticText(this, kIdPatternLabel, "Black-and-white pattern:"));
-  AddToRow(patpen, CreatePatternChoice(this, kIdPattern, &fields.pattern));
+  AddToRow(patpen, CreateLabelled(this, kIdPatternLabel, "Black-and-white pattern:", 2 * kControlBorder)
+                       ->Field(CreatePatternChoice(this, kIdPattern, &fields.pattern)));
   patpen->AddSpacer(kColumnGap);
   AddNumberRow(this, patpen, {kIdPenLabel, "Pen number:", kIdPen, 6, "IDC_EDITPEN", kControlBorder}, &fields.pen);
   body->Add(patpen);

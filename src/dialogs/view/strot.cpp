@@ -43,10 +43,9 @@ void Cstrot::CreateControls()
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(new wxStaticText(this, kIdCurrent, kSizingText, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE), 0,
             wxALL, kLooseBorder);
-  auto* angle = new wxBoxSizer(wxHORIZONTAL);
-  angle->Add(new wxStaticText(this, kLabelId, "Angle:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, kLooseBorder);
-  angle->Add(CreateField(this, kIdAngle, kAngleChars, wxString(), "IDC_EDIT1"), 0, wxALIGN_CENTER_VERTICAL);
-  left->Add(angle, 0, wxALL, kLooseBorder);
+  left->Add(CreateLabelled(this, kLabelId, "Angle:", kLooseBorder)
+                ->Field(CreateField(this, kIdAngle, kAngleChars, wxString(), "IDC_EDIT1")),
+            0, wxALL, kLooseBorder);
   auto* actions = new wxBoxSizer(wxHORIZONTAL);
   actions->Add(CreateSizedButton(this, kIdRotate, "Rotate"), 0, wxRIGHT, kLooseBorder);
   actions->Add(CreateSizedButton(this, kIdRemove, "Remove"), 0);

@@ -88,8 +88,9 @@ void Cthreed::CreateControls()
   body->Add(colours, 0, wxEXPAND | wxALL, kLooseBorder);
 
   wxSizer* light = AddRow(body);
-  AddToRow(light, new wxStaticText(this, kLabelId, "Illumination direction:"), kLooseBorder);
-  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) AddToRow(light, field(this, id), kLooseBorder);
+  LabelledFields* direction = CreateLabelled(this, kLabelId, "Illumination direction:", 2 * kLooseBorder);
+  for (int id : {kIdLightX, kIdLightY, kIdLightZ}) direction->Field(field(this, id));
+  AddToRow(light, direction, kLooseBorder);
 
   AttachDoubleValidator(kIdLightX, &fields.light[0]);
   AttachDoubleValidator(kIdLightY, &fields.light[1]);

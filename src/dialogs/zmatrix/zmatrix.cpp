@@ -113,15 +113,15 @@ void Czmatrix::CreateControls()
   body->Add(orientbox, 0, wxEXPAND | wxBOTTOM, 2 * kControlBorder);
 
   auto* clearrow = new wxBoxSizer(wxHORIZONTAL);
-  clearrow->Add(new wxStaticText(this, wxID_ANY, "Z-Matrix"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kColumnGap);
+  AddToRow(clearrow, new wxStaticText(this, wxID_ANY, "Z-Matrix"), kColumnGap, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   clearrow->Add(new wxButton(this, kIdClear, "Clear"), 0, wxALIGN_CENTER_VERTICAL);
   body->Add(clearrow, 0, wxBOTTOM, kControlBorder);
 
   auto* selrow = new wxBoxSizer(wxHORIZONTAL);
-  selrow->Add(new wxStaticText(this, wxID_ANY, "Selection:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kControlBorder);
+  AddToRow(selrow, new wxStaticText(this, wxID_ANY, "Selection:"), kControlBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   for (auto [id, label] : {std::pair{kIdMoveUp, " Move Up "}, std::pair{kIdMoveDown, " Move Down "},
                            std::pair{kIdInsert, " Insert "}, std::pair{kIdDelete, " Delete "}})
-    selrow->Add(new wxButton(this, id, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kControlBorder);
+    AddToRow(selrow, new wxButton(this, id, label), kControlBorder, wxALIGN_CENTER_VERTICAL, wxRIGHT);
   body->Add(selrow, 0, wxBOTTOM, kControlBorder);
 
   auto* gridrow = new wxBoxSizer(wxHORIZONTAL);

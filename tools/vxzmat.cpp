@@ -17,6 +17,7 @@
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
 #include "devsupport/toolhelp.h"
+#include "dialogs/base/validators_data.h"
 #include "zmatrix/zmatrix.h"
 #include "zmatrix/zmtfile.h"
 
@@ -48,7 +49,13 @@ int main(int argc, char** argv)
     ZmatRow& r = zm.zmatrow[static_cast<std::size_t>(k)];
     setzmatlabel(r.label, std::string_view(r.label, strnlen(r.label, sizeof r.label)));
   }
-  if (!zmatorientrule(zm.zmatorient) || !zmatconv()) return 1;
+  const ZmatOrientRule rule = zmatorientrule(zm.zmatorient);
+  ShowRefusal(Refusal(rule.text, rule.title));
+  if (rule.result == 0) return 1;
+  if (const Refusal why(zmatconv()); why) {
+    ShowRefusal(why);
+    return 1;
+  }
   for (int k = 0; k < zm.nzmat; k++) {
     const ZmatAtom& a = zm.zmatcart[static_cast<std::size_t>(k)];
     std::printf("atom %s %.6f %.6f %.6f\n", a.label, a.xyz[0], a.xyz[1], a.xyz[2]);

@@ -19,6 +19,8 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
+#include "core/viewsettings.h"
+#include "dialogs/base/barfield_data.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
@@ -31,16 +33,21 @@ namespace vx {
 
 namespace {
 
-// The beginning of a number being typed: nothing to read yet, nothing to say.
-bool unfinished(const wxString& t) { return t == "-" || t == "+" || t == "." || t == "-." || t == "+."; }
-
-// Reads a bar field: false, after telling the user (the message names the field by
-// the title of its box), when it holds no number.
-bool readfield(const char* label, const wxString& text, double& value)
+// Reads a bar field by its rule: false, after telling the user (the message names the
+// field by the title of its box), when it holds no number.
+bool readfield(const char* label, const wxString& text, const BarFieldRule& rule, double& value)
 {
-  if (parsedouble(utf8(text), value)) return true;
-  if (!unfinished(text.Strip(wxString::both))) ui::message(kNumCaption, invalidmsg(label, utf8(text)));
-  return false;
+  const BarReading r = readbarnumber(label, utf8(text), rule);
+  ShowRefusal(r.why);
+  if (r.read) value = r.value;
+  return r.read;
+}
+
+// A setting's refusal, shown as the bar shows it; true when the setting was stored.
+bool stored(const std::string& refusal)
+{
+  ShowRefusal(Refusal(refusal, kSettingRefusalTitle));
+  return refusal.empty();
 }
 
 // A key's step shown in the right bar's field: when the text changes, the field's
@@ -169,19 +176,17 @@ void GraxFrame::OnDeleteForm(wxCommandEvent&)
 void GraxFrame::OnStereoText(wxCommandEvent&)
 {
   if (!rightBar) return;
-  const wxString text = rightBar->StereoText();
-  double v = kEmptyStereoAngle;
-  if (!text.Strip(wxString::both).empty() && !readfield("Stereo Angle", text, v)) return;
-  if (barstereoangle(v)) Replot();
+  double v = 0.0;
+  if (!readfield("Stereo Angle", rightBar->StereoText(), kStereoField, v)) return;
+  if (stored(barstereoangle(v))) Replot();
 }
 
 void GraxFrame::OnPerspectiveText(wxCommandEvent&)
 {
   if (!rightBar) return;
-  const wxString text = rightBar->PerspectiveText();
-  double v = kEmptyPerspective;
-  if (!text.Strip(wxString::both).empty() && !readfield("Perspective Distance", text, v)) return;
-  if (barperspective(v)) Replot();
+  double v = 0.0;
+  if (!readfield("Perspective Distance", rightBar->PerspectiveText(), kPerspectiveField, v)) return;
+  if (stored(barperspective(v))) Replot();
 }
 
 void GraxFrame::OnRightBarHelp(wxCommandEvent&) { ShowHelpTopic("hidd_dlgbar3.htm"); }

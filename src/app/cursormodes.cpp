@@ -16,6 +16,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
+#include "dialogs/base/barfield_data.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
@@ -29,9 +30,6 @@
 namespace vx {
 
 namespace {
-
-constexpr double kEmptyRescale = 5.0;  // percent, when the rescale field is empty
-constexpr double kMaxRescale = kMaxRescaleStep;  // percent, the largest step
 
 // The drawing's cursor of the mode just set (in the rotate mode, that of the zone).
 void setcursor(GraxFrame* g)
@@ -141,24 +139,16 @@ void ZoomBy(GraxFrame* frame, double factor)
 
 namespace {
 
-// The rescale field's percentage: 5 when empty; nothing (after telling the user) when
-// it holds no number or one that would not enlarge.
+// The rescale field's percentage (kRescaleField): nothing, after telling the user,
+// when it holds no number or one that would not enlarge.
 bool rescalepercent(GraxFrame* g, double& p)
 {
-  p = kEmptyRescale;
+  p = *kRescaleField.empty;
   if (!g->RightBar()) return true;
-  const wxString text = g->RightBar()->RescaleText();
-  if (text.Strip(wxString::both).empty()) return true;
-  if (!parsedouble(utf8(text), p)) {
-    ui::message(kNumCaption, invalidmsg("Rescale (%)", utf8(text)));
-    return false;
-  }
-  // A step of -100 % or less would shrink the drawing to nothing or turn it over.
-  if (!(p > 0.0 && p <= kMaxRescale)) {
-    ui::message(kNumCaption, strformat("The rescale step must be above 0 and at most %g %%", kMaxRescale));
-    return false;
-  }
-  return true;
+  const BarReading r = readbarnumber("Rescale (%)", utf8(g->RightBar()->RescaleText()), kRescaleField);
+  ShowRefusal(r.why);
+  if (r.read) p = r.value;
+  return r.read;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/barfield_data.h"
 #include "dialogs/base/validators.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/base/validialog.h"
@@ -106,12 +107,14 @@ bool DBMPanel::ReadFields()
   double v[3] = {0.0, 0.0, 0.0};
   wxTextCtrl* fields[3] = {distanceField, parallelField, perpendicularField};
   for (int k = 0; k < 3; k++) {
-    const std::string text = utf8(fields[k]->GetValue().Strip(wxString::both));
-    if (!text.empty() && !parsedouble(text, v[k])) {
-      ui::message(kNumCaption, invalidmsg(utf8(FieldLabel(fields[k])), text));
+    const std::string label = utf8(FieldLabel(fields[k]));
+    const BarReading r = readbarnumber(label.c_str(), utf8(fields[k]->GetValue()), kEpitaxyField);
+    if (!r.read) {
+      ShowRefusal(r.why);
       fields[k]->SetFocus();
       return false;
     }
+    v[k] = r.value;
   }
   return epibarstore(crystalChoice->GetSelection(), v[0], v[1], v[2]);
 }

@@ -20,6 +20,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "core/view.h"
+#include "dialogs/base/barfield_data.h"
 #include "dialogs/base/modedialog.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/view/strot.h"
@@ -47,13 +48,10 @@ bool turnangle(const DBLPanel* bar, double& angle)
 {
   angle = kDefaultTurn;
   if (!bar) return true;
-  std::string text = bar->AngleText().utf8_string();
-  double v = 0.0;
-  if (!parsedouble(text, v)) {
-    ui::message(kNumCaption, invalidmsg("Rotation increment (deg.)", text));
-    return false;
-  }
-  if (v > 0.0) angle = v;
+  const BarReading r = readbarnumber("Rotation increment (deg.)", bar->AngleText().utf8_string(), kTurnField);
+  ShowRefusal(r.why);
+  if (!r.read) return false;
+  if (r.value > 0.0) angle = r.value;
   return true;
 }
 

@@ -46,6 +46,18 @@ void WxUi::message(const std::string& title, const std::string& text)
   ShowMessageBox(wxs(text), wxs(title), wxOK | iconfor(title));
 }
 
+void WxUi::signedmessage(const std::string& title, const std::string& text, ui::Icon icon)
+{
+  long sign = iconfor(title);
+  switch (icon) {
+    case ui::Icon::ByTitle: break;
+    case ui::Icon::Information: sign = wxICON_INFORMATION; break;
+    case ui::Icon::Warning: sign = wxICON_WARNING; break;
+    case ui::Icon::Error: sign = wxICON_ERROR; break;
+  }
+  ShowMessageBox(wxs(text), wxs(title), wxOK | sign);
+}
+
 ui::Answer WxUi::question(ui::Ask kind, const std::string& title, const std::string& text)
 {
   long style = wxICON_QUESTION;

@@ -10,6 +10,7 @@ namespace vx {
 class WxUi : public ui::Backend {
 public:
   void message(const std::string& title, const std::string& text) override;
+  void signedmessage(const std::string& title, const std::string& text, ui::Icon icon) override;
   ui::Answer question(ui::Ask kind, const std::string& title, const std::string& text) override;
   void log(const std::string& text) override;
   void busy(bool on) override;

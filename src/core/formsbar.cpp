@@ -101,19 +101,19 @@ bool formsbardelete(const FormsBarEntry& e)
 
 std::string barnumber(double value) { return strformat("%7.2f", value); }
 
-bool barstereoangle(double value)
+std::string barstereoangle(double value)
 {
-  if (!setstereoangle(value, kBarStereo)) return false;
+  if (!setstereoangle(value, kBarStereo)) return kBarStereo.refusal;
   sb.stangbar = value;
   sb.changed = 1;
-  return true;
+  return {};
 }
 
-bool barperspective(double value)
+std::string barperspective(double value)
 {
-  if (!setperspdist(value, kBarPersp)) return false;
+  if (!setperspdist(value, kBarPersp)) return kBarPersp.refusal;
   sb.changed = 1;
-  return true;
+  return {};
 }
 
 bool stereomode() { return sb.drawmode == kDraw2DStereo || sb.drawmode > kDrawGL; }

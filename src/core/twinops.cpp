@@ -98,15 +98,19 @@ bool twinsmayopen()
 
 // --- twin operators ---------------------------------------------------------------
 
+std::string twinaddrefusal()
+{
+  if (cb.ntwin >= cb.maxcp) return {};
+  // With scaling on, the new individual is scaled by 1 - (ntwin + 1) x: it has to keep a size.
+  if (cb.twinscaleon == 0 || (cb.ntwin + 1) * cb.twinscalex < 1.0) return {};
+  return strformat("With scaling by 1 - t x and x = %g there is no room for twin operator %d: make x smaller first",
+                   cb.twinscalex, cb.ntwin + 1);
+}
+
 bool addtwinop()
 {
   if (!hasroom(cb.ntwin, "twin operators")) return false;
-  // With scaling on, the new individual is scaled by 1 - (ntwin + 1) x: it has to keep a size.
-  if (cb.twinscaleon != 0 && (cb.ntwin + 1) * cb.twinscalex >= 1.0) {
-    refuse(strformat("With scaling by 1 - t x and x = %g there is no room for twin operator %d: make x smaller first",
-                     cb.twinscalex, cb.ntwin + 1));
-    return false;
-  }
+  if (!twinaddrefusal().empty()) return false;
   settwinop(++cb.ntwin, TwinOp{});
   return true;
 }

@@ -46,10 +46,14 @@ bool twinsmayopen();
 
 // --- twin operators ---------------------------------------------------------------
 
+// What refuses a new operator while the table has room: with scaling on, one whose
+// individual the scaling 1 - t x would leave without size ("With scaling by 1 - t x
+// and x = 0.06 there is no room for twin operator 17: make x smaller first"), for the
+// caller to show (titled kMessageTitle); empty when nothing does.
+std::string twinaddrefusal();
 // Appends an operator with the defaults (reflection, 0 0 0, 180 degrees, parent 0).
 // A full table (maxcp) warns "Limit reached for twin operators: 20" and gives false;
-// so does (with a message) an operator whose individual the scaling 1 - t x would
-// leave without size.
+// so does, without a word, an operator twinaddrefusal refuses.
 bool addtwinop();
 // Operator t as stored.
 TwinOp twinop(int t);

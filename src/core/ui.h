@@ -11,12 +11,18 @@ namespace vx::ui {
 
 enum class Ask { YesNo, YesNoCancel, OkCancel };
 enum class Answer { Yes, No, Ok, Cancel };
+// The sign of a message box: the one its title calls for ("Error" the error sign,
+// "Warning" and "Problem" the warning sign, any other title the information sign), or
+// the one named.
+enum class Icon { ByTitle, Information, Warning, Error };
 
 class Backend {
 public:
   virtual ~Backend() = default;
   // A modal box with an OK button.
   virtual void message(const std::string& title, const std::string& text) = 0;
+  // The same box with the sign named; a backend that shows no signs shows the box.
+  virtual void signedmessage(const std::string& title, const std::string& text, Icon icon) { message(title, text); }
   virtual Answer question(Ask kind, const std::string& title, const std::string& text) = 0;
   // The toolkit's error log (used while a window is being painted).
   virtual void log(const std::string& text) = 0;
@@ -40,6 +46,14 @@ Backend& backend();
 // msgbox, which logs while painting, stays silent during a rotation or a drag and
 // drops repeats (boxnow).
 inline void message(const std::string& title, const std::string& text) { backend().message(title, text); }
+// A box with the sign named (ByTitle: message).
+inline void message(const std::string& title, const std::string& text, Icon icon)
+{
+  if (icon == Icon::ByTitle)
+    backend().message(title, text);
+  else
+    backend().signedmessage(title, text, icon);
+}
 inline Answer question(Ask kind, const std::string& title, const std::string& text)
 {
   return backend().question(kind, title, text);

@@ -1,7 +1,6 @@
 #include "core/viewsettings.h"
 
 #include "core/state_block.h"
-#include "core/ui.h"
 
 namespace vx {
 
@@ -9,10 +8,7 @@ namespace {
 
 bool store(double& setting, double value, const SettingRange& range)
 {
-  if (!range.holds(value)) {
-    if (range.refusal) ui::message("Warning", range.refusal);
-    return false;
-  }
+  if (!range.holds(value)) return false;
   setting = value;
   return true;
 }

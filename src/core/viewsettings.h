@@ -9,8 +9,12 @@
 
 namespace vx {
 
+// The title of the box in which the place that changes a setting shows its refusal.
+inline constexpr const char* kSettingRefusalTitle = "Warning";
+
 // The values a place takes for a setting: lo .. hi, both ends included. A value
-// outside is refused; when refusal is set it is shown in a box titled "Warning".
+// outside is refused; refusal is the text the place shows then (in a box titled
+// kSettingRefusalTitle), nullptr for a place that says nothing.
 struct SettingRange {
   double lo = -std::numeric_limits<double>::infinity();
   double hi = std::numeric_limits<double>::infinity();
@@ -24,8 +28,8 @@ struct SettingRange {
 // What a place takes that sets no bounds of its own.
 inline constexpr SettingRange kAnyValue{};
 
-// Stores value as the stereo angle stangle (degrees) when range holds it, otherwise
-// shows the range's refusal; true when stored.
+// Stores value as the stereo angle stangle (degrees) when range holds it; true when
+// stored. Nothing is shown: the caller shows the range's refusal.
 bool setstereoangle(double value, const SettingRange& range);
 // The same for the perspective distance perspdist.
 bool setperspdist(double value, const SettingRange& range);

@@ -228,7 +228,7 @@ void setzmatlabel(char* label, std::string_view text)
   std::memcpy(label, kept, sizeof kept);
 }
 
-int zmatorientrule(double* orient)
+ZmatOrientRule zmatorientrule(double* orient)
 {
   double o[9];
   std::copy(orient, orient + 9, o);
@@ -236,17 +236,11 @@ int zmatorientrule(double* orient)
   double* n = o + 6;
   // Everything is decided on the unit vectors, so that a vector typed as (0, 1e-7, 0)
   // is taken as (0, 1, 0) is.
-  if (!unitdirection(v, v)) {
-    ui::message("Error", "The 1-2 bond vector cannot be zero");
-    return 0;
-  }
-  if (!unitdirection(n, n)) {
-    ui::message("Error", "The plane normal cannot be zero");
-    return 0;
-  }
-  int result = 1;
+  if (!unitdirection(v, v)) return {0, "The 1-2 bond vector cannot be zero", "Error"};
+  if (!unitdirection(n, n)) return {0, "The plane normal cannot be zero", "Error"};
+  ZmatOrientRule rule;
   if (std::fabs(dot3(v, n)) > kZmatPerpTol) {
-    ui::message("Warning", "Vector and plane not parallel - plane will be reset to default");
+    rule = {2, "Vector and plane not parallel - plane will be reset to default", "Warning"};
     // + 0.0 turns a negated zero into 0, which the dialog's fields would show as "-0".
     // Of a unit vector, (0, -vz, vy) is at least eps long when chosen, and (-vz, 0, vx)
     // nearly 1: either has a direction.
@@ -256,7 +250,6 @@ int zmatorientrule(double* orient)
       n[0] = -v[2] + 0.0, n[1] = 0.0, n[2] = v[0];
     }
     unitdirection(n, n);
-    result = 2;
   }
   // Within the tolerance the normal is taken as meant to be perpendicular, and made
   // so (Gram-Schmidt), so that the plane of atoms 1 to 3 gets exactly this normal.
@@ -266,7 +259,7 @@ int zmatorientrule(double* orient)
     unitdirection(n, n);
   }
   std::copy(o, o + 9, orient);
-  return result;
+  return rule;
 }
 
 std::string zmatcheckrows(const ZmatData& z)
@@ -286,13 +279,9 @@ std::string zmatcheckrows(const ZmatData& z)
   return "";
 }
 
-bool zmatconv()
+std::string zmatconv()
 {
-  const std::string bad = zmatcheckrows(zm);
-  if (!bad.empty()) {
-    ui::message("Error", bad);
-    return false;
-  }
+  if (std::string bad = zmatcheckrows(zm); !bad.empty()) return bad;
   const std::size_t n = std::min(static_cast<std::size_t>(std::max(zm.nzmat, 0)), zm.zmatrow.size());
   if (zm.zmatcart.size() < n) zm.zmatcart.resize(n);
   std::vector<ZmatAtom> p(n);
@@ -302,14 +291,11 @@ bool zmatconv()
     p[k].type = r.type;
     if (k == 1) p[k].xyz[0] = r.dist;
     std::string why;
-    if (k >= 2 && !place(zm.zmatrow, static_cast<int>(k), p, why)) {
-      ui::message("Error", why);
-      return false;
-    }
+    if (k >= 2 && !place(zm.zmatrow, static_cast<int>(k), p, why)) return why;
     if (k == 2) orient(zm.zmatorient, p);
   }
   std::copy(p.begin(), p.end(), zm.zmatcart.begin());
-  return true;
+  return {};
 }
 
 }  // namespace vx

@@ -82,25 +82,34 @@ void setzmatlabel(char* label, std::string_view text);
 // more than 0.006 degrees out of perpendicular lies outside it.
 constexpr double kZmatPerpTol = 1e-4;
 
+// What the orientation rule did: result 0 when it refused the values (orient
+// unchanged), 2 when it replaced the normal, else 1; text is what the caller shows,
+// titled title ("Error" for a refusal, "Warning" for the replaced normal), empty when
+// there is nothing to tell.
+struct ZmatOrientRule {
+  int result = 1;
+  std::string text;
+  const char* title = "Error";
+};
+
 // The orientation rule, on the nine values as typed. The vector and the normal are
 // first made unit length, and all that follows works on the unit vectors, so that the
 // lengths typed do not matter: when the bond vector does not lie in the plane (their
 // cosine beyond kZmatPerpTol), the warning and a normal perpendicular to the vector;
-// then the normal made exactly perpendicular to the vector. Returns 0, orient
-// unchanged, when the vector or the normal has no direction (zero, or too short for a
-// double to keep its direction; the message has been shown), 2 when the normal was
-// replaced, else 1.
-int zmatorientrule(double* orient);
+// then the normal made exactly perpendicular to the vector. Refused (result 0, orient
+// unchanged) when the vector or the normal has no direction (zero, or too short for a
+// double to keep its direction). Nothing is shown.
+ZmatOrientRule zmatorientrule(double* orient);
 
 // Recomputes zm.zmatcart rows 0 to nzmat - 1 from the rows and zm.zmatorient (as the
 // orientation rule leaves it). Every row is checked first: an atom number that names
 // no earlier atom, or an atom that cannot be placed (bond and angle atom at one place,
-// a dihedral atom on their line) is reported as "row n: ..." and nothing is
-// converted. Bond and angle atom at one place because of a bond distance of 0 name
-// the row of that distance ("row 2: the bond distance 0 puts atom 2 at the place of
-// atom 1"). Returns false then; the message has been shown. The conversion's turns
-// are its own: the view is not touched.
-bool zmatconv();
+// a dihedral atom on their line) is refused as "row n: ..." and nothing is converted.
+// Bond and angle atom at one place because of a bond distance of 0 name the row of
+// that distance ("row 2: the bond distance 0 puts atom 2 at the place of atom 1").
+// Returns the refusal for the caller to show (titled "Error"), empty when converted.
+// The conversion's turns are its own: the view is not touched.
+std::string zmatconv();
 
 // The first fault of the rows' atom numbers, "row n: ...", or "" when there is none.
 std::string zmatcheckrows(const ZmatData& z);

@@ -11,6 +11,7 @@
 #include "core/formsbar.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/viewsettings.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -140,26 +141,23 @@ TEST_F(FormsBar, TypedStereoAngleAndPerspectiveAreCheckedBeforeTheyAreStored)
 {
   sb.stangle = sb.stangbar = 2.0;
   sb.changed = 0;
-  EXPECT_TRUE(barstereoangle(-10.0));
+  EXPECT_EQ(barstereoangle(-10.0), "");
   EXPECT_EQ(sb.stangle, -10.0);
   EXPECT_EQ(sb.stangbar, -10.0);
   EXPECT_EQ(sb.changed, 1);
   for (double bad : {12.0, -10.5}) {
-    EXPECT_FALSE(barstereoangle(bad));
+    EXPECT_EQ(barstereoangle(bad), "Stereo rotation angle out of bounds");
     EXPECT_EQ(sb.stangle, -10.0);
   }
-  ASSERT_EQ(ui.count("message"), 2);
-  EXPECT_EQ(ui.of("message")[0].title, "Warning");
-  EXPECT_EQ(ui.of("message")[0].text, "Stereo rotation angle out of bounds");
+  EXPECT_STREQ(kSettingRefusalTitle, "Warning");
+  EXPECT_EQ(ui.count("message"), 0);  // the bar shows the refusal
 
-  ui.clear();
   sb.perspdist = 20.0;
-  EXPECT_FALSE(barperspective(1.99));
+  EXPECT_EQ(barperspective(1.99), "Perspective distance less than 2 A");
   EXPECT_EQ(sb.perspdist, 20.0);
-  EXPECT_TRUE(barperspective(2.0));
+  EXPECT_EQ(barperspective(2.0), "");
   EXPECT_EQ(sb.perspdist, 2.0);
-  ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Perspective distance less than 2 A");
+  EXPECT_EQ(ui.count("message"), 0);
 }
 
 // From beyond the bar's range (the Stereopair Angle dialog takes 90) the larger step

@@ -212,20 +212,28 @@ TEST_F(TwinOps, SettingsRefuseAnXThatLeavesAnIndividualWithoutSize)
 }
 
 // With scaling on, an operator whose individual would be scaled to nothing is not
-// added; without scaling the step does not matter.
+// added (the caller shows the refusal); without scaling the step does not matter. A
+// full table is the limit's warning, not this refusal.
 TEST_F(TwinOps, AddRefusesAnOperatorTheScalingLeavesWithoutSize)
 {
   cb.ntwin = 16;
   cb.twinscalex = 0.06;
   cb.twinscaleon = 1;
+  EXPECT_EQ(twinaddrefusal(),
+            "With scaling by 1 - t x and x = 0.06 there is no room for twin operator 17: make x smaller first");
   EXPECT_FALSE(addtwinop());
   EXPECT_EQ(cb.ntwin, 16);
-  ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text,
-            "With scaling by 1 - t x and x = 0.06 there is no room for twin operator 17: make x smaller first");
+  EXPECT_EQ(ui.count("message"), 0);
   cb.twinscaleon = 0;
+  EXPECT_EQ(twinaddrefusal(), "");
   EXPECT_TRUE(addtwinop());
   EXPECT_EQ(cb.ntwin, 17);
+  cb.twinscaleon = 1;
+  cb.ntwin = cb.maxcp;
+  EXPECT_EQ(twinaddrefusal(), "");
+  EXPECT_FALSE(addtwinop());
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for twin operators: 20");
 }
 
 TEST_F(TwinOps, InterpenetrationAsksToDeleteThePlanes)

@@ -10,6 +10,7 @@
 #include "core/formsbar.h"
 #include "core/state_block.h"
 #include "core/viewsettings.h"
+#include "dialogs/base/validators_data.h"
 #include "dialogs/output/prefer_data.h"
 #include "dialogs/view/anaglyph_data.h"
 #include "dialogs/view/perspective_data.h"
@@ -63,10 +64,14 @@ constexpr const char* kPerspOut = "Perspective distance less than 2 A";
 
 }  // namespace
 
-// The bar's fields check and warn; the dialogs' own fields hold their ranges, so their
-// stores only take values of them; Anaglyph and Preferences take any angle.
+// The bar's fields check and warn (the bar shows the warning the store returns, in a
+// box titled kSettingRefusalTitle); the dialogs' own fields hold their ranges, so
+// their stores only take values of them; Anaglyph and Preferences take any angle.
 TEST_F(ViewSettings, EachPlaceTakesItsOwnRange)
 {
+  const auto shown = [](std::string (*bar)(double)) {
+    return [bar](double v) { ShowRefusal(Refusal(bar(v), kSettingRefusalTitle)); };
+  };
   const struct Row {
     const char* place;
     std::function<void(double)> set;
@@ -75,20 +80,20 @@ TEST_F(ViewSettings, EachPlaceTakesItsOwnRange)
     bool stored;
     const char* warning;  // the box's text, nullptr for none
   } rows[] = {
-      {"bar angle", [](double v) { barstereoangle(v); }, &sb.stangle, -10, true, nullptr},
-      {"bar angle", [](double v) { barstereoangle(v); }, &sb.stangle, 10, true, nullptr},
-      {"bar angle", [](double v) { barstereoangle(v); }, &sb.stangle, 10.01, false, kStereoOut},
-      {"bar angle", [](double v) { barstereoangle(v); }, &sb.stangle, -45, false, kStereoOut},
-      {"bar angle", [](double v) { barstereoangle(v); }, &sb.stangle, kNaN, false, kStereoOut},
+      {"bar angle", shown(barstereoangle), &sb.stangle, -10, true, nullptr},
+      {"bar angle", shown(barstereoangle), &sb.stangle, 10, true, nullptr},
+      {"bar angle", shown(barstereoangle), &sb.stangle, 10.01, false, kStereoOut},
+      {"bar angle", shown(barstereoangle), &sb.stangle, -45, false, kStereoOut},
+      {"bar angle", shown(barstereoangle), &sb.stangle, kNaN, false, kStereoOut},
       {"Stereopair Angle", stpairs, &sb.stangle, 90, true, nullptr},
       {"Stereopair Angle", stpairs, &sb.stangle, -90, true, nullptr},
       {"Stereopair Angle", stpairs, &sb.stangle, 90.5, false, nullptr},
       {"Anaglyph", anaglyph, &sb.stangle, 200, true, nullptr},
       {"Anaglyph", anaglyph, &sb.stangle, -1e9, true, nullptr},
       {"Preferences", preferences, &sb.stangle, 135, true, nullptr},
-      {"bar distance", [](double v) { barperspective(v); }, &sb.perspdist, 2, true, nullptr},
-      {"bar distance", [](double v) { barperspective(v); }, &sb.perspdist, 1e6, true, nullptr},
-      {"bar distance", [](double v) { barperspective(v); }, &sb.perspdist, 1.99, false, kPerspOut},
+      {"bar distance", shown(barperspective), &sb.perspdist, 2, true, nullptr},
+      {"bar distance", shown(barperspective), &sb.perspdist, 1e6, true, nullptr},
+      {"bar distance", shown(barperspective), &sb.perspdist, 1.99, false, kPerspOut},
       {"Perspective", perspective, &sb.perspdist, 0, true, nullptr},
       {"Perspective", perspective, &sb.perspdist, 1000, true, nullptr},
       {"Perspective", perspective, &sb.perspdist, 1000.5, false, nullptr},

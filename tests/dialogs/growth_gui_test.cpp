@@ -222,6 +222,35 @@ TEST(GrowthIntervals, OkStoresAllPairsThenReportsTimesThatDoNotIncrease)
   EXPECT_EQ(cb.growrate(17, 1, 2), 217.0);
 }
 
+// Next stores the form after the question and tells at once that its end times stop
+// increasing, in the box OK's notice comes in: before the next form is shown.
+TEST(GrowthIntervals, NextTellsOfTimesThatDoNotIncreaseBeforeTheNextForm)
+{
+  fiveforms();
+  wxDialog* growth = nullptr;
+  EXPECT_EQ(formint(2,
+                    [&growth](wxDialog* d) {
+                      growth = d;
+                      type(d, kEnd2, "3");
+                      type(d, kEnd3, "3");  // end times 1, 3, 3
+                      click(d, kNext);      // Yes: stored, then told
+                      EXPECT_EQ(label(d, kCaption), "Form no. 3 - (3 0 0)");
+                      click(d, kNext);  // untouched: nothing stored, nothing told
+                      EXPECT_EQ(label(d, kCaption), "Form no. 4 - (4 0 0)");
+                      click(d, wxID_CANCEL);
+                    },
+                    {{"Save Changes", "", wxID_OK},
+                     {"Message", "Times must increase - list ended with decreasing value", wxID_OK,
+                      [&growth](wxDialog*) {
+                        ASSERT_NE(growth, nullptr);
+                        EXPECT_EQ(label(growth, kCaption), "Form no. 2 - (2 0 0)");
+                        EXPECT_EQ(fieldtext(growth, kEnd3), "3");
+                      }}}),
+            0);
+  EXPECT_EQ(cb.nintv(2), 2);
+  EXPECT_EQ(cb.growrate(3, 2, 2), 3.0);
+}
+
 TEST(GrowthIntervals, NextStoresAfterTheQuestionAndLeavesTheSelection)
 {
   fiveforms();

@@ -125,7 +125,7 @@ TEST_F(GrowthStep, IntervalCountRules)
     EXPECT_EQ(n.decreasing, c.notice);
 
     // Stored through the dialog's Next: every pair is stored, nintv counts, and the
-    // notice is shown over the dialog.
+    // notice waits for the dialog to show it.
     clearmodel();
     fiveforms();
     ui.clear();
@@ -143,12 +143,8 @@ TEST_F(GrowthStep, IntervalCountRules)
       EXPECT_EQ(cb.growrate(j, 1, 1), 7.0 + j - 1);
       EXPECT_EQ(cb.growrate(j, 2, 1), ends[j - 1]);
     }
-    auto msgs = ui.of("message");
-    ASSERT_EQ(msgs.size(), c.notice ? 1u : 0u);
-    if (c.notice) {
-      EXPECT_EQ(msgs[0].title, "Message");
-      EXPECT_EQ(msgs[0].text, "Times must increase - list ended with decreasing value");
-    }
+    EXPECT_EQ(ui.count("message"), 0);
+    EXPECT_EQ(step.takenotice(), c.notice ? "Times must increase - list ended with decreasing value" : "");
   }
 }
 

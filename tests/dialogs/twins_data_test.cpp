@@ -176,4 +176,44 @@ TEST_F(TwinsData, OkRefusesAPlaneWithIndicesAllZero)
   EXPECT_EQ(cb.cphkl(2, 1), 1);
 }
 
+// Next on the last operator asks the table first: an operator the scaling would leave
+// without size is refused (the text for the dialog to show), nothing appended, no
+// question asked, and the operator shown, untouched, is not shown again. In both modes.
+TEST_F(TwinsData, NextRefusesAnOperatorTheScalingLeavesWithoutSize)
+{
+  for (bool cart : {false, true}) {
+    SCOPED_TRACE(cart ? "Cartesian" : "standard");
+    clearmodel();
+    ui.clear();
+    for (int t = 1; t <= 3; t++) {
+      ASSERT_TRUE(cart ? addtwincart() : addtwinop());
+      cb.twinhkl(1, t) = 1;
+    }
+    cb.twinscaleon = 1;
+    cb.twinscalex = 0.25;
+    TwinOpAdapter standard;
+    CartTwinOpAdapter cartesian;
+    TwinOpAdapter& table = cart ? cartesian : standard;
+    FakeView view;
+    RecordNavigator nav(table, view);
+    nav.open(3, false);
+    const RecordMove move = nav.next();
+    EXPECT_FALSE(move);
+    EXPECT_EQ(move.refusal,
+              "With scaling by 1 - t x and x = 0.25 there is no room for twin operator 4: make x smaller first");
+    EXPECT_FALSE(move.showagain);
+    EXPECT_EQ(cb.ntwin, 3);
+    EXPECT_EQ(nav.shown(), 3);
+    EXPECT_EQ(nav.added(), 0);
+    EXPECT_EQ(view.shows, 0);
+    EXPECT_EQ(ui.count("question"), 0);
+    EXPECT_EQ(ui.count("message"), 0);
+    // A smaller step leaves room: Next appends and moves on.
+    cb.twinscalex = 0.2;
+    EXPECT_TRUE(nav.next());
+    EXPECT_EQ(cb.ntwin, 4);
+    EXPECT_EQ(nav.shown(), 4);
+  }
+}
+
 }  // namespace vx::test

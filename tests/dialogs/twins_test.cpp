@@ -300,6 +300,48 @@ TEST(TwinsDialog, AddAtTheLimitWarnsAndOpensNothing)
   }, {{"Warning", "Limit reached for twin operators: 20", wxID_OK}});
 }
 
+// With scaling on, a new operator the scaling would leave without size is refused by
+// Add and by Next on the last operator, in the box the operators' refusals come in:
+// nothing is appended, and the operator shown stays as typed.
+TEST(TwinsDialog, AnOperatorTheScalingLeavesWithoutSizeIsRefused)
+{
+  emptymodel();
+  cb.ntwin = 16;
+  for (int t = 1; t <= 16; t++) {
+    cb.twinkind(t) = 1;
+    cb.twinhkl(1, t) = 1;
+    cb.twinangle(t) = 180.0;
+  }
+  cb.twinscaleon = 1;
+  cb.twinscalex = 0.06;
+  const char* refusal =
+      "With scaling by 1 - t x and x = 0.06 there is no room for twin operator 17: make x smaller first";
+  runtwins(
+      [](wxDialog* d) {
+        click(d, kAdd);
+        EXPECT_EQ(cb.ntwin, 16);
+        EXPECT_EQ(listof(d)->GetCount(), 16u);
+        click(d, wxID_CANCEL);
+      },
+      {{"Message", refusal, wxID_OK}});
+
+  Ctopdat dlg;
+  ModalScript script;
+  script.expect("Twin Operator", "", wxID_NONE, live([](wxDialog* r) {
+                  EXPECT_EQ(label(r, kNext), "New");
+                  type(r, kParent, "00");
+                  click(r, kNext);
+                  EXPECT_TRUE(r->IsModal());
+                  EXPECT_EQ(cb.ntwin, 16);
+                  EXPECT_EQ(label(r, kTitle), "Revise twin operator number 16");
+                  EXPECT_EQ(fieldtext(r, kParent), "00");  // not shown again: nothing changed
+                  click(r, wxID_CANCEL);
+                }));
+  script.expect("Message", refusal, wxID_OK);
+  EXPECT_EQ(dlg.RunDialog(16, 0, nullptr), 0);
+  EXPECT_EQ(cb.ntwin, 16);
+}
+
 // Revise opens the Cartesian operator dialog, which shows the vector; Cancel there
 // changes nothing.
 TEST(TwinsDialog, CartesianModeListsDirectionsAndRevisesThemInTheCartesianDialog)

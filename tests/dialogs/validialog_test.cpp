@@ -11,6 +11,7 @@
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -552,6 +553,43 @@ TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
   EXPECT_EQ(dlg.count, 7);
   EXPECT_EQ(dlg.limited, 5);  // greyed by the rule: neither validated nor taken
   EXPECT_TRUE(dlg.rule);
+}
+
+// Every refusal takes one road and keeps the look of its kind: a text that is no
+// number with the warning sign, over the dialog; a number out of range and the
+// dialog's own refusals with the sign their titles call for.
+TEST(Validialog, EachRefusalShowsTheSignOfItsKind)
+{
+  wxDialog* checked = nullptr;
+  const auto sign = [&checked](long icon, bool overdialog) {
+    return [&checked, icon, overdialog](wxDialog* box) {
+      auto* message = dynamic_cast<wxMessageDialogBase*>(box);
+      ASSERT_NE(message, nullptr);
+      EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, icon);
+      if (overdialog) {
+        ASSERT_NE(checked, nullptr);
+        EXPECT_EQ(box->GetParent(), checked);
+      }
+    };
+  };
+  CheckedDialog dlg;
+  ModalScript script;
+  script.expect("Checked", "", wxID_NONE, live([&checked](wxDialog* d) {
+                  checked = d;
+                  for (const char* count : {"x", "20", "0", "1", "7"}) {
+                    type(d, kCount, count);
+                    click(d, wxID_OK);
+                  }
+                }));
+  script.expect("Error retrieving integer from input box", "Count: 'x' is invalid", wxID_OK,
+                sign(wxICON_WARNING, true));
+  script.expect("Error retrieving integer from input box", "Count: Value of 20 is higher than limit of 10", wxID_OK,
+                sign(wxICON_INFORMATION, false));
+  script.expect(kRefusalTitle, "The count must not be 0", wxID_OK, sign(wxICON_ERROR, false));
+  script.expect("Message", "The count must not be 1", wxID_OK, sign(wxICON_INFORMATION, false));
+  script.expect("Message", "Nor 0", wxID_OK, sign(wxICON_INFORMATION, false));
+  EXPECT_EQ(dlg.run(), wxID_OK);
+  EXPECT_EQ(dlg.count, 7);
 }
 
 }  // namespace vx::test

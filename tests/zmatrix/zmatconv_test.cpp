@@ -10,6 +10,7 @@
 
 #include "core/state_block.h"
 #include "core/vec3.h"
+#include "dialogs/base/validators_data.h"
 #include "support/fixture.h"
 #include "zmatrix/zmatrix.h"
 #include "zmatsupport.h"
@@ -62,7 +63,7 @@ TEST_F(ZmatConv, MoleculesConvertToTheirWorkedPositions)
   for (const Molecule& m : cases) {
     SCOPED_TRACE(m.what);
     setzmat(m.rows, m.orient);
-    ASSERT_TRUE(zmatconv());
+    ASSERT_EQ(zmatconv(), "");
     for (std::size_t k = 0; k < m.expected.size(); k++)
       for (int i = 0; i < 3; i++) EXPECT_NEAR(zm.zmatcart[k].xyz[i], m.expected[k][i], 5e-6) << "atom " << k + 1;
     EXPECT_STREQ(zm.zmatcart[0].label, m.rows[0].label);
@@ -73,7 +74,7 @@ TEST_F(ZmatConv, MoleculesConvertToTheirWorkedPositions)
 TEST_F(ZmatConv, LabelAndTypeAreCarriedIntoTheAtoms)
 {
   setzmat(water());
-  ASSERT_TRUE(zmatconv());
+  ASSERT_EQ(zmatconv(), "");
   EXPECT_STREQ(zm.zmatcart[2].label, "H");
   EXPECT_EQ(zm.zmatcart[0].type, 8);
   EXPECT_EQ(zm.zmatcart[2].type, 1);
@@ -110,8 +111,11 @@ TEST_F(ZmatConv, OrientationRuleWarnsReplacesAndNormalises)
     ui.clear();
     double o[9];
     std::copy(c.typed.begin(), c.typed.end(), o);
-    EXPECT_EQ(zmatorientrule(o), c.result);
+    const ZmatOrientRule rule = zmatorientrule(o);
+    EXPECT_EQ(rule.result, c.result);
     for (int i = 0; i < 9; i++) EXPECT_NEAR(o[i], c.after[i], 1e-12) << i;
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows what the rule tells
+    ShowRefusal(Refusal(rule.text, rule.title));
     ASSERT_EQ(ui.count("message"), c.warned ? 1 : 0);
     if (c.warned) {
       EXPECT_EQ(ui.of("message")[0].title, "Warning");
@@ -137,9 +141,13 @@ TEST_F(ZmatConv, OrientationRuleRefusesVectorsWithoutDirection)
     ui.clear();
     double o[9];
     std::copy(c.typed.begin(), c.typed.end(), o);
-    EXPECT_EQ(zmatorientrule(o), 0);
+    const ZmatOrientRule rule = zmatorientrule(o);
+    EXPECT_EQ(rule.result, 0);
     EXPECT_TRUE(std::equal(o, o + 9, c.typed.begin()));
+    EXPECT_EQ(ui.count("message"), 0);
+    ShowRefusal(Refusal(rule.text, rule.title));
     ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Error");
     EXPECT_EQ(ui.of("message")[0].text, c.text);
   }
 }
@@ -184,7 +192,8 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
     SCOPED_TRACE(c.what);
     ui.clear();
     double o[9] = {1, 2, 3, c.v[0], c.v[1], c.v[2], c.n[0], c.n[1], c.n[2]};
-    const int result = zmatorientrule(o);
+    const ZmatOrientRule rule = zmatorientrule(o);
+    const int result = rule.result;
     EXPECT_EQ(result, c.result);
     if (result == 0) continue;
     for (int i = 0; i < 6; i++) EXPECT_NEAR(o[3 + i], c.after[i], 1e-12) << i;
@@ -193,6 +202,7 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
     long double along = 0;
     for (int k = 0; k < 3; k++) along += o[6 + k] * (c.v[k] / vlen);
     EXPECT_NEAR(static_cast<double>(along), 0.0, 1e-12);
+    ShowRefusal(Refusal(rule.text, rule.title));
     EXPECT_EQ(ui.count("message"), c.result == 2 ? 1 : 0);
   }
 
@@ -206,7 +216,7 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
   const double scales[] = {1e-300, 3e-162, 1e-7, 1, 1e7, 1e300};
   for (const auto& p : pairs) {
     double plain[9] = {0, 0, 0, p[0], p[1], p[2], p[3], p[4], p[5]};
-    const int want = zmatorientrule(plain);
+    const int want = zmatorientrule(plain).result;
     ASSERT_NE(want, 0);
     for (double sv : scales)
       for (double sn : scales) {
@@ -214,7 +224,7 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
                                         << " " << p[5] << ", scales " << sv << " " << sn);
         double o[9] = {0, 0, 0, p[0] * sv, p[1] * sv, p[2] * sv, p[3] * sn, p[4] * sn, p[5] * sn};
         const double typed[3] = {o[3], o[4], o[5]};
-        const int result = zmatorientrule(o);
+        const int result = zmatorientrule(o).result;
         EXPECT_EQ(result, want);
         if (result == 0) continue;
         for (int i = 3; i < 9; i++) EXPECT_NEAR(o[i], plain[i], 1e-12) << i;
@@ -241,7 +251,7 @@ double dist(const double* a, const double* b)
 TEST_F(ZmatConv, OrientationPutsTheFirstThreeAtomsWhateverTheVector)
 {
   setzmat(peroxide());
-  ASSERT_TRUE(zmatconv());
+  ASSERT_EQ(zmatconv(), "");
   const std::vector<ZmatAtom> plain(zm.zmatcart.begin(), zm.zmatcart.begin() + 4);
   const double vals[] = {-1, -0.5, 0, 1e-9, 0.3, 1};
   int checked = 0;
@@ -258,9 +268,9 @@ TEST_F(ZmatConv, OrientationPutsTheFirstThreeAtomsWhateverTheVector)
           double other[3];
           cross3(o + 3, n, other);
           std::copy(side ? other : n, (side ? other : n) + 3, o + 6);
-          if (zmatorientrule(o) != 1) continue;
+          if (zmatorientrule(o).result != 1) continue;
           setzmat(peroxide(), std::vector<double>(o, o + 9));
-          ASSERT_TRUE(zmatconv());
+          ASSERT_EQ(zmatconv(), "");
           const double* p1 = zm.zmatcart[0].xyz;
           const double* p2 = zm.zmatcart[1].xyz;
           const double* p3 = zm.zmatcart[2].xyz;
@@ -290,7 +300,7 @@ TEST_F(ZmatConv, ConversionLeavesTheViewAlone)
   std::memcpy(sb.viewmat, view, sizeof view);
   sb.rotaxis[0] = 0.25, sb.rotaxis[1] = 0.5, sb.rotaxis[2] = 0.75;
   setzmat(peroxide(), {1, 2, 3, 0, 1, 0, 1, 0, 0});
-  ASSERT_TRUE(zmatconv());
+  ASSERT_EQ(zmatconv(), "");
   EXPECT_TRUE(std::equal(view, view + 9, sb.viewmat));
   EXPECT_EQ(sb.rotaxis[0], 0.25);
   EXPECT_EQ(sb.rotaxis[1], 0.5);
@@ -334,7 +344,9 @@ TEST_F(ZmatConv, RowsThatCannotBePlacedAreRefusedWithTheirNumber)
     ui.clear();
     setzmat(c.rows);
     for (ZmatAtom& a : zm.zmatcart) a.xyz[0] = 42.0;
-    EXPECT_FALSE(zmatconv());
+    const std::string why = zmatconv();
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows the refusal
+    ShowRefusal(Refusal(why));
     ASSERT_EQ(ui.count("message"), 1);
     EXPECT_EQ(ui.of("message")[0].title, "Error");
     EXPECT_EQ(ui.of("message")[0].text, c.text);
@@ -345,7 +357,7 @@ TEST_F(ZmatConv, RowsThatCannotBePlacedAreRefusedWithTheirNumber)
 TEST_F(ZmatConv, AtomTwoIgnoresItsAtomNumbers)
 {
   setzmat({zrow("A"), zrow("B", -5, 2.0, 0, 0, 99, 0)});
-  ASSERT_TRUE(zmatconv());
+  ASSERT_EQ(zmatconv(), "");
   EXPECT_EQ(zm.zmatcart[1].xyz[0], 2.0);
 }
 

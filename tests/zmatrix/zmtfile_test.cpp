@@ -10,6 +10,7 @@
 
 #include "core/vec3.h"
 #include "devsupport/textfile.h"
+#include "dialogs/base/validators_data.h"
 #include "support/fixture.h"
 #include "zmatrix/zmatrix.h"
 #include "zmatrix/zmtfile.h"
@@ -287,28 +288,31 @@ TEST_F(ZmtFile, AWrittenOrientationReadsBackToTheSameMolecule)
     SCOPED_TRACE(testing::Message() << orient[3] << " " << orient[4] << " " << orient[5]);
     ui.clear();
     setzmat(peroxide(), orient);
-    ASSERT_EQ(zmatorientrule(zm.zmatorient), 1);  // Write and Show take the grid so
-    ASSERT_TRUE(zmatconv());
+    ASSERT_EQ(zmatorientrule(zm.zmatorient).result, 1);  // Write and Show take the grid so
+    ASSERT_EQ(zmatconv(), "");
     const std::vector<ZmatAtom> shown(zm.zmatcart.begin(), zm.zmatcart.begin() + 4);
     ASSERT_TRUE(writezmt(path.c_str(), zm));
     zm = ZmatData{};
     ASSERT_TRUE(readzmt(path.c_str(), zm));
-    EXPECT_EQ(zmatorientrule(zm.zmatorient), 1);
-    EXPECT_EQ(ui.count("message"), 0);
+    const ZmatOrientRule rule = zmatorientrule(zm.zmatorient);
+    EXPECT_EQ(rule.result, 1);
+    EXPECT_EQ(rule.text, "");
     EXPECT_NEAR(dot3(zm.zmatorient + 3, zm.zmatorient + 6), 0.0, 1e-15);
-    ASSERT_TRUE(zmatconv());
+    ASSERT_EQ(zmatconv(), "");
     for (int a = 0; a < 4; a++)
       for (int i = 0; i < 3; i++) EXPECT_NEAR(zm.zmatcart[a].xyz[i], shown[a].xyz[i], 2e-5) << "atom " << a + 1;
   }
   setzmat(peroxide(), orients[0]);
-  ASSERT_EQ(zmatorientrule(zm.zmatorient), 1);
+  ASSERT_EQ(zmatorientrule(zm.zmatorient).result, 1);
   EXPECT_NE(zmttext(zm).find("\n    0.33333    0.66667    0.66667\n    0.89443   -0.44721    0.00000\n"),
             std::string::npos);
   // A normal that is truly off perpendicular still gets the warning and its replacement.
   ui.clear();
   ZmatData z;
   ASSERT_TRUE(readzmt(file("off.zmt", "O\n\nORIENTATION DATA\n0 0 0\n0 0.8 0.6\n0 0.61 -0.8\n").c_str(), z));
-  EXPECT_EQ(zmatorientrule(z.zmatorient), 2);
+  const ZmatOrientRule rule = zmatorientrule(z.zmatorient);
+  EXPECT_EQ(rule.result, 2);
+  ShowRefusal(Refusal(rule.text, rule.title));
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Vector and plane not parallel - plane will be reset to default");
   const double replaced[3] = {0, -0.6, 0.8};
@@ -318,7 +322,7 @@ TEST_F(ZmtFile, AWrittenOrientationReadsBackToTheSameMolecule)
 TEST_F(ZmtFile, ListingHasTwoBlanksBeforeTheTypeAndTheConvertedAtoms)
 {
   setzmat(water());
-  ASSERT_TRUE(zmatconv());
+  ASSERT_EQ(zmatconv(), "");
   EXPECT_EQ(zmatlisting(zm),
             "Z-matrix:\n"
             "\n"
@@ -338,7 +342,7 @@ TEST_F(ZmtFile, ListingHasTwoBlanksBeforeTheTypeAndTheConvertedAtoms)
 TEST_F(ZmtFile, WritersReportAFileTheyCannotMakeAndKeepTheOldOne)
 {
   setzmat(water());
-  ASSERT_TRUE(zmatconv());
+  ASSERT_EQ(zmatconv(), "");
   const std::string nowhere = dir + "/no/such/folder/x";
   EXPECT_FALSE(writezmt(nowhere.c_str(), zm));
   EXPECT_FALSE(writezmatkbd(nowhere.c_str(), zm));

@@ -35,9 +35,8 @@ const Register kOpen{"twin-open", "", "the question the Twins dialog asks about 
                        return twinsmayopen() || fail("the epitaxial crystals are kept: the Twins dialog does not open");
                      }};
 
-const Register kAdd{"twin-add", "", "appends a twin operator with its defaults (Add...)", [](const Args& a) {
-                      return argcount(a, 0, "twin-add") && addtwinop();
-                    }};
+const Register kAdd{"twin-add", "", "appends a twin operator with its defaults (Add...)",
+                    [](const Args& a) { return argcount(a, 0, "twin-add") && done(twinaddrefusal()) && addtwinop(); }};
 
 const Register kSet{"twin-set", "T KIND H K L ANGLE PARENT",
                     "stores twin operator T (KIND 1 reflection, 2 rotation; OK of Twin Operator)",

@@ -51,10 +51,18 @@ public:
   }
 };
 
+// The parent of a box given none (BoxParentScope).
+wxWindow* boxparent = nullptr;
+
 }  // namespace
+
+BoxParentScope::BoxParentScope(wxWindow* over) : before(boxparent) { boxparent = over; }
+
+BoxParentScope::~BoxParentScope() { boxparent = before; }
 
 int ShowMessageBox(const wxString& text, const wxString& caption, long style, wxWindow* parent)
 {
+  if (!parent) parent = boxparent;
   // As wxMessageBox: an icon unless one is given or refused.
   if (!(style & wxICON_NONE) && !(style & wxICON_MASK)) style |= style & wxYES ? wxICON_QUESTION : wxICON_INFORMATION;
   TitledMessageBox box(parent, text, caption, style);

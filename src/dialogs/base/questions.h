@@ -16,6 +16,20 @@ namespace vx {
 int ShowMessageBox(const wxString& text, const wxString& caption, long style = wxOK | wxCENTRE,
                    wxWindow* parent = nullptr);
 
+// While one lives, a message box given no parent is shown over `over`: a box that
+// comes through the user seam (ui::message, ShowRefusal) over the window that asked
+// for it. Scopes nest; the innermost counts.
+class BoxParentScope {
+public:
+  explicit BoxParentScope(wxWindow* over);
+  ~BoxParentScope();
+  BoxParentScope(const BoxParentScope&) = delete;
+  BoxParentScope& operator=(const BoxParentScope&) = delete;
+
+private:
+  wxWindow* before;
+};
+
 // True means save the edited record: at once when the questions are turned off
 // (`nosave`), otherwise the user's answer to the question.
 bool ShowSaveChanges(wxWindow* parent, const wxString& message);

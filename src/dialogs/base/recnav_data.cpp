@@ -35,6 +35,7 @@ RecordMove RecordNavigator::next()
   if (!view.ReadFields()) return {};
   bool appended = false;
   if (rec >= table.last()) {
+    if (std::string why = table.appendrefusal(); !why.empty()) return {false, std::move(why), false};
     if (!table.append()) return {};
     beep();
     addcount++;
@@ -49,7 +50,8 @@ RecordMove RecordNavigator::next()
         // The Next label goes back with the appended record; after a refusal the
         // dialog shows the record again once the refusal has been shown.
         if (why.empty()) view.ShowFields();
-        return {false, std::move(why)};
+        const bool again = !why.empty();
+        return {false, std::move(why), again};
       }
       stored = true;
     }
@@ -58,7 +60,7 @@ RecordMove RecordNavigator::next()
   if (!stored) {
     if (std::string why = table.refusal(rec); !why.empty()) {
       if (appended) unappend();
-      return {false, std::move(why)};
+      return {false, std::move(why), true};
     }
   }
   newflag = false;

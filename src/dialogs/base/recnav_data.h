@@ -16,6 +16,9 @@ public:
   virtual ~RecordAdapter() = default;
   virtual int first() const = 0;
   virtual int last() const = 0;
+  // What refuses a record appended now, empty when nothing does (always, by default):
+  // Next shows it and stays. A full table is append's warning, not this refusal.
+  virtual std::string appendrefusal() const { return {}; }
   // Appends a record with its defaults after last(); false (warned) when the table is full.
   virtual bool append() = 0;
   // Removes record n, a record appended during this opening (the last of the run).
@@ -36,13 +39,16 @@ public:
   virtual std::string refusal(int n) const { return {}; }
 };
 
-// What Next or Last did: moved to another record, or stayed. A store that refused the
-// record (nothing stored) kept it shown; its text is here for the dialog to show, as
-// it shows OK's (Recordialog: in a box titled kMessageTitle), and after Next the
-// dialog then shows the record again (ShowFields), its Next label as before the move.
+// What Next or Last did: moved to another record, or stayed. A refusal (nothing
+// stored, nothing appended) kept the record shown; its text is here for the dialog to
+// show, as it shows OK's (Recordialog: in a box titled kMessageTitle). When showagain
+// is set the dialog then shows the record again (ShowFields), its Next label as
+// before the move: after a store or the record refused, not after a record that could
+// not be appended (the fields keep what was typed).
 struct RecordMove {
   bool moved = false;
   std::string refusal;
+  bool showagain = false;
   explicit operator bool() const { return moved; }
 };
 
@@ -71,6 +77,7 @@ public:
 
   // Next: appends a record when the shown one is the last of the run, asks about a
   // changed or new record and moves on. Stays on a refused field, a full table, a
+  // record the table refuses to append (appendrefusal, before any question), a
   // refused store, or a record left unstored that the table refuses as it stands
   // (the refusal returned, nothing shown).
   RecordMove next();

@@ -52,9 +52,8 @@ void Recordialog::OnLast(wxCommandEvent&) { ShowRefusal(Refusal(LastRecord().ref
 void Recordialog::OnNext(wxCommandEvent&)
 {
   const RecordMove move = NextRecord();
-  if (move.refusal.empty()) return;
   ShowRefusal(Refusal(move.refusal, kMessageTitle));
-  ShowFields();
+  if (move.showagain) ShowFields();
 }
 
 bool Recordialog::ReadFields()

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -154,14 +153,13 @@ bool NumValidator<T>::Validate(wxWindow* parent)
   const std::string label = utf8(MessageLabel());
   if (!ParseValue(text)) {
     if (GetWindow()) GetWindow()->SetFocus();
-    ShowMessageBox(wxGetTranslation(wxs(invalidmsg(label, utf8(text)))), wxGetTranslation(caption<T>()),
-                   wxOK | wxICON_EXCLAMATION, parent);
+    BoxParentScope over(parent);
+    ShowRefusal(Refusal(invalidmsg(label, utf8(text)), caption<T>(), ui::Icon::Warning));
     return false;
   }
   if (checkRange) {
-    std::string msg = rangemsg(parsed, min, max);
-    if (!msg.empty()) {
-      ShowMessageBox(wxs(namedmsg(label, msg)), caption<T>(), wxOK | wxCENTRE);
+    if (const std::string msg = rangemsg(parsed, min, max); !msg.empty()) {
+      ShowRefusal(Refusal(namedmsg(label, msg), caption<T>()));
       return false;
     }
   }

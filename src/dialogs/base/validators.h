@@ -1,7 +1,8 @@
 // Validators binding a numeric text field of a dialog to an int, float or double.
 // They write the variable into the field when the dialog is shown (without a
 // text-changed event), read it back on OK, and refuse a text that is not a number
-// or lies outside the inclusive limits, with a message box.
+// or lies outside the inclusive limits, with a refusal (ShowRefusal): a text that is
+// no number over the dialog, with the warning sign.
 //
 // A field whose text is still the one the validator wrote (or last read) leaves its
 // variable alone: the field shows a value rounded ("%g"), and reading that back would

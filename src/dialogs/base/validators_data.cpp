@@ -115,7 +115,7 @@ std::string invalidmsg(const std::string& label, const std::string& text) { retu
 
 void ShowRefusal(const Refusal& why)
 {
-  for (const std::string& text : why.texts) ui::message(why.title, text);
+  for (const std::string& text : why.texts) ui::message(why.title, text, why.icon);
 }
 
 }  // namespace vx

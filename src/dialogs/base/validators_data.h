@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui.h"
+
 namespace vx {
 
 // Caption of the box in which a refusal is shown unless it names its own.
@@ -15,13 +17,16 @@ inline constexpr const char* kRefusalTitle = "Error";
 // What a check refuses, for the window half to show: its texts, one box each in
 // order, under one title. A check gives an empty text when it has nothing to refuse,
 // so an empty refusal lets the action go on. A check whose box is not titled
-// kRefusalTitle gives the title with its text.
+// kRefusalTitle gives the title with its text, and one whose box shows another sign
+// than its title calls for (ui::Icon) the sign too.
 struct Refusal {
   std::vector<std::string> texts;
   std::string title = kRefusalTitle;
+  ui::Icon icon = ui::Icon::ByTitle;
 
   Refusal() = default;
-  Refusal(const std::string& text, std::string caption = kRefusalTitle) : title(std::move(caption))
+  Refusal(const std::string& text, std::string caption = kRefusalTitle, ui::Icon sign = ui::Icon::ByTitle)
+      : title(std::move(caption)), icon(sign)
   {
     if (!text.empty()) texts.push_back(text);
   }
@@ -30,14 +35,17 @@ struct Refusal {
   explicit operator bool() const { return !texts.empty(); }
 };
 
-// Shows a refusal: each of its texts in its own box under the refusal's title, in
-// order (ui::message). The way a refusal reaches the user: a dialog's OK and record
+// Shows a refusal: each of its texts in its own box under the refusal's title, with
+// its sign, in order (ui::message). The way a refusal reaches the user: a dialog's OK and record
 // moves, the buttons that act on typed values, and the tools, which print each text
 // as "TITLE: TEXT". (The font chooser that finds no fonts to offer says so in a box
 // of its own before it opens: that refuses nothing the user typed.)
 void ShowRefusal(const Refusal& why);
 
-// Captions of the validators' message boxes.
+// Captions of the validators' message boxes (and of the graphics window's bar
+// fields, barfield_data.h). The validators refuse a text that is no number with the
+// warning sign, over the dialog, and a number out of range with the sign the caption
+// calls for.
 inline constexpr const char* kIntCaption = "Error retrieving integer from input box";
 inline constexpr const char* kNumCaption = "Error retrieving number from input box";
 

@@ -33,21 +33,26 @@
 //     a line, and, like any other control, is bound with Attach* (an id the dialog
 //     does not have asserts).
 //  6. Enable rules in one EVT_UPDATE_UI handler (run again before OK validates).
-//  7. A refusal has one road: the check (window-free half, core store) returns its
-//     text, empty when nothing is refused, or a Refusal with its title when the box
-//     is not titled kRefusalTitle (validators_data.h), and the kit shows it
-//     (ShowRefusal); nothing that checks opens a box. A check across fields that the
-//     validators cannot make goes into OkRefusal: OK runs the enable rules,
+//  7. A refusal has one road: the check (window-free half, core store, the field
+//     validators, the Z-matrix's orientation rule and conversion, the twins' Add,
+//     the settings the bars store) returns its text, empty when nothing is refused,
+//     or a Refusal with its title when the box is not titled kRefusalTitle and its
+//     sign when the title does not call for it (validators_data.h), and the caller
+//     shows it (ShowRefusal); nothing that checks opens a box. A check across fields
+//     that the validators cannot make goes into OkRefusal: OK runs the enable rules,
 //     validates and takes every field, then asks it, and a refusal keeps the dialog
 //     open. No dialog handles kIdOk or overrides TransferDataFromWindow: a record
 //     dialog's OkRefusal stores the record, and Next and Last return the store's
-//     refusal the same way (Recordialog).
+//     refusal the same way (Recordialog), as Next does a record the table refuses to
+//     append. A notice a store keeps for later takes the same road.
 //  8. Taking the fields: TakeFields, every field read and in range (stopping at the
 //     first that is not), for OK and a button that acts on the values before OK (Get
 //     Angle, Apply, Done); TakeFieldValues, as typed without the range check, for a
 //     change that fills the fields again (another unit: BindRefill, refill.h) and for
 //     a button that keeps what stands in the fields (the palette's Save and Defaults,
-//     the pen plotter's Get Data).
+//     the pen plotter's Get Data). A number typed into a field of the graphics
+//     window's bars is read by readbarnumber (barfield_data.h) under its field's
+//     rule, which returns the number or the refusal for the bar to show.
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills

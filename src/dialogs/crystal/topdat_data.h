@@ -28,6 +28,8 @@ class TwinOpAdapter : public RecordAdapter {
 public:
   int first() const override { return 1; }
   int last() const override;
+  // twinaddrefusal: an operator the scaling would leave without size.
+  std::string appendrefusal() const override { return twinaddrefusal(); }
   bool append() override { return addtwinop(); }
   void remove(int n) override { removetwinop(n); }
   void load(int n) override { edit = topedit(twinop(n)); }

@@ -74,6 +74,10 @@ std::vector<std::string> Ctwins::ListLines() { return twinlines(cb.cartmode != 0
 
 bool Ctwins::AddRecord()
 {
+  if (const Refusal why(twinaddrefusal(), kMessageTitle); why) {
+    ShowRefusal(why);
+    return false;
+  }
   if (!ofmode(addtwinop, addtwincart)()) return false;
   cb.curitem = cb.ntwin - 1;
   RunTwinRecord(cb.ntwin, 1, this);

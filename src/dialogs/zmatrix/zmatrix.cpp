@@ -196,11 +196,12 @@ bool Czmatrix::GetGrid()
   }
   double o[9];
   std::copy(orient, orient + 9, o);
-  const int rule = zmatorientrule(o);
-  if (rule == 0) return false;
+  const ZmatOrientRule rule = zmatorientrule(o);
+  ShowRefusal(Refusal(rule.text, rule.title));
+  if (rule.result == 0) return false;
   std::copy(o, o + 9, zm.zmatorient);
   // The fields show the vector and the normal that replaced the one typed.
-  if (rule == 2) Redraw(kRedrawOrientation);
+  if (rule.result == 2) Redraw(kRedrawOrientation);
   return zmatgridtake(g, view.toprow);
 }
 
@@ -320,7 +321,10 @@ void Czmatrix::OnShow(wxCommandEvent&)
 {
   if (!GetGrid()) return;
   Redraw(kRedrawCells);
-  if (!zmatconv()) return;
+  if (const Refusal why(zmatconv()); why) {
+    ShowRefusal(why);
+    return;
+  }
   char path[1024];
   if (!startpath(path, sizeof path, "ZMAT.KBD")) {
     ui::message("Error", "Error opening ZMAT.KBD file");

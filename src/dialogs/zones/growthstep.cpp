@@ -20,9 +20,17 @@ int Growthdialog::RunGrowth(int form, wxWindow* parent, const wxString& title, c
   if (form < stepper.table.first() || form > stepper.table.last()) return 0;
   stepper.open(form);
   if (!RunRecord(parent, title, titlekey, "Save changes to current form?")) return 0;
-  std::string notice = stepper.takenotice();
-  if (!notice.empty()) msgbox(notice.c_str());
+  // The notice of OK's store follows the closed dialog.
+  ShowRefusal(Refusal(stepper.takenotice(), kMessageTitle));
   return 1;
+}
+
+void Growthdialog::ShowFields()
+{
+  // The notice of the store Next or Last has just made comes before the form they
+  // move to.
+  ShowRefusal(Refusal(stepper.takenotice(), kMessageTitle));
+  Recordialog::ShowFields();
 }
 
 wxWindow* Growthdialog::CreateGrowthCaption(int width)

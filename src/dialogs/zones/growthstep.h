@@ -19,6 +19,8 @@ class Growthdialog : public Recordialog {
 public:
   // The form shown (1-based table position).
   int Form() const { return stepper.form(); }
+  // Shows the notice of a store that moved the dialog first (GrowthStepper::takenotice).
+  void ShowFields() override;
 
 protected:
   explicit Growthdialog(const GrowthKind& kind);

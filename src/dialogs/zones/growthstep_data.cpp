@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
-#include "core/messages.h"
 
 namespace vx {
 
@@ -103,12 +102,7 @@ std::string GrowthAdapter::store(int n, bool)
     if (kind.values[i].column == 2) ends[m++] = values[i];
   IntervalCount c = countintervals(ends, std::min(m, maxintervals()));
   cb.nintv(n) = c.count;
-  if (c.decreasing) {
-    if (defernotice)
-      notice = kTimesMustIncrease;
-    else
-      msgbox(kTimesMustIncrease);
-  }
+  if (c.decreasing) notice = kTimesMustIncrease;
   return {};
 }
 
@@ -144,12 +138,6 @@ RecordMove GrowthStepper::previous()
   return move;
 }
 
-std::string GrowthStepper::ok()
-{
-  table.defernotice = true;
-  std::string why = nav.ok();
-  table.defernotice = false;
-  return why;
-}
+std::string GrowthStepper::ok() { return nav.ok(); }
 
 }  // namespace vx

@@ -71,13 +71,10 @@ public:
   bool changed(int n) const override;
   // Writes every value; the intervals kind then recounts nintv from the end times
   // (never from the count the form had, which a data file may have set to anything)
-  // and, when the end times stop increasing, says so (at once, or later through
-  // takenotice()). Nothing is refused.
+  // and, when the end times stop increasing, keeps the notice kTimesMustIncrease for
+  // the dialog to show (takenotice()). Nothing is refused.
   std::string store(int n, bool isnew) override;
 
-  // While set, the store keeps its notice for takenotice() instead of showing it:
-  // OK shows it after the dialog has closed.
-  bool defernotice = false;
   // The kept notice, cleared by taking it; empty when there is none.
   std::string takenotice();
 
@@ -101,10 +98,12 @@ public:
   RecordMove next();
   RecordMove previous();
   // OK: the fields stored into the form shown without a question (nothing refuses
-  // them: the text is empty); a notice of the store waits in takenotice().
+  // them: the text is empty).
   std::string ok();
 
   int form() const { return nav.shown(); }
+  // The notice of the last store (OK, or Next and Last after the save question),
+  // cleared by taking it; empty when there is none.
   std::string takenotice() { return table.takenotice(); }
 
   GrowthAdapter table;

@@ -1,0 +1,46 @@
+#include "dialogs/base/barfield_data.h"
+
+#include "core/cstrings.h"
+
+namespace vx {
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+  constexpr const char* kBlanks = " \t\n\r\f\v";
+  const std::size_t from = text.find_first_not_of(kBlanks);
+  if (from == std::string::npos) return {};
+  return text.substr(from, text.find_last_not_of(kBlanks) - from + 1);
+}
+
+// The beginning of a number being typed: nothing to read yet, nothing to say.
+bool begun(const std::string& t) { return t == "-" || t == "+" || t == "." || t == "-." || t == "+."; }
+
+}  // namespace
+
+BarReading readbarnumber(const char* field, const std::string& text, const BarFieldRule& rule)
+{
+  BarReading r;
+  const std::string bare = trimmed(text);
+  if (bare.empty() && rule.empty) {
+    r.read = true;
+    r.value = *rule.empty;
+    return r;
+  }
+  double v = 0.0;
+  if (!parsedouble(text, v)) {
+    if (!(rule.whiletyping && begun(bare)))
+      r.why = Refusal(invalidmsg(field, rule.quotetrimmed ? bare : text), kNumCaption);
+    return r;
+  }
+  if (rule.outofrange && !(v > rule.above && v <= rule.atmost)) {
+    r.why = Refusal(strformat(rule.outofrange, rule.above, rule.atmost), kNumCaption);
+    return r;
+  }
+  r.read = true;
+  r.value = v;
+  return r;
+}
+
+}  // namespace vx

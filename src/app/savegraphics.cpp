@@ -5,6 +5,7 @@
 
 #include "app/pictclip.h"
 #include "core/messages.h"
+#include "core/ui.h"
 #include "dialogs/base/validialog.h"
 #include "output/pict.h"
 #include "platform/qd_raster.h"
@@ -50,7 +51,7 @@ void SaveGraphicsWindow(wxWindow* frame, const wxBitmap* kept)
   savegraphicschoice() = dlg.choice();
   qd::Raster raster;
   if (!kept || !rasterofbitmap(*kept, raster)) {
-    msgbox("There is no drawing in the graphics window to save");
+    ui::message(kMessageTitle, "There is no drawing in the graphics window to save");
     return;
   }
   writewinpict(raster, savegraphicschoice());

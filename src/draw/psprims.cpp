@@ -142,8 +142,11 @@ void psarc(double wx, double wy, double wr, double a, double b)
     b += 90;
   }
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
+  // A path of its own: arc would otherwise join the current point to its start.
+  psnewpath();
   psfmt("%5d %5d %5d %8.3f%8.3f a", devround(x), devround(y), devround(r),
         static_cast<double>(static_cast<float>(b)), static_cast<double>(static_cast<float>(a)));
+  psstroke();
 }
 
 std::string psescape(const char* text)

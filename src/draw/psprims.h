@@ -59,8 +59,9 @@ void shadergb(int mode, double factor, int& color);
 // value): "m" for point 1, "l" for the others, "c". n is held to the list's size.
 void pspoly(int n, int list);
 
-// Arc of the world circle (wx, wy, radius wr), angles in degrees:
-// "%5d %5d %5d %8.3f%8.3f a" with x, y, radius, angle b, angle a.
+// Arc of the world circle (wx, wy, radius wr), angles in degrees, stroked as a path
+// of its own: "n", "%5d %5d %5d %8.3f%8.3f a" with x, y, radius, angle b, angle a,
+// then "s".
 void psarc(double wx, double wy, double wr, double a, double b);
 
 // Text made safe inside a PostScript string "( ... )": "(", ")" and "\" get a

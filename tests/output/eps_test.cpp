@@ -26,6 +26,7 @@
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "draw/device.h"
+#include "draw/pngfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/bands.h"
@@ -259,6 +260,125 @@ TEST_F(EpsTest, GhostscriptDrawsEverySettingInsideTheBox)
     if (r.backgr) {  // the background fills the frame
       for (int k = 0; k < 4; k++) EXPECT_NEAR(g.box[k], box[k], tol) << k;
     }
+  }
+}
+
+namespace {
+
+// The ink of a picture: whether each pixel differs from white, row by row.
+struct Ink {
+  int w = 0, h = 0;
+  std::vector<bool> at;
+  int l = 0, t = 0, r = -1, b = -1;  // the box of the ink
+  bool ink(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && at[y * w + x]; }
+  void box()
+  {
+    l = w;
+    t = h;
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++)
+        if (ink(x, y)) {
+          l = std::min(l, x);
+          t = std::min(t, y);
+          r = std::max(r, x);
+          b = std::max(b, y);
+        }
+  }
+};
+
+// Ghostscript's grey rendering of an EPS file cut to its bounding box (PGM, 8 bits).
+Ink gsink(const std::string& eps, int dpi)
+{
+  const std::string pgm = eps + ".pgm";
+  Ink k;
+  dev::Run run = dev::runcommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r" + std::to_string(dpi) +
+                                 " -sOutputFile='" + pgm + "' '" + eps + "' 2>&1");
+  EXPECT_TRUE(run.ok) << run.out;
+  const std::string data = dev::slurp(pgm);
+  std::istringstream head(data);
+  std::string magic;
+  int maxval = 0;
+  head >> magic;
+  while (head >> std::ws && head.peek() == '#') head.ignore(data.size(), '\n');  // comments
+  head >> k.w >> k.h >> maxval;
+  if (magic != "P5" || k.w <= 0 || k.h <= 0 || maxval != 255) return Ink{};
+  const std::size_t start = static_cast<std::size_t>(head.tellg()) + 1;
+  if (data.size() < start + static_cast<std::size_t>(k.w) * k.h) return Ink{};
+  k.at.resize(static_cast<std::size_t>(k.w) * k.h);
+  for (std::size_t i = 0; i < k.at.size(); i++) k.at[i] = static_cast<unsigned char>(data[start + i]) < 250;
+  k.box();
+  return k;
+}
+
+}  // namespace
+
+// Every pole circle of a stereonet is a path of its own: ghostscript draws nothing where
+// the program's own raster of the same stereonet has nothing (no line from one circle to
+// the next), and the last circle is drawn too.
+TEST_F(EpsTest, StereonetCirclesAreDrawnAloneAsTheRasterDrawsThem)
+{
+  ASSERT_TRUE(test::loadsample("zircon.vxm"));
+  ASSERT_TRUE(setmodelmode(kModelStereonet));
+  constexpr int W = 500, H = 400;
+  sb.psres = 72;  // one dot a point: the raster's pixels and ghostscript's at 72 dpi
+  sb.psmono = 0;
+  sb.pslandscape = 1;
+  sb.psbackgr = 0;
+  cb.netrad[0] = cb.netrad[1] = 0.1;
+  // The program's own raster first, as the window shows it before any output.
+  qd::Raster raster;
+  ASSERT_TRUE(raster.create(W, H, 32));
+  {
+    qd::RasterPort port(raster);
+    PortScope scope(&port);
+    sb.prbackgr = 0;
+    sb.outmode = kOutPicture;
+    sb.xcen = 0.5 * W;
+    sb.ycen = 0.5 * H;
+    drawpicrect({0, 0, W, H});
+  }
+  dialogok();
+  writeeps(0, 0, W, H);
+  const std::string text = dev::slurp(target);
+  ASSERT_NE(text.find(" a\n"), std::string::npos) << "no circle";
+  Ink ps = gsink(target, 72);
+  ASSERT_EQ(ps.w, W);
+  ASSERT_EQ(ps.h, H);
+
+  Ink own;
+  own.w = W;
+  own.h = H;
+  own.at.resize(W * H);
+  for (int y = 0; y < H; y++)
+    for (int x = 0; x < W; x++) own.at[y * W + x] = (raster.rgb(x, y) & 0xffffff) != 0xffffff;
+  own.box();
+  ASSERT_GT(own.r - own.l, 100) << "the raster draws no stereonet";
+  ASSERT_GT(ps.r - ps.l, 100) << "ghostscript draws no stereonet";
+
+  // The two pictures put on each other by the boxes of their ink.
+  const double sx = double(own.r - own.l) / (ps.r - ps.l), sy = double(own.b - own.t) / (ps.b - ps.t);
+  EXPECT_NEAR(sx, 1, 0.05);
+  EXPECT_NEAR(sy, 1, 0.05);
+  constexpr int kNear = 3;  // pixels: rounding and line width
+  int stray = 0, missing = 0;
+  auto inknear = [](const Ink& k, double cx, double cy) {
+    for (int dy = -kNear; dy <= kNear; dy++)
+      for (int dx = -kNear; dx <= kNear; dx++)
+        if (k.ink(static_cast<int>(std::lround(cx)) + dx, static_cast<int>(std::lround(cy)) + dy)) return true;
+    return false;
+  };
+  for (int y = 0; y < H; y++)
+    for (int x = 0; x < W; x++) {
+      if (ps.ink(x, y) && !inknear(own, own.l + (x - ps.l) * sx, own.t + (y - ps.t) * sy)) stray++;
+      if (own.ink(x, y) && !inknear(ps, ps.l + (x - own.l) / sx, ps.t + (y - own.t) / sy)) missing++;
+    }
+  EXPECT_EQ(stray, 0) << "ink where the raster has none";
+  EXPECT_EQ(missing, 0) << "raster ink that ghostscript does not draw";
+  // VORIX_SHOTS=FOLDER keeps both pictures to look at.
+  if (const char* shots = std::getenv("VORIX_SHOTS")) {
+    fs::create_directories(shots);
+    fs::copy_file(target + ".pgm", std::string(shots) + "/stereonet-eps.pgm", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(savepng(raster, (std::string(shots) + "/stereonet-raster.png").c_str()), 1);
   }
 }
 

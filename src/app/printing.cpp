@@ -1,12 +1,17 @@
 #include "app/printing.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -38,18 +43,96 @@ int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format)
   return 0;
 }
 
+// The few GTK calls the print dialog on its own needs, found in the toolkit the
+// program runs on (its headers are not needed for four functions).
+struct GtkPrintCalls {
+  unsigned long (*connect)(void* instance, const char* signal, void (*handler)(), void* data,
+                           void (*destroy)(void*, void*), int flags) = nullptr;
+  GtkPrintSettings* (*settings)(GtkPrintOperation* op) = nullptr;
+  void (*cancel)(GtkPrintOperation* op) = nullptr;
+  const char* (*get)(GtkPrintSettings* settings, const char* key) = nullptr;
+  bool ok() const { return connect && settings && cancel && get; }
+};
+
+template <class F>
+void findcall(F& f, const char* name)
+{
+  f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+const GtkPrintCalls& gtkprint()
+{
+  static const GtkPrintCalls calls = [] {
+    GtkPrintCalls c;
+    findcall(c.connect, "g_signal_connect_data");
+    findcall(c.settings, "gtk_print_operation_get_print_settings");
+    findcall(c.cancel, "gtk_print_operation_cancel");
+    findcall(c.get, "gtk_print_settings_get");
+    return c;
+  }();
+  return calls;
+}
+
+// What the user chose in the print dialog on its own.
+struct DialogChoice {
+  wxGtkPrintNativeData* native = nullptr;
+  bool accepted = false;
+  std::string uri;  // the file of "Print to File"
+};
+
+// The toolkit's print dialog belongs to a print operation of its own that, once the
+// user accepts, starts a print without pages and is dropped: the program's page never
+// reaches the printer that way. At its start the choices are kept and that print
+// is cancelled before it makes a job.
+void dialogaccepted(GtkPrintOperation* op, void* /*context*/, void* data)
+{
+  auto* choice = static_cast<DialogChoice*>(data);
+  const GtkPrintCalls& gtk = gtkprint();
+  if (GtkPrintSettings* chosen = gtk.settings(op)) {
+    choice->native->SetPrintConfig(chosen);
+    const char* uri = gtk.get(chosen, "output-uri");
+    if (uri) choice->uri = uri;
+  }
+  choice->accepted = true;
+  gtk.cancel(op);
+}
+
 int defaultprintdialog(wxWindow* parent, wxPrintDialogData& settings)
 {
   wxPrintDialog dlg(parent, &settings);
-  if (dlg.ShowModal() != wxID_OK) return kPrintCancelled;
-  settings = dlg.GetPrintDialogData();
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(dlg.GetPrintDialogData().GetPrintData().GetNativeData());
+  const GtkPrintCalls& gtk = gtkprint();
+  if (!native || !native->GetPrintJob() || !gtk.ok()) {
+    ui::message("Error", "Printing - the print dialog is not available");
+    return kPrintCancelled;
+  }
+  DialogChoice choice;
+  choice.native = native;
+  gtk.connect(native->GetPrintJob(), "begin-print", reinterpret_cast<void (*)()>(dialogaccepted), &choice, nullptr, 0);
+  dlg.ShowModal();  // reports the cancelled print of the dialog as a cancel
+  if (!choice.accepted) return kPrintCancelled;
+  wxPrintData data = dlg.GetPrintDialogData().GetPrintData();
+  data.ConvertFromNative();
+  // A file chosen in place of a printer (the file entry is not a print queue).
+  if (!choice.uri.empty() && !printerexists(utf8(data.GetPrinterName()))) {
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(wxFileName::URLToFileName(wxString::FromUTF8(choice.uri)).GetFullPath());
+  } else {
+    data.SetPrintMode(wxPRINT_MODE_PRINTER);
+  }
+  settings.SetPrintData(data);
   return 0;
 }
 
-bool defaultprint(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& settings)
+int defaultprint(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& settings, bool prompt)
 {
   wxPrinter printer(&settings);
-  return printer.Print(parent, &printout, false);
+  if (printer.Print(parent, &printout, prompt)) {
+    settings = printer.GetPrintDialogData();
+    return 0;
+  }
+  // Without the dialog a cancel means that no printer took the job.
+  return prompt && wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? kPrintCancelled : kPrintFailed;
 }
 
 PrintSeams& seams()
@@ -80,6 +163,33 @@ PageRect pagepoints(const wxPageSetupDialogData& f)
   const wxPoint tl = f.GetMarginTopLeft(), br = f.GetMarginBottomRight();
   auto pt = [](double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); };
   return {0, 0, pt(paper.y - tl.y - br.y), pt(paper.x - tl.x - br.x)};
+}
+
+// The print settings of the kept format; the print dialog opens on the format's
+// printer, else on the printer chosen last or the default one.
+wxPrintDialogData printsettings(int pages)
+{
+  wxPrintDialogData settings(heldformat().GetPrintData());
+  settings.SetMinPage(1);
+  settings.SetMaxPage(pages);
+  settings.SetFromPage(1);
+  settings.SetToPage(pages);
+  if (settings.GetPrintData().GetPrinterName().empty())
+    settings.GetPrintData().SetPrinterName(wxString::FromUTF8(printername()));
+  return settings;
+}
+
+// Runs the toolkit's print of a printout, with its print dialog when prdialog is set;
+// the printer chosen becomes the destination of the next print. A print that reached
+// no printer is said.
+void runprint(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& settings)
+{
+  const int status = seams().print ? seams().print(parent, printout, settings, sb.prdialog != 0) : kPrintFailed;
+  const std::string name = utf8(settings.GetPrintData().GetPrinterName());
+  if (status == 0 && printerexists(name)) setprintdestination(name);
+  if (status == kPrintFailed)
+    ui::message("Error", "Printing - nothing could be sent to the printer " +
+                             (name.empty() ? std::string("(none chosen)") : name) + ": nothing was printed");
 }
 
 // Runs the page set-up on the kept format; a cancelled first set-up keeps none.
@@ -209,27 +319,31 @@ int printgraphics(wxWindow* parent)
   if (!pageformat) status = runpagesetup(parent);
   if (status != 0) return 0;
 
-  wxPrintDialogData settings(heldformat().GetPrintData());
-  settings.SetMinPage(1);
-  settings.SetMaxPage(kMaxPageRange);
-  settings.SetFromPage(1);
+  wxPrintDialogData settings = printsettings(kMaxPageRange);
   settings.SetToPage(1);
-  if (sb.prdialog) {
-    status = seams().printdialog ? seams().printdialog(parent, settings) : kPrintCancelled;
-    if (status != 0) return 0;
-  }
-  setprintdestination(utf8(settings.GetPrintData().GetPrinterName()));
   if (sb.nprres > 0) {
     const int dpi = chosenresolution();
     settings.GetPrintData().SetQuality(dpi);
   }
   if (sb.prdirectps) {
-    // The page goes to the printer as PostScript of its own: no page of the toolkit.
-    PortScope none(nullptr);
-    pmdrawpage(pagepoints(heldformat()));
+    // The page goes to the printer as PostScript of its own: no page of the toolkit,
+    // so the print dialog only chooses the printer or the file.
+    if (sb.prdialog) {
+      status = seams().printdialog ? seams().printdialog(parent, settings) : kPrintCancelled;
+      if (status != 0) return 0;
+    }
+    const wxPrintData& chosen = settings.GetPrintData();
+    const bool tofile = chosen.GetPrintMode() == wxPRINT_MODE_FILE && !chosen.GetFilename().empty();
+    if (!tofile) setprintdestination(utf8(chosen.GetPrinterName()));
+    setpsjobfile(tofile ? utf8(chosen.GetFilename()) : std::string());
+    {
+      PortScope none(nullptr);
+      pmdrawpage(pagepoints(heldformat()));
+    }
+    setpsjobfile("");
   } else {
     GraphicsPrintout printout(heldformat());
-    if (seams().print) seams().print(parent, printout, settings);
+    runprint(parent, printout, settings);
   }
   return 0;
 }
@@ -258,17 +372,12 @@ int printtextfile(wxWindow* parent, const std::string& path, const std::string& 
     if (!textpagemetrics(probe, port, sb.margins)) return 0;
     t.pages = probe.pages;
   }
-  wxPrintDialogData settings(heldformat().GetPrintData());
-  settings.SetMinPage(1);
-  settings.SetMaxPage(t.pages);
-  settings.SetFromPage(1);
-  settings.SetToPage(t.pages);
-  if (sb.prdialog && (!seams().printdialog || seams().printdialog(parent, settings) != 0)) return 0;
-  setprintdestination(utf8(settings.GetPrintData().GetPrinterName()));
+  wxPrintDialogData settings = printsettings(t.pages);
 
-  // The printout lays the pages out again with the printer's metrics.
+  // The printout lays the pages out again with the printer's metrics; the print
+  // dialog chooses the pages among them.
   TextPrintout printout(t, settings.GetFromPage(), settings.GetToPage());
-  if (seams().print) seams().print(parent, printout, settings);
+  runprint(parent, printout, settings);
   return 0;
 }
 

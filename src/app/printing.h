@@ -17,13 +17,21 @@ namespace vx {
 // Status of the printing steps: 0 went on, kPrintCancelled the user cancelled.
 inline constexpr int kPrintCancelled = 128;
 
+// Status of a print that could not be sent (the printer was not found or failed).
+inline constexpr int kPrintFailed = 1;
+
 struct PrintSeams {
   // The system's page set-up dialog on the kept format; 0 or kPrintCancelled.
   std::function<int(wxWindow* parent, wxPageSetupDialogData& format)> pagesetupdialog;
-  // The system's print dialog (printer, pages); 0 or kPrintCancelled.
+  // The system's print dialog on its own, for a page the program sends itself
+  // (Direct PostScript): the printer, or a file (print mode wxPRINT_MODE_FILE and the
+  // file name); 0 or kPrintCancelled.
   std::function<int(wxWindow* parent, wxPrintDialogData& settings)> printdialog;
-  // Prints the printout with the settings chosen; false when the printer failed.
-  std::function<bool(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& settings)> print;
+  // Prints the printout with the settings. With prompt the system's print dialog of
+  // this print comes first (printer or file, pages) and settings take its choices.
+  // 0 printed, kPrintCancelled when the user cancelled, kPrintFailed when nothing
+  // could be sent.
+  std::function<int(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& settings, bool prompt)> print;
 };
 // The seams in force; restoreprintseams puts the toolkit's own back.
 PrintSeams& printseams();

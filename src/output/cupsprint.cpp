@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,8 +52,10 @@ bool acceptsformat(cups_dest_t* dest, cups_dinfo_t* info, const char* type)
 
 std::string destname() { return destination.empty() ? std::string("the default printer") : destination; }
 
-// The job file of a Direct PostScript page.
+// The job file of a Direct PostScript page, and the file it goes to instead of the
+// printer.
 std::string jobpath;
+std::string jobtarget;
 std::FILE* jobfile = nullptr;
 bool jobfailed = false;
 
@@ -66,6 +69,19 @@ void jobsink(const char* text)
 
 void setprintdestination(const std::string& name) { destination = name; }
 const std::string& printdestination() { return destination; }
+
+bool printerexists(const std::string& name)
+{
+  return !name.empty() && DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) != nullptr;
+}
+
+std::string printername()
+{
+  DestPtr dest = chosendest();
+  return dest && dest->name ? std::string(dest->name) : std::string();
+}
+
+void setpsjobfile(const std::string& path) { jobtarget = path; }
 
 int printfiledirect(const char* path, const char* mime)
 {
@@ -145,10 +161,15 @@ void psjobend(bool send)
   if (std::fclose(jobfile) != 0) written = false;
   jobfile = nullptr;
   if (send) {
-    if (written)
-      printfiledirect(jobpath.c_str(), "application/postscript");
-    else
+    if (!written) {
       ui::message("Error", "Printing - the PostScript job could not be written: nothing was printed");
+    } else if (!jobtarget.empty()) {
+      std::error_code ec;
+      std::filesystem::copy_file(jobpath, jobtarget, std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) ui::message("Error", "Printing - the file " + jobtarget + " could not be written: " + ec.message());
+    } else {
+      printfiledirect(jobpath.c_str(), "application/postscript");
+    }
   }
   std::remove(jobpath.c_str());
   jobpath.clear();

@@ -22,6 +22,12 @@ const std::string& printdestination();
 // job the server refuses, shows a message too.
 int printfiledirect(const char* path, const char* mime);
 
+// Whether the print server knows a printer of that name.
+bool printerexists(const std::string& name);
+// The name of the chosen printer, or of the default one when none is chosen; empty
+// when the server knows neither.
+std::string printername();
+
 // The chosen printer's resolutions ("printer-resolution-supported", dots per
 // centimetre turned into dots per inch). False when no printer answers; true with an
 // empty list when it lists none.
@@ -30,9 +36,13 @@ bool printerresolutions(Resolutions& res);
 // The PostScript job of a Direct PostScript page: begin opens a unique temporary file
 // (TMPDIR or /tmp) and sends the PostScript stream's lines there (setpsjobsink);
 // end closes it, hands it to the printer as application/postscript when send is set
-// and the file was written completely, and removes it in every case. begin false,
-// after a message, when no temporary file can be made.
+// and the file was written completely (or, with a job file set, copies it there), and
+// removes it in every case. begin false, after a message, when no temporary file can
+// be made.
 bool psjobbegin();
 void psjobend(bool send);
+// The file the next PostScript job is written to instead of the printer ("Print to
+// File"); empty for the printer.
+void setpsjobfile(const std::string& path);
 
 }  // namespace vx

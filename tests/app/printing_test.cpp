@@ -3,11 +3,16 @@
 // chosen printer, text files, and the drawing port over a toolkit DC.
 //
 // The pages are printed through the toolkit's PostScript printer into a file that
-// is then handed to the private server (the GTK print dialog is not driven here).
+// is then handed to the private server; RealPrinting then prints as the program
+// does, through the toolkit's print dialog (answered as a user does) to the private
+// server or to a file.
 #include <gtest/gtest.h>
 
 #include <cups/cups.h>
 
+#include <dlfcn.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,10 +21,13 @@
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/generic/printps.h>
+#include <wx/gtk/print.h>
 #include <wx/image.h>
 #include <wx/print.h>
 #include <wx/radiobox.h>
+#include <wx/timer.h>
 
 #include "app/dcport.h"
 #include "app/printing.h"
@@ -110,14 +118,16 @@ protected:
       d.GetPrintData().SetPrinterName(printer);
       return printanswer;
     };
-    // The toolkit's PostScript printer writing the page into a file.
-    s.print = [this](wxWindow* parent, wxPrintout& po, wxPrintDialogData& d) {
+    // The toolkit's PostScript printer writing the page into a file, after the same
+    // dialog when the print shows one.
+    s.print = [this](wxWindow* parent, wxPrintout& po, wxPrintDialogData& d, bool prompt) {
+      if (prompt && printseams().printdialog(parent, d) != 0) return kPrintCancelled;
       prints++;
       quality = d.GetPrintData().GetQuality();
       d.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
       d.GetPrintData().SetFilename(psfile);
       wxPostScriptPrinter printer(&d);
-      return printer.Print(parent, &po, false);
+      return printer.Print(parent, &po, false) ? 0 : kPrintFailed;
     };
   }
   void TearDown() override
@@ -148,6 +158,82 @@ void selectmode(wxDialog* d, int mode)
   auto* r = control<wxRadioBox>(d, kGprintMode);
   r->SetSelection(mode);
 }
+
+// --- the toolkit's own print dialog, answered as a user does -------------------------
+
+// GTK calls, found in the toolkit the program runs on.
+struct Gtk {
+  struct List {
+    void* data;
+    List* next;
+    List* prev;
+  };
+  List* (*toplevels)() = nullptr;
+  void (*freelist)(List*) = nullptr;
+  const char* (*typename_)(void*) = nullptr;
+  void* (*selected)(void*) = nullptr;
+  const char* (*printername)(void*) = nullptr;
+  void (*respond)(void*, int) = nullptr;
+  void (*setsetting)(GtkPrintSettings*, const char*, const char*) = nullptr;
+  static constexpr int kOk = -5, kCancel = -6;  // GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL
+
+  Gtk()
+  {
+    find(toplevels, "gtk_window_list_toplevels");
+    find(freelist, "g_list_free");
+    find(typename_, "g_type_name_from_instance");
+    find(selected, "gtk_print_unix_dialog_get_selected_printer");
+    find(printername, "gtk_printer_get_name");
+    find(respond, "gtk_dialog_response");
+    find(setsetting, "gtk_print_settings_set");
+  }
+  bool ok() const { return toplevels && freelist && typename_ && selected && printername && respond && setsetting; }
+  template <class F>
+  static void find(F& f, const char* name)
+  {
+    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+  }
+};
+
+// Answers the toolkit's print dialog when it shows: Print once the printer named
+// want is selected in it (the printers come from the server as the dialog runs), or
+// Cancel with cancel set. A dialog still there after a minute is cancelled and the
+// test fails, so a test never hangs in the dialog.
+class PrintDialogAnswer : public wxTimer {
+public:
+  explicit PrintDialogAnswer(std::string want, bool cancel = false) : want_(std::move(want)), cancel_(cancel)
+  {
+    Start(20);
+  }
+  ~PrintDialogAnswer() override { Stop(); }
+  int shown = 0;     // dialogs answered
+  std::string seen;  // the printer selected when the dialog was answered
+  void Notify() override
+  {
+    if (!gtk_.ok()) return;
+    Gtk::List* tops = gtk_.toplevels();
+    for (Gtk::List* l = tops; l; l = l->next) {
+      if (std::string(gtk_.typename_(l->data)) != "GtkPrintUnixDialog") continue;
+      void* printer = gtk_.selected(l->data);
+      const std::string name = printer ? gtk_.printername(printer) : "";
+      const bool late = std::chrono::steady_clock::now() - start_ > std::chrono::seconds(60);
+      if (cancel_ || name == want_ || late) {
+        if (late) ADD_FAILURE() << "the print dialog never selected " << want_ << " (selected: " << name << ")";
+        seen = name;
+        shown++;
+        gtk_.respond(l->data, cancel_ || late ? Gtk::kCancel : Gtk::kOk);
+        break;
+      }
+    }
+    gtk_.freelist(tops);
+  }
+
+private:
+  Gtk gtk_;
+  std::string want_;
+  bool cancel_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 }  // namespace
 
@@ -344,6 +430,167 @@ TEST_F(Printing, UnreadableTextFileIsAMessage)
 }
 
 // --- the port over a DC -------------------------------------------------------------------
+
+// --- the toolkit's own printing ----------------------------------------------------------
+
+// Printing as the program does it: the toolkit's print dialog (answered as a user
+// does) and its print to the private server or to a file; the page set-up alone is
+// answered by the test.
+class RealPrinting : public Printing {
+protected:
+  void SetUp() override
+  {
+    Printing::SetUp();
+    restoreprintseams();
+    printseams().pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData& format) {
+      setups++;
+      if (!fileuri.empty()) {
+        // "Print to File" chosen as the format's printer, a PostScript file named.
+        format.GetPrintData().SetPrinterName("Print to File");
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(format.GetPrintData().GetNativeData());
+        Gtk gtk;
+        if (!native || !gtk.ok()) {
+          ADD_FAILURE() << "no GTK print settings";
+          return 0;
+        }
+        gtk.setsetting(native->GetPrintConfig(), "output-uri", fileuri.c_str());
+        gtk.setsetting(native->GetPrintConfig(), "output-file-format", "ps");
+      }
+      return 0;
+    };
+  }
+  std::string fileuri;
+};
+
+TEST_F(RealPrinting, EachPrintModeReachesThePrinterChosenInThePrintDialog)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(cups.addqueue("Chosen", PrivateCups::kPostScript, false));
+  struct Row {
+    const char* what;
+    int mode;
+    const char* holds;  // text the job holds
+  } rows[] = {{"standard", 0, "%%Page:"}, {"Direct PostScript", 1, " m\r"}, {"bitmap", 2, "%%Page:"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    fs::remove(cups.output("Chosen"));
+    setprintdestination("Chosen");  // the dialog opens on it
+    PrintDialogAnswer answer("Chosen");
+    {
+      ModalScript script;
+      okprintsettings(script, [&r](wxDialog* d) { selectmode(d, r.mode); });
+      script.expect("Print", "", wxID_NONE);  // the toolkit's print dialog, answered above
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    const std::string out = cups.waitoutput("Chosen");
+    ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+    EXPECT_NE(out.find(r.holds), std::string::npos);
+    std::string gs;
+    EXPECT_TRUE(gsreads(out, &gs)) << gs;
+    EXPECT_FALSE(fs::exists(cups.output("Q")));
+  }
+}
+
+TEST_F(RealPrinting, PrintToFileWritesTheFileNamedInThePrintDialog)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  struct Row {
+    const char* what;
+    int mode;
+    const char* holds;
+  } rows[] = {{"standard", 0, "%%Page:"}, {"Direct PostScript", 1, " m\r"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string path = dir + "/" + std::to_string(r.mode) + " printed.ps";
+    fs::remove(path);
+    forgetpageformat();  // the page set-up names the file
+    fileuri = std::string(wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
+    PrintDialogAnswer answer("Print to File");
+    {
+      ModalScript script;
+      okprintsettings(script, [&r](wxDialog* d) { selectmode(d, r.mode); });
+      script.expect("Print", "", wxID_NONE);  // the toolkit's print dialog, answered above
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    const std::string out = dev::slurp(path);
+    ASSERT_FALSE(out.empty()) << "no file " << path;
+    EXPECT_NE(out.find(r.holds), std::string::npos);
+    std::string gs;
+    EXPECT_TRUE(gsreads(out, &gs)) << gs;
+    EXPECT_FALSE(fs::exists(cups.output("Q")));
+  }
+}
+
+TEST_F(RealPrinting, CancelledPrintDialogSendsNothing)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    PrintDialogAnswer answer("", true);
+    {
+      ModalScript script;
+      okprintsettings(script, [mode](wxDialog* d) { selectmode(d, mode); });
+      script.expect("Print", "", wxID_NONE);
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+  }
+  std::string jobs;
+  ASSERT_TRUE(cups.alljobs(jobs));
+  EXPECT_EQ(jobs, "");
+}
+
+TEST_F(RealPrinting, TextFileReachesThePrinterChosenInThePrintDialog)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(cups.addqueue("Chosen", PrivateCups::kPostScript, false));
+  const std::string path = dir + "/results.txt";
+  {
+    std::ofstream out(path);
+    for (int i = 1; i <= 150; i++) out << "result line " << i << "\n";
+  }
+  sb.prdialog = 1;  // as the text window prints
+  setprintdestination("Chosen");
+  PrintDialogAnswer answer("Chosen");
+  {
+    ModalScript script;
+    script.expect("Print", "", wxID_NONE);
+    printtextfile(nullptr, path, "Monaco", 10);
+  }
+  EXPECT_EQ(answer.shown, 1);
+  const std::string out = cups.waitoutput("Chosen");
+  ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+  EXPECT_GE(count(out, "%%Page: "), 2);  // 150 lines of 10 points
+  std::string gs;
+  EXPECT_TRUE(gsreads(out, &gs)) << gs;
+  EXPECT_FALSE(fs::exists(cups.output("Q")));
+}
+
+TEST_F(RealPrinting, TextThatNoPrinterTakesIsTold)
+{
+  PrivateCups cups;  // a server without printers
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  const std::string path = dir + "/results.txt";
+  std::ofstream(path) << "result line 1\n";
+  sb.prdialog = 0;
+  {
+    ModalScript script;
+    script.expect("Print", "", wxID_NONE);  // the toolkit's print, without its dialog
+    script.expect("Error", "Printing - nothing could be sent to the printer (none chosen): nothing was printed",
+                  wxID_OK);
+    printtextfile(nullptr, path, "Monaco", 10);
+  }
+}
 
 TEST(DcPortTest, DrawsWhereTheRasterPortDraws)
 {

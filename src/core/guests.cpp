@@ -103,6 +103,8 @@ constexpr const char* kPairText[2] = {"Host crystal: hu + kv + lw does not equal
 // guest), below 0 it leaves the centre outside the guest, and beyond its far side
 // nothing of it at all.
 constexpr const char* kContactBelowZero = "The distance must be zero or greater";
+constexpr const char* kContactTooFar = "The distance must be at most %g";
+constexpr const char* kCentresTooFar = "The distance must lie between -%g and %g";
 
 // The four vectors of a relation (host face, host vector, guest face, guest vector)
 // as tested: its indices, or its Cartesian vectors as typed (zero exactly). Each
@@ -157,8 +159,7 @@ std::vector<std::string> checked(const EpiRelation& r, bool cartesian, double* u
     checkunits(r.cart, unit, faults);
     once(faults);
   }
-  // The distance of an interpenetration guest is from centre to centre: any will do.
-  if (r.type == 1 && !(r.dist >= 0.0)) faults.push_back(kContactBelowZero);
+  if (std::string why = epidistrefusal(r.type, r.dist); !why.empty()) faults.push_back(why);
   return faults;
 }
 
@@ -386,6 +387,17 @@ void zonesetup()
 {
   cb.epitstart(1) = 0.0;
   cb.epitend(1) = 1.0;
+}
+
+std::string epidistrefusal(int type, double dist)
+{
+  // A contact distance is measured in the guest, from its centre; that of an
+  // interpenetration guest from centre to centre, either way.
+  if (type == 1 && !(dist >= 0.0)) return kContactBelowZero;
+  if (type == 1 && !(dist <= kMaxEpiDistance)) return strformat(kContactTooFar, kMaxEpiDistance);
+  if (type != 1 && !(std::fabs(dist) <= kMaxEpiDistance))
+    return strformat(kCentresTooFar, kMaxEpiDistance, kMaxEpiDistance);
+  return {};
 }
 
 EpiRelation getrelation(int n)

@@ -76,6 +76,19 @@ int readguest(const std::function<int()>& read);
 // dialog that sets up zones call it.
 void zonesetup();
 
+// The largest distance of a guest from its host that is taken: the picture is fitted
+// to crystals whose corners lie within some 1e5 of the origin, and a guest placed
+// beyond would leave nothing to see.
+inline constexpr double kMaxEpiDistance = 10000.0;
+
+// The refusal of the distance of a guest of the type given (1 contact, else
+// interpenetration): a contact distance below 0 ("The distance must be zero or
+// greater") or above kMaxEpiDistance ("The distance must be at most 10000"), an
+// interpenetration distance beyond kMaxEpiDistance either way ("The distance must lie
+// between -10000 and 10000"); no number is refused like a number out of range. Empty
+// for a distance that is taken.
+std::string epidistrefusal(int type, double dist);
+
 // The relation of guest n as stored, indices and Cartesian vectors; a type never set
 // (0) reads as interpenetration.
 EpiRelation getrelation(int n);
@@ -87,8 +100,7 @@ EpiRelation getrelation(int n);
 // within eps of the product of the lengths), and then once more as unit vectors, the
 // product within eps, a pair with a zero vector left out: a vector too short to have
 // a direction (cartunit) is refused with "Indices cannot all be zero" (kZeroIndices).
-// Last, for a contact guest (type 1), a distance below 0 ("The distance must be zero
-// or greater"). Empty when none failed.
+// Last, the distance (epidistrefusal). Empty when none failed.
 std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = false);
 
 // Stores the relation of guest n when it passes checkrelation, with the translation

@@ -548,11 +548,14 @@ TEST_F(Guests, RelationChecks)
 
 // A contact guest is cut by its face at the distance from its own centre: below 0 the
 // centre is left outside the guest, and far enough below nothing of it at all.
-// Refused after the vectors' faults in both modes, for a contact only; the distance
-// of an interpenetration guest, from centre to centre, may be anything.
+// Refused after the vectors' faults in both modes. The distance of an interpenetration
+// guest, from centre to centre, may be below 0. Either is refused, with the limit
+// named, where the guest would stand too far from the host to be drawn.
 TEST_F(Guests, ContactDistanceBelowZeroIsRefused)
 {
   const char* kBelow = "The distance must be zero or greater";
+  const char* kFar = "The distance must be at most 10000";
+  const char* kApart = "The distance must lie between -10000 and 10000";
   struct Case {
     int type;
     double dist;
@@ -566,6 +569,15 @@ TEST_F(Guests, ContactDistanceBelowZeroIsRefused)
       {1, 0.0, false, {}},
       {1, 2.5, false, {}},
       {2, -0.5, false, {}},
+      {1, 1e300, false, {kFar}},
+      {1, 10000.5, false, {kFar}},
+      {1, HUGE_VAL, true, {"Host face: all indices equal zero", kFar}},
+      {1, 10000.0, false, {}},
+      {2, 1e300, false, {kApart}},
+      {2, -1e300, false, {kApart}},
+      {2, std::nan(""), false, {kApart}},
+      {2, -10000.0, false, {}},
+      {2, 10000.0, false, {}},
   };
   const int rel[12] = {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1};
   for (bool cartesian : {false, true})

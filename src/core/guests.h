@@ -31,6 +31,13 @@ void dropguests();
 // what the engine keeps per crystal. The forms themselves stay where they are.
 void copycrystal(int dst, int src);
 
+// Puts slot n as a fresh model holds it, whatever crystal was there before: no title
+// or symmetry, a unit cubic cell, an empty form run after the forms of the table,
+// growth times 0 and 1, no relation to the host, nothing calculated. Every road that
+// puts a new crystal into a slot starts from here; the crystal's colour, a display
+// setting, stays.
+void clearcrystal(int n);
+
 // Twins and guests exclude each other. With twin laws present asks "Twins are present
 // - do you want to delete them ?"; Yes removes the laws. False when they stay.
 bool asktwins();
@@ -39,9 +46,9 @@ bool asktwins();
 // crystals that have symmetry matrices. False with the message shown.
 bool guestroom();
 
-// Appends a guest with a unit cubic cell, no forms and growth times 0 and 1, and makes
-// it the current crystal; its title, symmetry and relation are whatever its slot
-// holds. Returns the new crystal, 0 when there is no room (the message has been shown).
+// Appends a fresh guest (clearcrystal: a unit cubic cell, no title, symmetry,
+// relation or forms, growth times 0 and 1) and makes it the current crystal. Returns
+// the new crystal, 0 when there is no room (the message has been shown).
 int addguest();
 
 // Ends an Add: a guest that is not kept (the relations dialog was cancelled) goes

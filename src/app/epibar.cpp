@@ -11,6 +11,7 @@
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/epibar.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -116,7 +117,14 @@ bool DBMPanel::ReadFields()
     }
     v[k] = r.value;
   }
-  return epibarstore(crystalChoice->GetSelection(), v[0], v[1], v[2]);
+  // The distance the relations dialog would refuse for this guest.
+  const int selection = crystalChoice->GetSelection();
+  if (const std::string why = epibarrefusal(selection, v[0]); !why.empty()) {
+    ShowRefusal(Refusal(why, kMessageTitle));
+    distanceField->SetFocus();
+    return false;
+  }
+  return epibarstore(selection, v[0], v[1], v[2]);
 }
 
 void DBMPanel::OnCrystalChoice(wxCommandEvent&)

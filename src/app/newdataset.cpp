@@ -122,17 +122,22 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
   if (!AskSaveOrientation()) return;
   if (sb.changed && !AskSaveChanges()) return;
 
-  // What New replaces, put back when it ends early: the model and the data set's
-  // name, path and state. (Display settings read from DEFAULTS on request stay.)
+  // What New replaces, put back when it ends early: the model, the data set's name,
+  // path and state, and how its drawing is displaced and zoomed. (Display settings
+  // read from DEFAULTS on request stay.)
   auto keptmodel = std::make_unique<CrystalBlock>(cb);
   const auto keptname = sb.dataname, keptpath = sb.datapath;
   const int keptcalc = sb.calcstate, keptchanged = sb.changed;
+  const double keptorigin[2] = {sb.origin[0], sb.origin[1]}, keptrescale = sb.rescale;
   auto putback = [&] {
     cb = *keptmodel;
     sb.dataname = keptname;
     sb.datapath = keptpath;
     sb.calcstate = keptcalc;
     sb.changed = keptchanged;
+    sb.origin[0] = keptorigin[0];
+    sb.origin[1] = keptorigin[1];
+    sb.rescale = keptrescale;
     if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();  // DEFAULTS may have been read
   };
 

@@ -2,6 +2,7 @@
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
+#include "core/guests.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -22,9 +23,17 @@ EpiBarView epibarview()
   return v;
 }
 
+std::string epibarrefusal(int selection, double distance)
+{
+  if (selection < 0 || selection + 2 > cb.nxtl) return {};
+  const int n = selection + 2;
+  return epidistrefusal(cb.epitype(n), distance);
+}
+
 bool epibarstore(int selection, double distance, double parallel, double perpendicular)
 {
   if (selection < 0 || selection + 2 > cb.nxtl) return false;
+  if (!epibarrefusal(selection, distance).empty()) return false;
   sb.barxtl = selection + 1;
   const int n = sb.barxtl + 1;
   cb.epidist(n) = distance;

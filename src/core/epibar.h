@@ -20,10 +20,15 @@ struct EpiBarView {
 // What the bar shows. sb.barxtl is brought into 1 .. nxtl - 1 first (1 when outside).
 EpiBarView epibarview();
 
+// The refusal of the distance for the crystal of choice item `selection`: what the
+// relations dialog refuses for a guest of its type (epidistrefusal). Empty when it is
+// taken, or when the item is no crystal.
+std::string epibarrefusal(int selection, double distance);
+
 // Stores the bar's numbers into the crystal of choice item `selection` (sb.barxtl
 // becomes selection + 1): its central distance and its translations along and across
 // the host vector; the translation flag follows the translations. An item outside the
-// crystals stores nothing (false).
+// crystals, or a distance epibarrefusal refuses, stores nothing (false).
 bool epibarstore(int selection, double distance, double parallel, double perpendicular);
 
 }  // namespace vx

@@ -48,6 +48,75 @@ void slot(BasicTab<T, N, 1, A, B, C, X>& t, int dst, int src)
   std::copy_n(t.ptr(1, 1, 1, src), A * B * C, t.ptr(1, 1, 1, dst));
 }
 
+// The same slice set to what a fresh model holds there: zero, or empty.
+template <class T, TabName N, int Lo, int X>
+void blank(BasicTab<T, N, Lo, X>& t, int n)
+{
+  t(n) = T{};
+}
+
+template <class T, TabName N, int A, int X>
+void blank(BasicTab<T, N, 1, A, X>& t, int n)
+{
+  std::fill_n(t.ptr(1, n), A, T{});
+}
+
+template <class T, TabName N, int A, int B, int X>
+void blank(BasicTab<T, N, 1, A, B, X>& t, int n)
+{
+  std::fill_n(t.ptr(1, 1, n), A * B, T{});
+}
+
+template <class T, TabName N, int A, int B, int C, int X>
+void blank(BasicTab<T, N, 1, A, B, C, X>& t, int n)
+{
+  std::fill_n(t.ptr(1, 1, 1, n), A * B * C, T{});
+}
+
+// Calls f with each per-crystal table of what a crystal is (title, cell, system,
+// symmetry), its growth times and form run, its relation to the host in both modes,
+// and what the engine keeps per crystal (the next calculation sets that again). The
+// crystal colours, a display setting, and the Cartesian matrices, which the first
+// crystals alone have, are not among them.
+template <class F>
+void crystaltables(F&& f)
+{
+  f(cb.xtltitle);
+  f(cb.cella);
+  f(cb.cellb);
+  f(cb.cellc);
+  f(cb.cellal);
+  f(cb.cellbe);
+  f(cb.cellga);
+  f(cb.xtlsys);
+  f(cb.rhombax);
+  f(cb.xtlclass);
+  f(cb.xtlpgsym);
+  f(cb.symfile);
+  f(cb.acentric);
+  f(cb.epitstart);
+  f(cb.epitend);
+  f(cb.formfirst);
+  f(cb.formlast);
+  f(cb.epirel);
+  f(cb.epicart);
+  f(cb.epidist);
+  f(cb.epitype);
+  f(cb.epitrans);
+  f(cb.epitrflag);
+  f(cb.facefirst);
+  f(cb.facelast);
+  f(cb.cornfirst);
+  f(cb.cornlast);
+  f(cb.edgefirst);
+  f(cb.edgelast);
+  f(cb.axismat);
+  f(cb.axisinv);
+  f(cb.epivec);
+  f(cb.epihostd);
+  f(cb.epinotyet);
+}
+
 int formcount(int n) { return std::max(cb.formlast(n) - cb.formfirst(n) + 1, 0); }
 
 // The relation Duplicate gives a new guest: the copy stands on the host's (1 0 0)
@@ -103,6 +172,8 @@ constexpr const char* kPairText[2] = {"Host crystal: hu + kv + lw does not equal
 // guest), below 0 it leaves the centre outside the guest, and beyond its far side
 // nothing of it at all.
 constexpr const char* kContactBelowZero = "The distance must be zero or greater";
+constexpr const char* kContactTooFar = "The distance must be at most %g";
+constexpr const char* kCentresTooFar = "The distance must lie between -%g and %g";
 
 // The four vectors of a relation (host face, host vector, guest face, guest vector)
 // as tested: its indices, or its Cartesian vectors as typed (zero exactly). Each
@@ -157,8 +228,7 @@ std::vector<std::string> checked(const EpiRelation& r, bool cartesian, double* u
     checkunits(r.cart, unit, faults);
     once(faults);
   }
-  // The distance of an interpenetration guest is from centre to centre: any will do.
-  if (r.type == 1 && !(r.dist >= 0.0)) faults.push_back(kContactBelowZero);
+  if (std::string why = epidistrefusal(r.type, r.dist); !why.empty()) faults.push_back(why);
   return faults;
 }
 
@@ -184,42 +254,8 @@ void dropguests()
 void copycrystal(int dst, int src)
 {
   if (dst == src) return;
-  slot(cb.xtltitle, dst, src);
-  slot(cb.cella, dst, src);
-  slot(cb.cellb, dst, src);
-  slot(cb.cellc, dst, src);
-  slot(cb.cellal, dst, src);
-  slot(cb.cellbe, dst, src);
-  slot(cb.cellga, dst, src);
-  slot(cb.xtlsys, dst, src);
-  slot(cb.rhombax, dst, src);
-  slot(cb.xtlclass, dst, src);
-  slot(cb.xtlpgsym, dst, src);
-  slot(cb.symfile, dst, src);
-  slot(cb.acentric, dst, src);
+  crystaltables([dst, src](auto& t) { slot(t, dst, src); });
   slot(cb.xtlcolor, dst, src);
-  slot(cb.epitstart, dst, src);
-  slot(cb.epitend, dst, src);
-  slot(cb.formfirst, dst, src);
-  slot(cb.formlast, dst, src);
-  slot(cb.epirel, dst, src);
-  slot(cb.epicart, dst, src);
-  slot(cb.epidist, dst, src);
-  slot(cb.epitype, dst, src);
-  slot(cb.epitrans, dst, src);
-  slot(cb.epitrflag, dst, src);
-  // What the engine sets per crystal; the next calculation sets it again.
-  slot(cb.facefirst, dst, src);
-  slot(cb.facelast, dst, src);
-  slot(cb.cornfirst, dst, src);
-  slot(cb.cornlast, dst, src);
-  slot(cb.edgefirst, dst, src);
-  slot(cb.edgelast, dst, src);
-  slot(cb.axismat, dst, src);
-  slot(cb.axisinv, dst, src);
-  slot(cb.epivec, dst, src);
-  slot(cb.epihostd, dst, src);
-  slot(cb.epinotyet, dst, src);
   // The Cartesian matrices exist for the first crystals only; a crystal beyond them
   // has none.
   if (dst <= kSymMatXtl) {
@@ -230,6 +266,20 @@ void copycrystal(int dst, int src)
       cb.nsymmat(dst) = 0;
     }
   }
+}
+
+void clearcrystal(int n)
+{
+  crystaltables([n](auto& t) { blank(t, n); });
+  if (n <= kSymMatXtl) {
+    blank(cb.nsymmat, n);
+    blank(cb.symmat, n);
+  }
+  setcell(n, kUnitCell);
+  cb.epitstart(n) = 0.0;
+  cb.epitend(n) = 1.0;
+  cb.formfirst(n) = cb.nform + 1;
+  cb.formlast(n) = cb.nform;
 }
 
 bool asktwins()
@@ -265,11 +315,7 @@ int addguest()
 {
   if (!guestroom()) return 0;
   int n = ++cb.nxtl;
-  setcell(n, kUnitCell);
-  cb.formfirst(n) = cb.nform + 1;
-  cb.formlast(n) = cb.nform;
-  cb.epitstart(n) = 0.0;
-  cb.epitend(n) = 1.0;
+  clearcrystal(n);
   cb.ixtl = n;
   setpgnum();
   return n;
@@ -386,6 +432,17 @@ void zonesetup()
 {
   cb.epitstart(1) = 0.0;
   cb.epitend(1) = 1.0;
+}
+
+std::string epidistrefusal(int type, double dist)
+{
+  // A contact distance is measured in the guest, from its centre; that of an
+  // interpenetration guest from centre to centre, either way.
+  if (type == 1 && !(dist >= 0.0)) return kContactBelowZero;
+  if (type == 1 && !(dist <= kMaxEpiDistance)) return strformat(kContactTooFar, kMaxEpiDistance);
+  if (type != 1 && !(std::fabs(dist) <= kMaxEpiDistance))
+    return strformat(kCentresTooFar, kMaxEpiDistance, kMaxEpiDistance);
+  return {};
 }
 
 EpiRelation getrelation(int n)

@@ -31,6 +31,13 @@ void dropguests();
 // what the engine keeps per crystal. The forms themselves stay where they are.
 void copycrystal(int dst, int src);
 
+// Puts slot n as a fresh model holds it, whatever crystal was there before: no title
+// or symmetry, a unit cubic cell, an empty form run after the forms of the table,
+// growth times 0 and 1, no relation to the host, nothing calculated. Every road that
+// puts a new crystal into a slot starts from here; the crystal's colour, a display
+// setting, stays.
+void clearcrystal(int n);
+
 // Twins and guests exclude each other. With twin laws present asks "Twins are present
 // - do you want to delete them ?"; Yes removes the laws. False when they stay.
 bool asktwins();
@@ -39,9 +46,9 @@ bool asktwins();
 // crystals that have symmetry matrices. False with the message shown.
 bool guestroom();
 
-// Appends a guest with a unit cubic cell, no forms and growth times 0 and 1, and makes
-// it the current crystal; its title, symmetry and relation are whatever its slot
-// holds. Returns the new crystal, 0 when there is no room (the message has been shown).
+// Appends a fresh guest (clearcrystal: a unit cubic cell, no title, symmetry,
+// relation or forms, growth times 0 and 1) and makes it the current crystal. Returns
+// the new crystal, 0 when there is no room (the message has been shown).
 int addguest();
 
 // Ends an Add: a guest that is not kept (the relations dialog was cancelled) goes
@@ -76,6 +83,19 @@ int readguest(const std::function<int()>& read);
 // dialog that sets up zones call it.
 void zonesetup();
 
+// The largest distance of a guest from its host that is taken: the picture is fitted
+// to crystals whose corners lie within some 1e5 of the origin, and a guest placed
+// beyond would leave nothing to see.
+inline constexpr double kMaxEpiDistance = 10000.0;
+
+// The refusal of the distance of a guest of the type given (1 contact, else
+// interpenetration): a contact distance below 0 ("The distance must be zero or
+// greater") or above kMaxEpiDistance ("The distance must be at most 10000"), an
+// interpenetration distance beyond kMaxEpiDistance either way ("The distance must lie
+// between -10000 and 10000"); no number is refused like a number out of range. Empty
+// for a distance that is taken.
+std::string epidistrefusal(int type, double dist);
+
 // The relation of guest n as stored, indices and Cartesian vectors; a type never set
 // (0) reads as interpenetration.
 EpiRelation getrelation(int n);
@@ -87,8 +107,7 @@ EpiRelation getrelation(int n);
 // within eps of the product of the lengths), and then once more as unit vectors, the
 // product within eps, a pair with a zero vector left out: a vector too short to have
 // a direction (cartunit) is refused with "Indices cannot all be zero" (kZeroIndices).
-// Last, for a contact guest (type 1), a distance below 0 ("The distance must be zero
-// or greater"). Empty when none failed.
+// Last, the distance (epidistrefusal). Empty when none failed.
 std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = false);
 
 // Stores the relation of guest n when it passes checkrelation, with the translation

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cell.h"
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
@@ -58,8 +59,7 @@ struct Mark {
 // What the reader has seen so far.
 struct ReadState {
   std::FILE* fp;
-  bool haddisplay73 = false;   // a -110 record gave drawmode and modelmode
-  bool hadepi = false;   // a -666 record came before (the space group is then not applied)
+  bool haddisplay73 = false;  // a -110 record gave drawmode and modelmode
   bool warnedxtl = false, warnedtwin = false, warnedcp = false;
   bool formfills = false;  // a -312 record with fill colouring 1: fills made from the forms
 };
@@ -372,7 +372,8 @@ void rdspacegroup(ReadState& rs, const Mark& m)
   for (auto& s : w)
     if (!getword(rs.fp, s.data(), s.capacity())) return;
   int got = getfields(rs.fp, {val(dh[0]), val(dh[1]), val(dh[2])});
-  if (rs.hadepi) return;
+  // The data set's own group, with epitaxial crystals too: the writer writes what the
+  // data set holds.
   cb.sgnum = m.i1;
   cb.sgvol1 = 0;
   cb.sgentry = m.i3;
@@ -527,8 +528,8 @@ void rdepitaxy(ReadState& rs, const Mark& m)
     return;  // the body lines are passed over by the search for the next marker
   }
   int k = ++cb.nxtl;
+  clearcrystal(k);
   cb.epion = 1;
-  rs.hadepi = true;
   cb.epitype(k) = m.i1;
   cb.twinmode = m.i2;
   cb.interedges = m.i4;
@@ -737,14 +738,11 @@ int prepare(int append)
   if (append) {
     cb.nxtl++;
     cb.ixtl = cb.nxtl;
+    clearcrystal(cb.nxtl);
     return cb.nxtl;
   }
-  cb.nxtl = 1;
-  cb.ixtl = 1;
-  cb.nface = cb.nform = cb.epion = cb.twinon = cb.ntwin = cb.ncp = cb.nfill = 0;
-  cb.shadeon = cb.nstri = cb.nsymop = cb.nsymel = 0;
-  sb.rescale = 1.0;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
+  // Nothing of the data set before stays that the file does not set.
+  resetnewmodel();
   return 1;
 }
 

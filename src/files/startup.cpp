@@ -122,16 +122,7 @@ void view3d()
   cb.rotpending = 0;
   sb.quadstereo = 0;
 
-  cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 6;
-  cb.sgnum = 0;
-  cb.sgvol1 = 0;
-  cb.sgentry = 0;
-  cb.dhfunc = 0;
-  cb.dhk = 1.0;
-  cb.sghm = "P1";
-  cb.sghall = "";
-  cb.sgnumstr = "";
-  cb.dhnforms = 20;
+  resetspacegroup();
 
   cb.strilen = 0.3;
   cb.strigap = 0.2;

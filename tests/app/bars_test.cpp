@@ -36,6 +36,7 @@
 #include "core/epibar.h"
 #include "core/formsbar.h"
 #include "core/matrix.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/validators_data.h"
@@ -646,6 +647,47 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   UpdateEpitaxyBar();
   EXPECT_EQ(g->EpiBar(), nullptr);
   EXPECT_EQ(shell.barwidths, left + 140);
+}
+
+// The rutile guests stand on the hematite by contact: the bar refuses the distances
+// the relations dialog refuses for them, names the limit of one too far to draw, and
+// stores and calculates nothing then; the guest stays in the picture.
+TEST_F(Bars, EpitaxyBarRefusesTheDistancesTheRelationsDialogRefuses)
+{
+  open();
+  DBMPanel* epi = g->EpiBar();
+  ASSERT_NE(epi, nullptr);
+  ASSERT_EQ(cb.epitype(2), 1);
+  const double dist = cb.epidist(2);
+  const int corners = cb.cornlast(2) - cb.cornfirst(2) + 1;
+  ASSERT_GT(corners, 0);
+  struct Case {
+    const char* typed;
+    const char* refusal;
+  } cases[] = {
+      {"-1", "The distance must be zero or greater"},
+      {"1e300", "The distance must be at most 10000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sb.calcstate = 1;
+    epi->distanceField->ChangeValue(c.typed);
+    epi->parallelField->ChangeValue("2");
+    {
+      ModalScript script;
+      script.expect(kMessageTitle, c.refusal, wxID_OK);
+      send(wxEVT_BUTTON, id::EpiCalculate, epi);
+    }
+    EXPECT_EQ(cb.epidist(2), dist);
+    EXPECT_EQ(cb.epitrans(1, 2), 0.0);
+    EXPECT_EQ(sb.calcstate, 1);  // nothing calculated
+  }
+  epi->distanceField->ChangeValue("0.5");
+  epi->parallelField->ChangeValue("0");
+  send(wxEVT_BUTTON, id::EpiCalculate, epi);
+  EXPECT_EQ(cb.epidist(2), 0.5);
+  EXPECT_EQ(sb.calcstate, 2);
+  EXPECT_EQ(cb.cornlast(2) - cb.cornfirst(2) + 1, corners);
 }
 
 TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)

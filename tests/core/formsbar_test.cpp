@@ -230,5 +230,38 @@ TEST_F(FormsBar, EpitaxyBarShowsOneGuestAndStoresItsNumbers)
   EXPECT_EQ(sb.barxtl, 3);
 }
 
+// The bar refuses the distances the relations dialog refuses for the guest's type,
+// and stores none of its numbers then.
+TEST_F(FormsBar, EpitaxyBarRefusesTheDistancesTheRelationsRefuse)
+{
+  crystals({2, 1, 1});
+  cb.epitype(2) = 1;  // contact
+  cb.epitype(3) = 2;  // interpenetration
+  struct Case {
+    int selection;
+    double distance;
+    const char* refusal;
+  } cases[] = {
+      {0, -1.0, "The distance must be zero or greater"},
+      {0, 1e300, "The distance must be at most 10000"},
+      {0, 10000.0, ""},
+      {1, -1.0, ""},
+      {1, -1e300, "The distance must lie between -10000 and 10000"},
+      {5, -1.0, ""},  // no such crystal: nothing to say, nothing stored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.selection) + " " + std::to_string(c.distance));
+    const int n = c.selection + 2;
+    cb.epidist(2) = cb.epidist(3) = 3.0;
+    cb.epitrans(1, 2) = cb.epitrans(1, 3) = 0.0;
+    EXPECT_EQ(epibarrefusal(c.selection, c.distance), c.refusal);
+    const bool stored = epibarstore(c.selection, c.distance, 0.5, 0.0);
+    EXPECT_EQ(stored, *c.refusal == 0 && n <= cb.nxtl);
+    if (n > cb.nxtl) continue;
+    EXPECT_EQ(cb.epidist(n), stored ? c.distance : 3.0);
+    EXPECT_EQ(cb.epitrans(1, n), stored ? 0.5 : 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace vx

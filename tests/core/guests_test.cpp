@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -548,11 +549,14 @@ TEST_F(Guests, RelationChecks)
 
 // A contact guest is cut by its face at the distance from its own centre: below 0 the
 // centre is left outside the guest, and far enough below nothing of it at all.
-// Refused after the vectors' faults in both modes, for a contact only; the distance
-// of an interpenetration guest, from centre to centre, may be anything.
+// Refused after the vectors' faults in both modes. The distance of an interpenetration
+// guest, from centre to centre, may be below 0. Either is refused, with the limit
+// named, where the guest would stand too far from the host to be drawn.
 TEST_F(Guests, ContactDistanceBelowZeroIsRefused)
 {
   const char* kBelow = "The distance must be zero or greater";
+  const char* kFar = "The distance must be at most 10000";
+  const char* kApart = "The distance must lie between -10000 and 10000";
   struct Case {
     int type;
     double dist;
@@ -566,6 +570,15 @@ TEST_F(Guests, ContactDistanceBelowZeroIsRefused)
       {1, 0.0, false, {}},
       {1, 2.5, false, {}},
       {2, -0.5, false, {}},
+      {1, 1e300, false, {kFar}},
+      {1, 10000.5, false, {kFar}},
+      {1, HUGE_VAL, true, {"Host face: all indices equal zero", kFar}},
+      {1, 10000.0, false, {}},
+      {2, 1e300, false, {kApart}},
+      {2, -1e300, false, {kApart}},
+      {2, std::nan(""), false, {kApart}},
+      {2, -10000.0, false, {}},
+      {2, 10000.0, false, {}},
   };
   const int rel[12] = {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1};
   for (bool cartesian : {false, true})
@@ -669,6 +682,74 @@ TEST_F(Guests, ReadGuestAppendsTheFilesCrystal)
   EXPECT_EQ(cb.epitend(2), 1.0);
   EXPECT_STREQ(cb.xtltitle(1).c_str(), title.c_str());
   EXPECT_STRNE(cb.xtltitle(2).c_str(), title.c_str());
+}
+
+// A guest added or read from a file goes into the slot behind the last crystal, which
+// may still hold a crystal of a data set before (here the marker 400): nothing of
+// that stays but the crystal's colour, a display setting. Add gives a unit cubic cell
+// and nothing else; a file gives its own crystal, without a relation to the host.
+TEST_F(ThreeCrystals, AGuestAddedOrReadTakesNothingOfItsSlotsCrystalBefore)
+{
+  const struct Road {
+    const char* name;
+    std::function<int()> add;
+    bool fromfile;
+  } roads[] = {
+      {"Add", [] { return addguest(); }, false},
+      {"Read from File",
+       [] {
+         // The reader's append mode without the calculation the marked crystals would not pass.
+         return readguest([] {
+           int status = 1;
+           readcryst(1, kRutile.c_str(), status);
+           return status == 0 ? 2 : 0;
+         });
+       },
+       true},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    markcrystal(4, 400);
+    ASSERT_EQ(r.add(), 4);
+    EXPECT_EQ(cb.formfirst(4), 8);
+    EXPECT_EQ(cb.xtlcolor(4), 411);
+    EXPECT_EQ(cb.epitstart(4), 0.0);
+    EXPECT_EQ(cb.epitend(4), 1.0);
+    EXPECT_STREQ(cb.symfile(4).c_str(), "");
+    EXPECT_EQ(cb.acentric(4), 0);
+    EXPECT_EQ(cb.nsymmat(4), 0);
+    EXPECT_EQ(cb.epidist(4), 0.0);
+    EXPECT_EQ(cb.epitype(4), 0);
+    EXPECT_EQ(cb.epitrans(1, 4), 0.0);
+    EXPECT_EQ(cb.epitrans(2, 4), 0.0);
+    EXPECT_EQ(cb.epitrflag(4), 0);
+    for (int i = 1; i <= 3; i++)
+      for (int j = 1; j <= 2; j++)
+        for (int s = 1; s <= 2; s++) {
+          EXPECT_EQ(cb.epirel(i, j, s, 4), 0);
+          EXPECT_EQ(cb.epicart(i, j, s, 4), 0.0);
+        }
+    if (r.fromfile) {
+      EXPECT_STREQ(cb.xtltitle(4).c_str(), "Rutile TiO2 - prisms {110} and {100}, dipyramid {101}");
+      EXPECT_EQ(cb.xtlclass(4), 20);  // 4/mmm
+      EXPECT_EQ(cb.rhombax(4), 0);
+      continue;
+    }
+    EXPECT_STREQ(cb.xtltitle(4).c_str(), "");
+    EXPECT_STREQ(cb.xtlpgsym(4).c_str(), "");
+    EXPECT_EQ(cb.xtlclass(4), 0);
+    EXPECT_EQ(cb.rhombax(4), 0);
+    EXPECT_EQ(cb.xtlsys(4), 0);
+    EXPECT_EQ(cb.formlast(4), 7);
+    const double cell[6] = {cb.cella(4), cb.cellb(4), cb.cellc(4), cb.cellal(4), cb.cellbe(4), cb.cellga(4)};
+    const double unit[6] = {1, 1, 1, 90, 90, 90};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(cell[k], unit[k]);
+    EXPECT_EQ(cb.facefirst(4), 0);
+    EXPECT_EQ(cb.edgelast(4), 0);
+    EXPECT_EQ(cb.epihostd(4), 0.0);
+    EXPECT_EQ(cb.axismat(1, 1, 4), 0.0);
+  }
 }
 
 TEST_F(ThreeCrystals, UnreadableGuestFileChangesNothing)

@@ -546,6 +546,39 @@ TEST(EpiDataDialog, ContactDistanceBelowZeroIsRefused)
   EXPECT_EQ(cb.epidist(2), -0.5);
 }
 
+// A distance that would put the guest too far from the host to be drawn is refused
+// with the limit named, for both types, the dialog kept open; the limit is taken.
+TEST(EpiDataDialog, DistanceTooFarToDrawIsRefused)
+{
+  struct Case {
+    int position;  // in the Type box: 0 contact, 1 interpenetration
+    const char* typed;
+    const char* refusal;
+    const char* limit;
+    double taken;
+  } cases[] = {
+      {0, "1e300", "The distance must be at most 10000", "10000", 10000.0},
+      {1, "-1e300", "The distance must lie between -10000 and 10000", "-10000", -10000.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    model(2);
+    cb.epidist(2) = 1.0;
+    EXPECT_EQ(runrelations(2,
+                           [&c](wxDialog* r) {
+                             pick(r, kType, c.position);
+                             type(r, kDist, c.typed);
+                             click(r, wxID_OK);
+                             EXPECT_TRUE(r->IsModal());
+                             type(r, kDist, c.limit);
+                             click(r, wxID_OK);
+                           },
+                           {{"Message", c.refusal, wxID_OK}}),
+              1);
+    EXPECT_EQ(cb.epidist(2), c.taken);
+  }
+}
+
 TEST(EpiDataDialog, RescaleActsAtOnceOnTheGuestsFormsOnly)
 {
   model(3);

@@ -277,7 +277,7 @@ TEST_P(RoundTrip, EveryStoredFieldComesBack)
   if (twin) twins(f, cart);
   display(f);
   growth(f, kind == Kind::Twins ? 1 : 2);
-  if (!epi) spacegroup(f);  // a data set with epitaxial crystals does not apply its space group
+  spacegroup(f);
   if (cart) {
     cartsym(f, 1, 4);
     if (epi) {

@@ -51,6 +51,18 @@ double planex(int f, double y, double z)
   return (cb.facedist(f) - cb.facenorm(2, f) * y - cb.facenorm(3, f) * z) / nx;
 }
 
+// Drawing units of one inch on the current device: its dots per inch over its dots
+// per drawing unit (the screen's and the bitmaps' scrres and scrscale, the other
+// devices' devresx and devscl); 0 while either is not a usable number.
+double inchunits()
+{
+  const bool screen = sb.devcode == kDevScreen;
+  const double res = screen ? sb.scrres : sb.devresx, scale = screen ? sb.scrscale : sb.devscl;
+  if (scale == 0) return 0;
+  const double u = res / scale;
+  return std::isfinite(u) ? u : 0;
+}
+
 // A front label is dropped when another face towards the viewer covers it from in front.
 bool covered(int f, double y, double z)
 {
@@ -134,6 +146,7 @@ void facelabels(int back)
       port->rgbforecolor(qdrgb(cb.collabfront));
     }
   }
+  const double inch = inchunits();
   for (int f = 1; f <= cb.nface; f++) {
     if (cb.facecen(f, 4) < 2) continue;  // no edge reached the face
     int form = cb.faceform(f);
@@ -154,7 +167,8 @@ void facelabels(int back)
     } else {
       continue;
     }
-    drawlabel(y, z, l1.c_str(), l2.c_str(), second);
+    // The offsets are lengths on the output, in inches, to the right and upwards.
+    drawlabel(y + cb.laboffx * inch, z + cb.laboffy * inch, l1.c_str(), l2.c_str(), second);
   }
   if (port) port->rgbforecolor(saved);
 }

@@ -1,5 +1,6 @@
 #include "output/movie.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/cstrings.h"
@@ -25,14 +26,16 @@ void turnmodel(double angle)
 
 int movieframes(double step, double total)
 {
+  // A negative step turns the other way as far: only its size counts against the total.
+  const double size = std::fabs(step);
   int n = 1;
-  for (double done = 0; n < kMaxMovieFrames && done + step <= total; done += step) n++;
+  for (double done = 0; n < kMaxMovieFrames && done + size <= total; done += size) n++;
   return n;
 }
 
 bool moviestep()
 {
-  if (!(sb.movdone + sb.movstep <= sb.movtotal)) return false;
+  if (!(std::fabs(sb.movdone) + std::fabs(sb.movstep) <= sb.movtotal)) return false;
   turnmodel(sb.movstep);
   sb.movdone += sb.movstep;
   return true;

@@ -9,15 +9,17 @@ namespace vx {
 
 // Frames of a movie: the first frame shows the starting view, then one more per step
 // while the angle covered plus the step does not exceed the total; at most 360 (a
-// step of 0 gives 360 frames of one view, a value that is not a number one frame).
+// step of 0 gives 360 frames of one view, a value that is not a number one frame). A
+// negative step turns the other way and gives as many frames as the positive one.
 int movieframes(double step, double total);
 
 // The most frames a movie has.
 inline constexpr int kMaxMovieFrames = 360;
 
-// When sb.movdone + sb.movstep does not exceed sb.movtotal: turns the whole model by
-// sb.movstep degrees about the viewer axis sb.movaxis (0 x, 1 y, 2 z), adds the step
-// to sb.movdone and returns true; otherwise returns false and changes nothing.
+// When the size of sb.movdone plus the size of sb.movstep does not exceed sb.movtotal
+// (for a positive step: sb.movdone + sb.movstep): turns the whole model by sb.movstep
+// degrees about the viewer axis sb.movaxis (0 x, 1 y, 2 z), adds the step to
+// sb.movdone and returns true; otherwise returns false and changes nothing.
 bool moviestep();
 
 // Turns the model back by sb.movdone about sb.movaxis when sb.movdone is not 0;

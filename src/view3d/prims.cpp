@@ -303,6 +303,8 @@ void gllabel(double x, double y, double z, double dx, const char* text, const ch
   glEnable(GL_LIGHTING);
 }
 
+double glinchunits() { return resolution() / labelscale(); }
+
 int glfacefontpixels() { return roundhalf(fontpoints(cb.labfontsize) * resolution() / 72); }
 
 int glaxisfontpixels()

@@ -57,6 +57,11 @@ void glfreefonts();
 // qdtextsize then measures in that font.
 void gllistbase(int base);
 
+// Model units of one inch of the output: its dots per inch over its dots per model
+// unit, as the label sizes take them (scrres, scrscale). The face labels' offsets are
+// inches.
+double glinchunits();
+
 // Label font sizes in pixels: face labels labfontsize x scrres / 72, axis labels that
 // times axlabscale, to the nearest integer (halves away from zero).
 int glfacefontpixels();

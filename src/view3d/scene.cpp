@@ -267,6 +267,8 @@ void fillpolygon(int f, int type)
 
 void facelabels(bool labback)
 {
+  // The offsets are lengths on the output, in inches, to the right and upwards.
+  const double right = cb.laboffx * glinchunits(), up = cb.laboffy * glinchunits();
   for (int f = 1; f <= cb.nface; f++) {
     if (cb.facecen(f, 4) < 2) continue;
     // A bounding face closes the model where no form reaches; it has no indices to show.
@@ -296,7 +298,7 @@ void facelabels(bool labback)
     }
     if (cb.labels == 2) {
       const std::string letter = cb.formletter(form).c_str();
-      gltext(x, y, z, dx, letter.c_str(), cb.colwhite, colour, 0, 0, cb.labelopaque,
+      gltext(x, y, z, dx, letter.c_str(), cb.colwhite, colour, right, up, cb.labelopaque,
              static_cast<int>(letter.size()), 1);
       continue;
     }
@@ -304,9 +306,9 @@ void facelabels(bool labback)
     const FaceLabelText l = facelabeltext(cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3), cb.labparen != 0, bars);
     const int count = static_cast<int>(l.text.size());
     if (bars)
-      gllabel(x, y, z, dx, l.text.c_str(), l.bars.c_str(), cb.colwhite, colour, 0, 0, cb.labelopaque, count, 1);
+      gllabel(x, y, z, dx, l.text.c_str(), l.bars.c_str(), cb.colwhite, colour, right, up, cb.labelopaque, count, 1);
     else
-      gltext(x, y, z, dx, l.text.c_str(), cb.colwhite, colour, 0, 0, cb.labelopaque, count, 1);
+      gltext(x, y, z, dx, l.text.c_str(), cb.colwhite, colour, right, up, cb.labelopaque, count, 1);
   }
 }
 

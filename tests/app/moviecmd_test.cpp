@@ -5,6 +5,7 @@
 // save dialog writes nothing and says nothing.
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "app/ids.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/output/movie.h"
+#include "files/openfile.h"
+#include "output/mov.h"
 
 namespace vx::test {
 
@@ -108,6 +112,85 @@ TEST_F(MovieCommand, ACancelledSaveDialogWritesNothing)
   }
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_NE(e.path().extension(), ".swf") << e.path();
+}
+
+// A movie the user cancels, or one that fails after some frames were turned, leaves
+// the crystal where it was and the view not turned since it was last oriented (Quit
+// then asks nothing about the orientation), with a negative increment too, and after
+// a finished movie whose covered angle (90 degrees) is still kept.
+TEST_F(MovieCommand, ACancelledOrFailedMovieLeavesTheViewAsItWas)
+{
+  chosenPath = dir + "/whole.swf";
+  {
+    ModalScript script;
+    script.expect("Rotation Movie File", "", wxID_NONE, live([](wxDialog* d) {
+                    pick(d, Cmovie::kIdType, 1);
+                    pick(d, Cmovie::kIdAxis, 2);
+                    pick(d, Cmovie::kIdUnits, 0);
+                    type(d, Cmovie::kIdAcross, "32");
+                    type(d, Cmovie::kIdDown, "24");
+                    type(d, Cmovie::kIdStep, "10");
+                    type(d, Cmovie::kIdTotal, "90");
+                    click(d, wxID_OK);
+                  }));
+    script.expect("Message", "Finished writing movie", wxID_OK);
+    command(g, id::RotationMovie);
+    EXPECT_EQ(script.shown(), 2);
+  }
+  ASSERT_EQ(sb.movdone, 90.0);
+  EXPECT_EQ(saveorient(), kOrientUnchanged);
+
+  struct Case {
+    const char* what;
+    int drawmode;
+    int type;           // 0 MOV, 1 Flash
+    bool chosen;        // a file is chosen
+    int failat;         // the frame whose compression fails (MOV), 0 none
+    const char* title;  // the box the end shows
+    const char* text;
+  } cases[] = {
+      {"MOV cancelled, 2D", id::Draw2D, 0, false, 0, nullptr, nullptr},
+      {"MOV cancelled, OpenGL", id::DrawGL, 0, false, 0, nullptr, nullptr},
+      {"Flash cancelled", id::Draw2D, 1, false, 0, "Message", "File not selected"},
+      {"MOV failing at frame 4", id::Draw2D, 0, true, 4, "Message", "CompressImage error\nInput/output error"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    command(g, c.drawmode);
+    const std::string folder = dir + "/failed" + std::to_string(run++);
+    fs::create_directories(folder);
+    chosenPath = c.chosen ? folder + "/spin.mov" : std::string();
+    int compressed = 0;
+    movfail = [&](const char* step) {
+      return c.failat > 0 && std::string(step) == "CompressImage" && ++compressed == c.failat;
+    };
+    const std::vector<double> before = corners();
+    std::vector<double> kept(std::begin(sb.keptmat), std::end(sb.keptmat));
+    {
+      ModalScript script;
+      script.expect("Rotation Movie File", "", wxID_NONE, live([&](wxDialog* d) {
+                      pick(d, Cmovie::kIdType, c.type);
+                      pick(d, Cmovie::kIdAxis, 2);
+                      pick(d, Cmovie::kIdUnits, 0);
+                      type(d, Cmovie::kIdAcross, "64");
+                      type(d, Cmovie::kIdDown, "48");
+                      type(d, Cmovie::kIdStep, "-10");
+                      type(d, Cmovie::kIdTotal, "90");
+                      click(d, wxID_OK);
+                    }));
+      if (c.title) script.expect(c.title, c.text, wxID_OK);
+      command(g, id::RotationMovie);
+      EXPECT_EQ(script.shown(), c.title ? 2 : 1);
+    }
+    movfail = nullptr;
+    EXPECT_TRUE(fs::is_empty(folder)) << "no file is left";
+    const std::vector<double> after = corners();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
+    for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.keptmat[k], kept[static_cast<std::size_t>(k)], 1e-12) << k;
+    EXPECT_EQ(saveorient(), kOrientUnchanged) << "the view counts as turned";
+  }
 }
 
 }  // namespace vx::test

@@ -1,7 +1,9 @@
 // "Face Index Labels" without a window: the offsets shown in the preferred unit and
-// stored back in inches, the colours split into components and packed again, and an
+// stored back in inches under a caption naming that unit, the colours split into components and packed again, and an
 // unchanged OK, twice over, leaving every setting where it was.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
@@ -69,6 +71,14 @@ TEST_F(LabelsData, FieldsShowTheSettingsInTheShownUnit)
   EXPECT_DOUBLE_EQ(cb.laboffx, 2.0);
   EXPECT_EQ(cb.collabback, rgbpack(1, 2, 3));
   EXPECT_EQ(cb.labparen, 1);
+}
+
+TEST_F(LabelsData, OffsetCaptionNamesThePreferredUnit)
+{
+  sb.metric = 1;
+  EXPECT_EQ(std::string(labels_offsetcaption()), "Offset (cm)  ");
+  sb.metric = 0;
+  EXPECT_EQ(std::string(labels_offsetcaption()), "Offset (in.)  ");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// "Face Index Labels": OK storing what the controls show and returning Replot, a
-// colour component or offset out of range keeping the dialog open, Cancel storing
-// nothing, and "Font..." writing the label font at once, so that it survives Cancel.
+// "Face Index Labels": the offsets under a caption naming the preferred unit, OK
+// storing what the controls show and returning Replot, a colour component or offset
+// out of range keeping the dialog open, Cancel storing nothing, and "Font..." writing
+// the label font at once, so that it survives Cancel.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -98,6 +99,29 @@ TEST_F(LabelsDialog, OkStoresTheControlsAndReturnsReplot)
     EXPECT_EQ(cb.labelpen, -7);
     EXPECT_EQ(cb.collabback, rgbpack(255, 0, 1));
     EXPECT_EQ(cb.collabfront, rgbpack(10, 20, 30));
+  }
+}
+
+TEST_F(LabelsDialog, OffsetsAreShownUnderTheirUnit)
+{
+  struct Case {
+    int metric;
+    double unitfac;
+    const char* caption;
+    const char* right;
+  } cases[] = {{0, 1.0, "Offset (in.)  ", "0.5"}, {1, 2.54, "Offset (cm)  ", "1.27"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    SetUp();
+    sb.metric = c.metric;
+    sb.unitfac = c.unitfac;
+    cb.laboffx = 0.5;
+    EXPECT_FALSE(run([&c](wxDialog* d) {
+      wxWindow* box = d->FindWindow(D::kIdRight)->GetParent();
+      EXPECT_EQ(box->GetLabel(), c.caption);
+      EXPECT_EQ(fieldtext(d, D::kIdRight), c.right);
+      click(d, wxID_CANCEL);
+    }));
   }
 }
 

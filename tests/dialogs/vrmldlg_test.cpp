@@ -1,8 +1,10 @@
 // "VRML File" on screen: it opens on the 3D settings, OK starts the VRML writer once
-// after storing them, a colour component outside 0..255 keeps it open, the swatch
-// follows the typed colour, and the colour picker fills the fields.
+// after storing them, a colour component outside 0..255 or an opacity outside 0..1
+// keeps it open, the swatch follows the typed colour, and the colour picker fills the
+// fields.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include <wx/app.h>
@@ -139,6 +141,43 @@ TEST_F(VrmlDialog, ComponentOutOfRangeKeepsTheDialogOpen)
     }, {{"Error retrieving integer from input box", c.message, wxID_OK}}));
     EXPECT_EQ(cbsnapshot(), before);
     EXPECT_EQ(calls, 0);
+  }
+}
+
+TEST_F(VrmlDialog, OpacityOutsideZeroToOneKeepsTheDialogOpen)
+{
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"2", "Transparent faces - opacity: Value of 2 is higher than limit of 1"},
+      {"-0.5", "Transparent faces - opacity: Value of -0.5 is lower than limit of 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    const auto before = cbsnapshot();
+    EXPECT_FALSE(run(
+        [&c](wxDialog* d) {
+          type(d, Cvrml::kIdOpacity, c.text);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{"Error retrieving number from input box", c.message, wxID_OK}}));
+    EXPECT_EQ(cbsnapshot(), before);
+    EXPECT_EQ(calls, 0);
+  }
+  // The ends of the range are opacities like any other.
+  for (const char* text : {"0", "1"}) {
+    SCOPED_TRACE(text);
+    SetUp();
+    EXPECT_TRUE(run([text](wxDialog* d) {
+      type(d, Cvrml::kIdOpacity, text);
+      click(d, wxID_OK);
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cb.glopacity, std::atof(text));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -487,6 +488,60 @@ TEST_F(DeviceTest, FaceLabelTexts)
   port.lines.clear();
   facelabels(0);
   EXPECT_TRUE(drawnstrings(port).empty());
+}
+
+// Where the first text of the face labels is drawn ("drawstring X Y ..." on the port).
+std::pair<int, int> labelspot(qd::RecordingPort& port)
+{
+  port.lines.clear();
+  facelabels(0);
+  for (const auto& l : port.lines) {
+    int x = 0, y = 0;
+    if (std::sscanf(l.c_str(), "drawstring %d %d", &x, &y) == 2) return {x, y};
+  }
+  ADD_FAILURE() << "no label drawn";
+  return {0, 0};
+}
+
+TEST_F(DeviceTest, FaceLabelsMoveByTheirOffsetInInchesOnEveryDevice)
+{
+  // The offsets are lengths on the output (inches): the label moves by as many of the
+  // device's dots as an inch holds, right and up on the picture, whatever its scale.
+  struct Row {
+    const char* what;
+    int devcode, landscape;
+    double res, scale;
+    double right, up;
+    int dx, dy;  // expected move on the port
+  } rows[] = {
+      {"screen 72 dpi", kDevScreen, 1, 72, 10, 1, 0.5, 72, -36},
+      {"screen 72 dpi, other scale", kDevScreen, 1, 72, 37, 1, 0.5, 72, -36},
+      {"screen 144 dpi, left and down", kDevScreen, 1, 144, 10, -0.25, -1, -36, 144},
+      {"printer 300 dpi, landscape", kDevPrinter, 1, 300, 50, 0.5, 0.2, 150, -60},
+      // On an upright page the picture is turned: its right is the page's down.
+      {"printer 300 dpi, upright page", kDevPrinter, 0, 300, 50, 0.5, 0.2, 60, 150},
+  };
+  oneface(0, 0, 1);
+  cb.labels = 2;
+  cb.formletter(1) = "m";
+  cb.curlabhalf = 6;
+  port.textsize(10);
+  sb.xcen = sb.ycen = 400;
+  sb.pagecx = sb.pagecy = 400;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    sb.devcode = r.devcode;
+    sb.landscape = r.landscape;
+    sb.scrres = sb.devresx = r.res;
+    sb.scrscale = sb.devscl = r.scale;
+    cb.laboffx = cb.laboffy = 0;
+    const auto at = labelspot(port);
+    cb.laboffx = r.right;
+    cb.laboffy = r.up;
+    const auto moved = labelspot(port);
+    EXPECT_EQ(moved.first - at.first, r.dx);
+    EXPECT_EQ(moved.second - at.second, r.dy);
+  }
 }
 
 TEST_F(DeviceTest, BackgroundFollowsTheOutputColours)

@@ -255,6 +255,11 @@ TEST(MovieFrames, FirstViewThenOneFrameAStepWithinTheTotal)
       {2.5, 10, 5},   // the total reached exactly counts
       {0.1, 0.3, 3},  // 0.1 + 0.1 + 0.1 overshoots 0.3 in binary
       {0, 5, 360},    // no step: the same view until the limit
+      // A negative step turns the other way, as many frames as the positive one.
+      {-10, 90, 10},
+      {-1, 9.1, 10},
+      {-0.1, 0.3, 3},
+      {-10, 5, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(movieframes(c.step, c.total), c.frames) << c.step << " " << c.total;
 }
@@ -294,9 +299,9 @@ TEST_F(MovieTest, StepsTurnAboutTheAxisAndRewindRestoresTheCorners)
   }
 }
 
-// A negative increment turns the other way for the 360 frames it never leaves the
-// total in, and the turn back still restores the view.
-TEST_F(MovieTest, NegativeStepIsTurnedBackToo)
+// A negative increment turns the other way as far as the positive one turns (1.5
+// degrees up to 9.1: six steps, seven frames), and the turn back restores the view.
+TEST_F(MovieTest, NegativeStepTurnsTheOtherWayAsFarAndIsTurnedBack)
 {
   const std::vector<double> start = corners();
   ASSERT_FALSE(start.empty());
@@ -307,8 +312,9 @@ TEST_F(MovieTest, NegativeStepIsTurnedBackToo)
     MovieRewind rewind;
     int frames = 1;
     while (frames < kMaxMovieFrames && moviestep()) frames++;
+    EXPECT_EQ(frames, 7);
     EXPECT_EQ(frames, movieframes(sb.movstep, sb.movtotal));
-    EXPECT_LT(sb.movdone, 0);
+    EXPECT_DOUBLE_EQ(sb.movdone, -9.0);
   }
   expectnear(corners(), start, 1e-9);
 }

@@ -29,6 +29,7 @@
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
 #include "view3d/glstate.h"
+#include "view3d/prims.h"
 
 namespace vx {
 namespace {
@@ -387,6 +388,55 @@ TEST_F(SceneTest, StriationLinesLieOverTheFrontFace)
   int left = 0;
   for (std::uint32_t px : none.px) left += green(px);
   EXPECT_EQ(left, 0);
+}
+
+TEST_F(SceneTest, FaceLabelsMoveByTheirOffsetInInches)
+{
+  // The letters of the faces seen straight and edge-on, without faces or edges; the
+  // offsets are lengths on the output, so the labels move by the output's dots per inch.
+  cb.glfaces = 0;
+  cb.gledges = 0;
+  cb.labels = 2;
+  cb.formletter(1) = "m";
+  sb.scrscale = H / (2 * kHalf);  // the frame's pixels per model unit
+  struct Ink {
+    int left = W, right = -1, top = H, bottom = -1;
+  };
+  const auto ink = [](double right, double up) {
+    cb.laboffx = right;
+    cb.laboffy = up;
+    const Frame f = render([] {
+      glfonts();
+      scenefaces(kOutGL);
+      glfreefonts();
+    });
+    EXPECT_TRUE(f.made);
+    EXPECT_EQ(f.error, static_cast<GLenum>(GL_NO_ERROR));
+    Ink b;
+    for (int y = 0; f.made && y < H; y++)
+      for (int x = 0; x < W; x++)
+        if (f.at(x, y) != kBackground) {
+          b.left = std::min(b.left, x);
+          b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y);
+          b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+  };
+  struct Case {
+    double res, right, up;
+    int dx, dy;  // pixels right and down
+  } cases[] = {{72, 0.25, 0.125, 18, -9}, {144, 0.125, -0.0625, 18, 9}, {72, -0.25, 0, -18, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.res << " dpi, " << c.right << ", " << c.up);
+    sb.scrres = c.res;
+    const Ink at = ink(0, 0), moved = ink(c.right, c.up);
+    ASSERT_GE(at.right, at.left) << "no labels drawn";
+    EXPECT_NEAR(moved.left - at.left, c.dx, 1);
+    EXPECT_NEAR(moved.right - at.right, c.dx, 1);
+    EXPECT_NEAR(moved.top - at.top, c.dy, 1);
+    EXPECT_NEAR(moved.bottom - at.bottom, c.dy, 1);
+  }
 }
 
 TEST(FaceLabelText, IndicesCommasParenthesesAndBars)

@@ -51,7 +51,9 @@ void Cvrml::CreateControls()
   AddToRow(transp, CreateCheckBox(this, kIdTransp, "Transparent faces - opacity:", &fields.transp));
   AddToRow(transp, CreateField(this, kIdOpacity, kFieldChars, wxString(), "IDC_EDITOPACITY"));
 
-  AttachDoubleValidator(kIdOpacity, &fields.opacity);
+  // An opacity is a fraction: 0 invisible faces, 1 opaque ones.
+  AttachDoubleValidator(kIdOpacity, &fields.opacity, 0, 1);
+  SetFieldLabel(kIdOpacity, "Transparent faces - opacity");
 
   LayoutDialog(body);
 }

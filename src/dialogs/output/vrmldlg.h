@@ -1,7 +1,8 @@
 // Cvrml, "VRML File": how the crystal is shown in a VRML scene (edges as lines or
 // cylinders, faces, fills, the face colour and transparency), the 3D display settings
 // the OpenGL view shares; OK stores them and starts the VRML writer, which asks for the
-// file itself.
+// file itself. An opacity outside 0..1 is refused at OK, as a colour component outside
+// 0..255 is.
 #pragma once
 
 #include "dialogs/base/validialog.h"

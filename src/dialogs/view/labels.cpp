@@ -52,7 +52,7 @@ void Clabels::CreateControls()
            CreateRadioGroup(this, kIdSigns, "Signs for indices", wxArrayString(2, signs), 2, &fields.signs));
 
   wxSizer* place = AddRow(body);
-  auto* offset = new wxStaticBoxSizer(wxVERTICAL, this, "Offset (cm)  ");
+  auto* offset = new wxStaticBoxSizer(wxVERTICAL, this, labels_offsetcaption());
   wxWindow* obox = offset->GetStaticBox();
   auto* ogrid = new wxFlexGridSizer(2, 0, 0);
   AddNumberRow(obox, ogrid, {kLabelId, "Right:", kIdRight, kFieldChars, "IDC_EDITRIGHT", kControlBorder}, &fields.right,

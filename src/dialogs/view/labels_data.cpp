@@ -22,6 +22,8 @@ LabelsFields labels_copyin()
   return f;
 }
 
+const char* labels_offsetcaption() { return sb.metric ? "Offset (cm)  " : "Offset (in.)  "; }
+
 void labels_ok(const LabelsFields& f)
 {
   cb.collabfront = rgbpack(f.frontcolour);

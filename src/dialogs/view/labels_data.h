@@ -22,6 +22,9 @@ struct LabelsFields {
 inline constexpr double kLabelOffsetLimit = 500;
 
 LabelsFields labels_copyin();
+// The caption of the offsets' box in the preferred unit: "Offset (cm)  " or
+// "Offset (in.)  ".
+const char* labels_offsetcaption();
 void labels_ok(const LabelsFields& f);
 
 }  // namespace vx

@@ -330,7 +330,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   EXPECT_EQ(sb.stangbar, 1.0);
   {
     ModalScript script;
-    script.expect("Warning", "Stereo rotation angle out of bounds", wxID_OK);
+    script.expect("Warning", "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK);
     type(stereoField(bar), "12");
   }
   EXPECT_EQ(sb.stangle, 1.0);
@@ -375,6 +375,46 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   sb.persp = 0;
   command(g, id::KeyPerspUp);
   EXPECT_EQ(sb.perspdist, 100.0);
+}
+
+// The stereo angle typed as the user types it, one keystroke at a time: an angle
+// beyond -10 .. 10 or a text that is no number is refused, the range named, and the
+// field shows the angle in use again; a number only begun is passed over in silence.
+TEST_F(Bars, StereoFieldRefusesWhatItCannotUseAndShowsTheAngleInUse)
+{
+  open("halite.vxm");
+  SetDrawMode(g, kDraw2DStereo);
+  const char* out = "Stereo rotation angle out of bounds: from -10 to 10 degrees";
+  const struct Key {
+    const char* text;     // the field's text after the keystroke
+    const char* caption;  // the refusal's box (nullptr: none)
+    const char* refusal;
+    double angle;       // the angle in use after it
+    const char* shown;  // the field's text after it
+  } keys[] = {
+      {"2", nullptr, nullptr, 2.0, "2"},
+      {"20", "Warning", out, 2.0, "   2.00"},
+      {"-", nullptr, nullptr, 2.0, "-"},
+      {"-1", nullptr, nullptr, -1.0, "-1"},
+      {"-10", nullptr, nullptr, -10.0, "-10"},
+      {"-10.", nullptr, nullptr, -10.0, "-10."},
+      {"-10.5", "Warning", out, -10.0, " -10.00"},
+      {"1", nullptr, nullptr, 1.0, "1"},
+      {"1,", kNumCaption, "Stereo Angle: '1,' is invalid", 1.0, "   1.00"},
+      {"1e", nullptr, nullptr, 1.0, "1e"},
+      {"1e1", nullptr, nullptr, 10.0, "1e1"},
+  };
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.text);
+    {
+      ModalScript script;
+      if (k.caption) script.expect(k.caption, k.refusal, wxID_OK);
+      type(stereoField(bar), k.text);
+    }
+    EXPECT_EQ(sb.stangle, k.angle);
+    EXPECT_EQ(stereoField(bar)->GetValue(), k.shown);
+  }
+  sb.changed = 0;
 }
 
 // Every road that changes the stereo angle or the perspective distance under the bar

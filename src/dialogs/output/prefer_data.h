@@ -5,6 +5,7 @@
 
 #include "core/formsbar.h"
 #include "core/viewsettings.h"
+#include "dialogs/view/stpairs_data.h"
 
 namespace vx {
 
@@ -30,8 +31,8 @@ struct PreferFields {
   bool hwgl = false;     // hardware OpenGL (no control shows it)
 };
 
-// The stereo-pair angle's field takes any number.
-inline constexpr SettingRange kPreferAngle = kAnyValue;
+// The stereo-pair angle's field takes the range of "Stereopair Angle", -90 .. 90.
+inline constexpr SettingRange kPreferAngle = kStpairsAngle;
 
 // The smallest and largest point size of the dialog font.
 inline constexpr int kMinDialogFont = 6, kMaxDialogFont = 18;

@@ -417,6 +417,61 @@ TEST_F(Bars, StereoFieldRefusesWhatItCannotUseAndShowsTheAngleInUse)
   sb.changed = 0;
 }
 
+// Each number field of the right bar shows the longest value it holds whole and
+// stands clear of the bar's other controls: the rescale step of 1000 %, the stereo
+// angle of -90 .. 90 degrees as the bar writes it and as Preferences leaves it, and a
+// perspective distance of five digits.
+TEST_F(Bars, NumberFieldsShowTheirLongestValuesWhole)
+{
+  open("halite.vxm");
+  cb.rescinc = 1000;
+  command(g, id::BarRight);  // the bar built again shows the step
+  command(g, id::BarRight);
+  bar = g->RightBar();
+  ASSERT_NE(bar, nullptr);
+  SetDrawMode(g, kDraw2DStereo);
+  sb.persp = 1;
+  g->UpdateRightBarFields();
+  auto whole = [](wxTextCtrl* field) {
+    EXPECT_LE(field->GetSizeFromText(field->GetValue()).x, field->GetSize().x) << "'" << field->GetValue() << "'";
+  };
+  EXPECT_EQ(rescaleField(bar)->GetValue(), "1000");
+  whole(rescaleField(bar));
+  const struct {
+    double angle;
+    DBRPanel::AngleForm form;
+    const char* shown;
+  } angles[] = {{-90.0, DBRPanel::AngleForm::Bar, " -90.00"},
+                {-89.9999, DBRPanel::AngleForm::Short, "-89.9999"},
+                {-10.0, DBRPanel::AngleForm::Bar, " -10.00"}};
+  for (const auto& a : angles) {
+    sb.stangle = a.angle;
+    bar->ShowViewValues(a.form);
+    EXPECT_EQ(stereoField(bar)->GetValue(), a.shown);
+    whole(stereoField(bar));
+  }
+  sb.perspdist = 99999.99;
+  bar->ShowViewValues();
+  EXPECT_EQ(perspField(bar)->GetValue(), "99999.99");
+  whole(perspField(bar));
+  idle();
+  // Inside the bar, and no control over another (the group boxes hold theirs).
+  const wxRect area(wxPoint(0, 0), bar->GetClientSize());
+  std::vector<wxWindow*> shown;
+  for (wxWindow* w : bar->GetChildren())
+    if (w->IsShown() && !dynamic_cast<wxStaticBox*>(w)) shown.push_back(w);
+  for (std::size_t i = 0; i < shown.size(); i++) {
+    const wxRect r = shown[i]->GetRect();
+    const std::string what = shown[i]->GetLabel().utf8_string() + " (" + std::to_string(shown[i]->GetId()) + ")";
+    EXPECT_TRUE(area.Contains(r)) << what;
+    for (std::size_t j = i + 1; j < shown.size(); j++)
+      EXPECT_FALSE(r.Intersects(shown[j]->GetRect()))
+          << what << " and " << shown[j]->GetLabel().utf8_string() << " (" << shown[j]->GetId() << ")";
+  }
+  shoot(g, "rightbar_longest");
+  sb.changed = 0;
+}
+
 // Every road that changes the stereo angle or the perspective distance under the bar
 // leaves its two fields showing the values now in use.
 TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)

@@ -927,6 +927,45 @@ TEST_F(Bars, FullScreenRoundTripKeepsTheCursorModeAndTheWindowsPlace)
   }
 }
 
+// The left bar's Cryst-Cartes choice shows the mode in use: a switch given up at the
+// switch question or at the save question leaves it on the mode kept, a switch carried
+// out on the new one.
+TEST_F(Bars, CrystCartesChoiceShowsTheModeInUse)
+{
+  open("halite.vxm");
+  wxChoice* cart = control<wxChoice>(g->LeftBar(), id::BarCart);
+  const char* tocart = "Do you want to switch to Cartesian (DUZUVA) mode ?";
+  const char* tostandard = "Do you want to switch to Standard (VORIX) mode ?";
+  const struct Row {
+    const char* name;
+    int item;      // the item chosen
+    int changed;   // the data set's changed flag before
+    int answer;    // to the switch question
+    int save;      // to the save question (wxID_NONE: not asked)
+    int cartmode;  // the mode in use after
+  } rows[] = {
+      {"Cartesian, switch cancelled", 1, 0, wxID_CANCEL, wxID_NONE, 0},
+      {"Cartesian, save question cancelled", 1, 1, wxID_OK, wxID_CANCEL, 0},
+      {"Cartesian, switched", 1, 0, wxID_OK, wxID_NONE, 1},
+      {"Crystal, switch cancelled", 0, 0, wxID_CANCEL, wxID_NONE, 1},
+      {"Crystal, switched", 0, 0, wxID_OK, wxID_NONE, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    sb.changed = r.changed;
+    {
+      ModalScript script;
+      script.expect("", r.item ? tocart : tostandard, r.answer);
+      if (r.save != wxID_NONE) script.expect("Save changes to file:", "halite.vxm", r.save);
+      cart->SetSelection(r.item);
+      send(wxEVT_CHOICE, id::BarCart, cart, r.item);
+    }
+    EXPECT_EQ(cb.cartmode, r.cartmode);
+    EXPECT_EQ(cart->GetSelection(), r.cartmode);
+  }
+  sb.changed = 0;
+}
+
 TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
 {
   open("halite.vxm");

@@ -62,7 +62,8 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
 {
   new wxStaticText(this, wxID_ANY, "Forms", wxPoint(45, 4), wxSize(130 - 45, kRow));
   auto* caption = new wxStaticText(this, wxID_ANY, "Indices - c.d.", wxPoint(10, 24), wxSize(kWidth - 12, -1));
-  formsList = new wxListBox(this, id::RightForms, wxPoint(6, 44), wxSize(126, 140), 0, nullptr, wxLB_SINGLE);
+  formsList =
+      new wxListBox(this, id::RightForms, wxPoint(6, 44), wxSize(126, 140), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
   deleteButton = new wxButton(this, id::RightDelete, "Delete", wxPoint(8, 190), wxSize(59, kRow));
   addButton = new wxButton(this, id::RightAdd, "Add", wxPoint(76, 190), wxSize(54, kRow));
   const wxString modes[3] = {"Identify Faces", "Resize Forms", "Rotate"};
@@ -114,7 +115,6 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     caption->SetFont(*sb.dlgfont);
     formsList->SetFont(*sb.dlgfont);
   }
-  listFont = formsList->GetFont();
   SetInitialSize(wxSize(kWidth, S + 349 + kRow + 8));
   FormsListText(this);
 }
@@ -169,41 +169,14 @@ wxString DBRPanel::RescaleText() const { return rescaleField->GetValue(); }
 
 int DBRPanel::FormsSelection() const { return formsList->GetSelection(); }
 
-namespace {
-
-// The widest line of the list in font f (pixels).
-int widestline(wxListBox* list, const wxFont& f)
-{
-  int widest = 0;
-  for (unsigned i = 0; i < list->GetCount(); i++) {
-    int w = 0, h = 0;
-    list->GetTextExtent(list->GetString(i), &w, &h, nullptr, nullptr, &f);
-    widest = std::max(widest, w);
-  }
-  return widest;
-}
-
-// The list's own font, or a smaller one in which every line is read whole: a line of
-// the Cartesian mode (a normal and the central distance) is longer than the bar is wide.
-void fitlines(wxListBox* list, const wxFont& own)
-{
-  constexpr float kStep = 0.95f;  // one step down of the font's size
-  constexpr int kSteps = 14;      // 0.95^14 = 0.49: at most about half the size
-  const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
-  wxFont font = own;
-  for (int k = 0; k < kSteps && widestline(list, font) > room; k++) font = font.Scaled(kStep);
-  if (font != list->GetFont()) list->SetFont(font);
-}
-
-}  // namespace
-
+// The lines keep the list's font in both modes: a line of the Cartesian mode (a normal
+// and the central distance) that is wider than the list is scrolled to, not shrunk.
 void FormsListText(DBRPanel* bar)
 {
   if (!bar || !bar->formsList || sb.calcstate == 0) return;
   wxListBox* list = bar->formsList;
   list->Clear();
   for (const std::string& line : formsbarlines()) list->Append(wxString::FromUTF8(line));
-  fitlines(list, bar->listFont);
   shell.formsel = formsbarselection(shell.formsel);
   if (list->GetCount() > 0) list->SetSelection(shell.formsel);
   bar->ShowSymmetry3D();

@@ -202,10 +202,10 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
   EXPECT_EQ(cb.nform, 9);
 }
 
-// Every line of the forms list is read whole, the central distance at its end
-// included: the Cartesian mode's longer lines (a normal and the distance) take a
-// smaller font, the standard mode's keep the list's own.
-TEST_F(Bars, FormsListLinesAreReadWholeInBothModes)
+// The forms list is read at its own font in both modes: the standard mode's lines fit
+// the list, the Cartesian mode's longer lines (a normal and the distance) are scrolled
+// to, never shrunk to fit.
+TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
 {
   namespace fs = std::filesystem;
   open("halite.vxm");
@@ -251,10 +251,11 @@ TEST_F(Bars, FormsListLinesAreReadWholeInBothModes)
     wxListBox* list = formsList(bar);
     ASSERT_GT(list->GetCount(), 0u);
     EXPECT_EQ(line(0), formsbarline(1));
+    EXPECT_EQ(list->GetFont(), own);
     const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
-    for (unsigned i = 0; i < list->GetCount(); i++)
-      EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
-    if (r.cartmode == 0) EXPECT_EQ(list->GetFont(), own);
+    if (r.cartmode == 0)
+      for (unsigned i = 0; i < list->GetCount(); i++)
+        EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
     shoot(g, r.shot);
   }
   sb.changed = 0;

@@ -5,7 +5,6 @@
 
 #include "core/formsbar.h"
 #include "core/viewsettings.h"
-#include "dialogs/view/stpairs_data.h"
 
 namespace vx {
 
@@ -31,8 +30,9 @@ struct PreferFields {
   bool hwgl = false;     // hardware OpenGL (no control shows it)
 };
 
-// The stereo-pair angle's field takes the range of "Stereopair Angle", -90 .. 90.
-inline constexpr SettingRange kPreferAngle = kStpairsAngle;
+// The stereo-pair angle's field takes the range of "Stereopair Angle" (kStpairsAngle),
+// -90 .. 90 degrees.
+inline constexpr SettingRange kPreferAngle{-90.0, 90.0};
 
 // The smallest and largest point size of the dialog font.
 inline constexpr int kMinDialogFont = 6, kMaxDialogFont = 18;

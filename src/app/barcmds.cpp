@@ -173,12 +173,19 @@ void GraxFrame::OnDeleteForm(wxCommandEvent&)
 
 // --- stereo angle and perspective distance -------------------------------------------
 
+// A text that is no number or an angle out of the bar's range is refused, and the
+// field shows the angle in use again; a number only begun is passed over in silence.
 void GraxFrame::OnStereoText(wxCommandEvent&)
 {
   if (!rightBar) return;
-  double v = 0.0;
-  if (!readfield("Stereo Angle", rightBar->StereoText(), kStereoField, v)) return;
-  if (stored(barstereoangle(v))) Replot();
+  const BarReading r = readbarnumber("Stereo Angle", utf8(rightBar->StereoText()), kStereoField);
+  const Refusal why = r.read ? Refusal(barstereoangle(r.value), kSettingRefusalTitle) : r.why;
+  if (why) {
+    ShowRefusal(why);
+    rightBar->ShowViewValues();
+    return;
+  }
+  if (r.read) Replot();
 }
 
 void GraxFrame::OnPerspectiveText(wxCommandEvent&)

@@ -421,6 +421,8 @@ void GraxFrame::OnCartChoice(wxCommandEvent& event)
 {
   int item = event.GetSelection();
   if (item != cb.cartmode) switchmode(this, item ? 1 : 0);
+  // The choice shows the mode in use, also when the switch was cancelled or failed.
+  if (leftBar) leftBar->ShowCartMode();
 }
 
 void GraxFrame::OnModeSwitchStandard(wxCommandEvent&) { switchmode(this, 0); }

@@ -52,6 +52,9 @@ void GraxFrame::OnDrawingClick(int x, int y)
     switch (r.kind) {
       case ClickResult::kIdentify:
         replot = runone<Cfacecurs>(r.face - 1, cb.faceform(r.face) - 1, cb.facextl(r.face), this) != 0;
+        // The dialog may have given the form a new central distance: the forms list
+        // shows it at once.
+        if (replot) RefillFormsBar();
         break;
       case ClickResult::kMiss:
         if (shell.fullscreen)

@@ -1,6 +1,7 @@
 #include "app/rightbar.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include <wx/bmpbuttn.h>
@@ -35,6 +36,24 @@ wxString num(const char* fmt, double v)
   return text;
 }
 
+// The longest texts the number fields show, one digit standing for any: the rescale
+// step of at most 1000 % ("%4.0f"), a stereo angle of -90 .. 90 degrees (the widest
+// range a place stores it in) as the bar writes it ("%7.2f") or as Preferences leaves
+// it ("%g", six digits), and a perspective distance below 100000 ("%7.2f").
+constexpr const char* kLongestRescale[] = {"0000"};
+constexpr const char* kLongestStereo[] = {" -00.00", "-00.0000"};
+constexpr const char* kLongestPersp[] = {"00000.00"};
+
+// The width a text field needs to show each of the texts whole: the widest text and
+// the room the toolkit takes beside it.
+template <std::size_t N>
+int fieldwidth(const wxTextCtrl* field, const char* const (&texts)[N])
+{
+  int width = 0;
+  for (const char* t : texts) width = std::max(width, field->GetSizeFromText(t).x);
+  return width;
+}
+
 }  // namespace
 
 DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -43,7 +62,8 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
 {
   new wxStaticText(this, wxID_ANY, "Forms", wxPoint(45, 4), wxSize(130 - 45, kRow));
   auto* caption = new wxStaticText(this, wxID_ANY, "Indices - c.d.", wxPoint(10, 24), wxSize(kWidth - 12, -1));
-  formsList = new wxListBox(this, id::RightForms, wxPoint(6, 44), wxSize(126, 140), 0, nullptr, wxLB_SINGLE);
+  formsList =
+      new wxListBox(this, id::RightForms, wxPoint(6, 44), wxSize(126, 140), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
   deleteButton = new wxButton(this, id::RightDelete, "Delete", wxPoint(8, 190), wxSize(59, kRow));
   addButton = new wxButton(this, id::RightAdd, "Add", wxPoint(76, 190), wxSize(54, kRow));
   const wxString modes[3] = {"Identify Faces", "Resize Forms", "Rotate"};
@@ -58,17 +78,22 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
   new wxStaticBox(this, id::RightOrientBox, "Orientation", wxPoint(4, S + 76), wxSize(132, 80));
   resetFileButton = new wxButton(this, id::RightOriginal, "Original", wxPoint(25, S + 94), wxSize(90, kRow));
   resetInitialButton = new wxButton(this, id::RightInitial, "Initial", wxPoint(25, S + 126), wxSize(90, kRow));
-  new wxStaticText(this, wxID_ANY, "Rescale (%)", wxPoint(30, S + 164), wxSize(80, kRow));
-  new wxBitmapButton(this, id::RightEnlarge, PatternBitmap(18), wxPoint(8, S + 182));
-  new wxBitmapButton(this, id::RightShrink, PatternBitmap(17), wxPoint(46, S + 182));
-  rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(84, S + 182), wxSize(46, 22));
+  new wxStaticText(this, wxID_ANY, "Rescale (%)", wxPoint(30, S + 164), wxSize(80, 18));
+  // The two buttons keep to 32 pixels square (the toolkit's own would take 44), so that
+  // the step's field beside them has the room for four digits.
+  new wxBitmapButton(this, id::RightEnlarge, PatternBitmap(18), wxPoint(6, S + 182), wxSize(32, 32));
+  new wxBitmapButton(this, id::RightShrink, PatternBitmap(17), wxPoint(42, S + 182), wxSize(32, 32));
+  rescaleField = new wxTextCtrl(this, id::RightRescale, num("%4.0f", cb.rescinc), wxPoint(78, S + 182), wxSize(46, 22));
+  rescaleField->SetSize(wxSize(fieldwidth(rescaleField, kLongestRescale), 22));
   resetScaleButton = new wxButton(this, id::RightResetScale, "Reset Scale", wxPoint(25, S + 223), wxSize(90, kRow));
   stereoBox = new wxStaticBox(this, id::RightStereoBox, "Stereo Angle", wxPoint(4, S + 250), wxSize(132, 44));
   stereoField = new wxTextCtrl(this, id::RightStereo, "", wxPoint(12, S + 272), wxSize(62, 18));
-  stereoUnit = new wxStaticText(this, id::RightUnit, "deg", wxPoint(80, S + 272), wxSize(40, kRow));
+  stereoField->SetSize(wxSize(fieldwidth(stereoField, kLongestStereo), 18));
+  stereoUnit = new wxStaticText(this, id::RightUnit, "deg", wxPoint(stereoField->GetRect().GetRight() + 5, S + 272));
   perspBox = new wxStaticBox(this, id::RightPerspBox, "Perspective Distance", wxPoint(4, S + 300), wxSize(132, 44));
   perspField = new wxTextCtrl(this, id::RightPersp, "", wxPoint(12, S + 320), wxSize(62, 18));
-  perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(80, S + 320), wxSize(20, kRow));
+  perspField->SetSize(wxSize(fieldwidth(perspField, kLongestPersp), 18));
+  perspUnit = new wxStaticText(this, id::RightUnit, "A", wxPoint(perspField->GetRect().GetRight() + 5, S + 320));
   helpButton = new wxButton(this, id::RightHelp, "Help", wxPoint(25, S + 349), wxSize(90, kRow));
 
   // A group title wider than its box (the box is as wide as the bar) takes a smaller
@@ -90,7 +115,6 @@ DBRPanel::DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     caption->SetFont(*sb.dlgfont);
     formsList->SetFont(*sb.dlgfont);
   }
-  listFont = formsList->GetFont();
   SetInitialSize(wxSize(kWidth, S + 349 + kRow + 8));
   FormsListText(this);
 }
@@ -145,41 +169,14 @@ wxString DBRPanel::RescaleText() const { return rescaleField->GetValue(); }
 
 int DBRPanel::FormsSelection() const { return formsList->GetSelection(); }
 
-namespace {
-
-// The widest line of the list in font f (pixels).
-int widestline(wxListBox* list, const wxFont& f)
-{
-  int widest = 0;
-  for (unsigned i = 0; i < list->GetCount(); i++) {
-    int w = 0, h = 0;
-    list->GetTextExtent(list->GetString(i), &w, &h, nullptr, nullptr, &f);
-    widest = std::max(widest, w);
-  }
-  return widest;
-}
-
-// The list's own font, or a smaller one in which every line is read whole: a line of
-// the Cartesian mode (a normal and the central distance) is longer than the bar is wide.
-void fitlines(wxListBox* list, const wxFont& own)
-{
-  constexpr float kStep = 0.95f;  // one step down of the font's size
-  constexpr int kSteps = 14;      // 0.95^14 = 0.49: at most about half the size
-  const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
-  wxFont font = own;
-  for (int k = 0; k < kSteps && widestline(list, font) > room; k++) font = font.Scaled(kStep);
-  if (font != list->GetFont()) list->SetFont(font);
-}
-
-}  // namespace
-
+// The lines keep the list's font in both modes: a line of the Cartesian mode (a normal
+// and the central distance) that is wider than the list is scrolled to, not shrunk.
 void FormsListText(DBRPanel* bar)
 {
   if (!bar || !bar->formsList || sb.calcstate == 0) return;
   wxListBox* list = bar->formsList;
   list->Clear();
   for (const std::string& line : formsbarlines()) list->Append(wxString::FromUTF8(line));
-  fitlines(list, bar->listFont);
   shell.formsel = formsbarselection(shell.formsel);
   if (list->GetCount() > 0) list->SetSelection(shell.formsel);
   bar->ShowSymmetry3D();

@@ -27,8 +27,8 @@ public:
   // The bar's width (pixels).
   static constexpr int kWidth = 140;
   // Room the forms list's frame and its rows' padding take on either side of a line
-  // (pixels, GTK 3): a line is read whole when it is no wider than the list less twice
-  // this.
+  // (pixels, GTK 3): a line is read whole without scrolling when it is no wider than
+  // the list less twice this.
   static constexpr int kLineInset = 5;
 
   // The radio item of the cursor mode: Resize Forms for 3, Rotate for 4, else
@@ -64,7 +64,6 @@ private:
   friend void FormsListText(DBRPanel* bar);
 
   wxListBox* formsList = nullptr;
-  wxFont listFont;  // the forms list's own font, before any line made it smaller
   wxButton* helpButton = nullptr;
   wxButton* setCenterButton = nullptr;
   wxButton* addButton = nullptr;

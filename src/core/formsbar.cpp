@@ -18,7 +18,7 @@ namespace {
 
 // What the bar's fields take: a stereo angle of -10 .. 10 degrees, a perspective
 // distance from 2 A on.
-constexpr SettingRange kBarStereo{-10.0, 10.0, "Stereo rotation angle out of bounds"};
+constexpr SettingRange kBarStereo{-10.0, 10.0, "Stereo rotation angle out of bounds: from -10 to 10 degrees"};
 constexpr SettingRange kBarPersp{2.0, std::numeric_limits<double>::infinity(), "Perspective distance less than 2 A"};
 
 // The stepping keys: one press multiplies or divides by kStep. The larger step holds

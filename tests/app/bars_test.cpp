@@ -203,10 +203,10 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
   EXPECT_EQ(cb.nform, 9);
 }
 
-// Every line of the forms list is read whole, the central distance at its end
-// included: the Cartesian mode's longer lines (a normal and the distance) take a
-// smaller font, the standard mode's keep the list's own.
-TEST_F(Bars, FormsListLinesAreReadWholeInBothModes)
+// The forms list is read at its own font in both modes: the standard mode's lines fit
+// the list, the Cartesian mode's longer lines (a normal and the distance) are scrolled
+// to, never shrunk to fit.
+TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
 {
   namespace fs = std::filesystem;
   open("halite.vxm");
@@ -252,10 +252,11 @@ TEST_F(Bars, FormsListLinesAreReadWholeInBothModes)
     wxListBox* list = formsList(bar);
     ASSERT_GT(list->GetCount(), 0u);
     EXPECT_EQ(line(0), formsbarline(1));
+    EXPECT_EQ(list->GetFont(), own);
     const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
-    for (unsigned i = 0; i < list->GetCount(); i++)
-      EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
-    if (r.cartmode == 0) EXPECT_EQ(list->GetFont(), own);
+    if (r.cartmode == 0)
+      for (unsigned i = 0; i < list->GetCount(); i++)
+        EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
     shoot(g, r.shot);
   }
   sb.changed = 0;
@@ -331,7 +332,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   EXPECT_EQ(sb.stangbar, 1.0);
   {
     ModalScript script;
-    script.expect("Warning", "Stereo rotation angle out of bounds", wxID_OK);
+    script.expect("Warning", "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK);
     type(stereoField(bar), "12");
   }
   EXPECT_EQ(sb.stangle, 1.0);
@@ -376,6 +377,101 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   sb.persp = 0;
   command(g, id::KeyPerspUp);
   EXPECT_EQ(sb.perspdist, 100.0);
+}
+
+// The stereo angle typed as the user types it, one keystroke at a time: an angle
+// beyond -10 .. 10 or a text that is no number is refused, the range named, and the
+// field shows the angle in use again; a number only begun is passed over in silence.
+TEST_F(Bars, StereoFieldRefusesWhatItCannotUseAndShowsTheAngleInUse)
+{
+  open("halite.vxm");
+  SetDrawMode(g, kDraw2DStereo);
+  const char* out = "Stereo rotation angle out of bounds: from -10 to 10 degrees";
+  const struct Key {
+    const char* text;     // the field's text after the keystroke
+    const char* caption;  // the refusal's box (nullptr: none)
+    const char* refusal;
+    double angle;       // the angle in use after it
+    const char* shown;  // the field's text after it
+  } keys[] = {
+      {"2", nullptr, nullptr, 2.0, "2"},
+      {"20", "Warning", out, 2.0, "   2.00"},
+      {"-", nullptr, nullptr, 2.0, "-"},
+      {"-1", nullptr, nullptr, -1.0, "-1"},
+      {"-10", nullptr, nullptr, -10.0, "-10"},
+      {"-10.", nullptr, nullptr, -10.0, "-10."},
+      {"-10.5", "Warning", out, -10.0, " -10.00"},
+      {"1", nullptr, nullptr, 1.0, "1"},
+      {"1,", kNumCaption, "Stereo Angle: '1,' is invalid", 1.0, "   1.00"},
+      {"1e", nullptr, nullptr, 1.0, "1e"},
+      {"1e1", nullptr, nullptr, 10.0, "1e1"},
+  };
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.text);
+    {
+      ModalScript script;
+      if (k.caption) script.expect(k.caption, k.refusal, wxID_OK);
+      type(stereoField(bar), k.text);
+    }
+    EXPECT_EQ(sb.stangle, k.angle);
+    EXPECT_EQ(stereoField(bar)->GetValue(), k.shown);
+  }
+  sb.changed = 0;
+}
+
+// Each number field of the right bar shows the longest value it holds whole and
+// stands clear of the bar's other controls: the rescale step of 1000 %, the stereo
+// angle of -90 .. 90 degrees as the bar writes it and as Preferences leaves it, and a
+// perspective distance of five digits.
+TEST_F(Bars, NumberFieldsShowTheirLongestValuesWhole)
+{
+  open("halite.vxm");
+  cb.rescinc = 1000;
+  command(g, id::BarRight);  // the bar built again shows the step
+  command(g, id::BarRight);
+  bar = g->RightBar();
+  ASSERT_NE(bar, nullptr);
+  SetDrawMode(g, kDraw2DStereo);
+  sb.persp = 1;
+  g->UpdateRightBarFields();
+  auto whole = [](wxTextCtrl* field) {
+    EXPECT_LE(field->GetSizeFromText(field->GetValue()).x, field->GetSize().x) << "'" << field->GetValue() << "'";
+  };
+  EXPECT_EQ(rescaleField(bar)->GetValue(), "1000");
+  whole(rescaleField(bar));
+  const struct {
+    double angle;
+    DBRPanel::AngleForm form;
+    const char* shown;
+  } angles[] = {{-90.0, DBRPanel::AngleForm::Bar, " -90.00"},
+                {-89.9999, DBRPanel::AngleForm::Short, "-89.9999"},
+                {-10.0, DBRPanel::AngleForm::Bar, " -10.00"}};
+  for (const auto& a : angles) {
+    sb.stangle = a.angle;
+    bar->ShowViewValues(a.form);
+    EXPECT_EQ(stereoField(bar)->GetValue(), a.shown);
+    whole(stereoField(bar));
+  }
+  sb.perspdist = 99999.99;
+  bar->ShowViewValues();
+  EXPECT_EQ(perspField(bar)->GetValue(), "99999.99");
+  whole(perspField(bar));
+  idle();
+  // Inside the bar, and no control over another (the group boxes hold theirs).
+  const wxRect area(wxPoint(0, 0), bar->GetClientSize());
+  std::vector<wxWindow*> shown;
+  for (wxWindow* w : bar->GetChildren())
+    if (w->IsShown() && !dynamic_cast<wxStaticBox*>(w)) shown.push_back(w);
+  for (std::size_t i = 0; i < shown.size(); i++) {
+    const wxRect r = shown[i]->GetRect();
+    const std::string what = shown[i]->GetLabel().utf8_string() + " (" + std::to_string(shown[i]->GetId()) + ")";
+    EXPECT_TRUE(area.Contains(r)) << what;
+    for (std::size_t j = i + 1; j < shown.size(); j++)
+      EXPECT_FALSE(r.Intersects(shown[j]->GetRect()))
+          << what << " and " << shown[j]->GetLabel().utf8_string() << " (" << shown[j]->GetId() << ")";
+  }
+  shoot(g, "rightbar_longest");
+  sb.changed = 0;
 }
 
 // Every road that changes the stereo angle or the perspective distance under the bar
@@ -872,6 +968,45 @@ TEST_F(Bars, FullScreenRoundTripKeepsTheCursorModeAndTheWindowsPlace)
     ASSERT_NE(g->keptbitmap, nullptr);
     EXPECT_EQ(g->keptbitmap->GetWidth(), client.x - barwidths);
   }
+}
+
+// The left bar's Cryst-Cartes choice shows the mode in use: a switch given up at the
+// switch question or at the save question leaves it on the mode kept, a switch carried
+// out on the new one.
+TEST_F(Bars, CrystCartesChoiceShowsTheModeInUse)
+{
+  open("halite.vxm");
+  wxChoice* cart = control<wxChoice>(g->LeftBar(), id::BarCart);
+  const char* tocart = "Do you want to switch to Cartesian (DUZUVA) mode ?";
+  const char* tostandard = "Do you want to switch to Standard (VORIX) mode ?";
+  const struct Row {
+    const char* name;
+    int item;      // the item chosen
+    int changed;   // the data set's changed flag before
+    int answer;    // to the switch question
+    int save;      // to the save question (wxID_NONE: not asked)
+    int cartmode;  // the mode in use after
+  } rows[] = {
+      {"Cartesian, switch cancelled", 1, 0, wxID_CANCEL, wxID_NONE, 0},
+      {"Cartesian, save question cancelled", 1, 1, wxID_OK, wxID_CANCEL, 0},
+      {"Cartesian, switched", 1, 0, wxID_OK, wxID_NONE, 1},
+      {"Crystal, switch cancelled", 0, 0, wxID_CANCEL, wxID_NONE, 1},
+      {"Crystal, switched", 0, 0, wxID_OK, wxID_NONE, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    sb.changed = r.changed;
+    {
+      ModalScript script;
+      script.expect("", r.item ? tocart : tostandard, r.answer);
+      if (r.save != wxID_NONE) script.expect("Save changes to file:", "halite.vxm", r.save);
+      cart->SetSelection(r.item);
+      send(wxEVT_CHOICE, id::BarCart, cart, r.item);
+    }
+    EXPECT_EQ(cb.cartmode, r.cartmode);
+    EXPECT_EQ(cart->GetSelection(), r.cartmode);
+  }
+  sb.changed = 0;
 }
 
 TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)

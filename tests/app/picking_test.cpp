@@ -6,17 +6,21 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/listbox.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/formsbar.h"
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/facecurs.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/axesunit.h"
 #include "support/pickoracle.h"
@@ -93,6 +97,38 @@ TEST_F(DrawingClick, FrontFaceOpensFaceAtCursorAndAMissIsTold)
   ModalScript script;
   script.expect("Message", "No edge or corner located", wxID_OK);
   press("miss", true);
+}
+
+// A central distance given in "Face at Cursor" shows in the right bar's forms list as
+// soon as the dialog ends, with or without Recalculate.
+TEST_F(DrawingClick, NewCentralDistanceShowsInTheFormsListAtOnce)
+{
+  sb.cursormode = kCursorModeIndex;
+  ASSERT_NE(g->RightBar(), nullptr);
+  wxListBox* list = control<wxListBox>(g->RightBar(), id::RightForms);
+  ASSERT_EQ(list->GetString(0).utf8_string(), formsbarline(1));
+  const struct {
+    const char* dist;
+    bool recalc;
+    double stored;
+  } rows[] = {{"0.8", false, 0.8}, {"0.6", true, 0.6}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.dist);
+    {
+      ModalScript script;
+      script.expect("Face at Cursor", "", wxID_NONE, live([&r](wxDialog* d) {
+                      type(d, Cfacecurs::kIdDist, r.dist);
+                      tick(d, Cfacecurs::kIdRecalc, r.recalc);
+                      click(d, wxID_OK);
+                    }));
+      press("face", false);
+    }
+    ASSERT_EQ(cb.formdist(1), r.stored);
+    ASSERT_GT(list->GetCount(), 0u);
+    EXPECT_EQ(list->GetString(0).utf8_string(), formsbarline(1));
+    EXPECT_NE(list->GetString(0).Find(wxString::Format("%.2f", r.stored)), wxNOT_FOUND);
+  }
+  sb.changed = 0;
 }
 
 TEST_F(DrawingClick, RightPressOnAnEdgeAddsItsFormAndRecalculates)

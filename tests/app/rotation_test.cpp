@@ -72,8 +72,8 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
     const char* text;
     bool refused;
     double angle;
-  } fields[] = {{"", true, 0.0},    {"abc", true, 0.0},    {" x12", true, 0.0}, {"0", false, 90.0},
-                {"-15", false, 90.0}, {"12abc", false, 12.0}, {" 45", false, 45.0}};
+  } fields[] = {{"", true, 0.0},      {"abc", true, 0.0},   {" x12", true, 0.0}, {"0", false, 90.0},
+                {"-15", false, 90.0}, {"12abc", true, 0.0}, {" 45", false, 45.0}};
   for (const auto& f : fields) {
     SCOPED_TRACE(f.text);
     control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue(f.text);

@@ -59,14 +59,15 @@ void perspective(double v)
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr const char* kStereoOut = "Stereo rotation angle out of bounds";
+constexpr const char* kStereoOut = "Stereo rotation angle out of bounds: from -10 to 10 degrees";
 constexpr const char* kPerspOut = "Perspective distance less than 2 A";
 
 }  // namespace
 
 // The bar's fields check and warn (the bar shows the warning the store returns, in a
 // box titled kSettingRefusalTitle); the dialogs' own fields hold their ranges, so
-// their stores only take values of them; Anaglyph and Preferences take any angle.
+// their stores only take values of them; Preferences takes the angles of Stereopair
+// Angle, Anaglyph any angle.
 TEST_F(ViewSettings, EachPlaceTakesItsOwnRange)
 {
   const auto shown = [](std::string (*bar)(double)) {
@@ -90,7 +91,10 @@ TEST_F(ViewSettings, EachPlaceTakesItsOwnRange)
       {"Stereopair Angle", stpairs, &sb.stangle, 90.5, false, nullptr},
       {"Anaglyph", anaglyph, &sb.stangle, 200, true, nullptr},
       {"Anaglyph", anaglyph, &sb.stangle, -1e9, true, nullptr},
-      {"Preferences", preferences, &sb.stangle, 135, true, nullptr},
+      {"Preferences", preferences, &sb.stangle, 90, true, nullptr},
+      {"Preferences", preferences, &sb.stangle, -90, true, nullptr},
+      {"Preferences", preferences, &sb.stangle, 135, false, nullptr},
+      {"Preferences", preferences, &sb.stangle, -500, false, nullptr},
       {"bar distance", shown(barperspective), &sb.perspdist, 2, true, nullptr},
       {"bar distance", shown(barperspective), &sb.perspdist, 1e6, true, nullptr},
       {"bar distance", shown(barperspective), &sb.perspdist, 1.99, false, kPerspOut},

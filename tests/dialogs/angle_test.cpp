@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/angle.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
@@ -149,6 +150,28 @@ TEST_F(AngleDialog, IndicesMustBeWholeNumbers)
                 {{"Error retrieving integer from input box", "Face 2 indices, k: '1.5' is invalid", wxID_OK}}),
             0);
   EXPECT_EQ(cb.ixtl, 2);
+}
+
+// The Cartesian dialog's vector components are real numbers: a decimal comma makes a
+// component no number, refused naming it, where reading its leading 1 gave 45 degrees
+// for the angle of (1.5 1 0) with (1 0 0).
+TEST_F(AngleDialog, CartesianComponentWithADecimalCommaIsRefused)
+{
+  for (int i = 1; i <= 3; i++)  // the Cartesian mode's axes: the unit vectors
+    for (int c = 1; c <= 3; c++) cb.axisinv(i, c, 1) = i == c ? 1.0 : 0.0;
+  Qangle dlg;
+  ModalScript script;
+  script.expect("Interfacial Angle (Cartesian)", "", wxID_NONE, live([](wxDialog* d) {
+                  faces(d, "1,5", "1", "0", "1", "0", "0");
+                  click(d, kGetAngle);
+                  EXPECT_EQ(result(d), "Interfacial angle (degrees):     0.00");
+                  type(d, kFace1[0], "1.5");
+                  click(d, kGetAngle);
+                  EXPECT_EQ(result(d).utf8_string(), "Interfacial angle (degrees):    33.69");
+                  click(d, wxID_CANCEL);
+                }));
+  script.expect(kNumCaption, "Face 1 indices, h: '1,5' is invalid", wxID_OK);
+  EXPECT_EQ(dlg.RunDialog(nullptr), 0);
 }
 
 }  // namespace vx::test

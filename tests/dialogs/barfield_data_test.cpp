@@ -33,8 +33,17 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
       // settings' (barstereoangle, barperspective), not the field's.
       {"Stereo Angle", &kStereoField, "", true, 3.0, ""},
       {"Stereo Angle", &kStereoField, " \t ", true, 3.0, ""},
-      {"Stereo Angle", &kStereoField, "12abc", true, 12.0, ""},
+      {"Stereo Angle", &kStereoField, "12abc", false, 0.0, "Stereo Angle: '12abc' is invalid"},
+      {"Stereo Angle", &kStereoField, "1,5", false, 0.0, "Stereo Angle: '1,5' is invalid"},
       {"Stereo Angle", &kStereoField, " 7", true, 7.0, ""},
+      {"Stereo Angle", &kStereoField, "7 ", true, 7.0, ""},
+      {"Stereo Angle", &kStereoField, "1e1", true, 10.0, ""},
+      // An exponent being typed is a number only begun; letters after it are not.
+      {"Stereo Angle", &kStereoField, "1e", false, 0.0, ""},
+      {"Stereo Angle", &kStereoField, "2.5E-", false, 0.0, ""},
+      {"Stereo Angle", &kStereoField, "e", false, 0.0, "Stereo Angle: 'e' is invalid"},
+      {"Stereo Angle", &kStereoField, "1 e", false, 0.0, "Stereo Angle: '1 e' is invalid"},
+      {"Stereo Angle", &kStereoField, "1ex", false, 0.0, "Stereo Angle: '1ex' is invalid"},
       {"Stereo Angle", &kStereoField, "45", true, 45.0, ""},
       {"Stereo Angle", &kStereoField, "-", false, 0.0, ""},
       {"Stereo Angle", &kStereoField, " +. ", false, 0.0, ""},
@@ -47,7 +56,8 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
       // The rescale step, read when a button is pressed: a minus sign alone is no number.
       {"Rescale (%)", &kRescaleField, "", true, 5.0, ""},
       {"Rescale (%)", &kRescaleField, "10", true, 10.0, ""},
-      {"Rescale (%)", &kRescaleField, "12abc", true, 12.0, ""},
+      {"Rescale (%)", &kRescaleField, "12abc", false, 0.0, "Rescale (%): '12abc' is invalid"},
+      {"Rescale (%)", &kRescaleField, "1e", false, 0.0, "Rescale (%): '1e' is invalid"},
       {"Rescale (%)", &kRescaleField, "1000", true, 1000.0, ""},
       {"Rescale (%)", &kRescaleField, "1000.5", false, 0.0, kRescaleOut},
       {"Rescale (%)", &kRescaleField, "0", false, 0.0, kRescaleOut},
@@ -60,13 +70,14 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
       {"Rotation increment (deg.)", &kTurnField, "  ", false, 0.0, "Rotation increment (deg.): '  ' is invalid"},
       {"Rotation increment (deg.)", &kTurnField, " x12", false, 0.0, "Rotation increment (deg.): ' x12' is invalid"},
       {"Rotation increment (deg.)", &kTurnField, "-15", true, -15.0, ""},
-      {"Rotation increment (deg.)", &kTurnField, "12abc", true, 12.0, ""},
+      {"Rotation increment (deg.)", &kTurnField, "12abc", false, 0.0, "Rotation increment (deg.): '12abc' is invalid"},
       // The epitaxy bar's fields: empty is 0; the text is quoted without the blanks
       // around it.
       {"Distance", &kEpitaxyField, "", true, 0.0, ""},
       {"Distance", &kEpitaxyField, " ", true, 0.0, ""},
       {"Distance", &kEpitaxyField, "-2.5", true, -2.5, ""},
-      {"Parallel vector", &kEpitaxyField, "12abc", true, 12.0, ""},
+      {"Parallel vector", &kEpitaxyField, "12abc", false, 0.0, "Parallel vector: '12abc' is invalid"},
+      {"Distance", &kEpitaxyField, " 2.5 ", true, 2.5, ""},
       {"Distance", &kEpitaxyField, "abc", false, 0.0, "Distance: 'abc' is invalid"},
       {"Perpendicular", &kEpitaxyField, " a b ", false, 0.0, "Perpendicular: 'a b' is invalid"},
   };

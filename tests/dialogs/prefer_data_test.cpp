@@ -2,6 +2,7 @@
 // takes effect at once, and what OK stores.
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "core/lengthunit.h"
 #include "core/state_block.h"
 #include "dialogs/output/prefer_data.h"
+#include "dialogs/view/stpairs_data.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -157,6 +159,20 @@ TEST_F(PreferData, RescalingFactorRangeIsWhatTheRightBarUses)
     const double step = std::strtod(shown, nullptr);
     EXPECT_EQ(step, factor);
     EXPECT_GT(step, 0.0);
+  }
+}
+
+// The stereo-pair angle takes the range of "Stereopair Angle", so that the two cannot
+// drift apart: both ends taken, nothing beyond stored.
+TEST_F(PreferData, StereoAngleRangeIsTheStereoPairDialogs)
+{
+  EXPECT_EQ(kPreferAngle.lo, kStpairsAngle.lo);
+  EXPECT_EQ(kPreferAngle.hi, kStpairsAngle.hi);
+  for (const auto& [angle, stored] : {std::pair{90.0, 90.0}, std::pair{-90.0, -90.0}, std::pair{90.5, -90.0}}) {
+    PreferFields f = prefer_copyin();
+    f.stangle = angle;
+    prefer_ok(f);
+    EXPECT_EQ(sb.stangle, stored) << angle;
   }
 }
 

@@ -133,6 +133,37 @@ TEST_F(PreferDialog, RescalingFactorOutsideItsRangeOrEmptyIsRefused)
   }
 }
 
+// The stereo-pair angle takes what "Stereopair Angle" takes, -90 to 90 degrees: an
+// angle beyond is refused naming the field and the limit, and nothing is stored.
+TEST_F(PreferDialog, StereoAngleOutsideTheStereoPairsRangeIsRefused)
+{
+  {
+    ModalScript script;
+    script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                    for (const char* typed : {"500", "-90.5"}) {
+                      type(d, P::kIdStereo, typed);
+                      click(d, wxID_OK);
+                      EXPECT_TRUE(d->IsModal()) << typed;
+                    }
+                    click(d, wxID_CANCEL);
+                  }));
+    script.expect(kNumCaption, "Stereopair rotation angle (degrees): Value of 500 is higher than limit of 90", wxID_OK);
+    script.expect(kNumCaption, "Stereopair rotation angle (degrees): Value of -90.5 is lower than limit of -90",
+                  wxID_OK);
+    EXPECT_FALSE(ShowCprefer());
+  }
+  EXPECT_EQ(sb.stangle, 3);
+  for (const char* good : {"90", "-90"}) {
+    ModalScript ok;
+    ok.expect("Preferences", "", wxID_NONE, live([good](wxDialog* d) {
+                type(d, P::kIdStereo, good);
+                click(d, wxID_OK);
+              }));
+    EXPECT_TRUE(ShowCprefer()) << good;
+    EXPECT_EQ(sb.stangle, std::stod(good));
+  }
+}
+
 TEST_F(PreferDialog, SmallFontSizeIsRaisedAndTheDialogFontFollows)
 {
   wxFont* saved = sb.dlgfont;

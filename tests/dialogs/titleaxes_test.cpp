@@ -215,6 +215,23 @@ TEST_F(TitleAxesDialog, OkRefusesWhatTheChecksRefuse)
   EXPECT_EQ(cellof(1), (std::vector<double>{5, 6, 7, 80, 85, 95}));
 }
 
+// An edge typed with a decimal comma is no number: it is refused naming the field,
+// where its leading 5 would have been stored; the same edge with a point is stored.
+TEST_F(TitleAxesDialog, EdgeWithADecimalCommaIsRefusedNotCut)
+{
+  crystal(1, 1, 0, {5, 6, 7, 80, 85, 95});
+  EXPECT_EQ(run({{[](wxDialog* d) {
+                    type(d, kA, "5,64");
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal());
+                    type(d, kA, " 5.64 ");
+                    click(d, wxID_OK);
+                  },
+                  {{kNumCaption, "a: '5,64' is invalid", wxID_OK}}}}),
+            1);
+  EXPECT_EQ(cellof(1), (std::vector<double>{5.64, 6, 7, 80, 85, 95}));
+}
+
 TEST_F(TitleAxesDialog, UntouchedValuesKeepTheirDigits)
 {
   // The fields show six significant digits; a value the user leaves alone is kept

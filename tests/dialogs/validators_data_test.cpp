@@ -31,23 +31,35 @@ TEST(NumParse, IntegerFieldsTakeDigitsAndOneLeadingMinusOnly)
   }
 }
 
-TEST(NumParse, RealFieldsReadTheLeadingNumberAndRefuseNonFiniteValues)
+// A real field holds one number and nothing else but blanks around it: the decimal
+// comma, a unit or a second number make the text no number, never its leading part.
+TEST(NumParse, RealFieldsReadOnlyAWholeNumberAndRefuseNonFiniteValues)
 {
   struct Row { const char* text; bool ok; double value; };
   const Row rows[] = {
-      {"12abc", true, 12},     {" 7", true, 7},          {"+5", true, 5},
-      {"-2.5e3", true, -2500}, {".5", true, 0.5},        {"1e-999", true, 0},
-      {"1.5 2.5", true, 1.5},
-      {"nan", false, 0},       {"inf", false, 0},        {"-inf", false, 0},
-      {"1e999", false, 0},     {"-1e999", false, 0},     {"", false, 0},
-      {"abc", false, 0},       {"+-1", false, 0},        {"   ", false, 0},
+      {" 7", true, 7},       {"7 ", true, 7},         {" \t7.25\t ", true, 7.25},
+      {"+5", true, 5},       {"-2.5e3", true, -2500}, {"1E+2 ", true, 100},
+      {".5", true, 0.5},     {"1e-999", true, 0},     {"5.", true, 5},
+      {"12abc", false, 0},   {"5,64", false, 0},      {"1,5", false, 0},
+      {"1.5 2.5", false, 0}, {"7 x", false, 0},       {"2e", false, 0},
+      {"1e-", false, 0},     {"3..5", false, 0},      {"nan", false, 0},
+      {"inf", false, 0},     {"-inf", false, 0},      {"1e999", false, 0},
+      {"-1e999", false, 0},  {"", false, 0},          {"abc", false, 0},
+      {"+-1", false, 0},     {"   ", false, 0},
   };
   for (const Row& r : rows) {
     double v = 42.5;
     EXPECT_EQ(parsedouble(r.text, v), r.ok) << "'" << r.text << "'";
     EXPECT_EQ(v, r.ok ? r.value : 42.5) << "'" << r.text << "'";
   }
+  double v = 42.5;
+  EXPECT_FALSE(parsedouble(std::string("4\0"
+                                       "5",
+                                       3),
+                           v));  // a NUL pasted after the 4
+  EXPECT_EQ(v, 42.5);
   float f = 1;
+  EXPECT_FALSE(parsefloat("1,5", f));
   EXPECT_FALSE(parsefloat("1e39", f));  // beyond float although a finite double
   EXPECT_EQ(f, 1.0f);
   EXPECT_TRUE(parsefloat("2.5", f));

@@ -98,15 +98,28 @@ TEST(Validators, DoubleFieldShowsSixDigitsAndKeepsAnUntouchedValue)
   value = 1234567;
   d.dlg.TransferDataToWindow();
   EXPECT_EQ(d.field->GetValue(), "1.23457e+06");
-  d.field->ChangeValue("12abc");
-  EXPECT_TRUE(d.ok());
-  EXPECT_EQ(value, 12);
-  d.field->ChangeValue(" 7");
+  d.field->ChangeValue(" 7 ");
   EXPECT_TRUE(d.ok());
   EXPECT_EQ(value, 7);
   d.field->ChangeValue("-3e20");  // a field without limits takes any number
   EXPECT_TRUE(d.ok());
   EXPECT_EQ(value, -3e20);
+}
+
+// A real field holding more than one number refuses it whole: no leading part of it
+// reaches the variable.
+TEST(Validators, RealFieldRefusesTextThatIsNotWhollyANumber)
+{
+  for (const char* text : {"12abc", "5,64", "1.5 2", "3 deg"}) {
+    FieldDialog d;
+    double value = 99;
+    d.dlg.AttachDoubleValidator(kField, &value);
+    d.field->ChangeValue(text);
+    ModalScript script;
+    script.expect("Error retrieving number from input box", std::string("'") + text + "' is invalid", wxID_OK);
+    EXPECT_FALSE(d.ok()) << text;
+    EXPECT_EQ(value, 99) << text;
+  }
 }
 
 // Fields read while the dialog stays open (Get Angle, the colour swatches): a text

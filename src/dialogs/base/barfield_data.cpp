@@ -14,8 +14,18 @@ std::string trimmed(const std::string& text)
   return text.substr(from, text.find_last_not_of(kBlanks) - from + 1);
 }
 
-// The beginning of a number being typed: nothing to read yet, nothing to say.
-bool begun(const std::string& t) { return t == "-" || t == "+" || t == "." || t == "-." || t == "+."; }
+// The beginning of a number being typed: nothing to read yet, nothing to say. Also a
+// number whose exponent is being typed ("1e", "2.5E-").
+bool begun(const std::string& t)
+{
+  if (t == "-" || t == "+" || t == "." || t == "-." || t == "+.") return true;
+  std::string head = t;
+  if (!head.empty() && (head.back() == '-' || head.back() == '+')) head.pop_back();
+  if (head.empty() || (head.back() != 'e' && head.back() != 'E')) return false;
+  head.pop_back();
+  double v = 0.0;
+  return !head.empty() && !isblankchar(head.back()) && parsedouble(head, v);
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ struct BarFieldRule {
   // holds no number.
   std::optional<double> empty;
   // The field is read at each keystroke: the beginning of a number ("-", "+", ".",
-  // "-.", "+.", blanks around it) is not read, and nothing is said.
+  // "-.", "+.", a number with its exponent begun as "1e" or "1e-", blanks around it)
+  // is not read, and nothing is said.
   bool whiletyping = false;
   // The refusal quotes the text without the blanks around it; otherwise as typed.
   bool quotetrimmed = false;

@@ -1,13 +1,14 @@
 #include "dialogs/base/validators_data.h"
 
+#include <locale.h>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
-#include <locale.h>
 #include <cmath>
-#include <type_traits>
 #include <cstdio>
+#include <cstdlib>
+#include <type_traits>
 
 #include "core/cstrings.h"
 #include "core/ui.h"
@@ -16,9 +17,9 @@ namespace vx {
 
 namespace {
 
-// The formatted scan's reading ("%lf": leading blanks skipped, an optional sign,
-// the number; the rest ignored), always with the decimal point: the C locale is
-// asked for explicitly, whatever locale the toolkit has set.
+// The C library's reading of a real (leading blanks skipped, an optional sign, the
+// number, an exponent), always with the decimal point: the C locale is asked for
+// explicitly, whatever locale the toolkit has set.
 locale_t clocale()
 {
   static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -28,8 +29,10 @@ locale_t clocale()
 double scan(const char* p, char** end, double) { return strtod_l(p, end, clocale()); }
 float scan(const char* p, char** end, float) { return strtof_l(p, end, clocale()); }
 
-// Numbers too large for the type come back as infinities and are refused with NaN;
-// a number too small becomes 0 or a subnormal, as the scan gives it.
+// The text must be one number and nothing else but blanks around it: "5,64" or
+// "12abc" is no number (reading the leading 5 or 12 would store a value the user never
+// typed). Numbers too large for the type come back as infinities and are refused with
+// NaN; a number too small becomes 0 or a subnormal, as the scan gives it.
 template <class T>
 bool parsereal(const std::string& text, T& value)
 {
@@ -37,6 +40,7 @@ bool parsereal(const std::string& text, T& value)
   char* end = nullptr;
   T v = scan(text.c_str(), &end, T{});
   if (end == text.c_str() || !std::isfinite(v)) return false;
+  if (!std::all_of(static_cast<const char*>(end), text.data() + text.size(), isblankchar)) return false;
   value = v;
   return true;
 }

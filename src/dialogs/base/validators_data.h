@@ -53,9 +53,10 @@ inline constexpr const char* kNumCaption = "Error retrieving number from input b
 // plus sign, no blanks. A value outside the range of int is refused too.
 bool parseint(const std::string& text, int& value);
 
-// A real field: one number read from the start of the text (leading blanks skipped,
-// anything after the number ignored, so "12abc" reads as 12). Infinities, NaN and
-// numbers too large for the type are refused: they would pass every range check.
+// A real field: the text is one number, with or without blanks around it (" 7 ",
+// "-2.5e3"); a text with anything else ("12abc", "5,64", "1 2") is refused.
+// Infinities, NaN and numbers too large for the type are refused: they would pass
+// every range check.
 bool parsedouble(const std::string& text, double& value);
 bool parsefloat(const std::string& text, float& value);
 

@@ -47,7 +47,8 @@ void Cprefer::CreateControls()
   AddNumberRow(this, grid, {wxID_ANY, "On-screen displacement increment:", kIdDispInc, kFieldChars}, &fields.dispinc);
   AddNumberRow(this, grid, {wxID_ANY, "On-screen rescaling factor (%):", kIdRescInc, kFieldChars}, &fields.rescinc,
                kMinRescaleFactor, kMaxRescaleFactor);
-  AddNumberRow(this, grid, {wxID_ANY, "Stereopair rotation angle (degrees):", kIdStereo, kFieldChars}, &fields.stangle);
+  AddNumberRow(this, grid, {wxID_ANY, "Stereopair rotation angle (degrees):", kIdStereo, kFieldChars}, &fields.stangle,
+               kPreferAngle.lo, kPreferAngle.hi);
   AddNumberRow(this, grid, {wxID_ANY, "Factor for cursor resizing:", kIdCursorFac, kFieldChars}, &fields.cursorfac);
   AddNumberRow(this, grid, {wxID_ANY, "Font size for dialog lists:", kIdFontSize, kFieldChars}, &fields.fontsize);
   top->Add(grid, 0, wxALL, kTightBorder);

@@ -34,7 +34,7 @@ constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be us
 constexpr const char* kBadTlxOption = "The symmetry option in this file does not appear to be correct for a crystal";
 constexpr const char* kMonoclinicAxis =
     "This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires the unique "
-    "axis\tto be b";
+    "axis to be b";
 constexpr const char* kOpsFailed = "Conversion of operators as XYZ failed - do you want to try using the symbol?";
 constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry - default P-1 will be used";
 constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
@@ -414,8 +414,7 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
   }
   // 4, 5.
   cellsystem();
-  const bool monoclinicnoted = cb.xtlsys(x) == 2 && cb.uniqaxis != 0;
-  if (monoclinicnoted) {
+  if (cb.xtlsys(x) == 2 && cb.uniqaxis != 0) {
     msgbox(kMonoclinicAxis);
     cb.uniqaxis = 0;
   }
@@ -493,9 +492,8 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
     }
   }
   // The setting: a group whose point group is not the class's on these axes carries
-  // the crystal to the table's setting (told once: the unique-axis message has said
-  // why already).
-  const SettingFit fit = havegroup ? fitsetting(group.rec, monoclinicnoted) : SettingFit::Fits;
+  // the crystal to the table's setting, with the new cell in its message.
+  const SettingFit fit = havegroup ? fitsetting(group.rec) : SettingFit::Fits;
   if (unnamed && fit != SettingFit::Carried) msgbox(kNoSymbols);
   entrykind();
   // 8, 9.

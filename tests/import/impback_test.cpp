@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
 constexpr const char* kMono =
     "This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires the unique "
-    "axis\tto be b";
+    "axis to be b";
 
 class ImportBackTest : public test::ModelTest {
 protected:

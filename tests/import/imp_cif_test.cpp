@@ -98,6 +98,12 @@ TEST_F(CifTest, Items)
 // that cannot be drawn.
 TEST_F(CifTest, SymmetryRoads)
 {
+  const std::string kBadEdge =
+      "Message|Impossible unit cell: a = -5 (an edge must be finite and above 0) - Cartesian axes will be used";
+  const std::string kBadAngle =
+      "Message|Impossible unit cell: gamma = 200 (an angle must lie between 0 and 180 degrees) - Cartesian axes will "
+      "be used";
+  // clang-format off
   struct Case {
     std::string text;
     int sgnum;
@@ -121,10 +127,14 @@ TEST_F(CifTest, SymmetryRoads)
        "_cell_angle_gamma 95\n",
        2, "-P 1", {kNoSymmetry}},
       {"data_x\n_cell_length_a -5\n_cell_length_b 5\n_cell_length_c 5\n_symmetry_space_group_name_H-M 'P 1'\n", 1, " P 1",
-       {kNoCell, kAxes}},
+       {kBadEdge, kAxes}},
+      {"data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_gamma 200\n"
+       "_symmetry_space_group_name_H-M 'P 1'\n",
+       1, " P 1", {kBadAngle, kAxes}},
       {"data_x\n_cell_length_a 5\n_cell_length_b 5\n_symmetry_space_group_name_H-M 'P 1'\n", 1, " P 1",
        {kCellMissing, kNoCell, kAxes}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(import(c.text), c.said) << c.text;
     EXPECT_TRUE(ok) << c.text;
@@ -842,7 +852,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 221 - -P 4 2 3\n"
        "atoms 0\n"
        "forms 1\n",
-       "Message: Unit-cell not found - Cartesian axes will be used\n"
+       "Message: Impossible unit cell: a = -5 (an edge must be finite and above 0) - Cartesian axes will be used\n"
        "Message: Warning: space group does not match axis type\n"},
       {"no-symmetry.cif",
        "status 0\n"

@@ -7,6 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "dialogs/crystal/spgrpdlg_data.h"
+#include "files/datafile.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
 #include "support/samples.h"
@@ -117,6 +118,32 @@ TEST_F(SpgpData, CopyInKeepsKindAndFunctionInsideTheirSets)
   EXPECT_EQ(f.kmax, 5);
   EXPECT_EQ(f.lmax, 6);
   EXPECT_EQ(f.nforms, 30);
+}
+
+// The Hall symbol comes in with one spelling: the blanks the layer gives it, whether the
+// crystal keeps it so or with the data file's underscores, without blanks around it.
+TEST_F(SpgpData, CopyInShowsTheHallSymbolWithBlanks)
+{
+  for (const char* kept : {" C -2y", "_C_-2y", "C -2y", "  C  -2y  ", "C_-2y_"}) {
+    SCOPED_TRACE(kept);
+    cb.sghall = kept;
+    EXPECT_EQ(spgpin().hall, "C -2y");
+  }
+  // The data file writes the blanks as underscores and reads them back so: the field
+  // shows the same text before and after.
+  cb.sghm = "C m";
+  cb.sghall = " C -2y";
+  cb.sgnum = 8;
+  cb.sgnumstr = "8:b1";
+  const std::string before = spgpin().hall;
+  const std::string path = tempDir("spgp-hall") + "/crystal.vxm";
+  int status = -1;
+  writecryst(path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  cb.sghall = "";
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(spgpin().hall, before);
 }
 
 TEST_F(SpgpData, StoreTakesTheSymbolOfTheChosenKindTrimmed)
@@ -309,6 +336,9 @@ TEST_F(SpgpData, ResetListOnlyShowsTheLayersSymbols)
       {0, "P21/c", {"P21/c", "-P 2ybc", "14:b1"}},
       {1, "-P 2yn", {"P_1_21/n_1", "-P 2yn", "14:b2"}},
       {2, "14:b3", {"P_1_21/a_1", "-P 2yab", "14:b3"}},
+      // The Hall symbol in blanks, without the one the table's symbol starts with.
+      {2, "8:b1", {"C_1_m_1", "C -2y", "8:b1"}},
+      {0, "C 1 m 1", {"C 1 m 1", "C -2y", "8:b1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

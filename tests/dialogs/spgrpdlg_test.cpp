@@ -242,4 +242,28 @@ TEST_F(SpaceGroupDialog, EmptyNumberOpensOnTheRememberedLine)
   }
 }
 
+// The Hall symbol has one spelling in its field: blanks, as the layer and the list give
+// it, also when the crystal keeps it with the data file's underscores or a leading
+// blank; OK stores it so.
+TEST_F(SpaceGroupDialog, HallSymbolIsShownWithBlanks)
+{
+  for (const char* kept : {" C -2y", "_C_-2y", "C -2y"}) {
+    SCOPED_TRACE(kept);
+    fresh();
+    cb.sghm = "C m";
+    cb.sgnumstr = "8:b1";
+    cb.sghall = kept;
+    cb.sgentry = 1;
+    EXPECT_TRUE(run(
+        [](wxDialog* d) {
+          EXPECT_EQ(fieldtext(d, kHall), "C -2y");
+          EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "8:b1"));
+          click(d, wxID_OK);
+        },
+        {{"", kFormsQuestion, wxID_OK}}));
+    EXPECT_STREQ(cb.sghall.c_str(), "C -2y");
+    EXPECT_EQ(cb.sgnum, 8);
+  }
+}
+
 }  // namespace vx::test

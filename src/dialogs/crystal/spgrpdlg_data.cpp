@@ -1,6 +1,7 @@
 #include "dialogs/crystal/spgrpdlg_data.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -47,6 +48,20 @@ Str<64> entrysymbol(const SpgpFields& f, int kind)
   return symbol;
 }
 
+// A Hall symbol as the dialog shows it: the blanks the layer and the list give it, for
+// the underscores the data file keeps and for runs of blanks, none around it.
+std::string hallshown(const std::string& kept)
+{
+  std::string out;
+  for (char c : kept) {
+    const bool blank = c == ' ' || c == '_' || c == '\t';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 // The epitaxial crystals go, with their forms, fills and striations.
 void deleteepitaxy()
 {
@@ -59,7 +74,7 @@ SpgpFields spgpin()
 {
   SpgpFields f;
   f.hm = cb.sghm.c_str();
-  f.hall = cb.sghall.c_str();
+  f.hall = hallshown(cb.sghall.c_str());
   f.number = cb.sgnumstr.c_str();
   f.kind = std::clamp(cb.sgentry, 0, 2);
   f.k = cb.dhk;
@@ -123,6 +138,7 @@ bool spgpreset(SpgpFields& f)
   busyon();
   bool ok = sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall);
   busyoff();
+  f.hall = hallshown(f.hall);
   return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "dialogs/crystal/spgrpdlg_data.h"
 #include "files/datafile.h"
 #include "spacegroup/spacegroup.h"
@@ -21,7 +22,9 @@ const char* const kEpitaxyQuestion =
 const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
 // The space-group layer's messages for a symbol that gives no group.
 const char* const kNotFound = "Space-group symbol not found in Int. Tables list";
-const char* const kHallRefusal = "Error: Illegal lattice code";  // a Hall symbol "Q ..."
+// The dialog names the Hall symbol it refuses, and the range of the numbers.
+const char* const kHallRefusal = "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)";
+const char* const kNumberRange = "Space-group number %s not found - the numbers run from 1 to 230";
 
 struct Form {
   int h, k, l;
@@ -279,14 +282,21 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
   struct Case {
     int kind;
     const char* typed;
-    const char* refusal;  // empty: the symbol gives a group
+    std::string refusal;  // empty: the symbol gives a group
   } cases[] = {
       {0, " Q 9 9 ", kNotFound},
-      {1, "Q 9 9", kHallRefusal},
-      {2, "999", kNotFound},
+      {1, " Q 9 9 ", kHallRefusal},
+      {1, "_Q_9_9", kHallRefusal},
+      {2, "999", strformat(kNumberRange, "999")},
+      {2, " 0 ", strformat(kNumberRange, "0")},
+      {2, "231:b", strformat(kNumberRange, "231:b")},
+      {2, "x", strformat(kNumberRange, "x")},
+      {2, "14:q9", kNotFound},  // a number of the table with a setting it does not hold
       {0, " P 21/c ", ""},
       {1, "-P 2yn", ""},
       {2, "14:b3", ""},
+      {2, "230", ""},
+      {2, "1", ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -301,12 +311,12 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     f.kind = c.kind;
     (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
     const Refusal why = spgprefusal(f);
-    EXPECT_EQ(why.texts, c.refusal[0] ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(why.texts, !c.refusal.empty() ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     EXPECT_EQ(why.title, "Message");
     EXPECT_EQ(cb.lattice, 'P');
     EXPECT_EQ(cb.latcode, 1);
     EXPECT_EQ(ui.count("message"), 0);
-    if (!c.refusal[0]) continue;
+    if (c.refusal.empty()) continue;
     // OK itself refuses it the same way, once, and asks nothing.
     ui.answers = {ui::Answer::Ok, ui::Answer::Ok};
     EXPECT_FALSE(spgpapply(f));
@@ -320,6 +330,13 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     EXPECT_STREQ(cb.sghm.c_str(), "P 1");
     EXPECT_STREQ(cb.sghall.c_str(), "P 1");
     EXPECT_STREQ(cb.sgnumstr.c_str(), "1");
+    // Reset list says the same.
+    ui.clear();
+    SpgpFields shown = f;
+    EXPECT_FALSE(spgpreset(shown));
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].text, c.refusal);
   }
 }
 

@@ -27,7 +27,55 @@ std::string column(const std::string& text, std::size_t first, std::size_t last)
   return field.substr(a, b - a + 1);
 }
 
+// A symbol as the list compares it: blanks and underscores as one blank, none around
+// it; without any when joined.
+std::string symbolkey(const std::string& symbol, bool joined)
+{
+  std::string out;
+  bool gap = false;
+  for (char c : symbol) {
+    if (c == ' ' || c == '_' || c == '\t') {
+      gap = true;
+      continue;
+    }
+    if (gap && !out.empty() && !joined) out += ' ';
+    gap = false;
+    out += c;
+  }
+  return out;
+}
+
+// Whether the line's number is key, or key with a setting after it, case aside.
+bool numberis(const std::string& number, const std::string& key)
+{
+  if (number.size() < key.size() || strnicmp(number.c_str(), key.c_str(), static_cast<int>(key.size())) != 0)
+    return false;
+  return number.size() == key.size() || number[key.size()] == ':';
+}
+
 }  // namespace
+
+int hallgroupline(const std::vector<std::string>& lines, const HallSymbols& group)
+{
+  const std::string key = symbolkey(group.number, true), hm = symbolkey(group.hm, true),
+                    hall = symbolkey(group.hall, false);
+  auto named = [&](const HallSymbols& s) {
+    return (!hm.empty() && symbolkey(s.hm, true) == hm) || (!hall.empty() && symbolkey(s.hall, false) == hall);
+  };
+  int first = -1;
+  const int n = static_cast<int>(lines.size());
+  if (!key.empty())
+    for (int i = 0; i < n; i++) {
+      const HallSymbols s = hallsymbols(lines[static_cast<std::size_t>(i)]);
+      if (!numberis(s.number, key)) continue;
+      if (named(s)) return i;
+      if (first < 0) first = i;
+    }
+  if (first >= 0) return first;
+  for (int i = 0; i < n; i++)
+    if (named(hallsymbols(lines[static_cast<std::size_t>(i)]))) return i;
+  return -1;
+}
 
 int readhalllines(const char* path, std::vector<std::string>& lines)
 {
@@ -68,7 +116,7 @@ int hallfind(const std::vector<std::string>& lines, const std::string& key, int 
   return found;
 }
 
-int hallgrouplist(const std::string& key, std::vector<std::string>& lines)
+int hallgrouplist(const HallSymbols& shown, std::vector<std::string>& lines)
 {
   char path[512];
   if (!startpath(path, sizeof path, "HALL.DAT") || !readhalllines(path, lines)) {
@@ -76,7 +124,7 @@ int hallgrouplist(const std::string& key, std::vector<std::string>& lines)
     msgbox("Unable to find or open HALL.DAT file.");
     return -1;
   }
-  int line = hallfind(lines, key, cb.curitem);
+  const int line = hallgroupline(lines, shown);
   if (line >= 0) cb.curitem = line;
   return line;
 }

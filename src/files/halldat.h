@@ -31,10 +31,18 @@ HallSymbols hallsymbols(const std::string& text);
 // gives line 0; an empty list gives -1.
 int hallfind(const std::vector<std::string>& lines, const std::string& key, int current);
 
-// The list of the dialog: HALL.DAT of the start-up directory, and the line it opens
-// on (hallfind with the number key and cb.curitem, which it sets; -1 for an empty
-// list). Shows "Unable to find or open HALL.DAT file." when the file could not be
-// opened; the list is then empty.
-int hallgrouplist(const std::string& key, std::vector<std::string>& lines);
+// The line of the group the symbols name, -1 when no line holds it. With a number, the
+// lines of that number (its setting, when it has one, too; case aside), and of them the
+// first whose Hermann-Mauguin or Hall symbol is the one given, else the first of them;
+// without a number, or when no line has it, the first line whose Hermann-Mauguin or
+// Hall symbol is the one given. Symbols compare with blanks and underscores as one
+// (Hermann-Mauguin symbols without them).
+int hallgroupline(const std::vector<std::string>& lines, const HallSymbols& group);
+
+// The list of the dialog: HALL.DAT of the start-up directory, and the line of the group
+// shown (hallgroupline; cb.curitem is set to it when there is one; -1 for none). Shows
+// "Unable to find or open HALL.DAT file." when the file could not be opened; the list is
+// then empty.
+int hallgrouplist(const HallSymbols& shown, std::vector<std::string>& lines);
 
 }  // namespace vx

@@ -145,14 +145,13 @@ const double* fixedangles(const char* line, int len, int lattype)
 
 // The cell line: six fields of ten columns, in bohr, the angles those the lattice
 // fixes when it does; an R lattice comes on hexagonal axes and is turned to
-// rhombohedral ones (only with a > 0: the ratio c / a).
+// rhombohedral ones (only with a > 0: the ratio c / a; the back end names any other a).
 void rdcell(const Line& l, ImportHeader* h, const double* angles)
 {
   double c[6];
   for (int k = 0; k < 6; k++) c[k] = realof(l.field(1 + 10 * k, 10));
   if (angles) std::copy(angles, angles + 3, c + 3);
-  if (h->lattype == 7) {
-    if (!(c[0] > 0.0)) return;  // no cell: the back end says so
+  if (h->lattype == 7 && c[0] > 0.0) {
     const double ratio = c[2] / c[0];
     const double edge = std::sqrt(3.0 * c[0] * c[0] + c[2] * c[2]) / 3.0;
     const double angle = 2.0 * std::asin(3.0 / (2.0 * std::sqrt(3.0 + ratio * ratio))) / sb.degrad;

@@ -31,10 +31,11 @@ namespace {
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
+constexpr const char* kBadCell = "Impossible unit cell: %s - Cartesian axes will be used";
 constexpr const char* kBadTlxOption = "The symmetry option in this file does not appear to be correct for a crystal";
 constexpr const char* kMonoclinicAxis =
     "This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires the unique "
-    "axis\tto be b";
+    "axis to be b";
 constexpr const char* kOpsFailed = "Conversion of operators as XYZ failed - do you want to try using the symbol?";
 constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry - default P-1 will be used";
 constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
@@ -69,6 +70,26 @@ bool setslimitshown = false; // the data-set limit message of this import came
 int natoms = 0;              // atom records handed over
 
 bool same(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
+
+// Whether the cell has a value the file did not give: the readers leave those at 0.
+bool cellincomplete(const double c[6]) { return std::find(c, c + 6, 0.0) != c + 6; }
+
+// What makes a cell that cellok refuses no lattice, by its values: the first edge or
+// angle out of its range, else the edges whose product overflows, else the three
+// angles, which then together form no cell.
+std::string cellfault(const double c[6])
+{
+  static constexpr const char* kNames[6] = {"a", "b", "c", "alpha", "beta", "gamma"};
+  for (int k = 0; k < 3; k++)
+    if (!(c[k] > 0.0) || !std::isfinite(c[k]))
+      return strformat("%s = %g (an edge must be finite and above 0)", kNames[k], c[k]);
+  for (int k = 3; k < 6; k++)
+    if (!(c[k] > 0.0 && c[k] < 180.0))
+      return strformat("%s = %g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
+  if (!std::isfinite(c[0] * c[1] * c[2]))
+    return strformat("a = %g, b = %g, c = %g (the edges are too long)", c[0], c[1], c[2]);
+  return strformat("alpha = %g, beta = %g, gamma = %g (these angles form no cell)", c[3], c[4], c[5]);
+}
 
 void storeop(const char* text)
 {
@@ -409,13 +430,13 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
   if (h.havecell && cellok(h.cell, kMinImportVolume2)) {
     setcell(x, h.cell);
   } else {
-    msgbox(kNoCell);
+    const bool found = h.havecell && !cellincomplete(h.cell);
+    msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
     setcell(x, kUnitCell);
   }
   // 4, 5.
   cellsystem();
-  const bool monoclinicnoted = cb.xtlsys(x) == 2 && cb.uniqaxis != 0;
-  if (monoclinicnoted) {
+  if (cb.xtlsys(x) == 2 && cb.uniqaxis != 0) {
     msgbox(kMonoclinicAxis);
     cb.uniqaxis = 0;
   }
@@ -493,9 +514,8 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
     }
   }
   // The setting: a group whose point group is not the class's on these axes carries
-  // the crystal to the table's setting (told once: the unique-axis message has said
-  // why already).
-  const SettingFit fit = havegroup ? fitsetting(group.rec, monoclinicnoted) : SettingFit::Fits;
+  // the crystal to the table's setting, with the new cell in its message.
+  const SettingFit fit = havegroup ? fitsetting(group.rec) : SettingFit::Fits;
   if (unnamed && fit != SettingFit::Carried) msgbox(kNoSymbols);
   entrykind();
   // 8, 9.

@@ -209,7 +209,7 @@ SettingFit lower()
 
 }  // namespace
 
-SettingFit fitsetting(const SgRecord& sg, bool quiet)
+SettingFit fitsetting(const SgRecord& sg)
 {
   const int x = cb.ixtl;
   setpgnum();
@@ -262,7 +262,7 @@ SettingFit fitsetting(const SgRecord& sg, bool quiet)
   setpgclass(target.rec.PointGroupCode / 396);
   sgaltorient(cb.sgnum);
   setpgnum();
-  if (!quiet) msgbox(strformat(kCarried, number, ideal[0], ideal[1], ideal[2], ideal[3], ideal[4], ideal[5]).c_str());
+  msgbox(strformat(kCarried, number, ideal[0], ideal[1], ideal[2], ideal[3], ideal[4], ideal[5]).c_str());
   return SettingFit::Carried;
 }
 

@@ -21,8 +21,8 @@ enum class SettingFit {
 // carries the crystal to the first table setting of sg's number: the cell (the shortest
 // of the settings, its metric averaged over the group), the forms it has, the symbols
 // and the class. When the cell does not fit the group there, the class becomes 1 or
-// -1 instead. Either change is said in one message, but for a carry when quiet is set
-// (the user has been told why already).
-SettingFit fitsetting(const SgRecord& sg, bool quiet);
+// -1 instead. Either change is said in one message; a carry's gives the new cell, as
+// the file's face indices change with the axes.
+SettingFit fitsetting(const SgRecord& sg);
 
 }  // namespace vx

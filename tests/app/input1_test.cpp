@@ -106,8 +106,10 @@ TEST_F(GuestCommands, DonnayHarkerRefusesASymbolThatGivesNoGroupWhileOpen)
     const char* refusal;
   } cases[] = {
       {Cspgp::kIdKindFirst, Cspgp::kIdHm, "Q 9 9", "Space-group symbol not found in Int. Tables list"},
-      {Cspgp::kIdKindFirst + 1, Cspgp::kIdHall, "Q 9 9", "Error: Illegal lattice code"},
-      {Cspgp::kIdKindFirst + 2, Cspgp::kIdNumber, "999", "Space-group symbol not found in Int. Tables list"},
+      {Cspgp::kIdKindFirst + 1, Cspgp::kIdHall, "Q 9 9",
+       "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)"},
+      {Cspgp::kIdKindFirst + 2, Cspgp::kIdNumber, "999",
+       "Space-group number 999 not found - the numbers run from 1 to 230"},
   };
   const std::vector<std::string> before = forms();
   const std::string hm = cb.sghm.c_str();

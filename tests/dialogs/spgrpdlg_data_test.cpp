@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "dialogs/crystal/spgrpdlg_data.h"
+#include "files/datafile.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
 #include "support/samples.h"
@@ -20,7 +22,9 @@ const char* const kEpitaxyQuestion =
 const char* const kFormsQuestion = "Do you want to replace the current forms list with a Donnay-Harker list?";
 // The space-group layer's messages for a symbol that gives no group.
 const char* const kNotFound = "Space-group symbol not found in Int. Tables list";
-const char* const kHallRefusal = "Error: Illegal lattice code";  // a Hall symbol "Q ..."
+// The dialog names the Hall symbol it refuses, and the range of the numbers.
+const char* const kHallRefusal = "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)";
+const char* const kNumberRange = "Space-group number %s not found - the numbers run from 1 to 230";
 
 struct Form {
   int h, k, l;
@@ -117,6 +121,32 @@ TEST_F(SpgpData, CopyInKeepsKindAndFunctionInsideTheirSets)
   EXPECT_EQ(f.kmax, 5);
   EXPECT_EQ(f.lmax, 6);
   EXPECT_EQ(f.nforms, 30);
+}
+
+// The Hall symbol comes in with one spelling: the blanks the layer gives it, whether the
+// crystal keeps it so or with the data file's underscores, without blanks around it.
+TEST_F(SpgpData, CopyInShowsTheHallSymbolWithBlanks)
+{
+  for (const char* kept : {" C -2y", "_C_-2y", "C -2y", "  C  -2y  ", "C_-2y_"}) {
+    SCOPED_TRACE(kept);
+    cb.sghall = kept;
+    EXPECT_EQ(spgpin().hall, "C -2y");
+  }
+  // The data file writes the blanks as underscores and reads them back so: the field
+  // shows the same text before and after.
+  cb.sghm = "C m";
+  cb.sghall = " C -2y";
+  cb.sgnum = 8;
+  cb.sgnumstr = "8:b1";
+  const std::string before = spgpin().hall;
+  const std::string path = tempDir("spgp-hall") + "/crystal.vxm";
+  int status = -1;
+  writecryst(path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  cb.sghall = "";
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(spgpin().hall, before);
 }
 
 TEST_F(SpgpData, StoreTakesTheSymbolOfTheChosenKindTrimmed)
@@ -252,14 +282,21 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
   struct Case {
     int kind;
     const char* typed;
-    const char* refusal;  // empty: the symbol gives a group
+    std::string refusal;  // empty: the symbol gives a group
   } cases[] = {
       {0, " Q 9 9 ", kNotFound},
-      {1, "Q 9 9", kHallRefusal},
-      {2, "999", kNotFound},
+      {1, " Q 9 9 ", kHallRefusal},
+      {1, "_Q_9_9", kHallRefusal},
+      {2, "999", strformat(kNumberRange, "999")},
+      {2, " 0 ", strformat(kNumberRange, "0")},
+      {2, "231:b", strformat(kNumberRange, "231:b")},
+      {2, "x", strformat(kNumberRange, "x")},
+      {2, "14:q9", kNotFound},  // a number of the table with a setting it does not hold
       {0, " P 21/c ", ""},
       {1, "-P 2yn", ""},
       {2, "14:b3", ""},
+      {2, "230", ""},
+      {2, "1", ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -274,12 +311,12 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     f.kind = c.kind;
     (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
     const Refusal why = spgprefusal(f);
-    EXPECT_EQ(why.texts, c.refusal[0] ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(why.texts, !c.refusal.empty() ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     EXPECT_EQ(why.title, "Message");
     EXPECT_EQ(cb.lattice, 'P');
     EXPECT_EQ(cb.latcode, 1);
     EXPECT_EQ(ui.count("message"), 0);
-    if (!c.refusal[0]) continue;
+    if (c.refusal.empty()) continue;
     // OK itself refuses it the same way, once, and asks nothing.
     ui.answers = {ui::Answer::Ok, ui::Answer::Ok};
     EXPECT_FALSE(spgpapply(f));
@@ -293,6 +330,13 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     EXPECT_STREQ(cb.sghm.c_str(), "P 1");
     EXPECT_STREQ(cb.sghall.c_str(), "P 1");
     EXPECT_STREQ(cb.sgnumstr.c_str(), "1");
+    // Reset list says the same.
+    ui.clear();
+    SpgpFields shown = f;
+    EXPECT_FALSE(spgpreset(shown));
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].text, c.refusal);
   }
 }
 
@@ -309,6 +353,9 @@ TEST_F(SpgpData, ResetListOnlyShowsTheLayersSymbols)
       {0, "P21/c", {"P21/c", "-P 2ybc", "14:b1"}},
       {1, "-P 2yn", {"P_1_21/n_1", "-P 2yn", "14:b2"}},
       {2, "14:b3", {"P_1_21/a_1", "-P 2yab", "14:b3"}},
+      // The Hall symbol in blanks, without the one the table's symbol starts with.
+      {2, "8:b1", {"C_1_m_1", "C -2y", "8:b1"}},
+      {0, "C 1 m 1", {"C 1 m 1", "C -2y", "8:b1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -230,15 +230,94 @@ TEST_F(SpaceGroupDialog, WithoutHallDatTheListIsEmptyAndSelectTakesNothing)
   EXPECT_EQ(cb.nform, 2);
 }
 
-TEST_F(SpaceGroupDialog, EmptyNumberOpensOnTheRememberedLine)
+// The list opens on the row of the group the fields show: by its number, else by its
+// H-M or Hall symbol; a group no row holds selects none, whatever line another list
+// left remembered, and Select then takes nothing.
+TEST_F(SpaceGroupDialog, TheListOpensOnTheRowOfTheGroupShownOrNone)
 {
-  cb.sgnumstr = "";
-  for (int remembered : {5, 9999}) {
-    cb.curitem = remembered;
-    EXPECT_FALSE(run([remembered](wxDialog* d) {
-      EXPECT_EQ(listof(d)->GetSelection(), remembered < 530 ? remembered : 0);
-      click(d, wxID_CANCEL);
-    }));
+  const struct {
+    const char *number, *hm, *hall;
+    const char* row;  // nullptr: no row selected
+  } cases[] = {
+      {"", "P1", "", "1"},                 // a new crystal
+      {"", "P 21/c", "-P 2ybc", "14:b1"},  // by the Hall symbol
+      {"", "P_1_21/n_1", "", "14:b2"},     // by the H-M symbol as the data file keeps it
+      {"", "", "", nullptr},
+      {"231", "", "", nullptr},
+      {"", "Q 9 9", "", nullptr},
+  };
+  for (const auto& c : cases)
+    for (int remembered : {5, 9999}) {
+      SCOPED_TRACE(std::string(c.number) + "|" + c.hm + "|" + c.hall + "|" + std::to_string(remembered));
+      fresh();
+      cb.sgnumstr = c.number;
+      cb.sghm = c.hm;
+      cb.sghall = c.hall;
+      cb.curitem = remembered;
+      EXPECT_FALSE(run([&c](wxDialog* d) {
+        const int want = c.row ? lineof(d, c.row) : wxNOT_FOUND;
+        ASSERT_TRUE(!c.row || want >= 0);
+        EXPECT_EQ(listof(d)->GetSelection(), want);
+        if (!c.row) {
+          click(d, kSelect);
+          EXPECT_EQ(fieldtext(d, kNumber), c.number);
+          EXPECT_EQ(fieldtext(d, kHm), c.hm);
+        }
+        click(d, wxID_CANCEL);
+      }));
+    }
+}
+
+// The Hall symbol has one spelling in its field: blanks, as the layer and the list give
+// it, also when the crystal keeps it with the data file's underscores or a leading
+// blank; OK stores it so.
+TEST_F(SpaceGroupDialog, HallSymbolIsShownWithBlanks)
+{
+  for (const char* kept : {" C -2y", "_C_-2y", "C -2y"}) {
+    SCOPED_TRACE(kept);
+    fresh();
+    cb.sghm = "C m";
+    cb.sgnumstr = "8:b1";
+    cb.sghall = kept;
+    cb.sgentry = 1;
+    EXPECT_TRUE(run(
+        [](wxDialog* d) {
+          EXPECT_EQ(fieldtext(d, kHall), "C -2y");
+          EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "8:b1"));
+          click(d, wxID_OK);
+        },
+        {{"", kFormsQuestion, wxID_OK}}));
+    EXPECT_STREQ(cb.sghall.c_str(), "C -2y");
+    EXPECT_EQ(cb.sgnum, 8);
+  }
+}
+
+// OK refuses a Hall symbol that gives no group with a message that names it, and a
+// number outside the table's with the range; the dialog stays open.
+TEST_F(SpaceGroupDialog, RefusalsNameTheHallSymbolAndTheNumbersRange)
+{
+  const struct {
+    int kind, field;
+    const char* typed;
+    const char* says;
+  } bad[] = {
+      {kKindHall, kHall, "K 2", "Hall symbol K 2 gives no space group (Error: Illegal lattice code)"},
+      {kKindNumber, kNumber, "999", "Space-group number 999 not found - the numbers run from 1 to 230"},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.typed);
+    fresh();
+    EXPECT_FALSE(run(
+        [&b](wxDialog* d) {
+          pick(d, b.kind);
+          type(d, b.field, b.typed);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{"Message", b.says, wxID_OK}}));
+    EXPECT_EQ(cb.nform, 2);
+    EXPECT_EQ(cb.sgnum, 0);
   }
 }
 

@@ -180,6 +180,46 @@ TEST(HallDat, SearchByNumber)
   EXPECT_EQ(hallfind({}, "", 3), -1);
 }
 
+// The line of the group the dialog shows: by its number (the symbols choosing among
+// the settings), else by its H-M or Hall symbol, blanks and underscores aside; none
+// for a group the list does not hold.
+TEST(HallDat, LineOfTheGroupShown)
+{
+  std::vector<std::string> lines = committedlines();
+  auto lineof = [&lines](const char* number) {
+    for (std::size_t i = 0; i < lines.size(); i++)
+      if (hallsymbols(lines[i]).number == number) return static_cast<int>(i);
+    return -2;
+  };
+  const struct {
+    HallSymbols shown;
+    int want;
+  } cases[] = {
+      {{"14", "", ""}, lineof("14:b1")},        // the first setting of 14, not 140
+      {{"14", "", "-P 2yn"}, lineof("14:b2")},  // the setting the Hall symbol names
+      {{"14", "P_1_21/a_1", ""}, lineof("14:b3")},
+      {{"14:B2", "P 21/c", "-P 2ybc"}, lineof("14:b2")},
+      {{"140", "", ""}, lineof("140")},
+      {{"166:r", "", ""}, lineof("166:R")},
+      {{"", "P1", ""}, lineof("1")},
+      {{"", "P 1 21/c 1", ""}, lineof("14:b1")},
+      {{"", "", "_C_-2y"}, lineof("8:b1")},
+      {{"", "", " C  -2y"}, lineof("8:b1")},
+      {{"", "P 21/c", "-P 2ybc"}, lineof("14:b1")},
+      {{"", "", ""}, -1},
+      {{"231", "", ""}, -1},
+      {{"14:b", "", ""}, -1},
+      {{"", "Q 9 9", "Q 9 9"}, -1},
+      {{"", "", "-P2ybc"}, -1},  // the blanks of a Hall symbol count
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.number + "|" + c.shown.hm + "|" + c.shown.hall);
+    ASSERT_NE(c.want, -2);
+    EXPECT_EQ(hallgroupline(lines, c.shown), c.want);
+  }
+  EXPECT_EQ(hallgroupline({}, {"14", "", ""}), -1);
+}
+
 class HallList : public ModelTest {};
 
 TEST_F(HallList, StartupDirectoryListSetsTheRememberedLine)
@@ -187,7 +227,7 @@ TEST_F(HallList, StartupDirectoryListSetsTheRememberedLine)
   sb.startdir = kDataDir.c_str();
   cb.curitem = 3;
   std::vector<std::string> lines;
-  int sel = hallgrouplist("14", lines);
+  int sel = hallgrouplist({"14", "", ""}, lines);
   ASSERT_EQ(lines.size(), 530u);
   EXPECT_EQ(lines[static_cast<std::size_t>(sel)], "14:b1      P 1 21/c 1    -P 2ybc");
   EXPECT_EQ(cb.curitem, sel);
@@ -199,7 +239,7 @@ TEST_F(HallList, MissingFileGivesAMessageAndNoSelection)
   sb.startdir = tempDir("no-hall").c_str();
   cb.curitem = 3;
   std::vector<std::string> lines = {"left over"};
-  EXPECT_EQ(hallgrouplist("14", lines), -1);
+  EXPECT_EQ(hallgrouplist({"14", "", ""}, lines), -1);
   EXPECT_TRUE(lines.empty());
   EXPECT_EQ(cb.curitem, 3);
   ASSERT_EQ(ui.count("message"), 1);

@@ -98,6 +98,12 @@ TEST_F(CifTest, Items)
 // that cannot be drawn.
 TEST_F(CifTest, SymmetryRoads)
 {
+  const std::string kBadEdge =
+      "Message|Impossible unit cell: a = -5 (an edge must be finite and above 0) - Cartesian axes will be used";
+  const std::string kBadAngle =
+      "Message|Impossible unit cell: gamma = 200 (an angle must lie between 0 and 180 degrees) - Cartesian axes will "
+      "be used";
+  // clang-format off
   struct Case {
     std::string text;
     int sgnum;
@@ -121,10 +127,14 @@ TEST_F(CifTest, SymmetryRoads)
        "_cell_angle_gamma 95\n",
        2, "-P 1", {kNoSymmetry}},
       {"data_x\n_cell_length_a -5\n_cell_length_b 5\n_cell_length_c 5\n_symmetry_space_group_name_H-M 'P 1'\n", 1, " P 1",
-       {kNoCell, kAxes}},
+       {kBadEdge, kAxes}},
+      {"data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_gamma 200\n"
+       "_symmetry_space_group_name_H-M 'P 1'\n",
+       1, " P 1", {kBadAngle, kAxes}},
       {"data_x\n_cell_length_a 5\n_cell_length_b 5\n_symmetry_space_group_name_H-M 'P 1'\n", 1, " P 1",
        {kCellMissing, kNoCell, kAxes}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(import(c.text), c.said) << c.text;
     EXPECT_TRUE(ok) << c.text;
@@ -232,7 +242,9 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 // old a (the mirror's normal), a is a + 2b and c stays, so a = |a + 2b|
 // = sqrt(a^2 + 4ab cos(gamma) + 4b^2) and cos(beta) = -(a + 2b).c / (|a + 2b| c), the
 // obtuse choice; P 1 1 21/m keeps a, takes c as b and b as c, and gamma becomes beta.
-// Each draws closed. The operators and the cell give spglib the same numbers.
+// Every carry gives the new cell, also after the unique-axis message (the file's face
+// indices change with the axes). Each draws closed. The operators and the cell give
+// spglib the same numbers.
 TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
 {
   const double deg = M_PI / 180.0;
@@ -244,7 +256,7 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
       "%g, c = %g, alpha = %g, beta = %g, gamma = %g";
   const std::string kMono =
       "Message|This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires "
-      "the unique axis\tto be b";
+      "the unique axis to be b";
   struct Case {
     const char* file;
     int impsym;
@@ -252,7 +264,7 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
     const char* hall;
     const char* pgsym;
     std::vector<double> cell;
-    bool told;  // the unique-axis message says why, the carry is not told again
+    bool told;  // the unique-axis message comes before the carry
     std::array<double, 6> filecell;
   } cases[] = {
       {"cm-primitive-cell.cif", 1, 8, " C -2y", "m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}},
@@ -269,8 +281,9 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
     const int x = cb.ixtl;
     const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
     for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], k.cell[static_cast<std::size_t>(i)], i < 3 ? 2e-3 : 2e-2) << i;
-    EXPECT_EQ(said, k.told ? Said{kMono}
-                           : Said{strformat(carry.c_str(), k.sgnum, got[0], got[1], got[2], got[3], got[4], got[5])});
+    Said want = {strformat(carry.c_str(), k.sgnum, got[0], got[1], got[2], got[3], got[4], got[5])};
+    if (k.told) want.insert(want.begin(), kMono);
+    EXPECT_EQ(said, want);
     EXPECT_EQ(cb.sgnum, k.sgnum);
     EXPECT_STREQ(cb.sghall.c_str(), k.hall);
     EXPECT_EQ(cb.sgentry, 1);
@@ -839,7 +852,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 221 - -P 4 2 3\n"
        "atoms 0\n"
        "forms 1\n",
-       "Message: Unit-cell not found - Cartesian axes will be used\n"
+       "Message: Impossible unit cell: a = -5 (an edge must be finite and above 0) - Cartesian axes will be used\n"
        "Message: Warning: space group does not match axis type\n"},
       {"no-symmetry.cif",
        "status 0\n"

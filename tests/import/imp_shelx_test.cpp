@@ -424,6 +424,30 @@ TEST_F(ShelxTest, HostileFiles)
   EXPECT_TRUE(ok);
 }
 
+// A CELL line whose numbers form no cell: the import names the value at fault, not a
+// missing cell, and goes on with the unit Cartesian axes.
+TEST_F(ShelxTest, CellThatFormsNoLatticeIsNamed)
+{
+  const std::string kAxes = "Message|Warning: space group does not match axis type";
+  const struct {
+    const char* cell;
+    const char* said;
+  } cases[] = {
+      {"CELL 0.71 -5 6 7 90 90 90\n",
+       "Message|Impossible unit cell: a = -5 (an edge must be finite and above 0) - "
+       "Cartesian axes will be used"},
+      {"CELL 0.71 5 6 7 90 90 200\n",
+       "Message|Impossible unit cell: gamma = 200 (an angle must lie between 0 and "
+       "180 degrees) - Cartesian axes will be used"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(import(std::string("TITL bad cell\n") + c.cell + "LATT 1\nEND\n"), (Said{c.said, kAxes}));
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
+    EXPECT_EQ(cb.xtlsys(cb.ixtl), 8);
+  }
+}
+
 // The whole import: the operators road gives the space group from SYMM and LATT, with
 // the centre implied by LATT or listed among the operators.
 TEST_F(ShelxTest, ImportsIntoTheCrystal)

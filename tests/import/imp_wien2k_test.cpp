@@ -10,6 +10,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "import/imp_wien2k.h"
@@ -171,16 +172,27 @@ TEST_F(Wien2kTest, RhombohedralCell)
   for (int k = 0; k < 3; k++) EXPECT_NEAR(h.cell[k], 5.96352, 1e-5) << k;
   for (int k = 3; k < 6; k++) EXPECT_NEAR(h.cell[k], 47.0702, 1e-4) << k;
 
-  // a = 0 or a field that is no number on an R lattice: no cell, nothing divided by 0.
+  // An a of 0 or below on an R lattice (a field that is no number reads as 0, as on
+  // every lattice): nothing divided by 0 and no turn; the back end checks the cell.
   for (const char* cell : {"  0.000000  9.000000 30.000000", "  nan       9.000000 30.000000",
                            " -9.000000  9.000000 30.000000"}) {
     EXPECT_EQ(body(head("R   LATTICE,NONEQUIV.ATOMS:  0", cell) + "   0\n", h), 0.0) << cell;
-    EXPECT_FALSE(h.havecell) << cell;
+    EXPECT_TRUE(h.havecell) << cell;
+    EXPECT_FALSE(h.cell[0] > 0.0) << cell;
   }
-  // Through the driver the back end says there is no cell.
+  // Through the driver: an a of 0 is none given, a negative a is named (in Angstrom).
+  const std::string kAxes = "Message|Warning: space group does not match axis type";
   EXPECT_EQ(import(head("R   LATTICE,NONEQUIV.ATOMS:  0 166_R-3m", "  0.000000  0.000000 30.000000") + "   0\n"),
-            (Said{"Message|Unit-cell not found - Cartesian axes will be used",
-                  "Message|Warning: space group does not match axis type"}));
+            (Said{"Message|Unit-cell not found - Cartesian axes will be used", kAxes}));
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
+  EXPECT_EQ(import(head("R   LATTICE,NONEQUIV.ATOMS:  0 166_R-3m",
+                        " -9.000000  9.000000 30.000000 90.000000 90.000000120.000000") +
+                   "   0\n"),
+            (Said{strformat("Message|Impossible unit cell: a = %g (an edge must be finite and above 0) - Cartesian "
+                            "axes will be used",
+                            -9.0 * 0.529177208),
+                  kAxes}));
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
 constexpr const char* kMono =
     "This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires the unique "
-    "axis\tto be b";
+    "axis to be b";
 
 class ImportBackTest : public test::ModelTest {
 protected:
@@ -353,14 +353,34 @@ TEST_F(ImportBackTest, OneFormStaysAndDefaultsFollow)
   EXPECT_EQ(cb.formlast(1), 2);
 }
 
-TEST_F(ImportBackTest, CellsThatCannotBeDrawnTakeTheNoCellRoad)
+// A cell that forms no lattice is named in its message, by the value at fault (or the
+// angles that together form none), and the crystal takes the unit Cartesian axes. A
+// value of 0 is one the file did not give (the readers leave those at 0): no cell.
+TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
 {
-  const std::vector<std::vector<double>> bad = {
-      {0, 5, 5, 90, 90, 90},       {5, -1, 5, 90, 90, 90},     {5, 5, 5, 0, 90, 90},
-      {5, 5, 5, 90, 180, 90},      {5, 5, 5, 60, 60, 120},     {NAN, 5, 5, 90, 90, 90},
-      {5, 5, INFINITY, 90, 90, 90}, {5, 5, 5, 120, 120, 120},
+  const std::string edge = " (an edge must be finite and above 0)";
+  const std::string angle = " (an angle must lie between 0 and 180 degrees)";
+  const std::string angles = " (these angles form no cell)";
+  const struct {
+    std::vector<double> cell;
+    std::string named;  // empty: no cell
+  } bad[] = {
+      {{0, 5, 5, 90, 90, 90}, ""},
+      {{5, -1, 5, 90, 90, 90}, "b = -1" + edge},
+      {{5, 5, 5, 0, 90, 90}, ""},
+      {{-5, 6, 7, 90, 90, 90}, "a = -5" + edge},
+      {{5, 6, 7, 90, -90, 90}, "beta = -90" + angle},
+      {{5, 5, 5, 90, 180, 90}, "beta = 180" + angle},
+      {{5, 6, 7, 90, 90, 200}, "gamma = 200" + angle},
+      {{5, 5, 5, 60, 60, 120}, "alpha = 60, beta = 60, gamma = 120" + angles},
+      {{NAN, 5, 5, 90, 90, 90}, "a = nan" + edge},
+      {{5, 5, INFINITY, 90, 90, 90}, "c = inf" + edge},
+      {{5, 5, 5, 120, 120, 120}, "alpha = 120, beta = 120, gamma = 120" + angles},
+      {{1e200, 1e200, 1e200, 90, 90, 90}, "a = 1e+200, b = 1e+200, c = 1e+200 (the edges are too long)"},
+      {{5, 5, 5, 90, 90, 179.99}, "alpha = 90, beta = 90, gamma = 179.99" + angles},
   };
-  for (const auto& cell : bad) {
+  for (const auto& c : bad) {
+    const std::vector<double>& cell = c.cell;
     SCOPED_TRACE(testing::Message() << cell[0] << " " << cell[1] << " " << cell[2] << " " << cell[3] << " "
                                     << cell[4] << " " << cell[5]);
     resetnewmodel();
@@ -368,12 +388,21 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnTakeTheNoCellRoad)
     ui.clear();
     importfinish(false, header("P 1", cell));
     ASSERT_FALSE(messages().empty());
-    EXPECT_EQ(messages()[0], std::string("Message|") + kNoCell);
+    EXPECT_EQ(messages()[0], c.named.empty()
+                                 ? std::string("Message|") + kNoCell
+                                 : "Message|Impossible unit cell: " + c.named + " - Cartesian axes will be used");
     EXPECT_EQ(cb.xtlsys(1), 8);
     const double got[6] = {cb.cella(1), cb.cellb(1), cb.cellc(1), cb.cellal(1), cb.cellbe(1), cb.cellga(1)};
     const double want[6] = {1, 1, 1, 90, 90, 90};
     for (int k = 0; k < 6; k++) EXPECT_EQ(got[k], want[k]);
   }
+  // No cell at all is still reported as none.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  importfinish(false, header("P 1", {}));
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages()[0], std::string("Message|") + kNoCell);
   // A sound oblique cell is taken.
   resetnewmodel();
   begindataset(0);

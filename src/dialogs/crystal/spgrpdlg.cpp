@@ -123,13 +123,15 @@ void Cspgp::CreateControls()
 void Cspgp::FillGroupList()
 {
   list->Clear();
-  int line = hallgrouplist(utf8(number), lines);
+  const int line = hallgrouplist({utf8(number), utf8(hm), utf8(hall)}, lines);
   wxArrayString items;
   for (const std::string& l : lines) items.Add(wxs(l));
   if (!items.empty()) list->Set(items);
   if (line >= 0) {
     list->SetSelection(line);
     list->EnsureVisible(line);
+  } else if (!items.empty()) {
+    list->SetSelection(wxNOT_FOUND);
   }
 }
 

@@ -37,7 +37,8 @@ protected:
 
 private:
   void CreateControls();
-  // Reads HALL.DAT into the list and selects the line of the number field.
+  // Reads HALL.DAT into the list and selects the line of the group the fields show,
+  // none when the list does not hold it.
   void FillGroupList();
   // Between the symbol texts the fields are bound to and the dialog's values.
   void TakeSymbols();

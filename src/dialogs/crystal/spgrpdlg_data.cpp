@@ -1,6 +1,7 @@
 #include "dialogs/crystal/spgrpdlg_data.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -13,6 +14,11 @@
 namespace vx {
 
 namespace {
+
+constexpr const char* kHallRefused = "Hall symbol %s gives no space group (%s)";
+constexpr const char* kNumberRange = "Space-group number %s not found - the numbers run from 1 to %d";
+// Space-group numbers run from 1 to this.
+constexpr int kLastSgNumber = 230;
 
 // The symbol field of the crystal that an entry kind stands for.
 Str<64>& symbolfield(int kind) { return kind == 1 ? cb.sghall : kind == 2 ? cb.sgnumstr : cb.sghm; }
@@ -47,6 +53,29 @@ Str<64> entrysymbol(const SpgpFields& f, int kind)
   return symbol;
 }
 
+// A Hall symbol as the dialog shows it: the blanks the layer and the list give it, for
+// the underscores the data file keeps and for runs of blanks, none around it.
+std::string hallshown(const std::string& kept)
+{
+  std::string out;
+  for (char c : kept) {
+    const bool blank = c == ' ' || c == '_' || c == '\t';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Whether a space-group number (before any ":" and its setting) is one of the table's.
+bool tablenumber(const std::string& text)
+{
+  const std::string number = text.substr(0, text.find(':'));
+  if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int n = std::stoi(number);
+  return n >= 1 && n <= kLastSgNumber;
+}
+
 // The epitaxial crystals go, with their forms, fills and striations.
 void deleteepitaxy()
 {
@@ -59,7 +88,7 @@ SpgpFields spgpin()
 {
   SpgpFields f;
   f.hm = cb.sghm.c_str();
-  f.hall = cb.sghall.c_str();
+  f.hall = hallshown(cb.sghall.c_str());
   f.number = cb.sgnumstr.c_str();
   f.kind = std::clamp(cb.sgentry, 0, 2);
   f.k = cb.dhk;
@@ -97,6 +126,13 @@ Refusal spgprefusal(const SpgpFields& f)
   std::string why;
   SgGroupAside(g, symbol.c_str(), kind, cb.sgvol1, &why);
   ClearSgError();
+  // The layer's message names neither the Hall symbol nor the numbers there are (an
+  // empty field keeps it as it is).
+  if (why.empty() || !symbol.c_str()[0]) return Refusal(why, kMessageTitle);
+  if (kind == 1)
+    why = strformat(kHallRefused, hallshown(symbol.c_str()).c_str(), why.c_str());
+  else if (kind == 2 && !tablenumber(symbol.c_str()))
+    why = strformat(kNumberRange, symbol.c_str(), kLastSgNumber);
   return Refusal(why, kMessageTitle);
 }
 
@@ -119,10 +155,15 @@ bool spgpapply(const SpgpFields& f)
 bool spgpreset(SpgpFields& f)
 {
   const int kind = std::clamp(f.kind, 0, 2);
+  if (const Refusal why = spgprefusal(f)) {
+    ShowRefusal(why);
+    return false;
+  }
   const Str<64> symbol = entrysymbol(f, kind);
   busyon();
   bool ok = sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall);
   busyoff();
+  f.hall = hallshown(f.hall);
   return ok;
 }
 

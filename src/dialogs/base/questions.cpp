@@ -142,6 +142,9 @@ bool Chelpdialog::RunDialog(wxWindow* parent, const wxString& message, const wxS
   if (!Create(parent, wxString(), titlekey)) return false;
   CreateControls(message);
   CentreOnScreen(wxBOTH);
+  // Return answers OK: the focus starts on OK. (The first button of the row, Help,
+  // would take it, and Return presses the button that has the focus.)
+  if (wxWindow* ok = FindWindow(kIdOk)) ok->SetFocus();
   return ShowModalWithDefault() == kIdOk;
 }
 

@@ -121,7 +121,7 @@ TEST_F(SettingsFiles, OkAnswersWhileTheHelpPageIsShown)
   InitFrame* f = initwindow();
   ASSERT_NE(f, nullptr);
   sb.bgcolor = 0x0000ff;
-  bool answered = false, helpshown = false, helpstayed = false;
+  bool answered = false, helpshown = false, helpstayed = false, looked = false;
   // Once the question is up, Help; once Help has shown the page, the help window is
   // moved off the question (centred on the screen), as a user would, and OK clicked.
   const auto afterhelp = [&](wxDialog* d) {
@@ -136,15 +136,19 @@ TEST_F(SettingsFiles, OkAnswersWhileTheHelpPageIsShown)
     }
     if (help) {
       helpstayed = help->IsShown();
+      help->RemoveGrab();  // a help window that took every click lets them go
       help->Close(true);
     }
-    if (d->IsModal()) d->CallAfter([d] { d->EndModal(wxID_CANCEL); });
+    looked = true;
   };
   ModalScript script;
   script.expect("", "", wxID_NONE, [&](wxDialog* d) {
     d->CallAfter([&, d] {
       d->CallAfter([&, d] { afterhelp(d); });
       click(d, kIdHelp);
+      // A Help that waited until its window closed has run afterhelp meanwhile, and
+      // the question is still up.
+      if (looked && d->IsModal()) d->EndModal(wxID_CANCEL);
     });
   });
   command(g, id::ReadArchive);

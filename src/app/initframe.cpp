@@ -18,6 +18,7 @@
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/importfile.h"
+#include "app/leftbar.h"
 #include "app/menurules.h"
 #include "app/newdataset.h"
 #include "app/printing.h"
@@ -341,6 +342,18 @@ void PreferencesTaken()
   g->Replot();
 }
 
+// After settings read from a file: the graphics window, when there is one, shows
+// their modes in its left bar and their view values in its right bar, and draws again
+// with them.
+void SettingsRead()
+{
+  GraxFrame* g = graxframe();
+  if (!g) return;
+  if (DBLPanel* bar = g->LeftBar()) bar->ShowModes();
+  g->UpdateRightBarFields();
+  g->Replot();
+}
+
 }  // namespace
 
 void OnSettingsCommand(int command)
@@ -349,6 +362,7 @@ void OnSettingsCommand(int command)
     case id::ReadDefaults:
       if (!askhelp("Read default crystal display settings?")) return;
       readstoreddefaults();
+      SettingsRead();
       return;
     case id::SaveDefaults:
       if (!askhelp("Save default crystal display settings?")) return;
@@ -359,6 +373,7 @@ void OnSettingsCommand(int command)
       readdefaults();
       readderoda();
       fontfixups();
+      SettingsRead();
       return;
     case id::Preferences:
       if (ShowCprefer()) PreferencesTaken();

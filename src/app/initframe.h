@@ -5,9 +5,10 @@
 #pragma once
 
 #include <wx/frame.h>
-#include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+
+#include "app/helpviewer.h"
 
 class wxChoice;
 class wxMenu;
@@ -66,7 +67,7 @@ private:
   void OnCloseWindow(wxCloseEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
 
-  wxHtmlHelpController help;
+  HelpViewer help;
   bool closing = false;   // between the close's start and its end or veto
   bool aside = false;     // hidden by Show(false), until shown again
   bool onscreen = false;  // painted since it was last shown

@@ -105,13 +105,16 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 TextFrame::TextFrame(int* rect_, bool* open_, const wxString& path_, wxWindow* parent, wxWindowID id,
-                     const wxString& title)
+                     const wxString& title, const std::function<wxRect(const wxRect&)>& place)
     : wxFrame(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
-      path(path_), rect(rect_), open(open_)
+      path(path_),
+      rect(rect_),
+      open(open_)
 {
   int r[4];
   ClampRect(rect, 500, 400, r);
-  SetSize(r[0], r[1], r[2], r[3]);
+  const wxRect recorded(r[0], r[1], r[2], r[3]);
+  SetSize(place ? place(recorded) : recorded);
 
   auto* file = new wxMenu;
   file->Append(id::TxtClose, "&Close");

@@ -3,6 +3,8 @@
 // printing, the text font and the clipboard.
 #pragma once
 
+#include <functional>
+
 #include <wx/frame.h>
 
 class wxTextCtrl;
@@ -13,7 +15,10 @@ class TextFrame : public wxFrame {
 public:
   // rect: the opener's rectangle record (x, y, width, height), read now and written
   // back when the window goes away; open: the opener's flag, true while it is shown.
-  TextFrame(int* rect, bool* open, const wxString& path, wxWindow* parent, wxWindowID id, const wxString& title);
+  // place, when given, takes the rectangle the record gives and returns the one the
+  // window opens in.
+  TextFrame(int* rect, bool* open, const wxString& path, wxWindow* parent, wxWindowID id, const wxString& title,
+            const std::function<wxRect(const wxRect&)>& place = {});
   ~TextFrame() override;
 
   // Loads another file, replacing the text without a question (callers ask

@@ -1,5 +1,6 @@
 // The start-up window: what a user sees first, About, and the saved rectangle.
 #include <filesystem>
+#include <regex>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -9,14 +10,18 @@
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "app/app_support.h"
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/program.h"
 #include "app/shellstate.h"
+#include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "dialogs/dlg_support.h"
 
 namespace vx::test {
 
@@ -52,7 +57,69 @@ StartupLook lookOf(InitFrame* f)
   return {f->GetSize(), f->panel->picture->GetBitmap().GetSize(), wxRect(client).Contains(at)};
 }
 
+// The rectangle of the window the screen shows at the screen point `at`: the top one
+// of the shown windows there, as the display server stacks them (xwininfo lists the
+// windows top first). An empty rectangle, with a test failure, when none is found.
+wxRect topwindowat(const wxPoint& at)
+{
+  wxArrayString windows;
+  if (wxExecute("xwininfo -root -children", windows, wxEXEC_SYNC) != 0) {
+    ADD_FAILURE() << "xwininfo -root -children";
+    return {};
+  }
+  // '     0x40002c "title": ("name" "Class")  200x100+50+50  +50+50'
+  const std::regex child(R"(^\s*(0x[0-9a-f]+) .*\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\S+\s*$)");
+  for (const wxString& line : windows) {
+    std::smatch m;
+    const std::string text = line.utf8_string();
+    if (!std::regex_match(text, m, child)) continue;
+    const wxRect r(std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3]));
+    if (!r.Contains(at)) continue;
+    wxArrayString info;
+    if (wxExecute("xwininfo -id " + wxString::FromUTF8(m[1].str()), info, wxEXEC_SYNC) != 0) continue;
+    for (const wxString& l : info)
+      if (l.Contains("Map State: IsViewable")) return r;
+  }
+  ADD_FAILURE() << "no shown window at " << at.x << ", " << at.y;
+  return {};
+}
+
 }  // namespace
+
+// A question asked as the program starts (a document named on the command line, in
+// the other mode than the one the program was left in) stands over the start-up window
+// and in front of it, also when the window comes on screen after the box, as a window
+// manager maps it late at the start.
+TEST_F(AppTest, AQuestionAtTheStartStandsInFrontOfTheStartUpWindow)
+{
+  const std::string cube = writeCube("cube.vxm");
+  start();
+  InitFrame* f = initwindow();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(paint(f));
+  cb.cartmode = 1;  // left in the Cartesian mode
+  wxRect box, front;
+  ModalScript script;
+  script.expect("", "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?",
+                wxID_NONE, live([&](wxDialog* d) {
+                  EXPECT_EQ(d->GetParent(), f);
+                  ASSERT_TRUE(drawn(d));
+                  f->Hide();
+                  f->Show();
+                  ASSERT_TRUE(drawn(f));
+                  idle();
+                  wxTheApp->Yield(true);
+                  box = d->GetScreenRect();
+                  front = topwindowat(box.GetPosition() + wxPoint(box.width / 2, box.height / 2));
+                  click(d, wxID_CANCEL);
+                }));
+  pendingpath = wxString::FromUTF8(cube);
+  OpenFinderFile();
+  EXPECT_EQ(front, box);
+  EXPECT_EQ(cb.cartmode, 1);  // Cancel: nothing switched, nothing opened
+  EXPECT_EQ(graxframe(), nullptr);
+  cb.cartmode = 0;
+}
 
 TEST_F(AppTest, StartupWindowWithoutConfigurationOrSettingsFiles)
 {

@@ -20,6 +20,7 @@
 #include <wx/image.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -538,9 +539,10 @@ TEST_F(ZmatrixCommand, ReadingABinaryFileShowsAPrintableMessage)
   EXPECT_EQ(labels(), (std::vector<std::string>{"O1", "O2", "H1", "H2"}));
 }
 
-// The listing window lies wholly within the display's client area, wherever and
-// however large the last one was left.
-TEST_F(ZmatrixCommand, TheListingWindowOpensWithinTheDisplay)
+// The listing window lies wholly within the display's client area and covers nothing
+// of the dialog (its Done button included), wherever and however large the last one
+// was left.
+TEST_F(ZmatrixCommand, TheListingWindowOpensWithinTheDisplayBesideTheDialog)
 {
   setzmat(water());
   const struct {
@@ -560,12 +562,71 @@ TEST_F(ZmatrixCommand, TheListingWindowOpensWithinTheDisplay)
       const wxRect r = shell.zmatwin->GetRect();
       EXPECT_TRUE(area.Contains(r)) << r.x << " " << r.y << " " << r.width << " " << r.height << " on " << area.width
                                     << " x " << area.height;
+      const wxRect dialog = d->GetScreenRect();
+      EXPECT_FALSE(r.Intersects(dialog)) << r.x << " " << r.y << " " << r.width << " " << r.height << " over "
+                                         << dialog.x << " " << dialog.y << " " << dialog.width << " " << dialog.height;
+      EXPECT_GE(r.width, 100);
+      EXPECT_GE(r.height, 100);
       if (first) shoot(shell.zmatwin, "zmatrix-listing");
       first = false;
       click(d, wxID_CANCEL);
     });
     idle();
   }
+}
+
+// Where a listing window opens beside a dialog at (30, 30) on a display of 1280 x 1024:
+// the first side with room for it whole, in the order right, left, below, above;
+// else the side with the most room, the window shrunk to it; else where the display
+// puts it.
+TEST(ListingPlace, BesideTheDialog)
+{
+  const wxRect area(0, 0, 1280, 1024);
+  const struct {
+    const char* what;
+    wxRect listing, dialog, want;
+  } rows[] = {
+      {"covering it: to its right", {0, 0, 500, 400}, {30, 30, 700, 600}, {738, 0, 500, 400}},
+      {"clear of it: stays", {740, 500, 500, 400}, {30, 30, 700, 600}, {740, 500, 500, 400}},
+      {"off the display: moved in, clear of it", {1000, 900, 500, 400}, {30, 30, 700, 600}, {780, 624, 500, 400}},
+      {"no room right: to its left", {600, 100, 500, 400}, {600, 30, 600, 600}, {92, 100, 500, 400}},
+      {"wide dialog: below it", {0, 0, 500, 400}, {30, 30, 1200, 500}, {0, 538, 500, 400}},
+      {"low wide dialog: above it", {0, 600, 500, 300}, {30, 400, 1200, 600}, {0, 92, 500, 300}},
+      {"too large for every side: the largest room", {0, 0, 1500, 3000}, {30, 30, 700, 600}, {738, 0, 542, 1024}},
+      {"no room anywhere: where the display puts it", {0, 0, 500, 400}, {10, 10, 1260, 1004}, {0, 0, 500, 400}},
+  };
+  for (const auto& r : rows) {
+    const wxRect got = ListingPlace(r.listing, r.dialog, area);
+    EXPECT_EQ(got, r.want) << r.what << ": " << got.x << " " << got.y << " " << got.width << " " << got.height;
+  }
+}
+
+// The listing window answers the mouse while the dialog that showed it is open: a
+// click (through the display server) reaches its text.
+TEST_F(ZmatrixCommand, TheListingWindowTakesClicksWhileTheDialogIsOpen)
+{
+  setzmat(water());
+  int clicks = 0;
+  open([&](wxDialog* d) {
+    click(d, Czmatrix::kIdShow);
+    idle();
+    ASSERT_TRUE(shell.zmatwinopen);
+    wxTextCtrl* text = shell.zmatwin->Text();
+    ASSERT_TRUE(drawn(shell.zmatwin));
+    text->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& e) {
+      clicks++;
+      e.Skip();
+    });
+    const wxRect r = text->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    wxTheApp->Yield(true);
+    sim.MouseClick();
+    yielduntil([&] { return clicks > 0; }, "a click in the listing window", 20);
+    EXPECT_TRUE(d->IsModal());
+    click(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ZmatrixCommand, OpensFromTheGraphicsWindowToo)

@@ -2,10 +2,12 @@
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include "core/state_block.h"
 #include "dialogs/base/modedialog.h"
@@ -13,6 +15,16 @@
 namespace vx {
 
 namespace {
+
+// The window a box stands over when neither its caller nor the toolkit found one (the
+// toolkit takes the active window, else the first one, when they are on screen): the
+// graphics window while it is shown, else the start-up window while it is shown.
+wxWindow* programwindow()
+{
+  for (wxWindow* w : {static_cast<wxWindow*>(sb.grafframe), static_cast<wxWindow*>(sb.initframe)})
+    if (w && w->IsShown()) return w;
+  return nullptr;
+}
 
 // The message box: the message beside its icon, the buttons of the style under a
 // line, and a line of nothing as wide as the title needs. Built at once, so that it
@@ -24,7 +36,17 @@ public:
       : wxMessageDialogBase(parent, text, caption, style)
   {
     constexpr int kLineChars = 60;  // a longer message is wrapped at about this width
+    if (!m_parent) m_parent = programwindow();
     wxDialog::Create(m_parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    // A window comes on screen in front of the windows shown before it. The parent
+    // may come after the box: the window manager maps the start-up window only once
+    // it knows the size of its frame, and a question asked as the program starts
+    // (a document named on the command line) is up by then. The box is raised in
+    // front of its parent whenever the parent comes on screen.
+    if (m_parent) {
+      owner = m_parent;
+      owner->Bind(wxEVT_SHOW, &TitledMessageBox::onownershown, this);
+    }
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     const wxIcon icon = wxArtProvider::GetMessageBoxIcon(static_cast<int>(style & wxICON_MASK));
     if (icon.IsOk())
@@ -49,6 +71,20 @@ public:
     const auto end = [this](wxCommandEvent& e) { EndModal(e.GetId()); };
     for (int id : {wxID_YES, wxID_NO, wxID_HELP}) Bind(wxEVT_BUTTON, end, id);
   }
+
+  ~TitledMessageBox() override
+  {
+    if (owner) owner->Unbind(wxEVT_SHOW, &TitledMessageBox::onownershown, this);
+  }
+
+private:
+  void onownershown(wxShowEvent& event)
+  {
+    event.Skip();
+    if (event.IsShown() && IsShown()) CallAfter([this] { Raise(); });
+  }
+
+  wxWeakRef<wxWindow> owner;  // the parent whose showing raises the box
 };
 
 // The parent of a box given none (BoxParentScope).
@@ -106,6 +142,9 @@ bool Chelpdialog::RunDialog(wxWindow* parent, const wxString& message, const wxS
   if (!Create(parent, wxString(), titlekey)) return false;
   CreateControls(message);
   CentreOnScreen(wxBOTH);
+  // Return answers OK: the focus starts on OK. (The first button of the row, Help,
+  // would take it, and Return presses the button that has the focus.)
+  if (wxWindow* ok = FindWindow(kIdOk)) ok->SetFocus();
   return ShowModalWithDefault() == kIdOk;
 }
 

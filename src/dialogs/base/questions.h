@@ -12,7 +12,9 @@ namespace vx {
 // A message box as the toolkit's wxMessageBox shows it (the same style flags and
 // answers: wxOK, wxYES, wxNO, wxCANCEL), the program's own window, so that it is at
 // least as wide as its title needs (TitleWidth): the window manager shows the whole
-// caption.
+// caption. Given no parent (nor a BoxParentScope), it stands over the window the
+// toolkit picks (the active one), else over the graphics or the start-up window that
+// is shown; it is raised in front of its parent whenever the parent comes on screen.
 int ShowMessageBox(const wxString& text, const wxString& caption, long style = wxOK | wxCENTRE,
                    wxWindow* parent = nullptr);
 

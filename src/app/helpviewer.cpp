@@ -1,0 +1,40 @@
+#include "app/helpviewer.h"
+
+#include <wx/html/helpfrm.h>
+
+#include "dialogs/base/besidemodal.h"
+
+namespace vx {
+
+namespace {
+
+// The help window in a window group of its own: a modal dialog does not hold its
+// clicks, and it holds none of the dialog's.
+class HelpFrame : public wxHtmlHelpFrame {
+public:
+  using wxHtmlHelpFrame::wxHtmlHelpFrame;
+
+  // Called when the window shows a page while a modal dialog runs: the toolkit would
+  // take every click of the program for this window and wait here until it closes.
+  void AddGrab() override
+  {
+    KeepUsableBesideModal(this);
+    Raise();
+  }
+};
+
+}  // namespace
+
+wxHtmlHelpFrame* HelpViewer::CreateHelpFrame(wxHtmlHelpData* data)
+{
+  auto* frame = new HelpFrame(data);
+  frame->SetController(this);
+  frame->SetTitleFormat(m_titleFormat);
+  frame->Create(GetParentWindow(), wxID_ANY, wxEmptyString, m_FrameStyle, m_Config, m_ConfigRoot);
+  frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
+  KeepUsableBesideModal(frame);
+  m_helpFrame = frame;
+  return frame;
+}
+
+}  // namespace vx

@@ -1,0 +1,16 @@
+// The program's help viewer: the toolkit's HTML help, whose window stays usable
+// beside a modal dialog, the dialog included. (The toolkit's own window, opened over
+// a modal dialog, takes every click for itself until it closes: the dialog's buttons
+// do nothing meanwhile.)
+#pragma once
+
+#include <wx/html/helpctrl.h>
+
+namespace vx {
+
+class HelpViewer : public wxHtmlHelpController {
+protected:
+  wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
+};
+
+}  // namespace vx

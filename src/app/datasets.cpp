@@ -162,9 +162,12 @@ bool AskSaveChanges()
 bool AskSaveOrientation()
 {
   if (sb.calcstate != 2) return true;
+  // Edits made before are not written unasked: with them the data set stays changed,
+  // and the save-changes question that follows decides for them and the orientation.
+  const int edited = sb.changed;
   const int r = saveorient();
   if (r == kOrientCancelled) return false;
-  return r != kOrientStored || SaveDataFile();
+  return r != kOrientStored || edited || SaveDataFile();
 }
 
 bool AskBeforeReplace()
@@ -280,9 +283,9 @@ void GraxFrame::OnSave(wxCommandEvent&)
 void GraxFrame::OnSaveAs(wxCommandEvent&)
 {
   if (!DataCommandAllowed()) return;
-  // Without a data file the orientation stored goes out with this save alone: the
-  // orientation question's own save would run the file dialog a first time.
-  if (hasdatafile ? !AskSaveOrientation() : (sb.calcstate == 2 && saveorient() == kOrientCancelled)) return;
+  // The orientation stored goes out with this save alone: only the file the user
+  // names is written, and Cancel in the file dialog writes nothing.
+  if (sb.calcstate == 2 && saveorient() == kOrientCancelled) return;
   SaveDataFileAs();
 }
 

@@ -28,9 +28,11 @@ enum class DataFile {
 // files; one without stays out of them, and its first save asks for a name.
 void ShowDataSet(DataFile file);
 void RememberFilePath(const wxString& path);
-// When calculated, the question whether to store the turned orientation (saveorient);
-// a stored orientation is saved to the data file. False when the user cancelled or
-// that save failed.
+// When calculated, the question whether to store the turned orientation (saveorient).
+// A stored orientation that is the data set's only unsaved change is saved to the data
+// file; with other unsaved edits nothing is written and the data set stays changed,
+// for the save-changes question that follows to decide. False when the user cancelled
+// or that save failed.
 bool AskSaveOrientation();
 // The orientation and save-changes questions before a data set is replaced; false
 // when the user cancelled or a requested save failed.

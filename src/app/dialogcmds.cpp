@@ -1,5 +1,8 @@
 #include "app/dialogcmds.h"
 
+#include <optional>
+#include <string>
+
 #include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
@@ -44,6 +47,7 @@
 #include "dialogs/view/threed.h"
 #include "dialogs/view/vecrot.h"
 #include "dialogs/zones/section.h"
+#include "files/datafiletext.h"
 
 namespace vx {
 
@@ -60,8 +64,10 @@ bool donnayharkernotice(wxWindow*)
 const DialogRow kRows[] = {
     // Input1: the crystal data.
     {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kChanged | kRecalc},
-    {id::Symmetry, dialogs<Csympt, Csymct>, kChanged | kRecalc},
-    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChanged | kBarFields | kFormsList | kRecalc},
+    // Their buttons store at once: Remove Symmetry and Get Symmetry, and the forms
+    // list's Add, Revise, Delete and Multiply.
+    {id::Symmetry, dialogs<Csympt, Csymct>, kChangedEdit | kRecalc},
+    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChangedEdit | kBarFields | kFormsList | kRecalc},
     // Twins may delete the epitaxial crystals before it opens, Donnay-Harker's OK deletes
     // them: the forms list and the epitaxy bar then show the main crystal alone.
     {id::Twins, dialogs<Ctwins>, kChanged | kFormsList | kEpitaxyBar | kRecalc},
@@ -74,7 +80,7 @@ const DialogRow kRows[] = {
     // After its OK the right bar shows the main crystal's new forms.
     {id::DonnayHarker,
      {rundialog<Cspgp>, donnayharkernotice},
-     kRefreshOk | kFormsList | kEpitaxyBar | kChanged | kRecalc},
+     kRefreshOk | kFormsList | kEpitaxyBar | kChangedEdit | kRecalc},
     // Input2: the view settings.
     {id::LineColors, dialogs<Clincol>, kReplotOk | kChanged},
     {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},
@@ -100,7 +106,8 @@ const DialogRow kRows[] = {
     {id::RotSaveRecover, dialogs<Cremrot>, kReplotOk | kClinoBoxOk},
     {id::RotCurrent, dialogs<Ccurorient>, 0},
     {id::RotContinuous, dialogs<Ccontin>, kRotateOk},
-    {id::RotationMovie, dialogs<Cmovie>, kOutBusy | kChanged},
+    // Writing a movie changes nothing of the data set.
+    {id::RotationMovie, dialogs<Cmovie>, kOutBusy},
 };
 
 void showclino(GraxFrame* frame)
@@ -144,8 +151,11 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   const unsigned s = row.steps;
   if (s & kFirstCrystal) cb.ixtl = 1;
   if (s & kOutBusy) sb.outbusy = 1;
+  const std::optional<std::string> before = (s & kChangedEdit) ? datafiletext() : std::nullopt;
   const bool ok = run(frame);
   if (s & kOutBusy) sb.outbusy = 0;
+  // Unless both texts were gathered and agree, the data set counts as changed.
+  if ((s & kChangedEdit) && (!before || datafiletext() != before)) sb.changed = 1;
 
   if (ok && (s & kRefreshOk) && sb.barright) frame->Refresh();
   if (s & kBarFields) frame->UpdateRightBarFields();

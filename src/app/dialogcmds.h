@@ -45,6 +45,9 @@ enum DialogStep : unsigned {
   kEpitaxyBar = 1u << 14,    // the epitaxy bar brought in line; a redraw asked for
   kRotateOk = 1u << 15,      // after OK the window shows and the continuous rotation runs
   kRefreshOk = 1u << 16,     // after OK the window refreshed while the right bar is shown
+  // The data set is marked changed when the dialog changed what its data file holds:
+  // after OK, or after Cancel when a button had acted at once (Cancel does not undo it).
+  kChangedEdit = 1u << 17,
 };
 
 // The dialogs of a command in the two modes, the standard mode's and the Cartesian

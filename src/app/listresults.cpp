@@ -26,7 +26,6 @@ void ListResults(GraxFrame* frame)
   TextFrame* win = shell.resultsopen ? shell.resultswin : nullptr;
   // The new report replaces the window's text: its edits first, while they can be kept.
   if (win && !win->AskSaveEdits(true)) return;
-  sb.changed = 1;
   writers().results();
 
   char path[512];

@@ -44,6 +44,12 @@ AtomicFile::AtomicFile(const char* path) : path_(path ? path : "")
   opened_ = true;
 }
 
+AtomicFile::AtomicFile()
+{
+  fp_ = open_memstream(&mem_, &memsize_);
+  opened_ = fp_ != nullptr;
+}
+
 AtomicFile::~AtomicFile() { discard(); }
 
 void AtomicFile::discard()
@@ -52,6 +58,15 @@ void AtomicFile::discard()
   fp_ = nullptr;
   if (!tmp_.empty()) unlink(tmp_.c_str());
   tmp_.clear();
+  std::free(mem_);  // after the close: the stream owns it until then
+  mem_ = nullptr;
+  memsize_ = 0;
+}
+
+std::string AtomicFile::text()
+{
+  if (!ok() || !path_.empty() || std::fflush(fp_) != 0) return {};
+  return std::string(mem_, memsize_);
 }
 
 void AtomicFile::put(const char* text)

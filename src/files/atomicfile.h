@@ -2,6 +2,9 @@
 // to a temporary file in the target's folder, every write and the close are checked,
 // and only a complete file is renamed over the target. A full disk or a write error
 // leaves the old file (or no file) in place.
+//
+// Made without a path, it gathers the text in memory instead (text()), so that a
+// writer can tell what it would write without touching any file.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +17,8 @@ class AtomicFile {
 public:
   // Creates the temporary file next to path; ok() tells whether that worked.
   explicit AtomicFile(const char* path);
+  // Gathers the text in memory; there is nothing to commit.
+  AtomicFile();
   ~AtomicFile();  // an uncommitted file is removed
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -37,6 +42,9 @@ public:
   // Returns false (the target untouched, the temporary file removed) on any failure.
   bool commit();
 
+  // In memory: the text written so far (empty after a failure).
+  std::string text();
+
 private:
   void discard();
   std::string path_;
@@ -45,6 +53,8 @@ private:
   bool opened_ = false;
   bool failed_ = false;
   char last_ = 0;
+  char* mem_ = nullptr;  // the text in memory (open_memstream's buffer)
+  std::size_t memsize_ = 0;
 };
 
 }  // namespace vx

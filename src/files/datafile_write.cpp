@@ -1,5 +1,6 @@
 // writecryst: the crystal data file, current version 5.83.
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/crystal_block.h"
@@ -8,6 +9,7 @@
 #include "core/state_block.h"
 #include "files/datafile.h"
 #include "files/datafile_records.h"
+#include "files/datafiletext.h"
 #include "platform/macfile.h"
 
 namespace vx {
@@ -209,16 +211,9 @@ void putsymops(AtomicFile& out)
               {val(cb.symopdir(1, i)), val(cb.symopdir(2, i)), val(cb.symopdir(3, i)), val(cb.symopcode(i))});
 }
 
-}  // namespace
-
-void writecryst(const char* path, int& status)
+// The whole data set, as the file holds it.
+void putdataset(AtomicFile& out)
 {
-  status = 1;
-  AtomicFile out(path);
-  if (!out.opened()) {
-    msgbox(("File open for write failed: " + std::string(path)).c_str());
-    return;
-  }
   cb.filever = kFileVersion;
   cb.ixtl = 1;
 
@@ -265,13 +260,40 @@ void writecryst(const char* path, int& status)
   // 5. Closing record and its tail.
   putmarker(out, kRecDone, "!Done_vizu", {zero(), zero(), zero(), zero(), zeroreal(), zero()});
   for (const Line& l : taildone()) putline(out, l);
+}
 
+}  // namespace
+
+void writecryst(const char* path, int& status)
+{
+  status = 1;
+  AtomicFile out(path);
+  if (!out.opened()) {
+    msgbox(("File open for write failed: " + std::string(path)).c_str());
+    return;
+  }
+  putdataset(out);
   if (!out.commit()) {
     msgbox("Error writing the data file - the file was not changed");
     return;
   }
   setftype(0, "TEXT", "VORX", path);
   status = 0;
+}
+
+std::optional<std::string> datafiletext()
+{
+  const double filever = cb.filever;
+  const int ixtl = cb.ixtl;
+  std::optional<std::string> text;
+  {
+    AtomicFile out;
+    putdataset(out);
+    if (out.ok()) text = out.text();
+  }
+  cb.filever = filever;
+  cb.ixtl = ixtl;
+  return text;
 }
 
 }  // namespace vx

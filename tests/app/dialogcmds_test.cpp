@@ -26,11 +26,13 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
+#include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/sympoint_data.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/output/movie.h"
 #include "dialogs/view/align.h"
 #include "dialogs/view/clino.h"
 #include "dialogs/view/resetsc.h"
-#include "dialogs/dlg_support.h"
 
 namespace vx::test {
 
@@ -106,14 +108,14 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
     int cartmode;
     const char* dialog;
     const char* text;  // a notice's text, or "" for a dialog
-    bool changed;      // OK or not
+    bool changed;      // OK or not, with nothing edited in the dialog
     bool recalc;       // with automatic recalculation, OK or not
     bool replotok = false;  // a replot of its own after OK
   } rows[] = {
       {id::TitleAxes, 0, "Title - Axes", "", true, true},
-      {id::Symmetry, 0, "Point Symmetry", "", true, true},
-      {id::Forms, 0, "Forms List", "", true, true},
-      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", "", true, true},
+      {id::Symmetry, 0, "Point Symmetry", "", false, true},
+      {id::Forms, 0, "Forms List", "", false, true},
+      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", "", false, true},
       {id::Twins, 0, "Twins", "", true, true},
       {id::Epitaxy, 0, "Epitaxial Crystals", "", true, true},
       {id::Fills, 0, "Face or Form Fills", "", true, true},
@@ -143,9 +145,9 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
       {id::RotCurrent, 0, "Current Orientation", "", false, false},
       // The Cartesian mode, after the standard one.
       {id::TitleAxes, 1, "Title - Axes", "", true, true},
-      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true, true},
-      {id::Forms, 1, "Forms List", "", true, true},
-      {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", true, true},
+      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", false, true},
+      {id::Forms, 1, "Forms List", "", false, true},
+      {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", false, true},
       {id::RotCartesian, 1, "Rotate on Cartesian Axes", "", false, false, true},
       {id::InterAngle, 1, "Interfacial Angle (Cartesian)", "", true, false},
       {id::RotVector, 1, "Rotate on Cartesian Crystal Vector", "", false, false, true},
@@ -242,7 +244,8 @@ TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
 
 TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
 {
-  // A symbol that gives a group: OK goes on to its question.
+  // A symbol that gives a group: OK goes on to its question. No there stores nothing:
+  // the data set stays unchanged.
   cb.sgentry = 0;
   cb.sghm = "P m -3 m";
   for (int autocalc : {0, 1}) {
@@ -254,7 +257,7 @@ TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
       script.expect("", "Do you want to replace the current forms list with a Donnay-Harker list?", wxID_NO);
       command(g, id::DonnayHarker);
     });
-    EXPECT_TRUE(s.changed);
+    EXPECT_FALSE(s.changed);
     EXPECT_EQ(s.recalculated, autocalc == 1);
   }
 }
@@ -262,7 +265,7 @@ TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
 // Each step of a row, run by the one handler with a dialog of the test's own.
 TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
 {
-  static bool answer;
+  static bool answer, edits;
   static int calls;
   static int ixtlseen, outbusyseen;
   struct Step {
@@ -271,6 +274,7 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     bool ok;
     int autocalc;
     Seen expect;
+    bool edits = false;  // the dialog changes a form's central distance
   } steps[] = {
       {"changed, Cancel", kChanged, false, 0, {true, false, false}},
       {"recalculation, Cancel, automatic", kRecalc, false, 1, {false, true, true}},
@@ -280,9 +284,14 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
       {"replot after OK, OK", kReplotOk | kChanged, true, 0, {true, false, true}},
       {"replot after OK, Cancel", kReplotOk | kChanged, false, 0, {true, false, false}},
       {"nothing", 0, true, 1, {false, false, false}},
+      // What the data file holds decides, OK or Cancel.
+      {"changed by an edit, Cancel", kChangedEdit, false, 0, {true, false, false}, true},
+      {"changed by an edit, OK", kChangedEdit, true, 0, {true, false, false}, true},
+      {"changed by an edit, OK, nothing edited", kChangedEdit, true, 0, {false, false, false}},
   };
   auto run = [](wxWindow*) {
     calls++;
+    if (edits) cb.formdist(1) += 1.0;
     ixtlseen = cb.ixtl;
     outbusyseen = sb.outbusy;
     return answer;
@@ -290,7 +299,9 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
   for (const Step& st : steps) {
     SCOPED_TRACE(st.what);
     answer = st.ok;
+    edits = st.edits;
     calls = 0;
+    const double dist = cb.formdist(1);
     sb.autocalc = st.autocalc;
     const DialogRow row{id::Twins, {run, run}, st.steps};
     Seen s = watch([&] { RunDialogRow(g, row); });
@@ -298,7 +309,9 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     EXPECT_EQ(s.changed, st.expect.changed);
     EXPECT_EQ(s.recalculated, st.expect.recalculated);
     EXPECT_EQ(s.replotted, st.expect.replotted);
+    cb.formdist(1) = dist;
   }
+  edits = false;
 
   // The main crystal is the current one while the dialog runs; the window does not
   // repaint while a movie's dialog runs, and repaints after it.
@@ -335,6 +348,91 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
   cb.cartmode = 0;
   RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, kChanged});
   EXPECT_EQ(calls, 2);
+}
+
+// The roads that change nothing of the data set leave it unchanged (Open then asks
+// nothing about it); an edit made on the same roads marks it, also when the dialog is
+// cancelled after a button that acts at once.
+TEST_F(DialogCommands, OnlyAnEditMarksTheDataSetChanged)
+{
+  const char* dh = "Bravais/Donnay/Harker Morphology";
+  const char* cartform = "Add/Revise Form (Cartesian)";
+  std::filesystem::create_directories(dir + "/movie");
+  struct Road {
+    const char* name;
+    int cartmode;
+    int command;  // a menu command, or the right bar's Add button
+    std::function<void(ModalScript&)> answers;
+    bool changed;
+  } roads[] = {
+      {"Donnay-Harker, Cancel", 0, id::DonnayHarker, [&](ModalScript& m) { m.expect(dh, "", wxID_CANCEL); }, false},
+      {"Donnay-Harker, Escape", 0, id::DonnayHarker,
+       [&](ModalScript& m) { m.expect(dh, "", wxID_NONE, live([](wxDialog* d) { escape(d); })); }, false},
+      {"Point Symmetry, Cancel", 0, id::Symmetry, [](ModalScript& m) { m.expect("Point Symmetry", "", wxID_CANCEL); },
+       false},
+      {"Rotation Movie written", 0, id::RotationMovie,
+       [this](ModalScript& m) {
+         chosenPath = dir + "/movie/spin.mov";
+         m.expect("Rotation Movie File", "", wxID_NONE, live([](wxDialog* d) {
+                    pick(d, Cmovie::kIdType, 0);
+                    pick(d, Cmovie::kIdUnits, 0);
+                    type(d, Cmovie::kIdAcross, "32");
+                    type(d, Cmovie::kIdDown, "24");
+                    click(d, wxID_OK);
+                  }));
+         m.expect("Message", "Finished writing movie", wxID_OK);
+       },
+       false},
+      {"List Results, OK", 0, id::ListResults, [](ModalScript& m) { m.expect("List Input", "", wxID_OK); }, false},
+      {"Forms List, Multiply, Cancel", 0, id::Forms,
+       [](ModalScript& m) {
+         m.expect("Forms List", "", wxID_NONE, live([](wxDialog* d) {
+                    type(d, Cformlist::kIdFactor, "2");
+                    click(d, Cformlist::kIdMultiply);
+                    click(d, wxID_CANCEL);
+                  }));
+       },
+       true},
+      // The Cartesian mode.
+      {"Forms List, Add, Cancel the form, Cancel", 1, id::Forms,
+       [&](ModalScript& m) {
+         m.expect("Forms List", "", wxID_NONE, live([](wxDialog* d) {
+                    click(d, Cformlist::kIdAdd);
+                    click(d, wxID_CANCEL);
+                  }));
+         m.expect(cartform, "", wxID_CANCEL);
+       },
+       false},
+      {"Forms List, Add, Cancel the form, OK", 1, id::Forms,
+       [&](ModalScript& m) {
+         m.expect("Forms List", "", wxID_NONE, live([](wxDialog* d) {
+                    click(d, Cformlist::kIdAdd);
+                    click(d, wxID_OK);
+                  }));
+         m.expect(cartform, "", wxID_CANCEL);
+       },
+       false},
+      {"right bar Add, Cancel", 1, id::RightAdd, [&](ModalScript& m) { m.expect(cartform, "", wxID_CANCEL); }, false},
+      {"Symmetry, Cancel", 1, id::Symmetry,
+       [](ModalScript& m) { m.expect("Symmetry - Cartesian Matrices", "", wxID_CANCEL); }, false},
+      {"Donnay-Harker notice", 1, id::DonnayHarker,
+       [](ModalScript& m) {
+         m.expect("Message", "Donnay-Harker morphology is not applicable to quasi-crystals", wxID_OK);
+       },
+       false},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(testing::Message() << r.name << (r.cartmode ? " (Cartesian)" : ""));
+    if (r.cartmode && cb.nform != 3) cartesiancube();
+    cb.cartmode = r.cartmode;
+    Seen s = watch([&] {
+      ModalScript script;
+      r.answers(script);
+      command(g, r.command, r.command == id::RightAdd);
+    });
+    EXPECT_EQ(s.changed, r.changed);
+  }
+  sb.changed = 0;
 }
 
 TEST_F(DialogCommands, EveryDialogCommandIsEnabledInBothModes)

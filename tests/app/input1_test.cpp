@@ -1,8 +1,8 @@
 // The Input1 crystal-data commands of the graphics window: each opens its dialog (the
-// Cartesian variant in the Cartesian mode; Donnay-Harker there only a notice), and
-// after OK or Cancel the data set is changed and calculated again only with automatic
-// recalculation. Donnay-Harker refuses a symbol that gives no group while it is open;
-// the commands that delete the epitaxial crystals leave the forms list and the
+// Cartesian variant in the Cartesian mode; Donnay-Harker there only a notice), after
+// OK or Cancel the data set is calculated again only with automatic recalculation, and
+// it is marked changed by Title - Axes always, by the others only when they changed it. Donnay-Harker refuses a symbol
+// that gives no group while it is open; the commands that delete the epitaxial crystals leave the forms list and the
 // epitaxy bar showing the main crystal alone.
 #include <filesystem>
 #include <string>
@@ -192,13 +192,14 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
     const char* dialog;
     int answer;
     int autocalc;
+    int changed;  // nothing is edited in the dialogs
   } rows[] = {
-      {id::TitleAxes, 0, "Title - Axes", wxID_OK, 1},
-      {id::Symmetry, 0, "Point Symmetry", wxID_CANCEL, 1},
-      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", wxID_CANCEL, 0},
-      {id::Forms, 0, "Forms List", wxID_OK, 0},
-      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", wxID_CANCEL, 0},
-      {id::DonnayHarker, 1, "Message", wxID_OK, 0},
+      {id::TitleAxes, 0, "Title - Axes", wxID_OK, 1, 1},
+      {id::Symmetry, 0, "Point Symmetry", wxID_CANCEL, 1, 0},
+      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", wxID_CANCEL, 0, 0},
+      {id::Forms, 0, "Forms List", wxID_OK, 0, 0},
+      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", wxID_CANCEL, 0, 0},
+      {id::DonnayHarker, 1, "Message", wxID_OK, 0, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.dialog);
@@ -215,7 +216,7 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
                     r.answer);
       AppTest::command(g, r.id);
     }
-    EXPECT_EQ(sb.changed, 1);
+    EXPECT_EQ(sb.changed, r.changed);
     EXPECT_EQ(sb.calcstate, r.autocalc ? 2 : 1);
   }
   cb.cartmode = 0;

@@ -59,7 +59,7 @@ TEST_F(ListResultsCommand, OkWritesTheReportAndShowsIt)
   list(true, false);
   EXPECT_EQ(cb.listdetail, 1);
   EXPECT_EQ(sb.listangles, 0);
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_EQ(sb.changed, 0);  // a report written is no edit of the data set
   std::string text = dev::slurp(report);
   ASSERT_NE(text.find(" Form areas/volumes:"), std::string::npos);
   EXPECT_NE(text.find("\n Faces:"), std::string::npos);

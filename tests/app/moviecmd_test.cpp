@@ -1,8 +1,8 @@
 // Rotation Movie from the graphics window's menu: the dialog opens, OK writes the
 // movie of the kind chosen through the program's own save dialogs (in the 2D and the
 // OpenGL draw modes), the box says it is
-// finished, the view is turned back and the data set is marked changed; a cancelled
-// save dialog writes nothing and says nothing.
+// finished and the view is turned back, the data set left unchanged; a cancelled save
+// dialog writes nothing and says nothing.
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -90,7 +90,7 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
     const std::vector<double> after = corners();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
-    EXPECT_EQ(sb.changed, 1);
+    EXPECT_EQ(sb.changed, 0);  // a movie written is no edit of the data set
     EXPECT_EQ(sb.outbusy, 0);
   }
 }

@@ -3,6 +3,7 @@
 // writing again must give W2 byte for byte equal to W1.
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -263,15 +265,14 @@ enum class Kind { Standard, Cartesian, Twins, CartTwins, Epitaxy, CartEpitaxy };
 
 class RoundTrip : public test::ModelTest, public ::testing::WithParamInterface<Kind> {};
 
-TEST_P(RoundTrip, EveryStoredFieldComesBack)
+// Every stored field of a data set of the kind given its own value.
+void fill(Fields& f, Kind kind)
 {
-  Kind kind = GetParam();
   bool cart = kind == Kind::Cartesian || kind == Kind::CartTwins || kind == Kind::CartEpitaxy;
   bool epi = kind == Kind::Epitaxy || kind == Kind::CartEpitaxy;
   bool twin = kind == Kind::Twins || kind == Kind::CartTwins;
   cb.cartmode = cart;
   cb.nxtl = 1;
-  Fields f;
   maincrystal(f, cart, 21);  // 21 forms: the letters take two lines
   if (epi) epitaxy(f, cart);
   if (twin) twins(f, cart);
@@ -286,6 +287,14 @@ TEST_P(RoundTrip, EveryStoredFieldComesBack)
     }
     symops(f);
   }
+}
+
+TEST_P(RoundTrip, EveryStoredFieldComesBack)
+{
+  Kind kind = GetParam();
+  bool epi = kind == Kind::Epitaxy || kind == Kind::CartEpitaxy;
+  Fields f;
+  fill(f, kind);
 
   std::string dir = test::tempDir("roundtrip");
   std::string w1 = dir + "/w1.vxm", w2 = dir + "/w2.vxm";
@@ -306,6 +315,32 @@ TEST_P(RoundTrip, EveryStoredFieldComesBack)
   writecryst(w2.c_str(), status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(slurp(w1), slurp(w2));
+}
+
+// The text gathered in memory is the file writecryst writes, and gathering it leaves
+// the data set as it was (the writer itself takes the main crystal and its version).
+TEST_P(RoundTrip, TheTextInMemoryIsTheFileWritten)
+{
+  Fields f;
+  fill(f, GetParam());
+  cb.ixtl = 2;
+  cb.filever = 5.5;
+  const std::optional<std::string> text = datafiletext();
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(cb.ixtl, 2);
+  EXPECT_EQ(cb.filever, 5.5);
+  f.expect();
+  const std::string path = test::tempDir("datatext") + "/w.vxm";
+  int status = -1;
+  writecryst(path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(*text, slurp(path));
+  // A form slot beyond the count is in no file.
+  cb.formdist(cb.nform + 1) = 7.25;
+  EXPECT_EQ(datafiletext(), text);
+  // A form's central distance is.
+  cb.formdist(1) += 1.0;
+  EXPECT_NE(datafiletext(), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFile, RoundTrip,

@@ -1,11 +1,12 @@
-// vximport FORMAT FILE [--impsym 1] [--dataset K]: imports FILE as the program would
-// from a fresh start, without reading or writing any configuration. FORMAT is the
-// position of the format in the import choice, from 1, or its short name (cif,
-// fullprof, ...; any case), as the usage lists them. The file dialog gives FILE,
+// vximport FORMAT FILE [--impsym 1] [--dataset K] [--save OUT.vxm]: imports FILE as the
+// program would from a fresh start, without reading or writing any configuration.
+// FORMAT is the position of the format in the import choice, from 1, or its short name
+// (cif, fullprof, ...; any case), as the usage lists them. The file dialog gives FILE,
 // the options are the built-in ones, the data-set chooser gives K (1 unless told) and
 // every question is answered Yes or OK. One record per line on standard output;
-// messages and questions on standard error. Exit status 0 imported, 1 not, 2 bad
-// arguments.
+// messages and questions on standard error. --save writes the imported crystal to
+// OUT.vxm with the data-file writer, after the records (which it does not change).
+// Exit status 0 imported (and, with --save, written), 1 not, 2 bad arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"
 #include "devsupport/toolhelp.h"
+#include "files/datafile.h"
 #include "files/startup.h"
 #include "import/impback.h"
 #include "import/import.h"
@@ -39,7 +41,9 @@ constexpr int kFormats = static_cast<int>(std::size(kFormatNames));
 // name, with the name the program's import table gives it.
 int usage(std::FILE* f = stderr)
 {
-  std::fprintf(f, "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K]  (FORMAT 1..21 or its name)\n");
+  std::fprintf(f,
+               "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K] [--save OUT.vxm]  (FORMAT 1..21 or its "
+               "name)\n");
   initimport();
   setimportlabels();
   std::fprintf(f, "FORMAT:\n");
@@ -101,6 +105,7 @@ int main(int argc, char** argv)
   }
   if (argc < 3) return usage();
   int format = 0, impsym = 0, dataset = 1;
+  const char* save = nullptr;
   if (!wholenumber(argv[1], format)) {
     format = formatnamed(argv[1]);
     if (format == 0) return unknownformat(argv[1]);
@@ -112,6 +117,8 @@ int main(int argc, char** argv)
       if (!wholenumber(argv[++k], impsym) || impsym < 0 || impsym > 1) return usage();
     } else if (!std::strcmp(argv[k], "--dataset") && k + 1 < argc) {
       if (!wholenumber(argv[++k], dataset) || dataset < 1) return usage();
+    } else if (!std::strcmp(argv[k], "--save") && k + 1 < argc && argv[k + 1][0]) {
+      save = argv[++k];
     } else
       return usage();
   }
@@ -156,6 +163,14 @@ int main(int argc, char** argv)
     const int nforms = cb.formlast(x) - cb.formfirst(x) + 1;
     std::printf("forms %d\n", nforms > 0 ? nforms : 0);
   }
+  bool saved = true;
+  if (save) {
+    std::fflush(stdout);
+    int status = 1;
+    if (ok) writecryst(save, status);  // says why on standard error when it cannot
+    saved = status == 0;
+    if (!saved) std::fprintf(stderr, "vximport: %s not written\n", save);
+  }
   ui::install(nullptr);
-  return ok ? 0 : 1;
+  return ok && saved ? 0 : 1;
 }

@@ -128,7 +128,10 @@ void defaultforms(int ipg, bool rhomb)
     case 3: list = {x, y, z, my}; break;
     case 4: list = {x, y, z, mx, mz}; break;
     case 6: list = {x, y, z, mz}; break;
-    case 9: case 12: list = rhomb ? std::vector<Hkl>{x} : std::vector<Hkl>{x, z, mz}; break;
+    // On rhombohedral axes {1 0 0} of 3 and 3m has three faces about the 3-fold axis,
+    // open at one end: {-1 0 0} closes it.
+    case 9:
+    case 12: list = rhomb ? std::vector<Hkl>{x, mx} : std::vector<Hkl>{x, z, mz}; break;
     case 10: case 11: case 13: list = rhomb ? std::vector<Hkl>{x} : std::vector<Hkl>{x, z}; break;
     case 14: case 18: case 21: case 25: list = {x, z, mz}; break;
     case 15: case 16: case 17: case 19: case 20: case 22: case 23: case 24: case 26: case 27:

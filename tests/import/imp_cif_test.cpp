@@ -2,9 +2,11 @@
 // to forms, the macromolecular warning, bounded stores, hostile files that leave the
 // crystal as it was, and every fixture through the developer tool, checked against
 // gemmi reading the same tags.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "files/datafile.h"
 #include "import/imp_cif.h"
 #include "import/impback.h"
 #include "import/import.h"
@@ -948,6 +951,55 @@ print(sg.number, sg.hall.strip())
     EXPECT_EQ(r.err, c.err) << c.file;
     EXPECT_EQ(test::gemmi(kScript, "'" + path + "'"), c.gemmi) << c.file;
   }
+}
+
+// --save writes the imported crystal as a data file: the data-file reader takes it back
+// with the cell and space group the tool printed, and what the tool prints is the same
+// as without --save. A file that cannot be written, or nothing imported, ends with a
+// message and exit status 1.
+class VxImportSave : public test::ModelTest {};
+
+TEST_F(VxImportSave, WritesTheImportedCrystalAsADataFile)
+{
+  const std::string dir = test::tempDir("vximport-save");
+  const std::string path = test::importdata("quartz-current-names.cif");
+  const test::ImportRun plain = test::vximport("cif", path);
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  const std::string out = dir + "/quartz.vxm";
+  const test::ImportRun saved = test::vximport("cif", path, " --save '" + out + "'");
+  EXPECT_EQ(saved.code, 0) << saved.err;
+  EXPECT_EQ(saved.out, plain.out);
+  EXPECT_EQ(saved.err, plain.err);
+
+  int status = -1;
+  readcryst(0, out.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.count("message"), 0);
+  char cell[128];
+  std::snprintf(cell, sizeof cell, "cell %.6g %.6g %.6g %.6g %.6g %.6g\n", cb.cella(1), cb.cellb(1), cb.cellc(1),
+                cb.cellal(1), cb.cellbe(1), cb.cellga(1));
+  EXPECT_EQ(cell, test::outputline(plain.out, "cell"));
+  // The data file keeps the Hall symbol's blanks as underscores.
+  std::string hall = trimmed(cb.sghall.c_str());
+  std::replace(hall.begin(), hall.end(), '_', ' ');
+  EXPECT_EQ(test::groupof(plain.out), std::to_string(cb.sgnum) + " " + trimmed(hall) + "\n");
+  EXPECT_GT(cb.formlast(1) - cb.formfirst(1) + 1, 0);
+
+  // A folder that does not exist: the records as before, the writer's message and ours.
+  const std::string nowhere = "/no/such/folder/quartz.vxm";
+  const test::ImportRun refused = test::vximport("cif", path, " --save " + nowhere);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.out, plain.out);
+  EXPECT_NE(refused.err.find("File open for write failed: " + nowhere + "\n"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("vximport: " + nowhere + " not written\n"), std::string::npos) << refused.err;
+
+  // Nothing imported: nothing written.
+  const std::string none = dir + "/none.vxm";
+  const test::ImportRun empty = test::vximport("cif", dir + "/missing.cif", " --save '" + none + "'");
+  EXPECT_EQ(empty.code, 1);
+  EXPECT_NE(empty.err.find("vximport: " + none + " not written\n"), std::string::npos) << empty.err;
+  EXPECT_FALSE(std::filesystem::exists(none));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

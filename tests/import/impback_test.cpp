@@ -306,7 +306,10 @@ TEST_F(ImportBackTest, DefaultFormsOfEveryPointGroup)
       {30, "P -4 3 m", cubi, {{1, 0, 0}}},
       {31, "P 4 3 2", cubi, {{1, 0, 0}}},
       {32, "P m -3 m", cubi, {{1, 0, 0}}},
-      {9, "R 3", {5, 5, 5, 70, 70, 70}, {{1, 0, 0}}},
+      // On rhombohedral axes: {1 0 0} is a rhombohedron in -3, 32 and -3m, three faces
+      // open at one end in 3 and 3m, which {-1 0 0} closes.
+      {9, "R 3", {5, 5, 5, 70, 70, 70}, {{1, 0, 0}, {-1, 0, 0}}},
+      {12, "R 3 c", {5, 5, 5, 70, 70, 70}, {{1, 0, 0}, {-1, 0, 0}}},
       {13, "R -3 m", {5, 5, 5, 70, 70, 70}, {{1, 0, 0}}},
   };
   for (const Case& c : cases) {

@@ -61,6 +61,15 @@ protected:
     h.nocentre = 1;  // the centre comes with the operators or the symbol
     return h;
   }
+  // Whether the forms the import gave close the crystal by themselves: calculated
+  // without the question for imaginary edges, without bounding faces.
+  bool defaultsclose()
+  {
+    ui.clear();
+    ui.answers.push_back(ui::Answer::Ok);  // to see the bounding faces should it ask
+    calcxtl();
+    return !sb.iabort && ui.count("question") == 0 && cb.imagedges == 0 && cb.nface == cb.nrealface;
+  }
   // Replaces the crystal's forms by (1 2 3), which no operation but the identity keeps,
   // and the six pinacoid faces, which close a crystal of any class.
   static void testforms()
@@ -218,7 +227,8 @@ std::set<Rot> rotations(const std::vector<OpKey>& ops)
 
 // Every table setting, from spglib's operators on the operators road and from its Hall
 // symbol on the symbol road, in a cell that fits it: the number is spglib's, the
-// crystal calculates closed, and its class is the file's point group.
+// crystal calculates closed, with the default forms of its class as with faces of
+// every kind, and its class is the file's point group.
 TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
 {
   std::vector<std::string> faults;
@@ -247,6 +257,7 @@ TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
       const std::vector<std::string> said = messages();
       carried += !said.empty() && said.back().rfind("Space group", 0) == 0;
       if (cb.sgnum != row.SgNumber) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
+      if (!defaultsclose()) faults.push_back(what + ": its default forms do not close");
       testforms();
       ui.clear();
       calcxtl();
@@ -263,7 +274,8 @@ TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
 
 // Every type in other cells and at another origin, as files give them: primitive
 // cells of centred lattices (C m in the cell b, (a-b)/2, -c), permuted and sheared
-// axes. The operators road gives the type's number and draws with the file's symmetry.
+// axes. The operators road gives the type's number, default forms that close, and
+// draws with the file's symmetry.
 TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
 {
   static const int bases[][9] = {
@@ -303,6 +315,7 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
         continue;
       }
       if (cb.sgnum != number) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
+      if (!defaultsclose()) faults.push_back(what + ": its default forms do not close");
       testforms();
       ui.clear();
       calcxtl();

@@ -46,7 +46,8 @@ const Tool kTools[] = {
     {"vxdump", "usage: vxdump [--answer yes|no] FILE.vxm\n", 3},
     {"vxsg", "usage: vxsg [--vol1] [--hall] SYMBOL | vxsg --ops FILE\n", 2},
     {"vxdraw", "usage: vxdraw FILE.vxm OUT.png [--mode single|stereo|anaglyph|stereonet|sections|gl|gl-stereo]\n", 3},
-    {"vximport", "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K]  (FORMAT 1..21 or its name)\n", 2},
+    {"vximport",
+     "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K] [--save OUT.vxm]  (FORMAT 1..21 or its name)\n", 2},
     {"vxexport", "usage: vxexport FILE.vxm FORMAT OUT [--size WxH] [--frames N]\n", 2},
     {"vxsection", "usage: vxsection FILE.vxm [--height H] [--zone N] [--png OUT.png] [--size WxH] [--precise]\n", 3},
     {"vxedit", "usage: vxedit IN.vxm OUT.vxm [--answer yes|no] < COMMANDS\n", 3},
@@ -99,7 +100,8 @@ TEST(ToolHelp, VxImportListsTheFormats)
                          "icsd-cansnd", "icsd-original", "icsd-findit", "ortep",   "xtlview", "rietan", "gsas",
                          "ammin",       "fullprof",      "kelbo",       "tremlox", "wien2k",  "pellor", "iza"};
   std::string expected =
-      "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K]  (FORMAT 1..21 or its name)\nFORMAT:\n";
+      "usage: vximport FORMAT FILE [--impsym 0|1] [--dataset K] [--save OUT.vxm]  (FORMAT 1..21 or its "
+      "name)\nFORMAT:\n";
   for (int k = 0; k < sb.nimplabel; k++) {
     char line[64];
     std::snprintf(line, sizeof line, "  %2d  %-14s %s\n", k + 1, names[k],

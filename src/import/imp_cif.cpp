@@ -690,7 +690,7 @@ bool readcif(const char*)
     BusyCursor busy;
     if (!readfile(h)) return false;  // the message has been shown; the model goes back
   }
-  return importfinish(false, h, true);
+  return importfinish(false, h);
 }
 
 }  // namespace vx

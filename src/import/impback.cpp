@@ -403,7 +403,7 @@ int latticecode(char letter)
   }
 }
 
-bool importfinish(bool forceops, ImportHeader h, bool strict)
+bool importfinish(bool forceops, ImportHeader h)
 {
   const int x = cb.ixtl;
   // 1.
@@ -482,15 +482,15 @@ bool importfinish(bool forceops, ImportHeader h, bool strict)
     // give the group.
     if (!groupfromops(cb.sghm.c_str(), group)) return false;
     havegroup = true;
-  } else if (strict && !hmknown && cb.sghall.empty() && !numberknown) {
+  } else if (!hmknown && cb.sghall.empty() && !numberknown) {
     // Such a symbol with nothing else: too little to draw a crystal.
     msgbox(strformat(kSymbolUnknown, cb.sghm.c_str()).c_str());
     return false;
   } else {
     // The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the
-    // number; with none of them the group is P-1, as the message says. A strict
-    // reader's symbol the tables do not hold gives way to the Hall symbol or number.
-    const bool hm = !cb.sghm.empty() && (hmknown || !strict), hall = !cb.sghall.empty();
+    // number; with none of them the group is P-1, as the message says. A symbol the
+    // tables do not hold gives way to the Hall symbol or number.
+    const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
     const bool number = numberknown;
     if (!hm && !hallunread.empty()) {
       // The file named its group by a Hall symbol that gives none.

@@ -100,13 +100,12 @@ int latticecode(char letter);
 // Turns the header into the current crystal (title, cell, system, centring, space
 // group from the symbol or the operators) and adds default forms when the crystal has
 // fewer than two. forceops: the reader's operators are used whatever impsym says. A
-// Hermann-Mauguin symbol the tables do not hold (and no Hall symbol) takes the group
-// from the reader's operators, with a message saying so. strict (CIF): such a symbol
-// without operators takes the group from the Hall symbol or number, and with none of
-// them the file is refused; otherwise the symbol is tried as it is. Returns false, the
+// Hermann-Mauguin symbol the tables do not hold gives way to the Hall symbol; without
+// one the reader's operators give the group, with a message saying so, else the
+// space-group number; with none of them the file is refused. Returns false, the
 // message shown, when the file is refused or the operators give no group: the reader
 // returns it, and the import leaves the model as it was.
-bool importfinish(bool forceops, ImportHeader h, bool strict = false);
+bool importfinish(bool forceops, ImportHeader h);
 
 // The limit messages of operators and data sets are shown once per import; this
 // starts an import (called when a reader starts).

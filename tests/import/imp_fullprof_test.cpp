@@ -216,20 +216,24 @@ TEST_F(FullprofTest, TitleAndSymbol)
       {"FREE   three", "P 63/m m c", " three", "P 63/m m c", 194},
       {"comm lower", "P 4/m m m!", "comm lower", "P 4/m m m", 123},
       {"! a comment first", "  I a -3 d", "! a comment first", "I a -3 d", 230},
-      {"COMM" + t69 + "cut", "P 1 21/c 1 extra text", t69.substr(0, 63), "P 1 21/c 1 extra te", 0},
+      {"COMM" + t69 + "cut", "P 1 21/c 1", t69.substr(0, 63), "P 1 21/c 1", 14},
+  };
+  const auto phase = [](const std::string& symbol) {
+    return lines({"n", kPhase, symbol, "Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
+                  "5 5 5 90 90 90", "x", "x", "x"});
   };
   for (const Case& c : cases) {
-    const std::string text = c.first + rest +
-                             lines({"n", kPhase, c.symbol, "Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x",
-                                    "0 0 0 0 0 0 0 0", "x", "5 5 5 90 90 90", "x", "x", "x"});
-    import(text);
+    import(c.first + rest + phase(c.symbol));
     EXPECT_TRUE(ok) << c.first;
     EXPECT_EQ(cb.xtltitle(cb.ixtl).c_str(), c.title) << c.first;
     EXPECT_EQ(cb.sghm.c_str(), c.hm) << c.first;
-    if (c.sgnum) {
-      EXPECT_EQ(cb.sgnum, c.sgnum) << c.first;
-    }
+    EXPECT_EQ(cb.sgnum, c.sgnum) << c.first;
   }
+  // The symbol column ends at its 19th character; what is left here is no symbol of
+  // the tables, and with nothing else to take the group from the file is refused.
+  refused("COMM x" + rest + phase("P 1 21/c 1 extra text"),
+          {"Message|Space group symbol P 1 21/c 1 extra te not in the tables and the file gives no symmetry "
+           "operators - nothing imported"});
 }
 
 // gemmi's group number of the operator texts (x,y,z form), with the centre added.

@@ -482,22 +482,34 @@ TEST_F(IcsdTest, HostileFiles)
     bool ok;
     std::vector<std::string> names;
   } cases[] = {
-      {" COL  ICSD Collection Code " + word30 + "\n NAME " + word30 + word30 + "\n SGR  " + word30 + "\n CELL a=" +
-           word30 + " b=1 c=1 x=90 x=90 x=90\n",
-       true, {"0 " + word30.substr(0, 24)}},
-      {" COL  ICSD Collection Code\n COL  Collection Code\n\n\n\n\n\n COL  ICSD Collection Code x\n", true,
-       {"0", "0"}},
+      {" COL  ICSD Collection Code " + word30 + "\n NAME " + word30 + word30 + "\n SGR  P 1\n CELL a=" + word30 +
+           " b=1 c=1 x=90 x=90 x=90\n",
+       true,
+       {"0 " + word30.substr(0, 24)}},
+      // A long word for the symbol is no symbol of the tables: nothing imported.
+      {" COL  ICSD Collection Code " + word30 + "\n NAME " + word30 + word30 + "\n SGR  " + word30 +
+           "\n CELL a=" + word30 + " b=1 c=1 x=90 x=90 x=90\n",
+       false,
+       {"0 " + word30.substr(0, 24)}},
+      {" COL  ICSD Collection Code\n COL  Collection Code\n\n\n\n\n\n COL  ICSD Collection Code x\n", true, {"0", "0"}},
       {"*data for\n\nColl Code\nUnit Cell " + word30 + " 1 1 1 90 90 90\n", true, {"0"}},
-      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=" + word30 + word30 + "\n", true, {"0"}},
+      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=P1 " + word30 + "\n", true, {"0"}},
+      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=" + word30 + word30 + "\n", false, {"0"}},
       {" **** COLL CODE\n NAME x\n", true, {"0 x"}},
       // A long line arrives in pieces; the last piece holds the header.
       {std::string(400, '*') + " COLL 1 2 3\n" + std::string(300, 'x') + "\n", true, {"3"}},
   };
   for (const Case& c : cases) {
     choice = 2;
-    import(c.text);
+    const Said shown = import(c.text);
     EXPECT_EQ(ok, c.ok) << c.text;
     EXPECT_EQ(sets(), c.names) << c.text;
+    if (!c.ok) {
+      EXPECT_TRUE(image() == before) << c.text;
+      ASSERT_FALSE(shown.empty()) << c.text;
+      EXPECT_EQ(shown.back().rfind("Message|Space group symbol W"), 0u) << c.text;
+      EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+    }
   }
   // Truncated fixtures: any prefix reads without harm, and when nothing is imported
   // the model is as it was.

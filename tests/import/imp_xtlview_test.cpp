@@ -259,16 +259,27 @@ TEST_F(XtlviewTest, TooManyDataSets)
 }
 
 // Every prefix of the fixture (cut at a line end and in mid-line) imports without a
-// crash and ends with a crystal.
+// crash. From the end of its symbol line on it ends with a crystal; a prefix whose
+// symbol is cut short or missing is no group of the tables, and is refused with a
+// message naming the symbol, the model as it was.
 TEST_F(XtlviewTest, TruncatedFiles)
 {
   std::ifstream in(std::string(VORIX_TEST_DATA) + "/import/xtlview-two-sets.xtl", std::ios::binary);
   const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(whole.empty());
+  const std::string symbol = "SPACE GROUP: C2/c\n";
+  const std::size_t symbolline = whole.find(symbol) + symbol.size();
   choice = 1;
   for (std::size_t n = 0; n < whole.size(); n += 7) {
-    import(whole.substr(0, n));
-    EXPECT_TRUE(ok) << n;
+    const Said shown = import(whole.substr(0, n));
+    if (n >= symbolline) {
+      EXPECT_TRUE(ok) << n;
+    } else if (!ok) {
+      EXPECT_TRUE(image() == before) << n;
+      ASSERT_FALSE(shown.empty()) << n;
+      EXPECT_EQ(shown.back().rfind("Message|Space group symbol "), 0u) << shown.back();
+      EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+    }
   }
 }
 

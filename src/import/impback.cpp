@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
+constexpr const char* kFaceOutOfRange = "Face (%g %g %g) has an index out of range (-%d to %d) - face ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
 constexpr const char* kBadCell = "Impossible unit cell: %s - Cartesian axes will be used";
 constexpr const char* kBadTlxOption = "The symmetry option in this file does not appear to be correct for a crystal";
@@ -249,6 +250,11 @@ void begindataset(int mode)
 
 bool importform(double h, double k, double l, double d)
 {
+  for (const double v : {h, k, l})
+    if (!(std::fabs(v) < kMaxImportHkl + 0.5)) {
+      msgbox(strformat(kFaceOutOfRange, h, k, l, kMaxImportHkl, kMaxImportHkl).c_str());
+      return true;
+    }
   if (!formroom()) return false;
   const int n = cb.nform + 1;
   cb.formhkl(n, 1) = static_cast<int>(std::lround(h));

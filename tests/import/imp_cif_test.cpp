@@ -535,6 +535,37 @@ TEST_F(CifTest, AtomTables)
   EXPECT_EQ(cb.xtlsys(1), 8);
 }
 
+// A face with an index beyond the range of a form is refused with a message; the
+// others are read, and carried with the setting (P 1 1 21/m goes to P 1 21/m 1).
+TEST_F(CifTest, FaceIndicesOutOfRangeAreRefused)
+{
+  const std::string refused = "Message|Face (%g %g %g) has an index out of range (-999 to 999) - face ignored";
+  const Said said = import(
+      "data_x\n_cell_length_a 5.1\n_cell_length_b 6.2\n_cell_length_c 7.3\n_cell_angle_alpha 90\n"
+      "_cell_angle_beta 90\n_cell_angle_gamma 105\n_symmetry_space_group_name_H-M 'P 1 1 21/m'\nloop_\n"
+      "_exptl_crystal_face_index_h\n_exptl_crystal_face_index_k\n_exptl_crystal_face_index_l\n"
+      "_exptl_crystal_face_perp_dist\n1999999999 1999999998 0 0.1\n2000000000 0 0 0.2\n0 0 -1000 0.2\n"
+      "1e300 0 0 0.2\n999 -999 1 0.3\n2 0 4 0.4\n");
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(said[0], strformat(refused.c_str(), 1999999999.0, 1999999998.0, 0.0));
+  EXPECT_EQ(said[1], strformat(refused.c_str(), 2000000000.0, 0.0, 0.0));
+  EXPECT_EQ(said[2], strformat(refused.c_str(), 0.0, 0.0, -1000.0));
+  EXPECT_EQ(said[3], strformat(refused.c_str(), 1e300, 0.0, 0.0));
+  EXPECT_EQ(cb.sgnum, 11);
+  ASSERT_EQ(forms(), 2);
+  const int f = cb.formfirst(cb.ixtl);
+  // The axes b and c trade places: (h k l) becomes (h l k) up to sign, then reduced.
+  EXPECT_EQ(std::abs(cb.formhkl(f, 1)), 999);
+  EXPECT_EQ(std::abs(cb.formhkl(f, 2)), 1);
+  EXPECT_EQ(std::abs(cb.formhkl(f, 3)), 999);
+  EXPECT_EQ(std::abs(cb.formhkl(f + 1, 1)), 1);
+  EXPECT_EQ(std::abs(cb.formhkl(f + 1, 2)), 2);
+  EXPECT_EQ(cb.formhkl(f + 1, 3), 0);
+  ui.clear();
+  calcxtl();
+  EXPECT_EQ(sb.iabort, 0);
+}
+
 // Faces become forms, one per row; indices a row lacks keep the previous row's.
 TEST_F(CifTest, FacesToForms)
 {

@@ -566,6 +566,39 @@ TEST_F(CifTest, FaceIndicesOutOfRangeAreRefused)
   EXPECT_EQ(sb.iabort, 0);
 }
 
+// A cell within the rounding of its group takes the group's metric: the right angles
+// a monoclinic group needs are exact, the file's other values stay; the crystal
+// calculates closed. A cell beyond the rounding stays as the file gives it.
+TEST_F(CifTest, CellWithinRoundingTakesTheGroupsMetric)
+{
+  const struct {
+    const char* group;
+    std::array<double, 6> file, want;
+  } cases[] = {
+      {"P 1 21/c 1", {1, 2, 3, 90, 100, 89.99996}, {1, 2, 3, 90, 100, 90}},
+      {"P 1 21/c 1", {1, 2, 3, 90.00004, 100, 90}, {1, 2, 3, 90, 100, 90}},
+      {"P 1 21/c 1", {5.1234, 6.2345, 7.3456, 89.999, 101.23, 90.002}, {5.1234, 6.2345, 7.3456, 90, 101.23, 90}},
+      {"P 1", {5.1234, 6.2345, 7.3456, 89.9, 101.23, 90.002}, {5.1234, 6.2345, 7.3456, 89.9, 101.23, 90.002}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << " " << c.file[3] << " " << c.file[5]);
+    resetnewmodel();
+    const std::string text = strformat(
+        "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
+        "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
+        c.file[0], c.file[1], c.file[2], c.file[3], c.file[4], c.file[5], c.group);
+    EXPECT_EQ(import(text), Said{});
+    const int x = cb.ixtl;
+    const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(got[i], c.want[static_cast<std::size_t>(i)]) << i;
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.ncorn, 8);
+  }
+}
+
 // Faces become forms, one per row; indices a row lacks keep the previous row's.
 TEST_F(CifTest, FacesToForms)
 {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <numeric>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -71,13 +72,12 @@ std::string distrefusal(double dist)
 
 void reducehkl(int& h, int& k, int& l)
 {
-  int top = std::max({std::abs(h), std::abs(k), std::abs(l)});
-  for (int n = top; n >= 2; n--)
-    if (h % n == 0 && k % n == 0 && l % n == 0) {
-      h /= n;
-      k /= n;
-      l /= n;
-    }
+  // In long long: the magnitude of INT_MIN is no int.
+  const long long n = std::gcd(std::gcd(std::llabs(h), std::llabs(k)), std::llabs(l));
+  if (n < 2) return;
+  h = static_cast<int>(h / n);
+  k = static_cast<int>(k / n);
+  l = static_cast<int>(l / n);
 }
 
 int AddFormByIndices(int xtl, int h, int k, int l, double dist)

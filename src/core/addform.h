@@ -10,8 +10,8 @@ namespace vx {
 // greater than zero" for zero, a negative value or no number; empty for a usable one.
 std::string distrefusal(double dist);
 
-// Divides h, k, l by every common divisor from the largest index down to 2; all-zero
-// indices stay as they are. The indices a form is added with.
+// Divides h, k, l by their greatest common divisor; all-zero indices stay as they
+// are. The indices a form is added with.
 void reducehkl(int& h, int& k, int& l);
 
 // Adds the form (h, k, l), reduced by the greatest common divisor of the indices, to

@@ -163,7 +163,9 @@ void PRSB2(int code)
   }
 }
 
-void setupfaces()
+namespace {
+
+void facesetup(bool sectors)
 {
   int x = cb.ixtl;
   if (!setaxes()) return;
@@ -171,7 +173,7 @@ void setupfaces()
   // 1. Sector planes, the first active faces.
   cb.nactive = 0;
   cb.nactwk = 0;
-  if (classfitscell(x))
+  if (sectors && classfitscell(x))
     for (const int* code = pgsectors(cb.ipg); *code && !sb.iabort; code++) PRSB2(*code);
   if (sb.iabort) return;
   cb.nactive = cb.nactwk;
@@ -207,5 +209,10 @@ void setupfaces()
     if (inside) cb.iactive(++cb.nactive) = f;
   }
 }
+
+}  // namespace
+
+void setupfaces() { facesetup(true); }
+void setupallfaces() { facesetup(false); }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_faces.h"
 #include "core/engine_search.h"
 #include "core/messages.h"
 #include "core/slots.h"
@@ -199,6 +200,12 @@ void closetest(int& open)
     if (ui::question(ui::Ask::OkCancel, "", text) == ui::Answer::Ok) cb.imagedges = 1;
   }
   open = 1;
+}
+
+bool solidclosed()
+{
+  int nf, nc, ne;
+  return closed(nf, nc, ne);
 }
 
 void cartbounds(double d) { cartimages(sb.rotaxis, d, 0); }

@@ -5,6 +5,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_faces.h"
 #include "core/keepscale.h"
 #include "core/matrix.h"
 #include "core/messages.h"
@@ -194,13 +195,28 @@ bool solidstages(bool makefaces, bool symels, void (*search)())
   }
   if (sb.iabort) return false;
 
+  const int ncorn = cb.ncorn, nedge = cb.nedge;
   search();
   if (sb.iabort) return false;
-  if (cb.cartmode == 0 && cb.nactwk > 0) {
+  const bool sectors = cb.cartmode == 0 && cb.nactwk > 0;
+  if (sectors) {
     dropsectors();
     if (sb.iabort) return false;
   }
   findedges();
+  if (sb.iabort) return false;
+  // The sector planes stand for mirrors of the faces, which a cell within rounding of
+  // its class only nearly has: the corners of one sector may then fall short of a
+  // solid. The search over all faces closes whatever the faces close.
+  if (sectors && !solidclosed()) {
+    cb.ncorn = ncorn;
+    cb.nedge = nedge;
+    setupallfaces();
+    if (sb.iabort) return false;
+    search();
+    if (sb.iabort) return false;
+    findedges();
+  }
   return sb.iabort == 0;
 }
 

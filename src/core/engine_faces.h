@@ -18,6 +18,10 @@ int indexmaps(int code, bool alt, int maps[5][3]);
 void indexmatrix(const int map[3], int s[3][3]);
 
 // --- sectors ---------------------------------------------------------------------
+// setupfaces without the sector planes: every face takes part in the corner search.
+void setupallfaces();
+// Whether the current crystal's corners and edges close a solid (closetest, silently).
+bool solidclosed();
 void PRSB2(int code);            // sector plane of code 1..10
 void addsector(int h, int k, int l);
 void prsb3(int code);            // corner replication code 1..13

@@ -4,6 +4,7 @@
 // and handed to the atom hook.
 #include "import/imp_inp.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -224,7 +225,7 @@ void rdform(InpState& s)
   char word[kTokenSize];
   double v[4];
   if (scanfields(s.line, "%s %lf %lf %lf %lf", CharBuf{word, sizeof word}, &v[0], &v[1], &v[2], &v[3]) < 5 ||
-      !finite(v, 4)) {
+      !finite(v, 4) || !(std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])}) < kMaxImportHkl + 0.5)) {
     importerror("Error in FORM line - line will be ignored");
     return;
   }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
+constexpr const char* kFaceOutOfRange = "Face (%g %g %g) has an index out of range (-%d to %d) - face ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
 constexpr const char* kBadCell = "Impossible unit cell: %s - Cartesian axes will be used";
 constexpr const char* kBadTlxOption = "The symmetry option in this file does not appear to be correct for a crystal";
@@ -74,9 +75,23 @@ bool same(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 // Whether the cell has a value the file did not give: the readers leave those at 0.
 bool cellincomplete(const double c[6]) { return std::find(c, c + 6, 0.0) != c + 6; }
 
-// What makes a cell that cellok refuses no lattice, by its values: the first edge or
-// angle out of its range, else the edges whose product overflows, else the three
-// angles, which then together form no cell.
+// The range of a cell edge read from a structure file, in its own unit (Angstrom for
+// most): far beyond any crystal's, well inside what the calculation can scale.
+constexpr double kMinImportEdge = 1e-2;
+constexpr double kMaxImportEdge = 1e5;
+
+bool edgephysical(double e) { return e >= kMinImportEdge && e <= kMaxImportEdge; }
+
+// Whether a cell read from a file can be taken: a lattice (cellok) with edges in range.
+bool importcellok(const double c[6])
+{
+  return cellok(c, kMinImportVolume2) && edgephysical(c[0]) && edgephysical(c[1]) && edgephysical(c[2]);
+}
+
+// What makes a cell that importcellok refuses no lattice, by its values: the first edge or
+// angle out of its range, else the edges whose product overflows, else the first edge
+// outside the range of a crystal's, else the three angles, which then together form no
+// cell.
 std::string cellfault(const double c[6])
 {
   static constexpr const char* kNames[6] = {"a", "b", "c", "alpha", "beta", "gamma"};
@@ -88,6 +103,9 @@ std::string cellfault(const double c[6])
       return strformat("%s = %g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
   if (!std::isfinite(c[0] * c[1] * c[2]))
     return strformat("a = %g, b = %g, c = %g (the edges are too long)", c[0], c[1], c[2]);
+  for (int k = 0; k < 3; k++)
+    if (!edgephysical(c[k]))
+      return strformat("%s = %g (an edge must lie between %g and %g)", kNames[k], c[k], kMinImportEdge, kMaxImportEdge);
   return strformat("alpha = %g, beta = %g, gamma = %g (these angles form no cell)", c[3], c[4], c[5]);
 }
 
@@ -252,6 +270,11 @@ void begindataset(int mode)
 
 bool importform(double h, double k, double l, double d)
 {
+  for (const double v : {h, k, l})
+    if (!(std::fabs(v) < kMaxImportHkl + 0.5)) {
+      msgbox(strformat(kFaceOutOfRange, h, k, l, kMaxImportHkl, kMaxImportHkl).c_str());
+      return true;
+    }
   if (!formroom()) return false;
   const int n = cb.nform + 1;
   cb.formhkl(n, 1) = static_cast<int>(std::lround(h));
@@ -430,7 +453,7 @@ bool importfinish(bool forceops, ImportHeader h)
   std::snprintf(title, sizeof title, "%.63s", h.title);
   cb.xtltitle(x) = title;
   // 3.
-  if (h.havecell && cellok(h.cell, kMinImportVolume2)) {
+  if (h.havecell && importcellok(h.cell)) {
     setcell(x, h.cell);
   } else {
     const bool found = h.havecell && !cellincomplete(h.cell);

@@ -63,9 +63,14 @@ struct ImportResidue {
 // the operator list emptied; mode 2 or more stores "X,Y,Z; " as the first operator.
 void begindataset(int mode);
 
+// Largest Miller index of a form a structure file gives: far below what overflows the
+// index arithmetic of the forms (sums of products by a setting's matrix).
+inline constexpr int kMaxImportHkl = 999;
+
 // Appends the form (h k l) (each rounded to the nearest integer, halves away from
 // zero) with central distance d to the last crystal. False when the table is full
-// (the user has been warned).
+// (the user has been warned). A form with an index beyond kMaxImportHkl is refused
+// with a message and the import goes on (true).
 bool importform(double h, double k, double l, double d);
 
 // Appends one operator as xyz text. At 192 operators the rest are dropped with one

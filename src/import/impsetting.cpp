@@ -199,6 +199,21 @@ void carryforms(const SgBasis& b)
   }
 }
 
+// A cell that fits the group on its own axes takes the group's metric (a file rounds
+// its cell: a right angle may come as 89.99996). A value the average leaves within
+// rounding keeps the file's digits; a cell that does not fit is left as it is.
+void keepgroupmetric(const std::vector<Mat>& rots)
+{
+  const int x = cb.ixtl;
+  double cell[6], ideal[6];
+  getcell(x, cell);
+  cellof(averaged(metricof(cell), rots), ideal);
+  if (!fits(cell, ideal)) return;
+  for (int i = 0; i < 6; i++)
+    if (std::fabs(ideal[i] - cell[i]) <= 1e-12 * std::fabs(cell[i])) ideal[i] = cell[i];
+  setcell(x, ideal);
+}
+
 SettingFit lower()
 {
   const int x = cb.ixtl;
@@ -214,7 +229,10 @@ SettingFit fitsetting(const SgRecord& sg)
   const int x = cb.ixtl;
   setpgnum();
   const bool rhomb = cb.rhombax(x) != 0;
-  if (classops() == grouprots(sg, rhomb)) return SettingFit::Fits;
+  if (classops() == grouprots(sg, rhomb)) {
+    keepgroupmetric(grouprots(sg, rhomb));
+    return SettingFit::Fits;
+  }
   // An R-centred group read on hexagonal axes stands for these rhombohedral ones: the
   // table's settings of its number are not on them.
   if (rhomb && sg.Centring && sg.Centring->Code == 'R') return lower();

@@ -1,10 +1,12 @@
 // The shared form table (insert, delete, growth defaults), the fill check and the
 // conversion of generated faces into forms.
+#include <climits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/addform.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/formlist.h"
@@ -270,6 +272,33 @@ TEST_F(FormList, ConversionChecksTheFormCapacityFirst)
   runs({{1, 6}, {7, 200}});
   holds(7, 2);
   holds(200, 195);
+}
+
+// Indices are divided by their greatest common divisor, whatever their size: the
+// extremes of int included.
+TEST(ReduceHkl, DividesByTheGreatestCommonDivisor)
+{
+  const struct {
+    int in[3], out[3];
+  } cases[] = {
+      {{2, 4, 6}, {1, 2, 3}},
+      {{-6, 9, 0}, {-2, 3, 0}},
+      {{0, 0, -7}, {0, 0, -1}},
+      {{0, 0, 0}, {0, 0, 0}},
+      {{3, 5, 7}, {3, 5, 7}},
+      {{2000000000, 0, 0}, {1, 0, 0}},
+      {{1999999998, 999999999, 0}, {2, 1, 0}},
+      {{INT_MIN, 0, 0}, {-1, 0, 0}},
+      {{INT_MIN, 1073741824, INT_MIN}, {-2, 1, -2}},
+      {{INT_MAX, INT_MAX, -INT_MAX}, {1, 1, -1}},
+  };
+  for (const auto& c : cases) {
+    int h = c.in[0], k = c.in[1], l = c.in[2];
+    reducehkl(h, k, l);
+    EXPECT_EQ(h, c.out[0]) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+    EXPECT_EQ(k, c.out[1]) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+    EXPECT_EQ(l, c.out[2]) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+  }
 }
 
 }  // namespace

@@ -186,6 +186,50 @@ TEST_F(Sectors, ClassOnACellThatDoesNotFitItClosesItsFaces)
   }
 }
 
+// A cell within rounding of its class (an angle a few 1e-5 degrees off 90, as a file
+// rounds it) calculates closed, without a message, and its corners are qhull's for the
+// same planes; whether or not its sector planes are taken as mirrors.
+TEST_F(Sectors, CellWithinRoundingOfItsClassCloses)
+{
+  const struct {
+    int code;
+    std::array<double, 6> cell;
+    std::vector<std::array<int, 3>> forms;
+  } rows[] = {
+      {5, {1, 2, 3, 90, 100, 89.99996}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+      {5, {1, 2, 3, 90.00004, 100, 90}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+      {5, {1, 2, 3, 90, 100, 90.00001}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+      {5, {1, 2, 3, 90, 100, 89.99}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+      {8, {1, 2, 3, 90, 90, 89.99996}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}}},
+      {32, {2, 2.00001, 2, 90, 90.00003, 90}, {{1, 0, 0}, {1, 1, 1}}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "class " << r.code << ", cell " << r.cell[0] << " " << r.cell[1] << " "
+                                    << r.cell[2] << " " << r.cell[3] << " " << r.cell[4] << " " << r.cell[5]);
+    crystal(r.code);
+    cb.cella(1) = r.cell[0];
+    cb.cellb(1) = r.cell[1];
+    cb.cellc(1) = r.cell[2];
+    cb.cellal(1) = r.cell[3];
+    cb.cellbe(1) = r.cell[4];
+    cb.cellga(1) = r.cell[5];
+    for (const auto& h : r.forms) form(h[0], h[1], h[2], 1.0);
+    ui.clear();
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    std::vector<std::vector<test::Point>> v;
+    std::string err;
+    ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(cb.facefirst(1), cb.facelast(1))}, v, err)) << err;
+    ASSERT_EQ(cb.cornlast(1) - cb.cornfirst(1) + 1, static_cast<int>(v[0].size()));
+    for (const test::Point& p : v[0]) {
+      bool found = false;
+      for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !found; c++) found = test::near(test::corner(c), p, 1e-6);
+      EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
+    }
+  }
+}
+
 TEST_F(Sectors, CubeFromOneSector)
 {
   const double d = 25.0;  // beyond the size at which a merge within eps loses every corner

@@ -538,6 +538,70 @@ TEST_F(CifTest, AtomTables)
   EXPECT_EQ(cb.xtlsys(1), 8);
 }
 
+// A face with an index beyond the range of a form is refused with a message; the
+// others are read, and carried with the setting (P 1 1 21/m goes to P 1 21/m 1).
+TEST_F(CifTest, FaceIndicesOutOfRangeAreRefused)
+{
+  const std::string refused = "Message|Face (%g %g %g) has an index out of range (-999 to 999) - face ignored";
+  const Said said = import(
+      "data_x\n_cell_length_a 5.1\n_cell_length_b 6.2\n_cell_length_c 7.3\n_cell_angle_alpha 90\n"
+      "_cell_angle_beta 90\n_cell_angle_gamma 105\n_symmetry_space_group_name_H-M 'P 1 1 21/m'\nloop_\n"
+      "_exptl_crystal_face_index_h\n_exptl_crystal_face_index_k\n_exptl_crystal_face_index_l\n"
+      "_exptl_crystal_face_perp_dist\n1999999999 1999999998 0 0.1\n2000000000 0 0 0.2\n0 0 -1000 0.2\n"
+      "1e300 0 0 0.2\n999 -999 1 0.3\n2 0 4 0.4\n");
+  ASSERT_GE(said.size(), 4u);
+  EXPECT_EQ(said[0], strformat(refused.c_str(), 1999999999.0, 1999999998.0, 0.0));
+  EXPECT_EQ(said[1], strformat(refused.c_str(), 2000000000.0, 0.0, 0.0));
+  EXPECT_EQ(said[2], strformat(refused.c_str(), 0.0, 0.0, -1000.0));
+  EXPECT_EQ(said[3], strformat(refused.c_str(), 1e300, 0.0, 0.0));
+  EXPECT_EQ(cb.sgnum, 11);
+  ASSERT_EQ(forms(), 2);
+  const int f = cb.formfirst(cb.ixtl);
+  // The axes b and c trade places: (h k l) becomes (h l k) up to sign, then reduced.
+  EXPECT_EQ(std::abs(cb.formhkl(f, 1)), 999);
+  EXPECT_EQ(std::abs(cb.formhkl(f, 2)), 1);
+  EXPECT_EQ(std::abs(cb.formhkl(f, 3)), 999);
+  EXPECT_EQ(std::abs(cb.formhkl(f + 1, 1)), 1);
+  EXPECT_EQ(std::abs(cb.formhkl(f + 1, 2)), 2);
+  EXPECT_EQ(cb.formhkl(f + 1, 3), 0);
+  ui.clear();
+  calcxtl();
+  EXPECT_EQ(sb.iabort, 0);
+}
+
+// A cell within the rounding of its group takes the group's metric: the right angles
+// a monoclinic group needs are exact, the file's other values stay; the crystal
+// calculates closed. A cell beyond the rounding stays as the file gives it.
+TEST_F(CifTest, CellWithinRoundingTakesTheGroupsMetric)
+{
+  const struct {
+    const char* group;
+    std::array<double, 6> file, want;
+  } cases[] = {
+      {"P 1 21/c 1", {1, 2, 3, 90, 100, 89.99996}, {1, 2, 3, 90, 100, 90}},
+      {"P 1 21/c 1", {1, 2, 3, 90.00004, 100, 90}, {1, 2, 3, 90, 100, 90}},
+      {"P 1 21/c 1", {5.1234, 6.2345, 7.3456, 89.999, 101.23, 90.002}, {5.1234, 6.2345, 7.3456, 90, 101.23, 90}},
+      {"P 1", {5.1234, 6.2345, 7.3456, 89.9, 101.23, 90.002}, {5.1234, 6.2345, 7.3456, 89.9, 101.23, 90.002}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << " " << c.file[3] << " " << c.file[5]);
+    resetnewmodel();
+    const std::string text = strformat(
+        "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
+        "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
+        c.file[0], c.file[1], c.file[2], c.file[3], c.file[4], c.file[5], c.group);
+    EXPECT_EQ(import(text), Said{});
+    const int x = cb.ixtl;
+    const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(got[i], c.want[static_cast<std::size_t>(i)]) << i;
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.ncorn, 8);
+  }
+}
+
 // Faces become forms, one per row; indices a row lacks keep the previous row's.
 TEST_F(CifTest, FacesToForms)
 {

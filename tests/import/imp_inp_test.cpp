@@ -201,6 +201,24 @@ TEST_F(InpTest, BoundedStores)
   EXPECT_EQ(cb.nsymxyz, 0);
 }
 
+// A form with an index beyond the range of a form is a FORM line that cannot be read.
+TEST_F(InpTest, FormIndicesOutOfRangeAreRefused)
+{
+  write("TITL x\n" + kCube +
+        "FORM 2000000000 0 0 1\nFORM 1999999999 1999999998 0 1\nFORM 0 -1000 1 1\n"
+        "FORM 999 -999 3 1.5\nFORM 2 2 0 1.2\nSI 0 0 0\n");
+  ASSERT_TRUE(readimport(0));
+  EXPECT_EQ(said(), (Said{"Error|Error in FORM line - line will be ignored in line 4",
+                          "Error|Error in FORM line - line will be ignored in line 5",
+                          "Error|Error in FORM line - line will be ignored in line 6"}));
+  const int f = cb.formfirst(cb.ixtl);
+  ASSERT_EQ(cb.formlast(cb.ixtl) - f + 1, 2);
+  EXPECT_EQ(cb.formhkl(f, 1), 999);
+  EXPECT_EQ(cb.formhkl(f, 2), -999);
+  EXPECT_EQ(cb.formhkl(f, 3), 3);
+  EXPECT_DOUBLE_EQ(cb.formdist(f + 1), 1.2);
+}
+
 // A file that is no text is refused as a whole, and the crystal stays as it was.
 TEST_F(InpTest, HostileFilesLeaveTheCrystal)
 {

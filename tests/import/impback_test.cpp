@@ -364,6 +364,7 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
   const std::string edge = " (an edge must be finite and above 0)";
   const std::string angle = " (an angle must lie between 0 and 180 degrees)";
   const std::string angles = " (these angles form no cell)";
+  const std::string range = " (an edge must lie between 0.01 and 100000)";
   const struct {
     std::vector<double> cell;
     std::string named;  // empty: no cell
@@ -381,6 +382,11 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
       {{5, 5, 5, 120, 120, 120}, "alpha = 120, beta = 120, gamma = 120" + angles},
       {{1e200, 1e200, 1e200, 90, 90, 90}, "a = 1e+200, b = 1e+200, c = 1e+200 (the edges are too long)"},
       {{5, 5, 5, 90, 90, 179.99}, "alpha = 90, beta = 90, gamma = 179.99" + angles},
+      // Edges no crystal has, though their product is a number.
+      {{1e300, 5, 5, 90, 90, 90}, "a = 1e+300" + range},
+      {{5, 5e-300, 5, 90, 90, 90}, "b = 5e-300" + range},
+      {{5, 5, 100001, 90, 90, 90}, "c = 100001" + range},
+      {{0.0099, 5, 5, 90, 100, 90}, "a = 0.0099" + range},
   };
   for (const auto& c : bad) {
     const std::vector<double>& cell = c.cell;
@@ -413,6 +419,14 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
   importfinish(false, header("P 1", {5, 6, 7, 100, 110, 120}));
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_DOUBLE_EQ(cb.cellga(1), 120);
+  // So are the longest and the shortest edges in range.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  importfinish(false, header("P 1", {0.01, 1e5, 3, 100, 110, 120}));
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_DOUBLE_EQ(cb.cella(1), 0.01);
+  EXPECT_DOUBLE_EQ(cb.cellb(1), 1e5);
 }
 
 TEST_F(ImportBackTest, FinishCopiesTheHeader)

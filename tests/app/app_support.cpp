@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
 
@@ -17,6 +18,8 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/base/filedlg.h"
+#include "dialogs/dlg_support.h"
+#include "dialogs/import/butimport.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
@@ -28,6 +31,26 @@ namespace fs = std::filesystem;
 std::string chosenPath;
 
 wxString chooseScripted(wxFileDialog&) { return wxString::FromUTF8(chosenPath); }
+
+void AppTest::importReplacing(GraxFrame* g, const std::string& path)
+{
+  int pos = 0;
+  while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
+  ModalScript script;
+  script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
+                  control<wxChoice>(d, Cbutimport::kIdFormat)->SetSelection(pos);
+                  click(d, wxID_OK);
+                }));
+  script
+      .expect("",
+              "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
+              "crystal (No) ?",
+              wxID_YES)
+      .expect("Import File", "", wxID_OK)
+      .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
+  chosenPath = path;
+  command(g, id::Import);
+}
 
 void AppTest::SetUp()
 {

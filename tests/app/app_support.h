@@ -46,6 +46,9 @@ protected:
   // Writes the cube to dir/cube.vxm, starts the program and opens the cube; the
   // graphics window that shows it (null, with a failure, when none opened).
   GraxFrame* openCube();
+  // File > Import in g of the file at path (rutile.inp's kind: the first import type
+  // of the table), replacing the crystals and calculated at once.
+  static void importReplacing(GraxFrame* g, const std::string& path);
 
   std::string dir;
   std::string configPath;

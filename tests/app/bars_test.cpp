@@ -44,7 +44,6 @@
 #include "dialogs/crystal/formslist.h"
 #include "dialogs/crystal/revform.h"
 #include "dialogs/dlg_support.h"
-#include "dialogs/import/butimport.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "files/datafile.h"
 #include "files/defaults.h"
@@ -68,28 +67,6 @@ class Bars : public AppTest {
 protected:
   GraxFrame* g = nullptr;
   DBRPanel* bar = nullptr;
-
-  // File > Import of the file at path, in the first import type of the table, replacing
-  // the crystals and calculated at once.
-  void importreplacing(const std::string& path)
-  {
-    int pos = 0;
-    while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
-    ModalScript script;
-    script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
-                    control<wxChoice>(d, Cbutimport::kIdFormat)->SetSelection(pos);
-                    click(d, wxID_OK);
-                  }));
-    script
-        .expect("",
-                "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
-                "crystal (No) ?",
-                wxID_YES)
-        .expect("Import File", "", wxID_OK)
-        .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
-    chosenPath = path;
-    command(g, id::Import);
-  }
 
   void open(const char* sample = "rutile-on-hematite.vxm")
   {
@@ -530,7 +507,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
       {"File > Import replacing, with the defaults",
        [&] {
          sb.impdefaults = 1;
-         importreplacing(inp);
+         importReplacing(g, inp);
        }},
       {"Forms List > Multiply all parameters by 2",
        [&] {
@@ -648,7 +625,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
          command(g, id::New);
        },
        "road_new"},
-      {"File > Import replacing", "rutile.vxm", false, [&] { importreplacing(inp); }, "road_import"},
+      {"File > Import replacing", "rutile.vxm", false, [&] { importReplacing(g, inp); }, "road_import"},
   };
   for (const Road& r : roads) {
     SCOPED_TRACE(r.name);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/choice.h>
 #include <wx/filehistory.h>
 
 #include "app/app_support.h"
@@ -19,7 +18,6 @@
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
 #include "dialogs/dlg_support.h"
-#include "dialogs/import/butimport.h"
 #include "files/datafile.h"
 
 namespace vx::test {
@@ -195,27 +193,6 @@ protected:
     sb.rescale = kZoom;  // as the rescale buttons leave it
     sb.changed = 0;
   }
-
-  // File > Import of rutile.inp, replacing the crystal, calculated at once.
-  void importreplacing()
-  {
-    int pos = 0;
-    while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
-    ModalScript script;
-    script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
-                    control<wxChoice>(d, Cbutimport::kIdFormat)->SetSelection(pos);
-                    click(d, wxID_OK);
-                  }));
-    script
-        .expect("",
-                "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
-                "crystal (No) ?",
-                wxID_YES)
-        .expect("Import File", "", wxID_OK)
-        .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
-    chosenPath = inp;
-    command(g, id::Import);
-  }
 };
 
 }  // namespace
@@ -256,7 +233,7 @@ TEST_F(FreshData, EveryRoadStartsWhatItDoesNotSetAfresh)
          ASSERT_EQ(std::string(cb.xtltitle(1).c_str()), "Cube");
        },
        [] { return kNoGroup; }},
-      {"File > Import replacing", [&] { importreplacing(); },
+      {"File > Import replacing", [&] { importReplacing(g, inp); },
        [] {
          // The file's group, the list's settings afresh.
          SpaceGroup s = kNoGroup;

@@ -61,6 +61,32 @@ protected:
     cb.formdist(f) = d;
     cb.formlast(1) = f;
   }
+  // Class code on the cell (a, b, c, alpha, beta, gamma) with the forms at distance 1
+  // calculates closed without a message, with the corners qhull finds for its planes.
+  void closesasqhull(int code, const double* cell, const std::vector<std::array<int, 3>>& forms)
+  {
+    crystal(code);
+    cb.cella(1) = cell[0];
+    cb.cellb(1) = cell[1];
+    cb.cellc(1) = cell[2];
+    cb.cellal(1) = cell[3];
+    cb.cellbe(1) = cell[4];
+    cb.cellga(1) = cell[5];
+    for (const auto& h : forms) form(h[0], h[1], h[2], 1.0);
+    ui.clear();
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    std::vector<std::vector<test::Point>> v;
+    std::string err;
+    ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(cb.facefirst(1), cb.facelast(1))}, v, err)) << err;
+    ASSERT_EQ(cb.cornlast(1) - cb.cornfirst(1) + 1, static_cast<int>(v[0].size()));
+    for (const test::Point& p : v[0]) {
+      bool found = false;
+      for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !found; c++) found = test::near(test::corner(c), p, 1e-6);
+      EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
+    }
+  }
   // Forms that close a crystal in every class (repeats of earlier faces are removed
   // with their message); distances scaled by d.
   void standardforms(double d)
@@ -150,27 +176,8 @@ TEST_F(Sectors, ClassOnACellThatDoesNotFitItClosesItsFaces)
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("class " + std::to_string(r.code));
-    crystal(r.code);
-    cb.cella(1) = r.cell[0];
-    cb.cellb(1) = r.cell[1];
-    cb.cellc(1) = r.cell[2];
-    cb.cellal(1) = r.cell[3];
-    cb.cellbe(1) = r.cell[4];
-    cb.cellga(1) = r.cell[5];
-    for (const auto& h : r.forms) form(h[0], h[1], h[2], 1.0);
-    ui.clear();
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
-    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
-    std::vector<std::vector<test::Point>> v;
-    std::string err;
-    ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(cb.facefirst(1), cb.facelast(1))}, v, err)) << err;
-    ASSERT_EQ(cb.cornlast(1) - cb.cornfirst(1) + 1, static_cast<int>(v[0].size()));
-    for (const test::Point& p : v[0]) {
-      bool found = false;
-      for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !found; c++) found = test::near(test::corner(c), p, 1e-6);
-      EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
-    }
+    closesasqhull(r.code, r.cell, r.forms);
+    if (HasFatalFailure()) return;
   }
   // The same classes on their own cells search one sector.
   for (int code : {5, 4, 8, 32, 13}) {
@@ -206,27 +213,8 @@ TEST_F(Sectors, CellWithinRoundingOfItsClassCloses)
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "class " << r.code << ", cell " << r.cell[0] << " " << r.cell[1] << " "
                                     << r.cell[2] << " " << r.cell[3] << " " << r.cell[4] << " " << r.cell[5]);
-    crystal(r.code);
-    cb.cella(1) = r.cell[0];
-    cb.cellb(1) = r.cell[1];
-    cb.cellc(1) = r.cell[2];
-    cb.cellal(1) = r.cell[3];
-    cb.cellbe(1) = r.cell[4];
-    cb.cellga(1) = r.cell[5];
-    for (const auto& h : r.forms) form(h[0], h[1], h[2], 1.0);
-    ui.clear();
-    calcxtl();
-    ASSERT_EQ(sb.iabort, 0);
-    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
-    std::vector<std::vector<test::Point>> v;
-    std::string err;
-    ASSERT_TRUE(test::halfspaceVertices({test::facePlanes(cb.facefirst(1), cb.facelast(1))}, v, err)) << err;
-    ASSERT_EQ(cb.cornlast(1) - cb.cornfirst(1) + 1, static_cast<int>(v[0].size()));
-    for (const test::Point& p : v[0]) {
-      bool found = false;
-      for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !found; c++) found = test::near(test::corner(c), p, 1e-6);
-      EXPECT_TRUE(found) << "oracle vertex " << p[0] << " " << p[1] << " " << p[2];
-    }
+    closesasqhull(r.code, r.cell.data(), r.forms);
+    if (HasFatalFailure()) return;
   }
 }
 

@@ -18,21 +18,6 @@ cp -r "$src/data" "$work/data"
 e2e_xvfb
 e2e_wm
 
-# e2e_question: a window of the program without a title (a message box) shown and
-# managed; sets e2e_found.
-e2e_question() {
-  local id WINDOW X Y WIDTH HEIGHT SCREEN
-  for id in $(xdotool search --all --onlyvisible --pid "$vpid" --name '^$' 2>/dev/null); do
-    WIDTH=0
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-    if [ "$WIDTH" -gt 1 ] && [ "$WIDTH" -lt 1280 ]; then
-      e2e_found=$id
-      return 0
-    fi
-  done
-  return 1
-}
-
 # stacking: the window manager's windows, bottom to top, as decimal ids.
 stacking() {
   local id
@@ -65,7 +50,9 @@ ask() {
   local s box g
   e2e_start "$work/data" "$1"
   s=$(window "VORIX Startup Window")
-  waitfor "$E2E_LIMIT" "no question at the start with $1" e2e_question
+  # The program's own untitled window: openbox has untitled windows too.
+  E2E_BOXFILTER=(--all --pid "$vpid")
+  waitfor "$E2E_LIMIT" "no question at the start with $1" e2e_findbox
   box=$e2e_found
   painted "$box" "the question at the start with $1"
   infront "$box" "$s" "$3"

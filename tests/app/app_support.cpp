@@ -32,6 +32,19 @@ std::string chosenPath;
 
 wxString chooseScripted(wxFileDialog&) { return wxString::FromUTF8(chosenPath); }
 
+void AppTest::newCalculated(GraxFrame* g)
+{
+  ModalScript script;
+  script
+      .expect("",
+              "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want "
+              "to read default display variables ?",
+              wxID_NO)
+      .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
+      .expect("", "New input completed - calculate now ?", wxID_YES);
+  command(g, id::New);
+}
+
 void AppTest::importReplacing(GraxFrame* g, const std::string& path)
 {
   int pos = 0;

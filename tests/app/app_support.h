@@ -49,6 +49,9 @@ protected:
   // File > Import in g of the file at path (rutile.inp's kind: the first import type
   // of the table), replacing the crystals and calculated at once.
   static void importReplacing(GraxFrame* g, const std::string& path);
+  // File > New in g, without the default display settings or a Donnay-Harker list,
+  // through the dialogs the New seam gives, calculated at once.
+  static void newCalculated(GraxFrame* g);
 
   std::string dir;
   std::string configPath;

@@ -612,19 +612,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
          OpenFinderFile();
        },
        "road_commandline"},
-      {"File > New", "Untitled.vxm", false,
-       [&] {
-         ModalScript script;
-         script
-             .expect("",
-                     "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want "
-                     "to read default display variables ?",
-                     wxID_NO)
-             .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
-             .expect("", "New input completed - calculate now ?", wxID_YES);
-         command(g, id::New);
-       },
-       "road_new"},
+      {"File > New", "Untitled.vxm", false, [&] { newCalculated(g); }, "road_new"},
       {"File > Import replacing", "rutile.vxm", false, [&] { importReplacing(g, inp); }, "road_import"},
   };
   for (const Road& r : roads) {

@@ -221,15 +221,7 @@ TEST_F(FreshData, EveryRoadStartsWhatItDoesNotSetAfresh)
        [] { return kNoGroup; }},
       {"File > New",
        [&] {
-         ModalScript script;
-         script
-             .expect("",
-                     "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want "
-                     "to read default display variables ?",
-                     wxID_NO)
-             .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
-             .expect("", "New input completed - calculate now ?", wxID_YES);
-         command(g, id::New);
+         newCalculated(g);
          ASSERT_EQ(std::string(cb.xtltitle(1).c_str()), "Cube");
        },
        [] { return kNoGroup; }},

@@ -30,6 +30,24 @@ namespace fs = std::filesystem;
 
 std::string chosenPath;
 
+void CubeEntry::titleaxes(wxWindow*)
+{
+  if (title) cb.xtltitle(1) = title;
+  cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
+  cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
+}
+
+void CubeEntry::pointsymmetry(wxWindow*) { cb.xtlclass(1) = symmetry ? 32 : 0; }
+
+void CubeEntry::formlist(wxWindow*)
+{
+  cb.nform = 1;
+  cb.formhkl(1, 1) = 1;
+  cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
+  cb.formdist(1) = 1.0;
+  cb.formfirst(1) = cb.formlast(1) = 1;
+}
+
 wxString chooseScripted(wxFileDialog&) { return wxString::FromUTF8(chosenPath); }
 
 void AppTest::newCalculated(GraxFrame* g)

@@ -12,6 +12,7 @@
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
+#include "app/newdataset.h"
 #include "gui_support.h"
 
 namespace vx {
@@ -72,6 +73,20 @@ void shoot(wxWindow* w, const char* name);
 // The colour the screen shows at the screen point `at` (read with ImageMagick); an
 // unset colour, with a test failure, when it cannot be read.
 wxColour screenColour(const wxPoint& at);
+
+// New's dialogs entering the cube {100} at distance 1 (point group m-3m, or none
+// without symmetry), titled title when one is given.
+class CubeEntry : public NewDialogs {
+public:
+  const char* title = nullptr;
+  bool symmetry = true;
+
+  void titleaxes(wxWindow*) override;
+  void pointsymmetry(wxWindow*) override;
+  void cartsymmetry(wxWindow*) override {}
+  void spacegroup(wxWindow*) override {}
+  void formlist(wxWindow*) override;
+};
 
 // The path the next Open or Save As dialog answers with.
 extern std::string chosenPath;

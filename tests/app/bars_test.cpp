@@ -116,29 +116,6 @@ protected:
   std::string line(int k) { return formsList(bar)->GetString(static_cast<unsigned>(k)).utf8_string(); }
 };
 
-// New's dialogs entering a cube {100}; without a symmetry the user gives up there.
-class CubeEntry : public NewDialogs {
-public:
-  bool symmetry = true;
-
-  void titleaxes(wxWindow*) override
-  {
-    cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
-    cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
-  }
-  void pointsymmetry(wxWindow*) override { cb.xtlclass(1) = symmetry ? 32 : 0; }
-  void cartsymmetry(wxWindow*) override {}
-  void spacegroup(wxWindow*) override {}
-  void formlist(wxWindow*) override
-  {
-    cb.nform = 1;
-    cb.formhkl(1, 1) = 1;
-    cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
-    cb.formdist(1) = 1.0;
-    cb.formfirst(1) = cb.formlast(1) = 1;
-  }
-};
-
 }  // namespace
 
 TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)

@@ -107,28 +107,6 @@ Guest guest(int n)
 // shows a type never set as interpenetration.
 const Guest kFreshGuest{"", "", 0, 0, 2, {1, 1, 1, 90, 90, 90}, 0.0, {}};
 
-// New's dialogs, entering a cube.
-class CubeEntry : public NewDialogs {
-public:
-  void titleaxes(wxWindow*) override
-  {
-    cb.xtltitle(1) = "Cube";
-    cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 1.0;
-    cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 90.0;
-  }
-  void pointsymmetry(wxWindow*) override { cb.xtlclass(1) = 32; }
-  void cartsymmetry(wxWindow*) override {}
-  void spacegroup(wxWindow*) override {}
-  void formlist(wxWindow*) override
-  {
-    cb.nform = 1;
-    cb.formhkl(1, 1) = 1;
-    cb.formhkl(1, 2) = cb.formhkl(1, 3) = 0;
-    cb.formdist(1) = 1.0;
-    cb.formfirst(1) = cb.formlast(1) = 1;
-  }
-};
-
 class FreshData : public AppTest {
 protected:
   GraxFrame* g = nullptr;
@@ -145,6 +123,7 @@ protected:
     fs::copy_file(samples / "zircon.vxm", zircon);
     inp = dir + "/rutile.inp";
     fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
+    cube.title = "Cube";
     SetNewDialogs(&cube);
     start();
     // A data file of zircon saved with the space group C 2/m.

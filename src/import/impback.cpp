@@ -52,6 +52,7 @@ constexpr const char* kHallUnread =
 constexpr const char* kHallNothing =
     "Hall symbol %s gives no space group (%s) and the file gives no space-group number - nothing imported";
 constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
+constexpr const char* kOpsNoGroupWhy = "%s - nothing imported";
 constexpr const char* kNoSymbols = "Unable to assign space-group symbols";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
@@ -200,33 +201,73 @@ bool knownsymbol(const char* symbol, int vol1) { return symbolgroup(symbol, 0, v
 // The group of the stored operators (spgfromops); none, as for operators that give no
 // group, when one of the file's operators was refused: what is left of the list would
 // give a group of its own.
-int opsgroup(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr)
+int opsgroup(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr,
+             std::string* why = nullptr)
 {
   if (centringclash) *centringclash = false;
+  if (why) why->clear();
   if (opsdropped) return 0;
-  return spgfromops(keep, anysetting, centringclash);
+  return spgfromops(keep, anysetting, centringclash, why);
+}
+
+// The type of the group of the stored operators when the completion does not know
+// their setting (a centred group in a primitive cell, a centring not its type's own, a
+// hexagonal cell with gamma 60): found from the operators alone, to be carried to its
+// table setting. A lattice letter read from the symbol names the symbol's cell, which
+// need not be the operators': when it does not fit them, their own lattice is taken.
+// A letter the file gave apart must fit (else centringclash). False, with the reason in
+// why, when the operators give no group.
+bool opstype(SgOpsType& t, bool letterfromsymbol, std::string& why, bool* centringclash = nullptr)
+{
+  if (centringclash) *centringclash = false;
+  if (opsdropped) return false;
+  bool clash = false;
+  if (spgtypefromops(t, true, &clash, &why)) return true;
+  if (clash && letterfromsymbol) return spgtypefromops(t, false, nullptr, &why) != 0;
+  if (centringclash) *centringclash = clash;
+  return false;
 }
 
 // A symbol the tables do not hold: the group of the file's operators, kept under the
 // file's symbol when no row of the tables matches them (their point group is what the
 // shape needs); the Hall symbol of the operators is the one that names the group, and
-// the file's symbol when the setting has none. False when the operators give no group
-// (the message has been shown).
-bool groupfromops(const std::string& symbol, SgGroup& g)
+// the file's symbol when the setting has none. Operators the completion cannot take
+// give their type in t (typed). False when the operators give no group (the message
+// has been shown).
+bool groupfromops(const std::string& symbol, SgGroup& g, SgOpsType& t, bool& typed, bool letterfromsymbol)
 {
   bool clash = false;
-  if (!opsgroup(&g, true, &clash)) {
+  std::string why;
+  typed = false;
+  if (!opsgroup(&g, true, &clash, &why)) {
     // The layer says nothing when the operators do not fit the centring, nor is it
     // asked when one of them was ignored.
-    if (opsdropped)
+    if (opsdropped) {
       msgbox(strformat(kOpsIncomplete, symbol.c_str()).c_str());
-    else if (clash)
-      msgbox(strformat(kCentringClash, symbol.c_str(), cb.lattice).c_str());
-    return false;
+      return false;
+    }
+    if (why.empty()) typed = opstype(t, letterfromsymbol, why, &clash);
+    if (!typed) {
+      if (clash)
+        msgbox(strformat(kCentringClash, symbol.c_str(), cb.lattice).c_str());
+      else
+        msgbox(strformat(kOpsNoGroupWhy, why.c_str()).c_str());
+      return false;
+    }
   }
-  if (!g.rec.TableRow) cb.sghm = symbol.c_str();
+  if (!typed && !g.rec.TableRow) cb.sghm = symbol.c_str();
   msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
   return true;
+}
+
+// The number of a type found from the operators alone, given before its setting is
+// fitted: no Hall symbol names the file's setting; the centre is the group's.
+void settype(const SgOpsType& t)
+{
+  cb.sgnum = t.number;
+  std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", t.number);
+  cb.sghall = "";
+  cb.acentric(cb.ixtl) = t.centric ? 0 : 1;
 }
 
 // The symbol the space-group dialog starts from: the Hall symbol, else the
@@ -460,13 +501,13 @@ bool importfinish(bool forceops, ImportHeader h)
     msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
     setcell(x, kUnitCell);
   }
-  // 4, 5.
+  // 4, 5. The unique-axis message waits for the group: a cell with one angle other
+  // than 90 degrees may be a hexagonal one with gamma 60, or any other system's.
   cellsystem();
-  if (cb.xtlsys(x) == 2 && cb.uniqaxis != 0) {
-    msgbox(kMonoclinicAxis);
-    cb.uniqaxis = 0;
-  }
+  const bool otheraxis = cb.xtlsys(x) == 2 && cb.uniqaxis != 0;
+  if (otheraxis) cb.uniqaxis = 0;
   // 6.
+  const bool letterfromsymbol = cb.latcode < 1;
   if (cb.latcode < 1) {
     cb.lattice = cb.sghm.c_str()[0];
     cb.latcode = latticecode(cb.lattice);
@@ -477,19 +518,34 @@ bool importfinish(bool forceops, ImportHeader h)
   }
   // 7. A Hall symbol that gives no group counts as none: the road goes on to the
   // number.
+  // One the completion cannot take (an axis in a direction of its own) gives the type
+  // of its operations.
   std::string hallunread, hallwhy;
+  SgOpsType halltype;
+  bool halltyped = false;
   if (!cb.sghall.empty() && !symbolgroup(cb.sghall.c_str(), 1, cb.sgvol1, nullptr, &hallwhy)) {
-    hallunread = cb.sghall.c_str();
-    cb.sghall = "";
+    halltyped = spgtypefromhall(cb.sghall.c_str(), halltype) != 0;
+    if (!halltyped) {
+      hallunread = cb.sghall.c_str();
+      cb.sghall = "";
+    }
   }
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
+  // Operators and no symbol, number or Hall symbol: the operators give the group
+  // whichever road was chosen.
+  const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallunread.empty() && !numberknown;
   SgGroup group;  // the group the crystal was given: its setting is checked below
   bool havegroup = false;
   bool unnamed = false;  // operators of a setting the table has no symbols for
-  if ((sb.impsym != 0 || forceops) && h.haveops) {
-    havegroup = opsgroup(&group, true) != 0;
+  SgOpsType type;        // the type of operators the completion cannot take
+  bool typed = false;
+  if ((sb.impsym != 0 || forceops || opsonly) && h.haveops) {
+    std::string why;
+    havegroup = opsgroup(&group, true, nullptr, &why) != 0;
     unnamed = havegroup && !group.rec.TableRow;
+    if (!havegroup && why.empty()) typed = havegroup = opstype(type, letterfromsymbol, why);
+    if (!havegroup && !why.empty()) msgbox(why.c_str());
     if (!havegroup && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
       if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
           setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0)
@@ -503,7 +559,7 @@ bool importfinish(bool forceops, ImportHeader h)
   } else if (!hmknown && cb.sghall.empty() && h.haveops) {
     // A symbol the tables do not hold (a setting of its own): the file's operators
     // give the group.
-    if (!groupfromops(cb.sghm.c_str(), group)) return false;
+    if (!groupfromops(cb.sghm.c_str(), group, type, typed, letterfromsymbol)) return false;
     havegroup = true;
   } else if (!hmknown && cb.sghall.empty() && !numberknown) {
     // Such a symbol with nothing else: too little to draw a crystal.
@@ -527,8 +583,12 @@ bool importfinish(bool forceops, ImportHeader h)
     std::snprintf(num, sizeof num, "%d", cb.sgnum);
     std::string used = hm ? cb.sghm.c_str() : hall ? cb.sghall.c_str() : num;
     const int kind = hm ? 0 : hall ? 1 : 2;
-    if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0)
+    if (!hm && hall && halltyped) {
+      type = halltype;
+      typed = havegroup = true;
+    } else if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0) {
       havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &group);
+    }
     std::snprintf(num, sizeof num, "%d", cb.sgnum);
     cb.sgnumstr = num;
     if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
@@ -539,10 +599,17 @@ bool importfinish(bool forceops, ImportHeader h)
       cb.sgnumstr = num;
     }
   }
+  if (typed) settype(type);
+  const bool monoclinic = typed ? type.number >= 3 && type.number <= 15 : havegroup && group.rec.CrystalSystem == 2;
+  if (otheraxis && monoclinic) msgbox(kMonoclinicAxis);
   // The setting: a group whose point group is not the class's on these axes carries
   // the crystal to the table's setting, with the new cell in its message.
-  const SettingFit fit = havegroup ? fitsetting(group.rec) : SettingFit::Fits;
-  if (unnamed && fit != SettingFit::Carried) msgbox(kNoSymbols);
+  SettingFit fit = SettingFit::Fits;
+  if (typed)
+    fit = fittype(type);
+  else if (havegroup)
+    fit = fitsetting(group.rec);
+  if ((unnamed || typed) && fit != SettingFit::Carried) msgbox(kNoSymbols);
   entrykind();
   // 8, 9.
   setpgnum();

@@ -237,10 +237,40 @@ SettingFit fitsetting(const SgRecord& sg)
   // table's settings of its number are not on them.
   if (rhomb && sg.Centring && sg.Centring->Code == 'R') return lower();
 
-  // 1. The settings of the group's number, and the table's group of that setting
-  // (reading its Hall symbol sets the crystal's centring, put back unless it is used).
+  // 1. The settings of the group's number.
   std::vector<SgBasis> bases;
   const int number = SgStandardBases(sg, bases);
+  return carrytotable(number, bases);
+}
+
+SettingFit fittype(const SgOpsType& t)
+{
+  const SgNameRow* row = firstrow(t.number);
+  if (!row) return lower();
+  {
+    KeepCentring centring;
+    SgGroup target;
+    const bool read = SgFromSymbol(target, row->HallSymbol, 1, 0) == 0;
+    ClearSgError();
+    if (!read) return lower();
+    // The class of the type on the file's axes, as for operators the table has no
+    // symbols for.
+    cb.altorient = 0;
+    setpgclass(target.rec.PointGroupCode / 396);
+  }
+  const std::vector<Mat> rots(t.rotations.begin(), t.rotations.end());
+  if (classops() == rots) {
+    keepgroupmetric(rots);
+    return SettingFit::Fits;
+  }
+  return carrytotable(t.number, t.bases);
+}
+
+SettingFit carrytotable(int number, const std::vector<SgBasis>& bases)
+{
+  const int x = cb.ixtl;
+  // The table's group of that setting (reading its Hall symbol sets the crystal's
+  // centring, put back unless it is used).
   const SgNameRow* row = firstrow(number);
   if (!row || bases.empty()) return lower();
   KeepCentring centring;
@@ -277,6 +307,7 @@ SettingFit fitsetting(const SgRecord& sg)
   cb.sghm = settingsymbol(*row).c_str();
   cb.sgnum = row->SgNumber;
   cb.sgnumstr = numberstring(*row).c_str();
+  cb.acentric(x) = target.rec.CentricKind == 0 ? 1 : 0;
   setpgclass(target.rec.PointGroupCode / 396);
   sgaltorient(cb.sgnum);
   setpgnum();

@@ -6,6 +6,8 @@
 // the crystal is carried to the table's setting of its space group.
 #pragma once
 
+#include <vector>
+
 #include "spacegroup/sg_lib.h"
 
 namespace vx {
@@ -24,5 +26,15 @@ enum class SettingFit {
 // -1 instead. Either change is said in one message; a carry's gives the new cell, as
 // the file's face indices change with the axes.
 SettingFit fitsetting(const SgRecord& sg);
+
+// The carry of fitsetting to the first table setting of number, by the best of the
+// changes of basis given (each carries the group the crystal's file describes onto
+// that setting): Carried, or Lowered when none is given or the cell does not fit.
+SettingFit carrytotable(int number, const std::vector<SgBasis>& bases);
+
+// The setting of a group found from its operators alone (SgTypeOfOps): the class of
+// its type, which fits when the class's operators are the group's rotations on the
+// crystal's axes; else the crystal is carried as by fitsetting.
+SettingFit fittype(const SgOpsType& t);
 
 }  // namespace vx

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/ui.h"
+#include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
@@ -29,11 +31,23 @@ std::string optext(const char* slot)
   return t;
 }
 
+std::string unreadable(const std::string& text) { return "Symmetry operator " + text + " cannot be read"; }
+
+// Whether the operators listed are the group's: every operation, or one per lattice
+// point, or (the centre given apart) the proper half of either.
+bool countfits(int listed, int operations, int translations, bool halflisted)
+{
+  const int cosets = operations / translations;
+  if (listed == operations || listed == cosets) return true;
+  return halflisted && (2 * listed == operations || 2 * listed == cosets);
+}
+
 }  // namespace
 
-int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
+int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string* why)
 {
   if (centringclash) *centringclash = false;
+  if (why) why->clear();
   // 1. The record.
   SgGroup g;
   if (!g.allocate()) {
@@ -47,12 +61,14 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   int nops = std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz);
   for (int i = 1; i <= nops; i++) {
     SeitzMx s;
-    if (ParseSymXYZ(optext(cb.symxyz(i).c_str()).c_str(), s, STBF) != 0) {
-      ui::message(kMessageTitle, "ParseSymXYZ failed");
+    const std::string text = optext(cb.symxyz(i).c_str());
+    if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
+      ClearSgError();
+      if (why) *why = unreadable(text);
       return 0;
     }
     if (Add2ListSeitzMx(sg, s) != 0) {
-      ui::message(kMessageTitle, "Add2ListSeitzMx failed");
+      ClearSgError();
       return 0;
     }
   }
@@ -62,13 +78,14 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   if (centregiven) {
     SeitzMx inv = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
     if (Add2ListSeitzMx(sg, inv) != 0) {
-      ui::message(kMessageTitle, "Add2ListSeitzMx failed");
+      ClearSgError();
       return 0;
     }
   }
   // 4. The centring given by the file.
   if (cb.latcode >= 2 && cb.latcode <= 9) {
     if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) {
+      ClearSgError();
       if (centringclash) *centringclash = true;
       return 0;
     }
@@ -76,9 +93,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   // 5. Completion.
   ClearSgError();
   if (CompleteSgInfo(sg) != 0) {
-    std::string msg = "Error in CompleteSgInfo: ";
-    msg += SgErrorText();
-    ui::message(kMessageTitle, msg);
+    ClearSgError();
     return 0;
   }
   // 6-8. Notices. An inversion off the origin is a centre of symmetry all the same.
@@ -120,6 +135,91 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash)
   sgaltorient(cb.sgnum);
   if (keep) *keep = std::move(g);
   return 1;
+}
+
+int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::string* why)
+{
+  if (centringclash) *centringclash = false;
+  if (why) why->clear();
+  const int x = cb.ixtl;
+  const int nops = std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz);
+  std::vector<SeitzMx> ops;
+  std::vector<std::string> texts;
+  for (int i = 1; i <= nops; i++) {
+    SeitzMx s;
+    texts.push_back(optext(cb.symxyz(i).c_str()));
+    if (ParseSymXYZ(texts.back().c_str(), s, STBF) != 0) {
+      ClearSgError();
+      if (why) *why = unreadable(texts.back());
+      return 0;
+    }
+    ops.push_back(s);
+  }
+  const bool centregiven = !cb.acentric(x);
+  if (centregiven) {
+    ops.push_back({{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}});
+    texts.emplace_back("-x,-y,-z (the centre of symmetry)");
+  }
+  const CentringInfo* centring = nullptr;
+  if (withcentring && cb.latcode >= 2 && cb.latcode <= 9) {
+    centring = FindCentring(latcodeletters[cb.latcode - 1]);
+    for (int v = 1; v < centring->nTrVector; v++) {
+      const int* t = centring->TrVector[v];
+      ops.push_back({{1, 0, 0, 0, 1, 0, 0, 0, 1}, {t[0], t[1], t[2]}});
+      texts.push_back(std::string("the lattice centring ") + centring->Code);
+    }
+  }
+  int culprit = -1;
+  const SgOpsFault fault = SgTypeOfOps(ops, out, &culprit);
+  const std::string named =
+      culprit >= 0 && culprit < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(culprit)] : "";
+  // A centring that is not the lattice of the operators: they hold other translations,
+  // or their rotations take its translations to others.
+  if (fault == SgOpsFault::None && centring && out.translations != centring->nTrVector) {
+    if (centringclash) *centringclash = true;
+    if (why) *why = std::string("The lattice centring ") + centring->Code + " does not fit the symmetry operators";
+    return 0;
+  }
+  if (!why) return fault == SgOpsFault::None ? 1 : 0;
+  switch (fault) {
+    case SgOpsFault::None: break;
+    case SgOpsFault::Crystallographic: {
+      SgOpsType alone;
+      const bool itself =
+          culprit >= 0 && SgTypeOfOps({ops[static_cast<std::size_t>(culprit)]}, alone) == SgOpsFault::Crystallographic;
+      *why = itself ? "Symmetry operator " + named + " is not a symmetry operation of a crystal"
+                    : "Symmetry operator " + named +
+                          " with those before it gives an operation that is not a symmetry operation of a crystal";
+      return 0;
+    }
+    case SgOpsFault::TooMany:
+      *why = "Symmetry operator " + named + " with those before it gives more operations than a space group has";
+      return 0;
+    case SgOpsFault::NoType:
+      *why = "The symmetry operators give a group of no space-group type of the tables";
+      return 0;
+  }
+  if (!countfits(nops, out.operations, out.translations, centregiven))
+    ui::message(kMessageTitle, "Space-group symmetry operations apparently invalid");
+  return 1;
+}
+
+int spgtypefromhall(const char* symbol, SgOpsType& out)
+{
+  SgGroup g;
+  if (!g.allocate()) return 0;
+  KeepCentring centring;
+  ClearSgError();
+  ReadHallSymbol(symbol, g.rec);
+  const bool read = SgErrorText()[0] == 0;
+  ClearSgError();
+  if (!read) return 0;
+  std::vector<SeitzMx> ops(g.rec.ListSeitzMx, g.rec.ListSeitzMx + g.rec.SeitzCount);
+  if (g.rec.CentricKind != 0) ops.push_back({{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}});
+  if (const CentringInfo* c = g.rec.Centring)
+    for (int v = 1; v < c->nTrVector; v++)
+      ops.push_back({{1, 0, 0, 0, 1, 0, 0, 0, 1}, {c->TrVector[v][0], c->TrVector[v][1], c->TrVector[v][2]}});
+  return SgTypeOfOps(ops, out) == SgOpsFault::None ? 1 : 0;
 }
 
 }  // namespace vx

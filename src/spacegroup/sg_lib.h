@@ -8,6 +8,7 @@
 // before an operation and read it afterwards.
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace vx {
@@ -169,6 +170,28 @@ struct SgBasis {
 // of that search (with an origin shift) that carries the group onto the first table
 // setting of that number; 0 and none when no table group matches.
 int SgStandardBases(const SgRecord& sg, std::vector<SgBasis>& out);
+
+// A group in any cell and setting from its operations alone, without the completion
+// (which reads the settings it knows): the operations closed under products modulo
+// whole translations, the lattice from the pure translations, the type from the type
+// search in its primitive cell.
+enum class SgOpsFault {
+  None,
+  Crystallographic,  // a product is no rotation a crystal can have
+  TooMany,           // more rotations than a point group has, or lattice points than 64
+  NoType,            // no type of the table matches
+};
+struct SgOpsType {
+  int number = 0;                             // 1..230
+  std::vector<SgBasis> bases;                 // each carries the group onto number's first table setting
+  int operations = 0;                         // modulo whole translations
+  int translations = 0;                       // pure translations in the cell, the zero one counted
+  bool centric = false;                       // the inversion, at some point, is one of them
+  std::vector<std::array<int, 9>> rotations;  // on the operators' axes, rows, each once, sorted
+};
+// culprit, when given, receives the index of the operation whose adding spoiled the
+// group (-1 when none is to blame).
+SgOpsFault SgTypeOfOps(const std::vector<SeitzMx>& ops, SgOpsType& out, int* culprit = nullptr);
 
 // --- operator text --------------------------------------------------------------------
 int ParseSymXYZ(const char* text, SeitzMx& out, int tbase);

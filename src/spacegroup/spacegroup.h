@@ -76,8 +76,25 @@ void dhlist(const SgRecord& sg);
 // them), the number of their type (SgTypeNumber) and the class of their point group,
 // and leave the Hermann-Mauguin symbol as it was; without anysetting a message says
 // that the table has no symbols for them. An inversion off the origin is a centre of
-// symmetry. Operators that do not fit the centring of cb.latcode give no group without
-// a message; centringclash, when given, tells that case from the others.
-int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr);
+// symmetry. Operators that give no group show nothing: why, when given, receives the
+// reason when it is one to tell (an operator that cannot be read), else it is empty
+// (the completion does not know the setting: spgtypefromops may); centringclash, when
+// given, tells operators that do not fit the centring of cb.latcode.
+int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr,
+               std::string* why = nullptr);
+
+// The type of the group the cb.nsymxyz operators describe, in any cell and setting
+// (SgTypeOfOps), with the inversion of a centrosymmetric crystal and, withcentring, the
+// translations of the centring of cb.latcode, which must then be the lattice of the
+// operators (else centringclash). Sets nothing of the crystal. Returns 1 when a type
+// was found; 0 with the reason in why (naming the operator to blame) otherwise. A
+// list that is not one operation per lattice point nor every operation is said, as by
+// spgfromops.
+int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash = nullptr, std::string* why = nullptr);
+
+// The type of the group a Hall symbol describes when the completion does not take it
+// (an axis in a direction of its own): its operations read and typed as above. The
+// crystal's centring is kept. Returns 1 when a type was found.
+int spgtypefromhall(const char* symbol, SgOpsType& out);
 
 }  // namespace vx

@@ -201,8 +201,10 @@ TEST_F(CifTest, SymbolOutsideTheTables)
   refused(triclinic + "_symmetry_space_group_name_H-M 'A -1'\n",
           {"Message|Space group symbol A -1 not in the tables and the file gives no symmetry operators - nothing "
            "imported"});
-  refused(triclinic + "_symmetry_space_group_name_H-M 'A -1'\nloop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\nx+1/3,y,z\n",
-          {"Message|Add2ListSeitzMx failed"});
+  refused(
+      triclinic + "_symmetry_space_group_name_H-M 'A -1'\nloop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-y,x,z\n-y,x-y,z\n",
+      {"Message|Symmetry operator -y,x-y,z with those before it gives an operation that is not a symmetry operation "
+       "of a crystal - nothing imported"});
 }
 
 // An operator too long for its slot is refused with its message, and the rest of the
@@ -245,7 +247,9 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 // old a (the mirror's normal), a is a + 2b and c stays, so a = |a + 2b|
 // = sqrt(a^2 + 4ab cos(gamma) + 4b^2) and cos(beta) = -(a + 2b).c / (|a + 2b| c), the
 // obtuse choice; P 1 1 21/m keeps a, takes c as b and b as c, and gamma becomes beta.
-// Every carry gives the new cell, also after the unique-axis message (the file's face
+// Groups the table completion cannot take at all (C 2 and C 2 2 2 in primitive cells,
+// P 32 in a hexagonal cell with gamma 60) are typed from their operators and carried
+// the same way (they were refused). Every carry gives the new cell, also after the unique-axis message (the file's face
 // indices change with the axes). Each draws closed. The operators and the cell give
 // spglib the same numbers.
 TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
@@ -260,6 +264,14 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
   const std::string kMono =
       "Message|This appears to be a monoclinic crystal with unique (symmetry) axis other than b - VORIX requires "
       "the unique axis to be b";
+  // C 2 in its primitive cell a, b (a = b, gamma 61.5): the table's a is a - b, b is
+  // a + b, c stays, cos(beta) = (a - b).c / (|a - b| c). C 2 2 2 in a primitive cell
+  // whose 2-fold along b keeps b: a becomes 2a + c, b the old c, c the old b.
+  const double p = 4.290998, pc = 7.923682, pal = 87.842232 * deg, pbe = 92.157768 * deg, pga = 61.538590 * deg;
+  const double amb = 2 * p * std::sin(pga / 2), apb = 2 * p * std::cos(pga / 2);
+  const double c2beta = std::acos(p * pc * (std::cos(pbe) - std::cos(pal)) / (amb * pc)) / deg;
+  const double oa = 6.510394, ob = 7.479322, oc = 10.308332, obe = 142.343036 * deg;
+  const double twoapc = std::sqrt(4 * oa * oa + oc * oc + 4 * oa * oc * std::cos(obe));
   struct Case {
     const char* file;
     int impsym;
@@ -269,11 +281,93 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
     std::vector<double> cell;
     bool told;  // the unique-axis message comes before the carry
     std::array<double, 6> filecell;
+    int corners;  // of the default forms
   } cases[] = {
-      {"cm-primitive-cell.cif", 1, 8, " C -2y", "m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}},
-      {"c2m-primitive-cell.cif", 1, 12, "-C 2y", "2/m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}},
-      {"c-unique-p1121m.cif", 0, 11, "-P 2yb", "2/m", {5.1, 7.3, 6.2, 90, 105, 90}, true, {5.1, 6.2, 7.3, 90, 90, 105}},
-      {"c-unique-p1121m.cif", 1, 11, "-P 2yb", "2/m", {5.1, 7.3, 6.2, 90, 105, 90}, true, {5.1, 6.2, 7.3, 90, 90, 105}},
+      {"cm-primitive-cell.cif", 1, 8, " C -2y", "m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}, 8},
+      {"c2m-primitive-cell.cif",
+       1,
+       12,
+       "-C 2y",
+       "2/m",
+       {along, a, c, 90, beta, 90},
+       false,
+       {a, b, c, 78, 90, 120.9},
+       8},
+      {"c-unique-p1121m.cif",
+       0,
+       11,
+       "-P 2yb",
+       "2/m",
+       {5.1, 7.3, 6.2, 90, 105, 90},
+       true,
+       {5.1, 6.2, 7.3, 90, 90, 105},
+       8},
+      {"c-unique-p1121m.cif",
+       1,
+       11,
+       "-P 2yb",
+       "2/m",
+       {5.1, 7.3, 6.2, 90, 105, 90},
+       true,
+       {5.1, 6.2, 7.3, 90, 90, 105},
+       8},
+      // Groups the table completion does not take, on both roads (C 2 by its Hall
+      // symbol on the symbol road, the others by their operators, the only symmetry
+      // they give); P 32 is no monoclinic group for its gamma of 60.
+      {"c2-primitive-cell.cif",
+       0,
+       5,
+       " C 2y",
+       "2",
+       {amb, apb, pc, 90, c2beta, 90},
+       false,
+       {p, p, pc, 87.842232, 92.157768, 61.538590},
+       8},
+      {"c2-primitive-cell.cif",
+       1,
+       5,
+       " C 2y",
+       "2",
+       {amb, apb, pc, 90, c2beta, 90},
+       false,
+       {p, p, pc, 87.842232, 92.157768, 61.538590},
+       8},
+      {"p32-gamma60.cif",
+       0,
+       145,
+       " P 32",
+       "3",
+       {9.348481, 9.348481, 10.303027, 90, 90, 120},
+       false,
+       {9.348481, 9.348481, 10.303027, 90, 90, 60},
+       6},
+      {"p32-gamma60.cif",
+       1,
+       145,
+       " P 32",
+       "3",
+       {9.348481, 9.348481, 10.303027, 90, 90, 120},
+       false,
+       {9.348481, 9.348481, 10.303027, 90, 90, 60},
+       6},
+      {"c222-primitive-cell.cif",
+       0,
+       21,
+       " C 2 2",
+       "222",
+       {twoapc, oc, ob, 90, 90, 90},
+       false,
+       {oa, ob, oc, 90, 142.343036, 90},
+       8},
+      {"c222-primitive-cell.cif",
+       1,
+       21,
+       " C 2 2",
+       "222",
+       {twoapc, oc, ob, 90, 90, 90},
+       false,
+       {oa, ob, oc, 90, 142.343036, 90},
+       8},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.file) + (k.impsym ? ", operators road" : ", symbol road"));
@@ -303,7 +397,9 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
     calcxtl();
     EXPECT_EQ(sb.iabort, 0);
     EXPECT_EQ(ui.count("question"), 0);
-    EXPECT_EQ(cb.ncorn, 8);  // the default forms of both classes make a box
+    EXPECT_EQ(cb.imagedges, 0);
+    EXPECT_EQ(cb.nface, cb.nrealface);
+    EXPECT_EQ(cb.ncorn, k.corners);  // the default forms make a box, or a trigonal prism
   }
 }
 
@@ -331,9 +427,10 @@ TEST_F(CifTest, UnreadHallSymbolGivesWayToTheNumber)
 }
 
 // A symbol the tables do not hold whose lattice letter does not fit the operators: the
-// file is refused with a message naming the symbol and its centring. (R stands for
-// the obverse centring; C is no centring of a primitive cell.) It was refused without
-// a word.
+// letter names the symbol's own cell (the reverse R, a C cell), the operators may be
+// in another, and their own lattice gives the group (these files were once refused).
+// R 1 (reverse) is P 1 with the reverse centring, C m in the cell b, (a-b)/2, -c is
+// carried to its table setting.
 TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
 {
   const std::string hexagonal =
@@ -344,18 +441,34 @@ TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
       "_cell_angle_alpha 78.0\n_cell_angle_gamma 120.9\n";
   struct Case {
     std::string text;
-    std::string said;
+    std::string symbol;
+    int sgnum;
+    const char* pgsym;
+    bool carried;
   } cases[] = {
       {hexagonal + "_symmetry_space_group_name_H-M 'R 1 (reverse)'\nloop_\n_symmetry_equiv_pos_as_xyz\n"
                    "x,y,z\nx+1/3,y+2/3,z+1/3\nx+2/3,y+1/3,z+2/3\n",
-       "Message|Space group symbol R 1 (reverse) not in the tables and its lattice centring R does not fit the "
-       "symmetry operators - nothing imported"},
+       "R 1 (reverse)", 1, "1", false},
       {primitive + "_symmetry_space_group_name_H-M 'C m (cell b, (a-b)/2, -c)'\nloop_\n"
                    "_space_group_symop_operation_xyz\nx,y,z\n-x+y,y,z\n",
-       "Message|Space group symbol C m (cell b, (a-b)/2, -c) not in the tables and its lattice centring C does not "
-       "fit the symmetry operators - nothing imported"},
+       "C m (cell b, (a-b)/2, -c)", 8, "m", true},
   };
-  for (const Case& c : cases) refused(c.text, {c.said});
+  for (const Case& c : cases) {
+    const Said said = import(c.text);
+    ASSERT_TRUE(ok) << c.symbol;
+    ASSERT_EQ(said.size(), 2u) << c.symbol;
+    EXPECT_EQ(said[0], "Message|Space group symbol " + c.symbol +
+                           " not in the tables - group taken from the symmetry "
+                           "operators");
+    EXPECT_EQ(said[1].rfind(c.carried ? "Message|Space group 8 needs its standard setting"
+                                      : "Message|Unable to assign "
+                                        "space-group symbols",
+                            0),
+              0u)
+        << said[1];
+    EXPECT_EQ(cb.sgnum, c.sgnum) << c.symbol;
+    EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), c.pgsym) << c.symbol;
+  }
   // The same operators with the letter that fits are a group.
   const std::string obverse =
       cases[0].text.substr(0, cases[0].text.find("x,y,z")) + "x,y,z\nx+2/3,y+1/3,z+1/3\nx+1/3,y+2/3,z+2/3\n";

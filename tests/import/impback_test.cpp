@@ -445,7 +445,8 @@ TEST_F(ImportBackTest, FinishCopiesTheHeader)
 }
 
 // The messages of importfinish in their order: the TREMLOX option, the missing cell
-// / monoclinic axis, and the symbol road that finds nothing.
+// / monoclinic axis, and the symbol road that finds nothing. The unique-axis message
+// waits for the group: P-1 is no monoclinic group, so a cell with gamma 100 gets none.
 TEST_F(ImportBackTest, FinishMessagesInOrder)
 {
   SetImportType(18);
@@ -457,7 +458,6 @@ TEST_F(ImportBackTest, FinishMessagesInOrder)
   // the space-group layer notes that it is lower than the monoclinic cell.
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "Message|The symmetry option in this file does not appear to be correct for a crystal",
-                            std::string("Message|") + kMono,
                             "Message|Insufficient information to assign symmetry - default P-1 will be used",
                             "Message|Warning: space group does not match axis type",
                         }));
@@ -466,6 +466,17 @@ TEST_F(ImportBackTest, FinishMessagesInOrder)
   EXPECT_EQ(cb.sgnum, 2);
   EXPECT_EQ(cb.ipg, 2);
   EXPECT_EQ(cb.nform, 3);
+
+  // A monoclinic group on that cell: the unique-axis message, after the TREMLOX
+  // option, before the carry to the table setting.
+  resetnewmodel();
+  begindataset(0);
+  ui.clear();
+  std::snprintf(h.hmsymbol, sizeof h.hmsymbol, "%s", "P 1 1 2");
+  importfinish(false, h);
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages()[1], std::string("Message|") + kMono);
+  EXPECT_EQ(messages()[2].rfind("Message|Space group 3 needs its standard setting", 0), 0u) << messages()[2];
 
   // A good TREMLOX option and a missing cell: the unit Cartesian axes then do not
   // suit the cubic group, which the space-group layer says after the missing cell.
@@ -521,6 +532,35 @@ TEST_F(ImportBackTest, SymbolRoadWithoutHermannMauguin)
   }
 }
 
+// A lattice letter the file gives apart from its symbol (a SHELX LATT, a TREMLOX
+// field) must be the lattice of the operators: a symbol the tables do not hold with
+// the obverse R letter and operators of the reverse centring is refused, naming both;
+// the letter that fits gives the group.
+TEST_F(ImportBackTest, CentringGivenApartMustFitTheOperators)
+{
+  for (const char* obverse : {"", "x+2/3,y+1/3,z+1/3"}) {
+    resetnewmodel();
+    begindataset(0);
+    ui.clear();
+    for (const char* op : {"x,y,z", "x+1/3,y+2/3,z+1/3", "x+2/3,y+1/3,z+2/3"}) addsymop(op);
+    ImportHeader h = header("R 1 (reverse)", {5, 5, 12, 90, 90, 120});
+    h.haveops = true;
+    h.nocentre = 1;
+    h.lattype = obverse[0] ? 1 : 7;
+    h.latletter[0] = obverse[0] ? 'P' : 'R';
+    if (!obverse[0]) {
+      EXPECT_FALSE(importfinish(false, h));
+      EXPECT_EQ(messages(),
+                std::vector<std::string>{"Message|Space group symbol R 1 (reverse) not in the tables and its "
+                                         "lattice centring R does not fit the symmetry operators - nothing "
+                                         "imported"});
+    } else {
+      EXPECT_TRUE(importfinish(false, h));
+      EXPECT_EQ(cb.sgnum, 1);
+    }
+  }
+}
+
 TEST_F(ImportBackTest, OperatorsRoad)
 {
   // With impsym the operators decide.
@@ -531,16 +571,18 @@ TEST_F(ImportBackTest, OperatorsRoad)
   importfinish(false, h);
   EXPECT_EQ(cb.sgnum, 2);
 
-  // Operators that give no group: the question, and the symbol on OK.
+  // Operators that give no group: the reason, naming the operator, the question, and
+  // the symbol on OK.
   resetnewmodel();
   begindataset(0);
   ui.clear();
-  for (const char* op : {"x,y,z", "x+1/3,y,z"}) addsymop(op);
+  for (const char* op : {"x,y,z", "x+y,y,z"}) addsymop(op);
   h = header("P 1 21/c 1", {5, 6, 7, 90, 100, 90});
   h.haveops = true;
   ui.answers.push_back(ui::Answer::Ok);
   importfinish(false, h);
   ASSERT_EQ(ui.count("question"), 1);
+  EXPECT_EQ(ui.events.front().text, "Symmetry operator x+y,y,z is not a symmetry operation of a crystal");
   EXPECT_EQ(ui.of("question")[0].title, "");
   EXPECT_EQ(ui.of("question")[0].text,
             "Conversion of operators as XYZ failed - do you want to try using the symbol?");

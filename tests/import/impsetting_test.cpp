@@ -173,9 +173,9 @@ bool samesymmetry(const double filecell[6], const std::set<Rot>& filerots)
   if (target.size() != filerots.size()) return false;
   std::vector<std::array<double, 3>> axes[3];
   for (int den = 1; den <= 3; den++)
-    for (int i = -2 * den; i <= 2 * den; i++)
-      for (int j = -2 * den; j <= 2 * den; j++)
-        for (int k = -2 * den; k <= 2 * den; k++) {
+    for (int i = -3 * den; i <= 3 * den; i++)
+      for (int j = -3 * den; j <= 3 * den; j++)
+        for (int k = -3 * den; k <= 3 * den; k++) {
           const double v[3] = {double(i) / den, double(j) / den, double(k) / den};
           for (int a = 0; a < 3; a++)
             if (std::fabs(dotg(g, v, v) - want[4 * a]) <= 1e-6 * want[4 * a]) axes[a].push_back({v[0], v[1], v[2]});
@@ -272,34 +272,49 @@ TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
   EXPECT_GT(carried, 0);
 }
 
-// Every type in other cells and at another origin, as files give them: primitive
-// cells of centred lattices (C m in the cell b, (a-b)/2, -c), permuted and sheared
-// axes. The operators road gives the type's number, default forms that close, and
-// draws with the file's symmetry.
+// Every type in other cells and at another origin, as files give them, each with its
+// own operators: primitive cells of centred lattices (C m in the cell b, (a-b)/2, -c),
+// permuted and sheared axes, a hexagonal cell with gamma 60 (a, -b, -c), the unique
+// axis along a or b, and cells twice or four times as large with a centring not the
+// type's own (P 4 as C 4, I 4/m m m as F 4/m m m, C 2 as I 2, any lattice as C, I and
+// F). The operators road gives the type's number, default forms that close, and draws
+// with the file's symmetry; none is refused.
 TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
 {
-  static const int bases[][9] = {
-      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-      {1, 0, 0, 1, 1, 0, 0, 0, 1},
-      {0, 0, 1, 1, 0, 0, 0, 1, 0},
-      {1, 1, 1, 0, 1, 1, 0, 0, 1},
+  struct Basis {
+    int m[9];
+    int den;
+    const char* kind;
+  };
+  static const Basis bases[] = {
+      {{1, 0, 0, 0, 1, 0, 0, 0, 1}, 1, "primitive cell"},
+      {{1, 0, 0, 1, 1, 0, 0, 0, 1}, 1, "sheared"},
+      {{0, 0, 1, 1, 0, 0, 0, 1, 0}, 1, "axes permuted"},
+      {{0, 1, 0, 0, 0, 1, 1, 0, 0}, 1, "axes permuted the other way"},
+      {{1, 1, 1, 0, 1, 1, 0, 0, 1}, 1, "sheared twice"},
+      {{1, 0, 0, 0, -1, 0, 0, 0, -1}, 1, "a, -b, -c"},
+      {{1, -1, 0, 1, 1, 0, 0, 0, 2}, 2, "C-centred"},
+      {{-1, 1, 1, 1, -1, 1, 1, 1, -1}, 2, "I-centred"},
+      {{0, 1, 1, 1, 0, 1, 1, 1, 0}, 2, "F-centred"},
   };
   static const int shift[3] = {1, 2, 3};
   std::vector<std::string> faults;
+  std::set<std::string> kinds;
   int number = 0, tried = 0;
   for (const SgNameRow& row : TabSgName) {
     if (row.SgNumber == number) continue;
     number = row.SgNumber;
     const std::vector<OpKey> standard = test::spglibops(row.SgNumber, row.Extension);
-    for (const int* m : bases) {
+    for (const Basis& b : bases) {
       int a[9];
-      test::mul3(a, m, test::primitivecell(row.HallSymbol[1]));
+      test::mul3(a, b.m, test::primitivecell(row.HallSymbol[1]));
       if (test::det3(a) < 0)
         for (int& e : a) e = -e;
-      const std::vector<OpKey> ops = test::carried(standard, a, shift);
+      const std::vector<OpKey> ops = test::carried(standard, a, shift, b.den);
       if (ops.empty() || !test::writable(ops)) continue;  // no file gives these
       tried++;
-      std::string what = std::to_string(number) + " as";
+      kinds.insert(b.kind);
+      std::string what = std::to_string(number) + " (" + b.kind + ") as";
       for (const OpKey& k : ops) what += " " + test::xyztext(k);
       double cell[6];
       fittingcell(ops, cell);
@@ -309,9 +324,7 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
       ImportHeader h = header(cell);
       h.haveops = true;
       if (!importfinish(false, h)) {
-        // A cell the completion cannot take: refused with a message.
-        if (messages().empty() || messages().back() != "Symmetry operators give no space group - nothing imported")
-          faults.push_back(what + ": refused without its message");
+        faults.push_back(what + ": refused");
         continue;
       }
       if (cb.sgnum != number) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
@@ -325,7 +338,8 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
         faults.push_back(what + ": not the file's symmetry");
     }
   }
-  EXPECT_GE(tried, 500);
+  EXPECT_EQ(kinds.size(), std::size(bases));
+  EXPECT_GE(tried, 1000);
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -510,25 +510,42 @@ TEST_F(SgLayer, FromOperators)
   EXPECT_EQ(cb.xtlclass(1), 5);
   EXPECT_EQ(cb.nform, 0);  // no Donnay-Harker list from an import
 
+  // Operators the completion cannot take show nothing: an unreadable one is named in
+  // the reason; a lattice the completion does not know (a quarter of a, an inversion
+  // beside the one given) leaves the reason empty, for the type search to take over.
   struct Case {
     std::vector<const char*> ops;
     int latcode, acentric, result;
     std::vector<std::string> msgs;
+    std::string why;
   } cases[] = {
       // The proper half with the centre given apart (as SHELX files do): complete.
-      {{"x,y,z", "-x,y+1/2,-z+1/2"}, 1, 0, 1, {}},
-      {{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z"}, 1, 0, 1, {"Space-group symmetry operations apparently invalid"}},
-      {{"x,y,z", "-x,y,-z+1/2"}, 4, 0, 1, {}},
-      {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2",
-        "-x+1/2,-y+1/2,-z", "x+1/2,-y+1/2,z+1/2"},
-       4, 0, 1, {}},  // every operator with its centring translation: a complete list
+      {{"x,y,z", "-x,y+1/2,-z+1/2"}, 1, 0, 1, {}, ""},
+      {{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z"}, 1, 0, 1, {"Space-group symmetry operations apparently invalid"}, ""},
+      {{"x,y,z", "-x,y,-z+1/2"}, 4, 0, 1, {}, ""},
+      {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2", "-x+1/2,-y+1/2,-z",
+        "x+1/2,-y+1/2,z+1/2"},
+       4,
+       0,
+       1,
+       {},
+       ""},  // every operator with its centring translation: a complete list
       {{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2", "x+1/2,y+1/2,z", "-x+1/2,y+1/2,-z+1/2"},
-       4, 0, 1, {"Space-group symmetry operations apparently invalid"}},
-      {{"x,y,z", "-x,y,-z+1/2;", "-x,-y,-z", "x,-y,z+1/2"}, 4, 0, 1, {}},
-      {{"x,y"}, 1, 0, 0, {"ParseSymXYZ failed"}},
-      {{"x,y,z", "x+1/4,y,z"}, 1, 1, 0, {"Add2ListSeitzMx failed"}},
-      {{"x,y,z", "-x+1/2,-y+1/2,-z+1/2"}, 1, 1, 1, {"Unable to assign space-group symbols", "Off-origin inversion detected"}},
-      {{"x,y,z", "-x+1/2,-y,-z"}, 1, 0, 0, {"Add2ListSeitzMx failed"}},
+       4,
+       0,
+       1,
+       {"Space-group symmetry operations apparently invalid"},
+       ""},
+      {{"x,y,z", "-x,y,-z+1/2;", "-x,-y,-z", "x,-y,z+1/2"}, 4, 0, 1, {}, ""},
+      {{"x,y"}, 1, 0, 0, {}, "Symmetry operator x,y cannot be read"},
+      {{"x,y,z", "x+1/4,y,z"}, 1, 1, 0, {}, ""},
+      {{"x,y,z", "-x+1/2,-y+1/2,-z+1/2"},
+       1,
+       1,
+       1,
+       {"Unable to assign space-group symbols", "Off-origin inversion detected"},
+       ""},
+      {{"x,y,z", "-x+1/2,-y,-z"}, 1, 0, 0, {}, ""},
   };
   for (const Case& c : cases) {
     clearmodel();
@@ -538,10 +555,13 @@ TEST_F(SgLayer, FromOperators)
     for (const char* o : c.ops) cb.symxyz(++cb.nsymxyz) = o;
     cb.latcode = c.latcode;
     cb.acentric(1) = c.acentric;
-    EXPECT_EQ(spgfromops(), c.result) << c.ops[1];
-    EXPECT_EQ(messages(), c.msgs) << c.ops[1];
+    std::string why = "unset";
+    EXPECT_EQ(spgfromops(nullptr, false, nullptr, &why), c.result) << c.ops.back();
+    EXPECT_EQ(messages(), c.msgs) << c.ops.back();
+    EXPECT_EQ(why, c.why) << c.ops.back();
+    EXPECT_STREQ(SgErrorText(), "") << c.ops.back();  // a later look-up starts clean
     if (c.result == 0) {
-      EXPECT_EQ(cb.sgnum, 0) << c.ops[1];
+      EXPECT_EQ(cb.sgnum, 0) << c.ops.back();
     }
   }
   // The off-origin inversion is P -1 all the same (it once gave number 1, no centre):
@@ -669,8 +689,9 @@ TEST_F(SgLayer, CentredMonoclinicInAPrimitiveCell)
 // lists its operators. A group the library completes gets the type's number (the
 // 2-folds about a of a C-centred monoclinic group in the cell b, (a-b)/2, -c once
 // took the number of the P group whose table symbol has the same text), and the Hall
-// symbol kept reads back as the operators, or there is none. (Many of these cells the
-// completion cannot take at all: no number then, with its message.)
+// symbol kept reads back as the operators, or there is none. Many of these cells the
+// completion cannot take at all: it then changes nothing and says nothing, and the
+// type found from the operators alone is the type's.
 TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
 {
   static const int bases[][9] = {
@@ -680,7 +701,7 @@ TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
       {1, 1, 1, 0, 1, 1, 0, 0, 1},
   };
   static const int origins[][3] = {{0, 0, 0}, {1, 2, 3}};
-  std::vector<std::string> wrong, unread, untold;
+  std::vector<std::string> wrong, unread, touched;
   std::set<int> tried;
   int number = 0, solved = 0;
   for (const SgNameRow& row : TabSgName) {
@@ -704,7 +725,11 @@ TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
         std::string what = std::to_string(number) + " as";
         for (const OpKey& k : ops) what += " " + xyztext(k);
         if (spgfromops() != 1) {
-          if (cb.sgnum != 0 || cb.sgnumstr[0] != 0 || messages().empty()) untold.push_back(what);
+          if (cb.sgnum != 0 || cb.sgnumstr[0] != 0 || !messages().empty()) touched.push_back(what);
+          SgOpsType t;
+          std::string why;
+          if (spgtypefromops(t, true, nullptr, &why) != 1 || t.number != number)
+            wrong.push_back(what + " -> type " + std::to_string(t.number) + " " + why);
           continue;
         }
         solved++;
@@ -719,7 +744,7 @@ TEST_F(SgLayer, EveryTypeInOtherCellsAndOrigins)
   EXPECT_EQ(solved, 652);
   EXPECT_EQ(wrong, std::vector<std::string>{});
   EXPECT_EQ(unread, std::vector<std::string>{});
-  EXPECT_EQ(untold, std::vector<std::string>{});
+  EXPECT_EQ(touched, std::vector<std::string>{});
 }
 
 }  // namespace

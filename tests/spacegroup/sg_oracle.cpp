@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include <spglib.h>
@@ -99,8 +100,11 @@ std::string xyztext(const OpKey& k)
       row += e < 0 ? "-" : row.empty() ? "" : "+";
       row += "xyz"[c];
     }
-    int t = k[9 + r];
-    if (t) row += "+" + std::to_string(t) + "/12";
+    const int t = k[9 + r];
+    if (t) {
+      const int g = std::gcd(t, 12);
+      row += "+" + std::to_string(t / g) + "/" + std::to_string(12 / g);
+    }
     out += row;
   }
   return out;
@@ -119,11 +123,13 @@ void mul3(int* out, const int* a, const int* b)
   std::copy(p, p + 9, out);
 }
 
-// The operations of a group carried into new coordinates x' = A x + s (A integer of
-// positive determinant, s in twelfths): (R, t) becomes (A R A^-1, A t + s - A R A^-1 s),
-// translations modulo whole ones, each operation once. Empty when A R A^-1 is not
-// integer (A does not take the group's lattice to the integer one).
-std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const int* s)
+// The operations of a group carried into new coordinates x' = (A / den) x + s (A
+// integer of positive determinant, s in twelfths): (R, t) becomes (A R A^-1,
+// A (t + l) / den + s - A R A^-1 s) for every whole translation l of the old lattice
+// (those in 0..den-1 suffice: den l goes to a whole one), translations modulo whole
+// ones, each operation once. Empty when A R A^-1 is not integer (the new lattice does
+// not hold the group's) or a translation is no whole number of twelfths.
+std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const int* s, int den)
 {
   const int d = det3(a);
   int adj[9];  // A^-1 times d
@@ -141,14 +147,20 @@ std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const in
       if (e % d != 0) return {};
       e /= d;
     }
-    OpKey n{};
-    for (int i = 0; i < 9; i++) n[i] = r[i];
-    for (int i = 0; i < 3; i++) {
-      int t = s[i];
-      for (int j = 0; j < 3; j++) t += a[3 * i + j] * k[9 + j] - r[3 * i + j] * s[j];
-      n[9 + i] = ((t % STBF) + STBF) % STBF;
+    for (int l = 0; l < den * den * den; l++) {
+      const int whole[3] = {STBF * (l % den), STBF * (l / den % den), STBF * (l / den / den)};
+      OpKey n{};
+      for (int i = 0; i < 9; i++) n[i] = r[i];
+      for (int i = 0; i < 3; i++) {
+        int at = 0;
+        for (int j = 0; j < 3; j++) at += a[3 * i + j] * (k[9 + j] + whole[j]);
+        if (at % den != 0) return {};
+        int t = at / den + s[i];
+        for (int j = 0; j < 3; j++) t -= r[3 * i + j] * s[j];
+        n[9 + i] = ((t % STBF) + STBF) % STBF;
+      }
+      out.insert(n);
     }
-    out.insert(n);
   }
   return {out.begin(), out.end()};
 }

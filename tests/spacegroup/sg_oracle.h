@@ -28,16 +28,19 @@ std::vector<OpKey> ourops(const SgRecord& sg);
 // 0 when spglib finds no type.
 int spglibtype(const std::vector<OpKey>& ops, const double cell[6]);
 
-// Operator text of an operation written independently of the library's: "-x+y+6/12".
+// Operator text of an operation written independently of the library's: "-x+y+1/2",
+// fractions reduced as files write them.
 std::string xyztext(const OpKey& k);
 
 int det3(const int* m);
 void mul3(int* out, const int* a, const int* b);
 
-// The operations of a group carried into new coordinates x' = A x + s (A integer of
-// positive determinant, s in twelfths), each once; empty when A does not take the
-// group's lattice to the integer one.
-std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const int* s);
+// The operations of a group carried into new coordinates x' = (A / den) x + s (A
+// integer of positive determinant, s in twelfths), each once: with den above 1 the new
+// cell is larger and the old whole translations become centring ones. Empty when A
+// does not take the group's lattice to one holding the integer one, or a translation
+// is no whole number of twelfths.
+std::vector<OpKey> carried(const std::vector<OpKey>& ops, const int* a, const int* s, int den = 1);
 
 // Coordinates in a primitive cell of a centred lattice (centring letter of a Hall
 // symbol): an integer matrix taking every centring translation to whole ones.

@@ -99,5 +99,65 @@ TEST(SgType, SettingsOutsideTheTable)
   }
 }
 
+// The operations of operator texts, translations in twelfths.
+std::vector<SeitzMx> parsed(const std::vector<const char*>& texts)
+{
+  std::vector<SeitzMx> out;
+  for (const char* t : texts) {
+    SeitzMx s;
+    EXPECT_EQ(ParseSymXYZ(t, s, STBF), 0) << t;
+    out.push_back(s);
+  }
+  return out;
+}
+
+// Groups the completion cannot take, from their operations alone: C 2 in its usual
+// primitive cell, P 32 in the hexagonal cell a, -b, -c (gamma 60), C 2 2 2 in a
+// primitive cell, P 4 in a C-centred cell twice its size; every change of basis found
+// gives a cell whose operations are those of the first table setting.
+TEST(SgType, GroupsFromTheirOperationsAlone)
+{
+  struct Case {
+    const char* what;
+    std::vector<const char*> ops;
+    int number, operations, translations;
+    bool centric;
+  } cases[] = {
+      {"C 2, primitive cell", {"y,x,-z", "x,y,z"}, 5, 2, 1, false},
+      {"P 32, gamma 60", {"-x-y+1/2,x,z+2/3", "y,-x-y+1/2,z+1/3", "x,y,z"}, 145, 3, 1, false},
+      {"C 2 2 2, primitive cell", {"-x,-y,-x+z", "-x,y,-z", "x,-y,x-z", "x,y,z"}, 21, 4, 1, false},
+      {"P 4 as C 4", {"-y,x,z", "x+1/2,y+1/2,z"}, 75, 8, 2, false},
+      {"P -1, inversion off the origin in a halved cell", {"-x+1/2,-y,-z", "-x,-y,-z"}, 2, 4, 2, true},
+      {"P 1, a quarter of a", {"x+1/4,y,z"}, 1, 4, 4, false},
+  };
+  for (const Case& c : cases) {
+    SgOpsType t;
+    int culprit = 0;
+    ASSERT_EQ(SgTypeOfOps(parsed(c.ops), t, &culprit), SgOpsFault::None) << c.what;
+    EXPECT_EQ(culprit, -1) << c.what;
+    EXPECT_EQ(t.number, c.number) << c.what;
+    EXPECT_EQ(t.operations, c.operations) << c.what;
+    EXPECT_EQ(t.translations, c.translations) << c.what;
+    EXPECT_EQ(t.centric, c.centric) << c.what;
+    EXPECT_FALSE(t.bases.empty()) << c.what;
+  }
+  // Operations that form no group: the one that spoils it is named.
+  struct Bad {
+    std::vector<const char*> ops;
+    SgOpsFault fault;
+    int culprit;
+  } bad[] = {
+      {{"x,y,z", "x+y,y,z"}, SgOpsFault::Crystallographic, 1},             // a shear
+      {{"x,y,z", "-y,x,z", "-y,x-y,z"}, SgOpsFault::Crystallographic, 2},  // 4-fold and 3-fold about one axis
+      {{"-x,-y,z", "x+1/12,y,z", "x,y+1/12,z"}, SgOpsFault::TooMany, 2},   // 144 lattice points
+  };
+  for (const Bad& b : bad) {
+    SgOpsType t;
+    int culprit = -1;
+    EXPECT_EQ(SgTypeOfOps(parsed(b.ops), t, &culprit), b.fault) << b.ops[1];
+    EXPECT_EQ(culprit, b.culprit) << b.ops[1];
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

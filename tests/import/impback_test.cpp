@@ -535,10 +535,10 @@ TEST_F(ImportBackTest, SymbolRoadWithoutHermannMauguin)
 // A lattice letter the file gives apart from its symbol (a SHELX LATT, a TREMLOX
 // field) must be the lattice of the operators: a symbol the tables do not hold with
 // the obverse R letter and operators of the reverse centring is refused, naming both;
-// the letter that fits gives the group.
+// given as P, the operators' own lattice gives the group.
 TEST_F(ImportBackTest, CentringGivenApartMustFitTheOperators)
 {
-  for (const char* obverse : {"", "x+2/3,y+1/3,z+1/3"}) {
+  for (const bool lettered : {true, false}) {
     resetnewmodel();
     begindataset(0);
     ui.clear();
@@ -546,9 +546,9 @@ TEST_F(ImportBackTest, CentringGivenApartMustFitTheOperators)
     ImportHeader h = header("R 1 (reverse)", {5, 5, 12, 90, 90, 120});
     h.haveops = true;
     h.nocentre = 1;
-    h.lattype = obverse[0] ? 1 : 7;
-    h.latletter[0] = obverse[0] ? 'P' : 'R';
-    if (!obverse[0]) {
+    h.lattype = lettered ? 7 : 1;
+    h.latletter[0] = lettered ? 'R' : 'P';
+    if (lettered) {
       EXPECT_FALSE(importfinish(false, h));
       EXPECT_EQ(messages(),
                 std::vector<std::string>{"Message|Space group symbol R 1 (reverse) not in the tables and its "

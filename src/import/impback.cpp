@@ -58,9 +58,6 @@ constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
 
-// Space-group numbers run from 1 to this.
-constexpr int kLastSgNumber = 230;
-
 // The tolerances of cellsystem: single-precision constants widened to double.
 const double kAngleTol = static_cast<double>(0.01f);
 const double kLengthTol = static_cast<double>(0.0001f);

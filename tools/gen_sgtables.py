@@ -48,7 +48,7 @@ def main():
     ]
     for i, (hall, number, ext, labels) in enumerate(settings):
         lines.append("    {%s, %d, %s, %s},  // %d" % (cstr(hall), int(number), cstr(ext), cstr(labels), i))
-    lines += ["};", "", "const char* const TabSchoenfliesSymbols[231] = {", "    nullptr,  // 0"]
+    lines += ["};", "", "const char* const TabSchoenfliesSymbols[kLastSgNumber + 1] = {", "    nullptr,  // 0"]
     for number, symbol in schoen:
         lines.append("    %s,  // %d" % (cstr(symbol), int(number)))
     lines += ["};", "// clang-format on", "", "}  // namespace vx", ""]

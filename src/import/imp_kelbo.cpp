@@ -28,6 +28,7 @@
 #include "core/ui.h"
 #include "import/impfields.h"
 #include "import/import.h"
+#include "spacegroup/sg_lib.h"
 
 namespace vx {
 
@@ -81,7 +82,7 @@ void keepsane(ImportHeader* h)
   h->rhombaxes = h->rhombaxes != 0;
   if (h->system < 0 || h->system > 7) h->system = 0;
   if (h->uniqueaxis < 0 || h->uniqueaxis > 2) h->uniqueaxis = 0;
-  if (h->sgnumber < 0 || h->sgnumber > 230) h->sgnumber = 0;
+  if (h->sgnumber < 0 || h->sgnumber > kLastSgNumber) h->sgnumber = 0;
 }
 
 bool fitsint(long v) { return v >= INT_MIN && v <= INT_MAX; }

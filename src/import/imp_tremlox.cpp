@@ -214,7 +214,7 @@ bool readtlxbody(ImportHeader* hp)
 
 bool readtlx(const char*)
 {
-  if (!beginimport(18)) return false;
+  if (!beginimport(kImportTremlox)) return false;
   BusyCursor busy;
   atomlistbegin(20);
   ImportHeader h = newheader();

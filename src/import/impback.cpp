@@ -21,6 +21,7 @@
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "core/ui.h"
+#include "import/import.h"
 #include "import/impsetting.h"
 #include "spacegroup/spacegroup.h"
 
@@ -57,9 +58,6 @@ constexpr const char* kNoSymbols = "Unable to assign space-group symbols";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
-
-// Space-group numbers run from 1 to this.
-constexpr int kLastSgNumber = 230;
 
 // The tolerances of cellsystem: single-precision constants widened to double.
 const double kAngleTol = static_cast<double>(0.01f);
@@ -169,8 +167,8 @@ void defaultforms(int ipg, bool rhomb)
   }
 }
 
-// Step 9 of importfinish: a crystal with fewer than two forms gets the defaults of
-// its point group after the form it has.
+// The last step of importfinish: a crystal with fewer than two forms gets the defaults
+// of its point group after the form it has.
 void finishforms()
 {
   const int xtl = cb.ixtl;
@@ -260,12 +258,15 @@ bool groupfromops(const std::string& symbol, SgGroup& g, SgOpsType& t, bool& typ
   return true;
 }
 
+// The space-group number of the crystal as its text (the number alone, no setting).
+void writenumber() { cb.sgnumstr = std::to_string(cb.sgnum).c_str(); }
+
 // The number of a type found from the operators alone, given before its setting is
 // fitted: no Hall symbol names the file's setting; the centre is the group's.
 void settype(const SgOpsType& t)
 {
   cb.sgnum = t.number;
-  std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", t.number);
+  writenumber();
   cb.sghall = "";
   cb.acentric(cb.ixtl) = t.centric ? 0 : 1;
 }
@@ -283,6 +284,222 @@ void entrykind()
   } else if (cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber) {
     cb.sgentry = 2;
   }
+}
+
+// ----- the steps of importfinish ------------------------------------------------------
+
+// A TREMLOX file whose symmetry option describes no crystal is taken all the same,
+// with a warning.
+void checktlxoption(const ImportHeader& h)
+{
+  if (sb.imptype == kImportTremlox && h.symoption != 1 && h.symoption != 4 && h.symoption != 11) msgbox(kBadTlxOption);
+}
+
+// The header's title, symbols, centring and flags into the current crystal, its texts
+// terminated within their arrays first.
+void takeheader(ImportHeader& h)
+{
+  const int x = cb.ixtl;
+  h.hmsymbol[sizeof h.hmsymbol - 1] = 0;
+  h.hallsymbol[sizeof h.hallsymbol - 1] = 0;
+  h.numbertext[sizeof h.numbertext - 1] = 0;
+  h.schoenflies[sizeof h.schoenflies - 1] = 0;
+  h.pgsymbol[sizeof h.pgsymbol - 1] = 0;
+  h.title[sizeof h.title - 1] = 0;
+  cb.sgnum = h.sgnumber;
+  cb.acentric(x) = h.nocentre;
+  cb.rhombax(x) = h.rhombaxes;
+  cb.latcode = h.lattype;
+  cb.uniqaxis = h.uniqueaxis;
+  cb.lattice = h.latletter[0];
+  cb.sghm = h.hmsymbol;
+  cb.sghall = h.hallsymbol;
+  cb.sgnumstr = h.numbertext;
+  cb.pgschoen = h.schoenflies;
+  cb.pghm = h.pgsymbol;
+  char title[64];
+  std::snprintf(title, sizeof title, "%.63s", h.title);
+  cb.xtltitle(x) = title;
+}
+
+// The header's cell, or the unit cell with a message when the file gave none or one
+// that is no lattice.
+void takecell(const ImportHeader& h)
+{
+  const int x = cb.ixtl;
+  if (h.havecell && importcellok(h.cell)) {
+    setcell(x, h.cell);
+  } else {
+    const bool found = h.havecell && !cellincomplete(h.cell);
+    msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
+    setcell(x, kUnitCell);
+  }
+}
+
+// The crystal system of the cell, with b as the monoclinic unique axis. True when the
+// cell is monoclinic with another unique axis: its message waits for the group, since a
+// cell with one angle other than 90 degrees may be a hexagonal one with gamma 60, or any
+// other system's.
+bool takesystem()
+{
+  cellsystem();
+  const bool otheraxis = cb.xtlsys(cb.ixtl) == 2 && cb.uniqaxis != 0;
+  if (otheraxis) cb.uniqaxis = 0;
+  return otheraxis;
+}
+
+// The lattice centring: from the first letter of the symbol when the file gave no
+// lattice type, P on rhombohedral axes. True when the letter was read from the symbol.
+bool takecentring()
+{
+  const bool letterfromsymbol = cb.latcode < 1;
+  if (cb.latcode < 1) {
+    cb.lattice = cb.sghm.c_str()[0];
+    cb.latcode = latticecode(cb.lattice);
+  }
+  if (cb.rhombax(cb.ixtl)) {
+    cb.lattice = 'P';
+    cb.latcode = 1;
+  }
+  return letterfromsymbol;
+}
+
+// The file's Hall symbol read ahead of the group choice. One that gives no group counts
+// as none (cleared from the crystal, kept in unread with the reason in why): the symbol
+// road goes on to the number. One the completion cannot take (an axis in a direction of
+// its own) gives the type of its operations (typed).
+struct HallRead {
+  std::string unread, why;
+  SgOpsType type;
+  bool typed = false;
+};
+
+HallRead readhall()
+{
+  HallRead r;
+  if (!cb.sghall.empty() && !symbolgroup(cb.sghall.c_str(), 1, cb.sgvol1, nullptr, &r.why)) {
+    r.typed = spgtypefromhall(cb.sghall.c_str(), r.type) != 0;
+    if (!r.typed) {
+      r.unread = cb.sghall.c_str();
+      cb.sghall = "";
+    }
+  }
+  return r;
+}
+
+// What the group choice gave the crystal.
+struct GroupChoice {
+  SgGroup group;  // the group the crystal was given: its setting is checked after
+  bool havegroup = false;
+  bool unnamed = false;  // operators of a setting the table has no symbols for
+  SgOpsType type;        // the type of operators the completion cannot take
+  bool typed = false;
+};
+
+// The operators road: the file's operators give the group; when they give none, the
+// Hermann-Mauguin symbol may, if the user agrees. False, with the message shown, when
+// neither does: a crystal without a group would draw nothing.
+bool groupbyoperators(bool letterfromsymbol, GroupChoice& c)
+{
+  std::string why;
+  c.havegroup = opsgroup(&c.group, true, nullptr, &why) != 0;
+  c.unnamed = c.havegroup && !c.group.rec.TableRow;
+  if (!c.havegroup && why.empty()) c.typed = c.havegroup = opstype(c.type, letterfromsymbol, why);
+  if (!c.havegroup && !why.empty()) msgbox(why.c_str());
+  if (!c.havegroup && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
+    if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
+        setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0)
+      c.havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.group);
+  }
+  if (!c.havegroup) {
+    msgbox(kOpsNoGroup);
+    return false;
+  }
+  return true;
+}
+
+// A symbol the tables do not hold (a setting of its own) with operators: the file's
+// operators give the group (groupfromops). False when they give none (the message has
+// been shown).
+bool groupofunknownsymbol(bool letterfromsymbol, GroupChoice& c)
+{
+  if (!groupfromops(cb.sghm.c_str(), c.group, c.type, c.typed, letterfromsymbol)) return false;
+  c.havegroup = true;
+  return true;
+}
+
+// Such a symbol with nothing else: too little to draw a crystal; the file is refused.
+bool refuseunknownsymbol()
+{
+  msgbox(strformat(kSymbolUnknown, cb.sghm.c_str()).c_str());
+  return false;
+}
+
+// The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the number;
+// with none of them the group is P-1, as the message says. A symbol the tables do not
+// hold gives way to the Hall symbol or number. False when the file named its group by
+// a Hall symbol that gives none and has no number (the message has been shown).
+bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupChoice& c)
+{
+  const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
+  if (!hm && !hallread.unread.empty()) {
+    if (!number) {
+      msgbox(strformat(kHallNothing, hallread.unread.c_str(), hallread.why.c_str()).c_str());
+      return false;
+    }
+    msgbox(strformat(kHallUnread, hallread.unread.c_str(), hallread.why.c_str()).c_str());
+  }
+  const std::string used = hm ? cb.sghm.c_str() : hall ? cb.sghall.c_str() : std::to_string(cb.sgnum);
+  const int kind = hm ? 0 : hall ? 1 : 2;
+  if (!hm && hall && hallread.typed) {
+    c.type = hallread.type;
+    c.typed = c.havegroup = true;
+  } else if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0) {
+    c.havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &c.group);
+  }
+  writenumber();
+  if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
+  if (!hm && !hall && !number) {
+    msgbox(kNoSymmetry);
+    setspgrp("P -1", 0, cb.sgvol1, 1);
+    writenumber();
+  }
+  return true;
+}
+
+// The group of the crystal by one of the roads above: the operators when the user's
+// setting or the reader asks for them (forceops), or when the file gives operators and
+// no symbol, number or Hall symbol; a symbol the tables do not hold, with operators or
+// alone; else the symbols. False when the file is refused (the message has been shown).
+bool choosegroup(const ImportHeader& h, bool forceops, bool letterfromsymbol, GroupChoice& c)
+{
+  const HallRead hallread = readhall();
+  const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
+  const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
+  const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallread.unread.empty() && !numberknown;
+  if ((sb.impsym != 0 || forceops || opsonly) && h.haveops) return groupbyoperators(letterfromsymbol, c);
+  if (!hmknown && cb.sghall.empty() && h.haveops) return groupofunknownsymbol(letterfromsymbol, c);
+  if (!hmknown && cb.sghall.empty() && !numberknown) return refuseunknownsymbol();
+  return groupbysymbol(hallread, hmknown, numberknown, c);
+}
+
+// The group chosen, set in the crystal: the number of a type, the unique-axis message
+// of a monoclinic group, the setting (a group whose point group is not the class's on
+// these axes carries the crystal to the table's setting, with the new cell in its
+// message), and the symbol the space-group dialog starts from.
+void settlegroup(const GroupChoice& c, bool otheraxis)
+{
+  if (c.typed) settype(c.type);
+  const bool monoclinic =
+      c.typed ? c.type.number >= 3 && c.type.number <= 15 : c.havegroup && c.group.rec.CrystalSystem == 2;
+  if (otheraxis && monoclinic) msgbox(kMonoclinicAxis);
+  SettingFit fit = SettingFit::Fits;
+  if (c.typed)
+    fit = fittype(c.type);
+  else if (c.havegroup)
+    fit = fitsetting(c.group.rec);
+  if ((c.unnamed || c.typed) && fit != SettingFit::Carried) msgbox(kNoSymbols);
+  entrykind();
 }
 
 }  // namespace
@@ -469,149 +686,15 @@ int latticecode(char letter)
 
 bool importfinish(bool forceops, ImportHeader h)
 {
-  const int x = cb.ixtl;
-  // 1.
-  if (sb.imptype == 18 && h.symoption != 1 && h.symoption != 4 && h.symoption != 11) msgbox(kBadTlxOption);
-  // 2. The header's texts are terminated within their arrays first.
-  h.hmsymbol[sizeof h.hmsymbol - 1] = 0;
-  h.hallsymbol[sizeof h.hallsymbol - 1] = 0;
-  h.numbertext[sizeof h.numbertext - 1] = 0;
-  h.schoenflies[sizeof h.schoenflies - 1] = 0;
-  h.pgsymbol[sizeof h.pgsymbol - 1] = 0;
-  h.title[sizeof h.title - 1] = 0;
-  cb.sgnum = h.sgnumber;
-  cb.acentric(x) = h.nocentre;
-  cb.rhombax(x) = h.rhombaxes;
-  cb.latcode = h.lattype;
-  cb.uniqaxis = h.uniqueaxis;
-  cb.lattice = h.latletter[0];
-  cb.sghm = h.hmsymbol;
-  cb.sghall = h.hallsymbol;
-  cb.sgnumstr = h.numbertext;
-  cb.pgschoen = h.schoenflies;
-  cb.pghm = h.pgsymbol;
-  char title[64];
-  std::snprintf(title, sizeof title, "%.63s", h.title);
-  cb.xtltitle(x) = title;
-  // 3.
-  if (h.havecell && importcellok(h.cell)) {
-    setcell(x, h.cell);
-  } else {
-    const bool found = h.havecell && !cellincomplete(h.cell);
-    msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
-    setcell(x, kUnitCell);
-  }
-  // 4, 5. The unique-axis message waits for the group: a cell with one angle other
-  // than 90 degrees may be a hexagonal one with gamma 60, or any other system's.
-  cellsystem();
-  const bool otheraxis = cb.xtlsys(x) == 2 && cb.uniqaxis != 0;
-  if (otheraxis) cb.uniqaxis = 0;
-  // 6.
-  const bool letterfromsymbol = cb.latcode < 1;
-  if (cb.latcode < 1) {
-    cb.lattice = cb.sghm.c_str()[0];
-    cb.latcode = latticecode(cb.lattice);
-  }
-  if (cb.rhombax(x)) {
-    cb.lattice = 'P';
-    cb.latcode = 1;
-  }
-  // 7. A Hall symbol that gives no group counts as none: the road goes on to the
-  // number.
-  // One the completion cannot take (an axis in a direction of its own) gives the type
-  // of its operations.
-  std::string hallunread, hallwhy;
-  SgOpsType halltype;
-  bool halltyped = false;
-  if (!cb.sghall.empty() && !symbolgroup(cb.sghall.c_str(), 1, cb.sgvol1, nullptr, &hallwhy)) {
-    halltyped = spgtypefromhall(cb.sghall.c_str(), halltype) != 0;
-    if (!halltyped) {
-      hallunread = cb.sghall.c_str();
-      cb.sghall = "";
-    }
-  }
-  const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
-  const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
-  // Operators and no symbol, number or Hall symbol: the operators give the group
-  // whichever road was chosen.
-  const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallunread.empty() && !numberknown;
-  SgGroup group;  // the group the crystal was given: its setting is checked below
-  bool havegroup = false;
-  bool unnamed = false;  // operators of a setting the table has no symbols for
-  SgOpsType type;        // the type of operators the completion cannot take
-  bool typed = false;
-  if ((sb.impsym != 0 || forceops || opsonly) && h.haveops) {
-    std::string why;
-    havegroup = opsgroup(&group, true, nullptr, &why) != 0;
-    unnamed = havegroup && !group.rec.TableRow;
-    if (!havegroup && why.empty()) typed = havegroup = opstype(type, letterfromsymbol, why);
-    if (!havegroup && !why.empty()) msgbox(why.c_str());
-    if (!havegroup && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
-      if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
-          setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0)
-        havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &group);
-    }
-    if (!havegroup) {
-      // A crystal without a group would draw nothing.
-      msgbox(kOpsNoGroup);
-      return false;
-    }
-  } else if (!hmknown && cb.sghall.empty() && h.haveops) {
-    // A symbol the tables do not hold (a setting of its own): the file's operators
-    // give the group.
-    if (!groupfromops(cb.sghm.c_str(), group, type, typed, letterfromsymbol)) return false;
-    havegroup = true;
-  } else if (!hmknown && cb.sghall.empty() && !numberknown) {
-    // Such a symbol with nothing else: too little to draw a crystal.
-    msgbox(strformat(kSymbolUnknown, cb.sghm.c_str()).c_str());
-    return false;
-  } else {
-    // The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the
-    // number; with none of them the group is P-1, as the message says. A symbol the
-    // tables do not hold gives way to the Hall symbol or number.
-    const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
-    const bool number = numberknown;
-    if (!hm && !hallunread.empty()) {
-      // The file named its group by a Hall symbol that gives none.
-      if (!number) {
-        msgbox(strformat(kHallNothing, hallunread.c_str(), hallwhy.c_str()).c_str());
-        return false;
-      }
-      msgbox(strformat(kHallUnread, hallunread.c_str(), hallwhy.c_str()).c_str());
-    }
-    char num[16];
-    std::snprintf(num, sizeof num, "%d", cb.sgnum);
-    std::string used = hm ? cb.sghm.c_str() : hall ? cb.sghall.c_str() : num;
-    const int kind = hm ? 0 : hall ? 1 : 2;
-    if (!hm && hall && halltyped) {
-      type = halltype;
-      typed = havegroup = true;
-    } else if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0) {
-      havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &group);
-    }
-    std::snprintf(num, sizeof num, "%d", cb.sgnum);
-    cb.sgnumstr = num;
-    if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
-    if (!hm && !hall && !number) {
-      msgbox(kNoSymmetry);
-      setspgrp("P -1", 0, cb.sgvol1, 1);
-      std::snprintf(num, sizeof num, "%d", cb.sgnum);
-      cb.sgnumstr = num;
-    }
-  }
-  if (typed) settype(type);
-  const bool monoclinic = typed ? type.number >= 3 && type.number <= 15 : havegroup && group.rec.CrystalSystem == 2;
-  if (otheraxis && monoclinic) msgbox(kMonoclinicAxis);
-  // The setting: a group whose point group is not the class's on these axes carries
-  // the crystal to the table's setting, with the new cell in its message.
-  SettingFit fit = SettingFit::Fits;
-  if (typed)
-    fit = fittype(type);
-  else if (havegroup)
-    fit = fitsetting(group.rec);
-  if ((unnamed || typed) && fit != SettingFit::Carried) msgbox(kNoSymbols);
-  entrykind();
-  // 8, 9.
+  checktlxoption(h);
+  takeheader(h);
+  takecell(h);
+  const bool otheraxis = takesystem();
+  const bool letterfromsymbol = takecentring();
+  GroupChoice choice;
+  if (!choosegroup(h, forceops, letterfromsymbol, choice)) return false;
+  settlegroup(choice, otheraxis);
+  // The point group of the group, and default forms for a crystal with fewer than two.
   setpgnum();
   finishforms();
   return true;

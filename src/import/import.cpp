@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "core/capacity.h"
@@ -84,6 +85,7 @@ constexpr std::array<ImportReader, kLastType + 1> kReaders = {
     readnothing,      readnothing,
 };
 std::array<ImportReader, kLastType + 1> readers = kReaders;
+static_assert(std::string_view(kTypes[kImportTremlox].ext) == ".tlx" && kReaders[kImportTremlox] == readtlx);
 
 // The import choice: label and import type by position.
 struct ChoiceEntry {

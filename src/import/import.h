@@ -51,6 +51,9 @@ void setimportreader(int type, ImportReader reader);
 // the crystal and the settings are as they were before.
 bool readimport(int type);
 
+// The import type of the TREMLOX (.TLX) reader: its position in the table of types.
+inline constexpr int kImportTremlox = 18;
+
 // The import type of the reader running; a reader calls it first. Starts the import:
 // the data-set names of the last file and the once-per-import limits are cleared.
 void SetImportType(int type);

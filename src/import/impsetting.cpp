@@ -299,7 +299,7 @@ SettingFit carrytotable(int number, const std::vector<SgBasis>& bases)
 
   // 3. Cell, forms, symbols, centring and class of that setting, as the operators of
   // a table setting give them.
-  centring.keep();
+  centring.keepnew();
   setcell(x, ideal);
   cellsystem();
   carryforms(*best);

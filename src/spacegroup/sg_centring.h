@@ -1,6 +1,6 @@
 // Reading a Hall symbol to its end sets the crystal's centring (cb.lattice and
 // cb.latcode), as setting a space group needs. A look-up that must leave the crystal
-// as it was holds a KeepCentring for its scope; keep() lets the centring read since
+// as it was holds a KeepCentring for its scope; keepnew() lets the centring read since
 // stand (the group was set after all).
 #pragma once
 
@@ -13,18 +13,18 @@ public:
   KeepCentring() : lattice_(cb.lattice), latcode_(cb.latcode) {}
   ~KeepCentring()
   {
-    if (!kept_) return;
+    if (!restore_) return;
     cb.lattice = lattice_;
     cb.latcode = latcode_;
   }
   KeepCentring(const KeepCentring&) = delete;
   KeepCentring& operator=(const KeepCentring&) = delete;
-  void keep() { kept_ = false; }
+  void keepnew() { restore_ = false; }
 
 private:
   char lattice_;
   int latcode_;
-  bool kept_ = true;
+  bool restore_ = true;  // the destructor puts the centring back
 };
 
 }  // namespace vx

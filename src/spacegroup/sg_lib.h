@@ -16,6 +16,7 @@ namespace vx {
 constexpr int STBF = 12;              // translation base: translations in twelfths of the cell edges
 constexpr int kSeitzCapacity = 192;   // operations of the largest crystallographic group (F m-3m)
 constexpr int kMaxLenHallSymbol = 39; // characters of a built Hall symbol
+constexpr int kLastSgNumber = 230;    // space-group numbers run from 1 to this
 
 // One symmetry operation x' = R x + t. R row by row (x' = R[0]x + R[1]y + R[2]z, ...);
 // t in twelfths, reduced into 0..11 in every list.
@@ -118,7 +119,7 @@ int ClassifySeitzMx(SgRecord& sg, const SeitzMx& S, int extend);
 // --- table of settings (sg_lookup.cpp, data in sg_table.cpp) -------------------------
 constexpr int kSgTableRows = 530;
 extern const SgNameRow TabSgName[kSgTableRows];
-extern const char* const TabSchoenfliesSymbols[231];  // by number; entry 0 unused
+extern const char* const TabSchoenfliesSymbols[kLastSgNumber + 1];  // by number; entry 0 unused
 
 struct SgExtension {
   char Origin;           // ' ', '1', '2'

@@ -145,7 +145,7 @@ int matchlabels(const SgNameRow& row, const char* main)
     const char* alt = alternative(row.SgLabels, m);
     if (!alt) break;
     for (int mode = 1; mode <= 3; mode++) {
-      if (mode == 3 && (row.SgNumber < 195 || row.SgNumber > 230)) continue;
+      if (mode == 3 && (row.SgNumber < 195 || row.SgNumber > kLastSgNumber)) continue;
       if (labelmatch(alt, main, mode)) return m;
     }
   }
@@ -325,14 +325,14 @@ const SgNameRow* LookupSgTable(const char* symbol, char convention)
 
   // 3. Number: a Schoenflies symbol, digits, or unknown (Hermann-Mauguin symbol).
   if (std::isalpha(static_cast<unsigned char>(main[0]))) {
-    for (int i = 1; i <= 230 && q.number == 0; i++)
+    for (int i = 1; i <= kLastSgNumber && q.number == 0; i++)
       if (schoenfliesmatch(TabSchoenfliesSymbols[i], main)) q.number = i;
   } else {
     int v = 0;
     for (const char* p = main; *p; p++) {
       if (!std::isdigit(static_cast<unsigned char>(*p))) return nullptr;
       v = v * 10 + (*p - '0');
-      if (v > 230) return nullptr;
+      if (v > kLastSgNumber) return nullptr;
     }
     if (v < 1) return nullptr;
     q.number = v;

@@ -124,7 +124,7 @@ int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1)
   KeepCentring centring;
   ReadHallSymbol(symbol, g.rec);
   if (SgErrorText()[0] || CompleteSgInfo(g.rec) != 0) return -1;
-  centring.keep();
+  centring.keepnew();
   return 0;
 }
 

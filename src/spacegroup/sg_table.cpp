@@ -539,7 +539,7 @@ const SgNameRow TabSgName[530] = {
     {"-I 4bd 2c 3", 230, "", "I_a_-3_d"},  // 529
 };
 
-const char* const TabSchoenfliesSymbols[231] = {
+const char* const TabSchoenfliesSymbols[kLastSgNumber + 1] = {
     nullptr,  // 0
     "C1^1",  // 1
     "Ci^1",  // 2

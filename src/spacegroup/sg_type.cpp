@@ -130,9 +130,9 @@ bool primitive(const SgRecord& sg, PrimGroup& out)
 // The first table setting of each number as a primitive group (n 0 when it could not
 // be built), made once. Reading a Hall symbol sets the crystal's centring, which is
 // put back.
-const std::array<PrimGroup, 231>& standardgroups()
+const std::array<PrimGroup, kLastSgNumber + 1>& standardgroups()
 {
-  static std::array<PrimGroup, 231> groups;
+  static std::array<PrimGroup, kLastSgNumber + 1> groups;
   static bool made = false;
   if (made) return groups;
   made = true;
@@ -141,7 +141,7 @@ const std::array<PrimGroup, 231>& standardgroups()
   std::vector<SeitzMx> mx(kSeitzCapacity);
   std::vector<RotMxInfo> info(kSeitzCapacity);
   for (const SgNameRow& row : TabSgName) {
-    if (row.SgNumber == number || row.SgNumber < 1 || row.SgNumber > 230) continue;
+    if (row.SgNumber == number || row.SgNumber < 1 || row.SgNumber > kLastSgNumber) continue;
     number = row.SgNumber;
     SgRecord sg{};
     sg.ListSeitzMx = mx.data();
@@ -247,7 +247,7 @@ namespace {
 // is set; the first only otherwise). 0 when none matches.
 int typesearch(const PrimGroup& g, std::vector<const Unimodular*>& carry, bool all)
 {
-  const std::array<PrimGroup, 231>& standard = standardgroups();
+  const std::array<PrimGroup, kLastSgNumber + 1>& standard = standardgroups();
   // The matrices that match the rotations depend on the rotations of the table group
   // alone, which the numbers of one arithmetic class share: found once for each.
   struct Match {
@@ -255,7 +255,7 @@ int typesearch(const PrimGroup& g, std::vector<const Unimodular*>& carry, bool a
     std::vector<const Unimodular*> list;
   };
   std::vector<Match> found;
-  for (int number = 1; number <= 230; number++) {
+  for (int number = 1; number <= kLastSgNumber; number++) {
     const PrimGroup& t = standard[static_cast<std::size_t>(number)];
     if (t.n != g.n || (g.pgclass && t.pgclass != g.pgclass)) continue;
     const Match* m = nullptr;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kHallRefused = "Hall symbol %s gives no space group (%s)";
 constexpr const char* kNumberRange = "Space-group number %s not found - the numbers run from 1 to %d";
-// Space-group numbers run from 1 to this.
-constexpr int kLastSgNumber = 230;
 
 // The symbol field of the crystal that an entry kind stands for.
 Str<64>& symbolfield(int kind) { return kind == 1 ? cb.sghall : kind == 2 ? cb.sgnumstr : cb.sghm; }

@@ -152,6 +152,10 @@ void addsymels(int t1, int t2, int t3)
 
 void prsbx(int code)
 {
+  // Operators on directions in direct-axis components (index code 4 is u - v): for each
+  // code, as a set, the matrices S of indexmaps' index operators of that code
+  // (engine_faces.cpp, (h k l) becoming (h k l) S) in the standard orientation, each
+  // applied as (u v w) becoming S (u v w).
   // clang-format off
   static const int triples[15][5][3] = {
     {},

@@ -40,41 +40,6 @@ constexpr double kAngleFit = 0.5;
 using Mat = std::array<int, 9>;  // rows
 using Metric = std::array<double, 9>;
 
-Mat product(const Mat& a, const Mat& b)
-{
-  Mat p{};
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++)
-      for (int k = 0; k < 3; k++) p[3 * i + j] += a[3 * i + k] * b[3 * k + j];
-  return p;
-}
-
-// The index operators of the current crystal's class, closed under products: (h k l)
-// becomes (h k l) s, as the faces of a form are made.
-std::vector<Mat> classops()
-{
-  std::vector<Mat> gens;
-  for (const int* code = pggenerators(cb.ipg, cb.rhombax(cb.ixtl) != 0); *code; code++) {
-    int maps[5][3];
-    const int n = indexmaps(*code, cb.altorient != 0, maps);
-    for (int m = 0; m < n; m++) {
-      int s[3][3];
-      indexmatrix(maps[m], s);
-      Mat g;
-      for (int i = 0; i < 9; i++) g[static_cast<std::size_t>(i)] = s[i / 3][i % 3];
-      gens.push_back(g);
-    }
-  }
-  std::vector<Mat> ops = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-  for (std::size_t i = 0; i < ops.size() && ops.size() <= 48; i++)
-    for (const Mat& g : gens) {
-      const Mat p = product(ops[i], g);
-      if (std::find(ops.begin(), ops.end(), p) == ops.end()) ops.push_back(p);
-    }
-  std::sort(ops.begin(), ops.end());
-  return ops;
-}
-
 // The rotations of the group, once each, on the crystal's axes: an R-centred group
 // read on hexagonal axes is taken to the rhombohedral axes of a crystal that has them
 // (primitive coordinates q x). A face (h k l) of a crystal whose points move as
@@ -229,7 +194,7 @@ SettingFit fitsetting(const SgRecord& sg)
   const int x = cb.ixtl;
   setpgnum();
   const bool rhomb = cb.rhombax(x) != 0;
-  if (classops() == grouprots(sg, rhomb)) {
+  if (classops(cb.ipg, rhomb, cb.altorient != 0) == grouprots(sg, rhomb)) {
     keepgroupmetric(grouprots(sg, rhomb));
     return SettingFit::Fits;
   }
@@ -259,7 +224,7 @@ SettingFit fittype(const SgOpsType& t)
     setpgclass(target.rec.PointGroupCode / 396);
   }
   const std::vector<Mat> rots(t.rotations.begin(), t.rotations.end());
-  if (classops() == rots) {
+  if (classops(cb.ipg, cb.rhombax(cb.ixtl) != 0, cb.altorient != 0) == rots) {
     keepgroupmetric(rots);
     return SettingFit::Fits;
   }

@@ -1,5 +1,6 @@
 #include "core/cell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/crystal_block.h"
@@ -73,6 +74,56 @@ CellSystem crystalsystem(const double cell[6], double angtol, double lentol)
   if (ang(be, 90.0) && ang(ga, 90.0)) return {2, 1};
   if (ang(al, 90.0) && ang(be, 90.0)) return {2, 2};
   return {1, -1};
+}
+
+CellMetric cellmetric(const double cell[6])
+{
+  const double a = cell[0], b = cell[1], c = cell[2];
+  const double ca = std::cos(cell[3] * kRadPerDeg), cbe = std::cos(cell[4] * kRadPerDeg),
+               cg = std::cos(cell[5] * kRadPerDeg);
+  return {a * a, a * b * cg, a * c * cbe, a * b * cg, b * b, b * c * ca, a * c * cbe, b * c * ca, c * c};
+}
+
+void metriccell(const CellMetric& g, double cell[6])
+{
+  for (int i = 0; i < 3; i++) cell[i] = std::sqrt(g[static_cast<std::size_t>(4 * i)]);
+  auto angle = [&](int i, int j) {
+    const double c = g[static_cast<std::size_t>(3 * i + j)] / (cell[i] * cell[j]);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / kRadPerDeg;
+  };
+  cell[3] = angle(1, 2);
+  cell[4] = angle(0, 2);
+  cell[5] = angle(0, 1);
+}
+
+CellMetric carriedmetric(const CellMetric& g, const int P[9], int den)
+{
+  CellMetric out{};
+  const double d2 = static_cast<double>(den) * den;
+  for (int j = 0; j < 3; j++)
+    for (int k = 0; k < 3; k++) {
+      double s = 0.0;
+      for (int i = 0; i < 3; i++)
+        for (int l = 0; l < 3; l++) s += P[3 * i + j] * g[static_cast<std::size_t>(3 * i + l)] * P[3 * l + k];
+      out[static_cast<std::size_t>(3 * j + k)] = s / d2;
+    }
+  return out;
+}
+
+CellMetric averagedmetric(const CellMetric& g, const std::vector<std::array<int, 9>>& rots)
+{
+  CellMetric out{};
+  for (const auto& r : rots)
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) {
+        double s = 0.0;
+        for (int i = 0; i < 3; i++)
+          for (int l = 0; l < 3; l++)
+            s += r[static_cast<std::size_t>(3 * i + j)] * g[static_cast<std::size_t>(3 * i + l)] *
+                 r[static_cast<std::size_t>(3 * l + k)];
+        out[static_cast<std::size_t>(3 * j + k)] += s / static_cast<double>(rots.size());
+      }
+  return out;
 }
 
 }  // namespace vx

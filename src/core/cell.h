@@ -3,7 +3,9 @@
 // system they imply.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -39,5 +41,17 @@ struct CellSystem {
 // The crystal system the cell implies. Two angles are one when they differ by at most
 // angtol, two lengths when they differ by at most lentol; 0 compares exactly.
 CellSystem crystalsystem(const double cell[6], double angtol, double lentol);
+
+// The metric of a cell, the dot products of its axes a_i . a_j, by rows.
+using CellMetric = std::array<double, 9>;
+CellMetric cellmetric(const double cell[6]);
+// The cell of a metric (angles in degrees).
+void metriccell(const CellMetric& g, double cell[6]);
+// The metric on the axes old * P / den: new axis j is the sum over i of P[3i + j] / den
+// times old axis i (P integer, by rows).
+CellMetric carriedmetric(const CellMetric& g, const int P[9], int den);
+// The metric averaged over the rotations R (integer, by rows): a point x' = R x keeps
+// its length in the averaged metric.
+CellMetric averagedmetric(const CellMetric& g, const std::vector<std::array<int, 9>>& rots);
 
 }  // namespace vx

@@ -67,21 +67,15 @@ bool classfitscell(int x)
       if (i == j) scale = std::max(scale, g[i][i]);
     }
   constexpr double kMetricTol = 1e-6;
-  for (const int* code = pggenerators(cb.ipg, cb.rhombax(x) != 0); *code; code++) {
-    int maps[5][3];
-    const int n = indexmaps(*code, cb.altorient != 0, maps);
-    for (int m = 0; m < n; m++) {
-      int s[3][3];
-      indexmatrix(maps[m], s);
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) {
-          double t = 0.0;  // (S G* S^T)[i][j]: the metric of the normals' images
-          for (int p = 0; p < 3; p++)
-            for (int q = 0; q < 3; q++) t += s[i][p] * g[p][q] * s[j][q];
-          if (std::fabs(t - g[i][j]) > kMetricTol * scale) return false;
-        }
-    }
-  }
+  for (const IndexOp& s : classops(cb.ipg, cb.rhombax(x) != 0, cb.altorient != 0))
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) {
+        double t = 0.0;  // (S G* S^T)[i][j]: the metric of the normals' images
+        for (int p = 0; p < 3; p++)
+          for (int q = 0; q < 3; q++)
+            t += s[static_cast<std::size_t>(3 * i + p)] * g[p][q] * s[static_cast<std::size_t>(3 * j + q)];
+        if (std::fabs(t - g[i][j]) > kMetricTol * scale) return false;
+      }
   return true;
 }
 

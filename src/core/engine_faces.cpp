@@ -151,6 +151,12 @@ void addfaces(int i, int j, int k)
   cb.iface1 = cb.jwk;
 }
 
+// The codes are those of prsbx's direction table (engine_symel.cpp): for each code the
+// matrices S of the operators here ((h k l) becomes (h k l) S) are, as a set, the
+// matrices of its operators on directions in direct-axis components, (u v w) becoming
+// S (u v w) (there index code 4 is u - v, here h + k; a list may hold the inverse of a
+// triple there). That table has the standard orientation only: here codes 3, 11 and
+// 13 give other operators in the alternative one.
 int indexmaps(int code, bool alt, int maps[5][3])
 {
   auto put = [maps](std::initializer_list<std::array<int, 3>> list) {
@@ -193,6 +199,33 @@ void indexmatrix(const int map[3], int s[3][3])
       s[a - 1][i] = sign;
     }
   }
+}
+
+std::vector<IndexOp> classops(int ipg, bool rhomb, bool alt)
+{
+  std::vector<IndexOp> gens;
+  for (const int* code = pggenerators(ipg, rhomb); *code; code++) {
+    int maps[5][3];
+    const int n = indexmaps(*code, alt, maps);
+    for (int m = 0; m < n; m++) {
+      int s[3][3];
+      indexmatrix(maps[m], s);
+      IndexOp g;
+      for (std::size_t i = 0; i < 9; i++) g[i] = s[i / 3][i % 3];
+      gens.push_back(g);
+    }
+  }
+  std::vector<IndexOp> ops = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  for (std::size_t i = 0; i < ops.size() && ops.size() <= 48; i++)
+    for (const IndexOp& g : gens) {
+      IndexOp p{};
+      for (std::size_t r = 0; r < 3; r++)
+        for (std::size_t c = 0; c < 3; c++)
+          for (std::size_t k = 0; k < 3; k++) p[3 * r + c] += ops[i][3 * r + k] * g[3 * k + c];
+      if (std::find(ops.begin(), ops.end(), p) == ops.end()) ops.push_back(p);
+    }
+  std::sort(ops.begin(), ops.end());
+  return ops;
 }
 
 void prsb(int code)

@@ -3,6 +3,9 @@
 // the program (striations, space groups, dialogs, tests) call directly.
 #pragma once
 
+#include <array>
+#include <vector>
+
 namespace vx {
 
 // --- point-group classes and face generation -------------------------------------
@@ -16,6 +19,12 @@ void addfaces(int i, int j, int k);  // one index operator on the faces iface2..
 int indexmaps(int code, bool alt, int maps[5][3]);
 // The integer matrix of one index operator: (h k l) becomes (h k l) s.
 void indexmatrix(const int map[3], int s[3][3]);
+// An index operator as its integer matrix s, by rows: (h k l) becomes (h k l) s.
+using IndexOp = std::array<int, 9>;
+// The index operators of class ipg (pggenerators, on rhombohedral axes when rhomb, in
+// the alternative orientation when alt), closed under products: the identity and every
+// operator with which the faces of a form are made, each once, sorted.
+std::vector<IndexOp> classops(int ipg, bool rhomb, bool alt);
 
 // --- sectors ---------------------------------------------------------------------
 // setupfaces without the sector planes: every face takes part in the corner search.

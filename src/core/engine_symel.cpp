@@ -12,7 +12,9 @@
 // standard mode hold no such operation, nor a code beyond 14). The Cartesian capacity
 // deletes nothing and would come up again at every calculation of the crystal, every
 // zone of a growth-zone drawing inside a paint: it goes through msgbox, logged while
-// painting and said once per drawing.
+// painting and said once per drawing. A generator code beyond 14 is an internal error
+// of the engine and, as the face and sector codes' (prsb, PRSB2, prsb3), goes through
+// msgbox.
 #include <cmath>
 #include <cstdio>
 
@@ -31,6 +33,8 @@ namespace vx {
 
 namespace {
 
+// An operation that repeats an element, in either mode.
+constexpr const char* kElementDefined = "Symmetry element already defined - delete this one";
 
 bool samedir(const double* a, const double* b, double sign)
 {
@@ -148,6 +152,10 @@ void addsymels(int t1, int t2, int t3)
 
 void prsbx(int code)
 {
+  // Operators on directions in direct-axis components (index code 4 is u - v): for each
+  // code, as a set, the matrices S of indexmaps' index operators of that code
+  // (engine_faces.cpp, (h k l) becoming (h k l) S) in the standard orientation, each
+  // applied as (u v w) becoming S (u v w).
   // clang-format off
   static const int triples[15][5][3] = {
     {},
@@ -168,7 +176,7 @@ void prsbx(int code)
   };
   // clang-format on
   if (code < 1 || code > 14) {
-    ui::message(kMessageTitle, "error in prsbx");
+    msgbox("error in prsbx");
     code = 1;
   }
   for (const auto& t : triples[code]) {
@@ -201,7 +209,7 @@ void setsymel()
   cb.jwk = 0;
   for (int k = 1; k <= cb.nsymop;) {
     if (findelement(cb.symopdir.ptr(1, k), cb.symopcode(k), cb.jwk, false)) {
-      ui::message(kMessageTitle, "symmetry element already defined - delete this one");
+      ui::message(kMessageTitle, kElementDefined);
       dropop(k);
       continue;
     }
@@ -239,7 +247,7 @@ void cartsymel()
   for (int k = 1; k <= cb.nsymop && !full;) {
     int code = cb.symopcode(k);
     if (findelement(cb.symopdir.ptr(1, k), code, cb.nsymel, false)) {
-      ui::message(kMessageTitle, "Symmetry element already defined - delete this one");
+      ui::message(kMessageTitle, kElementDefined);
       dropop(k);
       continue;
     }

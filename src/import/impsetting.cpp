@@ -38,42 +38,6 @@ constexpr double kEdgeFit = 0.005;
 constexpr double kAngleFit = 0.5;
 
 using Mat = std::array<int, 9>;  // rows
-using Metric = std::array<double, 9>;
-
-Mat product(const Mat& a, const Mat& b)
-{
-  Mat p{};
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++)
-      for (int k = 0; k < 3; k++) p[3 * i + j] += a[3 * i + k] * b[3 * k + j];
-  return p;
-}
-
-// The index operators of the current crystal's class, closed under products: (h k l)
-// becomes (h k l) s, as the faces of a form are made.
-std::vector<Mat> classops()
-{
-  std::vector<Mat> gens;
-  for (const int* code = pggenerators(cb.ipg, cb.rhombax(cb.ixtl) != 0); *code; code++) {
-    int maps[5][3];
-    const int n = indexmaps(*code, cb.altorient != 0, maps);
-    for (int m = 0; m < n; m++) {
-      int s[3][3];
-      indexmatrix(maps[m], s);
-      Mat g;
-      for (int i = 0; i < 9; i++) g[static_cast<std::size_t>(i)] = s[i / 3][i % 3];
-      gens.push_back(g);
-    }
-  }
-  std::vector<Mat> ops = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-  for (std::size_t i = 0; i < ops.size() && ops.size() <= 48; i++)
-    for (const Mat& g : gens) {
-      const Mat p = product(ops[i], g);
-      if (std::find(ops.begin(), ops.end(), p) == ops.end()) ops.push_back(p);
-    }
-  std::sort(ops.begin(), ops.end());
-  return ops;
-}
 
 // The rotations of the group, once each, on the crystal's axes: an R-centred group
 // read on hexagonal axes is taken to the rhombohedral axes of a crystal that has them
@@ -103,59 +67,6 @@ std::vector<Mat> grouprots(const SgRecord& sg, bool rhomb)
     if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
   }
   std::sort(out.begin(), out.end());
-  return out;
-}
-
-Metric metricof(const double cell[6])
-{
-  const double a = cell[0], b = cell[1], c = cell[2];
-  const double ca = std::cos(cell[3] * kRadPerDeg), cbe = std::cos(cell[4] * kRadPerDeg),
-               cg = std::cos(cell[5] * kRadPerDeg);
-  return {a * a, a * b * cg, a * c * cbe, a * b * cg, b * b, b * c * ca, a * c * cbe, b * c * ca, c * c};
-}
-
-void cellof(const Metric& g, double cell[6])
-{
-  for (int i = 0; i < 3; i++) cell[i] = std::sqrt(g[static_cast<std::size_t>(4 * i)]);
-  auto angle = [&](int i, int j) {
-    const double c = g[static_cast<std::size_t>(3 * i + j)] / (cell[i] * cell[j]);
-    return std::acos(std::clamp(c, -1.0, 1.0)) / kRadPerDeg;
-  };
-  cell[3] = angle(1, 2);
-  cell[4] = angle(0, 2);
-  cell[5] = angle(0, 1);
-}
-
-// The metric on the axes old * P / den.
-Metric carried(const Metric& g, const SgBasis& b)
-{
-  Metric out{};
-  const double d2 = static_cast<double>(b.den) * b.den;
-  for (int j = 0; j < 3; j++)
-    for (int k = 0; k < 3; k++) {
-      double s = 0.0;
-      for (int i = 0; i < 3; i++)
-        for (int l = 0; l < 3; l++) s += b.P[3 * i + j] * g[static_cast<std::size_t>(3 * i + l)] * b.P[3 * l + k];
-      out[static_cast<std::size_t>(3 * j + k)] = s / d2;
-    }
-  return out;
-}
-
-// The metric averaged over the rotations (a point x' = R x keeps its length in the
-// averaged metric).
-Metric averaged(const Metric& g, const std::vector<Mat>& rots)
-{
-  Metric out{};
-  for (const Mat& r : rots)
-    for (int j = 0; j < 3; j++)
-      for (int k = 0; k < 3; k++) {
-        double s = 0.0;
-        for (int i = 0; i < 3; i++)
-          for (int l = 0; l < 3; l++)
-            s += r[static_cast<std::size_t>(3 * i + j)] * g[static_cast<std::size_t>(3 * i + l)] *
-                 r[static_cast<std::size_t>(3 * l + k)];
-        out[static_cast<std::size_t>(3 * j + k)] += s / static_cast<double>(rots.size());
-      }
   return out;
 }
 
@@ -207,7 +118,7 @@ void keepgroupmetric(const std::vector<Mat>& rots)
   const int x = cb.ixtl;
   double cell[6], ideal[6];
   getcell(x, cell);
-  cellof(averaged(metricof(cell), rots), ideal);
+  metriccell(averagedmetric(cellmetric(cell), rots), ideal);
   if (!fits(cell, ideal)) return;
   for (int i = 0; i < 6; i++)
     if (std::fabs(ideal[i] - cell[i]) <= 1e-12 * std::fabs(cell[i])) ideal[i] = cell[i];
@@ -229,7 +140,7 @@ SettingFit fitsetting(const SgRecord& sg)
   const int x = cb.ixtl;
   setpgnum();
   const bool rhomb = cb.rhombax(x) != 0;
-  if (classops() == grouprots(sg, rhomb)) {
+  if (classops(cb.ipg, rhomb, cb.altorient != 0) == grouprots(sg, rhomb)) {
     keepgroupmetric(grouprots(sg, rhomb));
     return SettingFit::Fits;
   }
@@ -259,7 +170,7 @@ SettingFit fittype(const SgOpsType& t)
     setpgclass(target.rec.PointGroupCode / 396);
   }
   const std::vector<Mat> rots(t.rotations.begin(), t.rotations.end());
-  if (classops() == rots) {
+  if (classops(cb.ipg, cb.rhombax(cb.ixtl) != 0, cb.altorient != 0) == rots) {
     keepgroupmetric(rots);
     return SettingFit::Fits;
   }
@@ -282,19 +193,19 @@ SettingFit carrytotable(int number, const std::vector<SgBasis>& bases)
   // 2. The shortest cell among them, which must fit the group.
   double cell[6];
   getcell(x, cell);
-  const Metric g = metricof(cell);
+  const CellMetric g = cellmetric(cell);
   const SgBasis* best = nullptr;
   double bestcell[6] = {};
   for (const SgBasis& b : bases) {
     double c[6];
-    cellof(carried(g, b), c);
+    metriccell(carriedmetric(g, b.P, b.den), c);
     if (!best || better(c, bestcell)) {
       best = &b;
       std::copy(c, c + 6, bestcell);
     }
   }
   double ideal[6];
-  cellof(averaged(carried(g, *best), grouprots(target.rec, false)), ideal);
+  metriccell(averagedmetric(carriedmetric(g, best->P, best->den), grouprots(target.rec, false)), ideal);
   if (!fits(bestcell, ideal)) return lower();
 
   // 3. Cell, forms, symbols, centring and class of that setting, as the operators of

@@ -1,8 +1,10 @@
 // The cell functions: whether six numbers form a lattice, the crystal system they imply
 // (exactly, as the data file compares, and within the import's rounding), and the
 // crystal's six cell fields.
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,41 @@ const double kImportLength = static_cast<double>(0.0001f);
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The metric of a cell and back; carried to new axes (the primitive cell of a
+// face-centred cube is the rhombohedron of edge a / sqrt 2 and angles 60); averaged
+// over the rotations of a 4-fold axis along c (a and b become the root mean square of
+// the two, gamma 90; c and the right angles stay).
+TEST_F(CellTest, MetricOfACellCarriedAndAveraged)
+{
+  auto near = [](const double* got, const double* want) {
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+  };
+  const double triclinic[6] = {5.1, 6.3, 7.7, 80.5, 96.25, 101.0};
+  double back[6];
+  metriccell(cellmetric(triclinic), back);
+  near(back, triclinic);
+
+  const double cube[6] = {4.0, 4.0, 4.0, 90.0, 90.0, 90.0};
+  const int primitive[9] = {0, 1, 1, 1, 0, 1, 1, 1, 0};  // (b+c)/2, (a+c)/2, (a+b)/2
+  const CellMetric g = carriedmetric(cellmetric(cube), primitive, 2);
+  double rhomb[6];
+  metriccell(g, rhomb);
+  const double want[6] = {std::sqrt(8.0), std::sqrt(8.0), std::sqrt(8.0), 60.0, 60.0, 60.0};
+  near(rhomb, want);
+  EXPECT_NEAR(g[1], 4.0, 1e-12);  // a'.b' = a^2 / 4
+
+  const double cell[6] = {5.0, 6.0, 7.0, 90.0, 90.0, 84.0};
+  const std::vector<std::array<int, 9>> fourfold = {{1, 0, 0, 0, 1, 0, 0, 0, 1},
+                                                    {0, -1, 0, 1, 0, 0, 0, 0, 1},
+                                                    {-1, 0, 0, 0, -1, 0, 0, 0, 1},
+                                                    {0, 1, 0, -1, 0, 0, 0, 0, 1}};
+  double tetragonal[6];
+  metriccell(averagedmetric(cellmetric(cell), fourfold), tetragonal);
+  const double ab = std::sqrt((25.0 + 36.0) / 2.0);
+  const double square[6] = {ab, ab, 7.0, 90.0, 90.0, 90.0};
+  near(tetragonal, square);
+}
 
 // The squared volume of the unit-edge cell against the cells' known volumes.
 TEST_F(CellTest, UnitVolumeOfKnownCells)

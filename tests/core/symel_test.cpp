@@ -18,6 +18,7 @@ extern "C" {
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_faces.h"
+#include "core/messages.h"
 #include "core/state_block.h"
 #include "core/symfile.h"
 #include "support/fixture.h"
@@ -232,6 +233,42 @@ TEST_F(Symel, CartesianCapacityStopsWithItsMessage)
     }
     EXPECT_EQ(sb.iabort, 0);  // the elements are only drawn: the calculation goes on
     framesok();  // the elements kept have their perpendicular vectors
+  }
+}
+
+// An unknown generator code is an internal error of the engine: the face, sector,
+// corner and element codes all report it as a notice through msgbox, so inside a
+// MessageOnce it shows once, and while the graphics window is painted it goes to the
+// error log.
+TEST_F(Symel, UnknownCodesAreReportedAsNotices)
+{
+  struct Case {
+    void (*call)(int);
+    const char* text;
+  };
+  const Case cases[] = {
+      {prsb, "error in prsb"}, {PRSB2, "Error in PRSB2"}, {prsb3, "error in prsb3"}, {prsbx, "error in prsbx"}};
+  test::unitcrystal(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    cb.iface2 = 1;
+    cb.iface1 = 0;  // nothing to copy
+    ui.clear();
+    {
+      MessageOnce once;
+      c.call(99);
+      c.call(99);
+    }
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].text, c.text);
+    ui.clear();
+    cb.inredraw = 1;
+    c.call(99);
+    cb.inredraw = 0;
+    EXPECT_EQ(ui.count("message"), 0);
+    ASSERT_EQ(ui.count("log"), 1);
+    EXPECT_EQ(ui.of("log")[0].text, c.text);
   }
 }
 

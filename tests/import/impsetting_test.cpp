@@ -16,8 +16,6 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
-#include "core/engine_classes.h"
-#include "core/engine_faces.h"
 #include "core/state_block.h"
 #include "import/impback.h"
 #include "import/import.h"
@@ -108,37 +106,33 @@ void fittingcell(const std::vector<OpKey>& ops, double cell[6])
 }
 
 using Rot = std::array<int, 9>;  // rows
+using Hkl = std::array<int, 3>;
 
-Rot mul(const Rot& a, const Rot& b)
+// The faces the calculation made for the crystal's forms, by their indices: all of
+// them, and those of its first form alone.
+void madefaces(std::set<Hkl>& all, std::set<Hkl>& first)
 {
-  Rot p{};
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++)
-      for (int k = 0; k < 3; k++) p[3 * i + j] += a[3 * i + k] * b[3 * k + j];
-  return p;
+  for (int g = cb.facefirst(1); g >= 1 && g <= cb.facelast(1); g++) {
+    if (cb.faceform(g) == 0) continue;
+    const Hkl h = {cb.facehkl(g, 1), cb.facehkl(g, 2), cb.facehkl(g, 3)};
+    all.insert(h);
+    if (cb.faceform(g) == cb.formfirst(1)) first.insert(h);
+  }
 }
 
-// The operators the calculation makes the faces of a form with, (h k l) -> (h k l) S,
-// closed under products. As a set they are the rotations x' = S x of the points.
-std::set<Rot> classrots()
+// The faces of the forms under the rotations t on the crystal's axes: (h k l) goes to
+// (h k l) T (over a group, the T^-1 of the points' x' = T x are the T themselves).
+std::set<Hkl> images(const std::vector<Hkl>& forms, const std::set<Rot>& t)
 {
-  std::vector<Rot> gens;
-  for (const int* code = pggenerators(cb.ipg, cb.rhombax(1) != 0); *code; code++) {
-    int maps[5][3];
-    const int n = indexmaps(*code, cb.altorient != 0, maps);
-    for (int m = 0; m < n; m++) {
-      int s[3][3];
-      indexmatrix(maps[m], s);
-      gens.push_back({s[0][0], s[0][1], s[0][2], s[1][0], s[1][1], s[1][2], s[2][0], s[2][1], s[2][2]});
+  std::set<Hkl> out;
+  for (const Hkl& h : forms)
+    for (const Rot& r : t) {
+      Hkl img{};
+      for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 3; i++) img[j] += h[i] * r[3 * i + j];
+      out.insert(img);
     }
-  }
-  std::vector<Rot> all = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-  for (std::size_t i = 0; i < all.size() && all.size() <= 48; i++)
-    for (const Rot& g : gens) {
-      const Rot p = mul(all[i], g);
-      if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
-    }
-  return {all.begin(), all.end()};
+  return out;
 }
 
 using Metric = std::array<double, 9>;
@@ -162,15 +156,23 @@ double dotg(const Metric& g, const double* u, const double* v)
 // Whether the crystal's class, on its axes, is the file's point group on the file's
 // axes carried over to them: some change of basis (each new axis a vector of the file's
 // axes with components in halves or thirds from -2 to 2) gives the crystal's cell from
-// the file's, and carries the file's rotations R onto the class's (P^-1 R P).
+// the file's, and carries the file's rotations R (spglib's) onto matrices T = P^-1 R P
+// on the crystal's axes whose images of the crystal's forms are the faces the
+// calculation made: the whole orbit of the first form, (1 2 3) with no operation but
+// the identity keeping it, and every face of all forms.
 bool samesymmetry(const double filecell[6], const std::set<Rot>& filerots)
 {
   const Metric g = metric(filecell);
   double cell[6];
   getcell(1, cell);
   const Metric want = metric(cell);
-  const std::set<Rot> target = classrots();
-  if (target.size() != filerots.size()) return false;
+  std::set<Hkl> made, first;
+  madefaces(made, first);
+  if (first.size() != filerots.size()) return false;
+  std::vector<Hkl> forms;
+  for (int f = cb.formfirst(1); f >= 1 && f <= cb.formlast(1); f++)
+    forms.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)});
+  if (forms.empty()) return false;
   std::vector<std::array<double, 3>> axes[3];
   for (int den = 1; den <= 3; den++)
     for (int i = -3 * den; i <= 3 * den; i++)
@@ -212,7 +214,7 @@ bool samesymmetry(const double filecell[6], const std::set<Rot>& filerots)
             }
           got.insert(t);
         }
-        if (whole && got == target) return true;
+        if (whole && images({forms[0]}, got) == first && images(forms, got) == made) return true;
       }
     }
   return false;

@@ -15,10 +15,10 @@ int& savegraphicschoice();
 
 // Shows the dialog centred on frame, at the remembered destination; on OK remembers
 // the choice and writes kept (the last double-buffered drawing) with writewinpict.
-// Cancel writes nothing. Without a drawing yet the user is told and nothing is written:
-// "There is no drawing in the graphics window to save" through msgbox, unlike the
-// other refusals of a command, so that it stays silent when chosen while the model
-// spins (in the OpenGL modes the window keeps no drawing), as it always has.
+// Cancel writes nothing. Without a drawing (none yet, or an OpenGL mode, in which the
+// window keeps none) the user is told and nothing is written: "There is no drawing in
+// the graphics window to save", titled kMessageTitle, through ui::message as the other
+// refusals of a command, so that an OK pressed while the model spins is answered too.
 void SaveGraphicsWindow(wxWindow* frame, const wxBitmap* kept);
 
 }  // namespace vx

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/messages.h"
 #include "core/vec3.h"
 
 namespace vx {
@@ -16,10 +15,7 @@ bool cartzero(const double* v)
 
 bool cartunit(const double* v, double* u)
 {
-  if (cartzero(v)) {
-    msgbox(kZeroIndices);
-    return false;
-  }
+  if (cartzero(v)) return false;
   double len = std::sqrt(dot3(v, v));
   for (int k = 0; k < 3; k++) u[k] = v[k] / len;
   return true;

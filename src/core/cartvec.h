@@ -16,8 +16,8 @@ bool cartzero(const double* v);
 // Whether indices are all zero: they name no face or direction (kZeroIndices).
 inline bool hklzero(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0; }
 
-// u := v / |v|. A vector without direction (cartzero) is refused with kZeroIndices
-// in a message box (u is then left alone) and gives false.
+// u := v / |v|. A vector without direction (cartzero) gives false, u left alone, and
+// shows nothing: its refusal, kZeroIndices, is the caller's to return before.
 bool cartunit(const double* v, double* u);
 
 }  // namespace vx

@@ -19,8 +19,8 @@ AngleFault interfacialangle(const int* hkl1, const int* hkl2, double& degrees);
 // Angle in degrees, 0 to 180, between the normals of two faces of crystal 1 given as
 // Cartesian vectors in the crystal's own frame (the Cartesian mode), each taken into
 // the current view frame through the crystal's reciprocal axes as they stand. A
-// vector without direction is refused with "Indices cannot all be zero" (cartunit),
-// degrees left alone and the result false.
+// vector without direction gives false, degrees left alone, and shows nothing: the
+// caller refuses it first ("Indices cannot all be zero", cartunit).
 bool cartinterfacialangle(const double* v1, const double* v2, double& degrees);
 
 // The message for a fault: the face without direction named by its fields' label

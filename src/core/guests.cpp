@@ -293,22 +293,24 @@ bool asktwins()
   return true;
 }
 
+std::string guestaddrefusal()
+{
+  if (cb.nxtl + 1 > cb.maxxtl || !cb.cartmode || cb.nxtl + 1 <= kSymMatXtl) return {};
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Symmetry matrices are kept for crystals 1 to %d only - crystal %d cannot be added in the "
+                "Cartesian mode",
+                kSymMatXtl, cb.nxtl + 1);
+  return text;
+}
+
 bool guestroom()
 {
   if (cb.nxtl + 1 > cb.maxxtl) {
     limitwarn(cb.nxtl, "epitaxial crystals");
     return false;
   }
-  if (cb.cartmode && cb.nxtl + 1 > kSymMatXtl) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Symmetry matrices are kept for crystals 1 to %d only - crystal %d cannot be added in the "
-                  "Cartesian mode",
-                  kSymMatXtl, cb.nxtl + 1);
-    msgbox(text);
-    return false;
-  }
-  return true;
+  return guestaddrefusal().empty();
 }
 
 int addguest()
@@ -336,22 +338,22 @@ void endadd(int n, bool kept)
   cb.epion = cb.nxtl > 1 ? 1 : 0;
 }
 
-int duplicateguest(int m)
+GuestAdded duplicateguest(int m)
 {
   if (cb.nxtl + 1 > cb.maxxtl) {
     limitwarn(cb.nxtl, "epitaxial crystals");
-    return 0;
+    return {};
   }
-  if (m < 1 || m > cb.nxtl) return 0;
+  if (m < 1 || m > cb.nxtl) return {};
   int k = formcount(m);
-  if (!formroom("input forms", k)) return 0;
-  if (!guestroom()) return 0;
+  if (!formroom("input forms", k)) return {};
+  if (std::string why = guestaddrefusal(); !why.empty()) return {0, why};
   char text[64];
   if (m == 1)
     std::snprintf(text, sizeof text, "Duplicate main crystal ?");
   else
     std::snprintf(text, sizeof text, "Duplicate epitaxial crystal no. %d ?", m - 1);
-  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return 0;
+  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return {};
 
   int n = cb.nxtl + 1;
   copycrystal(n, m);
@@ -367,7 +369,7 @@ int duplicateguest(int m)
   cb.ixtl = n;
   setpgnum();
   cb.epion = 1;
-  return n;
+  return {n, {}};
 }
 
 bool deleteguest(int n)

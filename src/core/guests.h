@@ -42,13 +42,20 @@ void clearcrystal(int n);
 // - do you want to delete them ?"; Yes removes the laws. False when they stay.
 bool asktwins();
 
-// Whether one more guest fits: the crystal table, and in the Cartesian mode the
-// crystals that have symmetry matrices. False with the message shown.
+// What refuses one more guest while the crystal table has room: in the Cartesian mode
+// a crystal beyond those that have symmetry matrices ("Symmetry matrices are kept for
+// crystals 1 to 5 only - crystal 6 cannot be added in the Cartesian mode"), for the
+// caller to show (titled kMessageTitle); empty when nothing does.
+std::string guestaddrefusal();
+
+// Whether one more guest fits: the crystal table (a full one warns "Limit reached for
+// epitaxial crystals: 20") and what guestaddrefusal refuses (without a word).
 bool guestroom();
 
 // Appends a fresh guest (clearcrystal: a unit cubic cell, no title, symmetry,
 // relation or forms, growth times 0 and 1) and makes it the current crystal. Returns
-// the new crystal, 0 when there is no room (the message has been shown).
+// the new crystal, 0 when there is no room (warned, or refused without a word: the
+// caller shows guestaddrefusal before).
 int addguest();
 
 // Ends an Add: a guest that is not kept (the relations dialog was cancelled) goes
@@ -60,9 +67,14 @@ void endadd(int n, bool kept);
 // "Duplicate main crystal ?" or "Duplicate epitaxial crystal no. <m - 1> ?" (OK/Cancel):
 // its title, cell, symmetry, colour and forms with every field; the relation is preset
 // to host (1 0 0) [0 0 1], guest (-1 0 0) [0 0 1], distance 0, translation 1 along the
-// host vector. Returns the new crystal (current), or 0 when m is no crystal, there is
-// no room (warned) or the user declined.
-int duplicateguest(int m);
+// host vector. Gives the new crystal (current), or 0 when m is no crystal, there is
+// no room (warned, or guestaddrefusal's text returned for the caller to show, titled
+// kMessageTitle) or the user declined.
+struct GuestAdded {
+  int n = 0;
+  std::string refusal;
+};
+GuestAdded duplicateguest(int m);
 
 // Deletes guest n (2 .. nxtl) after asking "Delete epitaxial crystal number <n> ?":
 // its forms leave the form table and every later crystal moves down one place with
@@ -74,7 +86,8 @@ bool deleteguest(int n);
 // (the program's file dialog, or a given path), which adds the file's crystal after
 // the present ones and calculates; it returns 0 when nothing was read (the reader has
 // said why). The new crystal gets growth times 0 and 1 and becomes current. Returns
-// it, or 0 (no room: warned, and read is not called).
+// it, or 0 (no room: warned, or refused without a word as by addguest; read is then
+// not called).
 int readguest(const std::function<int()>& read);
 
 // What the growth zones take beyond the stored settings: the host (crystal 1) grows

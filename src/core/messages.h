@@ -56,24 +56,23 @@ BoxNow boxnow(BoxKind kind);
 //   (import/import.h) and the writers of the output layer (output/writers.h). Such a
 //   notice may come up inside a paint, a rotation or a drag (the menus stay usable
 //   while the model spins), or once for each zone of one drawing: a face it cannot
-//   fill, a corrected perspective, a file that does not open, a notice after a store
-//   (a dialog's too: the growth steps' "Times must increase ...").
+//   fill, a corrected perspective, a file that does not open, a notice after a store.
 // - ui::message carries every box titled otherwise ("Error", "Warning", a field's
 //   caption), which is shown at once whatever runs, also inside those layers; the
 //   refusals and results of what the user has just asked for (a dialog's OK, Next,
-//   Last or button through the kit's ShowRefusal, an application command, an import
+//   Last or button through the kit's ShowRefusal, with the notice a dialog's store
+//   keeps for later, as the growth steps' "Times must increase ..."; an application
+//   command, also one chosen while the model spins, as Save Graphics Window's "There
+//   is no drawing in the graphics window to save" after its dialog's OK; an import
 //   reader, symtoforms after its question); and the notices shown at once by design:
 //   the space-group layer's symbol and operation notices, the symmetry-element code's
 //   duplicate operations (deleted as they are reported, so they come up at the user's
 //   calculation only) and the movie writers' (a movie started while the model spins
 //   still says why it wrote nothing).
-// - Two calls keep a road the lines above do not give them, since the other would
+// - One call keeps a road the lines above do not give it, since the other would
 //   change what the user sees: the Cartesian symmetry elements' "Too many symmetry
 //   elements" stays on msgbox (it comes up again at every calculation of the crystal,
-//   every zone of a growth-zone drawing, which runs inside a paint), and so does Save
-//   Graphics Window's "There is no drawing in the graphics window to save"
-//   (app/savegraphics.h): in the OpenGL modes the window keeps no drawing, and the
-//   command chosen while the model spins has always been silent.
+//   every zone of a growth-zone drawing, which runs inside a paint).
 void msgbox(const char* text);
 
 // "Limit reached for %s: %d" titled "Warning", always shown (once per text inside a

@@ -30,19 +30,6 @@ void putstriation(int n, const Striation& s)
   cb.strixtl(n) = s.xtl;
 }
 
-std::string nostriation(int n)
-{
-  char text[64];
-  std::snprintf(text, sizeof text, "There is no striation number %d", n);
-  return text;
-}
-
-bool nosuch(int n)
-{
-  msgbox(nostriation(n).c_str());
-  return false;
-}
-
 // "Face defining direction: Indices cannot all be zero": the message of the index
 // fields, named by the dialog's group as the field messages are.
 std::string zeroface(const char* face) { return std::string(face) + ": " + kZeroIndices; }
@@ -72,9 +59,17 @@ bool addstriation()
   return true;
 }
 
+std::string nostriation(int n)
+{
+  if (exists(n)) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "There is no striation number %d", n);
+  return text;
+}
+
 std::string striationrefusal(int n, const Striation& s)
 {
-  if (!exists(n)) return nostriation(n);
+  if (std::string why = nostriation(n); !why.empty()) return why;
   // Without either face the lines have no direction, without a spacing no places.
   if (hklzero(s.hkl)) return zeroface(kStriFaceTitle);
   if (hklzero(s.dir)) return zeroface(kStriDirTitle);
@@ -99,7 +94,7 @@ bool dropstriation(int n)
 
 bool deletestriation(int n)
 {
-  if (!exists(n)) return nosuch(n);
+  if (!exists(n)) return false;
   char text[64];
   std::snprintf(text, sizeof text, "Delete striation number %d ?", n);
   if (ui::question(ui::Ask::YesNo, "", text) != ui::Answer::Yes) return false;

@@ -41,7 +41,12 @@ std::string storestriation(int n, const Striation& s);
 // Removes striation n; the later ones move down one place. False when there is no
 // such striation.
 bool dropstriation(int n);
+// What refuses Delete of striation n, empty when nothing does: "There is no
+// striation number <n>" for n outside 1..nstri, for the caller to show (titled
+// kMessageTitle).
+std::string nostriation(int n);
 // Asks "Delete striation number <n> ?" and removes it on Yes; true when removed.
+// False, without a word, for a number nostriation refuses.
 bool deletestriation(int n);
 
 // The random-stroke settings: strirand (0 or 1), strilen and strigap.

@@ -14,15 +14,6 @@ namespace vx {
 
 namespace {
 
-void refuse(const std::string& text) { msgbox(text.c_str()); }
-
-// The refusal shown in a message: false when there was one.
-bool told(const std::string& why)
-{
-  if (!why.empty()) refuse(why);
-  return why.empty();
-}
-
 // A dialog's table that is full only warns: unlike a table the calculation fills
 // (slots.h), nothing is aborted, so the picture is still drawn.
 bool hasroom(int count, const char* what)
@@ -59,8 +50,6 @@ std::string notwinop(int t)
   return strformat("There is no twin operator number %d", t);
 }
 
-bool hastwinop(int t) { return told(notwinop(t)); }
-
 std::string noplane(int n)
 {
   if (n >= 1 && n <= cb.ncp) return {};
@@ -73,16 +62,12 @@ std::string planekindrefusal(int kind)
   return "The plane type must be 1 (indexed plane) or 2 (rhombic section)";
 }
 
-bool hasplane(int n) { return told(noplane(n)); }
-
 // What refuses plane n in either mode before its indices or normal are looked at.
 std::string planebaserefusal(int n, const CompPlane& p)
 {
   std::string why = noplane(n);
   return why.empty() ? planekindrefusal(p.kind) : why;
 }
-
-bool planekind(int kind) { return told(planekindrefusal(kind)); }
 
 }  // namespace
 
@@ -194,12 +179,12 @@ void removetwinop(int t)
   cb.ntwin--;
 }
 
-bool deletetwinop(int t)
+std::string deletetwinop(int t)
 {
-  if (!hastwinop(t)) return false;
+  if (std::string why = notwinop(t); !why.empty()) return why;
   removetwinop(t);
   cb.nxtl = 1;
-  return true;
+  return {};
 }
 
 TwinSettings twinsettings()
@@ -239,9 +224,11 @@ std::string applytwinsettings(const TwinSettings& s)
 
 // --- composition planes -----------------------------------------------------------
 
+std::string planeaddrefusal(const CompPlane& p) { return planekindrefusal(p.kind); }
+
 bool addplane(const CompPlane& p)
 {
-  if (!planekind(p.kind) || !hasroom(cb.ncp, "composition planes")) return false;
+  if (!planeaddrefusal(p).empty() || !hasroom(cb.ncp, "composition planes")) return false;
   cb.cpkind(++cb.ncp) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, cb.ncp) = p.hkl[k - 1];
   return true;
@@ -310,11 +297,11 @@ void removeplane(int n)
   cb.ncp--;
 }
 
-bool deleteplane(int n)
+std::string deleteplane(int n)
 {
-  if (!hasplane(n)) return false;
+  if (std::string why = noplane(n); !why.empty()) return why;
   removeplane(n);
-  return true;
+  return {};
 }
 
 }  // namespace vx

@@ -1,7 +1,7 @@
 // The tables of twin operators (twin laws) and composition planes as the Twins
 // dialogs and vxedit change them: appending, storing with its checks, deleting, and
-// the settings that apply to all twins. No window: messages and questions go
-// through the ui seam.
+// the settings that apply to all twins. No window: a refusal is returned for the
+// caller to show; the limit warnings and the questions go through the ui seam.
 #pragma once
 
 #include <string>
@@ -80,8 +80,10 @@ std::string storetwincart(int t, const TwinOp& op);
 // that was t becomes t's own parent). The individuals made so far are stale.
 void removetwinop(int t);
 // Delete: removes operator t (1..ntwin) and leaves one crystal until the next
-// calculation. False, with a message, for a number outside the table.
-bool deletetwinop(int t);
+// calculation: an empty text. For a number outside the table nothing is removed and
+// the refusal ("There is no twin operator number 0") is returned for the caller to
+// show (titled kMessageTitle).
+std::string deletetwinop(int t);
 
 // The Twins dialog's OK: refuses a kind outside 0..2, an x outside
 // kTwinScaleMin..kTwinScaleMax or one that would bring 1 - ntwin x to zero or below,
@@ -94,8 +96,12 @@ TwinSettings twinsettings();
 
 // --- composition planes -----------------------------------------------------------
 
+// What refuses appending p, empty when nothing does: a kind other than 1 or 2, for the
+// caller to show (titled kMessageTitle).
+std::string planeaddrefusal(const CompPlane& p = {});
 // Appends a plane (default: indexed 0 0 0; its Cartesian normal is left alone). A
-// full table warns "Limit reached for composition planes: 20" and gives false.
+// full table warns "Limit reached for composition planes: 20" and gives false; so
+// does, without a word, a plane planeaddrefusal refuses.
 bool addplane(const CompPlane& p = {});
 CompPlane plane(int n);
 // What refuses p as plane n, empty when nothing does: n outside the table, a kind
@@ -115,7 +121,9 @@ std::string planecartrefusal(int n, const CompPlane& p);
 std::string storeplanecart(int n, const CompPlane& p);
 // Removes plane n: the later planes (kind, indices, Cartesian normal) move down.
 void removeplane(int n);
-// Delete: removeplane for a number in the table; false, with a message, otherwise.
-bool deleteplane(int n);
+// Delete: removeplane for a number in the table, and an empty text; otherwise nothing
+// is removed and the refusal ("There is no composition plane number 3") is returned for
+// the caller to show (titled kMessageTitle).
+std::string deleteplane(int n);
 
 }  // namespace vx

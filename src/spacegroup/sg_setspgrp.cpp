@@ -170,20 +170,17 @@ std::string numberstring(const SgNameRow& row)
   return text;
 }
 
-bool sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall)
+std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall)
 {
   SgGroup g;
   std::string why;
-  if (!SgGroupAside(g, symbol, kind, vol1, &why)) {
-    ui::message(kMessageTitle, why);
-    return false;
-  }
+  if (!SgGroupAside(g, symbol, kind, vol1, &why)) return why;
   if (const SgNameRow* row = g.rec.TableRow) {
     number = numberstring(*row);
     if (kind == 1 || kind == 2) hm = labelsymbol(*row);
   }
   if (kind == 0 || kind == 2) hall = g.rec.HallSymbol;
-  return true;
+  return {};
 }
 
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport)

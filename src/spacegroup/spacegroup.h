@@ -48,9 +48,10 @@ std::string labelsymbol(const SgNameRow& row);
 // The three symbols the group of a symbol of that kind has, as setspgrp stores them
 // (the number with its setting; the Hermann-Mauguin symbol from a Hall symbol or a
 // number; the Hall symbol from a Hermann-Mauguin symbol or a number), the others left
-// as they are; the crystal is not changed. False, after the layer's message, when the
-// symbol gives no group.
-bool sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall);
+// as they are; the crystal is not changed. Gives an empty text, or, when the symbol
+// gives no group, the layer's message for the caller to show (titled kMessageTitle),
+// the symbols then left alone.
+std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall);
 
 // Returns 1 when the symbol gives no group (the message has been shown), 0 otherwise.
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport);

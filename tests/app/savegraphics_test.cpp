@@ -16,6 +16,7 @@
 #include "app/app_support.h"
 #include "app/pictclip.h"
 #include "app/savegraphics.h"
+#include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/dlg_support.h"
 #include "gui_support.h"
@@ -117,11 +118,17 @@ TEST_F(SaveGraphics, OffersTheDestinationChosenLast)
   EXPECT_EQ(savegraphicschoice(), 0);
 }
 
+// The user who pressed OK is told, also while the model spins (in the OpenGL modes the
+// window keeps no drawing, whatever the rotation).
 TEST_F(SaveGraphics, WithoutADrawingNothingIsWritten)
 {
-  run(nullptr, 0, 0, kSaveGraphicsOkId,
-      {{"Message", "There is no drawing in the graphics window to save", wxID_OK}});
-  EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
+  for (int spinning : {0, 1}) {
+    SCOPED_TRACE(spinning ? "while the model spins" : "model at rest");
+    sb.spinning = spinning;
+    run(nullptr, 0, 0, kSaveGraphicsOkId, {{"Message", "There is no drawing in the graphics window to save", wxID_OK}});
+    sb.spinning = 0;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
+  }
 }
 
 TEST_F(SaveGraphics, OpensCentredOnItsWindowWithHelp)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
@@ -49,6 +50,29 @@ protected:
     return path;
   }
 };
+
+// A typed vector becomes a unit vector; one without direction gives false, leaves the
+// result alone and shows nothing: its caller has refused it with kZeroIndices.
+TEST_F(Cart, UnitVectorsAndAVectorWithoutDirection)
+{
+  struct Row {
+    double v[3];
+    bool unit;
+    double want[3];
+  } rows[] = {
+      {{3, 0, -4}, true, {0.6, 0, -0.8}},
+      {{0, 0.002, 0}, true, {0, 1, 0}},
+      {{0, 0, 0}, false, {7, 7, 7}},
+      {{0.0009, -0.0009, 0.0005}, false, {7, 7, 7}},  // every component below kCartZero
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.v[0] << " " << r.v[1] << " " << r.v[2]);
+    double u[3] = {7, 7, 7};
+    EXPECT_EQ(cartunit(r.v, u), r.unit);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(u[k], r.want[k], 1e-12) << k;
+  }
+  EXPECT_EQ(ui.count("message"), 0);
+}
 
 TEST_F(Cart, CubicMatricesGiveTheCubicForms)
 {

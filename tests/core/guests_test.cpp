@@ -323,7 +323,7 @@ TEST_F(ThreeCrystals, DuplicateCopiesTheCrystalAndFormsThatAreNotLast)
   cb.nform = 9;
   cb.nxtl = 4;
   answer(ui::Answer::Ok);
-  ASSERT_EQ(duplicateguest(3), 5);
+  ASSERT_EQ(duplicateguest(3).n, 5);
   EXPECT_EQ(ui.of("question").at(0).text, "Duplicate epitaxial crystal no. 2 ?");
   EXPECT_EQ(cb.nxtl, 5);
   EXPECT_EQ(cb.ixtl, 5);
@@ -358,7 +358,7 @@ TEST_F(ThreeCrystals, DuplicateCopiesTheCrystalAndFormsThatAreNotLast)
 TEST_F(ThreeCrystals, DuplicateOfTheMainCrystalAsksForIt)
 {
   answer(ui::Answer::Ok);
-  ASSERT_EQ(duplicateguest(1), 4);
+  ASSERT_EQ(duplicateguest(1).n, 4);
   EXPECT_EQ(ui.of("question").at(0).text, "Duplicate main crystal ?");
   EXPECT_EQ(cb.formfirst(4), 8);
   EXPECT_EQ(cb.formlast(4), 10);
@@ -372,23 +372,32 @@ TEST_F(ThreeCrystals, DuplicateRefusals)
     const char* what;
     void (*setup)();
     int source;
-    const char* message;  // "" none
+    const char* message;  // the warning shown, "" none
+    const char* refusal;  // returned for the caller to show, "" none
   } cases[] = {
-      {"no selection", [] {}, 0, ""},
-      {"no such crystal", [] {}, 9, ""},
-      {"crystal table full", [] { cb.nxtl = cb.maxxtl; }, 2, "Limit reached for epitaxial crystals: 20"},
+      {"no selection", [] {}, 0, "", ""},
+      {"no such crystal", [] {}, 9, "", ""},
+      {"crystal table full", [] { cb.nxtl = cb.maxxtl; }, 2, "Limit reached for epitaxial crystals: 20", ""},
       {"form table full",
        [] {
          cb.formlast(3) = cb.maxform - 1;
          cb.nform = cb.maxform - 1;
        },
-       2, "Limit reached for input forms: 200"},
+       2, "Limit reached for input forms: 200", ""},
       {"Cartesian guest beyond the matrices",
        [] {
          cb.cartmode = 1;
          cb.nxtl = kSymMatXtl;
        },
-       2, "Symmetry matrices are kept for crystals 1 to 5 only - crystal 6 cannot be added in the Cartesian mode"},
+       2, "", "Symmetry matrices are kept for crystals 1 to 5 only - crystal 6 cannot be added in the Cartesian mode"},
+      {"form table full before the Cartesian guest",
+       [] {
+         cb.cartmode = 1;
+         cb.nxtl = kSymMatXtl;
+         cb.formlast(3) = cb.maxform - 1;
+         cb.nform = cb.maxform - 1;
+       },
+       2, "Limit reached for input forms: 200", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -396,7 +405,9 @@ TEST_F(ThreeCrystals, DuplicateRefusals)
     ui.clear();
     c.setup();
     int nxtl = cb.nxtl, nform = cb.nform;
-    EXPECT_EQ(duplicateguest(c.source), 0);
+    const GuestAdded copy = duplicateguest(c.source);
+    EXPECT_EQ(copy.n, 0);
+    EXPECT_EQ(copy.refusal, c.refusal);
     EXPECT_EQ(ui.count("question"), 0);
     EXPECT_EQ(cb.nxtl, nxtl);
     EXPECT_EQ(cb.nform, nform);
@@ -413,7 +424,7 @@ TEST_F(ThreeCrystals, DuplicateRefusals)
 TEST_F(ThreeCrystals, DuplicateDeclinedChangesNothing)
 {
   answer(ui::Answer::Cancel);
-  EXPECT_EQ(duplicateguest(2), 0);
+  EXPECT_EQ(duplicateguest(2).n, 0);
   EXPECT_EQ(cb.nxtl, 3);
   EXPECT_EQ(cb.nform, 7);
   EXPECT_EQ(cb.formhkl(8, 1), 0);
@@ -471,6 +482,34 @@ TEST_F(Guests, AddRefusedWhenTheCrystalTableIsFull)
   EXPECT_EQ(ui.of("message")[0].text, "Limit reached for epitaxial crystals: 20");
 }
 
+// In the Cartesian mode a guest beyond the crystals with symmetry matrices is refused:
+// the text is the caller's to show, before Add or Read from File, which then add
+// nothing without a word; a full table is warned of instead.
+TEST_F(Guests, CartesianGuestBeyondTheMatricesIsRefusedForTheCallerToShow)
+{
+  cb.cartmode = 1;
+  cb.nxtl = kSymMatXtl - 1;
+  EXPECT_EQ(guestaddrefusal(), "");
+  cb.nxtl = kSymMatXtl;
+  EXPECT_EQ(guestaddrefusal(),
+            "Symmetry matrices are kept for crystals 1 to 5 only - crystal 6 cannot be added in the Cartesian mode");
+  EXPECT_EQ(addguest(), 0);
+  bool read = false;
+  EXPECT_EQ(readguest([&read] {
+              read = true;
+              return 1;
+            }),
+            0);
+  EXPECT_FALSE(read);
+  EXPECT_EQ(cb.nxtl, kSymMatXtl);
+  EXPECT_EQ(ui.count("message"), 0);
+  cb.nxtl = cb.maxxtl;
+  EXPECT_EQ(guestaddrefusal(), "");
+  EXPECT_EQ(addguest(), 0);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for epitaxial crystals: 20");
+}
+
 TEST_F(Guests, TwinsGoOnlyWhenTheUserSaysYes)
 {
   cb.twinon = 1;
@@ -506,7 +545,7 @@ TEST_F(CartGuests, DuplicateCopiesTheSymmetryMatrices)
   cb.formdist(1) = 2.0;
   cb.nform = 1;
   ui.answers = {ui::Answer::Ok};
-  ASSERT_EQ(duplicateguest(1), 2);
+  ASSERT_EQ(duplicateguest(1).n, 2);
   EXPECT_STREQ(cb.symfile(2).c_str(), "m-3m.sym");
   EXPECT_EQ(cb.nsymmat(2), 2);
   for (int e = 1; e <= 9; e++) EXPECT_EQ(cb.symmat(e, 2, 2), -e);

@@ -150,6 +150,17 @@ TEST_F(StriationTable, DeletingTheFirstOfTwoKeepsTheSecondWhole)
   EXPECT_EQ(s.dir[2], 2);
   EXPECT_DOUBLE_EQ(s.space, 0.02);
   EXPECT_EQ(s.xtl, 2);
+  // A number outside the table: Delete's refusal is returned for the caller to show;
+  // nothing is asked, shown or removed.
+  ui.clear();
+  for (int n : {0, 2}) {
+    EXPECT_EQ(nostriation(n), "There is no striation number " + std::to_string(n));
+    EXPECT_FALSE(deletestriation(n));
+  }
+  EXPECT_EQ(nostriation(1), "");
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(ui.count("question"), 0);
+  EXPECT_EQ(cb.nstri, 1);
 }
 
 TEST_F(StriationTable, ASpacingChangeBelowTheToleranceIsNoChange)

@@ -116,7 +116,7 @@ TEST_F(TwinOps, DeleteMovesTheLaterOperatorsAndRenumbersTheirParents)
     clearmodel();
     operators(r.parents);
     cb.nxtl = 4;
-    ASSERT_TRUE(deletetwinop(r.gone));
+    ASSERT_EQ(deletetwinop(r.gone), "");
     EXPECT_EQ(cb.nxtl, 1);
     ASSERT_EQ(cb.ntwin, static_cast<int>(r.parents.size()) - 1);
     for (int t = 1; t <= cb.ntwin; t++) {
@@ -130,9 +130,14 @@ TEST_F(TwinOps, DeleteMovesTheLaterOperatorsAndRenumbersTheirParents)
       EXPECT_LT(cb.twinparent(t), t);
     }
   }
+  // A number outside the table is refused, nothing removed; the caller shows it.
   ui.clear();
-  EXPECT_FALSE(deletetwinop(0));
-  EXPECT_EQ(ui.of("message").at(0).text, "There is no twin operator number 0");
+  const int ntwin = cb.ntwin;
+  for (int t : {0, ntwin + 1}) {
+    EXPECT_EQ(deletetwinop(t), "There is no twin operator number " + std::to_string(t));
+    EXPECT_EQ(cb.ntwin, ntwin);
+  }
+  EXPECT_EQ(ui.count("message"), 0);
 }
 
 TEST_F(TwinOps, FullTablesWarnAndChangeNothing)
@@ -308,11 +313,17 @@ TEST_F(TwinOps, PlanesAreAddedStoredAndDeletedWithTheirCartesianNormals)
   EXPECT_EQ(plane(2).hkl[2], 1);
   for (int p = 1; p <= 3; p++) cb.cpcart(1, p) = p;
   EXPECT_EQ(storeplane(1, {3, {1, 0, 0}}), "The plane type must be 1 (indexed plane) or 2 (rhombic section)");
+  // A plane of no kind is refused before it is appended: the text is returned, the
+  // caller shows it.
+  ui.clear();
+  EXPECT_EQ(planeaddrefusal({0, {1, 0, 0}}), "The plane type must be 1 (indexed plane) or 2 (rhombic section)");
+  EXPECT_EQ(planeaddrefusal(), "");
   EXPECT_FALSE(addplane({0, {1, 0, 0}}));
+  EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(cb.ncp, 3);
   EXPECT_EQ(cb.cpkind(1), 1);
   ASSERT_EQ(storeplane(1, {1, {1, 0, 0}}), "");
-  ASSERT_TRUE(deleteplane(1));
+  ASSERT_EQ(deleteplane(1), "");
   ASSERT_EQ(cb.ncp, 2);
   EXPECT_EQ(cb.cpkind(1), 2);
   EXPECT_EQ(cb.cphkl(3, 1), 1);
@@ -320,7 +331,9 @@ TEST_F(TwinOps, PlanesAreAddedStoredAndDeletedWithTheirCartesianNormals)
   EXPECT_EQ(cb.cphkl(1, 2), 1);
   EXPECT_EQ(cb.cphkl(2, 2), 1);
   EXPECT_EQ(cb.cpcart(1, 2), 3.0);
-  EXPECT_FALSE(deleteplane(3));
+  EXPECT_EQ(deleteplane(3), "There is no composition plane number 3");
+  EXPECT_EQ(deleteplane(0), "There is no composition plane number 0");
+  EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(cb.ncp, 2);
 }
 

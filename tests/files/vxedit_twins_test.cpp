@@ -74,10 +74,12 @@ TEST_F(VxEditTwins, BadInputIsRefusedWithItsMessageAndNothingWritten)
     std::string commands;
     const char* err;
   } cases[] = {
-      {"parent", "twin-add\ntwin-set 1 1 1 1 1 180 1\n", "Message: Parent twin of operator 1 must be 0 (the main crystal)"},
+      {"parent", "twin-add\ntwin-set 1 1 1 1 1 180 1\n",
+       "Message: Parent twin of operator 1 must be 0 (the main crystal)"},
       {"indices", "twin-add\ntwin-set 1 1 0 0 0 180 0\n", "Message: Indices cannot all be zero"},
       {"angle", "twin-add\ntwin-set 1 2 1 0 0 400 0\n", "Message: The angle must lie between -359 and 359.9"},
       {"number", "twin-delete 9\n", "Message: There is no twin operator number 9"},
+      {"plane number", "plane-delete 9\n", "Message: There is no composition plane number 9"},
       {"scale", adds + "twin-settings 1 0 0 1 0.06\n", "Message: With 18 twin operators x must be below"},
       {"full", planes + "plane-add\n", "Warning: Limit reached for composition planes: 20"},
       {"plane kind", "plane-add\nplane-set 1 5 1 0 0\n", "Message: The plane type must be 1"},

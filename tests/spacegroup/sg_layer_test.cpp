@@ -414,6 +414,23 @@ TEST_F(SgLayer, ListValuesOutOfRangeKeepTheForms)
   }
 }
 
+// The symbols of a symbol's group, made aside; a symbol that gives none leaves them and
+// returns the layer's message for its caller to show.
+TEST_F(SgLayer, SymbolsOfAGroupOrTheLayersMessage)
+{
+  crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+  std::string hm = "kept", number = "kept", hall = "kept";
+  EXPECT_EQ(sgsymbols("X12", 0, 0, hm, number, hall), "Space-group symbol not found in Int. Tables list");
+  EXPECT_EQ(hm + number + hall, "keptkeptkept");
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(sgsymbols("P21/c", 0, 0, hm, number, hall), "");
+  EXPECT_EQ(hm, "kept");  // an H-M symbol keeps its typed form
+  EXPECT_EQ(number, "14:b1");
+  EXPECT_NE(hall.find("P 2ybc"), std::string::npos) << hall;
+  EXPECT_EQ(cb.sgnum, 0);  // the crystal is not changed
+  EXPECT_EQ(ui.count("message"), 0);
+}
+
 TEST_F(SgLayer, Notices)
 {
   struct Case {

@@ -8,8 +8,6 @@
 
 #include "core/crystal_block.h"
 #include "core/guests.h"
-#include "core/messages.h"
-#include "dialogs/base/validators_data.h"
 #include "files/openfile.h"
 #include "vxedit.h"
 
@@ -40,6 +38,7 @@ bool added(int n)
 const Register kNew{"guest-new", "[cancel]", "appends an empty epitaxial crystal (Add...); cancel drops it again",
                     [](const Args& a) {
                       if (!(a.empty() || (a.size() == 1 && a[0] == "cancel"))) return argcount(a, 99, "guest-new");
+                      if (!done(guestaddrefusal())) return false;
                       int n = addguest();
                       if (n == 0) return false;
                       endadd(n, a.empty());
@@ -62,14 +61,15 @@ const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as
                     [](const Args& a) {
                       if (!argcount(a, 1, "guest-add")) return false;
                       const std::string path = a[0];
-                      return added(readguest([&path] { return openchosen(1, path); }));
+                      return done(guestaddrefusal()) && added(readguest([&path] { return openchosen(1, path); }));
                     }};
 
 const Register kDuplicate{"guest-duplicate", "N", "copies crystal N (1 the main crystal) as a new epitaxial crystal",
                           [](const Args& a) {
                             int m = 0;
                             if (!argcount(a, 1, "guest-duplicate") || !crystalarg(a, 0, false, m)) return false;
-                            return added(duplicateguest(m));
+                            const GuestAdded copy = duplicateguest(m);
+                            return done(copy.refusal) && added(copy.n);
                           }};
 
 const Register kDelete{"guest-delete", "N", "deletes epitaxial crystal N with its forms", [](const Args& a) {
@@ -96,9 +96,7 @@ const Register kRelation{
         r.type = 2;
       else
         return fail("'" + a[16] + "' is no type: contact or interpenetration");
-      const std::vector<std::string> faults = storerelation(n, r);
-      ShowRefusal(Refusal(faults, kMessageTitle));
-      return faults.empty();
+      return done(storerelation(n, r));
     }};
 
 }  // namespace

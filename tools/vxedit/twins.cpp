@@ -50,8 +50,8 @@ const Register kSet{"twin-set", "T KIND H K L ANGLE PARENT",
 const Register kDelete{"twin-delete", "T", "deletes twin operator T after asking (Delete)", [](const Args& a) {
                          int t = 0;
                          if (!argcount(a, 1, "twin-delete") || !intarg(a, 0, t)) return false;
-                         if (t < 1 || t > cb.ntwin) return deletetwinop(t);
-                         return !yes(deletetwinquestion(t - 1)) || deletetwinop(t);
+                         if (t < 1 || t > cb.ntwin) return done(deletetwinop(t));
+                         return !yes(deletetwinquestion(t - 1)) || done(deletetwinop(t));
                        }};
 
 const Register kSettings{"twin-settings", "MODE SHOWCPEDGES EDGESINFACES SCALEON X",
@@ -74,7 +74,7 @@ const Register kTwinList{"twin-list", "", "prints the lines of the twin-operator
                          }};
 
 const Register kPlaneAdd{"plane-add", "", "appends an indexed composition plane 0 0 0 (Add...)", [](const Args& a) {
-                           return argcount(a, 0, "plane-add") && addplane();
+                           return argcount(a, 0, "plane-add") && done(planeaddrefusal()) && addplane();
                          }};
 
 const Register kPlaneSet{"plane-set", "N KIND H K L",
@@ -89,8 +89,8 @@ const Register kPlaneDelete{"plane-delete", "N", "deletes composition plane N af
                             [](const Args& a) {
                               int n = 0;
                               if (!argcount(a, 1, "plane-delete") || !intarg(a, 0, n)) return false;
-                              if (n < 1 || n > cb.ncp) return deleteplane(n);
-                              return !yes(deleteplanequestion(n - 1)) || deleteplane(n);
+                              if (n < 1 || n > cb.ncp) return done(deleteplane(n));
+                              return !yes(deleteplanequestion(n - 1)) || done(deleteplane(n));
                             }};
 
 const Register kPlaneList{"plane-list", "", "prints the lines of the composition-plane list", [](const Args& a) {

@@ -68,6 +68,12 @@ bool done(const std::string& refusal)
   return refusal.empty();
 }
 
+bool done(const std::vector<std::string>& refusals)
+{
+  ShowRefusal(Refusal(refusals, kMessageTitle));
+  return refusals.empty();
+}
+
 bool intarg(const Args& args, std::size_t i, int& out)
 {
   if (i >= args.size()) return fail("argument " + std::to_string(i + 1) + " missing");

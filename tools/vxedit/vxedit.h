@@ -8,8 +8,10 @@
 //   static const vx::edit::Register kAdd{"guest-add", "", "appends an epitaxial crystal",
 //                                        [](const vx::edit::Args& a) { ...; return true; }};
 //
-// A command returns false after it has told the user why (through ui::message or
-// edit::fail); the run then stops and OUT is not written.
+// A command returns false after the user has been told why: a core function's refusal
+// through edit::done, a word the tool refuses through edit::fail (limit warnings,
+// questions and the readers' messages come from the core through the ui seam); the
+// run then stops and OUT is not written.
 #pragma once
 
 #include <span>
@@ -43,9 +45,12 @@ bool realarg(const Args& args, std::size_t i, double& out);
 bool argcount(const Args& args, std::size_t n, const char* name);
 // Reports a refused command on standard error ("vxedit: TEXT") and gives false.
 bool fail(const std::string& text);
-// What a core function refused (a store, Multiply, the Twins settings): true when it
-// refused nothing (an empty text); otherwise the text is shown as the program shows
-// it, titled "Message" (ShowRefusal: "Message: TEXT" on standard error), and false.
+// What a core function refused (a store, a Delete, an Add, Multiply, the Twins
+// settings): true when it refused nothing (an empty text); otherwise the text is shown
+// as the program shows it, titled "Message" (ShowRefusal: "Message: TEXT" on standard
+// error), and false. Several texts (the epitaxial relation's) are shown one after the
+// other.
 bool done(const std::string& refusal);
+bool done(const std::vector<std::string>& refusals);
 
 }  // namespace vx::edit

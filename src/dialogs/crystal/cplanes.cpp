@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/twinops.h"
 #include "core/ui.h"
 #include "dialogs/base/wxutil.h"
@@ -38,6 +39,10 @@ std::vector<std::string> Ccplanes::ListLines() { return planelines(cb.cartmode !
 
 bool Ccplanes::AddRecord()
 {
+  if (const Refusal why(planeaddrefusal(), kMessageTitle); why) {
+    ShowRefusal(why);
+    return false;
+  }
   if (!addplane()) return false;
   cb.curitem = cb.ncp - 1;
   RunPlaneRecord(cb.ncp, 1, this);
@@ -53,8 +58,9 @@ bool Ccplanes::ReviseRecord(int line)
 bool Ccplanes::DeleteRecord(int line)
 {
   if (ui::question(ui::Ask::YesNo, "", deleteplanequestion(line)) != ui::Answer::Yes) return false;
-  deleteplane(line + 1);
-  return true;
+  const Refusal why(deleteplane(line + 1), kMessageTitle);
+  ShowRefusal(why);
+  return !why;
 }
 
 }  // namespace vx

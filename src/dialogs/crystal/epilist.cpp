@@ -9,6 +9,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/guests.h"
+#include "core/messages.h"
 #include "dialogs/base/opencryst.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist_data.h"
@@ -84,6 +85,10 @@ int Cepilist::RunRelations()
 
 bool Cepilist::AddRecord()
 {
+  if (const Refusal why(guestaddrefusal(), kMessageTitle); why) {
+    ShowRefusal(why);
+    return false;
+  }
   int n = addguest();
   if (n == 0) return false;
   endadd(n, RunRelations() == 1);
@@ -104,7 +109,9 @@ void Cepilist::OnDuplicate(wxCommandEvent&)
   int sel = Selected();
   if (sel < 0) return;
   cb.curitem = sel;
-  if (duplicateguest(sel + 1) == 0) return;
+  const GuestAdded copy = duplicateguest(sel + 1);
+  ShowRefusal(Refusal(copy.refusal, kMessageTitle));
+  if (copy.n == 0) return;
   RunRelations();
   FillList();
 }
@@ -113,6 +120,10 @@ bool Cepilist::DeleteRecord(int line) { return line != 0 && deleteguest(line + 1
 
 void Cepilist::OnReadFromFile(wxCommandEvent&)
 {
+  if (const Refusal why(guestaddrefusal(), kMessageTitle); why) {
+    ShowRefusal(why);
+    return;
+  }
   if (readguest([] { return opencryst(1); }) == 0) return;
   // The dialog of the mode the data set is in after the read.
   RunRelations();

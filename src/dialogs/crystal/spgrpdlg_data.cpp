@@ -159,10 +159,11 @@ bool spgpreset(SpgpFields& f)
   }
   const Str<64> symbol = entrysymbol(f, kind);
   busyon();
-  bool ok = sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall);
+  const Refusal why(sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall), kMessageTitle);
+  ShowRefusal(why);
   busyoff();
   f.hall = hallshown(f.hall);
-  return ok;
+  return !why;
 }
 
 void spgpselect(SpgpFields& f, const std::string& line)

@@ -43,7 +43,8 @@ bool spgpapply(const SpgpFields& f);
 // "Reset list": the three symbol fields take the symbols of the group the field of the
 // entry kind names, in the space-group layer's canonical forms; the crystal, its space
 // group and its forms stay as they are (they change on OK, after its questions). False
-// when the symbol gives no group (the layer's message has been shown).
+// when the symbol gives no group: OK's refusal (spgprefusal), or the layer's message
+// should the layer still find none, has been shown (ShowRefusal).
 bool spgpreset(SpgpFields& f);
 
 // Select: the three symbols of a list line into the fields; the entry kind stays.

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/crystal_block.h"
+#include "core/messages.h"
 #include "core/striations.h"
 #include "core/ui.h"
 #include "dialogs/base/modedialog.h"
@@ -71,6 +72,13 @@ bool CStriations::ReviseRecord(int line)
   return true;
 }
 
-bool CStriations::DeleteRecord(int line) { return deletestriation(line + 1); }
+bool CStriations::DeleteRecord(int line)
+{
+  if (const Refusal why(nostriation(line + 1), kMessageTitle); why) {
+    ShowRefusal(why);
+    return false;
+  }
+  return deletestriation(line + 1);
+}
 
 }  // namespace vx

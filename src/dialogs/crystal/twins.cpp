@@ -93,8 +93,9 @@ bool Ctwins::ReviseRecord(int line)
 bool Ctwins::DeleteRecord(int line)
 {
   if (ui::question(ui::Ask::YesNo, "", deletetwinquestion(line)) != ui::Answer::Yes) return false;
-  deletetwinop(line + 1);
-  return true;
+  const Refusal why(deletetwinop(line + 1), kMessageTitle);
+  ShowRefusal(why);
+  return !why;
 }
 
 void Ctwins::OnCompositionPlanes(wxCommandEvent&) { runone<Ccplanes>(this); }

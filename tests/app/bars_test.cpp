@@ -317,6 +317,12 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   }
   EXPECT_EQ(perspField(bar)->GetValue(), "   1.83");
   EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
+  {
+    ModalScript script;
+    script.expect(kNumCaption, "Perspective Distance: 'x1' is invalid", wxID_OK);
+    type(perspField(bar), "x1");
+  }
+  EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
   // The stereo group shows in the stereo modes, the perspective group with perspective.
   g->UpdateRightBarFields();
   EXPECT_TRUE(stereoField(bar)->IsShown());

@@ -60,8 +60,9 @@ struct BarReading {
 BarReading readbarnumber(const char* field, const std::string& text, const BarFieldRule& rule);
 
 // The read of a bar field whose refusal the bar shows at once (the rescale and rotation
-// buttons, the perspective field): readbarnumber, then its refusal shown (ShowRefusal).
-// True with the number in value when read; else false, value untouched.
+// buttons, the perspective field, the epitaxy bar's Calculate): readbarnumber, then its
+// refusal shown (ShowRefusal). True with the number in value when read; else false,
+// value untouched.
 bool readbarfield(const char* field, const std::string& text, const BarFieldRule& rule, double& value);
 
 }  // namespace vx

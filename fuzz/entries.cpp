@@ -281,14 +281,14 @@ void zmat(const std::uint8_t* data, std::size_t size)
   zm = ZmatData{};
   zmatdefaults(zm.zmatorient);
   if (!readzmt(in.c_str(), zm)) return;
-  const int rule = zmatorientrule(zm.zmatorient).result;
-  if (rule && zmatconv().empty()) zmatlisting(zm);
+  const bool taken = zmatorientrule(zm.zmatorient).result != ZmatOrientResult::Refused;
+  if (taken && zmatconv().empty()) zmatlisting(zm);
   const std::string out = folder().path("out.zmt");
   if (!writezmt(out.c_str(), zm)) std::abort();
   ZmatData again;
   if (!readzmt(out.c_str(), again) || again.nzmat != zm.nzmat) std::abort();
   // An orientation the rule has taken reads back as one it takes as it stands.
-  if (rule && zmatorientrule(again.zmatorient).result != 1) std::abort();
+  if (taken && zmatorientrule(again.zmatorient).result != ZmatOrientResult::Taken) std::abort();
 }
 
 void symfile(const std::uint8_t* data, std::size_t size)

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
   }
   const ZmatOrientRule rule = zmatorientrule(zm.zmatorient);
   ShowRefusal(Refusal(rule.text, rule.title));
-  if (rule.result == 0) return 1;
+  if (rule.result == ZmatOrientResult::Refused) return 1;
   if (const Refusal why(zmatconv()); why) {
     ShowRefusal(why);
     return 1;

@@ -7,6 +7,13 @@
 
 namespace vx {
 
+// Why two classes: MyApp holds all the application object does (its start-up and exit
+// are StartProgram and EndProgram of program.h; its destructor frees the cursors), and
+// RealApp, which adds nothing but its destructor, is the class the toolkit creates for
+// the program (wxIMPLEMENT_APP in main.cpp). The GUI test program creates neither: it
+// runs on a plain wxApp of its own (tests/gui_main.cpp) and calls StartProgram and
+// EndProgram itself, so that each test starts and ends the program without the toolkit
+// starting or ending.
 class MyApp : public wxApp {
 public:
   ~MyApp() override;

@@ -33,16 +33,6 @@ namespace vx {
 
 namespace {
 
-// Reads a bar field by its rule: false, after telling the user (the message names the
-// field by the title of its box), when it holds no number.
-bool readfield(const char* label, const wxString& text, const BarFieldRule& rule, double& value)
-{
-  const BarReading r = readbarnumber(label, utf8(text), rule);
-  ShowRefusal(r.why);
-  if (r.read) value = r.value;
-  return r.read;
-}
-
 // A setting's refusal, shown as the bar shows it; true when the setting was stored.
 bool stored(const std::string& refusal)
 {
@@ -192,7 +182,7 @@ void GraxFrame::OnPerspectiveText(wxCommandEvent&)
 {
   if (!rightBar) return;
   double v = 0.0;
-  if (!readfield("Perspective Distance", rightBar->PerspectiveText(), kPerspectiveField, v)) return;
+  if (!readbarfield("Perspective Distance", utf8(rightBar->PerspectiveText()), kPerspectiveField, v)) return;
   if (stored(barperspective(v))) Replot();
 }
 

@@ -145,10 +145,7 @@ bool rescalepercent(GraxFrame* g, double& p)
 {
   p = *kRescaleField.empty;
   if (!g->RightBar()) return true;
-  const BarReading r = readbarnumber("Rescale (%)", utf8(g->RightBar()->RescaleText()), kRescaleField);
-  ShowRefusal(r.why);
-  if (r.read) p = r.value;
-  return r.read;
+  return readbarfield("Rescale (%)", utf8(g->RightBar()->RescaleText()), kRescaleField, p);
 }
 
 }  // namespace

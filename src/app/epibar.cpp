@@ -109,13 +109,10 @@ bool DBMPanel::ReadFields()
   wxTextCtrl* fields[3] = {distanceField, parallelField, perpendicularField};
   for (int k = 0; k < 3; k++) {
     const std::string label = utf8(FieldLabel(fields[k]));
-    const BarReading r = readbarnumber(label.c_str(), utf8(fields[k]->GetValue()), kEpitaxyField);
-    if (!r.read) {
-      ShowRefusal(r.why);
+    if (!readbarfield(label.c_str(), utf8(fields[k]->GetValue()), kEpitaxyField, v[k])) {
       fields[k]->SetFocus();
       return false;
     }
-    v[k] = r.value;
   }
   // The distance the relations dialog would refuse for this guest.
   const int selection = crystalChoice->GetSelection();

@@ -1,3 +1,4 @@
+// GraxFrame made and ended: its menus, Shift accelerators, bars laid out, indicator axes, mode and Window commands.
 #include "app/graxframe.h"
 
 #include <algorithm>

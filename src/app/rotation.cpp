@@ -48,10 +48,9 @@ bool turnangle(const DBLPanel* bar, double& angle)
 {
   angle = kDefaultTurn;
   if (!bar) return true;
-  const BarReading r = readbarnumber("Rotation increment (deg.)", bar->AngleText().utf8_string(), kTurnField);
-  ShowRefusal(r.why);
-  if (!r.read) return false;
-  if (r.value > 0.0) angle = r.value;
+  double typed = 0.0;
+  if (!readbarfield("Rotation increment (deg.)", bar->AngleText().utf8_string(), kTurnField, typed)) return false;
+  if (typed > 0.0) angle = typed;
   return true;
 }
 

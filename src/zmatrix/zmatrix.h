@@ -82,12 +82,18 @@ void setzmatlabel(char* label, std::string_view text);
 // more than 0.006 degrees out of perpendicular lies outside it.
 constexpr double kZmatPerpTol = 1e-4;
 
-// What the orientation rule did: result 0 when it refused the values (orient
-// unchanged), 2 when it replaced the normal, else 1; text is what the caller shows,
-// titled title ("Error" for a refusal, "Warning" for the replaced normal), empty when
-// there is nothing to tell.
+// What the orientation rule did with the values typed.
+enum class ZmatOrientResult {
+  Refused,   // the vector or the normal has no direction: orient unchanged
+  Taken,     // the normal taken, made exactly perpendicular to the vector
+  Replaced,  // the normal out of the vector's plane: replaced, with the warning
+};
+
+// What the orientation rule did (result); text is what the caller shows, titled title
+// ("Error" for a refusal, "Warning" for the replaced normal), empty when there is
+// nothing to tell.
 struct ZmatOrientRule {
-  int result = 1;
+  ZmatOrientResult result = ZmatOrientResult::Taken;
   std::string text;
   const char* title = "Error";
 };
@@ -95,8 +101,8 @@ struct ZmatOrientRule {
 // The orientation rule, on the nine values as typed. The vector and the normal are
 // first made unit length, and all that follows works on the unit vectors, so that the
 // lengths typed do not matter: when the bond vector does not lie in the plane (their
-// cosine beyond kZmatPerpTol), the warning and a normal perpendicular to the vector;
-// then the normal made exactly perpendicular to the vector. Refused (result 0, orient
+// cosine beyond kZmatPerpTol), the warning and a normal perpendicular to the vector
+// (Replaced); then the normal made exactly perpendicular to the vector. Refused (orient
 // unchanged) when the vector or the normal has no direction (zero, or too short for a
 // double to keep its direction). Nothing is shown.
 ZmatOrientRule zmatorientrule(double* orient);

@@ -116,6 +116,22 @@ protected:
   std::string line(int k) { return formsList(bar)->GetString(static_cast<unsigned>(k)).utf8_string(); }
 };
 
+// What the road tables start from: rutile.inp copied into the test's folder dir (inp)
+// for File > Import, and New's dialogs entering the cube (cube) until the table ends.
+struct RoadEntries {
+  CubeEntry cube;
+  std::string inp;
+
+  explicit RoadEntries(const std::string& dir) : inp(dir + "/rutile.inp")
+  {
+    std::filesystem::copy_file(std::filesystem::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
+    SetNewDialogs(&cube);
+  }
+  RoadEntries(const RoadEntries&) = delete;
+  RoadEntries& operator=(const RoadEntries&) = delete;
+  ~RoadEntries() { SetNewDialogs(nullptr); }
+};
+
 }  // namespace
 
 TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
@@ -317,6 +333,12 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   }
   EXPECT_EQ(perspField(bar)->GetValue(), "   1.83");
   EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
+  {
+    ModalScript script;
+    script.expect(kNumCaption, "Perspective Distance: 'x1' is invalid", wxID_OK);
+    type(perspField(bar), "x1");
+  }
+  EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
   // The stereo group shows in the stereo modes, the perspective group with perspective.
   g->UpdateRightBarFields();
   EXPECT_TRUE(stereoField(bar)->IsShown());
@@ -432,7 +454,6 @@ TEST_F(Bars, NumberFieldsShowTheirLongestValuesWhole)
 // leaves its two fields showing the values now in use.
 TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
 {
-  namespace fs = std::filesystem;
   open("halite.vxm");
   SetDrawMode(g, kDraw2DStereo);
   sb.persp = 1;
@@ -445,13 +466,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
   writecryst(copy.c_str(), status);
   ASSERT_EQ(status, 0);
   ASSERT_TRUE(cfgwritedef());
-  const std::string inp = dir + "/rutile.inp";
-  fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
-  CubeEntry cube;
-  SetNewDialogs(&cube);
-  struct Restore {
-    ~Restore() { SetNewDialogs(nullptr); }
-  } restore;
+  RoadEntries entries(dir);
   const char* defaults =
       "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want to read "
       "default display variables ?";
@@ -475,16 +490,16 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
        }},
       {"File > New given up after reading the defaults",
        [&] {
-         cube.symmetry = false;
+         entries.cube.symmetry = false;
          ModalScript script;
          script.expect("", defaults, wxID_YES).expect("", "Symmetry group must be selected", wxID_CANCEL);
          command(g, id::New);
-         cube.symmetry = true;
+         entries.cube.symmetry = true;
        }},
       {"File > Import replacing, with the defaults",
        [&] {
          sb.impdefaults = 1;
-         importReplacing(g, inp);
+         importReplacing(g, entries.inp);
        }},
       {"Forms List > Multiply all parameters by 2",
        [&] {
@@ -549,13 +564,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
   const std::string guests = dir + "/rutile-on-hematite.vxm";
   const std::string halite = dir + "/halite.vxm";
   fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "samples" / "halite.vxm", halite);
-  const std::string inp = dir + "/rutile.inp";
-  fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
-  CubeEntry cube;
-  SetNewDialogs(&cube);
-  struct Restore {
-    ~Restore() { SetNewDialogs(nullptr); }
-  } restore;
+  RoadEntries entries(dir);
   sb.impdefaults = 0;
 
   const struct Road {
@@ -590,7 +599,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
        },
        "road_commandline"},
       {"File > New", "Untitled.vxm", false, [&] { newCalculated(g); }, "road_new"},
-      {"File > Import replacing", "rutile.vxm", false, [&] { importReplacing(g, inp); }, "road_import"},
+      {"File > Import replacing", "rutile.vxm", false, [&] { importReplacing(g, entries.inp); }, "road_import"},
   };
   for (const Road& r : roads) {
     SCOPED_TRACE(r.name);

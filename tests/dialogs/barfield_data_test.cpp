@@ -1,6 +1,7 @@
 // The one reader of the numbers typed into the graphics window's bars, over the rule
 // of each bar field: what an empty field stands for, a number only begun while
-// typing, text after the number, text that is no number, and a number out of range.
+// typing, text after the number, text that is no number, and a number out of range;
+// and readbarfield, which shows the refusal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,8 +95,18 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
       EXPECT_EQ(got.why.title, kNumCaption);
       EXPECT_EQ(got.why.icon, ui::Icon::ByTitle);
     }
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows the refusal
+    // readbarfield shows it, and leaves the value it was given when nothing is read.
+    double value = -7.25;
+    EXPECT_EQ(readbarfield(r.field, r.text, *r.rule, value), r.read);
+    EXPECT_EQ(value, r.read ? r.value : -7.25);
+    ASSERT_EQ(ui.count("message"), *r.refusal ? 1 : 0);
+    if (*r.refusal) {
+      EXPECT_EQ(ui.of("message")[0].title, kNumCaption);
+      EXPECT_EQ(ui.of("message")[0].text, r.refusal);
+    }
+    ui.clear();
   }
-  EXPECT_EQ(ui.count("message"), 0);  // the caller shows the refusal
 }
 
 }  // namespace vx::test

@@ -82,7 +82,7 @@ TEST_F(ZmatConv, LabelAndTypeAreCarriedIntoTheAtoms)
 
 struct Rule {
   std::vector<double> typed;  // position, vector, normal
-  int result;
+  ZmatOrientResult result;
   bool warned;
   std::vector<double> after;
 };
@@ -90,19 +90,19 @@ struct Rule {
 TEST_F(ZmatConv, OrientationRuleWarnsReplacesAndNormalises)
 {
   const Rule cases[] = {
-      {{0, 0, 0, 1, 0, 0, 1, 0, 0}, 2, true, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
-      {{0, 0, 0, 1, 0, 0, -1, 0, 0}, 2, true, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
-      {{5, 6, 7, 0, 2, 0, 0, 0, 3}, 1, false, {5, 6, 7, 0, 1, 0, 0, 0, 1}},
+      {{0, 0, 0, 1, 0, 0, 1, 0, 0}, ZmatOrientResult::Replaced, true, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
+      {{0, 0, 0, 1, 0, 0, -1, 0, 0}, ZmatOrientResult::Replaced, true, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
+      {{5, 6, 7, 0, 2, 0, 0, 0, 3}, ZmatOrientResult::Taken, false, {5, 6, 7, 0, 1, 0, 0, 0, 1}},
       // (0, -vz, vy) of (0, 3, 4) is (0, -4, 3).
-      {{0, 0, 0, 0, 3, 4, 1, 1, 0}, 2, true, {0, 0, 0, 0, 0.6, 0.8, 0, -0.8, 0.6}},
-      {{0, 0, 0, 1, 0, 0, 0, 0, -1}, 1, false, {0, 0, 0, 1, 0, 0, 0, 0, -1}},
+      {{0, 0, 0, 0, 3, 4, 1, 1, 0}, ZmatOrientResult::Replaced, true, {0, 0, 0, 0, 0.6, 0.8, 0, -0.8, 0.6}},
+      {{0, 0, 0, 1, 0, 0, 0, 0, -1}, ZmatOrientResult::Taken, false, {0, 0, 0, 1, 0, 0, 0, 0, -1}},
       // Directions count, not lengths: a normal 5e-5 off perpendicular (by its cosine)
       // is taken and made exactly perpendicular; 2e-4 off is not.
-      {{0, 0, 0, 1, 0, 0, 0.00005, 0, 1}, 1, false, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
-      {{0, 0, 0, 10, 0, 0, 0.00005, 0, 1}, 1, false, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
-      {{0, 0, 0, 2, 0, 0, 0.0002, 0, 1}, 2, true, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
+      {{0, 0, 0, 1, 0, 0, 0.00005, 0, 1}, ZmatOrientResult::Taken, false, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
+      {{0, 0, 0, 10, 0, 0, 0.00005, 0, 1}, ZmatOrientResult::Taken, false, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
+      {{0, 0, 0, 2, 0, 0, 0.0002, 0, 1}, ZmatOrientResult::Replaced, true, {0, 0, 0, 1, 0, 0, 0, 0, 1}},
       {{0, 0, 0, 0, 0.001, 1, 0, 1, 0},
-       2,
+       ZmatOrientResult::Replaced,
        true,
        {0, 0, 0, 0, 0.001 / std::sqrt(1.000001), 1 / std::sqrt(1.000001), 0, -1 / std::sqrt(1.000001),
         0.001 / std::sqrt(1.000001)}},
@@ -142,7 +142,7 @@ TEST_F(ZmatConv, OrientationRuleRefusesVectorsWithoutDirection)
     double o[9];
     std::copy(c.typed.begin(), c.typed.end(), o);
     const ZmatOrientRule rule = zmatorientrule(o);
-    EXPECT_EQ(rule.result, 0);
+    EXPECT_EQ(rule.result, ZmatOrientResult::Refused);
     EXPECT_TRUE(std::equal(o, o + 9, c.typed.begin()));
     EXPECT_EQ(ui.count("message"), 0);
     ShowRefusal(Refusal(rule.text, rule.title));
@@ -169,23 +169,27 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
   const struct {
     const char* what;
     double v[3], n[3];
-    int result;
+    ZmatOrientResult result;
     double after[6];  // the vector and the normal the rule leaves
   } cases[] = {
       {"a short vector, the normal out of its plane: replaced as for (0, 1, 0)",
        {0, 1e-7, 0},
        {0, 1, 1},
-       2,
+       ZmatOrientResult::Replaced,
        {0, 1, 0, 0, 0, 1}},
-      {"a normal of length 3e-162", {1, 0, 0}, {0, 0, -3e-162}, 1, {1, 0, 0, 0, 0, -1}},
-      {"short, y and z below eps: replaced as for (1, 0, 1)", {1e-7, 0, 1e-7}, {1, 0, 0}, 2, {r2, 0, r2, 0, -1, 0}},
-      {"short and parallel", {3e-200, 0, 0}, {-2e-200, 0, 0}, 2, {1, 0, 0, 0, 0, 1}},
-      {"long and parallel", {0, 1e300, 1e300}, {0, 2e300, 2e300}, 2, {0, r2, r2, 0, -r2, r2}},
-      {"long, perpendicular", {0, 2e200, 0}, {0, 0, 5e250}, 1, {0, 1, 0, 0, 0, 1}},
+      {"a normal of length 3e-162", {1, 0, 0}, {0, 0, -3e-162}, ZmatOrientResult::Taken, {1, 0, 0, 0, 0, -1}},
+      {"short, y and z below eps: replaced as for (1, 0, 1)",
+       {1e-7, 0, 1e-7},
+       {1, 0, 0},
+       ZmatOrientResult::Replaced,
+       {r2, 0, r2, 0, -1, 0}},
+      {"short and parallel", {3e-200, 0, 0}, {-2e-200, 0, 0}, ZmatOrientResult::Replaced, {1, 0, 0, 0, 0, 1}},
+      {"long and parallel", {0, 1e300, 1e300}, {0, 2e300, 2e300}, ZmatOrientResult::Replaced, {0, r2, r2, 0, -r2, r2}},
+      {"long, perpendicular", {0, 2e200, 0}, {0, 0, 5e250}, ZmatOrientResult::Taken, {0, 1, 0, 0, 0, 1}},
       {"short vector, long normal",
        {1e-160, 2e-160, 2e-160},
        {2e170, -1e170, 0},
-       1,
+       ZmatOrientResult::Taken,
        {1.0 / 3, 2.0 / 3, 2.0 / 3, 2 / std::sqrt(5.0), -1 / std::sqrt(5.0), 0}},
   };
   for (const auto& c : cases) {
@@ -193,9 +197,8 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
     ui.clear();
     double o[9] = {1, 2, 3, c.v[0], c.v[1], c.v[2], c.n[0], c.n[1], c.n[2]};
     const ZmatOrientRule rule = zmatorientrule(o);
-    const int result = rule.result;
-    EXPECT_EQ(result, c.result);
-    if (result == 0) continue;
+    EXPECT_EQ(rule.result, c.result);
+    if (rule.result == ZmatOrientResult::Refused) continue;
     for (int i = 0; i < 6; i++) EXPECT_NEAR(o[3 + i], c.after[i], 1e-12) << i;
     EXPECT_NEAR(std::sqrt(dot3(o + 6, o + 6)), 1.0, 1e-12);
     const long double vlen = length(c.v);
@@ -203,7 +206,7 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
     for (int k = 0; k < 3; k++) along += o[6 + k] * (c.v[k] / vlen);
     EXPECT_NEAR(static_cast<double>(along), 0.0, 1e-12);
     ShowRefusal(Refusal(rule.text, rule.title));
-    EXPECT_EQ(ui.count("message"), c.result == 2 ? 1 : 0);
+    EXPECT_EQ(ui.count("message"), c.result == ZmatOrientResult::Replaced ? 1 : 0);
   }
 
   // Pairs of every kind (perpendicular, a little off, far off, parallel, opposed), each
@@ -216,17 +219,17 @@ TEST_F(ZmatConv, OrientationRuleGivesAUnitNormalPerpendicularToTheVectorAtAnySca
   const double scales[] = {1e-300, 3e-162, 1e-7, 1, 1e7, 1e300};
   for (const auto& p : pairs) {
     double plain[9] = {0, 0, 0, p[0], p[1], p[2], p[3], p[4], p[5]};
-    const int want = zmatorientrule(plain).result;
-    ASSERT_NE(want, 0);
+    const ZmatOrientResult want = zmatorientrule(plain).result;
+    ASSERT_NE(want, ZmatOrientResult::Refused);
     for (double sv : scales)
       for (double sn : scales) {
         SCOPED_TRACE(testing::Message() << "pair " << p[0] << " " << p[1] << " " << p[2] << " / " << p[3] << " " << p[4]
                                         << " " << p[5] << ", scales " << sv << " " << sn);
         double o[9] = {0, 0, 0, p[0] * sv, p[1] * sv, p[2] * sv, p[3] * sn, p[4] * sn, p[5] * sn};
         const double typed[3] = {o[3], o[4], o[5]};
-        const int result = zmatorientrule(o).result;
+        const ZmatOrientResult result = zmatorientrule(o).result;
         EXPECT_EQ(result, want);
-        if (result == 0) continue;
+        if (result == ZmatOrientResult::Refused) continue;
         for (int i = 3; i < 9; i++) EXPECT_NEAR(o[i], plain[i], 1e-12) << i;
         EXPECT_NEAR(std::sqrt(dot3(o + 6, o + 6)), 1.0, 1e-12);
         const long double vlen = length(typed);
@@ -268,7 +271,7 @@ TEST_F(ZmatConv, OrientationPutsTheFirstThreeAtomsWhateverTheVector)
           double other[3];
           cross3(o + 3, n, other);
           std::copy(side ? other : n, (side ? other : n) + 3, o + 6);
-          if (zmatorientrule(o).result != 1) continue;
+          if (zmatorientrule(o).result != ZmatOrientResult::Taken) continue;
           setzmat(peroxide(), std::vector<double>(o, o + 9));
           ASSERT_EQ(zmatconv(), "");
           const double* p1 = zm.zmatcart[0].xyz;

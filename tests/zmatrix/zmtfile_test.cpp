@@ -288,14 +288,14 @@ TEST_F(ZmtFile, AWrittenOrientationReadsBackToTheSameMolecule)
     SCOPED_TRACE(testing::Message() << orient[3] << " " << orient[4] << " " << orient[5]);
     ui.clear();
     setzmat(peroxide(), orient);
-    ASSERT_EQ(zmatorientrule(zm.zmatorient).result, 1);  // Write and Show take the grid so
+    ASSERT_EQ(zmatorientrule(zm.zmatorient).result, ZmatOrientResult::Taken);  // Write and Show take the grid so
     ASSERT_EQ(zmatconv(), "");
     const std::vector<ZmatAtom> shown(zm.zmatcart.begin(), zm.zmatcart.begin() + 4);
     ASSERT_TRUE(writezmt(path.c_str(), zm));
     zm = ZmatData{};
     ASSERT_TRUE(readzmt(path.c_str(), zm));
     const ZmatOrientRule rule = zmatorientrule(zm.zmatorient);
-    EXPECT_EQ(rule.result, 1);
+    EXPECT_EQ(rule.result, ZmatOrientResult::Taken);
     EXPECT_EQ(rule.text, "");
     EXPECT_NEAR(dot3(zm.zmatorient + 3, zm.zmatorient + 6), 0.0, 1e-15);
     ASSERT_EQ(zmatconv(), "");
@@ -303,7 +303,7 @@ TEST_F(ZmtFile, AWrittenOrientationReadsBackToTheSameMolecule)
       for (int i = 0; i < 3; i++) EXPECT_NEAR(zm.zmatcart[a].xyz[i], shown[a].xyz[i], 2e-5) << "atom " << a + 1;
   }
   setzmat(peroxide(), orients[0]);
-  ASSERT_EQ(zmatorientrule(zm.zmatorient).result, 1);
+  ASSERT_EQ(zmatorientrule(zm.zmatorient).result, ZmatOrientResult::Taken);
   EXPECT_NE(zmttext(zm).find("\n    0.33333    0.66667    0.66667\n    0.89443   -0.44721    0.00000\n"),
             std::string::npos);
   // A normal that is truly off perpendicular still gets the warning and its replacement.
@@ -311,7 +311,7 @@ TEST_F(ZmtFile, AWrittenOrientationReadsBackToTheSameMolecule)
   ZmatData z;
   ASSERT_TRUE(readzmt(file("off.zmt", "O\n\nORIENTATION DATA\n0 0 0\n0 0.8 0.6\n0 0.61 -0.8\n").c_str(), z));
   const ZmatOrientRule rule = zmatorientrule(z.zmatorient);
-  EXPECT_EQ(rule.result, 2);
+  EXPECT_EQ(rule.result, ZmatOrientResult::Replaced);
   ShowRefusal(Refusal(rule.text, rule.title));
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Vector and plane not parallel - plane will be reset to default");

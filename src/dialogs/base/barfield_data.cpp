@@ -53,4 +53,12 @@ BarReading readbarnumber(const char* field, const std::string& text, const BarFi
   return r;
 }
 
+bool readbarfield(const char* field, const std::string& text, const BarFieldRule& rule, double& value)
+{
+  const BarReading r = readbarnumber(field, text, rule);
+  ShowRefusal(r.why);
+  if (r.read) value = r.value;
+  return r.read;
+}
+
 }  // namespace vx

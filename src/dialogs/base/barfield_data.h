@@ -59,4 +59,10 @@ struct BarReading {
 // Reads text, typed into the field labelled field (the refusal names it), by rule.
 BarReading readbarnumber(const char* field, const std::string& text, const BarFieldRule& rule);
 
+// The read of a bar field whose refusal the bar shows at once (the rescale and rotation
+// buttons, the perspective field, the epitaxy bar's Calculate): readbarnumber, then its
+// refusal shown (ShowRefusal). True with the number in value when read; else false,
+// value untouched.
+bool readbarfield(const char* field, const std::string& text, const BarFieldRule& rule, double& value);
+
 }  // namespace vx

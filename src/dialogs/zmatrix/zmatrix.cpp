@@ -198,10 +198,10 @@ bool Czmatrix::GetGrid()
   std::copy(orient, orient + 9, o);
   const ZmatOrientRule rule = zmatorientrule(o);
   ShowRefusal(Refusal(rule.text, rule.title));
-  if (rule.result == 0) return false;
+  if (rule.result == ZmatOrientResult::Refused) return false;
   std::copy(o, o + 9, zm.zmatorient);
   // The fields show the vector and the normal that replaced the one typed.
-  if (rule.result == 2) Redraw(kRedrawOrientation);
+  if (rule.result == ZmatOrientResult::Replaced) Redraw(kRedrawOrientation);
   return zmatgridtake(g, view.toprow);
 }
 

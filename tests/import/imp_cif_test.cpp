@@ -274,7 +274,7 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
   const double twoapc = std::sqrt(4 * oa * oa + oc * oc + 4 * oa * oc * std::cos(obe));
   struct Case {
     const char* file;
-    int impsym;
+    std::vector<int> roads;  // sb.impsym of each road taken: 0 the symbol road, 1 the operators
     int sgnum;
     const char* hall;
     const char* pgsym;
@@ -282,125 +282,58 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
     bool told;  // the unique-axis message comes before the carry
     std::array<double, 6> filecell;
     int corners;  // of the default forms
-  } cases[] = {
-      {"cm-primitive-cell.cif", 1, 8, " C -2y", "m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}, 8},
-      {"c2m-primitive-cell.cif",
-       1,
-       12,
-       "-C 2y",
-       "2/m",
-       {along, a, c, 90, beta, 90},
-       false,
-       {a, b, c, 78, 90, 120.9},
-       8},
-      {"c-unique-p1121m.cif",
-       0,
-       11,
-       "-P 2yb",
-       "2/m",
-       {5.1, 7.3, 6.2, 90, 105, 90},
-       true,
-       {5.1, 6.2, 7.3, 90, 90, 105},
-       8},
-      {"c-unique-p1121m.cif",
-       1,
-       11,
-       "-P 2yb",
-       "2/m",
-       {5.1, 7.3, 6.2, 90, 105, 90},
-       true,
-       {5.1, 6.2, 7.3, 90, 90, 105},
-       8},
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"cm-primitive-cell.cif", {1}, 8, " C -2y", "m", {along, a, c, 90, beta, 90}, false, {a, b, c, 78, 90, 120.9}, 8},
+      {"c2m-primitive-cell.cif", {1}, 12, "-C 2y", "2/m", {along, a, c, 90, beta, 90}, false,
+       {a, b, c, 78, 90, 120.9}, 8},
+      {"c-unique-p1121m.cif", {0, 1}, 11, "-P 2yb", "2/m", {5.1, 7.3, 6.2, 90, 105, 90}, true,
+       {5.1, 6.2, 7.3, 90, 90, 105}, 8},
       // Groups the table completion does not take, on both roads (C 2 by its Hall
       // symbol on the symbol road, the others by their operators, the only symmetry
       // they give); P 32 is no monoclinic group for its gamma of 60.
-      {"c2-primitive-cell.cif",
-       0,
-       5,
-       " C 2y",
-       "2",
-       {amb, apb, pc, 90, c2beta, 90},
-       false,
-       {p, p, pc, 87.842232, 92.157768, 61.538590},
-       8},
-      {"c2-primitive-cell.cif",
-       1,
-       5,
-       " C 2y",
-       "2",
-       {amb, apb, pc, 90, c2beta, 90},
-       false,
-       {p, p, pc, 87.842232, 92.157768, 61.538590},
-       8},
-      {"p32-gamma60.cif",
-       0,
-       145,
-       " P 32",
-       "3",
-       {9.348481, 9.348481, 10.303027, 90, 90, 120},
-       false,
-       {9.348481, 9.348481, 10.303027, 90, 90, 60},
-       6},
-      {"p32-gamma60.cif",
-       1,
-       145,
-       " P 32",
-       "3",
-       {9.348481, 9.348481, 10.303027, 90, 90, 120},
-       false,
-       {9.348481, 9.348481, 10.303027, 90, 90, 60},
-       6},
-      {"c222-primitive-cell.cif",
-       0,
-       21,
-       " C 2 2",
-       "222",
-       {twoapc, oc, ob, 90, 90, 90},
-       false,
-       {oa, ob, oc, 90, 142.343036, 90},
-       8},
-      {"c222-primitive-cell.cif",
-       1,
-       21,
-       " C 2 2",
-       "222",
-       {twoapc, oc, ob, 90, 90, 90},
-       false,
-       {oa, ob, oc, 90, 142.343036, 90},
-       8},
+      {"c2-primitive-cell.cif", {0, 1}, 5, " C 2y", "2", {amb, apb, pc, 90, c2beta, 90}, false,
+       {p, p, pc, 87.842232, 92.157768, 61.538590}, 8},
+      {"p32-gamma60.cif", {0, 1}, 145, " P 32", "3", {9.348481, 9.348481, 10.303027, 90, 90, 120}, false,
+       {9.348481, 9.348481, 10.303027, 90, 90, 60}, 6},
+      {"c222-primitive-cell.cif", {0, 1}, 21, " C 2 2", "222", {twoapc, oc, ob, 90, 90, 90}, false,
+       {oa, ob, oc, 90, 142.343036, 90}, 8},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.file) + (k.impsym ? ", operators road" : ", symbol road"));
-    resetnewmodel();
-    sb.impsym = k.impsym;
-    const Said said = import(test::importtext(k.file));
-    ASSERT_TRUE(ok);
-    const int x = cb.ixtl;
-    const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
-    for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], k.cell[static_cast<std::size_t>(i)], i < 3 ? 2e-3 : 2e-2) << i;
-    Said want = {strformat(carry.c_str(), k.sgnum, got[0], got[1], got[2], got[3], got[4], got[5])};
-    if (k.told) want.insert(want.begin(), kMono);
-    EXPECT_EQ(said, want);
-    EXPECT_EQ(cb.sgnum, k.sgnum);
-    EXPECT_STREQ(cb.sghall.c_str(), k.hall);
-    EXPECT_EQ(cb.sgentry, 1);
-    EXPECT_STREQ(cb.xtlpgsym(x).c_str(), k.pgsym);
-    // The file's own operators and cell, to spglib.
-    std::vector<test::OpKey> ops;
-    for (int i = 1; i <= cb.nsymxyz; i++) {
-      SeitzMx m;
-      ASSERT_EQ(ParseSymXYZ(cb.symxyz(i).c_str(), m, STBF), 0);
-      ops.push_back(test::opkey(m));
+  // clang-format on
+  for (const Case& k : cases)
+    for (const int impsym : k.roads) {
+      SCOPED_TRACE(std::string(k.file) + (impsym ? ", operators road" : ", symbol road"));
+      resetnewmodel();
+      sb.impsym = impsym;
+      const Said said = import(test::importtext(k.file));
+      ASSERT_TRUE(ok);
+      const int x = cb.ixtl;
+      const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+      for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], k.cell[static_cast<std::size_t>(i)], i < 3 ? 2e-3 : 2e-2) << i;
+      Said want = {strformat(carry.c_str(), k.sgnum, got[0], got[1], got[2], got[3], got[4], got[5])};
+      if (k.told) want.insert(want.begin(), kMono);
+      EXPECT_EQ(said, want);
+      EXPECT_EQ(cb.sgnum, k.sgnum);
+      EXPECT_STREQ(cb.sghall.c_str(), k.hall);
+      EXPECT_EQ(cb.sgentry, 1);
+      EXPECT_STREQ(cb.xtlpgsym(x).c_str(), k.pgsym);
+      // The file's own operators and cell, to spglib.
+      std::vector<test::OpKey> ops;
+      for (int i = 1; i <= cb.nsymxyz; i++) {
+        SeitzMx m;
+        ASSERT_EQ(ParseSymXYZ(cb.symxyz(i).c_str(), m, STBF), 0);
+        ops.push_back(test::opkey(m));
+      }
+      EXPECT_EQ(test::spglibtype(ops, k.filecell.data()), k.sgnum);
+      ui.clear();
+      calcxtl();
+      EXPECT_EQ(sb.iabort, 0);
+      EXPECT_EQ(ui.count("question"), 0);
+      EXPECT_EQ(cb.imagedges, 0);
+      EXPECT_EQ(cb.nface, cb.nrealface);
+      EXPECT_EQ(cb.ncorn, k.corners);  // the default forms make a box, or a trigonal prism
     }
-    EXPECT_EQ(test::spglibtype(ops, k.filecell.data()), k.sgnum);
-    ui.clear();
-    calcxtl();
-    EXPECT_EQ(sb.iabort, 0);
-    EXPECT_EQ(ui.count("question"), 0);
-    EXPECT_EQ(cb.imagedges, 0);
-    EXPECT_EQ(cb.nface, cb.nrealface);
-    EXPECT_EQ(cb.ncorn, k.corners);  // the default forms make a box, or a trigonal prism
-  }
 }
 
 // A Hall symbol that gives no group counts as none: the number beside it gives the

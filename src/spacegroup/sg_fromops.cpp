@@ -33,6 +33,13 @@ std::string optext(const char* slot)
 
 std::string unreadable(const std::string& text) { return "Symmetry operator " + text + " cannot be read"; }
 
+// The pure translations of a centring, as operations (its first, zero, vector left out).
+void addcentring(const CentringInfo& c, std::vector<SeitzMx>& ops)
+{
+  for (int v = 1; v < c.nTrVector; v++)
+    ops.push_back({{1, 0, 0, 0, 1, 0, 0, 0, 1}, {c.TrVector[v][0], c.TrVector[v][1], c.TrVector[v][2]}});
+}
+
 // Whether the operators listed are the group's: every operation, or one per lattice
 // point, or (the centre given apart) the proper half of either.
 bool countfits(int listed, int operations, int translations, bool halflisted)
@@ -163,11 +170,8 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
   const CentringInfo* centring = nullptr;
   if (withcentring && cb.latcode >= 2 && cb.latcode <= 9) {
     centring = FindCentring(latcodeletters[cb.latcode - 1]);
-    for (int v = 1; v < centring->nTrVector; v++) {
-      const int* t = centring->TrVector[v];
-      ops.push_back({{1, 0, 0, 0, 1, 0, 0, 0, 1}, {t[0], t[1], t[2]}});
-      texts.push_back(std::string("the lattice centring ") + centring->Code);
-    }
+    addcentring(*centring, ops);
+    texts.resize(ops.size(), std::string("the lattice centring ") + centring->Code);
   }
   int culprit = -1;
   const SgOpsFault fault = SgTypeOfOps(ops, out, &culprit);
@@ -216,9 +220,7 @@ int spgtypefromhall(const char* symbol, SgOpsType& out)
   if (!read) return 0;
   std::vector<SeitzMx> ops(g.rec.ListSeitzMx, g.rec.ListSeitzMx + g.rec.SeitzCount);
   if (g.rec.CentricKind != 0) ops.push_back({{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}});
-  if (const CentringInfo* c = g.rec.Centring)
-    for (int v = 1; v < c->nTrVector; v++)
-      ops.push_back({{1, 0, 0, 0, 1, 0, 0, 0, 1}, {c->TrVector[v][0], c->TrVector[v][1], c->TrVector[v][2]}});
+  if (g.rec.Centring) addcentring(*g.rec.Centring, ops);
   return SgTypeOfOps(ops, out) == SgOpsFault::None ? 1 : 0;
 }
 

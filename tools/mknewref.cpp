@@ -161,7 +161,6 @@ int main(int argc, char** argv)
   perspset(400.0, 300.0, scale);
   sb.dataname.set("Untitled.vxm");
   sb.datapath.set(argv[2]);
-  sb.changed = 1;
 
   int status = 1;
   writecryst(argv[2], status);

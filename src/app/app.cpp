@@ -31,6 +31,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/import/importdlgs.h"
+#include "files/datafiletext.h"
 #include "files/deroda.h"
 #include "files/startup.h"
 #include "import/import.h"
@@ -181,7 +182,7 @@ bool StartProgram()
   delete sb.recentfiles;
   sb.recentfiles = new wxFileHistory(kRecentFiles, id::RecentFirst);
   sb.recentfiles->Load(*config);
-  sb.changed = 0;
+  markunchanged();
   // 12. Dialog font.
   delete sb.dlgfont;
   sb.dlgfont = new wxFont(sb.lstfsize > 0 ? sb.lstfsize : 10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,

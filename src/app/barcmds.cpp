@@ -67,7 +67,6 @@ void afterbartoggle(GraxFrame* g)
   sb.redraw = 1;
   g->Refresh(true);
   g->Replot();
-  sb.changed = 1;
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ void GraxFrame::OnResizeMode(wxCommandEvent&)
     rightBar->ShowCursorMode();
     rightBar->Refresh();
   }
-  sb.changed = 1;
 }
 
 void GraxFrame::OnCursorRadio(wxCommandEvent& event)
@@ -88,7 +87,6 @@ void GraxFrame::OnSetCenter(wxCommandEvent&)
       ui::Answer::Ok) {
     clicknext(kCursorModeCentre);
   }
-  sb.changed = 1;
 }
 
 namespace {
@@ -103,7 +101,6 @@ void resetbutton(GraxFrame* frame, int initial)
     bar->ShowClino();
     bar->Refresh();
   }
-  sb.changed = 1;
 }
 
 }  // namespace
@@ -128,7 +125,6 @@ void GraxFrame::OnSym3DBox(wxCommandEvent& event)
     wxCommandEvent calc;
     OnCalculate(calc);
   }
-  sb.changed = 1;
 }
 
 void ZoomBy(GraxFrame* frame, double factor)

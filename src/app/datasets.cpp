@@ -31,6 +31,7 @@
 #include "dialogs/base/opencryst.h"
 #include "dialogs/base/wxutil.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 #include "files/openfile.h"
 
 namespace vx {
@@ -60,12 +61,11 @@ void addrecent(const wxString& path)
 
 // After the reader (openchosen, or opencryst with its file dialog): a data set read
 // takes its folders, is shown and goes first in the recent files. A failed read has
-// put the model back, and the data set stays as it was, its changed flag included
-// (changed: the flag before the read); so does a cancelled file dialog. False then.
-bool showopened(int result, int changed)
+// put the model back, and the data set stays as it was; so does a cancelled file
+// dialog. False then.
+bool showopened(int result)
 {
   if (result != kOpened) {
-    sb.changed = changed;
     if (GraxFrame* g = graxframe()) g->UpdateRightBarFields();
     return false;
   }
@@ -78,11 +78,10 @@ bool showopened(int result, int changed)
 // are answered.
 bool opendataset(const wxString& path)
 {
-  const int changed = sb.changed;
   shell.busy = true;
   const int result = openchosen(0, utf8(path));
   shell.busy = false;
-  return showopened(result, changed);
+  return showopened(result);
 }
 
 }  // namespace
@@ -117,7 +116,7 @@ bool SaveDataFile()
   int status = 1;
   writecryst(sb.datapath.c_str(), status);
   if (status != 0) return false;  // the writer has reported it; the data stay changed
-  sb.changed = 0;
+  markunchanged();
   return true;
 }
 
@@ -145,7 +144,7 @@ bool SaveDataFileAs()
   RememberFilePath(path);
   hasdatafile = true;
   if (GraxFrame* g = graxframe()) g->SetTitle(title());
-  sb.changed = 0;
+  markunchanged();
   addrecent(path);
   return true;
 }
@@ -164,7 +163,7 @@ bool AskSaveOrientation()
   if (sb.calcstate != 2) return true;
   // Edits made before are not written unasked: with them the data set stays changed,
   // and the save-changes question that follows decides for them and the orientation.
-  const int edited = sb.changed;
+  const bool edited = datasetchanged();
   const int r = saveorient();
   if (r == kOrientCancelled) return false;
   return r != kOrientStored || edited || SaveDataFile();
@@ -174,7 +173,7 @@ bool AskBeforeReplace()
 {
   if (sb.calcstate == 0) return true;
   if (!AskSaveOrientation()) return false;
-  return !sb.changed || AskSaveChanges();
+  return !datasetchanged() || AskSaveChanges();
 }
 
 void RememberFilePath(const wxString& path)
@@ -222,11 +221,10 @@ void ShowDataSet(DataFile file)
 void OpenDataFile()
 {
   if (!DataCommandAllowed() || !AskBeforeReplace()) return;
-  const int changed = sb.changed;
   shell.busy = true;
   const int result = opencryst(0);
   shell.busy = false;
-  showopened(result, changed);
+  showopened(result);
 }
 
 void OpenRecentFile(int id)
@@ -308,11 +306,11 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
-  if (!AskSaveOrientation() || (sb.changed && !AskSaveChanges())) {
+  if (!AskSaveOrientation() || (datasetchanged() && !AskSaveChanges())) {
     if (event.CanVeto()) event.Veto();
     return;
   }
-  sb.changed = 0;  // saved, or the user discarded the changes: nothing may write them later
+  markunchanged();  // saved, or the user discarded the changes: nothing may write them later
   if (shell.resultsopen && shell.resultswin) shell.resultswin->Close(true);
   cb.nxtl = 1;
   sb.calcstate = 0;

@@ -1,8 +1,5 @@
 #include "app/dialogcmds.h"
 
-#include <optional>
-#include <string>
-
 #include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
@@ -47,7 +44,6 @@
 #include "dialogs/view/threed.h"
 #include "dialogs/view/vecrot.h"
 #include "dialogs/zones/section.h"
-#include "files/datafiletext.h"
 
 namespace vx {
 
@@ -63,41 +59,37 @@ bool donnayharkernotice(wxWindow*)
 // The commands.
 const DialogRow kRows[] = {
     // Input1: the crystal data.
-    {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kChanged | kRecalc},
-    // Their buttons store at once: Remove Symmetry and Get Symmetry, and the forms
-    // list's Add, Revise, Delete and Multiply.
-    {id::Symmetry, dialogs<Csympt, Csymct>, kChangedEdit | kRecalc},
-    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kChangedEdit | kBarFields | kFormsList | kRecalc},
+    {id::TitleAxes, dialogs<CTitleAxes>, kFirstCrystal | kRecalc},
+    {id::Symmetry, dialogs<Csympt, Csymct>, kRecalc},
+    {id::Forms, dialogs<Cformlist>, kFirstCrystal | kBarFields | kFormsList | kRecalc},
     // Twins may delete the epitaxial crystals before it opens, Donnay-Harker's OK deletes
     // them: the forms list and the epitaxy bar then show the main crystal alone.
-    {id::Twins, dialogs<Ctwins>, kChanged | kFormsList | kEpitaxyBar | kRecalc},
-    {id::Epitaxy, dialogs<Cepilist>, kChanged | kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
-    {id::Sections, dialogs<Csection>, kChanged | kRecalcOk | kModelChoice},
-    {id::Fills, dialogs<Cfills>, kChanged | kRecalc},
-    {id::Shading, dialogs<Cshading>, kReplotOk | kChanged | kRecalc},
-    {id::Striations, dialogs<CStriations>, kChanged | kRecalc},
-    {id::InterAngle, dialogs<Cangle, Qangle>, kChanged},
+    {id::Twins, dialogs<Ctwins>, kFormsList | kEpitaxyBar | kRecalc},
+    {id::Epitaxy, dialogs<Cepilist>, kFormsList | kEpitaxyBar | kRecalc | kRefreshNoCalc},
+    {id::Sections, dialogs<Csection>, kRecalcOk | kModelChoice},
+    {id::Fills, dialogs<Cfills>, kRecalc},
+    {id::Shading, dialogs<Cshading>, kReplotOk | kRecalc},
+    {id::Striations, dialogs<CStriations>, kRecalc},
+    {id::InterAngle, dialogs<Cangle, Qangle>, 0},
     // After its OK the right bar shows the main crystal's new forms.
-    {id::DonnayHarker,
-     {rundialog<Cspgp>, donnayharkernotice},
-     kRefreshOk | kFormsList | kEpitaxyBar | kChangedEdit | kRecalc},
+    {id::DonnayHarker, {rundialog<Cspgp>, donnayharkernotice}, kRefreshOk | kFormsList | kEpitaxyBar | kRecalc},
     // Input2: the view settings.
-    {id::LineColors, dialogs<Clincol>, kReplotOk | kChanged},
-    {id::LinePatterns, dialogs<Clinpat>, kReplotOk | kChanged},
-    {id::LineAttributes, dialogs<Ccrysedges>, kReplotOk | kChanged},
-    {id::Background, dialogs<Cbckgrnd>, kReplotOk | kChanged},
-    {id::Perspective, dialogs<Cperspec>, kBarFields | kReplotOk | kChanged},
-    {id::StereoAngle, dialogs<Cstpairs>, kBarFields | kReplotOk | kChanged},
-    {id::CrystalAxes, dialogs<Caxesunit>, kReplotOk | kChanged},
-    {id::InitialOrient, dialogs<Cinitor>, kReplotOk | kChanged},
-    {id::Scaling, dialogs<Cscaling>, kReplotOk | kChanged},
-    {id::Centering, dialogs<Ccentering>, kReplotOk | kChanged},
+    {id::LineColors, dialogs<Clincol>, kReplotOk},
+    {id::LinePatterns, dialogs<Clinpat>, kReplotOk},
+    {id::LineAttributes, dialogs<Ccrysedges>, kReplotOk},
+    {id::Background, dialogs<Cbckgrnd>, kReplotOk},
+    {id::Perspective, dialogs<Cperspec>, kBarFields | kReplotOk},
+    {id::StereoAngle, dialogs<Cstpairs>, kBarFields | kReplotOk},
+    {id::CrystalAxes, dialogs<Caxesunit>, kReplotOk},
+    {id::InitialOrient, dialogs<Cinitor>, kReplotOk},
+    {id::Scaling, dialogs<Cscaling>, kReplotOk},
+    {id::Centering, dialogs<Ccentering>, kReplotOk},
     {id::ResetCentering, dialogs<Cresetsc>, kReplotOk, id::RightResetScale},
-    {id::Params3D, dialogs<Cthreed>, kReplotOk | kChanged},
+    {id::Params3D, dialogs<Cthreed>, kReplotOk},
     // Display.
-    {id::ScaleGrid, dialogs<Cscgrid>, kReplotOk | kChanged},
-    {id::Anaglyph, dialogs<Canaglyph>, kBarFields | kReplotOk | kChanged},
-    {id::Labels, dialogs<Clabels>, kReplotOk | kChanged},
+    {id::ScaleGrid, dialogs<Cscgrid>, kReplotOk},
+    {id::Anaglyph, dialogs<Canaglyph>, kBarFields | kReplotOk},
+    {id::Labels, dialogs<Clabels>, kReplotOk},
     // Rotation.
     {id::RotCartesian, dialogs<Ccartrot>, kReplotOk | kIndicatorOk},
     {id::RotVector, dialogs<Cvecrot, Qvecrot>, kReplotOk | kIndicator},
@@ -151,11 +143,8 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
   const unsigned s = row.steps;
   if (s & kFirstCrystal) cb.ixtl = 1;
   if (s & kOutBusy) sb.outbusy = 1;
-  const std::optional<std::string> before = (s & kChangedEdit) ? datafiletext() : std::nullopt;
   const bool ok = run(frame);
   if (s & kOutBusy) sb.outbusy = 0;
-  // Unless both texts were gathered and agree, the data set counts as changed.
-  if ((s & kChangedEdit) && (!before || datafiletext() != before)) sb.changed = 1;
 
   if (ok && (s & kRefreshOk) && sb.barright) frame->Refresh();
   if (s & kBarFields) frame->UpdateRightBarFields();
@@ -171,7 +160,6 @@ void RunDialogRow(GraxFrame* frame, const DialogRow& row)
     frame->LeftBar()->ShowModes();
     frame->LeftBar()->Refresh();
   }
-  if (s & kChanged) sb.changed = 1;
   const bool calc = automatic() && ((s & kRecalc) || (ok && (s & kRecalcOk)));
   if (calc) recalculate(frame);
   if ((s & kRefreshNoCalc) && !calc) frame->Refresh();

@@ -30,24 +30,20 @@ bool rundialog(wxWindow* parent)
 enum DialogStep : unsigned {
   kFirstCrystal = 1u << 0,   // before: the main crystal is the current one
   kOutBusy = 1u << 1,        // no repaints while the dialog runs; the window refreshed after
-  kChanged = 1u << 2,        // the data set is marked changed
-  kRecalc = 1u << 3,         // recalculated when automatic recalculation or the Auto box is on
-  kRecalcOk = 1u << 4,       // the same, after OK only
-  kRefreshNoCalc = 1u << 5,  // without automatic recalculation the window is refreshed
-  kReplotOk = 1u << 6,       // replotted after OK
-  kBarFields = 1u << 7,      // the right bar's field groups and values shown for the view settings
-  kIndicator = 1u << 8,      // the left bar's orientation indicator repainted
-  kIndicatorOk = 1u << 9,    // the same, after OK only
-  kClinoBox = 1u << 10,      // the right bar's Clino View box shows clino
-  kClinoBoxOk = 1u << 11,    // the same, after OK only
-  kModelChoice = 1u << 12,   // the left bar's model choice shows the model mode
-  kFormsList = 1u << 13,     // the right bar's forms list refilled
-  kEpitaxyBar = 1u << 14,    // the epitaxy bar brought in line; a redraw asked for
-  kRotateOk = 1u << 15,      // after OK the window shows and the continuous rotation runs
-  kRefreshOk = 1u << 16,     // after OK the window refreshed while the right bar is shown
-  // The data set is marked changed when the dialog changed what its data file holds:
-  // after OK, or after Cancel when a button had acted at once (Cancel does not undo it).
-  kChangedEdit = 1u << 17,
+  kRecalc = 1u << 2,         // recalculated when automatic recalculation or the Auto box is on
+  kRecalcOk = 1u << 3,       // the same, after OK only
+  kRefreshNoCalc = 1u << 4,  // without automatic recalculation the window is refreshed
+  kReplotOk = 1u << 5,       // replotted after OK
+  kBarFields = 1u << 6,      // the right bar's field groups and values shown for the view settings
+  kIndicator = 1u << 7,      // the left bar's orientation indicator repainted
+  kIndicatorOk = 1u << 8,    // the same, after OK only
+  kClinoBox = 1u << 9,       // the right bar's Clino View box shows clino
+  kClinoBoxOk = 1u << 10,    // the same, after OK only
+  kModelChoice = 1u << 11,   // the left bar's model choice shows the model mode
+  kFormsList = 1u << 12,     // the right bar's forms list refilled
+  kEpitaxyBar = 1u << 13,    // the epitaxy bar brought in line; a redraw asked for
+  kRotateOk = 1u << 14,      // after OK the window shows and the continuous rotation runs
+  kRefreshOk = 1u << 15,     // after OK the window refreshed while the right bar is shown
 };
 
 // The dialogs of a command in the two modes, the standard mode's and the Cartesian

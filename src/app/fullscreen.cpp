@@ -76,7 +76,6 @@ void GraxFrame::RebuildDialogBars()
   sb.cursorkind = cursorkindof(sb.cursormode);
   shell.edgecursor = false;
   if (wxCursor* c = GraphicsCursor()) SetCursor(*c);
-  sb.changed = 1;  // as the cursor mode commands mark it
   sb.barleft = shell.barsaved[0];
   sb.barright = shell.barsaved[1];
   sb.barepi = shell.barsaved[2];

@@ -32,6 +32,7 @@
 #include "core/view.h"
 #include "dialogs/base/validialog.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 
 namespace vx {
 
@@ -45,7 +46,7 @@ void switchmode(GraxFrame* frame, int to)
   std::string q = to ? cartnote() + "Do you want to switch to Cartesian (DUZUVA) mode ?"
                      : "Do you want to switch to Standard (VORIX) mode ?";
   if (ui::question(ui::Ask::OkCancel, "", q) != ui::Answer::Ok) return;
-  if (sb.changed && !AskSaveChanges()) return;
+  if (datasetchanged() && !AskSaveChanges()) return;
   if (to) {
     if (!tocartesian()) return;
   } else {
@@ -60,7 +61,6 @@ void switchmode(GraxFrame* frame, int to)
   }
   // The forms list shows the forms as the new mode has them (normals or indices).
   FormsListText(frame->RightBar());
-  sb.changed = 1;
   frame->Replot();
 }
 
@@ -375,7 +375,6 @@ void SetDrawMode(GraxFrame* frame, int mode)
     left->Refresh();
   }
   frame->UpdateRightBarFields();
-  sb.changed = 1;
 }
 
 void SetModelMode(GraxFrame* frame, int mode)
@@ -387,7 +386,6 @@ void SetModelMode(GraxFrame* frame, int mode)
     left->ShowModes();
     left->Refresh();
   }
-  sb.changed = 1;
 }
 
 void GraxFrame::OnModelMenu(wxCommandEvent& event)
@@ -435,14 +433,12 @@ void GraxFrame::OnColor(wxCommandEvent&)
 {
   sb.mono = 1 - sb.mono;
   Replot();
-  sb.changed = 1;
 }
 
 void GraxFrame::OnHiddenLines(wxCommandEvent&)
 {
   sb.hidelines = 1 - sb.hidelines;
   Replot();
-  sb.changed = 1;
 }
 
 void GraxFrame::OnClinographicView(wxCommandEvent&)
@@ -461,7 +457,6 @@ void GraxFrame::OnSymmetryElements(wxCommandEvent&)
     rightBar->ShowSymmetry3D();
     rightBar->Refresh();
   }
-  sb.changed = 1;
 }
 
 // --- dialog commands ---------------------------------------------------------------------
@@ -512,7 +507,6 @@ void GraxFrame::OnToggleLeftBar(wxCommandEvent&)
 {
   sb.barleft = sb.barleft ? 0 : 1;
   SyncLeftBar();
-  sb.changed = 1;
 }
 
 void GraxFrame::OnSize(wxSizeEvent& event)

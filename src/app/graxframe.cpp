@@ -342,7 +342,6 @@ void GraxFrame::OnIndexMode(wxCommandEvent&)
     rightBar->ShowCursorMode();
     rightBar->Refresh();
   }
-  sb.changed = 1;
 }
 
 void GraxFrame::OnRotateMode(wxCommandEvent&)
@@ -355,7 +354,6 @@ void GraxFrame::OnRotateMode(wxCommandEvent&)
     rightBar->ShowCursorMode();
     rightBar->Refresh();
   }
-  sb.changed = 1;
 }
 
 void GraxFrame::OnClose(wxCommandEvent&) { Close(true); }

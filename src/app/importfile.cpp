@@ -24,6 +24,7 @@
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/import/butimport.h"
+#include "files/datafiletext.h"
 #include "files/modeltxn.h"
 #include "files/startup.h"
 #include "import/import.h"
@@ -90,7 +91,6 @@ bool placeguest(int n)
   const bool kept = RunEpiRelations(nullptr) == 1;
   if (!kept) return false;
   endadd(n, true);
-  sb.changed = 1;
   if (GraxFrame* g = graxframe()) {
     g->RefillFormsBar();
     UpdateEpitaxyBar();
@@ -99,13 +99,13 @@ bool placeguest(int n)
 }
 
 // Replacing: the data set takes the import file's name with the data-file extension,
-// is marked changed (it has no data file yet) and is calculated on request.
+// counts as changed until saved (it has no data file yet) and is calculated on request.
 void replaced()
 {
   Str<224> from = sb.imppath;  // newext may write into its path argument
   Str<256> path;
   newext(path, from, ".vxm");
-  sb.changed = 1;
+  markunsaved();
   if (sb.impdefaults) readstoreddefaults();
   cb.nxtl = 1;
   RememberFilePath(wxs(path.c_str()));
@@ -141,7 +141,6 @@ void ImportFile(int type)
   } else {
     emptyforimport();
   }
-  sb.changed = 0;
   shell.busy = true;
   const bool read = readimport(type);
   shell.busy = false;

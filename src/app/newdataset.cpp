@@ -23,6 +23,7 @@
 #include "dialogs/crystal/symct.h"
 #include "dialogs/crystal/sympoint.h"
 #include "dialogs/crystal/titleaxes.h"
+#include "files/datafiletext.h"
 #include "files/defaults.h"
 
 namespace vx {
@@ -120,21 +121,20 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
 {
   if (!DataCommandAllowed()) return;
   if (!AskSaveOrientation()) return;
-  if (sb.changed && !AskSaveChanges()) return;
+  if (datasetchanged() && !AskSaveChanges()) return;
 
   // What New replaces, put back when it ends early: the model, the data set's name,
   // path and state, and how its drawing is displaced and zoomed. (Display settings
   // read from DEFAULTS on request stay.)
   auto keptmodel = std::make_unique<CrystalBlock>(cb);
   const auto keptname = sb.dataname, keptpath = sb.datapath;
-  const int keptcalc = sb.calcstate, keptchanged = sb.changed;
+  const int keptcalc = sb.calcstate;
   const double keptorigin[2] = {sb.origin[0], sb.origin[1]}, keptrescale = sb.rescale;
   auto putback = [&] {
     cb = *keptmodel;
     sb.dataname = keptname;
     sb.datapath = keptpath;
     sb.calcstate = keptcalc;
-    sb.changed = keptchanged;
     sb.origin[0] = keptorigin[0];
     sb.origin[1] = keptorigin[1];
     sb.rescale = keptrescale;
@@ -165,7 +165,7 @@ void NewDataSet(wxWindow* parent, bool fromgraphics)
   }
   sb.dataname.set(kUntitled);
   sb.datapath.set(utf8(untitledpath()).c_str());
-  sb.changed = 1;
+  markunsaved();
   ShowDataSet(DataFile::Proposed);  // the first save asks for a name
 }
 

@@ -25,7 +25,7 @@ void SetNewDialogs(NewDialogs* dialogs);
 
 // The wizard, from the start-up window (fromgraphics false) or the graphics window,
 // whose window is the dialogs' parent. When it ends early, the data set it replaced
-// is put back: model, name, path, calculation state and changed flag.
+// is put back: model, name, path and calculation state.
 void NewDataSet(wxWindow* parent, bool fromgraphics);
 
 }  // namespace vx

@@ -1,6 +1,6 @@
 // The output commands of the graphics window's File menu: each runs its dialog (which
-// writes on OK) under the repaint guard, then marks the data as changed and repaints
-// the window from its kept picture.
+// writes on OK) under the repaint guard, then repaints the window from its kept
+// picture.
 #include <functional>
 
 #include "app/graxframe.h"
@@ -22,12 +22,11 @@ namespace vx {
 
 namespace {
 
-// outbusy around the output, then changed, and the window repainted with erasing.
+// outbusy around the output, then the window repainted with erasing.
 void runoutput(GraxFrame* frame, const std::function<void()>& run)
 {
   sb.outbusy = 1;
   run();
-  sb.changed = 1;
   sb.outbusy = 0;
   frame->Refresh(true);
 }

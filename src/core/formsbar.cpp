@@ -105,14 +105,12 @@ std::string barstereoangle(double value)
 {
   if (!setstereoangle(value, kBarStereo)) return kBarStereo.refusal;
   sb.stangbar = value;
-  sb.changed = 1;
   return {};
 }
 
 std::string barperspective(double value)
 {
   if (!setperspdist(value, kBarPersp)) return kBarPersp.refusal;
-  sb.changed = 1;
   return {};
 }
 

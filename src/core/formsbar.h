@@ -43,12 +43,12 @@ bool formsbardelete(const FormsBarEntry& e);
 std::string barnumber(double value);
 
 // A stereo angle typed into the bar: -10 .. 10 is stored into stangle and stangbar
-// and marks the data set changed (an empty text returned); anything else is refused:
+// (an empty text returned); anything else is refused:
 // "Stereo rotation angle out of bounds: from -10 to 10 degrees" returned for the bar
 // to show (titled kSettingRefusalTitle, viewsettings.h), nothing stored.
 std::string barstereoangle(double value);
-// A perspective distance typed into the bar: from 2 on it is stored and marks the
-// data set changed (""); below 2 it is refused: "Perspective distance less than 2 A".
+// A perspective distance typed into the bar: from 2 on it is stored (""); below 2 it
+// is refused: "Perspective distance less than 2 A".
 std::string barperspective(double value);
 // What an empty field stores.
 inline constexpr double kEmptyStereoAngle = 3.0, kEmptyPerspective = 100.0;

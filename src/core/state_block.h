@@ -99,7 +99,6 @@ struct StateData : SgStateFields {
   int offscreen;                   // 1 when the screen has 8-bit pixels
   int outbusy;                     // an output is being written: no painting
   int redraw;                      // a redraw was asked for during a rotation or drag
-  int changed;                     // the data set was changed since it was read or saved
   Str<64> version;                 // "VORIX V7.4.0 " (report headers, PNG "Software")
   Str<32> verdate;                 // "(02/01/2016)"
   Str<5> creator;                  // the program's creator code "VORX"

@@ -18,11 +18,7 @@ constexpr int kScaleFixed = 2;      // sb.scalemode: fixed factors per device
 
 }  // namespace
 
-void zoomdrawing(bool smaller)
-{
-  zoomby(smaller ? 1.0 / kZoomStep : kZoomStep);
-  sb.changed = 1;
-}
+void zoomdrawing(bool smaller) { zoomby(smaller ? 1.0 / kZoomStep : kZoomStep); }
 
 void zoomby(double f)
 {
@@ -50,7 +46,6 @@ void toggleclinoview()
   }
   rotmodel(0);
   unitmat(sb.viewmat);
-  sb.changed = 1;
 }
 
 void resetorientation(int initial)

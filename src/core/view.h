@@ -7,15 +7,13 @@ namespace vx {
 
 // One zoom step of the drawing (1.05, smaller: 1 / 1.05): the three fixed factors
 // and the device scales they give in scale mode 2, the relative scale otherwise.
-// The data set counts as changed.
 void zoomdrawing(bool smaller);
-// Zooms the drawing by factor as one step does (the right bar's rescale buttons); the
-// changed flag is left alone.
+// Zooms the drawing by factor as one step does (the right bar's rescale buttons).
 void zoomby(double factor);
 
 // Switches the clinographic view: on, the model turns by the clinographic matrix,
 // whose axes become the viewing frame; off, the turn is undone and the frame is the
-// unit frame again. The data set counts as changed.
+// unit frame again.
 void toggleclinoview();
 
 // Undoes the turns made since the orientation was set up (keptmat), then takes the

@@ -1,5 +1,11 @@
 // The data file's text for the data set as it is now, kept in memory: what a save
-// would write, to tell whether a command changed what the file holds.
+// would write. It also decides whether the data set has unsaved changes: the data set
+// is changed exactly when that text differs from the writer's text when the data set
+// was read or last saved. Every command that edits the data set is covered by this
+// one comparison, and one that leaves it as it was (a Cancel, a setting the file does
+// not hold) is not. Both texts come from the writer, so what a save derives (the
+// file's version) is the same in both; the fields each drawing derives afresh are
+// left out of the comparison.
 #pragma once
 
 #include <optional>
@@ -10,5 +16,15 @@ namespace vx {
 // The text writecryst would write now; the data set is left exactly as it was. Empty
 // (no value) when the text could not be gathered.
 std::optional<std::string> datafiletext();
+
+// The data file now holds the data set as it is: it was just read or saved (or there
+// is no data set, and nothing to save).
+void markunchanged();
+// The data set has no data file holding it (entered with New, imported): it counts as
+// changed until it is saved.
+void markunsaved();
+// Whether the data set differs from what its data file holds; never while no data set
+// is present (calcstate 0). A text that cannot be gathered counts as a difference.
+bool datasetchanged();
 
 }  // namespace vx

@@ -14,6 +14,7 @@
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 
 namespace vx {
 
@@ -71,19 +72,16 @@ int openchosen(int append, const std::string& path)
   if (static_cast<int>(folder.size()) <= kPathRoom) sb.lastdir.set(folder.c_str());
   int status = 1;
   readcryst(append, path.c_str(), status);
-  if (status != 0) {
-    sb.changed = 1;
-    return 0;
-  }
-  if (append) {
-    sb.changed = 1;
-  } else {
-    sb.changed = 0;
+  if (status != 0) return 0;
+  if (!append) {
     sb.dataname.set(nameof(path).c_str());
     sb.datapath.set(path.c_str());
   }
   calcxtl();
   if (sb.iabort == 0) sb.calcstate = 2;
+  // Read in place of the data set, the file holds the data set as the calculation
+  // left it; a crystal appended makes it differ from its own file.
+  if (!append) markunchanged();
   return 2;
 }
 
@@ -136,9 +134,6 @@ int saveorient()
   cb.clinoinit = sb.clino;
   matmul3(sb.keptmat, cb.filemat);
   unitmat(sb.keptmat);
-  // The data set now differs from its file until a save succeeds; the orientation
-  // question is not asked again, so only this flag still guards the new angles.
-  sb.changed = 1;
   return kOrientStored;
 }
 

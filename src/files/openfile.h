@@ -12,18 +12,18 @@ namespace vx {
 // epitaxial crystal) and calculates. 2 when read and calculated, 0 when the read
 // failed or the path cannot be kept.
 //
-// Replacing the data set, the data set takes the file's name and path and counts as
-// unchanged. Appending, the data set keeps its own name and path and counts as
-// changed: the guest's file is not the one a later Save must overwrite. After a
-// failed read the name and path stay those of the data set before, and it counts as
-// changed, since the read may have replaced part of it.
+// Replacing the data set, the data set takes the file's name and path, and the file
+// holds it as calculated (markunchanged). Appending, the data set keeps its own name
+// and path: the guest's file is not the one a later Save must overwrite. After a
+// failed read the reader has put the model back; name and path stay those of the
+// data set before.
 int openchosen(int append, const std::string& path);
 
 // Offers to store the current orientation as the initial rotations of the data set.
 // kOrientStored (2) stored; kOrientUnchanged (8) nothing stored (not turned since
 // read or last stored, answer No, or too many crystals); kOrientCancelled (16) the
-// user cancelled (core/modes.h). Storing marks
-// the data set changed.
+// user cancelled (core/modes.h). The angles stored differ from the file's until the
+// data set is saved.
 int saveorient();
 
 // One turn of the view about the coordinate axis (1 x, 2 y, 3 z) by the angle whose

@@ -46,6 +46,7 @@
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/fullscrn_data.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 #include "files/defaults.h"
 
 namespace vx::test {
@@ -184,7 +185,7 @@ TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
   fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "cartesian" / "quasicrystal-dodecahedron.vxm", quasi);
   const wxFont own = formsList(bar)->GetFont();
   auto operate = [this](int id, const char* question) {
-    sb.changed = 0;
+    markunchanged();
     ModalScript script;
     script.expect("", question, wxID_OK);
     command(g, id);
@@ -205,7 +206,7 @@ TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
        "formslist_standard_again"},
       {"a Cartesian data file",
        [&] {
-         sb.changed = 0;
+         markunchanged();
          ModalScript script;
          script.expect("",
                        "VORIX is in standard mode and this is a DUZUVA file - do you want to switch to DUZUVA mode ?",
@@ -229,7 +230,7 @@ TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
         EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
     shoot(g, r.shot);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
@@ -392,7 +393,7 @@ TEST_F(Bars, StereoFieldRefusesWhatItCannotUseAndShowsTheAngleInUse)
     EXPECT_EQ(sb.stangle, k.angle);
     EXPECT_EQ(stereoField(bar)->GetValue(), k.shown);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 // Each number field of the right bar shows the longest value it holds whole and
@@ -447,7 +448,7 @@ TEST_F(Bars, NumberFieldsShowTheirLongestValuesWhole)
           << what << " and " << shown[j]->GetLabel().utf8_string() << " (" << shown[j]->GetId() << ")";
   }
   shoot(g, "rightbar_longest");
-  sb.changed = 0;
+  markunchanged();
 }
 
 // Every road that changes the stereo angle or the perspective distance under the bar
@@ -538,7 +539,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
     sb.perspdist = 40.0;
     stereoField(bar)->ChangeValue("   3.00");
     perspField(bar)->ChangeValue("  40.00");
-    sb.changed = 0;
+    markunchanged();
     r.run();
     g = graxframe();
     ASSERT_NE(g, nullptr);
@@ -548,7 +549,7 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
     EXPECT_EQ(stereoField(bar)->GetValue().utf8_string(), barnumber(sb.stangle));
     EXPECT_EQ(perspField(bar)->GetValue().utf8_string(), barnumber(sb.perspdist));
   }
-  sb.changed = 0;
+  markunchanged();
   shoot(g, "rightbar_values");
 }
 
@@ -605,7 +606,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
     SCOPED_TRACE(r.name);
     // Before each road: the crystal with its three guests, and mode choices that show
     // nothing.
-    sb.changed = 0;
+    markunchanged();
     chosenPath = guests;
     command(g, id::Open);
     ASSERT_EQ(graxframe(), g);
@@ -614,7 +615,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
     ASSERT_NE(left, nullptr);
     for (int id : {id::BarModel, id::BarDraw, id::BarCart}) control<wxChoice>(left, id)->SetSelection(wxNOT_FOUND);
     const unsigned long replots = g->replots;
-    sb.changed = 0;
+    markunchanged();
 
     r.run();
     idle();
@@ -635,7 +636,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
     EXPECT_EQ(first, r.datafile ? std::string(sb.datapath.c_str()) : guests);
     shoot(g, r.shot);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
@@ -744,7 +745,7 @@ TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)
   const int rightleft = g->RightBar()->GetPosition().x;
   const std::string halite = dir + "/halite.vxm";
   std::filesystem::copy_file(std::filesystem::path(VORIX_SOURCE_DIR) / "data" / "samples" / "halite.vxm", halite);
-  sb.changed = 0;
+  markunchanged();
   chosenPath = halite;
   command(g, id::Open);
   idle();
@@ -766,12 +767,12 @@ TEST_F(Bars, TogglesRemoveAndRestoreEachBar)
 {
   open();
   const int width = shell.barwidths;
-  sb.changed = 0;
+  markunchanged();
   command(g, id::BarRight);
   EXPECT_EQ(g->RightBar(), nullptr);
   EXPECT_EQ(sb.barright, 0);
   EXPECT_EQ(shell.barwidths, width - 140);
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_FALSE(datasetchanged());  // the bars are settings of the program, not of the data set
   command(g, id::BarRight);
   ASSERT_NE(g->RightBar(), nullptr);
   EXPECT_EQ(formsList(g->RightBar())->GetCount(), 14u);
@@ -946,7 +947,10 @@ TEST_F(Bars, CrystCartesChoiceShowsTheModeInUse)
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    sb.changed = r.changed;
+    if (r.changed)
+      markunsaved();
+    else
+      markunchanged();
     {
       ModalScript script;
       script.expect("", r.item ? tocart : tostandard, r.answer);
@@ -957,7 +961,7 @@ TEST_F(Bars, CrystCartesChoiceShowsTheModeInUse)
     EXPECT_EQ(cb.cartmode, r.cartmode);
     EXPECT_EQ(cart->GetSelection(), r.cartmode);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
@@ -1096,14 +1100,14 @@ TEST_F(Bars, OrientationButtonsResetTheViewOnceCalculated)
   double turned[9];
   std::memcpy(turned, sb.keptmat, sizeof turned);
   sb.calcstate = 1;
-  sb.changed = 0;
+  markunchanged();
   send(wxEVT_BUTTON, id::RightOriginal, bar);
-  EXPECT_EQ(sb.changed, 0) << "not calculated: nothing happens";
+  EXPECT_FALSE(datasetchanged()) << "not calculated: nothing happens";
   for (int i = 0; i < 9; i++) EXPECT_EQ(sb.keptmat[i], turned[i]) << i;
 
   sb.calcstate = 2;
   send(wxEVT_BUTTON, id::RightOriginal, bar);
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_FALSE(datasetchanged());  // the view turns; the data file holds no view
   double byButton[9];
   std::memcpy(byButton, sb.keptmat, sizeof byButton);
   turn();
@@ -1111,9 +1115,9 @@ TEST_F(Bars, OrientationButtonsResetTheViewOnceCalculated)
   for (int i = 0; i < 9; i++) EXPECT_NEAR(sb.keptmat[i], byButton[i], 1e-9) << i;
 
   turn();
-  sb.changed = 0;
+  markunchanged();
   send(wxEVT_BUTTON, id::RightInitial, bar);
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_FALSE(datasetchanged());
   for (int i = 0; i < 9; i++) EXPECT_NEAR(sb.keptmat[i], i % 4 == 0 ? 1.0 : 0.0, 1e-12) << i;
   EXPECT_EQ(clinoBox(bar)->GetValue(), sb.clino != 0);
 }

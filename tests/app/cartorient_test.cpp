@@ -20,6 +20,7 @@
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/align.h"
 #include "dialogs/view/vecrot.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -83,13 +84,14 @@ protected:
 }  // namespace
 
 // Input1 > Interfacial Angle: Get Angle shows the angle; a zero vector is refused,
-// naming its face, and leaves no number; Done or Escape closes it, and the data set counts as changed.
+// naming its face, and leaves no number; Done or Escape closes it, and the data set,
+// of which it measured only, is unchanged.
 TEST_F(CartesianOrientation, InterfacialAngleMeasuresBetweenCartesianNormals)
 {
   turn3030();
   for (bool byescape : {false, true}) {
     SCOPED_TRACE(byescape ? "Escape" : "Done");
-    sb.changed = 0;
+    markunchanged();
     cb.ixtl = 2;
     ModalScript script;
     script.expect("Interfacial Angle (Cartesian)", "", wxID_NONE, live([byescape](wxDialog* d) {
@@ -114,7 +116,7 @@ TEST_F(CartesianOrientation, InterfacialAngleMeasuresBetweenCartesianNormals)
                   }));
     script.expect("Message", "Face 2 indices: Indices cannot all be zero", wxID_OK);
     command(g, id::InterAngle);
-    EXPECT_EQ(sb.changed, 1);
+    EXPECT_FALSE(datasetchanged());
   }
 }
 

@@ -24,6 +24,7 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -45,10 +46,10 @@ protected:
 
 TEST_F(Datasets, SaveWritesWhatTheWriterWrites)
 {
-  sb.changed = 1;
+  markunsaved();
   std::filesystem::remove(cube);
   command(g, id::Save);  // File > Save
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   std::string reference = dir + "/reference.vxm";
   int status = 1;
   writecryst(reference.c_str(), status);
@@ -59,11 +60,11 @@ TEST_F(Datasets, SaveWritesWhatTheWriterWrites)
 TEST_F(Datasets, SaveAsRetitlesAndEntersTheRecentFiles)
 {
   chosenPath = dir + "/renamed.vxm";
-  sb.changed = 1;
+  markunsaved();
   command(g, id::SaveAs);
   EXPECT_TRUE(std::filesystem::exists(chosenPath));
   EXPECT_EQ(g->GetTitle(), "VORIX [renamed.vxm]");
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_STREQ(sb.datapath.c_str(), chosenPath.c_str());
   EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), chosenPath);
 }
@@ -71,25 +72,25 @@ TEST_F(Datasets, SaveAsRetitlesAndEntersTheRecentFiles)
 TEST_F(Datasets, FailedSaveAsKeepsPathTitleAndChangedFlag)
 {
   chosenPath = dir + "/no-such-folder/x.vxm";
-  sb.changed = 1;
+  markunsaved();
   ModalScript script;
   script.expect("Message", "File open for write failed: " + chosenPath, wxID_OK);
   command(g, id::SaveAs);
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
   // The close then stops at a failed save, too.
   sb.datapath.set(chosenPath.c_str());
   script.expect("Save changes to file:", "cube.vxm", wxID_YES).expect("Message", "File open for write failed: " + chosenPath, wxID_OK);
   g->Close(true);
   idle();
   EXPECT_EQ(sb.grafframe, g);
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(Datasets, CloseAsksAndCancelKeepsTheWindow)
 {
-  sb.changed = 1;
+  markunsaved();
   ModalScript script;
   script.expect("Save changes to file:", "cube.vxm", wxID_CANCEL);
   g->Close(true);
@@ -102,7 +103,7 @@ TEST_F(Datasets, CloseAsksAndCancelKeepsTheWindow)
   g->Close(true);
   idle();
   EXPECT_EQ(sb.grafframe, nullptr);
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(sb.calcstate, 0);
   EXPECT_EQ(slurp(cube), before);
   EXPECT_TRUE(initwindow()->IsShown());
@@ -111,7 +112,7 @@ TEST_F(Datasets, CloseAsksAndCancelKeepsTheWindow)
 TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
 {
   const char* sure = "Are you sure you want to quit VORIX? ";
-  sb.changed = 1;
+  markunsaved();
   sb.bgcolor = 0x00ff00;  // a change the data file keeps
   const std::string before = slurp(cube);
   ModalScript script;
@@ -128,7 +129,7 @@ TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
   ASSERT_EQ(sb.grafframe, g);
   EXPECT_TRUE(g->IsShown());
   EXPECT_EQ(sb.calcstate, 2);
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
   EXPECT_EQ(slurp(cube), before);
 
   // Yes to saving: the file is written, then the program quits.
@@ -205,7 +206,7 @@ TEST_F(Datasets, SaveAsCompletesTheExtensionAndAsksBeforeReplacingThatFile)
     const wxString title = g->GetTitle();
     const std::string datapath = sb.datapath.c_str();
     chosenPath = dir + "/" + r.name;
-    sb.changed = 1;
+    markunsaved();
     ModalScript script;
     if (r.exists) script.expect("", "The file " + completed + " already exists. Do you want to replace it?", r.answer);
     command(g, id::SaveAs);
@@ -214,15 +215,15 @@ TEST_F(Datasets, SaveAsCompletesTheExtensionAndAsksBeforeReplacingThatFile)
       EXPECT_NE(slurp(completed), "old content\n");
       EXPECT_EQ(g->GetTitle(), wxString("VORIX [") + r.name + ".vxm]");
       EXPECT_STREQ(sb.datapath.c_str(), completed.c_str());
-      EXPECT_EQ(sb.changed, 0);
+      EXPECT_FALSE(datasetchanged());
     } else {
       EXPECT_EQ(slurp(completed), "old content\n");
       EXPECT_EQ(g->GetTitle(), title);
       EXPECT_STREQ(sb.datapath.c_str(), datapath.c_str());
-      EXPECT_EQ(sb.changed, 1);
+      EXPECT_TRUE(datasetchanged());
     }
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(Datasets, SaveAsRefusesAPathThatTheExtensionMakesTooLong)
@@ -231,7 +232,7 @@ TEST_F(Datasets, SaveAsRefusesAPathThatTheExtensionMakesTooLong)
   chosenPath = dir + "/" + std::string(253 - dir.size() - 1, 'n');
   ASSERT_EQ(chosenPath.size(), 253u);
   const std::string completed = chosenPath + ".vxm";
-  sb.changed = 1;
+  markunsaved();
   ModalScript script;
   script.expect("Error", "Path of 257 characters is too long to be kept (at most 255):\n" + completed, wxID_OK);
   command(g, id::SaveAs);
@@ -239,8 +240,8 @@ TEST_F(Datasets, SaveAsRefusesAPathThatTheExtensionMakesTooLong)
   EXPECT_FALSE(std::filesystem::exists(chosenPath));
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
-  EXPECT_EQ(sb.changed, 1);
-  sb.changed = 0;
+  EXPECT_TRUE(datasetchanged());
+  markunchanged();
 }
 
 TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
@@ -251,7 +252,7 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
   std::filesystem::copy_file(cube, other);
   control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
   command(g, id::BarRot3, true);  // turned: the orientation question comes
-  sb.changed = 1;
+  markunsaved();
   const std::string replace = "Replace the current data set with the file " + other + "?";
   const char* orient = "Save current orientation as initial rotations ?";
   // answers to the replace, orientation and save questions (0: not asked); opened
@@ -274,7 +275,7 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
     if (!r.opened) {
       EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
       EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
-      EXPECT_EQ(sb.changed, 1);
+      EXPECT_TRUE(datasetchanged());
       EXPECT_EQ(sb.calcstate, 2);
       continue;
     }
@@ -285,7 +286,7 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
     EXPECT_STREQ(sb.workdir.c_str(), more.c_str());
     EXPECT_EQ(g->GetTitle(), "VORIX [other.vxm]");
     EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), other);
-    EXPECT_EQ(sb.changed, 0);
+    EXPECT_FALSE(datasetchanged());
     EXPECT_EQ(sb.calcstate, 2);
   }
 }
@@ -356,7 +357,7 @@ TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
                {"letters.vxm", letters, "Error - the unit cell line is not three numbers"}};
   for (bool windowopen : {true, false}) {
     if (!windowopen) {
-      sb.changed = 0;
+      markunchanged();
       g->Close(true);
       idle();
       ASSERT_EQ(sb.grafframe, nullptr);
@@ -365,7 +366,8 @@ TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
       SCOPED_TRACE(std::string(f.name) + (windowopen ? ", data set open" : ", start-up window"));
       const std::string path = dir + "/" + f.name;
       std::ofstream(path, std::ios::binary) << f.contents;
-      const int nface = cb.nface, calcstate = sb.calcstate, changed = sb.changed;
+      const int nface = cb.nface, calcstate = sb.calcstate;
+      const bool changed = datasetchanged();
       ModalScript script;
       const std::string message = f.message ? f.message : "";
       script.expect("Message", message.size() > 1 && message.back() == ' ' ? message + path : message, wxID_OK);
@@ -374,7 +376,7 @@ TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
       EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
       EXPECT_EQ(sb.calcstate, calcstate);
       EXPECT_EQ(cb.nface, nface);
-      EXPECT_EQ(sb.changed, changed);
+      EXPECT_EQ(datasetchanged(), changed);
       if (windowopen) {
         EXPECT_EQ(sb.grafframe, g);
         EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");

@@ -24,6 +24,7 @@
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
 #include "core/modes.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/formslist.h"
@@ -33,6 +34,7 @@
 #include "dialogs/view/align.h"
 #include "dialogs/view/clino.h"
 #include "dialogs/view/resetsc.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -48,6 +50,14 @@ protected:
     g = openCube();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(sb.calcstate, 2);
+    // Shading and anaglyph settings as a data file of the program holds them (the
+    // test cube was written from an empty model): an OK that shows them unchanged
+    // stores them as they were.
+    cb.shadezones = 16;
+    cb.lightdir[0] = 1.0;
+    cb.lightdir[1] = cb.lightdir[2] = 0.0;
+    sb.anacol[0] = rgbpack(255, 0, 0);
+    sb.anacol[1] = rgbpack(0, 0, 255);
   }
   // The Cartesian mode reads form normals, each giving the faces n and -n, and its
   // symmetry is the identity alone until its dialog reads a file: a cube there has
@@ -83,13 +93,13 @@ protected:
   // a new one).
   Seen watch(const std::function<void()>& act, bool recalcafter = true)
   {
-    sb.changed = 0;
+    markunchanged();
     sb.calcstate = 2;
     g->Replot();
     const unsigned long before = g->replots;
     cb.nface = 0;
     act();
-    Seen s{sb.changed != 0, cb.nface != 0, g->replots != before};
+    Seen s{datasetchanged(), cb.nface != 0, g->replots != before};
     if (cb.nface == 0 && recalcafter) {
       wxCommandEvent calc;
       g->OnCalculate(calc);  // a sound crystal for the next case
@@ -108,49 +118,48 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
     int cartmode;
     const char* dialog;
     const char* text;  // a notice's text, or "" for a dialog
-    bool changed;      // OK or not, with nothing edited in the dialog
     bool recalc;       // with automatic recalculation, OK or not
     bool replotok = false;  // a replot of its own after OK
   } rows[] = {
-      {id::TitleAxes, 0, "Title - Axes", "", true, true},
-      {id::Symmetry, 0, "Point Symmetry", "", false, true},
-      {id::Forms, 0, "Forms List", "", false, true},
-      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", "", false, true},
-      {id::Twins, 0, "Twins", "", true, true},
-      {id::Epitaxy, 0, "Epitaxial Crystals", "", true, true},
-      {id::Fills, 0, "Face or Form Fills", "", true, true},
-      {id::Shading, 0, "Shading", "", true, true, true},
-      {id::Striations, 0, "Striations", "", true, true},
-      {id::InterAngle, 0, "Interfacial Angle", "", true, false},
-      {id::LineColors, 0, "Line Colors", "", true, false, true},
-      {id::Background, 0, "Background Color", "", true, false, true},
-      {id::Anaglyph, 0, "Anaglyph Settings", "", true, false, true},
-      {id::LinePatterns, 0, "Line Patterns and Pen Numbers", "", true, false, true},
-      {id::LineAttributes, 0, "Line Attributes", "", true, false, true},
-      {id::Labels, 0, "Face Index Labels", "", true, false, true},
-      {id::ScaleGrid, 0, "Scale Grid", "", true, false, true},
-      {id::Scaling, 0, "Scaling", "", true, false, true},
-      {id::InitialOrient, 0, "Initial Orientation", "", true, false},  // an unchanged OK: no replot
-      {id::Perspective, 0, "Perspective", "", true, false, true},
-      {id::StereoAngle, 0, "Stereopair Angle", "", true, false, true},
-      {id::Centering, 0, "Centering and Displacement", "", true, false, true},
-      {id::CrystalAxes, 0, "Crystal Axes", "", true, false, true},
+      {id::TitleAxes, 0, "Title - Axes", "", true},
+      {id::Symmetry, 0, "Point Symmetry", "", true},
+      {id::Forms, 0, "Forms List", "", true},
+      {id::DonnayHarker, 0, "Bravais/Donnay/Harker Morphology", "", true},
+      {id::Twins, 0, "Twins", "", true},
+      {id::Epitaxy, 0, "Epitaxial Crystals", "", true},
+      {id::Fills, 0, "Face or Form Fills", "", true},
+      {id::Shading, 0, "Shading", "", true, true},
+      {id::Striations, 0, "Striations", "", true},
+      {id::InterAngle, 0, "Interfacial Angle", "", false},
+      {id::LineColors, 0, "Line Colors", "", false, true},
+      {id::Background, 0, "Background Color", "", false, true},
+      {id::Anaglyph, 0, "Anaglyph Settings", "", false, true},
+      {id::LinePatterns, 0, "Line Patterns and Pen Numbers", "", false, true},
+      {id::LineAttributes, 0, "Line Attributes", "", false, true},
+      {id::Labels, 0, "Face Index Labels", "", false, true},
+      {id::ScaleGrid, 0, "Scale Grid", "", false, true},
+      {id::Scaling, 0, "Scaling", "", false, true},
+      {id::InitialOrient, 0, "Initial Orientation", "", false},  // an unchanged OK: no replot
+      {id::Perspective, 0, "Perspective", "", false, true},
+      {id::StereoAngle, 0, "Stereopair Angle", "", false, true},
+      {id::Centering, 0, "Centering and Displacement", "", false, true},
+      {id::CrystalAxes, 0, "Crystal Axes", "", false, true},
       // The rotation dialogs change no data: Done or OK replots; the clinographic
       // view opens on the current state, whose OK turns and draws nothing.
-      {id::RotCartesian, 0, "Rotate on Cartesian Axes", "", false, false, true},
-      {id::RotVector, 0, "Rotate on Crystal Vector", "", false, false, true},
-      {id::RotAlign, 0, "Align Face or Vector", "", false, false, true},
-      {id::RotClino, 0, "Clinographic Viewing", "", false, false},
-      {id::RotSaveRecover, 0, "Save/Recover Orientation", "", false, false, true},
-      {id::RotCurrent, 0, "Current Orientation", "", false, false},
+      {id::RotCartesian, 0, "Rotate on Cartesian Axes", "", false, true},
+      {id::RotVector, 0, "Rotate on Crystal Vector", "", false, true},
+      {id::RotAlign, 0, "Align Face or Vector", "", false, true},
+      {id::RotClino, 0, "Clinographic Viewing", "", false},
+      {id::RotSaveRecover, 0, "Save/Recover Orientation", "", false, true},
+      {id::RotCurrent, 0, "Current Orientation", "", false},
       // The Cartesian mode, after the standard one.
-      {id::TitleAxes, 1, "Title - Axes", "", true, true},
-      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", false, true},
-      {id::Forms, 1, "Forms List", "", false, true},
-      {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", false, true},
-      {id::RotCartesian, 1, "Rotate on Cartesian Axes", "", false, false, true},
-      {id::InterAngle, 1, "Interfacial Angle (Cartesian)", "", true, false},
-      {id::RotVector, 1, "Rotate on Cartesian Crystal Vector", "", false, false, true},
+      {id::TitleAxes, 1, "Title - Axes", "", true},
+      {id::Symmetry, 1, "Symmetry - Cartesian Matrices", "", true},
+      {id::Forms, 1, "Forms List", "", true},
+      {id::DonnayHarker, 1, "Message", "Donnay-Harker morphology is not applicable to quasi-crystals", true},
+      {id::RotCartesian, 1, "Rotate on Cartesian Axes", "", false, true},
+      {id::InterAngle, 1, "Interfacial Angle (Cartesian)", "", false},
+      {id::RotVector, 1, "Rotate on Cartesian Crystal Vector", "", false, true},
   };
   for (const Row& r : rows) {
     if (r.cartmode && cb.nform != 3) cartesiancube();
@@ -174,7 +183,8 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
           if (asks && answer == wxID_OK) script.expect("", unit, wxID_NO);
           command(g, r.id);
         });
-        EXPECT_EQ(s.changed, r.changed);
+        // Nothing was edited: OK or Cancel, the data set is what its file holds.
+        EXPECT_FALSE(s.changed);
         EXPECT_EQ(s.recalculated, r.recalc && autocalc);
         // Shading and the view dialogs replot by themselves (their Replot box is
         // ticked); the others draw only through the recalculation.
@@ -228,7 +238,7 @@ TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
       command(g, id::Symmetry);
     }
     EXPECT_EQ(cb.xtlclass(1), 32);
-    EXPECT_EQ(sb.changed, 1);
+    EXPECT_TRUE(datasetchanged());
     if (ticked) {
       EXPECT_EQ(cb.nface, 24);
       EXPECT_GT(g->replots, replots);
@@ -239,7 +249,7 @@ TEST_F(DialogCommands, AutoBoxRecalculatesAndRedrawsAfterADialogOk)
       EXPECT_TRUE(same(image(), before));
     }
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
@@ -276,18 +286,16 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     Seen expect;
     bool edits = false;  // the dialog changes a form's central distance
   } steps[] = {
-      {"changed, Cancel", kChanged, false, 0, {true, false, false}},
       {"recalculation, Cancel, automatic", kRecalc, false, 1, {false, true, true}},
       {"recalculation, OK, not automatic", kRecalc, true, 0, {false, false, false}},
       {"recalculation after OK, Cancel", kRecalcOk, false, 1, {false, false, false}},
       {"recalculation after OK, OK", kRecalcOk, true, 1, {false, true, true}},
-      {"replot after OK, OK", kReplotOk | kChanged, true, 0, {true, false, true}},
-      {"replot after OK, Cancel", kReplotOk | kChanged, false, 0, {true, false, false}},
+      {"replot after OK, OK", kReplotOk, true, 0, {false, false, true}},
+      {"replot after OK, Cancel", kReplotOk, false, 0, {false, false, false}},
       {"nothing", 0, true, 1, {false, false, false}},
       // What the data file holds decides, OK or Cancel.
-      {"changed by an edit, Cancel", kChangedEdit, false, 0, {true, false, false}, true},
-      {"changed by an edit, OK", kChangedEdit, true, 0, {true, false, false}, true},
-      {"changed by an edit, OK, nothing edited", kChangedEdit, true, 0, {false, false, false}},
+      {"changed by an edit, Cancel", 0, false, 0, {true, false, false}, true},
+      {"changed by an edit, OK", 0, true, 0, {true, false, false}, true},
   };
   auto run = [](wxWindow*) {
     calls++;
@@ -310,6 +318,7 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
     EXPECT_EQ(s.recalculated, st.expect.recalculated);
     EXPECT_EQ(s.replotted, st.expect.replotted);
     cb.formdist(1) = dist;
+    markunchanged();
   }
   edits = false;
 
@@ -339,14 +348,14 @@ TEST_F(DialogCommands, TheHandlerRunsEachStepOfARowAfterOkOrCancel)
   // In the Cartesian mode a row runs its own Cartesian dialog, or none.
   cb.cartmode = 1;
   calls = 0;
-  sb.changed = 0;
-  RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, kChanged});
+  markunchanged();
+  RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, 0});
   EXPECT_EQ(calls, 1);
-  RunDialogRow(g, DialogRow{id::InterAngle, {run, nullptr}, kChanged});
-  RunDialogRow(g, DialogRow{id::InterAngle, {run, run}, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, {run, nullptr}, 0});
+  RunDialogRow(g, DialogRow{id::InterAngle, {run, run}, 0});
   EXPECT_EQ(calls, 2);
   cb.cartmode = 0;
-  RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, kChanged});
+  RunDialogRow(g, DialogRow{id::InterAngle, {nullptr, run}, 0});
   EXPECT_EQ(calls, 2);
 }
 
@@ -432,7 +441,7 @@ TEST_F(DialogCommands, OnlyAnEditMarksTheDataSetChanged)
     });
     EXPECT_EQ(s.changed, r.changed);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(DialogCommands, EveryDialogCommandIsEnabledInBothModes)

@@ -19,6 +19,7 @@
 #include "dialogs/crystal/epilist.h"
 #include "dialogs/dlg_support.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -160,7 +161,7 @@ protected:
   // C 2/m zircon, which leaves the guests' slots as they were read.
   void before()
   {
-    sb.changed = 0;
+    markunchanged();
     open(guests);
     ASSERT_EQ(cb.nxtl, 4);
     ASSERT_EQ(std::string(cb.xtltitle(2).c_str()), "Rutile TiO2");
@@ -170,7 +171,7 @@ protected:
     ASSERT_EQ(sb.origin[0], kOrigin[0]);
     ASSERT_EQ(sb.origin[1], kOrigin[1]);
     sb.rescale = kZoom;  // as the rescale buttons leave it
-    sb.changed = 0;
+    markunchanged();
   }
 };
 
@@ -246,7 +247,7 @@ TEST_F(FreshData, EveryRoadStartsWhatItDoesNotSetAfresh)
     EXPECT_EQ(sb.origin[0], r.own ? kOrigin[0] : 0.0);
     EXPECT_EQ(sb.origin[1], r.own ? kOrigin[1] : 0.0);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 }  // namespace vx::test

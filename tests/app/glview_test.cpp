@@ -22,6 +22,7 @@
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
+#include "files/datafiletext.h"
 #include "platform/gloff.h"
 
 namespace vx::test {
@@ -199,7 +200,7 @@ TEST_F(GlView3d, FileMenuWritesTheThreeDimensionalFiles)
     SCOPED_TRACE(c.file);
     const std::string path = dir + "/" + c.file;
     chosenPath = path;
-    sb.changed = 0;
+    markunchanged();
     {
       ModalScript script;
       if (c.title) script.expect(c.title, "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
@@ -207,7 +208,7 @@ TEST_F(GlView3d, FileMenuWritesTheThreeDimensionalFiles)
       idle();
     }
     EXPECT_EQ(sb.outbusy, 0);
-    EXPECT_EQ(sb.changed, 1);
+    EXPECT_FALSE(datasetchanged());  // a file written is no edit of the data set
     ASSERT_TRUE(std::filesystem::exists(path));
     std::string cmd = c.check;
     for (size_t p; (p = cmd.find("FILE")) != std::string::npos;) cmd.replace(p, 4, "'" + path + "'");

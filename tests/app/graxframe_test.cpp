@@ -19,6 +19,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "files/datafiletext.h"
 #include "platform/qd_raster.h"
 
 namespace vx::test {
@@ -190,7 +191,7 @@ TEST_F(AppTest, EachCursorKindShowsOneCursorWhereverItIsSet)
       EXPECT_EQ(sb.cursorkind, r.kind);
       EXPECT_TRUE(g->GetCursor().IsSameAs(*sb.cursors[r.slot]));
     }
-    sb.changed = 0;
+    markunchanged();
     g->Close(true);
     idle();
     ASSERT_EQ(sb.grafframe, nullptr);

@@ -27,9 +27,10 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
-#include "import/import.h"
 #include "dialogs/import/butimport.h"
 #include "dialogs/import/ciflst.h"
+#include "files/datafiletext.h"
+#include "import/import.h"
 
 namespace vx::test {
 
@@ -135,7 +136,8 @@ public:
 
 // What a user can see of the data set besides the crystal block.
 struct Outside {
-  int calcstate, changed;
+  int calcstate;
+  bool changed;
   std::string datapath, dataname, imppath, title, recent;
   bool operator==(const Outside&) const = default;
 };
@@ -144,7 +146,7 @@ Outside outside()
 {
   GraxFrame* g = graxframe();
   return {sb.calcstate,
-          sb.changed,
+          datasetchanged(),
           sb.datapath.c_str(),
           sb.dataname.c_str(),
           sb.imppath.c_str(),
@@ -189,7 +191,7 @@ TEST_P(ImportCmd, PanelImportCalculatesAndOpensTheGraphicsWindow)
   EXPECT_STREQ(sb.workdir.c_str(), dir.c_str());
   // No data file holds it yet: changed, and not in the recent files, which Open Recent
   // could not open.
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
   EXPECT_EQ(sb.recentfiles->GetCount(), 0u);
   EXPECT_TRUE(paint(g));
 }
@@ -275,7 +277,7 @@ TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
   EXPECT_EQ(g->GetTitle().utf8_string(), title);
   EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
   EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), cube);
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
 }
 
 // An imported crystal has no data file: the data file named after the structure file
@@ -299,14 +301,14 @@ TEST_P(ImportCmd, FirstSaveOfAnImportAsksForItsName)
   chosenPath = "";  // Cancel in the name dialog
   command(g, id::Save);
   EXPECT_EQ(slurp(vxmpath), "a data file there before\n");
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
   EXPECT_EQ(g->GetTitle(), "VORIX [" + vxmname + "]");
   const std::string named = dir + "/named.vxm";
   chosenPath = named;
   command(g, id::Save);
   EXPECT_EQ(slurp(vxmpath), "a data file there before\n");
   EXPECT_TRUE(fs::exists(named));
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(g->GetTitle(), "VORIX [named.vxm]");
   ASSERT_GE(sb.recentfiles->GetCount(), 1u);
   EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), named);
@@ -328,7 +330,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     SCOPED_TRACE(m.name);
     command(g, m.command);
     ASSERT_NE(cb.modelmode, kModelStandard);
-    sb.changed = 0;
+    markunchanged();
     {
       ModalScript script;
       chooseFormat(script, position());
@@ -343,7 +345,7 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     EXPECT_EQ(cb.modelmode, kModelStandard);
     EXPECT_EQ(control<wxChoice>(g->LeftBar(), id::BarModel)->GetSelection(), kModelStandard);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 // In the start-up window no crystal is present, also after a graphics window was
@@ -366,7 +368,7 @@ TEST_P(ImportCmd, PanelImportAfterClosingTheGraphicsWindowDoesNotAskToAdd)
   EXPECT_EQ(cb.nxtl, 1);
   EXPECT_EQ(cb.epion, 0);
   EXPECT_NEAR(cb.cella(1), GetParam().cella, 1e-9);
-  sb.changed = 0;
+  markunchanged();
 }
 
 // Every way the import ends early, from the graphics window showing a calculated
@@ -463,6 +465,7 @@ TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
   GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   cb.cartmode = 1;
+  markunchanged();  // as if the cube had been read in the Cartesian mode
   idle();
   const std::string before = cbimage();
   const Outside seen = outside();
@@ -560,7 +563,7 @@ TEST_P(ImportCmd, DisplayDefaultsAreReadOnlyWhenAskedFor)
       panelImport();
     }
     EXPECT_EQ(sb.scalemode, asked ? stored : changed) << asked;
-    sb.changed = 0;
+    markunchanged();
   }
 }
 

@@ -22,6 +22,7 @@
 #include "core/state_block.h"
 #include "dialogs/crystal/spgrpdlg.h"
 #include "dialogs/dlg_support.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -68,7 +69,7 @@ protected:
   // The sample opened again in the graphics window, the changes discarded.
   void reopen()
   {
-    sb.changed = 0;
+    markunchanged();
     chosenPath = path;
     command(g, id::Open);
     ASSERT_EQ(graxframe(), g);
@@ -194,7 +195,7 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
     int autocalc;
     int changed;  // nothing is edited in the dialogs
   } rows[] = {
-      {id::TitleAxes, 0, "Title - Axes", wxID_OK, 1, 1},
+      {id::TitleAxes, 0, "Title - Axes", wxID_OK, 1, 0},
       {id::Symmetry, 0, "Point Symmetry", wxID_CANCEL, 1, 0},
       {id::Symmetry, 1, "Symmetry - Cartesian Matrices", wxID_CANCEL, 0, 0},
       {id::Forms, 0, "Forms List", wxID_OK, 0, 0},
@@ -205,7 +206,7 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
     SCOPED_TRACE(r.dialog);
     cb.cartmode = r.cartmode;
     sb.autocalc = r.autocalc;
-    sb.changed = 0;
+    markunchanged();
     sb.calcstate = 1;  // a calculation sets 2
     {
       ModalScript script;
@@ -216,7 +217,7 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
                     r.answer);
       AppTest::command(g, r.id);
     }
-    EXPECT_EQ(sb.changed, r.changed);
+    EXPECT_EQ(datasetchanged(), r.changed != 0);
     EXPECT_EQ(sb.calcstate, r.autocalc ? 2 : 1);
   }
   cb.cartmode = 0;

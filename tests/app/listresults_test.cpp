@@ -16,8 +16,9 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
-#include "dialogs/output/lstinp.h"
 #include "dialogs/dlg_support.h"
+#include "dialogs/output/lstinp.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -31,7 +32,7 @@ protected:
     CubeTest::SetUp();
     report = std::string(sb.startdir.c_str()) + "/RESULTS.VXO";
     std::filesystem::remove(report);
-    sb.changed = 0;
+    markunchanged();
   }
   // List Results with the boxes ticked as given and the dialog ended by `end`; save,
   // when not 0, answers the question about the results window's unsaved edits; error,
@@ -59,7 +60,7 @@ TEST_F(ListResultsCommand, OkWritesTheReportAndShowsIt)
   list(true, false);
   EXPECT_EQ(cb.listdetail, 1);
   EXPECT_EQ(sb.listangles, 0);
-  EXPECT_EQ(sb.changed, 0);  // a report written is no edit of the data set
+  EXPECT_FALSE(datasetchanged());  // a report written is no edit of the data set
   std::string text = dev::slurp(report);
   ASSERT_NE(text.find(" Form areas/volumes:"), std::string::npos);
   EXPECT_NE(text.find("\n Faces:"), std::string::npos);
@@ -78,7 +79,7 @@ TEST_F(ListResultsCommand, CancelWritesNothingAndOpensNoWindow)
   EXPECT_FALSE(std::filesystem::exists(report));
   EXPECT_FALSE(shell.resultsopen);
   EXPECT_EQ(shell.resultswin, nullptr);
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(cb.listdetail, 0);
 }
 

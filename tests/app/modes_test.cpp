@@ -19,6 +19,7 @@
 #include "core/formsbar.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -117,7 +118,7 @@ TEST_F(AppTest, CartesianRoundTripThroughTheMenuDrawsTheSameCrystal)
   const wxImage before = g->keptbitmap->ConvertToImage();
   const auto c0 = corners();
   ASSERT_GT(drawn(before), 1000);
-  sb.changed = 0;
+  markunchanged();
 
   struct Step {
     int id;
@@ -131,7 +132,7 @@ TEST_F(AppTest, CartesianRoundTripThroughTheMenuDrawsTheSameCrystal)
     {
       ModalScript script;
       script.expect("", s.question, wxID_OK);
-      if (sb.changed) script.expect("Save changes to file:", "pyrite.vxm", wxID_NO);
+      if (datasetchanged()) script.expect("Save changes to file:", "pyrite.vxm", wxID_NO);
       command(g, s.id);
     }
     EXPECT_EQ(cb.cartmode, s.cartmode);

@@ -21,6 +21,7 @@
 #include "devsupport/oracle.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/output/movie.h"
+#include "files/datafiletext.h"
 #include "files/openfile.h"
 #include "output/mov.h"
 
@@ -68,7 +69,7 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
     fs::create_directories(folder);
     chosenPath = folder + "/" + c.name;
     const std::vector<double> before = corners();
-    sb.changed = 0;
+    markunchanged();
     {
       ModalScript script;
       script.expect("Rotation Movie File", "", wxID_NONE, live([&](wxDialog* d) {
@@ -90,7 +91,7 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
     const std::vector<double> after = corners();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
-    EXPECT_EQ(sb.changed, 0);  // a movie written is no edit of the data set
+    EXPECT_FALSE(datasetchanged());  // a movie written is no edit of the data set
     EXPECT_EQ(sb.outbusy, 0);
   }
 }

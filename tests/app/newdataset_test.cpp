@@ -24,6 +24,7 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -109,7 +110,7 @@ protected:
   void enternew()
   {
     entries.restart();
-    sb.changed = 0;
+    markunchanged();
     ModalScript script;
     script.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", kCalculate, wxID_YES);
     GraxFrame* g = graxframe();
@@ -160,7 +161,7 @@ TEST_F(NewWizard, EntersCalculatesAndShowsUntitled)
   for (bool calculate : {true, false}) {
     SCOPED_TRACE(calculate);
     entries.restart();
-    sb.changed = 0;
+    markunchanged();
     sb.calcstate = 0;
     cb.ncorn = 0;
     sb.workdir.set(dir.c_str());
@@ -171,7 +172,7 @@ TEST_F(NewWizard, EntersCalculatesAndShowsUntitled)
     EXPECT_EQ(entries.calls, (std::vector<std::string>{"title", "point", "forms"}));
     EXPECT_STREQ(sb.dataname.c_str(), "Untitled.vxm");
     EXPECT_EQ(sb.datapath.c_str(), dir + "/Untitled.vxm");
-    EXPECT_EQ(sb.changed, 1);
+    EXPECT_TRUE(datasetchanged());
     EXPECT_EQ(sb.calcstate, calculate ? 2 : 1);
     EXPECT_EQ(cb.ncorn, calculate ? 8 : 0);
     ASSERT_NE(graxframe(), nullptr);
@@ -237,7 +238,7 @@ TEST_F(NewWizard, EndingEarlyPutsTheDataSetBack)
     }
     EXPECT_STREQ(sb.dataname.c_str(), "cube.vxm");
     EXPECT_EQ(sb.calcstate, 2);
-    EXPECT_EQ(sb.changed, 0);
+    EXPECT_FALSE(datasetchanged());
     EXPECT_EQ(cb.nform, forms);
     EXPECT_EQ(cb.ncorn, corners);
     EXPECT_EQ(graxframe()->GetTitle(), "VORIX [cube.vxm]");
@@ -273,7 +274,7 @@ TEST_F(NewWizard, FromTheGraphicsWindowTheNewCrystalIsDrawn)
   g->Replot();
   EXPECT_TRUE(sameimage(shown, keptimage()));
   EXPECT_FALSE(sameimage(shown, before));
-  sb.changed = 0;
+  markunchanged();
 }
 
 // A new data set has no data file: whatever saves it first asks for its name in the
@@ -313,7 +314,7 @@ TEST_F(NewWizard, FirstSaveOfANewDataSetAsksForItsName)
     std::ofstream(untitled) << "the crystal entered before\n";
     enternew();
     ASSERT_NE(graxframe(), nullptr);
-    ASSERT_EQ(sb.changed, 1);
+    ASSERT_TRUE(datasetchanged());
     const std::string named = dir + "/crystal" + std::to_string(++n) + ".vxm";
     for (bool cancel : {true, false}) {
       SCOPED_TRACE(cancel ? "Cancel in the name dialog" : "a name given");
@@ -334,13 +335,13 @@ TEST_F(NewWizard, FirstSaveOfANewDataSetAsksForItsName)
         // Nothing written and nothing done: the window, its data set and the question.
         ASSERT_NE(graxframe(), nullptr);
         EXPECT_EQ(graxframe()->GetTitle(), "VORIX [Untitled.vxm]");
-        EXPECT_EQ(sb.changed, 1);
+        EXPECT_TRUE(datasetchanged());
         EXPECT_EQ(entries.calls.size(), 3u);  // no second New: only the first one's dialogs
         EXPECT_FALSE(std::filesystem::exists(named));
       } else {
         EXPECT_TRUE(std::filesystem::exists(named));
         EXPECT_STREQ(sb.datapath.c_str(), named.c_str());
-        EXPECT_EQ(sb.changed, 0);
+        EXPECT_FALSE(datasetchanged());
         if (graxframe()) {
           EXPECT_EQ(graxframe()->GetTitle(), "VORIX [" + named.substr(dir.size() + 1) + "]");
         }
@@ -354,11 +355,11 @@ TEST_F(NewWizard, FirstSaveOfANewDataSetAsksForItsName)
   ASSERT_STREQ(sb.datapath.c_str(), chosenPath.c_str());
   namedialog = {};
   std::filesystem::remove(chosenPath);
-  sb.changed = 1;
+  markunsaved();
   command(graxframe(), id::Save);
   EXPECT_EQ(namedialog.shown, 0);
   EXPECT_TRUE(std::filesystem::exists(chosenPath));
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
 }
 
 // A name typed without extension is completed; when the completed name is a file
@@ -383,7 +384,7 @@ TEST_F(NewWizard, FirstSaveAsksBeforeReplacingTheCompletedName)
     }
     EXPECT_FALSE(std::filesystem::exists(chosenPath));
     EXPECT_EQ(dev::slurp(untitled) == "the crystal entered before\n", answer == wxID_NO);
-    EXPECT_EQ(sb.changed, answer == wxID_NO ? 1 : 0);
+    EXPECT_EQ(datasetchanged(), answer == wxID_NO);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -36,7 +37,7 @@ TEST_F(AppTest, AFailedWriteAfterStoringTheOrientationKeepsTheDataSetChanged)
     openFile(cube);
     GraxFrame* g = graxframe();
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(sb.changed, 0);
+    ASSERT_FALSE(datasetchanged());
     control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
     command(g, id::BarRot1, true);
     // The file cannot be written: its folder has gone.
@@ -56,7 +57,7 @@ TEST_F(AppTest, AFailedWriteAfterStoringTheOrientationKeepsTheDataSetChanged)
     }
     ASSERT_EQ(sb.grafframe, g);  // nothing replaced, nothing closed
     EXPECT_NE(cb.initang[0], 0.0);  // the angles were stored in the data set ...
-    EXPECT_EQ(sb.changed, 1);       // ... and are not in its file
+    EXPECT_TRUE(datasetchanged());  // ... and are not in its file
     // Closing now asks about the unsaved data set; No drops it.
     ModalScript script;
     script.expect("Save changes to file:", "cube.vxm", wxID_NO);
@@ -93,7 +94,7 @@ TEST_F(AppTest, SaveAsStoresTheOrientationAndWritesOnlyTheFileChosen)
   }
   EXPECT_EQ(dev::slurp(cube), before);
   EXPECT_NE(cb.initang[0], 0.0);  // the angles are in the data set ...
-  EXPECT_EQ(sb.changed, 1);       // ... and in no file yet
+  EXPECT_TRUE(datasetchanged());  // ... and in no file yet
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
 
   // The orientation is stored: no question now; the file chosen is written with it.
@@ -106,7 +107,7 @@ TEST_F(AppTest, SaveAsStoresTheOrientationAndWritesOnlyTheFileChosen)
   writecryst(reference.c_str(), status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(dev::slurp(turned), dev::slurp(reference));
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(g->GetTitle(), "VORIX [turned.vxm]");
 }
 
@@ -133,13 +134,13 @@ TEST_F(AppTest, UnsavedEditsGoToTheSaveChangesQuestionWithTheStoredOrientation)
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     putfile(cube, original);
-    sb.changed = 0;
+    markunchanged();
     openFile(cube);
     GraxFrame* g = graxframe();
     ASSERT_NE(g, nullptr);
     // An edit not yet saved (a form resized), then a turn.
     cb.formdist(1) = 1.02;
-    sb.changed = 1;
+    markunsaved();
     control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
     command(g, id::BarRot1, true);
     {
@@ -157,7 +158,7 @@ TEST_F(AppTest, UnsavedEditsGoToTheSaveChangesQuestionWithTheStoredOrientation)
       // Nothing written, nothing replaced or closed: the edit and the angles wait.
       EXPECT_EQ(dev::slurp(cube), original);
       ASSERT_EQ(sb.grafframe, g);
-      EXPECT_EQ(sb.changed, 1);
+      EXPECT_TRUE(datasetchanged());
       EXPECT_DOUBLE_EQ(cb.formdist(1), 1.02);
       EXPECT_NE(cb.initang[0], 0.0);
       continue;
@@ -169,7 +170,7 @@ TEST_F(AppTest, UnsavedEditsGoToTheSaveChangesQuestionWithTheStoredOrientation)
     // What the file holds, read back.
     if (!graxframe()) openFile(cube);
     ASSERT_NE(graxframe(), nullptr);
-    EXPECT_EQ(sb.changed, 0);
+    EXPECT_FALSE(datasetchanged());
     EXPECT_DOUBLE_EQ(cb.formdist(1), r.written ? 1.02 : 1.0);
     EXPECT_EQ(std::fabs(cb.initang[0]) > 1.0, r.written);
   }

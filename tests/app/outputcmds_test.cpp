@@ -15,6 +15,7 @@
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -58,7 +59,7 @@ TEST_P(EachOutput, OkWritesTheFileCancelWritesNothing)
   chosenPath = path;
   for (int end : {wxID_CANCEL, wxID_OK}) {
     SCOPED_TRACE(end == wxID_OK ? "OK" : "Cancel");
-    sb.changed = 0;
+    markunchanged();
     {
       ModalScript script;
       script.expect(c.title, "", wxID_NONE, live([end](wxDialog* d) { click(d, end); }));
@@ -66,7 +67,7 @@ TEST_P(EachOutput, OkWritesTheFileCancelWritesNothing)
       idle();
     }
     EXPECT_EQ(sb.outbusy, 0);
-    EXPECT_EQ(sb.changed, 1);  // set whatever the dialog returned
+    EXPECT_FALSE(datasetchanged());  // an output is no edit of the data set, OK or not
     if (end == wxID_CANCEL) {
       EXPECT_FALSE(std::filesystem::exists(path));
       continue;

@@ -23,6 +23,7 @@
 #include "dialogs/base/facecurs.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/axesunit.h"
+#include "files/datafiletext.h"
 #include "support/pickoracle.h"
 
 namespace vx::test {
@@ -128,7 +129,7 @@ TEST_F(DrawingClick, NewCentralDistanceShowsInTheFormsListAtOnce)
     EXPECT_EQ(list->GetString(0).utf8_string(), formsbarline(1));
     EXPECT_NE(list->GetString(0).Find(wxString::Format("%.2f", r.stored)), wxNOT_FOUND);
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(DrawingClick, RightPressOnAnEdgeAddsItsFormAndRecalculates)
@@ -244,8 +245,9 @@ TEST_F(DrawingClick, CrystalAxesArePlacedByTheClickAfterLocateWithMouse)
       sb.cursormode = kCursorModeResize;
       sb.axdisp[0] = 0.5;
       sb.axdisp[1] = 0.75;
-      sb.changed = 0;
       cb.axlabscale = 1.3;  // the start-up value; the test cube was written from a cleared model
+      cb.colaxes = 0;       // black: the red typed below is an edit
+      markunchanged();
       unsigned long replots = g->replots;
       {
         ModalScript script;
@@ -257,7 +259,7 @@ TEST_F(DrawingClick, CrystalAxesArePlacedByTheClickAfterLocateWithMouse)
         command(g, id::CrystalAxes);
       }
       EXPECT_EQ(g->replots, replots);
-      EXPECT_EQ(sb.changed, 1);
+      EXPECT_TRUE(datasetchanged());
       EXPECT_EQ(rgbcomp(cb.colaxes, 0), 200);
       EXPECT_EQ(sb.cursormode, kCursorModeAxes);
 

@@ -19,6 +19,7 @@
 #include "core/state_block.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/zones/section.h"
+#include "files/datafiletext.h"
 
 namespace vx::test {
 
@@ -144,7 +145,7 @@ TEST_F(Repaint, TheDrawingStaysBehindTheQuestionsAndDialogsOverIt)
       c.run(script);
     }
     EXPECT_EQ(seen, white);
-    sb.changed = 0;
+    markunchanged();
   }
 
   // Answered No, the new data set waits for Calculate: once the question has gone the
@@ -161,7 +162,7 @@ TEST_F(Repaint, TheDrawingStaysBehindTheQuestionsAndDialogsOverIt)
   ASSERT_EQ(sb.calcstate, 1);
   ASSERT_TRUE(paint(g));
   EXPECT_EQ(screenColour(at), *wxLIGHT_GREY);
-  sb.changed = 0;
+  markunchanged();
 }
 
 }  // namespace vx::test

@@ -140,11 +140,9 @@ TEST_F(FormsBar, DeleteAsksWithThePositionInTheCrystalAndRemovesThatFormOnly)
 TEST_F(FormsBar, TypedStereoAngleAndPerspectiveAreCheckedBeforeTheyAreStored)
 {
   sb.stangle = sb.stangbar = 2.0;
-  sb.changed = 0;
   EXPECT_EQ(barstereoangle(-10.0), "");
   EXPECT_EQ(sb.stangle, -10.0);
   EXPECT_EQ(sb.stangbar, -10.0);
-  EXPECT_EQ(sb.changed, 1);
   for (double bad : {12.0, -10.5}) {
     EXPECT_EQ(barstereoangle(bad), "Stereo rotation angle out of bounds: from -10 to 10 degrees");
     EXPECT_EQ(sb.stangle, -10.0);

@@ -48,7 +48,6 @@ TEST_F(View, ZoomStepsScaleTheFixedFactorsOrTheRelativeScale)
   sb.scalemode = 2;
   sb.scalescr = 2.0, sb.scalepr = 3.0, sb.scalepl = 4.0;
   sb.scrres = 72.0, sb.devresx = 300.0, sb.plunits = 40.0;
-  sb.changed = 0;
   zoomdrawing(false);
   EXPECT_DOUBLE_EQ(sb.scalescr, 2.0 * 1.05);
   EXPECT_DOUBLE_EQ(sb.scalepr, 3.0 * 1.05);
@@ -56,7 +55,6 @@ TEST_F(View, ZoomStepsScaleTheFixedFactorsOrTheRelativeScale)
   EXPECT_DOUBLE_EQ(sb.scrscale, 2.0 * 1.05 * 72.0);
   EXPECT_DOUBLE_EQ(sb.devscl, 3.0 * 1.05 * 300.0);
   EXPECT_DOUBLE_EQ(sb.plscale, 4.0 * 1.05 * 40.0);
-  EXPECT_EQ(sb.changed, 1);
   zoomdrawing(true);
   EXPECT_NEAR(sb.scalescr, 2.0, 1e-12);
   EXPECT_NEAR(sb.scrscale, 144.0, 1e-9);
@@ -85,10 +83,8 @@ TEST_F(View, ClinographicViewOnAndOffComesBackToTheSameModel)
   unitmat(sb.viewmat);
   const std::vector<double> before = corners();
   sb.clino = 0;
-  sb.changed = 0;
   toggleclinoview();
   EXPECT_EQ(sb.clino, 1);
-  EXPECT_EQ(sb.changed, 1);
   for (int k = 0; k < 9; k++) EXPECT_EQ(sb.clinoaxes[k], cb.clinomat[k]) << k;
   double unit[9];
   unitmat(unit);

@@ -24,15 +24,16 @@
 #include "core/packedcolour.h"
 #include "core/palette.h"
 #include "core/state_block.h"
-#include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/facecurs.h"
 #include "dialogs/base/facecurs_data.h"
 #include "dialogs/base/filedlg.h"
+#include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/opencryst.h"
 #include "dialogs/base/palcols.h"
 #include "dlg_records.h"
 #include "dlg_support.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 #include "gui_support.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
@@ -384,21 +385,22 @@ TEST(OpenCryst, CancelledDialogChangesNothingAndAChosenFileIsOpened)
   ASSERT_EQ(status, 0);
   sb.datapath = "/data/mine.vxm";
   sb.dataname = "mine.vxm";
-  sb.changed = 1;
+  sb.calcstate = 1;
+  markunsaved();
   SetFileChooser(answer);
 
   chosenpath.clear();
   EXPECT_EQ(opencryst(0), 0);
   EXPECT_STREQ(sb.datapath.c_str(), "/data/mine.vxm");
   EXPECT_STREQ(sb.dataname.c_str(), "mine.vxm");
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
 
   chosenpath = file;
   EXPECT_EQ(opencryst(0), 2);
   SetFileChooser(nullptr);
   EXPECT_STREQ(sb.datapath.c_str(), file.c_str());
   EXPECT_STREQ(sb.dataname.c_str(), "cube.vxm");
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(sb.calcstate, 2);
   EXPECT_EQ(cb.ncorn, 8);
 }

@@ -14,6 +14,7 @@
 #include "core/state_block.h"
 #include "core/view.h"
 #include "dialogs/view/remrot_data.h"
+#include "files/datafiletext.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -176,10 +177,11 @@ TEST_F(RemrotData, SavingKeepsTheCrystalWhereItIsAndNeverReplots)
   // Nothing turned since the set-up: no question (the recorder fails on one), nothing
   // changes.
   setup(false);
-  sb.changed = 0;
+  sb.calcstate = 2;
+  markunchanged();
   EXPECT_FALSE(remrot_ok(RemrotFields{true, kRemrotSave}));
   expectaxes(axesnow(), initial, "unturned");
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
 
   struct Row {
     const char* what;

@@ -16,6 +16,7 @@
 #include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "files/datafile.h"
+#include "files/datafiletext.h"
 #include "files/openfile.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
@@ -87,7 +88,7 @@ TEST_F(OpenFile, ReadsCalculatesAndShowsTheInitialOrientation)
   std::string path = save("cube.vxm");
   clearmodel();
   sb.datapath = "/old/place.vxm";
-  sb.changed = 1;
+  markunsaved();
 
   ASSERT_EQ(openchosen(0, path), 2);
   EXPECT_EQ(sb.iabort, 0);
@@ -96,7 +97,7 @@ TEST_F(OpenFile, ReadsCalculatesAndShowsTheInitialOrientation)
   EXPECT_STREQ(sb.datapath.c_str(), path.c_str());
   EXPECT_STREQ(sb.dataname.c_str(), "cube.vxm");
   EXPECT_STREQ(sb.lastdir.c_str(), dir.c_str());
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(ui.count("message"), 0);
 
   // The initial rotations turn about x, then y, then z (fixed axes): scipy's
@@ -121,28 +122,30 @@ TEST_F(OpenFile, AppendKeepsTheDataSetsOwnPathAndMarksItChanged)
   std::string host = save("host.vxm");
   clearmodel();
   ASSERT_EQ(openchosen(0, host), 2);
-  ASSERT_EQ(sb.changed, 0);
+  ASSERT_FALSE(datasetchanged());
 
   ASSERT_EQ(openchosen(1, guest), 2);
   EXPECT_EQ(cb.nxtl, 2);
   // Renaming the data set to the guest's file would make the next Save overwrite it.
   EXPECT_STREQ(sb.datapath.c_str(), host.c_str());
   EXPECT_STREQ(sb.dataname.c_str(), "host.vxm");
-  EXPECT_EQ(sb.changed, 1);
+  EXPECT_TRUE(datasetchanged());
 }
 
-TEST_F(OpenFile, FailedReadKeepsTheNameAndMarksTheDataSetChanged)
+TEST_F(OpenFile, FailedReadKeepsTheDataSetAsItWas)
 {
+  cube();
+  sb.calcstate = 1;  // entered, not yet calculated
   sb.datapath = "/data/mine.vxm";
   sb.dataname = "mine.vxm";
-  sb.changed = 0;
+  markunchanged();
   std::string missing = dir + "/missing.vxm";
   EXPECT_EQ(openchosen(0, missing), 0);
   // A Save now must not write the old data set over the file that failed to read.
   EXPECT_STREQ(sb.datapath.c_str(), "/data/mine.vxm");
   EXPECT_STREQ(sb.dataname.c_str(), "mine.vxm");
-  EXPECT_EQ(sb.changed, 1);
-  EXPECT_NE(sb.calcstate, 2);
+  EXPECT_FALSE(datasetchanged());
+  EXPECT_EQ(sb.calcstate, 1);
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "File open for read failed: " + missing);
 }
@@ -165,10 +168,9 @@ TEST_F(OpenFile, PathsAreKeptWholeOrRefused)
   std::string longer = dir + "/" + std::string(256 - dir.size() - 1 - 4, 'm') + ".vxm";
   ASSERT_EQ(longer.size(), 256u);
   int faces = cb.nface;
-  sb.changed = 0;
   EXPECT_EQ(openchosen(0, longer), 0);
   EXPECT_EQ(std::string(sb.datapath.c_str()), fits);
-  EXPECT_EQ(sb.changed, 0);
+  EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(cb.nface, faces);
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].title, "Error");
@@ -196,10 +198,11 @@ TEST_F(SaveOrient, QuarterTurnAboutZBecomesTheZAngle)
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     turnmodel(0, 0, 1, deg);
-    sb.changed = 0;
+    sb.calcstate = 2;
+    markunchanged();
     ui.answers.push_back(ui::Answer::Yes);
     EXPECT_EQ(saveorient(), 2);
-    EXPECT_EQ(sb.changed, 1);  // the file does not hold the new angles yet
+    EXPECT_TRUE(datasetchanged());  // the file does not hold the new angles yet
     ASSERT_EQ(ui.count("question"), 1);
     EXPECT_EQ(ui.of("question")[0].title, "");
     EXPECT_EQ(ui.of("question")[0].text, "Save current orientation as initial rotations ?");
@@ -232,10 +235,11 @@ TEST_F(SaveOrient, NoCancelAndTooManyCrystalsStoreNothing)
     cb.initang[0] = 1;
     cb.initang[1] = 2;
     cb.initang[2] = 3;
-    sb.changed = 0;
+    sb.calcstate = 2;
+    markunchanged();
     ui.answers.push_back(r.answer);
     EXPECT_EQ(saveorient(), r.result);
-    EXPECT_EQ(sb.changed, 0);
+    EXPECT_FALSE(datasetchanged());
     EXPECT_EQ(cb.initang[0], 1);
     EXPECT_EQ(cb.initang[1], 2);
     EXPECT_EQ(cb.initang[2], 3);

@@ -140,7 +140,7 @@ bool SaveDataFileAs()
     return false;
   int status = 1;
   writecryst(utf8(path).c_str(), status);
-  if (status != 0) return false;  // reported; path, title and changed flag stay as they were
+  if (status != 0) return false;  // reported; path, title and unsaved state stay as they were
   RememberFilePath(path);
   hasdatafile = true;
   if (GraxFrame* g = graxframe()) g->SetTitle(title());

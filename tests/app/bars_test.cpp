@@ -934,7 +934,7 @@ TEST_F(Bars, CrystCartesChoiceShowsTheModeInUse)
   const struct Row {
     const char* name;
     int item;      // the item chosen
-    int changed;   // the data set's changed flag before
+    int changed;   // the data set has unsaved changes before
     int answer;    // to the switch question
     int save;      // to the save question (wxID_NONE: not asked)
     int cartmode;  // the mode in use after
@@ -1085,7 +1085,7 @@ TEST_F(Bars, ClinoAndSymmetryBoxesFollowTheState)
 }
 
 // "Original" and "Initial" act only on a calculated crystal, as Shift+O and Shift+I
-// do, and mark the data set changed.
+// do; they turn the view, which no data file holds.
 TEST_F(Bars, OrientationButtonsResetTheViewOnceCalculated)
 {
   open("halite.vxm");

@@ -1,7 +1,7 @@
 // The Input1 crystal-data commands of the graphics window: each opens its dialog (the
 // Cartesian variant in the Cartesian mode; Donnay-Harker there only a notice), after
 // OK or Cancel the data set is calculated again only with automatic recalculation, and
-// it is marked changed by Title - Axes always, by the others only when they changed it. Donnay-Harker refuses a symbol
+// it counts as changed only when a dialog changed it. Donnay-Harker refuses a symbol
 // that gives no group while it is open; the commands that delete the epitaxial crystals leave the forms list and the
 // epitaxy bar showing the main crystal alone.
 #include <filesystem>
@@ -193,7 +193,7 @@ TEST_F(AppTest, Input1CommandsOpenTheirDialogs)
     const char* dialog;
     int answer;
     int autocalc;
-    int changed;  // nothing is edited in the dialogs
+    int changed;  // the data set counts as changed after it
   } rows[] = {
       {id::TitleAxes, 0, "Title - Axes", wxID_OK, 1, 0},
       {id::Symmetry, 0, "Point Symmetry", wxID_CANCEL, 1, 0},

@@ -1,6 +1,6 @@
 // The output commands of the graphics window's File menu: each opens its dialog,
 // writes its file on OK and nothing on Cancel, and leaves the repaint guard clear and
-// the data marked as changed.
+// the data set unchanged.
 #include <filesystem>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/addform.h"
 #include "core/cartvec.h"
 #include "core/cell.h"
 #include "core/crystal_block.h"
@@ -496,7 +497,7 @@ std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesi
 GuestRescaled rescaleguest(int n, double factor)
 {
   if (n < 1 || n > cb.nxtl) return {};
-  if (!(factor > 0.0)) return {false, kFactorNotPositive};
+  if (std::string why = factorrefusal(factor, cb.formfirst(n), cb.formlast(n)); !why.empty()) return {false, why};
   char text[96];
   std::snprintf(text, sizeof text, "Multiply all central distances of crystal %d by %f ?", n, factor);
   if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return {};

@@ -165,9 +165,9 @@ TEST_F(CartEpitaxy, AStoredRelationPassesAgain)
 }
 
 // Rescale multiplies the central distances of the guest's forms 7 to 9 and no other,
-// after a question naming the crystal by its number; a factor of 0 or less is refused
-// with nothing asked or changed and the refusal returned for the dialog to show, a
-// large one is taken as typed.
+// after a question naming the crystal by its number; a factor of 0 or less, or one
+// that takes a distance above 100000, is refused with nothing asked or changed and the
+// refusal returned for the dialog to show, a large one within it is taken as typed.
 TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
 {
   struct Case {
@@ -182,6 +182,9 @@ TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
       {0.0, ui::Answer::Ok, nullptr, 1.0, "The factor must be greater than zero"},
       {-1.0, ui::Answer::Ok, nullptr, 1.0, "The factor must be greater than zero"},
       {500.0, ui::Answer::Ok, "Multiply all central distances of crystal 2 by 500.000000 ?", 500.0},
+      // The guest's largest distance is 9 (the host's 6 does not count).
+      {1e300, ui::Answer::Ok, nullptr, 1.0, "The factor must be at most 11111.1"},
+      {11111.1, ui::Answer::Ok, "Multiply all central distances of crystal 2 by 11111.100000 ?", 11111.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.factor);

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/messages.h"
@@ -23,6 +24,13 @@ namespace {
 // Largest difference of two normals' components still taken as the same form in a
 // guest's run.
 constexpr double kNormalTol = 0.001;
+
+// x > 0 cut down to six significant digits, as "%g" shows it.
+double sixdigitsdown(double x)
+{
+  const double step = std::pow(10.0, std::floor(std::log10(x)) - 5);
+  return std::floor(x / step) * step;
+}
 
 // The table as one crystal: no guests, or individuals made by twin laws.
 bool onetable() { return cb.nxtl < 2 || cb.ntwin != 0; }
@@ -67,7 +75,22 @@ int addform(int xtl, double dist, const std::function<bool(int)>& same, const st
 std::string distrefusal(double dist)
 {
   // A form at distance 0 or less leaves the origin outside the crystal: no closed form.
-  return dist > 0.0 ? "" : "Central distance must be greater than zero";
+  if (!(dist > 0.0)) return "Central distance must be greater than zero";
+  if (dist > kMaxFormDist) return strformat("Central distance must be at most %g", kMaxFormDist);
+  return {};
+}
+
+std::string factorrefusal(double factor, int first, int last)
+{
+  if (!(factor > 0.0)) return kFactorNotPositive;
+  double largest = 0.0;
+  for (int f = std::max(first, 1); f <= last; f++) largest = std::max(largest, cb.formdist(f));
+  if (!(largest * factor > kMaxFormDist)) return {};
+  // A factor that shrinks every distance is always taken. The limit is shown as it is
+  // taken, cut to the six digits of the message, so that typing it back is taken.
+  const double most = largest > kMaxFormDist ? 1.0 : sixdigitsdown(kMaxFormDist / largest);
+  if (factor <= most) return {};
+  return strformat("The factor must be at most %g", most);
 }
 
 void reducehkl(int& h, int& k, int& l)

@@ -6,9 +6,22 @@
 
 namespace vx {
 
+// The largest central distance a user gives a form: the corner search holds its
+// rounding for coordinates up to about 1e5 (the import bounds cell edges alike), and
+// a larger one is no crystal any view can show beside forms of order 1.
+inline constexpr double kMaxFormDist = 1e5;
+
 // The refusal of a central distance the user typed: "Central distance must be
-// greater than zero" for zero, a negative value or no number; empty for a usable one.
+// greater than zero" for zero, a negative value or no number, "Central distance must
+// be at most 100000" above kMaxFormDist; empty for a usable one.
 std::string distrefusal(double dist);
+
+// The refusal of a factor for the central distances of forms first..last: one not
+// greater than zero (kFactorNotPositive), or one that would carry a distance above
+// kMaxFormDist, "The factor must be at most %g" with the largest factor that keeps
+// every distance within it (1 when a distance lies above it already). Empty for a
+// factor that may be applied.
+std::string factorrefusal(double factor, int first, int last);
 
 // Divides h, k, l by their greatest common divisor; all-zero indices stay as they
 // are. The indices a form is added with.

@@ -292,21 +292,23 @@ void symmetrymatrices(int nx, const Crystals& c)
 }
 
 // Twin laws: a mirror normal (h k l) through the reciprocal axes, a rotation axis
-// [u v w] through the direct axes of the main crystal, as the engine takes them.
+// [u v w] through the direct axes of the main crystal, as the engine takes them; as
+// unit vectors, as the Cartesian twin operator dialog stores them (the engine takes
+// the direction alone).
 void twinvectors(const Crystals& c)
 {
   for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) {
-    Vec v = through(cb.twinkind(t) == 2 ? c.axes[1].dir : c.axes[1].rec, cb.twinhkl.ptr(1, t));
+    Vec v = unit(through(cb.twinkind(t) == 2 ? c.axes[1].dir : c.axes[1].rec, cb.twinhkl.ptr(1, t)));
     for (int k = 1; k <= 3; k++) cb.twincart(k, t) = v[k - 1];
     kept.twincart.push_back(v);
   }
 }
 
-// Composition planes: the normal (h k l) through the main crystal's reciprocal axes.
+// Composition planes: the unit normal of (h k l) in the main crystal's reciprocal axes.
 void planevectors(const Crystals& c)
 {
   for (int p = 1; p <= std::min(cb.ncp, kMaxCp); p++) {
-    Vec v = through(c.axes[1].rec, cb.cphkl.ptr(1, p));
+    Vec v = unit(through(c.axes[1].rec, cb.cphkl.ptr(1, p)));
     for (int k = 1; k <= 3; k++) cb.cpcart(k, p) = v[k - 1];
     kept.cpcart.push_back(v);
   }
@@ -325,7 +327,8 @@ void fillvectors(int nx, const Crystals& c)
 }
 
 // Epitaxial relations: the host side in the main crystal's axes, the guest side in the
-// guest's; a face as its unit normal (the host face is looked up among the face normals).
+// guest's; a face as its unit normal (the host face is looked up among the face
+// normals), a direction as a unit vector along it.
 void epitaxyvectors(int nx, const Crystals& c)
 {
   for (int n = 2; n <= nx; n++) {
@@ -338,7 +341,7 @@ void epitaxyvectors(int nx, const Crystals& c)
         diridx[k] = cb.epirel(k + 1, 2, side, n);
       }
       e[2 * (side - 1)] = unit(through(a.rec, faceidx));
-      e[2 * (side - 1) + 1] = through(a.dir, diridx);
+      e[2 * (side - 1) + 1] = unit(through(a.dir, diridx));
       for (int k = 1; k <= 3; k++) {
         cb.epicart(k, 1, side, n) = e[2 * (side - 1)][k - 1];
         cb.epicart(k, 2, side, n) = e[2 * (side - 1) + 1][k - 1];

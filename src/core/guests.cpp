@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/addform.h"
 #include "core/cartvec.h"
 #include "core/cell.h"
 #include "core/crystal_block.h"
@@ -493,13 +494,12 @@ std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesi
   return {};
 }
 
-GuestRescaled rescaleguest(int n, double factor, bool cartesian)
+GuestRescaled rescaleguest(int n, double factor)
 {
   if (n < 1 || n > cb.nxtl) return {};
-  if (!(factor > 0.0)) return {false, kFactorNotPositive};
+  if (std::string why = factorrefusal(factor, cb.formfirst(n), cb.formlast(n)); !why.empty()) return {false, why};
   char text[96];
-  std::snprintf(text, sizeof text, "Multiple all central distances of crystal %d by %f ?", cartesian ? n : n - 1,
-                factor);
+  std::snprintf(text, sizeof text, "Multiply all central distances of crystal %d by %f ?", n, factor);
   if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return {};
   for (int f = cb.formfirst(n); f >= 1 && f <= cb.formlast(n); f++) cb.formdist(f) *= factor;
   return {true, {}};

@@ -139,12 +139,12 @@ struct GuestRescaled {
 };
 
 // Multiplies the central distances of guest n's forms by factor after asking
-// "Multiple all central distances of crystal <m> by <factor> ?" (OK/Cancel), m being
-// the guest's place among the guests (n - 1), or in the Cartesian mode its crystal
-// number n. A factor that is not greater than zero is refused before asking: the
-// refusal (kFactorNotPositive) is returned for the caller to show (titled
-// kMessageTitle). Not done either for a number that is no guest or the question
-// cancelled, without a text.
-GuestRescaled rescaleguest(int n, double factor, bool cartesian = false);
+// "Multiply all central distances of crystal <n> by <factor> ?" (OK/Cancel), naming
+// the crystal by its number, as the relations dialog and the forms bar show it. A
+// factor that is not greater than zero, or one that would carry one of the guest's
+// central distances above kMaxFormDist, is refused before asking (factorrefusal): the
+// refusal is returned for the caller to show (titled kMessageTitle). Not done either
+// for a number that is no guest or the question cancelled, without a text.
+GuestRescaled rescaleguest(int n, double factor);
 
 }  // namespace vx

@@ -199,6 +199,9 @@ bool cfgwritedef()
     if (!ok) break;
     ok = cfgput(key(l.num).c_str(), l.num == 15 ? std::string(cb.labfontname.c_str()) : fmtline(l));
   }
+  // On disk at once: the section holds what the user has just been told is saved, and
+  // a program that ends abnormally must not lose it.
+  if (ok) ok = cfgflush();
   if (!ok) msgbox("Error writing DEFAULTS section of Config file");
   return ok;
 }

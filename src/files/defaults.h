@@ -10,7 +10,8 @@ void writedefaults();
 // Reads the text file; on failure "Error reading DEFAULTS file" and the file is
 // written anew from the values now in memory.
 void readdefaults();
-// Writes the configuration section; false after reporting an error.
+// Writes the configuration section and the configuration's file at once; false after
+// reporting an error.
 bool cfgwritedef();
 // Reads the configuration section; false, reading nothing, when there is none.
 bool cfgreaddef();

@@ -251,6 +251,8 @@ bool cfgput(const char* key, const std::string& value)
   return sb.config->Write(wxString::FromUTF8(key), wxString::FromUTF8(value.c_str()));
 }
 
+bool cfgflush() { return sb.config && sb.config->Flush(); }
+
 void cfgtally(const char* record, int missing, int unconverted)
 {
   if (missing > kTallyLimit)

@@ -82,6 +82,9 @@ void settext(char* p, int size, const char* text);
 // there is no configuration), and storing one (false on failure).
 bool cfgget(const char* key, std::string& out);
 bool cfgput(const char* key, const std::string& value);
+// Writes what the configuration holds to its file now, rather than at exit (false on
+// failure or when there is no configuration).
+bool cfgflush();
 
 // Logs the tallies of a configuration read of a record ("DERODA", "DEFAULTS"): the
 // values that were missing and the lines that did not convert, each only when there

@@ -256,6 +256,44 @@ TEST_F(Bars, AddOnAGuestsLineAddsToThatGuest)
   EXPECT_EQ(cb.nform, 12);
 }
 
+// Add of the form {111} with a central distance above the largest the forms take: the
+// form dialog refuses it naming the field and its limit and stays open; Cancel then
+// keeps the forms and the bar's lines as they were. The limit itself is taken.
+TEST_F(Bars, AddRefusesACentralDistanceAboveTheLargest)
+{
+  open("pyrite.vxm");
+  const int nform = cb.nform;
+  const std::vector<std::string> lines = formsbarlines();
+  struct Row {
+    const char* dist;
+    const char* refusal;  // null: taken
+  } rows[] = {{"1e300", "Central distance must be at most 100000"},
+              {"100001", "Central distance must be at most 100000"},
+              {"100000", nullptr}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dist);
+    ModalScript script;
+    script.expect("Add/Revise Form", "", wxID_NONE, live([&r](wxDialog* d) {
+                    for (int id : {Crevform::kIdH, Crevform::kIdK, Crevform::kIdL}) vx::test::type(d, id, "1");
+                    vx::test::type(d, Crevform::kIdDist, r.dist);
+                    click(d, wxID_OK);
+                    if (!r.refusal) return;
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  }));
+    if (r.refusal) script.expect("Message", r.refusal, wxID_OK);
+    send(wxEVT_BUTTON, id::RightAdd, bar);
+    if (r.refusal) {
+      EXPECT_EQ(cb.nform, nform);
+      EXPECT_EQ(formsbarlines(), lines);
+    } else {
+      ASSERT_EQ(cb.nform, nform + 1);
+      EXPECT_EQ(cb.formdist(nform + 1), 100000.0);
+      EXPECT_EQ(line(nform), "1,1,1    100000.00");
+    }
+  }
+}
+
 // A full form table: Add warns with the table's size and changes nothing.
 TEST_F(Bars, AddOnAFullFormTableWarnsAndAddsNothing)
 {

@@ -2,6 +2,7 @@
 // drawn again at once with the settings read, and their questions as a user answers
 // them, with the keyboard and the mouse (the display server's input): Return answers
 // OK, and OK answers while the question's help page is shown.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "app/initframe.h"
 #include "app/rightbar.h"
 #include "app/shellstate.h"
+#include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/dlg_support.h"
 
@@ -76,6 +79,20 @@ TEST_F(SettingsFiles, ReadingSettingsDrawsTheGraphicsWindowAgainAtOnce)
     EXPECT_NE(sb.stangle, 7.5);
     EXPECT_NE(control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue(), stereo);
   }
+}
+
+// Settings > Save Defaults, OK: the configuration file on disk holds the settings at
+// once, as the program runs on; nothing waits for the end of the program.
+TEST_F(SettingsFiles, SaveDefaultsPutsTheSettingsOnDiskAtOnce)
+{
+  cb.labfontname = "Saved Serif";  // the label font: a line of its own
+  ModalScript script;
+  script.expect("", "", wxID_OK);  // "Save default crystal display settings?"
+  command(g, id::SaveDefaults);
+  ASSERT_TRUE(std::filesystem::exists(configPath));
+  const std::string onfile = dev::slurp(configPath);
+  EXPECT_NE(onfile.find("[defaults]"), std::string::npos) << onfile;
+  EXPECT_NE(onfile.find("line15=Saved Serif"), std::string::npos) << onfile;
 }
 
 // Cancel reads nothing and draws nothing.

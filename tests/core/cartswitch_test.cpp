@@ -155,6 +155,47 @@ TEST_F(CartSwitch, TheCartesianCrystalIsTheStandardOneAndTheWayBackGivesItBack)
   }
 }
 
+// Every vector the Cartesian mode's dialogs show is a unit vector after the switch, as
+// they store the vectors typed: the twin laws (quartz's Japan law on hexagonal axes,
+// the rotation twins), the composition planes, the fills, and the epitaxial faces and
+// directions. (The first test shows the crystal they calculate is the standard one.)
+TEST_F(CartSwitch, EveryVectorIsAUnitVector)
+{
+  const char* files[] = {"quartz-japan-twin.vxm", "spinel-twin.vxm", "orthoclase-carlsbad.vxm", "staurolite-cross.vxm",
+                         "rutile-on-hematite.vxm"};
+  auto length = [](const double* v, int stride) {
+    return std::sqrt(v[0] * v[0] + v[stride] * v[stride] + v[2 * stride] * v[2 * stride]);
+  };
+  int twins = 0, planes = 0, epitaxy = 0;
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    open(file);
+    const int nx = cb.epion ? cb.nxtl : 1;
+    cb.nfill = 1;
+    cb.fillxtl(1) = nx;
+    const int fill[3] = {1, 2, 3};
+    for (int k = 1; k <= 3; k++) cb.fillhkl(k, 1) = fill[k - 1];
+    ASSERT_TRUE(tocartesian());
+    for (int f = 1; f <= cb.nform; f++)
+      EXPECT_NEAR(length(cb.formcart.ptr(f, 1), kMaxForm), 1.0, 1e-12) << "form " << f;
+    for (int t = 1; t <= cb.ntwin; t++, twins++)
+      EXPECT_NEAR(length(cb.twincart.ptr(1, t), 1), 1.0, 1e-12) << "twin law " << t;
+    for (int p = 1; p <= cb.ncp; p++, planes++)
+      EXPECT_NEAR(length(cb.cpcart.ptr(1, p), 1), 1.0, 1e-12) << "plane " << p;
+    EXPECT_NEAR(length(cb.fillcart.ptr(1, 1), 1), 1.0, 1e-12);
+    for (int n = 2; n <= nx; n++)
+      for (int side = 1; side <= 2; side++)
+        for (int which = 1; which <= 2; which++, epitaxy++)
+          EXPECT_NEAR(length(cb.epicart.ptr(1, which, side, n), 1), 1.0, 1e-12)
+              << "crystal " << n << " side " << side << (which == 1 ? " face" : " direction");
+    tostandard();
+  }
+  // The files have what is checked.
+  EXPECT_GE(twins, 4);
+  EXPECT_GE(planes, 2);
+  EXPECT_GE(epitaxy, 8);
+}
+
 // A form's normal n is that of its face: n . a_i is h_i up to one positive factor for
 // the direct axes a_i of the model frame (z along c, x along a*, here the monoclinic cell
 // of gypsum with its unique axis b: a in the x-z plane, b along y).

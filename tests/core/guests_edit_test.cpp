@@ -77,7 +77,7 @@ TEST_F(GuestEdit, NewGuestAndRescale)
 {
   test::EditRun r = test::vxedit(kNeedles, "guest-new cancel\nguest-new\nguest-rescale 3 2\n");
   EXPECT_EQ(r.out, "crystal 5\n");
-  EXPECT_NE(r.err.find("Multiple all central distances of crystal 2 by 2.000000 ?"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Multiply all central distances of crystal 3 by 2.000000 ?"), std::string::npos) << r.err;
   load(r);
   EXPECT_EQ(cb.nxtl, 5);
   EXPECT_EQ(cb.nform, 2 + 3 * 3);

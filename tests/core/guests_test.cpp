@@ -679,7 +679,9 @@ TEST_F(ThreeCrystals, RescaleMultipliesTheGuestsFormsOnly)
 {
   answer(ui::Answer::Ok);
   ASSERT_TRUE(rescaleguest(3, 2.0).done);
-  EXPECT_EQ(ui.of("question").at(0).text, "Multiple all central distances of crystal 2 by 2.000000 ?");
+  // Named by the number of the crystal it scales, as the forms bar and the relations
+  // dialog name it.
+  EXPECT_EQ(ui.of("question").at(0).text, "Multiply all central distances of crystal 3 by 2.000000 ?");
   for (int f = 1; f <= 5; f++) EXPECT_EQ(cb.formdist(f), f);
   EXPECT_EQ(cb.formdist(6), 12.0);
   EXPECT_EQ(cb.formdist(7), 14.0);

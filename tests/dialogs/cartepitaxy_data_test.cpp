@@ -165,29 +165,33 @@ TEST_F(CartEpitaxy, AStoredRelationPassesAgain)
 }
 
 // Rescale multiplies the central distances of the guest's forms 7 to 9 and no other,
-// after a question naming the crystal by its number; a factor of 0 or less is refused
-// with nothing asked or changed and the refusal returned for the dialog to show, a
-// large one is taken as typed.
+// after a question naming the crystal by its number; a factor of 0 or less, or one
+// that takes a distance above 100000, is refused with nothing asked or changed and the
+// refusal returned for the dialog to show, a large one within it is taken as typed.
 TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
 {
   struct Case {
     double factor;
     ui::Answer answer;
-    const char* question;  // null: refused before asking
+    const char* question;  // null: refused before asking, with refusal
     double scale;          // what forms 7 to 9 are multiplied by
+    const char* refusal = "";
   } cases[] = {
-      {2.0, ui::Answer::Ok, "Multiple all central distances of crystal 2 by 2.000000 ?", 2.0},
-      {2.0, ui::Answer::Cancel, "Multiple all central distances of crystal 2 by 2.000000 ?", 1.0},
-      {0.0, ui::Answer::Ok, nullptr, 1.0},
-      {-1.0, ui::Answer::Ok, nullptr, 1.0},
-      {500.0, ui::Answer::Ok, "Multiple all central distances of crystal 2 by 500.000000 ?", 500.0},
+      {2.0, ui::Answer::Ok, "Multiply all central distances of crystal 2 by 2.000000 ?", 2.0},
+      {2.0, ui::Answer::Cancel, "Multiply all central distances of crystal 2 by 2.000000 ?", 1.0},
+      {0.0, ui::Answer::Ok, nullptr, 1.0, "The factor must be greater than zero"},
+      {-1.0, ui::Answer::Ok, nullptr, 1.0, "The factor must be greater than zero"},
+      {500.0, ui::Answer::Ok, "Multiply all central distances of crystal 2 by 500.000000 ?", 500.0},
+      // The guest's largest distance is 9 (the host's 6 does not count).
+      {1e300, ui::Answer::Ok, nullptr, 1.0, "The factor must be at most 11111.1"},
+      {11111.1, ui::Answer::Ok, "Multiply all central distances of crystal 2 by 11111.100000 ?", 11111.1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.factor);
     ui.clear();
     for (int f = 1; f <= 9; f++) cb.formdist(f) = f;
     if (c.question) ui.answers.push_back(c.answer);
-    const GuestRescaled r = rescaleguest(2, c.factor, true);
+    const GuestRescaled r = rescaleguest(2, c.factor);
     EXPECT_EQ(r.done, c.scale != 1.0);
     EXPECT_EQ(ui.count("message"), 0);
     if (c.question) {
@@ -196,7 +200,7 @@ TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
       EXPECT_EQ(r.refusal, "");
     } else {
       EXPECT_EQ(ui.count("question"), 0);
-      EXPECT_EQ(r.refusal, "The factor must be greater than zero");
+      EXPECT_EQ(r.refusal, c.refusal);
     }
     for (int f = 1; f <= 6; f++) EXPECT_EQ(cb.formdist(f), f) << "host form " << f;
     for (int f = 7; f <= 9; f++) EXPECT_EQ(cb.formdist(f), f * c.scale) << "guest form " << f;

@@ -582,13 +582,14 @@ TEST(EpiDataDialog, DistanceTooFarToDrawIsRefused)
 TEST(EpiDataDialog, RescaleActsAtOnceOnTheGuestsFormsOnly)
 {
   model(3);
-  EXPECT_EQ(runrelations(3, [](wxDialog* r) {
-              EXPECT_EQ(fieldtext(r, kFactor), "1");
-              type(r, kFactor, "2");
-              click(r, kRescale);
-              click(r, wxID_CANCEL);
-            },
-                         {{"", "Multiple all central distances of crystal 2 by 2.000000 ?", wxID_OK}}),
+  EXPECT_EQ(runrelations(3,
+                         [](wxDialog* r) {
+                           EXPECT_EQ(fieldtext(r, kFactor), "1");
+                           type(r, kFactor, "2");
+                           click(r, kRescale);
+                           click(r, wxID_CANCEL);
+                         },
+                         {{"", "Multiply all central distances of crystal 3 by 2.000000 ?", wxID_OK}}),
             0);
   EXPECT_EQ(cb.formdist(4), 4.0);
   EXPECT_EQ(cb.formdist(5), 10.0);

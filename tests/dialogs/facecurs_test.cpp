@@ -292,12 +292,19 @@ TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)
   EXPECT_EQ(rgbcomp(cb.fillcolor(1), 0), 255);
 }
 
-// A central distance of zero or less keeps the dialog open with the refusal; the form
-// keeps its distance until a positive one is typed.
-TEST_F(FaceCursor, DistanceThatIsNotPositiveKeepsTheDialogOpen)
+// A central distance of zero or less, or above the largest the forms take, keeps the
+// dialog open with the refusal; the form keeps its distance until a usable one is typed.
+TEST_F(FaceCursor, DistanceThatIsNotPositiveOrTooLargeKeepsTheDialogOpen)
 {
   const double before = cb.formdist(2);
-  for (const char* typed : {"-1.5", "0"}) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } rows[] = {{"-1.5", "Central distance must be greater than zero"},
+              {"0", "Central distance must be greater than zero"},
+              {"1e300", "Central distance must be at most 100000"}};
+  for (const auto& row : rows) {
+    const char* typed = row.typed;
     SCOPED_TRACE(typed);
     EXPECT_FALSE(run(4, 2,
                      [typed](wxDialog* d) {
@@ -306,7 +313,7 @@ TEST_F(FaceCursor, DistanceThatIsNotPositiveKeepsTheDialogOpen)
                        EXPECT_TRUE(d->IsModal());
                        click(d, wxID_CANCEL);
                      },
-                     {{"Error", "Central distance must be greater than zero", wxID_OK}}));
+                     {{"Error", row.refusal, wxID_OK}}));
     EXPECT_EQ(cb.formdist(2), before);
   }
   EXPECT_TRUE(run(4, 2,

@@ -2,6 +2,7 @@
 // crystal by a factor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,38 @@ TEST_F(FormsList, MultiplyRefusesFactorsThatAreNotPositive)
     EXPECT_EQ(cb.formdist(1), 1.0);
     EXPECT_EQ(cb.formdist(4), 0.25);
     EXPECT_EQ(sb.scalescr, 4.0);
+    EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
+  }
+}
+
+// A factor that would take a central distance above the largest the forms take is
+// refused, naming the largest factor that keeps them all within it (here 100000 over
+// crystal 2's 2.0); nothing changes. A distance above the limit already (a file's)
+// may shrink but not grow.
+TEST_F(FormsList, MultiplyRefusesAFactorThatTakesADistanceAboveTheLargest)
+{
+  struct Row {
+    double largest;  // form 3's distance, the largest
+    double factor;
+    const char* refusal;  // empty: taken
+  } rows[] = {{2.0, 1e300, "The factor must be at most 50000"},
+              {2.0, 50000.5, "The factor must be at most 50000"},
+              {2.0, 50000.0, ""},
+              {3.0, 33333.4, "The factor must be at most 33333.3"},
+              {3.0, 33333.3, ""},
+              {2e5, 1.5, "The factor must be at most 1"},
+              {2e5, 0.25, ""}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.factor);
+    SetUp();
+    cb.formdist(3) = r.largest;
+    sb.scalescr = 4.0;
+    EXPECT_EQ(multiplyforms(r.factor, true), r.refusal);
+    const double k = *r.refusal ? 1.0 : r.factor;
+    EXPECT_EQ(cb.formdist(1), 1.0 * k);
+    EXPECT_EQ(cb.formdist(3), r.largest * k);
+    EXPECT_LE(cb.formdist(3), std::max(r.largest, 1e5));
+    EXPECT_EQ(sb.scalescr, 4.0 / k);
     EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
   }
 }

@@ -174,13 +174,20 @@ TEST(RevForm, ZeroIndicesAreRefused)
   EXPECT_EQ(cb.formhkl(2, 1), 1);
 }
 
-// A central distance of zero or less is refused where it is typed, in the form dialog
-// of either mode as the forms list and the right bar open it: the dialog stays on the
-// form and the form keeps its distance.
-TEST(RevForm, DistanceThatIsNotPositiveIsRefused)
+// A central distance of zero or less, or above the largest the forms take, is refused
+// where it is typed, in the form dialog of either mode as the forms list and the right
+// bar open it: the dialog stays on the form and the form keeps its distance.
+TEST(RevForm, DistanceThatIsNotPositiveOrTooLargeIsRefused)
 {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } rows[] = {{"-2", "Central distance must be greater than zero"},
+              {"0", "Central distance must be greater than zero"},
+              {"1e300", "Central distance must be at most 100000"}};
   for (bool cart : {false, true})
-    for (const char* typed : {"-2", "0"}) {
+    for (const auto& row : rows) {
+      const char* typed = row.typed;
       SCOPED_TRACE(std::string(cart ? "Cartesian " : "standard ") + typed);
       threeforms();
       cb.cartmode = cart ? 1 : 0;
@@ -193,7 +200,7 @@ TEST(RevForm, DistanceThatIsNotPositiveIsRefused)
       });
       ModalScript script;
       script.expect(cart ? "Add/Revise Form (Cartesian)" : "Add/Revise Form", "", wxID_NONE, act)
-          .expect("Message", "Central distance must be greater than zero", wxID_OK);
+          .expect("Message", row.refusal, wxID_OK);
       EXPECT_EQ(RunFormRecord(2, 0, nullptr), 0);
       EXPECT_EQ(cb.formdist(2), 1.2);
       cb.cartmode = 0;

@@ -1,6 +1,7 @@
 // "Scaling" on screen: the scale modes in the radio group's order, the fixed factors in
-// centimetres, what OK stores and returns, Cancel storing nothing, and the rescale
-// factor's limits refused with the dialog staying open.
+// centimetres, what OK stores and returns, Cancel storing nothing, and the limits of
+// the rescale factor and the fixed factors refused with the dialog staying open.
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -121,6 +122,46 @@ TEST_F(ScalingDialog, RescaleOutsideItsRangeIsRefusedAndTheDialogStays)
     EXPECT_FALSE(dlg.RunDialog(nullptr));
     EXPECT_EQ(sb.rescale, 2);
     EXPECT_EQ(sb.scalescr, 1);
+  }
+}
+
+// A fixed factor of 0 would draw the crystal as a point, a negative one upside down,
+// one of 1e300 past any page: each field refuses what lies outside its range with the
+// message that names it, the dialog stays open and nothing is stored. The limits
+// themselves are taken (in the unit shown: centimetres here).
+TEST_F(ScalingDialog, FixedFactorsOutsideTheirRangeAreRefusedNamingTheField)
+{
+  struct Case {
+    int field;
+    const char* text;
+    const char* message;  // null: taken
+  } cases[] = {{kScreen, "0", "Screen, Current factors: Value of 0 is lower than limit of 1e-05"},
+               {kScreen, "-2", "Screen, Current factors: Value of -2 is lower than limit of 1e-05"},
+               {kPrinter, "1e300", "Printer, Current factors: Value of 1e+300 is higher than limit of 100000"},
+               {kPen, "0.000001", "Pen plot, Current factors: Value of 1e-06 is lower than limit of 1e-05"},
+               {kScreen, "0.00001", nullptr},
+               {kPen, "100000", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    sb.scalemode = 2;
+    ModalScript script;
+    script.expect("Scaling", "", wxID_NONE, live([&c](wxDialog* d) {
+                    type(d, c.field, c.text);
+                    click(d, wxID_OK);
+                    if (!c.message) return;
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  }));
+    if (c.message) script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    Cscaling dlg;
+    EXPECT_EQ(dlg.RunDialog(nullptr), c.message == nullptr);
+    const double stored = c.field == kScreen ? sb.scalescr : c.field == kPrinter ? sb.scalepr : sb.scalepl;
+    const double before = c.field == kScreen ? 1 : c.field == kPrinter ? 0.5 : 3;
+    if (c.message)
+      EXPECT_EQ(stored, before);
+    else
+      EXPECT_NEAR(stored, std::atof(c.text) / 2.54, 1e-12 * std::atof(c.text));
   }
 }
 

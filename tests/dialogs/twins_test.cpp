@@ -14,6 +14,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "dialogs/base/recordialog.h"
 #include "dialogs/base/validators_data.h"
 #include "dialogs/crystal/cpdat.h"
@@ -370,6 +371,54 @@ TEST(TwinsDialog, CartesianModeListsDirectionsAndRevisesThemInTheCartesianDialog
       })}});
   EXPECT_EQ(cb.twincart(2, 1), 0.0);
   cb.cartmode = 0;
+}
+
+// The help page names, with a link to its page, the dialog in which Revise and Add
+// open an operator, for the standard mode (its item of the buttons) and the Cartesian
+// mode (its paragraph); in each mode both buttons open the dialog of that page, and
+// Cancel there keeps the operators.
+TEST(TwinsDialog, HelpPageNamesTheOperatorDialogOfEachMode)
+{
+  const std::string page = dev::slurp(std::string(VORIX_SOURCE_DIR) + "/data/html/hidd_input1_twins.htm");
+  ASSERT_FALSE(page.empty());
+  const struct {
+    int cartmode;
+    const char* part;  // where the page speaks of the mode, up to the next tag closing it
+    const char* end;
+    const char* title;
+  } modes[] = {{0, "<LI><B>Revise...</B>", "</LI>", "Twin Operator"},
+               {1, "<P>In the Cartesian mode", "</P>", "Twin Operator (Cartesian)"}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.title);
+    const std::size_t from = page.find(m.part);
+    ASSERT_NE(from, std::string::npos);
+    const std::string part = page.substr(from, page.find(m.end, from) - from);
+    const std::size_t href = part.find("HREF=\"");
+    ASSERT_NE(href, std::string::npos) << part;
+    const std::string link = part.substr(href + 6, part.find('"', href + 6) - href - 6);
+
+    emptymodel();
+    cb.cartmode = m.cartmode;
+    cb.ntwin = 1;
+    cb.twinkind(1) = 1;
+    cb.twinhkl(3, 1) = 1;
+    cb.twincart(3, 1) = 1.0;
+    std::vector<wxString> opened;
+    auto look = live([&opened](wxDialog* r) {
+      opened.push_back(static_cast<Validialog*>(r)->HelpPage());
+      click(r, wxID_CANCEL);
+    });
+    runtwins(
+        [](wxDialog* d) {
+          click(d, kRevise);
+          click(d, kAdd);
+          click(d, wxID_CANCEL);
+        },
+        {{m.title, "", wxID_NONE, look}, {m.title, "", wxID_NONE, look}});
+    EXPECT_EQ(opened, (std::vector<wxString>{link, link}));
+    EXPECT_EQ(cb.ntwin, 1);
+    cb.cartmode = 0;
+  }
 }
 
 // On the last plane New asks nothing for an unchanged plane and appends a rhombic

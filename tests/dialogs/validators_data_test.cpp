@@ -122,4 +122,48 @@ TEST(NumParse, MessagesNamedAfterTheirField)
   EXPECT_EQ(namedmsg("", realrangemsg(-0.5, 0, 1)), "Value of -0.5 is lower than limit of 0");
 }
 
+// The help book's start page says what the number fields take and what they refuse,
+// with examples: the texts it gives as taken read, and those it gives as refused (a
+// clause with "refused" after the first ';') do not, for whole numbers and decimals
+// alike. Each kind names some it refuses.
+TEST(NumParse, TheHelpPageSaysWhatTheFieldsTakeAndRefuse)
+{
+  const std::string page = dev::slurp(std::string(VORIX_SOURCE_DIR) + "/data/html/index.htm");
+  ASSERT_FALSE(page.empty());
+  const struct {
+    const char* item;  // how the page's item begins
+    bool (*reads)(const std::string&);
+  } kinds[] = {{"<LI>Whole-number fields",
+                [](const std::string& t) {
+                  int v = 0;
+                  return parseint(t, v);
+                }},
+               {"<LI>Decimal fields", [](const std::string& t) {
+                  double v = 0;
+                  return parsedouble(t, v);
+                }}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.item);
+    const std::size_t from = page.find(k.item);
+    ASSERT_NE(from, std::string::npos);
+    const std::string item = page.substr(from, page.find("</LI>", from) - from);
+    const std::size_t semicolon = item.find(';');
+    ASSERT_NE(semicolon, std::string::npos) << item;
+    ASSERT_NE(item.find("refused", semicolon), std::string::npos) << item;
+    // The examples of each part, as typed between <TT> and </TT>.
+    auto examples = [](const std::string& text) {
+      std::vector<std::string> out;
+      for (std::size_t at = text.find("<TT>"); at != std::string::npos; at = text.find("<TT>", at + 1))
+        out.push_back(text.substr(at + 4, text.find("</TT>", at) - at - 4));
+      return out;
+    };
+    const std::vector<std::string> taken = examples(item.substr(0, semicolon));
+    const std::vector<std::string> refused = examples(item.substr(semicolon));
+    ASSERT_FALSE(taken.empty()) << item;
+    ASSERT_FALSE(refused.empty()) << item;
+    for (const std::string& t : taken) EXPECT_TRUE(k.reads(t)) << "'" << t << "'";
+    for (const std::string& t : refused) EXPECT_FALSE(k.reads(t)) << "'" << t << "'";
+  }
+}
+
 }  // namespace vx::test

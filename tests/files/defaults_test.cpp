@@ -1,6 +1,8 @@
 #include "files/defaults.h"
 
 #include <gtest/gtest.h>
+#include <wx/fileconf.h>
+#include <wx/log.h>
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -88,6 +90,39 @@ TEST_F(DefaultsTest, OversizedColourCountStaysInsideTheTable)
   readdefaults();  // one colour line where 25 are promised: reported, no write past the table
   EXPECT_GE(ui.count("message"), 2);
   EXPECT_EQ(cb.nxtl, 1);
+}
+
+// The section is in the configuration's file as soon as it is written, not only when the
+// program ends: another reader of the file (the next run after a crash) finds every
+// line, the font name as saved. A file that cannot be written is reported, and the
+// caller is told (Save Defaults then writes the DEFAULTS file instead).
+TEST_F(DefaultsTest, WrittenSectionIsInTheFileAtOnce)
+{
+  test::SettingsDir d("defaults-disk");
+  initsettings();
+  cb.nxtl = 1;
+  cb.labfontname = "Saved Serif";
+  ui.clear();
+  ASSERT_TRUE(cfgwritedef());
+  EXPECT_EQ(ui.count("message"), 0);
+  wxFileConfig next(wxEmptyString, wxEmptyString, wxString(d.path("vorix.cfg")), wxEmptyString,
+                    wxCONFIG_USE_LOCAL_FILE);
+  EXPECT_EQ(next.Read("defaults/line15", "x").utf8_string(), "Saved Serif");
+  const auto written = d.entries("defaults");
+  ASSERT_EQ(written.size(), 31u);
+  for (const auto& [key, value] : written)
+    EXPECT_EQ(next.Read("defaults/" + wxString::FromUTF8(key), "(none)").utf8_string(), value) << key;
+
+  {
+    wxLogNull quiet;  // the toolkit's own word on the file
+    wxFileConfig nowhere(wxEmptyString, wxEmptyString, wxString(d.path("missing/vorix.cfg")), wxEmptyString,
+                         wxCONFIG_USE_LOCAL_FILE);
+    sb.config = &nowhere;
+    EXPECT_FALSE(cfgwritedef());
+    sb.config = d.cfg.get();
+  }
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Error writing DEFAULTS section of Config file");
 }
 
 }  // namespace

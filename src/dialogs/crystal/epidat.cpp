@@ -218,7 +218,7 @@ IndexVars Qepidat::RelationVars() { return Cart().cart; }
 
 Refusal Qepidat::StoreRelation() { return storeepicart(Guest(), Cart()); }
 
-void Qepidat::Rescale() { ShowRefusal(Refusal(rescaleguest(Guest(), Edit().factor, true).refusal, kMessageTitle)); }
+void Qepidat::Rescale() { ShowRefusal(Refusal(rescaleguest(Guest(), Edit().factor).refusal, kMessageTitle)); }
 
 int RunEpiRelations(wxWindow* parent) { return runofmode<Cepidat, Qepidat>(parent); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/addform.h"
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
@@ -53,7 +54,7 @@ std::string deleteformquestion(int line)
 
 std::string multiplyforms(double f, bool all)
 {
-  if (!(f > 0.0)) return kFactorNotPositive;
+  if (std::string why = factorrefusal(f, 1, cb.nform); !why.empty()) return why;
   for (int n = 1; n <= cb.nform; n++) cb.formdist(n) *= f;
   if (!all) return {};
   cb.strigap *= f;

@@ -22,8 +22,9 @@ std::string deleteformquestion(int line);
 
 // Multiplies every central distance of all crystals by factor; with all, also every
 // other length of the model, and divides the fixed scale factors by it; an empty text.
-// A factor that is not positive is refused: nothing changes, and the refusal is
-// returned for the caller to show (titled kMessageTitle).
+// A factor that is not positive, or one that would carry a central distance out of
+// the range the forms take, is refused (factorrefusal): nothing changes, and the
+// refusal is returned for the caller to show (titled kMessageTitle).
 std::string multiplyforms(double factor, bool all);
 
 }  // namespace vx

@@ -66,7 +66,8 @@ void Cscaling::CreateControls()
               {kIdPenLabel, kIdPen, kIdPenUniversal, "Pen plot:", "IDC_EDIT3", &fields.penplot}};
   for (std::size_t k = 0; k < 3; k++) {
     const auto& r = rows[k];
-    AddNumberRow(this, grid, {r.label, r.text, r.field, kFactorChars, r.name, kLooseBorder}, r.value);
+    AddNumberRow(this, grid, {r.label, r.text, r.field, kFactorChars, r.name, kLooseBorder}, r.value, kFixedScaleMin,
+                 kFixedScaleMax);
     auto* value = new wxStaticText(this, r.universal, wxs(scaling_universaltext(universal[k])), wxDefaultPosition,
                                    wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     value->SetMinSize(wxSize(DialogTextWidth(this, "11.234567"), -1));

@@ -18,6 +18,12 @@ struct ScalingFields {
 // The rescale factor's range; both ends are accepted.
 inline constexpr double kRescaleMin = 0.1, kRescaleMax = 100;
 
+// The fixed factors' range in the length unit shown, both ends accepted: from the
+// factor that draws a face at the largest central distance the forms take (1e5) one
+// unit from the centre, to its inverse. A factor of 0 draws the crystal as a point, a
+// negative one turns the drawing over.
+inline constexpr double kFixedScaleMin = 1e-5, kFixedScaleMax = 1e5;
+
 // The radio group lists "Maximize size for each view" (scalemode 1) first, then
 // "Universal maximum" (0) and "Fixed scale factors" (2). A scalemode outside 0..2
 // opens on the first entry; an entry outside 0..2 stores scalemode 1.
@@ -35,7 +41,8 @@ ScalingFields scaling_copyin();
 std::array<double, 3> scaling_universal();
 // The text of such a factor: six significant digits, empty for 0.
 std::string scaling_universaltext(double factor);
-// OK: the factors back in inches (as typed: no range), the mode, the rescale factor.
+// OK: the factors back in inches (as typed: the fields check their range), the mode,
+// the rescale factor.
 void scaling_ok(const ScalingFields& f);
 // The unit label beside "Fixed scale factors -": a blank and the unit's name.
 std::string scaling_unitlabel();

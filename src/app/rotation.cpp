@@ -111,6 +111,8 @@ void HaltRotation()
 void GraxFrame::ContinuousRotation()
 {
   if (shell.rotating || sb.calcstate < 2) return;
+  // Shift+X, Y or Z during the run switch its axis for this run only.
+  const int axis = cb.contaxis;
   int dblbuf = sb.dblbuf, sounds = sb.sounds;
   sb.sounds = 0;
   sb.dblbuf = 1;
@@ -132,6 +134,7 @@ void GraxFrame::ContinuousRotation()
     RefreshIndicator();
   } while (!shell.haltflag && self);
   unitmat(sb.viewmat);
+  cb.contaxis = axis;
   sb.dblbuf = dblbuf;
   sb.sounds = sounds;
   sb.spinning = 0;
@@ -148,9 +151,14 @@ void GraxFrame::ContinuousRotation()
 
 void GraxFrame::OnRotateKey(wxCommandEvent& event)
 {
-  if (shell.rotating) return;
+  const int axis = event.GetId() - id::KeyRotX;
+  if (shell.rotating) {  // the running rotation turns about the new axis from its next step
+    cb.contaxis = axis;
+    SetRotationStep();
+    return;
+  }
   int saved = cb.contaxis;
-  cb.contaxis = event.GetId() - id::KeyRotX;
+  cb.contaxis = axis;
   ContinuousRotation();
   cb.contaxis = saved;
 }

@@ -74,11 +74,16 @@ void resetorientation(int initial)
 
 // clinoaxes holds the axes of the viewing frame row by row (row a at [3 a]), the
 // layout in which the engine copies the clinographic matrix into it.
+void frameaxis(int a)
+{
+  a = std::clamp(a, 0, 2);
+  for (int k = 0; k < 3; k++) sb.rotaxis[k] = sb.clino ? sb.clinoaxes[3 * a + k] : (k == a ? 1.0 : 0.0);
+}
+
 void continstep(double step[9])
 {
   unitmat(sb.viewmat);
-  const int a = std::clamp(cb.contaxis, 0, 2);
-  for (int k = 0; k < 3; k++) sb.rotaxis[k] = sb.clino ? sb.clinoaxes[3 * a + k] : (k == a ? 1.0 : 0.0);
+  frameaxis(cb.contaxis);
   double inc = sb.continc;
   rotview(inc);
   std::memcpy(step, sb.viewmat, sizeof sb.viewmat);

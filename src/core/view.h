@@ -22,9 +22,14 @@ void toggleclinoview();
 // strotang 0 and the light direction as the shading settings last set it.
 void resetorientation(int initial);
 
-// The step of the continuous rotation: continc degrees about viewer axis contaxis,
-// or about that axis of the clinographic frame while the clinographic view is on.
-// Leaves the step in viewmat (and its axis in rotaxis) and copies it into step.
+// Sets rotaxis to axis a (0 x, 1 y, 2 z; clamped) of the viewing frame: the viewer's
+// axis, or that axis of the clinographic frame while the clinographic view is on. The
+// continuous rotation and the rotation movies turn about it.
+void frameaxis(int a);
+
+// The step of the continuous rotation: continc degrees about frame axis contaxis
+// (frameaxis). Leaves the step in viewmat (and its axis in rotaxis) and copies it into
+// step.
 void continstep(double step[9]);
 
 }  // namespace vx

@@ -7,18 +7,22 @@
 #include "core/engine.h"
 #include "core/matrix.h"
 #include "core/state_block.h"
+#include "core/view.h"
 #include "output/frameunits.h"
 
 namespace vx {
 
 namespace {
 
-// Sets viewmat to the turn by angle degrees about the movie axis and applies it.
+// Sets viewmat to the turn by angle degrees about the movie axis and applies it. The
+// axis is the continuous rotation's: with the clinographic view on, the axis of the
+// clinographic frame, so that a crystal standing upright in it stays upright.
 void turnmodel(double angle)
 {
   const int axis = sb.movaxis >= 0 && sb.movaxis <= 2 ? sb.movaxis : 2;
   unitmat(sb.viewmat);
-  rotviewabout(axis + 1, angle);
+  frameaxis(axis);
+  rotview(angle);
   rotmodel(0);
 }
 

@@ -1,4 +1,5 @@
-// Rotation movies: the crystal turned about one axis of the viewer frame by
+// Rotation movies: the crystal turned about one axis of the viewing frame (the
+// continuous rotation's: the clinographic frame's while the clinographic view is on) by
 // sb.movstep degrees a frame up to sb.movtotal, and turned back at the end. The two
 // writers (mov.h for QuickTime, swf.h for Flash) share the frame count and the turns.
 #pragma once
@@ -18,8 +19,8 @@ inline constexpr int kMaxMovieFrames = 360;
 
 // When the size of sb.movdone plus the size of sb.movstep does not exceed sb.movtotal
 // (for a positive step: sb.movdone + sb.movstep): turns the whole model by sb.movstep
-// degrees about the viewer axis sb.movaxis (0 x, 1 y, 2 z), adds the step to
-// sb.movdone and returns true; otherwise returns false and changes nothing.
+// degrees about frame axis sb.movaxis (0 x, 1 y, 2 z; frameaxis, core/view.h), adds
+// the step to sb.movdone and returns true; otherwise returns false and changes nothing.
 bool moviestep();
 
 // Turns the model back by sb.movdone about sb.movaxis when sb.movdone is not 0;

@@ -114,6 +114,61 @@ TEST_F(RotationCommands, ContinuousRotationFromItsDialogTurnsUntilShiftQ)
   }
 }
 
+// Shift+Y during a running rotation about z, started by Shift+Z or by the dialog, turns
+// the crystal about y from the next step on; the axis chosen before the run is the
+// axis again afterwards.
+TEST_F(RotationCommands, ShiftYDuringARotationSwitchesItsAxis)
+{
+  sb.rotquery = 0;
+  sb.continc = 3;
+  for (bool dialog : {false, true}) {
+    SCOPED_TRACE(dialog ? "started by the dialog" : "started by Shift+Z");
+    cb.contaxis = dialog ? 2 : 0;
+    const Corners before = corners();
+    const unsigned long start = g->replots;
+    // Shift+Y once two pictures are drawn; Shift+Q three pictures later. A timer looks
+    // every few milliseconds: it runs while the rotation lets the toolkit run, after
+    // a step and before its picture.
+    unsigned long switched = 0;
+    Corners atswitch;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      if (!shell.rotating) return;
+      if (!switched && g->replots >= start + 2) {
+        switched = g->replots;
+        atswitch = corners();
+        wxCommandEvent shifty(wxEVT_MENU, id::KeyRotY);
+        g->GetEventHandler()->ProcessEvent(shifty);
+      } else if (switched && g->replots >= switched + 3) {
+        timer.Stop();
+        wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt));
+      }
+    });
+    timer.Start(5);
+    if (dialog) {
+      ModalScript script;
+      script.expect("Continuous Rotation", "", wxID_NONE, live([](wxDialog* d) {
+                      pick(d, Ccontin::kIdAxis, 2);
+                      type(d, Ccontin::kIdIncrement, "3");
+                      click(d, wxID_OK);
+                    }));
+      command(g, id::RotContinuous);
+    } else {
+      command(g, id::KeyRotZ);
+    }
+    timer.Stop();
+    EXPECT_FALSE(shell.rotating);
+    ASSERT_NE(switched, 0u);
+    // The steps until the switch turned about z, one a picture plus the step the
+    // switch came after; the steps after it about y, one for each later picture.
+    expectturned(before, atswitch, 2, 3.0 * static_cast<double>(switched - start + 1));
+    const unsigned long ysteps = g->replots - switched - 1;
+    EXPECT_GE(ysteps, 2u);
+    expectturned(atswitch, corners(), 1, 3.0 * static_cast<double>(ysteps));
+    EXPECT_EQ(cb.contaxis, dialog ? 2 : 0);
+  }
+}
+
 TEST_F(RotationCommands, StereoPairRotationReplotsAfterOkOnly)
 {
   for (bool ok : {false, true}) {

@@ -2,11 +2,14 @@
 // was typed and picked, Cancel stores nothing, and a field that is no number (or no
 // whole number for the delay) keeps it open.
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -65,6 +68,20 @@ TEST_F(ContinDialog, OpensOnTheDefaultsOkStoresCancelDoesNot)
   EXPECT_EQ(cb.contaxis, 1);
   EXPECT_EQ(sb.continc, -4.5);
   EXPECT_EQ(cb.contdelay, 3);
+}
+
+// The note under the fields says what stops the rotation: a click on the drawing or
+// Shift+Q (the graphics window's tests stop it both ways).
+TEST_F(ContinDialog, SaysWhatStopsTheRotation)
+{
+  EXPECT_FALSE(run([](wxDialog* d) {
+    std::vector<std::string> notes;
+    for (wxWindow* w : d->GetChildren())
+      if (auto* t = dynamic_cast<wxStaticText*>(w); t && t->GetLabel().StartsWith("OK "))
+        notes.push_back(t->GetLabel().utf8_string());
+    EXPECT_EQ(notes, std::vector<std::string>{"OK will start rotation - click the drawing or press Shift+Q to stop"});
+    click(d, wxID_CANCEL);
+  }));
 }
 
 TEST_F(ContinDialog, AFieldThatDoesNotReadKeepsItOpen)

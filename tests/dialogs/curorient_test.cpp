@@ -1,14 +1,18 @@
 // "Current Orientation" on screen: the four value texts of crystal 1, only an OK
-// button (Escape presses it), and nothing changed whichever way it closes.
+// button (Escape and Return press it), and nothing changed whichever way it closes.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
 #include "core/state_block.h"
+#include "dialogs/base/validialog.h"
 #include "dialogs/view/curorient.h"
 #include "dlg_support.h"
 #include "files/startup.h"
@@ -50,6 +54,34 @@ TEST(CurorientDialog, ShowsCrystalOneAndChangesNothing)
     EXPECT_TRUE(dlg.RunDialog(nullptr));
     EXPECT_EQ(axes(), before);
   }
+}
+
+// Return typed on the keyboard as the dialog opens presses OK, its default button, which
+// has the focus: the dialog shows no field, and Help, the first button of the row, is
+// not pressed.
+TEST(CurorientDialog, ReturnPressesOk)
+{
+  clearmodel();
+  initdefaults();
+  unitcrystal(27);
+  cb.nxtl = 1;
+  ASSERT_EQ(setaxes(), 1);
+  std::vector<std::string> pages;
+  SetHelpDisplay([&](const wxString& page) { pages.push_back(page.utf8_string()); });
+  ModalScript script;
+  script.expect("Current Orientation", "", wxID_NONE, live([&](wxDialog* d) {
+                  ASSERT_TRUE(drawn(d));
+                  d->Raise();  // and takes the keyboard: there is no window manager to give it
+                  wxTheApp->Yield(true);
+                  EXPECT_EQ(wxWindow::FindFocus(), d->FindWindow(wxID_OK)) << "the focus is not on OK";
+                  wxUIActionSimulator sim;
+                  sim.Char(WXK_RETURN);
+                  yielduntil([&] { return !d->IsModal() || !pages.empty(); }, "the dialog to take Return");
+                }));
+  Ccurorient dlg;
+  EXPECT_TRUE(dlg.RunDialog(nullptr));
+  SetHelpDisplay({});
+  EXPECT_EQ(pages, std::vector<std::string>{});
 }
 
 }  // namespace vx::test

@@ -16,6 +16,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
+#include "core/view.h"
 #include "dialogs/output/movie_data.h"
 #include "files/startup.h"
 #include "output/frameunits.h"
@@ -319,6 +320,10 @@ TEST_F(MovieData, HelpPageNamesTheAxesTheMovieTurnsAbout)
   calcxtl();
   ASSERT_EQ(sb.iabort, 0);
   ASSERT_GT(cb.ncorn, 4);
+  // The viewer's axes, which the page names: the clinographic view off (on, the movie
+  // turns about the axes of its frame, as the page says too).
+  if (sb.clino) toggleclinoview();
+  ASSERT_EQ(sb.clino, 0);
   for (int axis = 0; axis < 3; axis++) {
     const char name = "xyz"[axis];
     SCOPED_TRACE(name);

@@ -17,6 +17,7 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/view.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
@@ -264,10 +265,14 @@ TEST(MovieFrames, FirstViewThenOneFrameAStepWithinTheTotal)
   for (const Case& c : cases) EXPECT_EQ(movieframes(c.step, c.total), c.frames) << c.step << " " << c.total;
 }
 
-// Each step turns the corners about the viewer axis by the step and nothing else; the
-// steps stop where the frame count says; the turn back restores every corner.
+// With the clinographic view off, each step turns the corners about the viewer axis by
+// the step and nothing else; the steps stop where the frame count says; the turn back
+// restores every corner.
 TEST_F(MovieTest, StepsTurnAboutTheAxisAndRewindRestoresTheCorners)
 {
+  // The viewer's axes: the clinographic view off.
+  if (sb.clino) toggleclinoview();
+  ASSERT_EQ(sb.clino, 0);
   const std::vector<double> start = corners();
   ASSERT_FALSE(start.empty());
   for (int axis = 0; axis < 3; axis++) {
@@ -317,6 +322,50 @@ TEST_F(MovieTest, NegativeStepTurnsTheOtherWayAsFarAndIsTurnedBack)
     EXPECT_DOUBLE_EQ(sb.movdone, -9.0);
   }
   expectnear(corners(), start, 1e-9);
+}
+
+// With the clinographic view on, a movie turns about the axes of the clinographic
+// frame as the continuous rotation does: each step equals the continuous rotation's
+// step about the same axis, and about z zircon's prism (its c axis) stays upright on
+// the screen in every frame, where a turn about the viewer's z would lean it further
+// each frame.
+TEST_F(MovieTest, ClinographicMovieTurnsAboutTheContinuousRotationAxes)
+{
+  ASSERT_TRUE(test::loadsample("zircon.vxm"));
+  ASSERT_EQ(sb.clino, 1) << "the sample opens in the clinographic view";
+  auto caxis = [] { return std::vector<double>{cb.axismat(3, 1, 1), cb.axismat(3, 2, 1), cb.axismat(3, 3, 1)}; };
+  // The prism stands upright in the clinographic view: c has no screen y component
+  // (screen x towards the viewer, y to the right, z up), but leans towards the viewer.
+  ASSERT_NEAR(caxis()[1], 0.0, 1e-9);
+  ASSERT_GT(std::fabs(caxis()[0]), 0.1);
+  sb.movstep = 10;
+  sb.movtotal = 90;
+  for (int axis = 0; axis < 3; axis++) {
+    SCOPED_TRACE(axis);
+    sb.movaxis = axis;
+    cb.contaxis = axis;
+    sb.continc = sb.movstep;
+    double step[9];
+    continstep(step);
+    unitmat(sb.viewmat);
+    const std::vector<double> start = corners();
+    {
+      MovieRewind rewind;
+      for (int frame = 1; frame < movieframes(sb.movstep, sb.movtotal); frame++) {
+        SCOPED_TRACE(frame);
+        // The continuous rotation's step applied to the view of the last frame.
+        const std::vector<double> before = corners();
+        std::vector<double> expect;
+        for (std::size_t c = 0; c < before.size(); c += 3)
+          for (int i = 0; i < 3; i++)
+            expect.push_back(step[i] * before[c] + step[i + 3] * before[c + 1] + step[i + 6] * before[c + 2]);
+        ASSERT_TRUE(moviestep());
+        expectnear(corners(), expect, 1e-9);
+        if (axis == 2) EXPECT_NEAR(caxis()[1], 0.0, 1e-9) << "the prism leans";
+      }
+    }
+    expectnear(corners(), start, 1e-9);
+  }
 }
 
 // The Flash movie of each depth: the file walked here, read by yaswfp and by FFmpeg,

@@ -102,6 +102,18 @@ void addbutton(wxWindow* parent, wxSizer* row, int id, const char* label)
   AddToRow(row, CreateSizedButton(parent, id, label), kControlBorder, wxALIGN_CENTER_VERTICAL, wxLEFT);
 }
 
+// The first window below w, in the order they were made, that the keyboard can focus:
+// the one the toolkit gives the focus to when the dialog opens.
+wxWindow* firstfocus(wxWindow* w)
+{
+  for (wxWindow* c : w->GetChildren()) {
+    if (c->IsTopLevel()) continue;
+    if (c->CanAcceptFocusFromKeyboard()) return c;
+    if (wxWindow* inner = firstfocus(c)) return inner;
+  }
+  return nullptr;
+}
+
 // A label and the field after it on one line (the field made first).
 wxSizer* labelled(wxWindow* parent, int labelid, const wxString& label, wxWindow* field)
 {
@@ -173,7 +185,14 @@ bool Validialog::Create(wxWindow* parent, const wxString& title, const wxString&
 
 int Validialog::ShowModalWithDefault()
 {
-  if (auto* ok = dynamic_cast<wxButton*>(FindWindow(kIdOk))) ok->SetDefault();
+  if (auto* ok = dynamic_cast<wxButton*>(FindWindow(kIdOk))) {
+    ok->SetDefault();
+    // The focus goes to the first control that takes it; in a dialog that only shows
+    // values that is Help (the button row is made last, Help first in it), and Return
+    // presses the button that has the focus. OK takes it there, so Return presses OK.
+    if (wxWindow* first = firstfocus(this); first && (first->GetId() == kIdHelp || first->GetId() == kIdCancel))
+      ok->SetFocus();
+  }
   ApplyEnableRules();
   return ShowModal();
 }

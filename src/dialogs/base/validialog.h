@@ -170,8 +170,9 @@ public:
   // the help page from the title key. Controls inside static boxes and panels are
   // validated too. False when the window cannot be created.
   bool Create(wxWindow* parent, const wxString& title, const wxString& titlekey);
-  // Makes OK (when the dialog has one) the default button, applies the enable rules,
-  // shows the dialog modally and returns its end code.
+  // Makes OK (when the dialog has one) the default button, and gives it the focus when
+  // no control above the button row takes it; applies the enable rules, shows the
+  // dialog modally and returns its end code.
   int ShowModalWithDefault();
 
   // Layout: the body above the standard button row (Help on the left, Cancel and OK

@@ -34,7 +34,8 @@ void Ccontin::CreateControls()
                &fields.increment);
   AddNumberRow(this, grid, {kLabelId, "Delay (sec):", kIdDelay, kDelayChars, "IDC_EDIT2", kTightBorder}, &fields.delay);
   body->Add(grid, 0, wxLEFT | wxRIGHT, kLooseBorder);
-  body->Add(new wxStaticText(this, kLabelId, "OK will start rotation - click mouse or press any key to stop "), 0,
+  // What stops the rotation: a press on the drawing, Shift+Q, closing the window.
+  body->Add(new wxStaticText(this, kLabelId, "OK will start rotation - click the drawing or press Shift+Q to stop"), 0,
             wxALL, kLooseBorder);
 
   LayoutDialog(body);

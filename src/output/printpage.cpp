@@ -31,6 +31,7 @@ constexpr int kMonoBandDepth = 1;
 constexpr double kPrintBandShare = 0.4;  // share of the free memory a print band may take
 
 qd::Point portorigin = {0, 0};
+PageRect sheet;  // the paper of the page being drawn, in the page's points
 
 bool validres(double v) { return std::isfinite(v) && v >= kPrResMin && v <= kPrResMax; }
 
@@ -87,8 +88,11 @@ void setprinterdevice(double f)
 
 qd::Point printportorigin() { return portorigin; }
 
-void pmdrawpage(const PageRect& page)
+void pmdrawpage(const PageRect& page) { pmdrawpage(page, page); }
+
+void pmdrawpage(const PageRect& page, const PageRect& paper)
 {
+  sheet = paper;
   const double f = chosenresolution();
   // scrres is the screen's; the page borrows it for its labels.
   Restore screen(sb.mono, sb.offscreen, sb.scrres);
@@ -113,8 +117,41 @@ PsJob& psjob()
 
 namespace {
 
-// The page as PostScript for the printer: the stream's prolog and page set-up, the
-// page driver's picture, the stream's end; the job sends it when it is complete.
+// The document around a Direct PostScript page, up to its picture: the header with
+// the paper size (asked of the printer, which may keep its own), then the placement:
+// the page's corner on the paper, printer dots of f per inch with y growing
+// downwards, and the frame's offsets x, y (dots) as the printer's port gets them.
+void psdocstart(double f, double x, double y)
+{
+  const int pw = sheet.right - sheet.left, ph = sheet.bottom - sheet.top;
+  pstext("%!PS-Adobe-3.0");
+  psfmt("%%%%Creator: %s%s", sb.version.c_str(), sb.verdate.c_str());
+  pstext("%%Title: VORIX");
+  pstext("%%Pages: 1");
+  psfmt("%%%%BoundingBox: 0 0 %d %d", pw, ph);
+  pstext("%%EndComments");
+  pstext("%%BeginSetup");
+  psfmt("[{ << /PageSize [%d %d] >> setpagedevice } stopped cleartomark", pw, ph);
+  pstext("%%EndSetup");
+  pstext("%%Page: 1 1");
+  pstext("save");
+  psfmt("%d %d translate", -sheet.left, sheet.bottom);
+  psfmt("%.6f %.6f scale", kPointsPerInch / f, -kPointsPerInch / f);
+  psfmt("%.2f %.2f translate", x, y);
+}
+
+// The end of the document: the page is printed.
+void psdocend()
+{
+  pstext("restore");
+  pstext("showpage");
+  pstext("%%Trailer");
+  pstext("%%EOF");
+}
+
+// The page as a PostScript document for the printer: its header and placement, the
+// stream's prolog and page set-up, the page driver's picture, the stream's end and
+// showpage; the job sends it when it is complete.
 void directpspage(double x, double y, double w, double h)
 {
   PsJob& job = psjob();
@@ -127,11 +164,13 @@ void directpspage(double x, double y, double w, double h)
   sb.psres = sb.devresx;  // the page is laid out in printer dots
   sb.psframeh = h;        // the printer's clip: the page height the driver is given
   sb.iabort = 0;
+  psdocstart(sb.devresx, x, y);
   psbegin();
   double ph = h, pw = w;
   pspage(ph, pw);
   drawpage(x, y, w, h);
   psend();
+  psdocend();
   if (job.end) job.end(!sb.iabort);
 }
 

@@ -52,7 +52,11 @@ void setprinterdevice(double f);
 
 // Draws the page into the current port at the chosen resolution: device state, frame
 // (clip and origin on the port unless PostScript goes straight to the printer), the
-// picture by the print mode; sb.mono and sb.offscreen are put back afterwards.
+// picture by the print mode; sb.mono and sb.offscreen are put back afterwards. paper
+// is the sheet around the page in the page's points (its top and left the negative
+// margins); a Direct PostScript page is placed on it. Without paper the sheet is the
+// page itself.
+void pmdrawpage(const PageRect& page, const PageRect& paper);
 void pmdrawpage(const PageRect& page);
 
 // One page by the chosen print mode: banded bitmap (sb.prbitmap), PostScript straight
@@ -70,7 +74,9 @@ qd::Point printportorigin();
 
 // Where the PostScript of a Direct PostScript page goes and how it is sent; the
 // printing code installs the CUPS job (output/cupsprint.h). begin false: nothing is
-// drawn.
+// drawn. The job receives a whole one-page document: the header with the paper size,
+// the placement of the page's dots on the paper (y growing downwards from the frame's
+// corner, as on the printer's port), the stream of the picture and showpage.
 struct PsJob {
   bool (*begin)() = nullptr;
   void (*end)(bool send) = nullptr;

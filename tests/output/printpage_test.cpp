@@ -3,16 +3,20 @@
 // standard drawing), and the page layout of printed text files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
 #include "draw/device.h"
 #include "draw/psprims.h"
 #include "files/datafile.h"
@@ -249,6 +253,64 @@ TEST_F(PrintPage, DirectPostScriptSendsThePictureAsLinesOfTheJob)
   EXPECT_EQ(sb.psbackgr, 0);
   EXPECT_EQ(sb.pslandscape, 0);
   EXPECT_EQ(sb.psres, 300);
+}
+
+// The job is a whole PostScript document of one page, and Ghostscript prints the
+// picture on the paper: the page inside the margins, its dots scaled to points, y
+// downwards from its corner. Halite's cube is drawn about the middle of what it is
+// fitted to: the page, or a frame placed from the page's corner. The face labels come
+// in their size in points.
+TEST_F(PrintPage, DirectPostScriptIsADocumentOfOnePagePlacedOnThePaper)
+{
+  loadsample();
+  cb.labels = 1;
+  cb.labfontsize = 12;
+  const std::string dir = tempDir("directps");
+  storeresolutions({{300, 300}});
+  sb.prresidx = 0;
+  sb.prdirectps = 1;
+  sb.prbitmap = 0;
+  sb.prframe[0] = 3;  // 3 x 2 inches
+  sb.prframe[1] = 2;
+  sb.prframe[2] = 0.5;  // 0.5 inch across and 1 inch down from the page's corner
+  sb.prframe[3] = 1;
+  // Letter paper; margins 30 points on the left, 36 at the top and bottom, 42 on the
+  // right: a page of 540 x 720 points.
+  const PageRect page{0, 0, 720, 540}, paper{-36, -30, 756, 582};
+  struct Row {
+    int proutype;
+    double cx, cy;  // where the picture's middle lands, points from the paper's top left
+    double w, h;    // what the picture is fitted into
+  } rows[] = {{0, 30 + 270, 36 + 360, 540, 720}, {1, 30 + 36 + 108, 36 + 72 + 72, 216, 144}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.proutype);
+    sb.proutype = r.proutype;
+    psjob() = recordingjob();
+    pmdrawpage(page, paper);
+    ASSERT_TRUE(seen.sent);
+    ASSERT_FALSE(seen.lines.empty());
+    EXPECT_EQ(seen.lines.front(), "%!PS-Adobe-3.0\r");
+    std::string text;
+    for (const auto& l : seen.lines) text += l;
+    EXPECT_NE(text.find("\rshowpage\r"), std::string::npos);
+    EXPECT_NE(text.find("\r/Courier findfont 50.000000 scalefont setfont\r"), std::string::npos);  // 12 points
+    const std::string path = dir + "/page" + std::to_string(r.proutype) + ".ps";
+    std::ofstream(path, std::ios::binary) << text;
+    dev::Run bbox = dev::runcommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + path + "' 2>&1");
+    std::vector<std::vector<double>> boxes;
+    std::istringstream out(bbox.out);
+    for (std::string l; std::getline(out, l);)
+      if (l.rfind("%%HiResBoundingBox:", 0) == 0) boxes.push_back(dev::numbers(l.substr(19)));
+    ASSERT_EQ(boxes.size(), 1u) << bbox.out;  // one page
+    ASSERT_EQ(boxes[0].size(), 4u);
+    const double llx = boxes[0][0], lly = boxes[0][1], urx = boxes[0][2], ury = boxes[0][3];
+    EXPECT_NEAR((llx + urx) / 2, r.cx, 1.5) << llx << " " << lly << " " << urx << " " << ury;
+    EXPECT_NEAR(792 - (lly + ury) / 2, r.cy, 1.5);
+    // Fitted into its frame: as wide or as high as it allows, and inside it.
+    EXPECT_LE(urx - llx, r.w + 1);
+    EXPECT_LE(ury - lly, r.h + 1);
+    EXPECT_GT(std::max((urx - llx) / r.w, (ury - lly) / r.h), 0.7);
+  }
 }
 
 TEST_F(PrintPage, NoJobNoPicture)

@@ -237,12 +237,80 @@ int textprintsize(int size)
   return static_cast<int>(std::clamp<long long>(s, kMinTextPrintSize, 32767));
 }
 
+namespace {
+
+int widestline(const TextLayout& t, qd::Port& port)
+{
+  int widest = 0;
+  for (const std::string& line : t.lines) widest = std::max(widest, port.stringwidth(line.c_str()));
+  return widest;
+}
+
+// Where the first part of line that fits in width ends: at the last blank within it
+// when text stands before that blank, else after as many characters as fit, but at
+// least one character; never inside a UTF-8 sequence.
+std::size_t breakat(const std::string& line, int width, qd::Port& port)
+{
+  std::vector<std::size_t> ends;  // the end of each character
+  for (std::size_t i = 1; i <= line.size(); i++)
+    if (i == line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ends.push_back(i);
+  std::size_t lo = 0, hi = ends.size() - 1;  // ends[lo] fits (or is the first character)
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (port.stringwidth(line.substr(0, ends[mid]).c_str()) <= width)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  const std::size_t fits = ends[lo];
+  const std::size_t blank = line.rfind(' ', fits - 1);
+  if (blank != std::string::npos && line.find_first_not_of(' ') < blank) return blank;
+  return fits;
+}
+
+// Fits the lines into the page's width between the margins: first a smaller size, down
+// to the smallest printed size, then lines broken where they are still too wide.
+void fitwidth(TextLayout& t, qd::Port& port)
+{
+  const int width = t.width - t.left - t.right;
+  int widest = widestline(t, port);
+  if (widest <= width) return;
+  if (t.size > kMinTextPrintSize) {
+    // The width grows about in step with the size: start from the size that scales the
+    // widest line to the page, then step down while it is still too wide.
+    const double scaled = static_cast<double>(t.size) * std::max(width, 0) / widest;
+    t.size = std::clamp(static_cast<int>(scaled), kMinTextPrintSize, t.size);
+    for (;;) {
+      port.textsize(t.size);
+      widest = widestline(t, port);
+      if (widest <= width || t.size == kMinTextPrintSize) break;
+      t.size--;
+    }
+    if (widest <= width) return;
+  }
+  std::vector<std::string> broken;
+  for (const std::string& line : t.lines) {
+    std::string rest = line;
+    while (port.stringwidth(rest.c_str()) > width) {
+      const std::size_t at = breakat(rest, width, port);
+      broken.push_back(rest.substr(0, at));
+      const std::size_t next = rest.find_first_not_of(' ', at);
+      rest = next == std::string::npos ? std::string() : rest.substr(next);
+    }
+    broken.push_back(rest);
+  }
+  t.lines = std::move(broken);
+}
+
+}  // namespace
+
 bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
 {
   auto points = [](double inches) { return devround(inches * kPointsPerInch); };
   t.top = points(margins[2]);
   t.bottom = points(margins[3]);
   t.left = points(margins[1]);
+  t.right = points(margins[0]);
   t.height -= t.top + t.bottom;
   t.done = 0;
   t.first = true;
@@ -250,6 +318,7 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
   t.size = textprintsize(t.size);
   port.textfont(t.font.c_str());
   port.textsize(t.size);
+  fitwidth(t, port);
   const qd::FontInfo fi = port.getfontinfo();
   t.lh = fi.ascent + fi.descent + fi.leading;
   const int count = static_cast<int>(t.lines.size());

@@ -90,7 +90,7 @@ struct TextLayout {
   std::string font;                // family name of the text window's font
   int size = 0;                    // point size used (at least 6)
   int width = 0, height = 0;       // page; height becomes the printable height
-  int top = 0, bottom = 0, left = 0;
+  int top = 0, bottom = 0, left = 0, right = 0;
   int lh = 0;                      // line height
   int perpage = 0;                 // lines per page of the page count
   int pages = 0;
@@ -106,7 +106,10 @@ inline constexpr int kMinTextPrintSize = 6;
 inline constexpr const char* kLineHeightSample = "QXkmmjj";
 
 // Margins (inches: right, left, top, bottom), the printable height and the line
-// height measured on port; the page count. False, after the message "Printing - the
+// height measured on port; the page count. A line wider than the page between the
+// left and right margins makes the text smaller (at least kMinTextPrintSize), and a
+// line still too wide at that size is broken into lines that fit (after a blank where
+// one is), so every column reaches the page. False, after the message "Printing - the
 // page is too short for four lines of text" (title "Error"), when the printable
 // height holds fewer than four lines: no page can be laid out then.
 bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4]);

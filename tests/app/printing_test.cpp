@@ -46,6 +46,7 @@
 #include "files/startup.h"
 #include "gui_support.h"
 #include "output/cupsprint.h"
+#include "output/results.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
 #include "support/privatecups.h"
@@ -677,6 +678,95 @@ TEST_F(RealPrinting, PrintToFileWritesTheFileNamedInThePrintDialog)
     ASSERT_EQ(pages.size(), 1u);
     if (r.mode == 0) standard = pages[0];
     if (r.mode == 1) samepage(pages, standard);
+  }
+}
+
+// The RESULTS report printed from the text window's file through the print dialog, to
+// a queue and to a file: every column on the page between the margins, on A4 and on
+// Letter. A text that fits prints at the window's size; a wider one gets a smaller
+// size, and at the smallest one its lines break.
+TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  sb.startdir = dir.c_str();
+  writeresults();
+  const std::string report = dir + "/RESULTS.VXO";
+  const std::string expected = dev::slurp(report);
+  ASSERT_NE(expected.find("Form Total"), std::string::npos);
+  ASSERT_NE(expected.find("4.8632"), std::string::npos);  // the right-hand column
+  sb.prdialog = 1;                                        // as the text window prints
+  struct Row {
+    const char* what;
+    wxPaperSize paper;
+    double width;             // points
+    int size;                 // the window's font size
+    double left, right;       // margins, inches
+    double minsize, maxsize;  // the size printed
+  } rows[] = {
+      {"A4 without margins", wxPAPER_A4, 595, 10, 0, 0, 10, 10},
+      {"Letter without margins", wxPAPER_LETTER, 612, 10, 0, 0, 10, 10},
+      {"A4, a large font", wxPAPER_A4, 595, 16, 0.8, 0.8, 6, 15},
+      {"Letter, wide margins", wxPAPER_LETTER, 612, 12, 3, 3, 6, 6},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    sb.margins[0] = r.right;
+    sb.margins[1] = r.left;
+    sb.margins[2] = sb.margins[3] = 0.3;
+    paper = r.paper;
+    // Print to File, then the queue.
+    const std::string path = dir + "/results.ps";
+    fs::remove(path);
+    forgetpageformat();  // the page set-up chooses the paper and names the file
+    fileuri = std::string(wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
+    {
+      PrintDialogAnswer answer("Print to File");
+      ModalScript script;
+      script.expect("Print", "", wxID_NONE);
+      printtextfile(nullptr, report, "Monaco", r.size);
+      EXPECT_EQ(answer.shown, 1);
+    }
+    fs::remove(cups.output("Q"));
+    forgetpageformat();
+    fileuri.clear();
+    setprintdestination("Q");
+    {
+      PrintDialogAnswer answer("Q");
+      ModalScript script;
+      script.expect("Print", "", wxID_NONE);
+      printtextfile(nullptr, report, "Monaco", r.size);
+      EXPECT_EQ(answer.shown, 1);
+    }
+    const std::string queued = cups.waitoutput("Q");
+    ASSERT_FALSE(queued.empty()) << "nothing reached the printer";
+    ASSERT_TRUE(fs::exists(path)) << "no file " << path;
+
+    // The file's text: every word of the report, in order, at the size expected.
+    std::vector<double> sizes;
+    EXPECT_EQ(words(pagetext(path, &sizes)), words(expected));
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), r.minsize - 0.05);
+    EXPECT_LE(*std::max_element(sizes.begin(), sizes.end()), r.maxsize + 0.05);
+    // Both pages inside the margins (72 dots per inch: a dot is a point), the queue's
+    // page as the file's.
+    const std::vector<PageInk> filed = pagesink(path, std::string("results-file-") + r.what);
+    const std::vector<PageInk> printed =
+        pagesink(psfileof(dir, "results-queue", queued), std::string("results-queue-") + r.what);
+    ASSERT_FALSE(filed.empty());
+    ASSERT_EQ(printed.size(), filed.size());
+    for (std::size_t p = 0; p < filed.size(); p++) {
+      const wxRect f = filed[p].box, q = printed[p].box;
+      EXPECT_GE(f.x, 72 * r.left - 1) << p;
+      EXPECT_LE(f.GetRight(), r.width - 72 * r.right) << p;
+      EXPECT_NEAR(q.x, f.x, 2) << p;
+      EXPECT_NEAR(q.GetRight(), f.GetRight(), 2) << p;
+      EXPECT_NEAR(q.y, f.y, 2) << p;
+      EXPECT_NEAR(q.GetBottom(), f.GetBottom(), 2) << p;
+      EXPECT_NEAR(printed[p].ink, filed[p].ink, filed[p].ink / 5) << p;
+    }
   }
 }
 

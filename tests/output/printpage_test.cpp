@@ -442,7 +442,7 @@ protected:
     t.height = height;
     return t;
   }
-  const double margins[4] = {0.5, 1.0, 1.0, 1.0};  // right (unused), left, top, bottom
+  const double margins[4] = {0.5, 1.0, 1.0, 1.0};  // right, left, top, bottom
   qd::RecordingPort port;
 };
 
@@ -585,6 +585,84 @@ TEST_F(TextPrint, PageTooShortForFourLinesIsRefused)
       EXPECT_EQ(m[0].title, "Error");
       EXPECT_EQ(m[0].text, "Printing - the page is too short for four lines of text");
     }
+  }
+}
+
+// The words of the lines, in order: what the page must show whatever the line breaks.
+std::vector<std::string> words(const std::vector<std::string>& lines)
+{
+  std::vector<std::string> out;
+  for (const auto& l : lines) {
+    std::istringstream in(l);
+    for (std::string w; in >> w;) out.push_back(w);
+  }
+  return out;
+}
+
+// Whether the text is whole UTF-8: every sequence complete (two-byte ones here).
+bool wholeutf8(const std::string& text)
+{
+  for (std::size_t i = 0; i < text.size(); i++) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) return false;  // a continuation without its lead
+    if ((c & 0xE0) == 0xC0) {
+      if (i + 1 >= text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) return false;
+      i++;
+    }
+  }
+  return true;
+}
+
+// A line wider than the page between the margins (612 - 72 - 36 = 504 points; the
+// stand-in metric makes a character 6/10 of the size wide) makes the text smaller,
+// down to 6 points; a line still too wide is broken after a blank. Every word reaches
+// the page, and no line drawn passes the right margin.
+TEST_F(TextPrint, WideLinesGetASmallerSizeOrBreakInsideTheMargins)
+{
+  const std::string row = " Form areas/volumes:    Face Area    Form Total      Face Volume    Form Total";  // 78
+  const std::string numbers = "             1             2.4850        9.9398           0.8283        3.3133";
+  struct Row {
+    std::string what;
+    std::vector<std::string> lines;
+    int size, printed;  // asked, printed
+    bool broken;        // lines broken
+  } rows[] = {
+      {"fits", {row, numbers}, 10, 10, false},     // 78 x 6 = 468
+      {"smaller", {row, numbers}, 14, 10, false},  // 78 x 8 = 624 > 504
+      {"huge size", {row}, 32767, 10, false},
+      {"the right margin counts", {std::string(75, 'x')}, 11, 10, false},  // 75 x 7 = 525 > 504
+      {"broken at blanks", {row + row + row, numbers + numbers + numbers}, 12, 6, true},
+      {"no blank", {std::string(300, 'y')}, 9, 6, true},
+      {"UTF-8", {std::string(200, 'a') + "\xc3\xa9\xc3\xa9\xc3\xa9 end"}, 9, 6, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TextLayout t = layout(0, r.size);
+    t.lines = r.lines;
+    ASSERT_TRUE(textpagemetrics(t, port, margins));
+    EXPECT_EQ(t.size, r.printed);
+    EXPECT_EQ(t.right, 36);
+    EXPECT_EQ(t.lines.size() > r.lines.size(), r.broken);
+    port.lines.clear();
+    printtextdoc(t, port, 1, 9999, nullptr, nullptr);
+    std::vector<std::string> texts = drawn(port);
+    std::vector<std::string> shown;
+    for (const auto& l : texts)
+      if (l.rfind("Page ", 0) != 0) shown.push_back(l);
+    ASSERT_FALSE(shown.empty());
+    for (const auto& l : shown) {
+      EXPECT_LE(72 + port.stringwidth(l.c_str()), 612 - 36) << l;
+      EXPECT_TRUE(wholeutf8(l)) << l;
+    }
+    if (!r.broken || r.what == "broken at blanks") {
+      EXPECT_EQ(words(shown), words(r.lines));
+    }
+    std::string joined, whole;
+    for (const auto& l : shown) joined += l;
+    for (const auto& l : r.lines) whole += l;
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    whole.erase(std::remove(whole.begin(), whole.end(), ' '), whole.end());
+    EXPECT_EQ(joined, whole);
   }
 }
 

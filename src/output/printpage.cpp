@@ -29,6 +29,7 @@ constexpr double kBandPlaceRound = 0.499;
 constexpr int kColourBandDepth = 16;  // bits per pixel of a colour print band
 constexpr int kMonoBandDepth = 1;
 constexpr double kPrintBandShare = 0.4;  // share of the free memory a print band may take
+constexpr const char* kWidestCharacter = "W";  // a line of text holds at least this
 
 qd::Point portorigin = {0, 0};
 PageRect sheet;  // the paper of the page being drawn, in the page's points
@@ -269,12 +270,13 @@ std::size_t breakat(const std::string& line, int width, qd::Port& port)
 }
 
 // Fits the lines into the page's width between the margins: first a smaller size, down
-// to the smallest printed size, then lines broken where they are still too wide.
-void fitwidth(TextLayout& t, qd::Port& port)
+// to the smallest printed size, then lines broken where they are still too wide. False
+// when lines must be broken and the width holds no character.
+bool fitwidth(TextLayout& t, qd::Port& port)
 {
   const int width = t.width - t.left - t.right;
   int widest = widestline(t, port);
-  if (widest <= width) return;
+  if (widest <= width) return true;
   if (t.size > kMinTextPrintSize) {
     // The width grows about in step with the size: start from the size that scales the
     // widest line to the page, then step down while it is still too wide.
@@ -286,8 +288,9 @@ void fitwidth(TextLayout& t, qd::Port& port)
       if (widest <= width || t.size == kMinTextPrintSize) break;
       t.size--;
     }
-    if (widest <= width) return;
+    if (widest <= width) return true;
   }
+  if (width < port.stringwidth(kWidestCharacter)) return false;
   std::vector<std::string> broken;
   for (const std::string& line : t.lines) {
     std::string rest = line;
@@ -300,6 +303,7 @@ void fitwidth(TextLayout& t, qd::Port& port)
     broken.push_back(rest);
   }
   t.lines = std::move(broken);
+  return true;
 }
 
 }  // namespace
@@ -318,7 +322,11 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
   t.size = textprintsize(t.size);
   port.textfont(t.font.c_str());
   port.textsize(t.size);
-  fitwidth(t, port);
+  if (!fitwidth(t, port)) {
+    t.pages = 0;
+    ui::message("Error", "Printing - the page is too narrow for a line of text");
+    return false;
+  }
   const qd::FontInfo fi = port.getfontinfo();
   t.lh = fi.ascent + fi.descent + fi.leading;
   const int count = static_cast<int>(t.lines.size());

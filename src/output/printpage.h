@@ -111,7 +111,9 @@ inline constexpr const char* kLineHeightSample = "QXkmmjj";
 // line still too wide at that size is broken into lines that fit (after a blank where
 // one is), so every column reaches the page. False, after the message "Printing - the
 // page is too short for four lines of text" (title "Error"), when the printable
-// height holds fewer than four lines: no page can be laid out then.
+// height holds fewer than four lines, or "Printing - the page is too narrow for a line
+// of text" when lines must be broken and the width between the margins holds no
+// character: no page can be laid out then.
 bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4]);
 
 // Draws page n into port: the footer "Page %d", then the lines; the lines of pages 1

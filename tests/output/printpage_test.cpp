@@ -666,6 +666,34 @@ TEST_F(TextPrint, WideLinesGetASmallerSizeOrBreakInsideTheMargins)
   }
 }
 
+// Margins that leave no room for a character refuse a text that would have to be
+// broken; a text that fits (here, none) still prints.
+TEST_F(TextPrint, PageTooNarrowForACharacterIsRefused)
+{
+  const double wide[4] = {4.0, 4.5, 1.0, 1.0};  // 612 - 324 - 288 = 0 points between them
+  struct Row {
+    std::vector<std::string> lines;
+    bool ok;
+  } rows[] = {{{"a line"}, false}, {{"", ""}, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.lines[0]);
+    ui.clear();
+    TextLayout t = layout(0);
+    t.lines = r.lines;
+    EXPECT_EQ(textpagemetrics(t, port, wide), r.ok);
+    if (r.ok) {
+      EXPECT_EQ(t.pages, 1);
+      EXPECT_EQ(ui.count("message"), 0);
+    } else {
+      EXPECT_EQ(t.pages, 0);
+      auto m = ui.of("message");
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].title, "Error");
+      EXPECT_EQ(m[0].text, "Printing - the page is too narrow for a line of text");
+    }
+  }
+}
+
 TEST_F(TextPrint, ReadsLinesWhateverTheirEnds)
 {
   const std::string dir = tempDir("textprint");

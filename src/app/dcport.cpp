@@ -6,7 +6,9 @@
 #include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
+#include <wx/dcprint.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 
@@ -23,6 +25,18 @@ constexpr double kPointsPerInch = 72.0;
 wxColour colourof(const qd::RGBColor& c) { return MakeWxColour(c); }
 
 bool solid(const qd::Pattern& p) { return p == qd::patblack; }
+
+// Logical units per inch in which the DC sizes its fonts: a text size of n port units
+// is asked of it as a font of n x 72 / that points. The port's own resolution, except
+// on a printer's DC: wxWidgets makes it size a font as the screen shows it, in the
+// screen's pixels per inch whatever the page's scale (on a screen of 96 pixels per
+// inch a font of 10 points prints at 13.3 points).
+double fontunits(const wxDC& dc, double dpi)
+{
+  if (!dc.IsKindOf(wxCLASSINFO(wxPrinterDC))) return dpi;
+  const int ppi = wxGetDisplayPPI().y;
+  return ppi > 0 ? ppi : dpi;
+}
 
 // Share of the set bits of a pattern: how much of the foreground colour it shows.
 double coverage(const qd::Pattern& p)
@@ -181,7 +195,7 @@ void DcPort::fillpoly(const qd::Point* pts, int n, const qd::Pattern& pat)
 void DcPort::applyfont()
 {
   // The size is in the port's units: points at the port's resolution.
-  const double points = std::max(1.0, size_ * kPointsPerInch / dpi_);
+  const double points = std::max(1.0, size_ * kPointsPerInch / fontunits(dc_, dpi_));
   wxFontInfo info(points);
   info.FaceName(wxs(qd::mapfont(font_.c_str())));
   if (face_ & qd::facebold) info.Bold();

@@ -165,6 +165,16 @@ PageRect pagepoints(const wxPageSetupDialogData& f)
   return {0, 0, pt(paper.y - tl.y - br.y), pt(paper.x - tl.x - br.x)};
 }
 
+// The format's paper in the points of its page (pagepoints): the margins' corner is
+// (0, 0).
+PageRect paperpoints(const wxPageSetupDialogData& f)
+{
+  const wxSize paper = f.GetPaperSize();
+  const wxPoint tl = f.GetMarginTopLeft();
+  auto pt = [](double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); };
+  return {-pt(tl.y), -pt(tl.x), pt(paper.y) - pt(tl.y), pt(paper.x) - pt(tl.x)};
+}
+
 // The print settings of the kept format; the print dialog opens on the format's
 // printer, else on the printer chosen last or the default one.
 wxPrintDialogData printsettings(int pages)
@@ -338,7 +348,7 @@ int printgraphics(wxWindow* parent)
     setpsjobfile(tofile ? utf8(chosen.GetFilename()) : std::string());
     {
       PortScope none(nullptr);
-      pmdrawpage(pagepoints(heldformat()));
+      pmdrawpage(pagepoints(heldformat()), paperpoints(heldformat()));
     }
     setpsjobfile("");
   } else {

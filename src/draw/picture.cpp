@@ -149,7 +149,7 @@ void drawaxes(const Restore& dash)
 {
   if (cb.axlabels && sb.outmode != kOutPlotter) {
     cb.curlabhalf = cb.axlabhalf;
-    if (sb.outmode == kOutEps)
+    if (sb.outmode == kOutEps || sb.outmode == kOutPsPrinter)
       cb.psfontpt = static_cast<int>(cb.labfontsize * cb.axlabscale + 0.5);
     else
       labelfont(cb.labfontsize * cb.axlabscale, qd::faceitalic);
@@ -276,7 +276,8 @@ void drawxtl()
   // 4. Label size.
   if (cb.labels != 0) {
     cb.curlabhalf = cb.labhalf;
-    if (sb.outmode == kOutEps || sb.outmode == kOutPlotter)
+    // PostScript (a file or the printer) and the plotter draw labels of their own size.
+    if (sb.outmode == kOutEps || sb.outmode == kOutPsPrinter || sb.outmode == kOutPlotter)
       cb.psfontpt = cb.labfontsize;
     else
       labelfont(cb.labfontsize, 0);

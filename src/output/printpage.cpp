@@ -29,8 +29,10 @@ constexpr double kBandPlaceRound = 0.499;
 constexpr int kColourBandDepth = 16;  // bits per pixel of a colour print band
 constexpr int kMonoBandDepth = 1;
 constexpr double kPrintBandShare = 0.4;  // share of the free memory a print band may take
+constexpr const char* kWidestCharacter = "W";  // a line of text holds at least this
 
 qd::Point portorigin = {0, 0};
+PageRect sheet;  // the paper of the page being drawn, in the page's points
 
 bool validres(double v) { return std::isfinite(v) && v >= kPrResMin && v <= kPrResMax; }
 
@@ -87,8 +89,11 @@ void setprinterdevice(double f)
 
 qd::Point printportorigin() { return portorigin; }
 
-void pmdrawpage(const PageRect& page)
+void pmdrawpage(const PageRect& page) { pmdrawpage(page, page); }
+
+void pmdrawpage(const PageRect& page, const PageRect& paper)
 {
+  sheet = paper;
   const double f = chosenresolution();
   // scrres is the screen's; the page borrows it for its labels.
   Restore screen(sb.mono, sb.offscreen, sb.scrres);
@@ -113,8 +118,41 @@ PsJob& psjob()
 
 namespace {
 
-// The page as PostScript for the printer: the stream's prolog and page set-up, the
-// page driver's picture, the stream's end; the job sends it when it is complete.
+// The document around a Direct PostScript page, up to its picture: the header with
+// the paper size (asked of the printer, which may keep its own), then the placement:
+// the page's corner on the paper, printer dots of f per inch with y growing
+// downwards, and the frame's offsets x, y (dots) as the printer's port gets them.
+void psdocstart(double f, double x, double y)
+{
+  const int pw = sheet.right - sheet.left, ph = sheet.bottom - sheet.top;
+  pstext("%!PS-Adobe-3.0");
+  psfmt("%%%%Creator: %s%s", sb.version.c_str(), sb.verdate.c_str());
+  pstext("%%Title: VORIX");
+  pstext("%%Pages: 1");
+  psfmt("%%%%BoundingBox: 0 0 %d %d", pw, ph);
+  pstext("%%EndComments");
+  pstext("%%BeginSetup");
+  psfmt("[{ << /PageSize [%d %d] >> setpagedevice } stopped cleartomark", pw, ph);
+  pstext("%%EndSetup");
+  pstext("%%Page: 1 1");
+  pstext("save");
+  psfmt("%d %d translate", -sheet.left, sheet.bottom);
+  psfmt("%.6f %.6f scale", kPointsPerInch / f, -kPointsPerInch / f);
+  psfmt("%.2f %.2f translate", x, y);
+}
+
+// The end of the document: the page is printed.
+void psdocend()
+{
+  pstext("restore");
+  pstext("showpage");
+  pstext("%%Trailer");
+  pstext("%%EOF");
+}
+
+// The page as a PostScript document for the printer: its header and placement, the
+// stream's prolog and page set-up, the page driver's picture, the stream's end and
+// showpage; the job sends it when it is complete.
 void directpspage(double x, double y, double w, double h)
 {
   PsJob& job = psjob();
@@ -127,11 +165,13 @@ void directpspage(double x, double y, double w, double h)
   sb.psres = sb.devresx;  // the page is laid out in printer dots
   sb.psframeh = h;        // the printer's clip: the page height the driver is given
   sb.iabort = 0;
+  psdocstart(sb.devresx, x, y);
   psbegin();
   double ph = h, pw = w;
   pspage(ph, pw);
   drawpage(x, y, w, h);
   psend();
+  psdocend();
   if (job.end) job.end(!sb.iabort);
 }
 
@@ -198,12 +238,83 @@ int textprintsize(int size)
   return static_cast<int>(std::clamp<long long>(s, kMinTextPrintSize, 32767));
 }
 
+namespace {
+
+int widestline(const TextLayout& t, qd::Port& port)
+{
+  int widest = 0;
+  for (const std::string& line : t.lines) widest = std::max(widest, port.stringwidth(line.c_str()));
+  return widest;
+}
+
+// Where the first part of line that fits in width ends: at the last blank within it
+// when text stands before that blank, else after as many characters as fit, but at
+// least one character; never inside a UTF-8 sequence.
+std::size_t breakat(const std::string& line, int width, qd::Port& port)
+{
+  std::vector<std::size_t> ends;  // the end of each character
+  for (std::size_t i = 1; i <= line.size(); i++)
+    if (i == line.size() || (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ends.push_back(i);
+  std::size_t lo = 0, hi = ends.size() - 1;  // ends[lo] fits (or is the first character)
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (port.stringwidth(line.substr(0, ends[mid]).c_str()) <= width)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  const std::size_t fits = ends[lo];
+  const std::size_t blank = line.rfind(' ', fits - 1);
+  if (blank != std::string::npos && line.find_first_not_of(' ') < blank) return blank;
+  return fits;
+}
+
+// Fits the lines into the page's width between the margins: first a smaller size, down
+// to the smallest printed size, then lines broken where they are still too wide. False
+// when lines must be broken and the width holds no character.
+bool fitwidth(TextLayout& t, qd::Port& port)
+{
+  const int width = t.width - t.left - t.right;
+  int widest = widestline(t, port);
+  if (widest <= width) return true;
+  if (t.size > kMinTextPrintSize) {
+    // The width grows about in step with the size: start from the size that scales the
+    // widest line to the page, then step down while it is still too wide.
+    const double scaled = static_cast<double>(t.size) * std::max(width, 0) / widest;
+    t.size = std::clamp(static_cast<int>(scaled), kMinTextPrintSize, t.size);
+    for (;;) {
+      port.textsize(t.size);
+      widest = widestline(t, port);
+      if (widest <= width || t.size == kMinTextPrintSize) break;
+      t.size--;
+    }
+    if (widest <= width) return true;
+  }
+  if (width < port.stringwidth(kWidestCharacter)) return false;
+  std::vector<std::string> broken;
+  for (const std::string& line : t.lines) {
+    std::string rest = line;
+    while (port.stringwidth(rest.c_str()) > width) {
+      const std::size_t at = breakat(rest, width, port);
+      broken.push_back(rest.substr(0, at));
+      const std::size_t next = rest.find_first_not_of(' ', at);
+      rest = next == std::string::npos ? std::string() : rest.substr(next);
+    }
+    broken.push_back(rest);
+  }
+  t.lines = std::move(broken);
+  return true;
+}
+
+}  // namespace
+
 bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
 {
   auto points = [](double inches) { return devround(inches * kPointsPerInch); };
   t.top = points(margins[2]);
   t.bottom = points(margins[3]);
   t.left = points(margins[1]);
+  t.right = points(margins[0]);
   t.height -= t.top + t.bottom;
   t.done = 0;
   t.first = true;
@@ -211,6 +322,11 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
   t.size = textprintsize(t.size);
   port.textfont(t.font.c_str());
   port.textsize(t.size);
+  if (!fitwidth(t, port)) {
+    t.pages = 0;
+    ui::message("Error", "Printing - the page is too narrow for a line of text");
+    return false;
+  }
   const qd::FontInfo fi = port.getfontinfo();
   t.lh = fi.ascent + fi.descent + fi.leading;
   const int count = static_cast<int>(t.lines.size());

@@ -52,7 +52,11 @@ void setprinterdevice(double f);
 
 // Draws the page into the current port at the chosen resolution: device state, frame
 // (clip and origin on the port unless PostScript goes straight to the printer), the
-// picture by the print mode; sb.mono and sb.offscreen are put back afterwards.
+// picture by the print mode; sb.mono and sb.offscreen are put back afterwards. paper
+// is the sheet around the page in the page's points (its top and left the negative
+// margins); a Direct PostScript page is placed on it. Without paper the sheet is the
+// page itself.
+void pmdrawpage(const PageRect& page, const PageRect& paper);
 void pmdrawpage(const PageRect& page);
 
 // One page by the chosen print mode: banded bitmap (sb.prbitmap), PostScript straight
@@ -70,7 +74,9 @@ qd::Point printportorigin();
 
 // Where the PostScript of a Direct PostScript page goes and how it is sent; the
 // printing code installs the CUPS job (output/cupsprint.h). begin false: nothing is
-// drawn.
+// drawn. The job receives a whole one-page document: the header with the paper size,
+// the placement of the page's dots on the paper (y growing downwards from the frame's
+// corner, as on the printer's port), the stream of the picture and showpage.
 struct PsJob {
   bool (*begin)() = nullptr;
   void (*end)(bool send) = nullptr;
@@ -84,7 +90,7 @@ struct TextLayout {
   std::string font;                // family name of the text window's font
   int size = 0;                    // point size used (at least 6)
   int width = 0, height = 0;       // page; height becomes the printable height
-  int top = 0, bottom = 0, left = 0;
+  int top = 0, bottom = 0, left = 0, right = 0;
   int lh = 0;                      // line height
   int perpage = 0;                 // lines per page of the page count
   int pages = 0;
@@ -100,9 +106,14 @@ inline constexpr int kMinTextPrintSize = 6;
 inline constexpr const char* kLineHeightSample = "QXkmmjj";
 
 // Margins (inches: right, left, top, bottom), the printable height and the line
-// height measured on port; the page count. False, after the message "Printing - the
+// height measured on port; the page count. A line wider than the page between the
+// left and right margins makes the text smaller (at least kMinTextPrintSize), and a
+// line still too wide at that size is broken into lines that fit (after a blank where
+// one is), so every column reaches the page. False, after the message "Printing - the
 // page is too short for four lines of text" (title "Error"), when the printable
-// height holds fewer than four lines: no page can be laid out then.
+// height holds fewer than four lines, or "Printing - the page is too narrow for a line
+// of text" when lines must be broken and the width between the margins holds no
+// character: no page can be laid out then.
 bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4]);
 
 // Draws page n into port: the footer "Page %d", then the lines; the lines of pages 1

@@ -12,11 +12,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
@@ -32,6 +34,7 @@
 #include "app/dcport.h"
 #include "app/printing.h"
 #include "core/constants.h"
+#include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
@@ -43,6 +46,7 @@
 #include "files/startup.h"
 #include "gui_support.h"
 #include "output/cupsprint.h"
+#include "output/results.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
 #include "support/privatecups.h"
@@ -55,6 +59,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGprintMode = Cgprint::kIdMode;
+constexpr int kPaperWhite = 250;  // grey levels from here up count as no ink
 
 int count(const std::string& text, const std::string& word)
 {
@@ -88,6 +93,117 @@ wxRect inkbox(const std::string& psfile, const std::string& name)
         b = std::max(b, y);
       }
   return rr < 0 ? wxRect() : wxRect(l, t, rr - l + 1, b - t + 1);
+}
+
+// The ink of one printed page: the box of the inked pixels and the amount of ink (the
+// pixels' darkness added up, a black pixel counting 1).
+struct PageInk {
+  wxRect box;
+  double ink = 0;
+};
+
+// Each page Ghostscript renders from the PostScript file at 288 dots per inch, each
+// 4 x 4 dots averaged into one pixel of 72 per inch: a line of the picture leaves as
+// much ink whether the page holds it as a vector or as an image of printer dots (a
+// queue may turn the toolkit's page into one). With VORIX_SHOTS set to a folder the
+// file and its pages are also kept there (as name.ps, name-N.png) to look at.
+std::vector<PageInk> pagesink(const std::string& psfile, const std::string& name)
+{
+  const char* shots = std::getenv("VORIX_SHOTS");
+  const std::string stem = shots ? std::string(shots) + "/" + name : psfile + "-page";
+  for (int n = 1; fs::exists(stem + "-" + std::to_string(n) + ".png"); n++)
+    fs::remove(stem + "-" + std::to_string(n) + ".png");
+  if (shots) fs::copy_file(psfile, stem + ".ps", fs::copy_options::overwrite_existing);
+  dev::Run r = dev::runcommand(
+      "timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r288 "
+      "-dDownScaleFactor=4 -sOutputFile='" +
+      stem + "-%d.png' '" + psfile + "' 2>&1");
+  if (!r.ok) ADD_FAILURE() << r.out;
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  std::vector<PageInk> pages;
+  for (int n = 1;; n++) {
+    const std::string png = stem + "-" + std::to_string(n) + ".png";
+    wxImage img;
+    if (!fs::exists(png) || !img.LoadFile(png, wxBITMAP_TYPE_PNG)) break;
+    PageInk page;
+    int l = img.GetWidth(), t = img.GetHeight(), rr = -1, b = -1;
+    for (int y = 0; y < img.GetHeight(); y++)
+      for (int x = 0; x < img.GetWidth(); x++) {
+        const int v = img.GetRed(x, y);
+        if (v >= kPaperWhite) continue;
+        page.ink += (255 - v) / 255.0;
+        l = std::min(l, x);
+        t = std::min(t, y);
+        rr = std::max(rr, x);
+        b = std::max(b, y);
+      }
+    if (rr >= 0) page.box = wxRect(l, t, rr - l + 1, b - t + 1);
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+// The PostScript text as a file beside the test's others, for Ghostscript.
+std::string psfileof(const std::string& dir, const std::string& name, const std::string& text)
+{
+  const std::string path = dir + "/" + name + ".ps";
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A Direct PostScript page is the Standard page of the same drawing: one page, the
+// box of the ink at the same place within two dots (of 72 per inch), and as much ink
+// within a fifth (different programs draw the lines, and the labels in other faces).
+void samepage(const std::vector<PageInk>& direct, const PageInk& standard)
+{
+  ASSERT_EQ(direct.size(), 1u) << "pages rendered";
+  const wxRect a = direct[0].box, b = standard.box;
+  EXPECT_GT(b.width, 72) << "the Standard page holds the crystal";
+  EXPECT_GT(b.height, 2 * 72) << "the Standard page holds the crystal";
+  const std::string boxes = "Direct PostScript " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
+                            std::to_string(a.width) + " " + std::to_string(a.height) + ", Standard " +
+                            std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.width) + " " +
+                            std::to_string(b.height);
+  EXPECT_NEAR(a.x, b.x, 2) << boxes;
+  EXPECT_NEAR(a.y, b.y, 2) << boxes;
+  EXPECT_NEAR(a.GetRight(), b.GetRight(), 2) << boxes;
+  EXPECT_NEAR(a.GetBottom(), b.GetBottom(), 2) << boxes;
+  EXPECT_NEAR(direct[0].ink, standard.ink, standard.ink / 5) << "ink";
+}
+
+// The words of a text, in order.
+std::vector<std::string> words(const std::string& text)
+{
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The text Ghostscript reads from the pages of a PostScript file (txtwrite), without
+// the page footers "Page N"; with sizes set, the point sizes of its text as well.
+std::string pagetext(const std::string& psfile, std::vector<double>* sizes = nullptr)
+{
+  dev::Run r = dev::runcommand("timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- '" +
+                               psfile + "' 2>&1");
+  EXPECT_TRUE(r.ok) << r.out;
+  std::string text;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> w = words(line);
+    if (w.size() == 2 && w[0] == "Page") continue;
+    text += line + "\n";
+  }
+  if (sizes) {
+    dev::Run x = dev::runcommand(
+        "timeout 60 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -dTextFormat=0 "
+        "-sOutputFile=- '" +
+        psfile + "' 2>&1");
+    const std::string key = " size=\"";
+    for (std::size_t at = x.out.find(key); at != std::string::npos; at = x.out.find(key, at + 1))
+      sizes->push_back(std::atof(x.out.c_str() + at + key.size()));
+  }
+  return text;
 }
 
 class Printing : public ::testing::Test {
@@ -444,6 +560,12 @@ protected:
     restoreprintseams();
     printseams().pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData& format) {
       setups++;
+      if (paper != wxPAPER_NONE) {
+        format.SetPaperId(paper);
+        format.CalculatePaperSizeFromId();
+        format.SetMarginTopLeft(margintl);
+        format.SetMarginBottomRight(marginbr);
+      }
       if (!fileuri.empty()) {
         // "Print to File" chosen as the format's printer, a PostScript file named.
         format.GetPrintData().SetPrinterName("Print to File");
@@ -460,6 +582,9 @@ protected:
     };
   }
   std::string fileuri;
+  // The paper and margins (mm) the page set-up chooses, unless none.
+  wxPaperSize paper = wxPAPER_NONE;
+  wxPoint margintl, marginbr;
 };
 
 TEST_F(RealPrinting, EachPrintModeReachesThePrinterChosenInThePrintDialog)
@@ -468,11 +593,18 @@ TEST_F(RealPrinting, EachPrintModeReachesThePrinterChosenInThePrintDialog)
   ASSERT_TRUE(cups.ok()) << cups.error;
   ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
   ASSERT_TRUE(cups.addqueue("Chosen", PrivateCups::kPostScript, false));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  // The picture in the frame of the start-up defaults, on Letter paper inside margins.
+  ASSERT_EQ(sb.proutype, 1);
+  paper = wxPAPER_LETTER;
+  margintl = {25, 20};
+  marginbr = {10, 10};
   struct Row {
     const char* what;
     int mode;
     const char* holds;  // text the job holds
   } rows[] = {{"standard", 0, "%%Page:"}, {"Direct PostScript", 1, " m\r"}, {"bitmap", 2, "%%Page:"}};
+  PageInk standard;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     fs::remove(cups.output("Chosen"));
@@ -491,6 +623,11 @@ TEST_F(RealPrinting, EachPrintModeReachesThePrinterChosenInThePrintDialog)
     std::string gs;
     EXPECT_TRUE(gsreads(out, &gs)) << gs;
     EXPECT_FALSE(fs::exists(cups.output("Q")));
+    // The page the printer prints: Direct PostScript as the Standard page.
+    const std::vector<PageInk> pages = pagesink(psfileof(dir, "queue", out), std::string("queue-") + r.what);
+    ASSERT_EQ(pages.size(), 1u);
+    if (r.mode == 0) standard = pages[0];
+    if (r.mode == 1) samepage(pages, standard);
   }
 }
 
@@ -499,11 +636,17 @@ TEST_F(RealPrinting, PrintToFileWritesTheFileNamedInThePrintDialog)
   PrivateCups cups;
   ASSERT_TRUE(cups.ok()) << cups.error;
   ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  // The picture with its face labels on the whole of an A4 page without margins.
+  sb.proutype = 0;
+  paper = wxPAPER_A4;
+  cb.labels = 1;
   struct Row {
     const char* what;
     int mode;
     const char* holds;
   } rows[] = {{"standard", 0, "%%Page:"}, {"Direct PostScript", 1, " m\r"}};
+  PageInk standard;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     const std::string path = dir + "/" + std::to_string(r.mode) + " printed.ps";
@@ -524,6 +667,106 @@ TEST_F(RealPrinting, PrintToFileWritesTheFileNamedInThePrintDialog)
     std::string gs;
     EXPECT_TRUE(gsreads(out, &gs)) << gs;
     EXPECT_FALSE(fs::exists(cups.output("Q")));
+    // The labels at their size in points.
+    std::vector<double> sizes;
+    const std::vector<std::string> text = words(pagetext(path, &sizes));
+    EXPECT_NE(std::find(text.begin(), text.end(), "100"), text.end());
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_NEAR(*std::min_element(sizes.begin(), sizes.end()), cb.labfontsize, 0.1);
+    EXPECT_NEAR(*std::max_element(sizes.begin(), sizes.end()), cb.labfontsize, 0.1);
+    const std::vector<PageInk> pages = pagesink(path, std::string("file-") + r.what);
+    ASSERT_EQ(pages.size(), 1u);
+    if (r.mode == 0) standard = pages[0];
+    if (r.mode == 1) samepage(pages, standard);
+  }
+}
+
+// The RESULTS report printed from the text window's file through the print dialog, to
+// a queue and to a file: every column on the page between the margins, on A4 and on
+// Letter. A text that fits prints at the window's size; a wider one gets a smaller
+// size, and at the smallest one its lines break.
+TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  sb.startdir = dir.c_str();
+  writeresults();
+  const std::string report = dir + "/RESULTS.VXO";
+  const std::string expected = dev::slurp(report);
+  ASSERT_NE(expected.find("Form Total"), std::string::npos);
+  ASSERT_NE(expected.find("4.8632"), std::string::npos);  // the right-hand column
+  sb.prdialog = 1;                                        // as the text window prints
+  struct Row {
+    const char* what;
+    wxPaperSize paper;
+    double width;             // points
+    int size;                 // the window's font size
+    double left, right;       // margins, inches
+    double minsize, maxsize;  // the size printed
+  } rows[] = {
+      {"A4 without margins", wxPAPER_A4, 595, 10, 0, 0, 10, 10},
+      {"Letter without margins", wxPAPER_LETTER, 612, 10, 0, 0, 10, 10},
+      {"A4, a large font", wxPAPER_A4, 595, 16, 0.8, 0.8, 6, 15},
+      {"Letter, wide margins", wxPAPER_LETTER, 612, 12, 3, 3, 6, 6},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    sb.margins[0] = r.right;
+    sb.margins[1] = r.left;
+    sb.margins[2] = sb.margins[3] = 0.3;
+    paper = r.paper;
+    // Print to File, then the queue.
+    const std::string path = dir + "/results.ps";
+    fs::remove(path);
+    forgetpageformat();  // the page set-up chooses the paper and names the file
+    fileuri = std::string(wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
+    {
+      PrintDialogAnswer answer("Print to File");
+      ModalScript script;
+      script.expect("Print", "", wxID_NONE);
+      printtextfile(nullptr, report, "Monaco", r.size);
+      EXPECT_EQ(answer.shown, 1);
+    }
+    fs::remove(cups.output("Q"));
+    forgetpageformat();
+    fileuri.clear();
+    setprintdestination("Q");
+    {
+      PrintDialogAnswer answer("Q");
+      ModalScript script;
+      script.expect("Print", "", wxID_NONE);
+      printtextfile(nullptr, report, "Monaco", r.size);
+      EXPECT_EQ(answer.shown, 1);
+    }
+    const std::string queued = cups.waitoutput("Q");
+    ASSERT_FALSE(queued.empty()) << "nothing reached the printer";
+    ASSERT_TRUE(fs::exists(path)) << "no file " << path;
+
+    // The file's text: every word of the report, in order, at the size expected.
+    std::vector<double> sizes;
+    EXPECT_EQ(words(pagetext(path, &sizes)), words(expected));
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), r.minsize - 0.05);
+    EXPECT_LE(*std::max_element(sizes.begin(), sizes.end()), r.maxsize + 0.05);
+    // Both pages inside the margins (72 dots per inch: a dot is a point), the queue's
+    // page as the file's.
+    const std::vector<PageInk> filed = pagesink(path, std::string("results-file-") + r.what);
+    const std::vector<PageInk> printed =
+        pagesink(psfileof(dir, "results-queue", queued), std::string("results-queue-") + r.what);
+    ASSERT_FALSE(filed.empty());
+    ASSERT_EQ(printed.size(), filed.size());
+    for (std::size_t p = 0; p < filed.size(); p++) {
+      const wxRect f = filed[p].box, q = printed[p].box;
+      EXPECT_GE(f.x, 72 * r.left - 1) << p;
+      EXPECT_LE(f.GetRight(), r.width - 72 * r.right) << p;
+      EXPECT_NEAR(q.x, f.x, 2) << p;
+      EXPECT_NEAR(q.GetRight(), f.GetRight(), 2) << p;
+      EXPECT_NEAR(q.y, f.y, 2) << p;
+      EXPECT_NEAR(q.GetBottom(), f.GetBottom(), 2) << p;
+      EXPECT_NEAR(printed[p].ink, filed[p].ink, filed[p].ink / 5) << p;
+    }
   }
 }
 

@@ -3,16 +3,20 @@
 // standard drawing), and the page layout of printed text files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
 #include "draw/device.h"
 #include "draw/psprims.h"
 #include "files/datafile.h"
@@ -251,6 +255,64 @@ TEST_F(PrintPage, DirectPostScriptSendsThePictureAsLinesOfTheJob)
   EXPECT_EQ(sb.psres, 300);
 }
 
+// The job is a whole PostScript document of one page, and Ghostscript prints the
+// picture on the paper: the page inside the margins, its dots scaled to points, y
+// downwards from its corner. Halite's cube is drawn about the middle of what it is
+// fitted to: the page, or a frame placed from the page's corner. The face labels come
+// in their size in points.
+TEST_F(PrintPage, DirectPostScriptIsADocumentOfOnePagePlacedOnThePaper)
+{
+  loadsample();
+  cb.labels = 1;
+  cb.labfontsize = 12;
+  const std::string dir = tempDir("directps");
+  storeresolutions({{300, 300}});
+  sb.prresidx = 0;
+  sb.prdirectps = 1;
+  sb.prbitmap = 0;
+  sb.prframe[0] = 3;  // 3 x 2 inches
+  sb.prframe[1] = 2;
+  sb.prframe[2] = 0.5;  // 0.5 inch across and 1 inch down from the page's corner
+  sb.prframe[3] = 1;
+  // Letter paper; margins 30 points on the left, 36 at the top and bottom, 42 on the
+  // right: a page of 540 x 720 points.
+  const PageRect page{0, 0, 720, 540}, paper{-36, -30, 756, 582};
+  struct Row {
+    int proutype;
+    double cx, cy;  // where the picture's middle lands, points from the paper's top left
+    double w, h;    // what the picture is fitted into
+  } rows[] = {{0, 30 + 270, 36 + 360, 540, 720}, {1, 30 + 36 + 108, 36 + 72 + 72, 216, 144}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.proutype);
+    sb.proutype = r.proutype;
+    psjob() = recordingjob();
+    pmdrawpage(page, paper);
+    ASSERT_TRUE(seen.sent);
+    ASSERT_FALSE(seen.lines.empty());
+    EXPECT_EQ(seen.lines.front(), "%!PS-Adobe-3.0\r");
+    std::string text;
+    for (const auto& l : seen.lines) text += l;
+    EXPECT_NE(text.find("\rshowpage\r"), std::string::npos);
+    EXPECT_NE(text.find("\r/Courier findfont 50.000000 scalefont setfont\r"), std::string::npos);  // 12 points
+    const std::string path = dir + "/page" + std::to_string(r.proutype) + ".ps";
+    std::ofstream(path, std::ios::binary) << text;
+    dev::Run bbox = dev::runcommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + path + "' 2>&1");
+    std::vector<std::vector<double>> boxes;
+    std::istringstream out(bbox.out);
+    for (std::string l; std::getline(out, l);)
+      if (l.rfind("%%HiResBoundingBox:", 0) == 0) boxes.push_back(dev::numbers(l.substr(19)));
+    ASSERT_EQ(boxes.size(), 1u) << bbox.out;  // one page
+    ASSERT_EQ(boxes[0].size(), 4u);
+    const double llx = boxes[0][0], lly = boxes[0][1], urx = boxes[0][2], ury = boxes[0][3];
+    EXPECT_NEAR((llx + urx) / 2, r.cx, 1.5) << llx << " " << lly << " " << urx << " " << ury;
+    EXPECT_NEAR(792 - (lly + ury) / 2, r.cy, 1.5);
+    // Fitted into its frame: as wide or as high as it allows, and inside it.
+    EXPECT_LE(urx - llx, r.w + 1);
+    EXPECT_LE(ury - lly, r.h + 1);
+    EXPECT_GT(std::max((urx - llx) / r.w, (ury - lly) / r.h), 0.7);
+  }
+}
+
 TEST_F(PrintPage, NoJobNoPicture)
 {
   loadsample();
@@ -380,7 +442,7 @@ protected:
     t.height = height;
     return t;
   }
-  const double margins[4] = {0.5, 1.0, 1.0, 1.0};  // right (unused), left, top, bottom
+  const double margins[4] = {0.5, 1.0, 1.0, 1.0};  // right, left, top, bottom
   qd::RecordingPort port;
 };
 
@@ -522,6 +584,112 @@ TEST_F(TextPrint, PageTooShortForFourLinesIsRefused)
       ASSERT_EQ(m.size(), 1u);
       EXPECT_EQ(m[0].title, "Error");
       EXPECT_EQ(m[0].text, "Printing - the page is too short for four lines of text");
+    }
+  }
+}
+
+// The words of the lines, in order: what the page must show whatever the line breaks.
+std::vector<std::string> words(const std::vector<std::string>& lines)
+{
+  std::vector<std::string> out;
+  for (const auto& l : lines) {
+    std::istringstream in(l);
+    for (std::string w; in >> w;) out.push_back(w);
+  }
+  return out;
+}
+
+// Whether the text is whole UTF-8: every sequence complete (two-byte ones here).
+bool wholeutf8(const std::string& text)
+{
+  for (std::size_t i = 0; i < text.size(); i++) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) return false;  // a continuation without its lead
+    if ((c & 0xE0) == 0xC0) {
+      if (i + 1 >= text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) return false;
+      i++;
+    }
+  }
+  return true;
+}
+
+// A line wider than the page between the margins (612 - 72 - 36 = 504 points; the
+// stand-in metric makes a character 6/10 of the size wide) makes the text smaller,
+// down to 6 points; a line still too wide is broken after a blank. Every word reaches
+// the page, and no line drawn passes the right margin.
+TEST_F(TextPrint, WideLinesGetASmallerSizeOrBreakInsideTheMargins)
+{
+  const std::string row = " Form areas/volumes:    Face Area    Form Total      Face Volume    Form Total";  // 78
+  const std::string numbers = "             1             2.4850        9.9398           0.8283        3.3133";
+  struct Row {
+    std::string what;
+    std::vector<std::string> lines;
+    int size, printed;  // asked, printed
+    bool broken;        // lines broken
+  } rows[] = {
+      {"fits", {row, numbers}, 10, 10, false},     // 78 x 6 = 468
+      {"smaller", {row, numbers}, 14, 10, false},  // 78 x 8 = 624 > 504
+      {"huge size", {row}, 32767, 10, false},
+      {"the right margin counts", {std::string(75, 'x')}, 11, 10, false},  // 75 x 7 = 525 > 504
+      {"broken at blanks", {row + row + row, numbers + numbers + numbers}, 12, 6, true},
+      {"no blank", {std::string(300, 'y')}, 9, 6, true},
+      {"UTF-8", {std::string(200, 'a') + "\xc3\xa9\xc3\xa9\xc3\xa9 end"}, 9, 6, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TextLayout t = layout(0, r.size);
+    t.lines = r.lines;
+    ASSERT_TRUE(textpagemetrics(t, port, margins));
+    EXPECT_EQ(t.size, r.printed);
+    EXPECT_EQ(t.right, 36);
+    EXPECT_EQ(t.lines.size() > r.lines.size(), r.broken);
+    port.lines.clear();
+    printtextdoc(t, port, 1, 9999, nullptr, nullptr);
+    std::vector<std::string> texts = drawn(port);
+    std::vector<std::string> shown;
+    for (const auto& l : texts)
+      if (l.rfind("Page ", 0) != 0) shown.push_back(l);
+    ASSERT_FALSE(shown.empty());
+    for (const auto& l : shown) {
+      EXPECT_LE(72 + port.stringwidth(l.c_str()), 612 - 36) << l;
+      EXPECT_TRUE(wholeutf8(l)) << l;
+    }
+    if (!r.broken || r.what == "broken at blanks") {
+      EXPECT_EQ(words(shown), words(r.lines));
+    }
+    std::string joined, whole;
+    for (const auto& l : shown) joined += l;
+    for (const auto& l : r.lines) whole += l;
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    whole.erase(std::remove(whole.begin(), whole.end(), ' '), whole.end());
+    EXPECT_EQ(joined, whole);
+  }
+}
+
+// Margins that leave no room for a character refuse a text that would have to be
+// broken; a text that fits (here, none) still prints.
+TEST_F(TextPrint, PageTooNarrowForACharacterIsRefused)
+{
+  const double wide[4] = {4.0, 4.5, 1.0, 1.0};  // 612 - 324 - 288 = 0 points between them
+  struct Row {
+    std::vector<std::string> lines;
+    bool ok;
+  } rows[] = {{{"a line"}, false}, {{"", ""}, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.lines[0]);
+    ui.clear();
+    TextLayout t = layout(0);
+    t.lines = r.lines;
+    EXPECT_EQ(textpagemetrics(t, port, wide), r.ok);
+    if (r.ok) {
+      EXPECT_EQ(t.pages, 1);
+      EXPECT_EQ(ui.count("message"), 0);
+    } else {
+      EXPECT_EQ(t.pages, 0);
+      auto m = ui.of("message");
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].title, "Error");
+      EXPECT_EQ(m[0].text, "Printing - the page is too narrow for a line of text");
     }
   }
 }

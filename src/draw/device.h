@@ -150,6 +150,13 @@ void drawlabel(double wx, double wy, const char* text, const char* text2, int se
 void paintbackground(const qd::Rect& r, bool mono);
 // The face labels of the current picture: back 0 front faces, 1 back faces.
 void facelabels(int back);
+// Whether faces f and g lie in one plane (normals and distances agree).
+bool sameplane(int f, int g);
+// The face of an earlier crystal or individual that lies in the plane of face f and
+// overlaps it, or 0. A face that the individuals of an interpenetration twin share
+// is labelled once, by the earliest of them: the later ones' labels would lie over
+// it with their own indices.
+int sharedlabelface(int f);
 // Erases or paints the whole drawing area (sb.drawwh) and draws the current picture
 // into the current port; drawpicrect does the same for one rectangle (a band).
 void drawpic();

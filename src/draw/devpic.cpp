@@ -21,6 +21,10 @@ namespace vx {
 namespace {
 
 constexpr int kWideIndex = 9;  // an index above this needs commas between the indices
+// Two faces lie in one plane when their unit normals and plane distances agree this
+// closely (model units: the corner search's merge tolerance). The individuals of an
+// interpenetration twin share such faces, computed apart with their own rounding.
+constexpr double kSamePlane = 1e-4;
 
 bool iscpface(int f)
 {
@@ -41,6 +45,29 @@ double facing(int f)
   if (!(len > 0)) return n[0];
   return (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
 }
+
+// Whether a point of face f, its centre or a corner, lies inside the outline of face g
+// of the same plane.
+bool pointinside(int f, int g)
+{
+  int inside = 0;
+  const double centre[3] = {cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3)};
+  ptinplane(g, inside, centre);
+  for (int e = 1; e <= cb.nedge && !inside; e++) {
+    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+    for (int end = 1; end <= 2 && !inside; end++) {
+      const int c = cb.edgecf(end, e);
+      const double p[3] = {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)};
+      ptinplane(g, inside, p);
+    }
+  }
+  return inside != 0;
+}
+
+// Whether faces f and g of one plane overlap. Two individuals cut a face they share
+// apart (the trapezohedron of a twinned quartz takes other corners of each prism
+// face), so neither centre need lie in the other face; a corner then does.
+bool overlapping(int f, int g) { return pointinside(f, g) || pointinside(g, f); }
 
 // Depth of the plane of face f at the drawing point (y, z); -HUGE_VAL for a plane
 // seen edge-on, which lies in front of nothing.
@@ -63,12 +90,13 @@ double inchunits()
   return std::isfinite(u) ? u : 0;
 }
 
-// A front label is dropped when another face towards the viewer covers it from in front.
+// A front label is dropped when another face towards the viewer covers it from in front;
+// a face in the same plane covers nothing of it.
 bool covered(int f, double y, double z)
 {
   double xf = planex(f, y, z);
   for (int g = 1; g <= cb.nface; g++) {
-    if (g == f || facing(g) <= sb.eps) continue;
+    if (g == f || facing(g) <= sb.eps || sameplane(f, g)) continue;
     int inside = 0;
     ptinface(g, inside, y, z);
     if (inside && planex(g, y, z) > xf) return true;
@@ -134,6 +162,23 @@ void drawwith(const qd::Rect& r, bool mono)
 
 }  // namespace
 
+bool sameplane(int f, int g)
+{
+  for (int k = 1; k <= 3; k++)
+    if (std::abs(cb.facenorm(k, f) - cb.facenorm(k, g)) > kSamePlane) return false;
+  return std::abs(cb.facedist(f) - cb.facedist(g)) <= kSamePlane;
+}
+
+int sharedlabelface(int f)
+{
+  if (cb.nxtl < 2) return 0;
+  for (int g = 1; g <= cb.nface; g++) {
+    if (cb.facextl(g) >= cb.facextl(f) || cb.facecen(g, 4) < 2 || !sameplane(f, g)) continue;
+    if (overlapping(f, g)) return g;
+  }
+  return 0;
+}
+
 void facelabels(int back)
 {
   qd::Port* port = curport();
@@ -152,6 +197,7 @@ void facelabels(int back)
     int form = cb.faceform(f);
     if (form < 1 || form > cb.nform || !cb.formon(form)) continue;
     if (!back && cb.nxtl > 1 && cb.ncp > 0 && iscpface(f)) continue;
+    if (sharedlabelface(f)) continue;
     double value = facing(f);
     if (back ? value >= 0 : value < 0) continue;
     double y = cb.facecen(f, 2), z = cb.facecen(f, 3);

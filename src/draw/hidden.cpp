@@ -267,6 +267,41 @@ void ptinface(int f, int& inside, double yy, double zz)
   inside = flags == 15 ? 1 : 0;
 }
 
+void ptinplane(int f, int& inside, const double* p)
+{
+  // Two unit directions u, v across the plane: u square to the normal and to the axis
+  // the normal leans least towards, v = n x u.
+  const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  int least = 0;
+  for (int k = 1; k < 3; k++)
+    if (std::fabs(n[k]) < std::fabs(n[least])) least = k;
+  double u[3] = {0, 0, 0};
+  u[(least + 1) % 3] = -n[(least + 2) % 3];
+  u[(least + 2) % 3] = n[(least + 1) % 3];
+  const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  inside = 0;
+  if (!(len > 0)) return;
+  for (double& c : u) c /= len;
+  const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+  const auto across = [&](const double* q, double& y, double& z) {
+    y = q[0] * u[0] + q[1] * u[1] + q[2] * u[2];
+    z = q[0] * v[0] + q[1] * v[1] + q[2] * v[2];
+  };
+  double yy, zz;
+  across(p, yy, zz);
+  int flags = 0;
+  for (int g = 1; g <= cb.nedge && flags != 15; g++) {
+    if (cb.edgecf(3, g) != f && cb.edgecf(4, g) != f) continue;
+    double a[3], b[3], y1, z1, y2, z2;
+    corner(cb.edgecf(1, g), a);
+    corner(cb.edgecf(2, g), b);
+    across(a, y1, z1);
+    across(b, y2, z2);
+    flags |= sideflags(y1, z1, y2, z2, yy, zz);
+  }
+  inside = flags == 15 ? 1 : 0;
+}
+
 void bkproj(const double* a, const double* b, double yy, double zz, double& x, double& y, double& z)
 {
   const double eps = sb.eps;

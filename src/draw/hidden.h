@@ -36,6 +36,10 @@ void drawseg(const double* p1, const double* p2);
 // outline of face f (the outlines are convex).
 void ptinface(int f, int& inside, double yy, double zz);
 
+// inside = 1 when the model point p, taken in the plane of face f, lies strictly
+// inside f's outline seen square-on, whichever way the face turns.
+void ptinplane(int f, int& inside, const double* p);
+
 // Test hook: when set, called with the model ends of every piece drawseg draws.
 extern std::function<void(const double* p1, const double* p2)> segdrawn;
 

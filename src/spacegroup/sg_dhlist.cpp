@@ -22,14 +22,20 @@ namespace {
 constexpr int kMaxDhIndex = 20;        // largest index of the list: 41^3 reflections at most
 constexpr double kRatioTolerance = 0.001;  // parallel forms: index ratios agree this closely
 
+// Whether (h k l) is the image of the indices from (a row vector) under the rotation
+// part of an operation of the group. A completed centric group lists only one of each
+// operation and its product with the inversion: the negatives count too, so that a
+// form of m-3m, say, is not listed again as its mirror image ({1 3 2} beside {1 2 3}).
 bool isimage(const SgRecord& sg, const int* from, int h, int k, int l)
 {
+  const int signs = sg.CentricKind == -1 ? 2 : 1;
   for (int i = 0; i < sg.SeitzCount; i++) {
     const int* r = sg.ListSeitzMx[i].R;
-    if (from[0] * r[0] + from[1] * r[3] + from[2] * r[6] == h &&
-        from[0] * r[1] + from[1] * r[4] + from[2] * r[7] == k &&
-        from[0] * r[2] + from[1] * r[5] + from[2] * r[8] == l)
-      return true;
+    const int to[3] = {from[0] * r[0] + from[1] * r[3] + from[2] * r[6],
+                       from[0] * r[1] + from[1] * r[4] + from[2] * r[7],
+                       from[0] * r[2] + from[1] * r[5] + from[2] * r[8]};
+    for (int s = 0, f = 1; s < signs; s++, f = -1)
+      if (f * to[0] == h && f * to[1] == k && f * to[2] == l) return true;
   }
   return false;
 }
@@ -140,32 +146,42 @@ void dhlist(const SgRecord& sg)
     if (sg.UniqueDir == '*') kmin = -hmax[1];
     break;
   }
+  // A trigonal group on hexagonal axes turns h, k, i only cyclically: a form with two
+  // of h, k, i negative and l positive ({2 -1 -1 1} of 3 or -3) has no member with h,
+  // k and l all non-negative, and neither has its opposite. A second pass over
+  // negative l reaches those forms; it follows the first, so that every other form
+  // keeps the indices the first pass gives it.
+  const bool trigonalonhex = sg.CrystalSystem == 5 && sg.UniqueDir != '*';
   bool acentric = cb.acentric(1) != 0;
+  // One reflection; false when the absence test failed and the list stops.
+  const auto visit = [&](int h, int k, int l) {
+    if (h == 0 && k == 0 && l == 0) return true;
+    // 3. Absences.
+    int absent = HklAbsent(sg, h, k, l, nullptr);
+    if (SgErrorText()[0]) return false;
+    if (absent) return true;
+    // 4. Value by the spacing; a cell without spacings gives no forms.
+    double d;
+    dspacing(h, k, l, d);
+    if (!(d > 0)) return true;
+    double v = cb.dhfunc == 1 ? std::exp(-cb.dhk * d) : cb.dhfunc == 2 ? d * std::exp(-cb.dhk * d) : 1.0 / d;
+    // 5-7. The reflection, and its opposite in an acentric crystal.
+    if (!dupform(h, k, l, v) && !divisorfound(sg, h, k, l)) insertform(h, k, l, v, nmax);
+    if (acentric) {
+      int hkl[3] = {h, k, l};
+      if (!isimage(sg, hkl, -h, -k, -l) && !dupform(-h, -k, -l, v) && !divisorfound(sg, -h, -k, -l))
+        insertform(-h, -k, -l, v, nmax);
+    }
+    return true;
+  };
   bool stopped = false;
   for (int h = 0; h <= hmax[0] && !stopped; h++)
     for (int k = kmin; k <= hmax[1] && !stopped; k++)
-      for (int l = lmin; l <= hmax[2]; l++) {
-        if (h == 0 && k == 0 && l == 0) continue;
-        // 3. Absences.
-        int absent = HklAbsent(sg, h, k, l, nullptr);
-        if (SgErrorText()[0]) {
-          stopped = true;
-          break;
-        }
-        if (absent) continue;
-        // 4. Value by the spacing; a cell without spacings gives no forms.
-        double d;
-        dspacing(h, k, l, d);
-        if (!(d > 0)) continue;
-        double v = cb.dhfunc == 1 ? std::exp(-cb.dhk * d) : cb.dhfunc == 2 ? d * std::exp(-cb.dhk * d) : 1.0 / d;
-        // 5-7. The reflection, and its opposite in an acentric crystal.
-        if (!dupform(h, k, l, v) && !divisorfound(sg, h, k, l)) insertform(h, k, l, v, nmax);
-        if (acentric) {
-          int hkl[3] = {h, k, l};
-          if (!isimage(sg, hkl, -h, -k, -l) && !dupform(-h, -k, -l, v) && !divisorfound(sg, -h, -k, -l))
-            insertform(-h, -k, -l, v, nmax);
-        }
-      }
+      for (int l = lmin; l <= hmax[2] && !stopped; l++) stopped = !visit(h, k, l);
+  if (trigonalonhex)
+    for (int h = 0; h <= hmax[0] && !stopped; h++)
+      for (int k = 0; k <= hmax[1] && !stopped; k++)
+        for (int l = -hmax[2]; l < 0 && !stopped; l++) stopped = !visit(h, k, l);
   cb.formfirst(1) = 1;
   cb.formlast(1) = cb.nform;
   if (stopped) return;

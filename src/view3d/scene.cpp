@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "core/crystal_block.h"
-#include "core/fills.h"
 #include "core/engine.h"
+#include "core/fills.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "draw/device.h"
 #include "draw/striate.h"
 #include "view3d/axes3d.h"
 #include "view3d/facepoly.h"
@@ -276,6 +277,7 @@ void facelabels(bool labback)
     const int form = cb.faceform(f);
     if (form < 1 || form > cb.nform || !cb.formon(form)) continue;
     if (cb.nxtl > 1 && cb.ncp > 0 && cpfacelisted(f)) continue;
+    if (sharedlabelface(f)) continue;  // one label where individuals share a face
     int colour = cb.collabfront;
     if (facing(f) < 0) {
       if (!labback) continue;

@@ -149,6 +149,40 @@ TEST_F(SpgpData, CopyInShowsTheHallSymbolWithBlanks)
   EXPECT_EQ(spgpin().hall, before);
 }
 
+// The H-M symbol too, as the space-group list shows it: the layer keeps the table's
+// labels with underscores ("C_1_2/m_1"), and so does the data file.
+TEST_F(SpgpData, CopyInShowsTheHmSymbolWithBlanks)
+{
+  struct Case {
+    const char* kept;
+    const char* shown;
+  } cases[] = {
+      {"C_1_2/m_1", "C 1 2/m 1"}, {"B_1_1_2 = B_2", "B 1 1 2 = B 2"},
+      {"P_n_n_n:2", "P n n n:2"}, {"  P  21/c ", "P 21/c"},
+      {"P21/c", "P21/c"},
+  };
+  for (const Case& c : cases) {
+    cb.sghm = c.kept;
+    EXPECT_EQ(spgpin().hm, c.shown) << c.kept;
+  }
+  // Every setting given by its number: the field shows the label in blanks, and OK with
+  // the field as an H-M symbol sets that same setting.
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    const std::string number = std::to_string(row.SgNumber) + (row.Extension[0] ? ":" : "") + row.Extension;
+    SCOPED_TRACE(number);
+    fresh();
+    cb.nform = 0;
+    ASSERT_EQ(setspgrp(number.c_str(), 2, 0, 1), 0);
+    SpgpFields f = spgpin();
+    EXPECT_EQ(f.hm.find('_'), std::string::npos) << f.hm;
+    f.kind = 0;
+    f.hmax = f.kmax = f.lmax = 1;
+    ASSERT_TRUE(spgpapply(f)) << f.hm;
+    EXPECT_STREQ(cb.sgnumstr.c_str(), number.c_str()) << f.hm;
+  }
+}
+
 TEST_F(SpgpData, StoreTakesTheSymbolOfTheChosenKindTrimmed)
 {
   struct Case {
@@ -351,10 +385,11 @@ TEST_F(SpgpData, ResetListOnlyShowsTheLayersSymbols)
   } cases[] = {
       // An H-M symbol keeps its typed form; a Hall symbol or number gets the table's labels.
       {0, "P21/c", {"P21/c", "-P 2ybc", "14:b1"}},
-      {1, "-P 2yn", {"P_1_21/n_1", "-P 2yn", "14:b2"}},
-      {2, "14:b3", {"P_1_21/a_1", "-P 2yab", "14:b3"}},
-      // The Hall symbol in blanks, without the one the table's symbol starts with.
-      {2, "8:b1", {"C_1_m_1", "C -2y", "8:b1"}},
+      {1, "-P 2yn", {"P 1 21/n 1", "-P 2yn", "14:b2"}},
+      {2, "14:b3", {"P 1 21/a 1", "-P 2yab", "14:b3"}},
+      // The symbols in blanks, without the one the table's Hall symbol starts with.
+      {2, "8:b1", {"C 1 m 1", "C -2y", "8:b1"}},
+      {2, "5:c2", {"B 1 1 2 = B 2", "B 2", "5:c2"}},
       {0, "C 1 m 1", {"C 1 m 1", "C -2y", "8:b1"}},
   };
   for (const Case& c : cases) {

@@ -171,7 +171,7 @@ TEST_F(SpaceGroupDialog, ResetListShowsTheSymbolsAndChangesNothing)
     pick(d, kKindNumber);
     type(d, kNumber, "14:b2");
     click(d, kReset);
-    EXPECT_EQ(fieldtext(d, kHm), "P_1_21/n_1");
+    EXPECT_EQ(fieldtext(d, kHm), "P 1 21/n 1");
     EXPECT_EQ(fieldtext(d, kHall), "-P 2yn");
     EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "14:b2"));
     click(d, wxID_CANCEL);
@@ -290,6 +290,27 @@ TEST_F(SpaceGroupDialog, HallSymbolIsShownWithBlanks)
     EXPECT_STREQ(cb.sghall.c_str(), "C -2y");
     EXPECT_EQ(cb.sgnum, 8);
   }
+}
+
+// The H-M symbol is shown as the list shows it, in blanks, also when the crystal keeps
+// the table's label with underscores (a group set by its number or Hall symbol, or read
+// from a data file); OK as an H-M symbol sets that group.
+TEST_F(SpaceGroupDialog, HmSymbolIsShownWithBlanks)
+{
+  cb.sghm = "C_1_2/m_1";
+  cb.sgnumstr = "12:b1";
+  cb.sghall = "-C 2y";
+  cb.sgentry = 0;
+  EXPECT_TRUE(run(
+      [](wxDialog* d) {
+        EXPECT_EQ(fieldtext(d, kHm), "C 1 2/m 1");
+        EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "12:b1"));
+        click(d, wxID_OK);
+      },
+      {{"", kFormsQuestion, wxID_OK}}));
+  EXPECT_STREQ(cb.sghm.c_str(), "C 1 2/m 1");
+  EXPECT_EQ(cb.sgnum, 12);
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "12:b1");
 }
 
 // OK refuses a Hall symbol that gives no group with a message that names it, and a

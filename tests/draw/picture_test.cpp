@@ -8,15 +8,16 @@
 
 #include "core/crystal_block.h"
 #include "core/modes.h"
+#include "core/project.h"
 #include "core/state_block.h"
 #include "draw/boxes.h"
 #include "draw/device.h"
 #include "draw/hidden.h"
 #include "draw/picture.h"
-#include "core/project.h"
 #include "files/startup.h"
 #include "platform/qd_recordport.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -164,6 +165,105 @@ TEST_F(Picture, FilledFacesWithoutEdgesDrawNothingElse)
   EXPECT_EQ(polys, 1);  // the +x face
   EXPECT_EQ(lines, 0);
   EXPECT_TRUE(texts().empty());
+}
+
+// Two individuals whose +x faces lie in one plane and overlap, the second's plane a
+// rounding in front of the first's, level with it or a rounding behind: one label,
+// the first's. The second's face does not hide it: were it to, a rounding in front
+// would leave the plane with no label at all, the second's giving way to the first's.
+TEST_F(Picture, FacesOfOnePlaneInTwoIndividualsGetOneLabel)
+{
+  test::addbox(2, {0, 0.25, 0}, 0.5);
+  for (int f = 1; f <= cb.nface; f++) cb.facecen(f, 4) = 0;
+  // The +x faces alone, 1 and 7, centred on their boxes.
+  for (int f : {1, 7}) {
+    cb.facecen(f, 1) = 0.5;
+    cb.facecen(f, 2) = f == 7 ? 0.25 : 0.0;
+    cb.facecen(f, 3) = 0;
+    cb.facecen(f, 4) = 8;
+  }
+  cb.labels = 2;
+  cb.labback = 0;
+  cb.formletter(1) = "a";
+  cb.formletter(2) = "b";
+  for (double rounding : {1e-9, 0.0, -1e-9}) {
+    cb.facedist(7) = 0.5 + rounding;
+    port.lines.clear();
+    facelabels(0);
+    EXPECT_EQ(texts(), std::vector<std::string>{"a"}) << rounding;
+  }
+}
+
+// The planes of the prism faces {1 0 0} of a twin that look at the viewer, each with
+// the faces of the individuals that lie in it (normals within 1e-6).
+std::vector<std::vector<int>> frontprismplanes()
+{
+  std::vector<std::vector<int>> planes;
+  for (int f = 1; f <= cb.nface; f++) {
+    if (cb.faceform(f) != 1 || cb.facenorm(1, f) <= 0 || cb.facecen(f, 4) < 2) continue;
+    auto same = [f](const std::vector<int>& p) {
+      for (int k = 1; k <= 3; k++)
+        if (std::abs(cb.facenorm(k, f) - cb.facenorm(k, p[0])) > 1e-6) return false;
+      return true;
+    };
+    auto it = std::find_if(planes.begin(), planes.end(), same);
+    if (it == planes.end())
+      planes.push_back({f});
+    else
+      it->push_back(f);
+  }
+  return planes;
+}
+
+std::string indices(int f)
+{
+  return std::to_string(cb.facehkl(f, 1)) + std::to_string(cb.facehkl(f, 2)) + std::to_string(cb.facehkl(f, 3));
+}
+
+// The prism faces of a Dauphine twin lie in the same planes in both individuals: each
+// such face gets one label, the first individual's, where both labels were drawn one
+// over the other (or, where each covered the other's centre by a rounding, none).
+class TwinLabels : public test::ModelTest {};
+
+TEST_F(TwinLabels, AFaceBothIndividualsShareIsLabelledOnce)
+{
+  ASSERT_TRUE(test::opendauphine());
+  test::screen();
+  qd::RecordingPort port;
+  setcurport(&port);
+  sb.devcode = kDevScreen;
+  sb.persp = 0;
+  cb.labback = 0;
+  cb.labparen = 0;
+  cb.labsigns = 1;
+  for (int form = 2; form <= cb.nform; form++) cb.formon(form) = 0;  // the prism's labels alone
+  const std::vector<std::vector<int>> planes = frontprismplanes();
+  ASSERT_EQ(planes.size(), 3u);
+  for (const std::vector<int>& p : planes) {
+    ASSERT_EQ(p.size(), 2u) << "face " << p[0];
+    ASSERT_EQ(cb.facextl(p[0]), 1);
+    ASSERT_EQ(cb.facextl(p[1]), 2);
+  }
+  // Miller indices: the first individual's, once in each plane.
+  cb.labels = 1;
+  facelabels(0);
+  std::vector<std::string> drawn;
+  for (const std::string& l : port.lines)
+    if (l.rfind("drawstring ", 0) == 0) drawn.push_back(l.substr(l.find(' ', l.find(' ', 11) + 1) + 1));
+  std::vector<std::string> want;
+  for (const std::vector<int>& p : planes) want.push_back(indices(p[0]));
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(drawn, want);
+  // Letters: one "m" in each plane.
+  cb.labels = 2;
+  cb.formletter(1) = "m";
+  port.lines.clear();
+  facelabels(0);
+  int letters = 0;
+  for (const std::string& l : port.lines) letters += l.rfind("drawstring ", 0) == 0 && l.ends_with(" m");
+  EXPECT_EQ(letters, 3);
+  setcurport(nullptr);
 }
 
 }  // namespace

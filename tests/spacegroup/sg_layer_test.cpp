@@ -1,7 +1,9 @@
 // The program's space-group layer: setspgrp with its Donnay-Harker list, and spgfromops.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/packedcolour.h"
 #include "devsupport/oracle.h"
 #include "sg_oracle.h"
@@ -124,15 +127,8 @@ TEST_F(SgLayer, DonnayHarkerOrderAgreesWithGemmi)
                   g.rec.CrystalSystem == 1 || (g.rec.CrystalSystem == 2 && g.rec.UniqueAxis != 'z') ? -6 : 0);
     std::string program = std::string(head) + R"PY(
 ops = sg.operations()
-# Rotations of one operation per coset of the centring and of the inversion.
-rots, seen = [], set()
-for op in ops.sym_ops:
-    r = tuple(tuple(v // 24 for v in row) for row in op.rot)
-    neg = tuple(tuple(-v for v in row) for row in r)
-    if r in seen or (ops.is_centrosymmetric() and neg in seen):
-        continue
-    seen.add(r)
-    rots.append(r)
+# The rotation parts of the point group, the inversion of a centric group included.
+rots = sorted({tuple(tuple(v // 24 for v in row) for row in op.rot) for op in ops})
 def image(f, r):
     return tuple(sum(f[i] * r[i][j] for i in range(3)) for j in range(3))
 forms = []  # [hkl, value]
@@ -470,6 +466,126 @@ TEST_F(SgLayer, Notices)
   }
 }
 
+// The forms of a point group from spglib's operations: a reflection's images h R
+// (indices as a row vector) under the rotations of every operation, and its absence
+// when an operation fixes it and shifts its planes by a fraction of their spacing.
+struct SpglibClass {
+  std::vector<std::array<int, 9>> rots;
+  std::vector<OpKey> ops;
+  explicit SpglibClass(const std::vector<OpKey>& all) : ops(all)
+  {
+    std::set<std::array<int, 9>> seen;
+    for (const OpKey& k : all) {
+      std::array<int, 9> r;
+      std::copy(k.begin(), k.begin() + 9, r.begin());
+      if (seen.insert(r).second) rots.push_back(r);
+    }
+  }
+  static std::array<int, 3> image(const std::array<int, 3>& h, const int* r)
+  {
+    return {h[0] * r[0] + h[1] * r[3] + h[2] * r[6], h[0] * r[1] + h[1] * r[4] + h[2] * r[7],
+            h[0] * r[2] + h[1] * r[5] + h[2] * r[8]};
+  }
+  bool equivalent(const std::array<int, 3>& a, const std::array<int, 3>& b) const
+  {
+    return std::any_of(rots.begin(), rots.end(), [&](const std::array<int, 9>& r) { return image(a, r.data()) == b; });
+  }
+  bool absent(const std::array<int, 3>& h) const
+  {
+    for (const OpKey& k : ops)
+      if (image(h, k.data()) == h && (h[0] * k[9] + h[1] * k[10] + h[2] * k[11]) % STBF != 0) return true;
+    return false;
+  }
+};
+
+// The face normal of a reflection: its indices over their greatest common divisor.
+std::array<int, 3> primitive(std::array<int, 3> h)
+{
+  const int g = std::gcd(std::gcd(std::abs(h[0]), std::abs(h[1])), std::abs(h[2]));
+  for (int& v : h) v /= g;
+  return h;
+}
+
+// Every setting of the table, so every one of the 32 classes, its monoclinic unique
+// axes, rhombohedral and hexagonal axes: no two forms of the list are one form of the
+// class (spglib's rotations, the inversion of a centric group included), and every
+// reflection within the index limits that spglib's operations do not extinguish is a
+// form of the list or parallel to one.
+TEST_F(SgLayer, DonnayHarkerListHoldsEachFormOfTheClassOnce)
+{
+  std::set<int> classes;
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    SCOPED_TRACE(testing::Message() << "row " << i << " " << row.SgNumber << ":" << row.Extension << " '"
+                                    << row.HallSymbol << "'");
+    const SpglibClass cls(spglibops(row.SgNumber, row.Extension));
+    ASSERT_FALSE(cls.ops.empty());
+    SgGroup g;
+    ClearSgError();
+    ASSERT_EQ(SgFromSymbol(g, row.HallSymbol, 1, 0), 0) << SgErrorText();
+    const int system = g.rec.CrystalSystem;
+    const char axis = g.rec.UniqueAxis;
+    clearmodel();
+    ui.clear();
+    if (row.Extension[0] == 'R')
+      crystal(4, 6.0, 6.0, 6.0, 80.0, 80.0, 80.0, 1);
+    else
+      switch (system) {
+        case 1: crystal(1, 5.0, 6.0, 7.0, 80.0, 85.0, 95.0); break;
+        case 2:
+          crystal(2, 5.0, 6.0, 7.0, axis == 'x' ? 100.0 : 90.0, axis == 'y' ? 100.0 : 90.0, axis == 'z' ? 100.0 : 90.0);
+          break;
+        case 3: crystal(3, 5.0, 6.0, 7.0, 90.0, 90.0, 90.0); break;
+        case 4: crystal(5, 5.0, 5.0, 7.0, 90.0, 90.0, 90.0); break;
+        case 5: crystal(4, 5.0, 5.0, 7.0, 90.0, 90.0, 120.0); break;
+        case 6: crystal(6, 5.0, 5.0, 7.0, 90.0, 90.0, 120.0); break;
+        default: crystal(7, 8.0, 8.0, 8.0, 90.0, 90.0, 90.0); break;
+      }
+    // Limits small enough that the list keeps every form it finds.
+    const int limit = system <= 2 ? 2 : 3;
+    cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = limit;
+    cb.dhnforms = cb.maxform - 2;
+    ASSERT_EQ(setspgrp(row.HallSymbol, 1, 0, 0), 0);
+    classes.insert(cb.xtlclass(1) % 100);
+    ASSERT_GT(cb.nform, 0);
+    ASSERT_LT(cb.nform, cb.dhnforms);
+    std::vector<std::array<int, 3>> forms;
+    for (int f = 1; f <= cb.nform; f++)
+      forms.push_back(primitive({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)}));
+    for (std::size_t a = 0; a < forms.size(); a++)
+      for (std::size_t b = a + 1; b < forms.size(); b++)
+        EXPECT_FALSE(cls.equivalent(forms[a], forms[b]))
+            << "forms " << a + 1 << " and " << b + 1 << ": " << forms[a][0] << " " << forms[a][1] << " " << forms[a][2]
+            << " and " << forms[b][0] << " " << forms[b][1] << " " << forms[b][2];
+    for (int h = -limit; h <= limit; h++)
+      for (int k = -limit; k <= limit; k++)
+        for (int l = -limit; l <= limit; l++) {
+          if ((h == 0 && k == 0 && l == 0) || cls.absent({h, k, l})) continue;
+          const std::array<int, 3> n = primitive({h, k, l});
+          EXPECT_TRUE(std::any_of(forms.begin(), forms.end(), [&](const auto& f) { return cls.equivalent(f, n); }))
+              << "no form of " << h << " " << k << " " << l;
+        }
+  }
+  EXPECT_EQ(classes.size(), 32u);
+}
+
+// A garnet's list with the dialog's defaults: each general form of m-3m once ({1 3 2}
+// beside {1 2 3} gave one message "Form 1 2 3 matches face 1 2 3 of form 1 3 2 -
+// delete new one" each in the calculation), so the calculation keeps every form.
+TEST_F(SgLayer, GarnetListCalculatesWithoutDuplicateForms)
+{
+  crystal(7, 12.1877, 12.1877, 12.1877, 90.0, 90.0, 90.0);
+  ASSERT_EQ(setspgrp("I a -3 d", 0, 0, 0), 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  ASSERT_EQ(cb.nform, 20);
+  for (auto [h, k, l] : {std::tuple{1, 1, 2}, {1, 2, 3}, {0, 0, 4}}) EXPECT_TRUE(hasform(h, k, l)) << h << k << l;
+  for (auto [h, k, l] : {std::tuple{1, 3, 2}, {1, 4, 3}, {1, 5, 2}, {2, 5, 3}, {1, 5, 4}, {1, 6, 3}})
+    EXPECT_FALSE(hasform(h, k, l)) << h << k << l;
+  calcxtl();
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(cb.nform, 20);
+}
+
 TEST_F(SgLayer, OppositeFormsAndBounds)
 {
   crystal(1, 5.0, 6.0, 7.0, 80.0, 85.0, 95.0);
@@ -489,8 +605,9 @@ TEST_F(SgLayer, OppositeFormsAndBounds)
   ASSERT_EQ(setspgrp("P-1", 0, 0, 0), 0);
   EXPECT_GT(find(1, 0, 0), 0);
   EXPECT_EQ(find(-1, 0, 0), 0);
-  EXPECT_GT(find(0, 1, 0), 0);
+  // One face of each pinacoid: the loop meets (0 -1 0) first.
   EXPECT_GT(find(0, -1, 0), 0);
+  EXPECT_EQ(find(0, 1, 0), 0);
 
   cb.dhnforms = 1;
   ASSERT_EQ(setspgrp("P-1", 0, 0, 0), 0);

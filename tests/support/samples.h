@@ -26,4 +26,9 @@ std::string samplepath(const std::string& name);
 ::testing::AssertionResult loadsample(const std::string& name);
 ::testing::AssertionResult opensample(const std::string& name);
 
+// quartz.vxm opened (opensample) as a Dauphine twin: a second individual turned 180
+// degrees about [001] interpenetrating the first (twinmode 1), so that the prism
+// faces of the two lie in the same planes; calculated.
+::testing::AssertionResult opendauphine();
+
 }  // namespace vx::test

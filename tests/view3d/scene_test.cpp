@@ -28,6 +28,7 @@
 #include "platform/qd_png.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
+#include "support/samples.h"
 #include "view3d/glstate.h"
 #include "view3d/prims.h"
 
@@ -138,8 +139,11 @@ struct Drawn {
   }
 };
 
-// The polygons a draw sends down, in order, through OpenGL's feedback mode.
-std::vector<Drawn> polygons(const std::function<void()>& draw, GLenum& error)
+// The polygons a draw sends down, in order, through OpenGL's feedback mode; with
+// bitmaps, also the raster places (window coordinates) of its bitmaps: one for each
+// character of a label.
+std::vector<Drawn> polygons(const std::function<void()>& draw, GLenum& error,
+                            std::vector<std::array<float, 3>>* bitmaps = nullptr)
 {
   std::vector<Drawn> out;
   std::vector<std::uint32_t> px(static_cast<std::size_t>(W) * H);
@@ -170,6 +174,9 @@ std::vector<Drawn> polygons(const std::function<void()>& draw, GLenum& error)
       i += 6;
     } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
                token == GL_COPY_PIXEL_TOKEN) {
+      if (token == GL_BITMAP_TOKEN && bitmaps)
+        bitmaps->push_back({buf[static_cast<std::size_t>(i)], buf[static_cast<std::size_t>(i) + 1],
+                            buf[static_cast<std::size_t>(i) + 2]});
       i += 3;
     } else if (token == GL_PASS_THROUGH_TOKEN) {
       i += 1;
@@ -437,6 +444,81 @@ TEST_F(SceneTest, FaceLabelsMoveByTheirOffsetInInches)
     EXPECT_NEAR(moved.top - at.top, c.dy, 1);
     EXPECT_NEAR(moved.bottom - at.bottom, c.dy, 1);
   }
+}
+
+// The faces of the given forms that have edges: how many, in how many directions
+// (normals within 1e-6), and how many of those look at the viewer.
+struct Directions {
+  int faces = 0, all = 0, front = 0;
+};
+Directions directions(std::initializer_list<int> forms)
+{
+  Directions d;
+  std::vector<int> seen;
+  for (int f = 1; f <= cb.nface; f++) {
+    if (std::find(forms.begin(), forms.end(), cb.faceform(f)) == forms.end() || cb.facecen(f, 4) < 2) continue;
+    d.faces++;
+    if (std::any_of(seen.begin(), seen.end(), [f](int g) {
+          for (int k = 1; k <= 3; k++)
+            if (std::abs(cb.facenorm(k, f) - cb.facenorm(k, g)) > 1e-6) return false;
+          return true;
+        }))
+      continue;
+    seen.push_back(f);
+    d.front += cb.facenorm(1, f) >= 0;
+  }
+  d.all = static_cast<int>(seen.size());
+  return d;
+}
+
+// The labels a twin's OpenGL frame draws of the given forms alone, in letters, with
+// or without back labels: one raster place for each (each letter one bitmap).
+int twinletters(std::initializer_list<int> forms, int back)
+{
+  for (int form = 1; form <= cb.nform; form++)
+    cb.formon(form) = std::find(forms.begin(), forms.end(), form) != forms.end();
+  cb.labback = back;
+  GLenum error = GL_NO_ERROR;
+  std::vector<std::array<float, 3>> letters;
+  polygons(
+      [] {
+        glfonts();
+        scenefaces(kOutGL);
+        glfreefonts();
+      },
+      error, &letters);
+  EXPECT_EQ(error, static_cast<GLenum>(GL_NO_ERROR));
+  return static_cast<int>(letters.size());
+}
+
+// A Dauphine twin of quartz: the second individual turned 180 degrees about [001].
+TEST_F(SceneTest, TwinLabelsOneInEachPlaneTheIndividualsShare)
+{
+  ASSERT_TRUE(test::opendauphine());
+  sb.persp = 0;
+  sb.drawmode = kDrawGL;
+  cb.showsym = 0;
+  cb.showaxes = 0;
+  cb.glfaces = 0;
+  cb.gledges = 0;
+  cb.labels = 2;
+  for (int form = 1; form <= cb.nform; form++) cb.formletter(form) = std::string(1, "mrzx"[form - 1]).c_str();
+  r3 = Render3d{};
+  r3.gldepthmax = 2;
+  // The prism faces {1 0 0} of both individuals lie in the same planes: one label in
+  // each plane, where both individuals' labels were drawn over each other.
+  const Directions prism = directions({1});
+  ASSERT_EQ(prism.faces, 12);
+  ASSERT_EQ(prism.all, 6);
+  EXPECT_EQ(twinletters({1}, 0), prism.front);
+  EXPECT_EQ(twinletters({1}, 1), prism.all);
+  // The turn takes the rhombohedron r {1 0 1} (central distance 1.2) onto the
+  // directions of z {0 1 1} (1.3): no face of r or z shares its plane, and each has
+  // its label.
+  const Directions rz = directions({2, 3});
+  ASSERT_EQ(rz.faces, 2 * rz.all);
+  EXPECT_EQ(twinletters({2, 3}, 0), 2 * rz.front);
+  EXPECT_EQ(twinletters({2, 3}, 1), rz.faces);
 }
 
 TEST(FaceLabelText, IndicesCommasParenthesesAndBars)

@@ -51,9 +51,10 @@ Str<64> entrysymbol(const SpgpFields& f, int kind)
   return symbol;
 }
 
-// A Hall symbol as the dialog shows it: the blanks the layer and the list give it, for
-// the underscores the data file keeps and for runs of blanks, none around it.
-std::string hallshown(const std::string& kept)
+// A symbol as the dialog shows it, as the space-group list writes it: single blanks
+// for the underscores the layer's labels and the data file keep and for runs of blanks,
+// none around it.
+std::string symbolshown(const std::string& kept)
 {
   std::string out;
   for (char c : kept) {
@@ -85,8 +86,8 @@ void deleteepitaxy()
 SpgpFields spgpin()
 {
   SpgpFields f;
-  f.hm = cb.sghm.c_str();
-  f.hall = hallshown(cb.sghall.c_str());
+  f.hm = symbolshown(cb.sghm.c_str());
+  f.hall = symbolshown(cb.sghall.c_str());
   f.number = cb.sgnumstr.c_str();
   f.kind = std::clamp(cb.sgentry, 0, 2);
   f.k = cb.dhk;
@@ -128,7 +129,7 @@ Refusal spgprefusal(const SpgpFields& f)
   // empty field keeps it as it is).
   if (why.empty() || !symbol.c_str()[0]) return Refusal(why, kMessageTitle);
   if (kind == 1)
-    why = strformat(kHallRefused, hallshown(symbol.c_str()).c_str(), why.c_str());
+    why = strformat(kHallRefused, symbolshown(symbol.c_str()).c_str(), why.c_str());
   else if (kind == 2 && !tablenumber(symbol.c_str()))
     why = strformat(kNumberRange, symbol.c_str(), kLastSgNumber);
   return Refusal(why, kMessageTitle);
@@ -162,7 +163,8 @@ bool spgpreset(SpgpFields& f)
   const Refusal why(sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall), kMessageTitle);
   ShowRefusal(why);
   busyoff();
-  f.hall = hallshown(f.hall);
+  f.hm = symbolshown(f.hm);
+  f.hall = symbolshown(f.hall);
   return !why;
 }
 

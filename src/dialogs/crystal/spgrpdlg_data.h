@@ -20,8 +20,9 @@ struct SpgpFields {
   int nforms = 20;               // no field: copied in and out unchanged
 };
 
-// Copy in from the current crystal's space-group fields; kind and function kept
-// inside their radio sets.
+// Copy in from the current crystal's space-group fields, the H-M and Hall symbols with
+// blanks as the space-group list shows them; kind and function kept inside their
+// radio sets.
 SpgpFields spgpin();
 
 // Stores the Donnay-Harker settings and the entry kind, and the symbol of that kind
@@ -41,10 +42,11 @@ Refusal spgprefusal(const SpgpFields& f);
 bool spgpapply(const SpgpFields& f);
 
 // "Reset list": the three symbol fields take the symbols of the group the field of the
-// entry kind names, in the space-group layer's canonical forms; the crystal, its space
-// group and its forms stay as they are (they change on OK, after its questions). False
-// when the symbol gives no group: OK's refusal (spgprefusal), or the layer's message
-// should the layer still find none, has been shown (ShowRefusal).
+// entry kind names, in the space-group layer's canonical forms shown with blanks; the
+// crystal, its space group and its forms stay as they are (they change on OK, after
+// its questions). False when the symbol gives no group: OK's refusal (spgprefusal),
+// or the layer's message should the layer still find none, has been shown
+// (ShowRefusal).
 bool spgpreset(SpgpFields& f);
 
 // Select: the three symbols of a list line into the fields; the entry kind stays.

@@ -87,7 +87,8 @@ bool importcellok(const double c[6])
   return cellok(c, kMinImportVolume2) && edgephysical(c[0]) && edgephysical(c[1]) && edgephysical(c[2]);
 }
 
-// What makes a cell that importcellok refuses no lattice, by its values: the first edge or
+// What makes a cell that importcellok refuses no lattice, by its values (each printed as
+// read, to the digits that tell it from its limit): the first edge or
 // angle out of its range, else the edges whose product overflows, else the first edge
 // outside the range of a crystal's, else the three angles, which then together form no
 // cell.
@@ -96,16 +97,17 @@ std::string cellfault(const double c[6])
   static constexpr const char* kNames[6] = {"a", "b", "c", "alpha", "beta", "gamma"};
   for (int k = 0; k < 3; k++)
     if (!(c[k] > 0.0) || !std::isfinite(c[k]))
-      return strformat("%s = %g (an edge must be finite and above 0)", kNames[k], c[k]);
+      return strformat("%s = %.15g (an edge must be finite and above 0)", kNames[k], c[k]);
   for (int k = 3; k < 6; k++)
     if (!(c[k] > 0.0 && c[k] < 180.0))
-      return strformat("%s = %g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
+      return strformat("%s = %.15g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
   if (!std::isfinite(c[0] * c[1] * c[2]))
-    return strformat("a = %g, b = %g, c = %g (the edges are too long)", c[0], c[1], c[2]);
+    return strformat("a = %.15g, b = %.15g, c = %.15g (the edges are too long)", c[0], c[1], c[2]);
   for (int k = 0; k < 3; k++)
     if (!edgephysical(c[k]))
-      return strformat("%s = %g (an edge must lie between %g and %g)", kNames[k], c[k], kMinImportEdge, kMaxImportEdge);
-  return strformat("alpha = %g, beta = %g, gamma = %g (these angles form no cell)", c[3], c[4], c[5]);
+      return strformat("%s = %.15g (an edge must lie between %g and %g)", kNames[k], c[k], kMinImportEdge,
+                       kMaxImportEdge);
+  return strformat("alpha = %.15g, beta = %.15g, gamma = %.15g (these angles form no cell)", c[3], c[4], c[5]);
 }
 
 void storeop(const char* text)

@@ -387,6 +387,11 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
       {{5, 5e-300, 5, 90, 90, 90}, "b = 5e-300" + range},
       {{5, 5, 100001, 90, 90, 90}, "c = 100001" + range},
       {{0.0099, 5, 5, 90, 100, 90}, "a = 0.0099" + range},
+      // A value just beyond a limit is named as read, not rounded onto the limit.
+      {{100000.0001, 5, 5, 90, 90, 90}, "a = 100000.0001" + range},
+      {{5, 0.00999999, 5, 90, 90, 90}, "b = 0.00999999" + range},
+      {{5, 5, 5, 90, 90, 180.0000001}, "gamma = 180.0000001" + angle},
+      {{5, 5, 5, 90, 90, 179.9999999}, "alpha = 90, beta = 90, gamma = 179.9999999" + angles},
   };
   for (const auto& c : bad) {
     const std::vector<double>& cell = c.cell;

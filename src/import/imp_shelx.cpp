@@ -463,6 +463,13 @@ bool readshelxbody(ImportHeader* h)
   ShelxState s;
   s.files.push_back(Source{impfile, sb.imppath.c_str(), resolved(sb.imppath.c_str()), 0});
   if (readlines(s, h) == kFailed) return false;
+  if (!s.latt && !h->haveops && !cellgiven(*h)) {
+    // Nothing of a crystal was read: no lattice is assumed, and the back end refuses a
+    // header with neither a cell nor a group.
+    h->hallsymbol[0] = h->numbertext[0] = h->schoenflies[0] = h->pgsymbol[0] = '\0';
+    h->sgnumber = 0;
+    return true;
+  }
   if (!s.latt) ui::message("Warning", kNoLatt);
   if (!h->haveops) std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", h->nocentre ? "P1" : "P-1");
   return true;

@@ -55,6 +55,8 @@ constexpr const char* kHallNothing =
 constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
 constexpr const char* kOpsNoGroupWhy = "%s - nothing imported";
 constexpr const char* kNoSymbols = "Unable to assign space-group symbols";
+constexpr const char* kNothingRead =
+    "No unit cell and no space group or symmetry operators found in the file - nothing imported";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
@@ -332,7 +334,7 @@ void takecell(const ImportHeader& h)
   if (h.havecell && importcellok(h.cell)) {
     setcell(x, h.cell);
   } else {
-    const bool found = h.havecell && !cellincomplete(h.cell);
+    const bool found = cellgiven(h);
     msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
     setcell(x, kUnitCell);
   }
@@ -673,6 +675,13 @@ void cellsystem()
   if (s.system == 2) cb.uniqaxis = s.uniqueaxis;
 }
 
+bool cellgiven(const ImportHeader& h) { return h.havecell && !cellincomplete(h.cell); }
+
+bool symmetrygiven(const ImportHeader& h)
+{
+  return h.hmsymbol[0] || h.hallsymbol[0] || (h.sgnumber >= 1 && h.sgnumber <= kLastSgNumber) || h.haveops;
+}
+
 int latticecode(char letter)
 {
   switch (letter) {
@@ -688,6 +697,12 @@ int latticecode(char letter)
 
 bool importfinish(bool forceops, ImportHeader h)
 {
+  // A file that gives neither a cell nor any symmetry holds no crystal to draw (a file
+  // cut short, or one of another format): it is refused, not made a triclinic cube.
+  if (!cellgiven(h) && !symmetrygiven(h)) {
+    msgbox(kNothingRead);
+    return false;
+  }
   checktlxoption(h);
   takeheader(h);
   takecell(h);

@@ -420,8 +420,12 @@ TEST_F(ShelxTest, HostileFiles)
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
   EXPECT_EQ(cb.xtlsys(cb.ixtl), 8);
-  EXPECT_EQ(import(""), (Said{kEof, kNoLatt, "Message|Unit-cell not found - Cartesian axes will be used", kAxes}));
-  EXPECT_TRUE(ok);
+  // Neither a cell nor LATT or SYMM: no lattice is assumed and nothing is imported.
+  const std::string nothing =
+      "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+  refused("", {kEof, nothing});
+  refused("TITL only a title\nREM and a remark\nEND\n", {nothing});
+  refused("TITL zero cell\nCELL 0.71 0 0 0 90 90 90\nEND\n", {nothing});
 }
 
 // A CELL line whose numbers form no cell: the import names the value at fault, not a

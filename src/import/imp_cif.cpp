@@ -671,7 +671,8 @@ bool readfile(ImportHeader& h)
     const double unit[6] = {1, 1, 1, 90, 90, 90};
     std::memcpy(h.cell, unit, sizeof unit);
     h.havecell = true;
-  } else if (std::fabs(h.cell[0]) > 0.01 && std::fabs(h.cell[1]) > 0.01 && std::fabs(h.cell[2]) > 0.01) {
+  } else if (h.cell[0] != 0.0 && h.cell[1] != 0.0 && h.cell[2] != 0.0) {
+    // Three lengths given (a missing one stays 0): the back end judges their values.
     h.havecell = true;
   } else {
     ui::message("Warning", " Cell dimension(s) missing!");

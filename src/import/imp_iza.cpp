@@ -12,6 +12,7 @@
 #include "import/impback.h"
 #include "import/impfields.h"
 #include "import/import.h"
+#include "spacegroup/sg_lib.h"
 
 namespace vx {
 
@@ -70,10 +71,12 @@ void rdcrystal(ImportHeader* h, const char* line)
   h->hmsymbol[0] = h->numbertext[0] = '\0';
   if (scanfields(line, " %s %s %s %s %s %s %s ", w[0], w[1], w[2], w[3], h->hmsymbol, w[4], h->numbertext) == 0)
     importerror(kGroupError);
-  // The number is written "(# 218)": its closing bracket goes.
+  // The number is written "(# 218)": its closing bracket goes, and the group is the
+  // file's number when the rest is one (a symbol the tables do not hold gives way to it).
   const std::size_t len = std::strlen(h->numbertext);
   if (len > 0 && h->numbertext[len - 1] == ')') h->numbertext[len - 1] = '\0';
-  h->hallsymbol[0] = '\0';
+  h->sgnumber = 0;
+  intfield(h->numbertext, h->sgnumber, 1, kLastSgNumber);
   for (const auto& c : kCellLines) {
     char buf[kLine];
     if (!readline(buf, kLine, impfile)) {
@@ -102,11 +105,10 @@ void rdatom(const char* line)
 
 void readizabody(ImportHeader* h)
 {
+  // No group is preset: a file without "Crystal data:" names none, and the back end
+  // refuses one that gives no cell either.
   *h = ImportHeader{};
-  std::snprintf(h->hallsymbol, sizeof h->hallsymbol, "-P 1");
-  std::snprintf(h->numbertext, sizeof h->numbertext, "2");
   std::snprintf(h->latletter, sizeof h->latletter, "P");
-  h->sgnumber = 2;
   h->lattype = 1;
   h->nocentre = 0;
   h->rhombaxes = 0;

@@ -63,6 +63,7 @@ struct Pellor {
   ImportHeader* h = nullptr;
   bool titled = false;
   bool rhomb = false;
+  bool cellread = false;  // a cell constant was taken from the file
 };
 
 void rdtitle(Pellor& s, const char* line)
@@ -135,6 +136,7 @@ void rdcell(Pellor& s, const CellLine& c, const char* line)
     if (!found) return;
     const int to = name->rhomb && s.rhomb ? 5 : name->to;
     for (int k = name->from; k <= to; k++) s.h->cell[k] = v;
+    s.cellread = true;
     if (!c.walk) return;
   }
 }
@@ -183,23 +185,32 @@ ImportHeader pellorheader()
   return h;
 }
 
-void readpellorbody(ImportHeader* h)
+// The lines up to the atom list; false at the end of the file (the message has been shown).
+bool rdkeywords(Pellor& s)
 {
-  Pellor s;
-  s.h = h;
   char line[kLineSize];
   for (;;) {
     if (!readline(line, sizeof line, impfile)) {
       importerror(kEndOfFile);
-      return;
+      return false;
     }
     if (line[0] == '\n' || line[0] == 0 || startsi(line, kComment)) continue;
     if (startsi(line, kTitle)) rdtitle(s, line);
     else if (startsi(line, kSpace)) rdspace(s, line);
     else if (const CellLine* c = celline(line)) rdcell(s, *c, line);
-    else if (startsi(line, kAtom)) break;
+    else if (startsi(line, kAtom))
+      return true;
   }
-  rdatoms();
+}
+
+void readpellorbody(ImportHeader* h)
+{
+  Pellor s;
+  s.h = h;
+  if (rdkeywords(s)) rdatoms();
+  // The unit cell stands for constants the file leaves out; a file with no cell line
+  // and no symbol gives no cell at all, and the back end refuses it.
+  if (!s.cellread && !h->hmsymbol[0]) h->havecell = false;
 }
 
 bool readpellor(const char*)

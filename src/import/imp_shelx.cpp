@@ -5,7 +5,8 @@
 // END), case ignored; a keyword after blanks is not one.
 #include "import/imp_shelx.h"
 
-
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -55,6 +56,12 @@ constexpr int kMaxExyz = 10;
 constexpr const char* kEndOfFile = "End of file or read error";
 constexpr const char* kNoLatt = "LATT command not found - centric P lattice will be assumed";
 constexpr const char* kAbort = "Do you really want to abort input?";
+constexpr const char* kOtherFormat =
+    "The file looks like the %s format, not SHELX (line %d: \"%s\") - nothing imported";
+
+// Lines of the main file looked at, from the first one the reader cannot interpret, for
+// the signs of another format (a CIF opens with a block of comment lines).
+constexpr int kLookAhead = 100;
 
 bool includesallowed = true;
 
@@ -78,6 +85,8 @@ struct ShelxState {
   int nexyz = 0;
   bool latt = false;
   bool frag = false;
+  bool instruction = false;  // a line was read as SHELX (title, keyword, atom or include)
+  bool lookedahead = false;  // the main file was looked at for another format
   bool fvarwarned = false, fvmissingwarned = false, keyswarned = false;
 
   ShelxState() = default;
@@ -316,16 +325,96 @@ bool rdatom(ShelxState& s, const std::string& line)
   return true;
 }
 
-enum Outcome { kGoOn, kAborted };
+// What became of a line: read, passed over after the question, or the end of the input.
+enum Outcome { kGoOn, kAsked, kAborted };
 
-// A line the import cannot read: the user may add its word to the skipped keywords,
+// The beginnings of lines that only another format writes, by the format's name in the
+// import menu (case ignored).
+struct Sign {
+  const char* format;
+  const char* start;
+};
+constexpr Sign kSigns[] = {
+    {"CIF", "data_"},
+    {"CIF", "loop_"},
+    {"CIF", "#\\#CIF"},
+    {"PDB", "CRYST1"},
+    {"PDB", "HETATM"},
+    {"PDB", "ATOM  "},
+    {"IZA zeolites", "Crystal data:"},
+    {"IZA zeolites", "Material name:"},
+    {"KELBO", "KBUNIV"},
+    {"GSAS", " EXPR "},
+    {"FULLPROF", "!Job "},
+    {"FULLPROF", "NPATT "},
+    {"ICSD - RETRIEVE", " COL  ICSD"},
+    {"ICSD - FINDIT", "*data for ICSD"},
+};
+
+// The format a line shows, or null: a sign above, a CIF tag ("_" and a letter), or the
+// lattice line of a WIEN2k structure file.
+const char* formatofline(const std::string& line)
+{
+  for (const Sign& g : kSigns)
+    if (startsi(line, g.start)) return g.format;
+  if (line.size() > 1 && line[0] == '_' && std::isalpha(static_cast<unsigned char>(line[1]))) return "CIF";
+  if (line.find("LATTICE,NONEQUIV.ATOMS") != std::string::npos) return "WIEN2K";
+  return nullptr;
+}
+
+// Whether a line begins with an instruction of the reader or a skipped keyword, or names
+// an include file.
+bool shelxline(const std::string& line)
+{
+  for (const char* key : {kTitle, kCell, kFvar, kLatt, kSymm, kFrag, kFend, kSfac, kExyz, kHklf, kEnd})
+    if (startsi(line, key)) return true;
+  return (!line.empty() && line[0] == '+') || isshelxkey(line.substr(0, 4).c_str());
+}
+
+// The format other than SHELX that the main file looks like, seen in the line the reader
+// cannot interpret (line lineno) or in the lines after it before any SHELX line; null
+// when none. The file is put back where it stood. at and number take the line that shows
+// the format.
+const char* otherformat(std::FILE* fp, const std::string& line, int lineno, std::string& at, int& number)
+{
+  at = line;
+  number = lineno;
+  if (const char* f = formatofline(line)) return f;
+  const long pos = std::ftell(fp);
+  if (pos < 0) return nullptr;
+  const char* found = nullptr;
+  char buf[kPiece + 3];
+  for (int k = 1; k <= kLookAhead && !found && readline(buf, sizeof buf, fp); k++) {
+    std::string next(buf);
+    next.resize(std::min(next.find_first_of("\r\n"), next.size()));
+    if (shelxline(next)) break;
+    found = formatofline(next);
+    at = next;
+    number = lineno + k;
+  }
+  std::clearerr(fp);
+  std::fseek(fp, pos, SEEK_SET);
+  return found;
+}
+
+// A line the import cannot read: before any SHELX line, a file that looks like another
+// format is refused at once; otherwise the user may add its word to the skipped keywords,
 // skip it, or abort the input.
 Outcome unknownline(ShelxState& s, const std::string& line)
 {
+  if (!s.instruction && !s.lookedahead && s.files.size() == 1) {
+    s.lookedahead = true;
+    std::string at;
+    int number = 0;
+    if (const char* format = otherformat(s.files.back().fp, line, s.files.back().lineno, at, number)) {
+      ui::message("Error", strformat(kOtherFormat, format, number, at.c_str()));
+      return kAborted;
+    }
+  }
   const std::string word = line.substr(0, 4);
   const ui::Answer a = ui::question(
       ui::Ask::YesNoCancel, "",
-      strformat("The line \"%s\" - cannot be interpreted - do youwant to add \"%s\" to the list of commands to be "
+      strformat("The line \"%s\" - cannot be interpreted - do you want to add \"%s\" to the list of commands to be "
                 "ignored ?",
                 line.c_str(), word.c_str()));
   if (a == ui::Answer::Yes) {
@@ -333,10 +422,10 @@ Outcome unknownline(ShelxState& s, const std::string& line)
       s.keyswarned = true;
       limitwarn(sb.nkeyword, "SHELX keywords");
     }
-    return kGoOn;
+    return kAsked;
   }
   if (a == ui::Answer::Cancel && ui::question(ui::Ask::YesNo, "", kAbort) == ui::Answer::Yes) return kAborted;
-  return kGoOn;
+  return kAsked;
 }
 
 // Step 12: SFAC, EXYZ, skipped keywords and atom lines.
@@ -374,6 +463,7 @@ Result readlines(ShelxState& s, ImportHeader* h)
     } else {
       if (line.empty()) continue;
       if (line[0] == '+') {
+        s.instruction = true;
         include(s, line);
         continue;
       }
@@ -391,6 +481,7 @@ Result readlines(ShelxState& s, ImportHeader* h)
         t = t.substr(0, t.find('!'));
         if (t.size() > kTitleMax) t.resize(kTitleMax);
         std::snprintf(h->title, sizeof h->title, "%s", t.c_str());
+        s.instruction = true;
         continue;
       }
       const std::size_t cut = std::min(line.find_first_of("!="), line.size());
@@ -409,6 +500,7 @@ Result readlines(ShelxState& s, ImportHeader* h)
       s.files.pop_back();
       continue;
     }
+    Outcome o = kGoOn;
     if (startsi(line, kCell)) {
       rdcell(line, h);
     } else if (startsi(line, kFvar)) {
@@ -421,9 +513,11 @@ Result readlines(ShelxState& s, ImportHeader* h)
       s.frag = true;
     } else if (startsi(line, kFend)) {
       s.frag = false;
-    } else if (otherline(s, line) == kAborted) {
-      return kFailed;
+    } else {
+      o = otherline(s, line);
     }
+    if (o == kAborted) return kFailed;
+    if (o == kGoOn) s.instruction = true;
   }
 }
 
@@ -463,6 +557,13 @@ bool readshelxbody(ImportHeader* h)
   ShelxState s;
   s.files.push_back(Source{impfile, sb.imppath.c_str(), resolved(sb.imppath.c_str()), 0});
   if (readlines(s, h) == kFailed) return false;
+  if (!s.latt && !h->haveops && !cellgiven(*h)) {
+    // Nothing of a crystal was read: no lattice is assumed, and the back end refuses a
+    // header with neither a cell nor a group.
+    h->hallsymbol[0] = h->numbertext[0] = h->schoenflies[0] = h->pgsymbol[0] = '\0';
+    h->sgnumber = 0;
+    return true;
+  }
   if (!s.latt) ui::message("Warning", kNoLatt);
   if (!h->haveops) std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", h->nocentre ? "P1" : "P-1");
   return true;

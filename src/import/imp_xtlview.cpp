@@ -315,6 +315,9 @@ void readxtlviewset(ImportHeader* hp, int chosen)
   if (mode == 0) rdoperators(h);
   else if (mode < 0) rdtransposition(h, shift, shifted);
   rdatoms(shift, shifted);
+  // Without a SPACE GROUP line, a cell or operators the file names no crystal: the back
+  // end refuses it for want of both, not for a symbol it never gave.
+  if (std::strcmp(h.hmsymbol, kNotFound) == 0 && !cellgiven(h) && !h.haveops) h.hmsymbol[0] = '\0';
 }
 
 bool readxtlview(const char*)

@@ -55,6 +55,8 @@ constexpr const char* kHallNothing =
 constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
 constexpr const char* kOpsNoGroupWhy = "%s - nothing imported";
 constexpr const char* kNoSymbols = "Unable to assign space-group symbols";
+constexpr const char* kNothingRead =
+    "No unit cell and no space group or symmetry operators found in the file - nothing imported";
 constexpr const char* kPdb =
     "This is apparently a PDB/mmCIF file, giving data for a molecule.  Imported data will probably be invalid.  "
     "You may be able to get the data from the CRYST1 line";
@@ -87,7 +89,8 @@ bool importcellok(const double c[6])
   return cellok(c, kMinImportVolume2) && edgephysical(c[0]) && edgephysical(c[1]) && edgephysical(c[2]);
 }
 
-// What makes a cell that importcellok refuses no lattice, by its values: the first edge or
+// What makes a cell that importcellok refuses no lattice, by its values (each printed as
+// read, to the digits that tell it from its limit): the first edge or
 // angle out of its range, else the edges whose product overflows, else the first edge
 // outside the range of a crystal's, else the three angles, which then together form no
 // cell.
@@ -96,16 +99,17 @@ std::string cellfault(const double c[6])
   static constexpr const char* kNames[6] = {"a", "b", "c", "alpha", "beta", "gamma"};
   for (int k = 0; k < 3; k++)
     if (!(c[k] > 0.0) || !std::isfinite(c[k]))
-      return strformat("%s = %g (an edge must be finite and above 0)", kNames[k], c[k]);
+      return strformat("%s = %.15g (an edge must be finite and above 0)", kNames[k], c[k]);
   for (int k = 3; k < 6; k++)
     if (!(c[k] > 0.0 && c[k] < 180.0))
-      return strformat("%s = %g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
+      return strformat("%s = %.15g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
   if (!std::isfinite(c[0] * c[1] * c[2]))
-    return strformat("a = %g, b = %g, c = %g (the edges are too long)", c[0], c[1], c[2]);
+    return strformat("a = %.15g, b = %.15g, c = %.15g (the edges are too long)", c[0], c[1], c[2]);
   for (int k = 0; k < 3; k++)
     if (!edgephysical(c[k]))
-      return strformat("%s = %g (an edge must lie between %g and %g)", kNames[k], c[k], kMinImportEdge, kMaxImportEdge);
-  return strformat("alpha = %g, beta = %g, gamma = %g (these angles form no cell)", c[3], c[4], c[5]);
+      return strformat("%s = %.15g (an edge must lie between %g and %g)", kNames[k], c[k], kMinImportEdge,
+                       kMaxImportEdge);
+  return strformat("alpha = %.15g, beta = %.15g, gamma = %.15g (these angles form no cell)", c[3], c[4], c[5]);
 }
 
 void storeop(const char* text)
@@ -330,7 +334,7 @@ void takecell(const ImportHeader& h)
   if (h.havecell && importcellok(h.cell)) {
     setcell(x, h.cell);
   } else {
-    const bool found = h.havecell && !cellincomplete(h.cell);
+    const bool found = cellgiven(h);
     msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
     setcell(x, kUnitCell);
   }
@@ -671,6 +675,13 @@ void cellsystem()
   if (s.system == 2) cb.uniqaxis = s.uniqueaxis;
 }
 
+bool cellgiven(const ImportHeader& h) { return h.havecell && !cellincomplete(h.cell); }
+
+bool symmetrygiven(const ImportHeader& h)
+{
+  return h.hmsymbol[0] || h.hallsymbol[0] || (h.sgnumber >= 1 && h.sgnumber <= kLastSgNumber) || h.haveops;
+}
+
 int latticecode(char letter)
 {
   switch (letter) {
@@ -686,6 +697,12 @@ int latticecode(char letter)
 
 bool importfinish(bool forceops, ImportHeader h)
 {
+  // A file that gives neither a cell nor any symmetry holds no crystal to draw (a file
+  // cut short, or one of another format): it is refused, not made a triclinic cube.
+  if (!cellgiven(h) && !symmetrygiven(h)) {
+    msgbox(kNothingRead);
+    return false;
+  }
   checktlxoption(h);
   takeheader(h);
   takecell(h);

@@ -99,6 +99,12 @@ void completecell(ImportHeader* h);
 // from its cell (angles within 0.01 degree, lengths within 0.0001).
 void cellsystem();
 
+// Whether the header holds a cell the file gave (every value given, if not all
+// possible), and whether it names any symmetry (symbol, Hall symbol, number 1..230 or
+// operators). importfinish refuses a header with neither.
+bool cellgiven(const ImportHeader& h);
+bool symmetrygiven(const ImportHeader& h);
+
 // Lattice code of a centring letter: A 2, B 3, C 4, F 5, I 6, R 7, anything else 1.
 int latticecode(char letter);
 
@@ -107,7 +113,8 @@ int latticecode(char letter);
 // fewer than two. forceops: the reader's operators are used whatever impsym says. A
 // Hermann-Mauguin symbol the tables do not hold gives way to the Hall symbol; without
 // one the reader's operators give the group, with a message saying so, else the
-// space-group number; with none of them the file is refused. Returns false, the
+// space-group number; with none of them the file is refused, as is a header that gives
+// neither a cell nor any symmetry. Returns false, the
 // message shown, when the file is refused or the operators give no group: the reader
 // returns it, and the import leaves the model as it was.
 bool importfinish(bool forceops, ImportHeader h);

@@ -657,4 +657,65 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
   }
 }
 
+// Files that hold no crystal, through File > Import of the graphics window: a CIF taken
+// as SHELX is refused with one box naming the format (no question per line), and a CIF
+// cut before its space group and cell with one box naming what is missing. The data set
+// stays as it was.
+TEST_F(AppTest, ImportOfAFileWithoutACrystalIsRefusedOnce)
+{
+  const struct Refusal {
+    const char* what;
+    int type;
+    const char* file;
+    std::vector<std::pair<std::string, std::string>> boxes;  // caption and text
+  } refusals[] = {
+      {"a CIF as SHELX",
+       2,
+       "cod-1011031-sic.cif",
+       {{"Error", "The file looks like the CIF format, not SHELX (line 13: \"data_1011031\") - nothing imported"}}},
+      {"a cut CIF",
+       3,
+       "cod-1011031-cut.cif",
+       {{"Warning", " Cell dimension(s) missing!"},
+        {"Message", "No unit cell and no space group or symmetry operators found in the file - nothing imported"}}},
+  };
+  GraxFrame* g = openCube();
+  ASSERT_NE(g, nullptr);
+  idle();
+  const std::string before = cbimage();
+  const Outside seen = outside();
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.what);
+    const std::string file = dir + "/" + r.file;
+    fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / r.file, file, fs::copy_options::overwrite_existing);
+    int pos = -1;
+    for (int k = 0; k < sb.nimplabel; k++)
+      if (sb.impmap[static_cast<std::size_t>(k)] == r.type) pos = k;
+    ASSERT_GE(pos, 0);
+    {
+      ModalScript script;
+      script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
+                      auto* formats = control<wxChoice>(d, kFormatChoice);
+                      ASSERT_NE(formats, nullptr);
+                      formats->SetSelection(pos);
+                      click(d, wxID_OK);
+                    }));
+      script.expect("", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_OK);
+      for (std::size_t k = 0; k < r.boxes.size(); k++) {
+        const std::string shot = std::string("import_refused_") + std::to_string(r.type) + "_" + std::to_string(k);
+        script.expect(r.boxes[k].first, r.boxes[k].second, wxID_NONE, live([shot](wxDialog* d) {
+                        shoot(d, shot.c_str());
+                        click(d, wxID_OK);
+                      }));
+      }
+      chosenPath = file;
+      command(g, id::Import);
+      EXPECT_EQ(script.shown(), static_cast<int>(r.boxes.size()) + 3);
+    }
+    EXPECT_EQ(graxframe(), g);
+    EXPECT_TRUE(cbimage() == before);
+    EXPECT_TRUE(outside() == seen);
+  }
+}
+
 }  // namespace vx::test

@@ -154,6 +154,42 @@ TEST_F(CifTest, SymmetryRoads)
   EXPECT_DOUBLE_EQ(cb.cella(1), 1.0);
 }
 
+// The cell edges at the limits of the import: any three lengths given are a cell, which
+// the back end takes within its range and names, as read, outside it; a length not
+// given (or 0) is a missing one.
+TEST_F(CifTest, CellEdgesAtTheLimits)
+{
+  const std::string range = " (an edge must lie between 0.01 and 100000) - Cartesian axes will be used";
+  const struct Case {
+    std::string a;
+    Said said;
+    double cella;  // the crystal's
+  } cases[] = {
+      {"0.01", {}, 0.01},
+      {"100000", {}, 100000},
+      // The unit Cartesian axes in place of the cell, which P 1 notes as axes of no system.
+      {"0.00999", {"Message|Impossible unit cell: a = 0.00999" + range, kAxes}, 1},
+      {"-0.00999",
+       {"Message|Impossible unit cell: a = -0.00999 (an edge must be finite and above 0) - Cartesian "
+        "axes will be used",
+        kAxes},
+       1},
+      {"100000.0001", {"Message|Impossible unit cell: a = 100000.0001" + range, kAxes}, 1},
+      {"0", {kCellMissing, kNoCell, kAxes}, 1},
+      {"?", {kCellMissing, kNoCell, kAxes}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a);
+    resetnewmodel();
+    EXPECT_EQ(import("data_x\n_cell_length_a " + c.a +
+                     "\n_cell_length_b 5\n_cell_length_c 6\n_cell_angle_alpha 80\n_cell_angle_beta 85\n"
+                     "_symmetry_space_group_name_H-M 'P 1'\n"),
+              c.said);
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(cb.cella(1), c.cella);
+  }
+}
+
 // A Hermann-Mauguin symbol the tables do not hold (a setting such as A -1, or a symbol
 // written in a way of its own) with no Hall symbol: the block's operators give the
 // group, under either name of the operator column, and one message says so; with no

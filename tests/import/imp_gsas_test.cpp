@@ -22,7 +22,8 @@ using test::image;
 using test::Said;
 
 const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
-const std::string kNoSymmetry = "Message|Insufficient information to assign symmetry - default P-1 will be used";
+const std::string kNothing =
+    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 
 // One record as GSAS writes it: the key in columns 1 to 12, the value from column 13.
@@ -64,6 +65,7 @@ TEST_F(GsasTest, PhasesAndChoice)
 {
   const std::string two = rec("     VERSION", "  6") + phase('1', "first", 4, "P 4/m m m") +
                           phase('2', "second", 6, "I 4/m m m") + rec("HST  1  HNAM", "  pattern");
+  // clang-format off
   struct Case {
     std::string text;
     int choice;
@@ -84,7 +86,6 @@ TEST_F(GsasTest, PhasesAndChoice)
       // No phase at all: every record is read, the phase records included.
       {rec("CRS1  ABC", "  5 5 5") + rec("CRS1  ANGLES", "  90 90 90") + rec("CRS1  SG SYM", "  F m -3 m"), 1, true, 0,
        {}, "", "5 5 5 90 90 90", "F m -3 m", 0, {}},
-      {"", 1, true, 0, {}, "", "1 1 1 90 90 90", "", 0, {kNoCell, kNoSymmetry, kAxes}},
       // A cell record with fewer than three numbers, or one that is not a finite number,
       // is passed over.
       {rec("CRS1    PNAM", "  p") + rec("CRS1  ABC", "  5 5") + rec("CRS1  ANGLES", "  90 90 nan") +
@@ -94,6 +95,7 @@ TEST_F(GsasTest, PhasesAndChoice)
       {rec("CRS1  ABC", "  5 5 5") + rec("CRS1  SG SYM", "  P 1"), 1, true, 0, {}, "", "1 1 1 90 90 90", "P 1", 0,
        {kNoCell, kAxes}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     choice = c.choice;
     EXPECT_EQ(import(c.text), c.said) << c.text;
@@ -105,6 +107,9 @@ TEST_F(GsasTest, PhasesAndChoice)
     EXPECT_EQ(cb.sghm.c_str(), c.hm) << c.text;
     EXPECT_EQ(atomcount(), c.atoms) << c.text;
   }
+  // A file with no cell and no symbol holds no crystal: refused, the crystal as it was.
+  refused("", {kNothing});
+  refused(rec("CRS1    PNAM", "  p") + rec("CRS1  ABC", "  5 5"), {kNothing});
 }
 
 // Cancel, or a phase the file does not have: nothing changes.

@@ -28,6 +28,8 @@ const std::string kCellParam = "Error|Error reading cell parameter";
 const std::string kCoord = "Error|Error reading fractional coordinate line";
 const std::string kNotIdentified = "Error|ICSD file type not identified";
 const std::string kNoSymmetry = "Message|Insufficient information to assign symmetry - default P-1 will be used";
+const std::string kNothing =
+    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 const std::string kTooMany = "Message|More than 100 data sets: remainder ignored";
 
@@ -64,6 +66,7 @@ std::string set1(int code, const std::string& name, double a)
 // and the layout reader that reads the file.
 TEST_F(IcsdTest, LayoutsAndDataSetNames)
 {
+  // clang-format off
   struct Case {
     std::string text;
     std::vector<std::string> names;
@@ -100,14 +103,13 @@ TEST_F(IcsdTest, LayoutsAndDataSetNames)
       // No name line after the header: the code names the data set.
       {" COL  ICSD Collection Code 4321\n SGR  F m -3 m\n CELL a=5.1 b=5.1 c=5.1 x=90 x=90 x=90\n",
        {"4321"}, 5.1, {}},
-      // The end of the file while the name is looked for.
-      {"ID: 99\n", {"99"}, 1, {kNoCell, kNoSymmetry, kAxes}},
       // A layout 2 header after a layout 1 header: one message, and the file is read
       // as layout 2 (the "=" rule takes the angle words).
       {set1(1, "First", 4.0) + " **** COLL CODE = 2\n NAME Second\n\n\n\n\n\n"
        " CELL a=6.0 b=6.0 c=6.0 alpha=90 beta=90 gamma=90\n",
        {"1 First", "2 Second"}, 6.0, {"Error|Conflicting file types in line 5", kNoSymmetry, kAxes}, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     choice = c.choice;
     EXPECT_EQ(import(c.text), c.said) << c.text;
@@ -116,6 +118,8 @@ TEST_F(IcsdTest, LayoutsAndDataSetNames)
     EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), c.a) << c.text;
     EXPECT_EQ(asked, c.names.size() > 1 ? 1 : 0) << c.text;
   }
+  // The end of the file while the name is looked for: no cell and no symbol, refused.
+  refused("ID: 99\n", {kNothing});
 }
 
 // No header line: nothing is imported and the model is as it was; so after Cancel in
@@ -477,38 +481,44 @@ TEST_F(IcsdTest, SharedRules)
 TEST_F(IcsdTest, HostileFiles)
 {
   const std::string word30(30, 'W');
+  const std::string symbol = "Message|Space group symbol W";
+  // clang-format off
   struct Case {
     std::string text;
-    bool ok;
-    std::vector<std::string> names;
+    std::vector<std::string> names;  // of an import, or those the chooser showed
+    std::string refusal;             // the beginning of the last message of a refused file
   } cases[] = {
       {" COL  ICSD Collection Code " + word30 + "\n NAME " + word30 + word30 + "\n SGR  P 1\n CELL a=" + word30 +
            " b=1 c=1 x=90 x=90 x=90\n",
-       true,
        {"0 " + word30.substr(0, 24)}},
       // A long word for the symbol is no symbol of the tables: nothing imported.
       {" COL  ICSD Collection Code " + word30 + "\n NAME " + word30 + word30 + "\n SGR  " + word30 +
            "\n CELL a=" + word30 + " b=1 c=1 x=90 x=90 x=90\n",
-       false,
-       {"0 " + word30.substr(0, 24)}},
-      {" COL  ICSD Collection Code\n COL  Collection Code\n\n\n\n\n\n COL  ICSD Collection Code x\n", true, {"0", "0"}},
-      {"*data for\n\nColl Code\nUnit Cell " + word30 + " 1 1 1 90 90 90\n", true, {"0"}},
-      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=P1 " + word30 + "\n", true, {"0"}},
-      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=" + word30 + word30 + "\n", false, {"0"}},
-      {" **** COLL CODE\n NAME x\n", true, {"0 x"}},
+       {}, symbol},
+      {"*data for\n\nColl Code\nUnit Cell " + word30 + " 1 1 1 90 90 90\nSpace Group P 1\n", {"0"}},
+      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=P1 " + word30 + "\n", {"0"}},
+      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=" + word30 + word30 + "\n", {}, symbol},
+      // Neither a cell nor a symbol: no crystal, nothing imported.
+      {" COL  ICSD Collection Code\n COL  Collection Code\n\n\n\n\n\n COL  ICSD Collection Code x\n", {"0", "0"}, kNothing},
+      {"*data for\n\nColl Code\nUnit Cell " + word30 + " 1 1 1 90 90 90\n", {}, kNothing},
+      {" **** COLL CODE\n NAME x\n", {}, kNothing},
       // A long line arrives in pieces; the last piece holds the header.
-      {std::string(400, '*') + " COLL 1 2 3\n" + std::string(300, 'x') + "\n", true, {"3"}},
+      {std::string(400, '*') + " COLL 1 2 3\n" + std::string(300, 'x') + "\n", {}, kNothing},
+      {std::string(400, '*') + " COLL 1 2 3\n" + std::string(300, 'x') + "\n SGR  P 1\n", {"3"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     choice = 2;
     const Said shown = import(c.text);
-    EXPECT_EQ(ok, c.ok) << c.text;
-    EXPECT_EQ(sets(), c.names) << c.text;
-    if (!c.ok) {
+    EXPECT_EQ(ok, c.refusal.empty()) << c.text;
+    if (c.refusal.empty()) {
+      EXPECT_EQ(sets(), c.names) << c.text;
+    } else {
       EXPECT_TRUE(image() == before) << c.text;
+      if (!c.names.empty()) EXPECT_EQ(listed, c.names) << c.text;
       ASSERT_FALSE(shown.empty()) << c.text;
-      EXPECT_EQ(shown.back().rfind("Message|Space group symbol W"), 0u) << c.text;
-      EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+      EXPECT_EQ(shown.back().rfind(c.refusal), 0u) << shown.back();
+      if (c.refusal == symbol) EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
     }
   }
   // Truncated fixtures: any prefix reads without harm, and when nothing is imported

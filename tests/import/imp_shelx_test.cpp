@@ -50,6 +50,7 @@ protected:
 // LATT by sign and number; without SYMM lines the symbol follows the centre.
 TEST_F(ShelxTest, LatticeTypeAndCentre)
 {
+  // clang-format off
   struct Case {
     std::string latt;
     const char* letter;
@@ -71,10 +72,11 @@ TEST_F(ShelxTest, LatticeTypeAndCentre)
       {"LATT\n", "P", 1, 0, "P-1", {"Error|Error reading LATT line", kNoLatt}},
       {"LATT C\n", "P", 1, 0, "P-1", {"Error|Error reading LATT line", kNoLatt}},
       {"", "P", 1, 0, "P-1", {kNoLatt}},
-      {" LATT -4\n", "P", 1, 0, "P-1", {"|The line \" LATT -4\" - cannot be interpreted - do youwant to add \" LAT\" to "
-                                        "the list of commands to be ignored ?",
+      {" LATT -4\n", "P", 1, 0, "P-1", {"|The line \" LATT -4\" - cannot be interpreted - do you want to add \" LAT\" "
+                                        "to the list of commands to be ignored ?",
                                         kNoLatt}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ImportHeader h;
     std::vector<Answer> answers;
@@ -169,12 +171,12 @@ TEST_F(ShelxTest, ContinuationLines)
 TEST_F(ShelxTest, UnknownWordQuestion)
 {
   const std::string q =
-      "|The line \"XYZW abc\" - cannot be interpreted - do youwant to add \"XYZW\" to the list of commands to be "
+      "|The line \"XYZW abc\" - cannot be interpreted - do you want to add \"XYZW\" to the list of commands to be "
       "ignored ?";
   const std::string abort = "|Do you really want to abort input?";
   const std::string text = "TITL t\n" + kCell + "LATT 1\nXYZW abc\nUNIT 24 48\nxyzw def\nC1 1 0.1 0.2 0.3\nEND\n";
   const std::string q2 =
-      "|The line \"xyzw def\" - cannot be interpreted - do youwant to add \"xyzw\" to the list of commands to be "
+      "|The line \"xyzw def\" - cannot be interpreted - do you want to add \"xyzw\" to the list of commands to be "
       "ignored ?";
   struct Case {
     std::vector<Answer> answers;
@@ -212,10 +214,10 @@ TEST_F(ShelxTest, UnknownWordQuestion)
   // A full keyword list takes no further word, and says so once.
   while (sb.nkeyword < 100) addshelxkey("QQQQ");
   EXPECT_EQ(import(kCell + "LATT 1\nABCD 1\nABCD 2\nEND\n", {Answer::Yes, Answer::Yes}),
-            (Said{"|The line \"ABCD 1\" - cannot be interpreted - do youwant to add \"ABCD\" to the list of commands "
+            (Said{"|The line \"ABCD 1\" - cannot be interpreted - do you want to add \"ABCD\" to the list of commands "
                   "to be ignored ?",
                   "Warning|Limit reached for SHELX keywords: 100",
-                  "|The line \"ABCD 2\" - cannot be interpreted - do youwant to add \"ABCD\" to the list of commands "
+                  "|The line \"ABCD 2\" - cannot be interpreted - do you want to add \"ABCD\" to the list of commands "
                   "to be ignored ?"}));
   EXPECT_EQ(sb.nkeyword, 100);
   EXPECT_FALSE(isshelxkey("ABCD"));
@@ -237,8 +239,64 @@ TEST_F(ShelxTest, ShortKeywordsMatchWholeWords)
 
   ImportHeader h;
   EXPECT_EQ(body(kCell + "LATT 1\nREM\nREM a remark\nrem  x\nREMARK 1 2\n$H\nEND\n", h, {Answer::No}),
-            (Said{"|The line \"REMARK 1 2\" - cannot be interpreted - do youwant to add \"REMA\" to the list of "
+            (Said{"|The line \"REMARK 1 2\" - cannot be interpreted - do you want to add \"REMA\" to the list of "
                   "commands to be ignored ?"}));
+}
+
+// A file of another format given as SHELX: before any SHELX line, the first line the
+// reader cannot interpret, or one of the lines after it, shows the format; the file is
+// refused once with the format and that line named, no question asked, the crystal
+// as it was. After a SHELX line, or with a SHELX line before any sign of another
+// format, each line gets its question as before.
+TEST_F(ShelxTest, FileOfAnotherFormatIsRefusedOnce)
+{
+  const auto other = [](const char* format, int line, const std::string& text) {
+    return "Error|The file looks like the " + std::string(format) + " format, not SHELX (line " + std::to_string(line) +
+           ": \"" + text + "\") - nothing imported";
+  };
+  const struct Case {
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {"data_global\n_chemical_name_common x\n", other("CIF", 1, "data_global")},
+      {"#\\#CIF_2.0\ndata_x\n", other("CIF", 1, "#\\#CIF_2.0")},
+      {"_cell_length_a 5.0\n_cell_length_b 5.0\n", other("CIF", 1, "_cell_length_a 5.0")},
+      {"# a comment\n#\nloop_\n_atom_site_label\n", other("CIF", 3, "loop_")},
+      {test::importtext("cod-1011031-sic.cif"), other("CIF", 13, "data_1011031")},
+      {"HEADER    TEST\nCRYST1   10.000   10.000   10.000  90.00  90.00  90.00 P 1\n",
+       other("PDB", 2, "CRYST1   10.000   10.000   10.000  90.00  90.00  90.00 P 1")},
+      {"ATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N\n",
+       other("PDB", 1, "ATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N")},
+      {test::importtext("sodalite.iza"),
+       other("IZA zeolites", 3, "Material name: Sodalite framework, written by hand")},
+      {test::importtext("rutile.struct"), other("WIEN2K", 2, "P   LATTICE,NONEQUIV.ATOMS:  2 136_P42/mnm")},
+      {test::importtext("si3n4-two-phases.exp"),
+       other("GSAS", 3, std::string(" EXPR  HTYP1  PXC") + std::string(63, ' '))},
+      {test::importtext("kelbo-v2.str"), other("KELBO", 1, "KBUNIV2")},
+      {test::importtext("corundum.pcr"),
+       other("FULLPROF", 3, "!Job Npr Nph Nba Nex Nsc Nor Dum Iwg Ilo Ias Res Ste Nre Cry Uni Cor Opt Aut")},
+      {test::importtext("icsd-layout1.ret"), other("ICSD - RETRIEVE", 1, " COL  ICSD Collection Code 9863")},
+      {test::importtext("icsd-layout5.fnd"), other("ICSD - FINDIT", 1, "*data for ICSD #31050")},
+  };
+  for (const Case& c : cases) refused(c.text, {c.said});
+
+  // A SHELX line first: the questions as before, the other format's lines among them.
+  const std::string q =
+      "|The line \"data_global\" - cannot be interpreted - do you want to add \"data\" to the "
+      "list of commands to be ignored ?";
+  EXPECT_EQ(import("TITL t\n" + kCell + "LATT 1\ndata_global\nEND\n", {Answer::No}), Said{q});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(import("odd line\nTITL t\n" + kCell + "LATT 1\ndata_global\nEND\n", {Answer::No, Answer::No}),
+            (Said{"|The line \"odd line\" - cannot be interpreted - do you want to add \"odd \" to the list of "
+                  "commands to be ignored ?",
+                  q}));
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 7.0);
+  // Nothing of another format: the question, once per line.
+  EXPECT_EQ(import("odd line\n" + kCell + "LATT 1\nEND\n", {Answer::No}),
+            (Said{"|The line \"odd line\" - cannot be interpreted - do you want to add \"odd \" to the list of "
+                  "commands to be ignored ?"}));
+  EXPECT_TRUE(ok);
 }
 
 // A keyword shorter than four characters ends at any blank or the end of the word.
@@ -278,6 +336,7 @@ TEST_F(ShelxTest, AtomLines)
   for (int k = 0; k < 25; k++) manywords += " E" + std::to_string(k);
   std::string exyz;
   for (int k = 0; k < 12; k++) exyz += "EXYZ Fe1 Mg1\n";
+  // clang-format off
   struct Case {
     std::string text;
     int atoms;
@@ -288,16 +347,17 @@ TEST_F(ShelxTest, AtomLines)
        {"Warning|Free variable 100000000 is not given by an FVAR line - the values in line \"C1 1 0.1 0.2 0.3 "
         "1000000001.0 0.05\" and later ones that refer to it are taken as 0"}},
       {"C1 1 0.1 0.2 nan\n", 0,
-       {"|The line \"C1 1 0.1 0.2 nan\" - cannot be interpreted - do youwant to add \"C1 1\" to the list of commands "
+       {"|The line \"C1 1 0.1 0.2 nan\" - cannot be interpreted - do you want to add \"C1 1\" to the list of commands "
         "to be ignored ?"}},
       {"C1 1 0.1 0.2 0.3 inf\n", 1, {}},
       {"FRAG 17\nC1 1 0.1 0.2 0.3\nunknown words\nFEND\nC2 1 0 0 0\n", 1, {}},
       {exyz, 0, {"Warning|Limit reached for EXYZ commands (multi-atom positions): 10"}},
       {"SFAC " + std::string(30, 'S') + manywords + "\nS1 1 0 0 0\nE1 25 0 0 0\n", 2, {}},
       {std::string(70, 'Q') + " 1 0.1 0.2 0.3\n", 0,
-       {"|The line \"" + std::string(70, 'Q') + " 1 0.1 0.2 0.3\" - cannot be interpreted - do youwant to add \"QQQQ\" to "
-        "the list of commands to be ignored ?"}},
+       {"|The line \"" + std::string(70, 'Q') + " 1 0.1 0.2 0.3\" - cannot be interpreted - do you want to add "
+        "\"QQQQ\" to the list of commands to be ignored ?"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<Answer> answers(c.said.size() && c.said[0][0] == '|' ? 1 : 0, Answer::No);
     resetatomcount();
@@ -407,7 +467,7 @@ TEST_F(ShelxTest, HostileFiles)
 
   // Cut short: the end-of-file message, then the import of what was read.
   EXPECT_EQ(import("TITL cut\nCELL 0.71 5 6 7 80 100 110\nLATT 1\nC1 1 0.1 0", {Answer::No}),
-            (Said{"|The line \"C1 1 0.1 0\" - cannot be interpreted - do youwant to add \"C1 1\" to the list of "
+            (Said{"|The line \"C1 1 0.1 0\" - cannot be interpreted - do you want to add \"C1 1\" to the list of "
                   "commands to be ignored ?",
                   kEof}));
   EXPECT_TRUE(ok);
@@ -420,8 +480,12 @@ TEST_F(ShelxTest, HostileFiles)
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
   EXPECT_EQ(cb.xtlsys(cb.ixtl), 8);
-  EXPECT_EQ(import(""), (Said{kEof, kNoLatt, "Message|Unit-cell not found - Cartesian axes will be used", kAxes}));
-  EXPECT_TRUE(ok);
+  // Neither a cell nor LATT or SYMM: no lattice is assumed and nothing is imported.
+  const std::string nothing =
+      "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+  refused("", {kEof, nothing});
+  refused("TITL only a title\nREM and a remark\nEND\n", {nothing});
+  refused("TITL zero cell\nCELL 0.71 0 0 0 90 90 90\nEND\n", {nothing});
 }
 
 // A CELL line whose numbers form no cell: the import names the value at fault, not a

@@ -189,7 +189,7 @@ TEST_F(Wien2kTest, RhombohedralCell)
   EXPECT_EQ(import(head("R   LATTICE,NONEQUIV.ATOMS:  0 166_R-3m",
                         " -9.000000  9.000000 30.000000 90.000000 90.000000120.000000") +
                    "   0\n"),
-            (Said{strformat("Message|Impossible unit cell: a = %g (an edge must be finite and above 0) - Cartesian "
+            (Said{strformat("Message|Impossible unit cell: a = %.15g (an edge must be finite and above 0) - Cartesian "
                             "axes will be used",
                             -9.0 * 0.529177208),
                   kAxes}));

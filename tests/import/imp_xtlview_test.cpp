@@ -24,6 +24,8 @@ using test::Said;
 
 const std::string kCellError = "Error|Error reading cell line";
 const std::string kUnknownAxes = "Error|Unknown axis transposition - try using symbol";
+const std::string kNothing =
+    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 
 class XtlviewTest : public test::ImportTest {
 protected:
@@ -131,6 +133,7 @@ TEST_F(XtlviewTest, OperatorLinesThatDoNotRead)
 TEST_F(XtlviewTest, SymbolCellAndModes)
 {
   const std::string t = "Title\nsecond\n";
+  // clang-format off
   struct Case {
     std::string text;
     const char* title;
@@ -161,8 +164,13 @@ TEST_F(XtlviewTest, SymbolCellAndModes)
       {t + "SPACE GROUP PNMA\n 5 6 7 90 90 90 -1\n0.5 0 0\n1 0 0\n0 1 0\n0 0 1\nEND\n", "Title", "PNMA", true, "", {}},
       {t + "SPACE GROUP P1\n 5 6 nan 90 90 90 1\nEND\n", "Title", "P1", false, "", {test::atline(kCellError, 4)}},
       {t + "SPACE GROUP P1\n 5 6 1e999 90 90 90 1\nEND\n", "Title", "P1", false, "", {test::atline(kCellError, 4)}},
-      {"", "", "not found", false, "", {kCellError}},
+      // No SPACE GROUP line, no cell and no operators: no symbol either, for the back end
+      // to name what is missing.
+      {"", "", "", false, "", {kCellError}},
+      {t + "no group\n 5 6 nan 90 90 90 1\nEND\n", "Title", "", false, "", {test::atline(kCellError, 4)}},
+      {t + "no group\n 5 6 7 90 90 90 1\nEND\n", "Title", "not found", true, "", {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ImportHeader h;
     EXPECT_EQ(body(c.text, h), c.said) << c.text;
@@ -260,8 +268,8 @@ TEST_F(XtlviewTest, TooManyDataSets)
 
 // Every prefix of the fixture (cut at a line end and in mid-line) imports without a
 // crash. From the end of its symbol line on it ends with a crystal; a prefix whose
-// symbol is cut short or missing is no group of the tables, and is refused with a
-// message naming the symbol, the model as it was.
+// symbol is cut short is no group of the tables, and is refused with a message naming
+// the symbol, one without a symbol for want of a cell and a group, the model as it was.
 TEST_F(XtlviewTest, TruncatedFiles)
 {
   std::ifstream in(std::string(VORIX_TEST_DATA) + "/import/xtlview-two-sets.xtl", std::ios::binary);
@@ -277,8 +285,12 @@ TEST_F(XtlviewTest, TruncatedFiles)
     } else if (!ok) {
       EXPECT_TRUE(image() == before) << n;
       ASSERT_FALSE(shown.empty()) << n;
-      EXPECT_EQ(shown.back().rfind("Message|Space group symbol "), 0u) << shown.back();
-      EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+      if (whole.substr(0, n).find("SPACE GROUP: C") != std::string::npos) {
+        EXPECT_EQ(shown.back().rfind("Message|Space group symbol "), 0u) << shown.back();
+        EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+      } else {
+        EXPECT_EQ(shown.back(), kNothing) << n;
+      }
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "import/impback.h"
 #include "import/import.h"
 #include "support/fixture.h"
+#include "support/importtest.h"
 
 namespace vx {
 namespace {
@@ -387,6 +388,11 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
       {{5, 5e-300, 5, 90, 90, 90}, "b = 5e-300" + range},
       {{5, 5, 100001, 90, 90, 90}, "c = 100001" + range},
       {{0.0099, 5, 5, 90, 100, 90}, "a = 0.0099" + range},
+      // A value just beyond a limit is named as read, not rounded onto the limit.
+      {{100000.0001, 5, 5, 90, 90, 90}, "a = 100000.0001" + range},
+      {{5, 0.00999999, 5, 90, 90, 90}, "b = 0.00999999" + range},
+      {{5, 5, 5, 90, 90, 180.0000001}, "gamma = 180.0000001" + angle},
+      {{5, 5, 5, 90, 90, 179.9999999}, "alpha = 90, beta = 90, gamma = 179.9999999" + angles},
   };
   for (const auto& c : bad) {
     const std::vector<double>& cell = c.cell;
@@ -427,6 +433,53 @@ TEST_F(ImportBackTest, CellsThatCannotBeDrawnAreNamedAndTakeCartesianAxes)
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_DOUBLE_EQ(cb.cella(1), 0.01);
   EXPECT_DOUBLE_EQ(cb.cellb(1), 1e5);
+}
+
+// A header that gives neither a cell nor any symmetry is refused with one message and
+// nothing written into the crystal; any one of the symbol, the Hall symbol, the number,
+// the operators or the cell is enough to import.
+TEST_F(ImportBackTest, NeitherCellNorSymmetryIsRefused)
+{
+  const std::string before = test::image();
+  EXPECT_FALSE(importfinish(false, header("", {})));
+  EXPECT_EQ(messages(), std::vector<std::string>{"Message|No unit cell and no space group or symmetry operators "
+                                                 "found in the file - nothing imported"});
+  EXPECT_TRUE(test::image() == before);
+  // A cell with a value not given (0) is no cell.
+  ui.clear();
+  EXPECT_FALSE(importfinish(false, header("", {5, 6, 0, 90, 90, 90})));
+  EXPECT_EQ(ui.count("message"), 1);
+  ImportHeader number = header("", {});
+  number.sgnumber = 231;  // no group's number
+  ui.clear();
+  EXPECT_FALSE(importfinish(false, number));
+  EXPECT_EQ(ui.count("message"), 1);
+
+  struct Case {
+    const char* what;
+    ImportHeader h;
+    int sgnum;
+  } cases[] = {
+      {"symbol", header("P m -3 m", {}), 221},
+      {"Hall symbol", header("", {}), 14},
+      {"number", header("", {}), 62},
+      {"operators", header("", {}), 2},
+      {"cell", header("", {5, 6, 7, 80, 85, 95}), 2},
+  };
+  std::snprintf(cases[1].h.hallsymbol, sizeof cases[1].h.hallsymbol, "-P 2ybc");
+  cases[2].h.sgnumber = 62;
+  cases[3].h.haveops = true;
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetnewmodel();
+    begindataset(0);
+    if (c.h.haveops) {
+      addsymop("x,y,z");
+      addsymop("-x,-y,-z");
+    }
+    EXPECT_TRUE(importfinish(false, c.h));
+    EXPECT_EQ(cb.sgnum, c.sgnum);
+  }
 }
 
 TEST_F(ImportBackTest, FinishCopiesTheHeader)

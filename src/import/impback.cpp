@@ -30,6 +30,7 @@ namespace vx {
 namespace {
 
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
+constexpr const char* kOpTooLong = "Symmetry operator too long - ignored: %.80s (more than %d characters)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
 constexpr const char* kFaceOutOfRange = "Face (%g %g %g) has an index out of range (-%d to %d) - face ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
@@ -120,10 +121,14 @@ void storeop(const char* text)
     opslimitshown = true;
     return;
   }
-  if (std::strlen(text) >= static_cast<std::size_t>(Str<32>::capacity())) {
-    char msg[96];
-    std::snprintf(msg, sizeof msg, "Symmetry operator too long - ignored: %.40s", text);
-    msgbox(msg);
+  // A slot holds an operator of this many characters at most; one longer that could
+  // not be read for a reason the reader names is refused for that reason.
+  const int longest = Str<32>::capacity() - 1;
+  if (std::strlen(text) > static_cast<std::size_t>(longest)) {
+    SeitzMx s;
+    std::string reason;
+    const bool named = ParseSymXYZ(text, s, STBF, &reason) != 0 && !reason.empty();
+    msgbox(named ? (symopfault(text) + " - ignored").c_str() : strformat(kOpTooLong, text, longest).c_str());
     opsdropped = true;
     return;
   }

@@ -69,6 +69,11 @@ int dupform(int h, int k, int l, double v);
 // The Donnay-Harker list of the main crystal from a completed group.
 void dhlist(const SgRecord& sg);
 
+// Why the operator text of a slot (a ';' after the operator allowed) cannot be read:
+// "Symmetry operator TEXT cannot be read", with the reason where one is known
+// (ParseSymXYZ) after ": "; empty when it reads.
+std::string symopfault(const char* slot);
+
 // Space group of the current crystal from the cb.nsymxyz operators in cb.symxyz.
 // Returns 1 when a group was assigned, 0 otherwise. With keep, the completed record
 // is handed over to it. Operators of a setting the table does not list (an A-centred

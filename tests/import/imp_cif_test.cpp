@@ -216,7 +216,8 @@ TEST_F(CifTest, SymbolOutsideTheTables)
 TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 {
   const std::string text = test::importtext("long-operator.cif");
-  const std::string dropped = "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000";
+  const std::string dropped =
+      "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)";
   const std::string offered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
   sb.impsym = 1;
   EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, offered}));
@@ -999,7 +1000,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 6 b P -2y\n"
        "atoms 0\n"
        "forms 5\n",
-       "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000\n"
+       "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)\n"
        ": Conversion of operators as XYZ failed - do you want to try using the symbol? [OK]\n"},
       {"two-blocks-prefix.cif",
        "status 0\n"

@@ -399,6 +399,9 @@ struct GroupChoice {
   bool unnamed = false;  // operators of a setting the table has no symbols for
   SgOpsType type;        // the type of operators the completion cannot take
   bool typed = false;
+  // setspgrp gave the crystal the group in group (havegroup) or the default P-1: its
+  // notices on the symbols and the axes wait for the axes the crystal is given.
+  bool bysymbol = false;
 };
 
 // The operators road: the file's operators give the group; when they give none, the
@@ -414,7 +417,7 @@ bool groupbyoperators(bool letterfromsymbol, GroupChoice& c)
   if (!c.havegroup && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
     if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0)
-      c.havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.group);
+      c.bysymbol = c.havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.group);
   }
   if (!c.havegroup) {
     msgbox(kOpsNoGroup);
@@ -460,13 +463,14 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
     c.type = hallread.type;
     c.typed = c.havegroup = true;
   } else if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0) {
-    c.havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &c.group);
+    c.bysymbol = c.havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &c.group);
+    c.unnamed = c.havegroup && !c.group.rec.TableRow;
   }
   writenumber();
   if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
   if (!hm && !hall && !number) {
     msgbox(kNoSymmetry);
-    setspgrp("P -1", 0, cb.sgvol1, 1);
+    if (setspgrp("P -1", 0, cb.sgvol1, 1) == 0) c.bysymbol = symbolgroup("P -1", 0, cb.sgvol1, &c.group);
     writenumber();
   }
   return true;
@@ -504,6 +508,7 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
   else if (c.havegroup)
     fit = fitsetting(c.group.rec);
   if ((c.unnamed || c.typed) && fit != SettingFit::Carried) msgbox(kNoSymbols);
+  if (c.bysymbol && fit != SettingFit::Carried) axisnotes(c.group.rec);
   entrykind();
 }
 

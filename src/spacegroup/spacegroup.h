@@ -54,7 +54,15 @@ std::string labelsymbol(const SgNameRow& row);
 std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall);
 
 // Returns 1 when the symbol gives no group (the message has been shown), 0 otherwise.
+// An import's call (fromimport) makes no Donnay-Harker list and leaves the notices on
+// the group's symbols and the crystal's axes to the import, which may still change
+// the axes (axisnotes; "Unable to assign space-group symbols").
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport);
+
+// The notices on a group against the current crystal's axes: its crystal system not
+// the cell's, rhombohedral axes with a group on other axes, a group on rhombohedral
+// axes with a cell that has none.
+void axisnotes(const SgRecord& sg);
 
 // Class of the current crystal from the library's point group 1..40.
 void setpgclass(int libpg);

@@ -273,6 +273,7 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
   const double c2beta = std::acos(p * pc * (std::cos(pbe) - std::cos(pal)) / (amb * pc)) / deg;
   const double oa = 6.510394, ob = 7.479322, oc = 10.308332, obe = 142.343036 * deg;
   const double twoapc = std::sqrt(4 * oa * oa + oc * oc + 4 * oa * oc * std::cos(obe));
+  const double halfdiag = 15.928050 / std::sqrt(2.0);
   struct Case {
     const char* file;
     std::vector<int> roads;  // sb.impsym of each road taken: 0 the symbol road, 1 the operators
@@ -300,6 +301,10 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
        {9.348481, 9.348481, 10.303027, 90, 90, 60}, 6},
       {"c222-primitive-cell.cif", {0, 1}, 21, " C 2 2", "222", {twoapc, oc, ob, 90, 90, 90}, false,
        {oa, ob, oc, 90, 142.343036, 90}, 8},
+      // P 4 in an A-centred cell with the 4-fold along a, by its Hall symbol and its
+      // operators: the table's a and b are (b - c)/2 and (b + c)/2, c is the old a.
+      {"p4-a-centred.cif", {0, 1}, 75, " P 4", "4", {halfdiag, halfdiag, 6.534685, 90, 90, 90}, false,
+       {6.534685, 15.928050, 15.928050, 90, 90, 90}, 8},
   };
   // clang-format on
   for (const Case& k : cases)
@@ -646,6 +651,50 @@ TEST_F(CifTest, CellWithinRoundingTakesTheGroupsMetric)
     EXPECT_EQ(sb.iabort, 0);
     EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
     EXPECT_EQ(cb.ncorn, 8);
+  }
+}
+
+// A rhombohedral cell a little off its metric takes its group's metric on its own
+// axes, as a cubic one as far off does: the group's 3-fold axis makes the edges one
+// length, their mean square, and the angles one, the mean of the dot products b.c,
+// a.c, a.b over that length squared. Nothing is said, and the crystal calculates
+// closed on rhombohedral axes.
+TEST_F(CifTest, RhombohedralCellWithinRoundingKeepsItsAxes)
+{
+  const struct {
+    const char* group;
+    std::array<double, 6> file;
+    int xtlsys;
+  } cases[] = {
+      {"R -3 m :R", {5.0, 5.02, 4.99, 80.3, 79.7, 80.1}, 4},
+      {"R -3 m :R", {5, 5, 5, 80, 80, 80.02}, 4},
+      {"R 3 :R", {7.01, 7.02, 7.0, 114.9, 114.95, 114.85}, 4},
+      {"P m -3 m", {5.0, 5.02, 4.99, 90.3, 89.7, 90.1}, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << " " << c.file[0] << " " << c.file[5]);
+    resetnewmodel();
+    const std::string text = strformat(
+        "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
+        "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
+        c.file[0], c.file[1], c.file[2], c.file[3], c.file[4], c.file[5], c.group);
+    EXPECT_EQ(import(text), Said{});
+    const double* f = c.file.data();
+    const double d = M_PI / 180.0;
+    const double a2 = (f[0] * f[0] + f[1] * f[1] + f[2] * f[2]) / 3.0;
+    const double dots =
+        (f[1] * f[2] * std::cos(f[3] * d) + f[0] * f[2] * std::cos(f[4] * d) + f[0] * f[1] * std::cos(f[5] * d)) / 3.0;
+    const double angle = c.xtlsys == 7 ? 90.0 : std::acos(dots / a2) / d;
+    const int x = cb.ixtl;
+    const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], i < 3 ? std::sqrt(a2) : angle, 1e-9) << i;
+    EXPECT_EQ(cb.xtlsys(x), c.xtlsys);
+    EXPECT_EQ(cb.rhombax(x), c.xtlsys == 4 ? 1 : 0);
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.nface, cb.nrealface);
   }
 }
 

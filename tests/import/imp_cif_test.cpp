@@ -342,6 +342,85 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
     }
 }
 
+// The current symbols with "e" name their groups when the file gives nothing else
+// (gemmi's find_spacegroup_by_name gives the numbers).
+TEST_F(CifTest, CurrentSymbolsWithEAlone)
+{
+  const std::string cell =
+      "data_x\n_cell_length_a 7.5\n_cell_length_b 18.1\n_cell_length_c 13.2\n"
+      "_cell_angle_alpha 90\n_cell_angle_beta 90\n_cell_angle_gamma 90\n";
+  const std::pair<const char*, int> cases[] = {{"C m c e", 64}, {"Cmce", 64},    {"C m m e", 67},
+                                               {"C c c e", 68}, {"A e m 2", 39}, {"A e a 2", 41}};
+  for (const auto& [symbol, number] : cases) {
+    resetnewmodel();
+    EXPECT_EQ(import(cell + "_symmetry_space_group_name_H-M '" + symbol + "'\n"), Said{}) << symbol;
+    ASSERT_TRUE(ok) << symbol;
+    EXPECT_EQ(cb.sgnum, number) << symbol;
+    EXPECT_GT(forms(), 1) << symbol;
+  }
+}
+
+// A symbol the tables do not hold beside a Hall symbol that gives no group: the
+// messages name both, whether the file is refused (on either road) or its operators
+// stand in for the symbols (the symbol road; the operators road reads no symbol).
+TEST_F(CifTest, UnknownSymbolAndUnreadHallSymbolAreBothNamed)
+{
+  const std::string head =
+      "data_x\n_cell_length_a 7.2\n_cell_length_b 9.1\n_cell_length_c 10.3\n"
+      "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n"
+      "_symmetry_space_group_name_H-M 'A -1'\n_symmetry_space_group_name_Hall '-Q 0'\n";
+  const std::string both =
+      "Message|Space group symbol A -1 not in the tables, Hall symbol -Q 0 gives no space group (Error: Illegal "
+      "lattice code)";
+  for (int impsym : {0, 1}) {
+    SCOPED_TRACE(impsym ? "operators road" : "symbol road");
+    resetnewmodel();
+    sb.impsym = impsym;
+    refused(head, {both + " and the file gives no symmetry operators - nothing imported"});
+    if (impsym) continue;
+    EXPECT_EQ(import(head + "loop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-x,-y,-z\nx,y+1/2,z+1/2\n-x,-y+1/2,-z+1/2\n"),
+              Said{both + " - group taken from the symmetry operators"});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(cb.sgnum, 2);
+    EXPECT_STREQ(cb.sghall.c_str(), "-A 1");
+  }
+}
+
+// R 3 on its rhombohedral axes at another origin (Hall symbol "P 3*auw", which no
+// table setting has), by its Hall symbol and its operators: the crystal keeps its
+// axes, and the only notice is that the group has no symbols of the tables.
+TEST_F(CifTest, RhombohedralSettingOutsideTheTablesKeepsItsAxes)
+{
+  for (int impsym : {0, 1}) {
+    SCOPED_TRACE(impsym ? "operators road" : "symbol road");
+    resetnewmodel();
+    sb.impsym = impsym;
+    EXPECT_EQ(import(test::importtext("r3-shifted.cif")), Said{"Message|Unable to assign space-group symbols"});
+    ASSERT_TRUE(ok);
+    const int x = cb.ixtl;
+    EXPECT_EQ(cb.sgnum, 146);
+    EXPECT_EQ(trimmed(cb.sghall.c_str()), "P 3*auw");  // the file's, or the operators' " P 3*auw"
+    EXPECT_EQ(cb.rhombax(x), 1);
+    EXPECT_EQ(cb.xtlsys(x), 4);
+    EXPECT_STREQ(cb.xtlpgsym(x).c_str(), "3");
+    EXPECT_DOUBLE_EQ(cb.cellal(x), 114.908884);
+    // The file's operators and cell, to spglib.
+    std::vector<test::OpKey> ops;
+    for (int i = 1; i <= cb.nsymxyz; i++) {
+      SeitzMx m;
+      ASSERT_EQ(ParseSymXYZ(cb.symxyz(i).c_str(), m, STBF), 0);
+      ops.push_back(test::opkey(m));
+    }
+    const double filecell[6] = {7.013021, 7.013021, 7.013021, 114.908884, 114.908884, 114.908884};
+    EXPECT_EQ(test::spglibtype(ops, filecell), 146);
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.nface, cb.nrealface);
+  }
+}
+
 // A Hall symbol that gives no group counts as none: the number beside it gives the
 // group, with a message; with nothing else the file is refused (it once gave a crystal
 // without a group and without forms).

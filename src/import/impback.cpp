@@ -30,6 +30,7 @@ namespace vx {
 namespace {
 
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
+constexpr const char* kOpTooLong = "Symmetry operator too long - ignored: %.80s (more than %d characters)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
 constexpr const char* kFaceOutOfRange = "Face (%g %g %g) has an index out of range (-%d to %d) - face ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
@@ -40,14 +41,15 @@ constexpr const char* kMonoclinicAxis =
     "axis to be b";
 constexpr const char* kOpsFailed = "Conversion of operators as XYZ failed - do you want to try using the symbol?";
 constexpr const char* kNoSymmetry = "Insufficient information to assign symmetry - default P-1 will be used";
-constexpr const char* kSymbolFromOps = "Space group symbol %s not in the tables - group taken from the symmetry operators";
-constexpr const char* kSymbolUnknown =
-    "Space group symbol %s not in the tables and the file gives no symmetry operators - nothing imported";
-constexpr const char* kOpsIncomplete =
-    "Space group symbol %s not in the tables and a symmetry operator was ignored - nothing imported";
+// A symbol the tables do not hold is named by the head, and a Hall symbol beside it
+// that gives no group by the head's second part; the tail says what became of the file.
+constexpr const char* kSymbolNotInTables = "Space group symbol %s not in the tables";
+constexpr const char* kHallNotEither = ", Hall symbol %s gives no space group (%s)";
+constexpr const char* kSymbolFromOps = "%s - group taken from the symmetry operators";
+constexpr const char* kSymbolUnknown = "%s and the file gives no symmetry operators - nothing imported";
+constexpr const char* kOpsIncomplete = "%s and a symmetry operator was ignored - nothing imported";
 constexpr const char* kCentringClash =
-    "Space group symbol %s not in the tables and its lattice centring %c does not fit the symmetry operators - "
-    "nothing imported";
+    "%s and its lattice centring %c does not fit the symmetry operators - nothing imported";
 constexpr const char* kHallUnread =
     "Hall symbol %s gives no space group (%s) - group taken from the space-group number";
 constexpr const char* kHallNothing =
@@ -124,10 +126,14 @@ void storeop(const char* text)
     opslimitshown = true;
     return;
   }
-  if (std::strlen(text) >= static_cast<std::size_t>(Str<32>::capacity())) {
-    char msg[96];
-    std::snprintf(msg, sizeof msg, "Symmetry operator too long - ignored: %.40s", text);
-    msgbox(msg);
+  // A slot holds an operator of this many characters at most; one longer that could
+  // not be read for a reason the reader names is refused for that reason.
+  const int longest = Str<32>::capacity() - 1;
+  if (std::strlen(text) > static_cast<std::size_t>(longest)) {
+    SeitzMx s;
+    std::string reason;
+    const bool named = ParseSymXYZ(text, s, STBF, &reason) != 0 && !reason.empty();
+    msgbox(named ? (symopfault(text) + " - ignored").c_str() : strformat(kOpTooLong, text, longest).c_str());
     opsdropped = true;
     return;
   }
@@ -230,35 +236,56 @@ bool opstype(SgOpsType& t, bool letterfromsymbol, std::string& why, bool* centri
   return false;
 }
 
+// The file's Hall symbol read ahead of the group choice. One that gives no group counts
+// as none (cleared from the crystal, kept in unread with the reason in why): the symbol
+// road goes on to the number. One the completion cannot take (an axis in a direction of
+// its own) gives the type of its operations (typed).
+struct HallRead {
+  std::string unread, why;
+  SgOpsType type;
+  bool typed = false;
+};
+
+// The head of the messages on a symbol the tables do not hold: the symbol, and the
+// file's Hall symbol when it gives no group either.
+std::string unknownsymbols(const std::string& symbol, const HallRead& hall)
+{
+  std::string head = strformat(kSymbolNotInTables, symbol.c_str());
+  if (!hall.unread.empty()) head += strformat(kHallNotEither, hall.unread.c_str(), hall.why.c_str());
+  return head;
+}
+
 // A symbol the tables do not hold: the group of the file's operators, kept under the
 // file's symbol when no row of the tables matches them (their point group is what the
 // shape needs); the Hall symbol of the operators is the one that names the group, and
 // the file's symbol when the setting has none. Operators the completion cannot take
 // give their type in t (typed). False when the operators give no group (the message
 // has been shown).
-bool groupfromops(const std::string& symbol, SgGroup& g, SgOpsType& t, bool& typed, bool letterfromsymbol)
+bool groupfromops(const std::string& symbol, const HallRead& hall, SgGroup& g, SgOpsType& t, bool& typed,
+                  bool letterfromsymbol)
 {
   bool clash = false;
   std::string why;
   typed = false;
+  const std::string head = unknownsymbols(symbol, hall);
   if (!opsgroup(&g, true, &clash, &why)) {
     // The layer says nothing when the operators do not fit the centring, nor is it
     // asked when one of them was ignored.
     if (opsdropped) {
-      msgbox(strformat(kOpsIncomplete, symbol.c_str()).c_str());
+      msgbox(strformat(kOpsIncomplete, head.c_str()).c_str());
       return false;
     }
     if (why.empty()) typed = opstype(t, letterfromsymbol, why, &clash);
     if (!typed) {
       if (clash)
-        msgbox(strformat(kCentringClash, symbol.c_str(), cb.lattice).c_str());
+        msgbox(strformat(kCentringClash, head.c_str(), cb.lattice).c_str());
       else
         msgbox(strformat(kOpsNoGroupWhy, why.c_str()).c_str());
       return false;
     }
   }
   if (!typed && !g.rec.TableRow) cb.sghm = symbol.c_str();
-  msgbox(strformat(kSymbolFromOps, symbol.c_str()).c_str());
+  msgbox(strformat(kSymbolFromOps, head.c_str()).c_str());
   return true;
 }
 
@@ -368,16 +395,7 @@ bool takecentring()
   return letterfromsymbol;
 }
 
-// The file's Hall symbol read ahead of the group choice. One that gives no group counts
-// as none (cleared from the crystal, kept in unread with the reason in why): the symbol
-// road goes on to the number. One the completion cannot take (an axis in a direction of
-// its own) gives the type of its operations (typed).
-struct HallRead {
-  std::string unread, why;
-  SgOpsType type;
-  bool typed = false;
-};
-
+// The file's Hall symbol, read as HallRead says.
 HallRead readhall()
 {
   HallRead r;
@@ -398,6 +416,9 @@ struct GroupChoice {
   bool unnamed = false;  // operators of a setting the table has no symbols for
   SgOpsType type;        // the type of operators the completion cannot take
   bool typed = false;
+  // setspgrp gave the crystal the group in group (havegroup) or the default P-1: its
+  // notices on the symbols and the axes wait for the axes the crystal is given.
+  bool bysymbol = false;
 };
 
 // The operators road: the file's operators give the group; when they give none, the
@@ -413,7 +434,7 @@ bool groupbyoperators(bool letterfromsymbol, GroupChoice& c)
   if (!c.havegroup && !cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
     if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0)
-      c.havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.group);
+      c.bysymbol = c.havegroup = symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.group);
   }
   if (!c.havegroup) {
     msgbox(kOpsNoGroup);
@@ -425,17 +446,17 @@ bool groupbyoperators(bool letterfromsymbol, GroupChoice& c)
 // A symbol the tables do not hold (a setting of its own) with operators: the file's
 // operators give the group (groupfromops). False when they give none (the message has
 // been shown).
-bool groupofunknownsymbol(bool letterfromsymbol, GroupChoice& c)
+bool groupofunknownsymbol(const HallRead& hall, bool letterfromsymbol, GroupChoice& c)
 {
-  if (!groupfromops(cb.sghm.c_str(), c.group, c.type, c.typed, letterfromsymbol)) return false;
+  if (!groupfromops(cb.sghm.c_str(), hall, c.group, c.type, c.typed, letterfromsymbol)) return false;
   c.havegroup = true;
   return true;
 }
 
 // Such a symbol with nothing else: too little to draw a crystal; the file is refused.
-bool refuseunknownsymbol()
+bool refuseunknownsymbol(const HallRead& hall)
 {
-  msgbox(strformat(kSymbolUnknown, cb.sghm.c_str()).c_str());
+  msgbox(strformat(kSymbolUnknown, unknownsymbols(cb.sghm.c_str(), hall).c_str()).c_str());
   return false;
 }
 
@@ -459,13 +480,14 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
     c.type = hallread.type;
     c.typed = c.havegroup = true;
   } else if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0) {
-    c.havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &c.group);
+    c.bysymbol = c.havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &c.group);
+    c.unnamed = c.havegroup && !c.group.rec.TableRow;
   }
   writenumber();
   if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
   if (!hm && !hall && !number) {
     msgbox(kNoSymmetry);
-    setspgrp("P -1", 0, cb.sgvol1, 1);
+    if (setspgrp("P -1", 0, cb.sgvol1, 1) == 0) c.bysymbol = symbolgroup("P -1", 0, cb.sgvol1, &c.group);
     writenumber();
   }
   return true;
@@ -482,15 +504,17 @@ bool choosegroup(const ImportHeader& h, bool forceops, bool letterfromsymbol, Gr
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
   const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallread.unread.empty() && !numberknown;
   if ((sb.impsym != 0 || forceops || opsonly) && h.haveops) return groupbyoperators(letterfromsymbol, c);
-  if (!hmknown && cb.sghall.empty() && h.haveops) return groupofunknownsymbol(letterfromsymbol, c);
-  if (!hmknown && cb.sghall.empty() && !numberknown) return refuseunknownsymbol();
+  if (!hmknown && cb.sghall.empty() && h.haveops) return groupofunknownsymbol(hallread, letterfromsymbol, c);
+  if (!hmknown && cb.sghall.empty() && !numberknown) return refuseunknownsymbol(hallread);
   return groupbysymbol(hallread, hmknown, numberknown, c);
 }
 
 // The group chosen, set in the crystal: the number of a type, the unique-axis message
 // of a monoclinic group, the setting (a group whose point group is not the class's on
 // these axes carries the crystal to the table's setting, with the new cell in its
-// message), and the symbol the space-group dialog starts from.
+// message), and the symbol the space-group dialog starts from. The notices on the
+// group's symbols and the crystal's axes are those of the crystal given: a carry to
+// the table's setting leaves none.
 void settlegroup(const GroupChoice& c, bool otheraxis)
 {
   if (c.typed) settype(c.type);
@@ -503,6 +527,7 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
   else if (c.havegroup)
     fit = fitsetting(c.group.rec);
   if ((c.unnamed || c.typed) && fit != SettingFit::Carried) msgbox(kNoSymbols);
+  if (c.bysymbol && fit != SettingFit::Carried) axisnotes(c.group.rec);
   entrykind();
 }
 

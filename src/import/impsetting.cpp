@@ -111,18 +111,44 @@ void carryforms(const SgBasis& b)
 }
 
 // A cell that fits the group on its own axes takes the group's metric (a file rounds
-// its cell: a right angle may come as 89.99996). A value the average leaves within
-// rounding keeps the file's digits; a cell that does not fit is left as it is.
-void keepgroupmetric(const std::vector<Mat>& rots)
+// its cell: a right angle may come as 89.99996), and the crystal system of that
+// metric. A value the average leaves within rounding keeps the file's digits; a cell
+// that does not fit is left as it is (false).
+bool keepgroupmetric(const std::vector<Mat>& rots)
 {
   const int x = cb.ixtl;
   double cell[6], ideal[6];
   getcell(x, cell);
   metriccell(averagedmetric(cellmetric(cell), rots), ideal);
-  if (!fits(cell, ideal)) return;
+  if (!fits(cell, ideal)) return false;
   for (int i = 0; i < 6; i++)
     if (std::fabs(ideal[i] - cell[i]) <= 1e-12 * std::fabs(cell[i])) ideal[i] = cell[i];
+  if (std::equal(ideal, ideal + 6, cell)) return true;
   setcell(x, ideal);
+  cellsystem();
+  return true;
+}
+
+// Whether the class's operators are the group's rotations (on the file's axes) on the
+// crystal's axes, the cell then taking the group's metric. A cell a little off
+// rhombohedral axes, which cellsystem's tolerances (those of rounding) do not call
+// rhombohedral, is taken onto them when its group's rotations are its class's there
+// and the cell fits the group, as a cell as far off any other system's is.
+bool classfits(const std::vector<Mat>& rots)
+{
+  const int x = cb.ixtl;
+  const bool rhomb = cb.rhombax(x) != 0;
+  if (classops(cb.ipg, rhomb, cb.altorient != 0) == rots) {
+    keepgroupmetric(rots);
+    return true;
+  }
+  if (rhomb || classops(cb.ipg, true, cb.altorient != 0) != rots) return false;
+  double cell[6];
+  getcell(x, cell);
+  if (keepgroupmetric(rots) && cb.rhombax(x)) return true;
+  setcell(x, cell);
+  cellsystem();
+  return false;
 }
 
 SettingFit lower()
@@ -140,10 +166,7 @@ SettingFit fitsetting(const SgRecord& sg)
   const int x = cb.ixtl;
   setpgnum();
   const bool rhomb = cb.rhombax(x) != 0;
-  if (classops(cb.ipg, rhomb, cb.altorient != 0) == grouprots(sg, rhomb)) {
-    keepgroupmetric(grouprots(sg, rhomb));
-    return SettingFit::Fits;
-  }
+  if (classfits(grouprots(sg, rhomb))) return SettingFit::Fits;
   // An R-centred group read on hexagonal axes stands for these rhombohedral ones: the
   // table's settings of its number are not on them.
   if (rhomb && sg.Centring && sg.Centring->Code == 'R') return lower();
@@ -170,10 +193,7 @@ SettingFit fittype(const SgOpsType& t)
     setpgclass(target.rec.PointGroupCode / 396);
   }
   const std::vector<Mat> rots(t.rotations.begin(), t.rotations.end());
-  if (classops(cb.ipg, cb.rhombax(cb.ixtl) != 0, cb.altorient != 0) == rots) {
-    keepgroupmetric(rots);
-    return SettingFit::Fits;
-  }
+  if (classfits(rots)) return SettingFit::Fits;
   return carrytotable(t.number, t.bases);
 }
 

@@ -31,8 +31,6 @@ std::string optext(const char* slot)
   return t;
 }
 
-std::string unreadable(const std::string& text) { return "Symmetry operator " + text + " cannot be read"; }
-
 // The pure translations of a centring, as operations (its first, zero, vector left out).
 void addcentring(const CentringInfo& c, std::vector<SeitzMx>& ops)
 {
@@ -50,6 +48,17 @@ bool countfits(int listed, int operations, int translations, bool halflisted)
 }
 
 }  // namespace
+
+std::string symopfault(const char* slot)
+{
+  const std::string text = optext(slot);
+  SeitzMx s;
+  std::string reason;
+  if (ParseSymXYZ(text.c_str(), s, STBF, &reason) == 0) return {};
+  char head[128];
+  std::snprintf(head, sizeof head, "Symmetry operator %.80s cannot be read", text.c_str());
+  return reason.empty() ? std::string(head) : std::string(head) + ": " + reason;
+}
 
 int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string* why)
 {
@@ -71,7 +80,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
     const std::string text = optext(cb.symxyz(i).c_str());
     if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
       ClearSgError();
-      if (why) *why = unreadable(text);
+      if (why) *why = symopfault(text.c_str());
       return 0;
     }
     if (Add2ListSeitzMx(sg, s) != 0) {
@@ -157,7 +166,7 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
     texts.push_back(optext(cb.symxyz(i).c_str()));
     if (ParseSymXYZ(texts.back().c_str(), s, STBF) != 0) {
       ClearSgError();
-      if (why) *why = unreadable(texts.back());
+      if (why) *why = symopfault(texts.back().c_str());
       return 0;
     }
     ops.push_back(s);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace vx {
@@ -195,7 +196,11 @@ struct SgOpsType {
 SgOpsFault SgTypeOfOps(const std::vector<SeitzMx>& ops, SgOpsType& out, int* culprit = nullptr);
 
 // --- operator text --------------------------------------------------------------------
-int ParseSymXYZ(const char* text, SeitzMx& out, int tbase);
+// Operator text ("-x+1/2,y,-z") to a Seitz matrix with translations in 1/tbase;
+// -1 when it cannot be read, why (when given) then receiving the reason where one is
+// known ("the translation 7/24 is not a multiple of 1/12", "the coefficient 2 of x is
+// not 1 or -1"), else empty.
+int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why = nullptr);
 const char* FormatFraction(int num, int den, int decimal, char* buf, int size);
 const char* RTMx2XYZ(const SeitzMx& S, int rbase, int tbase, int decimal, int trfirst, int lower,
                      const char* sep, char* buf, int size);

@@ -138,7 +138,42 @@ int countalternatives(const char* labels)
   return n;
 }
 
-// The number (1 or 2) of the label alternative that main matches, else 0.
+// The types whose centred face is a double glide plane, written "e" in the symbols of
+// International Tables (5th edition, 2002, on): C m c e is C m c a (No. 64).
+constexpr int kDoubleGlideTypes[] = {39, 41, 64, 67, 68};
+
+// The label of a row of those types with "e" for the glide plane parallel to the
+// centred face (A, B or C: the plane normal to the first, second or third direction of
+// the symbol) that glides along one of the face's edges ("C_m_c_a" gives "C_m_c_e",
+// "A_b_m_2" gives "A_e_m_2"); false for a row of another type. The rows of these types
+// have one label alternative.
+bool elabel(const SgNameRow& row, char* out, int size)
+{
+  bool doubleglide = false;
+  for (int n : kDoubleGlideTypes) doubleglide = doubleglide || row.SgNumber == n;
+  const char* label = row.SgLabels;
+  const int n = static_cast<int>(std::strlen(label));
+  if (!doubleglide || n >= size || std::strchr(label, '=')) return false;
+  std::memcpy(out, label, static_cast<std::size_t>(n) + 1);
+  const int face = up(out[0]) - 'A';  // 0, 1, 2 for A, B, C
+  if (face < 0 || face > 2) return false;
+  int part = 0;  // direction of the symbol the text is at: 0 the centring letter
+  for (char* p = out; *p; p++) {
+    if (*p == '_') {
+      part++;
+      continue;
+    }
+    const int edge = std::tolower(static_cast<unsigned char>(*p)) - 'a';
+    if (part == face + 1 && edge >= 0 && edge <= 2 && edge != face) {
+      *p = 'e';
+      return true;
+    }
+  }
+  return false;
+}
+
+// The number (1 or 2) of the label alternative that main matches, else 0. The symbol
+// with "e" of a row counts as its first alternative.
 int matchlabels(const SgNameRow& row, const char* main)
 {
   for (int m = 1; m <= 2; m++) {
@@ -149,6 +184,8 @@ int matchlabels(const SgNameRow& row, const char* main)
       if (labelmatch(alt, main, mode)) return m;
     }
   }
+  char e[kMaxMainPart * 2 + 1];
+  if (elabel(row, e, sizeof e) && labelmatch(e, main, 1)) return 1;
   return 0;
 }
 

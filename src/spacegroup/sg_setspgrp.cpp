@@ -38,6 +38,18 @@ const AltOrient altorients[] = {
     {162, 163, "b31m", "b3m1"}, {189, 190, "b62m", "b6m2"},
 };
 
+// Whether the group is given on rhombohedral axes: a table row on that basis, or, for
+// a setting the table does not list, a trigonal group whose 3-fold axis lies along a
+// body diagonal of the cell (the direction code '*' of Hall symbols: "P 3*").
+bool rhombsetting(const SgRecord& sg)
+{
+  if (sg.TableRow) return sg.TableRow->Extension[0] == 'R';
+  if (sg.CrystalSystem < 1 || sg.CrystalSystem > 7 || xtlsysoflib[sg.CrystalSystem] != 4) return false;
+  const bool found = SearchRotation(sg, 3, 0, 0, '*') >= 0;
+  ClearSgError();
+  return found;
+}
+
 // ":1", ":2", ":H" or ":R" appended for a row whose extension starts with that character.
 std::string withchoice(std::string symbol, const SgNameRow& row)
 {
@@ -183,6 +195,21 @@ std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, s
   return {};
 }
 
+void axisnotes(const SgRecord& sg)
+{
+  const int x = cb.ixtl;
+  const bool rhombgroup = rhombsetting(sg);
+  // A trigonal group on hexagonal axes (not on rhombohedral ones) suits a cell that
+  // cellsystem calls hexagonal: the cell alone cannot tell the two apart.
+  const bool trigonalonhex = xtlsysoflib[sg.CrystalSystem] == 4 && cb.xtlsys(x) == 6 && !rhombgroup;
+  if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x) && !trigonalonhex)
+    ui::message(kMessageTitle, "Warning: space group does not match axis type");
+  if (cb.xtlsys(x) == 4 && cb.rhombax(x) && !rhombgroup)
+    ui::message(kMessageTitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");
+  if (rhombgroup && cb.xtlsys(x) != 4)
+    ui::message(kMessageTitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
+}
+
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
 {
   // 1. The group.
@@ -194,7 +221,6 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
   }
   const SgRecord& sg = g.rec;
   const SgNameRow* row = sg.TableRow;
-  const char* ext = row ? row->Extension : "";
 
   // 2-3. Number and symbols. A Hall symbol outside the table has no symbols of its
   // own but the number of its type (none when no table group matches it).
@@ -208,21 +234,13 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
       std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", cb.sgnum);
     else
       cb.sgnumstr = "";
-    ui::message(kMessageTitle, "Unable to assign space-group symbols");
+    if (!fromimport) ui::message(kMessageTitle, "Unable to assign space-group symbols");
   }
   if (kind == 0 || kind == 2) cb.sghall = sg.HallSymbol;
 
-  // 4. Axis type.
+  // 4. Axis type; an import checks the axes it settles on.
   int x = cb.ixtl;
-  // A trigonal group on hexagonal axes (not its rhombohedral setting) suits a cell
-  // that cellsystem calls hexagonal: the cell alone cannot tell the two apart.
-  const bool trigonalonhex = xtlsysoflib[sg.CrystalSystem] == 4 && cb.xtlsys(x) == 6 && ext[0] != 'R';
-  if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x) && !trigonalonhex)
-    ui::message(kMessageTitle, "Warning: space group does not match axis type");
-  if (cb.xtlsys(x) == 4 && cb.rhombax(x) && ext[0] != 'R')
-    ui::message(kMessageTitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");
-  if (ext[0] == 'R' && cb.xtlsys(x) != 4)
-    ui::message(kMessageTitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
+  if (!fromimport) axisnotes(sg);
 
   // 5. Centre of symmetry.
   cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;

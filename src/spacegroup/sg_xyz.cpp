@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "spacegroup/sg_lib.h"
 
@@ -54,11 +55,38 @@ bool readnumber(const char*& p, double& value)
 // Nearest whole number, halves away from zero; x must be far inside the range of long.
 long roundaway(double x) { return x < 0 ? -static_cast<long>(-x + 0.5) : static_cast<long>(x + 0.5); }
 
+// A translation as a file would write it: a fraction of denominator up to 100 where
+// one is that value ("7/24"), else the number.
+std::string translationtext(double t)
+{
+  for (int d = 1; d <= 100; d++) {
+    const double n = t * d;
+    if (std::fabs(n - std::round(n)) <= 1e-9 * d) {
+      const long whole = std::lround(n);
+      return d == 1 ? std::to_string(whole) : std::to_string(whole) + "/" + std::to_string(d);
+    }
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", t);
+  return text;
+}
+
+// The text from..to without blanks, underscores and '*'.
+std::string termtext(const char* from, const char* to)
+{
+  std::string out;
+  for (const char* p = from; p < to; p++)
+    if (*p != ' ' && *p != '\t' && *p != '_' && *p != '*') out += *p;
+  return out;
+}
+
 }  // namespace
 
-int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
+int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why)
 {
+  if (why) why->clear();
   std::memset(&out, 0, sizeof out);
+  const char* term = nullptr;  // where the number term being read starts, its sign included
   int row = 0;
   int sign = 1;
   double tr = 0;
@@ -76,7 +104,10 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
       if (!(std::fabs(tr) <= kMaxTranslation)) return -1;  // also a NaN from inf / inf
       double scaled = tr * tbase;
       long r = roundaway(scaled);
-      if (std::fabs(scaled - static_cast<double>(r)) > tbase * kTrTolerance) return -1;
+      if (std::fabs(scaled - static_cast<double>(r)) > tbase * kTrTolerance) {
+        if (why) *why = "the translation " + translationtext(tr) + " is not a multiple of 1/" + std::to_string(tbase);
+        return -1;
+      }
       out.T[row] = ModPos(static_cast<int>(r % tbase), tbase);
       row++;
       sign = 1;
@@ -101,6 +132,7 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
         if (st == stNum) tr += num;
         pending = false;
         sign = c == '-' ? -1 : 1;
+        term = p;
         st = stSign;
       } else {
         return -1;
@@ -110,8 +142,10 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
     }
     if ((c >= '0' && c <= '9') || c == '.') {
       double v;
+      const char* start = p;
       if (!readnumber(p, v)) return -1;
       if (st == stRowStart || st == stSign) {
+        if (st == stRowStart) term = start;
         num = sign * v;
         pending = true;
         st = stNum;
@@ -137,6 +171,8 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase)
     }
     char lc = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (lc == 'x' || lc == 'y' || lc == 'z') {
+      if ((st == stNum || st == stDen) && why && term)
+        *why = "the coefficient " + termtext(term, p) + " of " + lc + " is not 1 or -1";
       if (st != stRowStart && st != stSign) return -1;
       if (row >= 3) return -1;  // a fourth part: no row of the matrix is left for it
       int& e = out.R[3 * row + (lc - 'x')];

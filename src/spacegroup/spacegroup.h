@@ -54,7 +54,15 @@ std::string labelsymbol(const SgNameRow& row);
 std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall);
 
 // Returns 1 when the symbol gives no group (the message has been shown), 0 otherwise.
+// An import's call (fromimport) makes no Donnay-Harker list and leaves the notices on
+// the group's symbols and the crystal's axes to the import, which may still change
+// the axes (axisnotes; "Unable to assign space-group symbols").
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport);
+
+// The notices on a group against the current crystal's axes: its crystal system not
+// the cell's, rhombohedral axes with a group on other axes, a group on rhombohedral
+// axes with a cell that has none.
+void axisnotes(const SgRecord& sg);
 
 // Class of the current crystal from the library's point group 1..40.
 void setpgclass(int libpg);
@@ -68,6 +76,11 @@ int dupform(int h, int k, int l, double v);
 
 // The Donnay-Harker list of the main crystal from a completed group.
 void dhlist(const SgRecord& sg);
+
+// Why the operator text of a slot (a ';' after the operator allowed) cannot be read:
+// "Symmetry operator TEXT cannot be read", with the reason where one is known
+// (ParseSymXYZ) after ": "; empty when it reads.
+std::string symopfault(const char* slot);
 
 // Space group of the current crystal from the cb.nsymxyz operators in cb.symxyz.
 // Returns 1 when a group was assigned, 0 otherwise. With keep, the completed record

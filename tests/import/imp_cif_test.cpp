@@ -252,7 +252,8 @@ TEST_F(CifTest, SymbolOutsideTheTables)
 TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 {
   const std::string text = test::importtext("long-operator.cif");
-  const std::string dropped = "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000";
+  const std::string dropped =
+      "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)";
   const std::string offered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
   sb.impsym = 1;
   EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, offered}));
@@ -308,6 +309,7 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
   const double c2beta = std::acos(p * pc * (std::cos(pbe) - std::cos(pal)) / (amb * pc)) / deg;
   const double oa = 6.510394, ob = 7.479322, oc = 10.308332, obe = 142.343036 * deg;
   const double twoapc = std::sqrt(4 * oa * oa + oc * oc + 4 * oa * oc * std::cos(obe));
+  const double halfdiag = 15.928050 / std::sqrt(2.0);
   struct Case {
     const char* file;
     std::vector<int> roads;  // sb.impsym of each road taken: 0 the symbol road, 1 the operators
@@ -335,6 +337,10 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
        {9.348481, 9.348481, 10.303027, 90, 90, 60}, 6},
       {"c222-primitive-cell.cif", {0, 1}, 21, " C 2 2", "222", {twoapc, oc, ob, 90, 90, 90}, false,
        {oa, ob, oc, 90, 142.343036, 90}, 8},
+      // P 4 in an A-centred cell with the 4-fold along a, by its Hall symbol and its
+      // operators: the table's a and b are (b - c)/2 and (b + c)/2, c is the old a.
+      {"p4-a-centred.cif", {0, 1}, 75, " P 4", "4", {halfdiag, halfdiag, 6.534685, 90, 90, 90}, false,
+       {6.534685, 15.928050, 15.928050, 90, 90, 90}, 8},
   };
   // clang-format on
   for (const Case& k : cases)
@@ -370,6 +376,85 @@ TEST_F(CifTest, GroupsOnOtherAxesAreCarriedToTheirTableSetting)
       EXPECT_EQ(cb.nface, cb.nrealface);
       EXPECT_EQ(cb.ncorn, k.corners);  // the default forms make a box, or a trigonal prism
     }
+}
+
+// The current symbols with "e" name their groups when the file gives nothing else
+// (gemmi's find_spacegroup_by_name gives the numbers).
+TEST_F(CifTest, CurrentSymbolsWithEAlone)
+{
+  const std::string cell =
+      "data_x\n_cell_length_a 7.5\n_cell_length_b 18.1\n_cell_length_c 13.2\n"
+      "_cell_angle_alpha 90\n_cell_angle_beta 90\n_cell_angle_gamma 90\n";
+  const std::pair<const char*, int> cases[] = {{"C m c e", 64}, {"Cmce", 64},    {"C m m e", 67},
+                                               {"C c c e", 68}, {"A e m 2", 39}, {"A e a 2", 41}};
+  for (const auto& [symbol, number] : cases) {
+    resetnewmodel();
+    EXPECT_EQ(import(cell + "_symmetry_space_group_name_H-M '" + symbol + "'\n"), Said{}) << symbol;
+    ASSERT_TRUE(ok) << symbol;
+    EXPECT_EQ(cb.sgnum, number) << symbol;
+    EXPECT_GT(forms(), 1) << symbol;
+  }
+}
+
+// A symbol the tables do not hold beside a Hall symbol that gives no group: the
+// messages name both, whether the file is refused (on either road) or its operators
+// stand in for the symbols (the symbol road; the operators road reads no symbol).
+TEST_F(CifTest, UnknownSymbolAndUnreadHallSymbolAreBothNamed)
+{
+  const std::string head =
+      "data_x\n_cell_length_a 7.2\n_cell_length_b 9.1\n_cell_length_c 10.3\n"
+      "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n"
+      "_symmetry_space_group_name_H-M 'A -1'\n_symmetry_space_group_name_Hall '-Q 0'\n";
+  const std::string both =
+      "Message|Space group symbol A -1 not in the tables, Hall symbol -Q 0 gives no space group (Error: Illegal "
+      "lattice code)";
+  for (int impsym : {0, 1}) {
+    SCOPED_TRACE(impsym ? "operators road" : "symbol road");
+    resetnewmodel();
+    sb.impsym = impsym;
+    refused(head, {both + " and the file gives no symmetry operators - nothing imported"});
+    if (impsym) continue;
+    EXPECT_EQ(import(head + "loop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-x,-y,-z\nx,y+1/2,z+1/2\n-x,-y+1/2,-z+1/2\n"),
+              Said{both + " - group taken from the symmetry operators"});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(cb.sgnum, 2);
+    EXPECT_STREQ(cb.sghall.c_str(), "-A 1");
+  }
+}
+
+// R 3 on its rhombohedral axes at another origin (Hall symbol "P 3*auw", which no
+// table setting has), by its Hall symbol and its operators: the crystal keeps its
+// axes, and the only notice is that the group has no symbols of the tables.
+TEST_F(CifTest, RhombohedralSettingOutsideTheTablesKeepsItsAxes)
+{
+  for (int impsym : {0, 1}) {
+    SCOPED_TRACE(impsym ? "operators road" : "symbol road");
+    resetnewmodel();
+    sb.impsym = impsym;
+    EXPECT_EQ(import(test::importtext("r3-shifted.cif")), Said{"Message|Unable to assign space-group symbols"});
+    ASSERT_TRUE(ok);
+    const int x = cb.ixtl;
+    EXPECT_EQ(cb.sgnum, 146);
+    EXPECT_EQ(trimmed(cb.sghall.c_str()), "P 3*auw");  // the file's, or the operators' " P 3*auw"
+    EXPECT_EQ(cb.rhombax(x), 1);
+    EXPECT_EQ(cb.xtlsys(x), 4);
+    EXPECT_STREQ(cb.xtlpgsym(x).c_str(), "3");
+    EXPECT_DOUBLE_EQ(cb.cellal(x), 114.908884);
+    // The file's operators and cell, to spglib.
+    std::vector<test::OpKey> ops;
+    for (int i = 1; i <= cb.nsymxyz; i++) {
+      SeitzMx m;
+      ASSERT_EQ(ParseSymXYZ(cb.symxyz(i).c_str(), m, STBF), 0);
+      ops.push_back(test::opkey(m));
+    }
+    const double filecell[6] = {7.013021, 7.013021, 7.013021, 114.908884, 114.908884, 114.908884};
+    EXPECT_EQ(test::spglibtype(ops, filecell), 146);
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.nface, cb.nrealface);
+  }
 }
 
 // A Hall symbol that gives no group counts as none: the number beside it gives the
@@ -681,6 +766,50 @@ TEST_F(CifTest, CellWithinRoundingTakesTheGroupsMetric)
     EXPECT_EQ(sb.iabort, 0);
     EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
     EXPECT_EQ(cb.ncorn, 8);
+  }
+}
+
+// A rhombohedral cell a little off its metric takes its group's metric on its own
+// axes, as a cubic one as far off does: the group's 3-fold axis makes the edges one
+// length, their mean square, and the angles one, the mean of the dot products b.c,
+// a.c, a.b over that length squared. Nothing is said, and the crystal calculates
+// closed on rhombohedral axes.
+TEST_F(CifTest, RhombohedralCellWithinRoundingKeepsItsAxes)
+{
+  const struct {
+    const char* group;
+    std::array<double, 6> file;
+    int xtlsys;
+  } cases[] = {
+      {"R -3 m :R", {5.0, 5.02, 4.99, 80.3, 79.7, 80.1}, 4},
+      {"R -3 m :R", {5, 5, 5, 80, 80, 80.02}, 4},
+      {"R 3 :R", {7.01, 7.02, 7.0, 114.9, 114.95, 114.85}, 4},
+      {"P m -3 m", {5.0, 5.02, 4.99, 90.3, 89.7, 90.1}, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << " " << c.file[0] << " " << c.file[5]);
+    resetnewmodel();
+    const std::string text = strformat(
+        "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
+        "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
+        c.file[0], c.file[1], c.file[2], c.file[3], c.file[4], c.file[5], c.group);
+    EXPECT_EQ(import(text), Said{});
+    const double* f = c.file.data();
+    const double d = M_PI / 180.0;
+    const double a2 = (f[0] * f[0] + f[1] * f[1] + f[2] * f[2]) / 3.0;
+    const double dots =
+        (f[1] * f[2] * std::cos(f[3] * d) + f[0] * f[2] * std::cos(f[4] * d) + f[0] * f[1] * std::cos(f[5] * d)) / 3.0;
+    const double angle = c.xtlsys == 7 ? 90.0 : std::acos(dots / a2) / d;
+    const int x = cb.ixtl;
+    const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(got[i], i < 3 ? std::sqrt(a2) : angle, 1e-9) << i;
+    EXPECT_EQ(cb.xtlsys(x), c.xtlsys);
+    EXPECT_EQ(cb.rhombax(x), c.xtlsys == 4 ? 1 : 0);
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.nface, cb.nrealface);
   }
 }
 
@@ -1035,7 +1164,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 6 b P -2y\n"
        "atoms 0\n"
        "forms 5\n",
-       "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000\n"
+       "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)\n"
        ": Conversion of operators as XYZ failed - do you want to try using the symbol? [OK]\n"},
       {"two-blocks-prefix.cif",
        "status 0\n"

@@ -197,7 +197,9 @@ TEST_F(InpTest, BoundedStores)
   EXPECT_EQ(atomcount(), 2);
   // An operator longer than its slot after the blanks are removed is refused.
   EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\n", h),
-            (Said{"Message|Symmetry operator too long - ignored: X+1/2+1/2+1/2+1/2,Y+1/2+1/2,Z+1/2", endofheader(1)}));
+            (Said{"Message|Symmetry operator too long - ignored: X+1/2+1/2+1/2+1/2,Y+1/2+1/2,Z+1/2 (more than 31 "
+                  "characters)",
+                  endofheader(1)}));
   EXPECT_EQ(cb.nsymxyz, 0);
 }
 

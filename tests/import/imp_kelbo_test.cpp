@@ -196,6 +196,7 @@ TEST_F(KelboTest, Version1HostileFiles)
 TEST_F(KelboTest, Version2Records)
 {
   const std::string head = "KBUNIV2\n";
+  // clang-format off
   struct Case {
     std::string text;
     std::string title, hm, hall, number, letter, pg, schoen;
@@ -226,8 +227,9 @@ TEST_F(KelboTest, Version2Records)
       {"TITL   " + std::string(100, 't') + "\nCSPGP " + std::string(50, 'P') + "\nCPTGPI  -3m1  \n",
        std::string(79, 't'), std::string(39, 'P'), "", "", "", "-3m1", "", 1, 0, 0, 0, false, {}},
       {"SYMXYZ x,y,z+1/2+1/2+1/2+1/2+1/2+1/2+1/2\n", "", "", "", "", "", "", "", 1, 0, 0, 0, false,
-       {"Message|Symmetry operator too long - ignored: x,y,z+1/2+1/2+1/2+1/2+1/2+1/2+1/2"}},
+       {"Message|Symmetry operator too long - ignored: x,y,z+1/2+1/2+1/2+1/2+1/2+1/2+1/2 (more than 31 characters)"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ImportHeader h;
     EXPECT_EQ(body(head + c.text, h), c.said) << c.text;

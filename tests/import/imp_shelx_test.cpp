@@ -128,7 +128,8 @@ TEST_F(ShelxTest, HeaderCellTitleAndOperators)
       {"CELL 0.71 5 5 5 90 90 x\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"SYMM\nLATT 1\nEND\n", {"Error|Error reading SYMM line"}, false},
       {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n",
-       {"Message|Symmetry operator too long - ignored: x+1/2+1/2+1/2+1/2,y+1/2+1/2,z+1/2"}, false},
+       {"Message|Symmetry operator too long - ignored: x+1/2+1/2+1/2+1/2,y+1/2+1/2,z+1/2 (more than 31 characters)"},
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(c.text, h), c.said) << c.text;

@@ -21,6 +21,7 @@
 #include "import/import.h"
 #include "spacegroup/sg_lib.h"
 #include "spacegroup/sg_oracle.h"
+#include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -274,13 +275,35 @@ TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
   EXPECT_GT(carried, 0);
 }
 
+// The notices of an import that do not hold for the crystal it gave, which draws with
+// the file's symmetry in a cell that fits its group (so that its axes are its group's):
+// every notice on the axes, and "Unable to assign space-group symbols" unless the
+// crystal's Hall symbol is no table setting's (and always that one when it is none).
+std::vector<std::string> untrue(const std::vector<std::string>& said)
+{
+  static const std::set<std::string> axes = {
+      "Warning: space group does not match axis type",
+      "Error - crystal axes are rhombohedral and space group is non-rhombohedral",
+      "Error - space group is rhombohedral and crystal axes are non-rhombohedral"};
+  const std::string nosymbols = "Unable to assign space-group symbols";
+  bool named = false;
+  for (const SgNameRow& row : TabSgName) named = named || std::string(row.HallSymbol) == cb.sghall.c_str();
+  std::vector<std::string> out;
+  for (const std::string& m : said)
+    if (axes.count(m) || (m == nosymbols && named)) out.push_back(m);
+  if (!named && std::find(said.begin(), said.end(), nosymbols) == said.end()) out.push_back("(no " + nosymbols + ")");
+  return out;
+}
+
 // Every type in other cells and at another origin, as files give them, each with its
 // own operators: primitive cells of centred lattices (C m in the cell b, (a-b)/2, -c),
 // permuted and sheared axes, a hexagonal cell with gamma 60 (a, -b, -c), the unique
 // axis along a or b, and cells twice or four times as large with a centring not the
 // type's own (P 4 as C 4, I 4/m m m as F 4/m m m, C 2 as I 2, any lattice as C, I and
-// F). The operators road gives the type's number, default forms that close, and draws
-// with the file's symmetry; none is refused.
+// F). The operators road, and the symbol road with the Hall symbol of the operators
+// beside them (as files give both), give the type's number, default forms that close,
+// and draw with the file's symmetry; none is refused, and the notices are those of the
+// crystal given, none left from the setting it was carried from.
 TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
 {
   struct Basis {
@@ -302,7 +325,7 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
   static const int shift[3] = {1, 2, 3};
   std::vector<std::string> faults;
   std::set<std::string> kinds;
-  int number = 0, tried = 0;
+  int number = 0, tried = 0, byhall = 0, carried = 0;
   for (const SgNameRow& row : TabSgName) {
     if (row.SgNumber == number) continue;
     number = row.SgNumber;
@@ -316,32 +339,49 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
       if (ops.empty() || !test::writable(ops)) continue;  // no file gives these
       tried++;
       kinds.insert(b.kind);
-      std::string what = std::to_string(number) + " (" + b.kind + ") as";
-      for (const OpKey& k : ops) what += " " + test::xyztext(k);
       double cell[6];
       fittingcell(ops, cell);
+      // The Hall symbol of the operators, as the program writes it (none when no
+      // symbol reads back as them).
       fresh();
-      sb.impsym = 1;
       for (const OpKey& k : ops) addsymop(test::xyztext(k).c_str());
-      ImportHeader h = header(cell);
-      h.haveops = true;
-      if (!importfinish(false, h)) {
-        faults.push_back(what + ": refused");
-        continue;
+      cb.acentric(1) = 1;
+      const std::string hall = spgfromops(nullptr, true) ? cb.sghall.c_str() : "";
+      for (const int impsym : {1, 0}) {
+        if (impsym == 0 && hall.empty()) continue;
+        byhall += impsym == 0;
+        std::string what = std::to_string(number) + " (" + b.kind + ") as";
+        if (impsym == 0) what += " Hall symbol '" + hall + "' with";
+        for (const OpKey& k : ops) what += " " + test::xyztext(k);
+        fresh();
+        sb.impsym = impsym;
+        for (const OpKey& k : ops) addsymop(test::xyztext(k).c_str());
+        ImportHeader h = header(cell);
+        h.haveops = true;
+        if (impsym == 0) std::snprintf(h.hallsymbol, sizeof h.hallsymbol, "%s", hall.c_str());
+        if (!importfinish(false, h)) {
+          faults.push_back(what + ": refused");
+          continue;
+        }
+        const std::vector<std::string> said = messages();
+        carried += !said.empty() && said.back().rfind("Space group", 0) == 0;
+        for (const std::string& m : untrue(said)) faults.push_back(what + ": said \"" + m + "\"");
+        if (cb.sgnum != number) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
+        if (!defaultsclose()) faults.push_back(what + ": its default forms do not close");
+        testforms();
+        ui.clear();
+        calcxtl();
+        if (sb.iabort || ui.count("question") > 0)
+          faults.push_back(what + ": not calculated");
+        else if (!samesymmetry(cell, rotations(ops)))
+          faults.push_back(what + ": not the file's symmetry");
       }
-      if (cb.sgnum != number) faults.push_back(what + ": number " + std::to_string(cb.sgnum));
-      if (!defaultsclose()) faults.push_back(what + ": its default forms do not close");
-      testforms();
-      ui.clear();
-      calcxtl();
-      if (sb.iabort || ui.count("question") > 0)
-        faults.push_back(what + ": not calculated");
-      else if (!samesymmetry(cell, rotations(ops)))
-        faults.push_back(what + ": not the file's symmetry");
     }
   }
   EXPECT_EQ(kinds.size(), std::size(bases));
   EXPECT_GE(tried, 1000);
+  EXPECT_GE(byhall, 600);
+  EXPECT_GT(carried, 0);
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

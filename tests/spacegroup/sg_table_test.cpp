@@ -1,11 +1,14 @@
 // The table of the 530 settings: generated from the data files, and every row read,
 // looked up, completed and compared with spglib's operations of that setting.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <spglib.h>
 
 #include "devsupport/textfile.h"
 #include "sg_oracle.h"
@@ -102,20 +105,50 @@ TEST(SgTable, LookupCases)
     char convention;
     const char* hall;  // nullptr: nothing found
   } cases[] = {
-      {"P 21/c", 'A', "-P 2ybc"}, {"P21/c", 'A', "-P 2ybc"}, {"p_21/c", 'A', "-P 2ybc"},
-      {"P2_1/c", 'A', "-P 2ybc"}, {"P 1 21/c 1", 'A', "-P 2ybc"}, {"P21/c", 'I', "-P 2ybc"},
-      {"14", 'I', "-P 2bc"}, {"14", 'A', "-P 2ybc"}, {"P21", 'A', " P 2yb"}, {"P21", 'I', " P 2c"},
-      {"P21b", 'A', " P 2yb"}, {"B2", 'A', " B 2"}, {"P_b", 'A', " P -2b"},
-      {"Pnnn", 'A', "-P 2ab 2bc"}, {"Pnnn:1", 'A', " P 2 2 -1n"}, {"PnnnS", 'A', " P 2 2 -1n"},
-      {"PnnnZ", 'A', "-P 2ab 2bc"}, {"R-3m", 'A', "-R 3 2\""}, {"R-3m", 'I', "-P 3* 2"},
-      {"R-3m:R", 'A', "-P 3* 2"}, {"R-3mR", 'I', "-P 3* 2"}, {"R3:H", 'I', " R 3"},
-      {"Fm3m", 'A', "-F 4 2 3"}, {"Ia3d", 'A', "-I 4bd 2c 3"}, {"Fm-3m", 'A', "-F 4 2 3"},
-      {"FmB3m", 'A', "-F 4 2 3"}, {"P4-m2", 'A', " P -4 -2"}, {"P4bm2", 'A', " P -4 -2"},
-      {"PB4m2", 'A', " P -4 -2"}, {"Pnma", 'A', "-P 2ac 2n"}, {"Pbnm", 'A', "-P 2c 2ab"},
-      {"Pnma:cab", 'A', nullptr}, {"C2h^5", 'A', "-P 2ybc"}, {"c2h-5", 'A', "-P 2ybc"},
-      {"C2H.5", 'A', "-P 2ybc"}, {"Oh^10", 'A', "-I 4bd 2c 3"}, {"oh^10", 'A', "-I 4bd 2c 3"},
-      {"C2h5", 'A', nullptr}, {"Cmce", 'A', nullptr}, {"231", 'A', nullptr}, {"0", 'A', nullptr},
-      {"14x", 'A', nullptr}, {"P21/c", 'X', nullptr}, {"", 'A', nullptr},
+      {"P 21/c", 'A', "-P 2ybc"},
+      {"P21/c", 'A', "-P 2ybc"},
+      {"p_21/c", 'A', "-P 2ybc"},
+      {"P2_1/c", 'A', "-P 2ybc"},
+      {"P 1 21/c 1", 'A', "-P 2ybc"},
+      {"P21/c", 'I', "-P 2ybc"},
+      {"14", 'I', "-P 2bc"},
+      {"14", 'A', "-P 2ybc"},
+      {"P21", 'A', " P 2yb"},
+      {"P21", 'I', " P 2c"},
+      {"P21b", 'A', " P 2yb"},
+      {"B2", 'A', " B 2"},
+      {"P_b", 'A', " P -2b"},
+      {"Pnnn", 'A', "-P 2ab 2bc"},
+      {"Pnnn:1", 'A', " P 2 2 -1n"},
+      {"PnnnS", 'A', " P 2 2 -1n"},
+      {"PnnnZ", 'A', "-P 2ab 2bc"},
+      {"R-3m", 'A', "-R 3 2\""},
+      {"R-3m", 'I', "-P 3* 2"},
+      {"R-3m:R", 'A', "-P 3* 2"},
+      {"R-3mR", 'I', "-P 3* 2"},
+      {"R3:H", 'I', " R 3"},
+      {"Fm3m", 'A', "-F 4 2 3"},
+      {"Ia3d", 'A', "-I 4bd 2c 3"},
+      {"Fm-3m", 'A', "-F 4 2 3"},
+      {"FmB3m", 'A', "-F 4 2 3"},
+      {"P4-m2", 'A', " P -4 -2"},
+      {"P4bm2", 'A', " P -4 -2"},
+      {"PB4m2", 'A', " P -4 -2"},
+      {"Pnma", 'A', "-P 2ac 2n"},
+      {"Pbnm", 'A', "-P 2c 2ab"},
+      {"Pnma:cab", 'A', nullptr},
+      {"C2h^5", 'A', "-P 2ybc"},
+      {"c2h-5", 'A', "-P 2ybc"},
+      {"C2H.5", 'A', "-P 2ybc"},
+      {"Oh^10", 'A', "-I 4bd 2c 3"},
+      {"oh^10", 'A', "-I 4bd 2c 3"},
+      {"C2h5", 'A', nullptr},
+      {"Cmce", 'A', "-C 2bc 2"},
+      {"231", 'A', nullptr},
+      {"0", 'A', nullptr},
+      {"14x", 'A', nullptr},
+      {"P21/c", 'X', nullptr},
+      {"", 'A', nullptr},
       {"P2222222222222222222/c", 'A', nullptr},  // main part of 21 characters
       {"Pnnn:1cabab", 'A', nullptr},             // extension of 6 characters
       {"Pnnn:1H", 'A', nullptr},                 // origin choice and basis together
@@ -138,6 +171,53 @@ TEST(SgTable, LookupCases)
   EXPECT_STREQ(out, "P1121");
   MakeAxisCode('b', "C2/c", out, sizeof out);
   EXPECT_STREQ(out, "C12/c1");
+}
+
+// spglib's symbol of a setting, written as the short symbols are: its full symbol
+// without the rotations ("C 2/m 2/c 2_1/e" gives "C m c e").
+std::string spglibshort(int hall)
+{
+  const SpglibSpacegroupType t = spg_get_spacegroup_type(hall);
+  std::istringstream in(t.international_full);
+  std::string out, part;
+  while (in >> part) out += (out.empty() ? "" : " ") + part.substr(part.rfind('/') + 1);
+  return out;
+}
+
+// The symbols with "e" of the types 39, 41, 64, 67 and 68 (International Tables since
+// 2002) name the same groups as the older ones the table holds. spglib's symbol of
+// each setting, with blanks or without, finds that setting's row with the row's
+// extension, and without one the row that the older symbol of its first setting
+// finds ("C m m e" is the group of "C m m a" and of "C m m b").
+TEST(SgTable, SymbolsWithE)
+{
+  std::set<int> numbers;
+  int rows = 0;
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    ASSERT_EQ(spg_get_spacegroup_type(i + 1).number, row.SgNumber) << i;
+    const std::string spaced = spglibshort(i + 1);
+    if (spaced.find('e') == std::string::npos) continue;
+    numbers.insert(row.SgNumber);
+    rows++;
+    int first = 0;
+    while (spglibshort(first + 1) != spaced) first++;
+    const SgNameRow* older = LookupSgTable(TabSgName[first].SgLabels, 'A');
+    ASSERT_NE(older, nullptr) << TabSgName[first].SgLabels;
+    std::string squeezed = spaced;
+    squeezed.erase(std::remove(squeezed.begin(), squeezed.end(), ' '), squeezed.end());
+    for (const std::string& symbol : {spaced, squeezed}) {
+      ClearSgError();
+      EXPECT_EQ(LookupSgTable(symbol.c_str(), 'A'), older) << symbol << " (row " << i << ")";
+      if (row.Extension[0]) {
+        const std::string withext = symbol + ":" + row.Extension;
+        EXPECT_EQ(LookupSgTable(withext.c_str(), 'A'), &row) << withext;
+      }
+      EXPECT_STREQ(SgErrorText(), "") << symbol;
+    }
+  }
+  EXPECT_EQ(numbers, (std::set<int>{39, 41, 64, 67, 68}));
+  EXPECT_EQ(rows, 36);  // six settings each, two origins of each of 68's
 }
 
 TEST(SgTable, Extensions)

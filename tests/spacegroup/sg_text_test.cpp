@@ -73,6 +73,37 @@ TEST(SgText, ParseCases)
   }
 }
 
+// An operator the reader refuses for a reason it can name: a translation that is no
+// whole number of twelfths, a coefficient of x, y or z other than 1 and -1; other
+// refusals name none.
+TEST(SgText, ParseNamesItsReason)
+{
+  const struct {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"x,-y+z+7/24,-y+1/3", "the translation 7/24 is not a multiple of 1/12"},
+      {"x,y,-z-0.2917", "the translation -0.2917 is not a multiple of 1/12"},
+      {"x+1/8+1/8+1/24,y,z", "the translation 7/24 is not a multiple of 1/12"},
+      {"-x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4", "the coefficient -2 of x is not 1 or -1"},
+      {"x,y,2 z", "the coefficient 2 of z is not 1 or -1"},
+      {"x,1/2*y,z", "the coefficient 1/2 of y is not 1 or -1"},
+      {"x,y", ""},
+      {"x,y,z,y", ""},
+      {"x+x,y,z", ""},
+  };
+  for (const auto& c : cases) {
+    SeitzMx s;
+    std::string why = "unset";
+    EXPECT_EQ(ParseSymXYZ(c.text, s, STBF, &why), -1) << c.text;
+    EXPECT_EQ(why, c.why) << c.text;
+  }
+  SeitzMx s;
+  std::string why = "unset";
+  EXPECT_EQ(ParseSymXYZ("x,-y+z+1/4,-y+1/3", s, STBF, &why), 0);
+  EXPECT_EQ(why, "");
+}
+
 // gemmi writes the operators of many space groups in its own spelling and in the
 // spellings files use; ParseSymXYZ must read each as gemmi reads it.
 TEST(SgText, ParseAgreesWithGemmi)

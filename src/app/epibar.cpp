@@ -1,5 +1,7 @@
 #include "app/epibar.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -11,6 +13,7 @@
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/epibar.h"
+#include "core/guests.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
@@ -59,8 +62,11 @@ void DBMPanel::CreateControls()
     t->Wrap(kWidth - 12);
     column->Add(t, 0, item, border);
   };
+  // A number field shows the longest number it holds whole.
   auto field = [this, column, item](int fid) {
-    column->Add(new wxTextCtrl(this, fid, "", wxDefaultPosition, wxSize(60, -1)), 0, item, 5);
+    auto* f = new wxTextCtrl(this, fid, "", wxDefaultPosition, wxSize(60, -1));
+    f->SetMinSize(wxSize(std::max(60, FieldWidthFor(f, kLongestEpiBarNumber)), -1));
+    column->Add(f, 0, item, 5);
   };
   const wxString crystals[] = {"2", "3", "4", "5", "6", "7", "8", "9"};
   caption("Crystal", 2);
@@ -85,8 +91,9 @@ void DBMPanel::CreateControls()
   column->Add(new wxButton(this, id::EpiCalculate, "Calculate", wxDefaultPosition, wxSize(80, h)), 0, item, 5);
   column->Add(new wxButton(this, kIdHelp, "Help", wxDefaultPosition, wxSize(60, h)), 0, item, 5);
   SetSizer(outer);
-  const wxSize best = outer->GetMinSize();
-  SetInitialSize(wxSize(kWidth, best.y));
+  const wxSize best = ClientToWindowSize(outer->GetMinSize());  // the border outside
+  width = std::max(kWidth, best.x);
+  SetInitialSize(wxSize(width, best.y));
 }
 
 void DBMPanel::FillFields()
@@ -114,13 +121,15 @@ bool DBMPanel::ReadFields()
       return false;
     }
   }
-  // The distance the relations dialog would refuse for this guest.
+  // The distance and the translations the relations dialog would refuse for this guest.
   const int selection = crystalChoice->GetSelection();
-  if (const std::string why = epibarrefusal(selection, v[0]); !why.empty()) {
-    ShowRefusal(Refusal(why, kMessageTitle));
-    distanceField->SetFocus();
-    return false;
-  }
+  const std::string why[3] = {epibarrefusal(selection, v[0]), epitransrefusal(1, v[1]), epitransrefusal(2, v[2])};
+  for (int k = 0; k < 3; k++)
+    if (!why[k].empty()) {
+      ShowRefusal(Refusal(why[k], kMessageTitle));
+      fields[k]->SetFocus();
+      return false;
+    }
   return epibarstore(selection, v[0], v[1], v[2]);
 }
 

@@ -17,8 +17,11 @@ public:
   DBMPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
            const wxString& name);
 
-  // The bar's width (pixels).
+  // The bar's least width (pixels); it is wider when its number fields need more room
+  // to show the longest number they hold (Width).
   static constexpr int kWidth = 100;
+  // The bar's width (pixels), fixed when it is made.
+  int Width() const { return width; }
 
   wxChoice* crystalChoice = nullptr;
   wxStaticText* hostPlaneText = nullptr;
@@ -30,8 +33,8 @@ public:
   // Shows crystal sb.barxtl + 1 (crystal 2 when that one does not exist).
   void FillFields();
   // Stores the three fields into the crystal chosen; an empty field stores 0. A field
-  // holding something else than a number is named to the user and nothing is stored
-  // (false).
+  // holding something else than a number, or a number out of its range, is refused to
+  // the user and nothing is stored (false).
   bool ReadFields();
 
   void OnCrystalChoice(wxCommandEvent& event);
@@ -40,6 +43,7 @@ public:
 
 private:
   void CreateControls();
+  int width = kWidth;
   wxDECLARE_EVENT_TABLE();
 };
 

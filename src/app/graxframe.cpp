@@ -28,8 +28,6 @@ namespace vx {
 
 namespace {
 
-// Widths of the right and epitaxy bars (pixels).
-constexpr int kEpiBarWidth = DBMPanel::kWidth, kRightBarWidth = DBRPanel::kWidth;
 // The drawing area of a graphics window without a saved rectangle (pixels): with the
 // bars and the menu it fits a 1280 x 1024 screen.
 const wxSize kDefaultDrawing(720, 640);
@@ -252,12 +250,12 @@ void GraxFrame::LayoutDialogBars()
   if (rightBar) row->Add(rightBar, 0, wxEXPAND);
   // Fixed widths: their controls stand at fixed places.
   if (epiBar) {
-    epiBar->SetMinSize(wxSize(kEpiBarWidth, -1));
-    epiBar->SetMaxSize(wxSize(kEpiBarWidth, -1));
+    epiBar->SetMinSize(wxSize(epiBar->Width(), -1));
+    epiBar->SetMaxSize(wxSize(epiBar->Width(), -1));
   }
   if (rightBar) {
-    rightBar->SetMinSize(wxSize(kRightBarWidth, -1));
-    rightBar->SetMaxSize(wxSize(kRightBarWidth, -1));
+    rightBar->SetMinSize(wxSize(rightBar->Width(), -1));
+    rightBar->SetMaxSize(wxSize(rightBar->Width(), -1));
   }
   SetSizer(row);
   Layout();

@@ -71,7 +71,7 @@ constexpr int RightSym3D = 7325, RightClino = 7326, RightSetCenter = 7327, Right
 constexpr int RightOrientBox = 7333, RightOriginal = 7334, RightInitial = 7335, RightShrink = 7336;
 constexpr int RightResetScale = 7339, RightHelp = 1118, RightRescale = 1119;
 constexpr int RightStereo = 18890, RightPersp = 18891, RightUnit = 18892;
-constexpr int RightStereoBox = 18893, RightPerspBox = 18894;
+constexpr int RightStereoBox = 18893, RightPerspBox = 18894, RightCaption = 18895;
 // Epitaxy dialog bar.
 constexpr int EpiCrystal = 6003, EpiPlane = 6017, EpiVector = 6018, EpiDistance = 6374;
 constexpr int EpiParallel = 6019, EpiPerpendicular = 6036, EpiCalculate = 7329, EpiCaption = 9157;

@@ -118,6 +118,24 @@ void replaced()
   ShowDataSet(DataFile::Proposed);  // the name is only proposed: the first save asks for one
 }
 
+// While an import runs, the graphics window may paint the emptied model: a box shown
+// over it has the bars painted afresh, and the left bar's axes picture then shows the
+// axes of no crystal, all in one point. An import that ends without a crystal puts
+// the model back (ModelTxn) and has the picture drawn again from it; taken before the
+// transaction, so that it acts after the model is back.
+class RedrawnIfRefused {
+public:
+  ~RedrawnIfRefused()
+  {
+    if (kept) return;
+    if (GraxFrame* g = graxframe()) g->RefreshIndicator();
+  }
+  void keep() { kept = true; }
+
+private:
+  bool kept = false;
+};
+
 }  // namespace
 
 void ImportFile(int type)
@@ -130,6 +148,7 @@ void ImportFile(int type)
   if (tostandard && ui::question(ui::Ask::OkCancel, "", kToStandard) != ui::Answer::Ok) return;
   if (!AskBeforeReplace()) return;
 
+  RedrawnIfRefused indicator;
   ModelTxn txn;  // whatever follows is undone unless the import ends with a crystal
   if (tostandard) cb.cartmode = 0;
   // Crystals are present only while a data set is: not in the start-up window.
@@ -148,9 +167,11 @@ void ImportFile(int type)
   if (adding) {
     if (!placeguest(guest)) return;
     txn.commit();
+    indicator.keep();
     finishadding();
   } else {
     txn.commit();
+    indicator.keep();
     replaced();
   }
 }

@@ -24,7 +24,8 @@ public:
   DBRPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
            const wxString& name);
 
-  // The bar's width (pixels).
+  // The bar's least width (pixels); it is wider when its forms list needs more room to
+  // show a line of the Cartesian mode whole at the list's font (Width).
   static constexpr int kWidth = 140;
   // Room the forms list's frame and its rows' padding take on either side of a line
   // (pixels, GTK 3): a line is read whole without scrolling when it is no wider than
@@ -59,10 +60,14 @@ public:
   wxString PerspectiveText() const;
   wxString RescaleText() const;
   int FormsSelection() const;
+  // The bar's width (pixels), fixed when it is made.
+  int Width() const { return width; }
 
 private:
   friend void FormsListText(DBRPanel* bar);
 
+  int width = kWidth;
+  wxStaticText* caption = nullptr;  // the forms list's column names
   wxListBox* formsList = nullptr;
   wxButton* helpButton = nullptr;
   wxButton* setCenterButton = nullptr;

@@ -8,6 +8,7 @@
 #include <wx/font.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include "app/graxframe.h"
@@ -36,6 +37,9 @@ namespace vx {
 namespace {
 
 constexpr int kDefaultPoints = 10, kLargestPoints = 92;
+// Room the text control keeps between its frame and the text on either side (pixels,
+// GTK 3 leaves a few; the rest is slack).
+constexpr int kTextMargin = 6;
 
 wxTextCtrl* textof(wxWindow* win) { return static_cast<TextFrame*>(win)->Text(); }
 
@@ -180,6 +184,15 @@ void TextFrame::ApplyFont()
               qd::mapfont(sb.txtfont.face.c_str()));
   text->SetFont(font);
   text->SetStyle(0, text->GetLastPosition(), wxTextAttr(*wxBLACK, wxNullColour, font));
+}
+
+int TextFrame::LinesWidth() const
+{
+  int widest = 0;
+  for (int k = 0; k < text->GetNumberOfLines(); k++)
+    widest = std::max(widest, text->GetTextExtent(text->GetLineText(k)).x);
+  const int chrome = text->GetSize().x - text->GetClientSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, text);
+  return ClientToWindowSize(wxSize(widest + chrome + 2 * kTextMargin, 0)).x;
 }
 
 bool TextFrame::LoadFile(const wxString& p)

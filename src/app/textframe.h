@@ -29,6 +29,9 @@ public:
   // and saves on Yes. True when the text may go: no edits, No, or a successful save.
   bool AskSaveEdits(bool canCancel);
   const wxString& Path() const { return path; }
+  // The window's width (pixels) in which every line of its text is read whole at the
+  // text's font, beside a vertical scroll bar.
+  int LinesWidth() const;
   wxTextCtrl* Text() { return text; }
 
   // Writes the text to path; reports a failure ("Error writing file: " and the path).

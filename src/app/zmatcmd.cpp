@@ -51,13 +51,17 @@ wxRect ListingPlace(const wxRect& r, const wxRect& dialog, const wxRect& area)
       {area.x, below, area.width, area.y + area.height - below},
       {area.x, area.y, area.width, dialog.y - kBesideGap - area.y},
   };
-  wxRect best;
+  // Else the room that keeps its width (every column of a listing), the tallest; else
+  // the largest.
+  wxRect best, widest;
   for (const wxRect& room : rooms) {
     if (room.width < kLeastSide || room.height < kLeastSide) continue;
     const wxRect there = fitted(whole, room);
     if (there.GetSize() == whole.GetSize()) return there;
+    if (there.width == whole.width && there.height > widest.height) widest = there;
     if (static_cast<long>(there.width) * there.height > static_cast<long>(best.width) * best.height) best = there;
   }
+  if (!widest.IsEmpty()) return widest;
   return best.IsEmpty() ? whole : best;
 }
 
@@ -69,18 +73,25 @@ void ZmatrixCommand(wxWindow* parent)
 
 void ShowZmatListing(wxWindow* parent, const wxString& path)
 {
-  if (shell.zmatwinopen && shell.zmatwin) {
-    shell.zmatwin->LoadFile(path);
-    return;
-  }
   const auto place = [parent](const wxRect& r) {
     const wxRect area = clientarea(r, parent);
     return parent ? ListingPlace(r, parent->GetScreenRect(), area) : fitted(r, area);
   };
-  shell.zmatwin =
-      new TextFrame(shell.zmatwinrect, &shell.zmatwinopen, path, parent, wxID_ANY, kZmatListingTitle, place);
-  // The listing is read and scrolled while the dialog that showed it stays open.
-  KeepUsableBesideModal(shell.zmatwin);
+  if (shell.zmatwinopen && shell.zmatwin) {
+    if (!shell.zmatwin->LoadFile(path)) return;
+  } else {
+    shell.zmatwin =
+        new TextFrame(shell.zmatwinrect, &shell.zmatwinopen, path, parent, wxID_ANY, kZmatListingTitle, place);
+    // The listing is read and scrolled while the dialog that showed it stays open.
+    KeepUsableBesideModal(shell.zmatwin);
+  }
+  // Every column of the listing shows: a window narrower than its longest line
+  // widens to it, as far as the display has room.
+  wxRect r = shell.zmatwin->GetRect();
+  const int need = shell.zmatwin->LinesWidth();
+  if (r.width >= need) return;
+  r.width = need;
+  shell.zmatwin->SetSize(place(r));
 }
 
 }  // namespace vx

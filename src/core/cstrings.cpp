@@ -5,6 +5,15 @@
 
 namespace vx {
 
+std::string unsignedzero(const char* fmt, double v)
+{
+  std::string text = strformat(fmt, v);
+  // Digits, all of them zero (not "nan" or "inf"): the number shows as zero.
+  if (text.find('0') != std::string::npos && text.find_first_of("123456789") == std::string::npos)
+    text = strformat(fmt, 0.0);
+  return text;
+}
+
 void trimblanks(char* text, int leading, int trailing, int all, int maxlen)
 {
   if (!text || !text[0]) return;

@@ -27,6 +27,10 @@ std::string strformat(const char* fmt, A... args)
   return out;
 }
 
+// One number in fmt (one conversion of a double), a number that shows as zero written
+// as 0 is: "%4.1f" of -0.04 gives " 0.0", not "-0.0".
+std::string unsignedzero(const char* fmt, double v);
+
 // Removes leading blanks (leading), trailing blanks (trailing) or all blanks (all) in
 // place, looking only at the first maxlen characters (0: 64). Trailing blanks are
 // removed only when the text ends within those characters.

@@ -34,6 +34,7 @@ bool epibarstore(int selection, double distance, double parallel, double perpend
 {
   if (selection < 0 || selection + 2 > cb.nxtl) return false;
   if (!epibarrefusal(selection, distance).empty()) return false;
+  if (!epitransrefusal(1, parallel).empty() || !epitransrefusal(2, perpendicular).empty()) return false;
   sb.barxtl = selection + 1;
   const int n = sb.barxtl + 1;
   cb.epidist(n) = distance;

@@ -17,6 +17,10 @@ struct EpiBarView {
   int selection = 0;                  // the choice's item of the crystal shown
 };
 
+// The longest text a number field of the bar shows, one digit standing for any: a
+// distance or translation of -10000 .. 10000 (kMaxEpiDistance) as "%7.2f".
+inline constexpr const char* kLongestEpiBarNumber = "-00000.00";
+
 // What the bar shows. sb.barxtl is brought into 1 .. nxtl - 1 first (1 when outside).
 EpiBarView epibarview();
 
@@ -28,7 +32,8 @@ std::string epibarrefusal(int selection, double distance);
 // Stores the bar's numbers into the crystal of choice item `selection` (sb.barxtl
 // becomes selection + 1): its central distance and its translations along and across
 // the host vector; the translation flag follows the translations. An item outside the
-// crystals, or a distance epibarrefusal refuses, stores nothing (false).
+// crystals, a distance epibarrefusal refuses or a translation epitransrefusal refuses
+// stores nothing (false).
 bool epibarstore(int selection, double distance, double parallel, double perpendicular);
 
 }  // namespace vx

@@ -56,11 +56,13 @@ std::vector<FormsBarEntry> entries()
 std::string formsbarline(int f)
 {
   if (cb.cartmode == 1)
-    return strformat("%4.1f %4.1f %4.1f %5.2f", cb.formcart(f, 1), cb.formcart(f, 2), cb.formcart(f, 3),
-                     cb.formdist(f));
+    return unsignedzero("%4.1f", cb.formcart(f, 1)) + " " + unsignedzero("%4.1f", cb.formcart(f, 2)) + " " +
+           unsignedzero("%4.1f", cb.formcart(f, 3)) + strformat(" %5.2f", cb.formdist(f));
   std::string hkl = strformat("%d,%d,%d", cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3));
   return strformat("%-8s %5.2f", hkl.c_str(), cb.formdist(f));
 }
+
+const char* formsbarheading() { return cb.cartmode == 1 ? kCartesianHeading : "Indices - c.d."; }
 
 std::vector<std::string> formsbarlines()
 {

@@ -9,8 +9,17 @@
 namespace vx {
 
 // The list line of form f: "h,k,l" padded to 8 characters and the central distance
-// ("%-8s %5.2f"), in the Cartesian mode the normal and the distance.
+// ("%-8s %5.2f"), in the Cartesian mode the normal's x, y and z and the distance
+// ("%4.1f %4.1f %4.1f %5.2f", a component that rounds to zero written " 0.0").
 std::string formsbarline(int f);
+
+// The caption over the list, naming its columns: "Indices - c.d.", in the Cartesian
+// mode kCartesianHeading, each name over its column.
+const char* formsbarheading();
+inline constexpr const char* kCartesianHeading = "Normal (x y z)  c.d.";
+// The longest line of the Cartesian mode, one digit standing for any: a unit normal
+// and a central distance below 100.
+inline constexpr const char* kLongestCartesianLine = "-0.0 -0.0 -0.0 00.00";
 
 // Every line of the list in table order; with epitaxial crystals a header
 // "Epi xtl no. k" stands before the forms of each crystal k = 2, 3, ... (at most one

@@ -175,6 +175,11 @@ constexpr const char* kPairText[2] = {"Host crystal: hu + kv + lw does not equal
 constexpr const char* kContactBelowZero = "The distance must be zero or greater";
 constexpr const char* kContactTooFar = "The distance must be at most %g";
 constexpr const char* kCentresTooFar = "The distance must lie between -%g and %g";
+// A guest moved along the host plane further than it may stand from the host leaves
+// as little to see.
+constexpr const char* kTransTooFar[2] = {
+    "The translation parallel to the host vector must lie between -%g and %g",
+    "The translation perpendicular to the host vector must lie between -%g and %g"};
 
 // The four vectors of a relation (host face, host vector, guest face, guest vector)
 // as tested: its indices, or its Cartesian vectors as typed (zero exactly). Each
@@ -230,6 +235,8 @@ std::vector<std::string> checked(const EpiRelation& r, bool cartesian, double* u
     once(faults);
   }
   if (std::string why = epidistrefusal(r.type, r.dist); !why.empty()) faults.push_back(why);
+  for (int k = 1; k <= 2; k++)
+    if (std::string why = epitransrefusal(k, r.trans[k - 1]); !why.empty()) faults.push_back(why);
   return faults;
 }
 
@@ -446,6 +453,12 @@ std::string epidistrefusal(int type, double dist)
   if (type != 1 && !(std::fabs(dist) <= kMaxEpiDistance))
     return strformat(kCentresTooFar, kMaxEpiDistance, kMaxEpiDistance);
   return {};
+}
+
+std::string epitransrefusal(int k, double trans)
+{
+  if (std::fabs(trans) <= kMaxEpiDistance) return {};
+  return strformat(kTransTooFar[k == 1 ? 0 : 1], kMaxEpiDistance, kMaxEpiDistance);
 }
 
 EpiRelation getrelation(int n)

@@ -109,6 +109,12 @@ inline constexpr double kMaxEpiDistance = 10000.0;
 // for a distance that is taken.
 std::string epidistrefusal(int type, double dist);
 
+// The refusal of a translation of a guest (k 1: parallel to the host vector, 2:
+// perpendicular to it) beyond kMaxEpiDistance either way ("The translation parallel to
+// the host vector must lie between -10000 and 10000"); no number is refused like a
+// number out of range. Empty for a translation that is taken.
+std::string epitransrefusal(int k, double trans);
+
 // The relation of guest n as stored, indices and Cartesian vectors; a type never set
 // (0) reads as interpenetration.
 EpiRelation getrelation(int n);
@@ -120,7 +126,8 @@ EpiRelation getrelation(int n);
 // within eps of the product of the lengths), and then once more as unit vectors, the
 // product within eps, a pair with a zero vector left out: a vector too short to have
 // a direction (cartunit) is refused with "Indices cannot all be zero" (kZeroIndices).
-// Last, the distance (epidistrefusal). Empty when none failed.
+// Last, the distance (epidistrefusal) and the two translations (epitransrefusal).
+// Empty when none failed.
 std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = false);
 
 // Stores the relation of guest n when it passes checkrelation, with the translation

@@ -174,10 +174,9 @@ TEST_F(Bars, FormsListShowsEveryCrystalsFormsUnderItsHeader)
   EXPECT_EQ(cb.nform, 9);
 }
 
-// The forms list is read at its own font in both modes: the standard mode's lines fit
-// the list, the Cartesian mode's longer lines (a normal and the distance) are scrolled
-// to, never shrunk to fit.
-TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
+// The forms list is read whole at its own font in both modes, the Cartesian mode's
+// lines (a normal and the distance) too, under a caption naming their columns.
+TEST_F(Bars, FormsListLinesAreReadWholeAtTheListsFontInBothModes)
 {
   namespace fs = std::filesystem;
   open("halite.vxm");
@@ -225,9 +224,18 @@ TEST_F(Bars, FormsListLinesAreReadAtTheListsFontInBothModes)
     EXPECT_EQ(line(0), formsbarline(1));
     EXPECT_EQ(list->GetFont(), own);
     const int room = list->GetClientSize().x - 2 * DBRPanel::kLineInset;
-    if (r.cartmode == 0)
-      for (unsigned i = 0; i < list->GetCount(); i++)
-        EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
+    for (unsigned i = 0; i < list->GetCount(); i++)
+      EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << "line " << i << " \"" << line(i) << "\"";
+    // The widest line the list makes room for: a unit normal and a distance below 100.
+    EXPECT_LE(list->GetTextExtent(kLongestCartesianLine).x, room);
+    // The caption over the list, read whole, names the columns of the mode.
+    auto* caption = control<wxStaticText>(bar, id::RightCaption);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetLabel().utf8_string(), r.cartmode ? "Normal (x y z)  c.d." : "Indices - c.d.");
+    EXPECT_GE(caption->GetSize().x, caption->GetBestSize().x);
+    const wxRect inside(wxPoint(0, 0), bar->GetClientSize());
+    EXPECT_TRUE(inside.Contains(caption->GetRect()));
+    EXPECT_TRUE(inside.Contains(list->GetRect()));
     shoot(g, r.shot);
   }
   markunchanged();
@@ -683,14 +691,17 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   ASSERT_NE(g->EpiBar(), nullptr);
   ASSERT_NE(g->LeftBar(), nullptr);
   DBMPanel* epi = g->EpiBar();
-  // The epitaxy and right bars are 100 and 140 wide; the left bar is as wide as its
-  // widest control.
-  EXPECT_EQ(epi->GetSize().x, 100);
-  EXPECT_EQ(bar->GetSize().x, 140);
-  const int left = g->LeftBar()->GetSize().x;
-  EXPECT_EQ(shell.barwidths, left + 240);
+  // The epitaxy and right bars are at least 100 and 140 wide, each as wide as it was
+  // made (its number fields or its forms list take more room at the toolkit's fonts);
+  // the left bar is as wide as its widest control.
+  EXPECT_EQ(epi->GetSize().x, epi->Width());
+  EXPECT_GE(epi->Width(), DBMPanel::kWidth);
+  EXPECT_EQ(bar->GetSize().x, bar->Width());
+  EXPECT_GE(bar->Width(), DBRPanel::kWidth);
+  const int left = g->LeftBar()->GetSize().x, right = epi->Width() + bar->Width();
+  EXPECT_EQ(shell.barwidths, left + right);
   EXPECT_EQ(shell.drawleft, left);
-  EXPECT_EQ(sb.drawwh[0], g->GetClientSize().x - left - 240);
+  EXPECT_EQ(sb.drawwh[0], g->GetClientSize().x - left - right);
   EXPECT_EQ(epi->crystalChoice->GetCount(), 3u);
 
   sb.barxtl = 7;
@@ -732,7 +743,7 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   cb.epion = 0;
   UpdateEpitaxyBar();
   EXPECT_EQ(g->EpiBar(), nullptr);
-  EXPECT_EQ(shell.barwidths, left + 140);
+  EXPECT_EQ(shell.barwidths, left + bar->Width());
 }
 
 // The rutile guests stand on the hematite by contact: the bar refuses the distances
@@ -776,6 +787,57 @@ TEST_F(Bars, EpitaxyBarRefusesTheDistancesTheRelationsDialogRefuses)
   EXPECT_EQ(cb.cornlast(2) - cb.cornfirst(2) + 1, corners);
 }
 
+// The epitaxy bar's number fields show the longest numbers they hold whole: a
+// distance and translations of 10000 either way. A translation further is refused with
+// the limit named, and nothing is stored or calculated.
+TEST_F(Bars, EpitaxyBarFieldsShowTheirLongestNumbersWhole)
+{
+  open();
+  DBMPanel* epi = g->EpiBar();
+  ASSERT_NE(epi, nullptr);
+  cb.epitype(2) = 2;  // interpenetration: the distance may be below 0
+  cb.epidist(2) = -10000.0;
+  cb.epitrans(1, 2) = 10000.0;
+  cb.epitrans(2, 2) = -10000.0;
+  sb.barxtl = 1;
+  UpdateEpitaxyBar();
+  ASSERT_EQ(g->EpiBar(), epi);
+  idle();
+  const struct {
+    wxTextCtrl* field;
+    const char* shown;
+  } fields[] = {
+      {epi->distanceField, "-10000.00"}, {epi->parallelField, "10000.00"}, {epi->perpendicularField, "-10000.00"}};
+  const wxRect inside(wxPoint(0, 0), epi->GetClientSize());
+  for (const auto& f : fields) {
+    EXPECT_EQ(f.field->GetValue(), f.shown);
+    EXPECT_LE(f.field->GetSizeFromText(f.field->GetValue()).x, f.field->GetSize().x) << f.shown;
+    EXPECT_TRUE(inside.Contains(f.field->GetRect())) << f.shown;
+  }
+  shoot(g, "epibar_longest");
+  const struct {
+    wxTextCtrl* field;
+    const char* refusal;
+  } far[] = {
+      {epi->parallelField, "The translation parallel to the host vector must lie between -10000 and 10000"},
+      {epi->perpendicularField, "The translation perpendicular to the host vector must lie between -10000 and 10000"}};
+  for (const auto& f : far) {
+    SCOPED_TRACE(f.refusal);
+    sb.calcstate = 1;
+    f.field->ChangeValue("10000.5");
+    {
+      ModalScript script;
+      script.expect(kMessageTitle, f.refusal, wxID_OK);
+      send(wxEVT_BUTTON, id::EpiCalculate, epi);
+    }
+    EXPECT_EQ(cb.epitrans(1, 2), 10000.0);
+    EXPECT_EQ(cb.epitrans(2, 2), -10000.0);
+    EXPECT_EQ(sb.calcstate, 1);  // nothing calculated
+    f.field->ChangeValue("0");
+  }
+  sb.changed = 0;
+}
+
 TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)
 {
   open();  // with guests: the epitaxy bar between the drawing and the right bar
@@ -804,12 +866,12 @@ TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)
 TEST_F(Bars, TogglesRemoveAndRestoreEachBar)
 {
   open();
-  const int width = shell.barwidths;
+  const int width = shell.barwidths, right = g->RightBar()->Width();
   markunchanged();
   command(g, id::BarRight);
   EXPECT_EQ(g->RightBar(), nullptr);
   EXPECT_EQ(sb.barright, 0);
-  EXPECT_EQ(shell.barwidths, width - 140);
+  EXPECT_EQ(shell.barwidths, width - right);
   EXPECT_FALSE(datasetchanged());  // the bars are settings of the program, not of the data set
   command(g, id::BarRight);
   ASSERT_NE(g->RightBar(), nullptr);

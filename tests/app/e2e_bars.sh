@@ -12,7 +12,8 @@
 #
 # There is no window manager: the graphics window sits at the top left of the screen
 # and the bars at fixed places inside it. The positions below follow the bars' own
-# layout (left bar 94 wide, epitaxy bar 100, right bar 140; the right bar's cursor
+# layout (left bar 94 wide; epitaxy bar 114 and right bar 184, each as wide as its
+# number fields or forms list need at the toolkit's fonts; the right bar's cursor
 # radio box at y 216, the epitaxy bar's controls in one centred column) and the menu
 # bar's height. The positions inside the two bars and the fills dialog are estimates
 # from their layout until measured on the program with the bars; each can be given
@@ -60,12 +61,15 @@ winh=$HEIGHT
 # The menu bar's height (measured: the left bar starts 25 pixels below the window's
 # top edge).
 menubar=${VORIX_E2E_MENUBAR:-25}
+# The widths of the epitaxy and right bars (measured).
+epiw=${VORIX_E2E_EPIBAR:-114}
+rightw=${VORIX_E2E_RIGHTBAR:-184}
 shot opened
 
 # The epitaxy bar: between the drawing and the right bar. Its column, from the top:
 # "Crystal", the choice, "Host plane", the plane, "Host vector", the vector,
 # "Distance", then the distance field.
-epix=$((winw - 140 - 50))
+epix=$((winw - rightw - epiw / 2))
 distance_y=${VORIX_E2E_DISTANCE_Y:-217}
 calculate_y=${VORIX_E2E_CALCULATE_Y:-393}
 click "$epix" "$distance_y"
@@ -77,12 +81,12 @@ click "$epix" "$calculate_y"
 shot epitaxy-distance
 
 # The right bar's cursor radio box at y 216: its second item is "Resize Forms".
-radiox=$((winw - 140 + 20))
+radiox=$((winw - rightw + 20))
 resize_y=${VORIX_E2E_RESIZE_Y:-266}
 click "$radiox" "$resize_y"
 shot resize-cursor
 # A left click on the crystal in the middle of the drawing enlarges that face's form.
-drawx=$((94 + (winw - 94 - 240) / 2))
+drawx=$((94 + (winw - 94 - epiw - rightw) / 2))
 drawy=$(((winh - menubar) / 2))
 click "$drawx" "$drawy"
 shot resized

@@ -10,7 +10,7 @@
 # BUILD_DIR/artifacts/e2e-modeswitch-*.png.
 #
 # There is no window manager: the graphics window sits at the top left of the screen,
-# the left bar (152 wide, measured) and the right bar (140 wide) at its sides below the
+# the left bar (152 wide, measured) and the right bar (184 wide, measured) at its sides below the
 # menu bar (25 high). The left bar's Calculate button (its second button, measured at
 # 312 below the menu bar) can be placed through VORIX_E2E_CALCULATE_Y.
 set -euo pipefail
@@ -20,7 +20,7 @@ e2e_setup "$@"
 
 menubar=${VORIX_E2E_MENUBAR:-25}
 leftbar=${VORIX_E2E_LEFTBAR:-152}
-rightbar=140
+rightbar=${VORIX_E2E_RIGHTBAR:-184}
 calculate_y=${VORIX_E2E_CALCULATE_Y:-312}
 # At most this share (per mille) of the drawing may differ from the first picture: the
 # same crystal drawn from the same faces, up to rounding on a few edge pixels.

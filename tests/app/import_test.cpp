@@ -15,6 +15,7 @@
 #include <wx/filehistory.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/utils.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -133,6 +134,21 @@ public:
              }));
   }
 };
+
+// The screen's picture of the rectangle r, saved to path (ImageMagick) and read back;
+// an image that is not IsOk, with a failure, when it cannot be taken.
+wxImage screenimage(const wxRect& r, const std::string& path)
+{
+  const wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s", r.width, r.height, r.x, r.y,
+                                        wxString::FromUTF8(path));
+  if (wxExecute(cmd, wxEXEC_SYNC) != 0) {
+    ADD_FAILURE() << cmd.utf8_string();
+    return wxImage();
+  }
+  wxImage img;
+  if (!img.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG)) ADD_FAILURE() << "cannot read " << path;
+  return img;
+}
 
 // What a user can see of the data set besides the crystal block.
 struct Outside {
@@ -456,6 +472,49 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
   }
   EXPECT_NEAR(cb.cella(1), c.cella, 1e-9);
   EXPECT_EQ(sb.calcstate, 2);
+}
+
+// The left bar's axes picture after an import that ends in a refusal: the refusal's
+// box stood over the graphics window while the model was emptied for the file, and
+// the bar was painted then (as the display has it painted when a box uncovers it).
+// Afterwards it shows the axes of the crystal that stayed, as before the import.
+TEST_P(ImportCmd, ARefusedImportLeavesTheAxesPictureOfTheCrystal)
+{
+  const std::string bad = damaged();
+  const ImportCase& c = GetParam();
+  GraxFrame* g = openCube();
+  ASSERT_NE(g, nullptr);
+  DBLPanel* left = g->LeftBar();
+  ASSERT_NE(left, nullptr);
+  ASSERT_TRUE(drawn(left));
+  const wxRect picture(left->ClientToScreen(wxPoint(shell.indrect[0], shell.indrect[1])),
+                       wxSize(shell.indrect[2], shell.indrect[3]));
+  const wxImage before = screenimage(picture, dir + "/before.png");
+  ASSERT_TRUE(before.IsOk());
+  for (int answer : {wxID_YES, wxID_NO}) {  // replacing, adding
+    SCOPED_TRACE(answer == wxID_YES ? "replacing" : "adding");
+    {
+      ModalScript script;
+      chooseFormat(script, position());
+      script.expect("", kReplaceOrAdd, answer)
+          .expect("Import File", "", wxID_OK)
+          .expect(c.damagedcaption, c.damagedtext, wxID_OK, [left](wxDialog*) { EXPECT_TRUE(painted(left)); });
+      chosenPath = bad;
+      command(g, id::Import);
+    }
+    ASSERT_TRUE(drawn(left));
+    const wxImage after = screenimage(picture, dir + "/after.png");
+    ASSERT_TRUE(after.IsOk());
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    int differ = 0;
+    for (int y = 0; y < after.GetHeight(); y++)
+      for (int x = 0; x < after.GetWidth(); x++)
+        if (after.GetRed(x, y) != before.GetRed(x, y) || after.GetGreen(x, y) != before.GetGreen(x, y) ||
+            after.GetBlue(x, y) != before.GetBlue(x, y))
+          differ++;
+    EXPECT_EQ(differ, 0) << "pixels of the axes picture changed";
+    shoot(left, "leftbar_after_refused_import");
+  }
 }
 
 // The Cartesian mode: Cancel at the switch question changes nothing; OK switches, and

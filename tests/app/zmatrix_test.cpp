@@ -29,6 +29,7 @@
 #include "app/shellstate.h"
 #include "app/textframe.h"
 #include "app/zmatcmd.h"
+#include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "dialogs/dlg_support.h"
@@ -576,9 +577,9 @@ TEST_F(ZmatrixCommand, TheListingWindowOpensWithinTheDisplayBesideTheDialog)
 }
 
 // Where a listing window opens beside a dialog at (30, 30) on a display of 1280 x 1024:
-// the first side with room for it whole, in the order right, left, below, above;
-// else the side with the most room, the window shrunk to it; else where the display
-// puts it.
+// the first side with room for it whole, in the order right, left, below, above; else
+// the side with room for its whole width (its columns), the tallest; else the side
+// with the most room, the window shrunk to it; else where the display puts it.
 TEST(ListingPlace, BesideTheDialog)
 {
   const wxRect area(0, 0, 1280, 1024);
@@ -592,7 +593,9 @@ TEST(ListingPlace, BesideTheDialog)
       {"no room right: to its left", {600, 100, 500, 400}, {600, 30, 600, 600}, {92, 100, 500, 400}},
       {"wide dialog: below it", {0, 0, 500, 400}, {30, 30, 1200, 500}, {0, 538, 500, 400}},
       {"low wide dialog: above it", {0, 600, 500, 300}, {30, 400, 1200, 600}, {0, 92, 500, 300}},
-      {"too large for every side: the largest room", {0, 0, 1500, 3000}, {30, 30, 700, 600}, {738, 0, 542, 1024}},
+      {"too large for every side: the largest room", {0, 0, 1500, 3000}, {30, 30, 700, 950}, {738, 0, 542, 1024}},
+      {"too wide beside it: below, its width whole", {0, 0, 700, 500}, {0, 0, 800, 700}, {0, 708, 700, 316}},
+      {"too wide and tall: the taller room its width fits", {0, 0, 600, 900}, {0, 300, 800, 300}, {0, 608, 600, 416}},
       {"no room anywhere: where the display puts it", {0, 0, 500, 400}, {10, 10, 1260, 1004}, {0, 0, 500, 400}},
   };
   for (const auto& r : rows) {
@@ -627,6 +630,88 @@ TEST_F(ZmatrixCommand, TheListingWindowTakesClicksWhileTheDialogIsOpen)
     click(d, wxID_CANCEL);
   });
   EXPECT_EQ(clicks, 1);
+}
+
+// A chain of n atoms, each bound to the one before it, its angle and dihedral taken
+// with the two before that; labels of the full six characters.
+ZRows chain(int n)
+{
+  ZRows rows;
+  for (int k = 1; k <= n; k++) {
+    const std::string label = "CARB" + std::to_string(10 + k);
+    rows.push_back(zrow(label.c_str(), k - 1, k > 1 ? 1.54 : 0.0, k > 2 ? k - 2 : 0, k > 2 ? 109.47 : 0.0,
+                        k > 3 ? k - 3 : 0, k > 3 ? -120.0 : 0.0, 6));
+  }
+  return rows;
+}
+
+// Every column of the listing shows: a window narrower than the listing's longest line
+// at the text font widens to it, where the display has the room beside the dialog,
+// and the end of that line lies in the window's text.
+TEST_F(ZmatrixCommand, TheListingShowsEveryColumnWhole)
+{
+  setzmat(chain(12));
+  std::fill(std::begin(shell.zmatwinrect), std::end(shell.zmatwinrect), 0);  // the first listing of a run
+  const int points = sb.txtfont.size;
+  sb.txtfont.size = 16;
+  open([&](wxDialog* d) {
+    click(d, Czmatrix::kIdShow);
+    idle();
+    ASSERT_TRUE(shell.zmatwinopen);
+    ASSERT_TRUE(drawn(shell.zmatwin));
+    wxTextCtrl* text = shell.zmatwin->Text();
+    long at = 0, longest = 0, end = 0;
+    for (int k = 0; k < text->GetNumberOfLines(); k++) {
+      const long length = text->GetLineLength(k);
+      if (length > longest) {
+        longest = length;
+        end = at + length;
+      }
+      at += length + 1;
+    }
+    ASSERT_GT(longest, 50);
+    const wxPoint p = text->PositionToCoords(end);
+    EXPECT_NE(p, wxDefaultPosition);
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.x, text->GetClientSize().x) << "the end of the longest line at x " << p.x;
+    const int which = wxDisplay::GetFromWindow(d);
+    ASSERT_NE(which, wxNOT_FOUND);
+    const wxRect r = shell.zmatwin->GetRect();
+    EXPECT_TRUE(wxDisplay(static_cast<unsigned>(which)).GetClientArea().Contains(r));
+    EXPECT_FALSE(r.Intersects(d->GetScreenRect()));
+    shoot(shell.zmatwin, "zmatrix-listing-wide");
+    click(d, wxID_CANCEL);
+  });
+  idle();
+  sb.txtfont.size = points;
+}
+
+// Every field of the grid shows its number whole ("%f": six decimals after numbers of
+// up to 1e10), the dialog growing with a column that needs it.
+TEST_F(ZmatrixCommand, EveryGridFieldShowsItsNumberWhole)
+{
+  ZRows rows = chain(6);
+  rows[1].dist = 12345.678;
+  rows[3].angle = -1234.5;
+  rows[4].dihed = -98765.4321;
+  rows[5].bondatom = 12345;
+  setzmat(rows);
+  open([](wxDialog* d) {
+    idle();
+    EXPECT_EQ(fieldtext(d, cell(zfDihed, 4)), "-98765.432100");
+    const wxRect inside(wxPoint(0, 0), d->GetClientSize());
+    for (int r = 0; r < 6; r++)
+      for (int f = 0; f < kZmatFields; f++) {
+        auto* t = dynamic_cast<wxTextCtrl*>(d->FindWindow(cell(f, r)));
+        ASSERT_NE(t, nullptr);
+        if (!t->IsShown()) continue;
+        SCOPED_TRACE(testing::Message() << "atom " << r + 1 << " field " << f << " \"" << t->GetValue() << "\"");
+        EXPECT_LE(t->GetSizeFromText(t->GetValue()).x, t->GetSize().x);
+        EXPECT_TRUE(inside.Contains(t->GetRect()));
+      }
+    shoot(d, "zmatrix-wide-numbers");
+    click(d, wxID_CANCEL);
+  });
 }
 
 TEST_F(ZmatrixCommand, OpensFromTheGraphicsWindowToo)

@@ -1,6 +1,8 @@
 // The right bar's forms list (its lines and what each line stands for), deleting the
 // form of a line, the bar's stereo-angle and perspective fields with their stepping,
 // and the epitaxy bar's view and store.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,39 @@ TEST_F(FormsBar, FormLineReadsIndicesPaddedThenDistance)
   cb.formcart(1, 2) = -0.25;
   cb.formcart(1, 3) = 1.0;
   EXPECT_EQ(formsbarline(1), " 0.5 -0.2  1.0  1.25");
+}
+
+// The caption names the columns it stands over: "Normal (x y z)" over the three
+// components of a line of the Cartesian mode, "c.d." ending where the distance ends;
+// a component that rounds to zero shows no sign.
+TEST_F(FormsBar, CartesianLinesStandUnderTheirNamesWithoutANegativeZero)
+{
+  EXPECT_STREQ(formsbarheading(), "Indices - c.d.");
+  cb.cartmode = 1;
+  const std::string heading = formsbarheading();
+  EXPECT_EQ(heading.substr(0, 14), "Normal (x y z)");
+  EXPECT_EQ(heading.substr(heading.size() - 4), "c.d.");
+  const struct {
+    double normal[3], dist;
+    const char* line;
+  } rows[] = {
+      {{0.7856, -0.0001, 0.6187}, 1.2, " 0.8  0.0  0.6  1.20"},  // quartz's {101}
+      {{-0.04, -0.999, -0.0}, 1.0, " 0.0 -1.0  0.0  1.00"},
+      {{-0.06, 0.04, 0.0}, 0.5, "-0.1  0.0  0.0  0.50"},
+      {{-1.0, -1.0, -1.0}, 99.99, "-1.0 -1.0 -1.0 99.99"},
+  };
+  for (const auto& r : rows) {
+    for (int k = 1; k <= 3; k++) cb.formcart(1, k) = r.normal[k - 1];
+    cb.formdist(1) = r.dist;
+    EXPECT_EQ(formsbarline(1), r.line);
+    EXPECT_EQ(formsbarline(1).size(), heading.size()) << r.line;
+  }
+  // The longest line the bar makes room for is the last of these, a digit standing for
+  // any.
+  std::string longest = formsbarline(1);
+  std::replace_if(
+      longest.begin(), longest.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
+  EXPECT_EQ(longest, kLongestCartesianLine);
 }
 
 TEST_F(FormsBar, HeadersStandBeforeEachGuestsFormsAndLinesMapBack)
@@ -258,6 +293,26 @@ TEST_F(FormsBar, EpitaxyBarRefusesTheDistancesTheRelationsRefuse)
     if (n > cb.nxtl) continue;
     EXPECT_EQ(cb.epidist(n), stored ? c.distance : 3.0);
     EXPECT_EQ(cb.epitrans(1, n), stored ? 0.5 : 0.0);
+  }
+}
+
+// The translations the relations dialog refuses, the bar stores not either.
+TEST_F(FormsBar, EpitaxyBarStoresNoTranslationTooFarToDraw)
+{
+  crystals({2, 1});
+  cb.epitype(2) = 1;
+  const struct {
+    double parallel, perpendicular;
+    bool stored;
+  } cases[] = {{10000.0, -10000.0, true}, {10000.01, 0.0, false}, {0.0, -1e300, false}, {std::nan(""), 0.0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.parallel) + " " + std::to_string(c.perpendicular));
+    cb.epidist(2) = 3.0;
+    cb.epitrans(1, 2) = cb.epitrans(2, 2) = 1.0;
+    EXPECT_EQ(epibarstore(0, 2.0, c.parallel, c.perpendicular), c.stored);
+    EXPECT_EQ(cb.epidist(2), c.stored ? 2.0 : 3.0);
+    EXPECT_EQ(cb.epitrans(1, 2), c.stored ? c.parallel : 1.0);
+    EXPECT_EQ(cb.epitrans(2, 2), c.stored ? c.perpendicular : 1.0);
   }
 }
 

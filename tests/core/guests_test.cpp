@@ -636,6 +636,42 @@ TEST_F(Guests, ContactDistanceBelowZeroIsRefused)
     }
 }
 
+// A translation that would move the guest too far from the host to be drawn is
+// refused, with the limit named, after the distance; neither is stored then.
+TEST_F(Guests, TranslationTooFarToDrawIsRefused)
+{
+  const char* kAlong = "The translation parallel to the host vector must lie between -10000 and 10000";
+  const char* kAcross = "The translation perpendicular to the host vector must lie between -10000 and 10000";
+  const struct {
+    double dist, along, across;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {1.0, 10000.0, -10000.0, {}},
+      {1.0, 10000.5, 0.0, {kAlong}},
+      {1.0, 0.0, -1e300, {kAcross}},
+      {1.0, std::nan(""), 0.0, {kAlong}},
+      {-1.0, 2e4, -2e4, {"The distance must be zero or greater", kAlong, kAcross}},
+  };
+  const int rel[12] = {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1};
+  for (bool cartesian : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.along) + " " + std::to_string(c.across) + (cartesian ? " Cartesian" : ""));
+      cb.nxtl = 2;
+      cb.epitrans(1, 2) = cb.epitrans(2, 2) = 7.0;
+      EpiRelation r;
+      std::copy(std::begin(rel), std::end(rel), r.rel);
+      std::copy(std::begin(rel), std::end(rel), r.cart);
+      r.type = 1;
+      r.dist = c.dist;
+      r.trans[0] = c.along;
+      r.trans[1] = c.across;
+      EXPECT_EQ(checkrelation(r, cartesian), c.messages);
+      EXPECT_EQ(storerelation(2, r, cartesian), c.messages);
+      EXPECT_EQ(cb.epitrans(1, 2), c.messages.empty() ? c.along : 7.0);
+      EXPECT_EQ(cb.epitrans(2, 2), c.messages.empty() ? c.across : 7.0);
+    }
+}
+
 TEST_F(Guests, StoredRelationSetsTheTranslationFlag)
 {
   cb.nxtl = 2;

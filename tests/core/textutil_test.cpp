@@ -9,10 +9,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,23 @@ TEST(Stricmp, CaseInsensitiveComparisons)
   const std::string b = std::string(300, 'Q') + "b";
   EXPECT_LT(stricmp(a.c_str(), b.c_str()), 0);
   EXPECT_EQ(stricmp(a.c_str(), (std::string(300, 'Q') + "a").c_str()), 0);
+}
+
+// A number that shows as zero is written without a sign; any other keeps its own, and
+// a text that is no number ("nan", "inf") stays as the C library writes it.
+TEST(Unsignedzero, ANumberShownAsZeroHasNoSign)
+{
+  const struct {
+    const char* fmt;
+    double v;
+    const char* text;
+  } cases[] = {
+      {"%4.1f", -0.04, " 0.0"},         {"%4.1f", -0.0, " 0.0"},   {"%7.4f", -0.00004, " 0.0000"},
+      {"%.1f", -0.04, "0.0"},           {"%4.1f", -0.06, "-0.1"},  {"%4.1f", 0.04, " 0.0"},
+      {"%g", -1e-300, "-1e-300"},       {"%4.1f", -10.0, "-10.0"}, {"%5.1f", -HUGE_VAL, " -inf"},
+      {"%4.1f", -std::nan(""), "-nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unsignedzero(c.fmt, c.v), c.text) << c.fmt << " " << c.v;
 }
 
 TEST(Newext, ReplacesOrAppendsTheExtensionOfTheFileName)

@@ -60,9 +60,12 @@ TEST_F(FormsList, LinesNumberFormsByTablePosition)
   cb.formcart(3, 1) = 0.6;
   cb.formcart(3, 2) = -0.8;
   EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000    2.0000    1.0000");
+  // A component that rounds to zero shows no sign.
+  cb.formcart(3, 3) = -0.00004;
+  EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000    2.0000    1.0000");
   // The headings stand over the columns of their lines.
   EXPECT_EQ(std::string(formsheading(false)), "  No.         Indices        Cent. dist.  d-spacing");
-  EXPECT_EQ(std::string(formsheading(true)), "  No.            Indices         Cent. dist. d-spacing");
+  EXPECT_EQ(std::string(formsheading(true)), "  No.            Normal          Cent. dist. d-spacing");
   // A crystal without forms has no lines.
   cb.formfirst(2) = 5;
   cb.formlast(2) = 4;

@@ -747,7 +747,8 @@ std::vector<Shot> shots()
          clearmodel();
          initimport();
          SetImportType(3);
-         sb.imppath = "/home/user/structures/feldspars.cif";
+         // A file name wider than the list: shown whole, on several lines.
+         sb.imppath = "/home/user/structures/feldspars/plagioclase_series_refined_at_low_temperature/an40.cif";
          const char* names[] = {"albite", "anorthite_low_temperature_phase", "orthoclase"};
          for (int k = 0; k < 3; k++) sb.impsets[static_cast<std::size_t>(k + 1)] = names[k];
          sb.nimpset = 3;

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "core/state_block.h"
@@ -219,6 +221,35 @@ TEST_F(ImportDialogs, DataSetChooserOkWithoutSelectionIsLikeCancel)
               click(d, wxID_OK);
             }),
             2);
+}
+
+// A file name wider than the dialog is shown whole, on as many lines as it takes, each
+// within the list's width: broken before a "/", a name longer than a line between
+// characters; "&" stays a character.
+TEST_F(ImportDialogs, DataSetChooserShowsALongFileNameWhole)
+{
+  threesets();
+  const std::string path =
+      "/home/crystallographer/structure-files/feldspars & other framework silicates/"
+      "plagioclase_series_from_albite_to_anorthite_at_low_temperature_refined/"
+      "an40.cif";
+  sb.imppath = path.c_str();
+  ASSERT_STREQ(sb.imppath.c_str(), path.c_str());
+  runsets([&path](wxDialog* d) {
+    auto* file = control<wxStaticText>(d, kFile);
+    ASSERT_NE(file, nullptr);
+    const wxString shown = file->GetLabelText();
+    wxString joined = shown;
+    joined.Replace("\n", "");
+    EXPECT_EQ(joined.utf8_string(), "File: " + path);
+    EXPECT_GT(shown.Freq('\n'), 0) << shown.utf8_string();
+    const int room = listof(d)->GetSize().x;
+    for (const wxString& line : wxSplit(shown, '\n', 0)) EXPECT_LE(file->GetTextExtent(line).x, room) << line;
+    EXPECT_GE(file->GetSize().x, file->GetBestSize().x);
+    EXPECT_GE(file->GetSize().y, file->GetBestSize().y);
+    EXPECT_TRUE(wxRect(wxPoint(0, 0), d->GetClientSize()).Contains(file->GetRect()));
+    click(d, wxID_CANCEL);
+  });
 }
 
 TEST_F(ImportDialogs, DataSetChooserDoubleClickTakesTheItem)

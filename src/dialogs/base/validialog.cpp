@@ -613,6 +613,8 @@ int FieldWidth(wxWindow* win, int chars)
   return DialogTextWidth(win, wxString('0', static_cast<size_t>(std::max(chars, 0)))) + kFieldPadding;
 }
 
+int FieldWidthFor(const wxWindow* field, const wxString& text) { return field->GetTextExtent(text).x + kFieldPadding; }
+
 wxTextCtrl* CreateField(wxWindow* parent, int id, int chars, const wxString& text, const wxString& name)
 {
   return new wxTextCtrl(parent, id, text, wxDefaultPosition, wxSize(FieldWidth(parent, chars), -1), 0,

@@ -365,6 +365,9 @@ int TitleWidth(wxWindow* win, const wxString& title);
 // the room the toolkit needs beside the text. Every field of the dialogs has its width
 // from here.
 int FieldWidth(wxWindow* win, int chars);
+// Width in pixels of a text field that shows text whole in the field's own font, with
+// the room the toolkit needs beside the text; known before the field is first shown.
+int FieldWidthFor(const wxWindow* field, const wxString& text);
 // A text field FieldWidth(chars) wide without a label, for the grids and rows the kit
 // does not build (the caller binds it with Attach*): text stands in it until a
 // validator fills it, name is the window's name.

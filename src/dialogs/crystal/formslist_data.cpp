@@ -5,6 +5,7 @@
 #include "core/addform.h"
 #include "core/capacity.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/state_block.h"
@@ -14,7 +15,7 @@ namespace vx {
 
 const char* formsheading(bool cartesian)
 {
-  return cartesian ? "  No.            Indices         Cent. dist. d-spacing"
+  return cartesian ? "  No.            Normal          Cent. dist. d-spacing"
                    : "  No.         Indices        Cent. dist.  d-spacing";
 }
 
@@ -22,8 +23,9 @@ std::string formline(int n, bool cartesian)
 {
   char line[128];
   if (cartesian) {
-    std::snprintf(line, sizeof line, " %4d   %7.4f %7.4f %7.4f  %8.4f  %8.4f", n, cb.formcart(n, 1),
-                  cb.formcart(n, 2), cb.formcart(n, 3), cb.formdist(n), 1.0);
+    std::snprintf(line, sizeof line, " %4d   %s %s %s  %8.4f  %8.4f", n,
+                  unsignedzero("%7.4f", cb.formcart(n, 1)).c_str(), unsignedzero("%7.4f", cb.formcart(n, 2)).c_str(),
+                  unsignedzero("%7.4f", cb.formcart(n, 3)).c_str(), cb.formdist(n), 1.0);
   } else {
     int h = cb.formhkl(n, 1), k = cb.formhkl(n, 2), l = cb.formhkl(n, 3);
     double d = 0.0;

@@ -148,6 +148,26 @@ wxSizer* Czmatrix::CreateGrid()
   return grid;
 }
 
+// A column as wide as the widest text its fields show ("%f" of a number that may
+// reach 1e10), never narrower than it was made.
+bool Czmatrix::WidenColumns()
+{
+  bool wider = false;
+  for (int f = 0; f < kZmatFields; f++) {
+    int need = 0;
+    for (int r = 0; r < kZmatGridRows; r++)
+      if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(cellid(f, r))))
+        need = std::max(need, FieldWidthFor(t, t->GetValue()));
+    for (int r = 0; r < kZmatGridRows; r++) {
+      wxWindow* t = FindWindow(cellid(f, r));
+      if (!t || t->GetMinSize().x >= need) continue;
+      t->SetMinSize(wxSize(need, t->GetMinSize().y));
+      wider = true;
+    }
+  }
+  return wider;
+}
+
 ZmatGrid Czmatrix::ReadGrid() const
 {
   ZmatGrid g;
@@ -163,6 +183,8 @@ void Czmatrix::Redraw(int what)
     for (int r = 0; r < kZmatGridRows; r++)
       for (int f = 0; f < kZmatFields; f++)
         if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(cellid(f, r)))) t->ChangeValue(wxString::FromUTF8(g[r][f]));
+    // The window grows with a column that has to widen.
+    if (WidenColumns() && GetSizer()) GetSizer()->SetSizeHints(this);
   }
   if (what & kRedrawOrientation) {
     std::copy(zm.zmatorient, zm.zmatorient + 9, orient);

@@ -53,6 +53,9 @@ private:
   // normal is zero (the message has been shown), or when the tables could not grow.
   bool GetGrid();
   ZmatGrid ReadGrid() const;
+  // Widens each grid column whose fields are narrower than a text they show; true when
+  // one widened.
+  bool WidenColumns();
   // The one way the grid is drawn again: the text fields of its rows from zm
   // (kRedrawCells) and the orientation fields from zm (kRedrawOrientation) when asked;
   // then always each grid row's atom number, its check box set on the selected row, the

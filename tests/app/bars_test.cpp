@@ -835,7 +835,7 @@ TEST_F(Bars, EpitaxyBarFieldsShowTheirLongestNumbersWhole)
     EXPECT_EQ(sb.calcstate, 1);  // nothing calculated
     f.field->ChangeValue("0");
   }
-  sb.changed = 0;
+  markunchanged();
 }
 
 TEST_F(Bars, OpeningAFileWithoutGuestsLeavesNoColumnWhereTheEpitaxyBarWas)

@@ -28,6 +28,7 @@
 #include "core/engine.h"
 #include "core/keepscale.h"
 #include "core/matrix.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/import/importdlgs.h"
@@ -46,7 +47,7 @@ wxString pendingpath;
 
 namespace {
 
-constexpr const char* kProgName = "VORIX";
+constexpr const char* kProgName = kProgramName;
 constexpr const char* kVendor = "VorixSoftware";
 constexpr int kRecentFiles = 9;
 

@@ -100,7 +100,8 @@ TEST_F(AppTest, AQuestionAtTheStartStandsInFrontOfTheStartUpWindow)
   cb.cartmode = 1;  // left in the Cartesian mode
   wxRect box, front;
   ModalScript script;
-  script.expect("", "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?",
+  script.expect("VORIX",
+                "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?",
                 wxID_NONE, live([&](wxDialog* d) {
                   EXPECT_EQ(d->GetParent(), f);
                   ASSERT_TRUE(drawn(d));

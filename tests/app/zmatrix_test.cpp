@@ -227,9 +227,9 @@ TEST_F(ZmatrixCommand, ClearAsksTwice)
       [](ModalScript& s) {
         const char* first = "Delete ALL Z-matrix elements?";
         const char* second = "Are you absolutely sure you want to delete ALL Z-matrix elements?";
-        s.expect("", first, wxID_CANCEL);
-        s.expect("", first, wxID_OK).expect("", second, wxID_CANCEL);
-        s.expect("", first, wxID_OK).expect("", second, wxID_OK);
+        s.expect("VORIX", first, wxID_CANCEL);
+        s.expect("VORIX", first, wxID_OK).expect("VORIX", second, wxID_CANCEL);
+        s.expect("VORIX", first, wxID_OK).expect("VORIX", second, wxID_OK);
       });
   EXPECT_EQ(zm.nzmat, 0);
 }

@@ -240,12 +240,14 @@ TEST_F(AxesDialog, LocateWithMouseStoresEveryEditAndWaitsForAClick)
   for (int answer : {int(wxID_OK), int(wxID_CANCEL)}) {
     SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
     SetUp();
-    EXPECT_FALSE(run([answer](wxDialog* d) {
-      editall(d, "0.1");
-      click(d, D::kIdLocate);
-      EXPECT_EQ(d->IsModal(), answer != wxID_OK);
-      if (d->IsModal()) click(d, wxID_CANCEL);
-    }, {{"", kLocateQuestion, answer}}));
+    EXPECT_FALSE(run(
+        [answer](wxDialog* d) {
+          editall(d, "0.1");
+          click(d, D::kIdLocate);
+          EXPECT_EQ(d->IsModal(), answer != wxID_OK);
+          if (d->IsModal()) click(d, wxID_CANCEL);
+        },
+        {{"VORIX", kLocateQuestion, answer}}));
     if (answer == wxID_OK) {
       expectedited(0.1);
       EXPECT_EQ(sb.cursormode, kCursorModeAxes);

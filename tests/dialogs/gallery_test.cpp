@@ -615,7 +615,7 @@ std::vector<Shot> shots()
        false},
       {"savechanges", "Save Changes", [] { sb.nosave = 0; },
        [] { ShowSaveChanges(nullptr, "Save changes to current fill?"); }},
-      {"savedefaults", "", nullptr,
+      {"savedefaults", "VORIX", nullptr,
        [] { Chelpdialog().RunDialog(nullptr, "Save default crystal display settings?", "STR_SETTINGSFILES"); }},
       {"symct", "Symmetry - Cartesian Matrices",
        [] {

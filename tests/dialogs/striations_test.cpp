@@ -69,34 +69,35 @@ wxCheckBox* randomof(wxDialog* d) { return control<wxCheckBox>(d, kRandom); }
 TEST(StriationsDialog, ListActionsKeepTheTypedSettings)
 {
   twostriations();
-  EXPECT_EQ(runlist([](wxDialog* d) {
-              EXPECT_EQ(fieldtext(d, kLength), "0.3");
-              EXPECT_EQ(fieldtext(d, kGap), "0.2");
-              type(d, kGap, "0.7");
-              type(d, kLength, "0.9");
-              randomof(d)->SetValue(true);
-              click(d, kAdd);  // the record dialog is cancelled
-              EXPECT_EQ(fieldtext(d, kGap), "0.7");
-              EXPECT_EQ(fieldtext(d, kLength), "0.9");
-              EXPECT_TRUE(randomof(d)->GetValue());
-              listof(d)->SetSelection(1);
-              click(d, kRevise);
-              EXPECT_EQ(fieldtext(d, kGap), "0.7");
-              click(d, kDelete);  // answered No
-              EXPECT_EQ(fieldtext(d, kLength), "0.9");
-              click(d, wxID_OK);
-            },
-            {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(label(r, kTitle), "Add striation number 3");
-                EXPECT_EQ(label(r, kNext), "New");
-                click(r, wxID_CANCEL);
-              })},
-             {"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
-                EXPECT_EQ(fieldtext(r, kCrystal), "2");
-                click(r, wxID_CANCEL);
-              })},
-             {"", "Delete striation number 2 ?", wxID_NO}}),
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  EXPECT_EQ(fieldtext(d, kLength), "0.3");
+                  EXPECT_EQ(fieldtext(d, kGap), "0.2");
+                  type(d, kGap, "0.7");
+                  type(d, kLength, "0.9");
+                  randomof(d)->SetValue(true);
+                  click(d, kAdd);  // the record dialog is cancelled
+                  EXPECT_EQ(fieldtext(d, kGap), "0.7");
+                  EXPECT_EQ(fieldtext(d, kLength), "0.9");
+                  EXPECT_TRUE(randomof(d)->GetValue());
+                  listof(d)->SetSelection(1);
+                  click(d, kRevise);
+                  EXPECT_EQ(fieldtext(d, kGap), "0.7");
+                  click(d, kDelete);  // answered No
+                  EXPECT_EQ(fieldtext(d, kLength), "0.9");
+                  click(d, wxID_OK);
+                },
+                {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+                    EXPECT_EQ(label(r, kTitle), "Add striation number 3");
+                    EXPECT_EQ(label(r, kNext), "New");
+                    click(r, wxID_CANCEL);
+                  })},
+                 {"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+                    EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
+                    EXPECT_EQ(fieldtext(r, kCrystal), "2");
+                    click(r, wxID_CANCEL);
+                  })},
+                 {"VORIX", "Delete striation number 2 ?", wxID_NO}}),
             1);
   EXPECT_EQ(cb.nstri, 2);
   EXPECT_EQ(cb.strigap, 0.7);
@@ -149,20 +150,22 @@ TEST(StriationsDialog, ReviseThenLastComesBackOnTheLineBefore)
 {
   twostriations();
   ASSERT_TRUE(addstriation());
-  runlist([](wxDialog* d) {
-    listof(d)->SetSelection(2);
-    click(d, kRevise);
-    EXPECT_EQ(listof(d)->GetSelection(), 1);
-    // Delete the first of two: the second moves up whole.
-    listof(d)->SetSelection(0);
-    click(d, kDelete);
-    click(d, wxID_OK);
-  }, {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-         click(r, kLast);
-         EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
-         click(r, wxID_OK);
-       })},
-      {"", "Delete striation number 1 ?", wxID_YES}});
+  runlist(
+      [](wxDialog* d) {
+        listof(d)->SetSelection(2);
+        click(d, kRevise);
+        EXPECT_EQ(listof(d)->GetSelection(), 1);
+        // Delete the first of two: the second moves up whole.
+        listof(d)->SetSelection(0);
+        click(d, kDelete);
+        click(d, wxID_OK);
+      },
+      {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+          click(r, kLast);
+          EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
+          click(r, wxID_OK);
+        })},
+       {"VORIX", "Delete striation number 1 ?", wxID_YES}});
   EXPECT_EQ(cb.nstri, 2);
   EXPECT_EQ(cb.strixtl(1), 2);
   EXPECT_DOUBLE_EQ(cb.strispace(1), 0.2);

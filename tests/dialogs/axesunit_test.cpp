@@ -150,7 +150,7 @@ TEST_F(AxesDialog, OkStoresTheControlsAndReturnsReplot)
       EXPECT_EQ(fieldtext(d, D::kColourIds.green), "20");
       EXPECT_EQ(fieldtext(d, D::kIdVertical), "-0.5");
       EXPECT_EQ(fieldtext(d, D::kIdLabelScale), "1.3");
-      EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
+      EXPECT_EQ(label(d, D::kIdFontLabel), "DejaVu Sans Mono - 12 pt");
       editall(d, c.labelscale);
       tick(d, D::kIdReplot, c.replot);
       click(d, wxID_OK);
@@ -211,7 +211,8 @@ TEST_F(AxesDialog, FontIsWrittenAtOnceAndSurvivesCancel)
     const char* face;
     int size;
     const char* label;
-  } cases[] = {{wxID_OK, "Beta Mono", 16, "Beta Mono - 16 pt"}, {wxID_CANCEL, "Monaco", 12, "Monaco - 12 pt"}};
+  } cases[] = {{wxID_OK, "Beta Mono", 16, "Beta Mono - 16 pt"},
+               {wxID_CANCEL, "Monaco", 12, "DejaVu Sans Mono - 12 pt"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     SetUp();

@@ -336,7 +336,7 @@ TEST_F(ZmatrixCommand, ShowTwiceReusesTheListingWindow)
     idle();
     ASSERT_TRUE(shell.zmatwinopen);
     first = shell.zmatwin;
-    EXPECT_EQ(first->GetTitle(), kZmatListingTitle);
+    EXPECT_EQ(first->GetTitle(), "Z-matrix and Cartesian Coordinates (File: ZMAT.KBD)");  // the file as it is named
     EXPECT_EQ(first->GetParent(), d);
     EXPECT_EQ(first->Text()->GetValue().utf8_string(), dev::slurp(kbd));
     EXPECT_EQ(dev::slurp(kbd), zmatlisting(zm));

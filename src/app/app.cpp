@@ -181,6 +181,8 @@ bool StartProgram()
   wxTheApp->SetAppName(name);
   delete sb.recentfiles;
   sb.recentfiles = new wxFileHistory(kRecentFiles, id::RecentFirst);
+  // Every entry by its whole path: the toolkit's own rule shows some by name alone.
+  sb.recentfiles->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
   sb.recentfiles->Load(*config);
   sb.changed = 0;
   // 12. Dialog font.

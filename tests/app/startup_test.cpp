@@ -261,6 +261,25 @@ TEST_F(AppTest, OpenRecentFileIsGreyedUntilThereIsAFileToOffer)
   EXPECT_TRUE(f->recentMenu->FindItemByPosition(0)->IsEnabled());
 }
 
+// Open Recent shows every entry in one form, its whole path, in both windows: the
+// newest and the others of its folder (which the toolkit's own rule shows by name
+// alone) as well as one of another folder.
+TEST_F(AppTest, OpenRecentShowsEveryEntryByItsWholePath)
+{
+  GraxFrame* g = openCube();
+  ASSERT_NE(g, nullptr);
+  const std::string other = dir + "/other";
+  ASSERT_TRUE(std::filesystem::create_directory(other));
+  const std::string files[] = {dir + "/a.vxm", other + "/b.vxm", dir + "/c.vxm"};
+  for (const std::string& f : files) sb.recentfiles->AddFileToHistory(wxString::FromUTF8(f));
+  const std::string newest[] = {files[2], files[1], files[0], dir + "/cube.vxm"};
+  for (wxMenu* menu : {initwindow()->recentMenu, g->recentMenu}) {
+    ASSERT_EQ(menu->GetMenuItemCount(), std::size(newest));
+    for (size_t k = 0; k < std::size(newest); k++)
+      EXPECT_EQ(menu->FindItemByPosition(k)->GetItemLabelText().utf8_string(), std::to_string(k + 1) + " " + newest[k]);
+  }
+}
+
 TEST_F(AppTest, AboutShowsTheVersion)
 {
   start();

@@ -280,6 +280,41 @@ TEST_F(AppTest, OpenRecentShowsEveryEntryByItsWholePath)
   }
 }
 
+// The commands both windows' File menus hold are named alike, with the same keys and
+// help texts: the start-up window's as the graphics window's.
+TEST_F(AppTest, FileMenusNameTheSharedCommandsAlike)
+{
+  GraxFrame* g = openCube();
+  ASSERT_NE(g, nullptr);
+  wxMenuBar* start = initwindow()->GetMenuBar();
+  wxMenuBar* graphics = g->GetMenuBar();
+  const struct {
+    int startid, graphicsid;
+    const char* label;
+    const char* help;
+  } shared[] = {
+      {id::InitNew, id::New, "&New\tCtrl+N", nullptr},
+      {id::InitOpen, id::Open, "&Open\tCtrl+O", ""},
+      {id::InitImport, id::Import, "&Import...", "Import File"},
+      {id::ZMatrix, id::ZMatrix, "Z-matrix &Molecule...", "Construct a molecule from a Z-matrix"},
+      {id::PageSetup, id::GPageSetup, "&Page Set&up...", ""},
+      {id::InitExit, id::Quit, "Quit\tCtrl+Q", ""},
+  };
+  for (const auto& c : shared) {
+    SCOPED_TRACE(c.label);
+    wxMenuItem* a = start->FindItem(c.startid);
+    wxMenuItem* b = graphics->FindItem(c.graphicsid);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->GetItemLabel().utf8_string(), c.label);
+    EXPECT_EQ(b->GetItemLabel().utf8_string(), c.label);
+    if (c.help) {
+      EXPECT_EQ(a->GetHelp().utf8_string(), c.help);
+      EXPECT_EQ(b->GetHelp().utf8_string(), c.help);
+    }
+  }
+}
+
 TEST_F(AppTest, AboutShowsTheVersion)
 {
   start();

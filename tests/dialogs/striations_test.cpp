@@ -64,6 +64,26 @@ wxCheckBox* randomof(wxDialog* d) { return control<wxCheckBox>(d, kRandom); }
 
 }  // namespace
 
+// The random strokes' fields are named as their labels read, in the messages that
+// refuse them too.
+TEST(StriationsDialog, FieldsAreNamedAsTheirLabelsRead)
+{
+  twostriations();
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  type(d, kGap, "x");
+                  click(d, wxID_OK);
+                  type(d, kGap, "0.2");
+                  type(d, kLength, "y");
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{kNumCaption, "Maximum interval: 'x' is invalid", wxID_OK},
+                 {kNumCaption, "Maximum line length: 'y' is invalid", wxID_OK}}),
+            0);
+}
+
 // The settings typed into the list are taken over before Add, Revise and Delete, so
 // the fields show them again afterwards and OK stores them.
 TEST(StriationsDialog, ListActionsKeepTheTypedSettings)

@@ -1,4 +1,4 @@
-// "Twins", "Twin Operator", "Compositon Planes" and "Composition Plane Data" driven as
+// "Twins", "Twin Operator", "Composition Planes" and "Composition Plane Data" driven as
 // the user would: the kind of twin and the scale series stored on OK, the operators
 // and planes added, stepped through and removed, the guests asked about first, and
 // the Cartesian mode's dialogs opened from the lists.
@@ -59,7 +59,7 @@ int runplanes(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> aft
 {
   Ccplanes dlg;
   ModalScript script;
-  script.expect("Compositon Planes", "", wxID_NONE, live(std::move(act)));
+  script.expect("Composition Planes", "", wxID_NONE, live(std::move(act)));
   for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
   return dlg.RunDialog(nullptr);
 }
@@ -506,7 +506,7 @@ TEST(PlanesDialog, DeleteMovesTheLaterPlaneDownAndTwinsOpenTheList)
         click(d, kPlanes);
         click(d, wxID_CANCEL);
       },
-      {{"Compositon Planes", "", wxID_NONE, live([](wxDialog* p) {
+      {{"Composition Planes", "", wxID_NONE, live([](wxDialog* p) {
           EXPECT_EQ(p->GetParent()->GetLabel(), "Twins");
           listof(p)->SetSelection(0);
           click(p, kDelete);

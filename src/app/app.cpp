@@ -28,6 +28,7 @@
 #include "core/engine.h"
 #include "core/keepscale.h"
 #include "core/matrix.h"
+#include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/import/importdlgs.h"
@@ -47,7 +48,7 @@ wxString pendingpath;
 
 namespace {
 
-constexpr const char* kProgName = "VORIX";
+constexpr const char* kProgName = kProgramName;
 constexpr const char* kVendor = "VorixSoftware";
 constexpr int kRecentFiles = 9;
 
@@ -181,6 +182,8 @@ bool StartProgram()
   wxTheApp->SetAppName(name);
   delete sb.recentfiles;
   sb.recentfiles = new wxFileHistory(kRecentFiles, id::RecentFirst);
+  // Every entry by its whole path: the toolkit's own rule shows some by name alone.
+  sb.recentfiles->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
   sb.recentfiles->Load(*config);
   markunchanged();
   // 12. Dialog font.

@@ -195,12 +195,12 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
   recentMenu = new wxMenu;
   recentItem = file->AppendSubMenu(recentMenu, "&Open Recent File");
   file->AppendSeparator();
-  file->Append(id::InitImport, "&Import File...", "Import a data file");
+  file->Append(id::InitImport, "&Import...", "Import File");
   file->Append(id::ZMatrix, "Z-matrix &Molecule...", "Construct a molecule from a Z-matrix");
   file->AppendSeparator();
   file->Append(id::PageSetup, "&Page Set&up...");
   file->AppendSeparator();
-  file->Append(id::InitExit, "E&xit\tCtrl+X");
+  file->Append(id::InitExit, "Quit\tCtrl+Q");
   if (sb.recentfiles) {
     sb.recentfiles->UseMenu(recentMenu);
     sb.recentfiles->AddFilesToMenu(recentMenu);

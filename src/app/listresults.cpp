@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/string.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/shellstate.h"
 #include "app/textframe.h"
@@ -36,7 +37,7 @@ void ListResults(GraxFrame* frame)
     win->LoadFile(file);
   else
     win = shell.resultswin = new TextFrame(sb.outwin, &shell.resultsopen, file, frame, wxID_ANY, "Text Window");
-  win->SetTitle("List Results (File: Results.vxo)");
+  win->SetTitle("List Results (File: " + FileNameOf(file) + ")");
   win->Raise();
 }
 
@@ -69,7 +70,7 @@ void ListSectionData(GraxFrame* frame)
     win->LoadFile(file);
   else
     win = shell.sectwin = new TextFrame(sb.secwin, &shell.sectopen, file, frame, wxID_ANY, "Text Window");
-  win->SetTitle("Section Output (File: SECTOUT.VXO)");
+  win->SetTitle("Section Output (File: " + FileNameOf(file) + ")");
 }
 
 }  // namespace vx

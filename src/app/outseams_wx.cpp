@@ -13,13 +13,13 @@ namespace vx {
 
 namespace {
 
-// The program's save dialog (SelectFile), with the kind named as the writer's filter
-// names it ("EPS files" of "EPS files (*.eps)|*.eps;*.eps").
-bool savechooser(const std::string& title, const std::string&, const std::string&, const std::string& ext,
+// The program's save dialog (SelectFile), proposing the writer's name, with the kind
+// named as the writer's filter names it ("EPS files" of "EPS files (*.eps)|*.eps;*.eps").
+bool savechooser(const std::string& title, const std::string&, const std::string& name, const std::string& ext,
                  const std::string& filter, std::string& path)
 {
   std::string desc = filter.substr(0, filter.find(" ("));
-  return SelectFile(1, title.c_str(), ext.c_str(), desc.c_str(), path);
+  return SelectFile(1, title.c_str(), ext.c_str(), desc.c_str(), path, name.c_str());
 }
 
 std::unique_ptr<wxProgressDialog>& progressbox()

@@ -4,6 +4,7 @@
 
 #include <wx/display.h>
 
+#include "app/datasets.h"
 #include "app/shellstate.h"
 #include "app/textframe.h"
 #include "dialogs/base/besidemodal.h"
@@ -65,6 +66,11 @@ wxRect ListingPlace(const wxRect& r, const wxRect& dialog, const wxRect& area)
   return best.IsEmpty() ? whole : best;
 }
 
+wxString ZmatListingTitle(const wxString& path)
+{
+  return "Z-matrix and Cartesian Coordinates (File: " + FileNameOf(path) + ")";
+}
+
 void ZmatrixCommand(wxWindow* parent)
 {
   Czmatrix dlg;
@@ -81,7 +87,7 @@ void ShowZmatListing(wxWindow* parent, const wxString& path)
     if (!shell.zmatwin->LoadFile(path)) return;
   } else {
     shell.zmatwin =
-        new TextFrame(shell.zmatwinrect, &shell.zmatwinopen, path, parent, wxID_ANY, kZmatListingTitle, place);
+        new TextFrame(shell.zmatwinrect, &shell.zmatwinopen, path, parent, wxID_ANY, ZmatListingTitle(path), place);
     // The listing is read and scrolled while the dialog that showed it stays open.
     KeepUsableBesideModal(shell.zmatwin);
   }

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class wxWindow;
-class wxString;
 
 namespace vx {
 
-// Title of the listing's text window.
-inline constexpr const char* kZmatListingTitle = "Z-matrix and Cartesian Coordinates (File: ZMAT.kbd)";
+// Title of the listing's text window showing the file at path, named as it is on
+// disk: "Z-matrix and Cartesian Coordinates (File: ZMAT.KBD)".
+wxString ZmatListingTitle(const wxString& path);
 
 // Runs the Z-matrix dialog over parent.
 void ZmatrixCommand(wxWindow* parent);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/crystal_block.h"
+#include "platform/fontmap.h"
 
 namespace vx {
 
@@ -38,7 +39,7 @@ void setlabelfont(const char* face, int size)
 std::string labelfontlabel()
 {
   char text[128];
-  std::snprintf(text, sizeof text, "%s - %d pt", cb.labfontname.c_str(), fontpoints(cb.labfontsize));
+  std::snprintf(text, sizeof text, "%s - %d pt", qd::mapfont(cb.labfontname.c_str()), fontpoints(cb.labfontsize));
   return text;
 }
 

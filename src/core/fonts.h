@@ -22,8 +22,9 @@ inline int fontpoints(int size) { return size >= 0 ? size : size == INT_MIN ? IN
 // writes it: the face cut to what labfontname holds, at a character boundary (a UTF-8
 // sequence is never split), and the size as given.
 void setlabelfont(const char* face, int size);
-// The label font as its Font buttons show it: "%s - %d pt" with the face and the size
-// without its sign.
+// The label font as its Font buttons show it: "%s - %d pt" with the face the drawing
+// really uses (the installed family the font map gives for the stored name: "Monaco"
+// shows as "DejaVu Sans Mono") and the size without its sign.
 std::string labelfontlabel();
 
 }  // namespace vx

@@ -18,6 +18,10 @@ public:
 // Title of the box msgbox shows.
 inline constexpr const char* kMessageTitle = "Message";
 
+// The program's name: the title of every box and question that names none of its own,
+// so that no window stands on the screen untitled.
+inline constexpr const char* kProgramName = "VORIX";
+
 // The refusal of a factor for central distances that is not greater than zero (the
 // forms list's Multiply, the epitaxial relations' Rescale).
 inline constexpr const char* kFactorNotPositive = "The factor must be greater than zero";

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <unistd.h>
@@ -77,8 +78,7 @@ bool openeps(EpsTarget& t, bool cancelmsg)
   if (sb.psdest == 0) {
     t.temp = true;
     t.path = tempepsfile();
-  } else if (!choosesavefile("Write an EPS File", "untitled.eps", "eps", "EPS files (*.eps)|*.eps;*.eps",
-                             t.path)) {
+  } else if (!choosesavefile("Write an EPS File", "eps", "EPS files (*.eps)|*.eps;*.eps", t.path)) {
     if (cancelmsg) msgbox("Failed to open file");
     sb.iabort = 1;
     return false;
@@ -107,7 +107,7 @@ void epsbox(double x, double y, double w, double h, double box[4])
   box[3] = (PH - my - y / G) * kPointsPerInch;
 }
 
-void epsdsc(double x, double y, double w, double h)
+void epsdsc(double x, double y, double w, double h, const std::string& path)
 {
   double box[4];
   epsbox(x, y, w, h, box);
@@ -117,7 +117,17 @@ void epsdsc(double x, double y, double w, double h)
   char tim[16], dat[16];
   timedate(tim, dat);
   psfmt("%%%%CreationDate: %9s  Time: %9s", dat, tim);
-  psfmt("%%%%Title: %-63s", sb.doctitle.c_str());
+  std::string title = path.substr(path.find_last_of('/') + 1);
+  for (char& c : title)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  // The comment is one line of the line buffer: a longer name is cut, at a character
+  // boundary.
+  std::size_t room = static_cast<std::size_t>(sb.pslinebuf.capacity()) - 1 - std::strlen("%%Title: ");
+  if (title.size() > room) {
+    while (room > 0 && (static_cast<unsigned char>(title[room]) & 0xC0) == 0x80) room--;
+    title.resize(room);
+  }
+  psfmt("%%%%Title: %-63s", title.c_str());
 }
 
 bool finisheps(EpsTarget& t, bool preview, double wpx, double hpx)
@@ -177,7 +187,7 @@ void writeeps(double xo, double yo, double w, double h)
   busyoff();
   beep();
   pstext("%!PS-Adobe-3.0 EPSF-3.0");
-  if (!t.temp) epsdsc(X, Y, W, H);
+  if (!t.temp) epsdsc(X, Y, W, H, t.path);
   pstext("true setstrokeadjust");
   psprolog();
 

@@ -75,8 +75,10 @@ bool openeps(EpsTarget& t, bool cancelmsg);
 // Bounding box of the frame (x, y, w, h in dots) on the page, in points, unrounded:
 // lower left x, lower left y, upper right x, upper right y.
 void epsbox(double x, double y, double w, double h, double box[4]);
-// The DSC comments of an EPS file of that frame: bounding box, creator, date, title.
-void epsdsc(double x, double y, double w, double h);
+// The DSC comments of an EPS file of that frame: bounding box, creator, date, and the
+// title: the name of the file at path (its folder left out; control characters, which
+// would end the comment, as blanks; cut to the line's room), padded to 63 characters.
+void epsdsc(double x, double y, double w, double h, const std::string& path);
 // Completes the file: renamed over the target when every write succeeded, else the box
 // "Error writing PostScript output file" and the old file kept. Then the file type
 // (EPSF for a file, TEXT for the printer), the screen preview of wpx x hpx pixels when

@@ -164,7 +164,7 @@ void writeepsimage(double xo, double yo, double w, double h)
   // 3. - 5. Header and the image dictionary.
   beep();
   pstext("%!PS-Adobe-3.0 EPSF-3.0");
-  if (!t.temp) epsdsc(xo, yo, W, h);
+  if (!t.temp) epsdsc(xo, yo, W, h, t.path);
   double box[4];
   epsbox(xo, yo, W, h, box);
   pstext("userdict begin");

@@ -522,9 +522,7 @@ void writeplot(double xo, double yo, double d, double a)
     return;
   }
   std::string path;
-  if (!choosesavefile("Write a Pen Plotter file", "untitled.pgl", "pgl", "Pen Plotter files (*.pgl)|*.pgl;*.PGL",
-                      path))
-    return;
+  if (!choosesavefile("Write a Pen Plotter file", "pgl", "Pen Plotter files (*.pgl)|*.pgl;*.PGL", path)) return;
   if (!plotopen(path)) {
     msgbox("File open failed");
     return;

@@ -245,8 +245,9 @@ bool writemovie()
     return false;
   }
   const OutSeams& seams = outseams();
-  const std::string path =
-      seams.moviefile ? seams.moviefile("Enter movie file name:", sb.lastdir.c_str(), "untitled.MOV") : std::string();
+  const std::string path = seams.moviefile
+                               ? seams.moviefile("Enter movie file name:", sb.lastdir.c_str(), outputname("MOV"))
+                               : std::string();
   if (path.empty()) return false;
 
   const int duration = kTimeScale / sb.movfps;

@@ -11,7 +11,7 @@ namespace vx {
 
 // Writes the movie of sb.movwh (element 1 the width, 0 the height) at sb.rastbits bits
 // and sb.movfps frames a second: asks for the file through the movie save chooser
-// (outseams().moviefile, "Enter movie file name:", "untitled.MOV"; a cancel writes
+// (outseams().moviefile, "Enter movie file name:", outputname("MOV"); a cancel writes
 // nothing), renders a frame of the present view, turns the model by sb.movstep about
 // sb.movaxis, and so on while the covered angle plus the step does not exceed
 // sb.movtotal (at most 360 frames); then turns the model back. Frame k starts at

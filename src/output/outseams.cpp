@@ -1,5 +1,6 @@
 #include "output/outseams.h"
 
+#include "core/pathtext.h"
 #include "core/state_block.h"
 
 namespace vx {
@@ -10,13 +11,22 @@ OutSeams& outseams()
   return seams;
 }
 
-bool choosesavefile(const std::string& title, const std::string& name, const std::string& ext,
-                    const std::string& filter, std::string& path)
+std::string outputname(const std::string& ext)
+{
+  Str<256> name = sb.dataname;
+  Str<272> named;  // room for any extension an output has
+  const std::string dotext = "." + ext;
+  // A name of blanks alone leaves the extension alone.
+  if (!newext(named, name, dotext.c_str()) || named.c_str() == dotext) return "untitled" + dotext;
+  return named.c_str();
+}
+
+bool choosesavefile(const std::string& title, const std::string& ext, const std::string& filter, std::string& path)
 {
   OutSeams& s = outseams();
   if (!s.savefile) return false;
   path.clear();
-  return s.savefile(title, sb.lastdir.c_str(), name, ext, filter, path) && !path.empty();
+  return s.savefile(title, sb.lastdir.c_str(), outputname(ext), ext, filter, path) && !path.empty();
 }
 
 }  // namespace vx

@@ -18,14 +18,14 @@ class Raster;
 
 struct OutSeams {
   // Save chooser of a writer: title ("Write an EPS File"), folder offered (sb.lastdir),
-  // proposed name ("untitled.eps"), extension without the point, filter in the
+  // proposed name ("quartz.eps": outputname), extension without the point, filter in the
   // toolkit's form ("EPS files (*.eps)|*.eps;*.eps"). The chooser asks before an
   // existing file is replaced. False when cancelled; path holds the chosen file.
   std::function<bool(const std::string& title, const std::string& folder, const std::string& name,
                      const std::string& ext, const std::string& filter, std::string& path)>
       savefile;
   // Save chooser of the QuickTime movie: prompt ("Enter movie file name:"), folder
-  // offered, proposed name ("untitled.MOV"). The chosen path, empty when cancelled.
+  // offered, proposed name ("quartz.MOV"). The chosen path, empty when cancelled.
   std::function<std::string(const std::string& prompt, const std::string& folder, const std::string& name)>
       moviefile;
   // Puts a picture on the clipboard: the PICT bytes (without the 512-byte file header)
@@ -43,8 +43,13 @@ struct OutSeams {
 // The installed seams (empty until something installs them).
 OutSeams& outseams();
 
-// Asks through the save chooser; false (nothing chosen) when no chooser is installed.
-bool choosesavefile(const std::string& title, const std::string& name, const std::string& ext,
-                    const std::string& filter, std::string& path);
+// The name an output's save chooser proposes: the data set's file name (dataname) with
+// the output's extension in place of its own ("quartz.vxm", "eps": "quartz.eps"),
+// "untitled.eps" while the data set has no name.
+std::string outputname(const std::string& ext);
+
+// Asks through the save chooser, proposing outputname(ext); false (nothing chosen)
+// when no chooser is installed.
+bool choosesavefile(const std::string& title, const std::string& ext, const std::string& filter, std::string& path);
 
 }  // namespace vx

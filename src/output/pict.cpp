@@ -70,7 +70,7 @@ int openpictfile(std::unique_ptr<AtomicFile>& file)
 {
   file.reset();
   std::string path;
-  if (!choosesavefile("Write a PICT File", "untitled.pict", "pict", "PICT files (*.pict)|*.pict;*.pct", path)) {
+  if (!choosesavefile("Write a PICT File", "pict", "PICT files (*.pict)|*.pict;*.pct", path)) {
     msgbox("Failed to open file");
     return 1;
   }

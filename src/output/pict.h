@@ -33,7 +33,7 @@ void saveview(int restore);
 // it as the preview resource 'PICT' 256 "Preview" of the file at path. 0 done.
 int addpictpreview(double w, double h, const char* path);
 
-// The PICT file: asks for it ("Write a PICT File", "untitled.pict") and opens it for
+// The PICT file: asks for it ("Write a PICT File", outputname("pict")) and opens it for
 // writing. 0 and the open file; 1 when the chooser was cancelled (after "Failed to
 // open file"), 2 when the file cannot be created. Nothing is shown for 2: the writer
 // reports its own failure.

@@ -252,7 +252,7 @@ void writeraster(double width, double height, int bits)
   sb.ycen = 0.5 * plan.H;
 
   std::string path;
-  if (!choosesavefile("Write a .PNG Raster File", "untitled.png", "png", "PNG files (*.png)|*.png;*.png", path)) {
+  if (!choosesavefile("Write a .PNG Raster File", "png", "PNG files (*.png)|*.png;*.png", path)) {
     msgbox("Failed to open file");
     return;
   }

@@ -54,12 +54,12 @@ void AppTest::newCalculated(GraxFrame* g)
 {
   ModalScript script;
   script
-      .expect("",
+      .expect("VORIX",
               "Entry of new data set - will step through Title/Axes, Symmetry and Forms dialogs - do you want "
               "to read default display variables ?",
               wxID_NO)
-      .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
-      .expect("", "New input completed - calculate now ?", wxID_YES);
+      .expect("VORIX", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
+      .expect("VORIX", "New input completed - calculate now ?", wxID_YES);
   command(g, id::New);
 }
 
@@ -73,12 +73,12 @@ void AppTest::importReplacing(GraxFrame* g, const std::string& path)
                   click(d, wxID_OK);
                 }));
   script
-      .expect("",
+      .expect("VORIX",
               "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
               "crystal (No) ?",
               wxID_YES)
       .expect("Import File", "", wxID_OK)
-      .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
+      .expect("VORIX", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
   chosenPath = path;
   command(g, id::Import);
 }
@@ -129,7 +129,7 @@ void AppTest::quitAndStartAgain()
 {
   {
     ModalScript script;
-    script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
+    script.expect("VORIX", "Are you sure you want to quit VORIX? ", wxID_YES);
     command(graxframe(), id::Quit);
     idle();
   }

@@ -186,7 +186,7 @@ TEST_F(Bars, FormsListLinesAreReadWholeAtTheListsFontInBothModes)
   auto operate = [this](int id, const char* question) {
     markunchanged();
     ModalScript script;
-    script.expect("", question, wxID_OK);
+    script.expect("VORIX", question, wxID_OK);
     command(g, id);
     command(g, id::Calculate);
   };
@@ -207,7 +207,7 @@ TEST_F(Bars, FormsListLinesAreReadWholeAtTheListsFontInBothModes)
        [&] {
          markunchanged();
          ModalScript script;
-         script.expect("",
+         script.expect("VORIX",
                        "VORIX is in standard mode and this is a DUZUVA file - do you want to switch to DUZUVA mode ?",
                        wxID_OK);
          chosenPath = quasi;
@@ -321,14 +321,14 @@ TEST_F(Bars, DeleteAsksForTheFormOfItsCrystalAndRemovesIt)
   select(3);
   {
     ModalScript script;
-    script.expect("", "Delete form number 1 for crystal number 2?", wxID_NO);
+    script.expect("VORIX", "Delete form number 1 for crystal number 2?", wxID_NO);
     send(wxEVT_BUTTON, id::RightDelete, bar);
   }
   EXPECT_EQ(cb.nform, 11);
   const int next = cb.formhkl(4, 1);
   {
     ModalScript script;
-    script.expect("", "Delete form number 1 for crystal number 2?", wxID_YES);
+    script.expect("VORIX", "Delete form number 1 for crystal number 2?", wxID_YES);
     send(wxEVT_BUTTON, id::RightDelete, bar);
   }
   EXPECT_EQ(cb.nform, 10);
@@ -530,16 +530,17 @@ TEST_F(Bars, StereoAndPerspectiveFieldsShowTheValuesInUseAfterEveryRoad)
       {"File > New reading the defaults",
        [&] {
          ModalScript script;
-         script.expect("", defaults, wxID_YES)
-             .expect("", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?", wxID_NO)
-             .expect("", "New input completed - calculate now ?", wxID_YES);
+         script.expect("VORIX", defaults, wxID_YES)
+             .expect("VORIX", "Do you want to use a Donnay-Harker list of forms (you must know the space group)?",
+                     wxID_NO)
+             .expect("VORIX", "New input completed - calculate now ?", wxID_YES);
          command(g, id::New);
        }},
       {"File > New given up after reading the defaults",
        [&] {
          entries.cube.symmetry = false;
          ModalScript script;
-         script.expect("", defaults, wxID_YES).expect("", "Symmetry group must be selected", wxID_CANCEL);
+         script.expect("VORIX", defaults, wxID_YES).expect("VORIX", "Symmetry group must be selected", wxID_CANCEL);
          command(g, id::New);
          entries.cube.symmetry = true;
        }},
@@ -640,7 +641,7 @@ TEST_F(Bars, EveryRoadShowsTheDataSetInTheTitleAndTheBars)
       {"a data file named on the command line", "halite.vxm", true,
        [&] {
          ModalScript script;
-         script.expect("", "Replace the current data set with the file " + halite + "?", wxID_OK);
+         script.expect("VORIX", "Replace the current data set with the file " + halite + "?", wxID_OK);
          pendingpath = wxString::FromUTF8(halite);
          OpenFinderFile();
        },
@@ -1053,7 +1054,7 @@ TEST_F(Bars, CrystCartesChoiceShowsTheModeInUse)
       markunchanged();
     {
       ModalScript script;
-      script.expect("", r.item ? tocart : tostandard, r.answer);
+      script.expect("VORIX", r.item ? tocart : tostandard, r.answer);
       if (r.save != wxID_NONE) script.expect("Save changes to file:", "halite.vxm", r.save);
       cart->SetSelection(r.item);
       send(wxEVT_CHOICE, id::BarCart, cart, r.item);
@@ -1109,7 +1110,7 @@ TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
   // Set Center: the next click defines the centre, the mode it returns to is kept.
   {
     ModalScript script;
-    script.expect("", "Next click in graphics window will define a new center point", wxID_OK);
+    script.expect("VORIX", "Next click in graphics window will define a new center point", wxID_OK);
     send(wxEVT_BUTTON, id::RightSetCenter, bar);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeCentre);

@@ -116,13 +116,13 @@ TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
   sb.bgcolor = 0x00ff00;  // a change the data file keeps
   const std::string before = slurp(cube);
   ModalScript script;
-  script.expect("", sure, wxID_NO);
+  script.expect("VORIX", sure, wxID_NO);
   command(g, id::Quit);
   ASSERT_EQ(sb.grafframe, g);
 
   // Yes, then Cancel at the graphics window's own question: nothing closes and the
   // changes are still there, unsaved.
-  script.expect("", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_CANCEL);
+  script.expect("VORIX", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_CANCEL);
   command(g, id::Quit);
   idle();
   ASSERT_NE(sb.initframe, nullptr);
@@ -133,7 +133,7 @@ TEST_F(Datasets, QuitAsksAboutUnsavedChangesAndCancelKeepsTheProgramRunning)
   EXPECT_EQ(slurp(cube), before);
 
   // Yes to saving: the file is written, then the program quits.
-  script.expect("", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_YES);
+  script.expect("VORIX", sure, wxID_YES).expect("Save changes to file:", "cube.vxm", wxID_YES);
   command(g, id::Quit);
   idle();
   EXPECT_EQ(sb.initframe, nullptr);
@@ -161,7 +161,7 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
 
   // The text window asks first; Cancel there stops the quit before anything closes.
   ModalScript script;
-  script.expect("", sure, wxID_YES).expect("Save changes to file:", report, wxID_CANCEL);
+  script.expect("VORIX", sure, wxID_YES).expect("Save changes to file:", report, wxID_CANCEL);
   command(g, id::Quit);
   idle();
   ASSERT_EQ(shell.txtframe, t);
@@ -170,9 +170,9 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   EXPECT_EQ(t->Text()->GetValue(), "notes\ntyped\n");
 
   // Then Cancel at the orientation question: the text window went, the rest stays.
-  script.expect("", sure, wxID_YES)
+  script.expect("VORIX", sure, wxID_YES)
       .expect("Save changes to file:", report, wxID_NO)
-      .expect("", "Save current orientation as initial rotations ?", wxID_CANCEL);
+      .expect("VORIX", "Save current orientation as initial rotations ?", wxID_CANCEL);
   command(g, id::Quit);
   idle();
   EXPECT_FALSE(shell.txtopen);
@@ -181,7 +181,7 @@ TEST_F(Datasets, QuitAsksTheTurnedOrientationAndTheTextWindowsEdits)
   ASSERT_NE(sb.initframe, nullptr);
   EXPECT_EQ(sb.calcstate, 2);
 
-  script.expect("", sure, wxID_YES).expect("", "Save current orientation as initial rotations ?", wxID_NO);
+  script.expect("VORIX", sure, wxID_YES).expect("VORIX", "Save current orientation as initial rotations ?", wxID_NO);
   command(g, id::Quit);
   idle();
   EXPECT_EQ(sb.grafframe, nullptr);
@@ -208,7 +208,8 @@ TEST_F(Datasets, SaveAsCompletesTheExtensionAndAsksBeforeReplacingThatFile)
     chosenPath = dir + "/" + r.name;
     markunsaved();
     ModalScript script;
-    if (r.exists) script.expect("", "The file " + completed + " already exists. Do you want to replace it?", r.answer);
+    if (r.exists)
+      script.expect("VORIX", "The file " + completed + " already exists. Do you want to replace it?", r.answer);
     command(g, id::SaveAs);
     EXPECT_FALSE(std::filesystem::exists(chosenPath));  // never the name without extension
     if (r.written) {
@@ -266,8 +267,8 @@ TEST_F(Datasets, CommandLineDataFileAsksWhatOpenAsksAndKeepsTheFolder)
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.replace << " " << r.orient << " " << r.save);
     ModalScript script;
-    script.expect("", replace, r.replace);
-    if (r.orient) script.expect("", orient, r.orient);
+    script.expect("VORIX", replace, r.replace);
+    if (r.orient) script.expect("VORIX", orient, r.orient);
     if (r.save) script.expect("Save changes to file:", "cube.vxm", r.save);
     pendingpath = wxString::FromUTF8(other);
     OpenFinderFile();
@@ -296,7 +297,7 @@ TEST_F(Datasets, CommandLineDocumentsThatCannotBeOpenedAreReported)
   // A path longer than the records is asked about whole, then refused whole.
   const std::string longpath = dir + "/" + std::string(420, 'q') + ".vxm";
   ModalScript script;
-  script.expect("", "Replace the current data set with the file " + longpath + "?", wxID_OK)
+  script.expect("VORIX", "Replace the current data set with the file " + longpath + "?", wxID_OK)
       .expect("Error",
               "Path of " + std::to_string(longpath.size()) + " characters is too long to be kept (at most 255):\n" +
                   longpath,

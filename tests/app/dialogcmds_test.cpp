@@ -178,9 +178,9 @@ TEST_F(DialogCommands, AfterOkAndCancelEachDialogDoesWhatItsCommandSays)
           // cube keeps its own.
           const char* unit = "Axes should be unit Cartesian for DUZUVA mode - do you want to convert ?";
           const bool asks = r.id == id::TitleAxes && r.cartmode;
-          if (asks) script.expect("", unit, wxID_NO);
+          if (asks) script.expect("VORIX", unit, wxID_NO);
           script.expect(r.dialog, r.text, answer);
-          if (asks && answer == wxID_OK) script.expect("", unit, wxID_NO);
+          if (asks && answer == wxID_OK) script.expect("VORIX", unit, wxID_NO);
           command(g, r.id);
         });
         // Nothing was edited: OK or Cancel, the data set is what its file holds.
@@ -264,7 +264,7 @@ TEST_F(DialogCommands, DonnayHarkerOkRecalculatesOnlyWithAutomaticRecalculation)
     Seen s = watch([&] {
       ModalScript script;
       script.expect("Bravais/Donnay/Harker Morphology", "", wxID_OK);
-      script.expect("", "Do you want to replace the current forms list with a Donnay-Harker list?", wxID_NO);
+      script.expect("VORIX", "Do you want to replace the current forms list with a Donnay-Harker list?", wxID_NO);
       command(g, id::DonnayHarker);
     });
     EXPECT_FALSE(s.changed);
@@ -507,7 +507,7 @@ TEST_F(DialogCommands, ResetScaleRedrawsOnlyAfterLastOrDefault)
         script.expect("Reset Scaling and Centering", "", wxID_NONE, live([last](wxDialog* d) {
                         click(d, last ? Cresetsc::kIdLast : wxID_CANCEL);
                       }));
-        if (last) script.expect("", "Reset scaling and centering modes to previous values?", wxID_OK);
+        if (last) script.expect("VORIX", "Reset scaling and centering modes to previous values?", wxID_OK);
         if (cmd == id::RightResetScale) {
           wxCommandEvent press(wxEVT_BUTTON, cmd);  // the bar's button reaches the frame
           g->GetEventHandler()->ProcessEvent(press);

@@ -127,7 +127,7 @@ gone "$f"
 shot zmatrix-read
 focus "$z"
 xdotool key Tab Tab Return  # Show
-listing=$(window "Z-matrix and Cartesian Coordinates \\(File: ZMAT.kbd\\)")
+listing=$(window "Z-matrix and Cartesian Coordinates \\(File: ZMAT.KBD\\)")
 shot zmatrix-listing
 [ -s "$work/data/ZMAT.KBD" ] || fail "Show wrote no ZMAT.KBD"
 cp "$work/data/ZMAT.KBD" "$art/e2e-cartesian-ZMAT.KBD"

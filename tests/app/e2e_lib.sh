@@ -201,15 +201,15 @@ focus() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
 }
 
-# msgbox AFTER: message boxes have no title: the visible untitled window bigger than a
-# point and smaller than the screen. Waits for one to be shown and painted; prints it.
-# AFTER names the step that should have brought it, for the failure. E2E_BOXFILTER
-# (an array of xdotool search options) narrows the search, e.g. to the program's
-# process under a window manager whose own windows have no title either.
+# msgbox AFTER: the questions are titled with the program's name alone: the visible
+# window titled "VORIX" bigger than a point and smaller than the screen. Waits for one
+# to be shown and painted; prints it. AFTER names the step that should have brought
+# it, for the failure. E2E_BOXFILTER (an array of xdotool search options) narrows the
+# search, e.g. to the program's process under a window manager.
 E2E_BOXFILTER=()
 e2e_findbox() {
   local id WINDOW X Y WIDTH HEIGHT SCREEN
-  for id in $(xdotool search --onlyvisible "${E2E_BOXFILTER[@]}" --name '^$' 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible "${E2E_BOXFILTER[@]}" --name '^VORIX$' 2>/dev/null); do
     WIDTH=0
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
     if [ "$WIDTH" -gt 1 ] && [ "$WIDTH" -lt 1280 ]; then

@@ -59,7 +59,7 @@ e2e_notclientwidth() { ! e2e_clientwidth "$@"; }
 e2e_start "$work/data"
 s=$(window "VORIX Startup Window")
 focus "$s"
-xdotool key ctrl+x
+xdotool key ctrl+q
 e2e_ended
 [ -s "$settings" ] || fail "the first start left no $settings"
 sed -i 's/^line36=.*/line36=" 250 250 500 400 0"/; s/^line37=.*/line37=" 300 200 900 700 1"/;
@@ -71,7 +71,7 @@ s=$(window "VORIX Startup Window")
 shot startup
 at "$s" "start-up window" 250 250 500 400
 focus "$s"
-xdotool key ctrl+x
+xdotool key ctrl+q
 e2e_ended
 kept 36 " 250 250 500 400 0"
 
@@ -112,9 +112,9 @@ e2e_start "$work/data" "$work/report.vxo"
 t=$(window "VORIX Text File: report.vxo")
 shot text
 at "$t" "text window" 350 150 500 400
-# The start-up window stands beside it (the text window overlaps it): File > Exit.
+# The start-up window stands beside it (the text window overlaps it): File > Quit.
 waitfor "$E2E_LIMIT" "no start-up window beside the text window" e2e_find "VORIX Startup Window"
 focus "$e2e_found"
-xdotool key ctrl+x
+xdotool key ctrl+q
 e2e_ended
 echo "e2e_places: ok"

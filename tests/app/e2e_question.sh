@@ -50,7 +50,7 @@ ask() {
   local s box g
   e2e_start "$work/data" "$1"
   s=$(window "VORIX Startup Window")
-  # The program's own untitled window: openbox has untitled windows too.
+  # The program's own question, among its windows alone.
   E2E_BOXFILTER=(--all --pid "$vpid")
   waitfor "$E2E_LIMIT" "no question at the start with $1" e2e_findbox
   box=$e2e_found

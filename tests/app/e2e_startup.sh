@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end, under a window manager (openbox) as on a desktop: the start-up window
 # looks the same at every start. Start VORIX with an empty configuration and keep a
-# picture of the start-up window; leave with Ctrl+X. Start it with a sample, which
+# picture of the start-up window; leave with Ctrl+Q. Start it with a sample, which
 # opens the graphics window in its place, and quit there with Ctrl+Q and Yes. Start
 # it once more: the start-up window has the size and the picture of the first start.
 #
@@ -19,7 +19,7 @@ e2e_xvfb
 e2e_wm
 
 # startup N: the start-up window of a start without a file: its size as "W H" in size,
-# and its picture as e2e-startup-N.png; then Ctrl+X (File > Exit) ends the program.
+# and its picture as e2e-startup-N.png; then Ctrl+Q (File > Quit) ends the program.
 startup() {
   local s
   e2e_start "$work/data"
@@ -28,7 +28,7 @@ startup() {
   eval "$(xdotool getwindowgeometry --shell "$s")"
   size="$WIDTH $HEIGHT"
   focus "$s"
-  xdotool key ctrl+x
+  xdotool key ctrl+q
   e2e_ended
 }
 

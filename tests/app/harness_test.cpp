@@ -25,7 +25,7 @@ TEST(GuiHarness, QuestionReturnsTheScriptedAnswer)
 {
   ui::install(&wxui());
   ModalScript script;
-  script.expect("", "Delete?", wxID_NO).expect("", "Really?", wxID_CANCEL);
+  script.expect("VORIX", "Delete?", wxID_NO).expect("VORIX", "Really?", wxID_CANCEL);
   EXPECT_EQ(ui::question(ui::Ask::YesNo, "", "Delete?"), ui::Answer::No);
   EXPECT_EQ(ui::question(ui::Ask::YesNoCancel, "", "Really?"), ui::Answer::Cancel);
 }

@@ -189,7 +189,7 @@ TEST_P(ImportCmd, PanelImportCalculatesAndOpensTheGraphicsWindow)
     ModalScript script;
     // The first import after start-up replaces without asking.
     script.expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
     chosenPath = file;
     panelImport();
   }
@@ -218,7 +218,7 @@ TEST_P(ImportCmd, CalculateAnsweredNoLeavesTheDataEntered)
   {
     ModalScript script;
     script.expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
     chosenPath = file;
     panelImport();
   }
@@ -235,9 +235,9 @@ TEST_P(ImportCmd, GraphicsImportReplacesTheCrystalInTheSameWindow)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kReplaceOrAdd, wxID_YES)
+    script.expect("VORIX", kReplaceOrAdd, wxID_YES)
         .expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
     chosenPath = file;
     command(g, id::Import);
   }
@@ -264,7 +264,7 @@ TEST_P(ImportCmd, AddRoadAddsAnEpitaxialCrystalWithoutAPhantomForm)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_OK);
+    script.expect("VORIX", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_OK);
     script.expect("Epitaxial Relations", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
     chosenPath = file;
     command(g, id::Import);
@@ -307,7 +307,7 @@ TEST_P(ImportCmd, FirstSaveOfAnImportAsksForItsName)
   {
     ModalScript script;
     script.expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
     chosenPath = file;
     panelImport();
   }
@@ -350,10 +350,10 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     {
       ModalScript script;
       chooseFormat(script, position());
-      if (m.turns) script.expect("", "Save current orientation as initial rotations ?", wxID_NO);
-      script.expect("", kReplaceOrAdd, wxID_YES)
+      if (m.turns) script.expect("VORIX", "Save current orientation as initial rotations ?", wxID_NO);
+      script.expect("VORIX", kReplaceOrAdd, wxID_YES)
           .expect("Import File", "", wxID_OK)
-          .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+          .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
       chosenPath = file;
       command(g, id::Import);
     }
@@ -376,7 +376,7 @@ TEST_P(ImportCmd, PanelImportAfterClosingTheGraphicsWindowDoesNotAskToAdd)
   {
     ModalScript script;
     script.expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
     chosenPath = file;
     panelImport();
   }
@@ -404,25 +404,25 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
       {"options cancelled (replacing)",
        [](ImportCmd& t, ModalScript& s) {
          t.chooseFormat(s, t.position());
-         s.expect("", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_CANCEL);
+         s.expect("VORIX", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_CANCEL);
        },
        file},
       {"options cancelled (adding)",
        [](ImportCmd& t, ModalScript& s) {
          t.chooseFormat(s, t.position());
-         s.expect("", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_CANCEL);
+         s.expect("VORIX", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_CANCEL);
        },
        file},
       {"file dialog cancelled",
        [](ImportCmd& t, ModalScript& s) {
          t.chooseFormat(s, t.position());
-         s.expect("", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_OK);
+         s.expect("VORIX", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_OK);
        },
        ""},
       {"damaged file (replacing)",
        [&c](ImportCmd& t, ModalScript& s) {
          t.chooseFormat(s, t.position());
-         s.expect("", kReplaceOrAdd, wxID_YES)
+         s.expect("VORIX", kReplaceOrAdd, wxID_YES)
              .expect("Import File", "", wxID_OK)
              .expect(c.damagedcaption, c.damagedtext, wxID_OK);
        },
@@ -430,7 +430,7 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
       {"damaged file (adding)",
        [&c](ImportCmd& t, ModalScript& s) {
          t.chooseFormat(s, t.position());
-         s.expect("", kReplaceOrAdd, wxID_NO)
+         s.expect("VORIX", kReplaceOrAdd, wxID_NO)
              .expect("Import File", "", wxID_OK)
              .expect(c.damagedcaption, c.damagedtext, wxID_OK);
        },
@@ -438,7 +438,7 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
       {"relations dialog cancelled",
        [](ImportCmd& t, ModalScript& s) {
          t.chooseFormat(s, t.position());
-         s.expect("", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_OK);
+         s.expect("VORIX", kReplaceOrAdd, wxID_NO).expect("Import File", "", wxID_OK);
          s.expect("Epitaxial Relations", "", wxID_CANCEL);
        },
        file},
@@ -464,9 +464,9 @@ TEST_P(ImportCmd, EndingEarlyLeavesTheDataSetAsItWas)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kReplaceOrAdd, wxID_YES)
+    script.expect("VORIX", kReplaceOrAdd, wxID_YES)
         .expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
     chosenPath = file;
     command(g, id::Import);
   }
@@ -496,7 +496,7 @@ TEST_P(ImportCmd, ARefusedImportLeavesTheAxesPictureOfTheCrystal)
     {
       ModalScript script;
       chooseFormat(script, position());
-      script.expect("", kReplaceOrAdd, answer)
+      script.expect("VORIX", kReplaceOrAdd, answer)
           .expect("Import File", "", wxID_OK)
           .expect(c.damagedcaption, c.damagedtext, wxID_OK, [left](wxDialog*) { EXPECT_TRUE(painted(left)); });
       chosenPath = bad;
@@ -531,7 +531,7 @@ TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kToStandard, wxID_CANCEL);
+    script.expect("VORIX", kToStandard, wxID_CANCEL);
     chosenPath = file;
     command(g, id::Import);
   }
@@ -541,8 +541,8 @@ TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kToStandard, wxID_OK)
-        .expect("", kReplaceOrAdd, wxID_YES)
+    script.expect("VORIX", kToStandard, wxID_OK)
+        .expect("VORIX", kReplaceOrAdd, wxID_YES)
         .expect("Import File", "", wxID_CANCEL);
     command(g, id::Import);
   }
@@ -551,10 +551,10 @@ TEST_P(ImportCmd, CartesianModeAsksToSwitchToStandard)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kToStandard, wxID_OK)
-        .expect("", kReplaceOrAdd, wxID_YES)
+    script.expect("VORIX", kToStandard, wxID_OK)
+        .expect("VORIX", kReplaceOrAdd, wxID_YES)
         .expect("Import File", "", wxID_OK)
-        .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
+        .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);
     chosenPath = file;
     command(g, id::Import);
   }
@@ -580,7 +580,8 @@ TEST_P(ImportCmd, AddingToATwinOffersToDropTheTwinLaws)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kReplaceOrAdd, wxID_NO).expect("", "Twins are present - do you want to delete them ?", wxID_NO);
+    script.expect("VORIX", kReplaceOrAdd, wxID_NO)
+        .expect("VORIX", "Twins are present - do you want to delete them ?", wxID_NO);
     chosenPath = file;
     command(g, id::Import);
   }
@@ -589,8 +590,8 @@ TEST_P(ImportCmd, AddingToATwinOffersToDropTheTwinLaws)
   {
     ModalScript script;
     chooseFormat(script, position());
-    script.expect("", kReplaceOrAdd, wxID_NO)
-        .expect("", "Twins are present - do you want to delete them ?", wxID_YES)
+    script.expect("VORIX", kReplaceOrAdd, wxID_NO)
+        .expect("VORIX", "Twins are present - do you want to delete them ?", wxID_YES)
         .expect("Import File", "", wxID_OK);
     script.expect("Epitaxial Relations", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
     chosenPath = file;
@@ -615,9 +616,9 @@ TEST_P(ImportCmd, DisplayDefaultsAreReadOnlyWhenAskedFor)
     const int changed = sb.scalemode;
     {
       ModalScript script;
-      if (graxframe()) script.expect("", kReplaceOrAdd, wxID_YES);
+      if (graxframe()) script.expect("VORIX", kReplaceOrAdd, wxID_YES);
       script.expect("Import File", "", wxID_OK)
-          .expect("", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
+          .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_NO);
       chosenPath = file;
       panelImport();
     }
@@ -665,7 +666,7 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
       ModalScript script;
       if (graxframe()) {
         // The import before is not saved: the program offers to, and is told No.
-        script.expect("Save changes to file:", previous, wxID_NO).expect("", kReplaceOrAdd, wxID_YES);
+        script.expect("Save changes to file:", previous, wxID_NO).expect("VORIX", kReplaceOrAdd, wxID_YES);
       }
       script.expect("Import File", "", wxID_OK);
       script.expect("Data Sets in Import File", "", wxID_NONE, live([&pick](wxDialog* d) {
@@ -684,7 +685,7 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
                       list->SetSelection(pick.item);
                       click(d, wxID_OK);
                     }));
-      script.expect("", "The file " + vxm + " has been imported - calculate now ?", wxID_YES);
+      script.expect("VORIX", "The file " + vxm + " has been imported - calculate now ?", wxID_YES);
       chosenPath = file;
       auto* f = initwindow();
       ASSERT_NE(f, nullptr);
@@ -759,7 +760,7 @@ TEST_F(AppTest, ImportOfAFileWithoutACrystalIsRefusedOnce)
                       formats->SetSelection(pos);
                       click(d, wxID_OK);
                     }));
-      script.expect("", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_OK);
+      script.expect("VORIX", kReplaceOrAdd, wxID_YES).expect("Import File", "", wxID_OK);
       for (std::size_t k = 0; k < r.boxes.size(); k++) {
         const std::string shot = std::string("import_refused_") + std::to_string(r.type) + "_" + std::to_string(k);
         script.expect(r.boxes[k].first, r.boxes[k].second, wxID_NONE, live([shot](wxDialog* d) {

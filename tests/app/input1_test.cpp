@@ -160,11 +160,12 @@ TEST_F(GuestCommands, DeletingTheEpitaxialCrystalsLeavesTheBarsShowingTheMainCry
            type(d, Cspgp::kIdNumber, "167:H");
            click(d, wxID_OK);
          })},
-        {"", kEpitaxyQuestion, wxID_OK},
-        {"", kFormsQuestion, wxID_OK}}},
+        {"VORIX", kEpitaxyQuestion, wxID_OK},
+        {"VORIX", kFormsQuestion, wxID_OK}}},
       {"Twins",
        id::Twins,
-       {{"", "Epitaxial crystals are present - do you want to delete them ?", wxID_YES}, {"Twins", "", wxID_CANCEL}}},
+       {{"VORIX", "Epitaxial crystals are present - do you want to delete them ?", wxID_YES},
+        {"Twins", "", wxID_CANCEL}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -67,7 +67,7 @@ TEST_F(ListResultsCommand, OkWritesTheReportAndShowsIt)
   EXPECT_EQ(text.find("Angles between edges"), std::string::npos);
   ASSERT_TRUE(shell.resultsopen);
   ASSERT_NE(shell.resultswin, nullptr);
-  EXPECT_EQ(shell.resultswin->GetTitle(), "List Results (File: Results.vxo)");
+  EXPECT_EQ(shell.resultswin->GetTitle(), "List Results (File: RESULTS.VXO)");
   EXPECT_EQ(shell.resultswin->GetParent(), g);
   EXPECT_EQ(shell.resultswin->Path(), wxString::FromUTF8(report));
   EXPECT_EQ(shown(), text);
@@ -103,7 +103,7 @@ TEST_F(ListResultsCommand, SecondListingReloadsTheSameWindow)
   first->SetTitle("moved on");
   list(false, true);
   EXPECT_EQ(shell.resultswin, first);
-  EXPECT_EQ(first->GetTitle(), "List Results (File: Results.vxo)");
+  EXPECT_EQ(first->GetTitle(), "List Results (File: RESULTS.VXO)");
   EXPECT_NE(shown().find("Angles between edges"), std::string::npos);
   EXPECT_EQ(shown(), dev::slurp(report));
   // Cancel leaves the window and the report as they were.
@@ -127,7 +127,7 @@ TEST_F(ListResultsCommand, AfterTheWindowIsClosedANewOneOpens)
   ASSERT_TRUE(shell.resultsopen);
   ASSERT_NE(shell.resultswin, nullptr);
   EXPECT_EQ(shell.resultswin->GetSize(), wxSize(620, 470));
-  EXPECT_EQ(shell.resultswin->GetTitle(), "List Results (File: Results.vxo)");
+  EXPECT_EQ(shell.resultswin->GetTitle(), "List Results (File: RESULTS.VXO)");
   EXPECT_NE(shown().find("\n Faces:"), std::string::npos);
 }
 

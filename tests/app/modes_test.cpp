@@ -131,7 +131,7 @@ TEST_F(AppTest, CartesianRoundTripThroughTheMenuDrawsTheSameCrystal)
     SCOPED_TRACE(s.question);
     {
       ModalScript script;
-      script.expect("", s.question, wxID_OK);
+      script.expect("VORIX", s.question, wxID_OK);
       if (datasetchanged()) script.expect("Save changes to file:", "pyrite.vxm", wxID_NO);
       command(g, s.id);
     }

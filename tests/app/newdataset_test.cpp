@@ -112,7 +112,7 @@ protected:
     entries.restart();
     markunchanged();
     ModalScript script;
-    script.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", kCalculate, wxID_YES);
+    script.expect("VORIX", kDefaults, wxID_NO).expect("VORIX", kDonnay, wxID_NO).expect("VORIX", kCalculate, wxID_YES);
     GraxFrame* g = graxframe();
     if (g)
       NewDataSet(g, true);
@@ -166,8 +166,9 @@ TEST_F(NewWizard, EntersCalculatesAndShowsUntitled)
     cb.ncorn = 0;
     sb.workdir.set(dir.c_str());
     ModalScript script;
-    script.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", kCalculate,
-                                                                             calculate ? wxID_YES : wxID_NO);
+    script.expect("VORIX", kDefaults, wxID_NO)
+        .expect("VORIX", kDonnay, wxID_NO)
+        .expect("VORIX", kCalculate, calculate ? wxID_YES : wxID_NO);
     NewDataSet(startup(), false);
     EXPECT_EQ(entries.calls, (std::vector<std::string>{"title", "point", "forms"}));
     EXPECT_STREQ(sb.dataname.c_str(), "Untitled.vxm");
@@ -190,12 +191,12 @@ TEST_F(NewWizard, StepsRepeatUntilTheyHoldACrystal)
   entries.formtries = 2;
   cb.cartmode = 1;
   ModalScript script;
-  script.expect("", kDefaults, wxID_NO)
-      .expect("", "Symmetry file must be selected", wxID_OK)
-      .expect("", kDonnay, wxID_YES)
-      .expect("", "Forms must be entered", wxID_OK)
-      .expect("", kDonnay, wxID_NO)
-      .expect("", kCalculate, wxID_NO);
+  script.expect("VORIX", kDefaults, wxID_NO)
+      .expect("VORIX", "Symmetry file must be selected", wxID_OK)
+      .expect("VORIX", kDonnay, wxID_YES)
+      .expect("VORIX", "Forms must be entered", wxID_OK)
+      .expect("VORIX", kDonnay, wxID_NO)
+      .expect("VORIX", kCalculate, wxID_NO);
   NewDataSet(startup(), false);
   EXPECT_EQ(entries.calls,
             (std::vector<std::string>{"title", "cartesian", "cartesian", "spacegroup", "forms"}));
@@ -216,14 +217,16 @@ TEST_F(NewWizard, EndingEarlyPutsTheDataSetBack)
     const char* name;
     std::function<void(ModalScript&)> script;
   } rows[] = {
-      {"display question", [](ModalScript& s) { s.expect("", kDefaults, wxID_CANCEL); }},
+      {"display question", [](ModalScript& s) { s.expect("VORIX", kDefaults, wxID_CANCEL); }},
       {"symmetry box",
        [](ModalScript& s) {
-         s.expect("", kDefaults, wxID_NO).expect("", "Symmetry group must be selected", wxID_CANCEL);
+         s.expect("VORIX", kDefaults, wxID_NO).expect("VORIX", "Symmetry group must be selected", wxID_CANCEL);
        }},
       {"forms box",
        [](ModalScript& s) {
-         s.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", "Forms must be entered", wxID_CANCEL);
+         s.expect("VORIX", kDefaults, wxID_NO)
+             .expect("VORIX", kDonnay, wxID_NO)
+             .expect("VORIX", "Forms must be entered", wxID_CANCEL);
        }},
   };
   entries.formtries = 100;
@@ -252,7 +255,7 @@ TEST_F(NewWizard, WithoutDataDirectoryTheCurrentOne)
   start();
   sb.workdir.set("");
   ModalScript script;
-  script.expect("", kDefaults, wxID_NO).expect("", kDonnay, wxID_NO).expect("", kCalculate, wxID_NO);
+  script.expect("VORIX", kDefaults, wxID_NO).expect("VORIX", kDonnay, wxID_NO).expect("VORIX", kCalculate, wxID_NO);
   NewDataSet(startup(), false);
   EXPECT_EQ(wxString::FromUTF8(sb.datapath.c_str()), wxFileName(wxGetCwd(), "Untitled.vxm").GetFullPath());
 }
@@ -296,10 +299,8 @@ TEST_F(NewWizard, FirstSaveOfANewDataSetAsksForItsName)
       {"File > Save", [](ModalScript&) {}, [] { command(graxframe(), id::Save); }, [](ModalScript&) {}},
       {"the left bar's Save", [](ModalScript&) {}, [] { command(graxframe(), id::BarSave, true); },
        [](ModalScript&) {}},
-      {"Yes to saving before New",
-       [](ModalScript& s) { s.expect("Save changes to file:", "Untitled.vxm", wxID_YES); },
-       [] { NewDataSet(graxframe(), true); },
-       [](ModalScript& s) { s.expect("", kDefaults, wxID_CANCEL); }},
+      {"Yes to saving before New", [](ModalScript& s) { s.expect("Save changes to file:", "Untitled.vxm", wxID_YES); },
+       [] { NewDataSet(graxframe(), true); }, [](ModalScript& s) { s.expect("VORIX", kDefaults, wxID_CANCEL); }},
       {"Yes to saving before the window closes",
        [](ModalScript& s) { s.expect("Save changes to file:", "Untitled.vxm", wxID_YES); },
        [] {
@@ -379,7 +380,7 @@ TEST_F(NewWizard, FirstSaveAsksBeforeReplacingTheCompletedName)
     chosenPath = dir + "/Untitled";
     {
       ModalScript script;
-      script.expect("", question, answer);
+      script.expect("VORIX", question, answer);
       command(graxframe(), id::Save);
     }
     EXPECT_FALSE(std::filesystem::exists(chosenPath));

@@ -46,7 +46,7 @@ TEST_F(AppTest, AFailedWriteAfterStoringTheOrientationKeepsTheDataSetChanged)
     chosenPath = lost;  // what Save As's file dialog answers
     {
       ModalScript script;
-      script.expect("", "Save current orientation as initial rotations ?", wxID_YES)
+      script.expect("VORIX", "Save current orientation as initial rotations ?", wxID_YES)
           .expect("Message", "File open for write failed: " + lost, wxID_OK);
       if (r.id)
         command(g, r.id);
@@ -88,7 +88,7 @@ TEST_F(AppTest, SaveAsStoresTheOrientationAndWritesOnlyTheFileChosen)
   {
     // Yes, then Cancel in the file dialog: no file is written.
     ModalScript script;
-    script.expect("", kOrient, wxID_YES);
+    script.expect("VORIX", kOrient, wxID_YES);
     chosenPath.clear();
     command(g, id::BarSaveAs, true);
   }
@@ -145,7 +145,7 @@ TEST_F(AppTest, UnsavedEditsGoToTheSaveChangesQuestionWithTheStoredOrientation)
     command(g, id::BarRot1, true);
     {
       ModalScript script;
-      script.expect("", kOrient, wxID_YES).expect("Save changes to file:", "cube.vxm", r.save);
+      script.expect("VORIX", kOrient, wxID_YES).expect("Save changes to file:", "cube.vxm", r.save);
       chosenPath = cube;  // Open reads the same file again
       if (r.id)
         command(g, r.id);

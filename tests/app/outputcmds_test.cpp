@@ -14,12 +14,22 @@
 #include "app/shellstate.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
+#include "dialogs/base/filedlg.h"
 #include "dialogs/dlg_support.h"
 #include "files/datafiletext.h"
 
 namespace vx::test {
 
 namespace {
+
+// The name the last file dialog proposed.
+std::string proposed;
+
+wxString chooseNoting(wxFileDialog& dlg)
+{
+  proposed = dlg.GetFilename().utf8_string();
+  return chooseScripted(dlg);
+}
 
 class OutputCommands : public CubeTest {
 protected:
@@ -28,6 +38,8 @@ protected:
     CubeTest::SetUp();
     sb.psdest = 1;    // an EPS file, not the printer
     sb.pictdest = 0;  // a PICT file, not the clipboard
+    SetFileChooser(chooseNoting);
+    proposed.clear();
   }
 };
 
@@ -37,15 +49,16 @@ struct Case {
   const char* title;  // of the output dialog
   const char* file;
   std::string start;  // the file's first bytes
+  const char* proposed;  // by the file dialog: the data set's name (cube.vxm) as the file's kind
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"eps", id::PostScript, "EPS File Output", "out.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"},
-    {"png", id::RasterFile, "PNG Raster (Bitmap) File", "out.png", "\x89PNG\r\n"},
-    {"pict", id::Pict, "PICT File/Clipboard", "out.pict", std::string(16, '\0')},
-    {"hpgl", id::PenPlotter, "Pen Plotter (Vector) File", "out.pgl", " IN ;\r\n"},
+    {"eps", id::PostScript, "EPS File Output", "out.eps", "%!PS-Adobe-3.0 EPSF-3.0\n", "cube.eps"},
+    {"png", id::RasterFile, "PNG Raster (Bitmap) File", "out.png", "\x89PNG\r\n", "cube.png"},
+    {"pict", id::Pict, "PICT File/Clipboard", "out.pict", std::string(16, '\0'), "cube.pict"},
+    {"hpgl", id::PenPlotter, "Pen Plotter (Vector) File", "out.pgl", " IN ;\r\n", "cube.pgl"},
 };
 
 class EachOutput : public OutputCommands, public ::testing::WithParamInterface<Case> {};
@@ -72,6 +85,7 @@ TEST_P(EachOutput, OkWritesTheFileCancelWritesNothing)
       EXPECT_FALSE(std::filesystem::exists(path));
       continue;
     }
+    EXPECT_EQ(proposed, c.proposed);
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::string text = dev::slurp(path);
     EXPECT_EQ(text.substr(0, c.start.size()), c.start);

@@ -139,7 +139,8 @@ TEST_F(DrawingClick, RightPressOnAnEdgeAddsItsFormAndRecalculates)
   ASSERT_EQ(e.form, (std::array<int, 3>{1, 1, 0}));
   {
     ModalScript script;
-    script.expect("", "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?",
+    script.expect("VORIX",
+                  "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?",
                   wxID_OK);
     press("edge", true);
   }
@@ -203,7 +204,7 @@ TEST_F(DrawingClick, OneClickModesReturnToTheSavedModeAndARightPressInFullScreen
   double o0 = sb.origin[0], o1 = sb.origin[1];
   {
     ModalScript script;
-    script.expect("", "", wxID_CANCEL);  // "Center the drawing at ..."
+    script.expect("VORIX", "", wxID_CANCEL);  // "Center the drawing at ..."
     press("face", false);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeResize);
@@ -212,7 +213,7 @@ TEST_F(DrawingClick, OneClickModesReturnToTheSavedModeAndARightPressInFullScreen
   sb.cursormode = kCursorModeCentre;
   {
     ModalScript script;
-    script.expect("", "", wxID_OK);
+    script.expect("VORIX", "", wxID_OK);
     press("face", false);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeResize);
@@ -255,7 +256,7 @@ TEST_F(DrawingClick, CrystalAxesArePlacedByTheClickAfterLocateWithMouse)
                         type(d, Caxesunit::kColourIds.red, "200");
                         click(d, Caxesunit::kIdLocate);
                       }));
-        script.expect("", "Next click in graphics window will locate the crystal axes", wxID_OK);
+        script.expect("VORIX", "Next click in graphics window will locate the crystal axes", wxID_OK);
         command(g, id::CrystalAxes);
       }
       EXPECT_EQ(g->replots, replots);
@@ -275,7 +276,7 @@ TEST_F(DrawingClick, CrystalAxesArePlacedByTheClickAfterLocateWithMouse)
       sb.boxcen[2] = -0.25;
       {
         ModalScript script;
-        script.expect("", "", yes ? wxID_OK : wxID_CANCEL);  // "Locate the crystal axes at ..."
+        script.expect("VORIX", "", yes ? wxID_OK : wxID_CANCEL);  // "Locate the crystal axes at ..."
         press("face", false);
       }
       EXPECT_EQ(sb.cursormode, kCursorModeResize);

@@ -104,17 +104,17 @@ TEST_F(Repaint, TheDrawingStaysBehindTheQuestionsAndDialogsOverIt)
   } cases[] = {
       {"New, calculate now ?",
        [&](ModalScript& s) {
-         s.expect("", "", wxID_NO)     // the display defaults
-             .expect("", "", wxID_NO)  // no Donnay-Harker list
-             .expect("", "New input completed - calculate now ?", wxID_YES, look("repaint_new_question"));
+         s.expect("VORIX", "", wxID_NO)     // the display defaults
+             .expect("VORIX", "", wxID_NO)  // no Donnay-Harker list
+             .expect("VORIX", "New input completed - calculate now ?", wxID_YES, look("repaint_new_question"));
          NewDataSet(g, true);
        }},
       {"Import, calculate now ?",
        [&](ModalScript& s) {
          chosenPath = rutile;
-         s.expect("", "", wxID_YES)  // replace the crystal
+         s.expect("VORIX", "", wxID_YES)  // replace the crystal
              .expect("Import File", "", wxID_OK)
-             .expect("", "The file rutile.vxm has been imported - calculate now ?", wxID_YES,
+             .expect("VORIX", "The file rutile.vxm has been imported - calculate now ?", wxID_YES,
                      look("repaint_import_question"));
          ImportFile(0);  // Free-Form .INP
        }},
@@ -153,9 +153,9 @@ TEST_F(Repaint, TheDrawingStaysBehindTheQuestionsAndDialogsOverIt)
   seen.clear();
   {
     ModalScript script;
-    script.expect("", "", wxID_NO)
-        .expect("", "", wxID_NO)
-        .expect("", "New input completed - calculate now ?", wxID_NO, look("repaint_new_no"));
+    script.expect("VORIX", "", wxID_NO)
+        .expect("VORIX", "", wxID_NO)
+        .expect("VORIX", "New input completed - calculate now ?", wxID_NO, look("repaint_new_no"));
     NewDataSet(g, true);
   }
   EXPECT_EQ(seen, white);

@@ -173,8 +173,8 @@ TEST_F(Rotation, ContinuousRotationStopsOnShiftQAndOnAClick)
   // With the query on, No keeps it running until Yes.
   sb.rotquery = 1;
   ModalScript script;
-  script.expect("", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_NO)
-      .expect("", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_YES);
+  script.expect("VORIX", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_NO)
+      .expect("VORIX", "Rotation halted by keypress/mouse - Abort now? - YES to abort, NO to continue", wxID_YES);
   wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt));
   g->CallAfter([this] { wxQueueEvent(g, new wxCommandEvent(wxEVT_MENU, id::KeyHalt)); });
   command(g, id::KeyRotZ);
@@ -185,7 +185,7 @@ TEST_F(Rotation, CloseDuringRotationHaltsThenCloses)
 {
   sb.rotquery = 0;
   ModalScript script;  // the close goes on after the loop: the turned crystal's question
-  script.expect("", "Save current orientation as initial rotations ?", wxID_NO);
+  script.expect("VORIX", "Save current orientation as initial rotations ?", wxID_NO);
   g->CallAfter([this] { g->Close(); });
   command(g, id::KeyRotZ);
   idle();

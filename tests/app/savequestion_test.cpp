@@ -235,8 +235,8 @@ TEST_F(SaveQuestion, TheOrientationQuestionWritesOnlyAnOtherwiseUnchangedDataSet
     send(wxEVT_BUTTON, id::BarRot1, g->LeftBar());
     {
       ModalScript script;
-      if (r.quit) script.expect("", "Are you sure you want to quit VORIX? ", wxID_YES);
-      script.expect("", kOrientation, wxID_YES);
+      if (r.quit) script.expect("VORIX", "Are you sure you want to quit VORIX? ", wxID_YES);
+      script.expect("VORIX", kOrientation, wxID_YES);
       if (r.resized) script.expect(kSaveChanges, "pyrite.vxm", wxID_NO);
       chosenPath.clear();  // Open's file dialog cancelled
       if (r.quit) {

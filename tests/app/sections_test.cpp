@@ -180,7 +180,7 @@ TEST_F(SectionZoning, PausedZonesShowOneZonePerKeyPress)
   };
   {
     ModalScript script;
-    script.expect("", "VORIX will pause between zones and wait for you to press any key", wxID_OK);
+    script.expect("VORIX", "VORIX will pause between zones and wait for you to press any key", wxID_OK);
     g->Replot();
   }
   EXPECT_EQ(g->zonestep, 1);
@@ -199,7 +199,7 @@ TEST_F(SectionZoning, PausedZonesShowOneZonePerKeyPress)
   // Escape ends the pause where it is; Cancel draws no zone at all.
   {
     ModalScript script;
-    script.expect("", "VORIX will pause between zones and wait for you to press any key", wxID_OK);
+    script.expect("VORIX", "VORIX will pause between zones and wait for you to press any key", wxID_OK);
     g->Replot();
   }
   key(WXK_ESCAPE);
@@ -207,7 +207,7 @@ TEST_F(SectionZoning, PausedZonesShowOneZonePerKeyPress)
   EXPECT_FALSE(side(2 * kReach / 3));
   {
     ModalScript script;
-    script.expect("", "VORIX will pause between zones and wait for you to press any key", wxID_CANCEL);
+    script.expect("VORIX", "VORIX will pause between zones and wait for you to press any key", wxID_CANCEL);
     g->Replot();
   }
   EXPECT_EQ(g->zonestep, 0);

@@ -72,7 +72,7 @@ TEST_F(SettingsFiles, ReadingSettingsDrawsTheGraphicsWindowAgainAtOnce)
     const wxString stereo = control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue();
     const unsigned long replots = g->replots;
     ModalScript script;
-    script.expect("", "", wxID_OK);
+    script.expect("VORIX", "", wxID_OK);
     command(g, r.command);
     EXPECT_GT(g->replots, replots);
     EXPECT_EQ(background(g), *wxWHITE);
@@ -87,7 +87,7 @@ TEST_F(SettingsFiles, SaveDefaultsPutsTheSettingsOnDiskAtOnce)
 {
   cb.labfontname = "Saved Serif";  // the label font: a line of its own
   ModalScript script;
-  script.expect("", "", wxID_OK);  // "Save default crystal display settings?"
+  script.expect("VORIX", "", wxID_OK);  // "Save default crystal display settings?"
   command(g, id::SaveDefaults);
   ASSERT_TRUE(std::filesystem::exists(configPath));
   const std::string onfile = dev::slurp(configPath);
@@ -102,7 +102,7 @@ TEST_F(SettingsFiles, CancelReadsNothing)
   g->Replot();
   const unsigned long replots = g->replots;
   ModalScript script;
-  script.expect("", "", wxID_CANCEL).expect("", "", wxID_CANCEL);
+  script.expect("VORIX", "", wxID_CANCEL).expect("VORIX", "", wxID_CANCEL);
   command(g, id::ReadDefaults);
   command(g, id::ReadArchive);
   EXPECT_EQ(g->replots, replots);
@@ -117,7 +117,7 @@ TEST_F(SettingsFiles, ReturnAnswersTheQuestionOk)
   SetHelpDisplay([&](const wxString& page) { pages.push_back(page.utf8_string()); });
   sb.bgcolor = 0x0000ff;
   ModalScript script;
-  script.expect("", "", wxID_NONE, live([&](wxDialog* d) {
+  script.expect("VORIX", "", wxID_NONE, live([&](wxDialog* d) {
                   ASSERT_TRUE(drawn(d));
                   d->Raise();  // and takes the keyboard: there is no window manager to give it
                   wxTheApp->Yield(true);
@@ -159,7 +159,7 @@ TEST_F(SettingsFiles, OkAnswersWhileTheHelpPageIsShown)
     looked = true;
   };
   ModalScript script;
-  script.expect("", "", wxID_NONE, [&](wxDialog* d) {
+  script.expect("VORIX", "", wxID_NONE, [&](wxDialog* d) {
     d->CallAfter([&, d] {
       d->CallAfter([&, d] { afterhelp(d); });
       click(d, kIdHelp);

@@ -100,7 +100,8 @@ TEST_F(AppTest, AQuestionAtTheStartStandsInFrontOfTheStartUpWindow)
   cb.cartmode = 1;  // left in the Cartesian mode
   wxRect box, front;
   ModalScript script;
-  script.expect("", "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?",
+  script.expect("VORIX",
+                "VORIX is in DUZUVA mode and this is a standard file - do you want to switch to standard mode ?",
                 wxID_NONE, live([&](wxDialog* d) {
                   EXPECT_EQ(d->GetParent(), f);
                   ASSERT_TRUE(drawn(d));
@@ -258,6 +259,60 @@ TEST_F(AppTest, OpenRecentFileIsGreyedUntilThereIsAFileToOffer)
   EXPECT_TRUE(recent->IsEnabled());
   ASSERT_EQ(f->recentMenu->GetMenuItemCount(), 1u);
   EXPECT_TRUE(f->recentMenu->FindItemByPosition(0)->IsEnabled());
+}
+
+// Open Recent shows every entry in one form, its whole path, in both windows: the
+// newest and the others of its folder (which the toolkit's own rule shows by name
+// alone) as well as one of another folder.
+TEST_F(AppTest, OpenRecentShowsEveryEntryByItsWholePath)
+{
+  GraxFrame* g = openCube();
+  ASSERT_NE(g, nullptr);
+  const std::string other = dir + "/other";
+  ASSERT_TRUE(std::filesystem::create_directory(other));
+  const std::string files[] = {dir + "/a.vxm", other + "/b.vxm", dir + "/c.vxm"};
+  for (const std::string& f : files) sb.recentfiles->AddFileToHistory(wxString::FromUTF8(f));
+  const std::string newest[] = {files[2], files[1], files[0], dir + "/cube.vxm"};
+  for (wxMenu* menu : {initwindow()->recentMenu, g->recentMenu}) {
+    ASSERT_EQ(menu->GetMenuItemCount(), std::size(newest));
+    for (size_t k = 0; k < std::size(newest); k++)
+      EXPECT_EQ(menu->FindItemByPosition(k)->GetItemLabelText().utf8_string(), std::to_string(k + 1) + " " + newest[k]);
+  }
+}
+
+// The commands both windows' File menus hold are named alike, with the same keys and
+// help texts: the start-up window's as the graphics window's.
+TEST_F(AppTest, FileMenusNameTheSharedCommandsAlike)
+{
+  GraxFrame* g = openCube();
+  ASSERT_NE(g, nullptr);
+  wxMenuBar* start = initwindow()->GetMenuBar();
+  wxMenuBar* graphics = g->GetMenuBar();
+  const struct {
+    int startid, graphicsid;
+    const char* label;
+    const char* help;
+  } shared[] = {
+      {id::InitNew, id::New, "&New\tCtrl+N", nullptr},
+      {id::InitOpen, id::Open, "&Open\tCtrl+O", ""},
+      {id::InitImport, id::Import, "&Import...", "Import File"},
+      {id::ZMatrix, id::ZMatrix, "Z-matrix &Molecule...", "Construct a molecule from a Z-matrix"},
+      {id::PageSetup, id::GPageSetup, "&Page Set&up...", ""},
+      {id::InitExit, id::Quit, "Quit\tCtrl+Q", ""},
+  };
+  for (const auto& c : shared) {
+    SCOPED_TRACE(c.label);
+    wxMenuItem* a = start->FindItem(c.startid);
+    wxMenuItem* b = graphics->FindItem(c.graphicsid);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->GetItemLabel().utf8_string(), c.label);
+    EXPECT_EQ(b->GetItemLabel().utf8_string(), c.label);
+    if (c.help) {
+      EXPECT_EQ(a->GetHelp().utf8_string(), c.help);
+      EXPECT_EQ(b->GetHelp().utf8_string(), c.help);
+    }
+  }
 }
 
 TEST_F(AppTest, AboutShowsTheVersion)

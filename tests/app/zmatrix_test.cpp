@@ -228,9 +228,9 @@ TEST_F(ZmatrixCommand, ClearAsksTwice)
       [](ModalScript& s) {
         const char* first = "Delete ALL Z-matrix elements?";
         const char* second = "Are you absolutely sure you want to delete ALL Z-matrix elements?";
-        s.expect("", first, wxID_CANCEL);
-        s.expect("", first, wxID_OK).expect("", second, wxID_CANCEL);
-        s.expect("", first, wxID_OK).expect("", second, wxID_OK);
+        s.expect("VORIX", first, wxID_CANCEL);
+        s.expect("VORIX", first, wxID_OK).expect("VORIX", second, wxID_CANCEL);
+        s.expect("VORIX", first, wxID_OK).expect("VORIX", second, wxID_OK);
       });
   EXPECT_EQ(zm.nzmat, 0);
 }
@@ -337,7 +337,7 @@ TEST_F(ZmatrixCommand, ShowTwiceReusesTheListingWindow)
     idle();
     ASSERT_TRUE(shell.zmatwinopen);
     first = shell.zmatwin;
-    EXPECT_EQ(first->GetTitle(), kZmatListingTitle);
+    EXPECT_EQ(first->GetTitle(), "Z-matrix and Cartesian Coordinates (File: ZMAT.KBD)");  // the file as it is named
     EXPECT_EQ(first->GetParent(), d);
     EXPECT_EQ(first->Text()->GetValue().utf8_string(), dev::slurp(kbd));
     EXPECT_EQ(dev::slurp(kbd), zmatlisting(zm));

@@ -1,6 +1,6 @@
 // The label font setter that every Font button of the labels goes through: a face
 // longer than labfontname holds is cut at a character boundary, the size is kept with
-// its sign, and the button's text shows the size without it.
+// its sign, and the button's text shows the family drawn and the size without the sign.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,13 +38,30 @@ TEST_F(LabelFont, LongFaceIsCutAtACharacterBoundary)
   }
 }
 
-TEST_F(LabelFont, LabelShowsTheSizeWithoutItsSign)
+// The label names the family the drawing is made with: a Mac name stands for the
+// installed family of the font map (platform/fontmap.cpp); any other name is drawn as
+// it is named.
+TEST_F(LabelFont, LabelShowsTheFamilyDrawnAndTheSizeWithoutItsSign)
 {
-  setlabelfont("Monaco", -12);
-  EXPECT_EQ(cb.labfontsize, -12);
-  EXPECT_EQ(labelfontlabel(), "Monaco - 12 pt");
-  setlabelfont("Helvetica Neue", 9);
-  EXPECT_EQ(labelfontlabel(), "Helvetica Neue - 9 pt");
+  struct Case {
+    const char* face;
+    int size;
+    const char* label;
+  } cases[] = {
+      {"Monaco", -12, "DejaVu Sans Mono - 12 pt"},
+      {"monaco", 12, "DejaVu Sans Mono - 12 pt"},
+      {"Times", 9, "DejaVu Serif - 9 pt"},
+      {"Geneva", 10, "DejaVu Sans - 10 pt"},
+      {"Helvetica Neue", 9, "Helvetica Neue - 9 pt"},
+      {"DejaVu Sans Mono", 16, "DejaVu Sans Mono - 16 pt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.face);
+    setlabelfont(c.face, c.size);
+    EXPECT_EQ(cb.labfontsize, c.size);
+    EXPECT_STREQ(cb.labfontname.c_str(), c.face);  // the stored name stays as given
+    EXPECT_EQ(labelfontlabel(), c.label);
+  }
 }
 
 }  // namespace

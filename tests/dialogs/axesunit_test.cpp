@@ -150,7 +150,7 @@ TEST_F(AxesDialog, OkStoresTheControlsAndReturnsReplot)
       EXPECT_EQ(fieldtext(d, D::kColourIds.green), "20");
       EXPECT_EQ(fieldtext(d, D::kIdVertical), "-0.5");
       EXPECT_EQ(fieldtext(d, D::kIdLabelScale), "1.3");
-      EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
+      EXPECT_EQ(label(d, D::kIdFontLabel), "DejaVu Sans Mono - 12 pt");
       editall(d, c.labelscale);
       tick(d, D::kIdReplot, c.replot);
       click(d, wxID_OK);
@@ -211,7 +211,8 @@ TEST_F(AxesDialog, FontIsWrittenAtOnceAndSurvivesCancel)
     const char* face;
     int size;
     const char* label;
-  } cases[] = {{wxID_OK, "Beta Mono", 16, "Beta Mono - 16 pt"}, {wxID_CANCEL, "Monaco", 12, "Monaco - 12 pt"}};
+  } cases[] = {{wxID_OK, "Beta Mono", 16, "Beta Mono - 16 pt"},
+               {wxID_CANCEL, "Monaco", 12, "DejaVu Sans Mono - 12 pt"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     SetUp();
@@ -240,12 +241,14 @@ TEST_F(AxesDialog, LocateWithMouseStoresEveryEditAndWaitsForAClick)
   for (int answer : {int(wxID_OK), int(wxID_CANCEL)}) {
     SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
     SetUp();
-    EXPECT_FALSE(run([answer](wxDialog* d) {
-      editall(d, "0.1");
-      click(d, D::kIdLocate);
-      EXPECT_EQ(d->IsModal(), answer != wxID_OK);
-      if (d->IsModal()) click(d, wxID_CANCEL);
-    }, {{"", kLocateQuestion, answer}}));
+    EXPECT_FALSE(run(
+        [answer](wxDialog* d) {
+          editall(d, "0.1");
+          click(d, D::kIdLocate);
+          EXPECT_EQ(d->IsModal(), answer != wxID_OK);
+          if (d->IsModal()) click(d, wxID_CANCEL);
+        },
+        {{"VORIX", kLocateQuestion, answer}}));
     if (answer == wxID_OK) {
       expectedited(0.1);
       EXPECT_EQ(sb.cursormode, kCursorModeAxes);

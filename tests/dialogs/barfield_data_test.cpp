@@ -93,7 +93,7 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
     if (*r.refusal) {
       EXPECT_EQ(got.why.texts[0], r.refusal);
       EXPECT_EQ(got.why.title, kNumCaption);
-      EXPECT_EQ(got.why.icon, ui::Icon::ByTitle);
+      EXPECT_EQ(got.why.icon, ui::Icon::Warning);  // the sign of every refusal
     }
     EXPECT_EQ(ui.count("message"), 0);  // the caller shows the refusal
     // readbarfield shows it, and leaves the value it was given when nothing is read.

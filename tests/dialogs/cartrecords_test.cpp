@@ -116,7 +116,7 @@ TEST(CartesianRecords, PlanesAddOkStoresTheNormalAndCancelDrops)
   for (bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     cartmodel();
-    addfrom<Ccplanes>("Compositon Planes", "Composition Plane (Cartesian)", [ok](wxDialog* r) {
+    addfrom<Ccplanes>("Composition Planes", "Composition Plane (Cartesian)", [ok](wxDialog* r) {
       EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 1");
       EXPECT_EQ(radio(r, kPlaneType)->GetSelection(), 1);
       radio(r, kPlaneType)->SetSelection(ok ? 1 : 0);
@@ -140,7 +140,7 @@ TEST(CartesianRecords, PlanesAddOkStoresTheNormalAndCancelDrops)
 TEST(CartesianRecords, PlanesNewRefusesAZeroNormalAsOkDoes)
 {
   cartmodel();
-  addfrom<Ccplanes>("Compositon Planes", "Composition Plane (Cartesian)",
+  addfrom<Ccplanes>("Composition Planes", "Composition Plane (Cartesian)",
                     [](wxDialog* r) {
                       EXPECT_EQ(label(r, kIdRecordNext), "New");
                       click(r, kIdRecordNext);

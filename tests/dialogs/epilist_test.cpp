@@ -214,21 +214,21 @@ TEST(EpiListDialog, AddConfirmedStoresTheRelation)
 TEST(EpiListDialog, DuplicateAsksByTheGuestsPlaceAndCopiesFormsThatAreNotLast)
 {
   model(4);
-  runlist([](wxDialog* d) {
-    listof(d)->SetSelection(2);  // crystal 3, forms 5..6; crystal 4's follow
-    click(d, kDuplicate);
-    EXPECT_EQ(listof(d)->GetCount(), 5u);
-    EXPECT_EQ(listof(d)->GetSelection(), 2);
-    click(d, wxID_OK);
-  },
-          {{"", "Duplicate epitaxial crystal no. 2 ?", wxID_OK},
-           relations([](wxDialog* r) {
-             EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 5");
-             EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
-             EXPECT_EQ(fieldtext(r, kHostH), "1");
-             EXPECT_EQ(fieldtext(r, kParallel), "1");
-             click(r, wxID_CANCEL);  // does not undo the copy
-           })});
+  runlist(
+      [](wxDialog* d) {
+        listof(d)->SetSelection(2);  // crystal 3, forms 5..6; crystal 4's follow
+        click(d, kDuplicate);
+        EXPECT_EQ(listof(d)->GetCount(), 5u);
+        EXPECT_EQ(listof(d)->GetSelection(), 2);
+        click(d, wxID_OK);
+      },
+      {{"VORIX", "Duplicate epitaxial crystal no. 2 ?", wxID_OK}, relations([](wxDialog* r) {
+         EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 5");
+         EXPECT_EQ(label(r, kTitle), "Title: Guest 3");
+         EXPECT_EQ(fieldtext(r, kHostH), "1");
+         EXPECT_EQ(fieldtext(r, kParallel), "1");
+         click(r, wxID_CANCEL);  // does not undo the copy
+       })});
   EXPECT_EQ(cb.nxtl, 5);
   EXPECT_EQ(cb.nform, 10);
   EXPECT_EQ(cb.formfirst(5), 9);
@@ -254,28 +254,30 @@ TEST(EpiListDialog, WithoutASelectionDuplicateReviseAndDeleteDoNothing)
 TEST(EpiListDialog, DuplicateOfTheMainCrystal)
 {
   model(1);
-  runlist([](wxDialog* d) {
-    EXPECT_EQ(listof(d)->GetSelection(), 0);
-    click(d, kDuplicate);
-    click(d, wxID_CANCEL);
-  },
-          {{"", "Duplicate main crystal ?", wxID_CANCEL}});
+  runlist(
+      [](wxDialog* d) {
+        EXPECT_EQ(listof(d)->GetSelection(), 0);
+        click(d, kDuplicate);
+        click(d, wxID_CANCEL);
+      },
+      {{"VORIX", "Duplicate main crystal ?", wxID_CANCEL}});
   EXPECT_EQ(cb.nxtl, 1);
 }
 
 TEST(EpiListDialog, DeleteTakesTheGuestAndItsForms)
 {
   model(3);
-  runlist([](wxDialog* d) {
-    listof(d)->SetSelection(1);
-    click(d, kDelete);
-    ASSERT_EQ(listof(d)->GetCount(), 2u);
-    EXPECT_TRUE(listof(d)->GetString(1).EndsWith("Guest 3"));
-    click(d, kDelete);  // the selection is on the new crystal 2: declined
-    click(d, wxID_OK);
-  },
-          {{"", "Delete epitaxial crystal number 2 ?", wxID_YES},
-           {"", "Delete epitaxial crystal number 2 ?", wxID_NO}});
+  runlist(
+      [](wxDialog* d) {
+        listof(d)->SetSelection(1);
+        click(d, kDelete);
+        ASSERT_EQ(listof(d)->GetCount(), 2u);
+        EXPECT_TRUE(listof(d)->GetString(1).EndsWith("Guest 3"));
+        click(d, kDelete);  // the selection is on the new crystal 2: declined
+        click(d, wxID_OK);
+      },
+      {{"VORIX", "Delete epitaxial crystal number 2 ?", wxID_YES},
+       {"VORIX", "Delete epitaxial crystal number 2 ?", wxID_NO}});
   EXPECT_EQ(cb.nxtl, 2);
   EXPECT_EQ(cb.nform, 4);
   EXPECT_EQ(cb.formfirst(2), 3);
@@ -305,7 +307,7 @@ TEST(EpiListDialog, TwinsAreDeletedOnlyWhenTheUserSaysSo)
   for (int answer : {wxID_NO, wxID_YES}) {
     Cepilist dlg;
     ModalScript script;
-    script.expect("", "Twins are present - do you want to delete them ?", answer);
+    script.expect("VORIX", "Twins are present - do you want to delete them ?", answer);
     // No: the list is not shown at all.
     if (answer == wxID_YES) script.expect(kListDlg, "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_OK); }));
     EXPECT_EQ(dlg.RunDialog(nullptr), answer == wxID_YES ? 1 : 0);
@@ -335,21 +337,22 @@ TEST(EpiListDialog, CartesianModeOpensTheCartesianRelations)
   cb.cartmode = 1;
   cb.epicart(1, 1, 1, 2) = 1.0;
   cb.epicart(1, 1, 2, 2) = -1.0;
-  runlist([](wxDialog* d) {
-    EXPECT_EQ(listof(d)->GetString(1), "   2    1.0000  0.0000  0.0000   -1.0000  0.0000  0.0000   Guest 2");
-    for (int id : {kAdd, kRevise, kDuplicate, kRead, kDelete}) EXPECT_TRUE(enabled(d, id)) << id;
-    listof(d)->SetSelection(1);
-    click(d, kDuplicate);
-    click(d, wxID_CANCEL);
-  },
-          {{"", "Duplicate epitaxial crystal no. 1 ?", wxID_OK},
-           {"Epitaxial Relations (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
-              EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
-              EXPECT_EQ(fieldtext(r, kHostH), "1");
-              EXPECT_EQ(fieldtext(r, kHostH + 6), "-1");
-              EXPECT_EQ(fieldtext(r, kHostH + 11), "1");
-              click(r, wxID_CANCEL);
-            })}});
+  runlist(
+      [](wxDialog* d) {
+        EXPECT_EQ(listof(d)->GetString(1), "   2    1.0000  0.0000  0.0000   -1.0000  0.0000  0.0000   Guest 2");
+        for (int id : {kAdd, kRevise, kDuplicate, kRead, kDelete}) EXPECT_TRUE(enabled(d, id)) << id;
+        listof(d)->SetSelection(1);
+        click(d, kDuplicate);
+        click(d, wxID_CANCEL);
+      },
+      {{"VORIX", "Duplicate epitaxial crystal no. 1 ?", wxID_OK},
+       {"Epitaxial Relations (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
+          EXPECT_EQ(label(r, kCrystal), "Epitaxial crystal number 3");
+          EXPECT_EQ(fieldtext(r, kHostH), "1");
+          EXPECT_EQ(fieldtext(r, kHostH + 6), "-1");
+          EXPECT_EQ(fieldtext(r, kHostH + 11), "1");
+          click(r, wxID_CANCEL);
+        })}});
   EXPECT_EQ(cb.nxtl, 3);
   cb.cartmode = 0;
 }
@@ -589,7 +592,7 @@ TEST(EpiDataDialog, RescaleActsAtOnceOnTheGuestsFormsOnly)
                            click(r, kRescale);
                            click(r, wxID_CANCEL);
                          },
-                         {{"", "Multiply all central distances of crystal 3 by 2.000000 ?", wxID_OK}}),
+                         {{"VORIX", "Multiply all central distances of crystal 3 by 2.000000 ?", wxID_OK}}),
             0);
   EXPECT_EQ(cb.formdist(4), 4.0);
   EXPECT_EQ(cb.formdist(5), 10.0);

@@ -186,11 +186,13 @@ TEST_F(FaceCursor, UntickingDeletesTheFillAfterAsking)
     addfacefill(1, 0, 0, rgbpack(2, 2, 2), 2);  // the fill of face 3
     addfacefill(1, 1, 1, rgbpack(3, 3, 3), 3);
     cb.formdist(1) = 1.0;
-    EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
-      tick(d, kFill, false);
-      type(d, kDist, "3.5");
-      click(d, wxID_OK);
-    }, {{"", question, r.answer}}));
+    EXPECT_TRUE(run(3, 1,
+                    [](wxDialog* d) {
+                      tick(d, kFill, false);
+                      type(d, kDist, "3.5");
+                      click(d, wxID_OK);
+                    },
+                    {{"VORIX", question, r.answer}}));
     ASSERT_EQ(cb.nfill, r.nfill);
     EXPECT_EQ(cb.fillcolor(1), rgbpack(1, 1, 1));
     // Deleted, the old fill 3 moves into place 2 whole; kept, fill 2 is unchanged.
@@ -208,18 +210,22 @@ TEST_F(FaceCursor, DecliningTheFaceFormChangeStoresNothing)
 {
   addfacefill(1, 0, 0, rgbpack(5, 5, 5), 5);
   auto before = cbsnapshot();
-  EXPECT_FALSE(run(3, 1, [](wxDialog* d) {
-    choosekind(d, 1);
-    type(d, kDist, "9");
-    click(d, wxID_OK);
-  }, {{"", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_CANCEL}}));
+  EXPECT_FALSE(run(3, 1,
+                   [](wxDialog* d) {
+                     choosekind(d, 1);
+                     type(d, kDist, "9");
+                     click(d, wxID_OK);
+                   },
+                   {{"VORIX", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_CANCEL}}));
   EXPECT_EQ(cbsnapshot(), before);
 
   // Proceeding turns the face fill into a fill of the whole form.
-  EXPECT_TRUE(run(3, 1, [](wxDialog* d) {
-    choosekind(d, 1);
-    click(d, wxID_OK);
-  }, {{"", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_OK}}));
+  EXPECT_TRUE(run(3, 1,
+                  [](wxDialog* d) {
+                    choosekind(d, 1);
+                    click(d, wxID_OK);
+                  },
+                  {{"VORIX", "Face/form setting has changed for this fill - do you want to proceed ?", wxID_OK}}));
   EXPECT_EQ(cb.nfill, 1);
   EXPECT_EQ(cb.filltype(1), 1);
   EXPECT_EQ(cb.fillform(1), 1);

@@ -97,8 +97,8 @@ TEST(FillsDialog, FillAllFormsAndTheEdgesBox)
                   EXPECT_FALSE(edges->GetValue());
                   click(d, wxID_OK);
                 },
-                {{"", "Face and/or form fills already exist - do you want to delete them ?", wxID_CANCEL},
-                 {"", "Face and/or form fills already exist - do you want to delete them ?", wxID_OK}}),
+                {{"VORIX", "Face and/or form fills already exist - do you want to delete them ?", wxID_CANCEL},
+                 {"VORIX", "Face and/or form fills already exist - do you want to delete them ?", wxID_OK}}),
             1);
   EXPECT_EQ(cb.noedges, 1);
   EXPECT_EQ(cb.fillcolor(2), rgbpack(0, 128, 0));
@@ -108,12 +108,14 @@ TEST(FillsDialog, FillAllFormsAndTheEdgesBox)
 TEST(FillsDialog, DeleteTheFirstOfTwo)
 {
   twofills();
-  runlist([](wxDialog* d) {
-    click(d, kDelete);
-    ASSERT_EQ(listof(d)->GetCount(), 1u);
-    EXPECT_EQ(listof(d)->GetString(0), "   1       1     1     1      Face       1");
-    click(d, wxID_CANCEL);
-  }, {{"", "Delete face/form fill number 1 ?", wxID_YES}});
+  runlist(
+      [](wxDialog* d) {
+        click(d, kDelete);
+        ASSERT_EQ(listof(d)->GetCount(), 1u);
+        EXPECT_EQ(listof(d)->GetString(0), "   1       1     1     1      Face       1");
+        click(d, wxID_CANCEL);
+      },
+      {{"VORIX", "Delete face/form fill number 1 ?", wxID_YES}});
   EXPECT_EQ(cb.nfill, 1);
   EXPECT_EQ(cb.fillpat(1), 5);
 }

@@ -40,6 +40,18 @@ TEST(FontChoiceIn, FaceIsTheLastOfItsNameElseTheFirst)
   for (const auto& r : rows) EXPECT_EQ(fontchoicein(fontrecord(10, r.face, 40, 0), kFaces).faceentry, r.entry) << r.face;
 }
 
+// A Mac name opens on the family the drawing is made with (the font map's), when it is
+// offered; a face offered under its own name is taken as named.
+TEST(FontChoiceIn, MacNameOpensOnTheFamilyDrawn)
+{
+  const std::vector<std::string> faces = {"Alpha Mono", "DejaVu Sans Mono", "Monospace", "Courier"};
+  const struct {
+    const char* face;
+    int entry;
+  } rows[] = {{"Monaco", 1}, {"monaco", 1}, {"DejaVu Sans Mono", 1}, {"Courier", 3}, {"Times", 0}, {"Monospace", 2}};
+  for (const auto& r : rows) EXPECT_EQ(fontchoicein(fontrecord(10, r.face, 40, 0), faces).faceentry, r.entry) << r.face;
+}
+
 TEST(FontChoiceIn, BoldAboveFiftyItalicAboveZero)
 {
   // weight, italic, bold shown, italic shown

@@ -615,7 +615,7 @@ std::vector<Shot> shots()
        false},
       {"savechanges", "Save Changes", [] { sb.nosave = 0; },
        [] { ShowSaveChanges(nullptr, "Save changes to current fill?"); }},
-      {"savedefaults", "", nullptr,
+      {"savedefaults", "VORIX", nullptr,
        [] { Chelpdialog().RunDialog(nullptr, "Save default crystal display settings?", "STR_SETTINGSFILES"); }},
       {"symct", "Symmetry - Cartesian Matrices",
        [] {
@@ -676,7 +676,7 @@ std::vector<Shot> shots()
        [] { Cfilldat().RunDialog(1, 0, nullptr); }},
       {"twins", "Twins", twotwins, [] { Ctwins().RunDialog(nullptr); }},
       {"topdat", "Twin Operator", twotwins, [] { Ctopdat().RunDialog(2, 0, nullptr); }},
-      {"cplanes", "Compositon Planes", twoplanes, [] { Ccplanes().RunDialog(nullptr); }},
+      {"cplanes", "Composition Planes", twoplanes, [] { Ccplanes().RunDialog(nullptr); }},
       {"cpdat", "Composition Plane Data", twoplanes, [] { Ccpdat().RunDialog(1, 0, nullptr); }},
       {"qtopdat", "Twin Operator (Cartesian)", cartesianrecords, [] { Qtopdat().RunDialog(1, 0, nullptr); }},
       {"qcpdat", "Composition Plane (Cartesian)", cartesianrecords, [] { Qcpdat().RunDialog(1, 0, nullptr); }},

@@ -75,7 +75,7 @@ TEST_F(LabelsDialog, OkStoresTheControlsAndReturnsReplot)
     EXPECT_EQ(run([replot](wxDialog* d) {
       EXPECT_EQ(radio(d, D::kIdShow)->GetSelection(), 1);
       EXPECT_EQ(fieldtext(d, D::kFrontIds.green), "20");
-      EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
+      EXPECT_EQ(label(d, D::kIdFontLabel), "DejaVu Sans Mono - 12 pt");
       tick(d, D::kIdReplot, replot);
       tick(d, D::kIdBackFaces, true);
       tick(d, D::kIdParen, true);
@@ -183,7 +183,7 @@ TEST_F(LabelsDialog, FontDialogCancelledKeepsTheFont)
 {
   EXPECT_FALSE(run([](wxDialog* d) {
     click(d, D::kIdFont);
-    EXPECT_EQ(label(d, D::kIdFontLabel), "Monaco - 12 pt");
+    EXPECT_EQ(label(d, D::kIdFontLabel), "DejaVu Sans Mono - 12 pt");
     click(d, wxID_CANCEL);
   }, {{"labels", "", wxID_CANCEL}}));
   EXPECT_STREQ(cb.labfontname.c_str(), "Monaco");

@@ -81,7 +81,7 @@ TEST_F(PaletDialog, DefaultsThenCancelLeavesBothSetsBuiltIn)
                   EXPECT_EQ(fieldtext(d, P::kRowIds[3].green), "255");
                   click(d, wxID_CANCEL);
                 }));
-  script.expect("", "Do you want to replace the current palette colors with defaults ?", wxID_OK);
+  script.expect("VORIX", "Do you want to replace the current palette colors with defaults ?", wxID_OK);
   EXPECT_EQ(ShowCpalet(), 0);
   EXPECT_EQ(cb.palette[0], builtin0);
   EXPECT_EQ(cb.palette[1], builtin1);

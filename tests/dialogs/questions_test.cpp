@@ -73,20 +73,20 @@ TEST(HelpQuestion, HelpShowsTheKeyedPageAndOkAnswers)
   SetHelpDisplay([&](const wxString& page) { pages.push_back(page.utf8_string()); });
   Chelpdialog dlg;
   ModalScript script;
-  script.expect("", "", wxID_NONE, live([](wxDialog* d) {
-    EXPECT_EQ(d->GetParent(), nullptr);
-    auto* text = control<wxStaticText>(d, Chelpdialog::kIdQuestion);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetLabel(), "Read archive values from DERODA and DEFAULTS files?");
-    // Centred on the screen.
-    wxRect screen = wxDisplay(d).GetGeometry();
-    wxRect r = d->GetRect();
-    EXPECT_NEAR(r.x + r.width / 2, screen.x + screen.width / 2, 2);
-    EXPECT_NEAR(r.y + r.height / 2, screen.y + screen.height / 2, 2);
-    click(d, kIdHelp);
-    EXPECT_TRUE(d->IsModal());
-    click(d, wxID_OK);
-  }));
+  script.expect("VORIX", "", wxID_NONE, live([](wxDialog* d) {
+                  EXPECT_EQ(d->GetParent(), nullptr);
+                  auto* text = control<wxStaticText>(d, Chelpdialog::kIdQuestion);
+                  ASSERT_NE(text, nullptr);
+                  EXPECT_EQ(text->GetLabel(), "Read archive values from DERODA and DEFAULTS files?");
+                  // Centred on the screen.
+                  wxRect screen = wxDisplay(d).GetGeometry();
+                  wxRect r = d->GetRect();
+                  EXPECT_NEAR(r.x + r.width / 2, screen.x + screen.width / 2, 2);
+                  EXPECT_NEAR(r.y + r.height / 2, screen.y + screen.height / 2, 2);
+                  click(d, kIdHelp);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_OK);
+                }));
   EXPECT_TRUE(dlg.RunDialog(nullptr, "Read archive values from DERODA and DEFAULTS files?", "STR_SETTINGSFILES"));
   SetHelpDisplay({});
   EXPECT_EQ(pages, std::vector<std::string>{"hidd_settingsfiles.htm"});
@@ -96,7 +96,7 @@ TEST(HelpQuestion, CancelAnswersFalse)
 {
   Chelpdialog dlg;
   ModalScript script;
-  script.expect("", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_CANCEL); }));
+  script.expect("VORIX", "", wxID_NONE, live([](wxDialog* d) { click(d, wxID_CANCEL); }));
   EXPECT_FALSE(dlg.RunDialog(nullptr, "Write archive values to DERODA and DEFAULTS files?", "STR_SETTINGSFILES"));
 }
 
@@ -157,6 +157,36 @@ TEST(MessageBoxes, AnswersOfTheButtonsAndEscape)
                       click(d, r.press);
                   }));
     EXPECT_EQ(ui::question(r.kind, "Question", "Go on?"), r.answer) << r.press;
+  }
+}
+
+// No box stands on the screen untitled: a question or message given no title (as most
+// questions are asked) is titled with the program's name, as it shows in the window
+// manager's title bar; a box given a title keeps it.
+TEST(MessageBoxes, AnUntitledBoxShowsTheProgramsName)
+{
+  struct Row {
+    const char* title;  // as the window shows it
+    const char* text;
+    std::function<void()> show;
+  } rows[] = {
+      {"VORIX", "Save current orientation as inital rotations ?",
+       [] { ui::question(ui::Ask::YesNoCancel, "", "Save current orientation as inital rotations ?"); }},
+      {"VORIX", "Are you sure you want to quit VORIX? ",
+       [] { ui::question(ui::Ask::YesNo, "", "Are you sure you want to quit VORIX? "); }},
+      {"VORIX", "Only bitmap PICTS can be written in 3D mode",
+       [] { ui::message("", "Only bitmap PICTS can be written in 3D mode"); }},
+      {"VORIX", "Go on?", [] { ShowMessageBox("Go on?", "", wxOK | wxCANCEL); }},
+      {"Save changes to file:", "cube.vxm",
+       [] { ui::question(ui::Ask::YesNoCancel, "Save changes to file:", "cube.vxm"); }},
+      {"Message", "No section corners", [] { ui::message("Message", "No section corners"); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    ModalScript script;
+    script.expect(r.title, r.text, wxID_CANCEL);
+    r.show();
+    EXPECT_EQ(script.shown(), 1);
   }
 }
 

@@ -103,7 +103,7 @@ TEST_F(RemrotDialog, SavingNeverAsksForAReplot)
                   pick(d, Cremrot::kIdAction, 2);
                   click(d, wxID_OK);
                 }));
-  script.expect("", "Save current orientation as initial rotations ?", wxID_NO);
+  script.expect("VORIX", "Save current orientation as initial rotations ?", wxID_NO);
   Cremrot dlg;
   EXPECT_FALSE(dlg.RunDialog(nullptr));
   for (int k = 0; k < 9; k++) EXPECT_EQ(sb.keptmat[k], turned[k]) << k;

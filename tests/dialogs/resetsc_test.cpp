@@ -89,11 +89,11 @@ TEST_F(ResetscDialog, LastAndDefaultAskFirst)
         EXPECT_TRUE(d->IsModal());
         click(d, wxID_CANCEL);
       },
-      {{"", kLastQuestion, wxID_CANCEL}, {"", kDefaultQuestion, wxID_CANCEL}}));
+      {{"VORIX", kLastQuestion, wxID_CANCEL}, {"VORIX", kDefaultQuestion, wxID_CANCEL}}));
   EXPECT_EQ(sb.scalemode, 1);
   EXPECT_EQ(sb.rescale, 2);
 
-  EXPECT_TRUE(run([](wxDialog* d) { click(d, Cresetsc::kIdLast); }, {{"", kLastQuestion, wxID_OK}}));
+  EXPECT_TRUE(run([](wxDialog* d) { click(d, Cresetsc::kIdLast); }, {{"VORIX", kLastQuestion, wxID_OK}}));
   EXPECT_EQ(sb.scalemode, 2);
   EXPECT_EQ(sb.rescale, 5);
   EXPECT_EQ(sb.autocen, 1);
@@ -102,7 +102,7 @@ TEST_F(ResetscDialog, LastAndDefaultAskFirst)
   sb.scalemode = 1;
   sb.autocen = 0;
   sb.origin[1] = 3;
-  EXPECT_TRUE(run([](wxDialog* d) { click(d, Cresetsc::kIdDefault); }, {{"", kDefaultQuestion, wxID_OK}}));
+  EXPECT_TRUE(run([](wxDialog* d) { click(d, Cresetsc::kIdDefault); }, {{"VORIX", kDefaultQuestion, wxID_OK}}));
   EXPECT_EQ(sb.scalemode, 0);
   EXPECT_EQ(sb.autocen, 1);
   EXPECT_EQ(sb.origin[1], 0);

@@ -243,30 +243,31 @@ TEST(FormsListDialog, LinesAddAndCancelAndDelete)
 {
   threeforms();
   cb.formdist(1) = 1.0;
-  EXPECT_EQ(runlist([](wxDialog* d) {
-              wxListBox* list = listof(d);
-              ASSERT_EQ(list->GetCount(), 3u);
-              EXPECT_EQ(list->GetString(0), "    1       1     0     0      1.0000     5.0000");
-              EXPECT_EQ(list->GetSelection(), 0);
-              // Add, then Cancel in the record dialog: the table is as before.
-              click(d, kAdd);
-              EXPECT_EQ(cb.nform, 5);
-              EXPECT_EQ(list->GetCount(), 3u);
-              // Delete the last line; the selection falls back to the first.
-              list->SetSelection(2);
-              click(d, kDelete);
-              EXPECT_EQ(list->GetCount(), 2u);
-              EXPECT_EQ(list->GetSelection(), 0);
-              EXPECT_EQ(cb.formfirst(2), 3);
-              click(d, wxID_CANCEL);
-            },
-            {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(r->GetParent()->GetLabel(), "Forms List");
-                EXPECT_EQ(label(r, kTitle), "Add form number 4");
-                EXPECT_EQ(cb.nform, 6);
-                click(r, wxID_CANCEL);
-              })},
-             {"", "Delete form number 3 ?", wxID_YES}}),
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  wxListBox* list = listof(d);
+                  ASSERT_EQ(list->GetCount(), 3u);
+                  EXPECT_EQ(list->GetString(0), "    1       1     0     0      1.0000     5.0000");
+                  EXPECT_EQ(list->GetSelection(), 0);
+                  // Add, then Cancel in the record dialog: the table is as before.
+                  click(d, kAdd);
+                  EXPECT_EQ(cb.nform, 5);
+                  EXPECT_EQ(list->GetCount(), 3u);
+                  // Delete the last line; the selection falls back to the first.
+                  list->SetSelection(2);
+                  click(d, kDelete);
+                  EXPECT_EQ(list->GetCount(), 2u);
+                  EXPECT_EQ(list->GetSelection(), 0);
+                  EXPECT_EQ(cb.formfirst(2), 3);
+                  click(d, wxID_CANCEL);
+                },
+                {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* r) {
+                    EXPECT_EQ(r->GetParent()->GetLabel(), "Forms List");
+                    EXPECT_EQ(label(r, kTitle), "Add form number 4");
+                    EXPECT_EQ(cb.nform, 6);
+                    click(r, wxID_CANCEL);
+                  })},
+                 {"VORIX", "Delete form number 3 ?", wxID_YES}}),
             0);
   EXPECT_EQ(cb.nform, 4);
 }
@@ -302,14 +303,16 @@ TEST(FormsListDialog, GuestAsksWithItsTablePositionAndHidesMultiply)
   cb.formlast(2) = 8;
   cb.nform = 8;
   cb.ixtl = 2;
-  runlist([](wxDialog* d) {
-    EXPECT_EQ(label(d, Cformlist::kIdCrystal), "Epitaxial crystal number 2");
-    EXPECT_FALSE(d->FindWindow(kMultiply)->IsShown());
-    EXPECT_TRUE(listof(d)->GetString(0).StartsWith("    7 "));
-    click(d, kDelete);
-    EXPECT_EQ(cb.nform, 8);
-    click(d, wxID_OK);
-  }, {{"", "Delete form number 7 for crystal number 2?", wxID_NO}});
+  runlist(
+      [](wxDialog* d) {
+        EXPECT_EQ(label(d, Cformlist::kIdCrystal), "Epitaxial crystal number 2");
+        EXPECT_FALSE(d->FindWindow(kMultiply)->IsShown());
+        EXPECT_TRUE(listof(d)->GetString(0).StartsWith("    7 "));
+        click(d, kDelete);
+        EXPECT_EQ(cb.nform, 8);
+        click(d, wxID_OK);
+      },
+      {{"VORIX", "Delete form number 7 for crystal number 2?", wxID_NO}});
 }
 
 TEST(FormsListDialog, AddAtTheLimitWarns)

@@ -124,7 +124,7 @@ TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
         EXPECT_FALSE(ticked(d, kKindHm));
         click(d, wxID_OK);
       },
-      {{"", kFormsQuestion, wxID_OK}}));
+      {{"VORIX", kFormsQuestion, wxID_OK}}));
   EXPECT_EQ(cb.sgentry, 1);
   EXPECT_STREQ(cb.sghall.c_str(), "-P 2yab");
   EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b3");
@@ -141,9 +141,9 @@ TEST_F(SpaceGroupDialog, OkAsksEpitaxyBeforeForms)
     bool set;
   } cases[] = {
       {"nothing to ask", 0, 0, {}, true},
-      {"both asked", 1, 2, {{"", kEpitaxyQuestion, wxID_OK}, {"", kFormsQuestion, wxID_OK}}, true},
-      {"epitaxy declined", 1, 2, {{"", kEpitaxyQuestion, wxID_CANCEL}}, false},
-      {"forms declined", 0, 2, {{"", kFormsQuestion, wxID_CANCEL}}, false},
+      {"both asked", 1, 2, {{"VORIX", kEpitaxyQuestion, wxID_OK}, {"VORIX", kFormsQuestion, wxID_OK}}, true},
+      {"epitaxy declined", 1, 2, {{"VORIX", kEpitaxyQuestion, wxID_CANCEL}}, false},
+      {"forms declined", 0, 2, {{"VORIX", kFormsQuestion, wxID_CANCEL}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,7 +205,7 @@ TEST_F(SpaceGroupDialog, SelectAndResetListKeepTheFieldsAfterOneThatDoesNotRead)
           type(d, Cspgp::kIdK, "2");
           click(d, wxID_OK);
         },
-        {{"", kFormsQuestion, wxID_OK}}));
+        {{"VORIX", kFormsQuestion, wxID_OK}}));
     EXPECT_EQ(cb.dhk, 2.0);
     EXPECT_EQ(cb.dhmax[0], 5);
     EXPECT_EQ(cb.dhmax[1], 3);
@@ -286,7 +286,7 @@ TEST_F(SpaceGroupDialog, HallSymbolIsShownWithBlanks)
           EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "8:b1"));
           click(d, wxID_OK);
         },
-        {{"", kFormsQuestion, wxID_OK}}));
+        {{"VORIX", kFormsQuestion, wxID_OK}}));
     EXPECT_STREQ(cb.sghall.c_str(), "C -2y");
     EXPECT_EQ(cb.sgnum, 8);
   }

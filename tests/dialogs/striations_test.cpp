@@ -64,39 +64,60 @@ wxCheckBox* randomof(wxDialog* d) { return control<wxCheckBox>(d, kRandom); }
 
 }  // namespace
 
+// The random strokes' fields are named as their labels read, in the messages that
+// refuse them too.
+TEST(StriationsDialog, FieldsAreNamedAsTheirLabelsRead)
+{
+  twostriations();
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  type(d, kGap, "x");
+                  click(d, wxID_OK);
+                  type(d, kGap, "0.2");
+                  type(d, kLength, "y");
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{kNumCaption, "Maximum interval: 'x' is invalid", wxID_OK},
+                 {kNumCaption, "Maximum line length: 'y' is invalid", wxID_OK}}),
+            0);
+}
+
 // The settings typed into the list are taken over before Add, Revise and Delete, so
 // the fields show them again afterwards and OK stores them.
 TEST(StriationsDialog, ListActionsKeepTheTypedSettings)
 {
   twostriations();
-  EXPECT_EQ(runlist([](wxDialog* d) {
-              EXPECT_EQ(fieldtext(d, kLength), "0.3");
-              EXPECT_EQ(fieldtext(d, kGap), "0.2");
-              type(d, kGap, "0.7");
-              type(d, kLength, "0.9");
-              randomof(d)->SetValue(true);
-              click(d, kAdd);  // the record dialog is cancelled
-              EXPECT_EQ(fieldtext(d, kGap), "0.7");
-              EXPECT_EQ(fieldtext(d, kLength), "0.9");
-              EXPECT_TRUE(randomof(d)->GetValue());
-              listof(d)->SetSelection(1);
-              click(d, kRevise);
-              EXPECT_EQ(fieldtext(d, kGap), "0.7");
-              click(d, kDelete);  // answered No
-              EXPECT_EQ(fieldtext(d, kLength), "0.9");
-              click(d, wxID_OK);
-            },
-            {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(label(r, kTitle), "Add striation number 3");
-                EXPECT_EQ(label(r, kNext), "New");
-                click(r, wxID_CANCEL);
-              })},
-             {"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-                EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
-                EXPECT_EQ(fieldtext(r, kCrystal), "2");
-                click(r, wxID_CANCEL);
-              })},
-             {"", "Delete striation number 2 ?", wxID_NO}}),
+  EXPECT_EQ(runlist(
+                [](wxDialog* d) {
+                  EXPECT_EQ(fieldtext(d, kLength), "0.3");
+                  EXPECT_EQ(fieldtext(d, kGap), "0.2");
+                  type(d, kGap, "0.7");
+                  type(d, kLength, "0.9");
+                  randomof(d)->SetValue(true);
+                  click(d, kAdd);  // the record dialog is cancelled
+                  EXPECT_EQ(fieldtext(d, kGap), "0.7");
+                  EXPECT_EQ(fieldtext(d, kLength), "0.9");
+                  EXPECT_TRUE(randomof(d)->GetValue());
+                  listof(d)->SetSelection(1);
+                  click(d, kRevise);
+                  EXPECT_EQ(fieldtext(d, kGap), "0.7");
+                  click(d, kDelete);  // answered No
+                  EXPECT_EQ(fieldtext(d, kLength), "0.9");
+                  click(d, wxID_OK);
+                },
+                {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+                    EXPECT_EQ(label(r, kTitle), "Add striation number 3");
+                    EXPECT_EQ(label(r, kNext), "New");
+                    click(r, wxID_CANCEL);
+                  })},
+                 {"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+                    EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
+                    EXPECT_EQ(fieldtext(r, kCrystal), "2");
+                    click(r, wxID_CANCEL);
+                  })},
+                 {"VORIX", "Delete striation number 2 ?", wxID_NO}}),
             1);
   EXPECT_EQ(cb.nstri, 2);
   EXPECT_EQ(cb.strigap, 0.7);
@@ -149,20 +170,22 @@ TEST(StriationsDialog, ReviseThenLastComesBackOnTheLineBefore)
 {
   twostriations();
   ASSERT_TRUE(addstriation());
-  runlist([](wxDialog* d) {
-    listof(d)->SetSelection(2);
-    click(d, kRevise);
-    EXPECT_EQ(listof(d)->GetSelection(), 1);
-    // Delete the first of two: the second moves up whole.
-    listof(d)->SetSelection(0);
-    click(d, kDelete);
-    click(d, wxID_OK);
-  }, {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-         click(r, kLast);
-         EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
-         click(r, wxID_OK);
-       })},
-      {"", "Delete striation number 1 ?", wxID_YES}});
+  runlist(
+      [](wxDialog* d) {
+        listof(d)->SetSelection(2);
+        click(d, kRevise);
+        EXPECT_EQ(listof(d)->GetSelection(), 1);
+        // Delete the first of two: the second moves up whole.
+        listof(d)->SetSelection(0);
+        click(d, kDelete);
+        click(d, wxID_OK);
+      },
+      {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+          click(r, kLast);
+          EXPECT_EQ(label(r, kTitle), "Revise striation number 2");
+          click(r, wxID_OK);
+        })},
+       {"VORIX", "Delete striation number 1 ?", wxID_YES}});
   EXPECT_EQ(cb.nstri, 2);
   EXPECT_EQ(cb.strixtl(1), 2);
   EXPECT_DOUBLE_EQ(cb.strispace(1), 0.2);

@@ -192,7 +192,7 @@ TEST_F(SymctTest, RemoveSymmetryMakesEveryFaceAFormAndNamesNone)
         EXPECT_EQ(label(d, kInfo), "Symbol: 1 - acentric  - matrices: 1");
         click(d, wxID_OK);
       },
-      {{"",
+      {{"VORIX",
         "Current symmetry is m-3m.  There are 1 forms and 6 generated faces - do you want to remove symmetry "
         "and convert each face to a form ?",
         wxID_OK}});

@@ -143,12 +143,13 @@ TEST_F(SymPointDialog, RemoveSymmetryConvertsTheFacesIntoForms)
   calculatedcube();
   int notified = 0;
   SetFormsChangedHook([&notified] { notified++; });
-  EXPECT_EQ(run([](wxDialog* d) {
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
                   click(d, kRemove);
                   EXPECT_EQ(selection(d), std::vector<std::string>{"1 - C1"});
                   click(d, wxID_OK);
                 },
-                {{"", kAskRemove, wxID_OK}}),
+                {{"VORIX", kAskRemove, wxID_OK}}),
             1);
   SetFormsChangedHook({});
   EXPECT_EQ(notified, 1);
@@ -161,12 +162,13 @@ TEST_F(SymPointDialog, DeclinedRemovalKeepsTheClass)
 {
   // Cancelling the question leaves the selection, so OK keeps the symmetry.
   calculatedcube();
-  EXPECT_EQ(run([](wxDialog* d) {
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
                   click(d, kRemove);
                   EXPECT_EQ(selection(d), std::vector<std::string>{"m-3m - Oh"});
                   click(d, wxID_OK);
                 },
-                {{"", kAskRemove, wxID_CANCEL}}),
+                {{"VORIX", kAskRemove, wxID_CANCEL}}),
             1);
   EXPECT_EQ(cb.nform, 2);
   EXPECT_EQ(cb.xtlclass(1), 32);
@@ -186,11 +188,12 @@ TEST_F(SymPointDialog, DeclinedRemovalKeepsTheClass)
 TEST_F(SymPointDialog, ConversionStaysAfterCancel)
 {
   calculatedcube();
-  EXPECT_EQ(run([](wxDialog* d) {
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
                   click(d, kRemove);
                   click(d, wxID_CANCEL);
                 },
-                {{"", kAskRemove, wxID_OK}}),
+                {{"VORIX", kAskRemove, wxID_OK}}),
             0);
   EXPECT_EQ(cb.nform, 14);
   EXPECT_EQ(cb.xtlclass(1), 1);

@@ -341,23 +341,23 @@ TEST_F(TitleAxesDialog, CartesianModeOffersUnitAxes)
   // No at opening, No again on OK: the system stays; the choice is not shown.
   crystal(1, 3, 0, {2, 3, 4, 90, 90, 90});
   EXPECT_EQ(run({{[](wxDialog* d) {
-                   EXPECT_FALSE(d->FindWindow(kSystem)->IsShown());
-                   EXPECT_FALSE(d->FindWindow(kSystemText)->IsShown());
-                   EXPECT_EQ(shownfields(d), "a b c");
-                   click(d, wxID_OK);
-                 },
-                 {{"", ask, wxID_NO}}}},
-                {{"", ask, wxID_NO}}),
+                    EXPECT_FALSE(d->FindWindow(kSystem)->IsShown());
+                    EXPECT_FALSE(d->FindWindow(kSystemText)->IsShown());
+                    EXPECT_EQ(shownfields(d), "a b c");
+                    click(d, wxID_OK);
+                  },
+                  {{"VORIX", ask, wxID_NO}}}},
+                {{"VORIX", ask, wxID_NO}}),
             1);
   EXPECT_EQ(cb.xtlsys(1), 3);
   EXPECT_EQ(cellof(1), (std::vector<double>{2, 3, 4, 90, 90, 90}));
 
   // Yes at opening converts at once, even when the dialog is cancelled.
   EXPECT_EQ(run({{[](wxDialog* d) {
-              EXPECT_EQ(shownfields(d), "");
-              click(d, wxID_CANCEL);
-            }}},
-            {{"", ask, wxID_YES}}),
+                  EXPECT_EQ(shownfields(d), "");
+                  click(d, wxID_CANCEL);
+                }}},
+                {{"VORIX", ask, wxID_YES}}),
             0);
   EXPECT_EQ(cb.xtlsys(1), 8);
   EXPECT_EQ(cellof(1), (std::vector<double>{1, 1, 1, 90, 90, 90}));

@@ -1,4 +1,4 @@
-// "Twins", "Twin Operator", "Compositon Planes" and "Composition Plane Data" driven as
+// "Twins", "Twin Operator", "Composition Planes" and "Composition Plane Data" driven as
 // the user would: the kind of twin and the scale series stored on OK, the operators
 // and planes added, stepped through and removed, the guests asked about first, and
 // the Cartesian mode's dialogs opened from the lists.
@@ -60,7 +60,7 @@ int runplanes(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> aft
 {
   Ccplanes dlg;
   ModalScript script;
-  script.expect("Compositon Planes", "", wxID_NONE, live(std::move(act)));
+  script.expect("Composition Planes", "", wxID_NONE, live(std::move(act)));
   for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
   return dlg.RunDialog(nullptr);
 }
@@ -245,13 +245,15 @@ TEST(TwinsDialog, DeleteRenumbersAndSetsOneCrystal)
     cb.twinparent(t) = t - 1;
   }
   cb.nxtl = 4;
-  runtwins([](wxDialog* d) {
-    listof(d)->SetSelection(1);
-    click(d, kDelete);
-    ASSERT_EQ(listof(d)->GetCount(), 2u);
-    EXPECT_EQ(listof(d)->GetString(1), "   2  Rotation        0     0     3      90.00");
-    click(d, wxID_OK);
-  }, {{"", "Delete twin operator number 2 ?", wxID_YES}});
+  runtwins(
+      [](wxDialog* d) {
+        listof(d)->SetSelection(1);
+        click(d, kDelete);
+        ASSERT_EQ(listof(d)->GetCount(), 2u);
+        EXPECT_EQ(listof(d)->GetString(1), "   2  Rotation        0     0     3      90.00");
+        click(d, wxID_OK);
+      },
+      {{"VORIX", "Delete twin operator number 2 ?", wxID_YES}});
   EXPECT_EQ(cb.ntwin, 2);
   EXPECT_EQ(cb.nxtl, 1);
   EXPECT_EQ(cb.twinparent(2), 1);
@@ -270,7 +272,7 @@ TEST(TwinsDialog, GuestsAreAskedAboutFirst)
     cb.formlast(2) = 2;
     cb.nform = 2;
     cb.twinmode = 1;
-    const ExpectedModal ask{"", "Epitaxial crystals are present - do you want to delete them ?", answer};
+    const ExpectedModal ask{"VORIX", "Epitaxial crystals are present - do you want to delete them ?", answer};
     if (answer == wxID_NO) {
       Ctwins dlg;
       ModalScript script;
@@ -548,17 +550,21 @@ TEST(PlanesDialog, DeleteMovesTheLaterPlaneDownAndTwinsOpenTheList)
   cb.cpkind(2) = 1;
   cb.cphkl(2, 2) = 1;
   cb.cpcart(2, 2) = 0.5;
-  runtwins([](wxDialog* d) { click(d, kPlanes); click(d, wxID_CANCEL); },
-           {{"Compositon Planes", "", wxID_NONE, live([](wxDialog* p) {
-               EXPECT_EQ(p->GetParent()->GetLabel(), "Twins");
-               listof(p)->SetSelection(0);
-               click(p, kDelete);
-               ASSERT_EQ(listof(p)->GetCount(), 1u);
-               EXPECT_EQ(listof(p)->GetString(0), "    1       0     1     0");
-               EXPECT_TRUE(p->FindWindow(kPlaneRevise)->IsEnabled());
-               click(p, wxID_CANCEL);
-             })},
-            {"", "Delete composition plane number 1 ?", wxID_YES}});
+  runtwins(
+      [](wxDialog* d) {
+        click(d, kPlanes);
+        click(d, wxID_CANCEL);
+      },
+      {{"Composition Planes", "", wxID_NONE, live([](wxDialog* p) {
+          EXPECT_EQ(p->GetParent()->GetLabel(), "Twins");
+          listof(p)->SetSelection(0);
+          click(p, kDelete);
+          ASSERT_EQ(listof(p)->GetCount(), 1u);
+          EXPECT_EQ(listof(p)->GetString(0), "    1       0     1     0");
+          EXPECT_TRUE(p->FindWindow(kPlaneRevise)->IsEnabled());
+          click(p, wxID_CANCEL);
+        })},
+       {"VORIX", "Delete composition plane number 1 ?", wxID_YES}});
   EXPECT_EQ(cb.ncp, 1);
   EXPECT_EQ(cb.cpcart(2, 1), 0.5);
 }

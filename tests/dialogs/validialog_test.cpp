@@ -20,9 +20,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/formsbar.h"
 #include "core/packedcolour.h"
 #include "core/palette.h"
 #include "core/state_block.h"
+#include "core/viewsettings.h"
+#include "dialogs/base/barfield_data.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/validialog_data.h"
@@ -555,17 +558,16 @@ TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
   EXPECT_TRUE(dlg.rule);
 }
 
-// Every refusal takes one road and keeps the look of its kind: a text that is no
-// number with the warning sign, over the dialog; a number out of range and the
-// dialog's own refusals with the sign their titles call for.
-TEST(Validialog, EachRefusalShowsTheSignOfItsKind)
+// Every refusal takes one road and has one look, whatever refused it and whatever its
+// title: the warning sign. A text that is no number is refused over the dialog.
+TEST(Validialog, EveryRefusalShowsTheWarningSign)
 {
   wxDialog* checked = nullptr;
-  const auto sign = [&checked](long icon, bool overdialog) {
-    return [&checked, icon, overdialog](wxDialog* box) {
+  const auto sign = [&checked](bool overdialog) {
+    return [&checked, overdialog](wxDialog* box) {
       auto* message = dynamic_cast<wxMessageDialogBase*>(box);
       ASSERT_NE(message, nullptr);
-      EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, icon);
+      EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, wxICON_WARNING);
       if (overdialog) {
         ASSERT_NE(checked, nullptr);
         EXPECT_EQ(box->GetParent(), checked);
@@ -581,15 +583,35 @@ TEST(Validialog, EachRefusalShowsTheSignOfItsKind)
                     click(d, wxID_OK);
                   }
                 }));
-  script.expect("Error retrieving integer from input box", "Count: 'x' is invalid", wxID_OK,
-                sign(wxICON_WARNING, true));
+  script.expect("Error retrieving integer from input box", "Count: 'x' is invalid", wxID_OK, sign(true));
   script.expect("Error retrieving integer from input box", "Count: Value of 20 is higher than limit of 10", wxID_OK,
-                sign(wxICON_INFORMATION, false));
-  script.expect(kRefusalTitle, "The count must not be 0", wxID_OK, sign(wxICON_ERROR, false));
-  script.expect("Message", "The count must not be 1", wxID_OK, sign(wxICON_INFORMATION, false));
-  script.expect("Message", "Nor 0", wxID_OK, sign(wxICON_INFORMATION, false));
+                sign(false));
+  script.expect(kRefusalTitle, "The count must not be 0", wxID_OK, sign(false));
+  script.expect("Message", "The count must not be 1", wxID_OK, sign(false));
+  script.expect("Message", "Nor 0", wxID_OK, sign(false));
   EXPECT_EQ(dlg.run(), wxID_OK);
   EXPECT_EQ(dlg.count, 7);
+}
+
+// The refusals that come without a dialog look the same: a bar's field (its text no
+// number, its number out of range) and a bar's setting, titled "Warning".
+TEST(Validialog, BarRefusalsShowTheWarningSign)
+{
+  const auto warning = [](wxDialog* box) {
+    auto* message = dynamic_cast<wxMessageDialogBase*>(box);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, wxICON_WARNING);
+  };
+  ModalScript script;
+  script.expect(kNumCaption, "Rescale (%): 'abc' is invalid", wxID_OK, warning);
+  script.expect(kNumCaption, "The rescale step must be above 0 and at most 1000 %", wxID_OK, warning);
+  script.expect(kSettingRefusalTitle, "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK, warning);
+  double value = 5;
+  EXPECT_FALSE(readbarfield("Rescale (%)", "abc", kRescaleField, value));
+  EXPECT_FALSE(readbarfield("Rescale (%)", "0", kRescaleField, value));
+  ShowRefusal(Refusal(barstereoangle(45), kSettingRefusalTitle));
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(script.shown(), 3);
 }
 
 }  // namespace vx::test

@@ -337,7 +337,7 @@ TEST_F(ZoneDialogs, IntervalsStoresTheLawBeforeTheForms)
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
   }));
-  script.expect("", "Set growth-rate parameters of all forms to default values ?", wxID_YES);
+  script.expect("VORIX", "Set growth-rate parameters of all forms to default values ?", wxID_YES);
   // The forms list opens on the law and forms just stored.
   script.expect("Forms List for Growth Rate Constants", "", wxID_NONE, live([](wxDialog* d) {
     EXPECT_EQ(cb.zonegrowth, 2);

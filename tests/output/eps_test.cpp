@@ -94,6 +94,7 @@ protected:
     sb.version = "VORIX V7.4.0 ";
     sb.verdate = "(02/01/2016)";
     sb.doctitle = "";
+    sb.dataname = "halite.vxm";
     sb.sounds = 0;
     fixclock(clockat(2026, 12, 3, 9, 5, 7));
     outseams() = OutSeams{};
@@ -161,7 +162,8 @@ TEST_F(EpsTest, DefaultSettingsGiveTheGoldenHeader)
   // with pslandscape set, an 8.5 x 11 inch page with margins 0.25 across and 0.5 down.
   writeframe();
   ASSERT_TRUE(fs::exists(target));
-  EXPECT_EQ(chooser, std::vector<std::string>{"Write an EPS File|untitled.eps|eps|EPS files (*.eps)|*.eps;*.eps"});
+  // The chooser proposes the data set's name as an EPS file.
+  EXPECT_EQ(chooser, std::vector<std::string>{"Write an EPS File|halite.eps|eps|EPS files (*.eps)|*.eps;*.eps"});
   const std::string text = dev::slurp(target);
   // llx = (0 / 300 + 0.25) * 72 = 18, lly = (11 - 0.5 - 1200 / 300) * 72 = 468,
   // urx = (4 + 0.25) * 72 = 306, ury = (11 - 0.5) * 72 = 756.
@@ -173,10 +175,41 @@ TEST_F(EpsTest, DefaultSettingsGiveTheGoldenHeader)
   ASSERT_GE(got.size(), golden.size());
   got.resize(golden.size());
   EXPECT_EQ(got, golden);
-  EXPECT_EQ(golden[4], "%%Title: " + std::string(63, ' '));  // the empty title, padded
+  EXPECT_EQ(golden[4], "%%Title: out.eps" + std::string(63 - 7, ' '));  // the file's name, padded
   EXPECT_TRUE(endswith(text, "\nend showpage\n"));
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(sb.devcode, kDevScreen);
+}
+
+// The title comment names the file written, as the user chose it, whatever the data
+// set is called: its name without the folder, padded to 63 characters; a name too
+// long for the line is cut at a character boundary, a control character (which would
+// end the comment) becomes a blank.
+TEST_F(EpsTest, TitleNamesTheFileWritten)
+{
+  const std::string longname = std::string(100, 'a') + "\xC3\xA9" + std::string(20, 'b') + ".eps";
+  const struct {
+    std::string file, title;
+  } rows[] = {
+      {"quartz.eps", "quartz.eps" + std::string(53, ' ')},
+      {"my crystal.eps", "my crystal.eps" + std::string(49, ' ')},
+      {"two\nlines.eps", "two lines.eps" + std::string(50, ' ')},
+      {std::string(63, 'c') + ".eps", std::string(63, 'c') + ".eps"},
+      {longname, longname.substr(0, 100) + "\xC3\xA9" + std::string(118 - 102, 'b')},
+      {std::string(117, 'd') + "\xC3\xA9.eps", std::string(117, 'd')},  // the letter would be split
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.file);
+    target = dir + "/" + r.file;
+    writeframe();
+    ASSERT_TRUE(fs::exists(target));
+    const std::vector<std::string> lines = splitlines(dev::slurp(target));
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[4], "%%Title: " + r.title);
+    EXPECT_LE(lines[4].size(), 127u);
+    fs::remove(target);
+  }
+  EXPECT_EQ(ui.count("message"), 0);
 }
 
 TEST_F(EpsTest, BoundingBoxOfTheFrameOnThePage)

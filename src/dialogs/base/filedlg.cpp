@@ -79,7 +79,7 @@ std::string savespec(const char* message, const char* folder, const char* name)
 
 void SetFileChooser(FileChooser c) { chooser = c; }
 
-bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc, std::string& path)
+bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc, std::string& path, const char* name)
 {
   OutputState kept = keepoutput();
   std::string chosen;
@@ -87,7 +87,7 @@ bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc,
     std::string label = openlabel(ext, desc);
     if (!NavOpenFile(prompt, ext, label.c_str(), chosen)) return false;
   } else {
-    wxFileDialog dlg(nullptr, wxs(prompt), wxs(sb.lastdir.c_str()), wxs(savename(ext).c_str()),
+    wxFileDialog dlg(nullptr, wxs(prompt), wxs(sb.lastdir.c_str()), wxs(name ? name : savename(ext).c_str()),
                      wxs(savefilter(ext, desc).c_str()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     chosen = utf8(choose(dlg));
     if (chosen.empty()) return false;

@@ -1,6 +1,6 @@
 // The file dialogs through which every command that reads or writes a file chooses
 // it: SelectFile (open with a pop-up of file kinds, or save with a format filter and
-// the name "untitled.<ext>"), and the save dialogs of the movie and PICT writers.
+// the name the caller proposes), and the save dialogs of the movie and PICT writers.
 //
 // Paths are carried whole as strings: a path that is cut names another file.
 #pragma once
@@ -20,11 +20,13 @@ using FileChooser = wxString (*)(wxFileDialog& dlg);
 void SetFileChooser(FileChooser chooser);
 
 // mode 0 or 3 opens, any other mode saves (callers use 0 and 1). ext without point
-// ("vxm"), desc names the kind ("VORIX files"). True and the path when a file was
-// chosen; false when the user cancelled, with path untouched. The output state
-// (devcode and its like) is put back after a successful choice, since a repaint
-// while the dialog was open may have changed it.
-bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc, std::string& path);
+// ("vxm"), desc names the kind ("VORIX files"); a save proposes name, or
+// "untitled.<ext>" without one. True and the path when a file was chosen; false when
+// the user cancelled, with path untouched. The output state (devcode and its like) is
+// put back after a successful choice, since a repaint while the dialog was open may
+// have changed it.
+bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc, std::string& path,
+                const char* name = nullptr);
 
 // Open dialog starting in `workdir` (or, when that folder is gone, in the samples
 // folder of the start-up directory, which then becomes `workdir` and `lastdir`).

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/fonts.h"
+#include "platform/fontmap.h"
 
 namespace vx {
 
@@ -16,8 +17,15 @@ constexpr int kNormal = 40, kBold = 70, kBoldAbove = 50;
 FontChoice fontchoicein(const FontRec& rec, const std::vector<std::string>& faces)
 {
   FontChoice c;
-  for (std::size_t i = 0; i < faces.size(); i++)
-    if (faces[i] == rec.face.c_str()) c.faceentry = static_cast<int>(i);
+  // The face by its stored name, else the installed family the drawing uses for it
+  // (a Mac name such as "Monaco").
+  int found = -1;
+  for (const char* name : {rec.face.c_str(), qd::mapfont(rec.face.c_str())}) {
+    for (std::size_t i = 0; i < faces.size(); i++)
+      if (faces[i] == name) found = static_cast<int>(i);
+    if (found >= 0) break;
+  }
+  c.faceentry = found >= 0 ? found : 0;
   int size = fontpoints(rec.size);
   c.sizeentry = kOtherEntry;
   for (int i = 0; i < kOtherEntry; i++)

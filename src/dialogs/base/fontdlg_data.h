@@ -26,7 +26,8 @@ struct FontChoice {
   bool italic = false;
 };
 
-// Copy in: the last offered face named like the record's face (else the first), the
+// Copy in: the last offered face named like the record's face, else like the family
+// the font map draws it with ("Monaco": "DejaVu Sans Mono"), else the first; the
 // size's entry (else "other" holding the size), bold for a weight above 50, italic
 // for a positive italic value. The record's size counts as its magnitude.
 FontChoice fontchoicein(const FontRec& rec, const std::vector<std::string>& faces);

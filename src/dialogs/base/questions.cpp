@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include "core/messages.h"
 #include "core/state_block.h"
 #include "dialogs/base/modedialog.h"
 
@@ -101,7 +102,7 @@ int ShowMessageBox(const wxString& text, const wxString& caption, long style, wx
   if (!parent) parent = boxparent;
   // As wxMessageBox: an icon unless one is given or refused.
   if (!(style & wxICON_NONE) && !(style & wxICON_MASK)) style |= style & wxYES ? wxICON_QUESTION : wxICON_INFORMATION;
-  TitledMessageBox box(parent, text, caption, style);
+  TitledMessageBox box(parent, text, caption.empty() ? wxString(kProgramName) : caption, style);
   switch (box.ShowModal()) {
     case wxID_OK: return wxOK;
     case wxID_YES: return wxYES;
@@ -139,7 +140,7 @@ void Csavechange::CreateControls(const wxString& message)
 
 bool Chelpdialog::RunDialog(wxWindow* parent, const wxString& message, const wxString& titlekey)
 {
-  if (!Create(parent, wxString(), titlekey)) return false;
+  if (!Create(parent, kProgramName, titlekey)) return false;
   CreateControls(message);
   CentreOnScreen(wxBOTH);
   // Return answers OK: the focus starts on OK. (The first button of the row, Help,

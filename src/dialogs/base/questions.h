@@ -12,7 +12,8 @@ namespace vx {
 // A message box as the toolkit's wxMessageBox shows it (the same style flags and
 // answers: wxOK, wxYES, wxNO, wxCANCEL), the program's own window, so that it is at
 // least as wide as its title needs (TitleWidth): the window manager shows the whole
-// caption. Given no parent (nor a BoxParentScope), it stands over the window the
+// caption. A box given no caption (the questions) is titled with the program's name
+// (kProgramName, core/messages.h). Given no parent (nor a BoxParentScope), it stands over the window the
 // toolkit picks (the active one), else over the graphics or the start-up window that
 // is shown; it is raised in front of its parent whenever the parent comes on screen.
 int ShowMessageBox(const wxString& text, const wxString& caption, long style = wxOK | wxCENTRE,
@@ -54,8 +55,9 @@ class Chelpdialog : public Validialog {
 public:
   static constexpr int kIdQuestion = 18462;  // the message
 
-  // True when the user answered OK. The dialog has no title; its help page comes
-  // from titlekey ("STR_SETTINGSFILES" -> hidd_settingsfiles.htm).
+  // True when the user answered OK. The dialog is titled with the program's name
+  // (kProgramName); its help page comes from titlekey ("STR_SETTINGSFILES" ->
+  // hidd_settingsfiles.htm).
   bool RunDialog(wxWindow* parent, const wxString& message, const wxString& titlekey);
 
 private:

@@ -154,7 +154,7 @@ bool NumValidator<T>::Validate(wxWindow* parent)
   if (!ParseValue(text)) {
     if (GetWindow()) GetWindow()->SetFocus();
     BoxParentScope over(parent);
-    ShowRefusal(Refusal(invalidmsg(label, utf8(text)), caption<T>(), ui::Icon::Warning));
+    ShowRefusal(Refusal(invalidmsg(label, utf8(text)), caption<T>()));
     return false;
   }
   if (checkRange) {

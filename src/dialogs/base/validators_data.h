@@ -17,15 +17,15 @@ inline constexpr const char* kRefusalTitle = "Error";
 // What a check refuses, for the window half to show: its texts, one box each in
 // order, under one title. A check gives an empty text when it has nothing to refuse,
 // so an empty refusal lets the action go on. A check whose box is not titled
-// kRefusalTitle gives the title with its text, and one whose box shows another sign
-// than its title calls for (ui::Icon) the sign too.
+// kRefusalTitle gives the title with its text. Every refusal shows the warning sign,
+// whatever its title: a refused value looks the same in every dialog, bar and field.
 struct Refusal {
   std::vector<std::string> texts;
   std::string title = kRefusalTitle;
-  ui::Icon icon = ui::Icon::ByTitle;
+  ui::Icon icon = ui::Icon::Warning;
 
   Refusal() = default;
-  Refusal(const std::string& text, std::string caption = kRefusalTitle, ui::Icon sign = ui::Icon::ByTitle)
+  Refusal(const std::string& text, std::string caption = kRefusalTitle, ui::Icon sign = ui::Icon::Warning)
       : title(std::move(caption)), icon(sign)
   {
     if (!text.empty()) texts.push_back(text);
@@ -43,9 +43,8 @@ struct Refusal {
 void ShowRefusal(const Refusal& why);
 
 // Captions of the validators' message boxes (and of the graphics window's bar
-// fields, barfield_data.h). The validators refuse a text that is no number with the
-// warning sign, over the dialog, and a number out of range with the sign the caption
-// calls for.
+// fields, barfield_data.h). The validators refuse a text that is no number over the
+// dialog, and a number out of range, with the warning sign of every refusal.
 inline constexpr const char* kIntCaption = "Error retrieving integer from input box";
 inline constexpr const char* kNumCaption = "Error retrieving number from input box";
 

@@ -15,7 +15,7 @@ namespace vx {
 
 int Ccplanes::RunDialog(wxWindow* parent)
 {
-  if (!Create(parent, "Compositon Planes", "STR_INPUT1_CPLANES")) return 0;
+  if (!Create(parent, "Composition Planes", "STR_INPUT1_CPLANES")) return 0;
   CreateControls();
   BindList({kIdList, kIdRevise, kIdDelete, kIdAdd});
   return ShowModalWithDefault() == kIdOk ? 1 : 0;

@@ -1,8 +1,6 @@
 // Ccplanes: the list of the composition planes that cut contact twins, opened from the
 // Twins dialog. Add, Revise and Delete change the plane table at once through the
 // composition-plane dialog of the mode (Ccpdat, Qcpdat); OK and Cancel only close it.
-// Its title is the program's own text, spelt "Compositon Planes" as it always was:
-// the help and the tests find the dialog by it, so it is not corrected.
 #pragma once
 
 #include "dialogs/base/listdialog.h"

@@ -49,7 +49,7 @@ void CStriations::CreateControls()
   wxSizer* strokes = AddRow(body, kControlBorder);
   AddToRow(strokes, CreateCheckBox(this, kIdRandom, "Randomize -", &random.randomize));
   AddToRow(strokes, CreateLabelled(this, wxID_ANY, "Maximum line length:")->Field(CreateField(this, kIdLength, 2)));
-  AddToRow(strokes, CreateLabelled(this, wxID_ANY, "Maximum. interval:")->Field(CreateField(this, kIdGap, 2)));
+  AddToRow(strokes, CreateLabelled(this, wxID_ANY, "Maximum interval:")->Field(CreateField(this, kIdGap, 2)));
   AttachDoubleValidator(kIdLength, &random.maxlength);
   AttachDoubleValidator(kIdGap, &random.maxgap);
 

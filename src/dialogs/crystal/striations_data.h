@@ -12,7 +12,7 @@ inline constexpr const char* kStriHeading = "No. -    Striated Face  -   Seconda
 // One line per striation (striationline).
 std::vector<std::string> striationlines();
 
-// "Randomize -", "Maximum line length:" and "Maximum. interval:" as the list shows them.
+// "Randomize -", "Maximum line length:" and "Maximum interval:" as the list shows them.
 struct StriRandom {
   bool randomize = false;
   double maxlength = 0.0;

@@ -307,7 +307,7 @@ TEST_F(SpaceGroupDialog, HmSymbolIsShownWithBlanks)
         EXPECT_EQ(listof(d)->GetSelection(), lineof(d, "12:b1"));
         click(d, wxID_OK);
       },
-      {{"", kFormsQuestion, wxID_OK}}));
+      {{"VORIX", kFormsQuestion, wxID_OK}}));
   EXPECT_STREQ(cb.sghm.c_str(), "C 1 2/m 1");
   EXPECT_EQ(cb.sgnum, 12);
   EXPECT_STREQ(cb.sgnumstr.c_str(), "12:b1");

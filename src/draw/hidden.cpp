@@ -250,9 +250,10 @@ void setline(const double* a, const double* b, int skip)
   cur.skip = skip;
 }
 
-}  // namespace
-
-void ptinface(int f, int& inside, double yy, double zz)
+// 1 when (yy, zz) lies inside face f: on the inner side of each of its edges, their
+// corners taken to the plane of (yy, zz) by `to` (corner, y, z); else 0.
+template <class To>
+int inedges(int f, double yy, double zz, const To& to)
 {
   int flags = 0;
   for (int g = 1; g <= cb.nedge && flags != 15; g++) {
@@ -260,11 +261,18 @@ void ptinface(int f, int& inside, double yy, double zz)
     double p[3], q[3], y1, z1, y2, z2;
     corner(cb.edgecf(1, g), p);
     corner(cb.edgecf(2, g), q);
-    project(p, y1, z1);
-    project(q, y2, z2);
+    to(p, y1, z1);
+    to(q, y2, z2);
     flags |= sideflags(y1, z1, y2, z2, yy, zz);
   }
-  inside = flags == 15 ? 1 : 0;
+  return flags == 15 ? 1 : 0;
+}
+
+}  // namespace
+
+void ptinface(int f, int& inside, double yy, double zz)
+{
+  inside = inedges(f, yy, zz, [](const double* q, double& y, double& z) { project(q, y, z); });
 }
 
 void ptinplane(int f, int& inside, const double* p)
@@ -289,17 +297,7 @@ void ptinplane(int f, int& inside, const double* p)
   };
   double yy, zz;
   across(p, yy, zz);
-  int flags = 0;
-  for (int g = 1; g <= cb.nedge && flags != 15; g++) {
-    if (cb.edgecf(3, g) != f && cb.edgecf(4, g) != f) continue;
-    double a[3], b[3], y1, z1, y2, z2;
-    corner(cb.edgecf(1, g), a);
-    corner(cb.edgecf(2, g), b);
-    across(a, y1, z1);
-    across(b, y2, z2);
-    flags |= sideflags(y1, z1, y2, z2, yy, zz);
-  }
-  inside = flags == 15 ? 1 : 0;
+  inside = inedges(f, yy, zz, across);
 }
 
 void bkproj(const double* a, const double* b, double yy, double zz, double& x, double& y, double& z)

@@ -113,6 +113,17 @@ protected:
     ASSERT_TRUE(test::readsample(file));
     ASSERT_EQ(cb.cartmode, 0);
   }
+  // One fill, of the face (h k l) on the last crystal; the number of crystals.
+  static int fillonlast(int h, int k, int l)
+  {
+    const int nx = cb.epion ? cb.nxtl : 1;
+    cb.nfill = 1;
+    cb.fillxtl(1) = nx;
+    cb.fillhkl(1, 1) = h;
+    cb.fillhkl(2, 1) = k;
+    cb.fillhkl(3, 1) = l;
+    return nx;
+  }
   // Calculates and gives the solid; the calculation must end without a message.
   Solid calculate()
   {
@@ -170,11 +181,7 @@ TEST_F(CartSwitch, EveryVectorIsAUnitVector)
   for (const char* file : files) {
     SCOPED_TRACE(file);
     open(file);
-    const int nx = cb.epion ? cb.nxtl : 1;
-    cb.nfill = 1;
-    cb.fillxtl(1) = nx;
-    const int fill[3] = {1, 2, 3};
-    for (int k = 1; k <= 3; k++) cb.fillhkl(k, 1) = fill[k - 1];
+    const int nx = fillonlast(1, 2, 3);
     ASSERT_TRUE(tocartesian());
     for (int f = 1; f <= cb.nform; f++)
       EXPECT_NEAR(length(cb.formcart.ptr(f, 1), kMaxForm), 1.0, 1e-12) << "form " << f;
@@ -274,11 +281,7 @@ TEST_F(CartSwitch, EveryTableComesBackFromItsChangedVectors)
   for (const char* file : files) {
     SCOPED_TRACE(file);
     open(file);
-    const int nx = cb.epion ? cb.nxtl : 1;
-    cb.nfill = 1;
-    cb.fillxtl(1) = nx;
-    const int fill[3] = {1, 0, -2};
-    for (int k = 1; k <= 3; k++) cb.fillhkl(k, 1) = fill[k - 1];
+    const int nx = fillonlast(1, 0, -2);
     // Guest sides whose face and direction point elsewhere in the host's cell.
     const int guestface[3] = {1, 0, 1}, guestdir[3] = {1, 1, 1};
     for (int n = 2; n <= nx; n++)

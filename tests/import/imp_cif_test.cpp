@@ -53,6 +53,15 @@ protected:
 
 int forms() { return cb.formlast(cb.ixtl) - cb.formfirst(cb.ixtl) + 1; }
 
+// A CIF of a cell, in full precision, and an H-M symbol.
+std::string celltext(const std::array<double, 6>& c, const char* group)
+{
+  return strformat(
+      "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
+      "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
+      c[0], c[1], c[2], c[3], c[4], c[5], group);
+}
+
 // Single items: numbers with uncertainties, unit tags, quoted symbols, the older and
 // the current names of the space-group items.
 TEST_F(CifTest, Items)
@@ -753,11 +762,7 @@ TEST_F(CifTest, CellWithinRoundingTakesTheGroupsMetric)
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.group << " " << c.file[3] << " " << c.file[5]);
     resetnewmodel();
-    const std::string text = strformat(
-        "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
-        "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
-        c.file[0], c.file[1], c.file[2], c.file[3], c.file[4], c.file[5], c.group);
-    EXPECT_EQ(import(text), Said{});
+    EXPECT_EQ(import(celltext(c.file, c.group)), Said{});
     const int x = cb.ixtl;
     const double got[6] = {cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
     for (int i = 0; i < 6; i++) EXPECT_EQ(got[i], c.want[static_cast<std::size_t>(i)]) << i;
@@ -789,11 +794,7 @@ TEST_F(CifTest, RhombohedralCellWithinRoundingKeepsItsAxes)
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.group << " " << c.file[0] << " " << c.file[5]);
     resetnewmodel();
-    const std::string text = strformat(
-        "data_x\n_cell_length_a %.17g\n_cell_length_b %.17g\n_cell_length_c %.17g\n_cell_angle_alpha %.17g\n"
-        "_cell_angle_beta %.17g\n_cell_angle_gamma %.17g\n_symmetry_space_group_name_H-M '%s'\n",
-        c.file[0], c.file[1], c.file[2], c.file[3], c.file[4], c.file[5], c.group);
-    EXPECT_EQ(import(text), Said{});
+    EXPECT_EQ(import(celltext(c.file, c.group)), Said{});
     const double* f = c.file.data();
     const double d = M_PI / 180.0;
     const double a2 = (f[0] * f[0] + f[1] * f[1] + f[2] * f[2]) / 3.0;

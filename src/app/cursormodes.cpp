@@ -42,7 +42,7 @@ void setcursor(GraxFrame* g)
 void GraxFrame::OnResizeMode(wxCommandEvent&)
 {
   if (sb.cursormode != kCursorModeResize) {
-    if (ui::question(ui::Ask::OkCancel, "yyy",
+    if (ui::question(ui::Ask::OkCancel, "",
                      "Resize cursor mode - each click on a face will increase (left button) or decrease (right "
                      "button) the central distance of the FORM.  Click in box in upper left of window to return to "
                      "identification cursor mode.  Set the resize amount in the Settings/Preferences dialog") !=

@@ -1093,13 +1093,13 @@ TEST_F(Bars, CursorRadioReplotsOnlyAcrossTheResizeMode)
       "mode.  Set the resize amount in the Settings/Preferences dialog";
   {
     ModalScript script;
-    script.expect("yyy", why, wxID_CANCEL);
+    script.expect("VORIX", why, wxID_CANCEL);
     command(g, id::CursorResize);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeIndex);
   {
     ModalScript script;
-    script.expect("yyy", why, wxID_OK);
+    script.expect("VORIX", why, wxID_OK);
     command(g, id::CursorResize);
   }
   EXPECT_EQ(sb.cursormode, kCursorModeResize);

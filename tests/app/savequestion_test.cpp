@@ -179,6 +179,17 @@ TEST_F(SaveQuestion, OnlyARoadThatEditsEndsInTheSaveQuestion)
        [](GraxFrame* g) { dialog(g, id::TitleAxes, "Title - Axes", [](wxDialog* d) { click(d, wxID_OK); }); }, false},
       {"Title-Axes, Cancel", [](GraxFrame* g) { cancelled(g, id::TitleAxes, "Title - Axes"); }, false},
       {"Epitaxy, Cancel", [](GraxFrame* g) { cancelled(g, id::Epitaxy, "Epitaxial Crystals"); }, false},
+      {"Epitaxy, Add, Cancel",
+       [](GraxFrame* g) {
+         ModalScript script;
+         script.expect("Epitaxial Crystals", "", wxID_NONE, live([](wxDialog* d) {
+                         click(d, Cepilist::kIdAdd);
+                         click(d, wxID_CANCEL);
+                       }));
+         script.expect("Epitaxial Relations", "", wxID_CANCEL);
+         command(g, id::Epitaxy);
+       },
+       false},
       {"Twins, Cancel", [](GraxFrame* g) { cancelled(g, id::Twins, "Twins"); }, false},
       {"Interfacial Angle, Cancel", [](GraxFrame* g) { cancelled(g, id::InterAngle, "Interfacial Angle"); }, false},
       {"Sections, Cancel", [](GraxFrame* g) { cancelled(g, id::Sections, "Sections and Growth Zones"); }, false},

@@ -460,6 +460,17 @@ bool refuseunknownsymbol(const HallRead& hall)
   return false;
 }
 
+// An R symbol that does not choose its axes names its group on hexagonal axes, the
+// tables' first setting of it; for a crystal on rhombohedral axes it names the
+// rhombohedral setting, the one the crystal is drawn on.
+std::string onrhombaxes(const std::string& hm)
+{
+  const std::size_t at = hm.find_first_not_of(' ');
+  if (!cb.rhombax(cb.ixtl) || at == std::string::npos || hm[at] != 'R' || hm.find(':') != std::string::npos) return hm;
+  const std::string r = hm + ":R";
+  return knownsymbol(r.c_str(), cb.sgvol1) ? r : hm;
+}
+
 // The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the number;
 // with none of them the group is P-1, as the message says. A symbol the tables do not
 // hold gives way to the Hall symbol or number. False when the file named its group by
@@ -474,7 +485,7 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
     }
     msgbox(strformat(kHallUnread, hallread.unread.c_str(), hallread.why.c_str()).c_str());
   }
-  const std::string used = hm ? cb.sghm.c_str() : hall ? cb.sghall.c_str() : std::to_string(cb.sgnum);
+  const std::string used = hm ? onrhombaxes(cb.sghm.c_str()) : hall ? cb.sghall.c_str() : std::to_string(cb.sgnum);
   const int kind = hm ? 0 : hall ? 1 : 2;
   if (!hm && hall && hallread.typed) {
     c.type = hallread.type;

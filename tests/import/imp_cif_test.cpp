@@ -774,6 +774,43 @@ TEST_F(CifTest, CellWithinRoundingTakesTheGroupsMetric)
   }
 }
 
+// An R symbol that does not choose its axes takes the setting of the crystal's: the
+// rhombohedral one on rhombohedral axes, silently, the hexagonal one on hexagonal axes.
+// A symbol that chooses keeps its choice, and the note says it does not suit the axes.
+TEST_F(CifTest, RSymbolTakesTheSettingOfTheCrystalsAxes)
+{
+  const std::array<double, 6> rhombohedral = {5, 5, 5, 80, 80, 80}, hexagonal = {5, 5, 12, 90, 90, 120};
+  const std::string kNotRhombohedral =
+      "Message|Error - crystal axes are rhombohedral and space group is non-rhombohedral";
+  const struct {
+    const char* group;
+    std::array<double, 6> cell;
+    char extension;
+    Said said;
+  } cases[] = {
+      {"R -3 m", rhombohedral, 'R', {}},
+      {"R3c", rhombohedral, 'R', {}},
+      {"R -3 m", hexagonal, 'H', {}},
+      {"R -3 m :R", rhombohedral, 'R', {}},
+      {"R -3 m :H", rhombohedral, 'H', {kNotRhombohedral}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << " " << c.cell[3]);
+    resetnewmodel();
+    EXPECT_EQ(import(celltext(c.cell, c.group)), c.said);
+    ASSERT_TRUE(ok);
+    // The rhombohedral settings' Hall symbols have their 3-fold along the body diagonal.
+    const std::string hall = cb.sghall.c_str();
+    EXPECT_EQ(hall.find("3*") != std::string::npos, c.extension == 'R') << hall;
+    EXPECT_EQ(cb.rhombax(cb.ixtl), c.cell[5] == 80 ? 1 : 0);
+    ui.clear();
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+    EXPECT_EQ(cb.nface, cb.nrealface);
+  }
+}
+
 // A rhombohedral cell a little off its metric takes its group's metric on its own
 // axes, as a cubic one as far off does: the group's 3-fold axis makes the edges one
 // length, their mean square, and the angles one, the mean of the dot products b.c,

@@ -1,9 +1,24 @@
 #include "core/cstrings.h"
 
+#include <locale.h>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace vx {
+
+namespace {
+
+locale_t clocale()
+{
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return loc;
+}
+
+}  // namespace
+
+double cstrtod(const char* text, char** end) { return strtod_l(text, end, clocale()); }
+float cstrtof(const char* text, char** end) { return strtof_l(text, end, clocale()); }
 
 std::string unsignedzero(const char* fmt, double v)
 {

@@ -65,4 +65,10 @@ int linelength(const char* line);
 // Ends the text at its first CR or LF.
 void cutlineend(char* text);
 
+// The C library's reading of a real (strtod, strtof: leading blanks skipped, an optional
+// sign, the number, an exponent) in the C locale, whatever locale the program runs in:
+// always with the decimal point, as files and the dialogs' fields write numbers.
+double cstrtod(const char* text, char** end);
+float cstrtof(const char* text, char** end);
+
 }  // namespace vx

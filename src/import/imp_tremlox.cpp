@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/cstrings.h"
+#include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/ui.h"
 #include "import/impback.h"
@@ -48,6 +49,7 @@ constexpr double kDegree = 3.1415927 / 180.0;
 constexpr const char* kReadError = "File read error: ";
 constexpr const char* kNotTlx = "Not a valid .TLX file";
 constexpr const char* kCartError = "Error reading Cartesian symmetry matrices";
+constexpr const char* kBadOption = "The symmetry option in this file does not appear to be correct for a crystal";
 
 // A word of a record, scanned into a buffer as long as the line (so that a long word
 // never spills into the next field) and kept to its first kWord characters.
@@ -222,6 +224,10 @@ bool readtlx(const char*)
   if (!readtlxbody(&h)) return false;  // the message has been shown; readimport closes the file
   completecell(&h);
   busy.off();
+  // A symmetry option that describes no crystal is taken all the same, with a warning,
+  // in a file that gives a cell or symmetry (importfinish refuses one with neither).
+  if ((cellgiven(h) || symmetrygiven(h)) && h.symoption != 1 && h.symoption != 4 && h.symoption != 11)
+    ui::message(kMessageTitle, kBadOption);
   return importfinish(false, h);
 }
 

@@ -95,10 +95,6 @@ void pdbwarning();
 // Completes the header's cell from its system and stores it in the current crystal.
 void completecell(ImportHeader* h);
 
-// Crystal system, rhombohedral axes and monoclinic unique axis of the current crystal
-// from its cell (angles within 0.01 degree, lengths within 0.0001).
-void cellsystem();
-
 // Whether the header holds a cell the file gave (every value given, if not all
 // possible), and whether it names any symmetry (symbol, Hall symbol, number 1..230 or
 // operators). importfinish refuses a header with neither.

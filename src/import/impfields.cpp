@@ -37,7 +37,7 @@ bool realfield(std::string_view text, double& v, double lo, double hi)
   const std::string t = numbertext(text);
   if (t.empty() || isblankchar(t.back())) return false;
   char* end = nullptr;
-  const double x = std::strtod(t.c_str(), &end);
+  const double x = cstrtod(t.c_str(), &end);
   if (end == t.c_str() || *end || !std::isfinite(x) || x < lo || x > hi) return false;
   v = x;
   return true;

@@ -18,7 +18,6 @@
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/tolerances.h"
-#include "import/impback.h"
 #include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
 
@@ -160,6 +159,19 @@ SettingFit lower()
 }
 
 }  // namespace
+
+void cellsystem()
+{
+  const int x = cb.ixtl;
+  double cell[6];
+  getcell(x, cell);
+  // A structure file gives its cell rounded (angles to a few decimals), so its right
+  // angles and equal edges are found within the import's tolerances.
+  const CellSystem s = crystalsystem(cell, kImportAngleTol, kImportLengthTol);
+  cb.xtlsys(x) = s.system;
+  cb.rhombax(x) = s.system == 4 ? 1 : 0;
+  if (s.system == 2) cb.uniqaxis = s.uniqueaxis;
+}
 
 SettingFit fitsetting(const SgRecord& sg)
 {

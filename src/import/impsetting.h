@@ -12,6 +12,15 @@
 
 namespace vx {
 
+// The tolerances of a cell read from a structure file, which gives it rounded (angles
+// to a few decimals): single-precision constants widened to double.
+inline constexpr double kImportAngleTol = static_cast<double>(0.01f);     // degrees
+inline constexpr double kImportLengthTol = static_cast<double>(0.0001f);  // Angstrom
+
+// Crystal system, rhombohedral axes and monoclinic unique axis of the current crystal
+// from its cell (angles within kImportAngleTol, lengths within kImportLengthTol).
+void cellsystem();
+
 enum class SettingFit {
   Fits,     // the class's operators are the group's on these axes: nothing changed
   Carried,  // carried to the table's setting: cell, forms, symbols and class changed

@@ -248,8 +248,8 @@ TEST_F(CifTest, SymbolOutsideTheTables)
            "imported"});
   refused(
       triclinic + "_symmetry_space_group_name_H-M 'A -1'\nloop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-y,x,z\n-y,x-y,z\n",
-      {"Message|Symmetry operator -y,x-y,z with those before it gives an operation that is not a symmetry operation "
-       "of a crystal - nothing imported"});
+      {"Message|Space group symbol A -1 not in the tables and symmetry operator -y,x-y,z with those before it gives "
+       "an operation that is not a symmetry operation of a crystal - nothing imported"});
 }
 
 // An operator too long for its slot is refused with its message, and the rest of the
@@ -263,16 +263,17 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   const std::string text = test::importtext("long-operator.cif");
   const std::string dropped =
       "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)";
+  const std::string ignored = "Message|A symmetry operator was ignored";
   const std::string offered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
   sb.impsym = 1;
-  EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, offered}));
+  EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, ignored, offered}));
   ASSERT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 6);
   EXPECT_STREQ(cb.sghall.c_str(), " P -2y");
   EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), "m");
   resetnewmodel();
   EXPECT_EQ(import(text, {ui::Answer::Cancel}),
-            (Said{dropped, offered, "Message|Symmetry operators give no space group - nothing imported"}));
+            (Said{dropped, ignored, offered, "Message|Symmetry operators give no space group - nothing imported"}));
   EXPECT_FALSE(ok);
   // The symbol road does not look at the operators.
   sb.impsym = 0;
@@ -1203,6 +1204,7 @@ TEST(VxImportCif, Fixtures)
        "atoms 0\n"
        "forms 5\n",
        "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)\n"
+       "Message: A symmetry operator was ignored\n"
        ": Conversion of operators as XYZ failed - do you want to try using the symbol? [OK]\n"},
       {"two-blocks-prefix.cif",
        "status 0\n"

@@ -168,6 +168,17 @@ TEST_F(TremloxTest, Failures)
   const std::string kOption = "Message|The symmetry option in this file does not appear to be correct for a crystal";
   EXPECT_EQ(import("t\nVERS 1\nINTN P 1\nCELL 5 6 7 1.4 1.5 1.6\nCFTT\n 3 3\n 1 0 0\n"), Said{kOption});
   EXPECT_TRUE(ok);
+  // The option's warning comes before the notices on the crystal; a file that gives
+  // neither cell nor symmetry is refused without it.
+  EXPECT_EQ(import("t\nVERS 1\nINTN P 1\nCFTT\n 3 3\n 1 0 0\n"),
+            (Said{kOption, "Message|Unit-cell not found - Cartesian axes will be used",
+                  "Message|Warning: space group does not match axis type"}));
+  EXPECT_TRUE(ok);
+  const std::string before = image();
+  EXPECT_EQ(import("t\nVERS 1\nCFTT\n 3 3\n 1 0 0\n"),
+            Said{"Message|No unit cell and no space group or symmetry operators found in the file - nothing imported"});
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(image(), before);
   ImportHeader h;
   EXPECT_EQ(body("t\nVERS 1\nCFTT\nno numbers\n", h), Said{"Error|Error reading Cartesian symmetry matrices in line 3"});
   EXPECT_TRUE(ok);

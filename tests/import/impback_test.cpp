@@ -15,6 +15,7 @@
 #include "files/datafile.h"
 #include "import/impback.h"
 #include "import/import.h"
+#include "import/impsetting.h"
 #include "support/fixture.h"
 #include "support/importtest.h"
 
@@ -515,20 +516,17 @@ TEST_F(ImportBackTest, FinishCopiesTheHeader)
   EXPECT_EQ(ui.count("message"), 0);
 }
 
-// The messages of importfinish in their order: the TREMLOX option, the missing cell
-// / monoclinic axis, and the symbol road that finds nothing. The unique-axis message
-// waits for the group: P-1 is no monoclinic group, so a cell with gamma 100 gets none.
+// The messages of importfinish in their order: the missing cell / monoclinic axis, and
+// the symbol road that finds nothing. The unique-axis message waits for the group: P-1
+// is no monoclinic group, so a cell with gamma 100 gets none.
 TEST_F(ImportBackTest, FinishMessagesInOrder)
 {
-  SetImportType(18);
   ImportHeader h = header("", {5, 6, 7, 90, 90, 100});
-  h.symoption = 2;
   h.uniqueaxis = 2;
   importfinish(false, h);
   // No symbol, no Hall symbol, no number: the group is P-1, as the message says, and
   // the space-group layer notes that it is lower than the monoclinic cell.
   EXPECT_EQ(messages(), (std::vector<std::string>{
-                            "Message|The symmetry option in this file does not appear to be correct for a crystal",
                             "Message|Insufficient information to assign symmetry - default P-1 will be used",
                             "Message|Warning: space group does not match axis type",
                         }));
@@ -538,25 +536,23 @@ TEST_F(ImportBackTest, FinishMessagesInOrder)
   EXPECT_EQ(cb.ipg, 2);
   EXPECT_EQ(cb.nform, 3);
 
-  // A monoclinic group on that cell: the unique-axis message, after the TREMLOX
-  // option, before the carry to the table setting.
+  // A monoclinic group on that cell: the unique-axis message, before the carry to the
+  // table setting.
   resetnewmodel();
   begindataset(0);
   ui.clear();
   std::snprintf(h.hmsymbol, sizeof h.hmsymbol, "%s", "P 1 1 2");
   importfinish(false, h);
-  ASSERT_EQ(messages().size(), 3u);
-  EXPECT_EQ(messages()[1], std::string("Message|") + kMono);
-  EXPECT_EQ(messages()[2].rfind("Message|Space group 3 needs its standard setting", 0), 0u) << messages()[2];
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[0], std::string("Message|") + kMono);
+  EXPECT_EQ(messages()[1].rfind("Message|Space group 3 needs its standard setting", 0), 0u) << messages()[1];
 
-  // A good TREMLOX option and a missing cell: the unit Cartesian axes then do not
-  // suit the cubic group, which the space-group layer says after the missing cell.
+  // A missing cell: the unit Cartesian axes then do not suit the cubic group, which the
+  // space-group layer says after the missing cell.
   resetnewmodel();
   begindataset(0);
   ui.clear();
-  h = header("P m -3 m", {});
-  h.symoption = 4;
-  importfinish(false, h);
+  importfinish(false, header("P m -3 m", {}));
   EXPECT_EQ(messages(), (std::vector<std::string>{std::string("Message|") + kNoCell,
                                                   "Message|Warning: space group does not match axis type"}));
 }
@@ -622,7 +618,7 @@ TEST_F(ImportBackTest, CentringGivenApartMustFitTheOperators)
     if (lettered) {
       EXPECT_FALSE(importfinish(false, h));
       EXPECT_EQ(messages(),
-                std::vector<std::string>{"Message|Space group symbol R 1 (reverse) not in the tables and its "
+                std::vector<std::string>{"Message|Space group symbol R 1 (reverse) not in the tables and the "
                                          "lattice centring R does not fit the symmetry operators - nothing "
                                          "imported"});
     } else {

@@ -1,7 +1,10 @@
 // The reader kit: the number rule every reader reads its numbers by, the text helpers,
 // the line an import error names, the opening steps and the step walker.
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "core/state_block.h"
 #include "import/impfields.h"
 #include "import/import.h"
+#include "support/fixture.h"
 #include "support/importtest.h"
 
 namespace vx {
@@ -69,6 +73,53 @@ TEST(ImpFields, NumberRule)
     EXPECT_EQ(intfield(c.text, i), c.isint);
     EXPECT_EQ(i, c.isint ? c.whole : -42);
   }
+}
+
+// A numeric locale with the decimal comma, made for the test (localedef into a folder of
+// its own, named by LOCPATH) and set for LC_NUMERIC while it lives; the C locale after.
+class CommaLocale {
+public:
+  CommaLocale()
+  {
+    const std::string dir = test::tempDir("comma-locale");
+    std::ofstream(dir + "/comma.def") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\n"
+                                         "END LC_NUMERIC\n";
+    // localedef warns of the categories the definition leaves out, and says so in its
+    // status: whether the locale was made is what setlocale finds.
+    const std::string make = "localedef -c -i '" + dir + "/comma.def' -f UTF-8 '" + dir + "/comma' >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(make.c_str());
+    setenv("LOCPATH", dir.c_str(), 1);
+    set_ = std::setlocale(LC_NUMERIC, "comma") != nullptr;
+  }
+  ~CommaLocale()
+  {
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+  bool set() const { return set_; }
+
+private:
+  bool set_ = false;
+};
+
+// A file's numbers are written with the decimal point whatever locale the program runs
+// in (the toolkit sets the user's): under a locale with the decimal comma the rule reads
+// them as in the C locale, as the dialogs' fields are read, and a comma is no point.
+TEST(ImpFields, NumbersReadTheSameInAnyLocale)
+{
+  const CommaLocale comma;
+  if (!comma.set()) GTEST_SKIP() << "no locale with the decimal comma could be made (localedef)";
+  ASSERT_EQ(std::strtod("1,5", nullptr), 1.5);  // the locale reads the comma
+  double r = -42.0;
+  EXPECT_TRUE(realfield("1.25", r));
+  EXPECT_DOUBLE_EQ(r, 1.25);
+  EXPECT_TRUE(realfield(" -3.5e2(4) ", r));
+  EXPECT_DOUBLE_EQ(r, -350.0);
+  r = -42.0;
+  EXPECT_FALSE(realfield("1,25", r));
+  EXPECT_DOUBLE_EQ(r, -42.0);
 }
 
 // The range is part of the rule: both ends are taken.

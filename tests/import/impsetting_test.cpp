@@ -1,7 +1,9 @@
 // The setting an imported crystal is drawn in: every table setting, given by spglib's
-// operators or by its Hall symbol in a cell that fits it, imports with its number and
-// draws closed with the file's symmetry; the cases the users met (C m and C 2/m in a
-// primitive cell, P 1 1 21/m) in full; a cell that fits no setting lowers the class.
+// operators or by its Hall symbol in a cell that fits it, and every type in other cells
+// and at another origin, imports with its number, its default forms close it, and it
+// draws with the file's symmetry; a cell that fits no setting lowers the class. (The
+// cases the users met, C m and C 2/m in a primitive cell and P 1 1 21/m, are checked
+// cell by cell in imp_cif_test.cpp.)
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -156,7 +158,7 @@ double dotg(const Metric& g, const double* u, const double* v)
 
 // Whether the crystal's class, on its axes, is the file's point group on the file's
 // axes carried over to them: some change of basis (each new axis a vector of the file's
-// axes with components in halves or thirds from -2 to 2) gives the crystal's cell from
+// axes with components in wholes, halves or thirds from -3 to 3) gives the crystal's cell from
 // the file's, and carries the file's rotations R (spglib's) onto matrices T = P^-1 R P
 // on the crystal's axes whose images of the crystal's forms are the faces the
 // calculation made: the whole orbit of the first form, (1 2 3) with no operation but
@@ -229,9 +231,10 @@ std::set<Rot> rotations(const std::vector<OpKey>& ops)
 }
 
 // Every table setting, from spglib's operators on the operators road and from its Hall
-// symbol on the symbol road, in a cell that fits it: the number is spglib's, the
-// crystal calculates closed, with the default forms of its class as with faces of
-// every kind, and its class is the file's point group.
+// symbol on the symbol road, in a cell that fits it: the number is the setting's, the
+// default forms of its class close the crystal, and with the forms (1 2 3) and the six
+// pinacoid faces it calculates without a question and makes the faces of the file's
+// point group (samesymmetry).
 TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
 {
   std::vector<std::string> faults;
@@ -386,8 +389,9 @@ TEST_F(ImportSetting, EveryTypeInOtherCellsDrawsWithItsOwnSymmetry)
 }
 
 // Operators whose cell fits no setting of their group (a 2-fold about c in a cell whose
-// alpha is 80): the class becomes 1, said once, and the crystal draws with the faces
-// of the file's forms alone.
+// alpha is 80): the class becomes 1, said once, the number stays the group's and the
+// cell the file's, and the crystal gets the six default forms of class 1, which
+// calculate to a parallelepiped (8 corners).
 TEST_F(ImportSetting, ACellThatFitsNoSettingLowersTheClass)
 {
   const double cell[6] = {5.1, 6.2, 7.3, 80.0, 90.0, 105.0};

@@ -1,10 +1,8 @@
 #include "dialogs/base/validators_data.h"
 
-#include <locale.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,17 +15,9 @@ namespace vx {
 
 namespace {
 
-// The C library's reading of a real (leading blanks skipped, an optional sign, the
-// number, an exponent), always with the decimal point: the C locale is asked for
-// explicitly, whatever locale the toolkit has set.
-locale_t clocale()
-{
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return loc;
-}
-
-double scan(const char* p, char** end, double) { return strtod_l(p, end, clocale()); }
-float scan(const char* p, char** end, float) { return strtof_l(p, end, clocale()); }
+// The reading of each type, in the C locale whatever locale the toolkit has set.
+double scan(const char* p, char** end, double) { return cstrtod(p, end); }
+float scan(const char* p, char** end, float) { return cstrtof(p, end); }
 
 // The text must be one number and nothing else but blanks around it: "5,64" or
 // "12abc" is no number (reading the leading 5 or 12 would store a value the user never

@@ -289,15 +289,11 @@ bool groupfromops(const std::string& symbol, const HallRead& hall, SgGroup& g, S
   return true;
 }
 
-// The space-group number of the crystal as its text (the number alone, no setting).
-void writenumber() { cb.sgnumstr = std::to_string(cb.sgnum).c_str(); }
-
 // The number of a type found from the operators alone, given before its setting is
 // fitted: no Hall symbol names the file's setting; the centre is the group's.
 void settype(const SgOpsType& t)
 {
-  cb.sgnum = t.number;
-  writenumber();
+  setsgnumber(t.number);
   cb.sghall = "";
   cb.acentric(cb.ixtl) = t.centric ? 0 : 1;
 }
@@ -494,12 +490,10 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
     c.bysymbol = c.havegroup = symbolgroup(used.c_str(), kind, cb.sgvol1, &c.group);
     c.unnamed = c.havegroup && !c.group.rec.TableRow;
   }
-  writenumber();
   if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
   if (!hm && !hall && !number) {
     msgbox(kNoSymmetry);
     if (setspgrp("P -1", 0, cb.sgvol1, 1) == 0) c.bysymbol = symbolgroup("P -1", 0, cb.sgvol1, &c.group);
-    writenumber();
   }
   return true;
 }
@@ -720,15 +714,9 @@ bool symmetrygiven(const ImportHeader& h)
 
 int latticecode(char letter)
 {
-  switch (letter) {
-    case 'A': return 2;
-    case 'B': return 3;
-    case 'C': return 4;
-    case 'F': return 5;
-    case 'I': return 6;
-    case 'R': return 7;
-    default: return 1;
-  }
+  // S and T are letters of Hall symbols only.
+  const int code = LatticeCode(letter);
+  return code >= 1 && code <= LatticeCode('R') ? code : 1;
 }
 
 bool importfinish(bool forceops, ImportHeader h)

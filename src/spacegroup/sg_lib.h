@@ -26,6 +26,9 @@ struct SeitzMx {
   int T[3];
 };
 
+// The inversion through the origin, -x,-y,-z.
+inline constexpr SeitzMx kInversion = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
+
 // Description of a rotation part.
 struct RotMxInfo {
   int AxisDirection[3];  // axis (mirror: plane normal); (0,0,0) for 1 and -1
@@ -53,6 +56,12 @@ struct SgNameRow {
 extern const CentringInfo TabCentring[9];
 const CentringInfo* FindCentring(char code);
 
+// The crystal's lattice code (cb.latcode) of a centring letter and back, in the order
+// of TabCentring: P 1, A 2, B 3, C 4, F 5, I 6, R 7, and S 8, T 9 (the R centring on
+// other axes, which only a Hall symbol names). 0 for a character or a code of none.
+int LatticeCode(char letter);
+char LatticeLetter(int code);
+
 struct SgRecord {
   int CentricKind;        // 0 acentric; 1 inversion at a lattice point added; -1 completed centric
   int ShiftedInversion;   // inversion centre off the lattice points of the origin
@@ -69,7 +78,7 @@ struct SgRecord {
   char UniqueAxis;        // 'x', 'y', 'z' or 0
   char UniqueDir;         // direction code of the principal rotation or 0
   int SettingNote;        // 0 unknown, 1 enantiomorphic, 2 obverse, 3 reverse
-  int PointGroupCode;     // (index * 33 + class) * 12 + Laue class
+  int PointGroupCode;     // (index * 33 + class) * 12 + Laue class: PointGroupIndex, PointGroupClass
   int GeneratorCount;
   int GeneratorList[4];
   char HallSymbol[kMaxLenHallSymbol + 1];
@@ -151,7 +160,12 @@ int BuildHSym(SgRecord& sg);
 // centring and the library's error text stay as they were.
 int HallSymbolReadBack(const char* symbol, const SgRecord& sg);
 
-// Point-group settings 1..40 of PointGroupCode (code / 396).
+// The parts of a PointGroupCode, which CompleteSgInfo makes: the point-group setting
+// 1..40 (the index of PointGroupName: "321" and "312" apart) and its class 1..32 in
+// the international order (the two settings alike). 0 each for the code 0 (unknown).
+int PointGroupIndex(int code);
+int PointGroupClass(int code);
+// The symbol of a point-group setting 1..40; "Unknown" for another index.
 const char* PointGroupName(int index);
 
 // --- space-group type (sg_type.cpp) ---------------------------------------------------

@@ -168,7 +168,7 @@ int PointGroupClass(int code);
 // The symbol of a point-group setting 1..40; "Unknown" for another index.
 const char* PointGroupName(int index);
 
-// --- space-group type (sg_type.cpp) ---------------------------------------------------
+// --- space-group type (sg_type.cpp, sg_typeofops.cpp) ----------------------------------
 // The number 1..230 of a completed group in any setting, the table's or not: the group
 // and the first table setting of each number of its point-group class, both in
 // primitive cells, compared under a change of basis (an integer matrix of elements -1,
@@ -187,10 +187,10 @@ struct SgBasis {
 // setting of that number; 0 and none when no table group matches.
 int SgStandardBases(const SgRecord& sg, std::vector<SgBasis>& out);
 
-// A group in any cell and setting from its operations alone, without the completion
-// (which reads the settings it knows): the operations closed under products modulo
-// whole translations, the lattice from the pure translations, the type from the type
-// search in its primitive cell.
+// A group in any cell and setting from its operations alone (sg_typeofops.cpp),
+// without the completion (which reads the settings it knows): the operations closed
+// under products modulo whole translations, the lattice from the pure translations,
+// the type from the type search in its primitive cell.
 enum class SgOpsFault {
   None,
   Crystallographic,  // a product is no rotation a crystal can have

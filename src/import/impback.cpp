@@ -400,15 +400,9 @@ bool symmetrygiven(const ImportHeader& h)
 
 int latticecode(char letter)
 {
-  switch (letter) {
-    case 'A': return 2;
-    case 'B': return 3;
-    case 'C': return 4;
-    case 'F': return 5;
-    case 'I': return 6;
-    case 'R': return 7;
-    default: return 1;
-  }
+  // S and T are letters of Hall symbols only.
+  const int code = LatticeCode(letter);
+  return code >= 1 && code <= LatticeCode('R') ? code : 1;
 }
 
 bool importfinish(bool forceops, ImportHeader h)

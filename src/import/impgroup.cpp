@@ -36,7 +36,6 @@ constexpr const char* kHallUnread =
 constexpr const char* kHallNothing =
     "Hall symbol %s gives no space group (%s) and the file gives no space-group number - nothing imported";
 constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
-constexpr const char* kNoSymbols = "Unable to assign space-group symbols";
 
 // Whether the symbol of that kind (0 Hermann-Mauguin, 1 Hall, 2 number) gives a group,
 // kept in keep when given; nothing is shown and the crystal's centring stays as it was.
@@ -145,15 +144,11 @@ std::string unknownsymbols(const std::string& symbol, const HallRead& hall)
   return head;
 }
 
-// The space-group number of the crystal as its text (the number alone, no setting).
-void writenumber() { cb.sgnumstr = std::to_string(cb.sgnum).c_str(); }
-
 // The number of a type found from the operators alone, given before its setting is
 // fitted: no Hall symbol names the file's setting; the centre is the group's.
 void settype(const SgOpsType& t)
 {
-  cb.sgnum = t.number;
-  writenumber();
+  setsgnumber(t.number);
   cb.sghall = "";
   cb.acentric(cb.ixtl) = t.centric ? 0 : 1;
 }
@@ -285,7 +280,6 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
     c.bysymbol = true;
     c.unnamed = !c.found.group.rec.TableRow;
   }
-  writenumber();
   if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
   if (!hm && !hall && !number) {
     msgbox(kNoSymmetry);
@@ -293,7 +287,6 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
       c.found.kind = FoundGroup::Kind::Default;
       c.bysymbol = true;
     }
-    writenumber();
   }
   return true;
 }
@@ -335,7 +328,7 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
     fit = fittype(c.found.type);
   else if (completed)
     fit = fitsetting(c.found.group.rec);
-  if ((c.unnamed || typed) && fit != SettingFit::Carried) msgbox(kNoSymbols);
+  if ((c.unnamed || typed) && fit != SettingFit::Carried) ui::message(kMessageTitle, kNoSgSymbols);
   if (c.bysymbol && fit != SettingFit::Carried) axisnotes(c.found.group.rec);
   entrykind();
 }

@@ -18,7 +18,6 @@
 #include "core/engine_faces.h"
 #include "core/messages.h"
 #include "core/tolerances.h"
-#include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
 
 namespace vx {
@@ -194,15 +193,14 @@ SettingFit fittype(const SgOpsType& t)
   const SgNameRow* row = firstrow(t.number);
   if (!row) return lower();
   {
-    KeepCentring centring;
     SgGroup target;
-    const bool read = SgFromSymbol(target, row->HallSymbol, 1, 0) == 0;
+    const bool read = SgGroupAside(target, row->HallSymbol, 1, 0);
     ClearSgError();
     if (!read) return lower();
     // The class of the type on the file's axes, as for operators the table has no
     // symbols for.
     cb.altorient = 0;
-    setpgclass(target.rec.PointGroupCode / 396);
+    setpgclass(PointGroupIndex(target.rec.PointGroupCode));
   }
   const std::vector<Mat> rots(t.rotations.begin(), t.rotations.end());
   if (classfits(rots)) return SettingFit::Fits;
@@ -212,13 +210,12 @@ SettingFit fittype(const SgOpsType& t)
 SettingFit carrytotable(int number, const std::vector<SgBasis>& bases)
 {
   const int x = cb.ixtl;
-  // The table's group of that setting (reading its Hall symbol sets the crystal's
-  // centring, put back unless it is used).
+  // The table's group of that setting, looked up aside: the crystal takes its centring
+  // only when it takes the setting.
   const SgNameRow* row = firstrow(number);
   if (!row || bases.empty()) return lower();
-  KeepCentring centring;
   SgGroup target;
-  const bool read = SgFromSymbol(target, row->HallSymbol, 1, 0) == 0;
+  const bool read = SgGroupAside(target, row->HallSymbol, 1, 0);
   ClearSgError();
   if (!read) return lower();
 
@@ -242,17 +239,13 @@ SettingFit carrytotable(int number, const std::vector<SgBasis>& bases)
 
   // 3. Cell, forms, symbols, centring and class of that setting, as the operators of
   // a table setting give them.
-  centring.keepnew();
+  cb.lattice = target.rec.Centring->Code;
+  cb.latcode = LatticeCode(cb.lattice);
   setcell(x, ideal);
   cellsystem();
   carryforms(*best);
-  cb.sghall = row->HallSymbol;
-  cb.sghm = settingsymbol(*row).c_str();
-  cb.sgnum = row->SgNumber;
-  cb.sgnumstr = numberstring(*row).c_str();
   cb.acentric(x) = target.rec.CentricKind == 0 ? 1 : 0;
-  setpgclass(target.rec.PointGroupCode / 396);
-  sgaltorient(cb.sgnum);
+  takerow(*row, target.rec);
   setpgnum();
   msgbox(strformat(kCarried, number, ideal[0], ideal[1], ideal[2], ideal[3], ideal[4], ideal[5]).c_str());
   return SettingFit::Carried;

@@ -13,8 +13,6 @@ namespace vx {
 
 namespace {
 
-const int minusid[9] = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
-
 // Point-group settings: symbol, class 1..32 (international order), Laue class 1..11.
 struct PointGroupSetting {
   const char* name;
@@ -33,11 +31,16 @@ const PointGroupSetting pointgroups[41] = {
     {"23", 28, 10}, {"m-3", 29, 10}, {"432", 30, 11}, {"-43m", 31, 11}, {"m-3m", 32, 11},
 };
 
+// A PointGroupCode holds the setting's index, its class and its Laue class, each in a
+// base above its largest value: (index * kClassBase + class) * kLaueBase + Laue class.
+constexpr int kLaueBase = 12;   // Laue classes 1..11
+constexpr int kClassBase = 33;  // classes 1..32
+
 int pgcode(const char* name)
 {
   for (int i = 1; i <= 40; i++)
     if (std::strcmp(pointgroups[i].name, name) == 0)
-      return (i * 33 + pointgroups[i].pgclass) * 12 + pointgroups[i].laue;
+      return (i * kClassBase + pointgroups[i].pgclass) * kLaueBase + pointgroups[i].laue;
   return 0;
 }
 
@@ -286,6 +289,10 @@ int generators(SgRecord& sg, int inv, bool centric)
 }
 
 }  // namespace
+
+int PointGroupIndex(int code) { return code / (kClassBase * kLaueBase); }
+
+int PointGroupClass(int code) { return code / kLaueBase % kClassBase; }
 
 const char* PointGroupName(int index)
 {
@@ -548,7 +555,7 @@ int CompleteSgInfo(SgRecord& sg)
   sg.CentricKind = 0;
   sg.ShiftedInversion = 0;
   for (int i = 0; i < sg.SeitzCount; i++) {
-    if (std::memcmp(sg.ListSeitzMx[i].R, minusid, sizeof minusid) != 0) continue;
+    if (std::memcmp(sg.ListSeitzMx[i].R, kInversion.R, sizeof kInversion.R) != 0) continue;
     if (IsLatticeTr(*sg.Centring, sg.ListSeitzMx[i].T)) {
       for (int k = 0; k < sg.SeitzCount;) {
         int d = RotMxDeterminant(sg.ListSeitzMx[k].R);

@@ -18,9 +18,6 @@ namespace vx {
 
 namespace {
 
-// Centrings of latcode 2..9 (A, B, C, F, I, R, and S, T left behind by a Hall symbol).
-const char latcodeletters[] = "PABCFIRST";
-
 // The operator text of one slot: cut at the last ';' when one stands at the third
 // character or later (a separator some files put after the operator).
 std::string optext(const char* slot)
@@ -29,6 +26,36 @@ std::string optext(const char* slot)
   size_t cut = t.rfind(';');
   if (cut != std::string::npos && cut >= 2) t.resize(cut);
   return t;
+}
+
+// The number of operator slots to read: cb.nsymxyz comes from a file, so it is bounded
+// by the table.
+int opcount() { return std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz); }
+
+// The operators of the slots, read one after the other, each handed with its text to
+// take. False when one cannot be read (why, when given, then receiving symopfault's
+// reason) or take returns false, which stops the reading.
+template <class Take>
+bool readops(Take take, std::string* why)
+{
+  for (int i = 1; i <= opcount(); i++) {
+    SeitzMx s;
+    const std::string text = optext(cb.symxyz(i).c_str());
+    if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
+      ClearSgError();
+      if (why) *why = symopfault(text.c_str());
+      return false;
+    }
+    if (!take(s, text)) return false;
+  }
+  return true;
+}
+
+// The centring of a lattice code 2..9 (A, B, C, F, I, R, and S, T left behind by a
+// Hall symbol); none for P or no code.
+const CentringInfo* centringofcode(int latcode)
+{
+  return latcode >= 2 ? FindCentring(LatticeLetter(latcode)) : nullptr;
 }
 
 // The pure translations of a centring, as operations (its first, zero, vector left out).
@@ -73,34 +100,28 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
   SgRecord& sg = g.rec;
   int x = cb.ixtl;
 
-  // 2. The operators; the count comes from a file, so it is bounded by the table.
-  int nops = std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz);
-  for (int i = 1; i <= nops; i++) {
-    SeitzMx s;
-    const std::string text = optext(cb.symxyz(i).c_str());
-    if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
-      ClearSgError();
-      if (why) *why = symopfault(text.c_str());
-      return 0;
-    }
-    if (Add2ListSeitzMx(sg, s) != 0) {
-      ClearSgError();
-      return 0;
-    }
-  }
+  // 2. The operators.
+  const int nops = opcount();
+  const bool listed = readops(
+      [&](const SeitzMx& s, const std::string&) {
+        if (Add2ListSeitzMx(sg, s) == 0) return true;
+        ClearSgError();
+        return false;
+      },
+      why);
+  if (!listed) return 0;
   // 3. The inversion of a centrosymmetric crystal. An inversion that clashes with one
   // of the operators is a failed operator list, not a group to complete.
   const bool centregiven = !cb.acentric(x);
   if (centregiven) {
-    SeitzMx inv = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
-    if (Add2ListSeitzMx(sg, inv) != 0) {
+    if (Add2ListSeitzMx(sg, kInversion) != 0) {
       ClearSgError();
       return 0;
     }
   }
   // 4. The centring given by the file.
-  if (cb.latcode >= 2 && cb.latcode <= 9) {
-    if (AddLatticeVectors(sg, *FindCentring(latcodeletters[cb.latcode - 1])) != 0) {
+  if (const CentringInfo* centring = centringofcode(cb.latcode)) {
+    if (AddLatticeVectors(sg, *centring) != 0) {
       ClearSgError();
       if (centringclash) *centringclash = true;
       return 0;
@@ -114,7 +135,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
   }
   // 6-8. Notices. An inversion off the origin is a centre of symmetry all the same.
   const SgNameRow* row = sg.TableRow;
-  if (!row && !anysetting) ui::message(kMessageTitle, "Unable to assign space-group symbols");
+  if (!row && !anysetting) ui::message(kMessageTitle, kNoSgSymbols);
   if (sg.ShiftedInversion) ui::message(kMessageTitle, "Off-origin inversion detected");
   cb.acentric(x) = sg.CentricKind == 0 && !sg.ShiftedInversion ? 1 : 0;
   // A file may list one operator per coset of the lattice or every operator with each
@@ -127,28 +148,17 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
   const bool half = centregiven && halflisted && (nops == sg.SeitzCount || nops == sg.SeitzCount * centrings);
   if (nops != cosets && nops != cosets * centrings && !half)
     ui::message(kMessageTitle, "Space-group symmetry operations apparently invalid");
-  // 9. Number and symbols; a setting the table does not list keeps the Hall symbol of
-  // its operators (none when no Hall symbol reads back as them) and the
+  // 9-10. Number, symbols and class; a setting the table does not list keeps the Hall
+  // symbol of its operators (none when no Hall symbol reads back as them) and the
   // Hermann-Mauguin symbol it had, with the number of its type (none when no table
   // group matches it).
-  if (!row) {
+  if (row) {
+    takerow(*row, sg);
+  } else {
     cb.sghall = sg.HallSymbol;
-    cb.sgnum = SgTypeNumber(sg);
-    if (cb.sgnum > 0)
-      std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", cb.sgnum);
-    else
-      cb.sgnumstr = "";
-    setpgclass(sg.PointGroupCode / 396);
-    if (keep) *keep = std::move(g);
-    return 1;
+    setsgnumber(SgTypeNumber(sg));
+    setpgclass(PointGroupIndex(sg.PointGroupCode));
   }
-  cb.sghall = row->HallSymbol;
-  cb.sghm = settingsymbol(*row).c_str();
-  cb.sgnum = row->SgNumber;
-  cb.sgnumstr = numberstring(*row).c_str();
-  // 10. Class.
-  setpgclass(sg.PointGroupCode / 396);
-  sgaltorient(cb.sgnum);
   if (keep) *keep = std::move(g);
   return 1;
 }
@@ -158,27 +168,24 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
   if (centringclash) *centringclash = false;
   if (why) why->clear();
   const int x = cb.ixtl;
-  const int nops = std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz);
   std::vector<SeitzMx> ops;
   std::vector<std::string> texts;
-  for (int i = 1; i <= nops; i++) {
-    SeitzMx s;
-    texts.push_back(optext(cb.symxyz(i).c_str()));
-    if (ParseSymXYZ(texts.back().c_str(), s, STBF) != 0) {
-      ClearSgError();
-      if (why) *why = symopfault(texts.back().c_str());
-      return 0;
-    }
-    ops.push_back(s);
-  }
+  const bool read = readops(
+      [&](const SeitzMx& s, const std::string& text) {
+        ops.push_back(s);
+        texts.push_back(text);
+        return true;
+      },
+      why);
+  if (!read) return 0;
+  const int nops = opcount();
   const bool centregiven = !cb.acentric(x);
   if (centregiven) {
-    ops.push_back({{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}});
+    ops.push_back(kInversion);
     texts.emplace_back("-x,-y,-z (the centre of symmetry)");
   }
-  const CentringInfo* centring = nullptr;
-  if (withcentring && cb.latcode >= 2 && cb.latcode <= 9) {
-    centring = FindCentring(latcodeletters[cb.latcode - 1]);
+  const CentringInfo* centring = withcentring ? centringofcode(cb.latcode) : nullptr;
+  if (centring) {
     addcentring(*centring, ops);
     texts.resize(ops.size(), std::string("the lattice centring ") + centring->Code);
   }
@@ -228,7 +235,7 @@ int spgtypefromhall(const char* symbol, SgOpsType& out)
   ClearSgError();
   if (!read) return 0;
   std::vector<SeitzMx> ops(g.rec.ListSeitzMx, g.rec.ListSeitzMx + g.rec.SeitzCount);
-  if (g.rec.CentricKind != 0) ops.push_back({{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}});
+  if (g.rec.CentricKind != 0) ops.push_back(kInversion);
   if (g.rec.Centring) addcentring(*g.rec.Centring, ops);
   return SgTypeOfOps(ops, out) == SgOpsFault::None ? 1 : 0;
 }

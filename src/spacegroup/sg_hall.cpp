@@ -24,8 +24,6 @@ const TrLetter trletters[8] = {
     {'d', {3, 3, 3}}, {'u', {3, 0, 0}}, {'v', {0, 3, 0}}, {'w', {0, 0, 3}},
 };
 
-const char latticeletters[] = "PABCFIRST";  // latcode 1..9
-
 // Token kinds of one generator, in the order they may follow each other.
 enum Tok { tkNone = 0, tkMinus = 1, tkOrder = 2, tkAxis = 3, tkDir = 4, tkTrans = 5 };
 
@@ -190,8 +188,7 @@ int ReadHallSymbol(const char* text, SgRecord& sg)
   // 1. Inversion sign and lattice letter.
   while (isblank(*p)) p++;
   if (*p == '-') {
-    SeitzMx inv = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
-    if (Add2ListSeitzMx(sg, inv) != 0) return -1;
+    if (Add2ListSeitzMx(sg, kInversion) != 0) return -1;
     p++;
     while (isblank(*p)) p++;
   }
@@ -200,8 +197,8 @@ int ReadHallSymbol(const char* text, SgRecord& sg)
     return -1;
   }
   char letter = static_cast<char>(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
-  const char* found = std::strchr(latticeletters, letter);
-  if (!found || letter == 0) {
+  const int latcode = LatticeCode(letter);
+  if (latcode == 0) {
     NoteSgError("Error: Illegal lattice code");
     return -1;
   }
@@ -270,7 +267,7 @@ int ReadHallSymbol(const char* text, SgRecord& sg)
   }
   // 3. The crystal's centring, only from a symbol read to its end.
   cb.lattice = letter;
-  cb.latcode = static_cast<int>(found - latticeletters) + 1;
+  cb.latcode = latcode;
   return 0;
 }
 
@@ -309,9 +306,8 @@ int BuildHSym(SgRecord& sg)
   // 3. The implied inversion of a centric group.
   if (sg.CentricKind != 0) {
     if (shifted) {
-      const int minusid[9] = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
       Entry inv;
-      if (GetRotMxInfo(minusid, &inv.ri) != -1) {
+      if (GetRotMxInfo(kInversion.R, &inv.ri) != -1) {
         NoteSgError("Internal Error: BuildHSym(): Corrupt GetRotMxInfo()");
         return -1;
       }

@@ -26,6 +26,9 @@ struct SeitzMx {
   int T[3];
 };
 
+// The inversion through the origin, -x,-y,-z.
+inline constexpr SeitzMx kInversion = {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}};
+
 // Description of a rotation part.
 struct RotMxInfo {
   int AxisDirection[3];  // axis (mirror: plane normal); (0,0,0) for 1 and -1
@@ -53,6 +56,12 @@ struct SgNameRow {
 extern const CentringInfo TabCentring[9];
 const CentringInfo* FindCentring(char code);
 
+// The crystal's lattice code (cb.latcode) of a centring letter and back, in the order
+// of TabCentring: P 1, A 2, B 3, C 4, F 5, I 6, R 7, and S 8, T 9 (the R centring on
+// other axes, which only a Hall symbol names). 0 for a character or a code of none.
+int LatticeCode(char letter);
+char LatticeLetter(int code);
+
 struct SgRecord {
   int CentricKind;        // 0 acentric; 1 inversion at a lattice point added; -1 completed centric
   int ShiftedInversion;   // inversion centre off the lattice points of the origin
@@ -69,7 +78,7 @@ struct SgRecord {
   char UniqueAxis;        // 'x', 'y', 'z' or 0
   char UniqueDir;         // direction code of the principal rotation or 0
   int SettingNote;        // 0 unknown, 1 enantiomorphic, 2 obverse, 3 reverse
-  int PointGroupCode;     // (index * 33 + class) * 12 + Laue class
+  int PointGroupCode;     // (index * 33 + class) * 12 + Laue class: PointGroupIndex, PointGroupClass
   int GeneratorCount;
   int GeneratorList[4];
   char HallSymbol[kMaxLenHallSymbol + 1];
@@ -151,10 +160,15 @@ int BuildHSym(SgRecord& sg);
 // centring and the library's error text stay as they were.
 int HallSymbolReadBack(const char* symbol, const SgRecord& sg);
 
-// Point-group settings 1..40 of PointGroupCode (code / 396).
+// The parts of a PointGroupCode, which CompleteSgInfo makes: the point-group setting
+// 1..40 (the index of PointGroupName: "321" and "312" apart) and its class 1..32 in
+// the international order (the two settings alike). 0 each for the code 0 (unknown).
+int PointGroupIndex(int code);
+int PointGroupClass(int code);
+// The symbol of a point-group setting 1..40; "Unknown" for another index.
 const char* PointGroupName(int index);
 
-// --- space-group type (sg_type.cpp) ---------------------------------------------------
+// --- space-group type (sg_type.cpp, sg_typeofops.cpp) ----------------------------------
 // The number 1..230 of a completed group in any setting, the table's or not: the group
 // and the first table setting of each number of its point-group class, both in
 // primitive cells, compared under a change of basis (an integer matrix of elements -1,
@@ -173,10 +187,10 @@ struct SgBasis {
 // setting of that number; 0 and none when no table group matches.
 int SgStandardBases(const SgRecord& sg, std::vector<SgBasis>& out);
 
-// A group in any cell and setting from its operations alone, without the completion
-// (which reads the settings it knows): the operations closed under products modulo
-// whole translations, the lattice from the pure translations, the type from the type
-// search in its primitive cell.
+// A group in any cell and setting from its operations alone (sg_typeofops.cpp),
+// without the completion (which reads the settings it knows): the operations closed
+// under products modulo whole translations, the lattice from the pure translations,
+// the type from the type search in its primitive cell.
 enum class SgOpsFault {
   None,
   Crystallographic,  // a product is no rotation a crystal can have

@@ -58,12 +58,7 @@ const int identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 bool sameR(const int* a, const int* b) { return std::memcmp(a, b, 9 * sizeof(int)) == 0; }
 
-bool isminusid(const int* r)
-{
-  for (int i = 0; i < 9; i++)
-    if (r[i] != -identity[i]) return false;
-  return true;
-}
+bool isminusid(const int* r) { return sameR(r, kInversion.R); }
 
 // Centrings tried when a translation reveals one: from P all but F first, then F.
 const char raisefromp[] = "ABCIRSTF";
@@ -76,6 +71,14 @@ const CentringInfo* FindCentring(char code)
     if (c.Code == code) return &c;
   return nullptr;
 }
+
+int LatticeCode(char letter)
+{
+  const CentringInfo* c = FindCentring(letter);
+  return c ? static_cast<int>(c - TabCentring) + 1 : 0;
+}
+
+char LatticeLetter(int code) { return code >= 1 && code <= 9 ? TabCentring[code - 1].Code : 0; }
 
 void ClearSgRecord(SgRecord& sg)
 {

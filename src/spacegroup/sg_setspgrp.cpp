@@ -182,6 +182,26 @@ std::string numberstring(const SgNameRow& row)
   return text;
 }
 
+void setsgnumber(int number, const SgNameRow* row)
+{
+  cb.sgnum = row ? row->SgNumber : number;
+  if (row)
+    cb.sgnumstr = numberstring(*row).c_str();
+  else if (number > 0)
+    cb.sgnumstr = std::to_string(number).c_str();
+  else
+    cb.sgnumstr = "";
+}
+
+void takerow(const SgNameRow& row, const SgRecord& sg)
+{
+  cb.sghall = row.HallSymbol;
+  cb.sghm = settingsymbol(row).c_str();
+  setsgnumber(row.SgNumber, &row);
+  setpgclass(PointGroupIndex(sg.PointGroupCode));
+  sgaltorient(cb.sgnum);
+}
+
 std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall)
 {
   SgGroup g;
@@ -224,18 +244,9 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
 
   // 2-3. Number and symbols. A Hall symbol outside the table has no symbols of its
   // own but the number of its type (none when no table group matches it).
-  if (row) {
-    cb.sgnum = row->SgNumber;
-    cb.sgnumstr = numberstring(*row).c_str();
-    if (kind == 1 || kind == 2) cb.sghm = labelsymbol(*row).c_str();
-  } else {
-    cb.sgnum = SgTypeNumber(sg);
-    if (cb.sgnum > 0)
-      std::snprintf(cb.sgnumstr.data(), cb.sgnumstr.capacity(), "%d", cb.sgnum);
-    else
-      cb.sgnumstr = "";
-    if (!fromimport) ui::message(kMessageTitle, "Unable to assign space-group symbols");
-  }
+  setsgnumber(row ? row->SgNumber : SgTypeNumber(sg), row);
+  if (row && (kind == 1 || kind == 2)) cb.sghm = labelsymbol(*row).c_str();
+  if (!row && !fromimport) ui::message(kMessageTitle, kNoSgSymbols);
   if (kind == 0 || kind == 2) cb.sghall = sg.HallSymbol;
 
   // 4. Axis type; an import checks the axes it settles on.
@@ -246,7 +257,7 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport)
   cb.acentric(x) = sg.CentricKind == 0 ? 1 : 0;
 
   // 6. Point group.
-  int c = sg.PointGroupCode / 396;
+  int c = PointGroupIndex(sg.PointGroupCode);
   if (cb.xtlclass(x) == 0) {
     setpgclass(c);
     // The alternative orientations are those of the table's settings.

@@ -1,6 +1,11 @@
-// The program's space-group layer: giving the current crystal a space group from a
-// symbol (setspgrp, with the Donnay-Harker list of forms) or from imported operators
-// (spgfromops). Messages go straight to a box titled "Message".
+// The program's space-group layer, between the library (sg_lib.h) and the crystal:
+// the current crystal's space group from a symbol (setspgrp, with the Donnay-Harker
+// list of forms) or from imported operators (spgfromops), the number text and symbols
+// a table row gives, and the group of a symbol or of operators looked up aside,
+// leaving the crystal as it was (SgGroupAside, sgsymbols, spgtypefromops,
+// spgtypefromhall). The notices of setspgrp and spgfromops go straight to a box titled
+// kMessageTitle (ui::message); the look-ups aside show nothing and hand their reason
+// to the caller.
 #pragma once
 
 #include <memory>
@@ -30,8 +35,23 @@ int SgFromSymbol(SgGroup& g, const char* symbol, int kind, int vol1);
 // then in why (when given) and in SgErrorText().
 bool SgGroupAside(SgGroup& g, const char* symbol, int kind, int vol1, std::string* why = nullptr);
 
+// The notice on a group whose setting the table does not list: it has no
+// Hermann-Mauguin symbol (setspgrp, spgfromops and the import show it).
+inline constexpr const char* kNoSgSymbols = "Unable to assign space-group symbols";
+
 // The number of a table row with its setting ("14:b1", "225"), as sgnumstr holds it.
 std::string numberstring(const SgNameRow& row);
+
+// The crystal's space-group number (cb.sgnum) and its text (cb.sgnumstr), the one
+// writer of that text: with a table row, the row's number and numberstring ("14:b1");
+// without one, the number alone ("14", a type whose setting the table does not list),
+// or no text for none (0).
+void setsgnumber(int number, const SgNameRow* row = nullptr);
+
+// The crystal takes a table row as the operators of that setting give it: the row's
+// Hall symbol, settingsymbol and number (setsgnumber), and the class of the group's
+// point group, in the alternative orientation where the number has one.
+void takerow(const SgNameRow& row, const SgRecord& sg);
 
 // The Hermann-Mauguin symbol kept for a row of the table: the full symbol of the
 // setting, which is the second of the labels' alternatives when there are more

@@ -12,6 +12,7 @@
 #include "devsupport/crystal.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
+#include "spacegroup/spacegroup.h"
 #include "support/filesize.h"
 #include "support/fixture.h"
 
@@ -238,6 +239,33 @@ TEST_F(DataFile, WideCellValuesStayApart)
   EXPECT_EQ(cb.cella(1), 1234.5);
   EXPECT_EQ(cb.cellb(1), 1000.0);
   EXPECT_EQ(cb.cellc(1), 2000.25);
+}
+
+// The space-group number text in both forms a data file may hold: the number alone
+// (older files, a setting the table does not list) and the number with its setting.
+// Each reads back as written, beside the number, and names the group to the
+// space-group layer.
+TEST_F(DataFile, NumberTextReadsWithAndWithoutItsSetting)
+{
+  for (const char* text : {"14", "14:b1", "14:c1"}) {
+    SCOPED_TRACE(text);
+    cube();
+    cb.sgnum = 14;
+    cb.sgnumstr = text;
+    int status = -1;
+    writecryst(path.c_str(), status);
+    ASSERT_EQ(status, 0);
+    cb.sgnum = 0;
+    cb.sgnumstr = "";
+    readcryst(0, path.c_str(), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(cb.sgnum, 14);
+    EXPECT_STREQ(cb.sgnumstr.c_str(), text);
+    SgGroup g;
+    ASSERT_TRUE(SgGroupAside(g, cb.sgnumstr.c_str(), 2, 0));
+    ASSERT_NE(g.rec.TableRow, nullptr);
+    EXPECT_EQ(g.rec.TableRow->SgNumber, 14);
+  }
 }
 
 }  // namespace

@@ -512,7 +512,7 @@ TEST_F(ImportBackTest, FinishCopiesTheHeader)
   EXPECT_EQ(cb.lattice, 'P');
   EXPECT_EQ(cb.latcode, 1);
   EXPECT_EQ(cb.sgentry, 1);  // setspgrp has stored the Hall symbol of the group
-  EXPECT_STREQ(cb.sgnumstr.c_str(), "14");
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14:b1");  // the number with the setting of the symbol
   EXPECT_EQ(ui.count("message"), 0);
 }
 

@@ -1,6 +1,7 @@
 // Seitz matrices, Hall symbols and group completion.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,20 @@ TEST(SgSeitz, MatchAndClassify)
   EXPECT_EQ(g.rec.Centring->Code, 'F');
   EXPECT_EQ(ClassifySeitzMx(g.rec, op({-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 6, 6}), 1), 6);
   EXPECT_EQ(ClassifySeitzMx(g.rec, op({0, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 0}), 1), 0);
+}
+
+// The crystal's lattice codes of the centrings, both ways, in the order of TabCentring.
+TEST(SgSeitz, LatticeCodesAndLetters)
+{
+  const std::pair<char, int> pairs[] = {{'P', 1}, {'A', 2}, {'B', 3}, {'C', 4}, {'F', 5},
+                                        {'I', 6}, {'R', 7}, {'S', 8}, {'T', 9}};
+  for (auto [letter, code] : pairs) {
+    EXPECT_EQ(LatticeCode(letter), code) << letter;
+    EXPECT_EQ(LatticeLetter(code), letter) << code;
+    EXPECT_EQ(TabCentring[code - 1].Code, letter) << code;
+  }
+  for (char letter : {'p', 'r', 'Q', ' ', '\0'}) EXPECT_EQ(LatticeCode(letter), 0) << letter;
+  for (int code : {-1, 0, 10}) EXPECT_EQ(LatticeLetter(code), 0) << code;
 }
 
 // A Hall symbol read and completed, or the error it gives.
@@ -229,6 +244,21 @@ TEST_F(SgHallCentring, OnlyAGroupSetsTheCentring)
   }
 }
 
+// Every table setting's group has the centring its Hall symbol gives the crystal, so a
+// group looked up aside tells the centring the crystal takes with it.
+TEST_F(SgHallCentring, EveryTableSettingSetsTheCentringOfItsGroup)
+{
+  for (const SgNameRow& row : TabSgName) {
+    cb.lattice = 'Q';
+    cb.latcode = 42;
+    SgGroup g;
+    ClearSgError();
+    ASSERT_EQ(SgFromSymbol(g, row.HallSymbol, 1, 0), 0) << row.HallSymbol;
+    EXPECT_EQ(cb.lattice, g.rec.Centring->Code) << row.HallSymbol;
+    EXPECT_EQ(cb.latcode, LatticeCode(g.rec.Centring->Code)) << row.HallSymbol;
+  }
+}
+
 TEST(SgHall, BuiltSymbols)
 {
   struct Case {
@@ -263,11 +293,44 @@ TEST(SgComplete, MonoclinicP21c)
   EXPECT_EQ(s.CrystalSystem, 2);
   EXPECT_EQ(s.UniqueAxis, 'y');
   EXPECT_EQ(s.PointGroupCode, 2042);
-  EXPECT_STREQ(PointGroupName(s.PointGroupCode / 396), "2/m");
+  EXPECT_STREQ(PointGroupName(PointGroupIndex(s.PointGroupCode)), "2/m");
+  EXPECT_EQ(PointGroupClass(s.PointGroupCode), 5);
   EXPECT_STREQ(s.HallSymbol, "-P 2ybc");
   ASSERT_NE(s.TableRow, nullptr);
   EXPECT_EQ(s.TableRow->SgNumber, 14);
   EXPECT_STREQ(s.TableRow->Extension, "b1");
+}
+
+// The point-group setting of a group and its class: the two settings of a trigonal
+// class apart by index, one class; every table setting of a number in the class of
+// the number's first setting; nothing for the code of no group.
+TEST(SgComplete, PointGroupIndexAndClass)
+{
+  struct Case {
+    const char* hall;
+    const char* name;
+    int pgclass;
+  } cases[] = {{" P 3 2", "312", 18}, {" P 3 2\"", "321", 18}, {"-P 2ybc", "2/m", 5}, {"-F 4 2 3", "m-3m", 32}};
+  for (const Case& c : cases) {
+    SgGroup g;
+    ClearSgError();
+    ASSERT_EQ(SgFromSymbol(g, c.hall, 1, 0), 0) << c.hall;
+    EXPECT_STREQ(PointGroupName(PointGroupIndex(g.rec.PointGroupCode)), c.name) << c.hall;
+    EXPECT_EQ(PointGroupClass(g.rec.PointGroupCode), c.pgclass) << c.hall;
+  }
+  int firstclass[kLastSgNumber + 1] = {};
+  for (const SgNameRow& row : TabSgName) {
+    SgGroup g;
+    ClearSgError();
+    ASSERT_EQ(SgFromSymbol(g, row.HallSymbol, 1, 0), 0) << row.HallSymbol;
+    const int pgclass = PointGroupClass(g.rec.PointGroupCode);
+    EXPECT_GE(pgclass, 1) << row.HallSymbol;
+    if (!firstclass[row.SgNumber]) firstclass[row.SgNumber] = pgclass;
+    EXPECT_EQ(pgclass, firstclass[row.SgNumber]) << row.HallSymbol;
+  }
+  EXPECT_EQ(PointGroupIndex(0), 0);
+  EXPECT_EQ(PointGroupClass(0), 0);
+  EXPECT_STREQ(PointGroupName(PointGroupIndex(0)), "Unknown");
 }
 
 // Builds a group from operations, as the import does.

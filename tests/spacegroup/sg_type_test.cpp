@@ -1,6 +1,12 @@
-// The space-group number of a group in any setting (SgTypeNumber): every table setting
-// gives its own number, and settings the table does not hold (other centrings, cells
-// and origins) the number spglib finds for the same operations.
+// The space-group type of a group in any setting: every table setting gives its own
+// number (SgTypeNumber); completed groups of settings the table does not hold (other
+// centrings, cells and origins) the number the literature gives them, which spglib
+// finds for the same operations; and groups the completion cannot take, from their
+// operations alone (SgTypeOfOps), their number, their operations and translations, and
+// changes of basis that carry their rotations onto those of the number's first table
+// setting.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,12 +22,19 @@ namespace vx::test {
 namespace {
 
 // Every table setting, read from its Hall symbol: the row's number, the enantiomorphic
-// pairs (P 41 and P 43, P 31 and P 32, ...) apart; the crystal's centring untouched.
+// pairs (P 41 and P 43, P 31 and P 32, ...) apart. The type search leaves the crystal's
+// centring as it was: checked first, where in a run of this suite alone it is the
+// first search, which makes the table's groups by reading their Hall symbols.
 TEST(SgType, EveryTableSettingGivesItsNumber)
 {
   clearmodel();
+  SgGroup a;
+  ASSERT_EQ(SgFromSymbol(a, "-A 1", 1, 0), 0);  // sets the centring A
   cb.lattice = 'Q';
   cb.latcode = 42;
+  EXPECT_EQ(SgTypeNumber(a.rec), 2);
+  EXPECT_EQ(cb.lattice, 'Q');
+  EXPECT_EQ(cb.latcode, 42);
   std::vector<std::string> wrong;
   for (const SgNameRow& row : TabSgName) {
     SgGroup g;
@@ -31,14 +44,6 @@ TEST(SgType, EveryTableSettingGivesItsNumber)
     if (n != row.SgNumber) wrong.push_back(std::string(row.HallSymbol) + " -> " + std::to_string(n));
   }
   EXPECT_EQ(wrong, std::vector<std::string>{});
-  // SgFromSymbol sets the centring of the last row; the type search puts back what it found.
-  SgGroup g;
-  ASSERT_EQ(SgFromSymbol(g, "-A 1", 1, 0), 0);
-  cb.lattice = 'Q';
-  cb.latcode = 42;
-  EXPECT_EQ(SgTypeNumber(g.rec), 2);
-  EXPECT_EQ(cb.lattice, 'Q');
-  EXPECT_EQ(cb.latcode, 42);
 }
 
 // A group completed from operator texts with a centring (the letter of TabCentring).
@@ -111,10 +116,58 @@ std::vector<SeitzMx> parsed(const std::vector<const char*>& texts)
   return out;
 }
 
+using Rotation = std::array<int, 9>;
+
+// The rotations of the first table setting of a number, each once, sorted.
+std::vector<Rotation> tablerotations(int number)
+{
+  const SgNameRow* row = nullptr;
+  for (const SgNameRow& r : TabSgName)
+    if (!row && r.SgNumber == number) row = &r;
+  SgGroup g;
+  ClearSgError();
+  if (!row || SgFromSymbol(g, row->HallSymbol, 1, 0) != 0) return {};
+  std::vector<SeitzMx> all(kSeitzCapacity);
+  const int n = FullGroupOps(g.rec, all.data(), kSeitzCapacity);
+  std::vector<Rotation> out;
+  for (int i = 0; i < n; i++) {
+    Rotation r;
+    std::copy(all[static_cast<std::size_t>(i)].R, all[static_cast<std::size_t>(i)].R + 9, r.begin());
+    if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Rotations on the new axes of a change of basis: with x = M y, M = P / den, the
+// rotation R becomes M^-1 R M = adj(P) R P / det(P); each once, sorted; empty when one
+// of them is no integer matrix there.
+std::vector<Rotation> onnewaxes(const std::vector<Rotation>& rotations, const SgBasis& b)
+{
+  int adj[9];
+  RotMxCofactors(b.P, adj);
+  const int det = RotMxDeterminant(b.P);
+  std::vector<Rotation> out;
+  for (const Rotation& r : rotations) {
+    int m[9];
+    RotMxProduct(m, adj, r.data());
+    RotMxProduct(m, m, b.P);
+    Rotation c;
+    for (int k = 0; k < 9; k++) {
+      if (det == 0 || m[k] % det != 0) return {};
+      c[static_cast<std::size_t>(k)] = m[k] / det;
+    }
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // Groups the completion cannot take, from their operations alone: C 2 in its usual
 // primitive cell, P 32 in the hexagonal cell a, -b, -c (gamma 60), C 2 2 2 in a
 // primitive cell, P 4 in a C-centred cell twice its size; every change of basis found
-// gives a cell whose operations are those of the first table setting.
+// carries their rotations onto those of the number's first table setting (the origin
+// shift that goes with it is not kept).
 TEST(SgType, GroupsFromTheirOperationsAlone)
 {
   struct Case {
@@ -140,6 +193,9 @@ TEST(SgType, GroupsFromTheirOperationsAlone)
     EXPECT_EQ(t.translations, c.translations) << c.what;
     EXPECT_EQ(t.centric, c.centric) << c.what;
     EXPECT_FALSE(t.bases.empty()) << c.what;
+    const std::vector<Rotation> table = tablerotations(c.number);
+    ASSERT_FALSE(table.empty()) << c.what;
+    for (const SgBasis& b : t.bases) EXPECT_EQ(onnewaxes(t.rotations, b), table) << c.what;
   }
   // Operations that form no group: the one that spoils it is named.
   struct Bad {

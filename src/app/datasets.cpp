@@ -24,10 +24,10 @@
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/modes.h"
-#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "dialogs/base/filedlg.h"
+#include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/opencryst.h"
 #include "dialogs/base/wxutil.h"
 #include "files/datafile.h"
@@ -132,7 +132,10 @@ bool SaveDataFileAs()
   // as typed, not the completed one: that question is asked here.
   bool completed = wxFileName(path).GetExt().empty();
   if (completed) path += ".vxm";
-  if (!pathfits(utf8(path))) return false;
+  if (const Refusal why = pathrefused(utf8(path)); why) {
+    ShowRefusal(why);
+    return false;
+  }
   if (completed && wxFileExists(path) &&
       ui::question(ui::Ask::YesNo, "",
                    strformat("The file %s already exists. Do you want to replace it?", utf8(path).c_str())) !=

@@ -11,23 +11,23 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
+#include "app/datasets.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/menurules.h"
 #include "app/printing.h"
-#include "dialogs/output/macmarg.h"
-#include "app/datasets.h"
 #include "app/program.h"
 #include "app/shellstate.h"
 #include "core/cstrings.h"
 #include "core/fonts.h"
-#include "core/paths.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/fontdlg.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/wxutil.h"
+#include "dialogs/output/macmarg.h"
 #include "files/openfile.h"
 #include "platform/fontmap.h"
 #include "platform/macfile.h"
@@ -197,7 +197,10 @@ int TextFrame::LinesWidth() const
 
 bool TextFrame::LoadFile(const wxString& p)
 {
-  if (!pathfits(utf8(p), static_cast<int>(sizeof sb.txtpath.s))) return false;
+  if (const Refusal why = pathrefused(utf8(p), static_cast<int>(sizeof sb.txtpath.s)); why) {
+    ShowRefusal(why);
+    return false;
+  }
   bool ok;
   {
     wxLogNull quiet;  // the toolkit's own log message would name no file
@@ -275,7 +278,11 @@ void TextFrame::OnSelectAll(wxCommandEvent&) { text->SetSelection(0, text->GetLa
 // the system's print dialog shown.
 void TextFrame::OnPrint(wxCommandEvent&)
 {
-  if (path.empty() || !pathfits(utf8(path), static_cast<int>(sizeof sb.txtpath.s))) return;
+  if (path.empty()) return;
+  if (const Refusal why = pathrefused(utf8(path), static_cast<int>(sizeof sb.txtpath.s)); why) {
+    ShowRefusal(why);
+    return;
+  }
   sb.txtpath.set(utf8(path).c_str());
   const int saved = sb.prdialog;
   sb.prdialog = 1;

@@ -107,13 +107,17 @@ bool addfill(bool cartesian)
   return true;
 }
 
+std::string nofill(int n)
+{
+  if (exists(n)) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "There is no face/form fill number %d", n);
+  return text;
+}
+
 std::string fillrefusal(int n, const Fill& f)
 {
-  if (!exists(n)) {
-    char text[64];
-    std::snprintf(text, sizeof text, "There is no face/form fill number %d", n);
-    return text;
-  }
+  if (std::string why = nofill(n); !why.empty()) return why;
   // With one crystal any number is stored as 1 (storefill); with several it names one
   // of them, or 0 all of them.
   const std::string crystal = xtlcount() > 1 ? outsiderange("Crystal number", f.xtl, 0, xtlcount()) : std::string();
@@ -125,9 +129,9 @@ std::string fillrefusal(int n, const Fill& f)
   return {};
 }
 
-FillStored storefill(int n, const Fill& f)
+FillStore storefill(int n, const Fill& f)
 {
-  if (std::string why = fillrefusal(n, f); !why.empty()) return {FillStore::Refused, std::move(why)};
+  if (!fillrefusal(n, f).empty()) return FillStore::Refused;
   cb.fillpat(n) = f.pattern;
   for (int k = 1; k <= 3; k++) {
     cb.fillhkl(k, n) = f.hkl[k - 1];
@@ -137,7 +141,7 @@ FillStored storefill(int n, const Fill& f)
   cb.fillcolor(n) = rgbpack(f.colour);
   cb.fillxtl(n) = xtlcount() > 1 ? f.xtl : 1;
   cb.fillform(n) = 0;  // looked for afresh: not the form of what the slot held before
-  return {checkfill(n) != 0 ? FillStore::Found : FillStore::Missing, {}};
+  return checkfill(n) != 0 ? FillStore::Found : FillStore::Missing;
 }
 
 void deletefill(int n)

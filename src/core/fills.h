@@ -37,31 +37,30 @@ bool addfill(bool cartesian = false);
 
 // What storefill did.
 enum class FillStore {
-  Refused,  // a value out of range or no such fill: nothing stored
+  Refused,  // what fillrefusal refuses: nothing stored, nothing said
   Missing,  // stored, but its face or form is not on the calculated crystal (checkfill)
   Found,    // stored and found
 };
 
-// storefill's result: what it did, and the text that refused the fill (empty unless
-// Refused) for the caller to show (titled kMessageTitle).
-struct FillStored {
-  FillStore how = FillStore::Refused;
-  std::string refusal;
-};
-
-// What refuses f as fill n, empty when nothing does: n outside 1..nfill, a type other
-// than 0 or 1, with several crystals a crystal number outside 0 to the crystals there
-// are (xtlcount: "Crystal number 9 is outside 0 to 2"), a colour component outside
-// 0..255, a pattern outside 0..15.
+// "There is no face/form fill number <n>" for n outside 1..nfill, empty for a fill
+// there is: the refusal of Delete, for the caller to show (titled kMessageTitle)
+// before askdeletefill asks, and the first of fillrefusal's.
+std::string nofill(int n);
+// What refuses f as fill n, empty when nothing does: no such fill (nofill), a type
+// other than 0 or 1, with several crystals a crystal number outside 0 to the crystals
+// there are (xtlcount: "Crystal number 9 is outside 0 to 2"), a colour component
+// outside 0..255, a pattern outside 0..15. The caller shows it (titled kMessageTitle)
+// before storefill, which may ask.
 std::string fillrefusal(int n, const Fill& f);
-// Stores f as fill n, refused (with fillrefusal's text) as fillrefusal says: with a
-// single crystal the crystal number becomes 1. The stored fill is looked for on the
-// calculated crystal (checkfill), which may offer to delete it.
-FillStored storefill(int n, const Fill& f);
+// Stores f as fill n, with a single crystal the crystal number 1. The stored fill is
+// looked for on the calculated crystal (checkfill), which may offer to delete it.
+// Refused, without a word, as fillrefusal says.
+FillStore storefill(int n, const Fill& f);
 
 // Removes fill n; the later fills move down one place. Nothing when there is no such fill.
 void deletefill(int n);
 // Asks "Delete face/form fill number <n> ?" and removes it on Yes; true when removed.
+// False, without a word, for a number nofill refuses.
 bool askdeletefill(int n);
 
 // Fill i becomes the form fill of form j on every crystal: the form's indices (or

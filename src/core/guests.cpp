@@ -346,22 +346,29 @@ void endadd(int n, bool kept)
   cb.epion = cb.nxtl > 1 ? 1 : 0;
 }
 
-GuestAdded duplicateguest(int m)
+std::string duplicaterefusal(int m)
+{
+  // The crystal table full, m no crystal and the form table full come first in
+  // duplicateguest, the first two warned.
+  if (cb.nxtl + 1 > cb.maxxtl || m < 1 || m > cb.nxtl || cb.nform + formcount(m) > cb.maxform) return {};
+  return guestaddrefusal();
+}
+
+int duplicateguest(int m)
 {
   if (cb.nxtl + 1 > cb.maxxtl) {
     limitwarn(cb.nxtl, "epitaxial crystals");
-    return {};
+    return 0;
   }
-  if (m < 1 || m > cb.nxtl) return {};
+  if (m < 1 || m > cb.nxtl) return 0;
   int k = formcount(m);
-  if (!formroom("input forms", k)) return {};
-  if (std::string why = guestaddrefusal(); !why.empty()) return {0, why};
+  if (!formroom("input forms", k) || !guestaddrefusal().empty()) return 0;
   char text[64];
   if (m == 1)
     std::snprintf(text, sizeof text, "Duplicate main crystal ?");
   else
     std::snprintf(text, sizeof text, "Duplicate epitaxial crystal no. %d ?", m - 1);
-  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return {};
+  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return 0;
 
   int n = cb.nxtl + 1;
   copycrystal(n, m);
@@ -377,7 +384,7 @@ GuestAdded duplicateguest(int m)
   cb.ixtl = n;
   setpgnum();
   cb.epion = 1;
-  return {n, {}};
+  return n;
 }
 
 bool deleteguest(int n)
@@ -507,15 +514,20 @@ std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesi
   return {};
 }
 
-GuestRescaled rescaleguest(int n, double factor)
+std::string rescalerefusal(int n, double factor)
 {
   if (n < 1 || n > cb.nxtl) return {};
-  if (std::string why = factorrefusal(factor, cb.formfirst(n), cb.formlast(n)); !why.empty()) return {false, why};
+  return factorrefusal(factor, cb.formfirst(n), cb.formlast(n));
+}
+
+bool rescaleguest(int n, double factor)
+{
+  if (n < 1 || n > cb.nxtl || !rescalerefusal(n, factor).empty()) return false;
   char text[96];
   std::snprintf(text, sizeof text, "Multiply all central distances of crystal %d by %f ?", n, factor);
-  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return {};
+  if (ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Ok) return false;
   for (int f = cb.formfirst(n); f >= 1 && f <= cb.formlast(n); f++) cb.formdist(f) *= factor;
-  return {true, {}};
+  return true;
 }
 
 }  // namespace vx

@@ -63,18 +63,18 @@ int addguest();
 // current. Epitaxy is on while guests remain.
 void endadd(int n, bool kept);
 
+// What refuses Duplicate of crystal m once the tables have room for the copy (a full
+// table is duplicateguest's to warn): guestaddrefusal, for the caller to show (titled
+// kMessageTitle) before duplicateguest asks; empty when nothing does.
+std::string duplicaterefusal(int m);
+
 // Copies crystal m (the main crystal or a guest) as a new guest after asking
 // "Duplicate main crystal ?" or "Duplicate epitaxial crystal no. <m - 1> ?" (OK/Cancel):
 // its title, cell, symmetry, colour and forms with every field; the relation is preset
 // to host (1 0 0) [0 0 1], guest (-1 0 0) [0 0 1], distance 0, translation 1 along the
 // host vector. Gives the new crystal (current), or 0 when m is no crystal, there is
-// no room (warned, or guestaddrefusal's text returned for the caller to show, titled
-// kMessageTitle) or the user declined.
-struct GuestAdded {
-  int n = 0;
-  std::string refusal;
-};
-GuestAdded duplicateguest(int m);
+// no room (warned), the user declined, or, without a word, duplicaterefusal refuses.
+int duplicateguest(int m);
 
 // Deletes guest n (2 .. nxtl) after asking "Delete epitaxial crystal number <n> ?":
 // its forms leave the form table and every later crystal moves down one place with
@@ -138,20 +138,17 @@ std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = fa
 // 1 or 2, which the dialog and vxedit never give.
 std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesian = false);
 
-// rescaleguest's result: whether the distances were multiplied, and the text that
-// refused the factor (empty unless refused).
-struct GuestRescaled {
-  bool done = false;
-  std::string refusal;
-};
+// What refuses Rescale of crystal n by factor, empty when nothing does: a factor that
+// is not greater than zero, or one that would carry one of the crystal's central
+// distances above kMaxFormDist (factorrefusal), for the caller to show (titled
+// kMessageTitle) before rescaleguest asks. Empty for a number that is no crystal.
+std::string rescalerefusal(int n, double factor);
 
 // Multiplies the central distances of guest n's forms by factor after asking
 // "Multiply all central distances of crystal <n> by <factor> ?" (OK/Cancel), naming
-// the crystal by its number, as the relations dialog and the forms bar show it. A
-// factor that is not greater than zero, or one that would carry one of the guest's
-// central distances above kMaxFormDist, is refused before asking (factorrefusal): the
-// refusal is returned for the caller to show (titled kMessageTitle). Not done either
-// for a number that is no guest or the question cancelled, without a text.
-GuestRescaled rescaleguest(int n, double factor);
+// the crystal by its number, as the relations dialog and the forms bar show it. True
+// when multiplied; false, without a word, for a number that is no crystal, a factor
+// rescalerefusal refuses, or the question cancelled.
+bool rescaleguest(int n, double factor);
 
 }  // namespace vx

@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/state_block.h"
 #include "core/cstrings.h"
-#include "core/ui.h"
+#include "core/state_block.h"
 
 namespace vx {
 
@@ -19,15 +18,7 @@ std::string pathrefusal(const std::string& path, int capacity)
                    room, path.c_str());
 }
 
-bool pathfits(const std::string& path, int capacity)
-{
-  const std::string why = pathrefusal(path, capacity);
-  if (why.empty()) return true;
-  ui::message("Error", why);
-  return false;
-}
-
-bool pathfits(const std::string& path) { return pathfits(path, static_cast<int>(sizeof(sb.datapath.s))); }
+std::string pathrefusal(const std::string& path) { return pathrefusal(path, static_cast<int>(sizeof(sb.datapath.s))); }
 
 std::FILE* openregular(const char* path, const char* mode)
 {

@@ -44,17 +44,8 @@ std::string oprefusal(int t, const TwinOp& op, bool indices)
                    t - 1);
 }
 
-std::string notwinop(int t)
-{
-  if (t >= 1 && t <= cb.ntwin) return {};
-  return strformat("There is no twin operator number %d", t);
-}
-
-std::string noplane(int n)
-{
-  if (n >= 1 && n <= cb.ncp) return {};
-  return strformat("There is no composition plane number %d", n);
-}
+// Asks the Delete question of an entry: true on Yes.
+bool askdelete(const std::string& question) { return ui::question(ui::Ask::YesNo, "", question) == ui::Answer::Yes; }
 
 std::string planekindrefusal(int kind)
 {
@@ -179,12 +170,18 @@ void removetwinop(int t)
   cb.ntwin--;
 }
 
-std::string deletetwinop(int t)
+std::string notwinop(int t)
 {
-  if (std::string why = notwinop(t); !why.empty()) return why;
+  if (t >= 1 && t <= cb.ntwin) return {};
+  return strformat("There is no twin operator number %d", t);
+}
+
+bool deletetwinop(int t)
+{
+  if (!notwinop(t).empty() || !askdelete(strformat("Delete twin operator number %d ?", t))) return false;
   removetwinop(t);
   cb.nxtl = 1;
-  return {};
+  return true;
 }
 
 TwinSettings twinsettings()
@@ -224,11 +221,9 @@ std::string applytwinsettings(const TwinSettings& s)
 
 // --- composition planes -----------------------------------------------------------
 
-std::string planeaddrefusal(const CompPlane& p) { return planekindrefusal(p.kind); }
-
 bool addplane(const CompPlane& p)
 {
-  if (!planeaddrefusal(p).empty() || !hasroom(cb.ncp, "composition planes")) return false;
+  if (!hasroom(cb.ncp, "composition planes")) return false;
   cb.cpkind(++cb.ncp) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, cb.ncp) = p.hkl[k - 1];
   return true;
@@ -297,11 +292,17 @@ void removeplane(int n)
   cb.ncp--;
 }
 
-std::string deleteplane(int n)
+std::string noplane(int n)
 {
-  if (std::string why = noplane(n); !why.empty()) return why;
+  if (n >= 1 && n <= cb.ncp) return {};
+  return strformat("There is no composition plane number %d", n);
+}
+
+bool deleteplane(int n)
+{
+  if (!noplane(n).empty() || !askdelete(strformat("Delete composition plane number %d ?", n))) return false;
   removeplane(n);
-  return {};
+  return true;
 }
 
 }  // namespace vx

@@ -1,7 +1,9 @@
 // The tables of twin operators (twin laws) and composition planes as the Twins
 // dialogs and vxedit change them: appending, storing with its checks, deleting, and
 // the settings that apply to all twins. No window: a refusal is returned for the
-// caller to show; the limit warnings and the questions go through the ui seam.
+// caller to show, or, for an act that asks or warns, given by a function of its own
+// that the caller asks first; the limit warnings and the questions go through the ui
+// seam.
 #pragma once
 
 #include <string>
@@ -79,11 +81,14 @@ std::string storetwincart(int t, const TwinOp& op);
 // Removes operator t: the later ones move down, their parents following (a parent
 // that was t becomes t's own parent). The individuals made so far are stale.
 void removetwinop(int t);
-// Delete: removes operator t (1..ntwin) and leaves one crystal until the next
-// calculation: an empty text. For a number outside the table nothing is removed and
-// the refusal ("There is no twin operator number 0") is returned for the caller to
-// show (titled kMessageTitle).
-std::string deletetwinop(int t);
+// What refuses Delete of operator t, empty when nothing does: "There is no twin
+// operator number <t>" for t outside 1..ntwin, for the caller to show (titled
+// kMessageTitle) before deletetwinop asks.
+std::string notwinop(int t);
+// Delete: asks "Delete twin operator number <t> ?" and on Yes removes operator t and
+// leaves one crystal until the next calculation; true when removed. False, without a
+// word, for a number notwinop refuses.
+bool deletetwinop(int t);
 
 // The Twins dialog's OK: refuses a kind outside 0..2, an x outside
 // kTwinScaleMin..kTwinScaleMax or one that would bring 1 - ntwin x to zero or below,
@@ -96,12 +101,9 @@ TwinSettings twinsettings();
 
 // --- composition planes -----------------------------------------------------------
 
-// What refuses appending p, empty when nothing does: a kind other than 1 or 2, for the
-// caller to show (titled kMessageTitle).
-std::string planeaddrefusal(const CompPlane& p = {});
-// Appends a plane (default: indexed 0 0 0; its Cartesian normal is left alone). A
-// full table warns "Limit reached for composition planes: 20" and gives false; so
-// does, without a word, a plane planeaddrefusal refuses.
+// Appends p, a plane of kind 1 or 2 (default: indexed 0 0 0; its Cartesian normal is
+// left alone). A full table warns "Limit reached for composition planes: 20" and gives
+// false.
 bool addplane(const CompPlane& p = {});
 CompPlane plane(int n);
 // What refuses p as plane n, empty when nothing does: n outside the table, a kind
@@ -121,9 +123,13 @@ std::string planecartrefusal(int n, const CompPlane& p);
 std::string storeplanecart(int n, const CompPlane& p);
 // Removes plane n: the later planes (kind, indices, Cartesian normal) move down.
 void removeplane(int n);
-// Delete: removeplane for a number in the table, and an empty text; otherwise nothing
-// is removed and the refusal ("There is no composition plane number 3") is returned for
-// the caller to show (titled kMessageTitle).
-std::string deleteplane(int n);
+// What refuses Delete of plane n, empty when nothing does: "There is no composition
+// plane number <n>" for n outside 1..ncp, for the caller to show (titled
+// kMessageTitle) before deleteplane asks.
+std::string noplane(int n);
+// Delete: asks "Delete composition plane number <n> ?" and on Yes removes plane n
+// (removeplane); true when removed. False, without a word, for a number noplane
+// refuses.
+bool deleteplane(int n);
 
 }  // namespace vx

@@ -67,7 +67,11 @@ void applyview(const double* m)
 
 int openchosen(int append, const std::string& path)
 {
-  if (!append && !pathfits(path)) return 0;
+  // The path of the data set is kept; an appended crystal's is not.
+  if (const std::string why = append ? std::string() : pathrefusal(path); !why.empty()) {
+    ui::message(kPathRefusalTitle, why);
+    return 0;
+  }
   std::string folder = folderof(path);
   if (static_cast<int>(folder.size()) <= kPathRoom) sb.lastdir.set(folder.c_str());
   int status = 1;

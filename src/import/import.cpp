@@ -179,7 +179,10 @@ bool OpenImportFile(bool open)
   if (!seams.selectfile ||
       !seams.selectfile(std::string("Import ") + name + " File", exts, std::string(name) + " files", path))
     return false;
-  if (!pathfits(path, Str<224>::capacity())) return false;
+  if (std::string why = pathrefusal(path, Str<224>::capacity()); !why.empty()) {
+    ui::message(kPathRefusalTitle, why);
+    return false;
+  }
   sb.imppath = path.c_str();
   if (!open) return true;
   if (impfile) std::fclose(impfile);

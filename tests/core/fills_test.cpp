@@ -202,6 +202,17 @@ TEST_F(FillTable, DeletingMovesTheLaterFillsDown)
     EXPECT_EQ(cb.fillpat(i), i + 1);
   }
   EXPECT_EQ(cb.fillcart(2, 2), 0.5);
+  // A number outside the table: Delete's refusal is returned for the caller to show;
+  // nothing is asked, shown or removed.
+  ui.clear();
+  for (int n : {0, 3}) {
+    EXPECT_EQ(nofill(n), "There is no face/form fill number " + std::to_string(n));
+    EXPECT_FALSE(askdeletefill(n));
+  }
+  EXPECT_EQ(nofill(2), "");
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(ui.count("question"), 0);
+  EXPECT_EQ(cb.nfill, 2);
 }
 
 TEST_F(FillTable, OutOfRangeValuesAreRefusedWithNothingStored)
@@ -231,9 +242,8 @@ TEST_F(FillTable, OutOfRangeValuesAreRefusedWithNothingStored)
     f.colour.green = c.green;
     f.colour.blue = c.blue;
     f.pattern = c.pattern;
-    const FillStored got = storefill(c.n, f);
-    EXPECT_EQ(got.how, FillStore::Refused) << c.text;
-    EXPECT_EQ(got.refusal, c.text);
+    EXPECT_EQ(fillrefusal(c.n, f), c.text);
+    EXPECT_EQ(storefill(c.n, f), FillStore::Refused) << c.text;
     EXPECT_EQ(snapshot(), before) << c.text;
     EXPECT_EQ(ui.count("message"), 0) << c.text;  // the caller shows it
   }
@@ -270,14 +280,13 @@ TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
     f.xtl = c.xtl;
     EXPECT_EQ(fillrefusal(1, f), c.text);
     auto before = snapshot();
-    const FillStored got = storefill(1, f);
-    EXPECT_EQ(got.refusal, c.text);
+    const FillStore got = storefill(1, f);
     if (*c.text) {
-      EXPECT_EQ(got.how, FillStore::Refused);
+      EXPECT_EQ(got, FillStore::Refused);
       EXPECT_EQ(snapshot(), before);
       EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
     } else {
-      EXPECT_NE(got.how, FillStore::Refused);
+      EXPECT_NE(got, FillStore::Refused);
       EXPECT_EQ(cb.fillxtl(1), c.nxtl > 1 ? c.xtl : 1);  // a single crystal: 1
     }
   }
@@ -288,10 +297,11 @@ TEST_F(FillTable, ACrystalNumberBeyondTheCrystalsIsRefused)
   ui.answers = {ui::Answer::No};
   Fill f = getfill(1);
   f.xtl = 2;
-  EXPECT_NE(storefill(1, f).how, FillStore::Refused);
+  EXPECT_NE(storefill(1, f), FillStore::Refused);
   EXPECT_EQ(cb.fillxtl(1), 2);
   f.xtl = 3;
-  EXPECT_EQ(storefill(1, f).refusal, "Crystal number 3 is outside 0 to 2");
+  EXPECT_EQ(fillrefusal(1, f), "Crystal number 3 is outside 0 to 2");
+  EXPECT_EQ(storefill(1, f), FillStore::Refused);
 }
 
 TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
@@ -305,7 +315,7 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   f.xtl = 3;
   f.colour.red = 255;
   f.pattern = 15;
-  EXPECT_EQ(storefill(2, f).how, FillStore::Found);
+  EXPECT_EQ(storefill(2, f), FillStore::Found);
   EXPECT_EQ(cb.fillxtl(2), 1);  // a single crystal
   EXPECT_EQ(cb.fillform(2), 2);
   EXPECT_EQ(cb.fillcolor(2), 255);
@@ -314,9 +324,9 @@ TEST_F(FillTable, StoringLooksForTheFaceOnTheCrystal)
   // (2 2 2) is not on the crystal: kept on No, deleted on Yes.
   f.hkl[0] = f.hkl[1] = f.hkl[2] = 2;
   ui.answers = {ui::Answer::No, ui::Answer::Yes};
-  EXPECT_EQ(storefill(1, f).how, FillStore::Missing);
+  EXPECT_EQ(storefill(1, f), FillStore::Missing);
   EXPECT_EQ(cb.nfill, 2);
-  EXPECT_EQ(storefill(1, f).how, FillStore::Missing);
+  EXPECT_EQ(storefill(1, f), FillStore::Missing);
   EXPECT_EQ(cb.nfill, 1);
   EXPECT_EQ(cb.fillhkl(3, 1), 1);  // the former fill 2
 }

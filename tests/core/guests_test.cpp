@@ -323,7 +323,7 @@ TEST_F(ThreeCrystals, DuplicateCopiesTheCrystalAndFormsThatAreNotLast)
   cb.nform = 9;
   cb.nxtl = 4;
   answer(ui::Answer::Ok);
-  ASSERT_EQ(duplicateguest(3).n, 5);
+  ASSERT_EQ(duplicateguest(3), 5);
   EXPECT_EQ(ui.of("question").at(0).text, "Duplicate epitaxial crystal no. 2 ?");
   EXPECT_EQ(cb.nxtl, 5);
   EXPECT_EQ(cb.ixtl, 5);
@@ -358,7 +358,7 @@ TEST_F(ThreeCrystals, DuplicateCopiesTheCrystalAndFormsThatAreNotLast)
 TEST_F(ThreeCrystals, DuplicateOfTheMainCrystalAsksForIt)
 {
   answer(ui::Answer::Ok);
-  ASSERT_EQ(duplicateguest(1).n, 4);
+  ASSERT_EQ(duplicateguest(1), 4);
   EXPECT_EQ(ui.of("question").at(0).text, "Duplicate main crystal ?");
   EXPECT_EQ(cb.formfirst(4), 8);
   EXPECT_EQ(cb.formlast(4), 10);
@@ -373,7 +373,7 @@ TEST_F(ThreeCrystals, DuplicateRefusals)
     void (*setup)();
     int source;
     const char* message;  // the warning shown, "" none
-    const char* refusal;  // returned for the caller to show, "" none
+    const char* refusal;  // duplicaterefusal's, for the caller to show first, "" none
   } cases[] = {
       {"no selection", [] {}, 0, "", ""},
       {"no such crystal", [] {}, 9, "", ""},
@@ -405,9 +405,8 @@ TEST_F(ThreeCrystals, DuplicateRefusals)
     ui.clear();
     c.setup();
     int nxtl = cb.nxtl, nform = cb.nform;
-    const GuestAdded copy = duplicateguest(c.source);
-    EXPECT_EQ(copy.n, 0);
-    EXPECT_EQ(copy.refusal, c.refusal);
+    EXPECT_EQ(duplicaterefusal(c.source), c.refusal);
+    EXPECT_EQ(duplicateguest(c.source), 0);
     EXPECT_EQ(ui.count("question"), 0);
     EXPECT_EQ(cb.nxtl, nxtl);
     EXPECT_EQ(cb.nform, nform);
@@ -424,7 +423,7 @@ TEST_F(ThreeCrystals, DuplicateRefusals)
 TEST_F(ThreeCrystals, DuplicateDeclinedChangesNothing)
 {
   answer(ui::Answer::Cancel);
-  EXPECT_EQ(duplicateguest(2).n, 0);
+  EXPECT_EQ(duplicateguest(2), 0);
   EXPECT_EQ(cb.nxtl, 3);
   EXPECT_EQ(cb.nform, 7);
   EXPECT_EQ(cb.formhkl(8, 1), 0);
@@ -545,7 +544,7 @@ TEST_F(CartGuests, DuplicateCopiesTheSymmetryMatrices)
   cb.formdist(1) = 2.0;
   cb.nform = 1;
   ui.answers = {ui::Answer::Ok};
-  ASSERT_EQ(duplicateguest(1).n, 2);
+  ASSERT_EQ(duplicateguest(1), 2);
   EXPECT_STREQ(cb.symfile(2).c_str(), "m-3m.sym");
   EXPECT_EQ(cb.nsymmat(2), 2);
   for (int e = 1; e <= 9; e++) EXPECT_EQ(cb.symmat(e, 2, 2), -e);
@@ -714,7 +713,7 @@ TEST_F(Guests, RefusedRelationStoresNothing)
 TEST_F(ThreeCrystals, RescaleMultipliesTheGuestsFormsOnly)
 {
   answer(ui::Answer::Ok);
-  ASSERT_TRUE(rescaleguest(3, 2.0).done);
+  ASSERT_TRUE(rescaleguest(3, 2.0));
   // Named by the number of the crystal it scales, as the forms bar and the relations
   // dialog name it.
   EXPECT_EQ(ui.of("question").at(0).text, "Multiply all central distances of crystal 3 by 2.000000 ?");
@@ -722,15 +721,13 @@ TEST_F(ThreeCrystals, RescaleMultipliesTheGuestsFormsOnly)
   EXPECT_EQ(cb.formdist(6), 12.0);
   EXPECT_EQ(cb.formdist(7), 14.0);
   answer(ui::Answer::Cancel);
-  const GuestRescaled cancelled = rescaleguest(3, 2.0);
-  EXPECT_FALSE(cancelled.done);
-  EXPECT_EQ(cancelled.refusal, "");
+  EXPECT_EQ(rescalerefusal(3, 2.0), "");
+  EXPECT_FALSE(rescaleguest(3, 2.0));
   EXPECT_EQ(cb.formdist(6), 12.0);
-  // Refused before asking; the caller shows the text.
+  // Refused before asking: the caller shows the text first; the rescale does nothing.
   ui.clear();
-  const GuestRescaled refused = rescaleguest(3, 0.0);
-  EXPECT_FALSE(refused.done);
-  EXPECT_EQ(refused.refusal, "The factor must be greater than zero");
+  EXPECT_EQ(rescalerefusal(3, 0.0), "The factor must be greater than zero");
+  EXPECT_FALSE(rescaleguest(3, 0.0));
   EXPECT_EQ(ui.count("question"), 0);
   EXPECT_EQ(ui.count("message"), 0);
   EXPECT_EQ(cb.formdist(6), 12.0);

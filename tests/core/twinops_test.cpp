@@ -116,7 +116,9 @@ TEST_F(TwinOps, DeleteMovesTheLaterOperatorsAndRenumbersTheirParents)
     clearmodel();
     operators(r.parents);
     cb.nxtl = 4;
-    ASSERT_EQ(deletetwinop(r.gone), "");
+    ui.answers = {ui::Answer::Yes};
+    ASSERT_TRUE(deletetwinop(r.gone));
+    EXPECT_EQ(ui.of("question").back().text, "Delete twin operator number " + std::to_string(r.gone) + " ?");
     EXPECT_EQ(cb.nxtl, 1);
     ASSERT_EQ(cb.ntwin, static_cast<int>(r.parents.size()) - 1);
     for (int t = 1; t <= cb.ntwin; t++) {
@@ -130,14 +132,21 @@ TEST_F(TwinOps, DeleteMovesTheLaterOperatorsAndRenumbersTheirParents)
       EXPECT_LT(cb.twinparent(t), t);
     }
   }
-  // A number outside the table is refused, nothing removed; the caller shows it.
-  ui.clear();
+  // No keeps the operator. A number outside the table: Delete's refusal is returned
+  // for the caller to show; nothing is asked, shown or removed.
   const int ntwin = cb.ntwin;
+  ui.answers = {ui::Answer::No};
+  EXPECT_FALSE(deletetwinop(1));
+  EXPECT_EQ(cb.ntwin, ntwin);
+  ui.clear();
   for (int t : {0, ntwin + 1}) {
-    EXPECT_EQ(deletetwinop(t), "There is no twin operator number " + std::to_string(t));
+    EXPECT_EQ(notwinop(t), "There is no twin operator number " + std::to_string(t));
+    EXPECT_FALSE(deletetwinop(t));
     EXPECT_EQ(cb.ntwin, ntwin);
   }
+  EXPECT_EQ(notwinop(ntwin), "");
   EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(ui.count("question"), 0);
 }
 
 TEST_F(TwinOps, FullTablesWarnAndChangeNothing)
@@ -313,17 +322,17 @@ TEST_F(TwinOps, PlanesAreAddedStoredAndDeletedWithTheirCartesianNormals)
   EXPECT_EQ(plane(2).hkl[2], 1);
   for (int p = 1; p <= 3; p++) cb.cpcart(1, p) = p;
   EXPECT_EQ(storeplane(1, {3, {1, 0, 0}}), "The plane type must be 1 (indexed plane) or 2 (rhombic section)");
-  // A plane of no kind is refused before it is appended: the text is returned, the
-  // caller shows it.
-  ui.clear();
-  EXPECT_EQ(planeaddrefusal({0, {1, 0, 0}}), "The plane type must be 1 (indexed plane) or 2 (rhombic section)");
-  EXPECT_EQ(planeaddrefusal(), "");
-  EXPECT_FALSE(addplane({0, {1, 0, 0}}));
-  EXPECT_EQ(ui.count("message"), 0);
-  EXPECT_EQ(cb.ncp, 3);
   EXPECT_EQ(cb.cpkind(1), 1);
   ASSERT_EQ(storeplane(1, {1, {1, 0, 0}}), "");
-  ASSERT_EQ(deleteplane(1), "");
+  ui.clear();
+  ui.answers = {ui::Answer::No, ui::Answer::Yes};
+  EXPECT_FALSE(deleteplane(1));
+  EXPECT_EQ(cb.ncp, 3);
+  ASSERT_TRUE(deleteplane(1));
+  auto q = ui.of("question");
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(q[1].title, "");
+  EXPECT_EQ(q[1].text, "Delete composition plane number 1 ?");
   ASSERT_EQ(cb.ncp, 2);
   EXPECT_EQ(cb.cpkind(1), 2);
   EXPECT_EQ(cb.cphkl(3, 1), 1);
@@ -331,9 +340,16 @@ TEST_F(TwinOps, PlanesAreAddedStoredAndDeletedWithTheirCartesianNormals)
   EXPECT_EQ(cb.cphkl(1, 2), 1);
   EXPECT_EQ(cb.cphkl(2, 2), 1);
   EXPECT_EQ(cb.cpcart(1, 2), 3.0);
-  EXPECT_EQ(deleteplane(3), "There is no composition plane number 3");
-  EXPECT_EQ(deleteplane(0), "There is no composition plane number 0");
+  // A number outside the table: Delete's refusal is returned for the caller to show;
+  // nothing is asked, shown or removed.
+  ui.clear();
+  for (int n : {3, 0}) {
+    EXPECT_EQ(noplane(n), "There is no composition plane number " + std::to_string(n));
+    EXPECT_FALSE(deleteplane(n));
+  }
+  EXPECT_EQ(noplane(2), "");
   EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(ui.count("question"), 0);
   EXPECT_EQ(cb.ncp, 2);
 }
 

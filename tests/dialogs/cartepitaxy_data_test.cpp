@@ -166,8 +166,8 @@ TEST_F(CartEpitaxy, AStoredRelationPassesAgain)
 
 // Rescale multiplies the central distances of the guest's forms 7 to 9 and no other,
 // after a question naming the crystal by its number; a factor of 0 or less, or one
-// that takes a distance above 100000, is refused with nothing asked or changed and the
-// refusal returned for the dialog to show, a large one within it is taken as typed.
+// that takes a distance above 100000, is refused (rescalerefusal, for the dialog to show
+// first) with nothing asked or changed, a large one within it is taken as typed.
 TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
 {
   struct Case {
@@ -191,16 +191,14 @@ TEST_F(CartEpitaxy, RescaleActsOnTheGuestsFormsOnly)
     ui.clear();
     for (int f = 1; f <= 9; f++) cb.formdist(f) = f;
     if (c.question) ui.answers.push_back(c.answer);
-    const GuestRescaled r = rescaleguest(2, c.factor);
-    EXPECT_EQ(r.done, c.scale != 1.0);
+    EXPECT_EQ(rescalerefusal(2, c.factor), c.refusal);
+    EXPECT_EQ(rescaleguest(2, c.factor), c.scale != 1.0);
     EXPECT_EQ(ui.count("message"), 0);
     if (c.question) {
       ASSERT_EQ(ui.count("question"), 1);
       EXPECT_EQ(ui.of("question")[0].text, c.question);
-      EXPECT_EQ(r.refusal, "");
     } else {
       EXPECT_EQ(ui.count("question"), 0);
-      EXPECT_EQ(r.refusal, c.refusal);
     }
     for (int f = 1; f <= 6; f++) EXPECT_EQ(cb.formdist(f), f) << "host form " << f;
     for (int f = 7; f <= 9; f++) EXPECT_EQ(cb.formdist(f), f * c.scale) << "guest form " << f;

@@ -182,22 +182,20 @@ TEST_F(FileDlgTest, ToolkitDialogCancelChangesNothing)
 
 namespace vx::test {
 
-TEST(StorePath, FitsWholeOrIsRefusedWithAMessage)
+TEST(StorePath, FitsWholeOrIsRefusedForTheCallerToShow)
 {
   ui::install(&wxui());
   Str<256> dest;
   dest.set("old");
   std::string fits = "/" + std::string(254, 'a');  // 255 characters: the buffer's room
-  {
-    ModalScript script;  // no box
-    EXPECT_TRUE(storepath(dest, fits));
-  }
+  ModalScript script;                              // no box: the caller shows the refusal
+  EXPECT_FALSE(storepath(dest, fits));
   EXPECT_EQ(std::string(dest.c_str()), fits);
   std::string over = fits + "b";
-  ModalScript script;
-  script.expect("Error", "Path of 256 characters is too long to be kept (at most 255):\n" + over, wxID_OK);
-  EXPECT_FALSE(storepath(dest, over));
+  const Refusal why = storepath(dest, over);
   EXPECT_EQ(std::string(dest.c_str()), fits);
+  script.expect("Error", "Path of 256 characters is too long to be kept (at most 255):\n" + over, wxID_OK);
+  ShowRefusal(why);
 }
 
 }  // namespace vx::test

@@ -49,7 +49,6 @@ TEST_F(TwinsData, ListLinesOfOperatorsAndPlanes)
   EXPECT_EQ(twinline(2, false), "   2  Rotation       -1    10   100      60.50");
   EXPECT_EQ(twinline(2, true), "   2  Rotation     0.2500  0.5000  0.7500     60.50");
   EXPECT_EQ(twinlines(false).size(), 2u);
-  EXPECT_EQ(deletetwinquestion(1), "Delete twin operator number 2 ?");
 
   ASSERT_TRUE(addplane());
   ASSERT_TRUE(addplane(kNextPlane));
@@ -58,7 +57,6 @@ TEST_F(TwinsData, ListLinesOfOperatorsAndPlanes)
   EXPECT_EQ(planeline(1, true), "    1    1.0000  0.0000  0.0000");
   EXPECT_EQ(planeline(2, false), "    2     Rhombic section");
   EXPECT_EQ(planeline(2, true), "    2     Rhombic section");
-  EXPECT_EQ(deleteplanequestion(0), "Delete composition plane number 1 ?");
 }
 
 // Add (the list appends), then Next: the new operator is asked about; Yes stores what

@@ -30,16 +30,14 @@ const Register kSet{"fill-set", "N TYPE H K L XTL R G B PATTERN",
                                       &f.colour.red, &f.colour.green, &f.colour.blue, &f.pattern};
                       for (int i = 0; i < 9; i++)
                         if (!intarg(a, 1 + i, *ints[i])) return false;
-                      const FillStored r = storefill(n, f);
-                      if (r.how == FillStore::Refused) return done(r.refusal);
-                      std::printf("%s\n", r.how == FillStore::Found ? "found" : "missing");
+                      if (!done(fillrefusal(n, f))) return false;
+                      std::printf("%s\n", storefill(n, f) == FillStore::Found ? "found" : "missing");
                       return true;
                     }};
 
 const Register kDelete{"fill-delete", "N", "deletes fill N after asking (Delete)", [](const Args& a) {
                          int n = 0;
-                         if (!argcount(a, 1, "fill-delete") || !intarg(a, 0, n)) return false;
-                         if (n < 1 || n > cb.nfill) return fail("there is no fill number " + std::to_string(n));
+                         if (!argcount(a, 1, "fill-delete") || !intarg(a, 0, n) || !done(nofill(n))) return false;
                          askdeletefill(n);  // No keeps it: not a refusal
                          return true;
                        }};

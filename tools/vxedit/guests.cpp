@@ -53,8 +53,7 @@ const Register kRescale{"guest-rescale", "N FACTOR", "multiplies the central dis
                           double f = 0;
                           if (!argcount(a, 2, "guest-rescale") || !crystalarg(a, 0, true, n) || !realarg(a, 1, f))
                             return false;
-                          const GuestRescaled r = rescaleguest(n, f);
-                          return done(r.refusal) && r.done;
+                          return done(rescalerefusal(n, f)) && rescaleguest(n, f);
                         }};
 
 const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as a new epitaxial crystal",
@@ -68,8 +67,7 @@ const Register kDuplicate{"guest-duplicate", "N", "copies crystal N (1 the main 
                           [](const Args& a) {
                             int m = 0;
                             if (!argcount(a, 1, "guest-duplicate") || !crystalarg(a, 0, false, m)) return false;
-                            const GuestAdded copy = duplicateguest(m);
-                            return done(copy.refusal) && added(copy.n);
+                            return done(duplicaterefusal(m)) && added(duplicateguest(m));
                           }};
 
 const Register kDelete{"guest-delete", "N", "deletes epitaxial crystal N with its forms", [](const Args& a) {

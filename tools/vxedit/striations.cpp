@@ -33,8 +33,7 @@ const Register kSet{"stria-set", "N H K L DH DK DL SPACING XTL",
 
 const Register kDelete{"stria-delete", "N", "deletes striation N after asking (Delete)", [](const Args& a) {
                          int n = 0;
-                         if (!argcount(a, 1, "stria-delete") || !intarg(a, 0, n)) return false;
-                         if (n < 1 || n > cb.nstri) return fail("there is no striation number " + std::to_string(n));
+                         if (!argcount(a, 1, "stria-delete") || !intarg(a, 0, n) || !done(nostriation(n))) return false;
                          deletestriation(n);  // No keeps it: not a refusal
                          return true;
                        }};

@@ -5,15 +5,12 @@
 
 #include "core/crystal_block.h"
 #include "core/twinops.h"
-#include "core/ui.h"
 #include "dialogs/crystal/cplanes_data.h"
 #include "dialogs/crystal/twins_data.h"
 #include "vxedit.h"
 
 namespace vx::edit {
 namespace {
-
-bool yes(const std::string& question) { return ui::question(ui::Ask::YesNo, "", question) == ui::Answer::Yes; }
 
 // Words from i on as an operator: KIND H K L ANGLE PARENT.
 bool oparg(const Args& a, std::size_t i, TwinOp& op)
@@ -49,9 +46,9 @@ const Register kSet{"twin-set", "T KIND H K L ANGLE PARENT",
 
 const Register kDelete{"twin-delete", "T", "deletes twin operator T after asking (Delete)", [](const Args& a) {
                          int t = 0;
-                         if (!argcount(a, 1, "twin-delete") || !intarg(a, 0, t)) return false;
-                         if (t < 1 || t > cb.ntwin) return done(deletetwinop(t));
-                         return !yes(deletetwinquestion(t - 1)) || done(deletetwinop(t));
+                         if (!argcount(a, 1, "twin-delete") || !intarg(a, 0, t) || !done(notwinop(t))) return false;
+                         deletetwinop(t);  // No keeps it: not a refusal
+                         return true;
                        }};
 
 const Register kSettings{"twin-settings", "MODE SHOWCPEDGES EDGESINFACES SCALEON X",
@@ -73,9 +70,8 @@ const Register kTwinList{"twin-list", "", "prints the lines of the twin-operator
                            return true;
                          }};
 
-const Register kPlaneAdd{"plane-add", "", "appends an indexed composition plane 0 0 0 (Add...)", [](const Args& a) {
-                           return argcount(a, 0, "plane-add") && done(planeaddrefusal()) && addplane();
-                         }};
+const Register kPlaneAdd{"plane-add", "", "appends an indexed composition plane 0 0 0 (Add...)",
+                         [](const Args& a) { return argcount(a, 0, "plane-add") && addplane(); }};
 
 const Register kPlaneSet{"plane-set", "N KIND H K L",
                          "stores composition plane N (KIND 1 indexed plane, 2 rhombic section)", [](const Args& a) {
@@ -88,9 +84,10 @@ const Register kPlaneSet{"plane-set", "N KIND H K L",
 const Register kPlaneDelete{"plane-delete", "N", "deletes composition plane N after asking (Delete)",
                             [](const Args& a) {
                               int n = 0;
-                              if (!argcount(a, 1, "plane-delete") || !intarg(a, 0, n)) return false;
-                              if (n < 1 || n > cb.ncp) return done(deleteplane(n));
-                              return !yes(deleteplanequestion(n - 1)) || done(deleteplane(n));
+                              if (!argcount(a, 1, "plane-delete") || !intarg(a, 0, n) || !done(noplane(n)))
+                                return false;
+                              deleteplane(n);  // No keeps it: not a refusal
+                              return true;
                             }};
 
 const Register kPlaneList{"plane-list", "", "prints the lines of the composition-plane list", [](const Args& a) {

@@ -60,7 +60,10 @@ wxString opendir()
   if (enter(work)) return work;
   std::string samples = std::string(sb.startdir.c_str()) + "/samples";
   // A folder name too long for the records is still offered, but not kept.
-  if (storepath(sb.workdir, samples)) storepath(sb.lastdir, samples);
+  if (const Refusal why = storepath(sb.workdir, samples); why)
+    ShowRefusal(why);
+  else
+    storepath(sb.lastdir, samples);  // as long a record as workdir: it fits
   enter(wxs(samples.c_str()));
   return wxs(samples.c_str());
 }
@@ -71,7 +74,11 @@ std::string savespec(const char* message, const char* folder, const char* name)
   wxFileDialog dlg(nullptr, wxs(message), wxs(folder), wxs(name), wxFileSelectorDefaultWildcardStr,
                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   std::string path = utf8(choose(dlg));
-  if (path.empty() || !storepath(sb.moviespec, path)) return {};
+  if (path.empty()) return {};
+  if (const Refusal why = storepath(sb.moviespec, path); why) {
+    ShowRefusal(why);
+    return {};
+  }
   return path;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/cstrings.h"
 #include "core/packedcolour.h"
+#include "core/paths.h"
 
 namespace vx {
 
@@ -46,6 +47,16 @@ std::string openfilter(const std::string& label, const std::string& ext)
     from = end + 1;
   }
   return strformat("%s|%s|All TEXT files|*|All files|*", label.c_str(), patterns.c_str());
+}
+
+Refusal pathrefused(const std::string& path, int capacity)
+{
+  return Refusal(pathrefusal(path, capacity), kPathRefusalTitle, ui::Icon::ByTitle);
+}
+
+Refusal pathrefused(const std::string& path)
+{
+  return Refusal(pathrefusal(path), kPathRefusalTitle, ui::Icon::ByTitle);
 }
 
 }  // namespace vx

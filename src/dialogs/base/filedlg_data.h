@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/table.h"
-#include "core/paths.h"
+#include "dialogs/base/validators_data.h"
 
 namespace vx {
 
@@ -22,15 +22,21 @@ std::string openlabel(const std::string& ext, const std::string& desc);
 // extensions separated by ';' ("ins;res"): the first item shows them all.
 std::string openfilter(const std::string& label, const std::string& ext);
 
-// Stores a path into a fixed buffer only when it fits whole (pathfits, core/paths.h):
-// a cut path names another file. A path too long is refused with a message box;
-// false then, and the buffer keeps its old value.
+// pathrefusal (core/paths.h) as the window half shows it (ShowRefusal): titled
+// kPathRefusalTitle, with the sign that title calls for; empty when the path fits a
+// record of capacity bytes, or without capacity the data-set path records.
+Refusal pathrefused(const std::string& path, int capacity);
+Refusal pathrefused(const std::string& path);
+
+// Stores a path into a fixed buffer only when it fits whole: a cut path names another
+// file. A path too long is refused (pathrefused), for the caller to show, and the
+// buffer keeps its old value.
 template <int N>
-bool storepath(Str<N>& dest, const std::string& path)
+Refusal storepath(Str<N>& dest, const std::string& path)
 {
-  if (!pathfits(path, N)) return false;
-  dest.set(path.c_str());
-  return true;
+  Refusal why = pathrefused(path, N);
+  if (!why) dest.set(path.c_str());
+  return why;
 }
 
 }  // namespace vx

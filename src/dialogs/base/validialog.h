@@ -45,14 +45,30 @@
 //     dialog's OkRefusal stores the record, and Next and Last return the store's
 //     refusal the same way (Recordialog), as Next does a record the table refuses to
 //     append. A notice a store keeps for later takes the same road.
+//     A core act gives its refusal in one of two shapes, and its header says which:
+//     - An act that is either done or refused returns its refusal: the text, empty
+//       when it was done (storetwinop, storestriation, applytwinsettings), or the
+//       texts of every fault its check finds, in order, one box each (storerelation).
+//     - An act that asks a question or warns of a full table before it acts, or that
+//       gives something besides (the new crystal, whether a fill's face was found),
+//       returns that; its refusal is a function of its own, which the caller asks and
+//       shows first (nostriation before deletestriation, twinaddrefusal before
+//       addtwinop, duplicaterefusal before duplicateguest, fillrefusal before
+//       storefill). Called against its refusal, the act does nothing, without a word.
+//     No act returns a refusal beside another result, and none shows one. A refusal
+//     that names and focuses one field is that field's check, asked as the field is
+//     read (epibarrefusal and epitransrefusal before epibarstore).
 //  8. Taking the fields: TakeFields, every field read and in range (stopping at the
 //     first that is not), for OK and a button that acts on the values before OK (Get
 //     Angle, Apply, Done); TakeFieldValues, as typed without the range check, for a
 //     change that fills the fields again (another unit: BindRefill, refill.h) and for
 //     a button that keeps what stands in the fields (the palette's Save and Defaults,
 //     the pen plotter's Get Data). A number typed into a field of the graphics
-//     window's bars is read by readbarnumber (barfield_data.h) under its field's
-//     rule, which returns the number or the refusal for the bar to show.
+//     window's bars is read under its field's rule (barfield_data.h): readbarnumber
+//     returns the number or the refusal for the bar to show (the stereo angle, read
+//     at each keystroke); readbarfield reads it and shows its refusal at once (the
+//     rescale and rotation buttons, the perspective field, the epitaxy bar's
+//     Calculate).
 //  9. A list of records with Add, Revise and Delete derives from Listdialog
 //     (listdialog.h): it gives ListLines and the record openers (AddRecord,
 //     ReviseRecord, DeleteRecord), names its ids with BindList, and the kit fills

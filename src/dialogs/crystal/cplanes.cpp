@@ -6,7 +6,6 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/twinops.h"
-#include "core/ui.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/cpdat.h"
 #include "dialogs/crystal/cplanes_data.h"
@@ -39,10 +38,6 @@ std::vector<std::string> Ccplanes::ListLines() { return planelines(cb.cartmode !
 
 bool Ccplanes::AddRecord()
 {
-  if (const Refusal why(planeaddrefusal(), kMessageTitle); why) {
-    ShowRefusal(why);
-    return false;
-  }
   if (!addplane()) return false;
   cb.curitem = cb.ncp - 1;
   RunPlaneRecord(cb.ncp, 1, this);
@@ -57,10 +52,11 @@ bool Ccplanes::ReviseRecord(int line)
 
 bool Ccplanes::DeleteRecord(int line)
 {
-  if (ui::question(ui::Ask::YesNo, "", deleteplanequestion(line)) != ui::Answer::Yes) return false;
-  const Refusal why(deleteplane(line + 1), kMessageTitle);
-  ShowRefusal(why);
-  return !why;
+  if (const Refusal why(noplane(line + 1), kMessageTitle); why) {
+    ShowRefusal(why);
+    return false;
+  }
+  return deleteplane(line + 1);
 }
 
 }  // namespace vx

@@ -21,6 +21,4 @@ std::vector<std::string> planelines(bool cartesian)
   return lines;
 }
 
-std::string deleteplanequestion(int line) { return strformat("Delete composition plane number %d ?", line + 1); }
-
 }  // namespace vx

@@ -1,5 +1,4 @@
-// The window-free half of the composition-plane list: its caption, its lines and the
-// delete question.
+// The window-free half of the composition-plane list: its caption and its lines.
 #pragma once
 
 #include <string>
@@ -13,8 +12,5 @@ const char* planesheading();
 // (in the Cartesian mode by its normal).
 std::string planeline(int p, bool cartesian);
 std::vector<std::string> planelines(bool cartesian);
-
-// "Delete composition plane number 2 ?" for the 0-based line.
-std::string deleteplanequestion(int line);
 
 }  // namespace vx

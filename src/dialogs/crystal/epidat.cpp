@@ -32,6 +32,15 @@ wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
   return t;
 }
 
+// Rescale of crystal n by factor: its refusal shown, or the rescale asked about.
+void rescale(int n, double factor)
+{
+  if (const Refusal why(rescalerefusal(n, factor), kMessageTitle); why)
+    ShowRefusal(why);
+  else
+    rescaleguest(n, factor);
+}
+
 }  // namespace
 
 // clang-format off
@@ -206,7 +215,7 @@ IndexVars Cepidat::RelationVars() { return {e->idx, kIndexChars}; }
 
 Refusal Cepidat::StoreRelation() { return storeepidat(n, *e); }
 
-void Cepidat::Rescale() { ShowRefusal(Refusal(rescaleguest(n, e->factor).refusal, kMessageTitle)); }
+void Cepidat::Rescale() { rescale(n, e->factor); }
 
 Qepidat::Qepidat()
     : Cepidat({"Epitaxial Relations (Cartesian)", "STR_INPUT1_EPIDATACART"}, std::make_unique<CartEpiEdit>())
@@ -218,7 +227,7 @@ IndexVars Qepidat::RelationVars() { return Cart().cart; }
 
 Refusal Qepidat::StoreRelation() { return storeepicart(Guest(), Cart()); }
 
-void Qepidat::Rescale() { ShowRefusal(Refusal(rescaleguest(Guest(), Edit().factor).refusal, kMessageTitle)); }
+void Qepidat::Rescale() { rescale(Guest(), Edit().factor); }
 
 int RunEpiRelations(wxWindow* parent) { return runofmode<Cepidat, Qepidat>(parent); }
 

@@ -109,9 +109,11 @@ void Cepilist::OnDuplicate(wxCommandEvent&)
   int sel = Selected();
   if (sel < 0) return;
   cb.curitem = sel;
-  const GuestAdded copy = duplicateguest(sel + 1);
-  ShowRefusal(Refusal(copy.refusal, kMessageTitle));
-  if (copy.n == 0) return;
+  if (const Refusal why(duplicaterefusal(sel + 1), kMessageTitle); why) {
+    ShowRefusal(why);
+    return;
+  }
+  if (duplicateguest(sel + 1) == 0) return;
   RunRelations();
   FillList();
 }

@@ -21,10 +21,10 @@ std::string FillAdapter::store(int n, bool)
 {
   missing = false;
   if (std::string why = directionrefusal(); !why.empty()) return why;
+  const Fill f = tostore();
+  if (std::string why = fillrefusal(n, f); !why.empty()) return why;
   int before = cb.nfill;
-  FillStored stored = storefill(n, tostore());
-  if (stored.how == FillStore::Refused) return stored.refusal;
-  missing = stored.how != FillStore::Found;
+  missing = storefill(n, f) != FillStore::Found;
   dropped = cb.nfill < before;
   return {};
 }

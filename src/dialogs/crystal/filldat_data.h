@@ -25,8 +25,8 @@ public:
   void load(int n) override { edit = getfill(n); }
   // Pattern, indices, type, crystal and each colour component, exactly.
   bool changed(int n) const override;
-  // Refuses what the mode's direction check refuses, and what storefill refuses
-  // (fillrefusal).
+  // Refuses what the mode's direction check refuses, and what fillrefusal refuses;
+  // then storefill.
   std::string store(int n, bool isnew) override;
   // A fill whose face or form was not found stays shown, to be mended (or gone: the
   // fill check may have deleted it).

@@ -9,7 +9,6 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/twinops.h"
-#include "core/ui.h"
 #include "dialogs/base/modedialog.h"
 #include "dialogs/base/wxutil.h"
 #include "dialogs/crystal/cplanes.h"
@@ -92,10 +91,11 @@ bool Ctwins::ReviseRecord(int line)
 
 bool Ctwins::DeleteRecord(int line)
 {
-  if (ui::question(ui::Ask::YesNo, "", deletetwinquestion(line)) != ui::Answer::Yes) return false;
-  const Refusal why(deletetwinop(line + 1), kMessageTitle);
-  ShowRefusal(why);
-  return !why;
+  if (const Refusal why(notwinop(line + 1), kMessageTitle); why) {
+    ShowRefusal(why);
+    return false;
+  }
+  return deletetwinop(line + 1);
 }
 
 void Ctwins::OnCompositionPlanes(wxCommandEvent&) { runone<Ccplanes>(this); }

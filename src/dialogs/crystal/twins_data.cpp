@@ -54,6 +54,4 @@ std::vector<std::string> twinlines(bool cartesian)
   return lines;
 }
 
-std::string deletetwinquestion(int line) { return strformat("Delete twin operator number %d ?", line + 1); }
-
 }  // namespace vx

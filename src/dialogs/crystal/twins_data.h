@@ -33,7 +33,4 @@ const char* twinsheading(bool cartesian);
 std::string twinline(int t, bool cartesian);
 std::vector<std::string> twinlines(bool cartesian);
 
-// "Delete twin operator number 2 ?" for the 0-based line.
-std::string deletetwinquestion(int line);
-
 }  // namespace vx

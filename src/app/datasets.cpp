@@ -306,7 +306,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
-  if (!AskSaveOrientation() || (datasetchanged() && !AskSaveChanges())) {
+  if (!AskBeforeReplace()) {
     if (event.CanVeto()) event.Veto();
     return;
   }

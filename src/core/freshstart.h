@@ -15,10 +15,11 @@
 // clearcrystal. Close leaves the model as it is: with no data set shown nothing reads
 // it, and the road to the next data set empties it.
 //
-// Emptied means gone whatever the data set before held. The display settings stay
-// (colours, lines, labels, the draw mode, the 3D parameters, the Cartesian mode), and
-// so does the model mode except on the import road; a data file and DEFAULTS, when
-// New reads them, set their own.
+// Emptied means gone, whatever the data set before held. The display settings stay
+// (colours, lines, labels, the draw mode, the 3D parameters), and so do the Cartesian
+// and the model mode: New keeps them, a data file sets its own, and Import takes the
+// standard mode and the plain model (resetforimport). DEFAULTS, when New reads it,
+// sets the display settings it holds.
 #pragma once
 
 namespace vx {

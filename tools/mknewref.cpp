@@ -22,6 +22,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/state_block.h"

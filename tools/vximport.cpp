@@ -16,6 +16,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "devsupport/stderrseam.h"

@@ -167,7 +167,7 @@ bool AskSaveOrientation()
   // Edits made before are not written unasked: with them the data set stays changed,
   // and the save-changes question that follows decides for them and the orientation.
   const bool edited = datasetchanged();
-  const int r = saveorient();
+  const SaveOrientResult r = saveorient();
   if (r == kOrientCancelled) return false;
   return r != kOrientStored || edited || SaveDataFile();
 }
@@ -309,7 +309,7 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
-  if (!AskSaveOrientation() || (datasetchanged() && !AskSaveChanges())) {
+  if (!AskBeforeReplace()) {
     if (event.CanVeto()) event.Veto();
     return;
   }

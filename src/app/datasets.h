@@ -34,8 +34,8 @@ void RememberFilePath(const wxString& path);
 // for the save-changes question that follows to decide. False when the user cancelled
 // or that save failed.
 bool AskSaveOrientation();
-// The orientation and save-changes questions before a data set is replaced; false
-// when the user cancelled or a requested save failed.
+// The orientation and save-changes questions before a data set is replaced or its
+// graphics window closed; false when the user cancelled or a requested save failed.
 bool AskBeforeReplace();
 // Whether the data set has a data file of its own: one it was read from or saved to.
 // A new or imported data set has none until it is saved; its datapath only proposes

@@ -10,13 +10,11 @@
 #include "app/epibar.h"
 #include "app/graxframe.h"
 #include "app/shellstate.h"
-#include "core/capacity.h"
-#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/guests.h"
-#include "core/modes.h"
 #include "core/pathtext.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -38,24 +36,6 @@ constexpr const char* kToStandard =
 constexpr const char* kReplaceOrAdd =
     "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial crystal (No) ?";
 constexpr const char* kCalculate = "The file %s has been imported - calculate now ?";
-
-// Replacing: one main crystal without forms, faces, twins, epitaxy or symmetry, in
-// the plain model mode (not a section or stereonet of the crystal replaced), ready for
-// the reader. Display settings and the initial rotations stay.
-void emptyforimport()
-{
-  setmodelmode(kModelStandard);
-  resetnewmodel();
-  cb.twinon = 0;
-  cb.ntwin = 0;
-  cb.ncp = 0;
-  cb.nfill = 0;
-  cb.shadeon = 0;
-  cb.nstri = 0;
-  cb.nsymop = 0;
-  cb.nsymel = 0;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
-}
 
 // The relation a guest read from a file starts with: host face (0 0 -1) with the
 // direction [0 1 0] in it, guest face (0 0 1) with [0 1 0], no distance, no translation.
@@ -158,7 +138,7 @@ void ImportFile(int type)
     // Twins and guests exclude each other; addguest checks the room of the tables.
     if (!asktwins() || (guest = addguest()) == 0) return;
   } else {
-    emptyforimport();
+    resetforimport();
   }
   shell.busy = true;
   const bool read = readimport(type);

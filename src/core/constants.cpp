@@ -50,47 +50,4 @@ void clearmodel()
   zonesetup();
 }
 
-void resetspacegroup()
-{
-  cb.sgnum = 0;
-  cb.sgvol1 = 0;
-  cb.sgentry = 0;
-  cb.sgnumstr = "";
-  cb.sghm = "P1";
-  cb.sghall = "";
-  cb.dhfunc = 0;
-  cb.dhk = 1.0;
-  cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 6;
-  cb.dhnforms = 20;
-  cb.lattice = 0;
-  cb.latcode = 0;
-  cb.nsymxyz = 0;
-}
-
-void resetnewmodel()
-{
-  cb.nactive = 0;
-  cb.ixtl = 1;
-  cb.nxtl = 1;
-  cb.nform = 0;
-  cb.nface = 0;
-  clearcrystal(1);
-  resetspacegroup();
-  cb.epion = 0;
-  cb.twinon = 0;
-  cb.ntwin = 0;
-  cb.ncp = 0;
-  cb.nfill = 0;
-  cb.shadeon = 0;
-  for (double& a : cb.initang) a = 0.0;
-  cb.nstri = 0;
-  cb.nsymop = 0;
-  cb.nsymel = 0;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
-  // The drawing's displacement and zoom belong to the data set they were made for.
-  sb.origin[0] = sb.origin[1] = 0.0;
-  sb.rescale = 1.0;
-  zonesetup();
-}
-
 }  // namespace vx

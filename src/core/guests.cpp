@@ -8,10 +8,12 @@
 #include "core/cartvec.h"
 #include "core/cell.h"
 #include "core/crystal_block.h"
+#include "core/crystaltables.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/formlist.h"
+#include "core/freshstart.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -47,75 +49,6 @@ template <class T, TabName N, int A, int B, int C, int X>
 void slot(BasicTab<T, N, 1, A, B, C, X>& t, int dst, int src)
 {
   std::copy_n(t.ptr(1, 1, 1, src), A * B * C, t.ptr(1, 1, 1, dst));
-}
-
-// The same slice set to what a fresh model holds there: zero, or empty.
-template <class T, TabName N, int Lo, int X>
-void blank(BasicTab<T, N, Lo, X>& t, int n)
-{
-  t(n) = T{};
-}
-
-template <class T, TabName N, int A, int X>
-void blank(BasicTab<T, N, 1, A, X>& t, int n)
-{
-  std::fill_n(t.ptr(1, n), A, T{});
-}
-
-template <class T, TabName N, int A, int B, int X>
-void blank(BasicTab<T, N, 1, A, B, X>& t, int n)
-{
-  std::fill_n(t.ptr(1, 1, n), A * B, T{});
-}
-
-template <class T, TabName N, int A, int B, int C, int X>
-void blank(BasicTab<T, N, 1, A, B, C, X>& t, int n)
-{
-  std::fill_n(t.ptr(1, 1, 1, n), A * B * C, T{});
-}
-
-// Calls f with each per-crystal table of what a crystal is (title, cell, system,
-// symmetry), its growth times and form run, its relation to the host in both modes,
-// and what the engine keeps per crystal (the next calculation sets that again). The
-// crystal colours, a display setting, and the Cartesian matrices, which the first
-// crystals alone have, are not among them.
-template <class F>
-void crystaltables(F&& f)
-{
-  f(cb.xtltitle);
-  f(cb.cella);
-  f(cb.cellb);
-  f(cb.cellc);
-  f(cb.cellal);
-  f(cb.cellbe);
-  f(cb.cellga);
-  f(cb.xtlsys);
-  f(cb.rhombax);
-  f(cb.xtlclass);
-  f(cb.xtlpgsym);
-  f(cb.symfile);
-  f(cb.acentric);
-  f(cb.epitstart);
-  f(cb.epitend);
-  f(cb.formfirst);
-  f(cb.formlast);
-  f(cb.epirel);
-  f(cb.epicart);
-  f(cb.epidist);
-  f(cb.epitype);
-  f(cb.epitrans);
-  f(cb.epitrflag);
-  f(cb.facefirst);
-  f(cb.facelast);
-  f(cb.cornfirst);
-  f(cb.cornlast);
-  f(cb.edgefirst);
-  f(cb.edgelast);
-  f(cb.axismat);
-  f(cb.axisinv);
-  f(cb.epivec);
-  f(cb.epihostd);
-  f(cb.epinotyet);
 }
 
 int formcount(int n) { return std::max(cb.formlast(n) - cb.formfirst(n) + 1, 0); }
@@ -274,20 +207,6 @@ void copycrystal(int dst, int src)
       cb.nsymmat(dst) = 0;
     }
   }
-}
-
-void clearcrystal(int n)
-{
-  crystaltables([n](auto& t) { blank(t, n); });
-  if (n <= kSymMatXtl) {
-    blank(cb.nsymmat, n);
-    blank(cb.symmat, n);
-  }
-  setcell(n, kUnitCell);
-  cb.epitstart(n) = 0.0;
-  cb.epitend(n) = 1.0;
-  cb.formfirst(n) = cb.nform + 1;
-  cb.formlast(n) = cb.nform;
 }
 
 bool asktwins()

@@ -31,13 +31,6 @@ void dropguests();
 // what the engine keeps per crystal. The forms themselves stay where they are.
 void copycrystal(int dst, int src);
 
-// Puts slot n as a fresh model holds it, whatever crystal was there before: no title
-// or symmetry, a unit cubic cell, an empty form run after the forms of the table,
-// growth times 0 and 1, no relation to the host, nothing calculated. Every road that
-// puts a new crystal into a slot starts from here; the crystal's colour, a display
-// setting, stays.
-void clearcrystal(int n);
-
 // Twins and guests exclude each other. With twin laws present asks "Twins are present
 // - do you want to delete them ?"; Yes removes the laws. False when they stay.
 bool asktwins();

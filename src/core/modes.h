@@ -70,13 +70,6 @@ enum CursorSlot : int {
 };
 inline constexpr int kCursorSlots = 6;
 
-// What saveorient did.
-enum SaveOrientResult : int {
-  kOrientStored = 2,     // the orientation became the initial rotations
-  kOrientUnchanged = 8,  // nothing stored (not turned, answer No, too many crystals)
-  kOrientCancelled = 16, // the user cancelled
-};
-
 // The draw mode in force (sb.drawmode) is one of the OpenGL modes.
 bool IsOpenGLMode();
 // The draw mode in force shows a stereo pair side by side (never with quad-buffered

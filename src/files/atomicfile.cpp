@@ -44,7 +44,7 @@ AtomicFile::AtomicFile(const char* path) : path_(path ? path : "")
   opened_ = true;
 }
 
-AtomicFile::AtomicFile()
+AtomicFile::AtomicFile(InMemory)
 {
   fp_ = open_memstream(&mem_, &memsize_);
   opened_ = fp_ != nullptr;

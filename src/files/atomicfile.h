@@ -3,7 +3,7 @@
 // and only a complete file is renamed over the target. A full disk or a write error
 // leaves the old file (or no file) in place.
 //
-// Made without a path, it gathers the text in memory instead (text()), so that a
+// Made by inmemory(), it gathers the text in memory instead (text()), so that a
 // writer can tell what it would write without touching any file.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
   // Creates the temporary file next to path; ok() tells whether that worked.
   explicit AtomicFile(const char* path);
   // Gathers the text in memory; there is nothing to commit.
-  AtomicFile();
+  static AtomicFile inmemory() { return AtomicFile(InMemory{}); }
   ~AtomicFile();  // an uncommitted file is removed
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -46,6 +46,8 @@ public:
   std::string text();
 
 private:
+  struct InMemory {};
+  explicit AtomicFile(InMemory);
   void discard();
   std::string path_;
   std::string tmp_;

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/cell.h"
-#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/fills.h"
 #include "core/fonts.h"
+#include "core/freshstart.h"
 #include "core/guests.h"
 #include "core/matrix.h"
 #include "core/messages.h"
@@ -528,6 +528,8 @@ void rdepitaxy(ReadState& rs, const Mark& m)
     return;  // the body lines are passed over by the search for the next marker
   }
   int k = ++cb.nxtl;
+  // A fresh slot: its forms run from the end of the table, and it grows through the
+  // whole run of the zones unless the sections record says otherwise.
   clearcrystal(k);
   cb.epion = 1;
   cb.epitype(k) = m.i1;
@@ -535,11 +537,6 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   cb.interedges = m.i4;
   cb.epidist(k) = m.real;
   cb.edgesinfaces = m.i5;
-  // Growth times of the zones: the whole run, unless the sections record says otherwise.
-  cb.epitstart(k) = 0.0;
-  cb.epitend(k) = 1.0;
-  cb.formfirst(k) = cb.nform + 1;
-  cb.formlast(k) = cb.nform;
 
   char line[kLineBuf];
   if (!readline(line, kLineBuf, rs.fp)) return;

@@ -211,15 +211,12 @@ void putsymops(AtomicFile& out)
               {val(cb.symopdir(1, i)), val(cb.symopdir(2, i)), val(cb.symopdir(3, i)), val(cb.symopcode(i))});
 }
 
-// The whole data set, as the file holds it.
+// The whole data set, as the file holds it. The model is only read.
 void putdataset(AtomicFile& out)
 {
-  cb.filever = kFileVersion;
-  cb.ixtl = 1;
-
   // 1. Title, header (fixed columns: nothing may move), symmetry block, cell, forms.
   out.printf("%s\n", cb.xtltitle(1).c_str());
-  out.printf("%6d%5.5s%6d%6d%6.2f%6d\n", cb.xtlclass(1), cb.xtlpgsym(1).c_str(), cb.rhombax(1), 1, cb.filever,
+  out.printf("%6d%5.5s%6d%6d%6.2f%6d\n", cb.xtlclass(1), cb.xtlpgsym(1).c_str(), cb.rhombax(1), 1, kFileVersion,
              cb.cartmode);
   if (cb.cartmode) putsymblock(out, 1);
   putfields(out, "%12.7f%12.7f%12.7f\n", {val(cb.cella(1)), val(cb.cellb(1)), val(cb.cellc(1))});
@@ -272,6 +269,10 @@ void writecryst(const char* path, int& status)
     msgbox(("File open for write failed: " + std::string(path)).c_str());
     return;
   }
+  // Saved, the data set is as its file reads back: in the version written, with the
+  // main crystal current.
+  cb.filever = kFileVersion;
+  cb.ixtl = 1;
   putdataset(out);
   if (!out.commit()) {
     msgbox("Error writing the data file - the file was not changed");
@@ -283,17 +284,10 @@ void writecryst(const char* path, int& status)
 
 std::optional<std::string> datafiletext()
 {
-  const double filever = cb.filever;
-  const int ixtl = cb.ixtl;
-  std::optional<std::string> text;
-  {
-    AtomicFile out;
-    putdataset(out);
-    if (out.ok()) text = out.text();
-  }
-  cb.filever = filever;
-  cb.ixtl = ixtl;
-  return text;
+  AtomicFile out = AtomicFile::inmemory();
+  putdataset(out);
+  if (!out.ok()) return std::nullopt;
+  return out.text();
 }
 
 }  // namespace vx

@@ -89,7 +89,7 @@ int openchosen(int append, const std::string& path)
   return 2;
 }
 
-int saveorient()
+SaveOrientResult saveorient()
 {
   if (isunit(sb.keptmat)) return kOrientUnchanged;
   ui::Answer a = ui::question(ui::Ask::YesNoCancel, "", "Save current orientation as initial rotations ?");

@@ -19,12 +19,16 @@ namespace vx {
 // data set before.
 int openchosen(int append, const std::string& path);
 
+// What saveorient did.
+enum SaveOrientResult : int {
+  kOrientStored = 2,      // the orientation became the initial rotations
+  kOrientUnchanged = 8,   // nothing stored (not turned since stored or read, answer No, too many crystals)
+  kOrientCancelled = 16,  // the user cancelled
+};
+
 // Offers to store the current orientation as the initial rotations of the data set.
-// kOrientStored (2) stored; kOrientUnchanged (8) nothing stored (not turned since
-// read or last stored, answer No, or too many crystals); kOrientCancelled (16) the
-// user cancelled (core/modes.h). The angles stored differ from the file's until the
-// data set is saved.
-int saveorient();
+// The angles stored differ from the file's until the data set is saved.
+SaveOrientResult saveorient();
 
 // One turn of the view about the coordinate axis (1 x, 2 y, 3 z) by the angle whose
 // cosine is given (clamped to -1..1; negative when negate is set), with both vectors

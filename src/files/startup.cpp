@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "core/anaglyphpair.h"
-#include "core/cell.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/fonts.h"
+#include "core/freshstart.h"
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
@@ -57,7 +57,6 @@ void keywordsandtwins()
   for (int k = 1; k <= sb.nkeyword; k++) sb.keywords(k) = kShelxKeywords[k - 1];
   cb.twinscaleon = 0;
   cb.twinscalex = 1e-5;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinparent(t) = 0;
   settwinscales();
   sb.colblack = rgbpack(0, 0, 0);
   cb.colwhite = rgbpack(255, 255, 255);
@@ -74,7 +73,6 @@ void view3d()
   sb.movpix = 3;
   sb.movsize[0] = sb.movsize[1] = 4.0;
   cb.axlabscale = 1.3;
-  sb.rescale = 1.0;
   cb.altorient = 0;
   cb.symsize = 0.24;
   sb.glsubdiv = 3;
@@ -121,8 +119,6 @@ void view3d()
   cb.glfaces = 1;
   cb.rotpending = 0;
   sb.quadstereo = 0;
-
-  resetspacegroup();
 
   cb.strilen = 0.3;
   cb.strigap = 0.2;
@@ -353,11 +349,7 @@ void modelstate()
 {
   cb.nxtl = 0;
   cb.curitem = 0;
-  cb.nfill = 0;
   cb.orifile = 0;
-  cb.formfirst(1) = 1;
-  cb.formlast(1) = 0;
-  setcell(1, kUnitCell);
   // Alignment face (1 0 0) and vector [0 0 1] of the first relation.
   cb.epirel(1, 1, 1, 1) = 1;
   cb.epirel(2, 1, 1, 1) = 0;
@@ -398,6 +390,7 @@ namespace {
 // Every built-in default.
 void builtins()
 {
+  resetnewmodel();  // the model a new data set starts from
   keywordsandtwins();
   view3d();
   frames();

@@ -1,6 +1,7 @@
-// Start-up settings: built-in defaults of every program-wide setting and crystal
-// display setting, then the stored DERODA and DEFAULTS records, then the values no
-// record may change (tolerances, constants, capacities) and the clinographic view.
+// Start-up settings: the empty model a new data set starts from (core/freshstart.h),
+// built-in defaults of every program-wide setting and crystal display setting, then
+// the stored DERODA and DEFAULTS records, then the values no record may change
+// (tolerances, constants, capacities) and the clinographic view.
 #pragma once
 
 namespace vx {

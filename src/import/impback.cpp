@@ -15,6 +15,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -245,12 +246,11 @@ void resetimportlimits()
 
 void begindataset(int mode)
 {
+  // Until the file says otherwise the crystal has no symmetry, no centre of symmetry
+  // and a primitive lattice, and the operator list holds the file's operators alone.
   const int x = cb.ixtl;
-  cb.xtlclass(x) = 0;
+  clearsymmetry(x);
   cb.acentric(x) = 1;
-  cb.rhombax(x) = 0;
-  cb.xtlsys(x) = 0;
-  setcell(x, kUnitCell);
   cb.lattice = 'P';
   cb.latcode = 1;
   cb.nsymxyz = 0;

@@ -12,6 +12,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/guests.h"
 #include "core/packedcolour.h"
 #include "files/datafile.h"

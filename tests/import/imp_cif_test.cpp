@@ -16,10 +16,10 @@
 #include <gtest/gtest.h>
 
 #include "core/capacity.h"
-#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "files/datafile.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "import/imp_icsd.h"
 #include "import/impback.h"

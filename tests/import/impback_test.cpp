@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "files/datafile.h"

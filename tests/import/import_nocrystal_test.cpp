@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/ui.h"
 #include "import/import.h"
 #include "support/importtest.h"

@@ -12,6 +12,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "import/impback.h"

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "core/cell.h"
-#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -19,6 +19,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "core/twinops.h"

@@ -11,6 +11,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "import/impback.h"
 #include "import/import.h"

@@ -188,6 +188,10 @@ public:
   // A press on the drawing at the client point (x, y), interpreted by the cursor mode
   // (picking.cpp); shell.rightbutton tells the button.
   void OnDrawingClick(int x, int y);
+  // A mouse press on the drawing (OnLeftDown, OnRightDown): the next zone while the zones
+  // are stepped through, else the end of a continuous rotation, else OnDrawingClick with
+  // shell.rightbutton set when right.
+  void DrawingPress(const wxMouseEvent& event, bool right);
   // Turns about the axis of rotation button code 0..5 by the bar's angle; false, with
   // nothing turned, when the angle field holds no number (the user is told).
   bool ButtonRotate(int code);

@@ -1,7 +1,5 @@
 #include "app/printing.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,6 +12,8 @@
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
+
+#include <gtk/gtk.h>
 
 #include "app/dcport.h"
 #include "core/state_block.h"
@@ -43,36 +43,6 @@ int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format)
   return 0;
 }
 
-// The few GTK calls the print dialog on its own needs, found in the toolkit the
-// program runs on (its headers are not needed for four functions).
-struct GtkPrintCalls {
-  unsigned long (*connect)(void* instance, const char* signal, void (*handler)(), void* data,
-                           void (*destroy)(void*, void*), int flags) = nullptr;
-  GtkPrintSettings* (*settings)(GtkPrintOperation* op) = nullptr;
-  void (*cancel)(GtkPrintOperation* op) = nullptr;
-  const char* (*get)(GtkPrintSettings* settings, const char* key) = nullptr;
-  bool ok() const { return connect && settings && cancel && get; }
-};
-
-template <class F>
-void findcall(F& f, const char* name)
-{
-  f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
-const GtkPrintCalls& gtkprint()
-{
-  static const GtkPrintCalls calls = [] {
-    GtkPrintCalls c;
-    findcall(c.connect, "g_signal_connect_data");
-    findcall(c.settings, "gtk_print_operation_get_print_settings");
-    findcall(c.cancel, "gtk_print_operation_cancel");
-    findcall(c.get, "gtk_print_settings_get");
-    return c;
-  }();
-  return calls;
-}
-
 // What the user chose in the print dialog on its own.
 struct DialogChoice {
   wxGtkPrintNativeData* native = nullptr;
@@ -84,31 +54,26 @@ struct DialogChoice {
 // user accepts, starts a print without pages and is dropped: the program's page never
 // reaches the printer that way. At its start the choices are kept and that print
 // is cancelled before it makes a job.
-void dialogaccepted(GtkPrintOperation* op, void* /*context*/, void* data)
+void dialogaccepted(GtkPrintOperation* op, GtkPrintContext* /*context*/, gpointer data)
 {
   auto* choice = static_cast<DialogChoice*>(data);
-  const GtkPrintCalls& gtk = gtkprint();
-  if (GtkPrintSettings* chosen = gtk.settings(op)) {
+  if (GtkPrintSettings* chosen = gtk_print_operation_get_print_settings(op)) {
     choice->native->SetPrintConfig(chosen);
-    const char* uri = gtk.get(chosen, "output-uri");
+    const char* uri = gtk_print_settings_get(chosen, GTK_PRINT_SETTINGS_OUTPUT_URI);
     if (uri) choice->uri = uri;
   }
   choice->accepted = true;
-  gtk.cancel(op);
+  gtk_print_operation_cancel(op);
 }
 
 int defaultprintdialog(wxWindow* parent, wxPrintDialogData& settings)
 {
   wxPrintDialog dlg(parent, &settings);
-  auto* native = dynamic_cast<wxGtkPrintNativeData*>(dlg.GetPrintDialogData().GetPrintData().GetNativeData());
-  const GtkPrintCalls& gtk = gtkprint();
-  if (!native || !native->GetPrintJob() || !gtk.ok()) {
-    ui::message("Error", "Printing - the print dialog is not available");
-    return kPrintCancelled;
-  }
+  // The GTK port's print data is GTK's, with a print operation of its own.
+  auto* native = static_cast<wxGtkPrintNativeData*>(dlg.GetPrintDialogData().GetPrintData().GetNativeData());
   DialogChoice choice;
   choice.native = native;
-  gtk.connect(native->GetPrintJob(), "begin-print", reinterpret_cast<void (*)()>(dialogaccepted), &choice, nullptr, 0);
+  g_signal_connect(native->GetPrintJob(), "begin-print", G_CALLBACK(dialogaccepted), &choice);
   dlg.ShowModal();  // reports the cancelled print of the dialog as a cancel
   if (!choice.accepted) return kPrintCancelled;
   wxPrintData data = dlg.GetPrintDialogData().GetPrintData();

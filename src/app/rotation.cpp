@@ -216,7 +216,7 @@ void GraxFrame::OnScaleDownKey(wxCommandEvent&)
 
 // --- mouse ------------------------------------------------------------------------------
 
-void GraxFrame::OnLeftDown(wxMouseEvent& event)
+void GraxFrame::DrawingPress(const wxMouseEvent& event, bool right)
 {
   if (zonestep > 0) {
     NextZone();
@@ -226,24 +226,14 @@ void GraxFrame::OnLeftDown(wxMouseEvent& event)
     HaltRotation();
     return;
   }
-  // An Option-click is a right press.
-  shell.rightbutton = event.AltDown() ? 1 : 0;
+  shell.rightbutton = right ? 1 : 0;
   OnDrawingClick(event.GetX(), event.GetY());
 }
 
-void GraxFrame::OnRightDown(wxMouseEvent& event)
-{
-  if (zonestep > 0) {
-    NextZone();
-    return;
-  }
-  if (shell.rotating) {
-    HaltRotation();
-    return;
-  }
-  shell.rightbutton = 1;
-  OnDrawingClick(event.GetX(), event.GetY());
-}
+// An Option-click is a right press.
+void GraxFrame::OnLeftDown(wxMouseEvent& event) { DrawingPress(event, event.AltDown()); }
+
+void GraxFrame::OnRightDown(wxMouseEvent& event) { DrawingPress(event, true); }
 
 void GraxFrame::EndDrag()
 {

@@ -19,8 +19,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kPrintDepth = 16;           // bits per pixel of an OpenGL print band
-constexpr double kPrintBandShare = 0.4;   // share of the free memory a print band may take
+constexpr int kPrintDepth = 16;  // bits per pixel of an OpenGL print band
 constexpr int kPsDepth = 32;
 
 // "OpenGL setup failed" once per output: the first tile of an output (its top left)
@@ -100,41 +99,17 @@ bool printbandsgl(double width, double height, double x, double y)
 {
   sb.rastbits = kPrintDepth;
   sb.curmono = sb.prcolor ? 0 : 1;
-  busycursor(1);
-  qd::Port* printer = curport();
-
-  BandRequest req;
-  req.width = width;
-  req.height = height;
-  req.depth = kPrintDepth;
-  req.factor = kPrintBandShare;
-  req.strips = true;
-  req.abortmsg = "Less than two rows in print band - process aborted";
-  qd::Raster band;
-  BandPlan plan;
-  bool ok = planbands(req, band, plan);
-  if (ok) {
-    sb.xcen = 0.5 * plan.W;
-    sb.ycen = 0.5 * plan.H;
-    sb.outmode = kOutPrinter;
-    const qd::Point org = printportorigin();
-    const int left = static_cast<int>(std::lround(x)) + org.h;
-    const int top = static_cast<int>(std::lround(y)) + org.v;
-    ok = runbands(plan, band, [&](int strip) {
-      glbandtile(band, plan, strip, sb.prbackgr);
-      const int rows = sb.bandlast - sb.bandfirst + 1;
-      const int first = glbandtop(band);
-      const int l = left + plan.stripleft(strip);
-      const int cols = plan.stripend(strip) - plan.stripleft(strip);
-      if (printer)
-        printer->copybits(band, {0, first, cols, first + rows},
-                          {l, top + sb.bandfirst, l + cols, top + sb.bandfirst + rows});
-      return true;
-    });
-  }
-  setcurport(printer);
-  busycursor(0);
-  return ok;
+  const int left = static_cast<int>(std::lround(x));
+  const int top = static_cast<int>(std::lround(y));
+  return printinbands(width, height, kPrintDepth, true, left, top,
+                      [](qd::Raster& band, const BandPlan& plan, int strip) {
+                        // The picture centred in the planned frame; a failed context leaves the band as it
+                        // was, and the print goes on.
+                        sb.xcen = 0.5 * plan.W;
+                        sb.ycen = 0.5 * plan.H;
+                        glbandtile(band, plan, strip, sb.prbackgr);
+                        return glbandtop(band);
+                      });
 }
 
 }  // namespace vx

@@ -195,16 +195,26 @@ bool printbands(double hw, double hh, double x, double y)
   sb.curmono = sb.prcolor ? 0 : 1;
   const int depth = sb.prcolor ? kColourBandDepth : kMonoBandDepth;
   sb.rastbits = depth;
-  busycursor(1);
-  qd::Port* printer = curport();
   sb.xcen = hw;
   sb.ycen = hh;
+  const int left = static_cast<int>(x + kBandPlaceRound);
+  const int top = static_cast<int>(y + kBandPlaceRound);
+  // The 2D band lands in the raster's top rows.
+  return printinbands(2 * hw, 2 * hh, depth, false, left, top, [](qd::Raster& band, const BandPlan& plan, int strip) {
+    return renderband2d(band, plan, strip) ? 0 : -1;
+  });
+}
 
+bool printinbands(double width, double height, int depth, bool strips, int left, int top, const PrintTile& tile)
+{
+  busycursor(1);
+  qd::Port* printer = curport();
   BandRequest req;
-  req.width = 2 * hw;
-  req.height = 2 * hh;
+  req.width = width;
+  req.height = height;
   req.depth = depth;
   req.factor = kPrintBandShare;
+  req.strips = strips;
   req.abortmsg = "Less than two rows in print band - process aborted";
   qd::Raster band;
   BandPlan plan;
@@ -212,15 +222,17 @@ bool printbands(double hw, double hh, double x, double y)
   if (ok) {
     sb.outmode = kOutPrinter;
     const qd::Point org = printportorigin();
-    const int left = static_cast<int>(x + kBandPlaceRound) + org.h;
-    const int top = static_cast<int>(y + kBandPlaceRound) + org.v;
+    left += org.h;
+    top += org.v;
     ok = runbands(plan, band, [&](int strip) {
-      if (!renderband2d(band, plan, strip)) return false;
+      const int first = tile(band, plan, strip);
+      if (first < 0) return false;
       const int rows = sb.bandlast - sb.bandfirst + 1;  // the last band is cut at the last row
       const int l = left + plan.stripleft(strip);
       const int cols = plan.stripend(strip) - plan.stripleft(strip);
       if (printer)
-        printer->copybits(band, {0, 0, cols, rows}, {l, top + sb.bandfirst, l + cols, top + sb.bandfirst + rows});
+        printer->copybits(band, {0, first, cols, first + rows},
+                          {l, top + sb.bandfirst, l + cols, top + sb.bandfirst + rows});
       return true;
     });
   }

@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "output/bands.h"
 #include "output/cupsprint.h"
 #include "platform/qd_port.h"
+#include "platform/qd_raster.h"
 
 namespace vx {
 
@@ -71,6 +73,21 @@ bool printbands(double hw, double hh, double x, double y);
 // The origin pmdrawpage gave the current port (the port's top-left in local
 // coordinates); printbands places its bands relative to it.
 qd::Point printportorigin();
+
+// Renders strip `strip` of the band in progress (rows sb.bandfirst..sb.bandlast) into
+// the band raster; answers the raster row holding the band's first picture row, or a
+// negative number when the band failed (the print ends).
+using PrintTile = std::function<int(qd::Raster& band, const BandPlan& plan, int strip)>;
+
+// The banded print of printbands and printbandsgl: plans the bands of a frame width x
+// height dots at depth bits per pixel (strips: in columns too), then for each band and
+// strip from the left calls tile and copies the band's rows to the current port (the
+// printer page), the frame's corner at left, top dots from printportorigin(), so bands
+// and strips meet without gap or overlap. sb.outmode becomes printer output once the
+// bands are planned; the busy cursor shows meanwhile, and the printer's port is current
+// again afterwards. False when no band raster could be had (after "Less than two rows
+// in print band - process aborted") or a tile failed.
+bool printinbands(double width, double height, int depth, bool strips, int left, int top, const PrintTile& tile);
 
 // Where the PostScript of a Direct PostScript page goes and how it is sent; the
 // printing code installs the CUPS job (output/cupsprint.h). begin false: nothing is

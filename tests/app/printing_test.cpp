@@ -10,8 +10,6 @@
 
 #include <cups/cups.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -30,6 +28,9 @@
 #include <wx/print.h>
 #include <wx/radiobox.h>
 #include <wx/timer.h>
+
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include "app/dcport.h"
 #include "app/printing.h"
@@ -277,40 +278,6 @@ void selectmode(wxDialog* d, int mode)
 
 // --- the toolkit's own print dialog, answered as a user does -------------------------
 
-// GTK calls, found in the toolkit the program runs on.
-struct Gtk {
-  struct List {
-    void* data;
-    List* next;
-    List* prev;
-  };
-  List* (*toplevels)() = nullptr;
-  void (*freelist)(List*) = nullptr;
-  const char* (*typename_)(void*) = nullptr;
-  void* (*selected)(void*) = nullptr;
-  const char* (*printername)(void*) = nullptr;
-  void (*respond)(void*, int) = nullptr;
-  void (*setsetting)(GtkPrintSettings*, const char*, const char*) = nullptr;
-  static constexpr int kOk = -5, kCancel = -6;  // GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL
-
-  Gtk()
-  {
-    find(toplevels, "gtk_window_list_toplevels");
-    find(freelist, "g_list_free");
-    find(typename_, "g_type_name_from_instance");
-    find(selected, "gtk_print_unix_dialog_get_selected_printer");
-    find(printername, "gtk_printer_get_name");
-    find(respond, "gtk_dialog_response");
-    find(setsetting, "gtk_print_settings_set");
-  }
-  bool ok() const { return toplevels && freelist && typename_ && selected && printername && respond && setsetting; }
-  template <class F>
-  static void find(F& f, const char* name)
-  {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-  }
-};
-
 // Answers the toolkit's print dialog when it shows: Print once the printer named
 // want is selected in it (the printers come from the server as the dialog runs), or
 // Cancel with cancel set. A dialog still there after a minute is cancelled and the
@@ -326,26 +293,25 @@ public:
   std::string seen;  // the printer selected when the dialog was answered
   void Notify() override
   {
-    if (!gtk_.ok()) return;
-    Gtk::List* tops = gtk_.toplevels();
-    for (Gtk::List* l = tops; l; l = l->next) {
-      if (std::string(gtk_.typename_(l->data)) != "GtkPrintUnixDialog") continue;
-      void* printer = gtk_.selected(l->data);
-      const std::string name = printer ? gtk_.printername(printer) : "";
+    GList* tops = gtk_window_list_toplevels();
+    for (GList* l = tops; l; l = l->next) {
+      if (!GTK_IS_PRINT_UNIX_DIALOG(l->data)) continue;
+      auto* dialog = GTK_PRINT_UNIX_DIALOG(l->data);
+      GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+      const std::string name = printer ? gtk_printer_get_name(printer) : "";
       const bool late = std::chrono::steady_clock::now() - start_ > std::chrono::seconds(60);
       if (cancel_ || name == want_ || late) {
         if (late) ADD_FAILURE() << "the print dialog never selected " << want_ << " (selected: " << name << ")";
         seen = name;
         shown++;
-        gtk_.respond(l->data, cancel_ || late ? Gtk::kCancel : Gtk::kOk);
+        gtk_dialog_response(GTK_DIALOG(dialog), cancel_ || late ? GTK_RESPONSE_CANCEL : GTK_RESPONSE_OK);
         break;
       }
     }
-    gtk_.freelist(tops);
+    g_list_free(tops);
   }
 
 private:
-  Gtk gtk_;
   std::string want_;
   bool cancel_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -569,14 +535,9 @@ protected:
       if (!fileuri.empty()) {
         // "Print to File" chosen as the format's printer, a PostScript file named.
         format.GetPrintData().SetPrinterName("Print to File");
-        auto* native = dynamic_cast<wxGtkPrintNativeData*>(format.GetPrintData().GetNativeData());
-        Gtk gtk;
-        if (!native || !gtk.ok()) {
-          ADD_FAILURE() << "no GTK print settings";
-          return 0;
-        }
-        gtk.setsetting(native->GetPrintConfig(), "output-uri", fileuri.c_str());
-        gtk.setsetting(native->GetPrintConfig(), "output-file-format", "ps");
+        auto* native = static_cast<wxGtkPrintNativeData*>(format.GetPrintData().GetNativeData());
+        gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_URI, fileuri.c_str());
+        gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "ps");
       }
       return 0;
     };

@@ -9,7 +9,7 @@ class wxTopLevelWindow;
 namespace vx {
 
 // Puts win into a window group of its own, so that a modal dialog, open now or later,
-// does not hold its clicks and keys. Nothing where the toolkit has no window groups.
+// does not hold its clicks and keys. Nothing for a null window.
 void KeepUsableBesideModal(wxTopLevelWindow* win);
 
 // True when win is in a window group of its own (KeepUsableBesideModal).

@@ -37,6 +37,7 @@ int main(int argc, char** argv)
   delete wxLog::SetActiveTarget(new wxLogStderr);
   wxTheApp->CallOnInit();
   vx::test::watchpaints();
+  vx::test::keepfolder();
   vx::ui::install(&vx::wxui());
   int rc = RUN_ALL_TESTS();
   vx::ui::install(nullptr);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/eventfilter.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 // After the toolkit's box, on which it builds.
 #include <wx/generic/msgdlgg.h>
@@ -67,6 +68,20 @@ void watchpaints()
   paintwatch = new PaintWatch;  // for the whole run of the test program
   wxEvtHandler::AddFilter(paintwatch);
 }
+
+namespace {
+
+class FolderKeeper : public ::testing::EmptyTestEventListener {
+public:
+  void OnTestEnd(const ::testing::TestInfo&) override { wxSetWorkingDirectory(folder_); }
+
+private:
+  const wxString folder_ = wxGetCwd();
+};
+
+}  // namespace
+
+void keepfolder() { ::testing::UnitTest::GetInstance()->listeners().Append(new FolderKeeper); }
 
 bool drawn(wxWindow* win)
 {

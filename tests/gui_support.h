@@ -45,6 +45,12 @@ bool drawn(wxWindow* win);
 // once by the test program, with the toolkit.
 void watchpaints();
 
+// Puts the current folder back after each test: the program changes folder as it works
+// (to the data folder, to the folder of a file chosen), and each test starts in the
+// folder the test program was started in, as the first one does. Started once by the
+// test program.
+void keepfolder();
+
 struct ExpectedModal {
   std::string title;  // caption the dialog must have
   std::string text;   // message text of a message box (checked when not empty)

@@ -13,7 +13,6 @@
 #include "app/initframe.h"
 #include "app/program.h"
 #include "app/shellstate.h"
-#include "app/ui_wx.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -90,6 +89,7 @@ void AppTest::SetUp()
   fs::remove(configPath);
   SetFileChooser(chooseScripted);
   SetShellFileChooser(chooseScripted);
+  uibefore = &ui::backend();
 }
 
 void AppTest::TearDown()
@@ -97,8 +97,7 @@ void AppTest::TearDown()
   if (started) finish();
   SetFileChooser(nullptr);
   SetShellFileChooser(nullptr);
-  wxSetWorkingDirectory(wxString::FromUTF8(dir));
-  ui::install(&wxui());  // the exit uninstalls it; the other tests of the program use it
+  ui::install(uibefore);  // the exit uninstalls the program's; the other tests use the one before
 }
 
 void AppTest::start(bool bare)

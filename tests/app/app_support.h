@@ -13,6 +13,7 @@
 #include <wx/window.h>
 
 #include "app/newdataset.h"
+#include "core/ui.h"
 #include "gui_support.h"
 
 namespace vx {
@@ -57,6 +58,9 @@ protected:
   std::string dir;
   std::string configPath;
   bool started = false;
+
+private:
+  ui::Backend* uibefore = nullptr;  // the user seam before the program started
 };
 
 // The program started on the cube of writeCube, open in the graphics window g.

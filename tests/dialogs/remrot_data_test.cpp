@@ -16,6 +16,7 @@
 #include "dialogs/view/remrot_data.h"
 #include "files/datafiletext.h"
 #include "support/fixture.h"
+#include "support/model.h"
 
 namespace vx::test {
 
@@ -46,15 +47,6 @@ bool sameaxes(const Axes& a, const Axes& b)
     for (int k = 0; k < 3; k++)
       if (std::abs(a.m[i][k] - b.m[i][k]) > 1e-6) return false;
   return true;
-}
-
-// Turns the whole model by deg about viewer axis (1 x, 2 y, 3 z).
-void turn(int axis, double deg)
-{
-  unitmat(sb.viewmat);
-  rotviewabout(axis, deg);
-  rotmodel(0);
-  unitmat(sb.viewmat);
 }
 
 class RemrotData : public ModelTest {

@@ -21,6 +21,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/model.h"
 #include "support/oracle_halfspace.h"
 #include "support/pickoracle.h"
 #include "support/samples.h"
@@ -32,21 +33,8 @@ using Hkl = std::array<int, 3>;
 
 Hkl hklof(int f) { return {cb.facehkl(f, 1), cb.facehkl(f, 2), cb.facehkl(f, 3)}; }
 
-// A view turn as the rotation buttons make it: axis 1 x, 2 y, 3 z.
-void turn(int axis, double deg)
-{
-  unitmat(sb.viewmat);
-  rotviewabout(axis, deg);
-  rotmodel(0);
-  unitmat(sb.viewmat);
-}
-
-std::vector<std::array<double, 3>> corners()
-{
-  std::vector<std::array<double, 3>> c;
-  for (int i = 1; i <= cb.ncorn; i++) c.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
-  return c;
-}
+using test::corners;
+using test::turn;
 
 class Picking : public test::ModelTest {
 protected:

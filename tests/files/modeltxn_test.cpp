@@ -15,6 +15,7 @@
 #include "files/datafile.h"
 #include "files/modeltxn.h"
 #include "support/fixture.h"
+#include "support/model.h"
 #include "support/samples.h"
 
 namespace vx {
@@ -22,13 +23,7 @@ namespace {
 
 const std::string kSamples = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
 
-// The object representation of both blocks.
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
 
 // Byte offset of the first difference, or -1.
 long firstdiff(const std::string& a, const std::string& b)

@@ -3,7 +3,6 @@
 // truncations and huge counts), the version 2 records, the first-line check, and the
 // developer tool with gemmi as the oracle of the space groups.
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "import/imp_kelbo.h"
 #include "import/impback.h"
 #include "import/import.h"
@@ -25,13 +25,7 @@ using test::Said;
 const std::string kReadError = "Error|Error reading file";
 const std::string kNotUniversal = "Error|Only V3.0 or later KELBO files can be read";
 
-std::vector<std::string> lines(const std::string& text)
-{
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using dev::lines;
 
 // The text with the first line equal to `from` replaced by `to`.
 std::string replaced(const std::string& text, const std::string& from, const std::string& to)

@@ -23,12 +23,7 @@
 namespace vx {
 namespace {
 
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
+using test::image;
 
 // What the test readers saw of the file dialog.
 struct Dialog {

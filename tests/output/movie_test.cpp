@@ -30,6 +30,8 @@
 #include "output/swf.h"
 #include "output/swfwriter.h"
 #include "support/fixture.h"
+#include "support/folder.h"
+#include "support/model.h"
 #include "support/samples.h"
 
 namespace vx::test {
@@ -37,21 +39,6 @@ namespace vx::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> listing(const std::string& dir)
-{
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  return names;
-}
-
-std::vector<double> corners()
-{
-  std::vector<double> v;
-  for (int c = 1; c <= cb.ncorn; c++)
-    for (int k = 1; k <= 3; k++) v.push_back(cb.cornxyz(k, c));
-  return v;
-}
 
 void expectnear(const std::vector<double>& a, const std::vector<double>& b, double tol)
 {
@@ -273,15 +260,15 @@ TEST_F(MovieTest, StepsTurnAboutTheAxisAndRewindRestoresTheCorners)
   // The viewer's axes: the clinographic view off.
   if (sb.clino) toggleclinoview();
   ASSERT_EQ(sb.clino, 0);
-  const std::vector<double> start = corners();
+  const std::vector<double> start = cornercoords();
   ASSERT_FALSE(start.empty());
   for (int axis = 0; axis < 3; axis++) {
     SCOPED_TRACE(axis);
     sb.movaxis = axis;
     sb.movdone = 0;
-    std::vector<double> before = corners();
+    std::vector<double> before = cornercoords();
     ASSERT_TRUE(moviestep());
-    const std::vector<double> after = corners();
+    const std::vector<double> after = cornercoords();
     const int u = (axis + 1) % 3, v = (axis + 2) % 3;
     for (std::size_t c = 0; c < before.size(); c += 3) {
       EXPECT_NEAR(after[c + axis], before[c + axis], 1e-9);
@@ -295,11 +282,11 @@ TEST_F(MovieTest, StepsTurnAboutTheAxisAndRewindRestoresTheCorners)
     while (moviestep()) steps++;
     EXPECT_EQ(steps + 1, movieframes(sb.movstep, sb.movtotal));
     EXPECT_DOUBLE_EQ(sb.movdone, steps * sb.movstep);
-    const std::vector<double> end = corners();
+    const std::vector<double> end = cornercoords();
     EXPECT_FALSE(moviestep()) << "past the total nothing turns";
-    EXPECT_EQ(corners(), end);
+    EXPECT_EQ(cornercoords(), end);
     movierewind();
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
     EXPECT_DOUBLE_EQ(sb.movdone, steps * sb.movstep) << "the covered angle is kept";
   }
 }
@@ -308,7 +295,7 @@ TEST_F(MovieTest, StepsTurnAboutTheAxisAndRewindRestoresTheCorners)
 // degrees up to 9.1: six steps, seven frames), and the turn back restores the view.
 TEST_F(MovieTest, NegativeStepTurnsTheOtherWayAsFarAndIsTurnedBack)
 {
-  const std::vector<double> start = corners();
+  const std::vector<double> start = cornercoords();
   ASSERT_FALSE(start.empty());
   sb.movaxis = 2;
   sb.movstep = -1.5;
@@ -321,7 +308,7 @@ TEST_F(MovieTest, NegativeStepTurnsTheOtherWayAsFarAndIsTurnedBack)
     EXPECT_EQ(frames, movieframes(sb.movstep, sb.movtotal));
     EXPECT_DOUBLE_EQ(sb.movdone, -9.0);
   }
-  expectnear(corners(), start, 1e-9);
+  expectnear(cornercoords(), start, 1e-9);
 }
 
 // With the clinographic view on, a movie turns about the axes of the clinographic
@@ -348,23 +335,23 @@ TEST_F(MovieTest, ClinographicMovieTurnsAboutTheContinuousRotationAxes)
     double step[9];
     continstep(step);
     unitmat(sb.viewmat);
-    const std::vector<double> start = corners();
+    const std::vector<double> start = cornercoords();
     {
       MovieRewind rewind;
       for (int frame = 1; frame < movieframes(sb.movstep, sb.movtotal); frame++) {
         SCOPED_TRACE(frame);
         // The continuous rotation's step applied to the view of the last frame.
-        const std::vector<double> before = corners();
+        const std::vector<double> before = cornercoords();
         std::vector<double> expect;
         for (std::size_t c = 0; c < before.size(); c += 3)
           for (int i = 0; i < 3; i++)
             expect.push_back(step[i] * before[c] + step[i + 3] * before[c + 1] + step[i + 6] * before[c + 2]);
         ASSERT_TRUE(moviestep());
-        expectnear(corners(), expect, 1e-9);
+        expectnear(cornercoords(), expect, 1e-9);
         if (axis == 2) EXPECT_NEAR(caxis()[1], 0.0, 1e-9) << "the prism leans";
       }
     }
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
   }
 }
 
@@ -377,7 +364,7 @@ TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)
   ASSERT_EQ(N, 4);
   for (int bits : {1, 8, 16, 24}) {
     SCOPED_TRACE(bits);
-    const std::vector<double> start = corners();
+    const std::vector<double> start = cornercoords();
     outputstate(bits);
     // The views as PNG files, the model turned as the movie turns it.
     std::string expected;
@@ -393,7 +380,7 @@ TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)
       }
     }
     movierewind();
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
 
     const std::string folder = dir + "/swf" + std::to_string(bits);
     fs::create_directories(folder);
@@ -405,7 +392,7 @@ TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)
     EXPECT_EQ(ui.count("message"), 0);
     EXPECT_EQ(asked, std::vector<std::string>{"Write a .SWF Flash File|untitled.swf|swf|SWF files (*.swf)|*.swf;*.swf"});
     EXPECT_EQ(listing(folder), std::vector<std::string>{"spin.swf"}) << "nothing but the movie in its folder";
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(sb.outmode, kOutScreen);
     EXPECT_EQ(ui.busyDepth(), 0);
 
@@ -456,7 +443,7 @@ TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)
 TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
 {
   outputstate(24);
-  const std::vector<double> start = corners();
+  const std::vector<double> start = cornercoords();
   // clang-format off
   struct Case {
     const char* what;
@@ -497,7 +484,7 @@ TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
       EXPECT_TRUE(msgs.empty());
     }
     EXPECT_EQ(listing(dir), std::vector<std::string>{}) << "no movie and no partial file";
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(ui.busyDepth(), 0);
   }
 }
@@ -524,7 +511,7 @@ TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(c.fps) + " fps, width " + std::to_string(c.w));
-    const std::vector<double> start = corners();
+    const std::vector<double> start = cornercoords();
     const int drawwh = sb.drawwh[0];
     outputstate(c.bits);
     sb.movfps = c.fps;
@@ -562,7 +549,7 @@ TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
     EXPECT_EQ(ui.count("message"), 0);
     EXPECT_EQ(asked, std::vector<std::string>{"Enter movie file name:|untitled.MOV"});
     EXPECT_EQ(listing(folder), std::vector<std::string>{"spin.mov"});
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(ui.busyDepth(), 0);
     EXPECT_EQ(sb.drawwh[0], drawwh) << "the frame geometry is given back";
 
@@ -597,7 +584,7 @@ TEST_F(MovieTest, QuickTimeFailuresLeaveNoFileAndTheViewAsItWas)
 {
   sb.drawmode = kDrawGL;
   outputstate(24);
-  const std::vector<double> start = corners();
+  const std::vector<double> start = cornercoords();
   {
     std::ofstream(dir + "/plain") << "x";
   }
@@ -641,7 +628,7 @@ TEST_F(MovieTest, QuickTimeFailuresLeaveNoFileAndTheViewAsItWas)
       EXPECT_TRUE(msgs.empty());
     }
     EXPECT_EQ(listing(dir), std::vector<std::string>{"plain"});
-    expectnear(corners(), start, 1e-9);
+    expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(ui.busyDepth(), 0);
   }
 }

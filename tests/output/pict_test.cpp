@@ -139,19 +139,7 @@ std::vector<std::uint8_t> pictof(const std::string& path)
   return {file.begin() + 512, file.end()};
 }
 
-// ImageMagick's size and RGB pixels of a PICT file.
-std::vector<std::uint8_t> magickrgb(const std::string& path, int& w, int& h)
-{
-  const auto id = dev::runcommand("/usr/bin/identify -format '%w %h' 'pict:" + path + "'");
-  EXPECT_TRUE(id.ok) << "ImageMagick identify failed on " << path;
-  const auto nums = dev::numbers(id.out);
-  if (nums.size() != 2) return {};
-  w = static_cast<int>(nums[0]);
-  h = static_cast<int>(nums[1]);
-  const auto run = dev::runcommand("/usr/bin/convert 'pict:" + path + "' -depth 8 'rgb:" + path + ".rgb'");
-  EXPECT_TRUE(run.ok) << "ImageMagick convert failed on " << path;
-  return test::readbytes(path + ".rgb");
-}
+using test::magickrgb;
 
 TEST_F(PictTest, BitmapPictsAreTheRasterOfThePicture)
 {

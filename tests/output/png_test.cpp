@@ -34,6 +34,7 @@
 #include "output/pngwrite.h"
 #include "platform/qd_ctable.h"
 #include "support/fixture.h"
+#include "support/folder.h"
 #include "support/pngdecode.h"
 #include "support/samples.h"
 
@@ -44,14 +45,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using dev::slurp;
-
-// Files in a folder (a temporary file left behind shows here).
-std::vector<std::string> listing(const std::string& dir)
-{
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  return names;
-}
 
 class PngTest : public ModelTest {
 protected:

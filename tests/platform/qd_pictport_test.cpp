@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "devsupport/oracle.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
@@ -294,20 +293,7 @@ Raster atdepth(const Raster& src, int depth)
   return r;
 }
 
-// ImageMagick's RGB pixels of a picture file, 3 bytes a pixel.
-std::vector<std::uint8_t> magickrgb(const std::string& path, int& w, int& h)
-{
-  const auto id = dev::runcommand("/usr/bin/identify -format '%w %h' 'pict:" + path + "'");
-  EXPECT_TRUE(id.ok) << "ImageMagick identify failed on " << path;
-  const auto nums = dev::numbers(id.out);
-  if (nums.size() != 2) return {};
-  w = static_cast<int>(nums[0]);
-  h = static_cast<int>(nums[1]);
-  const std::string rgb = path + ".rgb";
-  const auto run = dev::runcommand("/usr/bin/convert 'pict:" + path + "' -depth 8 'rgb:" + rgb + "'");
-  EXPECT_TRUE(run.ok) << "ImageMagick convert failed on " << path;
-  return test::readbytes(rgb);
-}
+using test::magickrgb;
 
 TEST(PictPort, PixelCopiesReadBackPixelForPixel)
 {

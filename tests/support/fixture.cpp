@@ -38,13 +38,15 @@ std::string tempDir(const std::string& name)
 void ModelTest::SetUp()
 {
   clearmodel();
+  before_ = &ui::backend();
+  clockbefore_ = fixedclock;
   ui::install(&ui);
 }
 
 void ModelTest::TearDown()
 {
-  ui::install(nullptr);
-  fixedclock = nullptr;
+  ui::install(before_);
+  fixedclock = clockbefore_;
 }
 
 void unitcrystal(int code, bool rhomb)

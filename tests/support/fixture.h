@@ -20,13 +20,17 @@ void useTempHome();
 std::string tempDir(const std::string& name);
 
 // Clears CrystalBlock and StateBlock, sets the constants and installs a fresh
-// recorder as the user seam; restores the console seam and the system's clock
-// afterwards.
+// recorder as the user seam; puts back the user seam and the clock that were there
+// before afterwards (the GUI test program's boxes, or the console).
 class ModelTest : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
   Recorder ui;
+
+private:
+  ui::Backend* before_ = nullptr;
+  std::function<std::tm()> clockbefore_;
 };
 
 // A cleared model in the Cartesian mode with crystal 1 current, on cubic axes (system

@@ -18,13 +18,6 @@
 
 namespace vx::test {
 
-std::string image()
-{
-  const StateData& s = sb;
-  return std::string(reinterpret_cast<const char*>(&cb), sizeof cb) +
-         std::string(reinterpret_cast<const char*>(&s), sizeof s);
-}
-
 std::string atline(const std::string& said, int line) { return said + " in line " + std::to_string(line); }
 
 void ImportTest::SetUp()

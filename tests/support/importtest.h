@@ -11,6 +11,7 @@
 #include "core/ui.h"
 #include "import/import.h"
 #include "support/fixture.h"
+#include "support/model.h"
 
 namespace vx::test {
 
@@ -19,9 +20,6 @@ using Said = std::vector<std::string>;
 
 // A read error as the kit shows it: the message with " in line N" of the file.
 std::string atline(const std::string& said, int line);
-
-// The bytes of CrystalBlock and StateBlock: equal images mean nothing in the model changed.
-std::string image();
 
 // A cleared model with the import labels, defaults and a new model; the reader (when
 // given) registered for the type; the options accepted, the file chooser answering

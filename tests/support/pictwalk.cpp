@@ -4,6 +4,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "devsupport/oracle.h"
+
 namespace vx::test {
 
 namespace {
@@ -260,6 +264,20 @@ std::vector<std::uint8_t> readbytes(const std::string& path)
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> magickrgb(const std::string& path, int& w, int& h)
+{
+  const auto id = dev::runcommand("/usr/bin/identify -format '%w %h' 'pict:" + path + "'");
+  EXPECT_TRUE(id.ok) << "ImageMagick identify failed on " << path;
+  const auto nums = dev::numbers(id.out);
+  if (nums.size() != 2) return {};
+  w = static_cast<int>(nums[0]);
+  h = static_cast<int>(nums[1]);
+  const std::string rgb = path + ".rgb";
+  const auto run = dev::runcommand("/usr/bin/convert 'pict:" + path + "' -depth 8 'rgb:" + rgb + "'");
+  EXPECT_TRUE(run.ok) << "ImageMagick convert failed on " << path;
+  return readbytes(rgb);
 }
 
 }  // namespace vx::test

@@ -36,4 +36,9 @@ std::uint32_t be32(const std::vector<std::uint8_t>& d, size_t at);
 // The bytes of a file ("" when it cannot be read).
 std::vector<std::uint8_t> readbytes(const std::string& path);
 
+// ImageMagick's reading of the PICT file at path: its size in w and h, and its RGB
+// pixels, 3 bytes a pixel (written beside it as path.rgb); a failure when ImageMagick
+// cannot read it.
+std::vector<std::uint8_t> magickrgb(const std::string& path, int& w, int& h);
+
 }  // namespace vx::test

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,7 @@
 namespace vx {
 namespace {
 
-std::vector<std::string> lines(const std::string& text)
-{
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using dev::lines;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -203,7 +203,8 @@ bool groupbyoperators(bool opsincomplete, bool letterfromsymbol, GroupChoice& c)
     c.found = std::move(ops.found);
     return true;
   }
-  msgbox(opsfaulttext(ops).c_str());
+  // A fault without a reason of its own is the closing message's, said once below.
+  if (ops.fault != OpsFault::NoGroup || !ops.why.empty()) msgbox(opsfaulttext(ops).c_str());
   if (!cb.sghm.empty() && cb.sghm.c_str()[0] != '*') {
     if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0 && symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.found.group)) {

@@ -211,9 +211,19 @@ void putsymops(AtomicFile& out)
               {val(cb.symopdir(1, i)), val(cb.symopdir(2, i)), val(cb.symopdir(3, i)), val(cb.symopcode(i))});
 }
 
-// The whole data set, as the file holds it. The model is only read.
-void putdataset(AtomicFile& out)
+// Writes the field as a zero instead of its value, wherever the lines hold it.
+void leaveout(std::vector<Line>& lines, const double& field)
 {
+  for (Line& l : lines)
+    for (Fld& f : l.f)
+      if (f.kind == Fld::Dbl && f.dp == &field) f = zeroreal();
+}
+
+// The whole data set, as the file holds it (with the fields each drawing derives
+// written as zeros, if asked). The model is only read.
+void putdataset(AtomicFile& out, DerivedFields derived)
+{
+  const bool leftout = derived == DerivedFields::kLeftOut;
   // 1. Title, header (fixed columns: nothing may move), symmetry block, cell, forms.
   out.printf("%s\n", cb.xtltitle(1).c_str());
   out.printf("%6d%5.5s%6d%6d%6.2f%6d\n", cb.xtlclass(1), cb.xtlpgsym(1).c_str(), cb.rhombax(1), 1, kFileVersion,
@@ -225,7 +235,9 @@ void putdataset(AtomicFile& out)
 
   // 2. Display records.
   putmarker(out, kRecDisplay, "!Display", markdisplay());
-  for (const Line& l : bodydisplay()) putline(out, l);
+  std::vector<Line> display = bodydisplay();
+  if (leftout) leaveout(display, cb.axislen);
+  for (const Line& l : display) putline(out, l);
   putmarker(out, kRecDisplay73, "!DisplayV7.3", markdisplay73());
   putmarker(out, kRecDisplay55, "!DisplayV5.5", markdisplay55());
   std::vector<Line> ldisplay55 = bodydisplay55();
@@ -256,7 +268,12 @@ void putdataset(AtomicFile& out)
 
   // 5. Closing record and its tail.
   putmarker(out, kRecDone, "!Done_vizu", {zero(), zero(), zero(), zero(), zeroreal(), zero()});
-  for (const Line& l : taildone()) putline(out, l);
+  std::vector<Line> tail = taildone();
+  if (leftout && sb.autocen) {
+    leaveout(tail, sb.origin[0]);
+    leaveout(tail, sb.origin[1]);
+  }
+  for (const Line& l : tail) putline(out, l);
 }
 
 }  // namespace
@@ -273,7 +290,7 @@ void writecryst(const char* path, int& status)
   // main crystal current.
   cb.filever = kFileVersion;
   cb.ixtl = 1;
-  putdataset(out);
+  putdataset(out, DerivedFields::kWritten);
   if (!out.commit()) {
     msgbox("Error writing the data file - the file was not changed");
     return;
@@ -282,10 +299,10 @@ void writecryst(const char* path, int& status)
   status = 0;
 }
 
-std::optional<std::string> datafiletext()
+std::optional<std::string> datafiletext(DerivedFields derived)
 {
   AtomicFile out = AtomicFile::inmemory();
-  putdataset(out);
+  putdataset(out, derived);
   if (!out.ok()) return std::nullopt;
   return out.text();
 }

@@ -13,9 +13,14 @@
 
 namespace vx {
 
-// The text writecryst would write now; the data set is left exactly as it was. Empty
-// (no value) when the text could not be gathered.
-std::optional<std::string> datafiletext();
+// Whether a text of the data set holds the fields every drawing derives afresh: the
+// centre of a drawing centred automatically (from the picture's extent) and the length
+// of the crystal axes (from the crystal's size). Left out, they are written as zeros.
+enum class DerivedFields { kWritten, kLeftOut };
+
+// The text writecryst would write now (with the derived fields left out, if asked);
+// the data set is only read. Empty (no value) when the text could not be gathered.
+std::optional<std::string> datafiletext(DerivedFields derived = DerivedFields::kWritten);
 
 // The data file now holds the data set as it is: it was just read or saved (or there
 // is no data set, and nothing to save).

@@ -343,6 +343,31 @@ TEST_P(RoundTrip, TheTextInMemoryIsTheFileWritten)
   EXPECT_NE(datafiletext(), text);
 }
 
+// Left out, the fields each drawing derives are written as zeros and the rest is the
+// file; the data set keeps them. The centre of a drawing placed by hand is no derived
+// field.
+TEST_P(RoundTrip, TheDerivedFieldsLeftOutAreWrittenAsZeros)
+{
+  Fields f;
+  fill(f, GetParam());
+  for (int autocen : {1, 0}) {
+    SCOPED_TRACE(autocen);
+    sb.autocen = autocen;
+    cb.axislen = 3.25;
+    sb.origin[0] = 1.5;
+    sb.origin[1] = -2.5;
+    const std::optional<std::string> leftout = datafiletext(DerivedFields::kLeftOut);
+    ASSERT_TRUE(leftout.has_value());
+    EXPECT_EQ(cb.axislen, 3.25);
+    EXPECT_EQ(sb.origin[0], 1.5);
+    EXPECT_EQ(sb.origin[1], -2.5);
+    EXPECT_NE(datafiletext(), leftout);
+    cb.axislen = 0.0;
+    if (autocen) sb.origin[0] = sb.origin[1] = 0.0;
+    EXPECT_EQ(datafiletext(), leftout);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(DataFile, RoundTrip,
                          ::testing::Values(Kind::Standard, Kind::Cartesian, Kind::Twins, Kind::CartTwins, Kind::Epitaxy,
                                            Kind::CartEpitaxy));

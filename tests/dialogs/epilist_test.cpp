@@ -131,6 +131,21 @@ TEST(EpiListDialog, LinesOfTheMainCrystalAndAGuest)
             1);
 }
 
+// A guest's long title is shown whole: the list, and the window, widen to its line.
+TEST(EpiListDialog, ALongTitleIsShownWhole)
+{
+  model(2);
+  cb.xtltitle(2) = "Rutile TiO2 (synthetic), grown on the (110) face of a cassiterite host";
+  EXPECT_EQ(runlist([](wxDialog* d) {
+              wxListBox* list = listof(d);
+              const int line = list->GetTextExtent(list->GetString(1)).x;
+              EXPECT_GT(list->GetClientSize().x, line);
+              EXPECT_GT(d->GetClientSize().x, line);
+              click(d, wxID_OK);
+            }),
+            1);
+}
+
 TEST(EpiListDialog, AddThenCancelLeavesCrystalsAndFormsAsTheyWere)
 {
   model(1);

@@ -1,5 +1,8 @@
 #include "dialogs/base/listdialog.h"
 
+#include <algorithm>
+
+#include <wx/gdicmn.h>
 #include <wx/listbox.h>
 
 #include "core/crystal_block.h"
@@ -32,7 +35,18 @@ void Listdialog::FillList()
   wxListBox* list = List();
   if (!list) return;
   list->Clear();
-  for (const std::string& line : ListLines()) list->Append(wxs(line));
+  // A line wider than the list (a long crystal title) widens the list and the window,
+  // up to most of the screen's width.
+  int widest = 0;
+  for (const std::string& line : ListLines()) {
+    list->Append(wxs(line));
+    widest = std::max(widest, DialogTextWidth(list, wxs(line) + "    x"));
+  }
+  widest = std::min(widest, wxGetDisplaySize().x * 3 / 4);
+  if (widest > list->GetMinSize().x) {
+    list->SetMinSize(wxSize(widest, list->GetMinSize().y));
+    if (GetSizer()) GetSizer()->SetSizeHints(this);
+  }
   int sel = SelectLine(static_cast<int>(list->GetCount()));
   if (sel >= 0) list->SetSelection(sel);
   Refresh();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/eventfilter.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
@@ -158,5 +159,33 @@ std::string typenamed(const std::type_info& type)
 }
 
 std::string kindof(const wxWindow* w) { return wxString(w->GetClassInfo()->GetClassName()).utf8_string(); }
+
+std::string chosenPath;
+
+wxString chooseScripted(wxFileDialog&) { return wxString::FromUTF8(chosenPath); }
+
+void shoot(wxWindow* w, const char* name)
+{
+  const char* dir = std::getenv("VORIX_SHOTS");
+  if (!dir) return;
+  drawn(w);
+  wxRect r(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
+  wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
+                                  r.y, dir, name);
+  EXPECT_EQ(wxExecute(cmd, wxEXEC_SYNC), 0) << cmd.utf8_string();
+}
+
+wxColour screenColour(const wxPoint& at)
+{
+  // ImageMagick's text format: "0,0: (250,128,0)  #FA8000  srgb(250,128,0)".
+  wxString cmd = wxString::Format("import -window root -crop 1x1+%d+%d +repage -depth 8 txt:-", at.x, at.y);
+  wxArrayString out;
+  if (wxExecute(cmd, out, wxEXEC_SYNC) != 0 || out.size() < 2) {
+    ADD_FAILURE() << cmd.utf8_string();
+    return wxColour();
+  }
+  int hash = out[1].Find('#');
+  return hash == wxNOT_FOUND ? wxColour() : wxColour(out[1].Mid(static_cast<size_t>(hash), 7));
+}
 
 }  // namespace vx::test

@@ -12,12 +12,15 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
 #include <wx/window.h>
 
 class wxDialog;
+class wxFileDialog;
 class wxWindow;
 
 namespace vx::test {
@@ -76,6 +79,20 @@ private:
   std::deque<ExpectedModal> expected_;
   int shown_ = 0;
 };
+
+// Saves the window's client area as the screen shows it (once drawn) to
+// VORIX_SHOTS/name.png when VORIX_SHOTS names a folder (to look at); nothing otherwise.
+// Without a window manager the frame's place is only guessed: the client area is taken.
+void shoot(wxWindow* w, const char* name);
+
+// The colour the screen shows at the screen point `at` (read with ImageMagick); an
+// unset colour, with a test failure, when it cannot be read.
+wxColour screenColour(const wxPoint& at);
+
+// The path the next file dialog answers with, through chooseScripted (installed with
+// SetFileChooser or SetShellFileChooser).
+extern std::string chosenPath;
+wxString chooseScripted(wxFileDialog& dlg);
 
 // Captures what is sent to the toolkit's log while it is alive.
 class LogCapture : public wxLog {

@@ -27,8 +27,6 @@ namespace vx::test {
 
 namespace fs = std::filesystem;
 
-std::string chosenPath;
-
 void CubeEntry::titleaxes(wxWindow*)
 {
   if (title) cb.xtltitle(1) = title;
@@ -47,7 +45,16 @@ void CubeEntry::formlist(wxWindow*)
   cb.formfirst(1) = cb.formlast(1) = 1;
 }
 
-wxString chooseScripted(wxFileDialog&) { return wxString::FromUTF8(chosenPath); }
+void cartesiancube()
+{
+  const double dist = cb.formdist(1);
+  for (int f = 1; f <= 3; f++) {
+    for (int c = 1; c <= 3; c++) cb.formcart(f, c) = c == f ? 1 : 0;
+    cb.formdist(f) = dist;
+  }
+  cb.nform = 3;
+  cb.formlast(1) = 3;
+}
 
 void AppTest::newCalculated(GraxFrame* g)
 {
@@ -200,30 +207,6 @@ void CubeTest::SetUp()
   AppTest::SetUp();
   g = openCube();
   ASSERT_NE(g, nullptr);
-}
-
-void shoot(wxWindow* w, const char* name)
-{
-  const char* dir = std::getenv("VORIX_SHOTS");
-  if (!dir) return;
-  drawn(w);
-  wxRect r(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
-  wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
-                                  r.y, dir, name);
-  EXPECT_EQ(wxExecute(cmd, wxEXEC_SYNC), 0);
-}
-
-wxColour screenColour(const wxPoint& at)
-{
-  // ImageMagick's text format: "0,0: (250,128,0)  #FA8000  srgb(250,128,0)".
-  wxString cmd = wxString::Format("import -window root -crop 1x1+%d+%d +repage -depth 8 txt:-", at.x, at.y);
-  wxArrayString out;
-  if (wxExecute(cmd, out, wxEXEC_SYNC) != 0 || out.size() < 2) {
-    ADD_FAILURE() << cmd.utf8_string();
-    return wxColour();
-  }
-  int hash = out[1].Find('#');
-  return hash == wxNOT_FOUND ? wxColour() : wxColour(out[1].Mid(static_cast<size_t>(hash), 7));
 }
 
 }  // namespace vx::test

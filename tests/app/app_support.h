@@ -70,14 +70,6 @@ protected:
   GraxFrame* g = nullptr;
 };
 
-// Saves the window's client area as the screen shows it to VORIX_SHOTS/name.png when
-// VORIX_SHOTS names a folder (to look at); nothing otherwise.
-void shoot(wxWindow* w, const char* name);
-
-// The colour the screen shows at the screen point `at` (read with ImageMagick); an
-// unset colour, with a test failure, when it cannot be read.
-wxColour screenColour(const wxPoint& at);
-
 // New's dialogs entering the cube {100} at distance 1 (point group m-3m, or none
 // without symmetry), titled title when one is given.
 class CubeEntry : public NewDialogs {
@@ -92,8 +84,9 @@ public:
   void formlist(wxWindow*) override;
 };
 
-// The path the next Open or Save As dialog answers with.
-extern std::string chosenPath;
-wxString chooseScripted(wxFileDialog& dlg);
+// The Cartesian mode reads form normals, each giving the faces n and -n, and its
+// symmetry is the identity alone until its dialog reads a file: the cube of writeCube
+// there has three forms, at the distance of its first.
+void cartesiancube();
 
 }  // namespace vx::test

@@ -37,13 +37,7 @@ protected:
     CubeTest::SetUp();
     // The cube in the Cartesian mode: three form normals, each giving n and -n.
     cb.cartmode = 1;
-    const double dist = cb.formdist(1);
-    for (int f = 1; f <= 3; f++) {
-      for (int c = 1; c <= 3; c++) cb.formcart(f, c) = c == f ? 1 : 0;
-      cb.formdist(f) = dist;
-    }
-    cb.nform = 3;
-    cb.formlast(1) = 3;
+    cartesiancube();
     sb.autocalc = 0;
     wxCommandEvent calc;
     g->OnCalculate(calc);

@@ -59,19 +59,6 @@ protected:
     sb.anacol[0] = rgbpack(255, 0, 0);
     sb.anacol[1] = rgbpack(0, 0, 255);
   }
-  // The Cartesian mode reads form normals, each giving the faces n and -n, and its
-  // symmetry is the identity alone until its dialog reads a file: a cube there has
-  // three forms.
-  static void cartesiancube()
-  {
-    const double dist = cb.formdist(1);
-    for (int f = 1; f <= 3; f++) {
-      for (int c = 1; c <= 3; c++) cb.formcart(f, c) = c == f ? 1 : 0;
-      cb.formdist(f) = dist;
-    }
-    cb.nform = 3;
-    cb.formlast(1) = 3;
-  }
   void TearDown() override
   {
     cb.cartmode = 0;

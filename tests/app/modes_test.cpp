@@ -20,17 +20,11 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "files/datafiletext.h"
+#include "support/model.h"
 
 namespace vx::test {
 
 namespace {
-
-std::vector<std::array<double, 3>> corners()
-{
-  std::vector<std::array<double, 3>> c;
-  for (int i = 1; i <= cb.ncorn; i++) c.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
-  return c;
-}
 
 // Pixels whose colour differs between two pictures of the same size.
 int differing(const wxImage& a, const wxImage& b)

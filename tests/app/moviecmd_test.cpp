@@ -24,20 +24,13 @@
 #include "files/datafiletext.h"
 #include "files/openfile.h"
 #include "output/mov.h"
+#include "support/model.h"
 
 namespace vx::test {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<double> corners()
-{
-  std::vector<double> v;
-  for (int c = 1; c <= cb.ncorn; c++)
-    for (int k = 1; k <= 3; k++) v.push_back(cb.cornxyz(k, c));
-  return v;
-}
 
 class MovieCommand : public CubeTest {
 protected:
@@ -68,7 +61,7 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
     const std::string folder = dir + "/movie" + std::to_string(run++);
     fs::create_directories(folder);
     chosenPath = folder + "/" + c.name;
-    const std::vector<double> before = corners();
+    const std::vector<double> before = cornercoords();
     markunchanged();
     {
       ModalScript script;
@@ -88,7 +81,7 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
         chosenPath + "' 2>&1");
     EXPECT_EQ(probe.out, std::string(c.codec) + ",64,48,10\n");
     EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), c.name);
-    const std::vector<double> after = corners();
+    const std::vector<double> after = cornercoords();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
     EXPECT_FALSE(datasetchanged());  // a movie written is no edit of the data set
@@ -166,7 +159,7 @@ TEST_F(MovieCommand, ACancelledOrFailedMovieLeavesTheViewAsItWas)
     movfail = [&](const char* step) {
       return c.failat > 0 && std::string(step) == "CompressImage" && ++compressed == c.failat;
     };
-    const std::vector<double> before = corners();
+    const std::vector<double> before = cornercoords();
     std::vector<double> kept(std::begin(sb.keptmat), std::end(sb.keptmat));
     {
       ModalScript script;
@@ -186,7 +179,7 @@ TEST_F(MovieCommand, ACancelledOrFailedMovieLeavesTheViewAsItWas)
     }
     movfail = nullptr;
     EXPECT_TRUE(fs::is_empty(folder)) << "no file is left";
-    const std::vector<double> after = corners();
+    const std::vector<double> after = cornercoords();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
     for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.keptmat[k], kept[static_cast<std::size_t>(k)], 1e-12) << k;

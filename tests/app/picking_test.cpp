@@ -24,6 +24,7 @@
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/axesunit.h"
 #include "files/datafiletext.h"
+#include "support/model.h"
 #include "support/pickoracle.h"
 
 namespace vx::test {
@@ -69,13 +70,6 @@ protected:
     ev.SetEventObject(g);
     g->GetEventHandler()->ProcessEvent(ev);
     idle();
-  }
-
-  std::vector<std::array<double, 3>> corners()
-  {
-    std::vector<std::array<double, 3>> c;
-    for (int i = 1; i <= cb.ncorn; i++) c.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
-    return c;
   }
 };
 

@@ -16,22 +16,14 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "support/model.h"
 #include "support/turnmatrix.h"
 
 namespace vx::test {
 
 namespace {
 
-struct Corners {
-  std::vector<std::array<double, 3>> p;
-};
-
-Corners corners()
-{
-  Corners c;
-  for (int i = 1; i <= cb.ncorn; i++) c.p.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
-  return c;
-}
+using Corners = std::vector<std::array<double, 3>>;
 
 // Right-handed turn of p about the unit axis (0 x, 1 y, 2 z) by deg degrees.
 std::array<double, 3> turned(std::array<double, 3> p, int axis, double deg)
@@ -43,10 +35,10 @@ std::array<double, 3> turned(std::array<double, 3> p, int axis, double deg)
 
 void expectTurned(const Corners& before, const Corners& after, int axis, double deg, const char* what)
 {
-  ASSERT_EQ(before.p.size(), after.p.size());
-  for (size_t i = 0; i < before.p.size(); i++) {
-    auto q = turned(before.p[i], axis, deg);
-    for (int k = 0; k < 3; k++) EXPECT_NEAR(after.p[i][k], q[k], 2e-6) << what << " corner " << i + 1;
+  ASSERT_EQ(before.size(), after.size());
+  for (size_t i = 0; i < before.size(); i++) {
+    auto q = turned(before[i], axis, deg);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(after[i][k], q[k], 2e-6) << what << " corner " << i + 1;
   }
 }
 

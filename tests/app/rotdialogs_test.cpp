@@ -21,19 +21,13 @@
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/contin.h"
 #include "dialogs/view/strot.h"
+#include "support/model.h"
 
 namespace vx::test {
 
 namespace {
 
 using Corners = std::vector<std::array<double, 3>>;
-
-Corners corners()
-{
-  Corners c;
-  for (int i = 1; i <= cb.ncorn; i++) c.push_back({cb.cornxyz(1, i), cb.cornxyz(2, i), cb.cornxyz(3, i)});
-  return c;
-}
 
 // Every corner of before turned right-handed about viewer axis (0 x, 1 y, 2 z) by deg.
 void expectturned(const Corners& before, const Corners& after, int axis, double deg)

@@ -31,13 +31,6 @@ using D = Caxesunit;
 
 constexpr const char* kLocateQuestion = "Next click in graphics window will locate the crystal axes";
 
-wxArrayString twofaces()
-{
-  wxArrayString a;
-  for (const char* n : {"Alpha Mono", "Beta Mono"}) a.Add(n);
-  return a;
-}
-
 class AxesDialog : public ::testing::Test {
 protected:
   void SetUp() override

@@ -75,11 +75,7 @@ void typerelation(wxDialog* r, const std::vector<const char*>& v)
 
 int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
 {
-  Cepilist dlg;
-  ModalScript script;
-  script.expect(kListDlg, "", wxID_NONE, live(std::move(act)));
-  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
-  return dlg.RunDialog(nullptr);
+  return rundialog<Cepilist>(kListDlg, std::move(act), after);
 }
 
 ExpectedModal relations(std::function<void(wxDialog*)> act) { return {kRelDlg, "", wxID_NONE, live(std::move(act))}; }

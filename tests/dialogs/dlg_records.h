@@ -7,6 +7,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/packedcolour.h"
 #include "core/state_block.h"
 
 namespace vx::test {
@@ -59,6 +60,35 @@ inline FontRec fontrecord(int size, const char* face, int weight, int italic)
   r.par[2] = 7;
   r.par[3] = 8;
   return r;
+}
+
+// A colour of its own for every row of a colour list: (10 r + 1, 10 r + 2, 10 r + 3),
+// none packed alike.
+inline int rowcolour(int row) { return rgbpack(10 * row + 1, 10 * row + 2, 10 * row + 3); }
+
+// The epitaxial relation of guest n: host face, host vector, guest face, guest vector.
+inline void relation(int n, const std::vector<int>& rel)
+{
+  std::size_t i = 0;
+  for (int side = 1; side <= 2; side++)
+    for (int kind = 1; kind <= 2; kind++)
+      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = rel[i++];
+}
+
+// A form as the form table holds it: its indices and central distance.
+struct FormEntry {
+  int h, k, l;
+  double dist;
+  bool operator==(const FormEntry&) const = default;
+};
+
+// The forms of the form table, 1..nform.
+inline std::vector<FormEntry> forms()
+{
+  std::vector<FormEntry> out;
+  for (int f = 1; f <= cb.nform; f++)
+    out.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3), cb.formdist(f)});
+  return out;
 }
 
 // The crystal block's bytes, to compare before and after.

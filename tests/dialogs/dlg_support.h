@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -41,6 +43,27 @@ inline std::function<void(wxDialog*)> live(std::function<void(wxDialog*)> f)
       }
     });
   };
+}
+
+// Shows a Dlg titled `title` by its RunDialog(nullptr), with act run inside its modal
+// loop; the boxes act opens are answered in the order of `after`. What RunDialog returns.
+template <class Dlg>
+int rundialog(const std::string& title, std::function<void(wxDialog*)> act,
+              const std::vector<ExpectedModal>& after = {})
+{
+  Dlg dlg;
+  ModalScript script;
+  script.expect(title, "", wxID_NONE, live(std::move(act)));
+  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
+  return dlg.RunDialog(nullptr);
+}
+
+// Two face names for the font pop-ups, "Alpha Mono" and "Beta Mono".
+inline wxArrayString twofaces()
+{
+  wxArrayString a;
+  for (const char* n : {"Alpha Mono", "Beta Mono"}) a.Add(n);
+  return a;
 }
 
 // A button click as the toolkit sends it: the dialog's own handlers (OK validates

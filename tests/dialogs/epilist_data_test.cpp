@@ -8,20 +8,12 @@
 #include "core/crystal_block.h"
 #include "dialogs/crystal/epidat_data.h"
 #include "dialogs/crystal/epilist_data.h"
+#include "dlg_records.h"
 #include "support/fixture.h"
 
 namespace vx::test {
 
 namespace {
-
-// The relation of guest n: host face, host vector, guest face, guest vector.
-void relation(int n, std::vector<int> rel)
-{
-  int i = 0;
-  for (int side = 1; side <= 2; side++)
-    for (int kind = 1; kind <= 2; kind++)
-      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = rel[i++];
-}
 
 class EpiList : public ModelTest {};
 

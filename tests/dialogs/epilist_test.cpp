@@ -22,6 +22,7 @@
 #include "dialogs/crystal/epidat.h"
 #include "dialogs/crystal/epilist.h"
 #include "dialogs/crystal/titleaxes.h"
+#include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "support/fixture.h"
@@ -42,15 +43,6 @@ constexpr int kReviseTitle = Cepidat::kIdReviseTitle, kReviseForms = Cepidat::kI
               kRescale = Cepidat::kIdRescale;
 constexpr const char* kListDlg = "Epitaxial Crystals";
 constexpr const char* kRelDlg = "Epitaxial Relations";
-
-// Guest n's relation: host face, host vector, guest face, guest vector.
-void relation(int n, std::vector<int> rel)
-{
-  int i = 0;
-  for (int side = 1; side <= 2; side++)
-    for (int kind = 1; kind <= 2; kind++)
-      for (int k = 1; k <= 3; k++) cb.epirel(k, kind, side, n) = rel[i++];
-}
 
 // Crystal x with forms first..last, form f being (f 0 0) at distance f.
 void crystal(int x, int first, int last, const char* title)
@@ -93,11 +85,7 @@ int typepos(wxDialog* d) { return control<wxRadioBox>(d, kType)->GetSelection();
 // Runs the list with the user's actions; the boxes those actions open follow in order.
 int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
 {
-  Cepilist dlg;
-  ModalScript script;
-  script.expect(kListDlg, "", wxID_NONE, live(std::move(act)));
-  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
-  return dlg.RunDialog(nullptr);
+  return rundialog<Cepilist>(kListDlg, std::move(act), after);
 }
 
 // The relations dialog shown from the list, acted on.
@@ -372,18 +360,11 @@ TEST(EpiListDialog, CartesianModeOpensTheCartesianRelations)
   cb.cartmode = 0;
 }
 
-namespace {
-
-wxString chosen;  // the path the scripted file dialog answers
-wxString choose(wxFileDialog&) { return chosen; }
-
-}  // namespace
-
 TEST(EpiListDialog, ReadFromFileAddsTheFilesCrystalAndKeepsItOnCancel)
 {
   model(2);
-  chosen = wxString::FromUTF8((std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile.vxm").c_str());
-  SetFileChooser(choose);
+  chosenPath = std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile.vxm";
+  SetFileChooser(chooseScripted);
   runlist([](wxDialog* d) {
     click(d, kRead);
     ASSERT_EQ(listof(d)->GetCount(), 3u);
@@ -407,8 +388,8 @@ TEST(EpiListDialog, UnreadableFileIsReportedAndChangesNothing)
   model(2);
   std::string bad = tempDir("epilist") + "/bad.vxm";
   std::ofstream(bad) << "a title\na header\n1 2\n";
-  chosen = wxString::FromUTF8(bad.c_str());
-  SetFileChooser(choose);
+  chosenPath = bad;
+  SetFileChooser(chooseScripted);
   runlist([](wxDialog* d) {
     click(d, kRead);  // no relations dialog follows
     EXPECT_EQ(listof(d)->GetCount(), 2u);

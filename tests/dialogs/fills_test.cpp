@@ -52,11 +52,7 @@ void twofills()
 
 int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
 {
-  Cfills dlg;
-  ModalScript script;
-  script.expect("Face or Form Fills", "", wxID_NONE, live(std::move(act)));
-  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
-  return dlg.RunDialog(nullptr);
+  return rundialog<Cfills>("Face or Form Fills", std::move(act), after);
 }
 
 }  // namespace

@@ -125,19 +125,6 @@ namespace {
 
 constexpr int kMargin = 8;  // pixels from the row to the window's edges
 
-// Lets the toolkit paint the dialog, then saves the screen's rectangle of it.
-void shoot(wxDialog* d, const char* name)
-{
-  const char* dir = std::getenv("VORIX_SHOTS");
-  if (!dir) return;
-  drawn(d);
-  // The client area: without a window manager the frame's place is only guessed.
-  wxRect r(d->ClientToScreen(wxPoint(0, 0)), d->GetClientSize());
-  wxString cmd = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s/%s.png", r.width, r.height, r.x,
-                                  r.y, dir, name);
-  EXPECT_EQ(wxExecute(cmd, wxEXEC_SYNC), 0) << cmd.utf8_string();
-}
-
 bool labelled(wxWindow* w)
 {
   return dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) ||

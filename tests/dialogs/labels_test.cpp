@@ -28,13 +28,6 @@ namespace {
 
 using D = Clabels;
 
-wxArrayString twofaces()
-{
-  wxArrayString a;
-  for (const char* n : {"Alpha Mono", "Beta Mono"}) a.Add(n);
-  return a;
-}
-
 class LabelsDialog : public ::testing::Test {
 protected:
   void SetUp() override

@@ -9,6 +9,7 @@
 #include "core/crystal_block.h"
 #include "core/packedcolour.h"
 #include "dialogs/view/lincol_data.h"
+#include "dlg_records.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -16,9 +17,6 @@ namespace vx::test {
 namespace {
 
 using LineColours = ModelTest;
-
-// A colour of its own for every row: (10 r + 1, 10 r + 2, 10 r + 3), none packed alike.
-int rowcolour(int row) { return rgbpack(10 * row + 1, 10 * row + 2, 10 * row + 3); }
 
 }  // namespace
 

@@ -36,9 +36,6 @@ protected:
   PaletteRows builtin0{}, builtin1{};
 };
 
-wxString chosen;  // the path the scripted file dialog answers
-wxString choose(wxFileDialog&) { return chosen; }
-
 }  // namespace
 
 // Save writes the fields as they stand, 300 included; Read fills the fields from a
@@ -51,13 +48,13 @@ TEST_F(PaletDialog, FilesSaveTheFieldsAndReadIsUndoneByCancel)
   for (int k = 0; k < 48; k++) numbers += std::to_string(k + 1) + "\n";
   ASSERT_TRUE(dev::spill(typed, numbers));
   const auto before = cb.palette;
-  SetFileChooser(choose);
+  SetFileChooser(chooseScripted);
   ModalScript script;
   script.expect("Main Palette", "", wxID_NONE, live([&](wxDialog* d) {
                   type(d, P::kRowIds[9].blue, "300");
-                  chosen = wxString::FromUTF8(saved.c_str());
+                  chosenPath = saved;
                   click(d, P::kIdSaveFile);
-                  chosen = wxString::FromUTF8(typed.c_str());
+                  chosenPath = typed;
                   click(d, P::kIdReadFile);
                   EXPECT_EQ(fieldtext(d, P::kRowIds[0].red), "1");
                   EXPECT_EQ(fieldtext(d, P::kRowIds[15].blue), "48");

@@ -230,11 +230,7 @@ namespace {
 
 int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
 {
-  Cformlist dlg;
-  ModalScript script;
-  script.expect("Forms List", "", wxID_NONE, live(std::move(act)));
-  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
-  return dlg.RunDialog(nullptr);
+  return rundialog<Cformlist>("Forms List", std::move(act), after);
 }
 
 }  // namespace

@@ -64,16 +64,7 @@ wxColour screencolour(wxDialog* d, int id)
 {
   drawn(d);
   wxWindow* w = d->FindWindow(id);
-  wxPoint at = w->GetScreenPosition() + wxPoint(w->GetSize().x / 2, w->GetSize().y / 2);
-  // ImageMagick's text format: "0,0: (250,128,0)  #FA8000  srgb(250,128,0)".
-  wxString cmd = wxString::Format("import -window root -crop 1x1+%d+%d +repage -depth 8 txt:-", at.x, at.y);
-  wxArrayString out;
-  if (wxExecute(cmd, out, wxEXEC_SYNC) != 0 || out.size() < 2) {
-    ADD_FAILURE() << cmd.utf8_string();
-    return wxColour();
-  }
-  int hash = out[1].Find('#');
-  return hash == wxNOT_FOUND ? wxColour() : wxColour(out[1].Mid(static_cast<size_t>(hash), 7));
+  return screenColour(w->GetScreenPosition() + wxPoint(w->GetSize().x / 2, w->GetSize().y / 2));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "dialogs/crystal/spgrpdlg_data.h"
+#include "dlg_records.h"
 #include "files/datafile.h"
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
@@ -25,20 +26,6 @@ const char* const kNotFound = "Space-group symbol not found in Int. Tables list"
 // The dialog names the Hall symbol it refuses, and the range of the numbers.
 const char* const kHallRefusal = "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)";
 const char* const kNumberRange = "Space-group number %s not found - the numbers run from 1 to 230";
-
-struct Form {
-  int h, k, l;
-  double dist;
-  bool operator==(const Form&) const = default;
-};
-
-std::vector<Form> forms()
-{
-  std::vector<Form> out;
-  for (int f = 1; f <= cb.nform; f++)
-    out.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3), cb.formdist(f)});
-  return out;
-}
 
 class SpgpData : public ModelTest {
 protected:
@@ -79,14 +66,14 @@ protected:
   }
   // The forms setspgrp itself gives for P21/c with those settings, from a fresh crystal.
   // The model is set up afresh afterwards.
-  std::vector<Form> reference()
+  std::vector<FormEntry> reference()
   {
     cb.dhk = 0.5;
     cb.dhfunc = 2;
     cb.dhmax[0] = cb.dhmax[1] = cb.dhmax[2] = 3;
     cb.dhnforms = 12;
     EXPECT_EQ(setspgrp("P 21/c", 0, 0, 0), 0);
-    std::vector<Form> out = forms();
+    std::vector<FormEntry> out = forms();
     fresh();
     return out;
   }
@@ -238,11 +225,11 @@ TEST_F(SpgpData, OkAsksEpitaxyThenFormsAndGivesTheLayersForms)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<Form> want = reference();
+    std::vector<FormEntry> want = reference();
     cb.epion = c.epion;
     cb.nxtl = c.epion ? 3 : 1;
     cb.nform = c.nform;
-    std::vector<Form> before = forms();
+    std::vector<FormEntry> before = forms();
     for (ui::Answer a : c.answers) ui.answers.push_back(a);
     EXPECT_EQ(spgpapply(typed()), c.set);
     EXPECT_EQ(asked(), c.questions);
@@ -340,7 +327,7 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     cb.nxtl = 3;
     cb.lattice = 'P';
     cb.latcode = 1;
-    std::vector<Form> before = forms();
+    std::vector<FormEntry> before = forms();
     SpgpFields f = typed();
     f.kind = c.kind;
     (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
@@ -397,7 +384,7 @@ TEST_F(SpgpData, ResetListOnlyShowsTheLayersSymbols)
     fresh();
     cb.epion = 1;
     cb.nxtl = 3;
-    std::vector<Form> before = forms();
+    std::vector<FormEntry> before = forms();
     SpgpFields f = typed();
     f.kind = c.kind;
     (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;

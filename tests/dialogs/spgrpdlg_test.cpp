@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/crystal/spgrpdlg.h"
+#include "dlg_records.h"
 #include "dlg_support.h"
 #include "gui_support.h"
 #include "spacegroup/spacegroup.h"
@@ -37,20 +38,6 @@ int lineof(wxDialog* d, const char* number)
   for (unsigned i = 0; i < l->GetCount(); i++)
     if (l->GetString(i).BeforeFirst(' ') == number) return static_cast<int>(i);
   return -1;
-}
-
-struct Form {
-  int h, k, l;
-  double dist;
-  bool operator==(const Form&) const = default;
-};
-
-std::vector<Form> forms()
-{
-  std::vector<Form> out;
-  for (int f = 1; f <= cb.nform; f++)
-    out.push_back({cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3), cb.formdist(f)});
-  return out;
 }
 
 class SpaceGroupDialog : public ::testing::Test {
@@ -82,10 +69,10 @@ protected:
   }
   // The forms setspgrp gives for the Hall symbol with the current settings; the model
   // is set up afresh afterwards.
-  std::vector<Form> reference(const char* hall)
+  std::vector<FormEntry> reference(const char* hall)
   {
     EXPECT_EQ(setspgrp(hall, 1, 0, 0), 0);
-    std::vector<Form> out = forms();
+    std::vector<FormEntry> out = forms();
     fresh();
     return out;
   }
@@ -103,7 +90,7 @@ protected:
 
 TEST_F(SpaceGroupDialog, OpensOnTheNumbersLineAndSelectKeepsTheEntryKind)
 {
-  std::vector<Form> want = reference("-P 2yab");
+  std::vector<FormEntry> want = reference("-P 2yab");
   int b3 = -1;
   EXPECT_TRUE(run(
       [&b3](wxDialog* d) {
@@ -147,11 +134,11 @@ TEST_F(SpaceGroupDialog, OkAsksEpitaxyBeforeForms)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<Form> want = reference("-P 2ybc");
+    std::vector<FormEntry> want = reference("-P 2ybc");
     cb.epion = c.epion;
     cb.nxtl = c.epion ? 2 : 1;
     cb.nform = c.nform;
-    std::vector<Form> before = forms();
+    std::vector<FormEntry> before = forms();
     EXPECT_EQ(run([](wxDialog* d) { click(d, wxID_OK); }, c.boxes), c.set);
     EXPECT_EQ(forms(), c.set ? want : before);
     EXPECT_EQ(cb.epion, c.set ? 0 : c.epion);
@@ -164,7 +151,7 @@ TEST_F(SpaceGroupDialog, OkAsksEpitaxyBeforeForms)
 // forms, also after Cancel.
 TEST_F(SpaceGroupDialog, ResetListShowsTheSymbolsAndChangesNothing)
 {
-  std::vector<Form> before = forms();
+  std::vector<FormEntry> before = forms();
   const int sgnum = cb.sgnum;
   const std::string numstr = cb.sgnumstr.c_str();
   EXPECT_FALSE(run([](wxDialog* d) {

@@ -53,11 +53,7 @@ void twostriations()
 
 int runlist(std::function<void(wxDialog*)> act, std::vector<ExpectedModal> after = {})
 {
-  CStriations dlg;
-  ModalScript script;
-  script.expect("Striations", "", wxID_NONE, live(std::move(act)));
-  for (auto& e : after) script.expect(e.title, e.text, e.answer, e.act);
-  return dlg.RunDialog(nullptr);
+  return rundialog<CStriations>("Striations", std::move(act), after);
 }
 
 wxCheckBox* randomof(wxDialog* d) { return control<wxCheckBox>(d, kRandom); }

@@ -26,9 +26,6 @@ namespace vx::test {
 
 namespace {
 
-// A colour of its own for every line kind.
-int rowcolour(int row) { return rgbpack(10 * row + 1, 10 * row + 2, 10 * row + 3); }
-
 class ViewColours : public ::testing::Test {
 protected:
   void SetUp() override

@@ -189,7 +189,8 @@ TEST_F(MenuRules, ZmatrixMoleculeFollowsImportInBothFileMenusAndIsEnabled)
       wxMenu* file = frame->GetMenuBar()->GetMenu(0);
       file->UpdateUI(frame);
       const auto& items = file->GetMenuItems();
-      auto at = std::find_if(items.begin(), items.end(), [import](wxMenuItem* m) { return m->GetId() == import; });
+      auto at =
+          std::find_if(items.begin(), items.end(), [wanted = import](wxMenuItem* m) { return m->GetId() == wanted; });
       ASSERT_NE(at, items.end());
       ASSERT_NE(std::next(at), items.end());
       wxMenuItem* z = *std::next(at);

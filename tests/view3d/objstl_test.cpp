@@ -791,12 +791,15 @@ TEST_F(ObjStlTest, MaterialFileThatCannotBeCreatedIsTold)
   const int next = dup(0);
   ASSERT_GE(next, 0);
   close(next);
+  // The path is taken before: under the limit, the sanitizer's check of a member call
+  // finds no descriptor for its probe and reports the call.
+  const std::string path = obj();
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit r = saved;
   r.rlim_cur = next + 1;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &r), 0);
-  const int written = writeobj(obj());
+  const int written = writeobj(path);
   setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(written, 0);
   EXPECT_EQ(messages(), (std::vector<std::string>{"Message: Mtl file open failed"}));

@@ -56,13 +56,7 @@ protected:
     }
     return h;
   }
-  std::vector<std::string> messages() const
-  {
-    std::vector<std::string> out;
-    for (const auto& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
+  std::vector<std::string> messages() const { return ui.said(); }
   static std::vector<std::array<int, 3>> forms()
   {
     std::vector<std::array<int, 3>> out;

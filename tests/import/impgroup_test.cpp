@@ -65,13 +65,7 @@ protected:
     resetnewmodel();
     SetImportType(3);
   }
-  std::vector<std::string> messages() const
-  {
-    std::vector<std::string> out;
-    for (const auto& e : ui.events)
-      if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-    return out;
-  }
+  std::vector<std::string> messages() const { return ui.said(); }
 };
 
 TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)

@@ -58,13 +58,7 @@ void ImportTest::write(const std::string& text, const std::string& file) const
   std::ofstream(file.empty() ? path : dir + "/" + file, std::ios::binary) << text;
 }
 
-Said ImportTest::said() const
-{
-  Said out;
-  for (const UiEvent& e : ui.events)
-    if (e.kind == "message" || e.kind == "question") out.push_back(e.title + "|" + e.text);
-  return out;
-}
+Said ImportTest::said() const { return ui.said(); }
 
 Said ImportTest::readbody(const std::string& text, const std::function<void()>& read,
                           const std::vector<ui::Answer>& answers)

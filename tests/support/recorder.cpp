@@ -34,6 +34,14 @@ std::vector<UiEvent> Recorder::of(const std::string& kind) const
   return r;
 }
 
+std::vector<std::string> Recorder::said() const
+{
+  std::vector<std::string> r;
+  for (const auto& e : events)
+    if (e.kind == "message" || e.kind == "question") r.push_back(e.title + "|" + e.text);
+  return r;
+}
+
 int Recorder::busyDepth() const { return count("busy+") - count("busy-"); }
 
 }  // namespace vx::test

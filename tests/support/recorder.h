@@ -31,6 +31,8 @@ public:
   // Events of one kind, in order.
   std::vector<UiEvent> of(const std::string& kind) const;
   int count(const std::string& kind) const { return static_cast<int>(of(kind).size()); }
+  // The messages and questions, in order, each as "TITLE|TEXT".
+  std::vector<std::string> said() const;
   // Busy-on count minus busy-off count; 0 when every "on" was paired.
   int busyDepth() const;
   void clear() { events.clear(); answers.clear(); }

@@ -40,7 +40,7 @@ void Listdialog::FillList()
   int widest = 0;
   for (const std::string& line : ListLines()) {
     list->Append(wxs(line));
-    widest = std::max(widest, DialogTextWidth(list, wxs(line) + "    x"));
+    widest = std::max(widest, list->GetTextExtent(wxs(line) + "    x").x);  // in the list's font
   }
   widest = std::min(widest, wxGetDisplaySize().x * 3 / 4);
   if (widest > list->GetMinSize().x) {

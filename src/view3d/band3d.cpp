@@ -28,7 +28,8 @@ constexpr int kBandLights = 8;        // GL_LIGHT0 .. GL_LIGHT7
 // light's, in OpenGL's frame.
 constexpr double kDefaultLight[3] = {-0.2, 0.2, 0.6};
 
-enum LightKind { kDirectional = 0, kPositional = 1, kAmbient = 2 };
+// A light's kind, as the light table stores it: a number in field 15.
+constexpr double kDirectional = 0, kPositional = 1, kAmbient = 2;
 
 bool finite(double v) { return std::isfinite(v); }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -200,7 +201,10 @@ TEST_F(SaveQuestion, OnlyARoadThatEditsEndsInTheSaveQuestion)
        [](GraxFrame* g) { dialog(g, id::LineColors, "Line Colors", [](wxDialog* d) { click(d, wxID_OK); }); }, false},
   };
   for (const Road& r : roads) {
-    for (int answer : r.edits ? std::initializer_list<int>{wxID_NO, wxID_YES} : std::initializer_list<int>{wxID_NONE}) {
+    // The answers live in named arrays: an initializer_list made inside the condition
+    // would end with it, before the loop reads it.
+    static const std::vector<int> editanswers{wxID_NO, wxID_YES}, noquestion{wxID_NONE};
+    for (int answer : r.edits ? editanswers : noquestion) {
       SCOPED_TRACE(testing::Message() << r.name << (answer == wxID_YES ? ", Yes" : answer == wxID_NO ? ", No" : ""));
       GraxFrame* g = openSample();
       ASSERT_NE(g, nullptr);

@@ -114,20 +114,111 @@ void dropcutcorners(int first)
   cb.ncorn = to - 1;
 }
 
+// Corners and edges of a crystal, its faces numbered as in the tables.
+struct Solid {
+  std::vector<double> xyz;  // 3 per corner
+  std::vector<int> nf;      // faces per corner
+  std::vector<int> faces;   // kMaxFpc per corner
+  std::vector<int> edges;   // corners 1, 2 and faces 1, 2 per edge
+  int ncorn() const { return static_cast<int>(nf.size()); }
+  int nedge() const { return static_cast<int>(edges.size() / 4); }
+};
+
+// Corners c0..c1 and edges e0..e1 of the tables.
+Solid takesolid(int c0, int c1, int e0, int e1)
+{
+  Solid s;
+  for (int c = c0; c <= c1; c++) {
+    for (int k = 1; k <= 3; k++) s.xyz.push_back(cb.cornxyz(k, c));
+    s.nf.push_back(cb.cornnf(c));
+    for (int a = 1; a <= kMaxFpc; a++) s.faces.push_back(a <= cb.cornnf(c) ? cb.cornface(a, c) : 0);
+  }
+  for (int e = e0; e <= e1; e++)
+    for (int k = 1; k <= 4; k++) s.edges.push_back(cb.edgecf(k, e));
+  return s;
+}
+
+// Crystal 1 := the solid (corners and edges from 1 on).
+void putsolid(const Solid& s)
+{
+  for (int c = 1; c <= s.ncorn(); c++) {
+    for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = s.xyz[3 * (c - 1) + k - 1];
+    cb.cornnf(c) = s.nf[c - 1];
+    for (int a = 1; a <= s.nf[c - 1]; a++) cb.cornface(a, c) = s.faces[kMaxFpc * (c - 1) + a - 1];
+  }
+  for (int e = 1; e <= s.nedge(); e++)
+    for (int k = 1; k <= 4; k++) cb.edgecf(k, e) = s.edges[4 * (e - 1) + k - 1];
+  cb.ncorn = s.ncorn();
+  cb.nedge = s.nedge();
+}
+
+// The main crystal before its composition planes cut it, for the individuals that are
+// cut on other sides of the planes; valid while uncutfaces is the face count of the cut
+// main crystal (its planes the last uncutplanes faces).
+Solid uncut;
+int uncutfaces = -1;
+int uncutplanes = 0;
+
+// Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,
+// cut off its corners beyond them and meet its edges. filter 1: only the crystal's own
+// faces cut points off.
+void cutcrystal(int nplane, int filter)
+{
+  int x = cb.ixtl;
+  // 5. Corners on the far side of a plane go.
+  dropcutcorners(cb.nactwk + 1);
+
+  // 6, 7. The planes cut the old edges.
+  cb.nactive = cb.nface;
+  TwinSolver solver;
+  solver.begin();
+  for (int j = 1; j <= nplane; j++)
+    for (int e = std::max(cb.edgefirst(x), 1); e <= cb.nedge; e++) {
+      int i = cb.edgecf(4, e), jf = cb.edgecf(3, e);
+      cb.mwk = cb.facextl(jf);
+      cb.lwk = cb.facextl(i);
+      solver.solve(i, jf, cb.nactwk + j, filter);
+      if (sb.iabort) return;
+    }
+
+  // 8. Two planes meet on the real faces.
+  if (nplane >= 2 && cb.edgesinfaces)
+    for (int j = 1; j < nplane; j++)
+      for (int k = j + 1; k <= nplane; k++)
+        for (int i = std::max(cb.facefirst(x), 1); i <= cb.nactwk; i++) {
+          solver.solve(i, cb.nactwk + k, cb.nactwk + j, 0);
+          if (sb.iabort) return;
+        }
+
+  // The three planes of a triple meet in a corner of their own (the centre of a cyclic
+  // twin) that no edge or face above yields.
+  if (nplane >= 3 && cb.edgesinfaces)
+    for (int i = 1; i <= nplane - 2; i++)
+      for (int j = i + 1; j < nplane; j++)
+        for (int k = j + 1; k <= nplane; k++) {
+          solver.solve(cb.nactwk + i, cb.nactwk + j, cb.nactwk + k, 0);
+          if (sb.iabort) return;
+        }
+
+  // 9. The caller rebuilds the crystal's edges from its first edge on.
+  cb.cornlast(x) = cb.ncorn;
+  cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+}
+
 // --- twinxtl ----------------------------------------------------------------------
 
-// Limits of individual t + 1, tested before anything is copied. False (limit shown,
-// iabort set) when it does not fit.
+// Limits of individual t + 1 (f1 faces, c1 corners, e1 edges after those there are),
+// tested before anything is copied. False (limit shown, iabort set) when it does not fit.
 bool individualfits(int t, int f1, int c1, int e1)
 {
   if (t + 1 > kXtlSlots) {
     limitwarn(kXtlSlots - 1, "twin laws");
   } else if (f1 * (t + 1) > cb.maxface) {
     limitwarn(cb.maxface, "faces in twins");
-  } else if (c1 * (t + 1) > cb.maxcorn) {
+  } else if (cb.ncorn + c1 > cb.maxcorn) {
     limitwarn(cb.maxcorn, "corners in twins");
     cb.ncorn = cb.maxcorn;
-  } else if (e1 * (t + 1) > cb.maxedge) {
+  } else if (cb.nedge + e1 > cb.maxedge) {
     limitwarn(cb.maxedge, "edges in twins");
   } else {
     return true;
@@ -161,32 +252,41 @@ void lawmatrix(int t)
   matmul3(lawmat[p], m);
 }
 
-// Copies the main crystal (faces 1..f1, corners 1..c1, edges 1..e1) as individual t + 1,
-// turned by the matrix of law.
-void copyindividual(int t, int law, int f1, int c1, int e1, int ncp1)
+// Copies the main crystal's faces 1..f1 and the solid `from` (corners and edges on
+// those faces) as individual t + 1 after the corners and edges there are, turned by the
+// matrix of law; the last nplane faces, the plane faces, take the normals `planes`
+// (one after the other, in model coordinates), the other faces are turned.
+void copyindividual(int t, int law, int f1, const Solid& from, int ncp1, int nplane, const double* planes)
 {
   const double* m = lawmat[law];
   int x = cb.nxtl;
+  int c0 = cb.ncorn, e0 = cb.nedge;
+  int nc = from.ncorn(), ne = from.nedge();
   bool scale = cb.twinmode != 0 && cb.twinscaleon != 0;
-  for (int c = 1; c <= c1; c++) {
-    int d = c1 * t + c;
+  for (int c = 1; c <= nc; c++) {
+    int d = c0 + c;
     double v[3];
-    apply(m, cb.cornxyz.ptr(1, c), v);
+    apply(m, &from.xyz[3 * (c - 1)], v);
     for (int k = 1; k <= 3; k++) cb.cornxyz(k, d) = scale ? v[k - 1] * cb.twinscale(t) : v[k - 1];
-    cb.cornnf(d) = cb.cornnf(c);
-    for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, d) = cb.cornface(s, c) + f1 * t;
+    cb.cornnf(d) = from.nf[c - 1];
+    for (int s = 1; s <= from.nf[c - 1]; s++) cb.cornface(s, d) = from.faces[kMaxFpc * (c - 1) + s - 1] + f1 * t;
   }
-  for (int e = 1; e <= e1; e++) {
-    int d = e1 * t + e;
-    cb.edgecf(1, d) = cb.edgecf(1, e) + c1 * t;
-    cb.edgecf(2, d) = cb.edgecf(2, e) + c1 * t;
-    cb.edgecf(3, d) = cb.edgecf(3, e) + f1 * t;
-    cb.edgecf(4, d) = cb.edgecf(4, e) + f1 * t;
+  for (int e = 1; e <= ne; e++) {
+    int d = e0 + e;
+    const int* g = &from.edges[4 * (e - 1)];
+    cb.edgecf(1, d) = g[0] + c0;
+    cb.edgecf(2, d) = g[1] + c0;
+    cb.edgecf(3, d) = g[2] + f1 * t;
+    cb.edgecf(4, d) = g[3] + f1 * t;
   }
   for (int f = 1; f <= f1; f++) {
     int g = f1 * t + f;
     cb.facextl(g) = x;
-    apply(m, cb.facenorm.ptr(1, f), cb.facenorm.ptr(1, g));
+    int j = f - (f1 - nplane);
+    if (j >= 1)
+      for (int k = 1; k <= 3; k++) cb.facenorm(k, g) = planes[3 * (j - 1) + k - 1];
+    else
+      apply(m, cb.facenorm.ptr(1, f), cb.facenorm.ptr(1, g));
     cb.facedist(g) = cb.facedist(f);
     for (int k = 1; k <= 3; k++) {
       cb.facehkl(g, k) = cb.facehkl(f, k);
@@ -195,12 +295,203 @@ void copyindividual(int t, int law, int f1, int c1, int e1, int ncp1)
     cb.faceform(g) = cb.faceform(f);
   }
   for (int j = 1; j <= ncp1 && !sb.iabort; j++) addcpface(cb.cpface(j) + f1 * t);
+  cb.ncorn = c0 + nc;
+  cb.nedge = e0 + ne;
   cb.facefirst(x) = f1 * t + 1;
   cb.facelast(x) = f1 * (t + 1);
-  cb.cornfirst(x) = c1 * t + 1;
-  cb.cornlast(x) = c1 * (t + 1);
-  cb.edgefirst(x) = e1 * t + 1;
-  cb.edgelast(x) = e1 * (t + 1);
+  cb.cornfirst(x) = c0 + 1;
+  cb.cornlast(x) = c0 + nc;
+  cb.edgefirst(x) = e0 + 1;
+  cb.edgelast(x) = e0 + ne;
+}
+
+// --- individuals across the composition planes ------------------------------------
+
+// Unit vectors within this of each other are taken for one direction (the turns of the
+// laws are good to some 1e-7).
+constexpr double kSameDir = 1e-5;
+
+bool samedir(const double* a, const double* b)
+{
+  for (int k = 0; k < 3; k++)
+    if (std::fabs(a[k] - b[k]) > kSameDir) return false;
+  return true;
+}
+
+// Distance from the origin to the convex hull of the points v (3 doubles each).
+double hulldistance(const std::vector<double>& v)
+{
+  const int n = static_cast<int>(v.size() / 3);
+  auto pt = [&](int i) { return &v[3 * i]; };
+  double best = HUGE_VAL;
+  for (int i = 0; i < n; i++) best = std::min(best, std::sqrt(dot3(pt(i), pt(i))));
+  // Segments.
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++) {
+      double d[3], a[3];
+      for (int k = 0; k < 3; k++) d[k] = pt(j)[k] - pt(i)[k];
+      double dd = dot3(d, d);
+      if (!(dd > 0)) continue;
+      double s = -dot3(pt(i), d) / dd;
+      if (s <= 0 || s >= 1) continue;
+      for (int k = 0; k < 3; k++) a[k] = pt(i)[k] + s * d[k];
+      best = std::min(best, std::sqrt(dot3(a, a)));
+    }
+  // Triangles: the foot of the origin on the plane, when it lies inside.
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++)
+      for (int l = j + 1; l < n; l++) {
+        double u[3], w[3], nn[3];
+        for (int k = 0; k < 3; k++) {
+          u[k] = pt(j)[k] - pt(i)[k];
+          w[k] = pt(l)[k] - pt(i)[k];
+        }
+        nn[0] = u[1] * w[2] - u[2] * w[1];
+        nn[1] = u[2] * w[0] - u[0] * w[2];
+        nn[2] = u[0] * w[1] - u[1] * w[0];
+        double area2 = dot3(nn, nn);
+        if (!(area2 > 1e-24)) continue;
+        double h = dot3(pt(i), nn) / area2;  // foot = h nn
+        double foot[3] = {h * nn[0], h * nn[1], h * nn[2]};
+        // Barycentric signs: the foot lies on the inner side of every side.
+        bool in = true;
+        const double* c[3] = {pt(i), pt(j), pt(l)};
+        for (int q = 0; q < 3 && in; q++) {
+          const double* p0 = c[q];
+          const double* p1 = c[(q + 1) % 3];
+          double e[3], r[3], x[3];
+          for (int k = 0; k < 3; k++) {
+            e[k] = p1[k] - p0[k];
+            r[k] = foot[k] - p0[k];
+          }
+          x[0] = e[1] * r[2] - e[2] * r[1];
+          x[1] = e[2] * r[0] - e[0] * r[2];
+          x[2] = e[0] * r[1] - e[1] * r[0];
+          in = dot3(x, nn) >= 0;
+        }
+        if (in) best = std::min(best, std::fabs(h) * std::sqrt(area2));
+      }
+  // Tetrahedra: the origin inside.
+  for (int i = 0; i < n && best > 0; i++)
+    for (int j = i + 1; j < n; j++)
+      for (int l = j + 1; l < n; l++)
+        for (int q = l + 1; q < n; q++) {
+          const double* c[4] = {pt(i), pt(j), pt(l), pt(q)};
+          double u[3], w[3], r[3];
+          for (int k = 0; k < 3; k++) {
+            u[k] = c[1][k] - c[0][k];
+            w[k] = c[2][k] - c[0][k];
+            r[k] = c[3][k] - c[0][k];
+          }
+          const double vol = u[0] * (w[1] * r[2] - w[2] * r[1]) - u[1] * (w[0] * r[2] - w[2] * r[0]) +
+                             u[2] * (w[0] * r[1] - w[1] * r[0]);
+          if (!(std::fabs(vol) > 1e-12)) continue;  // flat: its triangles have been tried
+          auto side = [&](int a, int b, int cc, int o) {
+            double u[3], w[3], r[3], o3[3], nn[3];
+            for (int k = 0; k < 3; k++) {
+              u[k] = c[b][k] - c[a][k];
+              w[k] = c[cc][k] - c[a][k];
+              r[k] = -c[a][k];
+              o3[k] = c[o][k] - c[a][k];
+            }
+            nn[0] = u[1] * w[2] - u[2] * w[1];
+            nn[1] = u[2] * w[0] - u[0] * w[2];
+            nn[2] = u[0] * w[1] - u[1] * w[0];
+            return dot3(nn, r) * dot3(nn, o3) >= 0;
+          };
+          if (side(0, 1, 2, 3) && side(0, 1, 3, 2) && side(0, 2, 3, 1) && side(1, 2, 3, 0)) return 0.0;
+        }
+  return best;
+}
+
+// Whether the cones {x: a . x <= 0 for every a of one set} and of the other set share
+// no interior: no direction lies strictly inside both, that is the origin lies in the
+// convex hull of the normals of both (Gordan).
+bool apart(const std::vector<double>& normals) { return hulldistance(normals) <= kSameDir; }
+
+// The plane normals of individual t + 1 (model coordinates) for the main crystal's
+// plane normals n (nplane of them): the turned planes, M n, where the individual then
+// shares no room with the main crystal (the law carries the main crystal's side of
+// the planes across them). Otherwise the individual takes the far side of the planes
+// the law leaves in place (a turn about a plane's normal, a mirror normal to the plane),
+// and with one plane the far side of that plane wherever the law turns it; turned is
+// then false. False when the individual would still share room with the main crystal.
+bool individualplanes(int law, int nplane, const double* n, double* planes, bool& turned)
+{
+  const double* m = lawmat[law];
+  for (int j = 0; j < nplane; j++) apply(m, n + 3 * j, planes + 3 * j);
+  std::vector<double> cones(n, n + 3 * nplane);
+  cones.insert(cones.end(), planes, planes + 3 * nplane);
+  turned = true;
+  if (apart(cones)) return true;
+  for (int j = 0; j < nplane; j++) {
+    double* p = planes + 3 * j;
+    const double back[3] = {-n[3 * j], -n[3 * j + 1], -n[3 * j + 2]};
+    if (nplane == 1 || samedir(p, n + 3 * j)) {
+      std::copy(back, back + 3, p);
+      std::copy(back, back + 3, &cones[3 * (nplane + j)]);
+      turned = false;
+    }
+  }
+  return !turned && apart(cones);
+}
+
+// Crystal 1 before the cut, cut by planes through the origin whose last nplane faces
+// have the normals p (crystal 1 coordinates): its corners and edges. The tables are
+// left as they were. False when the cut aborted.
+bool cutpiece(int nplane, const double* p, Solid& piece)
+{
+  const int f1 = cb.nface;
+  Solid cut = takesolid(1, cb.ncorn, 1, cb.nedge);
+  double kept[3 * kMaxCp];
+  for (int j = 1; j <= nplane; j++)
+    for (int k = 1; k <= 3; k++) {
+      kept[3 * (j - 1) + k - 1] = cb.facenorm(k, f1 - nplane + j);
+      cb.facenorm(k, f1 - nplane + j) = p[3 * (j - 1) + k - 1];
+    }
+  const int nactive = cb.nactive, nactwk = cb.nactwk;
+  const int ranges[4] = {cb.cornfirst(1), cb.cornlast(1), cb.edgefirst(1), cb.edgelast(1)};
+  putsolid(uncut);
+  cb.cornfirst(1) = 1;
+  cb.cornlast(1) = cb.ncorn;
+  cb.edgefirst(1) = 1;
+  cb.edgelast(1) = cb.nedge;
+  cb.nactwk = f1 - nplane;
+  cutcrystal(nplane, 0);
+  if (!sb.iabort) findedges();
+  bool ok = !sb.iabort;
+  if (ok) piece = takesolid(1, cb.ncorn, 1, cb.nedge);
+  putsolid(cut);
+  for (int j = 1; j <= nplane; j++)
+    for (int k = 1; k <= 3; k++) cb.facenorm(k, f1 - nplane + j) = kept[3 * (j - 1) + k - 1];
+  cb.nactive = nactive;
+  cb.nactwk = nactwk;
+  cb.cornfirst(1) = ranges[0];
+  cb.cornlast(1) = ranges[1];
+  cb.edgefirst(1) = ranges[2];
+  cb.edgelast(1) = ranges[3];
+  return ok;
+}
+
+// A cut crystal is a solid when it keeps four corners off one plane.
+bool solid(const Solid& s)
+{
+  if (s.ncorn() < 4) return false;
+  const double* o = &s.xyz[0];
+  for (int a = 1; a < s.ncorn(); a++)
+    for (int b = a + 1; b < s.ncorn(); b++)
+      for (int c = b + 1; c < s.ncorn(); c++) {
+        double u[3], v[3], w[3];
+        for (int k = 0; k < 3; k++) {
+          u[k] = s.xyz[3 * a + k] - o[k];
+          v[k] = s.xyz[3 * b + k] - o[k];
+          w[k] = s.xyz[3 * c + k] - o[k];
+        }
+        double det = u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) +
+                     u[2] * (v[0] * w[1] - v[1] * w[0]);
+        if (std::fabs(det) > sb.eps) return true;
+      }
+  return false;
 }
 
 // --- interpen ----------------------------------------------------------------------
@@ -566,7 +857,6 @@ void cutplanes()
 {
   int x = cb.ixtl;
   int nplane = 0;
-  int first = cb.nface + 1;
   // 1-3. The planes become faces of the crystal.
   for (int i = 1; i <= std::min(cb.ncp, kMaxCp); i++) {
     double n[3];
@@ -594,46 +884,17 @@ void cutplanes()
   }
   // 4.
   cb.nactwk = cb.nface - nplane;
+  // The uncut main crystal, for the individuals cut on the far side of a plane.
+  bool keep = x == 1 && cb.epion == 0 && nplane > 0;
+  uncutfaces = -1;
+  if (keep) uncut = takesolid(1, cb.ncorn, 1, cb.nedge);
 
-  // 5. Corners on the far side of a plane go.
-  dropcutcorners(first);
-
-  // 6, 7. The planes cut the old edges.
-  cb.nactive = cb.nface;
-  int filter = cb.epion != 0 ? 1 : 0;
-  TwinSolver solver;
-  solver.begin();
-  for (int j = 1; j <= nplane; j++)
-    for (int e = std::max(cb.edgefirst(x), 1); e <= cb.nedge; e++) {
-      int i = cb.edgecf(4, e), jf = cb.edgecf(3, e);
-      cb.mwk = cb.facextl(jf);
-      cb.lwk = cb.facextl(i);
-      solver.solve(i, jf, cb.nactwk + j, filter);
-      if (sb.iabort) return;
-    }
-
-  // 8. Two planes meet on the real faces.
-  if (nplane >= 2 && cb.edgesinfaces)
-    for (int j = 1; j < nplane; j++)
-      for (int k = j + 1; k <= nplane; k++)
-        for (int i = std::max(cb.facefirst(x), 1); i <= cb.nactwk; i++) {
-          solver.solve(i, cb.nactwk + k, cb.nactwk + j, 0);
-          if (sb.iabort) return;
-        }
-
-  // The three planes of a triple meet in a corner of their own (the centre of a cyclic
-  // twin) that no edge or face above yields.
-  if (nplane >= 3 && cb.edgesinfaces)
-    for (int i = 1; i <= nplane - 2; i++)
-      for (int j = i + 1; j < nplane; j++)
-        for (int k = j + 1; k <= nplane; k++) {
-          solver.solve(cb.nactwk + i, cb.nactwk + j, cb.nactwk + k, 0);
-          if (sb.iabort) return;
-        }
-
-  // 9. The caller rebuilds the crystal's edges from its first edge on.
-  cb.cornlast(x) = cb.ncorn;
-  cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+  // 5 to 9.
+  cutcrystal(nplane, cb.epion != 0 ? 1 : 0);
+  if (keep && !sb.iabort) {
+    uncutfaces = cb.nface;
+    uncutplanes = nplane;
+  }
 }
 
 void twinxtl()
@@ -654,6 +915,13 @@ void twinxtl()
   cb.cornlast(1) = c1;
   cb.edgefirst(1) = 1;
   cb.edgelast(1) = e1;
+  // The composition planes of a contact twin, the main crystal's last faces: each
+  // individual lies on their far side.
+  int nplane = cb.twinmode == 0 && uncutfaces == f1 && uncutplanes == ncp1 ? std::min(ncp1, kMaxCp) : 0;
+  double n[3 * kMaxCp];
+  for (int j = 1; j <= nplane; j++)
+    for (int k = 1; k <= 3; k++) n[3 * (j - 1) + k - 1] = cb.facenorm(k, f1 - nplane + j);
+  const Solid main = takesolid(1, c1, 1, e1);
   // 2. One individual per law that has a direction; a law without one makes none, and
   // the laws built on it are built on the main crystal.
   int made = 0;
@@ -666,15 +934,43 @@ void twinxtl()
       unitmat(lawmat[t]);
       continue;
     }
-    if (!individualfits(made + 1, f1, c1, e1)) return;
-    cb.nxtl++;
     lawmatrix(t);
-    copyindividual(++made, t, f1, c1, e1, ncp1);
+    // The cut crystal turned, or the whole crystal turned and cut on the far side.
+    double planes[3 * kMaxCp];
+    const Solid* from = &main;
+    Solid piece;
+    if (nplane > 0) {
+      bool turned = true;
+      bool ok = individualplanes(t, nplane, n, planes, turned);
+      if (ok && !turned) {
+        // The planes in the main crystal's coordinates: M^-1 = M^T.
+        const double* m = lawmat[t];
+        double p[3 * kMaxCp];
+        for (int j = 0; j < nplane; j++)
+          for (int r = 0; r < 3; r++)
+            p[3 * j + r] =
+                m[3 * r] * planes[3 * j] + m[3 * r + 1] * planes[3 * j + 1] + m[3 * r + 2] * planes[3 * j + 2];
+        if (!cutpiece(nplane, p, piece)) return;
+        ok = solid(piece);
+        from = &piece;
+      }
+      if (!ok) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Twin law %d leaves nothing on the far side of the composition plane%s - it is left out", t,
+                      nplane > 1 ? "s" : "");
+        msgbox(text);
+        continue;
+      }
+    }
+    if (!individualfits(made + 1, f1, from->ncorn(), from->nedge())) return;
+    cb.nxtl++;
+    copyindividual(++made, t, f1, *from, ncp1, nplane, planes);
     if (sb.iabort) return;
   }
   // 3.
-  cb.ncornind = cb.ncorn = c1 * (made + 1);
-  cb.nedgeind = cb.nedge = e1 * (made + 1);
+  cb.ncornind = cb.ncorn;
+  cb.nedgeind = cb.nedge;
   cb.nface = f1 * (made + 1);
 }
 

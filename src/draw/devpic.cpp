@@ -1,9 +1,11 @@
 // The device layer's picture entry points and face labels: background and picture
 // (drawpic, drawpicrect) and the labels of the faces (facelabels).
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/messages.h"
@@ -160,6 +162,87 @@ void drawwith(const qd::Rect& r, bool mono)
   screenzones({});
 }
 
+// Points tried across each way of a face for its label when its centre is covered.
+constexpr int kLabelGrid = 12;
+
+// The drawing point of the model point p.
+void drawpoint(const double* p, double& y, double& z)
+{
+  y = p[1];
+  z = p[2];
+  if (sb.persp) perspproj(p[0], p[1], p[2], y, z);
+}
+
+// A place for the label of face f whose centre another face covers: the middle of the
+// points of f that no face covers, or where that middle is covered, the uncovered point
+// nearest to it. An individual of an interpenetration twin hides the middle of most of
+// its faces inside the other one, and shows their rims. False when no point of f shows.
+bool uncoveredplace(int f, double& y, double& z)
+{
+  // The corners of f: the ends of its edges, with their extent across the plane.
+  const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  int least = 0;
+  for (int k = 1; k < 3; k++)
+    if (std::abs(n[k]) < std::abs(n[least])) least = k;
+  double u[3] = {0, 0, 0};
+  u[(least + 1) % 3] = -n[(least + 2) % 3];
+  u[(least + 2) % 3] = n[(least + 1) % 3];
+  const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  if (!(len > 0)) return false;
+  for (double& c : u) c /= len;
+  const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+  const double o[3] = {cb.facedist(f) * n[0], cb.facedist(f) * n[1], cb.facedist(f) * n[2]};
+  double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+  for (int e = 1; e <= cb.nedge; e++) {
+    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+    for (int end = 1; end <= 2; end++) {
+      const int c = cb.edgecf(end, e);
+      const double a = cb.cornxyz(1, c) * u[0] + cb.cornxyz(2, c) * u[1] + cb.cornxyz(3, c) * u[2];
+      const double b = cb.cornxyz(1, c) * v[0] + cb.cornxyz(2, c) * v[1] + cb.cornxyz(3, c) * v[2];
+      lo[0] = std::min(lo[0], a);
+      hi[0] = std::max(hi[0], a);
+      lo[1] = std::min(lo[1], b);
+      hi[1] = std::max(hi[1], b);
+    }
+  }
+  if (!(hi[0] > lo[0] && hi[1] > lo[1])) return false;
+  // The points of a grid across the face that lie in it and show.
+  std::vector<std::array<double, 3>> shown;
+  double mid[3] = {0, 0, 0};
+  for (int i = 1; i < kLabelGrid; i++)
+    for (int j = 1; j < kLabelGrid; j++) {
+      const double a = lo[0] + (hi[0] - lo[0]) * i / kLabelGrid, b = lo[1] + (hi[1] - lo[1]) * j / kLabelGrid;
+      std::array<double, 3> p;
+      for (int k = 0; k < 3; k++) p[k] = o[k] + a * u[k] + b * v[k];
+      int inside = 0;
+      ptinplane(f, inside, p.data());
+      if (!inside) continue;
+      double py, pz;
+      drawpoint(p.data(), py, pz);
+      if (covered(f, py, pz)) continue;
+      shown.push_back(p);
+      for (int k = 0; k < 3; k++) mid[k] += p[k];
+    }
+  if (shown.empty()) return false;
+  for (double& c : mid) c /= static_cast<double>(shown.size());
+  int inside = 0;
+  ptinplane(f, inside, mid);
+  drawpoint(mid, y, z);
+  if (inside && !covered(f, y, z)) return true;
+  const std::array<double, 3>* best = &shown[0];
+  double bestd = HUGE_VAL;
+  for (const std::array<double, 3>& p : shown) {
+    const double d =
+        (p[0] - mid[0]) * (p[0] - mid[0]) + (p[1] - mid[1]) * (p[1] - mid[1]) + (p[2] - mid[2]) * (p[2] - mid[2]);
+    if (d < bestd) {
+      bestd = d;
+      best = &p;
+    }
+  }
+  drawpoint(best->data(), y, z);
+  return true;
+}
+
 }  // namespace
 
 bool sameplane(int f, int g)
@@ -202,7 +285,7 @@ void facelabels(int back)
     if (back ? value >= 0 : value < 0) continue;
     double y = cb.facecen(f, 2), z = cb.facecen(f, 3);
     if (sb.persp) perspproj(cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3), y, z);
-    if (!back && cb.nxtl > 1 && !cb.labback && covered(f, y, z)) continue;
+    if (!back && cb.nxtl > 1 && !cb.labback && covered(f, y, z) && !uncoveredplace(f, y, z)) continue;
     std::string l1, l2;
     int second = 0;
     if (cb.labels == 1) {

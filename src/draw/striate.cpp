@@ -272,9 +272,8 @@ bool drawline(const V3& a, const V3& b, const Definition& d)
   return drawpiece(a.data(), b.data(), d.type, d.sink) != 0;
 }
 
-// The lines on face f (an individual's copy) with the outline edges cuts, shifted
-// by eshift edges. False when the drawing failed.
-bool drawlines(const std::vector<Cut>& cuts, int eshift, const Definition& d)
+// The lines on a face with the outline edges cuts. False when the drawing failed.
+bool drawlines(const std::vector<Cut>& cuts, const Definition& d)
 {
   for (int side : {1, -1}) {
     bool missed = false;  // the first line meets no outline on this side
@@ -282,7 +281,7 @@ bool drawlines(const std::vector<Cut>& cuts, int eshift, const Definition& d)
       V3 ends[2];
       int found = 0;
       for (const Cut& c : cuts) {
-        const int e = c.edge + eshift;
+        const int e = c.edge;
         if (!validedge(e)) continue;
         const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
         if (!validcorner(c1) || !validcorner(c2)) continue;
@@ -303,22 +302,10 @@ bool drawlines(const std::vector<Cut>& cuts, int eshift, const Definition& d)
   return true;
 }
 
-// Striations on the face with indices p along its edge with the face s. False when
-// the drawing failed and every striation ends.
-bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
+// Where the lines on face f along its edge with face g cross the outline of f, from the
+// edges efirst..elast of f's crystal; none when the lines have no direction.
+std::vector<Cut> facecuts(int f, int g, int efirst, int elast, const Definition& d)
 {
-  const int f = findon(d.x, p);
-  if (!f) {
-    tell(d.number, "Primary face not found");
-    return true;
-  }
-  if (!d.each && !facesviewer(f)) return true;
-  const int g = d.cp ? cpfaceon(d.x, s) : findon(d.x, s);
-  if (!g) {
-    tell(d.number, "Secondary face not found");
-    return true;
-  }
-  const int efirst = std::max(cb.edgefirst(d.x), 1), elast = std::min(cb.edgelast(d.x), std::min(cb.nedge, kMaxEdge));
   // The reference edge between f and g: a corner on it and its direction.
   V3 c0{}, dir{};
   bool ref = false;
@@ -338,14 +325,14 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
     const V3 m = normal(g);
     dir = cross(n, m);
     const double len2 = dot(dir, dir);
-    if (!(len2 > sb.eps)) return true;
+    if (!(len2 > sb.eps)) return {};
     const V3 a = cross(m, dir), b = cross(dir, n);
     for (int k = 0; k < 3; k++) c0[k] = (cb.facedist(f) * a[k] + cb.facedist(g) * b[k]) / len2;
   }
   // Across the lines, in the plane of the face.
   V3 across = cross(n, dir);
   const double len = std::sqrt(dot(across, across));
-  if (!(len > 0)) return true;
+  if (!(len > 0)) return {};
   for (double& v : across) v = -v / len;
   std::vector<Cut> cuts;
   for (int e = efirst; e <= elast; e++) {
@@ -359,13 +346,41 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
     if (std::fabs(r) < sb.eps) continue;
     cuts.push_back({e, -at / r, d.space / r});
   }
-  if (cuts.empty()) return true;
-  if (!d.each) return drawlines(cuts, 0, d);
+  return cuts;
+}
+
+// The edges of crystal x that the striations look at.
+int firstedge(int x) { return std::max(cb.edgefirst(x), 1); }
+int lastedge(int x) { return std::min(cb.edgelast(x), std::min(cb.nedge, kMaxEdge)); }
+
+// Striations on the face with indices p along its edge with the face s. False when
+// the drawing failed and every striation ends.
+bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
+{
+  const int f = findon(d.x, p);
+  if (!f) {
+    tell(d.number, "Primary face not found");
+    return true;
+  }
+  if (!d.each && !facesviewer(f)) return true;
+  const int g = d.cp ? cpfaceon(d.x, s) : findon(d.x, s);
+  if (!g) {
+    tell(d.number, "Secondary face not found");
+    return true;
+  }
+  if (!d.each) {
+    const std::vector<Cut> cuts = facecuts(f, g, firstedge(d.x), lastedge(d.x), d);
+    return cuts.empty() || drawlines(cuts, d);
+  }
+  // Each individual's copy of the two faces, with the individual's own outline: an
+  // individual cut on the far side of a composition plane has corners and edges of its
+  // own.
   const int individuals = std::min(cb.ntwin, cb.nxtl - 1);
   for (int t = 0; t <= individuals; t++) {
-    const int ft = f + t * cb.twinnface;
-    if (!validface(ft) || !facesviewer(ft)) continue;
-    if (!drawlines(cuts, t * cb.twinnedge, d)) return false;
+    const int ft = f + t * cb.twinnface, gt = g + t * cb.twinnface;
+    if (!validface(ft) || !validface(gt) || !facesviewer(ft)) continue;
+    const std::vector<Cut> cuts = facecuts(ft, gt, firstedge(t + 1), lastedge(t + 1), d);
+    if (!cuts.empty() && !drawlines(cuts, d)) return false;
   }
   return true;
 }

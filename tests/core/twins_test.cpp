@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/samples.h"
+#include "support/solid.h"
 #include "support/turnmatrix.h"
 
 namespace vx {
@@ -115,16 +117,48 @@ struct ContactCase {
 const ContactCase kContact[] = {
     {"spinel law: reflection on (111)", 32, kCubic, {{1, 1, 1, 1.0}}, {1, {1, 1, 1}, 180, 0}, {1, 1, 1}},
     {"spinel as a rotation about [111]", 32, kCubic, {{1, 1, 1, 1.0}}, {2, {1, 1, 1}, 180, 0}, {1, 1, 1}},
-    {"orthorhombic: rotation about [110], plane (110)", 8, kOrtho,
-     {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}, {1, 1, 1, 1.4}}, {2, {1, 1, 0}, 180, 0}, {1, 1, 0}},
-    {"triclinic: reflection on (010)", 2, kTriclinic,
-     {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}, {1, -1, 0, 1.2}}, {1, {0, 1, 0}, 180, 0},
+    {"spinel as a turn by 60 about [111]", 32, kCubic, {{1, 1, 1, 1.0}}, {2, {1, 1, 1}, 60, 0}, {1, 1, 1}},
+    {"orthorhombic: rotation about [110], plane (110)",
+     8,
+     kOrtho,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}, {1, 1, 1, 1.4}},
+     {2, {1, 1, 0}, 180, 0},
+     {1, 1, 0}},
+    {"triclinic: reflection on (010)",
+     2,
+     kTriclinic,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}, {1, -1, 0, 1.2}},
+     {1, {0, 1, 0}, 180, 0},
      {0, 1, 0}},
-    {"triclinic: rotation about [001] by 180, plane (010)", 2, kTriclinic,
-     {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}}, {2, {0, 0, 1}, 180, 0}, {0, 1, 0}},
+    {"triclinic: rotation about [001] by 180, plane (010)",
+     2,
+     kTriclinic,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 0.9}, {1, 1, 1, 1.3}},
+     {2, {0, 0, 1}, 180, 0},
+     {0, 1, 0}},
+    {"orthorhombic: rotation about [001], plane (001)",
+     8,
+     kOrtho,
+     {{1, 0, 0, 1.0}, {0, 1, 0, 1.2}, {0, 0, 1, 0.8}, {1, 1, 1, 1.4}},
+     {2, {0, 0, 1}, 90, 0},
+     {0, 0, 1}},
+    {"tetrahedron: rotation about [111], plane (111)",
+     30,
+     kCubic,
+     {{1, 1, 1, 1.0}, {-1, 1, 1, 1.4}},
+     {2, {1, 1, 1}, 180, 0},
+     {1, 1, 1}},
 };
 
-TEST_F(Twins, ContactTwinCutsAtThePlaneAndTurnsTheCutCrystal)
+// The corners c0..c1 of the model.
+std::vector<Point> corners(int c0, int c1)
+{
+  std::vector<Point> v;
+  for (int k = c0; k <= c1; k++) v.push_back(corner(k));
+  return v;
+}
+
+TEST_F(Twins, ContactTwinIndividualIsTheTurnedCrystalOnTheFarSideOfThePlane)
 {
   for (const ContactCase& c : kContact) {
     SCOPED_TRACE(c.name);
@@ -135,6 +169,8 @@ TEST_F(Twins, ContactTwinCutsAtThePlaneAndTurnsTheCutCrystal)
     setplanes({c.plane});
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
+    // The faces of the whole crystal: the main crystal's but its plane.
+    const std::vector<Plane> whole = test::facePlanes(1, cb.twinnface - 1);
     ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
     ASSERT_EQ(cb.nxtl, 2);
 
@@ -152,29 +188,47 @@ TEST_F(Twins, ContactTwinCutsAtThePlaneAndTurnsTheCutCrystal)
 
     // Every corner of the first individual on the host's side; the cut equals the
     // intersection of the crystal's half-spaces with the plane's.
-    std::vector<Point> first;
+    std::vector<Point> first = corners(1, c1);
     Point mean{};
-    for (int k = 1; k <= c1; k++) {
-      Point p = corner(k);
+    for (const Point& p : first) {
       EXPECT_LE(n[0] * p[0] + n[1] * p[1] + n[2] * p[2], sb.eps);
-      first.push_back(p);
       for (int j = 0; j < 3; j++) mean[j] += p[j] / c1;
     }
     std::vector<Point> oracle = vertices(test::facePlanes(1, f1), mean);
     sameSet(first, oracle, "cut main crystal");
 
-    // The second individual is M_t times the first, corner by corner.
-    Mat m = lawmat(c.law);
-    ASSERT_EQ(cb.ncorn, 2 * c1);
-    for (int k = 1; k <= c1; k++)
-      EXPECT_TRUE(near(corner(c1 + k), matvec(m, first[k - 1]))) << "corner " << k;
-    for (int f = 1; f <= f1; f++) {
+    // The second individual: the whole crystal turned by M_t, on the far side of the
+    // plane (its plane face looks back at the host), against the half-space oracle.
+    const Mat m = lawmat(c.law);
+    ASSERT_EQ(cb.cornfirst(2), c1 + 1);
+    std::vector<Point> second = corners(cb.cornfirst(2), cb.cornlast(2));
+    ASSERT_EQ(cb.cornlast(2), cb.ncorn);
+    Point mean2{};
+    for (const Point& p : second) {
+      EXPECT_GE(n[0] * p[0] + n[1] * p[1] + n[2] * p[2], -sb.eps);
+      for (int j = 0; j < 3; j++) mean2[j] += p[j] / static_cast<double>(second.size());
+    }
+    std::vector<Plane> turned;
+    for (const Plane& w : whole) turned.push_back({matvec(m, w.n), w.d});
+    turned.push_back({{-n[0], -n[1], -n[2]}, 0.0});
+    sameSet(second, vertices(turned, mean2), "second individual");
+    for (int f = 1; f < f1; f++) {
       Point fn = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
       for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, f1 + f), fn[k - 1], kTol);
       EXPECT_EQ(cb.facedist(f1 + f), cb.facedist(f));
       EXPECT_EQ(cb.facextl(f1 + f), 2);
     }
+    for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, 2 * f1), -n[k - 1], kTol);
     EXPECT_EQ(cb.cpface(2), 2 * f1);
+    EXPECT_EQ(test::euler(2), 2);
+    EXPECT_TRUE(test::solidfaults(2, 1e-9).empty()) << test::solidfaults(2, 1e-9)[0];
+    // Where the law carries the host's side across the plane, that is the cut crystal
+    // turned, corner by corner.
+    Point mn = matvec(m, n);
+    if (near({-mn[0], -mn[1], -mn[2]}, n, 1e-9)) {
+      ASSERT_EQ(second.size(), first.size());
+      for (int k = 0; k < c1; k++) EXPECT_TRUE(near(second[k], matvec(m, first[k]))) << "corner " << k + 1;
+    }
   }
 }
 
@@ -204,6 +258,178 @@ TEST_F(Twins, SpinelTwinIsTwoHalfOctahedraOnOneHexagon)
   sameSet(h1, h2, "hexagon");
   // The individuals lie on opposite sides: their planes have opposite normals.
   for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, cb.cpface(1)), -cb.facenorm(k, cb.cpface(2)), kTol);
+}
+
+// The volume of crystal x: a third of the sum over its faces of the area times the
+// distance of the face's plane, each face the convex outline of its corners.
+double volume(int x)
+{
+  double v = 0.0;
+  for (int f = cb.facefirst(x); f <= cb.facelast(x); f++) {
+    std::vector<Point> on;
+    for (int c = cb.cornfirst(x); c <= cb.cornlast(x); c++)
+      for (int s = 1; s <= cb.cornnf(c); s++)
+        if (cb.cornface(s, c) == f) {
+          on.push_back(corner(c));
+          break;
+        }
+    if (on.size() < 3) continue;
+    const Point n{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+    Point mid{};
+    for (const Point& p : on)
+      for (int k = 0; k < 3; k++) mid[k] += p[k] / static_cast<double>(on.size());
+    // Two directions in the plane; the corners in order of their angle about the middle.
+    const Point a{on[0][0] - mid[0], on[0][1] - mid[1], on[0][2] - mid[2]};
+    const Point b{n[1] * a[2] - n[2] * a[1], n[2] * a[0] - n[0] * a[2], n[0] * a[1] - n[1] * a[0]};
+    auto angle = [&](const Point& p) {
+      const Point r{p[0] - mid[0], p[1] - mid[1], p[2] - mid[2]};
+      return std::atan2(r[0] * b[0] + r[1] * b[1] + r[2] * b[2], r[0] * a[0] + r[1] * a[1] + r[2] * a[2]);
+    };
+    std::sort(on.begin(), on.end(), [&](const Point& p, const Point& q) { return angle(p) < angle(q); });
+    double area = 0.0;
+    for (std::size_t i = 0; i < on.size(); i++) {
+      const Point& p = on[i];
+      const Point& q = on[(i + 1) % on.size()];
+      const Point r{p[0] - mid[0], p[1] - mid[1], p[2] - mid[2]};
+      const Point t{q[0] - mid[0], q[1] - mid[1], q[2] - mid[2]};
+      const Point x2{r[1] * t[2] - r[2] * t[1], r[2] * t[0] - r[0] * t[2], r[0] * t[1] - r[1] * t[0]};
+      area += (x2[0] * n[0] + x2[1] * n[1] + x2[2] * n[2]) / 2.0;
+    }
+    v += (mid[0] * n[0] + mid[1] * n[1] + mid[2] * n[2]) * std::fabs(area) / 3.0;
+  }
+  return v;
+}
+
+// What a twin looks like: its corners, the planes of the faces with corners (unit
+// normal and distance) and the volume of each individual.
+struct Shape {
+  std::vector<Point> corners;
+  std::vector<Point> faces;  // normal scaled by 1 + distance, for one point per plane
+  std::vector<double> volumes;
+};
+
+Shape shape()
+{
+  Shape s;
+  s.corners = corners(1, cb.ncorn);
+  for (int x = 1; x <= cb.nxtl; x++) {
+    s.volumes.push_back(volume(x));
+    for (int f = cb.facefirst(x); f <= cb.facelast(x); f++) {
+      if (cb.facecen(f, 4) < 2) continue;
+      const double r = 1.0 + cb.facedist(f);
+      s.faces.push_back({cb.facenorm(1, f) * r, cb.facenorm(2, f) * r, cb.facenorm(3, f) * r});
+    }
+  }
+  return s;
+}
+
+// The angles (degrees) between the faces of the two individuals that meet on an edge
+// of the composition plane.
+std::vector<double> planeedgeangles()
+{
+  std::vector<double> out;
+  const int p1 = cb.cpface(1), p2 = cb.cpface(2);
+  auto other = [](int e, int p) { return cb.edgecf(3, e) == p ? cb.edgecf(4, e) : cb.edgecf(3, e); };
+  for (int e = cb.edgefirst(1); e <= cb.edgelast(1); e++) {
+    if (cb.edgecf(3, e) != p1 && cb.edgecf(4, e) != p1) continue;
+    const Point a = corner(cb.edgecf(1, e)), b = corner(cb.edgecf(2, e));
+    for (int g = cb.edgefirst(2); g <= cb.edgelast(2); g++) {
+      if (cb.edgecf(3, g) != p2 && cb.edgecf(4, g) != p2) continue;
+      const Point c = corner(cb.edgecf(1, g)), d = corner(cb.edgecf(2, g));
+      if (!((near(a, c) && near(b, d)) || (near(a, d) && near(b, c)))) continue;
+      const int f = other(e, p1), h = other(g, p2);
+      double dot = 0.0;
+      for (int k = 1; k <= 3; k++) dot += cb.facenorm(k, f) * cb.facenorm(k, h);
+      out.push_back(std::acos(std::clamp(dot, -1.0, 1.0)) * 180.0 / std::numbers::pi);
+    }
+  }
+  return out;
+}
+
+// The spinel law is taught as the reflection on (111) and as the half turn about
+// [111]; for the centrosymmetric octahedron both give one twin: two halves joined on
+// the hexagon, with re-entrant angles of 141.058 degrees between the faces across it.
+TEST_F(Twins, SpinelLawAsReflectionOrAsHalfTurnGivesOneTwin)
+{
+  ASSERT_TRUE(test::opensample("spinel-twin.vxm"));
+  ASSERT_EQ(cb.twinkind(1), 1);
+  ASSERT_EQ(cb.nxtl, 2);
+  const Shape reflected = shape();
+  ASSERT_EQ(reflected.volumes.size(), 2u);
+  EXPECT_NEAR(reflected.volumes[0], reflected.volumes[1], 1e-9);
+  const std::vector<double> angles = planeedgeangles();
+  ASSERT_EQ(angles.size(), 6u);
+  for (double a : angles) EXPECT_NEAR(180.0 - a, 141.058, 1e-3);
+
+  cb.twinkind(1) = 2;  // the half turn about [111]
+  ui.clear();
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
+  ASSERT_EQ(cb.nxtl, 2);
+  const Shape turned = shape();
+  sameSet(turned.corners, reflected.corners, "corners");
+  sameSet(turned.faces, reflected.faces, "face planes");
+  ASSERT_EQ(turned.volumes.size(), 2u);
+  for (int x = 0; x < 2; x++) EXPECT_NEAR(turned.volumes[x], reflected.volumes[x], 1e-9) << "individual " << x + 1;
+  EXPECT_EQ(test::euler(2), 2);
+  EXPECT_TRUE(test::solidfaults(2, 1e-9).empty());
+  const std::vector<double> again = planeedgeangles();
+  ASSERT_EQ(again.size(), 6u);
+  for (double a : again) EXPECT_NEAR(180.0 - a, 141.058, 1e-3);
+}
+
+// A cube cut to a quarter by (100) and (010): each individual takes a quarter of its
+// own, where its law carries the main crystal's quarter; a law that leaves the
+// individual sharing room with the main crystal on the host's side of every plane is
+// left out with a message, and the others are drawn.
+TEST_F(Twins, WithSeveralPlanesEachIndividualTakesAQuarterOfItsOwnOrIsLeftOut)
+{
+  struct Row {
+    const char* name;
+    std::vector<Law> laws;
+    std::vector<std::array<int, 2>> quarters;  // per individual: the signs of x and y
+    const char* message;
+  };
+  const Row rows[] = {
+      {"mirrors on both planes", {{1, {1, 0, 0}, 180, 0}, {1, {0, 1, 0}, 180, 0}}, {{1, -1}, {-1, 1}}, nullptr},
+      {"quarter turns about [001]",
+       {{2, {0, 0, 1}, 90, 0}, {2, {0, 0, 1}, 180, 0}, {2, {0, 0, 1}, 270, 0}},
+       {{1, -1}, {1, 1}, {-1, 1}},
+       nullptr},
+      {"a turn by 45 degrees about [001] is left out",
+       {{2, {0, 0, 1}, 45, 0}, {2, {0, 0, 1}, 90, 0}},
+       {{1, -1}},
+       "Twin law 1 leaves nothing on the far side of the composition planes - it is left out"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+    setlaws(r.laws, 0);
+    setplanes({{1, 0, 0}, {0, 1, 0}});
+    cb.edgesinfaces = 1;
+    calcxtl();
+    EXPECT_EQ(sb.iabort, 0);
+    if (r.message) {
+      ASSERT_EQ(ui.count("message"), 1);
+      EXPECT_EQ(ui.of("message")[0].text, r.message);
+    } else {
+      EXPECT_EQ(ui.count("message"), 0) << (ui.count("message") ? ui.of("message")[0].text : "");
+    }
+    ASSERT_EQ(cb.nxtl, static_cast<int>(r.quarters.size()) + 1);
+    EXPECT_EQ(cb.nface, cb.nxtl * cb.twinnface);
+    EXPECT_NEAR(volume(1), 2.0, 1e-9);
+    for (int x = 2; x <= cb.nxtl; x++) {
+      const std::array<int, 2>& q = r.quarters[x - 2];
+      for (int c = cb.cornfirst(x); c <= cb.cornlast(x); c++) {
+        EXPECT_GE(q[0] * corner(c)[0], -sb.eps) << "individual " << x;
+        EXPECT_GE(q[1] * corner(c)[1], -sb.eps) << "individual " << x;
+      }
+      EXPECT_NEAR(volume(x), 2.0, 1e-9) << "individual " << x;
+    }
+  }
 }
 
 // --- intercrystal edges ------------------------------------------------------------------

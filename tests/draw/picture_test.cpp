@@ -1,6 +1,9 @@
 // The crystal picture: face-label texts, the hexagonal axes with their labels and
 // dashes, and the settings a drawing borrows for a while.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -264,6 +267,104 @@ TEST_F(TwinLabels, AFaceBothIndividualsShareIsLabelledOnce)
   for (const std::string& l : port.lines) letters += l.rfind("drawstring ", 0) == 0 && l.ends_with(" m");
   EXPECT_EQ(letters, 3);
   setcurport(nullptr);
+}
+
+// The share of the points of front face f that show, seen along -x: a point of the face
+// shows when the ray from it towards the viewer (+x) crosses the inside of no other
+// individual. The points: a grid of 200 x 200 across the plane, those in the face.
+double shownshare(int f)
+{
+  const int x = cb.facextl(f);
+  auto in = [](int xtl, int skip, const std::array<double, 3>& p) {
+    for (int g = cb.facefirst(xtl); g <= cb.facelast(xtl); g++)
+      if (g != skip &&
+          cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2] > cb.facedist(g) + 1e-9)
+        return false;
+    return true;
+  };
+  // The ray p + t (1, 0, 0), t > 0, against individual y: the part of it inside y.
+  auto hidden = [](int y, const std::array<double, 3>& p) {
+    double t0 = 0.0, t1 = HUGE_VAL;
+    for (int g = cb.facefirst(y); g <= cb.facelast(y); g++) {
+      const double s = cb.facenorm(1, g);
+      const double r =
+          cb.facedist(g) - (cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2]);
+      if (std::abs(s) < 1e-12) {
+        if (r < 1e-9) return false;
+      } else if (s > 0) {
+        t1 = std::min(t1, r / s);
+      } else {
+        t0 = std::max(t0, r / s);
+      }
+    }
+    return t1 - t0 > 1e-6;
+  };
+  const std::array<double, 3> n{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  // Two directions in the plane.
+  std::array<double, 3> u =
+      std::abs(n[0]) < 0.9 ? std::array<double, 3>{0, n[2], -n[1]} : std::array<double, 3>{n[2], 0, -n[0]};
+  const double lu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  for (double& c : u) c /= lu;
+  const std::array<double, 3> v{n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+  const double r = 4.0 * std::sqrt(cb.maxrad * cb.maxrad + 1.0);
+  int on = 0, shown = 0;
+  for (int i = 0; i < 200; i++)
+    for (int j = 0; j < 200; j++) {
+      const double a = -r + 2 * r * (i + 0.5) / 200, b = -r + 2 * r * (j + 0.5) / 200;
+      std::array<double, 3> p;
+      for (int k = 0; k < 3; k++) p[k] = cb.facedist(f) * n[k] + a * u[k] + b * v[k];
+      if (!in(x, f, p)) continue;
+      on++;
+      bool hid = false;
+      for (int y = 1; y <= cb.nxtl && !hid; y++) hid = y != x && hidden(y, p);
+      shown += !hid;
+    }
+  return on > 0 ? static_cast<double>(shown) / on : 0.0;
+}
+
+// Every front face of a single crystal or of a twin's individuals that shows some part
+// of itself is labelled once with its indices; a face that shows nothing is not. The
+// individuals of the fluorite twin hide the middle of most of each other's faces and
+// show their rims.
+TEST_F(TwinLabels, EveryFaceThatShowsAPartIsLabelled)
+{
+  for (const char* file : {"fluorite.vxm", "fluorite-twin.vxm", "quartz-japan-twin.vxm"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(test::opensample(file));
+    test::screen();
+    qd::RecordingPort port;
+    setcurport(&port);
+    sb.persp = 0;
+    cb.labback = 0;
+    cb.labparen = 0;
+    cb.labsigns = 1;
+    cb.labels = 1;
+    facelabels(0);
+    setcurport(nullptr);
+    std::map<std::string, int> drawn;
+    for (const std::string& l : port.lines)
+      if (l.rfind("drawstring ", 0) == 0) drawn[l.substr(l.find(' ', l.find(' ', 11) + 1) + 1)]++;
+    // Each text at least as often as faces with it show a twentieth of themselves, at
+    // most as often as faces with it show anything.
+    std::map<std::string, std::pair<int, int>> want;
+    int faces = 0;
+    for (int f = 1; f <= cb.nface; f++) {
+      const int form = cb.faceform(f);
+      if (cb.facecen(f, 4) < 2 || form < 1 || !cb.formon(form) || cb.facenorm(1, f) <= 1e-6 || sharedlabelface(f))
+        continue;
+      const double share = shownshare(f);
+      std::pair<int, int>& w = want[indices(f)];
+      w.first += share > 0.05;
+      w.second += share > 0.0;
+      faces += share > 0.05;
+    }
+    EXPECT_GE(faces, 3);
+    for (const auto& [text, range] : want) {
+      EXPECT_GE(drawn[text], range.first) << text;
+      EXPECT_LE(drawn[text], range.second) << text;
+    }
+    for (const auto& [text, count] : drawn) EXPECT_TRUE(want.count(text)) << text;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The vxedit commands of the Twins dialogs on sample files: each runs the core
 // function of its button, refuses bad input without writing, and the file written
 // holds the result.
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
@@ -114,6 +119,37 @@ TEST_F(VxEditTwins, DeleteAsksAndRenumbersAndPlanesAreEdited)
   ASSERT_EQ(no.code, 0) << no.err;
   read(no.file);
   EXPECT_EQ(cb.ntwin, 1);
+}
+
+// The spinel law entered as the half turn about [111] and calculated in the tool: the
+// file it writes calculates to the twin of the sample's reflection on (111), with the
+// individuals on either side of the composition plane.
+TEST_F(VxEditTwins, SpinelLawAsAHalfTurnCalculatesToTheReflectionsTwin)
+{
+  ASSERT_TRUE(test::opensample("spinel-twin.vxm"));
+  ASSERT_EQ(cb.twinkind(1), 1);
+  std::vector<std::array<double, 3>> want;
+  for (int c = 1; c <= cb.ncorn; c++) want.push_back({cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)});
+
+  test::EditRun r = test::vxedit(kSamples + "spinel-twin.vxm", "twin-set 1 2 1 1 1 180 0\ncalc\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err.find("Message"), std::string::npos) << r.err;
+  read(r.file);
+  ASSERT_EQ(cb.twinkind(1), 2);
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  ASSERT_EQ(cb.ncorn, static_cast<int>(want.size()));
+  for (int c = 1; c <= cb.ncorn; c++) {
+    bool found = false;
+    for (const auto& w : want)
+      found = found || (std::abs(w[0] - cb.cornxyz(1, c)) < 1e-6 && std::abs(w[1] - cb.cornxyz(2, c)) < 1e-6 &&
+                        std::abs(w[2] - cb.cornxyz(3, c)) < 1e-6);
+    EXPECT_TRUE(found) << "corner " << c;
+  }
+  // The plane faces of the individuals look at each other.
+  ASSERT_EQ(cb.ncpface, 2);
+  for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, cb.cpface(1)), -cb.facenorm(k, cb.cpface(2)), 1e-9);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/epibar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -73,10 +74,14 @@ void DBMPanel::CreateControls()
   column->Add(new wxChoice(this, id::EpiCrystal, wxDefaultPosition, wxSize(50, -1), 8, crystals), 0, item, 5);
   gap(8);
   caption("Host plane", 0);
-  column->Add(new wxStaticText(this, id::EpiPlane, "(-99,-99,-99)"), 0, item, 5);
+  column->Add(new wxStaticText(this, id::EpiPlane, "(-99,-99,-99)", wxDefaultPosition, wxDefaultSize,
+                               wxALIGN_CENTRE_HORIZONTAL),
+              0, item, 5);
   gap(8);
   caption("Host vector", 0);
-  column->Add(new wxStaticText(this, id::EpiVector, "[-99,-99,-99]"), 0, item, 5);
+  column->Add(new wxStaticText(this, id::EpiVector, "[-99,-99,-99]", wxDefaultPosition, wxDefaultSize,
+                               wxALIGN_CENTRE_HORIZONTAL),
+              0, item, 5);
   gap(8);
   caption("Distance", 0);
   field(id::EpiDistance);
@@ -99,8 +104,11 @@ void DBMPanel::CreateControls()
 void DBMPanel::FillFields()
 {
   EpiBarView v = epibarview();
-  hostPlaneText->SetLabel(wxs(v.plane));
-  hostVectorText->SetLabel(wxs(v.vector));
+  // A Cartesian vector wider than the bar goes on two lines.
+  for (auto [text, shown] : {std::pair{hostPlaneText, &v.plane}, std::pair{hostVectorText, &v.vector}}) {
+    text->SetLabel(wxs(*shown));
+    text->Wrap(width - 12);
+  }
   distanceField->ChangeValue(wxs(v.distance));
   parallelField->ChangeValue(wxs(v.parallel));
   perpendicularField->ChangeValue(wxs(v.perpendicular));

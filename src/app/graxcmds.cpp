@@ -59,8 +59,10 @@ void switchmode(GraxFrame* frame, int to)
     left->ShowCartMode();
     left->Refresh();
   }
-  // The forms list shows the forms as the new mode has them (normals or indices).
+  // The forms list shows the forms as the new mode has them (normals or indices), the
+  // epitaxy bar the host's face and vector.
   FormsListText(frame->RightBar());
+  frame->SyncEpitaxyBar();
   frame->Replot();
 }
 

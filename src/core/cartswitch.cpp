@@ -267,10 +267,12 @@ void formnormals(const Crystals& c)
 }
 
 // Symmetry: each crystal's group matrices and centre flag, and the generating symmetry
-// elements of the main crystal, as the Cartesian mode draws them.
+// elements of the main crystal, as the Cartesian mode draws them. The matrices are the
+// point group's, read from no file: a symmetry file named before is not theirs.
 void symmetrymatrices(int nx, const Crystals& c)
 {
   for (int x = 1; x <= nx && x <= kSymMatXtl; x++) {
+    cb.symfile(x) = "";
     const auto& g = c.groups[x];
     cb.nsymmat(x) = static_cast<int>(g.size());
     for (size_t m = 0; m < g.size(); m++)

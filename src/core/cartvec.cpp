@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/cstrings.h"
 #include "core/vec3.h"
 
 namespace vx {
@@ -20,5 +21,15 @@ bool cartunit(const double* v, double* u)
   for (int k = 0; k < 3; k++) u[k] = v[k] / len;
   return true;
 }
+
+double cartshown(double v)
+{
+  const double whole = std::round(v);
+  if (std::fabs(v - whole) < kCartRound) v = whole;
+  // -0.0 + 0.0 is +0.0: the sign of a zero goes.
+  return v + 0.0;
+}
+
+std::string cartnumber(const char* fmt, double v) { return unsignedzero(fmt, cartshown(v)); }
 
 }  // namespace vx

@@ -2,6 +2,8 @@
 // normal, a composition-plane normal) and the unit vector the tables keep of it.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 // A vector whose components are all below this in absolute value has no direction:
@@ -19,5 +21,19 @@ inline bool hklzero(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2
 // u := v / |v|. A vector without direction (cartzero) gives false, u left alone, and
 // shows nothing: its refusal, kZeroIndices, is the caller's to return before.
 bool cartunit(const double* v, double* u);
+
+// Within this of a whole number, a computed component is that number as the lists,
+// fields and bars show it: the rounding of a turn or a normalisation (6.1e-17 for 0,
+// 0.9999999999999999 for 1) is no part of the vector.
+inline constexpr double kCartRound = 1e-9;
+
+// v as it is shown: the whole number within kCartRound of it, else v; a zero has no
+// sign.
+double cartshown(double v);
+
+// One component in fmt (one conversion of a double, "%7.4f", "%g") as cartshown gives
+// it, a number that shows as zero written without its sign (unsignedzero): never
+// "-0.0000", never "-1.06058e-16".
+std::string cartnumber(const char* fmt, double v);
 
 }  // namespace vx

@@ -10,18 +10,23 @@ namespace vx {
 
 struct EpiBarView {
   int xtl = 2;                        // the crystal shown (sb.barxtl + 1)
-  std::string plane;                  // host face, "(  1   1   0)"
-  std::string vector;                 // host vector, "[  0   0   1]"
+  std::string plane;                  // host face, "(  1   1   0)"; Cartesian: its normal, "(0.7071 0.7071 0)"
+  std::string vector;                 // host vector, "[  0   0   1]"; Cartesian: "[0 0 1]"
   std::string distance, parallel, perpendicular;  // "%7.2f"
   std::vector<std::string> crystals;  // the choice: "2" .. nxtl
   int selection = 0;                  // the choice's item of the crystal shown
 };
 
+// A component of a host face normal or vector in the Cartesian mode (cartnumber).
+inline constexpr const char* kEpiBarCartNumber = "%.4g";
+
 // The longest text a number field of the bar shows, one digit standing for any: a
 // distance or translation of -10000 .. 10000 (kMaxEpiDistance) as "%7.2f".
 inline constexpr const char* kLongestEpiBarNumber = "-00000.00";
 
-// What the bar shows. sb.barxtl is brought into 1 .. nxtl - 1 first (1 when outside).
+// What the bar shows: the host face and vector of the relation by their indices, in
+// the Cartesian mode the host face normal and vector the relation holds. sb.barxtl is brought into 1 .. nxtl - 1 first
+// (1 when outside).
 EpiBarView epibarview();
 
 // The refusal of the distance for the crystal of choice item `selection`: what the

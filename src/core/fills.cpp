@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/capacity.h"
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/formlist.h"
@@ -199,8 +200,9 @@ std::string fillline(int n, bool cartesian)
   const char* kind = cb.filltype(n) == 1 ? "Form" : "Face";
   char line[128];
   if (cartesian)
-    std::snprintf(line, sizeof line, " %3d  %7.4f %7.4f %7.4f      %s       %d", n, cb.fillcart(1, n),
-                  cb.fillcart(2, n), cb.fillcart(3, n), kind, cb.fillxtl(n));
+    std::snprintf(line, sizeof line, " %3d  %s %s %s      %s       %d", n,
+                  cartnumber("%7.4f", cb.fillcart(1, n)).c_str(), cartnumber("%7.4f", cb.fillcart(2, n)).c_str(),
+                  cartnumber("%7.4f", cb.fillcart(3, n)).c_str(), kind, cb.fillxtl(n));
   else
     std::snprintf(line, sizeof line, " %3d   %5d %5d %5d      %s       %d", n, cb.fillhkl(1, n), cb.fillhkl(2, n),
                   cb.fillhkl(3, n), kind, cb.fillxtl(n));

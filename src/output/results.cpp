@@ -5,15 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/cell.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
 #include "core/pathtext.h"
-#include "core/state_block.h"
 #include "core/sectout.h"
+#include "core/state_block.h"
 #include "files/atomicfile.h"
 #include "platform/macfile.h"
 
@@ -28,12 +30,25 @@ bool twins() { return cb.ntwin > 0 && cb.twinon && !cb.epion; }
 // 1. Header, as the section listing has it.
 void header(AtomicFile& out) { out.put(reportheader(reportclock()).c_str()); }
 
-// Title, point group, symmetry file (Cartesian mode) and the rhombohedral mark of crystal n.
-void crystalname(AtomicFile& out, int n, int symxtl)
+// Where the Cartesian symmetry matrices of crystal n came from: the symmetry file read,
+// or, without one, the point group they were made of when the crystal was switched to
+// the Cartesian mode. Nothing when neither is known.
+void cartsymmetry(AtomicFile& out, int n)
+{
+  const std::string file = trimmed(cb.symfile(n).c_str());
+  const std::string group = trimmed(cb.xtlpgsym(n).c_str());
+  if (!file.empty())
+    out.printf(" Cartesian symmetry matrices from file: %s\n", file.c_str());
+  else if (!group.empty())
+    out.printf(" Cartesian symmetry matrices from point group: %s\n", group.c_str());
+}
+
+// Title, point group and symmetry source (Cartesian mode) of crystal n.
+void crystalname(AtomicFile& out, int n)
 {
   out.printf(" Title: %s\n", cb.xtltitle(n).c_str());
   out.printf(" Crystal class (point group): %5.5s\n", cb.xtlpgsym(n).c_str());
-  if (cb.cartmode) out.printf(" Cartesian symmetry matrices from file: %s\n", cb.symfile(symxtl).c_str());
+  if (cb.cartmode) cartsymmetry(out, n);
 }
 
 void rhombmark(AtomicFile& out, int n)
@@ -186,7 +201,7 @@ void epirelation(AtomicFile& out, int n)
 void guest(AtomicFile& out, int n)
 {
   out.printf("\n\n Epitaxial crystal %2d:\n", n);
-  crystalname(out, n, n);
+  crystalname(out, n);
   rhombmark(out, n);
   cellline(out, n);
   axes(out, n);
@@ -235,7 +250,7 @@ void body(AtomicFile& out)
 {
   // 1, 2.
   header(out);
-  crystalname(out, 1, cb.ixtl);
+  crystalname(out, 1);
   spacegroup(out);
   rhombmark(out, 1);
   // 3, 4.

@@ -74,6 +74,32 @@ TEST_F(Cart, UnitVectorsAndAVectorWithoutDirection)
   EXPECT_EQ(ui.count("message"), 0);
 }
 
+// A component within rounding of a whole number shows as that number, and a zero, of
+// either sign or rounded to zero by the format, without a minus sign.
+TEST_F(Cart, ComponentsShowWithoutRoundingNoiseOrNegativeZero)
+{
+  struct Row {
+    const char* fmt;
+    double v;
+    const char* want;
+  } rows[] = {
+      {"%g", -1.06058e-16, "0"},
+      {"%g", -6.12323e-17, "0"},
+      {"%g", 0.9999999999999999, "1"},
+      {"%g", -1.0000000000000002, "-1"},
+      {"%g", -0.0, "0"},
+      {"%g", 0.5, "0.5"},
+      {"%g", 1e-5, "1e-05"},
+      {"%g", -0.70710678118654746, "-0.707107"},
+      {"%7.4f", -1.06058e-16, " 0.0000"},
+      {"%7.4f", -0.00001, " 0.0000"},
+      {"%7.4f", -0.57735, "-0.5774"},
+      {"%7.4f", 2.9999999999, " 3.0000"},
+      {"%.4g", -2e-12, "0"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(cartnumber(r.fmt, r.v), r.want) << r.fmt << " of " << r.v;
+}
+
 TEST_F(Cart, CubicMatricesGiveTheCubicForms)
 {
   cubic();

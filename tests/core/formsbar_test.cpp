@@ -263,6 +263,27 @@ TEST_F(FormsBar, EpitaxyBarShowsOneGuestAndStoresItsNumbers)
   EXPECT_EQ(sb.barxtl, 3);
 }
 
+// In the Cartesian mode the bar shows the host face normal and vector the relation
+// holds (as a turn leaves them), not the indices kept from the standard mode.
+TEST_F(FormsBar, EpitaxyBarShowsTheCartesianRelationsVectors)
+{
+  crystals({2, 1});
+  cb.cartmode = 1;
+  cb.epirel(3, 1, 1, 2) = 1;  // (0 0 1) [1 0 0] in the indices
+  cb.epirel(1, 2, 1, 2) = 1;
+  const double face[3] = {0.70710678118654746, -0.70710678118654757, -6.12323e-17};
+  const double vec[3] = {-1.06058e-16, 0.0, -1.0};
+  for (int k = 1; k <= 3; k++) {
+    cb.epicart(k, 1, 1, 2) = face[k - 1];
+    cb.epicart(k, 2, 1, 2) = vec[k - 1];
+  }
+  EpiBarView v = epibarview();
+  EXPECT_EQ(v.plane, "(0.7071 -0.7071 0)");
+  EXPECT_EQ(v.vector, "[0 0 -1]");
+  cb.cartmode = 0;
+  EXPECT_EQ(epibarview().plane, "(  0   0   1)");
+}
+
 // The bar refuses the distances the relations dialog refuses for the guest's type,
 // and stores none of its numbers then.
 TEST_F(FormsBar, EpitaxyBarRefusesTheDistancesTheRelationsRefuse)

@@ -170,7 +170,7 @@ TEST_F(AngleDialog, CartesianComponentWithADecimalCommaIsRefused)
                   EXPECT_EQ(result(d).utf8_string(), "Interfacial angle (degrees):    33.69");
                   click(d, wxID_CANCEL);
                 }));
-  script.expect(kNumCaption, "Face 1 indices, h: '1,5' is invalid", wxID_OK);
+  script.expect(kNumCaption, "Face 1 normal, x: '1,5' is invalid", wxID_OK);
   EXPECT_EQ(dlg.RunDialog(nullptr), 0);
 }
 

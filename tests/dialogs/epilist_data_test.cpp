@@ -39,6 +39,10 @@ TEST_F(EpiList, LinesShowTheMainCrystalThenTheFacesOfEachGuest)
   EXPECT_EQ(lines[2], "   3       0     0     1       1     0     0   Rutile TiO2");
   lines = epilines(true);
   EXPECT_EQ(lines[1], "   2    0.5000  0.0000  0.0000    0.0000  0.0000 -1.0000   Guest");
+  // A normal as a turn leaves it: no negative zero.
+  cb.epicart(1, 1, 1, 2) = -1.06058e-16;
+  cb.epicart(2, 1, 2, 2) = -0.00001;
+  EXPECT_EQ(epilines(true)[1], "   2    0.0000  0.0000  0.0000    0.0000  0.0000 -1.0000   Guest");
 }
 
 TEST_F(EpiList, OnlyTheMainCrystal)

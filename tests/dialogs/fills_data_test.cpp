@@ -91,7 +91,8 @@ TEST_F(FillsData, LinesFollowTheCount)
   EXPECT_TRUE(filllines(true).empty());
 }
 
-// The number ends under "No.", the three indices stretch across "Indices", the kind
+// The number ends under "No.", the three indices stretch across "Indices" (the
+// components across "Face normal"), the kind
 // starts under "Face/form" and the crystal stands under the last caption, whatever
 // the widths of the values: up to the most fills and crystals the tables hold, four
 // digits and a sign for an index, one digit before the point for a Cartesian one.
@@ -109,7 +110,7 @@ TEST_F(FillsData, EveryValueStandsUnderItsCaption)
   for (bool cartesian : {false, true}) {
     SCOPED_TRACE(cartesian ? "Cartesian" : "standard");
     const std::string heading = fillsheading(cartesian);
-    const Span no = caption(heading, "No."), indices = caption(heading, "Indices"),
+    const Span no = caption(heading, "No."), indices = caption(heading, cartesian ? "Face normal" : "Indices"),
                kind = caption(heading, "Face/form"), xtl = caption(heading, cartesian ? "Xtl." : "Crystal");
     const std::vector<std::string> lines = filllines(cartesian);
     ASSERT_EQ(lines.size(), static_cast<size_t>(kMaxFill));

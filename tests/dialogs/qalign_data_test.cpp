@@ -22,7 +22,7 @@ namespace vx::test {
 namespace {
 
 constexpr const char* kZero = "Indices cannot all be zero";
-constexpr const char* kZone = "Face and vector must satisfy  hu + kv + lw = 0";
+constexpr const char* kZone = "Face normal and vector must be perpendicular";
 
 class CartAlign : public CartModelTest {
 protected:

@@ -14,10 +14,11 @@
 #include "dialogs/base/recnav_data.h"
 #include "dialogs/crystal/cpdat_data.h"
 #include "dialogs/crystal/cplanes_data.h"
+#include "dialogs/crystal/fills_data.h"
 #include "dialogs/crystal/topdat_data.h"
 #include "dialogs/crystal/twins_data.h"
-#include "support/fixture.h"
 #include "dialogs/fakeview.h"
+#include "support/fixture.h"
 
 namespace vx::test {
 
@@ -57,6 +58,30 @@ TEST_F(TwinsData, ListLinesOfOperatorsAndPlanes)
   EXPECT_EQ(planeline(1, true), "    1    1.0000  0.0000  0.0000");
   EXPECT_EQ(planeline(2, false), "    2     Rhombic section");
   EXPECT_EQ(planeline(2, true), "    2     Rhombic section");
+}
+
+// The Cartesian lists head their vectors as vectors and normals, and show a vector as a
+// turn leaves it, (0 0 1) give or take rounding, without noise or a negative zero.
+TEST_F(TwinsData, CartesianListsNameTheirVectorsAndShowThemRound)
+{
+  const double noisy[3] = {-1.06058e-16, -6.12323e-17, 0.9999999999999999};
+  ASSERT_TRUE(addtwinop());
+  ASSERT_TRUE(addplane(kNextPlane));
+  cb.cpkind(1) = 1;
+  cb.nfill = 1;
+  cb.filltype(1) = 0;
+  cb.fillxtl(1) = 1;
+  for (int k = 1; k <= 3; k++) cb.twincart(k, 1) = cb.cpcart(k, 1) = cb.fillcart(k, 1) = noisy[k - 1];
+  EXPECT_EQ(twinline(1, true), "   1  Reflection   0.0000  0.0000  1.0000    180.00");
+  EXPECT_EQ(planeline(1, true), "    1    0.0000  0.0000  1.0000");
+  EXPECT_EQ(filllines(true)[0], "   1   0.0000  0.0000  1.0000      Face       1");
+  for (const std::string heading : {twinsheading(true), planesheading(true), fillsheading(true)}) {
+    EXPECT_EQ(heading.find("Indices"), std::string::npos) << heading;
+  }
+  EXPECT_NE(std::string(twinsheading(true)).find("Vector"), std::string::npos);
+  EXPECT_NE(std::string(planesheading(true)).find("Plane normal"), std::string::npos);
+  EXPECT_NE(std::string(fillsheading(true)).find("Face normal"), std::string::npos);
+  EXPECT_EQ(std::string(planesheading(false)), "  No.          Indices       ");
 }
 
 // Add (the list appends), then Next: the new operator is asked about; Yes stores what

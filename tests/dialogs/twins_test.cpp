@@ -355,22 +355,24 @@ TEST(TwinsDialog, CartesianModeListsDirectionsAndRevisesThemInTheCartesianDialog
   cb.twinkind(1) = 2;
   cb.twincart(3, 1) = 1.0;
   cb.twinangle(1) = 90.0;
-  runtwins([](wxDialog* d) {
-    EXPECT_EQ(label(d, Ctwins::kIdCaption), "  No.    Type            Indices             Angle");
-    EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
-    EXPECT_TRUE(d->FindWindow(kAdd)->IsEnabled());
-    EXPECT_TRUE(d->FindWindow(kRevise)->IsEnabled());
-    EXPECT_TRUE(d->FindWindow(kDelete)->IsEnabled());
-    click(d, kRevise);
-    EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
-    click(d, wxID_CANCEL);
-  }, {{"Twin Operator (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
-        EXPECT_EQ(label(r, kTitle), "Revise twin operator number 1");
-        EXPECT_EQ(fieldtext(r, kL), "1");
-        EXPECT_EQ(r->FindWindow(kParent), nullptr);
-        type(r, kK, "5");
-        click(r, wxID_CANCEL);
-      })}});
+  runtwins(
+      [](wxDialog* d) {
+        EXPECT_EQ(label(d, Ctwins::kIdCaption), "  No.    Type            Vector              Angle");
+        EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
+        EXPECT_TRUE(d->FindWindow(kAdd)->IsEnabled());
+        EXPECT_TRUE(d->FindWindow(kRevise)->IsEnabled());
+        EXPECT_TRUE(d->FindWindow(kDelete)->IsEnabled());
+        click(d, kRevise);
+        EXPECT_EQ(listof(d)->GetString(0), "   1  Rotation     0.0000  0.0000  1.0000     90.00");
+        click(d, wxID_CANCEL);
+      },
+      {{"Twin Operator (Cartesian)", "", wxID_NONE, live([](wxDialog* r) {
+          EXPECT_EQ(label(r, kTitle), "Revise twin operator number 1");
+          EXPECT_EQ(fieldtext(r, kL), "1");
+          EXPECT_EQ(r->FindWindow(kParent), nullptr);
+          type(r, kK, "5");
+          click(r, wxID_CANCEL);
+        })}});
   EXPECT_EQ(cb.twincart(2, 1), 0.0);
   cb.cartmode = 0;
 }

@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cartswitch.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/state_block.h"
@@ -608,6 +610,29 @@ TEST_F(Results, CartesianCubeListsNormalsAndItsSymmetryFile)
   EXPECT_NEAR(a.rows[0].a, 4.0, 1e-4);
   EXPECT_NEAR(a.area, 24.0, 1e-4);
   EXPECT_NEAR(a.volume, 8.0, 1e-4);
+}
+
+// A crystal switched to the Cartesian mode has matrices made of its point group, from no
+// file: the report names the group, not a file, even when a file was named before the
+// switch; a file named afterwards is the main crystal's, whatever crystal is current.
+TEST_F(Results, CrystalSwitchedToCartesianNamesWhereItsMatricesCameFrom)
+{
+  readsample("pyrite.vxm");
+  const std::string group = trimmed(cb.xtlpgsym(1).c_str());
+  ASSERT_FALSE(group.empty());
+  cb.symfile(1) = "cubic_m3m.sym";  // from an earlier Cartesian opening
+  ASSERT_TRUE(tocartesian());
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  std::vector<std::string> l = dev::lines(report());
+  auto has = [&l](const std::string& want) { return std::find(l.begin(), l.end(), want) != l.end(); };
+  EXPECT_TRUE(has(" Cartesian symmetry matrices from point group: " + group));
+  for (const std::string& line : l) EXPECT_EQ(line.find("from file"), std::string::npos) << line;
+
+  cb.symfile(1) = "pyrite.sym";
+  cb.ixtl = cb.nxtl + 1;  // the slot the alignment dialog works in
+  l = dev::lines(report());
+  EXPECT_TRUE(has(" Cartesian symmetry matrices from file: pyrite.sym"));
 }
 
 // --- angles: the arc cosine's argument stays within -1..1 -------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
@@ -88,16 +89,18 @@ void rememberface(int face, int xtl)
 std::string facelabel(int face)
 {
   if (cb.cartmode)
-    return strformat("Face no. %d  -  ( %7.4f %7.4f %7.4f )", face, cb.facecart(face, 1), cb.facecart(face, 2),
-                  cb.facecart(face, 3));
+    return strformat("Face no. %d  -  ( %s %s %s )", face, cartnumber("%7.4f", cb.facecart(face, 1)).c_str(),
+                     cartnumber("%7.4f", cb.facecart(face, 2)).c_str(),
+                     cartnumber("%7.4f", cb.facecart(face, 3)).c_str());
   return strformat("Face no. %d  -  ( %d %d %d )", face, cb.facehkl(face, 1), cb.facehkl(face, 2), cb.facehkl(face, 3));
 }
 
 std::string formlabel(int form)
 {
   if (cb.cartmode)
-    return strformat("Form no. %d  -  { %7.4f %7.4f %7.4f }", form, cb.formcart(form, 1), cb.formcart(form, 2),
-                  cb.formcart(form, 3));
+    return strformat("Form no. %d  -  { %s %s %s }", form, cartnumber("%7.4f", cb.formcart(form, 1)).c_str(),
+                     cartnumber("%7.4f", cb.formcart(form, 2)).c_str(),
+                     cartnumber("%7.4f", cb.formcart(form, 3)).c_str());
   return strformat("Form no. %d  -  { %d %d %d }", form, cb.formhkl(form, 1), cb.formhkl(form, 2), cb.formhkl(form, 3));
 }
 

@@ -191,6 +191,15 @@ bool NumValidator<T>::TransferFromWindow()
   return true;
 }
 
+bool wxCartValidator::TransferToWindow()
+{
+  auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!field) return false;
+  written = wxs(fmtcart(*value));
+  field->ChangeValue(written);
+  return true;
+}
+
 template class NumValidator<int>;
 template class NumValidator<float>;
 template class NumValidator<double>;

@@ -86,4 +86,15 @@ public:
   wxObject* Clone() const override { return new wxDblValidator(*this); }
 };
 
+// A component of a Cartesian vector, unchecked: its field shows the value as the
+// Cartesian lists do (fmtcart), without the rounding of the turn or normalisation
+// that computed it and without a negative zero. Untouched, the field still leaves
+// the exact value alone.
+class wxCartValidator : public wxDblValidator {
+public:
+  explicit wxCartValidator(double* value) : wxDblValidator(value, false, 0.0, 0.0) {}
+  wxObject* Clone() const override { return new wxCartValidator(*this); }
+  bool TransferToWindow() override;
+};
+
 }  // namespace vx

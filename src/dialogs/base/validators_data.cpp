@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "core/cartvec.h"
 #include "core/cstrings.h"
 #include "core/ui.h"
 
@@ -80,6 +81,8 @@ std::string fmtreal(double value)
   std::snprintf(buf, sizeof buf, "%g", value);
   return buf;
 }
+
+std::string fmtcart(double value) { return cartnumber("%g", value); }
 
 std::string intrangemsg(int value, int min, int max)
 {

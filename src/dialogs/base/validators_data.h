@@ -62,6 +62,9 @@ bool parsefloat(const std::string& text, float& value);
 // Text shown in a field: "%d" for integers, "%g" (six significant digits) for reals.
 std::string fmtint(int value);
 std::string fmtreal(double value);
+// A Cartesian component's field: "%g" of the value as cartshown gives it (a whole
+// number within kCartRound of it, no negative zero).
+std::string fmtcart(double value);
 
 // "Value of ... is lower/higher than limit of ..." for a value outside [min, max],
 // or an empty text when the value lies inside (the limits themselves pass).

@@ -240,6 +240,11 @@ void Validialog::AttachDoubleValidator(int id, double* value)
   if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxDblValidator(value, false, 0.0, 0.0));
 }
 
+void Validialog::AttachCartValidator(int id, double* value)
+{
+  if (auto* w = attached<wxWindow>(this, id)) w->SetValidator(wxCartValidator(value));
+}
+
 void Validialog::SetFieldLabel(int id, const wxString& label)
 {
   auto* w = attached<wxWindow>(this, id);
@@ -349,7 +354,7 @@ wxTextCtrl* Validialog::CreateIndexField(wxWindow* parent, int id, const IndexVa
 {
   wxTextCtrl* field = CreateField(parent, id, vars.chars, wxString(), name);
   if (vars.cart)
-    AttachDoubleValidator(id, &vars.cart[k]);
+    AttachCartValidator(id, &vars.cart[k]);
   else
     AttachIntValidator(id, &vars.hkl[k]);
   return field;

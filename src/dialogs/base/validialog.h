@@ -204,6 +204,8 @@ public:
   void AttachIntValidator(int id, int* value);
   void AttachDoubleValidator(int id, double* value, double min, double max);
   void AttachDoubleValidator(int id, double* value);
+  // A component of a Cartesian vector (wxCartValidator), unchecked.
+  void AttachCartValidator(int id, double* value);
   // The label the number validator of control id names its field by in its messages,
   // where the label beside the field (FieldLabel) would not say which field it is.
   void SetFieldLabel(int id, const wxString& label);

@@ -33,18 +33,29 @@ int Cangle::RunDialog(wxWindow* parent)
   return ShowModalWithDefault() == kIdOk ? 1 : 0;
 }
 
+const Cangle::FaceLabels& Cangle::Labels() const
+{
+  static constexpr FaceLabels kIndices{{"h", "k", "l"}, {"Face 1 indices:", "Face 2 indices:"}};
+  return kIndices;
+}
+
+const Cangle::FaceLabels& Qangle::Labels() const
+{
+  static constexpr FaceLabels kNormals{{"x", "y", "z"}, {"Face 1 normal:", "Face 2 normal:"}};
+  return kNormals;
+}
+
 IndexVars Cangle::FaceVars(int face) { return {face == 1 ? data.hkl1 : data.hkl2, kFieldChars}; }
 
 void Cangle::CreateControls()
 {
   auto* grid = new wxFlexGridSizer(4, 0, 0);
   AddToRow(grid, new wxStaticText(this, kIdCorner, wxString()), kTightBorder, wxALIGN_CENTER);
-  for (auto [id, text] : {std::pair{kIdH, "h"}, std::pair{kIdK, "k"}, std::pair{kIdL, "l"}})
-    AddToRow(grid, new wxStaticText(this, id, text), kTightBorder, wxALIGN_CENTER);
-  // The columns are headed h, k, l in the Cartesian mode too.
-  for (auto [face, label, text, ids] :
-       {std::tuple{1, kIdFace1, "Face 1 indices:", kIdsFace1}, std::tuple{2, kIdFace2, "Face 2 indices:", kIdsFace2}}) {
-    AddToRow(grid, new wxStaticText(this, label, text), kTightBorder, wxALIGN_CENTER);
+  const FaceLabels& names = Labels();
+  for (int k = 0; k < 3; k++)
+    AddToRow(grid, new wxStaticText(this, kIdH + k, names.heads[k]), kTightBorder, wxALIGN_CENTER);
+  for (auto [face, label, ids] : {std::tuple{1, kIdFace1, kIdsFace1}, std::tuple{2, kIdFace2, kIdsFace2}}) {
+    AddToRow(grid, new wxStaticText(this, label, names.faces[face - 1]), kTightBorder, wxALIGN_CENTER);
     for (int k = 0; k < 3; k++)
       AddToRow(grid, CreateIndexField(this, ids[k], FaceVars(face), k), kTightBorder, wxALIGN_CENTER);
   }

@@ -34,6 +34,12 @@ protected:
   // or 2; "Get Angle" on them (getangle), what refused it (titled kMessageTitle),
   // empty when the angle is defined; the angle it computed last.
   virtual IndexVars FaceVars(int face);
+  // The heads of the three columns and the labels of the two faces' rows.
+  struct FaceLabels {
+    const char* heads[3];
+    const char* faces[2];
+  };
+  virtual const FaceLabels& Labels() const;
   virtual std::string GetAngle();
   virtual double Angle() const { return data.angle; }
 
@@ -56,6 +62,7 @@ public:
 
 private:
   IndexVars FaceVars(int face) override { return face == 1 ? qdata.v1 : qdata.v2; }
+  const FaceLabels& Labels() const override;
   std::string GetAngle() override { return qgetangle(qdata); }
   double Angle() const override { return qdata.angle; }
 

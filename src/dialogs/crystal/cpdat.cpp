@@ -65,7 +65,7 @@ Qcpdat::Qcpdat()
 
 void Qcpdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
 {
-  AddIndexRow(this, row, wxID_ANY, "Indices:", ids, static_cast<CartPlaneAdapter&>(Table()).cart, kControlBorder);
+  AddIndexRow(this, row, wxID_ANY, "Plane normal:", ids, static_cast<CartPlaneAdapter&>(Table()).cart, kControlBorder);
 }
 
 int RunPlaneRecord(int number, int adding, wxWindow* parent)

@@ -23,7 +23,7 @@ int Ccplanes::RunDialog(wxWindow* parent)
 void Ccplanes::CreateControls()
 {
   auto* body = new wxBoxSizer(wxVERTICAL);
-  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, planesheading(), 120), 1, wxEXPAND);
+  body->Add(CreateTitledListBox(this, kIdCaption, kIdList, planesheading(cb.cartmode != 0), 120), 1, wxEXPAND);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(new wxButton(this, kIdRevise, "Revise..."), 0, wxALL, kControlBorder);
   buttons->AddSpacer(kColumnGap);

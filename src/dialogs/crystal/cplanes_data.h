@@ -6,8 +6,8 @@
 
 namespace vx {
 
-// Caption over the list (both modes).
-const char* planesheading();
+// Caption over the list in the standard or the Cartesian mode.
+const char* planesheading(bool cartesian);
 // The line of plane p: a rhombic section by its name, an indexed plane by its indices
 // (in the Cartesian mode by its normal).
 std::string planeline(int p, bool cartesian);

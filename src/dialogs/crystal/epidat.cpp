@@ -81,10 +81,9 @@ void Cepidat::CreateControls()
 
   // The relation: faces and vectors of host and guest under their headings.
   auto* grid = new wxGridBagSizer(kTightBorder, kTightBorder);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Face (hkl indices)"), wxGBPosition(0, 1), wxGBSpan(1, 3),
-            wxALIGN_CENTER_HORIZONTAL);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Vector (uvw indices)"), wxGBPosition(0, 5), wxGBSpan(1, 3),
-            wxALIGN_CENTER_HORIZONTAL);
+  const auto [face, vector] = RelationHeads();
+  grid->Add(new wxStaticText(this, wxID_ANY, face), wxGBPosition(0, 1), wxGBSpan(1, 3), wxALIGN_CENTER_HORIZONTAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, vector), wxGBPosition(0, 5), wxGBSpan(1, 3), wxALIGN_CENTER_HORIZONTAL);
   grid->Add(FromDIP(20), 1, wxGBPosition(1, 4));
   for (int side = 0; side < 2; side++) {
     grid->Add(label(this, side == 0 ? "Host:" : "Guest:", kLabelWidth), wxGBPosition(side + 1, 0), wxDefaultSpan,

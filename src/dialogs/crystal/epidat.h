@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "dialogs/base/validialog.h"
 #include "dialogs/crystal/epidat_data.h"
@@ -46,6 +47,11 @@ protected:
   virtual IndexVars RelationVars();
   virtual Refusal StoreRelation();
   virtual void Rescale();
+  // The heads over the faces' and over the vectors' fields.
+  virtual std::pair<const char*, const char*> RelationHeads() const
+  {
+    return {"Face (hkl indices)", "Vector (uvw indices)"};
+  }
   EpiEdit& Edit() { return *e; }
   int Guest() const { return n; }
 
@@ -82,6 +88,7 @@ private:
   Refusal StoreRelation() override;
   // The question names the guest by its crystal number.
   void Rescale() override;
+  std::pair<const char*, const char*> RelationHeads() const override { return {"Face normal", "Vector"}; }
   CartEpiEdit& Cart() { return static_cast<CartEpiEdit&>(Edit()); }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "dialogs/base/recnav_data.h"
 
@@ -20,14 +21,15 @@ std::vector<std::string> epilines(bool cartesian)
   char line[160];
   for (int n = 2; n <= cb.nxtl; n++) {
     // Host face (kind 1, side 1) and guest face (kind 1, side 2); the vectors are not listed.
-    if (cartesian)
-      std::snprintf(line, sizeof line, " %3d   %7.4f %7.4f %7.4f   %7.4f %7.4f %7.4f   %s", n, cb.epicart(1, 1, 1, n),
-                    cb.epicart(2, 1, 1, n), cb.epicart(3, 1, 1, n), cb.epicart(1, 1, 2, n), cb.epicart(2, 1, 2, n),
-                    cb.epicart(3, 1, 2, n), cb.xtltitle(n).c_str());
-    else
+    if (cartesian) {
+      auto c = [n](int k, int side) { return cartnumber("%7.4f", cb.epicart(k, 1, side, n)); };
+      std::snprintf(line, sizeof line, " %3d   %s %s %s   %s %s %s   %s", n, c(1, 1).c_str(), c(2, 1).c_str(),
+                    c(3, 1).c_str(), c(1, 2).c_str(), c(2, 2).c_str(), c(3, 2).c_str(), cb.xtltitle(n).c_str());
+    } else {
       std::snprintf(line, sizeof line, " %3d   %5d %5d %5d   %5d %5d %5d   %s", n, cb.epirel(1, 1, 1, n),
                     cb.epirel(2, 1, 1, n), cb.epirel(3, 1, 1, n), cb.epirel(1, 1, 2, n), cb.epirel(2, 1, 2, n),
                     cb.epirel(3, 1, 2, n), cb.xtltitle(n).c_str());
+    }
     lines.push_back(line);
   }
   return lines;

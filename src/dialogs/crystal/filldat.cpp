@@ -97,9 +97,13 @@ Qfilldat::Qfilldat()
     : Cfilldat({"Face or Form Fill Data (Cartesian)", "STR_INPUT1_FILLDATCART"}, std::make_unique<CartFillAdapter>())
 {}
 
+// The normal's components under the heads of the axes they lie along.
 void Qfilldat::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
 {
-  AddIndexRow(this, grid, kIdIndText, "Indices:", ids, Edited().cart);
+  SetChildLabel(kIdHText, "x");
+  SetChildLabel(kIdKText, "y");
+  SetChildLabel(kIdLText, "z");
+  AddIndexRow(this, grid, kIdIndText, "Face normal:", ids, Edited().cart);
 }
 
 int RunFillRecord(int number, int adding, wxWindow* parent)

@@ -7,7 +7,7 @@ namespace vx {
 
 const char* fillsheading(bool cartesian)
 {
-  return cartesian ? "  No.         Indices           Face/form    Xtl."
+  return cartesian ? "  No.       Face normal         Face/form    Xtl."
                    : "  No.         Indices      Face/form   Crystal";
 }
 

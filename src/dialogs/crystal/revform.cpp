@@ -115,9 +115,13 @@ Qrevform::Qrevform()
     : Crevform({"Add/Revise Form (Cartesian)", "STR_INPUT1_CARTFORM"}, std::make_unique<CartFormAdapter>())
 {}
 
+// The normal's components under the heads of the axes they lie along.
 void Qrevform::CreateIndexFields(wxSizer* grid, const int (&ids)[3])
 {
-  AddIndexRow(this, grid, kIdIndText, "Indices:", ids, static_cast<CartFormAdapter&>(Table()).cart);
+  SetChildLabel(kIdHText, "x");
+  SetChildLabel(kIdKText, "y");
+  SetChildLabel(kIdLText, "z");
+  AddIndexRow(this, grid, kIdIndText, "Face normal:", ids, static_cast<CartFormAdapter&>(Table()).cart);
 }
 
 int RunFormRecord(int form, int adding, wxWindow* parent)

@@ -48,7 +48,7 @@ void Ctopdat::CreateControls()
   auto* indices = new wxBoxSizer(wxHORIZONTAL);
   CreateIndexFields(indices, {kIdH, kIdK, kIdL});
   body->Add(indices, 0, wxALL, kControlBorder);
-  body->Add(new wxStaticText(this, wxID_ANY, "hkl for reflection - uvw for rotation"), 0, wxALL, kControlBorder);
+  body->Add(new wxStaticText(this, wxID_ANY, IndexNote()), 0, wxALL, kControlBorder);
   CreateParentField(body);
 
   LayoutDialog(body);
@@ -78,7 +78,7 @@ Qtopdat::Qtopdat()
 // The vector's fields; the dialog shows no parent: the operator keeps the one it has.
 void Qtopdat::CreateIndexFields(wxSizer* row, const int (&ids)[3])
 {
-  AddIndexRow(this, row, wxID_ANY, "Indices:", ids, static_cast<CartTwinOpAdapter&>(Table()).cart, kControlBorder);
+  AddIndexRow(this, row, wxID_ANY, "Vector:", ids, static_cast<CartTwinOpAdapter&>(Table()).cart, kControlBorder);
 }
 
 int RunTwinRecord(int number, int adding, wxWindow* parent)

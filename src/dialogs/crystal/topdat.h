@@ -36,6 +36,8 @@ protected:
   // below the note (here the indices and the parent).
   virtual void CreateIndexFields(wxSizer* row, const int (&ids)[3]);
   virtual void CreateParentField(wxSizer* body);
+  // The note under the indices: what they name for each kind of operator.
+  virtual const char* IndexNote() const { return "hkl for reflection - uvw for rotation"; }
   TwinOpAdapter& Table() { return *table; }
 
   void UpdateTitle() override;
@@ -60,6 +62,7 @@ public:
 private:
   void CreateIndexFields(wxSizer* row, const int (&ids)[3]) override;
   void CreateParentField(wxSizer*) override {}
+  const char* IndexNote() const override { return "Mirror normal for reflection - axis for rotation"; }
 };
 
 // The twin-operator record dialog of the data set's mode (Qtopdat in the Cartesian

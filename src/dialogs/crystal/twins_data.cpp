@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 
@@ -34,15 +35,17 @@ TwinSettings twinsettingsof(const TwinsEdit& e)
 
 const char* twinsheading(bool cartesian)
 {
-  return cartesian ? "  No.    Type            Indices             Angle" : "  No.    Type            Indices         Angle";
+  return cartesian ? "  No.    Type            Vector              Angle"
+                   : "  No.    Type            Indices         Angle";
 }
 
 std::string twinline(int t, bool cartesian)
 {
   const char* type = cb.twinkind(t) == 1 ? "Reflection" : "Rotation";
   if (cartesian)
-    return strformat(" %3d  %-10s  %7.4f %7.4f %7.4f  %8.2f", t, type, cb.twincart(1, t), cb.twincart(2, t),
-                     cb.twincart(3, t), cb.twinangle(t));
+    return strformat(" %3d  %-10s  %s %s %s  %8.2f", t, type, cartnumber("%7.4f", cb.twincart(1, t)).c_str(),
+                     cartnumber("%7.4f", cb.twincart(2, t)).c_str(), cartnumber("%7.4f", cb.twincart(3, t)).c_str(),
+                     cb.twinangle(t));
   return strformat(" %3d  %-10s  %5d %5d %5d   %8.2f", t, type, cb.twinhkl(1, t), cb.twinhkl(2, t), cb.twinhkl(3, t),
                    cb.twinangle(t));
 }

@@ -29,7 +29,8 @@ TwinSettings twinsettingsof(const TwinsEdit& e);
 
 // Caption over the list in the standard or the Cartesian mode.
 const char* twinsheading(bool cartesian);
-// The line of operator t: number, type, indices (or the Cartesian direction), angle.
+// The line of operator t: number, type, indices (or the Cartesian vector, the mirror
+// normal or the axis), angle.
 std::string twinline(int t, bool cartesian);
 std::vector<std::string> twinlines(bool cartesian);
 

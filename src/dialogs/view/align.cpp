@@ -1,5 +1,7 @@
 #include "dialogs/view/align.h"
 
+#include <cstring>
+
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
@@ -13,20 +15,34 @@ namespace vx {
 
 namespace {
 
-// Captions of the two triples and the choices of the second, by mode.
-struct Labels {
-  const char* first;
-  const char* second;
-  const char* given;
-  const char* derived;
-};
-constexpr Labels kLabels[] = {
+// The caption a label is created with: the longer text of the two modes.
+const char* longer(const char* a, const char* b) { return std::strlen(a) >= std::strlen(b) ? a : b; }
+
+constexpr Calign::AlignLabels kIndexLabels[] = {
     {"Indices of face (hkl)", "Given alignment vector (uvw)", "Use given alignment vector",
-     "Use default alignment vector"},
-    {"Indices of vector (uvw)", "Given alignment face (hkl)", "Use given alignment face", "Use default alignment face"},
+     "Use default alignment vector", "For valid face and vector, hu + kv +lw = 0"},
+    {"Indices of vector (uvw)", "Given alignment face (hkl)", "Use given alignment face", "Use default alignment face",
+     "For valid face and vector, hu + kv +lw = 0"},
+};
+
+constexpr Calign::AlignLabels kVectorLabels[] = {
+    {"Face normal (x y z)", "Given alignment vector (x y z)", "Use given alignment vector",
+     "Use default alignment vector", "For valid face and vector, the normal is perpendicular to the vector"},
+    {"Vector (x y z)", "Given alignment face normal (x y z)", "Use given alignment face", "Use default alignment face",
+     "For valid face and vector, the normal is perpendicular to the vector"},
 };
 
 }  // namespace
+
+const Calign::AlignLabels& Calign::Labels(int mode) const
+{
+  return kIndexLabels[mode == kAlignVector ? kAlignVector : kAlignFace];
+}
+
+const Calign::AlignLabels& Qalign::Labels(int mode) const
+{
+  return kVectorLabels[mode == kAlignVector ? kAlignVector : kAlignFace];
+}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Calign, Validialog)
@@ -48,7 +64,7 @@ bool Calign::RunDialog(wxWindow* parent)
 void Calign::CreateControls()
 {
   const wxString modes[] = {"Face", "Vector"};
-  const wxString choices[] = {kLabels[kAlignFace].given, kLabels[kAlignFace].derived};
+  const wxString choices[] = {Labels(kAlignFace).given, Labels(kAlignFace).derived};
   // One triple: its caption (created with the longer text of the two modes) over
   // its three fields, bound to the mode's direction.
   auto triple = [this](int labelid, const char* caption, const int(&ids)[3], const char* const(&names)[3],
@@ -67,7 +83,7 @@ void Calign::CreateControls()
   first->Add(CreateRadioGroup(this, kIdMode, "Align on:", wxArrayString(2, modes), 1, &shown.mode), 0, wxALL,
              kLooseBorder);
   AddToRow(first,
-           triple(kIdFirstLabel, kLabels[kAlignVector].first, {kIdH, kIdK, kIdL},
+           triple(kIdFirstLabel, longer(Labels(kAlignFace).first, Labels(kAlignVector).first), {kIdH, kIdK, kIdL},
                   {"IDC_EDITH", "IDC_EDITK", "IDC_EDITL"}, DirectionVars(true)),
            kLooseBorder);
   body->Add(first, 0);
@@ -75,17 +91,17 @@ void Calign::CreateControls()
   second->Add(CreateUntitledRadioGroup(this, kIdDefault, wxArrayString(2, choices), 1, &shown.usedefault), 0, wxALL,
               kLooseBorder);
   AddToRow(second,
-           triple(kIdSecondLabel, kLabels[kAlignFace].second, {kIdU, kIdV, kIdW},
+           triple(kIdSecondLabel, longer(Labels(kAlignFace).second, Labels(kAlignVector).second), {kIdU, kIdV, kIdW},
                   {"IDC_EDITU", "IDC_EDITV", "IDC_EDITW"}, DirectionVars(false)),
            kLooseBorder);
   body->Add(second, 0);
-  body->Add(new wxStaticText(this, kIdNote, "For valid face and vector, hu + kv +lw = 0"), 0, wxALL, kLooseBorder);
+  body->Add(new wxStaticText(this, kIdNote, Labels(kAlignFace).note), 0, wxALL, kLooseBorder);
   LayoutDialog(body);
 }
 
 void Calign::UpdateLabels()
 {
-  const Labels& l = kLabels[cb.alignvec == kAlignVector ? kAlignVector : kAlignFace];
+  const AlignLabels& l = Labels(cb.alignvec);
   SetChildLabel(kIdFirstLabel, l.first);
   SetChildLabel(kIdSecondLabel, l.second);
   if (auto* box = dynamic_cast<wxRadioBox*>(FindWindow(kIdDefault))) {

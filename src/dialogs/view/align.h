@@ -18,6 +18,16 @@ public:
   static constexpr int kIdSecondLabel = 6055, kIdU = 6132, kIdV = 6133, kIdW = 6134;
   static constexpr int kIdNote = 9157;
 
+  // Captions of the two triples, the choices of the second and the note under them,
+  // in one mode (kAlignFace, kAlignVector).
+  struct AlignLabels {
+    const char* first;
+    const char* second;
+    const char* given;
+    const char* derived;
+    const char* note;
+  };
+
   Calign() : Calign({"Align Face or Vector", "STR_ROTATE_ALIGN"}) {}
 
   // After an accepted OK (the model turned) the state of "Replot"; false after
@@ -39,6 +49,8 @@ protected:
   virtual IndexVars DirectionVars(bool first) { return {first ? fields.first : fields.second, kIndexChars}; }
   virtual void Align() { align_ok(fields); }
   Refusal OkRefusal() override;
+  // The labels of mode `mode` (cb.alignvec's meaning; any other value: the face's).
+  virtual const AlignLabels& Labels(int mode) const;
 
   static constexpr int kIndexChars = 5;  // digits an index field shows
 
@@ -66,6 +78,7 @@ private:
   IndexVars DirectionVars(bool first) override { return first ? qfields.first : qfields.second; }
   void Align() override { qalign_ok(qfields); }
   Refusal OkRefusal() override { return qalign_refusal(qfields); }
+  const AlignLabels& Labels(int mode) const override;
 
   QalignFields qfields;
 };

@@ -31,7 +31,7 @@ Refusal qalign_refusal(const QalignFields& f)
   cartunit(f.first, first);  // both have a direction: nothing is shown
   cartunit(f.second, second);
   if (std::fabs(dot3(first, second)) > sb.eps)
-    return Refusal("Face and vector must satisfy  hu + kv + lw = 0", kMessageTitle);
+    return Refusal("Face normal and vector must be perpendicular", kMessageTitle);
   return {};
 }
 

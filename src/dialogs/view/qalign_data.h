@@ -20,7 +20,7 @@ using QalignFields = AlignSetting<double>;
 QalignFields qalign_copyin();
 // What OK refuses, in a box titled "Message": a first direction without direction,
 // or a given second one without (kZeroIndices); a given pair that is not
-// perpendicular ("Face and vector must satisfy  hu + kv + lw = 0"). Nothing is stored
+// perpendicular ("Face normal and vector must be perpendicular"). Nothing is stored
 // or shown.
 Refusal qalign_refusal(const QalignFields& f);
 // OK: stores the pair as unit vectors (the derived second direction, perpendicular to

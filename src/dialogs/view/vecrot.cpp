@@ -33,13 +33,12 @@ bool Cvecrot::RunDialog(wxWindow* parent)
 void Cvecrot::CreateControls()
 {
   auto* left = new wxBoxSizer(wxVERTICAL);
-  left->Add(new wxStaticText(this, kLabelId, "Structure vector components (integers)"), 0, wxALL, kLooseBorder);
+  left->Add(new wxStaticText(this, kLabelId, VectorHeading()), 0, wxALL, kLooseBorder);
   auto* vector = new wxBoxSizer(wxHORIZONTAL);
   const struct {
     int id;
     const char* name;
   } cells[] = {{kIdU, "IDC_EDITU"}, {kIdV, "IDC_EDITV"}, {kIdW, "IDC_EDITW"}};
-  // The heading says integers in the Cartesian mode too, whose fields take any number.
   for (int k = 0; k < 3; k++)
     vector->Add(CreateIndexField(this, cells[k].id, VectorVars(), k, cells[k].name), 0, wxALL, kTightBorder);
   left->Add(vector, 0, wxLEFT | wxRIGHT, kLooseBorder);

@@ -37,6 +37,8 @@ protected:
   virtual IndexVars VectorVars() { return {fields.vec, kIndexChars}; }
   virtual std::string Press() { return vecrot_press(fields); }
   virtual void Finish() {}
+  // The heading over the vector's fields.
+  virtual const char* VectorHeading() const { return "Structure vector components (integers)"; }
 
   static constexpr int kIndexChars = 5;  // digits an index field shows
 
@@ -60,6 +62,7 @@ private:
   void CopyIn() override { qfields = qvecrot_copyin(); }
   VecrotChoices& Choices() override { return qfields; }
   IndexVars VectorVars() override { return qfields.vec; }
+  const char* VectorHeading() const override { return "Vector components (x y z)"; }
   std::string Press() override { return qvecrot_press(qfields); }
   // No turn stays in the view matrix after Done either (Cancel has dropped them):
   // the turns applied are not applied again by a later command.

@@ -7,8 +7,7 @@ namespace vx {
 void timedate(char* tim, int timsize, char* dat, int datsize, const std::tm& now)
 {
   if (tim && timsize > 0)
-    std::snprintf(tim, static_cast<size_t>(timsize), "%2d:%2d:%2d", now.tm_hour, now.tm_min,
-                  now.tm_sec);
+    std::snprintf(tim, static_cast<size_t>(timsize), "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
   if (dat && datsize > 0)
     std::snprintf(dat, static_cast<size_t>(datsize), "%2d/%2d/%2d", now.tm_mon + 1, now.tm_mday,
                   now.tm_year % 100);

@@ -7,8 +7,9 @@
 
 namespace vx {
 
-// Local time as "%2d:%2d:%2d" (hour, minute, second) and date as "%2d/%2d/%2d" (month,
-// day, year modulo 100): 8 characters and a NUL each, cut to the buffer sizes.
+// Local time as "%02d:%02d:%02d" (hour, minute, second: "05:07:59") and date as
+// "%2d/%2d/%2d" (month, day, year modulo 100): 8 characters and a NUL each, cut to the
+// buffer sizes.
 // The clock: fixedclock when set (tests and golden files fix the time), else the
 // system's local time.
 void timedate(char* tim, int timsize, char* dat, int datsize);

@@ -509,6 +509,10 @@ void scratchplay()
 
 void writeplot(double xo, double yo, double d, double a)
 {
+  if (sb.pltype == 0) {
+    msgbox("No pen plotter is chosen (Pen Plotter Settings): nothing was written.");
+    return;
+  }
   if (sb.pldest == 0) {
     msgbox("The pen plotter output goes to a file only: nothing was written.");
     return;
@@ -521,6 +525,21 @@ void writeplot(double xo, double yo, double d, double a)
     msgbox("The frame offset is not a number: nothing was written.");
     return;
   }
+  // The blank border (inches) is kept clear on every side: the picture is fitted to
+  // what is left.
+  const double border = sb.plborder * sb.plunits;
+  if (!(border >= 0)) {
+    msgbox("The blank border must be 0 or more: nothing was written.");
+    return;
+  }
+  if (!(a - 2 * border >= 1) || !(d - 2 * border >= 1)) {
+    msgbox("The blank border leaves no room for the plot: nothing was written.");
+    return;
+  }
+  xo += border;
+  yo += border;
+  a -= 2 * border;
+  d -= 2 * border;
   std::string path;
   if (!choosesavefile("Write a Pen Plotter file", "pgl", "Pen Plotter files (*.pgl)|*.pgl;*.PGL", path)) return;
   if (!plotopen(path)) {

@@ -16,9 +16,12 @@
 namespace vx {
 
 // The whole pen-plotter file: offsets across and down, extents down and across
-// (plotter units). Asks for the file ("Write a Pen Plotter file"); cancelling ends
-// silently. The destination Plotter (sb.pldest 0) has no file to write to: it says so
-// and writes nothing. A file that cannot be made shows "File open failed"; a failed
+// (plotter units). The blank border sb.plborder (inches) is left clear on every side of
+// that rectangle and the picture is fitted to the rest. Asks for the file
+// ("Write a Pen Plotter file"); cancelling ends silently. No plotter (sb.pltype 0), the
+// destination Plotter (sb.pldest 0), which has no file to write to, a negative border
+// or one that leaves less than a plotter unit either way: it says so and writes
+// nothing. A file that cannot be made shows "File open failed"; a failed
 // write shows "WriteFile error" once, stops the plot and keeps the old file.
 // Sets devcode 3 and leaves it set.
 void writeplot(double xo, double yo, double d, double a);

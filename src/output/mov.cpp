@@ -246,9 +246,12 @@ bool writemovie()
   }
   const OutSeams& seams = outseams();
   const std::string path = seams.moviefile
-                               ? seams.moviefile("Enter movie file name:", sb.lastdir.c_str(), outputname("MOV"))
+                               ? seams.moviefile("Enter movie file name:", sb.lastdir.c_str(), outputname("mov"))
                                : std::string();
-  if (path.empty()) return false;
+  if (path.empty()) {
+    ui::message(kMessageTitle, "File not selected");
+    return false;
+  }
 
   const int duration = kTimeScale / sb.movfps;
   bool complete = false;

@@ -11,15 +11,16 @@ namespace vx {
 
 // Writes the movie of sb.movwh (element 1 the width, 0 the height) at sb.rastbits bits
 // and sb.movfps frames a second: asks for the file through the movie save chooser
-// (outseams().moviefile, "Enter movie file name:", outputname("MOV"); a cancel writes
-// nothing), renders a frame of the present view, turns the model by sb.movstep about
-// sb.movaxis, and so on while the covered angle plus the step does not exceed
-// sb.movtotal (at most 360 frames); then turns the model back. Frame k starts at
-// k x (600 / movfps) and lasts 600 / movfps (integer division). Pixels: 24 bits as
-// rgb24, 16 as rgb555be, 8 through the fixed colour table as rgb24, 1 as gray (rgb24
-// for a width that is not a multiple of 4, which the codec's gray form cannot take).
-// The file is written beside the chosen path and renamed over it when complete: a
-// failed step shows its message titled "Message" ("CompressImage error", FFmpeg's
+// (outseams().moviefile, "Enter movie file name:", outputname("mov"); a cancel shows
+// "File not selected" titled "Message" and writes nothing), renders a frame of the
+// present view, turns the model by sb.movstep about sb.movaxis, and so on while the
+// covered angle plus the step does not exceed sb.movtotal (at most 360 frames); then
+// turns the model back. Frame k starts at k x (600 / movfps) and lasts 600 / movfps
+// (integer division). Pixels: 24 bits as rgb24, 16 as rgb555be, 8 through the fixed
+// colour table as rgb24, 1 as gray (rgb24 for a width that is not a multiple of 4,
+// which the codec's gray form cannot take). The file is written beside the chosen path
+// and renamed over it when complete: a failed step shows its message titled "Message"
+// ("CompressImage error", FFmpeg's
 // reason on a second line; "CreateMovieFile error" the file and the system's reason,
 // moviefilefailed) and leaves no file. A frame rate or frame below 1 is
 // refused with a message before anything is asked. The file gets type MooV,

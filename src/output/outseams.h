@@ -25,7 +25,7 @@ struct OutSeams {
                      const std::string& ext, const std::string& filter, std::string& path)>
       savefile;
   // Save chooser of the QuickTime movie: prompt ("Enter movie file name:"), folder
-  // offered, proposed name ("quartz.MOV"). The chosen path, empty when cancelled.
+  // offered, proposed name ("quartz.mov"). The chosen path, empty when cancelled.
   std::function<std::string(const std::string& prompt, const std::string& folder, const std::string& name)>
       moviefile;
   // Puts a picture on the clipboard: the PICT bytes (without the 512-byte file header)

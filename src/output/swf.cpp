@@ -100,7 +100,7 @@ bool writeflash(double width, double height, int bits)
     return false;
   }
   std::string path;
-  if (!choosesavefile("Write a .SWF Flash File", "swf", "SWF files (*.swf)|*.swf;*.swf", path)) {
+  if (!choosesavefile("Write a .SWF Flash File", "swf", "SWF files (*.swf)|*.swf;*.SWF", path)) {
     ui::message(kMessageTitle, "File not selected");
     return false;
   }

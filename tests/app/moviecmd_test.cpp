@@ -2,7 +2,7 @@
 // movie of the kind chosen through the program's own save dialogs (in the 2D and the
 // OpenGL draw modes), the box says it is
 // finished and the view is turned back, the data set left unchanged; a cancelled save
-// dialog writes nothing and says nothing.
+// dialog writes nothing and says that no file was chosen.
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -19,6 +21,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "dialogs/base/filedlg.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/output/movie.h"
 #include "files/datafiletext.h"
@@ -89,23 +92,39 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
   }
 }
 
-TEST_F(MovieCommand, ACancelledSaveDialogWritesNothing)
+// The save dialog of either kind proposes the data set's name with the kind's
+// extension in lower case and shows the files of that extension in either case; a
+// cancelled one says the file was not chosen and writes nothing.
+TEST_F(MovieCommand, BothSaveDialogsOfferTheirKindAndACancelSaysSo)
 {
-  for (int type : {0, 1}) {
-    SCOPED_TRACE(type);
-    chosenPath.clear();
+  struct Case {
+    int type;  // 0 MOV, 1 Flash
+    const char* title;
+    const char* name;
+    const char* wildcard;
+  } cases[] = {{0, "Enter movie file name:", "cube.mov", "MOV files (*.mov)|*.mov;*.MOV"},
+               {1, "Write a .SWF Flash File", "cube.swf", "SWF files (*.swf)|*.swf;*.SWF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    static std::vector<std::string> asked;
+    asked.clear();
+    SetFileChooser([](wxFileDialog& dlg) {
+      asked = {dlg.GetMessage().utf8_string(), dlg.GetFilename().utf8_string(), dlg.GetWildcard().utf8_string()};
+      return wxString();
+    });
     ModalScript script;
-    script.expect("Rotation Movie File", "", wxID_NONE, live([type](wxDialog* d) {
-                    pick(d, Cmovie::kIdType, type);
+    script.expect("Rotation Movie File", "", wxID_NONE, live([&c](wxDialog* d) {
+                    pick(d, Cmovie::kIdType, c.type);
                     click(d, wxID_OK);
                   }));
-    // Flash says the file was not chosen; the QuickTime writer ends without a word.
-    if (type == 1) script.expect("Message", "File not selected", wxID_OK);
+    script.expect("Message", "File not selected", wxID_OK);
     command(g, id::RotationMovie);
-    EXPECT_EQ(script.shown(), type == 1 ? 2 : 1);
+    SetFileChooser(chooseScripted);
+    EXPECT_EQ(script.shown(), 2);
+    EXPECT_EQ(asked, (std::vector<std::string>{c.title, c.name, c.wildcard}));
   }
   for (const auto& e : fs::directory_iterator(dir))
-    EXPECT_NE(e.path().extension(), ".swf") << e.path();
+    EXPECT_TRUE(e.path().extension() != ".swf" && e.path().extension() != ".mov") << e.path();
 }
 
 // A movie the user cancels, or one that fails after some frames were turned, leaves
@@ -143,8 +162,8 @@ TEST_F(MovieCommand, ACancelledOrFailedMovieLeavesTheViewAsItWas)
     const char* title;  // the box the end shows
     const char* text;
   } cases[] = {
-      {"MOV cancelled, 2D", id::Draw2D, 0, false, 0, nullptr, nullptr},
-      {"MOV cancelled, OpenGL", id::DrawGL, 0, false, 0, nullptr, nullptr},
+      {"MOV cancelled, 2D", id::Draw2D, 0, false, 0, "Message", "File not selected"},
+      {"MOV cancelled, OpenGL", id::DrawGL, 0, false, 0, "Message", "File not selected"},
       {"Flash cancelled", id::Draw2D, 1, false, 0, "Message", "File not selected"},
       {"MOV failing at frame 4", id::Draw2D, 0, true, 4, "Message", "CompressImage error\nInput/output error"},
   };

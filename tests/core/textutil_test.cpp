@@ -502,7 +502,7 @@ TEST(Printabletext, EscapesWhatIsNotPrintableAsciiAndCutsWholeEscapes)
 
 // ----- time and fonts -------------------------------------------------------------
 
-TEST(Timedate, BlankPaddedFields)
+TEST(Timedate, ZeroPaddedTimeBlankPaddedDate)
 {
   struct Case {
     int hour, min, sec, mday, mon, year;  // mon 1..12, full year
@@ -510,9 +510,9 @@ TEST(Timedate, BlankPaddedFields)
     const char* dat;
   };
   const Case cases[] = {
-      {9, 5, 3, 2, 3, 2016, " 9: 5: 3", " 3/ 2/16"},
+      {9, 5, 3, 2, 3, 2016, "09:05:03", " 3/ 2/16"},
       {23, 59, 59, 31, 12, 1999, "23:59:59", "12/31/99"},
-      {0, 0, 0, 1, 1, 2000, " 0: 0: 0", " 1/ 1/ 0"},
+      {0, 0, 0, 1, 1, 2000, "00:00:00", " 1/ 1/ 0"},
   };
   for (const Case& c : cases) {
     std::tm t{};

@@ -1,5 +1,12 @@
 // "Fullscreen Options": each button ends the box with its own code, Continue with OK.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include <wx/stattext.h>
 
 #include "dialogs/view/fullscrn.h"
 #include "dialogs/view/fullscrn_data.h"
@@ -30,6 +37,27 @@ TEST(FullScreenOptions, EachButtonEndsTheBoxWithItsCode)
   int code = kFullNone;
   EXPECT_TRUE(dlg.RunDialog(code, nullptr));
   EXPECT_EQ(code, kFullNone);
+}
+
+// The keys beside the buttons are named as the window takes them: Shift with the capital
+// letter of the key, the same way for the three axes.
+TEST(FullScreenOptions, TheRotateKeysAreNamedAlike)
+{
+  Cfullscrn dlg;
+  ModalScript script;
+  std::vector<std::string> texts;
+  script.expect("Fullscreen Options", "", wxID_NONE, live([&texts](wxDialog* d) {
+                  for (wxWindow* w : d->GetChildren())
+                    if (auto* t = dynamic_cast<wxStaticText*>(w)) texts.push_back(t->GetLabel().ToStdString());
+                  click(d, wxID_OK);
+                }));
+  int code = kFullNone;
+  EXPECT_TRUE(dlg.RunDialog(code, nullptr));
+  for (const char* key : {"SHIFT-X", "SHIFT-Y", "SHIFT-Z"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), key), texts.end()) << key;
+  for (const std::string& t : texts)
+    if (t.rfind("SHIFT-", 0) == 0 && t.size() > 6 && std::isalpha(static_cast<unsigned char>(t[6])))
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>(t[6]))) << t;
 }
 
 }  // namespace vx::test

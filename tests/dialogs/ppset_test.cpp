@@ -66,18 +66,31 @@ TEST_F(PenPlotterSettingsDialog, OpensWithTheSettings)
   }), 0);
 }
 
-// Get Data reads the chosen entry at once; the name field keeps its text, Cancel keeps
-// what was read.
+// Get Data reads the chosen entry at once and the name field shows the name read, as
+// the dialog shows it when it opens again; Cancel keeps what was read.
 TEST_F(PenPlotterSettingsDialog, GetDataReadsTheChosenEntryAtOnce)
 {
   shipped();
   EXPECT_EQ(run([](wxDialog* d) {
-    pick(d, kPlotter, 2);
-    click(d, kGetData);
-    EXPECT_EQ(sb.plname, "COMREX");
-    EXPECT_EQ(fieldtext(d, kName), "HPGL");
-    click(d, wxID_CANCEL);
-  }), 0);
+              type(d, kSpeed, "12");
+              pick(d, kPlotter, 2);
+              click(d, kGetData);
+              EXPECT_EQ(sb.plname, "COMREX");
+              EXPECT_EQ(fieldtext(d, kName), "COMREX");
+              EXPECT_EQ(fieldtext(d, kSpeed), "12");  // the other fields keep what they hold
+              pick(d, kPlotter, 1);
+              click(d, kGetData);
+              EXPECT_EQ(fieldtext(d, kName), "APPLE410");
+              click(d, wxID_CANCEL);
+            }),
+            0);
+  EXPECT_EQ(run([](wxDialog* d) {
+              EXPECT_EQ(fieldtext(d, kName), "APPLE410");
+              pick(d, kPlotter, 2);
+              click(d, kGetData);
+              click(d, wxID_CANCEL);
+            }),
+            0);
   EXPECT_EQ(sb.plname, "COMREX");
   EXPECT_EQ(sb.pltype, 1);
 }

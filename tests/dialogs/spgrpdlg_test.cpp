@@ -7,6 +7,7 @@
 
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -298,6 +299,17 @@ TEST_F(SpaceGroupDialog, HmSymbolIsShownWithBlanks)
   EXPECT_STREQ(cb.sghm.c_str(), "C 1 2/m 1");
   EXPECT_EQ(cb.sgnum, 12);
   EXPECT_STREQ(cb.sgnumstr.c_str(), "12:b1");
+}
+
+// The heading over the list names its three columns, the symbols' by their proper name.
+TEST_F(SpaceGroupDialog, TheListHeadingNamesHermannMauguinSymbols)
+{
+  EXPECT_FALSE(run([](wxDialog* d) {
+    auto* heading = dynamic_cast<wxStaticText*>(d->FindWindow(Cspgp::kIdCaption));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->GetLabel(), "  Number  Hermann-Mauguin     Hall   ");
+    click(d, wxID_CANCEL);
+  }));
 }
 
 // OK refuses a Hall symbol that gives no group with a message that names it, and a

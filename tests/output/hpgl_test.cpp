@@ -26,6 +26,8 @@
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "dialogs/output/penplot_data.h"
+#include "dialogs/output/ppset_data.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "output/hpgl.h"
@@ -563,6 +565,45 @@ TEST_F(Hpgl, PlotterDestinationSaysThereIsNoFile)
   EXPECT_TRUE(entries(dir).empty());
 }
 
+// "No plotter" in the plotter settings turns the plotter off: the output says so and
+// writes nothing.
+TEST_F(Hpgl, NoPlotterSaysSoAndWritesNothing)
+{
+  halite();
+  PpsetFields f = ppset_copyin();
+  f.choice = kPlotNone;
+  ppset_ok(f);
+  framedplot();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(
+      messages(),
+      (std::vector<std::string>{"Message: No pen plotter is chosen (Pen Plotter Settings): nothing was written."}));
+  EXPECT_TRUE(entries(dir).empty());
+}
+
+// A blank border that leaves no room, or a negative one from the settings file: the
+// output says so before the chooser.
+TEST_F(Hpgl, BordersThatLeaveNoRoomAreRefusedBeforeTheChooser)
+{
+  halite();
+  const struct {
+    double border;
+    const char* message;
+  } rows[] = {{2.0, "Message: The blank border leaves no room for the plot: nothing was written."},
+              {5.0, "Message: The blank border leaves no room for the plot: nothing was written."},
+              {-0.5, "Message: The blank border must be 0 or more: nothing was written."},
+              {NAN, "Message: The blank border must be 0 or more: nothing was written."}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.border);
+    ui.clear();
+    sb.plborder = r.border;  // of the 4 x 4 inch frame, 2 inches each side leave nothing
+    framedplot();
+    EXPECT_EQ(messages(), std::vector<std::string>{r.message});
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(entries(dir).empty());
+  }
+}
+
 TEST_F(Hpgl, FramesWithoutExtentAreRefusedBeforeTheChooser)
 {
   halite();
@@ -794,6 +835,65 @@ TEST_F(Hpgl, Hp2xxReadsTheSamplePlotsInsideTheFrame)
       fs::copy_file(path, out + ".pgl", fs::copy_options::overwrite_existing);
       EXPECT_TRUE(dev::runcommand("/usr/bin/convert '" + dir + "/" + r.name + ".pbm' '" + out + ".png'").ok);
     }
+  }
+}
+
+// The blank border of the plotter settings stays clear on every side of the frame or
+// the full page, and the picture is fitted to what is left: the plot as the pen-plotter
+// dialog's OK writes it, read back by hp2xx.
+TEST_F(Hpgl, TheBlankBorderStaysClearAndThePictureFillsTheRest)
+{
+  struct Row {
+    const char* name;
+    int outype;           // 0 full page, 1 frame
+    double border;        // inches
+    double across, down;  // the plotter's X and Y range of the rectangle (landscape)
+  } rows[] = {
+      {"frame", 1, 0, 4084, 4084}, {"frame-border", 1, 0.5, 4084, 4084}, {"page-border", 0, 1.25, 2 * 5182, 2 * 3981}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    initdefaults();
+    halite();
+    PpsetFields settings = ppset_copyin();
+    settings.border = r.border;
+    ASSERT_EQ(ppset_refusal(settings), "");
+    ppset_ok(settings);
+    PenplotFields out = penplot_copyin();
+    out.outype = r.outype;
+    path = dir + "/" + r.name + ".pgl";
+    ui.clear();
+    EXPECT_FALSE(penplot_ok(out));
+    EXPECT_TRUE(messages().empty());
+    const double b = r.border * sb.plunits;
+    const double lo[2] = {b, b}, hi[2] = {r.across - b, r.down - b};
+    int min[2] = {1 << 30, 1 << 30}, max[2] = {-(1 << 30), -(1 << 30)};
+    std::vector<Cmd> cmds = commands(slurp(path));
+    ASSERT_GT(cmds.size(), 20u);  // the cube's front edges at least
+    for (const Cmd& c : cmds) {
+      if (c.word != "PD") continue;
+      ASSERT_EQ(c.n.size(), 2u);
+      for (int k = 0; k < 2; k++) {
+        min[k] = std::min(min[k], c.n[static_cast<std::size_t>(k)]);
+        max[k] = std::max(max[k], c.n[static_cast<std::size_t>(k)]);
+      }
+    }
+    for (int k = 0; k < 2; k++) {
+      EXPECT_GE(min[k], lo[k] - 0.5) << k;
+      EXPECT_LE(max[k], hi[k] + 0.5) << k;
+    }
+    // Fitted to 0.96 of the room left, bound by one of the two directions.
+    const double fill = std::max((max[0] - min[0]) / (hi[0] - lo[0]), (max[1] - min[1]) / (hi[1] - lo[1]));
+    EXPECT_GT(fill, 0.9);
+    EXPECT_LE(fill, 0.97);
+    Hp2xx h = readback(path, dir + "/" + r.name + ".pbm");
+    ASSERT_TRUE(h.ran);
+    EXPECT_EQ(h.ignored, 0);
+    EXPECT_TRUE(h.inked);
+    EXPECT_GE(h.xmin, lo[0] - 0.5);
+    EXPECT_GE(h.ymin, lo[1] - 0.5);
+    EXPECT_LE(h.xmax, hi[0] + 0.5);
+    EXPECT_LE(h.ymax, hi[1] + 0.5);
   }
 }
 

@@ -390,7 +390,8 @@ TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)
     outputstate(bits);
     ASSERT_TRUE(writeflash(W, H, bits));
     EXPECT_EQ(ui.count("message"), 0);
-    EXPECT_EQ(asked, std::vector<std::string>{"Write a .SWF Flash File|untitled.swf|swf|SWF files (*.swf)|*.swf;*.swf"});
+    EXPECT_EQ(asked,
+              std::vector<std::string>{"Write a .SWF Flash File|untitled.swf|swf|SWF files (*.swf)|*.swf;*.SWF"});
     EXPECT_EQ(listing(folder), std::vector<std::string>{"spin.swf"}) << "nothing but the movie in its folder";
     expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(sb.outmode, kOutScreen);
@@ -547,7 +548,7 @@ TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
     ui.clear();
     ASSERT_TRUE(writemovie());
     EXPECT_EQ(ui.count("message"), 0);
-    EXPECT_EQ(asked, std::vector<std::string>{"Enter movie file name:|untitled.MOV"});
+    EXPECT_EQ(asked, std::vector<std::string>{"Enter movie file name:|untitled.mov"});
     EXPECT_EQ(listing(folder), std::vector<std::string>{"spin.mov"});
     expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(ui.busyDepth(), 0);
@@ -595,7 +596,7 @@ TEST_F(MovieTest, QuickTimeFailuresLeaveNoFileAndTheViewAsItWas)
     const char* failstep;
     std::string message;  // start of the message (the whole message when the reason is the system's), or none
   } cases[] = {
-      {"chooser cancelled", "", 15, 40, 30, nullptr, ""},
+      {"chooser cancelled", "", 15, 40, 30, nullptr, "File not selected"},
       {"no frame rate", dir + "/a.mov", 0, 40, 30, nullptr, "The frame rate must be at least 1 frame per second"},
       {"no frame", dir + "/b.mov", 15, 0, 30, nullptr, "The frame must be at least 1 dot across and down"},
       {"folder not there", dir + "/none/c.mov", 15, 40, 30, nullptr,

@@ -464,7 +464,7 @@ TEST_F(Results, HeaderCarriesVersionDateTimeAndFile)
   cb.xtlpgsym(1) = "m3m";
   std::vector<std::string> l = dev::lines(report());
   ASSERT_GE(l.size(), 5u);
-  EXPECT_EQ(l[0], " VORIX V7.4.0  (02/01/2016)  Date:  3/ 7/26  Time:  9: 5:30");
+  EXPECT_EQ(l[0], " VORIX V7.4.0  (02/01/2016)  Date:  3/ 7/26  Time: 09:05:30");
   EXPECT_EQ(l[1], "");
   EXPECT_EQ(l[2], " File:  cube.vxm");
   EXPECT_EQ(l[3], " Title: Halite");

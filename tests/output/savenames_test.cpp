@@ -89,7 +89,7 @@ TEST_F(SaveNames, EveryOutputProposesTheDataSetsName)
       {"PICT bitmap", [] { writers().bitmappict(0, 100, 100, 8); }, "quartz.pict"},
       {"PICT vector", [] { writers().vectorpict(0, 100, 100); }, "quartz.pict"},
       {"PNG", [] { writers().raster(100, 100, 8); }, "quartz.png"},
-      {"QuickTime movie", [] { writers().movie(); }, "quartz.MOV"},
+      {"QuickTime movie", [] { writers().movie(); }, "quartz.mov"},
       {"Flash movie", [] { writers().flash(64, 64, 8); }, "quartz.swf"},
       {"VRML", [] { writers().vrml(); }, "quartz.wrl"},
       {"POV-Ray", [] { writers().pov(); }, "quartz.pov"},

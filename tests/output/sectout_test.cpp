@@ -140,7 +140,7 @@ TEST_F(SectOut, CountsBeyondTheTablesAreClamped)
 TEST_F(SectOut, ResultsAndSectionShareTheHeader)
 {
   const std::string head = reportheader(clock1());
-  EXPECT_EQ(head, " VORIX V7.4.0  (02/01/2016)  Date:  2/ 1/16  Time:  9: 5: 3\n\n File:  cube.vxm\n");
+  EXPECT_EQ(head, " VORIX V7.4.0  (02/01/2016)  Date:  2/ 1/16  Time: 09:05:03\n\n File:  cube.vxm\n");
   EXPECT_EQ(sectheader(clock1()), head + " Title: Cube\n");
   fixclock(clock1());
   EXPECT_EQ(reportheader(reportclock()), head);

@@ -391,7 +391,7 @@ TEST_F(ObjStlTest, NoMaterialFileWithoutCrystalColours)
   const std::vector<std::string> l = lines(text);
   ASSERT_GE(l.size(), 3u);
   EXPECT_EQ(l[0], "#File written by VORIX");
-  EXPECT_EQ(l[1], "#VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time:  9: 5: 7");
+  EXPECT_EQ(l[1], "#VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time: 09:05:07");
   const std::string info = assimp(obj());
   EXPECT_EQ(reportvalue(info, "Faces:"), 12) << info;
 }

@@ -44,7 +44,7 @@ TEST_F(PovTest, HeaderNamesTheProgramAndTheTime)
 {
   ASSERT_TRUE(load("halite.vxm"));
   ASSERT_EQ(writepov(pov()), 1);
-  EXPECT_EQ(lines(text())[0], "//POV-Ray file by VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time:  9: 5: 7");
+  EXPECT_EQ(lines(text())[0], "//POV-Ray file by VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time: 09:05:07");
   EXPECT_TRUE(messages().empty());
 }
 

@@ -174,7 +174,7 @@ TEST_F(VrmlTest, HeaderCameraAndMaterials)
     ASSERT_EQ(writevrml(path), 1);
     const std::string text = dev::slurp(path);
     EXPECT_EQ(text.rfind("#VRML V1.0 ascii\n"
-                         "#VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time:  9: 5: 7\n"
+                         "#VORIX V7.4.0  (02/01/2016)  Date: 12/ 3/26  Time: 09:05:07\n"
                          "DEF Viewer Info { string \"Halite\" }\n"
                          "DEF BackgroundColor Info { string \"",
                          0),

@@ -68,11 +68,11 @@ wxString opendir()
   return wxs(samples.c_str());
 }
 
-// Save dialog of the movie and PICT writers; the path, or empty.
-std::string savespec(const char* message, const char* folder, const char* name)
+// Save dialog of the movie and PICT writers, showing the files of wildcard; the path,
+// or empty.
+std::string savespec(const char* message, const char* folder, const char* name, const wxString& wildcard)
 {
-  wxFileDialog dlg(nullptr, wxs(message), wxs(folder), wxs(name), wxFileSelectorDefaultWildcardStr,
-                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog dlg(nullptr, wxs(message), wxs(folder), wxs(name), wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   std::string path = utf8(choose(dlg));
   if (path.empty()) return {};
   if (const Refusal why = storepath(sb.moviespec, path); why) {
@@ -119,12 +119,12 @@ bool NavOpenFile(const char* prompt, const char* ext, const char* label, std::st
 
 std::string NavSaveMovieFile(const char* message, const char* folder, const char* name)
 {
-  return savespec(message, folder, name);
+  return savespec(message, folder, name, wxs(savefilter("mov", "MOV files").c_str()));
 }
 
 bool NavSavePictFile(const char* message, const char* folder, const char* name, std::string& spec)
 {
-  std::string path = savespec(message, folder, name);
+  std::string path = savespec(message, folder, name, wxFileSelectorDefaultWildcardStr);
   if (path.empty()) return false;
   spec = path;
   return true;

@@ -34,8 +34,9 @@ bool SelectFile(int mode, const char* prompt, const char* ext, const char* desc,
 // for the next open dialog.
 bool NavOpenFile(const char* prompt, const char* ext, const char* label, std::string& path);
 
-// Save dialogs of the movie and PICT writers. The chosen path is also kept in
-// `moviespec`; a path too long for it is refused with a message, as a cancel.
+// Save dialogs of the movie and PICT writers; the movie's shows the MOV files
+// ("MOV files (*.mov)|*.mov;*.MOV"). The chosen path is also kept in `moviespec`; a
+// path too long for it is refused with a message, as a cancel.
 std::string NavSaveMovieFile(const char* message, const char* folder, const char* name);
 bool NavSavePictFile(const char* message, const char* folder, const char* name, std::string& spec);
 

@@ -81,7 +81,7 @@ void Cspgp::CreateControls()
 
   // The list of HALL.DAT, in a font of fixed width so its columns stand under the heading.
   wxSizer* titled =
-      CreateTitledListBox(this, kIdCaption, kIdList, "  Number  Hermann-Maughin     Hall   ", kListHeight);
+      CreateTitledListBox(this, kIdCaption, kIdList, "  Number  Hermann-Mauguin     Hall   ", kListHeight);
   list = dynamic_cast<wxListBox*>(FindWindow(kIdList));
   wxFont mono(list->GetFont().GetPointSize(), wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
   list->SetFont(mono);

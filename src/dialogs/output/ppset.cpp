@@ -94,11 +94,17 @@ void Cppset::ReadPlotterData()
   readplotterdata(data.choice);
 }
 
-// The fields are not filled again: the name field keeps its text.
+// For a plotter of PPLOT the name field shows the name of the plotter now current, as
+// it would when the dialog opens again; the other fields keep what they hold.
 void Cppset::OnGetData(wxCommandEvent&)
 {
   TakeFieldValues();
   ReadPlotterData();
+  if (data.choice >= kPlotHpgl && data.choice <= kPlotComrex) {
+    name = wxs(sb.plname.c_str());
+    data.name = sb.plname.c_str();
+    if (auto* field = dynamic_cast<wxTextCtrl*>(FindWindow(kIdName))) field->ChangeValue(name);
+  }
   Refresh();
 }
 

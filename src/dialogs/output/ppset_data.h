@@ -12,7 +12,7 @@ enum PlotterKind : int { kPlotHpgl = 0, kPlotApple = 1, kPlotComrex = 2, kPlotOt
 
 // What the dialog shows; copied back only on OK.
 struct PpsetFields {
-  double border = 0;  // blank border
+  double border = 0;  // blank border, inches
   std::string name;   // plotter name (stored only for an other plotter)
   int pen = 0;        // pen number in single-pen mode
   int speed = 0;      // speed number
@@ -36,7 +36,7 @@ PpsetFields ppset_copyin();
 void readplotterdata(int choice);
 
 // What keeps OK from storing, or empty: an other plotter's name longer than the 20
-// characters the setting holds.
+// characters the setting holds, or a blank border below 0.
 std::string ppset_refusal(const PpsetFields& f);
 
 // OK: the border, pen, speed and pen-change mode; no plotter: pltype 0 and the name

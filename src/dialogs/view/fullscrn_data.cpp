@@ -9,8 +9,8 @@ namespace {
 // The key texts keep their blanks: they line up under each other in the dialog.
 constexpr FullScreenRow kRows[] = {
     {kFullRotateXId, "Rotate on x", "SHIFT-X", kFullRotateX},
-    {kFullRotateYId, "Rotate on y", "SHIFT-y", kFullRotateY},
-    {kFullRotateZId, "Rotate on z", "SHIFT-z", kFullRotateZ},
+    {kFullRotateYId, "Rotate on y", "SHIFT-Y", kFullRotateY},
+    {kFullRotateZId, "Rotate on z", "SHIFT-Z", kFullRotateZ},
     {kFullScaleUpId, "Scale Up", "SHIFT+    Rescale factor", kFullScaleUp},
     {kFullScaleDownId, "Scale Down", "SHIFT-", kFullScaleDown},
     {kFullCloserId, "Closer", "SHIFT-P    Perspective distance", kFullCloser},

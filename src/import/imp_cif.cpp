@@ -147,6 +147,7 @@ struct CifState {
   Symbol hm[2], hall[2], number[2];       // [0] older names, [1] current names
   std::vector<std::string> ops[2];        // operators under the older and the current names
   int dropped[2] = {};                    // operators beyond what the back end keeps
+  bool cellgiven[6] = {};                 // the block gave the cell value
 };
 
 // A data line is neither blank nor a comment.
@@ -269,19 +270,39 @@ std::string itemvalue(const std::string& rest)
   return trimmed(rest);
 }
 
+// A cell value of the block in Angstrom or degrees (times mul, over div: the tag's unit), with
+// the text the file gives. A value that is not a finite number is kept as what it
+// reads as (an infinity) or NaN, and the back end names it when it refuses the cell.
+void keepcell(CifState& s, int k, const std::string& value, double mul, double div, const char* unit)
+{
+  if (novalue(value)) return;
+  double v = 0.0;
+  if (!realfield(value, v)) {
+    char* end = nullptr;
+    const double x = cstrtod(value.c_str(), &end);
+    v = end != value.c_str() && *end == '\0' ? x : std::nan("");
+  }
+  s.h->cell[k] = v * mul / div;
+  copytext(s.h->celltext[k], sizeof s.h->celltext[k], (value + unit).c_str());
+  s.cellgiven[k] = true;
+}
+
 void applyitem(CifState& s, const ItemTag& t, const std::string& value)
 {
   ImportHeader* h = s.h;
   switch (t.item) {
-    case CELLA: case CELLB: case CELLC: case ALPHA: case BETA: case GAMMA:
-      if (!novalue(value)) h->cell[t.index] = cifreal(value);
-      break;
-    case CELLANM: case CELLBNM: case CELLCNM:
-      if (!novalue(value)) h->cell[t.index] = cifreal(value) * 10.0;
-      break;
-    case CELLAPM: case CELLBPM: case CELLCPM:
-      if (!novalue(value)) h->cell[t.index] = cifreal(value) / 100.0;
-      break;
+    case CELLA:
+    case CELLB:
+    case CELLC:
+    case ALPHA:
+    case BETA:
+    case GAMMA: keepcell(s, t.index, value, 1.0, 1.0, ""); break;
+    case CELLANM:
+    case CELLBNM:
+    case CELLCNM: keepcell(s, t.index, value, 10.0, 1.0, " nm"); break;
+    case CELLAPM:
+    case CELLBPM:
+    case CELLCPM: keepcell(s, t.index, value, 1.0, 100.0, " pm"); break;
     case SETTING: {
       static constexpr struct {
         const char* name;
@@ -637,6 +658,14 @@ void finishsymbols(CifState& s)
   if (!s.ops[which].empty()) h->haveops = true;
 }
 
+// Whether the block gave the cell length k: a value other than 0, which a file writes
+// for a length it does not know (-0, or a text that is no number, is a value given).
+bool length(const CifState& s, int k)
+{
+  const double v = s.h->cell[k];
+  return s.cellgiven[k] && !(v == 0.0 && !std::signbit(v));
+}
+
 bool readfile(ImportHeader& h)
 {
   CifState s;
@@ -671,8 +700,8 @@ bool readfile(ImportHeader& h)
     const double unit[6] = {1, 1, 1, 90, 90, 90};
     std::memcpy(h.cell, unit, sizeof unit);
     h.havecell = true;
-  } else if (h.cell[0] != 0.0 && h.cell[1] != 0.0 && h.cell[2] != 0.0) {
-    // Three lengths given (a missing one stays 0): the back end judges their values.
+  } else if (length(s, 0) && length(s, 1) && length(s, 2)) {
+    // Three lengths given: the back end judges their values.
     h.havecell = true;
   } else {
     ui::message("Warning", " Cell dimension(s) missing!");

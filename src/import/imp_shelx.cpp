@@ -1,8 +1,9 @@
 // The SHELX instruction-file reader. Every line is tried against the steps below in
-// order: reading, include files, continuation joins, title, comments and "=" cuts,
-// end, CELL, FVAR, LATT, SYMM, FRAG/FEND, then SFAC, EXYZ, skipped keywords and atom
-// lines. Keywords are compared on the first four characters of the line (three for
-// END), case ignored; a keyword after blanks is not one.
+// order: reading, the signs of another format (before any SHELX line), include files,
+// continuation joins, title, comments and "=" cuts, end, CELL, FVAR, LATT, SYMM,
+// FRAG/FEND, then SFAC, EXYZ, skipped keywords and atom lines. Keywords are compared
+// on the first four characters of the line (three for END), case ignored; a keyword
+// after blanks is not one.
 #include "import/imp_shelx.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ constexpr const char* kOtherFormat =
     "The file looks like the %s format, not SHELX (line %d: \"%s\") - nothing imported";
 
 // Lines of the main file looked at, from the first one the reader cannot interpret, for
-// the signs of another format (a CIF opens with a block of comment lines).
+// the signs of another format; blank lines and "#" comment lines (a CIF opens with a
+// block of them, of any length) are passed over without being counted.
 constexpr int kLookAhead = 100;
 
 bool includesallowed = true;
@@ -85,7 +87,7 @@ struct ShelxState {
   int nexyz = 0;
   bool latt = false;
   bool frag = false;
-  bool instruction = false;  // a line was read as SHELX (title, keyword, atom or include)
+  bool instruction = false;  // a line was read as SHELX (keyword, atom or include; a title is free text)
   bool lookedahead = false;  // the main file was looked at for another format
   bool fvarwarned = false, fvmissingwarned = false, keyswarned = false;
 
@@ -338,6 +340,16 @@ constexpr Sign kSigns[] = {
     {"CIF", "data_"},
     {"CIF", "loop_"},
     {"CIF", "#\\#CIF"},
+    {"PDB", "HEADER"},
+    {"PDB", "OBSLTE"},
+    {"PDB", "COMPND"},
+    {"PDB", "SOURCE"},
+    {"PDB", "KEYWDS"},
+    {"PDB", "EXPDTA"},
+    {"PDB", "AUTHOR"},
+    {"PDB", "REVDAT"},
+    {"PDB", "REMARK"},
+    {"PDB", "SEQRES"},
     {"PDB", "CRYST1"},
     {"PDB", "HETATM"},
     {"PDB", "ATOM  "},
@@ -363,10 +375,11 @@ const char* formatofline(const std::string& line)
 }
 
 // Whether a line begins with an instruction of the reader or a skipped keyword, or names
-// an include file.
+// an include file. A title is free text, and a file of another format may open with
+// one (a PDB file's TITLE record): it is not counted.
 bool shelxline(const std::string& line)
 {
-  for (const char* key : {kTitle, kCell, kFvar, kLatt, kSymm, kFrag, kFend, kSfac, kExyz, kHklf, kEnd})
+  for (const char* key : {kCell, kFvar, kLatt, kSymm, kFrag, kFend, kSfac, kExyz, kHklf, kEnd})
     if (startsi(line, key)) return true;
   return (!line.empty() && line[0] == '+') || isshelxkey(line.substr(0, 4).c_str());
 }
@@ -384,17 +397,29 @@ const char* otherformat(std::FILE* fp, const std::string& line, int lineno, std:
   if (pos < 0) return nullptr;
   const char* found = nullptr;
   char buf[kPiece + 3];
-  for (int k = 1; k <= kLookAhead && !found && readline(buf, sizeof buf, fp); k++) {
+  for (int k = 1, counted = 0; counted < kLookAhead && !found && readline(buf, sizeof buf, fp); k++) {
     std::string next(buf);
     next.resize(std::min(next.find_first_of("\r\n"), next.size()));
     if (shelxline(next)) break;
     found = formatofline(next);
     at = next;
     number = lineno + k;
+    if (next.find_first_not_of(" \t") != std::string::npos && next[0] != '#') counted++;
   }
   std::clearerr(fp);
   std::fseek(fp, pos, SEEK_SET);
   return found;
+}
+
+// A line only another format writes, before any SHELX line of the main file: the file
+// is refused at once, naming the format (a PDB file's CRYST1 line would read as an
+// atom, its TITLE line as a title).
+bool refuseotherformat(const ShelxState& s, const std::string& line)
+{
+  if (s.instruction || s.files.size() != 1) return false;
+  const char* format = formatofline(line);
+  if (format) ui::message("Error", strformat(kOtherFormat, format, s.files.back().lineno, line.c_str()));
+  return format != nullptr;
 }
 
 // A line the import cannot read: before any SHELX line, a file that looks like another
@@ -462,6 +487,7 @@ Result readlines(ShelxState& s, ImportHeader* h)
       s.pending = false;
     } else {
       if (line.empty()) continue;
+      if (refuseotherformat(s, line)) return kFailed;
       if (line[0] == '+') {
         s.instruction = true;
         include(s, line);
@@ -481,7 +507,6 @@ Result readlines(ShelxState& s, ImportHeader* h)
         t = t.substr(0, t.find('!'));
         if (t.size() > kTitleMax) t.resize(kTitleMax);
         std::snprintf(h->title, sizeof h->title, "%s", t.c_str());
-        s.instruction = true;
         continue;
       }
       const std::size_t cut = std::min(line.find_first_of("!="), line.size());

@@ -21,6 +21,7 @@
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "import/impgroup.h"
+#include "import/import.h"
 #include "import/impsetting.h"
 #include "spacegroup/spacegroup.h"
 
@@ -48,8 +49,12 @@ int natoms = 0;              // atom records handed over
 
 bool same(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 
-// Whether the cell has a value the file did not give: the readers leave those at 0.
-bool cellincomplete(const double c[6]) { return std::find(c, c + 6, 0.0) != c + 6; }
+// Whether the cell has a value the file did not give: the readers leave those at 0
+// (a -0 is a value the file gave).
+bool cellincomplete(const double c[6])
+{
+  return std::any_of(c, c + 6, [](double v) { return v == 0.0 && !std::signbit(v); });
+}
 
 // The range of a cell edge read from a structure file, in its own unit (Angstrom for
 // most): far beyond any crystal's, well inside what the calculation can scale.
@@ -64,27 +69,31 @@ bool importcellok(const double c[6])
   return cellok(c, kMinImportVolume2) && edgephysical(c[0]) && edgephysical(c[1]) && edgephysical(c[2]);
 }
 
-// What makes a cell that importcellok refuses no lattice, by its values (each printed as
-// read, to the digits that tell it from its limit): the first edge or
-// angle out of its range, else the edges whose product overflows, else the first edge
-// outside the range of a crystal's, else the three angles, which then together form no
-// cell.
-std::string cellfault(const double c[6])
+// What makes a cell that importcellok refuses no lattice, by its values (each named as
+// the file wrote it when the reader kept its text, else printed to the digits that
+// tell it from its limit): the first kept text that is no number, else the first edge
+// or angle out of its range, else the edges whose product overflows, else the first
+// edge outside the range of a crystal's, else the three angles, which then together
+// form no cell.
+std::string cellfault(const ImportHeader& h)
 {
   static constexpr const char* kNames[6] = {"a", "b", "c", "alpha", "beta", "gamma"};
+  const double* c = h.cell;
+  auto value = [&](int k) {
+    return h.celltext[k][0] ? std::string(kNames[k]) + " = " + h.celltext[k] : strformat("%s = %.15g", kNames[k], c[k]);
+  };
+  for (int k = 0; k < 6; k++)
+    if (std::isnan(c[k]) && h.celltext[k][0]) return value(k) + " (not a number)";
   for (int k = 0; k < 3; k++)
-    if (!(c[k] > 0.0) || !std::isfinite(c[k]))
-      return strformat("%s = %.15g (an edge must be finite and above 0)", kNames[k], c[k]);
+    if (!(c[k] > 0.0) || !std::isfinite(c[k])) return value(k) + " (an edge must be finite and above 0)";
   for (int k = 3; k < 6; k++)
-    if (!(c[k] > 0.0 && c[k] < 180.0))
-      return strformat("%s = %.15g (an angle must lie between 0 and 180 degrees)", kNames[k], c[k]);
+    if (!(c[k] > 0.0 && c[k] < 180.0)) return value(k) + " (an angle must lie between 0 and 180 degrees)";
   if (!std::isfinite(c[0] * c[1] * c[2]))
-    return strformat("a = %.15g, b = %.15g, c = %.15g (the edges are too long)", c[0], c[1], c[2]);
+    return value(0) + ", " + value(1) + ", " + value(2) + " (the edges are too long)";
   for (int k = 0; k < 3; k++)
     if (!edgephysical(c[k]))
-      return strformat("%s = %.15g (an edge must lie between %g and %g)", kNames[k], c[k], kMinImportEdge,
-                       kMaxImportEdge);
-  return strformat("alpha = %.15g, beta = %.15g, gamma = %.15g (these angles form no cell)", c[3], c[4], c[5]);
+      return value(k) + strformat(" (an edge must lie between %g and %g)", kMinImportEdge, kMaxImportEdge);
+  return value(3) + ", " + value(4) + ", " + value(5) + " (these angles form no cell)";
 }
 
 void storeop(const char* text)
@@ -203,7 +212,7 @@ void takecell(const ImportHeader& h)
     setcell(x, h.cell);
   } else {
     const bool found = cellgiven(h);
-    msgbox(found ? strformat(kBadCell, cellfault(h.cell).c_str()).c_str() : kNoCell);
+    msgbox(found ? strformat(kBadCell, cellfault(h).c_str()).c_str() : kNoCell);
     setcell(x, kUnitCell);
   }
 }
@@ -410,7 +419,7 @@ bool importfinish(bool forceops, ImportHeader h)
   // A file that gives neither a cell nor any symmetry holds no crystal to draw (a file
   // cut short, or one of another format): it is refused, not made a triclinic cube.
   if (!cellgiven(h) && !symmetrygiven(h)) {
-    msgbox(kNothingRead);
+    refuseimport(kNothingRead);
     return false;
   }
   takeheader(h);

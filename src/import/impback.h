@@ -39,6 +39,10 @@ struct ImportHeader {
   int aux8;
   char auxtext[128];
   double transf[12];    // transformation matrix column by column, then its translation
+  // Each cell value as the file wrote it (with its unit when not Angstrom), empty when
+  // not kept: a refused cell names its values so. A value that is no number at all is
+  // NaN in cell.
+  char celltext[6][48];
 };
 
 // One atom line of a reader. Nothing keeps it: the atom hooks drop it.
@@ -105,14 +109,10 @@ bool symmetrygiven(const ImportHeader& h);
 int latticecode(char letter);
 
 // Turns the header into the current crystal (title, cell, system, centring, space
-// group from the symbol or the operators) and adds default forms when the crystal has
-// fewer than two. forceops: the reader's operators are used whatever impsym says. A
-// Hermann-Mauguin symbol the tables do not hold gives way to the Hall symbol; without
-// one the reader's operators give the group, with a message saying so, else the
-// space-group number; with none of them the file is refused, as is a header that gives
-// neither a cell nor any symmetry. Returns false, the
-// message shown, when the file is refused or the operators give no group: the reader
-// returns it, and the import leaves the model as it was.
+// group) and adds default forms when the crystal has fewer than two. forceops: the
+// reader's operators are used whatever impsym says. The group and every refusal of the
+// file are takegroup's rule (import/impgroup.h). Returns false, the message shown, when
+// the file is refused: the reader returns it, and the import leaves the model as it was.
 bool importfinish(bool forceops, ImportHeader h);
 
 // The limit messages of operators and data sets are shown once per import; this

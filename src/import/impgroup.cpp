@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "import/import.h"
 #include "import/impsetting.h"
 #include "spacegroup/spacegroup.h"
 
@@ -213,7 +214,7 @@ bool groupbyoperators(bool opsincomplete, bool letterfromsymbol, GroupChoice& c)
       return true;
     }
   }
-  msgbox(kOpsNoGroup);
+  refuseimport(kOpsNoGroup);
   return false;
 }
 
@@ -229,7 +230,7 @@ bool groupofunknownsymbol(const HallRead& hall, bool opsincomplete, bool letterf
   const std::string head = unknownsymbols(symbol, hall);
   OpsGroup ops = groupofops(opsincomplete, letterfromsymbol);
   if (ops.fault != OpsFault::None) {
-    msgbox(strformat(kSymbolOpsFault, head.c_str(), clause(opsfaulttext(ops)).c_str()).c_str());
+    refuseimport(strformat(kSymbolOpsFault, head.c_str(), clause(opsfaulttext(ops)).c_str()));
     return false;
   }
   if (ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow) cb.sghm = symbol.c_str();
@@ -241,17 +242,20 @@ bool groupofunknownsymbol(const HallRead& hall, bool opsincomplete, bool letterf
 // Such a symbol with nothing else: too little to draw a crystal; the file is refused.
 bool refuseunknownsymbol(const HallRead& hall)
 {
-  msgbox(strformat(kSymbolUnknown, unknownsymbols(cb.sghm.c_str(), hall).c_str()).c_str());
+  refuseimport(strformat(kSymbolUnknown, unknownsymbols(cb.sghm.c_str(), hall).c_str()));
   return false;
 }
 
 // An R symbol that does not choose its axes names its group on hexagonal axes, the
-// tables' first setting of it; for a crystal on rhombohedral axes it names the
-// rhombohedral setting, the one the crystal is drawn on.
+// tables' first setting of it; for a crystal on rhombohedral axes, or on axes that are
+// rhombohedral within the rounding a cell fits its group by (nearrhombaxes), it names
+// the rhombohedral setting, the one the crystal is drawn on.
 std::string onrhombaxes(const std::string& hm)
 {
   const std::size_t at = hm.find_first_not_of(' ');
-  if (!cb.rhombax(cb.ixtl) || at == std::string::npos || hm[at] != 'R' || hm.find(':') != std::string::npos) return hm;
+  if (!(cb.rhombax(cb.ixtl) || nearrhombaxes()) || at == std::string::npos || hm[at] != 'R' ||
+      hm.find(':') != std::string::npos)
+    return hm;
   const std::string r = hm + ":R";
   return knownsymbol(r.c_str(), cb.sgvol1) ? r : hm;
 }
@@ -265,7 +269,7 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
   const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
   if (!hm && !hallread.unread.empty()) {
     if (!number) {
-      msgbox(strformat(kHallNothing, hallread.unread.c_str(), hallread.why.c_str()).c_str());
+      refuseimport(strformat(kHallNothing, hallread.unread.c_str(), hallread.why.c_str()));
       return false;
     }
     msgbox(strformat(kHallUnread, hallread.unread.c_str(), hallread.why.c_str()).c_str());
@@ -292,10 +296,8 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupCho
   return true;
 }
 
-// The group of the crystal by one of the roads above: the operators when the user's
-// setting or the reader asks for them (forceops), or when the file gives operators and
-// no symbol, number or Hall symbol; a symbol the tables do not hold, with operators or
-// alone; else the symbols. False when the file is refused (the message has been shown).
+// The group of the crystal by one of the roads above, as takegroup's rule (impgroup.h)
+// gives them. False when the file is refused (the message has been shown).
 bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
 {
   const HallRead hallread = readhall();

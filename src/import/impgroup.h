@@ -15,14 +15,39 @@ struct GroupTerms {
 };
 
 // Gives the current crystal, which holds the header's symbols, cell, system and
-// centring, its space group. The operators give it when the user's setting or the
-// reader asks for them (forceops), or when the file gives operators and no symbol,
-// number or Hall symbol; a Hermann-Mauguin symbol the tables do not hold gives way to
-// the Hall symbol, else to the operators (said), else to the number; with none of
-// them the file is refused. A file with no symmetry at all takes P-1 (said). A
-// group whose point group is not the class's on the crystal's axes carries the
-// crystal to the table's setting (fitsetting). Returns false, the message shown, when
-// the file is refused or its operators give no group.
+// centring, its space group. This is the one statement of the rule; importfinish, the
+// reader kit's how-to (README.md) and the code point here.
+//
+// The roads, the first that applies:
+// 1. The operators, when the file gives them and the user's setting (impsym) or the
+//    reader (forceops) asks for them, or the file gives no symbol, Hall symbol or
+//    number. Operators that give no group (or one of them refused when it was stored)
+//    are said; with a Hermann-Mauguin symbol the user may take the symbol instead.
+// 2. A Hermann-Mauguin symbol the tables do not hold, with no Hall symbol that gives a
+//    group: the operators, said ("... - group taken from the symmetry operators").
+// 3. The Hermann-Mauguin symbol the tables hold, else the Hall symbol, else the
+//    number. A Hall symbol that gives no group gives way to the number, said. An R
+//    symbol that does not choose its axes names the rhombohedral setting on a cell
+//    whose axes are rhombohedral within the rounding a cell fits its group by
+//    (nearrhombaxes, impsetting.h), the hexagonal one otherwise. A file with no
+//    symmetry at all takes P-1, said.
+//
+// The file is refused (false, the message shown, the model left as it was) when
+// - it gives neither a cell nor any symmetry (importfinish, before the choice: "No unit
+//   cell and no space group or symmetry operators found in the file - nothing imported");
+// - road 1 finds no group and the symbol is not taken ("Symmetry operators give no
+//   space group - nothing imported");
+// - road 2's operators give no group ("Space group symbol %s not in the tables and
+//   <the operators' fault> - nothing imported");
+// - a symbol the tables do not hold comes with no operators, Hall symbol or number
+//   ("... and the file gives no symmetry operators - nothing imported");
+// - a Hall symbol that gives no group comes with no Hermann-Mauguin symbol the tables
+//   hold and no number ("Hall symbol %s gives no space group (%s) and the file gives no
+//   space-group number - nothing imported").
+//
+// The group found is then set: a group whose point group is not the class's on the
+// crystal's axes carries the crystal to the table's setting (fitsetting, fittype), and
+// the notices on the group's symbols and axes speak of the crystal that results.
 bool takegroup(const ImportHeader& h, const GroupTerms& terms);
 
 }  // namespace vx

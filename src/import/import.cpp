@@ -167,6 +167,8 @@ void SetImportType(int type)
   resetatomcount();
 }
 
+void refuseimport(const std::string& text) { ui::message(kImportRefusalTitle, text, ui::Icon::Error); }
+
 bool OpenImportFile(bool open)
 {
   const int t = sb.imptype;
@@ -188,7 +190,7 @@ bool OpenImportFile(bool open)
   if (impfile) std::fclose(impfile);
   impfile = openregular(sb.imppath.c_str());
   if (!impfile) {
-    ui::message(kMessageTitle, "File open failed");
+    refuseimport("File open failed");
     return false;
   }
   return true;

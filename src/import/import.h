@@ -4,10 +4,12 @@
 //
 // Which box an import uses (the rule is at msgbox, core/messages.h): a reader, the
 // reader kit (impfields.h, imprecord.h) and the opening of the import file show their
-// boxes through ui::message, titled as the text asks ("Error" for a failure, "Warning",
-// "Message" for a notice: OpenImportFile's "File open failed" is titled "Message",
-// OpenImportUnit's "Error"); the back end (impback.h, impsetting.h), which stores what
-// was read as the core does, gives its notices through msgbox. Both roads show the
+// boxes through ui::message, titled as the text asks; the back end (impback.h,
+// impgroup.h, impsetting.h), which stores what was read as the core does, gives its
+// notices through msgbox. Every refusal of an import, after which nothing is imported
+// ("File open failed", a read error, "... - nothing imported"), is titled "Error"
+// (kImportRefusalTitle) with the error sign, whichever part refuses; a warning after
+// which the import goes on is titled "Warning", a notice "Message". Both roads show the
 // same box at once here: an import runs only as a command of its own, refused while a
 // rotation runs and never inside a paint or a drawing.
 #pragma once
@@ -17,6 +19,11 @@
 #include <string>
 
 namespace vx {
+
+// The title of every import refusal.
+inline constexpr const char* kImportRefusalTitle = "Error";
+// Shows an import refusal: the text titled kImportRefusalTitle, with the error sign.
+void refuseimport(const std::string& text);
 
 // A reader: its file argument is null when the reader asks for options and file itself.
 using ImportReader = bool (*)(const char* file);

@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/ui.h"
+#include "import/import.h"
 
 namespace vx {
 
@@ -165,7 +166,7 @@ bool OpenImportUnit(int unit, const char* path)
 {
   OpenRecordFile(unit, path);
   if (st.recstatus != 0) {
-    ui::message("Error", "File open failed");
+    refuseimport("File open failed");
     return false;
   }
   return true;

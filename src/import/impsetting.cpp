@@ -172,15 +172,32 @@ void cellsystem()
   if (s.system == 2) cb.uniqaxis = s.uniqueaxis;
 }
 
+bool nearrhombaxes()
+{
+  // The 3-fold axis along the body diagonal: the axes taken round.
+  static const std::vector<Mat> kTurns = {Mat{0, 0, 1, 1, 0, 0, 0, 1, 0}, Mat{0, 1, 0, 0, 0, 1, 1, 0, 0},
+                                          Mat{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+  double cell[6], ideal[6];
+  getcell(cb.ixtl, cell);
+  metriccell(averagedmetric(cellmetric(cell), kTurns), ideal);
+  // Axes at right angles within that rounding are cubic ones (the unit cell of a file
+  // without one too): an R group on them keeps the tables' setting.
+  return fits(cell, ideal) && std::fabs(ideal[3] - 90.0) > kAngleFit;
+}
+
 SettingFit fitsetting(const SgRecord& sg)
 {
   const int x = cb.ixtl;
   setpgnum();
-  const bool rhomb = cb.rhombax(x) != 0;
+  // An R-centred group stands on a cell whose axes are rhombohedral within the rounding
+  // a cell fits its group by as on one exactly on them: its rotations are taken to those
+  // axes, and the cell takes the group's metric there.
+  const bool rcentred = sg.Centring && sg.Centring->Code == 'R';
+  const bool rhomb = cb.rhombax(x) != 0 || (rcentred && nearrhombaxes());
   if (classfits(grouprots(sg, rhomb))) return SettingFit::Fits;
   // An R-centred group read on hexagonal axes stands for these rhombohedral ones: the
   // table's settings of its number are not on them.
-  if (rhomb && sg.Centring && sg.Centring->Code == 'R') return lower();
+  if (rhomb && rcentred) return lower();
 
   // 1. The settings of the group's number.
   std::vector<SgBasis> bases;

@@ -21,14 +21,23 @@ inline constexpr double kImportLengthTol = static_cast<double>(0.0001f);  // Ang
 // from its cell (angles within kImportAngleTol, lengths within kImportLengthTol).
 void cellsystem();
 
+// Whether the current crystal's cell lies on rhombohedral axes (three edges of one
+// length, three angles of one size) within the rounding a cell fits its group by, wider
+// than cellsystem's, and not at right angles within it (those axes are cubic ones).
+// Such a cell stands on rhombohedral axes for an R-centred group (an
+// R symbol that does not choose its setting names the rhombohedral one), and takes the
+// group's metric there, as a cell as far off any other system's does.
+bool nearrhombaxes();
+
 enum class SettingFit {
   Fits,     // the class's operators are the group's on these axes: nothing changed
   Carried,  // carried to the table's setting: cell, forms, symbols and class changed
   Lowered,  // no setting with a cell that fits the group: the class is 1 or -1
 };
 
-// Compares the class of the current crystal (its ipg, rhombohedral axes and
-// orientation) with the point group of sg on the crystal's axes and, when they differ,
+// Compares the class of the current crystal (its ipg, rhombohedral axes, also those
+// of nearrhombaxes for an R-centred group, and orientation) with the point group of sg
+// on the crystal's axes and, when they differ,
 // carries the crystal to the first table setting of sg's number: the cell (the shortest
 // of the settings, its metric averaged over the group), the forms it has, the symbols
 // and the class. When the cell does not fit the group there, the class becomes 1 or

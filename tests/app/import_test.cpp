@@ -737,7 +737,7 @@ TEST_F(AppTest, ImportOfAFileWithoutACrystalIsRefusedOnce)
        3,
        "cod-1011031-cut.cif",
        {{"Warning", " Cell dimension(s) missing!"},
-        {"Message", "No unit cell and no space group or symmetry operators found in the file - nothing imported"}}},
+        {"Error", "No unit cell and no space group or symmetry operators found in the file - nothing imported"}}},
   };
   GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);

@@ -164,8 +164,8 @@ TEST_F(CifTest, SymmetryRoads)
 }
 
 // The cell edges at the limits of the import: any three lengths given are a cell, which
-// the back end takes within its range and names, as read, outside it; a length not
-// given (or 0) is a missing one.
+// the back end takes within its range and names, as the file gives them, outside it
+// (a value that is no number too); a length not given (or 0) is a missing one.
 TEST_F(CifTest, CellEdgesAtTheLimits)
 {
   const std::string range = " (an edge must lie between 0.01 and 100000) - Cartesian axes will be used";
@@ -186,6 +186,22 @@ TEST_F(CifTest, CellEdgesAtTheLimits)
       {"100000.0001", {"Message|Impossible unit cell: a = 100000.0001" + range, kAxes}, 1},
       {"0", {kCellMissing, kNoCell, kAxes}, 1},
       {"?", {kCellMissing, kNoCell, kAxes}, 1},
+      // A value out of range or no number at all is named as the file gives it.
+      {"1e-320", {"Message|Impossible unit cell: a = 1e-320" + range, kAxes}, 1},
+      {"5,43", {"Message|Impossible unit cell: a = 5,43 (not a number) - Cartesian axes will be used", kAxes}, 1},
+      {"NaN", {"Message|Impossible unit cell: a = NaN (not a number) - Cartesian axes will be used", kAxes}, 1},
+      {"inf",
+       {"Message|Impossible unit cell: a = inf (an edge must be finite and above 0) - Cartesian axes will be used",
+        kAxes},
+       1},
+      {"-inf",
+       {"Message|Impossible unit cell: a = -inf (an edge must be finite and above 0) - Cartesian axes will be used",
+        kAxes},
+       1},
+      {"-0",
+       {"Message|Impossible unit cell: a = -0 (an edge must be finite and above 0) - Cartesian axes will be used",
+        kAxes},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
@@ -196,6 +212,32 @@ TEST_F(CifTest, CellEdgesAtTheLimits)
               c.said);
     EXPECT_TRUE(ok);
     EXPECT_DOUBLE_EQ(cb.cella(1), c.cella);
+  }
+}
+
+// An angle, or a length in another unit, that is out of range or no number at all is
+// named as the file gives it (with the tag's unit), and the cell is refused.
+TEST_F(CifTest, RefusedCellValueNamedAsTheFileGivesIt)
+{
+  const std::string tail = " - Cartesian axes will be used";
+  const struct Case {
+    std::string item;
+    std::string named;
+  } cases[] = {
+      {"_cell_angle_beta 9O", "beta = 9O (not a number)"},
+      {"_cell_angle_gamma -0", "gamma = -0 (an angle must lie between 0 and 180 degrees)"},
+      {"_cell_angle_alpha nan", "alpha = nan (not a number)"},
+      {"_cell_length_b_nm 2e-30", "b = 2e-30 nm (an edge must lie between 0.01 and 100000)"},
+      {"_cell_length_c_pm 'x'", "c = x pm (not a number)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    resetnewmodel();
+    EXPECT_EQ(import("data_x\n_cell_length_a 5\n_cell_length_b 5\n_cell_length_c 6\n" + c.item +
+                     "\n_symmetry_space_group_name_H-M 'P 1'\n"),
+              (Said{"Message|Impossible unit cell: " + c.named + tail, kAxes}));
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(cb.cella(1), 1.0);
   }
 }
 
@@ -244,11 +286,11 @@ TEST_F(CifTest, SymbolOutsideTheTables)
   }
   // The symbol alone, or operators that give no group: nothing imported.
   refused(triclinic + "_symmetry_space_group_name_H-M 'A -1'\n",
-          {"Message|Space group symbol A -1 not in the tables and the file gives no symmetry operators - nothing "
+          {"Error|Space group symbol A -1 not in the tables and the file gives no symmetry operators - nothing "
            "imported"});
   refused(
       triclinic + "_symmetry_space_group_name_H-M 'A -1'\nloop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-y,x,z\n-y,x-y,z\n",
-      {"Message|Space group symbol A -1 not in the tables and symmetry operator -y,x-y,z with those before it gives "
+      {"Error|Space group symbol A -1 not in the tables and symmetry operator -y,x-y,z with those before it gives "
        "an operation that is not a symmetry operation of a crystal - nothing imported"});
 }
 
@@ -273,7 +315,7 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), "m");
   resetnewmodel();
   EXPECT_EQ(import(text, {ui::Answer::Cancel}),
-            (Said{dropped, ignored, offered, "Message|Symmetry operators give no space group - nothing imported"}));
+            (Said{dropped, ignored, offered, "Error|Symmetry operators give no space group - nothing imported"}));
   EXPECT_FALSE(ok);
   // The symbol road does not look at the operators.
   sb.impsym = 0;
@@ -283,7 +325,7 @@ TEST_F(CifTest, DroppedOperatorGivesNoGroup)
   std::string outside = text;
   outside.replace(outside.find("'P 1 m 1'"), 9, "'P m (b unique)'");
   refused(outside, {dropped,
-                    "Message|Space group symbol P m (b unique) not in the tables and a symmetry operator "
+                    "Error|Space group symbol P m (b unique) not in the tables and a symmetry operator "
                     "was ignored - nothing imported"});
 }
 
@@ -416,16 +458,16 @@ TEST_F(CifTest, UnknownSymbolAndUnreadHallSymbolAreBothNamed)
       "_cell_angle_alpha 94.2\n_cell_angle_beta 101.5\n_cell_angle_gamma 88.7\n"
       "_symmetry_space_group_name_H-M 'A -1'\n_symmetry_space_group_name_Hall '-Q 0'\n";
   const std::string both =
-      "Message|Space group symbol A -1 not in the tables, Hall symbol -Q 0 gives no space group (Error: Illegal "
+      "Space group symbol A -1 not in the tables, Hall symbol -Q 0 gives no space group (Error: Illegal "
       "lattice code)";
   for (int impsym : {0, 1}) {
     SCOPED_TRACE(impsym ? "operators road" : "symbol road");
     resetnewmodel();
     sb.impsym = impsym;
-    refused(head, {both + " and the file gives no symmetry operators - nothing imported"});
+    refused(head, {"Error|" + both + " and the file gives no symmetry operators - nothing imported"});
     if (impsym) continue;
     EXPECT_EQ(import(head + "loop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-x,-y,-z\nx,y+1/2,z+1/2\n-x,-y+1/2,-z+1/2\n"),
-              Said{both + " - group taken from the symmetry operators"});
+              Said{"Message|" + both + " - group taken from the symmetry operators"});
     ASSERT_TRUE(ok);
     EXPECT_EQ(cb.sgnum, 2);
     EXPECT_STREQ(cb.sghall.c_str(), "-A 1");
@@ -486,7 +528,7 @@ TEST_F(CifTest, UnreadHallSymbolGivesWayToTheNumber)
     EXPECT_EQ(forms(), 1);
     std::string nonumber = text;
     nonumber.erase(nonumber.find("_symmetry_Int_Tables_number 221\n"), 32);
-    refused(nonumber, {"Message|" + why + " and the file gives no space-group number - nothing imported"});
+    refused(nonumber, {"Error|" + why + " and the file gives no space-group number - nothing imported"});
   }
 }
 
@@ -852,6 +894,84 @@ TEST_F(CifTest, RhombohedralCellWithinRoundingKeepsItsAxes)
   }
 }
 
+// Each R group by its symbol, with and without the setting suffix, on a rhombohedral
+// cell whose third angle is a little off the others: within the rounding of a file
+// (0.001 degree), at the edge of the crystal-system tolerances (0.01) and beyond them
+// (0.05). Every one takes the rhombohedral setting (its Hall symbol has the 3-fold
+// along the body diagonal) and the group's metric on those axes: three edges of one
+// length and three angles of one size, the mean of the cosines'. The same crystal as
+// with ":R", nothing said, and it calculates closed with its class's faces. A
+// hexagonal cell as far off keeps the hexagonal setting.
+TEST_F(CifTest, RSymbolOnACellRhombohedralWithinRoundingTakesTheRhombohedralSetting)
+{
+  const struct {
+    int number;
+    const char* symbol;
+  } groups[] = {{146, "R 3"},   {148, "R -3"},   {155, "R 3 2"}, {160, "R 3 m"},
+                {161, "R 3 c"}, {166, "R -3 m"}, {167, "R -3 c"}};
+  const double d = M_PI / 180.0;
+  for (const auto& g : groups)
+    for (const double off : {0.001, 0.01, 0.05}) {
+      const std::array<double, 6> file = {5.128, 5.128, 5.128, 55.28, 55.28, 55.28 + off};
+      const double angle = std::acos((2.0 * std::cos(55.28 * d) + std::cos((55.28 + off) * d)) / 3.0) / d;
+      std::array<double, 6> withsuffix{};
+      std::string hallwithsuffix;
+      for (const char* suffix : {":R", ""}) {
+        const std::string symbol = std::string(g.symbol) + suffix;
+        SCOPED_TRACE(testing::Message() << symbol << " gamma " << file[5]);
+        resetnewmodel();
+        EXPECT_EQ(import(celltext(file, symbol.c_str())), Said{});
+        ASSERT_TRUE(ok);
+        const int x = cb.ixtl;
+        EXPECT_EQ(cb.sgnum, g.number);
+        const std::string hall = cb.sghall.c_str();
+        EXPECT_NE(hall.find("3*"), std::string::npos) << hall;
+        EXPECT_EQ(cb.rhombax(x), 1);
+        EXPECT_EQ(cb.xtlsys(x), 4);
+        const std::array<double, 6> got = {cb.cella(x),  cb.cellb(x),  cb.cellc(x),
+                                           cb.cellal(x), cb.cellbe(x), cb.cellga(x)};
+        for (int i = 0; i < 6; i++) EXPECT_NEAR(got[static_cast<std::size_t>(i)], i < 3 ? 5.128 : angle, 1e-9) << i;
+        if (*suffix) {
+          withsuffix = got;
+          hallwithsuffix = hall;
+        } else {
+          EXPECT_EQ(got, withsuffix);
+          EXPECT_EQ(hall, hallwithsuffix);
+        }
+        ui.clear();
+        calcxtl();
+        EXPECT_EQ(sb.iabort, 0);
+        EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+        EXPECT_GT(cb.nface, 0);
+        EXPECT_EQ(cb.nface, cb.nrealface);
+      }
+      // The number alone names the group in the tables' first setting, as on exact
+      // rhombohedral axes, with the same note: the same cell.
+      SCOPED_TRACE(testing::Message() << g.number << " gamma " << file[5]);
+      resetnewmodel();
+      std::string bynumber = celltext(file, "");
+      bynumber.replace(bynumber.find("_symmetry_space_group_name_H-M"), std::string::npos,
+                       "_space_group_IT_number " + std::to_string(g.number) + "\n");
+      EXPECT_EQ(import(bynumber),
+                Said{"Message|Error - crystal axes are rhombohedral and space group is non-rhombohedral"});
+      ASSERT_TRUE(ok);
+      EXPECT_EQ(cb.sgnum, g.number);
+      EXPECT_EQ(cb.rhombax(cb.ixtl), 1);
+      const int x = cb.ixtl;
+      EXPECT_EQ(
+          (std::array<double, 6>{cb.cella(x), cb.cellb(x), cb.cellc(x), cb.cellal(x), cb.cellbe(x), cb.cellga(x)}),
+          withsuffix);
+      ui.clear();
+      calcxtl();
+      EXPECT_EQ(ui.count("message") + ui.count("question"), 0);
+      EXPECT_EQ(cb.nface, cb.nrealface);
+    }
+  resetnewmodel();
+  EXPECT_EQ(import(celltext({4.99, 4.99, 17.06, 90, 90, 120.05}, "R -3 c")), Said{});
+  EXPECT_EQ(std::string(cb.sghall.c_str()), "-R 3 2\"c");
+  EXPECT_EQ(cb.rhombax(cb.ixtl), 0);
+}
+
 // Faces become forms, one per row; indices a row lacks keep the previous row's.
 TEST_F(CifTest, FacesToForms)
 {
@@ -1169,7 +1289,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 221 - -P 4 2 3\n"
        "atoms 0\n"
        "forms 1\n",
-       "Message: Impossible unit cell: a = -5 (an edge must be finite and above 0) - Cartesian axes will be used\n"
+       "Message: Impossible unit cell: a = -5.0 (an edge must be finite and above 0) - Cartesian axes will be used\n"
        "Message: Warning: space group does not match axis type\n"},
       {"no-symmetry.cif",
        "status 0\n"

@@ -232,7 +232,7 @@ TEST_F(FullprofTest, TitleAndSymbol)
   // The symbol column ends at its 19th character; what is left here is no symbol of
   // the tables, and with nothing else to take the group from the file is refused.
   refused("COMM x" + rest + phase("P 1 21/c 1 extra text"),
-          {"Message|Space group symbol P 1 21/c 1 extra te not in the tables and the file gives no symmetry "
+          {"Error|Space group symbol P 1 21/c 1 extra te not in the tables and the file gives no symmetry "
            "operators - nothing imported"});
 }
 

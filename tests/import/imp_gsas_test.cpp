@@ -23,7 +23,7 @@ using test::Said;
 
 const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
 const std::string kNothing =
-    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+    "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 
 // One record as GSAS writes it: the key in columns 1 to 12, the value from column 13.

@@ -29,7 +29,7 @@ const std::string kCoord = "Error|Error reading fractional coordinate line";
 const std::string kNotIdentified = "Error|ICSD file type not identified";
 const std::string kNoSymmetry = "Message|Insufficient information to assign symmetry - default P-1 will be used";
 const std::string kNothing =
-    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+    "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 const std::string kTooMany = "Message|More than 100 data sets: remainder ignored";
 
@@ -481,7 +481,7 @@ TEST_F(IcsdTest, SharedRules)
 TEST_F(IcsdTest, HostileFiles)
 {
   const std::string word30(30, 'W');
-  const std::string symbol = "Message|Space group symbol W";
+  const std::string symbol = "Error|Space group symbol W";
   // clang-format off
   struct Case {
     std::string text;

@@ -184,9 +184,9 @@ TEST_F(IzaTest, Imports)
   EXPECT_EQ(cb.lattice, 'C');
 
   const std::string nothing =
-      "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+      "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
   const std::string unknown =
-      "Message|Space group symbol P9x not in the tables and the file gives no symmetry operators - nothing imported";
+      "Error|Space group symbol P9x not in the tables and the file gives no symmetry operators - nothing imported";
   refused("", {kEof, nothing});
   refused("SOD\nMaterial name: Sodalite\n" + kCoords, {nothing});
   refused("SOD\nCrystal data:", {"Error|a, b, c line not found in line 2",

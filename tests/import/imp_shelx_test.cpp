@@ -251,6 +251,30 @@ TEST_F(ShelxTest, ShortKeywordsMatchWholeWords)
 // format, each line gets its question as before.
 TEST_F(ShelxTest, FileOfAnotherFormatIsRefusedOnce)
 {
+  // The opening records of a PDB file as the PDB writes them: a TITLE record too, which
+  // a SHELX title would take, and a CRYST1 line, which reads as an atom line.
+  static const std::string kPdbHeader =
+      "HEADER    STRUCTURAL PROTEIN                      01-JAN-99   1ABC              ";
+  static const std::string kPdbCompound =
+      "COMPND    MOL_ID: 1;                                                            ";
+  static const std::string kPdbCell =
+      "CRYST1   38.340   38.340   58.620  90.00  90.00 120.00 P 31 2 1      6          ";
+  static const std::string kPdb =
+      kPdbHeader + "\nTITLE     A SMALL MADE-UP STRUCTURE                                             \n" +
+      kPdbCompound +
+      "\nSOURCE    MOL_ID: 1;                                                            \n"
+      "KEYWDS    TEST                                                                  \n"
+      "EXPDTA    X-RAY DIFFRACTION                                                     \n"
+      "AUTHOR    A.N.AUTHOR                                                            \n"
+      "REVDAT   1   01-JAN-99 1ABC    0                                                \n"
+      "REMARK   2 RESOLUTION.    1.80 ANGSTROMS.                                       \n" +
+      kPdbCell +
+      "\nATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N  \n"
+      "ATOM      2  CA  MET A   1      11.639   6.071  -5.147  1.00 10.00           C  \n"
+      "END                                                                             \n";
+  // A CIF that opens with more comment lines than the look-ahead counts.
+  std::string comments;
+  for (int k = 0; k < 150; k++) comments += k % 10 == 5 ? "\n" : "# a comment line\n";
   const auto other = [](const char* format, int line, const std::string& text) {
     return "Error|The file looks like the " + std::string(format) + " format, not SHELX (line " + std::to_string(line) +
            ": \"" + text + "\") - nothing imported";
@@ -265,7 +289,12 @@ TEST_F(ShelxTest, FileOfAnotherFormatIsRefusedOnce)
       {"# a comment\n#\nloop_\n_atom_site_label\n", other("CIF", 3, "loop_")},
       {test::importtext("cod-1011031-sic.cif"), other("CIF", 13, "data_1011031")},
       {"HEADER    TEST\nCRYST1   10.000   10.000   10.000  90.00  90.00  90.00 P 1\n",
-       other("PDB", 2, "CRYST1   10.000   10.000   10.000  90.00  90.00  90.00 P 1")},
+       other("PDB", 1, "HEADER    TEST")},
+      {kPdb, other("PDB", 1, kPdbHeader)},
+      {kPdb.substr(kPdb.find("TITLE")), other("PDB", 2, kPdbCompound)},
+      {kPdb.substr(kPdb.find("CRYST1")), other("PDB", 1, kPdbCell)},
+      {std::string("TITL t\n") + kPdbCell + "\nEND\n", other("PDB", 2, kPdbCell)},
+      {comments + "data_long\n_cell_length_a 5.0\n", other("CIF", 151, "data_long")},
       {"ATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N\n",
        other("PDB", 1, "ATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N")},
       {test::importtext("sodalite.iza"),
@@ -483,7 +512,7 @@ TEST_F(ShelxTest, HostileFiles)
   EXPECT_EQ(cb.xtlsys(cb.ixtl), 8);
   // Neither a cell nor LATT or SYMM: no lattice is assumed and nothing is imported.
   const std::string nothing =
-      "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+      "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
   refused("", {kEof, nothing});
   refused("TITL only a title\nREM and a remark\nEND\n", {nothing});
   refused("TITL zero cell\nCELL 0.71 0 0 0 90 90 90\nEND\n", {nothing});

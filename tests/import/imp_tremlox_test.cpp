@@ -176,7 +176,7 @@ TEST_F(TremloxTest, Failures)
   EXPECT_TRUE(ok);
   const std::string before = image();
   EXPECT_EQ(import("t\nVERS 1\nCFTT\n 3 3\n 1 0 0\n"),
-            Said{"Message|No unit cell and no space group or symmetry operators found in the file - nothing imported"});
+            Said{"Error|No unit cell and no space group or symmetry operators found in the file - nothing imported"});
   EXPECT_FALSE(ok);
   EXPECT_EQ(image(), before);
   ImportHeader h;

@@ -50,9 +50,9 @@ TEST_F(UnknownSymbolTest, EveryReaderFallsBackOrRefuses)
     int sgnum;
     Said said;
   } cases[] = {
-      {1, "inp", "unknown-symbol.inp", 0, {test::atline(kHeaderEnd, 3), "Message|" + nothing("P 9 9 9")}},
-      {12, "xtlview", "unknown-symbol.xtl", 0, {"Message|" + nothing("P999")}},
-      {14, "gsas", "unknown-symbol.exp", 0, {"Message|" + nothing("P 9 9 9")}},
+      {1, "inp", "unknown-symbol.inp", 0, {test::atline(kHeaderEnd, 3), "Error|" + nothing("P 9 9 9")}},
+      {12, "xtlview", "unknown-symbol.xtl", 0, {"Error|" + nothing("P999")}},
+      {14, "gsas", "unknown-symbol.exp", 0, {"Error|" + nothing("P 9 9 9")}},
       {17, "kelbo", "unknown-symbol-hall.str", 14, {}},
       {18, "tremlox", "unknown-symbol-hall.tlx", 14, {kTlxOption}},
       {19, "wien2k", "unknown-symbol-number.struct", 14, {}},
@@ -83,7 +83,7 @@ TEST_F(UnknownSymbolTest, EveryReaderFallsBackOrRefuses)
     if (c.sgnum == 0) {
       EXPECT_EQ(r.code, 1);
       EXPECT_EQ(r.out, "status 1\n");
-      EXPECT_NE(r.err.find("Message: " + c.said.back().substr(8) + "\n"), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("Error: " + c.said.back().substr(6) + "\n"), std::string::npos) << r.err;
     } else {
       EXPECT_EQ(r.code, 0);
       EXPECT_EQ(test::groupof(r.out), "14 -P 2ybc\n") << r.out;

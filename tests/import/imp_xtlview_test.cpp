@@ -25,7 +25,7 @@ using test::Said;
 const std::string kCellError = "Error|Error reading cell line";
 const std::string kUnknownAxes = "Error|Unknown axis transposition - try using symbol";
 const std::string kNothing =
-    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+    "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 
 class XtlviewTest : public test::ImportTest {
 protected:
@@ -286,7 +286,7 @@ TEST_F(XtlviewTest, TruncatedFiles)
       EXPECT_TRUE(image() == before) << n;
       ASSERT_FALSE(shown.empty()) << n;
       if (whole.substr(0, n).find("SPACE GROUP: C") != std::string::npos) {
-        EXPECT_EQ(shown.back().rfind("Message|Space group symbol "), 0u) << shown.back();
+        EXPECT_EQ(shown.back().rfind("Error|Space group symbol "), 0u) << shown.back();
         EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
       } else {
         EXPECT_EQ(shown.back(), kNothing) << n;

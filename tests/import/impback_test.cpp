@@ -455,7 +455,7 @@ TEST_F(ImportBackTest, NeitherCellNorSymmetryIsRefused)
 {
   const std::string before = test::image();
   EXPECT_FALSE(importfinish(false, header("", {})));
-  EXPECT_EQ(messages(), std::vector<std::string>{"Message|No unit cell and no space group or symmetry operators "
+  EXPECT_EQ(messages(), std::vector<std::string>{"Error|No unit cell and no space group or symmetry operators "
                                                  "found in the file - nothing imported"});
   EXPECT_TRUE(test::image() == before);
   // A cell with a value not given (0) is no cell.
@@ -611,10 +611,9 @@ TEST_F(ImportBackTest, CentringGivenApartMustFitTheOperators)
     h.latletter[0] = lettered ? 'R' : 'P';
     if (lettered) {
       EXPECT_FALSE(importfinish(false, h));
-      EXPECT_EQ(messages(),
-                std::vector<std::string>{"Message|Space group symbol R 1 (reverse) not in the tables and the "
-                                         "lattice centring R does not fit the symmetry operators - nothing "
-                                         "imported"});
+      EXPECT_EQ(messages(), std::vector<std::string>{"Error|Space group symbol R 1 (reverse) not in the tables and the "
+                                                     "lattice centring R does not fit the symmetry operators - nothing "
+                                                     "imported"});
     } else {
       EXPECT_TRUE(importfinish(false, h));
       EXPECT_EQ(cb.sgnum, 1);

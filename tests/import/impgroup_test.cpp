@@ -44,7 +44,7 @@ int numberof(Road r)
 
 const std::string kAxes = "Message|Warning: space group does not match axis type";
 const std::string kOffered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
-const std::string kOpsNone = "Message|Symmetry operators give no space group - nothing imported";
+const std::string kOpsNone = "Error|Symmetry operators give no space group - nothing imported";
 const std::string kUnknown = "Space group symbol P 9 9 9 not in the tables";
 const std::string kHallNone = "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)";
 const std::string kNotCrystal = "ymmetry operator x+y,y,z is not a symmetry operation of a crystal";
@@ -97,11 +97,11 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
       {"an unknown symbol, a Hall symbol that gives none, a number", "P 9 9 9", "Q 9 9", 10, {}, 0, false, 0,
        Road::Number, {"Message|" + kHallNone + " - group taken from the space-group number"}},
       {"an unknown symbol alone", "P 9 9 9", "", 0, {}, 0, false, 0, Road::Refused,
-       {"Message|" + kUnknown + " and the file gives no symmetry operators - nothing imported"}},
+       {"Error|" + kUnknown + " and the file gives no symmetry operators - nothing imported"}},
       {"an unknown symbol and a Hall symbol that gives none", "P 9 9 9", "Q 9 9", 0, {}, 0, false, 0, Road::Refused,
-       {"Message|" + kUnknown + ", " + kHallNone + " and the file gives no symmetry operators - nothing imported"}},
+       {"Error|" + kUnknown + ", " + kHallNone + " and the file gives no symmetry operators - nothing imported"}},
       {"a Hall symbol that gives none alone", "", "Q 9 9", 0, {}, 0, false, 0, Road::Refused,
-       {"Message|" + kHallNone + " and the file gives no space-group number - nothing imported"}},
+       {"Error|" + kHallNone + " and the file gives no space-group number - nothing imported"}},
       {"a Hall symbol and a number", "", "P 2y", 10, {}, 0, false, 0, Road::Hall, {}},
       {"a number and operators", "", "", 10, kP1, 0, false, 0, Road::Number, {}},
       {"a number and operators, operators by the setting", "", "", 10, kP1, 1, false, 0, Road::Operators, {}},
@@ -114,15 +114,15 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
       {"operators no crystal has, the symbol taken", "P 1 21/c 1", "", 0, kNoCrystal, 1, false, 0, Road::Symbol,
        {"Message|S" + kNotCrystal, kOffered}, ui::Answer::Ok},
       {"operators no crystal has, an unknown symbol", "P 9 9 9", "", 0, kNoCrystal, 0, false, 0, Road::Refused,
-       {"Message|" + kUnknown + " and s" + kNotCrystal + " - nothing imported"}},
+       {"Error|" + kUnknown + " and s" + kNotCrystal + " - nothing imported"}},
       {"an operator ignored, the symbol declined", "P 1 21/c 1", "", 0, kIgnored, 1, false, 0, Road::Refused,
        {kDropped, "Message|A symmetry operator was ignored", kOffered, kOpsNone}},
       {"an operator ignored, an unknown symbol", "P 9 9 9", "", 0, kIgnored, 0, false, 0, Road::Refused,
-       {kDropped, "Message|" + kUnknown + " and a symmetry operator was ignored - nothing imported"}},
+       {kDropped, "Error|" + kUnknown + " and a symmetry operator was ignored - nothing imported"}},
       {"a centring given apart that does not fit the operators", "", "", 0, kReverse, 0, false, 'R', Road::Refused,
        {"Message|T" + kCentring, kOpsNone}},
       {"such a centring, an unknown symbol", "P 9 9 9", "", 0, kReverse, 0, false, 'R', Road::Refused,
-       {"Message|" + kUnknown + " and t" + kCentring + " - nothing imported"}},
+       {"Error|" + kUnknown + " and t" + kCentring + " - nothing imported"}},
   };
   // clang-format on
   for (const Case& c : cases) {

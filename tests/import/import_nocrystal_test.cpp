@@ -19,7 +19,7 @@ namespace {
 using test::Said;
 
 const std::string kNothing =
-    "Message|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+    "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
 
 class NoCrystalTest : public test::ImportTest {
 protected:
@@ -137,7 +137,7 @@ TEST(VxImportNoCrystal, CutFile)
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "status 1\n");
   EXPECT_EQ(r.err,
-            "Warning:  Cell dimension(s) missing!\nMessage: No unit cell and no space group or symmetry "
+            "Warning:  Cell dimension(s) missing!\nError: No unit cell and no space group or symmetry "
             "operators found in the file - nothing imported\nvximport: nothing imported as CIF\n");
 }
 

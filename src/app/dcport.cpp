@@ -84,12 +84,23 @@ void DcPort::setorigin(int h, int v)
   // Local (h, v) at the port's corner: logical coordinates shift by the same amount.
   origin_ = {h, v};
   dc_.SetLogicalOrigin(h - base_.x, v - base_.y);
+  // The DC fixes its clip on the device when it is set: set again, the clip keeps
+  // its local coordinates and moves with the drawing.
+  if (clipped_) applyclip();
 }
 
 void DcPort::cliprect(const qd::Rect& r)
 {
+  clip_ = r;
+  clipped_ = true;
+  applyclip();
+}
+
+void DcPort::applyclip()
+{
   dc_.DestroyClippingRegion();
-  dc_.SetClippingRegion(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+  dc_.SetClippingRegion(clip_.left, clip_.top, std::max(0, clip_.right - clip_.left),
+                        std::max(0, clip_.bottom - clip_.top));
 }
 
 void DcPort::pensize(int width, int height) { penw_ = std::max(1, std::max(width, height)); }

@@ -46,6 +46,7 @@ public:
 
 private:
   void applyfont();
+  void applyclip();
   wxBrush brushof(const qd::Pattern& pat) const;
   void setpenfor(bool outline);
   void setrop(int mode);
@@ -53,6 +54,8 @@ private:
   wxPoint base_;
   double dpi_;
   qd::Point origin_ = {0, 0};
+  qd::Rect clip_ = {0, 0, 0, 0};  // local coordinates
+  bool clipped_ = false;
   qd::Point pen_ = {0, 0};
   qd::RGBColor fore_ = {0, 0, 0};
   qd::RGBColor back_ = {65535, 65535, 65535};

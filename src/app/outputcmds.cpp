@@ -7,7 +7,6 @@
 #include "app/listresults.h"
 #include "app/printing.h"
 #include "app/savegraphics.h"
-#include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/modedialog.h"
 #include "dialogs/output/penplot.h"
@@ -77,15 +76,9 @@ void GraxFrame::OnListSectionData(wxCommandEvent&) { ListSectionData(this); }
 
 void GraxFrame::OnPrint(wxCommandEvent&)
 {
-  // The Bitmap mode that the print settings force in the OpenGL modes is not kept.
-  const int directps = sb.prdirectps, bitmap = sb.prbitmap;
   sb.outbusy = 1;
   printgraphics(this);
   sb.outbusy = 0;
-  if (IsOpenGLMode()) {
-    sb.prdirectps = directps;
-    sb.prbitmap = bitmap;
-  }
   Refresh(true);
 }
 

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/gtk/print.h>
+#include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
@@ -35,11 +36,19 @@ constexpr int kMaxPageRange = 9999;  // the print dialog's page range of a pictu
 
 std::unique_ptr<wxPageSetupDialogData> pageformat;
 
+// The toolkit's page set-up dialog, opened on the paper and orientation of format.
+// Formatting for a printer, the dialog selects that printer's own default paper as
+// soon as the printer is listed, whatever the format holds; so it opens formatting
+// for any printer, and the format keeps its printer unless another one is chosen.
 int defaultpagesetup(wxWindow* parent, wxPageSetupDialogData& format)
 {
-  wxPageSetupDialog dlg(parent, &format);
+  const wxString printer = format.GetPrintData().GetPrinterName();
+  wxPageSetupDialogData shown = format;
+  shown.GetPrintData().SetPrinterName(wxString());
+  wxPageSetupDialog dlg(parent, &shown);
   if (dlg.ShowModal() != wxID_OK) return kPrintCancelled;
   format = dlg.GetPageSetupDialogData();
+  if (format.GetPrintData().GetPrinterName().empty()) format.GetPrintData().SetPrinterName(printer);
   return 0;
 }
 
@@ -121,23 +130,41 @@ wxPageSetupDialogData& heldformat()
   return *pageformat;
 }
 
+// The format's paper in millimetres as it lies on the page. A named paper has the
+// size of its name (the page set-up dialog keeps the name, not the size), turned
+// across when the orientation is landscape; a paper of no name keeps the size the
+// dialog gave it, which is already turned.
+wxRealPoint papermm(const wxPageSetupDialogData& f)
+{
+  const wxPrintData& data = f.GetPrintData();
+  if (data.GetPaperId() != wxPAPER_NONE && wxThePrintPaperDatabase) {
+    const wxSize tenths = wxThePrintPaperDatabase->GetSize(data.GetPaperId());
+    if (tenths.x > 0 && tenths.y > 0) {
+      wxRealPoint mm(tenths.x / 10.0, tenths.y / 10.0);
+      if (data.GetOrientation() == wxLANDSCAPE) std::swap(mm.x, mm.y);
+      return mm;
+    }
+  }
+  return wxRealPoint(f.GetPaperSize().x, f.GetPaperSize().y);
+}
+
+int mmpoints(double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); }
+
 // The format's page inside its margins, in points from its own corner.
 PageRect pagepoints(const wxPageSetupDialogData& f)
 {
-  const wxSize paper = f.GetPaperSize();
+  const wxRealPoint paper = papermm(f);
   const wxPoint tl = f.GetMarginTopLeft(), br = f.GetMarginBottomRight();
-  auto pt = [](double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); };
-  return {0, 0, pt(paper.y - tl.y - br.y), pt(paper.x - tl.x - br.x)};
+  return {0, 0, mmpoints(paper.y - tl.y - br.y), mmpoints(paper.x - tl.x - br.x)};
 }
 
 // The format's paper in the points of its page (pagepoints): the margins' corner is
 // (0, 0).
 PageRect paperpoints(const wxPageSetupDialogData& f)
 {
-  const wxSize paper = f.GetPaperSize();
+  const wxRealPoint paper = papermm(f);
   const wxPoint tl = f.GetMarginTopLeft();
-  auto pt = [](double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); };
-  return {-pt(tl.y), -pt(tl.x), pt(paper.y) - pt(tl.y), pt(paper.x) - pt(tl.x)};
+  return {-mmpoints(tl.y), -mmpoints(tl.x), mmpoints(paper.y) - mmpoints(tl.y), mmpoints(paper.x) - mmpoints(tl.x)};
 }
 
 // The print settings of the kept format; the print dialog opens on the format's
@@ -152,6 +179,19 @@ wxPrintDialogData printsettings(int pages)
   if (settings.GetPrintData().GetPrinterName().empty())
     settings.GetPrintData().SetPrinterName(wxString::FromUTF8(printername()));
   return settings;
+}
+
+// The format of the file the print dialog's "Print to File" writes ("pdf", "ps",
+// "svg"): the one chosen in the dialog, else the one its name ends in.
+std::string fileformat(const wxPrintData& data)
+{
+  std::string format;
+  auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  if (native && native->GetPrintConfig())
+    if (const char* f = gtk_print_settings_get(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT))
+      format = f;
+  if (format.empty()) format = utf8(wxFileName(data.GetFilename()).GetExt().Lower());
+  return format;
 }
 
 // Runs the toolkit's print of a printout, with its print dialog when prdialog is set;
@@ -282,16 +322,14 @@ void pagesetup(wxWindow* parent)
 
 int printgraphics(wxWindow* parent)
 {
+  // A printer that reports no resolutions, or none at all, leaves the table empty:
+  // the print dialog still offers its printers and "Print to File".
   Resolutions res;
-  int status = printerresolutions(res) ? 0 : 1;
+  printerresolutions(res);
   storeresolutions(res);
 
   if (runone<Cgprint>(nullptr) != 1) return 0;
-  if (status != 0) {
-    ui::message("Error", "Printing - no printer is available");
-    return 0;
-  }
-  if (!pageformat) status = runpagesetup(parent);
+  int status = pageformat ? 0 : runpagesetup(parent);
   if (status != 0) return 0;
 
   wxPrintDialogData settings = printsettings(kMaxPageRange);
@@ -309,8 +347,16 @@ int printgraphics(wxWindow* parent)
     }
     const wxPrintData& chosen = settings.GetPrintData();
     const bool tofile = chosen.GetPrintMode() == wxPRINT_MODE_FILE && !chosen.GetFilename().empty();
+    const std::string format = tofile ? fileformat(chosen) : std::string();
+    if (format == "svg") {
+      ui::message("Error",
+                  "Printing - Direct PostScript cannot be written as SVG: choose PDF or PostScript in the "
+                  "print dialog; nothing was printed");
+      return 0;
+    }
     if (!tofile) setprintdestination(utf8(chosen.GetPrinterName()));
-    setpsjobfile(tofile ? utf8(chosen.GetFilename()) : std::string());
+    setpsjobfile(tofile ? utf8(chosen.GetFilename()) : std::string(),
+                 format == "pdf" ? PsFileFormat::Pdf : PsFileFormat::PostScript);
     {
       PortScope none(nullptr);
       pmdrawpage(pagepoints(heldformat()), paperpoints(heldformat()));

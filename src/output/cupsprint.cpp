@@ -1,14 +1,19 @@
 #include "output/cupsprint.h"
 
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui.h"
 #include "draw/psprims.h"
@@ -39,6 +44,20 @@ DestPtr chosendest()
   return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.empty() ? nullptr : destination.c_str(), nullptr));
 }
 
+// The chosen or default destination, else the first the server lists: a server whose
+// printers have no default still prints.
+DestPtr anydest()
+{
+  if (DestPtr dest = chosendest()) return dest;
+  if (!destination.empty()) return nullptr;
+  cups_dest_t* dests = nullptr;
+  const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cups_dest_t* first = nullptr;
+  if (n > 0 && cupsCopyDest(&dests[0], 0, &first) != 1) first = nullptr;
+  cupsFreeDests(n, dests);
+  return DestPtr(first);
+}
+
 // Whether the printer lists type among its "document-format-supported".
 bool acceptsformat(cups_dest_t* dest, cups_dinfo_t* info, const char* type)
 {
@@ -56,6 +75,7 @@ std::string destname() { return destination.empty() ? std::string("the default p
 // printer.
 std::string jobpath;
 std::string jobtarget;
+PsFileFormat jobformat = PsFileFormat::PostScript;
 std::FILE* jobfile = nullptr;
 bool jobfailed = false;
 
@@ -63,6 +83,62 @@ void jobsink(const char* text)
 {
   if (!jobfile || jobfailed) return;
   if (std::fputs(text, jobfile) == EOF) jobfailed = true;
+}
+
+// A temporary file in TMPDIR (or /tmp) made from stem; empty when none can be made.
+std::string tempfile(const char* stem)
+{
+  const char* dir = std::getenv("TMPDIR");
+  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/" + stem + "XXXXXX";
+  const int fd = mkstemp(tmpl.data());
+  if (fd < 0) return {};
+  close(fd);
+  return tmpl;
+}
+
+// Runs Ghostscript on the PostScript file ps, writing the PDF file pdf; its own
+// arguments, no shell, its output discarded. The exit status, or -1 when it could not
+// be run.
+int ghostscriptpdf(const std::string& ps, const std::string& pdf)
+{
+  // Ghostscript reads a % in the output name as the place of a page number.
+  std::string out;
+  for (char c : pdf) out += c == '%' ? std::string("%%") : std::string(1, c);
+  std::vector<std::string> args = {
+      "gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sOutputFile=" + out, "-f", ps};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, "gs", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The PostScript job at ps written as the PDF file target, made by Ghostscript; a
+// failure is told and leaves target as it was.
+void writepdf(const std::string& ps, const std::string& target)
+{
+  const std::string pdf = tempfile("vorixpdf");
+  const int status = pdf.empty() ? -1 : ghostscriptpdf(ps, pdf);
+  std::error_code ec;
+  if (status == 0 && std::filesystem::file_size(pdf, ec) > 0 && !ec) {
+    std::filesystem::copy_file(pdf, target, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) ui::message("Error", "Printing - the file " + target + " could not be written: " + ec.message());
+  } else {
+    ui::message("Error", "Printing - the file " + target +
+                             " could not be written as PDF: Ghostscript (gs) could not convert the PostScript");
+  }
+  if (!pdf.empty()) std::remove(pdf.c_str());
 }
 
 }  // namespace
@@ -77,11 +153,15 @@ bool printerexists(const std::string& name)
 
 std::string printername()
 {
-  DestPtr dest = chosendest();
+  DestPtr dest = anydest();
   return dest && dest->name ? std::string(dest->name) : std::string();
 }
 
-void setpsjobfile(const std::string& path) { jobtarget = path; }
+void setpsjobfile(const std::string& path, PsFileFormat format)
+{
+  jobtarget = path;
+  jobformat = format;
+}
 
 int printfiledirect(const char* path, const char* mime)
 {
@@ -118,7 +198,7 @@ int printfiledirect(const char* path, const char* mime)
 bool printerresolutions(Resolutions& res)
 {
   res.clear();
-  DestPtr dest = chosendest();
+  DestPtr dest = anydest();
   if (!dest) return false;
   InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
   if (!info) return false;
@@ -163,6 +243,8 @@ void psjobend(bool send)
   if (send) {
     if (!written) {
       ui::message("Error", "Printing - the PostScript job could not be written: nothing was printed");
+    } else if (!jobtarget.empty() && jobformat == PsFileFormat::Pdf) {
+      writepdf(jobpath, jobtarget);
     } else if (!jobtarget.empty()) {
       std::error_code ec;
       std::filesystem::copy_file(jobpath, jobtarget, std::filesystem::copy_options::overwrite_existing, ec);

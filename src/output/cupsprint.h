@@ -24,11 +24,11 @@ int printfiledirect(const char* path, const char* mime);
 
 // Whether the print server knows a printer of that name.
 bool printerexists(const std::string& name);
-// The name of the chosen printer, or of the default one when none is chosen; empty
-// when the server knows neither.
+// The name of the chosen printer, or when none is chosen of the default one, else of
+// the first printer the server lists; empty when the server knows none.
 std::string printername();
 
-// The chosen printer's resolutions ("printer-resolution-supported", dots per
+// The resolutions of the printer printername() names ("printer-resolution-supported", dots per
 // centimetre turned into dots per inch). False when no printer answers; true with an
 // empty list when it lists none.
 bool printerresolutions(Resolutions& res);
@@ -42,7 +42,9 @@ bool printerresolutions(Resolutions& res);
 bool psjobbegin();
 void psjobend(bool send);
 // The file the next PostScript job is written to instead of the printer ("Print to
-// File"); empty for the printer.
-void setpsjobfile(const std::string& path);
+// File"), in format: the PostScript itself, or PDF made from it by Ghostscript (gs,
+// run with its own arguments); empty for the printer.
+enum class PsFileFormat { PostScript, Pdf };
+void setpsjobfile(const std::string& path, PsFileFormat format = PsFileFormat::PostScript);
 
 }  // namespace vx

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,11 +33,15 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include "app/app_support.h"
 #include "app/dcport.h"
+#include "app/graxframe.h"
+#include "app/ids.h"
 #include "app/printing.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
@@ -47,6 +52,7 @@
 #include "files/startup.h"
 #include "gui_support.h"
 #include "output/cupsprint.h"
+#include "output/frameunits.h"
 #include "output/results.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
@@ -101,6 +107,7 @@ wxRect inkbox(const std::string& psfile, const std::string& name)
 struct PageInk {
   wxRect box;
   double ink = 0;
+  wxSize size;  // the page, in pixels of 72 per inch
 };
 
 // Each page Ghostscript renders from the PostScript file at 288 dots per inch, each
@@ -127,6 +134,7 @@ std::vector<PageInk> pagesink(const std::string& psfile, const std::string& name
     wxImage img;
     if (!fs::exists(png) || !img.LoadFile(png, wxBITMAP_TYPE_PNG)) break;
     PageInk page;
+    page.size = img.GetSize();
     int l = img.GetWidth(), t = img.GetHeight(), rr = -1, b = -1;
     for (int y = 0; y < img.GetHeight(); y++)
       for (int x = 0; x < img.GetWidth(); x++) {
@@ -317,6 +325,125 @@ private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// --- the toolkit's own page set-up dialog, answered as a user does ---------------------
+
+// The dialog's list of printers: the combo box whose rows hold a name and an object
+// (the printer, none for "Any Printer"); null when there is none.
+GtkComboBox* printercombo(GtkWidget* w)
+{
+  if (GTK_IS_COMBO_BOX(w))
+    if (GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(w)))
+      if (gtk_tree_model_get_n_columns(model) == 2 && gtk_tree_model_get_column_type(model, 0) == G_TYPE_STRING &&
+          g_type_is_a(gtk_tree_model_get_column_type(model, 1), G_TYPE_OBJECT))
+        return GTK_COMBO_BOX(w);
+  if (!GTK_IS_CONTAINER(w)) return nullptr;
+  GtkComboBox* found = nullptr;
+  gtk_container_forall(
+      GTK_CONTAINER(w),
+      [](GtkWidget* child, gpointer data) {
+        auto* f = static_cast<GtkComboBox**>(data);
+        if (!*f) *f = printercombo(child);
+      },
+      &found);
+  return found;
+}
+
+// The printer of a row of the dialog's printer list (null for "Any Printer"), with a
+// reference the caller drops.
+GtkPrinter* printerat(GtkComboBox* printers, GtkTreeIter* iter)
+{
+  GObject* object = nullptr;
+  gtk_tree_model_get(gtk_combo_box_get_model(printers), iter, 1, &object, -1);
+  if (object && !GTK_IS_PRINTER(object)) {
+    g_object_unref(object);
+    object = nullptr;
+  }
+  return object ? GTK_PRINTER(object) : nullptr;
+}
+
+// Answers the toolkit's page set-up dialog once it has settled: its list of printers
+// holds the queue, and the printer it formats for (if any) has its papers. It then
+// formats for the queue when asked to (and settles again), records the paper and
+// orientation it shows, sets paper (a GTK paper name) in orientation when one is
+// given, and applies. A dialog still there after a minute is cancelled and the test
+// fails.
+class PageSetupAnswer : public wxTimer {
+public:
+  PageSetupAnswer(std::string queue, bool formatforqueue, std::string paper = "",
+                  GtkPageOrientation orientation = GTK_PAGE_ORIENTATION_PORTRAIT)
+      : queue_(std::move(queue)), formatfor_(formatforqueue), paper_(std::move(paper)), orientation_(orientation)
+  {
+    Start(20);
+  }
+  ~PageSetupAnswer() override { Stop(); }
+  int shown = 0;
+  std::string seenpaper;
+  GtkPageOrientation seenorientation = GTK_PAGE_ORIENTATION_PORTRAIT;
+  void Notify() override
+  {
+    GList* tops = gtk_window_list_toplevels();
+    for (GList* l = tops; l; l = l->next)
+      if (GTK_IS_PAGE_SETUP_UNIX_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+        answer(GTK_PAGE_SETUP_UNIX_DIALOG(l->data));
+        break;
+      }
+    g_list_free(tops);
+  }
+
+private:
+  void answer(GtkPageSetupUnixDialog* dialog)
+  {
+    if (std::chrono::steady_clock::now() - start_ > std::chrono::seconds(60)) {
+      ADD_FAILURE() << "the page set-up dialog never settled";
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      return;
+    }
+    GtkComboBox* printers = printercombo(GTK_WIDGET(dialog));
+    if (!printers) return;
+    GtkTreeModel* model = gtk_combo_box_get_model(printers);
+    GtkTreeIter iter, queue;
+    bool listed = false;
+    for (bool more = gtk_tree_model_get_iter_first(model, &iter); more && !listed;
+         more = gtk_tree_model_iter_next(model, &iter)) {
+      GtkPrinter* p = printerat(printers, &iter);
+      if (p && queue_ == gtk_printer_get_name(p)) {
+        listed = true;
+        queue = iter;
+      }
+      if (p) g_object_unref(p);
+    }
+    if (!listed) return;  // the printers are still being listed
+    GtkPrinter* active = gtk_combo_box_get_active_iter(printers, &iter) ? printerat(printers, &iter) : nullptr;
+    const bool settled = !active || gtk_printer_has_details(active);
+    const bool onqueue = active && queue_ == gtk_printer_get_name(active);
+    if (active) g_object_unref(active);
+    if (!settled) return;  // the printer's papers are on their way
+    if (formatfor_ && !onqueue) {
+      gtk_combo_box_set_active_iter(printers, &queue);
+      return;
+    }
+    GtkPageSetup* setup = gtk_page_setup_unix_dialog_get_page_setup(dialog);
+    seenpaper = gtk_paper_size_get_name(gtk_page_setup_get_paper_size(setup));
+    seenorientation = gtk_page_setup_get_orientation(setup);
+    if (!paper_.empty()) {
+      GtkPaperSize* size = gtk_paper_size_new(paper_.c_str());
+      gtk_page_setup_set_paper_size_and_default_margins(setup, size);
+      gtk_paper_size_free(size);
+      gtk_page_setup_set_orientation(setup, orientation_);
+      gtk_page_setup_unix_dialog_set_page_setup(dialog, setup);
+    }
+    g_object_unref(setup);
+    shown++;
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  }
+
+  std::string queue_;
+  bool formatfor_;
+  std::string paper_;
+  GtkPageOrientation orientation_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 TEST_F(Printing, CancelledPageSetupOnTheFirstPrintKeepsNoFormatAndPrintsNothing)
@@ -455,20 +582,48 @@ TEST_F(Printing, DirectPostScriptGoesToTheChosenPrinterAlone)
   EXPECT_FALSE(fs::exists(cups.output("Q")) && fs::file_size(cups.output("Q")) > 0);
 }
 
-TEST_F(Printing, NoPrinterIsToldAfterTheSettings)
+// The print dialog always offers a file: without a print server the page still goes
+// through it (at the page's own resolution, as no printer reports one).
+TEST_F(Printing, WithoutAPrintServerThePrintDialogStillOpens)
 {
   setenv("CUPS_SERVER", (dir + "/no.sock").c_str(), 1);
   cupsSetServer(nullptr);
   {
     ModalScript script;
     okprintsettings(script);
-    script.expect("Error", "Printing - no printer is available", wxID_OK);
     printgraphics(nullptr);
   }
   unsetenv("CUPS_SERVER");
   cupsSetServer(nullptr);
   EXPECT_EQ(sb.nprres, 0);
-  EXPECT_EQ(setups + dialogs + prints, 0);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(prints, 1);
+  EXPECT_GT(count(dev::slurp(psfile), "lineto"), 8);
+}
+
+// Printers of which none is the default: the print dialog opens on the first one, and
+// its resolutions are offered.
+TEST_F(Printing, PrintersWithoutADefaultStillPrint)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, false));
+  std::string chosen;
+  printseams().printdialog = [&](wxWindow*, wxPrintDialogData& d) {
+    dialogs++;
+    chosen = std::string(d.GetPrintData().GetPrinterName().utf8_str());
+    return 0;
+  };
+  {
+    ModalScript script;
+    okprintsettings(script);
+    printgraphics(nullptr);
+  }
+  EXPECT_GT(sb.nprres, 0);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(chosen, "Q");
+  EXPECT_EQ(prints, 1);
+  EXPECT_GT(count(dev::slurp(psfile), "lineto"), 8);
 }
 
 TEST_F(Printing, TextFileOnItsPages)
@@ -527,24 +682,28 @@ protected:
     printseams().pagesetupdialog = [this](wxWindow*, wxPageSetupDialogData& format) {
       setups++;
       if (paper != wxPAPER_NONE) {
-        format.SetPaperId(paper);
-        format.CalculatePaperSizeFromId();
+        // As the toolkit's dialog answers: the paper's name and the orientation (the
+        // size the format held stays).
+        format.GetPrintData().SetPaperId(paper);
+        format.GetPrintData().SetOrientation(orientation);
         format.SetMarginTopLeft(margintl);
         format.SetMarginBottomRight(marginbr);
       }
       if (!fileuri.empty()) {
-        // "Print to File" chosen as the format's printer, a PostScript file named.
+        // "Print to File" chosen as the format's printer, a file of fileformat named.
         format.GetPrintData().SetPrinterName("Print to File");
         auto* native = static_cast<wxGtkPrintNativeData*>(format.GetPrintData().GetNativeData());
         gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_URI, fileuri.c_str());
-        gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "ps");
+        gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, fileformat.c_str());
       }
       return 0;
     };
   }
   std::string fileuri;
-  // The paper and margins (mm) the page set-up chooses, unless none.
+  std::string fileformat = "ps";
+  // The paper, orientation and margins (mm) the page set-up chooses, unless none.
   wxPaperSize paper = wxPAPER_NONE;
+  wxPrintOrientation orientation = wxPORTRAIT;
   wxPoint margintl, marginbr;
 };
 
@@ -640,6 +799,166 @@ TEST_F(RealPrinting, PrintToFileWritesTheFileNamedInThePrintDialog)
     if (r.mode == 0) standard = pages[0];
     if (r.mode == 1) samepage(pages, standard);
   }
+}
+
+// The page set-up made for a printer whose own default paper is another: each Page
+// Setup opens on the paper and orientation in force, and applying it keeps them.
+TEST_F(RealPrinting, PageSetupOpensOnTheSetUpInForce)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));  // its default paper: Letter
+  restoreprintseams();
+  {
+    PageSetupAnswer answer("Q", true, "iso_a3", GTK_PAGE_ORIENTATION_LANDSCAPE);
+    pagesetup(nullptr);
+    ASSERT_EQ(answer.shown, 1);
+  }
+  for (int reopened = 1; reopened <= 2; reopened++) {
+    SCOPED_TRACE(reopened);
+    PageSetupAnswer answer("Q", false);
+    pagesetup(nullptr);
+    ASSERT_EQ(answer.shown, 1);
+    EXPECT_EQ(answer.seenpaper, "iso_a3");
+    EXPECT_EQ(answer.seenorientation, GTK_PAGE_ORIENTATION_LANDSCAPE);
+  }
+}
+
+// Each print mode on A4 portrait and A3 landscape, full page and a frame of 4 x 4
+// inches at 1 inch across and 2 down, as the printer's queue prints it: a page of the
+// paper and orientation of the page set-up; full page, the drawing fitted to the page
+// and centred on it; in the frame, the whole drawing centred in it.
+TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  sb.units = kUnitInches;
+  struct Paper {
+    const char* what;
+    wxPaperSize id;
+    wxPrintOrientation orientation;
+    int width, height;  // points
+  } papers[] = {{"A4 portrait", wxPAPER_A4, wxPORTRAIT, 595, 842},
+                {"A3 landscape", wxPAPER_A3, wxLANDSCAPE, 1191, 842}};
+  struct Mode {
+    const char* what;
+    int mode;
+  } modes[] = {{"Standard", 0}, {"Direct PostScript", 1}, {"Bitmap", 2}};
+  for (const Paper& p : papers) {
+    forgetpageformat();  // the next print sets this paper up
+    paper = p.id;
+    orientation = p.orientation;
+    for (const Mode& m : modes)
+      for (int frame : {0, 1}) {
+        const std::string what = std::string(p.what) + ", " + m.what + (frame ? ", frame" : ", full page");
+        SCOPED_TRACE(what);
+        sb.proutype = frame;
+        sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
+        sb.prframe[2] = 1;                  // offset across
+        sb.prframe[3] = 2;                  // offset down
+        fs::remove(cups.output("Q"));
+        setprintdestination("Q");
+        PrintDialogAnswer answer("Q");
+        {
+          ModalScript script;
+          okprintsettings(script, [&m](wxDialog* d) { selectmode(d, m.mode); });
+          script.expect("Print", "", wxID_NONE);
+          printgraphics(nullptr);
+        }
+        EXPECT_EQ(answer.shown, 1);
+        const std::string out = cups.waitoutput("Q");
+        ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+        std::string name = what;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        std::replace(name.begin(), name.end(), ',', '-');
+        const std::vector<PageInk> pages = pagesink(psfileof(dir, "queue", out), "fit-" + name);
+        ASSERT_EQ(pages.size(), 1u);
+        const PageInk& page = pages[0];
+        wxRect b = page.box;
+        if (p.orientation == wxLANDSCAPE && std::abs(page.size.x - p.height) <= 2) {
+          // The toolkit sends a landscape page as the paper lies in the printer, its
+          // picture turned a quarter left: turned back here.
+          b = wxRect(page.size.y - b.GetBottom() - 1, b.x, b.height, b.width);
+          EXPECT_NEAR(page.size.y, p.width, 2);
+        } else {
+          EXPECT_NEAR(page.size.x, p.width, 2);
+          EXPECT_NEAR(page.size.y, p.height, 2);
+        }
+        const std::string box = "ink " + std::to_string(b.x) + " " + std::to_string(b.y) + " " +
+                                std::to_string(b.width) + " " + std::to_string(b.height);
+        const double cx = b.x + b.width / 2.0, cy = b.y + b.height / 2.0;
+        if (frame) {
+          // The frame from 72 to 360 points across and from 144 to 432 down.
+          EXPECT_GE(b.x, 72 - 2) << box;
+          EXPECT_GE(b.y, 144 - 2) << box;
+          EXPECT_LE(b.GetRight(), 360 + 2) << box;
+          EXPECT_LE(b.GetBottom(), 432 + 2) << box;
+          EXPECT_NEAR(cx, 216, 10) << box;
+          EXPECT_NEAR(cy, 288, 10) << box;
+          EXPECT_GT(std::max(b.width, b.height), 288 / 2) << box;
+        } else {
+          EXPECT_NEAR(cx, p.width / 2.0, p.width * 0.03) << box;
+          EXPECT_NEAR(cy, p.height / 2.0, p.height * 0.03) << box;
+          EXPECT_GT(std::max(b.width / double(p.width), b.height / double(p.height)), 0.6) << box;
+          EXPECT_LE(b.GetRight(), p.width) << box;
+          EXPECT_LE(b.GetBottom(), p.height) << box;
+        }
+      }
+  }
+}
+
+// Direct PostScript printed to a file writes the format chosen in the print dialog:
+// PostScript, or PDF made from it; SVG is refused with a message and writes nothing.
+TEST_F(RealPrinting, DirectPostScriptToFileWritesTheFormatChosen)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  sb.proutype = 0;
+  paper = wxPAPER_A4;
+  struct Row {
+    const char* format;
+    const char* starts;  // the file's first bytes; empty: no file, a message
+  } rows[] = {{"pdf", "%PDF-"}, {"ps", "%!PS"}, {"svg", ""}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.format);
+    const std::string path = dir + "/output 100%." + r.format;
+    fs::remove(path);
+    forgetpageformat();  // the page set-up names the file
+    fileuri = std::string(wxFileName::FileNameToURL(wxFileName(path)).utf8_str());
+    fileformat = r.format;
+    PrintDialogAnswer answer("Print to File");
+    {
+      ModalScript script;
+      okprintsettings(script, [](wxDialog* d) { selectmode(d, 1); });
+      script.expect("Print", "", wxID_NONE);
+      if (!*r.starts)
+        script.expect("Error",
+                      "Printing - Direct PostScript cannot be written as SVG: choose PDF or PostScript in the print "
+                      "dialog; nothing was printed",
+                      wxID_OK);
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    if (!*r.starts) {
+      EXPECT_FALSE(fs::exists(path));
+      continue;
+    }
+    const std::string out = dev::slurp(path);
+    ASSERT_FALSE(out.empty()) << "no file " << path;
+    EXPECT_EQ(out.rfind(r.starts, 0), 0u) << out.substr(0, 16);
+    // Rendered from a copy: Ghostscript would read the % of the name as a page number.
+    const std::string copy = dir + "/tofile." + r.format;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+    const std::vector<PageInk> pages = pagesink(copy, std::string("tofile-") + r.format);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].size.x, 595, 2);
+    EXPECT_GT(pages[0].box.width, 72);
+  }
+  EXPECT_FALSE(fs::exists(cups.output("Q")));
 }
 
 // The RESULTS report printed from the text window's file through the print dialog, to
@@ -794,6 +1113,68 @@ TEST_F(RealPrinting, TextThatNoPrinterTakesIsTold)
                   wxID_OK);
     printtextfile(nullptr, path, "Monaco", 10);
   }
+}
+
+// --- the graphics window's Print ----------------------------------------------------------
+
+namespace {
+
+// Printing from the graphics window with the system's dialogs replaced: the page
+// set-up is accepted, the print dialog cancelled.
+class WindowPrint : public CubeTest {
+protected:
+  void SetUp() override
+  {
+    CubeTest::SetUp();
+    forgetpageformat();
+    auto& s = printseams();
+    s.pagesetupdialog = [](wxWindow*, wxPageSetupDialogData&) { return 0; };
+    s.printdialog = [](wxWindow*, wxPrintDialogData&) { return kPrintCancelled; };
+    s.print = [](wxWindow*, wxPrintout&, wxPrintDialogData&, bool) { return kPrintCancelled; };
+  }
+  void TearDown() override
+  {
+    restoreprintseams();
+    forgetpageformat();
+    CubeTest::TearDown();
+  }
+  // Print from the window; the print settings are answered with button after their
+  // print mode and whether it can be changed are noted.
+  void print(int button)
+  {
+    ModalScript script;
+    script.expect("Print Structure Image", "", wxID_NONE, live([&](wxDialog* d) {
+                    auto* modes = control<wxRadioBox>(d, kGprintMode);
+                    opened = modes->GetSelection();
+                    changeable = modes->IsEnabled();
+                    click(d, button);
+                  }));
+    command(g, id::Print);
+  }
+  int opened = -1;
+  bool changeable = true;
+};
+
+}  // namespace
+
+// In the OpenGL draw modes Bitmap is the only print mode; OK stores it as it stores
+// every setting, so the settings reopen on Bitmap in the 2D drawing too.
+TEST_F(WindowPrint, BitmapPrintedInOpenGLIsKept)
+{
+  sb.prdirectps = 1;  // Direct PostScript chosen before
+  sb.prbitmap = 0;
+  command(g, id::DrawGL);
+  ASSERT_EQ(sb.drawmode, kDrawGL);
+  print(wxID_OK);
+  EXPECT_EQ(opened, 2);
+  EXPECT_FALSE(changeable);
+  EXPECT_EQ(sb.prbitmap, 1);
+  EXPECT_EQ(sb.prdirectps, 0);
+  command(g, id::Draw2D);
+  ASSERT_EQ(sb.drawmode, kDraw2D);
+  print(wxID_CANCEL);
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(changeable);
 }
 
 TEST(DcPortTest, DrawsWhereTheRasterPortDraws)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -146,6 +147,56 @@ TEST_F(Cups, NoSuchPrinterIsAClearMessage)
   auto m = ui.of("message");
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].text, "Printing - no printer is available (Missing)");
+}
+
+TEST_F(Cups, WithoutADefaultTheFirstPrinterAnswers)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, false));
+  EXPECT_EQ(printername(), "Q");
+  Resolutions res;
+  EXPECT_TRUE(printerresolutions(res));
+  EXPECT_FALSE(res.empty());
+}
+
+// A Direct PostScript job written to a PDF file goes through Ghostscript: a PDF of
+// its page under the name given (a % in it too), no temporary file left; a job that
+// Ghostscript cannot read is told and writes nothing.
+TEST_F(Cups, DirectPostScriptToAPdfFileIsConverted)
+{
+  const std::string dir = tempDir("cupspdf");
+  struct Row {
+    const char* what;
+    const char* drawing;
+    bool converted;
+  } rows[] = {{"a page", "72 72 moveto (VORIXPRINTTEST) show", true},
+              {"a broken page", "72 72 moveto vorixundefined", false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string path = dir + "/page 100%.pdf";
+    fs::remove(path);
+    ASSERT_TRUE(psjobbegin());
+    setpsjobfile(path, PsFileFormat::Pdf);
+    sendlines({"%!PS-Adobe-3.0", "/Helvetica findfont 24 scalefont setfont", r.drawing, "showpage"});
+    psjobend(true);
+    setpsjobfile("");
+    EXPECT_TRUE(tmpempty());
+    if (r.converted) {
+      std::ifstream in(path, std::ios::binary);
+      const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << pdf.substr(0, 16);
+      std::string gs;
+      EXPECT_TRUE(gsreads(pdf, &gs)) << gs;  // Ghostscript reads a PDF as well
+      EXPECT_EQ(ui.count("message"), 0);
+    } else {
+      EXPECT_FALSE(fs::exists(path));
+      auto m = ui.of("message");
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].text, "Printing - the file " + path +
+                               " could not be written as PDF: Ghostscript (gs) could not convert the PostScript");
+    }
+  }
 }
 
 TEST_F(Cups, ResolutionsAreThoseTheServerLists)

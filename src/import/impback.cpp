@@ -227,7 +227,7 @@ bool takecentring()
   const bool letterfromsymbol = cb.latcode < 1;
   if (cb.latcode < 1) {
     cb.lattice = cb.sghm.c_str()[0];
-    cb.latcode = latticecode(cb.lattice);
+    cb.latcode = latcodeorprimitive(cb.lattice);
   }
   if (cb.rhombax(cb.ixtl)) {
     cb.lattice = 'P';
@@ -398,7 +398,7 @@ bool symmetrygiven(const ImportHeader& h)
   return h.hmsymbol[0] || h.hallsymbol[0] || (h.sgnumber >= 1 && h.sgnumber <= kLastSgNumber) || h.haveops;
 }
 
-int latticecode(char letter)
+int latcodeorprimitive(char letter)
 {
   // S and T are letters of Hall symbols only.
   const int code = LatticeCode(letter);

@@ -137,7 +137,7 @@ TEST_F(ImportBackTest, LatticeCodes)
 {
   const std::pair<char, int> cases[] = {{'P', 1}, {'A', 2}, {'B', 3}, {'C', 4}, {'F', 5}, {'I', 6},
                                         {'R', 7}, {'r', 1}, {'c', 1}, {'S', 1}, {0, 1}};
-  for (auto [letter, code] : cases) EXPECT_EQ(latticecode(letter), code) << letter;
+  for (auto [letter, code] : cases) EXPECT_EQ(latcodeorprimitive(letter), code) << letter;
 }
 
 // Every text equals the gemmi operator of the same matrix, and the example of the

@@ -142,7 +142,7 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
     h.nocentre = 1;  // the centre comes with the operators or the symbol
     if (c.lattice) {
       h.latletter[0] = c.lattice;
-      h.lattype = latticecode(c.lattice);
+      h.lattype = latcodeorprimitive(c.lattice);
     }
     for (const std::string& op : c.ops) addsymop(op.c_str());
     h.haveops = !c.ops.empty();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/cstrings.h"
 #include "spacegroup/sg_lib.h"
 
 namespace vx {
@@ -48,7 +49,7 @@ bool readnumber(const char*& p, double& value)
     p++;
   }
   if (!digit) return false;
-  value = std::strtod(start, nullptr);
+  value = cstrtod(start, nullptr);
   return true;
 }
 

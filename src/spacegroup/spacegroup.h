@@ -4,8 +4,15 @@
 // a table row gives, and the group of a symbol or of operators looked up aside,
 // leaving the crystal as it was (SgGroupAside, sgsymbols, spgtypefromops,
 // spgtypefromhall). The notices of setspgrp and spgfromops go straight to a box titled
-// kMessageTitle (ui::message); the look-ups aside show nothing and hand their reason
-// to the caller.
+// kMessageTitle (ui::message), and so does the one notice of spgtypefromops, on
+// operators that are not a listing of their group; the other look-ups aside show
+// nothing, and all of them hand their reason to the caller.
+//
+// Operators list their group as files write them: every operation, or one for each
+// lattice point (the centring given apart, as by a SHELX LATT), or, with the centre of
+// a centrosymmetric crystal given apart (a SHELX LATT above 0), the proper half of
+// either. spgfromops and spgtypefromops add the centre and the centring of cb.latcode
+// to the listed operators and say a list that is none of these.
 #pragma once
 
 #include <memory>
@@ -113,7 +120,9 @@ std::string symopfault(const char* slot);
 // symmetry. Operators that give no group show nothing: why, when given, receives the
 // reason when it is one to tell (an operator that cannot be read), else it is empty
 // (the completion does not know the setting: spgtypefromops may); centringclash, when
-// given, tells operators that do not fit the centring of cb.latcode.
+// given, tells operators that do not fit the centring of cb.latcode. A list that is
+// not a listing of the group (above) is said ("Space-group symmetry operations
+// apparently invalid").
 int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr,
                std::string* why = nullptr);
 

@@ -749,6 +749,42 @@ TEST_F(SgLayer, EverySettingFromSpglibOperators)
     SgGroup g;
     ASSERT_EQ(spgfromops(&g), 1) << i << ": " << (ui.events.empty() ? "" : ui.events[0].text);
     std::string got = std::to_string(cb.sgnum) + ":" + (g.rec.TableRow ? g.rec.TableRow->Extension : "?");
+// The type of operators the completion cannot take (a quarter of a as a translation):
+// a list that is not a listing of its group is said whether or not a reason is asked
+// for, in the words of spgfromops; the centre given apart halves the listing.
+TEST_F(SgLayer, TypeOfOperatorsSaysAListThatIsNoListing)
+{
+  const std::vector<std::string> kSaid = {"Space-group symmetry operations apparently invalid"};
+  const struct {
+    std::vector<const char*> ops;
+    int acentric;
+    bool said;
+  } cases[] = {
+      {{"x,y,z", "x+1/4,y,z"}, 1, true},
+      {{"x,y,z", "x+1/4,y,z", "x+1/2,y,z", "x+3/4,y,z"}, 1, false},
+      {{"x,y,z", "x+1/4,y,z"}, 0, false},  // the proper half of every operation
+      {{"x,y,z", "x+1/4,y,z", "-x,-y,-z"}, 0, true},
+  };
+  for (const auto& c : cases) {
+    for (bool withwhy : {false, true}) {
+      SCOPED_TRACE(c.ops.back());
+      clearmodel();
+      ui.clear();
+      crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+      cb.nsymxyz = 0;
+      for (const char* o : c.ops) cb.symxyz(++cb.nsymxyz) = o;
+      cb.latcode = 1;
+      cb.acentric(1) = c.acentric;
+      SgOpsType t;
+      std::string why;
+      ASSERT_EQ(spgfromops(), 0);
+      ASSERT_EQ(spgtypefromops(t, true, nullptr, withwhy ? &why : nullptr), 1);
+      EXPECT_EQ(messages(), c.said ? kSaid : std::vector<std::string>{}) << withwhy;
+      EXPECT_EQ(why, "");
+    }
+  }
+}
+
     if (got != std::to_string(row.SgNumber) + ":" + row.Extension) missed.push_back(std::string(row.HallSymbol) + " -> " + got);
     // Notices that fit the setting: a centred list holds more operators than one set
     // per lattice point; origin choice 1 has its centre of symmetry off the origin.

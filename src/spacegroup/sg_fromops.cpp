@@ -33,22 +33,28 @@ std::string optext(const char* slot)
 int opcount() { return std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz); }
 
 // The operators of the slots, read one after the other, each handed with its text to
-// take. False when one cannot be read (why, when given, then receiving symopfault's
-// reason) or take returns false, which stops the reading.
+// take until take returns false. False when one cannot be read or take returned false;
+// why, when given, then receives symopfault's reason for every operator that cannot be
+// read, each once, one to a line (empty when all of them read).
 template <class Take>
 bool readops(Take take, std::string* why)
 {
+  bool taking = true;
+  std::vector<std::string> faults;
   for (int i = 1; i <= opcount(); i++) {
     SeitzMx s;
     const std::string text = optext(cb.symxyz(i).c_str());
     if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
       ClearSgError();
-      if (why) *why = symopfault(text.c_str());
-      return false;
+      std::string fault = symopfault(text.c_str());
+      if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(std::move(fault));
+      continue;
     }
-    if (!take(s, text)) return false;
+    if (taking) taking = take(s, text);
   }
-  return true;
+  if (why)
+    for (const std::string& fault : faults) *why += (why->empty() ? "" : "\n") + fault;
+  return taking && faults.empty();
 }
 
 // The centring of a lattice code 2..9 (A, B, C, F, I, R, and S, T left behind by a

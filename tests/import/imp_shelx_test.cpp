@@ -134,9 +134,8 @@ TEST_F(ShelxTest, HeaderCellTitleAndOperators)
       {"CELL 0.71 5 5 1e400 90 90 90\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"CELL 0.71 5 5 5 90 90 x\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"SYMM\nLATT 1\nEND\n", {"Error|Error reading SYMM line"}, false},
-      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n",
-       {"Message|Symmetry operator too long - ignored: x+1/2+1/2+1/2+1/2,y+1/2+1/2,z+1/2 (more than 31 characters)"},
-       false},
+      // An operator too long for its slot is left out of the list; the group choice says so.
+      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n", {}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(c.text, h), c.said) << c.text;
@@ -542,6 +541,7 @@ TEST_F(ShelxTest, ImportsIntoTheCrystal)
   ASSERT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 136);
 }
+
 // A file whose only symmetry is a centred LATT line: the crystal's group is the
 // lattice's, its centring kept with the centre of the LATT (-I 1, F 1, ...), and its
 // reflection conditions those of the centring.
@@ -574,7 +574,6 @@ TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
     EXPECT_EQ(HklAbsent(g.rec, 2, 2, 2, nullptr), 0);
   }
 }
-
 
 // gemmi's space group of the SHELX file's operators (SYMM lines, LATT centring and
 // centre) as "number hall", and its unit cell of the CELL line as the tool prints a

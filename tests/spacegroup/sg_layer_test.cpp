@@ -687,6 +687,24 @@ TEST_F(SgLayer, FromOperators)
        {},
        "Symmetry operator -x+y,-2*x+y,z cannot be read: the coefficient -2 of x is not 1 or -1"},
       {{"x,y,z", "x+1/4,y,z"}, 1, 1, 0, {}, ""},
+      // Coefficients written out that are 1 or -1 are the signs they say.
+      {{"x,y,z", "-1.0*x,y+1/2,-1*z+1/2", "-x,-y,-z", "+1*x,-y+1/2,1.0z+1/2"}, 1, 1, 1, {}, ""},
+      {{"x,y,z", "2/2*x,-3/3*y,-z"}, 1, 1, 1, {}, ""},
+      {{"x,y,z", "x,+2*y,-z"},
+       1,
+       1,
+       0,
+       {},
+       "Symmetry operator x,+2*y,-z cannot be read: the coefficient 2 of y is not 1 or -1"},
+      // Every operator that cannot be read is named, each once, in the list's order.
+      {{"x,y,z", "-x+1/24,-y,z", "2*x,y,-z", "-x+1/24,-y,z", "x,y"},
+       1,
+       1,
+       0,
+       {},
+       "Symmetry operator -x+1/24,-y,z cannot be read: the translation 1/24 is not a multiple of 1/12\n"
+       "Symmetry operator 2*x,y,-z cannot be read: the coefficient 2 of x is not 1 or -1\n"
+       "Symmetry operator x,y cannot be read"},
       {{"x,y,z", "-x+1/2,-y+1/2,-z+1/2"},
        1,
        1,
@@ -731,24 +749,6 @@ TEST_F(SgLayer, FromOperators)
 }
 
 // Every setting from spglib's full operator list, as an import gives it.
-TEST_F(SgLayer, EverySettingFromSpglibOperators)
-{
-  std::vector<std::string> missed;
-  for (int i = 0; i < kSgTableRows; i++) {
-    const SgNameRow& row = TabSgName[i];
-    std::vector<OpKey> ops = spglibops(row.SgNumber, row.Extension);
-    ASSERT_FALSE(ops.empty());
-    clearmodel();
-    ui.clear();
-    cb.ixtl = 1;
-    cb.nxtl = 1;
-    cb.nsymxyz = 0;
-    for (const OpKey& k : ops) cb.symxyz(++cb.nsymxyz) = xyztext(k).c_str();
-    cb.latcode = 1;
-    cb.acentric(1) = 1;
-    SgGroup g;
-    ASSERT_EQ(spgfromops(&g), 1) << i << ": " << (ui.events.empty() ? "" : ui.events[0].text);
-    std::string got = std::to_string(cb.sgnum) + ":" + (g.rec.TableRow ? g.rec.TableRow->Extension : "?");
 // The type of operators the completion cannot take (a quarter of a as a translation):
 // a list that is not a listing of its group is said whether or not a reason is asked
 // for, in the words of spgfromops; the centre given apart halves the listing.
@@ -785,6 +785,24 @@ TEST_F(SgLayer, TypeOfOperatorsSaysAListThatIsNoListing)
   }
 }
 
+TEST_F(SgLayer, EverySettingFromSpglibOperators)
+{
+  std::vector<std::string> missed;
+  for (int i = 0; i < kSgTableRows; i++) {
+    const SgNameRow& row = TabSgName[i];
+    std::vector<OpKey> ops = spglibops(row.SgNumber, row.Extension);
+    ASSERT_FALSE(ops.empty());
+    clearmodel();
+    ui.clear();
+    cb.ixtl = 1;
+    cb.nxtl = 1;
+    cb.nsymxyz = 0;
+    for (const OpKey& k : ops) cb.symxyz(++cb.nsymxyz) = xyztext(k).c_str();
+    cb.latcode = 1;
+    cb.acentric(1) = 1;
+    SgGroup g;
+    ASSERT_EQ(spgfromops(&g), 1) << i << ": " << (ui.events.empty() ? "" : ui.events[0].text);
+    std::string got = std::to_string(cb.sgnum) + ":" + (g.rec.TableRow ? g.rec.TableRow->Extension : "?");
     if (got != std::to_string(row.SgNumber) + ":" + row.Extension) missed.push_back(std::string(row.HallSymbol) + " -> " + got);
     // Notices that fit the setting: a centred list holds more operators than one set
     // per lattice point; origin choice 1 has its centre of symmetry off the origin.

@@ -748,7 +748,6 @@ TEST_F(SgLayer, FromOperators)
   EXPECT_EQ(spgfromops(), 0);
 }
 
-// Every setting from spglib's full operator list, as an import gives it.
 // The type of operators the completion cannot take (a quarter of a as a translation):
 // a list that is not a listing of its group is said whether or not a reason is asked
 // for, in the words of spgfromops; the centre given apart halves the listing.
@@ -785,6 +784,7 @@ TEST_F(SgLayer, TypeOfOperatorsSaysAListThatIsNoListing)
   }
 }
 
+// Every setting from spglib's full operator list, as an import gives it.
 TEST_F(SgLayer, EverySettingFromSpglibOperators)
 {
   std::vector<std::string> missed;

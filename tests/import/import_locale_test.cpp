@@ -116,7 +116,9 @@ protected:
     ui.clear();
     for (int k = 0; k < 8; k++) ui.answers.push_back(ui::Answer::Yes);
     Imported r;
-    r.ok = readimport(importtypeoflabel(position - 1));
+    const int type = importtypeoflabel(position - 1);
+    setimportreader(type, nullptr);  // the program's reader, whatever a test entered before
+    r.ok = readimport(type);
     setimportseams({});
     r.said = ui.said();
     return r;
@@ -168,7 +170,7 @@ TEST_F(CommaLocaleImportTest, EveryReaderReadsTheDecimalPoint)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Imported inc = import(c.position, data + c.file);
-    ASSERT_TRUE(inc.ok);
+    ASSERT_TRUE(inc.ok) << ::testing::PrintToString(inc.said);
     inc.crystal = crystal();
     Imported comma;
     {

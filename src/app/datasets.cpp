@@ -132,7 +132,7 @@ bool SaveDataFileAs()
   // as typed, not the completed one: that question is asked here.
   bool completed = wxFileName(path).GetExt().empty();
   if (completed) path += ".vxm";
-  if (const Refusal why = pathrefused(utf8(path)); why) {
+  if (const Refusal why = pathrefusalbox(utf8(path)); why) {
     ShowRefusal(why);
     return false;
   }

@@ -197,7 +197,7 @@ int TextFrame::LinesWidth() const
 
 bool TextFrame::LoadFile(const wxString& p)
 {
-  if (const Refusal why = pathrefused(utf8(p), static_cast<int>(sizeof sb.txtpath.s)); why) {
+  if (const Refusal why = pathrefusalbox(utf8(p), static_cast<int>(sizeof sb.txtpath.s)); why) {
     ShowRefusal(why);
     return false;
   }
@@ -279,7 +279,7 @@ void TextFrame::OnSelectAll(wxCommandEvent&) { text->SetSelection(0, text->GetLa
 void TextFrame::OnPrint(wxCommandEvent&)
 {
   if (path.empty()) return;
-  if (const Refusal why = pathrefused(utf8(path), static_cast<int>(sizeof sb.txtpath.s)); why) {
+  if (const Refusal why = pathrefusalbox(utf8(path), static_cast<int>(sizeof sb.txtpath.s)); why) {
     ShowRefusal(why);
     return;
   }

@@ -10,7 +10,7 @@
 
 namespace vx {
 
-std::string pathrefusal(const std::string& path, int capacity)
+std::string pathrefusaltext(const std::string& path, int capacity)
 {
   const int room = capacity - 1;
   if (static_cast<int>(path.size()) <= room) return {};
@@ -18,7 +18,10 @@ std::string pathrefusal(const std::string& path, int capacity)
                    room, path.c_str());
 }
 
-std::string pathrefusal(const std::string& path) { return pathrefusal(path, static_cast<int>(sizeof(sb.datapath.s))); }
+std::string pathrefusaltext(const std::string& path)
+{
+  return pathrefusaltext(path, static_cast<int>(sizeof(sb.datapath.s)));
+}
 
 std::FILE* openregular(const char* path, const char* mode)
 {

@@ -14,9 +14,9 @@ inline constexpr const char* kPathRefusalTitle = "Error";
 // capacity - 1 characters) holds, naming it, since a cut path names another file;
 // empty when it fits whole. Every path the program keeps passes here. Nothing is
 // shown: the caller shows it (titled kPathRefusalTitle).
-std::string pathrefusal(const std::string& path, int capacity);
+std::string pathrefusaltext(const std::string& path, int capacity);
 // The same against the data-set path records (datapath, dataname, lastdir, workdir).
-std::string pathrefusal(const std::string& path);
+std::string pathrefusaltext(const std::string& path);
 
 // Opens path for reading only when it is a regular file. The open does not wait, so a
 // FIFO or a device named by an outside file cannot block the program; null (errno

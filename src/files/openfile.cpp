@@ -68,7 +68,7 @@ void applyview(const double* m)
 int openchosen(int append, const std::string& path)
 {
   // The path of the data set is kept; an appended crystal's is not.
-  if (const std::string why = append ? std::string() : pathrefusal(path); !why.empty()) {
+  if (const std::string why = append ? std::string() : pathrefusaltext(path); !why.empty()) {
     ui::message(kPathRefusalTitle, why);
     return 0;
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/addform.h"
@@ -30,7 +31,7 @@ namespace vx {
 namespace {
 
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
-constexpr const char* kOpTooLong = "Symmetry operator too long - ignored: %.80s (more than %d characters)";
+constexpr const char* kOpTooLong = "Symmetry operator too long: %.80s (more than %d characters)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
 constexpr const char* kFaceOutOfRange = "Face (%g %g %g) has an index out of range (-%d to %d) - face ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
@@ -42,7 +43,9 @@ constexpr const char* kPdb =
     "You may be able to get the data from the CRYST1 line";
 
 bool opsstarted = false;     // begindataset has run: the operator list belongs to this import
-bool opsdropped = false;     // an operator of this list was refused: the rest is not the file's list
+// The operators of this list refused when they were stored (the rest is not the file's
+// list): how many were stored before each, and why.
+std::vector<std::pair<int, std::string>> opsdropped;
 bool opslimitshown = false;  // the operator limit message of this import came
 bool setslimitshown = false; // the data-set limit message of this import came
 int natoms = 0;              // atom records handed over
@@ -100,7 +103,7 @@ void storeop(const char* text)
 {
   if (!opsstarted) {
     cb.nsymxyz = 0;
-    opsdropped = false;
+    opsdropped.clear();
     opsstarted = true;
   }
   if (cb.nsymxyz >= kMaxSymXyz) {
@@ -109,14 +112,14 @@ void storeop(const char* text)
     return;
   }
   // A slot holds an operator of this many characters at most; one longer that could
-  // not be read for a reason the reader names is refused for that reason.
+  // not be read for a reason the reader names is refused for that reason. The group
+  // choice says why, once it knows whether the operators give the group.
   const int longest = Str<32>::capacity() - 1;
   if (std::strlen(text) > static_cast<std::size_t>(longest)) {
     SeitzMx s;
     std::string reason;
     const bool named = ParseSymXYZ(text, s, STBF, &reason) != 0 && !reason.empty();
-    msgbox(named ? (symopfault(text) + " - ignored").c_str() : strformat(kOpTooLong, text, longest).c_str());
-    opsdropped = true;
+    opsdropped.emplace_back(cb.nsymxyz, named ? symopfault(text) : strformat(kOpTooLong, text, longest));
     return;
   }
   cb.symxyz(cb.nsymxyz + 1) = text;
@@ -236,7 +239,7 @@ bool takecentring()
   const bool letterfromsymbol = cb.latcode < 1;
   if (cb.latcode < 1) {
     cb.lattice = cb.sghm.c_str()[0];
-    cb.latcode = latticecode(cb.lattice);
+    cb.latcode = latcodeorprimitive(cb.lattice);
   }
   if (cb.rhombax(cb.ixtl)) {
     cb.lattice = 'P';
@@ -263,7 +266,7 @@ void begindataset(int mode)
   cb.lattice = 'P';
   cb.latcode = 1;
   cb.nsymxyz = 0;
-  opsdropped = false;
+  opsdropped.clear();
   opsstarted = true;
   if (mode >= 2) storeop("X,Y,Z; ");
 }
@@ -407,7 +410,7 @@ bool symmetrygiven(const ImportHeader& h)
   return h.hmsymbol[0] || h.hallsymbol[0] || (h.sgnumber >= 1 && h.sgnumber <= kLastSgNumber) || h.haveops;
 }
 
-int latticecode(char letter)
+int latcodeorprimitive(char letter)
 {
   // S and T are letters of Hall symbols only.
   const int code = LatticeCode(letter);
@@ -428,7 +431,7 @@ bool importfinish(bool forceops, ImportHeader h)
   terms.forceops = forceops;
   terms.otheraxis = takesystem();
   terms.letterfromsymbol = takecentring();
-  terms.opsincomplete = opsdropped;
+  terms.dropped = opsdropped;
   if (!takegroup(h, terms)) return false;
   // The point group of the group, and default forms for a crystal with fewer than two.
   setpgnum();

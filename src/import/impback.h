@@ -106,7 +106,7 @@ bool cellgiven(const ImportHeader& h);
 bool symmetrygiven(const ImportHeader& h);
 
 // Lattice code of a centring letter: A 2, B 3, C 4, F 5, I 6, R 7, anything else 1.
-int latticecode(char letter);
+int latcodeorprimitive(char letter);
 
 // Turns the header into the current crystal (title, cell, system, centring, space
 // group) and adds default forms when the crystal has fewer than two. forceops: the

@@ -3,9 +3,11 @@
 // crystal with the setting it is drawn in.
 #include "import/impgroup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -69,15 +71,36 @@ struct FoundGroup {
 enum class OpsFault {
   None,
   Ignored,  // one of them was refused when it was stored: the rest would give a group of their own
-  NoGroup,  // the space-group layer's reason, which names the operator to blame
+  NoGroup,  // the space-group layer's reason, which names the operators to blame
 };
 
 // What the file's operators give: the group, or the fault.
 struct OpsGroup {
   FoundGroup found;
   OpsFault fault = OpsFault::None;
-  std::string why;  // the layer's reason of NoGroup
+  std::string why;  // the layer's reason of NoGroup; the operators to blame of Ignored
 };
+
+using DroppedOps = std::vector<std::pair<int, std::string>>;
+
+// Every operator of the file that cannot be read, in file order, each once, one to a
+// line: those refused when they were stored and those stored that do not read.
+std::string unreadableops(const DroppedOps& dropped)
+{
+  std::vector<std::string> lines;
+  auto add = [&lines](const std::string& line) {
+    if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+  };
+  std::size_t d = 0;
+  for (int i = 1; i <= cb.nsymxyz; i++) {
+    for (; d < dropped.size() && dropped[d].first < i; d++) add(dropped[d].second);
+    add(symopfault(cb.symxyz(i).c_str()));
+  }
+  for (; d < dropped.size(); d++) add(dropped[d].second);
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
 
 // The group of the stored operators: the completed group (spgfromops, in any setting),
 // else, when the completion does not know their setting (a centred group in a
@@ -86,11 +109,12 @@ struct OpsGroup {
 // setting. A lattice letter read from the symbol names the symbol's cell, which need
 // not be the operators': when it does not fit them, their own lattice is taken. A
 // letter the file gave apart must fit them.
-OpsGroup groupofops(bool opsincomplete, bool letterfromsymbol)
+OpsGroup groupofops(const DroppedOps& dropped, bool letterfromsymbol)
 {
   OpsGroup r;
-  if (opsincomplete) {
+  if (!dropped.empty()) {
     r.fault = OpsFault::Ignored;
+    r.why = unreadableops(dropped);
     return r;
   }
   if (spgfromops(&r.found.group, true, nullptr, &r.why)) {
@@ -113,7 +137,7 @@ std::string opsfaulttext(const OpsGroup& r)
 {
   switch (r.fault) {
     case OpsFault::None: break;
-    case OpsFault::Ignored: return "A symmetry operator was ignored";
+    case OpsFault::Ignored: return r.why;
     case OpsFault::NoGroup: return r.why.empty() ? "The symmetry operators give no space group" : r.why;
   }
   return {};
@@ -196,9 +220,9 @@ struct GroupChoice {
 // fault is said and the Hermann-Mauguin symbol may give it, if the user agrees. False,
 // with the message shown, when neither does: a crystal without a group would draw
 // nothing.
-bool groupbyoperators(bool opsincomplete, bool letterfromsymbol, GroupChoice& c)
+bool groupbyoperators(const DroppedOps& dropped, bool letterfromsymbol, GroupChoice& c)
 {
-  OpsGroup ops = groupofops(opsincomplete, letterfromsymbol);
+  OpsGroup ops = groupofops(dropped, letterfromsymbol);
   if (ops.fault == OpsFault::None) {
     c.unnamed = ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow;
     c.found = std::move(ops.found);
@@ -224,11 +248,11 @@ bool groupbyoperators(bool opsincomplete, bool letterfromsymbol, GroupChoice& c)
 // is the one that names the group, and the file's symbol when the setting has none.
 // False when they give none (the message, naming the symbol and the fault, has been
 // shown).
-bool groupofunknownsymbol(const HallRead& hall, bool opsincomplete, bool letterfromsymbol, GroupChoice& c)
+bool groupofunknownsymbol(const HallRead& hall, const DroppedOps& dropped, bool letterfromsymbol, GroupChoice& c)
 {
   const std::string symbol = cb.sghm.c_str();
   const std::string head = unknownsymbols(symbol, hall);
-  OpsGroup ops = groupofops(opsincomplete, letterfromsymbol);
+  OpsGroup ops = groupofops(dropped, letterfromsymbol);
   if (ops.fault != OpsFault::None) {
     refuseimport(strformat(kSymbolOpsFault, head.c_str(), clause(opsfaulttext(ops)).c_str()));
     return false;
@@ -262,10 +286,12 @@ std::string onrhombaxes(const std::string& hm)
 
 // The symbol road: the Hermann-Mauguin symbol, else the Hall symbol, else the number;
 // with none of them the group is P-1, as the message says. A symbol the tables do not
-// hold gives way to the Hall symbol or number. False when the file named its group by
-// a Hall symbol that gives none and has no number (the message has been shown).
-bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, GroupChoice& c)
+// hold gives way to the Hall symbol or number. The operators refused when they were
+// stored are said to be ignored. False when the file named its group by a Hall symbol
+// that gives none and has no number (the message has been shown).
+bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const DroppedOps& dropped, GroupChoice& c)
 {
+  for (const auto& op : dropped) msgbox((op.second + " - ignored").c_str());
   const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
   if (!hm && !hallread.unread.empty()) {
     if (!number) {
@@ -304,12 +330,11 @@ bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
   const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallread.unread.empty() && !numberknown;
-  if ((sb.impsym != 0 || t.forceops || opsonly) && h.haveops)
-    return groupbyoperators(t.opsincomplete, t.letterfromsymbol, c);
+  if ((sb.impsym != 0 || t.forceops || opsonly) && h.haveops) return groupbyoperators(t.dropped, t.letterfromsymbol, c);
   if (!hmknown && cb.sghall.empty() && h.haveops)
-    return groupofunknownsymbol(hallread, t.opsincomplete, t.letterfromsymbol, c);
+    return groupofunknownsymbol(hallread, t.dropped, t.letterfromsymbol, c);
   if (!hmknown && cb.sghall.empty() && !numberknown) return refuseunknownsymbol(hallread);
-  return groupbysymbol(hallread, hmknown, numberknown, c);
+  return groupbysymbol(hallread, hmknown, numberknown, t.dropped, c);
 }
 
 // The group chosen, set in the crystal: the number of a type, the unique-axis message

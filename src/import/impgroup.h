@@ -2,6 +2,10 @@
 // operators, the messages on what became of them, and the group set in the crystal.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "import/impback.h"
 
 namespace vx {
@@ -11,7 +15,9 @@ struct GroupTerms {
   bool forceops = false;          // the reader's operators are used whatever impsym says
   bool letterfromsymbol = false;  // the lattice letter was read from the symbol, not given apart
   bool otheraxis = false;         // a monoclinic cell with a unique axis other than b
-  bool opsincomplete = false;     // one of the file's operators was refused when it was stored
+  // The file's operators refused when they were stored, in file order: how many were
+  // stored before each, and why ("Symmetry operator TEXT cannot be read: ...").
+  std::vector<std::pair<int, std::string>> dropped;
 };
 
 // Gives the current crystal, which holds the header's symbols, cell, system and

@@ -181,7 +181,7 @@ bool OpenImportFile(bool open)
   if (!seams.selectfile ||
       !seams.selectfile(std::string("Import ") + name + " File", exts, std::string(name) + " files", path))
     return false;
-  if (std::string why = pathrefusal(path, Str<224>::capacity()); !why.empty()) {
+  if (std::string why = pathrefusaltext(path, Str<224>::capacity()); !why.empty()) {
     ui::message(kPathRefusalTitle, why);
     return false;
   }

@@ -33,22 +33,28 @@ std::string optext(const char* slot)
 int opcount() { return std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz); }
 
 // The operators of the slots, read one after the other, each handed with its text to
-// take. False when one cannot be read (why, when given, then receiving symopfault's
-// reason) or take returns false, which stops the reading.
+// take until take returns false. False when one cannot be read or take returned false;
+// why, when given, then receives symopfault's reason for every operator that cannot be
+// read, each once, one to a line (empty when all of them read).
 template <class Take>
 bool readops(Take take, std::string* why)
 {
+  bool taking = true;
+  std::vector<std::string> faults;
   for (int i = 1; i <= opcount(); i++) {
     SeitzMx s;
     const std::string text = optext(cb.symxyz(i).c_str());
     if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
       ClearSgError();
-      if (why) *why = symopfault(text.c_str());
-      return false;
+      std::string fault = symopfault(text.c_str());
+      if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(std::move(fault));
+      continue;
     }
-    if (!take(s, text)) return false;
+    if (taking) taking = take(s, text);
   }
-  return true;
+  if (why)
+    for (const std::string& fault : faults) *why += (why->empty() ? "" : "\n") + fault;
+  return taking && faults.empty();
 }
 
 // The centring of a lattice code 2..9 (A, B, C, F, I, R, and S, T left behind by a
@@ -65,13 +71,20 @@ void addcentring(const CentringInfo& c, std::vector<SeitzMx>& ops)
     ops.push_back({{1, 0, 0, 0, 1, 0, 0, 0, 1}, {c.TrVector[v][0], c.TrVector[v][1], c.TrVector[v][2]}});
 }
 
-// Whether the operators listed are the group's: every operation, or one per lattice
-// point, or (the centre given apart) the proper half of either.
-bool countfits(int listed, int operations, int translations, bool halflisted)
+// The notice on operators that are not a listing of their group.
+constexpr const char* kOpsNotListing = "Space-group symmetry operations apparently invalid";
+
+// Whether listed operators are a listing of the group they give (of that many
+// operations, translations among them, modulo whole translations): every operation,
+// or one per lattice point (the centring's translations given apart, as a SHELX LATT
+// gives them), or, when the centre was given apart (a centrosymmetric SHELX LATT), the
+// proper half of either. Otherwise the notice says so.
+void notelisting(int listed, int operations, int translations, bool centreapart)
 {
-  const int cosets = operations / translations;
-  if (listed == operations || listed == cosets) return true;
-  return halflisted && (2 * listed == operations || 2 * listed == cosets);
+  const int perpoint = operations / std::max(translations, 1);
+  if (listed == operations || listed == perpoint) return;
+  if (centreapart && (2 * listed == operations || 2 * listed == perpoint)) return;
+  ui::message(kMessageTitle, kOpsNotListing);
 }
 
 }  // namespace
@@ -138,16 +151,9 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
   if (!row && !anysetting) ui::message(kMessageTitle, kNoSgSymbols);
   if (sg.ShiftedInversion) ui::message(kMessageTitle, "Off-origin inversion detected");
   cb.acentric(x) = sg.CentricKind == 0 && !sg.ShiftedInversion ? 1 : 0;
-  // A file may list one operator per coset of the lattice or every operator with each
-  // centring translation added (as CIF files do). A file that gives the centre apart
-  // from its operators (a SHELX LATT > 0) lists only the proper half of them. The list
-  // holds the proper half when the inversion is at a lattice point.
-  const bool halflisted = sg.CentricKind != 0;
-  const int cosets = (halflisted ? 2 : 1) * sg.SeitzCount;
-  const int centrings = sg.Centring ? sg.Centring->nTrVector : 1;
-  const bool half = centregiven && halflisted && (nops == sg.SeitzCount || nops == sg.SeitzCount * centrings);
-  if (nops != cosets && nops != cosets * centrings && !half)
-    ui::message(kMessageTitle, "Space-group symmetry operations apparently invalid");
+  // The record keeps one operation of each pair an inversion at a lattice point makes.
+  const int translations = sg.Centring ? sg.Centring->nTrVector : 1;
+  notelisting(nops, (sg.CentricKind != 0 ? 2 : 1) * sg.SeitzCount * translations, translations, centregiven);
   // 9-10. Number, symbols and class; a setting the table does not list keeps the Hall
   // symbol of its operators (none when no Hall symbol reads back as them) and the
   // Hermann-Mauguin symbol it had, with the number of its type (none when no table
@@ -200,7 +206,11 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
     if (why) *why = std::string("The lattice centring ") + centring->Code + " does not fit the symmetry operators";
     return 0;
   }
-  if (!why) return fault == SgOpsFault::None ? 1 : 0;
+  if (fault == SgOpsFault::None) {
+    notelisting(nops, out.operations, out.translations, centregiven);
+    return 1;
+  }
+  if (!why) return 0;
   switch (fault) {
     case SgOpsFault::None: break;
     case SgOpsFault::Crystallographic: {
@@ -219,9 +229,7 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
       *why = "The symmetry operators give a group of no space-group type of the tables";
       return 0;
   }
-  if (!countfits(nops, out.operations, out.translations, centregiven))
-    ui::message(kMessageTitle, "Space-group symmetry operations apparently invalid");
-  return 1;
+  return 0;
 }
 
 int spgtypefromhall(const char* symbol, SgOpsType& out)

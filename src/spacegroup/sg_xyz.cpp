@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/cstrings.h"
 #include "spacegroup/sg_lib.h"
 
 namespace vx {
@@ -48,7 +49,7 @@ bool readnumber(const char*& p, double& value)
     p++;
   }
   if (!digit) return false;
-  value = std::strtod(start, nullptr);
+  value = cstrtod(start, nullptr);
   return true;
 }
 
@@ -71,12 +72,13 @@ std::string translationtext(double t)
   return text;
 }
 
-// The text from..to without blanks, underscores and '*'.
+// The text from..to without blanks, underscores, '*' and a leading '+': a coefficient
+// as the reasons name it ("2", "-2", "1/2").
 std::string termtext(const char* from, const char* to)
 {
   std::string out;
   for (const char* p = from; p < to; p++)
-    if (*p != ' ' && *p != '\t' && *p != '_' && *p != '*') out += *p;
+    if (*p != ' ' && *p != '\t' && *p != '_' && *p != '*' && !(*p == '+' && out.empty())) out += *p;
   return out;
 }
 
@@ -91,6 +93,7 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why)
   int sign = 1;
   double tr = 0;
   double num = 0;
+  double fraction = 0;  // the value of a fraction just read, already added to tr
   bool pending = false;
   bool hasvar = false;
   State st = stRowStart;
@@ -151,9 +154,11 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why)
         st = stNum;
       } else if (st == stSlash || st == stDenSign) {
         double den = sign * v;
+        fraction = 0;
         if (num != 0) {
           if (den == 0) return -1;
-          tr += num / den;
+          fraction = num / den;
+          tr += fraction;
         }
         pending = false;
         st = stDen;
@@ -171,6 +176,15 @@ int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why)
     }
     char lc = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (lc == 'x' || lc == 'y' || lc == 'z') {
+      // A coefficient written out ("-1.0*x", "+1*y", "2/2*z") that is 1 or -1 is that
+      // sign: the number is the variable's, not a translation.
+      const double coefficient = st == stNum ? num : st == stDen ? fraction : 0;
+      if ((st == stNum || st == stDen) && (coefficient == 1 || coefficient == -1)) {
+        if (st == stDen) tr -= fraction;
+        sign = coefficient < 0 ? -1 : 1;
+        pending = false;
+        st = stSign;
+      }
       if ((st == stNum || st == stDen) && why && term)
         *why = "the coefficient " + termtext(term, p) + " of " + lc + " is not 1 or -1";
       if (st != stRowStart && st != stSign) return -1;

@@ -4,8 +4,15 @@
 // a table row gives, and the group of a symbol or of operators looked up aside,
 // leaving the crystal as it was (SgGroupAside, sgsymbols, spgtypefromops,
 // spgtypefromhall). The notices of setspgrp and spgfromops go straight to a box titled
-// kMessageTitle (ui::message); the look-ups aside show nothing and hand their reason
-// to the caller.
+// kMessageTitle (ui::message), and so does the one notice of spgtypefromops, on
+// operators that are not a listing of their group; the other look-ups aside show
+// nothing, and all of them hand their reason to the caller.
+//
+// Operators list their group as files write them: every operation, or one for each
+// lattice point (the centring given apart, as by a SHELX LATT), or, with the centre of
+// a centrosymmetric crystal given apart (a SHELX LATT above 0), the proper half of
+// either. spgfromops and spgtypefromops add the centre and the centring of cb.latcode
+// to the listed operators and say a list that is none of these.
 #pragma once
 
 #include <memory>
@@ -111,9 +118,12 @@ std::string symopfault(const char* slot);
 // and leave the Hermann-Mauguin symbol as it was; without anysetting a message says
 // that the table has no symbols for them. An inversion off the origin is a centre of
 // symmetry. Operators that give no group show nothing: why, when given, receives the
-// reason when it is one to tell (an operator that cannot be read), else it is empty
+// reason when it is one to tell (symopfault of every operator that cannot be read,
+// each once, one to a line), else it is empty
 // (the completion does not know the setting: spgtypefromops may); centringclash, when
-// given, tells operators that do not fit the centring of cb.latcode.
+// given, tells operators that do not fit the centring of cb.latcode. A list that is
+// not a listing of the group (above) is said ("Space-group symmetry operations
+// apparently invalid").
 int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringclash = nullptr,
                std::string* why = nullptr);
 
@@ -121,9 +131,9 @@ int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringc
 // (SgTypeOfOps), with the inversion of a centrosymmetric crystal and, withcentring, the
 // translations of the centring of cb.latcode, which must then be the lattice of the
 // operators (else centringclash). Sets nothing of the crystal. Returns 1 when a type
-// was found; 0 with the reason in why (naming the operator to blame) otherwise. A
-// list that is not one operation per lattice point nor every operation is said, as by
-// spgfromops.
+// was found, a list that is not a listing of the group said as by spgfromops (with or
+// without why); 0 with the reason in why, when given (naming every operator that cannot
+// be read, as spgfromops does, or the operator to blame), otherwise.
 int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash = nullptr, std::string* why = nullptr);
 
 // The type of the group a Hall symbol describes when the completion does not take it

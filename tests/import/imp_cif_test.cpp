@@ -294,39 +294,38 @@ TEST_F(CifTest, SymbolOutsideTheTables)
        "an operation that is not a symmetry operation of a crystal - nothing imported"});
 }
 
-// An operator too long for its slot is refused with its message, and the rest of the
-// list gives no group (the P 1 m 1 of the fixture, its mirror dropped, once became
-// P 1): on the operators road the symbol is offered, as for operators that give no
-// group, and declined leaves nothing to import (it once left a crystal without a
+// An operator too long for its slot is refused, named once with its reason, and the
+// rest of the list gives no group (the P 1 m 1 of the fixture, its mirror dropped, once
+// became P 1): on the operators road the symbol is offered, as for operators that give
+// no group, and declined leaves nothing to import (it once left a crystal without a
 // group, which drew nothing); a symbol the tables do not hold, which the operators
-// would have stood in for, leaves nothing to import.
+// would have stood in for, leaves nothing to import. On the symbol road the operator
+// is ignored, as its message says.
 TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 {
   const std::string text = test::importtext("long-operator.cif");
-  const std::string dropped =
-      "Message|Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)";
-  const std::string ignored = "Message|A symmetry operator was ignored";
+  const std::string reason = "ymmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)";
+  const std::string dropped = "Message|S" + reason;
   const std::string offered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
   sb.impsym = 1;
-  EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, ignored, offered}));
+  EXPECT_EQ(import(text, {ui::Answer::Ok}), (Said{dropped, offered}));
   ASSERT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 6);
   EXPECT_STREQ(cb.sghall.c_str(), " P -2y");
   EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), "m");
   resetnewmodel();
   EXPECT_EQ(import(text, {ui::Answer::Cancel}),
-            (Said{dropped, ignored, offered, "Error|Symmetry operators give no space group - nothing imported"}));
+            (Said{dropped, offered, "Error|Symmetry operators give no space group - nothing imported"}));
   EXPECT_FALSE(ok);
   // The symbol road does not look at the operators.
   sb.impsym = 0;
   resetnewmodel();
-  EXPECT_EQ(import(text), (Said{dropped}));
+  EXPECT_EQ(import(text), (Said{dropped + " - ignored"}));
   EXPECT_EQ(cb.sgnum, 6);
   std::string outside = text;
   outside.replace(outside.find("'P 1 m 1'"), 9, "'P m (b unique)'");
-  refused(outside, {dropped,
-                    "Error|Space group symbol P m (b unique) not in the tables and a symmetry operator "
-                    "was ignored - nothing imported"});
+  refused(outside,
+          {"Error|Space group symbol P m (b unique) not in the tables and s" + reason + " - nothing imported"});
 }
 
 // Groups whose class the program applies about other axes than the file's: C m and
@@ -1323,8 +1322,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 6 b P -2y\n"
        "atoms 0\n"
        "forms 5\n",
-       "Message: Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)\n"
-       "Message: A symmetry operator was ignored\n"
+       "Message: Symmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)\n"
        ": Conversion of operators as XYZ failed - do you want to try using the symbol? [OK]\n"},
       {"two-blocks-prefix.cif",
        "status 0\n"

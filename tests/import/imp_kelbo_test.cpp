@@ -220,8 +220,8 @@ TEST_F(KelboTest, Version2Records)
       // Texts are cut to their fields and trimmed.
       {"TITL   " + std::string(100, 't') + "\nCSPGP " + std::string(50, 'P') + "\nCPTGPI  -3m1  \n",
        std::string(79, 't'), std::string(39, 'P'), "", "", "", "-3m1", "", 1, 0, 0, 0, false, {}},
-      {"SYMXYZ x,y,z+1/2+1/2+1/2+1/2+1/2+1/2+1/2\n", "", "", "", "", "", "", "", 1, 0, 0, 0, false,
-       {"Message|Symmetry operator too long - ignored: x,y,z+1/2+1/2+1/2+1/2+1/2+1/2+1/2 (more than 31 characters)"}},
+      // An operator too long for its slot is left out; the group choice names it.
+      {"SYMXYZ x,y,z+1/2+1/2+1/2+1/2+1/2+1/2+1/2\n", "", "", "", "", "", "", "", 1, 0, 0, 0, false, {}},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -12,10 +12,13 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/state_block.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
 #include "import/import.h"
+#include "spacegroup/sg_lib.h"
+#include "spacegroup/spacegroup.h"
 #include "support/importtest.h"
 
 namespace vx {
@@ -47,7 +50,8 @@ protected:
   }
 };
 
-// LATT by sign and number; without SYMM lines the symbol follows the centre.
+// LATT by sign and number; without SYMM lines the symbols follow the lattice letter
+// and the centre.
 TEST_F(ShelxTest, LatticeTypeAndCentre)
 {
   // clang-format off
@@ -60,12 +64,12 @@ TEST_F(ShelxTest, LatticeTypeAndCentre)
   } cases[] = {
       {"LATT 1\n", "P", 1, 0, "P-1", {}},
       {"LATT -1\n", "P", 1, 1, "P1", {}},
-      {"LATT 2\n", "I", 6, 0, "P-1", {}},
-      {"LATT -3\n", "R", 7, 1, "P1", {}},
-      {"LATT -4\n", "F", 5, 1, "P1", {}},
-      {"LATT 5\n", "A", 2, 0, "P-1", {}},
-      {"latt -6\n", "B", 3, 1, "P1", {}},
-      {"LATT 7\n", "C", 4, 0, "P-1", {}},
+      {"LATT 2\n", "I", 6, 0, "I-1", {}},
+      {"LATT -3\n", "R", 7, 1, "R1", {}},
+      {"LATT -4\n", "F", 5, 1, "F1", {}},
+      {"LATT 5\n", "A", 2, 0, "A-1", {}},
+      {"latt -6\n", "B", 3, 1, "B1", {}},
+      {"LATT 7\n", "C", 4, 0, "C-1", {}},
       {"LATT -9\n", "P", 1, 1, "P1", {}},
       {"LATT 2147483648\n", "P", 1, 0, "P-1", {}},
       {"LATT -2147483649\n", "P", 1, 1, "P1", {}},
@@ -87,7 +91,10 @@ TEST_F(ShelxTest, LatticeTypeAndCentre)
     EXPECT_EQ(h.lattype, c.lattype) << c.latt;
     EXPECT_EQ(h.nocentre, c.nocentre) << c.latt;
     EXPECT_STREQ(h.hmsymbol, c.hm) << c.latt;
-    EXPECT_FALSE(h.haveops) << c.latt;
+    const bool centric = c.nocentre == 0;
+    EXPECT_EQ(std::string(h.hallsymbol), (centric ? "-" : "") + std::string(c.letter) + " 1") << c.latt;
+    EXPECT_EQ(h.sgnumber, centric ? 2 : 1) << c.latt;
+    EXPECT_EQ(h.haveops, c.letter[0] != 'P') << c.latt;
   }
 }
 
@@ -127,9 +134,8 @@ TEST_F(ShelxTest, HeaderCellTitleAndOperators)
       {"CELL 0.71 5 5 1e400 90 90 90\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"CELL 0.71 5 5 5 90 90 x\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"SYMM\nLATT 1\nEND\n", {"Error|Error reading SYMM line"}, false},
-      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n",
-       {"Message|Symmetry operator too long - ignored: x+1/2+1/2+1/2+1/2,y+1/2+1/2,z+1/2 (more than 31 characters)"},
-       false},
+      // An operator too long for its slot is left out of the list; the group choice says so.
+      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n", {}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(c.text, h), c.said) << c.text;
@@ -563,6 +569,39 @@ TEST_F(ShelxTest, ImportsIntoTheCrystal)
   import("TITL rutile\nCELL 0.71 4.5937 4.5937 2.9587 90 90 90\nLATT 1\n" + half + "END\n");
   ASSERT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 136);
+}
+
+// A file whose only symmetry is a centred LATT line: the crystal's group is the
+// lattice's, its centring kept with the centre of the LATT (-I 1, F 1, ...), and its
+// reflection conditions those of the centring.
+TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
+{
+  const struct {
+    const char* latt;
+    int number;
+    const char* hall;
+    char letter;
+    int h, k, l;  // a reflection the centring forbids
+  } cases[] = {
+      {"LATT 2", 2, "-I 1", 'I', 1, 0, 0}, {"LATT -2", 1, "I 1", 'I', 0, 1, 0}, {"LATT -4", 1, "F 1", 'F', 1, 1, 0},
+      {"LATT 4", 2, "-F 1", 'F', 0, 0, 1}, {"LATT 7", 2, "-C 1", 'C', 0, 1, 0}, {"LATT -5", 1, "A 1", 'A', 0, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.latt);
+    EXPECT_EQ(import(std::string("TITL centred\nCELL 0.71073 5 6 7 90 100 90\nZERR 2 0.001 0.001 0.001 0.01 0.01 "
+                                 "0.01\n") +
+                     c.latt + "\nSFAC C\nUNIT 2\nC1 1 0.1 0.2 0.3 11 0.05\nHKLF 4\nEND\n"),
+              Said{"Message|Unable to assign space-group symbols"});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(cb.sgnum, c.number);
+    EXPECT_EQ(trimmed(cb.sghall.c_str()), c.hall);
+    EXPECT_EQ(cb.lattice, c.letter);
+    EXPECT_EQ(cb.acentric(cb.ixtl), c.number == 1 ? 1 : 0);
+    SgGroup g;
+    ASSERT_TRUE(SgGroupAside(g, cb.sghall.c_str(), 1, 0));
+    EXPECT_NE(HklAbsent(g.rec, c.h, c.k, c.l, nullptr), 0);
+    EXPECT_EQ(HklAbsent(g.rec, 2, 2, 2, nullptr), 0);
+  }
 }
 
 // gemmi's space group of the SHELX file's operators (SYMM lines, LATT centring and

@@ -137,7 +137,7 @@ TEST_F(ImportBackTest, LatticeCodes)
 {
   const std::pair<char, int> cases[] = {{'P', 1}, {'A', 2}, {'B', 3}, {'C', 4}, {'F', 5}, {'I', 6},
                                         {'R', 7}, {'r', 1}, {'c', 1}, {'S', 1}, {0, 1}};
-  for (auto [letter, code] : cases) EXPECT_EQ(latticecode(letter), code) << letter;
+  for (auto [letter, code] : cases) EXPECT_EQ(latcodeorprimitive(letter), code) << letter;
 }
 
 // Every text equals the gemmi operator of the same matrix, and the example of the
@@ -246,30 +246,38 @@ TEST_F(ImportBackTest, ImportFormRoundsHalvesAwayFromZero)
 
 // An operator text that does not fit its slot is refused, not cut or overrun.
 // An operator longer than its slot is refused, the message naming the slot's length,
-// or, when the reader could not read it either, the reason it names.
+// or, when the reader could not read it either, the reason it names. The group choice
+// says it: ignored when the symbol gives the group.
 TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
 {
   const std::string fits(31, 'x'), toolong(32, 'x');
   const struct {
     std::string text, said;
   } cases[] = {
-      {toolong, "Symmetry operator too long - ignored: " + toolong + " (more than 31 characters)"},
+      {toolong, "Symmetry operator too long: " + toolong + " (more than 31 characters)"},
       {"x+0.00000, -y+0.00000, z+0.00000",
-       "Symmetry operator too long - ignored: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)"},
+       "Symmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)"},
       {"-x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4",
        "Symmetry operator -x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4 cannot be read: the coefficient -2 of x is not 1 or "
-       "-1 - ignored"},
+       "-1"},
       {"-x+1/24+1/24+1/24+1/24+1/24,y,z",  // 31 characters: stored, read later
        ""},
   };
   for (const auto& c : cases) {
+    resetnewmodel();
     begindataset(0);
     ui.clear();
     addsymop(fits.c_str());
     addsymop(c.text.c_str());
     EXPECT_EQ(cb.nsymxyz, c.said.empty() ? 2 : 1) << c.text;
     EXPECT_EQ(std::string(cb.symxyz(1).c_str()), fits);
-    EXPECT_EQ(messages(), c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{"Message|" + c.said});
+    EXPECT_EQ(messages(), std::vector<std::string>{}) << c.text;
+    ImportHeader h = header("P 1 21/c 1", {5, 6, 7, 90, 100, 90});
+    h.haveops = true;
+    EXPECT_TRUE(importfinish(false, h)) << c.text;
+    EXPECT_EQ(cb.sgnum, 14) << c.text;
+    EXPECT_EQ(messages(), c.said.empty() ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"Message|" + c.said + " - ignored"});
   }
 }
 

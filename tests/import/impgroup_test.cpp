@@ -49,12 +49,17 @@ const std::string kUnknown = "Space group symbol P 9 9 9 not in the tables";
 const std::string kHallNone = "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)";
 const std::string kNotCrystal = "ymmetry operator x+y,y,z is not a symmetry operation of a crystal";
 const std::string kTooLong = "x+0.00000, -y+0.00000, z+0.00000";
-const std::string kDropped = "Message|Symmetry operator too long - ignored: " + kTooLong + " (more than 31 characters)";
+const std::string kDropped = "Symmetry operator too long: " + kTooLong + " (more than 31 characters)";
 const std::string kCentring = "he lattice centring R does not fit the symmetry operators";
 
 const std::vector<std::string> kP1 = {"x,y,z", "-x,-y,-z"};
 const std::vector<std::string> kNoCrystal = {"x,y,z", "x+y,y,z"};
 const std::vector<std::string> kIgnored = {"x,y,z", kTooLong};
+// Operators that cannot be read, one of them too long to be stored.
+const std::vector<std::string> kFaults = {"x,y,z", "-x+1/24,-y,z", kTooLong, "2*x,y,-z", "-x+1/24,-y,z"};
+const std::string kFaultsSaid =
+    "Symmetry operator -x+1/24,-y,z cannot be read: the translation 1/24 is not a multiple of 1/12\n" + kDropped +
+    "\nSymmetry operator 2*x,y,-z cannot be read: the coefficient 2 of x is not 1 or -1";
 const std::vector<std::string> kReverse = {"x,y,z", "x+1/3,y+2/3,z+1/3", "x+2/3,y+1/3,z+2/3"};
 
 class GroupChoiceTest : public test::ModelTest {
@@ -116,9 +121,18 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
       {"operators no crystal has, an unknown symbol", "P 9 9 9", "", 0, kNoCrystal, 0, false, 0, Road::Refused,
        {"Error|" + kUnknown + " and s" + kNotCrystal + " - nothing imported"}},
       {"an operator ignored, the symbol declined", "P 1 21/c 1", "", 0, kIgnored, 1, false, 0, Road::Refused,
-       {kDropped, "Message|A symmetry operator was ignored", kOffered, kOpsNone}},
+       {"Message|" + kDropped, kOffered, kOpsNone}},
       {"an operator ignored, an unknown symbol", "P 9 9 9", "", 0, kIgnored, 0, false, 0, Road::Refused,
-       {kDropped, "Error|" + kUnknown + " and a symmetry operator was ignored - nothing imported"}},
+       {"Error|" + kUnknown + " and s" + kDropped.substr(1) + " - nothing imported"}},
+      {"an operator ignored, the symbol taken", "P 1 21/c 1", "", 0, kIgnored, 0, false, 0, Road::Symbol,
+       {"Message|" + kDropped + " - ignored"}},
+      // Every operator that cannot be read is named, each once, in file order.
+      {"operators that cannot be read, the symbol declined", "P 1 21/c 1", "", 0, kFaults, 1, false, 0,
+       Road::Refused, {"Message|" + kFaultsSaid, kOffered, kOpsNone}},
+      {"operators that cannot be read, the operators alone", "", "", 0,
+       {"x,y,z", "-x+1/24,-y,z", "2*x,y,-z"}, 0, false, 0, Road::Refused,
+       {"Message|Symmetry operator -x+1/24,-y,z cannot be read: the translation 1/24 is not a multiple of 1/12\n"
+        "Symmetry operator 2*x,y,-z cannot be read: the coefficient 2 of x is not 1 or -1", kOpsNone}},
       {"a centring given apart that does not fit the operators", "", "", 0, kReverse, 0, false, 'R', Road::Refused,
        {"Message|T" + kCentring, kOpsNone}},
       {"such a centring, an unknown symbol", "P 9 9 9", "", 0, kReverse, 0, false, 'R', Road::Refused,
@@ -142,7 +156,7 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
     h.nocentre = 1;  // the centre comes with the operators or the symbol
     if (c.lattice) {
       h.latletter[0] = c.lattice;
-      h.lattype = latticecode(c.lattice);
+      h.lattype = latcodeorprimitive(c.lattice);
     }
     for (const std::string& op : c.ops) addsymop(op.c_str());
     h.haveops = !c.ops.empty();

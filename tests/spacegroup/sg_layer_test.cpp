@@ -687,6 +687,24 @@ TEST_F(SgLayer, FromOperators)
        {},
        "Symmetry operator -x+y,-2*x+y,z cannot be read: the coefficient -2 of x is not 1 or -1"},
       {{"x,y,z", "x+1/4,y,z"}, 1, 1, 0, {}, ""},
+      // Coefficients written out that are 1 or -1 are the signs they say.
+      {{"x,y,z", "-1.0*x,y+1/2,-1*z+1/2", "-x,-y,-z", "+1*x,-y+1/2,1.0z+1/2"}, 1, 1, 1, {}, ""},
+      {{"x,y,z", "2/2*x,-3/3*y,-z"}, 1, 1, 1, {}, ""},
+      {{"x,y,z", "x,+2*y,-z"},
+       1,
+       1,
+       0,
+       {},
+       "Symmetry operator x,+2*y,-z cannot be read: the coefficient 2 of y is not 1 or -1"},
+      // Every operator that cannot be read is named, each once, in the list's order.
+      {{"x,y,z", "-x+1/24,-y,z", "2*x,y,-z", "-x+1/24,-y,z", "x,y"},
+       1,
+       1,
+       0,
+       {},
+       "Symmetry operator -x+1/24,-y,z cannot be read: the translation 1/24 is not a multiple of 1/12\n"
+       "Symmetry operator 2*x,y,-z cannot be read: the coefficient 2 of x is not 1 or -1\n"
+       "Symmetry operator x,y cannot be read"},
       {{"x,y,z", "-x+1/2,-y+1/2,-z+1/2"},
        1,
        1,
@@ -728,6 +746,42 @@ TEST_F(SgLayer, FromOperators)
   setops({"x,y,z"}, 1, 1);
   cb.nsymxyz = 5000;
   EXPECT_EQ(spgfromops(), 0);
+}
+
+// The type of operators the completion cannot take (a quarter of a as a translation):
+// a list that is not a listing of its group is said whether or not a reason is asked
+// for, in the words of spgfromops; the centre given apart halves the listing.
+TEST_F(SgLayer, TypeOfOperatorsSaysAListThatIsNoListing)
+{
+  const std::vector<std::string> kSaid = {"Space-group symmetry operations apparently invalid"};
+  const struct {
+    std::vector<const char*> ops;
+    int acentric;
+    bool said;
+  } cases[] = {
+      {{"x,y,z", "x+1/4,y,z"}, 1, true},
+      {{"x,y,z", "x+1/4,y,z", "x+1/2,y,z", "x+3/4,y,z"}, 1, false},
+      {{"x,y,z", "x+1/4,y,z"}, 0, false},  // the proper half of every operation
+      {{"x,y,z", "x+1/4,y,z", "-x,-y,-z"}, 0, true},
+  };
+  for (const auto& c : cases) {
+    for (bool withwhy : {false, true}) {
+      SCOPED_TRACE(c.ops.back());
+      clearmodel();
+      ui.clear();
+      crystal(2, 5.0, 6.0, 7.0, 90.0, 100.0, 90.0);
+      cb.nsymxyz = 0;
+      for (const char* o : c.ops) cb.symxyz(++cb.nsymxyz) = o;
+      cb.latcode = 1;
+      cb.acentric(1) = c.acentric;
+      SgOpsType t;
+      std::string why;
+      ASSERT_EQ(spgfromops(), 0);
+      ASSERT_EQ(spgtypefromops(t, true, nullptr, withwhy ? &why : nullptr), 1);
+      EXPECT_EQ(messages(), c.said ? kSaid : std::vector<std::string>{}) << withwhy;
+      EXPECT_EQ(why, "");
+    }
+  }
 }
 
 // Every setting from spglib's full operator list, as an import gives it.

@@ -49,14 +49,14 @@ std::string openfilter(const std::string& label, const std::string& ext)
   return strformat("%s|%s|All TEXT files|*|All files|*", label.c_str(), patterns.c_str());
 }
 
-Refusal pathrefused(const std::string& path, int capacity)
+Refusal pathrefusalbox(const std::string& path, int capacity)
 {
-  return Refusal(pathrefusal(path, capacity), kPathRefusalTitle, ui::Icon::ByTitle);
+  return Refusal(pathrefusaltext(path, capacity), kPathRefusalTitle, ui::Icon::ByTitle);
 }
 
-Refusal pathrefused(const std::string& path)
+Refusal pathrefusalbox(const std::string& path)
 {
-  return Refusal(pathrefusal(path), kPathRefusalTitle, ui::Icon::ByTitle);
+  return Refusal(pathrefusaltext(path), kPathRefusalTitle, ui::Icon::ByTitle);
 }
 
 }  // namespace vx

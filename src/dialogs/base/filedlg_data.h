@@ -22,19 +22,19 @@ std::string openlabel(const std::string& ext, const std::string& desc);
 // extensions separated by ';' ("ins;res"): the first item shows them all.
 std::string openfilter(const std::string& label, const std::string& ext);
 
-// pathrefusal (core/paths.h) as the window half shows it (ShowRefusal): titled
+// pathrefusaltext (core/paths.h) as the window half shows it (ShowRefusal): titled
 // kPathRefusalTitle, with the sign that title calls for; empty when the path fits a
 // record of capacity bytes, or without capacity the data-set path records.
-Refusal pathrefused(const std::string& path, int capacity);
-Refusal pathrefused(const std::string& path);
+Refusal pathrefusalbox(const std::string& path, int capacity);
+Refusal pathrefusalbox(const std::string& path);
 
 // Stores a path into a fixed buffer only when it fits whole: a cut path names another
-// file. A path too long is refused (pathrefused), for the caller to show, and the
+// file. A path too long is refused (pathrefusalbox), for the caller to show, and the
 // buffer keeps its old value.
 template <int N>
 Refusal storepath(Str<N>& dest, const std::string& path)
 {
-  Refusal why = pathrefused(path, N);
+  Refusal why = pathrefusalbox(path, N);
   if (!why) dest.set(path.c_str());
   return why;
 }

@@ -714,6 +714,43 @@ TEST_F(ZmatrixCommand, EveryGridFieldShowsItsNumberWhole)
   });
 }
 
+// H2O2 typed into the grid, then Show: the numbers the grid shows again ("%f") widen
+// their columns, and the widened fields keep the height of their rows; the dialog
+// grows no taller, and the listing window below it keeps its room.
+TEST_F(ZmatrixCommand, ShowWidensColumnsWithoutMakingTheirFieldsTaller)
+{
+  open([&](wxDialog* d) {
+    idle();
+    const char* rows[4][kZmatFields] = {{"O1", "8", "", "", "", "", "", ""},
+                                        {"O2", "8", "1", "1.45", "", "", "", ""},
+                                        {"H3", "1", "1", "0.97", "2", "100", "", ""},
+                                        {"H4", "1", "2", "0.97", "1", "100", "3", "120"}};
+    for (int r = 0; r < 4; r++)
+      for (int f = 0; f < kZmatFields; f++)
+        if (*rows[r][f]) type(d, cell(f, r), rows[r][f]);
+    const wxSize before = d->GetSize();
+    const int angle = d->FindWindow(cell(zfAngle, 2))->GetSize().x;
+    click(d, Czmatrix::kIdShow);
+    idle();
+    ASSERT_TRUE(shell.zmatwinopen);
+    EXPECT_EQ(fieldtext(d, cell(zfAngle, 2)), "100.000000");
+    EXPECT_GT(d->FindWindow(cell(zfAngle, 2))->GetSize().x, angle);  // widened for the text
+    EXPECT_EQ(d->GetSize().y, before.y);
+    for (int r = 0; r < kZmatGridRows; r++) {
+      const wxRect label = d->FindWindow(cell(zfLabel, r))->GetRect();
+      for (int f = 0; f < kZmatFields; f++) {
+        const wxWindow* t = d->FindWindow(cell(f, r));
+        if (!t->IsShown()) continue;
+        EXPECT_EQ(t->GetRect().y, label.y) << "atom " << r + 1 << " field " << f;
+        EXPECT_EQ(t->GetSize().y, label.height) << "atom " << r + 1 << " field " << f;
+      }
+    }
+    EXPECT_FALSE(shell.zmatwin->GetRect().Intersects(d->GetScreenRect()));
+    shoot(d, "zmatrix-after-show");
+    click(d, wxID_CANCEL);
+  });
+}
+
 TEST_F(ZmatrixCommand, OpensFromTheGraphicsWindowToo)
 {
   openFile(cube);

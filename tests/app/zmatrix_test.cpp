@@ -328,6 +328,35 @@ TEST_F(ZmatrixCommand, AnOrientationTypedShortIsTakenByItsDirections)
   for (int k = 0; k < 6; k++) EXPECT_NEAR(zm.zmatorient[3 + k], unit[k], 1e-15) << k;
 }
 
+// A bond distance of 0 or less typed into the grid: Show names its row, writes no
+// listing and opens no window; the distance put right, Show lists the molecule.
+TEST_F(ZmatrixCommand, ShowRefusesABondDistanceOfZeroOrLessNamingItsRow)
+{
+  setzmat(peroxide());
+  open(
+      [&](wxDialog* d) {
+        type(d, cell(zfDist, 2), "-0.97");
+        click(d, Czmatrix::kIdShow);
+        type(d, cell(zfDist, 1), "0");
+        click(d, Czmatrix::kIdShow);
+        idle();
+        EXPECT_FALSE(std::filesystem::exists(kbd));
+        EXPECT_FALSE(shell.zmatwinopen);
+        type(d, cell(zfDist, 1), "1.45");
+        type(d, cell(zfDist, 2), "0.97");
+        click(d, Czmatrix::kIdShow);
+        idle();
+        EXPECT_TRUE(shell.zmatwinopen);
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Error", "row 3: the bond distance -0.97 must be greater than 0", wxID_OK);
+        s.expect("Error", "row 2: the bond distance 0 must be greater than 0", wxID_OK);
+      });
+  EXPECT_NE(dev::slurp(kbd).find(" H1       -0.16844    0.95526    0.00000  1\n"), std::string::npos)
+      << dev::slurp(kbd);
+}
+
 TEST_F(ZmatrixCommand, ShowTwiceReusesTheListingWindow)
 {
   setzmat(water());

@@ -25,11 +25,21 @@ namespace {
 // guest's run.
 constexpr double kNormalTol = 0.001;
 
-// x > 0 cut down to six significant digits, as "%g" shows it.
-double sixdigitsdown(double x)
+// The largest factor of six significant digits, as "%g" shows it and typing it back
+// reads it, that keeps largest (> 0) times it within kMaxFormDist; 1 when largest is
+// there already or beyond.
+double mostfactor(double largest)
 {
+  if (largest >= kMaxFormDist) return 1.0;
+  const double x = kMaxFormDist / largest;
+  if (!(x < 1e300)) return 1e300;
+  auto shown = [](double v) { return std::strtod(strformat("%g", v).c_str(), nullptr); };
   const double step = std::pow(10.0, std::floor(std::log10(x)) - 5);
-  return std::floor(x / step) * step;
+  // The quotient and the floor round either way: the steps after them settle it.
+  double most = shown(std::floor(x / step) * step);
+  while (largest * most > kMaxFormDist) most = shown(most - step);
+  while (largest * shown(most + step) <= kMaxFormDist) most = shown(most + step);
+  return most;
 }
 
 // The table as one crystal: no guests, or individuals made by twin laws.
@@ -85,10 +95,10 @@ std::string factorrefusal(double factor, int first, int last)
   if (!(factor > 0.0)) return kFactorNotPositive;
   double largest = 0.0;
   for (int f = std::max(first, 1); f <= last; f++) largest = std::max(largest, cb.formdist(f));
-  if (!(largest * factor > kMaxFormDist)) return {};
-  // A factor that shrinks every distance is always taken. The limit is shown as it is
-  // taken, cut to the six digits of the message, so that typing it back is taken.
-  const double most = largest > kMaxFormDist ? 1.0 : sixdigitsdown(kMaxFormDist / largest);
+  if (!(largest > 0.0)) return {};  // no distance to carry
+  // Taken are the factors up to the limit the message shows, that limit included; a
+  // factor of 1 or less always is.
+  const double most = mostfactor(largest);
   if (factor <= most) return {};
   return strformat("The factor must be at most %g", most);
 }

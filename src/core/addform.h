@@ -17,10 +17,10 @@ inline constexpr double kMaxFormDist = 1e5;
 std::string distrefusal(double dist);
 
 // The refusal of a factor for the central distances of forms first..last: one not
-// greater than zero (kFactorNotPositive), or one that would carry a distance above
-// kMaxFormDist, "The factor must be at most %g" with the largest factor that keeps
-// every distance within it (1 when a distance lies above it already). Empty for a
-// factor that may be applied.
+// greater than zero (kFactorNotPositive), or one above the largest factor of six
+// significant digits that keeps every distance within kMaxFormDist (1 when a distance
+// lies at or above it already), "The factor must be at most %g" with that factor,
+// which is taken as the message shows it. Empty for a factor that may be applied.
 std::string factorrefusal(double factor, int first, int last);
 
 // Divides h, k, l by their greatest common divisor; all-zero indices stay as they

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/crystal_block.h"
 #include "core/deferred.h"
@@ -27,6 +28,20 @@ bool firsttime(const char* title, const char* text)
 {
   if (oncedepth == 0) return true;
   return shown().insert(std::string(title) + '\n' + text).second;
+}
+
+// The line after "Limit reached for ..." that says what to do, for a capacity of the
+// calculated crystal: its corners, edges and faces (also of twins, and the faces
+// meeting at a corner), which more forms, and forms with large indices, fill. Empty
+// for a table the user fills item by item, whose count says it all.
+std::string limithint(std::string_view what)
+{
+  const bool model = (what.starts_with("corners") || what.starts_with("edges") || what.starts_with("faces")) &&
+                     what.find("in section") == std::string_view::npos;
+  if (!model) return {};
+  if (what.find("in twins") != std::string_view::npos)
+    return "Reduce the number of forms or of twin laws, or remove forms with large indices.";
+  return "Reduce the number of forms, or remove forms with large indices.";
 }
 
 }  // namespace
@@ -62,8 +77,11 @@ void msgbox(const char* text)
 
 void limitwarn(int count, const char* what)
 {
-  char msg[256];
-  std::snprintf(msg, sizeof msg, "Limit reached for %s: %d", what, count);
+  char line[256];
+  std::snprintf(line, sizeof line, "Limit reached for %s: %d", what, count);
+  std::string text = line;
+  if (const std::string hint = limithint(what); !hint.empty()) text += "\n" + hint;
+  const char* msg = text.c_str();
   if (!firsttime("Warning", msg)) return;
   beep();
   if (boxnow(BoxKind::Always) == BoxNow::Wait) {  // shown after the paint

@@ -80,7 +80,10 @@ BoxNow boxnow(BoxKind kind);
 void msgbox(const char* text);
 
 // "Limit reached for %s: %d" titled "Warning", always shown (once per text inside a
-// MessageOnce); beeps when sounds are on.
+// MessageOnce); beeps when sounds are on. For a capacity of the calculated crystal
+// (what beginning with "corners", "edges" or "faces", not of a section) a
+// second line says what to do: "Reduce the number of forms, or remove forms with
+// large indices." (of twins: "... forms or of twin laws, ...").
 // It only warns: the caller clamps its counter and sets iabort. While the graphics
 // window is painted (boxnow with BoxKind::Always says Wait) the box waits for
 // showdeferred (core/deferred.h).

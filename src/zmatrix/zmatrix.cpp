@@ -75,7 +75,8 @@ std::string rowtext(const char* format, int row)
 }
 
 // Why atoms a and b (1-based, different) of the rows lie at one place: a bond
-// distance of 0 in the row of the later of them that puts it onto the earlier one
+// distance too short to tell them apart (eps) in the row of the later of them that
+// puts it onto the earlier one
 // (the row of atom 2 always bonds to atom 1) names that row; otherwise row k + 1,
 // which takes them as its bond and angle atom.
 std::string oneplace(const std::vector<ZmatRow>& rows, int k, int a, int b)
@@ -266,8 +267,15 @@ std::string zmatcheckrows(const ZmatData& z)
 {
   static const char* const kWhat[3] = {"bond", "angle", "dihedral"};
   char text[160];
-  for (int k = 2; k < z.nzmat; k++) {
+  for (int k = 1; k < z.nzmat; k++) {
     const ZmatRow& r = z.zmatrow[static_cast<std::size_t>(k)];
+    // A length of 0 or less would put the atom onto its bond atom or mirror it through
+    // that atom, which turns the bond angle into its supplement.
+    if (!(r.dist > 0.0)) {
+      std::snprintf(text, sizeof text, "row %d: the bond distance %g must be greater than 0", k + 1, r.dist + 0.0);
+      return text;
+    }
+    if (k < 2) continue;
     const int atoms[3] = {r.bondatom, r.angatom, r.dihatom};
     for (int i = 0; i < (k == 2 ? 2 : 3); i++) {
       if (atoms[i] >= 1 && atoms[i] <= k) continue;

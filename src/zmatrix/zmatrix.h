@@ -108,16 +108,18 @@ struct ZmatOrientRule {
 ZmatOrientRule zmatorientrule(double* orient);
 
 // Recomputes zm.zmatcart rows 0 to nzmat - 1 from the rows and zm.zmatorient (as the
-// orientation rule leaves it). Every row is checked first: an atom number that names
-// no earlier atom, or an atom that cannot be placed (bond and angle atom at one place,
-// a dihedral atom on their line) is refused as "row n: ..." and nothing is converted.
-// Bond and angle atom at one place because of a bond distance of 0 name the row of
-// that distance ("row 2: the bond distance 0 puts atom 2 at the place of atom 1").
+// orientation rule leaves it). Every row is checked first: a bond distance of 0 or
+// less, an atom number that names no earlier atom, or an atom that cannot be placed
+// (bond and angle atom at one place, a dihedral atom on their line) is refused as
+// "row n: ..." and nothing is converted. Bond and angle atom at one place because of
+// a bond distance too short to tell the atoms apart name the row of that distance
+// ("row 3: the bond distance 1e-09 puts atom 3 at the place of atom 2").
 // Returns the refusal for the caller to show (titled "Error"), empty when converted.
 // The conversion's turns are its own: the view is not touched.
 std::string zmatconv();
 
-// The first fault of the rows' atom numbers, "row n: ...", or "" when there is none.
+// The first fault of the rows' bond distances (0 or less, from atom 2 on) and atom
+// numbers, "row n: ...", or "" when there is none.
 std::string zmatcheckrows(const ZmatData& z);
 
 }  // namespace vx

@@ -681,8 +681,9 @@ TEST_F(AppTest, ImportOfAFileWithSeveralDataSetsReadsTheOneChosen)
                         const std::string name = entry.substr(head.size());
                         EXPECT_EQ(name.substr(name.find_first_not_of(' ')), pick.names[k]);
                       }
-                      EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);  // the user picks, none is offered
-                      list->SetSelection(pick.item);
+                      // The first is offered: OK as the dialog opens takes it.
+                      EXPECT_EQ(list->GetSelection(), 0);
+                      if (pick.item != 0) list->SetSelection(pick.item);
                       click(d, wxID_OK);
                     }));
       script.expect("VORIX", "The file " + vxm + " has been imported - calculate now ?", wxID_YES);

@@ -328,6 +328,35 @@ TEST_F(ZmatrixCommand, AnOrientationTypedShortIsTakenByItsDirections)
   for (int k = 0; k < 6; k++) EXPECT_NEAR(zm.zmatorient[3 + k], unit[k], 1e-15) << k;
 }
 
+// A bond distance of 0 or less typed into the grid: Show names its row, writes no
+// listing and opens no window; the distance put right, Show lists the molecule.
+TEST_F(ZmatrixCommand, ShowRefusesABondDistanceOfZeroOrLessNamingItsRow)
+{
+  setzmat(peroxide());
+  open(
+      [&](wxDialog* d) {
+        type(d, cell(zfDist, 2), "-0.97");
+        click(d, Czmatrix::kIdShow);
+        type(d, cell(zfDist, 1), "0");
+        click(d, Czmatrix::kIdShow);
+        idle();
+        EXPECT_FALSE(std::filesystem::exists(kbd));
+        EXPECT_FALSE(shell.zmatwinopen);
+        type(d, cell(zfDist, 1), "1.45");
+        type(d, cell(zfDist, 2), "0.97");
+        click(d, Czmatrix::kIdShow);
+        idle();
+        EXPECT_TRUE(shell.zmatwinopen);
+        click(d, wxID_CANCEL);
+      },
+      [](ModalScript& s) {
+        s.expect("Error", "row 3: the bond distance -0.97 must be greater than 0", wxID_OK);
+        s.expect("Error", "row 2: the bond distance 0 must be greater than 0", wxID_OK);
+      });
+  EXPECT_NE(dev::slurp(kbd).find(" H1       -0.16844    0.95526    0.00000  1\n"), std::string::npos)
+      << dev::slurp(kbd);
+}
+
 TEST_F(ZmatrixCommand, ShowTwiceReusesTheListingWindow)
 {
   setzmat(water());
@@ -710,6 +739,43 @@ TEST_F(ZmatrixCommand, EveryGridFieldShowsItsNumberWhole)
         EXPECT_TRUE(inside.Contains(t->GetRect()));
       }
     shoot(d, "zmatrix-wide-numbers");
+    click(d, wxID_CANCEL);
+  });
+}
+
+// H2O2 typed into the grid, then Show: the numbers the grid shows again ("%f") widen
+// their columns, and the widened fields keep the height of their rows; the dialog
+// grows no taller, and the listing window below it keeps its room.
+TEST_F(ZmatrixCommand, ShowWidensColumnsWithoutMakingTheirFieldsTaller)
+{
+  open([&](wxDialog* d) {
+    idle();
+    const char* rows[4][kZmatFields] = {{"O1", "8", "", "", "", "", "", ""},
+                                        {"O2", "8", "1", "1.45", "", "", "", ""},
+                                        {"H3", "1", "1", "0.97", "2", "100", "", ""},
+                                        {"H4", "1", "2", "0.97", "1", "100", "3", "120"}};
+    for (int r = 0; r < 4; r++)
+      for (int f = 0; f < kZmatFields; f++)
+        if (*rows[r][f]) type(d, cell(f, r), rows[r][f]);
+    const wxSize before = d->GetSize();
+    const int angle = d->FindWindow(cell(zfAngle, 2))->GetSize().x;
+    click(d, Czmatrix::kIdShow);
+    idle();
+    ASSERT_TRUE(shell.zmatwinopen);
+    EXPECT_EQ(fieldtext(d, cell(zfAngle, 2)), "100.000000");
+    EXPECT_GT(d->FindWindow(cell(zfAngle, 2))->GetSize().x, angle);  // widened for the text
+    EXPECT_EQ(d->GetSize().y, before.y);
+    for (int r = 0; r < kZmatGridRows; r++) {
+      const wxRect label = d->FindWindow(cell(zfLabel, r))->GetRect();
+      for (int f = 0; f < kZmatFields; f++) {
+        const wxWindow* t = d->FindWindow(cell(f, r));
+        if (!t->IsShown()) continue;
+        EXPECT_EQ(t->GetRect().y, label.y) << "atom " << r + 1 << " field " << f;
+        EXPECT_EQ(t->GetSize().y, label.height) << "atom " << r + 1 << " field " << f;
+      }
+    }
+    EXPECT_FALSE(shell.zmatwin->GetRect().Intersects(d->GetScreenRect()));
+    shoot(d, "zmatrix-after-show");
     click(d, wxID_CANCEL);
   });
 }

@@ -172,7 +172,8 @@ TEST_F(Cart, FaceLimitIsChecked)
   EXPECT_EQ(sb.iabort, 1);
   EXPECT_EQ(cb.nface, 700);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces: 700");
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices.");
 }
 
 TEST_F(Cart, CrystalWithoutMatrixTableUsesTheIdentity)

@@ -345,7 +345,8 @@ TEST_F(Closure, BoundingFacesStopAtTheFaceCapacity)
     auto m = ui.of("message");
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].title, "Warning");
-    EXPECT_EQ(m[0].text, "Limit reached for faces: 700");
+    EXPECT_EQ(m[0].text,
+              "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices.");
   }
 }
 

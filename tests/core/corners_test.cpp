@@ -274,7 +274,8 @@ TEST_F(Corners, LimitFacesOnCorner)
   auto w = ui.of("message");
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].title, "Warning");
-  EXPECT_EQ(w[0].text, "Limit reached for faces on corner: 24");
+  EXPECT_EQ(w[0].text,
+            "Limit reached for faces on corner: 24\nReduce the number of forms, or remove forms with large indices.");
 }
 
 // A prism of 401 sides has 802 corners: the search stops at 800.
@@ -294,7 +295,8 @@ TEST_F(Corners, LimitCorners)
   EXPECT_EQ(cb.ncorn, 800);
   auto w = ui.of("message");
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0].text, "Limit reached for corners: 800");
+  EXPECT_EQ(w[0].text,
+            "Limit reached for corners: 800\nReduce the number of forms, or remove forms with large indices.");
 }
 
 // A polyhedron within the face and corner capacities has at most 700 + 800 - 2 edges
@@ -311,7 +313,8 @@ TEST_F(Corners, LimitEdges)
   EXPECT_EQ(cb.nedge, 1600);
   auto w = ui.of("message");
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0].text, "Limit reached for edges: 1600");
+  EXPECT_EQ(w[0].text,
+            "Limit reached for edges: 1600\nReduce the number of forms, or remove forms with large indices.");
 }
 
 // Join: a triple whose point exists already adds all three faces (twin stages).

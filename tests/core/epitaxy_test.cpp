@@ -293,7 +293,8 @@ TEST_F(Epitaxy, GuestCornersBeyondTheTableStopTheCalculation)
   calcxtl();
   EXPECT_EQ(sb.iabort, 1);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for corners: 20");
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for corners: 20\nReduce the number of forms, or remove forms with large indices.");
   EXPECT_LE(cb.ncorn, 20);
   EXPECT_EQ(cb.nedge, 12);  // the host's edges only
   EXPECT_EQ(ui.busyDepth(), 0);

@@ -265,7 +265,7 @@ TEST_F(Faces, FifteenGeneralCubicFormsReachTheFaceLimit)
   auto w = ui.of("message");
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(w[0].title, "Warning");
-  EXPECT_EQ(w[0].text, "Limit reached for faces: 700");
+  EXPECT_EQ(w[0].text, "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices.");
 }
 
 TEST_F(Faces, FormOfZeroIndicesIsRefused)

@@ -110,7 +110,9 @@ TEST_F(MessagesTest, BoxnowAnswersForEveryState)
     cb.inredraw = 0;
     showdeferred();  // the end of the paint
     ASSERT_EQ(ui.count("message"), 1) << r.state;
-    EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces: 700") << r.state;
+    EXPECT_EQ(ui.of("message")[0].text,
+              "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices.")
+        << r.state;
   }
 }
 
@@ -120,14 +122,16 @@ TEST_F(MessagesTest, LimitwarnShowsItsBoxAndBeepsWithSounds)
   limitwarn(700, "faces");
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].title, "Warning");
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces: 700");
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices.");
   EXPECT_EQ(ui.count("beep"), 0);
 
   ui.clear();
   sb.sounds = 1;
   limitwarn(1600, "edges");
   EXPECT_EQ(ui.count("beep"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for edges: 1600");
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for edges: 1600\nReduce the number of forms, or remove forms with large indices.");
 }
 
 // Inside a MessageOnce a text shows the first time only (also to the log while
@@ -160,8 +164,13 @@ TEST_F(MessagesTest, MessageOnceShowsEachTextOnce)
     msgbox("d");
     cb.inredraw = 0;
   }
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Message: a", "Message: b", "Warning: Limit reached for faces: 700",
-                                               "Warning: Limit reached for faces: 701", "Message: c", ": d"}));
+  EXPECT_EQ(
+      texts(),
+      (std::vector<std::string>{
+          "Message: a", "Message: b",
+          "Warning: Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices.",
+          "Warning: Limit reached for faces: 701\nReduce the number of forms, or remove forms with large indices.",
+          "Message: c", ": d"}));
   ui.clear();
   msgbox("a");
   msgbox("a");

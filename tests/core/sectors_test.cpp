@@ -345,7 +345,8 @@ TEST_F(Sectors, ReplicationChecksFacesPerCorner)
   EXPECT_EQ(sb.iabort, 1);
   EXPECT_EQ(cb.cornnf(1), 24);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for faces on corner: 24");
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for faces on corner: 24\nReduce the number of forms, or remove forms with large indices.");
 }
 
 // Copies of corners under y -> -y. An image lands on a corner only when it is that
@@ -407,7 +408,8 @@ TEST_F(Sectors, ReplicationChecksTheCornerCount)
   EXPECT_EQ(sb.iabort, 1);
   EXPECT_EQ(cb.ncwk, cb.maxcorn);
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for corners: 800");
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for corners: 800\nReduce the number of forms, or remove forms with large indices.");
 }
 
 // Through the driver, at a size where a merge within eps lost every corner.

@@ -29,23 +29,25 @@ TEST_F(Slots, EachTableFillsToItsCapacityThenStops)
   const int corner = 5;
   const Routine routines[] = {
       {"face", [] { return newface(); }, []() -> int& { return cb.nface; }, kMaxFace,
-       "Limit reached for faces: 700"},
-      {"sector face", [] { return newface(cb.nface, "faces (adding sectors)"); },
-       []() -> int& { return cb.nface; }, kMaxFace, "Limit reached for faces (adding sectors): 700"},
+       "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices."},
+      {"sector face", [] { return newface(cb.nface, "faces (adding sectors)"); }, []() -> int& { return cb.nface; },
+       kMaxFace,
+       "Limit reached for faces (adding sectors): 700\nReduce the number of forms, or remove forms with large "
+       "indices."},
       {"expanded face", [] { return newface(cb.jwk); }, []() -> int& { return cb.jwk; }, kMaxFace,
-       "Limit reached for faces: 700"},
+       "Limit reached for faces: 700\nReduce the number of forms, or remove forms with large indices."},
       {"corner", [] { return newcorner(); }, []() -> int& { return cb.ncorn; }, kMaxCorn,
-       "Limit reached for corners: 800"},
+       "Limit reached for corners: 800\nReduce the number of forms, or remove forms with large indices."},
       {"sector corner", [] { return newcorner(cb.ncwk); }, []() -> int& { return cb.ncwk; }, kMaxCorn,
-       "Limit reached for corners: 800"},
+       "Limit reached for corners: 800\nReduce the number of forms, or remove forms with large indices."},
       {"edge", [] { return newedge(); }, []() -> int& { return cb.nedge; }, kMaxEdge,
-       "Limit reached for edges: 1600"},
-      {"face on corner", [&] { return addcornface(corner, 9); }, [&]() -> int& { return cb.cornnf(corner); },
-       kMaxFpc, "Limit reached for faces on corner: 24"},
+       "Limit reached for edges: 1600\nReduce the number of forms, or remove forms with large indices."},
+      {"face on corner", [&] { return addcornface(corner, 9); }, [&]() -> int& { return cb.cornnf(corner); }, kMaxFpc,
+       "Limit reached for faces on corner: 24\nReduce the number of forms, or remove forms with large indices."},
       {"symmetry element", [] { return newsymel(); }, []() -> int& { return cb.jwk; }, kMaxSymEl,
        "Limit reached for symmetry elements: 120"},
-      {"composition-plane face", [] { return newcpface(); }, []() -> int& { return cb.ncpface; },
-       kMaxCpFace, "Limit reached for composition-plane faces: 420"},
+      {"composition-plane face", [] { return newcpface(); }, []() -> int& { return cb.ncpface; }, kMaxCpFace,
+       "Limit reached for composition-plane faces: 420"},
   };
   for (const Routine& r : routines) {
     SCOPED_TRACE(r.name);

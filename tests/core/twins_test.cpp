@@ -754,9 +754,15 @@ TEST_F(Twins, LimitsOfTheIndividualsWarnAndAbort)
   // A cube with 44 hidden faces (50 faces, 8 corners) fits 14 times; the capacities are
   // fields, so the corner and edge paths are driven by lowering them.
   const Row rows[] = {
-      {"faces", 20, 0, 0, 0, "Limit reached for faces in twins: 700"},
-      {"corners", 3, 0, 20, 0, "Limit reached for corners in twins: 20"},
-      {"edges", 3, 0, 0, 30, "Limit reached for edges in twins: 30"},
+      {"faces", 20, 0, 0, 0,
+       "Limit reached for faces in twins: 700\nReduce the number of forms or of twin laws, or remove forms with large "
+       "indices."},
+      {"corners", 3, 0, 20, 0,
+       "Limit reached for corners in twins: 20\nReduce the number of forms or of twin laws, or remove forms with large "
+       "indices."},
+      {"edges", 3, 0, 0, 30,
+       "Limit reached for edges in twins: 30\nReduce the number of forms or of twin laws, or remove forms with large "
+       "indices."},
       {"laws", 21, 0, 0, 0, "Limit reached for twin laws: 20"},
   };
   for (const Row& r : rows) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,22 +51,22 @@ protected:
 TEST_F(FormsList, LinesNumberFormsByTablePosition)
 {
   EXPECT_EQ(formlines(false), (std::vector<std::string>{
-                                  "    1       1     0     0      1.0000     5.0000",
-                                  "    2       1     1     1      1.5000     2.8868",
+                                  "    1       1     0     0         1.0000       5.0000",
+                                  "    2       1     1     1         1.5000       2.8868",
                               }));
   cb.ixtl = 2;
   EXPECT_EQ(formlines(false), (std::vector<std::string>{
-                                  "    3       1     1     0      2.0000     2.8284",
-                                  "    4      -1     2     0      0.2500     1.7889",
+                                  "    3       1     1     0         2.0000       2.8284",
+                                  "    4      -1     2     0         0.2500       1.7889",
                               }));
   cb.formcart(3, 1) = 0.6;
   cb.formcart(3, 2) = -0.8;
-  EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000    2.0000    1.0000");
+  EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000       2.0000    1.0000");
   // A component that rounds to zero shows no sign.
   cb.formcart(3, 3) = -0.00004;
-  EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000    2.0000    1.0000");
+  EXPECT_EQ(formline(3, true), "    3    0.6000 -0.8000  0.0000       2.0000    1.0000");
   // The headings stand over the columns of their lines.
-  EXPECT_EQ(std::string(formsheading(false)), "  No.         Indices        Cent. dist.  d-spacing");
+  EXPECT_EQ(std::string(formsheading(false)), "  No.         Indices        Cent. dist.    d-spacing");
   EXPECT_EQ(std::string(formsheading(true)), "  No.            Normal          Cent. dist. d-spacing");
   // A crystal without forms has no lines.
   cb.formfirst(2) = 5;
@@ -165,7 +167,11 @@ TEST_F(FormsList, MultiplyRefusesAFactorThatTakesADistanceAboveTheLargest)
               {3.0, 33333.4, "The factor must be at most 33333.3"},
               {3.0, 33333.3, ""},
               {2e5, 1.5, "The factor must be at most 1"},
-              {2e5, 0.25, ""}};
+              {2e5, 0.25, ""},
+              // At the largest distance a form takes: 1 is the bound, and it is taken.
+              {1e5, 2.0, "The factor must be at most 1"},
+              {1e5, 1.0, ""},
+              {1e5, 0.5, ""}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.factor);
     SetUp();
@@ -178,6 +184,53 @@ TEST_F(FormsList, MultiplyRefusesAFactorThatTakesADistanceAboveTheLargest)
     EXPECT_LE(cb.formdist(3), std::max(r.largest, 1e5));
     EXPECT_EQ(sb.scalescr, 4.0 / k);
     EXPECT_EQ(ui.count("message"), 0);  // the caller shows it
+  }
+}
+
+// The bound a refusal names is taken when typed back as it is shown, and keeps the
+// largest distance within 1e5; a factor one step of its last digit larger is refused.
+TEST_F(FormsList, MultiplyTakesTheBoundItsRefusalNames)
+{
+  for (double largest : {1e5, 99999.9, 50000.0, 12345.678, 3.0, 7.0, 0.3, 1e-3}) {
+    SCOPED_TRACE(largest);
+    SetUp();
+    cb.formdist(3) = largest;
+    const std::string why = multiplyforms(1e300, false);
+    const std::string head = "The factor must be at most ";
+    ASSERT_EQ(why.rfind(head, 0), 0u) << why;
+    const std::string shown = why.substr(head.size());
+    const double most = std::strtod(shown.c_str(), nullptr);
+    EXPECT_GE(most, 1.0);
+    const double step = std::pow(10.0, std::floor(std::log10(most)) - 5);
+    EXPECT_EQ(multiplyforms(most + step, false), why);
+    EXPECT_EQ(cb.formdist(3), largest);
+    EXPECT_EQ(multiplyforms(most, false), "") << shown;
+    EXPECT_LE(cb.formdist(3), 1e5);
+  }
+}
+
+// The widest numbers the fields take stand in their columns: a central distance of
+// 1e5 and a d-spacing of a cell edge of 1e5 end under their headings.
+TEST_F(FormsList, WidestNumbersStayInTheirColumns)
+{
+  cb.formdist(1) = 1e5;
+  cb.cella(1) = 1e5;
+  cb.formhkl(1, 1) = 1;
+  for (bool cartesian : {false, true}) {
+    SCOPED_TRACE(cartesian ? "Cartesian" : "standard");
+    const std::string heading = formsheading(cartesian);
+    const std::string line = formline(1, cartesian);
+    const auto under = [&](const std::string& title, const std::string& number) {
+      const auto at = line.find(number);
+      ASSERT_NE(at, std::string::npos) << line;
+      EXPECT_EQ(at + number.size(), heading.find(title) + title.size()) << "\n" << heading << "\n" << line;
+    };
+    under("Cent. dist.", "100000.0000");
+    // The d-spacing, the last number, ends the line under the end of its heading.
+    const std::string d = line.substr(line.find_last_of(' ') + 1);
+    EXPECT_NEAR(std::strtod(d.c_str(), nullptr), cartesian ? 1.0 : 1e5, 1e-3) << line;
+    EXPECT_EQ(line.size(), heading.size()) << "\n" << heading << "\n" << line;
+    EXPECT_EQ(heading.size(), heading.find("d-spacing") + 9);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/utils.h>
 
+#include "core/capacity.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/validialog_data.h"
@@ -87,6 +88,28 @@ TEST(HelpBook, EveryDialogsPageIsInTheBook)
     std::string page = helppagename(key);
     EXPECT_TRUE(std::filesystem::exists(kHtml + "/" + page)) << page;
     EXPECT_FALSE(book.FindPageByName(wxString::FromUTF8(page.c_str())).empty()) << page;
+  }
+}
+
+// The capacities the Forms List page gives a user who meets "Limit reached for ..."
+// are the program's own.
+TEST(HelpBook, FormsListPageStatesTheCapacitiesOfTheCalculation)
+{
+  std::ifstream in(kHtml + "/hidd_input1_bndforms.htm");
+  ASSERT_TRUE(in);
+  std::string page, word;
+  while (in >> word) page += word + " ";  // the lines of a paragraph joined
+  const struct {
+    int capacity;
+    const char* what;
+  } rows[] = {{kMaxForm, "forms"},
+              {kMaxFace, "faces"},
+              {kMaxCorn, "corners"},
+              {kMaxEdge, "edges"},
+              {kMaxFpc, "faces meeting at one corner"}};
+  for (const auto& r : rows) {
+    const std::string text = std::to_string(r.capacity) + " " + r.what;
+    EXPECT_NE(page.find(text), std::string::npos) << text;
   }
 }
 

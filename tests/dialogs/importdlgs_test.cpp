@@ -200,17 +200,30 @@ TEST_F(ImportDialogs, OptionsCancelledStoreNothing)
   EXPECT_EQ(sb.impsym, 0);
 }
 
-TEST_F(ImportDialogs, DataSetChooserOkWithoutSelectionIsLikeCancel)
+// The first data set is offered, and OK takes it; OK with the selection taken away
+// is refused and the dialog stays open for a choice.
+TEST_F(ImportDialogs, DataSetChooserOffersTheFirstAndRefusesOkWithoutSelection)
 {
   threesets();
   EXPECT_EQ(runsets([](wxDialog* d) {
               EXPECT_EQ(d->FindWindow(kFile)->GetLabel(), "File: /data/phases.cif");
               ASSERT_EQ(listof(d)->GetCount(), 3u);
               EXPECT_EQ(listof(d)->GetString(2), "  3   gamma");
-              EXPECT_EQ(listof(d)->GetSelection(), wxNOT_FOUND);
+              EXPECT_EQ(listof(d)->GetSelection(), 0);
               click(d, wxID_OK);
             }),
-            0);
+            1);
+  EXPECT_EQ(runsets([this](wxDialog* d) {
+              listof(d)->SetSelection(wxNOT_FOUND);
+              click(d, wxID_OK);
+              ASSERT_EQ(ui.count("message"), 1);
+              EXPECT_EQ(ui.of("message")[0].title, "Error");
+              EXPECT_EQ(ui.of("message")[0].text, "Select a data set, phase or crystal in the list");
+              EXPECT_TRUE(d->IsModal());
+              listof(d)->SetSelection(2);
+              click(d, wxID_OK);
+            }),
+            3);
   EXPECT_EQ(runsets([](wxDialog* d) {
               listof(d)->SetSelection(1);
               click(d, wxID_CANCEL);

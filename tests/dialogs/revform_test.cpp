@@ -243,7 +243,7 @@ TEST(FormsListDialog, LinesAddAndCancelAndDelete)
                 [](wxDialog* d) {
                   wxListBox* list = listof(d);
                   ASSERT_EQ(list->GetCount(), 3u);
-                  EXPECT_EQ(list->GetString(0), "    1       1     0     0      1.0000     5.0000");
+                  EXPECT_EQ(list->GetString(0), "    1       1     0     0         1.0000       5.0000");
                   EXPECT_EQ(list->GetSelection(), 0);
                   // Add, then Cancel in the record dialog: the table is as before.
                   click(d, kAdd);
@@ -380,7 +380,7 @@ TEST(FormsListDialog, EmptyCrystalRevisesAndDeletesNothingButAdds)
     click(d, kAdd);
     ASSERT_EQ(listof(d)->GetCount(), 1u);
     EXPECT_EQ(listof(d)->GetSelection(), 0);
-    EXPECT_TRUE(listof(d)->GetString(0).StartsWith("    1       2     0     0      1.0000"));
+    EXPECT_TRUE(listof(d)->GetString(0).StartsWith("    1       2     0     0         1.0000"));
     click(d, wxID_OK);
   }, {{"Add/Revise Form", "", wxID_NONE, live([](wxDialog* r) {
          EXPECT_EQ(label(r, kTitle), "Add form number 1");

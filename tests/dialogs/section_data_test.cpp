@@ -335,10 +335,13 @@ TEST_F(CubeSection, AppendsOnlyWhatFits)
     const char* warning;
   } cases[] = {
       {kMaxCorn - 4, 12, SecEdgesResult::Added, nullptr},
-      {kMaxCorn - 3, 12, SecEdgesResult::TooMany, "Limit reached for corners: 800"},
+      {kMaxCorn - 3, 12, SecEdgesResult::TooMany,
+       "Limit reached for corners: 800\nReduce the number of forms, or remove forms with large indices."},
       {8, kMaxEdge - 4, SecEdgesResult::Added, nullptr},
-      {8, kMaxEdge - 3, SecEdgesResult::TooMany, "Limit reached for edges: 1600"},
-      {kMaxCorn, kMaxEdge, SecEdgesResult::TooMany, "Limit reached for corners: 800"},
+      {8, kMaxEdge - 3, SecEdgesResult::TooMany,
+       "Limit reached for edges: 1600\nReduce the number of forms, or remove forms with large indices."},
+      {kMaxCorn, kMaxEdge, SecEdgesResult::TooMany,
+       "Limit reached for corners: 800\nReduce the number of forms, or remove forms with large indices."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ncorn << " corners, " << c.nedge << " edges");

@@ -255,6 +255,9 @@ TEST_F(VxZmat, RefusedFilesAndRowsPrintNoAtom)
 {
   const std::string badrow = zmt("badrow", {zrow("A"), zrow("B", 1, 1.0), zrow("C", 3, 1.0, 1, 90)});
   const std::string zero = zmt("zero", water(), {0, 0, 0, 0, 0, 0, 0, 0, 1});
+  ZRows reflected = peroxide();
+  reflected[2].dist = -0.97;  // H1 would be mirrored through O1
+  const std::string negative = zmt("negative", reflected);
   const std::string badline = dir + "/badline.zmt";
   ASSERT_TRUE(dev::spill(badline, "O\nH 1 x\n"));
   // The tool's standard error goes next to the file it reads: a copy in the test folder.
@@ -266,6 +269,7 @@ TEST_F(VxZmat, RefusedFilesAndRowsPrintNoAtom)
   } cases[] = {
       {badrow, "Error: row 3: bond atom 3 is not one of atoms 1 to 2\n"},
       {zero, "Error: The 1-2 bond vector cannot be zero\n"},
+      {negative, "Error: row 3: the bond distance -0.97 must be greater than 0\n"},
       {badline, "Error: Line 2: the distance \"x\" is not a number - the file is not read\n"},
       // The file and the reason, not only that it failed.
       {dir + "/none.zmt", "Error: File open failed: " + dir + "/none.zmt: No such file or directory\n"},

@@ -55,10 +55,6 @@ TEST_F(ZmatConv, MoleculesConvertToTheirWorkedPositions)
        {zrow("A"), zrow("B", 1, 1.0), zrow("C", 2, 1.5, 1, 180), zrow("D", 3, 1.0, 2, 180, 1, 37)},
        {},
        {{0, 0, 0}, {1, 0, 0}, {2.5, 0, 0}, {3.5, 0, 0}}},
-      {"a negative bond length goes the other way",
-       {zrow("A"), zrow("B", 1, -1.0), zrow("C", 1, 2.0, 2, 90)},
-       {},
-       {{0, 0, 0}, {-1, 0, 0}, {0, 2, 0}}},
   };
   for (const Molecule& m : cases) {
     SCOPED_TRACE(m.what);
@@ -328,13 +324,21 @@ TEST_F(ZmatConv, RowsThatCannotBePlacedAreRefusedWithTheirNumber)
       {{a1, a2, a3, zrow("D", 3, 1.0, 2, 90, 0, 0), zrow("E", 9, 1.0, 2, 90, 1, 0)},
        "row 4: dihedral atom 0 is not one of atoms 1 to 3"},
       {{a1, a2, zrow("C", 1, 1.0, 1, 90)}, "row 3: the bond atom and the angle atom lie at one place"},
-      // A bond distance of 0 is named in its own row, not in the row that meets it.
-      {{a1, zrow("B", 1, 0.0), zrow("C", 1, 1.0, 2, 90)},
-       "row 2: the bond distance 0 puts atom 2 at the place of atom 1"},
-      {{a1, zrow("B", 1, -0.0), zrow("C", 2, 1.0, 1, 90)},
-       "row 2: the bond distance 0 puts atom 2 at the place of atom 1"},
+      // A bond distance of 0 or less is refused in its own row, also where nothing
+      // meets the atom it misplaces; before the atom numbers of the rows after it.
+      {{a1, zrow("B", 1, 0.0), zrow("C", 1, 1.0, 2, 90)}, "row 2: the bond distance 0 must be greater than 0"},
+      {{a1, zrow("B", 1, -0.0), zrow("C", 2, 1.0, 1, 90)}, "row 2: the bond distance 0 must be greater than 0"},
+      {{a1, zrow("B", 1, -1.0), zrow("C", 1, 2.0, 2, 90)}, "row 2: the bond distance -1 must be greater than 0"},
       {{a1, a2, zrow("C", 1, 0.0, 2, 90), zrow("D", 3, 1.0, 1, 90, 2, 0)},
-       "row 3: the bond distance 0 puts atom 3 at the place of atom 1"},
+       "row 3: the bond distance 0 must be greater than 0"},
+      {{a1, a2, zrow("C", 0, -2.5, 1, 90)}, "row 3: the bond distance -2.5 must be greater than 0"},
+      {{a1, a2, a3, zrow("D", 3, 0.0, 2, 90, 1, 0)}, "row 4: the bond distance 0 must be greater than 0"},
+      // H2O2 with H1's distance typed negative: H1 would be mirrored through O1, and its
+      // angle at O1 become 80 degrees instead of 100.
+      {{peroxide()[0], peroxide()[1], zrow("H1", 1, -0.97, 2, 100), peroxide()[3]},
+       "row 3: the bond distance -0.97 must be greater than 0"},
+      // Too short to tell the atoms apart, though above 0: named in its own row, not in
+      // the row that meets it.
       {{a1, a2, zrow("C", 2, 1e-9, 1, 180), zrow("D", 2, 1.0, 3, 90, 1, 0)},
        "row 3: the bond distance 1e-09 puts atom 3 at the place of atom 2"},
       {{a1, a2, zrow("C", 2, 1.0, 1, 180), zrow("D", 3, 1.0, 2, 90, 1, 0)},

@@ -13,24 +13,27 @@
 
 namespace vx {
 
+// The central distance and the d-spacing take 11 characters: "%.4f" of 1e5, the
+// largest central distance a form takes and the longest cell edge (of an import),
+// which no d-spacing exceeds. The headings stand right-aligned over them.
 const char* formsheading(bool cartesian)
 {
   return cartesian ? "  No.            Normal          Cent. dist. d-spacing"
-                   : "  No.         Indices        Cent. dist.  d-spacing";
+                   : "  No.         Indices        Cent. dist.    d-spacing";
 }
 
 std::string formline(int n, bool cartesian)
 {
   char line[128];
   if (cartesian) {
-    std::snprintf(line, sizeof line, " %4d   %s %s %s  %8.4f  %8.4f", n,
+    std::snprintf(line, sizeof line, " %4d   %s %s %s  %11.4f  %8.4f", n,
                   unsignedzero("%7.4f", cb.formcart(n, 1)).c_str(), unsignedzero("%7.4f", cb.formcart(n, 2)).c_str(),
                   unsignedzero("%7.4f", cb.formcart(n, 3)).c_str(), cb.formdist(n), 1.0);
   } else {
     int h = cb.formhkl(n, 1), k = cb.formhkl(n, 2), l = cb.formhkl(n, 3);
     double d = 0.0;
     dspacing(h, k, l, d);
-    std::snprintf(line, sizeof line, " %4d   %5d %5d %5d    %8.4f   %8.4f", n, h, k, l, cb.formdist(n), d);
+    std::snprintf(line, sizeof line, " %4d   %5d %5d %5d    %11.4f  %11.4f", n, h, k, l, cb.formdist(n), d);
   }
   return line;
 }

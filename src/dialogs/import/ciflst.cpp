@@ -68,14 +68,19 @@ int Cciflst::RunDialog(wxWindow* parent)
   file->SetMinSize(wxSize(std::max(FromDIP(320), file->GetBestSize().x), -1));
   list->Clear();
   for (const std::string& item : ciflstitems()) list->Append(wxs(item));
+  // The first data set is offered, so that OK always imports one.
+  if (!list->IsEmpty()) list->SetSelection(0);
   LayoutDialog(body);
-  // The user picks the data set, none is offered: the list taking the focus first
-  // would select its first item in the toolkit.
   FindWindow(kIdOk)->SetFocus();
 
   if (ShowModalWithDefault() != kIdOk) return 0;
   if (!result) result = ciflstresult(list->GetSelection());
   return result;
+}
+
+Refusal Cciflst::OkRefusal()
+{
+  return Refusal(ciflstrefusal(list->GetSelection(), static_cast<int>(list->GetCount())));
 }
 
 void Cciflst::OnDoubleClick(wxCommandEvent&)

@@ -20,4 +20,9 @@ std::vector<std::string> ciflstitems()
 
 int ciflstresult(int selection) { return selection >= 0 ? selection + 1 : 0; }
 
+std::string ciflstrefusal(int selection, int count)
+{
+  return selection < 0 && count > 0 ? "Select a data set, phase or crystal in the list" : "";
+}
+
 }  // namespace vx

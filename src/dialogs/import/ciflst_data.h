@@ -13,5 +13,8 @@ std::string ciflstfile();
 std::vector<std::string> ciflstitems();
 // The 1-based number of the data set at a list selection; 0 for no selection.
 int ciflstresult(int selection);
+// Why OK cannot take the selection of a list of count items: "" when an item is
+// selected or the list is empty.
+std::string ciflstrefusal(int selection, int count);
 
 }  // namespace vx

@@ -145,11 +145,14 @@ wxSizer* Czmatrix::CreateGrid()
     for (int f = 0; f < kZmatFields; f++)
       grid->Add(CreateField(this, cellid(f, r), kFieldChars[f]), 0, wxALIGN_CENTER_VERTICAL);
   }
+  cellheight = FindWindow(cellid(zfLabel, 0))->GetBestSize().y;
   return grid;
 }
 
 // A column as wide as the widest text its fields show ("%f" of a number that may
-// reach 1e10), never narrower than it was made.
+// reach 1e10), never narrower than it was made. The height is given with the width:
+// left to the toolkit, a field widened while the dialog is shown would ask for more
+// than one line's height.
 bool Czmatrix::WidenColumns()
 {
   bool wider = false;
@@ -161,7 +164,7 @@ bool Czmatrix::WidenColumns()
     for (int r = 0; r < kZmatGridRows; r++) {
       wxWindow* t = FindWindow(cellid(f, r));
       if (!t || t->GetMinSize().x >= need) continue;
-      t->SetMinSize(wxSize(need, t->GetMinSize().y));
+      t->SetMinSize(wxSize(need, cellheight));
       wider = true;
     }
   }

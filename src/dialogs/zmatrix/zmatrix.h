@@ -54,7 +54,7 @@ private:
   bool GetGrid();
   ZmatGrid ReadGrid() const;
   // Widens each grid column whose fields are narrower than a text they show; true when
-  // one widened.
+  // one widened. A widened field keeps the height the grid's fields were made with.
   bool WidenColumns();
   // The one way the grid is drawn again: the text fields of its rows from zm
   // (kRedrawCells) and the orientation fields from zm (kRedrawOrientation) when asked;
@@ -82,6 +82,7 @@ private:
   ZmatView view;
   double orient[9] = {};  // the orientation fields
   ListingShow showlisting;
+  int cellheight = -1;  // pixels: the height of a grid field as made
 
   wxDECLARE_EVENT_TABLE();
 };

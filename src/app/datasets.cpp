@@ -40,6 +40,7 @@ namespace {
 
 constexpr const char* kDataExt = ".VXM";
 constexpr const char* kReportExt = ".VXO";
+constexpr const char* kRecentGone = "The file %s no longer exists - remove it from the recent files?";
 
 ShellFileChooser savechooser = nullptr;
 
@@ -232,11 +233,19 @@ void OpenDataFile()
 
 void OpenRecentFile(int id)
 {
-  if (!DataCommandAllowed() || !AskBeforeReplace()) return;
+  if (!DataCommandAllowed()) return;
   int k = id - id::RecentFirst;
   if (!sb.recentfiles || k < 0 || k >= static_cast<int>(sb.recentfiles->GetCount())) return;
   wxString path = sb.recentfiles->GetHistoryFile(static_cast<size_t>(k));
   if (path.empty()) return;
+  // A file deleted or renamed since it was listed: its entry can only fail again, and
+  // the data set shown stays without a question about it.
+  if (!wxFileName::FileExists(path)) {
+    if (ui::question(ui::Ask::YesNo, "Error", strformat(kRecentGone, utf8(path).c_str())) == ui::Answer::Yes)
+      sb.recentfiles->RemoveFileFromHistory(static_cast<size_t>(k));
+    return;
+  }
+  if (!AskBeforeReplace()) return;
   opendataset(path);
 }
 

@@ -29,6 +29,7 @@
 #include "dialogs/base/filedlg.h"
 #include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/opencryst.h"
+#include "dialogs/base/questions.h"
 #include "dialogs/base/wxutil.h"
 #include "files/datafile.h"
 #include "files/datafiletext.h"
@@ -318,6 +319,10 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
+  // The questions stand over this window, which they keep open until answered: the
+  // road of Quit comes through the hidden start-up window, which would hold them
+  // behind this one.
+  BoxParentScope over(this);
   if (!AskBeforeReplace()) {
     if (event.CanVeto()) event.Veto();
     return;

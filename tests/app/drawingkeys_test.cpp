@@ -118,6 +118,7 @@ TEST_F(DrawingKeys, AKeyStopsTheRotationOfTheFullScreenOptions)
     idle();
     EXPECT_EQ(shell.fullscreen, 1);
   }
+  g->RebuildDialogBars();
 }
 
 }  // namespace vx::test

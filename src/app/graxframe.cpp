@@ -342,17 +342,22 @@ void SetRotationStep() { continstep(shell.stepmat); }
 void SetIndicatorAxes()
 {
   if (sb.calcstate < 1) return;
+  double axes[9];
   double longest = 0.0;
   for (int i = 1; i <= 3; i++) {
     double len = 0.0;
     for (int k = 1; k <= 3; k++) {
       double v = cb.axismat(i, k, 1);
-      shell.indaxes[3 * (i - 1) + (k - 1)] = v;
+      axes[3 * (i - 1) + (k - 1)] = v;
       len += v * v;
     }
     longest = std::max(longest, std::sqrt(len));
   }
-  shell.indscale = longest > 0.0 ? shell.indlen / longest : 1.0;
+  // A model emptied for a data set still to come (an import under way) holds no axes:
+  // the picture keeps the axes it showed rather than draw all three in one point.
+  if (longest <= 0.0) return;
+  std::copy(axes, axes + 9, shell.indaxes);
+  shell.indscale = shell.indlen / longest;
 }
 
 void GraxFrame::OnIndexMode(wxCommandEvent&)

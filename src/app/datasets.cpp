@@ -29,6 +29,7 @@
 #include "dialogs/base/filedlg.h"
 #include "dialogs/base/filedlg_data.h"
 #include "dialogs/base/opencryst.h"
+#include "dialogs/base/questions.h"
 #include "dialogs/base/wxutil.h"
 #include "files/datafile.h"
 #include "files/datafiletext.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr const char* kDataExt = ".VXM";
 constexpr const char* kReportExt = ".VXO";
+constexpr const char* kRecentGone = "The file %s no longer exists - remove it from the recent files?";
 
 ShellFileChooser savechooser = nullptr;
 
@@ -232,11 +234,19 @@ void OpenDataFile()
 
 void OpenRecentFile(int id)
 {
-  if (!DataCommandAllowed() || !AskBeforeReplace()) return;
+  if (!DataCommandAllowed()) return;
   int k = id - id::RecentFirst;
   if (!sb.recentfiles || k < 0 || k >= static_cast<int>(sb.recentfiles->GetCount())) return;
   wxString path = sb.recentfiles->GetHistoryFile(static_cast<size_t>(k));
   if (path.empty()) return;
+  // A file deleted or renamed since it was listed: its entry can only fail again, and
+  // the data set shown stays without a question about it.
+  if (!wxFileName::FileExists(path)) {
+    if (ui::question(ui::Ask::YesNo, "Error", strformat(kRecentGone, utf8(path).c_str())) == ui::Answer::Yes)
+      sb.recentfiles->RemoveFileFromHistory(static_cast<size_t>(k));
+    return;
+  }
+  if (!AskBeforeReplace()) return;
   opendataset(path);
 }
 
@@ -309,6 +319,10 @@ void GraxFrame::OnCloseWindow(wxCloseEvent& event)
     return;
   }
   EndDrag();
+  // The questions stand over this window, which they keep open until answered: the
+  // road of Quit comes through the hidden start-up window, which would hold them
+  // behind this one.
+  BoxParentScope over(this);
   if (!AskBeforeReplace()) {
     if (event.CanVeto()) event.Veto();
     return;

@@ -53,6 +53,7 @@ void GraxFrame::OnFullScreen(wxCommandEvent&)
   LayoutDialogBars();
   Layout();
   ShowFullScreen(true, wxFULLSCREEN_ALL);
+  FocusDrawing();
 }
 
 namespace {
@@ -100,10 +101,18 @@ void GraxFrame::RebuildDialogBars()
   UpdateEpitaxyBar();  // back when there are epitaxial crystals and its flag is on
 }
 
+namespace {
+
+// Escape stopped a rotation and is still held: it does not leave full screen as well.
+bool escapeheld = false;
+
+}  // namespace
+
 void GraxFrame::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
-  if (shell.fullscreen && !shell.rotating && wxGetKeyState(WXK_ESCAPE)) RebuildDialogBars();
+  if (escapeheld) escapeheld = wxGetKeyState(WXK_ESCAPE);
+  if (shell.fullscreen && !shell.rotating && !escapeheld && wxGetKeyState(WXK_ESCAPE)) RebuildDialogBars();
 }
 
 // The key state may miss a short press (and a virtual display keeps none): Escape
@@ -118,7 +127,18 @@ void GraxFrame::OnCharHook(wxKeyEvent& event)
       NextZone();
     return;
   }
-  if (event.GetKeyCode() == WXK_ESCAPE && shell.fullscreen && !shell.rotating) {
+  // A key stops a rotation; the Shift keys, which steer it, and the modifiers alone go on.
+  if (shell.rotating) {
+    const int key = event.GetKeyCode();
+    if (event.ShiftDown() || key == WXK_SHIFT || key == WXK_CONTROL || key == WXK_RAW_CONTROL || key == WXK_ALT) {
+      event.Skip();
+      return;
+    }
+    escapeheld = key == WXK_ESCAPE;
+    HaltRotation();
+    return;
+  }
+  if (event.GetKeyCode() == WXK_ESCAPE && shell.fullscreen) {
     RebuildDialogBars();
     Replot();
     return;

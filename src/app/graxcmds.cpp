@@ -221,6 +221,7 @@ wxBEGIN_EVENT_TABLE(GraxFrame, wxFrame)
   EVT_MOUSE_CAPTURE_LOST(GraxFrame::OnCaptureLost)
   EVT_IDLE(GraxFrame::OnIdle)
   EVT_CHAR_HOOK(GraxFrame::OnCharHook)
+  EVT_ACTIVATE(GraxFrame::OnActivate)
   // The update rules of every command (GraphicsMenuRules).
   EVT_UPDATE_UI(wxID_ANY,             GraxFrame::OnUpdateUI)
 wxEND_EVENT_TABLE()

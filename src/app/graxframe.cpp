@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include "app/epibar.h"
+#include "app/glview.h"
 #include "app/ids.h"
 #include "app/initframe.h"
-#include "app/epibar.h"
 #include "app/leftbar.h"
+#include "app/program.h"
 #include "app/rightbar.h"
 #include "app/shellstate.h"
-#include "app/program.h"
 #include "app/textframe.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -238,6 +240,26 @@ void GraxFrame::SetAccelerators()
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), entries));
 }
 
+void GraxFrame::FocusDrawing()
+{
+  if (glview && glview->IsShown()) {
+    glview->SetFocus();
+    return;
+  }
+  // The frame's own client area, which the toolkit keeps from taking the keyboard, takes
+  // it: without a bar (full screen) nothing else could, and a key reaches a window only
+  // through the widget that has the keyboard.
+  if (!m_wxwindow) return;
+  gtk_widget_set_can_focus(m_wxwindow, TRUE);
+  gtk_widget_grab_focus(m_wxwindow);
+}
+
+void GraxFrame::OnActivate(wxActivateEvent& event)
+{
+  event.Skip();
+  if (event.GetActive() && GTK_IS_WINDOW(m_widget) && !gtk_window_get_focus(GTK_WINDOW(m_widget))) FocusDrawing();
+}
+
 void GraxFrame::LayoutDialogBars()
 {
   // A row: the left bar, the drawing area (what the bars leave), the epitaxy bar and
@@ -262,6 +284,8 @@ void GraxFrame::LayoutDialogBars()
   auto width = [](wxWindow* bar) { return bar ? bar->GetSize().x : 0; };
   shell.drawleft = width(leftBar);
   shell.barwidths = width(leftBar) + width(epiBar) + width(rightBar);
+  // A bar removed took the keyboard with it.
+  if (GTK_IS_WINDOW(m_widget) && !gtk_window_get_focus(GTK_WINDOW(m_widget))) FocusDrawing();
 }
 
 wxSize GraxFrame::DefaultClientSize() const
@@ -318,17 +342,22 @@ void SetRotationStep() { continstep(shell.stepmat); }
 void SetIndicatorAxes()
 {
   if (sb.calcstate < 1) return;
+  double axes[9];
   double longest = 0.0;
   for (int i = 1; i <= 3; i++) {
     double len = 0.0;
     for (int k = 1; k <= 3; k++) {
       double v = cb.axismat(i, k, 1);
-      shell.indaxes[3 * (i - 1) + (k - 1)] = v;
+      axes[3 * (i - 1) + (k - 1)] = v;
       len += v * v;
     }
     longest = std::max(longest, std::sqrt(len));
   }
-  shell.indscale = longest > 0.0 ? shell.indlen / longest : 1.0;
+  // A model emptied for a data set still to come (an import under way) holds no axes:
+  // the picture keeps the axes it showed rather than draw all three in one point.
+  if (longest <= 0.0) return;
+  std::copy(axes, axes + 9, shell.indaxes);
+  shell.indscale = shell.indlen / longest;
 }
 
 void GraxFrame::OnIndexMode(wxCommandEvent&)

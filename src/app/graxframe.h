@@ -142,6 +142,11 @@ public:
   void FullScreenOptions();
   void OnIdle(wxIdleEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // Gives the keyboard to the drawing (the OpenGL canvas when it shows), so that the
+  // Shift keys and the keys that stop a rotation reach the window, with or without bars.
+  void FocusDrawing();
+  // The window made active with the keyboard nowhere in it: the drawing takes it.
+  void OnActivate(wxActivateEvent& event);
   void OnResizeMode(wxCommandEvent& event);
   void OnCursorRadio(wxCommandEvent& event);
   void OnSetCenter(wxCommandEvent& event);

@@ -226,6 +226,7 @@ void GraxFrame::DrawingPress(const wxMouseEvent& event, bool right)
     HaltRotation();
     return;
   }
+  FocusDrawing();  // the keys go where the user clicked
   shell.rightbutton = right ? 1 : 0;
   OnDrawingClick(event.GetX(), event.GetY());
 }

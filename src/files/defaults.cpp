@@ -24,17 +24,31 @@ constexpr int kTextLines = 28;    // of the 30 lines, 29 and 30 are kept in the 
 constexpr int kCfgColours = 10;   // crystal colours of configuration line 26
 constexpr int kFontChars = 64;    // label font name: 63 characters
 
+// The space group of lines 18 and 19. The record is written with the crystal's, so
+// that every copy keeps its layout; what is read there is dropped, since the space
+// group belongs to a crystal and never follows from display settings.
+struct SpaceGroup {
+  int sgnum = cb.sgnum;
+  int sgvol1 = cb.sgvol1;
+  int sgentry = cb.sgentry;
+  Str<64> sgnumstr = cb.sgnumstr;
+  Str<64> sghm = cb.sghm;
+  Str<64> sghall = cb.sghall;
+};
+
 // The record; count is line 21's crystal count: written as the number of colour lines
 // that follow in the text file, read only to know how many follow.
 struct Defaults {
   std::vector<SLine> lines;
   int count = 0;
+  SpaceGroup sg;
 };
 
 void build(Defaults& d)
 {
   StateBlock& s = sb;
   CrystalBlock& c = cb;
+  SpaceGroup& g = d.sg;
   auto add = [&](int num, const char* fmt, Flds f, std::vector<Txt> t = {}, bool whole = false) {
     SLine l;
     l.num = num;
@@ -77,9 +91,10 @@ void build(Defaults& d)
   add(16, "%X %X %X %X %3d %3d %3d ",
       {val(s.anabg), val(s.anacol[1]), val(s.anacol[0]), val(c.colstri), val(c.patstri), val(c.penstri), val(s.anawhite)});
   add(17, "%5d %10f %10f", {val(c.strirand), val(c.strilen), val(c.strigap)});
-  add(18, "%d %d %d %d %f %d", {val(c.sgnum), val(c.sgvol1), val(c.sgentry), val(c.dhfunc), val(c.dhk), val(c.dhnforms)});
+  add(18, "%d %d %d %d %f %d",
+      {val(g.sgnum), val(g.sgvol1), val(g.sgentry), val(c.dhfunc), val(c.dhk), val(c.dhnforms)});
   add(19, "%s %s %s %d %d %d", {tx, tx, tx, val(c.dhmax[0]), val(c.dhmax[1]), val(c.dhmax[2])},
-      {TX(c.sgnumstr, true, true), TX(c.sghm, true, true), TX(c.sghall, true, true)});
+      {TX(g.sgnumstr, true, true), TX(g.sghm, true, true), TX(g.sghall, true, true)});
   add(20, "%d %d %d %d %f %d",
       {val(c.glfaces), val(c.gledges), val(c.glcyl), val(c.glfacecol), val(c.glradius), val(c.showsym)});
   add(21, "%d %d %d", {val(c.symaxcyl), val(c.xtlcolors), val(d.count)});
@@ -106,7 +121,6 @@ int colourcount() { return cb.nxtl < 0 ? 0 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nx
 void afterline(const SLine& l, int n)
 {
   if (l.num == 15 && n > 0 && cb.labfontname == "*") cb.labfontname = "Courier";
-  if (l.num == 18) cb.sgvol1 = 0;
 }
 
 std::string key(int num)

@@ -89,9 +89,11 @@ int openchosen(int append, const std::string& path)
   return 2;
 }
 
-SaveOrientResult saveorient()
+namespace {
+
+// The question and the storing, for the orientation the model shows now.
+SaveOrientResult askorient()
 {
-  if (isunit(sb.keptmat)) return kOrientUnchanged;
   ui::Answer a = ui::question(ui::Ask::YesNoCancel, "", "Save current orientation as initial rotations ?");
   if (a == ui::Answer::No) return kOrientUnchanged;
   if (a == ui::Answer::Cancel) return kOrientCancelled;
@@ -139,6 +141,21 @@ SaveOrientResult saveorient()
   matmul3(sb.keptmat, cb.filemat);
   unitmat(sb.keptmat);
   return kOrientStored;
+}
+
+}  // namespace
+
+SaveOrientResult saveorient()
+{
+  if (isunit(sb.keptmat)) return kOrientUnchanged;
+  if (cb.modelmode != kModelStereonet) return askorient();
+  // The stereonet's turn to its view from above is none of the user's: what counts is
+  // the orientation the standard model shows, so the stereonet is left for the
+  // question and entered again after it.
+  stereonet();
+  const SaveOrientResult r = isunit(sb.keptmat) ? kOrientUnchanged : askorient();
+  stereonet();
+  return r;
 }
 
 void axisturn(int axis, int negate, double& cosang, double* vec)

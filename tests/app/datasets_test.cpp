@@ -69,6 +69,36 @@ TEST_F(Datasets, SaveAsRetitlesAndEntersTheRecentFiles)
   EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), chosenPath);
 }
 
+// An entry of Open Recent whose file was deleted or renamed since: choosing it asks
+// nothing about the data set shown, which stays as it is, and offers to drop the entry;
+// Yes drops it from the list of both windows, No keeps it.
+TEST_F(Datasets, OpenRecentOffersToDropAFileThatIsGone)
+{
+  const std::string gone = dir + "/gone.vxm";
+  std::filesystem::copy_file(cube, gone);
+  sb.recentfiles->AddFileToHistory(wxString::FromUTF8(gone));
+  std::filesystem::rename(gone, dir + "/renamed.vxm");
+  markunsaved();
+  for (int answer : {wxID_NO, wxID_YES}) {
+    SCOPED_TRACE(answer == wxID_YES ? "Yes" : "No");
+    const size_t count = sb.recentfiles->GetCount();
+    ASSERT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), gone);
+    {
+      ModalScript script;
+      script.expect("Error", "The file " + gone + " no longer exists - remove it from the recent files?", answer);
+      command(g, id::RecentFirst);
+    }
+    EXPECT_EQ(graxframe(), g);
+    EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());
+    EXPECT_TRUE(datasetchanged());
+    const size_t left = answer == wxID_YES ? count - 1 : count;
+    EXPECT_EQ(sb.recentfiles->GetCount(), left);
+    for (wxMenu* menu : {initwindow()->recentMenu, g->recentMenu}) EXPECT_EQ(menu->GetMenuItemCount(), left);
+  }
+  EXPECT_EQ(sb.recentfiles->GetHistoryFile(0).utf8_string(), cube);
+  markunchanged();
+}
+
 TEST_F(Datasets, FailedSaveAsKeepsPathTitleAndChangedFlag)
 {
   chosenPath = dir + "/no-such-folder/x.vxm";

@@ -337,11 +337,11 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
   GraxFrame* g = openCube();
   ASSERT_NE(g, nullptr);
   ASSERT_NE(g->LeftBar(), nullptr);
+  // The stereonet's view from above is no turn of the crystal: no orientation question.
   const struct {
     const char* name;
     int command;
-    bool turns;  // the stereonet turns the view: the orientation question comes first
-  } modes[] = {{"Sector Zones", id::ModelSection, false}, {"Stereonet", id::ModelStereonet, true}};
+  } modes[] = {{"Sector Zones", id::ModelSection}, {"Stereonet", id::ModelStereonet}};
   for (const auto& m : modes) {
     SCOPED_TRACE(m.name);
     command(g, m.command);
@@ -350,7 +350,6 @@ TEST_P(ImportCmd, ReplacingStartsInThePlainModelMode)
     {
       ModalScript script;
       chooseFormat(script, position());
-      if (m.turns) script.expect("VORIX", "Save current orientation as initial rotations ?", wxID_NO);
       script.expect("VORIX", kReplaceOrAdd, wxID_YES)
           .expect("Import File", "", wxID_OK)
           .expect("VORIX", "The file " + vxmname + " has been imported - calculate now ?", wxID_YES);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
@@ -276,6 +277,39 @@ TEST_F(SaveQuestion, TheOrientationQuestionWritesOnlyAnOtherwiseUnchangedDataSet
       idle();
     }
   }
+}
+
+// Quit reaches the graphics window through the start-up window, which is hidden: the
+// save question stands over the graphics window it keeps open, so that a click on that
+// window cannot bury it. Cancel keeps the program running.
+TEST_F(SaveQuestion, TheQuitRoadsSaveQuestionStandsOverTheGraphicsWindow)
+{
+  GraxFrame* g = openSample();
+  ASSERT_NE(g, nullptr);
+  command(g, id::KeyScaleUp);  // an edit
+  wxWindow* parent = nullptr;
+  GtkWindow* transient = nullptr;
+  {
+    ModalScript script;
+    // The first question is shown and answered with its button, as a user does: the
+    // second comes up as it goes.
+    script
+        .expect("VORIX", "Are you sure you want to quit VORIX? ", wxID_NONE, live([](wxDialog* d) {
+                  if (drawn(d)) click(d, wxID_YES);
+                }))
+        .expect(kSaveChanges, "pyrite.vxm", wxID_CANCEL, [&](wxDialog* d) {
+          parent = d->GetParent();
+          transient = gtk_window_get_transient_for(GTK_WINDOW(d->GetHandle()));
+        });
+    command(g, id::Quit);
+  }
+  ASSERT_EQ(graxframe(), g);
+  EXPECT_EQ(parent, g);
+  EXPECT_EQ(transient, GTK_WINDOW(g->GetHandle()));
+  ModalScript script;
+  script.expect(kSaveChanges, "pyrite.vxm", wxID_NO);
+  g->Close();
+  idle();
 }
 
 }  // namespace vx::test

@@ -24,6 +24,7 @@
 #include "devsupport/textfile.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/dlg_support.h"
+#include "spacegroup/spacegroup.h"
 
 namespace vx::test {
 
@@ -174,6 +175,78 @@ TEST_F(SettingsFiles, OkAnswersWhileTheHelpPageIsShown)
   EXPECT_TRUE(answered);
   EXPECT_TRUE(helpstayed);
   EXPECT_EQ(sb.bgcolor, 0xffffff);
+}
+
+namespace {
+
+// The line after the "!Space group" marker of a data file's text: the space group.
+std::string groupline(const std::string& text)
+{
+  const std::string marker = "!Space group\n";
+  const std::size_t at = text.find(marker);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + marker.size();
+  return text.substr(from, text.find('\n', from) - from);
+}
+
+}  // namespace
+
+// Defaults saved while a garnet of space group I a -3 d is open, read over a quartz
+// twin without a space group: the display settings come, the quartz keeps its
+// symmetry, and the save question writes the quartz with its own space group.
+TEST_F(AppTest, ReadDefaultsKeepsTheOpenCrystalsSpaceGroup)
+{
+  namespace fs = std::filesystem;
+  const fs::path samples = fs::path(VORIX_SOURCE_DIR) / "data" / "samples";
+  const std::string garnet = dir + "/garnet.vxm", quartz = dir + "/quartz-japan-twin.vxm";
+  fs::copy_file(samples / "garnet.vxm", garnet, fs::copy_options::overwrite_existing);
+  fs::copy_file(samples / "quartz-japan-twin.vxm", quartz, fs::copy_options::overwrite_existing);
+  const std::string original = dev::slurp(quartz);
+  start();
+  openFile(garnet);
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(setspgrp("I a -3 d", 0, 0, 1), 0);
+  ASSERT_EQ(cb.sgnum, 230);
+  cb.glradius = 0.125;  // a display setting the quartz does not have
+  {
+    ModalScript script;
+    script.expect("VORIX", "", wxID_OK);  // "Save default crystal display settings?"
+    command(g, id::SaveDefaults);
+  }
+  {
+    ModalScript script;
+    script.expect("Save changes to file:", "garnet.vxm", wxID_NO);
+    chosenPath = quartz;
+    command(g, id::Open);
+  }
+  ASSERT_EQ(graxframe(), g);
+  ASSERT_EQ(std::string(sb.dataname.c_str()), "quartz-japan-twin.vxm");
+  const int number = cb.sgnum, entry = cb.sgentry;
+  const std::string hm = cb.sghm.c_str(), hall = cb.sghall.c_str(), numtext = cb.sgnumstr.c_str();
+  ASSERT_NE(cb.glradius, 0.125);
+  {
+    ModalScript script;
+    script.expect("VORIX", "", wxID_OK);  // "Read default crystal display settings?"
+    command(g, id::ReadDefaults);
+  }
+  EXPECT_EQ(cb.glradius, 0.125);
+  EXPECT_EQ(cb.sgnum, number);
+  EXPECT_EQ(cb.sgentry, entry);
+  EXPECT_EQ(std::string(cb.sghm.c_str()), hm);
+  EXPECT_EQ(std::string(cb.sghall.c_str()), hall);
+  EXPECT_EQ(std::string(cb.sgnumstr.c_str()), numtext);
+  {
+    ModalScript script;
+    script.expect("Save changes to file:", "quartz-japan-twin.vxm", wxID_YES);
+    g->Close();
+    idle();
+  }
+  ASSERT_EQ(graxframe(), nullptr);
+  const std::string written = dev::slurp(quartz);
+  EXPECT_NE(written, original);  // the settings read were saved ...
+  EXPECT_FALSE(groupline(original).empty());
+  EXPECT_EQ(groupline(written), groupline(original));  // ... and the space group as it was
 }
 
 }  // namespace vx::test

@@ -1,13 +1,20 @@
 #include "files/defaults.h"
 
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 #include <wx/log.h>
 
 #include "core/crystal_block.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
 #include "files/settings_support.h"
 #include "files/startup.h"
+#include "spacegroup/spacegroup.h"
 
 namespace vx {
 namespace {
@@ -90,6 +97,68 @@ TEST_F(DefaultsTest, OversizedColourCountStaysInsideTheTable)
   readdefaults();  // one colour line where 25 are promised: reported, no write past the table
   EXPECT_GE(ui.count("message"), 2);
   EXPECT_EQ(cb.nxtl, 1);
+}
+
+// Defaults saved from a crystal of space group I a -3 d hold its group (both copies keep
+// their layout), but every road that reads them leaves the current crystal's symmetry
+// as it was, while the display settings around it are read.
+TEST_F(DefaultsTest, ReadingNeverChangesTheCrystalsSpaceGroup)
+{
+  test::SettingsDir d("defaults-group");
+  initsettings();
+  const struct {
+    const char* name;
+    std::function<void()> read;
+    bool startup;  // the model as a start finds it
+  } roads[] = {
+      {"the text file (Read archive)", [] { readdefaults(); }, false},
+      {"the configuration (Read Defaults, New)", [] { ASSERT_TRUE(cfgreaddef()); }, false},
+      {"the stored copy, from the configuration", [] { readstoreddefaults(); }, false},
+      {"the stored copy, from the text file",
+       [&] {
+         d.cfg->DeleteGroup("defaults");
+         readstoreddefaults();
+       },
+       false},
+      {"start-up", [] { initsettings(); }, true},
+  };
+  // The symmetry of crystal 1 and the space group, as the dialogs show them.
+  const auto symmetry = [] {
+    return std::make_tuple(cb.xtlclass(1), cb.sgnum, cb.sgentry, std::string(cb.sgnumstr.c_str()),
+                           std::string(cb.sghm.c_str()), std::string(cb.sghall.c_str()));
+  };
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.name);
+    // Saved with a garnet.
+    test::unitcrystal(32);
+    cb.xtlclass(1) = 0;
+    ASSERT_EQ(setspgrp("230", 2, 0, 1), 0);
+    ASSERT_EQ(cb.sgnum, 230);
+    cb.nxtl = 1;
+    cb.glradius = 0.125;
+    writedefaults();
+    ASSERT_TRUE(cfgwritedef());
+    const std::vector<std::string> l = lines(slurp(d.path("DEFAULTS")));
+    ASSERT_EQ(l.size(), 27u);
+    EXPECT_EQ(l[16].substr(0, 4), "230 ");
+    EXPECT_EQ(l[17].substr(0, 4), "230 ");
+    EXPECT_NE(l[17].find(" -I_4bd_2c_3 "), std::string::npos) << l[17];
+    EXPECT_EQ(d.cfg->Read("defaults/line19", "").utf8_string(), l[17]);
+
+    // Read over a crystal without a space group.
+    test::unitcrystal(10);
+    resetspacegroup();
+    cb.sgentry = 2;
+    if (r.startup) initdefaults();
+    const auto before = symmetry();
+    cb.glradius = 0.5;
+    ui.clear();
+    r.read();
+    EXPECT_EQ(cb.glradius, 0.125);  // the settings were read
+    EXPECT_EQ(cb.sgnum, 0);
+    EXPECT_TRUE(symmetry() == before);
+    EXPECT_EQ(ui.count("message"), 0);
+  }
 }
 
 // The section is in the configuration's file as soon as it is written, not only when the

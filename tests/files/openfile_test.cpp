@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/matrix.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
@@ -295,6 +296,58 @@ TEST_F(SaveOrient, StoredAnglesRebuildTheTurnedOrientation)
       EXPECT_NEAR(kept.c[k], before.c[k], 1e-12);
       EXPECT_NEAR(after.a[k], before.a[k], 1e-6);
       EXPECT_NEAR(after.c[k], before.c[k], 1e-6);
+    }
+  }
+}
+
+// The stereonet shows the crystal from above by a turn of its own, which is no turn of
+// the user's: entered on an unturned crystal, nothing is asked; on a turned one, Yes
+// stores the orientation of the standard model, which comes back when the data set is
+// calculated in the standard model, while the stereonet keeps showing what it showed.
+TEST_F(SaveOrient, TheStereonetsViewFromAboveIsNoTurn)
+{
+  triclinic();
+  unitmat(sb.viewmat);
+  sb.rotaxis[0] = 0;
+  sb.rotaxis[1] = 1;
+  sb.rotaxis[2] = 0;
+  double tip = -9.46;
+  rotview(tip);
+  std::memcpy(cb.clinomat, sb.viewmat, sizeof cb.clinomat);
+  const struct {
+    int clino;
+    bool turned;
+  } rows[] = {{0, false}, {1, false}, {0, true}, {1, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "clino " << r.clino << (r.turned ? ", turned" : ""));
+    ui.clear();
+    cb.clinoinit = r.clino;
+    cb.initang[0] = cb.initang[1] = cb.initang[2] = 0;
+    ASSERT_TRUE(setmodelmode(kModelStandard));
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    sb.calcstate = 2;
+    if (r.turned) turnmodel(1, 2, 3, 35);
+    const Frame standard = frame();
+    ASSERT_TRUE(setmodelmode(kModelStereonet));
+    const Frame net = frame();
+    if (r.turned) ui.answers.push_back(ui::Answer::Yes);
+    EXPECT_EQ(saveorient(), r.turned ? kOrientStored : kOrientUnchanged);  // an unscripted question fails
+    EXPECT_EQ(ui.count("question"), r.turned ? 1 : 0);
+    EXPECT_EQ(cb.modelmode, kModelStereonet);
+    const Frame shown = frame();
+    for (int k = 0; k < 3; k++) {
+      EXPECT_NEAR(shown.a[k], net.a[k], 1e-12);
+      EXPECT_NEAR(shown.c[k], net.c[k], 1e-12);
+    }
+    EXPECT_EQ(saveorient(), kOrientUnchanged);  // asked once at most
+    ASSERT_TRUE(setmodelmode(kModelStandard));
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    const Frame after = frame();
+    for (int k = 0; k < 3; k++) {
+      EXPECT_NEAR(after.a[k], standard.a[k], 1e-6);
+      EXPECT_NEAR(after.c[k], standard.c[k], 1e-6);
     }
   }
 }

@@ -69,7 +69,8 @@ void AppTest::newCalculated(GraxFrame* g)
   command(g, id::New);
 }
 
-void AppTest::importReplacing(GraxFrame* g, const std::string& path)
+void AppTest::importReplacing(GraxFrame* g, const std::string& path, int calculate,
+                              const std::function<void(wxDialog*)>& look)
 {
   int pos = 0;
   while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
@@ -83,8 +84,8 @@ void AppTest::importReplacing(GraxFrame* g, const std::string& path)
               "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
               "crystal (No) ?",
               wxID_YES)
-      .expect("Import File", "", wxID_OK)
-      .expect("VORIX", "The file rutile.vxm has been imported - calculate now ?", wxID_YES);
+      .expect("Import File", "", wxID_OK, look)
+      .expect("VORIX", "The file rutile.vxm has been imported - calculate now ?", calculate, look);
   chosenPath = path;
   command(g, id::Import);
 }

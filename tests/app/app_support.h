@@ -49,8 +49,11 @@ protected:
   // graphics window that shows it (null, with a failure, when none opened).
   GraxFrame* openCube();
   // File > Import in g of the file at path (rutile.inp's kind: the first import type
-  // of the table), replacing the crystals and calculated at once.
-  static void importReplacing(GraxFrame* g, const std::string& path);
+  // of the table), replacing the crystals; "calculate now ?" is answered calculate
+  // (wxID_YES: calculated at once). look, when given, runs at the Import File box and
+  // at that question.
+  static void importReplacing(GraxFrame* g, const std::string& path, int calculate = wxID_YES,
+                              const std::function<void(wxDialog*)>& look = {});
   // File > New in g, without the default display settings or a Donnay-Harker list,
   // through the dialogs the New seam gives, calculated at once.
   static void newCalculated(GraxFrame* g);

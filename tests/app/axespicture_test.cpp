@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/choice.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -15,7 +14,6 @@
 #include "app/shellstate.h"
 #include "core/state_block.h"
 #include "dialogs/dlg_support.h"
-#include "dialogs/import/butimport.h"
 
 namespace vx::test {
 
@@ -38,22 +36,7 @@ TEST_F(AppTest, TheAxesPictureKeepsItsAxesWhileAnImportEmptiesTheModel)
     EXPECT_TRUE(painted(left));
     shown.emplace_back(shell.indaxes, shell.indaxes + 9);
   };
-  int pos = 0;
-  while (pos < sb.nimplabel && sb.impmap[static_cast<std::size_t>(pos)] != 0) pos++;
-  ModalScript script;
-  script.expect("Import a File", "", wxID_NONE, live([pos](wxDialog* d) {
-                  control<wxChoice>(d, Cbutimport::kIdFormat)->SetSelection(pos);
-                  click(d, wxID_OK);
-                }));
-  script
-      .expect("VORIX",
-              "Crystal(s) are already present - do you want to replace them (Yes) or add an epitaxial "
-              "crystal (No) ?",
-              wxID_YES)
-      .expect("Import File", "", wxID_OK, paintbar)
-      .expect("VORIX", "The file rutile.vxm has been imported - calculate now ?", wxID_NO, paintbar);
-  chosenPath = inp;
-  command(g, id::Import);
+  importReplacing(g, inp, wxID_NO, paintbar);
   ASSERT_EQ(shown.size(), 2u);
   for (const auto& axes : shown) EXPECT_EQ(axes, cube);
 }

@@ -55,9 +55,11 @@ TEST(FullScreenOptions, TheRotateKeysAreNamedAlike)
   EXPECT_TRUE(dlg.RunDialog(code, nullptr));
   for (const char* key : {"SHIFT-X", "SHIFT-Y", "SHIFT-Z"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), key), texts.end()) << key;
-  for (const std::string& t : texts)
-    if (t.rfind("SHIFT-", 0) == 0 && t.size() > 6 && std::isalpha(static_cast<unsigned char>(t[6])))
+  for (const std::string& t : texts) {
+    if (t.rfind("SHIFT-", 0) == 0 && t.size() > 6 && std::isalpha(static_cast<unsigned char>(t[6]))) {
       EXPECT_TRUE(std::isupper(static_cast<unsigned char>(t[6]))) << t;
+    }
+  }
 }
 
 }  // namespace vx::test

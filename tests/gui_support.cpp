@@ -143,7 +143,7 @@ int ModalScript::Enter(wxDialog* dlg)
   }
   ExpectedModal e = std::move(expected_.front());
   expected_.pop_front();
-  EXPECT_EQ(title, e.title);
+  EXPECT_EQ(title, e.title) << "of the box saying \"" << text << "\"";
   if (!e.text.empty()) {
     EXPECT_EQ(text, e.text);
   }

@@ -36,7 +36,7 @@ namespace {
 // A setting's refusal, shown as the bar shows it; true when the setting was stored.
 bool stored(const std::string& refusal)
 {
-  ShowRefusal(Refusal(refusal, kSettingRefusalTitle));
+  ShowRefusal(Refusal(refusal));
   return refusal.empty();
 }
 
@@ -168,7 +168,7 @@ void GraxFrame::OnStereoText(wxCommandEvent&)
 {
   if (!rightBar) return;
   const BarReading r = readbarnumber("Stereo Angle", utf8(rightBar->StereoText()), kStereoField);
-  const Refusal why = r.read ? Refusal(barstereoangle(r.value), kSettingRefusalTitle) : r.why;
+  const Refusal why = r.read ? Refusal(barstereoangle(r.value)) : r.why;
   if (why) {
     ShowRefusal(why);
     rightBar->ShowViewValues();

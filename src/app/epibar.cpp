@@ -134,7 +134,7 @@ bool DBMPanel::ReadFields()
   const std::string why[3] = {epibarrefusal(selection, v[0]), epitransrefusal(1, v[1]), epitransrefusal(2, v[2])};
   for (int k = 0; k < 3; k++)
     if (!why[k].empty()) {
-      ShowRefusal(Refusal(why[k], kMessageTitle));
+      ShowRefusal(Refusal(why[k]));
       fields[k]->SetFocus();
       return false;
     }

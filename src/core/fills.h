@@ -43,13 +43,13 @@ enum class FillStore {
 };
 
 // "There is no face/form fill number <n>" for n outside 1..nfill, empty for a fill
-// there is: the refusal of Delete, for the caller to show (titled kMessageTitle)
+// there is: the refusal of Delete, for the caller to show (titled kRefusalTitle)
 // before askdeletefill asks, and the first of fillrefusal's.
 std::string nofill(int n);
 // What refuses f as fill n, empty when nothing does: no such fill (nofill), a type
 // other than 0 or 1, with several crystals a crystal number outside 0 to the crystals
 // there are (xtlcount: "Crystal number 9 is outside 0 to 2"), a colour component
-// outside 0..255, a pattern outside 0..15. The caller shows it (titled kMessageTitle)
+// outside 0..255, a pattern outside 0..15. The caller shows it (titled kRefusalTitle)
 // before storefill, which may ask.
 std::string fillrefusal(int n, const Fill& f);
 // Stores f as fill n, with a single crystal the crystal number 1. The stored fill is

@@ -54,7 +54,7 @@ std::string barnumber(double value);
 // A stereo angle typed into the bar: -10 .. 10 is stored into stangle and stangbar
 // (an empty text returned); anything else is refused:
 // "Stereo rotation angle out of bounds: from -10 to 10 degrees" returned for the bar
-// to show (titled kSettingRefusalTitle, viewsettings.h), nothing stored.
+// to show (titled as every refusal), nothing stored.
 std::string barstereoangle(double value);
 // A perspective distance typed into the bar: from 2 on it is stored (""); below 2 it
 // is refused: "Perspective distance less than 2 A".

@@ -38,7 +38,7 @@ bool asktwins();
 // What refuses one more guest while the crystal table has room: in the Cartesian mode
 // a crystal beyond those that have symmetry matrices ("Symmetry matrices are kept for
 // crystals 1 to 5 only - crystal 6 cannot be added in the Cartesian mode"), for the
-// caller to show (titled kMessageTitle); empty when nothing does.
+// caller to show (titled kRefusalTitle); empty when nothing does.
 std::string guestaddrefusal();
 
 // Whether one more guest fits: the crystal table (a full one warns "Limit reached for
@@ -58,7 +58,7 @@ void endadd(int n, bool kept);
 
 // What refuses Duplicate of crystal m once the tables have room for the copy (a full
 // table is duplicateguest's to warn): guestaddrefusal, for the caller to show (titled
-// kMessageTitle) before duplicateguest asks; empty when nothing does.
+// kRefusalTitle) before duplicateguest asks; empty when nothing does.
 std::string duplicaterefusal(int m);
 
 // Copies crystal m (the main crystal or a guest) as a new guest after asking
@@ -127,14 +127,14 @@ std::vector<std::string> checkrelation(const EpiRelation& r, bool cartesian = fa
 // flag set when a translation is not 0: the indices into epirel, or in the Cartesian
 // mode the four vectors as unit vectors into epicart; no text. Otherwise nothing is
 // stored and the failures are returned, in order, for the caller to show (one box
-// each, titled kMessageTitle); so is a number that is no guest or a type other than
+// each, titled kRefusalTitle); so is a number that is no guest or a type other than
 // 1 or 2, which the dialog and vxedit never give.
 std::vector<std::string> storerelation(int n, const EpiRelation& r, bool cartesian = false);
 
 // What refuses Rescale of crystal n by factor, empty when nothing does: a factor that
 // is not greater than zero, or one that would carry one of the crystal's central
 // distances above kMaxFormDist (factorrefusal), for the caller to show (titled
-// kMessageTitle) before rescaleguest asks. Empty for a number that is no crystal.
+// kRefusalTitle) before rescaleguest asks. Empty for a number that is no crystal.
 std::string rescalerefusal(int n, double factor);
 
 // Multiplies the central distances of guest n's forms by factor after asking

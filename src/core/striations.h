@@ -35,7 +35,7 @@ bool addstriation();
 // (xtlcount, at most kStriXtlMax).
 std::string striationrefusal(int n, const Striation& s);
 // Stores s as striation n: an empty text. When refused, nothing is stored and
-// striationrefusal's text is returned for the caller to show (titled kMessageTitle).
+// striationrefusal's text is returned for the caller to show (titled kRefusalTitle).
 std::string storestriation(int n, const Striation& s);
 
 // Removes striation n; the later ones move down one place. False when there is no
@@ -43,7 +43,7 @@ std::string storestriation(int n, const Striation& s);
 bool dropstriation(int n);
 // What refuses Delete of striation n, empty when nothing does: "There is no
 // striation number <n>" for n outside 1..nstri, for the caller to show (titled
-// kMessageTitle).
+// kRefusalTitle).
 std::string nostriation(int n);
 // Asks "Delete striation number <n> ?" and removes it on Yes; true when removed.
 // False, without a word, for a number nostriation refuses.

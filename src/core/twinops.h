@@ -51,7 +51,7 @@ bool twinsmayopen();
 // What refuses a new operator while the table has room: with scaling on, one whose
 // individual the scaling 1 - t x would leave without size ("With scaling by 1 - t x
 // and x = 0.06 there is no room for twin operator 17: make x smaller first"), for the
-// caller to show (titled kMessageTitle); empty when nothing does.
+// caller to show (titled kRefusalTitle); empty when nothing does.
 std::string twinaddrefusal();
 // Appends an operator with the defaults (reflection, 0 0 0, 180 degrees, parent 0).
 // A full table (maxcp) warns "Limit reached for twin operators: 20" and gives false;
@@ -65,7 +65,7 @@ TwinOp twinop(int t);
 std::string twinoprefusal(int t, const TwinOp& op);
 // Stores op as operator t (an angle of exactly 0 becomes 180): an empty text. When
 // refused, nothing is stored and twinoprefusal's text is returned for the caller to
-// show (titled kMessageTitle).
+// show (titled kRefusalTitle).
 std::string storetwinop(int t, const TwinOp& op);
 // The Cartesian mode's operators (cartmode 1) are given by the unit vector twincart;
 // their indices and parents are left alone.
@@ -83,7 +83,7 @@ std::string storetwincart(int t, const TwinOp& op);
 void removetwinop(int t);
 // What refuses Delete of operator t, empty when nothing does: "There is no twin
 // operator number <t>" for t outside 1..ntwin, for the caller to show (titled
-// kMessageTitle) before deletetwinop asks.
+// kRefusalTitle) before deletetwinop asks.
 std::string notwinop(int t);
 // Delete: asks "Delete twin operator number <t> ?" and on Yes removes operator t and
 // leaves one crystal until the next calculation; true when removed. False, without a
@@ -92,7 +92,7 @@ bool deletetwinop(int t);
 
 // The Twins dialog's OK: refuses a kind outside 0..2, an x outside
 // kTwinScaleMin..kTwinScaleMax or one that would bring 1 - ntwin x to zero or below,
-// returning the message (shown by the caller in a box titled kMessageTitle) with
+// returning the message (shown by the caller in a box titled kRefusalTitle) with
 // nothing stored; otherwise stores the settings, twinon and the scale series, then,
 // for interpenetration twins with composition planes, asks whether to delete the
 // planes, and returns an empty text.
@@ -125,7 +125,7 @@ std::string storeplanecart(int n, const CompPlane& p);
 void removeplane(int n);
 // What refuses Delete of plane n, empty when nothing does: "There is no composition
 // plane number <n>" for n outside 1..ncp, for the caller to show (titled
-// kMessageTitle) before deleteplane asks.
+// kRefusalTitle) before deleteplane asks.
 std::string noplane(int n);
 // Delete: asks "Delete composition plane number <n> ?" and on Yes removes plane n
 // (removeplane); true when removed. False, without a word, for a number noplane

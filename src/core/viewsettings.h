@@ -9,12 +9,9 @@
 
 namespace vx {
 
-// The title of the box in which the place that changes a setting shows its refusal.
-inline constexpr const char* kSettingRefusalTitle = "Warning";
-
 // The values a place takes for a setting: lo .. hi, both ends included. A value
-// outside is refused; refusal is the text the place shows then (in a box titled
-// kSettingRefusalTitle), nullptr for a place that says nothing.
+// outside is refused; refusal is the text the place shows then (in a box titled as
+// every refusal, kRefusalTitle), nullptr for a place that says nothing.
 struct SettingRange {
   double lo = -std::numeric_limits<double>::infinity();
   double hi = std::numeric_limits<double>::infinity();

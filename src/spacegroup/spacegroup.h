@@ -76,7 +76,7 @@ std::string labelsymbol(const SgNameRow& row);
 // (the number with its setting; the Hermann-Mauguin symbol from a Hall symbol or a
 // number; the Hall symbol from a Hermann-Mauguin symbol or a number), the others left
 // as they are; the crystal is not changed. Gives an empty text, or, when the symbol
-// gives no group, the layer's message for the caller to show (titled kMessageTitle),
+// gives no group, the layer's message for the caller to show (titled kRefusalTitle),
 // the symbols then left alone.
 std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, std::string& number, std::string& hall);
 

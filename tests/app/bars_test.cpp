@@ -16,6 +16,7 @@
 #include <wx/choice.h>
 #include <wx/filehistory.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -289,7 +290,7 @@ TEST_F(Bars, AddRefusesACentralDistanceAboveTheLargest)
                     EXPECT_TRUE(d->IsModal());
                     click(d, wxID_CANCEL);
                   }));
-    if (r.refusal) script.expect("Message", r.refusal, wxID_OK);
+    if (r.refusal) script.expect(kRefusalTitle, r.refusal, wxID_OK);
     send(wxEVT_BUTTON, id::RightAdd, bar);
     if (r.refusal) {
       EXPECT_EQ(cb.nform, nform);
@@ -349,13 +350,13 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   EXPECT_EQ(sb.stangbar, 1.0);
   {
     ModalScript script;
-    script.expect("Warning", "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK);
+    script.expect("Error", "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK);
     type(stereoField(bar), "12");
   }
   EXPECT_EQ(sb.stangle, 1.0);
   {
     ModalScript script;
-    script.expect(kNumCaption, "Stereo Angle: 'x1' is invalid", wxID_OK);
+    script.expect(kRefusalTitle, "Stereo Angle: 'x1' is invalid", wxID_OK);
     type(stereoField(bar), "x1");
   }
   {
@@ -375,14 +376,14 @@ TEST_F(Bars, StereoAndPerspectiveFieldsRefuseBadNumbersAndKeepTheLastGood)
   sb.perspdist = 2.2;
   {
     ModalScript script;
-    script.expect("Warning", "Perspective distance less than 2 A", wxID_OK);
+    script.expect("Error", "Perspective distance less than 2 A", wxID_OK);
     command(g, id::KeyPerspDown);
   }
   EXPECT_EQ(perspField(bar)->GetValue(), "   1.83");
   EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
   {
     ModalScript script;
-    script.expect(kNumCaption, "Perspective Distance: 'x1' is invalid", wxID_OK);
+    script.expect(kRefusalTitle, "Perspective Distance: 'x1' is invalid", wxID_OK);
     type(perspField(bar), "x1");
   }
   EXPECT_NEAR(sb.perspdist, 2.2 / 1.2, 1e-12);
@@ -418,14 +419,14 @@ TEST_F(Bars, StereoFieldRefusesWhatItCannotUseAndShowsTheAngleInUse)
     const char* shown;  // the field's text after it
   } keys[] = {
       {"2", nullptr, nullptr, 2.0, "2"},
-      {"20", "Warning", out, 2.0, "   2.00"},
+      {"20", kRefusalTitle, out, 2.0, "   2.00"},
       {"-", nullptr, nullptr, 2.0, "-"},
       {"-1", nullptr, nullptr, -1.0, "-1"},
       {"-10", nullptr, nullptr, -10.0, "-10"},
       {"-10.", nullptr, nullptr, -10.0, "-10."},
-      {"-10.5", "Warning", out, -10.0, " -10.00"},
+      {"-10.5", kRefusalTitle, out, -10.0, " -10.00"},
       {"1", nullptr, nullptr, 1.0, "1"},
-      {"1,", kNumCaption, "Stereo Angle: '1,' is invalid", 1.0, "   1.00"},
+      {"1,", kRefusalTitle, "Stereo Angle: '1,' is invalid", 1.0, "   1.00"},
       {"1e", nullptr, nullptr, 1.0, "1e"},
       {"1e1", nullptr, nullptr, 10.0, "1e1"},
   };
@@ -439,6 +440,46 @@ TEST_F(Bars, StereoFieldRefusesWhatItCannotUseAndShowsTheAngleInUse)
     EXPECT_EQ(sb.stangle, k.angle);
     EXPECT_EQ(stereoField(bar)->GetValue(), k.shown);
   }
+  markunchanged();
+}
+
+// A value the user types and the program refuses looks the same wherever it was
+// typed: a bar's setting out of its range, a bar's field that holds no number, a
+// dialog's field its validator refuses and a dialog's own check of the value. Each
+// box is titled "Error" and shows the warning sign; nothing is stored.
+TEST_F(Bars, EveryRefusedValueHasOneTitleAndOneSign)
+{
+  open("halite.vxm");
+  SetDrawMode(g, kDraw2DStereo);
+  sb.persp = 1;
+  g->UpdateRightBarFields();
+  const double angle = sb.stangle, distance = sb.perspdist, central = cb.formdist(cb.formfirst(1));
+  const auto warning = [](wxDialog* box) {
+    auto* message = dynamic_cast<wxMessageDialogBase*>(box);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, wxICON_WARNING) << box->GetTitle();
+  };
+  {
+    ModalScript script;
+    script.expect("Error", "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK, warning);
+    script.expect("Error", "Perspective Distance: 'far' is invalid", wxID_OK, warning);
+    script.expect("Forms List", "", wxID_NONE, live([](wxDialog* d) {
+                    vx::test::type(d, Cformlist::kIdFactor, "half");
+                    click(d, Cformlist::kIdMultiply);
+                    vx::test::type(d, Cformlist::kIdFactor, "0");
+                    click(d, Cformlist::kIdMultiply);
+                    click(d, wxID_CANCEL);
+                  }));
+    script.expect("Error", "central distances by factor: 'half' is invalid", wxID_OK, warning);
+    script.expect("Error", "The factor must be greater than zero", wxID_OK, warning);
+    type(stereoField(bar), "20");
+    type(perspField(bar), "far");
+    command(g, id::Forms);
+    EXPECT_EQ(script.shown(), 5);
+  }
+  EXPECT_EQ(sb.stangle, angle);
+  EXPECT_EQ(sb.perspdist, distance);
+  EXPECT_EQ(cb.formdist(cb.formfirst(1)), central);
   markunchanged();
 }
 
@@ -724,7 +765,7 @@ TEST_F(Bars, EpitaxyBarShowsOneGuestAndStoresWhatCalculateReads)
   epi->distanceField->ChangeValue("abc");
   {
     ModalScript script;
-    script.expect(kNumCaption, "Distance: 'abc' is invalid", wxID_OK);
+    script.expect(kRefusalTitle, "Distance: 'abc' is invalid", wxID_OK);
     send(wxEVT_BUTTON, id::EpiCalculate, epi);
   }
   EXPECT_EQ(cb.epidist(4), dist);
@@ -773,7 +814,7 @@ TEST_F(Bars, EpitaxyBarRefusesTheDistancesTheRelationsDialogRefuses)
     epi->parallelField->ChangeValue("2");
     {
       ModalScript script;
-      script.expect(kMessageTitle, c.refusal, wxID_OK);
+      script.expect(kRefusalTitle, c.refusal, wxID_OK);
       send(wxEVT_BUTTON, id::EpiCalculate, epi);
     }
     EXPECT_EQ(cb.epidist(2), dist);
@@ -828,7 +869,7 @@ TEST_F(Bars, EpitaxyBarFieldsShowTheirLongestNumbersWhole)
     f.field->ChangeValue("10000.5");
     {
       ModalScript script;
-      script.expect(kMessageTitle, f.refusal, wxID_OK);
+      script.expect(kRefusalTitle, f.refusal, wxID_OK);
       send(wxEVT_BUTTON, id::EpiCalculate, epi);
     }
     EXPECT_EQ(cb.epitrans(1, 2), 10000.0);
@@ -1135,7 +1176,7 @@ TEST_F(Bars, RescaleButtonsZoomByTheFieldsPercentage)
     SCOPED_TRACE(bad);
     rescaleField(bar)->ChangeValue(bad);
     ModalScript script;
-    script.expect(kNumCaption, "", wxID_OK);
+    script.expect(kRefusalTitle, "", wxID_OK);
     send(wxEVT_BUTTON, id::RightShrink, bar);
   }
   EXPECT_EQ(sb.rescale, r);

@@ -108,7 +108,7 @@ TEST_F(CartesianOrientation, InterfacialAngleMeasuresBetweenCartesianNormals)
                     else
                       click(d, wxID_CANCEL);
                   }));
-    script.expect("Message", "Face 2 indices: Indices cannot all be zero", wxID_OK);
+    script.expect("Error", "Face 2 indices: Indices cannot all be zero", wxID_OK);
     command(g, id::InterAngle);
     EXPECT_FALSE(datasetchanged());
   }
@@ -138,7 +138,7 @@ TEST_F(CartesianOrientation, CrystalVectorTurnsAboutTheCrystalsOwnDirection)
                     EXPECT_EQ(d->FindWindow(Qvecrot::kIdCount)->GetLabel(), "No. of rotations made: 2");
                     click(d, done ? wxID_OK : wxID_CANCEL);
                   }));
-    script.expect("Message", kZero, wxID_OK);
+    script.expect(kRefusalTitle, kZero, wxID_OK);
     command(g, id::RotVector);
     const double s = done ? -1 : 1;
     expectv(axis(1), {s * a[0], s * a[1], s * a[2]}, "a");
@@ -181,7 +181,7 @@ TEST_F(CartesianOrientation, AlignPutsTheFaceTowardsTheViewer)
                     typevec(d, {Qalign::kIdH, Qalign::kIdK, Qalign::kIdL}, "0", "0", "5");
                     click(d, ok ? wxID_OK : wxID_CANCEL);
                   }));
-    script.expect("Message", kZero, wxID_OK);
+    script.expect(kRefusalTitle, kZero, wxID_OK);
     command(g, id::RotAlign);
     EXPECT_EQ(cb.ixtl, 1);
     EXPECT_EQ(g->replots != replots, ok);

@@ -130,7 +130,7 @@ TEST_F(GuestCommands, DonnayHarkerRefusesASymbolThatGivesNoGroupWhileOpen)
                       EXPECT_EQ(cb.nxtl, 4);
                       click(d, wxID_CANCEL);
                     }));
-      script.expect("Message", c.refusal, wxID_OK);
+      script.expect(kRefusalTitle, c.refusal, wxID_OK);
       command(g, id::DonnayHarker);
     }
     EXPECT_TRUE(open);

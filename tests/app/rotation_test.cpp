@@ -72,8 +72,7 @@ TEST_F(Rotation, EachBarButtonTurnsByTheFieldAngleAboutItsAxis)
     Corners before = corners();
     ModalScript script;
     if (f.refused)
-      script.expect("Error retrieving number from input box",
-                    std::string("Rotation increment (deg.): '") + f.text + "' is invalid", wxID_OK);
+      script.expect("Error", std::string("Rotation increment (deg.): '") + f.text + "' is invalid", wxID_OK);
     command(g, id::BarRot1, true);
     expectTurned(before, corners(), 0, f.angle, f.text);
     EXPECT_EQ(control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->GetValue(), f.text);

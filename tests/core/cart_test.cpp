@@ -332,7 +332,9 @@ TEST_F(Cart, ACrystalTheMatricesCannotCloseSaysWhy)
     EXPECT_EQ(q[0].text.rfind("Closed form not defined: ", 0), 0u) << q[0].text;
     const auto m = ui.of("message");
     ASSERT_EQ(m.size(), r.faces == 0 ? 2u : 1u);
-    if (r.faces == 0) EXPECT_EQ(m[0].text, "Form 1 0 0 gives no new face with the symmetry matrices of crystal 1");
+    if (r.faces == 0) {
+      EXPECT_EQ(m[0].text, "Form 1 0 0 gives no new face with the symmetry matrices of crystal 1");
+    }
     EXPECT_EQ(m.back().text.rfind("Closed form not defined even with imaginary edges: ", 0), 0u) << m.back().text;
     EXPECT_NE(m.back().text.find("calculation stopped"), std::string::npos);
   }

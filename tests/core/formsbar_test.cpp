@@ -182,7 +182,6 @@ TEST_F(FormsBar, TypedStereoAngleAndPerspectiveAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(barstereoangle(bad), "Stereo rotation angle out of bounds: from -10 to 10 degrees");
     EXPECT_EQ(sb.stangle, -10.0);
   }
-  EXPECT_STREQ(kSettingRefusalTitle, "Warning");
   EXPECT_EQ(ui.count("message"), 0);  // the bar shows the refusal
 
   sb.perspdist = 20.0;

@@ -65,13 +65,13 @@ constexpr const char* kPerspOut = "Perspective distance less than 2 A";
 }  // namespace
 
 // The bar's fields check and warn (the bar shows the warning the store returns, in a
-// box titled kSettingRefusalTitle); the dialogs' own fields hold their ranges, so
+// box titled kRefusalTitle); the dialogs' own fields hold their ranges, so
 // their stores only take values of them; Preferences takes the angles of Stereopair
 // Angle, Anaglyph any angle.
 TEST_F(ViewSettings, EachPlaceTakesItsOwnRange)
 {
   const auto shown = [](std::string (*bar)(double)) {
-    return [bar](double v) { ShowRefusal(Refusal(bar(v), kSettingRefusalTitle)); };
+    return [bar](double v) { ShowRefusal(Refusal(bar(v), kRefusalTitle)); };
   };
   const struct Row {
     const char* place;
@@ -115,7 +115,7 @@ TEST_F(ViewSettings, EachPlaceTakesItsOwnRange)
       EXPECT_EQ(*r.setting, r.setting == &sb.stangle ? 3.0 : 40.0);
     ASSERT_EQ(ui.count("message"), r.warning ? 1 : 0);
     if (r.warning) {
-      EXPECT_EQ(ui.of("message")[0].title, "Warning");
+      EXPECT_EQ(ui.of("message")[0].title, "Error");
       EXPECT_EQ(ui.of("message")[0].text, r.warning);
     }
   }

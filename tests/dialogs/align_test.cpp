@@ -143,8 +143,8 @@ TEST_F(AlignDialogs, OkRefusesUntilTheSettingHoldsAndThenTurnsTheModel)
         click(d, wxID_OK);
       },
       [](ModalScript& s) {
-        s.expect("Message", "All indices cannot be zero", wxID_OK);
-        s.expect("Message", "Face and vector must satisfy  hu + kv + lw = 0", wxID_OK);
+        s.expect("Error", "All indices cannot be zero", wxID_OK);
+        s.expect("Error", "Face and vector must satisfy  hu + kv + lw = 0", wxID_OK);
       }));
   // (110) with the derived [001]: a turn of -45 degrees about z from where the
   // crystal stood, whatever the clinographic view had added.

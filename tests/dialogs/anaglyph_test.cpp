@@ -69,7 +69,7 @@ TEST_F(AnaglyphDialog, CancelAndAnAngleThatIsNoNumberStoreNothing)
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
   }));
-  script.expect("Error retrieving number from input box", "Rotation angle (degrees): 'abc' is invalid", wxID_OK);
+  script.expect("Error", "Rotation angle (degrees): 'abc' is invalid", wxID_OK);
   Canaglyph dlg;
   EXPECT_FALSE(dlg.RunDialog(nullptr));
   EXPECT_EQ(sb.stangle, 3.0);

@@ -119,8 +119,8 @@ TEST_F(AngleDialog, ZeroIndicesAreRefusedWithoutANumber)
                   click(d, kGetAngle);
                   click(d, wxID_CANCEL);
                 },
-                {{"Message", "Face 1 indices: Indices cannot all be zero", wxID_OK},
-                 {"Message", "Face 2 indices: Indices cannot all be zero", wxID_OK}}),
+                {{"Error", "Face 1 indices: Indices cannot all be zero", wxID_OK},
+                 {"Error", "Face 2 indices: Indices cannot all be zero", wxID_OK}}),
             0);
 }
 
@@ -128,13 +128,16 @@ TEST_F(AngleDialog, NoCellYetIsReportedNotShownAsNan)
 {
   cb.cella(1) = cb.cellb(1) = cb.cellc(1) = 0.0;
   cb.cellal(1) = cb.cellbe(1) = cb.cellga(1) = 0.0;
-  EXPECT_EQ(run([](wxDialog* d) {
-    faces(d, "1", "0", "0", "0", "1", "0");
-    click(d, kGetAngle);
-    EXPECT_EQ(result(d), "Interfacial angle (degrees):           ");
-    click(d, wxID_CANCEL);
-  }, {{"Message", "Impossible unit cell for crystal 1: a = 0, b = 0, c = 0, alpha = 0, beta = 0, gamma = 0",
-       wxID_OK}}), 0);
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  faces(d, "1", "0", "0", "0", "1", "0");
+                  click(d, kGetAngle);
+                  EXPECT_EQ(result(d), "Interfacial angle (degrees):           ");
+                  click(d, wxID_CANCEL);
+                },
+                {{"Error", "Impossible unit cell for crystal 1: a = 0, b = 0, c = 0, alpha = 0, beta = 0, gamma = 0",
+                  wxID_OK}}),
+            0);
 }
 
 TEST_F(AngleDialog, IndicesMustBeWholeNumbers)
@@ -147,7 +150,7 @@ TEST_F(AngleDialog, IndicesMustBeWholeNumbers)
                   EXPECT_TRUE(d->IsModal());
                   click(d, wxID_CANCEL);
                 },
-                {{"Error retrieving integer from input box", "Face 2 indices, k: '1.5' is invalid", wxID_OK}}),
+                {{"Error", "Face 2 indices, k: '1.5' is invalid", wxID_OK}}),
             0);
   EXPECT_EQ(cb.ixtl, 2);
 }
@@ -170,7 +173,7 @@ TEST_F(AngleDialog, CartesianComponentWithADecimalCommaIsRefused)
                   EXPECT_EQ(result(d).utf8_string(), "Interfacial angle (degrees):    33.69");
                   click(d, wxID_CANCEL);
                 }));
-  script.expect(kNumCaption, "Face 1 normal, x: '1,5' is invalid", wxID_OK);
+  script.expect(kRefusalTitle, "Face 1 normal, x: '1,5' is invalid", wxID_OK);
   EXPECT_EQ(dlg.RunDialog(nullptr), 0);
 }
 

@@ -166,8 +166,8 @@ TEST_F(AxesDialog, CancelStoresNothing)
 // Mouse checks the fields as OK does before it asks or stores anything.
 TEST_F(AxesDialog, OutOfRangeFieldsKeepTheDialogOpenAtOkAndAtLocate)
 {
-  const char* const kInt = "Error retrieving integer from input box";
-  const char* const kNumber = "Error retrieving number from input box";
+  const char* const kInt = "Error";
+  const char* const kNumber = "Error";
   struct Case {
     int id;
     const char* text;

@@ -92,7 +92,7 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
     ASSERT_EQ(got.why.texts.size(), *r.refusal ? 1u : 0u);
     if (*r.refusal) {
       EXPECT_EQ(got.why.texts[0], r.refusal);
-      EXPECT_EQ(got.why.title, kNumCaption);
+      EXPECT_EQ(got.why.title, kRefusalTitle);
       EXPECT_EQ(got.why.icon, ui::Icon::Warning);  // the sign of every refusal
     }
     EXPECT_EQ(ui.count("message"), 0);  // the caller shows the refusal
@@ -102,7 +102,7 @@ TEST_F(BarField, EachFieldIsReadByItsRule)
     EXPECT_EQ(value, r.read ? r.value : -7.25);
     ASSERT_EQ(ui.count("message"), *r.refusal ? 1 : 0);
     if (*r.refusal) {
-      EXPECT_EQ(ui.of("message")[0].title, kNumCaption);
+      EXPECT_EQ(ui.of("message")[0].title, kRefusalTitle);
       EXPECT_EQ(ui.of("message")[0].text, r.refusal);
     }
     ui.clear();

@@ -101,7 +101,9 @@ TEST_F(CartEpitaxy, ChecksOfOk)
     e.dist = 1.5;
     const Refusal why = storeepicart(2, e);
     EXPECT_EQ(why.texts, c.messages);
-    if (why) EXPECT_EQ(why.title, "Message");
+    if (why) {
+      EXPECT_EQ(why.title, "Error");
+    }
     EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
     if (!c.messages.empty()) {
       EXPECT_EQ(cb.epidist(2), 7.0);

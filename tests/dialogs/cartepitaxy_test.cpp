@@ -111,9 +111,9 @@ TEST(CartEpitaxyDialog, AddFromTheListStoresUnitVectors)
          type(r, kDist, "1.25");
          click(r, wxID_OK);
        }),
-       {"Message", kHostPair, wxID_OK},
-       {"Message", "Host face: all indices equal zero", wxID_OK},
-       {"Message", "Guest crystal: hu + kv + lw does not equal zero", wxID_OK}});
+       {kRefusalTitle, kHostPair, wxID_OK},
+       {"Error", "Host face: all indices equal zero", wxID_OK},
+       {"Error", "Guest crystal: hu + kv + lw does not equal zero", wxID_OK}});
   EXPECT_EQ(cb.nxtl, 2);
   EXPECT_EQ(cb.epion, 1);
   EXPECT_EQ(cart(3, 1, 1, 2), 1.0);
@@ -187,10 +187,10 @@ TEST(CartEpitaxyDialog, RefusalsKeepTheDialogOpen)
     int button;
     ExpectedModal box;
   } rows[] = {
-      {kFactor, "0", kRescale, {"Message", "The factor must be greater than zero", wxID_OK}},
-      {kFactor, "-1", kRescale, {"Message", "The factor must be greater than zero", wxID_OK}},
-      {kHost + 2, "z", wxID_OK, {kNumCaption, "", wxID_OK}},
-      {kHost, "0.0001", wxID_OK, {"Message", "Indices cannot all be zero", wxID_OK}},
+      {kFactor, "0", kRescale, {"Error", "The factor must be greater than zero", wxID_OK}},
+      {kFactor, "-1", kRescale, {"Error", "The factor must be greater than zero", wxID_OK}},
+      {kHost + 2, "z", wxID_OK, {kRefusalTitle, "", wxID_OK}},
+      {kHost, "0.0001", wxID_OK, {"Error", "Indices cannot all be zero", wxID_OK}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);

@@ -97,16 +97,15 @@ TEST(CartesianRecords, TwinsAddOkStoresTheRotationAxisAsAUnitVector)
 TEST(CartesianRecords, TwinsAddRefusesAZeroVectorThenCancelDrops)
 {
   cartmodel();
-  addfrom<Ctwins>(
-      "Twins", "Twin Operator (Cartesian)",
-      [](wxDialog* r) {
-        typevec(r, {kTwinX, kTwinY, kTwinZ}, "0", "0", "0");
-        click(r, wxID_OK);
-        EXPECT_TRUE(r->IsModal());
-        EXPECT_EQ(label(r, kTwinTitle), "Add twin operator number 1");
-        click(r, wxID_CANCEL);
-      },
-      {{"Message", "Indices cannot all be zero", wxID_OK}});
+  addfrom<Ctwins>("Twins", "Twin Operator (Cartesian)",
+                  [](wxDialog* r) {
+                    typevec(r, {kTwinX, kTwinY, kTwinZ}, "0", "0", "0");
+                    click(r, wxID_OK);
+                    EXPECT_TRUE(r->IsModal());
+                    EXPECT_EQ(label(r, kTwinTitle), "Add twin operator number 1");
+                    click(r, wxID_CANCEL);
+                  },
+                  {{"Error", "Indices cannot all be zero", wxID_OK}});
   EXPECT_EQ(cb.ntwin, 0);
   cb.cartmode = 0;
 }
@@ -153,7 +152,7 @@ TEST(CartesianRecords, PlanesNewRefusesAZeroNormalAsOkDoes)
                       EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
                       click(r, wxID_CANCEL);
                     },
-                    {{"Message", "Indices cannot all be zero", wxID_OK}, {"Save Changes", "", wxID_OK}});
+                    {{"Error", "Indices cannot all be zero", wxID_OK}, {"Save Changes", "", wxID_OK}});
   ASSERT_EQ(cb.ncp, 1);
   EXPECT_DOUBLE_EQ(cb.cpcart(1, 1), 0.6);
   EXPECT_DOUBLE_EQ(cb.cpcart(3, 1), 0.8);

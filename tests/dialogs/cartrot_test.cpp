@@ -144,9 +144,9 @@ TEST_F(RotationDialogs, RotateRefusesAnAngleOutsideAFullTurn)
     const char* caption;
     std::vector<std::string> says;  // parts of the message
   } bad[] = {
-      {"999", kNumCaption, {"Angle (deg.): Value of 999 is higher than limit of 360"}},
-      {"-400", kNumCaption, {"Angle (deg.): Value of -400 is lower than limit of -360"}},
-      {"ten", kNumCaption, {"Angle (deg.): 'ten' is invalid"}},
+      {"999", kRefusalTitle, {"Angle (deg.): Value of 999 is higher than limit of 360"}},
+      {"-400", kRefusalTitle, {"Angle (deg.): Value of -400 is lower than limit of -360"}},
+      {"ten", kRefusalTitle, {"Angle (deg.): 'ten' is invalid"}},
   };
   EXPECT_FALSE(cartrot(
       [&bad](wxDialog* d) {
@@ -185,10 +185,7 @@ TEST_F(RotationDialogs, DoneWithAnAngleBeyondAFullTurnKeepsTheTurns)
         EXPECT_FALSE(identity(sb.viewmat));
         click(d, wxID_CANCEL);
       },
-      [](ModalScript& s) {
-        s.expect("Error retrieving number from input box", "Angle (deg.): Value of 400 is higher than limit of 360",
-                 wxID_OK);
-      }));
+      [](ModalScript& s) { s.expect("Error", "Angle (deg.): Value of 400 is higher than limit of 360", wxID_OK); }));
   EXPECT_TRUE(identity(sb.viewmat));
   EXPECT_TRUE(identity(sb.keptmat));
 }
@@ -213,7 +210,7 @@ TEST_F(RotationDialogs, VectorPressesTurnAboutTheMainCrystalsAxes)
         type(d, Cvecrot::kIdV, "1");  // typed, not pressed
         click(d, wxID_OK);
       },
-      [](ModalScript& s) { s.expect("Message", "All vector indices cannot be zero", wxID_OK); }));
+      [](ModalScript& s) { s.expect("Error", "All vector indices cannot be zero", wxID_OK); }));
   // 30 degrees about c (along z): the front moves to the right.
   const double t = 30 * sb.degrad;
   EXPECT_NEAR(cb.axismat(1, 1, 1), 2 * std::cos(t), 1e-9);
@@ -243,10 +240,7 @@ TEST_F(RotationDialogs, VectorCancelDropsTheTurnsAndKeepsThePressedVector)
         EXPECT_TRUE(d->IsModal());
         click(d, wxID_CANCEL);
       },
-      [](ModalScript& s) {
-        s.expect("Error retrieving integer from input box", "Structure vector components (integers): 'x' is invalid",
-                 wxID_OK);
-      }));
+      [](ModalScript& s) { s.expect("Error", "Structure vector components (integers): 'x' is invalid", wxID_OK); }));
 }
 
 // Rotate refuses what Done would: an angle beyond a full turn, a vector component that
@@ -265,8 +259,8 @@ TEST_F(RotationDialogs, VectorRotateRefusesWhatDoneRefuses)
         click(d, wxID_CANCEL);
       },
       [](ModalScript& s) {
-        refusal(s, kNumCaption, {"Angle (deg.): Value of 999 is higher than limit of 360"});
-        refusal(s, kIntCaption, {"Structure vector components (integers): 'x' is invalid"});
+        refusal(s, kRefusalTitle, {"Angle (deg.): Value of 999 is higher than limit of 360"});
+        refusal(s, kRefusalTitle, {"Structure vector components (integers): 'x' is invalid"});
       }));
   EXPECT_EQ(cb.rotuvw[0], 1);
   EXPECT_EQ(cb.rotuvw[1], 0);

@@ -79,7 +79,7 @@ TEST_F(CenteringDialog, AFieldThatIsNoNumberKeepsItOpen)
                   EXPECT_TRUE(d->IsModal());
                   click(d, wxID_CANCEL);
                 }));
-  script.expect("Error retrieving number from input box", "'east' is invalid", wxID_OK);
+  script.expect("Error", "'east' is invalid", wxID_OK);
   Ccentering dlg;
   EXPECT_FALSE(dlg.RunDialog(nullptr));
   EXPECT_EQ(sb.origin[1], 1.5);

@@ -91,8 +91,8 @@ TEST_F(ContinDialog, AFieldThatDoesNotReadKeepsItOpen)
     const char* text;
     const char* caption;
     const char* message;
-  } cases[] = {{kInc, "fast", "Error retrieving number from input box", "Increment (degrees): 'fast' is invalid"},
-               {kDelay, "1.5", "Error retrieving integer from input box", "Delay (sec): '1.5' is invalid"}};
+  } cases[] = {{kInc, "fast", "Error", "Increment (degrees): 'fast' is invalid"},
+               {kDelay, "1.5", "Error", "Delay (sec): '1.5' is invalid"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ModalScript script;

@@ -104,13 +104,15 @@ TEST_F(CrysedgesDialog, RatioOutsideZeroToOneKeepsTheDialogOpen)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     SetUp();
-    EXPECT_FALSE(run([&c](wxDialog* d) {
-      type(d, D::kIdDashLength, "1");
-      type(d, D::kIdDashRatio, c.text);
-      click(d, wxID_OK);
-      EXPECT_TRUE(d->IsModal());
-      click(d, wxID_CANCEL);
-    }, {{"Error retrieving number from input box", c.message, wxID_OK}}));
+    EXPECT_FALSE(run(
+        [&c](wxDialog* d) {
+          type(d, D::kIdDashLength, "1");
+          type(d, D::kIdDashRatio, c.text);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{"Error", c.message, wxID_OK}}));
     EXPECT_EQ(sb.dashlength, 0.2);
     EXPECT_EQ(sb.dashratio, 0.5);
   }

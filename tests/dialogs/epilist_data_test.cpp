@@ -135,7 +135,7 @@ TEST_F(EpiData, CopyGoesBackOnlyWhenTheRelationHolds)
   const Refusal why = storeepidat(2, e);
   EXPECT_EQ(cb.epidist(2), 2.5);
   EXPECT_EQ(why.texts, std::vector<std::string>{"Host crystal: hu + kv + lw does not equal zero"});
-  EXPECT_EQ(why.title, "Message");
+  EXPECT_EQ(why.title, "Error");
   EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
 }
 

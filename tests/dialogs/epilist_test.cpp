@@ -431,16 +431,17 @@ TEST(EpiDataDialog, AllZeroRelationGivesFourMessagesAndStaysOpen)
   model(2);
   relation(2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   cb.epidist(2) = 1.0;
-  EXPECT_EQ(runrelations(2, [](wxDialog* r) {
-              type(r, kDist, "4");
-              click(r, wxID_OK);
-              EXPECT_TRUE(r->IsModal());
-              click(r, wxID_CANCEL);
-            },
-                         {{"Message", "Host face: all indices equal zero", wxID_OK},
-                          {"Message", "Host vector: all indices equal zero", wxID_OK},
-                          {"Message", "Guest face: all indices equal zero", wxID_OK},
-                          {"Message", "Guest vector: all indices equal zero", wxID_OK}}),
+  EXPECT_EQ(runrelations(2,
+                         [](wxDialog* r) {
+                           type(r, kDist, "4");
+                           click(r, wxID_OK);
+                           EXPECT_TRUE(r->IsModal());
+                           click(r, wxID_CANCEL);
+                         },
+                         {{"Error", "Host face: all indices equal zero", wxID_OK},
+                          {"Error", "Host vector: all indices equal zero", wxID_OK},
+                          {"Error", "Guest face: all indices equal zero", wxID_OK},
+                          {"Error", "Guest vector: all indices equal zero", wxID_OK}}),
             0);
   EXPECT_EQ(cb.epidist(2), 1.0);
 }
@@ -452,12 +453,9 @@ TEST(EpiDataDialog, UnreadableFieldsAreRefusedAndNothingIsStored)
     const char* text;
     int button;
     const char* caption;
-  } rows[] = {{kHostH, "x", wxID_OK, kIntCaption},
-              {kHostH + 4, "1.5", wxID_OK, kIntCaption},
-              {kDist, "abc", wxID_OK, kNumCaption},
-              {kParallel, "", wxID_OK, kNumCaption},
-              {kFactor, "two", kRescale, kNumCaption},
-              {kDist, "?", kReviseTitle, kNumCaption}};
+  } rows[] = {{kHostH, "x", wxID_OK, kRefusalTitle},     {kHostH + 4, "1.5", wxID_OK, kRefusalTitle},
+              {kDist, "abc", wxID_OK, kRefusalTitle},    {kParallel, "", wxID_OK, kRefusalTitle},
+              {kFactor, "two", kRescale, kRefusalTitle}, {kDist, "?", kReviseTitle, kRefusalTitle}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
     model(2);
@@ -498,18 +496,19 @@ TEST(EpiDataDialog, TypeIsStoredAtOnceAndSurvivesCancel)
 TEST(EpiDataDialog, VectorInTheFaceAndTheTranslationFlag)
 {
   model(2);
-  EXPECT_EQ(runrelations(2, [](wxDialog* r) {
-              // Host (1 0 0) with [1 0 0]: refused; then [0 1 1]: stored.
-              type(r, kHostH + 3, "1");
-              type(r, kHostH + 4, "0");
-              click(r, wxID_OK);
-              EXPECT_TRUE(r->IsModal());
-              type(r, kHostH + 3, "0");
-              type(r, kHostH + 4, "1");
-              type(r, kHostH + 5, "1");
-              click(r, wxID_OK);
-            },
-                         {{"Message", "Host crystal: hu + kv + lw does not equal zero", wxID_OK}}),
+  EXPECT_EQ(runrelations(2,
+                         [](wxDialog* r) {
+                           // Host (1 0 0) with [1 0 0]: refused; then [0 1 1]: stored.
+                           type(r, kHostH + 3, "1");
+                           type(r, kHostH + 4, "0");
+                           click(r, wxID_OK);
+                           EXPECT_TRUE(r->IsModal());
+                           type(r, kHostH + 3, "0");
+                           type(r, kHostH + 4, "1");
+                           type(r, kHostH + 5, "1");
+                           click(r, wxID_OK);
+                         },
+                         {{"Error", "Host crystal: hu + kv + lw does not equal zero", wxID_OK}}),
             1);
   EXPECT_EQ(cb.epirel(3, 2, 1, 2), 1);
   EXPECT_EQ(cb.epitrflag(2), 0);
@@ -530,7 +529,7 @@ TEST(EpiDataDialog, ContactDistanceBelowZeroIsRefused)
                            type(r, kDist, "0");
                            click(r, wxID_OK);
                          },
-                         {{"Message", "The distance must be zero or greater", wxID_OK}}),
+                         {{"Error", "The distance must be zero or greater", wxID_OK}}),
             1);
   EXPECT_EQ(cb.epitype(2), 1);
   EXPECT_EQ(cb.epidist(2), 0.0);
@@ -572,7 +571,7 @@ TEST(EpiDataDialog, DistanceTooFarToDrawIsRefused)
                              type(r, kDist, c.limit);
                              click(r, wxID_OK);
                            },
-                           {{"Message", c.refusal, wxID_OK}}),
+                           {{kRefusalTitle, c.refusal, wxID_OK}}),
               1);
     EXPECT_EQ(cb.epidist(2), c.taken);
   }

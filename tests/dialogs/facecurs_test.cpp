@@ -293,8 +293,7 @@ TEST_F(FaceCursor, ColourOutOfRangeKeepsTheDialogOpen)
                     type(d, kRed, "255");
                     click(d, wxID_OK);
                   },
-                  {{"Error retrieving integer from input box",
-                    "Color (RGB), Red: Value of 300 is higher than limit of 255", wxID_OK}}));
+                  {{"Error", "Color (RGB), Red: Value of 300 is higher than limit of 255", wxID_OK}}));
   EXPECT_EQ(rgbcomp(cb.fillcolor(1), 0), 255);
 }
 

@@ -174,13 +174,15 @@ TEST(FillData, ColoursOutOfRangeAreRefused)
     SCOPED_TRACE(r.text);
     twofills();
     int start = r.button == kLast ? 2 : 1;
-    EXPECT_EQ(runrecord(start, 0, [&r, start](wxDialog* d) {
-                type(d, r.field, r.text);
-                click(d, r.button);
-                EXPECT_TRUE(d->IsModal());
-                EXPECT_EQ(label(d, kTitle), wxString::Format("Revise fill number %d", start));
-                click(d, wxID_CANCEL);
-              }, {{kIntCaption, "", wxID_OK}}),
+    EXPECT_EQ(runrecord(start, 0,
+                        [&r, start](wxDialog* d) {
+                          type(d, r.field, r.text);
+                          click(d, r.button);
+                          EXPECT_TRUE(d->IsModal());
+                          EXPECT_EQ(label(d, kTitle), wxString::Format("Revise fill number %d", start));
+                          click(d, wxID_CANCEL);
+                        },
+                        {{kRefusalTitle, "", wxID_OK}}),
               0);
     EXPECT_EQ(cb.fillcolor(1), rgbpack(255, 0, 0));
     EXPECT_EQ(cb.fillcolor(2), rgbpack(0, 0, 255));
@@ -230,7 +232,7 @@ TEST(FillData, ACrystalBeyondTheCrystalsIsRefused)
                         type(d, kCrystal, "1");
                         click(d, wxID_OK);
                       },
-                      {{"Message", "Crystal number 9 is outside 0 to 2", wxID_OK}}),
+                      {{"Error", "Crystal number 9 is outside 0 to 2", wxID_OK}}),
             1);
   EXPECT_EQ(cb.fillxtl(1), 1);
   EXPECT_EQ(cb.nfill, 2);

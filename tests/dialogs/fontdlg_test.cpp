@@ -125,7 +125,7 @@ TEST_F(FontDlgTest, OtherSizeBelowSixIsRefusedAndTheDialogStaysOpen)
     EXPECT_TRUE(d->IsModal());
     click(d, wxID_CANCEL);
   }));
-  script.expect("Error retrieving integer from input box", "Other: Value of 5 is lower than limit of 6", wxID_OK);
+  script.expect("Error", "Other: Value of 5 is lower than limit of 6", wxID_OK);
   EXPECT_FALSE(ChooseFont("Text Font", rec, nullptr));
   EXPECT_EQ(rec.size, 12);
 }

@@ -208,7 +208,7 @@ TEST_F(Gprint, MemoryRange)
     EXPECT_EQ(static_cast<bool>(why), *r.text != 0) << r.value;
     EXPECT_EQ(why.texts, *r.text ? std::vector<std::string>{r.text} : std::vector<std::string>{});
     if (why) {
-      EXPECT_EQ(why.title, "Error retrieving integer from input box");
+      EXPECT_EQ(why.title, "Error");
     }
   }
 }

@@ -139,7 +139,7 @@ TEST_F(GprintDialog, MemoryOutsideItsRangeKeepsTheDialogOpen)
           type(d, kMem, "100");
           click(d, wxID_OK);
         },
-        {{"Error retrieving integer from input box", r.text, wxID_OK}});
+        {{"Error", r.text, wxID_OK}});
     EXPECT_TRUE(stayed);
     EXPECT_EQ(rc, 1);
     EXPECT_EQ(sb.maxmem, 100);

@@ -41,7 +41,7 @@ constexpr int kEndOf16 = Cepitimes::kIdEnd[14];
 constexpr int kList = Crconst::kIdList, kRevise = Crconst::kIdRevise, kRates = Crevform::kIdRates;
 constexpr const char* kConstants = "Exponential Growth Rate Constants";
 constexpr const char* kIntervals = "Growth Invervals";
-constexpr const char* kNumError = "Error retrieving number from input box";
+constexpr const char* kNumError = "Error";
 
 // Five forms: 1..3 of the main crystal, 4..5 of crystal 2, form k with indices (k 0 0)
 // and central distance k. Slot j of form k holds rate 100 k + j and end time j; the

@@ -55,7 +55,9 @@ TEST(HelpBook, LoadsWithContentsAndIndexLeadingToPages)
   // Every page of the contents but the list of topics can be found in the index.
   for (size_t i = 0; i < contents.size(); i++) {
     const std::string page = wxFileName(contents[i].GetFullPath().BeforeFirst('#')).GetFullName().utf8_string();
-    if (page != "main_index.htm" && page != "index.htm") EXPECT_TRUE(indexed.count(page)) << page;
+    if (page != "main_index.htm" && page != "index.htm") {
+      EXPECT_TRUE(indexed.count(page)) << page;
+    }
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(InitorDialog, AnglesBeyondAFullTurnAreRefused)
                     EXPECT_TRUE(d->IsModal());
                     click(d, wxID_CANCEL);
                   }));
-    script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    script.expect("Error", c.message, wxID_OK);
     Cinitor dlg;
     EXPECT_FALSE(dlg.RunDialog(nullptr));
     EXPECT_EQ(cb.initang[1], -20);

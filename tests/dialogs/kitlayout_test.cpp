@@ -183,7 +183,7 @@ TEST(KitLayout, LabelledFieldsStandAfterTheirLabel)
   type(&dlg, kSecondPen, "300");
   {
     ModalScript script;
-    script.expect(kIntCaption, "Pens: Value of 300 is higher than limit of 255", wxID_OK);
+    script.expect(kRefusalTitle, "Pens: Value of 300 is higher than limit of 255", wxID_OK);
     EXPECT_FALSE(dlg.TakeFields());
   }
   dlg.Destroy();
@@ -275,10 +275,10 @@ TEST(KitLayout, RowsRefuseWhatTheirValidatorRefuses)
     const char* text;
     const char* caption;  // of the field's message; null when the field reads
     const char* message;  // checked when not empty
-  } cases[] = {{kWhole, "300", kIntCaption, "Whole: Value of 300 is higher than limit of 255"},  // named by its label
-               {kReal, "1.5", kNumCaption, ""},
+  } cases[] = {{kWhole, "300", kRefusalTitle, "Whole: Value of 300 is higher than limit of 255"},  // named by its label
+               {kReal, "1.5", kRefusalTitle, ""},
                {kAny, "99999", nullptr, ""},
-               {kIndices[0], "1.5", kIntCaption, ""},
+               {kIndices[0], "1.5", kRefusalTitle, ""},
                {kNormal[0], "1.5", nullptr, ""}};
   for (const auto& c : cases) {
     RowsDialog dlg;

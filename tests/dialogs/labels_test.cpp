@@ -127,13 +127,10 @@ TEST_F(LabelsDialog, OutOfRangeFieldsKeepTheDialogOpen)
     const char* title;
     const char* message;
   } cases[] = {
-      {D::kFrontIds.red, "300", "Error retrieving integer from input box",
-       "Front, Red: Value of 300 is higher than limit of 255"},
-      {D::kBackIds.green, "-1", "Error retrieving integer from input box",
-       "Back, Green: Value of -1 is lower than limit of 0"},
-      {D::kIdRight, "500.5", "Error retrieving number from input box",
-       "Right: Value of 500.5 is higher than limit of 500"},
-      {D::kIdUp, "-501", "Error retrieving number from input box", "Up: Value of -501 is lower than limit of -500"},
+      {D::kFrontIds.red, "300", "Error", "Front, Red: Value of 300 is higher than limit of 255"},
+      {D::kBackIds.green, "-1", "Error", "Back, Green: Value of -1 is lower than limit of 0"},
+      {D::kIdRight, "500.5", "Error", "Right: Value of 500.5 is higher than limit of 500"},
+      {D::kIdUp, "-501", "Error", "Up: Value of -501 is lower than limit of -500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -87,12 +87,14 @@ TEST_F(LinpatDialog, PenThatIsNoWholeNumberKeepsTheDialogOpen)
     SCOPED_TRACE(text);
     cb.penfront = 7;
     const std::string message = std::string("Edges - front, Pen no.: '") + text + "' is invalid";
-    EXPECT_FALSE(run([text](wxDialog* d) {
-      type(d, pen(kLinPatFront), text);
-      click(d, wxID_OK);
-      EXPECT_TRUE(d->IsModal());
-      click(d, wxID_CANCEL);
-    }, {{"Error retrieving integer from input box", message.c_str(), wxID_OK}}));
+    EXPECT_FALSE(run(
+        [text](wxDialog* d) {
+          type(d, pen(kLinPatFront), text);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{"Error", message.c_str(), wxID_OK}}));
     EXPECT_EQ(cb.penfront, 7);
   }
 }

@@ -135,7 +135,7 @@ TEST(Listdialog, AFieldThatDoesNotReadRefusesEveryListAction)
       EXPECT_EQ(fieldtext(d, kField), "lots");
       click(d, wxID_CANCEL);
     }));
-    script.expect("Error retrieving number from input box", "Factor: 'lots' is invalid", wxID_OK);
+    script.expect("Error", "Factor: 'lots' is invalid", wxID_OK);
     dlg.run();
     EXPECT_TRUE(dlg.calls.empty());
     EXPECT_EQ(dlg.factor, 2);

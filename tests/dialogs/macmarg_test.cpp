@@ -64,7 +64,7 @@ TEST_F(PageMarginsDialog, CancelAndRefusedEntryStoreNothing)
         EXPECT_TRUE(d->IsModal());
         click(d, wxID_CANCEL);
       },
-      {{"Error retrieving integer from input box", "Top margin (mm): 'abc' is invalid", wxID_OK}}));
+      {{"Error", "Top margin (mm): 'abc' is invalid", wxID_OK}}));
   EXPECT_EQ(sb.margins[0], 0.5);
   EXPECT_EQ(sb.margins[1], 1.0);
   EXPECT_EQ(sb.margins[2], -0.5);

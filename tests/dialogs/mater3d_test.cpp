@@ -103,12 +103,14 @@ TEST_F(Mater3dDialog, OutOfRangeKeepsTheDialogOpen)
     SCOPED_TRACE(c.message);
     SetUp();
     auto before = cbsnapshot();
-    EXPECT_FALSE(run([&c](wxDialog* d) {
-      type(d, c.id, c.text);
-      click(d, wxID_OK);
-      EXPECT_TRUE(d->IsModal());
-      click(d, wxID_CANCEL);
-    }, {{"Error retrieving number from input box", c.message, wxID_OK}}));
+    EXPECT_FALSE(run(
+        [&c](wxDialog* d) {
+          type(d, c.id, c.text);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{"Error", c.message, wxID_OK}}));
     EXPECT_EQ(cbsnapshot(), before);
   }
 }

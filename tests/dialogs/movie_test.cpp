@@ -147,7 +147,7 @@ TEST_F(MovieDialog, UnitSwitchesRefusalsAndCancel)
                   click(d, wxID_CANCEL);
                 },
                 {{"Error", "The resolution must be at least 1 dot per inch", wxID_OK},
-                 {"Error retrieving number from input box", "Rotation increment (deg.): 'abc' is invalid", wxID_OK},
+                 {"Error", "Rotation increment (deg.): 'abc' is invalid", wxID_OK},
                  {"Error", "The rotation increment must not be zero", wxID_OK}}),
             0);
   EXPECT_TRUE(calls.empty());

@@ -103,8 +103,7 @@ TEST_F(PaletDialog, OutOfRangeIsRefusedAndTypingRepaintsOnlyItsRow)
                   type(d, P::kRowIds[9].blue, "30");
                   click(d, wxID_OK);
                 }));
-  script.expect("Error retrieving integer from input box", "Color 9, Blue: Value of 300 is higher than limit of 255",
-                wxID_OK);
+  script.expect("Error", "Color 9, Blue: Value of 300 is higher than limit of 255", wxID_OK);
   EXPECT_EQ(ShowCpalet(), 1);
   EXPECT_EQ(cb.palette[0][5], (std::array<int, 3>{255, 0, 255}));
   EXPECT_EQ(cb.palette[0][9], (std::array<int, 3>{9, 100, 30}));

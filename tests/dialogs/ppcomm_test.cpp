@@ -108,13 +108,16 @@ TEST_F(PenPlotterCommandsDialog, OkStoresWhatWasTyped)
 // needs more bytes is refused by name and nothing is stored.
 TEST_F(PenPlotterCommandsDialog, WordTooLongIsRefusedAndCancelStoresNothing)
 {
-  EXPECT_EQ(run([](wxDialog* d) {
-    type(d, kMaxX, "2");
-    type(d, kTerm, wxString::FromUTF8("\xc3\xa9\xc3\xa9"));
-    click(d, wxID_OK);
-    EXPECT_TRUE(d->IsModal());
-    click(d, wxID_CANCEL);
-  }, {{"Message", "The command word for Terminator may have at most 2 characters", wxID_OK}}), 0);
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  type(d, kMaxX, "2");
+                  type(d, kTerm, wxString::FromUTF8("\xc3\xa9\xc3\xa9"));
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{"Error", "The command word for Terminator may have at most 2 characters", wxID_OK}}),
+            0);
   EXPECT_EQ(sb.hpterm, ";");
   EXPECT_EQ(sb.plmax[0], 5182);
 }

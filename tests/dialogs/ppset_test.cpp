@@ -139,14 +139,18 @@ TEST_F(PenPlotterSettingsDialog, OkStoresTheFieldsAndTheChoice)
 // more bytes than the setting holds: refused, the dialog stays open.
 TEST_F(PenPlotterSettingsDialog, NameTooLongForTheSettingIsRefused)
 {
-  EXPECT_EQ(run([](wxDialog* d) {
-    pick(d, kPlotter, 3);
-    type(d, kName, wxString::FromUTF8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
-                                      "\xc3\xa9\xc3\xa9"));
-    click(d, wxID_OK);
-    EXPECT_TRUE(d->IsModal());
-    click(d, wxID_CANCEL);
-  }, {{"Message", "The plotter name may have at most 20 characters", wxID_OK}}), 0);
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  pick(d, kPlotter, 3);
+                  type(d, kName,
+                       wxString::FromUTF8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                          "\xc3\xa9\xc3\xa9"));
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{"Error", "The plotter name may have at most 20 characters", wxID_OK}}),
+            0);
   EXPECT_EQ(sb.plname, "HPGL");
 }
 

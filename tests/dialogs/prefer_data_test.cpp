@@ -197,7 +197,9 @@ TEST_F(PreferData, HardwareOpenGlAsksOnlyWhenItWouldChange)
     f.rotinc = 33;
     prefer_ok(f);
     EXPECT_EQ(ui.count("question"), r.asks ? 1 : 0);
-    if (r.asks) EXPECT_EQ(ui.of("question")[0].title, "Warning");
+    if (r.asks) {
+      EXPECT_EQ(ui.of("question")[0].title, "Warning");
+    }
     EXPECT_EQ(sb.hwgl, r.after);
     EXPECT_EQ(cb.rotinc, 33);  // stored whatever the answer
   }

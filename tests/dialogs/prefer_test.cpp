@@ -93,9 +93,9 @@ TEST_F(PreferDialog, RescalingFactorOutsideItsRangeOrEmptyIsRefused)
     const char* caption;
     std::vector<std::string> says;  // parts of the message
   } bad[] = {
-      {"1e300", kNumCaption, {"1e+300", "1000"}}, {"1001", kNumCaption, {"1001", "1000"}},
-      {"-5", kNumCaption, {"-5", "limit of 1"}},  {"0", kNumCaption, {"0", "limit of 1"}},
-      {"", kNumCaption, {"'' is invalid"}},
+      {"1e300", kRefusalTitle, {"1e+300", "1000"}}, {"1001", kRefusalTitle, {"1001", "1000"}},
+      {"-5", kRefusalTitle, {"-5", "limit of 1"}},  {"0", kRefusalTitle, {"0", "limit of 1"}},
+      {"", kRefusalTitle, {"'' is invalid"}},
   };
   {
     ModalScript script;
@@ -147,8 +147,9 @@ TEST_F(PreferDialog, StereoAngleOutsideTheStereoPairsRangeIsRefused)
                     }
                     click(d, wxID_CANCEL);
                   }));
-    script.expect(kNumCaption, "Stereopair rotation angle (degrees): Value of 500 is higher than limit of 90", wxID_OK);
-    script.expect(kNumCaption, "Stereopair rotation angle (degrees): Value of -90.5 is lower than limit of -90",
+    script.expect(kRefusalTitle, "Stereopair rotation angle (degrees): Value of 500 is higher than limit of 90",
+                  wxID_OK);
+    script.expect(kRefusalTitle, "Stereopair rotation angle (degrees): Value of -90.5 is lower than limit of -90",
                   wxID_OK);
     EXPECT_FALSE(ShowCprefer());
   }

@@ -107,7 +107,7 @@ TEST_F(Print3dDialog, RefusedScaleKeepsTheDialogOpen)
   } cases[] = {
       {"0", "Error", "The scale factor must be greater than zero"},
       {"-1", "Error", "The scale factor must be greater than zero"},
-      {"abc", "Error retrieving number from input box", "Scale factor: 'abc' is invalid"},
+      {"abc", "Error", "Scale factor: 'abc' is invalid"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

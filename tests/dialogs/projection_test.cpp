@@ -116,7 +116,7 @@ TEST_F(ProjectionDialogs, ValuesBeyondTheirRangeAreRefused)
                     EXPECT_TRUE(d->IsModal());
                     click(d, wxID_CANCEL);
                   }));
-    script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    script.expect("Error", c.message, wxID_OK);
     if (std::string(c.title) == "Perspective") {
       Cperspec dlg;
       EXPECT_FALSE(dlg.RunDialog(nullptr));

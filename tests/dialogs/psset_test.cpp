@@ -94,7 +94,7 @@ TEST_F(PssetDialog, TransferValuesOutsideZeroToOneAreRefused)
                     EXPECT_TRUE(t->IsModal());
                     click(t, wxID_CANCEL);
                   }));
-    script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    script.expect("Error", c.message, wxID_OK);
     Ctransfer dlg;
     EXPECT_EQ(dlg.RunDialog(nullptr), 0);
     EXPECT_DOUBLE_EQ(sb.pstransfer(2), 0.1);

@@ -177,10 +177,12 @@ TEST_F(CartAlign, OkRefusesADirectionlessVectorOrAPairNotPerpendicular)
       ui.clear();
       for (int k = 1; k <= 3; k++) cb.epicart(k, 1, 1, 2) = cb.epicart(k, 2, 1, 2) = 7;
       const QalignFields f = fields(r.first, r.second, mode, r.usedefault);
-      // The refusal goes to a box titled "Message", shown by the dialog.
+      // The refusal goes to a box titled "Error", shown by the dialog.
       const Refusal why = qalign_refusal(f);
       EXPECT_EQ(why.texts, r.refusal ? std::vector<std::string>{r.refusal} : std::vector<std::string>{});
-      if (why) EXPECT_EQ(why.title, "Message");
+      if (why) {
+        EXPECT_EQ(why.title, "Error");
+      }
       EXPECT_EQ(ui.count("message"), 0);
       EXPECT_EQ(cb.epicart(1, 1, 1, 2), 7);  // nothing stored
     }

@@ -110,7 +110,7 @@ TEST(MessageBoxes, AsWideAsTheirTitles)
     const char* text;
     std::function<void()> show;
   } rows[] = {
-      {kIntCaption, "'' is invalid", [] { ui::message(kIntCaption, "'' is invalid"); }},
+      {kRefusalTitle, "'' is invalid", [] { ui::message(kRefusalTitle, "'' is invalid"); }},
       {"Save changes to file:", "cube.vxm",
        [] { EXPECT_EQ(ui::question(ui::Ask::YesNoCancel, "Save changes to file:", "cube.vxm"), ui::Answer::No); }},
       {"Centering and Displacement", "x",

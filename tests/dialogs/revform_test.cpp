@@ -31,7 +31,7 @@ constexpr int kLast = kIdRecordLast, kNext = kIdRecordNext, kRed = Crevform::kCo
 constexpr int kList = Cformlist::kIdList, kRevise = Cformlist::kIdRevise, kDelete = Cformlist::kIdDelete,
               kAdd = Cformlist::kIdAdd;
 constexpr int kFactor = Cformlist::kIdFactor, kMultiply = Cformlist::kIdMultiply, kAll = Cformlist::kIdAll;
-constexpr const char* kIntError = "Error retrieving integer from input box";
+constexpr const char* kIntError = "Error";
 
 // Main crystal: cubic a = 5, forms 1..3 {100} 1.23456789, {110} 1.2, {111} 1.4, with
 // letters a, b, c and colour (10, 20, 30); epitaxial crystal 2 owns forms 4..5.
@@ -163,13 +163,15 @@ TEST(RevForm, EditsAreAskedAboutStoredAndTheLetterKeepsOneCharacter)
 TEST(RevForm, ZeroIndicesAreRefused)
 {
   threeforms();
-  EXPECT_EQ(runform(2, 0, [](wxDialog* d) {
-              type(d, kH, "0");
-              type(d, kK, "0");
-              click(d, wxID_OK);
-              EXPECT_TRUE(d->IsModal());
-              click(d, wxID_CANCEL);
-            }, {{"Message", "Indices cannot all be zero", wxID_OK}}),
+  EXPECT_EQ(runform(2, 0,
+                    [](wxDialog* d) {
+                      type(d, kH, "0");
+                      type(d, kK, "0");
+                      click(d, wxID_OK);
+                      EXPECT_TRUE(d->IsModal());
+                      click(d, wxID_CANCEL);
+                    },
+                    {{"Error", "Indices cannot all be zero", wxID_OK}}),
             0);
   EXPECT_EQ(cb.formhkl(2, 1), 1);
 }
@@ -200,7 +202,7 @@ TEST(RevForm, DistanceThatIsNotPositiveOrTooLargeIsRefused)
       });
       ModalScript script;
       script.expect(cart ? "Add/Revise Form (Cartesian)" : "Add/Revise Form", "", wxID_NONE, act)
-          .expect("Message", row.refusal, wxID_OK);
+          .expect(kRefusalTitle, row.refusal, wxID_OK);
       EXPECT_EQ(RunFormRecord(2, 0, nullptr), 0);
       EXPECT_EQ(cb.formdist(2), 1.2);
       cb.cartmode = 0;
@@ -284,7 +286,7 @@ TEST(FormsListDialog, AddedFormWithANegativeDistanceIsNotKept)
                     EXPECT_TRUE(d->IsModal());
                     click(d, wxID_CANCEL);
                   })},
-                 {"Message", "Central distance must be greater than zero", wxID_OK}}),
+                 {"Error", "Central distance must be greater than zero", wxID_OK}}),
             0);
   EXPECT_EQ(cb.formlast(1), 3);
   EXPECT_EQ(cb.nform, 5);
@@ -329,20 +331,22 @@ TEST(FormsListDialog, MultiplyAndItsRefusal)
 {
   threeforms();
   sb.scalescr = 4.0;
-  runlist([](wxDialog* d) {
-    type(d, kFactor, "2");
-    control<wxCheckBox>(d, kAll)->SetValue(true);
-    click(d, kMultiply);
-    EXPECT_EQ(cb.formdist(2), 2.4);
-    EXPECT_EQ(cb.formdist(5), 5.0);
-    EXPECT_EQ(sb.scalescr, 2.0);
-    EXPECT_TRUE(listof(d)->GetString(1).Contains("2.4000"));
-    type(d, kFactor, "0");
-    click(d, kMultiply);
-    EXPECT_EQ(cb.formdist(2), 2.4);
-    EXPECT_EQ(sb.scalescr, 2.0);
-    click(d, wxID_CANCEL);
-  }, {{"Message", "The factor must be greater than zero", wxID_OK}});
+  runlist(
+      [](wxDialog* d) {
+        type(d, kFactor, "2");
+        control<wxCheckBox>(d, kAll)->SetValue(true);
+        click(d, kMultiply);
+        EXPECT_EQ(cb.formdist(2), 2.4);
+        EXPECT_EQ(cb.formdist(5), 5.0);
+        EXPECT_EQ(sb.scalescr, 2.0);
+        EXPECT_TRUE(listof(d)->GetString(1).Contains("2.4000"));
+        type(d, kFactor, "0");
+        click(d, kMultiply);
+        EXPECT_EQ(cb.formdist(2), 2.4);
+        EXPECT_EQ(sb.scalescr, 2.0);
+        click(d, wxID_CANCEL);
+      },
+      {{"Error", "The factor must be greater than zero", wxID_OK}});
   EXPECT_EQ(cb.formdist(2), 2.4);  // Cancel undoes nothing
 }
 

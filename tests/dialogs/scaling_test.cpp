@@ -117,7 +117,7 @@ TEST_F(ScalingDialog, RescaleOutsideItsRangeIsRefusedAndTheDialogStays)
                     EXPECT_TRUE(d->IsModal());
                     click(d, wxID_CANCEL);
                   }));
-    script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    script.expect("Error", c.message, wxID_OK);
     Cscaling dlg;
     EXPECT_FALSE(dlg.RunDialog(nullptr));
     EXPECT_EQ(sb.rescale, 2);
@@ -153,7 +153,7 @@ TEST_F(ScalingDialog, FixedFactorsOutsideTheirRangeAreRefusedNamingTheField)
                     EXPECT_TRUE(d->IsModal());
                     click(d, wxID_CANCEL);
                   }));
-    if (c.message) script.expect("Error retrieving number from input box", c.message, wxID_OK);
+    if (c.message) script.expect("Error", c.message, wxID_OK);
     Cscaling dlg;
     EXPECT_EQ(dlg.RunDialog(nullptr), c.message == nullptr);
     const double stored = c.field == kScreen ? sb.scalescr : c.field == kPrinter ? sb.scalepr : sb.scalepl;

@@ -23,8 +23,8 @@ namespace {
 
 using D = Cscgrid;
 
-constexpr const char* kNumber = "Error retrieving number from input box";
-constexpr const char* kInteger = "Error retrieving integer from input box";
+constexpr const char* kNumber = "Error";
+constexpr const char* kInteger = "Error";
 
 class ScgridDialog : public ::testing::Test {
 protected:

@@ -142,19 +142,13 @@ TEST_F(Shading, RangesOfTheFields)
     const char* caption;
     const char* text;
   } cases[] = {
-      {[](ShadingData& d) { d.shade = 1.5; }, "Error retrieving number from input box",
-       "Value of 1.5 is higher than limit of 1"},
-      {[](ShadingData& d) { d.shade = -0.1; }, "Error retrieving number from input box",
-       "Value of -0.1 is lower than limit of 0"},
-      {[](ShadingData& d) { d.angle = 180.5; }, "Error retrieving number from input box",
-       "Value of 180.5 is higher than limit of 180"},
-      {[](ShadingData& d) { d.angle = -1; }, "Error retrieving number from input box",
-       "Value of -1 is lower than limit of 0"},
-      {[](ShadingData& d) { d.colour.red = 256; }, "Error retrieving integer from input box",
-       "Value of 256 is higher than limit of 255"},
-      {[](ShadingData& d) { d.colour.blue = -1; }, "Error retrieving integer from input box",
-       "Value of -1 is lower than limit of 0"},
-      {[](ShadingData& d) { d.light[1] = NAN; }, "Error retrieving number from input box", "'nan' is invalid"},
+      {[](ShadingData& d) { d.shade = 1.5; }, "Error", "Value of 1.5 is higher than limit of 1"},
+      {[](ShadingData& d) { d.shade = -0.1; }, "Error", "Value of -0.1 is lower than limit of 0"},
+      {[](ShadingData& d) { d.angle = 180.5; }, "Error", "Value of 180.5 is higher than limit of 180"},
+      {[](ShadingData& d) { d.angle = -1; }, "Error", "Value of -1 is lower than limit of 0"},
+      {[](ShadingData& d) { d.colour.red = 256; }, "Error", "Value of 256 is higher than limit of 255"},
+      {[](ShadingData& d) { d.colour.blue = -1; }, "Error", "Value of -1 is lower than limit of 0"},
+      {[](ShadingData& d) { d.light[1] = NAN; }, "Error", "'nan' is invalid"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -221,14 +215,10 @@ TEST_F(Shading, VxeditRefusesWhatTheFieldsRefuse)
     const char* args;
     const char* err;
   } cases[] = {
-      {"on 1 0 0 1.5 90 edges 0 0 0 single 16",
-       "Error retrieving number from input box: Value of 1.5 is higher than limit of 1"},
-      {"on 1 0 0 0.5 181 edges 0 0 0 single 16",
-       "Error retrieving number from input box: Value of 181 is higher than limit of 180"},
-      {"on 1 0 0 0.5 90 edges 0 300 0 single 16",
-       "Error retrieving integer from input box: Value of 300 is higher than limit of 255"},
-      {"on 1 0 0 0.5 90 edges 0 0 -5 single 16",
-       "Error retrieving integer from input box: Value of -5 is lower than limit of 0"},
+      {"on 1 0 0 1.5 90 edges 0 0 0 single 16", "Error: Value of 1.5 is higher than limit of 1"},
+      {"on 1 0 0 0.5 181 edges 0 0 0 single 16", "Error: Value of 181 is higher than limit of 180"},
+      {"on 1 0 0 0.5 90 edges 0 300 0 single 16", "Error: Value of 300 is higher than limit of 255"},
+      {"on 1 0 0 0.5 90 edges 0 0 -5 single 16", "Error: Value of -5 is lower than limit of 0"},
       {"maybe 1 0 0 0.5 90 edges 0 0 0 single 16", "'maybe' is neither on nor off"},
       {"on 1 0 0 0.5 90 edges 0 0 0 single 24", "'24' is neither 32 nor 16"},
       {"on 1 0 x 0.5 90 edges 0 0 0 single 16", "'x' is not a number"},

@@ -163,15 +163,11 @@ TEST_F(ShadingDialog, OutOfRangeKeepsTheDialogOpenAndStoresNothing)
     const char* caption;
     const char* message;
   } cases[] = {
-      {kAngle, "180.5", "Error retrieving number from input box",
-       "Darkness angle (deg.): Value of 180.5 is higher than limit of 180"},
-      {kAngle, "-3", "Error retrieving number from input box",
-       "Darkness angle (deg.): Value of -3 is lower than limit of 0"},
-      {kShade, "1.01", "Error retrieving number from input box",
-       "Darkest shade (0-1): Value of 1.01 is higher than limit of 1"},
-      {kBlue, "256", "Error retrieving integer from input box",
-       "Color (RGB), Blue: Value of 256 is higher than limit of 255"},
-      {kX, "abc", "Error retrieving number from input box", "Illumination vector: 'abc' is invalid"},
+      {kAngle, "180.5", "Error", "Darkness angle (deg.): Value of 180.5 is higher than limit of 180"},
+      {kAngle, "-3", "Error", "Darkness angle (deg.): Value of -3 is lower than limit of 0"},
+      {kShade, "1.01", "Error", "Darkest shade (0-1): Value of 1.01 is higher than limit of 1"},
+      {kBlue, "256", "Error", "Color (RGB), Blue: Value of 256 is higher than limit of 255"},
+      {kX, "abc", "Error", "Illumination vector: 'abc' is invalid"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -289,7 +289,7 @@ TEST_F(SpgpData, OkWithASymbolThatGivesNoGroup)
   cb.nform = 0;
   EXPECT_FALSE(spgpapply(f));
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].title, "Message");
+  EXPECT_EQ(ui.of("message")[0].title, "Error");
   EXPECT_EQ(cb.sgnum, 0);
   EXPECT_EQ(cb.nform, 0);
 }
@@ -333,7 +333,7 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     (c.kind == 0 ? f.hm : c.kind == 1 ? f.hall : f.number) = c.typed;
     const Refusal why = spgprefusal(f);
     EXPECT_EQ(why.texts, !c.refusal.empty() ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
-    EXPECT_EQ(why.title, "Message");
+    EXPECT_EQ(why.title, "Error");
     EXPECT_EQ(cb.lattice, 'P');
     EXPECT_EQ(cb.latcode, 1);
     EXPECT_EQ(ui.count("message"), 0);
@@ -343,7 +343,7 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     EXPECT_FALSE(spgpapply(f));
     EXPECT_EQ(asked(), std::vector<std::string>{});
     ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].title, "Error");
     EXPECT_EQ(ui.of("message")[0].text, c.refusal);
     EXPECT_EQ(cb.epion, 1);
     EXPECT_EQ(cb.nxtl, 3);
@@ -356,7 +356,7 @@ TEST_F(SpgpData, ASymbolThatGivesNoGroupIsRefusedBeforeTheQuestions)
     SpgpFields shown = f;
     EXPECT_FALSE(spgpreset(shown));
     ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(ui.of("message")[0].title, "Error");
     EXPECT_EQ(ui.of("message")[0].text, c.refusal);
   }
 }

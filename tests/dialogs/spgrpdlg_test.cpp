@@ -335,7 +335,7 @@ TEST_F(SpaceGroupDialog, RefusalsNameTheHallSymbolAndTheNumbersRange)
           EXPECT_TRUE(d->IsModal());
           click(d, wxID_CANCEL);
         },
-        {{"Message", b.says, wxID_OK}}));
+        {{kRefusalTitle, b.says, wxID_OK}}));
     EXPECT_EQ(cb.nform, 2);
     EXPECT_EQ(cb.sgnum, 0);
   }

@@ -75,8 +75,8 @@ TEST(StriationsDialog, FieldsAreNamedAsTheirLabelsRead)
                   EXPECT_TRUE(d->IsModal());
                   click(d, wxID_CANCEL);
                 },
-                {{kNumCaption, "Maximum interval: 'x' is invalid", wxID_OK},
-                 {kNumCaption, "Maximum line length: 'y' is invalid", wxID_OK}}),
+                {{kRefusalTitle, "Maximum interval: 'x' is invalid", wxID_OK},
+                 {kRefusalTitle, "Maximum line length: 'y' is invalid", wxID_OK}}),
             0);
 }
 
@@ -190,20 +190,22 @@ TEST(StriationsDialog, ReviseThenLastComesBackOnTheLineBefore)
 TEST(StriationData, ACrystalNumberOutOfRangeIsRefused)
 {
   twostriations();
-  runlist([](wxDialog* d) {
-    click(d, kRevise);
-    click(d, wxID_CANCEL);
-  }, {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
-         type(r, kCrystal, "101");
-         type(r, kSpacing, "0.5");
-         click(r, wxID_OK);
-         EXPECT_TRUE(r->IsModal());
-         click(r, kNext);
-         EXPECT_EQ(label(r, kTitle), "Revise striation number 1");
-         click(r, wxID_CANCEL);
-       })},
-      {kIntCaption, "", wxID_OK},
-      {kIntCaption, "", wxID_OK}});
+  runlist(
+      [](wxDialog* d) {
+        click(d, kRevise);
+        click(d, wxID_CANCEL);
+      },
+      {{"Striation Data", "", wxID_NONE, live([](wxDialog* r) {
+          type(r, kCrystal, "101");
+          type(r, kSpacing, "0.5");
+          click(r, wxID_OK);
+          EXPECT_TRUE(r->IsModal());
+          click(r, kNext);
+          EXPECT_EQ(label(r, kTitle), "Revise striation number 1");
+          click(r, wxID_CANCEL);
+        })},
+       {kRefusalTitle, "", wxID_OK},
+       {kRefusalTitle, "", wxID_OK}});
   EXPECT_EQ(cb.strixtl(1), 1);
   EXPECT_DOUBLE_EQ(cb.strispace(1), 0.1);
 }

@@ -128,8 +128,8 @@ TEST_F(StrotDialog, AnAngleThatIsNoNumberTurnsNothing)
                   EXPECT_TRUE(d->IsModal());
                   click(d, wxID_CANCEL);
                 }));
-  script.expect("Error retrieving number from input box", "Angle: 'left' is invalid", wxID_OK);
-  script.expect("Error retrieving number from input box", "Angle: 'left' is invalid", wxID_OK);
+  script.expect("Error", "Angle: 'left' is invalid", wxID_OK);
+  script.expect("Error", "Angle: 'left' is invalid", wxID_OK);
   Cstrot dlg;
   EXPECT_FALSE(dlg.RunDialog(nullptr));
   EXPECT_EQ(cb.strotang, 0);

@@ -116,19 +116,10 @@ TEST_F(Sym3dDialog, RefusedFieldsKeepTheDialogOpen)
     ExpectedModal box;
   } cases[] = {
       {kXtlScale, "0", {kRefusalTitle, kZeroCrystalScale, wxID_OK}},
-      {kSymSize,
-       "0.0005",
-       {"Error retrieving number from input box", "Symbol size: Value of 0.0005 is lower than limit of 0.001",
-        wxID_OK}},
-      {kOpacity,
-       "1.5",
-       {"Error retrieving number from input box", "Opacity (0.0-1.0): Value of 1.5 is higher than limit of 1",
-        wxID_OK}},
-      {kPlBlue,
-       "300",
-       {"Error retrieving integer from input box", "Color (RGB), Blue: Value of 300 is higher than limit of 255",
-        wxID_OK}},
-      {kThickness, "thin", {"Error retrieving number from input box", "Thickness: 'thin' is invalid", wxID_OK}},
+      {kSymSize, "0.0005", {"Error", "Symbol size: Value of 0.0005 is lower than limit of 0.001", wxID_OK}},
+      {kOpacity, "1.5", {"Error", "Opacity (0.0-1.0): Value of 1.5 is higher than limit of 1", wxID_OK}},
+      {kPlBlue, "300", {"Error", "Color (RGB), Blue: Value of 300 is higher than limit of 255", wxID_OK}},
+      {kThickness, "thin", {"Error", "Thickness: 'thin' is invalid", wxID_OK}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box.text);

@@ -79,11 +79,11 @@ TEST_F(SymctData, TheNameChangesOnlyWithTheMatrices)
     std::string message;
     const char* title;
   } rows[] = {
-      {"", "No file selected - enter File name or hit Browse", "Message"},
-      {dir + "/missing.sym", "File open failed: " + dir + "/missing.sym: No such file or directory", "Message"},
-      {dir, "File read failed: " + dir, "Message"},  // a folder opens, and holds no lines
+      {"", "No file selected - enter File name or hit Browse", "Error"},
+      {dir + "/missing.sym", "File open failed: " + dir + "/missing.sym: No such file or directory", "Error"},
+      {dir, "File read failed: " + dir, "Error"},  // a folder opens, and holds no lines
       {write("short.sym", "mmm  0  4\none\n1 0 0\n0 1 0\n0 0 1\ntwo\n1 0 0\n"),
-       "File read failed: " + dir + "/short.sym", "Message"},
+       "File read failed: " + dir + "/short.sym", "Error"},
       {longpath,
        "Path of " + std::to_string(longpath.size()) + " characters is too long to be kept (at most 255):\n" + longpath,
        "Error"},

@@ -128,9 +128,9 @@ TEST_F(SymctTest, AFailedBrowseKeepsTheCrystalAndOkWantsAFileThatReads)
         EXPECT_TRUE(d->IsModal());
         click(d, wxID_CANCEL);
       },
-      {{"Message", "File read failed: " + bad, wxID_OK},
-       {"Message", "No file selected - enter File name or hit Browse", wxID_OK},
-       {"Message", "File read failed: " + bad, wxID_OK}});
+      {{"Error", "File read failed: " + bad, wxID_OK},
+       {"Error", "No file selected - enter File name or hit Browse", wxID_OK},
+       {"Error", "File read failed: " + bad, wxID_OK}});
   EXPECT_FALSE(ok);
   EXPECT_EQ(cb.symfile(1), "");
   EXPECT_EQ(cb.nsymmat(1), 0);
@@ -150,8 +150,8 @@ TEST_F(SymctTest, GetSymmetryReadsTheTypedNameAndANameTypedLaterIsReadOnOk)
         type(d, kName, wxString::FromUTF8(kSymDir + "/532.sym"));
         click(d, wxID_OK);
       },
-      {{"Message", "No file selected - enter File name or hit Browse", wxID_OK},
-       {"Message", "File open failed: " + dir + "/missing.sym: No such file or directory", wxID_OK}});
+      {{"Error", "No file selected - enter File name or hit Browse", wxID_OK},
+       {"Error", "File open failed: " + dir + "/missing.sym: No such file or directory", wxID_OK}});
   EXPECT_TRUE(ok);
   EXPECT_EQ(cb.symfile(1), (kSymDir + "/532.sym").c_str());
   EXPECT_EQ(cb.nsymmat(1), 60);

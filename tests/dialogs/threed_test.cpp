@@ -138,12 +138,9 @@ TEST_F(ThreedDialog, RefusedFieldsKeepTheDialogOpen)
     std::vector<std::pair<int, const char*>> typed;
     ExpectedModal box;
   } cases[] = {
-      {{{kRed, "300"}},
-       {"Error retrieving integer from input box", "Color (RGB), Red: Value of 300 is higher than limit of 255",
-        wxID_OK}},
+      {{{kRed, "300"}}, {"Error", "Color (RGB), Red: Value of 300 is higher than limit of 255", wxID_OK}},
       {{{kLightX, "0"}, {kLightY, "0"}, {kLightZ, "0"}}, {kRefusalTitle, kZeroLight, wxID_OK}},
-      {{{kOpacity, "half"}},
-       {"Error retrieving number from input box", "Opacity (0.0-1.0): 'half' is invalid", wxID_OK}},
+      {{{kOpacity, "half"}}, {"Error", "Opacity (0.0-1.0): 'half' is invalid", wxID_OK}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box.text);

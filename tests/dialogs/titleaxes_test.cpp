@@ -194,7 +194,7 @@ TEST_F(TitleAxesDialog, MonoclinicWithAlphaFree)
 TEST_F(TitleAxesDialog, OkRefusesWhatTheChecksRefuse)
 {
   crystal(1, 1, 0, {5, 6, 7, 80, 85, 95});
-  std::string caption = kNumCaption;
+  std::string caption = kRefusalTitle;
   EXPECT_EQ(run({{[](wxDialog* d) {
                     type(d, kA, "0.05");
                     click(d, wxID_OK);
@@ -227,7 +227,7 @@ TEST_F(TitleAxesDialog, EdgeWithADecimalCommaIsRefusedNotCut)
                     type(d, kA, " 5.64 ");
                     click(d, wxID_OK);
                   },
-                  {{kNumCaption, "a: '5,64' is invalid", wxID_OK}}}}),
+                  {{kRefusalTitle, "a: '5,64' is invalid", wxID_OK}}}}),
             1);
   EXPECT_EQ(cellof(1), (std::vector<double>{5.64, 6, 7, 80, 85, 95}));
 }
@@ -261,7 +261,7 @@ TEST_F(TitleAxesDialog, UnreadableFieldOnANewSystemIsReported)
                     type(d, kB, "6.5");
                     pick(d, kSystem, 3);
                   },
-                  {{"Message", "Data transfer failed", wxID_OK}}},
+                  {{"Error", "Data transfer failed", wxID_OK}}},
                  {[](wxDialog* d) {
                     EXPECT_EQ(fieldtext(d, kA), "abc");
                     EXPECT_EQ(fieldtext(d, kB), "6.5");
@@ -270,7 +270,7 @@ TEST_F(TitleAxesDialog, UnreadableFieldOnANewSystemIsReported)
                     type(d, kA, "5.5");
                     click(d, wxID_OK);
                   },
-                  {{kNumCaption, "a: 'abc' is invalid", wxID_OK}}}}),
+                  {{kRefusalTitle, "a: 'abc' is invalid", wxID_OK}}}}),
             1);
   EXPECT_EQ(cellof(1), (std::vector<double>{5.5, 6.5, 7, 90, 90, 90}));
 }

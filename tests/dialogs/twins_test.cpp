@@ -99,18 +99,19 @@ TEST(TwinsDialog, ScaleStepGivesALinearSeriesAndAnXTooLargeIsRefused)
   // 17 operators: 1 - 17 x reaches zero and below for x = 0.06; the dialog stays open.
   cb.ntwin = 17;
   for (int t = 1; t <= 17; t++) cb.twinhkl(1, t) = 1;
-  EXPECT_EQ(runtwins([](wxDialog* d) {
-              type(d, kX, "0.06");
-              click(d, wxID_OK);
-              EXPECT_TRUE(d->IsModal());
-              type(d, kX, "0.2");  // outside the field's range
-              click(d, wxID_OK);
-              EXPECT_TRUE(d->IsModal());
-              click(d, wxID_CANCEL);
-            },
-            {{"Message", "With 17 twin operators x must be below 0.0588235, so that 1 - 17 x stays above zero",
-              wxID_OK},
-             {"Error retrieving number from input box", "Value of 0.2 is higher than limit of 0.1", wxID_OK}}),
+  EXPECT_EQ(runtwins(
+                [](wxDialog* d) {
+                  type(d, kX, "0.06");
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  type(d, kX, "0.2");  // outside the field's range
+                  click(d, wxID_OK);
+                  EXPECT_TRUE(d->IsModal());
+                  click(d, wxID_CANCEL);
+                },
+                {{kRefusalTitle, "With 17 twin operators x must be below 0.0588235, so that 1 - 17 x stays above zero",
+                  wxID_OK},
+                 {"Error", "Value of 0.2 is higher than limit of 0.1", wxID_OK}}),
             0);
   EXPECT_EQ(cb.twinscalex, 0.001);
 }
@@ -167,7 +168,7 @@ TEST(TwinsDialog, OperatorDialogRefusesABadParentAndStaysOnTheOperator)
                   type(r, kParent, "1");
                   click(r, wxID_OK);
                 }));
-  script.expect("Message", "Parent twin of operator 2 must be 0 (the main crystal) or an earlier operator (1 to 1)",
+  script.expect("Error", "Parent twin of operator 2 must be 0 (the main crystal) or an earlier operator (1 to 1)",
                 wxID_OK);
   EXPECT_EQ(dlg.RunDialog(2, 0, nullptr), 1);
   EXPECT_EQ(cb.twinparent(2), 1);
@@ -202,7 +203,7 @@ TEST(TwinsDialog, NextAndLastShowTheStoresRefusalOnceAndStay)
                 }));
   for (int press = 0; press < 2; press++) {
     script.expect("Save Changes", "", wxID_OK);
-    script.expect("Message", refusal, wxID_OK);
+    script.expect(kRefusalTitle, refusal, wxID_OK);
   }
   EXPECT_EQ(dlg.RunDialog(2, 0, nullptr), 0);
   EXPECT_EQ(cb.twinparent(2), 0);
@@ -227,9 +228,9 @@ TEST(TwinsDialog, TheAngleFieldsMessagesNameTheField)
                   type(r, kAngle, "90");
                   click(r, wxID_OK);
                 }));
-  script.expect(kNumCaption, "Rotation - Angle (deg.): 'abc' is invalid", wxID_OK);
-  script.expect(kNumCaption, "Rotation - Angle (deg.): Value of 400 is higher than limit of 359.9", wxID_OK);
-  script.expect(kNumCaption, "Rotation - Angle (deg.): Value of -360 is lower than limit of -359", wxID_OK);
+  script.expect(kRefusalTitle, "Rotation - Angle (deg.): 'abc' is invalid", wxID_OK);
+  script.expect(kRefusalTitle, "Rotation - Angle (deg.): Value of 400 is higher than limit of 359.9", wxID_OK);
+  script.expect(kRefusalTitle, "Rotation - Angle (deg.): Value of -360 is lower than limit of -359", wxID_OK);
   EXPECT_EQ(dlg.RunDialog(1, 0, nullptr), 1);
   EXPECT_EQ(cb.twinangle(1), 90.0);
 }
@@ -326,7 +327,7 @@ TEST(TwinsDialog, AnOperatorTheScalingLeavesWithoutSizeIsRefused)
         EXPECT_EQ(listof(d)->GetCount(), 16u);
         click(d, wxID_CANCEL);
       },
-      {{"Message", refusal, wxID_OK}});
+      {{kRefusalTitle, refusal, wxID_OK}});
 
   Ctopdat dlg;
   ModalScript script;
@@ -340,7 +341,7 @@ TEST(TwinsDialog, AnOperatorTheScalingLeavesWithoutSizeIsRefused)
                   EXPECT_EQ(fieldtext(r, kParent), "00");  // not shown again: nothing changed
                   click(r, wxID_CANCEL);
                 }));
-  script.expect("Message", refusal, wxID_OK);
+  script.expect(kRefusalTitle, refusal, wxID_OK);
   EXPECT_EQ(dlg.RunDialog(16, 0, nullptr), 0);
   EXPECT_EQ(cb.ntwin, 16);
 }
@@ -485,9 +486,9 @@ TEST(PlanesDialog, NewRefusesIndicesAllZeroAsOkDoes)
                     EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
                     click(r, wxID_OK);
                   })},
-                 {"Message", "Indices cannot all be zero", wxID_OK},
+                 {"Error", "Indices cannot all be zero", wxID_OK},
                  {"Save Changes", "", wxID_CANCEL},
-                 {"Message", "Indices cannot all be zero", wxID_OK},
+                 {"Error", "Indices cannot all be zero", wxID_OK},
                  {"Save Changes", "", wxID_OK}}),
             1);
   ASSERT_EQ(cb.ncp, 2);
@@ -536,7 +537,7 @@ TEST(PlanesDialog, IndicesAllZeroAreRefused)
                     for (int id : {kPlaneH, kPlaneK}) type(r, id, "1");
                     click(r, wxID_OK);
                   })},
-                 {"Message", "Indices cannot all be zero", wxID_OK}}),
+                 {"Error", "Indices cannot all be zero", wxID_OK}}),
             1);
   ASSERT_EQ(cb.ncp, 1);
   EXPECT_EQ(cb.cpkind(1), 1);

@@ -45,7 +45,7 @@ TEST(Validators, IntegerFieldRefusesWhatIsNotAWholeNumber)
     d.dlg.AttachIntValidator(kField, &value);
     d.field->ChangeValue(text);
     ModalScript script;
-    script.expect("Error retrieving integer from input box", std::string("'") + text + "' is invalid", wxID_OK);
+    script.expect("Error", std::string("'") + text + "' is invalid", wxID_OK);
     EXPECT_FALSE(d.ok()) << text;
     EXPECT_EQ(value, 99) << text;
   }
@@ -71,7 +71,7 @@ TEST(Validators, IntegerLimitsPassAndTheNextValuesAreRefused)
       d.dlg.AttachIntValidator(kField, &value);
     d.field->ChangeValue(r.text);
     ModalScript script;
-    if (r.message) script.expect("Error retrieving integer from input box", r.message, wxID_OK);
+    if (r.message) script.expect("Error", r.message, wxID_OK);
     EXPECT_EQ(d.ok(), r.message == nullptr) << r.text;
     EXPECT_EQ(value, r.stored) << r.text;
   }
@@ -116,7 +116,7 @@ TEST(Validators, RealFieldRefusesTextThatIsNotWhollyANumber)
     d.dlg.AttachDoubleValidator(kField, &value);
     d.field->ChangeValue(text);
     ModalScript script;
-    script.expect("Error retrieving number from input box", std::string("'") + text + "' is invalid", wxID_OK);
+    script.expect("Error", std::string("'") + text + "' is invalid", wxID_OK);
     EXPECT_FALSE(d.ok()) << text;
     EXPECT_EQ(value, 99) << text;
   }
@@ -160,7 +160,7 @@ TEST(Validators, DoubleFieldRefusesNonFiniteNumbers)
     d.dlg.AttachDoubleValidator(kField, &value, -1e10, 1e10);
     d.field->ChangeValue(text);
     ModalScript script;
-    script.expect("Error retrieving number from input box", std::string("'") + text + "' is invalid", wxID_OK);
+    script.expect("Error", std::string("'") + text + "' is invalid", wxID_OK);
     EXPECT_FALSE(d.ok()) << text;
     EXPECT_EQ(value, 2.5) << text;
   }
@@ -174,7 +174,7 @@ TEST(Validators, RealLimitsAreCheckedInTheirOwnType)
   d.field->ChangeValue("2.6");
   {
     ModalScript script;
-    script.expect("Error retrieving number from input box", "Value of 2.6 is higher than limit of 2.5", wxID_OK);
+    script.expect("Error", "Value of 2.6 is higher than limit of 2.5", wxID_OK);
     EXPECT_FALSE(d.ok());
   }
   EXPECT_EQ(f, 1.0f);
@@ -206,7 +206,7 @@ TEST(Validators, ControlThatIsNoTextFieldIsReportedWithAnEmptyText)
   EXPECT_FALSE(box->GetValidator()->TransferToWindow());
   {
     ModalScript script;
-    script.expect("Error retrieving integer from input box", "'' is invalid", wxID_OK);
+    script.expect("Error", "'' is invalid", wxID_OK);
     EXPECT_FALSE(box->GetValidator()->Validate(&dlg));
   }
   EXPECT_FALSE(box->GetValidator()->TransferFromWindow());
@@ -278,14 +278,14 @@ TEST(Validators, MessagesNameTheFieldByItsLabelInTheLayout)
     EXPECT_EQ(FieldLabel(field).utf8_string(), r.label);
     static_cast<wxTextCtrl*>(field)->ChangeValue("x");
     ModalScript script;
-    script.expect(kIntCaption, r.message, wxID_OK);
+    script.expect(kRefusalTitle, r.message, wxID_OK);
     EXPECT_FALSE(field->GetValidator()->Validate(&dlg));
   }
   // The range message names the field the same way.
   static_cast<wxTextCtrl*>(dlg.FindWindow(kCell))->ChangeValue("11");
   {
     ModalScript script;
-    script.expect(kIntCaption, "Printer, Current factors: Value of 11 is higher than limit of 10", wxID_OK);
+    script.expect(kRefusalTitle, "Printer, Current factors: Value of 11 is higher than limit of 10", wxID_OK);
     EXPECT_FALSE(dlg.FindWindow(kCell)->GetValidator()->Validate(&dlg));
   }
   dlg.Destroy();

@@ -71,7 +71,7 @@ TEST(Validialog, FieldInsideAStaticBoxIsValidatedOnOk)
     type(d, kBoxed, "17");
     click(d, wxID_OK);
   }));
-  script.expect("Error retrieving integer from input box", "Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error", "Value of 300 is higher than limit of 255", wxID_OK);
   EXPECT_EQ(dlg.run(true), wxID_OK);
   EXPECT_EQ(dlg.value, 17);
 }
@@ -547,7 +547,7 @@ TEST(Validialog, OkAsksTheDialogsCheckAfterTheRulesAndTheFields)
     type(d, kCount, "7");
     click(d, wxID_OK);
   }));
-  script.expect("Error retrieving integer from input box", "Count: 'x' is invalid", wxID_OK);
+  script.expect("Error", "Count: 'x' is invalid", wxID_OK);
   script.expect(kRefusalTitle, "The count must not be 0", wxID_OK);
   script.expect("Message", "The count must not be 1", wxID_OK);
   script.expect("Message", "Nor 0", wxID_OK);
@@ -583,9 +583,8 @@ TEST(Validialog, EveryRefusalShowsTheWarningSign)
                     click(d, wxID_OK);
                   }
                 }));
-  script.expect("Error retrieving integer from input box", "Count: 'x' is invalid", wxID_OK, sign(true));
-  script.expect("Error retrieving integer from input box", "Count: Value of 20 is higher than limit of 10", wxID_OK,
-                sign(false));
+  script.expect("Error", "Count: 'x' is invalid", wxID_OK, sign(true));
+  script.expect("Error", "Count: Value of 20 is higher than limit of 10", wxID_OK, sign(false));
   script.expect(kRefusalTitle, "The count must not be 0", wxID_OK, sign(false));
   script.expect("Message", "The count must not be 1", wxID_OK, sign(false));
   script.expect("Message", "Nor 0", wxID_OK, sign(false));
@@ -594,8 +593,8 @@ TEST(Validialog, EveryRefusalShowsTheWarningSign)
 }
 
 // The refusals that come without a dialog look the same: a bar's field (its text no
-// number, its number out of range) and a bar's setting, titled "Warning".
-TEST(Validialog, BarRefusalsShowTheWarningSign)
+// number, its number out of range) and a bar's setting, under the one title.
+TEST(Validialog, BarRefusalsShowTheOneTitleAndTheWarningSign)
 {
   const auto warning = [](wxDialog* box) {
     auto* message = dynamic_cast<wxMessageDialogBase*>(box);
@@ -603,13 +602,13 @@ TEST(Validialog, BarRefusalsShowTheWarningSign)
     EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, wxICON_WARNING);
   };
   ModalScript script;
-  script.expect(kNumCaption, "Rescale (%): 'abc' is invalid", wxID_OK, warning);
-  script.expect(kNumCaption, "The rescale step must be above 0 and at most 1000 %", wxID_OK, warning);
-  script.expect(kSettingRefusalTitle, "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK, warning);
+  script.expect(kRefusalTitle, "Rescale (%): 'abc' is invalid", wxID_OK, warning);
+  script.expect(kRefusalTitle, "The rescale step must be above 0 and at most 1000 %", wxID_OK, warning);
+  script.expect(kRefusalTitle, "Stereo rotation angle out of bounds: from -10 to 10 degrees", wxID_OK, warning);
   double value = 5;
   EXPECT_FALSE(readbarfield("Rescale (%)", "abc", kRescaleField, value));
   EXPECT_FALSE(readbarfield("Rescale (%)", "0", kRescaleField, value));
-  ShowRefusal(Refusal(barstereoangle(45), kSettingRefusalTitle));
+  ShowRefusal(Refusal(barstereoangle(45), kRefusalTitle));
   EXPECT_EQ(value, 5);
   EXPECT_EQ(script.shown(), 3);
 }

@@ -104,8 +104,7 @@ TEST_F(ViewColours, LineColorsRefusesOutOfRangeAndCancelDropsAPick)
     EXPECT_EQ(dlg->SwatchColour(net), rgbpack(255, 255, 0));
     click(d, wxID_CANCEL);
   }));
-  script.expect("Error retrieving integer from input box",
-                "Crystal Axes, Red: Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error", "Crystal Axes, Red: Value of 300 is higher than limit of 255", wxID_OK);
   ExpectedModal p = picker(true, rgbpack(41, 80, 43));
   script.expect(p.title, p.text, p.answer, p.act);
   Clincol dlg;
@@ -160,7 +159,7 @@ TEST_F(ViewColours, BackgroundCancelAndRefusalStoreNothing)
     const char* message = text[0] == 'x'   ? "Color (RGB), Blue: 'x' is invalid"
                           : text[0] == '-' ? "Color (RGB), Blue: Value of -1 is lower than limit of 0"
                                            : "Color (RGB), Blue: Value of 300 is higher than limit of 255";
-    script.expect("Error retrieving integer from input box", message, wxID_OK);
+    script.expect("Error", message, wxID_OK);
     Cbckgrnd dlg;
     EXPECT_FALSE(dlg.RunDialog(nullptr));
     EXPECT_EQ(sb.bgcolor, rgbpack(12, 34, 56));
@@ -227,8 +226,7 @@ TEST_F(ViewColours, CrystalColorsOkStoresTheSelectedCrystal)
     EXPECT_EQ(fieldtext(d, ids.blue), "30");
     click(d, wxID_OK);
   }));
-  script.expect("Error retrieving integer from input box",
-                "Color (RGB), Blue: Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error", "Color (RGB), Blue: Value of 300 is higher than limit of 255", wxID_OK);
   ExpectedModal p = picker(false, rgbpack(1, 2, 30));
   script.expect(p.title, p.text, p.answer, p.act);
   Cxtlcols dlg;

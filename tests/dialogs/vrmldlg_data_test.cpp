@@ -159,7 +159,7 @@ TEST_F(VrmlData, ComponentOutsideABytesIsRefused)
     EXPECT_TRUE(calls.empty());
     auto shown = ui.of("message");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Error retrieving integer from input box");
+    EXPECT_EQ(shown[0].title, "Error");
     EXPECT_EQ(shown[0].text, r.message);
   }
   EXPECT_EQ(vrml_refusal({false, false, {0, 0, 255}, 1.0, 0.0, 0, false, false}), "");

@@ -133,12 +133,14 @@ TEST_F(VrmlDialog, ComponentOutOfRangeKeepsTheDialogOpen)
     SCOPED_TRACE(c.text);
     SetUp();
     const auto before = cbsnapshot();
-    EXPECT_FALSE(run([&c](wxDialog* d) {
-      type(d, c.id, c.text);
-      click(d, wxID_OK);
-      EXPECT_TRUE(d->IsModal());
-      click(d, wxID_CANCEL);
-    }, {{"Error retrieving integer from input box", c.message, wxID_OK}}));
+    EXPECT_FALSE(run(
+        [&c](wxDialog* d) {
+          type(d, c.id, c.text);
+          click(d, wxID_OK);
+          EXPECT_TRUE(d->IsModal());
+          click(d, wxID_CANCEL);
+        },
+        {{"Error", c.message, wxID_OK}}));
     EXPECT_EQ(cbsnapshot(), before);
     EXPECT_EQ(calls, 0);
   }
@@ -164,7 +166,7 @@ TEST_F(VrmlDialog, OpacityOutsideZeroToOneKeepsTheDialogOpen)
           EXPECT_TRUE(d->IsModal());
           click(d, wxID_CANCEL);
         },
-        {{"Error retrieving number from input box", c.message, wxID_OK}}));
+        {{"Error", c.message, wxID_OK}}));
     EXPECT_EQ(cbsnapshot(), before);
     EXPECT_EQ(calls, 0);
   }

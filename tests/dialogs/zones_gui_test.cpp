@@ -418,8 +418,7 @@ TEST_F(ZoneDialogs, ColoursOkWithReplot)
     checkbox(d, Cseccol::kIdReplot)->SetValue(true);
     click(d, wxID_OK);
   }));
-  script.expect("Error retrieving integer from input box",
-                "Marker zones, Red: Value of 300 is higher than limit of 255", wxID_OK);
+  script.expect("Error", "Marker zones, Red: Value of 300 is higher than limit of 255", wxID_OK);
   Cseccol dlg;
   EXPECT_TRUE(dlg.RunDialog(nullptr));
   EXPECT_EQ(cb.markzcol, rgbpack(200, 11, 12));

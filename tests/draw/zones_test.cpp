@@ -749,7 +749,9 @@ TEST_F(SampleZones, TheHostGrowsThroughTheZones)
     }
     ASSERT_LT(lo, hi) << "no host outline";
     EXPECT_GT(guestlines, 0);
-    if (!widths.empty()) EXPECT_GT(hi - lo, widths.back());
+    if (!widths.empty()) {
+      EXPECT_GT(hi - lo, widths.back());
+    }
     widths.push_back(hi - lo);
   }
   EXPECT_NEAR(widths.front(), widths.back() / 10.0, 2.0);

@@ -134,7 +134,7 @@ TEST_F(ModelTxnTest, FailedReadInTheRecordsLeavesEveryTableAsItWas)
 TEST_F(ModelTxnTest, FileCutAtAnyLineIsRefusedOpenedOrAdded)
 {
   const std::string data = std::string(VORIX_TEST_DATA) + "/";
-  for (const std::string file : {kSamples + "rutile-on-hematite.vxm", kSamples + "fluorite-twin.vxm",
+  for (const std::string& file : {kSamples + "rutile-on-hematite.vxm", kSamples + "fluorite-twin.vxm",
                                   kSamples + "staurolite-cross.vxm", data + "old-999.vxm", data + "old-5.49.vxm"}) {
     const std::vector<std::string> v = dev::lines(dev::slurp(file));
     ASSERT_GT(v.size(), 20u) << file;

@@ -515,10 +515,14 @@ TEST_F(IcsdTest, HostileFiles)
       EXPECT_EQ(sets(), c.names) << c.text;
     } else {
       EXPECT_TRUE(image() == before) << c.text;
-      if (!c.names.empty()) EXPECT_EQ(listed, c.names) << c.text;
+      if (!c.names.empty()) {
+        EXPECT_EQ(listed, c.names) << c.text;
+      }
       ASSERT_FALSE(shown.empty()) << c.text;
       EXPECT_EQ(shown.back().rfind(c.refusal), 0u) << shown.back();
-      if (c.refusal == symbol) EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+      if (c.refusal == symbol) {
+        EXPECT_NE(shown.back().find("not in the tables"), std::string::npos) << shown.back();
+      }
     }
   }
   // Truncated fixtures: any prefix reads without harm, and when nothing is imported

@@ -156,8 +156,12 @@ TEST_F(ImportDriverTest, CancelOrFailureKeepsTheModel)
     SCOPED_TRACE(c.what);
     installseams(c.options, c.file);
     if (c.at != At::file) std::remove(path.c_str());
-    if (c.at == At::fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    if (c.at == At::folder) ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    if (c.at == At::fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    if (c.at == At::folder) {
+      ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    }
     const std::string before = image();
     ui.clear();
     EXPECT_FALSE(readimport(c.type));

@@ -348,7 +348,9 @@ TEST_F(MovieTest, ClinographicMovieTurnsAboutTheContinuousRotationAxes)
             expect.push_back(step[i] * before[c] + step[i + 3] * before[c + 1] + step[i + 6] * before[c + 2]);
         ASSERT_TRUE(moviestep());
         expectnear(cornercoords(), expect, 1e-9);
-        if (axis == 2) EXPECT_NEAR(caxis()[1], 0.0, 1e-9) << "the prism leans";
+        if (axis == 2) {
+          EXPECT_NEAR(caxis()[1], 0.0, 1e-9) << "the prism leans";
+        }
       }
     }
     expectnear(cornercoords(), start, 1e-9);

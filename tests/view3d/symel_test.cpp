@@ -188,7 +188,9 @@ TEST_F(SymelTest, SymbolPlatesSitAcrossTheAxisEnds)
         (mz(p) > 0 ? top : bottom)++;
         const double r = std::hypot(mx(p), my(p));
         EXPECT_LE(r, 0.25 + kTol);
-        if (code != 2) EXPECT_NEAR(r, 0.25, kTol);
+        if (code != 2) {
+          EXPECT_NEAR(r, 0.25, kTol);
+        }
         farx = std::max(farx, std::abs(mx(p)));
         fary = std::max(fary, std::abs(my(p)));
       }

@@ -40,12 +40,11 @@ BarReading readbarnumber(const char* field, const std::string& text, const BarFi
   }
   double v = 0.0;
   if (!parsedouble(text, v)) {
-    if (!(rule.whiletyping && begun(bare)))
-      r.why = Refusal(invalidmsg(field, rule.quotetrimmed ? bare : text), kNumCaption);
+    if (!(rule.whiletyping && begun(bare))) r.why = Refusal(invalidmsg(field, rule.quotetrimmed ? bare : text));
     return r;
   }
   if (rule.outofrange && !(v > rule.above && v <= rule.atmost)) {
-    r.why = Refusal(strformat(rule.outofrange, rule.above, rule.atmost), kNumCaption);
+    r.why = Refusal(strformat(rule.outofrange, rule.above, rule.atmost));
     return r;
   }
   r.read = true;

@@ -49,7 +49,7 @@ inline constexpr BarFieldRule kTurnField{};
 inline constexpr BarFieldRule kEpitaxyField{.empty = 0.0, .quotetrimmed = true};
 
 // What a bar field holds: the number when read; when not, why (empty when nothing is
-// to be said: a number being typed), titled kNumCaption, for the bar to show.
+// to be said: a number being typed), titled kRefusalTitle, for the bar to show.
 struct BarReading {
   bool read = false;
   double value = 0.0;

@@ -41,7 +41,7 @@ public:
 
 // What Next or Last did: moved to another record, or stayed. A refusal (nothing
 // stored, nothing appended) kept the record shown; its text is here for the dialog to
-// show, as it shows OK's (Recordialog: in a box titled kMessageTitle). When showagain
+// show, as it shows OK's (Recordialog: in a box titled kRefusalTitle). When showagain
 // is set the dialog then shows the record again (ShowFields), its Next label as
 // before the move: after a store or the record refused, not after a record that could
 // not be appended (the fields keep what was typed).

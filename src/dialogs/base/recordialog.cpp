@@ -43,16 +43,16 @@ wxBoxSizer* Recordialog::CreateMoveButtons(const wxString& last, const wxString&
 Refusal Recordialog::OkRefusal()
 {
   ReadOtherFields();
-  return Refusal(OkRecord(), kMessageTitle);
+  return Refusal(OkRecord());
 }
 
-void Recordialog::OnLast(wxCommandEvent&) { ShowRefusal(Refusal(LastRecord().refusal, kMessageTitle)); }
+void Recordialog::OnLast(wxCommandEvent&) { ShowRefusal(Refusal(LastRecord().refusal)); }
 
 // A record Next could not store stays shown, shown again after its refusal.
 void Recordialog::OnNext(wxCommandEvent&)
 {
   const RecordMove move = NextRecord();
-  ShowRefusal(Refusal(move.refusal, kMessageTitle));
+  ShowRefusal(Refusal(move.refusal));
   if (move.showagain) ShowFields();
 }
 

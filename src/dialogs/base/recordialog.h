@@ -15,7 +15,7 @@
 // a dialog with its own driver overrides the four *Record hooks instead. OK is the
 // kit's: the fields are taken, then OkRefusal stores the record. A store's refusal,
 // which OK, Last and Next return, is shown by the kit (ShowRefusal, titled
-// kMessageTitle) with the dialog left open on the record.
+// kRefusalTitle) with the dialog left open on the record.
 #pragma once
 
 #include <wx/string.h>

@@ -1,6 +1,5 @@
 #include "dialogs/base/validators.h"
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,12 +32,6 @@ std::string rangemsg(float v, float min, float max)
   return {};
 }
 std::string rangemsg(double v, double min, double max) { return realrangemsg(v, min, max); }
-
-template <class T>
-const char* caption()
-{
-  return std::is_same_v<T, int> ? kIntCaption : kNumCaption;
-}
 
 // A label without the blanks around it and the colon at its end.
 wxString bare(wxString label)
@@ -154,12 +147,12 @@ bool NumValidator<T>::Validate(wxWindow* parent)
   if (!ParseValue(text)) {
     if (GetWindow()) GetWindow()->SetFocus();
     BoxParentScope over(parent);
-    ShowRefusal(Refusal(invalidmsg(label, utf8(text)), caption<T>()));
+    ShowRefusal(Refusal(invalidmsg(label, utf8(text))));
     return false;
   }
   if (checkRange) {
     if (const std::string msg = rangemsg(parsed, min, max); !msg.empty()) {
-      ShowRefusal(Refusal(namedmsg(label, msg), caption<T>()));
+      ShowRefusal(Refusal(namedmsg(label, msg)));
       return false;
     }
   }

@@ -11,14 +11,17 @@
 
 namespace vx {
 
-// Caption of the box in which a refusal is shown unless it names its own.
+// Title of the box in which a refusal is shown: one title for every value the user
+// typed and the program refuses, whether a validator, a dialog's own check, a bar's
+// field or a bar's setting refuses it.
 inline constexpr const char* kRefusalTitle = "Error";
 
 // What a check refuses, for the window half to show: its texts, one box each in
 // order, under one title. A check gives an empty text when it has nothing to refuse,
-// so an empty refusal lets the action go on. A check whose box is not titled
-// kRefusalTitle gives the title with its text. Every refusal shows the warning sign,
-// whatever its title: a refused value looks the same in every dialog, bar and field.
+// so an empty refusal lets the action go on. Every refusal is titled kRefusalTitle and
+// shows the warning sign: a refused value looks the same in every dialog, bar and
+// field. (A box of another kind that takes this road, a notice or a file name's
+// refusal, names its own title and sign.)
 struct Refusal {
   std::vector<std::string> texts;
   std::string title = kRefusalTitle;
@@ -30,7 +33,8 @@ struct Refusal {
   {
     if (!text.empty()) texts.push_back(text);
   }
-  Refusal(std::vector<std::string> several, std::string caption) : texts(std::move(several)), title(std::move(caption))
+  explicit Refusal(std::vector<std::string> several, std::string caption = kRefusalTitle)
+      : texts(std::move(several)), title(std::move(caption))
   {}
   explicit operator bool() const { return !texts.empty(); }
 };
@@ -41,12 +45,6 @@ struct Refusal {
 // as "TITLE: TEXT". (The font chooser that finds no fonts to offer says so in a box
 // of its own before it opens: that refuses nothing the user typed.)
 void ShowRefusal(const Refusal& why);
-
-// Captions of the validators' message boxes (and of the graphics window's bar
-// fields, barfield_data.h). The validators refuse a text that is no number over the
-// dialog, and a number out of range, with the warning sign of every refusal.
-inline constexpr const char* kIntCaption = "Error retrieving integer from input box";
-inline constexpr const char* kNumCaption = "Error retrieving number from input box";
 
 // An integer field: ASCII digits only, one leading minus sign allowed; no point, no
 // plus sign, no blanks. A value outside the range of int is refused too.

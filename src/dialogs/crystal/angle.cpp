@@ -82,7 +82,7 @@ void Cangle::OnGetAngle(wxCommandEvent&)
 {
   if (!TakeFields()) return;
   const std::string why = GetAngle();
-  ShowRefusal(Refusal(why, kMessageTitle));
+  ShowRefusal(Refusal(why));
   ShowAngle(why.empty());
   Refresh();
 }

@@ -31,7 +31,7 @@ protected:
   explicit Cangle(const char* title) : title(title) {}
 
   // The hooks of the mode, here the indices: the variables of the fields of face 1
-  // or 2; "Get Angle" on them (getangle), what refused it (titled kMessageTitle),
+  // or 2; "Get Angle" on them (getangle), what refused it (titled kRefusalTitle),
   // empty when the angle is defined; the angle it computed last.
   virtual IndexVars FaceVars(int face);
   // The heads of the three columns and the labels of the two faces' rows.

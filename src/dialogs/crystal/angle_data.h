@@ -23,7 +23,7 @@ std::string angleline(double angle);
 // "Get Angle": makes the main crystal the current one (ixtl 1) and computes the
 // angle between the two faces into d.angle; an empty text. When no angle is defined
 // (indices all zero, an impossible cell) d.angle is left alone and the reason is
-// returned for the caller to show (titled kMessageTitle).
+// returned for the caller to show (titled kRefusalTitle).
 std::string getangle(AngleData& d);
 
 }  // namespace vx

@@ -52,7 +52,7 @@ bool Ccplanes::ReviseRecord(int line)
 
 bool Ccplanes::DeleteRecord(int line)
 {
-  if (const Refusal why(noplane(line + 1), kMessageTitle); why) {
+  if (const Refusal why(noplane(line + 1)); why) {
     ShowRefusal(why);
     return false;
   }

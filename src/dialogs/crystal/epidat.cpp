@@ -35,7 +35,7 @@ wxStaticText* label(wxWindow* parent, const char* text, int width = 0)
 // Rescale of crystal n by factor: its refusal shown, or the rescale asked about.
 void rescale(int n, double factor)
 {
-  if (const Refusal why(rescalerefusal(n, factor), kMessageTitle); why)
+  if (const Refusal why(rescalerefusal(n, factor)); why)
     ShowRefusal(why);
   else
     rescaleguest(n, factor);

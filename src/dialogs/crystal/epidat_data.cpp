@@ -35,10 +35,7 @@ EpiRelation relationof(const EpiEdit& e)
   return r;
 }
 
-Refusal store(int n, const EpiRelation& r, bool cartesian)
-{
-  return Refusal(storerelation(n, r, cartesian), kMessageTitle);
-}
+Refusal store(int n, const EpiRelation& r, bool cartesian) { return Refusal(storerelation(n, r, cartesian)); }
 
 EpiRelation loadrelation(int n)
 {

@@ -31,7 +31,7 @@ CartEpiEdit loadepicart(int n);
 
 // The copy into guest n (storerelation) when its relation passes the checks
 // (checkrelation); else nothing is stored and the refusal holds each failure, in
-// order, for a box titled kMessageTitle. The Cartesian mode's stores the vectors as
+// order, for a box titled kRefusalTitle. The Cartesian mode's stores the vectors as
 // unit vectors.
 Refusal storeepidat(int n, const EpiEdit& e);
 Refusal storeepicart(int n, const CartEpiEdit& e);

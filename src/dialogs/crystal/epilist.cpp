@@ -85,7 +85,7 @@ int Cepilist::RunRelations()
 
 bool Cepilist::AddRecord()
 {
-  if (const Refusal why(guestaddrefusal(), kMessageTitle); why) {
+  if (const Refusal why(guestaddrefusal()); why) {
     ShowRefusal(why);
     return false;
   }
@@ -109,7 +109,7 @@ void Cepilist::OnDuplicate(wxCommandEvent&)
   int sel = Selected();
   if (sel < 0) return;
   cb.curitem = sel;
-  if (const Refusal why(duplicaterefusal(sel + 1), kMessageTitle); why) {
+  if (const Refusal why(duplicaterefusal(sel + 1)); why) {
     ShowRefusal(why);
     return;
   }
@@ -122,7 +122,7 @@ bool Cepilist::DeleteRecord(int line) { return line != 0 && deleteguest(line + 1
 
 void Cepilist::OnReadFromFile(wxCommandEvent&)
 {
-  if (const Refusal why(guestaddrefusal(), kMessageTitle); why) {
+  if (const Refusal why(guestaddrefusal()); why) {
     ShowRefusal(why);
     return;
   }

@@ -107,7 +107,7 @@ bool Cformlist::DeleteRecord(int line)
 void Cformlist::OnMultiply(wxCommandEvent&)
 {
   if (!TakeFields()) return;
-  ShowRefusal(Refusal(multiplyforms(factor, allparams), kMessageTitle));
+  ShowRefusal(Refusal(multiplyforms(factor, allparams)));
   TransferDataToWindow();
   FillList();
 }

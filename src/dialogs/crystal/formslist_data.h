@@ -24,7 +24,7 @@ std::string deleteformquestion(int line);
 // other length of the model, and divides the fixed scale factors by it; an empty text.
 // A factor that is not positive, or one that would carry a central distance out of
 // the range the forms take, is refused (factorrefusal): nothing changes, and the
-// refusal is returned for the caller to show (titled kMessageTitle).
+// refusal is returned for the caller to show (titled kRefusalTitle).
 std::string multiplyforms(double factor, bool all);
 
 }  // namespace vx

@@ -18,7 +18,7 @@ struct QangleData {
 // between the two face normals into d.angle; empty when computed. A vector without
 // direction is refused: d.angle is left alone and the refusal naming the face
 // (anglezeromsg, face 1 first) is returned for the caller to show (titled
-// kMessageTitle).
+// kRefusalTitle).
 std::string qgetangle(QangleData& d);
 
 }  // namespace vx

@@ -36,10 +36,10 @@ Refusal shadingrefusal(const ShadingData& d)
 {
   // In the order of the fields, top to bottom.
   for (double v : d.light)
-    if (!std::isfinite(v)) return Refusal(invalidmsg(fmtreal(v)), kNumCaption);
+    if (!std::isfinite(v)) return Refusal(invalidmsg(fmtreal(v)));
   for (auto [v, max] : {std::pair{d.shade, 1.0}, std::pair{d.angle, kMaxDarkAngle}})
-    if (Refusal why{std::isfinite(v) ? realrangemsg(v, 0.0, max) : invalidmsg(fmtreal(v)), kNumCaption}) return why;
-  return Refusal(rgbrangemsg(d.colour), kIntCaption);
+    if (Refusal why{std::isfinite(v) ? realrangemsg(v, 0.0, max) : invalidmsg(fmtreal(v))}) return why;
+  return Refusal(rgbrangemsg(d.colour));
 }
 
 void lightdirection(const double* typed, double* unit)

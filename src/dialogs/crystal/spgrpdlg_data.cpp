@@ -127,12 +127,12 @@ Refusal spgprefusal(const SpgpFields& f)
   ClearSgError();
   // The layer's message names neither the Hall symbol nor the numbers there are (an
   // empty field keeps it as it is).
-  if (why.empty() || !symbol.c_str()[0]) return Refusal(why, kMessageTitle);
+  if (why.empty() || !symbol.c_str()[0]) return Refusal(why);
   if (kind == 1)
     why = strformat(kHallRefused, symbolshown(symbol.c_str()).c_str(), why.c_str());
   else if (kind == 2 && !tablenumber(symbol.c_str()))
     why = strformat(kNumberRange, symbol.c_str(), kLastSgNumber);
-  return Refusal(why, kMessageTitle);
+  return Refusal(why);
 }
 
 bool spgpapply(const SpgpFields& f)
@@ -160,7 +160,7 @@ bool spgpreset(SpgpFields& f)
   }
   const Str<64> symbol = entrysymbol(f, kind);
   busyon();
-  const Refusal why(sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall), kMessageTitle);
+  const Refusal why(sgsymbols(symbol.c_str(), kind, cb.sgvol1, f.hm, f.number, f.hall));
   ShowRefusal(why);
   busyoff();
   f.hm = symbolshown(f.hm);

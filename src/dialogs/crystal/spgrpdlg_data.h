@@ -31,7 +31,7 @@ SpgpFields spgpin();
 std::string spgpstore(const SpgpFields& f);
 
 // OK's check of the symbol of the entry kind, trimmed as OK stores it: the
-// space-group layer's message (titled "Message", as the layer titles it) when the
+// space-group layer's message (titled "Error", as every refused value is) when the
 // symbol gives no group, nothing when it does. The crystal is not changed.
 Refusal spgprefusal(const SpgpFields& f);
 

@@ -74,7 +74,7 @@ bool CStriations::ReviseRecord(int line)
 
 bool CStriations::DeleteRecord(int line)
 {
-  if (const Refusal why(nostriation(line + 1), kMessageTitle); why) {
+  if (const Refusal why(nostriation(line + 1)); why) {
     ShowRefusal(why);
     return false;
   }

@@ -24,9 +24,9 @@ std::string symctinfo(int xtl)
 
 Refusal symctread(const std::string& path, int xtl)
 {
-  if (path.empty()) return Refusal("No file selected - enter File name or hit Browse", kMessageTitle);
+  if (path.empty()) return Refusal("No file selected - enter File name or hit Browse");
   if (std::string why = pathrefusaltext(path, cb.symfile(xtl).capacity()); !why.empty()) return Refusal(why);
-  if (std::string why; !readsymfile(path, xtl, why)) return Refusal(why, kMessageTitle);
+  if (std::string why; !readsymfile(path, xtl, why)) return Refusal(why);
   cb.symfile(xtl) = path.c_str();
   return {};
 }

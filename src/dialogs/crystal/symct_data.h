@@ -19,8 +19,8 @@ std::string symctcrystal(int xtl);
 std::string symctinfo(int xtl);
 
 // Reads the symmetry file path into crystal xtl and, when that succeeds, makes path its
-// `symfile`. An empty path, a path longer than `symfile` holds (titled "Error") and a
-// file that cannot be read (titled kMessageTitle) are refused, change nothing and
+// `symfile`. An empty path, a path longer than `symfile` holds and a file that
+// cannot be read are refused (titled kRefusalTitle), change nothing and
 // show nothing. An empty refusal when read.
 Refusal symctread(const std::string& path, int xtl);
 

@@ -156,7 +156,7 @@ void CTitleAxes::OnTitleText(wxCommandEvent&)
 
 void CTitleAxes::OnCrystalSystem(wxCommandEvent&)
 {
-  if (!TransferFields()) ShowRefusal(Refusal("Data transfer failed", kMessageTitle));
+  if (!TransferFields()) ShowRefusal(Refusal("Data transfer failed"));
   ShowCellFields();
   EndModal(kReshow);
 }

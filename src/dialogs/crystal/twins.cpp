@@ -73,7 +73,7 @@ std::vector<std::string> Ctwins::ListLines() { return twinlines(cb.cartmode != 0
 
 bool Ctwins::AddRecord()
 {
-  if (const Refusal why(twinaddrefusal(), kMessageTitle); why) {
+  if (const Refusal why(twinaddrefusal()); why) {
     ShowRefusal(why);
     return false;
   }
@@ -91,7 +91,7 @@ bool Ctwins::ReviseRecord(int line)
 
 bool Ctwins::DeleteRecord(int line)
 {
-  if (const Refusal why(notwinop(line + 1), kMessageTitle); why) {
+  if (const Refusal why(notwinop(line + 1)); why) {
     ShowRefusal(why);
     return false;
   }
@@ -100,6 +100,6 @@ bool Ctwins::DeleteRecord(int line)
 
 void Ctwins::OnCompositionPlanes(wxCommandEvent&) { runone<Ccplanes>(this); }
 
-Refusal Ctwins::OkRefusal() { return Refusal(applytwinsettings(twinsettingsof(edit)), kMessageTitle); }
+Refusal Ctwins::OkRefusal() { return Refusal(applytwinsettings(twinsettingsof(edit))); }
 
 }  // namespace vx

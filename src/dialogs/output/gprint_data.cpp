@@ -67,7 +67,7 @@ void gprintconvert(GprintData& d, int newunit)
   d.unit = d.lastunit = newunit;
 }
 
-Refusal gprintmemrefusal(int maxmem) { return Refusal(intrangemsg(maxmem, kMaxMemMin, kMaxMemMax), kIntCaption); }
+Refusal gprintmemrefusal(int maxmem) { return Refusal(intrangemsg(maxmem, kMaxMemMin, kMaxMemMax)); }
 
 void storegprint(const GprintData& d, int selection)
 {

@@ -54,7 +54,7 @@ int gprintlistindex(int stored, int entries);
 void gprintconvert(GprintData& d, int newunit);
 
 // The memory field's refusal ("Value of %d is lower than limit of %d", ... higher
-// ...), titled as the validators title it (kIntCaption); empty when the value is in
+// ...), titled as every refusal; empty when the value is in
 // range.
 Refusal gprintmemrefusal(int maxmem);
 

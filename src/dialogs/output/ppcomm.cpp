@@ -72,7 +72,7 @@ void Cppcomm::CreateControls()
 Refusal Cppcomm::OkRefusal()
 {
   for (int k = 0; k < 8; k++) data.words[k] = utf8(words[k]);
-  return Refusal(ppcomm_refusal(data), kMessageTitle);
+  return Refusal(ppcomm_refusal(data));
 }
 
 }  // namespace vx

@@ -85,7 +85,7 @@ void Cppset::CreateControls()
 Refusal Cppset::OkRefusal()
 {
   data.name = utf8(name);
-  return Refusal(ppset_refusal(data), kMessageTitle);
+  return Refusal(ppset_refusal(data));
 }
 
 void Cppset::ReadPlotterData()

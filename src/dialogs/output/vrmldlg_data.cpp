@@ -26,7 +26,7 @@ std::string vrml_refusal(const VrmlFields& f) { return rgbrangemsg(f.colour); }
 
 Refusal vrml_ok(const VrmlFields& f)
 {
-  if (Refusal why{vrml_refusal(f), kIntCaption}) return why;
+  if (Refusal why{vrml_refusal(f)}) return why;
   cb.xtlcolor(1) = rgbpack(f.colour);
   cb.glfacecol = f.fills ? 1 : 0;
   r3.gltransp = f.transp ? 1 : 0;

@@ -32,8 +32,8 @@ std::string vrml_refusal(const VrmlFields& f);
 
 // OK: stores xtlcolor(1), glfacecol, gltransp, glopacity, glradius, glcyl, gledges and
 // glfaces, then starts the VRML writer through writers(); an empty refusal. A
-// component outside 0..255 stores and writes nothing: the refusal, titled as the
-// validators title it (kIntCaption), is returned for the caller to show (ShowRefusal).
+// component outside 0..255 stores and writes nothing: the refusal, titled as
+// every refusal, is returned for the caller to show (ShowRefusal).
 Refusal vrml_ok(const VrmlFields& f);
 
 }  // namespace vx

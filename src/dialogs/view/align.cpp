@@ -120,6 +120,6 @@ void Calign::OnAlignOn(wxCommandEvent&)
   Refresh();
 }
 
-Refusal Calign::OkRefusal() { return Refusal(align_refusal(fields), kMessageTitle); }
+Refusal Calign::OkRefusal() { return Refusal(align_refusal(fields)); }
 
 }  // namespace vx

@@ -24,14 +24,13 @@ QalignFields qalign_copyin()
 
 Refusal qalign_refusal(const QalignFields& f)
 {
-  if (cartzero(f.first)) return Refusal(kZeroIndices, kMessageTitle);
+  if (cartzero(f.first)) return Refusal(kZeroIndices);
   if (f.usedefault) return {};
-  if (cartzero(f.second)) return Refusal(kZeroIndices, kMessageTitle);
+  if (cartzero(f.second)) return Refusal(kZeroIndices);
   double first[3], second[3];
   cartunit(f.first, first);  // both have a direction: nothing is shown
   cartunit(f.second, second);
-  if (std::fabs(dot3(first, second)) > sb.eps)
-    return Refusal("Face normal and vector must be perpendicular", kMessageTitle);
+  if (std::fabs(dot3(first, second)) > sb.eps) return Refusal("Face normal and vector must be perpendicular");
   return {};
 }
 

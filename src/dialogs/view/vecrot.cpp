@@ -57,7 +57,7 @@ void Cvecrot::OnRotate(wxCommandEvent&)
   // The fields as Done takes them: a field out of range or without a number is
   // refused by its validator's message and nothing turns.
   if (!TakeFields()) return;
-  if (const Refusal why(Press(), kMessageTitle); why) {
+  if (const Refusal why(Press()); why) {
     ShowRefusal(why);
     return;
   }

@@ -179,19 +179,11 @@ void drawpoint(const double* p, double& y, double& z)
 // its faces inside the other one, and shows their rims. False when no point of f shows.
 bool uncoveredplace(int f, double& y, double& z)
 {
-  // The corners of f: the ends of its edges, with their extent across the plane.
+  double u[3], v[3];
+  if (!faceplaneaxes(f, u, v)) return false;
   const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
-  int least = 0;
-  for (int k = 1; k < 3; k++)
-    if (std::abs(n[k]) < std::abs(n[least])) least = k;
-  double u[3] = {0, 0, 0};
-  u[(least + 1) % 3] = -n[(least + 2) % 3];
-  u[(least + 2) % 3] = n[(least + 1) % 3];
-  const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-  if (!(len > 0)) return false;
-  for (double& c : u) c /= len;
-  const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
   const double o[3] = {cb.facedist(f) * n[0], cb.facedist(f) * n[1], cb.facedist(f) * n[2]};
+  // The corners of f: the ends of its edges, with their extent across the plane.
   double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
   for (int e = 1; e <= cb.nedge; e++) {
     if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;

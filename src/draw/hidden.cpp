@@ -275,22 +275,29 @@ void ptinface(int f, int& inside, double yy, double zz)
   inside = inedges(f, yy, zz, [](const double* q, double& y, double& z) { project(q, y, z); });
 }
 
-void ptinplane(int f, int& inside, const double* p)
+bool faceplaneaxes(int f, double u[3], double v[3])
 {
-  // Two unit directions u, v across the plane: u square to the normal and to the axis
-  // the normal leans least towards, v = n x u.
   const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
   int least = 0;
   for (int k = 1; k < 3; k++)
     if (std::fabs(n[k]) < std::fabs(n[least])) least = k;
-  double u[3] = {0, 0, 0};
+  u[least] = 0;
   u[(least + 1) % 3] = -n[(least + 2) % 3];
   u[(least + 2) % 3] = n[(least + 1) % 3];
   const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  if (!(len > 0)) return false;
+  for (int k = 0; k < 3; k++) u[k] /= len;
+  v[0] = n[1] * u[2] - n[2] * u[1];
+  v[1] = n[2] * u[0] - n[0] * u[2];
+  v[2] = n[0] * u[1] - n[1] * u[0];
+  return true;
+}
+
+void ptinplane(int f, int& inside, const double* p)
+{
+  double u[3], v[3];
   inside = 0;
-  if (!(len > 0)) return;
-  for (double& c : u) c /= len;
-  const double v[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+  if (!faceplaneaxes(f, u, v)) return;
   const auto across = [&](const double* q, double& y, double& z) {
     y = q[0] * u[0] + q[1] * u[1] + q[2] * u[2];
     z = q[0] * v[0] + q[1] * v[1] + q[2] * v[2];

@@ -36,8 +36,12 @@ void drawseg(const double* p1, const double* p2);
 // outline of face f (the outlines are convex).
 void ptinface(int f, int& inside, double yy, double zz);
 
+// Two unit directions across the plane of face f: u square to the normal and to the
+// axis the normal leans least towards, v = n x u. False for a face without a normal.
+bool faceplaneaxes(int f, double u[3], double v[3]);
+
 // inside = 1 when the model point p, taken in the plane of face f, lies strictly
-// inside f's outline seen square-on, whichever way the face turns.
+// inside f's outline seen square-on (along faceplaneaxes), whichever way the face turns.
 void ptinplane(int f, int& inside, const double* p);
 
 // Test hook: when set, called with the model ends of every piece drawseg draws.

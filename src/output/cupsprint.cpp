@@ -37,19 +37,13 @@ struct InfoFree {
 using DestPtr = std::unique_ptr<cups_dest_t, DestFree>;
 using InfoPtr = std::unique_ptr<cups_dinfo_t, InfoFree>;
 
-// The chosen destination (the default one when none is chosen); null when the server
-// knows no such printer or cannot be reached.
+// The chosen destination, or when none is chosen the default one, else the first the
+// server lists (a server whose printers have no default still prints); null when the
+// server knows no such printer or cannot be reached.
 DestPtr chosendest()
 {
-  return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.empty() ? nullptr : destination.c_str(), nullptr));
-}
-
-// The chosen or default destination, else the first the server lists: a server whose
-// printers have no default still prints.
-DestPtr anydest()
-{
-  if (DestPtr dest = chosendest()) return dest;
-  if (!destination.empty()) return nullptr;
+  if (!destination.empty()) return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.c_str(), nullptr));
+  if (DestPtr dest{cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)}) return dest;
   cups_dest_t* dests = nullptr;
   const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   cups_dest_t* first = nullptr;
@@ -153,7 +147,7 @@ bool printerexists(const std::string& name)
 
 std::string printername()
 {
-  DestPtr dest = anydest();
+  DestPtr dest = chosendest();
   return dest && dest->name ? std::string(dest->name) : std::string();
 }
 
@@ -198,7 +192,7 @@ int printfiledirect(const char* path, const char* mime)
 bool printerresolutions(Resolutions& res)
 {
   res.clear();
-  DestPtr dest = anydest();
+  DestPtr dest = chosendest();
   if (!dest) return false;
   InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
   if (!info) return false;

@@ -486,7 +486,7 @@ TEST_F(IcsdTest, HostileFiles)
   struct Case {
     std::string text;
     std::vector<std::string> names;  // of an import, or those the chooser showed
-    std::string refusal;             // the beginning of the last message of a refused file
+    std::string refusal = {};        // the beginning of the last message of a refused file
   } cases[] = {
       {" COL  ICSD Collection Code " + word30 + "\n NAME " + word30 + word30 + "\n SGR  P 1\n CELL a=" + word30 +
            " b=1 c=1 x=90 x=90 x=90\n",

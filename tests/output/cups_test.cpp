@@ -149,6 +149,8 @@ TEST_F(Cups, NoSuchPrinterIsAClearMessage)
   EXPECT_EQ(m[0].text, "Printing - no printer is available (Missing)");
 }
 
+// A server whose printers have no default: the first one is named, lists its
+// resolutions, and prints a finished file and a Direct PostScript job.
 TEST_F(Cups, WithoutADefaultTheFirstPrinterAnswers)
 {
   PrivateCups cups;
@@ -158,6 +160,17 @@ TEST_F(Cups, WithoutADefaultTheFirstPrinterAnswers)
   Resolutions res;
   EXPECT_TRUE(printerresolutions(res));
   EXPECT_FALSE(res.empty());
+
+  EXPECT_EQ(printfiledirect(writeeps().c_str(), "application/postscript"), 0);
+  std::string out = cups.waitoutput("Q");
+  EXPECT_NE(out.find("VORIXPRINTTEST"), std::string::npos) << out;
+  EXPECT_EQ(ui.count("message"), 0) << testing::PrintToString(ui.said());
+
+  ASSERT_TRUE(psjobbegin());
+  sendlines({"%!PS-Adobe-3.0", "72 72 moveto (VORIXDIRECTJOB) show", "showpage"});
+  psjobend(true);
+  EXPECT_NE(cups.waitoutput("Q").find("VORIXDIRECTJOB"), std::string::npos);
+  EXPECT_EQ(ui.count("message"), 0) << testing::PrintToString(ui.said());
 }
 
 // A Direct PostScript job written to a PDF file goes through Ghostscript: a PDF of

@@ -20,6 +20,9 @@ locale_t clocale()
 double cstrtod(const char* text, char** end) { return strtod_l(text, end, clocale()); }
 float cstrtof(const char* text, char** end) { return strtof_l(text, end, clocale()); }
 
+CLocaleScope::CLocaleScope() : old_(uselocale(clocale())) {}
+CLocaleScope::~CLocaleScope() { uselocale(old_); }
+
 std::string unsignedzero(const char* fmt, double v)
 {
   std::string text = strformat(fmt, v);

@@ -4,6 +4,7 @@
 // feed, vertical tab, form feed, carriage return.
 #pragma once
 
+#include <locale.h>
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
@@ -70,5 +71,18 @@ void cutlineend(char* text);
 // always with the decimal point, as files and the dialogs' fields write numbers.
 double cstrtod(const char* text, char** end);
 float cstrtof(const char* text, char** end);
+
+// While it lives, the calling thread reads and writes numbers in the C locale (the C
+// library's scanf and printf families with it), whatever locale the program runs in.
+class CLocaleScope {
+public:
+  CLocaleScope();
+  ~CLocaleScope();
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+  locale_t old_;
+};
 
 }  // namespace vx

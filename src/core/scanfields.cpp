@@ -150,93 +150,6 @@ bool nextpiece(std::string_view& fmt, const char* seps, std::string_view& piece)
 
 constexpr const char* scanseps = " %\t\r\n";
 
-// ----- reals, read in the C locale ---------------------------------------------------
-
-bool isdigitchar(int c, bool hex) { return hex ? std::isxdigit(c) != 0 : c >= '0' && c <= '9'; }
-
-// The text of a real as the C library's scan takes it, from a source of characters
-// (peek: the next one or EOF; take: moves past it): leading blanks skipped, then the
-// longest run, of at most width characters (-1: no limit), that can begin a real (a
-// sign, digits with one point, an exponent; hexadecimal after "0x"; the letters of
-// "inf" and "nan"). skipped receives the blanks skipped, taken the characters after
-// them.
-template <class Src>
-std::string realtext(Src& src, int width, long& skipped)
-{
-  skipped = 0;
-  while (src.peek() != EOF && isblankchar(static_cast<char>(src.peek()))) {
-    src.take();
-    skipped++;
-  }
-  std::string t;
-  auto room = [&] { return width < 0 || static_cast<int>(t.size()) < width; };
-  auto accept = [&](auto pred) {
-    const int c = src.peek();
-    if (c == EOF || !room() || !pred(c)) return false;
-    t += static_cast<char>(c);
-    src.take();
-    return true;
-  };
-  auto sign = [](int c) { return c == '+' || c == '-'; };
-  accept(sign);
-  if (accept([](int c) { return std::strchr("iInN", c) != nullptr && c != 0; })) {
-    while (accept([](int c) { return std::isalnum(c) != 0 || c == '(' || c == ')' || c == '_'; })) {}
-    return t;
-  }
-  bool hex = false, digits = false;
-  if (accept([](int c) { return c == '0'; })) {
-    digits = true;
-    hex = accept([](int c) { return c == 'x' || c == 'X'; });
-  }
-  while (accept([&](int c) { return isdigitchar(c, hex); })) digits = true;
-  if (accept([](int c) { return c == '.'; }))
-    while (accept([&](int c) { return isdigitchar(c, hex); })) digits = true;
-  if (digits && accept([&](int c) { return hex ? c == 'p' || c == 'P' : c == 'e' || c == 'E'; })) {
-    accept(sign);
-    while (accept([](int c) { return c >= '0' && c <= '9'; })) {}
-  }
-  return t;
-}
-
-// A real of the text, when all of it is one: into a double or, at that precision, a
-// float.
-bool realvalue(const std::string& t, const ScanArg& a)
-{
-  if (t.empty()) return false;
-  char* end = nullptr;
-  if (a.kind() == ScanArg::Kind::Float) {
-    const float v = cstrtof(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) return false;
-    *static_cast<float*>(a.ptr()) = v;
-  } else {
-    const double v = cstrtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) return false;
-    *static_cast<double*>(a.ptr()) = v;
-  }
-  return true;
-}
-
-bool isreal(const Conv& c) { return std::strchr("fFeEgGaA", c.letter) != nullptr && c.letter != 0; }
-
-// The characters of a text, as realtext reads them.
-struct TextSource {
-  const char* p;
-  int peek() const { return *p ? static_cast<unsigned char>(*p) : EOF; }
-  void take() { p++; }
-};
-
-// The characters of a file; the one character looked at is put back.
-struct FileSource {
-  std::FILE* f;
-  int peek() const
-  {
-    const int c = std::getc(f);
-    if (c != EOF) std::ungetc(c, f);
-    return c;
-  }
-  void take() { std::getc(f); }
-};
-
 }  // namespace
 
 namespace {
@@ -304,6 +217,7 @@ std::string_view colfield(const char* line, int len, int col, int width)
 int detail::scanfields(const char* text, const char* format, std::span<const ScanArg> args)
 {
   if (!text || !format) return 0;
+  const CLocaleScope cnumbers;  // the decimal point of files and fields, whatever the locale
   std::string_view fmt = format;
   std::string_view piece;
   const char* p = text;
@@ -329,21 +243,12 @@ int detail::scanfields(const char* text, const char* format, std::span<const Sca
       *static_cast<int*>(a.ptr()) = static_cast<int>(p - text);
       continue;
     }
-    if (isreal(c)) {  // the C locale's decimal point, whatever the program's locale
-      TextSource src{p};
-      long skipped = 0;
-      const std::string t = realtext(src, c.width, skipped);
-      if (!realvalue(t, a)) return count;
-      count++;
-      p = src.p;
-    } else {
-      const std::string f = conv + "%n";
-      int nc = -1;
-      const int got = scanto(a, [&](auto* dst) { return std::sscanf(p, f.c_str(), dst, &nc); });
-      if (got < 1) return count;
-      count++;
-      p += nc;
-    }
+    const std::string f = conv + "%n";
+    int nc = -1;
+    const int got = scanto(a, [&](auto* dst) { return std::sscanf(p, f.c_str(), dst, &nc); });
+    if (got < 1) return count;
+    count++;
+    p += nc;
     if (!c.rest.empty()) {  // literal text after the letter (as in "%d,")
       const std::string r = std::string(c.rest) + "%n";
       int nr = -1;
@@ -357,6 +262,7 @@ int detail::scanfields(const char* text, const char* format, std::span<const Sca
 
 int detail::fscanfields(std::FILE* file, const char* format, std::span<const ScanArg> args)
 {
+  const CLocaleScope cnumbers;  // the decimal point of files and fields, whatever the locale
   if (!file || !format) return -1;
   std::string_view fmt = format;
   std::string_view piece;
@@ -395,21 +301,12 @@ int detail::fscanfields(std::FILE* file, const char* format, std::span<const Sca
       literal(c.rest);
       continue;
     }
-    if (isreal(c)) {  // the C locale's decimal point, whatever the program's locale
-      FileSource src{file};
-      long skipped = 0;
-      const std::string t = realtext(src, c.width, skipped);
-      consumed += skipped + static_cast<long>(t.size());
-      if (!realvalue(t, a)) return fail();
-      count++;
-    } else {
-      const std::string f = conv + "%n";
-      int nc = -1;
-      const int got = scanto(a, [&](auto* dst) { return std::fscanf(file, f.c_str(), dst, &nc); });
-      if (got < 1) return fail();
-      count++;
-      if (nc > 0) consumed += nc;
-    }
+    const std::string f = conv + "%n";
+    int nc = -1;
+    const int got = scanto(a, [&](auto* dst) { return std::fscanf(file, f.c_str(), dst, &nc); });
+    if (got < 1) return fail();
+    count++;
+    if (nc > 0) consumed += nc;
     literal(c.rest);
   }
   return count;

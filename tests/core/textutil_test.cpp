@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "core/state_block.h"
+#include "support/commalocale.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -136,6 +137,47 @@ TEST(Scanfields, FloatConversionsReadAtTheDestinationsPrecision)
   float f = 0;
   EXPECT_EQ(scanfields("0.1", "%f", &f), 1);
   EXPECT_EQ(f, 0.1f);
+}
+
+// A real is read as the C library's scan reads it in the C locale, whatever locale the
+// program runs in: a number that runs into a letter (a unit, an element symbol, an
+// exponent without digits) keeps its value; the comma of a decimal-comma locale ends
+// the number. From the text and from a file alike.
+TEST(Scanfields, RealsReadAsTheCLibraryReadsThemInTheCLocale)
+{
+  struct Case {
+    const char* text;
+    int count;
+    double value;
+    const char* rest;  // what %s reads after it
+  } cases[] = {
+      {"1.5ergs", 2, 1.5, "rgs"}, {"5.0E+ x", 2, 5.0, "x"},       {"1e", 1, 1.0, ""},         {"2.5Er", 2, 2.5, "r"},
+      {"1,5", 2, 1.0, ",5"},      {"-0.25e1(3)", 2, -2.5, "(3)"}, {"INFO", 2, HUGE_VAL, "O"}, {"7.25", 1, 7.25, ""},
+  };
+  const auto check = [&](const char* where) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + where);
+      double d = -42;
+      char rest[16] = "";
+      EXPECT_EQ(scanfields(c.text, "%lf%15s", &d, rest), c.count);
+      EXPECT_EQ(d, c.value);
+      EXPECT_STREQ(rest, c.rest);
+      d = -42;
+      rest[0] = 0;
+      TextFile file(c.text);
+      EXPECT_EQ(fscanfields(file.f, "%lf%15s", &d, rest), c.count);
+      EXPECT_EQ(d, c.value);
+      EXPECT_STREQ(rest, c.rest);
+    }
+    double d = -42;
+    EXPECT_EQ(scanfields("x1", "%lf", &d), 0);
+    EXPECT_EQ(d, -42);
+  };
+  check("");
+  const test::InCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.why();
+  ASSERT_EQ(std::strtod("1,5", nullptr), 1.5);  // the locale reads the comma
+  check(" (comma locale)");
 }
 
 TEST(Scanfields, TextIsBoundedByItsBuffer)

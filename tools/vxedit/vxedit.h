@@ -48,8 +48,8 @@ bool fail(const std::string& text);
 // What a core function refused (a store, a Delete, an Add, Multiply, the Twins
 // settings): true when it refused nothing (an empty text); otherwise the text is shown
 // through ShowRefusal titled "Message", as this tool has always printed these lines
-// ("Message: TEXT" on standard error; the program's box says "Error"), and false. Several texts (the epitaxial relation's) are shown one after the
-// other.
+// ("Message: TEXT" on standard error; the program's box says "Error"), and false.
+// Several texts (the epitaxial relation's) are shown one after the other.
 bool done(const std::string& refusal);
 bool done(const std::vector<std::string>& refusals);
 

@@ -92,13 +92,22 @@ double inchunits()
   return std::isfinite(u) ? u : 0;
 }
 
-// A front label is dropped when another face towards the viewer covers it from in front;
-// a face in the same plane covers nothing of it.
-bool covered(int f, double y, double z)
+// The faces that can cover a label of face f: the other faces towards the viewer; a
+// face in the same plane covers nothing of it.
+std::vector<int> coverers(int f)
+{
+  std::vector<int> by;
+  for (int g = 1; g <= cb.nface; g++)
+    if (g != f && facing(g) > sb.eps && !sameplane(f, g)) by.push_back(g);
+  return by;
+}
+
+// A front label is dropped when one of the faces `by` (the coverers of f) covers the
+// drawing point (y, z) of face f from in front.
+bool covered(int f, const std::vector<int>& by, double y, double z)
 {
   double xf = planex(f, y, z);
-  for (int g = 1; g <= cb.nface; g++) {
-    if (g == f || facing(g) <= sb.eps || sameplane(f, g)) continue;
+  for (int g : by) {
     int inside = 0;
     ptinface(g, inside, y, z);
     if (inside && planex(g, y, z) > xf) return true;
@@ -177,7 +186,8 @@ void drawpoint(const double* p, double& y, double& z)
 // points of f that no face covers, or where that middle is covered, the uncovered point
 // nearest to it. An individual of an interpenetration twin hides the middle of most of
 // its faces inside the other one, and shows their rims. False when no point of f shows.
-bool uncoveredplace(int f, double& y, double& z)
+// `by` holds the coverers of f, worked out once for all the points tried.
+bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
 {
   double u[3], v[3];
   if (!faceplaneaxes(f, u, v)) return false;
@@ -211,7 +221,7 @@ bool uncoveredplace(int f, double& y, double& z)
       if (!inside) continue;
       double py, pz;
       drawpoint(p.data(), py, pz);
-      if (covered(f, py, pz)) continue;
+      if (covered(f, by, py, pz)) continue;
       shown.push_back(p);
       for (int k = 0; k < 3; k++) mid[k] += p[k];
     }
@@ -220,7 +230,7 @@ bool uncoveredplace(int f, double& y, double& z)
   int inside = 0;
   ptinplane(f, inside, mid);
   drawpoint(mid, y, z);
-  if (inside && !covered(f, y, z)) return true;
+  if (inside && !covered(f, by, y, z)) return true;
   const std::array<double, 3>* best = &shown[0];
   double bestd = HUGE_VAL;
   for (const std::array<double, 3>& p : shown) {
@@ -277,7 +287,10 @@ void facelabels(int back)
     if (back ? value >= 0 : value < 0) continue;
     double y = cb.facecen(f, 2), z = cb.facecen(f, 3);
     if (sb.persp) perspproj(cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3), y, z);
-    if (!back && cb.nxtl > 1 && !cb.labback && covered(f, y, z) && !uncoveredplace(f, y, z)) continue;
+    if (!back && cb.nxtl > 1 && !cb.labback) {
+      const std::vector<int> by = coverers(f);
+      if (covered(f, by, y, z) && !uncoveredplace(f, by, y, z)) continue;
+    }
     std::string l1, l2;
     int second = 0;
     if (cb.labels == 1) {

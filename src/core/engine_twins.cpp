@@ -346,9 +346,7 @@ double hulldistance(const std::vector<double>& v)
           u[k] = pt(j)[k] - pt(i)[k];
           w[k] = pt(l)[k] - pt(i)[k];
         }
-        nn[0] = u[1] * w[2] - u[2] * w[1];
-        nn[1] = u[2] * w[0] - u[0] * w[2];
-        nn[2] = u[0] * w[1] - u[1] * w[0];
+        cross3(u, w, nn);
         double area2 = dot3(nn, nn);
         if (!(area2 > 1e-24)) continue;
         double h = dot3(pt(i), nn) / area2;  // foot = h nn
@@ -364,9 +362,7 @@ double hulldistance(const std::vector<double>& v)
             e[k] = p1[k] - p0[k];
             r[k] = foot[k] - p0[k];
           }
-          x[0] = e[1] * r[2] - e[2] * r[1];
-          x[1] = e[2] * r[0] - e[0] * r[2];
-          x[2] = e[0] * r[1] - e[1] * r[0];
+          cross3(e, r, x);
           in = dot3(x, nn) >= 0;
         }
         if (in) best = std::min(best, std::fabs(h) * std::sqrt(area2));
@@ -377,27 +373,26 @@ double hulldistance(const std::vector<double>& v)
       for (int l = j + 1; l < n; l++)
         for (int q = l + 1; q < n; q++) {
           const double* c[4] = {pt(i), pt(j), pt(l), pt(q)};
-          double u[3], w[3], r[3];
+          double u[3], w[3], r[3], wr[3];
           for (int k = 0; k < 3; k++) {
             u[k] = c[1][k] - c[0][k];
             w[k] = c[2][k] - c[0][k];
             r[k] = c[3][k] - c[0][k];
           }
-          const double vol = u[0] * (w[1] * r[2] - w[2] * r[1]) - u[1] * (w[0] * r[2] - w[2] * r[0]) +
-                             u[2] * (w[0] * r[1] - w[1] * r[0]);
+          cross3(w, r, wr);
+          const double vol = dot3(u, wr);
           if (!(std::fabs(vol) > 1e-12)) continue;  // flat: its triangles have been tried
+          // Whether the origin lies on the side of the face a b cc that holds corner o.
           auto side = [&](int a, int b, int cc, int o) {
-            double u[3], w[3], r[3], o3[3], nn[3];
+            double ab[3], ac[3], toorigin[3], tocorner[3], nn[3];
             for (int k = 0; k < 3; k++) {
-              u[k] = c[b][k] - c[a][k];
-              w[k] = c[cc][k] - c[a][k];
-              r[k] = -c[a][k];
-              o3[k] = c[o][k] - c[a][k];
+              ab[k] = c[b][k] - c[a][k];
+              ac[k] = c[cc][k] - c[a][k];
+              toorigin[k] = -c[a][k];
+              tocorner[k] = c[o][k] - c[a][k];
             }
-            nn[0] = u[1] * w[2] - u[2] * w[1];
-            nn[1] = u[2] * w[0] - u[0] * w[2];
-            nn[2] = u[0] * w[1] - u[1] * w[0];
-            return dot3(nn, r) * dot3(nn, o3) >= 0;
+            cross3(ab, ac, nn);
+            return dot3(nn, toorigin) * dot3(nn, tocorner) >= 0;
           };
           if (side(0, 1, 2, 3) && side(0, 1, 3, 2) && side(0, 2, 3, 1) && side(1, 2, 3, 0)) return 0.0;
         }
@@ -481,14 +476,14 @@ bool solid(const Solid& s)
   for (int a = 1; a < s.ncorn(); a++)
     for (int b = a + 1; b < s.ncorn(); b++)
       for (int c = b + 1; c < s.ncorn(); c++) {
-        double u[3], v[3], w[3];
+        double u[3], v[3], w[3], vw[3];
         for (int k = 0; k < 3; k++) {
           u[k] = s.xyz[3 * a + k] - o[k];
           v[k] = s.xyz[3 * b + k] - o[k];
           w[k] = s.xyz[3 * c + k] - o[k];
         }
-        double det = u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) +
-                     u[2] * (v[0] * w[1] - v[1] * w[0]);
+        cross3(v, w, vw);
+        double det = dot3(u, vw);
         if (std::fabs(det) > sb.eps) return true;
       }
   return false;
@@ -944,12 +939,9 @@ void twinxtl()
       bool ok = individualplanes(t, nplane, n, planes, turned);
       if (ok && !turned) {
         // The planes in the main crystal's coordinates: M^-1 = M^T.
-        const double* m = lawmat[t];
-        double p[3 * kMaxCp];
-        for (int j = 0; j < nplane; j++)
-          for (int r = 0; r < 3; r++)
-            p[3 * j + r] =
-                m[3 * r] * planes[3 * j] + m[3 * r + 1] * planes[3 * j + 1] + m[3 * r + 2] * planes[3 * j + 2];
+        double mt[9], p[3 * kMaxCp];
+        transpose3(lawmat[t], mt);
+        for (int j = 0; j < nplane; j++) apply(mt, planes + 3 * j, p + 3 * j);
         if (!cutpiece(nplane, p, piece)) return;
         ok = solid(piece);
         from = &piece;

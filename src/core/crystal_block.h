@@ -215,8 +215,10 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   Tab<int, "facescr", kMaxFpc> facescr;
 
   int maxstri;        // capacity: striation definitions, 20 (a start-up default)
-  int twinnface;      // faces of the main crystal when the individuals were made:
-  int twinnedge;      // face f is f + t * twinnface in individual t + 1, edges likewise
+  // Faces of the main crystal when the individuals were made: face f is f + t * twinnface
+  // in individual t + 1. The corners and edges of an individual, cut pieces of their own
+  // size, lie in cornfirst..cornlast and edgefirst..edgelast.
+  int twinnface;
 
   // --- sections and growth zones ------------------------------------------------
   // Column 1 of a corner slot holds the current zone, column 2 the previous zone.

@@ -903,7 +903,6 @@ void twinxtl()
   int ncp1 = cb.ncpface;  // the main crystal's plane faces
   // 1.
   cb.twinnface = f1;
-  cb.twinnedge = e1;
   cb.facefirst(1) = 1;
   cb.facelast(1) = f1;
   cb.cornfirst(1) = 1;

@@ -936,6 +936,7 @@ void twinxtl()
     if (nplane > 0) {
       bool turned = true;
       bool ok = individualplanes(t, nplane, n, planes, turned);
+      const char* why = "would overlap the main crystal across";
       if (ok && !turned) {
         // The planes in the main crystal's coordinates: M^-1 = M^T.
         double mt[9], p[3 * kMaxCp];
@@ -943,12 +944,12 @@ void twinxtl()
         for (int j = 0; j < nplane; j++) apply(mt, planes + 3 * j, p + 3 * j);
         if (!cutpiece(nplane, p, piece)) return;
         ok = solid(piece);
+        why = "leaves nothing on the far side of";
         from = &piece;
       }
       if (!ok) {
         char text[160];
-        std::snprintf(text, sizeof text,
-                      "Twin law %d leaves nothing on the far side of the composition plane%s - it is left out", t,
+        std::snprintf(text, sizeof text, "Twin law %d %s the composition plane%s - it is left out", t, why,
                       nplane > 1 ? "s" : "");
         msgbox(text);
         continue;

@@ -400,7 +400,7 @@ TEST_F(Twins, WithSeveralPlanesEachIndividualTakesAQuarterOfItsOwnOrIsLeftOut)
       {"a turn by 45 degrees about [001] is left out",
        {{2, {0, 0, 1}, 45, 0}, {2, {0, 0, 1}, 90, 0}},
        {{1, -1}},
-       "Twin law 1 leaves nothing on the far side of the composition planes - it is left out"},
+       "Twin law 1 would overlap the main crystal across the composition planes - it is left out"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -430,6 +430,29 @@ TEST_F(Twins, WithSeveralPlanesEachIndividualTakesAQuarterOfItsOwnOrIsLeftOut)
       EXPECT_NEAR(volume(x), 2.0, 1e-9) << "individual " << x;
     }
   }
+}
+
+// Planes (120) and (1-20) cut the cube to a wedge about -x that (100) only touches along
+// its edge. A half turn about [100] leaves (100) in place, and the far side of (100)
+// within the wedge is no solid; a turn by 45 degrees about [001] carries the wedge onto
+// one that overlaps it. Each of the two is left out saying why, and a half turn about
+// [001], which carries the wedge clear of itself, is drawn.
+TEST_F(Twins, ALawLeftOutOfSeveralPlanesSaysWhy)
+{
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  setlaws({{2, {1, 0, 0}, 180, 0}, {2, {0, 0, 1}, 45, 0}, {2, {0, 0, 1}, 180, 0}}, 0);
+  setplanes({{1, 0, 0}, {1, 2, 0}, {1, -2, 0}});
+  cb.edgesinfaces = 1;
+  calcxtl();
+  EXPECT_EQ(sb.iabort, 0);
+  std::vector<std::string> texts;
+  for (const auto& m : ui.of("message")) texts.push_back(m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Twin law 1 leaves nothing on the far side of the composition planes - it is left out",
+                       "Twin law 2 would overlap the main crystal across the composition planes - it is left out"}));
+  ASSERT_EQ(cb.nxtl, 2);
+  for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) EXPECT_GE(corner(c)[0], -sb.eps);
+  EXPECT_NEAR(volume(2), volume(1), 1e-9);
 }
 
 // --- intercrystal edges ------------------------------------------------------------------

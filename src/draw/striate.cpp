@@ -349,9 +349,14 @@ std::vector<Cut> facecuts(int f, int g, int efirst, int elast, const Definition&
   return cuts;
 }
 
-// The edges of crystal x that the striations look at.
+// The edges of crystal x that the striations look at: its own. Edges past nxedge are
+// intercrystal edges, which the last crystal's run takes in after its own.
 int firstedge(int x) { return std::max(cb.edgefirst(x), 1); }
-int lastedge(int x) { return std::min(cb.edgelast(x), std::min(cb.nedge, kMaxEdge)); }
+int lastedge(int x)
+{
+  const int own = cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge;
+  return std::min(cb.edgelast(x), std::min(own, kMaxEdge));
+}
 
 // Striations on the face with indices p along its edge with the face s. False when
 // the drawing failed and every striation ends.

@@ -147,7 +147,6 @@ struct CifState {
   Symbol hm[2], hall[2], number[2];       // [0] older names, [1] current names
   std::vector<std::string> ops[2];        // operators under the older and the current names
   int dropped[2] = {};                    // operators beyond what the back end keeps
-  bool cellgiven[6] = {};                 // the block gave the cell value
 };
 
 // A data line is neither blank nor a comment.
@@ -284,7 +283,6 @@ void keepcell(CifState& s, int k, const std::string& value, double mul, double d
   }
   s.h->cell[k] = v * mul / div;
   copytext(s.h->celltext[k], sizeof s.h->celltext[k], (value + unit).c_str());
-  s.cellgiven[k] = true;
 }
 
 void applyitem(CifState& s, const ItemTag& t, const std::string& value)
@@ -658,13 +656,9 @@ void finishsymbols(CifState& s)
   if (!s.ops[which].empty()) h->haveops = true;
 }
 
-// Whether the block gave the cell length k: a value other than 0, which a file writes
-// for a length it does not know (-0, or a text that is no number, is a value given).
-bool length(const CifState& s, int k)
-{
-  const double v = s.h->cell[k];
-  return s.cellgiven[k] && !(v == 0.0 && !std::signbit(v));
-}
+// Whether the block gave the cell length k (cellvaluegiven: a length the block does not
+// give stays at the header's 0).
+bool length(const CifState& s, int k) { return cellvaluegiven(s.h->cell[k]); }
 
 bool readfile(ImportHeader& h)
 {

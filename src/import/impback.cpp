@@ -52,12 +52,8 @@ int natoms = 0;              // atom records handed over
 
 bool same(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 
-// Whether the cell has a value the file did not give: the readers leave those at 0
-// (a -0 is a value the file gave).
-bool cellincomplete(const double c[6])
-{
-  return std::any_of(c, c + 6, [](double v) { return v == 0.0 && !std::signbit(v); });
-}
+// Whether the cell has a value the file did not give (cellvaluegiven).
+bool cellincomplete(const double c[6]) { return !std::all_of(c, c + 6, cellvaluegiven); }
 
 // The range of a cell edge read from a structure file, in its own unit (Angstrom for
 // most): far beyond any crystal's, well inside what the calculation can scale.
@@ -402,6 +398,8 @@ void completecell(ImportHeader* h)
   }
   setcell(cb.ixtl, c);
 }
+
+bool cellvaluegiven(double v) { return !(v == 0.0 && !std::signbit(v)); }
 
 bool cellgiven(const ImportHeader& h) { return h.havecell && !cellincomplete(h.cell); }
 

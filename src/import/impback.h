@@ -99,6 +99,11 @@ void pdbwarning();
 // Completes the header's cell from its system and stores it in the current crystal.
 void completecell(ImportHeader* h);
 
+// Whether a cell value of the header is one the file gave: a reader leaves a value the
+// file did not give at 0, and a file writes 0 for one it does not know (a -0, or a text
+// that is no number, is a value given).
+bool cellvaluegiven(double v);
+
 // Whether the header holds a cell the file gave (every value given, if not all
 // possible), and whether it names any symmetry (symbol, Hall symbol, number 1..230 or
 // operators). importfinish refuses a header with neither.

@@ -46,7 +46,7 @@ bool readops(Take take, std::string* why)
     const std::string text = optext(cb.symxyz(i).c_str());
     if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
       ClearSgError();
-      std::string fault = symopfault(text.c_str());
+      std::string fault = symopfault(cb.symxyz(i).c_str());
       if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(std::move(fault));
       continue;
     }

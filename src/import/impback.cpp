@@ -45,7 +45,7 @@ constexpr const char* kPdb =
 bool opsstarted = false;     // begindataset has run: the operator list belongs to this import
 // The operators of this list refused when they were stored (the rest is not the file's
 // list): how many were stored before each, and why.
-std::vector<std::pair<int, std::string>> opsdropped;
+DroppedOps opsdropped;
 bool opslimitshown = false;  // the operator limit message of this import came
 bool setslimitshown = false; // the data-set limit message of this import came
 int natoms = 0;              // atom records handed over

@@ -3,11 +3,9 @@
 // crystal with the setting it is drawn in.
 #include "import/impgroup.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -80,27 +78,6 @@ struct OpsGroup {
   OpsFault fault = OpsFault::None;
   std::string why;  // the layer's reason of NoGroup; the operators to blame of Ignored
 };
-
-using DroppedOps = std::vector<std::pair<int, std::string>>;
-
-// Every operator of the file that cannot be read, in file order, each once, one to a
-// line: those refused when they were stored and those stored that do not read.
-std::string unreadableops(const DroppedOps& dropped)
-{
-  std::vector<std::string> lines;
-  auto add = [&lines](const std::string& line) {
-    if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
-  };
-  std::size_t d = 0;
-  for (int i = 1; i <= cb.nsymxyz; i++) {
-    for (; d < dropped.size() && dropped[d].first < i; d++) add(dropped[d].second);
-    add(symopfault(cb.symxyz(i).c_str()));
-  }
-  for (; d < dropped.size(); d++) add(dropped[d].second);
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
-}
 
 // The group of the stored operators: the completed group (spgfromops, in any setting),
 // else, when the completion does not know their setting (a centred group in a

@@ -2,11 +2,8 @@
 // operators, the messages on what became of them, and the group set in the crystal.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "import/impback.h"
+#include "spacegroup/spacegroup.h"
 
 namespace vx {
 
@@ -17,7 +14,7 @@ struct GroupTerms {
   bool otheraxis = false;         // a monoclinic cell with a unique axis other than b
   // The file's operators refused when they were stored, in file order: how many were
   // stored before each, and why ("Symmetry operator TEXT cannot be read: ...").
-  std::vector<std::pair<int, std::string>> dropped;
+  DroppedOps dropped;
 };
 
 // Gives the current crystal, which holds the header's symbols, cell, system and

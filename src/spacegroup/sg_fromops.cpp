@@ -34,27 +34,25 @@ int opcount() { return std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz); }
 
 // The operators of the slots, read one after the other, each handed with its text to
 // take until take returns false. False when one cannot be read or take returned false;
-// why, when given, then receives symopfault's reason for every operator that cannot be
-// read, each once, one to a line (empty when all of them read).
+// why, when given (and empty), then receives the reasons of those that cannot be read
+// (unreadableops).
 template <class Take>
 bool readops(Take take, std::string* why)
 {
   bool taking = true;
-  std::vector<std::string> faults;
+  bool read = true;
   for (int i = 1; i <= opcount(); i++) {
     SeitzMx s;
     const std::string text = optext(cb.symxyz(i).c_str());
     if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
       ClearSgError();
-      std::string fault = symopfault(cb.symxyz(i).c_str());
-      if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(std::move(fault));
+      read = false;
       continue;
     }
     if (taking) taking = take(s, text);
   }
-  if (why)
-    for (const std::string& fault : faults) *why += (why->empty() ? "" : "\n") + fault;
-  return taking && faults.empty();
+  if (why && !read) *why = unreadableops();
+  return taking && read;
 }
 
 // The centring of a lattice code 2..9 (A, B, C, F, I, R, and S, T left behind by a
@@ -98,6 +96,23 @@ std::string symopfault(const char* slot)
   char head[128];
   std::snprintf(head, sizeof head, "Symmetry operator %.80s cannot be read", text.c_str());
   return reason.empty() ? std::string(head) : std::string(head) + ": " + reason;
+}
+
+std::string unreadableops(const DroppedOps& dropped)
+{
+  std::vector<std::string> lines;
+  auto add = [&lines](const std::string& line) {
+    if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+  };
+  std::size_t d = 0;
+  for (int i = 1; i <= opcount(); i++) {
+    for (; d < dropped.size() && dropped[d].first < i; d++) add(dropped[d].second);
+    add(symopfault(cb.symxyz(i).c_str()));
+  }
+  for (; d < dropped.size(); d++) add(dropped[d].second);
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string* why)

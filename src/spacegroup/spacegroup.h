@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "spacegroup/sg_lib.h"
 
@@ -108,6 +110,15 @@ void dhlist(const SgRecord& sg);
 // "Symmetry operator TEXT cannot be read", with the reason where one is known
 // (ParseSymXYZ) after ": "; empty when it reads.
 std::string symopfault(const char* slot);
+
+// The operators of a file refused when they were stored (they never reached a slot),
+// in file order: how many were stored before each, and why.
+using DroppedOps = std::vector<std::pair<int, std::string>>;
+
+// Every operator of the file that cannot be read, in file order, each once, one to a
+// line: the reasons of dropped where they stood among the cb.nsymxyz slots of
+// cb.symxyz, and symopfault of each slot that does not read. Empty when there is none.
+std::string unreadableops(const DroppedOps& dropped = {});
 
 // Space group of the current crystal from the cb.nsymxyz operators in cb.symxyz.
 // Returns 1 when a group was assigned, 0 otherwise. With keep, the completed record

@@ -108,6 +108,15 @@ void carryforms(const SgBasis& b)
   }
 }
 
+// The current crystal's cell (into cell) and the cell of its metric averaged over the
+// rotations (into ideal): whether the one fits the other (fits).
+bool fitsmetric(const std::vector<Mat>& rots, double cell[6], double ideal[6])
+{
+  getcell(cb.ixtl, cell);
+  metriccell(averagedmetric(cellmetric(cell), rots), ideal);
+  return fits(cell, ideal);
+}
+
 // A cell that fits the group on its own axes takes the group's metric (a file rounds
 // its cell: a right angle may come as 89.99996), and the crystal system of that
 // metric. A value the average leaves within rounding keeps the file's digits; a cell
@@ -116,9 +125,7 @@ bool keepgroupmetric(const std::vector<Mat>& rots)
 {
   const int x = cb.ixtl;
   double cell[6], ideal[6];
-  getcell(x, cell);
-  metriccell(averagedmetric(cellmetric(cell), rots), ideal);
-  if (!fits(cell, ideal)) return false;
+  if (!fitsmetric(rots, cell, ideal)) return false;
   for (int i = 0; i < 6; i++)
     if (std::fabs(ideal[i] - cell[i]) <= 1e-12 * std::fabs(cell[i])) ideal[i] = cell[i];
   if (std::equal(ideal, ideal + 6, cell)) return true;
@@ -178,11 +185,9 @@ bool nearrhombaxes()
   static const std::vector<Mat> kTurns = {Mat{0, 0, 1, 1, 0, 0, 0, 1, 0}, Mat{0, 1, 0, 0, 0, 1, 1, 0, 0},
                                           Mat{1, 0, 0, 0, 1, 0, 0, 0, 1}};
   double cell[6], ideal[6];
-  getcell(cb.ixtl, cell);
-  metriccell(averagedmetric(cellmetric(cell), kTurns), ideal);
   // Axes at right angles within that rounding are cubic ones (the unit cell of a file
   // without one too): an R group on them keeps the tables' setting.
-  return fits(cell, ideal) && std::fabs(ideal[3] - 90.0) > kAngleFit;
+  return fitsmetric(kTurns, cell, ideal) && std::fabs(ideal[3] - 90.0) > kAngleFit;
 }
 
 SettingFit fitsetting(const SgRecord& sg)

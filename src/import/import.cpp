@@ -167,7 +167,7 @@ void SetImportType(int type)
   resetatomcount();
 }
 
-void refuseimport(const std::string& text) { ui::message(kImportRefusalTitle, text, ui::Icon::Error); }
+void refuseimport(const std::string& text) { ui::message(kImportRefusalTitle, text); }
 
 bool OpenImportFile(bool open)
 {

@@ -22,7 +22,8 @@ namespace vx {
 
 // The title of every import refusal.
 inline constexpr const char* kImportRefusalTitle = "Error";
-// Shows an import refusal: the text titled kImportRefusalTitle, with the error sign.
+// Shows an import refusal: the text titled kImportRefusalTitle, which calls for the error
+// sign (ui::Icon).
 void refuseimport(const std::string& text);
 
 // A reader: its file argument is null when the reader asks for options and file itself.

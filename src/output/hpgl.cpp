@@ -507,17 +507,24 @@ void scratchplay()
 
 // --- the writer --------------------------------------------------------------------------------
 
+const char* plotrefusal(double d, double a)
+{
+  if (sb.pltype == 0) return "No pen plotter is chosen (Pen Plotter Settings): nothing was written.";
+  if (const char* refusal = framerefusal(a, d, sb.plunits)) return refusal;
+  const double border = sb.plborder * sb.plunits;
+  if (!(border >= 0)) return "The blank border must be 0 or more: nothing was written.";
+  if (!(a - 2 * border >= 1) || !(d - 2 * border >= 1))
+    return "The blank border leaves no room for the plot: nothing was written.";
+  return nullptr;
+}
+
 void writeplot(double xo, double yo, double d, double a)
 {
-  if (sb.pltype == 0) {
-    msgbox("No pen plotter is chosen (Pen Plotter Settings): nothing was written.");
-    return;
-  }
-  if (sb.pldest == 0) {
+  if (sb.pltype != 0 && sb.pldest == 0) {
     msgbox("The pen plotter output goes to a file only: nothing was written.");
     return;
   }
-  if (const char* refusal = framerefusal(a, d, sb.plunits)) {
+  if (const char* refusal = plotrefusal(d, a)) {
     msgbox(refusal);
     return;
   }
@@ -528,14 +535,6 @@ void writeplot(double xo, double yo, double d, double a)
   // The blank border (inches) is kept clear on every side: the picture is fitted to
   // what is left.
   const double border = sb.plborder * sb.plunits;
-  if (!(border >= 0)) {
-    msgbox("The blank border must be 0 or more: nothing was written.");
-    return;
-  }
-  if (!(a - 2 * border >= 1) || !(d - 2 * border >= 1)) {
-    msgbox("The blank border leaves no room for the plot: nothing was written.");
-    return;
-  }
   xo += border;
   yo += border;
   a -= 2 * border;

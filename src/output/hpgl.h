@@ -23,8 +23,15 @@ namespace vx {
 // or one that leaves less than a plotter unit either way: it says so and writes
 // nothing. A file that cannot be made shows "File open failed"; a failed
 // write shows "WriteFile error" once, stops the plot and keeps the old file.
-// Sets devcode 3 and leaves it set.
+// Sets devcode 3 and leaves it set. The dialog asks plotrefusal before it stores.
 void writeplot(double xo, double yo, double d, double a);
+
+// What keeps writeplot from writing a rectangle of extents d down and a across
+// (plotter units), in the words writeplot shows: no plotter (sb.pltype 0), a rectangle
+// under one plotter unit either way or plotter units per inch under 1 (framerefusal),
+// a negative blank border, or one that leaves less than a plotter unit either way;
+// null when nothing keeps it.
+const char* plotrefusal(double d, double a);
 
 // --- the plot file ------------------------------------------------------------------
 // Opens the plot file the command lines go to (a temporary file beside path, renamed

@@ -208,4 +208,48 @@ TEST_F(PenPlotterOutput, FrameUnderOnePlotterUnitIsRefused)
   }
 }
 
+// What keeps the plotter writer from writing is refused by OK itself, titled Error:
+// no plotter chosen, or a blank border that is negative or leaves no room in the frame
+// or the full page. Nothing is stored and the writer is not started.
+TEST_F(PenPlotterOutput, WhatThePlotterCannotWriteIsRefusedByOk)
+{
+  const char* const noplotter = "No pen plotter is chosen (Pen Plotter Settings): nothing was written.";
+  const char* const noroom = "The blank border leaves no room for the plot: nothing was written.";
+  const char* const negative = "The blank border must be 0 or more: nothing was written.";
+  struct Case {
+    int outype, pltype;
+    double border;  // inches; the frame typed is 5 x 3 inches, the full page 10.15 x 7.80
+    const char* refusal;
+  } cases[] = {
+      {1, 2, 1.49, nullptr}, {1, 2, 1.5, noroom},  {1, 2, 3, noroom},   {1, 2, -0.25, negative},
+      {1, 0, 0, noplotter},  {0, 2, 3.8, nullptr}, {0, 2, 3.9, noroom}, {0, 0, 0, noplotter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outype << " " << c.pltype << " " << c.border);
+    SetUp();
+    ui.clear();
+    sb.units = kUnitInches;
+    sb.pltype = c.pltype;
+    sb.plborder = c.border;
+    sb.outmode = 0;
+    PenplotFields f = penplot_copyin();
+    f.outype = c.outype;
+    f.frame[0] = 5;  // typed: stored only when OK goes through
+    ShowRefusal(penplot_ok(f));
+    if (c.refusal) {
+      EXPECT_EQ(penplot_refusal(f), c.refusal);
+      EXPECT_TRUE(calls.empty());
+      ASSERT_EQ(ui.said(), std::vector<std::string>{std::string(kRefusalTitle) + "|" + c.refusal});
+      EXPECT_EQ(sb.plframe[0], 4);
+      EXPECT_EQ(sb.outmode, 0);
+    } else {
+      EXPECT_EQ(penplot_refusal(f), "");
+      EXPECT_EQ(calls.size(), 1u);
+      EXPECT_TRUE(ui.said().empty());
+      EXPECT_EQ(sb.plframe[0], 5);
+    }
+    calls.clear();
+  }
+}
+
 }  // namespace vx::test

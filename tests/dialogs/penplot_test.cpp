@@ -140,6 +140,34 @@ TEST_F(PenPlotterDialog, FrameUnderOnePlotterUnitKeepsTheDialogOpen)
   EXPECT_EQ(sb.plframe[1], 3);
 }
 
+// What the plotter writer cannot write is refused by OK in the dialog, which stays
+// open: no plotter chosen, or a blank border that leaves no room in the frame typed.
+TEST_F(PenPlotterDialog, WhatThePlotterCannotWriteKeepsTheDialogOpen)
+{
+  struct Case {
+    int pltype;
+    double border;  // inches, around the 4 x 3 inch frame
+    const char* refusal;
+  } cases[] = {{0, 0, "No pen plotter is chosen (Pen Plotter Settings): nothing was written."},
+               {2, 1.5, "The blank border leaves no room for the plot: nothing was written."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    sb.pltype = c.pltype;
+    sb.plborder = c.border;
+    EXPECT_EQ(run(
+                  [](wxDialog* d) {
+                    type(d, kSizeAcross, "5");
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  },
+                  {{"Error", c.refusal, wxID_OK}}),
+              0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(sb.plframe[0], 4);
+  }
+}
+
 // Settings opens the plotter settings; the name shown stays until the next opening.
 TEST_F(PenPlotterDialog, SettingsOpensThePlotterSettings)
 {

@@ -3,6 +3,7 @@
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "output/frameunits.h"
+#include "output/hpgl.h"
 #include "output/writers.h"
 
 namespace vx {
@@ -53,7 +54,7 @@ PlotRect penplot_rect(const PenplotFields& f)
 std::string penplot_refusal(const PenplotFields& f)
 {
   const PlotRect r = penplot_rect(f);
-  if (const char* why = framerefusal(r.a, r.d, sb.plunits)) return why;
+  if (const char* why = plotrefusal(r.d, r.a)) return why;
   return {};
 }
 

@@ -42,8 +42,10 @@ void penplot_dots(const PenplotFields& f, double* dots);
 // size across.
 PlotRect penplot_rect(const PenplotFields& f);
 
-// What keeps OK from storing, or an empty text: plotter units per inch under 1, or a rectangle
-// under one plotter unit either way.
+// What keeps OK from storing, or an empty text: what keeps the plotter writer from
+// writing the rectangle (plotrefusal, output/hpgl.h): no plotter chosen, plotter units
+// per inch under 1, a rectangle under one plotter unit either way, or a blank border
+// that is negative or leaves no room in it.
 std::string penplot_refusal(const PenplotFields& f);
 
 // OK: stores the frame in inches, pldest, plorient, ploutype; landscape = plorient,

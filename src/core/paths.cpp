@@ -1,9 +1,11 @@
 #include "core/paths.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/cstrings.h"
 #include "core/state_block.h"
@@ -39,6 +41,25 @@ std::FILE* openregular(const char* path, const char* mode)
   std::FILE* fp = ::fdopen(fd, mode);
   if (!fp) ::close(fd);
   return fp;
+}
+
+std::string maketempfile(const char* stem, const char* suffix, std::FILE** file, const char* mode)
+{
+  const char* dir = std::getenv("TMPDIR");
+  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + stem + "XXXXXX" + suffix;
+  const int fd = ::mkstemps(path.data(), static_cast<int>(std::strlen(suffix)));
+  if (fd < 0) return {};
+  if (!file) {
+    ::close(fd);
+    return path;
+  }
+  *file = ::fdopen(fd, mode);
+  if (!*file) {
+    ::close(fd);
+    std::remove(path.c_str());
+    return {};
+  }
+  return path;
 }
 
 }  // namespace vx

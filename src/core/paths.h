@@ -23,4 +23,10 @@ std::string pathrefusaltext(const std::string& path);
 // set) when the file cannot be opened or is no regular file.
 std::FILE* openregular(const char* path, const char* mode = "r");
 
+// Makes a new, empty file in the temporary folder (TMPDIR, or /tmp when it is unset or
+// empty), named stem, six characters that no other file's name there has, and suffix.
+// With file, it is left open in *file in mode (fdopen); without, it is closed. Its
+// path; empty, and nothing left behind, when it cannot be made or opened.
+std::string maketempfile(const char* stem, const char* suffix = "", std::FILE** file = nullptr, const char* mode = "w");
+
 }  // namespace vx

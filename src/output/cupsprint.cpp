@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths.h"
 #include "core/ui.h"
 #include "draw/psprims.h"
 
@@ -79,17 +80,6 @@ void jobsink(const char* text)
   if (std::fputs(text, jobfile) == EOF) jobfailed = true;
 }
 
-// A temporary file in TMPDIR (or /tmp) made from stem; empty when none can be made.
-std::string tempfile(const char* stem)
-{
-  const char* dir = std::getenv("TMPDIR");
-  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/" + stem + "XXXXXX";
-  const int fd = mkstemp(tmpl.data());
-  if (fd < 0) return {};
-  close(fd);
-  return tmpl;
-}
-
 // Runs Ghostscript on the PostScript file ps, writing the PDF file pdf; its own
 // arguments, no shell, its output discarded. The exit status, or -1 when it could not
 // be run.
@@ -122,7 +112,7 @@ int ghostscriptpdf(const std::string& ps, const std::string& pdf)
 // failure is told and leaves target as it was.
 void writepdf(const std::string& ps, const std::string& target)
 {
-  const std::string pdf = tempfile("vorixpdf");
+  const std::string pdf = maketempfile("vorixpdf");
   const int status = pdf.empty() ? -1 : ghostscriptpdf(ps, pdf);
   std::error_code ec;
   if (status == 0 && std::filesystem::file_size(pdf, ec) > 0 && !ec) {
@@ -210,18 +200,12 @@ bool printerresolutions(Resolutions& res)
 bool psjobbegin()
 {
   psjobend(false);  // a job left open by an earlier page is dropped
-  const char* dir = std::getenv("TMPDIR");
-  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/vorixpsXXXXXX";
-  int fd = mkstemp(tmpl.data());
-  if (fd < 0 || !(jobfile = fdopen(fd, "w"))) {
-    if (fd >= 0) {
-      close(fd);
-      std::remove(tmpl.c_str());
-    }
+  std::string path = maketempfile("vorixps", "", &jobfile);
+  if (path.empty()) {
     ui::message("Error", "Printing - cannot create a temporary file for the PostScript job");
     return false;
   }
-  jobpath = tmpl;
+  jobpath = path;
   jobfailed = false;
   setpsjobsink(jobsink);
   return true;

@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/paths.h"
 #include "core/project.h"
 #include "core/restore.h"
 #include "core/state_block.h"
@@ -19,8 +20,8 @@
 #include "core/ui.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
-#include "draw/zones.h"
 #include "draw/psprims.h"
+#include "draw/zones.h"
 #include "files/atomicfile.h"
 #include "output/cupsprint.h"
 #include "output/outseams.h"
@@ -38,18 +39,6 @@ constexpr double kDefaultPageWidth = 8.5;   // inches
 constexpr double kDefaultPageHeight = 11.0;
 
 double single(double v) { return static_cast<double>(static_cast<float>(v)); }
-
-// A new, empty file of a name no one else holds in the temporary folder (TMPDIR or
-// /tmp); empty when none could be made.
-std::string tempepsfile()
-{
-  const char* dir = std::getenv("TMPDIR");
-  std::string path = std::string(dir && *dir ? dir : "/tmp") + "/vorix-XXXXXX.eps";
-  int fd = mkstemps(path.data(), 4);
-  if (fd < 0) return {};
-  close(fd);
-  return path;
-}
 
 }  // namespace
 
@@ -77,7 +66,7 @@ bool openeps(EpsTarget& t, bool cancelmsg)
 {
   if (sb.psdest == 0) {
     t.temp = true;
-    t.path = tempepsfile();
+    t.path = maketempfile("vorix-", ".eps");
   } else if (!choosesavefile("Write an EPS File", "eps", "EPS files (*.eps)|*.eps;*.eps", t.path)) {
     if (cancelmsg) msgbox("Failed to open file");
     sb.iabort = 1;

@@ -13,6 +13,7 @@
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/modes.h"
+#include "core/paths.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "draw/device.h"
@@ -448,19 +449,14 @@ void scratchopen()
   // that the replay draws them (a single-pen plotter records pen 0).
   sb.plrecpen = singlepenbycommand() ? sb.plpen : 0;
   if (sb.plpenmode == 0) sb.plpens[++sb.nplpens] = sb.plrecpen;
-  const char* dir = std::getenv("TMPDIR");
-  std::string name = std::string(dir && *dir ? dir : "/tmp") + "/vorixplotXXXXXX";
-  int fd = mkstemp(name.data());
-  if (fd >= 0) {
-    sb.scratchfp = fdopen(fd, "w+");
-    if (!sb.scratchfp) {
-      close(fd);
-      unlink(name.c_str());
-    } else {
-      scratchname = name;
-    }
+  std::FILE* fp = nullptr;
+  std::string name = maketempfile("vorixplot", "", &fp, "w+");
+  if (name.empty()) {
+    msgbox("Error opening scratch file");
+    return;
   }
-  if (!sb.scratchfp) msgbox("Error opening scratch file");
+  sb.scratchfp = fp;
+  scratchname = std::move(name);
 }
 
 void scratchline(double x1, double y1, double x2, double y2)

@@ -12,6 +12,7 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/crystal_block.h"
@@ -245,9 +246,11 @@ bool writemovie()
     return false;
   }
   const OutSeams& seams = outseams();
-  const std::string path = seams.moviefile
-                               ? seams.moviefile("Enter movie file name:", sb.lastdir.c_str(), outputname("mov"))
-                               : std::string();
+  const std::optional<std::string> chosen =
+      seams.moviefile ? seams.moviefile("Enter movie file name:", sb.lastdir.c_str(), outputname("mov"))
+                      : std::string();
+  if (!chosen) return false;  // the chooser has said why
+  const std::string& path = *chosen;
   if (path.empty()) {
     ui::message(kMessageTitle, "File not selected");
     return false;

@@ -12,7 +12,8 @@ namespace vx {
 // Writes the movie of sb.movwh (element 1 the width, 0 the height) at sb.rastbits bits
 // and sb.movfps frames a second: asks for the file through the movie save chooser
 // (outseams().moviefile, "Enter movie file name:", outputname("mov"); a cancel shows
-// "File not selected" titled "Message" and writes nothing), renders a frame of the
+// "File not selected" titled "Message" and writes nothing, a path the chooser refuses
+// writes nothing with only the chooser's refusal shown), renders a frame of the
 // present view, turns the model by sb.movstep about sb.movaxis, and so on while the
 // covered angle plus the step does not exceed sb.movtotal (at most 360 frames); then
 // turns the model back. Frame k starts at k x (600 / movfps) and lasts 600 / movfps

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ struct OutSeams {
                      const std::string& ext, const std::string& filter, std::string& path)>
       savefile;
   // Save chooser of the QuickTime movie: prompt ("Enter movie file name:"), folder
-  // offered, proposed name ("quartz.mov"). The chosen path, empty when cancelled.
-  std::function<std::string(const std::string& prompt, const std::string& folder, const std::string& name)>
+  // offered, proposed name ("quartz.mov"). The chosen path, empty when cancelled; none
+  // (nullopt) when the chooser refused the path chosen and has shown why.
+  std::function<std::optional<std::string>(const std::string& prompt, const std::string& folder,
+                                           const std::string& name)>
       moviefile;
   // Puts a picture on the clipboard: the PICT bytes (without the 512-byte file header)
   // and, when given, a bitmap of it for programs that do not read PICT. True when the

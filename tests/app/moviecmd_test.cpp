@@ -127,6 +127,26 @@ TEST_F(MovieCommand, BothSaveDialogsOfferTheirKindAndACancelSaysSo)
     EXPECT_TRUE(e.path().extension() != ".swf" && e.path().extension() != ".mov") << e.path();
 }
 
+// A MOV path too long to be kept is refused by the save dialog: its refusal is the one
+// box shown (no "File not selected" after it) and nothing is written.
+TEST_F(MovieCommand, ARefusedMoviePathShowsOnlyItsRefusal)
+{
+  const std::string folder = dir + "/refused";
+  fs::create_directories(folder);
+  chosenPath = folder + "/" + std::string(300, 'm') + ".mov";
+  const std::string refusal = "Path of " + std::to_string(chosenPath.size()) +
+                              " characters is too long to be kept (at most 255):\n" + chosenPath;
+  ModalScript script;
+  script.expect("Rotation Movie File", "", wxID_NONE, live([](wxDialog* d) {
+                  pick(d, Cmovie::kIdType, 0);
+                  click(d, wxID_OK);
+                }));
+  script.expect("Error", refusal, wxID_OK);
+  command(g, id::RotationMovie);
+  EXPECT_EQ(script.shown(), 2);
+  EXPECT_TRUE(fs::is_empty(folder)) << "nothing is written";
+}
+
 // A movie the user cancels, or one that fails after some frames were turned, leaves
 // the crystal where it was and the view not turned since it was last oriented (Quit
 // then asks nothing about the orientation), with a negative increment too, and after

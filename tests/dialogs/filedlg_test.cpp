@@ -147,7 +147,7 @@ TEST_F(FileDlgTest, MoviePathTooLongToKeepIsRefusedWithAMessage)
                 static_cast<int>(longpath.size()), longpath.c_str());
   ModalScript script;
   script.expect("Error", text, wxID_OK);
-  EXPECT_EQ(NavSaveMovieFile("Enter movie file name:", sb.lastdir.c_str(), "untitled.MOV"), "");
+  EXPECT_EQ(NavSaveMovieFile("Enter movie file name:", sb.lastdir.c_str(), "untitled.MOV"), std::nullopt);
   EXPECT_STREQ(sb.moviespec.c_str(), "old.mov");
 
   answerpath = wxString::FromUTF8((dir + "/turn.pict").c_str());

@@ -69,15 +69,15 @@ wxString opendir()
 }
 
 // Save dialog of the movie and PICT writers, showing the files of wildcard; the path,
-// or empty.
-std::string savespec(const char* message, const char* folder, const char* name, const wxString& wildcard)
+// empty when cancelled, none when refused (its refusal shown).
+std::optional<std::string> savespec(const char* message, const char* folder, const char* name, const wxString& wildcard)
 {
   wxFileDialog dlg(nullptr, wxs(message), wxs(folder), wxs(name), wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   std::string path = utf8(choose(dlg));
-  if (path.empty()) return {};
+  if (path.empty()) return path;
   if (const Refusal why = storepath(sb.moviespec, path); why) {
     ShowRefusal(why);
-    return {};
+    return std::nullopt;
   }
   return path;
 }
@@ -117,16 +117,16 @@ bool NavOpenFile(const char* prompt, const char* ext, const char* label, std::st
   return true;
 }
 
-std::string NavSaveMovieFile(const char* message, const char* folder, const char* name)
+std::optional<std::string> NavSaveMovieFile(const char* message, const char* folder, const char* name)
 {
   return savespec(message, folder, name, wxs(savefilter("mov", "MOV files").c_str()));
 }
 
 bool NavSavePictFile(const char* message, const char* folder, const char* name, std::string& spec)
 {
-  std::string path = savespec(message, folder, name, wxFileSelectorDefaultWildcardStr);
-  if (path.empty()) return false;
-  spec = path;
+  const std::optional<std::string> path = savespec(message, folder, name, wxFileSelectorDefaultWildcardStr);
+  if (!path || path->empty()) return false;
+  spec = *path;
   return true;
 }
 

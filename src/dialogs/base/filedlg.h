@@ -5,6 +5,7 @@
 // Paths are carried whole as strings: a path that is cut names another file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -36,8 +37,10 @@ bool NavOpenFile(const char* prompt, const char* ext, const char* label, std::st
 
 // Save dialogs of the movie and PICT writers; the movie's shows the MOV files
 // ("MOV files (*.mov)|*.mov;*.MOV"). The chosen path is also kept in `moviespec`; a
-// path too long for it is refused with a message, as a cancel.
-std::string NavSaveMovieFile(const char* message, const char* folder, const char* name);
+// path too long for it is refused with a message: the movie's chooser returns no path
+// (nullopt), which tells it from a cancel (an empty path); the PICT's returns false,
+// as for a cancel.
+std::optional<std::string> NavSaveMovieFile(const char* message, const char* folder, const char* name);
 bool NavSavePictFile(const char* message, const char* folder, const char* name, std::string& spec);
 
 }  // namespace vx

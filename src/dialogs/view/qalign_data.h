@@ -18,7 +18,7 @@ using QalignFields = AlignSetting<double>;
 
 // Reads the pair from its slot; the current crystal (cb.ixtl) stays as it is.
 QalignFields qalign_copyin();
-// What OK refuses, in a box titled "Message": a first direction without direction,
+// What OK refuses, in a box titled kRefusalTitle: a first direction without direction,
 // or a given second one without (kZeroIndices); a given pair that is not
 // perpendicular ("Face normal and vector must be perpendicular"). Nothing is stored
 // or shown.

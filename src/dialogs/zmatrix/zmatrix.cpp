@@ -209,14 +209,13 @@ bool Czmatrix::GetGrid()
   // Every field must read before anything is taken.
   for (const auto& [id, text] : TakeFieldValues()) {
     const int k = id - kIdOrient;
-    ShowRefusal(
-        Refusal(std::string(kOrientRows[k / 3]) + " " + kAxes[k % 3] + ": " + invalidmsg(text.utf8_string()), "Error"));
+    ShowRefusal(Refusal(std::string(kOrientRows[k / 3]) + " " + kAxes[k % 3] + ": " + invalidmsg(text.utf8_string())));
     return false;
   }
   const ZmatGrid g = ReadGrid();
   const std::string fault = zmatgridfault(g, view.toprow);
   if (!fault.empty()) {
-    ShowRefusal(Refusal(fault, "Error"));
+    ShowRefusal(Refusal(fault));
     return false;
   }
   double o[9];

@@ -126,21 +126,6 @@ TEST_F(PenPlotterSettings, OverLongOtherNameIsRefused)
   EXPECT_EQ(ppset_refusal(f), "");
 }
 
-// The blank border is kept clear around a plot: a border below 0 is refused, not stored.
-TEST_F(PenPlotterSettings, NegativeBorderIsRefused)
-{
-  const struct {
-    double border;
-    const char* refusal;
-  } rows[] = {{0, ""}, {0.25, ""}, {-0.01, "The blank border must be 0 or more"}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.border);
-    PpsetFields f = ppset_copyin();
-    f.border = r.border;
-    EXPECT_EQ(ppset_refusal(f), r.refusal);
-  }
-}
-
 TEST_F(PenPlotterSettings, GetDataReadsOnlyAnotherChoice)
 {
   shipped();

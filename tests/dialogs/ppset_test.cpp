@@ -154,6 +154,37 @@ TEST_F(PenPlotterSettingsDialog, NameTooLongForTheSettingIsRefused)
   EXPECT_EQ(sb.plname, "HPGL");
 }
 
+// The blank border is kept clear around a plot: its field refuses a border below 0,
+// naming the field; the dialog stays open and nothing is stored.
+TEST_F(PenPlotterSettingsDialog, NegativeBorderIsRefused)
+{
+  const struct {
+    const char* typed;
+    double stored;
+    const char* refusal;  // null: OK stores
+  } rows[] = {{"0", 0, nullptr},
+              {"0.25", 0.25, nullptr},
+              {"-0.01", 0.5, "Blank border: Value of -0.01 is lower than limit of 0"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.typed);
+    SetUp();
+    sb.plborder = 0.5;
+    std::vector<ExpectedModal> boxes;
+    if (r.refusal) boxes.push_back({"Error", r.refusal, wxID_OK});
+    EXPECT_EQ(run(
+                  [&r](wxDialog* d) {
+                    type(d, kBorder, r.typed);
+                    click(d, wxID_OK);
+                    if (!r.refusal) return;
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  },
+                  boxes),
+              r.refusal ? 0 : 1);
+    EXPECT_EQ(sb.plborder, r.stored);
+  }
+}
+
 TEST_F(PenPlotterSettingsDialog, CommandsOpensThePenPlotterCommands)
 {
   EXPECT_EQ(run([](wxDialog* d) {

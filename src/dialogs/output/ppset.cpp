@@ -2,6 +2,7 @@
 #include "dialogs/output/outunits.h"
 
 #include <initializer_list>
+#include <limits>
 
 #include <wx/button.h>
 #include <wx/radiobox.h>
@@ -68,7 +69,8 @@ void Cppset::CreateControls()
       0, wxRIGHT, kControlBorder);
   bottom->Add(field(kIdPen, "IDC_EDITPNUM", 4), 0, wxTOP, 3 * kControlBorder + 4);
   auto* grid = new wxFlexGridSizer(2, kControlBorder, kControlBorder);
-  AddNumberRow(this, grid, {wxID_ANY, "Blank border:", kIdBorder, 7, "IDC_EDITBBOR"}, &data.border);
+  AddNumberRow(this, grid, {wxID_ANY, "Blank border:", kIdBorder, 7, "IDC_EDITBBOR"}, &data.border, kBorderMin,
+               std::numeric_limits<double>::max());
   AddNumberRow(this, grid, {wxID_ANY, "Speed number:", kIdSpeed, 7, "IDC_EDITSPEED"}, &data.speed);
   bottom->Add(grid, 0, wxLEFT | wxALIGN_BOTTOM, 4 * kControlBorder);
 

@@ -56,7 +56,6 @@ std::string ppset_refusal(const PpsetFields& f)
   constexpr int width = decltype(sb.plname)::capacity() - 1;
   if (f.choice == kPlotOther && f.name.size() > static_cast<std::size_t>(width))
     return strformat("The plotter name may have at most %d characters", width);
-  if (!(f.border >= 0)) return "The blank border must be 0 or more";
   return {};
 }
 

@@ -35,8 +35,12 @@ PpsetFields ppset_copyin();
 // cannot be read (both titled "Error").
 void readplotterdata(int choice);
 
+// The least blank border (inches) the field takes; it has no upper limit.
+inline constexpr double kBorderMin = 0;
+
 // What keeps OK from storing, or empty: an other plotter's name longer than the 20
-// characters the setting holds, or a blank border below 0.
+// characters the setting holds. (The border's field refuses a border below
+// kBorderMin.)
 std::string ppset_refusal(const PpsetFields& f);
 
 // OK: the border, pen, speed and pen-change mode; no plotter: pltype 0 and the name

@@ -183,10 +183,13 @@ void drawpoint(const double* p, double& y, double& z)
 }
 
 // A place for the label of face f whose centre another face covers: the middle of the
-// points of f that no face covers, or where that middle is covered, the uncovered point
-// nearest to it. An individual of an interpenetration twin hides the middle of most of
-// its faces inside the other one, and shows their rims. False when no point of f shows.
-// `by` holds the coverers of f, worked out once for all the points tried.
+// points of f that no face covers, or where that middle is covered, the shown point
+// deepest in what shows (farthest from any point that does not show, the nearer to
+// the middle of two as deep). An individual of an interpenetration twin hides the
+// middle of most of its faces inside the other one, and shows their rims; two faces
+// that meet where the individuals cross would otherwise both be labelled at the
+// crossing. False when no point of f shows. `by` holds the coverers of f, worked out
+// once for all the points tried.
 bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
 {
   double u[3], v[3];
@@ -209,20 +212,27 @@ bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
   }
   if (!(hi[0] > lo[0] && hi[1] > lo[1])) return false;
   // The points of a grid across the face that lie in it and show.
-  std::vector<std::array<double, 3>> shown;
+  constexpr int g = kLabelGrid;
+  std::array<std::array<bool, g + 1>, g + 1> shows{};  // the rim of the grid shows nothing
+  std::vector<std::array<int, 2>> shown;
   double mid[3] = {0, 0, 0};
-  for (int i = 1; i < kLabelGrid; i++)
-    for (int j = 1; j < kLabelGrid; j++) {
-      const double a = lo[0] + (hi[0] - lo[0]) * i / kLabelGrid, b = lo[1] + (hi[1] - lo[1]) * j / kLabelGrid;
-      std::array<double, 3> p;
-      for (int k = 0; k < 3; k++) p[k] = o[k] + a * u[k] + b * v[k];
+  const auto gridpoint = [&](int i, int j) {
+    const double a = lo[0] + (hi[0] - lo[0]) * i / g, b = lo[1] + (hi[1] - lo[1]) * j / g;
+    std::array<double, 3> p;
+    for (int k = 0; k < 3; k++) p[k] = o[k] + a * u[k] + b * v[k];
+    return p;
+  };
+  for (int i = 1; i < g; i++)
+    for (int j = 1; j < g; j++) {
+      const std::array<double, 3> p = gridpoint(i, j);
       int inside = 0;
       ptinplane(f, inside, p.data());
       if (!inside) continue;
       double py, pz;
       drawpoint(p.data(), py, pz);
       if (covered(f, by, py, pz)) continue;
-      shown.push_back(p);
+      shows[i][j] = true;
+      shown.push_back({i, j});
       for (int k = 0; k < 3; k++) mid[k] += p[k];
     }
   if (shown.empty()) return false;
@@ -231,17 +241,35 @@ bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
   ptinplane(f, inside, mid);
   drawpoint(mid, y, z);
   if (inside && !covered(f, by, y, z)) return true;
-  const std::array<double, 3>* best = &shown[0];
-  double bestd = HUGE_VAL;
-  for (const std::array<double, 3>& p : shown) {
-    const double d =
-        (p[0] - mid[0]) * (p[0] - mid[0]) + (p[1] - mid[1]) * (p[1] - mid[1]) + (p[2] - mid[2]) * (p[2] - mid[2]);
-    if (d < bestd) {
-      bestd = d;
-      best = &p;
+  // Depth: the squared distance, across the plane, to the nearest grid point that does
+  // not show.
+  const double da = (hi[0] - lo[0]) / g, db = (hi[1] - lo[1]) / g;
+  const auto depth = [&](const std::array<int, 2>& at) {
+    double least = HUGE_VAL;
+    for (int i = 0; i <= g; i++)
+      for (int j = 0; j <= g; j++)
+        if (!shows[i][j]) {
+          const double x = (i - at[0]) * da, w = (j - at[1]) * db;
+          least = std::min(least, x * x + w * w);
+        }
+    return least;
+  };
+  const auto frommid = [&](const std::array<int, 2>& at) {
+    const std::array<double, 3> p = gridpoint(at[0], at[1]);
+    return (p[0] - mid[0]) * (p[0] - mid[0]) + (p[1] - mid[1]) * (p[1] - mid[1]) + (p[2] - mid[2]) * (p[2] - mid[2]);
+  };
+  const std::array<int, 2>* best = &shown[0];
+  double bestdepth = depth(*best), bestmid = frommid(*best);
+  for (const std::array<int, 2>& at : shown) {
+    const double d = depth(at), m = frommid(at);
+    if (d > bestdepth || (d == bestdepth && m < bestmid)) {
+      best = &at;
+      bestdepth = d;
+      bestmid = m;
     }
   }
-  drawpoint(best->data(), y, z);
+  const std::array<double, 3> p = gridpoint((*best)[0], (*best)[1]);
+  drawpoint(p.data(), y, z);
   return true;
 }
 

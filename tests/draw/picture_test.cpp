@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -364,6 +366,52 @@ TEST_F(TwinLabels, EveryFaceThatShowsAPartIsLabelled)
       EXPECT_LE(drawn[text], range.second) << text;
     }
     for (const auto& [text, count] : drawn) EXPECT_TRUE(want.count(text)) << text;
+  }
+}
+
+// The labels of a twin's faces that show only parts of themselves lie apart: two faces
+// whose visible parts meet where the individuals cross each get a place of their own,
+// not one on top of the other at the crossing. A label is a line of text: two overlap
+// when their starts lie within a text height of each other and within the longer
+// text's width.
+TEST_F(TwinLabels, LabelsOfFacesThatShowPartsDoNotLieOnTopOfEachOther)
+{
+  for (const char* file : {"staurolite-cross.vxm", "fluorite-twin.vxm", "quartz-japan-twin.vxm",
+                           "orthoclase-carlsbad.vxm", "spinel-twin.vxm"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(test::opensample(file));
+    test::screen();
+    qd::RecordingPort port;
+    setcurport(&port);
+    sb.persp = 0;
+    cb.labback = 0;
+    cb.labparen = 0;
+    cb.labsigns = 1;
+    cb.labels = 1;
+    facelabels(0);
+    setcurport(nullptr);
+    struct Label {
+      int h, v;
+      std::string text;
+    };
+    std::vector<Label> labels;
+    for (const std::string& l : port.lines) {
+      if (l.rfind("drawstring ", 0) != 0) continue;
+      Label label;
+      char text[64] = "";
+      ASSERT_EQ(std::sscanf(l.c_str(), "drawstring %d %d %63s", &label.h, &label.v, text), 3) << l;
+      label.text = text;
+      labels.push_back(label);
+    }
+    EXPECT_GE(labels.size(), 3u);
+    const int height = 9, charwidth = 6;  // the label font's, in screen pixels
+    for (std::size_t i = 0; i < labels.size(); i++)
+      for (std::size_t j = i + 1; j < labels.size(); j++) {
+        const Label &a = labels[i], &b = labels[j];
+        const int width = charwidth * static_cast<int>(std::max(a.text.size(), b.text.size()));
+        EXPECT_FALSE(std::abs(a.h - b.h) < width && std::abs(a.v - b.v) < height)
+            << a.text << " at " << a.h << "," << a.v << " and " << b.text << " at " << b.h << "," << b.v;
+      }
   }
 }
 

@@ -54,17 +54,27 @@ bool divisorfound(const SgRecord& sg, int h, int k, int l)
   return false;
 }
 
-// Inserts (h k l) before the first form of value v or more; the list keeps nmax forms.
+// Values this close (relative) are one value: a form and its opposite in an acentric
+// crystal share one value, and the spacings of forms that only the metric makes equal
+// agree to the rounding of their sums.
+constexpr double kSameValue = 1e-9;
+
+bool samevalue(double a, double b) { return std::fabs(a - b) <= kSameValue * std::max(std::fabs(a), std::fabs(b)); }
+
+// Inserts (h k l) before the first form of value v or more. The list keeps nmax forms
+// and every form after them whose value is that of the last one kept, so that a set of
+// equal values is never split, within the two forms the list leaves free.
 void insertform(int h, int k, int l, double v, int nmax)
 {
+  const int cap = cb.maxform - 2;
   int pos = cb.nform + 1;
   for (int f = 1; f <= cb.nform; f++)
     if (cb.formdist(f) >= v) {
       pos = f;
       break;
     }
-  if (pos > nmax) return;
-  int last = cb.nform < nmax ? cb.nform + 1 : nmax;
+  if (pos > cap) return;
+  int last = std::min(cb.nform + 1, cap);
   for (int f = last; f > pos; f--) copyform(f, f - 1);
   clearform(pos);
   cb.formhkl(pos, 1) = h;
@@ -73,7 +83,9 @@ void insertform(int h, int k, int l, double v, int nmax)
   cb.formdist(pos) = v;
   cb.formpat(pos) = 0;
   cb.formcolor(pos) = rgbpack(255, 255, 255);
-  cb.nform = last;
+  int keep = std::min(last, nmax);
+  while (keep < last && samevalue(cb.formdist(keep + 1), cb.formdist(nmax))) keep++;
+  cb.nform = keep;
 }
 
 }  // namespace

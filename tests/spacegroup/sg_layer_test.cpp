@@ -161,9 +161,12 @@ for h in range(0, 7):
             v = 1.0 / cell.calculate_d([h, k, l])
             if not dup((h, k, l), v) and not divisor((h, k, l)):
                 pos = next((i for i, (_, fv) in enumerate(forms) if fv >= v), len(forms))
-                if pos < 20:
-                    forms.insert(pos, [(h, k, l), v])
-                    del forms[20:]
+                forms.insert(pos, [(h, k, l), v])
+                # 20 forms, and those of the 20th value (a set of equal values whole).
+                keep = min(len(forms), 20)
+                while keep < len(forms) and abs(forms[keep][1] - forms[19][1]) <= 1e-9 * forms[19][1]:
+                    keep += 1
+                del forms[keep:]
 for f, v in forms:
     print(f[0], f[1], f[2], '%.9f' % (v / forms[0][1]))
 )PY";
@@ -584,6 +587,64 @@ TEST_F(SgLayer, GarnetListCalculatesWithoutDuplicateForms)
   calcxtl();
   EXPECT_EQ(messages(), std::vector<std::string>{});
   EXPECT_EQ(cb.nform, 20);
+}
+
+// The list's cut never falls inside a set of equal values: it keeps the forms of the
+// full list up to the last kept one and every form that shares that form's value.
+TEST_F(SgLayer, DonnayHarkerCutKeepsEqualValuesTogether)
+{
+  struct Case {
+    const char* symbol;
+    int sys;
+    double cell[6];
+  } cases[] = {
+      {"P3221", 4, {4.916, 4.916, 5.4054, 90.0, 90.0, 120.0}},
+      {"P1", 1, {5.0, 6.0, 7.0, 80.0, 85.0, 95.0}},
+      {"P4/mmm", 5, {4.0, 4.0, 4.0, 90.0, 90.0, 90.0}},
+  };
+  using Form = std::pair<std::array<int, 3>, double>;
+  auto list = [](const Case& c, int n) {
+    cb.dhnforms = n;
+    EXPECT_EQ(setspgrp(c.symbol, 0, 0, 0), 0) << c.symbol;
+    std::vector<Form> forms;
+    for (int f = 1; f <= cb.nform; f++)
+      forms.push_back({{cb.formhkl(f, 1), cb.formhkl(f, 2), cb.formhkl(f, 3)}, cb.formdist(f)});
+    return forms;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    clearmodel();
+    crystal(c.sys, c.cell[0], c.cell[1], c.cell[2], c.cell[3], c.cell[4], c.cell[5]);
+    const std::vector<Form> all = list(c, cb.maxform - 2);
+    ASSERT_GT(all.size(), 25u);  // beyond the cuts tried
+    for (int n : {1, 2, 5, 19, 20, 21}) {
+      SCOPED_TRACE(n);
+      const std::vector<Form> cut = list(c, n);
+      ASSERT_GE(cut.size(), static_cast<std::size_t>(n));
+      // The distances are relative to the first form, which both lists share.
+      const double edge = all[n - 1].second;
+      std::size_t expect = n;
+      while (expect < all.size() && std::fabs(all[expect].second - edge) < 1e-9 * edge) expect++;
+      ASSERT_EQ(cut.size(), expect);
+      std::vector<std::array<int, 3>> a, b;
+      for (std::size_t i = 0; i < expect; i++) {
+        a.push_back(all[i].first);
+        b.push_back(cut[i].first);
+        EXPECT_NEAR(cut[i].second, all[i].second, 1e-12);
+      }
+      std::sort(a.begin(), a.end());
+      std::sort(b.begin(), b.end());
+      EXPECT_EQ(a, b);
+    }
+  }
+  // The case a user met: quartz keeps all four forms at the 20th value, two of which
+  // fell beyond the cut.
+  clearmodel();
+  crystal(4, 4.916, 4.916, 5.4054, 90.0, 90.0, 120.0);
+  ASSERT_EQ(setspgrp("P3221", 0, 0, 0), 0);
+  EXPECT_EQ(cb.nform, 22);
+  for (auto [h, k, l] : {std::tuple{-2, -1, -1}, {2, 1, 1}, {-1, -2, -1}, {1, 2, 1}})
+    EXPECT_TRUE(hasform(h, k, l)) << h << " " << k << " " << l;
 }
 
 TEST_F(SgLayer, OppositeFormsAndBounds)

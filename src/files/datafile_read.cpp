@@ -16,6 +16,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/engine.h"
+#include "core/engine_classes.h"
 #include "core/fills.h"
 #include "core/fonts.h"
 #include "core/freshstart.h"
@@ -100,6 +101,16 @@ int cellsystem(int n)
   double cell[6];
   getcell(n, cell);
   return crystalsystem(cell, 0.0, 0.0).system;
+}
+
+// Crystal system of crystal n as its file gives it: the cell's, except that a crystal
+// of a trigonal class on hexagonal axes is trigonal, as it was entered (its cell alone
+// is a hexagonal one).
+int filesystem(int n)
+{
+  const int sys = cellsystem(n);
+  const int ipg = pgclass(cb.xtlclass(n));
+  return sys == 6 && ipg >= 9 && ipg <= 13 ? 4 : sys;
 }
 
 // Symmetry block of a Cartesian crystal n: file name (the whole line), matrix count
@@ -555,7 +566,7 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1]);
   if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return;
   if (getfields(rs.fp, {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))}) != 3) return;
-  cb.xtlsys(k) = cb.cartmode ? 8 : cellsystem(k);
+  cb.xtlsys(k) = cb.cartmode ? 8 : filesystem(k);
   endline(rs.fp);
   if (!readforms(rs, k, false)) return;
   double first = 0, along = 0, across = 0;
@@ -829,7 +840,7 @@ void readfile(int append, const char* path, int& status)
     std::copy(v, v + 3, c + k);
   }
   setcell(n, c);
-  if (!cb.cartmode) cb.xtlsys(n) = cellsystem(n);
+  if (!cb.cartmode) cb.xtlsys(n) = filesystem(n);
   // 4. Forms, then the tagged records up to the closing record (an added crystal
   // takes only its forms: the rest is passed over). A file that ends before its
   // closing tail is refused, wherever it was cut.

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/crystal_block.h"
+#include "core/guests.h"
 #include "dialogs/crystal/titleaxes_data.h"
+#include "files/datafile.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -39,6 +41,40 @@ TEST_F(TitleAxesData, SystemCodesAndChoicePositions)
     constrainedcell(r.choice, 0, UnitCell{1, 2, 3, 80, 85, 95}, sys, rhomb);
     EXPECT_EQ(sys, r.xtlsys);
     EXPECT_EQ(rhomb, r.xtlsys == 4 ? r.rhombax : 0);
+  }
+}
+
+// A trigonal crystal on hexagonal axes opens again as "trigonal hexagonal" after a save,
+// as the main crystal and as an epitaxial crystal; a hexagonal class on the same cell
+// stays "hexagonal".
+TEST_F(TitleAxesData, TrigonalOnHexagonalAxesReopensTrigonal)
+{
+  const std::string dir = tempDir("titleaxes");
+  const std::string path = dir + "/again.vxm";
+  struct Row {
+    int xtlclass;  // given to both crystals before the save, 0 to keep the file's
+    const char* system;
+  } rows[] = {{0, "trigonal hexagonal"},   // the hematite's B3m
+              {11, "trigonal hexagonal"},  // 32
+              {27, "hexagonal"}};          // 6/mmm
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "class " << r.xtlclass);
+    int status = -1;
+    readcryst(0, (std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm").c_str(), status);
+    ASSERT_EQ(status, 0);
+    dropguests();
+    ui.answers = {ui::Answer::Ok};  // "Duplicate main crystal ?"
+    ASSERT_EQ(duplicateguest(1), 2);
+    if (r.xtlclass) cb.xtlclass(1) = cb.xtlclass(2) = r.xtlclass;
+    writecryst(path.c_str(), status);
+    ASSERT_EQ(status, 0);
+    readcryst(0, path.c_str(), status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(cb.nxtl, 2);
+    for (int x = 1; x <= 2; x++) {
+      const TitleAxes t = titleaxesin(x);
+      EXPECT_STREQ(kSystemNames[t.choice], r.system) << "crystal " << x;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -112,6 +113,47 @@ TEST(HelpBook, FormsListPageStatesTheCapacitiesOfTheCalculation)
   for (const auto& r : rows) {
     const std::string text = std::to_string(r.capacity) + " " + r.what;
     EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+}
+
+// The pages a user reaches from the index for what the drawing shows and what the
+// lists keep: the Stereonet model's symbols, Multiply among the actions of the Forms
+// List that Cancel does not undo, and the length of a Donnay-Harker list.
+TEST(HelpBook, IndexLeadsToWhatTheDrawingAndTheFormsListDo)
+{
+  wxHtmlHelpData book;
+  ASSERT_TRUE(book.AddBook(wxString::FromUTF8((kHtml + "/wxVorix.hhp").c_str())));
+  auto pageof = [&book](const std::string& entry) {
+    const wxHtmlHelpDataItems& index = book.GetIndexArray();
+    for (size_t i = 0; i < index.size(); i++)
+      if (index[i].name.utf8_string() == entry)
+        return wxFileName(index[i].GetFullPath().BeforeFirst('#')).GetFullName().utf8_string();
+    return std::string();
+  };
+  auto words = [](const std::string& page) {
+    std::ifstream in(kHtml + "/" + page);
+    std::string text, word;
+    while (in >> word) text += word + " ";  // the lines of a paragraph joined
+    return text;
+  };
+  const struct {
+    const char* entry;
+    std::vector<const char*> says;
+  } rows[] = {
+      {"Stereonet model",
+       {"<B>circle</B> is the pole of a face whose normal points towards you",
+        "an <B>x</B> is the pole of a face whose normal points away from you", "<B>square</B> marks a crystal axis",
+        "a <B>plus</B> one that points away"}},
+      {"Forms list", {"Revise, Add, Delete and Multiply take effect at once", "Cancel does not undo them"}},
+      {"Space group",
+       {"The list keeps the 20 forms of smallest central distance",
+        "every form at the same distance as the last one kept"}},
+  };
+  for (const auto& r : rows) {
+    const std::string page = pageof(r.entry);
+    ASSERT_FALSE(page.empty()) << r.entry;
+    const std::string text = words(page);
+    for (const char* s : r.says) EXPECT_NE(text.find(s), std::string::npos) << page << ": " << s;
   }
 }
 

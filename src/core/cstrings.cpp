@@ -20,8 +20,23 @@ locale_t clocale()
 double cstrtod(const char* text, char** end) { return strtod_l(text, end, clocale()); }
 float cstrtof(const char* text, char** end) { return strtof_l(text, end, clocale()); }
 
-CLocaleScope::CLocaleScope() : old_(uselocale(clocale())) {}
-CLocaleScope::~CLocaleScope() { uselocale(old_); }
+namespace {
+
+// The scopes alive on this thread, and the thread's locale before the first of them.
+thread_local int scopes = 0;
+thread_local locale_t before = nullptr;
+
+}  // namespace
+
+CLocaleScope::CLocaleScope()
+{
+  if (scopes++ == 0) before = uselocale(clocale());
+}
+
+CLocaleScope::~CLocaleScope()
+{
+  if (--scopes == 0) uselocale(before);
+}
 
 std::string unsignedzero(const char* fmt, double v)
 {

@@ -4,7 +4,6 @@
 // feed, vertical tab, form feed, carriage return.
 #pragma once
 
-#include <locale.h>
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
@@ -74,15 +73,14 @@ float cstrtof(const char* text, char** end);
 
 // While it lives, the calling thread reads and writes numbers in the C locale (the C
 // library's scanf and printf families with it), whatever locale the program runs in.
+// Scopes may overlap in any order (a file kept open across calls, a reader inside a
+// writer): the thread's locale is put back when the last of them ends.
 class CLocaleScope {
 public:
   CLocaleScope();
   ~CLocaleScope();
   CLocaleScope(const CLocaleScope&) = delete;
   CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-  locale_t old_;
 };
 
 }  // namespace vx

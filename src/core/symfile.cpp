@@ -10,6 +10,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/messages.h"
+#include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 
@@ -69,7 +70,7 @@ bool readmatrices(const std::vector<std::string>& lines, size_t& at, SymData& s)
     for (int r = 0; r < 3; r++) {
       if (++at >= lines.size()) return false;
       double v[3];
-      if (std::sscanf(lines[at].c_str(), " %lf %lf %lf", &v[0], &v[1], &v[2]) != 3) return false;
+      if (scanfields(lines[at].c_str(), " %lf %lf %lf", &v[0], &v[1], &v[2]) != 3) return false;
       // %lf also takes "nan", "inf" and 1e999: a matrix must hold numbers.
       if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) return false;
       for (int c = 0; c < 3; c++) s.mat[m][r + 3 * c] = v[c];
@@ -88,7 +89,8 @@ void readsymops(const std::vector<std::string>& lines, size_t at, SymData& s)
     std::vector<char> word(l.size() + 1);
     double d[3];
     int code;
-    if (std::sscanf(l.c_str(), "%s %lf %lf %lf %d", word.data(), &d[0], &d[1], &d[2], &code) != 5) return;
+    if (scanfields(l.c_str(), "%s %lf %lf %lf %d", CharBuf{word.data(), word.size()}, &d[0], &d[1], &d[2], &code) != 5)
+      return;
     double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (!(len > 0.0) || !std::isfinite(len)) continue;  // no direction: nothing to draw
     if (s.nop == kMaxSymOp) {
@@ -131,8 +133,7 @@ int readsymfile(const std::string& path, int crystal, std::string& why)
   static SymData s;
   s = SymData{};
   size_t at = 0;
-  if (lines.empty() || std::sscanf(lines[0].c_str(), "%10s%4d%5d", s.symbol, &s.acentric, &s.nmat) != 3 ||
-      s.nmat < 0) {
+  if (lines.empty() || scanfields(lines[0].c_str(), "%10s%4d%5d", s.symbol, &s.acentric, &s.nmat) != 3 || s.nmat < 0) {
     why = readfailed;
     return 0;
   }

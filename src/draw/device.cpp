@@ -345,9 +345,7 @@ void pslabel(int x, int y, const char* text, const char* fontname, int size, int
     if (bs % 2) esc.pop_back();
   }
   double s = fontpoints(size) * sb.psres / 72;
-  std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), "/%s findfont %f scalefont setfont",
-                fontname, static_cast<double>(static_cast<float>(s)));
-  psput();
+  psfmt("/%s findfont %f scalefont setfont", fontname, static_cast<double>(static_cast<float>(s)));
   int q = devround(s / 4);
   int X = x, Y = y;
   if (cb.labelopaque) {
@@ -367,9 +365,7 @@ void pslabel(int x, int y, const char* text, const char* fontname, int size, int
       px = sb.landscape ? Y : X;
       py = sb.landscape ? X : Y;
     }
-    std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), "%d (%s) %d %d blab", b,
-                  esc.c_str(), px, py);
-    psput();
+    psfmt("%d (%s) %d %d blab", b, esc.c_str(), px, py);
   }
   if (sb.psmono) {
     psgray(0.0);
@@ -377,9 +373,7 @@ void pslabel(int x, int y, const char* text, const char* fontname, int size, int
     for (int k = 0; k < 3; k++) sb.psrgbfrac[k] = rgbcomp(cb.collabfront, k) / 255.0;
     psrgb();
   }
-  std::snprintf(sb.pslinebuf.data(), Str<128>::capacity(), "(%s) %d %d lab", esc.c_str(),
-                sb.landscape ? Y + q : X - q, sb.landscape ? X : Y);
-  psput();
+  psfmt("(%s) %d %d lab", esc.c_str(), sb.landscape ? Y + q : X - q, sb.landscape ? X : Y);
 }
 
 void devline(double X1, double Y1, double X2, double Y2, int dashed)

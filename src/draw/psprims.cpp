@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
@@ -32,6 +33,9 @@ void pstext(const char* text)
 
 void psfmt(const char* fmt, ...)
 {
+  // The stream goes to a file or straight to a printer: numbers with the decimal point
+  // PostScript reads, whatever the locale.
+  const CLocaleScope cnumbers;
   va_list ap;
   va_start(ap, fmt);
   std::vsnprintf(sb.pslinebuf.data(), Str<128>::capacity(), fmt, ap);

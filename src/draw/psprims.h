@@ -14,8 +14,8 @@ namespace vx {
 // a destination.
 void psput();
 
-// One line of the stream: text as it is, or formatted with snprintf; either is cut to
-// the 128-character line buffer, which every short command fits.
+// One line of the stream: text as it is, or formatted with snprintf in the C locale;
+// either is cut to the 128-character line buffer, which every short command fits.
 void pstext(const char* text);
 void psfmt(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 

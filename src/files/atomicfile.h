@@ -5,11 +5,17 @@
 //
 // Made by inmemory(), it gathers the text in memory instead (text()), so that a
 // writer can tell what it would write without touching any file.
+//
+// While the file lives, the thread writes numbers in the C locale (CLocaleScope): a
+// writer's printf family, its own snprintf and strformat calls included, writes the
+// decimal point whatever locale the program runs in, as every reader reads it.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
+
+#include "core/cstrings.h"
 
 namespace vx {
 
@@ -49,6 +55,7 @@ private:
   struct InMemory {};
   explicit AtomicFile(InMemory);
   void discard();
+  const CLocaleScope cnumbers_;  // first made, last ended: the whole writing is in it
   std::string path_;
   std::string tmp_;
   std::FILE* fp_ = nullptr;

@@ -68,6 +68,9 @@ int peeknonblank(std::FILE* fp)
 
 std::string fmtconv(const std::string& piece, long i, double d, const char* s)
 {
+  // Lines of the configuration are made with no file open: the decimal point of the
+  // files is kept here too.
+  const CLocaleScope cnumbers;
   std::size_t p = piece.find_first_of("diouxXfeEgGs", 1);
   char letter = p == std::string::npos ? 0 : piece[p];
   bool islong = p != std::string::npos && piece[p - 1] == 'l';

@@ -52,7 +52,8 @@ struct Line {
 int nvalues(const Flds& f);
 
 // Formats one printf conversion (from its "%", with any plain text after it) with the
-// value its letter wants: i for d i o u x X, d for f e E g G, s for s.
+// value its letter wants: i for d i o u x X, d for f e E g G, s for s. Numbers are
+// written in the C locale, whatever locale the program runs in.
 std::string fmtconv(const std::string& piece, long i, double d, const char* s);
 
 // Writes the fields with the format, one conversion per value. With keepapart, a

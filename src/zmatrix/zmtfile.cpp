@@ -194,6 +194,7 @@ bool readzmt(const char* path, ZmatData& z)
 
 std::string zmttext(const ZmatData& z)
 {
+  const CLocaleScope cnumbers;  // the decimal point of the file, whatever the locale
   std::string out;
   for (int k = 0; k < z.nzmat; k++) putrow(out, z.zmatrow[static_cast<std::size_t>(k)], "   ");
   out += "\n";
@@ -215,6 +216,7 @@ bool writezmt(const char* path, const ZmatData& z)
 
 std::string zmatlisting(const ZmatData& z)
 {
+  const CLocaleScope cnumbers;  // the decimal point of the file, whatever the locale
   std::string out = "Z-matrix:\n\n";
   for (int k = 0; k < z.nzmat; k++) putrow(out, z.zmatrow[static_cast<std::size_t>(k)], "  ");
   out += "\nConverted Cartesian coordinates:\n\n";

@@ -36,7 +36,8 @@ constexpr int kZmtLineMax = 253;
 bool readzmt(const char* path, ZmatData& z);
 
 // The text of a Z-matrix file of z's rows and orientation. A label is written as
-// setzmatlabel keeps it, so that it reads back as one field.
+// setzmatlabel keeps it, so that it reads back as one field; the numbers with the
+// decimal point, whatever locale the program runs in (as in the listing).
 std::string zmttext(const ZmatData& z);
 
 // Writes zmttext(z) to path through a temporary file that replaces an old file only

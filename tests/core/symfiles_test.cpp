@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/symfile.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "support/commalocale.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -124,6 +126,36 @@ TEST_F(SymmetryFiles, EachIsAClosedGroupOfRotationsWithItsElements)
     sb.iabort = 0;
     cartforms();
     EXPECT_EQ(cb.nface, s.general);
+  }
+}
+
+// Under a locale that writes a decimal comma each file reads as in the C locale: the
+// same symbol, matrices and elements (the icosahedral ones hold 0.809016994 and the
+// like), and no message.
+TEST_F(SymmetryFiles, ReadUnderADecimalCommaLocaleAsInTheCLocale)
+{
+  std::string why;
+  if (test::commalocale(&why).empty()) GTEST_SKIP() << why;
+  for (const Shipped& s : kShipped) {
+    SCOPED_TRACE(s.file);
+    const std::string path = kFolder + "/" + s.file;
+    ASSERT_EQ(readsymfile(path, 1), 1);
+    const std::string c = numbers();
+    clearmodel();  // nothing of the first reading left, the axes Cartesian again
+    cb.cartmode = 1;
+    cb.ixtl = cb.nxtl = 1;
+    cb.xtlsys(1) = 8;
+    ui.clear();
+    int read = 0;
+    {
+      const test::InCommaLocale comma;
+      ASSERT_TRUE(comma.active()) << comma.why();
+      read = readsymfile(path, 1);
+    }
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(ui.events.size(), 0u);
+    EXPECT_STREQ(cb.xtlpgsym(1).c_str(), s.symbol);
+    EXPECT_EQ(numbers(), c);  // written in the C locale, after the comma locale ended
   }
 }
 

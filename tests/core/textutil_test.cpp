@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,29 @@ TEST(Scanfields, RealsReadAsTheCLibraryReadsThemInTheCLocale)
   if (!comma.active()) GTEST_SKIP() << comma.why();
   ASSERT_EQ(std::strtod("1,5", nullptr), 1.5);  // the locale reads the comma
   check(" (comma locale)");
+}
+
+// Scopes of the C locale that end out of order (a file kept open while a reader's scope
+// ends, or the file closed inside it) keep numbers with the decimal point until the
+// last of them ends; then the locale the program runs in writes its own again.
+TEST(CLocaleScope, OverlappingScopesHoldUntilTheLastEnds)
+{
+  const test::InCommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << comma.why();
+  const auto written = [] { return strformat("%.2f", 1.5); };
+  ASSERT_EQ(written(), "1,50");
+  auto first = std::make_unique<CLocaleScope>();
+  EXPECT_EQ(written(), "1.50");
+  auto second = std::make_unique<CLocaleScope>();
+  first.reset();  // the one begun first ends first
+  EXPECT_EQ(written(), "1.50");
+  {
+    const CLocaleScope nested;
+    EXPECT_EQ(written(), "1.50");
+  }
+  EXPECT_EQ(written(), "1.50");
+  second.reset();
+  EXPECT_EQ(written(), "1,50");
 }
 
 TEST(Scanfields, TextIsBoundedByItsBuffer)

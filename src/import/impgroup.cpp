@@ -248,15 +248,11 @@ bool refuseunknownsymbol(const HallRead& hall)
 }
 
 // An R symbol that does not choose its axes names its group on hexagonal axes, the
-// tables' first setting of it; for a crystal on rhombohedral axes, or on axes that are
-// rhombohedral within the rounding a cell fits its group by (nearrhombaxes), it names
-// the rhombohedral setting, the one the crystal is drawn on.
+// tables' first setting of it; on the crystal's rhombohedral axes (namesrhombsetting)
+// it names the rhombohedral setting, the one the crystal is drawn on.
 std::string onrhombaxes(const std::string& hm)
 {
-  const std::size_t at = hm.find_first_not_of(' ');
-  if (!(cb.rhombax(cb.ixtl) || nearrhombaxes()) || at == std::string::npos || hm[at] != 'R' ||
-      hm.find(':') != std::string::npos)
-    return hm;
+  if (hm.find(':') != std::string::npos || !namesrhombsetting(hm.c_str())) return hm;
   const std::string r = hm + ":R";
   return knownsymbol(r.c_str(), cb.sgvol1) ? r : hm;
 }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,15 @@ bool nearrhombaxes()
   // is a cube a tenth of a degree off), but the unit cube stands for no cell at all: a
   // file without one gets it, and an R group on it keeps the tables' setting.
   return fitsmetric(kTurns, cell, ideal) && !std::equal(cell, cell + 6, kUnitCell);
+}
+
+bool namesrhombsetting(const char* hm)
+{
+  const char* at = hm + std::strspn(hm, " ");
+  if (*at != 'R') return false;
+  const char* choice = std::strrchr(at, ':');
+  if (choice) return std::toupper(static_cast<unsigned char>(choice[1 + std::strspn(choice + 1, " ")])) == 'R';
+  return cb.rhombax(cb.ixtl) || nearrhombaxes();
 }
 
 SettingFit fitsetting(const SgRecord& sg)

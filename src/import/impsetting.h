@@ -30,6 +30,12 @@ void cellsystem();
 // other system's does; a cube is carried as the rhombohedral setting is.
 bool nearrhombaxes();
 
+// Whether the Hermann-Mauguin symbol names an R group on rhombohedral axes, where its
+// lattice is primitive: it chooses that setting ("R -3 m:R"), or it chooses none
+// ("R -3 m", not "R -3 m:H") on a crystal whose axes are rhombohedral, exactly or
+// within rounding (nearrhombaxes).
+bool namesrhombsetting(const char* hm);
+
 enum class SettingFit {
   Fits,     // the class's operators are the group's on these axes: nothing changed
   Carried,  // carried to the table's setting: cell, forms, symbols and class changed

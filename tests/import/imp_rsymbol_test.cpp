@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/freshstart.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
 #include "import/import.h"
 #include "support/importtest.h"
 #include "support/model.h"
@@ -226,6 +228,78 @@ TEST_F(RSymbolTest, ACubeWithAnRGroupByNumberOrHallSymbolIsCarriedAsItsRhombohed
     const test::ImportRun runr = test::vximport("cif", path);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, runr.out);
+  }
+}
+
+// A CIF of the cell, the symbol and the operators.
+std::string ciftext(const std::array<double, 6>& cell, const std::string& symbol, const std::vector<std::string>& ops)
+{
+  std::string text = strformat(
+      "data_ops\n_cell_length_a %g\n_cell_length_b %g\n_cell_length_c %g\n_cell_angle_alpha %g\n"
+      "_cell_angle_beta %g\n_cell_angle_gamma %g\n_symmetry_space_group_name_H-M '%s'\n"
+      "loop_\n_symmetry_equiv_pos_as_xyz\n",
+      cell[0], cell[1], cell[2], cell[3], cell[4], cell[5], symbol.c_str());
+  for (const std::string& op : ops) text += op + "\n";
+  return text;
+}
+
+// The operators of an R group on rhombohedral axes, taken before the symbol (the
+// import setting), with an R symbol that does not choose its setting, on a cell off
+// rhombohedral axes by rounding: the group of those axes with its symbols, as the
+// same file with ":R" gives it (gemmi's group of the symbol with ":R") and as the cell
+// with three equal angles does, not a type without symbols; the saved data file is
+// that of the file with ":R". On the cube, the carry of that setting to hexagonal axes.
+TEST_F(RSymbolTest, OperatorsOnRhombohedralAxesWithinRoundingKeepTheirSymbols)
+{
+  const std::vector<std::string> r3 = {"x,y,z", "z,x,y", "y,z,x", "-x,-y,-z", "-z,-x,-y", "-y,-z,-x"};
+  const struct Case {
+    std::array<double, 6> cell;
+    const char* symbol;
+    std::vector<std::string> ops;
+    bool rhombohedron;  // on its own axes; else carried to hexagonal axes
+  } cases[] = {
+      {{7, 7, 7, 80, 80, 80.01}, "R -3", r3, true},
+      {{4.004, 4.004, 4.004, 89.87, 89.87, 89.88},
+       "R 3 m",
+       {"x,y,z", "z,x,y", "y,z,x", "y,x,z", "x,z,y", "z,y,x"},
+       true},
+      {{5, 5, 5, 90, 90, 90}, "R -3", r3, false},
+  };
+  sb.impsym = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.symbol << " " << c.cell[3]);
+    const std::string named = ciftext(c.cell, std::string(c.symbol) + " :R", c.ops);
+    const Imported r = imported(importas(4, named));
+    ASSERT_TRUE(ok);
+    const std::string text = ciftext(c.cell, c.symbol, c.ops);
+    const Imported got = imported(importas(4, text));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(got == r);
+    EXPECT_EQ(got.said, r.said);
+    EXPECT_EQ(got.hall, r.hall);
+    EXPECT_EQ(got.rhombax, c.rhombohedron ? 1 : 0);
+    if (c.rhombohedron) {
+      EXPECT_EQ(got.said, Said{});
+      std::array<double, 6> equal = c.cell;
+      equal[5] = equal[3];
+      const Imported e = imported(importas(4, ciftext(equal, c.symbol, c.ops)));
+      EXPECT_EQ(e.said, got.said);
+      EXPECT_EQ(e.hall, got.hall);
+      EXPECT_EQ(e.number, got.number);
+      EXPECT_EQ(e.xtlclass, got.xtlclass);
+      EXPECT_EQ(e.nface, got.nface);
+    }
+
+    const std::string saved = dir + "/saved.vxm", savedr = dir + "/savedr.vxm";
+    write(text);
+    const test::ImportRun run = test::vximport("cif", path, " --impsym 1 --save " + saved);
+    write(named);
+    const test::ImportRun runr = test::vximport("cif", path, " --impsym 1 --save " + savedr);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, runr.err);
+    EXPECT_EQ(run.out, runr.out);
+    if (c.rhombohedron) EXPECT_EQ(test::groupof(run.out), test::gemminame(std::string(c.symbol) + ":R"));
+    EXPECT_EQ(dev::slurp(saved), dev::slurp(savedr));
   }
 }
 

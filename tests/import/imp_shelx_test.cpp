@@ -591,7 +591,8 @@ TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
     EXPECT_EQ(import(std::string("TITL centred\nCELL 0.71073 5 6 7 90 100 90\nZERR 2 0.001 0.001 0.001 0.01 0.01 "
                                  "0.01\n") +
                      c.latt + "\nSFAC C\nUNIT 2\nC1 1 0.1 0.2 0.3 11 0.05\nHKLF 4\nEND\n"),
-              Said{"Message|Unable to assign space-group symbols"});
+              (Said{"Message|Unable to assign space-group symbols",
+                    "Message|Warning: space group does not match axis type"}));
     ASSERT_TRUE(ok);
     EXPECT_EQ(cb.sgnum, c.number);
     EXPECT_EQ(trimmed(cb.sghall.c_str()), c.hall);

@@ -76,6 +76,15 @@ bool operator==(const Imported& a, const Imported& b)
          a.nface == b.nface && a.corners == b.corners;
 }
 
+// The file's text with ":R" after the symbol.
+std::string rsetting(const std::string& text, const std::string& symbol)
+{
+  std::string named = text;
+  const std::size_t at = named.find(symbol);
+  if (at != std::string::npos) named.insert(at + symbol.size(), ":R");
+  return named;
+}
+
 TEST_F(RSymbolTest, EveryReaderTakesTheRhombohedralSetting)
 {
   const struct Case {
@@ -94,8 +103,7 @@ TEST_F(RSymbolTest, EveryReaderTakesTheRhombohedralSetting)
     SCOPED_TRACE(c.file);
     const std::string text = test::importtext(c.file);
     // The same file with the setting named.
-    std::string named = text;
-    named.insert(named.find(c.symbol) + std::string(c.symbol).size(), ":R");
+    const std::string named = rsetting(text, c.symbol);
     ASSERT_NE(named, text);
 
     EXPECT_EQ(importas(c.position, named), c.said);
@@ -159,8 +167,7 @@ TEST_F(RSymbolTest, ACellNearRightAnglesTakesWhatItsSuffixGives)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const std::string text = test::importtext(c.file);
-    std::string named = text;
-    named.insert(named.find(c.symbol) + std::string(c.symbol).size(), ":R");
+    const std::string named = rsetting(text, c.symbol);
     ASSERT_NE(named, text);
 
     const Imported r = imported(importas(c.position, named));

@@ -64,7 +64,9 @@ CellSystem crystalsystem(const double cell[6], double angtol, double lentol)
   auto ang = [angtol](double p, double q) { return same(p, q, angtol); };
   auto len = [lentol](double p, double q) { return same(p, q, lentol); };
   if (ang(al, be) && ang(be, ga)) {
-    if (!ang(al, 90.0)) return {4, -1};
+    // Three equal angles other than right ones are rhombohedral axes only with three
+    // equal edges; with edges apart they are triclinic axes.
+    if (!ang(al, 90.0)) return {len(a, b) && len(b, c) ? 4 : 1, -1};
     if (!len(a, b)) return {3, -1};
     if (!len(b, c)) return {5, -1};
     return {len(a, 1.0) ? 8 : 7, -1};

@@ -40,6 +40,8 @@ struct CellSystem {
 
 // The crystal system the cell implies. Two angles are one when they differ by at most
 // angtol, two lengths when they differ by at most lentol; 0 compares exactly.
+// Rhombohedral axes have three equal edges and three equal angles other than 90
+// degrees.
 CellSystem crystalsystem(const double cell[6], double angtol, double lentol);
 
 // The metric of a cell, the dot products of its axes a_i . a_j, by rows.

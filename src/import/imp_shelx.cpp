@@ -592,12 +592,13 @@ bool readshelxbody(ImportHeader* h)
   if (!s.latt) ui::message("Warning", kNoLatt);
   if (!h->haveops) {
     // Without SYMM lines the file lists the identity alone: the group is its lattice's,
-    // the centring of the LATT letter with the centre of a LATT above 0 (P1, P-1, I1,
-    // F-1, ...), named by that symbol, its Hall symbol and its number. The tables hold
-    // no centred one: its group comes from the identity listed (X,Y,Z, the list's
-    // first operator) with the centring and the centre, as with SYMM lines.
+    // the centring of the LATT letter with the centre of a LATT above 0 (P1, P-1, I 1,
+    // -F 1, ...), named by its Hall symbol and its number, and P1 and P-1 by their
+    // symbol. The tables hold no centred one, nor a symbol for it: its group comes from
+    // the identity listed (X,Y,Z, the list's first operator) with the centring and the
+    // centre, as with SYMM lines.
     const bool centric = h->nocentre == 0;
-    std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s%s", h->latletter, centric ? "-1" : "1");
+    if (h->latletter[0] == 'P') std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "P%s", centric ? "-1" : "1");
     std::snprintf(h->hallsymbol, sizeof h->hallsymbol, "%s%s 1", centric ? "-" : "", h->latletter);
     h->sgnumber = centric ? 2 : 1;
     std::snprintf(h->numbertext, sizeof h->numbertext, "%d", h->sgnumber);

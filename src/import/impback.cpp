@@ -229,7 +229,9 @@ bool takesystem()
 }
 
 // The lattice centring: from the first letter of the symbol when the file gave no
-// lattice type, P on rhombohedral axes. True when the letter was read from the symbol.
+// lattice type, P on rhombohedral axes, and P for an R symbol that names its group on
+// rhombohedral axes (namesrhombsetting: ":R", or no setting on axes rhombohedral within
+// rounding). True when the letter was read from the symbol.
 bool takecentring()
 {
   const bool letterfromsymbol = cb.latcode < 1;
@@ -237,7 +239,7 @@ bool takecentring()
     cb.lattice = cb.sghm.c_str()[0];
     cb.latcode = latcodeorprimitive(cb.lattice);
   }
-  if (cb.rhombax(cb.ixtl)) {
+  if (cb.rhombax(cb.ixtl) || (letterfromsymbol && namesrhombsetting(cb.sghm.c_str()))) {
     cb.lattice = 'P';
     cb.latcode = 1;
   }

@@ -188,9 +188,6 @@ HallRead readhall()
 struct GroupChoice {
   FoundGroup found;
   bool unnamed = false;  // operators of a setting the table has no symbols for
-  // setspgrp gave the crystal the group found (Completed or Default): its notices on
-  // the symbols and the axes wait for the axes the crystal is given.
-  bool bysymbol = false;
 };
 
 // The operators road: the file's operators give the group; when they give none, the
@@ -211,7 +208,6 @@ bool groupbyoperators(const DroppedOps& dropped, bool letterfromsymbol, GroupCho
     if (ui::question(ui::Ask::OkCancel, "", kOpsFailed) == ui::Answer::Ok &&
         setspgrp(cb.sghm.c_str(), 0, cb.sgvol1, 1) == 0 && symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &c.found.group)) {
       c.found.kind = FoundGroup::Kind::Completed;
-      c.bysymbol = true;
       return true;
     }
   }
@@ -248,15 +244,11 @@ bool refuseunknownsymbol(const HallRead& hall)
 }
 
 // An R symbol that does not choose its axes names its group on hexagonal axes, the
-// tables' first setting of it; for a crystal on rhombohedral axes, or on axes that are
-// rhombohedral within the rounding a cell fits its group by (nearrhombaxes), it names
-// the rhombohedral setting, the one the crystal is drawn on.
+// tables' first setting of it; on the crystal's rhombohedral axes (namesrhombsetting)
+// it names the rhombohedral setting, the one the crystal is drawn on.
 std::string onrhombaxes(const std::string& hm)
 {
-  const std::size_t at = hm.find_first_not_of(' ');
-  if (!(cb.rhombax(cb.ixtl) || nearrhombaxes()) || at == std::string::npos || hm[at] != 'R' ||
-      hm.find(':') != std::string::npos)
-    return hm;
+  if (hm.find(':') != std::string::npos || !namesrhombsetting(hm.c_str())) return hm;
   const std::string r = hm + ":R";
   return knownsymbol(r.c_str(), cb.sgvol1) ? r : hm;
 }
@@ -285,16 +277,13 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const Dr
   } else if ((hm || hall || number) && setspgrp(used.c_str(), kind, cb.sgvol1, 1) == 0 &&
              symbolgroup(used.c_str(), kind, cb.sgvol1, &c.found.group)) {
     c.found.kind = FoundGroup::Kind::Completed;
-    c.bysymbol = true;
     c.unnamed = !c.found.group.rec.TableRow;
   }
   if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
   if (!hm && !hall && !number) {
     msgbox(kNoSymmetry);
-    if (setspgrp("P -1", 0, cb.sgvol1, 1) == 0 && symbolgroup("P -1", 0, cb.sgvol1, &c.found.group)) {
+    if (setspgrp("P -1", 0, cb.sgvol1, 1) == 0 && symbolgroup("P -1", 0, cb.sgvol1, &c.found.group))
       c.found.kind = FoundGroup::Kind::Default;
-      c.bysymbol = true;
-    }
   }
   return true;
 }
@@ -318,8 +307,10 @@ bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
 // of a monoclinic group, the setting (a group whose point group is not the class's on
 // these axes carries the crystal to the table's setting, with the new cell in its
 // message), and the symbol the space-group dialog starts from. The notices on the
-// group's symbols and the crystal's axes are those of the crystal given: a carry to
-// the table's setting leaves none.
+// group's symbols and the crystal's axes are those of the crystal given, whichever
+// road gave the group (a cell that contradicts its group is said from the operators
+// as from a symbol): a carry to the table's setting leaves none, and a class lowered
+// for a cell that fits no setting none on the axes.
 void settlegroup(const GroupChoice& c, bool otheraxis)
 {
   const bool typed = c.found.kind == FoundGroup::Kind::Typed;
@@ -333,8 +324,12 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
     fit = fittype(c.found.type);
   else if (completed)
     fit = fitsetting(c.found.group.rec);
-  if ((c.unnamed || typed) && fit != SettingFit::Carried) ui::message(kMessageTitle, kNoSgSymbols);
-  if (c.bysymbol && fit != SettingFit::Carried) axisnotes(c.found.group.rec);
+  if (fit != SettingFit::Carried && (c.unnamed || typed)) ui::message(kMessageTitle, kNoSgSymbols);
+  // A lowered class was said to be for a cell that does not fit the group.
+  if (fit == SettingFit::Fits && typed)
+    axisnotes(c.found.type);
+  else if (fit == SettingFit::Fits && c.found.kind != FoundGroup::Kind::None)
+    axisnotes(c.found.group.rec);
   entrykind();
 }
 

@@ -50,7 +50,8 @@ struct GroupTerms {
 //
 // The group found is then set: a group whose point group is not the class's on the
 // crystal's axes carries the crystal to the table's setting (fitsetting, fittype), and
-// the notices on the group's symbols and axes speak of the crystal that results.
+// the notices on the group's symbols and axes speak of the crystal that results,
+// whichever road gave the group (a cell that does not fit its group is said on each).
 bool takegroup(const ImportHeader& h, const GroupTerms& terms);
 
 }  // namespace vx

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,22 @@ const SgNameRow* firstrow(int number)
   for (const SgNameRow& row : TabSgName)
     if (row.SgNumber == number) return &row;
   return nullptr;
+}
+
+// The changes of basis that carry the rhombohedral setting of number (the table's
+// row on rhombohedral axes) onto its first table setting; none without such a row.
+std::vector<SgBasis> rhombbases(int number)
+{
+  std::vector<SgBasis> bases;
+  for (const SgNameRow& row : TabSgName) {
+    if (row.SgNumber != number || row.Extension[0] != 'R') continue;
+    SgGroup g;
+    const bool read = SgGroupAside(g, row.HallSymbol, 1, 0);
+    ClearSgError();
+    if (read) SgStandardBases(g.rec, bases);
+    break;
+  }
+  return bases;
 }
 
 // The forms of the current crystal on the new axes: the indices of a plane go as the
@@ -185,9 +203,19 @@ bool nearrhombaxes()
   static const std::vector<Mat> kTurns = {Mat{0, 0, 1, 1, 0, 0, 0, 1, 0}, Mat{0, 1, 0, 0, 0, 1, 1, 0, 0},
                                           Mat{1, 0, 0, 0, 1, 0, 0, 0, 1}};
   double cell[6], ideal[6];
-  // Axes at right angles within that rounding are cubic ones (the unit cell of a file
-  // without one too): an R group on them keeps the tables' setting.
-  return fitsmetric(kTurns, cell, ideal) && std::fabs(ideal[3] - 90.0) > kAngleFit;
+  // Axes at right angles are rhombohedral ones too (a ferroelectric perovskite's R cell
+  // is a cube a tenth of a degree off), but the unit cube stands for no cell at all: a
+  // file without one gets it, and an R group on it keeps the tables' setting.
+  return fitsmetric(kTurns, cell, ideal) && !std::equal(cell, cell + 6, kUnitCell);
+}
+
+bool namesrhombsetting(const char* hm)
+{
+  const char* at = hm + std::strspn(hm, " ");
+  if (*at != 'R') return false;
+  const char* choice = std::strrchr(at, ':');
+  if (choice) return std::toupper(static_cast<unsigned char>(choice[1 + std::strspn(choice + 1, " ")])) == 'R';
+  return cb.rhombax(cb.ixtl) || nearrhombaxes();
 }
 
 SettingFit fitsetting(const SgRecord& sg)
@@ -200,14 +228,13 @@ SettingFit fitsetting(const SgRecord& sg)
   const bool rcentred = sg.Centring && sg.Centring->Code == 'R';
   const bool rhomb = cb.rhombax(x) != 0 || (rcentred && nearrhombaxes());
   if (classfits(grouprots(sg, rhomb))) return SettingFit::Fits;
-  // An R-centred group read on hexagonal axes stands for these rhombohedral ones: the
-  // table's settings of its number are not on them.
-  if (rhomb && rcentred) return lower();
 
-  // 1. The settings of the group's number.
+  // 1. The settings of the group's number. An R-centred group read on hexagonal axes
+  // stands for its rhombohedral setting on these axes, and is carried as that setting
+  // is (axes at right angles are rhombohedral ones the class is not drawn on).
   std::vector<SgBasis> bases;
   const int number = SgStandardBases(sg, bases);
-  return carrytotable(number, bases);
+  return carrytotable(number, rhomb && rcentred ? rhombbases(number) : bases);
 }
 
 SettingFit fittype(const SgOpsType& t)

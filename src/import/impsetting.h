@@ -23,11 +23,18 @@ void cellsystem();
 
 // Whether the current crystal's cell lies on rhombohedral axes (three edges of one
 // length, three angles of one size) within the rounding a cell fits its group by, wider
-// than cellsystem's, and not at right angles within it (those axes are cubic ones).
-// Such a cell stands on rhombohedral axes for an R-centred group (an
-// R symbol that does not choose its setting names the rhombohedral one), and takes the
-// group's metric there, as a cell as far off any other system's does.
+// than cellsystem's; axes at right angles are such axes too, but the unit cube, which
+// a file without a cell gets, is not. Such a cell stands on rhombohedral axes for an
+// R-centred group (an R symbol that does not choose its setting names the
+// rhombohedral one), and takes the group's metric there, as a cell as far off any
+// other system's does; a cube is carried as the rhombohedral setting is.
 bool nearrhombaxes();
+
+// Whether the Hermann-Mauguin symbol names an R group on rhombohedral axes, where its
+// lattice is primitive: it chooses that setting ("R -3 m:R"), or it chooses none
+// ("R -3 m", not "R -3 m:H") on a crystal whose axes are rhombohedral, exactly or
+// within rounding (nearrhombaxes).
+bool namesrhombsetting(const char* hm);
 
 enum class SettingFit {
   Fits,     // the class's operators are the group's on these axes: nothing changed

@@ -215,19 +215,42 @@ std::string sgsymbols(const char* symbol, int kind, int vol1, std::string& hm, s
   return {};
 }
 
-void axisnotes(const SgRecord& sg)
+void axisnotes(const SgRecord& sg) { axisnotes(sg.CrystalSystem, rhombsetting(sg)); }
+
+void axisnotes(int libsystem, bool rhombgroup)
 {
   const int x = cb.ixtl;
-  const bool rhombgroup = rhombsetting(sg);
+  const int system = libsystem >= 1 && libsystem <= 7 ? xtlsysoflib[libsystem] : 0;
   // A trigonal group on hexagonal axes (not on rhombohedral ones) suits a cell that
   // cellsystem calls hexagonal: the cell alone cannot tell the two apart.
-  const bool trigonalonhex = xtlsysoflib[sg.CrystalSystem] == 4 && cb.xtlsys(x) == 6 && !rhombgroup;
-  if (xtlsysoflib[sg.CrystalSystem] != cb.xtlsys(x) && !trigonalonhex)
+  const bool trigonalonhex = system == 4 && cb.xtlsys(x) == 6 && !rhombgroup;
+  if (system != cb.xtlsys(x) && !trigonalonhex)
     ui::message(kMessageTitle, "Warning: space group does not match axis type");
   if (cb.xtlsys(x) == 4 && cb.rhombax(x) && !rhombgroup)
     ui::message(kMessageTitle, "Error - crystal axes are rhombohedral and space group is non-rhombohedral");
   if (rhombgroup && cb.xtlsys(x) != 4)
     ui::message(kMessageTitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
+}
+
+void axisnotes(const SgOpsType& t)
+{
+  SgGroup g;
+  const bool read = SgGroupAside(g, std::to_string(t.number).c_str(), 2, 0);
+  ClearSgError();
+  if (!read) return;
+  // On rhombohedral axes the 3-fold axis is a body diagonal, (1 1 1) or one of its
+  // images under the sign changes of the axes: it is the rotation's fixed vector.
+  static const int kDiagonals[4][3] = {{1, 1, 1}, {-1, 1, 1}, {1, -1, 1}, {1, 1, -1}};
+  bool rhombgroup = false;
+  for (const auto& r : t.rotations) {
+    if (RotMxTrace(r.data()) != 0 || RotMxDeterminant(r.data()) != 1) continue;  // not a 3-fold
+    for (const auto& u : kDiagonals) {
+      int v[3];
+      RotMxTimesVector(v, r.data(), u, 0);
+      if (v[0] == u[0] && v[1] == u[1] && v[2] == u[2]) rhombgroup = true;
+    }
+  }
+  axisnotes(g.rec.CrystalSystem, rhombgroup);
 }
 
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport)

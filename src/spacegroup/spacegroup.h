@@ -90,8 +90,13 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport);
 
 // The notices on a group against the current crystal's axes: its crystal system not
 // the cell's, rhombohedral axes with a group on other axes, a group on rhombohedral
-// axes with a cell that has none.
+// axes with a cell that has none. A group of the library's crystal system libsystem
+// (1 triclinic .. 7 cubic), on rhombohedral axes or not; the group of a completed
+// record; a type found from operators alone, on rhombohedral axes when one of its
+// rotations is a 3-fold about a body diagonal.
+void axisnotes(int libsystem, bool rhombgroup);
 void axisnotes(const SgRecord& sg);
+void axisnotes(const SgOpsType& t);
 
 // Class of the current crystal from the library's point group 1..40.
 void setpgclass(int libpg);

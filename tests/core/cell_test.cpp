@@ -130,6 +130,7 @@ TEST_F(CellTest, CrystalSystemExactAndWithinTheImportRounding)
       {"tetragonal", {2, 2, 3, 90, 90, 90}, 5, -1, 5, -1},
       {"orthorhombic", {2, 3, 4, 90, 90, 90}, 3, -1, 3, -1},
       {"rhombohedral", {3, 3, 3, 70, 70, 70}, 4, -1, 4, -1},
+      {"equal angles, edges apart", {5, 5, 6, 80, 80, 80}, 1, -1, 1, -1},
       {"hexagonal", {3, 3, 5, 90, 90, 120}, 6, -1, 6, -1},
       {"monoclinic, b unique", {3, 4, 5, 90, 100, 90}, 2, 0, 2, 0},
       {"monoclinic, a unique", {3, 4, 5, 100, 90, 90}, 2, 1, 2, 1},
@@ -141,6 +142,7 @@ TEST_F(CellTest, CrystalSystemExactAndWithinTheImportRounding)
       {"hexagonal edges to 0.00005", {3.00005, 3, 5, 90, 90, 120}, 2, 2, 6, -1},
       {"unit edges to 0.00005", {1.00005, 1, 1, 90, 90, 90}, 3, -1, 8, -1},
       {"rhombohedral angles to 0.005", {3, 3, 3, 70.005, 70, 70}, 1, -1, 4, -1},
+      {"rhombohedral edges to 0.00005", {3.00005, 3, 3, 70, 70, 70}, 1, -1, 4, -1},
       // Beyond the rounding the import tells them apart too.
       {"a right angle off by 0.02", {5, 5, 5, 90.02, 90, 90}, 2, 1, 2, 1},
   };

@@ -561,7 +561,9 @@ TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
   for (const Case& c : cases) {
     const Said said = import(c.text);
     ASSERT_TRUE(ok) << c.symbol;
-    ASSERT_EQ(said.size(), 2u) << c.symbol;
+    // P 1 stays on the hexagonal axes, which are said not to be its own.
+    ASSERT_EQ(said.size(), c.carried ? 2u : 3u) << c.symbol;
+    if (!c.carried) EXPECT_EQ(said[2], kAxes);
     EXPECT_EQ(said[0], "Message|Space group symbol " + c.symbol +
                            " not in the tables - group taken from the symmetry "
                            "operators");
@@ -578,7 +580,8 @@ TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
   const std::string obverse =
       cases[0].text.substr(0, cases[0].text.find("x,y,z")) + "x,y,z\nx+2/3,y+1/3,z+1/3\nx+1/3,y+2/3,z+2/3\n";
   EXPECT_EQ(import(obverse), (Said{"Message|Space group symbol R 1 (reverse) not in the tables - group taken from "
-                                   "the symmetry operators"}));
+                                   "the symmetry operators",
+                                   kAxes}));
   EXPECT_TRUE(ok);
   EXPECT_EQ(cb.sgnum, 1);
 }

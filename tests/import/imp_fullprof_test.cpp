@@ -218,9 +218,11 @@ TEST_F(FullprofTest, TitleAndSymbol)
       {"! a comment first", "  I a -3 d", "! a comment first", "I a -3 d", 230},
       {"COMM" + t69 + "cut", "P 1 21/c 1", t69.substr(0, 63), "P 1 21/c 1", 14},
   };
+  // A cube, and for an R symbol hexagonal axes: a cube is a rhombohedral lattice too,
+  // on which the R group would be carried to the symbol of the tables' setting.
   const auto phase = [](const std::string& symbol) {
     return lines({"n", kPhase, symbol, "Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
-                  "5 5 5 90 90 90", "x", "x", "x"});
+                  symbol[0] == 'R' ? "5 5 6 90 90 120" : "5 5 5 90 90 90", "x", "x", "x"});
   };
   for (const Case& c : cases) {
     import(c.first + rest + phase(c.symbol));

@@ -23,6 +23,7 @@ using test::Said;
 
 const std::string kNoCell = "Message|Unit-cell not found - Cartesian axes will be used";
 const std::string kBadCell = "Error|Error reading cell line";
+const std::string kAxes = "Message|Warning: space group does not match axis type";
 const std::string kNoAtoms = "Error|EOF or other error reading coordinates";
 
 // A symmetry card: flag, then per row the translation and the x, y, z coefficients.
@@ -44,7 +45,8 @@ protected:
 };
 
 // Angles in degrees or as cosines; a cosine outside [-1, 1], a short card or a card
-// that does not convert gives no cell.
+// that does not convert gives no cell. The identity alone gives P 1, which is said not
+// to be a group of the hexagonal axes or of the unit cube.
 TEST_F(OrtepTest, CellCard)
 {
   // Hand computation: arccos(0) = 90, arccos(-0.5) = 120, arccos(0.1), (0.2), (0.3) in
@@ -55,16 +57,26 @@ TEST_F(OrtepTest, CellCard)
     Said said;
     double cell[6];
   } cases[] = {
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000-0.500000", {}, {4.9134, 4.9134, 5.4052, 90 * k, 90 * k, 120 * k}},
-      {" 4.913400 4.913400 5.405200 90.00000 90.00000 120.0000", {}, {4.9134, 4.9134, 5.4052, 90, 90, 120}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000-0.500000",
+       {kAxes},
+       {4.9134, 4.9134, 5.4052, 90 * k, 90 * k, 120 * k}},
+      {" 4.913400 4.913400 5.405200 90.00000 90.00000 120.0000", {kAxes}, {4.9134, 4.9134, 5.4052, 90, 90, 120}},
       {" 5.000000 6.000000 7.000000 0.100000 0.200000 0.300000",
        {},
        {5, 6, 7, 84.26082952273322 * k, 78.46304096718453 * k, 72.54239687627792 * k}},
       // alpha alone does not decide: beta and gamma are no cosines
-      {" 5.000000 6.000000 7.000000 0.500000 90.00000 90.00000", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000 1.500000", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
-      {" 4.913400 4.913400 5.405200 0.000000 0.000000   x.500", {test::atline(kBadCell, 2), kNoCell}, {1, 1, 1, 90, 90, 90}},
+      {" 5.000000 6.000000 7.000000 0.500000 90.00000 90.00000",
+       {test::atline(kBadCell, 2), kNoCell, kAxes},
+       {1, 1, 1, 90, 90, 90}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000 1.500000",
+       {test::atline(kBadCell, 2), kNoCell, kAxes},
+       {1, 1, 1, 90, 90, 90}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000",
+       {test::atline(kBadCell, 2), kNoCell, kAxes},
+       {1, 1, 1, 90, 90, 90}},
+      {" 4.913400 4.913400 5.405200 0.000000 0.000000   x.500",
+       {test::atline(kBadCell, 2), kNoCell, kAxes},
+       {1, 1, 1, 90, 90, 90}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(import(std::string("title\n") + c.card + "\n" + symcard(1, kZero, kIdentity) + kAtoms), c.said)

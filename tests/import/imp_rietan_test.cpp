@@ -148,8 +148,10 @@ TEST_F(RietanTest, CellFromCosines)
     for (int k = 0; k < 6 && !c.have; k++) EXPECT_EQ(h.cell[k], 0.0) << c.cell;
   }
   // Through the driver a cosine of 1.5 leaves the crystal without the file's cell.
-  EXPECT_EQ(import(file("0", "", " 5 6 7 1.5 0 0", kIdentity + kEnd)),
-            (Said{"Error|Error reading cell line in line 8", "Message|Unit-cell not found - Cartesian axes will be used"}));
+  EXPECT_EQ(
+      import(file("0", "", " 5 6 7 1.5 0 0", kIdentity + kEnd)),
+      (Said{"Error|Error reading cell line in line 8", "Message|Unit-cell not found - Cartesian axes will be used",
+            "Message|Warning: space group does not match axis type"}));
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 1.0);
 }
@@ -191,7 +193,8 @@ TEST_F(RietanTest, EndsEarlyWithItsReason)
     EXPECT_FALSE(ok) << c.text;
     EXPECT_TRUE(image() == before) << c.text;
   }
-  EXPECT_EQ(import(full), Said{});
+  // The identity alone on a right-angled cell: P 1, which is no group of those axes.
+  EXPECT_EQ(import(full), Said{"Message|Warning: space group does not match axis type"});
   EXPECT_TRUE(ok);
 }
 

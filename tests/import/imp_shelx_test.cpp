@@ -4,6 +4,8 @@
 // files with gemmi as the oracle of their space groups.
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,7 +15,10 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
+#include "core/freshstart.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
+#include "files/datafile.h"
 #include "import/imp_shelx.h"
 #include "import/impback.h"
 #include "import/import.h"
@@ -51,7 +56,7 @@ protected:
 };
 
 // LATT by sign and number; without SYMM lines the symbols follow the lattice letter
-// and the centre.
+// and the centre, a centred lattice having no Hermann-Mauguin symbol in the tables.
 TEST_F(ShelxTest, LatticeTypeAndCentre)
 {
   // clang-format off
@@ -64,12 +69,12 @@ TEST_F(ShelxTest, LatticeTypeAndCentre)
   } cases[] = {
       {"LATT 1\n", "P", 1, 0, "P-1", {}},
       {"LATT -1\n", "P", 1, 1, "P1", {}},
-      {"LATT 2\n", "I", 6, 0, "I-1", {}},
-      {"LATT -3\n", "R", 7, 1, "R1", {}},
-      {"LATT -4\n", "F", 5, 1, "F1", {}},
-      {"LATT 5\n", "A", 2, 0, "A-1", {}},
-      {"latt -6\n", "B", 3, 1, "B1", {}},
-      {"LATT 7\n", "C", 4, 0, "C-1", {}},
+      {"LATT 2\n", "I", 6, 0, "", {}},
+      {"LATT -3\n", "R", 7, 1, "", {}},
+      {"LATT -4\n", "F", 5, 1, "", {}},
+      {"LATT 5\n", "A", 2, 0, "", {}},
+      {"latt -6\n", "B", 3, 1, "", {}},
+      {"LATT 7\n", "C", 4, 0, "", {}},
       {"LATT -9\n", "P", 1, 1, "P1", {}},
       {"LATT 2147483648\n", "P", 1, 0, "P-1", {}},
       {"LATT -2147483649\n", "P", 1, 1, "P1", {}},
@@ -591,7 +596,8 @@ TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
     EXPECT_EQ(import(std::string("TITL centred\nCELL 0.71073 5 6 7 90 100 90\nZERR 2 0.001 0.001 0.001 0.01 0.01 "
                                  "0.01\n") +
                      c.latt + "\nSFAC C\nUNIT 2\nC1 1 0.1 0.2 0.3 11 0.05\nHKLF 4\nEND\n"),
-              Said{"Message|Unable to assign space-group symbols"});
+              (Said{"Message|Unable to assign space-group symbols",
+                    "Message|Warning: space group does not match axis type"}));
     ASSERT_TRUE(ok);
     EXPECT_EQ(cb.sgnum, c.number);
     EXPECT_EQ(trimmed(cb.sghall.c_str()), c.hall);
@@ -601,6 +607,70 @@ TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
     ASSERT_TRUE(SgGroupAside(g, cb.sghall.c_str(), 1, 0));
     EXPECT_NE(HklAbsent(g.rec, c.h, c.k, c.l, nullptr), 0);
     EXPECT_EQ(HklAbsent(g.rec, 2, 2, 2, nullptr), 0);
+  }
+}
+
+// A file whose only symmetry is its LATT line saves the record of the same crystal
+// given by its operators in a CIF: a centred lattice, whose group the tables hold no
+// symbol for ("Unable to assign space-group symbols"), without a Hermann-Mauguin
+// symbol ("*" in the data file), by its Hall symbol; a primitive one by its symbol
+// (spelt as the reader names it). Through the program's Import and the developer tool.
+TEST_F(ShelxTest, LatticeAloneSavesTheRecordOfItsCrystal)
+{
+  const std::string kUnnamed = "Message|Unable to assign space-group symbols";
+  const struct Case {
+    const char* latt;
+    std::string ops;  // the CIF's
+    bool named;
+    const char* record;  // the data file's space-group line, its words
+  } cases[] = {
+      {"LATT -2", "x,y,z\nx+1/2,y+1/2,z+1/2\n", false, "1 * _I_1"},
+      {"LATT 4",
+       "x,y,z\n-x,-y,-z\nx,y+1/2,z+1/2\n-x,-y+1/2,-z+1/2\nx+1/2,y,z+1/2\n-x+1/2,-y,-z+1/2\n"
+       "x+1/2,y+1/2,z\n-x+1/2,-y+1/2,-z\n",
+       false, "2 * -F_1"},
+      {"LATT 1", "x,y,z\n-x,-y,-z\n", true, "2 P-1 -P_1"},
+  };
+  const std::string cell =
+      "_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_alpha 90\n"
+      "_cell_angle_beta 100\n_cell_angle_gamma 90\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.latt);
+    const std::string shelx = std::string("TITL latt\nCELL 0.71073 5 6 7 90 100 90\n") + c.latt + "\nEND\n";
+    const std::string cif = "data_latt\n" + cell + "loop_\n_symmetry_equiv_pos_as_xyz\n" + c.ops;
+    const std::string saved = dir + "/shelx.vxm", savedcif = dir + "/cif.vxm";
+
+    resetnewmodel();
+    type = 2;
+    const Said said = import(shelx);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(said.size() == 2 && said[0] == kUnnamed, !c.named) << testing::PrintToString(said);
+    int status = 1;
+    writecryst(saved.c_str(), status);
+    ASSERT_EQ(status, 0);
+    resetnewmodel();
+    type = importtypeoflabel(3);
+    EXPECT_EQ(import(cif), said);
+    ASSERT_TRUE(ok);
+    writecryst(savedcif.c_str(), status);
+    ASSERT_EQ(status, 0);
+    const std::string text = dev::slurp(saved);
+    if (!c.named) EXPECT_EQ(text, dev::slurp(savedcif));
+    // The words of the line after the space-group record's tag.
+    const std::size_t tag = text.find("!Space group\n");
+    ASSERT_NE(tag, std::string::npos);
+    const std::size_t from = tag + std::strlen("!Space group\n");
+    char number[32] = {}, hm[32] = {}, hall[32] = {};
+    ASSERT_EQ(std::sscanf(text.c_str() + from, "%31s %31s %31s", number, hm, hall), 3);
+    EXPECT_EQ(std::string(number) + " " + hm + " " + hall, c.record);
+
+    write(shelx);
+    const test::ImportRun run = test::vximport("shelx", path, " --save " + saved);
+    write(cif, "latt.cif");
+    const test::ImportRun runcif = test::vximport("cif", dir + "/latt.cif", " --save " + savedcif);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, runcif.err);
+    if (!c.named) EXPECT_EQ(dev::slurp(saved), dev::slurp(savedcif));
   }
 }
 

@@ -3,7 +3,8 @@
 // of its own (the operators P-1, the Hermann-Mauguin symbol P 1 21/c 1, the Hall
 // symbol P 2y, the number 10), so the group the crystal gets names the road. The
 // faults of the operators are said in the same words on both roads that take the
-// group from them.
+// group from them. P-1, the group of the operators and of a file without symmetry, is
+// no group of the monoclinic cell: that is said whichever road gives it.
 #include <string>
 #include <vector>
 
@@ -91,13 +92,13 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
   // clang-format off
   const Case cases[] = {
       {"a known symbol beside everything", "P 1 21/c 1", "P 2y", 10, kP1, 0, false, 0, Road::Symbol, {}},
-      {"a known symbol, operators by the setting", "P 1 21/c 1", "P 2y", 10, kP1, 1, false, 0, Road::Operators, {}},
-      {"a known symbol, operators by the reader", "P 1 21/c 1", "", 0, kP1, 0, true, 0, Road::Operators, {}},
+      {"a known symbol, operators by the setting", "P 1 21/c 1", "P 2y", 10, kP1, 1, false, 0, Road::Operators, {kAxes}},
+      {"a known symbol, operators by the reader", "P 1 21/c 1", "", 0, kP1, 0, true, 0, Road::Operators, {kAxes}},
       {"an unknown symbol with a Hall symbol", "P 9 9 9", "P 2y", 10, kP1, 0, false, 0, Road::Hall, {}},
       {"an unknown symbol with operators", "P 9 9 9", "", 10, kP1, 0, false, 0, Road::Operators,
-       {"Message|" + kUnknown + " - group taken from the symmetry operators"}},
+       {"Message|" + kUnknown + " - group taken from the symmetry operators", kAxes}},
       {"an unknown symbol, a Hall symbol that gives none, operators", "P 9 9 9", "Q 9 9", 0, kP1, 0, false, 0,
-       Road::Operators, {"Message|" + kUnknown + ", " + kHallNone + " - group taken from the symmetry operators"}},
+       Road::Operators, {"Message|" + kUnknown + ", " + kHallNone + " - group taken from the symmetry operators", kAxes}},
       {"an unknown symbol with a number", "P 9 9 9", "", 10, {}, 0, false, 0, Road::Number, {}},
       {"an unknown symbol, a Hall symbol that gives none, a number", "P 9 9 9", "Q 9 9", 10, {}, 0, false, 0,
        Road::Number, {"Message|" + kHallNone + " - group taken from the space-group number"}},
@@ -109,8 +110,8 @@ TEST_F(GroupChoiceTest, EachInputTakesItsRoadAndSaysSo)
        {"Error|" + kHallNone + " and the file gives no space-group number - nothing imported"}},
       {"a Hall symbol and a number", "", "P 2y", 10, {}, 0, false, 0, Road::Hall, {}},
       {"a number and operators", "", "", 10, kP1, 0, false, 0, Road::Number, {}},
-      {"a number and operators, operators by the setting", "", "", 10, kP1, 1, false, 0, Road::Operators, {}},
-      {"operators alone", "", "", 0, kP1, 0, false, 0, Road::Operators, {}},
+      {"a number and operators, operators by the setting", "", "", 10, kP1, 1, false, 0, Road::Operators, {kAxes}},
+      {"operators alone", "", "", 0, kP1, 0, false, 0, Road::Operators, {kAxes}},
       {"nothing", "", "", 0, {}, 0, false, 0, Road::Default,
        {"Message|Insufficient information to assign symmetry - default P-1 will be used", kAxes}},
       // The faults of the operators, on both roads.

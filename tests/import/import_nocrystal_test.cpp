@@ -110,7 +110,7 @@ TEST_F(NoCrystalTest, CellOrSymmetryAloneIsImported)
       {4, "data_x\n_symmetry_space_group_name_H-M 'P m -3 m'\n", {"Warning| Cell dimension(s) missing!", noCell, axes},
        1.0, 221},
       {4, "data_x\nloop_\n_symmetry_equiv_pos_as_xyz\nx,y,z\n-x,-y,-z\n",
-       {"Warning| Cell dimension(s) missing!", noCell}, 1.0, 2},
+       {"Warning| Cell dimension(s) missing!", noCell, axes}, 1.0, 2},
       {3, "TITL only a lattice\nLATT 1\nEND\n", {noCell, axes}, 1.0, 2},
       {3, "TITL only a cell\nCELL 0.71 5 6 7 80 100 110\nEND\n",
        {"Warning|LATT command not found - centric P lattice will be assumed"}, 5.0, 2},

@@ -33,6 +33,7 @@ constexpr const char* kLattice = "LATT";
 constexpr const char* kForm = "FORM";
 constexpr const char* kFields = "FIELDS";
 constexpr const char* kDefault = "DEFAULT";
+constexpr const char* kLatticeLetters = "PABCFIR";
 
 constexpr int kLineSize = 128;   // 127 characters and the terminator
 constexpr int kTokenSize = 64;   // a token keeps at most 63 characters
@@ -206,17 +207,21 @@ void rdsymm(const InpState& s, ImportHeader* h)
   h->haveops = true;
 }
 
+// The letter is the lattice type, given apart from the symbol: the centring of SYMM
+// lines that list each operator once per lattice point, as a SHELX LATT. A letter that
+// names no centring is an error of the line.
 void rdlatt(const InpState& s, ImportHeader* h)
 {
   char word[kTokenSize], letter[kTokenSize];
   int centre = 0;
   if (scanfields(s.line, "%s %s %d", CharBuf{word, sizeof word}, CharBuf{letter, sizeof letter}, &centre) < 3 ||
-      std::strlen(letter) != 1) {
+      std::strlen(letter) != 1 || !std::strchr(kLatticeLetters, letter[0])) {
     importerror("Error in LATT line - line will be ignored");
     return;
   }
   h->latletter[0] = letter[0];
   h->latletter[1] = 0;
+  h->lattype = latcodeorprimitive(letter[0]);
   h->nocentre = centre;
 }
 

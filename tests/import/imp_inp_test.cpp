@@ -9,6 +9,7 @@
 #include "core/capacity.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/state_block.h"
 #include "import/imp_inp.h"
 #include "import/impback.h"
@@ -248,6 +249,79 @@ TEST_F(InpTest, HostileFilesLeaveTheCrystal)
   ui.clear();
   EXPECT_TRUE(readimport(0));
   EXPECT_EQ(said(), Said{endofheader(3)});
+}
+
+// gemmi's space group of an INP file's operators, as "number hall": the identity and
+// the SYMM lines, with the translations of the centring a LATT letter names and, with a
+// LATT integer of 0, the centre.
+std::string gemmigroup(const std::string& file)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+ops, letter, centre = [gemmi.Op('x,y,z')], 'P', False
+for line in open(sys.argv[1]):
+    words = line.split()
+    if words and words[0].upper().startswith('SYMM'):
+        ops.append(gemmi.Op(line.split(None, 1)[1].replace(' ', '').strip().lower()))
+    elif words and words[0].upper().startswith('LATT') and words[1].upper() in list('PABCFIR'):
+        letter, centre = words[1].upper(), int(words[2]) == 0
+shifts = {'P': [], 'I': ['1/2,1/2,1/2'], 'R': ['2/3,1/3,1/3', '1/3,2/3,2/3'], 'A': ['0,1/2,1/2'],
+          'B': ['1/2,0,1/2'], 'C': ['1/2,1/2,0'], 'F': ['0,1/2,1/2', '1/2,0,1/2', '1/2,1/2,0']}[letter]
+ops += [gemmi.Op('x+%s,y+%s,z+%s' % tuple(t.split(','))) * op for t in shifts for op in ops]
+if centre:
+    ops += [gemmi.Op('-x,-y,-z') * op for op in ops]
+identity = gemmi.Op('x,y,z').rot
+byrot = {}
+for op in ops:
+    byrot.setdefault(str(op.rot), op.wrap())
+g = gemmi.GroupOps(list(byrot.values()))
+g.cen_ops = sorted({tuple(op.wrap().tran) for op in ops if op.rot == identity})
+g.add_missing_elements()
+sg = gemmi.find_spacegroup_by_ops(g)
+print(sg.number, sg.hall.strip())
+)PY";
+  return test::gemmi(kScript, "'" + file + "'");
+}
+
+// The letter of a LATT line is the centring of the SYMM lines, which list each operator
+// once per lattice point (its centred copies may be written out too): the group comes
+// from the operators with that centring and the LATT's centre, in the import and the
+// developer tool alike, as gemmi finds it. A letter that names no centring is an error
+// of its line, which is ignored.
+TEST_F(InpTest, LatticeLetterCentresTheOperators)
+{
+  const std::string i222 = "CELL 5 6 7 90 90 90\nSYMM x,y,z\nSYMM -x,-y,z\nSYMM -x,y,-z\nSYMM x,-y,-z\n";
+  const std::string shifted =
+      "SYMM x+1/2,y+1/2,z+1/2\nSYMM -x+1/2,-y+1/2,z+1/2\nSYMM -x+1/2,y+1/2,-z+1/2\n"
+      "SYMM x+1/2,-y+1/2,-z+1/2\n";
+  const struct Case {
+    std::string text;
+    int number;
+    Said said;
+  } cases[] = {
+      {i222 + "LATT I 1\n", 23, {endofheader(6)}},
+      {i222 + "LATT i 1\n", 23, {endofheader(6)}},
+      {i222 + shifted + "LATT I 1\n", 23, {endofheader(10)}},
+      {i222 + "LATT I 0\n", 71, {endofheader(6)}},
+      {i222 + "LATT F 1\n", 22, {endofheader(6)}},
+      {"CELL 5 6 7 90 100 90\nSYMM x,y,z\nSYMM -x,y,-z\nLATT C 1\n", 5, {endofheader(4)}},
+      {"CELL 5 5 7 90 90 120\nSYMM x,y,z\nSYMM -y,x-y,z\nSYMM -x+y,-x,z\nLATT R 1\n", 146, {endofheader(5)}},
+      {i222 + "LATT X 1\n", 16, {"Error|Error in LATT line - line will be ignored in line 6", endofheader(6)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(import(c.text), c.said);
+    ASSERT_TRUE(ok);
+    const std::string group = gemmigroup(path);
+    EXPECT_EQ(std::to_string(cb.sgnum) + " " + trimmed(cb.sghall.c_str()) + "\n", group);
+    EXPECT_EQ(cb.sgnum, c.number);
+    const test::ImportRun r = test::vximport("inp", path);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(test::groupof(r.out), group);
+    std::string err;
+    for (const std::string& m : c.said) err += m.substr(0, m.find('|')) + ": " + m.substr(m.find('|') + 1) + "\n";
+    EXPECT_EQ(r.err, err);
+  }
 }
 
 // The developer tool on the hand-written fixture: its whole output.

@@ -344,6 +344,7 @@ TEST_F(InpTest, LatticeLetterCentresTheOperators)
     int number;
     Said said;
   } cases[] = {
+      {test::importtext("latt-i222.inp"), 23, {endofheader(7)}},
       {i222 + "LATT I 1\n", 23, {endofheader(6)}},
       {i222 + "LATT i 1\n", 23, {endofheader(6)}},
       {i222 + shifted + "LATT I 1\n", 23, {endofheader(10)}},

@@ -33,6 +33,9 @@ constexpr const char* kLattice = "LATT";
 constexpr const char* kForm = "FORM";
 constexpr const char* kFields = "FIELDS";
 constexpr const char* kDefault = "DEFAULT";
+constexpr const char* kLatticeLetters = "PABCFIR";
+
+constexpr const char* kNoAtomLines = "No atom lines found - the file ends in line %d, after its keyword records";
 
 constexpr int kLineSize = 128;   // 127 characters and the terminator
 constexpr int kTokenSize = 64;   // a token keeps at most 63 characters
@@ -62,6 +65,10 @@ struct InpState {
   bool hastype = false, hasrad = false, hasrmc = false, hasflc = false, hasrmp = false, hasflp = false,
        haspen = false;
 };
+
+// The message of a line that is ignored, or read otherwise than it says: the import
+// goes on, so it is a warning.
+void warnline(const char* text) { importerror(text, "Warning"); }
 
 // False after Cancel.
 bool ask(const std::string& text) { return ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Cancel; }
@@ -160,7 +167,7 @@ void rdfactor(InpState& s)
   char token[kTokenSize];
   nexttoken(s.line, pos, token);
   if (!nexttoken(s.line, pos, token) || !realfield(token, s.factor))
-    importerror("Error in FACTOR line - line will be ignored", "Warning");
+    warnline("Error in FACTOR line - line will be ignored");
 }
 
 void rdcell(const InpState& s, ImportHeader* h)
@@ -170,7 +177,7 @@ void rdcell(const InpState& s, ImportHeader* h)
   if (scanfields(s.line, "%s %lf %lf %lf %lf %lf %lf", CharBuf{word, sizeof word}, &c[0], &c[1], &c[2], &c[3], &c[4],
                  &c[5]) < 7 ||
       !finite(c, 6)) {
-    importerror("Error in CELL line - line will be ignored");
+    warnline("Error in CELL line - line will be ignored");
     return;
   }
   for (int i = 0; i < 6; i++) h->cell[i] = c[i];
@@ -185,11 +192,11 @@ void rdhall(const InpState& s, ImportHeader* h)
   nexttoken(s.line, pos, token);
   const std::string sym = textfrom(s.line, static_cast<std::size_t>(pos), std::strlen(s.line));
   if (sym.empty()) {
-    importerror("No Hall symbol in HALL line - line will be ignored");
+    warnline("No Hall symbol in HALL line - line will be ignored");
     return;
   }
   if (sym.size() > kSymbolMax) {
-    importerror("Hall symbol longer than 39 characters - line will be ignored");
+    warnline("Hall symbol longer than 39 characters - line will be ignored");
     return;
   }
   copytext(h->hallsymbol, sizeof h->hallsymbol, sym);
@@ -206,17 +213,21 @@ void rdsymm(const InpState& s, ImportHeader* h)
   h->haveops = true;
 }
 
+// The letter is the lattice type, given apart from the symbol: the centring of SYMM
+// lines that list each operator once per lattice point, as a SHELX LATT. A letter that
+// names no centring is an error of the line.
 void rdlatt(const InpState& s, ImportHeader* h)
 {
   char word[kTokenSize], letter[kTokenSize];
   int centre = 0;
   if (scanfields(s.line, "%s %s %d", CharBuf{word, sizeof word}, CharBuf{letter, sizeof letter}, &centre) < 3 ||
-      std::strlen(letter) != 1) {
-    importerror("Error in LATT line - line will be ignored");
+      std::strlen(letter) != 1 || !std::strchr(kLatticeLetters, letter[0])) {
+    warnline("Error in LATT line - line will be ignored");
     return;
   }
   h->latletter[0] = letter[0];
   h->latletter[1] = 0;
+  h->lattype = latcodeorprimitive(letter[0]);
   h->nocentre = centre;
 }
 
@@ -226,7 +237,7 @@ void rdform(InpState& s)
   double v[4];
   if (scanfields(s.line, "%s %lf %lf %lf %lf", CharBuf{word, sizeof word}, &v[0], &v[1], &v[2], &v[3]) < 5 ||
       !finite(v, 4) || !(std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])}) < kMaxImportHkl + 0.5)) {
-    importerror("Error in FORM line - line will be ignored");
+    warnline("Error in FORM line - line will be ignored");
     return;
   }
   // A full table has been reported once; the rest of the forms are dropped.
@@ -239,7 +250,7 @@ bool readfieldsline(InpState& s)
   int pos = 0;
   char token[kTokenSize];
   if (!nexttoken(s.line, pos, token)) {
-    importerror("No fields found");
+    warnline("No fields found");
     return false;
   }
   if (std::strncmp(token, kFields, std::strlen(kFields)) != 0) return false;
@@ -259,16 +270,16 @@ bool readfieldsline(InpState& s)
       s.extra = 2;
     } else if (!std::strncmp(token, "VEC", 3)) {
       if (s.extra == 1 || s.extra == 2)
-        importerror("Temp. factors not allowed with vectors - Temp. factors will not be read");
+        warnline("Temp. factors not allowed with vectors - Temp. factors will not be read");
       s.extra = 3;
     } else {
-      importerror("Unrecognized field in FIELDS line - this field will be read as DUM");
+      warnline("Unrecognized field in FIELDS line - this field will be read as DUM");
       s.extra = 0;
       s.fields[s.nfields++] = DUM;
     }
   }
   if (!coo) {
-    importerror("LAB or COO field not found in FIELDS line - fields will be:  LAB COO");
+    warnline("LAB or COO field not found in FIELDS line - fields will be:  LAB COO");
     s.nfields = 2;
     s.fields[0] = LAB;
     s.fields[1] = COO;
@@ -283,7 +294,7 @@ bool readdefaultline(InpState& s, bool& abort, int step)
   int pos = 0;
   char token[kTokenSize];
   if (!nexttoken(s.line, pos, token)) {
-    importerror("No fields found in first line");
+    warnline("No fields found in first line");
     return false;
   }
   if (std::strncmp(token, kDefault, 7) != 0) return false;
@@ -426,17 +437,20 @@ bool keyword(const char* token, const char* key) { return !std::strncmp(token, k
 
 bool readbody(InpState& s, ImportHeader* h)
 {
+  bool records = false;  // a keyword record was read
   for (;;) {
     const int st = readnonblank(s);
     if (st == kRefused) return false;
     if (st == kEnd) {
-      importerror("Input error reading first line");
+      // A file of keyword records alone; one without any is refused by the back end,
+      // which says so.
+      if (records) ui::message("Warning", strformat(kNoAtomLines, s.lineno));
       return true;
     }
     int pos = 0;
     char token[kTokenSize];
     if (!nexttoken(s.line, pos, token)) {
-      importerror("No fields found in first line");
+      warnline("No fields found in first line");
       return true;
     }
     if (keyword(token, kFactor)) {
@@ -458,6 +472,7 @@ bool readbody(InpState& s, ImportHeader* h)
     } else {
       return rdatoms(s);
     }
+    records = true;
   }
 }
 

@@ -61,8 +61,8 @@ constexpr const char* kOtherFormat =
     "The file looks like the %s format, not SHELX (line %d: \"%s\") - nothing imported";
 
 // Lines of the main file looked at, from the first one the reader cannot interpret, for
-// the signs of another format; blank lines and "#" comment lines (a CIF opens with a
-// block of them, of any length) are passed over without being counted.
+// the signs of another format; blank lines and "#" comment lines, indented or not (a CIF
+// opens with a block of them, of any length), are passed over without being counted.
 constexpr int kLookAhead = 100;
 
 bool includesallowed = true;
@@ -88,6 +88,7 @@ struct ShelxState {
   bool latt = false;
   bool frag = false;
   bool instruction = false;  // a line was read as SHELX (keyword, atom or include; a title is free text)
+  bool opened = false;       // a line of the main file holding more than blanks was read
   bool lookedahead = false;  // the main file was looked at for another format
   bool fvarwarned = false, fvmissingwarned = false, keyswarned = false;
 
@@ -374,9 +375,18 @@ const char* formatofline(const std::string& line)
   return nullptr;
 }
 
+// A comment line of another format: "#" its first character other than a blank (a CIF
+// comment, indented or not).
+bool commentline(const std::string& line)
+{
+  const std::size_t p = line.find_first_not_of(" \t");
+  return p != std::string::npos && line[p] == '#';
+}
+
 // Whether a line begins with an instruction of the reader or a skipped keyword, or names
 // an include file. A title is free text, and a file of another format may open with
-// one (a PDB file's TITLE record): it is not counted.
+// one (a PDB file's TITLE record): it is not counted. (A file whose first line is the
+// TITL keyword itself is SHELX: readlines.)
 bool shelxline(const std::string& line)
 {
   for (const char* key : {kCell, kFvar, kLatt, kSymm, kFrag, kFend, kSfac, kExyz, kHklf, kEnd})
@@ -404,7 +414,7 @@ const char* otherformat(std::FILE* fp, const std::string& line, int lineno, std:
     found = formatofline(next);
     at = next;
     number = lineno + k;
-    if (next.find_first_not_of(" \t") != std::string::npos && next[0] != '#') counted++;
+    if (next.find_first_not_of(" \t") != std::string::npos && !commentline(next)) counted++;
   }
   std::clearerr(fp);
   std::fseek(fp, pos, SEEK_SET);
@@ -467,6 +477,10 @@ Outcome otherline(ShelxState& s, const std::string& line)
     return kGoOn;
   }
   if (isshelxkey(line.substr(0, 4).c_str())) return kGoOn;
+  // Before any SHELX line, a comment line is not taken for an atom, as one such as
+  // "#$Date: 2016-02-14 16:26:36 +0200" would convert: the file is looked at for
+  // another format first.
+  if (!s.instruction && s.files.size() == 1 && commentline(line)) return unknownline(s, line);
   if (rdatom(s, line)) return kGoOn;
   return unknownline(s, line);
 }
@@ -487,6 +501,8 @@ Result readlines(ShelxState& s, ImportHeader* h)
       s.pending = false;
     } else {
       if (line.empty()) continue;
+      const bool opening = s.files.size() == 1 && !s.opened && line.find_first_not_of(" \t") != std::string::npos;
+      s.opened = s.opened || opening;
       if (refuseotherformat(s, line)) return kFailed;
       if (line[0] == '+') {
         s.instruction = true;
@@ -503,6 +519,9 @@ Result readlines(ShelxState& s, ImportHeader* h)
         }
       }
       if (startsi(line, kTitle)) {
+        // A file that opens with the TITL keyword is SHELX, whatever lines follow; a PDB
+        // file's TITLE record is not that keyword.
+        if (opening && (line.size() == 4 || isblankchar(line[4]))) s.instruction = true;
         std::string t = line.size() > 5 ? line.substr(5) : std::string();
         t = t.substr(0, t.find('!'));
         if (t.size() > kTitleMax) t.resize(kTitleMax);

@@ -9,6 +9,7 @@
 #include "core/capacity.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/state_block.h"
 #include "import/imp_inp.h"
 #include "import/impback.h"
@@ -41,15 +42,18 @@ protected:
 
 using test::image;
 using test::Said;
-const std::string kEndOfHeader = "Error|Input error reading first line";
-// The end of the file after the header's last line.
-std::string endofheader(int line) { return test::atline(kEndOfHeader, line); }
+// The end of the file, in its line N, after the keyword records.
+std::string endofheader(int line)
+{
+  return "Warning|No atom lines found - the file ends in line " + std::to_string(line) + ", after its keyword records";
+}
 const std::string kCube = "CELL 5 5 5 90 90 90\nSPGP P m -3 m\n";
 
 // Keyword records: what reaches the header, and the message of a record that cannot
 // be read.
 TEST_F(InpTest, HeaderRecords)
 {
+  // clang-format off
   struct Case {
     std::string text;
     std::string title, hm, hall, lat;
@@ -62,18 +66,19 @@ TEST_F(InpTest, HeaderRecords)
       {"  SPGP P 21/c\n", "", "P P 21/C", "", "", 1, {endofheader(1)}},
       {"SPGP " + std::string(30, 'p') + "\n", "", std::string(24, 'P'), "", "", 1, {endofheader(1)}},
       {"HALL -P 2ybc\n", "", "", "-P 2YBC", "", 1, {endofheader(1)}},
-      {"HALL\n", "", "", "", "", 1, {"Error|No Hall symbol in HALL line - line will be ignored in line 1", endofheader(1)}},
+      {"HALL\n", "", "", "", "", 1, {"Warning|No Hall symbol in HALL line - line will be ignored in line 1", endofheader(1)}},
       {"HALL " + std::string(40, 'P') + "\n", "", "", "", "", 1,
-       {"Error|Hall symbol longer than 39 characters - line will be ignored in line 1", endofheader(1)}},
+       {"Warning|Hall symbol longer than 39 characters - line will be ignored in line 1", endofheader(1)}},
       {"LATT I 0\n", "", "", "", "I", 0, {endofheader(1)}},
-      {"LATT IF 0\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
-      {"LATT I\n", "", "", "", "", 1, {"Error|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
+      {"LATT IF 0\n", "", "", "", "", 1, {"Warning|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
+      {"LATT I\n", "", "", "", "", 1, {"Warning|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
       {"FACTOR\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored in line 1", endofheader(1)}},
       {"FACTOR half\n", "", "", "", "", 1, {"Warning|Error in FACTOR line - line will be ignored in line 1", endofheader(1)}},
-      {"", "", "", "", "", 1, {kEndOfHeader}},
-      {"\n   \n", "", "", "", "", 1, {endofheader(2)}},
-      {", ,\n", "", "", "", "", 1, {"Error|No fields found in first line in line 1"}},
+      {"", "", "", "", "", 1, {}},
+      {"\n   \n", "", "", "", "", 1, {}},
+      {", ,\n", "", "", "", "", 1, {"Warning|No fields found in first line in line 1"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ImportHeader h;
     EXPECT_EQ(body(c.text, h), c.said) << c.text;
@@ -100,7 +105,8 @@ TEST_F(InpTest, CellAndOperators)
 
   // An uncertainty stops the reading of the line; so does a value that is no number.
   for (const char* bad : {"CELL 5.0(1) 5 5 90 90 90\n", "CELL 5 5 5 90 90\n", "CELL 5 5 nan 90 90 90\n"}) {
-    EXPECT_EQ(body(bad, h), (Said{"Error|Error in CELL line - line will be ignored in line 1", endofheader(1)})) << bad;
+    EXPECT_EQ(body(bad, h), (Said{"Warning|Error in CELL line - line will be ignored in line 1", endofheader(1)}))
+        << bad;
     EXPECT_FALSE(h.havecell) << bad;
   }
 }
@@ -119,6 +125,45 @@ TEST_F(InpTest, ImportsIntoTheCrystal)
   EXPECT_EQ(cb.formlast(cb.ixtl) - cb.formfirst(cb.ixtl) + 1, 3);
   EXPECT_EQ(cb.formhkl(cb.formfirst(cb.ixtl) + 1, 3), 1);
   EXPECT_EQ(atomcount(), 2);
+}
+
+// The messages of lines the import goes on after are warnings, each naming its line;
+// a file of keyword records alone is imported with the warning that it has no atom
+// lines, and one without any keyword record is refused once, by the back end.
+TEST_F(InpTest, LinesTheImportGoesOnAfterAreWarnings)
+{
+  const std::string nothing =
+      "Error|No unit cell and no space group or symmetry operators found in the file - nothing imported";
+  const std::string quartz = "TITL quartz\nCELL 4.9134 4.9134 5.4052 90 90 120\nSPGP P 32 2 1\n";
+  EXPECT_EQ(import(quartz), Said{endofheader(3)});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(cb.sgnum, 154);
+  const test::ImportRun r = test::vximport("inp", path);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "Warning: No atom lines found - the file ends in line 3, after its keyword records\n");
+  EXPECT_EQ(import(quartz + "\n  \n"), Said{endofheader(5)});
+  EXPECT_TRUE(ok);
+
+  EXPECT_EQ(import("TITL faults\nCELL 5 5 5 90 90\nCELL 5 5 5 90 90 90\nHALL\nLATT Q 1\nFORM 1 1\nSPGP P m -3 m\n"
+                   "FIELDS LAB XYZ TFU VEC COO\nSI X 0 0 0\n1 2 3 4\nFIELDS LAB\nO 0.5 0.5 0.5\n0 0 1 0\n, ,\n",
+                   {Answer::Ok}),
+            (Said{"Warning|Error in CELL line - line will be ignored in line 2",
+                  "Warning|No Hall symbol in HALL line - line will be ignored in line 4",
+                  "Warning|Error in LATT line - line will be ignored in line 5",
+                  "Warning|Error in FORM line - line will be ignored in line 6",
+                  "Warning|Unrecognized field in FIELDS line - this field will be read as DUM in line 8",
+                  "Warning|Temp. factors not allowed with vectors - Temp. factors will not be read in line 8",
+                  "Warning|LAB or COO field not found in FIELDS line - fields will be:  LAB COO in line 11",
+                  "Warning|No fields found in line 14", "Warning|No fields found in first line in line 14",
+                  "|Field 1 in line 3 not found"}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(cb.sgnum, 221);
+  EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 5.0);
+  EXPECT_EQ(atomcount(), 2);
+
+  refused("", {nothing});
+  refused("\n  \n", {nothing});
+  refused(", ,\n", {"Warning|No fields found in first line in line 1", nothing});
 }
 
 // The atom part: the layout of the FIELDS line, the extra line of its mode, the
@@ -145,24 +190,25 @@ TEST_F(InpTest, AtomLines)
       {"FIELDS LAB COO TFB\nSI 0 0 0\n", {Answer::Ok}, {"|Error reading temperature factor line 1"}, 1},
       {"FIELDS LAB TFB COO\nSI 0 0\n",
        {Answer::Ok, Answer::Ok},
-       {"Error|Unrecognized field in FIELDS line - this field will be read as DUM in line 1",
+       {"Warning|Unrecognized field in FIELDS line - this field will be read as DUM in line 1",
         "|2nd fractional coordinate field not found in line 1", "|3rd fractional coordinate field not found in line 1"},
        1},
       {"FIELDS LAB TFU VEC COO\nSI 0 0 0\n",
        {Answer::Ok},
-       {"Error|Temp. factors not allowed with vectors - Temp. factors will not be read in line 1",
+       {"Warning|Temp. factors not allowed with vectors - Temp. factors will not be read in line 1",
         "|Error reading vector line 1"},
        1},
       {"FIELDS LAB\nSI\n",
        {Answer::Ok},
-       {"Error|LAB or COO field not found in FIELDS line - fields will be:  LAB COO in line 1",
+       {"Warning|LAB or COO field not found in FIELDS line - fields will be:  LAB COO in line 1",
         "|Field 2 in line 1 not found"},
        0},
       {"FIELDS COO LAB RMC\nSI 0 0 0\n", {Answer::Ok}, {"|Field 3 in line 1 not found"}, 0},
       {"FIELDS COO LAB RMC\n0 0 0 SI 1 2\n", {Answer::Ok}, {"|Blue rim color component field not found in line 1"}, 1},
       {"FIELDS COO FLC\n0 0 0 1\n",
        {Answer::Ok, Answer::Ok},
-       {"|Green fill color component field not found in line 1", "|Blue fill color component field not found in line 1"},
+       {"|Green fill color component field not found in line 1",
+        "|Blue fill color component field not found in line 1"},
        1},
       {"FIELDS LAB COO\nDEFAULT TYP=3 RMC=1 2\nSI 0 0 0\n", {Answer::Ok}, {"|Error reading DEFAULT line - line 1"}, 1},
       {"FIELDS LAB COO\nDEFAULT RMC=1 2\nSI 0 0 0\n", {Answer::Cancel}, {"|Error reading DEFAULT line - line 1"}, 0},
@@ -193,7 +239,7 @@ TEST_F(InpTest, BoundedStores)
   ImportHeader h;
   const std::string token(70, 'Q');
   EXPECT_EQ(body("CELL" + token + " 1 1 1 90 90 90\n" + token + " 0 0 0\n", h),
-            Said{"Error|Error in CELL line - line will be ignored in line 1"});
+            Said{"Warning|Error in CELL line - line will be ignored in line 1"});
   EXPECT_EQ(atomcount(), 2);
   // An operator longer than its slot after the blanks are removed is refused (the group
   // choice says so).
@@ -208,9 +254,9 @@ TEST_F(InpTest, FormIndicesOutOfRangeAreRefused)
         "FORM 2000000000 0 0 1\nFORM 1999999999 1999999998 0 1\nFORM 0 -1000 1 1\n"
         "FORM 999 -999 3 1.5\nFORM 2 2 0 1.2\nSI 0 0 0\n");
   ASSERT_TRUE(readimport(0));
-  EXPECT_EQ(said(), (Said{"Error|Error in FORM line - line will be ignored in line 4",
-                          "Error|Error in FORM line - line will be ignored in line 5",
-                          "Error|Error in FORM line - line will be ignored in line 6"}));
+  EXPECT_EQ(said(), (Said{"Warning|Error in FORM line - line will be ignored in line 4",
+                          "Warning|Error in FORM line - line will be ignored in line 5",
+                          "Warning|Error in FORM line - line will be ignored in line 6"}));
   const int f = cb.formfirst(cb.ixtl);
   ASSERT_EQ(cb.formlast(cb.ixtl) - f + 1, 2);
   EXPECT_EQ(cb.formhkl(f, 1), 999);
@@ -248,6 +294,80 @@ TEST_F(InpTest, HostileFilesLeaveTheCrystal)
   ui.clear();
   EXPECT_TRUE(readimport(0));
   EXPECT_EQ(said(), Said{endofheader(3)});
+}
+
+// gemmi's space group of an INP file's operators, as "number hall": the identity and
+// the SYMM lines, with the translations of the centring a LATT letter names and, with a
+// LATT integer of 0, the centre.
+std::string gemmigroup(const std::string& file)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+ops, letter, centre = [gemmi.Op('x,y,z')], 'P', False
+for line in open(sys.argv[1]):
+    words = line.split()
+    if words and words[0].upper().startswith('SYMM'):
+        ops.append(gemmi.Op(line.split(None, 1)[1].replace(' ', '').strip().lower()))
+    elif words and words[0].upper().startswith('LATT') and words[1].upper() in list('PABCFIR'):
+        letter, centre = words[1].upper(), int(words[2]) == 0
+shifts = {'P': [], 'I': ['1/2,1/2,1/2'], 'R': ['2/3,1/3,1/3', '1/3,2/3,2/3'], 'A': ['0,1/2,1/2'],
+          'B': ['1/2,0,1/2'], 'C': ['1/2,1/2,0'], 'F': ['0,1/2,1/2', '1/2,0,1/2', '1/2,1/2,0']}[letter]
+ops += [gemmi.Op('x+%s,y+%s,z+%s' % tuple(t.split(','))) * op for t in shifts for op in ops]
+if centre:
+    ops += [gemmi.Op('-x,-y,-z') * op for op in ops]
+identity = gemmi.Op('x,y,z').rot
+byrot = {}
+for op in ops:
+    byrot.setdefault(str(op.rot), op.wrap())
+g = gemmi.GroupOps(list(byrot.values()))
+g.cen_ops = sorted({tuple(op.wrap().tran) for op in ops if op.rot == identity})
+g.add_missing_elements()
+sg = gemmi.find_spacegroup_by_ops(g)
+print(sg.number, sg.hall.strip())
+)PY";
+  return test::gemmi(kScript, "'" + file + "'");
+}
+
+// The letter of a LATT line is the centring of the SYMM lines, which list each operator
+// once per lattice point (its centred copies may be written out too): the group comes
+// from the operators with that centring and the LATT's centre, in the import and the
+// developer tool alike, as gemmi finds it. A letter that names no centring is an error
+// of its line, which is ignored.
+TEST_F(InpTest, LatticeLetterCentresTheOperators)
+{
+  const std::string i222 = "CELL 5 6 7 90 90 90\nSYMM x,y,z\nSYMM -x,-y,z\nSYMM -x,y,-z\nSYMM x,-y,-z\n";
+  const std::string shifted =
+      "SYMM x+1/2,y+1/2,z+1/2\nSYMM -x+1/2,-y+1/2,z+1/2\nSYMM -x+1/2,y+1/2,-z+1/2\n"
+      "SYMM x+1/2,-y+1/2,-z+1/2\n";
+  const struct Case {
+    std::string text;
+    int number;
+    Said said;
+  } cases[] = {
+      {test::importtext("latt-i222.inp"), 23, {endofheader(7)}},
+      {i222 + "LATT I 1\n", 23, {endofheader(6)}},
+      {i222 + "LATT i 1\n", 23, {endofheader(6)}},
+      {i222 + shifted + "LATT I 1\n", 23, {endofheader(10)}},
+      {i222 + "LATT I 0\n", 71, {endofheader(6)}},
+      {i222 + "LATT F 1\n", 22, {endofheader(6)}},
+      {"CELL 5 6 7 90 100 90\nSYMM x,y,z\nSYMM -x,y,-z\nLATT C 1\n", 5, {endofheader(4)}},
+      {"CELL 5 5 7 90 90 120\nSYMM x,y,z\nSYMM -y,x-y,z\nSYMM -x+y,-x,z\nLATT R 1\n", 146, {endofheader(5)}},
+      {i222 + "LATT X 1\n", 16, {"Warning|Error in LATT line - line will be ignored in line 6", endofheader(6)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(import(c.text), c.said);
+    ASSERT_TRUE(ok);
+    const std::string group = gemmigroup(path);
+    EXPECT_EQ(std::to_string(cb.sgnum) + " " + trimmed(cb.sghall.c_str()) + "\n", group);
+    EXPECT_EQ(cb.sgnum, c.number);
+    const test::ImportRun r = test::vximport("inp", path);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(test::groupof(r.out), group);
+    std::string err;
+    for (const std::string& m : c.said) err += m.substr(0, m.find('|')) + ": " + m.substr(m.find('|') + 1) + "\n";
+    EXPECT_EQ(r.err, err);
+  }
 }
 
 // The developer tool on the hand-written fixture: its whole output.

@@ -87,6 +87,8 @@ std::string rsetting(const std::string& text, const std::string& symbol)
 
 TEST_F(RSymbolTest, EveryReaderTakesTheRhombohedralSetting)
 {
+  // The INP reader's word for its file of three keyword records.
+  const std::string noatoms = "Warning|No atom lines found - the file ends in line 3, after its keyword records";
   const struct Case {
     int position;  // in the import choice
     const char* format;
@@ -97,7 +99,7 @@ TEST_F(RSymbolTest, EveryReaderTakesTheRhombohedralSetting)
     Said said;
   } cases[] = {
       {4, "cif", "corundum-rhomb-noR.cif", "R -3 c", 167, 5.128, {}},
-      {1, "inp", "rhomb-off.inp", "R -3 m", 166, 5, {test::atline("Error|Input error reading first line", 3)}},
+      {1, "inp", "rhomb-off.inp", "R -3 m", 166, 5, {noatoms}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -283,9 +283,12 @@ TEST_F(ShelxTest, FileOfAnotherFormatIsRefusedOnce)
       "\nATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N  \n"
       "ATOM      2  CA  MET A   1      11.639   6.071  -5.147  1.00 10.00           C  \n"
       "END                                                                             \n";
-  // A CIF that opens with more comment lines than the look-ahead counts.
-  std::string comments;
+  // A CIF that opens with more comment lines than the look-ahead counts, the same
+  // indented, and a comment line that converts as an atom line would, indented or not.
+  std::string comments, indented;
   for (int k = 0; k < 150; k++) comments += k % 10 == 5 ? "\n" : "# a comment line\n";
+  for (int k = 0; k < 150; k++) indented += k % 10 == 5 ? "\n" : "  # a comment line\n";
+  const std::string date = "#$Date: 2016-02-14 16:26:36 +0200 (Sun, 14 Feb 2016) $\n";
   const auto other = [](const char* format, int line, const std::string& text) {
     return "Error|The file looks like the " + std::string(format) + " format, not SHELX (line " + std::to_string(line) +
            ": \"" + text + "\") - nothing imported";
@@ -304,8 +307,11 @@ TEST_F(ShelxTest, FileOfAnotherFormatIsRefusedOnce)
       {kPdb, other("PDB", 1, kPdbHeader)},
       {kPdb.substr(kPdb.find("TITLE")), other("PDB", 2, kPdbCompound)},
       {kPdb.substr(kPdb.find("CRYST1")), other("PDB", 1, kPdbCell)},
-      {std::string("TITL t\n") + kPdbCell + "\nEND\n", other("PDB", 2, kPdbCell)},
+      {"TITLE     T\n" + kPdbCell + "\nEND\n", other("PDB", 2, kPdbCell)},
       {comments + "data_long\n_cell_length_a 5.0\n", other("CIF", 151, "data_long")},
+      {indented + "data_long\n_cell_length_a 5.0\n", other("CIF", 151, "data_long")},
+      {date + "#$Revision: 176435 $\ndata_x\n_cell_length_a 5.0\n", other("CIF", 3, "data_x")},
+      {"  " + date + "  # a comment line\ndata_x\n_cell_length_a 5.0\n", other("CIF", 3, "data_x")},
       {"ATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N\n",
        other("PDB", 1, "ATOM      1  N   MET A   1      11.104   6.134  -6.504  1.00  0.00           N")},
       {test::importtext("sodalite.iza"),
@@ -338,6 +344,31 @@ TEST_F(ShelxTest, FileOfAnotherFormatIsRefusedOnce)
             (Said{"|The line \"odd line\" - cannot be interpreted - do you want to add \"odd \" to the list of "
                   "commands to be ignored ?"}));
   EXPECT_TRUE(ok);
+}
+
+// A file that opens with the TITL keyword is SHELX: the lines after it that another
+// format also writes (a PDB file's REMARK, SOURCE, AUTHOR or KEYWDS record) get the
+// question of a line the reader cannot interpret, and the file is imported.
+TEST_F(ShelxTest, FileThatOpensWithTitlIsShelx)
+{
+  for (const std::string line :
+       {"REMARK made by hand", "SOURCE grown from the melt", "AUTHOR A.N.Author", "KEYWDS test"}) {
+    SCOPED_TRACE(line);
+    const std::string ask = "The line \"" + line + "\" - cannot be interpreted - do you want to add \"" +
+                            line.substr(0, 4) + "\" to the list of commands to be ignored ?";
+    for (const std::string opening : {"TITL t\n", "\n  \ntitl\n"}) {
+      EXPECT_EQ(import(opening + line + "\n" + kCell + "LATT 1\nEND\n", {Answer::No}), Said{"|" + ask});
+      ASSERT_TRUE(ok);
+      EXPECT_DOUBLE_EQ(cb.cellc(cb.ixtl), 7.0);
+    }
+    write("TITL t\n" + line + "\n" + kCell + "LATT 1\nEND\n");
+    const test::ImportRun r = test::vximport("shelx", path);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, ": " + ask + " [Yes]\n");
+  }
+  // Not at the opening, a TITL line does not make the file SHELX.
+  refused("\nodd line\nTITL t\nREMARK made by hand\n",
+          {"Error|The file looks like the PDB format, not SHELX (line 4: \"REMARK made by hand\") - nothing imported"});
 }
 
 // A keyword shorter than four characters ends at any blank or the end of the word.

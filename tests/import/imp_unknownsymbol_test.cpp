@@ -27,8 +27,8 @@ protected:
   }
 };
 
-// The INP reader's word for a file that ends after its header.
-const std::string kHeaderEnd = "Error|Input error reading first line";
+// The INP reader's word for a file that ends after its keyword records, in line 3.
+const std::string kHeaderEnd = "Warning|No atom lines found - the file ends in line 3, after its keyword records";
 const std::string kTlxOption = "Message|The symmetry option in this file does not appear to be correct for a crystal";
 
 std::string nothing(const std::string& symbol)
@@ -50,7 +50,7 @@ TEST_F(UnknownSymbolTest, EveryReaderFallsBackOrRefuses)
     int sgnum;
     Said said;
   } cases[] = {
-      {1, "inp", "unknown-symbol.inp", 0, {test::atline(kHeaderEnd, 3), "Error|" + nothing("P 9 9 9")}},
+      {1, "inp", "unknown-symbol.inp", 0, {kHeaderEnd, "Error|" + nothing("P 9 9 9")}},
       {12, "xtlview", "unknown-symbol.xtl", 0, {"Error|" + nothing("P999")}},
       {14, "gsas", "unknown-symbol.exp", 0, {"Error|" + nothing("P 9 9 9")}},
       {17, "kelbo", "unknown-symbol-hall.str", 14, {}},

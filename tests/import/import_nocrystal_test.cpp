@@ -53,7 +53,7 @@ TEST_F(NoCrystalTest, EveryFormatRefusesAFileWithoutCellAndSymmetry)
     Said said;
     std::vector<ui::Answer> answers = {};
   } cases[] = {
-      {1, "rutile.inp", 1, {test::atline("Error|Input error reading first line", 1), kNothing}},
+      {1, "rutile.inp", 1, {"Warning|No atom lines found - the file ends in line 1, after its keyword records", kNothing}},
       {2, "two-entries.fdt", 1, {"Error|Error reading file - data set not found"}},
       {3, "quartz.ins", 1, {"Error|End of file or read error", kNothing}},
       {4, "cod-1011031-cut.cif", 0, {"Warning| Cell dimension(s) missing!", kNothing}},

@@ -21,30 +21,6 @@
 
 namespace vx::test {
 
-// The picture keeps the cube's axes while the file is read and while the question
-// whether to calculate is up: never the three axes of no crystal in one point.
-TEST_F(AppTest, TheAxesPictureKeepsItsAxesWhileAnImportEmptiesTheModel)
-{
-  GraxFrame* g = openCube();
-  ASSERT_NE(g, nullptr);
-  DBLPanel* left = g->LeftBar();
-  ASSERT_NE(left, nullptr);
-  ASSERT_TRUE(drawn(left));
-  const std::vector<double> cube(shell.indaxes, shell.indaxes + 9);
-  ASSERT_NE(cube, std::vector<double>(9, 0.0));
-  const std::string inp = dir + "/rutile.inp";
-  std::filesystem::copy_file(std::filesystem::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
-
-  std::vector<std::vector<double>> shown;  // the axes painted at each box
-  const auto paintbar = [&](wxDialog*) {
-    EXPECT_TRUE(painted(left));
-    shown.emplace_back(shell.indaxes, shell.indaxes + 9);
-  };
-  importReplacing(g, inp, wxID_NO, paintbar);
-  ASSERT_EQ(shown.size(), 2u);
-  for (const auto& axes : shown) EXPECT_EQ(axes, cube);
-}
-
 namespace {
 
 // What the screen shows of the left bar's indicator (the square at its top, across the
@@ -80,33 +56,63 @@ int drawnpixels(const wxImage& img)
   return n;
 }
 
+// The cube open in the graphics window, its axes picture drawn in the left bar, and
+// rutile.inp in the test's folder to import over it.
+class AxesPicture : public AppTest {
+protected:
+  void SetUp() override
+  {
+    AppTest::SetUp();
+    g = openCube();
+    ASSERT_NE(g, nullptr);
+    left = g->LeftBar();
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(drawn(left));
+    inp = dir + "/rutile.inp";
+    std::filesystem::copy_file(std::filesystem::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
+  }
+  GraxFrame* g = nullptr;
+  DBLPanel* left = nullptr;
+  std::string inp;
+};
+
 }  // namespace
+
+// The picture keeps the cube's axes while the file is read and while the question
+// whether to calculate is up: never the three axes of no crystal in one point.
+TEST_F(AxesPicture, TheAxesPictureKeepsItsAxesWhileAnImportEmptiesTheModel)
+{
+  const std::vector<double> cube(shell.indaxes, shell.indaxes + 9);
+  ASSERT_NE(cube, std::vector<double>(9, 0.0));
+
+  std::vector<std::vector<double>> shown;  // the axes painted at each box
+  const auto paintbar = [&](wxDialog*) {
+    EXPECT_TRUE(painted(left));
+    shown.emplace_back(shell.indaxes, shell.indaxes + 9);
+  };
+  importReplacing(g, inp, wxID_NO, paintbar);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const auto& axes : shown) EXPECT_EQ(axes, cube);
+}
 
 // On the screen: while the import's boxes stand over the graphics window, the bar shows
 // the picture of the axes it showed before, as the window keeps its drawing; answered
 // No (nothing calculated), the picture goes with the drawing; Calculate shows the axes
 // of the imported crystal.
-TEST_F(AppTest, TheAxesPictureStaysOnScreenUntilTheImportIsCalculated)
+TEST_F(AxesPicture, TheAxesPictureStaysOnScreenUntilTheImportIsCalculated)
 {
-  GraxFrame* g = openCube();
-  ASSERT_NE(g, nullptr);
-  DBLPanel* left = g->LeftBar();
-  ASSERT_NE(left, nullptr);
-  ASSERT_TRUE(drawn(left));
   const wxImage cube = indicatorshown(left, dir, "indicator-cube");
   ASSERT_GT(drawnpixels(cube), 100) << "no axes drawn for the cube";
-  const std::string inp = dir + "/rutile.inp";
-  std::filesystem::copy_file(std::filesystem::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
 
   std::vector<wxImage> shown;  // the picture on the screen at each box
   importReplacing(g, inp, wxID_NO, [&](wxDialog*) {
     EXPECT_TRUE(painted(left));
     shown.push_back(indicatorshown(left, dir, "indicator-box"));
+    if (shown.size() == 2) shoot(left, "indicator-at-question");
   });
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(samepicture(shown[0], cube)) << "at the Import File box";
   EXPECT_TRUE(samepicture(shown[1], cube)) << "at \"calculate now ?\"";
-  shoot(left, "indicator-at-question");
 
   ASSERT_EQ(sb.calcstate, 1);
   ASSERT_TRUE(painted(left));

@@ -16,16 +16,7 @@ command -v openbox >/dev/null || fail "no openbox: run scripts/deps"
 [ -f /etc/xdg/openbox/rc.xml ] || fail "no /etc/xdg/openbox/rc.xml: run scripts/deps"
 
 cp -r "$src/data" "$work/data"
-cat >"$work/water.zmt" <<'ZMT'
- O      0    0.00000 0    0.00000 0    0.00000   8
- H      1    0.96000 0    0.00000 0    0.00000   1
- H      1    0.96000 2  104.50000 0    0.00000   1
-
-ORIENTATION DATA
-    0.00000    0.00000    0.00000
-    1.00000    0.00000    0.00000
-    0.00000    0.00000   -1.00000
-ZMT
+cp "$src/tests/data/zmatrix/water.zmt" "$work/water.zmt"
 # The panel: 40 pixels along the bottom that windows keep clear of.
 sed 's|<bottom>0</bottom>|<bottom>40</bottom>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
 e2e_xvfb

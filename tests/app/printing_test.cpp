@@ -702,6 +702,21 @@ protected:
       return 0;
     };
   }
+  // The text file at path printed at size through the toolkit's print dialog, which
+  // opens on the queue and is answered with it: what reaches the queue.
+  static std::string printtextto(PrivateCups& cups, const std::string& queue, const std::string& path, int size)
+  {
+    fs::remove(cups.output(queue));
+    setprintdestination(queue);
+    {
+      PrintDialogAnswer answer(queue);
+      ModalScript script;
+      script.expect("Print", "", wxID_NONE);
+      printtextfile(nullptr, path, "Monaco", size);
+      EXPECT_EQ(answer.shown, 1);
+    }
+    return cups.waitoutput(queue);
+  }
   std::string fileuri;
   std::string fileformat = "ps";
   // The paper, orientation and margins (mm) the page set-up chooses, unless none.
@@ -1013,18 +1028,9 @@ TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
       printtextfile(nullptr, report, "Monaco", r.size);
       EXPECT_EQ(answer.shown, 1);
     }
-    fs::remove(cups.output("Q"));
     forgetpageformat();
     fileuri.clear();
-    setprintdestination("Q");
-    {
-      PrintDialogAnswer answer("Q");
-      ModalScript script;
-      script.expect("Print", "", wxID_NONE);
-      printtextfile(nullptr, report, "Monaco", r.size);
-      EXPECT_EQ(answer.shown, 1);
-    }
-    const std::string queued = cups.waitoutput("Q");
+    const std::string queued = printtextto(cups, "Q", report, r.size);
     ASSERT_FALSE(queued.empty()) << "nothing reached the printer";
     ASSERT_TRUE(fs::exists(path)) << "no file " << path;
 
@@ -1096,16 +1102,7 @@ TEST_F(RealPrinting, ResultsFillTheirSheetsInsideThePrintableArea)
     paper = p.id;
     orientation = p.orientation;
     forgetpageformat();  // the page set-up chooses the paper
-    fs::remove(cups.output("Q"));
-    setprintdestination("Q");
-    {
-      PrintDialogAnswer answer("Q");
-      ModalScript script;
-      script.expect("Print", "", wxID_NONE);
-      printtextfile(nullptr, report, "Monaco", 10);
-      EXPECT_EQ(answer.shown, 1);
-    }
-    const std::string out = cups.waitoutput("Q");
+    const std::string out = printtextto(cups, "Q", report, 10);
     ASSERT_FALSE(out.empty()) << "nothing reached the printer";
     std::string name = std::string("results-area-") + p.what;
     std::replace(name.begin(), name.end(), ' ', '-');
@@ -1161,15 +1158,7 @@ TEST_F(RealPrinting, TextFileReachesThePrinterChosenInThePrintDialog)
     for (int i = 1; i <= 150; i++) out << "result line " << i << "\n";
   }
   sb.prdialog = 1;  // as the text window prints
-  setprintdestination("Chosen");
-  PrintDialogAnswer answer("Chosen");
-  {
-    ModalScript script;
-    script.expect("Print", "", wxID_NONE);
-    printtextfile(nullptr, path, "Monaco", 10);
-  }
-  EXPECT_EQ(answer.shown, 1);
-  const std::string out = cups.waitoutput("Chosen");
+  const std::string out = printtextto(cups, "Chosen", path, 10);
   ASSERT_FALSE(out.empty()) << "nothing reached the printer";
   EXPECT_GE(count(out, "%%Page: "), 2);  // 150 lines of 10 points
   std::string gs;

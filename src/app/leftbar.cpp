@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/glview.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
 #include "app/shellstate.h"
@@ -32,6 +33,14 @@ constexpr int kGap = 4;
 
 // The draw-mode choice lists the modes 0..3 and then the anaglyph (mode 4 has no item).
 constexpr int kAnaglyphChoice = 4;
+
+// Whether the graphics window frame shows a picture: the kept drawing, or the OpenGL
+// canvas drawing straight into the window.
+bool showspicture(const wxWindow* frame)
+{
+  const auto* g = dynamic_cast<const GraxFrame*>(frame);
+  return g && (g->keptbitmap || (g->glview && g->glview->IsShown()));
+}
 
 const char* const kAxisNames[3] = {"a", "b", "c"};
 
@@ -200,8 +209,12 @@ void DBLPanel::OnAutoCheck(wxCommandEvent& event) { sb.autoreplot = event.IsChec
 void DBLPanel::OnPaint(wxPaintEvent&)
 {
   wxPaintDC dc(this);
-  if (sb.calcstate < 2) return;
-  SetIndicatorAxes();
+  // Without a calculated crystal the indicator is drawn only while the graphics window
+  // still shows the last picture: New and Import ask "calculate now ?" with the new data
+  // set, not yet calculated, behind the question, and the picture and its axes stay
+  // until the answer.
+  if (sb.calcstate < 2 && !showspicture(GetParent())) return;
+  if (sb.calcstate >= 2) SetIndicatorAxes();
   // The indicator: the bar's width, kW high, the axes about the middle of a kW square.
   shell.indrect[2] = GetClientSize().x;
   const int indicatorx = (shell.indrect[2] - kW) / 2;

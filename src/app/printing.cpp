@@ -1,6 +1,7 @@
 #include "app/printing.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,53 @@ PageRect paperpoints(const wxPageSetupDialogData& f)
   return {-mmpoints(tl.y), -mmpoints(tl.x), mmpoints(paper.y) - mmpoints(tl.y), mmpoints(paper.x) - mmpoints(tl.x)};
 }
 
+// The border of a sheet, in points on each side.
+struct Border {
+  double top = 0, bottom = 0, left = 0, right = 0;
+};
+
+// The format's margins: the border the page set-up leaves around the page.
+Border formatborder(const wxPageSetupDialogData& f)
+{
+  const wxPoint tl = f.GetMarginTopLeft(), br = f.GetMarginBottomRight();
+  const double k = kPointsPerInch / kMmPerInch;
+  return {tl.y * k, br.y * k, tl.x * k, br.x * k};
+}
+
+// The toolkit's own data of a print (its print context among them), or null.
+wxGtkPrintNativeData* gtkdata(const wxPrintData& data)
+{
+  return dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+}
+
+// The border of the sheet the printer of a print under way cannot print on (its
+// hardware margins, turned with the page), as the print's context reports it; none
+// where it reports none (a file) or the print has no context of the toolkit's. The
+// context is the print's only while it runs: forgetcontext drops it before and after.
+Border printerborder(const wxPrintData& data)
+{
+  wxGtkPrintNativeData* native = gtkdata(data);
+  GtkPrintContext* context = native ? native->GetPrintContext() : nullptr;
+  Border b;
+  if (context && gtk_print_context_get_hard_margins(context, &b.top, &b.bottom, &b.left, &b.right)) return b;
+  return {};
+}
+
+void forgetcontext(const wxPrintData& data)
+{
+  if (wxGtkPrintNativeData* native = gtkdata(data)) native->SetPrintContext(nullptr);
+}
+
+// The margins of a printed text (inches: right, left, top, bottom, as sb.margins):
+// those of the settings, each widened to the border outside the printable area where
+// that is wider, so that every line and the footer stand where the printer prints.
+std::array<double, 4> textmargins(const Border& a, const Border& b)
+{
+  auto side = [](double setting, double x, double y) { return std::max(setting, std::max(x, y) / kPointsPerInch); };
+  return {side(sb.margins[0], a.right, b.right), side(sb.margins[1], a.left, b.left), side(sb.margins[2], a.top, b.top),
+          side(sb.margins[3], a.bottom, b.bottom)};
+}
+
 // The print settings of the kept format; the print dialog opens on the format's
 // printer, else on the printer chosen last or the default one.
 wxPrintDialogData printsettings(int pages)
@@ -262,21 +310,24 @@ private:
   wxPageSetupDialogData format_;
 };
 
-// The pages of a text file.
+// The pages of a text file on the paper of the format, the text kept inside the
+// format's margins and the border the printer of the print (its data: data) cannot
+// print on.
 class TextPrintout : public wxPrintout {
 public:
-  TextPrintout(const TextLayout& page, int from, int to) : wxPrintout("VORIX"), raw_(page), t_(page), from_(from), to_(to)
+  TextPrintout(const TextLayout& page, int from, int to, const Border& format, const wxPrintData& data)
+      : wxPrintout("VORIX"), raw_(page), t_(page), from_(from), to_(to), format_(format), data_(data)
   {
   }
   void OnPreparePrinting() override
   {
-    // The layout with the printer's own font metrics.
+    // The layout with the printer's own font metrics, inside its printable area.
     t_ = raw_;
     bool ok = false;
     if (wxDC* dc = GetDC()) {
       mapdc(*this, *dc, kPointsPerInch, nullptr);
       DcPort port(*dc, {0, 0}, kPointsPerInch);
-      ok = textpagemetrics(t_, port, sb.margins);
+      ok = textpagemetrics(t_, port, textmargins(format_, printerborder(data_)).data());
     }
     if (!ok) t_.pages = 0;
   }
@@ -303,6 +354,8 @@ private:
   const TextLayout raw_;
   TextLayout t_;
   int from_, to_;
+  const Border format_;
+  const wxPrintData& data_;
   bool finished_ = false;
 };
 
@@ -377,28 +430,33 @@ int printtextfile(wxWindow* parent, const std::string& path, const std::string& 
     return 0;
   }
   if (!pageformat && runpagesetup(parent) != 0) return 0;
-  const PageRect page = pagepoints(heldformat());
+  // The lines are placed on the whole sheet, from its corner; the margins keep them in.
+  const wxRealPoint paper = papermm(heldformat());
+  const Border format = formatborder(heldformat());
   t.font = fontname;
   t.size = size;
-  t.width = page.right - page.left;
-  t.height = page.bottom - page.top;
+  t.width = mmpoints(paper.x);
+  t.height = mmpoints(paper.y);
 
-  // The page count for the print dialog, measured on the screen.
+  // The page count for the print dialog, measured on the screen, before a printer is
+  // chosen.
   {
     wxBitmap bmp(1, 1);
     wxMemoryDC mdc(bmp);
     // The screen's pixels stand in for points: a size of n becomes n pixels.
     DcPort port(mdc, {0, 0}, mdc.GetPPI().y > 0 ? mdc.GetPPI().y : kPointsPerInch);
     TextLayout probe = t;
-    if (!textpagemetrics(probe, port, sb.margins)) return 0;
+    if (!textpagemetrics(probe, port, textmargins(format, Border{}).data())) return 0;
     t.pages = probe.pages;
   }
   wxPrintDialogData settings = printsettings(t.pages);
 
-  // The printout lays the pages out again with the printer's metrics; the print
-  // dialog chooses the pages among them.
-  TextPrintout printout(t, settings.GetFromPage(), settings.GetToPage());
+  // The printout lays the pages out again with the printer's metrics and within its
+  // printable area; the print dialog chooses the pages among them.
+  TextPrintout printout(t, settings.GetFromPage(), settings.GetToPage(), format, settings.GetPrintData());
+  forgetcontext(settings.GetPrintData());
   runprint(parent, printout, settings);
+  forgetcontext(settings.GetPrintData());
   return 0;
 }
 

@@ -53,7 +53,9 @@ int printgraphics(wxWindow* parent);
 
 // Prints the text file at path in the text window's font (name and size; a negative
 // size counts as its magnitude, at least 6 points) with the page margins of the
-// settings, on the pages chosen in the print dialog. Returns 0.
+// settings, on the pages chosen in the print dialog. The text stays inside the
+// printable area, whatever those margins: within the page set-up's margins and off the
+// border of the sheet the printer cannot print on. Returns 0.
 int printtextfile(wxWindow* parent, const std::string& path, const std::string& fontname, int size);
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/display.h>
+#include <wx/weakref.h>
 
 #include "app/datasets.h"
 #include "app/shellstate.h"
@@ -36,6 +37,34 @@ wxRect clientarea(const wxRect& r, const wxWindow* win)
   int which = wxDisplay::GetFromPoint(r.GetPosition());
   if (which == wxNOT_FOUND && win) which = wxDisplay::GetFromWindow(win);
   return wxDisplay(which == wxNOT_FOUND ? 0u : static_cast<unsigned>(which)).GetClientArea();
+}
+
+// Where the listing window that the record or the window itself puts at r goes: beside
+// the dialog (parent) where it is open, else only within the display.
+wxRect placelisting(const wxRect& r, const wxWindow* parent)
+{
+  const wxRect area = clientarea(r, parent);
+  return parent ? ListingPlace(r, parent->GetScreenRect(), area) : fitted(r, area);
+}
+
+// A window manager frames a window when it maps it, and the frame may come out larger
+// than the toolkit reckoned when the window was placed: the window then reaches past
+// the display's client area (its last row cut off) or over the dialog. The frame is
+// known once the window grows with its client area as it was given (a size the user
+// gives changes the client area); the window is then placed again where it was meant
+// to go, with its real frame.
+void placeagainwhenframed(TextFrame* win, wxWindow* parent)
+{
+  const wxRect asked = win->GetRect();
+  const wxSize client = win->GetClientSize();
+  win->Bind(wxEVT_SIZE, [win, parent = wxWeakRef<wxWindow>(parent), asked, client](wxSizeEvent& event) {
+    event.Skip();
+    if (win->GetClientSize() != client || win->GetSize() == asked.GetSize()) return;
+    const wxRect want = placelisting(asked, parent.get());
+    win->CallAfter([win, want] {
+      if (win->GetRect() != want) win->SetSize(want);
+    });
+  });
 }
 
 }  // namespace
@@ -79,11 +108,9 @@ void ZmatrixCommand(wxWindow* parent)
 
 void ShowZmatListing(wxWindow* parent, const wxString& path)
 {
-  const auto place = [parent](const wxRect& r) {
-    const wxRect area = clientarea(r, parent);
-    return parent ? ListingPlace(r, parent->GetScreenRect(), area) : fitted(r, area);
-  };
-  if (shell.zmatwinopen && shell.zmatwin) {
+  const auto place = [parent](const wxRect& r) { return placelisting(r, parent); };
+  const bool opening = !shell.zmatwinopen || !shell.zmatwin;
+  if (!opening) {
     if (!shell.zmatwin->LoadFile(path)) return;
   } else {
     shell.zmatwin =
@@ -95,9 +122,11 @@ void ShowZmatListing(wxWindow* parent, const wxString& path)
   // widens to it, as far as the display has room.
   wxRect r = shell.zmatwin->GetRect();
   const int need = shell.zmatwin->LinesWidth();
-  if (r.width >= need) return;
-  r.width = need;
-  shell.zmatwin->SetSize(place(r));
+  if (r.width < need) {
+    r.width = need;
+    shell.zmatwin->SetSize(place(r));
+  }
+  if (opening) placeagainwhenframed(shell.zmatwin, parent);
 }
 
 }  // namespace vx

@@ -19,7 +19,9 @@ void ZmatrixCommand(wxWindow* parent);
 // Shows the listing file at path: loaded into the listing window when it is open,
 // otherwise in a new one over parent (the dialog), from where the last one was
 // (ListingPlace), which takes clicks and keys while the dialog stays open. A window
-// narrower than the listing's longest line widens to it (ListingPlace again).
+// narrower than the listing's longest line widens to it (ListingPlace again). A new
+// window is placed again once the window manager has framed it, when its frame came
+// out larger than reckoned.
 void ShowZmatListing(wxWindow* parent, const wxString& path);
 
 // Where a listing window opens that the record puts at r: moved and where it must

@@ -31,6 +31,7 @@ constexpr int kKeyWidth = 4;      // SHELX keywords are four characters wide
 constexpr int kExtFirst = 19;     // impext entries of line 33: 0..18
 constexpr int kExtLast = 22;      // and of line 49: 19..21
 constexpr int kTitleChars = 64;   // label font, title slot 0, text font: 63 characters
+constexpr int kLastLine = 50;     // the number of the record's last line
 
 // The record as lines over the fields of the two blocks, for one direction. Values
 // that are not kept as they are written (pattern bytes, window flags, extensions read
@@ -73,7 +74,7 @@ void build(Deroda& d, bool cfg, bool writing)
         l.fmt = c;
       } else {
         // The same text without its line end: kept in the table's storage below.
-        static std::vector<std::string> trimmed(50);
+        static std::vector<std::string> trimmed(kLastLine + 1);
         std::string& x = trimmed[static_cast<std::size_t>(num)];
         x = fmt;
         if (!x.empty() && x.back() == '\n') x.pop_back();
@@ -190,6 +191,9 @@ void build(Deroda& d, bool cfg, bool writing)
   add(49, " %s %s %s\n", {tx, tx, tx},
       {TX(writing ? s.impext[19] : d.ext[19], true), TX(writing ? s.impext[20] : d.ext[20], true),
        TX(writing ? s.impext[21] : d.ext[21], true)});
+  // Last, so that a record written before it ends where it did and reads as it did:
+  // the factor keeps its start-up value there.
+  add(50, " %f\n", {val(cb.cursorfac)});
   // The label font and title slot 0 hold 63 characters in the record.
   for (SLine& l : d.lines)
     if (l.num == 19 || l.num == 20) l.t[0].size = kTitleChars;

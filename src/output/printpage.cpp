@@ -341,15 +341,23 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
   }
   const qd::FontInfo fi = port.getfontinfo();
   t.lh = fi.ascent + fi.descent + fi.leading;
+  // Blank lines at the end print nothing: left out, they cannot fill a sheet of their
+  // own (a report ends with one).
+  while (!t.lines.empty() && t.lines.back().find_first_not_of(" \t") == std::string::npos) t.lines.pop_back();
   const int count = static_cast<int>(t.lines.size());
   t.limit = count + 1;
-  t.perpage = t.lh > 0 ? (t.height - 3 * t.lh) / t.lh : 0;
-  if (t.perpage < 1) {
+  // A page's lines stand at top + lh, top + 2 lh, ..., each starting no lower than three
+  // line heights above the printable bottom (the footer's room): one more line than
+  // the whole line heights between the first line's start and that limit.
+  const int below = t.lh > 0 ? (t.height - 3 * t.lh) / t.lh : 0;
+  if (below < 1) {
     t.pages = 0;
     ui::message("Error", "Printing - the page is too short for four lines of text");
     return false;
   }
-  t.pages = count / t.perpage + 1;
+  t.perpage = below + 1;
+  // As many pages as the lines fill; an empty file prints one page with its footer.
+  t.pages = count == 0 ? 1 : (count + t.perpage - 1) / t.perpage;
   return true;
 }
 
@@ -379,24 +387,21 @@ bool printtextpage(TextLayout& t, qd::Port& port, int n)
   port.moveto((t.width - fw) / 2, t.height + t.top - 4 * fh / 3);
   port.drawstring(footer);
 
-  const int bottom = t.top + t.height - 3 * t.lh;
   if (t.first && n != 1) {
     bool past = false;
-    for (int p = 1; p < n && !past && t.done < t.limit; p++)
-      for (int y = t.top; y <= bottom && !past && t.done < t.limit; y += t.lh) takeline(t, past);
+    for (int k = 0; k < (n - 1) * t.perpage && !past && t.done < t.limit; k++) takeline(t, past);
   }
-  int y = t.top;
-  for (;;) {
-    if (y > bottom) return true;
+  for (int k = 1; k <= t.perpage; k++) {
     bool past = false;
     const std::string& line = takeline(t, past);
-    y += t.lh;
     if (!past) {
-      port.moveto(t.left, y);
+      port.moveto(t.left, t.top + k * t.lh);
       port.drawstring(line.c_str());
     }
-    if (past || t.done >= t.limit) return false;
+    // The page with the last line is the last page: no sheet follows without a line.
+    if (past || t.next >= t.lines.size()) return false;
   }
+  return true;
 }
 
 int printtextdoc(TextLayout& t, qd::Port& port, int first, int last, const std::function<void()>& beginpage,

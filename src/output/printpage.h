@@ -109,8 +109,8 @@ struct TextLayout {
   int width = 0, height = 0;       // page; height becomes the printable height
   int top = 0, bottom = 0, left = 0, right = 0;
   int lh = 0;                      // line height
-  int perpage = 0;                 // lines per page of the page count
-  int pages = 0;
+  int perpage = 0;                 // lines a page holds
+  int pages = 0;                   // pages the lines fill (one for an empty file)
   bool first = true;               // the next line taken is the file's first
   int done = 0;                    // lines taken so far
   int limit = 0;                   // line count + 1
@@ -123,7 +123,8 @@ inline constexpr int kMinTextPrintSize = 6;
 inline constexpr const char* kLineHeightSample = "QXkmmjj";
 
 // Margins (inches: right, left, top, bottom), the printable height and the line
-// height measured on port; the page count. A line wider than the page between the
+// height measured on port; the page count, of the pages the lines fill (blank lines at
+// the end of the file, which print nothing, left out). A line wider than the page between the
 // left and right margins makes the text smaller (at least kMinTextPrintSize), and a
 // line still too wide at that size is broken into lines that fit (after a blank where
 // one is), so every column reaches the page. False, after the message "Printing - the
@@ -135,7 +136,7 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4]);
 
 // Draws page n into port: the footer "Page %d", then the lines; the lines of pages 1
 // to n - 1 are skipped when the first page printed is not page 1. True when lines
-// remain for a further page.
+// remain for a further page (false on the page with the file's last line).
 bool printtextpage(TextLayout& t, qd::Port& port, int n);
 
 // Prints pages first..last (last held to t.pages), each drawn by printtextpage between

@@ -99,16 +99,7 @@ echo "saved: $crystals individuals, $n faces"
 [ "$crystals" = 2 ] && [ "$n" = 24 ] || fail "the saved crystal has $crystals individuals and $n faces, not 2 and 24"
 
 # --- File > Z-matrix Molecule: Read a .zmt, Show ----------------------------------------
-cat >"$work/water.zmt" <<'ZMT'
- O      0    0.00000 0    0.00000 0    0.00000   8
- H      1    0.96000 0    0.00000 0    0.00000   1
- H      1    0.96000 2  104.50000 0    0.00000   1
-
-ORIENTATION DATA
-    0.00000    0.00000    0.00000
-    1.00000    0.00000    0.00000
-    0.00000    0.00000   -1.00000
-ZMT
+cp "$src/tests/data/zmatrix/water.zmt" "$work/water.zmt"
 rm -f "$work/data/ZMAT.KBD"
 focus "$g"
 xdotool key --window "$g" alt+f

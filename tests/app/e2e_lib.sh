@@ -160,10 +160,11 @@ e2e_xvfb() {
 }
 e2e_answers() { xdotool getmouselocation >/dev/null 2>&1; }
 
-# e2e_wm: starts the window manager (openbox) on the display; wmpid is its process.
-# Waits until it manages the screen and is idle.
+# e2e_wm [CONFIG]: starts the window manager (openbox, with its configuration file CONFIG
+# when given) on the display; wmpid is its process. Waits until it manages the screen
+# and is idle.
 e2e_wm() {
-  openbox >"$work/openbox.log" 2>&1 &
+  openbox ${1:+--config-file "$1"} >"$work/openbox.log" 2>&1 &
   wmpid=$!
   waitfor "$E2E_LIMIT" "openbox does not manage the screen" e2e_managed
   settle
@@ -171,6 +172,16 @@ e2e_wm() {
 e2e_managed() {
   kill -0 "$wmpid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# frame WINDOW: "X Y WIDTH HEIGHT" of the window with the window manager's border and
+# title bar.
+frame() {
+  local x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 # e2e_start DIR [ARGS...]: starts the program in DIR; vpid is its process.

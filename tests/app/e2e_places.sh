@@ -23,17 +23,8 @@ settings="$HOME/.VORIX"
 e2e_xvfb
 e2e_wm
 
-# frame WINDOW: "X Y WIDTH HEIGHT" of the window with the window manager's border and
-# title bar (the rectangle the settings keep).
-frame() {
-  local x y w h l r t b
-  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-  IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-
-# at WINDOW NAME X Y [W H]: the window's frame stands at X, Y (and is W x H).
+# at WINDOW NAME X Y [W H]: the window's frame (e2e_lib.sh: the rectangle the settings
+# keep) stands at X, Y (and is W x H).
 at() {
   local f fx fy fw fh
   settle

@@ -67,6 +67,9 @@ namespace fs = std::filesystem;
 
 constexpr int kGprintMode = Cgprint::kIdMode;
 constexpr int kPaperWhite = 250;  // grey levels from here up count as no ink
+// The border of the sheet the queues' printer cannot print on (points): the generic
+// PostScript printer's hardware margins (HWMargins 12 12 12 12 in its PPD).
+constexpr double kPrinterBorder = 12;
 
 int count(const std::string& text, const std::string& word)
 {
@@ -699,6 +702,21 @@ protected:
       return 0;
     };
   }
+  // The text file at path printed at size through the toolkit's print dialog, which
+  // opens on the queue and is answered with it: what reaches the queue.
+  static std::string printtextto(PrivateCups& cups, const std::string& queue, const std::string& path, int size)
+  {
+    fs::remove(cups.output(queue));
+    setprintdestination(queue);
+    {
+      PrintDialogAnswer answer(queue);
+      ModalScript script;
+      script.expect("Print", "", wxID_NONE);
+      printtextfile(nullptr, path, "Monaco", size);
+      EXPECT_EQ(answer.shown, 1);
+    }
+    return cups.waitoutput(queue);
+  }
   std::string fileuri;
   std::string fileformat = "ps";
   // The paper, orientation and margins (mm) the page set-up chooses, unless none.
@@ -963,8 +981,9 @@ TEST_F(RealPrinting, DirectPostScriptToFileWritesTheFormatChosen)
 
 // The RESULTS report printed from the text window's file through the print dialog, to
 // a queue and to a file: every column on the page between the margins, on A4 and on
-// Letter. A text that fits prints at the window's size; a wider one gets a smaller
-// size, and at the smallest one its lines break.
+// Letter, and on the queue's sheets within what its printer can print. A text that
+// fits prints at the window's size; a wider one gets a smaller size, and at the
+// smallest one its lines break.
 TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
 {
   PrivateCups cups;
@@ -1009,18 +1028,9 @@ TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
       printtextfile(nullptr, report, "Monaco", r.size);
       EXPECT_EQ(answer.shown, 1);
     }
-    fs::remove(cups.output("Q"));
     forgetpageformat();
     fileuri.clear();
-    setprintdestination("Q");
-    {
-      PrintDialogAnswer answer("Q");
-      ModalScript script;
-      script.expect("Print", "", wxID_NONE);
-      printtextfile(nullptr, report, "Monaco", r.size);
-      EXPECT_EQ(answer.shown, 1);
-    }
-    const std::string queued = cups.waitoutput("Q");
+    const std::string queued = printtextto(cups, "Q", report, r.size);
     ASSERT_FALSE(queued.empty()) << "nothing reached the printer";
     ASSERT_TRUE(fs::exists(path)) << "no file " << path;
 
@@ -1030,22 +1040,87 @@ TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
     ASSERT_FALSE(sizes.empty());
     EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), r.minsize - 0.05);
     EXPECT_LE(*std::max_element(sizes.begin(), sizes.end()), r.maxsize + 0.05);
-    // Both pages inside the margins (72 dots per inch: a dot is a point), the queue's
-    // page as the file's.
+    // Both pages inside the margins (72 dots per inch: a dot is a point); the queue's
+    // also inside the border its printer cannot print on, and where the margins clear
+    // that border, as the file's.
     const std::vector<PageInk> filed = pagesink(path, std::string("results-file-") + r.what);
     const std::vector<PageInk> printed =
         pagesink(psfileof(dir, "results-queue", queued), std::string("results-queue-") + r.what);
     ASSERT_FALSE(filed.empty());
+    ASSERT_FALSE(printed.empty());
+    for (std::size_t p = 0; p < filed.size(); p++) {
+      const wxRect f = filed[p].box;
+      EXPECT_GE(f.x, 72 * r.left - 1) << p;
+      EXPECT_LE(f.GetRight(), r.width - 72 * r.right) << p;
+    }
+    const double left = std::max(72 * r.left, kPrinterBorder), right = std::max(72 * r.right, kPrinterBorder);
+    for (std::size_t p = 0; p < printed.size(); p++) {
+      const wxRect q = printed[p].box;
+      EXPECT_GE(q.x, left - 1) << p;
+      EXPECT_LE(q.GetRight(), r.width - right) << p;
+    }
+    if (72 * r.left < kPrinterBorder || 72 * r.right < kPrinterBorder) continue;
     ASSERT_EQ(printed.size(), filed.size());
     for (std::size_t p = 0; p < filed.size(); p++) {
       const wxRect f = filed[p].box, q = printed[p].box;
-      EXPECT_GE(f.x, 72 * r.left - 1) << p;
-      EXPECT_LE(f.GetRight(), r.width - 72 * r.right) << p;
       EXPECT_NEAR(q.x, f.x, 2) << p;
       EXPECT_NEAR(q.GetRight(), f.GetRight(), 2) << p;
       EXPECT_NEAR(q.y, f.y, 2) << p;
       EXPECT_NEAR(q.GetBottom(), f.GetBottom(), 2) << p;
       EXPECT_NEAR(printed[p].ink, filed[p].ink, filed[p].ink / 5) << p;
+    }
+  }
+}
+
+// The RESULTS of the Carlsbad twin with its angles (67 lines, the last one blank)
+// printed at 10 points with Page Margins of 0 through a queue whose printer prints
+// only from 12 points in (its PPD), on A4 portrait and on A3 landscape: every sheet
+// holds lines of the report from its top down (no sheet goes out blank or with its
+// footer alone), and all the ink of every sheet lies inside the printable area.
+TEST_F(RealPrinting, ResultsFillTheirSheetsInsideThePrintableArea)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Q", PrivateCups::kPostScript, true));
+  ASSERT_TRUE(opensample("orthoclase-carlsbad.vxm"));
+  sb.listangles = 1;  // the angles between edges listed
+  sb.startdir = dir.c_str();
+  writeresults();
+  const std::string report = dir + "/RESULTS.VXO";
+  ASSERT_EQ(count(dev::slurp(report), "\n"), 67);
+  std::fill(std::begin(sb.margins), std::end(sb.margins), 0.0);
+  sb.prdialog = 1;  // as the text window prints
+  struct Paper {
+    const char* what;
+    wxPaperSize id;
+    wxPrintOrientation orientation;
+    int width, height;  // points, as the sheet is read
+  } papers[] = {{"A4 portrait", wxPAPER_A4, wxPORTRAIT, 595, 842},
+                {"A3 landscape", wxPAPER_A3, wxLANDSCAPE, 1191, 842}};
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(p.what);
+    paper = p.id;
+    orientation = p.orientation;
+    forgetpageformat();  // the page set-up chooses the paper
+    const std::string out = printtextto(cups, "Q", report, 10);
+    ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+    std::string name = std::string("results-area-") + p.what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    const std::vector<PageInk> pages = pagesink(psfileof(dir, name, out), name);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t n = 0; n < pages.size(); n++) {
+      SCOPED_TRACE("sheet " + std::to_string(n + 1) + " of " + std::to_string(pages.size()));
+      wxRect b = pages[n].box;
+      if (p.orientation == wxLANDSCAPE && std::abs(pages[n].size.x - p.height) <= 2)
+        b = wxRect(pages[n].size.y - b.GetBottom() - 1, b.x, b.height, b.width);  // as the sheet is read
+      const std::string box = "ink " + std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.width) +
+                              " " + std::to_string(b.height);
+      ASSERT_FALSE(b.IsEmpty()) << "a blank sheet";
+      EXPECT_LT(b.y, 72) << "no lines at the top: " << box;
+      EXPECT_GE(b.x, kPrinterBorder) << box;
+      EXPECT_GE(b.y, kPrinterBorder) << box;
+      EXPECT_LE(b.GetRight(), p.width - kPrinterBorder - 1) << box;
+      EXPECT_LE(b.GetBottom(), p.height - kPrinterBorder - 1) << box;
     }
   }
 }
@@ -1083,15 +1158,7 @@ TEST_F(RealPrinting, TextFileReachesThePrinterChosenInThePrintDialog)
     for (int i = 1; i <= 150; i++) out << "result line " << i << "\n";
   }
   sb.prdialog = 1;  // as the text window prints
-  setprintdestination("Chosen");
-  PrintDialogAnswer answer("Chosen");
-  {
-    ModalScript script;
-    script.expect("Print", "", wxID_NONE);
-    printtextfile(nullptr, path, "Monaco", 10);
-  }
-  EXPECT_EQ(answer.shown, 1);
-  const std::string out = cups.waitoutput("Chosen");
+  const std::string out = printtextto(cups, "Chosen", path, 10);
   ASSERT_FALSE(out.empty()) << "nothing reached the printer";
   EXPECT_GE(count(out, "%%Page: "), 2);  // 150 lines of 10 points
   std::string gs;

@@ -10,10 +10,12 @@
 #include "app/app_support.h"
 #include "app/graxframe.h"
 #include "app/ids.h"
+#include "app/initframe.h"
 #include "app/listresults.h"
 #include "app/rightbar.h"
 #include "app/shellstate.h"
 #include "app/textframe.h"
+#include "core/crystal_block.h"
 #include "core/state_block.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/output/lstinp.h"
@@ -67,6 +69,30 @@ TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
   EXPECT_EQ(g->replots, replots);
   EXPECT_NE(sb.stangle, 7.5);
   EXPECT_EQ(control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue(), before);
+}
+
+// The factor of the resize cursor typed in Preferences is kept with the program's
+// settings: after Quit and a new start, Preferences shows it again.
+TEST_F(WindowMenus, PreferencesKeepTheCursorFactorAcrossARestart)
+{
+  {
+    ModalScript script;
+    script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                    EXPECT_EQ(fieldtext(d, Cprefer::kIdCursorFac), "1.02");
+                    type(d, Cprefer::kIdCursorFac, "1.1");
+                    click(d, wxID_OK);
+                  }));
+    command(g, id::Preferences);
+  }
+  quitAndStartAgain();
+  ASSERT_NE(initwindow(), nullptr);
+  ModalScript script;
+  script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                  EXPECT_EQ(fieldtext(d, Cprefer::kIdCursorFac), "1.1");
+                  click(d, wxID_CANCEL);
+                }));
+  command(initwindow(), id::Preferences);
+  EXPECT_EQ(cb.cursorfac, 1.1);
 }
 
 TEST_F(WindowMenus, PaletteCommandOpensTheDialog)

@@ -1,6 +1,9 @@
 #include "files/deroda.h"
 
+#include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,7 @@ TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
   writederoda();
   cfgwritescr();
   std::vector<std::string> l = lines(slurp(d.path("DERODA")));
-  ASSERT_EQ(l.size(), 148u);
+  ASSERT_EQ(l.size(), 149u);
   EXPECT_EQ(l[0], "1 0 1 1 0 0 2 1 1 4000 ");
   // Line 24 starts after 23 one-line records; its third row is pattern 2.
   EXPECT_EQ(l[23 + 2], " 128   0   0   0   8   0   0   0");
@@ -45,7 +48,7 @@ TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
   EXPECT_EQ(l[32 + 96], " ZERR SFAC DISP UNIT L.S. ACTA OMIT ANIS WGHT DFIX");
   EXPECT_EQ(l[32 + 96 + 6], " DEFS FACE EMPI HOPE DMAT SKIP $H");
   auto e = d.entries("deroda");
-  EXPECT_EQ(e.size(), 149u);
+  EXPECT_EQ(e.size(), 150u);
   EXPECT_EQ(e.front().first, "beginningderoda");
   wxString v;
   ASSERT_TRUE(d.cfg->Read("deroda/line35_7", &v));
@@ -54,6 +57,10 @@ TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
   EXPECT_EQ(v.utf8_string(), "1 0 1 1 0 0 2 1 1 4000");
   ASSERT_TRUE(d.cfg->Read("deroda/line46", &v));
   EXPECT_EQ(v.Freq(' '), 5);
+  // The factor of the resize cursor, last in both copies.
+  EXPECT_EQ(l.back(), " 1.020000");
+  ASSERT_TRUE(d.cfg->Read("deroda/line50", &v));
+  EXPECT_EQ(v.utf8_string(), " 1.020000");
 }
 
 TEST_F(DerodaTest, ShippedFileIsTheWriterOutput)
@@ -140,13 +147,13 @@ TEST_F(DerodaTest, ImportExtensions)
   defaults(d);
   writederoda();
   std::vector<std::string> l = lines(slurp(d.path("DERODA")));
-  ASSERT_EQ(l.size(), 148u);
+  ASSERT_EQ(l.size(), 149u);
   EXPECT_EQ(l[32 + 96 - 2], " .inp .fdt .ins .cif .dbw .lhp .ret .cry .ret .ort .xtl .xyz .exp .amc .pcr .pdb .str .mot .tlx");
-  EXPECT_EQ(l.back(), " .fnd .inp .stw");
+  EXPECT_EQ(l[l.size() - 2], " .fnd .inp .stw");  // line 49, before the cursor factor
 
   l[32 + 96 - 2] = " .xyz * .res" + std::string(16 * 2, ' ');
   for (int k = 0; k < 16; k++) l[32 + 96 - 2] += " *";
-  l.back() = " * .pel *";
+  l[l.size() - 2] = " * .pel *";
   std::string text;
   for (const std::string& line : l) text += line + "\n";
   spill(d.path("DERODA"), text);
@@ -155,6 +162,57 @@ TEST_F(DerodaTest, ImportExtensions)
   const char* want[22] = {".xyz", ".fdt", ".res", ".cif", ".dbw", ".lhp", ".ret", ".cry", ".ret", ".ort", ".xtl",
                           ".xyz", ".exp", ".amc", ".pcr", ".pdb", ".str", ".mot", ".tlx", ".fnd", ".pel", ".stw"};
   for (int k = 0; k < 22; k++) EXPECT_STREQ(sb.impext[static_cast<std::size_t>(k)].c_str(), want[k]) << k;
+}
+
+// The factor of the resize cursor set in Preferences comes back at the next start from
+// either copy of the record; a copy written before the record kept it reads as before,
+// with the factor at its start-up value and every other line as it was.
+TEST_F(DerodaTest, CursorFactorComesBackAtTheNextStart)
+{
+  struct Case {
+    const char* what;
+    bool config;      // the copy read at the start: the configuration, else the text file
+    bool old;         // that copy written before the record kept the factor
+    double expected;  // the factor after the start
+  } cases[] = {
+      {"configuration", true, false, 1.1},
+      {"text file", false, false, 1.1},
+      {"configuration without the factor", true, true, 1.02},
+      {"text file without the factor", false, true, 1.02},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SettingsDir d(std::string("deroda-cursorfac-") + (c.config ? "cfg" : "txt") + (c.old ? "-old" : ""));
+    defaults(d);
+    cb.cursorfac = 1.1;
+    sb.impext[21] = ".zzz";  // on line 49, the line before the factor
+    sb.nosave = 1;           // on line 46
+    writederoda();
+    cfgwritescr();
+    if (c.config) {
+      if (c.old) ASSERT_TRUE(d.cfg->DeleteEntry("/deroda/line50"));
+      std::remove(d.path("DERODA").c_str());
+    } else {
+      ASSERT_TRUE(d.cfg->DeleteGroup("/deroda"));
+      if (c.old) {
+        std::vector<std::string> l = lines(slurp(d.path("DERODA")));
+        ASSERT_EQ(l.back(), " 1.100000");
+        l.pop_back();
+        std::string text;
+        for (const std::string& line : l) text += line + "\n";
+        spill(d.path("DERODA"), text);
+      }
+    }
+    // The next start: every setting back at its start-up value, then the records.
+    ui.clear();
+    initimport();
+    initsettings();
+    EXPECT_EQ(cb.cursorfac, c.expected);
+    EXPECT_STREQ(sb.impext[21].c_str(), ".zzz");
+    EXPECT_EQ(sb.nosave, 1);
+    EXPECT_EQ(ui.count("log"), 0);
+    EXPECT_EQ(ui.count("message"), 0);
+  }
 }
 
 TEST_F(DerodaTest, WriterWaitsForAReadAndReadersAlwaysFillThePatternTable)

@@ -486,30 +486,49 @@ TEST_F(TextPrint, MarginsLineHeightAndPageCount)
   EXPECT_EQ(t.left, 72);
   EXPECT_EQ(t.height, 792 - 144);
   EXPECT_EQ(t.lh, 12);
-  EXPECT_EQ(t.perpage, (648 - 36) / 12);
-  EXPECT_EQ(t.pages, 100 / t.perpage + 1);
+  // Lines start at 72, 84, ... down to 72 + 648 - 36: 52 of them.
+  EXPECT_EQ(t.perpage, (648 - 36) / 12 + 1);
+  EXPECT_EQ(t.pages, 2);
   EXPECT_EQ(t.limit, 101);
 }
 
-TEST_F(TextPrint, ExactMultipleReportsOnePageMoreAndStopsAfterTheLastLine)
+// The page count is the number of pages the lines fill, and each of them holds lines:
+// no sheet leaves the printer with its footer alone, also when the lines fill their
+// last page exactly or blank lines end the file.
+TEST_F(TextPrint, EveryPageCountedHoldsLines)
 {
-  TextLayout probe = layout(0);
-  ASSERT_TRUE(textpagemetrics(probe, port, margins));
-  const int n = 2 * probe.perpage;
-  TextLayout t = layout(n);
-  ASSERT_TRUE(textpagemetrics(t, port, margins));
-  EXPECT_EQ(t.pages, 3);
-  port.lines.clear();
-  int pages = printtextdoc(t, port, 1, 9999, nullptr, nullptr);
-  auto texts = drawn(port);
-  // Every line once, in order, and nothing after the last one.
-  std::vector<std::string> lines;
-  for (const auto& s : texts)
-    if (s.rfind("line ", 0) == 0) lines.push_back(s);
-  ASSERT_EQ(static_cast<int>(lines.size()), n);
-  for (int i = 0; i < n; i++) EXPECT_EQ(lines[i], "line " + std::to_string(i + 1));
-  EXPECT_LE(pages, t.pages);
-  EXPECT_EQ(texts.back(), "line " + std::to_string(n));
+  // Lines of 12 points start at 72, 84, ... while they start by 72 + 648 - 36 (the
+  // footer's room below): 52 to a page.
+  const int onpage = (648 - 36) / 12 + 1;
+  struct Row {
+    int lines, blanks;  // lines of text, then blank lines ending the file
+    int pages;
+  } rows[] = {{1, 0, 1},          {onpage - 1, 0, 1},     {onpage, 0, 1}, {onpage + 1, 0, 2},
+              {2 * onpage, 0, 2}, {2 * onpage + 1, 0, 3}, {onpage, 1, 1}, {onpage - 1, 3, 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.lines) + " lines and " + std::to_string(r.blanks) + " blank");
+    TextLayout t = layout(r.lines);
+    for (int k = 0; k < r.blanks; k++) t.lines.push_back(k % 2 ? "  " : "");
+    ASSERT_TRUE(textpagemetrics(t, port, margins));
+    EXPECT_EQ(t.pages, r.pages);
+    port.lines.clear();
+    std::vector<std::vector<std::string>> pages;  // the lines of each page printed
+    const int printed = printtextdoc(
+        t, port, 1, 9999, [&] { pages.emplace_back(); },
+        [&] {
+          for (const std::string& s : drawn(port))
+            if (s.rfind("line ", 0) == 0) pages.back().push_back(s);
+          port.lines.clear();
+        });
+    EXPECT_EQ(printed, r.pages);
+    ASSERT_EQ(static_cast<int>(pages.size()), r.pages);
+    int n = 0;
+    for (const auto& page : pages) {
+      EXPECT_FALSE(page.empty()) << "a page without lines";
+      for (const std::string& line : page) EXPECT_EQ(line, "line " + std::to_string(++n));
+    }
+    EXPECT_EQ(n, r.lines);
+  }
 }
 
 TEST_F(TextPrint, PagesThreeAndFourSkipTheLinesOfTheFirstTwo)
@@ -576,7 +595,7 @@ TEST_F(TextPrint, PageTooShortForFourLinesIsRefused)
     TextLayout t = layout(10, 12, r.height);
     EXPECT_EQ(textpagemetrics(t, port, margins), r.ok);
     if (r.ok) {
-      EXPECT_EQ(t.perpage, 1);
+      EXPECT_EQ(t.perpage, 2);  // lines at 84 and 96; the footer below
       EXPECT_EQ(ui.count("message"), 0);
     } else {
       EXPECT_EQ(t.pages, 0);

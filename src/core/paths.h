@@ -6,14 +6,10 @@
 
 namespace vx {
 
-// The title of the box in which a path's refusal is shown, with the sign the title
-// calls for.
-inline constexpr const char* kPathRefusalTitle = "Error";
-
 // The refusal of a path longer than a path record of capacity bytes (Str<capacity>:
 // capacity - 1 characters) holds, naming it, since a cut path names another file;
 // empty when it fits whole. Every path the program keeps passes here. Nothing is
-// shown: the caller shows it (titled kPathRefusalTitle).
+// shown: the caller shows it (titled kRefusalTitle, core/ui.h).
 std::string pathrefusaltext(const std::string& path, int capacity);
 // The same against the data-set path records (datapath, dataname, lastdir, workdir).
 std::string pathrefusaltext(const std::string& path);

@@ -7,6 +7,14 @@
 
 #include <string>
 
+namespace vx {
+
+// The title of every refusal, whoever shows it (a dialog's field, a path, an import,
+// a layer's message handed up to its caller): it calls for the error sign.
+inline constexpr const char* kRefusalTitle = "Error";
+
+}  // namespace vx
+
 namespace vx::ui {
 
 enum class Ask { YesNo, YesNoCancel, OkCancel };

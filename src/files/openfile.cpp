@@ -69,7 +69,7 @@ int openchosen(int append, const std::string& path)
 {
   // The path of the data set is kept; an appended crystal's is not.
   if (const std::string why = append ? std::string() : pathrefusaltext(path); !why.empty()) {
-    ui::message(kPathRefusalTitle, why);
+    ui::message(kRefusalTitle, why);
     return 0;
   }
   std::string folder = folderof(path);

@@ -21,8 +21,8 @@
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
+#include "core/ui.h"
 #include "import/impgroup.h"
-#include "import/import.h"
 #include "import/impsetting.h"
 #include "spacegroup/spacegroup.h"
 
@@ -422,7 +422,7 @@ bool importfinish(bool forceops, ImportHeader h)
   // A file that gives neither a cell nor any symmetry holds no crystal to draw (a file
   // cut short, or one of another format): it is refused, not made a triclinic cube.
   if (!cellgiven(h) && !symmetrygiven(h)) {
-    refuseimport(kNothingRead);
+    ui::message(kRefusalTitle, kNothingRead);
     return false;
   }
   takeheader(h);

@@ -12,7 +12,6 @@
 #include "core/messages.h"
 #include "core/state_block.h"
 #include "core/ui.h"
-#include "import/import.h"
 #include "import/impsetting.h"
 #include "spacegroup/spacegroup.h"
 
@@ -211,7 +210,7 @@ bool groupbyoperators(const DroppedOps& dropped, bool letterfromsymbol, GroupCho
       return true;
     }
   }
-  refuseimport(kOpsNoGroup);
+  ui::message(kRefusalTitle, kOpsNoGroup);
   return false;
 }
 
@@ -227,7 +226,7 @@ bool groupofunknownsymbol(const HallRead& hall, const DroppedOps& dropped, bool 
   const std::string head = unknownsymbols(symbol, hall);
   OpsGroup ops = groupofops(dropped, letterfromsymbol);
   if (ops.fault != OpsFault::None) {
-    refuseimport(strformat(kSymbolOpsFault, head.c_str(), clause(opsfaulttext(ops)).c_str()));
+    ui::message(kRefusalTitle, strformat(kSymbolOpsFault, head.c_str(), clause(opsfaulttext(ops)).c_str()));
     return false;
   }
   if (ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow) cb.sghm = symbol.c_str();
@@ -239,7 +238,7 @@ bool groupofunknownsymbol(const HallRead& hall, const DroppedOps& dropped, bool 
 // Such a symbol with nothing else: too little to draw a crystal; the file is refused.
 bool refuseunknownsymbol(const HallRead& hall)
 {
-  refuseimport(strformat(kSymbolUnknown, unknownsymbols(cb.sghm.c_str(), hall).c_str()));
+  ui::message(kRefusalTitle, strformat(kSymbolUnknown, unknownsymbols(cb.sghm.c_str(), hall).c_str()));
   return false;
 }
 
@@ -264,7 +263,7 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const Dr
   const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
   if (!hm && !hallread.unread.empty()) {
     if (!number) {
-      refuseimport(strformat(kHallNothing, hallread.unread.c_str(), hallread.why.c_str()));
+      ui::message(kRefusalTitle, strformat(kHallNothing, hallread.unread.c_str(), hallread.why.c_str()));
       return false;
     }
     msgbox(strformat(kHallUnread, hallread.unread.c_str(), hallread.why.c_str()).c_str());

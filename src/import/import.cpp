@@ -167,8 +167,6 @@ void SetImportType(int type)
   resetatomcount();
 }
 
-void refuseimport(const std::string& text) { ui::message(kImportRefusalTitle, text); }
-
 bool OpenImportFile(bool open)
 {
   const int t = sb.imptype;
@@ -182,7 +180,7 @@ bool OpenImportFile(bool open)
       !seams.selectfile(std::string("Import ") + name + " File", exts, std::string(name) + " files", path))
     return false;
   if (std::string why = pathrefusaltext(path, Str<224>::capacity()); !why.empty()) {
-    ui::message(kPathRefusalTitle, why);
+    ui::message(kRefusalTitle, why);
     return false;
   }
   sb.imppath = path.c_str();
@@ -190,7 +188,7 @@ bool OpenImportFile(bool open)
   if (impfile) std::fclose(impfile);
   impfile = openregular(sb.imppath.c_str());
   if (!impfile) {
-    refuseimport("File open failed");
+    ui::message(kRefusalTitle, "File open failed");
     return false;
   }
   return true;

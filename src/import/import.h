@@ -8,7 +8,7 @@
 // impgroup.h, impsetting.h), which stores what was read as the core does, gives its
 // notices through msgbox. Every refusal of an import, after which nothing is imported
 // ("File open failed", a read error, "... - nothing imported"), is titled "Error"
-// (kImportRefusalTitle) with the error sign, whichever part refuses; a warning after
+// (kRefusalTitle, core/ui.h) with the error sign, whichever part refuses; a warning after
 // which the import goes on is titled "Warning", a notice "Message". Both roads show the
 // same box at once here: an import runs only as a command of its own, refused while a
 // rotation runs and never inside a paint or a drawing.
@@ -19,12 +19,6 @@
 #include <string>
 
 namespace vx {
-
-// The title of every import refusal.
-inline constexpr const char* kImportRefusalTitle = "Error";
-// Shows an import refusal: the text titled kImportRefusalTitle, which calls for the error
-// sign (ui::Icon).
-void refuseimport(const std::string& text);
 
 // A reader: its file argument is null when the reader asks for options and file itself.
 using ImportReader = bool (*)(const char* file);

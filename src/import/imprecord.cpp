@@ -13,7 +13,6 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/ui.h"
-#include "import/import.h"
 
 namespace vx {
 
@@ -166,7 +165,7 @@ bool OpenImportUnit(int unit, const char* path)
 {
   OpenRecordFile(unit, path);
   if (st.recstatus != 0) {
-    refuseimport("File open failed");
+    ui::message(kRefusalTitle, "File open failed");
     return false;
   }
   return true;

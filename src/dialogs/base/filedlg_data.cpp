@@ -51,12 +51,12 @@ std::string openfilter(const std::string& label, const std::string& ext)
 
 Refusal pathrefusalbox(const std::string& path, int capacity)
 {
-  return Refusal(pathrefusaltext(path, capacity), kPathRefusalTitle, ui::Icon::ByTitle);
+  return Refusal(pathrefusaltext(path, capacity), kRefusalTitle, ui::Icon::ByTitle);
 }
 
 Refusal pathrefusalbox(const std::string& path)
 {
-  return Refusal(pathrefusaltext(path), kPathRefusalTitle, ui::Icon::ByTitle);
+  return Refusal(pathrefusaltext(path), kRefusalTitle, ui::Icon::ByTitle);
 }
 
 }  // namespace vx

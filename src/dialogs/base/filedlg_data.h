@@ -23,7 +23,7 @@ std::string openlabel(const std::string& ext, const std::string& desc);
 std::string openfilter(const std::string& label, const std::string& ext);
 
 // pathrefusaltext (core/paths.h) as the window half shows it (ShowRefusal): titled
-// kPathRefusalTitle, with the sign that title calls for; empty when the path fits a
+// kRefusalTitle, with the sign that title calls for; empty when the path fits a
 // record of capacity bytes, or without capacity the data-set path records.
 Refusal pathrefusalbox(const std::string& path, int capacity);
 Refusal pathrefusalbox(const std::string& path);

@@ -11,16 +11,12 @@
 
 namespace vx {
 
-// Title of the box in which a refusal is shown: one title for every value the user
-// typed and the program refuses, whether a validator, a dialog's own check, a bar's
-// field or a bar's setting refuses it.
-inline constexpr const char* kRefusalTitle = "Error";
-
 // What a check refuses, for the window half to show: its texts, one box each in
 // order, under one title. A check gives an empty text when it has nothing to refuse,
-// so an empty refusal lets the action go on. Every refusal is titled kRefusalTitle and
-// shows the warning sign: a refused value looks the same in every dialog, bar and
-// field. (A box of another kind that takes this road, a notice or a file name's
+// so an empty refusal lets the action go on. Every refusal is titled kRefusalTitle
+// (core/ui.h), whether a validator, a dialog's own check, a bar's field or a bar's
+// setting refuses, and shows the warning sign: a refused value looks the same in every
+// dialog, bar and field. (A box of another kind that takes this road, a notice or a file name's
 // refusal, names its own title and sign.)
 struct Refusal {
   std::vector<std::string> texts;

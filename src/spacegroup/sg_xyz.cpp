@@ -21,6 +21,7 @@ constexpr int kXyzBufSize = 80;       // library buffer of RTMx2XYZ
 constexpr int kScratchSize = 32;      // one formatted translation
 constexpr double kTrTolerance = 0.01; // a translation must lie this close to a multiple of 1/base (cell edges)
 constexpr double kMaxTranslation = 1e6; // larger translations (cell edges) are not read: no operator has them
+constexpr double kCoefficientTolerance = 1e-9;  // a coefficient this close to 1 or -1 is that (written decimals)
 
 char fractionbuf[kFractionBufSize];
 char xyzbuf[kXyzBufSize];
@@ -240,7 +241,7 @@ bool term(Part& in, Term& t)
 bool putvariable(Part& in, const Term& t, SeitzMx& out)
 {
   const std::string name(1, static_cast<char>('x' + t.var));
-  if (t.value != 1 && t.value != -1)
+  if (!(std::fabs(std::fabs(t.value) - 1) <= kCoefficientTolerance))
     return in.fail("the coefficient " + numbertext(t.value) + " of " + name + " is not 1 or -1");
   int& e = out.R[3 * in.row + t.var];
   if (e != 0) return in.fail(name + " stands twice in " + in.name());

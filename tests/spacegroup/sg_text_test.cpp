@@ -209,7 +209,10 @@ bool gemmiop(const std::string& line, OpKey& k)
 // same, where it does not (coefficients after their variable, a sign after '*',
 // decimals, ':' and ';', a signed denominator) it refuses it. Each refusal names its
 // reason; gemmi refuses the text too, or reads it as no operation of a crystal
-// (a coefficient other than 1 and -1, a row without x, y, z, a translation of 1/24).
+// (a coefficient other than 1 and -1, a row without x, y, z, a translation of 1/24),
+// or it is a spelling no file's operator has, which gemmi takes for its other uses of
+// the notation: a variable with the coefficient 0 ("0*x+y") or more than once in a
+// row, its coefficients summed ("-z+z-z"), and a, b, c (or h, k, l) for x, y, z.
 TEST(SgText, OperatorGrammar)
 {
   const struct Spelling {
@@ -263,8 +266,10 @@ TEST(SgText, OperatorGrammar)
       {"x*-0.9999,y,z", "the coefficient -0.9999 of x is not 1 or -1", "refused"},
       {"x,y,2 z", "the coefficient 2 of z is not 1 or -1", "refused"},
       {"x,y,0*z", "the coefficient 0 of z is not 1 or -1", "x,y,"},
+      {"0*x+y,z,-x", "the coefficient 0 of x is not 1 or -1", "y,z,-x"},
       {"x+x,y,z", "x stands twice in its first part", "2*x,y,z"},
       {"x-x+y,y,z", "x stands twice in its first part", "y,y,z"},
+      {"-z+z-z,y,x", "z stands twice in its first part", "-z,y,x"},
       {"1/2,y,z", "its first part has no x, y or z", "1/2,y,z"},
       {"x,y,z+7/24", "the translation 7/24 is not a multiple of 1/12", "x,y,z+7/24"},
       {"-x+0.3,y,z", "the translation 3/10 is not a multiple of 1/12", "refused"},
@@ -281,6 +286,7 @@ TEST(SgText, OperatorGrammar)
       {"x2,y,z", "unexpected '2' in its first part", "refused"},
       {"x+1 2,y,z", "unexpected '2' in its first part", "refused"},
       {"a x,y,z", "unexpected 'a' in its first part", "refused"},
+      {"-b,a,c+1/2", "unexpected 'b' in its first part", "-y,x,z+1/2"},
       {"(x,y,z)", "unexpected '(' in its first part", "refused"},
       {"x*y,y,z", "unexpected 'y' in its first part", "refused"},
       {"x/2,y,z", "unexpected '/' in its first part", "x/2,y,z"},

@@ -211,9 +211,9 @@ SgOpsFault SgTypeOfOps(const std::vector<SeitzMx>& ops, SgOpsType& out, int* cul
 
 // --- operator text --------------------------------------------------------------------
 // Operator text ("-x+1/2,y,-z") to a Seitz matrix with translations in 1/tbase;
-// -1 when it cannot be read, why (when given) then receiving the reason where one is
-// known ("the translation 7/24 is not a multiple of 1/12", "the coefficient 2 of x is
-// not 1 or -1"), else empty.
+// -1 when it cannot be read, why (when given) then receiving the reason ("the
+// translation 7/24 is not a multiple of 1/12", "the coefficient 2 of x is not 1 or -1",
+// "it has 2 parts, not 3", "unexpected 'a' in its first part"), else empty.
 int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why = nullptr);
 const char* FormatFraction(int num, int den, int decimal, char* buf, int size);
 const char* RTMx2XYZ(const SeitzMx& S, int rbase, int tbase, int decimal, int trfirst, int lower,

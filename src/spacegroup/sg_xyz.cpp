@@ -1,10 +1,13 @@
 // Operators as text ("-x+1/2,y,-z"): the reader ParseSymXYZ and the writers
 // FormatFraction and RTMx2XYZ.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/cstrings.h"
 #include "spacegroup/sg_lib.h"
@@ -18,11 +21,10 @@ constexpr int kXyzBufSize = 80;       // library buffer of RTMx2XYZ
 constexpr int kScratchSize = 32;      // one formatted translation
 constexpr double kTrTolerance = 0.01; // a translation must lie this close to a multiple of 1/base (cell edges)
 constexpr double kMaxTranslation = 1e6; // larger translations (cell edges) are not read: no operator has them
+constexpr double kCoefficientTolerance = 1e-9;  // a coefficient this close to 1 or -1 is that (written decimals)
 
 char fractionbuf[kFractionBufSize];
 char xyzbuf[kXyzBufSize];
-
-enum State { stRowStart, stSign, stVar, stNum, stSlash, stDenSign, stDen };
 
 int gcd(int a, int b)
 {
@@ -36,31 +38,14 @@ int gcd(int a, int b)
   return a;
 }
 
-// Reads digits with at most one decimal point; false when there is no digit.
-bool readnumber(const char*& p, double& value)
-{
-  const char* start = p;
-  bool digit = false, point = false;
-  while ((*p >= '0' && *p <= '9') || (*p == '.' && !point)) {
-    if (*p == '.')
-      point = true;
-    else
-      digit = true;
-    p++;
-  }
-  if (!digit) return false;
-  value = cstrtod(start, nullptr);
-  return true;
-}
-
 // Nearest whole number, halves away from zero; x must be far inside the range of long.
 long roundaway(double x) { return x < 0 ? -static_cast<long>(-x + 0.5) : static_cast<long>(x + 0.5); }
 
-// A translation as a file would write it: a fraction of denominator up to 100 where
-// one is that value ("7/24"), else the number.
-std::string translationtext(double t)
+// A number as a file would write it: a fraction of denominator up to 100 where one is
+// that value ("7/24"), else the number ("1e+20").
+std::string numbertext(double t)
 {
-  for (int d = 1; d <= 100; d++) {
+  for (int d = 1; d <= 100 && std::fabs(t) < 1e9; d++) {
     const double n = t * d;
     if (std::fabs(n - std::round(n)) <= 1e-9 * d) {
       const long whole = std::lround(n);
@@ -72,134 +57,276 @@ std::string translationtext(double t)
   return text;
 }
 
-// The text from..to without blanks, underscores, '*' and a leading '+': a coefficient
-// as the reasons name it ("2", "-2", "1/2").
-std::string termtext(const char* from, const char* to)
+// --- the operator grammar ---------------------------------------------------------------
+// An operator is three parts separated by ',' (or ';'), one row of the matrix each:
+//   part     = term { ("+" | "-") term }       the first term may go without its sign
+//   term     = [sign] factor { "*" factor }    a number may also stand right before its
+//                                               variable without "*" ("2x", "1/2 y")
+//   factor   = [sign] number | [sign] variable  a factor's own sign: before a number
+//                                               anywhere ("+-1*z"), before a variable
+//                                               only after "*" ("2*-z")
+//   number   = digits [("/" | ":") [sign] digits]   that sign touching its digits
+//   digits   = "3", "1.5", ".5", "1.0e0"
+//   variable = x | y | z, either case
+// Blanks, tabs, line ends and '_' are passed over between any two of these. A term
+// with a variable is a coefficient on it, the product of its numbers and signs, which
+// must be 1 or -1; a term without one is a translation.
+
+const char* const kPartNames[3] = {"first", "second", "third"};
+
+bool isskipped(char c) { return c == '_' || isblankchar(c); }
+bool isnumberstart(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool isdigitchar(char c) { return c >= '0' && c <= '9'; }
+
+// 0, 1, 2 for x, y, z (either case); -1 for any other character.
+int variable(char c)
 {
-  std::string out;
-  for (const char* p = from; p < to; p++)
-    if (*p != ' ' && *p != '\t' && *p != '_' && *p != '*' && !(*p == '+' && out.empty())) out += *p;
-  return out;
+  const char lc = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lc >= 'x' && lc <= 'z' ? lc - 'x' : -1;
+}
+
+// A character as a reason names it: quoted when it prints, else by its code.
+std::string chartext(char c)
+{
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0x20 && u < 0x7f) return std::string("'") + c + "'";
+  char text[16];
+  std::snprintf(text, sizeof text, "byte 0x%02X", u);
+  return text;
+}
+
+// One part of an operator being read: its characters from..end, the next one at p,
+// and why it could not be read.
+struct Part {
+  const char* from;
+  const char* end;
+  const char* p;
+  int row;  // 0..2
+  std::string why;
+
+  // The next character that is not skipped, or 0 at the end of the part.
+  char peek()
+  {
+    while (p < end && isskipped(*p)) p++;
+    return p < end ? *p : 0;
+  }
+  std::string name() const { return std::string("its ") + kPartNames[row] + " part"; }
+  bool fail(const std::string& reason)
+  {
+    why = reason;
+    return false;
+  }
+  // Refuses the character at p.
+  bool unexpected() { return fail("unexpected " + chartext(*p) + " in " + name()); }
+  // Refuses the next character, or, at the end, the part for ending after its last one.
+  bool stuck()
+  {
+    if (peek() != 0) return unexpected();
+    const char* last = end;
+    while (last > from && isskipped(last[-1])) last--;
+    return fail(last > from ? name() + " ends after " + chartext(last[-1]) : name() + " is empty");
+  }
+  bool finite(double v) { return std::isfinite(v) || fail("a number in " + name() + " is too large"); }
+};
+
+// Digits with at most one decimal point and an exponent ("2", "0.5", ".5", "1.0e0");
+// false, p unchanged, when no digit stands at p.
+bool digits(Part& in, double& value)
+{
+  const char* q = in.p;
+  bool digit = false, point = false;
+  for (; q < in.end && (isdigitchar(*q) || (*q == '.' && !point)); q++) {
+    point = point || *q == '.';
+    digit = digit || *q != '.';
+  }
+  if (!digit) return false;
+  if (q < in.end && (*q == 'e' || *q == 'E')) {
+    const char* e = q + 1;
+    if (e < in.end && (*e == '+' || *e == '-')) e++;
+    if (e < in.end && isdigitchar(*e)) {
+      while (e < in.end && isdigitchar(*e)) e++;
+      q = e;
+    }
+  }
+  value = cstrtod(std::string(in.p, q).c_str(), nullptr);
+  in.p = q;
+  return true;
+}
+
+// A number at p: digits, or a fraction of two ("1/2", "1:2", "1/-2").
+bool number(Part& in, double& value)
+{
+  if (!digits(in, value)) return in.stuck();
+  if (!in.finite(value)) return false;
+  const char bar = in.peek();
+  if (bar != '/' && bar != ':') return true;
+  in.p++;
+  double sign = 1;
+  const char s = in.peek();
+  if (s == '+' || s == '-') {
+    sign = s == '-' ? -1 : 1;
+    in.p++;
+    if (in.p < in.end && !isnumberstart(*in.p)) return in.unexpected();  // "1/- 2"
+  }
+  double den;
+  if (in.peek() == 0 || !digits(in, den)) return in.stuck();
+  if (!in.finite(den)) return false;
+  if (den == 0) return in.fail("division by 0 in " + in.name());
+  value /= sign * den;
+  return in.finite(value);
+}
+
+// What a term has read so far: the product of its numbers and signs, and its variable
+// (-1 when none).
+struct Term {
+  double value = 1;
+  int var = -1;
+};
+
+// One factor of a term: a number or a variable, either with a sign of its own (before
+// a variable only after '*').
+bool factor(Part& in, bool afterstar, Term& t)
+{
+  char c = in.peek();
+  const char* at = in.p;
+  double sign = 1;
+  if (c == '+' || c == '-') {
+    sign = c == '-' ? -1 : 1;
+    in.p++;
+    c = in.peek();
+  }
+  const int v = variable(c);
+  if (v >= 0) {
+    if (at != in.p && !afterstar) {
+      in.p = at;  // "+-z": two signs before a variable
+      return in.stuck();
+    }
+    if (t.var >= 0) return in.stuck();  // "x*y"
+    in.p++;
+    t.var = v;
+    t.value *= sign;
+    return true;
+  }
+  if (!isnumberstart(c)) return in.stuck();
+  double n;
+  if (!number(in, n)) return false;
+  t.value *= sign * n;
+  return in.finite(t.value);
+}
+
+// One term at p: its sign, then its factors.
+bool term(Part& in, Term& t)
+{
+  double sign = 1;
+  const char c = in.peek();
+  if (c == '+' || c == '-') {
+    sign = c == '-' ? -1 : 1;
+    in.p++;
+  }
+  for (bool afterstar = false;;) {
+    const int before = t.var;
+    if (!factor(in, afterstar, t)) return false;
+    const char next = in.peek();
+    afterstar = next == '*';
+    if (afterstar)
+      in.p++;
+    else if (before != t.var || t.var >= 0 || variable(next) < 0)
+      break;  // only a variable right after a number joins it without '*'
+  }
+  t.value *= sign;
+  return true;
+}
+
+// The variable's element of the row: 1 or -1, once in the part.
+bool putvariable(Part& in, const Term& t, SeitzMx& out)
+{
+  const std::string name(1, static_cast<char>('x' + t.var));
+  if (!(std::fabs(std::fabs(t.value) - 1) <= kCoefficientTolerance))
+    return in.fail("the coefficient " + numbertext(t.value) + " of " + name + " is not 1 or -1");
+  int& e = out.R[3 * in.row + t.var];
+  if (e != 0) return in.fail(name + " stands twice in " + in.name());
+  e = t.value < 0 ? -1 : 1;
+  return true;
+}
+
+// One part: its terms, into the row of the matrix and the translation tr.
+bool part(Part& in, SeitzMx& out, double& tr)
+{
+  if (in.peek() == 0) return in.fail(in.name() + " is empty");
+  bool anyvariable = false;
+  for (bool first = true; in.peek() != 0; first = false) {
+    const char c = in.peek();
+    if (!first && c != '+' && c != '-') return in.stuck();
+    Term t;
+    if (!term(in, t)) return false;
+    if (t.var >= 0) {
+      if (!putvariable(in, t, out)) return false;
+      anyvariable = true;
+      continue;
+    }
+    if (!(std::fabs(t.value) <= kMaxTranslation))
+      return in.fail("the translation " + numbertext(t.value) + " is too large");
+    tr += t.value;
+  }
+  if (!anyvariable) return in.fail(in.name() + " has no x, y or z");
+  if (!(std::fabs(tr) <= kMaxTranslation)) return in.fail("the translation " + numbertext(tr) + " is too large");
+  return true;
+}
+
+// The translation tr in 1/tbase, reduced into 0..tbase-1.
+bool translation(Part& in, double tr, int tbase, int& t)
+{
+  const double scaled = tr * tbase;
+  const long r = roundaway(scaled);
+  if (std::fabs(scaled - static_cast<double>(r)) > tbase * kTrTolerance)
+    return in.fail("the translation " + numbertext(tr) + " is not a multiple of 1/" + std::to_string(tbase));
+  t = ModPos(static_cast<int>(r % tbase), tbase);
+  return true;
+}
+
+// The parts of the text, each as from..end; blank parts count.
+std::vector<std::pair<const char*, const char*>> parts(const char* text)
+{
+  std::vector<std::pair<const char*, const char*>> out;
+  const char* from = text;
+  for (const char* p = text;; p++) {
+    if (*p != 0 && *p != ',' && *p != ';') continue;
+    out.emplace_back(from, p);
+    if (*p == 0) return out;
+    from = p + 1;
+  }
+}
+
+// The operator of the text into out; false, with why, when it cannot be read.
+bool readoperator(const char* text, SeitzMx& out, int tbase, std::string& why)
+{
+  const auto split = parts(text);
+  const bool blank = std::all_of(text, text + std::strlen(text), isskipped);
+  if (blank || split.size() != 3) {
+    why = blank ? "it is empty"
+                : "it has " + std::to_string(split.size()) + (split.size() == 1 ? " part" : " parts") + ", not 3";
+    return false;
+  }
+  for (int r = 0; r < 3; r++) {
+    Part in{split[r].first, split[r].second, split[r].first, r, {}};
+    double tr = 0;
+    if (!part(in, out, tr) || !translation(in, tr, tbase, out.T[r])) {
+      why = in.why;
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 int ParseSymXYZ(const char* text, SeitzMx& out, int tbase, std::string* why)
 {
-  if (why) why->clear();
   std::memset(&out, 0, sizeof out);
-  const char* term = nullptr;  // where the number term being read starts, its sign included
-  int row = 0;
-  int sign = 1;
-  double tr = 0;
-  double num = 0;
-  double fraction = 0;  // the value of a fraction just read, already added to tr
-  bool pending = false;
-  bool hasvar = false;
-  State st = stRowStart;
-  const char* p = text;
-  for (;;) {
-    char c = *p;
-    if (c == 0 || c == ',' || c == ';') {
-      // End of a row.
-      if (row >= 3 || !hasvar || st == stSign || st == stSlash || st == stDenSign) return -1;
-      if (pending) tr += num;
-      if (!(std::fabs(tr) <= kMaxTranslation)) return -1;  // also a NaN from inf / inf
-      double scaled = tr * tbase;
-      long r = roundaway(scaled);
-      if (std::fabs(scaled - static_cast<double>(r)) > tbase * kTrTolerance) {
-        if (why) *why = "the translation " + translationtext(tr) + " is not a multiple of 1/" + std::to_string(tbase);
-        return -1;
-      }
-      out.T[row] = ModPos(static_cast<int>(r % tbase), tbase);
-      row++;
-      sign = 1;
-      tr = 0;
-      pending = false;
-      hasvar = false;
-      st = stRowStart;
-      if (c == 0) break;
-      p++;
-      continue;
-    }
-    if (c == ' ' || c == '\t' || c == '_') {
-      if (st == stDenSign) return -1;
-      p++;
-      continue;
-    }
-    if (c == '+' || c == '-') {
-      if (st == stSlash) {
-        sign = c == '-' ? -1 : 1;
-        st = stDenSign;
-      } else if (st == stRowStart || st == stVar || st == stNum || st == stDen) {
-        if (st == stNum) tr += num;
-        pending = false;
-        sign = c == '-' ? -1 : 1;
-        term = p;
-        st = stSign;
-      } else {
-        return -1;
-      }
-      p++;
-      continue;
-    }
-    if ((c >= '0' && c <= '9') || c == '.') {
-      double v;
-      const char* start = p;
-      if (!readnumber(p, v)) return -1;
-      if (st == stRowStart || st == stSign) {
-        if (st == stRowStart) term = start;
-        num = sign * v;
-        pending = true;
-        st = stNum;
-      } else if (st == stSlash || st == stDenSign) {
-        double den = sign * v;
-        fraction = 0;
-        if (num != 0) {
-          if (den == 0) return -1;
-          fraction = num / den;
-          tr += fraction;
-        }
-        pending = false;
-        st = stDen;
-      } else {
-        return -1;
-      }
-      continue;
-    }
-    if (c == '/' || c == ':') {
-      if (st != stNum) return -1;
-      sign = 1;
-      st = stSlash;
-      p++;
-      continue;
-    }
-    char lc = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lc == 'x' || lc == 'y' || lc == 'z') {
-      // A coefficient written out ("-1.0*x", "+1*y", "2/2*z") that is 1 or -1 is that
-      // sign: the number is the variable's, not a translation.
-      const double coefficient = st == stNum ? num : st == stDen ? fraction : 0;
-      if ((st == stNum || st == stDen) && (coefficient == 1 || coefficient == -1)) {
-        if (st == stDen) tr -= fraction;
-        sign = coefficient < 0 ? -1 : 1;
-        pending = false;
-        st = stSign;
-      }
-      if ((st == stNum || st == stDen) && why && term)
-        *why = "the coefficient " + termtext(term, p) + " of " + lc + " is not 1 or -1";
-      if (st != stRowStart && st != stSign) return -1;
-      if (row >= 3) return -1;  // a fourth part: no row of the matrix is left for it
-      int& e = out.R[3 * row + (lc - 'x')];
-      if (e != 0) return -1;
-      e = sign;
-      hasvar = true;
-      st = stVar;
-      p++;
-      continue;
-    }
-    p++;  // any other character is ignored
-  }
-  return row == 3 ? 0 : -1;
+  std::string reason;
+  const bool read = readoperator(text ? text : "", out, tbase, reason);
+  if (why) *why = read ? std::string() : reason;
+  return read ? 0 : -1;
 }
 
 const char* FormatFraction(int num, int den, int decimal, char* buf, int size)

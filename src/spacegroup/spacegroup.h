@@ -112,8 +112,8 @@ int dupform(int h, int k, int l, double v);
 void dhlist(const SgRecord& sg);
 
 // Why the operator text of a slot (a ';' after the operator allowed) cannot be read:
-// "Symmetry operator TEXT cannot be read", with the reason where one is known
-// (ParseSymXYZ) after ": "; empty when it reads.
+// "Symmetry operator TEXT cannot be read", with the reason (ParseSymXYZ) after ": ";
+// empty when it reads.
 std::string symopfault(const char* slot);
 
 // The operators of a file refused when they were stored (they never reached a slot),

@@ -247,7 +247,7 @@ TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
   const struct {
     std::string text, said;
   } cases[] = {
-      {toolong, "Symmetry operator too long: " + toolong + " (more than 31 characters)"},
+      {toolong, "Symmetry operator " + toolong + " cannot be read: it has 1 part, not 3"},
       {"x+0.00000, -y+0.00000, z+0.00000",
        "Symmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)"},
       {"-x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4",

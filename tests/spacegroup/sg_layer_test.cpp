@@ -732,9 +732,9 @@ TEST_F(SgLayer, FromOperators)
        {"Space-group symmetry operations apparently invalid"},
        ""},
       {{"x,y,z", "-x,y,-z+1/2;", "-x,-y,-z", "x,-y,z+1/2"}, 4, 0, 1, {}, ""},
-      {{"x,y"}, 1, 0, 0, {}, "Symmetry operator x,y cannot be read"},
+      {{"x,y"}, 1, 0, 0, {}, "Symmetry operator x,y cannot be read: it has 2 parts, not 3"},
       // The text is cut at its last ';' once: what stands before it is the operator.
-      {{"x,y,z", "x,y,z;w;"}, 1, 1, 0, {}, "Symmetry operator x,y,z;w cannot be read"},
+      {{"x,y,z", "x,y,z;w;"}, 1, 1, 0, {}, "Symmetry operator x,y,z;w cannot be read: it has 4 parts, not 3"},
       // The reasons the reader names: translations are read in twelfths, coefficients
       // of x, y and z are 1 and -1.
       {{"x,y,z", "x,-y+z+7/24,-y+1/3"},
@@ -767,7 +767,7 @@ TEST_F(SgLayer, FromOperators)
        {},
        "Symmetry operator -x+1/24,-y,z cannot be read: the translation 1/24 is not a multiple of 1/12\n"
        "Symmetry operator 2*x,y,-z cannot be read: the coefficient 2 of x is not 1 or -1\n"
-       "Symmetry operator x,y cannot be read"},
+       "Symmetry operator x,y cannot be read: it has 2 parts, not 3"},
       {{"x,y,z", "-x+1/2,-y+1/2,-z+1/2"},
        1,
        1,

@@ -1,6 +1,7 @@
 // File > PICT to the Clipboard with the values the dialog opens with (4 x 4 inches at
 // 2540 dots per inch, B/w, 4000 KB for bitmaps): the clipboard offers the PICT and a
-// PNG image beside it that other programs paste, and the user is told what is there.
+// PNG image beside it that other programs paste, the user is told what is there, and
+// the pointer over the drawing shows the busy cursor while the copy runs.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@
 #include "output/outseams.h"
 #include "support/pictwalk.h"
 
+// Last: Xlib's macros (None, Status, Bool) would clash with names in the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
 namespace vx::test {
 
 namespace {
@@ -31,6 +36,48 @@ std::string notice(int w, int h)
   return "The drawing is now in the Clipboard as PICT and as a PNG image of " + std::to_string(w) + " x " +
          std::to_string(h) + " pixels";
 }
+
+// The cursor the display shows where the pointer is, read through a connection of the
+// test's own (so nothing the program has not yet sent to the display is seen).
+class ShownCursor {
+public:
+  ShownCursor() : display(XOpenDisplay(nullptr)) {}
+  ~ShownCursor()
+  {
+    if (display) XCloseDisplay(display);
+  }
+  ShownCursor(const ShownCursor&) = delete;
+  ShownCursor& operator=(const ShownCursor&) = delete;
+
+  // Puts the pointer at the screen point p.
+  void pointat(const wxPoint& p)
+  {
+    XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, p.x, p.y);
+    XSync(display, False);
+  }
+  // Its name in the cursor theme ("crosshair", "watch"); empty when it has none.
+  std::string name()
+  {
+    XFixesCursorImage* image = display ? XFixesGetCursorImage(display) : nullptr;
+    if (!image) return "";
+    std::string n = image->name ? image->name : "";
+    XFree(image);
+    return n;
+  }
+  // Waits until the display shows another cursor than the one named, without running
+  // the toolkit (as while the program works); false when it does not within kWaitSeconds.
+  bool leaves(const std::string& shown)
+  {
+    const auto end = wxGetLocalTimeMillis() + static_cast<long>(kWaitSeconds * 1000);
+    while (name() == shown) {
+      if (wxGetLocalTimeMillis() > end) return false;
+      wxMilliSleep(5);
+    }
+    return true;
+  }
+
+  Display* display;
+};
 
 class PictCopy : public CubeTest {
 protected:
@@ -98,6 +145,30 @@ TEST_F(PictCopy, TheDialogsValuesPutThePictAndAPngImage)
   wxTheClipboard->Close();
   EXPECT_EQ(bitmap.GetBitmap().GetWidth(), 288);
   EXPECT_EQ(bitmap.GetBitmap().GetHeight(), 288);
+}
+
+// While the picture is handed to the clipboard the program runs no event loop: the busy
+// cursor it set must already be on the display then in place of the drawing's cursor,
+// and the drawing's cursor back after. (The theme's busy cursor is animated, and its
+// frames carry no name: it is told by the name it no longer has.)
+TEST_F(PictCopy, ThePointerOverTheDrawingShowsTheBusyCursor)
+{
+  ShownCursor cursor;
+  ASSERT_NE(cursor.display, nullptr);
+  const wxSize client = g->GetClientSize();
+  cursor.pointat(g->ClientToScreen(wxPoint(shell.drawleft + (client.x - shell.barwidths) / 2, client.y / 2)));
+  ASSERT_TRUE(yielduntil([&] { return cursor.name() == "crosshair"; }, "the graphics cursor over the drawing"));
+  bool busyshown = false;
+  std::string during;
+  outseams().clipboard = [&](const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png) {
+    busyshown = cursor.leaves("crosshair");
+    during = cursor.name();
+    return wxputpict(pict, png);
+  };
+  copy(0, notice(288, 288));
+  EXPECT_TRUE(busyshown) << "the display showed the drawing's cursor all through the copy";
+  EXPECT_TRUE(during == "watch" || during.empty()) << "the display showed " << during << " during the copy";
+  EXPECT_TRUE(yielduntil([&] { return cursor.name() == "crosshair"; }, "the graphics cursor after the copy"));
 }
 
 }  // namespace vx::test

@@ -8,30 +8,15 @@
 #include <wx/image.h>
 
 #include "platform/qd_raster.h"
-#include "platform/qd_rasterport.h"
 
 namespace vx {
 
 namespace {
 
 const char* const kPictFormat = "image/x-pict";
+const char* const kPngFormat = "image/png";
 
 }  // namespace
-
-wxBitmap bitmapofraster(const qd::Raster& r)
-{
-  if (r.empty()) return wxBitmap();
-  wxImage img(r.width(), r.height(), false);
-  unsigned char* out = img.GetData();
-  for (int y = 0; y < r.height(); y++)
-    for (int x = 0; x < r.width(); x++) {
-      const std::uint32_t p = r.rgb(x, y);
-      *out++ = static_cast<unsigned char>((p >> 16) & 0xFF);
-      *out++ = static_cast<unsigned char>((p >> 8) & 0xFF);
-      *out++ = static_cast<unsigned char>(p & 0xFF);
-    }
-  return wxBitmap(img);
-}
 
 bool rasterofbitmap(const wxBitmap& b, qd::Raster& r)
 {
@@ -49,17 +34,20 @@ bool rasterofbitmap(const wxBitmap& b, qd::Raster& r)
   return true;
 }
 
-bool wxputpict(const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap)
+bool wxputpict(const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png)
 {
   if (pict.empty()) return false;
-  // GTK hands bitmaps to other programs as PNG.
-  if (bitmap && !wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   if (!wxTheClipboard->Open()) return false;
   auto all = std::make_unique<wxDataObjectComposite>();
   auto data = std::make_unique<wxCustomDataObject>(wxDataFormat(kPictFormat));
   data->SetData(pict.size(), pict.data());
   all->Add(data.release(), true);
-  if (bitmap && !bitmap->empty()) all->Add(new wxBitmapDataObject(bitmapofraster(*bitmap)));
+  if (!png.empty()) {
+    // The encoded image as it is: a bitmap data object would decode it and encode it again.
+    auto image = std::make_unique<wxCustomDataObject>(wxDataFormat(kPngFormat));
+    image->SetData(png.size(), png.data());
+    all->Add(image.release());
+  }
   const bool ok = wxTheClipboard->SetData(all.release());
   wxTheClipboard->Close();
   return ok;

@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "app/messagelog.h"
+#include "app/pointercursor.h"
 #include "app/program.h"
 #include "app/shellstate.h"
 #include "core/modes.h"
@@ -85,6 +86,8 @@ void WxUi::busy(bool on)
     setcursor(sb.grafframe, GraphicsCursor(shell.edgecursor), *wxSTANDARD_CURSOR);
     setcursor(sb.initframe, sb.cursors[kCurNormal], *wxSTANDARD_CURSOR);
   }
+  // The work a busy cursor announces runs without the event loop.
+  showcursornow();
 }
 
 void WxUi::beep() { wxBell(); }

@@ -73,8 +73,11 @@ bool planbands(const BandRequest& req, qd::Raster& band, BandPlan& plan)
     plan.nstrips = k;
   }
   plan.rowbytes = rowbytesof(plan.stripw, plan.depth);
+  std::int64_t perrow = plan.rowbytes;
+  if (req.scratch && !gl && plan.depth < 32) perrow += rowbytesof(plan.stripw, 32);
+  if (req.wholerows && plan.nstrips > 1) perrow += rowbytesof(plan.W, plan.depth);
   const std::int64_t budget = bandbudget(req.factor);
-  const std::int64_t first = std::min<std::int64_t>(plan.H, std::max<std::int64_t>(budget / plan.rowbytes, 0));
+  const std::int64_t first = std::min<std::int64_t>(plan.H, std::max<std::int64_t>(budget / perrow, 0));
   auto limit = [&](std::int64_t rows) {
     if (gl) rows = std::min<std::int64_t>(rows, std::max(sb.glmaxwh[1], 1));
     return static_cast<int>(rows);

@@ -38,11 +38,17 @@ struct BandRequest {
   bool strips = false;           // the writer splits columns in the OpenGL modes
   // The final message when not even two rows can be had.
   const char* abortmsg = "Less than two rows in band - process aborted";
+  // Rows the writer keeps beside the band raster, counted in the budget with it:
+  // scratch, the 32-bit rows a 2D band of fewer bits is drawn through (renderband2d);
+  // wholerows, a band's rows across the whole frame when the frame is split into strips.
+  bool scratch = false;
+  bool wholerows = false;
 };
 
 // Plans the bands and allocates the band raster (depth of the request, bounds
 // 0, 0, F, width of the widest strip: the last one, which also takes the columns
-// that W / k leaves over), trying F, then the first height / 2, / 3, ... after each
+// that W / k leaves over; F from the budget over the bytes of a band row and of the
+// rows kept beside it), trying F, then the first height / 2, / 3, ... after each
 // failure with the memory message "Memory allocation failed - try setting Maximum
 // Memory to less than %d KBytes" (title "Error"). False, after the abort message,
 // when the height falls to 1 or less; false without a message for a frame that has

@@ -13,10 +13,6 @@
 
 namespace vx {
 
-namespace qd {
-class Raster;
-}
-
 struct OutSeams {
   // Save chooser of a writer: title ("Write an EPS File"), folder offered (sb.lastdir),
   // proposed name ("quartz.eps": outputname), extension without the point, filter in the
@@ -32,9 +28,9 @@ struct OutSeams {
                                            const std::string& name)>
       moviefile;
   // Puts a picture on the clipboard: the PICT bytes (without the 512-byte file header)
-  // and, when given, a bitmap of it for programs that do not read PICT. True when the
-  // clipboard took it.
-  std::function<bool(const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap)> clipboard;
+  // and, when not empty, the bytes of a PNG image of it for programs that do not read
+  // PICT. True when the clipboard took it.
+  std::function<bool(const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png)> clipboard;
   // Progress box of a long output: shown with a title, a message and the maximum
   // value; each update sets the value and the message and returns false when the
   // user asked to stop; end takes it down.

@@ -1,6 +1,10 @@
 #include "output/pict.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "core/messages.h"
 #include "core/modes.h"
@@ -12,6 +16,7 @@
 #include "output/bands.h"
 #include "output/glband.h"
 #include "output/outseams.h"
+#include "output/pngwrite.h"
 #include "platform/macfile.h"
 #include "platform/qd_pictport.h"
 #include "platform/qd_raster.h"
@@ -22,26 +27,37 @@ namespace vx {
 namespace {
 
 constexpr int kHeaderBytes = 512;          // the zero bytes before the picture in a PICT file
-constexpr double kPreviewDpi = 72;         // resolution of the EPS preview picture
+constexpr double kScreenDpi = 72;          // the screen's resolution: of the EPS preview picture, and of the
+                                           // clipboard's image of a metafile and of the window
 constexpr double kFrameSlack = 0.0001;     // a frame of 99.99995 pixels is 100 pixels
 constexpr double kBitmapBudgetShare = 0.8; // share of the free memory a bitmap PICT's bands may take
 
-const char* const kClipboardNotice = "The drawing is now in the Clipboard - view with the Edit menu in the Finder";
+// What the user is told once the drawing is in the clipboard: with the size of the image
+// beside the PICT, or the PICT alone.
+const char* const kClipboardNotice = "The drawing is now in the Clipboard as PICT and as a PNG image of %d x %d pixels";
+const char* const kClipboardPictNotice = "The drawing is now in the Clipboard as PICT";
 
 // Integer part of a frame extent with the slack the writers allow.
 int frameextent(double v) { return v + kFrameSlack >= 1 ? static_cast<int>(v + kFrameSlack) : 0; }
 
-// Ends the busy cursor and the picture output on every exit of a writer.
+// The busy cursor and the picture output of a writer, ended by end() (before the boxes
+// that close the output) or on every exit.
 class OutputScope {
 public:
   OutputScope() { busyon(); }
-  ~OutputScope()
+  ~OutputScope() { end(); }
+  void end()
   {
+    if (ended) return;
+    ended = true;
     busyoff();
     sb.outmode = kOutScreen;
   }
   OutputScope(const OutputScope&) = delete;
   OutputScope& operator=(const OutputScope&) = delete;
+
+private:
+  bool ended = false;
 };
 
 // Opens the file when the destination is one; false (the message shown) when it
@@ -54,9 +70,112 @@ bool openfor(int clipboard, std::unique_ptr<AtomicFile>& file, const char* failu
   return false;
 }
 
-void finish(const std::vector<std::uint8_t>& pict, AtomicFile* file, const qd::Raster* bitmap)
+// Hands the picture to the file or the clipboard, ends the writer's busy spell (scope,
+// when it has one), then tells the failure, or that the drawing is in the clipboard.
+void finish(const std::vector<std::uint8_t>& pict, AtomicFile* file, const ClipImage& image, OutputScope* scope)
 {
-  if (putpict(pict, file, bitmap) != 0) ui::message("Error", "WritePict failed");
+  const int failed = putpict(pict, file, image);
+  if (scope) scope->end();
+  if (failed) {
+    ui::message("Error", "WritePict failed");
+    return;
+  }
+  if (file) return;
+  if (image.png.empty()) {
+    msgbox(kClipboardPictNotice);
+    return;
+  }
+  char text[256];
+  std::snprintf(text, sizeof text, kClipboardNotice, image.width, image.height);
+  msgbox(text);
+}
+
+// A PNG image written into memory by the raster file's PNG routines (output/pngwrite.h),
+// its rows handed over as the bands are drawn. One is written at a time.
+class MemoryPng {
+public:
+  // W x H pixels from rasters of depth 1, 16 or 32, marked as dpi dots per inch.
+  MemoryPng(int W, int H, int depth, double dpi) : bits(depth == 32 ? 24 : depth)
+  {
+    image.width = W;
+    image.height = H;
+    stream = open_memstream(&buffer, &size);
+    if (!stream) return;
+    Restore keep(sb.outfile, sb.rastbits, sb.rastres);
+    sb.outfile = stream;
+    sb.rastbits = bits;
+    sb.rastres = dpi;
+    good = pngbegin(W, H, 0, 0);
+  }
+  ~MemoryPng()
+  {
+    pngdiscard();
+    if (stream) std::fclose(stream);
+    std::free(buffer);
+  }
+  MemoryPng(const MemoryPng&) = delete;
+  MemoryPng& operator=(const MemoryPng&) = delete;
+
+  // The next n rows of the image: rows first.. of raster r.
+  void rows(const qd::Raster& r, int first, int n)
+  {
+    if (!good || n < 1) return;
+    Restore keep(sb.pixbase, sb.bandrowbytes, sb.bandfirst, sb.bandlast, sb.rastbits);
+    sb.pixbase = const_cast<unsigned char*>(r.row(first));
+    sb.bandrowbytes = r.rowbytes();
+    sb.bandfirst = 0;
+    sb.bandlast = n - 1;
+    sb.rastbits = bits;
+    good = pngrows(1);
+  }
+
+  // The finished image; empty when the library or the memory failed on the way.
+  ClipImage finish()
+  {
+    if (!good || !pngend()) return {};
+    const bool closed = std::fclose(stream) == 0;
+    stream = nullptr;
+    if (!closed || size == 0) return {};
+    image.png.assign(buffer, buffer + size);
+    return std::move(image);
+  }
+
+private:
+  int bits;
+  ClipImage image;
+  std::FILE* stream = nullptr;
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  bool good = false;
+};
+
+// The picture of the frame (pixels at sb.pictres) drawn at the screen's resolution, or
+// at the picture's when that is lower, in bands within the memory budget, as a PNG
+// image; empty when no band could be had (the band plan has said why).
+ClipImage screenimage(const qd::Rect& frame)
+{
+  const double dpi = std::min(kScreenDpi, sb.pictres);
+  const double scale = dpi / sb.pictres;
+  BandRequest req;
+  req.width = frame.right * scale;
+  req.height = frame.bottom * scale;
+  req.factor = kBitmapBudgetShare;
+  req.abortmsg = "Less than two rows in band - the Clipboard gets no image beside the PICT";
+  qd::Raster band;
+  BandPlan plan;
+  if (!planbands(req, band, plan)) return {};
+  Restore view(sb.devcode, sb.scrres, sb.xcen, sb.ycen);
+  sb.devcode = kDevScreen;
+  sb.scrres = dpi;
+  sb.xcen = 0.5 * plan.W;
+  sb.ycen = 0.5 * plan.H;
+  MemoryPng png(plan.W, plan.H, plan.depth, dpi);
+  const bool done = runbands(plan, band, [&](int strip) {
+    if (!renderband2d(band, plan, strip)) return false;
+    png.rows(band, 0, sb.bandlast - sb.bandfirst + 1);
+    return true;
+  });
+  return done ? png.finish() : ClipImage{};
 }
 
 // Kept view of saveview.
@@ -80,7 +199,7 @@ int openpictfile(std::unique_ptr<AtomicFile>& file)
   return 0;
 }
 
-int putpict(const std::vector<std::uint8_t>& pict, AtomicFile* file, const qd::Raster* bitmap)
+int putpict(const std::vector<std::uint8_t>& pict, AtomicFile* file, const ClipImage& image)
 {
   if (file) {
     const std::uint8_t zeros[kHeaderBytes] = {};
@@ -90,8 +209,7 @@ int putpict(const std::vector<std::uint8_t>& pict, AtomicFile* file, const qd::R
     return 0;
   }
   const OutSeams& seams = outseams();
-  if (!seams.clipboard || !seams.clipboard(pict, bitmap)) return 1;
-  msgbox(kClipboardNotice);
+  if (!seams.clipboard || !seams.clipboard(pict, image.png)) return 1;
   return 0;
 }
 
@@ -109,15 +227,20 @@ void writebitmappict(int clipboard, float w, float h, int depth)
   req.depth = IsOpenGLMode() && depth != 16 ? 32 : depth;
   req.factor = kBitmapBudgetShare;
   req.strips = true;
+  req.scratch = true;
+  // The clipboard's image takes whole rows: a band drawn in strips is gathered first.
+  req.wholerows = clipboard != 0;
   qd::Raster band;
   BandPlan plan;
   if (!planbands(req, band, plan)) return;  // the file is dropped unwritten
 
   const qd::Rect frame = {0, 0, frameextent(w), frameextent(h)};
   qd::PictPort pict(frame, sb.pictres);
-  // The clipboard also gets the picture as a bitmap, when there is memory for one.
-  qd::Raster whole;
-  const bool keepwhole = clipboard && whole.create(plan.W, plan.H, 32);
+  // The clipboard also gets the same pixels as a PNG image, when the memory holds.
+  std::optional<MemoryPng> png;
+  qd::Raster wholerows;
+  if (clipboard && (plan.nstrips == 1 || wholerows.create(plan.W, plan.F, plan.depth)))
+    png.emplace(plan.W, plan.H, plan.depth, sb.pictres);
   bool done = false;
   {
     Restore background(sb.prbackgr);
@@ -140,17 +263,26 @@ void writebitmappict(int clipboard, float w, float h, int depth)
       const int width = plan.stripend(strip) - left;
       const int rows = sb.bandlast - sb.bandfirst + 1;
       pict.copybits(band, {0, first, width, first + rows}, {left, sb.bandfirst, left + width, sb.bandlast + 1});
-      if (keepwhole)
-        for (int y = 0; y < rows; y++)
-          for (int x = 0; x < width; x++) whole.setpixel(left + x, sb.bandfirst + y, band.getpixel(x, first + y));
+      if (!png) return true;
+      if (plan.nstrips == 1) {
+        png->rows(band, first, rows);
+        return true;
+      }
+      // Strips come in OpenGL bands only, of 16 or 32 bits a pixel: whole bytes.
+      const int bytes = plan.depth / 8;
+      for (int y = 0; y < rows; y++)
+        std::memcpy(wholerows.row(y) + static_cast<std::ptrdiff_t>(left) * bytes, band.row(first + y),
+                    static_cast<std::size_t>(width) * bytes);
+      if (strip == plan.nstrips - 1) png->rows(wholerows, 0, rows);
       return true;
     });
   }
   if (!done) {
+    scope.end();
     ui::message("Error", "WritePict failed");
     return;
   }
-  finish(pict.close(), file.get(), keepwhole ? &whole : nullptr);
+  finish(pict.close(), file.get(), png ? png->finish() : ClipImage{}, &scope);
 }
 
 void writevectorpict(int clipboard, double w, double h)
@@ -169,14 +301,8 @@ void writevectorpict(int clipboard, double w, double h)
     pict.cliprect(frame);
     drawpicrect(frame);
   }
-  // The clipboard also gets the drawing as a bitmap, when there is memory for one.
-  qd::Raster bitmap;
-  if (clipboard && frame.right > 0 && frame.bottom > 0 && bitmap.create(frame.right, frame.bottom, 32)) {
-    qd::RasterPort raster(bitmap);
-    PortScope port(&raster);
-    drawpicrect(frame);
-  }
-  finish(pict.close(), file.get(), bitmap.empty() ? nullptr : &bitmap);
+  const ClipImage image = clipboard ? screenimage(frame) : ClipImage{};
+  finish(pict.close(), file.get(), image, &scope);
 }
 
 void writewinpict(const qd::Raster& kept, int clipboard)
@@ -196,7 +322,13 @@ void writewinpict(const qd::Raster& kept, int clipboard)
   pict.cliprect(bounds);
   pict.rgbforecolor({0, 0, 0});
   pict.copybits(kept, bounds, bounds);
-  finish(pict.close(), file.get(), &kept);
+  ClipImage image;
+  if (clipboard && !kept.empty()) {
+    MemoryPng png(kept.width(), kept.height(), kept.depth(), kScreenDpi);
+    png.rows(kept, 0, kept.height());
+    image = png.finish();
+  }
+  finish(pict.close(), file.get(), image, nullptr);
 }
 
 void saveview(int restore)
@@ -222,11 +354,11 @@ int addpictpreview(double w, double h, const char* path)
   // The screen picture at the screen's resolution, whatever device the caller was
   // writing for.
   const qd::Rect frame = {0, 0, W, H};
-  qd::PictPort pict(frame, kPreviewDpi);
+  qd::PictPort pict(frame, kScreenDpi);
   {
     Restore device(sb.devcode, sb.scrres);
     sb.devcode = kDevScreen;
-    sb.scrres = kPreviewDpi;
+    sb.scrres = kScreenDpi;
     sb.xcen = 0.5 * W;
     sb.ycen = 0.5 * H;
     sb.outmode = kOutPicture;

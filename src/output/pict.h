@@ -7,6 +7,13 @@
 // sb.patoff, and the frame (sb.xcen, sb.ycen are set again by the writers), then calls
 // saveview(0), writebitmappict or writevectorpict with sb.pictdest as the clipboard
 // flag, and saveview(1).
+//
+// The clipboard gets the PICT and, for the programs that do not read PICT, a PNG image
+// beside it: the PICT's own pixels for a bitmap PICT (written band by band, at the
+// PICT's resolution), the drawing at the screen's 72 dots per inch for a metafile
+// (which has no pixels, and would cost what a bitmap does at its resolution), the
+// window's pixels for its copy. No raster is made whole: the images are drawn in bands
+// within the memory budget of the bitmaps (sb.maxmem).
 #pragma once
 
 #include <cstdint>
@@ -38,10 +45,18 @@ int addpictpreview(double w, double h, const char* path);
 // open file"), 2 when the file cannot be created. Nothing is shown for 2: the writer
 // reports its own failure.
 int openpictfile(std::unique_ptr<AtomicFile>& file);
+// The image put beside a PICT on the clipboard for programs that do not read PICT: a
+// PNG of width x height pixels; empty when there is none.
+struct ClipImage {
+  std::vector<std::uint8_t> png;
+  int width = 0, height = 0;
+};
+
 // Writes the picture into the open file (512 zero bytes, then the picture) and
-// completes it, or, without a file, puts the picture (and bitmap, when given) on the
-// clipboard and says so. 0 done; non-zero when the file could not be written or the
-// clipboard did not take the picture (the old file is kept; nothing is shown).
-int putpict(const std::vector<std::uint8_t>& pict, AtomicFile* file, const qd::Raster* bitmap);
+// completes it, or, without a file, puts the picture and the image beside it on the
+// clipboard. 0 done; non-zero when the file could not be written or the clipboard did
+// not take the picture (the old file is kept). Nothing is shown: the writers tell the
+// failure, or that the drawing is in the clipboard.
+int putpict(const std::vector<std::uint8_t>& pict, AtomicFile* file, const ClipImage& image);
 
 }  // namespace vx

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
 
@@ -208,6 +210,23 @@ void CubeTest::SetUp()
   AppTest::SetUp();
   g = openCube();
   ASSERT_NE(g, nullptr);
+}
+
+std::vector<std::uint8_t> clipboardbytes(const char* format)
+{
+  std::vector<std::uint8_t> bytes;
+  if (!wxTheClipboard->Open()) {
+    ADD_FAILURE() << "the clipboard does not open";
+    return bytes;
+  }
+  const wxDataFormat f(format);
+  wxCustomDataObject data(f);
+  if (wxTheClipboard->IsSupported(f) && wxTheClipboard->GetData(data)) {
+    const auto* b = static_cast<const std::uint8_t*>(data.GetData());
+    bytes.assign(b, b + data.GetSize());
+  }
+  wxTheClipboard->Close();
+  return bytes;
 }
 
 }  // namespace vx::test

@@ -3,7 +3,9 @@
 // a data file of a cube written with the program's writer.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -91,5 +93,8 @@ public:
 // symmetry is the identity alone until its dialog reads a file: the cube of writeCube
 // there has three forms, at the distance of its first.
 void cartesiancube();
+
+// The bytes of a format the clipboard offers ("image/png"); empty when it offers none.
+std::vector<std::uint8_t> clipboardbytes(const char* format);
 
 }  // namespace vx::test

@@ -1,6 +1,6 @@
 // File > Save Graphics Window: the dialog offers the destination chosen last, writes
 // the kept drawing to a PICT file or the clipboard, and Cancel writes nothing; the
-// clipboard holds the PICT bytes and a bitmap.
+// clipboard holds the PICT bytes and a PNG image.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,8 @@
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/radiobox.h>
 
 #include "app/app_support.h"
@@ -30,7 +32,7 @@ namespace vx::test {
 
 namespace {
 
-const char* const kNotice = "The drawing is now in the Clipboard - view with the Edit menu in the Finder";
+const char* const kNotice = "The drawing is now in the Clipboard as PICT and as a PNG image of 40 x 30 pixels";
 
 wxRadioBox* destination(wxDialog* d)
 {
@@ -66,9 +68,9 @@ protected:
       path = dir + "/window.pict";
       return true;
     };
-    outseams().clipboard = [this](const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap) {
+    outseams().clipboard = [this](const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png) {
       clipped = pict;
-      clipw = bitmap ? bitmap->width() : 0;
+      clippng = png;
       return true;
     };
     savegraphicschoice() = 0;
@@ -76,8 +78,7 @@ protected:
   void TearDown() override { outseams() = saved; }
   OutSeams saved;
   std::string dir;
-  std::vector<std::uint8_t> clipped;
-  int clipw = 0;
+  std::vector<std::uint8_t> clipped, clippng;
 };
 
 wxBitmap drawing()
@@ -104,7 +105,9 @@ TEST_F(SaveGraphics, OffersTheDestinationChosenLast)
   ASSERT_TRUE(walk.ok) << walk.error;
   EXPECT_EQ(walk.right, 40);
   EXPECT_EQ(walk.bottom, 30);
-  EXPECT_EQ(clipw, 40);
+  // Beside it, a PNG image of the window's 40 pixels across (its header's width).
+  ASSERT_GT(clippng.size(), 24u);
+  EXPECT_EQ(be32(clippng, 16), 40u);
   // Next time the clipboard is offered; Cancel writes nothing and changes nothing.
   clipped.clear();
   run(&kept, 1, 0, kSaveGraphicsCancelId);
@@ -160,27 +163,31 @@ TEST_F(SaveGraphics, OpensCentredOnItsWindowWithHelp)
   EXPECT_FALSE(std::filesystem::exists(dir + "/window.pict"));
 }
 
-TEST(PictClipboard, HoldsThePictBytesAndABitmap)
+TEST(PictClipboard, HoldsThePictBytesAndThePngImage)
 {
   qd::PictPort port({0, 0, 12, 9}, 72);
   port.paintrect({1, 1, 5, 5});
   const auto pict = port.close();
-  qd::Raster bitmap;
-  ASSERT_TRUE(bitmap.create(12, 9, 32));
-  ASSERT_TRUE(wxputpict(pict, &bitmap));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage image(12, 9);
+  image.SetRGB(wxRect(0, 0, 12, 9), 255, 255, 255);
+  image.SetRGB(wxRect(1, 1, 4, 4), 200, 30, 10);
+  wxMemoryOutputStream encoded;
+  ASSERT_TRUE(image.SaveFile(encoded, wxBITMAP_TYPE_PNG));
+  std::vector<std::uint8_t> png(encoded.GetSize());
+  encoded.CopyTo(png.data(), png.size());
+  ASSERT_TRUE(wxputpict(pict, png));
+  EXPECT_EQ(clipboardbytes("image/x-pict"), pict);
+  // The image as it was put, for programs that paste PNG, and as the toolkit's bitmap.
+  EXPECT_EQ(clipboardbytes("image/png"), png);
   ASSERT_TRUE(wxTheClipboard->Open());
-  const wxDataFormat format("image/x-pict");
-  EXPECT_TRUE(wxTheClipboard->IsSupported(format));
-  wxCustomDataObject got(format);
-  ASSERT_TRUE(wxTheClipboard->GetData(got));
-  const auto* b = static_cast<const std::uint8_t*>(got.GetData());
-  EXPECT_EQ(std::vector<std::uint8_t>(b, b + got.GetSize()), pict);
   wxBitmapDataObject bmp;
   ASSERT_TRUE(wxTheClipboard->GetData(bmp));
   EXPECT_EQ(bmp.GetBitmap().GetWidth(), 12);
   EXPECT_EQ(bmp.GetBitmap().GetHeight(), 9);
+  EXPECT_EQ(bmp.GetBitmap().ConvertToImage().GetRed(2, 2), 200);
   wxTheClipboard->Close();
-  EXPECT_FALSE(wxputpict({}, nullptr));  // no picture: nothing is put, and that is said
+  EXPECT_FALSE(wxputpict({}, {}));  // no picture: nothing is put, and that is said
 }
 
 }  // namespace vx::test

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "output/bands.h"
 #include "support/fixture.h"
@@ -84,6 +85,45 @@ TEST_F(BandTest, BudgetFromMaximumMemoryWithoutOverflow)
   EXPECT_EQ(plan.F, 1024);  // 4,096,000 / 4000 bytes a row
   sb.maxmem = 3000000;      // 3 GB: past 32 bits once multiplied by 1024
   EXPECT_EQ(bandbudget(0.8), 3072000000LL);
+}
+
+// The rows a writer keeps beside the band raster share the budget with it: the 32-bit
+// rows a 2D band of fewer bits is drawn through, and in the OpenGL modes a band's rows
+// across all its strips.
+TEST_F(BandTest, RowsKeptBesideTheBandShareTheBudget)
+{
+  struct Row {
+    const char* what;
+    int drawmode, depth, width;
+    bool scratch, wholerows;
+    int F;  // 4,096,000 bytes over the bytes of a row
+  } rows[] = {
+      {"1 bit", kDraw2D, 1, 2000, false, false, 16384},               // 250 bytes
+      {"1 bit, drawn in 32", kDraw2D, 1, 2000, true, false, 496},     // 250 + 8000
+      {"16 bits, drawn in 32", kDraw2D, 16, 1000, true, false, 682},  // 2000 + 4000
+      {"32 bits, drawn as they are", kDraw2D, 32, 1000, true, true, 1024},
+      {"OpenGL, one strip", kDrawGL, 32, 2000, true, true, 512},
+      {"OpenGL, three strips", kDrawGL, 32, 5000, false, false, 614},         // strips of 1666 columns: 6664 bytes
+      {"OpenGL, three strips gathered", kDrawGL, 32, 5000, true, true, 153},  // 6664 + 20000
+  };
+  sb.maxmem = 4000;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    sb.drawmode = r.drawmode;
+    BandRequest req;
+    req.width = r.width;
+    req.height = 40000;
+    req.depth = r.depth;
+    req.strips = true;
+    req.scratch = r.scratch;
+    req.wholerows = r.wholerows;
+    qd::Raster band;
+    BandPlan plan;
+    ASSERT_TRUE(planbands(req, band, plan));
+    EXPECT_EQ(plan.F, r.F);
+    EXPECT_EQ(band.height(), r.F);
+  }
+  sb.drawmode = kDraw2D;
 }
 
 TEST_F(BandTest, NarrowOneBitFramesHaveAWholeByteARow)

@@ -259,27 +259,35 @@ TEST_F(GlBandTest, RasterFileOfTheOpenGLView)
 }
 
 // The bitmap PICT of the pair view in bands of 46 rows and strips of 60 columns equals
-// the one made in a single band (the clipboard also gets it as a bitmap): the last,
-// shorter band's rows come from the bottom of the band raster.
+// the one made in a single band (the clipboard also gets it as a PNG image, its rows
+// gathered across the strips): the last, shorter band's rows come from the bottom of
+// the band raster.
 TEST_F(GlBandTest, BitmapPictOfTheOpenGLViewInBands)
 {
   halite(kDrawGLStereo);
   sb.pictres = 72;
   sb.pictbackgr = 1;
-  qd::Raster got[2];
-  outseams().clipboard = [&](const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap) {
+  const std::string dir = test::tempDir("glbandpict");
+  std::vector<test::PngImage> got;
+  outseams().clipboard = [&](const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png) {
     EXPECT_FALSE(pict.empty());
-    if (bitmap) got[got[0].empty() ? 0 : 1] = *bitmap;
+    const std::string path = dir + "/clip" + std::to_string(got.size()) + ".png";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    got.push_back(test::decodepng(path));
     return true;
   };
   writebitmappict(1, 120, 90, 32);
   sb.glmaxwh[0] = 60;
-  sb.maxmem = 11;  // 46 rows of 240 bytes: 2 bands, the second of 44 rows through the crystal
+  // 46 rows of 240 bytes and of the 480 of the whole rows the image gathers: 2 bands,
+  // the second of 44 rows through the crystal.
+  sb.maxmem = 33;
   writebitmappict(1, 120, 90, 32);
-  ASSERT_FALSE(got[0].empty());
-  ASSERT_FALSE(got[1].empty());
-  ASSERT_EQ(got[1].width(), 120);
-  ASSERT_EQ(got[1].height(), 90);
+  ASSERT_EQ(got.size(), 2u);
+  ASSERT_TRUE(got[0].ok);
+  ASSERT_TRUE(got[1].ok);
+  ASSERT_EQ(got[1].w, 120);
+  ASSERT_EQ(got[1].h, 90);
   int differ = 0;
   for (int y = 0; y < 90; y++)
     for (int x = 0; x < 120; x++) differ += componentdiff(got[0].rgb(x, y), got[1].rgb(x, y)) != 0;

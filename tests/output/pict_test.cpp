@@ -1,6 +1,7 @@
 // The PICT writers: bitmap PICTs that ImageMagick reads back as the raster the
 // screen code draws, vector PICTs that LibreOffice Draw renders, the window copy, the
-// file and clipboard destinations with their failures, and the EPS preview resource.
+// file and clipboard destinations with their failures, the PNG image the clipboard
+// gets beside the PICT within the memory limit, and the EPS preview resource.
 #include "output/pict.h"
 
 #include <csignal>
@@ -24,6 +25,7 @@
 #include "core/project.h"
 #include "core/state_block.h"
 #include "devsupport/oracle.h"
+#include "dialogs/output/pict_data.h"
 #include "draw/device.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -33,6 +35,7 @@
 #include "platform/qd_rasterport.h"
 #include "support/fixture.h"
 #include "support/pictwalk.h"
+#include "support/pngdecode.h"
 #include "support/samples.h"
 
 namespace vx {
@@ -40,6 +43,49 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::walkpict;
+
+// With VORIX_SHOTS set to a folder, a copy of the file is kept there to look at.
+void keep(const std::string& path)
+{
+  if (const char* shots = std::getenv("VORIX_SHOTS"))
+    fs::copy_file(path, fs::path(shots) / fs::path(path).filename(), fs::copy_options::overwrite_existing);
+}
+
+// The header of a PNG as its bytes lay it out: size, bit depth and colour type
+// (IHDR), and the pixels per metre (pHYs, 0 when there is none).
+struct PngHeader {
+  int w = 0, h = 0, depth = 0, type = -1;
+  long ppm = 0;
+};
+
+PngHeader pngheader(const std::vector<std::uint8_t>& png)
+{
+  PngHeader head;
+  const std::uint8_t signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+  if (png.size() < 8 || !std::equal(signature, signature + 8, png.begin())) return head;
+  for (size_t at = 8; at + 8 <= png.size();) {
+    const size_t data = at + 8, length = test::be32(png, at);
+    const std::string type(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(data));
+    if (data + length > png.size() || type == "IDAT") break;
+    if (type == "IHDR" && length >= 10) {
+      head.w = static_cast<int>(test::be32(png, data));
+      head.h = static_cast<int>(test::be32(png, data + 4));
+      head.depth = png[data + 8];
+      head.type = png[data + 9];
+    }
+    if (type == "pHYs" && length >= 4) head.ppm = static_cast<long>(test::be32(png, data));
+    at = data + length + 4;
+  }
+  return head;
+}
+
+// What the user is told once the drawing and a PNG image of w x h pixels are in the
+// clipboard.
+std::string clipnotice(int w, int h)
+{
+  return "The drawing is now in the Clipboard as PICT and as a PNG image of " + std::to_string(w) + " x " +
+         std::to_string(h) + " pixels";
+}
 
 class PictTest : public test::ModelTest {
 protected:
@@ -60,21 +106,26 @@ protected:
       path = target;
       return true;
     };
-    outseams().clipboard = [this](const std::vector<std::uint8_t>& pict, const qd::Raster* bitmap) {
+    outseams().clipboard = [this](const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png) {
       clipped = pict;
-      clipbitmap = bitmap ? bitmap->width() * 100000 + bitmap->height() : 0;
+      clippng = png;
+      const PngHeader head = pngheader(png);
+      clipbitmap = png.empty() ? 0 : head.w * 100000 + head.h;
+      busyatput = ui.busyDepth();
       return clipanswer;
     };
   }
   void TearDown() override
   {
+    qd::Raster::allocfail = nullptr;
     outseams() = saved;
     setcurport(nullptr);
     ModelTest::TearDown();
   }
 
-  // Halite as the program draws it: shaded faces, labels, the screen's settings.
-  void halite()
+  // Halite as the program draws it: shaded faces, labels, the screen's settings, and
+  // the output settings the program starts with.
+  void startup()
   {
     initdefaults();
     cb.darkshade = 0.2;
@@ -84,8 +135,25 @@ protected:
     sb.drawmode = kDraw2D;
     sb.devcode = kDevScreen;
     sb.scrres = 72;
-    sb.pictres = 150;
     dashlen();
+  }
+  // The same at 150 dots per inch for the PICTs.
+  void halite()
+  {
+    startup();
+    sb.pictres = 150;
+  }
+
+  // A PNG the clipboard got, read back by the independent decoder (kept as name.png).
+  test::PngImage decoded(const std::vector<std::uint8_t>& png, const std::string& name) const
+  {
+    const std::string path = dir + "/" + name + ".png";
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    keep(path);
+    return test::decodepng(path);
   }
 
   std::vector<std::pair<std::string, std::string>> messages() const
@@ -98,8 +166,9 @@ protected:
   OutSeams saved;
   std::string dir, target;
   std::vector<std::string> asked;
-  std::vector<std::uint8_t> clipped;
-  int clipbitmap = -1;
+  std::vector<std::uint8_t> clipped, clippng;
+  int clipbitmap = -1;  // width * 100000 + height of the PNG beside the PICT, 0 for none
+  int busyatput = -1;   // busy-cursor depth while the clipboard took the picture
   bool clipanswer = true;
 };
 
@@ -116,13 +185,6 @@ std::string xattrdir(const std::string& first)
     if (ok) return d;
   }
   return "";
-}
-
-// With VORIX_SHOTS set to a folder, a copy of the file is kept there to look at.
-void keep(const std::string& path)
-{
-  if (const char* shots = std::getenv("VORIX_SHOTS"))
-    fs::copy_file(path, fs::path(shots) / fs::path(path).filename(), fs::copy_options::overwrite_existing);
 }
 
 // The picture of a PICT file, after checking its 512 zero bytes.
@@ -263,10 +325,184 @@ TEST_F(PictTest, AFileIsTheClipboardPictureAfter512ZeroBytes)
   const auto file = test::readbytes(target);
   ASSERT_EQ(file.size(), clipped.size() + 512);
   EXPECT_TRUE(std::equal(clipped.begin(), clipped.end(), file.begin() + 512));
-  EXPECT_EQ(clipbitmap, 120 * 100000 + 90);  // a bitmap of the frame for other programs
+  // For other programs, the frame at the screen's 72 dots per inch: 120 x 90 pixels at
+  // 150 are 57.6 x 43.2, rounded.
+  EXPECT_EQ(clipbitmap, 58 * 100000 + 43);
   EXPECT_EQ(asked, (std::vector<std::string>{"Write a PICT File|untitled.pict|pict|PICT files (*.pict)|*.pict;*.pct"}));
+  EXPECT_EQ(messages(), (std::vector<std::pair<std::string, std::string>>{{"Message", clipnotice(58, 43)}}));
+}
+
+// File > PICT to the Clipboard with the values the dialog opens with: a frame of 4 x 4
+// inches at 2540 dots per inch (10160 x 10160 pixels), B/w, at most 4000 KB for
+// bitmaps. On a machine that refuses any raster larger than that, the clipboard gets
+// the PICT and a PNG image beside it: for a bitmap the PICT's own pixels at its
+// resolution, for a metafile the drawing at the screen's 72 dots per inch. The busy
+// cursor is on while the picture is made and handed over, and off before the notice.
+TEST_F(PictTest, ClipboardCopyWithTheDialogsValuesKeepsItsMemoryLimit)
+{
+  startup();
+  const PictFields opened = pict_copyin();
+  ASSERT_EQ(opened.frame.unit, kUnitInches);
+  ASSERT_EQ(opened.frame.across, 4);
+  ASSERT_EQ(opened.frame.down, 4);
+  ASSERT_EQ(opened.frame.field, 2540);
+  ASSERT_EQ(opened.color, 0);
+  ASSERT_EQ(opened.maxmem, 4000);
+  const std::size_t budget = 4000 * 1024;
+  std::vector<std::size_t> refused;
+  qd::Raster::allocfail = [&](std::size_t bytes) {
+    if (bytes <= budget) return false;
+    refused.push_back(bytes);
+    return true;
+  };
+  struct Case {
+    const char* what;
+    int type;
+    int w, h;         // of the PNG
+    int depth, kind;  // PNG bit depth and colour type (0 grey, 2 RGB)
+    long ppm;         // pixels per metre: 72 and 2540 dots per inch
+    int pixelop;      // the PICT's opcode of pixels, 0 for none
+  } cases[] = {
+      {"Metafile", 0, 288, 288, 8, 2, 2835, 0},
+      {"Bitmap", 1, 10160, 10160, 1, 0, 100000, 0x0098},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.clear();
+    refused.clear();
+    clipped.clear();
+    clippng.clear();
+    busyatput = -1;
+    PictFields f = opened;
+    f.dest = 1;
+    f.type = c.type;
+    EXPECT_FALSE(pict_ok(f));
+    EXPECT_TRUE(refused.empty()) << "a raster of " << refused.front() << " bytes was asked for";
+    EXPECT_TRUE(fs::is_empty(dir)) << "a file was written";
+    const auto walk = walkpict(clipped);
+    ASSERT_TRUE(walk.ok) << walk.error;
+    EXPECT_EQ(walk.right, 10160);
+    EXPECT_EQ(walk.bottom, 10160);
+    EXPECT_EQ(walk.hres, 2540);
+    const std::vector<int> codes = walk.codes();
+    int pixelops = 0;
+    for (int code : codes) pixelops += code == 0x0098 || code == 0x009A;
+    if (c.pixelop) {
+      EXPECT_GT(pixelops, 1) << "the bitmap was not made in bands";
+      EXPECT_EQ(pixelops, std::count(codes.begin(), codes.end(), c.pixelop));
+    } else {
+      EXPECT_EQ(pixelops, 0);
+    }
+    const PngHeader head = pngheader(clippng);
+    EXPECT_EQ(head.w, c.w);
+    EXPECT_EQ(head.h, c.h);
+    EXPECT_EQ(head.depth, c.depth);
+    EXPECT_EQ(head.type, c.kind);
+    EXPECT_EQ(head.ppm, c.ppm);
+    EXPECT_EQ(busyatput, 1) << "the clipboard took the picture without the busy cursor";
+    ASSERT_GE(ui.events.size(), 3u);
+    EXPECT_EQ(ui.events.front().kind, "busy+");
+    EXPECT_EQ(ui.events[ui.events.size() - 2].kind, "busy-");
+    EXPECT_EQ(ui.busyDepth(), 0);
+    EXPECT_EQ(ui.said(), (std::vector<std::string>{"Message|" + clipnotice(c.w, c.h)}));
+    EXPECT_EQ(ui.events.back().kind, "message");
+  }
+}
+
+// A bitmap PICT drawn in many bands: the PNG beside it on the clipboard holds the same
+// pixels as the PICT (read by ImageMagick), at every depth the dialog offers.
+TEST_F(PictTest, ClipboardImageOfABitmapIsThePictsPixels)
+{
+  halite();
+  const int W = 300, H = 200;
+  struct Case {
+    int depth;
+    int pngdepth, kind;
+  } cases[] = {{32, 8, 2}, {16, 8, 2}, {1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    ui.clear();
+    sb.curmono = c.depth == 1;
+    sb.maxmem = 20;  // bands of a few rows
+    writebitmappict(1, W, H, c.depth);
+    const auto walk = walkpict(clipped);
+    ASSERT_TRUE(walk.ok) << walk.error;
+    int copies = 0;
+    for (int code : walk.codes()) copies += code == 0x0098 || code == 0x009A;
+    EXPECT_GT(copies, 4) << "too few bands";
+    const std::string name = "clip" + std::to_string(c.depth);
+    {
+      std::ofstream out(dir + "/" + name + ".pict", std::ios::binary);
+      const std::vector<char> zeros(512, 0);
+      out.write(zeros.data(), 512);
+      out.write(reinterpret_cast<const char*>(clipped.data()), static_cast<std::streamsize>(clipped.size()));
+    }
+    int w = 0, h = 0;
+    const auto rgb = magickrgb(dir + "/" + name + ".pict", w, h);
+    ASSERT_EQ(rgb.size(), static_cast<size_t>(3 * W * H));
+    const test::PngImage png = decoded(clippng, name);
+    ASSERT_TRUE(png.ok);
+    ASSERT_EQ(png.w, W);
+    ASSERT_EQ(png.h, H);
+    EXPECT_EQ(png.depth, c.pngdepth);
+    EXPECT_EQ(png.type, c.kind);
+    EXPECT_EQ(png.phys, (std::vector<int>{5906, 5906, 1}));  // 150 dots per inch
+    // 5-bit components come out of ImageMagick widened as (v << 3) | (v >> 2), of the PNG
+    // as v << 3 (its sBIT says 5): compared in their top bits.
+    const int shift = c.depth == 16 ? 3 : 0;
+    int bad = 0, inked = 0;
+    for (int y = 0; y < H; y++)
+      for (int x = 0; x < W; x++) {
+        const std::uint32_t p = png.rgb(x, y);
+        const size_t at = static_cast<size_t>(3 * (y * W + x));
+        const int want[3] = {rgb[at], rgb[at + 1], rgb[at + 2]};
+        const int got[3] = {static_cast<int>(p >> 16), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+        for (int k = 0; k < 3; k++) bad += (got[k] >> shift) != (want[k] >> shift);
+        inked += p != 0xFFFFFF;
+      }
+    EXPECT_EQ(bad, 0);
+    EXPECT_GT(inked, W * H / 20) << "the crystal is missing";
+    EXPECT_EQ(messages(), (std::vector<std::pair<std::string, std::string>>{{"Message", clipnotice(300, 200)}}));
+  }
+}
+
+// A metafile's image on the clipboard is the drawing at 72 dots per inch: the crystal
+// in the middle of a frame of the PICT's size in inches. With too little memory for two
+// of its rows, the clipboard gets the PICT alone, and the user is told so.
+TEST_F(PictTest, ClipboardImageOfAMetafileIsTheDrawingOnScreen)
+{
+  halite();
+  sb.pictbackgr = 0;
+  writevectorpict(1, 600, 450);  // 4 x 3 inches
+  const test::PngImage png = decoded(clippng, "metafile");
+  ASSERT_TRUE(png.ok);
+  ASSERT_EQ(png.w, 288);
+  ASSERT_EQ(png.h, 216);
+  EXPECT_EQ(png.phys, (std::vector<int>{2835, 2835, 1}));
+  // The inked pixels: the crystal, centred as in the PICT.
+  int left = png.w, right = -1, top = png.h, bottom = -1;
+  for (int y = 0; y < png.h; y++)
+    for (int x = 0; x < png.w; x++)
+      if (png.rgb(x, y) != 0xFFFFFF) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, left) << "the image is blank";
+  EXPECT_GT(right - left, png.w / 4) << "the crystal is too small";
+  EXPECT_NEAR((left + right) / 2.0, png.w / 2.0, 6);
+  EXPECT_NEAR((top + bottom) / 2.0, png.h / 2.0, 6);
+
+  ui.clear();
+  sb.maxmem = 1;  // 1 KB: not two rows of 288 pixels
+  writevectorpict(1, 600, 450);
+  EXPECT_TRUE(walkpict(clipped).ok);
+  EXPECT_TRUE(clippng.empty());
   EXPECT_EQ(messages(), (std::vector<std::pair<std::string, std::string>>{
-                            {"Message", "The drawing is now in the Clipboard - view with the Edit menu in the Finder"}}));
+                            {"Error", "Less than two rows in band - the Clipboard gets no image beside the PICT"},
+                            {"Message", "The drawing is now in the Clipboard as PICT"}}));
+  EXPECT_EQ(ui.busyDepth(), 0);
 }
 
 TEST_F(PictTest, FailuresAreReportedOnceAndWriteNothing)
@@ -369,8 +605,16 @@ TEST_F(PictTest, WindowPictHoldsTheKeptBitmap)
     }
   EXPECT_EQ(bad, 0);
   writewinpict(kept, 1);
-  EXPECT_EQ(clipbitmap, 90 * 100000 + 70);
   EXPECT_TRUE(walkpict(clipped).ok);
+  // Beside it, the window's pixels as a PNG image.
+  const test::PngImage png = decoded(clippng, "window");
+  ASSERT_TRUE(png.ok);
+  ASSERT_EQ(png.w, 90);
+  ASSERT_EQ(png.h, 70);
+  bad = 0;
+  for (int y = 0; y < 70; y++)
+    for (int x = 0; x < 90; x++) bad += png.rgb(x, y) != kept.rgb(x, y);
+  EXPECT_EQ(bad, 0);
 }
 
 TEST_F(PictTest, SaveviewPutsTheScreenViewBack)

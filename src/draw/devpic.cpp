@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/palette.h"
@@ -39,7 +40,8 @@ bool iscpface(int f)
 // between the normal and the direction from the face centre to the eye.
 double facing(int f)
 {
-  double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  double n[3];
+  facenormal(f, n);
   if (!sb.persp) return n[0];
   double u[3] = {sb.perspdist - cb.facecen(f, 1), sb.projcen[0] - cb.facecen(f, 2),
                  sb.projcen[1] - cb.facecen(f, 3)};
@@ -55,8 +57,8 @@ bool pointinside(int f, int g)
   int inside = 0;
   const double centre[3] = {cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3)};
   ptinplane(g, inside, centre);
-  for (int e = 1; e <= cb.nedge && !inside; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+  for (int e : faceedges(f, true)) {
+    if (inside) break;
     for (int end = 1; end <= 2 && !inside; end++) {
       const int c = cb.edgecf(end, e);
       const double p[3] = {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)};
@@ -75,9 +77,10 @@ bool overlapping(int f, int g) { return pointinside(f, g) || pointinside(g, f); 
 // seen edge-on, which lies in front of nothing.
 double planex(int f, double y, double z)
 {
-  double nx = cb.facenorm(1, f);
-  if (std::abs(nx) <= sb.eps) return -HUGE_VAL;
-  return (cb.facedist(f) - cb.facenorm(2, f) * y - cb.facenorm(3, f) * z) / nx;
+  double n[3];
+  facenormal(f, n);
+  if (std::abs(n[0]) <= sb.eps) return -HUGE_VAL;
+  return (cb.facedist(f) - n[1] * y - n[2] * z) / n[0];
 }
 
 // Drawing units of one inch on the current device: its dots per inch over its dots
@@ -194,12 +197,12 @@ bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
 {
   double u[3], v[3];
   if (!faceplaneaxes(f, u, v)) return false;
-  const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  double n[3];
+  facenormal(f, n);
   const double o[3] = {cb.facedist(f) * n[0], cb.facedist(f) * n[1], cb.facedist(f) * n[2]};
   // The corners of f: the ends of its edges, with their extent across the plane.
   double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
-  for (int e = 1; e <= cb.nedge; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+  for (int e : faceedges(f, true)) {
     for (int end = 1; end <= 2; end++) {
       const int c = cb.edgecf(end, e);
       const double a = cb.cornxyz(1, c) * u[0] + cb.cornxyz(2, c) * u[1] + cb.cornxyz(3, c) * u[2];
@@ -277,8 +280,11 @@ bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
 
 bool sameplane(int f, int g)
 {
-  for (int k = 1; k <= 3; k++)
-    if (std::abs(cb.facenorm(k, f) - cb.facenorm(k, g)) > kSamePlane) return false;
+  double m[3], n[3];
+  facenormal(f, m);
+  facenormal(g, n);
+  for (int k = 0; k < 3; k++)
+    if (std::abs(m[k] - n[k]) > kSamePlane) return false;
   return std::abs(cb.facedist(f) - cb.facedist(g)) <= kSamePlane;
 }
 

@@ -1,0 +1,19 @@
+// The face "Face at Cursor" showed last, for its "Angle with last face". It is kept as
+// its calculated normal's components along crystal 1's axes, so that a turn of the
+// view or a calculation between two clicks leaves its meaning, and it serves every
+// individual alike: twin individuals, epitaxial crystals, the Cartesian mode.
+#pragma once
+
+namespace vx {
+
+// Angle in degrees, 0 to 180, between the calculated normals of face f and of the
+// last face; 0 when there is no last face.
+double lastfaceangle(int f);
+
+// Makes face f the last face.
+void rememberface(int f);
+
+// No last face from now on.
+void forgetlastface();
+
+}  // namespace vx

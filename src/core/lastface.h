@@ -1,7 +1,9 @@
 // The face "Face at Cursor" showed last, for its "Angle with last face". It is kept as
 // its calculated normal's components along crystal 1's axes, so that a turn of the
 // view or a calculation between two clicks leaves its meaning, and it serves every
-// individual alike: twin individuals, epitaxial crystals, the Cartesian mode.
+// individual alike: twin individuals, epitaxial crystals, the Cartesian mode. Every
+// road to a new data set (resetnewmodel) and the switch between the standard and the
+// Cartesian mode forget it: the first face of a data set shows 0, as at start-up.
 #pragma once
 
 namespace vx {

@@ -1,21 +1,26 @@
 // "Angle with last face" of "Face at Cursor" as a user reads it, clicking faces of the
 // spinel twin in the graphics window: the angle between the faces' normals, of one
-// individual or two, also after a turn of the view between the clicks.
+// individual or two, also after a turn of the view between the clicks; and a new data
+// set (New, Open, Import) starts without a last face.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
+#include "app/ids.h"
+#include "app/newdataset.h"
 #include "app/shellstate.h"
 #include "core/crystal_block.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/facecurs.h"
 #include "dialogs/dlg_support.h"
+#include "files/datafiletext.h"
 #include "support/model.h"
 
 namespace vx::test {
@@ -35,19 +40,29 @@ std::string anglelabel(double degrees)
 class FaceAngle : public AppTest {
 protected:
   GraxFrame* g = nullptr;
-  std::string spinel;
+  std::string spinel, inp;
+  CubeEntry cube;
 
   void SetUp() override
   {
     AppTest::SetUp();
     spinel = dir + "/spinel-twin.vxm";
     fs::copy_file(fs::path(VORIX_SOURCE_DIR) / "data" / "samples" / "spinel-twin.vxm", spinel);
+    inp = dir + "/rutile.inp";
+    fs::copy_file(fs::path(VORIX_TEST_DATA) / "import" / "rutile.inp", inp);
+    SetNewDialogs(&cube);
     start();
     openFile(spinel);
     g = graxframe();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(cb.nxtl, 2);
     sb.cursormode = kCursorModeIndex;
+  }
+
+  void TearDown() override
+  {
+    SetNewDialogs(nullptr);
+    AppTest::TearDown();
   }
 
   // Clicks the middle of face f and cancels the box; the angle line it showed.
@@ -92,6 +107,48 @@ TEST_F(FaceAngle, TwinFacesClickedInTheGraphicsWindow)
   const int again = shownface(2, upper);
   ASSERT_EQ(again, a);
   EXPECT_EQ(click(a), anglelabel(0.0));
+}
+
+// After New, Open and Import the first face clicked shows 0, not its angle with a face
+// of the data set before.
+TEST_F(FaceAngle, ANewDataSetStartsWithoutALastFace)
+{
+  const struct {
+    const char* road;
+    std::function<void()> take;
+  } roads[] = {{"File > New", [&] { newCalculated(g); }},
+               {"File > Open",
+                [&] {
+                  chosenPath = spinel;
+                  command(g, id::Open);
+                }},
+               {"File > Import replacing", [&] { importReplacing(g, inp); }}};
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.road);
+    markunchanged();
+    chosenPath = spinel;
+    command(g, id::Open);
+    ASSERT_EQ(graxframe(), g);
+    sb.cursormode = kCursorModeIndex;
+    const int before = shownface(1);
+    ASSERT_NE(before, 0);
+    click(before);
+    double n[3];
+    for (int k = 1; k <= 3; k++) n[k - 1] = cb.facenorm(k, before);
+    r.take();
+    ASSERT_EQ(sb.calcstate, 2);
+    g->Replot();
+    ASSERT_TRUE(paint(g));
+    sb.cursormode = kCursorModeIndex;
+    // A face of another direction than the one before (both seen in the orientation a
+    // data set starts in): kept, the last face would show its angle with it.
+    const int first = shownface([&n](int f) {
+      return std::fabs(n[0] * cb.facenorm(1, f) + n[1] * cb.facenorm(2, f) + n[2] * cb.facenorm(3, f)) < 0.9999;
+    });
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(click(first), anglelabel(0.0));
+  }
+  markunchanged();
 }
 
 }  // namespace vx::test

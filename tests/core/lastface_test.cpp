@@ -1,7 +1,7 @@
 // The angle "Face at Cursor" shows between a face and the face shown before it: the
 // angle between the faces' calculated normals, for faces of one crystal or of two, of
 // twin individuals, epitaxial crystals and in the Cartesian mode; kept across a turn
-// of the view and a recalculation.
+// of the view and a recalculation; forgotten by a new data set and a switch of mode.
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -14,10 +14,13 @@
 #include "core/cartswitch.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/freshstart.h"
 #include "core/lastface.h"
 #include "core/state_block.h"
+#include "files/datafile.h"
 #include "support/fixture.h"
 #include "support/model.h"
+#include "support/oracle_halfspace.h"
 #include "support/samples.h"
 
 namespace vx {
@@ -140,6 +143,61 @@ TEST_F(LastFaceAngle, KeepsItsMeaningAcrossATurnAndARecalculation)
     rememberface(a);
     step();
     EXPECT_EQ(printed(lastfaceangle(b)), printed(ab));
+  }
+}
+
+// Every road to a new data set, and the switch between the modes, start without a last
+// face: the first face shown after it shows 0, as at start-up. New and Import go on
+// with a crystal of their own (here a cuboid entered into the emptied model).
+TEST_F(LastFaceAngle, ANewDataSetAndASwitchOfModeStartWithoutOne)
+{
+  const std::string spinel = test::samplepath("spinel-twin.vxm");
+  const auto entered = [] {
+    test::loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.5}});
+    calcxtl();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> roads = {{"Open",
+                                                                             [&] {
+                                                                               int status = 1;
+                                                                               readcryst(0, spinel.c_str(), status);
+                                                                               ASSERT_EQ(status, 0);
+                                                                               calcxtl();
+                                                                             }},
+                                                                            {"New",
+                                                                             [&] {
+                                                                               resetnewmodel();
+                                                                               entered();
+                                                                             }},
+                                                                            {"Import",
+                                                                             [&] {
+                                                                               resetforimport();
+                                                                               entered();
+                                                                             }},
+                                                                            {"to the Cartesian mode",
+                                                                             [] {
+                                                                               ASSERT_TRUE(tocartesian());
+                                                                               calcxtl();
+                                                                             }},
+                                                                            {"back to the standard mode", [] {
+                                                                               tostandard();
+                                                                               calcxtl();
+                                                                             }}};
+  for (const auto& [road, take] : roads) {
+    SCOPED_TRACE(road);
+    if (std::string(road) != "back to the standard mode") {
+      ASSERT_TRUE(test::opensample("spinel-twin.vxm"));
+    } else {
+      ASSERT_TRUE(tocartesian());
+      calcxtl();
+    }
+    ASSERT_EQ(sb.iabort, 0);
+    rememberface(cb.facelast(cb.nxtl));
+    take();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_GT(cb.nface, 1);
+    // Two faces of other normals: a last face kept would make one of them show more.
+    EXPECT_EQ(printed(lastfaceangle(1)), "0.000000");
+    EXPECT_EQ(printed(lastfaceangle(cb.nface)), "0.000000");
   }
 }
 

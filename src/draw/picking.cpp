@@ -153,7 +153,7 @@ void cornerproposal(EdgePick& p)
       if (std::find(faces, faces + n, f) != faces + n || n == kMaxCornerFaces) continue;
       faces[n++] = f;
     }
-  p.question = "You clicked on the corner involving faces ";
+  p.question = "You clicked on the corner involving faces";
   for (int i = 0; i < n; i++) {
     addface(p, faces[i]);
     p.question += facetext(i == 0 ? " " : i + 1 == p.nhit ? " and " : ", ", faces[i]);

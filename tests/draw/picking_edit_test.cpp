@@ -93,7 +93,7 @@ TEST_F(PickEdit, EdgeAndCornerClicksAddTheirFormsAndRecalculate)
        "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?",
        {1, 1, 0}},
       {"corner",
-       "You clicked on the corner involving faces  (%d,%d,%d), (%d,%d,%d) and (%d,%d,%d) - do you want to add the form "
+       "You clicked on the corner involving faces (%d,%d,%d), (%d,%d,%d) and (%d,%d,%d) - do you want to add the form "
        "{1,1,1} ?",
        {1, 1, 1}},
   };

@@ -146,17 +146,9 @@ TEST_F(Individuals, CentreOfAnEpitaxialCrystalLiesOnItsHostFace)
     EXPECT_FALSE(twinindividual(x));
     EXPECT_EQ(individual(x).axes, x);
     EXPECT_EQ(individualface(x, 1), 0);
-    ASSERT_EQ(cb.epitrflag(x), 0);
-    // The host face of the relation: the first face of crystal 1 with its indices.
-    int host = 0;
-    for (int f = cb.facefirst(1); f <= cb.facelast(1) && !host; f++)
-      if (cb.facehkl(f, 1) == cb.epirel(1, 1, 1, x) && cb.facehkl(f, 2) == cb.epirel(2, 1, 1, x) &&
-          cb.facehkl(f, 3) == cb.epirel(3, 1, 1, x))
-        host = f;
-    ASSERT_NE(host, 0);
-    const double s = cb.epidist(x) + (cb.epitype(x) != 2 ? cb.epihostd(x) + static_cast<double>(0.001f) : 0.0);
+    const V3 centre = test::guestcentre(x);
     const Placement p = placement(x);
-    for (int k = 0; k < 3; k++) EXPECT_NEAR(p.origin[k], s * cb.facenorm(k + 1, host), 1e-9) << k;
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(p.origin[k], centre[k], 1e-9) << k;
     for (int k = 0; k < 9; k++) EXPECT_EQ(p.turn[k], k % 4 == 0 ? 1.0 : 0.0);
   }
 }

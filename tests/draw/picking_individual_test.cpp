@@ -129,9 +129,8 @@ TEST_F(PickIndividual, FormOnATwinIndividualIsPlacedAsOnCrystalOne)
   }
 }
 
-// A form proposed at a corner of an epitaxial crystal is measured from that crystal's
-// centre, which lies on the normal of its host face beyond the face by the distance
-// of its relation (with the contact gap of 0.001), not from the host's.
+// A form proposed at an edge or a corner of an epitaxial crystal is measured from that
+// crystal's centre, where its relation puts it on its host face, not from the host's.
 TEST_F(PickIndividual, FormOnAnEpitaxialCrystalIsMeasuredFromItsCentre)
 {
   ASSERT_TRUE(test::opensample("rutile-on-hematite.vxm"));
@@ -143,17 +142,7 @@ TEST_F(PickIndividual, FormOnAnEpitaxialCrystalIsMeasuredFromItsCentre)
     for (bool edge : {false, true}) {
       const EdgePick p = pickon(x, edge);
       if (p.kind == EdgePick::kNone) continue;
-      // The host face of the relation, and the guest's centre on its normal.
-      int host = 0;
-      for (int f = cb.facefirst(1); f <= cb.facelast(1) && !host; f++)
-        if (cb.facehkl(f, 1) == cb.epirel(1, 1, 1, x) && cb.facehkl(f, 2) == cb.epirel(2, 1, 1, x) &&
-            cb.facehkl(f, 3) == cb.epirel(3, 1, 1, x))
-          host = f;
-      ASSERT_NE(host, 0);
-      ASSERT_EQ(cb.epitrflag(x), 0);
-      const double s = cb.epidist(x) + (cb.epitype(x) != 2 ? cb.epihostd(x) + static_cast<double>(0.001f) : 0.0);
-      V3 o = normalof(host);
-      for (double& c : o) c *= s;
+      const V3 o = test::guestcentre(x);
       const int g = p.hits[0];
       V3 c1, c2;
       for (int k = 0; k < 3; k++) {

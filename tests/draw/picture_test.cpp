@@ -310,6 +310,19 @@ bool shows(int f, const std::array<double, 3>& p)
   return true;
 }
 
+// The test screen drawing into port, with the index labels of the front faces, one
+// line each, without perspective and without the labels of back faces.
+void labelsinto(qd::RecordingPort& port)
+{
+  test::screen();
+  setcurport(&port);
+  sb.persp = 0;
+  cb.labback = 0;
+  cb.labparen = 0;
+  cb.labsigns = 1;
+  cb.labels = 1;
+}
+
 // The share of the points of front face f that show. The points: a grid of 200 x 200
 // across the plane, those in the face.
 double shownshare(int f)
@@ -345,14 +358,8 @@ TEST_F(TwinLabels, EveryFaceThatShowsAPartIsLabelled)
   for (const char* file : {"fluorite.vxm", "fluorite-twin.vxm", "quartz-japan-twin.vxm"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(test::opensample(file));
-    test::screen();
     qd::RecordingPort port;
-    setcurport(&port);
-    sb.persp = 0;
-    cb.labback = 0;
-    cb.labparen = 0;
-    cb.labsigns = 1;
-    cb.labels = 1;
+    labelsinto(port);
     facelabels(0);
     setcurport(nullptr);
     std::map<std::string, int> drawn;
@@ -392,14 +399,8 @@ TEST_F(TwinLabels, LabelsOfFacesThatShowPartsDoNotLieOnTopOfEachOther)
                            "orthoclase-carlsbad.vxm", "spinel-twin.vxm"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(test::opensample(file));
-    test::screen();
     qd::RecordingPort port;
-    setcurport(&port);
-    sb.persp = 0;
-    cb.labback = 0;
-    cb.labparen = 0;
-    cb.labsigns = 1;
-    cb.labels = 1;
+    labelsinto(port);
     facelabels(0);
     setcurport(nullptr);
     struct Label {
@@ -439,15 +440,9 @@ TEST_F(TwinLabels, EveryLabelStandsInWhatShowsOfItsFace)
                            "orthoclase-carlsbad.vxm", "rutile-on-hematite.vxm"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(test::opensample(file));
-    test::screen();
     qd::RecordingPort port;
-    setcurport(&port);
-    sb.persp = 0;
+    labelsinto(port);
     sb.hidelines = 1;
-    cb.labback = 0;
-    cb.labparen = 0;
-    cb.labsigns = 1;
-    cb.labels = 1;
     cb.laboffx = cb.laboffy = 0;
     drawscreen();
     setcurport(nullptr);

@@ -27,6 +27,13 @@ void turn(int axis, double deg);
 // products, which hold their digits near 0 and 180 degrees alike.
 double normalangle(int f, int g);
 
+// Where the relation of epitaxial crystal x puts its centre, as the relation says: on
+// the normal of its host face (the first face of crystal 1 with the relation's
+// indices), beyond the face by the relation's distance, a contact also by the host
+// face's distance and the gap of 0.001 between the two. A relation moved along the
+// face (epitrflag) or a missing host face fails the test.
+std::array<double, 3> guestcentre(int x);
+
 // The first face towards the viewer (its normal's x above 0.2) that fits and whose
 // middle on the drawing (facecen) a press picks; 0 when none.
 int shownface(const std::function<bool(int)>& fits);

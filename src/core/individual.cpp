@@ -95,7 +95,7 @@ bool twinindividual(int x)
 {
   if (x < 2 || x > lastxtl() || cb.twinon == 0 || cb.ntwin < 1 || cb.epion != 0) return false;
   const int n = cb.twinnface;
-  return n > 0 && cb.facefirst(x) == (x - 1) * n + 1 && cb.facelast(x) == x * n;
+  return n > 0 && x * n <= cb.nface && cb.facefirst(x) == (x - 1) * n + 1 && cb.facelast(x) == x * n;
 }
 
 Individual individual(int x)

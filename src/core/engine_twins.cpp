@@ -12,6 +12,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_twins.h"
 #include "core/engine_twins_solve.h"
 #include "core/matrix.h"
 #include "core/messages.h"
@@ -114,16 +115,6 @@ void dropcutcorners(int first)
   cb.ncorn = to - 1;
 }
 
-// Corners and edges of a crystal, its faces numbered as in the tables.
-struct Solid {
-  std::vector<double> xyz;  // 3 per corner
-  std::vector<int> nf;      // faces per corner
-  std::vector<int> faces;   // kMaxFpc per corner
-  std::vector<int> edges;   // corners 1, 2 and faces 1, 2 per edge
-  int ncorn() const { return static_cast<int>(nf.size()); }
-  int nedge() const { return static_cast<int>(edges.size() / 4); }
-};
-
 // Corners c0..c1 and edges e0..e1 of the tables.
 Solid takesolid(int c0, int c1, int e0, int e1)
 {
@@ -151,13 +142,6 @@ void putsolid(const Solid& s)
   cb.ncorn = s.ncorn();
   cb.nedge = s.nedge();
 }
-
-// The main crystal before its composition planes cut it, for the individuals that are
-// cut on other sides of the planes; valid while uncutfaces is the face count of the cut
-// main crystal (its planes the last uncutplanes faces).
-Solid uncut;
-int uncutfaces = -1;
-int uncutplanes = 0;
 
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,
 // cut off its corners beyond them and meet its edges. filter 1: only the crystal's own
@@ -431,10 +415,10 @@ bool individualplanes(int law, int nplane, const double* n, double* planes, bool
   return !turned && apart(cones);
 }
 
-// Crystal 1 before the cut, cut by planes through the origin whose last nplane faces
-// have the normals p (crystal 1 coordinates): its corners and edges. The tables are
-// left as they were. False when the cut aborted.
-bool cutpiece(int nplane, const double* p, Solid& piece)
+// Crystal 1 as uncut, cut by planes through the origin: the last nplane faces of the
+// cut crystal take the normals p (crystal 1 coordinates) while it runs. Its corners and
+// edges go to piece; the tables are left as they were. False when the cut aborted.
+bool cutpiece(const Solid& uncut, int nplane, const double* p, Solid& piece)
 {
   const int f1 = cb.nface;
   Solid cut = takesolid(1, cb.ncorn, 1, cb.nedge);
@@ -848,7 +832,7 @@ void crossedges()
 
 }  // namespace
 
-void cutplanes()
+void cutplanes(UncutCrystal* uncut)
 {
   int x = cb.ixtl;
   int nplane = 0;
@@ -880,19 +864,15 @@ void cutplanes()
   // 4.
   cb.nactwk = cb.nface - nplane;
   // The uncut main crystal, for the individuals cut on the far side of a plane.
-  bool keep = x == 1 && cb.epion == 0 && nplane > 0;
-  uncutfaces = -1;
-  if (keep) uncut = takesolid(1, cb.ncorn, 1, cb.nedge);
+  bool keep = uncut && x == 1 && cb.epion == 0 && nplane > 0;
+  if (keep) uncut->solid = takesolid(1, cb.ncorn, 1, cb.nedge);
 
   // 5 to 9.
   cutcrystal(nplane, cb.epion != 0 ? 1 : 0);
-  if (keep && !sb.iabort) {
-    uncutfaces = cb.nface;
-    uncutplanes = nplane;
-  }
+  if (keep && !sb.iabort) uncut->nplane = nplane;
 }
 
-void twinxtl()
+void twinxtl(const UncutCrystal& uncut)
 {
   if (cb.ntwin > cb.maxcp) {
     limitwarn(cb.maxcp, "twin laws");
@@ -911,7 +891,7 @@ void twinxtl()
   cb.edgelast(1) = e1;
   // The composition planes of a contact twin, the main crystal's last faces: each
   // individual lies on their far side.
-  int nplane = cb.twinmode == 0 && uncutfaces == f1 && uncutplanes == ncp1 ? std::min(ncp1, kMaxCp) : 0;
+  int nplane = std::min(uncut.nplane, kMaxCp);
   double n[3 * kMaxCp];
   for (int j = 1; j <= nplane; j++)
     for (int k = 1; k <= 3; k++) n[3 * (j - 1) + k - 1] = cb.facenorm(k, f1 - nplane + j);
@@ -942,7 +922,7 @@ void twinxtl()
         double mt[9], p[3 * kMaxCp];
         transpose3(lawmat[t], mt);
         for (int j = 0; j < nplane; j++) apply(mt, planes + 3 * j, p + 3 * j);
-        if (!cutpiece(nplane, p, piece)) return;
+        if (!cutpiece(uncut.solid, nplane, p, piece)) return;
         ok = solid(piece);
         why = "leaves nothing on the far side of";
         from = &piece;

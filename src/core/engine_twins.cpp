@@ -16,6 +16,7 @@
 #include "core/engine_twins_solve.h"
 #include "core/matrix.h"
 #include "core/messages.h"
+#include "core/restore.h"
 #include "core/slots.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
@@ -188,6 +189,27 @@ void cutcrystal(int nplane, int filter)
   cb.cornlast(x) = cb.ncorn;
   cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
 }
+
+// Crystal 1's tables lent to the cut of an individual: when the loan ends, however the
+// cut ends, the tables get back their corners and edges (with ncorn and nedge), the
+// normals of the last nplane faces, nactive, nactwk and crystal 1's corner and edge
+// runs as they were when it began.
+class Loan {
+public:
+  explicit Loan(int nplane) : solid_(takesolid(1, cb.ncorn, 1, cb.nedge))
+  {
+    fields_.keep(cb.nactive, cb.nactwk, cb.cornfirst(1), cb.cornlast(1), cb.edgefirst(1), cb.edgelast(1));
+    for (int f = cb.nface - nplane + 1; f <= cb.nface; f++)
+      for (int k = 1; k <= 3; k++) fields_.keep(cb.facenorm(k, f));
+  }
+  Loan(const Loan&) = delete;
+  Loan& operator=(const Loan&) = delete;
+  ~Loan() { putsolid(solid_); }
+
+private:
+  Solid solid_;
+  Restore fields_;
+};
 
 // --- twinxtl ----------------------------------------------------------------------
 
@@ -421,15 +443,9 @@ bool individualplanes(int law, int nplane, const double* n, double* planes, bool
 bool cutpiece(const Solid& uncut, int nplane, const double* p, Solid& piece)
 {
   const int f1 = cb.nface;
-  Solid cut = takesolid(1, cb.ncorn, 1, cb.nedge);
-  double kept[3 * kMaxCp];
+  Loan loan(nplane);
   for (int j = 1; j <= nplane; j++)
-    for (int k = 1; k <= 3; k++) {
-      kept[3 * (j - 1) + k - 1] = cb.facenorm(k, f1 - nplane + j);
-      cb.facenorm(k, f1 - nplane + j) = p[3 * (j - 1) + k - 1];
-    }
-  const int nactive = cb.nactive, nactwk = cb.nactwk;
-  const int ranges[4] = {cb.cornfirst(1), cb.cornlast(1), cb.edgefirst(1), cb.edgelast(1)};
+    for (int k = 1; k <= 3; k++) cb.facenorm(k, f1 - nplane + j) = p[3 * (j - 1) + k - 1];
   putsolid(uncut);
   cb.cornfirst(1) = 1;
   cb.cornlast(1) = cb.ncorn;
@@ -438,18 +454,9 @@ bool cutpiece(const Solid& uncut, int nplane, const double* p, Solid& piece)
   cb.nactwk = f1 - nplane;
   cutcrystal(nplane, 0);
   if (!sb.iabort) findedges();
-  bool ok = !sb.iabort;
-  if (ok) piece = takesolid(1, cb.ncorn, 1, cb.nedge);
-  putsolid(cut);
-  for (int j = 1; j <= nplane; j++)
-    for (int k = 1; k <= 3; k++) cb.facenorm(k, f1 - nplane + j) = kept[3 * (j - 1) + k - 1];
-  cb.nactive = nactive;
-  cb.nactwk = nactwk;
-  cb.cornfirst(1) = ranges[0];
-  cb.cornlast(1) = ranges[1];
-  cb.edgefirst(1) = ranges[2];
-  cb.edgelast(1) = ranges[3];
-  return ok;
+  if (sb.iabort) return false;
+  piece = takesolid(1, cb.ncorn, 1, cb.nedge);
+  return true;
 }
 
 // A cut crystal is a solid when it keeps four corners off one plane.

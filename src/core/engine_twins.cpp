@@ -3,10 +3,10 @@
 // edges where the individuals cross (interpen). The epitaxy stage uses cutplanes for
 // the contact cut of a guest and interpen for the edges between guest and host.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -32,8 +32,8 @@ namespace {
 // Common faces held for one corner pair in the intercrystal-edge search.
 constexpr int kMaxCommon = 12;
 
-// Matrices of the twin laws while twinxtl runs (column by column).
-double lawmat[kMaxCp + 1][9];
+// Matrix of a twin law (column by column).
+using LawMatrix = std::array<double, 9>;
 
 // v = m x.
 void apply(const double* m, const double* x, double* v)
@@ -234,37 +234,40 @@ bool individualfits(int t, int f1, int c1, int e1)
 }
 
 // Matrix of law t: the turn by twinangle about twinvec, negated for a reflection,
-// composed with the parent law's matrix (M = M(parent) M).
-void lawmatrix(int t)
+// composed with the parent law's matrix (M = M(parent) M); laws holds the matrices of
+// the laws before t.
+LawMatrix lawmatrix(int t, const std::vector<LawMatrix>& laws)
 {
   unitmat(sb.viewmat);
   for (int k = 0; k < 3; k++) sb.rotaxis[k] = cb.twinvec(k + 1, t);
   double angle = cb.twinangle(t);
   rotview(angle);
-  double* m = lawmat[t];
-  std::memcpy(m, sb.viewmat, sizeof lawmat[t]);
+  LawMatrix m;
+  std::copy(sb.viewmat, sb.viewmat + 9, m.begin());
   if (cb.twinkind(t) == 1)
-    for (int k = 0; k < 9; k++) m[k] = -m[k];
+    for (double& v : m) v = -v;
   int p = cb.twinparent(t);
-  if (p == 0) return;
+  if (p == 0) return m;
   if (p < 1 || p >= t) {
     // Only a law made before this one has a matrix yet.
     char text[160];
     std::snprintf(text, sizeof text,
                   "Twin law %d: parent %d is not an earlier twin law - the main crystal is taken", t, p);
     msgbox(text);
-    return;
+    return m;
   }
-  matmul3(lawmat[p], m);
+  matmul3(laws[p].data(), m.data());
+  return m;
 }
 
 // Copies the main crystal's faces 1..f1 and the solid `from` (corners and edges on
-// those faces) as individual t + 1 after the corners and edges there are, turned by the
-// matrix of law; the last nplane faces, the plane faces, take the normals `planes`
-// (one after the other, in model coordinates), the other faces are turned.
-void copyindividual(int t, int law, int f1, const Solid& from, int ncp1, int nplane, const double* planes)
+// those faces) as individual t + 1 after the corners and edges there are, turned by
+// `law`, the matrix of its twin law; the last nplane faces, the plane faces, take the
+// normals `planes` (one after the other, in model coordinates), the other faces are
+// turned.
+void copyindividual(int t, const LawMatrix& law, int f1, const Solid& from, int ncp1, int nplane, const double* planes)
 {
-  const double* m = lawmat[law];
+  const double* m = law.data();
   int x = cb.nxtl;
   int c0 = cb.ncorn, e0 = cb.nedge;
   int nc = from.ncorn(), ne = from.nedge();
@@ -417,9 +420,9 @@ bool apart(const std::vector<double>& normals) { return hulldistance(normals) <=
 // the law leaves in place (a turn about a plane's normal, a mirror normal to the plane),
 // and with one plane the far side of that plane wherever the law turns it; turned is
 // then false. False when the individual would still share room with the main crystal.
-bool individualplanes(int law, int nplane, const double* n, double* planes, bool& turned)
+bool individualplanes(const LawMatrix& law, int nplane, const double* n, double* planes, bool& turned)
 {
-  const double* m = lawmat[law];
+  const double* m = law.data();
   for (int j = 0; j < nplane; j++) apply(m, n + 3 * j, planes + 3 * j);
   std::vector<double> cones(n, n + 3 * nplane);
   cones.insert(cones.end(), planes, planes + 3 * nplane);
@@ -906,28 +909,29 @@ void twinxtl(const UncutCrystal& uncut)
   // 2. One individual per law that has a direction; a law without one makes none, and
   // the laws built on it are built on the main crystal.
   int made = 0;
+  std::vector<LawMatrix> laws(cb.ntwin + 1);
   for (int t = 1; t <= cb.ntwin; t++) {
     setlawvec(t);
     if (!(std::sqrt(dot3(cb.twinvec.ptr(1, t), cb.twinvec.ptr(1, t))) > sb.eps)) {
       char text[160];
       std::snprintf(text, sizeof text, "Twin law %d has no direction (indices all zero) - it is left out", t);
       msgbox(text);
-      unitmat(lawmat[t]);
+      unitmat(laws[t].data());
       continue;
     }
-    lawmatrix(t);
+    laws[t] = lawmatrix(t, laws);
     // The cut crystal turned, or the whole crystal turned and cut on the far side.
     double planes[3 * kMaxCp];
     const Solid* from = &main;
     Solid piece;
     if (nplane > 0) {
       bool turned = true;
-      bool ok = individualplanes(t, nplane, n, planes, turned);
+      bool ok = individualplanes(laws[t], nplane, n, planes, turned);
       const char* why = "would overlap the main crystal across";
       if (ok && !turned) {
         // The planes in the main crystal's coordinates: M^-1 = M^T.
         double mt[9], p[3 * kMaxCp];
-        transpose3(lawmat[t], mt);
+        transpose3(laws[t].data(), mt);
         for (int j = 0; j < nplane; j++) apply(mt, planes + 3 * j, p + 3 * j);
         if (!cutpiece(uncut.solid, nplane, p, piece)) return;
         ok = solid(piece);
@@ -944,7 +948,7 @@ void twinxtl(const UncutCrystal& uncut)
     }
     if (!individualfits(made + 1, f1, from->ncorn(), from->nedge())) return;
     cb.nxtl++;
-    copyindividual(++made, t, f1, *from, ncp1, nplane, planes);
+    copyindividual(++made, laws[t], f1, *from, ncp1, nplane, planes);
     if (sb.iabort) return;
   }
   // 3.

@@ -1,5 +1,7 @@
-// What the twin stages hand on: the main crystal kept uncut by the composition-plane
-// cut for the individuals.
+// What the twin stages share between their files: a crystal's corners and edges taken
+// out of the tables, the main crystal kept uncut for the individuals, the composition-
+// plane faces, the laws' vectors and the cut of an individual on the far side of the
+// planes.
 #pragma once
 
 #include <vector>
@@ -24,5 +26,21 @@ struct UncutCrystal {
   Solid solid;
   int nplane = 0;
 };
+
+// Corners c0..c1 and edges e0..e1 of the tables.
+Solid takesolid(int c0, int c1, int e0, int e1);
+
+// Appends face f to cpface; false (limit shown, iabort set) when the list is full.
+bool addcpface(int f);
+
+// twinvec(t) from the law's indices: a rotation axis [u v w] through the direct axes of
+// crystal 1, a mirror normal (h k l) through its reciprocal axes; Cartesian mode: the
+// entered vector.
+void setlawvec(int t);
+
+// Crystal 1 as uncut, cut by planes through the origin: the last nplane faces of the
+// cut crystal take the normals p (crystal 1 coordinates) while it runs. Its corners and
+// edges go to piece; the tables are left as they were. False when the cut aborted.
+bool cutpiece(const Solid& uncut, int nplane, const double* p, Solid& piece);
 
 }  // namespace vx

@@ -1,7 +1,7 @@
 // "Angle with last face" of "Face at Cursor" as a user reads it, clicking faces of the
 // spinel twin in the graphics window: the angle between the faces' normals, of one
 // individual or two, also after a turn of the view between the clicks; and a new data
-// set (New, Open, Import) starts without a last face.
+// set (New, Open, Import, and File > Close before one) starts without a last face.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -109,8 +109,9 @@ TEST_F(FaceAngle, TwinFacesClickedInTheGraphicsWindow)
   EXPECT_EQ(click(a), anglelabel(0.0));
 }
 
-// After New, Open and Import the first face clicked shows 0, not its angle with a face
-// of the data set before.
+// After New, Open and Import, and after File > Close and an Open from the start-up
+// window, the first face clicked shows 0, not its angle with a face of the data set
+// before.
 TEST_F(FaceAngle, ANewDataSetStartsWithoutALastFace)
 {
   const struct {
@@ -122,10 +123,17 @@ TEST_F(FaceAngle, ANewDataSetStartsWithoutALastFace)
                   chosenPath = spinel;
                   command(g, id::Open);
                 }},
-               {"File > Import replacing", [&] { importReplacing(g, inp); }}};
+               {"File > Import replacing", [&] { importReplacing(g, inp); }},
+               {"File > Close, then Open from the start-up window", [&] {
+                  command(g, id::Close);
+                  ASSERT_EQ(graxframe(), nullptr);
+                  openFile(spinel);
+                }}};
   for (const auto& r : roads) {
     SCOPED_TRACE(r.road);
     markunchanged();
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
     chosenPath = spinel;
     command(g, id::Open);
     ASSERT_EQ(graxframe(), g);
@@ -136,6 +144,8 @@ TEST_F(FaceAngle, ANewDataSetStartsWithoutALastFace)
     double n[3];
     for (int k = 1; k <= 3; k++) n[k - 1] = cb.facenorm(k, before);
     r.take();
+    g = graxframe();
+    ASSERT_NE(g, nullptr);
     ASSERT_EQ(sb.calcstate, 2);
     g->Replot();
     ASSERT_TRUE(paint(g));

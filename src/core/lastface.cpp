@@ -10,11 +10,6 @@ namespace vx {
 
 namespace {
 
-struct LastFace {
-  bool set = false;
-  double axes[3] = {0.0, 0.0, 0.0};  // the normal along crystal 1's axes
-};
-
 LastFace last;
 
 }  // namespace
@@ -39,5 +34,9 @@ void rememberface(int f)
 }
 
 void forgetlastface() { last = LastFace{}; }
+
+LastFace lastface() { return last; }
+
+void restorelastface(const LastFace& face) { last = face; }
 
 }  // namespace vx

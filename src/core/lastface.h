@@ -3,7 +3,8 @@
 // view or a calculation between two clicks leaves its meaning, and it serves every
 // individual alike: twin individuals, epitaxial crystals, the Cartesian mode. Every
 // road to a new data set (resetnewmodel) and the switch between the standard and the
-// Cartesian mode forget it: the first face of a data set shows 0, as at start-up.
+// Cartesian mode forget it: the first face of a data set shows 0, as at start-up. A
+// read that fails puts it back with the data set (ModelTxn).
 #pragma once
 
 namespace vx {
@@ -17,5 +18,13 @@ void rememberface(int f);
 
 // No last face from now on.
 void forgetlastface();
+
+// The last face as it stands, and put back as it stood.
+struct LastFace {
+  bool set = false;
+  double axes[3] = {0.0, 0.0, 0.0};  // the normal along crystal 1's axes
+};
+LastFace lastface();
+void restorelastface(const LastFace& face);
 
 }  // namespace vx

@@ -1,7 +1,8 @@
 // The angle "Face at Cursor" shows between a face and the face shown before it: the
 // angle between the faces' calculated normals, for faces of one crystal or of two, of
 // twin individuals, epitaxial crystals and in the Cartesian mode; kept across a turn
-// of the view and a recalculation; forgotten by a new data set and a switch of mode.
+// of the view and a recalculation; forgotten by a new data set and a switch of mode,
+// and kept by a read that fails and leaves the data set as it was.
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -199,6 +200,24 @@ TEST_F(LastFaceAngle, ANewDataSetAndASwitchOfModeStartWithoutOne)
     EXPECT_EQ(printed(lastfaceangle(1)), "0.000000");
     EXPECT_EQ(printed(lastfaceangle(cb.nface)), "0.000000");
   }
+}
+
+// A data file that fails to read leaves the data set as it was, and with it the last
+// face: the next face shows its angle with the face shown before the Open.
+TEST_F(LastFaceAngle, AFailedReadKeepsIt)
+{
+  ASSERT_TRUE(test::opensample("spinel-twin.vxm"));
+  const int a = faceof(2, -1, -1, -1), b = faceof(1, 1, 1, -1);
+  ASSERT_TRUE(a && b);
+  const std::string ab = printed(test::normalangle(a, b));
+  ASSERT_NE(ab, "0.000000");
+  lastfaceangle(a);
+  rememberface(a);
+  int status = 0;
+  readcryst(0, VORIX_TEST_DATA "/fuzz/datafile/miller-index-2147483647.vxm", status);
+  ASSERT_NE(status, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  EXPECT_EQ(printed(lastfaceangle(b)), ab);
 }
 
 }  // namespace

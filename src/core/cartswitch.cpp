@@ -12,6 +12,7 @@
 #include "core/engine.h"
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
+#include "core/lastface.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/state_block.h"
@@ -488,6 +489,7 @@ bool tocartesian()
 {
   kept = Kept{};
   if (cb.nform <= 0) {  // no crystal yet: nothing to carry
+    forgetlastface();
     cb.cartmode = 1;
     return true;
   }
@@ -501,6 +503,8 @@ bool tocartesian()
   planevectors(crystals);
   fillvectors(nx, crystals);
   epitaxyvectors(nx, crystals);
+  // The last face's normal was taken along the axes of the other mode.
+  forgetlastface();
   cb.cartmode = 1;
   return true;
 }
@@ -523,6 +527,7 @@ void tostandard()
   fillindices(nx, back, crystals);
   epitaxyindices(nx, back, crystals);
 
+  forgetlastface();
   cb.cartmode = 0;
   kept = Kept{};
   if (!back.lost().empty()) {

@@ -1,6 +1,7 @@
 // The morphology engine: the calculation driver and its stages. Stages take no
-// arguments, work on the current crystal cb.ixtl and return early while sb.iabort
-// is set; a stage that hits a capacity calls limitwarn and sets sb.iabort.
+// arguments but what one hands to a later one, work on the current crystal cb.ixtl
+// and return early while sb.iabort is set; a stage that hits a capacity calls
+// limitwarn and sets sb.iabort.
 #pragma once
 
 namespace vx {
@@ -61,10 +62,15 @@ void loadtriple(int i, int j, int k);
 
 // --- twins and epitaxy -----------------------------------------------------------------
 
+struct UncutCrystal;  // engine_twins.h
+
 // The scale of interpenetration individual n, 1 - n * twinscalex, for every n.
 void settwinscales();
-void cutplanes();
-void twinxtl();
+// The composition-plane cut of the current crystal. With uncut given, the main crystal
+// of a twin without epitaxial crystals is kept there as it was before the cut.
+void cutplanes(UncutCrystal* uncut = nullptr);
+// The individuals of the twin laws; uncut: what cutplanes kept of the main crystal.
+void twinxtl(const UncutCrystal& uncut);
 void interpen();
 void epitaxy();
 

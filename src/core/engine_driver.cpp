@@ -6,6 +6,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_faces.h"
+#include "core/engine_twins.h"
 #include "core/keepscale.h"
 #include "core/matrix.h"
 #include "core/messages.h"
@@ -34,14 +35,15 @@ void asktwinplanes()
 bool calctwins()
 {
   sb.iabort = 0;
+  UncutCrystal uncut;
   if (cb.twinmode == 0) {
-    cutplanes();
+    cutplanes(&uncut);
     if (sb.iabort) return false;
     findedges();
     if (sb.iabort) return false;
   }
   cb.nxtl = 1;
-  twinxtl();
+  twinxtl(uncut);
   if (sb.iabort) return false;
   cb.nxedge = cb.nedge;
   if (cb.twinmode == 2) {

@@ -8,6 +8,7 @@
 #include "core/crystaltables.h"
 #include "core/engine.h"
 #include "core/guests.h"
+#include "core/lastface.h"
 #include "core/modes.h"
 #include "core/state_block.h"
 
@@ -106,6 +107,8 @@ void resetnewmodel()
   sb.origin[0] = sb.origin[1] = 0.0;
   sb.rescale = 1.0;
   zonesetup();
+  // A face of the data set before is no face to measure the next one against.
+  forgetlastface();
 }
 
 void resetforimport()

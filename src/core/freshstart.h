@@ -45,7 +45,8 @@ void resetspacegroup();
 // slot cleared by clearcrystal; no forms, faces, twin laws, composition planes,
 // epitaxial crystals, fills, shading, striations, Cartesian symmetry operators or
 // symmetry elements; no space group (resetspacegroup); initial rotations 0; the
-// drawing neither displaced nor zoomed. Nothing of the data set before is left.
+// drawing neither displaced nor zoomed; no last face of "Face at Cursor"
+// (forgetlastface). Nothing of the data set before is left.
 void resetnewmodel();
 
 // Import in place of the data set: the plain model mode (not a section or stereonet

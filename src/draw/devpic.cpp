@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/palette.h"
@@ -39,7 +40,8 @@ bool iscpface(int f)
 // between the normal and the direction from the face centre to the eye.
 double facing(int f)
 {
-  double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  double n[3];
+  facenormal(f, n);
   if (!sb.persp) return n[0];
   double u[3] = {sb.perspdist - cb.facecen(f, 1), sb.projcen[0] - cb.facecen(f, 2),
                  sb.projcen[1] - cb.facecen(f, 3)};
@@ -55,8 +57,8 @@ bool pointinside(int f, int g)
   int inside = 0;
   const double centre[3] = {cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3)};
   ptinplane(g, inside, centre);
-  for (int e = 1; e <= cb.nedge && !inside; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+  for (int e : faceedges(f, true)) {
+    if (inside) break;
     for (int end = 1; end <= 2 && !inside; end++) {
       const int c = cb.edgecf(end, e);
       const double p[3] = {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)};
@@ -75,22 +77,26 @@ bool overlapping(int f, int g) { return pointinside(f, g) || pointinside(g, f); 
 // seen edge-on, which lies in front of nothing.
 double planex(int f, double y, double z)
 {
-  double nx = cb.facenorm(1, f);
-  if (std::abs(nx) <= sb.eps) return -HUGE_VAL;
-  return (cb.facedist(f) - cb.facenorm(2, f) * y - cb.facenorm(3, f) * z) / nx;
+  double n[3];
+  facenormal(f, n);
+  if (std::abs(n[0]) <= sb.eps) return -HUGE_VAL;
+  return (cb.facedist(f) - n[1] * y - n[2] * z) / n[0];
 }
 
-// Drawing units of one inch on the current device: its dots per inch over its dots
-// per drawing unit (the screen's and the bitmaps' scrres and scrscale, the other
-// devices' devresx and devscl); 0 while either is not a usable number.
-double inchunits()
+// Drawing units of n dots of the current device (the screen's and the bitmaps' dots
+// per drawing unit scrscale, the other devices' devscl); 0 while that is not a usable
+// number.
+double dotunits(double n)
 {
-  const bool screen = sb.devcode == kDevScreen;
-  const double res = screen ? sb.scrres : sb.devresx, scale = screen ? sb.scrscale : sb.devscl;
+  const double scale = sb.devcode == kDevScreen ? sb.scrscale : sb.devscl;
   if (scale == 0) return 0;
-  const double u = res / scale;
+  const double u = n / scale;
   return std::isfinite(u) ? u : 0;
 }
+
+// Drawing units of one inch on the current device: its dots per inch (the screen's
+// and the bitmaps' scrres, the other devices' devresx) in drawing units.
+double inchunits() { return dotunits(sb.devcode == kDevScreen ? sb.scrres : sb.devresx); }
 
 // The faces that can cover a label of face f: the other faces towards the viewer; a
 // face in the same plane covers nothing of it.
@@ -113,6 +119,25 @@ bool covered(int f, const std::vector<int>& by, double y, double z)
     if (inside && planex(g, y, z) > xf) return true;
   }
   return false;
+}
+
+// Points tried round the place of a label, on a circle of half the label's height.
+constexpr int kRoomPoints = 8;
+
+// Whether a label of face f at the drawing point (y, z) stands in what shows of the
+// face: the point and the points round it within r (half the label's height) lie
+// inside the face's outline and no face of `by` (the coverers of f) covers them. A
+// face seen nearly edge-on, a sliver on the drawing, holds no label anywhere.
+bool roomy(int f, const std::vector<int>& by, double y, double z, double r)
+{
+  for (int i = 0; i <= kRoomPoints; i++) {
+    const double a = sb.twopi * i / kRoomPoints;
+    const double py = i == 0 ? y : y + r * std::cos(a), pz = i == 0 ? z : z + r * std::sin(a);
+    int inside = 0;
+    ptinface(f, inside, py, pz);
+    if (!inside || covered(f, by, py, pz)) return false;
+  }
+  return true;
 }
 
 // The two lines of a Miller-index label: the indices, and below them (drawn above
@@ -182,24 +207,25 @@ void drawpoint(const double* p, double& y, double& z)
   if (sb.persp) perspproj(p[0], p[1], p[2], y, z);
 }
 
-// A place for the label of face f whose centre another face covers: the middle of the
-// points of f that no face covers, or where that middle is covered, the shown point
-// deepest in what shows (farthest from any point that does not show, the nearer to
-// the middle of two as deep). An individual of an interpenetration twin hides the
-// middle of most of its faces inside the other one, and shows their rims; two faces
-// that meet where the individuals cross would otherwise both be labelled at the
-// crossing. False when no point of f shows. `by` holds the coverers of f, worked out
+// A place for the label of face f whose centre does not hold it (roomy, r half the
+// label's height): the middle of the points of f that no face covers, or where that
+// middle holds no label, the shown point deepest in what shows (farthest from any
+// point that does not show, the nearer to the middle of two as deep) that holds it.
+// An individual of an interpenetration twin hides the middle of most of its faces
+// inside the other one, and shows their rims; two faces that meet where the
+// individuals cross would otherwise both be labelled at the crossing. False when no
+// point of f shows, or none holds the label. `by` holds the coverers of f, worked out
 // once for all the points tried.
-bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
+bool uncoveredplace(int f, const std::vector<int>& by, double r, double& y, double& z)
 {
   double u[3], v[3];
   if (!faceplaneaxes(f, u, v)) return false;
-  const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  double n[3];
+  facenormal(f, n);
   const double o[3] = {cb.facedist(f) * n[0], cb.facedist(f) * n[1], cb.facedist(f) * n[2]};
   // The corners of f: the ends of its edges, with their extent across the plane.
   double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
-  for (int e = 1; e <= cb.nedge; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+  for (int e : faceedges(f, true)) {
     for (int end = 1; end <= 2; end++) {
       const int c = cb.edgecf(end, e);
       const double a = cb.cornxyz(1, c) * u[0] + cb.cornxyz(2, c) * u[1] + cb.cornxyz(3, c) * u[2];
@@ -237,10 +263,8 @@ bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
     }
   if (shown.empty()) return false;
   for (double& c : mid) c /= static_cast<double>(shown.size());
-  int inside = 0;
-  ptinplane(f, inside, mid);
   drawpoint(mid, y, z);
-  if (inside && !covered(f, by, y, z)) return true;
+  if (roomy(f, by, y, z, r)) return true;
   // Depth: the squared distance, across the plane, to the nearest grid point that does
   // not show.
   const double da = (hi[0] - lo[0]) / g, db = (hi[1] - lo[1]) / g;
@@ -258,27 +282,33 @@ bool uncoveredplace(int f, const std::vector<int>& by, double& y, double& z)
     const std::array<double, 3> p = gridpoint(at[0], at[1]);
     return (p[0] - mid[0]) * (p[0] - mid[0]) + (p[1] - mid[1]) * (p[1] - mid[1]) + (p[2] - mid[2]) * (p[2] - mid[2]);
   };
-  const std::array<int, 2>* best = &shown[0];
-  double bestdepth = depth(*best), bestmid = frommid(*best);
+  const std::array<int, 2>* best = nullptr;
+  double bestdepth = 0, bestmid = 0;
   for (const std::array<int, 2>& at : shown) {
     const double d = depth(at), m = frommid(at);
-    if (d > bestdepth || (d == bestdepth && m < bestmid)) {
-      best = &at;
-      bestdepth = d;
-      bestmid = m;
-    }
+    if (best && (d < bestdepth || (d == bestdepth && m >= bestmid))) continue;
+    const std::array<double, 3> p = gridpoint(at[0], at[1]);
+    double py, pz;
+    drawpoint(p.data(), py, pz);
+    if (!roomy(f, by, py, pz, r)) continue;
+    best = &at;
+    bestdepth = d;
+    bestmid = m;
+    y = py;
+    z = pz;
   }
-  const std::array<double, 3> p = gridpoint((*best)[0], (*best)[1]);
-  drawpoint(p.data(), y, z);
-  return true;
+  return best != nullptr;
 }
 
 }  // namespace
 
 bool sameplane(int f, int g)
 {
-  for (int k = 1; k <= 3; k++)
-    if (std::abs(cb.facenorm(k, f) - cb.facenorm(k, g)) > kSamePlane) return false;
+  double m[3], n[3];
+  facenormal(f, m);
+  facenormal(g, n);
+  for (int k = 0; k < 3; k++)
+    if (std::abs(m[k] - n[k]) > kSamePlane) return false;
   return std::abs(cb.facedist(f) - cb.facedist(g)) <= kSamePlane;
 }
 
@@ -317,7 +347,8 @@ void facelabels(int back)
     if (sb.persp) perspproj(cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3), y, z);
     if (!back && cb.nxtl > 1 && !cb.labback) {
       const std::vector<int> by = coverers(f);
-      if (covered(f, by, y, z) && !uncoveredplace(f, by, y, z)) continue;
+      const double r = dotunits(cb.curlabhalf);
+      if (!roomy(f, by, y, z, r) && !uncoveredplace(f, by, r, y, z)) continue;
     }
     std::string l1, l2;
     int second = 0;

@@ -6,6 +6,7 @@
 
 #include "core/crystal_block.h"
 #include "core/fills.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
@@ -136,12 +137,14 @@ bool fillmatch(int i, int f, int& colour)
 bool insideother(const double* p, int x, double tol)
 {
   for (int k = 1; k <= cb.nxtl && k <= kXtlSlots; k++) {
-    if (k == x || cb.facefirst(k) < 1 || cb.facelast(k) < cb.facefirst(k)) continue;
+    const Run faces = individual(k).faces;
+    if (k == x || faces.last < faces.first) continue;
     bool inside = true;
-    for (int g = cb.facefirst(k); g <= cb.facelast(k) && inside; g++) {
+    for (int g = faces.first; g <= faces.last && inside; g++) {
       if (iscpface(g)) continue;
-      double v = cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2];
-      inside = v < cb.facedist(g) - tol;
+      double n[3];
+      facenormal(g, n);
+      inside = n[0] * p[0] + n[1] * p[1] + n[2] * p[2] < cb.facedist(g) - tol;
     }
     if (inside) return true;
   }
@@ -181,19 +184,18 @@ void corner(int c, double* p)
 // the face's own edges are taken: the whole face.
 int collect(int f, bool exact)
 {
-  const bool crossings = cb.nxedge > 0 && cb.nxedge < cb.nedge;
-  const int own = crossings ? cb.nxedge : cb.nedge;
+  const std::vector<int> edges = faceedges(f, exact);
+  const Run cross = crossedges();
   // Corners of the face's intercrystal edges, where its own edges are cut.
   std::vector<int> cuts;
-  if (crossings && exact)
-    for (int e = own + 1; e <= cb.nedge; e++)
-      if (cb.edgecf(3, e) == f || cb.edgecf(4, e) == f)
-        for (int k = 1; k <= 2; k++) cuts.push_back(cb.edgecf(k, e));
+  for (int e : edges)
+    if (cross.has(e))
+      for (int k = 1; k <= 2; k++) cuts.push_back(cb.edgecf(k, e));
   const double tol = 1e3 * sb.eps;
   const bool quiet = !cuts.empty();
   int m = 0;
-  for (int e = 1; e <= own; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+  for (int e : edges) {
+    if (cross.has(e)) continue;
     double a[3], b[3];
     corner(cb.edgecf(1, e), a);
     corner(cb.edgecf(2, e), b);
@@ -231,14 +233,13 @@ int collect(int f, bool exact)
       if (!addsegment(m, p, q, quiet)) return 0;
     }
   }
-  if (crossings && exact)
-    for (int e = own + 1; e <= cb.nedge; e++) {
-      if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
-      double a[3], b[3];
-      corner(cb.edgecf(1, e), a);
-      corner(cb.edgecf(2, e), b);
-      if (!addsegment(m, a, b, quiet)) return 0;
-    }
+  for (int e : edges) {
+    if (!cross.has(e)) continue;
+    double a[3], b[3];
+    corner(cb.edgecf(1, e), a);
+    corner(cb.edgecf(2, e), b);
+    if (!addsegment(m, a, b, quiet)) return 0;
+  }
   return m;
 }
 
@@ -514,7 +515,8 @@ void fillfaces()
   cb.cosdark = std::cos(cb.darkangle * sb.degrad);
   cb.darkrange = 1 - cb.cosdark;
   const bool shading = cb.shadeon != 0;
-  const bool crossings = cb.nxedge > 0 && cb.nxedge < cb.nedge;
+  const Run cross = crossedges();
+  const bool crossings = cross.last >= cross.first;
   const int npass = shading ? 1 : std::min(cb.nfill, kMaxFill);
   // The faces of every pass go into one list, so that the paint order puts a nearer
   // face of one fill over a farther face of another.

@@ -9,6 +9,7 @@
 #include "core/addform.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/individual.h"
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/modes.h"
@@ -29,6 +30,15 @@ constexpr double kFarDepth = -1e12;
 void cornerat(int c, double* p)
 {
   for (int k = 0; k < 3; k++) p[k] = cb.cornxyz(k + 1, c);
+}
+
+// Corner c of an individual placed by pl, where the crystal whose forms it carries has
+// it: a form proposed on an individual is placed as on that crystal.
+void cornerin(const Placement& pl, int c, double* p)
+{
+  double m[3];
+  cornerat(c, m);
+  intoaxes(pl, m, p);
 }
 
 // Distance of the drawing point (t, v) from the projected edge g (corners' y and z).
@@ -119,10 +129,12 @@ void edgeproposal(EdgePick& p)
   reducehkl(p.hkl[0], p.hkl[1], p.hkl[2]);
   p.question = facetext("You clicked on the edge between faces ", f1) + facetext(" and ", f2) + " " +
                formtext(p, "of crystal %d ", "- do you want to add the form ");
-  // Distance of the edge's line from the origin: |c2 x (c2 - c1)| / |c2 - c1|.
+  // Distance of the edge's line from the centre of the crystal whose form it is:
+  // |c2 x (c2 - c1)| / |c2 - c1| with the corners where that crystal has them.
+  const Placement pl = placement(p.xtl);
   double c1[3], c2[3], d[3], x[3];
-  cornerat(cb.edgecf(1, g), c1);
-  cornerat(cb.edgecf(2, g), c2);
+  cornerin(pl, cb.edgecf(1, g), c1);
+  cornerin(pl, cb.edgecf(2, g), c2);
   for (int k = 0; k < 3; k++) d[k] = c2[k] - c1[k];
   cross3(c2, d, x);
   double len = std::sqrt(dot3(d, d));
@@ -141,7 +153,7 @@ void cornerproposal(EdgePick& p)
       if (std::find(faces, faces + n, f) != faces + n || n == kMaxCornerFaces) continue;
       faces[n++] = f;
     }
-  p.question = "You clicked on the corner involving faces ";
+  p.question = "You clicked on the corner involving faces";
   for (int i = 0; i < n; i++) {
     addface(p, faces[i]);
     p.question += facetext(i == 0 ? " " : i + 1 == p.nhit ? " and " : ", ", faces[i]);
@@ -157,14 +169,15 @@ void cornerproposal(EdgePick& p)
     p.question.clear();
     return;
   }
-  // Normal of the new form: the sum turned by the crystal's reciprocal axes.
-  int ax = cb.ntwin > 0 ? 1 : p.xtl;
+  // Normal of the new form: the sum turned by the reciprocal axes of the crystal whose
+  // form it is, and the corner where that crystal has it.
+  const int ax = individual(p.xtl).axes;
   double sum[3], nrm[3] = {0.0, 0.0, 0.0}, q[3];
   for (int k = 0; k < 3; k++) sum[k] = cb.cartmode ? p.normal[k] : p.hkl[k];
   for (int j = 1; j <= 3; j++)
     for (int k = 1; k <= 3; k++) nrm[j - 1] += sum[k - 1] * cb.axisinv(k, j, ax);
   normalise3(nrm);
-  cornerat(c, q);
+  cornerin(placement(p.xtl), c, q);
   p.dist = std::fabs(dot3(nrm, q)) * kCutFraction;
 }
 

@@ -12,6 +12,7 @@
 #include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/engine_classes.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/project.h"
@@ -68,7 +69,12 @@ V3 cross(const V3& a, const V3& b)
 V3 along(const V3& a, const V3& b, double u) { return {a[0] + u * (b[0] - a[0]), a[1] + u * (b[1] - a[1]), a[2] + u * (b[2] - a[2])}; }
 
 V3 corner(int c) { return {cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)}; }
-V3 normal(int f) { return {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)}; }
+V3 normal(int f)
+{
+  V3 n;
+  facenormal(f, n.data());
+  return n;
+}
 
 bool validcorner(int c) { return c >= 1 && c <= std::min(cb.ncorn, kMaxCorn); }
 bool validface(int f) { return f >= 1 && f <= std::min(cb.nface, kMaxFace); }
@@ -223,8 +229,8 @@ bool facesviewer(int f)
 // First face of crystal x with the indices hkl; 0 when none.
 int findon(int x, const Hkl& hkl)
 {
-  const int first = std::max(cb.facefirst(x), 1), last = std::min(cb.facelast(x), std::min(cb.nface, kMaxFace));
-  for (int f = first; f <= last; f++)
+  const Run faces = individual(x).faces;
+  for (int f = faces.first; f <= faces.last; f++)
     if (facehkl(f) == hkl) return f;
   return 0;
 }
@@ -233,10 +239,10 @@ int findon(int x, const Hkl& hkl)
 // its first face with them; 0 when none.
 int cpfaceon(int x, const Hkl& hkl)
 {
-  const int first = std::max(cb.facefirst(x), 1), last = std::min(cb.facelast(x), std::min(cb.nface, kMaxFace));
+  const Run faces = individual(x).faces;
   for (int k = 1; k <= std::min(cb.ncpface, kMaxCpFace); k++) {
     const int f = cb.cpface(k);
-    if (f >= first && f <= last && facehkl(f) == hkl) return f;
+    if (faces.has(f) && facehkl(f) == hkl) return f;
   }
   return findon(x, hkl);
 }
@@ -303,13 +309,15 @@ bool drawlines(const std::vector<Cut>& cuts, const Definition& d)
 }
 
 // Where the lines on face f along its edge with face g cross the outline of f, from the
-// edges efirst..elast of f's crystal; none when the lines have no direction.
-std::vector<Cut> facecuts(int f, int g, int efirst, int elast, const Definition& d)
+// own edges of f's individual; none when the lines have no direction.
+std::vector<Cut> facecuts(int f, int g, const Definition& d)
 {
+  const std::vector<int> edges = faceedges(f, false);
   // The reference edge between f and g: a corner on it and its direction.
   V3 c0{}, dir{};
   bool ref = false;
-  for (int e = efirst; e <= elast && !ref; e++) {
+  for (int e : edges) {
+    if (ref) break;
     const int f1 = cb.edgecf(3, e), f2 = cb.edgecf(4, e);
     if (!((f1 == f && f2 == g) || (f1 == g && f2 == f))) continue;
     const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
@@ -335,10 +343,8 @@ std::vector<Cut> facecuts(int f, int g, int efirst, int elast, const Definition&
   if (!(len > 0)) return {};
   for (double& v : across) v = -v / len;
   std::vector<Cut> cuts;
-  for (int e = efirst; e <= elast; e++) {
-    const int f1 = cb.edgecf(3, e), f2 = cb.edgecf(4, e);
-    if (f1 != f && f2 != f) continue;
-    if (f1 == g || f2 == g) continue;
+  for (int e : edges) {
+    if (cb.edgecf(3, e) == g || cb.edgecf(4, e) == g) continue;
     const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
     if (!validcorner(c1) || !validcorner(c2)) continue;
     const double at = dot(sub(corner(c1), c0), across);
@@ -347,15 +353,6 @@ std::vector<Cut> facecuts(int f, int g, int efirst, int elast, const Definition&
     cuts.push_back({e, -at / r, d.space / r});
   }
   return cuts;
-}
-
-// The edges of crystal x that the striations look at: its own. Edges past nxedge are
-// intercrystal edges, which the last crystal's run takes in after its own.
-int firstedge(int x) { return std::max(cb.edgefirst(x), 1); }
-int lastedge(int x)
-{
-  const int own = cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge;
-  return std::min(cb.edgelast(x), std::min(own, kMaxEdge));
 }
 
 // Striations on the face with indices p along its edge with the face s. False when
@@ -374,7 +371,7 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
     return true;
   }
   if (!d.each) {
-    const std::vector<Cut> cuts = facecuts(f, g, firstedge(d.x), lastedge(d.x), d);
+    const std::vector<Cut> cuts = facecuts(f, g, d);
     return cuts.empty() || drawlines(cuts, d);
   }
   // Each individual's copy of the two faces, with the individual's own outline: an
@@ -382,9 +379,9 @@ bool drawface(const Hkl& p, const Hkl& s, const Definition& d)
   // own.
   const int individuals = std::min(cb.ntwin, cb.nxtl - 1);
   for (int t = 0; t <= individuals; t++) {
-    const int ft = f + t * cb.twinnface, gt = g + t * cb.twinnface;
+    const int ft = individualface(t + 1, f), gt = individualface(t + 1, g);
     if (!validface(ft) || !validface(gt) || !facesviewer(ft)) continue;
-    const std::vector<Cut> cuts = facecuts(ft, gt, firstedge(t + 1), lastedge(t + 1), d);
+    const std::vector<Cut> cuts = facecuts(ft, gt, d);
     if (!cuts.empty() && !drawlines(cuts, d)) return false;
   }
   return true;

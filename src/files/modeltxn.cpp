@@ -7,7 +7,8 @@ namespace vx {
 
 ModelTxn::ModelTxn()
     : cb_(std::make_unique<CrystalBlock>(cb)),
-      sb_(std::make_unique<StateData>(static_cast<const StateData&>(sb)))
+      sb_(std::make_unique<StateData>(static_cast<const StateData&>(sb))),
+      last_(lastface())
 {
 }
 
@@ -24,6 +25,7 @@ void ModelTxn::rollback()
   if (!cb_) return;
   cb = *cb_;
   static_cast<StateData&>(sb) = *sb_;
+  restorelastface(last_);
   commit();
 }
 

@@ -1,6 +1,6 @@
 // ModelTxn: the promise of every reader that fills the model from a file (the data
 // file, the import formats): a read that fails leaves the crystal and the settings
-// exactly as they were.
+// exactly as they were, the last face of "Face at Cursor" with them.
 //
 //   ModelTxn txn;             // copies CrystalBlock and the fields of StateBlock
 //   ... read, changing cb and sb as the file goes ...
@@ -12,6 +12,8 @@
 #pragma once
 
 #include <memory>
+
+#include "core/lastface.h"
 
 namespace vx {
 
@@ -33,6 +35,7 @@ public:
 private:
   std::unique_ptr<CrystalBlock> cb_;
   std::unique_ptr<StateData> sb_;
+  LastFace last_;
 };
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/state_block.h"
 #include "core/tolerances.h"
 #include "view3d/vrmlnodes.h"
@@ -40,10 +41,6 @@ P3 newell(const std::vector<P3>& p)
   return n;
 }
 
-// Edges past nxedge are intercrystal edges, where the bodies of a twin or an
-// intergrowth cross; each body is drawn whole from its own edges.
-int ownedges() { return cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge; }
-
 }  // namespace
 
 CornerStandIns::CornerStandIns()
@@ -56,7 +53,9 @@ CornerStandIns::CornerStandIns()
     while (of_[c] != c) c = of_[c] = of_[of_[c]];
     return c;
   };
-  for (int e = 1, own = ownedges(); e <= own; e++) {
+  // Each body is drawn whole from its own edges, not the intercrystal ones.
+  const Run own = ownedges();
+  for (int e = own.first; e <= own.last; e++) {
     const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
     if (c1 == c2 || c1 < 1 || c2 < 1 || c1 > n || c2 > n) continue;
     const P3 side = sub(corner3(c1), corner3(c2));
@@ -74,14 +73,12 @@ PolyStatus facepolygon(int f, FacePoly& out, const CornerStandIns& standins)
   out.pts.clear();
   out.corners.clear();
   out.normal = {0, 0, 0};
-  const int own = ownedges();
   struct Seg {
     int c1, c2;
     bool free;
   };
   std::vector<Seg> segs;
-  for (int e = 1; e <= own; e++) {
-    if (cb.edgecf(3, e) != f && cb.edgecf(4, e) != f) continue;
+  for (int e : faceedges(f, false)) {
     if (static_cast<int>(segs.size()) == kMaxFaceSegs) return PolyStatus::kTooMany;
     segs.push_back({cb.edgecf(1, e), cb.edgecf(2, e), true});
   }
@@ -129,7 +126,9 @@ PolyStatus facepolygon(int f, FacePoly& out, const CornerStandIns& standins)
   pts.clear();
   for (int c : cs) pts.push_back(corner3(c));
   P3 nn = newell(pts);
-  const P3 outward = glorder(cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f));
+  double m[3];
+  facenormal(f, m);
+  const P3 outward = glorder(m[0], m[1], m[2]);
   if (dot(nn, outward) < 0) {
     std::reverse(pts.begin(), pts.end());
     std::reverse(cs.begin(), cs.end());

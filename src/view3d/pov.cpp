@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
@@ -131,11 +132,13 @@ void faces(AtomicFile& out)
   for (const char* line : material) out.put(line);
   for (int c = 1; c <= cb.nxtl; c++) {
     out.printf("\n#declare crystal%d = intersection {\n", c);
-    for (int f = cb.facefirst(c); f <= cb.facelast(c); f++) {
-      if (f < 1 || f > cb.nface) continue;
-      const PovPt n = povdir(cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f));
+    const Run own = individual(c).faces;
+    for (int f = own.first; f <= own.last; f++) {
+      double m[3];
+      facenormal(f, m);
+      const PovPt n = povdir(m[0], m[1], m[2]);
       double d = cb.facedist(f);
-      for (int k = 1; k <= 3; k++) d -= cb.facenorm(k, f) * fit.centre[k - 1];
+      for (int k = 1; k <= 3; k++) d -= m[k - 1] * fit.centre[k - 1];
       out.printf("  plane { < %f, %f, %f >, %f }\n", n.v[0], n.v[1], n.v[2], d);
     }
     out.put("}\n");

@@ -11,6 +11,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/fills.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
@@ -63,7 +64,8 @@ bool cpfacelisted(int f)
 // between the normal and the direction from the face centre to the eye.
 double facing(int f)
 {
-  const double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
+  double n[3];
+  facenormal(f, n);
   if (!sb.persp) return n[0];
   const double u[3] = {sb.perspdist - cb.facecen(f, 1), sb.projcen[0] - cb.facecen(f, 2),
                        sb.projcen[1] - cb.facecen(f, 3)};

@@ -1,6 +1,7 @@
 #include "app/app_support.h"
 #include "app/ids.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "app/shellstate.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/modes.h"
 #include "core/state_block.h"
 #include "dialogs/base/filedlg.h"
 #include "dialogs/dlg_support.h"
@@ -168,6 +170,18 @@ void AppTest::command(wxWindow* win, int id, bool button)
   wxCommandEvent ev(button ? wxEVT_BUTTON : wxEVT_MENU, id);
   ev.SetEventObject(win);
   win->GetEventHandler()->ProcessEvent(ev);
+  idle();
+}
+
+void AppTest::pressat(GraxFrame* g, double t, double v, bool right, bool alt)
+{
+  const double c = sb.drawmode == kDraw2DStereo ? sb.xcen / 2 : sb.xcen;
+  wxMouseEvent ev(right ? wxEVT_RIGHT_DOWN : wxEVT_LEFT_DOWN);
+  ev.m_x = static_cast<int>(std::lround(shell.drawleft + c + (t + sb.origin[0]) * sb.scrscale));
+  ev.m_y = static_cast<int>(std::lround(sb.ycen - (v + sb.origin[1]) * sb.scrscale));
+  ev.m_altDown = alt;
+  ev.SetEventObject(g);
+  g->GetEventHandler()->ProcessEvent(ev);
   idle();
 }
 

@@ -38,6 +38,9 @@ protected:
   void quitAndStartAgain();
   // Sends a menu or button command to a window and lets the toolkit handle it.
   static void command(wxWindow* win, int id, bool button = false);
+  // Presses the mouse button (right, or left with Option when alt) on the drawing of
+  // g at the pixel of the model point (t across, v up) and lets the toolkit handle it.
+  static void pressat(GraxFrame* g, double t, double v, bool right, bool alt = false);
   static void idle();
   // Refreshes the window and runs the toolkit until its paint handler has run (the
   // paint comes from the display server); false, with a failure, when no paint came

@@ -62,14 +62,7 @@ protected:
   void press(const std::string& name, bool right, bool alt = false)
   {
     const CubePoint& p = point(name);
-    double c = sb.drawmode == kDraw2DStereo ? sb.xcen / 2 : sb.xcen;
-    wxMouseEvent ev(right ? wxEVT_RIGHT_DOWN : wxEVT_LEFT_DOWN);
-    ev.m_x = static_cast<int>(std::lround(shell.drawleft + c + (p.t + sb.origin[0]) * sb.scrscale));
-    ev.m_y = static_cast<int>(std::lround(sb.ycen - (p.v + sb.origin[1]) * sb.scrscale));
-    ev.m_altDown = alt;
-    ev.SetEventObject(g);
-    g->GetEventHandler()->ProcessEvent(ev);
-    idle();
+    pressat(g, p.t, p.v, right, alt);
   }
 };
 

@@ -2,6 +2,7 @@
 // of their window-free halves (no window here).
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -13,7 +14,8 @@
 namespace vx::test {
 
 // A cubic crystal of edge 1 as the face list shows it: faces 1..5 with their indices,
-// (010), (001), (100) of form {100} and (111), (-111) of form {111}; no calculation needed.
+// (010), (001), (100) of form {100} and (111), (-111) of form {111}, with their unit
+// normals; no calculation needed.
 inline void facelist()
 {
   clearmodel();
@@ -24,8 +26,15 @@ inline void facelist()
       cb.axismat(i, k, 1) = i == k ? 1.0 : 0.0;
     }
   const int hkl[5][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1}, {-1, 1, 1}};
-  for (int f = 1; f <= 5; f++)
-    for (int k = 1; k <= 3; k++) cb.facehkl(f, k) = hkl[f - 1][k - 1];
+  // The normals a calculation gives the faces on the unit axes.
+  for (int f = 1; f <= 5; f++) {
+    const double len =
+        std::sqrt(hkl[f - 1][0] * hkl[f - 1][0] + hkl[f - 1][1] * hkl[f - 1][1] + hkl[f - 1][2] * hkl[f - 1][2]);
+    for (int k = 1; k <= 3; k++) {
+      cb.facehkl(f, k) = hkl[f - 1][k - 1];
+      cb.facenorm(k, f) = hkl[f - 1][k - 1] / len;
+    }
+  }
   cb.nface = 5;
   cb.nform = 2;
   const int forms[2][3] = {{1, 0, 0}, {1, 1, 1}};

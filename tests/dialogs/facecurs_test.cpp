@@ -20,6 +20,7 @@
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/lastface.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
 #include "core/palette.h"
@@ -56,7 +57,7 @@ protected:
   void SetUp() override
   {
     facelist();
-    lastface() = LastFace{};
+    forgetlastface();
   }
 
   // Runs the dialog on face and form (1-based) with the user's actions; each extra
@@ -117,9 +118,11 @@ TEST_F(FaceCursor, CancelChangesNothingButTheLastFace)
     click(d, wxID_CANCEL);
   }));
   EXPECT_EQ(cbsnapshot(), before);
-  EXPECT_TRUE(lastface().set);
-  EXPECT_EQ(lastface().hkl[0], 1);
-  EXPECT_EQ(lastface().hkl[1], 0);
+  // The face cancelled on is the last face: the next one is measured against (1 0 0).
+  EXPECT_FALSE(run(1, 1, [](wxDialog* d) {
+    EXPECT_EQ(label(d, kAngleLine), "Angle with last face (deg.): 89.999999");
+    click(d, wxID_CANCEL);
+  }));
 }
 
 TEST_F(FaceCursor, NewFaceFillTakesTheFaceAndTheChosenColour)

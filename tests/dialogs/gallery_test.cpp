@@ -26,6 +26,7 @@
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/formlist.h"
+#include "core/lastface.h"
 #include "core/lengthunit.h"
 #include "core/messages.h"
 #include "core/palette.h"
@@ -446,7 +447,7 @@ std::vector<Shot> shots()
          loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
          calcxtl();
          ASSERT_GT(cb.nface, 0);
-         lastface() = LastFace{};
+         forgetlastface();
        },
        [] { Cfacecurs().RunDialog(0, 0, 1, nullptr); }},
       {"titleaxes", "Title - Axes",

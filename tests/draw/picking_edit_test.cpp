@@ -14,6 +14,7 @@
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "support/fixture.h"
+#include "support/model.h"
 #include "support/oracle_halfspace.h"
 #include "support/pickoracle.h"
 #include "support/samples.h"
@@ -88,9 +89,12 @@ TEST_F(PickEdit, EdgeAndCornerClicksAddTheirFormsAndRecalculate)
     const char* question;
     Hkl form;
   } rows[] = {
-      {"edge", "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?", {1, 1, 0}},
+      {"edge",
+       "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?",
+       {1, 1, 0}},
       {"corner",
-       "You clicked on the corner involving faces  (%d,%d,%d), (%d,%d,%d) and (%d,%d,%d) - do you want to add the form {1,1,1} ?",
+       "You clicked on the corner involving faces (%d,%d,%d), (%d,%d,%d) and (%d,%d,%d) - do you want to add the form "
+       "{1,1,1} ?",
        {1, 1, 1}},
   };
   for (const auto& r : rows) {
@@ -125,7 +129,7 @@ TEST_F(PickEdit, FaceClicksIdentifyResizeOrMiss)
 
   test::EditRun e = test::vxedit(cube, std::string(kTurns) + "click " + at("face") + "\nclick " + at("miss") + "\n");
   ASSERT_EQ(e.code, 0) << e.err;
-  EXPECT_EQ(e.out, "face " + std::to_string(front) + " form 1 crystal 1\n");
+  EXPECT_EQ(e.out, "face " + std::to_string(front) + " form 1 crystal 1\nangle 0.000000\n");
   EXPECT_EQ(e.err, "Message: The point is not in the crystal(s)\n");
 
   // Resize by the preferences' factor (1.02): a left press multiplies, a right one divides.
@@ -172,6 +176,38 @@ TEST_F(PickEdit, StereoPairClickEndsInItsStartingOrientation)
   std::array<double, 3> b = front(still.file);
   for (int k = 0; k < 3; k++) EXPECT_NEAR(a[k], b[k], 1e-5) << k;
   EXPECT_GT(b[0], 0.5);
+}
+
+// After the face it identified, a click prints the angle with the face identified
+// before as "Face at Cursor" shows it: 0 for the first and for the same face again,
+// the {111} angle (arccos of 1/3 or -1/3 in the program's degrees) between the spinel
+// twin's upper face of crystal 2 and a face of crystal 1, also after a turn.
+TEST_F(PickEdit, ClickPrintsTheAngleWithTheFaceIdentifiedBefore)
+{
+  const std::string spinel = test::samplepath("spinel-twin.vxm");
+  load(spinel);
+  cb.keeporient = 1;  // as the tool's calc
+  calcxtl();
+  const int upper[3] = {-1, -1, -1};
+  const int a = test::shownface(2, upper), b = test::shownface(1);
+  ASSERT_TRUE(a && b);
+  auto clickat = [](int f) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "click %.17g %.17g\n", cb.facecen(f, 2), cb.facecen(f, 3));
+    return std::string(buf);
+  };
+  auto identified = [](int f, const char* angle) {
+    return "face " + std::to_string(f) + " form " + std::to_string(cb.faceform(f)) + " crystal " +
+           std::to_string(cb.facextl(f)) + "\nangle " + angle + "\n";
+  };
+  const char* ab = test::normalangle(a, b) < 90 ? "70.528778" : "109.471222";
+  std::string commands = "calc\n" + clickat(a) + clickat(a) + clickat(b);
+  test::turn(3, 40.0);
+  ASSERT_EQ(test::shownface(2, upper), a);
+  commands += "turn z 40\n" + clickat(a);
+  const test::EditRun e = test::vxedit(spinel, commands);
+  ASSERT_EQ(e.code, 0) << e.err;
+  EXPECT_EQ(e.out, identified(a, "0.000000") + identified(a, "0.000000") + identified(b, ab) + identified(a, ab));
 }
 
 TEST_F(PickEdit, AddFormReducesIndicesAndChangesAnExistingForm)

@@ -107,9 +107,12 @@ TEST_F(Picking, QuestionsOfAnEdgeAndACornerAndTheFormsTheyAdd)
     const char* question;
     Hkl form;
   } rows[] = {
-      {"edge", "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?", {1, 1, 0}},
+      {"edge",
+       "You clicked on the edge between faces (1,0,0) and (0,1,0) - do you want to add the form {1,1,0} ?",
+       {1, 1, 0}},
       {"corner",
-       "You clicked on the corner involving faces  (%d,%d,%d), (%d,%d,%d) and (%d,%d,%d) - do you want to add the form {1,1,1} ?",
+       "You clicked on the corner involving faces (%d,%d,%d), (%d,%d,%d) and (%d,%d,%d) - do you want to add the form "
+       "{1,1,1} ?",
        {1, 1, 1}},
   };
   for (const auto& r : rows) {
@@ -403,7 +406,7 @@ TEST_F(PickLimits, ManyEdgesAtOnePointStayWithinTheWorkingLists)
   // The question names the first 16 faces; the form is their sum (136,16,0) in its
   // lowest indices (17 faces would give (153,17,0), that is {9,1,0}).
   std::string q = p.question;
-  EXPECT_EQ(q.rfind("You clicked on the corner involving faces  (1,1,0), (2,1,0), ", 0), 0u) << q;
+  EXPECT_EQ(q.rfind("You clicked on the corner involving faces (1,1,0), (2,1,0), ", 0), 0u) << q;
   EXPECT_NE(q.find(", (16,1,0) - do you want to add the form {17,2,0} ?"), std::string::npos) << q;
   EXPECT_EQ(q.find("(17,1,0)"), std::string::npos) << q;
   EXPECT_EQ((Hkl{p.hkl[0], p.hkl[1], p.hkl[2]}), (Hkl{17, 2, 0}));
@@ -486,7 +489,7 @@ TEST_F(PickLimits, CartesianNormalsAndTheCrystalInTheQuestions)
        "- do you want to add the form { 1.00, 1.00, 0.00} ?"},
       // Four edges, five faces: " and " stands before the face at the place of the number of edges.
       {2, 0.0, 0.0,
-       "You clicked on the corner involving faces  ( 1.00, 0.00, 0.00), ( 0.00, 1.00, 0.00), ( 0.00, 0.50, 0.50) "
+       "You clicked on the corner involving faces ( 1.00, 0.00, 0.00), ( 0.00, 1.00, 0.00), ( 0.00, 0.50, 0.50) "
        "and ( 0.00, 0.00, 1.00), ( 0.00,-1.00, 0.00) of crystal 1 - do you want to add the form { 1.00, 0.50, 1.50} ?"},
   };
   for (const auto& r : rows) {

@@ -17,6 +17,7 @@
 #include "core/state_block.h"
 #include "draw/boxes.h"
 #include "draw/device.h"
+#include "draw/drivers.h"
 #include "draw/hidden.h"
 #include "draw/picture.h"
 #include "files/startup.h"
@@ -271,36 +272,62 @@ TEST_F(TwinLabels, AFaceBothIndividualsShareIsLabelledOnce)
   setcurport(nullptr);
 }
 
-// The share of the points of front face f that show, seen along -x: a point of the face
-// shows when the ray from it towards the viewer (+x) crosses the inside of no other
-// individual. The points: a grid of 200 x 200 across the plane, those in the face.
+// Whether the point p lies in individual xtl, on or inside each of its planes but the
+// plane of face skip.
+bool in(int xtl, int skip, const std::array<double, 3>& p)
+{
+  for (int g = cb.facefirst(xtl); g <= cb.facelast(xtl); g++)
+    if (g != skip &&
+        cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2] > cb.facedist(g) + 1e-9)
+      return false;
+  return true;
+}
+
+// Whether the ray p + t (1, 0, 0), t > 0, towards the viewer runs inside individual y.
+bool hidden(int y, const std::array<double, 3>& p)
+{
+  double t0 = 0.0, t1 = HUGE_VAL;
+  for (int g = cb.facefirst(y); g <= cb.facelast(y); g++) {
+    const double s = cb.facenorm(1, g);
+    const double r = cb.facedist(g) - (cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2]);
+    if (std::abs(s) < 1e-12) {
+      if (r < 1e-9) return false;
+    } else if (s > 0) {
+      t1 = std::min(t1, r / s);
+    } else {
+      t0 = std::max(t0, r / s);
+    }
+  }
+  return t1 - t0 > 1e-6;
+}
+
+// Whether the point p of front face f shows, seen along -x: the ray from it towards
+// the viewer crosses the inside of no other individual.
+bool shows(int f, const std::array<double, 3>& p)
+{
+  for (int y = 1; y <= cb.nxtl; y++)
+    if (y != cb.facextl(f) && hidden(y, p)) return false;
+  return true;
+}
+
+// The test screen drawing into port, with the index labels of the front faces, one
+// line each, without perspective and without the labels of back faces.
+void labelsinto(qd::RecordingPort& port)
+{
+  test::screen();
+  setcurport(&port);
+  sb.persp = 0;
+  cb.labback = 0;
+  cb.labparen = 0;
+  cb.labsigns = 1;
+  cb.labels = 1;
+}
+
+// The share of the points of front face f that show. The points: a grid of 200 x 200
+// across the plane, those in the face.
 double shownshare(int f)
 {
   const int x = cb.facextl(f);
-  auto in = [](int xtl, int skip, const std::array<double, 3>& p) {
-    for (int g = cb.facefirst(xtl); g <= cb.facelast(xtl); g++)
-      if (g != skip &&
-          cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2] > cb.facedist(g) + 1e-9)
-        return false;
-    return true;
-  };
-  // The ray p + t (1, 0, 0), t > 0, against individual y: the part of it inside y.
-  auto hidden = [](int y, const std::array<double, 3>& p) {
-    double t0 = 0.0, t1 = HUGE_VAL;
-    for (int g = cb.facefirst(y); g <= cb.facelast(y); g++) {
-      const double s = cb.facenorm(1, g);
-      const double r =
-          cb.facedist(g) - (cb.facenorm(1, g) * p[0] + cb.facenorm(2, g) * p[1] + cb.facenorm(3, g) * p[2]);
-      if (std::abs(s) < 1e-12) {
-        if (r < 1e-9) return false;
-      } else if (s > 0) {
-        t1 = std::min(t1, r / s);
-      } else {
-        t0 = std::max(t0, r / s);
-      }
-    }
-    return t1 - t0 > 1e-6;
-  };
   const std::array<double, 3> n{cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
   // Two directions in the plane.
   std::array<double, 3> u =
@@ -317,9 +344,7 @@ double shownshare(int f)
       for (int k = 0; k < 3; k++) p[k] = cb.facedist(f) * n[k] + a * u[k] + b * v[k];
       if (!in(x, f, p)) continue;
       on++;
-      bool hid = false;
-      for (int y = 1; y <= cb.nxtl && !hid; y++) hid = y != x && hidden(y, p);
-      shown += !hid;
+      shown += shows(f, p);
     }
   return on > 0 ? static_cast<double>(shown) / on : 0.0;
 }
@@ -333,14 +358,8 @@ TEST_F(TwinLabels, EveryFaceThatShowsAPartIsLabelled)
   for (const char* file : {"fluorite.vxm", "fluorite-twin.vxm", "quartz-japan-twin.vxm"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(test::opensample(file));
-    test::screen();
     qd::RecordingPort port;
-    setcurport(&port);
-    sb.persp = 0;
-    cb.labback = 0;
-    cb.labparen = 0;
-    cb.labsigns = 1;
-    cb.labels = 1;
+    labelsinto(port);
     facelabels(0);
     setcurport(nullptr);
     std::map<std::string, int> drawn;
@@ -380,14 +399,8 @@ TEST_F(TwinLabels, LabelsOfFacesThatShowPartsDoNotLieOnTopOfEachOther)
                            "orthoclase-carlsbad.vxm", "spinel-twin.vxm"}) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(test::opensample(file));
-    test::screen();
     qd::RecordingPort port;
-    setcurport(&port);
-    sb.persp = 0;
-    cb.labback = 0;
-    cb.labparen = 0;
-    cb.labsigns = 1;
-    cb.labels = 1;
+    labelsinto(port);
     facelabels(0);
     setcurport(nullptr);
     struct Label {
@@ -412,6 +425,57 @@ TEST_F(TwinLabels, LabelsOfFacesThatShowPartsDoNotLieOnTopOfEachOther)
         EXPECT_FALSE(std::abs(a.h - b.h) < width && std::abs(a.v - b.v) < height)
             << a.text << " at " << a.h << "," << a.v << " and " << b.text << " at " << b.h << "," << b.v;
       }
+  }
+}
+
+// Every label of a twin's or an intergrowth's picture stands in what shows of a face
+// with its indices: its place and the points round it at nearly half the label's
+// height (less the rounding of its place to whole pixels) lie on that face where it
+// shows. The fluorite twin's second individual shows its (1 0 0) nearly edge-on, a
+// sliver on the drawing that holds no label; the rutile needles on hematite have
+// faces too narrow for theirs.
+TEST_F(TwinLabels, EveryLabelStandsInWhatShowsOfItsFace)
+{
+  for (const char* file : {"fluorite-twin.vxm", "spinel-twin.vxm", "quartz-japan-twin.vxm", "staurolite-cross.vxm",
+                           "orthoclase-carlsbad.vxm", "rutile-on-hematite.vxm"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(test::opensample(file));
+    qd::RecordingPort port;
+    labelsinto(port);
+    sb.hidelines = 1;
+    cb.laboffx = cb.laboffy = 0;
+    drawscreen();
+    setcurport(nullptr);
+    const int half = cb.curlabhalf;
+    ASSERT_GE(half, 3);
+    const double r = (half - 1.5) / sb.scrscale;
+    int labels = 0;
+    for (const std::string& l : port.lines) {
+      if (l.rfind("drawstring ", 0) != 0) continue;
+      int h = 0, v = 0;
+      char text[64] = "";
+      ASSERT_EQ(std::sscanf(l.c_str(), "drawstring %d %d %63s", &h, &v, text), 3) << l;
+      labels++;
+      // The label's place on the drawing: its text is centred on it, its base line
+      // two thirds of half its height below it.
+      const double y = (h + port.stringwidth(text) / 2 - sb.xcen) / (sb.scrscale * cb.aspect) - sb.origin[0];
+      const double z = (sb.ycen - (v - 2 * half / 3)) / sb.scrscale - sb.origin[1];
+      bool stands = false;
+      for (int f = 1; f <= cb.nface && !stands; f++) {
+        const double nx = cb.facenorm(1, f);
+        if (indices(f) != text || nx <= 1e-9) continue;
+        stands = true;
+        for (int i = 0; i <= 8 && stands; i++) {
+          const double a = i * std::acos(-1.0) / 4;
+          const double py = i == 0 ? y : y + r * std::cos(a), pz = i == 0 ? z : z + r * std::sin(a);
+          const std::array<double, 3> p{(cb.facedist(f) - cb.facenorm(2, f) * py - cb.facenorm(3, f) * pz) / nx, py,
+                                        pz};
+          stands = in(cb.facextl(f), f, p) && shows(f, p);
+        }
+      }
+      EXPECT_TRUE(stands) << text << " at " << h << "," << v;
+    }
+    EXPECT_GE(labels, 3);
   }
 }
 

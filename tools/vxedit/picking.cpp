@@ -7,10 +7,11 @@
 #include "core/addform.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/lastface.h"
 #include "core/matrix.h"
 #include "core/modes.h"
-#include "draw/picking.h"
 #include "core/state_block.h"
+#include "draw/picking.h"
 #include "vxedit.h"
 
 namespace vx::edit {
@@ -42,15 +43,19 @@ const Register kCursor{"cursor", "identify|resize", "sets the cursor mode of the
                          return true;
                        }};
 
-// Prints the face a click identified: "face F form M crystal X".
+// Prints the face a click identified, "face F form M crystal X", and the angle with
+// the last face as "Face at Cursor" shows it, "angle A"; the face becomes the last face.
 void printface(int f)
 {
   std::printf("face %d form %d crystal %d\n", f, cb.faceform(f), cb.facextl(f));
+  std::printf("angle %f\n", lastfaceangle(f));
+  rememberface(f);
 }
 
 const Register kClick{
     "click", "T V [right]",
-    "presses at the model point (T across, V up) as a left (or right) click on the drawing; prints the face identified",
+    "presses at the model point (T across, V up) as a left (or right) click on the drawing; prints the face "
+    "identified, then 'angle A': its angle in degrees with the face identified before, as Face at Cursor shows it",
     [](const Args& a) {
       if (a.size() != 2 && a.size() != 3) return argcount(a, 2, "click");
       double t = 0.0, v = 0.0;

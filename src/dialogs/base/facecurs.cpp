@@ -10,6 +10,7 @@
 
 #include "core/addform.h"
 #include "core/crystal_block.h"
+#include "core/lastface.h"
 #include "core/state_block.h"
 #include "dialogs/base/palcols.h"
 
@@ -24,8 +25,8 @@ bool Cfacecurs::RunDialog(int faceindex, int formindex, int xtl, wxWindow* paren
   if (!Create(parent, "Face at Cursor", "STR_DISPLAY_CURSOR")) return false;
   CreateControls();
 
-  double angle = lastfaceangle(face, xtl);
-  rememberface(face, xtl);
+  double angle = lastfaceangle(face);
+  rememberface(face);
   SetChildLabel(kIdFace, facelabel(face).c_str());
   SetChildLabel(kIdForm, formlabel(form).c_str());
   SetChildLabel(kIdCrystal, crystallabel(xtl).c_str());

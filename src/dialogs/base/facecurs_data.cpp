@@ -17,29 +17,6 @@
 
 namespace vx {
 
-namespace {
-
-// Unit plane normal p a* + q b* + r c* of crystal xtl.
-void planenormal(const double* pqr, int xtl, double* n)
-{
-  int x = std::clamp(xtl, 1, kXtlSlots);
-  for (int k = 1; k <= 3; k++) {
-    n[k - 1] = 0.0;
-    for (int i = 1; i <= 3; i++) n[k - 1] += pqr[i - 1] * cb.axisinv(i, k, x);
-  }
-  double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  if (len > 0.0)
-    for (int k = 0; k < 3; k++) n[k] /= len;
-}
-
-}  // namespace
-
-LastFace& lastface()
-{
-  static LastFace last;
-  return last;
-}
-
 int facefillof(int face, int form)
 {
   int n = std::min(cb.nfill, cb.maxfill);
@@ -55,35 +32,6 @@ int facefillof(int face, int form)
     }
   }
   return 0;
-}
-
-double lastfaceangle(int face, int xtl)
-{
-  const LastFace& last = lastface();
-  if (!last.set) return 0.0;
-  double p1[3], p2[3];
-  for (int k = 0; k < 3; k++) {
-    p1[k] = cb.cartmode ? last.cart[k] : last.hkl[k];
-    p2[k] = cb.cartmode ? cb.facecart(face, k + 1) : cb.facehkl(face, k + 1);
-  }
-  double n1[3], n2[3];
-  planenormal(p1, last.xtl, n1);
-  planenormal(p2, xtl, n2);
-  double dot = std::clamp(n1[0] * n2[0] + n1[1] * n2[1] + n1[2] * n2[2], -1.0, 1.0);
-  return std::acos(dot) / sb.degrad;
-}
-
-void rememberface(int face, int xtl)
-{
-  LastFace& last = lastface();
-  for (int k = 0; k < 3; k++) {
-    if (cb.cartmode)
-      last.cart[k] = cb.facecart(face, k + 1);
-    else
-      last.hkl[k] = cb.facehkl(face, k + 1);
-  }
-  last.xtl = xtl;
-  last.set = true;
 }
 
 std::string facelabel(int face)

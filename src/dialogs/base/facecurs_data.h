@@ -1,5 +1,6 @@
-// The window-free half of the "Face at Cursor" dialog: the fill of the face hit, the texts of its labels, the angle with the face shown the time
-// before, and the records the confirmed dialog writes.
+// The window-free half of the "Face at Cursor" dialog: the fill of the face hit, the
+// texts of its labels, and the records the confirmed dialog writes. The angle with the
+// face shown the time before is core/lastface.h's.
 //
 // Faces and forms are 1-based table indices here (the dialog's callers pass 0-based
 // ones); crystals are 1-based.
@@ -11,25 +12,10 @@
 
 namespace vx {
 
-// The face last shown by the dialog; it lives as long as the program runs.
-struct LastFace {
-  bool set = false;
-  int hkl[3] = {0, 0, 0};           // standard mode: the face's indices
-  double cart[3] = {0.0, 0.0, 0.0};  // Cartesian mode: its entered normal
-  int xtl = 0;
-};
-LastFace& lastface();
-
 // The first fill matching the face or its form: a form fill of the form, or a face
 // fill with the face's indices (standard mode; any crystal) or with each normal
 // component within eps (Cartesian mode). Its number, or 0 when none matches.
 int facefillof(int face, int form);
-
-// Angle in degrees between the face and the last face, each plane normal built from
-// its own crystal's reciprocal axes; 0 when no face was shown before.
-double lastfaceangle(int face, int xtl);
-// Makes the face the last face.
-void rememberface(int face, int xtl);
 
 // Label texts: "Face no. 3  -  ( 1 0 0 )", "Form no. 1  -  { 1 0 0 }" (normals with
 // four decimals in the Cartesian mode), "Crystal no. 2", "Angle with last face (deg.): 54.735610".

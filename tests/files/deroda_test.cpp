@@ -190,7 +190,9 @@ TEST_F(DerodaTest, CursorFactorComesBackAtTheNextStart)
     writederoda();
     cfgwritescr();
     if (c.config) {
-      if (c.old) ASSERT_TRUE(d.cfg->DeleteEntry("/deroda/line50"));
+      if (c.old) {
+        ASSERT_TRUE(d.cfg->DeleteEntry("/deroda/line50"));
+      }
       std::remove(d.path("DERODA").c_str());
     } else {
       ASSERT_TRUE(d.cfg->DeleteGroup("/deroda"));

@@ -563,7 +563,9 @@ TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
     ASSERT_TRUE(ok) << c.symbol;
     // P 1 stays on the hexagonal axes, which are said not to be its own.
     ASSERT_EQ(said.size(), c.carried ? 2u : 3u) << c.symbol;
-    if (!c.carried) EXPECT_EQ(said[2], kAxes);
+    if (!c.carried) {
+      EXPECT_EQ(said[2], kAxes);
+    }
     EXPECT_EQ(said[0], "Message|Space group symbol " + c.symbol +
                            " not in the tables - group taken from the symmetry "
                            "operators");

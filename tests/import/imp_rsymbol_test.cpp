@@ -202,7 +202,9 @@ TEST_F(RSymbolTest, ACellNearRightAnglesTakesWhatItsSuffixGives)
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, runr.out);
     EXPECT_EQ(run.err, runr.err);
-    if (c.rhombohedron) EXPECT_EQ(test::groupof(run.out), test::gemminame(std::string(c.symbol) + ":R"));
+    if (c.rhombohedron) {
+      EXPECT_EQ(test::groupof(run.out), test::gemminame(std::string(c.symbol) + ":R"));
+    }
   }
 }
 
@@ -307,7 +309,9 @@ TEST_F(RSymbolTest, OperatorsOnRhombohedralAxesWithinRoundingKeepTheirSymbols)
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, runr.err);
     EXPECT_EQ(run.out, runr.out);
-    if (c.rhombohedron) EXPECT_EQ(test::groupof(run.out), test::gemminame(std::string(c.symbol) + ":R"));
+    if (c.rhombohedron) {
+      EXPECT_EQ(test::groupof(run.out), test::gemminame(std::string(c.symbol) + ":R"));
+    }
     EXPECT_EQ(dev::slurp(saved), dev::slurp(savedr));
   }
 }

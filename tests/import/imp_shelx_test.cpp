@@ -686,7 +686,9 @@ TEST_F(ShelxTest, LatticeAloneSavesTheRecordOfItsCrystal)
     writecryst(savedcif.c_str(), status);
     ASSERT_EQ(status, 0);
     const std::string text = dev::slurp(saved);
-    if (!c.named) EXPECT_EQ(text, dev::slurp(savedcif));
+    if (!c.named) {
+      EXPECT_EQ(text, dev::slurp(savedcif));
+    }
     // The words of the line after the space-group record's tag.
     const std::size_t tag = text.find("!Space group\n");
     ASSERT_NE(tag, std::string::npos);
@@ -701,7 +703,9 @@ TEST_F(ShelxTest, LatticeAloneSavesTheRecordOfItsCrystal)
     const test::ImportRun runcif = test::vximport("cif", dir + "/latt.cif", " --save " + savedcif);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, runcif.err);
-    if (!c.named) EXPECT_EQ(dev::slurp(saved), dev::slurp(savedcif));
+    if (!c.named) {
+      EXPECT_EQ(dev::slurp(saved), dev::slurp(savedcif));
+    }
   }
 }
 

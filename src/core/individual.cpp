@@ -16,6 +16,16 @@ namespace {
 // nxedge + 1 on, when a twin or an intergrowth has any.
 int ownend() { return cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge; }
 
+// The last of the individuals' own corners. A calculation that crosses the bodies of a
+// twin (twinmode 2) or of an intergrowth (interedges) notes in ncornind where the
+// intercrystal corners start; without one, ncornind is left from an older one.
+int owncornend()
+{
+  const bool twin = cb.twinon != 0 && cb.ntwin > 0 && cb.epion == 0 && cb.twinmode == 2;
+  const bool guests = cb.epion != 0 && cb.interedges != 0;
+  return (twin || guests) && cb.ncornind >= 0 && cb.ncornind < cb.ncorn ? cb.ncornind : cb.ncorn;
+}
+
 int lastxtl() { return std::min(cb.nxtl, kMaxXtl); }
 
 bool onface(int e, int f) { return cb.edgecf(3, e) == f || cb.edgecf(4, e) == f; }
@@ -104,6 +114,7 @@ Individual individual(int x)
   if (x < 1 || x > lastxtl()) return i;
   i.xtl = x;
   i.faces = {std::max(cb.facefirst(x), 1), std::min(cb.facelast(x), cb.nface)};
+  i.corners = {std::max(cb.cornfirst(x), 1), std::min({cb.cornlast(x), owncornend(), kMaxCorn})};
   i.edges = {std::max(cb.edgefirst(x), 1), std::min({cb.edgelast(x), ownend(), kMaxEdge})};
   i.axes = twinindividual(x) ? 1 : x;
   return i;
@@ -112,6 +123,8 @@ Individual individual(int x)
 Run ownedges() { return {1, std::min(ownend(), kMaxEdge)}; }
 
 Run crossedges() { return {ownend() + 1, std::min(cb.nedge, kMaxEdge)}; }
+
+Run crosscorners() { return {owncornend() + 1, std::min(cb.ncorn, kMaxCorn)}; }
 
 std::vector<int> faceedges(int f, bool crossings)
 {

@@ -23,6 +23,8 @@ struct Run {
 struct Individual {
   int xtl = 0;   // its number, 1..nxtl
   Run faces;     // its faces
+  Run corners;   // its own corners: the intercrystal corners belong to no individual
+                 // (crosscorners)
   Run edges;     // its own edges: the intercrystal edges, where the bodies of a twin or
                  // an intergrowth cross, belong to no individual (crossedges)
   int axes = 0;  // the crystal whose axes, indices and forms its faces carry: crystal 1
@@ -40,6 +42,9 @@ bool twinindividual(int x);
 Run ownedges();
 // The intercrystal edges: those after every individual's own.
 Run crossedges();
+// The intercrystal corners, where the bodies of a twin or an intergrowth cross: those
+// after every individual's own. Empty when the calculation made none.
+Run crosscorners();
 
 // The edges of face f in table order: those of its individual's own run that lie on
 // it, then with crossings the intercrystal edges on it.

@@ -11,6 +11,7 @@
 #include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
 #include "core/pathtext.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kReportName = "RESULTS.VXO";
 
 bool twins() { return cb.ntwin > 0 && cb.twinon && !cb.epion; }
+
+int size(const Run& r) { return std::max(r.last - r.first + 1, 0); }
 
 // 1. Header, as the section listing has it.
 void header(AtomicFile& out) { out.put(reportheader(reportclock()).c_str()); }
@@ -210,25 +213,33 @@ void guest(AtomicFile& out, int n)
     out.printf("\n Interpenetration - center-center distance: %6.3f\n\n", cb.epidist(n));
   else if (cb.epitype(n) == 1)
     out.printf("\n Contact - central distance of contact plane (guest): %6.3f\n\n", cb.epidist(n));
-  forms(out, cb.formfirst(n), cb.formlast(n), formfacecounts(cb.facefirst(n), cb.facelast(n)), true);
-  counts(out, cb.facelast(n) - cb.facefirst(n) + 1, cb.cornlast(n) - cb.cornfirst(n) + 1,
-         cb.edgelast(n) - cb.edgefirst(n) + 1);
+  const Individual x = individual(n);
+  forms(out, cb.formfirst(n), cb.formlast(n), formfacecounts(x.faces.first, x.faces.last), true);
+  counts(out, size(x.faces), size(x.corners), size(x.edges));
   if (cb.listdetail)
-    listfaces(out, 0, cb.facefirst(n), cb.facelast(n), cb.cornfirst(n), cb.cornlast(n), cb.edgefirst(n),
-              cb.edgelast(n));
+    listfaces(out, 0, x.faces.first, x.faces.last, x.corners.first, x.corners.last, x.edges.first, x.edges.last);
 }
 
-// 13. Corners and edges outside the crystals' own runs.
+// A twin's own corners and edges, individual by individual, and those where they cross.
+void twincounts(AtomicFile& out)
+{
+  for (int n = 1; n <= std::min(cb.nxtl, kMaxXtl); n++) {
+    const Individual x = individual(n);
+    out.printf(" Individual %2d: %6d Faces,%6d Corners,%6d Edges\n", n, size(x.faces), size(x.corners), size(x.edges));
+  }
+  const Run corners = crosscorners(), edges = crossedges();
+  if (size(corners) > 0 || size(edges) > 0)
+    out.printf(" Intercrystal:               %6d Corners,%6d Edges\n", size(corners), size(edges));
+}
+
+// 13. Corners and edges outside the crystals' own runs: where the bodies of a twin or
+// an intergrowth cross.
 void extraedges(AtomicFile& out)
 {
-  if (twins() && cb.ncornind < cb.ncorn) {
+  const Run corners = crosscorners(), edges = crossedges();
+  if ((twins() || cb.epion) && (size(corners) > 0 || size(edges) > 0)) {
     out.put("\n\n ** Intercrystal Corners and Edges **\n");
-    listfaces(out, 1, 0, 0, cb.ncornind + 1, cb.ncorn, cb.nedgeind + 1, cb.nedge);
-  }
-  int last = std::clamp(cb.nxtl, 1, kXtlSlots);
-  if (cb.epion && cb.edgelast(last) < cb.nedge) {
-    out.put("\n\n ** Intercrystal Corners and Edges **\n");
-    listfaces(out, 1, 0, 0, cb.cornlast(last) + 1, cb.ncorn, cb.edgelast(last) + 1, cb.nedge);
+    listfaces(out, 1, 0, 0, corners.first, corners.last, edges.first, edges.last);
   }
   if (cb.naddcorn > 0) {
     out.put("\n ** Section Edges **\n");
@@ -264,23 +275,29 @@ void body(AtomicFile& out)
   }
   if (cb.nstri > 0) striations(out);
   // 7, 8, 9.
-  forms(out, 1, cb.nform, formfacecounts(1, cb.nface), false);
-  if (cb.epion)
-    counts(out, cb.facelast(1), cb.cornlast(1), cb.edgelast(1));
-  else
+  // With epitaxial crystals, the host's forms and its own faces, corners and edges; each
+  // guest lists its own.
+  const Individual host = individual(1);
+  if (cb.epion) {
+    forms(out, 1, cb.formlast(1), formfacecounts(host.faces.first, host.faces.last), false);
+    counts(out, size(host.faces), size(host.corners), size(host.edges));
+  } else {
+    forms(out, 1, cb.nform, formfacecounts(1, cb.nface), false);
     counts(out, cb.nface, cb.ncorn, cb.nedge);
+    if (twins()) twincounts(out);
+  }
   // 10, 11.
   if (cb.nfill > 0) fills(out);
   if (cb.listdetail) {
     int f = cb.nface, c = cb.ncorn, e = cb.nedge;
     if (twins()) {
-      c = std::min(cb.ncornind, cb.ncorn);
-      e = std::min(cb.nedgeind, cb.nedge);
+      c = crosscorners().first - 1;
+      e = ownedges().last;
     }
     if (cb.epion) {
-      f = cb.facelast(1);
-      c = cb.cornlast(1);
-      e = cb.edgelast(1);
+      f = host.faces.last;
+      c = host.corners.last;
+      e = host.edges.last;
     }
     listfaces(out, 0, 1, f, 1, c, 1, e);
   }

@@ -3,11 +3,15 @@
 // areas and volumes of the forms with the polygon tracing and area they need.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/crystal_block.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "core/surface.h"
 #include "files/atomicfile.h"
 #include "output/results.h"
 
@@ -26,6 +30,24 @@ bool hascorner(int e, int c) { return cb.edgecf(1, e) == c || cb.edgecf(2, e) ==
 int othercorner(int e, int c) { return cb.edgecf(1, e) == c ? cb.edgecf(2, e) : cb.edgecf(1, e); }
 int otherface(int e, int f) { return cb.edgecf(3, e) == f ? cb.edgecf(4, e) : cb.edgecf(3, e); }
 bool isface(int f) { return f >= 1 && f <= kMaxFace; }
+
+// What of one face shows: its area and the pyramid over it from the centre.
+struct FaceFigures {
+  int f;
+  double a, v;
+};
+
+// Whether the faces show alike, to the digits the report gives.
+bool alike(const std::vector<FaceFigures>& each)
+{
+  char first[64], other[64];
+  std::snprintf(first, sizeof first, "%10.4f %10.4f", each[0].a, each[0].v);
+  for (const FaceFigures& e : each) {
+    std::snprintf(other, sizeof other, "%10.4f %10.4f", e.a, e.v);
+    if (std::strcmp(first, other) != 0) return false;
+  }
+  return true;
+}
 
 void facetable(AtomicFile& out, int face1, int face2)
 {
@@ -179,27 +201,9 @@ double polyarea(int m, const double* pts, double nx, double ny, double nz)
 
 std::vector<int> faceoutline(int f, int lastedge)
 {
-  lastedge = std::min(lastedge, kMaxEdge);
-  std::vector<char> used(static_cast<std::size_t>(std::max(lastedge, 0)) + 1, 0);
-  int first = 1;
-  while (first <= lastedge && !hasface(first, f)) first++;
-  if (first > lastedge) return {};
-  used[static_cast<std::size_t>(first)] = 1;
-  const int p1 = cb.edgecf(1, first);
-  std::vector<int> poly = {p1, cb.edgecf(2, first)};
-  // Each step uses one more edge, so the search ends; an outline that does not
-  // close is no polygon.
-  for (;;) {
-    int e = 1;
-    while (e <= lastedge && (used[static_cast<std::size_t>(e)] || !hasface(e, f) || !hascorner(e, poly.back()))) e++;
-    if (e > lastedge) return {};
-    used[static_cast<std::size_t>(e)] = 1;
-    int next = othercorner(e, poly.back());
-    if (next == p1) break;
-    poly.push_back(next);
-  }
-  if (poly.size() < 3) return {};
-  return poly;
+  std::vector<int> edges;
+  for (int e = 1; e <= std::min(lastedge, kMaxEdge); e++) edges.push_back(e);
+  return traceoutline(f, edges);
 }
 
 void writeangles(AtomicFile& out)
@@ -222,30 +226,53 @@ void writeangles(AtomicFile& out)
 void writeareas(AtomicFile& out)
 {
   out.put("\n Form areas/volumes:    Face Area    Form Total      Face Volume    Form Total\n\n");
-  const std::vector<int> count = formfacecounts(1, cb.nface);
-  double area = 0, volume = 0;
-  for (int k = 1; k < static_cast<int>(count.size()); k++) {
-    if (count[static_cast<std::size_t>(k)] == 0) continue;
-    int f = 1;
-    while (cb.faceform(f) != k) f++;  // the count says there is one
-    double a = 0;
-    std::vector<int> poly = faceoutline(f, cb.edgelast(1));
-    double n[3] = {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)};
-    double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    if (!poly.empty() && len > 0) {
-      const int m = static_cast<int>(poly.size());
-      std::vector<double> pts;
-      for (int i = 0; i < m + 2; i++)
-        for (int j = 1; j <= 3; j++) pts.push_back(cb.cornxyz(j, poly[static_cast<std::size_t>(i % m)]));
-      a = std::fabs(polyarea(m, pts.data(), n[0] / len, n[1] / len, n[2] / len));
-    }
-    double t = a * count[static_cast<std::size_t>(k)];
-    out.printf("          %4d         %10.4f   %11.4f       %10.4f   %11.4f\n", k, a, t, cb.formdist(k) * a / 3,
-               cb.formdist(k) * t / 3);
-    area += t;
-    volume += cb.formdist(k) * t / 3;
+  const Surface shown = surface();
+  const int nform = std::clamp(cb.nform, 0, kMaxForm);
+  std::vector<std::vector<int>> of(static_cast<std::size_t>(nform) + 1);
+  for (int f = 1; f < static_cast<int>(shown.area.size()); f++) {
+    const int k = cb.faceform(f);
+    if (k >= 1 && k <= nform) of[static_cast<std::size_t>(k)].push_back(f);
   }
-  out.printf("\n Total area:  %12.4f   Total volume:  %12.4f \n\n", area, volume);
+  for (int k = 1; k <= nform; k++) {
+    const std::vector<int>& faces = of[static_cast<std::size_t>(k)];
+    if (faces.empty()) continue;
+    if (cb.epion)
+      for (int n = 2; n <= std::min(cb.nxtl, kMaxXtl); n++)
+        if (cb.formfirst(n) == k) out.printf("\n Epitaxial crystal %2d:\n\n", n);
+    double t = 0, vt = 0;
+    std::vector<FaceFigures> each;
+    for (int f : faces) {
+      const double a = shown.area[static_cast<std::size_t>(f)];
+      const double v = a * shown.height[static_cast<std::size_t>(f)] / 3;
+      t += a;
+      vt += v;
+      each.push_back({f, a, v});
+    }
+    if (alike(each)) {
+      out.printf("          %4d         %10.4f   %11.4f       %10.4f   %11.4f\n", k, each[0].a, t, each[0].v, vt);
+      continue;
+    }
+    // The faces of a twin or an intergrowth show different parts of themselves: each
+    // face that shows has its own line.
+    out.printf("          %4d         %10s   %11.4f       %10s   %11.4f\n", k, "", t, "", vt);
+    for (const FaceFigures& e : each)
+      if (e.a > 0)
+        out.printf("     face %4d xtl %2d  %10.4f                     %10.4f\n", e.f, cb.facextl(e.f), e.a, e.v);
+  }
+  // Faces of no form that show: where the sections of a contact twin's individuals
+  // differ, part of a composition plane is outside; and faces added to close the crystal.
+  double cp[2] = {0, 0}, imag[2] = {0, 0};
+  for (int f = 1; f < static_cast<int>(shown.area.size()); f++) {
+    const int k = cb.faceform(f);
+    if (k >= 1 && k <= nform) continue;
+    double* sum = imaginary(f) ? imag : cp;
+    sum[0] += shown.area[static_cast<std::size_t>(f)];
+    sum[1] += shown.area[static_cast<std::size_t>(f)] * shown.height[static_cast<std::size_t>(f)] / 3;
+  }
+  for (const auto& [what, sum] : {std::pair{"Composition planes", cp}, std::pair{"Imaginary faces", imag}})
+    if (std::fabs(sum[0]) >= 0.00005 || std::fabs(sum[1]) >= 0.00005)
+      out.printf("\n %-35s%11.4f                    %11.4f\n", what, sum[0], sum[1]);
+  out.printf("\n Total area:  %12.4f   Total volume:  %12.4f \n\n", shown.total, shown.volume);
 }
 
 }  // namespace vx

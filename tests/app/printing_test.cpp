@@ -1072,7 +1072,8 @@ TEST_F(RealPrinting, ResultsKeepEveryColumnBetweenTheMargins)
   }
 }
 
-// The RESULTS of the Carlsbad twin with its angles (67 lines, the last one blank)
+// The RESULTS of the Carlsbad twin with its angles, its first 66 lines and a blank one
+// (67 lines, the length of the whole report before it listed each face of a twin),
 // printed at 10 points with Page Margins of 0 through a queue whose printer prints
 // only from 12 points in (its PPD), on A4 portrait and on A3 landscape: every sheet
 // holds lines of the report from its top down (no sheet goes out blank or with its
@@ -1087,6 +1088,11 @@ TEST_F(RealPrinting, ResultsFillTheirSheetsInsideThePrintableArea)
   sb.startdir = dir.c_str();
   writeresults();
   const std::string report = dir + "/RESULTS.VXO";
+  std::string text = dev::slurp(report);
+  ASSERT_GT(count(text, "\n"), 66);
+  std::size_t end = 0;
+  for (int n = 0; n < 66; n++) end = text.find('\n', end) + 1;
+  ASSERT_TRUE(dev::spill(report, text.substr(0, end) + "\n"));
   ASSERT_EQ(count(dev::slurp(report), "\n"), 67);
   std::fill(std::begin(sb.margins), std::end(sb.margins), 0.0);
   sb.prdialog = 1;  // as the text window prints

@@ -37,6 +37,7 @@
 #include "spacegroup/spacegroup.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/oracle_union.h"
 #include "support/samples.h"
 
 namespace vx {
@@ -49,13 +50,21 @@ const Cell kCubic{1, 1, 1, 90, 90, 90};
 const std::string kGolden = std::string(VORIX_TEST_DATA) + "/output/results";
 
 // One row of the areas section: form, face area, form total, face volume, form total.
+// A form whose faces show different areas leaves the face columns blank (NaN here).
 struct AreaRow {
   int form;
   double a, t, va, vt;
 };
 
+// A line of one face under such a form: face, crystal, area, volume.
+struct FaceRow {
+  int face, xtl;
+  double a, v;
+};
+
 struct Areas {
   std::vector<AreaRow> rows;
+  std::vector<FaceRow> faces;
   double area = -1, volume = -1;
 };
 
@@ -73,6 +82,12 @@ protected:
   {
     clearmodel();
     ui.clear();
+    names();
+  }
+  // The report's folder, version and data file name; a model read since may have
+  // changed them.
+  void names()
+  {
     sb.startdir = dir.c_str();
     sb.version = "VORIX V7.4.0 ";
     sb.verdate = "(02/01/2016)";
@@ -114,8 +129,18 @@ Areas areas(const std::string& text)
   std::getline(in, line);
   while (std::getline(in, line)) {
     AreaRow r;
+    FaceRow f;
+    const double blank = std::nan("");
     if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf", &r.form, &r.a, &r.t, &r.va, &r.vt) == 5)
       a.rows.push_back(r);
+    else if (line.size() > 60 && line.compare(23, 10, std::string(10, ' ')) == 0 &&
+             std::sscanf(line.c_str(), "%d %lf %lf", &r.form, &r.t, &r.vt) == 3)
+      a.rows.push_back({r.form, blank, r.t, blank, r.vt});
+    else if (std::sscanf(line.c_str(), " face %d xtl %d %lf %lf", &f.face, &f.xtl, &f.a, &f.v) == 4)
+      a.faces.push_back(f);
+    else if ((line.rfind(" Composition planes ", 0) == 0 || line.rfind(" Imaginary faces ", 0) == 0) &&
+             std::sscanf(line.c_str() + 20, "%lf %lf", &r.t, &r.vt) == 2)
+      a.rows.push_back({line[1] == 'C' ? 0 : -1, blank, r.t, blank, r.vt});
     std::sscanf(line.c_str(), " Total area: %lf Total volume: %lf", &a.area, &a.volume);
   }
   return a;
@@ -437,6 +462,236 @@ TEST_F(Results, TwinLawsPlanesAndIntercrystalCorners)
   }
 }
 
+// --- twins and intergrowths: the crystal as drawn ------------------------------------
+
+// The area each face shows, as the areas section gives it (slot f; slot 0 unused): the
+// face column of its form's line, or its own line where the faces of a form differ.
+std::vector<double> shownareas(const Areas& a)
+{
+  std::vector<double> out(static_cast<std::size_t>(cb.nface) + 1, 0.0);
+  for (const AreaRow& r : a.rows)
+    if (!std::isnan(r.a))
+      for (int f = 1; f <= cb.nface; f++)
+        if (cb.faceform(f) == r.form) out[f] = r.a;
+  for (const FaceRow& r : a.faces)
+    if (r.face >= 1 && r.face <= cb.nface) out[r.face] = r.a;
+  return out;
+}
+
+// Crystal 1 of orthoclase.vxm with a contact twin made by hand: a half turn about
+// [001], the composition plane (001); calculated.
+::testing::AssertionResult handcontacttwin()
+{
+  ::testing::AssertionResult read = test::loadsample("orthoclase.vxm");
+  if (!read) return read;
+  dev::setlaws({{2, {0, 0, 1}, 180.0}}, 0);
+  cb.ncp = 1;
+  cb.cpkind(1) = 1;
+  cb.cphkl(1, 1) = cb.cphkl(2, 1) = 0;
+  cb.cphkl(3, 1) = 1;
+  calcxtl();
+  if (sb.iabort != 0 || cb.nxtl != 2) return ::testing::AssertionFailure() << "the twin was not calculated";
+  return ::testing::AssertionSuccess();
+}
+
+// A twin or an intergrowth by its name: a sample, the contact twin made by hand or the
+// Dauphine twin; calculated, with the report's names set.
+::testing::AssertionResult opentwin(const std::string& name)
+{
+  clearmodel();
+  initdefaults();
+  ::testing::AssertionResult read = name == "contact twin by hand" ? handcontacttwin()
+                                    : name == "Dauphine twin"      ? test::opendauphine()
+                                                                   : test::loadsample(name);
+  if (read && cb.nxtl < 2) return ::testing::AssertionFailure() << "no second crystal";
+  return read;
+}
+
+const char* const kTwins[] = {"spinel-twin.vxm",      "quartz-japan-twin.vxm", "orthoclase-carlsbad.vxm",
+                              "fluorite-twin.vxm",    "staurolite-cross.vxm",  "rutile-on-hematite.vxm",
+                              "contact twin by hand", "Dauphine twin"};
+
+// The whole crystal of every twin and intergrowth among the samples, of a contact twin
+// made by hand and of a Dauphine twin (whose individuals share the planes of their
+// prism faces) is the union of its individuals, each the intersection of its faces'
+// half-spaces: its area and volume from the scipy oracle, and by hand for the spinel
+// twin, whose two half octahedra have one octahedron's surface and volume (central
+// distance 1: 12 sqrt 3 and 4 sqrt 3). The rows of the section add up to the whole.
+TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
+{
+  const double s3 = std::sqrt(3.0);
+  for (const char* name : kTwins) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(opentwin(name));
+    names();
+    ui.clear();
+    double volume = 0, area = 0;
+    std::string err;
+    ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+    const Areas a = areas(report());
+    EXPECT_NEAR(a.area, area, 1e-3);
+    EXPECT_NEAR(a.volume, volume, 1e-3);
+    if (std::string(name) == "spinel-twin.vxm") {
+      EXPECT_NEAR(a.area, 12 * s3, 1e-4);
+      EXPECT_NEAR(a.volume, 4 * s3, 1e-4);
+    }
+    expectTotalsAreColumnSums(a);
+  }
+}
+
+// Each face shows what the other individuals leave of it: the area the report gives
+// against the rate at which the oracle's union grows when that face's plane alone moves
+// out; faces of several individuals in one plane that look the same way move together,
+// and the report's areas of them are added. What shows of the composition planes is
+// their row's. The hand-made contact twin's {001} shows on three faces, each its own
+// area, and part of a composition plane shows.
+TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
+{
+  for (const char* name : kTwins) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(opentwin(name));
+    names();
+    ui.clear();
+    const std::vector<std::vector<test::Plane>> solids = test::individualPlanes();
+    // The faces in groups of one plane and one outward side, the faces of forms apart
+    // from the composition planes (the cut faces of contact guests lie in one plane).
+    std::vector<test::FaceGroup> groups;
+    std::vector<std::vector<int>> numbers;
+    for (int x = 1; x <= cb.nxtl; x++)
+      for (int f = cb.facefirst(x); f <= cb.facelast(x); f++) {
+        const test::Plane& p = solids[x - 1][f - cb.facefirst(x)];
+        std::size_t g = 0;
+        for (; g < groups.size(); g++) {
+          const test::Plane& q = solids[groups[g][0].first][groups[g][0].second];
+          if ((cb.faceform(numbers[g][0]) > 0) == (cb.faceform(f) > 0) && std::fabs(p.d - q.d) < 1e-6 &&
+              p.n[0] * q.n[0] + p.n[1] * q.n[1] + p.n[2] * q.n[2] > 1 - 1e-10)
+            break;
+        }
+        if (g == groups.size()) {
+          groups.emplace_back();
+          numbers.emplace_back();
+        }
+        groups[g].emplace_back(x - 1, f - cb.facefirst(x));
+        numbers[g].push_back(f);
+      }
+    double volume = 0, area = 0;
+    std::vector<double> want;
+    std::string err;
+    ASSERT_TRUE(test::unionFaceAreas(solids, groups, volume, area, want, err)) << err;
+    const Areas a = areas(report());
+    const std::vector<double> got = shownareas(a);
+    double cpwant = 0, cpgot = 0;
+    for (std::size_t g = 0; g < groups.size(); g++) {
+      double sum = 0;
+      for (int f : numbers[g]) sum += got[f];
+      if (cb.faceform(numbers[g][0]) == 0)
+        cpwant += want[g];
+      else
+        EXPECT_NEAR(sum, want[g], 2e-4) << "face " << numbers[g][0] << " and " << numbers[g].size() - 1
+                                        << " more in its plane";
+    }
+    for (const AreaRow& r : a.rows)
+      if (r.form == 0) cpgot = r.t;
+    EXPECT_NEAR(cpgot, cpwant, 2e-4);
+    if (std::string(name) == "contact twin by hand") {
+      int showing = 0;
+      for (int f = 1; f <= cb.nface; f++) showing += cb.faceform(f) == 1 && got[f] > 1e-3;
+      EXPECT_EQ(showing, 3);
+      EXPECT_GT(cpgot, 0.1);
+    }
+  }
+}
+
+// The solid of the planes (qhull) around a point inside it, the mean of the corners of
+// the tables that lie in it on three or more of its planes: its corners, and its edges
+// by Euler's formula for a convex solid (V - E + F = 2, F the planes that carry three
+// or more corners).
+struct Solid {
+  int corners = 0, edges = 0;
+};
+Solid solidof(const std::vector<test::Plane>& planes)
+{
+  auto on = [](const test::Plane& q, const test::Point& x) {
+    return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d;
+  };
+  test::Point p{};
+  int n = 0;
+  for (int c = 1; c <= cb.ncorn; c++) {
+    const test::Point x = test::corner(c);
+    int touching = 0;
+    bool inside = true;
+    for (const test::Plane& q : planes) {
+      inside = inside && on(q, x) < 1e-6;
+      touching += std::fabs(on(q, x)) < 1e-6;
+    }
+    if (!inside || touching < 3) continue;
+    for (int k = 0; k < 3; k++) p[k] += x[k];
+    n++;
+  }
+  if (n == 0) return {};
+  for (double& k : p) k /= n;
+  const std::vector<test::Point> v = test::vertices(planes, p);
+  int faces = 0;
+  for (const test::Plane& q : planes) {
+    int touching = 0;
+    for (const test::Point& x : v) touching += std::fabs(on(q, x)) < 1e-6;
+    faces += touching >= 3;
+  }
+  return {static_cast<int>(v.size()), static_cast<int>(v.size()) + faces - 2};
+}
+
+// Every crystal of an intergrowth and every individual of a twin counts its own faces,
+// corners and edges, as the solid of its own planes has them (qhull); the corners and
+// edges where they cross are listed under their own heading and counted there. The
+// host's forms table holds its own forms; each guest's, its own.
+TEST_F(Results, EachCrystalAndIndividualCountsItsOwnCornersAndEdges)
+{
+  for (const char* name :
+       {"rutile-on-hematite.vxm", "fluorite-twin.vxm", "orthoclase-carlsbad.vxm", "spinel-twin.vxm"}) {
+    SCOPED_TRACE(name);
+    fresh();
+    readsample(name);
+    cb.listdetail = 1;
+    const std::string text = report();
+    const bool guests = cb.epion != 0;
+    int crosscorners = cb.ncorn, crossedges = cb.nedge;
+    for (int x = 1; x <= cb.nxtl; x++) {
+      SCOPED_TRACE("crystal " + std::to_string(x));
+      const int f1 = cb.facefirst(x), f2 = cb.facelast(x);
+      const Solid want = solidof(test::facePlanes(f1, f2));
+      ASSERT_GT(want.corners, 3);
+      char line[96], heading[32];
+      std::snprintf(heading, sizeof heading, " Epitaxial crystal %2d:", x);
+      if (guests)
+        std::snprintf(line, sizeof line, "\n%6d Faces,%6d Corners,%6d Edges\n", f2 - f1 + 1, want.corners, want.edges);
+      else
+        std::snprintf(line, sizeof line, " Individual %2d: %6d Faces,%6d Corners,%6d Edges\n", x, f2 - f1 + 1,
+                      want.corners, want.edges);
+      // A guest's line in its own part of the report, before the next crystal's.
+      const std::size_t from = guests && x > 1 ? text.find(heading) : 0;
+      const std::size_t to = guests ? text.find(" Epitaxial crystal ", from + 1) : std::string::npos;
+      const std::size_t at = text.find(line, from);
+      EXPECT_TRUE(at != std::string::npos && at < to) << line << text;
+      crosscorners -= want.corners;
+      crossedges -= want.edges;
+    }
+    const std::size_t inter = text.find(" ** Intercrystal Corners and Edges **");
+    EXPECT_EQ(inter != std::string::npos, crosscorners > 0) << text;
+    char line[96];
+    std::snprintf(line, sizeof line, " Intercrystal:               %6d Corners,%6d Edges\n", crosscorners, crossedges);
+    if (!guests) EXPECT_EQ(text.find(line) != std::string::npos, crosscorners > 0) << line;
+    if (guests) {
+      const std::size_t forms = text.find(" Forms:"), end = text.find(" Faces,", forms);
+      const std::string host = text.substr(forms, end - forms);
+      for (int k = 1; k <= cb.nform; k++) {
+        char row[16];
+        std::snprintf(row, sizeof row, "\n%5d   ", k);
+        EXPECT_EQ(host.find(row) != std::string::npos, k <= cb.formlast(1)) << "form " << k;
+      }
+    }
+  }
+}
+
 TEST_F(Results, CellVolumeLine)
 {
   struct Row {
@@ -543,22 +798,35 @@ TEST_F(ResultsGuest, GuestLinesShowItsOwnAxesRelationAndForms)
   EXPECT_GT(text.find(guest), text.find(" Epitaxial crystal  2:"));
 }
 
-// The guest's faces have no edges in the host's run: its forms get no area, and the
-// totals are the host cube's (6 faces of 4 x 4, volume 4^3).
-TEST_F(ResultsGuest, GuestFormsHaveNoAreaAndLeaveTheTotals)
+// The guest shows its own forms, each face measured. The engine places a contact guest
+// a thousandth above its host face, and the drawing shows it so: the host cube keeps
+// its six faces of 4 x 4 whole, the guest's contact face shows as the composition
+// planes' row, and the volume is the cube's 4^3 and the guest's. The whole against the
+// union of the two (scipy).
+TEST_F(ResultsGuest, GuestFormsHaveTheirOwnAreasAndTheTotalsAreTheWholeIntergrowth)
 {
+  const std::vector<std::vector<test::Plane>> solids = test::individualPlanes();
+  ASSERT_EQ(solids.size(), 2u);
+  double volume = 0, area = 0, gvolume = 0, garea = 0;
+  std::string err;
+  ASSERT_TRUE(test::unionVolumeArea(solids, volume, area, err)) << err;
+  ASSERT_TRUE(test::unionVolumeArea({solids[1]}, gvolume, garea, err)) << err;
   Areas a = areas(report());
-  ASSERT_GE(a.rows.size(), 2u);
+  ASSERT_GE(a.rows.size(), 3u);
   EXPECT_EQ(a.rows[0].form, 1);
   EXPECT_NEAR(a.rows[0].a, 16.0, 1e-4);
+  EXPECT_NEAR(a.rows[0].t, 96.0, 1e-4);
+  double guest = 0;
   for (std::size_t i = 1; i < a.rows.size(); i++) {
-    EXPECT_GE(a.rows[i].form, 2);
-    EXPECT_EQ(a.rows[i].a, 0.0);
-    EXPECT_EQ(a.rows[i].t, 0.0);
-    EXPECT_EQ(a.rows[i].vt, 0.0);
+    EXPECT_TRUE(a.rows[i].form >= 2 || a.rows[i].form == 0) << a.rows[i].form;
+    EXPECT_GT(a.rows[i].t, 0.01) << "form " << a.rows[i].form;
+    guest += a.rows[i].t;
   }
-  EXPECT_NEAR(a.area, 96.0, 1e-4);
-  EXPECT_NEAR(a.volume, 64.0, 1e-4);
+  EXPECT_NEAR(guest, garea, 1e-3);
+  EXPECT_NEAR(a.area, area, 1e-3);
+  EXPECT_NEAR(a.area, 96.0 + garea, 1e-3);
+  EXPECT_NEAR(a.volume, volume, 1e-3);
+  EXPECT_NEAR(a.volume, 64.0 + gvolume, 1e-3);
   expectTotalsAreColumnSums(a);
 }
 

@@ -602,6 +602,31 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
   }
 }
 
+// An interpenetration twin whose second individual the engine scales to 0.8 (its
+// corners, not its faces' distances): the report measures the solid as drawn, each face
+// at the distance its corners give. The oracle's second cube has its planes at 0.8 of
+// the first's; two cubes of half-edge 1 turned 180 degrees about [111].
+TEST_F(Results, AScaledIndividualIsMeasuredWhereItsCornersAre)
+{
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  dev::setlaws({{2, {1, 1, 1}, 180, 0}}, 1);
+  cb.twinscaleon = 1;
+  for (int t = 1; t <= kMaxCp; t++) cb.twinscale(t) = 1.0 - 0.2 * t;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  std::vector<std::vector<test::Plane>> solids = test::individualPlanes();
+  for (test::Plane& p : solids[1]) p.d *= 0.8;
+  double volume = 0, area = 0;
+  std::string err;
+  ASSERT_TRUE(test::unionVolumeArea(solids, volume, area, err)) << err;
+  const Areas a = areas(report());
+  EXPECT_NEAR(a.area, area, 1e-3);
+  EXPECT_NEAR(a.volume, volume, 1e-3);
+  EXPECT_LT(a.volume, 16.0 - 0.5);  // not two whole cubes, nor the smaller one's faces at 1
+  expectTotalsAreColumnSums(a);
+}
+
 // The solid of the planes (qhull) around a point inside it, the mean of the corners of
 // the tables that lie in it on three or more of its planes: its corners, and its edges
 // by Euler's formula for a convex solid (V - E + F = 2, F the planes that carry three

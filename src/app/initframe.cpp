@@ -372,6 +372,7 @@ void OnSettingsCommand(int command)
       if (!askhelp("Read archive values from DERODA and DEFAULTS files?")) return;
       readdefaults();
       readderoda();
+      keepstereoangle();
       fontfixups();
       SettingsRead();
       return;

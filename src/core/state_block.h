@@ -184,6 +184,8 @@ struct StateData : SgStateFields {
   double dashlength;                  // dash period (inches; dashlen makes 0 into 0.2)
   double dashratio;                   // drawn fraction of each dash period (0..1; 0 becomes 0.5)
   double stangle;                     // rotation of each picture of a stereo pair (degrees)
+  double stangpref;                   // stangle as last set in Preferences, kept in DERODA
+                                      // (not a number until a record or Preferences set it)
 
   // The "Last" scaling set kept by keepscale(0) and restored by keepscale(1).
   struct ScaleSave {

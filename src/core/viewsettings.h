@@ -25,6 +25,10 @@ struct SettingRange {
 // What a place takes that sets no bounds of its own.
 inline constexpr SettingRange kAnyValue{};
 
+// The stereo-pair angle of Preferences takes the range of "Stereopair Angle"
+// (kStpairsAngle), -90 .. 90 degrees; so does the one its records keep (stangpref).
+inline constexpr SettingRange kPreferAngle{-90.0, 90.0};
+
 // Stores value as the stereo angle stangle (degrees) when range holds it; true when
 // stored. Nothing is shown: the caller shows the range's refusal.
 bool setstereoangle(double value, const SettingRange& range);

@@ -29,6 +29,37 @@ double formrate(int law, const FormParams& p, double t, double eps, int maxintv)
   return p.rate[n - 1];
 }
 
+namespace {
+
+// The integral of t^e from a to b (0 <= a <= b): (b^s - a^s) / s with s = e + 1, taken
+// through expm1 so that it tends to ln(b / a) as s tends to 0.
+double powerintegral(double e, double a, double b)
+{
+  const double s = e + 1.0;
+  if (a == b) return 0.0;
+  if (a <= 0.0) return s > 0.0 ? std::pow(b, s) / s : HUGE_VAL;
+  if (s == 0.0) return std::log(b / a);
+  return (std::expm1(s * std::log(b)) - std::expm1(s * std::log(a))) / s;
+}
+
+}  // namespace
+
+double powersgrowth(const FormParams& p, double a, double b)
+{
+  a = std::max(a, 0.0);  // a step's start a rounding below time 0
+  if (!(b > a)) return 0.0;
+  double d = p.rate[0] * (b - a);
+  for (int i = 1; i <= 3; i++)
+    if (p.rate[i] != 0.0) d += p.rate[i] * powerintegral(p.endt[i], a, b);
+  return d;
+}
+
+double stepdistance(int law, const FormParams& p, double t, double a, double b, double eps, int maxintv)
+{
+  if (law == kPowers) return powersgrowth(p, a, b);
+  return (b - a) * formrate(law, p, t, eps, maxintv);
+}
+
 Frame habitframe(int law, int nzones, double zonetotal, double zoneinterval,
                  const std::vector<double>& starts, const std::vector<double>& ends)
 {

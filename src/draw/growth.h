@@ -30,6 +30,18 @@ struct FormParams {
 // maxintv and to the slots there are.
 double formrate(int law, const FormParams& p, double t, double eps, int maxintv);
 
+// Growth of a form under law 1 (powers of time) while its crystal grows from time a to
+// time b (0 <= a <= b): the integral of its rate over [a, b] in closed form, each term
+// c t^e giving c (b^(e+1) - a^(e+1)) / (e + 1), or c ln(b / a) for e = -1. A term
+// with c = 0 adds nothing; one with e <= -1 from a = 0 has no finite integral (the
+// result is then infinite or not a number).
+double powersgrowth(const FormParams& p, double a, double b);
+
+// Growth of a form in the step of the zone time t during which its crystal grows from
+// time a to time b: law 1 the integral of its rate (powersgrowth); the interval laws
+// (b - a) times the rate at t (formrate).
+double stepdistance(int law, const FormParams& p, double t, double a, double b, double eps, int maxintv);
+
 // The time frame of a series of zones: zone times start + k step, k = 1, 2, ...,
 // while the time is not past end (by more than eps).
 struct Frame {

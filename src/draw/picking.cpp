@@ -120,6 +120,32 @@ std::string formtext(const EdgePick& p, const char* xtlfmt, const char* formfmt)
   return s + buf;
 }
 
+// Unit normal of the proposed form in the frame of the crystal whose form it is: the
+// summed indices turned by that crystal's reciprocal axes (the summed normals in the
+// Cartesian mode).
+void formnormal(const EdgePick& p, double* nrm)
+{
+  const int ax = individual(p.xtl).axes;
+  double sum[3];
+  for (int k = 0; k < 3; k++) sum[k] = cb.cartmode ? p.normal[k] : p.hkl[k];
+  for (int j = 1; j <= 3; j++) {
+    nrm[j - 1] = 0.0;
+    for (int k = 1; k <= 3; k++) nrm[j - 1] += sum[k - 1] * cb.axisinv(k, j, ax);
+  }
+  normalise3(nrm);
+}
+
+// Central distance of the proposed form whose plane, moved out to the corner c, would
+// pass through it: a little less, so that the form's face truncates the corner (and
+// at an edge, the whole edge, whose line the normal is perpendicular to).
+double cutdistance(const EdgePick& p, int c)
+{
+  double nrm[3], q[3];
+  formnormal(p, nrm);
+  cornerin(placement(p.xtl), c, q);
+  return std::fabs(dot3(nrm, q)) * kCutFraction;
+}
+
 void edgeproposal(EdgePick& p)
 {
   int g = p.hits[0];
@@ -129,16 +155,9 @@ void edgeproposal(EdgePick& p)
   reducehkl(p.hkl[0], p.hkl[1], p.hkl[2]);
   p.question = facetext("You clicked on the edge between faces ", f1) + facetext(" and ", f2) + " " +
                formtext(p, "of crystal %d ", "- do you want to add the form ");
-  // Distance of the edge's line from the centre of the crystal whose form it is:
-  // |c2 x (c2 - c1)| / |c2 - c1| with the corners where that crystal has them.
-  const Placement pl = placement(p.xtl);
-  double c1[3], c2[3], d[3], x[3];
-  cornerin(pl, cb.edgecf(1, g), c1);
-  cornerin(pl, cb.edgecf(2, g), c2);
-  for (int k = 0; k < 3; k++) d[k] = c2[k] - c1[k];
-  cross3(c2, d, x);
-  double len = std::sqrt(dot3(d, d));
-  p.dist = len > 0.0 ? std::sqrt(dot3(x, x)) / len * kCutFraction : std::sqrt(dot3(c2, c2)) * kCutFraction;
+  // The new normal lies in the plane of the two faces' normals, across the edge: every
+  // point of the edge is at the same distance along it, and corner 1 is such a point.
+  p.dist = cutdistance(p, cb.edgecf(1, g));
 }
 
 bool corneron(int c, int g) { return cb.edgecf(1, g) == c || cb.edgecf(2, g) == c; }
@@ -169,16 +188,9 @@ void cornerproposal(EdgePick& p)
     p.question.clear();
     return;
   }
-  // Normal of the new form: the sum turned by the reciprocal axes of the crystal whose
-  // form it is, and the corner where that crystal has it.
-  const int ax = individual(p.xtl).axes;
-  double sum[3], nrm[3] = {0.0, 0.0, 0.0}, q[3];
-  for (int k = 0; k < 3; k++) sum[k] = cb.cartmode ? p.normal[k] : p.hkl[k];
-  for (int j = 1; j <= 3; j++)
-    for (int k = 1; k <= 3; k++) nrm[j - 1] += sum[k - 1] * cb.axisinv(k, j, ax);
-  normalise3(nrm);
-  cornerin(placement(p.xtl), c, q);
-  p.dist = std::fabs(dot3(nrm, q)) * kCutFraction;
+  // The normal of the new form through the corner where the crystal whose form it is
+  // has it.
+  p.dist = cutdistance(p, c);
 }
 
 }  // namespace

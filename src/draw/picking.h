@@ -19,8 +19,9 @@ constexpr int kMaxCornerFaces = 16;
 // precision, as the program has always compared it. It does not follow the zoom.
 constexpr double kEdgeTol = static_cast<double>(0.03f);
 
-// A new form proposed at an edge or corner lies this fraction of the way from the
-// origin to the edge line or corner.
+// A new form proposed at an edge or corner lies this fraction of the distance, along
+// its own normal, at which its plane would pass through the edge or corner: its face
+// cuts the edge or corner off.
 constexpr double kCutFraction = 0.96;
 
 // Limits of the resize factor per click (cursorfac).

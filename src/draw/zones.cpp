@@ -1,6 +1,8 @@
 #include "draw/zones.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -263,8 +265,20 @@ bool reentry(int k, int n, double& d)
 
 bool validform(int k) { return k >= 1 && k <= cb.nform && k <= kMaxForm; }
 
-// Step 4.1 of a zone at time t: the central distances of every crystal's forms.
-void growforms(int law, const growth::Frame& frame, int ncryst, double t)
+// The notice of a form whose growth under law 1 has no finite value.
+void infinitegrowth(int k, double t)
+{
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "The growth of form %d up to time %g is not finite: a rate exponent of -1 or less cannot be "
+                "integrated from time 0",
+                k, t);
+  msgbox(text);
+}
+
+// The central distances of every crystal's forms at zone time t. False (after a
+// notice) when a form's growth has no finite value: the zones then end.
+bool growforms(int law, const growth::Frame& frame, int ncryst, double t)
 {
   for (int n = 1; n <= ncryst; n++) {
     const double start = cb.epion ? cb.epitstart(n) : 0.0;
@@ -282,12 +296,20 @@ void growforms(int law, const growth::Frame& frame, int ncryst, double t)
     }
     const double v = growth::stepgrowth(t, frame.step, start, end, sb.eps, notyet);
     cb.epinotyet(n) = notyet;
+    // The crystal grows in this step for the time v that ends at t, or at its end time
+    // when that came first.
+    const double b = t > end + sb.eps ? end : t;
     if (!notyet && v > 0)
       for (int k = k1; k <= k2; k++) {
         if (!validform(k)) continue;
         double d;
         if (cb.izone > 1 && !cb.formon(k) && reentry(k, n, d)) cb.formdist(k) = d;
-        cb.formdist(k) += v * growth::formrate(law, formparams(k), t, sb.eps, cb.maxgrow);
+        const double g = growth::stepdistance(law, formparams(k), t, b - v, b, sb.eps, cb.maxgrow);
+        if (!std::isfinite(g)) {
+          infinitegrowth(k, t);
+          return false;
+        }
+        cb.formdist(k) += g;
       }
     // A crystal that has not grown at all (its end time at or before its start, or no
     // rates) is left out like one that has not started: as a point it has no section
@@ -296,6 +318,7 @@ void growforms(int law, const growth::Frame& frame, int ncryst, double t)
     for (int k = k1; k <= k2; k++) grown = grown || (validform(k) && cb.formdist(k) > 0);
     if (!grown) cb.epinotyet(n) = 1;
   }
+  return true;
 }
 
 // Steps 4.2 to 4.4: the model at the distances now set, oriented as it is shown.
@@ -345,7 +368,10 @@ void habitzones(Run& run)
     const std::vector<double> times = growth::zonetimes(frame, sb.eps);
     cb.izone = 1;
     for (size_t i = 0; i < times.size(); i++) {
-      growforms(law, frame, ncryst, times[i]);
+      if (!growforms(law, frame, ncryst, times[i])) {
+        sb.iabort = 1;
+        break;
+      }
       zonemodel();
       if (sb.iabort) break;
       zonesection(run);

@@ -14,6 +14,7 @@
 #include "core/pathtext.h"
 #include "core/state_block.h"
 #include "core/ui.h"
+#include "core/viewsettings.h"
 #include "files/atomicfile.h"
 #include "files/patdefault.h"
 #include "files/settingsio.h"
@@ -31,7 +32,7 @@ constexpr int kKeyWidth = 4;      // SHELX keywords are four characters wide
 constexpr int kExtFirst = 19;     // impext entries of line 33: 0..18
 constexpr int kExtLast = 22;      // and of line 49: 19..21
 constexpr int kTitleChars = 64;   // label font, title slot 0, text font: 63 characters
-constexpr int kLastLine = 50;     // the number of the record's last line
+constexpr int kLastLine = 51;     // the number of the record's last line
 
 // The record as lines over the fields of the two blocks, for one direction. Values
 // that are not kept as they are written (pattern bytes, window flags, extensions read
@@ -194,6 +195,8 @@ void build(Deroda& d, bool cfg, bool writing)
   // Last, so that a record written before it ends where it did and reads as it did:
   // the factor keeps its start-up value there.
   add(50, " %f\n", {val(cb.cursorfac)});
+  // The stereo angle of Preferences, after it for the same reason.
+  add(51, " %f\n", {val(s.stangpref)});
   // The label font and title slot 0 hold 63 characters in the record.
   for (SLine& l : d.lines)
     if (l.num == 19 || l.num == 20) l.t[0].size = kTitleChars;
@@ -353,6 +356,14 @@ void settingsfallbacks()
   positive(sb.devresy, 300.0);
   positive(sb.scrres, 72.0);
   sb.devaspect = sb.devresy / sb.devresx;
+}
+
+void keepstereoangle()
+{
+  if (std::isfinite(sb.stangpref) && kPreferAngle.holds(sb.stangpref))
+    sb.stangle = sb.stangpref;
+  else
+    sb.stangpref = sb.stangle;
 }
 
 void derodabuiltin()

@@ -18,6 +18,12 @@ bool cfgreadscr();
 // Writes the configuration section.
 void cfgwritescr();
 
+// The stereo angle of Preferences as the records left it (stangpref) becomes the stereo
+// angle, over what the display defaults gave: when it is a number within the
+// Preferences' range. Otherwise the angle as it stands becomes the one kept. Runs
+// after the records have been read.
+void keepstereoangle();
+
 // Device resolutions, plotter units, screen resolution and circle step that are zero
 // (or negative, or not finite) become their working values (300, 300 dpi, 250 units per inch, 72 dpi, 8 degrees), and
 // devaspect and circstep follow; no stored record may leave a zero here.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "core/anaglyphpair.h"
 #include "core/constants.h"
@@ -309,6 +310,7 @@ void preferences()
   sb.dblbuf = 1;
   sb.hwgl = 0;
   sb.stangbar = 1.5;
+  sb.stangpref = std::numeric_limits<double>::quiet_NaN();
   sb.autoreplot = 0;
   cb.contdelay = 0;
   sb.continc = 1.0;
@@ -468,6 +470,7 @@ void initsettings()
   // The stored records.
   if (!cfgreadscr()) readderoda();
   readstoreddefaults();
+  keepstereoangle();
 
   // The data directory as stored (after the other steps, which do not depend on it).
   finish();
@@ -478,6 +481,7 @@ void initdefaults()
 {
   builtins();
   derodabuiltin();
+  keepstereoangle();
   finish();
 }
 

@@ -12,6 +12,8 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -34,7 +36,7 @@ std::function<bool(const char*)> movfail;
 
 namespace {
 
-constexpr int kTimeScale = 600;
+constexpr int kTimeScale = 600;  // QuickTime's usual units a second
 constexpr int kIoBuffer = 1 << 16;
 
 std::string averror(int code)
@@ -115,8 +117,8 @@ AVPixelFormat pixelformat(int bits, int width)
   return AV_PIX_FMT_RGB24;
 }
 
-// Opens the file, the track and the encoder.
-bool begin(Mov& m, std::FILE* file, int width, int height)
+// Opens the file, the track of timescale units a second and the encoder.
+bool begin(Mov& m, std::FILE* file, int width, int height, int timescale)
 {
   if (!check("CreateMovieFile", avformat_alloc_output_context2(&m.fmt, nullptr, "mov", nullptr))) return false;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
@@ -134,12 +136,13 @@ bool begin(Mov& m, std::FILE* file, int width, int height)
   m.enc->width = width;
   m.enc->height = height;
   m.enc->pix_fmt = pixelformat(sb.rastbits, width);
-  m.enc->time_base = {1, kTimeScale};
+  m.enc->time_base = {1, timescale};
   m.enc->framerate = {sb.movfps, 1};
   if (m.fmt->oformat->flags & AVFMT_GLOBALHEADER) m.enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (!check("NewTrackMedia", avcodec_open2(m.enc, codec, nullptr))) return false;
   if (!check("NewTrackMedia", avcodec_parameters_from_context(m.stream->codecpar, m.enc))) return false;
-  m.stream->time_base = {1, kTimeScale};
+  m.stream->time_base = {1, timescale};
+  m.stream->avg_frame_rate = {sb.movfps, 1};
 
   m.frame = av_frame_alloc();
   m.packet = av_packet_alloc();
@@ -150,7 +153,7 @@ bool begin(Mov& m, std::FILE* file, int width, int height)
   if (!check("NewGWorld", av_frame_get_buffer(m.frame, 0))) return false;
 
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "video_track_timescale", "600", 0);
+  av_dict_set_int(&options, "video_track_timescale", timescale, 0);
   const int result = avformat_write_header(m.fmt, &options);
   av_dict_free(&options);
   return check("BeginMediaEdits", result);
@@ -238,6 +241,14 @@ bool movieframe(qd::Raster& frame)
   return true;
 }
 
+QtClock qtclock(int fps)
+{
+  if (fps < 1) fps = 1;
+  const long long scale = static_cast<long long>(kTimeScale) / std::gcd(kTimeScale, fps) * fps;
+  if (scale > std::numeric_limits<int>::max()) return {fps, 1};
+  return {static_cast<int>(scale), static_cast<int>(scale / fps)};
+}
+
 bool writemovie()
 {
   const int W = sb.movwh[1], H = sb.movwh[0];
@@ -256,7 +267,8 @@ bool writemovie()
     return false;
   }
 
-  const int duration = kTimeScale / sb.movfps;
+  const QtClock clock = qtclock(sb.movfps);
+  const int duration = clock.duration;
   bool complete = false;
   {
     AtomicFile out(path.c_str());
@@ -264,7 +276,7 @@ bool writemovie()
     busycursor(1);
     {
       Mov m;
-      if (begin(m, out.file(), W, H)) {
+      if (begin(m, out.file(), W, H, clock.timescale)) {
         MovieRewind rewind;
         bool ok = true;
         qd::Raster frame;

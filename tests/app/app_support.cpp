@@ -136,11 +136,12 @@ void AppTest::finish()
   started = false;
 }
 
-void AppTest::quitAndStartAgain()
+void AppTest::quitAndStartAgain(const std::string& unsaved)
 {
   {
     ModalScript script;
     script.expect("VORIX", "Are you sure you want to quit VORIX? ", wxID_YES);
+    if (!unsaved.empty()) script.expect("Save changes to file:", unsaved, wxID_NO);
     command(graxframe(), id::Quit);
     idle();
   }

@@ -33,9 +33,10 @@ protected:
   // Closes the start-up window with force (no questions), lets the toolkit delete the
   // windows, runs the exit.
   void finish();
-  // Quits from the graphics window (Yes to "Are you sure you want to quit VORIX? "),
-  // runs the exit and starts the program again, on the settings the exit wrote.
-  void quitAndStartAgain();
+  // Quits from the graphics window (Yes to "Are you sure you want to quit VORIX? ",
+  // and No to saving the data set named unsaved when one is named), runs the exit and
+  // starts the program again, on the settings the exit wrote.
+  void quitAndStartAgain(const std::string& unsaved = {});
   // Sends a menu or button command to a window and lets the toolkit handle it.
   static void command(wxWindow* win, int id, bool button = false);
   // Presses the mouse button (right, or left with Option when alt) on the drawing of

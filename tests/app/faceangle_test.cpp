@@ -29,11 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The label the box shows for an angle.
+// The label the box shows for an angle: four decimals.
 std::string anglelabel(double degrees)
 {
   char text[64];
-  std::snprintf(text, sizeof text, "Angle with last face (deg.): %f", degrees);
+  std::snprintf(text, sizeof text, "Angle with last face (deg.): %.4f", degrees);
   return text;
 }
 

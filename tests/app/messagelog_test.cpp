@@ -141,7 +141,7 @@ TEST_F(AppTest, DamagedConfigurationIsReportedOnceTheStartUpWindowStands)
   };
   ModalScript script;
   script
-      .expect("Message", "149 errors in reading DERODA part of Config file - may be invalid", wxID_NONE,
+      .expect("Message", "150 errors in reading DERODA part of Config file - may be invalid", wxID_NONE,
               overstartup(afterwards("loggedconfig")))
       .expect("Message", "30 errors in reading DEFAULTS part of Config file - may be invalid", wxID_OK,
               overstartup({}));

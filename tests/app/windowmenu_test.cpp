@@ -95,6 +95,32 @@ TEST_F(WindowMenus, PreferencesKeepTheCursorFactorAcrossARestart)
   EXPECT_EQ(cb.cursorfac, 1.1);
 }
 
+// The stereo-pair angle typed in Preferences is kept with the program's settings as
+// well: after Quit and a new start, Preferences shows it again (not the 3 of the
+// display defaults).
+TEST_F(WindowMenus, PreferencesKeepTheStereoAngleAcrossARestart)
+{
+  {
+    ModalScript script;
+    script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                    type(d, Cprefer::kIdStereo, "4");
+                    click(d, wxID_OK);
+                  }));
+    command(g, id::Preferences);
+  }
+  EXPECT_EQ(control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue(), "4");
+  // The data set keeps an angle of its own, now 4: it is left unsaved.
+  quitAndStartAgain("cube.vxm");
+  ASSERT_NE(initwindow(), nullptr);
+  ModalScript script;
+  script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
+                  EXPECT_EQ(fieldtext(d, Cprefer::kIdStereo), "4");
+                  click(d, wxID_CANCEL);
+                }));
+  command(initwindow(), id::Preferences);
+  EXPECT_EQ(sb.stangle, 4.0);
+}
+
 TEST_F(WindowMenus, PaletteCommandOpensTheDialog)
 {
   ModalScript script;

@@ -77,19 +77,21 @@ protected:
 
 TEST_F(FaceCursor, LabelsAndTheAngleWithTheLastFace)
 {
-  // The first dialog has no last face. Angles are acos of the normals' dot product
-  // over the program's pi of 3.1415927 / 180 (numpy: 89.999999, 54.735610, 70.528778).
+  // The first dialog has no last face. Angles to four decimals, by hand: the cube's
+  // faces are at right angles, (1 1 1) makes acos(1 / sqrt 3) = 54.7356 degrees with
+  // (1 0 0), and (-1 1 1) acos(1 / 3) = 70.5288 with (1 1 1). (Through the program's pi
+  // of 3.1415927 with six decimals the right angle read 89.999999.)
   struct Row {
     int face, form;
     const char* faceline;
     const char* angleline;
   } rows[] = {
-      {3, 1, "Face no. 3  -  ( 1 0 0 )", "Angle with last face (deg.): 0.000000"},
-      {1, 1, "Face no. 1  -  ( 0 1 0 )", "Angle with last face (deg.): 89.999999"},
-      {3, 1, "Face no. 3  -  ( 1 0 0 )", "Angle with last face (deg.): 89.999999"},
-      {4, 2, "Face no. 4  -  ( 1 1 1 )", "Angle with last face (deg.): 54.735610"},
-      {4, 2, "Face no. 4  -  ( 1 1 1 )", "Angle with last face (deg.): 0.000000"},
-      {5, 2, "Face no. 5  -  ( -1 1 1 )", "Angle with last face (deg.): 70.528778"},
+      {3, 1, "Face no. 3  -  ( 1 0 0 )", "Angle with last face (deg.): 0.0000"},
+      {1, 1, "Face no. 1  -  ( 0 1 0 )", "Angle with last face (deg.): 90.0000"},
+      {3, 1, "Face no. 3  -  ( 1 0 0 )", "Angle with last face (deg.): 90.0000"},
+      {4, 2, "Face no. 4  -  ( 1 1 1 )", "Angle with last face (deg.): 54.7356"},
+      {4, 2, "Face no. 4  -  ( 1 1 1 )", "Angle with last face (deg.): 0.0000"},
+      {5, 2, "Face no. 5  -  ( -1 1 1 )", "Angle with last face (deg.): 70.5288"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.faceline);
@@ -120,7 +122,7 @@ TEST_F(FaceCursor, CancelChangesNothingButTheLastFace)
   EXPECT_EQ(cbsnapshot(), before);
   // The face cancelled on is the last face: the next one is measured against (1 0 0).
   EXPECT_FALSE(run(1, 1, [](wxDialog* d) {
-    EXPECT_EQ(label(d, kAngleLine), "Angle with last face (deg.): 89.999999");
+    EXPECT_EQ(label(d, kAngleLine), "Angle with last face (deg.): 90.0000");
     click(d, wxID_CANCEL);
   }));
 }

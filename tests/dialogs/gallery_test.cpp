@@ -766,7 +766,7 @@ std::vector<Shot> shots()
        [] { EXPECT_EQ(Crconst().RunDialog(nullptr), 0); }},
       {"formrcon", "Exponential Growth Rate Constants", growthzones,
        [] { EXPECT_EQ(Cformrcon().RunDialog(2, nullptr), 0); }},
-      {"formint", "Growth Invervals", growthzones, [] { EXPECT_EQ(Cformint().RunDialog(1, nullptr), 0); }},
+      {"formint", "Growth Intervals", growthzones, [] { EXPECT_EQ(Cformint().RunDialog(1, nullptr), 0); }},
       {"epitimes", "Start and End Times for Epitaxial Crystals", growthzones,
        [] { EXPECT_EQ(Cepitimes().RunDialog(nullptr), 0); }},
       {"section", "Sections and Growth Zones", sectioncolours, [] { EXPECT_FALSE(Csection().RunDialog(nullptr)); }},

@@ -40,7 +40,7 @@ constexpr int kStart2 = Cepitimes::kIdStart[0], kEndOf3 = Cepitimes::kIdEnd[1], 
 constexpr int kEndOf16 = Cepitimes::kIdEnd[14];
 constexpr int kList = Crconst::kIdList, kRevise = Crconst::kIdRevise, kRates = Crevform::kIdRates;
 constexpr const char* kConstants = "Exponential Growth Rate Constants";
-constexpr const char* kIntervals = "Growth Invervals";
+constexpr const char* kIntervals = "Growth Intervals";
 constexpr const char* kNumError = "Error";
 
 // Five forms: 1..3 of the main crystal, 4..5 of crystal 2, form k with indices (k 0 0)

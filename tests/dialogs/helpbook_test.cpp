@@ -118,7 +118,8 @@ TEST(HelpBook, FormsListPageStatesTheCapacitiesOfTheCalculation)
 
 // The pages a user reaches from the index for what the drawing shows and what the
 // lists keep: the Stereonet model's symbols, Multiply among the actions of the Forms
-// List that Cancel does not undo, and the length of a Donnay-Harker list.
+// List that Cancel does not undo, the length of a Donnay-Harker list, and the form a
+// right click proposes at an edge or a corner.
 TEST(HelpBook, IndexLeadsToWhatTheDrawingAndTheFormsListDo)
 {
   wxHtmlHelpData book;
@@ -148,6 +149,14 @@ TEST(HelpBook, IndexLeadsToWhatTheDrawingAndTheFormsListDo)
       {"Space group",
        {"The list keeps the 20 forms of smallest central distance",
         "every form at the same distance as the last one kept"}},
+      // The forms a right click proposes at an edge or a corner of the drawing.
+      {"Right-click on an edge or corner",
+       {"<A NAME=\"addform\">Adding a form at an edge or a corner</A>",
+        "a click with the right button on an edge of the drawing proposes the form",
+        "at which its plane would pass through the edge or corner"}},
+      {"Adding a form at an edge or corner", {"<A NAME=\"addform\">"}},
+      {"Edge, adding a form at", {"<A NAME=\"addform\">"}},
+      {"Corner, adding a form at", {"<A NAME=\"addform\">"}},
   };
   for (const auto& r : rows) {
     const std::string page = pageof(r.entry);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -68,6 +69,39 @@ TEST_F(SymPointData, ButtonsAndClassCodes)
   for (int p = 0; p < kClassButtons; p++) EXPECT_EQ(classposition(positionclass(p)), p);
   // No class yet, or a code that is no class: "1 - C1".
   for (int code : {0, -3, 33, 100, 114, 200}) EXPECT_EQ(classposition(code), 0) << code;
+}
+
+// The help page of the dialog names the classes as its buttons show them: every bold
+// class symbol on the page (a symbol alone, or one with its Schoenflies symbol) is a
+// button's, so none is spelt with a "B" for the bar.
+TEST_F(SymPointData, HelpPageSpellsTheClassesAsTheButtonsShowThem)
+{
+  std::ifstream in(std::string(VORIX_SOURCE_DIR) + "/data/html/hidd_input1_sympoint.htm");
+  ASSERT_TRUE(in);
+  std::string page, word;
+  while (in >> word) page += word + " ";  // the lines of a paragraph joined
+  std::set<std::string> labels, symbols;
+  for (int p = 0; p < kClassButtons; p++) {
+    const std::string label = classbuttonlabel(p);
+    labels.insert(label);
+    symbols.insert(label.substr(0, label.find(" - ")));
+  }
+  int named = 0;
+  for (std::size_t at = page.find("<B>"); at != std::string::npos; at = page.find("<B>", at + 3)) {
+    const std::size_t end = page.find("</B>", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string bold = page.substr(at + 3, end - at - 3);
+    const std::string first = bold.substr(0, bold.find(' '));
+    // A class symbol: digits with m, / and a bar sign, at least one digit.
+    if (first.find_first_of("0123456789") == std::string::npos ||
+        first.find_first_not_of("0123456789/-mMBb") != std::string::npos)
+      continue;
+    named++;
+    EXPECT_TRUE(bold == first ? symbols.count(bold) : labels.count(bold)) << bold;
+  }
+  EXPECT_GE(named, 6);
+  // The bar is spelt as the buttons spell it: the page says so.
+  EXPECT_NE(page.find("a minus sign stands for the bar over the digit after it"), std::string::npos);
 }
 
 TEST_F(SymPointData, BoxesHoldEachButtonOnceWithAlternativesAfterTheirStandard)

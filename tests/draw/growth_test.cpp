@@ -1,7 +1,8 @@
 // The growth laws and zone times: the distances a form reaches zone by zone against
-// right-endpoint Riemann sums computed independently in Python, the hand values of
-// the two laws, the schedule of crystals that start late or end early, and the
-// settings no drawing can use as they stand.
+// values computed independently in Python (law 1 the closed-form integral of its rate,
+// the interval laws their sums of constant rates), the hand values of the two laws,
+// the schedule of crystals that start late or end early, and the settings no drawing
+// can use as they stand.
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -60,7 +61,7 @@ std::vector<double> grown(const LawCase& c)
     bool notyet = true;
     double v = growth::stepgrowth(t, f.step, f.start, f.end, kEps, notyet);
     EXPECT_FALSE(notyet);
-    if (v > 0) d += v * growth::formrate(c.law, p, t, kEps, 16);
+    if (v > 0) d += growth::stepdistance(c.law, p, t, t - v, t, kEps, 16);
     out.push_back(d);
   }
   return out;
@@ -70,12 +71,17 @@ const std::vector<LawCase> kCases = {
     {"law-1 defaults (linear growth)", growth::kPowers, 0.1, 1.0, {1.0, 0, 1, 0, 2, 0, 3}},
     {"rate 1 + t", growth::kPowers, 0.1, 1.0, {1, 1, 1, 0, 2, 0, 3}},
     {"all powers", growth::kPowers, 0.05, 2.0, {0.3, 0.7, 0.5, -0.2, 2, 0.01, 3}},
+    {"rate 1 + 2t, interval 0.1", growth::kPowers, 0.1, 0.5, {1, 2, 1, 0, 2, 0, 3}},
+    {"rate 1 + 2t, interval 0.05", growth::kPowers, 0.05, 0.5, {1, 2, 1, 0, 2, 0, 3}},
+    {"rate 1 + 2t, interval 0.25", growth::kPowers, 0.25, 0.5, {1, 2, 1, 0, 2, 0, 3}},
+    {"rate 1 + 2t, interval 0.5", growth::kPowers, 0.5, 0.5, {1, 2, 1, 0, 2, 0, 3}},
+    {"root and negative power", growth::kPowers, 0.02, 1.0, {0, 1.5, -0.5, 0.4, 0.25, 0, 3}},
     {"two intervals", growth::kIntervals, 0.1, 1.0, {2.0, 0.5, 1.0, 1.0}},
     {"past the last end time", growth::kIntervals, 0.25, 3.0, {1.0, 0.5, 3.0, 1.2, 0.5, 2.0}},
     {"no intervals", growth::kIntervals, 0.1, 1.0, {}},
 };
 
-TEST(GrowthLaws, DistancesFollowTheRiemannSumsOfThePythonOracle)
+TEST(GrowthLaws, DistancesFollowThePythonOracle)
 {
   std::ostringstream in;
   in.precision(17);
@@ -108,18 +114,69 @@ TEST(GrowthLaws, DistancesFollowTheRiemannSumsOfThePythonOracle)
   }
 }
 
+// The integral of a law-1 rate at a time does not depend on the time interval between
+// the zones: rate 1 + 2t reaches t + t^2 = 0.75 at t = 0.5 with every interval.
+TEST(GrowthLaws, Law1DistanceAtATimeDoesNotDependOnTheInterval)
+{
+  for (double step : {0.5, 0.25, 0.1, 0.05, 0.02, 0.01, 0.001}) {
+    SCOPED_TRACE(step);
+    const std::vector<double> d = grown({"rate 1 + 2t", growth::kPowers, step, 0.5, {1, 2, 1, 0, 2, 0, 3}});
+    ASSERT_FALSE(d.empty());
+    EXPECT_NEAR(d.back(), 0.75, 1e-12);
+    // And at every zone time t_k = k step on the way: t + t^2.
+    for (std::size_t k = 1; k <= d.size(); k++) EXPECT_NEAR(d[k - 1], k * step + k * step * k * step, 1e-12);
+  }
+}
+
+// A crystal that starts or ends inside a step grows by the integral over the part of
+// the step in which it grows: rate 1 + 2t from 0.55 to 0.6 is 0.05 + 0.36 - 0.3025.
+TEST(GrowthLaws, Law1PartOfAStepIsItsIntegral)
+{
+  FormParams p;
+  p.rate[0] = 1;
+  p.rate[1] = 2;
+  p.endt[1] = 1;
+  struct Case {
+    double a, b, want;
+  } cases[] = {
+      {0.55, 0.6, 0.1075},
+      {0.6, 0.65, 0.05 + 0.4225 - 0.36},
+      {0.3, 0.3, 0.0},
+      {-1e-17, 0.1, 0.11},  // a start a rounding below 0
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(growth::stepdistance(growth::kPowers, p, c.b, c.a, c.b, kEps, 16), c.want, 1e-12);
+  // t^-1 integrates to a logarithm; from 0 it has no finite integral, and neither has t^-2.
+  FormParams q;
+  q.rate[1] = 3;
+  q.endt[1] = -1;
+  EXPECT_NEAR(growth::powersgrowth(q, 0.5, 2.0), 3 * std::log(4.0), 1e-12);
+  EXPECT_FALSE(std::isfinite(growth::powersgrowth(q, 0.0, 0.1)));
+  q.endt[1] = -2;
+  EXPECT_NEAR(growth::powersgrowth(q, 0.5, 1.0), 3 * (2.0 - 1.0), 1e-12);
+  EXPECT_FALSE(std::isfinite(growth::powersgrowth(q, 0.0, 0.1)));
+  // An exponent near -1 tends to the logarithm: (b^s - a^s) / s with s = 1e-12.
+  q.endt[1] = -1 + 1e-12;
+  EXPECT_NEAR(growth::powersgrowth(q, 0.5, 2.0), 3 * std::log(4.0), 1e-9);
+  // A term with no coefficient adds nothing, whatever its exponent.
+  q.rate[1] = 0;
+  q.endt[1] = -5;
+  q.rate[0] = 2;
+  EXPECT_EQ(growth::powersgrowth(q, 0.0, 0.25), 0.5);
+}
+
 TEST(GrowthLaws, HandValuesOfBothLaws)
 {
-  // Rate 1 + t over ten steps of 0.1: 1 + 0.01 x 55.
-  EXPECT_NEAR(grown(kCases[1]).back(), 1.55, 1e-12);
+  // Rate 1 + t integrated up to 1: 1 + 1/2.
+  EXPECT_NEAR(grown(kCases[1]).back(), 1.5, 1e-12);
   // 2.0 up to 0.5, then 1.0: five steps of each.
-  EXPECT_NEAR(grown(kCases[3]).back(), 1.5, 1e-12);
+  EXPECT_NEAR(grown(kCases[8]).back(), 1.5, 1e-12);
   // The law-1 defaults grow the central distance linearly: zone k at k/10 of it.
   std::vector<double> d = grown(kCases[0]);
   ASSERT_EQ(d.size(), 10u);
   for (int k = 1; k <= 10; k++) EXPECT_NEAR(d[k - 1], 0.1 * k, 1e-12);
   // No intervals: the form does not grow.
-  for (double v : grown(kCases[5])) EXPECT_EQ(v, 0.0);
+  for (double v : grown(kCases[10])) EXPECT_EQ(v, 0.0);
 }
 
 TEST(GrowthLaws, IntervalCountIsHeldToTheSlotsInUse)

@@ -72,9 +72,9 @@ V3 formnormal(const EdgePick& p, int a)
 }
 
 // The distance 0.96 x that crystal 1 gives the edge or corner of its faces `faces`
-// (numbered as crystal 1 has them): the distance of the line where the first two
-// planes meet, or of the point where the first three planes with a corner meet, from
-// its centre; the corner's along the form's normal.
+// (numbered as crystal 1 has them), along the form's normal from its centre: to a
+// point of the line where the first two planes meet, or to the point where the first
+// three planes with a corner meet.
 double crystal1dist(const EdgePick& p, const std::vector<int>& faces)
 {
   const V3 a = normalof(faces[0]), b = normalof(faces[1]);
@@ -82,7 +82,8 @@ double crystal1dist(const EdgePick& p, const std::vector<int>& faces)
     V3 axb, x{};
     cross3(a.data(), b.data(), axb.data());
     meet3(a.data(), cb.facedist(faces[0]), b.data(), cb.facedist(faces[1]), axb.data(), 0.0, x.data());
-    return 0.96 * std::sqrt(dot3(x.data(), x.data()));
+    const V3 n = formnormal(p, 1);
+    return 0.96 * std::fabs(dot3(n.data(), x.data()));
   }
   for (std::size_t i = 2; i < faces.size(); i++) {
     const V3 c = normalof(faces[i]);
@@ -151,10 +152,10 @@ TEST_F(PickIndividual, FormOnAnEpitaxialCrystalIsMeasuredFromItsCentre)
       }
       double want = 0;
       if (edge) {
-        V3 d, x1;
-        for (int k = 0; k < 3; k++) d[k] = c2[k] - c1[k];
-        cross3(c2.data(), d.data(), x1.data());
-        want = 0.96 * std::sqrt(dot3(x1.data(), x1.data()) / dot3(d.data(), d.data()));
+        // Along the form's normal to either corner of the edge.
+        const V3 n = formnormal(p, x);
+        want = 0.96 * std::fabs(dot3(n.data(), c1.data()));
+        EXPECT_NEAR(want, 0.96 * std::fabs(dot3(n.data(), c2.data())), 1e-9);
       } else {
         // The corner the first two hits share.
         const int a = p.hits[0], b = p.hits[1];

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/addform.h"
+#include "core/cell.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -189,6 +190,110 @@ TEST_F(Picking, QuestionNamesTheFormThatIsAdded)
     EXPECT_EQ(asked, added) << q;
     EXPECT_EQ(added, r.form) << q;
   }
+}
+
+// |h| for the reciprocal lattice vector h of a cell (a, b, c in any unit, angles in
+// degrees): sqrt(h G^-1 h) with G the metric of the cell's axes.
+double reciprocallength(const double cell[6], const std::array<int, 3>& h)
+{
+  const double d = std::acos(-1.0) / 180.0;
+  const double ca = std::cos(cell[3] * d), cbeta = std::cos(cell[4] * d), cg = std::cos(cell[5] * d);
+  const double g[3][3] = {{cell[0] * cell[0], cell[0] * cell[1] * cg, cell[0] * cell[2] * cbeta},
+                          {cell[0] * cell[1] * cg, cell[1] * cell[1], cell[1] * cell[2] * ca},
+                          {cell[0] * cell[2] * cbeta, cell[1] * cell[2] * ca, cell[2] * cell[2]}};
+  double inv[3][3];
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) {
+      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+      inv[i][j] = g[i1][j1] * g[i2][j2] - g[i1][j2] * g[i2][j1];
+    }
+  const double det = g[0][0] * inv[0][0] + g[0][1] * inv[1][0] + g[0][2] * inv[2][0];
+  double s = 0;
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) s += h[i] * inv[i][j] * h[j] / det;
+  return std::sqrt(s);
+}
+
+// Every visible edge of the single crystals among the samples proposes the form whose
+// plane, at 1/0.96 of the proposed distance, holds the edge: its normal is
+// (|G1| n1 + |G2| n2) / |G1 + G2| with G1, G2 the reciprocal vectors of the two faces
+// (lengths from the cell), n1, n2 their unit normals, and the distance is taken to both
+// corners. Adding the form gives it faces: it cuts the edge off. Zircon's edge between
+// (100) and (101) proposed {201} at 1.44, outside the crystal, when the distance was
+// that of the edge's line from the centre.
+TEST_F(Picking, AnEdgeProposesTheFormWhosePlaneRunsThroughIt)
+{
+  const char* samples[] = {"zircon.vxm",     "quartz.vxm",  "calcite.vxm", "gypsum.vxm", "topaz.vxm", "albite.vxm",
+                           "orthoclase.vxm", "apatite.vxm", "rutile.vxm",  "garnet.vxm", "beryl.vxm"};
+  bool zircon201 = false;
+  for (const char* name : samples) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(test::opensample(name));
+    ASSERT_EQ(cb.nxtl, 1);
+    double cell[6];
+    getcell(1, cell);
+    sb.calcstate = 2;
+    test::turn(3, 21.0);
+    test::turn(2, -13.0);
+    std::vector<Hkl> proposed;  // the forms proposed so far, for each one edge
+    std::vector<std::array<double, 2>> picks;
+    int tried = 0;
+    for (int g = 1; g <= cb.nedge; g++) {
+      const int c1 = cb.edgecf(1, g), c2 = cb.edgecf(2, g);
+      const double t = (cb.cornxyz(2, c1) + cb.cornxyz(2, c2)) / 2, v = (cb.cornxyz(3, c1) + cb.cornxyz(3, c2)) / 2;
+      const EdgePick p = pickedges(t, v);
+      if (p.kind != EdgePick::kEdge || p.hits[0] != g) continue;
+      tried++;
+      const int f1 = cb.edgecf(3, g), f2 = cb.edgecf(4, g);
+      const Hkl h1 = hklof(f1), h2 = hklof(f2);
+      const Hkl sum = {h1[0] + h2[0], h1[1] + h2[1], h1[2] + h2[2]};
+      const Hkl form = {p.hkl[0], p.hkl[1], p.hkl[2]};
+      // The proposed indices are the sum in lowest terms.
+      const int m = std::max({std::abs(form[0]), std::abs(form[1]), std::abs(form[2])});
+      ASSERT_GT(m, 0);
+      const int k = std::max({std::abs(sum[0]), std::abs(sum[1]), std::abs(sum[2])}) / m;
+      EXPECT_EQ(sum, (Hkl{k * form[0], k * form[1], k * form[2]}));
+      const double l1 = reciprocallength(cell, h1), l2 = reciprocallength(cell, h2), l = reciprocallength(cell, sum);
+      for (int c : {c1, c2}) {
+        double np = 0;
+        for (int j = 1; j <= 3; j++) np += (l1 * cb.facenorm(j, f1) + l2 * cb.facenorm(j, f2)) / l * cb.cornxyz(j, c);
+        EXPECT_NEAR(p.dist, 0.96 * np, 1e-9) << "edge " << g << " form " << form[0] << form[1] << form[2];
+      }
+      if (std::string(name) == "zircon.vxm" && form == Hkl{2, 0, 1}) zircon201 = true;
+      if (std::find(proposed.begin(), proposed.end(), form) == proposed.end()) {
+        proposed.push_back(form);
+        picks.push_back({t, v});
+      }
+    }
+    EXPECT_GT(tried, 0);
+    // Each proposed form added to the crystal as it was gets faces.
+    for (std::size_t i = 0; i < proposed.size(); i++) {
+      const Hkl& form = proposed[i];
+      SCOPED_TRACE(std::to_string(form[0]) + " " + std::to_string(form[1]) + " " + std::to_string(form[2]));
+      ASSERT_TRUE(test::opensample(name));
+      sb.calcstate = 2;
+      test::turn(3, 21.0);
+      test::turn(2, -13.0);
+      const EdgePick p = pickedges(picks[i][0], picks[i][1]);
+      ASSERT_EQ(p.kind, EdgePick::kEdge);
+      ASSERT_TRUE(addpicked(p));
+      calcxtl();
+      ASSERT_EQ(sb.iabort, 0);
+      int k = 0;
+      for (int j = 1; j <= cb.nform; j++)
+        if (cb.formhkl(j, 1) == form[0] && cb.formhkl(j, 2) == form[1] && cb.formhkl(j, 3) == form[2]) k = j;
+      ASSERT_NE(k, 0);
+      // Faces of the form that lie on the crystal: each has edges.
+      int faces = 0;
+      for (int f = 1; f <= cb.nface; f++) {
+        bool edged = false;
+        for (int e = 1; e <= cb.nedge; e++) edged = edged || cb.edgecf(3, e) == f || cb.edgecf(4, e) == f;
+        faces += cb.faceform(f) == k && edged;
+      }
+      EXPECT_GT(faces, 0);
+    }
+  }
+  EXPECT_TRUE(zircon201);
 }
 
 TEST_F(Picking, AnEdgeClickedWithAFullFormTableChangesNothing)

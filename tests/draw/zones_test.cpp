@@ -1,5 +1,5 @@
 // The section and growth-zone drivers: homothetic zones and the corners they give back,
-// zones with a changing habit against the Riemann sums of the growth laws, late
+// zones with a changing habit against the closed forms of the growth laws, late
 // epitaxial crystals, marker zones, sector boundaries, the zone window of the paused
 // screen drawing and the model after the zones.
 #include <algorithm>
@@ -219,9 +219,8 @@ TEST_F(Zones, HabitZonesFollowTheGrowthLaws)
   std::vector<double> linear, quad, steps;
   for (int k = 1; k <= 10; k++) {
     linear.push_back(0.1 * k);
-    double d = 0;
-    for (int j = 1; j <= k; j++) d += 0.1 * (1 + 0.1 * j);
-    quad.push_back(d);
+    const double t = 0.1 * k;
+    quad.push_back(t + t * t / 2);  // the integral of 1 + t
     steps.push_back(k <= 5 ? 0.2 * k : 1.0 + 0.1 * (k - 5));
   }
   const Case cases[] = {
@@ -256,8 +255,59 @@ TEST_F(Zones, HabitZonesFollowTheGrowthLaws)
     EXPECT_EQ(cb.formdist(1), 1.0);
   }
   // d(1) of rate 1 + t and the area of its square.
-  EXPECT_NEAR(quad.back(), 1.55, 1e-12);
-  EXPECT_NEAR(4 * quad.back() * quad.back(), 9.61, 1e-9);
+  EXPECT_NEAR(quad.back(), 1.5, 1e-12);
+  EXPECT_NEAR(4 * quad.back() * quad.back(), 9.0, 1e-9);
+}
+
+// The same crystal at the same time, whatever the interval between the zones: rate
+// 1 + 2t gives the cube's half side t + t^2, 0.75 at t = 0.5, in the zone at 0.5.
+TEST_F(Zones, ExponentialLawAtATimeDoesNotDependOnTheInterval)
+{
+  for (double step : {0.5, 0.25, 0.1, 0.05}) {
+    SCOPED_TRACE(step);
+    cube();
+    cb.zonegrowth = 1;
+    cb.zoneinterval = step;
+    cb.zonetotal = 0.5;
+    const double slots[4][2] = {{1, 0}, {2, 1}, {0, 2}, {0, 3}};
+    for (int j = 1; j <= 4; j++) {
+      cb.growrate(j, 1, 1) = slots[j - 1][0];
+      cb.growrate(j, 2, 1) = slots[j - 1][1];
+    }
+    const int n = static_cast<int>(std::lround(0.5 / step));
+    ZoneRun r = zone(n);
+    ASSERT_EQ(sb.iabort, 0);
+    EXPECT_EQ(r.zones, n);
+    std::vector<Corner> s = sectioncorners();
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_NEAR(halfside(s), 0.75, 1e-9);
+  }
+}
+
+// A rate exponent of -1 or less has no finite integral from time 0: the zones end with
+// a notice, and the model is the crystal as calculated.
+TEST_F(Zones, AnExponentWithNoFiniteIntegralEndsTheZones)
+{
+  cube();
+  const test::Tables before = test::tables();
+  cb.zonegrowth = 1;
+  cb.zoneinterval = 0.1;
+  cb.zonetotal = 1.0;
+  const double slots[4][2] = {{1, 0}, {0.5, -1.5}, {0, 2}, {0, 3}};
+  for (int j = 1; j <= 4; j++) {
+    cb.growrate(j, 1, 1) = slots[j - 1][0];
+    cb.growrate(j, 2, 1) = slots[j - 1][1];
+  }
+  ui.clear();
+  ZoneRun r = drawzones();
+  EXPECT_EQ(sb.iabort, 1);
+  EXPECT_EQ(r.drawn, 0);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text,
+            "The growth of form 1 up to time 0.1 is not finite: a rate exponent of -1 or less cannot be integrated "
+            "from time 0");
+  EXPECT_EQ(test::firstdifference(before, test::tables()), "");
+  EXPECT_EQ(cb.formdist(1), 1.0);
 }
 
 // A form without intervals stays at distance 0: every zone is then a point, which the

@@ -9,6 +9,8 @@
 
 #include "core/crystal_block.h"
 #include "core/state_block.h"
+#include "dialogs/output/prefer_data.h"
+#include "files/defaults.h"
 #include "files/settings_support.h"
 #include "files/startup.h"
 #include "import/import.h"
@@ -38,7 +40,7 @@ TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
   writederoda();
   cfgwritescr();
   std::vector<std::string> l = lines(slurp(d.path("DERODA")));
-  ASSERT_EQ(l.size(), 149u);
+  ASSERT_EQ(l.size(), 150u);
   EXPECT_EQ(l[0], "1 0 1 1 0 0 2 1 1 4000 ");
   // Line 24 starts after 23 one-line records; its third row is pattern 2.
   EXPECT_EQ(l[23 + 2], " 128   0   0   0   8   0   0   0");
@@ -48,7 +50,7 @@ TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
   EXPECT_EQ(l[32 + 96], " ZERR SFAC DISP UNIT L.S. ACTA OMIT ANIS WGHT DFIX");
   EXPECT_EQ(l[32 + 96 + 6], " DEFS FACE EMPI HOPE DMAT SKIP $H");
   auto e = d.entries("deroda");
-  EXPECT_EQ(e.size(), 150u);
+  EXPECT_EQ(e.size(), 151u);
   EXPECT_EQ(e.front().first, "beginningderoda");
   wxString v;
   ASSERT_TRUE(d.cfg->Read("deroda/line35_7", &v));
@@ -57,10 +59,14 @@ TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
   EXPECT_EQ(v.utf8_string(), "1 0 1 1 0 0 2 1 1 4000");
   ASSERT_TRUE(d.cfg->Read("deroda/line46", &v));
   EXPECT_EQ(v.Freq(' '), 5);
-  // The factor of the resize cursor, last in both copies.
-  EXPECT_EQ(l.back(), " 1.020000");
+  // The factor of the resize cursor and the stereo angle of Preferences, last in both
+  // copies.
+  EXPECT_EQ(l[l.size() - 2], " 1.020000");
   ASSERT_TRUE(d.cfg->Read("deroda/line50", &v));
   EXPECT_EQ(v.utf8_string(), " 1.020000");
+  EXPECT_EQ(l.back(), " 3.000000");
+  ASSERT_TRUE(d.cfg->Read("deroda/line51", &v));
+  EXPECT_EQ(v.utf8_string(), " 3.000000");
 }
 
 TEST_F(DerodaTest, ShippedFileIsTheWriterOutput)
@@ -147,13 +153,13 @@ TEST_F(DerodaTest, ImportExtensions)
   defaults(d);
   writederoda();
   std::vector<std::string> l = lines(slurp(d.path("DERODA")));
-  ASSERT_EQ(l.size(), 149u);
+  ASSERT_EQ(l.size(), 150u);
   EXPECT_EQ(l[32 + 96 - 2], " .inp .fdt .ins .cif .dbw .lhp .ret .cry .ret .ort .xtl .xyz .exp .amc .pcr .pdb .str .mot .tlx");
-  EXPECT_EQ(l[l.size() - 2], " .fnd .inp .stw");  // line 49, before the cursor factor
+  EXPECT_EQ(l[l.size() - 3], " .fnd .inp .stw");  // line 49, before the cursor factor
 
   l[32 + 96 - 2] = " .xyz * .res" + std::string(16 * 2, ' ');
   for (int k = 0; k < 16; k++) l[32 + 96 - 2] += " *";
-  l[l.size() - 2] = " * .pel *";
+  l[l.size() - 3] = " * .pel *";
   std::string text;
   for (const std::string& line : l) text += line + "\n";
   spill(d.path("DERODA"), text);
@@ -192,14 +198,16 @@ TEST_F(DerodaTest, CursorFactorComesBackAtTheNextStart)
     if (c.config) {
       if (c.old) {
         ASSERT_TRUE(d.cfg->DeleteEntry("/deroda/line50"));
+        ASSERT_TRUE(d.cfg->DeleteEntry("/deroda/line51"));
       }
       std::remove(d.path("DERODA").c_str());
     } else {
       ASSERT_TRUE(d.cfg->DeleteGroup("/deroda"));
       if (c.old) {
         std::vector<std::string> l = lines(slurp(d.path("DERODA")));
-        ASSERT_EQ(l.back(), " 1.100000");
-        l.pop_back();
+        ASSERT_EQ(l.size(), 150u);
+        ASSERT_EQ(l[148], " 1.100000");
+        l.resize(148);  // without the factor and the stereo angle after it
         std::string text;
         for (const std::string& line : l) text += line + "\n";
         spill(d.path("DERODA"), text);
@@ -211,6 +219,74 @@ TEST_F(DerodaTest, CursorFactorComesBackAtTheNextStart)
     initsettings();
     EXPECT_EQ(cb.cursorfac, c.expected);
     EXPECT_STREQ(sb.impext[21].c_str(), ".zzz");
+    EXPECT_EQ(sb.nosave, 1);
+    EXPECT_EQ(ui.count("log"), 0);
+    EXPECT_EQ(ui.count("message"), 0);
+  }
+}
+
+// The stereo angle typed into Preferences comes back at the next start from either
+// copy of the record, over the angle of the display defaults and over the angle a data
+// set had at the exit. A copy written before the record kept it, or one whose angle
+// lies outside the Preferences' -90 .. 90, leaves the display defaults' angle.
+TEST_F(DerodaTest, StereoAngleOfPreferencesComesBackAtTheNextStart)
+{
+  struct Case {
+    const char* what;
+    bool config;         // the copy read at the start: the configuration, else the text file
+    const char* line51;  // the record's line 51 as stored: nullptr as written, "" none
+    double expected;     // the angle after the start
+  } cases[] = {
+      {"configuration", true, nullptr, 4.0},
+      {"text file", false, nullptr, 4.0},
+      {"configuration without the angle", true, "", 5.0},
+      {"text file without the angle", false, "", 5.0},
+      {"configuration with an angle out of range", true, " 500.000000", 5.0},
+      {"text file with a negative angle", false, " -7.500000", -7.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SettingsDir d(std::string("deroda-stangle-") + (c.config ? "cfg" : "txt") + std::to_string(&c - cases));
+    defaults(d);
+    EXPECT_EQ(sb.stangle, 3.0);
+    PreferFields f = prefer_copyin();
+    f.stangle = 4.0;
+    prefer_ok(f);
+    EXPECT_EQ(sb.stangle, 4.0);
+    // The display defaults saved with another angle, and a data set's angle at the exit.
+    sb.stangle = 5.0;
+    ASSERT_TRUE(cfgwritedef());
+    writedefaults();
+    sb.stangle = 6.0;
+    sb.nosave = 1;  // on line 46
+    writederoda();
+    cfgwritescr();
+    if (c.config) {
+      std::remove(d.path("DERODA").c_str());
+      if (c.line51 && !*c.line51) {
+        ASSERT_TRUE(d.cfg->DeleteEntry("/deroda/line51"));
+      } else if (c.line51) {
+        ASSERT_TRUE(d.cfg->Write("/deroda/line51", wxString(c.line51)));
+      }
+    } else {
+      ASSERT_TRUE(d.cfg->DeleteGroup("/deroda"));
+      std::vector<std::string> l = lines(slurp(d.path("DERODA")));
+      ASSERT_EQ(l.size(), 150u);
+      EXPECT_EQ(l.back(), " 4.000000");
+      if (c.line51) {
+        l.pop_back();
+        if (*c.line51) l.push_back(c.line51);
+      }
+      std::string text;
+      for (const std::string& line : l) text += line + "\n";
+      spill(d.path("DERODA"), text);
+    }
+    // The next start: every setting back at its start-up value, then the records.
+    ui.clear();
+    initimport();
+    initsettings();
+    EXPECT_EQ(sb.stangle, c.expected);
+    EXPECT_EQ(prefer_copyin().stangle, c.expected);
     EXPECT_EQ(sb.nosave, 1);
     EXPECT_EQ(ui.count("log"), 0);
     EXPECT_EQ(ui.count("message"), 0);

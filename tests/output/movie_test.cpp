@@ -493,7 +493,8 @@ TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
 }
 
 // The QuickTime movie of each depth read by ffprobe: the Animation codec, the frame,
-// the time scale 600, every frame lasting 600 / fps; decoded cleanly by ffmpeg, the
+// the time scale 600 (4200 at 7 frames a second, which 600 does not divide), every
+// frame lasting a second / fps in it; decoded cleanly by ffmpeg, the
 // 24-bit frames equal to the rendered ones; the view turned back; the file alone in
 // its folder.
 TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
@@ -502,15 +503,15 @@ TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
   const int N = movieframes(sb.movstep, sb.movtotal);
   struct Case {
     int bits, fps, w, h;
-    int duration;
+    int timescale, duration;
     const char* pixfmt;  // as FFmpeg's decoder gives the frames
   } cases[] = {
-      {24, 15, 120, 90, 40, "rgb24"},
-      {24, 7, 120, 90, 85, "rgb24"},  // 600 / 7 in whole units: 85 each, not 86, 85, 86
-      {16, 15, 100, 64, 40, "rgb555le"},
-      {8, 15, 100, 64, 40, "rgb24"},
-      {1, 15, 100, 64, 40, "pal8"},  // grey, stored as the 8-bit grey table
-      {1, 15, 98, 64, 40, "rgb24"},  // the grey form needs a width in fours
+      {24, 15, 120, 90, 600, 40, "rgb24"},
+      {24, 7, 120, 90, 4200, 600, "rgb24"},  // 600 / 7 is no whole number of units
+      {16, 15, 100, 64, 600, 40, "rgb555le"},
+      {8, 15, 100, 64, 600, 40, "rgb24"},
+      {1, 15, 100, 64, 600, 40, "pal8"},  // grey, stored as the 8-bit grey table
+      {1, 15, 98, 64, 600, 40, "rgb24"},  // the grey form needs a width in fours
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(c.fps) + " fps, width " + std::to_string(c.w));
@@ -561,8 +562,8 @@ TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
         "stream=codec_name,codec_tag_string,width,height,time_base,nb_read_frames,pix_fmt -of "
         "default=nw=1 '" + target + "' 2>&1");
     EXPECT_EQ(probe.out, "codec_name=qtrle\ncodec_tag_string=rle \nwidth=" + std::to_string(c.w) +
-                             "\nheight=" + std::to_string(c.h) + "\npix_fmt=" + c.pixfmt +
-                             "\ntime_base=1/600\nnb_read_frames=" + std::to_string(N) + "\n");
+                             "\nheight=" + std::to_string(c.h) + "\npix_fmt=" + c.pixfmt + "\ntime_base=1/" +
+                             std::to_string(c.timescale) + "\nnb_read_frames=" + std::to_string(N) + "\n");
     const dev::Run packets = dev::runcommand("ffprobe -v error -show_entries packet=pts,duration -of default=nw=1 '" +
                                              target + "' 2>&1 | grep -E '^(pts|duration)='");
     std::string expect;
@@ -577,6 +578,45 @@ TEST_F(MovieTest, QuickTimeMovieOfEachDepthAndRate)
       ASSERT_EQ(got.size(), rendered.size());
       EXPECT_TRUE(got == rendered) << "decoded frames differ from the rendered ones";
     }
+  }
+}
+
+// A movie asked at fps frames a second plays at exactly that rate, as ffprobe reads
+// the track: r_frame_rate and avg_frame_rate fps/1, also for rates that do not divide
+// 600 (at 7 a track of 600 units a second played 600 / 85, 7.06, frames a second).
+TEST_F(MovieTest, QuickTimeMoviePlaysAtTheRateAsked)
+{
+  sb.drawmode = kDrawGL;
+  outputstate(24);
+  sb.movwh[1] = 64;
+  sb.movwh[0] = 48;
+  for (int fps : {7, 12, 25, 30, 9, 32, 1, 13}) {
+    SCOPED_TRACE(fps);
+    sb.movfps = fps;
+    const std::string folder = dir + "/rate" + std::to_string(fps);
+    fs::create_directories(folder);
+    target = folder + "/spin.mov";
+    ui.clear();
+    ASSERT_TRUE(writemovie());
+    const dev::Run probe = dev::runcommand(
+        "ffprobe -v error -select_streams v:0 -show_entries stream=r_frame_rate,avg_frame_rate -of default=nw=1 '" +
+        target + "' 2>&1");
+    EXPECT_EQ(probe.out, "r_frame_rate=" + std::to_string(fps) + "/1\navg_frame_rate=" + std::to_string(fps) + "/1\n");
+  }
+  // The clock: 600 units a second where the rate divides it, else a multiple of both.
+  const struct {
+    int fps, timescale, duration;
+  } clocks[] = {{15, 600, 40},
+                {25, 600, 24},
+                {7, 4200, 600},
+                {9, 1800, 200},
+                {32, 2400, 75},
+                {1, 600, 600},
+                {2000000007, 2000000007, 1}};
+  for (const auto& c : clocks) {
+    const QtClock q = qtclock(c.fps);
+    EXPECT_EQ(q.timescale, c.timescale) << c.fps;
+    EXPECT_EQ(q.duration, c.duration) << c.fps;
   }
 }
 

@@ -43,7 +43,7 @@ void Cfacecurs::CreateControls()
 
   // The face, its form and crystal, and the angle with the last face.
   for (int id : {kIdFace, kIdForm, kIdCrystal, kIdAngle})
-    body->Add(new wxStaticText(this, id, "Angle with last face (deg.): 180.000000"), 0, wxBOTTOM, kControlBorder);
+    body->Add(new wxStaticText(this, id, "Angle with last face (deg.): 180.0000"), 0, wxBOTTOM, kControlBorder);
 
   auto* distrow = new wxBoxSizer(wxHORIZONTAL);
   distrow->Add(CreateNumField(this, kIdDistText, kIdDist, "Central distance:", &fill.dist, 8),

@@ -54,7 +54,10 @@ std::string formlabel(int form)
 
 std::string crystallabel(int xtl) { return strformat("Crystal no. %d", xtl); }
 
-std::string anglelabel(double angle) { return strformat("Angle with last face (deg.): %f", angle); }
+// Four decimals: the angle comes through the program's pi (3.1415927) and, on a twin,
+// through turned normals, which leave a few millionths of a degree; a right angle
+// shows as 90.0000, not 89.999999.
+std::string anglelabel(double angle) { return strformat("Angle with last face (deg.): %.4f", angle); }
 
 FaceFill facefillin(int found, int form)
 {

@@ -18,7 +18,8 @@ namespace vx {
 int facefillof(int face, int form);
 
 // Label texts: "Face no. 3  -  ( 1 0 0 )", "Form no. 1  -  { 1 0 0 }" (normals with
-// four decimals in the Cartesian mode), "Crystal no. 2", "Angle with last face (deg.): 54.735610".
+// four decimals in the Cartesian mode), "Crystal no. 2", "Angle with last face (deg.): 54.7356"
+// (four decimals).
 std::string facelabel(int face);
 std::string formlabel(int form);
 std::string crystallabel(int xtl);

@@ -68,7 +68,8 @@ void prefer_ok(const PreferFields& f)
   cb.netrad[1] = f.dotrad / sb.unitfac;
   cb.netrad[2] = f.penrad / sb.unitfac;
   cb.netrad[0] = f.screenrad / sb.unitfac;
-  setstereoangle(f.stangle, kPreferAngle);
+  // The angle as stored is the one the settings keep.
+  if (setstereoangle(f.stangle, kPreferAngle)) sb.stangpref = sb.stangle;
   cb.cursorfac = f.cursorfac;
   sb.dblbuf = f.dblbuf ? 1 : 0;
   cb.showcpedges = f.showcpedges ? 1 : 0;

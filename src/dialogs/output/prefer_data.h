@@ -30,10 +30,6 @@ struct PreferFields {
   bool hwgl = false;     // hardware OpenGL (no control shows it)
 };
 
-// The stereo-pair angle's field takes the range of "Stereopair Angle" (kStpairsAngle),
-// -90 .. 90 degrees.
-inline constexpr SettingRange kPreferAngle{-90.0, 90.0};
-
 // The smallest and largest point size of the dialog font.
 inline constexpr int kMinDialogFont = 6, kMaxDialogFont = 18;
 

@@ -16,7 +16,7 @@ Cformint::Cformint() : Growthdialog(kGrowthIntervals) {}
 
 int Cformint::RunDialog(int form, wxWindow* parent)
 {
-  return RunGrowth(form, parent, "Growth Invervals", "STR_INPUT1_FORMINT");
+  return RunGrowth(form, parent, "Growth Intervals", "STR_INPUT1_FORMINT");
 }
 
 void Cformint::CreateControls()

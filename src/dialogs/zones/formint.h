@@ -1,4 +1,4 @@
-// Cformint, "Growth Invervals": the discontinuous growth law of one form, up to 16
+// Cformint, "Growth Intervals": the discontinuous growth law of one form, up to 16
 // intervals of a rate and the growth time at which the interval ends, kept in the
 // form's interval slots 1..16. Storing a form counts its intervals (nintv): the list
 // ends at the first end time that is zero or less, or that does not increase (which

@@ -73,15 +73,18 @@ void WxUi::log(const std::string& text) { LogMessageText(text); }
 
 void WxUi::busy(bool on)
 {
+  // The work a busy cursor announces runs without the event loop: the display shows
+  // the cursors at once.
   if (on) {
+    const wxCursor& busy = sb.cursors[kCurBusy] ? *sb.cursors[kCurBusy] : *wxHOURGLASS_CURSOR;
     setcursor(sb.grafframe, sb.cursors[kCurBusy], *wxHOURGLASS_CURSOR);
     setcursor(sb.initframe, sb.cursors[kCurBusy], *wxHOURGLASS_CURSOR);
+    showbusynow({sb.grafframe, sb.initframe}, busy);
   } else {
     setcursor(sb.grafframe, GraphicsCursor(shell.edgecursor), *wxSTANDARD_CURSOR);
     setcursor(sb.initframe, sb.cursors[kCurNormal], *wxSTANDARD_CURSOR);
+    showcursornow();
   }
-  // The work a busy cursor announces runs without the event loop.
-  showcursornow();
 }
 
 void WxUi::beep() { wxBell(); }

@@ -355,7 +355,7 @@ TEST_F(Datasets, FailedOpenKeepsTheModelAndItsPath)
   int nface = cb.nface;
   double c1 = cb.cornxyz(1, 1);
   ModalScript script;
-  script.expect("Message", "", wxID_OK);  // the reader's own message
+  script.expect("Error", "", wxID_OK);  // the reader's refusal
   openFile(bad);
   EXPECT_EQ(cb.nface, nface);
   EXPECT_EQ(cb.cornxyz(1, 1), c1);

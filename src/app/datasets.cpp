@@ -242,7 +242,7 @@ void OpenRecentFile(int id)
   // A file deleted or renamed since it was listed: its entry can only fail again, and
   // the data set shown stays without a question about it.
   if (!wxFileName::FileExists(path)) {
-    if (ui::question(ui::Ask::YesNo, "Error", strformat(kRecentGone, utf8(path).c_str())) == ui::Answer::Yes)
+    if (ui::question(ui::Ask::YesNo, kRefusalTitle, strformat(kRecentGone, utf8(path).c_str())) == ui::Answer::Yes)
       sb.recentfiles->RemoveFileFromHistory(static_cast<size_t>(k));
     return;
   }
@@ -273,8 +273,8 @@ void OpenFinderFile()
     }
     shell.txtframe = new TextFrame(sb.txtwin, &shell.txtopen, path, sb.initframe, wxID_ANY, textwindowtitle(path));
   } else {
-    ui::message("Error", strformat("%s cannot be opened: VORIX opens data files (.vxm) and text files (.vxo)",
-                                   utf8(path).c_str()));
+    ui::message(kRefusalTitle, strformat("%s cannot be opened: VORIX opens data files (.vxm) and text files (.vxo)",
+                                         utf8(path).c_str()));
   }
 }
 

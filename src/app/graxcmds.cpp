@@ -479,16 +479,9 @@ void GraxFrame::OnReplotButton(wxCommandEvent&)
 void GraxFrame::OnCalculate(wxCommandEvent&)
 {
   if (sb.calcstate != 0) {
+    // The view survives the calculation, clinographic or not.
     cb.keeporient = 1;
-    int clino = sb.clino;
     calcxtl();
-    if (clino) {
-      std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
-      sb.clino = 1;
-    } else {
-      unitmat(sb.clinoaxes);
-      sb.clino = 0;
-    }
     if (sb.iabort == 0) sb.calcstate = 2;
     Replot();
     RefreshIndicator();

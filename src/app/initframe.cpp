@@ -226,7 +226,7 @@ InitFrame::InitFrame(wxWindow* parent, const wxString& title, const wxPoint& pos
     wxLogNull quiet;
     added = help.AddBook(book, false);
   }
-  if (!added) ui::message("Error", std::string("Failed adding book html/") + kHelpBook);
+  if (!added) ui::message(kRefusalTitle, std::string("Failed adding book html/") + kHelpBook);
   help.SetTitleFormat(name + " Help: %s");
   SetHelpController(&help);
 

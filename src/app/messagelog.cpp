@@ -24,8 +24,8 @@ const char* titleof(wxLogLevel level, const wxLogRecordInfo& info)
   if (info.component && std::strcmp(info.component, kMessageLogComponent) == 0) return kMessageTitle;
   switch (level) {
     case wxLOG_FatalError:
-    case wxLOG_Error: return "Error";
-    case wxLOG_Warning: return "Warning";
+    case wxLOG_Error: return kRefusalTitle;
+    case wxLOG_Warning: return kWarningTitle;
     case wxLOG_Message: return kMessageTitle;
     case wxLOG_Info: return wxLog::GetVerbose() ? kMessageTitle : nullptr;
     default: return nullptr;

@@ -251,8 +251,8 @@ void runprint(wxWindow* parent, wxPrintout& printout, wxPrintDialogData& setting
   const std::string name = utf8(settings.GetPrintData().GetPrinterName());
   if (status == 0 && printerexists(name)) setprintdestination(name);
   if (status == kPrintFailed)
-    ui::message("Error", "Printing - nothing could be sent to the printer " +
-                             (name.empty() ? std::string("(none chosen)") : name) + ": nothing was printed");
+    ui::message(kRefusalTitle, "Printing - nothing could be sent to the printer " +
+                                   (name.empty() ? std::string("(none chosen)") : name) + ": nothing was printed");
 }
 
 // Runs the page set-up on the kept format; a cancelled first set-up keeps none.
@@ -402,7 +402,7 @@ int printgraphics(wxWindow* parent)
     const bool tofile = chosen.GetPrintMode() == wxPRINT_MODE_FILE && !chosen.GetFilename().empty();
     const std::string format = tofile ? fileformat(chosen) : std::string();
     if (format == "svg") {
-      ui::message("Error",
+      ui::message(kRefusalTitle,
                   "Printing - Direct PostScript cannot be written as SVG: choose PDF or PostScript in the "
                   "print dialog; nothing was printed");
       return 0;
@@ -426,7 +426,7 @@ int printtextfile(wxWindow* parent, const std::string& path, const std::string& 
 {
   TextLayout t;
   if (!readtextlines(path, t.lines)) {
-    ui::message("Error", "Printing - file open failed: " + path);
+    ui::message(kRefusalTitle, "Printing - file open failed: " + path);
     return 0;
   }
   if (!pageformat && runpagesetup(parent) != 0) return 0;

@@ -207,7 +207,7 @@ bool TextFrame::LoadFile(const wxString& p)
     ok = text->LoadFile(p);
   }
   if (!ok) {
-    ui::message("Error", strformat("The text file could not be read: %s", utf8(p).c_str()));
+    ui::message(kRefusalTitle, strformat("The text file could not be read: %s", utf8(p).c_str()));
     return false;
   }
   path = p;
@@ -224,7 +224,7 @@ bool TextFrame::SaveTo(const wxString& target)
     ok = text->SaveFile(target);
   }
   if (!ok) {
-    ui::message("Error", "Error writing file: " + utf8(target));
+    ui::message(kRefusalTitle, "Error writing file: " + utf8(target));
     return false;
   }
   text->DiscardEdits();

@@ -18,11 +18,15 @@ namespace vx {
 
 namespace {
 
-long iconfor(const std::string& title)
+// The toolkit's style flag of the sign named, or of the one the title calls for.
+long wxsign(ui::Icon icon, const std::string& title)
 {
-  if (title == "Error") return wxICON_ERROR;
-  if (title == "Warning" || title == "Problem") return wxICON_WARNING;
-  return wxICON_INFORMATION;
+  if (icon == ui::Icon::ByTitle) icon = ui::titlesign(title);
+  switch (icon) {
+    case ui::Icon::Error: return wxICON_ERROR;
+    case ui::Icon::Warning: return wxICON_WARNING;
+    default: return wxICON_INFORMATION;
+  }
 }
 
 void setcursor(wxFrame* frame, wxCursor* cursor, const wxCursor& fallback)
@@ -42,21 +46,11 @@ wxCursor* GraphicsCursor(bool edge)
   }
 }
 
-void WxUi::message(const std::string& title, const std::string& text)
-{
-  ShowMessageBox(wxs(text), wxs(title), wxOK | iconfor(title));
-}
+void WxUi::message(const std::string& title, const std::string& text) { signedmessage(title, text, ui::Icon::ByTitle); }
 
 void WxUi::signedmessage(const std::string& title, const std::string& text, ui::Icon icon)
 {
-  long sign = iconfor(title);
-  switch (icon) {
-    case ui::Icon::ByTitle: break;
-    case ui::Icon::Information: sign = wxICON_INFORMATION; break;
-    case ui::Icon::Warning: sign = wxICON_WARNING; break;
-    case ui::Icon::Error: sign = wxICON_ERROR; break;
-  }
-  ShowMessageBox(wxs(text), wxs(title), wxOK | sign);
+  ShowMessageBox(wxs(text), wxs(title), wxOK | wxsign(icon, title));
 }
 
 ui::Answer WxUi::question(ui::Ask kind, const std::string& title, const std::string& text)
@@ -79,15 +73,18 @@ void WxUi::log(const std::string& text) { LogMessageText(text); }
 
 void WxUi::busy(bool on)
 {
+  // The work a busy cursor announces runs without the event loop: the display shows
+  // the cursors at once.
   if (on) {
+    const wxCursor& busy = sb.cursors[kCurBusy] ? *sb.cursors[kCurBusy] : *wxHOURGLASS_CURSOR;
     setcursor(sb.grafframe, sb.cursors[kCurBusy], *wxHOURGLASS_CURSOR);
     setcursor(sb.initframe, sb.cursors[kCurBusy], *wxHOURGLASS_CURSOR);
+    showbusynow({sb.grafframe, sb.initframe}, busy);
   } else {
     setcursor(sb.grafframe, GraphicsCursor(shell.edgecursor), *wxSTANDARD_CURSOR);
     setcursor(sb.initframe, sb.cursors[kCurNormal], *wxSTANDARD_CURSOR);
+    showcursornow();
   }
-  // The work a busy cursor announces runs without the event loop.
-  showcursornow();
 }
 
 void WxUi::beep() { wxBell(); }

@@ -144,13 +144,9 @@ int AddFormByNormal(int xtl, double x, double y, double z, double dist)
 
 void recalckeep()
 {
-  double kept[9];
-  std::memcpy(kept, sb.keptmat, sizeof kept);
+  cb.keeporient = 1;
   calcxtl();
-  sb.calcstate = 2;
-  std::memcpy(sb.viewmat, kept, sizeof kept);
-  rotmodel(0);
-  std::memcpy(sb.keptmat, kept, sizeof kept);
+  if (sb.iabort == 0) sb.calcstate = 2;
 }
 
 }  // namespace vx

@@ -39,8 +39,9 @@ int AddFormByIndices(int xtl, int h, int k, int l, double dist);
 // guest's run.
 int AddFormByNormal(int xtl, double x, double y, double z, double dist);
 
-// Recalculates the crystal and turns the new model into the orientation the old one
-// was shown in (keptmat); the data count as calculated afterwards.
+// Recalculates the crystal keeping the view (keeporient): the new model stands in the
+// orientation and the clinographic frame the old one was shown in. The data count as
+// calculated afterwards unless the calculation stopped (iabort).
 void recalckeep();
 
 }  // namespace vx

@@ -97,6 +97,25 @@ void extents()
   cb.axisfac = cell > 0.0 ? cb.maxrad / cell : 0.0;
 }
 
+// The orientation set up for the model, with the user's turn (userrot) and clinographic
+// frame put back when the view is kept.
+void orientmodel(bool keep, const double* userrot, int clino)
+{
+  setorient();
+  if (!keep) return;
+  std::memcpy(sb.viewmat, userrot, 9 * sizeof(double));
+  rotmodel(0);
+  unitmat(sb.viewmat);
+  // The buttons turn about the axes of the frame the model is shown in.
+  if (clino) {
+    std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
+    sb.clino = 1;
+  } else {
+    unitmat(sb.clinoaxes);
+    sb.clino = 0;
+  }
+}
+
 }  // namespace
 
 
@@ -117,27 +136,34 @@ void calcxtl()
 {
   asktwinplanes();
   busyon();
+  // The view to keep (a request for this calculation only): the turn the user applied
+  // since the orientation was set up, and whether it is shown clinographically.
+  const bool keep = cb.keeporient != 0;
+  cb.keeporient = 0;
+  double userrot[9];
+  std::memcpy(userrot, sb.keptmat, sizeof userrot);
+  const int clino = sb.clino;
+  // Without forms nothing is computed: the tables keep the last calculation as it is
+  // shown.
+  if (cb.formfirst(1) < 1 || cb.formlast(1) < cb.formfirst(1)) {
+    calcmain();
+    busyoff();
+    return;
+  }
 
   calcmain();
-  if (sb.iabort) {
+  const bool whole = sb.iabort == 0 && modelstages();
+  if (whole) facecentres();
+  // A calculation that stopped at a limit leaves what it computed in the same
+  // orientation as a whole one: the drawing, the axes picture and the turns all read
+  // the model, and the frame and the kept turn describe it. A data file's own
+  // orientation stays for the calculation that completes.
+  const int orifile = cb.orifile;
+  orientmodel(keep, userrot, clino);
+  if (!whole) {
+    cb.orifile = orifile;
     busyoff();
     return;
-  }
-
-  double userrot[9];
-  if (cb.keeporient) std::memcpy(userrot, sb.keptmat, sizeof userrot);
-
-  if (!modelstages()) {
-    busyoff();
-    return;
-  }
-
-  facecentres();
-  setorient();
-  if (cb.keeporient) {
-    std::memcpy(sb.viewmat, userrot, sizeof userrot);
-    rotmodel(0);
-    cb.keeporient = 0;
   }
   extents();
   keepscale(0);

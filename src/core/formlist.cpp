@@ -202,7 +202,7 @@ int checkfill(int n)
                   "A face or form was not found for fill no. %d - (%d %d %d).  "
                   "Do you want to delete this fill?",
                   n, cb.fillhkl(1, n), cb.fillhkl(2, n), cb.fillhkl(3, n));
-  if (ui::question(ui::Ask::YesNo, "Problem", text) == ui::Answer::Yes) deletefill(n);
+  if (ui::question(ui::Ask::YesNo, kProblemTitle, text) == ui::Answer::Yes) deletefill(n);
   return 0;
 }
 

@@ -82,13 +82,13 @@ void limitwarn(int count, const char* what)
   std::string text = line;
   if (const std::string hint = limithint(what); !hint.empty()) text += "\n" + hint;
   const char* msg = text.c_str();
-  if (!firsttime("Warning", msg)) return;
+  if (!firsttime(kWarningTitle, msg)) return;
   beep();
   if (boxnow(BoxKind::Always) == BoxNow::Wait) {  // shown after the paint
-    defermessage("Warning", msg);
+    defermessage(kWarningTitle, msg);
     return;
   }
-  ui::message("Warning", msg);
+  ui::message(kWarningTitle, msg);
 }
 
 void busyon()

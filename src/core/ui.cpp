@@ -30,6 +30,13 @@ Backend* current = &console;
 
 }  // namespace
 
+Icon titlesign(const std::string& title)
+{
+  if (title == kRefusalTitle) return Icon::Error;
+  if (title == kWarningTitle || title == kProblemTitle) return Icon::Warning;
+  return Icon::Information;
+}
+
 void install(Backend* b) { current = b ? b : &console; }
 Backend& backend() { return *current; }
 

@@ -9,9 +9,15 @@
 
 namespace vx {
 
-// The title of every refusal, whoever shows it (a dialog's field, a path, an import,
-// a layer's message handed up to its caller): it calls for the error sign.
+// The title of every refusal and every failure, whoever shows it (a dialog's field, a
+// path, a file that could not be opened, read or written, an import, a layer's message
+// handed up to its caller): it calls for the error sign.
 inline constexpr const char* kRefusalTitle = "Error";
+// The title of a warning (a capacity reached, an import that goes on with less): it
+// calls for the warning sign.
+inline constexpr const char* kWarningTitle = "Warning";
+// The title of the fill check's question: it calls for the warning sign.
+inline constexpr const char* kProblemTitle = "Problem";
 
 }  // namespace vx
 
@@ -19,10 +25,12 @@ namespace vx::ui {
 
 enum class Ask { YesNo, YesNoCancel, OkCancel };
 enum class Answer { Yes, No, Ok, Cancel };
-// The sign of a message box: the one its title calls for ("Error" the error sign,
-// "Warning" and "Problem" the warning sign, any other title the information sign), or
-// the one named.
+// The sign of a message box: the one its title calls for (titlesign), or the one named.
 enum class Icon { ByTitle, Information, Warning, Error };
+
+// The sign a box's title calls for: the error sign for kRefusalTitle, the warning sign
+// for kWarningTitle and kProblemTitle, the information sign for any other title.
+Icon titlesign(const std::string& title);
 
 class Backend {
 public:

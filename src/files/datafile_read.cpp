@@ -760,30 +760,30 @@ namespace {
 
 // "Error - unexpected end of file" for a file cut short, naming the file and the line
 // it ends after, its lines counted as the reader reads them.
-void endoffile(std::FILE* fp, const char* path)
+std::string endoffile(std::FILE* fp, const char* path)
 {
   int n = 0;
   char line[kLineBuf];
   std::rewind(fp);
   while (readwholeline(line, kLineBuf, fp)) n++;
-  if (n == 0)
-    msgbox(strformat("Error - unexpected end of file: %s is empty", path).c_str());
-  else
-    msgbox(strformat("Error - unexpected end of file after line %d: %s", n, path).c_str());
+  if (n == 0) return strformat("Error - unexpected end of file: %s is empty", path);
+  return strformat("Error - unexpected end of file after line %d: %s", n, path);
 }
 
-void readfile(int append, const char* path, int& status)
+// status 1 with why the file was not read in why (empty when the user declined the mode
+// switch or a limit warning has been shown); status 0 when read.
+void readfile(int append, const char* path, int& status, std::string& why)
 {
   status = 1;
   FilePtr fp(std::fopen(path, "rb"), &std::fclose);
   if (!fp) {
-    msgbox(("File open for read failed: " + std::string(path)).c_str());
+    why = "File open for read failed: " + std::string(path);
     return;
   }
   // 1. Title and header, before anything of the model is touched.
   char title[kLineBuf], header[kLineBuf];
   if (!readline(title, kLineBuf, fp.get()) || !readline(header, kLineBuf, fp.get())) {
-    endoffile(fp.get(), path);
+    why = endoffile(fp.get(), path);
     return;
   }
   cutlineend(title);
@@ -830,11 +830,11 @@ void readfile(int append, const char* path, int& status)
   for (int k = 0; k < 6; k += 3) {
     double v[3];
     if (!readline(line, kLineBuf, rs.fp)) {
-      endoffile(fp.get(), path);
+      why = endoffile(fp.get(), path);
       return;
     }
     if (scanfields(line, "%f %f %f", &v[0], &v[1], &v[2]) != 3 || !finite3(v[0], v[1], v[2])) {
-      msgbox("Error - the unit cell line is not three numbers");
+      why = "Error - the unit cell line is not three numbers";
       return;
     }
     std::copy(v, v + 3, c + k);
@@ -846,7 +846,7 @@ void readfile(int append, const char* path, int& status)
   // closing tail is refused, wherever it was cut.
   bool whole = readforms(rs, n, true) && (append ? restcomplete(rs.fp) : readrecords(rs));
   if (!whole) {
-    endoffile(fp.get(), path);
+    why = endoffile(fp.get(), path);
     return;
   }
   if (append) {
@@ -858,11 +858,19 @@ void readfile(int append, const char* path, int& status)
 
 }  // namespace
 
+void readcryst(int append, const char* path, int& status, std::string& why)
+{
+  why.clear();
+  ModelTxn txn;
+  readfile(append, path, status, why);
+  if (status == 0) txn.commit();
+}
+
 void readcryst(int append, const char* path, int& status)
 {
-  ModelTxn txn;
-  readfile(append, path, status);
-  if (status == 0) txn.commit();
+  std::string why;
+  readcryst(append, path, status, why);
+  if (!why.empty()) msgbox(why.c_str());
 }
 
 }  // namespace vx

@@ -65,17 +65,15 @@ void applyview(const double* m)
 
 }  // namespace
 
-int openchosen(int append, const std::string& path)
+int readchosen(int append, const std::string& path, std::string& why)
 {
   // The path of the data set is kept; an appended crystal's is not.
-  if (const std::string why = append ? std::string() : pathrefusaltext(path); !why.empty()) {
-    ui::message(kRefusalTitle, why);
-    return 0;
-  }
+  why = append ? std::string() : pathrefusaltext(path);
+  if (!why.empty()) return 0;
   std::string folder = folderof(path);
   if (static_cast<int>(folder.size()) <= kPathRoom) sb.lastdir.set(folder.c_str());
   int status = 1;
-  readcryst(append, path.c_str(), status);
+  readcryst(append, path.c_str(), status, why);
   if (status != 0) return 0;
   if (!append) {
     sb.dataname.set(nameof(path).c_str());
@@ -87,6 +85,14 @@ int openchosen(int append, const std::string& path)
   // left it; a crystal appended makes it differ from its own file.
   if (!append) markunchanged();
   return 2;
+}
+
+int openchosen(int append, const std::string& path)
+{
+  std::string why;
+  const int read = readchosen(append, path, why);
+  if (!why.empty()) ui::message(kRefusalTitle, why);
+  return read;
 }
 
 namespace {

@@ -17,7 +17,13 @@ namespace vx {
 // and path: the guest's file is not the one a later Save must overwrite. After a
 // failed read the reader has put the model back; name and path stay those of the
 // data set before.
+// A path that cannot be kept or a file that cannot be read is refused in a box titled
+// kRefusalTitle (core/ui.h).
 int openchosen(int append, const std::string& path);
+
+// openchosen giving back what it refused in why instead of showing it (empty when it
+// read the file, and when the user declined the mode switch).
+int readchosen(int append, const std::string& path, std::string& why);
 
 // What saveorient did.
 enum SaveOrientResult : int {

@@ -177,13 +177,13 @@ Status rawline(CifState& s)
   const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
   const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
   if (len > kLineMax) {
-    ui::message("Error", strformat("Line %d is longer than 2048 characters - the file is not read", s.lineno));
+    ui::message(kRefusalTitle, strformat("Line %d is longer than 2048 characters - the file is not read", s.lineno));
     return kRefused;
   }
   for (std::size_t i = 0; i < len; i++) {
     const unsigned char c = static_cast<unsigned char>(buf[i]);
     if ((c < 32 && c != '\t' && c != '\r') || c == 127) {
-      ui::message("Error",
+      ui::message(kRefusalTitle,
                   strformat("Line %d holds characters that are not text - the file is not read", s.lineno));
       return kRefused;
     }
@@ -217,7 +217,8 @@ Status textfield(CifState& s, std::string& text)
     const Status st = rawline(s);
     if (st == kRefused) return st;
     if (st == kEof) {
-      ui::message("Error", strformat("The text field opened in line %d is not closed - the file is not read", first));
+      ui::message(kRefusalTitle,
+                  strformat("The text field opened in line %d is not closed - the file is not read", first));
       return kRefused;
     }
     if (!s.line.empty() && s.line[0] == ';') break;
@@ -233,7 +234,7 @@ void cutwarning(CifState& s)
 {
   if (s.cutshown) return;
   s.cutshown = true;
-  ui::message("Warning", strformat("Values longer than 63 characters were cut (first in line %d)", s.lineno));
+  ui::message(kWarningTitle, strformat("Values longer than 63 characters were cut (first in line %d)", s.lineno));
 }
 
 // An operator under its older (0) or current (1) name.
@@ -248,7 +249,7 @@ void keepsymbol(CifState& s, Symbol& sym, const std::string& value)
 {
   if (novalue(value)) return;
   if (value.size() > kSymbolMax) {
-    ui::message("Error",
+    ui::message(kRefusalTitle,
                 strformat("Space-group symbol longer than 39 characters in line %d - line will be ignored", s.lineno));
     return;
   }
@@ -534,12 +535,12 @@ Status readloop(CifState& s)
     if (st == kRefused) return st;
     if (st == kEof) {
       if (r.quote) {
-        ui::message("Error",
+        ui::message(kRefusalTitle,
                     strformat("The quote opened in line %d is not closed - the file is not read", r.quoteline));
         return kRefused;
       }
       if (t.filled > 0) {
-        ui::message("Error",
+        ui::message(kRefusalTitle,
                     strformat("The file ends inside the loop row of line %d - the file is not read", rowstart));
         return kRefused;
       }
@@ -667,7 +668,7 @@ bool readfile(ImportHeader& h)
   const int blocks = listblocks(s);
   if (blocks < 0) return false;
   if (blocks == 0) {
-    ui::message("Error", "No data_ line found");
+    ui::message(kRefusalTitle, "No data_ line found");
     return false;
   }
   const int chosen = choosedataset(blocks);
@@ -698,7 +699,7 @@ bool readfile(ImportHeader& h)
     // Three lengths given: the back end judges their values.
     h.havecell = true;
   } else {
-    ui::message("Warning", " Cell dimension(s) missing!");
+    ui::message(kWarningTitle, " Cell dimension(s) missing!");
   }
   return true;
 }

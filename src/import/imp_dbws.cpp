@@ -254,7 +254,7 @@ bool rdcard(Reader& r, const Step& s)
         if (!r.phasesshown) {
           char text[64];
           std::snprintf(text, sizeof text, kTooManyPhases, kMaxPhases);
-          ui::message("Error", text);
+          ui::message(kRefusalTitle, text);
         }
         r.phasesshown = true;
         r.phasecount = kMaxPhases;
@@ -363,7 +363,7 @@ bool readdbws(int kind)
       continue;
     }
     if (r.phasecount < 1) {
-      ui::message("Error", "The file holds no phase - nothing imported");
+      ui::message(kRefusalTitle, "The file holds no phase - nothing imported");
       return false;
     }
     if (r.chosen || r.nread < 2) break;

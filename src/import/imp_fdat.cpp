@@ -36,7 +36,7 @@ enum Code { kIdent = 1, kCell = 2, kText = 3, kOps = 4, kRadii = 5, kCoords = 6 
 
 void failed(int code)
 {
-  importerror(strformat("Read failed for FDAT file (%d)", code), code == kCoords ? kMessageTitle : "Error");
+  importerror(strformat("Read failed for FDAT file (%d)", code), code == kCoords ? kMessageTitle : kRefusalTitle);
 }
 
 // The counts of the identification record.
@@ -255,7 +255,7 @@ bool readfdat(const char*)
   }
   if (entries.empty() || chosen < 1 || chosen > static_cast<int>(entries.size()) ||
       std::fseek(RecordFile(), entries[static_cast<std::size_t>(chosen - 1)], SEEK_SET) != 0) {
-    ui::message("Error", "Error reading file - data set not found");
+    ui::message(kRefusalTitle, "Error reading file - data set not found");
     return false;
   }
   if (!rdentry(h)) return false;  // the message has been shown

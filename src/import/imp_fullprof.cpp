@@ -423,8 +423,8 @@ bool takeatoms(Walk& w, double code)
     }
     if (w.taken) atomlistadd(atom, nullptr, nullptr);
   }
-  if (w.taken && t == 4) ui::message("Warning", kUserNonMagnetic);
-  if (w.taken && t == 5) ui::message("Warning", kUserMagnetic);
+  if (w.taken && t == 4) ui::message(kWarningTitle, kUserNonMagnetic);
+  if (w.taken && t == 5) ui::message(kWarningTitle, kUserMagnetic);
   return true;
 }
 
@@ -434,7 +434,7 @@ bool countphases(Walk& w)
 {
   if (w.phasecount == 0) w.phasecount = 1;
   if (w.phasecount > kMaxPhases) {
-    if (!w.second) ui::message("Error", strformat(kTooManyPhases, kMaxPhases));
+    if (!w.second) ui::message(kRefusalTitle, strformat(kTooManyPhases, kMaxPhases));
     w.phasecount = kMaxPhases;
   }
   if (!w.second) w.nread = std::max(w.phasecount, 1);

@@ -330,7 +330,7 @@ bool readicsd(int type)
   scanfile(s);
   bool ok = false;
   if (!s.layout) {
-    ui::message("Error", "ICSD file type not identified");
+    ui::message(kRefusalTitle, "ICSD file type not identified");
   } else {
     // The chooser offers the sets whose codes were kept.
     const bool select = s.count > 1;

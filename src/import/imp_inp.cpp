@@ -68,7 +68,7 @@ struct InpState {
 
 // The message of a line that is ignored, or read otherwise than it says: the import
 // goes on, so it is a warning.
-void warnline(const char* text) { importerror(text, "Warning"); }
+void warnline(const char* text) { importerror(text, kWarningTitle); }
 
 // False after Cancel.
 bool ask(const std::string& text) { return ui::question(ui::Ask::OkCancel, "", text) != ui::Answer::Cancel; }
@@ -88,7 +88,7 @@ int readnonblank(InpState& s)
     const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
     const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
     if (len > kLineSize - 1) {
-      ui::message("Error", strformat("Line %d is longer than 127 characters - the file is not read", s.lineno));
+      ui::message(kRefusalTitle, strformat("Line %d is longer than 127 characters - the file is not read", s.lineno));
       return kRefused;
     }
     bool text = std::memchr(buf, 0, len) == nullptr;
@@ -97,7 +97,8 @@ int readnonblank(InpState& s)
       if ((c < 32 && c != '\t') || c == 127) text = false;
     }
     if (!text) {
-      ui::message("Error", strformat("Line %d holds characters that are not text - the file is not read", s.lineno));
+      ui::message(kRefusalTitle,
+                  strformat("Line %d holds characters that are not text - the file is not read", s.lineno));
       return kRefused;
     }
     bool blank = true;
@@ -444,7 +445,7 @@ bool readbody(InpState& s, ImportHeader* h)
     if (st == kEnd) {
       // A file of keyword records alone; one without any is refused by the back end,
       // which says so.
-      if (records) ui::message("Warning", strformat(kNoAtomLines, s.lineno));
+      if (records) ui::message(kWarningTitle, strformat(kNoAtomLines, s.lineno));
       return true;
     }
     int pos = 0;

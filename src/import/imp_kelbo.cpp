@@ -680,7 +680,7 @@ bool readkelbobody(ImportHeader* h)
     return false;
   }
   if (!istag(line, kUniversal)) {
-    ui::message("Error", kNotUniversal);
+    ui::message(kRefusalTitle, kNotUniversal);
     return false;
   }
   const bool ok = istag(line, kUniversal2) ? readkbuniv2(impfile, h) : readkbuniv1(h);

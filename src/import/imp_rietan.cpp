@@ -232,7 +232,7 @@ bool readrietanbody(ImportHeader* h)
   h->nocentre = 1;
   const std::string failed = rdsteps(h);
   if (failed.empty()) return true;
-  ui::message("Error", failed);  // the message names the line
+  ui::message(kRefusalTitle, failed);  // the message names the line
   return false;
 }
 

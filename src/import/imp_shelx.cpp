@@ -120,15 +120,15 @@ Status nextline(ShelxState& s, std::string& line)
   const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
   const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
   if (len > kPiece) {
-    ui::message("Error",
-                strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno, where(s).c_str()));
+    ui::message(kRefusalTitle, strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno,
+                                         where(s).c_str()));
     return kRefused;
   }
   for (std::size_t i = 0; i < len; i++) {
     const unsigned char c = static_cast<unsigned char>(buf[i]);
     if ((c < 32 && c != '\t') || c == 127) {
-      ui::message("Error", strformat("Line %d%s holds characters that are not text - the file is not read", src.lineno,
-                      where(s).c_str()));
+      ui::message(kRefusalTitle, strformat("Line %d%s holds characters that are not text - the file is not read",
+                                           src.lineno, where(s).c_str()));
       return kRefused;
     }
   }
@@ -159,7 +159,7 @@ void include(ShelxState& s, const std::string& line)
 {
   char name[kJoined + 1] = {};
   scanfields(line.c_str() + 1, "%s", CharBuf{name, sizeof name});
-  auto refuse = [&](const char* format) { ui::message("Error", strformat(format, name)); };
+  auto refuse = [&](const char* format) { ui::message(kRefusalTitle, strformat(format, name)); };
   if (static_cast<int>(s.files.size()) - 1 >= kMaxIncludes) {
     limitwarn(kMaxIncludes + 1, "nested include files");
     return;
@@ -208,7 +208,7 @@ void rdcell(const std::string& line, ImportHeader* h)
   bool ok = n == 8;
   for (int k = 0; ok && k < 7; k++) ok = usable(v[k]);
   if (!ok) {
-    ui::message("Error", "Error reading CELL line");
+    ui::message(kRefusalTitle, "Error reading CELL line");
     return;
   }
   for (int k = 0; k < 6; k++) h->cell[k] = v[k + 1];
@@ -240,7 +240,7 @@ void rdlatt(ShelxState& s, const std::string& line, ImportHeader* h)
   char word[kTokenSize];
   long n = 0;
   if (scanfields(line.c_str(), "%s %ld", CharBuf{word, sizeof word}, &n) < 2) {
-    ui::message("Error", "Error reading LATT line");
+    ui::message(kRefusalTitle, "Error reading LATT line");
     return;
   }
   h->nocentre = n < 0 ? 1 : 0;
@@ -258,7 +258,7 @@ void rdsymm(const std::string& line, ImportHeader* h)
   for (std::size_t k = 5; k < line.size(); k++)
     if (!isblankchar(line[k])) op += line[k];
   if (op.empty()) {
-    ui::message("Error", "Error reading SYMM line");
+    ui::message(kRefusalTitle, "Error reading SYMM line");
     return;
   }
   addsymop(op.c_str());  // a text too long for its slot is refused there, with its message
@@ -286,9 +286,9 @@ double parameter(ShelxState& s, double v, const std::string& line)
   const double r = freevariable(v, s.fvar.data(), static_cast<int>(s.fvar.size()), &missing);
   if (missing != 0 && !s.fvmissingwarned) {
     s.fvmissingwarned = true;
-    ui::message("Warning", strformat("Free variable %.15g is not given by an FVAR line - the values in line \"%s\" "
-                                     "and later ones that refer to it are taken as 0",
-                                     std::fabs(missing), line.c_str()));
+    ui::message(kWarningTitle, strformat("Free variable %.15g is not given by an FVAR line - the values in line \"%s\" "
+                                         "and later ones that refer to it are taken as 0",
+                                         std::fabs(missing), line.c_str()));
   }
   return r;
 }
@@ -428,7 +428,7 @@ bool refuseotherformat(const ShelxState& s, const std::string& line)
 {
   if (s.instruction || s.files.size() != 1) return false;
   const char* format = formatofline(line);
-  if (format) ui::message("Error", strformat(kOtherFormat, format, s.files.back().lineno, line.c_str()));
+  if (format) ui::message(kRefusalTitle, strformat(kOtherFormat, format, s.files.back().lineno, line.c_str()));
   return format != nullptr;
 }
 
@@ -442,7 +442,7 @@ Outcome unknownline(ShelxState& s, const std::string& line)
     std::string at;
     int number = 0;
     if (const char* format = otherformat(s.files.back().fp, line, s.files.back().lineno, at, number)) {
-      ui::message("Error", strformat(kOtherFormat, format, number, at.c_str()));
+      ui::message(kRefusalTitle, strformat(kOtherFormat, format, number, at.c_str()));
       return kAborted;
     }
   }
@@ -496,7 +496,7 @@ Result readlines(ShelxState& s, ImportHeader* h)
     if (st == kRefused) return kFailed;
     const bool atend = st == kEndOfSource;
     if (atend) {
-      ui::message("Error", kEndOfFile);
+      ui::message(kRefusalTitle, kEndOfFile);
       line = kEnd;
       s.pending = false;
     } else {
@@ -513,8 +513,9 @@ Result readlines(ShelxState& s, ImportHeader* h)
         s.pending = false;
         line = s.cont + line;
         if (static_cast<int>(line.size()) > kJoined) {
-          ui::message("Error", strformat("Line %d%s continues a line beyond 255 characters - the file is not read",
-                          s.files.back().lineno, where(s).c_str()));
+          ui::message(kRefusalTitle,
+                      strformat("Line %d%s continues a line beyond 255 characters - the file is not read",
+                                s.files.back().lineno, where(s).c_str()));
           return kFailed;
         }
       }
@@ -608,7 +609,7 @@ bool readshelxbody(ImportHeader* h)
     h->sgnumber = 0;
     return true;
   }
-  if (!s.latt) ui::message("Warning", kNoLatt);
+  if (!s.latt) ui::message(kWarningTitle, kNoLatt);
   if (!h->haveops) {
     // Without SYMM lines the file lists the identity alone: the group is its lattice's,
     // the centring of the LATT letter with the centre of a LATT above 0 (P1, P-1, I 1,

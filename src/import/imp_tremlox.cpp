@@ -208,7 +208,7 @@ bool readtlxbody(ImportHeader* hp)
   bool valid = false;
   if (!readrecords(h, valid)) return false;
   if (!valid) {
-    ui::message("Error", kNotTlx);
+    ui::message(kRefusalTitle, kNotTlx);
     return false;
   }
   return true;

@@ -115,7 +115,7 @@ int choosedataset(int count, const char* what)
   if (count < 2) return 1;
   const int chosen = ChooseDataSet();
   if (chosen >= 1 && chosen <= count) return chosen;
-  if (chosen != 0) ui::message("Error", strformat("The file has no %s %d", what, chosen));
+  if (chosen != 0) ui::message(kRefusalTitle, strformat("The file has no %s %d", what, chosen));
   return 0;
 }
 

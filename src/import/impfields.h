@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui.h"
 #include "import/impback.h"
 
 namespace vx {
@@ -37,7 +38,7 @@ int finiteprefix(double* v, int n, int converted);
 int importline();
 // Shows the text with " in line N" (the line the reader stands in; nothing added before
 // the first line) under the title.
-void importerror(const std::string& text, const char* title = "Error");
+void importerror(const std::string& text, const char* title = kRefusalTitle);
 
 // The opening steps of a reader: its import type set, the options asked, the file chosen
 // and opened (as text into impfile, or with unit above 0 through the record reader as

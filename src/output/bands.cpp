@@ -41,7 +41,7 @@ void memorymessage(int rows, std::int64_t rowbytes)
   char text[128];
   std::snprintf(text, sizeof text, "Memory allocation failed - try setting Maximum Memory to less than %d KBytes",
                 static_cast<int>(static_cast<double>(rows * rowbytes) / kReportDivisor));
-  ui::message("Error", text);
+  ui::message(kRefusalTitle, text);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ bool planbands(const BandRequest& req, qd::Raster& band, BandPlan& plan)
     }
     rows = limit(first / divisor);
     if (rows <= 1) {
-      ui::message("Error", req.abortmsg);
+      ui::message(kRefusalTitle, req.abortmsg);
       return false;
     }
   }

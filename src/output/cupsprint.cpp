@@ -117,10 +117,10 @@ void writepdf(const std::string& ps, const std::string& target)
   std::error_code ec;
   if (status == 0 && std::filesystem::file_size(pdf, ec) > 0 && !ec) {
     std::filesystem::copy_file(pdf, target, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) ui::message("Error", "Printing - the file " + target + " could not be written: " + ec.message());
+    if (ec) ui::message(kRefusalTitle, "Printing - the file " + target + " could not be written: " + ec.message());
   } else {
-    ui::message("Error", "Printing - the file " + target +
-                             " could not be written as PDF: Ghostscript (gs) could not convert the PostScript");
+    ui::message(kRefusalTitle, "Printing - the file " + target +
+                                   " could not be written as PDF: Ghostscript (gs) could not convert the PostScript");
   }
   if (!pdf.empty()) std::remove(pdf.c_str());
 }
@@ -151,7 +151,7 @@ int printfiledirect(const char* path, const char* mime)
 {
   DestPtr dest = chosendest();
   if (!dest) {
-    ui::message("Error", "Printing - no printer is available (" + destname() + ")");
+    ui::message(kRefusalTitle, "Printing - no printer is available (" + destname() + ")");
     return 1;
   }
   InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
@@ -160,8 +160,8 @@ int printfiledirect(const char* path, const char* mime)
     if (type.size() > kMaxMimeBytes) type.resize(kMaxMimeBytes);
     std::printf("Mime type %s isn't supported by the printer\n", type.c_str());
     std::fflush(stdout);
-    ui::message("Error", "Printing - the printer " + std::string(dest->name) + " does not accept " + type +
-                             ": nothing was printed");
+    ui::message(kRefusalTitle, "Printing - the printer " + std::string(dest->name) + " does not accept " + type +
+                                   ": nothing was printed");
     return 1;
   }
   // The type is given, not guessed by the server: a PostScript job without its
@@ -172,8 +172,8 @@ int printfiledirect(const char* path, const char* mime)
   cupsFreeOptions(noptions, options);
   if (job <= 0) {
     const char* why = cupsLastErrorString();
-    ui::message("Error", "Printing - the printer " + std::string(dest->name) + " refused the job: " +
-                             std::string(why ? why : "unknown error"));
+    ui::message(kRefusalTitle, "Printing - the printer " + std::string(dest->name) +
+                                   " refused the job: " + std::string(why ? why : "unknown error"));
     return 1;
   }
   return 0;
@@ -202,7 +202,7 @@ bool psjobbegin()
   psjobend(false);  // a job left open by an earlier page is dropped
   std::string path = maketempfile("vorixps", "", &jobfile);
   if (path.empty()) {
-    ui::message("Error", "Printing - cannot create a temporary file for the PostScript job");
+    ui::message(kRefusalTitle, "Printing - cannot create a temporary file for the PostScript job");
     return false;
   }
   jobpath = path;
@@ -220,13 +220,13 @@ void psjobend(bool send)
   jobfile = nullptr;
   if (send) {
     if (!written) {
-      ui::message("Error", "Printing - the PostScript job could not be written: nothing was printed");
+      ui::message(kRefusalTitle, "Printing - the PostScript job could not be written: nothing was printed");
     } else if (!jobtarget.empty() && jobformat == PsFileFormat::Pdf) {
       writepdf(jobpath, jobtarget);
     } else if (!jobtarget.empty()) {
       std::error_code ec;
       std::filesystem::copy_file(jobpath, jobtarget, std::filesystem::copy_options::overwrite_existing, ec);
-      if (ec) ui::message("Error", "Printing - the file " + jobtarget + " could not be written: " + ec.message());
+      if (ec) ui::message(kRefusalTitle, "Printing - the file " + jobtarget + " could not be written: " + ec.message());
     } else {
       printfiledirect(jobpath.c_str(), "application/postscript");
     }

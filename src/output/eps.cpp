@@ -74,7 +74,7 @@ bool openeps(EpsTarget& t, bool cancelmsg)
   }
   if (!t.path.empty()) t.file = std::make_unique<AtomicFile>(t.path.c_str());
   if (!t.file || !t.file->ok()) {
-    ui::message("Error", "Error opening PostScript output file");
+    ui::message(kRefusalTitle, "Error opening PostScript output file");
     return false;
   }
   sb.psfile = t.file->file();
@@ -123,7 +123,7 @@ bool finisheps(EpsTarget& t, bool preview, double wpx, double hpx)
 {
   sb.psfile = nullptr;
   if (!t.file->commit()) {
-    ui::message("Error", "Error writing PostScript output file");
+    ui::message(kRefusalTitle, "Error writing PostScript output file");
     return false;
   }
   if (!t.temp) {

@@ -206,7 +206,7 @@ void writeepsimage(double xo, double yo, double w, double h)
   if (result != kPsbWritten) {
     // Nothing half made stays: the file is removed and an old one kept.
     sb.iabort = 1;
-    if (result == kPsbFailed) ui::message("Error", "Error in imgout");
+    if (result == kPsbFailed) ui::message(kRefusalTitle, "Error in imgout");
     return;
   }
 

@@ -34,7 +34,7 @@ void setupfailed()
   switch (boxnow(BoxKind::Notice)) {
     case BoxNow::Drop: return;
     case BoxNow::Wait: ui::log("OpenGL setup failed"); return;
-    case BoxNow::Open: ui::message("Error", "OpenGL setup failed"); return;
+    case BoxNow::Open: ui::message(kRefusalTitle, "OpenGL setup failed"); return;
   }
 }
 

@@ -66,7 +66,7 @@ bool openfor(int clipboard, std::unique_ptr<AtomicFile>& file, const char* failu
 {
   if (clipboard) return true;
   if (openpictfile(file) == 0) return true;
-  ui::message("Error", failure);
+  ui::message(kRefusalTitle, failure);
   return false;
 }
 
@@ -77,7 +77,7 @@ void finish(const std::vector<std::uint8_t>& pict, AtomicFile* file, const ClipI
   const int failed = putpict(pict, file, image);
   if (scope) scope->end();
   if (failed) {
-    ui::message("Error", "WritePict failed");
+    ui::message(kRefusalTitle, "WritePict failed");
     return;
   }
   if (file) return;
@@ -279,7 +279,7 @@ void writebitmappict(int clipboard, float w, float h, int depth)
   }
   if (!done) {
     scope.end();
-    ui::message("Error", "WritePict failed");
+    ui::message(kRefusalTitle, "WritePict failed");
     return;
   }
   finish(pict.close(), file.get(), png ? png->finish() : ClipImage{}, &scope);

@@ -233,7 +233,7 @@ bool askbands(const BandPlan& plan)
 
 namespace {
 
-void writefailed() { ui::message("Error", "Error writing PNG file - file aborted"); }
+void writefailed() { ui::message(kRefusalTitle, "Error writing PNG file - file aborted"); }
 
 }  // namespace
 
@@ -258,14 +258,14 @@ void writeraster(double width, double height, int bits)
   }
   AtomicFile out(path.c_str());
   if (!out.ok()) {
-    ui::message("Error", "Error in fopen: " + path + ": " + std::strerror(errno));
+    ui::message(kRefusalTitle, "Error in fopen: " + path + ": " + std::strerror(errno));
     return;
   }
   if (!askbands(plan)) return;
 
   RasterState state(out.file(), sb.rastbits == 8);
   if (!pngbegin(plan.W, plan.H, 8, 0)) {
-    ui::message("Error", "PNG initialization failed - file aborted");
+    ui::message(kRefusalTitle, "PNG initialization failed - file aborted");
     return;
   }
   bool drawn = true;
@@ -274,7 +274,7 @@ void writeraster(double width, double height, int bits)
     return drawn && pngrows(1);
   });
   if (!drawn) {
-    ui::message("Error", "Memory allocation failed while drawing - file aborted");
+    ui::message(kRefusalTitle, "Memory allocation failed while drawing - file aborted");
     return;
   }
   if (!done || !pngend() || !out.commit()) {

@@ -336,7 +336,7 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
   port.textsize(t.size);
   if (!fitwidth(t, port)) {
     t.pages = 0;
-    ui::message("Error", "Printing - the page is too narrow for a line of text");
+    ui::message(kRefusalTitle, "Printing - the page is too narrow for a line of text");
     return false;
   }
   const qd::FontInfo fi = port.getfontinfo();
@@ -352,7 +352,7 @@ bool textpagemetrics(TextLayout& t, qd::Port& port, const double margins[4])
   const int below = t.lh > 0 ? (t.height - 3 * t.lh) / t.lh : 0;
   if (below < 1) {
     t.pages = 0;
-    ui::message("Error", "Printing - the page is too short for four lines of text");
+    ui::message(kRefusalTitle, "Printing - the page is too short for four lines of text");
     return false;
   }
   t.perpage = below + 1;

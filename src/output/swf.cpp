@@ -87,7 +87,7 @@ bool renderframe(const BandRequest& req, SwfFrame& f)
     if (drawn) takerows(f);
     return drawn;
   });
-  if (!drawn) ui::message("Error", "Memory allocation failed while drawing - file aborted");
+  if (!drawn) ui::message(kRefusalTitle, "Memory allocation failed while drawing - file aborted");
   return drawn;
 }
 
@@ -96,7 +96,7 @@ bool renderframe(const BandRequest& req, SwfFrame& f)
 bool writeflash(double width, double height, int bits)
 {
   if (const char* why = movierefusal(sb.movfps, width, height)) {
-    ui::message("Error", why);
+    ui::message(kRefusalTitle, why);
     return false;
   }
   std::string path;
@@ -129,7 +129,7 @@ bool writeflash(double width, double height, int bits)
         break;
       }
       if (!movie.addframe(frame)) {
-        ui::message("Error", "Error writing SWF file - " + movie.error());
+        ui::message(kRefusalTitle, "Error writing SWF file - " + movie.error());
         complete = false;
         break;
       }
@@ -141,11 +141,11 @@ bool writeflash(double width, double height, int bits)
     const std::vector<std::uint8_t> bytes = movie.bytes();
     AtomicFile out(path.c_str());
     if (!out.ok()) {
-      ui::message("Error", moviefilefailed(path, errno));
+      ui::message(kRefusalTitle, moviefilefailed(path, errno));
     } else {
       out.write(bytes.data(), bytes.size());
       written = out.commit();
-      if (!written) ui::message("Error", "Error writing SWF file - file aborted");
+      if (!written) ui::message(kRefusalTitle, "Error writing SWF file - file aborted");
     }
   }
   beepdone();

@@ -179,7 +179,7 @@ bool zmatgrow()
     zm.zmatrow.swap(rows);
     zm.zmatcart.swap(cart);
   } catch (const std::bad_alloc&) {
-    ui::message("Error", "Increased allocation of memory for Z-matrix FAILED");
+    ui::message(kRefusalTitle, "Increased allocation of memory for Z-matrix FAILED");
     return false;
   }
   zm.maxzmat += zmatinc;
@@ -237,11 +237,12 @@ ZmatOrientRule zmatorientrule(double* orient)
   double* n = o + 6;
   // Everything is decided on the unit vectors, so that a vector typed as (0, 1e-7, 0)
   // is taken as (0, 1, 0) is.
-  if (!unitdirection(v, v)) return {ZmatOrientResult::Refused, "The 1-2 bond vector cannot be zero", "Error"};
-  if (!unitdirection(n, n)) return {ZmatOrientResult::Refused, "The plane normal cannot be zero", "Error"};
+  if (!unitdirection(v, v)) return {ZmatOrientResult::Refused, "The 1-2 bond vector cannot be zero", kRefusalTitle};
+  if (!unitdirection(n, n)) return {ZmatOrientResult::Refused, "The plane normal cannot be zero", kRefusalTitle};
   ZmatOrientRule rule;
   if (std::fabs(dot3(v, n)) > kZmatPerpTol) {
-    rule = {ZmatOrientResult::Replaced, "Vector and plane not parallel - plane will be reset to default", "Warning"};
+    rule = {ZmatOrientResult::Replaced, "Vector and plane not parallel - plane will be reset to default",
+            kWarningTitle};
     // + 0.0 turns a negated zero into 0, which the dialog's fields would show as "-0".
     // Of a unit vector, (0, -vz, vy) is at least eps long when chosen, and (-vz, 0, vx)
     // nearly 1: either has a direction.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ui.h"
+
 namespace vx {
 
 // Characters of a label the tool keeps (the field holds them and a terminating zero).
@@ -95,7 +97,7 @@ enum class ZmatOrientResult {
 struct ZmatOrientRule {
   ZmatOrientResult result = ZmatOrientResult::Taken;
   std::string text;
-  const char* title = "Error";
+  const char* title = kRefusalTitle;
 };
 
 // The orientation rule, on the nine values as typed. The vector and the normal are

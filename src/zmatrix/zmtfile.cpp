@@ -125,12 +125,12 @@ bool spill(const char* path, const std::string& text, const char* openfailed, co
 {
   AtomicFile out(path);
   if (!out.opened()) {
-    ui::message("Error", openfailed);
+    ui::message(kRefusalTitle, openfailed);
     return false;
   }
   out.put(text.c_str());
   if (!out.commit()) {
-    ui::message("Error", writefailed);
+    ui::message(kRefusalTitle, writefailed);
     return false;
   }
   return true;
@@ -142,7 +142,7 @@ bool readzmt(const char* path, ZmatData& z)
 {
   std::FILE* f = std::fopen(path, "rb");
   if (!f) {
-    ui::message("Error", strformat("File open failed: %s: %s", path, std::strerror(errno)));
+    ui::message(kRefusalTitle, strformat("File open failed: %s: %s", path, std::strerror(errno)));
     return false;
   }
   std::vector<ZmatRow> rows;
@@ -178,7 +178,7 @@ bool readzmt(const char* path, ZmatData& z)
   }
   std::fclose(f);
   if (!error.empty()) {
-    ui::message("Error", error);
+    ui::message(kRefusalTitle, error);
     return false;
   }
   const int capacity = std::max(reads + 2, 10);

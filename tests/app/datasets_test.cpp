@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filehistory.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "app/app_support.h"
@@ -354,7 +355,7 @@ TEST_F(Datasets, FailedOpenKeepsTheModelAndItsPath)
   int nface = cb.nface;
   double c1 = cb.cornxyz(1, 1);
   ModalScript script;
-  script.expect("Message", "", wxID_OK);  // the reader's own message
+  script.expect("Error", "", wxID_OK);  // the reader's refusal
   openFile(bad);
   EXPECT_EQ(cb.nface, nface);
   EXPECT_EQ(cb.cornxyz(1, 1), c1);
@@ -363,8 +364,8 @@ TEST_F(Datasets, FailedOpenKeepsTheModelAndItsPath)
   EXPECT_EQ(g->GetTitle(), "VORIX [cube.vxm]");
 }
 
-// Files that are no data files: each gets a message; with a data set open it stays
-// open and unchanged, and from the start-up window no graphics window opens.
+// Files that are no data files: each is refused; with a data set open it stays open
+// and unchanged, and from the start-up window no graphics window opens.
 TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
 {
   const std::string text = slurp(cube);
@@ -401,7 +402,13 @@ TEST_F(Datasets, FilesThatAreNoDataFilesAreRefusedWithAMessage)
       const bool changed = datasetchanged();
       ModalScript script;
       const std::string message = f.message ? f.message : "";
-      script.expect("Message", message.size() > 1 && message.back() == ' ' ? message + path : message, wxID_OK);
+      // Refused as a path that cannot be kept is: titled "Error", with the error sign.
+      script.expect("Error", message.size() > 1 && message.back() == ' ' ? message + path : message, wxID_OK,
+                    [](wxDialog* box) {
+                      auto* message = dynamic_cast<wxMessageDialogBase*>(box);
+                      ASSERT_NE(message, nullptr);
+                      EXPECT_EQ(message->GetMessageDialogStyle() & wxICON_MASK, wxICON_ERROR);
+                    });
       openFile(path);
       EXPECT_EQ(script.shown(), 1);
       EXPECT_STREQ(sb.datapath.c_str(), cube.c_str());

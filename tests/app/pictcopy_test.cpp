@@ -16,10 +16,12 @@
 #include "app/ids.h"
 #include "app/pictclip.h"
 #include "app/shellstate.h"
+#include "core/state_block.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/output/pict.h"
 #include "gui_support.h"
 #include "output/outseams.h"
+#include "platform/qd_raster.h"
 #include "support/pictwalk.h"
 
 // Last: Xlib's macros (None, Status, Bool) would clash with names in the headers above.
@@ -113,6 +115,19 @@ protected:
   OutSeams saved;
 };
 
+// The pointer over the drawing, over a dialog bar (whose own cursor is the arrow) or
+// over the menu bar: the cursor the display shows there (its name in the theme).
+struct Place {
+  const char* what;
+  wxPoint at;  // in the client area of the graphics window
+  const char* own;
+};
+
+// Whether a cursor name read off the display is the busy cursor: the theme's busy
+// cursor is animated, and its frames carry no name, so a cursor without a name over
+// the program's window, whose other cursors all have one, is one of its frames.
+bool busy(const std::string& name) { return name == "watch" || name.empty(); }
+
 }  // namespace
 
 TEST_F(PictCopy, TheDialogsValuesPutThePictAndAPngImage)
@@ -169,6 +184,68 @@ TEST_F(PictCopy, ThePointerOverTheDrawingShowsTheBusyCursor)
   EXPECT_TRUE(busyshown) << "the display showed the drawing's cursor all through the copy";
   EXPECT_TRUE(during == "watch" || during.empty()) << "the display showed " << during << " during the copy";
   EXPECT_TRUE(yielduntil([&] { return cursor.name() == "crosshair"; }, "the graphics cursor after the copy"));
+}
+
+}  // namespace vx::test
+
+namespace vx::test {
+
+// A bitmap copied to the Clipboard several times, from wherever the pointer stands over
+// the graphics window: the busy cursor is on the display as the work starts (when it
+// takes its first bitmap), is there still when the picture is handed to the clipboard,
+// and the place's own cursor is back after.
+TEST_F(PictCopy, TheBusyCursorShowsAtOnceEveryTimeWhereverThePointerIs)
+{
+  ShownCursor cursor;
+  ASSERT_NE(cursor.display, nullptr);
+  const wxSize client = g->GetClientSize();
+  const Place places[] = {
+      {"the drawing", wxPoint(shell.drawleft + (client.x - shell.barwidths) / 2, client.y / 2), "crosshair"},
+      {"the left bar", wxPoint(shell.drawleft / 2, client.y - 4), "left_ptr"},
+      {"the right bar", wxPoint(client.x - 4, client.y - 4), "left_ptr"},
+  };
+  std::string atstart, athandover;
+  bool started = false;
+  struct Unhook {
+    ~Unhook() { qd::Raster::allocfail = nullptr; }
+  } unhook;
+  qd::Raster::allocfail = [&](std::size_t) {
+    // The first bitmap of the output (a replot, which comes after, makes none while
+    // the output runs): read without the toolkit, as the work reads nothing either.
+    if (sb.outbusy && !started) {
+      started = true;
+      atstart = cursor.name();
+    }
+    return false;
+  };
+  outseams().clipboard = [&](const std::vector<std::uint8_t>& pict, const std::vector<std::uint8_t>& png) {
+    athandover = cursor.name();
+    return wxputpict(pict, png);
+  };
+  for (const Place& p : places) {
+    for (int copy = 1; copy <= 3; copy++) {
+      SCOPED_TRACE(std::string(p.what) + ", copy " + std::to_string(copy));
+      cursor.pointat(g->ClientToScreen(p.at));
+      ASSERT_TRUE(yielduntil([&] { return cursor.name() == p.own; }, std::string("the cursor of ") + p.what));
+      started = false;
+      atstart = athandover = "?";
+      ModalScript script;
+      script.expect("PICT File/Clipboard", "", wxID_NONE, live([](wxDialog* d) {
+                      pick(d, Cpict::kIdDest, 1);
+                      pick(d, Cpict::kIdType, 1);
+                      type(d, Cpict::kIdRes, "72");
+                      click(d, wxID_OK);
+                    }));
+      script.expect("Message", notice(288, 288), wxID_OK);
+      command(g, id::Pict);
+      idle();
+      EXPECT_TRUE(started);
+      EXPECT_TRUE(busy(atstart)) << "the display showed " << atstart << " as the work started";
+      EXPECT_TRUE(busy(athandover)) << "the display showed " << athandover << " as the picture was handed over";
+      EXPECT_TRUE(
+          yielduntil([&] { return cursor.name() == p.own; }, std::string("the cursor of ") + p.what + " after"));
+    }
+  }
 }
 
 }  // namespace vx::test

@@ -1,9 +1,17 @@
 // Turning the crystal in the graphics window: bar buttons, Shift+I, dragging and the
 // continuous rotation with its halts.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include "app/app_support.h"
@@ -11,12 +19,18 @@
 #include "app/ids.h"
 #include "app/initframe.h"
 #include "app/leftbar.h"
+#include "app/rightbar.h"
 #include "app/shellstate.h"
+#include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "devsupport/textfile.h"
+#include "files/datafile.h"
+#include "support/fixture.h"
 #include "support/model.h"
+#include "support/oracle_halfspace.h"
 #include "support/turnmatrix.h"
 
 namespace vx::test {
@@ -183,6 +197,140 @@ TEST_F(Rotation, CloseDuringRotationHaltsThenCloses)
   EXPECT_EQ(sb.grafframe, nullptr);
   EXPECT_FALSE(shell.rotating);
   EXPECT_TRUE(initwindow() != nullptr);
+}
+
+}  // namespace vx::test
+
+namespace vx::test {
+
+namespace {
+
+// The cube {100} at distance 1 with general forms {hkl} whose faces of positive indices
+// all pass through its corner (1, 1, 1) (central distance (h + k + l) / |hkl|), shown
+// clinographically as the program starts by default: with all of them 27 faces meet at
+// each corner, with the last one deleted 21.
+std::string writeCornerCube(const std::string& path)
+{
+  clearmodel();
+  std::vector<Form> forms = {{1, 0, 0, 1.0}};
+  for (const auto& f : {std::array<int, 3>{3, 2, 1}, {4, 2, 1}, {4, 3, 1}, {4, 3, 2}})
+    forms.push_back({f[0], f[1], f[2], (f[0] + f[1] + f[2]) / std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2])});
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, forms);
+  cb.clinoinit = 1;
+  // The picture fitted to the window, black on white.
+  sb.scalemode = 1;
+  sb.rescale = 1.0;
+  sb.bgcolor = 0xffffff;
+  sb.scalescr = sb.scalepr = sb.scalepl = 1.0;
+  int status = 1;
+  writecryst(path.c_str(), status);
+  EXPECT_EQ(status, 0) << path;
+  // The file keeps five decimals of a distance, which would cut a sliver off each
+  // corner: the distances are written in full.
+  std::string text = dev::slurp(path);
+  for (int f = 2; f <= cb.nform; f++) {
+    char cut[32], full[32];
+    std::snprintf(cut, sizeof cut, "%12.5f", cb.formdist(f));
+    std::snprintf(full, sizeof full, " %.12f", cb.formdist(f));
+    const std::size_t at = text.find(cut);
+    EXPECT_NE(at, std::string::npos) << cut;
+    if (at != std::string::npos) text.replace(at, std::strlen(cut), full);
+  }
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+std::vector<std::array<double, 3>> crystalaxes()
+{
+  std::vector<std::array<double, 3>> axes;
+  for (int i = 1; i <= 3; i++) axes.push_back({cb.axismat(i, 1, 1), cb.axismat(i, 2, 1), cb.axismat(i, 3, 1)});
+  return axes;
+}
+
+std::vector<unsigned char> pixels(const wxBitmap* b)
+{
+  if (!b) return {};
+  const wxImage img = b->ConvertToImage();
+  return std::vector<unsigned char>(img.GetData(), img.GetData() + 3 * img.GetWidth() * img.GetHeight());
+}
+
+class AfterALimit : public AppTest {};
+
+}  // namespace
+
+// Open stops at "Limit reached for faces on corner: 24"; Delete in the forms bar
+// calculates the crystal without the last form. The crystal then stands as a whole
+// Open shows it, clinographically with Clinographic Viewing on, and the first turn by
+// a bar button (the Auto box as the program starts, not ticked) turns it by the
+// field's angle about the axis of that frame, in the drawing, the axes picture and a
+// Replot alike.
+TEST_F(AfterALimit, TheFirstTurnAfterDeleteFormTurnsTheCrystalAsShown)
+{
+  const std::string path = writeCornerCube(dir + "/corners.vxm");
+  start();
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    ModalScript script;
+    script.expect("Warning",
+                  "Limit reached for faces on corner: 24\nReduce the number of forms, or remove forms with large "
+                  "indices.",
+                  wxID_OK);
+    openFile(path);
+  }
+  GraxFrame* g = graxframe();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(g->RightBar(), nullptr);
+  {
+    ModalScript script;
+    script.expect("VORIX", "Delete form number 5 ?", wxID_YES);
+    control<wxListBox>(g->RightBar(), id::RightForms)->SetSelection(4);
+    command(g, id::RightDelete, true);
+  }
+  ASSERT_EQ(sb.calcstate, 2);
+  ASSERT_EQ(cb.nform, 4);
+  // Shown clinographically: every corner is the clinographic matrix (column by column,
+  // as the program turns) applied to a corner (+-1, +-1, +-1) of the cube, and the
+  // state says so.
+  const double* c = cb.clinomat;
+  ASSERT_EQ(cb.ncorn, 8);
+  for (const auto& p : corners()) {
+    for (int k = 0; k < 3; k++) {
+      const double back = c[3 * k] * p[0] + c[3 * k + 1] * p[1] + c[3 * k + 2] * p[2];  // C^T p
+      EXPECT_NEAR(std::fabs(back), 1.0, 1e-9);
+    }
+  }
+  EXPECT_EQ(sb.clino, 1);
+  EXPECT_TRUE(checkbox(g->RightBar(), id::RightClino)->GetValue());
+
+  // The first button turns by the field's 30 degrees (a turn that does not bring the
+  // cube onto itself) about the first axis of the clinographic frame.
+  control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
+  const std::vector<std::array<double, 3>> before = corners(), axesbefore = crystalaxes();
+  const std::vector<unsigned char> shown = pixels(g->keptbitmap.get());
+  const unsigned long replots = g->replots;
+  command(g, id::BarRot1, true);
+  const M3 r = rodrigues({c[0], c[1], c[2]}, 30);
+  const std::vector<std::array<double, 3>> after = corners();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); i++) {
+    const V3 q = turnedby(r, before[i]);
+    // The program turns by its own pi (3.1415927).
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(after[i][k], q[k], 1e-6) << "corner " << i + 1;
+  }
+  // The drawing was made from the turned crystal, and the axes picture shows its axes
+  // turned by the same turn.
+  EXPECT_EQ(g->replots, replots + 1);
+  ASSERT_TRUE(paint(g->LeftBar()));
+  for (int i = 0; i < 3; i++) {
+    const V3 q = turnedby(r, axesbefore[i]);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(shell.indaxes[3 * i + k], q[k], 1e-6) << "axis " << i + 1;
+  }
+  // The picture changed with the turn, and Replot draws the picture the turn drew.
+  const std::vector<unsigned char> drawn = pixels(g->keptbitmap.get());
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_FALSE(drawn == shown) << "the drawing stayed as it was before the turn";
+  command(g, id::Replot);
+  EXPECT_TRUE(pixels(g->keptbitmap.get()) == drawn) << "Replot draws another picture than the turn drew";
 }
 
 }  // namespace vx::test

@@ -1,5 +1,11 @@
 // The calculation driver's own decisions: the early abort without forms, the
 // question about composition planes of interpenetration twins, the busy cursor.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
@@ -7,6 +13,9 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "support/fixture.h"
+#include "support/model.h"
+#include "support/oracle_halfspace.h"
+#include "support/turnmatrix.h"
 
 namespace vx::test {
 
@@ -90,6 +99,60 @@ TEST_F(DriverTest, InterpenetrationTwinsOfferToDeleteCompositionPlanes)
     }
     EXPECT_EQ(cb.ncp, r.ncpAfter);
     EXPECT_EQ(ui.busyDepth(), 0);
+  }
+}
+
+// A calculation that stops at a limit (27 faces meet at each corner of the cube {100},
+// with the faces of positive indices of four forms {hkl} through its corner (1, 1, 1);
+// 24 is the room) and is asked to keep the view: the request is spent, and what was
+// computed stands as the state says the model is shown: the user's turn (keptmat)
+// after the clinographic orientation set up (filemat), clinographic viewing on. The
+// drawing, the axes picture and the turns all read it so.
+TEST_F(DriverTest, AStopAtALimitLeavesTheModelInTheOrientationItIsShownIn)
+{
+  std::vector<Form> forms = {{1, 0, 0, 1.0}};
+  for (const auto& f : {std::array<int, 3>{3, 2, 1}, {4, 2, 1}, {4, 3, 1}, {4, 3, 2}})
+    forms.push_back({f[0], f[1], f[2], (f[0] + f[1] + f[2]) / std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2])});
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, forms);
+  // Clinographic viewing with a turn of its own as the clinographic matrix.
+  const M3 clino = rodrigues({1, 2, 3}, 40);
+  std::copy(clino.begin(), clino.end(), cb.clinomat);
+  cb.clinoinit = 1;
+  sb.clino = 1;
+  std::memcpy(sb.clinoaxes, cb.clinomat, sizeof sb.clinoaxes);
+  // The user's turn since the orientation was set up: 30 degrees about the screen's z.
+  const M3 user = rodrigues({0, 0, 1}, 30);
+  std::memcpy(sb.keptmat, user.data(), sizeof sb.keptmat);
+  cb.keeporient = 1;
+  calcxtl();
+  ASSERT_NE(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text,
+            "Limit reached for faces on corner: 24\nReduce the number of forms, or remove forms with large indices.");
+  EXPECT_EQ(cb.keeporient, 0);
+  EXPECT_EQ(sb.clino, 1);
+  for (int e = 0; e < 9; e++) {
+    EXPECT_EQ(sb.clinoaxes[e], cb.clinomat[e]);
+    EXPECT_NEAR(sb.keptmat[e], user[e], 1e-15);
+    EXPECT_NEAR(cb.filemat[e], cb.clinomat[e], 1e-15);
+  }
+  // The turn the model is shown in: the user's after the clinographic one.
+  const M3 shown = product(user, clino);
+  // The cube's axes a, b, c lie along x, y and z before any turn.
+  for (int a = 1; a <= 3; a++) {
+    V3 axis = {cb.axismat(a, 1, 1), cb.axismat(a, 2, 1), cb.axismat(a, 3, 1)};
+    const double n = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+    ASSERT_GT(n, 0.0);
+    const V3 want = turnedby(shown, V3{a == 1 ? 1.0 : 0.0, a == 2 ? 1.0 : 0.0, a == 3 ? 1.0 : 0.0});
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(axis[k] / n, want[k], 1e-12) << "axis " << a;
+  }
+  // Each corner found before the stop is a corner (+-1, +-1, +-1) of the cube so turned.
+  ASSERT_GT(cb.ncorn, 0);
+  for (const auto& p : corners()) {
+    for (int k = 0; k < 3; k++) {
+      const double back = shown[3 * k] * p[0] + shown[3 * k + 1] * p[1] + shown[3 * k + 2] * p[2];
+      EXPECT_NEAR(std::fabs(back), 1.0, 1e-9);
+    }
   }
 }
 

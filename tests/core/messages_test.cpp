@@ -12,6 +12,7 @@
 #include "core/modes.h"
 #include "core/palette.h"
 #include "core/state_block.h"
+#include "core/ui.h"
 #include "support/fixture.h"
 
 namespace vx::test {
@@ -25,6 +26,25 @@ TEST_F(MessagesTest, MsgboxShowsABoxTitledMessage)
   EXPECT_EQ(ui.events[0].kind, "message");
   EXPECT_EQ(ui.events[0].title, "Message");
   EXPECT_EQ(ui.events[0].text, "hello");
+}
+
+// The sign of a box follows its kind, which the title names: the boxes the program
+// titles "Error", "Warning" and "Problem" (as the user reads them) and all others.
+TEST(BoxSigns, TheTitleCallsForTheSign)
+{
+  const struct {
+    const char* title;
+    ui::Icon sign;
+  } rows[] = {
+      {"Error", ui::Icon::Error},         {"Warning", ui::Icon::Warning},    {"Problem", ui::Icon::Warning},
+      {"Message", ui::Icon::Information}, {"", ui::Icon::Information},       {"VORIX", ui::Icon::Information},
+      {"error", ui::Icon::Information},   {"Error ", ui::Icon::Information}, {"Rotation", ui::Icon::Information},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ui::titlesign(r.title), r.sign) << '"' << r.title << '"';
+  // The named titles are the words the user reads.
+  EXPECT_STREQ(kRefusalTitle, "Error");
+  EXPECT_STREQ(kWarningTitle, "Warning");
+  EXPECT_STREQ(kProblemTitle, "Problem");
 }
 
 TEST_F(MessagesTest, MsgboxLogsWhilePaintingAndIsSilentWhileTurning)

@@ -390,12 +390,13 @@ TEST(EpiListDialog, UnreadableFileIsReportedAndChangesNothing)
   std::ofstream(bad) << "a title\na header\n1 2\n";
   chosenPath = bad;
   SetFileChooser(chooseScripted);
-  runlist([](wxDialog* d) {
-    click(d, kRead);  // no relations dialog follows
-    EXPECT_EQ(listof(d)->GetCount(), 2u);
-    click(d, wxID_CANCEL);
-  },
-          {{"Message", "Error - the unit cell line is not three numbers", wxID_OK}});
+  runlist(
+      [](wxDialog* d) {
+        click(d, kRead);  // no relations dialog follows
+        EXPECT_EQ(listof(d)->GetCount(), 2u);
+        click(d, wxID_CANCEL);
+      },
+      {{"Error", "Error - the unit cell line is not three numbers", wxID_OK}});
   SetFileChooser(nullptr);
   EXPECT_EQ(cb.nxtl, 2);
   EXPECT_EQ(cb.nform, 4);

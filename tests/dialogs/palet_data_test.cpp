@@ -100,12 +100,14 @@ TEST_F(PaletData, FailuresShowTheirMessageAndKeepTheRows)
     EXPECT_FALSE(palet_read(c.path.c_str(), rows));
     EXPECT_EQ(rows, edited);
     ASSERT_EQ(ui.count("message"), 1);
-    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    // A file that fails is refused as every failure to open, read or write is.
+    EXPECT_EQ(ui.of("message")[0].title, "Error");
     EXPECT_EQ(ui.of("message")[0].text, c.message);
   }
   ui.clear();
   EXPECT_FALSE(palet_save((dir + "/no/such/folder/x.pal").c_str(), edited));
   ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].title, "Error");
   EXPECT_EQ(ui.of("message")[0].text, "File open failed: " + dir + "/no/such/folder/x.pal");
 }
 

@@ -148,6 +148,8 @@ TEST_F(OpenFile, FailedReadKeepsTheDataSetAsItWas)
   EXPECT_FALSE(datasetchanged());
   EXPECT_EQ(sb.calcstate, 1);
   ASSERT_EQ(ui.count("message"), 1);
+  // Refused as the path that cannot be kept is, not told as a notice.
+  EXPECT_EQ(ui.of("message")[0].title, "Error");
   EXPECT_EQ(ui.of("message")[0].text, "File open for read failed: " + missing);
 }
 

@@ -60,7 +60,11 @@ const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as
                     [](const Args& a) {
                       if (!argcount(a, 1, "guest-add")) return false;
                       const std::string path = a[0];
-                      return done(guestaddrefusal()) && added(readguest([&path] { return openchosen(1, path); }));
+                      // What the file refused is printed as the tool's other refusals are.
+                      std::string why;
+                      const bool ok =
+                          done(guestaddrefusal()) && added(readguest([&] { return readchosen(1, path, why); }));
+                      return done(why) && ok;
                     }};
 
 const Register kDuplicate{"guest-duplicate", "N", "copies crystal N (1 the main crystal) as a new epitaxial crystal",

@@ -10,6 +10,7 @@
 
 #include "core/crystal_block.h"
 #include "core/fonts.h"
+#include "core/ui.h"
 #include "dialogs/base/modedialog.h"
 #include "dialogs/base/questions.h"
 #include "dialogs/base/wxutil.h"
@@ -83,7 +84,7 @@ bool Cmacfntdlg::RunDialog(const wxString& title, FontRec& rec, wxWindow* parent
 {
   wxArrayString names = facelister ? facelister() : fixedfaces();
   if (names.empty()) {
-    ShowMessageBox("Can't find any fonts", "Error", wxOK | wxCENTRE);
+    ui::message(kRefusalTitle, "Can't find any fonts");
     return false;
   }
   for (const wxString& n : names) faces.push_back(utf8(n));

@@ -21,7 +21,7 @@ bool succeeded(PalStatus s, const char* path)
     case PalStatus::ReadFailed: what = "File read failed"; break;
     case PalStatus::WriteFailed: what = "File write failed"; break;
   }
-  ui::message(kMessageTitle, strformat("%s: %s", what, path));
+  ui::message(kRefusalTitle, strformat("%s: %s", what, path));
   return false;
 }
 

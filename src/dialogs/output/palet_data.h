@@ -27,11 +27,11 @@ void palet_ok(const PaletteRows& rows);
 bool palet_defaults(PaletteRows& rows);
 
 // Read File with the chosen path: rows take the file's colours. False after the
-// message "File open failed: PATH" or "File read failed: PATH" (box "Message"), rows
+// message "File open failed: PATH" or "File read failed: PATH" (box "Error"), rows
 // unchanged.
 bool palet_read(const char* path, PaletteRows& rows);
 // Save File with the chosen path: writes rows as they stand, without a range test.
-// False after "File open failed: PATH" or "File write failed: PATH" (box "Message");
+// False after "File open failed: PATH" or "File write failed: PATH" (box "Error");
 // an old file at path is then left as it was.
 bool palet_save(const char* path, const PaletteRows& rows);
 

@@ -43,11 +43,11 @@ void readplotterdata(int choice)
   Str<300> path;
   std::FILE* f = startpath(path, "PPLOT") ? std::fopen(path.c_str(), "r") : nullptr;
   if (!f) {
-    ui::message("Error", "Error opening PPLOT");
+    ui::message(kRefusalTitle, "Error opening PPLOT");
     return;
   }
   // An other plotter has no entry in the file.
-  if (!readpplotentry(f, choice)) ui::message("Error", "Error reading PPLOT");
+  if (!readpplotentry(f, choice)) ui::message(kRefusalTitle, "Error reading PPLOT");
   std::fclose(f);
 }
 

@@ -79,7 +79,7 @@ void prefer_ok(const PreferFields& f)
   sb.lstfsize = prefer_fontsize(f.fontsize);
   const int hwgl = f.hwgl ? 1 : 0;
   if (hwgl != sb.hwgl &&
-      ui::question(ui::Ask::YesNo, "Warning",
+      ui::question(ui::Ask::YesNo, kWarningTitle,
                    "Changing the hardware OpenGL setting may require closing VORIX - 3D mode may not work until "
                    "then.  Do you want to proceed?") == ui::Answer::Yes)
     sb.hwgl = hwgl;

@@ -351,7 +351,7 @@ void Czmatrix::OnShow(wxCommandEvent&)
   }
   char path[1024];
   if (!startpath(path, sizeof path, "ZMAT.KBD")) {
-    ui::message("Error", "Error opening ZMAT.KBD file");
+    ui::message(kRefusalTitle, "Error opening ZMAT.KBD file");
     return;
   }
   if (writezmatkbd(path, zm) && showlisting) showlisting(this, wxString::FromUTF8(path));

@@ -78,11 +78,9 @@ bool GraxFrame::ButtonRotate(int code)
   return true;
 }
 
-// The picture follows the turn at once, Auto ticked or not: the drawing, the axes
-// picture, a Replot and a print all show the crystal as the model stands.
 void GraxFrame::FinishButtonRotate()
 {
-  Replot();
+  if (sb.autoreplot) Replot();
   if (leftBar) {
     leftBar->RefreshRect(wxRect(shell.indrect[0], shell.indrect[1], shell.indrect[2], shell.indrect[3]), false);
     leftBar->Update();

@@ -261,9 +261,9 @@ class AfterALimit : public AppTest {};
 // Open stops at "Limit reached for faces on corner: 24"; Delete in the forms bar
 // calculates the crystal without the last form. The crystal then stands as a whole
 // Open shows it, clinographically with Clinographic Viewing on, and the first turn by
-// a bar button (the Auto box as the program starts, not ticked) turns it by the
-// field's angle about the axis of that frame, in the drawing, the axes picture and a
-// Replot alike.
+// a bar button (with Auto ticked, so that the turn redraws) turns it by the field's
+// angle about the axis of that frame, in the drawing, the axes picture and a Replot
+// alike.
 TEST_F(AfterALimit, TheFirstTurnAfterDeleteFormTurnsTheCrystalAsShown)
 {
   const std::string path = writeCornerCube(dir + "/corners.vxm");
@@ -305,6 +305,13 @@ TEST_F(AfterALimit, TheFirstTurnAfterDeleteFormTurnsTheCrystalAsShown)
   // The first button turns by the field's 30 degrees (a turn that does not bring the
   // cube onto itself) about the first axis of the clinographic frame.
   control<wxTextCtrl>(g->LeftBar(), id::BarAngle)->SetValue("30");
+  wxCheckBox* autobox = checkbox(g->LeftBar(), id::BarAuto);
+  autobox->SetValue(true);
+  wxCommandEvent tick(wxEVT_CHECKBOX, id::BarAuto);
+  tick.SetEventObject(autobox);
+  tick.SetInt(1);
+  autobox->GetEventHandler()->ProcessEvent(tick);
+  ASSERT_EQ(sb.autoreplot, 1);
   const std::vector<std::array<double, 3>> before = corners(), axesbefore = crystalaxes();
   const std::vector<unsigned char> shown = pixels(g->keptbitmap.get());
   const unsigned long replots = g->replots;

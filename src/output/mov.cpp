@@ -253,7 +253,7 @@ bool writemovie()
 {
   const int W = sb.movwh[1], H = sb.movwh[0];
   if (const char* why = movierefusal(sb.movfps, W, H)) {
-    ui::message("Error", why);
+    ui::message(kRefusalTitle, why);
     return false;
   }
   const OutSeams& seams = outseams();

@@ -67,13 +67,6 @@ int anaface(double level)
   return rgbpack(c[0], c[1], c[2]);
 }
 
-bool iscpface(int f)
-{
-  for (int i = 1; i <= cb.ncpface; i++)
-    if (cb.cpface(i) == f) return true;
-  return false;
-}
-
 // First edge of face f, 0 when it has none.
 int firstedge(int f)
 {

@@ -44,8 +44,9 @@ bool calctwins()
   }
   cb.nxtl = 1;
   twinxtl(uncut);
-  if (sb.iabort) return false;
+  // Also when a limit stopped the individuals: those made keep their own edges.
   cb.nxedge = cb.nedge;
+  if (sb.iabort) return false;
   if (cb.twinmode == 2) {
     interpen();
     if (sb.iabort) return false;

@@ -30,10 +30,12 @@ void apply(const double* m, const double* x, double* v)
 
 // Limits of individual t + 1 (f1 faces, c1 corners, e1 edges after those there are),
 // tested before anything is copied. False (limit shown, iabort set) when it does not fit.
+// Each individual, crystal 1 among them, is a crystal of the per-crystal tables: at
+// most maxxtl of them, as the slot after the last crystal is the tables' work slot.
 bool individualfits(int t, int f1, int c1, int e1)
 {
-  if (t + 1 > kXtlSlots) {
-    limitwarn(kXtlSlots - 1, "twin laws");
+  if (t + 1 > cb.maxxtl) {
+    limitwarn(cb.maxxtl, "crystals");
   } else if (f1 * (t + 1) > cb.maxface) {
     limitwarn(cb.maxface, "faces in twins");
   } else if (cb.ncorn + c1 > cb.maxcorn) {
@@ -356,7 +358,8 @@ void twinxtl(const UncutCrystal& uncut)
         continue;
       }
     }
-    if (!individualfits(made + 1, f1, from->ncorn(), from->nedge())) return;
+    // A limit ends the stage with the individuals made so far complete.
+    if (!individualfits(made + 1, f1, from->ncorn(), from->nedge())) break;
     cb.nxtl++;
     copyindividual(++made, laws[t], f1, *from, ncp1, nplane, planes);
     if (sb.iabort) return;

@@ -18,8 +18,7 @@
 
 namespace vx {
 
-static_assert(kMaxCpFace >= kMaxCp * kXtlSlots,
-              "cpface must hold every composition plane of the main crystal and of 20 individuals");
+static_assert(kMaxCpFace >= kMaxCp * kXtlSlots, "cpface must hold every composition plane of every crystal slot");
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
 #include "core/fills.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -93,10 +94,7 @@ std::vector<int> realfaces()
   int x = cb.ixtl;
   for (int f = cb.facefirst(x); f >= 1 && f <= cb.facelast(x); f++) {
     if (cb.imagedges && f > cb.nrealface) continue;
-    bool cp = false;
-    for (int i = 1; i <= cb.ncpface; i++)
-      if (cb.cpface(i) == f) cp = true;
-    if (cp) continue;
+    if (iscpface(f)) continue;
     int form = cb.faceform(f);
     if (form < cb.formfirst(x) || form > cb.formlast(x)) continue;
     list.push_back(f);
@@ -168,8 +166,7 @@ int checkfill(int n)
   // The calculated faces fill n can take: not in a composition plane, of its crystal
   // (0 every crystal), with its indices (or normal).
   auto takes = [n](int f) {
-    for (int i = 1; i <= cb.ncpface; i++)
-      if (cb.cpface(i) == f) return false;
+    if (iscpface(f)) return false;
     if (cb.fillxtl(n) != 0 && cb.facextl(f) != cb.fillxtl(n)) return false;
     for (int k = 1; k <= 3; k++) {
       if (cb.cartmode ? std::fabs(cb.facecart(f, k) - cb.fillcart(k, n)) > sb.eps

@@ -6,6 +6,7 @@
 #include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/matrix.h"
+#include "core/state_block.h"
 #include "core/vec3.h"
 
 namespace vx {
@@ -146,6 +147,34 @@ std::vector<int> faceedges(int f, bool crossings)
 void facenormal(int f, double* n)
 {
   for (int k = 0; k < 3; k++) n[k] = cb.facenorm(k + 1, f);
+}
+
+double facing(int f, const double* p, const double* eye)
+{
+  if (f < 1 || f > std::min(cb.nface, kMaxFace)) return -1.0;
+  double n[3];
+  facenormal(f, n);
+  if (!sb.persp) return n[0];
+  const double at[3] = {sb.perspdist, sb.projcen[0], sb.projcen[1]};
+  const double* e = eye ? eye : at;
+  const double u[3] = {e[0] - p[0], e[1] - p[1], e[2] - p[2]};
+  const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  if (!(len > 0)) return n[0];
+  return (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
+}
+
+double facing(int f)
+{
+  if (f < 1 || f > std::min(cb.nface, kMaxFace)) return -1.0;
+  const double c[3] = {cb.facecen(f, 1), cb.facecen(f, 2), cb.facecen(f, 3)};
+  return facing(f, c);
+}
+
+bool iscpface(int f)
+{
+  for (int i = 1; i <= std::min(cb.ncpface, kMaxCpFace); i++)
+    if (cb.cpface(i) == f) return true;
+  return false;
 }
 
 int individualface(int x, int f)

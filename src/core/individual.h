@@ -2,8 +2,9 @@
 // crystal 1; its twin individuals, copies of crystal 1 turned or reflected by a twin
 // law, which have no axes of their own; and the epitaxial crystals, which have cells
 // of their own. Which faces and edges belong to an individual, the normals of its
-// faces as the engine calculated them, and how the individual lies against the
-// crystal whose axes, indices and forms its faces carry.
+// faces as the engine calculated them, which way each face looks and which faces are
+// composition planes, and how the individual lies against the crystal whose axes,
+// indices and forms its faces carry.
 //
 //   const Individual x = individual(cb.facextl(f));
 //   for (int e = x.edges.first; e <= x.edges.last; e++) ...   // its own edges
@@ -53,6 +54,23 @@ std::vector<int> faceedges(int f, bool crossings);
 // Unit outward normal of face f as the engine calculated it (the normals RESULTS
 // lists), in the current view frame.
 void facenormal(int f, double* n);
+
+// Which way face f looks, seen from the model point p: the cosine between its outward
+// normal and the line of sight from p to the viewer, above 0 while the face's outer
+// side is turned to the viewer. In parallel projection the viewer looks from far out on
+// +x, and the value is the normal's x component wherever p lies. With perspective the
+// eye stands at (perspdist, projcen), or at `eye` when one is given; the value depends
+// on p, though its sign does not for a p of the face's plane. A p at the eye itself,
+// with no line of sight, takes the parallel view's value. A face outside 1..nface
+// looks away: -1.
+double facing(int f, const double* p, const double* eye = nullptr);
+// The same seen from the centre of face f (facecen), the point every drawing takes
+// unless it says why it takes another.
+double facing(int f);
+
+// Whether face f was made from a composition plane (one of those cpface lists): the
+// plane a contact twin's individuals, or a guest and its host, meet on.
+bool iscpface(int f);
 
 // The face of individual x made from face f of crystal 1: f itself for crystal 1, its
 // copy for a twin individual; 0 when x has none (an epitaxial crystal, or f not a face

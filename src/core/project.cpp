@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
@@ -76,13 +77,6 @@ void perspcheck()
   if (!sb.persp || sb.maxdepth < sb.perspdist) return;
   msgbox("Perspective distance too small - corrected");
   setperspdist(sb.maxdepth + kPerspMargin, kAnyValue);
-}
-
-bool iscpface(int f)
-{
-  for (int i = 1; i <= cb.ncpface; i++)
-    if (cb.cpface(i) == f) return true;
-  return false;
 }
 
 }  // namespace
@@ -298,20 +292,13 @@ void edgevis(int edge, int& cls, double x, double y, double z)
   cb.nwk = cb.edgecf(2, edge);
   cb.jwk = f1;
   cb.mwk = f2;
-  double n[3], m[3] = {0, 0, 0};
-  for (int j = 1; j <= 3; j++) n[j - 1] = cb.facenorm(j, f1);
-  if (f2 > 0)
-    for (int j = 1; j <= 3; j++) m[j - 1] = cb.facenorm(j, f2);
-
-  double e = n[0], f = m[0];
+  // Both faces seen from the point of the edge the caller gives (with perspective its
+  // midpoint): the edge is judged where it lies, not from either face's centre.
+  const double p[3] = {x, y, z};
+  const double e = facing(f1, p), f = f2 > 0 ? facing(f2, p) : 0.0;
   if (sb.persp) {
-    double u[3] = {sb.perspdist - x, sb.projcen[0] - y, sb.projcen[1] - z};
-    for (int j = 0; j < 3; j++) cb.wvec1[j] = u[j];
-    double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-    if (len > 0) {  // a point at the eye itself keeps the parallel view
-      e = (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
-      f = (m[0] * u[0] + m[1] * u[1] + m[2] * u[2]) / len;
-    }
+    const double u[3] = {sb.perspdist - x, sb.projcen[0] - y, sb.projcen[1] - z};
+    for (int j = 0; j < 3; j++) cb.wvec1[j] = u[j];  // the line of sight, kept in the register
   }
 
   double eps = sb.eps;

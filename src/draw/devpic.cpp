@@ -29,27 +29,6 @@ constexpr int kWideIndex = 9;  // an index above this needs commas between the i
 // interpenetration twin share such faces, computed apart with their own rounding.
 constexpr double kSamePlane = 1e-4;
 
-bool iscpface(int f)
-{
-  for (int i = 1; i <= cb.ncpface; i++)
-    if (cb.cpface(i) == f) return true;
-  return false;
-}
-
-// Facing value of face f: the normal's x component, or with perspective the cosine
-// between the normal and the direction from the face centre to the eye.
-double facing(int f)
-{
-  double n[3];
-  facenormal(f, n);
-  if (!sb.persp) return n[0];
-  double u[3] = {sb.perspdist - cb.facecen(f, 1), sb.projcen[0] - cb.facecen(f, 2),
-                 sb.projcen[1] - cb.facecen(f, 3)};
-  double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-  if (!(len > 0)) return n[0];
-  return (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
-}
-
 // Whether a point of face f, its centre or a corner, lies inside the outline of face g
 // of the same plane.
 bool pointinside(int f, int g)

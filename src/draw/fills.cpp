@@ -67,13 +67,6 @@ int anaface(double level)
   return rgbpack(c[0], c[1], c[2]);
 }
 
-bool iscpface(int f)
-{
-  for (int i = 1; i <= cb.ncpface; i++)
-    if (cb.cpface(i) == f) return true;
-  return false;
-}
-
 // First edge of face f, 0 when it has none.
 int firstedge(int f)
 {
@@ -82,19 +75,18 @@ int firstedge(int f)
   return 0;
 }
 
-// A face is painted only when it faces the viewer: the normal's x component, or with
-// perspective the cosine towards the eye from the midpoint of its first edge.
+// A face is painted only when it faces the viewer.
 bool facesviewer(int f)
 {
-  double nx = cb.facenorm(1, f), ny = cb.facenorm(2, f), nz = cb.facenorm(3, f);
-  if (!sb.persp) return nx >= sb.eps;
+  if (!sb.persp) return facing(f) >= sb.eps;
+  // With perspective it is seen from the midpoint of its first edge, the point edgevis
+  // judges that edge from, so that the fill and the edge agree on which way the face
+  // looks there. A face without edges has no outline to paint.
   int e = firstedge(f);
   if (e == 0) return false;
   double m[3];
   for (int k = 1; k <= 3; k++) m[k - 1] = 0.5 * (cb.cornxyz(k, cb.edgecf(1, e)) + cb.cornxyz(k, cb.edgecf(2, e)));
-  double vx = sb.perspdist - m[0], vy = sb.projcen[0] - m[1], vz = sb.projcen[1] - m[2];
-  double len = std::sqrt(vx * vx + vy * vy + vz * vz);
-  return len > 0 && (nx * vx + ny * vy + nz * vz) / len >= sb.eps;
+  return facing(f, m) >= sb.eps;
 }
 
 // Colour of face f in the shading pass; sets faceshade.

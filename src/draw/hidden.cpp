@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/state_block.h"
@@ -34,19 +35,6 @@ struct PassCache {
   int fedges[2 * kMaxEdge];
   double flo[kMaxFace + 1][2], fhi[kMaxFace + 1][2];  // projected box of each face outline
 } cache;
-
-// Facing value of a face whose normal is n at the model point m: with perspective
-// the cosine between the normal and the direction to the eye, else n's x component.
-double facing(int f, const double* m)
-{
-  if (f < 1 || f > cb.nface) return -1.0;  // an edge with one face
-  double nx = cb.facenorm(1, f), ny = cb.facenorm(2, f), nz = cb.facenorm(3, f);
-  if (!sb.persp) return nx;
-  double vx = sb.perspdist - m[0], vy = sb.projcen[0] - m[1], vz = sb.projcen[1] - m[2];
-  double len = std::sqrt(vx * vx + vy * vy + vz * vz);
-  if (!(len > 0)) return -1.0;
-  return (nx * vx + ny * vy + nz * vz) / len;
-}
 
 void project(const double* p, double& y, double& z)
 {
@@ -107,6 +95,8 @@ void buildcache()
   }
   for (int f = 0; f <= c.nface + 1; f++) c.fstart[f] = 0;
   for (int g = 1; g <= c.nedge; g++) {
+    // Seen from the edge's midpoint, as edgevis sees the edge; a second face of 0 (an
+    // edge with one face) looks away.
     double m[3];
     edgemid(g, m);
     c.v1[g] = facing(cb.edgecf(3, g), m);
@@ -453,6 +443,9 @@ void drawseg(const double* p1, const double* p2)
   double my, mz;
   project(m, my, mz);
   for (int f = 1; f <= cache.nface; f++) {
+    // Seen from the segment's midpoint, not from the face: the point whose cover is
+    // tested, and the cosine turns the plane's distance from it into the distance
+    // along its line of sight.
     double cosine = facing(f, m);
     if (cosine < eps) continue;
     if (!cachedinface(f, my, mz)) continue;

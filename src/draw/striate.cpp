@@ -213,17 +213,24 @@ bool facepairs(const Hkl& primary, const Hkl& secondary, bool cpsecondary, int c
 
 // --- one primary face ---------------------------------------------------------------------
 
-// Face f faces the viewer: its normal points towards the viewer and, with
-// perspective, the eye lies in front of its plane on the line of sight through the
-// drawing centre.
+// Face f faces the viewer: it is turned to the screen, as the parallel view sees it,
+// and with perspective the eye also lies in front of its plane or on it.
 bool facesviewer(int f)
 {
+  if (!sb.persp) return facing(f) >= sb.eps;
+  // Turned to the screen as the parallel view sees it, which the plane's crossing with
+  // the line of sight below needs as well.
   const V3 n = normal(f);
   if (!(n[0] >= sb.eps)) return false;
-  if (!sb.persp) return true;
+  // The striations keep their own eye, on the line of sight through the drawing centre
+  // (model y = -origin across, z = -origin up) rather than at the projection centre,
+  // and see the plane from where it crosses that line: whether an eye lies in front of
+  // a plane is the same seen from any point of it, and this one needs neither the
+  // face's outline nor its centre.
   const double y = -sb.origin[0], z = -sb.origin[1];
-  const double x = (cb.facedist(f) - n[1] * y - n[2] * z) / n[0];
-  return x <= sb.perspdist;
+  const double p[3] = {(cb.facedist(f) - n[1] * y - n[2] * z) / n[0], y, z};
+  const double eye[3] = {sb.perspdist, y, z};
+  return facing(f, p, eye) >= 0;
 }
 
 // First face of crystal x with the indices hkl; 0 when none.

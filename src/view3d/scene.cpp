@@ -53,27 +53,6 @@ double dist(const P3& a, const P3& b) { return std::hypot(a[0] - b[0], a[1] - b[
 
 bool bounding(int f) { return cb.imagedges && f > cb.nrealface; }
 
-bool cpfacelisted(int f)
-{
-  for (int i = 1; i <= cb.ncpface; i++)
-    if (cb.cpface(i) == f) return true;
-  return false;
-}
-
-// Facing value of face f: the normal's x component, or under perspective the cosine
-// between the normal and the direction from the face centre to the eye.
-double facing(int f)
-{
-  double n[3];
-  facenormal(f, n);
-  if (!sb.persp) return n[0];
-  const double u[3] = {sb.perspdist - cb.facecen(f, 1), sb.projcen[0] - cb.facecen(f, 2),
-                       sb.projcen[1] - cb.facecen(f, 3)};
-  const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-  if (!(len > 0)) return n[0];
-  return (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
-}
-
 // Material of lit objects (rods, spheres, faces) in the colour.
 void litmaterial(int colour, const double mat[5], int type, int transp = 0, double opacity = 1.0)
 {
@@ -278,7 +257,7 @@ void facelabels(bool labback)
     if (bounding(f)) continue;
     const int form = cb.faceform(f);
     if (form < 1 || form > cb.nform || !cb.formon(form)) continue;
-    if (cb.nxtl > 1 && cb.ncp > 0 && cpfacelisted(f)) continue;
+    if (cb.nxtl > 1 && cb.ncp > 0 && iscpface(f)) continue;
     if (sharedlabelface(f)) continue;  // one label where individuals share a face
     int colour = cb.collabfront;
     if (facing(f) < 0) {

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cartswitch.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/individual.h"
 #include "core/state_block.h"
+#include "core/symfile.h"
 #include "support/fixture.h"
 #include "support/model.h"
 #include "support/samples.h"
@@ -173,6 +175,126 @@ TEST_F(Individuals, FacesOfATwinIndividualAreCrystalOnesCopies)
   }
   EXPECT_EQ(individualface(2, cb.facelast(1) + 1), 0);
   EXPECT_EQ(individualface(3, 1), 0);
+}
+
+// Which way a face looks, on faces set by hand: normals of whole-numbered triangles
+// (3 4 5, 5 12 13) and centres placed so that the line of sight to the eye is one too.
+// The eye stands at (perspdist, projcen) = (10, 1, 2).
+TEST_F(Individuals, FacingIsTheCosineTowardsTheViewer)
+{
+  cb.nface = 3;
+  const struct {
+    V3 normal, centre;
+  } faces[] = {
+      {{0.6, 0, 0.8}, {-2, 1, 7}},     // eye - centre = (12, 0, -5), length 13
+      {{-0.6, 0, -0.8}, {-2, 1, 7}},   // the same turned round
+      {{-0.28, 0.96, 0}, {4, -7, 2}},  // eye - centre = (6, 8, 0), length 10
+  };
+  for (int f = 1; f <= 3; f++)
+    for (int k = 1; k <= 3; k++) {
+      cb.facenorm(k, f) = faces[f - 1].normal[k - 1];
+      cb.facecen(f, k) = faces[f - 1].centre[k - 1];
+    }
+  sb.perspdist = 10;
+  sb.projcen[0] = 1;
+  sb.projcen[1] = 2;
+  const double far[3] = {7, -3, 2};  // eye - far = (3, 4, 0), length 5
+  const double eye[3] = {3, 1, 19};  // eye - centre of face 1 = (5, 0, 12), length 13
+  const double ateye[3] = {10, 1, 2};
+  const struct {
+    const char* what;
+    int persp, f;
+    const double *p, *eye;
+    double want;
+  } rows[] = {
+      {"parallel, towards", 0, 1, nullptr, nullptr, 0.6},
+      {"parallel, away", 0, 2, nullptr, nullptr, -0.6},
+      {"parallel, a side face turned a little away", 0, 3, nullptr, nullptr, -0.28},
+      {"parallel: the point and the eye change nothing", 0, 1, far, eye, 0.6},
+      {"perspective, towards", 1, 1, nullptr, nullptr, (0.6 * 12 - 0.8 * 5) / 13},
+      {"perspective, away", 1, 2, nullptr, nullptr, -(0.6 * 12 - 0.8 * 5) / 13},
+      {"perspective shows the side face", 1, 3, nullptr, nullptr, (-0.28 * 6 + 0.96 * 8) / 10},
+      {"perspective from another point", 1, 1, far, nullptr, 0.6 * 3 / 5},
+      {"perspective from another eye", 1, 1, nullptr, eye, (0.6 * 5 + 0.8 * 12) / 13},
+      {"perspective from the eye itself: the parallel view", 1, 1, ateye, nullptr, 0.6},
+      {"no face 0", 0, 0, nullptr, nullptr, -1},
+      {"no face past the last", 1, 4, nullptr, nullptr, -1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    sb.persp = r.persp;
+    if (r.p || r.eye) {
+      const double* p = r.p;
+      const double centre[3] = {cb.facecen(1, 1), cb.facecen(1, 2), cb.facecen(1, 3)};
+      EXPECT_NEAR(facing(r.f, p ? p : centre, r.eye), r.want, 1e-15);
+    } else {
+      EXPECT_NEAR(facing(r.f), r.want, 1e-15);
+    }
+  }
+}
+
+// In the Cartesian mode: a cube on the normals (1 0 0) turned by 30 degrees about the
+// viewer's vertical, its front moving to the right. The front face then looks out at
+// cos 30, a side face turned towards the viewer at sin 30; with the eye 5 out from the
+// centre, face n, whose centre is n itself, at (5 n.x - 1) / |e - n| with
+// |e - n|^2 = 26 - 10 n.x.
+TEST_F(Individuals, FacingInTheCartesianMode)
+{
+  cb.cartmode = 1;
+  cb.ixtl = cb.nxtl = 1;
+  cb.xtlsys(1) = 8;
+  ASSERT_EQ(readsymfile(std::string(VORIX_TEST_DATA) + "/cubic_m3m.sym", 1), 1);
+  cb.nform = 1;
+  cb.formfirst(1) = cb.formlast(1) = 1;
+  for (int k = 1; k <= 3; k++) cb.formcart(1, k) = k == 1 ? 1.0 : 0.0;
+  cb.formdist(1) = 1.0;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nface, 6);
+  test::turn(3, 30.0);
+  const double c = std::cos(30 * std::acos(-1.0) / 180), s = 0.5;
+  for (int persp = 0; persp <= 1; persp++) {
+    sb.persp = persp;
+    sb.perspdist = 5;
+    sb.projcen[0] = sb.projcen[1] = 0;
+    for (int f = 1; f <= 6; f++) {
+      const V3 v{cb.facecart(f, 1), cb.facecart(f, 2), cb.facecart(f, 3)};
+      SCOPED_TRACE(::testing::Message() << (persp ? "perspective " : "parallel ") << v[0] << " " << v[1] << " "
+                                        << v[2]);
+      const double x = c * v[0] - s * v[1];  // the normal's x component after the turn
+      const double want = persp ? (5 * x - 1) / std::sqrt(26 - 10 * x) : x;
+      EXPECT_NEAR(facing(f), want, 1e-6);  // the program turns by its pi, 3.1415927
+    }
+  }
+}
+
+// The faces made from a composition plane: in the spinel twin the octahedron's eight
+// faces and then the plane (111) in each individual, faces 9 and 18, and no other,
+// though an octahedron face of each individual has the plane's indices. The same after
+// the switch to the Cartesian mode, and in a crystal without planes none.
+TEST_F(Individuals, CompositionPlaneFacesAreTheLastOfEachIndividual)
+{
+  for (int cart = 0; cart <= 1; cart++) {
+    SCOPED_TRACE(cart ? "Cartesian" : "standard");
+    ASSERT_TRUE(test::opensample("spinel-twin.vxm"));
+    if (cart) {
+      ASSERT_TRUE(tocartesian());
+      calcxtl();
+      ASSERT_EQ(sb.iabort, 0);
+    }
+    ASSERT_EQ(cb.nxtl, 2);
+    ASSERT_EQ(cb.nface, 18);
+    int likeplane = 0;
+    for (int f = 1; f <= cb.nface; f++) {
+      EXPECT_EQ(iscpface(f), f == 9 || f == 18) << "face " << f;
+      if (f != 9 && f != 18 && cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 1 && cb.facehkl(f, 3) == 1) likeplane++;
+    }
+    if (!cart) EXPECT_EQ(likeplane, 2);  // (111) of the octahedron, once in each individual
+    EXPECT_FALSE(iscpface(0));
+    EXPECT_FALSE(iscpface(19));
+  }
+  ASSERT_TRUE(test::opensample("fluorite-twin.vxm"));
+  for (int f = 0; f <= cb.nface + 1; f++) EXPECT_FALSE(iscpface(f)) << "face " << f;
 }
 
 }  // namespace

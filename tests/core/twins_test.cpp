@@ -734,26 +734,27 @@ std::vector<Law> turnsAboutC(int n)
   return laws;
 }
 
-TEST_F(Twins, TwentyLawsWithThreePlanesFillEveryIndividualsRun)
+TEST_F(Twins, NineteenLawsWithThreePlanesFillEveryIndividualsRun)
 {
   // A cube cut to one octant by three planes: 9 faces, 8 corners (one where the three
-  // planes meet), 12 edges, and 3 plane faces in each of 21 individuals (63 > the 50 the plane-face list once held).
+  // planes meet), 12 edges, and 3 plane faces in each of 20 individuals, as many as the
+  // crystal tables hold (60 > the 50 the plane-face list once held).
   test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
-  setlaws(turnsAboutC(20), 0);
+  setlaws(turnsAboutC(19), 0);
   setplanes({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
   cb.edgesinfaces = 1;
   calcxtl();
   ASSERT_EQ(sb.iabort, 0);
   ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
-  ASSERT_EQ(cb.nxtl, 21);
+  ASSERT_EQ(cb.nxtl, 20);
   ASSERT_EQ(cb.twinnface, 9);
   EXPECT_EQ(cb.cornlast(1), 8);
   EXPECT_EQ(cb.edgelast(1), 12);
-  EXPECT_EQ(cb.nface, 189);
-  EXPECT_EQ(cb.ncorn, 168);
-  EXPECT_EQ(cb.nedge, 252);
-  ASSERT_EQ(cb.ncpface, 63);
-  for (int x = 1; x <= 21; x++) {
+  EXPECT_EQ(cb.nface, 180);
+  EXPECT_EQ(cb.ncorn, 160);
+  EXPECT_EQ(cb.nedge, 240);
+  ASSERT_EQ(cb.ncpface, 60);
+  for (int x = 1; x <= 20; x++) {
     EXPECT_EQ(cb.facefirst(x), 9 * (x - 1) + 1);
     EXPECT_EQ(cb.facelast(x), 9 * x);
     EXPECT_EQ(cb.edgelast(x), 12 * x);
@@ -787,6 +788,9 @@ TEST_F(Twins, LimitsOfTheIndividualsWarnAndAbort)
        "Limit reached for edges in twins: 30\nReduce the number of forms or of twin laws, or remove forms with large "
        "indices."},
       {"laws", 21, 0, 0, 0, "Limit reached for twin laws: 20"},
+      // Twenty laws make an individual each: with crystal 1 one more than the 20
+      // crystals the per-crystal tables hold.
+      {"crystals", 20, 0, 0, 0, "Limit reached for crystals: 20"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -811,6 +815,17 @@ TEST_F(Twins, LimitsOfTheIndividualsWarnAndAbort)
     EXPECT_LE(cb.nface, cb.maxface);
     EXPECT_LE(cb.ncorn, cb.maxcorn);
     EXPECT_LE(cb.nedge, cb.maxedge);
+    EXPECT_LE(cb.nxtl, cb.maxxtl);
+    if (r.laws > kMaxCp) continue;
+    // The individuals made before the limit stay whole: all their faces counted, their
+    // edges their own.
+    EXPECT_GE(cb.nxtl, 2);
+    EXPECT_EQ(cb.nface, cb.twinnface * cb.nxtl);
+    EXPECT_EQ(cb.nxedge, cb.nedge);
+    for (int x = 1; x <= cb.nxtl; x++) {
+      EXPECT_EQ(cb.facelast(x), cb.twinnface * x) << "individual " << x;
+      EXPECT_EQ(cb.edgelast(x), cb.edgelast(1) * x) << "individual " << x;
+    }
   }
 }
 

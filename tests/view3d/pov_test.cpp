@@ -4,16 +4,23 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
+#include "draw/device.h"
+#include "draw/hidden.h"
+#include "draw/picture.h"
+#include "platform/qd_recordport.h"
 #include "support/pngdecode.h"
 #include "view3d/export3d.h"
 #include "view3d/export3d_fixture.h"
@@ -284,6 +291,71 @@ TEST_F(PovTest, EverySampleRenders)
     const int corners[4][2] = {{0, 0}, {img.w - 1, 0}, {0, img.h - 1}, {img.w - 1, img.h - 1}};
     for (int i = 0; i < 4; i++)
       EXPECT_NE(img.rgb(img.w / 2, img.h / 2), img.rgb(corners[i][0], corners[i][1])) << "corner " << i + 1;
+  }
+}
+
+// The individuals the picture draws: those whose edges the hidden-line pass draws a
+// piece of, on the screen.
+std::set<int> drawnindividuals()
+{
+  std::set<int> drawn;
+  qd::RecordingPort port;
+  PortScope scope(&port);
+  test::screen();
+  sb.hidelines = 1;
+  segdrawn = [&drawn](const double*, const double*) { drawn.insert(cb.facextl(cb.edgecf(3, cb.ewk))); };
+  drawxtl();
+  segdrawn = nullptr;
+  return drawn;
+}
+
+// Halite with twenty twin laws, turns about [001] by 4, 8, .. 80 degrees: one
+// individual each, with crystal 1 one more than the 20 crystals the per-crystal tables
+// hold. The calculation stops at that limit with 20 whole individuals, as with 19 laws
+// it ends with them. Either way the POV-Ray file declares exactly the individuals the
+// picture draws, each the intersection of its cube's 6 face planes, and POV-Ray reads
+// it without the warning of a CSG with fewer than two objects.
+TEST_F(PovTest, EveryIndividualDrawnIsDeclaredWithItsFaces)
+{
+  const struct {
+    int laws;
+    std::vector<std::string> messages;
+  } cases[] = {{19, {}}, {20, {"Warning: Limit reached for crystals: 20"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.laws << " laws");
+    ASSERT_TRUE(load("halite.vxm"));
+    std::vector<dev::Law> laws;
+    for (int t = 1; t <= c.laws; t++) laws.push_back({2, {0, 0, 1}, 4.0 * t});
+    dev::setlaws(laws, 1);
+    calcxtl();
+    EXPECT_EQ(sb.iabort != 0, !c.messages.empty());
+    EXPECT_EQ(messages(), c.messages);
+    ui.clear();
+    std::set<int> every;
+    for (int x = 1; x <= 20; x++) every.insert(x);
+    EXPECT_EQ(drawnindividuals(), every);
+    ASSERT_EQ(writepov(pov()), 1);
+    std::map<int, int> planes;  // crystal declared -> its planes
+    int in = 0;
+    for (const std::string& l : lines(text())) {
+      int n = 0;
+      if (std::sscanf(l.c_str(), "#declare crystal%d = intersection {", &n) == 1)
+        planes[in = n] = 0;
+      else if (l == "}")
+        in = 0;
+      else if (in && l.rfind("  plane {", 0) == 0)
+        planes[in]++;
+    }
+    std::set<int> declared;
+    for (const auto& [n, count] : planes) {
+      declared.insert(n);
+      EXPECT_EQ(count, 6) << "crystal" << n;
+    }
+    EXPECT_EQ(declared, every);
+    const dev::Run run = dev::runcommand("cd '" + dir + "' && povray +W40 +H30 -D +Iout.pov +Oout.png 2>&1");
+    EXPECT_TRUE(run.ok) << run.out;
+    EXPECT_TRUE(has(run.out, "Parsing")) << run.out;
+    EXPECT_FALSE(has(run.out, "Should have at least 2")) << run.out;
   }
 }
 

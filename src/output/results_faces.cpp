@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/project.h"
 #include "core/state_block.h"
 #include "core/surface.h"
@@ -263,9 +264,8 @@ void writeareas(AtomicFile& out)
   // differ, part of a composition plane is outside; and faces added to close the crystal.
   double cp[2] = {0, 0}, imag[2] = {0, 0};
   for (int f = 1; f < static_cast<int>(shown.area.size()); f++) {
-    const int k = cb.faceform(f);
-    if (k >= 1 && k <= nform) continue;
-    double* sum = imaginary(f) ? imag : cp;
+    double* sum = iscpface(f) ? cp : imaginary(f) ? imag : nullptr;
+    if (!sum) continue;
     sum[0] += shown.area[static_cast<std::size_t>(f)];
     sum[1] += shown.area[static_cast<std::size_t>(f)] * shown.height[static_cast<std::size_t>(f)] / 3;
   }

@@ -350,9 +350,10 @@ bool takeoperator(Walk& w, double code)
       if (!numbers(w, code, "ffffffffffff", rows)) return false;
       addsymopmatrix(rows);
     } else {
+      // The operator is the line from its sixth column to its end, read whole.
       const int len = linelength(w.line);
       char op[kLine] = {};
-      const std::string_view f = colfield(w.line, len, 5, 75);
+      const std::string_view f = colfield(w.line, len, 5, len);
       std::snprintf(op, sizeof op, "%.*s", static_cast<int>(f.size()), f.data());
       trimblanks(op, 1, 1, 1, static_cast<int>(sizeof op) - 1);
       addsymop(op);

@@ -1057,10 +1057,13 @@ TEST_F(CifTest, BoundedStores)
   EXPECT_TRUE(ok);
   EXPECT_EQ(cb.nsymxyz, 0);
 
+  // A long token is read whole (its atom record keeps what fits).
   const std::string token(70, 'Q');
-  EXPECT_EQ(import("data_x\n" + kCubeP + "loop_\n_atom_site_label\n"
-                   "_atom_site_fract_x\n" + token + " 0.5\nC1 0.1\n"),
-            Said{"Warning|Values longer than 63 characters were cut (first in line 9)"});
+  EXPECT_EQ(import("data_x\n" + kCubeP +
+                   "loop_\n_atom_site_label\n"
+                   "_atom_site_fract_x\n" +
+                   token + " 0.5\nC1 0.1\n"),
+            Said{});
   EXPECT_EQ(atomcount(), 2);
 
   EXPECT_EQ(import("data_x\n" + kCube + "_symmetry_space_group_name_H-M '" + std::string(40, 'P') + "'\n"),

@@ -256,8 +256,8 @@ print(gemmi.find_spacegroup_by_ops(g).number)
   return r.ok ? std::atoi(r.out.c_str()) : -1;
 }
 
-// The operator block: texts with their blanks removed, matrices as their texts, the
-// centre code; only the taken phase hands its operators over, and the group found
+// The operator block: texts with their blanks removed, read to the line end, matrices
+// as their texts, the centre code; only the taken phase hands its operators over, and the group found
 // from them is gemmi's.
 TEST_F(FullprofTest, Operators)
 {
@@ -270,11 +270,23 @@ TEST_F(FullprofTest, Operators)
     bool centre;
   } cases[] = {
       {"text", {"2 2 1 0", "SYMM x, y, z", "SYMM x, 1/2+y, -z"}, -1, {"x,y,z", "x,1/2+y,-z"}, true},
-      {"text with an extra line each", {"2 1 1 1", "SYMM x,y,z", "x", "SYMM -x,-y,z", "x"}, 2,
-       {"x,y,z", "-x,-y,z"}, false},
-      {"matrices", {"2 1 1 0", "1 0 0 0 0 1 0 0 0 0 1 0", "-1 0 0 0 0 1 0 0.5 0 0 -1 0"}, 1,
-       {"+X,+Y,+Z; ", "-X,1/2+Y,-Z; "}, false},
+      {"text with an extra line each",
+       {"2 1 1 1", "SYMM x,y,z", "x", "SYMM -x,-y,z", "x"},
+       2,
+       {"x,y,z", "-x,-y,z"},
+       false},
+      {"matrices",
+       {"2 1 1 0", "1 0 0 0 0 1 0 0 0 0 1 0", "-1 0 0 0 0 1 0 0.5 0 0 -1 0"},
+       1,
+       {"+X,+Y,+Z; ", "-X,1/2+Y,-Z; "},
+       false},
       {"negative count", {"-2 0 1 0", "SYMM x,y,z", "SYMM -x,-y,z"}, -1, {"x,y,z", "-x,-y,z"}, true},
+      // An operator is read to the line end, however far blanks carry it.
+      {"text padded past column 80",
+       {"2 2 1 0", "SYMM x, y, z", "SYMM x, 1/2+y," + std::string(70, ' ') + "-z"},
+       -1,
+       {"x,y,z", "x,1/2+y,-z"},
+       true},
   };
   for (const Case& c : cases) {
     const std::string numbers = "1 0 0 0 0 1 0 0 " + std::to_string(c.symmode) + " 0 0 0 0 0 0";

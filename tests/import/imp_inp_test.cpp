@@ -247,11 +247,10 @@ TEST_F(InpTest, BoundedStores)
             Said{"Warning|Error in CELL line - line will be ignored in line 1"});
   EXPECT_EQ(atomcount(), 2);
   // An operator longer than a slot after the blanks are removed is read whole and kept
-  // as its short form, gemmi's operator of the text.
+  // as its short form (the whole translations dropped, by hand: x,y,z).
   EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2+1/2+1/2+1/2\n", h), (Said{endofheader(1)}));
   ASSERT_EQ(cb.nsymxyz, 1);
-  EXPECT_EQ(test::sameops({{cb.symxyz(1).c_str(), "x+1/2+1/2+1/2+1/2,y+1/2+1/2,z+1/2+1/2+1/2+1/2"}}), "1\n");
-  EXPECT_LE(std::strlen(cb.symxyz(1).c_str()), 31u);
+  EXPECT_STREQ(cb.symxyz(1).c_str(), "x,y,z");
 }
 
 // A form with an index beyond the range of a form is a FORM line that cannot be read.

@@ -274,10 +274,10 @@ TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
     h.haveops = true;
     EXPECT_TRUE(importfinish(false, h)) << c.text;
     EXPECT_EQ(cb.sgnum, 14) << c.text;
-    std::vector<std::string> said = {"Message|Symmetry operator " + fits +
-                                     " cannot be read: it has 1 part, not 3 - ignored"};
-    if (!c.said.empty()) said.push_back("Message|" + c.said + " - ignored");
-    EXPECT_EQ(messages(), said) << c.text;
+    // The symbol road says the operators refused when they were stored.
+    EXPECT_EQ(messages(), c.kept.empty() ? std::vector<std::string>{"Message|" + c.said + " - ignored"}
+                                         : std::vector<std::string>{})
+        << c.text;
   }
 }
 

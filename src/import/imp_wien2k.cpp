@@ -63,13 +63,17 @@ constexpr struct {
 struct Line {
   char buf[kLine] = {};
   int len = 0;
+  bool refused = false;  // a line was too long (skipcomment has said so)
   std::string_view field(int column, int width) const { return colfield(buf, len, column - 1, width); }
 };
 
-// The next line that is no comment; false at the end of the file.
+// The next line that is no comment; false at the end of the file and after a line too
+// long, which refuses the file.
 bool next(Line& l)
 {
-  if (!skipcomment(l.buf)) return false;
+  const LineRead read = skipcomment(l.buf);
+  l.refused = read == LineRead::TooLong;
+  if (read != LineRead::Line) return false;
   l.len = linelength(l.buf);
   return true;
 }
@@ -167,9 +171,8 @@ void rdcell(const Line& l, ImportHeader* h, const double* angles)
 
 // Reads the lines after the title; the code of the missing line group when one is
 // missing, else 0.
-double rdbody(ImportHeader* h)
+double rdbody(Line& l, ImportHeader* h)
 {
-  Line l;
   // Lattice line.
   if (!next(l)) return kCodeLattice;
   h->lattype = wien2klattice(l.buf, l.len);
@@ -264,10 +267,13 @@ double readwien2kbody(ImportHeader* h)
   h->nocentre = 1;
   h->lattype = 1;
   Line l;
-  if (!readline(l.buf, kLine, impfile)) return kCodeTitle;
+  // The title line is read to its end: the title keeps its first characters, and no
+  // part of a long one comes back as the lattice line.
+  if (!readwholeline(l.buf, kLine, impfile)) return kCodeTitle;
   l.len = linelength(l.buf);
   l.field(1, kTitleMax).copy(h->title, kTitleMax);
-  return rdbody(h);
+  const double code = rdbody(l, h);
+  return l.refused ? kRefusedLine : code;
 }
 
 bool readwien2k(const char*)
@@ -278,7 +284,7 @@ bool readwien2k(const char*)
   const double code = readwien2kbody(&h);
   if (code != 0.0) {
     busy.off();
-    importerror(strformat(kReadError, code));
+    if (code != kRefusedLine) importerror(strformat(kReadError, code));
     return false;  // the model goes back
   }
   return importfinish(false, h);

@@ -409,6 +409,28 @@ TEST_F(FullprofTest, LongCommentLines)
   refused(cut, {test::atline(missing("3.000000"), 4)});
 }
 
+// A line of text longer than 127 characters is never read in pieces. The fixture is the
+// corundum file with its cell line padded to 132 characters, its gamma 120.000 from
+// column 126: read in pieces it gave a cell with gamma 12 and no word of it; now the
+// file is refused, naming its line 44 (counted by hand). A title line of any length
+// gives its first 69 characters and the file reads as the corundum file does.
+TEST_F(FullprofTest, LongLinesAreRefusedNotCut)
+{
+  refused(test::importtext("corundum-long-cell.pcr"),
+          {"Error|Line 44 is longer than 127 characters - the file is not read"});
+  std::string text = test::importtext("corundum.pcr");
+  const std::string title = "COMM Corindon Al2O3";
+  const std::string longtitle = title + std::string(150, 'x') + " 1 2 3";
+  text.replace(0, title.size(), longtitle);
+  EXPECT_EQ(import(text), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), longtitle.substr(5, 63));
+  const double corundum[6] = {4.75758, 4.75758, 12.9876, 90, 90, 120};
+  double cell[6];
+  getcell(cb.ixtl, cell);
+  for (int k = 0; k < 6; k++) EXPECT_DOUBLE_EQ(cell[k], corundum[k]) << k;
+}
+
 // The atom, profile and cell lines of a phase of one atom.
 const std::string kRest = lines({"Na NA 0 0 0 1 1 0 0 0", "x", "1 0 0 0 0 0 0", "x", "0 0 0 0 0 0 0 0", "x",
                                  "5 5 5 90 90 90", "x", "x", "x"});

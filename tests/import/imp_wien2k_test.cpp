@@ -274,6 +274,34 @@ TEST_F(Wien2kTest, MissingLines)
   EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "title line");
 }
 
+// A line longer than 127 characters is never read in pieces. After the title, such a
+// line refuses the file, naming it: a lattice line whose space group stands past column
+// 128 (read in pieces, its tail became the mode line and every line after it moved one
+// step), and an operator row line. A title line of any length gives its first
+// characters, and the lines after it are read as they stand.
+TEST_F(Wien2kTest, LongLinesAreRefusedNotCut)
+{
+  const std::string ops = "   1\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
+  const std::string full = head(kOneSite, kCubic) + kAtomBlock + ops;
+  const std::string before = image();
+  const std::string lattice = "P   LATTICE,NONEQUIV.ATOMS:  1" + std::string(100, ' ') + "221_Pm-3m";
+  refused(head(lattice, kCubic) + kAtomBlock + ops,
+          {"Error|Line 2 is longer than 127 characters - the file is not read"});
+  std::string row = full;
+  row.replace(row.find(" 0 1 0 0.0"), 10, " 0 1 0 0.0" + std::string(120, ' ') + "1");
+  refused(row, {"Error|Line 14 is longer than 127 characters - the file is not read"});
+  EXPECT_TRUE(image() == before);
+
+  const std::string title = "a title of " + std::string(200, 't');
+  std::string longtitle = full;
+  longtitle.replace(0, std::string("title line").size(), title);
+  EXPECT_EQ(import(longtitle), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), title.substr(0, 63));
+  EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 8.0 * 0.529177208);  // 8 bohr, by hand
+  EXPECT_EQ(cb.sgnum, 221);
+}
+
 // A position line without "ATOM" is reported and read all the same; an operation
 // count beyond the table keeps reading in step with one message; a count larger than
 // the file ends with the operations code.

@@ -32,8 +32,6 @@ constexpr int kLine = 128;       // the line buffer of skipcomment
 constexpr int kField = 127;      // a field as text
 constexpr int kTitleMax = 69;
 constexpr int kGroupWidth = 50;  // the space-group text from column 31
-constexpr int kNumberMax = 31;   // numbertext
-constexpr int kSymbolMax = 24;   // hmsymbol
 constexpr double kBohr = 0.529177208;
 
 // The error codes: which group of lines was missing.
@@ -94,7 +92,9 @@ int intof(std::string_view f)
 int nearest(double v) { return std::fabs(v) < 1e6 ? static_cast<int>(std::lround(v)) : 0; }
 
 // The space group from column 31: number text up to a "_" or to the first blank after
-// a non-blank character, the symbol after it. Without a separator nothing is set.
+// a non-blank character, the symbol after it. Without a separator nothing is set; a
+// number text or symbol longer than the header holds is never taken cut: the space
+// group is ignored, with a warning naming the line.
 void rdgroup(const Line& l, ImportHeader* h)
 {
   const std::string_view g = l.field(31, kGroupWidth);
@@ -108,13 +108,23 @@ void rdgroup(const Line& l, ImportHeader* h)
     if (g[k] != ' ') seen = true;
   }
   if (sep == std::string_view::npos) return;
-  g.substr(0, std::min<std::size_t>(sep, kNumberMax)).copy(h->numbertext, kNumberMax);
-  h->numbertext[std::min<std::size_t>(sep, kNumberMax)] = '\0';
+  const std::string_view number = g.substr(0, sep);
+  const std::string symbol = trimmed(g.substr(sep + 1));
+  if (number.size() >= sizeof h->numbertext) {
+    importerror(strformat("Space-group number longer than %d characters - space group ignored",
+                          static_cast<int>(sizeof h->numbertext) - 1),
+                "Warning");
+    return;
+  }
+  if (symbol.size() >= sizeof h->hmsymbol) {
+    importerror(strformat("Space-group symbol longer than %d characters - space group ignored",
+                          static_cast<int>(sizeof h->hmsymbol) - 1),
+                "Warning");
+    return;
+  }
+  copytext(h->numbertext, sizeof h->numbertext, number);
   h->sgnumber = intof(h->numbertext);
-  char symbol[kSymbolMax + 1] = {};
-  g.substr(sep + 1, kSymbolMax).copy(symbol, kSymbolMax);
-  trimblanks(symbol, 1, 1, 0, kSymbolMax);
-  std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol);
+  copytext(h->hmsymbol, sizeof h->hmsymbol, symbol);
 }
 
 // The lattice text of the lattice line is the letter alone, in any of its three

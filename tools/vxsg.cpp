@@ -98,8 +98,14 @@ int fromops(const char* path)
       std::fprintf(stderr, "vxsg: more than %d operators in %s\n", kMaxSymXyz, path);
       return 1;
     }
+    // A slot keeps the line, or the operator's short form when the line is longer.
+    const std::string kept = slottext(line.c_str());
+    if (kept.empty()) {
+      std::fprintf(stderr, "vxsg: %s\n", symopfault(line.c_str()).c_str());
+      return 1;
+    }
     cb.nsymxyz++;
-    cb.symxyz(cb.nsymxyz) = line.c_str();
+    cb.symxyz(cb.nsymxyz) = kept.c_str();
   }
   cb.lattice = 'P';
   cb.latcode = 1;

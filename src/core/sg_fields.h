@@ -26,7 +26,9 @@ struct SgCrystalFields {
   char lattice;          // centring letter P, A, B, C, F, I, R (S, T after a Hall symbol)
   int latcode;           // 1 P, 2 A, 3 B, 4 C, 5 F, 6 I, 7 R, 8 S, 9 T
   int nsymxyz;           // operators in symxyz
-  Tab<Str<32>, "symxyz", kMaxSymXyz> symxyz;  // operators as xyz text, one per slot
+  // Operators as xyz text, one per slot: the file's text where it fits, else the
+  // operator's short form, which always fits ("-x-y-z+11/12" three times: 38 characters).
+  Tab<Str<40>, "symxyz", kMaxSymXyz> symxyz;
 };
 
 // The space-group layer keeps no application state of its own.

@@ -4,6 +4,7 @@
 // Counts and words from the file are bounded by the tables they fill: an excess is
 // read and dropped (with a limit warning), so the rest of the file stays in step.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
+#include "core/paths.h"
 #include "core/scanfields.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -39,8 +41,7 @@ using namespace fld;
 
 namespace {
 
-constexpr int kLineBuf = 128;       // line buffer of the reader
-constexpr int kWholeLine = 4096;    // buffer of lines read whole (symmetry-file paths)
+constexpr int kLineBuf = 128;       // line buffer of the count of lines in the message of a file cut short
 constexpr int kMaxHkl = 999;        // largest Miller index read (three digits): far below what
                                     // overflows h + k in the face and sector arithmetic
 
@@ -65,9 +66,19 @@ struct ReadState {
   bool formfills = false;  // a -312 record with fill colouring 1: fills made from the forms
 };
 
-void cutlineend(char* s)
+// One line of the file, whole whatever its length, without its line end (CR, LF, CR LF
+// or LF CR); false at the end of the file when nothing was read. No part of a long line
+// is ever read as a line of its own: the lines the program writes are short, and one
+// made longer by hand (a long title, numbers padded with blanks) reads as one line.
+bool wholeline(std::FILE* fp, std::string& line)
 {
-  s[std::strcspn(s, "\r\n")] = 0;
+  line.clear();
+  int c = 0;
+  while ((c = std::fgetc(fp)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
+  if (c == EOF) return !line.empty();
+  const int d = std::fgetc(fp);
+  if (d != EOF && !((c == '\n' && d == '\r') || (c == '\r' && d == '\n'))) std::ungetc(d, fp);
+  return true;
 }
 
 // Consumes the rest of the current line and its line end (CR, LF, CR LF or LF CR).
@@ -81,11 +92,9 @@ void endline(std::FILE* fp)
 }
 
 // Columns a..b (1-based) of a line, as far as the line reaches.
-std::string columns(const char* line, int a, int b)
+std::string columns(const std::string& line, int a, int b)
 {
-  std::string s = line;
-  cutlineend(s.data());
-  s.resize(std::strlen(s.c_str()));
+  const std::string s = line.c_str();
   if (static_cast<int>(s.size()) < a) return "";
   return s.substr(a - 1, b - a + 1);
 }
@@ -115,13 +124,18 @@ int filesystem(int n)
 
 // Symmetry block of a Cartesian crystal n: file name (the whole line), matrix count
 // (with the acentric flag from version 5.819 on) and the matrices, nine values each,
-// row by row. Matrices beyond the table are read and dropped.
+// row by row. Matrices beyond the table are read and dropped. A name longer than its
+// record is not kept, with a message: cut, it would name another file.
 void readsymblock(ReadState& rs, int n)
 {
-  char line[kWholeLine];
-  if (!readline(line, kWholeLine, rs.fp)) return;
-  cutlineend(line);
-  if (n < cb.symfile.size()) cb.symfile(n) = line;
+  std::string line;
+  if (!wholeline(rs.fp, line)) return;
+  const std::string name = line.c_str();
+  if (n < cb.symfile.size()) {
+    const std::string why = pathrefusaltext(name, cb.symfile(n).capacity());
+    if (!why.empty()) msgbox(why.c_str());
+    cb.symfile(n) = why.empty() ? name.c_str() : "";
+  }
   int count = 0;
   if (!getint(rs.fp, count)) return;
   if (cb.filever >= 5.819) {
@@ -145,10 +159,10 @@ void readsymblock(ReadState& rs, int n)
 // Skips form lines up to and including the end-of-forms line. True when it was found.
 bool skiptoend(std::FILE* fp, bool cart)
 {
-  char line[kLineBuf];
-  while (readline(line, kLineBuf, fp)) {
+  std::string line;
+  while (wholeline(fp, line)) {
     double x = 0, y = 0, z = 0;
-    if (scanfields(line, "%f %f %f", &x, &y, &z) != 3) continue;
+    if (scanfields(line.c_str(), "%f %f %f", &x, &y, &z) != 3) continue;
     if (cart ? (std::fabs(x - kEndCart) <= sb.eps && std::fabs(y - kEndCart) <= sb.eps &&
                 std::fabs(z - kEndCart) <= sb.eps)
              : (x == kEndHkl && y == kEndHkl && z == kEndHkl))
@@ -179,17 +193,17 @@ bool readforms(ReadState& rs, int n, bool withcolour)
   bool cart = cb.cartmode != 0;
   cb.formfirst(n) = cb.nform + 1;
   cb.formlast(n) = cb.nform;
-  char line[kLineBuf];
+  std::string line;
   for (;;) {
     // The data file's warning counts the form it reached, one past the table.
     if (!formroom("input forms", 1, Report::Reached)) return skiptoend(rs.fp, cart);
-    if (!readline(line, kLineBuf, rs.fp)) return false;
+    if (!wholeline(rs.fp, line)) return false;
     double v[4] = {0, 0, 0, 0};
     int h[3] = {0, 0, 0};
     int col[4] = {0, 0, 0, 0};
-    int got = cart ? scanfields(line, "%f %f %f %f %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &col[0], &col[1],
+    int got = cart ? scanfields(line.c_str(), "%f %f %f %f %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &col[0], &col[1],
                                 &col[2], &col[3])
-                   : scanfields(line, "%d %d %d %f %d %d %d %d", &h[0], &h[1], &h[2], &v[3], &col[0], &col[1],
+                   : scanfields(line.c_str(), "%d %d %d %f %d %d %d %d", &h[0], &h[1], &h[2], &v[3], &col[0], &col[1],
                                 &col[2], &col[3]);
     if (!withcolour) got = std::min(got, 4);
     for (int i = 0; i < std::min(got, 4); i++)
@@ -240,10 +254,10 @@ void rddisplay55(ReadState& rs, const Mark& m)
     if (!getline(rs.fp, l[k])) return;
   // Line 4: the font name, the whole next line.
   endline(rs.fp);
-  char font[256];
-  if (!readline(font, sizeof font, rs.fp)) return;  // the end of the file, reported by the record loop
-  cutlineend(font);
-  cb.labfontname = std::strcmp(font, "*") == 0 ? "Courier" : font;
+  std::string font;
+  if (!wholeline(rs.fp, font)) return;  // the end of the file, reported by the record loop
+  // The face is kept to what labfontname holds: a name to look a font up by, shown.
+  cb.labfontname = std::strcmp(font.c_str(), "*") == 0 ? "Courier" : font.c_str();
   if (cb.filever <= 5.49) return;
   for (int k = 4; k < 7; k++)
     if (!getline(rs.fp, l[k])) return;
@@ -375,13 +389,37 @@ void rdletters(ReadState& rs)
   }
 }
 
+// One blank-free word of the file, whole; false at the end of the file.
+bool wholeword(std::FILE* fp, std::string& word)
+{
+  word.clear();
+  int c = 0;
+  while ((c = std::fgetc(fp)) != EOF && std::isspace(c)) {}
+  while (c != EOF && !std::isspace(c)) {
+    word += static_cast<char>(c);
+    c = std::fgetc(fp);
+  }
+  if (c != EOF) std::ungetc(c, fp);
+  return !word.empty();
+}
+
 void rdspacegroup(ReadState& rs, const Mark& m)
 {
-  Str<64> w[3];
+  std::string w[3];
   int dh[3] = {0, 0, 0};
   if (atmarker(rs.fp)) return;
   for (auto& s : w)
-    if (!getword(rs.fp, s.data(), s.capacity())) return;
+    if (!wholeword(rs.fp, s)) return;
+  // A text longer than its field (the program never writes one) is not kept: cut, it
+  // would be another symbol, which the space-group dialog would set.
+  for (auto& s : w) {
+    const int room = cb.sghm.capacity() - 1;
+    if (static_cast<int>(std::strlen(s.c_str())) <= room) continue;
+    msgbox(strformat("Space-group text of %d characters is too long to be kept (at most %d):\n%s",
+                     static_cast<int>(std::strlen(s.c_str())), room, s.c_str())
+               .c_str());
+    s = "*";
+  }
   int got = getfields(rs.fp, {val(dh[0]), val(dh[1]), val(dh[2])});
   // The data set's own group, with epitaxial crystals too: the writer writes what the
   // data set holds.
@@ -395,9 +433,9 @@ void rdspacegroup(ReadState& rs, const Mark& m)
   // (number 0, no Hall symbol, the new crystal's "P1") reads back as it was written.
   for (auto& s : w)
     if (std::strcmp(s.c_str(), "*") == 0) s = "";
-  cb.sgnumstr = w[0];
-  cb.sghm = w[1];
-  cb.sghall = w[2];
+  cb.sgnumstr = w[0].c_str();
+  cb.sghm = w[1].c_str();
+  cb.sghall = w[2].c_str();
   for (int i = 0; i < got; i++) cb.dhmax[i] = dh[i];
 }
 
@@ -549,21 +587,23 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   cb.epidist(k) = m.real;
   cb.edgesinfaces = m.i5;
 
-  char line[kLineBuf];
-  if (!readline(line, kLineBuf, rs.fp)) return;
-  cutlineend(line);
-  cb.xtltitle(k) = line;
+  std::string line;
+  if (!wholeline(rs.fp, line)) return;
+  cb.xtltitle(k) = line.c_str();
   if (cb.cartmode) readsymblock(rs, k);
   rdepiside(rs, 1, k);
   rdepiside(rs, 2, k);
   endline(rs.fp);
   // Class, point-group symbol (blank when the crystal has none) and rhombohedral flag.
-  if (!readline(line, kLineBuf, rs.fp)) return;
-  char w[3][16] = {};
-  int nw = scanfields(line, "%15s %15s %15s", w[0], w[1], w[2]);
-  if (nw >= 1) cb.xtlclass(k) = std::atoi(w[0]);
-  if (nw >= 2) cb.xtlpgsym(k) = nw == 3 ? w[1] : "";
-  if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1]);
+  if (!wholeline(rs.fp, line)) return;
+  // Each word whole: a long one is never read on as the next.
+  std::vector<char> w[3];
+  for (auto& word : w) word.assign(line.size() + 1, 0);
+  int nw = scanfields(line.c_str(), "%s %s %s", CharBuf{w[0].data(), w[0].size()}, CharBuf{w[1].data(), w[1].size()},
+                      CharBuf{w[2].data(), w[2].size()});
+  if (nw >= 1) cb.xtlclass(k) = std::atoi(w[0].data());
+  if (nw >= 2) cb.xtlpgsym(k) = nw == 3 ? w[1].data() : "";
+  if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1].data());
   if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return;
   if (getfields(rs.fp, {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))}) != 3) return;
   cb.xtlsys(k) = cb.cartmode ? 8 : filesystem(k);
@@ -635,11 +675,11 @@ int tailvalues(int code)
 // holds a closing record and the whole tail of it. Nothing is stored.
 bool restcomplete(std::FILE* fp)
 {
-  char line[kLineBuf];
+  std::string line;
   for (;;) {
-    if (!readline(line, kLineBuf, fp)) return false;
+    if (!wholeline(fp, line)) return false;
     int code = 0;
-    if (!ismarker(line) || scanfields(line, "%d", &code) != 1) continue;
+    if (!ismarker(line.c_str()) || scanfields(line.c_str(), "%d", &code) != 1) continue;
     if (code != kRecDone && code != kRecOldDone && code >= kRecLastKnown) continue;
     int want = tailvalues(code);
     for (int i = 0; i < want; i++) {
@@ -696,12 +736,13 @@ void finish(const ReadState& rs, int& status)
 // False when the file ends before them.
 bool readrecords(ReadState& rs)
 {
-  char line[kLineBuf];
+  std::string line;
   for (;;) {
-    if (!readline(line, kLineBuf, rs.fp)) return false;
-    if (!ismarker(line)) continue;
+    if (!wholeline(rs.fp, line)) return false;
+    if (!ismarker(line.c_str())) continue;
     Mark m;
-    if (scanfields(line, "%d %d %d %d %d %f %d", &m.code, &m.i1, &m.i2, &m.i3, &m.i4, &m.real, &m.i5) < 1) continue;
+    if (scanfields(line.c_str(), "%d %d %d %d %d %f %d", &m.code, &m.i1, &m.i2, &m.i3, &m.i4, &m.real, &m.i5) < 1)
+      continue;
     if (!std::isfinite(m.real)) m.real = 0.0;
     switch (m.code) {
     case kRecDisplay: rddisplay(rs, m); break;
@@ -781,12 +822,11 @@ void readfile(int append, const char* path, int& status, std::string& why)
     return;
   }
   // 1. Title and header, before anything of the model is touched.
-  char title[kLineBuf], header[kLineBuf];
-  if (!readline(title, kLineBuf, fp.get()) || !readline(header, kLineBuf, fp.get())) {
+  std::string title, header;
+  if (!wholeline(fp.get(), title) || !wholeline(fp.get(), header)) {
     why = endoffile(fp.get(), path);
     return;
   }
-  cutlineend(title);
   int xclass = 0, rhomb = 0, flag = 0;
   double version = 0.0;
   char pgsym[8] = {};
@@ -811,7 +851,7 @@ void readfile(int append, const char* path, int& status, std::string& why)
 
   // 3. Crystal n: title, header fields, symmetry block, cell, forms.
   int n = prepare(append);
-  cb.xtltitle(n) = title;
+  cb.xtltitle(n) = title.c_str();
   cb.xtlclass(n) = xclass;
   cb.xtlpgsym(n) = pgsym;
   cb.rhombax(n) = rhomb;
@@ -822,18 +862,18 @@ void readfile(int append, const char* path, int& status, std::string& why)
     cb.xtlsys(n) = 8;
     endline(rs.fp);
   }
-  char line[kLineBuf];
+  std::string line;
   double c[6];
   getcell(n, c);
   // A file without its two cell lines of three numbers is no data file (random bytes,
   // a text, a file cut short): refused, so that nothing of it becomes the data set.
   for (int k = 0; k < 6; k += 3) {
     double v[3];
-    if (!readline(line, kLineBuf, rs.fp)) {
+    if (!wholeline(rs.fp, line)) {
       why = endoffile(fp.get(), path);
       return;
     }
-    if (scanfields(line, "%f %f %f", &v[0], &v[1], &v[2]) != 3 || !finite3(v[0], v[1], v[2])) {
+    if (scanfields(line.c_str(), "%f %f %f", &v[0], &v[1], &v[2]) != 3 || !finite3(v[0], v[1], v[2])) {
       why = "Error - the unit cell line is not three numbers";
       return;
     }

@@ -154,7 +154,7 @@ void build(Deroda& d, bool cfg, bool writing)
        val(cb.showcpedges)});
   add(28, "%f %f\n", {val(s.continc), val(s.stangbar)});
   add(29, "%08lX %08lX\n", {val(s.anacol[1]), val(s.anacol[0])});
-  add(30, " %s\n", {tx}, {TX(s.workdir)}, true);
+  add(30, " %s\n", {tx}, {Txt{s.workdir.s, static_cast<int>(sizeof s.workdir.s), false, false, true}}, true);
   add(31, " %8.5f %8.5f \n", {val(s.gridcen[0]), val(s.gridcen[1])});
   add(32, " %5d %5d %5d %5d %5d %5d %5d %5d\n",
       {val(s.autoreplot), val(s.barright), val(cb.shadeon), val(s.cursorkind), val(s.spare32), val(s.impsym),
@@ -172,7 +172,7 @@ void build(Deroda& d, bool cfg, bool writing)
   add(37, " %d %d %d %d %d\n", win(s.grxwin));
   add(38, " %d %d %d %d %d\n", win(s.outwin));
   add(39, " %d %d %d %d %d\n", win(s.secwin));
-  add(40, "%s\n", {tx}, {TX(s.lastdir)}, true);
+  add(40, "%s\n", {tx}, {Txt{s.lastdir.s, static_cast<int>(sizeof s.lastdir.s), false, false, true}}, true);
   add(42, " %d %f %f %f %f\n", {val(s.paperid), val(s.margins[0]), val(s.margins[1]), val(s.margins[2]), val(s.margins[3])});
   add(43, " %d %d %d %d %d\n", win(s.txtwin));
   if (cfg)

@@ -6,9 +6,10 @@
 
 #include <wx/fileconf.h>
 
+#include "core/cstrings.h"
 #include "core/emptytext.h"
 #include "core/messages.h"
-#include "core/cstrings.h"
+#include "core/paths.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -186,7 +187,14 @@ int nvals(const SLine& l) { return l.whole ? 1 : static_cast<int>(l.f.size()); }
 int readvals(Src& src, const SLine& l)
 {
   auto store = [](const Txt& t, const std::string& s) {
-    settext(t.p, t.size, t.star && s == "*" ? "" : s.c_str());
+    const std::string text = t.star && s == "*" ? std::string() : s;
+    if (t.path) {
+      if (const std::string why = pathrefusaltext(text.c_str(), t.size); !why.empty()) {
+        msgbox(why.c_str());
+        return;
+      }
+    }
+    settext(t.p, t.size, text.c_str());
   };
   if (l.whole) {
     std::string s;

@@ -14,12 +14,16 @@
 namespace vx {
 
 // A text field: a buffer of size bytes. Star: written through starblank, and "*" read
-// back becomes the empty text. Under: blanks are written as "_".
+// back becomes the empty text. Under: blanks are written as "_". Path: a folder, which
+// is kept whole or not at all (a text longer than the field is refused with the
+// message of pathrefusaltext and the field keeps what it held), since a cut path names
+// another folder.
 struct Txt {
   char* p;
   int size;
   bool star = false;
   bool under = false;
+  bool path = false;
 };
 
 template <int N>
@@ -69,8 +73,8 @@ private:
 };
 
 // Reads the values of a line in order, storing each as it is read (a text "*" of a
-// star field becomes empty; a text longer than its field is cut). Returns the number
-// of values read before the first that failed.
+// star field becomes empty; a text longer than its field is cut, except a path's,
+// which is refused). Returns the number of values read before the first that failed.
 int readvals(Src& src, const SLine& l);
 // Number of values a line holds (texts included).
 int nvals(const SLine& l);

@@ -32,7 +32,6 @@ constexpr const char* kCsd = "CSD_CIF_";
 
 constexpr int kLineMax = 2048;   // the longest line read (the line limit of CIF 2.0)
 constexpr int kMaxColumns = 36;  // loop columns whose tokens are kept
-constexpr int kTokenMax = 63;    // characters of a token kept
 constexpr int kSymbolMax = 39;   // characters of a space-group symbol
 constexpr int kTitleMax = 79;
 
@@ -141,7 +140,6 @@ struct CifState {
   bool cartesian = false;   // Cartesian coordinates were read
   bool residues = false;    // residue columns were read (stays set)
   bool formsfull = false;   // the form table is full; the rest of the faces are dropped
-  bool cutshown = false;    // the message of a cut value came
   bool columnsshown = false;
   double face[3] = {};
   Symbol hm[2], hall[2], number[2];       // [0] older names, [1] current names
@@ -207,8 +205,8 @@ Status getline(CifState& s)
   }
 }
 
-// Passes over a text field (";" lines) that began with the current line; its text, at
-// most kTokenMax characters, comes back. kEof when the file ends inside it.
+// Passes over a text field (";" lines) that began with the current line; its text, the
+// lines joined by blanks, comes back whole. kEof when the file ends inside it.
 Status textfield(CifState& s, std::string& text)
 {
   text = s.line.substr(1);
@@ -222,19 +220,11 @@ Status textfield(CifState& s, std::string& text)
       return kRefused;
     }
     if (!s.line.empty() && s.line[0] == ';') break;
-    if (!text.empty() && text.size() < kTokenMax) text += ' ';
+    if (!text.empty()) text += ' ';
     text += s.line;
   }
   text = trimmed(text);
-  if (text.size() > kTokenMax) text.resize(kTokenMax);
   return kLine;
-}
-
-void cutwarning(CifState& s)
-{
-  if (s.cutshown) return;
-  s.cutshown = true;
-  ui::message(kWarningTitle, strformat("Values longer than 63 characters were cut (first in line %d)", s.lineno));
 }
 
 // An operator under its older (0) or current (1) name.
@@ -367,7 +357,7 @@ struct Table {
   int matched = 0;
   bool rows = false;     // a row was seen
   bool warned = false;   // the PDB/mmCIF warning came in this table
-  char tok[kMaxColumns][kTokenMax + 1] = {};
+  std::string tok[kMaxColumns];  // each token whole: an operator or a number is read as the file wrote it
   int filled = 0;        // tokens of the current row
 };
 
@@ -375,7 +365,7 @@ struct Table {
 const char* token(const Table& t, int col)
 {
   const int c = t.map[col];
-  return c >= 1 && c <= kMaxColumns ? t.tok[c - 1] : nullptr;
+  return c >= 1 && c <= kMaxColumns ? t.tok[c - 1].c_str() : nullptr;
 }
 
 // A complete row: its tokens applied, the records handed to the back end.
@@ -473,14 +463,7 @@ struct RowReader {
 void endtoken(CifState& s, Table& t, RowReader& r)
 {
   const int col = t.filled++;
-  if (col < kMaxColumns) {
-    if (r.cur.size() > kTokenMax) {
-      r.cur.resize(kTokenMax);
-      for (int k = 0; k < NCOL; k++)
-        if (t.map[k] == col + 1) cutwarning(s);
-    }
-    copytext(t.tok[col], sizeof t.tok[col], r.cur.c_str());
-  }
+  if (col < kMaxColumns) t.tok[col] = r.cur;
   r.cur.clear();
   r.intoken = false;
   r.quote = 0;
@@ -488,16 +471,12 @@ void endtoken(CifState& s, Table& t, RowReader& r)
     applyrow(s, t);
     t.rows = true;
     t.filled = 0;
-    for (auto& tk : t.tok) tk[0] = 0;
+    for (auto& tk : t.tok) tk.clear();
   }
 }
 
-// Adds one character to the token, keeping a little more than is stored so that a cut
-// is seen.
-void addchar(RowReader& r, char c)
-{
-  if (r.cur.size() <= kTokenMax) r.cur += c;
-}
+// Adds one character to the token.
+void addchar(RowReader& r, char c) { r.cur += c; }
 
 void rowline(CifState& s, Table& t, RowReader& r)
 {

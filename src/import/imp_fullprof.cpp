@@ -62,6 +62,7 @@ struct Walk {
   bool taken = false;   // the phase being read is the one imported
   int nread = 1;
   double failed = 0;    // the code of the line that was missing or short
+  bool refused = false;  // a line was too long: the file is refused (the message has been shown)
   bool pushed = false;  // line is given again by the next read
 
   // The multi-pattern layout: the pattern count, the pattern whose numbers stand in the
@@ -261,15 +262,18 @@ constexpr Step kPhaseTrail[] = {
 };
 
 // The next line that is not a comment or blank (the line given back, when one is); at
-// the end of the file the step's code is kept and the result is false.
+// the end of the file the step's code is kept and the result is false, and so it is
+// after a line too long, which refuses the file.
 bool next(Walk& w, double code)
 {
   if (w.pushed) {
     w.pushed = false;
     return true;
   }
-  if (skipcomment(w.line)) return true;
+  const LineRead read = skipcomment(w.line);
+  if (read == LineRead::Line) return true;
   w.failed = code;
+  w.refused = read == LineRead::TooLong;
   return false;
 }
 
@@ -350,9 +354,10 @@ bool takeoperator(Walk& w, double code)
       if (!numbers(w, code, "ffffffffffff", rows)) return false;
       addsymopmatrix(rows);
     } else {
+      // The operator is the line from its sixth column to its end, read whole.
       const int len = linelength(w.line);
       char op[kLine] = {};
-      const std::string_view f = colfield(w.line, len, 5, 75);
+      const std::string_view f = colfield(w.line, len, 5, len);
       std::snprintf(op, sizeof op, "%.*s", static_cast<int>(f.size()), f.data());
       trimblanks(op, 1, 1, 1, static_cast<int>(sizeof op) - 1);
       addsymop(op);
@@ -642,7 +647,9 @@ bool pass(Walk& w)
   w.pushed = false;
   for (Walk::Pattern& p : w.pats) p = {};
   usepattern(w, 0);
-  if (!readline(w.line, kLine, impfile)) {
+  // The title line is read to its end: the title keeps its first characters, and no
+  // part of a long one comes back as the line after it.
+  if (!readwholeline(w.line, kLine, impfile)) {
     w.failed = 1;
     return false;
   }
@@ -677,7 +684,7 @@ bool readfullprof(const char*)
     Walk w;
     w.h = &h;
     if (!pass(w)) {
-      importerror(strformat(kMissing, w.failed));
+      if (!w.refused) importerror(strformat(kMissing, w.failed));
       return false;
     }
     if (w.nread > 1) {
@@ -687,7 +694,7 @@ bool readfullprof(const char*)
     std::rewind(impfile);
     w.second = true;
     if (!pass(w)) {
-      importerror(strformat(kMissing, w.failed));
+      if (!w.refused) importerror(strformat(kMissing, w.failed));
       return false;
     }
     taken = w.phasetype;

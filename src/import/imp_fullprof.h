@@ -7,8 +7,8 @@
 namespace vx {
 
 // The reader of import type 14. False when the options, the file or the phase choice
-// was cancelled or a line is missing or short (the message has been shown); the model
-// is then as it was.
+// was cancelled, or a line is missing, short or longer than 127 characters (the
+// message has been shown); the model is then as it was.
 bool readfullprof(const char* file);
 
 }  // namespace vx

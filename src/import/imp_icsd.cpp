@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "core/cstrings.h"
@@ -23,11 +24,15 @@ namespace icsd {
 
 bool nextline(std::string& line)
 {
-  char buf[kLineSize];
-  if (!impfile || !readline(buf, sizeof buf, impfile)) return false;
-  const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
-  const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : std::strlen(buf);
-  line.assign(buf, len);
+  // The whole line, whatever its length: its words and columns are read from it as
+  // they stand, never from a piece of it.
+  line.clear();
+  if (!impfile) return false;
+  int c = 0;
+  while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
+  if (c == EOF) return !line.empty();
+  const int d = std::getc(impfile);  // CR LF and LF CR end one line
+  if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
   return true;
 }
 
@@ -42,23 +47,20 @@ std::string from(const std::string& line, int pos, int n)
   return std::string(f);
 }
 
+std::string rest(const std::string& line, int pos) { return from(line, pos, static_cast<int>(line.size())); }
+
 int words(const std::string& text, std::string out[], int n)
 {
-  constexpr int kMaxWords = 12;
-  char buf[kMaxWords][2 * kLineSize] = {};
-  n = std::min(n, kMaxWords);
-  std::vector<ScanArg> args;
-  std::string format;
-  for (int k = 0; k < n; k++) {
-    args.emplace_back(CharBuf{buf[k], sizeof buf[k]});
-    format += " %s";
-  }
-  // A joined line may be longer than one buffer: its words are read from a copy cut to it.
-  const std::string t = text.substr(0, sizeof buf[0] - 1);
-  const int got = detail::scanfields(t.c_str(), format.c_str(), args);
-  for (int k = 0; k < got; k++) {
-    out[k] = buf[k];
-    if (out[k].size() > kWord) out[k].resize(kWord);
+  // Up to the first NUL, as the text of a C string.
+  const std::string_view t(text.c_str());
+  int got = 0;
+  std::size_t at = 0;
+  while (got < n) {
+    while (at < t.size() && isblankchar(t[at])) at++;
+    if (at == t.size()) break;
+    const std::size_t from = at;
+    while (at < t.size() && !isblankchar(t[at])) at++;
+    out[got++] = std::string(t.substr(from, at - from));
   }
   return got;
 }
@@ -124,15 +126,27 @@ void settitle(ImportHeader* h, const std::string& line, int pos)
   std::snprintf(h->title, sizeof h->title, "%s", from(line, pos, kTitleMax).c_str());
 }
 
+bool keepsymbol(ImportHeader* h, const std::string& symbol)
+{
+  if (symbol.size() >= sizeof h->hmsymbol) {
+    importerror(strformat("Space-group symbol longer than %d characters - line will be ignored",
+                          static_cast<int>(sizeof h->hmsymbol) - 1),
+                "Warning");
+    return false;
+  }
+  std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol.c_str());
+  return true;
+}
+
 void setsymbol(ImportHeader* h, const std::string& symbol)
 {
-  std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol.c_str());
+  if (!keepsymbol(h, symbol)) return;
   if (std::strchr(h->hmsymbol[0] && h->hmsymbol[1] ? h->hmsymbol + 2 : "", 'R')) h->rhombaxes = 2;
 }
 
 void symop(ImportHeader* h, const std::string& line, int pos)
 {
-  const std::string op = noblanks(from(line, pos, kOpMax));
+  const std::string op = noblanks(rest(line, pos));
   if (op.empty()) return;
   addsymop(op.c_str());
   h->haveops = true;

@@ -21,10 +21,7 @@ bool readicsdfindit(const char* file);
 
 namespace icsd {
 
-constexpr int kLineSize = 128;  // a longer line arrives in pieces of 127 characters
-constexpr int kWord = 19;       // characters of a word; longer words are cut
 constexpr int kTitleMax = 75;
-constexpr int kOpMax = 80;      // characters of an operator text
 constexpr int kMaxCodes = 100;  // collection codes the entry keeps
 
 // The layout readers: from the start of impfile, the whole file (select false) or the
@@ -42,7 +39,8 @@ ImportHeader taggedheader(bool select, int code);            // layout 3
 ImportHeader blockheader(bool select, int code);             // layout 5
 ImportHeader readheader(int layout, bool select, int code);
 
-// The next line of impfile as read, without its line end; false at the end of the file.
+// The next line of impfile, whole whatever its length, without its line end; false at
+// the end of the file.
 bool nextline(std::string& line);
 // The line without its first character (the records of layouts 1, 2 and 4).
 std::string shifted(const std::string& line);
@@ -50,7 +48,9 @@ std::string shifted(const std::string& line);
 bool isexact(const std::string& line, const char* key);
 // The line's text from position pos (from 1) to its end, at most n characters.
 std::string from(const std::string& line, int pos, int n);
-// The first n blank-separated words of the text; each is cut to kWord characters.
+// The line's text from position pos (from 1) to its end.
+std::string rest(const std::string& line, int pos);
+// The first n blank-separated words of the text (up to its first NUL), each whole.
 // Returns how many there were.
 int words(const std::string& text, std::string out[], int n);
 // The text up to its first c; with keeplast2 the last two characters are not looked at.
@@ -69,10 +69,15 @@ bool coordinate(const std::string& word, double& v);
 void cellwords(const std::string w[6], ImportHeader* h);
 // The title from position pos.
 void settitle(ImportHeader* h, const std::string& line, int pos);
-// The symbol into hmsymbol; rhombaxes 2 when it holds a capital R from its third
-// character on.
+// The symbol into hmsymbol, whole: one longer than hmsymbol holds is not taken
+// ("Space-group symbol longer than 39 characters - line will be ignored" with its line,
+// a warning) and false comes back.
+bool keepsymbol(ImportHeader* h, const std::string& symbol);
+// The symbol into hmsymbol as keepsymbol takes it; rhombaxes 2 when it holds a capital
+// R from its third character on.
 void setsymbol(ImportHeader* h, const std::string& symbol);
-// The operator text from position pos to the line end, blanks removed, to addsymop.
+// The operator text from position pos to the line end, whole, blanks removed, to
+// addsymop.
 void symop(ImportHeader* h, const std::string& line, int pos);
 // A temperature-factor block to atomtypeadd.
 void tfblock(const std::string& label, const double v[6], int number, int kind, int flag);

@@ -240,7 +240,7 @@ struct CodeReader {
         return;
       }
       if (w.find(kNotLocated) != std::string::npos || isexact(w, kFour)) return;
-      if (!atomline(from(w, 1, 4), from(w, 5, 3), from(w, 8, kLineSize))) importerror("Error reading PARM line");
+      if (!atomline(from(w, 1, 4), from(w, 5, 3), rest(w, 8))) importerror("Error reading PARM line");
       return;
     }
     if (aniso) {
@@ -295,7 +295,7 @@ struct CodeReader {
         atoms = false;
         kind = n >= 2 && word[1][0] == 'U' ? 8 : 0;
       } else if (w.find(kNotLocated) == std::string::npos) {
-        atomline(from(w, 6, 4), from(w, 10, 3), from(w, 13, kLineSize));
+        atomline(from(w, 6, 4), from(w, 10, 3), rest(w, 13));
       }
       return false;
     }

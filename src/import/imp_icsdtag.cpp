@@ -101,15 +101,11 @@ struct TaggedReader {
           h.system = systemof(rest);
           if (h.system == 4) h.rhombaxes = 0;
         } else {
+          // A last R or H chooses the axes, when the symbol is taken.
           std::string s = rest;
-          if (!s.empty() && s.back() == 'R') {
-            h.rhombaxes = 1;
-            s.pop_back();
-          } else if (!s.empty() && s.back() == 'H') {
-            h.rhombaxes = 0;
-            s.pop_back();
-          }
-          std::snprintf(h.hmsymbol, sizeof h.hmsymbol, "%s", s.c_str());
+          const char axes = s.empty() ? 0 : s.back();
+          if (axes == 'R' || axes == 'H') s.pop_back();
+          if (keepsymbol(&h, s) && (axes == 'R' || axes == 'H')) h.rhombaxes = axes == 'R';
         }
         break;
       }
@@ -333,7 +329,7 @@ struct BlockReader {
         aniso = false;
       }
       if (startsi(line, kSpaceGroup)) {
-        std::string s = from(line, kSymbolPos, sizeof h.hmsymbol - 1);
+        std::string s = rest(line, kSymbolPos);
         while (!s.empty() && isblankchar(s.back())) s.pop_back();
         setsymbol(&h, s);
       } else if (startsi(line, kUnitCell)) {

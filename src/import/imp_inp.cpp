@@ -41,8 +41,6 @@ constexpr int kLineSize = 128;   // 127 characters and the terminator
 constexpr int kTokenSize = 64;   // a token keeps at most 63 characters
 constexpr int kMaxFields = 30;
 constexpr int kTitleMax = 75;
-constexpr int kGroupMax = 24;
-constexpr int kSymmMax = 39;
 constexpr int kSymbolMax = 39;
 
 enum Field { DUM, LAB, COO, TYP, RAD, RMC, FLC, RMP, FLP, PEN };
@@ -203,15 +201,26 @@ void rdhall(const InpState& s, ImportHeader* h)
   copytext(h->hallsymbol, sizeof h->hallsymbol, sym);
 }
 
+// The operator is the rest of the line, read whole with its blanks removed.
 void rdsymm(const InpState& s, ImportHeader* h)
 {
-  std::string op = std::strlen(s.line) > 5 ? std::string(s.line + 5) : std::string();
-  if (op.size() > kSymmMax) op.resize(kSymmMax);
   std::string packed;
-  for (char c : op)
-    if (c != ' ' && c != '\t') packed += c;
-  addsymop(packed.c_str());  // refuses a text too long for its slot, with a message
+  for (const char* c = std::strlen(s.line) > 5 ? s.line + 5 : ""; *c; c++)
+    if (*c != ' ' && *c != '\t') packed += *c;
+  addsymop(packed.c_str());  // the back end reads it whole; one that cannot be read is said by the group choice
   h->haveops = true;
+}
+
+// The symbol is the rest of the line from its sixth character, blanks trimmed; one
+// longer than the header holds is an error of its line, not a symbol cut short.
+void rdspgp(const InpState& s, ImportHeader* h)
+{
+  const std::string sym = textfrom(s.line, 5, std::strlen(s.line));
+  if (sym.size() > kSymbolMax) {
+    warnline("Space-group symbol longer than 39 characters - line will be ignored");
+    return;
+  }
+  copytext(h->hmsymbol, sizeof h->hmsymbol, sym);
 }
 
 // The letter is the lattice type, given apart from the symbol: the centring of SYMM
@@ -461,7 +470,7 @@ bool readbody(InpState& s, ImportHeader* h)
     } else if (keyword(token, kCell)) {
       rdcell(s, h);
     } else if (keyword(token, kGroup)) {
-      copytext(h->hmsymbol, sizeof h->hmsymbol, textfrom(s.line, 5, kGroupMax));
+      rdspgp(s, h);
     } else if (keyword(token, kHall)) {
       rdhall(s, h);
     } else if (keyword(token, kSymm)) {

@@ -37,7 +37,7 @@ constexpr Record kRecords[] = {
 };
 
 constexpr int kTagWidth = 4;
-constexpr int kLine = 256;         // a record line keeps 255 characters
+constexpr int kLine = 256;         // a record line holds 255 characters; a longer one refuses the file
 constexpr int kTitleLine = 79;     // the title keeps 78 characters
 constexpr int kWord = 15;          // characters kept of a word
 constexpr int kSymbolWidth = 40;   // columns 5 to 44
@@ -65,6 +65,20 @@ std::string columns(const char* line, int width)
   colfield(line, static_cast<int>(std::strlen(line)), kTagWidth, width).copy(text, static_cast<std::size_t>(width));
   trimblanks(text, 1, 1, 0, width);
   return text;
+}
+
+// The symbol of the 40 columns of an INTN or HALL record into its header field, whole:
+// one that fills all 40 columns is longer than the field holds and is not taken, with
+// a warning naming the line ("Space-group symbol ..." or "Hall symbol ...").
+void takesymbol(const char* line, const char* what, char* field, std::size_t size)
+{
+  const std::string symbol = columns(line, kSymbolWidth);
+  if (symbol.size() >= size) {
+    importerror(strformat("%s longer than %d characters - line will be ignored", what, static_cast<int>(size) - 1),
+                "Warning");
+    return;
+  }
+  copytext(field, size, symbol);
 }
 
 // One record into the header. Returns the fields converted (the tag counts), or 2
@@ -109,8 +123,8 @@ int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
       if (n >= 4) copytext(h.numbertext, sizeof h.numbertext, w[2].kept());
       return n;
     }
-    case Tag::Intn: copytext(h.hmsymbol, sizeof h.hmsymbol, columns(line, kSymbolWidth)); return 2;
-    case Tag::Hall: copytext(h.hallsymbol, sizeof h.hallsymbol, columns(line, kSymbolWidth)); return 2;
+    case Tag::Intn: takesymbol(line, "Space-group symbol", h.hmsymbol, sizeof h.hmsymbol); return 2;
+    case Tag::Hall: takesymbol(line, "Hall symbol", h.hallsymbol, sizeof h.hallsymbol); return 2;
     case Tag::Oper: {
       std::string op = columns(line, kOperWidth);
       std::string packed;
@@ -172,11 +186,30 @@ int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
   return 2;
 }
 
-// The records up to the end of the file. False after a read error (shown).
+// The next record line, whole, without its line end; false at the end of the file.
+bool recordline(std::string& text)
+{
+  text.clear();
+  int c = 0;
+  while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') text += static_cast<char>(c);
+  if (c == EOF) return !text.empty();
+  const int d = std::getc(impfile);  // CR LF and LF CR end one line
+  if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
+  return true;
+}
+
+// The records up to the end of the file. False after a read error or a line longer
+// than a record holds, which is never read cut (shown).
 bool readrecords(ImportHeader& h, bool& valid)
 {
-  char line[kLine];
-  while (readwholeline(line, kLine, impfile)) {
+  std::string text;
+  while (recordline(text)) {
+    if (text.size() > kLine - 1) {
+      ui::message("Error",
+                  strformat("Line %d is longer than %d characters - the file is not read", importline(), kLine - 1));
+      return false;
+    }
+    const char* line = text.c_str();
     for (const Record& r : kRecords) {
       if (std::strncmp(line, r.tag, kTagWidth) != 0) continue;
       if (tlxrecord(r.kind, line, h, valid) < 2) {

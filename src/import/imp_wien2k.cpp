@@ -32,8 +32,6 @@ constexpr int kLine = 128;       // the line buffer of skipcomment
 constexpr int kField = 127;      // a field as text
 constexpr int kTitleMax = 69;
 constexpr int kGroupWidth = 50;  // the space-group text from column 31
-constexpr int kNumberMax = 31;   // numbertext
-constexpr int kSymbolMax = 24;   // hmsymbol
 constexpr double kBohr = 0.529177208;
 
 // The error codes: which group of lines was missing.
@@ -63,13 +61,17 @@ constexpr struct {
 struct Line {
   char buf[kLine] = {};
   int len = 0;
+  bool refused = false;  // a line was too long (skipcomment has said so)
   std::string_view field(int column, int width) const { return colfield(buf, len, column - 1, width); }
 };
 
-// The next line that is no comment; false at the end of the file.
+// The next line that is no comment; false at the end of the file and after a line too
+// long, which refuses the file.
 bool next(Line& l)
 {
-  if (!skipcomment(l.buf)) return false;
+  const LineRead read = skipcomment(l.buf);
+  l.refused = read == LineRead::TooLong;
+  if (read != LineRead::Line) return false;
   l.len = linelength(l.buf);
   return true;
 }
@@ -90,7 +92,9 @@ int intof(std::string_view f)
 int nearest(double v) { return std::fabs(v) < 1e6 ? static_cast<int>(std::lround(v)) : 0; }
 
 // The space group from column 31: number text up to a "_" or to the first blank after
-// a non-blank character, the symbol after it. Without a separator nothing is set.
+// a non-blank character, the symbol after it. Without a separator nothing is set; a
+// number text or symbol longer than the header holds is never taken cut: the space
+// group is ignored, with a warning naming the line.
 void rdgroup(const Line& l, ImportHeader* h)
 {
   const std::string_view g = l.field(31, kGroupWidth);
@@ -104,13 +108,23 @@ void rdgroup(const Line& l, ImportHeader* h)
     if (g[k] != ' ') seen = true;
   }
   if (sep == std::string_view::npos) return;
-  g.substr(0, std::min<std::size_t>(sep, kNumberMax)).copy(h->numbertext, kNumberMax);
-  h->numbertext[std::min<std::size_t>(sep, kNumberMax)] = '\0';
+  const std::string_view number = g.substr(0, sep);
+  const std::string symbol = trimmed(g.substr(sep + 1));
+  if (number.size() >= sizeof h->numbertext) {
+    importerror(strformat("Space-group number longer than %d characters - space group ignored",
+                          static_cast<int>(sizeof h->numbertext) - 1),
+                "Warning");
+    return;
+  }
+  if (symbol.size() >= sizeof h->hmsymbol) {
+    importerror(strformat("Space-group symbol longer than %d characters - space group ignored",
+                          static_cast<int>(sizeof h->hmsymbol) - 1),
+                "Warning");
+    return;
+  }
+  copytext(h->numbertext, sizeof h->numbertext, number);
   h->sgnumber = intof(h->numbertext);
-  char symbol[kSymbolMax + 1] = {};
-  g.substr(sep + 1, kSymbolMax).copy(symbol, kSymbolMax);
-  trimblanks(symbol, 1, 1, 0, kSymbolMax);
-  std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol);
+  copytext(h->hmsymbol, sizeof h->hmsymbol, symbol);
 }
 
 // The lattice text of the lattice line is the letter alone, in any of its three
@@ -167,9 +181,8 @@ void rdcell(const Line& l, ImportHeader* h, const double* angles)
 
 // Reads the lines after the title; the code of the missing line group when one is
 // missing, else 0.
-double rdbody(ImportHeader* h)
+double rdbody(Line& l, ImportHeader* h)
 {
-  Line l;
   // Lattice line.
   if (!next(l)) return kCodeLattice;
   h->lattype = wien2klattice(l.buf, l.len);
@@ -264,10 +277,13 @@ double readwien2kbody(ImportHeader* h)
   h->nocentre = 1;
   h->lattype = 1;
   Line l;
-  if (!readline(l.buf, kLine, impfile)) return kCodeTitle;
+  // The title line is read to its end: the title keeps its first characters, and no
+  // part of a long one comes back as the lattice line.
+  if (!readwholeline(l.buf, kLine, impfile)) return kCodeTitle;
   l.len = linelength(l.buf);
   l.field(1, kTitleMax).copy(h->title, kTitleMax);
-  return rdbody(h);
+  const double code = rdbody(l, h);
+  return l.refused ? kRefusedLine : code;
 }
 
 bool readwien2k(const char*)
@@ -278,7 +294,7 @@ bool readwien2k(const char*)
   const double code = readwien2kbody(&h);
   if (code != 0.0) {
     busy.off();
-    importerror(strformat(kReadError, code));
+    if (code != kRefusedLine) importerror(strformat(kReadError, code));
     return false;  // the model goes back
   }
   return importfinish(false, h);

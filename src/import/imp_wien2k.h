@@ -10,14 +10,18 @@
 
 namespace vx {
 
-// The reader of import type 21. False when a dialog was cancelled or a line is
-// missing (the message has been shown); the model is then as it was.
+// The reader of import type 21. False when a dialog was cancelled, or a line is
+// missing or longer than 127 characters (the message has been shown); the model is
+// then as it was.
 bool readwien2k(const char* file);
 
 // Reads impfile from its title line into the header (cleared first). 0 when the file
 // was read to its end of operations, else the code of the group of lines that was
 // missing: 1 title, 2 lattice line, 3 mode line, 4 cell line, 5 position or rotation
-// line, 5.1 multiplicity, further position or name line, 6 operations.
+// line, 5.1 multiplicity, further position or name line, 6 operations; kRefusedLine
+// when a line after the title was longer than 127 characters (its message has been
+// shown by skipcomment).
+inline constexpr double kRefusedLine = -1.0;
 double readwien2kbody(ImportHeader* h);
 
 // The lattice code of the first three columns of the lattice line: CYZ 2, CXZ 3,

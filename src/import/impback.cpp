@@ -31,7 +31,6 @@ namespace vx {
 namespace {
 
 constexpr const char* kTooManyOps = "More than 192 symmetry operators (as xyz)";
-constexpr const char* kOpTooLong = "Symmetry operator too long: %.80s (more than %d characters)";
 constexpr const char* kTooManySets = "More than 100 data sets: remainder ignored";
 constexpr const char* kFaceOutOfRange = "Face (%g %g %g) has an index out of range (-%d to %d) - face ignored";
 constexpr const char* kNoCell = "Unit-cell not found - Cartesian axes will be used";
@@ -107,18 +106,16 @@ void storeop(const char* text)
     opslimitshown = true;
     return;
   }
-  // A slot holds an operator of this many characters at most; one longer that could
-  // not be read for a reason the reader names is refused for that reason. The group
-  // choice says why, once it knows whether the operators give the group.
-  const int longest = Str<32>::capacity() - 1;
-  if (std::strlen(text) > static_cast<std::size_t>(longest)) {
-    SeitzMx s;
-    std::string reason;
-    const bool named = ParseSymXYZ(text, s, STBF, &reason) != 0 && !reason.empty();
-    opsdropped.emplace_back(cb.nsymxyz, named ? symopfault(text) : strformat(kOpTooLong, text, longest));
+  // The grammar reads the file's text whole; a slot keeps that text, or the operator's
+  // own short form when the text is longer than the slot. One that cannot be read waits
+  // in its slot for the group choice, which says why; one too long to wait there is
+  // refused here, for that reason.
+  const std::string kept = slottext(text);
+  if (kept.empty() && text[0]) {
+    opsdropped.emplace_back(cb.nsymxyz, symopfault(text));
     return;
   }
-  cb.symxyz(cb.nsymxyz + 1) = text;
+  cb.symxyz(cb.nsymxyz + 1) = kept.c_str();
   cb.nsymxyz++;
 }
 
@@ -228,10 +225,11 @@ bool takesystem()
   return otheraxis;
 }
 
-// The lattice centring: from the first letter of the symbol when the file gave no
-// lattice type, P on rhombohedral axes, and P for an R symbol that names its group on
-// rhombohedral axes (namesrhombsetting: ":R", or no setting on axes rhombohedral within
-// rounding). True when the letter was read from the symbol.
+// The lattice centring: the one the file gave, else the first letter of the symbol. An
+// R lattice on rhombohedral axes is primitive there (onrhombaxes; a symbol that names
+// the setting: namesrhombsetting); any other lattice stays what the file says, on any
+// axes (an F cell with rhombohedral axes is a cell of its own). True when the letter
+// was read from the symbol.
 bool takecentring()
 {
   const bool letterfromsymbol = cb.latcode < 1;
@@ -239,7 +237,8 @@ bool takecentring()
     cb.lattice = cb.sghm.c_str()[0];
     cb.latcode = latcodeorprimitive(cb.lattice);
   }
-  if (cb.rhombax(cb.ixtl) || (letterfromsymbol && namesrhombsetting(cb.sghm.c_str()))) {
+  const bool rlattice = cb.latcode == latcodeorprimitive('R');
+  if (rlattice && (letterfromsymbol ? namesrhombsetting(cb.sghm.c_str()) : onrhombaxes(false))) {
     cb.lattice = 'P';
     cb.latcode = 1;
   }

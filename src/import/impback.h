@@ -77,8 +77,10 @@ inline constexpr int kMaxImportHkl = 999;
 // with a message and the import goes on (true).
 bool importform(double h, double k, double l, double d);
 
-// Appends one operator as xyz text. At 192 operators the rest are dropped with one
-// message per import; a text longer than its slot is refused with a message.
+// Appends one operator as xyz text: the text as written, or the operator's short form
+// when the text is longer than a slot (slottext). At 192 operators the rest are dropped
+// with one message per import; a text longer than a slot that cannot be read is refused
+// for its fault, which the group choice names.
 void addsymop(const char* text);
 // The operator of three rows (x, y, z coefficient, translation) as xyz text, stored
 // as addsymop stores it.

@@ -277,6 +277,10 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const Dr
              symbolgroup(used.c_str(), kind, cb.sgvol1, &c.found.group)) {
     c.found.kind = FoundGroup::Kind::Completed;
     c.unnamed = !c.found.group.rec.TableRow;
+    // A symbol that left its setting to the axes is kept as the setting's own, the one
+    // the group's operators give.
+    if (hm && used != cb.sghm.c_str() && c.found.group.rec.TableRow)
+      cb.sghm = settingsymbol(*c.found.group.rec.TableRow).c_str();
   }
   if (!cb.sghm.empty()) trimblanks(cb.sghm.data(), 1, 1, 0, 16);
   if (!hm && !hall && !number) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -34,6 +35,7 @@
 #include "import/imp_wien2k.h"
 #include "import/imp_xtlview.h"
 #include "import/impback.h"
+#include "import/impfields.h"
 #include "import/imprecord.h"
 
 namespace vx {
@@ -204,27 +206,35 @@ const char* datasetname(int index)
   return sb.impsets[static_cast<std::size_t>(index)].c_str();
 }
 
-bool skipcomment(char* buf)
+LineRead skipcomment(char* buf)
 {
+  constexpr int kBuf = 128;  // the callers' buffer: 127 characters, the line end, a NUL
   while (impfile) {
-    // A comment line is passed over to its end whatever its length: read into the
-    // buffer, the rest of a long one would come back as a line of its own.
-    const int c = std::getc(impfile);
-    if (c == EOF) return false;
-    if (c == '!') {
-      int d = 0;
-      while ((d = std::getc(impfile)) != EOF && d != '\n' && d != '\r') {
-      }
-      const int e = d == EOF ? EOF : std::getc(impfile);  // CR LF and LF CR end one line
-      if (e != EOF && !(e == (d == '\r' ? '\n' : '\r'))) std::ungetc(e, impfile);
-      continue;
+    // Each line is read to its end, so that no part of a long one comes back as a line
+    // of its own.
+    std::string line;
+    int c = 0;
+    while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) return LineRead::End;
+    if (c != EOF) {
+      const int d = std::getc(impfile);  // CR LF and LF CR end one line
+      if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
     }
-    std::ungetc(c, impfile);
-    if (!readline(buf, 128, impfile)) return false;
-    for (int k = 0; k < 127 && buf[k] && buf[k] != '\n' && buf[k] != '\r'; k++)
-      if (buf[k] != ' ') return true;
+    if (!line.empty() && line[0] == '!') continue;
+    // Blank up to its end or its first NUL: passed over, whatever its length.
+    const std::size_t text = std::strlen(line.c_str());
+    if (line.find_first_not_of(' ', 0) >= text) continue;
+    if (line.size() > kBuf - 1) {
+      ui::message("Error",
+                  strformat("Line %d is longer than %d characters - the file is not read", importline(), kBuf - 1));
+      return LineRead::TooLong;
+    }
+    std::memset(buf, 0, kBuf);
+    std::memcpy(buf, line.data(), line.size());
+    if (line.size() <= kBuf - 2) buf[line.size()] = '\n';
+    return LineRead::Line;
   }
-  return false;
+  return LineRead::End;
 }
 
 void invert3(double m[3][3])

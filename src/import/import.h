@@ -74,9 +74,19 @@ int ChooseDataSet();
 // The name in slot index (0-based) of the data-set list.
 const char* datasetname(int index);
 
+// What skipcomment found.
+enum class LineRead {
+  Line,     // a line of text is in the buffer
+  End,      // the file ended
+  TooLong,  // a line of text was longer than the buffer holds: the file is refused
+};
+
 // Reads lines of impfile into buf (128 bytes) up to one that is neither a comment
-// ('!' first, of any length) nor blank; false at the end of the file.
-bool skipcomment(char* buf);
+// ('!' first) nor blank, each read to its end whatever its length. A line of text of
+// at most 127 characters comes back as readline gives it (Line); a longer one is never
+// cut: "Line N is longer than 127 characters - the file is not read" is shown (N
+// counted from the first line of the file) and the reader stops (TooLong).
+LineRead skipcomment(char* buf);
 
 // Inverts the matrix in place (a singular one comes back as matinv leaves it).
 void invert3(double m[3][3]);

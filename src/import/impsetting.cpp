@@ -209,13 +209,15 @@ bool nearrhombaxes()
   return fitsmetric(kTurns, cell, ideal) && !std::equal(cell, cell + 6, kUnitCell);
 }
 
+bool onrhombaxes(bool rlattice) { return cb.rhombax(cb.ixtl) != 0 || (rlattice && nearrhombaxes()); }
+
 bool namesrhombsetting(const char* hm)
 {
   const char* at = hm + std::strspn(hm, " ");
   if (*at != 'R') return false;
   const char* choice = std::strrchr(at, ':');
   if (choice) return std::toupper(static_cast<unsigned char>(choice[1 + std::strspn(choice + 1, " ")])) == 'R';
-  return cb.rhombax(cb.ixtl) || nearrhombaxes();
+  return onrhombaxes(true);
 }
 
 SettingFit fitsetting(const SgRecord& sg)
@@ -226,7 +228,7 @@ SettingFit fitsetting(const SgRecord& sg)
   // a cell fits its group by as on one exactly on them: its rotations are taken to those
   // axes, and the cell takes the group's metric there.
   const bool rcentred = sg.Centring && sg.Centring->Code == 'R';
-  const bool rhomb = cb.rhombax(x) != 0 || (rcentred && nearrhombaxes());
+  const bool rhomb = onrhombaxes(rcentred && trigonalgroup(sg.CrystalSystem));
   if (classfits(grouprots(sg, rhomb))) return SettingFit::Fits;
 
   // 1. The settings of the group's number. An R-centred group read on hexagonal axes

@@ -30,10 +30,16 @@ void cellsystem();
 // other system's does; a cube is carried as the rhombohedral setting is.
 bool nearrhombaxes();
 
+// Whether the current crystal stands on rhombohedral axes for a group: its cell's axes
+// are rhombohedral (cellsystem), or, for a trigonal group of an R lattice (rlattice),
+// rhombohedral within rounding (nearrhombaxes). The one answer for a symbol
+// (namesrhombsetting), a group's setting (fitsetting) and the lattice of an import.
+bool onrhombaxes(bool rlattice);
+
 // Whether the Hermann-Mauguin symbol names an R group on rhombohedral axes, where its
 // lattice is primitive: it chooses that setting ("R -3 m:R"), or it chooses none
 // ("R -3 m", not "R -3 m:H") on a crystal whose axes are rhombohedral, exactly or
-// within rounding (nearrhombaxes).
+// within rounding (onrhombaxes).
 bool namesrhombsetting(const char* hm);
 
 enum class SettingFit {

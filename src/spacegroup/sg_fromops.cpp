@@ -18,16 +18,6 @@ namespace vx {
 
 namespace {
 
-// The operator text of one slot: cut at the last ';' when one stands at the third
-// character or later (a separator some files put after the operator).
-std::string optext(const char* slot)
-{
-  std::string t(slot);
-  size_t cut = t.rfind(';');
-  if (cut != std::string::npos && cut >= 2) t.resize(cut);
-  return t;
-}
-
 // The number of operator slots to read: cb.nsymxyz comes from a file, so it is bounded
 // by the table.
 int opcount() { return std::min(std::max(cb.nsymxyz, 0), kMaxSymXyz); }
@@ -43,7 +33,7 @@ bool readops(Take take, std::string* why)
   bool read = true;
   for (int i = 1; i <= opcount(); i++) {
     SeitzMx s;
-    const std::string text = optext(cb.symxyz(i).c_str());
+    const std::string text = cb.symxyz(i).c_str();
     if (ParseSymXYZ(text.c_str(), s, STBF) != 0) {
       ClearSgError();
       read = false;
@@ -89,13 +79,24 @@ void notelisting(int listed, int operations, int translations, bool centreapart)
 
 std::string symopfault(const char* slot)
 {
-  const std::string text = optext(slot);
+  const std::string text = slot ? slot : "";
   SeitzMx s;
   std::string reason;
   if (ParseSymXYZ(text.c_str(), s, STBF, &reason) == 0) return {};
-  char head[128];
-  std::snprintf(head, sizeof head, "Symmetry operator %.80s cannot be read", text.c_str());
-  return reason.empty() ? std::string(head) : std::string(head) + ": " + reason;
+  const std::string head = "Symmetry operator " + text + " cannot be read";
+  return reason.empty() ? head : head + ": " + reason;
+}
+
+std::string slottext(const char* text)
+{
+  if (!text) text = "";
+  constexpr std::size_t longest = static_cast<std::size_t>(decltype(cb.symxyz)::value_type::capacity() - 1);
+  if (std::strlen(text) <= longest) return text;
+  SeitzMx s;
+  if (ParseSymXYZ(text, s, STBF) != 0) return {};
+  char form[80];
+  if (!RTMx2XYZ(s, 1, STBF, 0, 0, 1, ",", form, sizeof form) || std::strlen(form) > longest) return {};
+  return form;
 }
 
 std::string unreadableops(const DroppedOps& dropped)

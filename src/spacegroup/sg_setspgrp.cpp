@@ -1,9 +1,12 @@
 // Setting the current crystal's space group from a symbol: the group, its number and
 // symbols, the checks against the crystal's axes and point group, and its class.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -39,15 +42,17 @@ const AltOrient altorients[] = {
 };
 
 // Whether the group is given on rhombohedral axes: a table row on that basis, or, for
-// a setting the table does not list, a trigonal group whose 3-fold axis lies along a
-// body diagonal of the cell (the direction code '*' of Hall symbols: "P 3*").
+// a setting the table does not list, as its rotations tell (rhombaxesgroup).
 bool rhombsetting(const SgRecord& sg)
 {
   if (sg.TableRow) return sg.TableRow->Extension[0] == 'R';
-  if (sg.CrystalSystem < 1 || sg.CrystalSystem > 7 || xtlsysoflib[sg.CrystalSystem] != 4) return false;
-  const bool found = SearchRotation(sg, 3, 0, 0, '*') >= 0;
-  ClearSgError();
-  return found;
+  std::vector<std::array<int, 9>> rots;
+  for (int i = 0; i < sg.SeitzCount; i++) {
+    std::array<int, 9> r;
+    std::copy(sg.ListSeitzMx[i].R, sg.ListSeitzMx[i].R + 9, r.begin());
+    rots.push_back(r);
+  }
+  return rhombaxesgroup(sg.CrystalSystem, rots);
 }
 
 // ":1", ":2", ":H" or ":R" appended for a row whose extension starts with that character.
@@ -232,25 +237,36 @@ void axisnotes(int libsystem, bool rhombgroup)
     ui::message(kMessageTitle, "Error - space group is rhombohedral and crystal axes are non-rhombohedral");
 }
 
+bool trigonalgroup(int libsystem) { return libsystem >= 1 && libsystem <= 7 && xtlsysoflib[libsystem] == 4; }
+
+bool rhombaxesgroup(int libsystem, const std::vector<std::array<int, 9>>& rotations)
+{
+  // Only a trigonal group stands on rhombohedral axes: a cubic group has 3-fold axes
+  // along the body diagonals of its cell too.
+  if (!trigonalgroup(libsystem)) return false;
+  // On rhombohedral axes the 3-fold axis is a body diagonal, (1 1 1) or one of its
+  // images under the sign changes of the axes: it is the rotation's fixed vector.
+  static const int kDiagonals[4][3] = {{1, 1, 1}, {-1, 1, 1}, {1, -1, 1}, {1, 1, -1}};
+  for (auto r : rotations) {
+    if (RotMxDeterminant(r.data()) == -1)
+      for (int& e : r) e = -e;                                                   // a -3 turns about its 3-fold axis
+    if (RotMxTrace(r.data()) != 0 || RotMxDeterminant(r.data()) != 1) continue;  // not a 3-fold
+    for (const auto& u : kDiagonals) {
+      int v[3];
+      RotMxTimesVector(v, r.data(), u, 0);
+      if (v[0] == u[0] && v[1] == u[1] && v[2] == u[2]) return true;
+    }
+  }
+  return false;
+}
+
 void axisnotes(const SgOpsType& t)
 {
   SgGroup g;
   const bool read = SgGroupAside(g, std::to_string(t.number).c_str(), 2, 0);
   ClearSgError();
   if (!read) return;
-  // On rhombohedral axes the 3-fold axis is a body diagonal, (1 1 1) or one of its
-  // images under the sign changes of the axes: it is the rotation's fixed vector.
-  static const int kDiagonals[4][3] = {{1, 1, 1}, {-1, 1, 1}, {1, -1, 1}, {1, 1, -1}};
-  bool rhombgroup = false;
-  for (const auto& r : t.rotations) {
-    if (RotMxTrace(r.data()) != 0 || RotMxDeterminant(r.data()) != 1) continue;  // not a 3-fold
-    for (const auto& u : kDiagonals) {
-      int v[3];
-      RotMxTimesVector(v, r.data(), u, 0);
-      if (v[0] == u[0] && v[1] == u[1] && v[2] == u[2]) rhombgroup = true;
-    }
-  }
-  axisnotes(g.rec.CrystalSystem, rhombgroup);
+  axisnotes(g.rec.CrystalSystem, rhombaxesgroup(g.rec.CrystalSystem, t.rotations));
 }
 
 int setspgrp(const char* symbol, int kind, int vol1, int fromimport)

@@ -58,7 +58,8 @@ std::string numbertext(double t)
 }
 
 // --- the operator grammar ---------------------------------------------------------------
-// An operator is three parts separated by ',' (or ';'), one row of the matrix each:
+// An operator is three parts separated by ',' (or ';'), one row of the matrix each,
+// and may end with a ';' (files write "1/2-X,+Y,1/2+Z; "):
 //   part     = term { ("+" | "-") term }       the first term may go without its sign
 //   term     = [sign] factor { "*" factor }    a number may also stand right before its
 //                                               variable without "*" ("2x", "1/2 y")
@@ -284,7 +285,8 @@ bool translation(Part& in, double tr, int tbase, int& t)
   return true;
 }
 
-// The parts of the text, each as from..end; blank parts count.
+// The parts of the text, each as from..end; blank parts count, except a blank fourth
+// one after a ';', which ends the operator.
 std::vector<std::pair<const char*, const char*>> parts(const char* text)
 {
   std::vector<std::pair<const char*, const char*>> out;
@@ -292,9 +294,13 @@ std::vector<std::pair<const char*, const char*>> parts(const char* text)
   for (const char* p = text;; p++) {
     if (*p != 0 && *p != ',' && *p != ';') continue;
     out.emplace_back(from, p);
-    if (*p == 0) return out;
+    if (*p == 0) break;
     from = p + 1;
   }
+  if (out.size() == 4 && out[3].first > text && out[3].first[-1] == ';' &&
+      std::all_of(out[3].first, out[3].second, isskipped))
+    out.pop_back();
+  return out;
 }
 
 // The operator of the text into out; false, with why, when it cannot be read.

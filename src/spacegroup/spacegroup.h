@@ -92,11 +92,19 @@ int setspgrp(const char* symbol, int kind, int vol1, int fromimport);
 // the cell's, rhombohedral axes with a group on other axes, a group on rhombohedral
 // axes with a cell that has none. A group of the library's crystal system libsystem
 // (1 triclinic .. 7 cubic), on rhombohedral axes or not; the group of a completed
-// record; a type found from operators alone, on rhombohedral axes when one of its
-// rotations is a 3-fold about a body diagonal.
+// record; a type found from operators alone, on rhombohedral axes as rhombaxesgroup
+// tells from its rotations.
 void axisnotes(int libsystem, bool rhombgroup);
 void axisnotes(const SgRecord& sg);
 void axisnotes(const SgOpsType& t);
+
+// Whether the library's crystal system libsystem (1 triclinic .. 7 cubic) is trigonal.
+bool trigonalgroup(int libsystem);
+
+// Whether a group of the library's crystal system libsystem with these rotations (rows, on the cell's axes) stands on
+// rhombohedral axes: a trigonal group whose 3-fold axis is a body diagonal of the cell. A cubic group, whose 3-fold
+// axes lie there too, does not.
+bool rhombaxesgroup(int libsystem, const std::vector<std::array<int, 9>>& rotations);
 
 // Class of the current crystal from the library's point group 1..40.
 void setpgclass(int libpg);
@@ -111,10 +119,15 @@ int dupform(int h, int k, int l, double v);
 // The Donnay-Harker list of the main crystal from a completed group.
 void dhlist(const SgRecord& sg);
 
-// Why the operator text of a slot (a ';' after the operator allowed) cannot be read:
-// "Symmetry operator TEXT cannot be read", with the reason (ParseSymXYZ) after ": ";
-// empty when it reads.
+// Why the operator text of a slot cannot be read: "Symmetry operator TEXT cannot be
+// read", the text whole, with the reason (ParseSymXYZ) after ": "; empty when it reads.
 std::string symopfault(const char* slot);
+
+// What a slot of cb.symxyz keeps of an operator written so: the text itself when it
+// fits the slot, else the operator's own short form ("x+1/2,y+1/2,z+1/2" for
+// "x+0.500000,y+0.500000,z+0.500000"), which always does; empty when the text is too
+// long for the slot and cannot be read (symopfault says why).
+std::string slottext(const char* text);
 
 // The operators of a file refused when they were stored (they never reached a slot),
 // in file order: how many were stored before each, and why.

@@ -278,6 +278,83 @@ TEST_F(DataInput, LongSymmetryFilePathWithBlanks)
   EXPECT_EQ(cb.symmat(5, 1, 1), 1.0);
 }
 
+// Lines are read whole, whatever their length, so no part of a long line is read as a
+// line of its own; the program's own lines are short and read as before. A title of 150
+// characters (its tail was read as the header line) gives its first 63 characters; a
+// form line with a word past column 128 (the word was read as a form of its own) gives
+// its form alone. The forms, cell and closing values are those written in the file.
+TEST_F(DataInput, LongLinesAreReadWhole)
+{
+  std::string text = standard(path, 3);
+  const std::string title = "Many, " + std::string(144, 't');
+  text.replace(0, text.find('\n'), title);
+  const std::size_t form = text.find("         2         1");
+  text.insert(text.find('\n', form), std::string(100, ' ') + " 7");
+  spill(path, text);
+  cb.p3dscale = 0;
+  int status = -1;
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(std::string(cb.xtltitle(1).c_str()), title.substr(0, 63));
+  ASSERT_EQ(cb.nform, 3);
+  for (int f = 1; f <= 3; f++) {
+    EXPECT_EQ(cb.formhkl(f, 1), f);
+    EXPECT_EQ(cb.formhkl(f, 2), 1);
+    EXPECT_EQ(cb.formhkl(f, 3), 0);
+  }
+  EXPECT_EQ(cb.cella(1), 5.0);
+  EXPECT_EQ(cb.p3dscale, 7.25);
+}
+
+// Texts longer than their fields, which the program never writes, are not kept cut: a
+// space-group word of 70 characters (cut, another symbol for the space-group dialog to
+// set) and a symmetry-file name of 300 (cut, another file) are dropped with a message
+// naming them; the rest of the file reads as written.
+TEST_F(DataInput, OverlongTextsAreNotKeptCut)
+{
+  std::string text = standard(path, 2);
+  const std::size_t marker = text.find("-328");
+  ASSERT_NE(marker, std::string::npos);
+  const std::size_t body = text.find('\n', marker) + 1;
+  const std::string hall = "-P_2ybc_(" + std::string(60, 'x') + ")";
+  ASSERT_EQ(hall.size(), 70u);
+  text.replace(body, text.find('\n', body) - body, "14 P_1_21/c_1 " + hall + " 3 3 3");
+  spill(path, text);
+  int status = -1;
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.said(), std::vector<std::string>{"Message|Space-group text of 70 characters is too long to be kept "
+                                                "(at most 63):\n" +
+                                                hall});
+  EXPECT_STREQ(cb.sgnumstr.c_str(), "14");
+  EXPECT_STREQ(cb.sghm.c_str(), "P_1_21/c_1");
+  EXPECT_STREQ(cb.sghall.c_str(), "");
+  EXPECT_EQ(cb.dhmax[2], 3);
+  EXPECT_EQ(cb.p3dscale, 7.25);
+
+  cb.cartmode = 1;
+  cb.symfile(1) = "m3m.sym";
+  cb.nsymmat(1) = 1;
+  for (int e = 1; e <= 9; e++) cb.symmat(e, 1, 1) = e % 4 == 1;
+  cb.formcart(1, 1) = 1;
+  writecryst(path.c_str(), status);
+  text = slurp(path);
+  const std::string name = "/data/" + std::string(290, 'p') + "/m3m.sym";
+  text.replace(text.find("m3m.sym"), 7, name);
+  spill(path, text);
+  ui.clear();
+  cb.symmat(5, 1, 1) = 0;
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.said(),
+            std::vector<std::string>{"Message|Path of 304 characters is too long to be kept (at most 255):\n" + name});
+  EXPECT_STREQ(cb.symfile(1).c_str(), "");
+  EXPECT_EQ(cb.nsymmat(1), 1);
+  EXPECT_EQ(cb.symmat(5, 1, 1), 1.0);
+  cb.cartmode = 0;
+}
+
 // Damaged and hostile versions of a full data set: every read ends with a status and
 // clamped counts; an overrun of a table would abort the test.
 TEST_F(DataInput, DamagedFilesNeverOverrun)

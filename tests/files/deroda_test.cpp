@@ -12,6 +12,7 @@
 #include "dialogs/output/prefer_data.h"
 #include "files/defaults.h"
 #include "files/settings_support.h"
+#include "files/settingsio.h"
 #include "files/startup.h"
 #include "import/import.h"
 
@@ -310,6 +311,41 @@ TEST_F(DerodaTest, WriterWaitsForAReadAndReadersAlwaysFillThePatternTable)
   EXPECT_EQ(sb.patstore[2][0], 0x80);
   EXPECT_EQ(sb.devresx, 300.0);  // zero resolutions get their working values here too
   EXPECT_FALSE(cfgreadscr());
+}
+
+// A folder longer than its record is not kept cut, which would name another folder:
+// the working folder of 300 characters is refused with the message naming it and the
+// field keeps what it held, in the text file and in the configuration alike; the lines
+// after it are read as written.
+TEST_F(DerodaTest, OverlongFoldersAreRefusedNotCut)
+{
+  test::SettingsDir d("deroda-longdir");
+  defaults(d);
+  distinct();
+  writederoda();
+  cfgwritescr();
+  const std::string folder = "/" + std::string(299, 'f');
+  const std::string said = "Message|Path of 300 characters is too long to be kept (at most 255):\n" + folder;
+  std::string text = slurp(d.path("DERODA"));
+  const std::size_t at = text.find("\n /tmp/a dir\n");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at + 2, std::string("/tmp/a dir").size(), folder);
+  spill(d.path("DERODA"), text);
+  sb.workdir = "kept";
+  sb.txtfont.face = "y";
+  ui.clear();
+  readderoda();
+  EXPECT_EQ(ui.said(), std::vector<std::string>{said});
+  EXPECT_STREQ(sb.workdir.c_str(), "kept");
+  EXPECT_STREQ(sb.lastdir.c_str(), "/tmp/other");
+  EXPECT_STREQ(sb.txtfont.face.c_str(), "Menlo");
+
+  ASSERT_TRUE(cfgput("deroda/line30", folder));
+  sb.workdir = "kept";
+  ui.clear();
+  ASSERT_TRUE(cfgreadscr());
+  EXPECT_EQ(ui.said(), std::vector<std::string>{said});
+  EXPECT_STREQ(sb.workdir.c_str(), "kept");
 }
 
 TEST_F(DerodaTest, DamagedTextFilesAreBounded)

@@ -303,8 +303,12 @@ TEST_F(CifTest, SymbolOutsideTheTables)
 // is ignored, as its message says.
 TEST_F(CifTest, DroppedOperatorGivesNoGroup)
 {
-  const std::string text = test::importtext("long-operator.cif");
-  const std::string reason = "ymmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)";
+  // The fixture's mirror, longer than an operator slot, made one that cannot be read.
+  std::string text = test::importtext("long-operator.cif");
+  const std::string mirror = "x+0.00000, -y+0.00000, z+0.00000", bad = "x+0.00000, -y+0.00000, z+0.0416667 + 0.0000";
+  text.replace(text.rfind(mirror), mirror.size(), bad);
+  const std::string reason =
+      "ymmetry operator " + bad + " cannot be read: the translation 0.0416667 is not a multiple of 1/12";
   const std::string dropped = "Message|S" + reason;
   const std::string offered = "|Conversion of operators as XYZ failed - do you want to try using the symbol?";
   sb.impsym = 1;
@@ -1057,10 +1061,13 @@ TEST_F(CifTest, BoundedStores)
   EXPECT_TRUE(ok);
   EXPECT_EQ(cb.nsymxyz, 0);
 
+  // A long token is read whole (its atom record keeps what fits).
   const std::string token(70, 'Q');
-  EXPECT_EQ(import("data_x\n" + kCubeP + "loop_\n_atom_site_label\n"
-                   "_atom_site_fract_x\n" + token + " 0.5\nC1 0.1\n"),
-            Said{"Warning|Values longer than 63 characters were cut (first in line 9)"});
+  EXPECT_EQ(import("data_x\n" + kCubeP +
+                   "loop_\n_atom_site_label\n"
+                   "_atom_site_fract_x\n" +
+                   token + " 0.5\nC1 0.1\n"),
+            Said{});
   EXPECT_EQ(atomcount(), 2);
 
   EXPECT_EQ(import("data_x\n" + kCube + "_symmetry_space_group_name_H-M '" + std::string(40, 'P') + "'\n"),
@@ -1319,7 +1326,7 @@ TEST(VxImportCif, Fixtures)
        "atoms 2\n"
        "forms 2\n",
        ""},
-      // The mirror is too long for its slot: the symbol gives the group.
+      // The mirror is longer than an operator slot: read whole, it gives the group.
       {"long-operator.cif --impsym 1",
        "status 0\n"
        "title long_operator\n"
@@ -1327,8 +1334,7 @@ TEST(VxImportCif, Fixtures)
        "spacegroup 6 b P -2y\n"
        "atoms 0\n"
        "forms 5\n",
-       "Message: Symmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)\n"
-       ": Conversion of operators as XYZ failed - do you want to try using the symbol? [OK]\n"},
+       ""},
       {"two-blocks-prefix.cif",
        "status 0\n"
        "title ab\n"

@@ -256,8 +256,8 @@ print(gemmi.find_spacegroup_by_ops(g).number)
   return r.ok ? std::atoi(r.out.c_str()) : -1;
 }
 
-// The operator block: texts with their blanks removed, matrices as their texts, the
-// centre code; only the taken phase hands its operators over, and the group found
+// The operator block: texts with their blanks removed, read to the line end, matrices
+// as their texts, the centre code; only the taken phase hands its operators over, and the group found
 // from them is gemmi's.
 TEST_F(FullprofTest, Operators)
 {
@@ -270,11 +270,23 @@ TEST_F(FullprofTest, Operators)
     bool centre;
   } cases[] = {
       {"text", {"2 2 1 0", "SYMM x, y, z", "SYMM x, 1/2+y, -z"}, -1, {"x,y,z", "x,1/2+y,-z"}, true},
-      {"text with an extra line each", {"2 1 1 1", "SYMM x,y,z", "x", "SYMM -x,-y,z", "x"}, 2,
-       {"x,y,z", "-x,-y,z"}, false},
-      {"matrices", {"2 1 1 0", "1 0 0 0 0 1 0 0 0 0 1 0", "-1 0 0 0 0 1 0 0.5 0 0 -1 0"}, 1,
-       {"+X,+Y,+Z; ", "-X,1/2+Y,-Z; "}, false},
+      {"text with an extra line each",
+       {"2 1 1 1", "SYMM x,y,z", "x", "SYMM -x,-y,z", "x"},
+       2,
+       {"x,y,z", "-x,-y,z"},
+       false},
+      {"matrices",
+       {"2 1 1 0", "1 0 0 0 0 1 0 0 0 0 1 0", "-1 0 0 0 0 1 0 0.5 0 0 -1 0"},
+       1,
+       {"+X,+Y,+Z; ", "-X,1/2+Y,-Z; "},
+       false},
       {"negative count", {"-2 0 1 0", "SYMM x,y,z", "SYMM -x,-y,z"}, -1, {"x,y,z", "-x,-y,z"}, true},
+      // An operator is read to the line end, however far blanks carry it.
+      {"text padded past column 80",
+       {"2 2 1 0", "SYMM x, y, z", "SYMM x, 1/2+y," + std::string(70, ' ') + "-z"},
+       -1,
+       {"x,y,z", "x,1/2+y,-z"},
+       true},
   };
   for (const Case& c : cases) {
     const std::string numbers = "1 0 0 0 0 1 0 0 " + std::to_string(c.symmode) + " 0 0 0 0 0 0";
@@ -395,6 +407,28 @@ TEST_F(FullprofTest, LongCommentLines)
   // The line numbers of the messages count a long comment as one line.
   const std::string cut = lines({"COMM t", "!" + std::string(300, 'c'), "!", kControl});
   refused(cut, {test::atline(missing("3.000000"), 4)});
+}
+
+// A line of text longer than 127 characters is never read in pieces. The fixture is the
+// corundum file with its cell line padded to 132 characters, its gamma 120.000 from
+// column 126: read in pieces it gave a cell with gamma 12 and no word of it; now the
+// file is refused, naming its line 44 (counted by hand). A title line of any length
+// gives its first 69 characters and the file reads as the corundum file does.
+TEST_F(FullprofTest, LongLinesAreRefusedNotCut)
+{
+  refused(test::importtext("corundum-long-cell.pcr"),
+          {"Error|Line 44 is longer than 127 characters - the file is not read"});
+  std::string text = test::importtext("corundum.pcr");
+  const std::string title = "COMM Corindon Al2O3";
+  const std::string longtitle = title + std::string(150, 'x') + " 1 2 3";
+  text.replace(0, title.size(), longtitle);
+  EXPECT_EQ(import(text), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), longtitle.substr(5, 63));
+  const double corundum[6] = {4.75758, 4.75758, 12.9876, 90, 90, 120};
+  double cell[6];
+  getcell(cb.ixtl, cell);
+  for (int k = 0; k < 6; k++) EXPECT_DOUBLE_EQ(cell[k], corundum[k]) << k;
 }
 
 // The atom, profile and cell lines of a phase of one atom.

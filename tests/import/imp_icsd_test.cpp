@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/freshstart.h"
 #include "core/state_block.h"
@@ -471,7 +472,7 @@ TEST_F(IcsdTest, SharedRules)
   std::string w[4];
   const std::string longword(30, 'q');
   ASSERT_EQ(icsd::words("A " + longword + " 5.4 B", w, 4), 4);
-  EXPECT_EQ(w[1], longword.substr(0, icsd::kWord));
+  EXPECT_EQ(w[1], longword);
   EXPECT_EQ(w[2], "5.4");
   EXPECT_EQ(w[3], "B");
 }
@@ -497,12 +498,14 @@ TEST_F(IcsdTest, HostileFiles)
        {}, symbol},
       {"*data for\n\nColl Code\nUnit Cell " + word30 + " 1 1 1 90 90 90\nSpace Group P 1\n", {"0"}},
       {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=P1 " + word30 + "\n", {"0"}},
-      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=" + word30 + word30 + "\n", {}, symbol},
+      // A symbol longer than the header holds is not taken (with its warning): no cell
+      // and no symbol, nothing imported.
+      {"ID:\n\n\nCE: " + word30 + "=1 A=" + word30 + " SPGR=" + word30 + word30 + "\n", {}, kNothing},
       // Neither a cell nor a symbol: no crystal, nothing imported.
       {" COL  ICSD Collection Code\n COL  Collection Code\n\n\n\n\n\n COL  ICSD Collection Code x\n", {"0", "0"}, kNothing},
       {"*data for\n\nColl Code\nUnit Cell " + word30 + " 1 1 1 90 90 90\n", {}, kNothing},
       {" **** COLL CODE\n NAME x\n", {}, kNothing},
-      // A long line arrives in pieces; the last piece holds the header.
+      // A long line is read whole: its words hold the header.
       {std::string(400, '*') + " COLL 1 2 3\n" + std::string(300, 'x') + "\n", {}, kNothing},
       {std::string(400, '*') + " COLL 1 2 3\n" + std::string(300, 'x') + "\n SGR  P 1\n", {"3"}},
   };
@@ -541,6 +544,43 @@ TEST_F(IcsdTest, HostileFiles)
       }
     }
   }
+}
+
+// Words, lines and operators are read whole, whatever their length. The fixture is the
+// zincite data set of layout 5 with its cell written 0.32498000000000000E1 and so on
+// (21 characters a word): cut to 19 characters, the words read as 0.32498 and 0.52066
+// without a word said; whole, they are 3.2498 and 5.2066, by hand. An atom line whose
+// coordinates stand past the 127th character, an operator whose last part stands past
+// 80 characters of blanks, and a symbol line with blanks inside are read as the file
+// writes them; a symbol longer than the header holds is refused with its line.
+TEST_F(IcsdTest, LongWordsLinesAndOperatorsAreReadWhole)
+{
+  EXPECT_EQ(import(test::importtext("icsd-long-words.fnd"), 19), Said{});
+  ASSERT_TRUE(ok);
+  const double want[6] = {3.2498, 3.2498, 5.2066, 90, 90, 120};
+  double cell[6];
+  getcell(cb.ixtl, cell);
+  for (int k = 0; k < 6; k++) EXPECT_DOUBLE_EQ(cell[k], want[k]) << k;
+
+  resetatomcount();
+  header(1, " PARM\n      Na   1  1.000 4a" + std::string(110, ' ') + "0.  0.  0.\n");
+  EXPECT_EQ(said(), Said{});
+  EXPECT_EQ(atomcount(), 1);
+
+  // -x, y+1/2, -z+1/2 with 90 blanks before its last part: gemmi's reading of it whole.
+  const std::string padded = "-x, y+1/2," + std::string(90, ' ') + "-z+1/2";
+  for (const std::string& text : {" SYM  " + padded + "\n", "Symmetry                 " + padded + "\n"}) {
+    header(text[0] == ' ' ? 1 : 5, text);
+    ASSERT_EQ(cb.nsymxyz, 1) << text;
+    EXPECT_EQ(gemmiops({cb.symxyz(1).c_str()}), gemmiops({"-x,y+1/2,-z+1/2"})) << text;
+  }
+
+  const std::string symbol40 = "P 1 21/c 1" + std::string(29, ' ') + "X";
+  EXPECT_STREQ(header(5, "Space Group " + symbol40 + "\n").hmsymbol, "");
+  EXPECT_EQ(said(), Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 1"});
+  ui.clear();
+  EXPECT_STREQ(header(3, "CE: A=5 SPGR=" + std::string(40, 'P') + "R\n\n").hmsymbol, "");
+  EXPECT_EQ(said(), Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 2"});
 }
 
 // gemmi's group of a symbol ("number hall") or of operator texts.

@@ -1,6 +1,7 @@
 // The free-form INP reader: keyword records into the header, the atom-line layout of
 // FIELDS and DEFAULT lines with their questions, bounded stores, hostile files that
 // leave the crystal as it was, and the developer tool on a hand-written file.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,11 @@ TEST_F(InpTest, HeaderRecords)
       {"TITLE a long title " + std::string(90, 'x') + "\n", "A LONG TITLE " + std::string(62, 'X'), "", "", "", 1,
        {endofheader(1)}},
       {"  SPGP P 21/c\n", "", "P P 21/C", "", "", 1, {endofheader(1)}},
-      {"SPGP " + std::string(30, 'p') + "\n", "", std::string(24, 'P'), "", "", 1, {endofheader(1)}},
+      // A symbol is taken whole, or, longer than the header holds, not at all.
+      {"SPGP " + std::string(30, 'p') + "\n", "", std::string(30, 'P'), "", "", 1, {endofheader(1)}},
+      {"SPGP P   21/n   21/m   21/a\n", "", "P   21/N   21/M   21/A", "", "", 1, {endofheader(1)}},
+      {"SPGP " + std::string(40, 'P') + "\n", "", "", "", "", 1,
+       {"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 1", endofheader(1)}},
       {"HALL -P 2ybc\n", "", "", "-P 2YBC", "", 1, {endofheader(1)}},
       {"HALL\n", "", "", "", "", 1, {"Warning|No Hall symbol in HALL line - line will be ignored in line 1", endofheader(1)}},
       {"HALL " + std::string(40, 'P') + "\n", "", "", "", "", 1,
@@ -241,10 +246,11 @@ TEST_F(InpTest, BoundedStores)
   EXPECT_EQ(body("CELL" + token + " 1 1 1 90 90 90\n" + token + " 0 0 0\n", h),
             Said{"Warning|Error in CELL line - line will be ignored in line 1"});
   EXPECT_EQ(atomcount(), 2);
-  // An operator longer than its slot after the blanks are removed is refused (the group
-  // choice says so).
-  EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\n", h), (Said{endofheader(1)}));
-  EXPECT_EQ(cb.nsymxyz, 0);
+  // An operator longer than a slot after the blanks are removed is read whole and kept
+  // as its short form (the whole translations dropped, by hand: x,y,z).
+  EXPECT_EQ(body("SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2+1/2+1/2+1/2\n", h), (Said{endofheader(1)}));
+  ASSERT_EQ(cb.nsymxyz, 1);
+  EXPECT_STREQ(cb.symxyz(1).c_str(), "x,y,z");
 }
 
 // A form with an index beyond the range of a form is a FORM line that cannot be read.

@@ -139,8 +139,9 @@ TEST_F(ShelxTest, HeaderCellTitleAndOperators)
       {"CELL 0.71 5 5 1e400 90 90 90\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"CELL 0.71 5 5 5 90 90 x\nLATT 1\nEND\n", {"Error|Error reading CELL line"}, false},
       {"SYMM\nLATT 1\nEND\n", {"Error|Error reading SYMM line"}, false},
-      // An operator too long for its slot is left out of the list; the group choice says so.
-      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2, z+1/2\nLATT 1\nEND\n", {}, false},
+      // An operator longer than a slot that cannot be read is left out of the list; the
+      // group choice says so.
+      {"SYMM x+1/2+1/2+1/2+1/2, y+1/2+1/2+1/2+1/2, z+1/24\nLATT 1\nEND\n", {}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(c.text, h), c.said) << c.text;

@@ -63,7 +63,8 @@ TEST_F(TremloxTest, Records)
       {"SSTR " + k30 + " " + k30 + " 62\n", "", 0, 0, 0, 0, 0, 0, 1, "62", "", ""},
       {"SSTR P 2 " + k30 + "\n", "", 0, 0, 0, 0, 0, 0, 1, "abcdefghijklmno", "", ""},
       {"INTN   P 63/m m c   \nHALL -P 6c 2c\n", "", 0, 0, 0, 0, 0, 0, 1, "", "P 63/m m c", "-P 6c 2c"},
-      // All 40 columns filled: 39 characters kept, the next record unharmed.
+      // The symbol columns 5 to 44 after "INTN ": the blank and 39 characters, kept
+      // whole; what stands after column 44 is no part of them, the next record unharmed.
       {"INTN " + std::string(40, 'A') + "EXTRA\nHALL " + std::string(40, 'B') + "\n", "", 0, 0, 0, 0, 0, 0, 1, "",
        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
       // Tags are compared exactly, in upper case, from the first column.
@@ -86,6 +87,40 @@ TEST_F(TremloxTest, Records)
     EXPECT_STREQ(h.hmsymbol, c.hm) << c.records;
     EXPECT_STREQ(h.hallsymbol, c.hall) << c.records;
   }
+}
+
+// A symbol that fills all 40 columns of its record (5 to 44, right after the tag) is
+// longer than the header holds: it is not taken, with a warning naming its line, rather
+// than read cut to 39 (which made "P 4/n b m" with 29 blanks and ":2" the symbol
+// "P 4/n b m :", and dropped the last "1" of a Hall symbol). A record line
+// longer than 255 characters refuses the file, naming it, rather than being read cut
+// (which read a cell line whose a, 5.1000000005, stands across column 255 as a = 5.1
+// and nothing more).
+TEST_F(TremloxTest, FullSymbolColumnsAndLongLinesAreNotCut)
+{
+  ImportHeader h;
+  const std::string hm = "P 4/n b m" + std::string(29, ' ') + ":2";
+  const std::string hall = "-P 4a 2b (x-1/4,y-1/4,z)" + std::string(15, ' ') + "1";
+  ASSERT_EQ(hm.size(), 40u);
+  ASSERT_EQ(hall.size(), 40u);
+  EXPECT_EQ(body(kTitle + "INTN" + hm + "\nHALL" + hall + "\nSSTR 2 1 125\n", h),
+            (Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 3",
+                  "Warning|Hall symbol longer than 39 characters - line will be ignored in line 4"}));
+  EXPECT_TRUE(ok);
+  EXPECT_STREQ(h.hmsymbol, "");
+  EXPECT_STREQ(h.hallsymbol, "");
+  EXPECT_STREQ(h.numbertext, "125");
+
+  const std::string cell = "CELL" + std::string(244, ' ') + "5.1000000005 6.2 7.3 1.5707963 1.5707963 1.5707963";
+  ASSERT_EQ(cell.find("5.1000000005"), 248u);
+  const std::string before = image();
+  refused("t\nVERS 2.1\n" + cell + "\n", {"Error|Line 3 is longer than 255 characters - the file is not read"});
+  EXPECT_TRUE(image() == before);
+  // A title line of any length gives its first characters, and the file reads on.
+  EXPECT_EQ(body(std::string(300, 't') + "\nVERS 2.1\nCELL 5 6 7 1 1 1\n", h), Said{});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(std::string(h.title).find_first_not_of('t'), std::string::npos);
+  EXPECT_DOUBLE_EQ(h.cell[0], 5.0);
 }
 
 // OPER records: blanks removed, one operator each; ATOM records with long labels.

@@ -129,12 +129,17 @@ TEST_F(Wien2kTest, HeaderAndOperators)
   EXPECT_STREQ(cb.symxyz(1).c_str(), "1/2-x,+y,1/2-z");
   EXPECT_STREQ(cb.symxyz(2).c_str(), "+x,+y,+z");
 
-  // The space-group text from column 31 and the count of sites in 28-30.
+  // The space-group text from column 31 and the count of sites in 28-30. A number
+  // text or symbol longer than the header holds is not taken cut (a number of 41
+  // characters gave its first 31, a symbol of 40 its first 24): the group is ignored
+  // with a warning.
+  const std::string longer = "Warning|Space-group %s longer than %d characters - space group ignored in line 2";
   struct Case {
     std::string lattice;
     const char* number;
     int sgnumber;
     const char* symbol;
+    Said said = {};
   } cases[] = {
       {"B   LATTICE,NONEQUIV.ATOMS:  0 229 Im-3m", " 229", 229, "Im-3m"},
       {"H   LATTICE,NONEQUIV.ATOMS:  0194_P63/mmc   ", "194", 194, "P63/mmc"},
@@ -142,13 +147,22 @@ TEST_F(Wien2kTest, HeaderAndOperators)
       {"P   LATTICE,NONEQUIV.ATOMS:  0", "", 0, ""},
       {"P   LATTICE,NONEQUIV.ATOMS:  0   221", "", 0, ""},  // no separator
       {"P   LATTICE,NONEQUIV.ATOMS:  0" + std::string(60, ' ') + "1_P1", "", 0, ""},
-      {"P   LATTICE,NONEQUIV.ATOMS:  0 " + std::string(40, '7') + "_P1", " 777777777777777777777777777777", 0,
-       "P1"},
-      {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(30, 'x'), " 12", 12, "xxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 " + std::string(40, '7') + "_P1",
+       "",
+       0,
+       "",
+       {strformat(longer.c_str(), "number", 31)}},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(30, 'x'), " 12", 12, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(39, 'x') + "y",
+       "",
+       0,
+       "",
+       {strformat(longer.c_str(), "symbol", 39)}},
       {"P   LATTICE,NONEQUIV.ATOMS:  0 abc_P1", " abc", 0, "P1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(head(c.lattice, kCubic) + "   0\n", h), 0.0) << c.lattice;
+    EXPECT_EQ(said(), c.said) << c.lattice;
     EXPECT_STREQ(h.numbertext, c.number) << c.lattice;
     EXPECT_EQ(h.sgnumber, c.sgnumber) << c.lattice;
     EXPECT_STREQ(h.hmsymbol, c.symbol) << c.lattice;
@@ -272,6 +286,34 @@ TEST_F(Wien2kTest, MissingLines)
   EXPECT_EQ(import(commented), Said{});
   EXPECT_TRUE(ok);
   EXPECT_STREQ(cb.xtltitle(cb.ixtl).c_str(), "title line");
+}
+
+// A line longer than 127 characters is never read in pieces. After the title, such a
+// line refuses the file, naming it: a lattice line whose space group stands past column
+// 128 (read in pieces, its tail became the mode line and every line after it moved one
+// step), and an operator row line. A title line of any length gives its first
+// characters, and the lines after it are read as they stand.
+TEST_F(Wien2kTest, LongLinesAreRefusedNotCut)
+{
+  const std::string ops = "   1\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
+  const std::string full = head(kOneSite, kCubic) + kAtomBlock + ops;
+  const std::string before = image();
+  const std::string lattice = "P   LATTICE,NONEQUIV.ATOMS:  1" + std::string(100, ' ') + "221_Pm-3m";
+  refused(head(lattice, kCubic) + kAtomBlock + ops,
+          {"Error|Line 2 is longer than 127 characters - the file is not read"});
+  std::string row = full;
+  row.replace(row.find(" 0 1 0 0.0"), 10, " 0 1 0 0.0" + std::string(120, ' ') + "1");
+  refused(row, {"Error|Line 14 is longer than 127 characters - the file is not read"});
+  EXPECT_TRUE(image() == before);
+
+  const std::string title = "a title of " + std::string(200, 't');
+  std::string longtitle = full;
+  longtitle.replace(0, std::string("title line").size(), title);
+  EXPECT_EQ(import(longtitle), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), title.substr(0, 63));
+  EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 8.0 * 0.529177208);  // 8 bohr, by hand
+  EXPECT_EQ(cb.sgnum, 221);
 }
 
 // A position line without "ATOM" is reported and read all the same; an operation

@@ -237,24 +237,28 @@ TEST_F(ImportBackTest, ImportFormRoundsHalvesAwayFromZero)
   EXPECT_EQ(ui.of("message")[0].title, "Warning");
 }
 
-// An operator text that does not fit its slot is refused, not cut or overrun.
-// An operator longer than its slot is refused, the message naming the slot's length,
-// or, when the reader could not read it either, the reason it names. The group choice
-// says it: ignored when the symbol gives the group.
+// An operator text is read whole and never cut or overrun: a slot keeps the text, or,
+// when it is longer than a slot, the operator's short form; one that is longer than a
+// slot and cannot be read is refused for the reason the grammar names, which the group
+// choice says (ignored when the symbol gives the group).
 TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
 {
-  const std::string fits(31, 'x'), toolong(32, 'x');
+  const int width = decltype(cb.symxyz)::value_type::capacity() - 1;
+  const std::string fits(static_cast<std::size_t>(width), 'x'), toolong(static_cast<std::size_t>(width) + 1, 'x');
   const struct {
-    std::string text, said;
+    std::string text, said, kept;  // kept: what the slot holds, when it holds the operator
   } cases[] = {
-      {toolong, "Symmetry operator " + toolong + " cannot be read: it has 1 part, not 3"},
-      {"x+0.00000, -y+0.00000, z+0.00000",
-       "Symmetry operator too long: x+0.00000, -y+0.00000, z+0.00000 (more than 31 characters)"},
-      {"-x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4",
-       "Symmetry operator -x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4 cannot be read: the coefficient -2 of x is not 1 or "
-       "-1"},
-      {"-x+1/24+1/24+1/24+1/24+1/24,y,z",  // 31 characters: stored, read later
+      {toolong, "Symmetry operator " + toolong + " cannot be read: it has 1 part, not 3", ""},
+      // x+0, -y+0, z+0 by hand.
+      {"x+0.00000, -y+0.00000, z+0.00000+0.00000+0.0000", "", "x,-y,z"},
+      {"-x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4+0+0+0+0+0+0",
+       "Symmetry operator -x+y+11/12,-2*x+2*y+z+1/3,2*x-y-z+1/4+0+0+0+0+0+0 cannot be read: the coefficient -2 of x "
+       "is not 1 or -1",
        ""},
+      {"-x+1/24+1/24+1/24+1/24+1/24,y,z",  // fits: stored, read (and refused) later
+       "Symmetry operator -x+1/24+1/24+1/24+1/24+1/24,y,z cannot be read: the translation 5/24 is not a multiple of "
+       "1/12",
+       "-x+1/24+1/24+1/24+1/24+1/24,y,z"},
   };
   for (const auto& c : cases) {
     resetnewmodel();
@@ -262,15 +266,18 @@ TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
     ui.clear();
     addsymop(fits.c_str());
     addsymop(c.text.c_str());
-    EXPECT_EQ(cb.nsymxyz, c.said.empty() ? 2 : 1) << c.text;
+    EXPECT_EQ(cb.nsymxyz, c.kept.empty() ? 1 : 2) << c.text;
     EXPECT_EQ(std::string(cb.symxyz(1).c_str()), fits);
+    if (!c.kept.empty()) EXPECT_EQ(std::string(cb.symxyz(2).c_str()), c.kept) << c.text;
     EXPECT_EQ(messages(), std::vector<std::string>{}) << c.text;
     ImportHeader h = header("P 1 21/c 1", {5, 6, 7, 90, 100, 90});
     h.haveops = true;
     EXPECT_TRUE(importfinish(false, h)) << c.text;
     EXPECT_EQ(cb.sgnum, 14) << c.text;
-    EXPECT_EQ(messages(), c.said.empty() ? std::vector<std::string>{}
-                                         : std::vector<std::string>{"Message|" + c.said + " - ignored"});
+    // The symbol road says the operators refused when they were stored.
+    EXPECT_EQ(messages(), c.kept.empty() ? std::vector<std::string>{"Message|" + c.said + " - ignored"}
+                                         : std::vector<std::string>{})
+        << c.text;
   }
 }
 

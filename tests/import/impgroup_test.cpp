@@ -49,8 +49,10 @@ const std::string kOpsNone = "Error|Symmetry operators give no space group - not
 const std::string kUnknown = "Space group symbol P 9 9 9 not in the tables";
 const std::string kHallNone = "Hall symbol Q 9 9 gives no space group (Error: Illegal lattice code)";
 const std::string kNotCrystal = "ymmetry operator x+y,y,z is not a symmetry operation of a crystal";
-const std::string kTooLong = "x+0.00000, -y+0.00000, z+0.00000";
-const std::string kDropped = "Symmetry operator too long: " + kTooLong + " (more than 31 characters)";
+// Longer than an operator slot, and no operator: refused when it is stored.
+const std::string kTooLong = "x+0.000000000, -y+0.000000000, z+0.0416667";
+const std::string kDropped =
+    "Symmetry operator " + kTooLong + " cannot be read: the translation 0.0416667 is not a multiple of 1/12";
 const std::string kCentring = "he lattice centring R does not fit the symmetry operators";
 
 const std::vector<std::string> kP1 = {"x,y,z", "-x,-y,-z"};

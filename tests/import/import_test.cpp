@@ -227,19 +227,60 @@ TEST_F(ImportDriverTest, SkipCommentStopsAtTheFirstLineWithText)
   impfile = std::fopen(path.c_str(), "r");
   ASSERT_NE(impfile, nullptr);
   char buf[128];
-  ASSERT_TRUE(skipcomment(buf));
+  ASSERT_EQ(skipcomment(buf), LineRead::Line);
   EXPECT_STREQ(buf, "   A line\n");
-  ASSERT_TRUE(skipcomment(buf));
+  ASSERT_EQ(skipcomment(buf), LineRead::Line);
   EXPECT_STREQ(buf, "next\n");
-  EXPECT_FALSE(skipcomment(buf));
+  EXPECT_EQ(skipcomment(buf), LineRead::End);
   std::fclose(impfile);
   impfile = nullptr;
 
   { std::ofstream(path, std::ios::binary) << "  \t\n"; }
   impfile = std::fopen(path.c_str(), "r");
-  EXPECT_TRUE(skipcomment(buf));  // a tab is text
+  EXPECT_EQ(skipcomment(buf), LineRead::Line);  // a tab is text
   std::fclose(impfile);
   impfile = nullptr;
+}
+
+// A line of text is read whole or refused, never handed back in pieces: 127 characters
+// come back whole; a longer line refuses the file with a message naming it (its number
+// counted by hand below), whether its text stands before or after the 127th character,
+// while a comment or a blank line of any length is passed over.
+TEST_F(ImportDriverTest, SkipCommentRefusesALineLongerThanItsBuffer)
+{
+  const std::string fits = "1 2 3" + std::string(122, ' ');  // 127 characters
+  const std::string tail = std::string(127, ' ') + "9 9";    // text after the 127th character
+  const struct Case {
+    std::string text;
+    std::vector<std::string> lines;  // the lines handed back, as the buffer holds them
+    int refusedline;                 // 0: the file is read to its end
+  } cases[] = {
+      {"!" + std::string(300, 'c') + "\n" + std::string(300, ' ') + "\n" + fits + "\nend\n", {fits, "end\n"}, 0},
+      {"title\r\n" + fits + "4\r\nnext\r\n", {"title\n"}, 2},
+      {"a\n!\n\n" + tail + "\n1 2 3\n", {"a\n"}, 4},
+      {"a\rb\n\r" + std::string(200, 'x'), {"a\n", "b\n"}, 3},
+  };
+  for (const Case& c : cases) {
+    {
+      std::ofstream(path, std::ios::binary) << c.text;
+    }
+    impfile = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(impfile, nullptr);
+    ui.clear();
+    char buf[128];
+    std::vector<std::string> lines;
+    LineRead r;
+    while ((r = skipcomment(buf)) == LineRead::Line) lines.push_back(buf);
+    std::fclose(impfile);
+    impfile = nullptr;
+    EXPECT_EQ(lines, c.lines) << c.text;
+    EXPECT_EQ(r, c.refusedline ? LineRead::TooLong : LineRead::End) << c.text;
+    EXPECT_EQ(ui.said(), c.refusedline
+                             ? std::vector<std::string>{"Error|Line " + std::to_string(c.refusedline) +
+                                                        " is longer than 127 characters - the file is not read"}
+                             : std::vector<std::string>{})
+        << c.text;
+  }
 }
 
 TEST_F(ImportDriverTest, Invert3)

@@ -734,7 +734,7 @@ TEST_F(SgLayer, FromOperators)
       {{"x,y,z", "-x,y,-z+1/2;", "-x,-y,-z", "x,-y,z+1/2"}, 4, 0, 1, {}, ""},
       {{"x,y"}, 1, 0, 0, {}, "Symmetry operator x,y cannot be read: it has 2 parts, not 3"},
       // The text is cut at its last ';' once: what stands before it is the operator.
-      {{"x,y,z", "x,y,z;w;"}, 1, 1, 0, {}, "Symmetry operator x,y,z;w cannot be read: it has 4 parts, not 3"},
+      {{"x,y,z", "x,y,z;w;"}, 1, 1, 0, {}, "Symmetry operator x,y,z;w; cannot be read: it has 5 parts, not 3"},
       // The reasons the reader names: translations are read in twelfths, coefficients
       // of x, y and z are 1 and -1.
       {{"x,y,z", "x,-y+z+7/24,-y+1/3"},

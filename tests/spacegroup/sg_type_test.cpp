@@ -215,5 +215,50 @@ TEST(SgType, GroupsFromTheirOperationsAlone)
   }
 }
 
+// A group stands on rhombohedral axes when it is trigonal with its 3-fold axis along a
+// body diagonal: spglib's operations of R 3 and R -3 m on rhombohedral axes are, on
+// hexagonal axes they are not, and the cubic groups, whose 3-fold axes lie along the
+// body diagonals too, are not. On a cubic crystal a cubic type gives no notice that
+// the group were rhombohedral.
+class SgRhombAxes : public ModelTest {};
+
+TEST_F(SgRhombAxes, OnlyTrigonalGroupsStandOnRhombohedralAxes)
+{
+  const struct Case {
+    int number;
+    const char* ext;
+    bool rhomb;
+  } cases[] = {
+      {146, "R", true}, {166, "R", true}, {148, "H", false}, {160, "H", false}, {195, "", false},
+      {200, "", false}, {221, "", false}, {227, "1", false}, {150, "", false},  {168, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + c.ext);
+    const std::vector<OpKey> keys = spglibops(c.number, c.ext);
+    ASSERT_FALSE(keys.empty());
+    std::vector<SeitzMx> ops;
+    for (const OpKey& k : keys) {
+      SeitzMx s{};
+      std::copy(k.begin(), k.begin() + 9, s.R);
+      std::copy(k.begin() + 9, k.end(), s.T);
+      ops.push_back(s);
+    }
+    SgOpsType t;
+    ASSERT_EQ(SgTypeOfOps(ops, t), SgOpsFault::None);
+    ASSERT_EQ(t.number, c.number);
+    SgGroup g;
+    ASSERT_TRUE(SgGroupAside(g, std::to_string(c.number).c_str(), 2, 0));
+    EXPECT_EQ(rhombaxesgroup(g.rec.CrystalSystem, t.rotations), c.rhomb);
+    if (c.number < 195) continue;
+    // A cubic crystal: the group's system is its own, and its axes are no rhombohedral ones.
+    cb.ixtl = 1;
+    cb.xtlsys(1) = 7;
+    cb.rhombax(1) = 0;
+    ui.clear();
+    axisnotes(t);
+    EXPECT_EQ(ui.said(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -134,7 +134,7 @@ TEST(ToolHelp, VxExportOptionsAndTheFileItCannotOpen)
 
 // vxsg --ops ends with 0 when it prints a group, a table setting's or not (C m in the
 // primitive cell b, (a-b)/2, -c once printed its number and ended with 1), and with 1
-// when the operators give none.
+// when the operators give none; every line is read whole.
 TEST(ToolHelp, VxSgOpsEndsWithZeroWhenItPrintsAGroup)
 {
   const struct {
@@ -145,6 +145,9 @@ TEST(ToolHelp, VxSgOpsEndsWithZeroWhenItPrintsAGroup)
       {"x,y,z\n-x,y+1/2,-z+1/2\n-x,-y,-z\nx,-y+1/2,z+1/2\n", 0, "number 14\n"},
       {"x,y,z\n-x+y,y,z\n", 0, "number 8\n"},
       {"x,y,z\nx+1/3,y,z\n", 1, nullptr},
+      // A line longer than an operator slot is read whole (its first 31 characters
+      // read as -x,y+1/2,-z).
+      {"x,y,z\n-x + 0.000000, y + 0.500000, -z + 0.500000\n-x,-y,-z\nx,-y+1/2,z+1/2\n", 0, "number 14\n"},
   };
   const std::string folder = test::tempDir("vxsgops");
   for (const auto& c : cases) {

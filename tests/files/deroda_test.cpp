@@ -34,6 +34,23 @@ void defaults(test::SettingsDir& d)
   initsettings();
 }
 
+// The lines as a text file at path, each ended by LF.
+void spilllines(const std::string& path, const std::vector<std::string>& l)
+{
+  std::string text;
+  for (const std::string& line : l) text += line + "\n";
+  spill(path, text);
+}
+
+// The next start of the program: every setting back at its start-up value, then the
+// records.
+void nextstart(test::Recorder& ui)
+{
+  ui.clear();
+  initimport();
+  initsettings();
+}
+
 TEST_F(DerodaTest, BuiltInDefaultsGiveTheKnownLinesAndKeys)
 {
   test::SettingsDir d("deroda-defaults");
@@ -161,9 +178,7 @@ TEST_F(DerodaTest, ImportExtensions)
   l[32 + 96 - 2] = " .xyz * .res" + std::string(16 * 2, ' ');
   for (int k = 0; k < 16; k++) l[32 + 96 - 2] += " *";
   l[l.size() - 3] = " * .pel *";
-  std::string text;
-  for (const std::string& line : l) text += line + "\n";
-  spill(d.path("DERODA"), text);
+  spilllines(d.path("DERODA"), l);
   initimport();
   readderoda();
   const char* want[22] = {".xyz", ".fdt", ".res", ".cif", ".dbw", ".lhp", ".ret", ".cry", ".ret", ".ort", ".xtl",
@@ -209,15 +224,10 @@ TEST_F(DerodaTest, CursorFactorComesBackAtTheNextStart)
         ASSERT_EQ(l.size(), 150u);
         ASSERT_EQ(l[148], " 1.100000");
         l.resize(148);  // without the factor and the stereo angle after it
-        std::string text;
-        for (const std::string& line : l) text += line + "\n";
-        spill(d.path("DERODA"), text);
+        spilllines(d.path("DERODA"), l);
       }
     }
-    // The next start: every setting back at its start-up value, then the records.
-    ui.clear();
-    initimport();
-    initsettings();
+    nextstart(ui);
     EXPECT_EQ(cb.cursorfac, c.expected);
     EXPECT_STREQ(sb.impext[21].c_str(), ".zzz");
     EXPECT_EQ(sb.nosave, 1);
@@ -278,14 +288,9 @@ TEST_F(DerodaTest, StereoAngleOfPreferencesComesBackAtTheNextStart)
         l.pop_back();
         if (*c.line51) l.push_back(c.line51);
       }
-      std::string text;
-      for (const std::string& line : l) text += line + "\n";
-      spill(d.path("DERODA"), text);
+      spilllines(d.path("DERODA"), l);
     }
-    // The next start: every setting back at its start-up value, then the records.
-    ui.clear();
-    initimport();
-    initsettings();
+    nextstart(ui);
     EXPECT_EQ(sb.stangle, c.expected);
     EXPECT_EQ(prefer_copyin().stangle, c.expected);
     EXPECT_EQ(sb.nosave, 1);

@@ -12,6 +12,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/state_block.h"
+#include "devsupport/oracle.h"
 #include "devsupport/textfile.h"
 #include "import/import.h"
 #include "spacegroup/sg_lib.h"
@@ -28,21 +29,10 @@ using test::Said;
 // the centring and the centre a LATT line gives (INP, SHELX), closed into the group.
 std::string oraclegroup(const std::string& format, const std::string& file)
 {
-  static const char* kScript = R"PY(
+  static const std::string kScript = std::string(R"PY(
 import sys, re, gemmi, spglib, numpy as np
 from fractions import Fraction
-def close(ops):
-    group = {o.wrap().triplet(): o.wrap() for o in ops}
-    while True:
-        new = {}
-        for x in list(group.values()):
-            for y in list(group.values()):
-                z = (x * y).wrap()
-                if z.triplet() not in group:
-                    new[z.triplet()] = z
-        if not new:
-            return group
-        group.update(new)
+)PY") + dev::kPyGroupClosure + R"PY(
 fmt, path = sys.argv[1], sys.argv[2]
 texts, letter, centric, cell = [], 'P', False, {}
 for line in open(path):

@@ -342,6 +342,22 @@ e2e_quit() {
   e2e_ended
 }
 
+# e2e_quitnow WINDOW: Ctrl+Q on a window whose File > Quit asks nothing (the start-up
+# window), until the program has ended. A key that reaches the display before the
+# freshly shown window takes the keyboard is lost, on a loaded machine now and then: it
+# is sent again once the program has settled and is still there.
+e2e_quitnow() {
+  local end=$((SECONDS + E2E_LIMIT))
+  while :; do
+    focus "$1"
+    xdotool key ctrl+q
+    settle
+    if e2e_dead; then break; fi
+    [ "$SECONDS" -lt "$end" ] || fail "Ctrl+Q did not quit (waited $E2E_LIMIT s)"
+  done
+  e2e_ended
+}
+
 e2e_dead() { ! kill -0 "$vpid" 2>/dev/null; }
 e2e_ended() {
   waitfor "$E2E_LIMIT" "the program did not quit" e2e_dead

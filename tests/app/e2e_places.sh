@@ -49,9 +49,7 @@ e2e_notclientwidth() { ! e2e_clientwidth "$@"; }
 # --- the settings, with the places ---------------------------------------------------
 e2e_start "$work/data"
 s=$(window "VORIX Startup Window")
-focus "$s"
-xdotool key ctrl+q
-e2e_ended
+e2e_quitnow "$s"
 [ -s "$settings" ] || fail "the first start left no $settings"
 sed -i 's/^line36=.*/line36=" 250 250 500 400 0"/; s/^line37=.*/line37=" 300 200 900 700 1"/;
         s/^line43=.*/line43=" 350 150 500 400 0"/' "$settings"
@@ -61,9 +59,7 @@ e2e_start "$work/data"
 s=$(window "VORIX Startup Window")
 shot startup
 at "$s" "start-up window" 250 250 500 400
-focus "$s"
-xdotool key ctrl+q
-e2e_ended
+e2e_quitnow "$s"
 kept 36 " 250 250 500 400 0"
 
 # --- the graphics window of a file named on the command line, and full screen ----------
@@ -105,7 +101,5 @@ shot text
 at "$t" "text window" 350 150 500 400
 # The start-up window stands beside it (the text window overlaps it): File > Quit.
 waitfor "$E2E_LIMIT" "no start-up window beside the text window" e2e_find "VORIX Startup Window"
-focus "$e2e_found"
-xdotool key ctrl+q
-e2e_ended
+e2e_quitnow "$e2e_found"
 echo "e2e_places: ok"

@@ -27,9 +27,7 @@ startup() {
   import -window "$s" "$(e2e_prefix)-$1.png"
   eval "$(xdotool getwindowgeometry --shell "$s")"
   size="$WIDTH $HEIGHT"
-  focus "$s"
-  xdotool key ctrl+q
-  e2e_ended
+  e2e_quitnow "$s"
 }
 
 startup 1-first-start

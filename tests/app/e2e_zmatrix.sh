@@ -70,7 +70,5 @@ for k in 1 2 3; do
   ok "$z"  # Done closes the dialog and its listing window
   gone "$listing"
 done
-focus "$s"
-xdotool key ctrl+q
-e2e_ended
+e2e_quitnow "$s"
 echo "e2e_zmatrix: ok"

@@ -222,7 +222,6 @@ bool namesrhombsetting(const char* hm)
 
 SettingFit fitsetting(const SgRecord& sg)
 {
-  const int x = cb.ixtl;
   setpgnum();
   // An R-centred group stands on a cell whose axes are rhombohedral within the rounding
   // a cell fits its group by as on one exactly on them: its rotations are taken to those

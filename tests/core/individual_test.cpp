@@ -289,7 +289,9 @@ TEST_F(Individuals, CompositionPlaneFacesAreTheLastOfEachIndividual)
       EXPECT_EQ(iscpface(f), f == 9 || f == 18) << "face " << f;
       if (f != 9 && f != 18 && cb.facehkl(f, 1) == 1 && cb.facehkl(f, 2) == 1 && cb.facehkl(f, 3) == 1) likeplane++;
     }
-    if (!cart) EXPECT_EQ(likeplane, 2);  // (111) of the octahedron, once in each individual
+    if (!cart) {
+      EXPECT_EQ(likeplane, 2);  // (111) of the octahedron, once in each individual
+    }
     EXPECT_FALSE(iscpface(0));
     EXPECT_FALSE(iscpface(19));
   }

@@ -268,7 +268,9 @@ TEST_F(ImportBackTest, OperatorTextMustFitItsSlot)
     addsymop(c.text.c_str());
     EXPECT_EQ(cb.nsymxyz, c.kept.empty() ? 1 : 2) << c.text;
     EXPECT_EQ(std::string(cb.symxyz(1).c_str()), fits);
-    if (!c.kept.empty()) EXPECT_EQ(std::string(cb.symxyz(2).c_str()), c.kept) << c.text;
+    if (!c.kept.empty()) {
+      EXPECT_EQ(std::string(cb.symxyz(2).c_str()), c.kept) << c.text;
+    }
     EXPECT_EQ(messages(), std::vector<std::string>{}) << c.text;
     ImportHeader h = header("P 1 21/c 1", {5, 6, 7, 90, 100, 90});
     h.haveops = true;

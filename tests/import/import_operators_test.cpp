@@ -135,7 +135,9 @@ TEST_F(OperatorFiles, FixturesImportAsTheGroupOfTheirOperators)
     for (const std::string& m : said) EXPECT_EQ(m.rfind("Error|", 0), std::string::npos) << m;
     if (c.lattice) {
       EXPECT_EQ(cb.latcode, LatticeCode(c.lattice));
-      if (c.lattice != 'P') EXPECT_EQ(cb.lattice, c.lattice);
+      if (c.lattice != 'P') {
+        EXPECT_EQ(cb.lattice, c.lattice);
+      }
       EXPECT_EQ(translations(c.lattice), count);
     }
     const test::ImportRun r = test::vximport(c.format, test::importdata(c.file));

@@ -704,7 +704,9 @@ TEST_F(Results, EachCrystalAndIndividualCountsItsOwnCornersAndEdges)
     EXPECT_EQ(inter != std::string::npos, crosscorners > 0) << text;
     char line[96];
     std::snprintf(line, sizeof line, " Intercrystal:               %6d Corners,%6d Edges\n", crosscorners, crossedges);
-    if (!guests) EXPECT_EQ(text.find(line) != std::string::npos, crosscorners > 0) << line;
+    if (!guests) {
+      EXPECT_EQ(text.find(line) != std::string::npos, crosscorners > 0) << line;
+    }
     if (guests) {
       const std::size_t forms = text.find(" Forms:"), end = text.find(" Faces,", forms);
       const std::string host = text.substr(forms, end - forms);

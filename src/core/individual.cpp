@@ -158,9 +158,9 @@ double facing(int f, const double* p, const double* eye)
   const double at[3] = {sb.perspdist, sb.projcen[0], sb.projcen[1]};
   const double* e = eye ? eye : at;
   const double u[3] = {e[0] - p[0], e[1] - p[1], e[2] - p[2]};
-  const double len = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  const double len = std::sqrt(dot3(u, u));
   if (!(len > 0)) return n[0];
-  return (n[0] * u[0] + n[1] * u[1] + n[2] * u[2]) / len;
+  return dot3(n, u) / len;
 }
 
 double facing(int f)

@@ -17,15 +17,15 @@ namespace vx {
 // present view, turns the model by sb.movstep about sb.movaxis, and so on while the
 // covered angle plus the step does not exceed sb.movtotal (at most 360 frames); then
 // turns the model back. Frame k starts at k x d and lasts d units of the track's time
-// scale, both from qtclock(movfps), so that the movie plays at exactly movfps. Pixels: 24 bits as rgb24, 16 as
-// rgb555be, 8 through the fixed colour table as rgb24, 1 as gray (rgb24 for a width that is not a multiple of 4, which
-// the codec's gray form cannot take). The file is written beside the chosen path and renamed over it when complete: a
-// failed step shows its message titled "Message"
-// ("CompressImage error", FFmpeg's
-// reason on a second line; "CreateMovieFile error" the file and the system's reason,
-// moviefilefailed) and leaves no file. A frame rate or frame below 1 is
-// refused with a message before anything is asked. The file gets type MooV,
-// creator TVOD. True when the movie was written.
+// scale, both from qtclock(movfps), so that the movie plays at exactly movfps.
+// Pixels: 24 bits as rgb24, 16 as rgb555be, 8 through the fixed colour table as rgb24,
+// 1 as gray (rgb24 for a width that is not a multiple of 4, which the codec's gray form
+// cannot take). The file is written beside the chosen path and renamed over it when
+// complete: a failed step shows its message titled "Message" ("CompressImage error",
+// FFmpeg's reason on a second line; "CreateMovieFile error" the file and the system's
+// reason, moviefilefailed) and leaves no file. A frame rate or frame below 1 is refused
+// with a message before anything is asked. The file gets type MooV, creator TVOD. True
+// when the movie was written.
 bool writemovie();
 
 // The time scale of a movie track at fps frames a second (fps >= 1) and the duration

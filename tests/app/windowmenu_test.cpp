@@ -36,6 +36,31 @@ protected:
     idle();
     return shell.resultswin;
   }
+  // Preferences from the graphics window with text typed into field id (which shows
+  // before first, when given), then OK.
+  void setpreference(int id, const char* text, const char* before = nullptr)
+  {
+    ModalScript script;
+    script.expect("Preferences", "", wxID_NONE, live([=](wxDialog* d) {
+                    if (before) {
+                      EXPECT_EQ(fieldtext(d, id), before);
+                    }
+                    type(d, id, text);
+                    click(d, wxID_OK);
+                  }));
+    command(g, id::Preferences);
+  }
+  // Preferences from the start-up window, whose field id shows text; Cancel.
+  void expectpreference(int id, const char* text)
+  {
+    ASSERT_NE(initwindow(), nullptr);
+    ModalScript script;
+    script.expect("Preferences", "", wxID_NONE, live([=](wxDialog* d) {
+                    EXPECT_EQ(fieldtext(d, id), text);
+                    click(d, wxID_CANCEL);
+                  }));
+    command(initwindow(), id::Preferences);
+  }
 };
 
 }  // namespace
@@ -75,23 +100,9 @@ TEST_F(WindowMenus, PreferencesCancelLeavesTheRightBar)
 // settings: after Quit and a new start, Preferences shows it again.
 TEST_F(WindowMenus, PreferencesKeepTheCursorFactorAcrossARestart)
 {
-  {
-    ModalScript script;
-    script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
-                    EXPECT_EQ(fieldtext(d, Cprefer::kIdCursorFac), "1.02");
-                    type(d, Cprefer::kIdCursorFac, "1.1");
-                    click(d, wxID_OK);
-                  }));
-    command(g, id::Preferences);
-  }
+  setpreference(Cprefer::kIdCursorFac, "1.1", "1.02");
   quitAndStartAgain();
-  ASSERT_NE(initwindow(), nullptr);
-  ModalScript script;
-  script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
-                  EXPECT_EQ(fieldtext(d, Cprefer::kIdCursorFac), "1.1");
-                  click(d, wxID_CANCEL);
-                }));
-  command(initwindow(), id::Preferences);
+  expectpreference(Cprefer::kIdCursorFac, "1.1");
   EXPECT_EQ(cb.cursorfac, 1.1);
 }
 
@@ -100,24 +111,11 @@ TEST_F(WindowMenus, PreferencesKeepTheCursorFactorAcrossARestart)
 // display defaults).
 TEST_F(WindowMenus, PreferencesKeepTheStereoAngleAcrossARestart)
 {
-  {
-    ModalScript script;
-    script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
-                    type(d, Cprefer::kIdStereo, "4");
-                    click(d, wxID_OK);
-                  }));
-    command(g, id::Preferences);
-  }
+  setpreference(Cprefer::kIdStereo, "4");
   EXPECT_EQ(control<wxTextCtrl>(g->RightBar(), id::RightStereo)->GetValue(), "4");
   // The data set keeps an angle of its own, now 4: it is left unsaved.
   quitAndStartAgain("cube.vxm");
-  ASSERT_NE(initwindow(), nullptr);
-  ModalScript script;
-  script.expect("Preferences", "", wxID_NONE, live([](wxDialog* d) {
-                  EXPECT_EQ(fieldtext(d, Cprefer::kIdStereo), "4");
-                  click(d, wxID_CANCEL);
-                }));
-  command(initwindow(), id::Preferences);
+  expectpreference(Cprefer::kIdStereo, "4");
   EXPECT_EQ(sb.stangle, 4.0);
 }
 

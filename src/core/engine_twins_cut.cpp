@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
@@ -14,6 +15,7 @@
 #include "core/restore.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/vec3.h"
 
 namespace vx {
@@ -72,6 +74,73 @@ void dropcutcorners(int first)
   cb.ncorn = to - 1;
 }
 
+// Whether the points x (3 doubles each) lie within kMerge of one line: the corners of a
+// face that only touches the solid along an edge or at a corner.
+bool online(const std::vector<const double*>& x)
+{
+  if (x.size() < 3) return true;
+  // The line through the first point and the point farthest from it.
+  auto apart = [](const double* a, const double* b, double* d) {
+    for (int k = 0; k < 3; k++) d[k] = b[k] - a[k];
+  };
+  const double* far = x[0];
+  double u[3], best = 0.0;
+  for (const double* p : x) {
+    double d[3];
+    apart(x[0], p, d);
+    if (dot3(d, d) > best) {
+      best = dot3(d, d);
+      far = p;
+    }
+  }
+  if (!(std::sqrt(best) > kMerge)) return true;
+  apart(x[0], far, u);
+  for (const double* p : x) {
+    double d[3], w[3];
+    apart(x[0], p, d);
+    cross3(u, d, w);
+    if (std::sqrt(dot3(w, w) / best) > kMerge) return false;
+  }
+  return true;
+}
+
+// Takes off the corners of crystal x each face that does not bound the cut solid with
+// an area of its own: a face that only touches the solid along an edge or at a corner
+// (where a plane runs through an edge, the faces beyond it meet the kept part along
+// that edge), and a face in the plane of a cut plane (a contact plane placed in a face
+// of the crystal), whose corners the plane's face lists. Its corners would otherwise
+// share three faces, and findedges could take the wrong two.
+void dropgrazing(int x)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1), f0 = std::max(cb.facefirst(x), 1);
+  if (cb.nface < f0) return;
+  // The corners of each face, in corner order.
+  std::vector<std::vector<int>> on(static_cast<std::size_t>(cb.nface - f0) + 1);
+  for (int c = c0; c <= cb.ncorn; c++)
+    for (int s = 1; s <= cb.cornnf(c); s++) {
+      const int f = cb.cornface(s, c);
+      if (f >= f0 && f <= cb.nface && (on[f - f0].empty() || on[f - f0].back() != c)) on[f - f0].push_back(c);
+    }
+  std::vector<char> drop(on.size(), 0);
+  for (int f = f0; f <= cb.nface; f++) {
+    const std::vector<int>& at = on[f - f0];
+    std::vector<const double*> x3;
+    for (int c : at) x3.push_back(cb.cornxyz.ptr(1, c));
+    if (!at.empty() && online(x3)) drop[f - f0] = 1;
+  }
+  for (int p = std::max(cb.nactwk + 1, f0); p <= cb.nface; p++)
+    for (int f = f0; f <= cb.nactwk && !drop[p - f0]; f++)
+      if (!drop[f - f0] && on[f - f0] == on[p - f0]) drop[f - f0] = 1;
+  for (int c = c0; c <= cb.ncorn; c++) {
+    int to = 0;
+    for (int s = 1; s <= cb.cornnf(c); s++) {
+      const int f = cb.cornface(s, c);
+      if (f < f0 || f > cb.nface || !drop[f - f0]) cb.cornface(++to, c) = f;
+    }
+    cb.cornnf(c) = to;
+  }
+}
+
 // Crystal 1 := the solid (corners and edges from 1 on).
 void putsolid(const Solid& s)
 {
@@ -127,7 +196,9 @@ void cutcrystal(int nplane, int filter)
           if (sb.iabort) return;
         }
 
-  // 9. The caller rebuilds the crystal's edges from its first edge on.
+  // 9. The caller rebuilds the crystal's edges from its first edge on, between the
+  // faces that bound the cut solid.
+  dropgrazing(x);
   cb.cornlast(x) = cb.ncorn;
   cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
 }

@@ -284,6 +284,25 @@ double universalscale(double width, double height)
   return fitscale(width, height, s.bbox, 0);
 }
 
+namespace {
+
+// Whether an edge of the faces f1, f2, which look towards the viewer by e and f, lies
+// on a composition plane turned to the viewer while such edges are not always shown.
+bool cpturned(int f1, int f2, double e, double f)
+{
+  const double eps = sb.eps;
+  return cb.nxtl != 1 && cb.ncp > 0 && !cb.showcpedges && ((iscpface(f1) && e > eps) || (iscpface(f2) && f > eps));
+}
+
+}  // namespace
+
+bool cpedgeturned(int edge, const double* p)
+{
+  const int f1 = cb.edgecf(3, edge), f2 = cb.edgecf(4, edge);
+  if (f2 <= 0) return false;
+  return cpturned(f1, f2, facing(f1, p), facing(f2, p));
+}
+
 void edgevis(int edge, int& cls, double x, double y, double z)
 {
   cb.nwk2 = 0;
@@ -311,8 +330,7 @@ void edgevis(int edge, int& cls, double x, double y, double z)
     return;
   }
   if (cb.nxtl != 1) {
-    if (cb.ncp > 0 && !cb.showcpedges &&
-        ((iscpface(f1) && e > eps) || (iscpface(f2) && f > eps))) {
+    if (cpturned(f1, f2, e, f)) {
       cls = 1;
       return;
     }

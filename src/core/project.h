@@ -35,6 +35,13 @@ double universalscale(double width, double height);
 // 0 visible, 1 hidden, 2 edge-on.
 void edgevis(int edge, int& cls, double x, double y, double z);
 
+// Whether edgevis hides the edge, seen from the model point p, because it lies on a
+// composition-plane face turned to the viewer of a twin or intergrowth while such edges
+// are not always shown. Where the individuals meet on sections of different shapes,
+// part of such a face shows, and the parts of its edges that no other individual
+// covers outline it.
+bool cpedgeturned(int edge, const double* p);
+
 // cb.maxcornr = the largest distance of a corner from the origin.
 void maxradius();
 

@@ -12,6 +12,7 @@
 #include "core/packedcolour.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "core/surface.h"
 #include "draw/device.h"
 
 namespace vx {
@@ -426,6 +427,13 @@ int infront(const Paint& a, const Paint& b)
   return best > 0 ? 1 : -1;
 }
 
+// Whether face f belongs to a form with faces on the crystal.
+bool formshown(int f)
+{
+  const int form = cb.faceform(f);
+  return form >= 1 && form <= kMaxForm && cb.formon(form);
+}
+
 // Paints the listed faces. One convex crystal has no faces that overlap towards the
 // viewer, and they go in index order. The bodies of a twin or an intergrowth hide parts
 // of each other: where two of their faces overlap on the picture, the farther is painted
@@ -516,9 +524,11 @@ void fillfaces()
   for (int i = 1; i <= npass; i++) {
     for (int f = 1; f <= cb.nface; f++) {
       if (shading && cb.imagedges && f > cb.nrealface) continue;
-      int form = cb.faceform(f);
-      if (form < 1 || form > kMaxForm || !cb.formon(form)) continue;
-      if (iscpface(f) || !facesviewer(f)) continue;
+      // A composition plane shows where the individuals of a contact twin meet on
+      // sections of different shapes: the shading paints the face where anything of it
+      // shows, and the other individual's faces in front paint over the rest.
+      if (!(iscpface(f) ? shading && cb.nxtl > 1 : formshown(f)) || !facesviewer(f)) continue;
+      if (iscpface(f) && shownparts(f).empty()) continue;
       Paint p{f, 0, 0.0, 0, {}, {}};
       if (shading) {
         p.colour = shadecolour(f);

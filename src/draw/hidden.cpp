@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/individual.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "draw/device.h"
 
 namespace vx {
@@ -454,7 +457,9 @@ void drawseg(const double* p1, const double* p2)
     double o = (cb.facedist(f) - cb.facenorm(1, f) * m[0] - cb.facenorm(2, f) * m[1] - cb.facenorm(3, f) * m[2]) /
                cosine;
     if (o >= eps2) return;  // a face lies in front
-    if (o >= -eps2) cb.onface = 1;
+    // A composition plane shows only where the other individuals leave it: an edge of
+    // theirs in its plane bounds what shows, and is no line inside a face.
+    if (o >= -eps2 && !(cb.nxtl > 1 && iscpface(f))) cb.onface = 1;
   }
   if (cb.onface && cb.nwk2 != 1 && cb.ewk <= cb.nedge && !cb.edgesinfaces) return;
   double y1, z1, y2, z2;
@@ -463,6 +468,63 @@ void drawseg(const double* p1, const double* p2)
   if (segdrawn) segdrawn(p1, p2);
   devline(y1, z1, y2, z2, 0);
 }
+
+namespace {
+
+// Splits and draws the parts of edge e, an edge of a composition plane turned to the
+// viewer, that lie inside no other crystal or individual (by more than the cut
+// tolerance). Where the individuals meet on sections of different shapes, the plane
+// shows there and those parts outline it; where another individual covers the plane,
+// its body in front hides them, and where it only touches the edge, both draw the line.
+void uncoveredpieces(int e)
+{
+  double a[3], b[3];
+  corner(cb.edgecf(1, e), a);
+  corner(cb.edgecf(2, e), b);
+  const int x = cb.facextl(cb.edgecf(3, e));
+  std::vector<std::pair<double, double>> covered;
+  for (int j = 1; j <= std::min(cb.nxtl, kXtlSlots); j++) {
+    const Run faces = individual(j).faces;
+    if (j == x || faces.last < faces.first) continue;
+    // The part of a + t (b - a), 0 <= t <= 1, inside every plane of j.
+    double t0 = 0.0, t1 = 1.0;
+    for (int g = faces.first; g <= faces.last && t0 < t1; g++) {
+      double ea = kCut - cb.facedist(g), eb = kCut - cb.facedist(g);
+      for (int k = 1; k <= 3; k++) {
+        ea += cb.facenorm(k, g) * a[k - 1];
+        eb += cb.facenorm(k, g) * b[k - 1];
+      }
+      if (ea >= 0.0 && eb >= 0.0)
+        t1 = -1.0;
+      else if (ea >= 0.0)
+        t0 = std::max(t0, ea / (ea - eb));
+      else if (eb >= 0.0)
+        t1 = std::min(t1, ea / (ea - eb));
+    }
+    if (t0 < t1) covered.emplace_back(t0, t1);
+  }
+  std::sort(covered.begin(), covered.end());
+  double from = 0.0;
+  auto piece = [&](double t0, double t1) {
+    if (t1 - t0 <= 1e-9) return;
+    double p[3], q[3];
+    for (int k = 0; k < 3; k++) {
+      p[k] = a[k] + t0 * (b[k] - a[k]);
+      q[k] = a[k] + t1 * (b[k] - a[k]);
+    }
+    setline(p, q, e);
+    lineisect();
+    drawpieces();
+  };
+  for (const auto& [t0, t1] : covered) {
+    if (t0 > from) piece(from, t0);
+    from = std::max(from, t1);
+    if (sb.iabort) return;
+  }
+  if (from < 1.0) piece(from, 1.0);
+}
+
+}  // namespace
 
 void hiddenlines(int first, int last)
 {
@@ -473,6 +535,8 @@ void hiddenlines(int first, int last)
     edgemid(e, m);
     int cls = 0;
     edgevis(e, cls, m[0], m[1], m[2]);
+    if (cls == 1 && e <= cb.nedge && cpedgeturned(e, m)) uncoveredpieces(e);
+    if (sb.iabort) return;
     if (cls != 0) continue;
     double a[3], b[3];
     corner(cb.edgecf(1, e), a);

@@ -35,6 +35,7 @@
 #include "files/startup.h"
 #include "output/results.h"
 #include "spacegroup/spacegroup.h"
+#include "support/edgecuts.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/oracle_union.h"
@@ -494,12 +495,15 @@ std::vector<double> shownareas(const Areas& a)
   return ::testing::AssertionSuccess();
 }
 
-// A twin or an intergrowth by its name: a sample, the contact twin made by hand or the
-// Dauphine twin; calculated, with the report's names set.
+// A twin or an intergrowth by its name: a sample, the contact twin made by hand, the
+// Dauphine twin or a contact twin whose composition plane runs through edges; calculated,
+// with the report's names set.
 ::testing::AssertionResult opentwin(const std::string& name)
 {
   clearmodel();
   initdefaults();
+  for (const test::EdgeCut& c : test::edgecuts())
+    if (name == c.name) return c.build();
   ::testing::AssertionResult read = name == "contact twin by hand" ? handcontacttwin()
                                     : name == "Dauphine twin"      ? test::opendauphine()
                                                                    : test::loadsample(name);
@@ -507,20 +511,27 @@ std::vector<double> shownareas(const Areas& a)
   return read;
 }
 
-const char* const kTwins[] = {"spinel-twin.vxm",      "quartz-japan-twin.vxm", "orthoclase-carlsbad.vxm",
-                              "fluorite-twin.vxm",    "staurolite-cross.vxm",  "rutile-on-hematite.vxm",
-                              "contact twin by hand", "Dauphine twin"};
+// Every twin and intergrowth opentwin makes.
+std::vector<std::string> twins()
+{
+  std::vector<std::string> names = {"spinel-twin.vxm",      "quartz-japan-twin.vxm", "orthoclase-carlsbad.vxm",
+                                    "fluorite-twin.vxm",    "staurolite-cross.vxm",  "rutile-on-hematite.vxm",
+                                    "contact twin by hand", "Dauphine twin"};
+  for (const test::EdgeCut& c : test::edgecuts()) names.push_back(c.name);
+  return names;
+}
 
 // The whole crystal of every twin and intergrowth among the samples, of a contact twin
-// made by hand and of a Dauphine twin (whose individuals share the planes of their
-// prism faces) is the union of its individuals, each the intersection of its faces'
+// made by hand, of a Dauphine twin (whose individuals share the planes of their prism
+// faces) and of contact twins whose composition planes hold edges is the union of its
+// individuals, each the intersection of its faces'
 // half-spaces: its area and volume from the scipy oracle, and by hand for the spinel
 // twin, whose two half octahedra have one octahedron's surface and volume (central
 // distance 1: 12 sqrt 3 and 4 sqrt 3). The rows of the section add up to the whole.
 TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
 {
   const double s3 = std::sqrt(3.0);
-  for (const char* name : kTwins) {
+  for (const std::string& name : twins()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(opentwin(name));
     names();
@@ -531,7 +542,7 @@ TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
     const Areas a = areas(report());
     EXPECT_NEAR(a.area, area, 1e-3);
     EXPECT_NEAR(a.volume, volume, 1e-3);
-    if (std::string(name) == "spinel-twin.vxm") {
+    if (name == "spinel-twin.vxm") {
       EXPECT_NEAR(a.area, 12 * s3, 1e-4);
       EXPECT_NEAR(a.volume, 4 * s3, 1e-4);
     }
@@ -547,14 +558,16 @@ TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
 // area, and part of a composition plane shows.
 TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
 {
-  for (const char* name : kTwins) {
+  for (const std::string& name : twins()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(opentwin(name));
     names();
     ui.clear();
     const std::vector<std::vector<test::Plane>> solids = test::individualPlanes();
-    // The faces in groups of one plane and one outward side, the faces of forms apart
-    // from the composition planes (the cut faces of contact guests lie in one plane).
+    // The faces in groups of one plane and one outward side: the cut faces of contact
+    // guests lie in one plane, and a contact plane placed in a face of its guest lies in
+    // that face. What shows of a group with a composition plane goes to the planes' row,
+    // but for what the report gives its faces of forms.
     std::vector<test::FaceGroup> groups;
     std::vector<std::vector<int>> numbers;
     for (int x = 1; x <= cb.nxtl; x++)
@@ -563,9 +576,7 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
         std::size_t g = 0;
         for (; g < groups.size(); g++) {
           const test::Plane& q = solids[groups[g][0].first][groups[g][0].second];
-          if ((cb.faceform(numbers[g][0]) > 0) == (cb.faceform(f) > 0) && std::fabs(p.d - q.d) < 1e-6 &&
-              p.n[0] * q.n[0] + p.n[1] * q.n[1] + p.n[2] * q.n[2] > 1 - 1e-10)
-            break;
+          if (std::fabs(p.d - q.d) < 1e-6 && p.n[0] * q.n[0] + p.n[1] * q.n[1] + p.n[2] * q.n[2] > 1 - 1e-10) break;
         }
         if (g == groups.size()) {
           groups.emplace_back();
@@ -583,9 +594,13 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
     double cpwant = 0, cpgot = 0;
     for (std::size_t g = 0; g < groups.size(); g++) {
       double sum = 0;
-      for (int f : numbers[g]) sum += got[f];
-      if (cb.faceform(numbers[g][0]) == 0)
-        cpwant += want[g];
+      bool cp = false;
+      for (int f : numbers[g]) {
+        sum += got[f];
+        cp = cp || cb.faceform(f) == 0;
+      }
+      if (cp)
+        cpwant += want[g] - sum;
       else
         EXPECT_NEAR(sum, want[g], 2e-4) << "face " << numbers[g][0] << " and " << numbers[g].size() - 1
                                         << " more in its plane";
@@ -593,7 +608,7 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
     for (const AreaRow& r : a.rows)
       if (r.form == 0) cpgot = r.t;
     EXPECT_NEAR(cpgot, cpwant, 2e-4);
-    if (std::string(name) == "contact twin by hand") {
+    if (name == "contact twin by hand") {
       int showing = 0;
       for (int f = 1; f <= cb.nface; f++) showing += cb.faceform(f) == 1 && got[f] > 1e-3;
       EXPECT_EQ(showing, 3);

@@ -16,7 +16,9 @@ namespace {
 // groups of faces asked for (their count, then each as "m" and m "solid plane" pairs
 // from 0), and prints the volume and the surface area of the union, then the area each
 // group shows. The
-// volume of an intersection is 0 when no ball of radius 1e-9 (relative) fits in it. An
+// volume of an intersection is 0 when no ball of radius 1e-6 (relative) fits in it: the
+// turns of the twin laws, made with the program's seven-digit pi, leave individuals
+// that share a face overlapping by some 5e-8, too thin for qhull to start inside. An
 // area is V'(0+) for V(t) the union's volume with the planes grown by t (every plane,
 // or those of the group): for small t > 0, V is a cubic in t, so four values give its slope
 // exactly (one-sided: where two solids touch, V is not smooth at 0). The steps stay
@@ -41,7 +43,7 @@ def volume(h):
     # The centre of the largest ball inside: maximise r with a x + r <= d.
     res = linprog(np.r_[0, 0, 0, -1], A_ub=np.c_[a, np.ones(len(a))], b_ub=d,
                   bounds=[(None, None)] * 3 + [(None, 2 * size + 1)], method="highs")
-    if res.status != 0 or res.x[3] <= 1e-9 * size:
+    if res.status != 0 or res.x[3] <= 1e-6 * size:
         return 0.0
     v = HalfspaceIntersection(np.c_[a, -d], res.x[:3]).intersections
     return ConvexHull(v).volume

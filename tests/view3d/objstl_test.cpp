@@ -28,8 +28,10 @@
 #include "dialogs/crystal/spgrpdlg_data.h"
 #include "dialogs/crystal/sympoint_data.h"
 #include "files/datafile.h"
+#include "support/edgecuts.h"
 #include "support/filesize.h"
 #include "support/oracle_halfspace.h"
+#include "support/oracle_union.h"
 #include "view3d/export3d.h"
 #include "view3d/export3d_fixture.h"
 
@@ -259,6 +261,46 @@ TEST_F(ObjStlTest, TwinGivesOneClosedCubePerIndividual)
   // The cubes share the two corners on the twin axis.
   EXPECT_EQ(solids(stl()), (std::vector<std::string>{"closed 24 14"}));
   EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
+// Contact twins whose composition planes hold edges of an individual, and a guest cut
+// in the plane of its own face: each individual a closed solid (numpy-stl), and written
+// as one (admesh) the sum of the volumes of the individuals' half-spaces (scipy). The
+// Carlsbad law as a contact twin on (010) has the volume of the untwinned orthoclase,
+// 8.4827.
+TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
+{
+  for (const test::EdgeCut& c : test::edgecuts()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.build());
+    ui.clear();
+    cb.p3dsepstl = 1;
+    ASSERT_EQ(writestl(stl()), 1);
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+    const std::vector<std::string> s = solids(stl());
+    EXPECT_EQ(static_cast<int>(s.size()), cb.nxtl);
+    for (const std::string& line : s) EXPECT_TRUE(starts(line, "closed ")) << line;
+    double volume = 0;
+    for (const std::vector<test::Plane>& one : test::individualPlanes()) {
+      double v = 0, area = 0;
+      std::string err;
+      ASSERT_TRUE(test::unionVolumeArea({one}, v, area, err)) << err;
+      volume += v;
+    }
+    // Ten times larger, so that the six decimals of the file are no limit.
+    cb.p3dsepstl = 0;
+    cb.p3dapply = 1;
+    cb.p3dscale = 10;
+    ASSERT_EQ(writestl(stl()), 1);
+    const std::string a = admesh(stl());
+    EXPECT_EQ(reportvalue(a, "Backwards edges"), 0) << a;
+    EXPECT_NEAR(reportvalue(a, "Volume"), 1000 * volume, 1e-4 * 1000 * volume) << a;
+    if (c.build == test::carlsbadcontact) EXPECT_NEAR(volume, 8.4827, 1e-4);
+    // The other writers that chain the faces' outlines close every face too.
+    ASSERT_EQ(writeobj(obj()), 1);
+    ASSERT_EQ(writevrml(dir + "/out.wrl"), 1);
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+  }
 }
 
 TEST_F(ObjStlTest, FacetNormalsAreOutwardUnitVectors)

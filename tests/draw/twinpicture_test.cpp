@@ -1,0 +1,178 @@
+// The picture of a contact twin whose composition plane holds edges of an individual,
+// against the outline of the union of the individuals' solids (qhull through scipy,
+// projected here): shaded, the twin covers its whole outline without a gap, and its
+// edges run all round that outline.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/modes.h"
+#include "core/project.h"
+#include "core/state_block.h"
+#include "draw/device.h"
+#include "draw/drivers.h"
+#include "platform/qd_raster.h"
+#include "platform/qd_rasterport.h"
+#include "support/edgecuts.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+
+namespace vx {
+namespace {
+
+struct Pt {
+  double x, y;
+};
+using Hull = std::vector<Pt>;  // counter-clockwise in pixels (y down: clockwise on screen)
+
+double cross(const Pt& o, const Pt& a, const Pt& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull of the points (Andrew's monotone chain).
+Hull hull(std::vector<Pt> p)
+{
+  std::sort(p.begin(), p.end(), [](const Pt& a, const Pt& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  Hull h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); i++) {
+    while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) k--;
+    h[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, t = k + 1; i > 0; i--) {
+    while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) k--;
+    h[k++] = p[i - 1];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+// How far q lies inside the convex hull h (negative outside), in pixels.
+double depthin(const Hull& h, const Pt& q)
+{
+  double d = HUGE_VAL;
+  for (std::size_t i = 0; i < h.size(); i++) {
+    const Pt& a = h[i];
+    const Pt& b = h[(i + 1) % h.size()];
+    d = std::min(d, cross(a, b, q) / std::hypot(b.x - a.x, b.y - a.y));
+  }
+  return d;
+}
+
+class TwinPicture : public test::ModelTest {
+protected:
+  static constexpr int kW = 800, kH = 600;
+
+  // The twin drawn on the screen as the program draws it, shaded or not, hidden lines
+  // removed.
+  void draw(qd::Raster& raster, bool shade)
+  {
+    cb.shadeon = shade ? 1 : 0;
+    cb.nfill = 0;
+    sb.hidelines = 1;
+    sb.drawmode = kDraw2D;
+    cb.modelmode = kModelStandard;
+    dashlen();
+    ASSERT_TRUE(raster.create(kW, kH, 32));
+    qd::RasterPort port(raster);
+    PortScope scope(&port);
+    sb.outmode = kOutScreen;
+    sb.xcen = 0.5 * kW;
+    sb.ycen = 0.5 * kH;
+    sb.drawwh[0] = kW;
+    sb.drawwh[1] = kH;
+    paintbackground({0, 0, kW, kH}, false);
+    drawscreen();
+  }
+
+  // The outline of each individual on the screen: the corners of the solid of its
+  // planes projected as the drawing projects them.
+  std::vector<Hull> outlines()
+  {
+    std::vector<Hull> out;
+    for (int x = 1; x <= cb.nxtl; x++) {
+      test::Point mid{};
+      const int n = cb.cornlast(x) - cb.cornfirst(x) + 1;
+      for (int c = cb.cornfirst(x); c <= cb.cornlast(x); c++)
+        for (int k = 0; k < 3; k++) mid[k] += test::corner(c)[k] / n;
+      std::vector<Pt> pts;
+      for (const test::Point& v : test::vertices(test::facePlanes(cb.facefirst(x), cb.facelast(x)), mid)) {
+        int px = 0, py = 0;
+        EXPECT_TRUE(devxy(v[1], v[2], px, py));
+        pts.push_back({static_cast<double>(px), static_cast<double>(py)});
+      }
+      out.push_back(hull(pts));
+    }
+    return out;
+  }
+};
+
+std::uint32_t pixel(const qd::Raster& r, int x, int y) { return reinterpret_cast<const std::uint32_t*>(r.row(y))[x]; }
+
+// The gaps more than three pixels inside the outline of some individual that the
+// shaded picture leaves in the background colour; the points of the twin's outline
+// (an individual's outline where no other individual's covers it) with no drawn edge
+// within two pixels.
+TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
+{
+  for (const test::EdgeCut& c : test::edgecuts()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.build());
+    ui.clear();
+    qd::Raster shaded;
+    draw(shaded, true);
+    const std::vector<Hull> hulls = outlines();
+    const std::uint32_t bg = pixel(shaded, 0, 0);
+    // A gap: a block of 3 x 3 background pixels. Where two faces of different
+    // individuals meet along a line at corners of their own, the rounding of their
+    // corners to pixels leaves single pixels of background along it.
+    auto blank = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++)
+          if (pixel(shaded, x + dx, y + dy) != bg) return false;
+      return true;
+    };
+    int gaps = 0;
+    for (int y = 1; y < kH - 1; y++)
+      for (int x = 1; x < kW - 1; x++) {
+        const Pt q{x + 0.0, y + 0.0};
+        bool inside = std::any_of(hulls.begin(), hulls.end(), [&](const Hull& h) { return depthin(h, q) > 3.0; });
+        gaps += inside && blank(x, y);
+      }
+    EXPECT_EQ(gaps, 0) << "background inside the twin";
+
+    qd::Raster lines;
+    draw(lines, false);
+    const std::uint32_t paper = pixel(lines, 0, 0);
+    int open = 0, tried = 0;
+    for (std::size_t i = 0; i < hulls.size(); i++)
+      for (std::size_t s = 0; s < hulls[i].size(); s++) {
+        const Pt& a = hulls[i][s];
+        const Pt& b = hulls[i][(s + 1) % hulls[i].size()];
+        const int steps = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y));
+        for (int t = 1; t < steps; t++) {
+          const Pt q{a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps};
+          bool covered = false;
+          for (std::size_t j = 0; j < hulls.size(); j++) covered = covered || (j != i && depthin(hulls[j], q) > -3.0);
+          if (covered) continue;
+          tried++;
+          bool drawn = false;
+          for (int dy = -2; dy <= 2 && !drawn; dy++)
+            for (int dx = -2; dx <= 2 && !drawn; dx++) {
+              const int px = static_cast<int>(std::lround(q.x)) + dx, py = static_cast<int>(std::lround(q.y)) + dy;
+              drawn = px >= 0 && py >= 0 && px < kW && py < kH && pixel(lines, px, py) != paper;
+            }
+          open += !drawn;
+        }
+      }
+    EXPECT_GT(tried, 100);
+    EXPECT_EQ(open, 0) << "points of the outline without an edge";
+  }
+}
+
+}  // namespace
+}  // namespace vx

@@ -57,12 +57,14 @@ MovieRewind::~MovieRewind() { movierewind(); }
 
 namespace {
 
+constexpr const char* kProgressTitle = "Rotation Movie";
+
 std::string framemessage(int k, int frames) { return strformat("Writing frame %d of %d", k + 1, frames); }
 
 }  // namespace
 
 MovieProgress::MovieProgress()
-    : frames_(movieframes(sb.movstep, sb.movtotal)), box_(kMovieProgressTitle, framemessage(0, frames_), frames_)
+    : frames_(movieframes(sb.movstep, sb.movtotal)), box_(kProgressTitle, framemessage(0, frames_), frames_)
 {}
 
 bool MovieProgress::next(int k) { return box_.update(k, framemessage(k, frames_)); }

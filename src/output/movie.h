@@ -39,10 +39,7 @@ public:
   MovieRewind& operator=(const MovieRewind&) = delete;
 };
 
-// The title of a movie's progress box.
-inline constexpr const char* kMovieProgressTitle = "Rotation Movie";
-
-// The progress box of a movie (ProgressBox): titled kMovieProgressTitle, showing the
+// The progress box of a movie (ProgressBox): titled "Rotation Movie", showing the
 // frame in hand of the movie's frames (movieframes of sb.movstep and sb.movtotal:
 // "Writing frame 3 of 360"), with Cancel. Shown at once, before the first frame, and
 // taken down when the object goes out of scope.
@@ -54,7 +51,6 @@ public:
   bool next(int k);
   // Every frame is done: the box shows them all while the file is finished.
   void done();
-  int frames() const { return frames_; }
 
 private:
   int frames_;

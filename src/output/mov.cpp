@@ -273,6 +273,7 @@ bool writemovie()
   {
     AtomicFile out(path.c_str());
     if (!out.ok()) return failed("CreateMovieFile", moviefilefailed(path, errno));
+    MovieProgress progress;
     busycursor(1);
     {
       Mov m;
@@ -281,9 +282,10 @@ bool writemovie()
         bool ok = true;
         qd::Raster frame;
         for (int k = 0; ok && k < kMaxMovieFrames; k++) {
-          ok = movieframe(frame) && addframe(m, frame, k, duration) && drain(m, duration);
+          ok = progress.next(k) && movieframe(frame) && addframe(m, frame, k, duration) && drain(m, duration);
           if (!ok || !moviestep()) break;
         }
+        if (ok) progress.done();
         ok = ok && check("EndMediaEdits", avcodec_send_frame(m.enc, nullptr)) && drain(m, duration);
         complete = ok && check("AddMovieResource", av_write_trailer(m.fmt));
         if (complete) {

@@ -16,7 +16,9 @@ namespace vx {
 // writes nothing with only the chooser's refusal shown), renders a frame of the
 // present view, turns the model by sb.movstep about sb.movaxis, and so on while the
 // covered angle plus the step does not exceed sb.movtotal (at most 360 frames); then
-// turns the model back. Frame k starts at k x d and lasts d units of the track's time
+// turns the model back. While the frames are made the movie's progress box
+// (MovieProgress, movie.h) shows them, and its Cancel stops the movie, which then
+// leaves no file. Frame k starts at k x d and lasts d units of the track's time
 // scale, both from qtclock(movfps), so that the movie plays at exactly movfps.
 // Pixels: 24 bits as rgb24, 16 as rgb555be, 8 through the fixed colour table as rgb24,
 // 1 as gray (rgb24 for a width that is not a multiple of 4, which the codec's gray form

@@ -55,6 +55,22 @@ MovieRewind::MovieRewind() { sb.movdone = 0; }
 
 MovieRewind::~MovieRewind() { movierewind(); }
 
+namespace {
+
+constexpr const char* kProgressTitle = "Rotation Movie";
+
+std::string framemessage(int k, int frames) { return strformat("Writing frame %d of %d", k + 1, frames); }
+
+}  // namespace
+
+MovieProgress::MovieProgress()
+    : frames_(movieframes(sb.movstep, sb.movtotal)), box_(kProgressTitle, framemessage(0, frames_), frames_)
+{}
+
+bool MovieProgress::next(int k) { return box_.update(k, framemessage(k, frames_)); }
+
+void MovieProgress::done() { box_.update(frames_, framemessage(frames_ - 1, frames_)); }
+
 const char* movierefusal(int fps, double w, double h)
 {
   if (fps < 1) return "The frame rate must be at least 1 frame per second";

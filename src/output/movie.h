@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "output/outseams.h"
+
 namespace vx {
 
 // Frames of a movie: the first frame shows the starting view, then one more per step
@@ -35,6 +37,24 @@ public:
   ~MovieRewind();
   MovieRewind(const MovieRewind&) = delete;
   MovieRewind& operator=(const MovieRewind&) = delete;
+};
+
+// The progress box of a movie (ProgressBox): titled "Rotation Movie", showing the
+// frame in hand of the movie's frames (movieframes of sb.movstep and sb.movtotal:
+// "Writing frame 3 of 360"), with Cancel. Shown at once, before the first frame, and
+// taken down when the object goes out of scope.
+class MovieProgress {
+public:
+  MovieProgress();
+  // Frame k (0 the first) is next: the box shows k frames done. False when the user
+  // has asked to stop.
+  bool next(int k);
+  // Every frame is done: the box shows them all while the file is finished.
+  void done();
+
+private:
+  int frames_;
+  ProgressBox box_;
 };
 
 // The message refusing a movie's frame rate or frame (w x h pixels), or null when the

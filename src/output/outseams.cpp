@@ -11,6 +11,21 @@ OutSeams& outseams()
   return seams;
 }
 
+ProgressBox::ProgressBox(const std::string& title, const std::string& message, int maximum)
+{
+  if (outseams().progressbegin) outseams().progressbegin(title, message, maximum);
+}
+
+ProgressBox::~ProgressBox()
+{
+  if (outseams().progressend) outseams().progressend();
+}
+
+bool ProgressBox::update(int value, const std::string& message)
+{
+  return !outseams().progressupdate || outseams().progressupdate(value, message);
+}
+
 std::string outputname(const std::string& ext)
 {
   Str<256> name = sb.dataname;

@@ -42,6 +42,19 @@ struct OutSeams {
 // The installed seams (empty until something installs them).
 OutSeams& outseams();
 
+// The progress box of a long output through the seams, up for the lifetime of the
+// object (taken down on every exit): shown at once with its title, message and
+// maximum; update sets the value and the message and is false once the user has
+// asked to stop. Without the seams nothing is shown and update is always true.
+class ProgressBox {
+public:
+  ProgressBox(const std::string& title, const std::string& message, int maximum);
+  ~ProgressBox();
+  ProgressBox(const ProgressBox&) = delete;
+  ProgressBox& operator=(const ProgressBox&) = delete;
+  bool update(int value, const std::string& message);
+};
+
 // The name an output's save chooser proposes: the data set's file name (dataname) with
 // the output's extension in place of its own ("quartz.vxm", "eps": "quartz.eps"),
 // "untitled.eps" while the data set has no name.

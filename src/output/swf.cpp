@@ -63,16 +63,10 @@ void takerows(SwfFrame& f)
   }
 }
 
-// Renders the present view into frame f through the band plan of req: false, after
-// the message, when the bands cannot be had, the user cancels the band question or a
-// band cannot be drawn.
-bool renderframe(const BandRequest& req, SwfFrame& f)
+// Renders the present view into frame f through the band plan made for the movie:
+// false, after the message, when a band cannot be drawn.
+bool renderframe(const BandPlan& plan, qd::Raster& band, SwfFrame& f)
 {
-  qd::Raster band;
-  BandPlan plan;
-  if (!planbands(req, band, plan)) return false;
-  qd::usectable8(band);
-  if (!askbands(plan)) return false;
   f.width = plan.W;
   f.height = plan.H;
   const std::size_t count = static_cast<std::size_t>(plan.W) * plan.H;
@@ -89,6 +83,46 @@ bool renderframe(const BandRequest& req, SwfFrame& f)
   });
   if (!drawn) ui::message(kRefusalTitle, "Memory allocation failed while drawing - file aborted");
   return drawn;
+}
+
+// The frames of the movie in the file at path: true when it was written. Every frame
+// has the same size: the bands are planned, and asked for when there is more than one,
+// once for the whole movie, before its first frame.
+bool flashmovie(const BandRequest& req, SwfWriter& movie, const std::string& path)
+{
+  qd::Raster band;
+  BandPlan plan;
+  if (!planbands(req, band, plan)) return false;
+  qd::usectable8(band);
+  if (!askbands(plan)) return false;
+
+  MovieProgress progress;
+  {
+    RasterState state(nullptr, sb.rastbits == 8);
+    MovieRewind rewind;
+    const std::vector<std::uint32_t> table = frametable(sb.rastbits);
+    for (int k = 0; k < kMaxMovieFrames; k++) {
+      SwfFrame frame;
+      if (sb.rastbits == 1 || sb.rastbits == 8) frame.table = table;
+      if (!progress.next(k) || !renderframe(plan, band, frame)) return false;
+      if (!movie.addframe(frame)) {
+        ui::message(kRefusalTitle, "Error writing SWF file - " + movie.error());
+        return false;
+      }
+      if (!moviestep()) break;
+    }
+  }
+  progress.done();
+  const std::vector<std::uint8_t> bytes = movie.bytes();
+  AtomicFile out(path.c_str());
+  if (!out.ok()) {
+    ui::message(kRefusalTitle, moviefilefailed(path, errno));
+    return false;
+  }
+  out.write(bytes.data(), bytes.size());
+  if (out.commit()) return true;
+  ui::message(kRefusalTitle, "Error writing SWF file - file aborted");
+  return false;
 }
 
 }  // namespace
@@ -114,40 +148,8 @@ bool writeflash(double width, double height, int bits)
   sb.xcen = 0.5 * W;
   sb.ycen = 0.5 * H;
   SwfWriter movie(W, H, sb.movfps);
-  const std::vector<std::uint32_t> table = frametable(sb.rastbits);
-
   beep();
-  bool complete = true;
-  {
-    RasterState state(nullptr, sb.rastbits == 8);
-    MovieRewind rewind;
-    for (int k = 0; k < kMaxMovieFrames; k++) {
-      SwfFrame frame;
-      if (sb.rastbits == 1 || sb.rastbits == 8) frame.table = table;
-      if (!renderframe(req, frame)) {
-        complete = false;
-        break;
-      }
-      if (!movie.addframe(frame)) {
-        ui::message(kRefusalTitle, "Error writing SWF file - " + movie.error());
-        complete = false;
-        break;
-      }
-      if (!moviestep()) break;
-    }
-  }
-  bool written = false;
-  if (complete) {
-    const std::vector<std::uint8_t> bytes = movie.bytes();
-    AtomicFile out(path.c_str());
-    if (!out.ok()) {
-      ui::message(kRefusalTitle, moviefilefailed(path, errno));
-    } else {
-      out.write(bytes.data(), bytes.size());
-      written = out.commit();
-      if (!written) ui::message(kRefusalTitle, "Error writing SWF file - file aborted");
-    }
-  }
+  const bool written = flashmovie(req, movie, path);
   beepdone();
   return written;
 }

@@ -2,7 +2,8 @@
 // movie of the kind chosen through the program's own save dialogs (in the 2D and the
 // OpenGL draw modes), the box says it is
 // finished and the view is turned back, the data set left unchanged; a cancelled save
-// dialog writes nothing and says that no file was chosen.
+// dialog writes nothing and says that no file was chosen; a long movie shows its
+// progress and stops at its Cancel.
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
+#include <wx/progdlg.h>
+#include <wx/uiaction.h>
 
 #include "app/app_support.h"
 #include "app/graxframe.h"
@@ -27,6 +30,7 @@
 #include "files/datafiletext.h"
 #include "files/openfile.h"
 #include "output/mov.h"
+#include "output/outseams.h"
 #include "support/model.h"
 
 namespace vx::test {
@@ -43,6 +47,14 @@ protected:
     ASSERT_EQ(sb.calcstate, 2);
   }
 };
+
+// The progress box on the screen, null when none is shown.
+wxProgressDialog* progressbox()
+{
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* box = dynamic_cast<wxProgressDialog*>(w); box && box->IsShown()) return box;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -223,6 +235,81 @@ TEST_F(MovieCommand, ACancelledOrFailedMovieLeavesTheViewAsItWas)
     for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
     for (int k = 0; k < 9; k++) EXPECT_NEAR(sb.keptmat[k], kept[static_cast<std::size_t>(k)], 1e-12) << k;
     EXPECT_EQ(saveorient(), kOrientUnchanged) << "the view counts as turned";
+  }
+}
+
+// A movie of 360 frames shows its progress box over the graphics window before its
+// first frame, repaints the window while it runs (a part uncovered is painted again)
+// and stops at a click on the box's Cancel: no file, no "Finished writing movie", the
+// view as it was, the box gone.
+TEST_F(MovieCommand, ALongMovieShowsItsProgressRepaintsAndStopsAtCancel)
+{
+  struct Case {
+    int type;  // 0 MOV, 1 Flash
+    const char* name;
+  } cases[] = {{1, "spin.swf"}, {0, "spin.mov"}};
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir + "/long" + std::to_string(run++);
+    fs::create_directories(folder);
+    chosenPath = folder + "/" + c.name;
+    const std::vector<double> before = cornercoords();
+    // The program's progress box, watched at each update.
+    const auto update = outseams().progressupdate;
+    std::vector<std::string> seen;  // each update: its value, and the box shown then
+    int paints = 0, paintsbefore = -1, paintsduring = -1;
+    auto countpaint = [&paints](wxPaintEvent& e) {
+      paints++;
+      e.Skip();
+    };
+    g->Bind(wxEVT_PAINT, countpaint);
+    outseams().progressupdate = [&](int value, const std::string& message) {
+      wxProgressDialog* box = progressbox();
+      seen.push_back(std::to_string(value) + (box ? " " + box->GetTitle().utf8_string() : " no box"));
+      if (box && value == 0) {
+        EXPECT_EQ(box->GetParent(), g);
+        EXPECT_EQ(box->GetRange(), 360);
+      }
+      if (value == 1) {
+        paintsbefore = paints;
+        g->Refresh();  // as a window closed over the drawing leaves it
+      }
+      if (box && value == 5) {
+        const wxRect r = box->FindWindow(wxID_CANCEL)->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        sim.MouseClick();
+      }
+      const bool go = update(value, message);
+      if (value > 1) paintsduring = paints;
+      return go;
+    };
+    {
+      ModalScript script;
+      script.expect("Rotation Movie File", "", wxID_NONE, live([&](wxDialog* d) {
+                      pick(d, Cmovie::kIdType, c.type);
+                      pick(d, Cmovie::kIdUnits, 0);
+                      type(d, Cmovie::kIdAcross, "64");
+                      type(d, Cmovie::kIdDown, "48");
+                      type(d, Cmovie::kIdStep, "1");
+                      type(d, Cmovie::kIdTotal, "720");
+                      click(d, wxID_OK);
+                    }));
+      command(g, id::RotationMovie);
+      EXPECT_EQ(script.shown(), 1) << "no box after a cancelled movie";
+    }
+    outseams().progressupdate = update;
+    g->Unbind(wxEVT_PAINT, countpaint);
+    ASSERT_GE(seen.size(), 6u);
+    for (int k = 0; k < 6; k++) EXPECT_EQ(seen[static_cast<std::size_t>(k)], std::to_string(k) + " Rotation Movie");
+    EXPECT_LT(seen.size(), 300u) << "the click on Cancel did not stop the movie";
+    EXPECT_GT(paintsduring, paintsbefore) << "the graphics window was not painted while the movie ran";
+    EXPECT_EQ(progressbox(), nullptr);
+    EXPECT_TRUE(fs::is_empty(folder)) << "a cancelled movie leaves no file";
+    const std::vector<double> after = cornercoords();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); i++) EXPECT_NEAR(after[i], before[i], 1e-9) << i;
   }
 }
 

@@ -1,10 +1,13 @@
 // The rotation dialogs from the graphics window: the continuous rotation started from
 // its dialog turns the crystal step by step until Shift+Q (a zero step redraws the same
-// picture until then), and the stereo-pair rotation replots after OK only.
+// picture until then), the stereo-pair rotation replots after OK only, and a new
+// initial orientation is kept through Calculate as its help page says.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "core/state_block.h"
 #include "dialogs/dlg_support.h"
 #include "dialogs/view/contin.h"
+#include "dialogs/view/initor.h"
 #include "dialogs/view/strot.h"
 #include "support/model.h"
 
@@ -183,6 +187,40 @@ TEST_F(RotationCommands, StereoPairRotationReplotsAfterOkOnly)
     EXPECT_EQ(cb.strotang, ok ? 5 : 0);
     for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], k % 4 == 0 ? 1 : 0) << k;
   }
+}
+
+// Input2 > Initial Orientation does what its help page says: OK leaves the crystal as
+// it is drawn, Calculate keeps that view too, and a return to the initial orientation
+// (Shift+I) shows the new one, turned 30 degrees about z from the view the cube
+// opened in. The page says so and no longer promises the new orientation "from the
+// next calculation".
+TEST_F(RotationCommands, InitialOrientationIsKeptThroughCalculateAsItsHelpSays)
+{
+  const Corners opened = corners();
+  {
+    ModalScript script;
+    script.expect("Initial Orientation", "", wxID_NONE, live([](wxDialog* d) {
+                    type(d, Cinitor::kIdZ, "30");
+                    click(d, wxID_OK);
+                  }));
+    command(g, id::InitialOrient);
+    EXPECT_EQ(script.shown(), 1);
+  }
+  expectturned(opened, corners(), 2, 0);
+  command(g, id::Calculate);
+  ASSERT_EQ(sb.calcstate, 2);
+  expectturned(opened, corners(), 2, 0);
+  command(g, id::KeyInitial);  // Shift+I
+  expectturned(opened, corners(), 2, 30);
+
+  std::ifstream in(std::string(VORIX_SOURCE_DIR) + "/data/html/hidd_input2_initor.htm");
+  ASSERT_TRUE(in);
+  std::string page, word;
+  while (in >> word) page += word + " ";  // the lines of a paragraph joined
+  EXPECT_NE(page.find("<B>Calculate</B> keeps the view as it is too"), std::string::npos);
+  EXPECT_NE(page.find("a return to the initial orientation (Rotation &gt; Save+Recover Orientation, or Shift+I)"),
+            std::string::npos);
+  EXPECT_EQ(page.find("next calculation"), std::string::npos);
 }
 
 }  // namespace vx::test

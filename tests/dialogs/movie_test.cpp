@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 
@@ -35,6 +36,14 @@ struct Call {
 };
 
 wxSpinCtrl* spin(wxDialog* d) { return control<wxSpinCtrl>(d, kFps); }
+
+// Types text into the frame rate's entry as keys do, then leaves the field as a click
+// on OK does: the toolkit reads the text into the field then.
+void typerate(wxDialog* d, const char* text)
+{
+  gtk_entry_set_text(GTK_ENTRY(spin(d)->GetHandle()), text);
+  gtk_spin_button_update(GTK_SPIN_BUTTON(spin(d)->GetHandle()));
+}
 
 class MovieDialog : public ::testing::Test {
 protected:
@@ -154,6 +163,33 @@ TEST_F(MovieDialog, UnitSwitchesRefusalsAndCancel)
   EXPECT_EQ(sb.units, kUnitInches);
   EXPECT_EQ(sb.movsize[0], 4);
   EXPECT_EQ(sb.movstep, 1);
+}
+
+// A frame rate typed outside 1 to 32 is refused as the other fields' values are: the
+// box says why, the dialog stays open with the rate as typed, nothing is written; an
+// empty field is refused as a number field's; 32 is then taken.
+TEST_F(MovieDialog, ATypedFrameRateOutsideItsRangeIsRefused)
+{
+  const char* kRange = "The frame rate must be 1 to 32 frames per second";
+  EXPECT_EQ(run(
+                [](wxDialog* d) {
+                  for (const char* typed : {"60", "33", "0", ""}) {
+                    typerate(d, typed);
+                    click(d, wxID_OK);
+                    EXPECT_TRUE(d->IsModal()) << typed;
+                    EXPECT_EQ(spin(d)->GetTextValue(), typed);
+                  }
+                  typerate(d, "32");
+                  click(d, wxID_OK);
+                },
+                {{"Error", kRange, wxID_OK},
+                 {"Error", kRange, wxID_OK},
+                 {"Error", kRange, wxID_OK},
+                 {"Error", "Frames per second: '' is invalid", wxID_OK},
+                 {"Message", "Finished writing movie", wxID_OK}}),
+            1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(sb.movfps, 32);
 }
 
 }  // namespace vx::test

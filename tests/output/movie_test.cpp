@@ -440,9 +440,9 @@ TEST_F(MovieTest, FlashMovieOfEachDepthEqualsTheRasterFilesOfItsViews)
   }
 }
 
-// A frame taller than the band budget asks the band question for every frame; Cancel
-// on any of them, a folder that cannot be written (named with the system's reason) and
-// a refused rate or frame leave no file and the view as it was.
+// A frame taller than the band budget asks the band question once; Cancel on it, a
+// folder that cannot be written (named with the system's reason) and a refused rate or
+// frame leave no file and the view as it was.
 TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
 {
   outputstate(24);
@@ -458,8 +458,7 @@ TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
     std::string message;  // the last message, or none
     int questions;
   } cases[] = {
-      {"cancel at the third frame", dir + "/c.swf", 15, 60, 400, 60 * 4 * 120 * 5 / 4,
-       {ui::Answer::Ok, ui::Answer::Ok, ui::Answer::Cancel}, "", 3},
+      {"band question cancelled", dir + "/c.swf", 15, 60, 400, 60 * 4 * 120 * 5 / 4, {ui::Answer::Cancel}, "", 1},
       {"folder not there", dir + "/none/x.swf", 15, 60, 40, std::int64_t{1} << 30, {},
        "Cannot create movie file " + dir + "/none/x.swf: No such file or directory", 0},
       {"no frame rate", dir + "/r.swf", 0, 60, 40, std::int64_t{1} << 30, {},
@@ -487,6 +486,106 @@ TEST_F(MovieTest, FlashFailuresLeaveNoFileAndTheViewAsItWas)
       EXPECT_TRUE(msgs.empty());
     }
     EXPECT_EQ(listing(dir), std::vector<std::string>{}) << "no movie and no partial file";
+    expectnear(cornercoords(), start, 1e-9);
+    EXPECT_EQ(ui.busyDepth(), 0);
+  }
+}
+
+// A movie of 360 frames, each too tall for one band, asks the band question once, after
+// the file is chosen and before its progress begins, and makes its 360 frames: the
+// file is the one a budget of one band gives, byte for byte.
+TEST_F(MovieTest, BandedFlashMovieAsksOnceBeforeItsFirstFrame)
+{
+  outputstate(24);
+  sb.movstep = 1;
+  sb.movtotal = 720;
+  ASSERT_EQ(movieframes(sb.movstep, sb.movtotal), 360);
+  constexpr int W = 40, H = 100;
+  std::vector<std::string> atprogress;  // what had been asked when the progress began
+  outseams().progressbegin = [&](const std::string&, const std::string&, int) {
+    atprogress.push_back(std::to_string(asked.size()) + " file, " + std::to_string(ui.count("question")) + " question");
+  };
+  const std::vector<double> start = cornercoords();
+  struct Case {
+    const char* name;
+    std::int64_t mem;  // free memory: 80 % of 4000 bytes holds 20 rows of 40 x 4 bytes
+    int questions;
+  } cases[] = {{"banded.swf", 4000, 1}, {"whole.swf", std::int64_t{1} << 30, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freememory = [m = c.mem] { return m; };
+    target = dir + "/" + c.name;
+    asked.clear();
+    atprogress.clear();
+    ui.clear();
+    if (c.questions) ui.answers.push_back(ui::Answer::Ok);
+    ASSERT_TRUE(writeflash(W, H, 24));
+    const auto questions = ui.of("question");
+    ASSERT_EQ(static_cast<int>(questions.size()), c.questions);
+    if (c.questions) {
+      EXPECT_EQ(questions[0].text, "Writing raster file - will use 5 bands");
+    }
+    EXPECT_EQ(atprogress, std::vector<std::string>{"1 file, " + std::to_string(c.questions) + " question"});
+    expectnear(cornercoords(), start, 1e-9);
+  }
+  const std::string banded = dev::slurp(dir + "/banded.swf");
+  const SwfFile f = walkswf(banded);
+  ASSERT_TRUE(f.ok) << f.why;
+  EXPECT_EQ(f.frames, 360);
+  EXPECT_TRUE(banded == dev::slurp(dir + "/whole.swf")) << "the bands make another movie than one band";
+}
+
+// Both writers show their progress box before the first frame: titled "Rotation
+// Movie", as many steps as the movie has frames, each update naming the frame in hand,
+// and full once every frame is made. Cancel at any frame stops the movie: no file, the
+// view as it was, no message.
+TEST_F(MovieTest, ProgressShowsEachFrameAndCancelLeavesNoFile)
+{
+  outputstate(24);
+  sb.movwh[1] = 64;
+  sb.movwh[0] = 48;
+  const int N = movieframes(sb.movstep, sb.movtotal);
+  ASSERT_EQ(N, 4);
+  struct Case {
+    const char* what;
+    bool flash;
+    int cancelat;  // the update answered Cancel, -1 none
+  } cases[] = {{"Flash", true, -1},
+               {"Flash cancelled at the third frame", true, 2},
+               {"Flash cancelled before the first frame", true, 0},
+               {"MOV", false, -1},
+               {"MOV cancelled at the third frame", false, 2},
+               {"MOV cancelled before the first frame", false, 0}};
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> shown;
+    int ended = 0;
+    outseams().progressbegin = [&](const std::string& title, const std::string& message, int maximum) {
+      shown.push_back(title + "|" + message + "|" + std::to_string(maximum));
+    };
+    outseams().progressupdate = [&](int value, const std::string& message) {
+      shown.push_back(std::to_string(value) + "|" + message);
+      return value != c.cancelat;
+    };
+    outseams().progressend = [&] { ended++; };
+    const std::vector<double> start = cornercoords();
+    const std::string folder = dir + "/progress" + std::to_string(run++);
+    fs::create_directories(folder);
+    target = folder + (c.flash ? "/spin.swf" : "/spin.mov");
+    ui.clear();
+    const bool complete = c.cancelat < 0;
+    EXPECT_EQ(c.flash ? writeflash(64, 48, 24) : writemovie(), complete);
+
+    std::vector<std::string> expect{"Rotation Movie|Writing frame 1 of 4|4"};
+    for (int k = 0; k <= (complete ? N - 1 : c.cancelat); k++)
+      expect.push_back(std::to_string(k) + "|Writing frame " + std::to_string(k + 1) + " of 4");
+    if (complete) expect.push_back("4|Writing frame 4 of 4");
+    EXPECT_EQ(shown, expect);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(listing(folder),
+              complete ? std::vector<std::string>{fs::path(target).filename()} : std::vector<std::string>{});
+    EXPECT_EQ(ui.count("message"), 0);
     expectnear(cornercoords(), start, 1e-9);
     EXPECT_EQ(ui.busyDepth(), 0);
   }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/viewsettings.h"
 
 namespace vx {
@@ -301,6 +304,49 @@ bool cpedgeturned(int edge, const double* p)
   const int f1 = cb.edgecf(3, edge), f2 = cb.edgecf(4, edge);
   if (f2 <= 0) return false;
   return cpturned(f1, f2, facing(f1, p), facing(f2, p));
+}
+
+std::vector<std::pair<double, double>> cpedgeparts(int edge, bool touching)
+{
+  // Inside by more than kCut, or with touching within kCut of the solid.
+  const double margin = touching ? -kCut : kCut;
+  double a[3], b[3];
+  for (int k = 1; k <= 3; k++) {
+    a[k - 1] = cb.cornxyz(k, cb.edgecf(1, edge));
+    b[k - 1] = cb.cornxyz(k, cb.edgecf(2, edge));
+  }
+  const int x = cb.facextl(cb.edgecf(3, edge));
+  std::vector<std::pair<double, double>> covered;
+  for (int j = 1; j <= std::min(cb.nxtl, kXtlSlots); j++) {
+    const Run faces = individual(j).faces;
+    if (j == x || faces.last < faces.first) continue;
+    // The part of a + t (b - a), 0 <= t <= 1, inside every plane of j.
+    double t0 = 0.0, t1 = 1.0;
+    for (int g = faces.first; g <= faces.last && t0 < t1; g++) {
+      double ea = margin - cb.facedist(g), eb = margin - cb.facedist(g);
+      for (int k = 1; k <= 3; k++) {
+        ea += cb.facenorm(k, g) * a[k - 1];
+        eb += cb.facenorm(k, g) * b[k - 1];
+      }
+      if (ea >= 0.0 && eb >= 0.0)
+        t1 = -1.0;
+      else if (ea >= 0.0)
+        t0 = std::max(t0, ea / (ea - eb));
+      else if (eb >= 0.0)
+        t1 = std::min(t1, ea / (ea - eb));
+    }
+    if (t0 < t1) covered.emplace_back(t0, t1);
+  }
+  std::sort(covered.begin(), covered.end());
+  // What the covered stretches leave of 0..1, but pieces of no length.
+  std::vector<std::pair<double, double>> parts;
+  double from = 0.0;
+  for (const auto& [t0, t1] : covered) {
+    if (t0 - from > 1e-9) parts.emplace_back(from, t0);
+    from = std::max(from, t1);
+  }
+  if (1.0 - from > 1e-9) parts.emplace_back(from, 1.0);
+  return parts;
 }
 
 void edgevis(int edge, int& cls, double x, double y, double z)

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 #include "core/crystal_block.h"
 #include "core/individual.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/state_block.h"
-#include "core/tolerances.h"
 #include "draw/device.h"
 
 namespace vx {
@@ -472,41 +469,13 @@ void drawseg(const double* p1, const double* p2)
 namespace {
 
 // Splits and draws the parts of edge e, an edge of a composition plane turned to the
-// viewer, that lie inside no other crystal or individual (by more than the cut
-// tolerance). Where the individuals meet on sections of different shapes, the plane
-// shows there and those parts outline it; where another individual covers the plane,
-// its body in front hides them, and where it only touches the edge, both draw the line.
+// viewer, that show (cpedgeparts).
 void uncoveredpieces(int e)
 {
   double a[3], b[3];
   corner(cb.edgecf(1, e), a);
   corner(cb.edgecf(2, e), b);
-  const int x = cb.facextl(cb.edgecf(3, e));
-  std::vector<std::pair<double, double>> covered;
-  for (int j = 1; j <= std::min(cb.nxtl, kXtlSlots); j++) {
-    const Run faces = individual(j).faces;
-    if (j == x || faces.last < faces.first) continue;
-    // The part of a + t (b - a), 0 <= t <= 1, inside every plane of j.
-    double t0 = 0.0, t1 = 1.0;
-    for (int g = faces.first; g <= faces.last && t0 < t1; g++) {
-      double ea = kCut - cb.facedist(g), eb = kCut - cb.facedist(g);
-      for (int k = 1; k <= 3; k++) {
-        ea += cb.facenorm(k, g) * a[k - 1];
-        eb += cb.facenorm(k, g) * b[k - 1];
-      }
-      if (ea >= 0.0 && eb >= 0.0)
-        t1 = -1.0;
-      else if (ea >= 0.0)
-        t0 = std::max(t0, ea / (ea - eb));
-      else if (eb >= 0.0)
-        t1 = std::min(t1, ea / (ea - eb));
-    }
-    if (t0 < t1) covered.emplace_back(t0, t1);
-  }
-  std::sort(covered.begin(), covered.end());
-  double from = 0.0;
-  auto piece = [&](double t0, double t1) {
-    if (t1 - t0 <= 1e-9) return;
+  for (const auto& [t0, t1] : cpedgeparts(e, false)) {
     double p[3], q[3];
     for (int k = 0; k < 3; k++) {
       p[k] = a[k] + t0 * (b[k] - a[k]);
@@ -515,13 +484,8 @@ void uncoveredpieces(int e)
     setline(p, q, e);
     lineisect();
     drawpieces();
-  };
-  for (const auto& [t0, t1] : covered) {
-    if (t0 > from) piece(from, t0);
-    from = std::max(from, t1);
     if (sb.iabort) return;
   }
-  if (from < 1.0) piece(from, 1.0);
 }
 
 }  // namespace

@@ -67,13 +67,13 @@ class TwinPicture : public test::ModelTest {
 protected:
   static constexpr int kW = 800, kH = 600;
 
-  // The twin drawn on the screen as the program draws it, shaded or not, hidden lines
-  // removed.
-  void draw(qd::Raster& raster, bool shade)
+  // The twin drawn on the screen as the program draws it, shaded or not, with the lines
+  // hidden between its individuals or not.
+  void draw(qd::Raster& raster, bool shade, bool hidden = true)
   {
     cb.shadeon = shade ? 1 : 0;
     cb.nfill = 0;
-    sb.hidelines = 1;
+    sb.hidelines = hidden ? 1 : 0;
     sb.drawmode = kDraw2D;
     cb.modelmode = kModelStandard;
     dashlen();
@@ -116,7 +116,7 @@ std::uint32_t pixel(const qd::Raster& r, int x, int y) { return reinterpret_cast
 // The gaps more than three pixels inside the outline of some individual that the
 // shaded picture leaves in the background colour; the points of the twin's outline
 // (an individual's outline where no other individual's covers it) with no drawn edge
-// within two pixels.
+// within two pixels, whether the lines are hidden between the individuals or not.
 TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
 {
   for (const test::EdgeCut& c : test::edgecuts()) {
@@ -145,32 +145,35 @@ TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
       }
     EXPECT_EQ(gaps, 0) << "background inside the twin";
 
-    qd::Raster lines;
-    draw(lines, false);
-    const std::uint32_t paper = pixel(lines, 0, 0);
-    int open = 0, tried = 0;
-    for (std::size_t i = 0; i < hulls.size(); i++)
-      for (std::size_t s = 0; s < hulls[i].size(); s++) {
-        const Pt& a = hulls[i][s];
-        const Pt& b = hulls[i][(s + 1) % hulls[i].size()];
-        const int steps = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y));
-        for (int t = 1; t < steps; t++) {
-          const Pt q{a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps};
-          bool covered = false;
-          for (std::size_t j = 0; j < hulls.size(); j++) covered = covered || (j != i && depthin(hulls[j], q) > -3.0);
-          if (covered) continue;
-          tried++;
-          bool drawn = false;
-          for (int dy = -2; dy <= 2 && !drawn; dy++)
-            for (int dx = -2; dx <= 2 && !drawn; dx++) {
-              const int px = static_cast<int>(std::lround(q.x)) + dx, py = static_cast<int>(std::lround(q.y)) + dy;
-              drawn = px >= 0 && py >= 0 && px < kW && py < kH && pixel(lines, px, py) != paper;
-            }
-          open += !drawn;
+    for (const bool hidden : {true, false}) {
+      SCOPED_TRACE(hidden ? "lines hidden between the individuals" : "every front edge of each individual");
+      qd::Raster lines;
+      draw(lines, false, hidden);
+      const std::uint32_t paper = pixel(lines, 0, 0);
+      int open = 0, tried = 0;
+      for (std::size_t i = 0; i < hulls.size(); i++)
+        for (std::size_t s = 0; s < hulls[i].size(); s++) {
+          const Pt& a = hulls[i][s];
+          const Pt& b = hulls[i][(s + 1) % hulls[i].size()];
+          const int steps = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y));
+          for (int t = 1; t < steps; t++) {
+            const Pt q{a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps};
+            bool covered = false;
+            for (std::size_t j = 0; j < hulls.size(); j++) covered = covered || (j != i && depthin(hulls[j], q) > -3.0);
+            if (covered) continue;
+            tried++;
+            bool drawn = false;
+            for (int dy = -2; dy <= 2 && !drawn; dy++)
+              for (int dx = -2; dx <= 2 && !drawn; dx++) {
+                const int px = static_cast<int>(std::lround(q.x)) + dx, py = static_cast<int>(std::lround(q.y)) + dy;
+                drawn = px >= 0 && py >= 0 && px < kW && py < kH && pixel(lines, px, py) != paper;
+              }
+            open += !drawn;
+          }
         }
-      }
-    EXPECT_GT(tried, 100);
-    EXPECT_EQ(open, 0) << "points of the outline without an edge";
+      EXPECT_GT(tried, 100);
+      EXPECT_EQ(open, 0) << "points of the outline without an edge";
+    }
   }
 }
 

@@ -235,6 +235,16 @@ bool pickingon()
 
 void missnotice() { msgbox("The point is not in the crystal(s)"); }
 
+bool sectionclick()
+{
+  if (cb.modelmode != kModelSection) return false;
+  if (sb.cursormode == kCursorModeIndex || sb.cursormode == kCursorModeResize)
+    msgbox(
+        "Faces are not picked in the Section-Zoning model - choose the Standard model to identify faces or "
+        "resize forms");
+  return true;
+}
+
 void pickpoint(double x, double y, int drawleft, double& t, double& v)
 {
   double c = sb.xcen;

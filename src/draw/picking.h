@@ -44,6 +44,12 @@ bool pickingon();
 // Tells the user that a face pick found nothing ("The point is not in the crystal(s)").
 void missnotice();
 
+// A click on the section-zoning model, which shows no faces to pick: in the identify
+// and resize modes the user is told so ("Faces are not picked in the Section-Zoning
+// model - choose the Standard model to identify faces or resize forms"); the other
+// modes take the click silently. True in that model (the click ends there).
+bool sectionclick();
+
 // Model coordinates of the window pixel (x, y): t across (model y) and v up (model z).
 // drawleft is the left edge of the drawing area in the window.
 void pickpoint(double x, double y, int drawleft, double& t, double& v);

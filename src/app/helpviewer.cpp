@@ -33,6 +33,9 @@ wxHtmlHelpFrame* HelpViewer::CreateHelpFrame(wxHtmlHelpData* data)
   frame->Create(GetParentWindow(), wxID_ANY, wxEmptyString, m_FrameStyle, m_Config, m_ConfigRoot);
   frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
   KeepUsableBesideModal(frame);
+  // While a modal dialog runs, the toolkit (GTK) takes the close button of a frame for
+  // nothing unless the frame counts as a dialog: the help window closes all the same.
+  frame->SetExtraStyle(frame->GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
   m_helpFrame = frame;
   return frame;
 }

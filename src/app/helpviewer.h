@@ -1,5 +1,6 @@
 // The program's help viewer: the toolkit's HTML help, whose window stays usable
-// beside a modal dialog, the dialog included. (The toolkit's own window, opened over
+// beside a modal dialog, the dialog included, and closes by its close button while
+// the dialog runs. (The toolkit's own window, opened over
 // a modal dialog, takes every click for itself until it closes: the dialog's buttons
 // do nothing meanwhile.)
 #pragma once

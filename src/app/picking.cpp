@@ -28,7 +28,7 @@ void GraxFrame::StartDrag(int x, int y)
 
 void GraxFrame::OnDrawingClick(int x, int y)
 {
-  if (sb.calcstate != 2 || cb.modelmode == kModelSection) return;
+  if (sb.calcstate != 2 || sectionclick()) return;
   if (sb.cursormode == kCursorModeRotate || (sb.cursormode == kCursorModeFullScreen && shell.rightbutton)) {
     StartDrag(x, y);
     return;

@@ -358,7 +358,10 @@ void twinxtl(const UncutCrystal& uncut)
         continue;
       }
     }
-    // A limit ends the stage with the individuals made so far complete.
+    // A limit sets iabort, and the calculation ends with it: nothing is drawn, listed
+    // or exported. The individuals made so far are left whole in the tables (the
+    // crystal limit cannot be met by operators entered through the dialogs, vxedit or
+    // a data file, which keep to maxtwinops).
     if (!individualfits(made + 1, f1, from->ncorn(), from->nedge())) break;
     cb.nxtl++;
     copyindividual(++made, laws[t], f1, *from, ncp1, nplane, planes);

@@ -1,5 +1,6 @@
 #include "core/twinops.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/cartvec.h"
@@ -14,11 +15,11 @@ namespace vx {
 
 namespace {
 
-// A dialog's table that is full only warns: unlike a table the calculation fills
-// (slots.h), nothing is aborted, so the picture is still drawn.
-bool hasroom(int count, const char* what)
+// A dialog's table that is full (capacity entries) only warns: unlike a table the
+// calculation fills (slots.h), nothing is aborted, so the picture is still drawn.
+bool hasroom(int count, int capacity, const char* what)
 {
-  if (count < cb.maxcp) return true;
+  if (count < capacity) return true;
   limitwarn(count, what);
   return false;
 }
@@ -74,9 +75,11 @@ bool twinsmayopen()
 
 // --- twin operators ---------------------------------------------------------------
 
+int maxtwinops() { return std::min(cb.maxcp, cb.maxxtl - 1); }
+
 std::string twinaddrefusal()
 {
-  if (cb.ntwin >= cb.maxcp) return {};
+  if (cb.ntwin >= maxtwinops()) return {};
   // With scaling on, the new individual is scaled by 1 - (ntwin + 1) x: it has to keep a size.
   if (cb.twinscaleon == 0 || (cb.ntwin + 1) * cb.twinscalex < 1.0) return {};
   return strformat("With scaling by 1 - t x and x = %g there is no room for twin operator %d: make x smaller first",
@@ -85,7 +88,7 @@ std::string twinaddrefusal()
 
 bool addtwinop()
 {
-  if (!hasroom(cb.ntwin, "twin operators")) return false;
+  if (!hasroom(cb.ntwin, maxtwinops(), "twin operators")) return false;
   if (!twinaddrefusal().empty()) return false;
   settwinop(++cb.ntwin, TwinOp{});
   return true;
@@ -223,7 +226,7 @@ std::string applytwinsettings(const TwinSettings& s)
 
 bool addplane(const CompPlane& p)
 {
-  if (!hasroom(cb.ncp, "composition planes")) return false;
+  if (!hasroom(cb.ncp, cb.maxcp, "composition planes")) return false;
   cb.cpkind(++cb.ncp) = p.kind;
   for (int k = 1; k <= 3; k++) cb.cphkl(k, cb.ncp) = p.hkl[k - 1];
   return true;

@@ -48,13 +48,18 @@ bool twinsmayopen();
 
 // --- twin operators ---------------------------------------------------------------
 
+// The operators a calculation can use: each makes one individual, and the individuals,
+// the main crystal among them, are crystals of the per-crystal tables (maxxtl), so one
+// fewer than those: 19. The operator table (maxcp) is not filled beyond it.
+int maxtwinops();
+
 // What refuses a new operator while the table has room: with scaling on, one whose
 // individual the scaling 1 - t x would leave without size ("With scaling by 1 - t x
 // and x = 0.06 there is no room for twin operator 17: make x smaller first"), for the
 // caller to show (titled kRefusalTitle); empty when nothing does.
 std::string twinaddrefusal();
 // Appends an operator with the defaults (reflection, 0 0 0, 180 degrees, parent 0).
-// A full table (maxcp) warns "Limit reached for twin operators: 20" and gives false;
+// A full table (maxtwinops) warns "Limit reached for twin operators: 19" and gives false;
 // so does, without a word, an operator twinaddrefusal refuses.
 bool addtwinop();
 // Operator t as stored.

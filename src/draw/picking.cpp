@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "core/addform.h"
+#include "core/cartvec.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/individual.h"
 #include "core/matrix.h"
@@ -233,6 +235,16 @@ bool pickingon()
 
 void missnotice() { msgbox("The point is not in the crystal(s)"); }
 
+bool sectionclick()
+{
+  if (cb.modelmode != kModelSection) return false;
+  if (sb.cursormode == kCursorModeIndex || sb.cursormode == kCursorModeResize)
+    msgbox(
+        "Faces are not picked in the Section-Zoning model - choose the Standard model to identify faces or "
+        "resize forms");
+  return true;
+}
+
 void pickpoint(double x, double y, int drawleft, double& t, double& v)
 {
   double c = sb.xcen;
@@ -268,11 +280,34 @@ void resizeform(int face, bool divide)
 {
   cb.cursorfac = std::clamp(cb.cursorfac, kMinCursorFac, kMaxCursorFac);
   int k = cb.faceform(face);
+  if (k < 1 || k > cb.nform) return;
   if (divide)
     cb.formdist(k) /= cb.cursorfac;
   else
     cb.formdist(k) *= cb.cursorfac;
   sb.calcstate = 1;
+}
+
+std::string formlessnotice(int face, bool resizing)
+{
+  int k = cb.faceform(face);
+  if (k >= 1 && k <= cb.nform) return {};
+  std::string what;
+  if (!cpfaceof(face))
+    what = "a bounding face that closes the open crystal";
+  else if (cb.epion)
+    what = strformat("the contact face of epitaxial crystal no. %d", cb.facextl(face));
+  else
+    what = strformat("a composition plane of crystal no. %d", cb.facextl(face));
+  std::string indices;
+  if (cb.cartmode)
+    indices =
+        strformat("( %s %s %s )", cartnumber("%7.4f", cb.facecart(face, 1)).c_str(),
+                  cartnumber("%7.4f", cb.facecart(face, 2)).c_str(), cartnumber("%7.4f", cb.facecart(face, 3)).c_str());
+  else
+    indices = strformat("( %d %d %d )", cb.facehkl(face, 1), cb.facehkl(face, 2), cb.facehkl(face, 3));
+  return strformat("Face no. %d  -  %s is %s: it belongs to no form%s", face, indices.c_str(), what.c_str(),
+                   resizing ? ", so no form is resized" : "");
 }
 
 EdgePick pickedges(double t, double v)
@@ -326,6 +361,8 @@ ClickResult pickclick(double t, double v, bool right)
     r.face = pickface(t, v);
     if (r.face == 0) {
       r.kind = ClickResult::kMiss;
+    } else if (const std::string why = formlessnotice(r.face, sb.cursormode == kCursorModeResize); !why.empty()) {
+      msgbox(why.c_str());
     } else if (sb.cursormode == kCursorModeResize) {
       resizeform(r.face, right);
       r.kind = ClickResult::kChanged;

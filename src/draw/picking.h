@@ -44,6 +44,12 @@ bool pickingon();
 // Tells the user that a face pick found nothing ("The point is not in the crystal(s)").
 void missnotice();
 
+// A click on the section-zoning model, which shows no faces to pick: in the identify
+// and resize modes the user is told so ("Faces are not picked in the Section-Zoning
+// model - choose the Standard model to identify faces or resize forms"); the other
+// modes take the click silently. True in that model (the click ends there).
+bool sectionclick();
+
 // Model coordinates of the window pixel (x, y): t across (model y) and v up (model z).
 // drawleft is the left edge of the drawing area in the window.
 void pickpoint(double x, double y, int drawleft, double& t, double& v);
@@ -55,8 +61,16 @@ int pickface(double t, double v);
 
 // Resize mode: limits cursorfac to 0.5..2 (the limited value is kept) and multiplies
 // the central distance of face's form by it, or divides it when divide is set. The
-// data then need a calculation (calcstate 1).
+// data then need a calculation (calcstate 1). A face of no form (formlessnotice)
+// changes nothing.
 void resizeform(int face, bool divide);
+
+// What is said of a picked face that belongs to no form (faceform 0), empty for a face
+// of a form: a composition plane of a twin ("Face no. 25  -  ( 1 1 1 ) is a
+// composition plane of crystal no. 2: it belongs to no form"), the contact face of
+// an epitaxial crystal, or a bounding face that closes an open crystal; when resizing,
+// ", so no form is resized" follows.
+std::string formlessnotice(int face, bool resizing);
 
 // What a right press in identify mode found at its point.
 struct EdgePick {
@@ -103,7 +117,8 @@ struct ClickResult {
 };
 
 // A left press, or a right press in any mode but identify, picks a face: resize mode
-// resizes its form, the other modes identify it. A right press in identify mode picks
+// resizes its form, the other modes identify it; a face of no form is named in a
+// notice instead (formlessnotice), and nothing is resized. A right press in identify mode picks
 // an edge or corner, shows its notice or asks its question, and on OK adds the form.
 ClickResult pickclick(double t, double v, bool right);
 

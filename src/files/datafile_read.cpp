@@ -30,6 +30,7 @@
 #include "core/scanfields.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/twinops.h"
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/datafile_records.h"
@@ -477,7 +478,7 @@ void rdtwin(ReadState& rs, const Mark& m, int kind)
 {
   double v[3] = {0, 0, 0};
   bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
-  if (cb.ntwin >= cb.maxcp) {
+  if (cb.ntwin >= maxtwinops()) {
     if (!rs.warnedtwin) limitwarn(cb.ntwin + 1, "twin laws");
     rs.warnedtwin = true;
     return;

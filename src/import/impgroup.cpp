@@ -327,7 +327,7 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
     fit = fittype(c.found.type);
   else if (completed)
     fit = fitsetting(c.found.group.rec);
-  if (fit != SettingFit::Carried && (c.unnamed || typed)) ui::message(kMessageTitle, kNoSgSymbols);
+  if (fit != SettingFit::Carried && (c.unnamed || typed)) ui::message(kMessageTitle, nosymbolsnotice(cb.sgnum));
   // A lowered class was said to be for a cell that does not fit the group.
   if (fit == SettingFit::Fits && typed)
     axisnotes(c.found.type);

@@ -220,6 +220,15 @@ void guest(AtomicFile& out, int n)
     listfaces(out, 0, x.faces.first, x.faces.last, x.corners.first, x.corners.last, x.edges.first, x.edges.last);
 }
 
+// The corners and edges where the individuals of a twin or the crystals of an
+// intergrowth cross, when there are any, after lead.
+void crosscounts(AtomicFile& out, const char* lead)
+{
+  const Run corners = crosscorners(), edges = crossedges();
+  if (size(corners) > 0 || size(edges) > 0)
+    out.printf("%s Intercrystal:               %6d Corners,%6d Edges\n", lead, size(corners), size(edges));
+}
+
 // A twin's own corners and edges, individual by individual, and those where they cross.
 void twincounts(AtomicFile& out)
 {
@@ -227,9 +236,7 @@ void twincounts(AtomicFile& out)
     const Individual x = individual(n);
     out.printf(" Individual %2d: %6d Faces,%6d Corners,%6d Edges\n", n, size(x.faces), size(x.corners), size(x.edges));
   }
-  const Run corners = crosscorners(), edges = crossedges();
-  if (size(corners) > 0 || size(edges) > 0)
-    out.printf(" Intercrystal:               %6d Corners,%6d Edges\n", size(corners), size(edges));
+  crosscounts(out, "");
 }
 
 // 13. Corners and edges outside the crystals' own runs: where the bodies of a twin or
@@ -302,8 +309,11 @@ void body(AtomicFile& out)
     listfaces(out, 0, 1, f, 1, c, 1, e);
   }
   // 12, 13.
-  if (cb.epion)
+  if (cb.epion) {
     for (int n = 2; n <= cb.nxtl && n <= kMaxXtl; n++) guest(out, n);
+    // Each crystal counted its own; the corners and edges where they cross, after them.
+    crosscounts(out, "\n");
+  }
   if (cb.listdetail) extraedges(out);
   // 14, 15.
   if (sb.listangles) writeangles(out);

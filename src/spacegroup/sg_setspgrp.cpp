@@ -187,6 +187,20 @@ std::string numberstring(const SgNameRow& row)
   return text;
 }
 
+std::string nosymbolsnotice(int number)
+{
+  for (const SgNameRow& row : TabSgName) {
+    if (row.SgNumber != number) continue;
+    std::string label = row.SgLabels;
+    label = label.substr(0, label.find(" = "));
+    for (char& c : label)
+      if (c == '_') c = ' ';
+    return std::string(kNoSgSymbols) + ": the group is " + label + " (No. " + std::to_string(number) +
+           ") in a non-standard cell or origin, and is used as given";
+  }
+  return kNoSgSymbols;
+}
+
 void setsgnumber(int number, const SgNameRow* row)
 {
   cb.sgnum = row ? row->SgNumber : number;

@@ -48,6 +48,13 @@ bool SgGroupAside(SgGroup& g, const char* symbol, int kind, int vol1, std::strin
 // Hermann-Mauguin symbol (setspgrp, spgfromops and the import show it).
 inline constexpr const char* kNoSgSymbols = "Unable to assign space-group symbols";
 
+// kNoSgSymbols as an import says it, for a group of type number (1..230; 0 when no
+// type is known): with the type named, so that the notice does not read as a failure
+// ("Unable to assign space-group symbols: the group is R 3 (No. 146) in a
+// non-standard cell or origin, and is used as given"). The symbol is the type's short
+// one, the first of the table's labels for it.
+std::string nosymbolsnotice(int number);
+
 // The number of a table row with its setting ("14:b1", "225"), as sgnumstr holds it.
 std::string numberstring(const SgNameRow& row);
 

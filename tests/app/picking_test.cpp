@@ -276,23 +276,51 @@ TEST_F(DrawingClick, CrystalAxesArePlacedByTheClickAfterLocateWithMouse)
   sb.cursormode = kCursorModeIndex;
 }
 
-TEST_F(DrawingClick, NothingBeforeACalculationNorInSectionsNorAnaglyph)
+TEST_F(DrawingClick, NothingBeforeACalculationNorInAnaglyph)
 {
   sb.cursormode = kCursorModeIndex;
   const struct {
-    int calcstate, model, draw;
-  } rows[] = {{1, kModelStandard, kDraw2D}, {2, kModelSection, kDraw2D}, {2, kModelStandard, kDrawAnaglyph}};
+    int calcstate, draw;
+  } rows[] = {{1, kDraw2D}, {2, kDrawAnaglyph}};
   for (const auto& r : rows) {
     sb.calcstate = r.calcstate;
-    cb.modelmode = r.model;
     sb.drawmode = r.draw;
     ModalScript none;  // any box fails the test
     press("face", false);
     press("edge", true);
   }
   sb.calcstate = 2;
-  cb.modelmode = kModelStandard;
   sb.drawmode = kDraw2D;
+}
+
+// The section-zoning model shows no faces: a press in the identify and resize modes
+// says so and changes nothing; in the rotate mode it starts no drag.
+TEST_F(DrawingClick, APressOnASectionSaysThatNoFaceIsPicked)
+{
+  const char* said =
+      "Faces are not picked in the Section-Zoning model - choose the Standard model to identify "
+      "faces or resize forms";
+  cb.modelmode = kModelSection;
+  const double dist = cb.formdist(1);
+  for (int mode : {kCursorModeIndex, kCursorModeResize}) {
+    SCOPED_TRACE(mode);
+    sb.cursormode = mode;
+    for (bool right : {false, true}) {
+      ModalScript script;
+      script.expect("Message", said, wxID_OK);
+      press("face", right);
+    }
+    EXPECT_EQ(cb.formdist(1), dist);
+    EXPECT_EQ(sb.calcstate, 2);
+  }
+  sb.cursormode = kCursorModeRotate;
+  {
+    ModalScript none;
+    press("face", false);
+    EXPECT_EQ(sb.dragging, 0);
+  }
+  sb.cursormode = kCursorModeIndex;
+  cb.modelmode = kModelStandard;
 }
 
 }  // namespace vx::test

@@ -91,6 +91,35 @@ TEST_F(GuestEdit, NewGuestAndRescale)
   EXPECT_EQ(bad.err, "Message: The factor must be greater than zero\nvxedit: line 1: guest-rescale refused\n");
 }
 
+// Twins and guests exclude each other: a guest added to a twin (before its
+// calculation or after it, when its individuals fill crystals 2 and on) is added after
+// the question the epitaxial crystals list asks, Yes removing the twin laws; No keeps
+// the twin, and the command is refused with its reason.
+TEST_F(GuestEdit, AGuestOnATwinAsksAboutTheTwins)
+{
+  const std::string twin = kSamples + "spinel-twin.vxm";
+  const std::string ask = ": Twins are present - do you want to delete them ? ";
+  for (const char* calc : {"", "calc\n"}) {
+    for (const std::string add : {"guest-add " + kRutile, std::string("guest-new"), std::string("guest-duplicate 1")}) {
+      SCOPED_TRACE(std::string(calc) + add);
+      test::EditRun yes = test::vxedit(twin, calc + add + "\n");
+      EXPECT_NE(yes.err.find(ask + "[Yes]"), std::string::npos) << yes.err;
+      EXPECT_EQ(yes.out, "crystal 2\n");
+      load(yes);
+      EXPECT_EQ(cb.ntwin, 0);
+      EXPECT_EQ(cb.nxtl, 2);
+      EXPECT_EQ(cb.epion, 1);
+
+      test::EditRun no = test::vxedit(twin, calc + add + "\n", "--answer no");
+      EXPECT_EQ(no.code, 2);
+      EXPECT_NE(no.err.find(ask + "[No]\nvxedit: the twins are kept: no epitaxial crystal is added\n"),
+                std::string::npos)
+          << no.err;
+      EXPECT_FALSE(std::ifstream(no.file).good());
+    }
+  }
+}
+
 TEST_F(GuestEdit, RefusedCommandsWriteNothing)
 {
   struct Case {

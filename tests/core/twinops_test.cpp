@@ -9,6 +9,7 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/guests.h"
 #include "core/state_block.h"
@@ -149,23 +150,60 @@ TEST_F(TwinOps, DeleteMovesTheLaterOperatorsAndRenumbersTheirParents)
   EXPECT_EQ(ui.count("question"), 0);
 }
 
+// The operator table takes as many operators as a calculation can use: each makes
+// an individual, and with the main crystal they fill the 20 crystals of the
+// per-crystal tables, so the 20th operator is refused where it is entered. The planes
+// fill their table of 20.
 TEST_F(TwinOps, FullTablesWarnAndChangeNothing)
 {
   sb.iabort = 0;
-  for (int t = 1; t <= 20; t++) ASSERT_TRUE(addtwinop());
+  EXPECT_EQ(maxtwinops(), 19);
+  for (int t = 1; t <= 19; t++) ASSERT_TRUE(addtwinop());
   for (int p = 1; p <= 20; p++) ASSERT_TRUE(addplane({1, {p, 0, 0}}));
-  cb.twinhkl(1, 20) = 7;
+  cb.twinhkl(1, 19) = 7;
   EXPECT_FALSE(addtwinop());
+  EXPECT_FALSE(addtwincart());
   EXPECT_FALSE(addplane());
-  ASSERT_EQ(ui.count("message"), 2);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for twin operators: 20");
-  EXPECT_EQ(ui.of("message")[1].text, "Limit reached for composition planes: 20");
-  EXPECT_EQ(cb.ntwin, 20);
+  ASSERT_EQ(ui.count("message"), 3);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for twin operators: 19");
+  EXPECT_EQ(ui.of("message")[1].text, "Limit reached for twin operators: 19");
+  EXPECT_EQ(ui.of("message")[2].text, "Limit reached for composition planes: 20");
+  EXPECT_EQ(cb.ntwin, 19);
   EXPECT_EQ(cb.ncp, 20);
-  EXPECT_EQ(cb.twinhkl(1, 20), 7);
+  EXPECT_EQ(cb.twinhkl(1, 19), 7);
   EXPECT_EQ(cb.cphkl(1, 20), 20);
   // Only a warning: the drawing of the crystal is not aborted.
   EXPECT_EQ(sb.iabort, 0);
+}
+
+// Every operator the table took is calculated: a cube with as many turns about [0 0 1]
+// (by 4, 8, .. degrees) as Add takes gives one individual per operator, each the cube
+// turned (its corners at distance sqrt 3 from the centre, as the cube's), and nothing
+// is aborted.
+TEST_F(TwinOps, EveryOperatorTheTableTakesIsCalculated)
+{
+  test::loadCrystal(32, {1, 1, 1, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  while (addtwinop()) {
+    TwinOp op;
+    op.kind = 2;
+    op.hkl[2] = 1;
+    op.angle = 4.0 * cb.ntwin;
+    ASSERT_EQ(storetwinop(cb.ntwin, op), "");
+  }
+  ASSERT_EQ(ui.count("message"), 1);  // the limit, when the table was full
+  ui.clear();
+  cb.twinmode = 1;
+  cb.twinon = 1;
+  calcxtl();
+  EXPECT_EQ(ui.count("message"), 0);
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, cb.ntwin + 1);
+  EXPECT_EQ(cb.nxtl, cb.maxxtl);
+  for (int x = 1; x <= cb.nxtl; x++) {
+    ASSERT_EQ(cb.cornlast(x) - cb.cornfirst(x) + 1, 8) << "individual " << x;
+    for (int c = cb.cornfirst(x); c <= cb.cornlast(x); c++)
+      EXPECT_NEAR(std::hypot(cb.cornxyz(1, c), cb.cornxyz(2, c), cb.cornxyz(3, c)), std::sqrt(3.0), 1e-6);
+  }
 }
 
 TEST_F(TwinOps, SettingsStoreTheModeAndALinearScaleSeries)
@@ -243,11 +281,11 @@ TEST_F(TwinOps, AddRefusesAnOperatorTheScalingLeavesWithoutSize)
   EXPECT_TRUE(addtwinop());
   EXPECT_EQ(cb.ntwin, 17);
   cb.twinscaleon = 1;
-  cb.ntwin = cb.maxcp;
+  cb.ntwin = maxtwinops();
   EXPECT_EQ(twinaddrefusal(), "");
   EXPECT_FALSE(addtwinop());
   ASSERT_EQ(ui.count("message"), 1);
-  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for twin operators: 20");
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for twin operators: 19");
 }
 
 TEST_F(TwinOps, InterpenetrationAsksToDeleteThePlanes)
@@ -392,6 +430,35 @@ TEST_F(TwinOps, CalculationLeavesOutAPlaneOfAFileWithoutNormal)
   calcxtl();
   ASSERT_EQ(ui.count("message"), 1);
   EXPECT_EQ(ui.of("message")[0].text, "Composition plane 1 has no normal - it is left out");
+}
+
+// A data file with more laws than a calculation can use keeps the first 19 and says
+// that the limit was reached: the crystal it reads is calculated with an individual
+// for each law kept.
+TEST_F(TwinOps, ADataFileKeepsTheLawsACalculationCanUse)
+{
+  const std::string dir = test::tempDir("laws");
+  std::string text = dev::slurp(test::samplepath("spinel-twin.vxm"));
+  const std::string law = "-777     1     1     1     0 180.000000     0 !Reflection_twin\n";
+  const std::size_t at = text.find(law);
+  ASSERT_NE(at, std::string::npos);
+  std::string laws;
+  for (int t = 1; t <= 20; t++)
+    laws += strformat("-888     1     1     1     1 %10.6f     0 !Rotation_twin\n", 3.0 * t);
+  text.replace(at, law.size(), laws);
+  ASSERT_TRUE(dev::spill(dir + "/twenty.vxm", text));
+  initdefaults();
+  ASSERT_TRUE(test::readdata(dir + "/twenty.vxm"));
+  ASSERT_EQ(ui.count("message"), 1);
+  EXPECT_EQ(ui.of("message")[0].text, "Limit reached for twin laws: 20");
+  ASSERT_EQ(cb.ntwin, 19);
+  EXPECT_EQ(cb.twinangle(19), 57.0);
+  ui.clear();
+  cb.ncp = 0;  // interpenetration: the planes would ask to go
+  calcxtl();
+  EXPECT_EQ(ui.count("message"), 0);
+  EXPECT_EQ(sb.iabort, 0);
+  EXPECT_EQ(cb.nxtl, 20);
 }
 
 // A law without a direction (indices all zero) makes no individual: the calculation

@@ -255,19 +255,20 @@ TEST_F(CartRecords, NextAppendsThePresets)
   EXPECT_EQ(f.colour.red + f.colour.green + f.colour.blue + f.pattern + f.xtl, 0);
 }
 
-// A full operator table: the Add of the list and Next both warn with the kit's text.
-TEST_F(CartRecords, TheTwentyFirstOperatorIsRefused)
+// A full operator table (19: the operators a calculation can use): the Add of the
+// list and Next both warn with the kit's text.
+TEST_F(CartRecords, TheTwentiethOperatorIsRefused)
 {
   FakeView view("Save changes?");
-  for (int t = 1; t <= cb.maxcp; t++) ASSERT_TRUE(addtwincart());
+  for (int t = 1; t <= 19; t++) ASSERT_TRUE(addtwincart());
   EXPECT_FALSE(addtwincart());
   CartTwinOpAdapter twins;
   RecordNavigator nav(twins, view);
-  nav.open(cb.maxcp, false);
+  nav.open(19, false);
   EXPECT_FALSE(pressnext(nav));
-  EXPECT_EQ(cb.ntwin, cb.maxcp);
+  EXPECT_EQ(cb.ntwin, 19);
   ASSERT_EQ(ui.of("message").size(), 2u);
-  for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, "Limit reached for twin operators: 20");
+  for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, "Limit reached for twin operators: 19");
 }
 
 // A fill's colour is stored only within 0..255, whichever move stores it.

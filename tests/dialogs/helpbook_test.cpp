@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -18,10 +19,14 @@
 #include <wx/html/htmlwin.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
+#include "app/helpviewer.h"
 #include "core/capacity.h"
 #include "core/state_block.h"
 #include "dialogs/base/validialog.h"
 #include "dialogs/base/validialog_data.h"
+#include "dlg_support.h"
 #include "gui_support.h"
 
 namespace vx::test {
@@ -232,6 +237,64 @@ TEST(HelpViewer, EveryPageOfTheBookRenders)
     EXPECT_FALSE(html->GetOpenedPageTitle().empty()) << line;
   }
   EXPECT_GT(pages, 50);  // the list was read
+  SetHelpController(nullptr);
+  if (help.GetFrame()) help.GetFrame()->Destroy();
+}
+
+namespace {
+
+// A dialog with the Twins dialog's help page and the buttons of every dialog.
+class HelpedDialog : public Validialog {
+public:
+  int run()
+  {
+    Create(nullptr, "Helped", "STR_INPUT1_TWINS");
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    body->Add(new wxStaticText(this, wxID_ANY, "A dialog with a help page"), 0, wxALL, 10);
+    LayoutDialog(body);
+    return ShowModalWithDefault();
+  }
+};
+
+}  // namespace
+
+// The help page a dialog's Help button shows opens beside the dialog, covering none of
+// it (its buttons above all), on the screen; and its close button closes it while the
+// dialog still runs, which then goes on: a dialog placed at the screen's top left
+// corner, with room beside it, and one in the middle of the screen, with less room on
+// each side than the help window takes (1280 x 1024 on the test display).
+TEST(HelpViewer, OpensBesideTheDialogAndClosesByItsCloseButtonWhileTheDialogRuns)
+{
+  sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
+  HelpViewer help;
+  ASSERT_TRUE(help.AddBook(wxFileName(wxString::FromUTF8(kHtml.c_str()), "wxVorix.hhp"), false));
+  SetHelpController(&help);
+  for (bool leftedge : {true, false}) {
+    SCOPED_TRACE(leftedge ? "at the left edge" : "in the middle");
+    HelpedDialog dlg;
+    ModalScript script;
+    script.expect("Helped", "", wxID_NONE, live([&](wxDialog* d) {
+                    const wxRect area = wxDisplay(0u).GetClientArea();
+                    const wxSize size = d->GetSize();
+                    d->Move(leftedge ? area.GetTopLeft() : area.GetTopLeft() + (area.GetSize() - size) / 2);
+                    click(d, kIdHelp);
+                    wxFrame* frame = help.GetFrame();
+                    ASSERT_NE(frame, nullptr);
+                    ASSERT_TRUE(yielduntil([&] { return frame->IsShownOnScreen(); }, "the help window shown"));
+                    const wxRect dialog = d->GetScreenRect(), page = frame->GetScreenRect();
+                    EXPECT_FALSE(page.Intersects(dialog)) << "help " << page.x << "," << page.y << " " << page.width
+                                                          << "x" << page.height << " over dialog " << dialog.x << ","
+                                                          << dialog.y << " " << dialog.width << "x" << dialog.height;
+                    EXPECT_TRUE(area.Contains(page))
+                        << page.x << "," << page.y << " " << page.width << "x" << page.height;
+                    // The close button: GTK sends the window what a window manager sends for it.
+                    gtk_window_close(GTK_WINDOW(frame->GetHandle()));
+                    EXPECT_TRUE(yielduntil([&] { return help.GetFrame() == nullptr; }, "the help window closed", 10));
+                    EXPECT_TRUE(d->IsModal());
+                    click(d, wxID_CANCEL);
+                  }));
+    EXPECT_EQ(dlg.run(), wxID_CANCEL);
+  }
   SetHelpController(nullptr);
   if (help.GetFrame()) help.GetFrame()->Destroy();
 }

@@ -292,16 +292,20 @@ TEST(TwinsDialog, GuestsAreAskedAboutFirst)
   }
 }
 
+// The list holds the operators a calculation can use: 19, one individual each beside
+// the main crystal in the 20 crystals of the tables.
 TEST(TwinsDialog, AddAtTheLimitWarnsAndOpensNothing)
 {
   emptymodel();
-  cb.ntwin = 20;
-  for (int t = 1; t <= 20; t++) cb.twinhkl(1, t) = 1;
-  runtwins([](wxDialog* d) {
-    click(d, kAdd);
-    EXPECT_EQ(cb.ntwin, 20);
-    click(d, wxID_CANCEL);
-  }, {{"Warning", "Limit reached for twin operators: 20", wxID_OK}});
+  cb.ntwin = 19;
+  for (int t = 1; t <= 19; t++) cb.twinhkl(1, t) = 1;
+  runtwins(
+      [](wxDialog* d) {
+        click(d, kAdd);
+        EXPECT_EQ(cb.ntwin, 19);
+        click(d, wxID_CANCEL);
+      },
+      {{"Warning", "Limit reached for twin operators: 19", wxID_OK}});
 }
 
 // With scaling on, a new operator the scaling would leave without size is refused by

@@ -18,6 +18,7 @@
 #include "core/matrix.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "draw/picking.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -373,6 +374,73 @@ TEST_F(Picking, ResizeLimitsTheFactorAndScalesTheClickedForm)
     EXPECT_DOUBLE_EQ(cb.formdist(1), r.dist) << r.fac << " " << r.right;
     EXPECT_EQ(sb.calcstate, 1);
   }
+}
+
+// A face of no form is named, not taken for a form: the composition plane (0 0 1) of a
+// cube twinned by a turn of 45 degrees about [0 0 1] lies bare where the individual's
+// square, turned by 45 degrees, does not cover it (towards the main square's corners,
+// seen from +z). Identify names it, and resize changes no distance.
+TEST_F(Picking, ABareCompositionPlaneIsNamedAndResizesNothing)
+{
+  test::loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, kDist}});
+  dev::setlaws({{2, {0, 0, 1}, 45.0, 0}}, 0);
+  cb.ncp = 1;
+  cb.cpkind(1) = 1;
+  cb.cphkl(1, 1) = 0;
+  cb.cphkl(2, 1) = 0;
+  cb.cphkl(3, 1) = 1;
+  cb.clinoinit = 0;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  sb.calcstate = 2;
+  turn(2, 90.0);  // +z towards the viewer
+  // The main crystal's plane face, and a point 0.9 of the way to one of its corners.
+  int plane = 0;
+  for (int i = 1; i <= cb.ncpface; i++)
+    if (cb.facextl(cb.cpface(i)) == 1) plane = cb.cpface(i);
+  ASSERT_NE(plane, 0);
+  ASSERT_GT(cb.facenorm(1, plane), 0.99);
+  ASSERT_EQ(cb.faceform(plane), 0);
+  int corner = 0;
+  for (int c = cb.cornfirst(1); c <= cb.cornlast(1) && !corner; c++)
+    for (int j = 1; j <= cb.cornnf(c); j++)
+      if (cb.cornface(j, c) == plane) corner = c;
+  ASSERT_NE(corner, 0);
+  const double t = 0.9 * cb.cornxyz(2, corner), v = 0.9 * cb.cornxyz(3, corner);
+  ASSERT_EQ(pickface(t, v), plane);
+
+  const std::string named = "Face no. " + std::to_string(plane) +
+                            "  -  ( 0 0 1 ) is a composition plane of crystal no. 1: it belongs to no form";
+  // mode, right, the notice
+  const struct {
+    int mode;
+    bool right;
+    std::string text;
+  } rows[] = {
+      {kCursorModeIndex, false, named},
+      {kCursorModeResize, false, named + ", so no form is resized"},
+      {kCursorModeResize, true, named + ", so no form is resized"},
+  };
+  for (const auto& r : rows) {
+    ui.clear();
+    sb.cursormode = r.mode;
+    const double before = cb.formdist(1);
+    EXPECT_EQ(pickclick(t, v, r.right).kind, ClickResult::kNothing);
+    ASSERT_EQ(ui.count("message"), 1);
+    EXPECT_EQ(ui.of("message")[0].text, r.text);
+    EXPECT_EQ(ui.of("message")[0].title, "Message");
+    EXPECT_EQ(cb.formdist(1), before);
+    EXPECT_EQ(sb.calcstate, 2);
+  }
+  // The face of a form beside it is still identified.
+  sb.cursormode = kCursorModeIndex;
+  ui.clear();
+  const int face = pickface(0.0, 0.0);
+  ASSERT_NE(face, 0);
+  ASSERT_GE(cb.faceform(face), 1);
+  EXPECT_EQ(pickclick(0.0, 0.0, false).kind, ClickResult::kIdentify);
+  EXPECT_EQ(ui.count("message"), 0);
 }
 
 TEST_F(Picking, StereoPairTurnIsUndoneOnEveryWayOut)

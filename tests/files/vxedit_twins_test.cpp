@@ -152,5 +152,92 @@ TEST_F(VxEditTwins, SpinelLawAsAHalfTurnCalculatesToTheReflectionsTwin)
   for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, cb.cpface(1)), -cb.facenorm(k, cb.cpface(2)), 1e-9);
 }
 
+const std::string kCartesian = std::string(VORIX_SOURCE_DIR) + "/data/cartesian/quasicrystal-dodecahedron.vxm";
+
+// The Cartesian mode's operators and planes are given by vectors: a contact twin of
+// the dodecahedron by a quarter turn about (0 0 2), cut by the plane of normal (3 0 0),
+// both stored as unit vectors. The file calculates to two individuals, the second the
+// main crystal turned back by the quarter turn, lying inside the main crystal's
+// uncut faces, on the far side of the plane.
+TEST_F(VxEditTwins, CartesianOperatorsAndPlanesAreGivenByVectors)
+{
+  test::EditRun r = test::vxedit(kCartesian,
+                                 "twin-add\ntwin-cart 1 2 0 0 2 90\nplane-add\nplane-cart 1 1 3 0 0\n"
+                                 "twin-list\nplane-list\ntwin-settings 0 0 0 0 0.00001\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "   1  Rotation     0.0000  0.0000  1.0000     90.00\n"
+            "    1    1.0000  0.0000  0.0000\n");
+  ui.answers.push_back(ui::Answer::Ok);  // the switch to the Cartesian mode
+  read(r.file);
+  ASSERT_EQ(cb.cartmode, 1);
+  ASSERT_EQ(cb.ntwin, 1);
+  EXPECT_EQ(cb.twinkind(1), 2);
+  EXPECT_EQ(cb.twinangle(1), 90.0);
+  const double axis[3] = {0, 0, 1}, normal[3] = {1, 0, 0};
+  for (int k = 1; k <= 3; k++) {
+    EXPECT_NEAR(cb.twincart(k, 1), axis[k - 1], 1e-9);
+    EXPECT_NEAR(cb.cpcart(k, 1), normal[k - 1], 1e-9);
+  }
+  // The main crystal's faces before the cut, in the frame of the vectors (no turn of
+  // the view).
+  cb.clinoinit = 0;
+  for (double& a : cb.initang) a = 0.0;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(cb.nxtl, 2);
+  std::vector<std::array<double, 4>> faces;
+  for (int f = cb.facefirst(1); f <= cb.facelast(1); f++)
+    if (cb.faceform(f) != 0) faces.push_back({cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f), cb.facedist(f)});
+  ASSERT_GT(faces.size(), 3u);
+  ASSERT_GE(cb.cornlast(2) - cb.cornfirst(2) + 1, 4);
+  for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) {
+    // The turn back about z by a quarter: (x, y) -> (y, -x).
+    EXPECT_GE(cb.cornxyz(1, c), -1e-6) << "corner " << c;
+    const double p[3] = {cb.cornxyz(2, c), -cb.cornxyz(1, c), cb.cornxyz(3, c)};
+    for (const auto& f : faces) EXPECT_LE(f[0] * p[0] + f[1] * p[1] + f[2] * p[2], f[3] + 1e-6) << "corner " << c;
+  }
+}
+
+// A command of the other mode's kind is refused with its reason, and so is a twin
+// operator added while epitaxial crystals stay; nothing is written.
+TEST_F(VxEditTwins, CommandsOfTheOtherModeAreRefusedWithTheirReason)
+{
+  const std::string spinel = kSamples + "spinel-twin.vxm", guests = kSamples + "rutile-on-hematite.vxm";
+  const struct {
+    std::string in, commands, extra, err;
+  } cases[] = {
+      {kCartesian, "twin-add\ntwin-set 1 2 0 0 1 90 0\n", "",
+       "vxedit: twin-set gives indices, which the Cartesian mode does not use: give the vector with twin-cart"},
+      {kCartesian, "plane-add\nplane-set 1 1 1 0 0\n", "",
+       "vxedit: plane-set gives indices, which the Cartesian mode does not use: give the vector with plane-cart"},
+      {kCartesian, "twin-add\ntwin-cart 1 2 0 0 0 90\n", "", "Message: Indices cannot all be zero"},
+      {kCartesian, "twin-cart 1 2 0 0 1\n", "", "usage: twin-cart T KIND X Y Z ANGLE"},
+      {spinel, "twin-cart 1 2 0 0 1 90\n", "",
+       "vxedit: twin-cart gives a vector, which the standard mode does not use: give the indices with twin-set"},
+      {spinel, "plane-cart 1 1 1 0 0\n", "",
+       "vxedit: plane-cart gives a vector, which the standard mode does not use: give the indices with plane-set"},
+      {guests, "twin-add\n", "--answer no",
+       ": Epitaxial crystals are present - do you want to delete them ? [No]\n"
+       "vxedit: the epitaxial crystals are kept: no twin operator is added"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commands);
+    test::EditRun r = test::vxedit(c.in, c.commands, c.extra);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_FALSE(std::ifstream(r.file).good());
+  }
+  // Yes: the guests go and the operator stays in the file.
+  test::EditRun r = test::vxedit(guests, "twin-add\ntwin-set 1 2 0 0 1 90 0\ntwin-settings 1 0 0 0 0.00001\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("Epitaxial crystals are present - do you want to delete them ? [Yes]"), std::string::npos);
+  read(r.file);
+  EXPECT_EQ(cb.epion, 0);
+  EXPECT_EQ(cb.nxtl, 1);
+  ASSERT_EQ(cb.ntwin, 1);
+  EXPECT_EQ(cb.twinangle(1), 90.0);
+}
+
 }  // namespace
 }  // namespace vx

@@ -54,7 +54,9 @@ const std::string kR3Reverse =
 TEST_F(CellGroupTest, ACellThatContradictsItsGroupIsSaidOnEveryRoad)
 {
   const std::string kLowered = "Message|The cell does not fit the symmetry operators - point group -1 used";
-  const std::string kUnnamed = "Message|Unable to assign space-group symbols";
+  const std::string kUnnamed =
+      "Message|Unable to assign space-group symbols: the group is R 3 (No. 146) in a non-standard cell or origin, "
+      "and is used as given";
   const std::array<double, 6> kMonoclinic = {5, 6, 7, 90, 100, 90}, kEdgesApart = {5, 5, 6, 80, 80, 80};
   const struct Case {
     const char* what;

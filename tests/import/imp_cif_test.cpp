@@ -270,7 +270,8 @@ TEST_F(CifTest, SymbolOutsideTheTables)
        {}},
       // A Hall symbol the tables do not hold names its group: the number is its type's.
       {triclinic + "_symmetry_space_group_name_Hall '-A 1'\n", 2, "-A 1", "", "B1",
-       {"Message|Unable to assign space-group symbols"}},
+       {"Message|Unable to assign space-group symbols: the group is P -1 (No. 2) in a non-standard cell or origin, "
+        "and is used as given"}},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -486,7 +487,9 @@ TEST_F(CifTest, RhombohedralSettingOutsideTheTablesKeepsItsAxes)
     SCOPED_TRACE(impsym ? "operators road" : "symbol road");
     resetnewmodel();
     sb.impsym = impsym;
-    EXPECT_EQ(import(test::importtext("r3-shifted.cif")), Said{"Message|Unable to assign space-group symbols"});
+    EXPECT_EQ(import(test::importtext("r3-shifted.cif")),
+              Said{"Message|Unable to assign space-group symbols: the group is R 3 (No. 146) in a non-standard cell "
+                   "or origin, and is used as given"});
     ASSERT_TRUE(ok);
     const int x = cb.ixtl;
     EXPECT_EQ(cb.sgnum, 146);
@@ -657,20 +660,22 @@ print(number, 'same' if hall == sorted(group) else 'other')
     const char* pgsym;
     int forms;
     bool intables;
+    const char* type;  // the type's short symbol, as the notice names it
   } cases[] = {
       // The number 2 the file writes is the type's: the operators give it too.
       {"A -1", triclinic + "_symmetry_Int_tables_number 2\n" + oploop({"x,y,z", "-x,-y,-z"}, {none, {"", "+1/2", "+1/2"}}),
-       2, "-A 1", "B1", 3, false},
+       2, "-A 1", "B1", 3, false, "P -1"},
       // Monoclinic, F-centred: C 2/m in a doubled cell.
       {"F 1 2/m 1", monoclinic + oploop(mono2m, {none, {"", "+1/2", "+1/2"}, {"+1/2", "", "+1/2"}, {"+1/2", "+1/2", ""}}),
-       12, "-F 2y", "2/m", 3, false},
+       12, "-F 2y", "2/m", 3, false, "C 2/m"},
       // Monoclinic, B-centred across the mirror plane: P 21/m in a doubled cell.
       {"B 1 21/m 1", monoclinic + oploop({"x,y,z", "-x,y+1/2,-z", "-x,-y,-z", "x,-y+1/2,z"}, {none, {"+1/2", "", "+1/2"}}),
-       11, "-B 2yb", "2/m", 3, false},
+       11, "-B 2yb", "2/m", 3, false, "P 21/m"},
       // Tetragonal, C-centred: P 4/m m m on the diagonals of the cell.
-      {"C 4/m m m", tetragonal + oploop(tetra4mmm, {none, {"+1/2", "+1/2", ""}}), 123, "-C 4 2", "4/mmm", 2, false},
+      {"C 4/m m m", tetragonal + oploop(tetra4mmm, {none, {"+1/2", "+1/2", ""}}), 123, "-C 4 2", "4/mmm", 2, false,
+       "P 4/m m m"},
       {"P 1 21/c 1", monoclinic + oploop({"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"}, {none}), 14,
-       "-P 2ybc", "2/m", 3, true},
+       "-P 2ybc", "2/m", 3, true, ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -682,7 +687,9 @@ print(number, 'same' if hall == sorted(group) else 'other')
       const Said said = import(text);
       ASSERT_TRUE(ok);
       if (!c.intables)
-        EXPECT_EQ(said, Said{impsym ? "Message|Unable to assign space-group symbols"
+        EXPECT_EQ(said, Said{impsym ? "Message|Unable to assign space-group symbols: the group is " +
+                                          std::string(c.type) + " (No. " + std::to_string(c.sgnum) +
+                                          ") in a non-standard cell or origin, and is used as given"
                                     : "Message|Space group symbol " + std::string(c.symbol) +
                                           " not in the tables - group taken from the symmetry operators"});
       else

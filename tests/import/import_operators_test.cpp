@@ -3,6 +3,7 @@
 // parts, an F lattice on rhombohedral axes, and one spelling of an R group whichever
 // road gave it. Each group is checked against spglib's type of the file's operators,
 // read by gemmi, in the import and the developer tool alike.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -145,6 +146,13 @@ TEST_F(OperatorFiles, FixturesImportAsTheGroupOfTheirOperators)
     EXPECT_EQ(test::groupof(r.out), std::to_string(number) + " " + trimmed(cb.sghall.c_str()) + "\n");
     EXPECT_EQ(r.err, toolmessages(said));
     if (c.file.rfind("r3-f-centred-rhomb", 0) == 0) {
+      // The tables list no setting of R 3 in an F-centred cell: the notice names the
+      // group that is used, so that it does not read as a failure.
+      EXPECT_NE(std::find(said.begin(), said.end(),
+                          "Message|Unable to assign space-group symbols: the group is R 3 (No. 146) in a non-standard "
+                          "cell or origin, and is used as given"),
+                said.end())
+          << toolmessages(said);
       const std::string line = test::outputline(r.out, "spacegroup");
       if (c.format == "cif")
         rhombfcif = line;

@@ -292,9 +292,10 @@ std::vector<std::string> untrue(const std::vector<std::string>& said)
   bool named = false;
   for (const SgNameRow& row : TabSgName) named = named || std::string(row.HallSymbol) == cb.sghall.c_str();
   std::vector<std::string> out;
+  auto unnamed = [&](const std::string& m) { return m.rfind(nosymbols, 0) == 0; };
   for (const std::string& m : said)
-    if (axes.count(m) || (m == nosymbols && named)) out.push_back(m);
-  if (!named && std::find(said.begin(), said.end(), nosymbols) == said.end()) out.push_back("(no " + nosymbols + ")");
+    if (axes.count(m) || (unnamed(m) && named)) out.push_back(m);
+  if (!named && std::none_of(said.begin(), said.end(), unnamed)) out.push_back("(no " + nosymbols + ")");
   return out;
 }
 

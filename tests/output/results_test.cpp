@@ -717,10 +717,16 @@ TEST_F(Results, EachCrystalAndIndividualCountsItsOwnCornersAndEdges)
     }
     const std::size_t inter = text.find(" ** Intercrystal Corners and Edges **");
     EXPECT_EQ(inter != std::string::npos, crosscorners > 0) << text;
+    // Counted on their own line, after the individuals' lines of a twin, after the last
+    // epitaxial crystal's part of an intergrowth.
     char line[96];
     std::snprintf(line, sizeof line, " Intercrystal:               %6d Corners,%6d Edges\n", crosscorners, crossedges);
-    if (!guests) {
-      EXPECT_EQ(text.find(line) != std::string::npos, crosscorners > 0) << line;
+    const std::size_t counted = text.find(line);
+    EXPECT_EQ(counted != std::string::npos, crosscorners > 0) << line << text;
+    if (guests && counted != std::string::npos) {
+      char last[32];
+      std::snprintf(last, sizeof last, " Epitaxial crystal %2d:", cb.nxtl);
+      EXPECT_GT(counted, text.find(last));
     }
     if (guests) {
       const std::size_t forms = text.find(" Forms:"), end = text.find(" Faces,", forms);

@@ -26,6 +26,10 @@ bool crystalarg(const Args& a, std::size_t i, bool guest, int& n)
   return true;
 }
 
+// Twins and epitaxial crystals exclude each other: before a guest is added, the
+// question the epitaxial crystals list asks when it opens.
+bool twinsgo() { return asktwins() || fail("the twins are kept: no epitaxial crystal is added"); }
+
 bool added(int n)
 {
   if (n == 0) return false;
@@ -38,7 +42,7 @@ bool added(int n)
 const Register kNew{"guest-new", "[cancel]", "appends an empty epitaxial crystal (Add...); cancel drops it again",
                     [](const Args& a) {
                       if (!(a.empty() || (a.size() == 1 && a[0] == "cancel"))) return argcount(a, 99, "guest-new");
-                      if (!done(guestaddrefusal())) return false;
+                      if (!twinsgo() || !done(guestaddrefusal())) return false;
                       int n = addguest();
                       if (n == 0) return false;
                       endadd(n, a.empty());
@@ -62,6 +66,7 @@ const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as
                       const std::string path = a[0];
                       // What the file refused is printed as the tool's other refusals are.
                       std::string why;
+                      if (!twinsgo()) return false;
                       const bool ok =
                           done(guestaddrefusal()) && added(readguest([&] { return readchosen(1, path, why); }));
                       return done(why) && ok;
@@ -70,7 +75,8 @@ const Register kAdd{"guest-add", "FILE", "reads the crystal of data file FILE as
 const Register kDuplicate{"guest-duplicate", "N", "copies crystal N (1 the main crystal) as a new epitaxial crystal",
                           [](const Args& a) {
                             int m = 0;
-                            if (!argcount(a, 1, "guest-duplicate") || !crystalarg(a, 0, false, m)) return false;
+                            if (!argcount(a, 1, "guest-duplicate") || !twinsgo() || !crystalarg(a, 0, false, m))
+                              return false;
                             return done(duplicaterefusal(m)) && added(duplicateguest(m));
                           }};
 

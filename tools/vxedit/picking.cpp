@@ -62,7 +62,7 @@ const Register kClick{
       if (!realarg(a, 0, t) || !realarg(a, 1, v)) return false;
       if (a.size() == 3 && a[2] != "right") return fail("'" + a[2] + "' is not right");
       if (sb.calcstate != 2) return fail("click needs a calculated crystal (calc first)");
-      if (!pickingon()) return true;  // the program ignores the click
+      if (sectionclick() || !pickingon()) return true;  // the program takes no pick there
       ClickResult r;
       {
         PickTurn turned;  // draw mode 1: the pick sees the left picture's turn

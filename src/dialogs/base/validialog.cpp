@@ -25,6 +25,7 @@
 
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "dialogs/base/besidemodal.h"
 #include "dialogs/base/modedialog.h"
 #include "dialogs/base/palcols.h"
 #include "dialogs/base/validators.h"
@@ -558,7 +559,7 @@ void Validialog::ApplyEnableRules() { UpdateWindowUI(wxUPDATE_UI_RECURSE); }
 
 bool Validialog::TakeFields() { return Validate() && TransferDataFromWindow(); }
 
-void Validialog::OnHelp(wxCommandEvent&) { ShowHelpTopic(helppage); }
+void Validialog::OnHelp(wxCommandEvent&) { ShowHelpTopic(helppage, this); }
 
 void Validialog::OnOk(wxCommandEvent&)
 {
@@ -572,7 +573,7 @@ void Validialog::OnOk(wxCommandEvent&)
   EndDialog(kIdOk);
 }
 
-void ShowHelpTopic(const wxString& page)
+void ShowHelpTopic(const wxString& page, wxWindow* beside)
 {
   {
     wxLogNull quiet;  // a start-up directory that has gone leaves the current one: no log box
@@ -583,6 +584,7 @@ void ShowHelpTopic(const wxString& page)
   else if (helpctrl) {
     wxASSERT_MSG(ishelppage(utf8(page)), "help page " + page + " is not in the list of helppages()");
     helpctrl->Display(page);
+    if (beside) PlaceBeside(helpctrl->GetFrame(), beside);
   }
 }
 

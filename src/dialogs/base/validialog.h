@@ -366,8 +366,9 @@ private:
 };
 
 // Shows a page of the help book ("hidd_colors.htm") in the start-up window's help
-// viewer, after making the start-up directory current.
-void ShowHelpTopic(const wxString& page);
+// viewer, after making the start-up directory current; with beside (the dialog whose
+// Help button asked), the viewer is placed beside that window, not over it.
+void ShowHelpTopic(const wxString& page, wxWindow* beside = nullptr);
 // The start-up window installs its help controller here (not owned; null removes it).
 void SetHelpController(wxHtmlHelpController* ctrl);
 // Replaces the display of a help page (tests); an empty function restores the controller.

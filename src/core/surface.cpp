@@ -267,7 +267,7 @@ Surface surface()
     s.height[static_cast<std::size_t>(o.f)] = o.h;
     s.area[static_cast<std::size_t>(o.f)] = a;
     s.total += a;
-    s.volume += a * o.h / 3.0;
+    s.volume += s.pyramid(o.f);
   }
   return s;
 }

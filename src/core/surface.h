@@ -23,8 +23,10 @@ struct Surface {
                                // scaled or placed individual's face lies elsewhere than
                                // its form's central distance); 0 without an outline
   double total = 0.0;          // the sum of area[]
-  double volume = 0.0;         // the sum of area[f] height[f] / 3: the pyramids from the
-                               // centre over what shows of each face
+  double volume = 0.0;         // the sum of pyramid(f): the solid, each part counted once
+
+  // The pyramid from the centre over what shows of face f: area[f] height[f] / 3.
+  double pyramid(int f) const { return area[static_cast<std::size_t>(f)] * height[static_cast<std::size_t>(f)] / 3.0; }
 };
 
 // The surface of the last calculation.

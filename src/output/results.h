@@ -23,17 +23,6 @@ void writeresults();
 void listfaces(AtomicFile& out, int cornersonly, int face1, int face2, int corn1, int corn2, int edge1,
                int edge2);
 
-// Signed area of the planar polygon of m corners: pts holds m + 2 points (x, y, z
-// each), the corners in order followed by the first two again; (nx, ny, nz) is the
-// polygon's normal, any length. The sign follows the polygon's turning sense about the
-// normal's dominant axis. 0 for a zero normal.
-double polyarea(int m, const double* pts, double nx, double ny, double nz);
-
-// The corners of face f in order around its outline, traced over the edges 1..lastedge;
-// empty when the edges there do not close a polygon of at least three corners.
-// (A face of an epitaxial crystal has no edges in crystal 1's run.)
-std::vector<int> faceoutline(int f, int lastedge);
-
 // The faces of each form k (slot k, 1..nform; slot 0 unused) among the faces face1..face2.
 std::vector<int> formfacecounts(int face1, int face2);
 

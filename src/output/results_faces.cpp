@@ -1,6 +1,6 @@
 // The parts of the RESULTS.VXO report that walk the faces, corners and edges: the
 // face, corner and edge tables, the angles between the edges in each face, and the
-// areas and volumes of the forms with the polygon tracing and area they need.
+// areas and volumes of the forms, of what shows of each face (surface.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -181,32 +181,6 @@ void listfaces(AtomicFile& out, int cornersonly, int face1, int face2, int corn1
   edgetable(out, edge1, edge2);
 }
 
-double polyarea(int m, const double* pts, double nx, double ny, double nz)
-{
-  const double ax = std::fabs(nx), ay = std::fabs(ny), az = std::fabs(nz);
-  // The polygon is projected on the plane of the two other axes; ties go to z.
-  int u, v;  // components of the projection: sum (P(i+1).v - P(i-1).v) P(i).u
-  double nd;
-  if (ax > ay && ax > az) {
-    u = 1, v = 2, nd = ax;
-  } else if (ay >= ax && ay > az) {
-    u = 0, v = 2, nd = ay;
-  } else {
-    u = 0, v = 1, nd = az;
-  }
-  if (nd == 0) return 0;
-  double sum = 0;
-  for (int i = 1; i <= m; i++) sum += (pts[3 * (i + 1) + v] - pts[3 * (i - 1) + v]) * pts[3 * i + u];
-  return sum * std::sqrt(nx * nx + ny * ny + nz * nz) / (2 * nd);
-}
-
-std::vector<int> faceoutline(int f, int lastedge)
-{
-  std::vector<int> edges;
-  for (int e = 1; e <= std::min(lastedge, kMaxEdge); e++) edges.push_back(e);
-  return traceoutline(f, edges);
-}
-
 void writeangles(AtomicFile& out)
 {
   out.put("\n ** Angles between edges in faces\n  No.            Form            Corner   Other Forms (No.)   Angle\n\n");
@@ -244,7 +218,7 @@ void writeareas(AtomicFile& out)
     std::vector<FaceFigures> each;
     for (int f : faces) {
       const double a = shown.area[static_cast<std::size_t>(f)];
-      const double v = a * shown.height[static_cast<std::size_t>(f)] / 3;
+      const double v = shown.pyramid(f);
       t += a;
       vt += v;
       each.push_back({f, a, v});
@@ -267,7 +241,7 @@ void writeareas(AtomicFile& out)
     double* sum = iscpface(f) ? cp : imaginary(f) ? imag : nullptr;
     if (!sum) continue;
     sum[0] += shown.area[static_cast<std::size_t>(f)];
-    sum[1] += shown.area[static_cast<std::size_t>(f)] * shown.height[static_cast<std::size_t>(f)] / 3;
+    sum[1] += shown.pyramid(f);
   }
   for (const auto& [what, sum] : {std::pair{"Composition planes", cp}, std::pair{"Imaginary faces", imag}})
     if (std::fabs(sum[0]) >= 0.00005 || std::fabs(sum[1]) >= 0.00005)

@@ -25,6 +25,7 @@
 #include "core/engine.h"
 #include "core/formlist.h"
 #include "core/state_block.h"
+#include "core/surface.h"
 #include "core/symfile.h"
 #include "core/timedate.h"
 #include "devsupport/crystal.h"
@@ -342,42 +343,6 @@ for r in rows:
   EXPECT_NEAR(a.area, v[0], 1e-3);
   EXPECT_NEAR(a.volume, v[1], 1e-3);
   expectTotalsAreColumnSums(a);
-}
-
-TEST_F(Results, PolygonAreaOnEachDominantAxis)
-{
-  // The square 2 x 3 laid in the plane normal to each axis and to a tilted normal, in
-  // both turning senses: the area keeps its size and changes its sign.
-  struct Row {
-    const char* name;
-    double n[3];
-    double u[3], v[3];  // the square's two edge directions
-  } rows[] = {
-      {"x", {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-      {"y", {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-      {"z", {0, 0, 2}, {1, 0, 0}, {0, 1, 0}},
-      {"tilted", {1, 1, 1}, {0.70710678118654752, -0.70710678118654752, 0},
-       {0.40824829046386302, 0.40824829046386302, -0.81649658092772603}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    double corners[4][3];
-    const double su[4] = {0, 2, 2, 0}, sv[4] = {0, 0, 3, 3};
-    for (int i = 0; i < 4; i++)
-      for (int j = 0; j < 3; j++) corners[i][j] = 0.5 + su[i] * r.u[j] + sv[i] * r.v[j];
-    double fwd[18], back[18];
-    for (int i = 0; i < 6; i++)
-      for (int j = 0; j < 3; j++) {
-        fwd[3 * i + j] = corners[i % 4][j];
-        back[3 * i + j] = corners[(4 - i % 4) % 4][j];
-      }
-    double a = polyarea(4, fwd, r.n[0], r.n[1], r.n[2]);
-    double b = polyarea(4, back, r.n[0], r.n[1], r.n[2]);
-    EXPECT_NEAR(std::fabs(a), 6.0, 1e-12);
-    EXPECT_NEAR(a, -b, 1e-12);
-  }
-  double pts[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-  EXPECT_EQ(polyarea(1, pts, 0, 0, 0), 0.0);  // no normal: no area, not a division by zero
 }
 
 // --- sections that a crystal has, and has not ------------------------------------------
@@ -998,15 +963,16 @@ TEST_F(Results, AnglesOfParallelNormalsAndEdgesAreZeroNotNan)
 TEST_F(Results, OpenOutlineHasNoPolygon)
 {
   calc(32, kCubic, {{1, 0, 0, 1.0}});
-  ASSERT_EQ(faceoutline(1, cb.edgelast(1)).size(), 4u);
-  // Drop one edge of face 1 from the run the trace sees: the last edge of face 1 is moved past it.
+  std::vector<int> edges;
+  for (int e = 1; e <= cb.nedge; e++) edges.push_back(e);
+  ASSERT_EQ(traceoutline(1, edges).size(), 4u);
+  // Without one edge of face 1, its last.
   int last = 0;
   for (int e = 1; e <= cb.nedge; e++)
     if (cb.edgecf(3, e) == 1 || cb.edgecf(4, e) == 1) last = e;
   ASSERT_GT(last, 0);
-  for (int i = 1; i <= 4; i++) std::swap(cb.edgecf(i, last), cb.edgecf(i, cb.nedge));
-  EXPECT_TRUE(faceoutline(1, cb.nedge - 1).empty());
-  EXPECT_EQ(faceoutline(1, cb.nedge).size(), 4u);
+  edges.erase(edges.begin() + (last - 1));
+  EXPECT_TRUE(traceoutline(1, edges).empty());
 }
 
 // --- the file ------------------------------------------------------------------------------

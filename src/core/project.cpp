@@ -306,10 +306,8 @@ bool cpedgeturned(int edge, const double* p)
   return cpturned(f1, f2, facing(f1, p), facing(f2, p));
 }
 
-std::vector<std::pair<double, double>> cpedgeparts(int edge, bool touching)
+std::vector<std::pair<double, double>> cpedgeparts(int edge)
 {
-  // Inside by more than kCut, or with touching within kCut of the solid.
-  const double margin = touching ? -kCut : kCut;
   double a[3], b[3];
   for (int k = 1; k <= 3; k++) {
     a[k - 1] = cb.cornxyz(k, cb.edgecf(1, edge));
@@ -323,7 +321,7 @@ std::vector<std::pair<double, double>> cpedgeparts(int edge, bool touching)
     // The part of a + t (b - a), 0 <= t <= 1, inside every plane of j.
     double t0 = 0.0, t1 = 1.0;
     for (int g = faces.first; g <= faces.last && t0 < t1; g++) {
-      double ea = margin - cb.facedist(g), eb = margin - cb.facedist(g);
+      double ea = kCut - cb.facedist(g), eb = kCut - cb.facedist(g);
       for (int k = 1; k <= 3; k++) {
         ea += cb.facenorm(k, g) * a[k - 1];
         eb += cb.facenorm(k, g) * b[k - 1];

@@ -46,14 +46,12 @@ void edgevis(int edge, int& cls, double x, double y, double z);
 bool cpedgeturned(int edge, const double* p);
 
 // The parts of edge e that lie inside no other crystal or individual (by more than the
-// cut tolerance), or with touching set that do not even touch one, as fractions
-// t0 < t1 along it from its first corner. Where the individuals meet on sections of
-// different shapes, the parts of a composition plane's edges outside them outline what
-// shows of the plane. Of the parts that only touch another individual, those where it
-// covers the plane lie behind its body, and those where it only touches the edge show
-// (the inner corner where two other individuals meet): a drawing that hides what
-// lies behind takes them all, one that does not leaves them out.
-std::vector<std::pair<double, double>> cpedgeparts(int edge, bool touching);
+// cut tolerance), as fractions t0 < t1 along it from its first corner. Where the
+// individuals meet on sections of different shapes, the parts of a composition plane's
+// edges outside them outline what shows of the plane; where another individual covers
+// the plane, its body in front hides them, and where it only touches the edge (the
+// inner corner where two other individuals meet), they show.
+std::vector<std::pair<double, double>> cpedgeparts(int edge);
 
 // cb.maxcornr = the largest distance of a corner from the origin.
 void maxradius();

@@ -466,30 +466,6 @@ void drawseg(const double* p1, const double* p2)
   devline(y1, z1, y2, z2, 0);
 }
 
-namespace {
-
-// Splits and draws the parts of edge e, an edge of a composition plane turned to the
-// viewer, that show (cpedgeparts).
-void uncoveredpieces(int e)
-{
-  double a[3], b[3];
-  corner(cb.edgecf(1, e), a);
-  corner(cb.edgecf(2, e), b);
-  for (const auto& [t0, t1] : cpedgeparts(e, false)) {
-    double p[3], q[3];
-    for (int k = 0; k < 3; k++) {
-      p[k] = a[k] + t0 * (b[k] - a[k]);
-      q[k] = a[k] + t1 * (b[k] - a[k]);
-    }
-    setline(p, q, e);
-    lineisect();
-    drawpieces();
-    if (sb.iabort) return;
-  }
-}
-
-}  // namespace
-
 void hiddenlines(int first, int last)
 {
   buildcache();
@@ -499,7 +475,7 @@ void hiddenlines(int first, int last)
     edgemid(e, m);
     int cls = 0;
     edgevis(e, cls, m[0], m[1], m[2]);
-    if (cls == 1 && e <= cb.nedge && cpedgeturned(e, m)) uncoveredpieces(e);
+    if (cls == 1 && e <= cb.nedge && cpedgeturned(e, m)) cpedgepieces(e);
     if (sb.iabort) return;
     if (cls != 0) continue;
     double a[3], b[3];
@@ -510,6 +486,28 @@ void hiddenlines(int first, int last)
     drawpieces();
     if (sb.iabort) return;
   }
+}
+
+void cpedgepieces(int e)
+{
+  double a[3], b[3];
+  corner(cb.edgecf(1, e), a);
+  corner(cb.edgecf(2, e), b);
+  const int ewk = cb.ewk;
+  cb.ewk = e;
+  buildcache();
+  for (const auto& [t0, t1] : cpedgeparts(e)) {
+    double p[3], q[3];
+    for (int k = 0; k < 3; k++) {
+      p[k] = a[k] + t0 * (b[k] - a[k]);
+      q[k] = a[k] + t1 * (b[k] - a[k]);
+    }
+    setline(p, q, e);
+    lineisect();
+    drawpieces();
+    if (sb.iabort) break;
+  }
+  cb.ewk = ewk;
 }
 
 void hidepieces(const double* a, const double* b)

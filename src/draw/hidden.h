@@ -19,6 +19,13 @@ void hiddenlines(int first, int last);
 // strokes, which exclude no edge from their crossings.
 void hidepieces(const double* a, const double* b);
 
+// Splits and draws like an edge the parts of edge e, an edge of a composition plane
+// turned to the viewer (cpedgeturned), that lie inside no other individual
+// (cpedgeparts): the outline of what shows of the plane, hidden where the other
+// individuals' bodies lie in front, whether or not the drawing hides the lines
+// between the individuals otherwise.
+void cpedgepieces(int e);
+
 // Fills the crossing list (cb.lint*, count in cb.iface1) of the current line, set by
 // hiddenlines or hidepieces.
 void lineisect();

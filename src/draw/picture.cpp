@@ -249,19 +249,8 @@ void drawedges(int first, int last, int cls, int selection)
     // what shows of the plane.
     if (cls == 0 && vis == 1 && e <= cb.nedge) {
       const double mid[3] = {0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1]), 0.5 * (a[2] + b[2])};
-      if (cpedgeturned(e, mid))
-        for (const auto& [t0, t1] : cpedgeparts(e, true)) {
-          double p[3], q[3];
-          for (int k = 0; k < 3; k++) {
-            p[k] = a[k] + t0 * (b[k] - a[k]);
-            q[k] = a[k] + t1 * (b[k] - a[k]);
-          }
-          double y1, z1, y2, z2;
-          project(p[0], p[1], p[2], sb.persp, y1, z1);
-          project(q[0], q[1], q[2], sb.persp, y2, z2);
-          devline(y1, z1, y2, z2, 0);
-          if (plotter() && sb.iabort) return;
-        }
+      if (cpedgeturned(e, mid)) cpedgepieces(e);
+      if (plotter() && sb.iabort) return;
     }
     if (vis != cls) continue;
     double y1, z1, y2, z2;

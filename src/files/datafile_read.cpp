@@ -70,25 +70,13 @@ struct ReadState {
 // or LF CR); false at the end of the file when nothing was read. No part of a long line
 // is ever read as a line of its own: the lines the program writes are short, and one
 // made longer by hand (a long title, numbers padded with blanks) reads as one line.
-bool wholeline(std::FILE* fp, std::string& line)
-{
-  line.clear();
-  int c = 0;
-  while ((c = std::fgetc(fp)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
-  if (c == EOF) return !line.empty();
-  const int d = std::fgetc(fp);
-  if (d != EOF && !((c == '\n' && d == '\r') || (c == '\r' && d == '\n'))) std::ungetc(d, fp);
-  return true;
-}
+bool wholeline(std::FILE* fp, std::string& line) { return readtextline(fp, line) != TextLine::End; }
 
-// Consumes the rest of the current line and its line end (CR, LF, CR LF or LF CR).
+// Consumes the rest of the current line and its line end.
 void endline(std::FILE* fp)
 {
-  int c;
-  while ((c = std::fgetc(fp)) != EOF && c != '\n' && c != '\r') {}
-  if (c == EOF) return;
-  int d = std::fgetc(fp);
-  if (d != EOF && !((c == '\n' && d == '\r') || (c == '\r' && d == '\n'))) std::ungetc(d, fp);
+  std::string rest;
+  readtextline(fp, rest, 0);
 }
 
 // Columns a..b (1-based) of a line, as far as the line reaches.

@@ -75,7 +75,7 @@ void takesymbol(const char* line, const char* what, char* field, std::size_t siz
   const std::string symbol = columns(line, kSymbolWidth);
   if (symbol.size() >= size) {
     importerror(strformat("%s longer than %d characters - line will be ignored", what, static_cast<int>(size) - 1),
-                "Warning");
+                kWarningTitle);
     return;
   }
   copytext(field, size, symbol);
@@ -186,27 +186,14 @@ int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
   return 2;
 }
 
-// The next record line, whole, without its line end; false at the end of the file.
-bool recordline(std::string& text)
-{
-  text.clear();
-  int c = 0;
-  while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') text += static_cast<char>(c);
-  if (c == EOF) return !text.empty();
-  const int d = std::getc(impfile);  // CR LF and LF CR end one line
-  if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
-  return true;
-}
-
 // The records up to the end of the file. False after a read error or a line longer
 // than a record holds, which is never read cut (shown).
 bool readrecords(ImportHeader& h, bool& valid)
 {
   std::string text;
-  while (recordline(text)) {
-    if (text.size() > kLine - 1) {
-      ui::message("Error",
-                  strformat("Line %d is longer than %d characters - the file is not read", importline(), kLine - 1));
+  for (TextLine got; (got = readtextline(impfile, text, kLine - 1)) != TextLine::End;) {
+    if (got == TextLine::Long) {
+      ui::message(kRefusalTitle, longlinetext(importline(), kLine - 1));
       return false;
     }
     const char* line = text.c_str();

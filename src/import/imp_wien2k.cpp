@@ -113,13 +113,13 @@ void rdgroup(const Line& l, ImportHeader* h)
   if (number.size() >= sizeof h->numbertext) {
     importerror(strformat("Space-group number longer than %d characters - space group ignored",
                           static_cast<int>(sizeof h->numbertext) - 1),
-                "Warning");
+                kWarningTitle);
     return;
   }
   if (symbol.size() >= sizeof h->hmsymbol) {
     importerror(strformat("Space-group symbol longer than %d characters - space group ignored",
                           static_cast<int>(sizeof h->hmsymbol) - 1),
-                "Warning");
+                kWarningTitle);
     return;
   }
   copytext(h->numbertext, sizeof h->numbertext, number);

@@ -54,13 +54,15 @@ TEST(Readline, LineEndsAndSizeLimits)
       {"a\n\nb\n", 128, {"a\n", "\n", "b\n"}},
       {"\n", 128, {"\n"}},
       {"", 128, {}},
-      {"abcdefgh\nxy\n", 5, {"abcd", "fgh\n", "xy\n"}},  // e lost
-      {"abcd\nxy\n", 5, {"abcd", "xy\n"}},               // size - 1 characters: no "\n"
-      {"abcd\r\nxy", 5, {"abcd", "xy\n"}},               // and the CR LF is one line end
+      // A longer line: its first size - 1 characters without "\n", never a second piece.
+      {"abcdefgh\nxy\n", 5, {"abcd", "xy\n"}},
+      {"abcdefgh\rxy\r", 5, {"abcd", "xy\n"}},
+      {"abcd\nxy\n", 5, {"abcd", "xy\n"}},  // size - 1 characters: no "\n"
+      {"abcd\r\nxy", 5, {"abcd", "xy\n"}},  // and the CR LF is one line end
       {"abc\n", 5, {"abc\n"}},
       {"abcd", 5, {"abcd"}},
       {"abcde", 5, {"abcd"}},
-      {"ab\n", 1, {"", "", ""}},  // one byte: each character is read and lost
+      {"ab\ncd", 1, {"", ""}},  // one byte: the lines are read, nothing of them kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "input \"" << c.in << "\" size " << c.size);
@@ -87,6 +89,55 @@ TEST(Readline, BadArgumentsReadNothing)
   EXPECT_EQ(readline(buf, 8, nullptr), nullptr);
   ASSERT_NE(readline(buf, 8, file.f), nullptr);
   EXPECT_STREQ(buf, "abc\n");
+}
+
+// ----- readtextline, textlinenumber --------------------------------------------------
+
+// Whole lines of any length and any line end, each followed by the number of the line
+// the reader stands in; a line longer than the most asked for is read to its end.
+TEST(Readtextline, WholeLinesOfEveryLineEnd)
+{
+  struct Case {
+    std::string in;
+    std::size_t most;
+    std::vector<std::string> lines;  // each "text|status|line number"
+  };
+  const std::string longline(5000, 'x');
+  const Case cases[] = {
+      {"ab\ncd\n", kWholeLine, {"ab|L|1", "cd|L|2"}},
+      {"ab\rcd\r", kWholeLine, {"ab|L|1", "cd|L|2"}},
+      {"ab\r\ncd\r\n", kWholeLine, {"ab|L|1", "cd|L|2"}},
+      {"ab\n\rcd", kWholeLine, {"ab|L|1", "cd|L|2"}},  // LF CR is one line end too
+      {"a\r\rb\n\n", kWholeLine, {"a|L|1", "|L|2", "b|L|3", "|L|4"}},
+      {"", kWholeLine, {}},
+      {longline + "\r" + "z", kWholeLine, {longline + "|L|1", "z|L|2"}},
+      {"abcdef\r\nxy\rz", 3, {"abc|+|1", "xy|L|2", "z|L|3"}},  // cut, never a second piece
+      {"abc\nabcd\n", 3, {"abc|L|1", "abc|+|2"}},
+      {std::string("a\0b\nc", 5), kWholeLine, {std::string("a\0b|L|1", 7), "c|L|2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input \"" << c.in.substr(0, 40) << "\" most " << c.most);
+    TextFile file(c.in);
+    EXPECT_EQ(textlinenumber(file.f), 0);
+    std::vector<std::string> got;
+    std::string line = "left over";
+    for (TextLine r; (r = readtextline(file.f, line, c.most)) != TextLine::End;) {
+      got.push_back(line + (r == TextLine::Long ? "|+|" : "|L|") + std::to_string(textlinenumber(file.f)));
+      ASSERT_LE(got.size(), 10u);
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_EQ(got, c.lines);
+  }
+  std::string none = "x";
+  EXPECT_EQ(readtextline(nullptr, none), TextLine::End);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(Readtextline, OneSpellingOfTheLongLineRefusal)
+{
+  EXPECT_EQ(longlinetext(12, 127), "Line 12 is longer than 127 characters - the file is not read");
+  EXPECT_EQ(longlinetext(3, 255, " of \"a.inc\""),
+            "Line 3 of \"a.inc\" is longer than 255 characters - the file is not read");
 }
 
 // ----- scanfields -----------------------------------------------------------------

@@ -40,8 +40,6 @@ constexpr int kTagWidth = 4;
 constexpr int kLine = 256;         // a record line holds 255 characters; a longer one refuses the file
 constexpr int kTitleLine = 79;     // the title keeps 78 characters
 constexpr int kWord = 15;          // characters kept of a word
-constexpr int kSymbolWidth = 40;   // columns 5 to 44
-constexpr int kOperWidth = 76;     // columns 5 to 80
 constexpr int kShownChars = 20;    // characters of the line in the read-error message
 // Degrees per radian as the program takes it: pi as 3.1415927, over 180.
 constexpr double kDegree = 3.1415927 / 180.0;
@@ -58,21 +56,20 @@ struct Word {
   std::string kept() const { return std::string(scan, strnlen(scan, kWord)); }
 };
 
-// Columns 5 on of the record, width characters, blanks at both ends removed.
-std::string columns(const char* line, int width)
+// The text of the record, from column 5 to the end of its line, blanks at both ends
+// removed: a symbol or an operator is read whole, never cut at a column.
+std::string recordtext(const char* line)
 {
-  char text[kOperWidth + 1] = {};
-  colfield(line, static_cast<int>(std::strlen(line)), kTagWidth, width).copy(text, static_cast<std::size_t>(width));
-  trimblanks(text, 1, 1, 0, width);
-  return text;
+  const int len = static_cast<int>(std::strlen(line));
+  return trimmed(colfield(line, len, kTagWidth, len));
 }
 
-// The symbol of the 40 columns of an INTN or HALL record into its header field, whole:
-// one that fills all 40 columns is longer than the field holds and is not taken, with
-// a warning naming the line ("Space-group symbol ..." or "Hall symbol ...").
+// The symbol of an INTN or HALL record into its header field, whole: one longer than
+// the field holds is not taken, with a warning naming the line ("Space-group symbol
+// ..." or "Hall symbol ...").
 void takesymbol(const char* line, const char* what, char* field, std::size_t size)
 {
-  const std::string symbol = columns(line, kSymbolWidth);
+  const std::string symbol = recordtext(line);
   if (symbol.size() >= size) {
     importerror(strformat("%s longer than %d characters - line will be ignored", what, static_cast<int>(size) - 1),
                 kWarningTitle);
@@ -126,7 +123,7 @@ int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
     case Tag::Intn: takesymbol(line, "Space-group symbol", h.hmsymbol, sizeof h.hmsymbol); return 2;
     case Tag::Hall: takesymbol(line, "Hall symbol", h.hallsymbol, sizeof h.hallsymbol); return 2;
     case Tag::Oper: {
-      std::string op = columns(line, kOperWidth);
+      const std::string op = recordtext(line);
       std::string packed;
       for (char c : op)
         if (!isblankchar(c)) packed += c;

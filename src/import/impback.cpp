@@ -416,7 +416,7 @@ int latcodeorprimitive(char letter)
   return code >= 1 && code <= LatticeCode('R') ? code : 1;
 }
 
-bool importfinish(bool forceops, ImportHeader h)
+bool importfinish(bool forceops, ImportHeader h, OpsCheck check)
 {
   // A file that gives neither a cell nor any symmetry holds no crystal to draw (a file
   // cut short, or one of another format): it is refused, not made a triclinic cube.
@@ -428,6 +428,7 @@ bool importfinish(bool forceops, ImportHeader h)
   takecell(h);
   GroupTerms terms;
   terms.forceops = forceops;
+  terms.opsdecide = check == OpsCheck::Decide;
   terms.otheraxis = takesystem();
   terms.letterfromsymbol = takecentring();
   terms.dropped = opsdropped;

@@ -185,7 +185,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
   return 1;
 }
 
-int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::string* why)
+int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::string* why, bool notice)
 {
   if (centringclash) *centringclash = false;
   if (why) why->clear();
@@ -223,7 +223,7 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
     return 0;
   }
   if (fault == SgOpsFault::None) {
-    notelisting(nops, out.operations, out.translations, centregiven);
+    if (notice) notelisting(nops, out.operations, out.translations, centregiven);
     return 1;
   }
   if (!why) return 0;

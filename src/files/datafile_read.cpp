@@ -876,7 +876,9 @@ void readfile(int append, const char* path, int& status, std::string& why)
   cb.xtlpgsym(n) = pgsym;
   cb.rhombax(n) = rhomb;
   cb.filever = version;
-  ReadState rs{fp.get(), path};
+  ReadState rs{};
+  rs.fp = fp.get();
+  rs.path = path;
   if (cb.cartmode) {
     readsymblock(rs, n);
     cb.xtlsys(n) = 8;

@@ -194,9 +194,7 @@ void takeheader(ImportHeader& h)
   cb.sgnumstr = h.numbertext;
   cb.pgschoen = h.schoenflies;
   cb.pghm = h.pgsymbol;
-  char title[64];
-  std::snprintf(title, sizeof title, "%.63s", h.title);
-  cb.xtltitle(x) = title;
+  cb.xtltitle(x) = h.title;  // its first 63 bytes, cut between characters
 }
 
 // The header's cell, or the unit cell with a message when the file gave none or one

@@ -6,6 +6,7 @@
 #include "core/pathtext.h"
 #include "core/scanfields.h"
 #include "core/timedate.h"
+#include "core/utf8cut.h"
 
 #include <algorithm>
 #include <climits>
@@ -138,6 +139,40 @@ TEST(Readtextline, OneSpellingOfTheLongLineRefusal)
   EXPECT_EQ(longlinetext(12, 127), "Line 12 is longer than 127 characters - the file is not read");
   EXPECT_EQ(longlinetext(3, 255, " of \"a.inc\""),
             "Line 3 of \"a.inc\" is longer than 255 characters - the file is not read");
+}
+
+// ----- utf8cut, and the fixed texts that cut with it ------------------------------
+
+// A cut never splits a UTF-8 character: "é" is C3 A9, "€" E2 82 AC, "𝄞" F0 9D 84 9E.
+TEST(Utf8cut, CutsBetweenCharacters)
+{
+  struct Case {
+    std::string text;
+    std::size_t most, keep;
+  } cases[] = {
+      {"abcdef", 4, 4},
+      {"abc", 8, 3},
+      {"ab\xC3\xA9", 3, 2},  // inside é
+      {"ab\xC3\xA9", 4, 4},
+      {"a\xE2\x82\xAC", 2, 1},      // inside €, after its lead byte
+      {"a\xE2\x82\xAC", 3, 1},      // inside €, before its last byte
+      {"\xF0\x9D\x84\x9E!", 3, 0},  // inside 𝄞, three bytes after its lead
+      {"\xF0\x9D\x84\x9E!", 4, 4},
+      {"ab\x80\x80\x80\x80\x80", 5, 5},  // no lead byte within three: no UTF-8, cut as asked
+      {"a\xA9"
+       "b",
+       1, 1},  // a stray continuation byte after the cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text) + " most " + std::to_string(c.most));
+    EXPECT_EQ(utf8cut(c.text.data(), c.text.size(), c.most), c.keep);
+    Str<5> s;
+    s = c.text.c_str();
+    EXPECT_EQ(std::string(s.c_str()), c.text.substr(0, utf8cut(c.text.data(), c.text.size(), 4)));
+    char buf[5];
+    copytext(buf, c.text);
+    EXPECT_EQ(std::string(buf), s.c_str());
+  }
 }
 
 // ----- scanfields -----------------------------------------------------------------

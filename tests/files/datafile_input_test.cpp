@@ -372,8 +372,8 @@ TEST_F(DataInput, EpitaxyRecordWithoutItsClassIsRefused)
   struct Case {
     const char* line;
     const char* said;  // "" when read
-    int cls, rhomb;
-    const char* pgsym;
+    int cls = 0, rhomb = 0;
+    const char* pgsym = "";
   } cases[] = {
       {"", "Error - line 31 is not the class line of an epitaxial crystal: %s"},
       {"  four/mmm", "Error - line 31 is not the class line of an epitaxial crystal: %s"},

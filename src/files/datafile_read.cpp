@@ -31,6 +31,7 @@
 #include "core/scanfields.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "files/datafile.h"
 #include "files/datafile_records.h"
@@ -407,7 +408,7 @@ void rdspacegroup(ReadState& rs, const Mark& m)
     const int room = cb.sghm.capacity() - 1;
     if (static_cast<int>(std::strlen(s.c_str())) <= room) continue;
     msgbox(strformat("Space-group text of %d characters is too long to be kept (at most %d):\n%s",
-                     static_cast<int>(std::strlen(s.c_str())), room, s.c_str())
+                     static_cast<int>(std::strlen(s.c_str())), room, textstart(s.c_str()).c_str())
                .c_str());
     s = "*";
   }

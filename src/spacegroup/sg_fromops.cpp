@@ -10,6 +10,7 @@
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
@@ -83,7 +84,7 @@ std::string symopfault(const char* slot)
   SeitzMx s;
   std::string reason;
   if (ParseSymXYZ(text.c_str(), s, STBF, &reason) == 0) return {};
-  const std::string head = "Symmetry operator " + text + " cannot be read";
+  const std::string head = "Symmetry operator " + namedtext(text) + " cannot be read";
   return reason.empty() ? head : head + ": " + reason;
 }
 

@@ -3,6 +3,7 @@
 #include "core/textutil.h"
 #include "core/cstrings.h"
 #include "core/fonts.h"
+#include "core/paths.h"
 #include "core/pathtext.h"
 #include "core/scanfields.h"
 #include "core/timedate.h"
@@ -173,6 +174,27 @@ TEST(Utf8cut, CutsBetweenCharacters)
     copytext(buf, c.text);
     EXPECT_EQ(std::string(buf), s.c_str());
   }
+}
+
+// A text a message names: whole up to 512 bytes, a longer one by its first 80 (cut
+// between characters) and "...", namedtext adding its length; a path refused for its
+// length by its start (a megabyte of name named whole before).
+TEST(Namedtext, LongTextsByTheirStartAndLength)
+{
+  const std::string fits(512, 'p');
+  EXPECT_EQ(textstart(fits), fits);
+  EXPECT_EQ(namedtext(fits), fits);
+  const std::string megabyte(1 << 20, 'q');
+  EXPECT_EQ(textstart(megabyte), std::string(80, 'q') + "...");
+  EXPECT_EQ(namedtext(megabyte), std::string(80, 'q') + "... (1048576 characters)");
+  std::string accents;
+  for (int k = 0; k < 300; k++) accents += "\xC3\xA9";
+  EXPECT_EQ(namedtext(accents), accents.substr(0, 80) + "... (600 characters)");
+  EXPECT_EQ(namedtext("a" + accents), "a" + accents.substr(0, 78) + "... (601 characters)");
+  EXPECT_EQ(pathrefusaltext("/" + megabyte, 256),
+            "Path of 1048577 characters is too long to be kept (at most 255):\n/" + std::string(79, 'q') + "...");
+  EXPECT_EQ(pathrefusaltext("/" + fits.substr(1), 256),
+            "Path of 512 characters is too long to be kept (at most 255):\n/" + fits.substr(1));
 }
 
 // ----- scanfields -----------------------------------------------------------------

@@ -227,6 +227,23 @@ LineRead skipcomment(char* buf)
   return LineRead::End;
 }
 
+LineRead readimportline(char* buf, int size, std::FILE* f)
+{
+  const std::size_t most = static_cast<std::size_t>(size - 2);
+  std::string line;
+  const TextLine got = readtextline(f, line, most);
+  if (size > 0) buf[0] = 0;
+  if (got == TextLine::End) return LineRead::End;
+  if (got == TextLine::Long) {
+    ui::message(kRefusalTitle, longlinetext(textlinenumber(f), most));
+    return LineRead::TooLong;
+  }
+  std::memset(buf, 0, static_cast<std::size_t>(size));
+  std::memcpy(buf, line.data(), line.size());
+  buf[line.size()] = '\n';
+  return LineRead::Line;
+}
+
 void invert3(double m[3][3])
 {
   double a[9];

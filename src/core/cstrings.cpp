@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/utf8cut.h"
+
 namespace vx {
 
 namespace {
@@ -117,7 +119,7 @@ std::string outsiderange(const char* what, int v, int lo, int hi)
 void copytext(char* dst, std::size_t size, std::string_view text)
 {
   // An empty view may have no data at all (an empty column field): nothing is copied.
-  const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+  const std::size_t n = utf8cut(text.data(), text.size(), size - 1);
   if (n > 0) std::memcpy(dst, text.data(), n);
   dst[n] = 0;
 }

@@ -50,8 +50,8 @@ std::string trimmed(std::string_view text);
 // refuses a number outside its range; empty when v lies inside.
 std::string outsiderange(const char* what, int v, int lo, int hi);
 
-// Copies at most size - 1 characters of the text into dst (size above 0) and ends it
-// with a NUL.
+// Copies at most size - 1 bytes of the text into dst (size above 0), never part of a
+// UTF-8 character (utf8cut), and ends it with a NUL.
 void copytext(char* dst, std::size_t size, std::string_view text);
 template <std::size_t N>
 void copytext(char (&dst)[N], std::string_view text)

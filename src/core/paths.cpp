@@ -9,6 +9,7 @@
 
 #include "core/cstrings.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 
 namespace vx {
 
@@ -17,7 +18,7 @@ std::string pathrefusaltext(const std::string& path, int capacity)
   const int room = capacity - 1;
   if (static_cast<int>(path.size()) <= room) return {};
   return strformat("Path of %d characters is too long to be kept (at most %d):\n%s", static_cast<int>(path.size()),
-                   room, path.c_str());
+                   room, textstart(path).c_str());
 }
 
 std::string pathrefusaltext(const std::string& path)

@@ -152,59 +152,88 @@ constexpr const char* scanseps = " %\t\r\n";
 
 }  // namespace
 
-namespace {
-
-// After the line end c: takes the second character of a CR LF or LF CR pair.
-void skiplineend(int c, std::FILE* f)
+TextLine readtextline(std::FILE* f, std::string& line, std::size_t most)
 {
-  const int d = std::getc(f);
-  if (d != (c == '\r' ? '\n' : '\r') && d != EOF) std::ungetc(d, f);
+  line.clear();
+  if (!f) return TextLine::End;
+  bool any = false, cut = false;
+  for (;;) {
+    const int c = std::getc(f);
+    if (c == EOF) break;
+    any = true;
+    if (c == '\r' || c == '\n') {
+      // The second character of a CR LF or LF CR pair belongs to the same line end.
+      const int d = std::getc(f);
+      if (d != (c == '\r' ? '\n' : '\r') && d != EOF) std::ungetc(d, f);
+      break;
+    }
+    if (line.size() < most)
+      line += static_cast<char>(c);
+    else
+      cut = true;
+  }
+  if (!any) return TextLine::End;
+  return cut ? TextLine::Long : TextLine::Line;
 }
 
-}  // namespace
+int textlinenumber(std::FILE* f)
+{
+  if (!f) return 0;
+  std::fpos_t here;
+  const long pos = std::ftell(f);
+  if (pos <= 0 || std::fgetpos(f, &here) != 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+  // The line ends before the position, as readtextline takes them (a CR LF or LF CR
+  // pair is one), and one more for the line the last character read belongs to when it
+  // is no line end.
+  int ends = 0, pairable = 0;
+  bool inside = false;
+  for (long k = 0; k < pos; k++) {
+    const int c = std::getc(f);
+    if (c == EOF) break;
+    if (c == '\n' || c == '\r') {
+      if (pairable && pairable != c) {
+        pairable = 0;  // the second character of a pair
+      } else {
+        ends++;
+        pairable = c;
+      }
+      inside = false;
+    } else {
+      pairable = 0;
+      inside = true;
+    }
+  }
+  std::fsetpos(f, &here);
+  return inside ? ends + 1 : ends;
+}
+
+std::string longlinetext(int line, std::size_t most, const std::string& where)
+{
+  return strformat("Line %d%s is longer than %zu characters - the file is not read", line, where.c_str(), most);
+}
 
 char* readline(char* buf, int size, std::FILE* f)
 {
   if (!buf || size < 1 || !f) return nullptr;
   std::memset(buf, 0, static_cast<size_t>(size));
-  int n = 0;
-  // "\n" and NUL after the text when there is room; after size - 1 characters the
-  // last byte is already the NUL.
-  auto endline = [&] {
-    if (n <= size - 2) buf[n] = '\n';
-    return buf;
-  };
-  for (;;) {
-    const int c = std::getc(f);
-    if (c == EOF) return n == 0 ? nullptr : endline();
-    if (c == '\r' || c == '\n') {
-      skiplineend(c, f);
-      return endline();
-    }
-    buf[n++] = static_cast<char>(c);
-    if (n == size) {  // no line end within the buffer: the last character is dropped
-      buf[size - 1] = 0;
-      return buf;
-    }
-  }
+  std::string line;
+  const TextLine got = readtextline(f, line, static_cast<std::size_t>(size - 1));
+  if (got == TextLine::End) return nullptr;
+  std::memcpy(buf, line.data(), line.size());
+  // "\n" and NUL after the text when there is room; after size - 1 characters the last
+  // byte is already the NUL.
+  if (line.size() + 2 <= static_cast<std::size_t>(size)) buf[line.size()] = '\n';
+  return buf;
 }
 
 char* readwholeline(char* buf, int size, std::FILE* f)
 {
   if (!buf || size < 1 || !f) return nullptr;
   std::memset(buf, 0, static_cast<size_t>(size));
-  int n = 0;
-  bool any = false;
-  for (;;) {
-    const int c = std::getc(f);
-    if (c == EOF) return any ? buf : nullptr;
-    any = true;
-    if (c == '\r' || c == '\n') {
-      skiplineend(c, f);
-      return buf;
-    }
-    if (n < size - 1) buf[n++] = static_cast<char>(c);
-  }
+  std::string line;
+  if (readtextline(f, line, static_cast<std::size_t>(size - 1)) == TextLine::End) return nullptr;
+  std::memcpy(buf, line.data(), line.size());
+  return buf;
 }
 
 std::string_view colfield(const char* line, int len, int col, int width)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,17 +16,43 @@
 
 namespace vx {
 
-// Reads one line into buf (size bytes, all cleared first). CR, LF, CR LF and LF CR
-// each end one line; the line comes back with "\n" and a NUL. Returns nullptr at the
-// end of the file when nothing was read.
-// A line of size - 1 characters comes back without "\n". A longer line comes back as
-// size - 1 characters; the next character is lost and reading goes on after it as a
-// new line. Nothing is written beyond size bytes.
+// What readtextline found.
+enum class TextLine {
+  Line,  // a line, whole
+  End,   // the end of the file: nothing was read
+  Long,  // a line longer than the most asked for, read to its end: its first characters kept
+};
+
+// Most characters readtextline keeps of a line when no number is given: all of them.
+inline constexpr std::size_t kWholeLine = static_cast<std::size_t>(-1);
+
+// The reader of text lines, which every text file of the program is read through
+// (readline and readwholeline too). Reads the next line of f to its end, whatever its
+// length, into line without its line end. CR, LF, CR LF and LF CR each end one line,
+// so a file written with any of the three conventions reads alike. Of a line longer
+// than most characters the first most are kept (Long): the next call starts at the
+// next line, so that no part of a line is ever read as a line of its own.
+TextLine readtextline(std::FILE* f, std::string& line, std::size_t most = kWholeLine);
+
+// The number of the line (from 1) of f that the last character read belongs to, as
+// readtextline counts lines; 0 before the first character. The position is kept.
+int textlinenumber(std::FILE* f);
+
+// The refusal of a line longer than a reader takes, the one text of every reader:
+// "Line N is longer than M characters - the file is not read", where (" of \"x.inc\"")
+// after the number when given.
+std::string longlinetext(int line, std::size_t most, const std::string& where = {});
+
+// Reads one line into buf (size bytes, all cleared first) through readtextline; the
+// line comes back with "\n" and a NUL. Returns nullptr at the end of the file when
+// nothing was read. A line of size - 1 characters or more comes back as its first
+// size - 1 characters without "\n" (a caller tells a line too long by the missing
+// "\n"); the rest of it is read and dropped. Nothing is written beyond size bytes.
 char* readline(char* buf, int size, std::FILE* f);
 
-// Reads one whole line into buf (size bytes, all cleared first), for files whose
-// lines are records: the line ends as in readline and is not stored; of a line longer
-// than size - 1 characters the first size - 1 are kept and the rest up to its end is
+// Reads one whole line into buf (size bytes, all cleared first) through readtextline,
+// for files whose lines are records: the line end is not stored; of a line longer than
+// size - 1 characters the first size - 1 are kept and the rest up to its end is
 // skipped, so the next call starts at the next line. Returns nullptr at the end of the
 // file when nothing was read.
 char* readwholeline(char* buf, int size, std::FILE* f);

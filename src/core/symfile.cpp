@@ -31,26 +31,15 @@ bool readlines(const std::string& path, std::vector<std::string>& lines, std::st
     why = std::strerror(errno);
     return false;
   }
-  std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && static_cast<long>(text.size()) <= kMaxFileBytes)
-    text.append(buf, n);
-  std::fclose(f);
-  if (static_cast<long>(text.size()) > kMaxFileBytes) return true;  // no lines: read fails
   std::string line;
-  for (size_t i = 0; i < text.size(); i++) {
-    char c = text[i];
-    if (c != '\r' && c != '\n') {
-      line += c;
-      continue;
+  for (TextLine got; (got = readtextline(f, line, kMaxFileBytes)) != TextLine::End;) {
+    if (got == TextLine::Long || std::ftell(f) > kMaxFileBytes) {
+      lines.clear();  // no lines: the read fails
+      break;
     }
-    char pair = c == '\r' ? '\n' : '\r';
-    if (i + 1 < text.size() && text[i + 1] == pair) i++;
     lines.push_back(line);
-    line.clear();
   }
-  if (!line.empty()) lines.push_back(line);
+  std::fclose(f);
   return true;
 }
 

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/utf8cut.h"
+
 namespace vx {
 
 // A string literal usable as a template argument: the table's name for the abort message.
@@ -104,11 +106,11 @@ struct Str {
   char* data() { return s; }
   static constexpr int capacity() { return N; }
   bool empty() const { return s[0] == 0; }
-  // Copies at most N - 1 characters and always terminates.
+  // Copies at most N - 1 bytes, never part of a UTF-8 character, and always terminates.
   void set(const char* x)
   {
     if (!x) x = "";
-    std::size_t n = std::min<std::size_t>(std::strlen(x), N - 1);
+    std::size_t n = utf8cut(x, std::strlen(x), N - 1);
     std::memmove(s, x, n);
     s[n] = 0;
   }

@@ -2,7 +2,21 @@
 
 #include <cstdio>
 
+#include "core/utf8cut.h"
+
 namespace vx {
+
+std::string textstart(std::string_view text)
+{
+  if (text.size() <= kNamedWhole) return std::string(text);
+  return std::string(text.substr(0, utf8cut(text.data(), text.size(), kNamedStart))) + "...";
+}
+
+std::string namedtext(std::string_view text)
+{
+  if (text.size() <= kNamedWhole) return std::string(text);
+  return textstart(text) + " (" + std::to_string(text.size()) + " characters)";
+}
 
 std::string printabletext(std::string_view text, std::size_t maxchars)
 {

@@ -5,6 +5,7 @@
 // read and dropped (with a limit warning), so the rest of the file stays in step.
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "core/scanfields.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/twinops.h"
 #include "core/ui.h"
 #include "files/datafile.h"
@@ -62,6 +64,8 @@ struct Mark {
 // What the reader has seen so far.
 struct ReadState {
   std::FILE* fp;
+  const char* path = "";
+  std::string damaged;        // why a damaged record refuses the file, empty while none did
   bool haddisplay73 = false;  // a -110 record gave drawmode and modelmode
   bool warnedxtl = false, warnedtwin = false, warnedcp = false;
   bool formfills = false;  // a -312 record with fill colouring 1: fills made from the forms
@@ -71,25 +75,13 @@ struct ReadState {
 // or LF CR); false at the end of the file when nothing was read. No part of a long line
 // is ever read as a line of its own: the lines the program writes are short, and one
 // made longer by hand (a long title, numbers padded with blanks) reads as one line.
-bool wholeline(std::FILE* fp, std::string& line)
-{
-  line.clear();
-  int c = 0;
-  while ((c = std::fgetc(fp)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
-  if (c == EOF) return !line.empty();
-  const int d = std::fgetc(fp);
-  if (d != EOF && !((c == '\n' && d == '\r') || (c == '\r' && d == '\n'))) std::ungetc(d, fp);
-  return true;
-}
+bool wholeline(std::FILE* fp, std::string& line) { return readtextline(fp, line) != TextLine::End; }
 
-// Consumes the rest of the current line and its line end (CR, LF, CR LF or LF CR).
+// Consumes the rest of the current line and its line end.
 void endline(std::FILE* fp)
 {
-  int c;
-  while ((c = std::fgetc(fp)) != EOF && c != '\n' && c != '\r') {}
-  if (c == EOF) return;
-  int d = std::fgetc(fp);
-  if (d != EOF && !((c == '\n' && d == '\r') || (c == '\r' && d == '\n'))) std::ungetc(d, fp);
+  std::string rest;
+  readtextline(fp, rest, 0);
 }
 
 // Columns a..b (1-based) of a line, as far as the line reaches.
@@ -417,7 +409,7 @@ void rdspacegroup(ReadState& rs, const Mark& m)
     const int room = cb.sghm.capacity() - 1;
     if (static_cast<int>(std::strlen(s.c_str())) <= room) continue;
     msgbox(strformat("Space-group text of %d characters is too long to be kept (at most %d):\n%s",
-                     static_cast<int>(std::strlen(s.c_str())), room, s.c_str())
+                     static_cast<int>(std::strlen(s.c_str())), room, textstart(s.c_str()).c_str())
                .c_str());
     s = "*";
   }
@@ -570,12 +562,46 @@ void rdepiside(ReadState& rs, int side, int k)
   getword(rs.fp, word, sizeof word);
 }
 
-void rdepitaxy(ReadState& rs, const Mark& m)
+// The class line of an epitaxial crystal k: class, point-group symbol (blank when the
+// crystal has none) and rhombohedral flag, each word whole (a long one is never read on
+// as the next). False, with why the file is refused in rs.damaged, when the line holds
+// no class.
+bool rdepiclass(ReadState& rs, const std::string& line, int k)
+{
+  std::vector<std::string> w;
+  for (std::size_t at = 0; w.size() < 3;) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    w.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  auto integer = [](const std::string& word, int& v) {
+    char* end = nullptr;
+    const long x = std::strtol(word.c_str(), &end, 10);
+    if (end == word.c_str() || *end || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
+  };
+  int cls = 0, rhomb = 0;
+  if (w.empty() || !integer(w[0], cls)) {
+    rs.damaged =
+        strformat("Error - line %d is not the class line of an epitaxial crystal: %s", textlinenumber(rs.fp), rs.path);
+    return false;
+  }
+  cb.xtlclass(k) = cls;
+  if (w.size() >= 2) cb.xtlpgsym(k) = w.size() == 3 ? w[1].c_str() : "";
+  if (w.size() >= 2 && integer(w.back(), rhomb)) cb.rhombax(k) = rhomb;
+  return true;
+}
+
+// An epitaxial crystal. False when the record is damaged (rs.damaged says why).
+bool rdepitaxy(ReadState& rs, const Mark& m)
 {
   if (cb.nxtl >= cb.maxxtl) {
     if (!rs.warnedxtl) limitwarn(cb.nxtl + 1, "crystals");
     rs.warnedxtl = true;
-    return;  // the body lines are passed over by the search for the next marker
+    return true;  // the body lines are passed over by the search for the next marker
   }
   int k = ++cb.nxtl;
   // A fresh slot: its forms run from the end of the table, and it grows through the
@@ -589,33 +615,26 @@ void rdepitaxy(ReadState& rs, const Mark& m)
   cb.edgesinfaces = m.i5;
 
   std::string line;
-  if (!wholeline(rs.fp, line)) return;
+  if (!wholeline(rs.fp, line)) return true;
   cb.xtltitle(k) = line.c_str();
   if (cb.cartmode) readsymblock(rs, k);
   rdepiside(rs, 1, k);
   rdepiside(rs, 2, k);
   endline(rs.fp);
-  // Class, point-group symbol (blank when the crystal has none) and rhombohedral flag.
-  if (!wholeline(rs.fp, line)) return;
-  // Each word whole: a long one is never read on as the next.
-  std::vector<char> w[3];
-  for (auto& word : w) word.assign(line.size() + 1, 0);
-  int nw = scanfields(line.c_str(), "%s %s %s", CharBuf{w[0].data(), w[0].size()}, CharBuf{w[1].data(), w[1].size()},
-                      CharBuf{w[2].data(), w[2].size()});
-  if (nw >= 1) cb.xtlclass(k) = std::atoi(w[0].data());
-  if (nw >= 2) cb.xtlpgsym(k) = nw == 3 ? w[1].data() : "";
-  if (nw >= 2) cb.rhombax(k) = std::atoi(w[nw - 1].data());
-  if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return;
-  if (getfields(rs.fp, {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))}) != 3) return;
+  if (!wholeline(rs.fp, line)) return true;
+  if (!rdepiclass(rs, line, k)) return false;
+  if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return true;
+  if (getfields(rs.fp, {val(cb.cellal(k)), val(cb.cellbe(k)), val(cb.cellga(k))}) != 3) return true;
   cb.xtlsys(k) = cb.cartmode ? 8 : filesystem(k);
   endline(rs.fp);
-  if (!readforms(rs, k, false)) return;
+  if (!readforms(rs, k, false)) return true;
   double first = 0, along = 0, across = 0;
-  if (getfields(rs.fp, {val(first), val(along), val(across)}) != 3) return;
+  if (getfields(rs.fp, {val(first), val(along), val(across)}) != 3) return true;
   cb.epidist(k) = m.real + first;
   cb.epitrans(1, k) = along;
   cb.epitrans(2, k) = across;
   cb.epitrflag(k) = along != 0.0 || across != 0.0;
+  return true;
 }
 
 // Reads one group of the closing tail free-form. False only when the file ends before
@@ -734,7 +753,7 @@ void finish(const ReadState& rs, int& status)
 }
 
 // Searches the tagged records and reads them up to the closing record and its tail.
-// False when the file ends before them.
+// False when the file ends before them, or a damaged record refuses it (rs.damaged).
 bool readrecords(ReadState& rs)
 {
   std::string line;
@@ -762,7 +781,9 @@ bool readrecords(ReadState& rs)
     case kRecRhombic: rdrhombic(rs); break;
     case kRecCompPlane: rdcompplane(rs, m); break;
     case kRecTwinParents: rdtwinparents(rs, m); break;
-    case kRecEpitaxy: rdepitaxy(rs, m); break;
+    case kRecEpitaxy:
+      if (!rdepitaxy(rs, m)) return false;
+      break;
     case kRecShading: rdshading(rs, m); break;
     case kRecFills: rdfills(rs, m); break;
     case kRecSections: rdsections(rs, m); break;
@@ -857,7 +878,9 @@ void readfile(int append, const char* path, int& status, std::string& why)
   cb.xtlpgsym(n) = pgsym;
   cb.rhombax(n) = rhomb;
   cb.filever = version;
-  ReadState rs{fp.get()};
+  ReadState rs{};
+  rs.fp = fp.get();
+  rs.path = path;
   if (cb.cartmode) {
     readsymblock(rs, n);
     cb.xtlsys(n) = 8;
@@ -887,7 +910,7 @@ void readfile(int append, const char* path, int& status, std::string& why)
   // closing tail is refused, wherever it was cut.
   bool whole = readforms(rs, n, true) && (append ? restcomplete(rs.fp) : readrecords(rs));
   if (!whole) {
-    why = endoffile(fp.get(), path);
+    why = rs.damaged.empty() ? endoffile(fp.get(), path) : rs.damaged;
     return;
   }
   if (append) {

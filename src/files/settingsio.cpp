@@ -159,10 +159,9 @@ bool Src::getword(char* buf, int size)
 bool Src::droprest()
 {
   if (!fp_) return true;
-  int c;
-  while ((c = std::fgetc(fp_)) != EOF && c != '\n') {}
-  linestart_ = c != EOF;
-  return c != EOF;
+  std::string rest;
+  linestart_ = readtextline(fp_, rest, 0) != TextLine::End;
+  return linestart_;
 }
 
 bool Src::getwhole(std::string& out)
@@ -173,11 +172,7 @@ bool Src::getwhole(std::string& out)
     return true;
   }
   if (!linestart_ && !droprest()) return false;
-  out.clear();
-  int c;
-  while ((c = std::fgetc(fp_)) != EOF && c != '\n') out += static_cast<char>(c);
-  if (c == EOF && out.empty()) return false;
-  while (!out.empty() && out.back() == '\r') out.pop_back();
+  if (readtextline(fp_, out) == TextLine::End) return false;
   linestart_ = true;
   return true;
 }

@@ -169,13 +169,13 @@ bool novalue(const std::string& v) { return v.empty() || v == "?" || v == "."; }
 // holding control characters refuses the file (the message is shown here).
 Status rawline(CifState& s)
 {
-  static char buf[kLineMax + 2];
-  if (!readline(buf, sizeof buf, impfile)) return kEof;
+  std::string buf;
+  const TextLine got = readtextline(impfile, buf, kLineMax);
+  if (got == TextLine::End) return kEof;
   s.lineno++;
-  const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
-  const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
-  if (len > kLineMax) {
-    ui::message(kRefusalTitle, strformat("Line %d is longer than 2048 characters - the file is not read", s.lineno));
+  const std::size_t len = buf.size();
+  if (got == TextLine::Long) {
+    ui::message(kRefusalTitle, longlinetext(s.lineno, kLineMax));
     return kRefused;
   }
   for (std::size_t i = 0; i < len; i++) {
@@ -187,8 +187,8 @@ Status rawline(CifState& s)
     }
   }
   std::size_t from = 0;
-  if (s.lineno == 1 && len >= 3 && std::memcmp(buf, "\xEF\xBB\xBF", 3) == 0) from = 3;  // a UTF-8 mark
-  s.line = trimmed(std::string_view(buf + from, len - from));
+  if (s.lineno == 1 && buf.starts_with("\xEF\xBB\xBF")) from = 3;  // a UTF-8 mark
+  s.line = trimmed(std::string_view(buf).substr(from));
   return kLine;
 }
 

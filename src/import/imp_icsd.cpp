@@ -26,14 +26,7 @@ bool nextline(std::string& line)
 {
   // The whole line, whatever its length: its words and columns are read from it as
   // they stand, never from a piece of it.
-  line.clear();
-  if (!impfile) return false;
-  int c = 0;
-  while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
-  if (c == EOF) return !line.empty();
-  const int d = std::getc(impfile);  // CR LF and LF CR end one line
-  if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
-  return true;
+  return readtextline(impfile, line) != TextLine::End;
 }
 
 std::string shifted(const std::string& line) { return line.empty() ? line : line.substr(1); }
@@ -131,7 +124,7 @@ bool keepsymbol(ImportHeader* h, const std::string& symbol)
   if (symbol.size() >= sizeof h->hmsymbol) {
     importerror(strformat("Space-group symbol longer than %d characters - line will be ignored",
                           static_cast<int>(sizeof h->hmsymbol) - 1),
-                "Warning");
+                kWarningTitle);
     return false;
   }
   std::snprintf(h->hmsymbol, sizeof h->hmsymbol, "%s", symbol.c_str());

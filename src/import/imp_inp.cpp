@@ -76,20 +76,20 @@ bool ask(const std::string& text) { return ui::question(ui::Ask::OkCancel, "", t
 // characters refuses the file (the message is shown here).
 int readnonblank(InpState& s)
 {
-  char buf[kLineSize + 2];
+  std::string buf;
   for (;;) {
-    if (!readline(buf, sizeof buf, impfile)) {
+    const TextLine got = readtextline(impfile, buf, kLineSize - 1);
+    if (got == TextLine::End) {
       s.line[0] = 0;
       return kEnd;
     }
     s.lineno++;
-    const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
-    const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
-    if (len > kLineSize - 1) {
-      ui::message(kRefusalTitle, strformat("Line %d is longer than 127 characters - the file is not read", s.lineno));
+    if (got == TextLine::Long) {
+      ui::message(kRefusalTitle, longlinetext(s.lineno, kLineSize - 1));
       return kRefused;
     }
-    bool text = std::memchr(buf, 0, len) == nullptr;
+    const std::size_t len = buf.size();
+    bool text = true;
     for (std::size_t i = 0; i < len && text; i++) {
       const unsigned char c = static_cast<unsigned char>(buf[i]);
       if ((c < 32 && c != '\t') || c == 127) text = false;

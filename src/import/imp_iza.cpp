@@ -65,7 +65,8 @@ void rdcellline(ImportHeader* h, const char* line, int first, const char* unread
 }
 
 // "Crystal data:" with the space group, then the a, b, c and alpha, beta, gamma lines.
-void rdcrystal(ImportHeader* h, const char* line)
+// False after a line too long, which refuses the file (the message has been shown).
+bool rdcrystal(ImportHeader* h, const char* line)
 {
   char w[5][kWord];
   h->hmsymbol[0] = h->numbertext[0] = '\0';
@@ -79,13 +80,16 @@ void rdcrystal(ImportHeader* h, const char* line)
   intfield(h->numbertext, h->sgnumber, 1, kLastSgNumber);
   for (const auto& c : kCellLines) {
     char buf[kLine];
-    if (!readline(buf, kLine, impfile)) {
+    const LineRead got = readimportline(buf, kLine, impfile);
+    if (got == LineRead::TooLong) return false;
+    if (got == LineRead::End) {
       importerror(c.missing);
       for (int k = 0; k < 3; k++) h->cell[c.first + k] = 0.0;
       continue;
     }
     rdcellline(h, buf, c.first, c.unread);
   }
+  return true;
 }
 
 // An atom line: label, element, x, y, z, occupancy, B; handed to the atom hook.
@@ -103,7 +107,7 @@ void rdatom(const char* line)
 
 }  // namespace
 
-void readizabody(ImportHeader* h)
+bool readizabody(ImportHeader* h)
 {
   // No group is preset: a file without "Crystal data:" names none, and the back end
   // refuses one that gives no cell either.
@@ -117,8 +121,9 @@ void readizabody(ImportHeader* h)
 
   bool titled = false, coordinates = false;
   char line[kLine];
-  while (readline(line, kLine, impfile)) {
-    if (line[0] == '\0' || line[0] == '\n' || line[0] == '\r') continue;
+  LineRead got;
+  while ((got = readimportline(line, kLine, impfile)) == LineRead::Line) {
+    if (line[0] == '\0' || line[0] == '\n') continue;
     if (coordinates) {
       rdatom(line);
     } else if (!titled) {
@@ -131,12 +136,14 @@ void readizabody(ImportHeader* h)
       addtitle(h, "-");
       addtitle(h, name);
     } else if (startsi(line, kCrystal)) {
-      rdcrystal(h, line);
+      if (!rdcrystal(h, line)) return false;
     } else if (startsi(line, kCoordinates)) {
       coordinates = true;
     }
   }
+  if (got == LineRead::TooLong) return false;
   if (!coordinates) importerror(kEndOfFile);
+  return true;
 }
 
 bool readiza(const char*)
@@ -144,7 +151,7 @@ bool readiza(const char*)
   if (!beginimport(22, 2)) return false;
   if (!atomlistbegin(20)) return false;
   ImportHeader h;
-  readizabody(&h);
+  if (!readizabody(&h)) return false;  // the message has been shown; the model goes back
   return importfinish(true, h);
 }
 

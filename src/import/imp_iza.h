@@ -7,12 +7,14 @@
 
 namespace vx {
 
-// The reader of import type 22. False only when a dialog was cancelled; every reading
-// problem has been reported and what was read is imported.
+// The reader of import type 22. False when a dialog was cancelled or a line is longer
+// than 126 characters (the message has been shown); every other reading problem has
+// been reported and what was read is imported.
 bool readiza(const char* file);
 
 // Reads impfile into the header (preset to P-1, cell of zeros) to the end of the file,
-// with the messages of the lines that are missing or do not convert.
-void readizabody(ImportHeader* h);
+// with the messages of the lines that are missing or do not convert. False after a
+// line longer than 126 characters (the message has been shown).
+bool readizabody(ImportHeader* h);
 
 }  // namespace vx

@@ -288,6 +288,7 @@ struct Kelbo1 {
   long m5 = 0, m10 = 0, p3 = 0, p5 = 0, q4 = 0, r8 = 0, s5 = 0, s6 = 0;
   long t2 = 0, t3 = 0, t5 = 0, k1 = 0, k2 = 0, k3 = 0;
   ImportAtom atom{};
+  bool toolong = false;  // a line longer than a line holds refused the file (said)
 };
 
 // The values of one read, cleared before it.
@@ -508,8 +509,11 @@ StepResult runstep(Kelbo1& s, const Step& st)
   for (int r = 0; r < st.reps; r++) {
     bool ok;
     if (st.op == Line) {
-      char line[kLineSize];
-      ok = readline(line, sizeof line, impfile) != nullptr;
+      char line[kLineSize + 1];  // 127 characters, the line end and a NUL
+      const LineRead got = readimportline(line, sizeof line, impfile);
+      s.toolong = got == LineRead::TooLong;
+      if (s.toolong) return StepResult::Failed;
+      ok = got == LineRead::Line;
       if (ok) useline(s, st.use, line);
     } else {
       Values v;
@@ -530,7 +534,7 @@ bool readkbuniv1(ImportHeader* h)
       [&s](const Step& st) { return static_cast<long long>(repetitions(s, st.count)); },
       [&s](const Step& st) { return runstep(s, st); });
   if (r == StepResult::Failed) {
-    importerror(kReadError);
+    if (!s.toolong) importerror(kReadError);
     return false;
   }
   return true;
@@ -658,13 +662,15 @@ bool readkbuniv2(std::FILE* f, ImportHeader* h)
   h->nocentre = 1;
   Kelbo2 s;
   freshatom(s.atom);
-  char line[kLine2Size];
-  while (readline(line, sizeof line, f)) {
+  char line[kLine2Size + 1];  // 254 characters, the line end and a NUL
+  LineRead got;
+  while ((got = readimportline(line, sizeof line, f)) == LineRead::Line) {
     if (!kbuniv2record(s, line, h)) {
       importerror(kRecordError + std::string(colfield(line, linelength(line), 0, 20)));
       return false;
     }
   }
+  if (got == LineRead::TooLong) return false;
   if (std::ferror(f)) {
     importerror(kRecordError);
     return false;
@@ -674,9 +680,10 @@ bool readkbuniv2(std::FILE* f, ImportHeader* h)
 
 bool readkelbobody(ImportHeader* h)
 {
-  char line[kLineSize];
-  if (!readline(line, sizeof line, impfile)) {
-    importerror(kReadError);
+  char line[kLineSize + 1];
+  const LineRead got = readimportline(line, sizeof line, impfile);
+  if (got != LineRead::Line) {
+    if (got == LineRead::End) importerror(kReadError);
     return false;
   }
   if (!istag(line, kUniversal)) {

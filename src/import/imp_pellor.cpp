@@ -141,15 +141,18 @@ void rdcell(Pellor& s, const CellLine& c, const char* line)
   }
 }
 
-// The atom list: to the end of the file or a line of "-----".
-void rdatoms()
+// The atom list: to the end of the file or a line of "-----". False after a line too
+// long, which refuses the file (the message has been shown).
+bool rdatoms()
 {
   char line[kLineSize];
-  while (readline(line, sizeof line, impfile)) {
-    if (std::strncmp(line, kAtomsEnd, std::strlen(kAtomsEnd)) == 0) return;
+  LineRead got;
+  while ((got = readimportline(line, sizeof line, impfile)) == LineRead::Line) {
+    if (std::strncmp(line, kAtomsEnd, std::strlen(kAtomsEnd)) == 0) return true;
     if (line[0] == '\n' || line[0] == 0 || startsi(line, kComment)) continue;
     atomlistadd(pelloratom(line), nullptr, nullptr);
   }
+  return got != LineRead::TooLong;
 }
 
 }  // namespace
@@ -185,32 +188,37 @@ ImportHeader pellorheader()
   return h;
 }
 
-// The lines up to the atom list; false at the end of the file (the message has been shown).
-bool rdkeywords(Pellor& s)
+// The lines up to the atom list: Line at its first line; End at the end of the file
+// and TooLong after a line too long, which refuses the file (each message has been
+// shown).
+LineRead rdkeywords(Pellor& s)
 {
   char line[kLineSize];
   for (;;) {
-    if (!readline(line, sizeof line, impfile)) {
-      importerror(kEndOfFile);
-      return false;
+    const LineRead got = readimportline(line, sizeof line, impfile);
+    if (got != LineRead::Line) {
+      if (got == LineRead::End) importerror(kEndOfFile);
+      return got;
     }
     if (line[0] == '\n' || line[0] == 0 || startsi(line, kComment)) continue;
     if (startsi(line, kTitle)) rdtitle(s, line);
     else if (startsi(line, kSpace)) rdspace(s, line);
     else if (const CellLine* c = celline(line)) rdcell(s, *c, line);
     else if (startsi(line, kAtom))
-      return true;
+      return LineRead::Line;
   }
 }
 
-void readpellorbody(ImportHeader* h)
+bool readpellorbody(ImportHeader* h)
 {
   Pellor s;
   s.h = h;
-  if (rdkeywords(s)) rdatoms();
+  const LineRead keywords = rdkeywords(s);
+  if (keywords == LineRead::TooLong || (keywords == LineRead::Line && !rdatoms())) return false;
   // The unit cell stands for constants the file leaves out; a file with no cell line
   // and no symbol gives no cell at all, and the back end refuses it.
   if (!s.cellread && !h->hmsymbol[0]) h->havecell = false;
+  return true;
 }
 
 bool readpellor(const char*)
@@ -219,7 +227,7 @@ bool readpellor(const char*)
   BusyCursor busy;
   atomlistbegin(20);
   ImportHeader h = pellorheader();
-  readpellorbody(&h);
+  if (!readpellorbody(&h)) return false;  // the message has been shown; the model goes back
   return importfinish(false, h);
 }
 

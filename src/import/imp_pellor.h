@@ -7,9 +7,9 @@
 
 namespace vx {
 
-// The reader of import type 20. False only when the options or the file dialog was
-// cancelled; a file that ends before its atom list is reported and imported with
-// what it gave.
+// The reader of import type 20. False when the options or the file dialog was
+// cancelled, or a line is longer than 126 characters (the message has been shown); a
+// file that ends before its atom list is reported and imported with what it gave.
 bool readpellor(const char* file);
 
 // The header's starting values: no symbols, number text "0", centric, unique axis 1,
@@ -21,6 +21,7 @@ ImportHeader pellorheader();
 ImportAtom pelloratom(const char* line);
 
 // Reads impfile from its first line into the header (which holds the starting values).
-void readpellorbody(ImportHeader* h);
+// False after a line longer than 126 characters (the message has been shown).
+bool readpellorbody(ImportHeader* h);
 
 }  // namespace vx

@@ -55,11 +55,21 @@ constexpr struct {
 struct Line {
   char buf[kLine] = {};
   int len = 0;
+  std::string toolong;  // the refusal of a line longer than the buffer holds, which ends the reading
 };
 
+// The next line, whole; false at the end of the file and after a line too long.
 bool next(Line& l)
 {
-  if (!readline(l.buf, kLine, impfile)) return false;
+  std::string text;
+  const TextLine got = readtextline(impfile, text, kLine - 2);
+  if (got == TextLine::End) return false;
+  if (got == TextLine::Long) {
+    l.toolong = longlinetext(textlinenumber(impfile), kLine - 2);
+    return false;
+  }
+  std::memset(l.buf, 0, sizeof l.buf);
+  std::memcpy(l.buf, text.data(), text.size());
   l.len = linelength(l.buf);
   return true;
 }
@@ -150,9 +160,8 @@ std::string rdoperators(Line& l, ImportHeader* h, int& lineno)
 }
 
 // Walks the steps; the message of the step that failed, or empty.
-std::string rdsteps(ImportHeader* h)
+std::string rdsteps(ImportHeader* h, Line& l)
 {
-  Line l;
   int natoms = 0, nskip = 0, nops = 0;
   for (const auto& s : kSteps) {
     const std::string missing = "End of file before " + std::string(s.what);
@@ -230,9 +239,10 @@ bool readrietanbody(ImportHeader* h)
 {
   *h = ImportHeader{};
   h->nocentre = 1;
-  const std::string failed = rdsteps(h);
+  Line l;
+  const std::string failed = rdsteps(h, l);
   if (failed.empty()) return true;
-  ui::message(kRefusalTitle, failed);  // the message names the line
+  ui::message(kRefusalTitle, l.toolong.empty() ? failed : l.toolong);  // the message names the line
   return false;
 }
 

@@ -7,12 +7,14 @@
 
 namespace vx {
 
-// The reader of import type 11. False when a dialog was cancelled or the file ends or
-// fails before ENDSYM (the message has been shown); the model is then as it was.
+// The reader of import type 11. False when a dialog was cancelled, the file ends or
+// fails before ENDSYM or a line is longer than 253 characters (the message has been
+// shown); the model is then as it was.
 bool readrietan(const char* file);
 
 // Reads impfile into the header (cleared first, acentric) up to ENDSYM. False when the
-// file ends before it or a step's line does not read; the message has been shown.
+// file ends before it, a step's line does not read or a line is too long; the message
+// has been shown.
 bool readrietanbody(ImportHeader* h);
 
 // One operator line: three groups of 15 columns, each a translation (columns 1-11) and

@@ -114,25 +114,21 @@ std::string where(const ShelxState& s)
 Status nextline(ShelxState& s, std::string& line)
 {
   Source& src = s.files.back();
-  char buf[kPiece + 3];
-  if (!readline(buf, sizeof buf, src.fp)) return kEndOfSource;
+  const TextLine got = readtextline(src.fp, line, kPiece);
+  if (got == TextLine::End) return kEndOfSource;
   src.lineno++;
-  const char* nl = static_cast<const char*>(std::memchr(buf, '\n', sizeof buf));
-  const std::size_t len = nl ? static_cast<std::size_t>(nl - buf) : sizeof buf - 1;
-  if (len > kPiece) {
-    ui::message(kRefusalTitle, strformat("Line %d%s is longer than 127 characters - the file is not read", src.lineno,
-                                         where(s).c_str()));
+  if (got == TextLine::Long) {
+    ui::message(kRefusalTitle, longlinetext(src.lineno, kPiece, where(s)));
     return kRefused;
   }
-  for (std::size_t i = 0; i < len; i++) {
-    const unsigned char c = static_cast<unsigned char>(buf[i]);
+  for (std::size_t i = 0; i < line.size(); i++) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
     if ((c < 32 && c != '\t') || c == 127) {
       ui::message(kRefusalTitle, strformat("Line %d%s holds characters that are not text - the file is not read",
                                            src.lineno, where(s).c_str()));
       return kRefused;
     }
   }
-  line.assign(buf, len);
   return kLineOk;
 }
 
@@ -406,10 +402,9 @@ const char* otherformat(std::FILE* fp, const std::string& line, int lineno, std:
   const long pos = std::ftell(fp);
   if (pos < 0) return nullptr;
   const char* found = nullptr;
-  char buf[kPiece + 3];
-  for (int k = 1, counted = 0; counted < kLookAhead && !found && readline(buf, sizeof buf, fp); k++) {
-    std::string next(buf);
-    next.resize(std::min(next.find_first_of("\r\n"), next.size()));
+  std::string next;
+  for (int k = 1, counted = 0; counted < kLookAhead && !found && readtextline(fp, next, kPiece) != TextLine::End; k++) {
+    next.resize(std::strlen(next.c_str()));  // up to a NUL, as the line is read
     if (shelxline(next)) break;
     found = formatofline(next);
     at = next;

@@ -40,8 +40,6 @@ constexpr int kTagWidth = 4;
 constexpr int kLine = 256;         // a record line holds 255 characters; a longer one refuses the file
 constexpr int kTitleLine = 79;     // the title keeps 78 characters
 constexpr int kWord = 15;          // characters kept of a word
-constexpr int kSymbolWidth = 40;   // columns 5 to 44
-constexpr int kOperWidth = 76;     // columns 5 to 80
 constexpr int kShownChars = 20;    // characters of the line in the read-error message
 // Degrees per radian as the program takes it: pi as 3.1415927, over 180.
 constexpr double kDegree = 3.1415927 / 180.0;
@@ -58,24 +56,23 @@ struct Word {
   std::string kept() const { return std::string(scan, strnlen(scan, kWord)); }
 };
 
-// Columns 5 on of the record, width characters, blanks at both ends removed.
-std::string columns(const char* line, int width)
+// The text of the record, from column 5 to the end of its line, blanks at both ends
+// removed: a symbol or an operator is read whole, never cut at a column.
+std::string recordtext(const char* line)
 {
-  char text[kOperWidth + 1] = {};
-  colfield(line, static_cast<int>(std::strlen(line)), kTagWidth, width).copy(text, static_cast<std::size_t>(width));
-  trimblanks(text, 1, 1, 0, width);
-  return text;
+  const int len = static_cast<int>(std::strlen(line));
+  return trimmed(colfield(line, len, kTagWidth, len));
 }
 
-// The symbol of the 40 columns of an INTN or HALL record into its header field, whole:
-// one that fills all 40 columns is longer than the field holds and is not taken, with
-// a warning naming the line ("Space-group symbol ..." or "Hall symbol ...").
+// The symbol of an INTN or HALL record into its header field, whole: one longer than
+// the field holds is not taken, with a warning naming the line ("Space-group symbol
+// ..." or "Hall symbol ...").
 void takesymbol(const char* line, const char* what, char* field, std::size_t size)
 {
-  const std::string symbol = columns(line, kSymbolWidth);
+  const std::string symbol = recordtext(line);
   if (symbol.size() >= size) {
     importerror(strformat("%s longer than %d characters - line will be ignored", what, static_cast<int>(size) - 1),
-                "Warning");
+                kWarningTitle);
     return;
   }
   copytext(field, size, symbol);
@@ -126,7 +123,7 @@ int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
     case Tag::Intn: takesymbol(line, "Space-group symbol", h.hmsymbol, sizeof h.hmsymbol); return 2;
     case Tag::Hall: takesymbol(line, "Hall symbol", h.hallsymbol, sizeof h.hallsymbol); return 2;
     case Tag::Oper: {
-      std::string op = columns(line, kOperWidth);
+      const std::string op = recordtext(line);
       std::string packed;
       for (char c : op)
         if (!isblankchar(c)) packed += c;
@@ -186,27 +183,14 @@ int tlxrecord(Tag kind, const char* line, ImportHeader& h, bool& valid)
   return 2;
 }
 
-// The next record line, whole, without its line end; false at the end of the file.
-bool recordline(std::string& text)
-{
-  text.clear();
-  int c = 0;
-  while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') text += static_cast<char>(c);
-  if (c == EOF) return !text.empty();
-  const int d = std::getc(impfile);  // CR LF and LF CR end one line
-  if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
-  return true;
-}
-
 // The records up to the end of the file. False after a read error or a line longer
 // than a record holds, which is never read cut (shown).
 bool readrecords(ImportHeader& h, bool& valid)
 {
   std::string text;
-  while (recordline(text)) {
-    if (text.size() > kLine - 1) {
-      ui::message("Error",
-                  strformat("Line %d is longer than %d characters - the file is not read", importline(), kLine - 1));
+  for (TextLine got; (got = readtextline(impfile, text, kLine - 1)) != TextLine::End;) {
+    if (got == TextLine::Long) {
+      ui::message(kRefusalTitle, longlinetext(importline(), kLine - 1));
       return false;
     }
     const char* line = text.c_str();

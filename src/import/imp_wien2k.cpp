@@ -31,7 +31,7 @@ constexpr const char* kReadError = "Error reading file - line: %f";
 constexpr int kLine = 128;       // the line buffer of skipcomment
 constexpr int kField = 127;      // a field as text
 constexpr int kTitleMax = 69;
-constexpr int kGroupWidth = 50;  // the space-group text from column 31
+constexpr int kGroupColumn = 31;  // the space-group text, from here to the line end
 constexpr double kBohr = 0.529177208;
 
 // The error codes: which group of lines was missing.
@@ -91,13 +91,25 @@ int intof(std::string_view f)
 // The nearest integer of a real, halves away from zero; 0 for values no element has.
 int nearest(double v) { return std::fabs(v) < 1e6 ? static_cast<int>(std::lround(v)) : 0; }
 
-// The space group from column 31: number text up to a "_" or to the first blank after
-// a non-blank character, the symbol after it. Without a separator nothing is set; a
-// number text or symbol longer than the header holds is never taken cut: the space
-// group is ignored, with a warning naming the line.
+// A symbol with blanks at both ends removed and every run of blanks inside one blank:
+// blanks only part a symbol's parts, however many a file pads them with.
+std::string oneblank(std::string_view text)
+{
+  std::string out;
+  for (char c : trimmed(text)) {
+    if (isblankchar(c) && !out.empty() && out.back() == ' ') continue;
+    out += isblankchar(c) ? ' ' : c;
+  }
+  return out;
+}
+
+// The space group from column 31 to the end of the line: the number text up to a "_"
+// or to the first blank after a non-blank character, the symbol after it. Without a
+// separator nothing is set; a number text or symbol longer than the header holds is
+// never taken cut: the space group is ignored, with a warning naming the line.
 void rdgroup(const Line& l, ImportHeader* h)
 {
-  const std::string_view g = l.field(31, kGroupWidth);
+  const std::string_view g = l.field(kGroupColumn, l.len);
   bool seen = false;
   std::size_t sep = std::string_view::npos;
   for (std::size_t k = 0; k < g.size(); k++) {
@@ -108,18 +120,18 @@ void rdgroup(const Line& l, ImportHeader* h)
     if (g[k] != ' ') seen = true;
   }
   if (sep == std::string_view::npos) return;
-  const std::string_view number = g.substr(0, sep);
-  const std::string symbol = trimmed(g.substr(sep + 1));
+  const std::string number = trimmed(g.substr(0, sep));
+  const std::string symbol = oneblank(g.substr(sep + 1));
   if (number.size() >= sizeof h->numbertext) {
     importerror(strformat("Space-group number longer than %d characters - space group ignored",
                           static_cast<int>(sizeof h->numbertext) - 1),
-                "Warning");
+                kWarningTitle);
     return;
   }
   if (symbol.size() >= sizeof h->hmsymbol) {
     importerror(strformat("Space-group symbol longer than %d characters - space group ignored",
                           static_cast<int>(sizeof h->hmsymbol) - 1),
-                "Warning");
+                kWarningTitle);
     return;
   }
   copytext(h->numbertext, sizeof h->numbertext, number);
@@ -297,7 +309,8 @@ bool readwien2k(const char*)
     if (code != kRefusedLine) importerror(strformat(kReadError, code));
     return false;  // the model goes back
   }
-  return importfinish(false, h);
+  // The number and symbol are held against the operators, which decide.
+  return importfinish(false, h, OpsCheck::Decide);
 }
 
 }  // namespace vx

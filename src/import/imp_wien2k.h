@@ -12,7 +12,9 @@ namespace vx {
 
 // The reader of import type 21. False when a dialog was cancelled, or a line is
 // missing or longer than 127 characters (the message has been shown); the model is
-// then as it was.
+// then as it was. The space-group number and symbol (from column 31 to the end of the
+// lattice line) are held against the operations: where they name another group, the
+// file says so and the operations give the group (OpsCheck::Decide).
 bool readwien2k(const char* file);
 
 // Reads impfile from its title line into the header (cleared first). 0 when the file

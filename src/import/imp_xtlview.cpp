@@ -66,7 +66,8 @@ bool blankline(const char* line)
   return true;
 }
 
-// The next line into buf; an empty line at the end of the file.
+// The next line into buf; an empty line at the end of the file. The first pass has
+// refused a file with a line longer than the buffer holds.
 bool next(char* buf)
 {
   if (readline(buf, kLine, impfile)) return true;
@@ -88,20 +89,22 @@ bool opensset(const char* line, bool& inside)
   return true;
 }
 
-// First pass: the data sets, named by their first characters. Stops at the data-set
-// limit (adddataset has said so once).
+// First pass: the data sets, named by their first characters, up to the data-set
+// limit (adddataset has said so once). Every line is read, so that a line longer than
+// the second pass reads refuses the file here: -1 (the message has been shown).
 int listsets()
 {
   char buf[kLine];
   int count = 0;
-  bool inside = false;
-  while (next(buf)) {
-    if (!opensset(buf, inside)) continue;
+  bool inside = false, full = false;
+  LineRead got;
+  while ((got = readimportline(buf, kLine, impfile)) == LineRead::Line) {
+    if (full || !opensset(buf, inside)) continue;
     const std::string name(colfield(buf, linelength(buf), 0, kNameWidth));
-    if (!adddataset(name.c_str(), count + 1)) break;
-    count++;
+    full = !adddataset(name.c_str(), count + 1);
+    if (!full) count++;
   }
-  return count;
+  return got == LineRead::TooLong ? -1 : count;
 }
 
 // The symbol after "SPACE GROUP" in the upper-cased line: leading blanks passed over,
@@ -328,6 +331,7 @@ bool readxtlview(const char*)
 
   const long start = std::ftell(impfile);
   const int count = listsets();
+  if (count < 0) return false;  // the message has been shown
   const int chosen = choosedataset(count);
   if (chosen == 0) return false;
 

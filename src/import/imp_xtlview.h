@@ -9,8 +9,8 @@
 namespace vx {
 
 // The reader of import type 10. Returns false if nothing was imported (a dialog or the
-// data-set choice was cancelled, or the file holds no such data set); the message has
-// been shown.
+// data-set choice was cancelled, the file holds no such data set or a line longer than
+// 126 characters); the message has been shown.
 bool readxtlview(const char* file);
 
 // Reads data set number chosen (from 1, in file order) of impfile, from the current

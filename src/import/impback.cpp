@@ -194,9 +194,7 @@ void takeheader(ImportHeader& h)
   cb.sgnumstr = h.numbertext;
   cb.pgschoen = h.schoenflies;
   cb.pghm = h.pgsymbol;
-  char title[64];
-  std::snprintf(title, sizeof title, "%.63s", h.title);
-  cb.xtltitle(x) = title;
+  cb.xtltitle(x) = h.title;  // its first 63 bytes, cut between characters
 }
 
 // The header's cell, or the unit cell with a message when the file gave none or one
@@ -416,7 +414,7 @@ int latcodeorprimitive(char letter)
   return code >= 1 && code <= LatticeCode('R') ? code : 1;
 }
 
-bool importfinish(bool forceops, ImportHeader h)
+bool importfinish(bool forceops, ImportHeader h, OpsCheck check)
 {
   // A file that gives neither a cell nor any symmetry holds no crystal to draw (a file
   // cut short, or one of another format): it is refused, not made a triclinic cube.
@@ -428,6 +426,7 @@ bool importfinish(bool forceops, ImportHeader h)
   takecell(h);
   GroupTerms terms;
   terms.forceops = forceops;
+  terms.opsdecide = check == OpsCheck::Decide;
   terms.otheraxis = takesystem();
   terms.letterfromsymbol = takecentring();
   terms.dropped = opsdropped;

@@ -115,12 +115,20 @@ bool symmetrygiven(const ImportHeader& h);
 // Lattice code of a centring letter: A 2, B 3, C 4, F 5, I 6, R 7, anything else 1.
 int latcodeorprimitive(char letter);
 
+// How a reader's operators stand to its space-group number and symbol.
+enum class OpsCheck {
+  None,    // the group choice alone (impgroup.h) decides between them
+  Decide,  // a number or symbol of another group than the operators' is said, and the
+           // operators give the group
+};
+
 // Turns the header into the current crystal (title, cell, system, centring, space
 // group) and adds default forms when the crystal has fewer than two. forceops: the
-// reader's operators are used whatever impsym says. The group and every refusal of the
-// file are takegroup's rule (import/impgroup.h). Returns false, the message shown, when
-// the file is refused: the reader returns it, and the import leaves the model as it was.
-bool importfinish(bool forceops, ImportHeader h);
+// reader's operators are used whatever impsym says; check: see OpsCheck. The group and
+// every refusal of the file are takegroup's rule (import/impgroup.h). Returns false,
+// the message shown, when the file is refused: the reader returns it, and the import
+// leaves the model as it was.
+bool importfinish(bool forceops, ImportHeader h, OpsCheck check = OpsCheck::None);
 
 // The limit messages of operators and data sets are shown once per import; this
 // starts an import (called when a reader starts).

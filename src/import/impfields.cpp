@@ -7,6 +7,7 @@
 
 #include "core/cstrings.h"
 #include "core/messages.h"
+#include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "import/import.h"
@@ -63,36 +64,7 @@ int finiteprefix(double* v, int n, int converted)
   return k;
 }
 
-int importline()
-{
-  std::FILE* f = impfile ? impfile : RecordFile();
-  if (!f) return 0;
-  std::fpos_t here;
-  const long pos = std::ftell(f);
-  if (pos <= 0 || std::fgetpos(f, &here) != 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
-  // Line ends before the position (a CR LF or LF CR pair is one), and one more for the
-  // line the last character read belongs to when it is no line end.
-  int ends = 0, pairable = 0;
-  bool inside = false;
-  for (long k = 0; k < pos; k++) {
-    const int c = std::fgetc(f);
-    if (c == EOF) break;
-    if (c == '\n' || c == '\r') {
-      if (pairable && pairable != c) {
-        pairable = 0;  // the second character of a pair
-      } else {
-        ends++;
-        pairable = c;
-      }
-      inside = false;
-    } else {
-      pairable = 0;
-      inside = true;
-    }
-  }
-  std::fsetpos(f, &here);
-  return inside ? ends + 1 : ends;
-}
+int importline() { return textlinenumber(impfile ? impfile : RecordFile()); }
 
 void importerror(const std::string& text, const char* title)
 {

@@ -36,6 +36,10 @@ constexpr const char* kHallUnread =
 constexpr const char* kHallNothing =
     "Hall symbol %s gives no space group (%s) and the file gives no space-group number - nothing imported";
 constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
+// The file's number and symbol named ("space-group number 136 and symbol P42/m (group
+// 84)"), then the operators' group.
+constexpr const char* kOpsDisagree =
+    "The %s of the file %s with its symmetry operators (group %d) - group taken from the symmetry operators";
 
 // Whether the symbol of that kind (0 Hermann-Mauguin, 1 Hall, 2 number) gives a group,
 // kept in keep when given; nothing is shown and the crystal's centring stays as it was.
@@ -291,6 +295,30 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const Dr
   return true;
 }
 
+// Road 0: the file's number and Hermann-Mauguin symbol (one the tables hold) held
+// against the group of its operators, looked up aside. True, with the message shown,
+// when the operators give a group and the number or the symbol names another.
+bool opsdisagree(const GroupTerms& t, bool hmknown, bool numberknown)
+{
+  const bool hm = !cb.sghm.empty() && hmknown;
+  if (!t.opsdecide || !t.dropped.empty() || (!hm && !numberknown)) return false;
+  SgOpsType ops;
+  bool clash = false;
+  if (!spgtypefromops(ops, true, &clash, nullptr, false) &&
+      !(clash && t.letterfromsymbol && spgtypefromops(ops, false, nullptr, nullptr, false)))
+    return false;
+  SgGroup g;
+  const int hmnumber = hm && symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &g) ? SgTypeNumber(g.rec) : 0;
+  if ((!numberknown || cb.sgnum == ops.number) && (hmnumber == 0 || hmnumber == ops.number)) return false;
+  std::string named = numberknown ? strformat("space-group number %d", cb.sgnum) : "";
+  if (hmnumber != 0)
+    named += strformat(numberknown ? " and symbol %s (group %d)" : "space-group symbol %s (group %d)", cb.sghm.c_str(),
+                       hmnumber);
+  const bool both = numberknown && hmnumber != 0;
+  msgbox(strformat(kOpsDisagree, named.c_str(), both ? "disagree" : "disagrees", ops.number).c_str());
+  return true;
+}
+
 // The group of the crystal by one of the roads above, as takegroup's rule (impgroup.h)
 // gives them. False when the file is refused (the message has been shown).
 bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
@@ -298,6 +326,7 @@ bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
   const HallRead hallread = readhall();
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
+  if (h.haveops && opsdisagree(t, hmknown, numberknown)) return groupbyoperators(t.dropped, t.letterfromsymbol, c);
   const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallread.unread.empty() && !numberknown;
   if ((sb.impsym != 0 || t.forceops || opsonly) && h.haveops) return groupbyoperators(t.dropped, t.letterfromsymbol, c);
   if (!hmknown && cb.sghall.empty() && h.haveops)

@@ -10,6 +10,8 @@ namespace vx {
 // What importfinish has found before the group is chosen.
 struct GroupTerms {
   bool forceops = false;          // the reader's operators are used whatever impsym says
+  bool opsdecide = false;         // a number or symbol of another group than the operators' is said,
+                                  // and the operators give the group (road 0 below)
   bool letterfromsymbol = false;  // the lattice letter was read from the symbol, not given apart
   bool otheraxis = false;         // a monoclinic cell with a unique axis other than b
   // The file's operators refused when they were stored, in file order: how many were
@@ -22,6 +24,10 @@ struct GroupTerms {
 // reader kit's how-to (README.md) and the code point here.
 //
 // The roads, the first that applies:
+// 0. With opsdecide, the operators, when they give a group and the file's number or
+//    Hermann-Mauguin symbol (one the tables hold) names another: said ("The
+//    space-group number N and symbol S (group M) of the file disagree with its
+//    symmetry operators (group K) - group taken from the symmetry operators").
 // 1. The operators, when the file gives them and the user's setting (impsym) or the
 //    reader (forceops) asks for them, or the file gives no symbol, Hall symbol or
 //    number. Operators that give no group (or one of them refused when it was stored)

@@ -208,25 +208,15 @@ const char* datasetname(int index)
 
 LineRead skipcomment(char* buf)
 {
-  constexpr int kBuf = 128;  // the callers' buffer: 127 characters, the line end, a NUL
-  while (impfile) {
-    // Each line is read to its end, so that no part of a long one comes back as a line
-    // of its own.
-    std::string line;
-    int c = 0;
-    while ((c = std::getc(impfile)) != EOF && c != '\n' && c != '\r') line += static_cast<char>(c);
-    if (c == EOF && line.empty()) return LineRead::End;
-    if (c != EOF) {
-      const int d = std::getc(impfile);  // CR LF and LF CR end one line
-      if (d != EOF && d != (c == '\r' ? '\n' : '\r')) std::ungetc(d, impfile);
-    }
+  constexpr std::size_t kBuf = 128;  // the callers' buffer: 127 characters, the line end, a NUL
+  std::string line;
+  // Each line whole, so that a comment or a blank line is passed over whatever its length.
+  while (readtextline(impfile, line) != TextLine::End) {
     if (!line.empty() && line[0] == '!') continue;
-    // Blank up to its end or its first NUL: passed over, whatever its length.
-    const std::size_t text = std::strlen(line.c_str());
-    if (line.find_first_not_of(' ', 0) >= text) continue;
+    // Blank up to its end or its first NUL.
+    if (line.find_first_not_of(' ', 0) >= std::strlen(line.c_str())) continue;
     if (line.size() > kBuf - 1) {
-      ui::message("Error",
-                  strformat("Line %d is longer than %d characters - the file is not read", importline(), kBuf - 1));
+      ui::message(kRefusalTitle, longlinetext(importline(), kBuf - 1));
       return LineRead::TooLong;
     }
     std::memset(buf, 0, kBuf);
@@ -235,6 +225,23 @@ LineRead skipcomment(char* buf)
     return LineRead::Line;
   }
   return LineRead::End;
+}
+
+LineRead readimportline(char* buf, int size, std::FILE* f)
+{
+  const std::size_t most = static_cast<std::size_t>(size - 2);
+  std::string line;
+  const TextLine got = readtextline(f, line, most);
+  if (size > 0) buf[0] = 0;
+  if (got == TextLine::End) return LineRead::End;
+  if (got == TextLine::Long) {
+    ui::message(kRefusalTitle, longlinetext(textlinenumber(f), most));
+    return LineRead::TooLong;
+  }
+  std::memset(buf, 0, static_cast<std::size_t>(size));
+  std::memcpy(buf, line.data(), line.size());
+  buf[line.size()] = '\n';
+  return LineRead::Line;
 }
 
 void invert3(double m[3][3])

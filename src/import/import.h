@@ -88,6 +88,12 @@ enum class LineRead {
 // counted from the first line of the file) and the reader stops (TooLong).
 LineRead skipcomment(char* buf);
 
+// Reads the next line of f into buf (size bytes) as readline gives it ("\n" and a NUL
+// after the text), the line read whole through readtextline: Line, or End at the end
+// of the file. A line longer than size - 2 characters is never cut: "Line N is longer
+// than M characters - the file is not read" is shown and the reader stops (TooLong).
+LineRead readimportline(char* buf, int size, std::FILE* f);
+
 // Inverts the matrix in place (a singular one comes back as matinv leaves it).
 void invert3(double m[3][3]);
 

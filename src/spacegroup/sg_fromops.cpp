@@ -10,6 +10,7 @@
 #include "core/crystal_block.h"
 #include "core/engine_faces.h"
 #include "core/messages.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "spacegroup/sg_centring.h"
 #include "spacegroup/spacegroup.h"
@@ -83,7 +84,7 @@ std::string symopfault(const char* slot)
   SeitzMx s;
   std::string reason;
   if (ParseSymXYZ(text.c_str(), s, STBF, &reason) == 0) return {};
-  const std::string head = "Symmetry operator " + text + " cannot be read";
+  const std::string head = "Symmetry operator " + namedtext(text) + " cannot be read";
   return reason.empty() ? head : head + ": " + reason;
 }
 
@@ -185,7 +186,7 @@ int spgfromops(SgGroup* keep, bool anysetting, bool* centringclash, std::string*
   return 1;
 }
 
-int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::string* why)
+int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::string* why, bool notice)
 {
   if (centringclash) *centringclash = false;
   if (why) why->clear();
@@ -223,7 +224,7 @@ int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash, std::
     return 0;
   }
   if (fault == SgOpsFault::None) {
-    notelisting(nops, out.operations, out.translations, centregiven);
+    if (notice) notelisting(nops, out.operations, out.translations, centregiven);
     return 1;
   }
   if (!why) return 0;

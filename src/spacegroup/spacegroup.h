@@ -169,8 +169,11 @@ int spgfromops(SgGroup* keep = nullptr, bool anysetting = false, bool* centringc
 // operators (else centringclash). Sets nothing of the crystal. Returns 1 when a type
 // was found, a list that is not a listing of the group said as by spgfromops (with or
 // without why); 0 with the reason in why, when given (naming every operator that cannot
-// be read, as spgfromops does, or the operator to blame), otherwise.
-int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash = nullptr, std::string* why = nullptr);
+// be read, as spgfromops does, or the operator to blame), otherwise. Without notice,
+// a list that is not a listing of the group is not said (a look-up that decides
+// nothing yet).
+int spgtypefromops(SgOpsType& out, bool withcentring, bool* centringclash = nullptr, std::string* why = nullptr,
+                   bool notice = true);
 
 // The type of the group a Hall symbol describes when the completion does not take it
 // (an axis in a direction of its own): its operations read and typed as above. The

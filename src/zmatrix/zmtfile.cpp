@@ -151,21 +151,22 @@ bool readzmt(const char* path, ZmatData& z)
   int ngot = 0;
   bool marker = false;
   std::string error;
-  char buf[kZmtLineMax + 2];  // the line, its line end and a NUL
+  std::string text;
   int reads = 0;
-  // Line by line until the end of the file shows after a read; every read counts for
-  // the capacity, also those past the orientation, which are not looked at.
+  // Line by line until the end of the file follows a line, whatever ends the lines;
+  // every read counts for the capacity, also those past the orientation, which are
+  // not looked at.
   for (;;) {
-    const char* line = readline(buf, sizeof buf, f);
+    const TextLine read = readtextline(f, text, kZmtLineMax);
+    const char* line = read == TextLine::End ? nullptr : text.c_str();
     reads++;
     if (std::ferror(f)) {
       error = "Error reading the Z-matrix file";
       break;
     }
     if (line && (!marker || ngot < 9)) {
-      if (!std::memchr(buf, '\n', sizeof buf))
-        error = "Line " + std::to_string(reads) + " is longer than " + std::to_string(kZmtLineMax) +
-                " characters - the file is not read";
+      if (read == TextLine::Long)
+        error = longlinetext(reads, kZmtLineMax);
       else if (marker)
         error = orientline(line, reads, orient, got, ngot);
       else if (!std::strncmp(line, kMarker, kMarkerLen))
@@ -174,7 +175,10 @@ bool readzmt(const char* path, ZmatData& z)
         error = rowline(line, reads, rows);
       if (!error.empty()) break;
     }
-    if (!line || std::feof(f)) break;
+    if (!line) break;
+    const int next = std::getc(f);
+    if (next == EOF) break;
+    std::ungetc(next, f);
   }
   std::fclose(f);
   if (!error.empty()) {

@@ -25,7 +25,7 @@ namespace vx {
 constexpr int kZmtLineMax = 253;
 
 // Reads the Z-matrix file at path into z: its rows, their count and a capacity of the
-// file's line reads + 2 (at least 10), and the orientation vectors the file gives
+// file's lines + 2 (at least 10; an empty file counts one), and the orientation vectors the file gives
 // (a file without the marker, or ending within the orientation, leaves the vectors it
 // does not give complete as they were). Returns false, z unchanged, when the file
 // cannot be opened or read, a line is longer than 253 characters, holds more than

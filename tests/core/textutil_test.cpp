@@ -3,9 +3,11 @@
 #include "core/textutil.h"
 #include "core/cstrings.h"
 #include "core/fonts.h"
+#include "core/paths.h"
 #include "core/pathtext.h"
 #include "core/scanfields.h"
 #include "core/timedate.h"
+#include "core/utf8cut.h"
 
 #include <algorithm>
 #include <climits>
@@ -54,13 +56,15 @@ TEST(Readline, LineEndsAndSizeLimits)
       {"a\n\nb\n", 128, {"a\n", "\n", "b\n"}},
       {"\n", 128, {"\n"}},
       {"", 128, {}},
-      {"abcdefgh\nxy\n", 5, {"abcd", "fgh\n", "xy\n"}},  // e lost
-      {"abcd\nxy\n", 5, {"abcd", "xy\n"}},               // size - 1 characters: no "\n"
-      {"abcd\r\nxy", 5, {"abcd", "xy\n"}},               // and the CR LF is one line end
+      // A longer line: its first size - 1 characters without "\n", never a second piece.
+      {"abcdefgh\nxy\n", 5, {"abcd", "xy\n"}},
+      {"abcdefgh\rxy\r", 5, {"abcd", "xy\n"}},
+      {"abcd\nxy\n", 5, {"abcd", "xy\n"}},  // size - 1 characters: no "\n"
+      {"abcd\r\nxy", 5, {"abcd", "xy\n"}},  // and the CR LF is one line end
       {"abc\n", 5, {"abc\n"}},
       {"abcd", 5, {"abcd"}},
       {"abcde", 5, {"abcd"}},
-      {"ab\n", 1, {"", "", ""}},  // one byte: each character is read and lost
+      {"ab\ncd", 1, {"", ""}},  // one byte: the lines are read, nothing of them kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "input \"" << c.in << "\" size " << c.size);
@@ -87,6 +91,110 @@ TEST(Readline, BadArgumentsReadNothing)
   EXPECT_EQ(readline(buf, 8, nullptr), nullptr);
   ASSERT_NE(readline(buf, 8, file.f), nullptr);
   EXPECT_STREQ(buf, "abc\n");
+}
+
+// ----- readtextline, textlinenumber --------------------------------------------------
+
+// Whole lines of any length and any line end, each followed by the number of the line
+// the reader stands in; a line longer than the most asked for is read to its end.
+TEST(Readtextline, WholeLinesOfEveryLineEnd)
+{
+  struct Case {
+    std::string in;
+    std::size_t most;
+    std::vector<std::string> lines;  // each "text|status|line number"
+  };
+  const std::string longline(5000, 'x');
+  const Case cases[] = {
+      {"ab\ncd\n", kWholeLine, {"ab|L|1", "cd|L|2"}},
+      {"ab\rcd\r", kWholeLine, {"ab|L|1", "cd|L|2"}},
+      {"ab\r\ncd\r\n", kWholeLine, {"ab|L|1", "cd|L|2"}},
+      {"ab\n\rcd", kWholeLine, {"ab|L|1", "cd|L|2"}},  // LF CR is one line end too
+      {"a\r\rb\n\n", kWholeLine, {"a|L|1", "|L|2", "b|L|3", "|L|4"}},
+      {"", kWholeLine, {}},
+      {longline + "\r" + "z", kWholeLine, {longline + "|L|1", "z|L|2"}},
+      {"abcdef\r\nxy\rz", 3, {"abc|+|1", "xy|L|2", "z|L|3"}},  // cut, never a second piece
+      {"abc\nabcd\n", 3, {"abc|L|1", "abc|+|2"}},
+      {std::string("a\0b\nc", 5), kWholeLine, {std::string("a\0b|L|1", 7), "c|L|2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "input \"" << c.in.substr(0, 40) << "\" most " << c.most);
+    TextFile file(c.in);
+    EXPECT_EQ(textlinenumber(file.f), 0);
+    std::vector<std::string> got;
+    std::string line = "left over";
+    for (TextLine r; (r = readtextline(file.f, line, c.most)) != TextLine::End;) {
+      got.push_back(line + (r == TextLine::Long ? "|+|" : "|L|") + std::to_string(textlinenumber(file.f)));
+      ASSERT_LE(got.size(), 10u);
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_EQ(got, c.lines);
+  }
+  std::string none = "x";
+  EXPECT_EQ(readtextline(nullptr, none), TextLine::End);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(Readtextline, OneSpellingOfTheLongLineRefusal)
+{
+  EXPECT_EQ(longlinetext(12, 127), "Line 12 is longer than 127 characters - the file is not read");
+  EXPECT_EQ(longlinetext(3, 255, " of \"a.inc\""),
+            "Line 3 of \"a.inc\" is longer than 255 characters - the file is not read");
+}
+
+// ----- utf8cut, and the fixed texts that cut with it ------------------------------
+
+// A cut never splits a UTF-8 character: "é" is C3 A9, "€" E2 82 AC, "𝄞" F0 9D 84 9E.
+TEST(Utf8cut, CutsBetweenCharacters)
+{
+  struct Case {
+    std::string text;
+    std::size_t most, keep;
+  } cases[] = {
+      {"abcdef", 4, 4},
+      {"abc", 8, 3},
+      {"ab\xC3\xA9", 3, 2},  // inside é
+      {"ab\xC3\xA9", 4, 4},
+      {"a\xE2\x82\xAC", 2, 1},      // inside €, after its lead byte
+      {"a\xE2\x82\xAC", 3, 1},      // inside €, before its last byte
+      {"\xF0\x9D\x84\x9E!", 3, 0},  // inside 𝄞, three bytes after its lead
+      {"\xF0\x9D\x84\x9E!", 4, 4},
+      {"ab\x80\x80\x80\x80\x80", 5, 5},  // no lead byte within three: no UTF-8, cut as asked
+      {"a\xA9"
+       "b",
+       1, 1},  // a stray continuation byte after the cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text) + " most " + std::to_string(c.most));
+    EXPECT_EQ(utf8cut(c.text.data(), c.text.size(), c.most), c.keep);
+    Str<5> s;
+    s = c.text.c_str();
+    EXPECT_EQ(std::string(s.c_str()), c.text.substr(0, utf8cut(c.text.data(), c.text.size(), 4)));
+    char buf[5];
+    copytext(buf, c.text);
+    EXPECT_EQ(std::string(buf), s.c_str());
+  }
+}
+
+// A text a message names: whole up to 512 bytes, a longer one by its first 80 (cut
+// between characters) and "...", namedtext adding its length; a path refused for its
+// length by its start (a megabyte of name named whole before).
+TEST(Namedtext, LongTextsByTheirStartAndLength)
+{
+  const std::string fits(512, 'p');
+  EXPECT_EQ(textstart(fits), fits);
+  EXPECT_EQ(namedtext(fits), fits);
+  const std::string megabyte(1 << 20, 'q');
+  EXPECT_EQ(textstart(megabyte), std::string(80, 'q') + "...");
+  EXPECT_EQ(namedtext(megabyte), std::string(80, 'q') + "... (1048576 characters)");
+  std::string accents;
+  for (int k = 0; k < 300; k++) accents += "\xC3\xA9";
+  EXPECT_EQ(namedtext(accents), accents.substr(0, 80) + "... (600 characters)");
+  EXPECT_EQ(namedtext("a" + accents), "a" + accents.substr(0, 78) + "... (601 characters)");
+  EXPECT_EQ(pathrefusaltext("/" + megabyte, 256),
+            "Path of 1048577 characters is too long to be kept (at most 255):\n/" + std::string(79, 'q') + "...");
+  EXPECT_EQ(pathrefusaltext("/" + fits.substr(1), 256),
+            "Path of 512 characters is too long to be kept (at most 255):\n/" + fits.substr(1));
 }
 
 // ----- scanfields -----------------------------------------------------------------

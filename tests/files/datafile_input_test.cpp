@@ -1,4 +1,5 @@
 // Reading older versions, damaged and hostile data files.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -8,12 +9,14 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "support/fixture.h"
+#include "support/model.h"
 
 namespace vx {
 namespace {
@@ -353,6 +356,56 @@ TEST_F(DataInput, OverlongTextsAreNotKeptCut)
   EXPECT_EQ(cb.nsymmat(1), 1);
   EXPECT_EQ(cb.symmat(5, 1, 1), 1.0);
   cb.cartmode = 0;
+}
+
+// The class line of an epitaxial crystal ("%5d %5.5s %5d") that holds no class refuses
+// the file, naming the line, and leaves the data set as it was: an empty one (which
+// handed the word reader a buffer of one byte) and one of words. A line with the class
+// alone, or without the point-group symbol, is read.
+TEST_F(DataInput, EpitaxyRecordWithoutItsClassIsRefused)
+{
+  const std::string sample = slurp(std::string(VORIX_SOURCE_DIR) + "/data/samples/rutile-on-hematite.vxm");
+  const std::string classline = "   20 4/mmm     0\n";
+  const std::size_t at = sample.find(classline);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(std::count(sample.begin(), sample.begin() + static_cast<long>(at), '\n'), 30);  // line 31
+  struct Case {
+    const char* line;
+    const char* said;  // "" when read
+    int cls = 0, rhomb = 0;
+    const char* pgsym = "";
+  } cases[] = {
+      {"", "Error - line 31 is not the class line of an epitaxial crystal: %s"},
+      {"  four/mmm", "Error - line 31 is not the class line of an epitaxial crystal: %s"},
+      {"20x 4/mmm 0", "Error - line 31 is not the class line of an epitaxial crystal: %s"},
+      {"   20", "", 20, 0, ""},
+      {"   20     1", "", 20, 1, ""},
+      {"   20 4/mmm     0", "", 20, 0, "4/mmm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = sample;
+    text.replace(at, classline.size() - 1, c.line);
+    spill(path, text);
+    cb.xtlclass(2) = -7;
+    const std::string before = test::image();
+    ui.clear();
+    int status = -1;
+    readcryst(0, path.c_str(), status);
+    if (c.said[0]) {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(ui.said(), std::vector<std::string>{"Message|" + strformat(c.said, path.c_str())});
+      EXPECT_TRUE(test::image() == before);
+      continue;
+    }
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(ui.said(), std::vector<std::string>{});
+    EXPECT_EQ(cb.nxtl, 4);
+    EXPECT_EQ(cb.xtlclass(2), c.cls);
+    EXPECT_EQ(cb.rhombax(2), c.rhomb);
+    EXPECT_STREQ(cb.xtlpgsym(2).c_str(), c.pgsym);
+    EXPECT_DOUBLE_EQ(cb.cella(2), 4.5937);
+  }
 }
 
 // Damaged and hostile versions of a full data set: every read ends with a status and

@@ -62,6 +62,17 @@ std::string celltext(const std::array<double, 6>& c, const char* group)
       c[0], c[1], c[2], c[3], c[4], c[5], group);
 }
 
+// A title longer than the crystal keeps (63 bytes) is cut between characters: a data
+// block named by forty "é" (two bytes each) gives 31 of them, not 31 and a lone byte.
+TEST_F(CifTest, LongTitleIsCutBetweenCharacters)
+{
+  std::string name;
+  for (int k = 0; k < 40; k++) name += "\xC3\xA9";
+  EXPECT_EQ(import("data_" + name + "\n" + kCubeP), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), name.substr(0, 62));
+}
+
 // Single items: numbers with uncertainties, unit tags, quoted symbols, the older and
 // the current names of the space-group items.
 TEST_F(CifTest, Items)

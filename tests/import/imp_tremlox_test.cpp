@@ -38,6 +38,18 @@ protected:
   }
 };
 
+// gemmi's group ("number hall") of the OPER records.
+std::string gemmiops(const std::string& file)
+{
+  return test::gemmi(
+      "import sys, gemmi\n"
+      "ops = [gemmi.Op(l[4:].strip().replace(' ', '').lower()) for l in open(sys.argv[1])"
+      " if l.startswith('OPER')]\n"
+      "g = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))\n"
+      "print(g.number, g.hall.strip())\n",
+      "'" + file + "'");
+}
+
 const std::string kTitle = "  A title  \nVERS 2.1\n";
 const std::string k30 = "abcdefghijklmnopqrstuvwxyz0123";  // a 30-character word
 
@@ -63,9 +75,8 @@ TEST_F(TremloxTest, Records)
       {"SSTR " + k30 + " " + k30 + " 62\n", "", 0, 0, 0, 0, 0, 0, 1, "62", "", ""},
       {"SSTR P 2 " + k30 + "\n", "", 0, 0, 0, 0, 0, 0, 1, "abcdefghijklmno", "", ""},
       {"INTN   P 63/m m c   \nHALL -P 6c 2c\n", "", 0, 0, 0, 0, 0, 0, 1, "", "P 63/m m c", "-P 6c 2c"},
-      // The symbol columns 5 to 44 after "INTN ": the blank and 39 characters, kept
-      // whole; what stands after column 44 is no part of them, the next record unharmed.
-      {"INTN " + std::string(40, 'A') + "EXTRA\nHALL " + std::string(40, 'B') + "\n", "", 0, 0, 0, 0, 0, 0, 1, "",
+      // The symbol from column 5 to the line end: 39 characters after the blank fit whole.
+      {"INTN " + std::string(39, 'A') + "  \nHALL " + std::string(39, 'B') + "\n", "", 0, 0, 0, 0, 0, 0, 1, "",
        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"},
       // Tags are compared exactly, in upper case, from the first column.
       {"intn P 1\n INTN P 1\nsym1 1 2 3 4 5 6 7 8 9 10 11 12\n", "", 0, 0, 0, 0, 0, 0, 1, "", "", ""},
@@ -121,6 +132,42 @@ TEST_F(TremloxTest, FullSymbolColumnsAndLongLinesAreNotCut)
   EXPECT_TRUE(ok);
   EXPECT_EQ(std::string(h.title).find_first_not_of('t'), std::string::npos);
   EXPECT_DOUBLE_EQ(h.cell[0], 5.0);
+}
+
+// The text of an OPER, INTN or HALL record runs from column 5 to the end of its line,
+// which may hold 255 characters: an operator padded past column 80 is read whole
+// (cut at column 80, "-X,Y+1/2," gave group 11 with no symbols), and a 40-character
+// symbol written after the usual blank is refused with the warning, not cut to 39.
+TEST_F(TremloxTest, RecordTextsRunToTheLineEnd)
+{
+  const std::string padded = "OPER -X, Y+1/2," + std::string(70, ' ') + "-Z+1/2";
+  ASSERT_GT(padded.size(), 80u);
+  ImportHeader h;
+  EXPECT_EQ(body(kTitle + "OPER X, Y, Z\n" + padded + "\n", h), Said{});
+  ASSERT_EQ(cb.nsymxyz, 2);
+  EXPECT_STREQ(cb.symxyz(2).c_str(), "-X,Y+1/2,-Z+1/2");
+
+  // The whole file, its group taken from the operators: gemmi's group of the records.
+  const std::string file =
+      "padded\nVERS 2.1\nSYM1 1 0 0 14 2 0 0 0 0 0 0 0\nCELL 5.1 6.2 7.3 1.5707963 1.7453293 "
+      "1.5707963\nOPER X, Y, Z\n" +
+      padded + "\nOPER -X, -Y, -Z\nOPER X, -Y+1/2, Z+1/2\n";
+  sb.impsym = 1;
+  EXPECT_EQ(import(file), Said{});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::to_string(cb.sgnum) + " " + cb.sghall.c_str() + "\n", gemmiops(path));
+  EXPECT_EQ(gemmiops(path), test::gemminame("P 1 21/c 1"));
+
+  const std::string hm = "P 4/n b m" + std::string(29, ' ') + ":2";
+  const std::string hall = "-P 4a 2b (x-1/4,y-1/4,z)" + std::string(15, ' ') + "1";
+  ASSERT_EQ(hm.size(), 40u);
+  ASSERT_EQ(hall.size(), 40u);
+  EXPECT_EQ(body(kTitle + "INTN " + hm + "\nHALL " + hall + "\nSSTR 2 1 125\n", h),
+            (Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 3",
+                  "Warning|Hall symbol longer than 39 characters - line will be ignored in line 4"}));
+  EXPECT_STREQ(h.hmsymbol, "");
+  EXPECT_STREQ(h.hallsymbol, "");
+  EXPECT_STREQ(h.numbertext, "125");
 }
 
 // OPER records: blanks removed, one operator each; ATOM records with long labels.
@@ -240,17 +287,6 @@ TEST_F(TremloxTest, TruncatedFiles)
       EXPECT_EQ(image(), before) << n;
     }
   }
-}
-
-// gemmi's group ("number hall") of the OPER records.
-std::string gemmiops(const std::string& file)
-{
-  return test::gemmi("import sys, gemmi\n"
-                     "ops = [gemmi.Op(l[4:].strip().replace(' ', '').lower()) for l in open(sys.argv[1])"
-                     " if l.startswith('OPER')]\n"
-                     "g = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))\n"
-                     "print(g.number, g.hall.strip())\n",
-                     "'" + file + "'");
 }
 
 // The developer tool on the fixtures: whole outputs; groups by gemmi.

@@ -38,7 +38,34 @@ const std::string kAtomBlock =
     "LOCAL ROT MATRIX:    1.0000000 0.0000000 0.0000000\n"
     "                     0.0000000 1.0000000 0.0000000\n"
     "                     0.0000000 0.0000000 1.0000000\n";
-const std::string kOneSite = "P   LATTICE,NONEQUIV.ATOMS:  1 221_Pm-3m";
+// One site in P1 on a triclinic cell, whose operations the files below list: the
+// identity.
+const std::string kOneSite = "P   LATTICE,NONEQUIV.ATOMS:  1   1_P1";
+const std::string kTriclinic = "  8.000000  9.000000 10.000000 80.000000 85.000000 95.000000";
+
+// gemmi's space group of the file's operations (the rotation of columns 1-6, the
+// translation after it) as "number hall"; "none" when the file has none.
+std::string gemmigroup(const std::string& file)
+{
+  static const char* kScript = R"PY(
+import sys, gemmi
+lines = [l.rstrip('\n') for l in open(sys.argv[1])]
+k = next(i for i, l in enumerate(lines) if 'NUMBER OF SYMMETRY' in l)
+n = int(lines[k][:4])
+ops = []
+for j in range(n):
+    rows = lines[k + 1 + 4 * j: k + 4 + 4 * j]
+    rot = [[int(r[2 * c:2 * c + 2]) for c in range(3)] for r in rows]
+    tran = [float(r[6:]) for r in rows]
+    op = gemmi.Op()
+    op.rot = [[v * gemmi.Op.DEN for v in row] for row in rot]
+    op.tran = [round(t * gemmi.Op.DEN) for t in tran]
+    ops.append(op)
+sg = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))
+print(sg.number, sg.hall.strip())
+)PY";
+  return test::gemmi(kScript, "'" + file + "'");
+}
 
 class Wien2kTest : public test::ImportTest {
 protected:
@@ -141,24 +168,27 @@ TEST_F(Wien2kTest, HeaderAndOperators)
     const char* symbol;
     Said said = {};
   } cases[] = {
-      {"B   LATTICE,NONEQUIV.ATOMS:  0 229 Im-3m", " 229", 229, "Im-3m"},
+      {"B   LATTICE,NONEQUIV.ATOMS:  0 229 Im-3m", "229", 229, "Im-3m"},
       {"H   LATTICE,NONEQUIV.ATOMS:  0194_P63/mmc   ", "194", 194, "P63/mmc"},
       {"H   LATTICE,NONEQUIV.ATOMS:  0194_  P 63/m m c  ", "194", 194, "P 63/m m c"},
       {"P   LATTICE,NONEQUIV.ATOMS:  0", "", 0, ""},
       {"P   LATTICE,NONEQUIV.ATOMS:  0   221", "", 0, ""},  // no separator
-      {"P   LATTICE,NONEQUIV.ATOMS:  0" + std::string(60, ' ') + "1_P1", "", 0, ""},
+      // The text runs to the end of the line: a group past column 80 is read, and a
+      // symbol's blanks, however many, are one.
+      {"P   LATTICE,NONEQUIV.ATOMS:  0" + std::string(60, ' ') + "1_P1", "1", 1, "P1"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 136_P 42/m" + std::string(45, ' ') + "n m", "136", 136, "P 42/m n m"},
       {"P   LATTICE,NONEQUIV.ATOMS:  0 " + std::string(40, '7') + "_P1",
        "",
        0,
        "",
        {strformat(longer.c_str(), "number", 31)}},
-      {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(30, 'x'), " 12", 12, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(30, 'x'), "12", 12, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
       {"P   LATTICE,NONEQUIV.ATOMS:  0 12_" + std::string(39, 'x') + "y",
        "",
        0,
        "",
        {strformat(longer.c_str(), "symbol", 39)}},
-      {"P   LATTICE,NONEQUIV.ATOMS:  0 abc_P1", " abc", 0, "P1"},
+      {"P   LATTICE,NONEQUIV.ATOMS:  0 abc_P1", "abc", 0, "P1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(body(head(c.lattice, kCubic) + "   0\n", h), 0.0) << c.lattice;
@@ -256,7 +286,8 @@ TEST_F(Wien2kTest, AnglesOfTheLatticeType)
 TEST_F(Wien2kTest, MissingLines)
 {
   const std::string lattice = kOneSite;
-  const std::string full = head(lattice, kCubic) + kAtomBlock + "   1\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
+  const std::string full =
+      head(lattice, kTriclinic) + kAtomBlock + "   1\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
   // Cut after this many lines of the full file (comment lines count nothing).
   struct Case {
     int lines;
@@ -296,10 +327,10 @@ TEST_F(Wien2kTest, MissingLines)
 TEST_F(Wien2kTest, LongLinesAreRefusedNotCut)
 {
   const std::string ops = "   1\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
-  const std::string full = head(kOneSite, kCubic) + kAtomBlock + ops;
+  const std::string full = head(kOneSite, kTriclinic) + kAtomBlock + ops;
   const std::string before = image();
   const std::string lattice = "P   LATTICE,NONEQUIV.ATOMS:  1" + std::string(100, ' ') + "221_Pm-3m";
-  refused(head(lattice, kCubic) + kAtomBlock + ops,
+  refused(head(lattice, kTriclinic) + kAtomBlock + ops,
           {"Error|Line 2 is longer than 127 characters - the file is not read"});
   std::string row = full;
   row.replace(row.find(" 0 1 0 0.0"), 10, " 0 1 0 0.0" + std::string(120, ' ') + "1");
@@ -313,7 +344,7 @@ TEST_F(Wien2kTest, LongLinesAreRefusedNotCut)
   ASSERT_TRUE(ok);
   EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), title.substr(0, 63));
   EXPECT_DOUBLE_EQ(cb.cella(cb.ixtl), 8.0 * 0.529177208);  // 8 bohr, by hand
-  EXPECT_EQ(cb.sgnum, 221);
+  EXPECT_EQ(cb.sgnum, 1);
 }
 
 // A position line without "ATOM" is reported and read all the same; an operation
@@ -323,18 +354,18 @@ TEST_F(Wien2kTest, HostileBlocksAndCounts)
 {
   std::string block = kAtomBlock;
   block.replace(0, 4, "ATMO");
-  EXPECT_EQ(import(head(kOneSite, kCubic) + block + "   0\n"), Said{"Message|ATOM line not found"});
+  EXPECT_EQ(import(head(kOneSite, kTriclinic) + block + "   0\n"), Said{"Message|ATOM line not found"});
   EXPECT_TRUE(ok);
   EXPECT_EQ(atomcount(), 1);
 
-  std::string many = head(kOneSite, kCubic) + kAtomBlock + " 250\n";
+  std::string many = head(kOneSite, kTriclinic) + kAtomBlock + " 250\n";
   for (int k = 0; k < 250; k++) many += " 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
   EXPECT_EQ(import(many), Said{"Message|More than 192 symmetry operators (as xyz)"});
   EXPECT_TRUE(ok);
 
   // "1000000" in the four columns of the count is 1000 operations; the file ends first.
   const std::string before = image();
-  EXPECT_EQ(import(head(kOneSite, kCubic) + kAtomBlock + "1000000\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n"),
+  EXPECT_EQ(import(head(kOneSite, kTriclinic) + kAtomBlock + "1000000\n 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n"),
             Said{"Error|Error reading file - line: 6.000000 in line 16"});
   EXPECT_FALSE(ok);
   EXPECT_TRUE(image() == before);
@@ -342,7 +373,7 @@ TEST_F(Wien2kTest, HostileBlocksAndCounts)
   // A multiplicity of a million passes over lines up to the end of the file.
   std::string mult = kAtomBlock;
   mult.replace(mult.find("MULT= 2"), 7, "MULT=999999");
-  EXPECT_EQ(import(head(kOneSite, kCubic) + mult + "   0\n"),
+  EXPECT_EQ(import(head(kOneSite, kTriclinic) + mult + "   0\n"),
             Said{"Error|Error reading file - line: 5.100000 in line 12"});
   EXPECT_FALSE(ok);
 }
@@ -379,28 +410,42 @@ print('same' if sorted(rows) == sorted(texts) else 'differ', len(texts))
   EXPECT_EQ(r.out, "same 16\n") << texts;
 }
 
-// gemmi's space group of the file's operations (the rotation of columns 1-6, the
-// translation after it) as "number hall"; "none" when the file has none.
-std::string gemmigroup(const std::string& file)
+// The file's number and symbol are held against its operators: where they disagree the
+// file says so and the group is the operators' (gemmi's group of the file's rows),
+// whatever the import options ask; where they agree nothing is said. Rutile's lattice
+// line written otherwise: a symbol of another group (P42/m is 84) beside the number,
+// a number of another group beside the symbol, and the symbol padded past column 80
+// (cut at column 80 it was P 42/m, group 84, without a word).
+TEST_F(Wien2kTest, NumberSymbolAndOperatorsAreHeldTogether)
 {
-  static const char* kScript = R"PY(
-import sys, gemmi
-lines = [l.rstrip('\n') for l in open(sys.argv[1])]
-k = next(i for i, l in enumerate(lines) if 'NUMBER OF SYMMETRY' in l)
-n = int(lines[k][:4])
-ops = []
-for j in range(n):
-    rows = lines[k + 1 + 4 * j: k + 4 + 4 * j]
-    rot = [[int(r[2 * c:2 * c + 2]) for c in range(3)] for r in rows]
-    tran = [float(r[6:]) for r in rows]
-    op = gemmi.Op()
-    op.rot = [[v * gemmi.Op.DEN for v in row] for row in rot]
-    op.tran = [round(t * gemmi.Op.DEN) for t in tran]
-    ops.append(op)
-sg = gemmi.find_spacegroup_by_ops(gemmi.GroupOps(ops))
-print(sg.number, sg.hall.strip())
-)PY";
-  return test::gemmi(kScript, "'" + file + "'");
+  const std::string rutile = test::importtext("rutile.struct");
+  const std::string group = "136_P42/mnm";
+  ASSERT_NE(rutile.find(group), std::string::npos);
+  EXPECT_EQ(gemmigroup(test::importdata("rutile.struct")), "136 -P 4n 2n\n");
+  EXPECT_EQ(test::gemminame("P42/m"), "84 -P 4c\n");
+  const std::string disagree =
+      "Message|The space-group number %s and symbol %s (group %d) of the file disagree with its "
+      "symmetry operators (group 136) - group taken from the symmetry operators";
+  struct Case {
+    std::string lattice;
+    Said said;
+  } cases[] = {
+      {"136_P42/m", {strformat(disagree.c_str(), "136", "P42/m", 84)}},
+      {"84_P42/mnm", {strformat(disagree.c_str(), "84", "P42/mnm", 136)}},
+      {"136_P 42/m" + std::string(45, ' ') + "n m", {}},
+      {group, {}},
+  };
+  for (int impsym : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.lattice + " impsym " + std::to_string(impsym));
+      std::string text = rutile;
+      text.replace(text.find(group), group.size(), c.lattice);
+      sb.impsym = impsym;
+      EXPECT_EQ(import(text), c.said);
+      ASSERT_TRUE(ok);
+      EXPECT_EQ(std::to_string(cb.sgnum) + " " + cb.sghall.c_str() + "\n", "136 -P 4n 2n\n");
+    }
+  }
 }
 
 // The developer tool on the fixtures. The cells by hand:

@@ -164,24 +164,31 @@ TEST_F(OperatorFiles, FixturesImportAsTheGroupOfTheirOperators)
   for (const std::string& line : rhombf) EXPECT_EQ(line, rhombfcif);
 }
 
-// An operator that cannot be read is named as the file wrote it, whole, whatever its
-// length and its separators; the import is refused when the operators give the group.
+// An operator that cannot be read is named as the file wrote it, whatever its
+// separators: whole up to 512 characters, a longer one by its first 80 and its length
+// (it was named whole, as long as the line that held it); the import is refused when
+// the operators give the group.
 TEST_F(OperatorFiles, UnreadableOperatorsAreNamedWhole)
 {
+  std::string longop = "-x";
+  for (int k = 0; k < 950; k++) longop += "+0";
+  longop += ",y,-z+1/24";
+  ASSERT_EQ(longop.size(), 1912u);
   type = 3;
   const std::string head =
       "data_x\n_cell_length_a 5\n_cell_length_b 6\n_cell_length_c 7\n_cell_angle_alpha 90\n_cell_angle_beta 100\n"
       "_cell_angle_gamma 90\nloop_\n_symmetry_equiv_pos_as_xyz\n'x,y,z'\n";
   const struct Case {
-    std::string op, why;
+    std::string op, why, named = op;
   } cases[] = {
       {"-x;y+1/2;-z+1/24", "the translation 1/24 is not a multiple of 1/12"},
+      {longop, "the translation 1/24 is not a multiple of 1/12", longop.substr(0, 80) + "... (1912 characters)"},
       {"-x;y+1/2;-z+1/2;1", "it has 4 parts, not 3"},
       {"-x+0.000000,y+0.500000,-z+0.041667", "the translation 0.041667 is not a multiple of 1/12"},
       {"-x+0.000000,y+0.500000,-z+0.500000,", "it has 4 parts, not 3"},
   };
   for (const Case& c : cases) {
-    refused(head + "'" + c.op + "'\n", Said{"Message|Symmetry operator " + c.op + " cannot be read: " + c.why,
+    refused(head + "'" + c.op + "'\n", Said{"Message|Symmetry operator " + c.named + " cannot be read: " + c.why,
                                             "Error|Symmetry operators give no space group - nothing imported"});
   }
 }

@@ -108,8 +108,7 @@ TEST_F(ZmtFile, WrittenFileReadsBackWithBlanksAndEmptyLabelsKeptApart)
   EXPECT_EQ(ui.count("message"), 0);
 }
 
-// The capacity is the number of line reads + 2, at least 10: the end of a file shows
-// with its last line unless that ends in a two-character line end.
+// The capacity is the number of lines + 2, at least 10, whatever ends the lines.
 TEST_F(ZmtFile, CapacityFollowsTheLineReadsOfTheFile)
 {
   auto lines = [](int n, const char* end) {
@@ -124,7 +123,7 @@ TEST_F(ZmtFile, CapacityFollowsTheLineReadsOfTheFile)
   } cases[] = {
       {"3 lines", lines(3, "\n"), 3, 10},
       {"40 lines ending in LF", lines(40, "\n"), 40, 42},
-      {"40 lines ending in CR LF", lines(40, "\r\n"), 40, 43},
+      {"40 lines ending in CR LF", lines(40, "\r\n"), 40, 42},
       {"40 lines ending in CR", lines(40, "\r"), 40, 42},
       {"40 lines, the last without a line end", lines(39, "\n") + "H", 40, 42},
       {"empty", "", 0, 10},

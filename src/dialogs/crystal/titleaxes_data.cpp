@@ -5,6 +5,7 @@
 #include "core/cell.h"
 #include "core/crystal_block.h"
 #include "core/ui.h"
+#include "core/utf8cut.h"
 
 namespace vx {
 
@@ -105,11 +106,7 @@ std::string titleslot(const std::string& typed)
   std::string t = typed;
   for (char& ch : t)
     if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
-  if (t.size() <= static_cast<std::size_t>(kTitleBytes)) return t;
-  std::size_t cut = kTitleBytes;
-  // Back off continuation bytes (10xxxxxx) so the cut falls before a lead byte.
-  while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) cut--;
-  return t.substr(0, cut);
+  return t.substr(0, utf8cut(t.data(), t.size(), static_cast<std::size_t>(kTitleBytes)));
 }
 
 TitleAxes titleaxesin(int xtl)

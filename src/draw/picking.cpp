@@ -59,13 +59,6 @@ double edgedistance(int g, double t, double v)
   return std::fabs((t - y1) * dz - (v - z1) * dy) / len;
 }
 
-bool cpfaceof(int f)
-{
-  for (int i = 1; i <= cb.ncpface; i++)
-    if (cb.cpface(i) == f) return true;
-  return false;
-}
-
 // An edge a press may hit: its two faces of one crystal, neither a composition plane,
 // and the edge visible. An edge with one face only (no second face to propose a form
 // with) is never hit.
@@ -73,7 +66,7 @@ bool pickable(int g)
 {
   int f1 = cb.edgecf(3, g), f2 = cb.edgecf(4, g);
   if (f1 < 1 || f2 < 1) return false;
-  if (cb.facextl(f1) != cb.facextl(f2) || cpfaceof(f1) || cpfaceof(f2)) return false;
+  if (cb.facextl(f1) != cb.facextl(f2) || iscpface(f1) || iscpface(f2)) return false;
   double m[3] = {0.0, 0.0, 0.0};
   if (sb.persp) {
     double p[3], q[3];
@@ -293,7 +286,7 @@ std::string formlessnotice(int face, bool resizing)
   int k = cb.faceform(face);
   if (k >= 1 && k <= cb.nform) return {};
   std::string what;
-  if (!cpfaceof(face))
+  if (!iscpface(face))
     what = "a bounding face that closes the open crystal";
   else if (cb.epion)
     what = strformat("the contact face of epitaxial crystal no. %d", cb.facextl(face));

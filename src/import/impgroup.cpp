@@ -246,10 +246,10 @@ bool refuseunknownsymbol(const HallRead& hall)
   return false;
 }
 
-// An R symbol that does not choose its axes names its group on hexagonal axes, the
-// tables' first setting of it; on the crystal's rhombohedral axes (namesrhombsetting)
-// it names the rhombohedral setting, the one the crystal is drawn on.
-std::string onrhombaxes(const std::string& hm)
+// The symbol of the setting the crystal is drawn on. An R symbol that does not choose
+// its axes names its group on hexagonal axes, the tables' first setting of it; on the
+// crystal's rhombohedral axes (namesrhombsetting) it names the rhombohedral setting.
+std::string rhombsymbol(const std::string& hm)
 {
   if (hm.find(':') != std::string::npos || !namesrhombsetting(hm.c_str())) return hm;
   const std::string r = hm + ":R";
@@ -272,7 +272,7 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const Dr
     }
     msgbox(strformat(kHallUnread, hallread.unread.c_str(), hallread.why.c_str()).c_str());
   }
-  const std::string used = hm ? onrhombaxes(cb.sghm.c_str()) : hall ? cb.sghall.c_str() : std::to_string(cb.sgnum);
+  const std::string used = hm ? rhombsymbol(cb.sghm.c_str()) : hall ? cb.sghall.c_str() : std::to_string(cb.sgnum);
   const int kind = hm ? 0 : hall ? 1 : 2;
   if (!hm && hall && hallread.typed) {
     c.found.type = hallread.type;

@@ -24,17 +24,6 @@ namespace {
 // Common faces held for one corner pair in the intercrystal-edge search.
 constexpr int kMaxCommon = 12;
 
-// Margin of the edge test of phase 1: kFar, widened by the largest shift that the
-// scaling of interpenetration individuals gives a corner against its unscaled faces.
-double crossmargin()
-{
-  if (cb.twinmode == 0 || cb.twinscaleon == 0) return kFar;
-  double dev = 0.0, r = 0.0;
-  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) dev = std::max(dev, std::fabs(1.0 - cb.twinscale(t)));
-  for (int c = 1; c <= cb.ncorn; c++) r = std::max(r, std::sqrt(dot3(cb.cornxyz.ptr(1, c), cb.cornxyz.ptr(1, c))));
-  return kFar + 2.0 * dev * r;
-}
-
 // The end corners of the edges 1..n by coordinate (x, y, z of the first end, then of
 // the second), for the crossing test.
 struct EdgeEnds {
@@ -129,7 +118,7 @@ void crossings(const EdgeEnds& ends, int first, int last, int k, double margin, 
 void crosscorners()
 {
   cb.nactive = cb.nface;
-  double margin = crossmargin();
+  const double margin = kFar;
   std::vector<EdgeRun> runs = edgeruns(cb.nedge);
   EdgeEnds ends(cb.nedge);
   std::vector<char> cross;

@@ -701,28 +701,51 @@ TEST_F(Twins, SolverPassesOverOnlyTriplesThatChangeNoCorner)
   }
 }
 
-TEST_F(Twins, TwinScaleMovesCornersButNotFaceDistances)
+// A scaled individual is the turned crystal shrunk towards the centre: its corners and
+// its faces alike, so that each corner lies on the faces it names, at the turned
+// planes of the main crystal moved in by the scale.
+TEST_F(Twins, TwinScaleMovesCornersAndFacesAlike)
 {
-  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
-  setlaws({{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}}, 1);
-  cb.twinscaleon = 1;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinscale(t) = 1.0 - t * 1e-5;
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
-  ASSERT_EQ(cb.nxtl, 3);
-  int f1 = cb.twinnface, c1 = cb.cornlast(1);
-  const Law laws[2] = {{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}};
-  for (int t = 1; t <= 2; t++) {
-    Mat m = lawmat(laws[t - 1]);
-    for (int k = 1; k <= c1; k++) {
-      Point want = matvec(m, corner(k));
-      for (double& x : want) x *= 1.0 - t * 1e-5;
-      EXPECT_TRUE(near(corner(c1 * t + k), want, 5e-7)) << "law " << t << " corner " << k;
+  for (double x : {1e-5, 0.1}) {
+    SCOPED_TRACE("scale step " + std::to_string(x));
+    clearmodel();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+    setlaws({{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}}, 1);
+    cb.twinscaleon = 1;
+    cb.twinscalex = x;
+    settwinscales();
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.nxtl, 3);
+    int f1 = cb.twinnface, c1 = cb.cornlast(1);
+    const Law laws[2] = {{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}};
+    for (int t = 1; t <= 2; t++) {
+      const Mat m = lawmat(laws[t - 1]);
+      const double s = 1.0 - t * x;
+      for (int k = 1; k <= c1; k++) {
+        Point want = matvec(m, corner(k));
+        for (double& v : want) v *= s;
+        EXPECT_TRUE(near(corner(c1 * t + k), want, 5e-7)) << "law " << t << " corner " << k;
+      }
+      for (int f = 1; f <= f1; f++) {
+        const int g = f1 * t + f;
+        const Point n = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
+        // The law's turn by the program's angle in degrees (7 digits of pi).
+        for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, g), n[k - 1], 1e-7);
+        EXPECT_NEAR(cb.facedist(g), s * cb.facedist(f), 1e-12) << "face " << g;
+      }
+      for (int c = cb.cornfirst(t + 1); c <= cb.cornlast(t + 1); c++)
+        for (int j = 1; j <= cb.cornnf(c); j++) {
+          const int g = cb.cornface(j, c), f = g - f1 * t;
+          const Point n = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
+          const Point p = corner(c);
+          EXPECT_NEAR(n[0] * p[0] + n[1] * p[1] + n[2] * p[2], s * cb.facedist(f), 1e-6)
+              << "corner " << c << " off its face " << g;
+        }
     }
-    for (int f = 1; f <= f1; f++) EXPECT_EQ(cb.facedist(f1 * t + f), cb.facedist(f));
+    // Interpenetration without intercrystal edges adds none.
+    EXPECT_EQ(cb.nedge, cb.nxedge);
   }
-  // Interpenetration without intercrystal edges adds none.
-  EXPECT_EQ(cb.nedge, cb.nxedge);
 }
 
 // --- capacities -------------------------------------------------------------------------

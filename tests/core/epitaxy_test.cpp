@@ -15,6 +15,7 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
+#include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 
@@ -251,6 +252,61 @@ TEST_F(Epitaxy, SkippedGuestsSayWhyAndKeepTheRunsContiguous)
     // The guest after it: a box 0.75 deep from the host face (1.001) outwards.
     EXPECT_NEAR(centroid(cb.cornfirst(3), cb.cornlast(3))[0], 1.001 + 0.75 / 2, 1e-6);
   }
+}
+
+// Two orthorhombic needles through a halite cube, each sharing the cube's centre (one
+// moved 0.2 along its host face's normal): one along the host's [001], one along its
+// [100]. They cross inside the cube, where the surface of the whole intergrowth is not;
+// their intercrystal corners and edges with each other and with the cube lie on that
+// surface and on the faces they name. The planes are built here: the cube's, and each
+// needle's own turned so that its (010) faces the host face and its [001] lies along
+// the host direction, moved by its distance along the host face's normal.
+TEST_F(Epitaxy, IntercrystalEdgesOfTwoGuestsLieOnTheSurfaceOfTheWholeIntergrowth)
+{
+  const std::vector<Form> needle = {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 1.6}, {1, 1, 1, 1.9}};
+  struct Relation {
+    int hostface[3], hostdir[3];
+    double dist;
+  };
+  const Relation rel[2] = {{{1, 0, 0}, {0, 0, 1}, 0.0}, {{0, 0, 1}, {1, 0, 0}, 0.2}};
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  for (const Relation& r : rel)
+    addGuest({2,
+              8,
+              kOrtho,
+              needle,
+              {r.hostface[0], r.hostface[1], r.hostface[2]},
+              {r.hostdir[0], r.hostdir[1], r.hostdir[2]},
+              {0, 1, 0},
+              {0, 0, 1},
+              r.dist});
+  cb.interedges = 1;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+  ASSERT_EQ(cb.nxtl, 3);
+  ASSERT_GT(cb.nedge, cb.nxedge);
+  test::FacePlanes planes;
+  for (int f = 1; f <= cb.facelast(1); f++)
+    planes.push_back(
+        {unit({1.0 * cb.facehkl(f, 1), 1.0 * cb.facehkl(f, 2), 1.0 * cb.facehkl(f, 3)}), cb.formdist(cb.faceform(f))});
+  for (int n = 2; n <= 3; n++) {
+    const Relation& r = rel[n - 2];
+    const Point h = unit({1.0 * r.hostface[0], 1.0 * r.hostface[1], 1.0 * r.hostface[2]});
+    const Point hd = unit({1.0 * r.hostdir[0], 1.0 * r.hostdir[1], 1.0 * r.hostdir[2]});
+    const Point g{0, 1, 0}, gd{0, 0, 1}, mh{-h[0], -h[1], -h[2]};
+    const Point gx = cross(g, gd), tx = cross(mh, hd);
+    ASSERT_EQ(cb.facefirst(n), static_cast<int>(planes.size()) + 1);
+    for (int f = cb.facefirst(n); f <= cb.facelast(n); f++) {
+      const Point own = unit({cb.facehkl(f, 1) / kOrtho.a, cb.facehkl(f, 2) / kOrtho.b, cb.facehkl(f, 3) / kOrtho.c});
+      const double a = dot(own, g), b = dot(own, gd), c = dot(own, gx);
+      Point m{};
+      for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * hd[k] + c * tx[k];
+      planes.push_back({m, cb.formdist(cb.faceform(f)) + r.dist * dot(m, h)});
+    }
+  }
+  ASSERT_EQ(static_cast<int>(planes.size()), cb.nface);
+  for (const std::string& fault : test::crossingFaults(planes)) ADD_FAILURE() << fault;
 }
 
 // --- frame and capacity ------------------------------------------------------------------

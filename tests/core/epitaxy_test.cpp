@@ -170,6 +170,74 @@ TEST_F(Epitaxy, ContactGuestLiesOnTheHostFaceAndEqualsItsTurnedHalfSpaces)
   }
 }
 
+// An orthorhombic guest with its (010) on the host cube's (100), [100] along [001], its
+// contact plane at 0.6 where its (010) faces lie at 0.75. While the growth zones are
+// drawn (zoning set, the entered distances in formdist0) every form and the contact
+// distance grow alike: at stage t the guest is the whole guest shrunk by t, cut at
+// 0.6 t and resting on the host face at t + 0.001. A contact plane set beyond the
+// guest (0.9) cuts nothing: the guest rests on its (010) face. Against the qhull
+// vertices of the guest's own planes turned onto the host face and moved so.
+TEST_F(Epitaxy, AContactGuestLiesOnItsHostAtEveryGrowthStage)
+{
+  struct Row {
+    const char* name;
+    double t;        // growth stage, 0 for a plain calculation
+    double epidist;  // contact distance entered
+  };
+  const Row rows[] = {{"stage 0.1", 0.1, 0.6},
+                      {"stage 0.5", 0.5, 0.6},
+                      {"stage 1", 1.0, 0.6},
+                      {"contact plane beyond the guest", 0.0, 0.9}};
+  const std::vector<Form> forms = {{1, 0, 0, 0.5}, {0, 1, 0, 0.75}, {0, 0, 1, 0.4}, {1, 1, 1, 1.0}};
+  const double hostd = 1.0, gap = static_cast<double>(0.001f);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, hostd}});
+    addGuest({1, 8, kOrtho, forms, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, r.epidist});
+    const double t = r.t > 0 ? r.t : 1.0;
+    if (r.t > 0) {
+      cb.zoning = 1;
+      for (int k = 1; k <= cb.nform; k++) {
+        cb.formdist0(k) = cb.formdist(k);
+        cb.formdist(k) *= t;
+      }
+    }
+    calcxtl();
+    cb.zoning = 0;
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    // The contact plane cuts the guest where it reaches it; its depth below the guest's
+    // centre is the grown contact distance, or the guest's (010) distance.
+    const double depth = std::min(t * r.epidist, t * 0.75);
+    std::vector<Plane> own;
+    for (const Plane& p : orthoFaces(kOrtho, forms)) own.push_back({p.n, t * p.d});
+    own.push_back({{0, 1, 0}, depth});
+    const Point h{1, 0, 0}, hd{0, 0, 1}, g{0, 1, 0}, gd{1, 0, 0}, mh{-1, 0, 0};
+    const Point gx = cross(g, gd), tx = cross(mh, hd);
+    const double s = depth + t * hostd + gap;
+    std::vector<Plane> moved;
+    for (const Plane& p : own) {
+      const Point n = unit({p.n[0], p.n[1], p.n[2]});
+      const double a = dot(n, g), b = dot(n, gd), c = dot(n, gx);
+      Point m{};
+      for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * hd[k] + c * tx[k];
+      moved.push_back({m, p.d + s * dot(m, h)});
+    }
+    double bottom = HUGE_VAL;
+    for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) bottom = std::min(bottom, corner(c)[0]);
+    EXPECT_NEAR(bottom, t * hostd + gap, 1e-6) << "the guest's face towards the host";
+    const std::vector<Point> want = vertices(moved, centroid(cb.cornfirst(2), cb.cornlast(2)));
+    EXPECT_EQ(static_cast<int>(want.size()), cb.cornlast(2) - cb.cornfirst(2) + 1);
+    for (const Point& w : want) {
+      bool found = false;
+      for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) found = found || near(corner(c), w);
+      EXPECT_TRUE(found) << "no guest corner at " << w[0] << " " << w[1] << " " << w[2];
+    }
+  }
+}
+
 // --- interpenetration guests, translation, skipped guests -------------------------------
 
 TEST_F(Epitaxy, InterpenetrationGuestSharesTheCentreAndMovesByItsTranslation)

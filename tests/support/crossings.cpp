@@ -134,13 +134,14 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
         pieces = std::move(rest);
       }
       // A piece along a further face of either crystal runs along one of its edges or
-      // across one of its faces.
+      // across one of its faces (faces of two crystals in one plane, turned by a law,
+      // agree to some 1e-8).
       for (const Span& s : pieces) {
         const Point mid = along(p0, u, (s.t0 + s.t1) / 2);
         bool onother = false;
         for (int x : {xa, xb})
           for (int f : byxtl[static_cast<size_t>(x - 1)])
-            if (f != a && f != b && side(planes[static_cast<size_t>(f - 1)], mid) > -1e-9) onother = true;
+            if (f != a && f != b && side(planes[static_cast<size_t>(f - 1)], mid) > -kOn) onother = true;
         if (!onother) out.push_back({a, b, along(p0, u, s.t0), along(p0, u, s.t1)});
       }
     }

@@ -178,6 +178,14 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
         fault("%s %d lies inside crystal %d, %.3g beyond its nearest face", what, i, x0,
               -beyond(planes, byxtl[static_cast<size_t>(x0 - 1)], x));
   };
+  // An individual's own corner that names a face of another crystal lies on it too.
+  for (int c = 1; c <= std::min(cb.ncornind, cb.ncorn); c++)
+    for (int s = 1; s <= cb.cornnf(c); s++) {
+      const int f = cb.cornface(s, c);
+      if (f < 1 || f > nface) continue;
+      const double off = side(plane(f), corner(c));
+      if (std::fabs(off) > kOn) fault("corner %d lies %.3g off its face %d", c, off, f);
+    }
   for (int c = cb.ncornind + 1; c <= cb.ncorn; c++) {
     std::vector<int> faces;
     for (int s = 1; s <= cb.cornnf(c); s++) faces.push_back(cb.cornface(s, c));

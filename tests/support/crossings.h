@@ -31,8 +31,8 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 // Every way the intercrystal corners (after ncornind) and edges (after nxedge) of the
 // last calculation differ from what the planes give, each a line of text, at most max
 // of them; empty when none:
-//  - a corner off a face it names, outside a crystal whose face it names, or strictly
-//    inside a crystal (beyond all its planes by more than 1e-5);
+//  - a corner off a face it names (any corner), outside a crystal whose face it names,
+//    or strictly inside a crystal (beyond all its planes by more than 1e-5);
 //  - an edge with a point (its ends, its quarters and its middle) off one of its two
 //    faces or strictly inside a crystal;
 //  - an expected crossing that is not one edge on its two faces from end to end, or an

@@ -61,8 +61,43 @@ void TwinEpitaxyFiveGuests(benchmark::State& state)
   });
 }
 
+// Nine individuals of a cube, crystal 1 turned about [123] by 17, 34, ... 136 degrees,
+// with intercrystal edges: most crossings of two individuals lie inside others. (Twenty
+// such cubes cross in more corners than the tables hold.)
+void TwinNineIndividuals(benchmark::State& state)
+{
+  runcalc(state, [] {
+    dev::entercrystal(1, 32, kCubic, {{1, 0, 0, 1.0}});
+    std::vector<dev::Law> laws;
+    for (int t = 1; t <= 8; t++) laws.push_back({2, {1, 2, 3}, 17.0 * t});
+    bench::setlaws(laws, 2);
+  });
+}
+
+// A cube host with nineteen cube guests of different sizes on its six faces, every
+// other one interpenetrating, and the intercrystal edges of all twenty crystals.
+void TwinEpitaxyNineteenGuests(benchmark::State& state)
+{
+  runcalc(state, [] {
+    dev::entercrystal(1, 32, kCubic, {{1, 0, 0, 1.0}});
+    const int faces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (int n = 2; n <= 20; n++) {
+      const int* f = faces[(n - 2) % 6];
+      const int dir[3] = {f[2] != 0 ? 1 : 0, 0, f[2] != 0 ? 0 : 1};
+      const int gface[3] = {1, 0, 0}, gdir[3] = {0, 0, 1};
+      const double size = 0.1 + 0.01 * n;
+      cb.nxtl = n;
+      dev::entercrystal(n, 32, kCubic, {{1, 0, 0, size}});
+      dev::enterguest(n, n % 2 ? 2 : 1, f, dir, gface, gdir, n % 2 ? 1.0 - size / 2 : 0.1);
+    }
+    cb.interedges = 1;
+  });
+}
+
 BENCHMARK(TwinInterpenetration300)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwinNineIndividuals)->Unit(benchmark::kMillisecond);
 BENCHMARK(TwinEpitaxyFiveGuests)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwinEpitaxyNineteenGuests)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx

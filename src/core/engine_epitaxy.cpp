@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/restore.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 
 namespace vx {
 
@@ -107,10 +108,20 @@ void shift(int n, const double* v)
     cb.facedist(f) += cb.facenorm(1, f) * v[0] + cb.facenorm(2, f) * v[1] + cb.facenorm(3, f) * v[2];
 }
 
+// How far a contact guest reaches below its centre towards the host face (along -y
+// once turned): its contact distance, unless the contact plane there misses it, when
+// its corner or face nearest the host is what rests on the face.
+double contactdepth(int n)
+{
+  double depth = -HUGE_VAL;
+  for (int c = cb.cornfirst(n); c >= 1 && c <= cb.cornlast(n); c++) depth = std::max(depth, -cb.cornxyz(2, c));
+  return depth > -HUGE_VAL && depth < cb.epidist(n) - kCut ? depth : cb.epidist(n);
+}
+
 void place(int n)
 {
   double s = cb.epidist(n);
-  if (cb.epitype(n) != 2) s += cb.epihostd(n) + kContactGap;
+  if (cb.epitype(n) != 2) s = contactdepth(n) + cb.epihostd(n) + kContactGap;
   const double up[3] = {0.0, s, 0.0};
   shift(n, up);
   if (!cb.epitrflag(n)) return;
@@ -118,6 +129,18 @@ void place(int n)
   const double across[3] = {cb.epitrans(2, n), 0.0, 0.0};
   if (cb.epitrans(1, n) != 0.0) shift(n, along);
   if (cb.epitrans(2, n) != 0.0) shift(n, across);
+}
+
+// While the growth zones are drawn, how far guest n has grown: its forms' central
+// distances now against those entered (formdist0 holds them then); 1 when it has none.
+double grown(int n)
+{
+  double now = 0.0, full = 0.0;
+  for (int k = std::max(cb.formfirst(n), 1); k <= std::min({cb.formlast(n), cb.nform, kMaxForm}); k++) {
+    now += cb.formdist(k);
+    full += cb.formdist0(k);
+  }
+  return now > 0.0 && full > 0.0 ? now / full : 1.0;
 }
 
 // Step 8: the whole model back into crystal 1's standard frame (a* along +x, c along
@@ -167,6 +190,10 @@ void epitaxy()
       continue;
     }
     if (!calcguest()) return;
+    // A contact guest of a growth zone is cut and placed at the contact distance grown
+    // with it, as the host face it lies on has grown with the host.
+    Restore keepdist(cb.epidist(n));
+    if (cb.zoning && cb.epitype(n) == 1) cb.epidist(n) *= grown(n);
     if (cb.epitype(n) == 1) {
       int cut = contactcut(n);
       if (cut < 0) return;

@@ -79,9 +79,10 @@ LawMatrix lawmatrix(int t, const std::vector<LawMatrix>& laws)
 
 // Copies the main crystal's faces 1..f1 and the solid `from` (corners and edges on
 // those faces) as individual t + 1 after the corners and edges there are, turned by
-// `law`, the matrix of its twin law; the last nplane faces, the plane faces, take the
-// normals `planes` (one after the other, in model coordinates), the other faces are
-// turned.
+// `law`, the matrix of its twin law, and for interpenetration twins with scaling on
+// scaled by twinscale(t), corners and face distances alike; the last nplane faces, the
+// plane faces, take the normals `planes` (one after the other, in model coordinates),
+// the other faces are turned.
 void copyindividual(int t, const LawMatrix& law, int f1, const Solid& from, int ncp1, int nplane, const double* planes)
 {
   const double* m = law.data();
@@ -113,7 +114,8 @@ void copyindividual(int t, const LawMatrix& law, int f1, const Solid& from, int 
       for (int k = 1; k <= 3; k++) cb.facenorm(k, g) = planes[3 * (j - 1) + k - 1];
     else
       apply(m, cb.facenorm.ptr(1, f), cb.facenorm.ptr(1, g));
-    cb.facedist(g) = cb.facedist(f);
+    // A scaled individual's faces lie where its corners do.
+    cb.facedist(g) = scale ? cb.facedist(f) * cb.twinscale(t) : cb.facedist(f);
     for (int k = 1; k <= 3; k++) {
       cb.facehkl(g, k) = cb.facehkl(f, k);
       cb.facecart(g, k) = cb.facecart(f, k);

@@ -1,9 +1,11 @@
 // Intercrystal corners and edges (interpen): where a face of one crystal crosses an edge
 // of another, a corner of both; between the corners that share a face of each of two
-// crystals, an edge, collinear overlapping edges joined into one. The twin stage runs
-// it over the individuals of an interpenetration twin, the epitaxy stage over guests
-// and host.
+// crystals, an edge, collinear overlapping edges joined into one; of three or more
+// crystals, what lies inside a further crystal cut away, as no part of the surface of
+// the whole crystal. The twin stage runs it over the individuals of an
+// interpenetration twin, the epitaxy stage over guests and host.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -23,17 +25,6 @@ namespace {
 
 // Common faces held for one corner pair in the intercrystal-edge search.
 constexpr int kMaxCommon = 12;
-
-// Margin of the edge test of phase 1: kFar, widened by the largest shift that the
-// scaling of interpenetration individuals gives a corner against its unscaled faces.
-double crossmargin()
-{
-  if (cb.twinmode == 0 || cb.twinscaleon == 0) return kFar;
-  double dev = 0.0, r = 0.0;
-  for (int t = 1; t <= std::min(cb.ntwin, kMaxCp); t++) dev = std::max(dev, std::fabs(1.0 - cb.twinscale(t)));
-  for (int c = 1; c <= cb.ncorn; c++) r = std::max(r, std::sqrt(dot3(cb.cornxyz.ptr(1, c), cb.cornxyz.ptr(1, c))));
-  return kFar + 2.0 * dev * r;
-}
 
 // The end corners of the edges 1..n by coordinate (x, y, z of the first end, then of
 // the second), for the crossing test.
@@ -129,7 +120,7 @@ void crossings(const EdgeEnds& ends, int first, int last, int k, double margin, 
 void crosscorners()
 {
   cb.nactive = cb.nface;
-  double margin = crossmargin();
+  const double margin = kFar;
   std::vector<EdgeRun> runs = edgeruns(cb.nedge);
   EdgeEnds ends(cb.nedge);
   std::vector<char> cross;
@@ -381,6 +372,350 @@ void crossedges()
   book.write();
 }
 
+// --- what lies inside a third crystal --------------------------------------------
+//
+// The corners and edges above are where the surfaces of two crystals cross, wherever
+// that lies: with three or more crystals, also inside a third one, where no surface of
+// the whole crystal is. An intercrystal edge is cut where it enters a crystal other
+// than the two whose faces it lies on and leaves it again; what lies inside, beyond all
+// that crystal's faces by more than kCut, goes, and each piece left ends at the face it
+// was cut at: a corner of three crystals. The intercrystal corners strictly inside a
+// crystal go too.
+
+// A crystal as the half-spaces of its faces, n . x <= d, for the tests of what lies
+// inside it. The face that last showed a point or segment outside is tried first: the
+// next one is mostly outside it too.
+struct Body {
+  std::vector<int> faces;
+  std::vector<std::array<double, 4>> planes;  // n, d of each face
+  std::size_t last = 0;
+
+  double outside(std::size_t i, const double* p) const
+  {
+    const std::array<double, 4>& q = planes[i];
+    return q[0] * p[0] + q[1] * p[1] + q[2] * p[2] - q[3];
+  }
+
+  // Whether p lies beyond every face by more than kCut.
+  bool strictlyinside(const double* p)
+  {
+    if (planes.empty()) return false;
+    for (std::size_t j = 0, i = last; j < planes.size(); j++, i = i + 1 < planes.size() ? i + 1 : 0) {
+      if (!(outside(i, p) < -kCut)) {
+        last = i;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The part of the segment p + t d (0 <= t <= 1) inside the crystal: a, b with the
+  // faces it enters and leaves by (0 where it begins or ends inside). False when no
+  // part of it lies beyond all the faces by more than kCut.
+  bool inside(const double* p, const double* d, double& a, double& b, int& fa, int& fb)
+  {
+    if (planes.empty()) return false;
+    double lo = 0.0, hi = 1.0;  // where it lies beyond all faces by more than kCut
+    a = 0.0, b = 1.0, fa = fb = 0;
+    for (std::size_t j = 0, i = last; j < planes.size(); j++, i = i + 1 < planes.size() ? i + 1 : 0) {
+      const std::array<double, 4>& q = planes[i];
+      const double s0 = outside(i, p), rate = q[0] * d[0] + q[1] * d[1] + q[2] * d[2];
+      const double s1 = s0 + rate;
+      if (!(s0 < -kCut) && !(s1 < -kCut)) {  // wholly on the outer side (or NaN)
+        last = i;
+        return false;
+      }
+      if (s0 < -kCut && s1 < -kCut) continue;
+      // The segment crosses the face's plane, and the plane moved in by kCut.
+      const double tin = (-kCut - s0) / rate, t = -s0 / rate;
+      if (rate > 0) {
+        hi = std::min(hi, tin);
+        if (t < b) b = t, fb = faces[i];
+      } else {
+        lo = std::max(lo, tin);
+        if (t > a) a = t, fa = faces[i];
+      }
+      if (!(lo < hi)) {
+        last = i;
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// Each crystal as a body, by crystal number (1..kXtlSlots; slot 0 unused).
+std::vector<Body> bodies()
+{
+  std::vector<Body> out(kXtlSlots + 1);
+  for (int f = 1; f <= cb.nface; f++) {
+    const int x = cb.facextl(f);
+    if (x < 1 || x > kXtlSlots) continue;
+    out[x].faces.push_back(f);
+    out[x].planes.push_back({cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f), cb.facedist(f)});
+  }
+  return out;
+}
+
+// An intercrystal edge on the faces f1, f2, from p to p + d.
+struct Line {
+  int f1, f2;
+  double p[3], d[3];
+};
+
+// A piece t0 <= t <= t1 of line `line`; each end a corner (> 0) or, where a crystal cut
+// it, minus the face it was cut at.
+struct Piece {
+  double t0, t1;
+  int c0, c1;
+  int line;
+};
+
+// The pieces of the intercrystal edges first..nedge outside every crystal but the two
+// whose faces they lie on, and the edges' lines.
+void cutthrough(int first, std::vector<Body>& body, std::vector<Line>& lines, std::vector<Piece>& pieces)
+{
+  const int nxtl = std::clamp(cb.nxtl, 1, kXtlSlots);
+  std::vector<Piece> cur, rest;
+  for (int e = first; e <= cb.nedge; e++) {
+    Line l{cb.edgecf(3, e), cb.edgecf(4, e), {}, {}};
+    const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
+    for (int k = 1; k <= 3; k++) {
+      l.p[k - 1] = cb.cornxyz(k, c1);
+      l.d[k - 1] = cb.cornxyz(k, c2) - l.p[k - 1];
+    }
+    const int x1 = cb.facextl(l.f1), x2 = cb.facextl(l.f2);
+    const int line = static_cast<int>(lines.size());
+    lines.push_back(l);
+    cur.assign(1, {0.0, 1.0, c1, c2, line});
+    for (int x = 1; x <= nxtl && !cur.empty(); x++) {
+      if (x == x1 || x == x2) continue;
+      double a, b;
+      int fa, fb;
+      if (!body[x].inside(l.p, l.d, a, b, fa, fb)) continue;
+      rest.clear();
+      for (const Piece& r : cur) {
+        if (b <= r.t0 || a >= r.t1) {
+          rest.push_back(r);
+          continue;
+        }
+        if (a > r.t0) rest.push_back({r.t0, a, r.c0, -fa, line});
+        if (b < r.t1) rest.push_back({b, r.t1, -fb, r.c1, line});
+      }
+      cur.swap(rest);
+    }
+    pieces.insert(pieces.end(), cur.begin(), cur.end());
+  }
+}
+
+// Drops the intercrystal corners first..ncorn that lie strictly inside a crystal and
+// that neither an edge before firstedge nor a piece ends at; the corners after them
+// move down, in the edges and the pieces too.
+void dropinside(int first, int firstedge, std::vector<Body>& body, std::vector<Piece>& pieces)
+{
+  const int nxtl = std::clamp(cb.nxtl, 1, kXtlSlots);
+  std::vector<char> used(static_cast<std::size_t>(std::max(cb.ncorn, 0)) + 1, 0);
+  auto use = [&](int c) {
+    if (c >= 1 && c <= cb.ncorn) used[c] = 1;
+  };
+  for (int e = 1; e < firstedge; e++) use(cb.edgecf(1, e)), use(cb.edgecf(2, e));
+  for (const Piece& r : pieces) use(r.c0), use(r.c1);
+  std::vector<int> to(used.size(), 0);  // new number of each corner, 0 dropped
+  int n = first - 1;
+  for (int c = 1; c < first; c++) to[c] = c;
+  for (int c = first; c <= cb.ncorn; c++) {
+    bool in = false;
+    for (int x = 1; x <= nxtl && !in && !used[c]; x++) in = body[x].strictlyinside(cb.cornxyz.ptr(1, c));
+    if (in) continue;
+    to[c] = ++n;
+    if (n == c) continue;
+    for (int k = 1; k <= 3; k++) cb.cornxyz(k, n) = cb.cornxyz(k, c);
+    cb.cornnf(n) = cb.cornnf(c);
+    for (int s = 1; s <= cb.cornnf(c); s++) cb.cornface(s, n) = cb.cornface(s, c);
+  }
+  auto renumber = [&](int& c) {
+    if (c >= first && c < static_cast<int>(to.size())) c = to[c];
+  };
+  for (int e = 1; e < firstedge; e++) renumber(cb.edgecf(1, e)), renumber(cb.edgecf(2, e));
+  for (Piece& r : pieces) renumber(r.c0), renumber(r.c1);
+  cb.ncorn = n;
+}
+
+// The corners by cells of 2^-10 model units, wider than twice kMerge, so that the
+// corners within kMerge of a point lie in at most two cells along each axis; hashed
+// into buckets, each a chain through the corners. A coordinate beyond kRange (or NaN)
+// leaves the search to a scan of all corners.
+class CornerGrid {
+public:
+  CornerGrid() : head_(bucketsfor(std::max(cb.ncorn, cb.maxcorn)), 0), next_(1, 0)
+  {
+    for (int c = 1; c <= cb.ncorn; c++) add(c);
+  }
+
+  void add(int c)
+  {
+    const double* x = cb.cornxyz.ptr(1, c);
+    for (int k = 0; k < 3; k++) scan_ = scan_ || !(std::fabs(x[k]) <= kRange);
+    if (scan_) return;
+    if (static_cast<int>(next_.size()) <= c) next_.resize(static_cast<std::size_t>(c) + 1, 0);
+    int& h = head_[bucket(cellof(x[0]), cellof(x[1]), cellof(x[2]))];
+    next_[c] = h;
+    h = c;
+  }
+
+  // The first corner within kMerge of x; 0 none.
+  int near(const double* x) const
+  {
+    int found = 0;
+    auto take = [&](int q) {
+      if (samepoint(cb.cornxyz.ptr(1, q), x) && (found == 0 || q < found)) found = q;
+    };
+    bool far = scan_;
+    for (int k = 0; k < 3; k++) far = far || !(std::fabs(x[k]) <= kRange);
+    if (far) {
+      for (int q = 1; q <= cb.ncorn && found == 0; q++) take(q);
+      return found;
+    }
+    for (std::int64_t a = cellof(x[0] - kMerge); a <= cellof(x[0] + kMerge); a++)
+      for (std::int64_t b = cellof(x[1] - kMerge); b <= cellof(x[1] + kMerge); b++)
+        for (std::int64_t c = cellof(x[2] - kMerge); c <= cellof(x[2] + kMerge); c++)
+          for (int q = head_[bucket(a, b, c)]; q != 0; q = next_[q]) take(q);
+    return found;
+  }
+
+private:
+  static constexpr double kCells = 1024.0, kRange = 1e12;
+
+  static std::size_t bucketsfor(int n)
+  {
+    std::size_t b = 64;
+    while (b < 2 * static_cast<std::size_t>(std::max(n, 0))) b *= 2;
+    return b;
+  }
+
+  static std::int64_t cellof(double v) { return static_cast<std::int64_t>(std::floor(v * kCells)); }
+
+  std::size_t bucket(std::int64_t a, std::int64_t b, std::int64_t c) const
+  {
+    const std::uint64_t h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^
+                            static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full ^
+                            static_cast<std::uint64_t>(c) * 0x165667B19E3779F9ull;
+    return static_cast<std::size_t>((h ^ (h >> 29)) & (head_.size() - 1));
+  }
+
+  std::vector<int> head_, next_;
+  bool scan_ = false;
+};
+
+// The corner of three crystals where pieces end: the meet of the faces f1 < f2 < g,
+// solved in that order whichever pair of them the edge lay on, so that the pieces of
+// the three edges through it find one point; where the planes meet at a steep angle,
+// the point at t of the line. An existing corner at that point takes the faces it
+// lacks. 0 when a table is full (iabort set).
+int triplecorner(CornerGrid& grid, const int* k, const Line& l, double t)
+{
+  double x[3];
+  const double det = meet3(cb.facenorm.ptr(1, k[0]), cb.facedist(k[0]), cb.facenorm.ptr(1, k[1]), cb.facedist(k[1]),
+                           cb.facenorm.ptr(1, k[2]), cb.facedist(k[2]), x);
+  if (!(std::fabs(det) >= kSteepDet))
+    for (int j = 0; j < 3; j++) x[j] = l.p[j] + t * l.d[j];
+  int c = grid.near(x);
+  if (c == 0) {
+    if (!newcorner()) return 0;
+    c = cb.ncorn;
+    cb.cornnf(c) = 0;
+    for (int j = 1; j <= 3; j++) cb.cornxyz(j, c) = x[j - 1];
+    grid.add(c);
+  }
+  for (int j = 0; j < 3; j++)
+    if (!oncorner(c, k[j]) && !addcornface(c, k[j])) return 0;
+  return c;
+}
+
+// The pieces as the intercrystal edges from first on, each cut end a corner of three
+// crystals. A full corner table ends it with iabort set; a full edge table keeps the
+// edges that fit, with the limit warning and iabort set unless the zoning picture is
+// drawn.
+void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& pieces)
+{
+  // The cut ends by their three faces (20 bits each, sorted), so that the ends at one
+  // corner come together.
+  struct End {
+    std::uint64_t key;
+    int piece;
+    bool second;
+  };
+  std::vector<End> ends;
+  for (int i = 0; i < static_cast<int>(pieces.size()); i++) {
+    const Piece& r = pieces[static_cast<std::size_t>(i)];
+    const Line& l = lines[static_cast<std::size_t>(r.line)];
+    for (int s = 0; s < 2; s++) {
+      const int g = s == 0 ? r.c0 : r.c1;
+      if (g >= 0) continue;
+      std::uint64_t k[3] = {static_cast<std::uint64_t>(l.f1), static_cast<std::uint64_t>(l.f2),
+                            static_cast<std::uint64_t>(-g)};
+      std::sort(k, k + 3);
+      ends.push_back({k[0] << 40 | k[1] << 20 | k[2], i, s == 1});
+    }
+  }
+  std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.key < b.key; });
+  CornerGrid grid;
+  constexpr std::uint64_t kField = (1u << 20) - 1;
+  for (std::size_t g = 0; g < ends.size();) {
+    std::size_t end = g;
+    while (end < ends.size() && ends[end].key == ends[g].key) end++;
+    const int k[3] = {static_cast<int>(ends[g].key >> 40), static_cast<int>(ends[g].key >> 20 & kField),
+                      static_cast<int>(ends[g].key & kField)};
+    const Piece& r = pieces[static_cast<std::size_t>(ends[g].piece)];
+    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0);
+    if (sb.iabort) return;
+    for (std::size_t i = g; i < end; i++) {
+      Piece& q = pieces[static_cast<std::size_t>(ends[i].piece)];
+      (ends[i].second ? q.c1 : q.c0) = c;
+    }
+    g = end;
+  }
+  // The edges, less pieces without length and a piece left twice (by two edges of
+  // nearly one line, their corners apart by a little more than the merge distance).
+  struct Edge {
+    int c1, c2, f1, f2;
+    std::size_t at;
+  };
+  std::vector<Edge> kept;
+  for (const Piece& r : pieces) {
+    if (r.c0 <= 0 || r.c1 <= 0 || r.c0 == r.c1 || coincident(r.c0, r.c1)) continue;
+    const Line& l = lines[static_cast<std::size_t>(r.line)];
+    kept.push_back({r.c0, r.c1, l.f1, l.f2, kept.size()});
+  }
+  auto same = [](const Edge& e) {
+    return std::array<int, 4>{std::min(e.c1, e.c2), std::max(e.c1, e.c2), std::min(e.f1, e.f2), std::max(e.f1, e.f2)};
+  };
+  std::vector<Edge> sorted = kept;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const Edge& a, const Edge& b) { return same(a) < same(b); });
+  std::vector<char> twice(kept.size(), 0);
+  for (std::size_t i = 1; i < sorted.size(); i++)
+    if (same(sorted[i]) == same(sorted[i - 1])) twice[sorted[i].at] = 1;
+  int n = first - 1;
+  bool full = false;
+  for (const Edge& g : kept) {
+    if (twice[g.at]) continue;
+    if (n >= cb.maxedge) {
+      full = true;
+      break;
+    }
+    n++;
+    cb.edgecf(1, n) = g.c1;
+    cb.edgecf(2, n) = g.c2;
+    cb.edgecf(3, n) = g.f1;
+    cb.edgecf(4, n) = g.f2;
+  }
+  cb.nedge = n;
+  if (full && !cb.zoning) {
+    haveroom(cb.nedge, 1, cb.maxedge, "edges");
+    sb.iabort = 1;
+  }
+}
+
 }  // namespace
 
 void interpen()
@@ -390,8 +725,20 @@ void interpen()
   // The intercrystal corners and edges join the last crystal's runs, so that the runs
   // of all crystals still end at ncorn and nedge.
   int last = std::clamp(cb.nxtl, 1, kXtlSlots);
-  cb.cornlast(last) = cb.ncorn;
+  const int firstedge = cb.nedge + 1;
+  const int firstcorner = std::clamp(cb.ncornind, 0, cb.ncorn) + 1;
   crossedges();
+  if (cb.nxtl > 2 && !sb.iabort) {
+    // The corners inside go first, so that the corners of three crystals have their
+    // room in the table.
+    std::vector<Body> body = bodies();
+    std::vector<Line> lines;
+    std::vector<Piece> pieces;
+    cutthrough(firstedge, body, lines, pieces);
+    dropinside(firstcorner, firstedge, body, pieces);
+    pieceedges(firstedge, lines, pieces);
+  }
+  cb.cornlast(last) = cb.ncorn;
   cb.edgelast(last) = cb.nedge;
 }
 

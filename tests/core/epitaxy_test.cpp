@@ -15,6 +15,7 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "devsupport/crystal.h"
+#include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 
@@ -169,6 +170,74 @@ TEST_F(Epitaxy, ContactGuestLiesOnTheHostFaceAndEqualsItsTurnedHalfSpaces)
   }
 }
 
+// An orthorhombic guest with its (010) on the host cube's (100), [100] along [001], its
+// contact plane at 0.6 where its (010) faces lie at 0.75. While the growth zones are
+// drawn (zoning set, the entered distances in formdist0) every form and the contact
+// distance grow alike: at stage t the guest is the whole guest shrunk by t, cut at
+// 0.6 t and resting on the host face at t + 0.001. A contact plane set beyond the
+// guest (0.9) cuts nothing: the guest rests on its (010) face. Against the qhull
+// vertices of the guest's own planes turned onto the host face and moved so.
+TEST_F(Epitaxy, AContactGuestLiesOnItsHostAtEveryGrowthStage)
+{
+  struct Row {
+    const char* name;
+    double t;        // growth stage, 0 for a plain calculation
+    double epidist;  // contact distance entered
+  };
+  const Row rows[] = {{"stage 0.1", 0.1, 0.6},
+                      {"stage 0.5", 0.5, 0.6},
+                      {"stage 1", 1.0, 0.6},
+                      {"contact plane beyond the guest", 0.0, 0.9}};
+  const std::vector<Form> forms = {{1, 0, 0, 0.5}, {0, 1, 0, 0.75}, {0, 0, 1, 0.4}, {1, 1, 1, 1.0}};
+  const double hostd = 1.0, gap = static_cast<double>(0.001f);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, hostd}});
+    addGuest({1, 8, kOrtho, forms, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, r.epidist});
+    const double t = r.t > 0 ? r.t : 1.0;
+    if (r.t > 0) {
+      cb.zoning = 1;
+      for (int k = 1; k <= cb.nform; k++) {
+        cb.formdist0(k) = cb.formdist(k);
+        cb.formdist(k) *= t;
+      }
+    }
+    calcxtl();
+    cb.zoning = 0;
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    // The contact plane cuts the guest where it reaches it; its depth below the guest's
+    // centre is the grown contact distance, or the guest's (010) distance.
+    const double depth = std::min(t * r.epidist, t * 0.75);
+    std::vector<Plane> own;
+    for (const Plane& p : orthoFaces(kOrtho, forms)) own.push_back({p.n, t * p.d});
+    own.push_back({{0, 1, 0}, depth});
+    const Point h{1, 0, 0}, hd{0, 0, 1}, g{0, 1, 0}, gd{1, 0, 0}, mh{-1, 0, 0};
+    const Point gx = cross(g, gd), tx = cross(mh, hd);
+    const double s = depth + t * hostd + gap;
+    std::vector<Plane> moved;
+    for (const Plane& p : own) {
+      const Point n = unit({p.n[0], p.n[1], p.n[2]});
+      const double a = dot(n, g), b = dot(n, gd), c = dot(n, gx);
+      Point m{};
+      for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * hd[k] + c * tx[k];
+      moved.push_back({m, p.d + s * dot(m, h)});
+    }
+    double bottom = HUGE_VAL;
+    for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) bottom = std::min(bottom, corner(c)[0]);
+    EXPECT_NEAR(bottom, t * hostd + gap, 1e-6) << "the guest's face towards the host";
+    const std::vector<Point> want = vertices(moved, centroid(cb.cornfirst(2), cb.cornlast(2)));
+    EXPECT_EQ(static_cast<int>(want.size()), cb.cornlast(2) - cb.cornfirst(2) + 1);
+    for (const Point& w : want) {
+      bool found = false;
+      for (int c = cb.cornfirst(2); c <= cb.cornlast(2); c++) found = found || near(corner(c), w);
+      EXPECT_TRUE(found) << "no guest corner at " << w[0] << " " << w[1] << " " << w[2];
+    }
+  }
+}
+
 // --- interpenetration guests, translation, skipped guests -------------------------------
 
 TEST_F(Epitaxy, InterpenetrationGuestSharesTheCentreAndMovesByItsTranslation)
@@ -251,6 +320,61 @@ TEST_F(Epitaxy, SkippedGuestsSayWhyAndKeepTheRunsContiguous)
     // The guest after it: a box 0.75 deep from the host face (1.001) outwards.
     EXPECT_NEAR(centroid(cb.cornfirst(3), cb.cornlast(3))[0], 1.001 + 0.75 / 2, 1e-6);
   }
+}
+
+// Two orthorhombic needles through a halite cube, each sharing the cube's centre (one
+// moved 0.2 along its host face's normal): one along the host's [001], one along its
+// [100]. They cross inside the cube, where the surface of the whole intergrowth is not;
+// their intercrystal corners and edges with each other and with the cube lie on that
+// surface and on the faces they name. The planes are built here: the cube's, and each
+// needle's own turned so that its (010) faces the host face and its [001] lies along
+// the host direction, moved by its distance along the host face's normal.
+TEST_F(Epitaxy, IntercrystalEdgesOfTwoGuestsLieOnTheSurfaceOfTheWholeIntergrowth)
+{
+  const std::vector<Form> needle = {{1, 0, 0, 0.3}, {0, 1, 0, 0.35}, {0, 0, 1, 1.6}, {1, 1, 1, 1.9}};
+  struct Relation {
+    int hostface[3], hostdir[3];
+    double dist;
+  };
+  const Relation rel[2] = {{{1, 0, 0}, {0, 0, 1}, 0.0}, {{0, 0, 1}, {1, 0, 0}, 0.2}};
+  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+  for (const Relation& r : rel)
+    addGuest({2,
+              8,
+              kOrtho,
+              needle,
+              {r.hostface[0], r.hostface[1], r.hostface[2]},
+              {r.hostdir[0], r.hostdir[1], r.hostdir[2]},
+              {0, 1, 0},
+              {0, 0, 1},
+              r.dist});
+  cb.interedges = 1;
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+  ASSERT_EQ(cb.nxtl, 3);
+  ASSERT_GT(cb.nedge, cb.nxedge);
+  test::FacePlanes planes;
+  for (int f = 1; f <= cb.facelast(1); f++)
+    planes.push_back(
+        {unit({1.0 * cb.facehkl(f, 1), 1.0 * cb.facehkl(f, 2), 1.0 * cb.facehkl(f, 3)}), cb.formdist(cb.faceform(f))});
+  for (int n = 2; n <= 3; n++) {
+    const Relation& r = rel[n - 2];
+    const Point h = unit({1.0 * r.hostface[0], 1.0 * r.hostface[1], 1.0 * r.hostface[2]});
+    const Point hd = unit({1.0 * r.hostdir[0], 1.0 * r.hostdir[1], 1.0 * r.hostdir[2]});
+    const Point g{0, 1, 0}, gd{0, 0, 1}, mh{-h[0], -h[1], -h[2]};
+    const Point gx = cross(g, gd), tx = cross(mh, hd);
+    ASSERT_EQ(cb.facefirst(n), static_cast<int>(planes.size()) + 1);
+    for (int f = cb.facefirst(n); f <= cb.facelast(n); f++) {
+      const Point own = unit({cb.facehkl(f, 1) / kOrtho.a, cb.facehkl(f, 2) / kOrtho.b, cb.facehkl(f, 3) / kOrtho.c});
+      const double a = dot(own, g), b = dot(own, gd), c = dot(own, gx);
+      Point m{};
+      for (int k = 0; k < 3; k++) m[k] = a * mh[k] + b * hd[k] + c * tx[k];
+      planes.push_back({m, cb.formdist(cb.faceform(f)) + r.dist * dot(m, h)});
+    }
+  }
+  ASSERT_EQ(static_cast<int>(planes.size()), cb.nface);
+  for (const std::string& fault : test::crossingFaults(planes)) ADD_FAILURE() << fault;
 }
 
 // --- frame and capacity ------------------------------------------------------------------

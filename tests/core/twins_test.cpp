@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "devsupport/crystal.h"
 #include "files/datafile.h"
 #include "files/startup.h"
+#include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
 #include "support/samples.h"
@@ -457,113 +459,103 @@ TEST_F(Twins, ALawLeftOutOfSeveralPlanesSaysWhy)
 
 // --- intercrystal edges ------------------------------------------------------------------
 
-struct Segment {
-  int a, b;  // faces
-  Point p, q;
-};
-
-bool inside(int f, const Point& x, double tol)
-{
-  return cb.facenorm(1, f) * x[0] + cb.facenorm(2, f) * x[1] + cb.facenorm(3, f) * x[2] - cb.facedist(f) <= tol;
-}
-
-// The intercrystal edges to expect: for faces a and b of two different individuals,
-// the part of their line that lies in both individuals, unless its midpoint lies on a
-// further face of either (then it runs along an edge of an individual).
-std::vector<Segment> expectedEdges()
-{
-  std::vector<Segment> out;
-  for (int a = 1; a <= cb.nface; a++)
-    for (int b = a + 1; b <= cb.nface; b++) {
-      int xa = cb.facextl(a), xb = cb.facextl(b);
-      if (xa == xb) continue;
-      Point na{cb.facenorm(1, a), cb.facenorm(2, a), cb.facenorm(3, a)};
-      Point nb{cb.facenorm(1, b), cb.facenorm(2, b), cb.facenorm(3, b)};
-      Point u{na[1] * nb[2] - na[2] * nb[1], na[2] * nb[0] - na[0] * nb[2], na[0] * nb[1] - na[1] * nb[0]};
-      double lu2 = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
-      if (lu2 < 1e-12) continue;
-      // Point of the line nearest the origin.
-      double da = cb.facedist(a), db = cb.facedist(b);
-      Point bu{nb[1] * u[2] - nb[2] * u[1], nb[2] * u[0] - nb[0] * u[2], nb[0] * u[1] - nb[1] * u[0]};
-      Point ua{u[1] * na[2] - u[2] * na[1], u[2] * na[0] - u[0] * na[2], u[0] * na[1] - u[1] * na[0]};
-      Point p0;
-      for (int k = 0; k < 3; k++) p0[k] = (da * bu[k] + db * ua[k]) / lu2;
-      double t0 = -1e9, t1 = 1e9;
-      bool empty = false;
-      for (int f = 1; f <= cb.nface && !empty; f++) {
-        if (f == a || f == b || (cb.facextl(f) != xa && cb.facextl(f) != xb)) continue;
-        double s = cb.facenorm(1, f) * u[0] + cb.facenorm(2, f) * u[1] + cb.facenorm(3, f) * u[2];
-        double r = cb.facedist(f) - (cb.facenorm(1, f) * p0[0] + cb.facenorm(2, f) * p0[1] + cb.facenorm(3, f) * p0[2]);
-        if (std::fabs(s) < 1e-12) {
-          empty = r < -1e-9;
-        } else if (s > 0) {
-          t1 = std::min(t1, r / s);
-        } else {
-          t0 = std::max(t0, r / s);
-        }
-      }
-      if (empty || (t1 - t0) * std::sqrt(lu2) <= 1e-6) continue;
-      Point p, q, mid;
-      for (int k = 0; k < 3; k++) {
-        p[k] = p0[k] + t0 * u[k];
-        q[k] = p0[k] + t1 * u[k];
-        mid[k] = (p[k] + q[k]) / 2;
-      }
-      bool onother = false;
-      for (int f = 1; f <= cb.nface; f++)
-        if (f != a && f != b && (cb.facextl(f) == xa || cb.facextl(f) == xb) && !inside(f, mid, -1e-9))
-          onother = true;
-      if (!onother) out.push_back({a, b, p, q});
-    }
-  return out;
-}
-
-void checkIntercrystalEdges()
-{
-  std::vector<Segment> want = expectedEdges();
-  int have = cb.nedge - cb.nxedge;
-  EXPECT_EQ(have, static_cast<int>(want.size())) << "intercrystal edges";
-  for (const Segment& s : want) {
-    int found = 0;
-    for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
-      int fa = cb.edgecf(3, e), fb = cb.edgecf(4, e);
-      if (!((fa == s.a && fb == s.b) || (fa == s.b && fb == s.a))) continue;
-      Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
-      EXPECT_TRUE((near(p, s.p) && near(q, s.q)) || (near(p, s.q) && near(q, s.p)))
-          << "edge " << e << " on faces " << s.a << ", " << s.b << " is not the whole common part";
-      found++;
-    }
-    EXPECT_EQ(found, 1) << "faces " << s.a << ", " << s.b;
-  }
-}
-
 struct InterCase {
   const char* name;
   int cls;
   Cell cell;
   std::vector<Form> forms;
   std::vector<Law> laws;
+  double scalex = 0.0;  // twinscalex with scaling on; 0 off
 };
 
-const InterCase kInter[] = {
-    {"fluorite law: cube turned 180 about [111]", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {1, 1, 1}, 180, 0}}},
-    {"cube turned 45 about [001]: coplanar top faces", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {0, 0, 1}, 45, 0}}},
-    {"orthorhombic prism crossed: turned 60 about [101]", 8, kOrtho,
-     {{1, 1, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 1.6}}, {{2, {1, 0, 1}, 60, 0}}},
-    {"three individuals: two fluorite laws, the second on the first", 32, kCubic, {{1, 0, 0, 1.0}},
-     {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 1}}},
-    {"three cubes turned 45 and 90 about [110]: collinear pieces joined", 32, kCubic, {{1, 0, 0, 1.0}},
-     {{2, {1, 1, 0}, 45, 0}, {2, {1, 1, 0}, 90, 0}}},
-};
+const Cell kTopaz{4.65, 8.8, 8.4, 90, 90, 90};
+const Cell kRutile{4.5937, 4.5937, 2.9587, 90, 90, 90};
 
-TEST_F(Twins, InterpenetrationEdgesAreTheWholeCommonPartOfEachFacePair)
+// Cyclic twins of a random crystal of class mmm: each law turns the one before about
+// a random axis [u v w] (-2..2) by a random angle.
+InterCase randomcyclic(const char* name, unsigned seed, int nlaws)
 {
-  for (const InterCase& c : kInter) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> idx(-2, 2);
+  std::uniform_real_distribution<double> dist(1.0, 1.4), angle(20.0, 340.0);
+  InterCase c{name, 8, kOrtho, {{1, 0, 0, dist(rng)}, {0, 1, 0, dist(rng)}, {0, 0, 1, dist(rng)}, {1, 1, 1, 1.6}}, {}};
+  for (int t = 1; t <= nlaws; t++) {
+    Law l{2, {0, 0, 0}, angle(rng), t - 1};
+    // Not about a face normal [100], [010], [001], which would keep faces of two
+    // individuals in one plane.
+    while ((l.i[0] == 0) + (l.i[1] == 0) + (l.i[2] == 0) >= 2)
+      for (int& v : l.i) v = idx(rng);
+    c.laws.push_back(l);
+  }
+  return c;
+}
+
+std::vector<InterCase> intercases()
+{
+  const std::vector<Form> cubo = {{1, 0, 0, 1.0}, {1, 1, 1, 1.3}};
+  return {
+      {"fluorite law: cube turned 180 about [111]", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {1, 1, 1}, 180, 0}}},
+      {"cube turned 45 about [001]: coplanar top faces", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {0, 0, 1}, 45, 0}}},
+      {"orthorhombic prism crossed: turned 60 about [101]",
+       8,
+       kOrtho,
+       {{1, 1, 0, 1.0}, {0, 1, 0, 1.1}, {0, 0, 1, 1.6}},
+       {{2, {1, 0, 1}, 60, 0}}},
+      {"three individuals: two fluorite laws, the second on the first",
+       32,
+       kCubic,
+       {{1, 0, 0, 1.0}},
+       {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 1}}},
+      {"three cubes turned 45 and 90 about [110]: collinear pieces joined",
+       32,
+       kCubic,
+       {{1, 0, 0, 1.0}},
+       {{2, {1, 1, 0}, 45, 0}, {2, {1, 1, 0}, 90, 0}}},
+      {"orthorhombic trilling: turned 120 and 240 about [001]",
+       8,
+       kTopaz,
+       {{1, 1, 0, 1.0}, {1, 2, 0, 1.05}, {1, 1, 1, 1.3}, {0, 0, 1, 1.5}},
+       {{2, {0, 0, 1}, 120, 0}, {2, {0, 0, 1}, 240, 0}}},
+      {"rutile: reflections on (101), (011) and (-101)",
+       20,
+       kRutile,
+       {{1, 1, 0, 1.0}, {1, 0, 0, 1.1}, {1, 0, 1, 1.6}},
+       {{1, {1, 0, 1}, 180, 0}, {1, {0, 1, 1}, 180, 0}, {1, {-1, 0, 1}, 180, 0}}},
+      {"cube-octahedron fiveling: 72 about [110], each law on the one before",
+       32,
+       kCubic,
+       cubo,
+       {{2, {1, 1, 0}, 72, 0}, {2, {1, 1, 0}, 72, 1}, {2, {1, 1, 0}, 72, 2}, {2, {1, 1, 0}, 72, 3}}},
+      randomcyclic("random cyclic twin, seed 7", 7, 3),
+      randomcyclic("random cyclic twin, seed 11", 11, 3),
+      randomcyclic("random cyclic twin, seed 23", 23, 2),
+      {"fluorite law scaled: the individual at 0.9", 32, kCubic, {{1, 0, 0, 1.0}}, {{2, {1, 1, 1}, 180, 0}}, 0.1},
+      {"two fluorite laws scaled: individuals at 0.9 and 0.8",
+       32,
+       kCubic,
+       cubo,
+       {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 0}},
+       0.1},
+  };
+}
+
+// Interpenetration twins with intercrystal edges: each individual is M_t times the main
+// crystal (parents composed), scaled by 1 - t x with scaling on; its faces are the main
+// crystal's planes turned by M_t at the scaled distances. Against those planes, every
+// intercrystal corner and edge lies on the faces it names and on the surface of the
+// whole crystal (inside no individual), and for each pair of faces of two individuals
+// the part of their line on that surface is one intercrystal edge.
+TEST_F(Twins, InterpenetrationEdgesAreWhereTheSurfacesOfTwoIndividualsCrossOnTheWholeCrystal)
+{
+  for (const InterCase& c : intercases()) {
     SCOPED_TRACE(c.name);
     clearmodel();
     ui.clear();
     test::loadCrystal(c.cls, c.cell, false, c.forms);
     setlaws(c.laws, 2);
+    cb.twinscaleon = c.scalex > 0.0;
+    cb.twinscalex = c.scalex;
+    settwinscales();
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
@@ -571,14 +563,21 @@ TEST_F(Twins, InterpenetrationEdgesAreTheWholeCommonPartOfEachFacePair)
     EXPECT_GT(cb.nedge, cb.nxedge);
     EXPECT_EQ(cb.edgelast(cb.nxtl), cb.nedge);
     EXPECT_EQ(cb.cornlast(cb.nxtl), cb.ncorn);
-    // The individuals themselves: M_t times the main crystal (parents composed).
     std::vector<Mat> m;
     for (const Law& l : c.laws) m.push_back(l.parent ? matmul(m[l.parent - 1], lawmat(l)) : lawmat(l));
-    int c1 = cb.cornlast(1);
-    for (int t = 1; t <= static_cast<int>(c.laws.size()); t++)
-      for (int k = 1; k <= c1; k++)
-        EXPECT_TRUE(near(corner(c1 * t + k), matvec(m[t - 1], corner(k)))) << "law " << t << " corner " << k;
-    checkIntercrystalEdges();
+    const int c1 = cb.cornlast(1), f1 = cb.twinnface;
+    test::FacePlanes planes = test::facePlanes(1, f1);
+    for (int t = 1; t <= static_cast<int>(c.laws.size()); t++) {
+      const double s = 1.0 - t * c.scalex;
+      for (int k = 1; k <= c1; k++) {
+        Point want = matvec(m[t - 1], corner(k));
+        for (double& v : want) v *= s;
+        EXPECT_TRUE(near(corner(c1 * t + k), want)) << "law " << t << " corner " << k;
+      }
+      for (int f = 1; f <= f1; f++) planes.push_back({matvec(m[t - 1], planes[f - 1].n), s * planes[f - 1].d});
+    }
+    ASSERT_EQ(static_cast<int>(planes.size()), cb.nface);
+    for (const std::string& fault : test::crossingFaults(planes)) ADD_FAILURE() << fault;
   }
 }
 
@@ -701,28 +700,51 @@ TEST_F(Twins, SolverPassesOverOnlyTriplesThatChangeNoCorner)
   }
 }
 
-TEST_F(Twins, TwinScaleMovesCornersButNotFaceDistances)
+// A scaled individual is the turned crystal shrunk towards the centre: its corners and
+// its faces alike, so that each corner lies on the faces it names, at the turned
+// planes of the main crystal moved in by the scale.
+TEST_F(Twins, TwinScaleMovesCornersAndFacesAlike)
 {
-  test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
-  setlaws({{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}}, 1);
-  cb.twinscaleon = 1;
-  for (int t = 1; t <= kMaxCp; t++) cb.twinscale(t) = 1.0 - t * 1e-5;
-  calcxtl();
-  ASSERT_EQ(sb.iabort, 0);
-  ASSERT_EQ(cb.nxtl, 3);
-  int f1 = cb.twinnface, c1 = cb.cornlast(1);
-  const Law laws[2] = {{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}};
-  for (int t = 1; t <= 2; t++) {
-    Mat m = lawmat(laws[t - 1]);
-    for (int k = 1; k <= c1; k++) {
-      Point want = matvec(m, corner(k));
-      for (double& x : want) x *= 1.0 - t * 1e-5;
-      EXPECT_TRUE(near(corner(c1 * t + k), want, 5e-7)) << "law " << t << " corner " << k;
+  for (double x : {1e-5, 0.1}) {
+    SCOPED_TRACE("scale step " + std::to_string(x));
+    clearmodel();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}, {1, 1, 1, 1.4}});
+    setlaws({{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}}, 1);
+    cb.twinscaleon = 1;
+    cb.twinscalex = x;
+    settwinscales();
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.nxtl, 3);
+    int f1 = cb.twinnface, c1 = cb.cornlast(1);
+    const Law laws[2] = {{2, {1, 1, 1}, 180, 0}, {2, {1, 1, -1}, 180, 0}};
+    for (int t = 1; t <= 2; t++) {
+      const Mat m = lawmat(laws[t - 1]);
+      const double s = 1.0 - t * x;
+      for (int k = 1; k <= c1; k++) {
+        Point want = matvec(m, corner(k));
+        for (double& v : want) v *= s;
+        EXPECT_TRUE(near(corner(c1 * t + k), want, 5e-7)) << "law " << t << " corner " << k;
+      }
+      for (int f = 1; f <= f1; f++) {
+        const int g = f1 * t + f;
+        const Point n = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
+        // The law's turn by the program's angle in degrees (7 digits of pi).
+        for (int k = 1; k <= 3; k++) EXPECT_NEAR(cb.facenorm(k, g), n[k - 1], 1e-7);
+        EXPECT_NEAR(cb.facedist(g), s * cb.facedist(f), 1e-12) << "face " << g;
+      }
+      for (int c = cb.cornfirst(t + 1); c <= cb.cornlast(t + 1); c++)
+        for (int j = 1; j <= cb.cornnf(c); j++) {
+          const int g = cb.cornface(j, c), f = g - f1 * t;
+          const Point n = matvec(m, {cb.facenorm(1, f), cb.facenorm(2, f), cb.facenorm(3, f)});
+          const Point p = corner(c);
+          EXPECT_NEAR(n[0] * p[0] + n[1] * p[1] + n[2] * p[2], s * cb.facedist(f), 1e-6)
+              << "corner " << c << " off its face " << g;
+        }
     }
-    for (int f = 1; f <= f1; f++) EXPECT_EQ(cb.facedist(f1 * t + f), cb.facedist(f));
+    // Interpenetration without intercrystal edges adds none.
+    EXPECT_EQ(cb.nedge, cb.nxedge);
   }
-  // Interpenetration without intercrystal edges adds none.
-  EXPECT_EQ(cb.nedge, cb.nxedge);
 }
 
 // --- capacities -------------------------------------------------------------------------

@@ -582,11 +582,12 @@ TEST_F(Results, EachFaceOfATwinShowsWhatTheOtherIndividualsLeave)
   }
 }
 
-// An interpenetration twin whose second individual the engine scales to 0.8 (its
-// corners, not its faces' distances): the report measures the solid as drawn, each face
-// at the distance its corners give. The oracle's second cube has its planes at 0.8 of
-// the first's; two cubes of half-edge 1 turned 180 degrees about [111].
-TEST_F(Results, AScaledIndividualIsMeasuredWhereItsCornersAre)
+// An interpenetration twin whose second individual the engine scales to 0.8: the
+// report measures the solid as drawn, and its face table gives each face of the scaled
+// individual where it lies. The oracle's second cube is the first turned 180 degrees
+// about [111] (R = 2 u u^T - I) with its planes at 0.8 of the first's; two cubes of
+// half-edge 1.
+TEST_F(Results, AScaledIndividualIsMeasuredAndListedWhereItsCornersAre)
 {
   test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
   dev::setlaws({{2, {1, 1, 1}, 180, 0}}, 1);
@@ -595,16 +596,39 @@ TEST_F(Results, AScaledIndividualIsMeasuredWhereItsCornersAre)
   calcxtl();
   ASSERT_EQ(sb.iabort, 0);
   ASSERT_EQ(cb.nxtl, 2);
-  std::vector<std::vector<test::Plane>> solids = test::individualPlanes();
-  for (test::Plane& p : solids[1]) p.d *= 0.8;
+  const std::vector<test::Plane> first = test::facePlanes(1, cb.facelast(1));
+  std::vector<test::Plane> second;
+  const double u = 1.0 / std::sqrt(3.0);
+  for (const test::Plane& p : first) {
+    const double along = 2.0 * u * (p.n[0] + p.n[1] + p.n[2]);
+    second.push_back({{along * u - p.n[0], along * u - p.n[1], along * u - p.n[2]}, 0.8 * p.d});
+  }
   double volume = 0, area = 0;
   std::string err;
-  ASSERT_TRUE(test::unionVolumeArea(solids, volume, area, err)) << err;
-  const Areas a = areas(report());
+  ASSERT_TRUE(test::unionVolumeArea({first, second}, volume, area, err)) << err;
+  cb.listdetail = 1;
+  const std::string text = report();
+  const Areas a = areas(text);
   EXPECT_NEAR(a.area, area, 1e-3);
   EXPECT_NEAR(a.volume, volume, 1e-3);
   EXPECT_LT(a.volume, 16.0 - 0.5);  // not two whole cubes, nor the smaller one's faces at 1
   expectTotalsAreColumnSums(a);
+  // The face table: face f, its indices, form, crystal, normal and distance.
+  for (int f = 1; f <= cb.nface; f++) {
+    SCOPED_TRACE("face " + std::to_string(f));
+    char head[16];
+    std::snprintf(head, sizeof head, "\n%5d   ", f);
+    const std::size_t at = text.find(head, text.find(" Faces:  "));
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream row(text.substr(at, text.find('\n', at + 1) - at));
+    int num, h, k, l, form, xtl;
+    double n[3], d;
+    ASSERT_TRUE(row >> num >> h >> k >> l >> form >> xtl >> n[0] >> n[1] >> n[2] >> d);
+    EXPECT_EQ(xtl, f <= cb.facelast(1) ? 1 : 2);
+    const test::Plane& want = f <= cb.facelast(1) ? first[f - 1] : second[f - cb.facelast(1) - 1];
+    for (int j = 0; j < 3; j++) EXPECT_NEAR(n[j], want.n[j], 1e-6);
+    EXPECT_NEAR(d, want.d, 1e-12);
+  }
 }
 
 // The solid of the planes (qhull) around a point inside it, the mean of the corners of

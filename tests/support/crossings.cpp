@@ -1,0 +1,251 @@
+#include "support/crossings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/crystal_block.h"
+
+namespace vx::test {
+
+namespace {
+
+constexpr double kOn = 1e-6;        // a point on a plane, or inside a crystal
+constexpr double kStrict = 1e-5;    // a point strictly inside a crystal: beyond all its planes by more
+constexpr double kShortest = 1e-6;  // a shorter piece of a line is none
+
+double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
+
+Point along(const Point& p, const Point& u, double t) { return {p[0] + t * u[0], p[1] + t * u[1], p[2] + t * u[2]}; }
+
+// The faces of each crystal 1..nxtl (index x - 1).
+std::vector<std::vector<int>> crystals(const FacePlanes& planes)
+{
+  std::vector<std::vector<int>> out(static_cast<size_t>(std::max(cb.nxtl, 1)));
+  for (int f = 1; f <= static_cast<int>(planes.size()); f++) {
+    const int x = cb.facextl(f);
+    if (x >= 1 && x <= cb.nxtl) out[static_cast<size_t>(x - 1)].push_back(f);
+  }
+  return out;
+}
+
+bool strictlyinside(const FacePlanes& planes, const std::vector<int>& faces, const Point& x)
+{
+  if (faces.empty()) return false;
+  for (int f : faces)
+    if (!(side(planes[static_cast<size_t>(f - 1)], x) < -kStrict)) return false;
+  return true;
+}
+
+// The largest distance of x outside the planes of the faces.
+double beyond(const FacePlanes& planes, const std::vector<int>& faces, const Point& x)
+{
+  double m = -HUGE_VAL;
+  for (int f : faces) m = std::max(m, side(planes[static_cast<size_t>(f - 1)], x));
+  return m;
+}
+
+struct Span {
+  double t0, t1;
+};
+
+// The part of the line p + t u strictly inside the crystal of the faces, (lo, hi), and
+// the part inside it, [a, b]; false when no part lies strictly inside.
+bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point& p, const Point& u, double& lo,
+            double& hi, double& a, double& b)
+{
+  lo = a = -HUGE_VAL;
+  hi = b = HUGE_VAL;
+  if (faces.empty()) return false;
+  for (int f : faces) {
+    const Plane& q = planes[static_cast<size_t>(f - 1)];
+    const double s = side(q, p), rate = q.n[0] * u[0] + q.n[1] * u[1] + q.n[2] * u[2];
+    if (std::fabs(rate) < 1e-15) {
+      if (!(s < -kStrict)) return false;
+      continue;
+    }
+    if (rate > 0) {
+      hi = std::min(hi, (-kStrict - s) / rate);
+      b = std::min(b, -s / rate);
+    } else {
+      lo = std::max(lo, (-kStrict - s) / rate);
+      a = std::max(a, -s / rate);
+    }
+  }
+  return lo < hi;
+}
+
+}  // namespace
+
+std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
+{
+  const std::vector<std::vector<int>> byxtl = crystals(planes);
+  const int nface = static_cast<int>(planes.size());
+  std::vector<Crossing> out;
+  for (int a = 1; a <= nface; a++)
+    for (int b = a + 1; b <= nface; b++) {
+      const int xa = cb.facextl(a), xb = cb.facextl(b);
+      if (xa == xb || xa < 1 || xb < 1 || xa > cb.nxtl || xb > cb.nxtl) continue;
+      const Plane& pa = planes[static_cast<size_t>(a - 1)];
+      const Plane& pb = planes[static_cast<size_t>(b - 1)];
+      const Point& na = pa.n;
+      const Point& nb = pb.n;
+      const Point u{na[1] * nb[2] - na[2] * nb[1], na[2] * nb[0] - na[0] * nb[2], na[0] * nb[1] - na[1] * nb[0]};
+      const double lu2 = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
+      if (lu2 < 1e-12) continue;
+      const double lu = std::sqrt(lu2);
+      // The point of the line nearest the origin.
+      const Point bu{nb[1] * u[2] - nb[2] * u[1], nb[2] * u[0] - nb[0] * u[2], nb[0] * u[1] - nb[1] * u[0]};
+      const Point ua{u[1] * na[2] - u[2] * na[1], u[2] * na[0] - u[0] * na[2], u[0] * na[1] - u[1] * na[0]};
+      Point p0;
+      for (int k = 0; k < 3; k++) p0[k] = (pa.d * bu[k] + pb.d * ua[k]) / lu2;
+      // In both crystals.
+      double t0 = -1e9, t1 = 1e9;
+      bool empty = false;
+      for (int x : {xa, xb})
+        for (int f : byxtl[static_cast<size_t>(x - 1)]) {
+          if (f == a || f == b || empty) continue;
+          const Plane& q = planes[static_cast<size_t>(f - 1)];
+          const double s = q.n[0] * u[0] + q.n[1] * u[1] + q.n[2] * u[2];
+          const double r = -side(q, p0);
+          if (std::fabs(s) < 1e-12)
+            empty = r < -1e-9;
+          else if (s > 0)
+            t1 = std::min(t1, r / s);
+          else
+            t0 = std::max(t0, r / s);
+        }
+      if (empty || (t1 - t0) * lu <= kShortest) continue;
+      // Less what lies strictly inside a further crystal.
+      std::vector<Span> pieces{{t0, t1}};
+      for (int x = 1; x <= cb.nxtl; x++) {
+        if (x == xa || x == xb) continue;
+        double lo, hi, ca, cb2;
+        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, lo, hi, ca, cb2)) continue;
+        std::vector<Span> rest;
+        for (const Span& s : pieces) {
+          if (!(lo < s.t1 && hi > s.t0)) {
+            rest.push_back(s);
+            continue;
+          }
+          if ((ca - s.t0) * lu > kShortest) rest.push_back({s.t0, ca});
+          if ((s.t1 - cb2) * lu > kShortest) rest.push_back({cb2, s.t1});
+        }
+        pieces = std::move(rest);
+      }
+      // A piece along a further face of either crystal runs along one of its edges or
+      // across one of its faces (faces of two crystals in one plane, turned by a law,
+      // agree to some 1e-8).
+      for (const Span& s : pieces) {
+        const Point mid = along(p0, u, (s.t0 + s.t1) / 2);
+        bool onother = false;
+        for (int x : {xa, xb})
+          for (int f : byxtl[static_cast<size_t>(x - 1)])
+            if (f != a && f != b && side(planes[static_cast<size_t>(f - 1)], mid) > -kOn) onother = true;
+        if (!onother) out.push_back({a, b, along(p0, u, s.t0), along(p0, u, s.t1)});
+      }
+    }
+  return out;
+}
+
+std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
+{
+  std::vector<std::string> out;
+  auto fault = [&](const char* fmt, auto... v) {
+    if (out.size() >= max) return;
+    char text[200];
+    std::snprintf(text, sizeof text, fmt, v...);
+    out.emplace_back(text);
+  };
+  const std::vector<std::vector<int>> byxtl = crystals(planes);
+  const int nface = static_cast<int>(planes.size());
+  auto plane = [&](int f) -> const Plane& { return planes[static_cast<size_t>(f - 1)]; };
+  // A point of the whole crystal's surface on the faces given.
+  auto onsurface = [&](const Point& x, const std::vector<int>& faces, const char* what, int i) {
+    for (int f : faces) {
+      if (f < 1 || f > nface) {
+        fault("%s %d names face %d, which has no plane", what, i, f);
+        continue;
+      }
+      const double off = side(plane(f), x);
+      if (std::fabs(off) > kOn) fault("%s %d lies %.3g off its face %d", what, i, off, f);
+      const int x0 = cb.facextl(f);
+      const double out = beyond(planes, byxtl[static_cast<size_t>(x0 - 1)], x);
+      if (out > kOn) fault("%s %d lies %.3g outside crystal %d, whose face %d it names", what, i, out, x0, f);
+    }
+    for (int x0 = 1; x0 <= cb.nxtl; x0++)
+      if (strictlyinside(planes, byxtl[static_cast<size_t>(x0 - 1)], x))
+        fault("%s %d lies inside crystal %d, %.3g beyond its nearest face", what, i, x0,
+              -beyond(planes, byxtl[static_cast<size_t>(x0 - 1)], x));
+  };
+  // An individual's own corner that names a face of another crystal lies on it too.
+  for (int c = 1; c <= std::min(cb.ncornind, cb.ncorn); c++)
+    for (int s = 1; s <= cb.cornnf(c); s++) {
+      const int f = cb.cornface(s, c);
+      if (f < 1 || f > nface) continue;
+      const double off = side(plane(f), corner(c));
+      if (std::fabs(off) > kOn) fault("corner %d lies %.3g off its face %d", c, off, f);
+    }
+  for (int c = cb.ncornind + 1; c <= cb.ncorn; c++) {
+    std::vector<int> faces;
+    for (int s = 1; s <= cb.cornnf(c); s++) faces.push_back(cb.cornface(s, c));
+    onsurface(corner(c), faces, "corner", c);
+  }
+  for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
+    const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
+    const Point d{q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+    if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= kShortest) fault("edge %d has no length", e);
+    for (double t : {0.0, 0.25, 0.5, 0.75, 1.0})
+      onsurface(along(p, d, t), {cb.edgecf(3, e), cb.edgecf(4, e)}, "edge", e);
+  }
+  // Each expected crossing is one edge from end to end; no edge is left over. Faces of
+  // two crystals in one plane, looking the same way, are one face to an edge on them:
+  // each face stands for the first face in its plane.
+  std::vector<int> first(static_cast<size_t>(nface) + 1);
+  for (int f = 1; f <= nface; f++) {
+    first[static_cast<size_t>(f)] = f;
+    for (int g = 1; g < f; g++) {
+      const Plane &p = plane(f), &q = plane(g);
+      if (std::fabs(p.d - q.d) <= kOn && std::fabs(p.n[0] - q.n[0]) <= kOn && std::fabs(p.n[1] - q.n[1]) <= kOn &&
+          std::fabs(p.n[2] - q.n[2]) <= kOn) {
+        first[static_cast<size_t>(f)] = g;
+        break;
+      }
+    }
+  }
+  auto same = [&](int e, const Crossing& s) {
+    auto rep = [&](int f) { return f >= 1 && f <= nface ? first[static_cast<size_t>(f)] : f; };
+    const int fa = rep(cb.edgecf(3, e)), fb = rep(cb.edgecf(4, e)), a = rep(s.a), b = rep(s.b);
+    return (fa == a && fb == b) || (fa == b && fb == a);
+  };
+  std::vector<Crossing> want;
+  for (const Crossing& s : expectedCrossings(planes)) {
+    bool again = false;
+    for (const Crossing& w : want)
+      again = again ||
+              (first[static_cast<size_t>(w.a)] == first[static_cast<size_t>(s.a)] &&
+               first[static_cast<size_t>(w.b)] == first[static_cast<size_t>(s.b)] && near(w.p, s.p) && near(w.q, s.q));
+    if (!again) want.push_back(s);
+  }
+  std::vector<char> matched(static_cast<size_t>(std::max(cb.nedge - cb.nxedge, 0)), 0);
+  for (const Crossing& s : want) {
+    int found = 0;
+    for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
+      if (!same(e, s)) continue;
+      const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
+      if ((near(p, s.p) && near(q, s.q)) || (near(p, s.q) && near(q, s.p))) {
+        found++;
+        matched[static_cast<size_t>(e - cb.nxedge - 1)] = 1;
+      }
+    }
+    if (found != 1)
+      fault("faces %d, %d: %d edges from (%.6f %.6f %.6f) to (%.6f %.6f %.6f)", s.a, s.b, found, s.p[0], s.p[1], s.p[2],
+            s.q[0], s.q[1], s.q[2]);
+  }
+  for (int e = cb.nxedge + 1; e <= cb.nedge; e++)
+    if (!matched[static_cast<size_t>(e - cb.nxedge - 1)])
+      fault("edge %d on faces %d, %d is no expected crossing", e, cb.edgecf(3, e), cb.edgecf(4, e));
+  return out;
+}
+
+}  // namespace vx::test

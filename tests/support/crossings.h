@@ -1,0 +1,42 @@
+// Independent check of the intercrystal corners and edges of a twin or an intergrowth:
+// given the plane of every face (from the test's own construction of each crystal),
+// where the surfaces of two crystals cross on the surface of the whole crystal, and
+// whether the engine's intercrystal corners and edges are those.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/oracle_halfspace.h"
+
+namespace vx::test {
+
+// One intercrystal edge to expect: faces a < b of two crystals, and its ends.
+struct Crossing {
+  int a, b;
+  Point p, q;
+};
+
+// The planes of faces 1..nface, face f at index f - 1; each face belongs to the crystal
+// facextl gives it.
+using FacePlanes = std::vector<Plane>;
+
+// For each pair of faces of two crystals, the part of the line where their planes meet
+// that lies in both crystals; less what lies strictly inside a further crystal (beyond
+// all its planes by more than 1e-5, the engine's cut tolerance), which leaves one or
+// two pieces; a piece that lies on a further face of either crystal (it runs along an
+// edge or a face of one) left out. Pieces shorter than 1e-6 are none.
+std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
+
+// Every way the intercrystal corners (after ncornind) and edges (after nxedge) of the
+// last calculation differ from what the planes give, each a line of text, at most max
+// of them; empty when none:
+//  - a corner off a face it names (any corner), outside a crystal whose face it names,
+//    or strictly inside a crystal (beyond all its planes by more than 1e-5);
+//  - an edge with a point (its ends, its quarters and its middle) off one of its two
+//    faces or strictly inside a crystal;
+//  - an expected crossing that is not one edge on its two faces from end to end, or an
+//    edge no crossing expects.
+std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max = 12);
+
+}  // namespace vx::test

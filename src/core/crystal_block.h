@@ -161,7 +161,7 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   int twinscaleon;    // scale successive interpenetration individuals by twinscale
   int edgesinfaces;   // composition planes also meet each other on faces
   int cartmode;       // 0 standard mode, 1 Cartesian mode
-  int ncornind, nedgeind;  // corners and edges of the individuals before intercrystal ones
+  int ncornind;       // corners of the individuals before the intercrystal ones (with nxedge)
 
   // --- epitaxy ---------------------------------------------------------------
   Tab<int, "epitype", kXtlSlots> epitype;              // 1 contact, 2 interpenetration
@@ -187,7 +187,7 @@ struct CrystalBlock : SgCrystalFields, DisplayFields {
   double lightdir[3];        // unit vector towards the light of the shading
   double lightdir0[3];       // the light direction as the Shading dialog last set it
   int keeprep;               // keep repeated faces while forms are expanded (striations)
-  int nxedge;                // edges before intercrystal edges were added
+  int nxedge;                // edges of the individuals before the intercrystal ones
 
   // --- symmetry elements --------------------------------------------------------
   int nsymop;

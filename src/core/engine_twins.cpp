@@ -371,7 +371,6 @@ void twinxtl(const UncutCrystal& uncut)
   }
   // 3.
   cb.ncornind = cb.ncorn;
-  cb.nedgeind = cb.nedge;
   cb.nface = f1 * (made + 1);
 }
 

@@ -117,7 +117,7 @@ void crossings(const EdgeEnds& ends, int first, int last, int k, double margin, 
 // solves run face by face, each over the edges in order; runs of edges whose sphere
 // lies wholly on one side of the face, and points certain to change no corner, are
 // passed over.
-void crosscorners()
+void meetingcorners()
 {
   cb.nactive = cb.nface;
   const double margin = kFar;
@@ -334,7 +334,7 @@ bool coincident(int h, int u)
 // individuals; collinear overlapping edges are joined into one. Only corner pairs that
 // share two faces of two crystals can give an edge; they are found through the corners
 // of each such pair of faces, and go in the order h < u.
-void crossedges()
+void meetingedges()
 {
   // Every pair of faces of two crystals on a corner, with the corner, packed as face,
   // face, corner in 20 bits each (faces and corners stay below 2^20) and sorted.
@@ -720,14 +720,14 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
 
 void interpen()
 {
-  crosscorners();
+  meetingcorners();
   if (sb.iabort) return;
   // The intercrystal corners and edges join the last crystal's runs, so that the runs
   // of all crystals still end at ncorn and nedge.
   int last = std::clamp(cb.nxtl, 1, kXtlSlots);
   const int firstedge = cb.nedge + 1;
   const int firstcorner = std::clamp(cb.ncornind, 0, cb.ncorn) + 1;
-  crossedges();
+  meetingedges();
   if (cb.nxtl > 2 && !sb.iabort) {
     // The corners inside go first, so that the corners of three crystals have their
     // room in the table.

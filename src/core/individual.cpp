@@ -13,19 +13,21 @@ namespace vx {
 
 namespace {
 
-// The last of the individuals' own edges: the intercrystal edges follow them from
-// nxedge + 1 on, when a twin or an intergrowth has any.
-int ownend() { return cb.nxedge > 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge; }
-
-// The last of the individuals' own corners. A calculation that crosses the bodies of a
-// twin (twinmode 2) or of an intergrowth (interedges) notes in ncornind where the
-// intercrystal corners start; without one, ncornind is left from an older one.
-int owncornend()
+// Whether the last calculation crossed the bodies of a twin (twinmode 2) or of an
+// intergrowth (interedges): then the crossing stage noted where its corners and edges
+// start, in ncornind and nxedge (the last crystal's runs take them in as well, so that
+// the runs of all crystals end at ncorn and nedge). Without it ncornind may be left
+// from an older calculation.
+bool crossed()
 {
   const bool twin = cb.twinon != 0 && cb.ntwin > 0 && cb.epion == 0 && cb.twinmode == 2;
   const bool guests = cb.epion != 0 && cb.interedges != 0;
-  return (twin || guests) && cb.ncornind >= 0 && cb.ncornind < cb.ncorn ? cb.ncornind : cb.ncorn;
+  return twin || guests;
 }
+
+// The last of the individuals' own edges and corners: the intercrystal ones follow.
+int ownend() { return crossed() && cb.nxedge >= 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge; }
+int owncornend() { return crossed() && cb.ncornind >= 0 && cb.ncornind < cb.ncorn ? cb.ncornind : cb.ncorn; }
 
 int lastxtl() { return std::min(cb.nxtl, kMaxXtl); }
 

@@ -665,7 +665,7 @@ TEST_F(Twins, SolverPassesOverOnlyTriplesThatChangeNoCorner)
       start = cb;
       auto run = [&](TwinSolver* solver) {
         for (int k = 1; k <= cb.nface; k++)
-          for (int e = 1; e <= cb.nedgeind; e++) {
+          for (int e = 1; e <= cb.nxedge; e++) {
             int i = cb.edgecf(4, e), j = cb.edgecf(3, e);
             if (cb.facextl(j) == cb.facextl(k)) continue;
             cb.mwk = cb.facextl(k);

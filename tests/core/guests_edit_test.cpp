@@ -100,7 +100,8 @@ TEST_F(GuestEdit, AGuestOnATwinAsksAboutTheTwins)
   const std::string twin = kSamples + "spinel-twin.vxm";
   const std::string ask = ": Twins are present - do you want to delete them ? ";
   for (const char* calc : {"", "calc\n"}) {
-    for (const std::string& add : {"guest-add " + kRutile, std::string("guest-new"), std::string("guest-duplicate 1")}) {
+    for (const std::string& add :
+         {"guest-add " + kRutile, std::string("guest-new"), std::string("guest-duplicate 1")}) {
       SCOPED_TRACE(std::string(calc) + add);
       test::EditRun yes = test::vxedit(twin, calc + add + "\n");
       EXPECT_NE(yes.err.find(ask + "[Yes]"), std::string::npos) << yes.err;

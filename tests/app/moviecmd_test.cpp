@@ -56,6 +56,16 @@ wxProgressDialog* progressbox()
   return nullptr;
 }
 
+// The movie dialog filled for a small movie of the given type (0 MOV, 1 Flash): 64 x 48
+// pixels; OK is the caller's.
+void smallmovie(wxDialog* d, int kind)
+{
+  pick(d, Cmovie::kIdType, kind);
+  pick(d, Cmovie::kIdUnits, 0);
+  type(d, Cmovie::kIdAcross, "64");
+  type(d, Cmovie::kIdDown, "48");
+}
+
 }  // namespace
 
 TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
@@ -81,10 +91,7 @@ TEST_F(MovieCommand, WritesEachKindThroughTheSaveDialogsAndTurnsTheViewBack)
     {
       ModalScript script;
       script.expect("Rotation Movie File", "", wxID_NONE, live([&](wxDialog* d) {
-                      pick(d, Cmovie::kIdType, c.type);
-                      pick(d, Cmovie::kIdUnits, 0);
-                      type(d, Cmovie::kIdAcross, "64");
-                      type(d, Cmovie::kIdDown, "48");
+                      smallmovie(d, c.type);
                       click(d, wxID_OK);
                     }));
       script.expect("Message", "Finished writing movie", wxID_OK);
@@ -215,11 +222,8 @@ TEST_F(MovieCommand, ACancelledOrFailedMovieLeavesTheViewAsItWas)
     {
       ModalScript script;
       script.expect("Rotation Movie File", "", wxID_NONE, live([&](wxDialog* d) {
-                      pick(d, Cmovie::kIdType, c.type);
+                      smallmovie(d, c.type);
                       pick(d, Cmovie::kIdAxis, 2);
-                      pick(d, Cmovie::kIdUnits, 0);
-                      type(d, Cmovie::kIdAcross, "64");
-                      type(d, Cmovie::kIdDown, "48");
                       type(d, Cmovie::kIdStep, "-10");
                       type(d, Cmovie::kIdTotal, "90");
                       click(d, wxID_OK);
@@ -288,10 +292,7 @@ TEST_F(MovieCommand, ALongMovieShowsItsProgressRepaintsAndStopsAtCancel)
     {
       ModalScript script;
       script.expect("Rotation Movie File", "", wxID_NONE, live([&](wxDialog* d) {
-                      pick(d, Cmovie::kIdType, c.type);
-                      pick(d, Cmovie::kIdUnits, 0);
-                      type(d, Cmovie::kIdAcross, "64");
-                      type(d, Cmovie::kIdDown, "48");
+                      smallmovie(d, c.type);
                       type(d, Cmovie::kIdStep, "1");
                       type(d, Cmovie::kIdTotal, "720");
                       click(d, wxID_OK);

@@ -18,6 +18,7 @@
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
+#include "draw/screenraster.h"
 #include "files/startup.h"
 #include "platform/qd_png.h"
 #include "platform/qd_raster.h"
@@ -64,16 +65,7 @@ protected:
     sb.drawmode = kDrawAnaglyph;
     cb.modelmode = kModelStandard;
     dashlen();
-    ASSERT_TRUE(raster.create(kW, kH, 32));
-    qd::RasterPort port(raster);
-    PortScope scope(&port);
-    sb.outmode = kOutScreen;
-    sb.xcen = 0.5 * kW;
-    sb.ycen = 0.5 * kH;
-    sb.drawwh[0] = kW;
-    sb.drawwh[1] = kH;
-    paintbackground({0, 0, kW, kH}, false);
-    drawscreen();
+    test::drawscreenraster(raster, kW, kH);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "core/state_block.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
+#include "draw/screenraster.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/edgecuts.h"
@@ -77,16 +78,7 @@ protected:
     sb.drawmode = kDraw2D;
     cb.modelmode = kModelStandard;
     dashlen();
-    ASSERT_TRUE(raster.create(kW, kH, 32));
-    qd::RasterPort port(raster);
-    PortScope scope(&port);
-    sb.outmode = kOutScreen;
-    sb.xcen = 0.5 * kW;
-    sb.ycen = 0.5 * kH;
-    sb.drawwh[0] = kW;
-    sb.drawwh[1] = kH;
-    paintbackground({0, 0, kW, kH}, false);
-    drawscreen();
+    test::drawscreenraster(raster, kW, kH);
   }
 
   // The outline of each individual on the screen: the corners of the solid of its

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
@@ -40,15 +41,40 @@ namespace {
   return contact(std::vector<dev::Law>{law}, kind, {plane});
 }
 
-// A sample read into a cleared model, then made a contact twin.
-::testing::AssertionResult onsample(const char* name, const dev::Law& law, int kind, std::array<int, 3> plane)
+// A sample read into a cleared model, then made a contact twin by indexed planes.
+::testing::AssertionResult onsample(const char* name, const std::vector<dev::Law>& laws,
+                                    const std::vector<std::array<int, 3>>& planes)
 {
   clearmodel();
   initdefaults();
   ::testing::AssertionResult read = readsample(name);
   if (!read) return read;
-  return contact(law, kind, plane);
+  return contact(laws, 1, planes);
 }
+
+// The twins of samples: the sample, its laws and its indexed composition planes.
+struct SampleCut {
+  const char* name;
+  const char* sample;
+  std::vector<dev::Law> laws;
+  std::vector<std::array<int, 3>> planes;
+};
+
+const SampleCut kSampleCuts[] = {
+    {kCarlsbadContact, "orthoclase.vxm", {{2, {0, 0, 1}, 180}}, {{0, 1, 0}}},
+    {"halite, reflection (110), plane (110)", "halite.vxm", {{1, {1, 1, 0}, 180}}, {{1, 1, 0}}},
+    {"halite, rotation 90 about [110], plane (110)", "halite.vxm", {{2, {1, 1, 0}, 90}}, {{1, 1, 0}}},
+    {"halite, rotation 45 about [001], plane (100)", "halite.vxm", {{2, {0, 0, 1}, 45}}, {{1, 0, 0}}},
+    {"halite, rotation 180 about [111], plane (1-10)", "halite.vxm", {{2, {1, 1, 1}, 180}}, {{1, -1, 0}}},
+    {"garnet, reflection (110), plane (110)", "garnet.vxm", {{1, {1, 1, 0}, 180}}, {{1, 1, 0}}},
+    {"fluorite, rotation 180 about [111], plane (110)", "fluorite.vxm", {{2, {1, 1, 1}, 180}}, {{1, 1, 0}}},
+    {"fluorite, reflection (110), plane (110)", "fluorite.vxm", {{1, {1, 1, 0}, 180}}, {{1, 1, 0}}},
+    {"orthoclase, rotation 180 about [100], plane (010)", "orthoclase.vxm", {{2, {1, 0, 0}, 180}}, {{0, 1, 0}}},
+    {"halite, reflections (110) and (1-10), planes (110) and (1-10)",
+     "halite.vxm",
+     {{1, {1, 1, 0}, 180}, {1, {1, -1, 0}, 180}},
+     {{1, 1, 0}, {1, -1, 0}}},
+};
 
 // A crystal of class cls entered by hand into a cleared model, then made a contact twin.
 ::testing::AssertionResult byhand(int cls, const Cell& cell, const std::vector<Form>& forms, const dev::Law& law,
@@ -123,59 +149,19 @@ const Cell kTriclinic{1.0, 1.2, 0.9, 84, 97, 108};
 
 }  // namespace
 
-::testing::AssertionResult carlsbadcontact() { return onsample("orthoclase.vxm", {2, {0, 0, 1}, 180}, 1, {0, 1, 0}); }
-
 const std::vector<EdgeCut>& edgecuts()
 {
-  static const std::vector<EdgeCut> cuts = {
-      {"orthoclase, rotation 180 about [001], plane (010)", carlsbadcontact},
-      {"halite, reflection (110), plane (110)",
-       [] {
-         return onsample("halite.vxm", {1, {1, 1, 0}, 180}, 1, {1, 1, 0});
-       }},
-      {"halite, rotation 90 about [110], plane (110)",
-       [] {
-         return onsample("halite.vxm", {2, {1, 1, 0}, 90}, 1, {1, 1, 0});
-       }},
-      {"halite, rotation 45 about [001], plane (100)",
-       [] {
-         return onsample("halite.vxm", {2, {0, 0, 1}, 45}, 1, {1, 0, 0});
-       }},
-      {"halite, rotation 180 about [111], plane (1-10)",
-       [] {
-         return onsample("halite.vxm", {2, {1, 1, 1}, 180}, 1, {1, -1, 0});
-       }},
-      {"octahedron, reflection (001), plane (001)",
-       [] {
-         return byhand(32, kCubic, {{1, 1, 1, 1.0}}, {1, {0, 0, 1}, 180}, 1, {0, 0, 1});
-       }},
-      {"garnet, reflection (110), plane (110)",
-       [] {
-         return onsample("garnet.vxm", {1, {1, 1, 0}, 180}, 1, {1, 1, 0});
-       }},
-      {"fluorite, rotation 180 about [111], plane (110)",
-       [] {
-         return onsample("fluorite.vxm", {2, {1, 1, 1}, 180}, 1, {1, 1, 0});
-       }},
-      {"fluorite, reflection (110), plane (110)",
-       [] {
-         return onsample("fluorite.vxm", {1, {1, 1, 0}, 180}, 1, {1, 1, 0});
-       }},
-      {"orthoclase, rotation 180 about [100], plane (010)",
-       [] {
-         return onsample("orthoclase.vxm", {2, {1, 0, 0}, 180}, 1, {0, 1, 0});
-       }},
-      {"triclinic crystal, rotation 180 about [010], rhombic section", triclinicsection},
-      {"rutile on hematite, the contact plane in the guest's face", guestonitsface},
-      {"halite, reflections (110) and (1-10), planes (110) and (1-10)",
-       [] {
-         clearmodel();
-         initdefaults();
-         ::testing::AssertionResult read = readsample("halite.vxm");
-         if (!read) return read;
-         return contact({{1, {1, 1, 0}, 180}, {1, {1, -1, 0}, 180}}, 1, {{1, 1, 0}, {1, -1, 0}});
-       }},
-  };
+  static const std::vector<EdgeCut> cuts = [] {
+    std::vector<EdgeCut> all;
+    for (const SampleCut& c : kSampleCuts)
+      all.push_back({c.name, [&c] { return onsample(c.sample, c.laws, c.planes); }});
+    all.push_back({"octahedron, reflection (001), plane (001)", [] {
+                     return byhand(32, kCubic, {{1, 1, 1, 1.0}}, {1, {0, 0, 1}, 180}, 1, {0, 0, 1});
+                   }});
+    all.push_back({"triclinic crystal, rotation 180 about [010], rhombic section", triclinicsection});
+    all.push_back({"rutile on hematite, the contact plane in the guest's face", guestonitsface});
+    return all;
+  }();
   return cuts;
 }
 

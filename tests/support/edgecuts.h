@@ -4,6 +4,7 @@
 // uncut crystal, so faces on the far side touch the kept half along that edge only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,15 @@
 namespace vx::test {
 
 struct EdgeCut {
-  const char* name;
-  ::testing::AssertionResult (*build)();
+  std::string name;
+  std::function<::testing::AssertionResult()> build;
 };
 
 // Every such twin, each built into a cleared model with the start-up defaults.
 const std::vector<EdgeCut>& edgecuts();
 
-// The Carlsbad law as a contact twin: orthoclase.vxm, a half turn about [001], the
-// composition plane (010) through the edges where the prism faces meet.
-::testing::AssertionResult carlsbadcontact();
+// The name of the Carlsbad law as a contact twin among them: orthoclase.vxm, a half turn
+// about [001], the composition plane (010) through the edges where the prism faces meet.
+inline constexpr const char* kCarlsbadContact = "orthoclase, rotation 180 about [001], plane (010)";
 
 }  // namespace vx::test

@@ -102,6 +102,18 @@ protected:
     return lines(r.out);
   }
 
+  // Writes the model's STL with a solid per crystal: no message, and each crystal a
+  // closed solid.
+  void expectClosedPerCrystal()
+  {
+    cb.p3dsepstl = 1;
+    ASSERT_EQ(writestl(stl()), 1);
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+    const std::vector<std::string> s = solids(stl());
+    EXPECT_EQ(static_cast<int>(s.size()), cb.nxtl);
+    for (const std::string& line : s) EXPECT_TRUE(starts(line, "closed ")) << line;
+  }
+
   // The "x y z" of every vertex line of an STL file.
   static std::vector<std::array<double, 3>> stlvertices(const std::string& path)
   {
@@ -207,12 +219,7 @@ TEST_F(ObjStlTest, EverySampleIsAClosedSolidPerCrystal)
   for (const std::string& name : samples()) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(load(name));
-    cb.p3dsepstl = 1;
-    ASSERT_EQ(writestl(stl()), 1);
-    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
-    const std::vector<std::string> s = solids(stl());
-    EXPECT_EQ(static_cast<int>(s.size()), cb.nxtl);
-    for (const std::string& line : s) EXPECT_TRUE(starts(line, "closed ")) << line;
+    expectClosedPerCrystal();
   }
 }
 
@@ -274,12 +281,7 @@ TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.build());
     ui.clear();
-    cb.p3dsepstl = 1;
-    ASSERT_EQ(writestl(stl()), 1);
-    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
-    const std::vector<std::string> s = solids(stl());
-    EXPECT_EQ(static_cast<int>(s.size()), cb.nxtl);
-    for (const std::string& line : s) EXPECT_TRUE(starts(line, "closed ")) << line;
+    expectClosedPerCrystal();
     double volume = 0;
     for (const std::vector<test::Plane>& one : test::individualPlanes()) {
       double v = 0, area = 0;
@@ -295,7 +297,7 @@ TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
     const std::string a = admesh(stl());
     EXPECT_EQ(reportvalue(a, "Backwards edges"), 0) << a;
     EXPECT_NEAR(reportvalue(a, "Volume"), 1000 * volume, 1e-4 * 1000 * volume) << a;
-    if (c.build == test::carlsbadcontact) EXPECT_NEAR(volume, 8.4827, 1e-4);
+    if (c.name == test::kCarlsbadContact) EXPECT_NEAR(volume, 8.4827, 1e-4);
     // The other writers that chain the faces' outlines close every face too.
     ASSERT_EQ(writeobj(obj()), 1);
     ASSERT_EQ(writevrml(dir + "/out.wrl"), 1);

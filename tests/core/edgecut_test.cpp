@@ -116,7 +116,9 @@ void checkindividual(int x)
     nfacet++;
     EXPECT_EQ(listers, 1) << "faces in the plane of face " << f << " that list its corners";
     for (std::size_t i = 0; i < n; i++)
-      if (sameplane(i, j) && listing[i] > 0) EXPECT_EQ(listing[i], on[j]) << "face " << f0 + i << " at its corners";
+      if (sameplane(i, j) && listing[i] > 0) {
+        EXPECT_EQ(listing[i], on[j]) << "face " << f0 + i << " at its corners";
+      }
   }
   EXPECT_EQ(e1 - e0 + 1, nc + nfacet - 2) << "edges";
   for (int e = e0; e <= e1; e++)

@@ -297,7 +297,9 @@ TEST_F(ObjStlTest, ContactTwinsCutThroughEdgesAreClosedSolidsOfTheirVolume)
     const std::string a = admesh(stl());
     EXPECT_EQ(reportvalue(a, "Backwards edges"), 0) << a;
     EXPECT_NEAR(reportvalue(a, "Volume"), 1000 * volume, 1e-4 * 1000 * volume) << a;
-    if (c.name == test::kCarlsbadContact) EXPECT_NEAR(volume, 8.4827, 1e-4);
+    if (c.name == test::kCarlsbadContact) {
+      EXPECT_NEAR(volume, 8.4827, 1e-4);
+    }
     // The other writers that chain the faces' outlines close every face too.
     ASSERT_EQ(writeobj(obj()), 1);
     ASSERT_EQ(writevrml(dir + "/out.wrl"), 1);

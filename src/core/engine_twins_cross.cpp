@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/cornercells.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_twins_solve.h"
@@ -541,10 +542,9 @@ void dropinside(int first, int firstedge, std::vector<Body>& body, std::vector<P
   cb.ncorn = n;
 }
 
-// The corners by cells of 2^-10 model units, wider than twice kMerge, so that the
-// corners within kMerge of a point lie in at most two cells along each axis; hashed
-// into buckets, each a chain through the corners. A coordinate beyond kRange (or NaN)
-// leaves the search to a scan of all corners.
+// The corners by cells (cornercells.h), each bucket a chain through its corners. A
+// coordinate beyond kCornerGridRange (or NaN) leaves the search to a scan of all
+// corners.
 class CornerGrid {
 public:
   CornerGrid() : head_(bucketsfor(std::max(cb.ncorn, cb.maxcorn)), 0), next_(1, 0)
@@ -555,7 +555,7 @@ public:
   void add(int c)
   {
     const double* x = cb.cornxyz.ptr(1, c);
-    for (int k = 0; k < 3; k++) scan_ = scan_ || !(std::fabs(x[k]) <= kRange);
+    for (int k = 0; k < 3; k++) scan_ = scan_ || !(std::fabs(x[k]) <= kCornerGridRange);
     if (scan_) return;
     if (static_cast<int>(next_.size()) <= c) next_.resize(static_cast<std::size_t>(c) + 1, 0);
     int& h = head_[bucket(cellof(x[0]), cellof(x[1]), cellof(x[2]))];
@@ -571,7 +571,7 @@ public:
       if (samepoint(cb.cornxyz.ptr(1, q), x) && (found == 0 || q < found)) found = q;
     };
     bool far = scan_;
-    for (int k = 0; k < 3; k++) far = far || !(std::fabs(x[k]) <= kRange);
+    for (int k = 0; k < 3; k++) far = far || !(std::fabs(x[k]) <= kCornerGridRange);
     if (far) {
       for (int q = 1; q <= cb.ncorn && found == 0; q++) take(q);
       return found;
@@ -584,8 +584,6 @@ public:
   }
 
 private:
-  static constexpr double kCells = 1024.0, kRange = 1e12;
-
   static std::size_t bucketsfor(int n)
   {
     std::size_t b = 64;
@@ -593,14 +591,11 @@ private:
     return b;
   }
 
-  static std::int64_t cellof(double v) { return static_cast<std::int64_t>(std::floor(v * kCells)); }
+  static std::int64_t cellof(double v) { return cornercell(v); }
 
   std::size_t bucket(std::int64_t a, std::int64_t b, std::int64_t c) const
   {
-    const std::uint64_t h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^
-                            static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full ^
-                            static_cast<std::uint64_t>(c) * 0x165667B19E3779F9ull;
-    return static_cast<std::size_t>((h ^ (h >> 29)) & (head_.size() - 1));
+    return cornerbucket(a, b, c, head_.size());
   }
 
   std::vector<int> head_, next_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/capacity.h"
+#include "core/cornercells.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/engine_search.h"
@@ -16,11 +17,6 @@ namespace vx {
 
 namespace {
 
-// Grid cells of 2^-10 model units: wider than twice the merge distance, so that the
-// corners within kMerge of a point lie in at most two cells along each axis.
-constexpr double kCells = 1024.0;
-// Coordinates beyond this stay out of the grid (the cell numbers must stay exact).
-constexpr double kGridRange = 1e12;
 // Bound on the difference between the point solved here and iloop's point, per unit
 // of (1 + |x| + |d|) / |det|: either solve lies within some 1e-14 of that of the exact
 // point, which leaves a margin of 10^4.
@@ -28,23 +24,11 @@ constexpr double kSolveSlack = 1e-10;
 // Any crystal, for cutby.
 constexpr int kAnyXtl = -1;
 
-// Cell number along one axis (floor, for |v| within kGridRange).
-std::int64_t cellof(double v)
-{
-  double s = v * kCells;
-  auto t = static_cast<std::int64_t>(s);
-  return t - (static_cast<double>(t) > s);
-}
-
 }  // namespace
 
-// Bucket of a cell: a hash of the cell numbers modulo the bucket count (a power of 2).
 int TwinSolver::bucket(std::int64_t a, std::int64_t b, std::int64_t c) const
 {
-  std::uint64_t h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^
-                    static_cast<std::uint64_t>(b) * 0xC2B2AE3D27D4EB4Full ^
-                    static_cast<std::uint64_t>(c) * 0x165667B19E3779F9ull;
-  return static_cast<int>((h ^ (h >> 29)) & (head_.size() - 1));
+  return static_cast<int>(cornerbucket(a, b, c, head_.size()));
 }
 
 void TwinSolver::begin()
@@ -106,9 +90,9 @@ void TwinSolver::addcorner(int c)
 {
   const double* p = cb.cornxyz.ptr(1, c);
   for (int k = 0; k < 3; k++)
-    if (!(std::fabs(p[k]) <= kGridRange)) off_ = true;  // NaN too
+    if (!(std::fabs(p[k]) <= kCornerGridRange)) off_ = true;  // NaN too
   if (off_) return;
-  int b = bucket(cellof(p[0]), cellof(p[1]), cellof(p[2]));
+  int b = bucket(cornercell(p[0]), cornercell(p[1]), cornercell(p[2]));
   if (static_cast<int>(next_.size()) <= c) next_.resize(c + 1, 0);
   next_[c] = head_[b];
   head_[b] = c;
@@ -139,8 +123,8 @@ bool TwinSolver::eachnear(const double* x, double r, F f) const
   for (int k = 0; k < 3; k++) {
     // The cell range is widened by the rounding of x +- r.
     double w = r + 1e-15 * std::fabs(x[k]);
-    lo[k] = cellof(x[k] - w);
-    hi[k] = cellof(x[k] + w);
+    lo[k] = cornercell(x[k] - w);
+    hi[k] = cornercell(x[k] + w);
     if (hi[k] - lo[k] > 2) return false;
   }
   for (std::int64_t a = lo[0]; a <= hi[0]; a++)
@@ -218,7 +202,7 @@ bool TwinSolver::idle(int i, int j, int k, int filter)
   double det = meet3(a.n, a.d, b.n, b.d, c.n, c.d, x);
   if (!(std::fabs(det) >= kSteepDet)) return false;
   double xm = std::max({std::fabs(x[0]), std::fabs(x[1]), std::fabs(x[2])});
-  if (!(xm <= kGridRange)) return false;
+  if (!(xm <= kCornerGridRange)) return false;
   double nn = std::max({dot3(a.n, a.n), dot3(b.n, b.n), dot3(c.n, c.n), 1.0});
   double slack = kSolveSlack * (1.0 + xm + nn * (std::fabs(a.d) + std::fabs(b.d) + std::fabs(c.d))) / std::fabs(det);
   // Per unit of |n|_1 in a face's cut-off: the two points apart, and the rounding.

@@ -144,10 +144,10 @@ bool cover(const Outline& o, int j, const std::vector<Bound>& bounds, const V3& 
   return true;
 }
 
-// The convex pieces of the convex polygon p that the convex regions `covers` leave:
-// each region is taken away from every piece left, which splits a piece into the convex
-// parts outside the region's half-planes.
-std::vector<Poly> uncovered(const Poly& p, const std::vector<std::vector<Line>>& covers, double sliver)
+// The area of the convex polygon p that the convex regions `covers` leave: each region
+// is taken away from every piece left, which splits a piece into the convex parts
+// outside the region's half-planes.
+double uncovered(const Poly& p, const std::vector<std::vector<Line>>& covers, double sliver)
 {
   std::vector<Poly> pieces{p};
   for (const std::vector<Line>& c : covers) {
@@ -170,56 +170,9 @@ std::vector<Poly> uncovered(const Poly& p, const std::vector<std::vector<Line>>&
     pieces = std::move(next);
     if (pieces.empty()) break;
   }
-  return pieces;
-}
-
-// The outlines of every individual's faces and the planes that bound each individual,
-// with the tolerances that follow from the crystal's size.
-struct Faces {
-  std::vector<Outline> faces;
-  std::vector<std::vector<Bound>> bounds;  // slots 1..nxtl
-  double tol = 0.0, sliver = 0.0;
-};
-
-Faces allfaces()
-{
-  Faces all;
-  const int nface = std::clamp(cb.nface, 0, kMaxFace);
-  const int nxtl = std::clamp(cb.nxtl, 1, kMaxXtl);
-  all.bounds.resize(static_cast<std::size_t>(nxtl) + 1);
-  double size = 1.0;
-  for (int x = 1; x <= nxtl; x++) {
-    const Run run = individual(x).faces;
-    for (int f = run.first; f <= std::min(run.last, nface); f++) {
-      Outline o;
-      if (!outline(f, x, o)) continue;
-      all.bounds[static_cast<std::size_t>(x)].push_back({o.n, o.h});
-      size = std::max(size, std::fabs(o.h));
-      all.faces.push_back(std::move(o));
-    }
-  }
-  all.tol = kSamePlane * size;
-  all.sliver = kSliver * size * size;
-  return all;
-}
-
-// What shows of face o, in its plane's coordinates across u and v from the foot of the
-// plane (h n).
-std::vector<Poly> shown(const Outline& o, const Faces& all, V3& u, V3& v)
-{
-  planeaxes(o.n, u, v);
-  Poly p;
-  for (const V3& c : o.corners) p.push_back({dot3(c.data(), u.data()), dot3(c.data(), v.data())});
-  // The 2D coordinates above are measured from the foot of the plane, as the cover's
-  // lines are.
-  std::vector<std::vector<Line>> covers;
-  std::vector<Line> lines;
-  const int nxtl = static_cast<int>(all.bounds.size()) - 1;
-  for (int j = 1; j <= nxtl; j++)
-    if (j != o.x && !all.bounds[static_cast<std::size_t>(j)].empty() &&
-        cover(o, j, all.bounds[static_cast<std::size_t>(j)], u, v, all.tol, lines))
-      covers.push_back(lines);
-  return uncovered(p, covers, all.sliver);
+  double s = 0.0;
+  for (const Poly& piece : pieces) s += area(piece);
+  return s;
 }
 
 }  // namespace
@@ -257,39 +210,46 @@ Surface surface()
   const int nface = std::clamp(cb.nface, 0, kMaxFace);
   s.area.assign(static_cast<std::size_t>(nface) + 1, 0.0);
   s.height.assign(static_cast<std::size_t>(nface) + 1, 0.0);
+  const int nxtl = std::clamp(cb.nxtl, 1, kMaxXtl);
+
   // 1. The outlines of every individual's faces, and the planes that bound it.
-  const Faces all = allfaces();
+  std::vector<Outline> faces;
+  std::vector<std::vector<Bound>> bounds(static_cast<std::size_t>(nxtl) + 1);
+  double size = 1.0;
+  for (int x = 1; x <= nxtl; x++) {
+    const Run run = individual(x).faces;
+    for (int f = run.first; f <= std::min(run.last, nface); f++) {
+      Outline o;
+      if (!outline(f, x, o)) continue;
+      bounds[static_cast<std::size_t>(x)].push_back({o.n, o.h});
+      size = std::max(size, std::fabs(o.h));
+      s.height[static_cast<std::size_t>(f)] = o.h;
+      faces.push_back(std::move(o));
+    }
+  }
+  const double tol = kSamePlane * size, sliver = kSliver * size * size;
+
   // 2. Each face less what the other individuals cover of it.
-  for (const Outline& o : all.faces) {
+  std::vector<std::vector<Line>> covers;
+  std::vector<Line> lines;
+  for (const Outline& o : faces) {
     V3 u, v;
-    double a = 0.0;
-    for (const Poly& piece : shown(o, all, u, v)) a += area(piece);
-    s.height[static_cast<std::size_t>(o.f)] = o.h;
+    planeaxes(o.n, u, v);
+    Poly p;
+    for (const V3& c : o.corners) p.push_back({dot3(c.data(), u.data()), dot3(c.data(), v.data())});
+    // The 2D coordinates above are measured from the foot of the plane, as the cover's
+    // lines are.
+    covers.clear();
+    for (int j = 1; j <= nxtl; j++)
+      if (j != o.x && !bounds[static_cast<std::size_t>(j)].empty() &&
+          cover(o, j, bounds[static_cast<std::size_t>(j)], u, v, tol, lines))
+        covers.push_back(lines);
+    const double a = uncovered(p, covers, sliver);
     s.area[static_cast<std::size_t>(o.f)] = a;
     s.total += a;
     s.volume += s.pyramid(o.f);
   }
   return s;
-}
-
-std::vector<std::vector<std::array<double, 3>>> shownparts(int f)
-{
-  std::vector<std::vector<std::array<double, 3>>> parts;
-  const Faces all = allfaces();
-  for (const Outline& o : all.faces) {
-    if (o.f != f) continue;
-    V3 u, v;
-    for (const Poly& piece : shown(o, all, u, v)) {
-      parts.emplace_back();
-      // Back from the plane's coordinates: the foot of the plane plus the two axes.
-      for (const P2& q : piece) {
-        V3 p{};
-        for (int k = 0; k < 3; k++) p[k] = o.h * o.n[k] + q.x * u[k] + q.y * v[k];
-        parts.back().push_back(p);
-      }
-    }
-  }
-  return parts;
 }
 
 }  // namespace vx

@@ -10,7 +10,6 @@
 //   s.volume       // the volume of the whole solid, each part counted once
 #pragma once
 
-#include <array>
 #include <vector>
 
 namespace vx {
@@ -31,10 +30,6 @@ struct Surface {
 
 // The surface of the last calculation.
 Surface surface();
-
-// What shows of face f on the outside, as the surface measures it: convex polygons of
-// model points in order around each; none when f has no outline or is covered whole.
-std::vector<std::vector<std::array<double, 3>>> shownparts(int f);
 
 // The corners of face f in order around its outline, traced over the given edges (the
 // edges that lie on face f, in any order); empty when they do not close a polygon of at

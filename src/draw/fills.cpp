@@ -521,14 +521,18 @@ void fillfaces()
   // The faces of every pass go into one list, so that the paint order puts a nearer
   // face of one fill over a farther face of another.
   std::vector<Paint> list;
+  // A composition plane shows where the individuals of a contact twin meet on sections
+  // of different shapes: the shading paints such a face where anything of it shows (its
+  // area on the surface), and the other individual's faces in front paint over the rest.
+  const bool planes = shading && cb.nxtl > 1 && cb.ncpface > 0;
+  const Surface shown = planes ? surface() : Surface{};
+  auto planeshows = [&](int f) {
+    return planes && f < static_cast<int>(shown.area.size()) && shown.area[static_cast<std::size_t>(f)] > 0.0;
+  };
   for (int i = 1; i <= npass; i++) {
     for (int f = 1; f <= cb.nface; f++) {
       if (shading && cb.imagedges && f > cb.nrealface) continue;
-      // A composition plane shows where the individuals of a contact twin meet on
-      // sections of different shapes: the shading paints the face where anything of it
-      // shows, and the other individual's faces in front paint over the rest.
-      if (!(iscpface(f) ? shading && cb.nxtl > 1 : formshown(f)) || !facesviewer(f)) continue;
-      if (iscpface(f) && shownparts(f).empty()) continue;
+      if (!(iscpface(f) ? planeshows(f) : formshown(f)) || !facesviewer(f)) continue;
       Paint p{f, 0, 0.0, 0, {}, {}};
       if (shading) {
         p.colour = shadecolour(f);

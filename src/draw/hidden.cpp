@@ -258,6 +258,28 @@ int inedges(int f, double yy, double zz, const To& to)
   return flags == 15 ? 1 : 0;
 }
 
+// cpedgepieces over the cache of the pass.
+void cppieces(int e)
+{
+  double a[3], b[3];
+  corner(cb.edgecf(1, e), a);
+  corner(cb.edgecf(2, e), b);
+  const int ewk = cb.ewk;
+  cb.ewk = e;
+  for (const auto& [t0, t1] : cpedgeparts(e)) {
+    double p[3], q[3];
+    for (int k = 0; k < 3; k++) {
+      p[k] = a[k] + t0 * (b[k] - a[k]);
+      q[k] = a[k] + t1 * (b[k] - a[k]);
+    }
+    setline(p, q, e);
+    lineisect();
+    drawpieces();
+    if (sb.iabort) break;
+  }
+  cb.ewk = ewk;
+}
+
 }  // namespace
 
 void ptinface(int f, int& inside, double yy, double zz)
@@ -475,7 +497,7 @@ void hiddenlines(int first, int last)
     edgemid(e, m);
     int cls = 0;
     edgevis(e, cls, m[0], m[1], m[2]);
-    if (cls == 1 && e <= cb.nedge && cpedgeturned(e, m)) cpedgepieces(e);
+    if (cls == 1 && e <= cb.nedge && cpedgeturned(e, m)) cppieces(e);
     if (sb.iabort) return;
     if (cls != 0) continue;
     double a[3], b[3];
@@ -490,24 +512,8 @@ void hiddenlines(int first, int last)
 
 void cpedgepieces(int e)
 {
-  double a[3], b[3];
-  corner(cb.edgecf(1, e), a);
-  corner(cb.edgecf(2, e), b);
-  const int ewk = cb.ewk;
-  cb.ewk = e;
   buildcache();
-  for (const auto& [t0, t1] : cpedgeparts(e)) {
-    double p[3], q[3];
-    for (int k = 0; k < 3; k++) {
-      p[k] = a[k] + t0 * (b[k] - a[k]);
-      q[k] = a[k] + t1 * (b[k] - a[k]);
-    }
-    setline(p, q, e);
-    lineisect();
-    drawpieces();
-    if (sb.iabort) break;
-  }
-  cb.ewk = ewk;
+  cppieces(e);
 }
 
 void hidepieces(const double* a, const double* b)

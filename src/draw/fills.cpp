@@ -248,17 +248,26 @@ bool chain(int m, std::vector<double>& oy, std::vector<double>& oz)
   oz.clear();
   if (m < 2) return false;
   // The chained points, each loop closed by repeating its first point. A face of a twin
-  // or intergrowth can be cut by the other body into separate pieces, or have a hole
-  // where the other body comes through it: each piece is a loop of its own, and the
-  // even-odd fill of all loops as one polygon (the segments between loops are run once
-  // each way and cancel) paints exactly the face.
-  constexpr int kMaxPts = 2 * kMaxFaceEdges + 2;
+  // or intergrowth can be cut by the other bodies into separate pieces, or have holes
+  // where they come through it: each piece is a loop of its own, and the even-odd fill
+  // of all loops as one polygon paints exactly the face when the segments between loops
+  // cancel. Each loop after the first is therefore reached from the outline's first
+  // point and left back to it (the polygon's own closing segment is the way back from
+  // the last one): every such segment is run once each way, however many loops there
+  // are. Joined end to end instead, three loops or more add the polygon of their
+  // starting points, a wedge that the even-odd rule leaves unpainted.
+  constexpr int kMaxPts = 3 * kMaxFaceEdges + 2;
   double py[kMaxPts + 1], pz[kMaxPts + 1];
   bool taken[kMaxFaceEdges + 1] = {};
   int n = 0, done = 0, start = 0;
   auto begin = [&](int e) {
     taken[e] = true;
     done++;
+    if (n > 0) {  // back to the first point before the next loop
+      py[n + 1] = py[1];
+      pz[n + 1] = pz[1];
+      n++;
+    }
     start = n + 1;
     py[++n] = ol.e1y[e];
     pz[n] = ol.e1z[e];

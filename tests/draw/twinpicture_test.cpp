@@ -12,17 +12,21 @@
 
 #include "core/constants.h"
 #include "core/crystal_block.h"
+#include "core/engine.h"
 #include "core/modes.h"
 #include "core/project.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "draw/device.h"
 #include "draw/drivers.h"
 #include "draw/screenraster.h"
+#include "files/startup.h"
 #include "platform/qd_raster.h"
 #include "platform/qd_rasterport.h"
 #include "support/edgecuts.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/samples.h"
 
 namespace vx {
 namespace {
@@ -105,6 +109,29 @@ protected:
 
 std::uint32_t pixel(const qd::Raster& r, int x, int y) { return reinterpret_cast<const std::uint32_t*>(r.row(y))[x]; }
 
+// The gaps of the shaded picture: blocks of 3 x 3 background pixels more than three
+// pixels inside the outline of some individual. Where two faces of different
+// individuals meet along a line at corners of their own, the rounding of their corners
+// to pixels leaves single pixels of background along it.
+int shadedgaps(const qd::Raster& shaded, const std::vector<Hull>& hulls, int w, int h)
+{
+  const std::uint32_t bg = pixel(shaded, 0, 0);
+  auto blank = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++)
+        if (pixel(shaded, x + dx, y + dy) != bg) return false;
+    return true;
+  };
+  int gaps = 0;
+  for (int y = 1; y < h - 1; y++)
+    for (int x = 1; x < w - 1; x++) {
+      if (!blank(x, y)) continue;
+      const Pt q{x + 0.0, y + 0.0};
+      gaps += std::any_of(hulls.begin(), hulls.end(), [&](const Hull& u) { return depthin(u, q) > 3.0; });
+    }
+  return gaps;
+}
+
 // The gaps more than three pixels inside the outline of some individual that the
 // shaded picture leaves in the background colour; the points of the twin's outline
 // (an individual's outline where no other individual's covers it) with no drawn edge
@@ -118,23 +145,7 @@ TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
     qd::Raster shaded;
     draw(shaded, true);
     const std::vector<Hull> hulls = outlines();
-    const std::uint32_t bg = pixel(shaded, 0, 0);
-    // A gap: a block of 3 x 3 background pixels. Where two faces of different
-    // individuals meet along a line at corners of their own, the rounding of their
-    // corners to pixels leaves single pixels of background along it.
-    auto blank = [&](int x, int y) {
-      for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++)
-          if (pixel(shaded, x + dx, y + dy) != bg) return false;
-      return true;
-    };
-    int gaps = 0;
-    for (int y = 1; y < kH - 1; y++)
-      for (int x = 1; x < kW - 1; x++) {
-        const Pt q{x + 0.0, y + 0.0};
-        bool inside = std::any_of(hulls.begin(), hulls.end(), [&](const Hull& h) { return depthin(h, q) > 3.0; });
-        gaps += inside && blank(x, y);
-      }
+    const int gaps = shadedgaps(shaded, hulls, kW, kH);
     EXPECT_EQ(gaps, 0) << "background inside the twin";
 
     for (const bool hidden : {true, false}) {
@@ -166,6 +177,45 @@ TEST_F(TwinPicture, ShadedContactTwinCoversItsOutlineAndItsEdgesCloseIt)
       EXPECT_GT(tried, 100);
       EXPECT_EQ(open, 0) << "points of the outline without an edge";
     }
+  }
+}
+
+// Cyclic twins of the topaz sample about [100], with and without intercrystal edges:
+// where the faces of an individual are cut by two or more others, a face can be left
+// in three or more pieces, and the shaded picture still covers the outline of every
+// individual without a gap.
+TEST_F(TwinPicture, ShadedCyclicTwinsCoverTheOutlineOfEveryIndividual)
+{
+  using dev::Law;
+  struct Row {
+    const char* name;
+    std::vector<Law> laws;
+    int mode;  // twinmode
+  };
+  const std::vector<Law> two = {{2, {1, 0, 0}, 120, 0}};
+  const std::vector<Law> three = {{2, {1, 0, 0}, 120, 0}, {2, {1, 0, 0}, 240, 0}};
+  const std::vector<Law> four = {{2, {1, 0, 0}, 90, 0}, {2, {1, 0, 0}, 45, 0}, {2, {1, 0, 0}, 135, 0}};
+  const Row rows[] = {
+      {"two individuals, intercrystal edges", two, 2},
+      {"trilling 120 and 240 about [100], intercrystal edges", three, 2},
+      {"trilling 120 and 240 about [100], interpenetration", three, 1},
+      {"four individuals 45 degrees apart, intercrystal edges", four, 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    initdefaults();
+    ASSERT_TRUE(test::readsample("topaz.vxm"));
+    dev::setlaws(r.laws, r.mode);
+    ui.clear();
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(cb.nxtl, static_cast<int>(r.laws.size()) + 1);
+    if (r.mode == 2) ASSERT_GT(cb.nedge, cb.nxedge);
+    qd::Raster shaded;
+    draw(shaded, true);
+    EXPECT_EQ(ui.count("message"), 0);
+    EXPECT_EQ(shadedgaps(shaded, outlines(), kW, kH), 0) << "background inside the twin";
   }
 }
 

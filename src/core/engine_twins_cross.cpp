@@ -293,6 +293,14 @@ private:
   std::vector<Edge> edges_;
 };
 
+// Whether faces f and g look the same way (within eps).
+bool samenormal(int f, int g)
+{
+  for (int k = 1; k <= 3; k++)
+    if (std::fabs(cb.facenorm(k, f) - cb.facenorm(k, g)) > sb.eps) return false;
+  return true;
+}
+
 // Phase 2 for one corner pair. False when the edge table is full (iabort set unless
 // the zoning picture is drawn).
 bool pairedge(EdgeBook& book, int h, int u)
@@ -304,17 +312,18 @@ bool pairedge(EdgeBook& book, int h, int u)
   for (int a = 0; a < n; a++)
     for (int b = a + 1; b < n; b++)
       if (cb.facextl(common[a]) == cb.facextl(common[b])) marked[a] = marked[b] = true;
-  int f1 = 0, f2 = 0, free = 0;
+  // The edge lies on the first free face and the last free face of another plane: of
+  // individuals that coincide (a law that repeats a symmetry of the crystal), faces in
+  // one plane are common to both corners, and the edge lies on either.
+  int f1 = 0, f2 = 0;
   for (int a = 0; a < n; a++)
     if (!marked[a]) {
-      if (f1 == 0) f1 = common[a];
-      f2 = common[a];
-      free++;
+      if (f1 == 0)
+        f1 = common[a];
+      else if (!samenormal(f1, common[a]))
+        f2 = common[a];
     }
-  if (free < 2) return true;
-  bool same = true;
-  for (int k = 1; k <= 3; k++) same = same && std::fabs(cb.facenorm(k, f1) - cb.facenorm(k, f2)) <= sb.eps;
-  if (same || !book.merge(h, u, f1, f2)) return true;
+  if (f2 == 0 || !book.merge(h, u, f1, f2)) return true;
   if (cb.zoning && cb.nedge + 1 > cb.maxedge) {  // zoning runs on with the edges it has
     cb.nedge = cb.maxedge;
     return false;

@@ -377,6 +377,73 @@ TEST_F(Epitaxy, IntercrystalEdgesOfTwoGuestsLieOnTheSurfaceOfTheWholeIntergrowth
   for (const std::string& fault : test::crossingFaults(planes)) ADD_FAILURE() << fault;
 }
 
+// A host with two contact guests and an interpenetrating guest through them, as the
+// samples give them (fluorite {100}; rutile and halite on its faces, each cut at its
+// distance and set 0.001 above the host face; zircon about the host's centre): the
+// zircon's faces cross the host face and, 0.001 above it, the contact guests' feet, and
+// every such crossing is an intercrystal edge, checked against the faces' planes.
+TEST_F(Epitaxy, AnInterpenetratingGuestCrossesTheFeetOfContactGuests)
+{
+  const Cell rutilecell{4.5937, 4.5937, 2.9587, 90, 90, 90}, zirconcell{6.607, 6.607, 5.982, 90, 90, 90};
+  const std::vector<Form> rutile = {{1, 1, 0, 1.0}, {1, 0, 0, 1.1}, {1, 0, 1, 1.6}};
+  const std::vector<Form> zircon = {{1, 0, 0, 1.0}, {1, 1, 0, 1.1}, {1, 0, 1, 1.5}};
+  struct Row {
+    const char* name;
+    int halitehost[3];  // the host face of the halite guest
+    double dist;        // of both contact guests
+    double size;        // of the zircon, times its sample's distances
+    int zirconface[3], zircondir[3];
+  };
+  const Row rows[] = {
+      {"guests on (100) and (010), zircon along [100]", {0, 1, 0}, 0.3, 1.6, {0, 0, 1}, {1, 0, 0}},
+      {"both guests on (100), cut through their centres", {1, 0, 0}, 0.0, 1.6, {0, 0, 1}, {1, 0, 0}},
+      {"guests on (100) and (010), zircon with (100) against (001)", {0, 1, 0}, 0.3, 1.3, {1, 0, 0}, {0, 0, 1}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    clearmodel();
+    ui.clear();
+    test::loadCrystal(32, kCubic, false, {{1, 0, 0, 1.0}});
+    addGuest({1, 20, rutilecell, rutile, {1, 0, 0}, {0, 0, 1}, {1, 1, 0}, {0, 0, 1}, r.dist});
+    addGuest({1,
+              32,
+              kCubic,
+              {{1, 0, 0, 1.0}},
+              {r.halitehost[0], r.halitehost[1], r.halitehost[2]},
+              {0, 0, 1},
+              {1, 0, 0},
+              {0, 0, 1},
+              r.dist});
+    std::vector<Form> z = zircon;
+    for (Form& f : z) f.d *= r.size;
+    addGuest({2,
+              20,
+              zirconcell,
+              z,
+              {r.zirconface[0], r.zirconface[1], r.zirconface[2]},
+              {r.zircondir[0], r.zircondir[1], r.zircondir[2]},
+              {1, 0, 0},
+              {0, 0, 1},
+              0.0});
+    cb.interedges = 1;
+    calcxtl();
+    ASSERT_EQ(sb.iabort, 0);
+    ASSERT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    ASSERT_EQ(cb.nxtl, 4);
+    // Some intercrystal edge of the zircon lies on a foot: a face of a contact guest
+    // 0.001 above the host face (1.001 from the centre) that looks towards the host.
+    int onfoot = 0;
+    for (int e = cb.nxedge + 1; e <= cb.nedge; e++)
+      for (int s = 3; s <= 4; s++) {
+        const int f = cb.edgecf(s, e), g = cb.edgecf(7 - s, e);
+        const int x = cb.facextl(f);
+        onfoot += (x == 2 || x == 3) && cb.facextl(g) == 4 && std::fabs(cb.facedist(f) + 1.001) < 1e-6;
+      }
+    EXPECT_GT(onfoot, 0);
+    for (const std::string& fault : test::crossingFaults(test::facePlanes(1, cb.nface))) ADD_FAILURE() << fault;
+  }
+}
+
 // --- frame and capacity ------------------------------------------------------------------
 
 TEST_F(Epitaxy, CrystalOneEndsInItsStandardFrame)

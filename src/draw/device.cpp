@@ -484,6 +484,16 @@ void depthshade(int wantlevel, double t, double lo, double hi, int& level, doubl
   level = wantlevel ? static_cast<int>((1 - shade) * kDepthLevels) : 0;
 }
 
+double lightshade(int f)
+{
+  const double cosdark = std::cos(cb.darkangle * sb.degrad), range = 1 - cosdark;
+  double dot = 0;
+  for (int k = 1; k <= 3; k++) dot += cb.lightdir[k - 1] * cb.facenorm(k, f);
+  const double e = std::max(cosdark, dot);
+  const double shade = range > 0 ? 1 - (1 - e) / range : (e >= 1 ? 1.0 : 0.0);
+  return std::clamp(shade, 0.0, 1.0);
+}
+
 void fillface()
 {
   bool patmode = sb.curmono && (sb.outmode == kOutScreen || sb.outmode == kOutRaster ||

@@ -284,6 +284,36 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
           }
           EXPECT_GT(tried, 40);
           EXPECT_EQ(open, 0) << "points of the plane's outline without an edge";
+
+          // Where the other individual covers the plane, no edge of the plane runs
+          // across it, translucent or not: a line there is darker than the picture 4
+          // pixels to either side. The other individual's own edges cross the plane's
+          // outline at a few points.
+          auto grey = [&](double x, double y) {
+            const int px = std::clamp(static_cast<int>(std::lround(x)), 0, kW - 1);
+            const int py = std::clamp(static_cast<int>(std::lround(y)), 0, kH - 1);
+            const std::uint32_t c = gl.rgb(px, py);
+            return (test::red(c) + test::green(c) + test::blue(c)) / 3;
+          };
+          int under = 0, lined = 0;
+          for (std::size_t s = 0; s < plane.size(); s++) {
+            const Pt& p = plane[s];
+            const Pt& q = plane[(s + 1) % plane.size()];
+            const double len = std::hypot(q.x - p.x, q.y - p.y);
+            const Pt u{(p.y - q.y) / len, (q.x - p.x) / len};
+            for (int i = 1; i < static_cast<int>(len); i++) {
+              const Pt m{p.x + (q.x - p.x) * i / len, p.y + (q.y - p.y) * i / len};
+              if (depthin(other, m) <= 6) continue;
+              under++;
+              const int sides = std::min(grey(m.x + 4 * u.x, m.y + 4 * u.y), grey(m.x - 4 * u.x, m.y - 4 * u.y));
+              int darkest = 255;
+              for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++) darkest = std::min(darkest, grey(m.x + dx, m.y + dy));
+              lined += darkest < sides - 40;
+            }
+          }
+          EXPECT_LE(lined, under / 10 + 3)
+              << "of " << under << " points of the plane's outline under the other individual";
         }
 }
 

@@ -82,8 +82,6 @@ int covered(const qd::Raster& r)
   return w * h - reached;
 }
 
-bool closecolour(std::uint32_t a, std::uint32_t b, int tol) { return test::near(a, b, tol); }
-
 // A packed colour as the raster holds it, 0x00RRGGBB.
 std::uint32_t rgbof(int packed)
 {
@@ -194,8 +192,9 @@ protected:
 // triangles beside the hexagon, the dodecahedron's triangles and strips. The OpenGL
 // frame covers what the shaded 2D drawing covers, fills the part of the plane outside
 // the other individual's outline in the colour the shading gives it (opaque faces) and
-// draws the plane's edges all round that part, with the start-up colours (the main
-// crystal a light grey, lit to white where it faces the light) and the file's own.
+// draws the plane's edges all round that part but not across the other individual,
+// whose faces may be translucent; with the start-up colours (the main crystal a light
+// grey, lit to white where it faces the light) and the file's own.
 TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
 {
   struct Twin {
@@ -255,7 +254,7 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
               if (depthin(plane, q) <= 4 || depthin(other, q) >= -4) continue;
               shown++;
               missing += gl.rgb(x, y) == bg;
-              coloured += closecolour(gl.rgb(x, y), flat.rgb(x, y), 3);
+              coloured += test::near(gl.rgb(x, y), flat.rgb(x, y), 3);
             }
           EXPECT_GT(shown, 500) << "the plane shows beside the other individual";
           EXPECT_EQ(missing, 0) << "pixels of the plane in the background colour";
@@ -277,7 +276,7 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
               for (int dy = -2; dy <= 2 && !drawn; dy++)
                 for (int dx = -2; dx <= 2 && !drawn; dx++) {
                   const int px = static_cast<int>(std::lround(m.x)) + dx, py = static_cast<int>(std::lround(m.y)) + dy;
-                  drawn = px >= 0 && py >= 0 && px < kW && py < kH && closecolour(gl.rgb(px, py), edge, 8);
+                  drawn = px >= 0 && py >= 0 && px < kW && py < kH && test::near(gl.rgb(px, py), edge, 8);
                 }
               open += !drawn;
             }

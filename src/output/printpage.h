@@ -37,6 +37,14 @@ struct PageRect {
   int top = 0, left = 0, bottom = 0, right = 0;
 };
 
+// The printable page on a sheet of width x height points: inside the page set-up's
+// margins and off the border the printer cannot print on (printer), on each side the
+// wider of the two, whole points. page gets the page (its top left corner (0, 0)),
+// paper the sheet in the page's points (its top and left the negative border). The
+// frame's offsets and a full page are measured from this page's corner.
+void printablepage(double width, double height, const PageBorder& margins, const PageBorder& printer, PageRect& page,
+                   PageRect& paper);
+
 // Frame of the picture on the page in device dots: offset across o, offset down m,
 // width w and height h.
 struct PageFrame {

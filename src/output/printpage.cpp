@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/capacity.h"
 #include "core/modes.h"
 #include "core/restore.h"
+#include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -441,23 +440,13 @@ bool readtextlines(const std::string& path, std::vector<std::string>& lines)
   lines.clear();
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  std::string cur;
-  for (std::size_t i = 0; i < text.size(); i++) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') i++;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
-  return true;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string line;
+  while (readtextline(f, line) != TextLine::End) lines.push_back(line);
+  const bool read = !std::ferror(f);
+  std::fclose(f);
+  return read;
 }
 
 }  // namespace vx

@@ -152,8 +152,8 @@ bool printtextpage(TextLayout& t, qd::Port& port, int n);
 int printtextdoc(TextLayout& t, qd::Port& port, int first, int last, const std::function<void()>& beginpage,
                  const std::function<void()>& endpage);
 
-// Reads the text file at path into lines (line ends LF, CR LF or CR). False when it
-// cannot be read.
+// Reads the text file at path into lines through the program's one line reader
+// (readtextline: line ends LF, CR LF, CR or LF CR). False when it cannot be read.
 bool readtextlines(const std::string& path, std::vector<std::string>& lines);
 
 }  // namespace vx

@@ -326,6 +326,9 @@ std::vector<std::pair<double, double>> cpedgeparts(int edge)
         ea += cb.facenorm(k, g) * a[k - 1];
         eb += cb.facenorm(k, g) * b[k - 1];
       }
+      // A composition plane of j in which the edge lies is j's face pressed against the
+      // plane of the edge: what of the edge lies on it is covered, not merely touched.
+      if (iscpface(g) && std::fabs(ea - kCut) <= kCut && std::fabs(eb - kCut) <= kCut) continue;
       if (ea >= 0.0 && eb >= 0.0)
         t1 = -1.0;
       else if (ea >= 0.0)

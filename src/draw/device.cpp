@@ -553,16 +553,20 @@ void makeshadepal()
 
 void drawlabel(double wx, double wy, const char* text, const char* text2, int second)
 {
+  bool two = cb.labels == 1 && second && text2;
+  if (sb.devcode == kDevPlotter) {
+    hpgllabel(wx, wy, text, two ? text2 : nullptr);
+    return;
+  }
   int x, y;
   if (!devxy(wx, wy, x, y)) return;
-  bool two = cb.labels == 1 && second && text2;
   if (sb.devcode == kDevPostScript) {
     int size = fontpoints(cb.psfontpt);
     pslabel(x, y, text, "Courier", size, 0);
     if (two) pslabel(x, y - cb.curlabhalf * 14 / 8, text2, "Courier", size, 1);
     return;
   }
-  if (sb.devcode == kDevPlotter || !port) return;
+  if (!port) return;
   int w = port->stringwidth(text);
   int half = cb.curlabhalf;
   int base = y + (2 * half) / 3;

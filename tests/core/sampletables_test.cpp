@@ -3,12 +3,14 @@
 // sample is read and calculated as vxdump does it and formatted by the same function.
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
+#include "core/crystal_block.h"
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/ui.h"
@@ -17,6 +19,7 @@
 #include "devsupport/textfile.h"
 #include "files/datafile.h"
 #include "files/startup.h"
+#include "support/crossings.h"
 #include "support/fixture.h"
 
 namespace vx {
@@ -92,6 +95,44 @@ TEST_F(SampleTables, EachSampleGivesItsRecordedTables)
     else
       ADD_FAILURE() << name << ": the texts differ only in their line ends";
   }
+}
+
+// The face planes of a recorded table ("face N crystal X form F hkl H K L normal NX NY NZ
+// dist D"), in face order.
+test::FacePlanes recordedplanes(const std::string& text)
+{
+  test::FacePlanes planes;
+  for (const std::string& line : dev::lines(text)) {
+    std::istringstream in(line);
+    std::string word, skip;
+    int n = 0;
+    if (!(in >> word) || word != "face" || !(in >> n)) continue;
+    test::Plane p{};
+    while (in >> word && word != "normal") {}
+    in >> p.n[0] >> p.n[1] >> p.n[2] >> skip >> p.d;
+    EXPECT_EQ(skip, "dist") << line;
+    EXPECT_EQ(n, static_cast<int>(planes.size()) + 1) << line;
+    planes.push_back(p);
+  }
+  return planes;
+}
+
+// The table of the needles on the hematite plate was written from the program's own
+// output, after the intercrystal edges were cut where they run through a third
+// crystal. Beside it, its intercrystal corners and edges checked against the planes of
+// its faces as recorded: every corner and edge on the faces it names, on the surface
+// of the whole crystal, and every crossing of two crystals' faces there one edge from
+// end to end (the crossings computed in the test from the planes alone).
+TEST_F(SampleTables, TheIntercrystalEdgesOfTheNeedlesOnHematiteAreTheCrossingsOfTheirFaces)
+{
+  const std::string want = dev::slurp(kTables + "/rutile-on-hematite.txt");
+  ASSERT_EQ(dumpsample(kSamples + "/rutile-on-hematite.vxm"), want);
+  const test::FacePlanes planes = recordedplanes(want);
+  ASSERT_EQ(static_cast<int>(planes.size()), cb.nface);
+  ASSERT_EQ(cb.nxtl, 4);
+  ASSERT_GT(cb.nedge, cb.nxedge);
+  EXPECT_EQ(test::expectedCrossings(planes).size(), static_cast<std::size_t>(cb.nedge - cb.nxedge));
+  for (const std::string& fault : test::crossingFaults(planes)) ADD_FAILURE() << fault;
 }
 
 }  // namespace

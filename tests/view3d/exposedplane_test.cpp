@@ -82,8 +82,6 @@ int covered(const qd::Raster& r)
   return w * h - reached;
 }
 
-bool closecolour(std::uint32_t a, std::uint32_t b, int tol) { return test::near(a, b, tol); }
-
 // A packed colour as the raster holds it, 0x00RRGGBB.
 std::uint32_t rgbof(int packed)
 {
@@ -194,8 +192,9 @@ protected:
 // triangles beside the hexagon, the dodecahedron's triangles and strips. The OpenGL
 // frame covers what the shaded 2D drawing covers, fills the part of the plane outside
 // the other individual's outline in the colour the shading gives it (opaque faces) and
-// draws the plane's edges all round that part, with the start-up colours (the main
-// crystal a light grey, lit to white where it faces the light) and the file's own.
+// draws the plane's edges all round that part but not across the other individual,
+// whose faces may be translucent; with the start-up colours (the main crystal a light
+// grey, lit to white where it faces the light) and the file's own.
 TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
 {
   struct Twin {
@@ -255,7 +254,7 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
               if (depthin(plane, q) <= 4 || depthin(other, q) >= -4) continue;
               shown++;
               missing += gl.rgb(x, y) == bg;
-              coloured += closecolour(gl.rgb(x, y), flat.rgb(x, y), 3);
+              coloured += test::near(gl.rgb(x, y), flat.rgb(x, y), 3);
             }
           EXPECT_GT(shown, 500) << "the plane shows beside the other individual";
           EXPECT_EQ(missing, 0) << "pixels of the plane in the background colour";
@@ -277,13 +276,43 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
               for (int dy = -2; dy <= 2 && !drawn; dy++)
                 for (int dx = -2; dx <= 2 && !drawn; dx++) {
                   const int px = static_cast<int>(std::lround(m.x)) + dx, py = static_cast<int>(std::lround(m.y)) + dy;
-                  drawn = px >= 0 && py >= 0 && px < kW && py < kH && closecolour(gl.rgb(px, py), edge, 8);
+                  drawn = px >= 0 && py >= 0 && px < kW && py < kH && test::near(gl.rgb(px, py), edge, 8);
                 }
               open += !drawn;
             }
           }
           EXPECT_GT(tried, 40);
           EXPECT_EQ(open, 0) << "points of the plane's outline without an edge";
+
+          // Where the other individual covers the plane, no edge of the plane runs
+          // across it, translucent or not: a line there is darker than the picture 4
+          // pixels to either side. The other individual's own edges cross the plane's
+          // outline at a few points.
+          auto grey = [&](double x, double y) {
+            const int px = std::clamp(static_cast<int>(std::lround(x)), 0, kW - 1);
+            const int py = std::clamp(static_cast<int>(std::lround(y)), 0, kH - 1);
+            const std::uint32_t c = gl.rgb(px, py);
+            return (test::red(c) + test::green(c) + test::blue(c)) / 3;
+          };
+          int under = 0, lined = 0;
+          for (std::size_t s = 0; s < plane.size(); s++) {
+            const Pt& p = plane[s];
+            const Pt& q = plane[(s + 1) % plane.size()];
+            const double len = std::hypot(q.x - p.x, q.y - p.y);
+            const Pt u{(p.y - q.y) / len, (q.x - p.x) / len};
+            for (int i = 1; i < static_cast<int>(len); i++) {
+              const Pt m{p.x + (q.x - p.x) * i / len, p.y + (q.y - p.y) * i / len};
+              if (depthin(other, m) <= 6) continue;
+              under++;
+              const int sides = std::min(grey(m.x + 4 * u.x, m.y + 4 * u.y), grey(m.x - 4 * u.x, m.y - 4 * u.y));
+              int darkest = 255;
+              for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++) darkest = std::min(darkest, grey(m.x + dx, m.y + dy));
+              lined += darkest < sides - 40;
+            }
+          }
+          EXPECT_LE(lined, under / 10 + 3)
+              << "of " << under << " points of the plane's outline under the other individual";
         }
 }
 

@@ -63,7 +63,7 @@ struct Halfspace {
 
 class Clipper {
 public:
-  bool run(int nplanes, std::vector<int>& flat, std::vector<int>& start);
+  bool run(int nplanes, double touch, int last, std::vector<int>& flat, std::vector<int>& start);
 
 private:
   std::vector<Vtx> v_;
@@ -343,7 +343,7 @@ void Clipper::clip(int p)
   if (static_cast<int>(v_.size()) > kMaxWork) fail_ = true;
 }
 
-bool Clipper::run(int nplanes, std::vector<int>& flat, std::vector<int>& start)
+bool Clipper::run(int nplanes, double touch, int last, std::vector<int>& flat, std::vector<int>& start)
 {
   n_ = nplanes;
   v_.clear();
@@ -361,9 +361,10 @@ bool Clipper::run(int nplanes, std::vector<int>& flat, std::vector<int>& start)
     order[p - 1] = p;
   }
   // Nearest planes first: they shape the solid soonest, and most later planes then
-  // cut nothing.
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return h_[a].d < h_[b].d; });
-  touch_ = kTouch * std::max(far, 1.0);
+  // cut nothing. The last `last` planes come after all others, in their order.
+  const int lead = std::clamp(n_ - last, 0, n_);
+  std::stable_sort(order.begin(), order.begin() + lead, [this](int a, int b) { return h_[a].d < h_[b].d; });
+  touch_ = touch * std::max(far, 1.0);
   box(kBoxScale * (far + 1.0));
   for (int p : order) {
     clip(p);
@@ -394,9 +395,9 @@ Clipper clipper;
 
 }  // namespace
 
-bool clipvertices(std::vector<int>& flat, std::vector<int>& start)
+bool clipvertices(std::vector<int>& flat, std::vector<int>& start, double touch, int last)
 {
-  return clipper.run(cb.nactive, flat, start);
+  return clipper.run(cb.nactive, touch, last, flat, start);
 }
 
 }  // namespace vx

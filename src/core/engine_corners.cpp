@@ -376,20 +376,25 @@ bool clipclosed(int x)
   return c.closed && c.first == cb.facefirst(x) && cb.facelast(x) >= c.last;
 }
 
+bool clipcorners(double touch, int last)
+{
+  static std::vector<int> flat, start;
+  if (cb.nactive < 4 || cb.nactive > kMaxFace || !clipvertices(flat, start, touch, last)) return false;
+  cb.cornfirst(cb.ixtl) = cb.ncorn + 1;
+  if (entercorners(flat, start)) cb.cornlast(cb.ixtl) = cb.ncorn;
+  return true;
+}
+
 void findcorners()
 {
   int x = cb.ixtl;
   bool slot = x >= 1 && x <= kXtlSlots;
   if (slot) closedxtl[x] = Closed{};
-  static std::vector<int> flat, start;
-  if (cb.nactive < 4 || cb.nactive > kMaxFace || !clipvertices(flat, start)) {
+  if (!clipcorners(kTouch, 0)) {
     triplesearch();
     return;
   }
-  cb.cornfirst(x) = cb.ncorn + 1;
-  if (!entercorners(flat, start)) return;
-  cb.cornlast(x) = cb.ncorn;
-  if (slot) closedxtl[x] = Closed{true, cb.facefirst(x), cb.facelast(x)};
+  if (slot && !sb.iabort) closedxtl[x] = Closed{true, cb.facefirst(x), cb.facelast(x)};
 }
 
 void findedges()

@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/capacity.h"
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "core/engine_search.h"
 #include "core/engine_twins.h"
 #include "core/engine_twins_solve.h"
+#include "core/matrix.h"
 #include "core/messages.h"
 #include "core/restore.h"
 #include "core/slots.h"
@@ -74,9 +77,9 @@ void dropcutcorners(int first)
   cb.ncorn = to - 1;
 }
 
-// Whether the points x (3 doubles each) lie within kMerge of one line: the corners of a
+// Whether the points x (3 doubles each) lie within tol of one line: the corners of a
 // face that only touches the solid along an edge or at a corner.
-bool online(const std::vector<const double*>& x)
+bool online(const std::vector<const double*>& x, double tol)
 {
   if (x.size() < 3) return true;
   // The line through the first point and the point farthest from it.
@@ -93,15 +96,24 @@ bool online(const std::vector<const double*>& x)
       far = p;
     }
   }
-  if (!(std::sqrt(best) > kMerge)) return true;
+  if (!(std::sqrt(best) > tol)) return true;
   apart(x[0], far, u);
   for (const double* p : x) {
     double d[3], w[3];
     apart(x[0], p, d);
     cross3(u, d, w);
-    if (std::sqrt(dot3(w, w) / best) > kMerge) return false;
+    if (std::sqrt(dot3(w, w) / best) > tol) return false;
   }
   return true;
+}
+
+// The largest central distance of the faces of crystal x: the scale of the clip's
+// margin.
+double faceextent(int x)
+{
+  double far = 0.0;
+  for (int f = std::max(cb.facefirst(x), 1); f <= cb.nface; f++) far = std::max(far, std::fabs(cb.facedist(f)));
+  return far;
 }
 
 // Takes off the corners of crystal x each face that does not bound the cut solid with
@@ -109,8 +121,10 @@ bool online(const std::vector<const double*>& x)
 // (where a plane runs through an edge, the faces beyond it meet the kept part along
 // that edge), and a face in the plane of a cut plane (a contact plane placed in a face
 // of the crystal), whose corners the plane's face lists. Its corners would otherwise
-// share three faces, and findedges could take the wrong two.
-void dropgrazing(int x)
+// share three faces, and findedges could take the wrong two. tol: the distance within
+// which the corners of such a face lie on one line (that at which the corners were told
+// apart).
+void dropgrazing(int x, double tol)
 {
   const int c0 = std::max(cb.cornfirst(x), 1), f0 = std::max(cb.facefirst(x), 1);
   if (cb.nface < f0) return;
@@ -126,7 +140,7 @@ void dropgrazing(int x)
     const std::vector<int>& at = on[f - f0];
     std::vector<const double*> x3;
     for (int c : at) x3.push_back(cb.cornxyz.ptr(1, c));
-    if (!at.empty() && online(x3)) drop[f - f0] = 1;
+    if (!at.empty() && online(x3, tol)) drop[f - f0] = 1;
   }
   for (int p = std::max(cb.nactwk + 1, f0); p <= cb.nface; p++)
     for (int f = f0; f <= cb.nactwk && !drop[p - f0]; f++)
@@ -155,12 +169,179 @@ void putsolid(const Solid& s)
   cb.nedge = s.nedge();
 }
 
+// The solid of the current crystal's faces and its nplane composition planes (its last
+// faces) by the clip of the corner search: the crystal's faces close the solid, then
+// each plane cuts it. Every corner carries the planes it lies on (within kCutTouch)
+// however near a plane passes an edge or a corner, and the planes meet one another and
+// the faces wherever the solid has such a corner, whatever is drawn of them. The
+// crystal's corners are made again from its first on. False, with the tables as they
+// were, when the faces leave the solid open.
+bool clipcut(int nplane)
+{
+  const int x = cb.ixtl;
+  const int f0 = std::max(cb.facefirst(x), 1);
+  const int n = cb.nface - f0 + 1;
+  if (n < 4 || n > kMaxFace) return false;
+  std::vector<int> active(static_cast<std::size_t>(n));
+  for (int p = 1; p <= n; p++) {
+    active[static_cast<std::size_t>(p - 1)] = cb.iactive(p);
+    cb.iactive(p) = f0 + p - 1;
+  }
+  const int ncorn = cb.ncorn, first = cb.cornfirst(x);
+  cb.ncorn = std::max(first, 1) - 1;
+  cb.nactive = n;
+  const bool closed = clipcorners(kCutTouch, nplane);
+  for (int p = 1; p <= n; p++) cb.iactive(p) = active[static_cast<std::size_t>(p - 1)];
+  cb.nactive = cb.nface;
+  if (!closed) {
+    cb.ncorn = ncorn;
+    cb.cornfirst(x) = first;
+  }
+  return closed;
+}
+
+// The point of the faces i, j, k as iloop solves it; false when their determinant is
+// within eps of 0.
+bool solveface3(int i, int j, int k, double* x)
+{
+  const int f[3] = {i, j, k};
+  double m[9], inv[9], d = 0.0;
+  for (int r = 0; r < 3; r++)
+    for (int c = 0; c < 3; c++) m[r + 3 * c] = cb.facenorm(c + 1, f[r]);
+  det3(m, d);
+  if (std::fabs(d) <= sb.eps) return false;
+  inv3(m, inv, d);
+  for (int r = 0; r < 3; r++)
+    x[r] = inv[r] * cb.facedist(i) + inv[r + 3] * cb.facedist(j) + inv[r + 6] * cb.facedist(k);
+  return true;
+}
+
+// The clipped corners of crystal x (from its first corner on) put in the order, and
+// with the faces in the order, that the cut by the edges gives them: first the corners
+// of the uncut crystal that the planes leave (`before`, in its order, each with its
+// faces first and where it lies), then the corners where plane 1, 2, ... crosses the
+// edges (`edges`: corners 1, 2 and faces 1, 2 per edge), each from the first such edge
+// and solved from its two faces and the plane, then those where planes meet faces or
+// one another. The record of the tables and each stage after the cut see the crystal
+// they saw before the cut was made by clipping.
+void cutorder(int x, int nplane, const Solid& before, const std::vector<int>& edges)
+{
+  const int c0 = std::max(cb.cornfirst(x), 1), nc = cb.ncorn - c0 + 1;
+  if (nc <= 0) return;
+  const int p0 = cb.nface - nplane;  // plane j is face p0 + j
+  struct Corner {
+    std::vector<int> faces;
+    double xyz[3];
+    long key[4];
+  };
+  std::vector<Corner> all(static_cast<std::size_t>(nc));
+  for (int c = c0; c <= cb.ncorn; c++) {
+    Corner& k = all[static_cast<std::size_t>(c - c0)];
+    for (int s = 1; s <= cb.cornnf(c); s++) k.faces.push_back(cb.cornface(s, c));
+    for (int a = 0; a < 3; a++) k.xyz[a] = cb.cornxyz(a + 1, c);
+    k.key[0] = 9;
+    k.key[1] = k.key[2] = k.key[3] = 0;
+  }
+  // The point a corner had, or its solve by the edge's faces and the plane, stands for
+  // the clip's where the two are one point (a badly conditioned triple may put it far
+  // off).
+  const double near = 10.0 * kCutTouch * std::max(faceextent(x), 1.0);
+  auto close = [near](const double* a, const double* b) {
+    return std::fabs(a[0] - b[0]) <= near && std::fabs(a[1] - b[1]) <= near && std::fabs(a[2] - b[2]) <= near;
+  };
+  auto has = [](const Corner& k, int f) { return std::find(k.faces.begin(), k.faces.end(), f) != k.faces.end(); };
+  // Faces first in the given order, then the others as they are.
+  auto lead = [](Corner& k, const std::vector<int>& first) {
+    std::vector<int> rest;
+    for (int f : k.faces)
+      if (std::find(first.begin(), first.end(), f) == first.end()) rest.push_back(f);
+    k.faces = first;
+    k.faces.insert(k.faces.end(), rest.begin(), rest.end());
+  };
+  std::vector<char> taken(all.size(), 0);
+  // 1. The corners of the uncut crystal: their faces name one point.
+  for (int c = 0; c < before.ncorn(); c++) {
+    const int n = before.nf[static_cast<std::size_t>(c)];
+    std::vector<int> faces(before.faces.begin() + kMaxFpc * c, before.faces.begin() + kMaxFpc * c + n);
+    for (std::size_t q = 0; q < all.size(); q++) {
+      if (taken[q] || n < 3 || !std::all_of(faces.begin(), faces.end(), [&](int f) { return has(all[q], f); }))
+        continue;
+      taken[q] = 1;
+      lead(all[q], faces);
+      const double* y = &before.xyz[static_cast<std::size_t>(3 * c)];
+      if (close(y, all[q].xyz)) std::copy(y, y + 3, all[q].xyz);
+      all[q].key[0] = 0;
+      all[q].key[1] = c;
+      break;
+    }
+  }
+  // 2. The planes across the edges, then the planes on the faces and one another.
+  const int ne = static_cast<int>(edges.size() / 4);
+  for (std::size_t q = 0; q < all.size(); q++) {
+    if (taken[q]) continue;
+    Corner& k = all[q];
+    auto place = [&](long group, long a, long b, long c, int i, int j, int l) {
+      k.key[0] = group;
+      k.key[1] = a;
+      k.key[2] = b;
+      k.key[3] = c;
+      lead(k, {i, j, l});
+      double y[3];
+      if (solveface3(i, j, l, y) && close(y, k.xyz)) std::copy(y, y + 3, k.xyz);
+    };
+    bool done = false;
+    for (int j = 1; j <= nplane && !done; j++) {
+      if (!has(k, p0 + j)) continue;
+      for (int e = 0; e < ne && !done; e++) {
+        const int a = edges[static_cast<std::size_t>(4 * e + 2)], b = edges[static_cast<std::size_t>(4 * e + 3)];
+        if (has(k, a) && has(k, b)) {
+          place(1, j, e, 0, b, a, p0 + j);
+          done = true;
+        }
+      }
+    }
+    for (int j = 1; j < nplane && !done; j++)
+      for (int l = j + 1; l <= nplane && !done; l++)
+        for (int i = std::max(cb.facefirst(x), 1); i <= p0 && !done; i++)
+          if (has(k, p0 + j) && has(k, p0 + l) && has(k, i)) {
+            place(2, j, l, i, i, p0 + l, p0 + j);
+            done = true;
+          }
+    for (int i = 1; i <= nplane - 2 && !done; i++)
+      for (int j = i + 1; j < nplane && !done; j++)
+        for (int l = j + 1; l <= nplane && !done; l++)
+          if (has(k, p0 + i) && has(k, p0 + j) && has(k, p0 + l)) {
+            place(3, i, j, l, p0 + i, p0 + j, p0 + l);
+            done = true;
+          }
+  }
+  std::stable_sort(all.begin(), all.end(), [](const Corner& a, const Corner& b) {
+    return std::lexicographical_compare(a.key, a.key + 4, b.key, b.key + 4);
+  });
+  for (int c = c0; c <= cb.ncorn; c++) {
+    const Corner& k = all[static_cast<std::size_t>(c - c0)];
+    cb.cornnf(c) = static_cast<int>(k.faces.size());
+    for (std::size_t s = 0; s < k.faces.size(); s++) cb.cornface(static_cast<int>(s) + 1, c) = k.faces[s];
+    for (int a = 0; a < 3; a++) cb.cornxyz(a + 1, c) = k.xyz[a];
+  }
+}
+
 // Steps 5 to 9 of the cut: the planes, the last nplane faces of the current crystal,
-// cut off its corners beyond them and meet its edges. filter 1: only the crystal's own
-// faces cut points off.
+// cut off its corners beyond them and meet its edges and one another. filter 1: only
+// the crystal's own faces cut points off.
 void cutcrystal(int nplane, int filter)
 {
   int x = cb.ixtl;
+  const int c0 = std::max(cb.cornfirst(x), 1), e0 = std::max(cb.edgefirst(x), 1);
+  const Solid before = takesolid(c0, cb.ncorn, e0, cb.nedge);
+  if (clipcut(nplane)) {
+    if (sb.iabort) return;
+    cutorder(x, nplane, before, before.edges);
+    dropgrazing(x, kCutTouch * std::max(faceextent(x), 1.0));
+    cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
+    return;
+  }
+  // An open crystal: its corners from its edges and the planes, by the triple search.
   // 5. Corners on the far side of a plane go.
   dropcutcorners(cb.nactwk + 1);
 
@@ -178,7 +359,7 @@ void cutcrystal(int nplane, int filter)
     }
 
   // 8. Two planes meet on the real faces.
-  if (nplane >= 2 && cb.edgesinfaces)
+  if (nplane >= 2)
     for (int j = 1; j < nplane; j++)
       for (int k = j + 1; k <= nplane; k++)
         for (int i = std::max(cb.facefirst(x), 1); i <= cb.nactwk; i++) {
@@ -188,7 +369,7 @@ void cutcrystal(int nplane, int filter)
 
   // The three planes of a triple meet in a corner of their own (the centre of a cyclic
   // twin) that no edge or face above yields.
-  if (nplane >= 3 && cb.edgesinfaces)
+  if (nplane >= 3)
     for (int i = 1; i <= nplane - 2; i++)
       for (int j = i + 1; j < nplane; j++)
         for (int k = j + 1; k <= nplane; k++) {
@@ -198,7 +379,7 @@ void cutcrystal(int nplane, int filter)
 
   // 9. The caller rebuilds the crystal's edges from its first edge on, between the
   // faces that bound the cut solid.
-  dropgrazing(x);
+  dropgrazing(x, kMerge);
   cb.cornlast(x) = cb.ncorn;
   cb.nedge = std::max(cb.edgefirst(x), 1) - 1;
 }

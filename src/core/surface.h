@@ -1,8 +1,11 @@
 // The calculated crystal as the drawing shows it: each crystal or individual is the
 // solid its own faces, corners and edges bound, and the whole crystal is the union of
 // them. A face shows on the outside what no other individual covers; where two faces
-// lie in one plane and look the same way, the lower-numbered individual's shows, and a
-// face pressed against another individual (a composition plane) does not show at all.
+// lie in one plane and look the same way, the lower-numbered individual's shows. A
+// composition plane is a face like the others: what another individual presses against
+// it is covered, and what lies outside every other individual (where the individuals'
+// sections of the plane differ) shows, as the drawing shades and outlines it and the
+// report lists it under "Composition planes".
 //
 //   const Surface s = surface();
 //   s.area[f]      // what of face f shows, in the model's length units squared

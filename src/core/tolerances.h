@@ -17,6 +17,17 @@ inline constexpr double kCut = 1e-5;
 // face that cuts a corner off by a little leaves a small face of its own.
 inline constexpr double kTouch = 1e-9;
 
+// The clip of the composition-plane cut: a corner within kCutTouch of a plane, relative
+// to the largest central distance (at least 1), lies on it. Above what the turn of a
+// twin law moves a plane that holds an edge or a corner by its law (the turns are made
+// with the program's seven-digit pi, 4.6e-8 radians off at 180 degrees: 8e-8 of the
+// crystal's size at a corner sqrt(3) times its central distances out), so that such a
+// plane still holds them; below the corners and edges that a typed distance or a saved
+// vector leaves next to a plane (5e-7 and more), which the cut keeps as the single
+// crystal does. Whatever the distance, each corner carries every plane within it, so
+// the cut solid closes.
+inline constexpr double kCutTouch = 2e-7;
+
 // Two points found by the triple search (twins, composition planes, open crystals) are
 // one corner when each of x, y, z agrees within kMerge.
 inline constexpr double kMerge = 1e-4;

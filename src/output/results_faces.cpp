@@ -243,9 +243,12 @@ void writeareas(AtomicFile& out)
     sum[0] += shown.area[static_cast<std::size_t>(f)];
     sum[1] += shown.pyramid(f);
   }
+  // A figure that rounds to 0 is printed as 0 (a plane through the centre has pyramids
+  // of a hair's height on either side of it).
+  auto figure = [](double v) { return std::fabs(v) < 0.00005 ? 0.0 : v; };
   for (const auto& [what, sum] : {std::pair{"Composition planes", cp}, std::pair{"Imaginary faces", imag}})
     if (std::fabs(sum[0]) >= 0.00005 || std::fabs(sum[1]) >= 0.00005)
-      out.printf("\n %-35s%11.4f                    %11.4f\n", what, sum[0], sum[1]);
+      out.printf("\n %-35s%11.4f                    %11.4f\n", what, figure(sum[0]), figure(sum[1]));
   out.printf("\n Total area:  %12.4f   Total volume:  %12.4f \n\n", shown.total, shown.volume);
 }
 

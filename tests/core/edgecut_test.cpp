@@ -15,6 +15,7 @@
 #include "support/edgecuts.h"
 #include "support/fixture.h"
 #include "support/oracle_halfspace.h"
+#include "support/solid.h"
 
 namespace vx {
 namespace {
@@ -45,6 +46,26 @@ bool spanarea(const std::vector<Point>& v)
   return false;
 }
 
+// The corners among the oracle's points: where a third plane holds an edge (to the
+// nine decimals of a Cartesian crystal's normals), qhull's solve of the three planes
+// through that edge can give a point anywhere along it. A corner of a convex solid lies
+// between no two others.
+std::vector<Point> corners(const std::vector<Point>& v)
+{
+  auto dist = [](const Point& a, const Point& b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+  };
+  std::vector<Point> out;
+  for (const Point& p : v) {
+    bool between = false;
+    for (std::size_t a = 0; a < v.size() && !between; a++)
+      for (std::size_t b = a + 1; b < v.size() && !between; b++)
+        between = dist(p, v[a]) > kOn && dist(p, v[b]) > kOn && dist(p, v[a]) + dist(p, v[b]) - dist(v[a], v[b]) < 1e-9;
+    if (!between) out.push_back(p);
+  }
+  return out;
+}
+
 bool listed(int c, int f)
 {
   for (int s = 1; s <= cb.cornnf(c); s++)
@@ -69,7 +90,7 @@ void checkindividual(int x)
   ASSERT_GT(nc, 3);
   for (int c = c0; c <= c1; c++)
     for (int k = 0; k < 3; k++) mid[k] += test::corner(c)[k] / nc;
-  const std::vector<Point> v = test::vertices(planes, mid);
+  const std::vector<Point> v = corners(test::vertices(planes, mid));
   ASSERT_FALSE(v.empty());
   EXPECT_EQ(nc, static_cast<int>(v.size())) << "corners";
   // Faces in one plane, looking the same way, are one face of the solid: one of them
@@ -141,10 +162,28 @@ void checkindividual(int x)
 TEST_F(EdgeCut, EachIndividualHasTheFacesAndEdgesOfItsOwnSolid)
 {
   for (const test::EdgeCut& c : test::edgecuts()) {
+    if (!c.exact) continue;
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.build());
     EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
     for (int x = 1; x <= cb.nxtl; x++) checkindividual(x);
+    ui.clear();
+  }
+}
+
+// "Edges in faces" decides which edges of the composition planes are drawn, not where
+// the planes meet: two planes give the same individuals, corner for corner, with it off
+// (as the program starts) and on. (With it off each is checked against the solid of its
+// own planes above, as a row of edgecuts.)
+TEST_F(EdgeCut, TwoPlanesGiveOneCrystalWithEdgesInFacesOffAndOn)
+{
+  for (const test::TwoPlaneCut& c : test::twoplanecuts()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.build(true));
+    const test::Tables on = test::tables();
+    ASSERT_TRUE(c.build(false));
+    EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+    EXPECT_EQ(test::firstdifference(on, test::tables()), "");
     ui.clear();
   }
 }

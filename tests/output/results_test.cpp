@@ -492,7 +492,9 @@ std::vector<std::string> twins()
 // individuals, each the intersection of its faces'
 // half-spaces: its area and volume from the scipy oracle, and by hand for the spinel
 // twin, whose two half octahedra have one octahedron's surface and volume (central
-// distance 1: 12 sqrt 3 and 4 sqrt 3). The rows of the section add up to the whole.
+// distance 1: 12 sqrt 3 and 4 sqrt 3). The rows of the section add up to the whole, and
+// the composition planes' volume, a hair either side of 0 where they pass through the
+// centre, is printed as 0.0000, not -0.0000.
 TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
 {
   const double s3 = std::sqrt(3.0);
@@ -504,9 +506,15 @@ TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
     double volume = 0, area = 0;
     std::string err;
     ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
-    const Areas a = areas(report());
+    const std::string text = report();
+    const Areas a = areas(text);
     EXPECT_NEAR(a.area, area, 1e-3);
     EXPECT_NEAR(a.volume, volume, 1e-3);
+    const std::size_t planes = text.find("\n Composition planes  ");
+    if (planes != std::string::npos) {
+      const std::string line = text.substr(planes + 1, text.find('\n', planes + 1) - planes - 1);
+      EXPECT_EQ(line.find("-0.0000"), std::string::npos) << line;
+    }
     if (name == "spinel-twin.vxm") {
       EXPECT_NEAR(a.area, 12 * s3, 1e-4);
       EXPECT_NEAR(a.volume, 4 * s3, 1e-4);

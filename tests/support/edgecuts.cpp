@@ -17,10 +17,16 @@ namespace vx::test {
 
 namespace {
 
+// "Edges in faces": as the dialog leaves it (kDefault: on with more than one plane, as
+// the twins of several planes were entered before the planes met without it), off (the
+// start-up setting) or on.
+enum class EdgesInFaces { kDefault, kOff, kOn };
+
 // The laws and the planes (kind 1 indexed, 2 the law's rhombic section), calculated as
 // a contact twin of one individual per law.
 ::testing::AssertionResult contact(const std::vector<dev::Law>& laws, int kind,
-                                   const std::vector<std::array<int, 3>>& planes)
+                                   const std::vector<std::array<int, 3>>& planes,
+                                   EdgesInFaces edges = EdgesInFaces::kDefault)
 {
   dev::setlaws(laws, 0);
   cb.ncp = static_cast<int>(planes.size());
@@ -28,7 +34,7 @@ namespace {
     cb.cpkind(p) = kind;
     for (int k = 1; k <= 3; k++) cb.cphkl(k, p) = planes[p - 1][k - 1];
   }
-  cb.edgesinfaces = cb.ncp > 1;
+  cb.edgesinfaces = edges == EdgesInFaces::kDefault ? cb.ncp > 1 : edges == EdgesInFaces::kOn;
   calcxtl();
   if (sb.iabort != 0 || cb.nxtl != static_cast<int>(laws.size()) + 1)
     return ::testing::AssertionFailure() << "the twin was not calculated (iabort " << sb.iabort << ", nxtl " << cb.nxtl
@@ -43,13 +49,14 @@ namespace {
 
 // A sample read into a cleared model, then made a contact twin by indexed planes.
 ::testing::AssertionResult onsample(const char* name, const std::vector<dev::Law>& laws,
-                                    const std::vector<std::array<int, 3>>& planes)
+                                    const std::vector<std::array<int, 3>>& planes,
+                                    EdgesInFaces edges = EdgesInFaces::kDefault)
 {
   clearmodel();
   initdefaults();
   ::testing::AssertionResult read = readsample(name);
   if (!read) return read;
-  return contact(laws, 1, planes);
+  return contact(laws, 1, planes, edges);
 }
 
 // The twins of samples: the sample, its laws and its indexed composition planes.
@@ -84,6 +91,17 @@ const SampleCut kSampleCuts[] = {
   initdefaults();
   loadCrystal(cls, cell, false, forms);
   return contact(law, kind, plane);
+}
+
+// The same with several laws and indexed planes, "Edges in faces" as given.
+::testing::AssertionResult byhand(int cls, const Cell& cell, const std::vector<Form>& forms,
+                                  const std::vector<dev::Law>& laws, const std::vector<std::array<int, 3>>& planes,
+                                  EdgesInFaces edges)
+{
+  clearmodel();
+  initdefaults();
+  loadCrystal(cls, cell, false, forms);
+  return contact(laws, 1, planes, edges);
 }
 
 const Cell kCubic{1, 1, 1, 90, 90, 90};
@@ -147,7 +165,162 @@ const Cell kTriclinic{1.0, 1.2, 0.9, 84, 97, 108};
   return ::testing::AssertionSuccess();
 }
 
+// A cube {100} at 1 with an octahedron {111} at d: at 1.1547 (2 / sqrt 3 as typed)
+// each corner of four faces of the cuboctahedron becomes an edge about 2e-6 long, at
+// 1.15471 a square about 1e-5 across, so a composition plane through the crystal's
+// centre passes a hair off its edges and corners.
+::testing::AssertionResult cuboctahedron(double d, const dev::Law& law, std::array<int, 3> plane)
+{
+  return byhand(32, kCubic, {{1, 0, 0, 1.0}, {1, 1, 1, d}}, law, 1, plane);
+}
+
+// A triclinic crystal of six pedions, (0-10) moved by `off` from the distance that puts
+// its edge with (100) into the plane (-1-10) through the centre, reflected in (110)
+// across that plane. The plane m = -(a* + b*) = -|a*| n(100) + |b*| n(0-10) holds the
+// points of the edge where -|a*| d(100) + |b*| d(0-10) = 0.
+::testing::AssertionResult pedions(double off)
+{
+  clearmodel();
+  initdefaults();
+  const std::vector<Form> forms = {{1, 0, 0, 1.0},  {-1, 0, 0, 1.1}, {0, 1, 0, 1.2},
+                                   {0, -1, 0, 1.0}, {0, 0, 1, 1.0},  {0, 0, -1, 0.9}};
+  loadCrystal(1, kTriclinic, false, forms);
+  calcxtl();
+  if (sb.iabort != 0) return ::testing::AssertionFailure() << "the crystal was not calculated";
+  auto length = [](int row) {
+    double s = 0;
+    for (int k = 1; k <= 3; k++) s += cb.axisinv(row, k, 1) * cb.axisinv(row, k, 1);
+    return std::sqrt(s);
+  };
+  cb.formdist(cb.formfirst(1) + 3) = cb.formdist(cb.formfirst(1)) * length(1) / length(2) + off;
+  return contact({1, {1, 1, 0}, 180}, 1, {-1, -1, 0});
+}
+
+// The Cartesian pentagonal dodecahedron of data/cartesian (every face at 1) with laws
+// and planes as Cartesian vectors; a zero plane vector stands for the plane through the
+// first edge that no coordinate plane holds: the difference of its faces' normals, a
+// mirror of the crystal, written with five decimals as a data file keeps an entered
+// vector, which puts it some 2e-6 off the edge.
+struct CartLaw {
+  int kind;
+  std::array<double, 3> v;
+  double angle;
+};
+
+::testing::AssertionResult dodecahedron(const std::vector<CartLaw>& laws,
+                                        const std::vector<std::array<double, 3>>& planes, EdgesInFaces edges)
+{
+  clearmodel();
+  initdefaults();
+  cb.cartmode = 1;  // as the program is after a Cartesian file: no question to switch
+  ::testing::AssertionResult read =
+      readdata(std::string(VORIX_SOURCE_DIR) + "/data/cartesian/quasicrystal-dodecahedron.vxm");
+  if (!read) return read;
+  if (cb.cartmode != 1) return ::testing::AssertionFailure() << "the dodecahedron is not Cartesian";
+  calcxtl();
+  if (sb.iabort != 0) return ::testing::AssertionFailure() << "the dodecahedron was not calculated";
+  std::array<double, 3> edge{};
+  for (int e = 1; e <= cb.nedge && edge == std::array<double, 3>{}; e++) {
+    std::array<double, 3> m{};
+    double len = 0;
+    for (int k = 0; k < 3; k++) {
+      m[k] = cb.facenorm(k + 1, cb.edgecf(3, e)) - cb.facenorm(k + 1, cb.edgecf(4, e));
+      len += m[k] * m[k];
+    }
+    bool skew = true;
+    for (double& c : m) {
+      c = std::round(c / std::sqrt(len) * 1e5) / 1e5;
+      skew = skew && std::fabs(c) > 0.1;
+    }
+    if (skew) edge = m;
+  }
+  if (edge == std::array<double, 3>{}) return ::testing::AssertionFailure() << "no skew edge";
+  auto vector = [&](const std::array<double, 3>& v) { return v == std::array<double, 3>{} ? edge : v; };
+  cb.ntwin = static_cast<int>(laws.size());
+  cb.twinon = 1;
+  cb.twinmode = 0;
+  for (int t = 1; t <= cb.ntwin; t++) {
+    const CartLaw& l = laws[t - 1];
+    cb.twinkind(t) = l.kind;
+    cb.twinangle(t) = l.angle;
+    cb.twinparent(t) = 0;
+    for (int k = 1; k <= 3; k++) cb.twincart(k, t) = vector(l.v)[k - 1];
+  }
+  cb.ncp = static_cast<int>(planes.size());
+  for (int p = 1; p <= cb.ncp; p++) {
+    cb.cpkind(p) = 1;
+    for (int k = 1; k <= 3; k++) cb.cpcart(k, p) = vector(planes[p - 1])[k - 1];
+  }
+  cb.edgesinfaces = edges == EdgesInFaces::kOn;
+  calcxtl();
+  if (sb.iabort != 0 || cb.nxtl != static_cast<int>(laws.size()) + 1)
+    return ::testing::AssertionFailure() << "the twin was not calculated (iabort " << sb.iabort << ", nxtl " << cb.nxtl
+                                         << ")";
+  return ::testing::AssertionSuccess();
+}
+
+const Cell kTetragonal{1.0, 1.0, 1.4, 90, 90, 90};
+const Cell kOrthorhombic{1.0, 1.3, 0.9, 90, 90, 90};
+
 }  // namespace
+
+const std::vector<TwoPlaneCut>& twoplanecuts()
+{
+  using E = EdgesInFaces;
+  auto edges = [](bool on) { return on ? E::kOn : E::kOff; };
+  const dev::Law half{2, {0, 0, 1}, 180};
+  static const std::vector<TwoPlaneCut> cuts = {
+      {"halite, rotation 180 about [001], planes (100) and (010)",
+       [=](bool on) {
+         return onsample("halite.vxm", {half}, {{1, 0, 0}, {0, 1, 0}}, edges(on));
+       }},
+      {"orthoclase, rotation 180 about [001], planes (010) and (100)",
+       [=](bool on) {
+         return onsample("orthoclase.vxm", {half}, {{0, 1, 0}, {1, 0, 0}}, edges(on));
+       }},
+      {"halite, rotation 180 about [001], planes (210) and (2-10)",
+       [=](bool on) {
+         return onsample("halite.vxm", {half}, {{2, 1, 0}, {2, -1, 0}}, edges(on));
+       }},
+      {"tetragonal prism, quarter turns about [001], planes (100) and (010)",
+       [=](bool on) {
+         return byhand(20, kTetragonal, {{1, 0, 0, 1.0}, {0, 0, 1, 1.5}},
+                       {{2, {0, 0, 1}, 90}, {2, {0, 0, 1}, 180}, {2, {0, 0, 1}, 270}}, {{1, 0, 0}, {0, 1, 0}},
+                       edges(on));
+       }},
+      {"orthorhombic prism, reflections (100), (010) and both, planes (100) and (010)",
+       [=](bool on) {
+         return byhand(8, kOrthorhombic, {{1, 1, 0, 1.0}, {0, 0, 1, 1.4}},
+                       {{1, {1, 0, 0}, 180}, {1, {0, 1, 0}, 180}, {1, {0, 1, 0}, 180, 1}}, {{1, 0, 0}, {0, 1, 0}},
+                       edges(on));
+       }},
+      {"beryl, rotation 180 about [001], planes (11-20) and (1-210)",
+       [=](bool on) {
+         return onsample("beryl.vxm", {half}, {{1, 1, 0}, {1, -2, 0}}, edges(on));
+       }},
+      {"fluorite, rotation 180 about [001], planes (110) and (1-10)",
+       [=](bool on) {
+         return onsample("fluorite.vxm", {half}, {{1, 1, 0}, {1, -1, 0}}, edges(on));
+       }},
+      {"triclinic pedions, rotation 180 about [001], planes (100) and (010)",
+       [=](bool on) {
+         return byhand(1, kTriclinic,
+                       {{1, 0, 0, 1.0},
+                        {-1, 0, 0, 1.1},
+                        {0, 1, 0, 1.2},
+                        {0, -1, 0, 0.9},
+                        {0, 0, 1, 1.0},
+                        {0, 0, -1, 1.3},
+                        {1, 1, 1, 1.5}},
+                       {half}, {{1, 0, 0}, {0, 1, 0}}, edges(on));
+       }},
+      {"Cartesian dodecahedron, rotation 180 about (0 0 1), planes (1 0 0) and (0 1 0)",
+       [=](bool on) {
+         return dodecahedron({{2, {0, 0, 1}, 180}}, {{1, 0, 0}, {0, 1, 0}}, edges(on));
+       }},
+  };
+  return cuts;
+}
 
 const std::vector<EdgeCut>& edgecuts()
 {
@@ -160,6 +333,32 @@ const std::vector<EdgeCut>& edgecuts()
                    }});
     all.push_back({"triclinic crystal, rotation 180 about [010], rhombic section", triclinicsection});
     all.push_back({"rutile on hematite, the contact plane in the guest's face", guestonitsface});
+    // Planes a hair off edges and corners.
+    all.push_back({"cube and octahedron at 1.15470, reflection (111), plane (111)",
+                   [] {
+                     return cuboctahedron(1.15470, {1, {1, 1, 1}, 180}, {1, 1, 1});
+                   },
+                   false});
+    all.push_back({"cube and octahedron at 1.15470, reflection (001), plane (001)",
+                   [] {
+                     return cuboctahedron(1.15470, {1, {0, 0, 1}, 180}, {0, 0, 1});
+                   },
+                   false});
+    all.push_back({"cube and octahedron at 1.15471, reflection (001), plane (001)",
+                   [] {
+                     return cuboctahedron(1.15471, {1, {0, 0, 1}, 180}, {0, 0, 1});
+                   },
+                   false});
+    all.push_back({"triclinic pedions, (0-10) 1.2e-6 off an edge in (-1-10), reflection (110), plane (-1-10)",
+                   [] { return pedions(1.2e-6); }, false});
+    all.push_back({"Cartesian dodecahedron, reflection and plane through an edge to five decimals",
+                   [] {
+                     return dodecahedron({{1, {}, 180}}, {{}}, EdgesInFaces::kOff);
+                   },
+                   false});
+    // Two planes with "Edges in faces" off, as the program starts.
+    for (const TwoPlaneCut& c : twoplanecuts())
+      all.push_back({c.name + ", edges in faces off", [&c] { return c.build(false); }});
     return all;
   }();
   return cuts;

@@ -1,0 +1,121 @@
+// A composition plane from exactly through an edge or a corner of the crystal to 1e-3
+// off it, either way: at every step the twin's surface and volume (what RESULTS
+// prints) are those of the union of its individuals' half-spaces (qhull through scipy),
+// and the STL file closes each individual. Typed distances and saved vectors put planes
+// anywhere in that range; no distance may leave the cut half merged and half kept.
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/constants.h"
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "core/state_block.h"
+#include "core/surface.h"
+#include "devsupport/crystal.h"
+#include "files/startup.h"
+#include "support/fixture.h"
+#include "support/oracle_halfspace.h"
+#include "support/oracle_union.h"
+#include "view3d/export3d.h"
+
+namespace vx {
+namespace {
+
+class NearPlane : public test::ModelTest {};
+
+// The solids of an ASCII STL file (a solid per individual) that do not close: a solid
+// closes when each side of a triangle, from vertex a to b as the file writes them, is
+// met once from b to a by another.
+int opensolids(const std::string& path, int& solids)
+{
+  std::ifstream in(path);
+  std::string line;
+  std::vector<std::map<std::pair<std::string, std::string>, int>> sides;
+  std::vector<std::string> tri;
+  while (std::getline(in, line)) {
+    const auto v = line.find("vertex");
+    if (line.find("endsolid") != std::string::npos) continue;
+    if (line.find("solid") != std::string::npos) sides.emplace_back();
+    if (v == std::string::npos || sides.empty()) continue;
+    tri.push_back(line.substr(v + 6));
+    if (tri.size() < 3) continue;
+    for (int i = 0; i < 3; i++) sides.back()[{tri[i], tri[(i + 1) % 3]}]++;
+    tri.clear();
+  }
+  solids = static_cast<int>(sides.size());
+  int open = 0;
+  for (const auto& s : sides) {
+    bool closed = !s.empty();
+    for (const auto& [side, n] : s) {
+      const auto back = s.find({side.second, side.first});
+      closed = closed && n == 1 && back != s.end() && back->second == 1;
+    }
+    open += !closed;
+  }
+  return open;
+}
+
+// A box of six pedions at 1 on cubic axes, one of them (`moved`, an index 0..5 of
+// (100), (-100), (010), (0-10), (001), (00-1)) at 1 + off, twinned by reflection in the
+// plane `plane`, which is also the composition plane.
+void box(int moved, double off, std::array<int, 3> plane)
+{
+  clearmodel();
+  initdefaults();
+  std::vector<test::Form> forms = {{1, 0, 0, 1.0},  {-1, 0, 0, 1.0}, {0, 1, 0, 1.0},
+                                   {0, -1, 0, 1.0}, {0, 0, 1, 1.0},  {0, 0, -1, 1.0}};
+  forms[static_cast<std::size_t>(moved)].d += off;
+  test::loadCrystal(1, {1, 1, 1, 90, 90, 90}, false, forms);
+  dev::setlaws({{1, {plane[0], plane[1], plane[2]}, 180}}, 0);
+  cb.ncp = 1;
+  cb.cpkind(1) = 1;
+  for (int k = 1; k <= 3; k++) cb.cphkl(k, 1) = plane[static_cast<std::size_t>(k - 1)];
+  calcxtl();
+}
+
+// The plane (110) holds the edges where (100) meets (0-10) and (-100) meets (010);
+// (0-10) moved by off puts the first off it by off / sqrt 2. The plane (11-2) holds
+// the corners (1, 1, 1) and (-1, -1, -1) and no edge; (001) moved by off puts the first
+// off it by 2 off / sqrt 6.
+TEST_F(NearPlane, APlaneNearAnEdgeOrACornerGivesTheUnionOfTheIndividualsAtEveryDistance)
+{
+  struct Row {
+    const char* name;
+    int moved;
+    std::array<int, 3> plane;
+  };
+  const Row rows[] = {{"edge", 3, {1, 1, 0}}, {"corner", 4, {1, 1, -2}}};
+  const std::string stl = test::tempDir("nearplane") + "/twin.stl";
+  for (const Row& r : rows)
+    for (int sign : {1, -1})
+      for (double off : {0.0, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3}) {
+        if (off == 0.0 && sign < 0) continue;
+        SCOPED_TRACE(std::string(r.name) + " off by " + std::to_string(sign * off));
+        box(r.moved, sign * off, r.plane);
+        ASSERT_EQ(sb.iabort, 0);
+        ASSERT_EQ(cb.nxtl, 2);
+        EXPECT_EQ(ui.count("message"), 0) << (ui.events.empty() ? "" : ui.events[0].text);
+        ui.clear();
+        double volume = 0, area = 0;
+        std::string err;
+        ASSERT_TRUE(test::unionVolumeArea(test::individualPlanes(), volume, area, err)) << err;
+        const Surface s = surface();
+        EXPECT_NEAR(s.total, area, 5e-5);  // as RESULTS prints it
+        EXPECT_NEAR(s.volume, volume, 1e-5);
+        cb.p3dsepstl = 1;
+        ASSERT_EQ(writestl(stl), 1);
+        int solids = 0;
+        EXPECT_EQ(opensolids(stl, solids), 0);
+        EXPECT_EQ(solids, 2);
+      }
+}
+
+}  // namespace
+}  // namespace vx

@@ -54,6 +54,11 @@
 
 namespace vx::fuzz {
 
+void (*fault)(const char* what) = [](const char* what) {
+  std::fprintf(stderr, "fault: %s\n", what);
+  std::abort();
+};
+
 namespace {
 
 constexpr std::size_t kMaxSymbol = 200;  // longer symbols only repeat what a short one finds
@@ -144,6 +149,7 @@ public:
     sb.config = cfg_.get();
   }
   ~Config() { sb.config = nullptr; }
+  wxFileConfig& get() { return *cfg_; }
 
 private:
   std::unique_ptr<wxFileConfig> cfg_;
@@ -186,18 +192,74 @@ std::vector<std::string> splitlines(const std::uint8_t* data, std::size_t size)
   return out;
 }
 
+std::string slurpfile(const std::string& path)
+{
+  std::string text;
+  if (std::FILE* fp = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) text.append(buf, n);
+    std::fclose(fp);
+  }
+  return text;
+}
+
+// The entries of a configuration group, in stored order, and the configuration's text.
+std::vector<std::pair<wxString, wxString>> groupentries(wxFileConfig& cfg, const char* group)
+{
+  std::vector<std::pair<wxString, wxString>> out;
+  const wxString old = cfg.GetPath();
+  cfg.SetPath(wxString("/") + group);
+  wxString key;
+  long idx = 0;
+  for (bool more = cfg.GetFirstEntry(key, idx); more; more = cfg.GetNextEntry(key, idx))
+    out.emplace_back(key, cfg.Read(key, wxString()));
+  cfg.SetPath(old);
+  return out;
+}
+
+std::string configtext(wxFileConfig& cfg)
+{
+  wxMemoryOutputStream out;
+  cfg.Save(out);
+  std::string text(out.GetLength(), '\0');
+  if (!text.empty()) out.CopyTo(text.data(), text.size());
+  return text;
+}
+
 // A settings record: the input as its text file in the start-up directory (read and
-// written back), then as the text of the configuration (its section read and written).
-void settings(const char* name, const std::uint8_t* data, std::size_t size, void (*readfile)(),
+// written back), then as the text of the configuration (its group read and written).
+// Each copy written back is read again as at the next start and written once more: the
+// same bytes, the same entries.
+void settings(const char* name, const char* group, const std::uint8_t* data, std::size_t size, void (*readfile)(),
               void (*writefile)(), bool (*readcfg)(), void (*writecfg)())
 {
   begin();
   put(name, data, size);
   readfile();
   writefile();
-  Config cfg(data, size);
+  const std::string written = slurpfile(folder().path(name));
+  begin();
+  put(name, reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
+  readfile();
+  writefile();
+  if (slurpfile(folder().path(name)) != written) fault("the text file written back reads back otherwise");
+
+  begin();
+  std::string text;
+  std::vector<std::pair<wxString, wxString>> entries;
+  {
+    Config cfg(data, size);
+    readcfg();
+    writecfg();
+    entries = groupentries(cfg.get(), group);
+    text = configtext(cfg.get());
+  }
+  begin();
+  Config again(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   readcfg();
   writecfg();
+  if (groupentries(again.get(), group) != entries) fault("the configuration written back reads back otherwise");
 }
 
 }  // namespace
@@ -217,12 +279,12 @@ void datafile(const std::uint8_t* data, std::size_t size)
 
 void deroda(const std::uint8_t* data, std::size_t size)
 {
-  settings("DERODA", data, size, readderoda, writederoda, cfgreadscr, cfgwritescr);
+  settings("DERODA", "deroda", data, size, readderoda, writederoda, cfgreadscr, cfgwritescr);
 }
 
 void defaults(const std::uint8_t* data, std::size_t size)
 {
-  settings("DEFAULTS", data, size, readdefaults, writedefaults, cfgreaddef, [] { cfgwritedef(); });
+  settings("DEFAULTS", "defaults", data, size, readdefaults, writedefaults, cfgreaddef, [] { cfgwritedef(); });
 }
 
 void hall(const std::uint8_t* data, std::size_t size)

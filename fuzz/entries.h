@@ -16,15 +16,23 @@
 
 namespace vx::fuzz {
 
+// Called when an input breaks what an entry checks beyond running to its end (a
+// settings record written back that reads back otherwise), naming what: prints it and
+// aborts, so that the fuzzer keeps the input. The replay test puts a failure there.
+extern void (*fault)(const char* what);
+
 // A crystal data file: read (readcryst), calculated as after Open (calcxtl) and
 // saved again (writecryst), all in a private temporary folder.
 void datafile(const std::uint8_t* data, std::size_t size);
 
 // DERODA: the input as the text file of the start-up directory (read, written back)
 // and as the text of a configuration file (its "deroda/" section read and written).
+// Each copy written back must read back the same: read at the next start and written
+// again, it is the same byte for byte (fault otherwise).
 void deroda(const std::uint8_t* data, std::size_t size);
 
-// DEFAULTS: the same two copies as DERODA; a text file that fails is written anew.
+// DEFAULTS: the same two copies as DERODA, checked the same way; a text file that
+// fails is written anew.
 void defaults(const std::uint8_t* data, std::size_t size);
 
 // A space-group symbol: byte 0 gives the kind (modulo 3: Hermann-Mauguin or

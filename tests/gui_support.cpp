@@ -4,17 +4,20 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/arrstr.h>
+#include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 // After the toolkit's box, on which it builds.
 #include <wx/generic/msgdlgg.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -110,6 +113,67 @@ bool painted(wxWindow* win)
   wxTheApp->Yield(true);
   return ok;
 }
+
+namespace {
+
+class DialogGuard : public wxTimer {
+public:
+  explicit DialogGuard(wxDialog* dlg) : dlg_(dlg) { StartOnce(kActionStartSeconds * 1000); }
+  void begin()
+  {
+    state_ = Running;
+    Stop();
+  }
+  void end()
+  {
+    state_ = Ended;
+    if (dlg_->IsModal()) StartOnce(kLeftOpenSeconds * 1000);
+  }
+  void Notify() override
+  {
+    if (!dlg_->IsModal()) return;
+    const std::string title = dlg_->GetTitle().utf8_string();
+    if (state_ == Waiting)
+      ADD_FAILURE() << "dialog \"" << title << "\": the test's action did not begin within " << kActionStartSeconds
+                    << " s of its showing";
+    else
+      ADD_FAILURE() << "dialog \"" << title << "\" left open";
+    dlg_->EndModal(wxID_CANCEL);
+  }
+
+private:
+  enum State { Waiting, Running, Ended };
+  wxDialog* dlg_;
+  State state_ = Waiting;
+};
+
+std::map<wxDialog*, std::unique_ptr<DialogGuard>>& guards()
+{
+  static std::map<wxDialog*, std::unique_ptr<DialogGuard>> all;
+  return all;
+}
+
+DialogGuard* guardof(wxDialog* dlg)
+{
+  auto it = guards().find(dlg);
+  return it == guards().end() ? nullptr : it->second.get();
+}
+
+}  // namespace
+
+void guarddialog(wxDialog* dlg) { guards()[dlg] = std::make_unique<DialogGuard>(dlg); }
+
+void guardbegin(wxDialog* dlg)
+{
+  if (DialogGuard* g = guardof(dlg)) g->begin();
+}
+
+void guardend(wxDialog* dlg)
+{
+  if (DialogGuard* g = guardof(dlg)) g->end();
+}
+
+void unguarddialog(wxDialog* dlg) { guards().erase(dlg); }
 
 ModalScript::ModalScript() { Register(); }
 

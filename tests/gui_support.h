@@ -62,6 +62,21 @@ struct ExpectedModal {
   std::function<void(wxDialog*)> act = {};
 };
 
+// A guard on a dialog that a test lets show itself and acts on inside its modal loop
+// (live, in dlg_support.h). Armed before the dialog's loop runs (guarddialog), it ends
+// the dialog, failing the test, when the test's action has not begun within
+// kActionStartSeconds (the loop never came to it) or has left the dialog open for
+// kLeftOpenSeconds after it ended; while the action runs it waits (the action's own
+// waits have deadlines). The guard goes when the dialog's modal run ends
+// (ModalScript::Exit, unguarddialog).
+inline constexpr int kActionStartSeconds = 15;
+inline constexpr int kLeftOpenSeconds = 5;
+void guarddialog(wxDialog* dlg);
+// The test's action on dlg begins, and has ended: nothing when dlg has no guard.
+void guardbegin(wxDialog* dlg);
+void guardend(wxDialog* dlg);
+void unguarddialog(wxDialog* dlg);
+
 class ModalScript : public wxModalDialogHook {
 public:
   ModalScript();
@@ -73,7 +88,7 @@ public:
 
 protected:
   int Enter(wxDialog* dlg) override;
-  void Exit(wxDialog* dlg) override {}
+  void Exit(wxDialog* dlg) override { unguarddialog(dlg); }
 
 private:
   std::deque<ExpectedModal> expected_;

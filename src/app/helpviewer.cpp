@@ -1,6 +1,7 @@
 #include "app/helpviewer.h"
 
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 
 #include "dialogs/base/besidemodal.h"
 
@@ -24,6 +25,20 @@ public:
 };
 
 }  // namespace
+
+HelpViewer::~HelpViewer()
+{
+  // The toolkit's controller only asks its window to destroy itself, which happens when
+  // the program is next idle, and the window's end then clears its controller's pointer
+  // to it: by then in memory the controller has left (the start-up window's, at Quit
+  // with a help window open). So the window goes now, its place and size kept first.
+  wxHtmlHelpWindow* window = GetHelpWindow();
+  if (!window) return;
+  if (m_Config) WriteCustomization(m_Config, m_ConfigRoot);
+  delete wxGetTopLevelParent(window);  // its end clears m_helpWindow
+  m_helpFrame = nullptr;
+  m_helpDialog = nullptr;
+}
 
 wxHtmlHelpFrame* HelpViewer::CreateHelpFrame(wxHtmlHelpData* data)
 {

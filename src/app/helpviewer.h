@@ -10,6 +10,11 @@
 namespace vx {
 
 class HelpViewer : public wxHtmlHelpController {
+public:
+  HelpViewer() = default;
+  // The help window goes with its controller (see the definition).
+  ~HelpViewer() override;
+
 protected:
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
 };

@@ -151,27 +151,8 @@ wxRealPoint papermm(const wxPageSetupDialogData& f)
 
 int mmpoints(double mm) { return static_cast<int>(mm * kPointsPerInch / kMmPerInch + 0.5); }
 
-// The format's page inside its margins, in points from its own corner.
-PageRect pagepoints(const wxPageSetupDialogData& f)
-{
-  const wxRealPoint paper = papermm(f);
-  const wxPoint tl = f.GetMarginTopLeft(), br = f.GetMarginBottomRight();
-  return {0, 0, mmpoints(paper.y - tl.y - br.y), mmpoints(paper.x - tl.x - br.x)};
-}
-
-// The format's paper in the points of its page (pagepoints): the margins' corner is
-// (0, 0).
-PageRect paperpoints(const wxPageSetupDialogData& f)
-{
-  const wxRealPoint paper = papermm(f);
-  const wxPoint tl = f.GetMarginTopLeft();
-  return {-mmpoints(tl.y), -mmpoints(tl.x), mmpoints(paper.y) - mmpoints(tl.y), mmpoints(paper.x) - mmpoints(tl.x)};
-}
-
 // The border of a sheet, in points on each side.
-struct Border {
-  double top = 0, bottom = 0, left = 0, right = 0;
-};
+using Border = PageBorder;
 
 // The format's margins: the border the page set-up leaves around the page.
 Border formatborder(const wxPageSetupDialogData& f)
@@ -179,6 +160,34 @@ Border formatborder(const wxPageSetupDialogData& f)
   const wxPoint tl = f.GetMarginTopLeft(), br = f.GetMarginBottomRight();
   const double k = kPointsPerInch / kMmPerInch;
   return {tl.y * k, br.y * k, tl.x * k, br.x * k};
+}
+
+// The printed page of the format and the sheet around it (printpage.h): inside the
+// format's margins and off the border printer of the sheet the printer cannot print
+// on.
+struct Placement {
+  PageRect page, paper;
+};
+Placement placement(const wxPageSetupDialogData& f, const Border& printer)
+{
+  const wxRealPoint mm = papermm(f);
+  const double k = kPointsPerInch / kMmPerInch;
+  Placement p;
+  printablepage(mm.x * k, mm.y * k, formatborder(f), printer, p.page, p.paper);
+  return p;
+}
+
+// The border of the format's sheet that the printer chosen for a Direct PostScript
+// page cannot print on, as the print server lists it for that paper, turned with a
+// landscape page; none when the server lists none.
+Border serverborder(const wxPageSetupDialogData& f)
+{
+  const wxRealPoint mm = papermm(f);
+  const double k = kPointsPerInch / kMmPerInch;
+  const bool landscape = f.GetPrintData().GetOrientation() == wxLANDSCAPE;
+  Border upright;
+  if (!printerborder((landscape ? mm.y : mm.x) * k, (landscape ? mm.x : mm.y) * k, upright)) return {};
+  return landscape ? landscapeborder(upright) : upright;
 }
 
 // The toolkit's own data of a print (its print context among them), or null.
@@ -191,7 +200,7 @@ wxGtkPrintNativeData* gtkdata(const wxPrintData& data)
 // hardware margins, turned with the page), as the print's context reports it; none
 // where it reports none (a file) or the print has no context of the toolkit's. The
 // context is the print's only while it runs: forgetcontext drops it before and after.
-Border printerborder(const wxPrintData& data)
+Border contextborder(const wxPrintData& data)
 {
   wxGtkPrintNativeData* native = gtkdata(data);
   GtkPrintContext* context = native ? native->GetPrintContext() : nullptr;
@@ -270,25 +279,28 @@ int runpagesetup(wxWindow* parent)
 }
 
 // Points the DC at dpi logical units per inch; the page's (0, 0) at the corner of
-// the format's margins, given in the DC's logical units.
-wxPoint mapdc(wxPrintout& po, wxDC& dc, double dpi, const wxPageSetupDialogData* format)
+// the printed page (its sheet: sheet, in the page's points), given in the DC's
+// logical units.
+wxPoint mapdc(wxPrintout& po, wxDC& dc, double dpi, const PageRect* sheet)
 {
   int ppix = 0, ppiy = 0;
   po.GetPPIPrinter(&ppix, &ppiy);
   if (ppix <= 0 || ppiy <= 0) ppix = ppiy = static_cast<int>(dpi);
   const double sx = ppix / dpi, sy = ppiy / dpi;
   dc.SetUserScale(sx, sy);
-  if (!format) return {0, 0};
+  if (!sheet) return {0, 0};
   const wxRect paper = po.GetPaperRectPixels();
-  const wxPoint tl = format->GetMarginTopLeft();
-  return {static_cast<int>((paper.x + tl.x * ppix / kMmPerInch) / sx),
-          static_cast<int>((paper.y + tl.y * ppiy / kMmPerInch) / sy)};
+  return {static_cast<int>((paper.x - sheet->left * ppix / kPointsPerInch) / sx),
+          static_cast<int>((paper.y - sheet->top * ppiy / kPointsPerInch) / sy)};
 }
 
-// The one page of the graphics window.
+// The one page of the graphics window, on the printable page of the format and the
+// printer of the print (its data: data).
 class GraphicsPrintout : public wxPrintout {
 public:
-  explicit GraphicsPrintout(const wxPageSetupDialogData& format) : wxPrintout("VORIX"), format_(format) {}
+  GraphicsPrintout(const wxPageSetupDialogData& format, const wxPrintData& data)
+      : wxPrintout("VORIX"), format_(format), data_(data)
+  {}
   bool HasPage(int page) override { return page == 1; }
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
   {
@@ -299,15 +311,17 @@ public:
     wxDC* dc = GetDC();
     if (!dc || page != 1) return false;
     const double f = chosenresolution();
-    const wxPoint base = mapdc(*this, *dc, f, &format_);
+    const Placement place = placement(format_, contextborder(data_));
+    const wxPoint base = mapdc(*this, *dc, f, &place.paper);
     DcPort port(*dc, base, f);
     PortScope scope(&port);
-    pmdrawpage(pagepoints(format_));
+    pmdrawpage(place.page);
     return true;
   }
 
 private:
   wxPageSetupDialogData format_;
+  const wxPrintData& data_;
 };
 
 // The pages of a text file on the paper of the format, the text kept inside the
@@ -327,7 +341,7 @@ public:
     if (wxDC* dc = GetDC()) {
       mapdc(*this, *dc, kPointsPerInch, nullptr);
       DcPort port(*dc, {0, 0}, kPointsPerInch);
-      ok = textpagemetrics(t_, port, textmargins(format_, printerborder(data_)).data());
+      ok = textpagemetrics(t_, port, textmargins(format_, contextborder(data_)).data());
     }
     if (!ok) t_.pages = 0;
   }
@@ -411,13 +425,16 @@ int printgraphics(wxWindow* parent)
     setpsjobfile(tofile ? utf8(chosen.GetFilename()) : std::string(),
                  format == "pdf" ? PsFileFormat::Pdf : PsFileFormat::PostScript);
     {
+      const Placement place = placement(heldformat(), tofile ? Border{} : serverborder(heldformat()));
       PortScope none(nullptr);
-      pmdrawpage(pagepoints(heldformat()), paperpoints(heldformat()));
+      pmdrawpage(place.page, place.paper);
     }
     setpsjobfile("");
   } else {
-    GraphicsPrintout printout(heldformat());
+    GraphicsPrintout printout(heldformat(), settings.GetPrintData());
+    forgetcontext(settings.GetPrintData());
     runprint(parent, printout, settings);
+    forgetcontext(settings.GetPrintData());
   }
   return 0;
 }

@@ -14,6 +14,13 @@ bool cartzero(const double* v)
   return zero;
 }
 
+std::string cartzerotext(const double* v)
+{
+  if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) return kZeroVector;
+  return strformat("%s: %s %s %s has no component of %g or more", kZeroVector, cartnumber("%g", v[0]).c_str(),
+                   cartnumber("%g", v[1]).c_str(), cartnumber("%g", v[2]).c_str(), kCartZero);
+}
+
 bool cartunit(const double* v, double* u)
 {
   if (cartzero(v)) return false;

@@ -10,11 +10,19 @@ namespace vx {
 // typed values near zero are taken for zero.
 inline constexpr double kCartZero = 0.001;
 
-// The refusal of a vector without direction.
+// The refusal of indices without direction (a face's, or a form's normal).
 inline constexpr const char* kZeroIndices = "Indices cannot all be zero";
+// The refusal of a vector (a rotation axis, a mirror or plane normal, a vector to turn
+// about) that is zero; one whose components are only small (cartzero) is told so:
+// cartzerotext.
+inline constexpr const char* kZeroVector = "All vector indices cannot be zero";
 
 // Whether every component of v is below kCartZero: v has no direction.
 bool cartzero(const double* v);
+// The refusal of a typed vector without direction (cartzero): kZeroVector, and for a
+// vector that is not exactly zero what makes it one, "All vector indices cannot be
+// zero: 0 0 0.0005 has no component of 0.001 or more".
+std::string cartzerotext(const double* v);
 // Whether indices are all zero: they name no face or direction (kZeroIndices).
 inline bool hklzero(const int* hkl) { return hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0; }
 

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/modes.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/viewsettings.h"
 
 namespace vx {
@@ -318,9 +319,21 @@ std::vector<std::pair<double, double>> cpedgeparts(int edge)
   for (int j = 1; j <= std::min(cb.nxtl, kXtlSlots); j++) {
     const Run faces = individual(j).faces;
     if (j == x || faces.last < faces.first) continue;
-    // The part of a + t d, 0 <= t <= 1, beyond every plane of j by more than kCut.
+    // The part of a + t d, 0 <= t <= 1, beyond every plane of j by more than kCut. A
+    // composition plane of j in which the edge lies is j's face pressed against the
+    // plane of the edge: what of the edge lies on it is covered, not merely touched, so
+    // that plane is left out.
+    HalfSpaces h;
+    for (int g = faces.first; g <= faces.last; g++) {
+      double ea = -cb.facedist(g), eb = -cb.facedist(g);
+      for (int k = 1; k <= 3; k++) {
+        ea += cb.facenorm(k, g) * a[k - 1];
+        eb += cb.facenorm(k, g) * (a[k - 1] + d[k - 1]);
+      }
+      if (!(iscpface(g) && std::fabs(ea) <= kCut && std::fabs(eb) <= kCut)) h.add(g);
+    }
     HalfSpaces::Span s;
-    if (halfspaces(faces.first, faces.last).inside(a, d, s)) covered.emplace_back(s.lo, s.hi);
+    if (h.inside(a, d, s)) covered.emplace_back(s.lo, s.hi);
   }
   std::sort(covered.begin(), covered.end());
   // What the covered stretches leave of 0..1, but pieces of no length.

@@ -50,7 +50,9 @@ bool cpedgeturned(int edge, const double* p);
 // individuals meet on sections of different shapes, the parts of a composition plane's
 // edges outside them outline what shows of the plane; where another individual covers
 // the plane, its body in front hides them, and where it only touches the edge (the
-// inner corner where two other individuals meet), they show.
+// inner corner where two other individuals meet), they show. The part of an edge lying
+// on another individual's composition plane, pressed against the edge's own plane, is
+// covered: no outline runs across a translucent individual in front.
 std::vector<std::pair<double, double>> cpedgeparts(int edge);
 
 // cb.maxcornr = the largest distance of a corner from the origin.

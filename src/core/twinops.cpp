@@ -141,7 +141,7 @@ std::string twincartrefusal(int t, const TwinOp& op)
 {
   if (std::string why = notwinop(t); !why.empty()) return why;
   if (std::string why = oprefusal(t, cartkept(t, op), false); !why.empty()) return why;
-  return cartzero(op.cart) ? kZeroIndices : std::string();
+  return cartzero(op.cart) ? cartzerotext(op.cart) : std::string();
 }
 
 std::string storetwincart(int t, const TwinOp& op)
@@ -269,7 +269,7 @@ bool addplanecart(const CompPlane& p)
 std::string planecartrefusal(int n, const CompPlane& p)
 {
   if (std::string why = planebaserefusal(n, p); !why.empty()) return why;
-  return cartzero(p.cart) ? kZeroIndices : std::string();
+  return cartzero(p.cart) ? cartzerotext(p.cart) : std::string();
 }
 
 std::string storeplanecart(int n, const CompPlane& p)

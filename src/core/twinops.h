@@ -77,8 +77,8 @@ std::string storetwinop(int t, const TwinOp& op);
 // addtwinop, the new operator a reflection on the plane of normal (0, 0, 1).
 bool addtwincart();
 // What refuses op's kind, angle and vector for operator t: as twinoprefusal, with the
-// vector in place of the indices ("Indices cannot all be zero" for one without
-// direction) and operator t's own parent.
+// vector in place of the indices (cartzerotext for one without direction) and
+// operator t's own parent.
 std::string twincartrefusal(int t, const TwinOp& op);
 // Stores kind, angle and the unit vector of op.cart as operator t: an empty text, or
 // twincartrefusal's, nothing stored.
@@ -120,8 +120,8 @@ std::string storeplane(int n, const CompPlane& p);
 // The Cartesian mode's planes, given by the unit normal cpcart (their indices stay):
 // addplane with the normal p.cart as it is.
 bool addplanecart(const CompPlane& p);
-// planerefusal with the normal p.cart in place of the indices: "Indices cannot all be
-// zero" for a normal without direction.
+// planerefusal with the normal p.cart in place of the indices: cartzerotext for a
+// normal without direction.
 std::string planecartrefusal(int n, const CompPlane& p);
 // Stores the kind and the unit vector of p.cart as plane n: an empty text, or
 // planecartrefusal's, nothing stored.

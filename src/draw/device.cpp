@@ -484,6 +484,16 @@ void depthshade(int wantlevel, double t, double lo, double hi, int& level, doubl
   level = wantlevel ? static_cast<int>((1 - shade) * kDepthLevels) : 0;
 }
 
+double lightshade(int f)
+{
+  const double cosdark = std::cos(cb.darkangle * sb.degrad), range = 1 - cosdark;
+  double dot = 0;
+  for (int k = 1; k <= 3; k++) dot += cb.lightdir[k - 1] * cb.facenorm(k, f);
+  const double e = std::max(cosdark, dot);
+  const double shade = range > 0 ? 1 - (1 - e) / range : (e >= 1 ? 1.0 : 0.0);
+  return std::clamp(shade, 0.0, 1.0);
+}
+
 void fillface()
 {
   bool patmode = sb.curmono && (sb.outmode == kOutScreen || sb.outmode == kOutRaster ||
@@ -543,16 +553,20 @@ void makeshadepal()
 
 void drawlabel(double wx, double wy, const char* text, const char* text2, int second)
 {
+  bool two = cb.labels == 1 && second && text2;
+  if (sb.devcode == kDevPlotter) {
+    hpgllabel(wx, wy, text, two ? text2 : nullptr);
+    return;
+  }
   int x, y;
   if (!devxy(wx, wy, x, y)) return;
-  bool two = cb.labels == 1 && second && text2;
   if (sb.devcode == kDevPostScript) {
     int size = fontpoints(cb.psfontpt);
     pslabel(x, y, text, "Courier", size, 0);
     if (two) pslabel(x, y - cb.curlabhalf * 14 / 8, text2, "Courier", size, 1);
     return;
   }
-  if (sb.devcode == kDevPlotter || !port) return;
+  if (!port) return;
   int w = port->stringwidth(text);
   int half = cb.curlabhalf;
   int base = y + (2 * half) / 3;

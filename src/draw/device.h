@@ -133,6 +133,10 @@ void fillface();
 // 0..1; with wantlevel, level = trunc((1 - shade) kDepthLevels). Defined here for fillface;
 // the face-fill code uses this one.
 void depthshade(int wantlevel, double t, double lo, double hi, int& level, double& shade);
+// How much of the light of the shading (cb.lightdir) face f takes, 0 .. 1: 1 facing the
+// light, falling to 0 where the face turns cb.darkangle degrees from it and beyond. The
+// shading paints the face in its colour at depthshade(t, cb.darkshade, 1) of it.
+double lightshade(int f);
 // Builds the 8-bit screens' depth-shading palette into shadepal (below).
 void makeshadepal();
 // The depth-shading palette of 8-bit screens: n entries of 16-bit colours.

@@ -67,15 +67,19 @@ double planex(int f, double y, double z)
 // number.
 double dotunits(double n)
 {
-  const double scale = sb.devcode == kDevScreen ? sb.scrscale : sb.devscl;
+  const double scale = sb.devcode == kDevScreen ? sb.scrscale : sb.devcode == kDevPlotter ? sb.plscale : sb.devscl;
   if (scale == 0) return 0;
   const double u = n / scale;
   return std::isfinite(u) ? u : 0;
 }
 
 // Drawing units of one inch on the current device: its dots per inch (the screen's
-// and the bitmaps' scrres, the other devices' devresx) in drawing units.
-double inchunits() { return dotunits(sb.devcode == kDevScreen ? sb.scrres : sb.devresx); }
+// and the bitmaps' scrres, the plotter's units per inch, the other devices' devresx)
+// in drawing units.
+double inchunits()
+{
+  return dotunits(sb.devcode == kDevScreen ? sb.scrres : sb.devcode == kDevPlotter ? sb.plunits : sb.devresx);
+}
 
 // The faces that can cover a label of face f: the other faces towards the viewer; a
 // face in the same plane covers nothing of it.

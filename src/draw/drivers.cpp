@@ -129,6 +129,8 @@ void gridline(double x1, double y1, double x2, double y2)
 {
   if (sb.devcode == kDevScreen)
     scrline(x1, y1, x2, y2, 0);
+  else if (sb.devcode == kDevPlotter)
+    hpglline(x1, y1, x2, y2, 0);
   else
     prtline(x1, y1, x2, y2, 0);
 }
@@ -276,16 +278,15 @@ void drawgrid()
   double o0 = sb.origin[0], o1 = sb.origin[1];
   sb.origin[0] = sb.origin[1] = 0;
   setpenwidth(sb.devcode == kDevScreen ? cb.linewscr : cb.linewout);
-  if (sb.devcode == kDevPlotter) {
-    if (sb.plpenmode != 0) hpglpen(cb.gridpen);
-    sb.origin[0] = o0;
-    sb.origin[1] = o1;
-    return;
-  }
   double e, f;
   if (sb.devcode == kDevScreen) {
     e = sb.xcen / sb.scrscale;
     f = sb.ycen / sb.scrscale;
+  } else if (sb.devcode == kDevPlotter) {
+    // Across the plot window, in the grid's pen.
+    if (sb.plpenmode != 0) hpglpen(cb.gridpen);
+    e = cb.plwinx[0] / sb.plscale;
+    f = cb.plwiny[0] / sb.plscale;
   } else {
     int across = sb.landscape ? 1 : 0;
     e = sb.gridcen[across] / sb.devscl;
@@ -313,7 +314,9 @@ void drawgrid()
     gridline(o0 - l, o1, o0 + l, o1);
     gridline(o0, o1 - l, o0, o1 + l);
   };
-  if (sb.drawmode == kDrawAnaglyph) {
+  if (sb.devcode == kDevPlotter) {
+    lines();
+  } else if (sb.drawmode == kDrawAnaglyph) {
     // The grid lies in the plane of the screen: each picture of the anaglyph has it at
     // the same place, in that picture's colour as its edges, and the two are combined as
     // the pictures are, so that each eye sees it through its filter.

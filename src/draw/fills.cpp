@@ -100,11 +100,7 @@ int shadecolour(int f)
     colour = bwscreenorprinter() ? patgreyof(cb.facextl(f) - 1) : cb.xtlcolor(std::clamp(cb.facextl(f), 1, kXtlSlots));
   else
     colour = bwscreenorprinter() ? patgreyof(0) : cb.xtlcolor(1);
-  double dot = 0;
-  for (int k = 1; k <= 3; k++) dot += cb.lightdir[k - 1] * cb.facenorm(k, f);
-  double e = std::max(cb.cosdark, dot);
-  double shade = cb.darkrange > 0 ? 1 - (1 - e) / cb.darkrange : (e >= 1 ? 1.0 : 0.0);
-  cb.faceshade = std::clamp(shade, 0.0, 1.0);
+  cb.faceshade = lightshade(f);
   return colour;
 }
 

@@ -58,7 +58,14 @@ void project(double x, double y, double z, bool persp, double& h, double& v)
   }
 }
 
-bool labelsallowed() { return cb.labels != 0 && !plotter() && !cb.cartmode; }
+bool labelsallowed() { return cb.labels != 0 && !cb.cartmode; }
+
+// The face labels of one class (0 front, 1 back); on the plotter in the labels' pen.
+void labelfaces(int back)
+{
+  if (plotter() && sb.plpenmode != 0) hpglpen(cb.labelpen);
+  facelabels(back);
+}
 
 // The font of the labels on QuickDraw devices, at size points.
 void labelfont(double points, int face)
@@ -185,7 +192,7 @@ void edgesbyhidden()
   style(cb.colfront, cb.patfront, cb.penfront);
   hiddenlines(1, cb.nedge);
   if (sb.iabort) return;
-  if (labelsallowed()) facelabels(0);
+  if (labelsallowed()) labelfaces(0);
   if (cb.naddedge > 0) {
     secstyle(cb.colsec1, cb.patsec1, cb.pensec1);
     hiddenlines(cb.nedge + 1, cb.nedge + cb.naddedge);
@@ -220,7 +227,7 @@ void edgesbyclass()
       drawedges(cb.nedge + 1, cb.nedge + cb.naddedge, p.cls, 0);
     }
     if (sb.iabort) return;
-    if (labelsallowed() && p.labelled) facelabels(p.cls);
+    if (labelsallowed() && p.labelled) labelfaces(p.cls);
   }
 }
 

@@ -15,6 +15,10 @@ void hpglpline(double x1, double y1, double x2, double y2);
 // Circle of chords, plotter units from the picture centre; chord angle cb.circstep
 // (8 degrees when it is not positive); the last chord ends on the start point.
 void hpglcircle(double cx, double cy, double r);
+// A face label at (x, y) (drawing coordinates) drawn in pen strokes, centred there at
+// the label font's size; text2, when given, is the line above it (the bars over
+// negative indices).
+void hpgllabel(double x, double y, const char* text, const char* text2);
 // Selects pen n: a pen command with automatic change (or the single pen of a
 // multiple-pen plotter), otherwise the prompt "Please insert new pen, number n".
 // Nothing when n is already in the plotter.

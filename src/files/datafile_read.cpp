@@ -5,6 +5,7 @@
 // read and dropped (with a limit warning), so the rest of the file stays in step.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -93,6 +94,78 @@ std::string columns(const std::string& line, int a, int b)
 }
 
 bool finite3(double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+
+// Refuses the file at the line last read: "Error - line N is not WHAT: PATH" in
+// rs.damaged. Returns false, for the record readers to pass up. A line that the end of
+// the file cuts short is left to the end-of-file message: the file lacks its closing
+// record whatever the line holds.
+bool damagedline(ReadState& rs, const char* what)
+{
+  if (!std::feof(rs.fp)) rs.damaged = strformat("Error - line %d is not %s: %s", textlinenumber(rs.fp), what, rs.path);
+  return false;
+}
+
+// The blank-separated words of a line. A NUL byte is no blank: it stays in the word it
+// breaks, which then reads as no number.
+std::vector<std::string> linewords(const std::string& line)
+{
+  std::vector<std::string> w;
+  std::size_t at = 0;
+  auto blank = [](char c) { return c != '\0' && std::isspace(static_cast<unsigned char>(c)); };
+  while (at < line.size()) {
+    while (at < line.size() && blank(line[at])) at++;
+    const std::size_t begin = at;
+    while (at < line.size() && !blank(line[at])) at++;
+    if (at > begin) w.push_back(line.substr(begin, at - begin));
+  }
+  return w;
+}
+
+// A word that is one whole number within the range of int; false for one too large,
+// cut or followed by anything else.
+bool wholeint(const std::string& word, int& v)
+{
+  const char* end = word.data() + word.size();
+  const char* first = word.data() + (word.size() > 1 && word[0] == '+' ? 1 : 0);
+  auto [last, ec] = std::from_chars(first, end, v);
+  return ec == std::errc() && last == end;
+}
+
+// A word that is one whole finite real number, in the file's own notation (a decimal
+// point, whatever the locale).
+bool wholereal(const std::string& word, double& v)
+{
+  const char* end = word.data() + word.size();
+  const char* first = word.data() + (word.size() > 1 && word[0] == '+' ? 1 : 0);
+  auto [last, ec] = std::from_chars(first, end, v);
+  return ec == std::errc() && last == end && std::isfinite(v);
+}
+
+// The fields of a marker line read whole: the code, i1..i4, the real and i5, each a
+// number of its own; the label after them is the writer's comment. False for a line cut
+// short, a field broken by a NUL byte, or a number too large for its field, which a
+// free-form scan would read as another number (99999999999 as 1215752191).
+bool wholemark(const std::string& line, Mark& m)
+{
+  const std::vector<std::string> w = linewords(line);
+  return w.size() >= 7 && wholeint(w[0], m.code) && wholeint(w[1], m.i1) && wholeint(w[2], m.i2) &&
+         wholeint(w[3], m.i3) && wholeint(w[4], m.i4) && wholereal(w[5], m.real) && wholeint(w[6], m.i5);
+}
+
+// The next line of the file as three finite reals and nothing else (the vector or normal
+// line of a Cartesian record). False, with rs.damaged naming the line as `what`, when it
+// is something else; true with got false at the end of the file (the record loop reports
+// it).
+bool vectorline(ReadState& rs, double (&v)[3], const char* what, bool& got)
+{
+  std::string line;
+  got = wholeline(rs.fp, line);
+  if (!got) return true;
+  const std::vector<std::string> w = linewords(line);
+  if (w.size() != 3 || !wholereal(w[0], v[0]) || !wholereal(w[1], v[1]) || !wholereal(w[2], v[2]))
+    return damagedline(rs, what);
+  return true;
+}
 
 // Crystal system of crystal n from its cell, compared exactly as read: the file holds
 // the numbers the program itself wrote from the cell, so a cell's equal angles and
@@ -466,14 +539,19 @@ void rdtwinscale(const Mark& m)
   settwinscales();
 }
 
-void rdtwin(ReadState& rs, const Mark& m, int kind)
+// A reflection (kind 1) or rotation (kind 2) twin law from its marker line. False when
+// that line or, in the Cartesian mode, the vector line after it is damaged.
+bool rdtwin(ReadState& rs, const std::string& line, int kind)
 {
+  Mark m;
+  if (!wholemark(line, m)) return damagedline(rs, "a twin law");
   double v[3] = {0, 0, 0};
-  bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
+  bool body = true;
+  if (cb.cartmode && !vectorline(rs, v, "the vector of a twin law", body)) return false;
   if (cb.ntwin >= maxtwinops()) {
     if (!rs.warnedtwin) limitwarn(cb.ntwin + 1, "twin laws");
     rs.warnedtwin = true;
-    return;
+    return true;
   }
   cb.twinon = 1;
   int t = ++cb.ntwin;
@@ -488,6 +566,7 @@ void rdtwin(ReadState& rs, const Mark& m, int kind)
   cb.edgesinfaces = m.i5;
   if (cb.cartmode && body)
     for (int c = 1; c <= 3; c++) cb.twincart(c, t) = v[c - 1];
+  return true;
 }
 
 // A new composition plane, or 0 at the capacity.
@@ -502,64 +581,120 @@ int newplane(ReadState& rs)
   return ++cb.ncp;
 }
 
-void rdrhombic(ReadState& rs)
+// A composition plane from its marker line: kind 1 indexed (-444), kind 2 a rhombic
+// section (-555). The plane is the marker's indices and, in the Cartesian mode, the
+// normal on the line after; a section carries them when its marker's i4 is set
+// (kSectionGiven). A section of an older file, which keeps no plane, takes the indices
+// and vector of its law, the law whose axis it holds. False when the marker line or the
+// normal line is damaged.
+bool rdplane(ReadState& rs, const std::string& line, int kind)
 {
-  if (newplane(rs) == 0) return;
-  for (int t = 1; t <= cb.ntwin; t++) {
-    cb.cpkind(t) = 2;
-    for (int c = 1; c <= 3; c++) {
-      cb.cphkl(c, t) = cb.twinhkl(c, t);
-      cb.cpcart(c, t) = cb.twincart(c, t);
-    }
-  }
-}
-
-void rdcompplane(ReadState& rs, const Mark& m)
-{
+  Mark m;
+  if (!wholemark(line, m)) return damagedline(rs, "a composition plane");
+  const bool given = kind == 1 || m.i4 != 0;
   double v[3] = {0, 0, 0};
-  bool body = !cb.cartmode || getfields(rs.fp, {val(v[0]), val(v[1]), val(v[2])}) == 3;
-  int p = newplane(rs);
-  if (p == 0) return;
-  cb.cpkind(p) = 1;
-  cb.cphkl(1, p) = m.i1;
-  cb.cphkl(2, p) = m.i2;
-  cb.cphkl(3, p) = m.i3;
-  if (cb.cartmode && body)
-    for (int c = 1; c <= 3; c++) cb.cpcart(c, p) = v[c - 1];
+  bool body = true;
+  if (given && cb.cartmode && !vectorline(rs, v, "the normal of a composition plane", body)) return false;
+  const int p = newplane(rs);
+  if (p == 0) return true;
+  cb.cpkind(p) = kind;
+  if (given) {
+    cb.cphkl(1, p) = m.i1;
+    cb.cphkl(2, p) = m.i2;
+    cb.cphkl(3, p) = m.i3;
+    if (cb.cartmode && body)
+      for (int c = 1; c <= 3; c++) cb.cpcart(c, p) = v[c - 1];
+    return true;
+  }
+  const int law = std::min(p, cb.ntwin);
+  if (law < 1) return true;
+  for (int c = 1; c <= 3; c++) {
+    cb.cphkl(c, p) = cb.twinhkl(c, law);
+    cb.cpcart(c, p) = cb.twincart(c, law);
+  }
+  return true;
 }
 
 int parent(int v) { return v >= 0 && v <= kMaxCp ? v : 0; }
 
-void rdtwinparents(ReadState& rs, const Mark& m)
+// The next number of the file, free-form: its digits up to the first other character.
+// 1 when read; 0 when no number follows (only blanks are consumed); -1 when it is too
+// large for an int.
+int nextwholeint(std::FILE* fp, int& v)
 {
+  int c = 0;
+  while ((c = std::fgetc(fp)) != EOF && std::isspace(c)) {}
+  const long at = std::ftell(fp) - (c == EOF ? 0 : 1);
+  std::string word;
+  if (c == '+' || c == '-') {
+    word += static_cast<char>(c);
+    c = std::fgetc(fp);
+  }
+  while (c != EOF && std::isdigit(c)) {
+    word += static_cast<char>(c);
+    c = std::fgetc(fp);
+  }
+  if (c != EOF) std::ungetc(c, fp);
+  if (word.empty() || !std::isdigit(static_cast<unsigned char>(word.back()))) {
+    if (at >= 0) std::fseek(fp, at, SEEK_SET);
+    return 0;
+  }
+  return wholeint(word, v) ? 1 : -1;
+}
+
+// The twin parents: five in the marker line, up to fifteen more after it. False when
+// the marker line, or a number of the continuation, is damaged.
+bool rdtwinparents(ReadState& rs, const std::string& line)
+{
+  Mark m;
+  if (!wholemark(line, m)) return damagedline(rs, "the twin parents");
   int first[kParentsInMarker] = {m.i1, m.i2, m.i3, m.i4, m.i5};
   for (int t = 1; t <= kParentsInMarker; t++) cb.twinparent(t) = parent(first[t - 1]);
-  if (cb.ntwin <= kParentsInMarker) return;
+  if (cb.ntwin <= kParentsInMarker) return true;
   // The continuation ends without a line end: the next marker may follow at once
   // ("... 0 0-311 ..."), so a negative value is never taken as a parent.
   for (int t = kParentsInMarker + 1; t <= kMaxCp; t++) {
-    if (atmarker(rs.fp)) return;
+    if (atmarker(rs.fp)) return true;
     int v = 0;
-    if (!getint(rs.fp, v)) return;
+    const int got = nextwholeint(rs.fp, v);
+    if (got < 0) return damagedline(rs, "the twin parents");
+    if (got == 0) return true;
     cb.twinparent(t) = parent(v);
   }
+  return true;
 }
 
-// Host or guest line of a -666 record: "Face" h k l "Vector" u v w "(host)".
-void rdepiside(ReadState& rs, int side, int k)
+// The host (side 1) or guest (side 2) line of epitaxial crystal k, one line: a word
+// ("Face"), the face's three indices (normal), a word ("Vector"), the vector's three and
+// the closing word ("(host)", "(guest)"); the words are the writer's comments. False,
+// with the line named, when it holds anything else: read on free-form, a line without
+// its vector would give the guest's face from the next line. True with got false at
+// the end of the file (the record loop reports it).
+bool rdepiside(ReadState& rs, int side, int k, bool& got)
 {
-  char word[64];
-  for (int item = 1; item <= 2; item++) {
-    if (!getword(rs.fp, word, sizeof word)) return;
-    for (int c = 1; c <= 3; c++) {
-      if (cb.cartmode) {
-        if (!getdbl(rs.fp, cb.epicart(c, item, side, k))) return;
-      } else if (!getint(rs.fp, cb.epirel(c, item, side, k))) {
-        return;
-      }
+  std::string line;
+  got = wholeline(rs.fp, line);
+  if (!got) return true;
+  const char* what = side == 1 ? "the host line of an epitaxial crystal" : "the guest line of an epitaxial crystal";
+  const std::vector<std::string> w = linewords(line);
+  double x = 0.0;
+  if (w.size() < 8 || w.size() > 9 || wholereal(w[0], x) || wholereal(w[4], x) || (w.size() == 9 && wholereal(w[8], x)))
+    return damagedline(rs, what);
+  int hkl[2][3];
+  double cart[2][3];
+  for (int item = 0; item < 2; item++)
+    for (int c = 0; c < 3; c++) {
+      const std::string& word = w[1 + 4 * item + c];
+      if (cb.cartmode ? !wholereal(word, cart[item][c]) : !wholeint(word, hkl[item][c])) return damagedline(rs, what);
     }
-  }
-  getword(rs.fp, word, sizeof word);
+  for (int item = 1; item <= 2; item++)
+    for (int c = 1; c <= 3; c++) {
+      if (cb.cartmode)
+        cb.epicart(c, item, side, k) = cart[item - 1][c - 1];
+      else
+        cb.epirel(c, item, side, k) = hkl[item - 1][c - 1];
+    }
+  return true;
 }
 
 // The class line of an epitaxial crystal k: class, point-group symbol (blank when the
@@ -584,11 +719,7 @@ bool rdepiclass(ReadState& rs, const std::string& line, int k)
     return true;
   };
   int cls = 0, rhomb = 0;
-  if (w.empty() || !integer(w[0], cls)) {
-    rs.damaged =
-        strformat("Error - line %d is not the class line of an epitaxial crystal: %s", textlinenumber(rs.fp), rs.path);
-    return false;
-  }
+  if (w.empty() || !integer(w[0], cls)) return damagedline(rs, "the class line of an epitaxial crystal");
   cb.xtlclass(k) = cls;
   if (w.size() >= 2) cb.xtlpgsym(k) = w.size() == 3 ? w[1].c_str() : "";
   if (w.size() >= 2 && integer(w.back(), rhomb)) cb.rhombax(k) = rhomb;
@@ -596,8 +727,10 @@ bool rdepiclass(ReadState& rs, const std::string& line, int k)
 }
 
 // An epitaxial crystal. False when the record is damaged (rs.damaged says why).
-bool rdepitaxy(ReadState& rs, const Mark& m)
+bool rdepitaxy(ReadState& rs, const std::string& marker)
 {
+  Mark m;
+  if (!wholemark(marker, m)) return damagedline(rs, "the first line of an epitaxial crystal");
   if (cb.nxtl >= cb.maxxtl) {
     if (!rs.warnedxtl) limitwarn(cb.nxtl + 1, "crystals");
     rs.warnedxtl = true;
@@ -617,10 +750,15 @@ bool rdepitaxy(ReadState& rs, const Mark& m)
   std::string line;
   if (!wholeline(rs.fp, line)) return true;
   cb.xtltitle(k) = line.c_str();
-  if (cb.cartmode) readsymblock(rs, k);
-  rdepiside(rs, 1, k);
-  rdepiside(rs, 2, k);
-  endline(rs.fp);
+  if (cb.cartmode) {
+    readsymblock(rs, k);
+    endline(rs.fp);
+  }
+  for (int side = 1; side <= 2; side++) {
+    bool got = true;
+    if (!rdepiside(rs, side, k, got)) return false;
+    if (!got) return true;
+  }
   if (!wholeline(rs.fp, line)) return true;
   if (!rdepiclass(rs, line, k)) return false;
   if (getfields(rs.fp, {val(cb.cella(k)), val(cb.cellb(k)), val(cb.cellc(k))}) != 3) return true;
@@ -776,13 +914,24 @@ bool readrecords(ReadState& rs)
       break;
     }
     case kRecDisplay55: rddisplay55(rs, m); break;
-    case kRecReflTwin: rdtwin(rs, m, 1); break;
-    case kRecRotTwin: rdtwin(rs, m, 2); break;
-    case kRecRhombic: rdrhombic(rs); break;
-    case kRecCompPlane: rdcompplane(rs, m); break;
-    case kRecTwinParents: rdtwinparents(rs, m); break;
+    // The records of twins and epitaxy refuse a damaged line, naming it.
+    case kRecReflTwin:
+      if (!rdtwin(rs, line, 1)) return false;
+      break;
+    case kRecRotTwin:
+      if (!rdtwin(rs, line, 2)) return false;
+      break;
+    case kRecRhombic:
+      if (!rdplane(rs, line, 2)) return false;
+      break;
+    case kRecCompPlane:
+      if (!rdplane(rs, line, 1)) return false;
+      break;
+    case kRecTwinParents:
+      if (!rdtwinparents(rs, line)) return false;
+      break;
     case kRecEpitaxy:
-      if (!rdepitaxy(rs, m)) return false;
+      if (!rdepitaxy(rs, line)) return false;
       break;
     case kRecShading: rdshading(rs, m); break;
     case kRecFills: rdfills(rs, m); break;

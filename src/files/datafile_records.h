@@ -12,6 +12,7 @@ namespace vx {
 constexpr int kEndHkl = 99;          // end-of-forms index of standard files
 constexpr double kEndCart = 0.9999;  // end-of-forms value of Cartesian files
 constexpr int kParentsInMarker = 5;  // twin parents carried by the -778 marker
+constexpr int kSectionGiven = 1;     // i4 of a -555 marker that carries its section's plane
 
 // Record codes of the data file (the first number of a marker line).
 constexpr int kRecDisplay = -111;       // "!Display"

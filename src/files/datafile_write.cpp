@@ -72,14 +72,21 @@ void puttwins(AtomicFile& out)
                 {val(cb.twincart(1, t)), val(cb.twincart(2, t)), val(cb.twincart(3, t))});
   }
   for (int p = 1; p <= cb.ncp; p++) {
+    const Flds cart{val(cb.cpcart(1, p)), val(cb.cpcart(2, p)), val(cb.cpcart(3, p))};
     if (cb.cpkind(p) == 2) {
-      putmarker(out, kRecRhombic, "!Rhombic_section", {zero(), zero(), zero(), zero(), zeroreal(), zero()});
+      // A section keeps the plane it was entered with: its indices, the flag
+      // kSectionGiven and, in the Cartesian mode, its normal on the line after (a line
+      // that older readers pass over). Files without the flag give a section the
+      // indices of its law.
+      putmarker(
+          out, kRecRhombic, "!Rhombic_section",
+          {val(cb.cphkl(1, p)), val(cb.cphkl(2, p)), val(cb.cphkl(3, p)), fixed(kSectionGiven), zeroreal(), zero()});
+      if (cb.cartmode) putfields(out, " %16.9f %16.9f %16.9f\n", cart);
       continue;
     }
     putmarker(out, kRecCompPlane, "!Composition_plane",
               {val(cb.cphkl(1, p)), val(cb.cphkl(2, p)), val(cb.cphkl(3, p)), zero(), zeroreal(), zero()});
-    if (cb.cartmode)
-      putfields(out, " %8.5f %8.5f %8.5f\n", {val(cb.cpcart(1, p)), val(cb.cpcart(2, p)), val(cb.cpcart(3, p))});
+    if (cb.cartmode) putfields(out, " %8.5f %8.5f %8.5f\n", cart);
   }
   putmarker(out, kRecTwinParents, "!Twin_parents",
             {val(cb.twinparent(1)), val(cb.twinparent(2)), val(cb.twinparent(3)), val(cb.twinparent(4)), fixedreal(99.9),

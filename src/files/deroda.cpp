@@ -1,5 +1,7 @@
 #include "files/deroda.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,7 @@ struct Deroda {
   int pat[kPatRows][8];
   Str<5> ext[kExtLast];
   int par[4];
+  int nkey = 0;  // the keywords written (storedkeys)
 };
 
 // Formats of the configuration copy where they differ from the text file's.
@@ -166,7 +169,7 @@ void build(Deroda& d, bool cfg, bool writing)
     t33.push_back(TX(writing ? s.impext[k] : d.ext[k], true));
   }
   add(33, " %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s\n", e33, t33);
-  add(34, " %d\n", {val(s.nkeyword)});
+  add(34, " %d\n", {writing ? val(d.nkey) : val(s.nkeyword)});
   add(35, "", {});  // the keyword rows: see keyrows
   add(36, " %d %d %d %d %d\n", win(s.initwin));
   add(37, " %d %d %d %d %d\n", win(s.grxwin));
@@ -202,8 +205,11 @@ void build(Deroda& d, bool cfg, bool writing)
     if (l.num == 19 || l.num == 20) l.t[0].size = kTitleChars;
 }
 
+std::vector<std::string> storedkeys();
+
 void stage(Deroda& d)
 {
+  d.nkey = static_cast<int>(storedkeys().size());
   for (int k = 0; k < kPatRows; k++)
     for (int b = 0; b < 8; b++) d.pat[k][b] = sb.patstore[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)];
   for (int k = 0; k < kExtLast; k++) d.ext[k] = sb.impext[static_cast<std::size_t>(k)].c_str();
@@ -288,20 +294,86 @@ std::string keyword(int k)
   return w;
 }
 
+// A word that reads as a number: the values of the line after the keyword rows.
+bool numberword(const char* w)
+{
+  const char* p = w + (w[0] == '+' || w[0] == '-');
+  return std::isdigit(static_cast<unsigned char>(p[0])) ||
+         (p[0] == '.' && std::isdigit(static_cast<unsigned char>(p[1])));
+}
+
+// A byte that cannot stand in a keyword of the record: a blank, which parts the words,
+// or a control character (a NUL left by a damaged file).
+bool nokeybyte(char c)
+{
+  const auto b = static_cast<unsigned char>(c);
+  return b <= ' ' || b == 0x7F;
+}
+
+// A word the keyword rows cannot hold as one keyword that reads back as itself: empty,
+// beginning with a control character, holding a blank, or reading as a number.
+bool unstorable(const std::string& w)
+{
+  return w.empty() || numberword(w.c_str()) || std::any_of(w.begin(), w.end(), nokeybyte);
+}
+
+// The keywords the record holds, in order, without the blanks that pad them: those
+// that read back as themselves (unstorable), at most the table's capacity.
+std::vector<std::string> storedkeys()
+{
+  std::vector<std::string> keys;
+  const int n = sb.nkeyword < 0 ? 0 : sb.nkeyword > kMaxKeyword ? kMaxKeyword : sb.nkeyword;
+  for (int k = 1; k <= n; k++)
+    if (std::string w = keyword(k); !unstorable(w)) keys.push_back(w);
+  return keys;
+}
+
 // Keyword rows as written: row r holds keywords 10 (r - 1) + 1 to 10 r, each " %s".
 std::vector<std::string> keyrows()
 {
   std::vector<std::string> rows;
-  int n = sb.nkeyword < 0 ? 0 : sb.nkeyword > kMaxKeyword ? kMaxKeyword : sb.nkeyword;
+  const std::vector<std::string> keys = storedkeys();
   std::string row;
-  for (int k = 1; k <= n; k++) {
-    row += " " + keyword(k);
-    if (k % kKeysPerRow == 0 || k == n) {
+  for (std::size_t k = 1; k <= keys.size(); k++) {
+    row += " " + keys[k - 1];
+    if (k % kKeysPerRow == 0 || k == keys.size()) {
       rows.push_back(row);
       row.clear();
     }
   }
   return rows;
+}
+
+// The keyword rows of the text file, after the count (line 34) they follow. The list
+// is read to what the file holds: it ends at a word that reads as a number (the next
+// line's values, when the count is above the keywords the rows hold, which are left to
+// be read), and a word that begins with a control character (a damaged byte) is passed
+// over, as is any other word the record could not write back (unstorable); the count
+// becomes that of the keywords read. Each is held four characters wide,
+// as the import compares them. False at the end of the file.
+bool readkeywords(Src& src)
+{
+  const int claimed = sb.nkeyword;
+  int kept = 0;
+  int k = 1;
+  for (; k <= claimed; k++) {
+    char w[8];
+    if (!src.peekword(w, sizeof w)) {
+      sb.nkeyword = kept;
+      return false;
+    }
+    if (numberword(w)) break;
+    src.getword(w, sizeof w);
+    Str<5> key;
+    key = w;  // four bytes at most, as the table holds it
+    if (unstorable(key.c_str())) continue;
+    Str<5>& slot = sb.keywords(++kept);
+    slot = key.c_str();
+    while (static_cast<int>(std::strlen(slot.s)) < kKeyWidth) std::strcat(slot.s, " ");
+  }
+  sb.nkeyword = kept;
+  // A row that holds more words than the count leaves them: the next line starts after.
+  return k <= claimed || src.droprest();
 }
 
 void loaddefaults()
@@ -384,17 +456,7 @@ void readderoda()
     Src src(fp);
     for (const SLine& l : d.lines) {
       if (l.num == 35) {
-        bool ok = true;
-        for (int k = 1; k <= sb.nkeyword && ok; k++) {
-          char w[8];
-          ok = src.getword(w, sizeof w);
-          if (!ok) break;
-          // Held four characters wide, as the import compares them.
-          Str<5>& slot = sb.keywords(k);
-          slot = w;
-          while (static_cast<int>(std::strlen(slot.s)) < kKeyWidth) std::strcat(slot.s, " ");
-        }
-        if (!ok) break;
+        if (!readkeywords(src)) break;
         continue;
       }
       int n = readvals(src, l);
@@ -443,7 +505,12 @@ bool cfgreadscr()
   int short_ = 0;
   for (const SLine& l : d.lines) {
     if (l.num == 35) {
-      int rows = (sb.nkeyword - 1) / kKeysPerRow + 1;
+      // Each row holds up to ten keywords: a missing row, or a word that cannot be a
+      // keyword (unstorable: a damaged byte, a number), leaves no empty slot; the count
+      // becomes that of the keywords read.
+      const int claimed = sb.nkeyword;
+      const int rows = (claimed - 1) / kKeysPerRow + 1;
+      int kept = 0;
       for (int r = 1; r <= rows; r++) {
         char k[40];
         std::snprintf(k, sizeof k, "deroda/line35_%d", r);
@@ -452,13 +519,14 @@ bool cfgreadscr()
           continue;
         }
         Src src(v);
-        for (int i = 1; i <= kKeysPerRow; i++) {
-          int slot = kKeysPerRow * (r - 1) + i;
-          char w[8];
-          if (slot > kMaxKeyword || !src.getword(w, sizeof w)) break;
-          sb.keywords(slot) = w;
+        char w[8];
+        for (int i = 1; i <= kKeysPerRow && kept < claimed && src.getword(w, sizeof w); i++) {
+          Str<5> key;
+          key = w;  // four bytes at most, as the table holds it
+          if (!unstorable(key.c_str())) sb.keywords(++kept) = key.c_str();
         }
       }
+      sb.nkeyword = kept;
       continue;
     }
     if (!cfgget(key(l).c_str(), v)) {

@@ -77,7 +77,7 @@ bool blankc(int c) { return c != EOF && std::isspace(c) != 0; }
 void settext(char* p, int size, const char* text)
 {
   if (!p || size <= 0) return;
-  std::snprintf(p, static_cast<std::size_t>(size), "%s", text ? text : "");
+  copytext(p, static_cast<std::size_t>(size), text ? text : "");
 }
 
 std::string fmtline(const char* fmt, const Flds& f, const std::vector<Txt>& t)
@@ -154,6 +154,22 @@ bool Src::getword(char* buf, int size)
   while (pos_ < text_.size() && !blankc(static_cast<unsigned char>(text_[pos_]))) pos_++;
   settext(buf, size, text_.substr(b, pos_ - b).c_str());
   return true;
+}
+
+bool Src::peekword(char* buf, int size)
+{
+  const bool start = linestart_;
+  if (fp_) {
+    const long at = std::ftell(fp_);
+    const bool got = vx::getword(fp_, buf, size);
+    if (at >= 0 && std::fseek(fp_, at, SEEK_SET) == 0) linestart_ = start;
+    return got;
+  }
+  const std::size_t at = pos_;
+  const bool got = getword(buf, size);
+  pos_ = at;
+  linestart_ = start;
+  return got;
 }
 
 bool Src::droprest()

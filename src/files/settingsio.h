@@ -58,6 +58,8 @@ public:
   bool getint(int& x, bool hex);
   bool getdbl(double& x);
   bool getword(char* buf, int size);
+  // The next word as getword reads it, left to be read again. False at the end.
+  bool peekword(char* buf, int size);
   // The whole next line (the rest of the current line of the file is dropped first,
   // unless a whole line was the last thing read); its line end removed. False at the
   // end of the file. For a configuration value: the whole value.
@@ -79,7 +81,8 @@ int readvals(Src& src, const SLine& l);
 // Number of values a line holds (texts included).
 int nvals(const SLine& l);
 
-// Copies text into a field of size bytes, at most size - 1 characters.
+// Copies text into a field of size bytes, at most size - 1 bytes, never part of a UTF-8
+// character.
 void settext(char* p, int size, const char* text);
 
 // The configuration in sb.config: a string under a key (false when absent or when

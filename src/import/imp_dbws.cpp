@@ -141,6 +141,20 @@ void cardtext(char* text)
   for (std::size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; n--) text[n - 1] = 0;
 }
 
+// A text field of a card ends at its last column, which may fall inside a UTF-8
+// character: a character whose bytes do not all stand in the field is left out.
+void dropcutcharacter(char* text)
+{
+  const std::size_t n = std::strlen(text);
+  auto byte = [text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  std::size_t lead = n;
+  while (lead > 0 && n - lead < 4 && (byte(lead - 1) & 0xC0) == 0x80) lead--;
+  if (lead == 0 || (byte(lead - 1) & 0xC0) != 0xC0) return;  // no lead byte: ASCII or no UTF-8
+  const unsigned char b = byte(lead - 1);
+  const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+  if (n - (lead - 1) < length) text[lead - 1] = 0;
+}
+
 bool applies(const Reader& r, When w)
 {
   const bool dbws = r.kind == 0;
@@ -265,6 +279,7 @@ bool rdcard(Reader& r, const Step& s)
     case Take::Card12: std::snprintf(r.card12, sizeof r.card12, "%.32s", card); break;
     case Take::PhaseName:
       std::snprintf(r.names[r.phase - 1], sizeof r.names[0], "%.60s", card);
+      dropcutcharacter(r.names[r.phase - 1]);
       adddataset(r.names[r.phase - 1], r.phase);
       break;
     case Take::AtomCount:

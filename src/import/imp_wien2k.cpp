@@ -5,16 +5,18 @@
 #include "import/imp_wien2k.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 #include "core/cstrings.h"
 #include "core/messages.h"
 #include "core/scanfields.h"
 #include "core/state_block.h"
+#include "core/textutil.h"
 #include "core/ui.h"
 #include "import/impback.h"
 #include "import/impfields.h"
@@ -38,13 +40,17 @@ constexpr double kBohr = 0.529177208;
 constexpr double kCodeTitle = 1.0, kCodeLattice = 2.0, kCodeMode = 3.0, kCodeCell = 4.0;
 constexpr double kCodeAtom = 5.0, kCodeAtomBody = 5.1, kCodeOps = 6.0;
 
-// Translations by their first characters, compared in this order.
-constexpr struct {
-  const char* text;
-  const char* fraction;
-} kTranslations[] = {{"0.5", "1/2"},   {"0.25", "1/4"},  {"0.75", "3/4"},  {"0.125", "1/8"},
-                     {"0.375", "3/8"}, {"0.625", "5/8"}, {"0.875", "7/8"}, {"0.333", "1/3"},
-                     {"0.666", "2/3"}, {"0.166", "1/6"}, {"0.833", "5/6"}};
+// A translation is a multiple of 1/12 of its edge, as every space-group operation has.
+constexpr int kTwelfths = 12;
+// A translation rounds to the digits the file writes, within half a unit of its last
+// decimal, and never further from a twelfth than this: "0.41666667" and "0.4167" are
+// 5/12, "0.3" is no multiple of 1/12. A translation this large is none.
+constexpr double kTranslationSlack = 0.005;
+constexpr double kLargestTranslation = 1e6;
+constexpr const char* kNotTwelfths = "the translation %s is not a multiple of 1/12";
+constexpr const char* kNotNumber = "the translation %s is not a number";
+constexpr const char* kOpUnread = "Symmetry operation %d of the file cannot be read: %s";
+constexpr const char* kInLine = "%s in line %d";
 
 // The lines of an atom block after its position line.
 enum class AtomStep { Multiplicity, Name, Rotation };
@@ -234,14 +240,21 @@ double rdbody(Line& l, ImportHeader* h)
   if (nops <= 0) return 0;
   h->haveops = true;
   for (int op = 0; op < nops; op++) {
-    std::string text;
+    std::string text, faults;
     for (int row = 0; row < 3; row++) {
       if (!next(l)) return kCodeOps;
       if (row) text += ",";
-      text += wien2krow(l.buf, l.len);
+      std::string fault;
+      text += wien2krow(l.buf, l.len, &fault);
+      if (!fault.empty()) faults += (faults.empty() ? "" : ", ") + strformat(kInLine, fault.c_str(), importline());
     }
     if (!next(l)) return kCodeOps;  // the index line
-    addsymop(text.c_str());
+    // An operation whose translation cannot be read is none of the file's: it is named,
+    // and no other is stored in its place.
+    if (faults.empty())
+      addsymop(text.c_str());
+    else
+      refusesymop(strformat(kOpUnread, op + 1, faults.c_str()));
   }
   return 0;
 }
@@ -264,17 +277,32 @@ int wien2klattice(const char* line, int len)
   return 1;
 }
 
-std::string wien2krow(const char* line, int len)
+std::string wien2krow(const char* line, int len, std::string* fault)
 {
   static constexpr const char* kAxis[3] = {"x", "y", "z"};
   std::string out;
-  if (colfield(line, len, 6, 1) == "-") out += "-";
-  const std::string_view t = colfield(line, len, 7, kField);
-  for (const auto& f : kTranslations)
-    if (t.substr(0, std::strlen(f.text)) == f.text) {
-      out += f.fraction;
-      break;
+  const std::string written = trimmed(colfield(line, len, 6, kField));
+  double t = 0.0;
+  std::string why;
+  if (!written.empty() && !realfield(written, t))
+    why = strformat(kNotNumber, printabletext(written, kField).c_str());
+  else if (!written.empty()) {
+    const std::size_t point = written.find('.');
+    int decimals = 0;
+    for (std::size_t k = point + 1;
+         point != std::string::npos && k < written.size() && written[k] >= '0' && written[k] <= '9'; k++)
+      decimals++;
+    const double slack = std::min(0.5 * std::pow(10.0, -decimals) + 1e-12, kTranslationSlack);
+    const double n = std::round(t * kTwelfths);
+    if (!(std::fabs(t) < kLargestTranslation) || std::fabs(t - n / kTwelfths) > slack) {
+      why = strformat(kNotTwelfths, printabletext(written, kField).c_str());
+    } else if (n != 0.0) {
+      const int num = static_cast<int>(n), g = std::gcd(std::abs(num), kTwelfths);
+      out +=
+          kTwelfths / g == 1 ? std::to_string(num / g) : std::to_string(num / g) + "/" + std::to_string(kTwelfths / g);
     }
+  }
+  if (fault) *fault = why;
   for (int k = 0; k < 3; k++) {
     const std::string_view c = colfield(line, len, 2 * k, 2);
     if (c == "-1") out += std::string("-") + kAxis[k];

@@ -12,9 +12,11 @@ namespace vx {
 
 // The reader of import type 21. False when a dialog was cancelled, or a line is
 // missing or longer than 127 characters (the message has been shown); the model is
-// then as it was. The space-group number and symbol (from column 31 to the end of the
-// lattice line) are held against the operations: where they name another group, the
-// file says so and the operations give the group (OpsCheck::Decide).
+// then as it was. The operations give the group in their own setting, whatever the
+// import options ask (OpsCheck::Decide): the space-group number and symbol (from
+// column 31 to the end of the lattice line) that name another type are said. An
+// operation whose translation cannot be read (wien2krow) is named and not stored, and
+// the number and symbol give the group.
 bool readwien2k(const char* file);
 
 // Reads impfile from its title line into the header (cleared first). 0 when the file
@@ -31,8 +33,11 @@ double readwien2kbody(ImportHeader* h);
 int wien2klattice(const char* line, int len);
 
 // The operator component of one row line ("-1 0 0 0.5000" gives "1/2-x"): the
-// translation from column 8 (a "-" in column 7 before it), then the coefficients of
-// columns 1-2, 3-4 and 5-6.
-std::string wien2krow(const char* line, int len);
+// translation from column 7 to the end of the line, the multiple of 1/12 the digits
+// written round to ("0.41666667" and "0.4167" give 5/12, "-0.5" gives -1/2), then the
+// coefficients of columns 1-2, 3-4 and 5-6. A translation that is no number, or no
+// multiple of 1/12 to its digits ("0.3", "0.125"), is left out and fault, when given,
+// receives why ("the translation 0.3 is not a multiple of 1/12"); else it is cleared.
+std::string wien2krow(const char* line, int len, std::string* fault = nullptr);
 
 }  // namespace vx

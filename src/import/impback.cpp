@@ -94,13 +94,18 @@ std::string cellfault(const ImportHeader& h)
   return value(3) + ", " + value(4) + ", " + value(5) + " (these angles form no cell)";
 }
 
+// The operator list of this import, begun when a reader stores into it first.
+void startops()
+{
+  if (opsstarted) return;
+  cb.nsymxyz = 0;
+  opsdropped.clear();
+  opsstarted = true;
+}
+
 void storeop(const char* text)
 {
-  if (!opsstarted) {
-    cb.nsymxyz = 0;
-    opsdropped.clear();
-    opsstarted = true;
-  }
+  startops();
   if (cb.nsymxyz >= kMaxSymXyz) {
     if (!opslimitshown) msgbox(kTooManyOps);
     opslimitshown = true;
@@ -285,6 +290,12 @@ bool importform(double h, double k, double l, double d)
 }
 
 void addsymop(const char* text) { storeop(text ? text : ""); }
+
+void refusesymop(const std::string& why)
+{
+  startops();
+  opsdropped.emplace_back(cb.nsymxyz, why);
+}
 
 void symopmatrixtext(const double rows[12], char out[32])
 {

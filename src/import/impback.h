@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vx {
 
@@ -82,6 +83,11 @@ bool importform(double h, double k, double l, double d);
 // with one message per import; a text longer than a slot that cannot be read is refused
 // for its fault, which the group choice names.
 void addsymop(const char* text);
+// An operator the reader itself could not read (a translation that is no operator's),
+// with why ("Symmetry operation 2 of the file cannot be read: ..."): nothing is stored,
+// and the group choice counts it among the operators refused when they were stored,
+// naming it by why.
+void refusesymop(const std::string& why);
 // The operator of three rows (x, y, z coefficient, translation) as xyz text, stored
 // as addsymop stores it.
 void addsymopmatrix(const double rows[12]);
@@ -118,8 +124,8 @@ int latcodeorprimitive(char letter);
 // How a reader's operators stand to its space-group number and symbol.
 enum class OpsCheck {
   None,    // the group choice alone (impgroup.h) decides between them
-  Decide,  // a number or symbol of another group than the operators' is said, and the
-           // operators give the group
+  Decide,  // operators that give a group give it, in their setting, whatever impsym
+           // asks; a number or symbol of another type is said (impgroup.h, road 0)
 };
 
 // Turns the header into the current crystal (title, cell, system, centring, space

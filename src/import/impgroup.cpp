@@ -36,10 +36,13 @@ constexpr const char* kHallUnread =
 constexpr const char* kHallNothing =
     "Hall symbol %s gives no space group (%s) and the file gives no space-group number - nothing imported";
 constexpr const char* kOpsNoGroup = "Symmetry operators give no space group - nothing imported";
-// The file's number and symbol named ("space-group number 136 and symbol P42/m (group
-// 84)"), then the operators' group.
+// The file's number or symbol that names another group, or both ("space-group number
+// 136 and symbol P42/m (group 84)"), then the operators' group.
 constexpr const char* kOpsDisagree =
     "The %s of the file %s with its symmetry operators (group %d) - group taken from the symmetry operators";
+// Operators that give no group beside a symbol that does: their fault, then what gives
+// the group.
+constexpr const char* kOpsIgnored = "%s - group taken from the space-group %s";
 
 // Whether the symbol of that kind (0 Hermann-Mauguin, 1 Hall, 2 number) gives a group,
 // kept in keep when given; nothing is shown and the crystal's centring stays as it was.
@@ -202,6 +205,12 @@ bool groupbyoperators(const DroppedOps& dropped, bool letterfromsymbol, GroupCho
   OpsGroup ops = groupofops(dropped, letterfromsymbol);
   if (ops.fault == OpsFault::None) {
     c.unnamed = ops.found.kind == FoundGroup::Kind::Completed && !ops.found.group.rec.TableRow;
+    // A setting the tables have no row for has no Hermann-Mauguin symbol of theirs: the
+    // file's, when it is one of them, names another setting than the crystal's. (One
+    // the tables do not hold is the file's own name of its setting, and stays.)
+    if ((c.unnamed || ops.found.kind == FoundGroup::Kind::Typed) && !cb.sghm.empty() &&
+        knownsymbol(cb.sghm.c_str(), cb.sgvol1))
+      cb.sghm = "";
     c.found = std::move(ops.found);
     return true;
   }
@@ -295,27 +304,63 @@ bool groupbysymbol(const HallRead& hallread, bool hmknown, bool number, const Dr
   return true;
 }
 
-// Road 0: the file's number and Hermann-Mauguin symbol (one the tables hold) held
-// against the group of its operators, looked up aside. True, with the message shown,
-// when the operators give a group and the number or the symbol names another.
-bool opsdisagree(const GroupTerms& t, bool hmknown, bool numberknown)
+// The type of the file's operators, looked up aside (nothing is shown or set), as
+// groupofops finds it: with the lattice letter given, else, when a letter read from
+// the symbol does not fit them, with their own lattice. False, with the reason in why
+// (empty when the layer gives none), when they give no group.
+bool typeofops(const GroupTerms& t, SgOpsType& ops, std::string& why)
 {
-  const bool hm = !cb.sghm.empty() && hmknown;
-  if (!t.opsdecide || !t.dropped.empty() || (!hm && !numberknown)) return false;
-  SgOpsType ops;
-  bool clash = false;
-  if (!spgtypefromops(ops, true, &clash, nullptr, false) &&
-      !(clash && t.letterfromsymbol && spgtypefromops(ops, false, nullptr, nullptr, false)))
+  if (!t.dropped.empty()) {
+    why = unreadableops(t.dropped);
     return false;
+  }
+  bool clash = false;
+  return spgtypefromops(ops, true, &clash, &why, false) ||
+         (clash && t.letterfromsymbol && spgtypefromops(ops, false, nullptr, &why, false));
+}
+
+// The file's number and Hermann-Mauguin symbol (one the tables hold) held against the
+// type of its operators: the one or two of them that name another type are said, and
+// only they.
+void saydisagreement(int opsnumber, bool hmknown, bool numberknown)
+{
   SgGroup g;
+  const bool hm = !cb.sghm.empty() && hmknown;
   const int hmnumber = hm && symbolgroup(cb.sghm.c_str(), 0, cb.sgvol1, &g) ? SgTypeNumber(g.rec) : 0;
-  if ((!numberknown || cb.sgnum == ops.number) && (hmnumber == 0 || hmnumber == ops.number)) return false;
-  std::string named = numberknown ? strformat("space-group number %d", cb.sgnum) : "";
-  if (hmnumber != 0)
-    named += strformat(numberknown ? " and symbol %s (group %d)" : "space-group symbol %s (group %d)", cb.sghm.c_str(),
-                       hmnumber);
-  const bool both = numberknown && hmnumber != 0;
-  msgbox(strformat(kOpsDisagree, named.c_str(), both ? "disagree" : "disagrees", ops.number).c_str());
+  const bool number = numberknown && cb.sgnum != opsnumber;
+  const bool symbol = hmnumber != 0 && hmnumber != opsnumber;
+  if (!number && !symbol) return;
+  std::string named = number ? strformat("space-group number %d", cb.sgnum) : "";
+  if (symbol)
+    named +=
+        strformat(number ? " and symbol %s (group %d)" : "space-group symbol %s (group %d)", cb.sghm.c_str(), hmnumber);
+  msgbox(strformat(kOpsDisagree, named.c_str(), number && symbol ? "disagree" : "disagrees", opsnumber).c_str());
+}
+
+// Road 0, for a file whose operators decide (opsdecide): operators that give a group
+// give it, in their own setting, whatever the import options ask, and the number or
+// symbol of another type is said; operators that give none (one of them unreadable)
+// never override the file's symbol or number, which give the group, the operators'
+// fault said. False when neither road applies (no symbol, Hall symbol or number the
+// tables hold beside faulty operators): the other roads decide.
+bool groupbydecidingops(const HallRead& hallread, const GroupTerms& t, bool hmknown, bool numberknown, GroupChoice& c,
+                        bool& refused)
+{
+  refused = false;
+  SgOpsType ops;
+  std::string why;
+  if (typeofops(t, ops, why)) {
+    saydisagreement(ops.number, hmknown, numberknown);
+    const bool taken = !hmknown && cb.sghall.empty() ? groupofunknownsymbol(hallread, t.dropped, t.letterfromsymbol, c)
+                                                     : groupbyoperators(t.dropped, t.letterfromsymbol, c);
+    refused = !taken;
+    return true;
+  }
+  const bool hm = !cb.sghm.empty() && hmknown, hall = !cb.sghall.empty();
+  if (!hm && !hall && !numberknown) return false;
+  const std::string fault = why.empty() ? "The symmetry operators give no space group" : why;
+  msgbox(strformat(kOpsIgnored, fault.c_str(), hm ? "symbol" : hall ? "Hall symbol" : "number").c_str());
+  refused = !groupbysymbol(hallread, hmknown, numberknown, {}, c);
   return true;
 }
 
@@ -326,7 +371,8 @@ bool choosegroup(const ImportHeader& h, const GroupTerms& t, GroupChoice& c)
   const HallRead hallread = readhall();
   const bool hmknown = cb.sghm.empty() || knownsymbol(cb.sghm.c_str(), cb.sgvol1);
   const bool numberknown = cb.sgnum >= 1 && cb.sgnum <= kLastSgNumber;
-  if (h.haveops && opsdisagree(t, hmknown, numberknown)) return groupbyoperators(t.dropped, t.letterfromsymbol, c);
+  bool refused = false;
+  if (h.haveops && t.opsdecide && groupbydecidingops(hallread, t, hmknown, numberknown, c, refused)) return !refused;
   const bool opsonly = h.haveops && cb.sghm.empty() && cb.sghall.empty() && hallread.unread.empty() && !numberknown;
   if ((sb.impsym != 0 || t.forceops || opsonly) && h.haveops) return groupbyoperators(t.dropped, t.letterfromsymbol, c);
   if (!hmknown && cb.sghall.empty() && h.haveops)
@@ -356,7 +402,8 @@ void settlegroup(const GroupChoice& c, bool otheraxis)
     fit = fittype(c.found.type);
   else if (completed)
     fit = fitsetting(c.found.group.rec);
-  if (fit != SettingFit::Carried && (c.unnamed || typed)) ui::message(kMessageTitle, nosymbolsnotice(cb.sgnum));
+  if (fit != SettingFit::Carried && (c.unnamed || typed))
+    ui::message(kMessageTitle, nosymbolsnotice(cb.sgnum, cb.sghm.c_str(), cb.sghall.c_str()));
   // A lowered class was said to be for a cell that does not fit the group.
   if (fit == SettingFit::Fits && typed)
     axisnotes(c.found.type);

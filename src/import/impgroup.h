@@ -24,14 +24,21 @@ struct GroupTerms {
 // reader kit's how-to (README.md) and the code point here.
 //
 // The roads, the first that applies:
-// 0. With opsdecide, the operators, when they give a group and the file's number or
-//    Hermann-Mauguin symbol (one the tables hold) names another: said ("The
-//    space-group number N and symbol S (group M) of the file disagree with its
-//    symmetry operators (group K) - group taken from the symmetry operators").
+// 0. With opsdecide, whatever impsym asks: the operators, in their own setting, when
+//    they give a group; the file's number or Hermann-Mauguin symbol (one the tables
+//    hold) that names another type is said, and only what disagrees ("The space-group
+//    number N of the file disagrees with its symmetry operators (group K) - group
+//    taken from the symmetry operators"; "The space-group number N and symbol S
+//    (group M) of the file disagree ..."). Operators that give none (one of them
+//    unreadable) never override the file's symbol, Hall symbol or number, which give
+//    the group, the fault said ("<fault> - group taken from the space-group symbol");
+//    with none of these the roads below decide.
 // 1. The operators, when the file gives them and the user's setting (impsym) or the
 //    reader (forceops) asks for them, or the file gives no symbol, Hall symbol or
 //    number. Operators that give no group (or one of them refused when it was stored)
-//    are said; with a Hermann-Mauguin symbol the user may take the symbol instead.
+//    are said; with a Hermann-Mauguin symbol the user may take the symbol instead. A
+//    group in a setting the tables have no row for keeps no Hermann-Mauguin symbol of
+//    the tables: the file's names another setting.
 // 2. A Hermann-Mauguin symbol the tables do not hold, with no Hall symbol that gives a
 //    group: the operators, said ("... - group taken from the symmetry operators").
 // 3. The Hermann-Mauguin symbol the tables hold, else the Hall symbol, else the
@@ -57,7 +64,9 @@ struct GroupTerms {
 // The group found is then set: a group whose point group is not the class's on the
 // crystal's axes carries the crystal to the table's setting (fitsetting, fittype), and
 // the notices on the group's symbols and axes speak of the crystal that results,
-// whichever road gave the group (a cell that does not fit its group is said on each).
+// whichever road gave the group (a cell that does not fit its group is said on each);
+// the notice on a setting without symbols of the tables names those the crystal keeps
+// (nosymbolsnotice).
 bool takegroup(const ImportHeader& h, const GroupTerms& terms);
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@ namespace vx {
 namespace {
 
 constexpr double kCmPerInch = 2.54;
+constexpr double kHmmPerPoint = 2540.0 / 72;  // hundredths of a millimetre, the unit of CUPS media
 constexpr const char* kJobTitle = "VORIX";
 constexpr std::size_t kMaxMimeBytes = 255;  // the type named in the refusal line
 
@@ -178,6 +180,24 @@ int printfiledirect(const char* path, const char* mime)
   }
   return 0;
 }
+
+bool printerborder(double width, double height, PageBorder& border)
+{
+  border = {};
+  DestPtr dest = chosendest();
+  if (!dest) return false;
+  InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+  if (!info) return false;
+  auto hmm = [](double points) { return static_cast<int>(std::lround(points * kHmmPerPoint)); };
+  cups_size_t size{};
+  if (!cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, dest.get(), info.get(), hmm(width), hmm(height),
+                              CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    return false;
+  border = {size.top / kHmmPerPoint, size.bottom / kHmmPerPoint, size.left / kHmmPerPoint, size.right / kHmmPerPoint};
+  return true;
+}
+
+PageBorder landscapeborder(const PageBorder& b) { return {b.left, b.right, b.bottom, b.top}; }
 
 bool printerresolutions(Resolutions& res)
 {

@@ -10,6 +10,20 @@ namespace vx {
 // Resolutions a printer reports, dots per inch across and down, in its order.
 using Resolutions = std::vector<std::pair<double, double>>;
 
+// The border of a sheet around its printed page, points on each side.
+struct PageBorder {
+  double top = 0, bottom = 0, left = 0, right = 0;
+};
+
+// The border of a sheet width x height points (upright) that the printer
+// printername() names cannot print on, as it lists it for the paper of that size
+// (the imageable area of its PPD). False, with no border, when no printer answers or
+// it lists no paper of that size.
+bool printerborder(double width, double height, PageBorder& border);
+// The border of an upright sheet as it lies turned a quarter for a landscape page:
+// the page's top along the sheet's left side.
+PageBorder landscapeborder(const PageBorder& upright);
+
 // The printer the next job goes to: a CUPS destination name (the one chosen in the
 // print dialog); empty for the default destination.
 void setprintdestination(const std::string& name);

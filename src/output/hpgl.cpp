@@ -35,6 +35,7 @@ constexpr int kMaxChords = 100000;    // more chords than any circle needs
 constexpr double kDashEnd = 0.999;    // covered fraction at which the dashes stop
 constexpr double kClipSlack = 1e-6;   // plotter units a crossing may lie past a window edge
 constexpr double kCoordLimit = 1e9;   // plotter coordinates are held to this range
+constexpr double kPointsPerInch = 72.0;
 
 // The plot being written.
 struct Plot {
@@ -546,8 +547,12 @@ void writeplot(double xo, double yo, double d, double a)
   sb.devcode = kDevPlotter;
   sb.iabort = 0;
   plotlayout(xo, yo, d, a);
+  // Half the face labels' height, plotter units.
+  cb.curlabhalf = devround(std::abs(cb.labfontsize) * sb.plunits / (2 * kPointsPerInch));
   hpglstart();
   if (!sb.iabort) plotpictures();
+  // The scale grid over the crystal's picture, as on the printed page.
+  if (cb.gridon && sb.drawmode != kDraw2DStereo && !sb.iabort && !plot.failed) drawgrid();
   if (cb.modelmode == kModelStereonet && !sb.iabort && !plot.failed) {
     movecentre(2 * sb.pageofs);
     double o0 = sb.origin[0], o1 = sb.origin[1];

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/capacity.h"
 #include "core/modes.h"
 #include "core/restore.h"
+#include "core/scanfields.h"
 #include "core/state_block.h"
 #include "core/ui.h"
 #include "draw/device.h"
@@ -24,6 +23,9 @@ namespace vx {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+// A border this close above a whole point is taken as that point (a border given in
+// hundredths of a millimetre or in millimetres comes back a little over).
+constexpr double kPointSlack = 0.05;
 // Half a dot less than one: the band's place on the page is truncated after adding it.
 constexpr double kBandPlaceRound = 0.499;
 constexpr int kColourBandDepth = 16;  // bits per pixel of a colour print band
@@ -55,6 +57,20 @@ int chosenresolution()
   if (sb.nprres <= 0) return kNoResolutionDpi;
   int i = std::clamp(sb.prresidx, 0, std::min(sb.nprres, kMaxPrRes) - 1);
   return sb.prresx[i];
+}
+
+void printablepage(double width, double height, const PageBorder& margins, const PageBorder& printer, PageRect& page,
+                   PageRect& paper)
+{
+  auto side = [](double a, double b) {
+    const double m = std::max(a, b);
+    return std::isfinite(m) && m > 0 ? static_cast<int>(std::ceil(m - kPointSlack)) : 0;
+  };
+  const int top = side(margins.top, printer.top), bottom = side(margins.bottom, printer.bottom);
+  const int left = side(margins.left, printer.left), right = side(margins.right, printer.right);
+  const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+  page = {0, 0, std::max(h - top - bottom, 0), std::max(w - left - right, 0)};
+  paper = {-top, -left, h - top, w - left};
 }
 
 PageFrame pageframe(const PageRect& page, double f)
@@ -424,23 +440,13 @@ bool readtextlines(const std::string& path, std::vector<std::string>& lines)
   lines.clear();
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  std::string cur;
-  for (std::size_t i = 0; i < text.size(); i++) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') i++;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
-  return true;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string line;
+  while (readtextline(f, line) != TextLine::End) lines.push_back(line);
+  const bool read = !std::ferror(f);
+  std::fclose(f);
+  return read;
 }
 
 }  // namespace vx

@@ -37,6 +37,14 @@ struct PageRect {
   int top = 0, left = 0, bottom = 0, right = 0;
 };
 
+// The printable page on a sheet of width x height points: inside the page set-up's
+// margins and off the border the printer cannot print on (printer), on each side the
+// wider of the two, whole points. page gets the page (its top left corner (0, 0)),
+// paper the sheet in the page's points (its top and left the negative border). The
+// frame's offsets and a full page are measured from this page's corner.
+void printablepage(double width, double height, const PageBorder& margins, const PageBorder& printer, PageRect& page,
+                   PageRect& paper);
+
 // Frame of the picture on the page in device dots: offset across o, offset down m,
 // width w and height h.
 struct PageFrame {
@@ -144,8 +152,8 @@ bool printtextpage(TextLayout& t, qd::Port& port, int n);
 int printtextdoc(TextLayout& t, qd::Port& port, int first, int last, const std::function<void()>& beginpage,
                  const std::function<void()>& endpage);
 
-// Reads the text file at path into lines (line ends LF, CR LF or CR). False when it
-// cannot be read.
+// Reads the text file at path into lines through the program's one line reader
+// (readtextline: line ends LF, CR LF, CR or LF CR). False when it cannot be read.
 bool readtextlines(const std::string& path, std::vector<std::string>& lines);
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 // Off-screen pixel maps.
 #include "platform/qd_raster.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -22,6 +23,18 @@ int distance2(RGBColor a, RGBColor b)
   const int dg = comp8(a.green) - comp8(b.green);
   const int db = comp8(a.blue) - comp8(b.blue);
   return dr * dr + dg * dg + db * db;
+}
+
+// The slots of the colour -> index cache (a power of two), the bit that marks a filled
+// slot and the shift of the index stored above the colour.
+constexpr std::size_t kNearestSlots = 4096;
+constexpr std::uint64_t kNearestKnown = 1u << 24;
+constexpr std::uint64_t kNearestKey = (kNearestKnown << 1) - 1;  // the colour and the mark
+constexpr int kIndexShift = 25;
+
+std::uint32_t rgb24(RGBColor c)
+{
+  return (static_cast<std::uint32_t>(comp8(c.red)) << 16) | (comp8(c.green) << 8) | comp8(c.blue);
 }
 
 std::uint16_t up5(int v) { return static_cast<std::uint16_t>(((v << 3) | (v >> 2)) * 257); }
@@ -49,6 +62,7 @@ bool Raster::create(int width, int height, int depth)
   height_ = height;
   depth_ = depth;
   rowbytes_ = rb;
+  nearest_.clear();
   if (depth == 8) {
     ctable_.resize(256);
     for (int i = 0; i <= 255; i++) {
@@ -63,6 +77,7 @@ void Raster::release()
 {
   std::vector<std::uint8_t>().swap(data_);
   ctable_.clear();
+  nearest_.clear();
   width_ = height_ = depth_ = rowbytes_ = 0;
 }
 
@@ -95,6 +110,23 @@ RGBColor Raster::getpixel(int x, int y) const
   }
 }
 
+// The first table entry nearest to c (8-bit components, squared distance), searched
+// once for each colour of the picture.
+std::uint8_t Raster::nearestindex(RGBColor c)
+{
+  const std::uint64_t key = rgb24(c) | kNearestKnown;
+  if (nearest_.empty()) nearest_.assign(kNearestSlots, 0);
+  // Fibonacci hashing of the colour onto the slots.
+  std::uint64_t& slot = nearest_[(static_cast<std::uint32_t>(key) * 2654435761u >> 20) & (kNearestSlots - 1)];
+  if ((slot & kNearestKey) == key) return static_cast<std::uint8_t>(slot >> kIndexShift);
+  int best = 0;
+  const int n = std::min(static_cast<int>(ctable_.size()), 256);
+  for (int i = 1; i < n; i++)
+    if (distance2(ctable_[i], c) < distance2(ctable_[best], c)) best = i;
+  slot = key | static_cast<std::uint64_t>(best) << kIndexShift;
+  return static_cast<std::uint8_t>(best);
+}
+
 void Raster::setpixel(int x, int y, RGBColor c)
 {
   std::uint8_t* p = row(y);
@@ -109,14 +141,7 @@ void Raster::setpixel(int x, int y, RGBColor c)
       p[x / 8] &= static_cast<std::uint8_t>(~bit);
     break;
   }
-  case 8: {
-    int best = 0;
-    for (int i = 1; i <= 255; i++)
-      if (distance2(ctable_[i], c) < distance2(ctable_[best], c))
-        best = i;
-    p[x] = static_cast<std::uint8_t>(best);
-    break;
-  }
+  case 8: p[x] = nearestindex(c); break;
   case 16: {
     const auto v = static_cast<std::uint16_t>(((c.red >> 11) << 10) | ((c.green >> 11) << 5) | (c.blue >> 11));
     std::memcpy(p + 2 * x, &v, 2);

@@ -41,7 +41,13 @@ public:
   std::uint8_t* pixels() { return data_.data(); }
 
   // Colour table of 8-bit rasters: 256 entries, grey ramp from white (0) to black.
-  std::vector<RGBColor>& ctable() { return ctable_; }
+  // Asking for the table to change it forgets the indices setpixel has found: change
+  // it through the reference before the next setpixel, not after.
+  std::vector<RGBColor>& ctable()
+  {
+    nearest_.clear();
+    return ctable_;
+  }
   const std::vector<RGBColor>& ctable() const { return ctable_; }
 
   // Colour of a pixel and setting a pixel to the nearest colour of the depth (8-bit
@@ -52,12 +58,19 @@ public:
   std::uint32_t rgb(int x, int y) const;
 
 private:
+  std::uint8_t nearestindex(RGBColor c);
+
   int width_ = 0;
   int height_ = 0;
   int depth_ = 0;
   int rowbytes_ = 0;
   std::vector<std::uint8_t> data_;
   std::vector<RGBColor> ctable_;
+  // The table index found for each colour (0xRRGGBB) at depth 8, in slots by hash;
+  // a slot holds the colour, a mark above it and the index above the mark. A
+  // picture has a few dozen colours, and a search of the whole table for each pixel
+  // would cost far more than the pixel's drawing.
+  std::vector<std::uint64_t> nearest_;
 };
 
 // 8-bit component of a 16-bit one (65535 -> 255, n * 257 -> n exactly).

@@ -2,6 +2,7 @@
 // symbols, the checks against the crystal's axes and point group, and its class.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -187,18 +188,38 @@ std::string numberstring(const SgNameRow& row)
   return text;
 }
 
-std::string nosymbolsnotice(int number)
+std::string nosymbolsnotice(int number, const std::string& hmsymbol, const std::string& hallsymbol)
 {
+  auto bare = [](const std::string& t) {
+    const std::size_t from = t.find_first_not_of(' '), to = t.find_last_not_of(' ');
+    return from == std::string::npos ? std::string() : t.substr(from, to - from + 1);
+  };
+  const std::string hm = bare(hmsymbol), hall = bare(hallsymbol);
+  // The head says which symbols could not be had, the tail those kept.
+  const std::string head = hm.empty() && hall.empty() ? kNoSgSymbols
+                           : hm.empty()               ? "Unable to assign a Hermann-Mauguin symbol"
+                           : hall.empty()             ? "Unable to assign a Hall symbol"
+                                                      : "";
+  std::string kept;
+  if (!hm.empty()) kept = "the symbol " + hm;
+  if (!hall.empty()) kept += (kept.empty() ? "the Hall symbol " : " and the Hall symbol ") + hall;
+  std::string group;
   for (const SgNameRow& row : TabSgName) {
     if (row.SgNumber != number) continue;
     std::string label = row.SgLabels;
     label = label.substr(0, label.find(" = "));
     for (char& c : label)
       if (c == '_') c = ' ';
-    return std::string(kNoSgSymbols) + ": the group is " + label + " (No. " + std::to_string(number) +
-           ") in a non-standard cell or origin, and is used as given";
+    group = "the group is " + label + " (No. " + std::to_string(number) + ") in a non-standard cell or origin";
+    break;
   }
-  return kNoSgSymbols;
+  if (group.empty()) return kept.empty() ? head : head + ": kept with " + kept;
+  std::string text = group + (kept.empty() ? "" : ", with " + kept) + ", and is used as given";
+  if (head.empty()) {
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+  }
+  return head + ": " + text;
 }
 
 void setsgnumber(int number, const SgNameRow* row)

@@ -52,8 +52,11 @@ inline constexpr const char* kNoSgSymbols = "Unable to assign space-group symbol
 // type is known): with the type named, so that the notice does not read as a failure
 // ("Unable to assign space-group symbols: the group is R 3 (No. 146) in a
 // non-standard cell or origin, and is used as given"). The symbol is the type's short
-// one, the first of the table's labels for it.
-std::string nosymbolsnotice(int number);
+// one, the first of the table's labels for it. The Hermann-Mauguin and Hall symbols
+// the crystal keeps (empty: none) are named, and the head names only those it lacks
+// ("Unable to assign a Hermann-Mauguin symbol: the group is P 1 (No. 1) in a
+// non-standard cell or origin, with the Hall symbol C 1, and is used as given").
+std::string nosymbolsnotice(int number, const std::string& hm = "", const std::string& hall = "");
 
 // The number of a table row with its setting ("14:b1", "225"), as sgnumstr holds it.
 std::string numberstring(const SgNameRow& row);

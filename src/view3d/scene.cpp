@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "core/crystal_block.h"
@@ -110,6 +111,41 @@ int edgecolour(bool mono, bool imaginary, int cls)
   return cls == 1 ? cb.colback : cb.colfront;
 }
 
+P3 along(const P3& a, const P3& b, double t)
+{
+  return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
+}
+
+// The parts of edge e, an edge of a composition plane turned to the viewer, that lie
+// inside no other individual (cpedgeparts), drawn as front edges in the colour: the
+// outline of what shows of the plane, as the drawing draws it. Where another individual
+// lies in front, the depth test hides them. A rod ends on its corner's sphere, or on a
+// sphere of its own where the part ends inside the edge.
+void planeedge(int e, int colour, double lift, std::vector<int>& uses)
+{
+  const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
+  const P3 p1 = cornergl(c1), p2 = cornergl(c2);
+  const bool rods = cb.glcyl != 0;
+  if (rods)
+    litmaterial(colour, cb.matedge, kOutGL);
+  else
+    linematerial(colour, kOutGL);
+  for (const auto& [t0, t1] : cpedgeparts(e)) {
+    const P3 a = along(p1, p2, t0), b = along(p1, p2, t1);
+    if (!rods) {
+      line({a[0] * lift, a[1] * lift, a[2] * lift}, {b[0] * lift, b[1] * lift, b[2] * lift}, kOutGL);
+      continue;
+    }
+    rod(a, b, cb.glradius, kOutGL);
+    for (const auto& [t, p, c] : {std::tuple{t0, a, c1}, std::tuple{t1, b, c2}}) {
+      if (t > 0 && t < 1)
+        sphere(p, cb.glradius, kOutGL);
+      else if (!uses.empty())
+        uses[static_cast<std::size_t>(c)]++;
+    }
+  }
+}
+
 void edges(int type, bool mono, std::vector<int>& uses)
 {
   const bool rods = cb.glcyl != 0;
@@ -125,28 +161,35 @@ void edges(int type, bool mono, std::vector<int>& uses)
     const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
     if (c1 < 1 || c2 < 1 || c1 > cb.ncorn || c2 > cb.ncorn) continue;
     int cls = 0;
+    // An edge of a composition plane turned to the viewer is hidden, but for the parts
+    // that outline what shows of the plane, drawn over it as front edges.
+    bool planeparts = false;
     if (type == kOutGL) {
       double m[3] = {0, 0, 0};
-      if (sb.persp)
-        for (int k = 1; k <= 3; k++) m[k - 1] = 0.5 * (cb.cornxyz(k, c1) + cb.cornxyz(k, c2));
+      for (int k = 1; k <= 3; k++) m[k - 1] = 0.5 * (cb.cornxyz(k, c1) + cb.cornxyz(k, c2));
+      planeparts = cpedgeturned(e, m);
+      if (!sb.persp) m[0] = m[1] = m[2] = 0;
       edgevis(e, cls, m[0], m[1], m[2]);
+      planeparts = planeparts && cls == 1;
     }
-    if (!cb.backedges && cls != 0) continue;
-    if (!uses.empty()) {
-      uses[static_cast<std::size_t>(c1)]++;
-      uses[static_cast<std::size_t>(c2)]++;
+    if (cb.backedges || cls == 0) {
+      if (!uses.empty()) {
+        uses[static_cast<std::size_t>(c1)]++;
+        uses[static_cast<std::size_t>(c2)]++;
+      }
+      const int colour = edgecolour(mono, imaginary, cls);
+      const P3 p1 = cornergl(c1), p2 = cornergl(c2);
+      if (rods) {
+        litmaterial(colour, cb.matedge, type);
+        rod(p1, p2, cb.glradius, type);
+      } else {
+        linematerial(colour, type);
+        const P3 a{p1[0] * lift, p1[1] * lift, p1[2] * lift};
+        const P3 b{p2[0] * lift, p2[1] * lift, p2[2] * lift};
+        line(a, b, type);
+      }
     }
-    const int colour = edgecolour(mono, imaginary, cls);
-    const P3 p1 = cornergl(c1), p2 = cornergl(c2);
-    if (rods) {
-      litmaterial(colour, cb.matedge, type);
-      rod(p1, p2, cb.glradius, type);
-    } else {
-      linematerial(colour, type);
-      const P3 a{p1[0] * lift, p1[1] * lift, p1[2] * lift};
-      const P3 b{p2[0] * lift, p2[1] * lift, p2[2] * lift};
-      line(a, b, type);
-    }
+    if (planeparts) planeedge(e, edgecolour(mono, imaginary, 0), lift, uses);
   }
 }
 
@@ -343,9 +386,42 @@ void sceneedges(int type)
   if (cb.showaxes && !(type == kOutGL && sb.drawmode == kDrawGLStereo)) crystalaxes(type, mono);
 }
 
+// The colour the shading of the drawing paints face f in: the colour of its crystal
+// (of crystal 1 without colours of their own), or white in black and white, darkened as
+// the face turns from the light.
+int shadedcolour(int f)
+{
+  const int x = std::clamp(cb.facextl(f), 1, kXtlSlots);
+  const int base = whitefaces() ? kWhite : cb.xtlcolor(cb.nxtl > 1 && cb.xtlcolors ? x : 1);
+  int level = 0;
+  double shade = 0;
+  depthshade(0, lightshade(f), cb.darkshade, 1, level, shade);
+  int c[3];
+  for (int k = 0; k < 3; k++) c[k] = std::clamp(static_cast<int>(std::lround(rgbcomp(base, k) * shade)), 0, 255);
+  return rgbpack(c[0], c[1], c[2]);
+}
+
+// Material of a face painted in its colour as it is, unlit.
+constexpr double kUnlit[5] = {0.0, 0.0, 1.0, 0.0, 0.0};  // diffuse, specular, emission, ambient, shininess
+
 void scenefills(int f, int type)
 {
   const bool mono = whitefaces();
+  // A composition plane, where the other individual leaves it uncovered, shows in the
+  // colour the drawing's shading gives it: lit as a crystal face, a plane turned to the
+  // light would go white on a white background. The individuals' faces in front hide
+  // the rest of it.
+  if (type == kOutGL && cb.glfaces && cb.nxtl > 1 && iscpface(f)) {
+    litmaterial(shadedcolour(f), kUnlit, type);
+    // A plane through the centre of the view lies where the lift of the edges does not
+    // raise them: the plane goes a little back, so that its outline stays on top.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    fillpolygon(f, type);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    if (onematerial) litmaterial(mono ? kWhite : cb.xtlcolor(1), cb.matface, type, 1, cb.glopacity);
+    return;
+  }
   if (cb.glfaces && !onematerial) {
     const int x = std::clamp(cb.facextl(f), 1, kXtlSlots);
     litmaterial(mono ? kWhite : cb.xtlcolor(x), cb.matface, type, 1, cb.glopacity);

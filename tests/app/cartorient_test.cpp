@@ -138,7 +138,7 @@ TEST_F(CartesianOrientation, CrystalVectorTurnsAboutTheCrystalsOwnDirection)
                     EXPECT_EQ(d->FindWindow(Qvecrot::kIdCount)->GetLabel(), "No. of rotations made: 2");
                     click(d, done ? wxID_OK : wxID_CANCEL);
                   }));
-    script.expect(kRefusalTitle, kZero, wxID_OK);
+    script.expect(kRefusalTitle, "All vector indices cannot be zero", wxID_OK);
     command(g, id::RotVector);
     const double s = done ? -1 : 1;
     expectv(axis(1), {s * a[0], s * a[1], s * a[2]}, "a");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -843,9 +844,10 @@ TEST_F(RealPrinting, PageSetupOpensOnTheSetUpInForce)
 }
 
 // Each print mode on A4 portrait and A3 landscape, full page and a frame of 4 x 4
-// inches at 1 inch across and 2 down, as the printer's queue prints it: a page of the
-// paper and orientation of the page set-up; full page, the drawing fitted to the page
-// and centred on it; in the frame, the whole drawing centred in it.
+// inches at 1 inch across and 2 down from the printable page's corner, as the
+// printer's queue prints it: a page of the paper and orientation of the page set-up;
+// full page, the drawing fitted to the printable page and centred on it; in the frame,
+// the whole drawing centred in it.
 TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup)
 {
   PrivateCups cups;
@@ -908,13 +910,15 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
                                 std::to_string(b.width) + " " + std::to_string(b.height);
         const double cx = b.x + b.width / 2.0, cy = b.y + b.height / 2.0;
         if (frame) {
-          // The frame from 72 to 360 points across and from 144 to 432 down.
-          EXPECT_GE(b.x, 72 - 2) << box;
-          EXPECT_GE(b.y, 144 - 2) << box;
-          EXPECT_LE(b.GetRight(), 360 + 2) << box;
-          EXPECT_LE(b.GetBottom(), 432 + 2) << box;
-          EXPECT_NEAR(cx, 216, 10) << box;
-          EXPECT_NEAR(cy, 288, 10) << box;
+          // The frame from the printable page's corner, inside the printer's border:
+          // from 72 to 360 points across and from 144 to 432 down beyond it.
+          const double x0 = kPrinterBorder, y0 = kPrinterBorder;
+          EXPECT_GE(b.x, x0 + 72 - 2) << box;
+          EXPECT_GE(b.y, y0 + 144 - 2) << box;
+          EXPECT_LE(b.GetRight(), x0 + 360 + 2) << box;
+          EXPECT_LE(b.GetBottom(), y0 + 432 + 2) << box;
+          EXPECT_NEAR(cx, x0 + 216, 10) << box;
+          EXPECT_NEAR(cy, y0 + 288, 10) << box;
           EXPECT_GT(std::max(b.width, b.height), 288 / 2) << box;
         } else {
           EXPECT_NEAR(cx, p.width / 2.0, p.width * 0.03) << box;
@@ -924,6 +928,64 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
           EXPECT_LE(b.GetBottom(), p.height) << box;
         }
       }
+  }
+}
+
+// A drawing in a frame of 4 x 4 inches at offset 0 0 on A4 without margins, printed
+// through a queue whose laser printer prints only inside the imageable area of its PPD,
+// in Standard and in Direct PostScript: the frame starts at the corner of the
+// printable page, and all of the drawing's ink lies inside the imageable area.
+TEST_F(RealPrinting, TheFrameStartsAtTheCornerOfThePrintablePage)
+{
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ok()) << cups.error;
+  ASSERT_TRUE(cups.addqueue("Laser", laserppd(), true));
+  ASSERT_TRUE(opensample("zircon.vxm"));
+  sb.units = kUnitInches;
+  sb.proutype = 1;
+  sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
+  sb.prframe[2] = sb.prframe[3] = 0;  // offset across and down
+  paper = wxPAPER_A4;
+  // The imageable area as the sheet is read (72 dots per inch, y down from its top).
+  const double sheet = 842;
+  const double left = kLaserA4.left, top = sheet - kLaserA4.top;
+  const double right = kLaserA4.right, bottom = sheet - kLaserA4.bottom;
+  struct Mode {
+    const char* what;
+    int mode;
+  } modes[] = {{"Standard", 0}, {"Direct PostScript", 1}};
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.what);
+    forgetpageformat();
+    fs::remove(cups.output("Laser"));
+    setprintdestination("Laser");
+    PrintDialogAnswer answer("Laser");
+    {
+      ModalScript script;
+      okprintsettings(script, [&m](wxDialog* d) { selectmode(d, m.mode); });
+      script.expect("Print", "", wxID_NONE);
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    const std::string out = cups.waitoutput("Laser");
+    ASSERT_FALSE(out.empty()) << "nothing reached the printer";
+    std::string name = std::string("laser-") + m.what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    const std::vector<PageInk> pages = pagesink(psfileof(dir, name, out), name);
+    ASSERT_EQ(pages.size(), 1u);
+    const wxRect b = pages[0].box;
+    const std::string box = "ink " + std::to_string(b.x) + " " + std::to_string(b.y) + " " + std::to_string(b.width) +
+                            " " + std::to_string(b.height);
+    ASSERT_FALSE(b.IsEmpty());
+    // Whole pixels of the rendering: a pixel from x to x + 1.
+    EXPECT_GE(b.x, std::floor(left)) << box;
+    EXPECT_GE(b.y, std::floor(top)) << box;
+    EXPECT_LE(b.GetRight() + 1, std::ceil(right)) << box;
+    EXPECT_LE(b.GetBottom() + 1, std::ceil(bottom)) << box;
+    // The drawing centred in the frame of 288 points from the printable corner.
+    EXPECT_NEAR(b.x + b.width / 2.0, left + 144, 6) << box;
+    EXPECT_NEAR(b.y + b.height / 2.0, top + 144, 6) << box;
+    EXPECT_GT(std::max(b.width, b.height), 288 * 0.9) << box;
   }
 }
 

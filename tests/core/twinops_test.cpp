@@ -408,7 +408,7 @@ TEST_F(TwinOps, PlanesWithoutANormalAreRefused)
     EXPECT_EQ(plane(1).hkl[2], 1);
     EXPECT_EQ(planerefusal(1, {kind, {0, 0, 2}}), "");
     EXPECT_EQ(planecartrefusal(1, {kind, {0, 0, 0}, {0.0, 0.0, 1.0}}), "");
-    EXPECT_EQ(planecartrefusal(1, {kind, {1, 1, 1}, {0.0, 0.0, 0.0}}), "Indices cannot all be zero");
+    EXPECT_EQ(planecartrefusal(1, {kind, {1, 1, 1}, {0.0, 0.0, 0.0}}), "All vector indices cannot be zero");
   }
 }
 

@@ -141,12 +141,19 @@ TEST_F(CartRecords, OkStoresTheUnitVectorAndTheKind)
   EXPECT_EQ(ui.count("message"), 0);
 }
 
-// A vector without direction is refused by OK and by a move's Yes: the message, the
-// stored record untouched, the dialog on the same record.
+// A vector without direction is refused by OK and by a move's Yes: the message, which
+// says what is wrong with the vector, the stored record untouched, the dialog on the
+// same record.
 TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
 {
-  const Vec zeros[] = {{0, 0, 0}, {0.0009, -0.0009, 0.0005}};
-  for (const Vec& z : zeros) {
+  const struct {
+    Vec typed;
+    const char* said;
+  } zeros[] = {{{0, 0, 0}, "All vector indices cannot be zero"},
+               {{0.0009, -0.0009, 0.0005},
+                "All vector indices cannot be zero: 0.0009 -0.0009 0.0005 has no component of 0.001 or more"},
+               {{0, 0, 0.0005}, "All vector indices cannot be zero: 0 0 0.0005 has no component of 0.001 or more"}};
+  for (const auto& [z, said] : zeros) {
     for (bool byok : {true, false}) {
       SCOPED_TRACE(byok ? "OK" : "Next, Yes");
       clearmodel();
@@ -186,7 +193,7 @@ TEST_F(CartRecords, AZeroVectorIsRefusedAndStays)
       expectvec(fillvec(1), {1, 0, 0}, "fill kept");
 
       ASSERT_EQ(ui.of("message").size(), 3u);
-      for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, kZero);
+      for (const auto& m : ui.of("message")) EXPECT_EQ(m.text, said);
       for (int k = 1; k <= 3; k++) EXPECT_FALSE(std::isnan(cb.cpcart(k, 1)));
     }
   }

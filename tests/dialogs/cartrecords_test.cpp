@@ -105,7 +105,7 @@ TEST(CartesianRecords, TwinsAddRefusesAZeroVectorThenCancelDrops)
                     EXPECT_EQ(label(r, kTwinTitle), "Add twin operator number 1");
                     click(r, wxID_CANCEL);
                   },
-                  {{"Error", "Indices cannot all be zero", wxID_OK}});
+                  {{"Error", "All vector indices cannot be zero", wxID_OK}});
   EXPECT_EQ(cb.ntwin, 0);
   cb.cartmode = 0;
 }
@@ -152,7 +152,7 @@ TEST(CartesianRecords, PlanesNewRefusesAZeroNormalAsOkDoes)
                       EXPECT_EQ(label(r, kPlaneTitle), "Add composition plane number 2");
                       click(r, wxID_CANCEL);
                     },
-                    {{"Error", "Indices cannot all be zero", wxID_OK}, {"Save Changes", "", wxID_OK}});
+                    {{"Error", "All vector indices cannot be zero", wxID_OK}, {"Save Changes", "", wxID_OK}});
   ASSERT_EQ(cb.ncp, 1);
   EXPECT_DOUBLE_EQ(cb.cpcart(1, 1), 0.6);
   EXPECT_DOUBLE_EQ(cb.cpcart(3, 1), 0.8);

@@ -24,23 +24,18 @@
 namespace vx::test {
 
 // Action for ModalScript::expect with the answer wxID_NONE: the hook then lets the
-// dialog show itself, and f runs inside its modal loop. A dialog f leaves open is
-// cancelled after a few seconds so a faulty test fails instead of hanging.
+// dialog show itself, and f runs inside its modal loop. The dialog is guarded from
+// before its loop runs (guarddialog): when f never begins, or leaves the dialog open,
+// the dialog is cancelled after a few seconds so that a faulty test fails instead of
+// hanging.
 inline std::function<void(wxDialog*)> live(std::function<void(wxDialog*)> f)
 {
   return [f](wxDialog* dlg) {
+    guarddialog(dlg);
     dlg->CallAfter([dlg, f] {
+      guardbegin(dlg);
       f(dlg);
-      if (dlg->IsModal()) {
-        auto* guard = new wxTimer;
-        guard->Bind(wxEVT_TIMER, [dlg, guard](wxTimerEvent&) {
-          ADD_FAILURE() << "dialog \"" << dlg->GetTitle().utf8_string() << "\" left open";
-          if (dlg->IsModal()) dlg->EndModal(wxID_CANCEL);
-          guard->Stop();
-        });
-        guard->StartOnce(5000);
-        // The timer is only a guard: it is released when the test program ends.
-      }
+      guardend(dlg);
     });
   };
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/utils.h>
@@ -174,7 +176,7 @@ TEST(HelpBook, IndexLeadsToWhatTheDrawingAndTheFormsListDo)
 TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
 {
   sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
-  wxHtmlHelpController help(wxHF_DEFAULT_STYLE);
+  HelpViewer help;
   ASSERT_TRUE(help.AddBook(wxFileName(wxString::FromUTF8(kHtml.c_str()), "wxVorix.hhp"), false));
   SetHelpController(&help);
   // page, a text it shows, its title
@@ -205,8 +207,7 @@ TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
                                r.x, r.y, dir),
               wxEXEC_SYNC);
   }
-  SetHelpController(nullptr);
-  if (help.GetFrame()) help.GetFrame()->Destroy();
+  SetHelpController(nullptr);  // the viewer's end closes its window
 }
 
 // Every page the book lists opens in the viewer as text under its own title: no tag
@@ -214,7 +215,7 @@ TEST(HelpViewer, ShowsThePagesRenderedNotTheirSource)
 TEST(HelpViewer, EveryPageOfTheBookRenders)
 {
   sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
-  wxHtmlHelpController help(wxHF_DEFAULT_STYLE);
+  HelpViewer help;
   ASSERT_TRUE(help.AddBook(wxFileName(wxString::FromUTF8(kHtml.c_str()), "wxVorix.hhp"), false));
   SetHelpController(&help);  // with the page filter the viewer reads the pages through
   std::ifstream hhp(kHtml + "/wxVorix.hhp");
@@ -237,8 +238,7 @@ TEST(HelpViewer, EveryPageOfTheBookRenders)
     EXPECT_FALSE(html->GetOpenedPageTitle().empty()) << line;
   }
   EXPECT_GT(pages, 50);  // the list was read
-  SetHelpController(nullptr);
-  if (help.GetFrame()) help.GetFrame()->Destroy();
+  SetHelpController(nullptr);  // the viewer's end closes its window
 }
 
 namespace {
@@ -295,8 +295,42 @@ TEST(HelpViewer, OpensBesideTheDialogAndClosesByItsCloseButtonWhileTheDialogRuns
                   }));
     EXPECT_EQ(dlg.run(), wxID_CANCEL);
   }
+  SetHelpController(nullptr);  // the viewer's end closes its window
+}
+
+// A help window still open when its viewer goes (the start-up window's, at Quit) goes
+// with it: nothing is left for the toolkit to delete when the program is next idle, when
+// the window's end would write into the viewer's memory, by then another object's (a
+// variable of the next test, in the test program: its dialog then never ran the
+// test's action).
+TEST(HelpViewer, ItsWindowGoesWithItAndWritesNothingAfter)
+{
+  sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
+  auto helpframes = [] {
+    int n = 0;
+    for (wxWindow* w : wxTopLevelWindows) n += dynamic_cast<wxHtmlHelpFrame*>(w) != nullptr;
+    return n;
+  };
+  ASSERT_EQ(helpframes(), 0);
+  alignas(HelpViewer) unsigned char memory[sizeof(HelpViewer)];
+  auto* help = new (memory) HelpViewer;
+  ASSERT_TRUE(help->AddBook(wxFileName(wxString::FromUTF8(kHtml.c_str()), "wxVorix.hhp"), false));
+  SetHelpController(help);
+  ShowHelpTopic("hidd_colors.htm");
+  wxFrame* frame = help->GetFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(yielduntil([&] { return frame->IsShownOnScreen(); }, "the help window shown"));
   SetHelpController(nullptr);
-  if (help.GetFrame()) help.GetFrame()->Destroy();
+  help->~HelpViewer();
+  EXPECT_EQ(helpframes(), 0) << "the help window outlives its viewer";
+  // The memory goes to another object; the program goes idle (the toolkit deletes the
+  // windows it was asked to destroy then).
+  std::memset(memory, 0x5A, sizeof memory);
+  for (int k = 0; k < 3; k++) wxTheApp->Yield(true);
+  EXPECT_EQ(helpframes(), 0);
+  int changed = 0;
+  for (unsigned char byte : memory) changed += byte != 0x5A;
+  EXPECT_EQ(changed, 0) << "bytes written into the memory of the viewer after its end";
 }
 
 }  // namespace vx::test

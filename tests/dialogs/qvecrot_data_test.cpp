@@ -125,10 +125,16 @@ TEST_F(CartVecrot, VectorWithoutDirectionIsRefusedWithoutATrace)
   ASSERT_EQ(qvecrot_press(f), "");
   const M3 after = {sb.viewmat[0], sb.viewmat[1], sb.viewmat[2], sb.viewmat[3], sb.viewmat[4],
                     sb.viewmat[5], sb.viewmat[6], sb.viewmat[7], sb.viewmat[8]};
-  for (const V3& zero : {V3{0, 0, 0}, V3{0.0009, 0, -0.0009}}) {
+  const struct {
+    V3 zero;
+    const char* said;
+  } rows[] = {
+      {{0, 0, 0}, "All vector indices cannot be zero"},
+      {{0.0009, 0, -0.0009}, "All vector indices cannot be zero: 0.0009 0 -0.0009 has no component of 0.001 or more"}};
+  for (const auto& [zero, said] : rows) {
     ui.clear();
     for (int k = 0; k < 3; k++) f.vec[k] = zero[k];
-    EXPECT_EQ(qvecrot_press(f), "Indices cannot all be zero");
+    EXPECT_EQ(qvecrot_press(f), said);
     EXPECT_EQ(f.count, 1);
     EXPECT_EQ(ui.count("message"), 0);  // the dialog shows the refusal
     for (int k = 0; k < 9; k++) EXPECT_EQ(sb.viewmat[k], after[k]) << k;

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 
+#include "app/helpviewer.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/state_block.h"
@@ -428,6 +431,69 @@ TEST(TwinsDialog, HelpPageNamesTheOperatorDialogOfEachMode)
     EXPECT_EQ(cb.ntwin, 1);
     cb.cartmode = 0;
   }
+}
+
+// The Twin Operator's help page, opened from the operator over the Twins dialog, covers
+// neither dialog (the Twins dialog's Help, Cancel and OK above all) and, once the
+// operator has closed, none of the Twins dialog: the two dialogs as the program places
+// them (the operator over the middle of the Twins dialog), at the middle of the screen
+// and at its left edge, where the page, dragged over the Twins dialog, moves off it as
+// the operator closes.
+TEST(TwinsDialog, OperatorHelpCoversNoDialogOpen)
+{
+  sb.startdir.set((std::string(VORIX_SOURCE_DIR) + "/data").c_str());
+  HelpViewer help;
+  ASSERT_TRUE(help.AddBook(wxFileName(wxString::FromUTF8(VORIX_SOURCE_DIR "/data/html"), "wxVorix.hhp"), false));
+  SetHelpController(&help);
+  auto rect = [](const wxRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+  };
+  // The page's rectangle clear of the dialog and of its buttons.
+  auto clear = [&](const wxRect& page, wxDialog* d, const char* what) {
+    EXPECT_FALSE(page.Intersects(d->GetScreenRect()))
+        << "help " << rect(page) << " over " << what << " " << rect(d->GetScreenRect());
+    for (int id : {kIdHelp, int(wxID_OK), int(wxID_CANCEL)}) {
+      wxWindow* b = d->FindWindow(id);
+      ASSERT_NE(b, nullptr) << what << " " << id;
+      EXPECT_FALSE(page.Intersects(b->GetScreenRect())) << what << " button " << id;
+    }
+  };
+  for (bool leftedge : {false, true}) {
+    SCOPED_TRACE(leftedge ? "at the left edge" : "in the middle");
+    emptymodel();
+    wxDialog* twins = nullptr;
+    runtwins(
+        [&](wxDialog* d) {
+          twins = d;
+          const wxRect area = wxDisplay(0u).GetClientArea();
+          d->Move(leftedge ? area.GetTopLeft() : area.GetTopLeft() + (area.GetSize() - d->GetSize()) / 2);
+          click(d, kAdd);
+          ASSERT_NE(help.GetFrame(), nullptr);
+          EXPECT_TRUE(help.GetFrame()->IsShown());
+          clear(help.GetFrame()->GetScreenRect(), d, "Twins, the operator closed");
+          EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(help.GetFrame()->GetScreenRect()));
+          click(d, wxID_CANCEL);
+        },
+        {{"Twin Operator", "", wxID_NONE, live([&](wxDialog* r) {
+            ASSERT_NE(twins, nullptr);
+            r->CentreOnParent();
+            EXPECT_TRUE(r->GetScreenRect().Intersects(twins->GetScreenRect()));
+            click(r, kIdHelp);
+            wxFrame* frame = help.GetFrame();
+            ASSERT_NE(frame, nullptr);
+            ASSERT_TRUE(yielduntil([&] { return frame->IsShownOnScreen(); }, "the help window shown"));
+            const wxRect page = frame->GetScreenRect();
+            clear(page, r, "Twin Operator");
+            clear(page, twins, "Twins");
+            EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(page)) << rect(page);
+            // Dragged over the Twins dialog's buttons, the page moves off it when the
+            // operator closes.
+            if (leftedge) frame->Move(twins->FindWindow(wxID_OK)->GetScreenPosition() - wxPoint(20, 20));
+            click(r, wxID_CANCEL);
+          })}});
+  }
+  SetHelpController(nullptr);  // the viewer's end closes its window
 }
 
 // On the last plane New asks nothing for an unchanged plane and appends a rhombic

@@ -1,6 +1,8 @@
 // Reading older versions, damaged and hostile data files.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -406,6 +408,138 @@ TEST_F(DataInput, EpitaxyRecordWithoutItsClassIsRefused)
     EXPECT_STREQ(cb.xtlpgsym(2).c_str(), c.pgsym);
     EXPECT_DOUBLE_EQ(cb.cella(2), 4.5937);
   }
+}
+
+// A damaged line of a twin law, a composition plane, the twin parents or an epitaxial
+// crystal refuses the file, naming the line, and leaves the data set as it was: read
+// free-form, an index too large for an int came back as another number (99999999999 as
+// 1215752191, 4294967297 as 1), a line cut short or broken by a NUL byte gave zeros,
+// and a host line without its vector gave the guest's face from the next line. Each
+// sample reads as it is.
+TEST_F(DataInput, DamagedTwinPlaneAndEpitaxyLinesAreRefusedNamingTheirLine)
+{
+  const std::string samples = std::string(VORIX_SOURCE_DIR) + "/data/";
+  const std::string twin = slurp(samples + "samples/spinel-twin.vxm");
+  const std::string epitaxy = slurp(samples + "samples/rutile-on-hematite.vxm");
+  // A Cartesian contact twin: a half turn about z on the plane of normal x, and a
+  // rhombic section that keeps its normal.
+  std::string cart = slurp(samples + "cartesian/quasicrystal-dodecahedron.vxm");
+  cart.insert(cart.find("-311"),
+              "-888     1     1     1     0 180.000000     0 !Rotation_twin\n"
+              "      0.000000000      0.000000000      1.000000000\n"
+              "-444     0     0     0     0   0.000000     0 !Composition_plane\n"
+              "  1.00000  0.00000  0.00000\n"
+              "-555     0     0     0     1   0.000000     0 !Rhombic_section\n"
+              "      0.707106781      0.707106781      0.000000000\n"
+              "-778     0     0     0     0  99.900000     0 !Twin_parents\n");
+  std::string section = twin;
+  section.insert(section.find("-778"), "-555     1     1     0     1   0.000000     0 !Rhombic_section\n");
+  // A line with a NUL byte in place of character at.
+  auto nul = [](std::string line, std::size_t at) {
+    line[at] = '\0';
+    return line;
+  };
+  struct Case {
+    const std::string* base;
+    bool cartesian;
+    const char* line;  // the line as the sample has it
+    std::string damaged;
+    const char* what;  // "" when the line reads
+  } cases[] = {
+      {&twin, false, "-777     1     1     1     0 180.000000     0 !Reflection_twin",
+       "-777     1 99999999999     1     0 180.000000     0 !Reflection_twin", "a twin law"},
+      {&twin, false, "-777     1     1     1     0 180.000000     0 !Reflection_twin", "-777     1     1",
+       "a twin law"},
+      {&twin, false, "-777     1     1     1     0 180.000000     0 !Reflection_twin",
+       nul("-777     1     1     1     0 180.000000     0 !Reflection_twin", 12), "a twin law"},
+      {&twin, false, "-777     1     1     1     0 180.000000     0 !Reflection_twin",
+       "-777     1     1     1     0 180.000000", "a twin law"},
+      {&twin, false, "-444     1     1     1     0   0.000000     0 !Composition_plane",
+       "-444     1 4294967297     1     0   0.000000     0 !Composition_plane", "a composition plane"},
+      {&twin, false, "-444     1     1     1     0   0.000000     0 !Composition_plane", "-444     1     1     1",
+       "a composition plane"},
+      {&twin, false, "-778     0     0     0     0  99.900000     0 !Twin_parents",
+       "-778     0     0     0     0  99.900000 99999999999 !Twin_parents", "the twin parents"},
+      {&section, false, "-555     1     1     0     1   0.000000     0 !Rhombic_section",
+       nul("-555     1     1     0     1   0.000000     0 !Rhombic_section", 39), "a composition plane"},
+      {&cart, true, "      0.000000000      0.000000000      1.000000000", "      0.000000000      0.000000000",
+       "the vector of a twin law"},
+      {&cart, true, "      0.000000000      0.000000000      1.000000000",
+       nul("      0.000000000      0.000000000      1.000000000", 25), "the vector of a twin law"},
+      {&cart, true, "  1.00000  0.00000  0.00000", "  1.00000  0.00000  0.00000  1.00000",
+       "the normal of a composition plane"},
+      {&cart, true, "      0.707106781      0.707106781      0.000000000", "-555", "the normal of a composition plane"},
+      {&epitaxy, false, " Face        0     0     1 Vector      1     0     0 (host)",
+       " Face        0     0     1 (host)", "the host line of an epitaxial crystal"},
+      {&epitaxy, false, " Face        1     0     0 Vector      0     0     1 (guest)",
+       " Face        1     0     0 Vector      0     0 99999999999 (guest)", "the guest line of an epitaxial crystal"},
+      {&epitaxy, false, " Face        1     0     0 Vector      0     0     1 (guest)",
+       " Face        1     0     0 Vector      0     0     1 (guest) 7", "the guest line of an epitaxial crystal"},
+      {&epitaxy, false, "-666     1     0  1000     1   0.060000     0 !Epitaxy", "-666     1     0  1000",
+       "the first line of an epitaxial crystal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    std::string text = *c.base;
+    const std::size_t at = text.find(std::string(c.line) + "\n");
+    ASSERT_NE(at, std::string::npos) << c.line;
+    const long line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
+    // The sample as it is reads.
+    spill(path, text);
+    cb.cartmode = c.cartesian;
+    ui.clear();
+    int status = -1;
+    readcryst(0, path.c_str(), status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(ui.said(), std::vector<std::string>{});
+
+    text.replace(at, std::strlen(c.line), c.damaged);
+    spill(path, text);
+    const std::string before = test::image();
+    ui.clear();
+    status = -1;
+    readcryst(0, path.c_str(), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ui.said(), std::vector<std::string>{
+                             strformat("Message|Error - line %ld is not %s: %s", line, c.what, path.c_str())});
+    EXPECT_TRUE(test::image() == before);
+  }
+  cb.cartmode = 0;
+}
+
+// The lines of twins and epitaxy as the program writes them, and as older files and
+// hands give them, still read: a section of an older file without its plane, large
+// indices within an int, a host line without its closing word, the words other than
+// the writer's, numbers with a plus sign.
+TEST_F(DataInput, TwinAndEpitaxyLinesReadWithinTheirFields)
+{
+  const std::string samples = std::string(VORIX_SOURCE_DIR) + "/data/samples/";
+  std::string text = slurp(samples + "spinel-twin.vxm");
+  const std::string law = "-777     1     1     1";
+  text.replace(text.find(law), law.size(), "-777 2000000000 +1 -2147483648");
+  spill(path, text);
+  int status = -1;
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.said(), std::vector<std::string>{});
+  ASSERT_EQ(cb.ntwin, 1);
+  EXPECT_EQ(cb.twinhkl(1, 1), 2000000000);
+  EXPECT_EQ(cb.twinhkl(2, 1), 1);
+  EXPECT_EQ(cb.twinhkl(3, 1), INT_MIN);
+
+  text = slurp(samples + "rutile-on-hematite.vxm");
+  const std::string host = " Face        0     0     1 Vector      1     0     0 (host)";
+  text.replace(text.find(host), host.size(), "\tface 0 0 -1 along 1 +2 0");
+  spill(path, text);
+  readcryst(0, path.c_str(), status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ui.said(), std::vector<std::string>{});
+  ASSERT_EQ(cb.nxtl, 4);
+  const int want[2][2][3] = {{{0, 0, -1}, {1, 2, 0}}, {{1, 0, 0}, {0, 0, 1}}};  // host, guest: face, vector
+  for (int side = 1; side <= 2; side++)
+    for (int item = 1; item <= 2; item++)
+      for (int c = 1; c <= 3; c++) EXPECT_EQ(cb.epirel(c, item, side, 2), want[side - 1][item - 1][c - 1]);
+  EXPECT_DOUBLE_EQ(cb.cella(2), 4.5937);
 }
 
 // Damaged and hostile versions of a full data set: every read ends with a status and

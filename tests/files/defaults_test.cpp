@@ -194,5 +194,38 @@ TEST_F(DefaultsTest, WrittenSectionIsInTheFileAtOnce)
   EXPECT_EQ(ui.of("message")[0].text, "Error writing DEFAULTS section of Config file");
 }
 
+// A font name longer than its field (63 bytes) is cut before a UTF-8 character it
+// would split, in the text file and in the configuration, and written back so: 62
+// letters and an e acute (64 bytes) keep the 62 letters.
+TEST_F(DefaultsTest, FontNameIsCutBeforeACharacterItWouldSplit)
+{
+  test::SettingsDir d("defaults-font");
+  initsettings();
+  cb.nxtl = 1;
+  cb.labfontname = "Courier";
+  writedefaults();
+  std::vector<std::string> l = lines(slurp(d.path("DEFAULTS")));
+  ASSERT_EQ(l.size(), 27u);
+  ASSERT_EQ(l[13], "Courier");  // line 15, the label font
+  const std::string letters(62, 'F');
+  l[13] = letters + "\xC3\xA9";
+  std::string text;
+  for (const std::string& line : l) text += line + "\n";
+  spill(d.path("DEFAULTS"), text);
+  readdefaults();
+  EXPECT_EQ(std::string(cb.labfontname.c_str()), letters);
+  writedefaults();
+  EXPECT_EQ(lines(slurp(d.path("DEFAULTS")))[13], letters);
+
+  d.cfg->Write("defaults/beginningdefaults", "present");
+  cfgwritedef();
+  d.cfg->Write("defaults/line15", wxString::FromUTF8((letters + "\xC3\xA9").c_str()));
+  cb.labfontname = "Courier";
+  ASSERT_TRUE(cfgreaddef());
+  EXPECT_EQ(std::string(cb.labfontname.c_str()), letters);
+  ASSERT_TRUE(cfgwritedef());
+  EXPECT_EQ(d.cfg->Read("defaults/line15", "x").utf8_string(), letters);
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,7 +1,9 @@
 #include "files/deroda.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -353,18 +355,179 @@ TEST_F(DerodaTest, OverlongFoldersAreRefusedNotCut)
   EXPECT_STREQ(sb.workdir.c_str(), "kept");
 }
 
+// What the record holds beside its keywords, as text, field by field.
+std::vector<std::string> recordfields()
+{
+  std::vector<std::string> f = {sb.workdir.c_str(), sb.lastdir.c_str(), sb.txtfont.face.c_str(), cb.labfontname.c_str(),
+                                cb.xtltitle(0).c_str()};
+  for (const auto& e : sb.impext) f.push_back(e.c_str());
+  for (int* w : {sb.initwin, sb.grxwin, sb.outwin, sb.secwin, sb.txtwin})
+    for (int k = 0; k < 5; k++) f.push_back(std::to_string(w[k]));
+  for (double v : {sb.movsize[0], sb.movstep, cb.cursorfac, sb.stangpref, sb.margins[3]})
+    f.push_back(std::to_string(v));
+  for (int v : {sb.impchoice, sb.movfps, sb.nosave, sb.autocalc, sb.txtfont.size, sb.txtfont.par[3]})
+    f.push_back(std::to_string(v));
+  return f;
+}
+
+// Keyword k as the record holds it, without the blanks that pad it.
+std::string keyword(int k)
+{
+  std::string w = sb.keywords(k).c_str();
+  while (!w.empty() && w.back() == ' ') w.pop_back();
+  return w;
+}
+
+std::vector<std::string> recordkeys()
+{
+  std::vector<std::string> k;
+  for (int i = 1; i <= sb.nkeyword; i++) k.emplace_back(sb.keywords(i).c_str());
+  return k;
+}
+
+// Damaged text files, each read, written back and read again as at the next start: the
+// second read gives what the first gave and the file written again is the same, so no
+// keyword slot the damage left empty comes back as a blank that shifts what follows.
+// The records after the keyword rows (windows, folders, the text font, the import
+// extensions, the cursor factor) keep what the undamaged file gives; the keywords are
+// those the file holds, in order. A font name cut by its field ends before a UTF-8
+// character it would split.
+TEST_F(DerodaTest, DamagedFilesReadBackAsTheyWereRead)
+{
+  test::SettingsDir d("deroda-damaged-readback");
+  defaults(d);
+  distinct();
+  sb.nkeyword = 12;
+  const char* keys[] = {"ZERR", "SFAC", "DISP", "UNIT", "L.S.", "ACTA", "OMIT", "ANIS", "WGHT", "DFIX", "REM", "$H"};
+  for (int k = 1; k <= 12; k++) sb.keywords(k) = keys[k - 1];
+  cb.labfontname = "Helvetica";
+  writederoda();
+  const std::vector<std::string> good = lines(slurp(d.path("DERODA")));
+  ASSERT_EQ(good.size(), 150u - 7 + 2);
+  const std::size_t count = 32 + 96 - 1;  // line 34, the number of keywords
+  ASSERT_EQ(good[count], " 12");
+  ASSERT_EQ(good[count + 1], " ZERR SFAC DISP UNIT L.S. ACTA OMIT ANIS WGHT DFIX");
+  ASSERT_EQ(good[count + 2], " REM $H");
+  ASSERT_EQ(good[18], "Helvetica");          // line 19, the label font
+  const std::size_t face = good.size() - 4;  // line 48, the text font
+  ASSERT_EQ(good[face], "Menlo");
+  nextstart(ui);
+  readderoda();
+  const std::vector<std::string> fields = recordfields();
+  ASSERT_EQ(recordkeys(), (std::vector<std::string>{"ZERR", "SFAC", "DISP", "UNIT", "L.S.", "ACTA", "OMIT", "ANIS",
+                                                    "WGHT", "DFIX", "REM ", "$H  "}));
+
+  // 62 letters and an e acute: 64 bytes, of which the fields keep 63.
+  const std::string longface = std::string(62, 'F') + "\xC3\xA9";
+  const std::vector<std::string> all = recordkeys();
+  auto without = [&](std::initializer_list<std::size_t> gone) {
+    std::vector<std::string> k;
+    for (std::size_t i = 0; i < all.size(); i++)
+      if (std::find(gone.begin(), gone.end(), i) == gone.end()) k.push_back(all[i]);
+    return k;
+  };
+  const struct Row {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> damage;
+    std::vector<std::string> keys;
+    std::string faces;  // both font names, when the damage changes them
+  } rows[] = {
+      {"a count above the keywords held", [&](auto& l) { l[count] = " 15"; }, all, ""},
+      {"the second keyword row gone", [&](auto& l) { l.erase(l.begin() + static_cast<long>(count) + 2); },
+       without({10, 11}), ""},
+      {"every keyword row gone",
+       [&](auto& l) { l.erase(l.begin() + static_cast<long>(count) + 1, l.begin() + static_cast<long>(count) + 3); },
+       {},
+       ""},
+      {"a keyword that begins with NUL",
+       [&](auto& l) { l[count + 1] = std::string(" \0ERR", 5) + l[count + 1].substr(5); }, without({0}), ""},
+      {"a keyword with a control byte",
+       [&](auto& l) {
+         l[count + 1].replace(6, 4,
+                              "S\x01"
+                              "AC");
+       },
+       without({1}), ""},
+      {"a count below the keywords held", [&](auto& l) { l[count] = " 11"; }, without({11}), ""},
+      {"font names cut inside a character",
+       [&](auto& l) {
+         l[18] = longface;
+         l[face] = longface;
+       },
+       all, std::string(62, 'F')},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::vector<std::string> damaged = good;
+    r.damage(damaged);
+    spilllines(d.path("DERODA"), damaged);
+    nextstart(ui);
+    readderoda();
+    EXPECT_EQ(recordkeys(), r.keys);
+    std::vector<std::string> expected = fields;
+    if (!r.faces.empty()) expected[2] = expected[3] = r.faces;
+    EXPECT_EQ(recordfields(), expected);
+    writederoda();
+    const std::string written = slurp(d.path("DERODA"));
+    nextstart(ui);
+    readderoda();
+    EXPECT_EQ(recordkeys(), r.keys);
+    EXPECT_EQ(recordfields(), expected);
+    writederoda();
+    EXPECT_EQ(slurp(d.path("DERODA")), written);
+  }
+}
+
+// The configuration copy, damaged: a count above the keywords its rows hold, a row
+// gone and a keyword with a control byte leave no empty slot and shift nothing: the
+// keywords are those the rows hold, in order, and what is written back reads back the
+// same.
+TEST_F(DerodaTest, DamagedConfigurationKeywordsReadBackAsRead)
+{
+  test::SettingsDir d("deroda-damaged-cfg");
+  defaults(d);
+  ASSERT_EQ(sb.nkeyword, 67);
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 67; k++)
+    if ((k < 11 || k > 20) && keyword(k) != "MORE") expected.push_back(keyword(k));
+  ASSERT_EQ(expected.size(), 56u);
+  cfgwritescr();
+  d.cfg->Write("deroda/line34", " 70");
+  d.cfg->DeleteEntry("deroda/line35_2");
+  wxString row3;
+  ASSERT_TRUE(d.cfg->Read("deroda/line35_3", &row3));
+  ASSERT_EQ(row3.utf8_string(), " REM MORE TIME EADP RESI MOVE AFIX LIST SIZE TEMP");
+  row3.Replace("MORE", "M\x01RE");
+  d.cfg->Write("deroda/line35_3", row3);
+
+  nextstart(ui);
+  ASSERT_TRUE(cfgreadscr());
+  EXPECT_EQ(recordkeys(), expected);
+  cfgwritescr();
+  const auto written = d.entries("deroda");
+  nextstart(ui);
+  ASSERT_TRUE(cfgreadscr());
+  EXPECT_EQ(recordkeys(), expected);
+  cfgwritescr();
+  EXPECT_EQ(d.entries("deroda"), written);
+}
+
 TEST_F(DerodaTest, DamagedTextFilesAreBounded)
 {
   test::SettingsDir d("deroda-damaged");
   defaults(d);
   writederoda();
   std::vector<std::string> l = lines(slurp(d.path("DERODA")));
-  // Line 34 (the keyword count) claims far more keywords than the table holds.
+  // Line 34 (the keyword count) claims far more keywords than the table holds: the
+  // count is bounded with the limit's message, and the keywords are the 67 the rows
+  // hold, the windows' line after them read as written.
   std::string text;
   for (std::size_t i = 0; i < l.size(); i++) text += (i == 32 + 96 - 1 ? std::string(" 100000") : l[i]) + "\n";
   spill(d.path("DERODA"), text);
+  sb.initwin[2] = 1;
   readderoda();
-  EXPECT_EQ(sb.nkeyword, 100);
+  EXPECT_EQ(sb.nkeyword, 67);
+  EXPECT_EQ(sb.initwin[2], 500);
   ASSERT_GE(ui.count("message"), 1);
   EXPECT_NE(ui.of("message").back().text.find("SHELX keywords"), std::string::npos);
 

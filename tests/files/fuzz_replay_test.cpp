@@ -85,11 +85,22 @@ void expectBounded()
 
 class FuzzReplay : public test::ModelTest {};
 
-// Each found input runs to its end (under the sanitizers in the asan build) and leaves
-// the model inside its tables. Every target has its folder with at least one input,
+// Each found input runs to its end (under the sanitizers in the asan build), leaves
+// the model inside its tables and passes what its entry checks. Every target has its folder with at least one input,
 // and every entry of a folder is an input that ran.
 TEST_F(FuzzReplay, EveryFoundInputRunsThroughItsEntry)
 {
+  // What an entry checks beyond its end (a settings record reading back as written)
+  // fails the test here.
+  struct Faults {
+    Faults()
+    {
+      old = fuzz::fault;
+      fuzz::fault = [](const char* what) { ADD_FAILURE() << what; };
+    }
+    ~Faults() { fuzz::fault = old; }
+    void (*old)(const char*);
+  } faults;
   for (const Target& t : kTargets) {
     SCOPED_TRACE(t.name);
     const Folder f = fixtures(t.name);

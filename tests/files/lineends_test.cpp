@@ -1,6 +1,7 @@
-// Every text reader of the program reads a file written with CR, LF or CR LF line ends
-// alike: one table over the readers, each fed its fixture with LF line ends and the same
-// file with CR alone and with CR LF, what it leaves behind compared.
+// Every text reader of the program reads a file written with CR, LF, CR LF or LF CR
+// line ends alike: one table over the readers, each fed its fixture with LF line ends
+// and the same file with CR alone, with CR LF and with LF CR, what it leaves behind
+// compared.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "files/palettefile.h"
 #include "files/settings_support.h"
 #include "files/startup.h"
+#include "output/printpage.h"
 #include "support/model.h"
 #include "zmatrix/zmatrix.h"
 #include "zmatrix/zmtfile.h"
@@ -119,6 +121,18 @@ std::string palette(const std::string& bytes)
   return palettetext(rows);
 }
 
+// A text file as File > Print takes it: its lines.
+std::string printedlines(const std::string& bytes)
+{
+  test::SettingsDir d("lineends-print");
+  test::spill(d.path("RESULTS.VXO"), bytes);
+  std::vector<std::string> lines;
+  if (!readtextlines(d.path("RESULTS.VXO"), lines)) return "not read";
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
 struct Case {
   const char* name;
   std::string lf;  // the file with LF line ends
@@ -127,10 +141,10 @@ struct Case {
 
 class LineEnds : public test::ModelTest {};
 
-// Each reader gives from the file with CR line ends, and from the one with CR LF, what
-// it gives from the file with LF; and the LF file gives something (not what an empty
-// file gives), so that the comparison says something.
-TEST_F(LineEnds, EveryTextReaderReadsCrLfAndCrLfAlike)
+// Each reader gives from the file with CR line ends, and from those with CR LF and with
+// LF CR, what it gives from the file with LF; and the LF file gives something (not what
+// an empty file gives), so that the comparison says something.
+TEST_F(LineEnds, EveryTextReaderReadsCrLfCrLfAndLfCrAlike)
 {
   const std::string icsdretrieve = std::string(1, '\0') + importfile("icsd-layout1.ret");
   const Case cases[] = {
@@ -164,6 +178,7 @@ TEST_F(LineEnds, EveryTextReaderReadsCrLfAndCrLfAlike)
       {"LHPM", "L" + importfile("corundum.lhp"), entry(fuzz::dbws)},
       {"CCDC FDAT", importfile("two-entries.fdt"), entry(fuzz::fdat)},
       {"ORTEP", importfile("quartz.ort"), entry(fuzz::ortep)},
+      {"printed text file", fixture(std::string(VORIX_TEST_DATA) + "/output/results/truncated-cube.vxo"), printedlines},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,8 +186,8 @@ TEST_F(LineEnds, EveryTextReaderReadsCrLfAndCrLfAlike)
     const std::string empty = c.read("");
     const std::string lf = c.read(c.lf);
     EXPECT_FALSE(lf == empty) << "the LF file gives what an empty one gives";
-    for (const char* end : {"\r", "\r\n"}) {
-      SCOPED_TRACE(end[1] ? "CR LF" : "CR");
+    for (const char* end : {"\r", "\r\n", "\n\r"}) {
+      SCOPED_TRACE(!end[1] ? "CR" : end[0] == '\r' ? "CR LF" : "LF CR");
       const std::string other = c.read(withends(c.lf, end));
       EXPECT_TRUE(other == lf) << (other.size() < 4000 && lf.size() < 4000 ? "\n" + other + "\nagainst\n" + lf : "");
     }

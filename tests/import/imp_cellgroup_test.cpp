@@ -55,8 +55,8 @@ TEST_F(CellGroupTest, ACellThatContradictsItsGroupIsSaidOnEveryRoad)
 {
   const std::string kLowered = "Message|The cell does not fit the symmetry operators - point group -1 used";
   const std::string kUnnamed =
-      "Message|Unable to assign space-group symbols: the group is R 3 (No. 146) in a non-standard cell or origin, "
-      "and is used as given";
+      "Message|Unable to assign a Hermann-Mauguin symbol: the group is R 3 (No. 146) in a non-standard cell or "
+      "origin, with the Hall symbol T 3, and is used as given";
   const std::array<double, 6> kMonoclinic = {5, 6, 7, 90, 100, 90}, kEdgesApart = {5, 5, 6, 80, 80, 80};
   const struct Case {
     const char* what;

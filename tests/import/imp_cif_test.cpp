@@ -281,8 +281,8 @@ TEST_F(CifTest, SymbolOutsideTheTables)
        {}},
       // A Hall symbol the tables do not hold names its group: the number is its type's.
       {triclinic + "_symmetry_space_group_name_Hall '-A 1'\n", 2, "-A 1", "", "B1",
-       {"Message|Unable to assign space-group symbols: the group is P -1 (No. 2) in a non-standard cell or origin, "
-        "and is used as given"}},
+       {"Message|Unable to assign a Hermann-Mauguin symbol: the group is P -1 (No. 2) in a non-standard cell or "
+        "origin, with the Hall symbol -A 1, and is used as given"}},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -499,8 +499,8 @@ TEST_F(CifTest, RhombohedralSettingOutsideTheTablesKeepsItsAxes)
     resetnewmodel();
     sb.impsym = impsym;
     EXPECT_EQ(import(test::importtext("r3-shifted.cif")),
-              Said{"Message|Unable to assign space-group symbols: the group is R 3 (No. 146) in a non-standard cell "
-                   "or origin, and is used as given"});
+              Said{"Message|Unable to assign a Hermann-Mauguin symbol: the group is R 3 (No. 146) in a non-standard "
+                   "cell or origin, with the Hall symbol P 3*auw, and is used as given"});
     ASSERT_TRUE(ok);
     const int x = cb.ixtl;
     EXPECT_EQ(cb.sgnum, 146);
@@ -587,12 +587,17 @@ TEST_F(CifTest, CentringThatDoesNotFitTheOperators)
     EXPECT_EQ(said[0], "Message|Space group symbol " + c.symbol +
                            " not in the tables - group taken from the symmetry "
                            "operators");
-    EXPECT_EQ(said[1].rfind(c.carried ? "Message|Space group 8 needs its standard setting"
-                                      : "Message|Unable to assign "
-                                        "space-group symbols",
-                            0),
-              0u)
-        << said[1];
+    // Carried, the crystal takes the table's setting; else it keeps the file's symbol,
+    // and no Hall symbol reads back as its operators: the notice names what it keeps
+    // and what it lacks.
+    if (c.carried) {
+      EXPECT_EQ(said[1].rfind("Message|Space group 8 needs its standard setting", 0), 0u) << said[1];
+    } else {
+      EXPECT_EQ(said[1],
+                "Message|Unable to assign a Hall symbol: the group is P 1 (No. 1) in a non-standard cell or "
+                "origin, with the symbol " +
+                    c.symbol + ", and is used as given");
+    }
     EXPECT_EQ(cb.sgnum, c.sgnum) << c.symbol;
     EXPECT_STREQ(cb.xtlpgsym(cb.ixtl).c_str(), c.pgsym) << c.symbol;
   }
@@ -698,11 +703,12 @@ print(number, 'same' if hall == sorted(group) else 'other')
       const Said said = import(text);
       ASSERT_TRUE(ok);
       if (!c.intables)
-        EXPECT_EQ(said, Said{impsym ? "Message|Unable to assign space-group symbols: the group is " +
-                                          std::string(c.type) + " (No. " + std::to_string(c.sgnum) +
-                                          ") in a non-standard cell or origin, and is used as given"
-                                    : "Message|Space group symbol " + std::string(c.symbol) +
-                                          " not in the tables - group taken from the symmetry operators"});
+        EXPECT_EQ(said,
+                  Said{impsym ? "Message|The group is " + std::string(c.type) + " (No. " + std::to_string(c.sgnum) +
+                                    ") in a non-standard cell or origin, with the symbol " + c.symbol +
+                                    " and the Hall symbol " + c.hall + ", and is used as given"
+                              : "Message|Space group symbol " + std::string(c.symbol) +
+                                    " not in the tables - group taken from the symmetry operators"});
       else
         EXPECT_EQ(said, Said{});
       EXPECT_EQ(cb.sgnum, c.sgnum);

@@ -89,6 +89,41 @@ protected:
   void lhpm() { setimportreader(4, readlhpmfile); }
 };
 
+// A phase name is its card's first 60 bytes: a character that does not fit whole is
+// left out, never cut (its first bytes came into the title).
+TEST_F(DbwsTest, PhaseNamesAreCutBetweenCharacters)
+{
+  const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC", clef = "\xF0\x9D\x84\x9E";
+  const struct Case {
+    std::string name, kept;
+  } cases[] = {
+      {std::string(59, 'a') + e + "b", std::string(59, 'a')},
+      {std::string(58, 'a') + euro, std::string(58, 'a')},
+      {std::string(59, 'a') + euro, std::string(59, 'a')},
+      {std::string(57, 'a') + clef, std::string(57, 'a')},
+      {std::string(56, 'a') + clef + "b", std::string(56, 'a') + clef},
+      {std::string(58, 'a') + e + "b", std::string(58, 'a') + e},
+      {e + std::string(58, 'a') + e, e + std::string(58, 'a')},
+  };
+  for (int kind : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(kind) + " " + c.name);
+      setimportreader(4, kind == 0 ? readdbwsfile : readlhpmfile);
+      File f;
+      f.kind = kind;
+      f.phases = {phase(c.name, "P m m m"), phase("second", "P m m m")};
+      choice = 1;
+      EXPECT_EQ(import(f.text()), Said{});
+      ASSERT_TRUE(ok);
+      // The chooser's list holds the name's first characters; the title, of 63 bytes,
+      // the name whole.
+      ASSERT_EQ(listed.size(), 2u);
+      EXPECT_EQ(c.kept.rfind(listed[0], 0), 0u) << listed[0];
+      EXPECT_EQ(std::string(cb.xtltitle(cb.ixtl).c_str()), c.kept);
+    }
+  }
+}
+
 // One phase needs no choice and names the crystal; with several the chooser lists them
 // and a second pass takes the chosen one; more than ten are cut to ten.
 TEST_F(DbwsTest, PhasesAndChoice)

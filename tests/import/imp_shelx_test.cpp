@@ -628,9 +628,9 @@ TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
     EXPECT_EQ(import(std::string("TITL centred\nCELL 0.71073 5 6 7 90 100 90\nZERR 2 0.001 0.001 0.001 0.01 0.01 "
                                  "0.01\n") +
                      c.latt + "\nSFAC C\nUNIT 2\nC1 1 0.1 0.2 0.3 11 0.05\nHKLF 4\nEND\n"),
-              (Said{"Message|Unable to assign space-group symbols: the group is " +
+              (Said{"Message|Unable to assign a Hermann-Mauguin symbol: the group is " +
                         std::string(c.number == 1 ? "P 1 (No. 1)" : "P -1 (No. 2)") +
-                        " in a non-standard cell or origin, and is used as given",
+                        " in a non-standard cell or origin, with the Hall symbol " + c.hall + ", and is used as given",
                     "Message|Warning: space group does not match axis type"}));
     ASSERT_TRUE(ok);
     EXPECT_EQ(cb.sgnum, c.number);
@@ -651,7 +651,7 @@ TEST_F(ShelxTest, CentredLatticeWithoutSymmetryLinesKeepsItsCentring)
 // (spelt as the reader names it). Through the program's Import and the developer tool.
 TEST_F(ShelxTest, LatticeAloneSavesTheRecordOfItsCrystal)
 {
-  const std::string kUnnamed = "Message|Unable to assign space-group symbols: the group is ";
+  const std::string kUnnamed = "Message|Unable to assign a Hermann-Mauguin symbol: the group is ";
   const struct Case {
     const char* latt;
     std::string ops;  // the CIF's

@@ -221,6 +221,33 @@ TEST_F(TremloxTest, CellInRadians)
   EXPECT_EQ(cb.sgnum, 14);
 }
 
+// A Hall symbol of a setting the tables have no row for (C 1: P 1 on a C lattice, gemmi's
+// operations of the OPER records) is kept on both roads, and the notice names it: it
+// said "Unable to assign space-group symbols" beside the C 1 it kept.
+TEST_F(TremloxTest, NoticeNamesTheHallSymbolKept)
+{
+  const std::string text =
+      "c1\nVERS 2.1\nSYM1 1 0 0 1 1 0 0 0 0 0 1 0\nHALL C 1\nOPER X, Y, Z\n"
+      "OPER X+1/2, Y+1/2, Z\nCELL 5.1 6.2 7.3 1.3962634 1.7453293 1.6580628\n";
+  write(text);
+  EXPECT_EQ(test::gemmi("import sys, gemmi\n"
+                        "ops = sorted(gemmi.Op(l[4:].strip().replace(' ', '').lower()).triplet() for l in "
+                        "open(sys.argv[1]) if l.startswith('OPER'))\n"
+                        "print(ops == sorted(o.triplet() for o in gemmi.symops_from_hall('C 1')))\n",
+                        "'" + path + "'"),
+            "True\n");
+  for (int impsym : {0, 1}) {
+    SCOPED_TRACE(impsym);
+    sb.impsym = impsym;
+    EXPECT_EQ(import(text), (Said{"Message|Unable to assign a Hermann-Mauguin symbol: the group is P 1 (No. 1) in a "
+                                  "non-standard cell or origin, with the Hall symbol C 1, and is used as given"}));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(cb.sgnum, 1);
+    EXPECT_STREQ(cb.sghall.c_str(), impsym ? " C 1" : "C 1");
+    EXPECT_STREQ(cb.sghm.c_str(), "");
+  }
+}
+
 // The failures end the import with one message and leave the crystal as it was;
 // a failed Cartesian matrix read is reported and the import goes on.
 TEST_F(TremloxTest, Failures)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cell.h"
 #include "core/constants.h"
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
@@ -98,6 +99,8 @@ TEST(Wien2kLines, LatticeCodeOfTheFirstThreeColumns)
     EXPECT_EQ(wien2klattice(c.line, static_cast<int>(std::string(c.line).size())), c.code) << c.line;
 }
 
+// The translation of a row is the multiple of 1/12 its digits round to, whatever its
+// first characters; the rotation follows it.
 TEST(Wien2kLines, OperatorRow)
 {
   struct Case {
@@ -107,25 +110,52 @@ TEST(Wien2kLines, OperatorRow)
       {"-1 0 0 0.5000", "1/2-x"},
       {" 0 1 0 0.0000", "+y"},
       {" 0 0-1 0.5000", "1/2-z"},
-      {" 0 0 1 0.58333", "1/2+z"},  // "0.5" is compared first
+      {" 0 0 1 0.58333333", "7/12+z"},  // not 1/2, its first characters
+      {" 0 0 1 0.41666667", "5/12+z"},
+      {"-1 0 0 0.91666667", "11/12-x"},
+      {" 0 0 1 0.08333333", "1/12+z"},
+      {" 0 0 1 0.4167", "5/12+z"},
+      {" 0 0 1 1.00000000", "1+z"},
+      {" 0 0 1 0.00000000", "+z"},
       {" 1 0 0 0.25000000", "1/4+x"},
       {" 1 0 0 0.75000000", "3/4+x"},
-      {" 1 0 0 0.12500000", "1/8+x"},
-      {" 1 0 0 0.37500000", "3/8+x"},
-      {" 1 0 0 0.62500000", "5/8+x"},
-      {" 1 0 0 0.87500000", "7/8+x"},
       {" 0 1 0 0.33333333", "1/3+y"},
       {" 0 1 0 0.66666667", "2/3+y"},
       {" 0 1 0 0.16666667", "1/6+y"},
       {" 0 1 0 0.83333333", "5/6+y"},
       {" 0 1 0-0.50000000", "-1/2+y"},
+      {" 0 1 0-0.91666667", "-11/12+y"},
       {" 1-1 0 0.00000000", "+x-y"},
       {" 2 0 0 0.5", "1/2"},
       {" 1", "+x"},
       {"", ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(wien2krow(c.line, static_cast<int>(std::string(c.line).size())), c.text) << c.line;
+  for (const Case& c : cases) {
+    std::string fault = "stale";
+    EXPECT_EQ(wien2krow(c.line, static_cast<int>(std::string(c.line).size()), &fault), c.text) << c.line;
+    EXPECT_EQ(fault, "") << c.line;
+  }
+  // A translation that is no number, or no multiple of 1/12 to the digits written, is
+  // left out and named; it was taken by its first characters ("0.5x" as 1/2) or left
+  // out without a word.
+  const struct Fault {
+    const char* line;
+    const char* text;
+    const char* fault;
+  } faults[] = {
+      {" 1 0 0 0.3", "+x", "the translation 0.3 is not a multiple of 1/12"},
+      {" 1 0 0 0.12500000", "+x", "the translation 0.12500000 is not a multiple of 1/12"},
+      {" 1 0 0 0.87500000", "+x", "the translation 0.87500000 is not a multiple of 1/12"},
+      {" 1 0 0 0.4200", "+x", "the translation 0.4200 is not a multiple of 1/12"},
+      {"-1 0 0-0.09000000", "-x", "the translation -0.09000000 is not a multiple of 1/12"},
+      {" 1 0 0 0.5x", "+x", "the translation 0.5x is not a number"},
+      {" 1 0 0 1e300", "+x", "the translation 1e300 is not a multiple of 1/12"},
+  };
+  for (const Fault& f : faults) {
+    std::string fault;
+    EXPECT_EQ(wien2krow(f.line, static_cast<int>(std::string(f.line).size()), &fault), f.text) << f.line;
+    EXPECT_EQ(fault, f.fault) << f.line;
+  }
 }
 
 // Title, lattice, number and symbol, cell in bohr, and operators after the atom blocks.
@@ -360,7 +390,10 @@ TEST_F(Wien2kTest, HostileBlocksAndCounts)
 
   std::string many = head(kOneSite, kTriclinic) + kAtomBlock + " 250\n";
   for (int k = 0; k < 250; k++) many += " 1 0 0 0.0\n 0 1 0 0.0\n 0 0 1 0.0\n       1\n";
-  EXPECT_EQ(import(many), Said{"Message|More than 192 symmetry operators (as xyz)"});
+  // The operations give the group whatever the options ask: 192 copies of the identity
+  // are no listing of P 1, which is said.
+  EXPECT_EQ(import(many), (Said{"Message|More than 192 symmetry operators (as xyz)",
+                                "Message|Space-group symmetry operations apparently invalid"}));
   EXPECT_TRUE(ok);
 
   // "1000000" in the four columns of the count is 1000 operations; the file ends first.
@@ -423,15 +456,21 @@ TEST_F(Wien2kTest, NumberSymbolAndOperatorsAreHeldTogether)
   ASSERT_NE(rutile.find(group), std::string::npos);
   EXPECT_EQ(gemmigroup(test::importdata("rutile.struct")), "136 -P 4n 2n\n");
   EXPECT_EQ(test::gemminame("P42/m"), "84 -P 4c\n");
+  EXPECT_EQ(test::gemminame("P42/mnm"), "136 -P 4n 2n\n");
   const std::string disagree =
-      "Message|The space-group number %s and symbol %s (group %d) of the file disagree with its "
-      "symmetry operators (group 136) - group taken from the symmetry operators";
+      " of the file %s with its symmetry operators (group 136) - group taken from the "
+      "symmetry operators";
+  const std::string symbol = "Message|The space-group symbol %s (group %d)" + disagree;
+  const std::string number = "Message|The space-group number %s" + disagree;
+  const std::string both = "Message|The space-group number %s and symbol %s (group %d)" + disagree;
   struct Case {
     std::string lattice;
     Said said;
   } cases[] = {
-      {"136_P42/m", {strformat(disagree.c_str(), "136", "P42/m", 84)}},
-      {"84_P42/mnm", {strformat(disagree.c_str(), "84", "P42/mnm", 136)}},
+      // Only what names another group is named: the symbol, the number, or both.
+      {"136_P42/m", {strformat(symbol.c_str(), "P42/m", 84, "disagrees")}},
+      {"84_P42/mnm", {strformat(number.c_str(), "84", "disagrees")}},
+      {"84_P42/m", {strformat(both.c_str(), "84", "P42/m", 84, "disagree")}},
       {"136_P 42/m" + std::string(45, ' ') + "n m", {}},
       {group, {}},
   };
@@ -444,6 +483,257 @@ TEST_F(Wien2kTest, NumberSymbolAndOperatorsAreHeldTogether)
       EXPECT_EQ(import(text), c.said);
       ASSERT_TRUE(ok);
       EXPECT_EQ(std::to_string(cb.sgnum) + " " + cb.sghall.c_str() + "\n", "136 -P 4n 2n\n");
+    }
+  }
+}
+
+// The rows of one operation written "x,y,z" with fractions ("-x,y+1/2,-z+5/12"), as
+// WIEN2K writes them: the coefficients of x, y and z in two columns each, then the
+// translation as "%11.8f"; then the index line.
+std::string wienrows(const std::string& op, int index)
+{
+  std::string out;
+  std::size_t from = 0;
+  for (int row = 0; row < 3; row++) {
+    const std::size_t to = row < 2 ? op.find(',', from) : op.size();
+    const std::string part = op.substr(from, to - from);
+    from = to + 1;
+    int coef[3] = {0, 0, 0};
+    double t = 0;
+    int sign = 1;
+    for (std::size_t k = 0; k < part.size(); k++) {
+      const char ch = part[k];
+      if (ch == '+' || ch == '-') {
+        sign = ch == '-' ? -1 : 1;
+      } else if (ch >= 'x' && ch <= 'z') {
+        coef[ch - 'x'] = sign;
+        sign = 1;
+      } else {
+        const std::size_t bar = part.find('/', k);
+        const std::size_t end = part.find_first_of("+-xyz", bar);
+        t += sign * std::stod(part.substr(k, bar - k)) / std::stod(part.substr(bar + 1, end - bar - 1));
+        sign = 1;
+        k = (end == std::string::npos ? part.size() : end) - 1;
+      }
+    }
+    out += strformat("%2d%2d%2d%11.8f\n", coef[0], coef[1], coef[2], t);
+  }
+  return out + strformat("%8d\n", index);
+}
+
+// A WIEN2K file of one site on the lattice type (its first three columns), the group
+// field from column 31, the cell line in bohr and the operations.
+std::string structfile(const std::string& lattice, const std::string& field, const std::string& cell,
+                       const std::vector<std::string>& ops)
+{
+  std::string text =
+      head(lattice + std::string(4 - lattice.size(), ' ') + "LATTICE,NONEQUIV.ATOMS:  1 " + field, cell) + kAtomBlock +
+      strformat("%4d      NUMBER OF SYMMETRY OPERATIONS\n", static_cast<int>(ops.size()));
+  for (std::size_t k = 0; k < ops.size(); k++) text += wienrows(ops[k], static_cast<int>(k) + 1);
+  return text;
+}
+
+// spglib's verdict on a crystal against the file it was imported from: each of them as
+// the orbits of three general points under its group (one orbit alone may lie in a
+// plane, which adds a mirror), symmetrised by spglib. The file's
+// group: its rows (translations read here as fractions) with the centring of its
+// lattice type, closed; the crystal's: its Hall symbol read by gemmi, or without one the
+// operators it keeps with its centring and centre, closed, on the crystal's cell. One
+// line each, "file" and "crystal": the space-group number and the cell of spglib's
+// standard setting, which are the same when the crystal has the group of the file's
+// operations in their setting on the file's lattice, whichever cell it is drawn on.
+// Then "symbol same" when the Hermann-Mauguin symbol gives (by gemmi) the operations of
+// the Hall symbol, "symbol none" when there is none, "symbol other" otherwise.
+const std::string kSettingOracle = std::string(R"PY(
+import sys, gemmi, spglib, numpy as np
+from fractions import Fraction
+)PY") + dev::kPyGroupClosure + R"PY(
+path, cell, hall, hm, letter, centric = sys.argv[1], [float(v) for v in sys.argv[2:8]], *sys.argv[8:12]
+texts = [t for t in sys.argv[12].split('|') if t]
+shifts = {'P': [], 'A': ['0,1/2,1/2'], 'B': ['1/2,0,1/2'], 'C': ['1/2,1/2,0'], 'I': ['1/2,1/2,1/2'],
+          'F': ['0,1/2,1/2', '1/2,0,1/2', '1/2,1/2,0']}
+def centred(ops, letter):
+    return ops + [gemmi.Op('x+%s,y+%s,z+%s' % tuple(s.split(','))) for s in shifts[letter]]
+lines = [l.rstrip('\n') for l in open(path)]
+kind = lines[1][:3].strip()
+fletter = {'CXY': 'C', 'CYZ': 'A', 'CXZ': 'B', 'B': 'I', 'F': 'F'}.get(kind, 'P')
+fcell = [float(lines[3][10 * k:10 * k + 10]) for k in range(6)]
+fcell = [v * 0.529177208 for v in fcell[:3]] + fcell[3:]
+if kind in ('CXY', 'CYZ', 'F', 'B'):
+    fcell[3:] = [90.0, 90.0, 90.0]
+k = next(i for i, l in enumerate(lines) if 'NUMBER OF SYMMETRY' in l)
+fops = []
+for j in range(int(lines[k][:4])):
+    rows = lines[k + 1 + 4 * j: k + 4 + 4 * j]
+    op = gemmi.Op()
+    op.rot = [[int(r[2 * c:2 * c + 2]) * 24 for c in range(3)] for r in rows]
+    op.tran = [int(Fraction(r[6:].strip()).limit_denominator(12) * 24) for r in rows]
+    fops.append(op)
+fgroup = list(close(centred(fops, fletter)).values())
+if hall:
+    cgroup = list(gemmi.symops_from_hall(hall))
+else:
+    cops = centred([gemmi.Op(t) for t in texts], letter)
+    cgroup = list(close(cops + ([gemmi.Op('-x,-y,-z')] if centric == '1' else [])).values())
+points = [np.array(p) for p in ([0.1372, 0.2469, 0.3581], [0.6113, 0.0871, 0.7429], [0.3356, 0.8123, 0.0517])]
+def standard(group, cellpar):
+    pos = []
+    for point in points:
+        for o in group:
+            p = (np.array(o.rot).dot(point) / 24.0 + np.array(o.tran) / 24.0) % 1.0
+            if not any(np.allclose((p - q + 0.5) % 1.0 - 0.5, 0, atol=1e-6) for q in pos):
+                pos.append(p)
+    lattice = np.array(gemmi.UnitCell(*cellpar).orth.mat.tolist()).T
+    d = spglib.get_symmetry_dataset((lattice, pos, [1] * len(pos)), symprec=1e-3)
+    m = np.array(d['std_lattice'])
+    a, b, c = (np.linalg.norm(v) for v in m)
+    ang = lambda u, v: np.degrees(np.arccos(u.dot(v) / np.linalg.norm(u) / np.linalg.norm(v)))
+    return '%d %.4f %.4f %.4f %.3f %.3f %.3f' % (d['number'], a, b, c, ang(m[1], m[2]), ang(m[0], m[2]), ang(m[0], m[1]))
+print('file', standard(fgroup, fcell))
+print('crystal', standard(cgroup, cell))
+if not hm:
+    print('symbol none')
+else:
+    sg = gemmi.find_spacegroup_by_name(hm)
+    same = sg is not None and hall and sorted(o.triplet() for o in sg.operations()) == sorted(
+        o.triplet() for o in gemmi.symops_from_hall(hall))
+    print('symbol', 'same' if same else 'other')
+)PY";
+
+// The oracle's lines on the current crystal imported from the file.
+std::vector<std::string> settingverdict(const std::string& file)
+{
+  double c[6];
+  getcell(cb.ixtl, c);
+  std::string args = "'" + file + "'";
+  for (double v : c) args += strformat(" %.10g", v);
+  std::string texts;
+  for (int k = 1; k <= cb.nsymxyz; k++) texts += std::string(cb.symxyz(k).c_str()) + "|";
+  args += " '" + std::string(cb.sghall.c_str()) + "' '" + std::string(cb.sghm.c_str()) + "' " +
+          std::string(1, cb.latcode >= 1 && cb.latcode <= 6 ? "PABCFI"[cb.latcode - 1] : '?') + " " +
+          (cb.acentric(cb.ixtl) ? "0" : "1") + " '" + texts + "'";
+  const std::string out = test::gemmi(kSettingOracle, args);
+  std::vector<std::string> lines;
+  for (std::size_t p = 0, q; (q = out.find('\n', p)) != std::string::npos; p = q + 1)
+    lines.push_back(out.substr(p, q - p));
+  if (lines.size() != 3) lines = {out};
+  return lines;
+}
+
+// Whether two oracle lines ("file N a b c alpha beta gamma") give one group and cell.
+void expectsamestandard(const std::string& file, const std::string& crystal)
+{
+  const std::vector<double> f = dev::numbers(file.substr(file.find(' ') + 1));
+  const std::vector<double> x = dev::numbers(crystal.substr(crystal.find(' ') + 1));
+  ASSERT_EQ(f.size(), 7u) << file;
+  ASSERT_EQ(x.size(), 7u) << crystal;
+  EXPECT_EQ(f[0], x[0]) << file << " | " << crystal;
+  for (int k = 1; k < 7; k++) EXPECT_NEAR(f[k], x[k], k < 4 ? 2e-3 * f[k] : 0.05) << file << " | " << crystal;
+}
+
+// Files whose operations hold translations of twelfths outside the halves, thirds,
+// quarters and sixths (P 1 21/c 1 at other origins: 5/12 and 11/12, 1/12 and 7/12, a
+// negative -11/12), and files whose group field names its type by the symbol of
+// another setting (A 2 2 2 named C222 on an A lattice, P 2 m m named Pmm2, B 1 1 2/b
+// named C2/c and P 1 1 21/b named P21/c on WIEN2K's monoclinic cells with gamma 103,
+// P 1 on a C lattice named P1), whichever road the import options ask for. Each crystal
+// has the group of the file's operations in their setting (spglib: the same type and
+// standard cell from the file's rows and from the crystal's Hall symbol on its cell),
+// keeps a Hermann-Mauguin symbol only when it names that setting (gemmi), and the file's
+// number and symbol, of the operations' type, are not called wrong. The translations
+// were misread (5/12 and 11/12 as none, 7/12 as 1/2) and the group became P 21/m or
+// another, said to disagree with the file's; the symbol's table setting was put on the
+// cell; the field's P1 was kept beside the Hall symbol C 1.
+TEST_F(Wien2kTest, CrystalHasTheGroupAndSettingOfTheOperations)
+{
+  const std::string mono = " 10.000000 12.000000 14.000000 90.000000100.000000 90.000000";
+  const std::string ortho = "  8.000000 10.000000 12.000000 90.000000 90.000000 90.000000";
+  const std::string gamma = "  9.000000 11.000000 13.000000 90.000000 90.000000103.000000";
+  const std::string kept =
+      "Message|Unable to assign a Hermann-Mauguin symbol: the group is %s (No. %d) in a "
+      "non-standard cell or origin, with the Hall symbol %s, and is used as given";
+  struct Case {
+    const char* name;
+    std::string lattice, field, cell;
+    std::vector<std::string> ops;
+    Said said;
+  } cases[] = {
+      {"P21/c, origin 0 0 1/24",
+       "P",
+       "14_P21/c",
+       mono,
+       {"x,y,z", "-x,y+1/2,-z+5/12", "-x,-y,-z+11/12", "x,-y+1/2,z+1/2"},
+       {strformat(kept.c_str(), "P 21/c", 14, "P 2ybw -1cw (0 0 1)")}},
+      {"P21/c, origin -1/24 0 -1/24",
+       "P",
+       "14_P21/c",
+       mono,
+       {"x,y,z", "-x+1/12,y+1/2,-z+7/12", "-x-11/12,-y,-z+1/12", "x,-y+1/2,z+1/2"},
+       {strformat(kept.c_str(), "P 21/c", 14, "P 2ybcuw -1uw (-1 0 -1)")}},
+      {"A222 named C222", "CYZ", "21_C222", ortho, {"x,y,z", "-x,-y,z", "x,-y,-z", "-x,y,-z"}, {}},
+      {"P2mm named Pmm2", "P", "25_Pmm2", ortho, {"x,y,z", "x,y,-z", "x,-y,-z", "x,-y,z"}, {}},
+      {"B112/b named C2/c", "CXZ", "15_C2/c", gamma, {"x,y,z", "-x,-y+1/2,z", "-x,-y,-z", "x,y+1/2,-z"}, {}},
+      {"P1121/b named P21/c", "P", "14_P21/c", gamma, {"x,y,z", "-x,-y+1/2,z+1/2", "-x,-y,-z", "x,y+1/2,-z+1/2"}, {}},
+      {"P1 on a C lattice", "CXY", "1_P1", ortho, {"x,y,z"}, {strformat(kept.c_str(), "P 1", 1, "C 1")}},
+  };
+  for (int impsym : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", impsym " + std::to_string(impsym));
+      sb.impsym = impsym;
+      const std::string text = structfile(c.lattice, c.field, c.cell, c.ops);
+      const Said said = import(text);
+      ASSERT_TRUE(ok);
+      // Messages on the monoclinic axes and a carry to the table's setting may come;
+      // none calls the file's number or symbol wrong, and the notice on the symbols
+      // names those kept.
+      Said notices;
+      for (const std::string& m : said)
+        if (m.find("disagree") != std::string::npos || m.find("symbol") != std::string::npos) notices.push_back(m);
+      EXPECT_EQ(notices, c.said);
+      const std::vector<std::string> v = settingverdict(path);
+      ASSERT_EQ(v.size(), 3u) << (v.empty() ? "" : v[0]);
+      expectsamestandard(v[0], v[1]);
+      EXPECT_EQ(cb.sgnum, dev::numbers(v[0].substr(5)).at(0));
+      EXPECT_NE(v[2], "symbol other") << cb.sghm.c_str() << " beside " << cb.sghall.c_str();
+    }
+  }
+}
+
+// An operation whose translation the reader cannot read (no number, or no multiple of
+// 1/12 to the digits written: 0.1234, 0.3, 1/8) is named with its line, and the file's
+// number and symbol give the group on both roads: P 1 21/c 1 (gemmi's). It was read
+// without its translation, and the group the rest gave overrode the file's, or the
+// symbol was taken without a word.
+TEST_F(Wien2kTest, UnreadableTranslationIsNamedAndOverridesNothing)
+{
+  const std::string mono = " 10.000000 12.000000 14.000000 90.000000100.000000 90.000000";
+  const std::string file =
+      structfile("P", "14_P21/c", mono, {"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"});
+  const std::string row = " 0 0-1 0.50000000\n       2";  // the third row of the second operation, line 19
+  ASSERT_NE(file.find(row), std::string::npos);
+  ASSERT_EQ(test::gemminame("P21/c"), "14 -P 2ybc\n");
+  const std::string said =
+      "Message|Symmetry operation 2 of the file cannot be read: the translation %s is not %s "
+      "in line 19 - group taken from the space-group symbol";
+  struct Case {
+    const char* translation;
+    std::string said;
+  } cases[] = {
+      {" 0.12340000", strformat(said.c_str(), "0.12340000", "a multiple of 1/12")},
+      {" 0.30000000", strformat(said.c_str(), "0.30000000", "a multiple of 1/12")},
+      {" 0.3", strformat(said.c_str(), "0.3", "a multiple of 1/12")},
+      {" 0.12500000", strformat(said.c_str(), "0.12500000", "a multiple of 1/12")},
+      {" 0.5x", strformat(said.c_str(), "0.5x", "a number")},
+  };
+  for (int impsym : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.translation) + ", impsym " + std::to_string(impsym));
+      sb.impsym = impsym;
+      std::string text = file;
+      text.replace(text.find(row), 6 + 11, std::string(" 0 0-1") + c.translation);
+      EXPECT_EQ(import(text), Said{c.said});
+      ASSERT_TRUE(ok);
+      EXPECT_EQ(std::to_string(cb.sgnum) + " " + cb.sghall.c_str() + "\n", "14 -P 2ybc\n");
     }
   }
 }

@@ -147,10 +147,11 @@ TEST_F(OperatorFiles, FixturesImportAsTheGroupOfTheirOperators)
     EXPECT_EQ(r.err, toolmessages(said));
     if (c.file.rfind("r3-f-centred-rhomb", 0) == 0) {
       // The tables list no setting of R 3 in an F-centred cell: the notice names the
-      // group that is used, so that it does not read as a failure.
+      // group that is used, so that it does not read as a failure, and the Hall symbol
+      // kept.
       EXPECT_NE(std::find(said.begin(), said.end(),
-                          "Message|Unable to assign space-group symbols: the group is R 3 (No. 146) in a non-standard "
-                          "cell or origin, and is used as given"),
+                          "Message|Unable to assign a Hermann-Mauguin symbol: the group is R 3 (No. 146) in a "
+                          "non-standard cell or origin, with the Hall symbol F 3*, and is used as given"),
                 said.end())
           << toolmessages(said);
       const std::string line = test::outputline(r.out, "spacegroup");

@@ -16,6 +16,7 @@
 
 #include "core/cell.h"
 #include "core/crystal_block.h"
+#include "core/cstrings.h"
 #include "core/engine.h"
 #include "core/freshstart.h"
 #include "core/state_block.h"
@@ -280,21 +281,32 @@ TEST_F(ImportSetting, EveryTableSettingDrawsWithItsOwnSymmetry)
 
 // The notices of an import that do not hold for the crystal it gave, which draws with
 // the file's symmetry in a cell that fits its group (so that its axes are its group's):
-// every notice on the axes, and "Unable to assign space-group symbols" unless the
-// crystal's Hall symbol is no table setting's (and always that one when it is none).
+// every notice on the axes, and the notice on a setting without symbols of the tables
+// unless the crystal's Hall symbol is no table setting's (and always that one when it
+// is none), which names the symbols the crystal keeps and no other: "Unable to assign
+// space-group symbols" only for a crystal that keeps none.
 std::vector<std::string> untrue(const std::vector<std::string>& said)
 {
   static const std::set<std::string> axes = {
       "Warning: space group does not match axis type",
       "Error - crystal axes are rhombohedral and space group is non-rhombohedral",
       "Error - space group is rhombohedral and crystal axes are non-rhombohedral"};
-  const std::string nosymbols = "Unable to assign space-group symbols";
+  const std::string nosymbols = "in a non-standard cell or origin";
+  const std::string hall = trimmed(cb.sghall.c_str()), hm = trimmed(cb.sghm.c_str());
   bool named = false;
   for (const SgNameRow& row : TabSgName) named = named || std::string(row.HallSymbol) == cb.sghall.c_str();
   std::vector<std::string> out;
-  auto unnamed = [&](const std::string& m) { return m.rfind(nosymbols, 0) == 0; };
+  auto unnamed = [&](const std::string& m) { return m.find(nosymbols) != std::string::npos; };
+  // What the notice must say of the symbols kept: each of them, and "Unable to assign
+  // space-group symbols" only when there is none.
+  auto keeps = [&](const std::string& m) {
+    const bool none = m.rfind("Unable to assign space-group symbols", 0) == 0;
+    const bool namesall = (hall.empty() || m.find("the Hall symbol " + hall + ", and is used") != std::string::npos) &&
+                          (hm.empty() || m.find("the symbol " + hm) != std::string::npos);
+    return none == (hall.empty() && hm.empty()) && namesall;
+  };
   for (const std::string& m : said)
-    if (axes.count(m) || (unnamed(m) && named)) out.push_back(m);
+    if (axes.count(m) || (unnamed(m) && (named || !keeps(m)))) out.push_back(m);
   if (!named && std::none_of(said.begin(), said.end(), unnamed)) out.push_back("(no " + nosymbols + ")");
   return out;
 }

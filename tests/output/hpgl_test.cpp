@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -719,6 +720,105 @@ TEST_F(Hpgl, GoldenPlotOfACube)
   EXPECT_EQ(xmax, 1100 + across);
   // Back edges dashed with pen 2 before the front edges with pen 1.
   EXPECT_LT(text.find(" SP 2 ;"), text.find(" SP 1 ;"));
+}
+
+// The scale grid shown: after the crystal, in the grid's pen, its two axes through
+// the picture's centre across the whole window and its lines every grid interval
+// (the scale of the picture fitted as above, 480 plotter units for the corners' v),
+// as many on each side as the window holds.
+TEST_F(Hpgl, TheScaleGridIsPlottedInItsPen)
+{
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  dashlen();
+  sb.landscape = sb.plorient = 0;
+  sb.plpenmode = 2;
+  cb.penfront = 1;
+  cb.gridon = 1;
+  cb.gridpen = 5;
+  sb.gridint = 0.3;
+  writeplot(100, 200, 1000, 2000);  // the window 100..2100 across, 6762..7762 up
+  EXPECT_TRUE(messages().empty());
+  double v = 0;
+  for (int i = 1; i <= cb.ncorn; i++) v = std::max(v, std::fabs(cb.cornxyz(3, i)));
+  const double g = 0.3 * 480 / v;  // the interval in plotter units
+  const std::vector<Cmd> cmds = commands(slurp(path));
+  std::size_t at = 0;
+  while (at < cmds.size() && !(cmds[at].word == "SP" && cmds[at].n == std::vector<int>{5})) at++;
+  ASSERT_LT(at, cmds.size()) << "no grid pen";
+  std::set<int> across, up;  // the lines' places
+  bool xaxis = false, yaxis = false;
+  for (std::size_t i = at + 1; i + 1 < cmds.size(); i++) {
+    const Cmd &a = cmds[i], &b = cmds[i + 1];
+    if (a.word != "PU" || b.word != "PD" || a.n.size() != 2 || b.n.size() != 2) continue;
+    if (a.n[0] == b.n[0] && std::min(a.n[1], b.n[1]) == 6762 && std::max(a.n[1], b.n[1]) == 7762) {
+      across.insert(a.n[0]);
+      yaxis |= a.n[0] == 1100;
+    }
+    if (a.n[1] == b.n[1] && std::min(a.n[0], b.n[0]) == 100 && std::max(a.n[0], b.n[0]) == 2100) {
+      up.insert(a.n[1]);
+      xaxis |= a.n[1] == 7262;
+    }
+  }
+  EXPECT_TRUE(xaxis);
+  EXPECT_TRUE(yaxis);
+  const int nx = static_cast<int>(1000 / g), ny = static_cast<int>(500 / g);
+  ASSERT_EQ(across.size(), 2u * nx + 1);
+  ASSERT_EQ(up.size(), 2u * ny + 1);
+  for (int k = -nx; k <= nx; k++) EXPECT_EQ(across.count(static_cast<int>(std::lround(1100 + k * g))), 1u) << k;
+  for (int k = -ny; k <= ny; k++) EXPECT_EQ(up.count(static_cast<int>(std::lround(7262 + k * g))), 1u) << k;
+}
+
+// Face labels shown: after the edges, in the labels' pen, each label's strokes stand
+// inside the frame, as high as the capitals of the label font (0.7 of its size in
+// plotter units), centred on the face's place within the outline of the crystal.
+TEST_F(Hpgl, FaceLabelsArePlottedInTheirPen)
+{
+  loadCrystal(32, {5, 5, 5, 90, 90, 90}, false, {{1, 0, 0, 1.0}});
+  calcxtl();
+  ASSERT_EQ(sb.iabort, 0);
+  dashlen();
+  sb.landscape = sb.plorient = 0;
+  sb.plpenmode = 2;
+  cb.penfront = 1;
+  cb.labels = 2;  // form letters
+  cb.formletter(1) = "H";
+  cb.labelpen = 3;
+  cb.labfontsize = 12;
+  writeplot(100, 200, 1000, 2000);
+  EXPECT_TRUE(messages().empty());
+  const std::vector<Cmd> cmds = commands(slurp(path));
+  std::size_t at = 0;
+  while (at < cmds.size() && !(cmds[at].word == "SP" && cmds[at].n == std::vector<int>{3})) at++;
+  ASSERT_LT(at, cmds.size()) << "no label pen";
+  // The strokes of the labels: each H is three strokes, two upright and one across.
+  int upright = 0, acrossstrokes = 0;
+  int ylo = 1 << 30, yhi = -ylo;
+  for (std::size_t i = at + 1; i + 1 < cmds.size(); i++) {
+    const Cmd &a = cmds[i], &b = cmds[i + 1];
+    if (a.word == "SP") break;
+    if (a.word != "PU" || b.word != "PD" || a.n.size() != 2 || b.n.size() != 2) continue;
+    EXPECT_GE(std::min(a.n[0], b.n[0]), 100);
+    EXPECT_LE(std::max(a.n[0], b.n[0]), 2100);
+    EXPECT_GE(std::min(a.n[1], b.n[1]), 6762);
+    EXPECT_LE(std::max(a.n[1], b.n[1]), 7762);
+    if (a.n[0] == b.n[0]) {
+      upright++;
+      EXPECT_NEAR(std::abs(a.n[1] - b.n[1]), 0.7 * 12 / 72 * sb.plunits, 1);
+      ylo = std::min(ylo, std::min(a.n[1], b.n[1]));
+      yhi = std::max(yhi, std::max(a.n[1], b.n[1]));
+    } else if (a.n[1] == b.n[1]) {
+      acrossstrokes++;
+    }
+  }
+  int shown = 0;  // the faces turned to the viewer
+  for (int f = 1; f <= cb.nface; f++) shown += cb.facenorm(1, f) > 1e-6;
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(upright, 2 * shown);
+  EXPECT_EQ(acrossstrokes, shown);
+  EXPECT_GE(ylo, 7262 - 480);
+  EXPECT_LE(yhi, 7262 + 480);
 }
 
 TEST_F(Hpgl, EachPictureOfAPairKeepsToItsHalf)

@@ -105,6 +105,35 @@ std::vector<std::string> linesstarting(const std::vector<std::string>& lines, co
 
 }  // namespace
 
+// The printable page on the sheet: on each side the wider of the page set-up's margin
+// and the border the printer cannot print on, in whole points (values by hand).
+TEST(PrintablePage, EachSideTakesTheWiderOfMarginAndPrinterBorder)
+{
+  const PageBorder none, laser{842 - 829.68, 12.12, 12.00, 595 - 583.08};  // its PPD on A4
+  const PageBorder inch{72, 72, 72, 72}, mm20{56.69, 56.69, 56.69, 56.69};
+  struct Row {
+    const char* what;
+    double width, height;
+    PageBorder margins, printer;
+    PageRect page, paper;
+  } rows[] = {
+      {"A4, no margins, no printer", 595.28, 841.89, none, none, {0, 0, 842, 595}, {0, 0, 842, 595}},
+      {"A4, no margins, laser", 595.28, 841.89, none, laser, {0, 0, 816, 571}, {-13, -12, 829, 583}},
+      {"A4, inch margins, laser", 595.28, 841.89, inch, laser, {0, 0, 698, 451}, {-72, -72, 770, 523}},
+      {"Letter, 20 mm margins", 612, 792, mm20, laser, {0, 0, 678, 498}, {-57, -57, 735, 555}},
+      {"a margin wider than the sheet", 100, 100, PageBorder{80, 80, 0, 0}, none, {0, 0, 0, 100}, {-80, 0, 20, 100}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    PageRect page, paper;
+    printablepage(r.width, r.height, r.margins, r.printer, page, paper);
+    EXPECT_EQ(std::vector<int>({page.top, page.left, page.bottom, page.right}),
+              std::vector<int>({r.page.top, r.page.left, r.page.bottom, r.page.right}));
+    EXPECT_EQ(std::vector<int>({paper.top, paper.left, paper.bottom, paper.right}),
+              std::vector<int>({r.paper.top, r.paper.left, r.paper.bottom, r.paper.right}));
+  }
+}
+
 TEST_F(PrintPage, ResolutionsOutsideTheRangeBecome300)
 {
   struct Row {

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "platform/qd_ctable.h"
+
 namespace vx::qd {
 namespace {
 
@@ -74,6 +80,69 @@ TEST(Raster, PixelsKeepTheirColourAtEachDepth)
   ASSERT_TRUE(r.create(2, 1, 8));
   r.setpixel(1, 0, {0, 0, 0});
   EXPECT_EQ(r.row(0)[1], 255);
+}
+
+// The entry an 8-bit pixel takes, searched here over the whole table: the lowest
+// index among those at the least squared distance in 8-bit components.
+int nearestentry(const std::vector<RGBColor>& table, RGBColor c)
+{
+  long least = -1;
+  int at = 0;
+  for (int i = 0; i < static_cast<int>(table.size()); i++) {
+    const long dr = table[i].red / 256 - c.red / 256, dg = table[i].green / 256 - c.green / 256;
+    const long db = table[i].blue / 256 - c.blue / 256;
+    const long d = dr * dr + dg * dg + db * db;
+    if (least < 0 || d < least) {
+      least = d;
+      at = i;
+    }
+  }
+  return at;
+}
+
+// Every pixel of an 8-bit raster takes the nearest entry of its table, however often
+// its colour comes again, on the program's table and on the grey ramp, and after the
+// table is changed.
+TEST(Raster, EightBitPixelsTakeTheNearestEntryOfTheirTable)
+{
+  std::mt19937 rng(86);
+  std::uniform_int_distribution<int> comp(0, 65535);
+  std::vector<RGBColor> colours;
+  for (int r = 0; r < 256; r += 17)
+    for (int g = 0; g < 256; g += 51)
+      for (int b = 0; b < 256; b += 15)
+        colours.push_back({std::uint16_t(r * 257), std::uint16_t(g * 257), std::uint16_t(b * 257)});
+  for (int i = 0; i < 2000; i++)
+    colours.push_back({std::uint16_t(comp(rng)), std::uint16_t(comp(rng)), std::uint16_t(comp(rng))});
+  // The same 8-bit colour with other low bytes, and ties between entries.
+  colours.push_back({0x80FF, 0x8000, 0x80AB});
+  colours.push_back({0x8000, 0x80FF, 0x8012});
+  colours.push_back({0xE600, 0xE600, 0xE600});
+  const int w = static_cast<int>(colours.size());
+  struct Table {
+    const char* what;
+    std::vector<RGBColor> entries;
+  } tables[] = {{"grey ramp", {}}, {"the program's table", ctable8()}};
+  for (const Table& t : tables) {
+    SCOPED_TRACE(t.what);
+    Raster r;
+    ASSERT_TRUE(r.create(w, 3, 8));
+    if (!t.entries.empty()) r.ctable() = t.entries;
+    const std::vector<RGBColor> table = r.ctable();
+    for (int pass = 0; pass < 2; pass++)  // the second pass finds every colour known
+      for (int x = 0; x < w; x++) r.setpixel(x, pass, colours[x]);
+    for (int x = 0; x < w; x++) {
+      const int want = nearestentry(table, colours[x]);
+      ASSERT_EQ(r.row(0)[x], want) << x;
+      ASSERT_EQ(r.row(1)[x], want) << x;
+    }
+    // A changed table: the same colours take the new table's entries.
+    std::vector<RGBColor>& changed = r.ctable();
+    std::reverse(changed.begin(), changed.end());
+    const std::vector<RGBColor> reversed = changed;
+    for (int x = 0; x < w; x++) r.setpixel(x, 2, colours[x]);
+    for (int x = 0; x < w; x++) ASSERT_EQ(r.row(2)[x], nearestentry(reversed, colours[x])) << x;
+  }
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ private:
 
 // A printer that takes text alone: it does not list PostScript among its formats.
 std::string textonlyppd();
+// A PostScript laser printer that prints only inside its imageable area: on A4 from
+// 12.00 to 583.08 points across and from 12.12 to 829.68 up (kLaserA4).
+std::string laserppd();
+struct ImageableArea {
+  double left, bottom, right, top;  // points from the sheet's lower left corner
+};
+inline constexpr ImageableArea kLaserA4 = {12.00, 12.12, 583.08, 829.68};
 
 // The server's own answer to an IPP Get-Printer-Attributes for one attribute of
 // queue name (ipptool over the unix socket): the text ipptool displays.

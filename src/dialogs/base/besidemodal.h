@@ -4,6 +4,8 @@
 // dialog stands over stay held.
 #pragma once
 
+#include <vector>
+
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -17,11 +19,17 @@ void KeepUsableBesideModal(wxTopLevelWindow* win);
 bool UsableBesideModal(wxTopLevelWindow* win);
 
 // Moves win beside the window `of` (a dialog it belongs to) on the screen `of` is on,
-// so that it covers none of it: to its right, else to its left, below or above, the
-// first side with room for the whole window. Where no side has that room, win goes to
-// the side with the most and is made narrower or lower to fit it; it keeps its size
-// when even that side is smaller than a usable window (then it may cover part of
-// `of`). Nothing when either is null.
+// so that it covers none of it nor any other dialog open (the dialogs `of` stands
+// over): to its right, else to its left, below or above, the first side with room for
+// the whole window; where no side has that room, the side with the most, win made
+// narrower or lower to fit it. Where no such place beside `of` leaves the other
+// dialogs clear, beside all of them together, else beside any one of them; where none
+// does, a place that covers no dialog's buttons. Win keeps its place and size when no
+// side of any has room for a usable window. Nothing when either is null.
 void PlaceBeside(wxTopLevelWindow* win, const wxWindow* of);
+
+// The dialogs shown now, but `except`, in the order they were made (a dialog opened
+// from another comes after it).
+std::vector<wxWindow*> OpenDialogs(const wxWindow* except = nullptr);
 
 }  // namespace vx

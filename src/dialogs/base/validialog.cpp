@@ -573,6 +573,27 @@ void Validialog::OnOk(wxCommandEvent&)
   EndDialog(kIdOk);
 }
 
+namespace {
+
+// The dialog a help page was placed beside is closing: the page moves off the dialogs
+// still open when it covers one of them (beside the last opened, the one on top).
+void onhelpownershow(wxShowEvent& event)
+{
+  event.Skip();
+  auto* owner = dynamic_cast<wxWindow*>(event.GetEventObject());
+  if (event.IsShown() || !owner || !helpctrl) return;
+  owner->Unbind(wxEVT_SHOW, &onhelpownershow);
+  wxTopLevelWindow* frame = helpctrl->GetFrame();
+  if (!frame || !frame->IsShown()) return;
+  const std::vector<wxWindow*> open = OpenDialogs(owner);
+  const wxRect page = frame->GetScreenRect();
+  if (std::any_of(open.begin(), open.end(),
+                  [&](wxWindow* d) { return d != frame && d->GetScreenRect().Intersects(page); }))
+    PlaceBeside(frame, open.back());
+}
+
+}  // namespace
+
 void ShowHelpTopic(const wxString& page, wxWindow* beside)
 {
   {
@@ -584,7 +605,11 @@ void ShowHelpTopic(const wxString& page, wxWindow* beside)
   else if (helpctrl) {
     wxASSERT_MSG(ishelppage(utf8(page)), "help page " + page + " is not in the list of helppages()");
     helpctrl->Display(page);
-    if (beside) PlaceBeside(helpctrl->GetFrame(), beside);
+    if (beside && helpctrl->GetFrame()) {
+      PlaceBeside(helpctrl->GetFrame(), beside);
+      beside->Unbind(wxEVT_SHOW, &onhelpownershow);
+      beside->Bind(wxEVT_SHOW, &onhelpownershow);
+    }
   }
 }
 

@@ -367,7 +367,9 @@ private:
 
 // Shows a page of the help book ("hidd_colors.htm") in the start-up window's help
 // viewer, after making the start-up directory current; with beside (the dialog whose
-// Help button asked), the viewer is placed beside that window, not over it.
+// Help button asked), the viewer is placed beside that window and the other dialogs
+// open, not over them (PlaceBeside), and when that window closes, it moves off the
+// dialogs still open if it covers one.
 void ShowHelpTopic(const wxString& page, wxWindow* beside = nullptr);
 // The start-up window installs its help controller here (not owned; null removes it).
 void SetHelpController(wxHtmlHelpController* ctrl);

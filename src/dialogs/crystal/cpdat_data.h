@@ -52,7 +52,7 @@ protected:
 
 // The planes of the Cartesian mode, given by a normal in Cartesian components (stored
 // as a unit vector): storeplanecart, as planecartrefusal allows (a normal without
-// direction: "Indices cannot all be zero").
+// direction: cartzerotext).
 class CartPlaneAdapter : public PlaneAdapter {
 public:
   bool append() override { return addplanecart(kNextPlane); }

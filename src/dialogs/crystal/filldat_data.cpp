@@ -43,7 +43,10 @@ bool CartFillAdapter::directionchanged(const Fill& t) const
   return false;
 }
 
-std::string CartFillAdapter::directionrefusal() const { return cartzero(edit.cart) ? kZeroIndices : std::string(); }
+std::string CartFillAdapter::directionrefusal() const
+{
+  return cartzero(edit.cart) ? cartzerotext(edit.cart) : std::string();
+}
 
 Fill CartFillAdapter::tostore() const
 {

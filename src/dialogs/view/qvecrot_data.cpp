@@ -15,7 +15,7 @@ QvecrotFields qvecrot_copyin()
 
 std::string qvecrot_press(QvecrotFields& f)
 {
-  if (cartzero(f.vec)) return kZeroIndices;
+  if (cartzero(f.vec)) return cartzerotext(f.vec);
   double unit[3];
   cartunit(f.vec, unit);
   for (int k = 0; k < 3; k++) sb.qrotvec[k] = f.vec[k];

@@ -16,7 +16,7 @@ using QvecrotFields = VecrotSetting<double>;
 QvecrotFields qvecrot_copyin();
 // Rotate: the vector becomes sb.qrotvec and one turn by f.angle about it, taken
 // through the axes of crystal 1 as they stand, is collected; the count goes up. A
-// vector without direction is refused ("Indices cannot all be zero"): nothing is
+// vector without direction is refused (cartzerotext): nothing is
 // stored or turned, and the refusal's text is returned (empty after a turn).
 std::string qvecrot_press(QvecrotFields& f);
 

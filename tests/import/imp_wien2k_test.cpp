@@ -190,7 +190,7 @@ TEST_F(Wien2kTest, HeaderAndOperators)
   // text or symbol longer than the header holds is not taken cut (a number of 41
   // characters gave its first 31, a symbol of 40 its first 24): the group is ignored
   // with a warning.
-  const std::string longer = "Warning|Space-group %s longer than %d characters - space group ignored in line 2";
+  const std::string longer = "Warning|Space-group %s longer than %d bytes - space group ignored in line 2";
   struct Case {
     std::string lattice;
     const char* number;
@@ -361,10 +361,10 @@ TEST_F(Wien2kTest, LongLinesAreRefusedNotCut)
   const std::string before = image();
   const std::string lattice = "P   LATTICE,NONEQUIV.ATOMS:  1" + std::string(100, ' ') + "221_Pm-3m";
   refused(head(lattice, kTriclinic) + kAtomBlock + ops,
-          {"Error|Line 2 is longer than 127 characters - the file is not read"});
+          {"Error|Line 2 is longer than 127 bytes - the file is not read"});
   std::string row = full;
   row.replace(row.find(" 0 1 0 0.0"), 10, " 0 1 0 0.0" + std::string(120, ' ') + "1");
-  refused(row, {"Error|Line 14 is longer than 127 characters - the file is not read"});
+  refused(row, {"Error|Line 14 is longer than 127 bytes - the file is not read"});
   EXPECT_TRUE(image() == before);
 
   const std::string title = "a title of " + std::string(200, 't');

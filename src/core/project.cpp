@@ -315,7 +315,7 @@ std::vector<std::pair<double, double>> cpedgeparts(int edge)
   }
   const int x = cb.facextl(cb.edgecf(3, edge));
   std::vector<std::pair<double, double>> covered;
-  for (int j = 1; j <= std::min(cb.nxtl, kXtlSlots); j++) {
+  for (int j = 1; j <= lastxtl(); j++) {
     const Run faces = individual(j).faces;
     if (j == x || faces.last < faces.first) continue;
     // The part of a + t (b - a), 0 <= t <= 1, inside every plane of j.

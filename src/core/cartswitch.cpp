@@ -12,6 +12,7 @@
 #include "core/engine.h"
 #include "core/engine_classes.h"
 #include "core/engine_faces.h"
+#include "core/individual.h"
 #include "core/lastface.h"
 #include "core/matrix.h"
 #include "core/messages.h"
@@ -49,7 +50,7 @@ struct Axes {
 int formcrystals()
 {
   if (!cb.epion) return 1;
-  return std::clamp(cb.nxtl, 1, kMaxXtl);
+  return std::max(lastxtl(), 1);
 }
 
 int crystalofform(int f)

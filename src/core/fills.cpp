@@ -10,6 +10,7 @@
 #include "core/crystal_block.h"
 #include "core/cstrings.h"
 #include "core/formlist.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
@@ -41,7 +42,7 @@ void movefill(int from, int to)
 // The crystal whose run of the shared form table holds form j, 0 when none does.
 int formcrystal(int j)
 {
-  for (int x = 1; x <= cb.nxtl && x < kXtlSlots; x++)
+  for (int x = 1; x <= lastxtl(); x++)
     if (j >= cb.formfirst(x) && j <= cb.formlast(x)) return x;
   return 0;
 }

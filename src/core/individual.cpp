@@ -29,8 +29,6 @@ bool crossed()
 int ownend() { return crossed() && cb.nxedge >= 0 && cb.nxedge < cb.nedge ? cb.nxedge : cb.nedge; }
 int owncornend() { return crossed() && cb.ncornind >= 0 && cb.ncornind < cb.ncorn ? cb.ncornind : cb.ncorn; }
 
-int lastxtl() { return std::min(cb.nxtl, kMaxXtl); }
-
 bool onface(int e, int f) { return cb.edgecf(3, e) == f || cb.edgecf(4, e) == f; }
 
 // A smaller determinant of the sums of n n^T leaves the normals too near one plane to
@@ -103,6 +101,8 @@ bool axesof1(double* m, double& d)
 }
 
 }  // namespace
+
+int lastxtl() { return std::clamp(cb.nxtl, 0, kMaxXtl); }
 
 bool twinindividual(int x)
 {

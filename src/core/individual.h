@@ -32,6 +32,10 @@ struct Individual {
                  // for a twin individual, itself for the others
 };
 
+// The crystals and individuals of the last calculation are 1..lastxtl(): nxtl, kept
+// within the per-crystal tables (kMaxXtl); 0 before the first calculation.
+int lastxtl();
+
 // Crystal or individual x of the last calculation. Outside 1..nxtl: empty runs and
 // axes 0.
 Individual individual(int x);

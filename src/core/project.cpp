@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/halfspaces.h"
 #include "core/individual.h"
 #include "core/messages.h"
 #include "core/modes.h"
@@ -308,35 +309,31 @@ bool cpedgeturned(int edge, const double* p)
 
 std::vector<std::pair<double, double>> cpedgeparts(int edge)
 {
-  double a[3], b[3];
+  double a[3], d[3];
   for (int k = 1; k <= 3; k++) {
     a[k - 1] = cb.cornxyz(k, cb.edgecf(1, edge));
-    b[k - 1] = cb.cornxyz(k, cb.edgecf(2, edge));
+    d[k - 1] = cb.cornxyz(k, cb.edgecf(2, edge)) - a[k - 1];
   }
   const int x = cb.facextl(cb.edgecf(3, edge));
   std::vector<std::pair<double, double>> covered;
-  for (int j = 1; j <= std::min(cb.nxtl, kXtlSlots); j++) {
+  for (int j = 1; j <= lastxtl(); j++) {
     const Run faces = individual(j).faces;
     if (j == x || faces.last < faces.first) continue;
-    // The part of a + t (b - a), 0 <= t <= 1, inside every plane of j.
-    double t0 = 0.0, t1 = 1.0;
-    for (int g = faces.first; g <= faces.last && t0 < t1; g++) {
-      double ea = kCut - cb.facedist(g), eb = kCut - cb.facedist(g);
+    // The part of a + t d, 0 <= t <= 1, beyond every plane of j by more than kCut. A
+    // composition plane of j in which the edge lies is j's face pressed against the
+    // plane of the edge: what of the edge lies on it is covered, not merely touched, so
+    // that plane is left out.
+    HalfSpaces h;
+    for (int g = faces.first; g <= faces.last; g++) {
+      double ea = -cb.facedist(g), eb = -cb.facedist(g);
       for (int k = 1; k <= 3; k++) {
         ea += cb.facenorm(k, g) * a[k - 1];
-        eb += cb.facenorm(k, g) * b[k - 1];
+        eb += cb.facenorm(k, g) * (a[k - 1] + d[k - 1]);
       }
-      // A composition plane of j in which the edge lies is j's face pressed against the
-      // plane of the edge: what of the edge lies on it is covered, not merely touched.
-      if (iscpface(g) && std::fabs(ea - kCut) <= kCut && std::fabs(eb - kCut) <= kCut) continue;
-      if (ea >= 0.0 && eb >= 0.0)
-        t1 = -1.0;
-      else if (ea >= 0.0)
-        t0 = std::max(t0, ea / (ea - eb));
-      else if (eb >= 0.0)
-        t1 = std::min(t1, ea / (ea - eb));
+      if (!(iscpface(g) && std::fabs(ea) <= kCut && std::fabs(eb) <= kCut)) h.add(g);
     }
-    if (t0 < t1) covered.emplace_back(t0, t1);
+    HalfSpaces::Span s;
+    if (h.inside(a, d, s)) covered.emplace_back(s.lo, s.hi);
   }
   std::sort(covered.begin(), covered.end());
   // What the covered stretches leave of 0..1, but pieces of no length.

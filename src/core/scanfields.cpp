@@ -209,7 +209,7 @@ int textlinenumber(std::FILE* f)
 
 std::string longlinetext(int line, std::size_t most, const std::string& where)
 {
-  return strformat("Line %d%s is longer than %zu characters - the file is not read", line, where.c_str(), most);
+  return strformat("Line %d%s is longer than %zu bytes - the file is not read", line, where.c_str(), most);
 }
 
 char* readline(char* buf, int size, std::FILE* f)

@@ -39,8 +39,10 @@ TextLine readtextline(std::FILE* f, std::string& line, std::size_t most = kWhole
 int textlinenumber(std::FILE* f);
 
 // The refusal of a line longer than a reader takes, the one text of every reader:
-// "Line N is longer than M characters - the file is not read", where (" of \"x.inc\"")
-// after the number when given.
+// "Line N is longer than M bytes - the file is not read", where (" of \"x.inc\"")
+// after the number when given. A limit is the bytes a reader holds and a card's
+// columns are, and is named in bytes: a line of 50 characters in 140 bytes of UTF-8
+// is longer than 127 bytes.
 std::string longlinetext(int line, std::size_t most, const std::string& where = {});
 
 // Reads one line into buf (size bytes, all cleared first) through readtextline; the

@@ -210,7 +210,7 @@ Surface surface()
   const int nface = std::clamp(cb.nface, 0, kMaxFace);
   s.area.assign(static_cast<std::size_t>(nface) + 1, 0.0);
   s.height.assign(static_cast<std::size_t>(nface) + 1, 0.0);
-  const int nxtl = std::clamp(cb.nxtl, 1, kMaxXtl);
+  const int nxtl = std::max(lastxtl(), 1);
 
   // 1. The outlines of every individual's faces, and the planes that bound it.
   std::vector<Outline> faces;

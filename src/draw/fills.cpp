@@ -125,7 +125,7 @@ bool fillmatch(int i, int f, int& colour)
 // by more than tol).
 bool insideother(const double* p, int x, double tol)
 {
-  for (int k = 1; k <= cb.nxtl && k <= kXtlSlots; k++) {
+  for (int k = 1; k <= lastxtl(); k++) {
     const Run faces = individual(k).faces;
     if (k == x || faces.last < faces.first) continue;
     bool inside = true;

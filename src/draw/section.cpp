@@ -5,6 +5,7 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/slots.h"
 #include "core/state_block.h"
@@ -248,7 +249,7 @@ bool secoverlap(int a, int b, int ncomm, const int* comm)
 bool sectinside(int exclude, double y, double z)
 {
   const int ne = nedges();
-  const int nx = std::clamp(cb.nxtl, 1, kMaxXtl);
+  const int nx = std::max(lastxtl(), 1);
   for (int c = 1; c <= nx; c++) {
     double ymin = y, ymax = y, zmin = z, zmax = z;
     for (int k = 1; k <= ne; k++) {

@@ -434,7 +434,7 @@ bool drawdefinition(int i, int type, StrokeSink* sink)
   d.space = space;
   d.type = type;
   d.sink = sink;
-  if (d.x < 1 || d.x > std::min(cb.nxtl, kXtlSlots)) {
+  if (d.x < 1 || d.x > lastxtl()) {
     tell(i, "Primary face not found");
     return true;
   }

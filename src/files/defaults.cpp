@@ -7,6 +7,7 @@
 #include "core/crystal_block.h"
 #include "core/emptytext.h"
 #include "core/engine.h"
+#include "core/individual.h"
 #include "core/messages.h"
 #include "core/pathtext.h"
 #include "core/state_block.h"
@@ -115,7 +116,7 @@ void build(Defaults& d)
 }
 
 // Crystal colours written: one per crystal, at most the table's 20.
-int colourcount() { return cb.nxtl < 0 ? 0 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nxtl; }
+int colourcount() { return lastxtl(); }
 
 // What a line read with n values sets beyond its fields.
 void afterline(const SLine& l, int n)

@@ -240,7 +240,7 @@ void keepsymbol(CifState& s, Symbol& sym, const std::string& value)
   if (novalue(value)) return;
   if (value.size() > kSymbolMax) {
     ui::message(kRefusalTitle,
-                strformat("Space-group symbol longer than 39 characters in line %d - line will be ignored", s.lineno));
+                strformat("Space-group symbol longer than 39 bytes in line %d - line will be ignored", s.lineno));
     return;
   }
   sym.text = value;

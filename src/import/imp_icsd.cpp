@@ -122,7 +122,7 @@ void settitle(ImportHeader* h, const std::string& line, int pos)
 bool keepsymbol(ImportHeader* h, const std::string& symbol)
 {
   if (symbol.size() >= sizeof h->hmsymbol) {
-    importerror(strformat("Space-group symbol longer than %d characters - line will be ignored",
+    importerror(strformat("Space-group symbol longer than %d bytes - line will be ignored",
                           static_cast<int>(sizeof h->hmsymbol) - 1),
                 kWarningTitle);
     return false;

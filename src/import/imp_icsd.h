@@ -70,7 +70,7 @@ void cellwords(const std::string w[6], ImportHeader* h);
 // The title from position pos.
 void settitle(ImportHeader* h, const std::string& line, int pos);
 // The symbol into hmsymbol, whole: one longer than hmsymbol holds is not taken
-// ("Space-group symbol longer than 39 characters - line will be ignored" with its line,
+// ("Space-group symbol longer than 39 bytes - line will be ignored" with its line,
 // a warning) and false comes back.
 bool keepsymbol(ImportHeader* h, const std::string& symbol);
 // The symbol into hmsymbol as keepsymbol takes it; rhombaxes 2 when it holds a capital

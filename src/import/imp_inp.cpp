@@ -195,7 +195,7 @@ void rdhall(const InpState& s, ImportHeader* h)
     return;
   }
   if (sym.size() > kSymbolMax) {
-    warnline("Hall symbol longer than 39 characters - line will be ignored");
+    warnline("Hall symbol longer than 39 bytes - line will be ignored");
     return;
   }
   copytext(h->hallsymbol, sizeof h->hallsymbol, sym);
@@ -217,7 +217,7 @@ void rdspgp(const InpState& s, ImportHeader* h)
 {
   const std::string sym = textfrom(s.line, 5, std::strlen(s.line));
   if (sym.size() > kSymbolMax) {
-    warnline("Space-group symbol longer than 39 characters - line will be ignored");
+    warnline("Space-group symbol longer than 39 bytes - line will be ignored");
     return;
   }
   copytext(h->hmsymbol, sizeof h->hmsymbol, sym);

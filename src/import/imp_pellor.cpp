@@ -28,7 +28,7 @@ constexpr const char* kAtom = "atom";
 constexpr const char* kAtomsEnd = "-----";
 
 constexpr const char* kEndOfFile = "End of file or read error";
-constexpr const char* kLongSymbol = "Space group symbol longer than 39 characters - line will be ignored";
+constexpr const char* kLongSymbol = "Space group symbol longer than 39 bytes - line will be ignored";
 
 constexpr int kLineSize = 128;  // 126 characters and the line end come whole
 constexpr int kTitleMax = 75;

@@ -508,9 +508,8 @@ Result readlines(ShelxState& s, ImportHeader* h)
         s.pending = false;
         line = s.cont + line;
         if (static_cast<int>(line.size()) > kJoined) {
-          ui::message(kRefusalTitle,
-                      strformat("Line %d%s continues a line beyond 255 characters - the file is not read",
-                                s.files.back().lineno, where(s).c_str()));
+          ui::message(kRefusalTitle, strformat("Line %d%s continues a line beyond 255 bytes - the file is not read",
+                                               s.files.back().lineno, where(s).c_str()));
           return kFailed;
         }
       }

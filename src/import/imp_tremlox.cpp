@@ -71,7 +71,7 @@ void takesymbol(const char* line, const char* what, char* field, std::size_t siz
 {
   const std::string symbol = recordtext(line);
   if (symbol.size() >= size) {
-    importerror(strformat("%s longer than %d characters - line will be ignored", what, static_cast<int>(size) - 1),
+    importerror(strformat("%s longer than %d bytes - line will be ignored", what, static_cast<int>(size) - 1),
                 kWarningTitle);
     return;
   }

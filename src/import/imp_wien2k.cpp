@@ -129,13 +129,13 @@ void rdgroup(const Line& l, ImportHeader* h)
   const std::string number = trimmed(g.substr(0, sep));
   const std::string symbol = oneblank(g.substr(sep + 1));
   if (number.size() >= sizeof h->numbertext) {
-    importerror(strformat("Space-group number longer than %d characters - space group ignored",
+    importerror(strformat("Space-group number longer than %d bytes - space group ignored",
                           static_cast<int>(sizeof h->numbertext) - 1),
                 kWarningTitle);
     return;
   }
   if (symbol.size() >= sizeof h->hmsymbol) {
-    importerror(strformat("Space-group symbol longer than %d characters - space group ignored",
+    importerror(strformat("Space-group symbol longer than %d bytes - space group ignored",
                           static_cast<int>(sizeof h->hmsymbol) - 1),
                 kWarningTitle);
     return;

@@ -84,14 +84,14 @@ enum class LineRead {
 // Reads lines of impfile into buf (128 bytes) up to one that is neither a comment
 // ('!' first) nor blank, each read to its end whatever its length. A line of text of
 // at most 127 characters comes back as readline gives it (Line); a longer one is never
-// cut: "Line N is longer than 127 characters - the file is not read" is shown (N
+// cut: "Line N is longer than 127 bytes - the file is not read" is shown (N
 // counted from the first line of the file) and the reader stops (TooLong).
 LineRead skipcomment(char* buf);
 
 // Reads the next line of f into buf (size bytes) as readline gives it ("\n" and a NUL
 // after the text), the line read whole through readtextline: Line, or End at the end
 // of the file. A line longer than size - 2 characters is never cut: "Line N is longer
-// than M characters - the file is not read" is shown and the reader stops (TooLong).
+// than M bytes - the file is not read" is shown and the reader stops (TooLong).
 LineRead readimportline(char* buf, int size, std::FILE* f);
 
 // Inverts the matrix in place (a singular one comes back as matinv leaves it).

@@ -168,8 +168,7 @@ bool renderband2d(qd::Raster& band, const BandPlan& plan, int strip)
     port.setorigin(left, sb.bandfirst);
     drawpicrect(rect);
   }
-  for (int y = 0; y < rows && y < band.height(); y++)
-    for (int x = 0; x < width && x < band.width(); x++) band.setpixel(x, y, scratch.getpixel(x, y));
+  for (int y = 0; y < rows && y < band.height(); y++) band.setrow(0, y, scratch.row(y), std::min(width, band.width()));
   return true;
 }
 

@@ -236,8 +236,7 @@ bool movieframe(qd::Raster& frame)
   }
   if (!frame.create(W, H, sb.rastbits)) return failed("NewGWorld");
   qd::usectable8(frame);
-  for (int y = 0; y < H; y++)
-    for (int x = 0; x < W; x++) frame.setpixel(x, y, picture.getpixel(x, y));
+  for (int y = 0; y < H; y++) frame.setrow(0, y, picture.row(y), W);
   return true;
 }
 

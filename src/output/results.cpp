@@ -232,7 +232,7 @@ void crosscounts(AtomicFile& out, const char* lead)
 // A twin's own corners and edges, individual by individual, and those where they cross.
 void twincounts(AtomicFile& out)
 {
-  for (int n = 1; n <= std::min(cb.nxtl, kMaxXtl); n++) {
+  for (int n = 1; n <= lastxtl(); n++) {
     const Individual x = individual(n);
     out.printf(" Individual %2d: %6d Faces,%6d Corners,%6d Edges\n", n, size(x.faces), size(x.corners), size(x.edges));
   }
@@ -310,7 +310,7 @@ void body(AtomicFile& out)
   }
   // 12, 13.
   if (cb.epion) {
-    for (int n = 2; n <= cb.nxtl && n <= kMaxXtl; n++) guest(out, n);
+    for (int n = 2; n <= lastxtl(); n++) guest(out, n);
     // Each crystal counted its own; the corners and edges where they cross, after them.
     crosscounts(out, "\n");
   }

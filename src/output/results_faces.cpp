@@ -212,7 +212,7 @@ void writeareas(AtomicFile& out)
     const std::vector<int>& faces = of[static_cast<std::size_t>(k)];
     if (faces.empty()) continue;
     if (cb.epion)
-      for (int n = 2; n <= std::min(cb.nxtl, kMaxXtl); n++)
+      for (int n = 2; n <= lastxtl(); n++)
         if (cb.formfirst(n) == k) out.printf("\n Epitaxial crystal %2d:\n\n", n);
     double t = 0, vt = 0;
     std::vector<FaceFigures> each;

@@ -127,6 +127,36 @@ std::uint8_t Raster::nearestindex(RGBColor c)
   return static_cast<std::uint8_t>(best);
 }
 
+void Raster::setrow(int x, int y, const std::uint8_t* src, int n)
+{
+  auto colour = [](std::uint32_t v) {
+    return RGBColor{static_cast<std::uint16_t>(((v >> 16) & 255) * 257),
+                    static_cast<std::uint16_t>(((v >> 8) & 255) * 257), static_cast<std::uint16_t>((v & 255) * 257)};
+  };
+  if (depth_ != 8) {
+    for (int i = 0; i < n; i++) {
+      std::uint32_t v;
+      std::memcpy(&v, src + 4 * i, 4);
+      setpixel(x + i, y, colour(v));
+    }
+    return;
+  }
+  // A run of one colour takes the index of its first pixel.
+  std::uint8_t* p = row(y) + x;
+  std::uint32_t last = 0;
+  std::uint8_t index = 0;
+  for (int i = 0; i < n; i++) {
+    std::uint32_t v;
+    std::memcpy(&v, src + 4 * i, 4);
+    v &= 0xFFFFFF;
+    if (i == 0 || v != last) {
+      last = v;
+      index = nearestindex(colour(v));
+    }
+    p[i] = index;
+  }
+}
+
 void Raster::setpixel(int x, int y, RGBColor c)
 {
   std::uint8_t* p = row(y);

@@ -56,6 +56,9 @@ public:
   void setpixel(int x, int y, RGBColor c);
   // 0x00RRGGBB of a pixel, 8 bits per component.
   std::uint32_t rgb(int x, int y) const;
+  // Sets n pixels from (x, y) rightwards to the colours of n 32-bit pixels at src (the
+  // row of a 32-bit raster), each as setpixel sets it; the pixels must lie inside.
+  void setrow(int x, int y, const std::uint8_t* src, int n);
 
 private:
   std::uint8_t nearestindex(RGBColor c);

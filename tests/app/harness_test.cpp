@@ -1,13 +1,19 @@
 // The GUI harness itself: a message box shown by the core through the wx seam is
 // answered by the modal hook, which checks its caption and text.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
+
 #include <wx/msgdlg.h>
+#include <chrono>
 
 #include "app/ui_wx.h"
 #include "core/crystal_block.h"
 #include "core/messages.h"
 #include "core/state_block.h"
+#include "dialogs/dlg_support.h"
 #include "gui_support.h"
 
 namespace vx::test {
@@ -41,6 +47,37 @@ TEST(GuiHarness, MsgboxWhilePaintingGoesToTheLogNotABox)
   ASSERT_EQ(logged.lines.size(), 1u);
   EXPECT_NE(logged.lines[0].find("logged while painting"), std::string::npos);
   EXPECT_EQ(script.shown(), 0);
+}
+
+namespace {
+
+double guardedseconds = 0;
+int guardedanswer = 0;
+
+// A dialog driven by the test (live) whose loop never comes to the test's action: the
+// program's pending events are held while it runs.
+void runwithoutitsaction()
+{
+  wxDialog dlg(nullptr, wxID_ANY, "Guarded");
+  ModalScript script;
+  script.expect("Guarded", "", wxID_NONE, live([](wxDialog* d) { d->EndModal(wxID_OK); }));
+  const auto start = std::chrono::steady_clock::now();
+  wxTheApp->SuspendProcessingOfPendingEvents();
+  guardedanswer = dlg.ShowModal();
+  wxTheApp->ResumeProcessingOfPendingEvents();
+  guardedseconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+// A dialog whose action never runs is ended by its guard, armed before the dialog
+// showed, with a failure naming it: the test fails within seconds, it does not hang.
+TEST(GuiHarness, ADialogWhoseActionNeverRunsFailsWithinSeconds)
+{
+  EXPECT_NONFATAL_FAILURE(runwithoutitsaction(), "dialog \"Guarded\": the test's action did not begin within");
+  EXPECT_EQ(guardedanswer, wxID_CANCEL);
+  EXPECT_GE(guardedseconds, kActionStartSeconds - 1);
+  EXPECT_LT(guardedseconds, kActionStartSeconds + 30);
 }
 
 }  // namespace vx::test

@@ -137,9 +137,9 @@ TEST(Readtextline, WholeLinesOfEveryLineEnd)
 
 TEST(Readtextline, OneSpellingOfTheLongLineRefusal)
 {
-  EXPECT_EQ(longlinetext(12, 127), "Line 12 is longer than 127 characters - the file is not read");
+  EXPECT_EQ(longlinetext(12, 127), "Line 12 is longer than 127 bytes - the file is not read");
   EXPECT_EQ(longlinetext(3, 255, " of \"a.inc\""),
-            "Line 3 of \"a.inc\" is longer than 255 characters - the file is not read");
+            "Line 3 of \"a.inc\" is longer than 255 bytes - the file is not read");
 }
 
 // ----- utf8cut, and the fixed texts that cut with it ------------------------------

@@ -1094,9 +1094,9 @@ TEST_F(CifTest, BoundedStores)
             Said{});
   EXPECT_EQ(atomcount(), 2);
 
-  EXPECT_EQ(import("data_x\n" + kCube + "_symmetry_space_group_name_H-M '" + std::string(40, 'P') + "'\n"),
-            (Said{"Error|Space-group symbol longer than 39 characters in line 5 - line will be ignored", kNoSymmetry,
-                  kAxes}));
+  EXPECT_EQ(
+      import("data_x\n" + kCube + "_symmetry_space_group_name_H-M '" + std::string(40, 'P') + "'\n"),
+      (Said{"Error|Space-group symbol longer than 39 bytes in line 5 - line will be ignored", kNoSymmetry, kAxes}));
   EXPECT_EQ(cb.sgnum, 2);
 
   std::string faces = "data_x\n" + kCubeP + "loop_\n_exptl_crystal_face_index_h\n"
@@ -1124,8 +1124,9 @@ TEST_F(CifTest, HostileFilesLeaveTheCrystal)
     std::string said;
   } cases[] = {
       {"data_x\n" + kCube + std::string(1 << 20, 'A') + "\n",
-       "Error|Line 5 is longer than 2048 characters - the file is not read"},
-      {std::string("data_x\n_cell_length_a 5\0\n", 25), "Error|Line 2 holds characters that are not text - the file is not read"},
+       "Error|Line 5 is longer than 2048 bytes - the file is not read"},
+      {std::string("data_x\n_cell_length_a 5\0\n", 25),
+       "Error|Line 2 holds characters that are not text - the file is not read"},
       {"data_x\n\x01\x02\x7f\n", "Error|Line 2 holds characters that are not text - the file is not read"},
       {loop + "C1 0.1 'x\nC2 0.2 0.3\n", "Error|The quote opened in line 9 is not closed - the file is not read"},
       {loop + "C1 0.1 0.2\nC2 0.2", "Error|The file ends inside the loop row of line 10 - the file is not read"},

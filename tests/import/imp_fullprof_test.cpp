@@ -417,7 +417,7 @@ TEST_F(FullprofTest, LongCommentLines)
 TEST_F(FullprofTest, LongLinesAreRefusedNotCut)
 {
   refused(test::importtext("corundum-long-cell.pcr"),
-          {"Error|Line 44 is longer than 127 characters - the file is not read"});
+          {"Error|Line 44 is longer than 127 bytes - the file is not read"});
   std::string text = test::importtext("corundum.pcr");
   const std::string title = "COMM Corindon Al2O3";
   const std::string longtitle = title + std::string(150, 'x') + " 1 2 3";

@@ -577,10 +577,10 @@ TEST_F(IcsdTest, LongWordsLinesAndOperatorsAreReadWhole)
 
   const std::string symbol40 = "P 1 21/c 1" + std::string(29, ' ') + "X";
   EXPECT_STREQ(header(5, "Space Group " + symbol40 + "\n").hmsymbol, "");
-  EXPECT_EQ(said(), Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 1"});
+  EXPECT_EQ(said(), Said{"Warning|Space-group symbol longer than 39 bytes - line will be ignored in line 1"});
   ui.clear();
   EXPECT_STREQ(header(3, "CE: A=5 SPGR=" + std::string(40, 'P') + "R\n\n").hmsymbol, "");
-  EXPECT_EQ(said(), Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 2"});
+  EXPECT_EQ(said(), Said{"Warning|Space-group symbol longer than 39 bytes - line will be ignored in line 2"});
 }
 
 // gemmi's group of a symbol ("number hall") or of operator texts.

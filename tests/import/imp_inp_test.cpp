@@ -69,11 +69,11 @@ TEST_F(InpTest, HeaderRecords)
       {"SPGP " + std::string(30, 'p') + "\n", "", std::string(30, 'P'), "", "", 1, {endofheader(1)}},
       {"SPGP P   21/n   21/m   21/a\n", "", "P   21/N   21/M   21/A", "", "", 1, {endofheader(1)}},
       {"SPGP " + std::string(40, 'P') + "\n", "", "", "", "", 1,
-       {"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 1", endofheader(1)}},
+       {"Warning|Space-group symbol longer than 39 bytes - line will be ignored in line 1", endofheader(1)}},
       {"HALL -P 2ybc\n", "", "", "-P 2YBC", "", 1, {endofheader(1)}},
       {"HALL\n", "", "", "", "", 1, {"Warning|No Hall symbol in HALL line - line will be ignored in line 1", endofheader(1)}},
       {"HALL " + std::string(40, 'P') + "\n", "", "", "", "", 1,
-       {"Warning|Hall symbol longer than 39 characters - line will be ignored in line 1", endofheader(1)}},
+       {"Warning|Hall symbol longer than 39 bytes - line will be ignored in line 1", endofheader(1)}},
       {"LATT I 0\n", "", "", "", "I", 0, {endofheader(1)}},
       {"LATT IF 0\n", "", "", "", "", 1, {"Warning|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
       {"LATT I\n", "", "", "", "", 1, {"Warning|Error in LATT line - line will be ignored in line 1", endofheader(1)}},
@@ -281,11 +281,12 @@ TEST_F(InpTest, HostileFilesLeaveTheCrystal)
     std::string said;
   } cases[] = {
       {"TITL x\nCELL 1 1 1 90 90 90\n" + std::string(1 << 20, 'A') + "\n",
-       "Error|Line 3 is longer than 127 characters - the file is not read"},
-      {std::string(128, 'A'), "Error|Line 1 is longer than 127 characters - the file is not read"},
+       "Error|Line 3 is longer than 127 bytes - the file is not read"},
+      {std::string(128, 'A'), "Error|Line 1 is longer than 127 bytes - the file is not read"},
       {std::string("TITL a\0b\n", 9), "Error|Line 1 holds characters that are not text - the file is not read"},
       {"TITL a\nCELL \x01\x02\x03\n", "Error|Line 2 holds characters that are not text - the file is not read"},
-      {"FIELDS LAB COO TFU\nSI 0 0 0\n\x7f\x00\x10", "Error|Line 3 holds characters that are not text - the file is not read"},
+      {"FIELDS LAB COO TFU\nSI 0 0 0\n\x7f\x00\x10",
+       "Error|Line 3 holds characters that are not text - the file is not read"},
   };
   for (const Case& c : cases) {
     write(c.text);

@@ -76,9 +76,9 @@ TEST_F(PellorTest, KeywordLines)
       {"a = 4.2\nb= 5\n", "", "", {4.2, 5, 4.2, 90, 90, 90}, {}},
       {"a = 3.82 b = 3.88 c = 11.68\n", "", "", {3.82, 3.88, 11.68, 90, 90, 90}, {}},
       {"a     = 3 c = 4\n", "", "", {3, 3, 4, 90, 90, 90}, {}},
-      {"a      = 3\n", "", "", {1, 1, 1, 90, 90, 90}, {}},  // six blanks
-      {"a=4.2\n", "", "", {1, 1, 1, 90, 90, 90}, {}},      // the a line needs a blank
-      {"A = 4.2\n", "", "", {1, 1, 1, 90, 90, 90}, {}},    // an a line; the name is "a"
+      {"a      = 3\n", "", "", {1, 1, 1, 90, 90, 90}, {}},            // six blanks
+      {"a=4.2\n", "", "", {1, 1, 1, 90, 90, 90}, {}},                 // the a line needs a blank
+      {"A = 4.2\n", "", "", {1, 1, 1, 90, 90, 90}, {}},               // an a line; the name is "a"
       {"a = 3.82(2)\n", "", "", {3.82, 3.82, 3.82, 90, 90, 90}, {}},  // the uncertainty is cut
       {"a = 3.82(2) 4\n", "", "", {3.82, 3.82, 3.82, 90, 90, 90}, {}},
       {"a = 3.82(x) 4\n", "", "", {4, 4, 4, 90, 90, 90}, {}},
@@ -87,10 +87,16 @@ TEST_F(PellorTest, KeywordLines)
       {"c=\t7\n", "", "", {1, 1, 7, 90, 90, 90}, {}},
       {"alpha = 80 gamma = 100\n", "", "", {1, 1, 1, 80, 90, 100}, {}},
       {"beta    = 95\ngamma     = 95\n", "", "", {1, 1, 1, 90, 95, 90}, {}},
-      {"space = " + std::string(40, 'P') + "\n", "", "", {1, 1, 1, 90, 90, 90},
-       {"Error|Space group symbol longer than 39 characters - line will be ignored in line 1"}},
-      {"space = R" + std::string(37, '3') + "\n", "", "", {1, 1, 1, 90, 90, 90},
-       {"Error|Space group symbol longer than 39 characters - line will be ignored in line 1"}},
+      {"space = " + std::string(40, 'P') + "\n",
+       "",
+       "",
+       {1, 1, 1, 90, 90, 90},
+       {"Error|Space group symbol longer than 39 bytes - line will be ignored in line 1"}},
+      {"space = R" + std::string(37, '3') + "\n",
+       "",
+       "",
+       {1, 1, 1, 90, 90, 90},
+       {"Error|Space group symbol longer than 39 bytes - line will be ignored in line 1"}},
       {"space = P" + std::string(38, '1') + "\n", "", "P" + std::string(38, '1'), {1, 1, 1, 90, 90, 90}, {}},
   };
   for (const Case& c : cases) {

@@ -165,11 +165,10 @@ TEST_F(ShelxTest, ContinuationLines)
   EXPECT_EQ(h.nocentre, 0);
   EXPECT_FALSE(h.haveops);
 
-  // Joined lines may not grow beyond 255 characters: the file is refused.
+  // Joined lines may not grow beyond 255 bytes: the file is refused.
   std::string many = kCell + "LATT 1\nREM";
   for (int k = 0; k < 300; k++) many += " a =\n";
-  EXPECT_EQ(body(many + "END\n", h),
-            Said{"Error|Line 86 continues a line beyond 255 characters - the file is not read"});
+  EXPECT_EQ(body(many + "END\n", h), Said{"Error|Line 86 continues a line beyond 255 bytes - the file is not read"});
   EXPECT_FALSE(ok);
   // 300 lines of "=" alone add nothing and end nowhere.
   std::string equals = "CELL 0.71 5 6 =\n";
@@ -517,12 +516,21 @@ TEST_F(ShelxTest, HostileFiles)
     std::string said;
   } cases[] = {
       {"TITL x\n" + kCell + std::string(1 << 20, 'A') + "\n",
-       "Error|Line 3 is longer than 127 characters - the file is not read"},
-      {std::string(128, 'A'), "Error|Line 1 is longer than 127 characters - the file is not read"},
+       "Error|Line 3 is longer than 127 bytes - the file is not read"},
+      {std::string(128, 'A'), "Error|Line 1 is longer than 127 bytes - the file is not read"},
+      // A line's limit is its bytes, and is called so: a title of 50 characters in 140
+      // bytes was said to be longer than 127 characters.
+      {"TITL " +
+           [] {
+             std::string t;
+             for (int k = 0; k < 45; k++) t += "\xE2\x82\xAC";
+             return t;
+           }() +
+           "\n",
+       "Error|Line 1 is longer than 127 bytes - the file is not read"},
       {std::string("TITL a\0b\n", 9), "Error|Line 1 holds characters that are not text - the file is not read"},
       {"TITL a\nCELL \x01\x02\x03\n", "Error|Line 2 holds characters that are not text - the file is not read"},
-      {kCell + "+long.inc\nEND\n",
-       "Error|Line 1 of \"long.inc\" is longer than 127 characters - the file is not read"},
+      {kCell + "+long.inc\nEND\n", "Error|Line 1 of \"long.inc\" is longer than 127 bytes - the file is not read"},
       {kCell + "+binary.inc\nEND\n",
        "Error|Line 1 of \"binary.inc\" holds characters that are not text - the file is not read"},
   };

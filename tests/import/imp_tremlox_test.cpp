@@ -115,8 +115,8 @@ TEST_F(TremloxTest, FullSymbolColumnsAndLongLinesAreNotCut)
   ASSERT_EQ(hm.size(), 40u);
   ASSERT_EQ(hall.size(), 40u);
   EXPECT_EQ(body(kTitle + "INTN" + hm + "\nHALL" + hall + "\nSSTR 2 1 125\n", h),
-            (Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 3",
-                  "Warning|Hall symbol longer than 39 characters - line will be ignored in line 4"}));
+            (Said{"Warning|Space-group symbol longer than 39 bytes - line will be ignored in line 3",
+                  "Warning|Hall symbol longer than 39 bytes - line will be ignored in line 4"}));
   EXPECT_TRUE(ok);
   EXPECT_STREQ(h.hmsymbol, "");
   EXPECT_STREQ(h.hallsymbol, "");
@@ -125,7 +125,7 @@ TEST_F(TremloxTest, FullSymbolColumnsAndLongLinesAreNotCut)
   const std::string cell = "CELL" + std::string(244, ' ') + "5.1000000005 6.2 7.3 1.5707963 1.5707963 1.5707963";
   ASSERT_EQ(cell.find("5.1000000005"), 248u);
   const std::string before = image();
-  refused("t\nVERS 2.1\n" + cell + "\n", {"Error|Line 3 is longer than 255 characters - the file is not read"});
+  refused("t\nVERS 2.1\n" + cell + "\n", {"Error|Line 3 is longer than 255 bytes - the file is not read"});
   EXPECT_TRUE(image() == before);
   // A title line of any length gives its first characters, and the file reads on.
   EXPECT_EQ(body(std::string(300, 't') + "\nVERS 2.1\nCELL 5 6 7 1 1 1\n", h), Said{});
@@ -163,8 +163,8 @@ TEST_F(TremloxTest, RecordTextsRunToTheLineEnd)
   ASSERT_EQ(hm.size(), 40u);
   ASSERT_EQ(hall.size(), 40u);
   EXPECT_EQ(body(kTitle + "INTN " + hm + "\nHALL " + hall + "\nSSTR 2 1 125\n", h),
-            (Said{"Warning|Space-group symbol longer than 39 characters - line will be ignored in line 3",
-                  "Warning|Hall symbol longer than 39 characters - line will be ignored in line 4"}));
+            (Said{"Warning|Space-group symbol longer than 39 bytes - line will be ignored in line 3",
+                  "Warning|Hall symbol longer than 39 bytes - line will be ignored in line 4"}));
   EXPECT_STREQ(h.hmsymbol, "");
   EXPECT_STREQ(h.hallsymbol, "");
   EXPECT_STREQ(h.numbertext, "125");

@@ -190,7 +190,7 @@ TEST_F(Wien2kTest, HeaderAndOperators)
   // text or symbol longer than the header holds is not taken cut (a number of 41
   // characters gave its first 31, a symbol of 40 its first 24): the group is ignored
   // with a warning.
-  const std::string longer = "Warning|Space-group %s longer than %d characters - space group ignored in line 2";
+  const std::string longer = "Warning|Space-group %s longer than %d bytes - space group ignored in line 2";
   struct Case {
     std::string lattice;
     const char* number;
@@ -361,10 +361,10 @@ TEST_F(Wien2kTest, LongLinesAreRefusedNotCut)
   const std::string before = image();
   const std::string lattice = "P   LATTICE,NONEQUIV.ATOMS:  1" + std::string(100, ' ') + "221_Pm-3m";
   refused(head(lattice, kTriclinic) + kAtomBlock + ops,
-          {"Error|Line 2 is longer than 127 characters - the file is not read"});
+          {"Error|Line 2 is longer than 127 bytes - the file is not read"});
   std::string row = full;
   row.replace(row.find(" 0 1 0 0.0"), 10, " 0 1 0 0.0" + std::string(120, ' ') + "1");
-  refused(row, {"Error|Line 14 is longer than 127 characters - the file is not read"});
+  refused(row, {"Error|Line 14 is longer than 127 bytes - the file is not read"});
   EXPECT_TRUE(image() == before);
 
   const std::string title = "a title of " + std::string(200, 't');
@@ -636,7 +636,8 @@ void expectsamestandard(const std::string& file, const std::string& crystal)
 // negative -11/12), and files whose group field names its type by the symbol of
 // another setting (A 2 2 2 named C222 on an A lattice, P 2 m m named Pmm2, B 1 1 2/b
 // named C2/c and P 1 1 21/b named P21/c on WIEN2K's monoclinic cells with gamma 103,
-// P 1 on a C lattice named P1), whichever road the import options ask for. Each crystal
+// P 1 on a C lattice named P1, P c on a B lattice named Pc), whichever road the import
+// options ask for. Each crystal
 // has the group of the file's operations in their setting (spglib: the same type and
 // standard cell from the file's rows and from the crystal's Hall symbol on its cell),
 // keeps a Hermann-Mauguin symbol only when it names that setting (gemmi), and the file's
@@ -675,6 +676,12 @@ TEST_F(Wien2kTest, CrystalHasTheGroupAndSettingOfTheOperations)
       {"B112/b named C2/c", "CXZ", "15_C2/c", gamma, {"x,y,z", "-x,-y+1/2,z", "-x,-y,-z", "x,y+1/2,-z"}, {}},
       {"P1121/b named P21/c", "P", "14_P21/c", gamma, {"x,y,z", "-x,-y+1/2,z+1/2", "-x,-y,-z", "x,y+1/2,-z+1/2"}, {}},
       {"P1 on a C lattice", "CXY", "1_P1", ortho, {"x,y,z"}, {strformat(kept.c_str(), "P 1", 1, "C 1")}},
+      {"Pc on a B lattice",
+       "CXZ",
+       "7_Pc",
+       mono,
+       {"x,y,z", "x+1/4,-y,z+3/4"},
+       {strformat(kept.c_str(), "P c", 7, "B -2ycuw")}},
   };
   for (int impsym : {0, 1}) {
     for (const Case& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(LongLines, EveryReaderOfLinesRefusesALineLongerThanItTakes)
     EXPECT_EQ(import(lengthened(fixture, c.line, c.most)), import(fixture));
     EXPECT_TRUE(ok);
     refused(lengthened(fixture, c.line, c.most + 1), {"Error|Line " + std::to_string(c.line) + " is longer than " +
-                                                      std::to_string(c.most) + " characters - the file is not read"});
+                                                      std::to_string(c.most) + " bytes - the file is not read"});
   }
 }
 

@@ -275,10 +275,9 @@ TEST_F(ImportDriverTest, SkipCommentRefusesALineLongerThanItsBuffer)
     impfile = nullptr;
     EXPECT_EQ(lines, c.lines) << c.text;
     EXPECT_EQ(r, c.refusedline ? LineRead::TooLong : LineRead::End) << c.text;
-    EXPECT_EQ(ui.said(), c.refusedline
-                             ? std::vector<std::string>{"Error|Line " + std::to_string(c.refusedline) +
-                                                        " is longer than 127 characters - the file is not read"}
-                             : std::vector<std::string>{})
+    EXPECT_EQ(ui.said(), c.refusedline ? std::vector<std::string>{"Error|Line " + std::to_string(c.refusedline) +
+                                                                  " is longer than 127 bytes - the file is not read"}
+                                       : std::vector<std::string>{})
         << c.text;
   }
 }

@@ -145,5 +145,32 @@ TEST(Raster, EightBitPixelsTakeTheNearestEntryOfTheirTable)
   }
 }
 
+// A row copied from a 32-bit raster takes at each depth the pixels that setpixel gives
+// the same colours one by one, runs of one colour and changes from pixel to pixel alike.
+TEST(Raster, RowsFromA32BitRasterAreSetAsPixelByPixel)
+{
+  std::mt19937 rng(8);
+  Raster src;
+  const int w = 300;
+  ASSERT_TRUE(src.create(w, 1, 32));
+  for (int x = 0; x < w; x++) {
+    const std::uint32_t v = x < 100 ? 0x336699 : x < 200 ? rng() & 0xFFFFFF : (x / 7 % 2 ? 0xFFFFFF : 0x102030);
+    src.setpixel(x, 0,
+                 {std::uint16_t((v >> 16) * 257), std::uint16_t((v >> 8 & 255) * 257), std::uint16_t((v & 255) * 257)});
+  }
+  for (int depth : {1, 8, 16, 32}) {
+    SCOPED_TRACE(depth);
+    Raster a, b;
+    ASSERT_TRUE(a.create(w + 5, 1, depth));
+    ASSERT_TRUE(b.create(w + 5, 1, depth));
+    if (depth == 8) a.ctable() = b.ctable() = ctable8();
+    a.setrow(5, 0, src.row(0), w);
+    for (int x = 0; x < w; x++) b.setpixel(5 + x, 0, src.getpixel(x, 0));
+    for (int x = 0; x < w + 5; x++) ASSERT_EQ(a.rgb(x, 0), b.rgb(x, 0)) << x;
+    if (depth == 8)
+      for (int x = 0; x < w + 5; x++) ASSERT_EQ(a.row(0)[x], b.row(0)[x]) << x;
+  }
+}
+
 }  // namespace
 }  // namespace vx::qd

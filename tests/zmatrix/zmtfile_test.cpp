@@ -194,7 +194,7 @@ TEST_F(ZmtFile, RefusedFilesNameTheLineAndChangeNothing)
     std::string text;
     const char* message;
   } cases[] = {
-      {"O\n" + longest + "0\n", "Line 2 is longer than 253 characters - the file is not read"},
+      {"O\n" + longest + "0\n", "Line 2 is longer than 253 bytes - the file is not read"},
       {"O\nH 1 abc\n", "Line 2: the distance \"abc\" is not a number - the file is not read"},
       {"H 1.5\n", "Line 1: the bond atom \"1.5\" is not a whole number - the file is not read"},
       {"H 99999999999\n", "Line 1: the bond atom \"99999999999\" is out of range - the file is not read"},
@@ -206,7 +206,7 @@ TEST_F(ZmtFile, RefusedFilesNameTheLineAndChangeNothing)
       {"O\n\nORIENTATION DATA\n0 0 0\n1 0 0\n0 0 1e400\n",
        "Line 6: the orientation value \"1e400\" is not a number - the file is not read"},
       {"O\nH 1 1.0 2 90 3 0 1 " + std::string(300, '9') + "\n",
-       "Line 2 is longer than 253 characters - the file is not read"},
+       "Line 2 is longer than 253 bytes - the file is not read"},
       {"Orient 1 2\nORIENTATION DAT\n", "Line 2: the bond atom \"DAT\" is not a whole number - the file is not read"},
   };
   for (const auto& c : cases) {

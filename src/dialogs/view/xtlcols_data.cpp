@@ -4,6 +4,7 @@
 
 #include "core/capacity.h"
 #include "core/crystal_block.h"
+#include "core/individual.h"
 #include "dialogs/base/rgb_data.h"
 
 namespace vx {
@@ -15,7 +16,7 @@ int selectedcrystal() { return cb.curitem >= 0 && cb.curitem < kMaxXtl ? cb.curi
 
 XtlcolsFields colourof(int crystal) { return rgbof(cb.xtlcolor(crystal)); }
 
-int crystals() { return cb.nxtl < 0 ? 0 : cb.nxtl > kMaxXtl ? kMaxXtl : cb.nxtl; }
+int crystals() { return lastxtl(); }
 
 }  // namespace
 

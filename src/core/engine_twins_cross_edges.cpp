@@ -1,0 +1,246 @@
+// Phase 2 of the intercrystal corners and edges (engine_twins_cross.h): an edge between
+// two corners that share a face of each of two crystals; collinear overlapping edges
+// joined into one.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/crystal_block.h"
+#include "core/engine_twins_cross.h"
+#include "core/slots.h"
+#include "core/state_block.h"
+
+namespace vx {
+
+namespace {
+
+// Common faces held for one corner pair in the intercrystal-edge search.
+constexpr int kMaxCommon = 12;
+
+// Faces shared by corners h and u, at most kMaxCommon.
+int commonfaces(int h, int u, int* common)
+{
+  int n = 0;
+  for (int a = 1; a <= cb.cornnf(h) && n < kMaxCommon; a++)
+    for (int b = 1; b <= cb.cornnf(u); b++)
+      if (cb.cornface(a, h) == cb.cornface(b, u)) {
+        common[n++] = cb.cornface(a, h);
+        break;
+      }
+  return n;
+}
+
+// Position code of corner p on the candidate h -> u (D = x(u) - x(h)): 0 before h,
+// 1 at h, 2 inside, 3 at u, 4 beyond u; -1 when p is off the candidate's line.
+int position(int p, int h, const double* dv)
+{
+  double eps = sb.eps;
+  double t = 0.0;
+  bool havet = false;
+  for (int k = 1; k <= 3; k++) {
+    double off = cb.cornxyz(k, p) - cb.cornxyz(k, h);
+    if (std::fabs(dv[k - 1]) <= eps) {
+      if (std::fabs(off) > eps) return -1;
+      continue;
+    }
+    double r = off / dv[k - 1];
+    if (!havet) {
+      t = r;
+      havet = true;
+    } else if (std::fabs(t) <= eps ? std::fabs(r) > eps : std::fabs(r / t - 1.0) > 10.0 * eps) {
+      return -1;
+    }
+  }
+  if (t < -eps) return 0;
+  if (t <= eps) return 1;
+  if (t <= 1.0 - eps) return 2;
+  if (t <= 1.0 + eps) return 3;
+  return 4;
+}
+
+enum class Overlap { Apart, Covers, Within, Partial };
+
+// Relation of a collinear edge to the candidate from its corners' position codes.
+Overlap relation(int c1, int c2)
+{
+  // clang-format off
+  switch (1 + c1 + 5 * c2) {
+    case 1: case 25: return Overlap::Apart;
+    case 4: case 5: case 9: case 10: case 16: case 17: case 21: case 22: return Overlap::Covers;
+    case 7: case 8: case 12: case 13: case 14: case 18: case 19: return Overlap::Within;
+    default: return Overlap::Partial;
+  }
+  // clang-format on
+}
+
+// The edge table while phase 2 runs: the edges in table order, those joined away
+// marked, and the edges of each pair of faces that a candidate can have (the pairs of
+// faces of two crystals on some corner, given sorted to the constructor) in table
+// order. cb.nedge counts the live edges, as when each edge joined away left the table
+// at once; write() puts the live edges back in order.
+class EdgeBook {
+public:
+  explicit EdgeBook(std::vector<std::uint64_t> pairs)
+      : pairs_(std::move(pairs)), head_(pairs_.size(), -1), tail_(pairs_.size(), -1)
+  {
+    for (int e = 1; e <= cb.nedge; e++) add(cb.edgecf(1, e), cb.edgecf(2, e), cb.edgecf(3, e), cb.edgecf(4, e));
+  }
+
+  void write() const
+  {
+    int e = 0;
+    for (const Edge& g : edges_)
+      if (g.live) {
+        e++;
+        cb.edgecf(1, e) = g.c1;
+        cb.edgecf(2, e) = g.c2;
+        cb.edgecf(3, e) = g.f1;
+        cb.edgecf(4, e) = g.f2;
+      }
+  }
+
+  // An edge at the end (its slot already taken in cb.nedge).
+  void add(int c1, int c2, int f1, int f2)
+  {
+    int g = static_cast<int>(edges_.size());
+    edges_.push_back({c1, c2, f1, f2, -1, true});
+    int p = pair(f1, f2);
+    if (p < 0) return;
+    (tail_[p] < 0 ? head_[p] : edges_[tail_[p]].next) = g;
+    tail_[p] = g;
+  }
+
+  // Compares the candidate h -> u on faces f1, f2 with the edges on the same two faces,
+  // in table order; true when it is still to be added.
+  bool merge(int h, int u, int f1, int f2)
+  {
+    int p = pair(f1, f2);
+    if (p < 0) return true;
+    double dv[3];
+    for (int k = 1; k <= 3; k++) dv[k - 1] = cb.cornxyz(k, u) - cb.cornxyz(k, h);
+    for (int q = head_[p]; q >= 0; q = edges_[q].next) {
+      Edge& g = edges_[q];
+      if (!g.live) continue;
+      int c1 = position(g.c1, h, dv);
+      int c2 = position(g.c2, h, dv);
+      if (c1 < 0 || c2 < 0) continue;
+      switch (relation(c1, c2)) {
+        case Overlap::Apart: break;
+        case Overlap::Covers: return false;
+        case Overlap::Within: drop(g); break;
+        case Overlap::Partial: drop(g); return false;
+      }
+    }
+    return true;
+  }
+
+private:
+  struct Edge {
+    int c1, c2, f1, f2;
+    int next;  // the next edge on the same two faces, -1 none
+    bool live;
+  };
+
+  // Number of the pair of faces a, b; -1 when no candidate can have it.
+  int pair(int a, int b) const
+  {
+    std::uint64_t key = facepair(a, b);
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+    return it != pairs_.end() && *it == key ? static_cast<int>(it - pairs_.begin()) : -1;
+  }
+
+  static void drop(Edge& g)
+  {
+    g.live = false;
+    cb.nedge--;
+  }
+
+  std::vector<std::uint64_t> pairs_;
+  std::vector<int> head_, tail_;  // first and last edge of each pair, -1 none
+  std::vector<Edge> edges_;
+};
+
+// Whether faces f and g look the same way (within eps).
+bool samenormal(int f, int g)
+{
+  for (int k = 1; k <= 3; k++)
+    if (std::fabs(cb.facenorm(k, f) - cb.facenorm(k, g)) > sb.eps) return false;
+  return true;
+}
+
+// Phase 2 for one corner pair. False when the edge table is full (iabort set unless
+// the zoning picture is drawn).
+bool pairedge(EdgeBook& book, int h, int u)
+{
+  int common[kMaxCommon];
+  int n = commonfaces(h, u, common);
+  if (n < 2) return true;
+  bool marked[kMaxCommon] = {};
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (cb.facextl(common[a]) == cb.facextl(common[b])) marked[a] = marked[b] = true;
+  // The edge lies on the first free face and the last free face of another plane: of
+  // individuals that coincide (a law that repeats a symmetry of the crystal), faces in
+  // one plane are common to both corners, and the edge lies on either.
+  int f1 = 0, f2 = 0;
+  for (int a = 0; a < n; a++)
+    if (!marked[a]) {
+      if (f1 == 0)
+        f1 = common[a];
+      else if (!samenormal(f1, common[a]))
+        f2 = common[a];
+    }
+  if (f2 == 0 || !book.merge(h, u, f1, f2)) return true;
+  if (cb.zoning && cb.nedge + 1 > cb.maxedge) {  // zoning runs on with the edges it has
+    cb.nedge = cb.maxedge;
+    return false;
+  }
+  if (!newedge()) return false;
+  book.add(h, u, f1, f2);
+  return true;
+}
+
+}  // namespace
+
+// Phase 2: intercrystal edges between the corners that share a face of each of two
+// individuals; collinear overlapping edges are joined into one. Only corner pairs that
+// share two faces of two crystals can give an edge; they are found through the corners
+// of each such pair of faces, and go in the order h < u.
+void meetingedges()
+{
+  // Every pair of faces of two crystals on a corner, with the corner, as the key of
+  // face, face, corner, sorted.
+  std::vector<std::uint64_t> on;
+  for (int c = 1; c <= cb.ncorn; c++)
+    for (int a = 1; a <= cb.cornnf(c); a++)
+      for (int b = a + 1; b <= cb.cornnf(c); b++) {
+        int fa = cb.cornface(a, c), fb = cb.cornface(b, c);
+        if (cb.facextl(fa) != cb.facextl(fb)) on.push_back(packkey(std::min(fa, fb), std::max(fa, fb), c));
+      }
+  std::sort(on.begin(), on.end());
+  // The corner pairs h < u on each pair of faces, and the pairs of faces (the key of
+  // face, face, corner less its corner: the faces' own key).
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<std::uint64_t> keys;
+  for (std::size_t g = 0; g < on.size();) {
+    const std::uint64_t faces = on[g] & ~kKeyField;
+    std::size_t end = g;
+    while (end < on.size() && (on[end] & ~kKeyField) == faces) end++;
+    for (std::size_t a = g; a < end; a++)
+      for (std::size_t b = a + 1; b < end; b++)
+        if (on[a] != on[b]) pairs.emplace_back(keyfield(on[a], 2), keyfield(on[b], 2));
+    keys.push_back(faces);
+    g = end;
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+
+  EdgeBook book(std::move(keys));
+  for (auto [h, u] : pairs)
+    if (!coincident(h, u) && !pairedge(book, h, u)) break;
+  book.write();
+}
+
+}  // namespace vx

@@ -3,6 +3,7 @@
 // their union. A failing case prints its row (seed, index and every parameter); the
 // same seed and index give the same crystal again. scripts/sweep runs any seed and
 // count: VORIX_SWEEP_SEED, VORIX_SWEEP_COUNT and VORIX_SWEEP_FIRST choose the cases.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -103,6 +104,65 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   }
 }
 
+// Two individuals of a twin alike (every plane of one among the other's, within tol
+// in the normal and in the distance): "a b" from 1, or "".
+std::string alike(double tol)
+{
+  const std::vector<std::vector<test::Plane>> s = test::individualPlanes();
+  for (std::size_t a = 0; a < s.size(); a++)
+    for (std::size_t b = a + 1; b < s.size(); b++) {
+      bool same = s[a].size() == s[b].size();
+      for (const test::Plane& p : s[a]) {
+        if (!same) break;
+        same = std::any_of(s[b].begin(), s[b].end(), [&](const test::Plane& q) {
+          return std::fabs(p.d - q.d) <= tol * std::max(1.0, std::fabs(p.d)) && std::fabs(p.n[0] - q.n[0]) <= 1e-6 &&
+                 std::fabs(p.n[1] - q.n[1]) <= 1e-6 && std::fabs(p.n[2] - q.n[2]) <= 1e-6;
+        });
+      }
+      if (same) return std::to_string(a + 1) + " " + std::to_string(b + 1);
+    }
+  return "";
+}
+
+// The class of a failing case, for the summary: what of the case the fault goes with.
+// The model holds the case as checked; a contact twin with two or more planes and
+// Edges in faces off is checked again with it on.
+std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault>& faults, test::Recorder& ui,
+                    const std::string& dir)
+{
+  bool crossings = false, other = false;
+  for (const test::SweepFault& f : faults) (f.kind == "crossings" ? crossings : other) = true;
+  if (crossings && !other) {
+    if (!alike(1e-9).empty()) return "crossings: individuals that coincide";
+    // Faces of two individuals along one normal: in one plane, or in planes apart by
+    // up to 1e-3.
+    const std::vector<std::vector<test::Plane>> s = test::individualPlanes();
+    double nearest = HUGE_VAL;
+    for (std::size_t a = 0; a < s.size(); a++)
+      for (std::size_t b = a + 1; b < s.size(); b++)
+        for (const test::Plane& p : s[a])
+          for (const test::Plane& q : s[b])
+            if (std::fabs(p.n[0] - q.n[0]) <= 1e-6 && std::fabs(p.n[1] - q.n[1]) <= 1e-6 &&
+                std::fabs(p.n[2] - q.n[2]) <= 1e-6)
+              nearest = std::min(nearest, std::fabs(p.d - q.d));
+    if (nearest <= 1e-9) return "crossings: faces of two individuals in one plane";
+    if (nearest <= 1e-3) return "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
+    return "crossings: other";
+  }
+  if (c.kind != "contact") return c.kind + ": other";
+  if (c.planes.size() >= 2 && !c.edgesinfaces) {
+    test::SweepCase on = c;
+    on.edgesinfaces = true;
+    if (test::sweepcheck(on, ui, dir).empty())
+      return "contact: two or more planes with Edges in faces off (right with it on)";
+  }
+  const double off = std::fabs(c.offset);
+  if (!c.target.empty() && off > 0 && off < 1e-4) return "contact: plane 1e-9 to 1e-4 off a corner or an edge";
+  if (!c.target.empty() && off >= 1e-4) return "contact: plane 1e-4 to 1e-3 off a corner or an edge";
+  if (!c.target.empty()) return "contact: plane exactly through a corner or an edge";
+  return "contact: other";
+}
+
 // The sweep: every case agrees with its oracle. The default run is the one CI makes;
 // the environment chooses another.
 TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
@@ -111,30 +171,36 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   const int count = static_cast<int>(envnumber("VORIX_SWEEP_COUNT", 300));
   const int first = static_cast<int>(envnumber("VORIX_SWEEP_FIRST", 0));
   const std::string dir = test::tempDir("sweep");
-  std::map<std::string, int> byclass, bykind;
-  int failing = 0;
+  std::map<std::string, int> bykind;
+  std::map<std::string, std::pair<int, std::string>> byclass;
+  int failing = 0, beyond = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int i = first; i < first + count; i++) {
     const test::SweepCase c = test::sweepcase(seed, i, ui);
     bykind[c.kind]++;
     const std::vector<test::SweepFault> faults = test::sweepcheck(c, ui, dir);
     if (faults.empty()) continue;
+    if (faults.size() == 1 && faults[0].kind == "capacity") {
+      beyond++;
+      continue;
+    }
     failing++;
     std::string text = test::describe(c);
-    std::map<std::string, bool> seen;
-    for (const test::SweepFault& f : faults) {
-      text += "\n    " + f.kind + ": " + f.text;
-      if (!seen[f.kind]) byclass[c.kind + " / " + f.kind]++;
-      seen[f.kind] = true;
-    }
+    for (const test::SweepFault& f : faults) text += "\n    " + f.kind + ": " + f.text;
+    const std::string cls = classof(c, faults, ui, dir);
+    text += "\n    class: " + cls;
+    auto& [n, which] = byclass[cls];
+    n++;
+    if (which.size() < 400) which += " " + std::to_string(i);
     ADD_FAILURE() << text;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::string summary = "sweep seed " + std::to_string(seed) + ", cases " + std::to_string(first) + ".." +
                         std::to_string(first + count - 1) + ": " + std::to_string(failing) + " failing in " +
-                        std::to_string(seconds) + " s;";
+                        std::to_string(seconds) + " s, " + std::to_string(beyond) + " beyond the capacities;";
   for (const auto& [k, n] : bykind) summary += " " + k + " " + std::to_string(n);
-  for (const auto& [k, n] : byclass) summary += "\n  " + k + ": " + std::to_string(n);
+  for (const auto& [k, v] : byclass)
+    summary += "\n  " + k + ": " + std::to_string(v.first) + " (cases" + v.second + ")";
   std::printf("%s\n", summary.c_str());
 }
 

@@ -776,6 +776,12 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
   calcxtl();
   const std::vector<UiEvent> calcmessages = ui.of("message");
   if (sb.iabort != 0) {
+    // A crystal beyond the capacities of the model is refused as it should be.
+    for (const UiEvent& e : calcmessages)
+      if (e.text.rfind("Limit reached for ", 0) == 0) {
+        fault("capacity", e.text.substr(0, e.text.find('\n')));
+        return faults;
+      }
     for (const UiEvent& e : calcmessages) fault("message", "calculation: " + e.title + ": " + e.text);
     fault("stopped", "the calculation stopped (iabort " + std::to_string(sb.iabort) + ")");
     return faults;
@@ -835,6 +841,12 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
       std::vector<Plane> turned;
       for (const Plane& p : crystal) turned.push_back({turnedby(mt, p.n), s * p.d});
       for (const V3& v : q) turned.push_back({v, 0.0});
+      // Wedges of several planes may leave nothing of the turned crystal.
+      const double d = sizeof_(crystal);
+      if (volume(solidof(turned)) <= 1e-9 * d * d * d) {
+        leftout.push_back("Twin law " + std::to_string(t + 1) + " ");
+        continue;
+      }
       solids.push_back(turned);
     }
     for (const auto& x : solids) byface.insert(byface.end(), x.begin(), x.end());

@@ -93,7 +93,8 @@ std::string describe(const SweepCase& c);
 void entercase(const SweepCase& c);
 
 struct SweepFault {
-  std::string kind;  // "stopped", "message", "count", "corners", "results", "stl", "crossings", "oracle"
+  std::string kind;  // "stopped", "message", "count", "corners", "results", "stl", "crossings", "oracle";
+                     // "capacity": the case is beyond the model's capacities (a limit warning)
   std::string text;
 };
 

@@ -150,15 +150,15 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
     return "crossings: other";
   }
   if (c.kind != "contact") return c.kind + ": other";
-  if (c.planes.size() >= 2 && !c.edgesinfaces) {
+  if (c.planes.size() >= 2) {
     test::SweepCase on = c;
     on.edgesinfaces = true;
-    if (test::sweepcheck(on, ui, dir).empty())
+    if (!c.edgesinfaces && test::sweepcheck(on, ui, dir).empty())
       return "contact: two or more planes with Edges in faces off (right with it on)";
+    return "contact: two or more planes, wrong with Edges in faces on too";
   }
   const double off = std::fabs(c.offset);
-  if (!c.target.empty() && off > 0 && off < 1e-4) return "contact: plane 1e-9 to 1e-4 off a corner or an edge";
-  if (!c.target.empty() && off >= 1e-4) return "contact: plane 1e-4 to 1e-3 off a corner or an edge";
+  if (!c.target.empty() && off > 0) return "contact: one plane 1e-9 to 1e-3 off a corner or an edge";
   if (!c.target.empty()) return "contact: plane exactly through a corner or an edge";
   return "contact: other";
 }

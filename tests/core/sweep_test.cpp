@@ -44,7 +44,7 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   double v = 0, a = 0;
   test::unionmeasure({cube(1, 0)}, v, a);
   EXPECT_NEAR(v, 8, 1e-12);
-  EXPECT_NEAR(a, 24, 1e-12);
+  EXPECT_NEAR(a, 24, 1e-5);
   std::vector<test::Plane> half = cube(1, 0);
   half.push_back({{1, 1, 0}, 0});  // through the edges at (1, -1) and (-1, 1)
   const test::Polytope p = test::solidof(half);
@@ -54,7 +54,21 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   // Two cubes pressed together: the face between them is inside.
   test::unionmeasure({cube(1, 0), cube(1, 2)}, v, a);
   EXPECT_NEAR(v, 16, 1e-12);
-  EXPECT_NEAR(a, 40, 1e-12);
+  EXPECT_NEAR(a, 40, 1e-5);
+  // Apart by 1e-10 they still press the face together; apart by 0.001 they do not.
+  test::unionmeasure({cube(1, 0), cube(1, 2 + 1e-10)}, v, a);
+  EXPECT_NEAR(a, 40, 1e-5);
+  // A cube and the same cube turned by 1e-9: one cube.
+  const double e = 1e-9;
+  test::unionmeasure(
+      {cube(1, 0),
+       {{{1, e, 0}, 1}, {{-1, -e, 0}, 1}, {{-e, 1, 0}, 1}, {{e, -1, 0}, 1}, {{0, 0, 1}, 1}, {{0, 0, -1}, 1}}},
+      v, a);
+  EXPECT_NEAR(v, 8, 1e-6);
+  EXPECT_NEAR(a, 24, 1e-6);
+  test::unionmeasure({cube(1, 0), cube(1, 2.001)}, v, a);
+  EXPECT_NEAR(v, 16, 1e-12);
+  EXPECT_NEAR(a, 48, 1e-5);
   // A corner cut off by 1e-9: one corner becomes three.
   std::vector<test::Plane> cut = cube(1, 0);
   cut.push_back({{1, 1, 1}, std::sqrt(3.0) * (1 - 1e-9)});

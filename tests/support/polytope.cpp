@@ -208,15 +208,38 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
 {
   vol = 0.0;
   area = 0.0;
+  // Unit normals; a plane of a later solid within 1e-8 of a plane of an earlier one, in
+  // the same or the opposite direction, becomes that plane.
+  double size = 1.0;
+  std::vector<std::vector<Plane>> snapped;
+  for (const std::vector<Plane>& s : solids) {
+    snapped.emplace_back();
+    for (const Plane& p : s) {
+      const double l = length(p.n);
+      snapped.back().push_back({{p.n[0] / l, p.n[1] / l, p.n[2] / l}, p.d / l});
+      size = std::max(size, std::fabs(p.d / l));
+    }
+  }
+  const double tol = 1e-8;
+  for (std::size_t j = 1; j < snapped.size(); j++)
+    for (Plane& p : snapped[j])
+      for (std::size_t i = 0; i < j; i++)
+        for (const Plane& q : snapped[i]) {
+          const Point minus{-q.n[0], -q.n[1], -q.n[2]};
+          if (near(p.n, q.n, tol) && std::fabs(p.d - q.d) <= tol * size)
+            p = q;
+          else if (near(p.n, minus, tol) && std::fabs(p.d + q.d) <= tol * size)
+            p = {minus, -q.d};
+        }
   std::vector<Polytope> each;
-  for (const std::vector<Plane>& s : solids) each.push_back(solidof(s));
+  for (const std::vector<Plane>& s : snapped) each.push_back(solidof(s));
   // Every intersection of k solids, found from those of k - 1 that are not empty.
   std::function<void(std::size_t, const Polytope*, int)> from = [&](std::size_t first, const Polytope* with, int k) {
     for (std::size_t j = first; j < each.size(); j++) {
       Polytope q = each[j];
       if (with) {
         q = *with;
-        for (const Plane& pl : solids[j]) {
+        for (const Plane& pl : snapped[j]) {
           q = clipped(q, pl);
           if (q.faces.empty()) break;
         }

@@ -10,7 +10,10 @@
 // term by term the surface of each intersection: two solids that meet in a face (a
 // composition plane) share a flat intersection whose two sides cancel the faces they
 // press together, and faces of two solids in one plane that look the same way count
-// once.
+// once. Planes of two solids within 1e-8 of each other (in the normal and in the
+// distance, of the same or the opposite direction) are taken for one plane: the
+// rounding of a turn, or a tilt of 1e-10, neither opens a gap between two faces pressed
+// together nor lets two coinciding solids differ.
 #pragma once
 
 #include <vector>

@@ -1,0 +1,222 @@
+// The sweep of composite crystals (support/sweep.h): a few hundred generated twins and
+// intergrowths, each against the intersection of its individuals' own half-spaces and
+// their union. A failing case prints its row (seed, index and every parameter); the
+// same seed and index give the same crystal again. scripts/sweep runs any seed and
+// count: VORIX_SWEEP_SEED, VORIX_SWEEP_COUNT and VORIX_SWEEP_FIRST choose the cases.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "core/engine.h"
+#include "support/fixture.h"
+#include "support/oracle_union.h"
+#include "support/polytope.h"
+#include "support/sweep.h"
+
+namespace vx {
+namespace {
+
+class Sweep : public test::ModelTest {};
+
+long envnumber(const char* name, long fallback)
+{
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// The independent construction itself, against closed forms and against scipy's
+// half-space intersection and union (support/oracle_union.h): a cube, a cube cut
+// exactly through two of its edges, two cubes that meet in a face, two that share a
+// face plane, and a corner of 1e-9.
+TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
+{
+  auto cube = [](double h, double cx) {
+    return std::vector<test::Plane>{{{1, 0, 0}, h + cx}, {{-1, 0, 0}, h - cx}, {{0, 1, 0}, h},
+                                    {{0, -1, 0}, h},     {{0, 0, 1}, h},       {{0, 0, -1}, h}};
+  };
+  double v = 0, a = 0;
+  test::unionmeasure({cube(1, 0)}, v, a);
+  EXPECT_NEAR(v, 8, 1e-12);
+  EXPECT_NEAR(a, 24, 1e-5);
+  std::vector<test::Plane> half = cube(1, 0);
+  half.push_back({{1, 1, 0}, 0});  // through the edges at (1, -1) and (-1, 1)
+  const test::Polytope p = test::solidof(half);
+  EXPECT_NEAR(test::volume(p), 4, 1e-12);
+  EXPECT_NEAR(test::surface(p), 12 + 2 * std::sqrt(8.0), 1e-12);  // two triangles, two squares, the cut
+  EXPECT_EQ(test::cornersof(p, 1e-9).size(), 6u);
+  // Two cubes pressed together: the face between them is inside.
+  test::unionmeasure({cube(1, 0), cube(1, 2)}, v, a);
+  EXPECT_NEAR(v, 16, 1e-12);
+  EXPECT_NEAR(a, 40, 1e-5);
+  // Apart by 1e-10 they still press the face together; apart by 0.001 they do not.
+  test::unionmeasure({cube(1, 0), cube(1, 2 + 1e-10)}, v, a);
+  EXPECT_NEAR(a, 40, 1e-5);
+  // A cube and the same cube turned by 1e-9: one cube.
+  const double e = 1e-9;
+  test::unionmeasure(
+      {cube(1, 0),
+       {{{1, e, 0}, 1}, {{-1, -e, 0}, 1}, {{-e, 1, 0}, 1}, {{e, -1, 0}, 1}, {{0, 0, 1}, 1}, {{0, 0, -1}, 1}}},
+      v, a);
+  EXPECT_NEAR(v, 8, 1e-6);
+  EXPECT_NEAR(a, 24, 1e-6);
+  test::unionmeasure({cube(1, 0), cube(1, 2.001)}, v, a);
+  EXPECT_NEAR(v, 16, 1e-12);
+  EXPECT_NEAR(a, 48, 1e-5);
+  // A corner cut off by 1e-9: one corner becomes three.
+  std::vector<test::Plane> cut = cube(1, 0);
+  cut.push_back({{1, 1, 1}, std::sqrt(3.0) * (1 - 1e-9)});
+  EXPECT_EQ(test::cornersof(test::solidof(cut), 1e-13).size(), 10u);
+
+  // Two wedges that meet in the plane z = 0 only, one plane of each tilted by 1e-11
+  // and 1e-16: nothing between them (a corner a rounding beyond a plane, inside by the
+  // tolerance, once gave a crossing beyond it).
+  const std::vector<test::Plane> wedges = {{{0.35682268883526319, 0.93417213014110678, 6.6298586876427729e-12}, 0},
+                                           {{0.89442719099991597, 0.44721359549995798, 0}, 0},
+                                           {{0, 0, 1}, 0},
+                                           {{0.53324409081172774, 0.84596142915287498, -6.6298466098623001e-12}, 0},
+                                           {{-0.17888543819998298, 0.98386991009990787, -7.3478807948841202e-17}, 0},
+                                           {{1.0953573965284054e-16, -5.4767869826420269e-17, -1}, 0},
+                                           {{1, 0, 0}, 1},
+                                           {{-1, 0, 0}, 1},
+                                           {{0, 1, 0}, 1},
+                                           {{0, -1, 0}, 1},
+                                           {{0, 0, 1}, 1},
+                                           {{0, 0, -1}, 1}};
+  const test::Polytope w = test::solidof(wedges);
+  EXPECT_NEAR(test::volume(w), 0, 1e-12);
+  EXPECT_NEAR(test::surface(w), 2.5 - 2.0 / 11, 1e-9);  // both sides of the quadrilateral in z = 0
+
+  // Against scipy on a few unions of turned and moved boxes, in one run of the oracle
+  // each.
+  const std::vector<std::vector<std::vector<test::Plane>>> sets = {
+      {cube(1, 0), cube(0.7, 0.9)},
+      {cube(1, 0), half, cube(0.5, -0.8)},
+      {half,
+       {{{-1, -1, 0}, 0},
+        {{1, 0, 0}, 1},
+        {{-1, 0, 0}, 1},
+        {{0, 1, 0}, 1},
+        {{0, -1, 0}, 1},
+        {{0, 0, 1}, 1},
+        {{0, 0, -1}, 1},
+        {{1, 1, 1}, 1.2}}},
+  };
+  for (const auto& s : sets) {
+    double sv = 0, sa = 0;
+    std::string err;
+    ASSERT_TRUE(test::unionVolumeArea(s, sv, sa, err)) << err;
+    test::unionmeasure(s, v, a);
+    EXPECT_NEAR(v, sv, 1e-6);
+    EXPECT_NEAR(a, sa, 1e-4);
+  }
+}
+
+// Two individuals of a twin alike (every plane of one among the other's, within tol
+// in the normal and in the distance): "a b" from 1, or "".
+std::string alike(double tol)
+{
+  const std::vector<std::vector<test::Plane>> s = test::individualPlanes();
+  for (std::size_t a = 0; a < s.size(); a++)
+    for (std::size_t b = a + 1; b < s.size(); b++) {
+      bool same = s[a].size() == s[b].size();
+      for (const test::Plane& p : s[a]) {
+        if (!same) break;
+        same = std::any_of(s[b].begin(), s[b].end(), [&](const test::Plane& q) {
+          return std::fabs(p.d - q.d) <= tol * std::max(1.0, std::fabs(p.d)) && std::fabs(p.n[0] - q.n[0]) <= 1e-6 &&
+                 std::fabs(p.n[1] - q.n[1]) <= 1e-6 && std::fabs(p.n[2] - q.n[2]) <= 1e-6;
+        });
+      }
+      if (same) return std::to_string(a + 1) + " " + std::to_string(b + 1);
+    }
+  return "";
+}
+
+// The class of a failing case, for the summary: what of the case the fault goes with.
+// The model holds the case as checked; a contact twin with two or more planes and
+// Edges in faces off is checked again with it on.
+std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault>& faults, test::Recorder& ui,
+                    const std::string& dir)
+{
+  bool crossings = false, other = false;
+  for (const test::SweepFault& f : faults) (f.kind == "crossings" ? crossings : other) = true;
+  if (crossings && !other) {
+    if (!alike(1e-9).empty()) return "crossings: individuals that coincide";
+    // Faces of two individuals along one normal: in one plane, or in planes apart by
+    // up to 1e-3.
+    const std::vector<std::vector<test::Plane>> s = test::individualPlanes();
+    double nearest = HUGE_VAL;
+    for (std::size_t a = 0; a < s.size(); a++)
+      for (std::size_t b = a + 1; b < s.size(); b++)
+        for (const test::Plane& p : s[a])
+          for (const test::Plane& q : s[b])
+            if (std::fabs(p.n[0] - q.n[0]) <= 1e-6 && std::fabs(p.n[1] - q.n[1]) <= 1e-6 &&
+                std::fabs(p.n[2] - q.n[2]) <= 1e-6)
+              nearest = std::min(nearest, std::fabs(p.d - q.d));
+    if (nearest <= 1e-9) return "crossings: faces of two individuals in one plane";
+    if (nearest <= 1e-3) return "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
+    return "crossings: other";
+  }
+  if (c.kind != "contact") return c.kind + ": other";
+  if (c.planes.size() >= 2) {
+    test::SweepCase on = c;
+    on.edgesinfaces = true;
+    if (!c.edgesinfaces && test::sweepcheck(on, ui, dir).empty())
+      return "contact: two or more planes with Edges in faces off (right with it on)";
+    return "contact: two or more planes, wrong with Edges in faces on too";
+  }
+  const double off = std::fabs(c.offset);
+  if (!c.target.empty() && off > 0) return "contact: one plane 1e-9 to 1e-3 off a corner or an edge";
+  if (!c.target.empty()) return "contact: plane exactly through a corner or an edge";
+  return "contact: other";
+}
+
+// The sweep: every case agrees with its oracle. The default run is the one CI makes;
+// the environment chooses another.
+TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
+{
+  const unsigned seed = static_cast<unsigned>(envnumber("VORIX_SWEEP_SEED", 85));
+  const int count = static_cast<int>(envnumber("VORIX_SWEEP_COUNT", 300));
+  const int first = static_cast<int>(envnumber("VORIX_SWEEP_FIRST", 0));
+  const std::string dir = test::tempDir("sweep");
+  std::map<std::string, int> bykind;
+  std::map<std::string, std::pair<int, std::string>> byclass;
+  int failing = 0, beyond = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = first; i < first + count; i++) {
+    const test::SweepCase c = test::sweepcase(seed, i, ui);
+    bykind[c.kind]++;
+    const std::vector<test::SweepFault> faults = test::sweepcheck(c, ui, dir);
+    if (faults.empty()) continue;
+    if (faults.size() == 1 && faults[0].kind == "capacity") {
+      beyond++;
+      continue;
+    }
+    failing++;
+    std::string text = test::describe(c);
+    for (const test::SweepFault& f : faults) text += "\n    " + f.kind + ": " + f.text;
+    const std::string cls = classof(c, faults, ui, dir);
+    text += "\n    class: " + cls;
+    auto& [n, which] = byclass[cls];
+    n++;
+    if (which.size() < 400) which += " " + std::to_string(i);
+    ADD_FAILURE() << text;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::string summary = "sweep seed " + std::to_string(seed) + ", cases " + std::to_string(first) + ".." +
+                        std::to_string(first + count - 1) + ": " + std::to_string(failing) + " failing in " +
+                        std::to_string(seconds) + " s, " + std::to_string(beyond) + " beyond the capacities;";
+  for (const auto& [k, n] : bykind) summary += " " + k + " " + std::to_string(n);
+  for (const auto& [k, v] : byclass)
+    summary += "\n  " + k + ": " + std::to_string(v.first) + " (cases" + v.second + ")";
+  std::printf("%s\n", summary.c_str());
+}
+
+}  // namespace
+}  // namespace vx

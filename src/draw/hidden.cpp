@@ -444,9 +444,13 @@ void lineisect()
       return;
     }
     cb.iface1 = n;
-    // 8. Kind.
+    // 8. Kind. g's two faces cover the line on both sides of a crossing inside g only:
+    // at an end of g other faces meet, and one of them may be seen edge-on and cover
+    // nothing (the corner then lies on the outline), so which side is covered is left
+    // to drawseg.
     int kind = 0;
-    if (dg - dl > eps2) kind = (v1 >= eps && v2 > eps) ? 2 : 1;
+    const bool atend = gf <= eps || gf >= 1 - eps;
+    if (dg - dl > eps2) kind = (v1 >= eps && v2 > eps && !atend) ? 2 : 1;
     cb.lintkind(n) = kind;
     cb.lintfrac(n) = f;
     cb.lintdepth(n) = dl;

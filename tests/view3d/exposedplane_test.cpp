@@ -1,8 +1,8 @@
 // The part of a composition plane that the other individual leaves uncovered, in the
-// OpenGL view: contact twins seen along the normal of one individual's plane, drawn off
-// screen and set against the shaded 2D drawing of the same view and against the plane
-// and the other individual's outline made from their own half-spaces (qhull through
-// scipy), projected here.
+// OpenGL view and in the 2D hidden-line drawing: contact twins seen along the normal of
+// one individual's plane, drawn off screen and set against the shaded 2D drawing of the
+// same view and against the plane and the other individual's outline made from their
+// own half-spaces (qhull through scipy), projected here.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "core/twinops.h"
 #include "devsupport/crystal.h"
 #include "draw/device.h"
+#include "draw/hidden.h"
 #include "draw/screenraster.h"
 #include "files/datafile.h"
 #include "files/startup.h"
@@ -314,6 +315,123 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
           EXPECT_LE(lined, under / 10 + 3)
               << "of " << under << " points of the plane's outline under the other individual";
         }
+}
+
+// The 2D hidden-line drawing, shaded or not, of a contact twin seen with one
+// individual's composition plane turned to the viewer (along its normal, and at the
+// dodecahedron's own view, where its plane is turned aside): the other individual lies
+// wholly in front of that plane, so the plane shows where the other's outline leaves
+// it. The pieces drawn (as drawseg hands them on) run along all of the plane's outline
+// outside the other individual's, and no piece of the individual behind the plane runs
+// across the other's outline. Where the other individual's outline passes through a
+// corner of its own lying in front (the dodecahedron, whose faces parallel to the
+// plane's normal are seen edge-on), the plane's edges end at that corner.
+TEST_F(ExposedPlane, HiddenLineDrawingOutlinesThePlaneWhereItShows)
+{
+  struct Piece {
+    int edge;
+    Pt a, b;
+  };
+  std::vector<Piece> drawn;
+  struct Hook {
+    explicit Hook(std::vector<Piece>& out)
+    {
+      segdrawn = [&out](const double* p, const double* q) {
+        int ax = 0, ay = 0, bx = 0, by = 0;
+        EXPECT_TRUE(devxy(p[1], p[2], ax, ay));
+        EXPECT_TRUE(devxy(q[1], q[2], bx, by));
+        out.push_back({cb.ewk, {ax + 0.0, ay + 0.0}, {bx + 0.0, by + 0.0}});
+      };
+    }
+    ~Hook() { segdrawn = nullptr; }
+  } hook(drawn);
+
+  struct Twin {
+    std::string name;
+    std::function<::testing::AssertionResult()> build;
+    std::vector<int> views;  // 0 as built, else facing the plane of that individual
+  };
+  std::vector<Twin> twins;
+  for (const test::EdgeCut& c : test::edgecuts())
+    if (c.name == test::kCarlsbadContact) twins.push_back({c.name, c.build, {1, 2}});
+  twins.push_back({"Cartesian dodecahedron, quarter turn about (0 0 1), plane (1 0 0) through two edges",
+                   [this] { return cartesianedge(); },
+                   {0, 1, 2}});
+  ASSERT_EQ(twins.size(), 2u);
+
+  // Distance in pixels from q to the segment a-b.
+  auto distance = [](const Pt& q, const Pt& a, const Pt& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + t * dx - q.x, a.y + t * dy - q.y);
+  };
+
+  for (const Twin& t : twins)
+    for (const int view : t.views)
+      for (const bool shade : {false, true}) {
+        SCOPED_TRACE(
+            t.name +
+            (view == 0 ? std::string(", as built") : ", facing the plane of individual " + std::to_string(view)) +
+            (shade ? ", shaded" : ", not shaded"));
+        ASSERT_TRUE(t.build());
+        if (view > 0)
+          for (int i = 1; i <= cb.ncpface; i++)
+            if (cb.facextl(cb.cpface(i)) == view) facetheviewer(cb.cpface(i));
+        // The composition-plane face turned to the viewer; its individual lies behind it.
+        int f = 0;
+        double n[3] = {};
+        for (int i = 1; i <= cb.ncpface && f == 0; i++) {
+          facenormal(cb.cpface(i), n);
+          if (n[0] > 0.5) f = cb.cpface(i);
+        }
+        ASSERT_GT(f, 0) << "no composition plane is turned to the viewer";
+        const int side = cb.facextl(f);
+        sb.persp = 0;
+        cb.backedges = 0;
+        cb.shadeon = shade ? 1 : 0;
+        cb.nfill = 0;
+        sb.hidelines = 1;
+        sb.drawmode = kDraw2D;
+        cb.modelmode = kModelStandard;
+        dashlen();
+        drawn.clear();
+        qd::Raster r;
+        test::drawscreenraster(r, kW, kH);
+        ASSERT_FALSE(drawn.empty());
+        const Hull plane = outline(side, f), other = outline(3 - side);
+        ASSERT_FALSE(plane.empty());
+        ASSERT_FALSE(other.empty());
+        auto behind = [&](const Piece& p) { return cb.facextl(cb.edgecf(3, p.edge)) == side; };
+
+        // Every point of the plane's outline more than 4 pixels outside the other
+        // individual's lies within 2 pixels of a piece of the individual behind.
+        int tried = 0, open = 0;
+        for (std::size_t s = 0; s < plane.size(); s++) {
+          const Pt& p = plane[s];
+          const Pt& q = plane[(s + 1) % plane.size()];
+          const int steps = static_cast<int>(std::hypot(q.x - p.x, q.y - p.y));
+          for (int i = 1; i < steps; i++) {
+            const Pt m{p.x + (q.x - p.x) * i / steps, p.y + (q.y - p.y) * i / steps};
+            if (depthin(other, m) >= -4) continue;
+            tried++;
+            open += std::none_of(drawn.begin(), drawn.end(),
+                                 [&](const Piece& d) { return behind(d) && distance(m, d.a, d.b) <= 2; });
+          }
+        }
+        EXPECT_GT(tried, 40);
+        EXPECT_EQ(open, 0) << "of " << tried << " points of the plane's outline outside the other individual";
+
+        // No piece of the individual behind the plane more than 4 pixels inside the
+        // outline of the one in front.
+        int across = 0;
+        for (const Piece& d : drawn) {
+          if (!behind(d)) continue;
+          const int steps = std::max(1, static_cast<int>(std::hypot(d.b.x - d.a.x, d.b.y - d.a.y)));
+          for (int i = 0; i <= steps; i++)
+            across += depthin(other, {d.a.x + (d.b.x - d.a.x) * i / steps, d.a.y + (d.b.y - d.a.y) * i / steps}) > 4;
+        }
+        EXPECT_EQ(across, 0) << "points of the individual behind drawn across the one in front";
+      }
 }
 
 }  // namespace

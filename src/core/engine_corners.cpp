@@ -296,8 +296,8 @@ struct Found {
 // Enters the clipped corners as the triple search would have made them: a corner is
 // made by the first triple of its planes (in the order of active positions) with a
 // determinant above eps and takes that triple's point; every later triple of its planes
-// whose point is the same point adds its third face. Corners follow their first
-// triples. False on abort.
+// whose point is the same point adds its faces not yet on the corner. Corners follow
+// their first triples. False on abort.
 bool entercorners(const std::vector<int>& flat, const std::vector<int>& start)
 {
   static std::vector<Found> found;
@@ -360,8 +360,11 @@ bool entercorners(const std::vector<int>& flat, const std::vector<int>& start)
           }
           double y[3];
           if (!solvepositions(t, y, d) || !samepoint(cb.cornxyz.ptr(1, corner), y)) continue;
-          int f = cb.iactive(t[2]);
-          if (!oncorner(corner, f) && !addcornface(corner, f)) return false;
+          // Mostly the third face is new; a plane that holds the edge of two of the
+          // first triple's faces (every triple of it with faces before it is flat)
+          // comes in as the first or second.
+          for (int f : {cb.iactive(t[2]), cb.iactive(t[0]), cb.iactive(t[1])})
+            if (!oncorner(corner, f) && !addcornface(corner, f)) return false;
         }
   }
   return true;

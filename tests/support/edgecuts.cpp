@@ -314,6 +314,12 @@ const std::vector<TwoPlaneCut>& twoplanecuts()
                         {1, 1, 1, 1.5}},
                        {half}, {{1, 0, 0}, {0, 1, 0}}, edges(on));
        }},
+      // The first plane holds two edges of the cube, which the second crosses: every
+      // triple of the first plane with faces before it is flat there.
+      {"halite, rotation 180 about [001], planes (1-10) and (001)",
+       [=](bool on) {
+         return onsample("halite.vxm", {half}, {{1, -1, 0}, {0, 0, 1}}, edges(on));
+       }},
       {"Cartesian dodecahedron, rotation 180 about (0 0 1), planes (1 0 0) and (0 1 0)",
        [=](bool on) {
          return dodecahedron({{2, {0, 0, 1}, 180}}, {{1, 0, 0}, {0, 1, 0}}, edges(on));

@@ -348,6 +348,11 @@ const std::vector<EdgeCut>& edgecuts()
                      return cuboctahedron(1.15471, {1, {0, 0, 1}, 180}, {0, 0, 1});
                    },
                    false});
+    all.push_back({"cube and octahedron at 1.15470, rotation 45 about [001], plane (001)",
+                   [] {
+                     return cuboctahedron(1.15470, {2, {0, 0, 1}, 45}, {0, 0, 1});
+                   },
+                   false});
     all.push_back({"triclinic pedions, (0-10) 1.2e-6 off an edge in (-1-10), reflection (110), plane (-1-10)",
                    [] { return pedions(1.2e-6); }, false});
     all.push_back({"Cartesian dodecahedron, reflection and plane through an edge to five decimals",

@@ -400,7 +400,16 @@ void lineisect()
     if (gh && horiz) continue;
     if (gv && vert) continue;
     double y, z;
-    if (gh) {
+    // g seen end-on, or shorter than the tolerance (a corner cut off by a hair): it
+    // meets the line only where it lies on it, not anywhere in the line's box.
+    const bool point = gh && gv;
+    if (point) {
+      const double my = 0.5 * (yc + yd), mz = 0.5 * (zc + zd), dy = yb - ya, dz = zb - za;
+      const double t = ((my - ya) * dy + (mz - za) * dz) / (dy * dy + dz * dz);
+      y = ya + t * dy;
+      z = za + t * dz;
+      if (std::hypot(my - y, mz - z) > eps2) continue;
+    } else if (gh) {
       z = 0.5 * (zc + zd);
       y = ya + s * (z - za);
     } else {
@@ -414,8 +423,8 @@ void lineisect()
         y = yc + s2 * (z - zc);
       }
     }
-    if (vert) y = ylin;
-    if (gv) y = 0.5 * (yc + yd);
+    if (vert && !point) y = ylin;
+    if (gv && !point) y = 0.5 * (yc + yd);
     // 4. Strictly inside the line, on g or at its ends.
     double fy = vert ? 0 : (y - ya) / (yb - ya);
     double fz = horiz ? 0 : (z - za) / (zb - za);

@@ -119,6 +119,26 @@ TEST_F(Hidden, InPerspectiveASideFaceTowardsTheEyeHidesWhatLiesBehindIt)
   for (const Piece& p : drawn) EXPECT_LE(p.edge, 12) << "an edge of B is drawn";
 }
 
+// An edge shorter than the tolerance (here the front edges of a box 1e-5 across, as a
+// corner cut off by a hair leaves them) projects to a point: it crosses a line only
+// where that point lies on the line, not anywhere in the line's box. A stroke in front
+// of box A passes beside such a box B nearer still, and is drawn whole, along itself.
+TEST_F(Hidden, AnEdgeSeenAsAPointCrossesOnlyTheLinesThroughIt)
+{
+  addbox(1, {0, 0, 0}, 0.5);
+  addbox(2, {1, 0.2, -0.1}, 5e-6);
+  const double a[3] = {0.6, -0.4, -0.4}, b[3] = {0.6, 0.4, 0.4};
+  cb.ewk = 0;
+  hidepieces(a, b);
+  ASSERT_FALSE(drawn.empty());
+  double along = 0;
+  for (const Piece& p : drawn) {
+    for (const V3& q : {p.a, p.b}) EXPECT_NEAR(q[2] - q[1], 0, 1e-9) << "a piece ends off the stroke";
+    along += std::hypot(p.b[1] - p.a[1], p.b[2] - p.a[2]);
+  }
+  EXPECT_NEAR(along, 0.8 * std::sqrt(2.0), 1e-9);
+}
+
 TEST_F(Hidden, PointInFaceIsStrictlyInside)
 {
   addbox(1, {0, 0, 0}, 0.5);

@@ -492,7 +492,8 @@ std::vector<std::string> twins()
 // individuals, each the intersection of its faces'
 // half-spaces: its area and volume from the scipy oracle, and by hand for the spinel
 // twin, whose two half octahedra have one octahedron's surface and volume (central
-// distance 1: 12 sqrt 3 and 4 sqrt 3). The rows of the section add up to the whole, and
+// distance 1: 12 sqrt 3 and 4 sqrt 3), and for the orthorhombic prism in quarters,
+// whose four individuals make the whole prism. The rows of the section add up to the whole, and
 // the composition planes' volume, a hair either side of 0 where they pass through the
 // centre, is printed as 0.0000, not -0.0000.
 TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
@@ -518,6 +519,15 @@ TEST_F(Results, TwinsAndIntergrowthsReportTheWholeCrystalAsDrawn)
     if (name == "spinel-twin.vxm") {
       EXPECT_NEAR(a.area, 12 * s3, 1e-4);
       EXPECT_NEAR(a.volume, 4 * s3, 1e-4);
+    }
+    if (name.rfind("orthorhombic prism in quarters", 0) == 0) {
+      // The quarters make the whole prism {110} at 1 between {001} at +-1.4 on a = 1,
+      // b = 1.3: a rhombus of half-diagonals |n| a and |n| b, n = (1/a, 1/b).
+      const double n = std::hypot(1.0, 1 / 1.3), x = n, y = n * 1.3;
+      const double rhombus = 2 * x * y, sides = 4 * std::hypot(x, y);
+      EXPECT_NEAR(a.area, 2 * rhombus + 2.8 * sides, 1e-4);
+      EXPECT_NEAR(area, 2 * rhombus + 2.8 * sides, 1e-4) << "the oracle";
+      EXPECT_NEAR(a.volume, 2.8 * rhombus, 1e-4);
     }
     expectTotalsAreColumnSums(a);
   }

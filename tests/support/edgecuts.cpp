@@ -288,11 +288,10 @@ const std::vector<TwoPlaneCut>& twoplanecuts()
                        {{2, {0, 0, 1}, 90}, {2, {0, 0, 1}, 180}, {2, {0, 0, 1}, 270}}, {{1, 0, 0}, {0, 1, 0}},
                        edges(on));
        }},
-      {"orthorhombic prism, reflections (100), (010) and both, planes (100) and (010)",
+      {"orthorhombic prism in quarters: reflections (100) and (010), rotation 180 about [001], planes (100) and (010)",
        [=](bool on) {
          return byhand(8, kOrthorhombic, {{1, 1, 0, 1.0}, {0, 0, 1, 1.4}},
-                       {{1, {1, 0, 0}, 180}, {1, {0, 1, 0}, 180}, {1, {0, 1, 0}, 180, 1}}, {{1, 0, 0}, {0, 1, 0}},
-                       edges(on));
+                       {{1, {1, 0, 0}, 180}, {1, {0, 1, 0}, 180}, half}, {{1, 0, 0}, {0, 1, 0}}, edges(on));
        }},
       {"beryl, rotation 180 about [001], planes (11-20) and (1-210)",
        [=](bool on) {
@@ -353,6 +352,11 @@ const std::vector<EdgeCut>& edgecuts()
     all.push_back({"cube and octahedron at 1.15471, reflection (001), plane (001)",
                    [] {
                      return cuboctahedron(1.15471, {1, {0, 0, 1}, 180}, {0, 0, 1});
+                   },
+                   false});
+    all.push_back({"cube and octahedron at 1.15470, rotation 45 about [001], plane (001)",
+                   [] {
+                     return cuboctahedron(1.15470, {2, {0, 0, 1}, 45}, {0, 0, 1});
                    },
                    false});
     all.push_back({"triclinic pedions, (0-10) 1.2e-6 off an edge in (-1-10), reflection (110), plane (-1-10)",

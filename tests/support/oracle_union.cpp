@@ -21,9 +21,12 @@ namespace {
 // that share a face overlapping by some 5e-8, too thin for qhull to start inside. An
 // area is V'(0+) for V(t) the union's volume with the planes grown by t (every plane,
 // or those of the group): for small t > 0, V is a cubic in t, so four values give its slope
-// exactly (one-sided: where two solids touch, V is not smooth at 0). The steps stay
-// well inside the smallest gap between two solids (a contact guest stands 0.001 above
-// its host face), which the grown planes must not close.
+// exactly (one-sided: where two solids touch, V is not smooth at 0). At 0 an intersection
+// too thin to measure takes the value of the cubic through its grown volumes at t .. 4t:
+// counted as nothing at 0 and in full once grown, an overlap of some 1e-7 (the quarters
+// of a prism turned by half turns) over the step would put the area off by 0.01. The
+// steps stay well inside the smallest gap between two solids (a contact guest stands
+// 0.001 above its host face), which the grown planes must not close.
 const char* kScript = R"PY(
 import itertools, sys
 import numpy as np
@@ -44,15 +47,17 @@ def volume(h):
     res = linprog(np.r_[0, 0, 0, -1], A_ub=np.c_[a, np.ones(len(a))], b_ub=d,
                   bounds=[(None, None)] * 3 + [(None, 2 * size + 1)], method="highs")
     if res.status != 0 or res.x[3] <= 1e-6 * size:
-        return 0.0
+        return None
     v = HalfspaceIntersection(np.c_[a, -d], res.x[:3]).intersections
     return ConvexHull(v).volume
-def union(grown):
-    total = 0.0
+# The signed volumes of the inclusion and exclusion, None where too thin or empty.
+def terms(grown):
+    out = []
     for k in range(1, len(grown) + 1):
         for group in itertools.combinations(grown, k):
-            total += (-1) ** (k + 1) * volume(np.vstack(group))
-    return total
+            v = volume(np.vstack(group))
+            out.append(None if v is None else (-1) ** (k + 1) * v)
+    return out
 def moved(t, group):
     out = [s.copy() for s in solids]
     for g in out if group is None else []:
@@ -62,7 +67,14 @@ def moved(t, group):
     return out
 t = 1e-5 * size
 def slope(which):
-    v = [union(moved(i * t, which)) for i in range(4)]
+    T = [terms(moved(i * t, which)) for i in range(4)]
+    grown = lambda i, c: T[i][c] or 0.0
+    thin = [c for c in range(len(T[0])) if T[0][c] is None and any(grown(i, c) for i in (1, 2, 3))]
+    if thin:
+        T.append(terms(moved(4 * t, which)))
+    for c in thin:
+        T[0][c] = 4 * grown(1, c) - 6 * grown(2, c) + 4 * grown(3, c) - grown(4, c)
+    v = [sum(x or 0.0 for x in T[i]) for i in range(4)]
     return v[0], (-11 * v[0] + 18 * v[1] - 9 * v[2] + 2 * v[3]) / (6 * t)
 v0, a0 = slope(None)
 print("%.12g %.12g" % (v0, a0))

@@ -4,6 +4,8 @@
 // limitwarn and sets sb.iabort.
 #pragma once
 
+#include "core/tolerances.h"
+
 namespace vx {
 
 void findcorners();  // the corners of the current crystal (below)
@@ -55,8 +57,12 @@ void addbounds();           // bounding faces for crystal 1, then recalculate cr
 void cartbounds(double d);  // Cartesian mode: symmetry images of rotaxis as bounding faces at d (cartimages)
 // Corner solver for the faces iwk, jwk, kwk (normals in the rows of viewold, distances
 // in rotaxis). filter 1: only faces of mwk and lwk may cut the point off; join 1: a
-// point that exists already gains all three faces (else only kwk).
-void iloop(int filter, int join);
+// point that exists already gains all three faces (else only kwk). A point joins the
+// first corner within kMerge of it in every coordinate (with touch > 0 only a corner
+// that lies within touch of the planes of iwk, jwk and kwk), and a face more than cut
+// outside it cuts it off (kCut for the triple search).
+void iloop(int filter, int join, double touch, double cut);
+inline void iloop(int filter, int join) { iloop(filter, join, 0.0, kCut); }
 // Loads those registers for the faces i, j, k.
 void loadtriple(int i, int j, int k);
 

@@ -37,14 +37,14 @@ double outside(int f, const double* x)
 }
 
 // Merge of the solved point into corner c (step 4 of iloop).
-void mergecorner(int c, int filter, int join, int facestart, const double* x)
+void mergecorner(int c, int filter, int join, int facestart, const double* x, double cut)
 {
   if (join == 1) {
     bool skip = false;
     if (!oncorner(c, cb.iwk)) {
       if (filter == 1)
         for (int f = facestart; f <= cb.nactive && !skip; f++)
-          if (cb.facextl(f) == cb.lwk && outside(f, x) > kCut) skip = true;
+          if (cb.facextl(f) == cb.lwk && outside(f, x) > cut) skip = true;
       if (!skip && !addcornface(c, cb.iwk)) return;
     }
     if (!skip && !oncorner(c, cb.jwk) && !addcornface(c, cb.jwk)) return;
@@ -52,12 +52,12 @@ void mergecorner(int c, int filter, int join, int facestart, const double* x)
   if (oncorner(c, cb.kwk)) return;
   if (filter == 1)
     for (int f = facestart; f <= cb.nactive; f++)
-      if (cb.facextl(f) == cb.mwk && outside(f, x) > kCut) return;
+      if (cb.facextl(f) == cb.mwk && outside(f, x) > cut) return;
   addcornface(c, cb.kwk);
 }
 
 // Whether some face cuts the new point off (step 5 of iloop).
-bool cutoff(int filter, int join, const double* x)
+bool cutoff(int filter, int join, const double* x, double cut)
 {
   // With the filter only the faces of mwk and lwk may cut the point off. (Restricting
   // this to three or more crystals let the host's faces cut away the corners of a
@@ -66,7 +66,7 @@ bool cutoff(int filter, int join, const double* x)
   for (int p = 1; p <= cb.nactive; p++) {
     int f = join == 1 ? p : cb.iactive(p);
     if (onlypair && cb.facextl(f) != cb.mwk && cb.facextl(f) != cb.lwk) continue;
-    if (outside(f, x) > kCut) return true;
+    if (outside(f, x) > cut) return true;
   }
   return false;
 }
@@ -206,7 +206,16 @@ void loadtriple(int i, int j, int k)
   }
 }
 
-void iloop(int filter, int join)
+bool cornertouches(int c, int i, int j, int k, double touch)
+{
+  if (touch <= 0.0) return true;
+  const double* p = cb.cornxyz.ptr(1, c);
+  for (int f : {i, j, k})
+    if (!(std::fabs(outside(f, p)) <= touch)) return false;
+  return true;
+}
+
+void iloop(int filter, int join, double touch, double cut)
 {
   double d;
   det3(sb.viewold, d);
@@ -219,15 +228,15 @@ void iloop(int filter, int join)
 
   // A point that a face cuts off is no point of the crystal: it neither makes a corner
   // nor brings its faces to a corner close by, which it does not lie on.
-  if (cutoff(filter, join, x)) return;
+  if (cutoff(filter, join, x, cut)) return;
   bool fromxtl = join == 0 || cb.epion != 0;
   int cornstart = fromxtl ? cb.cornfirst(cb.ixtl) : 1;
   int facestart = fromxtl ? cb.facefirst(cb.ixtl) : 1;
-  int m = lookup ? lookup(lookupowner, x, std::max(cornstart, 1)) : -1;
+  int m = lookup ? lookup(lookupowner, x, std::max(cornstart, 1), touch) : -1;
   for (int c = std::max(cornstart, 1); m < 0 && c <= cb.ncorn; c++)
-    if (samepoint(cb.cornxyz.ptr(1, c), x)) m = c;
+    if (samepoint(cb.cornxyz.ptr(1, c), x) && cornertouches(c, cb.iwk, cb.jwk, cb.kwk, touch)) m = c;
   if (m > 0) {
-    mergecorner(m, filter, join, std::max(facestart, 1), x);
+    mergecorner(m, filter, join, std::max(facestart, 1), x, cut);
     return;
   }
 

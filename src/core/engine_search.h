@@ -36,7 +36,12 @@ bool clipclosed(int x);
 // of x in every coordinate, 0 when none. A stage that solves many triples puts in
 // place a look-up that gives the same answer faster, and takes it out when done; a
 // look-up that cannot tell for a point gives -1, and iloop scans the table.
-using CornerLookup = int (*)(const void* owner, const double* x, int from);
+// With a touch, the corner must also lie within touch of the planes of iwk, jwk and kwk
+// (cornertouches).
+using CornerLookup = int (*)(const void* owner, const double* x, int from, double touch);
 void setcornerlookup(CornerLookup lookup, const void* owner);
+// Whether corner c lies within touch of the planes of faces i, j and k (always for
+// touch <= 0).
+bool cornertouches(int c, int i, int j, int k, double touch);
 
 }  // namespace vx

@@ -116,8 +116,15 @@ void meetingcorners()
   std::vector<EdgeRun> runs = edgeruns(cb.nedge);
   EdgeEnds ends(cb.nedge);
   std::vector<char> cross;
+  // A crossing joins a corner only when the corner lies on its three planes, and is cut
+  // off by a face it lies beyond, within the clip's kCutTouch of the crystals' size:
+  // individuals a little apart in size or turn leave crossings some 1e-6 from their
+  // corners and faces, each a corner of its own, which kMerge alone would pull onto
+  // the corner with the face of the other crystal and kCut would keep outside a crystal.
+  double extent = 1.0;
+  for (int f = 1; f <= cb.nface; f++) extent = std::max(extent, std::fabs(cb.facedist(f)));
   TwinSolver solver;
-  solver.begin();
+  solver.begin(kCutTouch * extent, kCutTouch * extent);
   for (int k = 1; k <= cb.nface; k++) {
     int mk = cb.facextl(k);
     for (const EdgeRun& r : runs) {

@@ -31,8 +31,10 @@ int TwinSolver::bucket(std::int64_t a, std::int64_t b, std::int64_t c) const
   return static_cast<int>(cornerbucket(a, b, c, head_.size()));
 }
 
-void TwinSolver::begin()
+void TwinSolver::begin(double touch, double cut)
 {
+  touch_ = touch;
+  cut_ = cut;
   head_.assign(64, 0);
   next_.assign(1, 0);
   ncorn_ = 0;
@@ -79,11 +81,9 @@ void TwinSolver::begin()
     if (listed(f)) byxtl_[fill[cb.facextl(f)]++] = f;
   std::fill(std::begin(recent_), std::end(recent_), 0);
   if (!off_) catchup();
-  setcornerlookup(
-      [](const void* self, const double* x, int from) {
-        return static_cast<const TwinSolver*>(self)->firstnear(x, from);
-      },
-      this);
+  setcornerlookup([](const void* self, const double* x, int from,
+                     double touch) { return static_cast<const TwinSolver*>(self)->firstnear(x, from, touch); },
+                  this);
 }
 
 void TwinSolver::addcorner(int c)
@@ -138,12 +138,12 @@ bool TwinSolver::eachnear(const double* x, double r, F f) const
   return true;
 }
 
-// Whether face f cuts x off by more than kCut plus tol per unit of |n|_1 (the moves of
-// the point) plus the rounding of the scalar product.
+// Whether face f cuts x off by more than its cut-off (kCut unless begin asked for less) plus tol per unit of |n|_1 (the
+// moves of the point) plus the rounding of the scalar product.
 bool TwinSolver::cuts(int f, const double* x, double tol) const
 {
   const Plane& p = plane_[f];
-  return dot3(p.n, x) - p.d > kCut + p.n1 * tol + 1e-12 * std::fabs(p.d);
+  return dot3(p.n, x) - p.d > cut_ + p.n1 * tol + 1e-12 * std::fabs(p.d);
 }
 
 // Whether a face of crystal xtl (any crystal for kAnyXtl) among the faces from..nactive
@@ -180,13 +180,12 @@ bool TwinSolver::cutby(int xtl, int from, const double* x, double tol)
 }
 
 // True when iloop(filter, 1) for the faces i, j, k cannot change the corner table. The
-// point joins the first corner within kMerge of it, from corner 1 on (from the current
-// crystal's first corner while epitaxial crystals are calculated), or else becomes a
-// corner unless a face cuts it off (with filter 1 a face of mwk or lwk). A corner it
-// joins gains the three faces, with filter 1 only those of a crystal whose faces (from
-// 1, or from the current crystal's first face) do not cut the point off: i and j for
-// lwk, k for mwk, j only when i is on the corner or is added. Any doubt gives false;
-// the bounds taken for the first corner and face hold for either start.
+// point joins the first corner within kMerge of it (and within touch_ of its planes), from corner 1 on (from the
+// current crystal's first corner while epitaxial crystals are calculated), or else becomes a corner unless a face cuts
+// it off (with filter 1 a face of mwk or lwk). A corner it joins gains the three faces, with filter 1 only those of a
+// crystal whose faces (from 1, or from the current crystal's first face) do not cut the point off: i and j for lwk, k
+// for mwk, j only when i is on the corner or is added. Any doubt gives false; the bounds taken for the first corner and
+// face hold for either start.
 bool TwinSolver::idle(int i, int j, int k, int filter)
 {
   if (off_ || cb.nactive != nactive_ || cb.ncorn != ncorn_) return false;
@@ -235,7 +234,8 @@ bool TwinSolver::idle(int i, int j, int k, int filter)
     if (p >= fromcorner) {
       const double* q = cb.cornxyz.ptr(1, p);
       double r = kMerge - 2.0 * slack;
-      joins = joins || (std::fabs(q[0] - x[0]) <= r && std::fabs(q[1] - x[1]) <= r && std::fabs(q[2] - x[2]) <= r);
+      joins = joins || (cornertouches(p, i, j, k, touch_) && std::fabs(q[0] - x[0]) <= r &&
+                        std::fabs(q[1] - x[1]) <= r && std::fabs(q[2] - x[2]) <= r);
     }
     return true;
   });
@@ -250,12 +250,12 @@ bool TwinSolver::idle(int i, int j, int k, int filter)
 
 TwinSolver::~TwinSolver() { setcornerlookup(nullptr, nullptr); }
 
-int TwinSolver::firstnear(const double* x, int from) const
+int TwinSolver::firstnear(const double* x, int from, double touch) const
 {
   if (off_ || ncorn_ != cb.ncorn) return -1;
   int best = 0;
   bool told = eachnear(x, kMerge, [&](int p) {
-    if (p >= from && (best == 0 || p < best)) best = p;
+    if (p >= from && (best == 0 || p < best) && cornertouches(p, cb.iwk, cb.jwk, cb.kwk, touch)) best = p;
     return true;
   });
   return told ? best : -1;
@@ -268,7 +268,7 @@ void TwinSolver::solve(int i, int j, int k, int filter)
     return;
   }
   loadtriple(i, j, k);
-  iloop(filter, 1);
+  iloop(filter, 1, touch_, cut_);
   solved_++;
   catchup();
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/tolerances.h"
+
 namespace vx {
 
 class TwinSolver {
@@ -24,8 +26,10 @@ public:
   // Takes the corners 1..ncorn, the faces 1..nactive and the faces' neighbours along
   // the edges 1..nedge as they are now. The corners may grow through solve() only, and
   // nactive must stay; a solve after any other change of these goes to iloop as it is.
-  // While the solver lives, iloop finds the corner a point joins in its grid.
-  void begin();
+  // While the solver lives, iloop finds the corner a point joins in its grid. With a
+  // touch a point joins only a corner that lies within touch of its three planes; a face
+  // more than cut outside it cuts it off.
+  void begin(double touch = 0.0, double cut = kCut);
 
   // The corner of the faces i, j, k: loadtriple and iloop(filter, 1), with the registers
   // mwk and lwk as the caller set them, unless the solve is certain to change nothing.
@@ -43,7 +47,7 @@ private:
 
   bool idle(int i, int j, int k, int filter);
   // iloop's merge search through the grid; -1 when the grid cannot tell.
-  int firstnear(const double* x, int from) const;
+  int firstnear(const double* x, int from, double touch) const;
   int bucket(std::int64_t a, std::int64_t b, std::int64_t c) const;
   template <class F>
   bool eachnear(const double* x, double r, F f) const;
@@ -57,6 +61,7 @@ private:
   // before (0 none).
   std::vector<int> head_;
   std::vector<int> next_;
+  double touch_ = 0.0, cut_ = kCut;
   int ncorn_ = 0;     // corners in the grid
   int nactive_ = -1;  // nactive at begin()
   bool off_ = true;   // no filtering: a corner outside the grid's range, or no begin()

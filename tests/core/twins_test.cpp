@@ -546,6 +546,25 @@ std::vector<InterCase> intercases()
        cubo,
        {{2, {1, 1, 1}, 180, 0}, {2, {1, -1, 1}, 180, 0}},
        0.1},
+      // Crossings a few 1e-6 from a corner of an individual, or from a face it lies
+      // beyond: each a corner of its own, not one merged onto the corner (which then
+      // names a face of the other individual it lies off) nor kept outside a crystal.
+      {"orthorhombic turned 45 about [100] and 59.83 about [110], scaled by 6.2e-6: crossings 6e-6 from corners",
+       8,
+       {1.2501249803658361, 0.85221587267400511, 0.99243146773559254, 90, 90, 90},
+       {{0, 1, 0, 1.5913709845093724}, {2, 1, 1, 0.92439270876122226}},
+       {{2, {1, 0, 0}, 45, 0}, {2, {1, 1, 0}, 59.83, 0}},
+       6.211448545410305e-06},
+      {"cube, octahedra and {221} turned 46.121 about [01-1]: crossings 5e-5 from corners",
+       30,
+       kCubic,
+       {{1, 1, 0, 1.5174055314104011},
+        {1, 1, 1, 1.2254751514871036},
+        {-1, -1, -1, 1.3175250350020447},
+        {1, 0, 0, 1.0369869608244242},
+        {2, 2, 1, 1.3742761846342972},
+        {-2, -2, -1, 1.1380612547116262}},
+       {{2, {0, 1, -1}, 46.121, 0}}},
   };
 }
 

@@ -185,9 +185,9 @@ const std::map<int, std::string>& openfaults()
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
     for (int i : {160, 293}) m[i] = "contact: two or more planes, wrong with Edges in faces on too";
-    for (int i : {98, 156}) m[i] = "crossings: faces of two individuals in one plane";
+    for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
     for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
-    for (int i : {35, 83, 225, 254, 278, 282, 291}) m[i] = "crossings: other";
+    for (int i : {35, 254, 278, 291}) m[i] = "crossings: other";
     return m;
   }();
   return open;

@@ -98,6 +98,14 @@ struct SweepFault {
   std::string text;
 };
 
+// Whether the corner w of an individual's planes is missing from the engine's corners
+// and edges: none of the corners lies within tol of it (in each of x, y, z), and it
+// lies farther than touch from every edge. The cut takes a plane that passes an edge
+// closer than its touch distance as through the edge, so a corner of the planes that
+// close to an edge ends a strip narrower than that, which the engine leaves out.
+bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
+                   double tol, double touch);
+
 // Enters, calculates and checks the case; ui is the test's recorder, dir a folder for
 // the files written. Empty when everything agrees.
 std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::string& dir);

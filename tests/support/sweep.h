@@ -15,7 +15,8 @@
 //    (support/polytope.h), its planes built here: the crystal's faces turned by the
 //    law's matrix (Rodrigues' formula, laws on laws composed), the composition planes'
 //    normals from the reciprocal axes, the scale of each individual; a guest's planes
-//    are its faces as the engine placed them;
+//    are its faces as the engine placed them; a corner of the planes within the cut's
+//    touch distance of an edge of the engine's individual counts as on that edge;
 //  - the total area and volume of RESULTS with the union of the individuals;
 //  - the STL file with a solid per crystal: each solid closed, every edge of its
 //    triangles used once in each direction;

@@ -35,6 +35,47 @@ long envnumber(const char* name, long fallback)
 // half-space intersection and union (support/oracle_union.h): a cube, a cube cut
 // exactly through two of its edges, two cubes that meet in a face, two that share a
 // face plane, and a corner of 1e-9.
+// A corner of the planes that the engine lacks counts as missing unless it lies on one
+// of the engine's edges within the cut's touch distance: a strip narrower than that,
+// ending in a corner in the middle of an edge, is the engine's edge; 1e-5 off an edge,
+// off a face's middle, or along an edge's line beyond its end, the corner is missing.
+TEST_F(Sweep, ACornerNextToAnEdgeWithinTheTouchDistanceIsNotMissing)
+{
+  const double h = 1.1755705, tol = 1e-5 * h, touch = 2e-7 * h;
+  std::vector<test::Point> corners;
+  for (double x : {-h, h})
+    for (double y : {-h, h})
+      for (double z : {-h, h}) corners.push_back({x, y, z});
+  std::vector<std::array<test::Point, 2>> edges;
+  for (std::size_t i = 0; i < corners.size(); i++)
+    for (std::size_t j = i + 1; j < corners.size(); j++) {
+      int same = 0;
+      for (std::size_t k = 0; k < 3; k++) same += corners[i][k] == corners[j][k];
+      if (same == 2) edges.push_back({corners[i], corners[j]});
+    }
+  ASSERT_EQ(edges.size(), 12u);
+  struct Row {
+    test::Point w;
+    bool missing;
+  };
+  const std::vector<Row> rows = {
+      {{h, h, 0.3043874}, false},           // on the edge
+      {{h, h + 1.6e-7, 0.3043874}, false},  // within the touch distance of it
+      {{h - 1e-7, h - 1e-7, -0.5}, false},
+      {{h, h + 1e-5, 0.3043874}, true},  // 1e-5 off the edge
+      {{h - 1e-5, h, 0.3043874}, true},
+      {{h, h - 3e-7, 0.3043874}, true},  // beyond the touch distance, within tol
+      {{h, 0.3, 0.3}, true},             // in a face
+      {{h, h, h + 1e-5 + tol}, true},    // along the edge's line, beyond its end
+      {{h, h, h + 1e-6}, false},         // at a corner, within tol
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(test::cornermissing(r.w, corners, edges, tol, touch), r.missing)
+        << r.w[0] << " " << r.w[1] << " " << r.w[2];
+  // Without edges only the corners count.
+  EXPECT_TRUE(test::cornermissing({h, h, 0.3043874}, corners, {}, tol, touch));
+}
+
 TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
 {
   auto cube = [](double h, double cx) {
@@ -179,12 +220,12 @@ std::string classof(const test::SweepCase& c, const std::vector<test::SweepFault
 
 // Cases of the CI run (seed 85) still wrong in the engine, each named by its class. A
 // case here that fails is reported, not counted; one that passes fails the test, so the
-// list only shrinks. Other seeds and counts have no such list.
+// list only shrinks. It holds for every run of seed 85 (scripts/sweep 85 300 is the CI
+// run); other seeds have no such list.
 const std::map<int, std::string>& openfaults()
 {
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
-    for (int i : {160, 293}) m[i] = "contact: two or more planes, wrong with Edges in faces on too";
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
     for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
     for (int i : {35, 254, 278, 291}) m[i] = "crossings: other";
@@ -204,7 +245,7 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   std::map<std::string, int> bykind;
   std::map<std::string, std::pair<int, std::string>> byclass;
   int failing = 0, beyond = 0, known = 0;
-  const bool ci = seed == 85 && std::getenv("VORIX_SWEEP_SEED") == nullptr;
+  const bool ci = seed == 85;
   const auto start = std::chrono::steady_clock::now();
   for (int i = first; i < first + count; i++) {
     const test::SweepCase c = test::sweepcase(seed, i, ui);

@@ -15,6 +15,7 @@
 #include "core/engine.h"
 #include "core/state_block.h"
 #include "core/symfile.h"
+#include "core/tolerances.h"
 #include "devsupport/textfile.h"
 #include "files/startup.h"
 #include "output/results.h"
@@ -766,6 +767,20 @@ bool totals(const std::string& text, double& area, double& volume)
 
 }  // namespace
 
+bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
+                   double tol, double touch)
+{
+  if (std::any_of(corners.begin(), corners.end(), [&](const Point& q) { return near(w, q, tol); })) return false;
+  for (const auto& [a, b] : edges) {
+    const V3 ab{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, aw{w[0] - a[0], w[1] - a[1], w[2] - a[2]};
+    const double l = dot(ab, ab);
+    const double t = l > 0 ? std::clamp(dot(aw, ab) / l, 0.0, 1.0) : 0.0;
+    const V3 r{aw[0] - t * ab[0], aw[1] - t * ab[1], aw[2] - t * ab[2]};
+    if (dot(r, r) <= touch * touch) return false;
+  }
+  return true;
+}
+
 std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::string& dir)
 {
   std::vector<SweepFault> faults;
@@ -865,11 +880,14 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
     fault("count", std::to_string(cb.nxtl) + " crystals for " + std::to_string(solids.size()));
     return faults;
   }
-  std::vector<std::pair<int, int>> cornerrange;
+  std::vector<std::pair<int, int>> cornerrange, edgerange;
   for (int x = 1; x <= cb.nxtl; x++) {
     int last = cb.cornlast(x);
     if (cb.ncornind > 0) last = std::min(last, cb.ncornind);
     cornerrange.push_back({cb.cornfirst(x), last});
+    last = cb.edgelast(x);
+    if (cb.nxedge > 0) last = std::min(last, cb.nxedge);
+    edgerange.push_back({cb.edgefirst(x), last});
   }
 
   double size = 0;
@@ -890,8 +908,16 @@ std::vector<SweepFault> sweepcheck(const SweepCase& c, Recorder& ui, const std::
     for (const Point& g : got)
       if (std::none_of(want_.begin(), want_.end(), [&](const Point& q) { return near(g, q, tol); }))
         if (extra++ == 0) first = "corner " + pt(g) + " is none of its planes'";
+    // The cut takes a plane within its touch distance of an edge as through the edge
+    // (kCutTouch of the largest face distance, at least 1): a corner of the planes that
+    // close to an edge of the engine's individual ends a strip narrower than that, which
+    // the engine rightly leaves out.
+    std::vector<std::array<Point, 2>> edges;
+    for (int e = edgerange[x].first; e <= edgerange[x].second; e++)
+      edges.push_back({corner(cb.edgecf(1, e)), corner(cb.edgecf(2, e))});
+    const double touch = kCutTouch * std::max(size, 1.0);
     for (const Point& w : want_)
-      if (std::none_of(got.begin(), got.end(), [&](const Point& q) { return near(w, q, tol); }))
+      if (cornermissing(w, got, edges, tol, touch))
         if (missing++ == 0 && first.empty()) first = "its planes' corner " + pt(w) + " is missing";
     if (extra || missing)
       fault("corners", who + ": " + std::to_string(got.size()) + " corners for " + std::to_string(want_.size()) + ", " +

@@ -15,7 +15,8 @@
 //    (support/polytope.h), its planes built here: the crystal's faces turned by the
 //    law's matrix (Rodrigues' formula, laws on laws composed), the composition planes'
 //    normals from the reciprocal axes, the scale of each individual; a guest's planes
-//    are its faces as the engine placed them;
+//    are its faces as the engine placed them; a corner of the planes within the cut's
+//    touch distance of an edge of the engine's individual counts as on that edge;
 //  - the total area and volume of RESULTS with the union of the individuals;
 //  - the STL file with a solid per crystal: each solid closed, every edge of its
 //    triangles used once in each direction;
@@ -97,6 +98,14 @@ struct SweepFault {
                      // "capacity": the case is beyond the model's capacities (a limit warning)
   std::string text;
 };
+
+// Whether the corner w of an individual's planes is missing from the engine's corners
+// and edges: none of the corners lies within tol of it (in each of x, y, z), and it
+// lies farther than touch from every edge. The cut takes a plane that passes an edge
+// closer than its touch distance as through the edge, so a corner of the planes that
+// close to an edge ends a strip narrower than that, which the engine leaves out.
+bool cornermissing(const Point& w, const std::vector<Point>& corners, const std::vector<std::array<Point, 2>>& edges,
+                   double tol, double touch);
 
 // Enters, calculates and checks the case; ui is the test's recorder, dir a folder for
 // the files written. Empty when everything agrees.

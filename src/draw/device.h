@@ -156,6 +156,9 @@ void paintbackground(const qd::Rect& r, bool mono);
 void facelabels(int back);
 // Whether faces f and g lie in one plane (normals and distances agree).
 bool sameplane(int f, int g);
+// Whether faces f and g of one plane overlap: the centre or a corner of one lies in
+// the outline of the other.
+bool overlapping(int f, int g);
 // The face of an earlier crystal or individual that lies in the plane of face f and
 // overlaps it, or 0. A face that the individuals of an interpenetration twin share
 // is labelled once, by the earliest of them: the later ones' labels would lie over

@@ -47,11 +47,6 @@ bool pointinside(int f, int g)
   return inside != 0;
 }
 
-// Whether faces f and g of one plane overlap. Two individuals cut a face they share
-// apart (the trapezohedron of a twinned quartz takes other corners of each prism
-// face), so neither centre need lie in the other face; a corner then does.
-bool overlapping(int f, int g) { return pointinside(f, g) || pointinside(g, f); }
-
 // Depth of the plane of face f at the drawing point (y, z); -HUGE_VAL for a plane
 // seen edge-on, which lies in front of nothing.
 double planex(int f, double y, double z)
@@ -294,6 +289,11 @@ bool sameplane(int f, int g)
     if (std::abs(m[k] - n[k]) > kSamePlane) return false;
   return std::abs(cb.facedist(f) - cb.facedist(g)) <= kSamePlane;
 }
+
+// Two individuals cut a face they share apart (the trapezohedron of a twinned quartz
+// takes other corners of each prism face), so neither centre need lie in the other
+// face; a corner then does.
+bool overlapping(int f, int g) { return pointinside(f, g) || pointinside(g, f); }
 
 int sharedlabelface(int f)
 {

@@ -37,6 +37,8 @@ int openfaces = 0;
 bool onematerial = true;
 // The corner stand-ins of the face outlines while scenefaces runs.
 const CornerStandIns* standins = nullptr;
+// The depth steps of the faces while scenefaces draws them in OpenGL (see planesteps).
+const std::vector<int>* steps = nullptr;
 
 constexpr int kWhite = 0xFFFFFF;
 // Depth nudge of the crystal-axis labels towards the viewer.
@@ -404,9 +406,50 @@ int shadedcolour(int f)
 // Material of a face painted in its colour as it is, unlit.
 constexpr double kUnlit[5] = {0.0, 0.0, 1.0, 0.0, 0.0};  // diffuse, specular, emission, ambient, shininess
 
+// The polygon of face f in OpenGL, moved back by glPolygonOffset(factor, units).
+void offsetpolygon(int f, int factor, int units)
+{
+  const bool offset = factor > 0 || units > 0;
+  if (offset) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(static_cast<GLfloat>(factor), static_cast<GLfloat>(units));
+  }
+  fillpolygon(f, kOutGL);
+  if (offset) glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// Depth steps of the faces (slots 1..nface) that the faces of other individuals in
+// their plane overlap. Drawn at one depth, two such faces would fight over each pixel:
+// speckles of the one drawn first in the other, opaque or translucent. A face drawn
+// before another of its plane goes one step further back than that one, so that the
+// later face passes the depth test evenly: it covers the earlier one opaque, and
+// blends over it translucent, as each individual's faces blend over those of another
+// behind them. The faces keep their order, so that translucent ones show the same
+// faces through each other as before. A step is a constant depth, without the slope
+// term of the polygon offset: that would also move the lines where the face crosses
+// faces of other planes.
+std::vector<int> planesteps()
+{
+  std::vector<int> out(static_cast<std::size_t>(cb.nface) + 1, 0);
+  if (cb.nxtl < 2) return out;
+  for (int f = cb.nface; f >= 1; f--) {
+    if (bounding(f)) continue;
+    for (int g = f + 1; g <= cb.nface; g++) {
+      if (bounding(g) || cb.facextl(g) == cb.facextl(f) || !sameplane(f, g) || !overlapping(f, g)) continue;
+      out[static_cast<std::size_t>(f)] =
+          std::max(out[static_cast<std::size_t>(f)], out[static_cast<std::size_t>(g)] + 1);
+    }
+  }
+  return out;
+}
+
 void scenefills(int f, int type)
 {
   const bool mono = whitefaces();
+  // Two units of the depth buffer a step, beyond the unit a composition plane goes
+  // back by.
+  const int back =
+      type == kOutGL && steps && f < static_cast<int>(steps->size()) ? 2 * (*steps)[static_cast<std::size_t>(f)] : 0;
   // A composition plane, where the other individual leaves it uncovered, shows in the
   // colour the drawing's shading gives it: lit as a crystal face, a plane turned to the
   // light would go white on a white background. The individuals' faces in front hide
@@ -415,10 +458,7 @@ void scenefills(int f, int type)
     litmaterial(shadedcolour(f), kUnlit, type);
     // A plane through the centre of the view lies where the lift of the edges does not
     // raise them: the plane goes a little back, so that its outline stays on top.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 1);
-    fillpolygon(f, type);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    offsetpolygon(f, 1, back + 1);
     if (onematerial) litmaterial(mono ? kWhite : cb.xtlcolor(1), cb.matface, type, 1, cb.glopacity);
     return;
   }
@@ -433,7 +473,11 @@ void scenefills(int f, int type)
       if (fillcolour(i, f, sb.curmono != 0, colour)) litmaterial(colour, cb.matface, type, 1, 1.0);
     }
   }
-  if (cb.glfaces) fillpolygon(f, type);
+  if (!cb.glfaces) return;
+  if (type == kOutGL)
+    offsetpolygon(f, 0, back);
+  else
+    fillpolygon(f, type);
 }
 
 void scenefaces(int type)
@@ -458,6 +502,8 @@ void scenefaces(int type)
     const bool onepass = !r3.gltransp && !cb.imagedges && type == kOutGL;
     const CornerStandIns here;
     standins = &here;
+    const std::vector<int> depthsteps = type == kOutGL ? planesteps() : std::vector<int>{};
+    steps = type == kOutGL ? &depthsteps : nullptr;
     for (int pass = onepass ? 1 : 0; pass < 2; pass++)
       for (int f = 1; f <= cb.nface; f++) {
         if (bounding(f)) continue;
@@ -466,6 +512,7 @@ void scenefaces(int type)
         scenefills(f, type);
       }
     standins = nullptr;
+    steps = nullptr;
     if (r3.gltransp && type == kOutGL) {
       glDisable(GL_BLEND);
       r3.glalpha = 1.0;

@@ -1,11 +1,16 @@
 // The frame renderer off screen: backgrounds, the crystal in single and paired
-// pictures, translucent faces, the light, the kept-bitmap and port outputs of the same
-// picture, and an off-screen context that cannot be made.
+// pictures, translucent faces, the faces two individuals share, the light, the
+// kept-bitmap and port outputs of the same picture, and an off-screen context that
+// cannot be made.
 #include "view3d/render.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,12 +21,16 @@
 #include "core/modes.h"
 #include "core/packedcolour.h"
 #include "core/state_block.h"
+#include "devsupport/crystal.h"
 #include "files/datafile.h"
 #include "files/startup.h"
 #include "platform/gloff.h"
+#include "platform/qd_png.h"
 #include "platform/qd_raster.h"
 #include "support/fixture.h"
+#include "support/hull2d.h"
 #include "support/samples.h"
+#include "view3d/frame.h"
 #include "view3d/glpixels.h"
 #include "view3d/glstate.h"
 
@@ -164,6 +173,211 @@ TEST_F(RenderTest, TranslucentFacesBlendWithTheBackground)
   EXPECT_GT(test::red(o), test::red(h) + 20) << hex(o) << " " << hex(h);
   EXPECT_GT(test::red(h), 20 + 20) << hex(h);
   EXPECT_GT(test::blue(h), test::red(h)) << "the blue background shows through: " << hex(h);
+}
+
+// The faces of the individuals of a twin that lie in one plane: where they overlap, the
+// later face lies evenly over the earlier one, at every pixel: opaque it covers it,
+// translucent it blends over it as over any face behind it. Drawn at one depth the two
+// fought over the pixels: speckles of the earlier face alone in the blend of both, or
+// in the later face's colour opaque. The colour of the overlap follows from the colours
+// of the two faces where each shows alone and the opacity.
+class SharedFaceTest : public RenderTest {
+protected:
+  static constexpr int kW = 400, kH = 300;
+  static constexpr double kMargin = 2.5;  // pixels kept clear of every outline
+
+  // The view of the pictures, once the crystal is calculated.
+  static void view()
+  {
+    sb.drawwh[0] = kW;
+    sb.drawwh[1] = kH;
+    sb.xcen = kW / 2.0;
+    sb.ycen = kH / 2.0;
+    sb.persp = 0;
+    sb.drawmode = kDrawGL;
+    sb.outmode = kOutScreen;
+    sb.curmono = 0;
+    sb.bgcolor = rgbpack(255, 255, 255);
+    cb.showsym = 0;
+    cb.labels = 0;
+    cb.showaxes = 0;
+    cb.gledges = 0;  // the faces alone: no outlines over them
+  }
+
+  // Where the model point (y across, z up) shows in a single orthographic frame, in
+  // pixels from the top left corner of the picture.
+  static test::Pt pixelof(const GlFrame& fr, double y, double z)
+  {
+    const GlEye& e = fr.eyes[0];
+    const double x = e.viewport[0] + (y - fr.box[0]) / (fr.box[1] - fr.box[0]) * e.viewport[2];
+    const double up = e.viewport[1] + (z - fr.box[2]) / (fr.box[3] - fr.box[2]) * e.viewport[3];
+    return {x, kH - up};
+  }
+
+  // The outline of face f on the picture: the hull of the corners on it.
+  static test::Hull outline(const GlFrame& fr, int f)
+  {
+    std::vector<test::Pt> pts;
+    for (int c = 1; c <= cb.ncorn; c++)
+      for (int s = 1; s <= cb.cornnf(c); s++)
+        if (cb.cornface(s, c) == f) pts.push_back(pixelof(fr, cb.cornxyz(2, c), cb.cornxyz(3, c)));
+    return test::hull(pts);
+  }
+
+  static bool oneplane(int f, int g)
+  {
+    for (int k = 1; k <= 3; k++)
+      if (std::fabs(cb.facenorm(k, f) - cb.facenorm(k, g)) > 1e-6) return false;
+    return std::fabs(cb.facedist(f) - cb.facedist(g)) < 1e-6;
+  }
+
+  static void keep(const qd::Raster& r, const std::string& name)
+  {
+    const char* dir = std::getenv("VORIX_SHOTS");
+    std::string why;
+    if (dir) qd::writepng(r, (std::string(dir) + "/" + name + ".png").c_str(), why);
+  }
+
+  // The one colour of a set of pixels (0 when they are not even).
+  static std::uint32_t even(const std::map<std::uint32_t, int>& counts)
+  {
+    return counts.size() == 1 ? counts.begin()->first : 0;
+  }
+
+  // What the overlaps of the picture hold: the pairs looked at, those of them whose
+  // colour follows from the faces alone, their pixels, and the speckles: pixels not in
+  // the colour of the later face over the earlier one.
+  struct Overlaps {
+    int pairs = 0, known = 0, pixels = 0, speckles = 0;
+    std::string says;
+  };
+
+  // The picture at the opacity (kept as NAME.png with VORIX_SHOTS set) and its
+  // overlaps.
+  static Overlaps look(const std::string& name, double opacity)
+  {
+    Overlaps out;
+    cb.glopacity = opacity;
+    GlPicture pic(kW, kH);
+    EXPECT_TRUE(pic.ok());
+    if (!pic.ok()) return out;
+    glrenderframe(0, false);
+    EXPECT_EQ(pic.finish(), kNoError);
+    keep(pic.raster, name);
+    FrameArgs args;
+    args.lastrow = kH;
+    const GlFrame fr = glframe(args);
+    EXPECT_EQ(fr.projection, GlProjection::kOrtho);
+
+    std::vector<int> front;
+    std::vector<test::Hull> hulls(static_cast<std::size_t>(cb.nface) + 1);
+    for (int f = 1; f <= cb.nface; f++)
+      if (cb.facenorm(1, f) > 0.01) {
+        front.push_back(f);
+        hulls[static_cast<std::size_t>(f)] = outline(fr, f);
+      }
+    // The projection places the crystal where the picture has it: no crystal pixel
+    // lies outside every face turned to the viewer.
+    int stray = 0;
+    for (int y = 0; y < kH; y++)
+      for (int x = 0; x < kW; x++) {
+        if (pic.at(x, y) == kWhite) continue;
+        bool in = false;
+        for (int f : front) in = in || test::depthin(hulls[static_cast<std::size_t>(f)], {x + 0.5, y + 0.5}) > -1.5;
+        stray += !in;
+      }
+    EXPECT_EQ(stray, 0) << "the picture and the projection of the corners disagree";
+    if (stray) return out;
+
+    for (int f : front)
+      for (int g : front) {
+        if (f >= g || cb.facextl(f) == cb.facextl(g) || !oneplane(f, g)) continue;
+        // g is drawn after f. Pixels of each face alone and of the overlap, clear of
+        // every other face turned to the viewer and of the outlines.
+        std::map<std::uint32_t, int> fonly, gonly;
+        std::vector<std::uint32_t> overlap;
+        for (int y = 0; y < kH; y++)
+          for (int x = 0; x < kW; x++) {
+            const test::Pt p{x + 0.5, y + 0.5};
+            const double inf = test::depthin(hulls[static_cast<std::size_t>(f)], p);
+            const double ing = test::depthin(hulls[static_cast<std::size_t>(g)], p);
+            if (std::fabs(inf) < kMargin || std::fabs(ing) < kMargin || (inf < 0 && ing < 0)) continue;
+            bool clear = true;
+            for (int h : front)
+              if (h != f && h != g) clear = clear && test::depthin(hulls[static_cast<std::size_t>(h)], p) < -kMargin;
+            if (!clear) continue;
+            if (inf < 0)
+              gonly[pic.at(x, y)]++;
+            else if (ing < 0)
+              fonly[pic.at(x, y)]++;
+            else
+              overlap.push_back(pic.at(x, y));
+          }
+        if (overlap.size() < 50) continue;
+        const std::string faces = "faces " + std::to_string(f) + " and " + std::to_string(g);
+        // Where each face shows alone somewhere, the colour of the overlap follows: g's
+        // own colour blends over f's picture as g alone blends over the white
+        // background. Otherwise the overlap is in one colour at least: its commonest.
+        std::uint32_t colour = 0;
+        if (!fonly.empty() && !gonly.empty()) {
+          const std::uint32_t fcol = even(fonly), gcol = even(gonly);
+          EXPECT_NE(fcol, 0u) << faces << ": face " << f << " alone is not even";
+          EXPECT_NE(gcol, 0u) << faces << ": face " << g << " alone is not even";
+          if (!fcol || !gcol) continue;
+          for (int shift : {16, 8, 0}) {
+            const double fc = (fcol >> shift) & 255, gc = (gcol >> shift) & 255;
+            colour |= static_cast<std::uint32_t>(std::clamp(std::lround(gc + (1 - opacity) * (fc - 255)), 0L, 255L))
+                      << shift;
+          }
+          out.known++;
+        } else {
+          std::map<std::uint32_t, int> counts;
+          for (std::uint32_t c : overlap) counts[c]++;
+          int most = 0;
+          for (const auto& [c, n] : counts)
+            if (n > most) most = n, colour = c;
+        }
+        int speckles = 0;
+        for (std::uint32_t c : overlap) speckles += !test::near(c, colour, 2);
+        out.pairs++;
+        out.pixels += static_cast<int>(overlap.size());
+        out.speckles += speckles;
+        out.says += faces + ": " + std::to_string(speckles) + " of " + std::to_string(overlap.size()) + " pixels not " +
+                    hex(colour) + "; ";
+      }
+    return out;
+  }
+};
+
+// The orthoclase Carlsbad twin as it opens and turned, and the Dauphine twin of quartz,
+// whose prism faces the two individuals share.
+TEST_F(SharedFaceTest, OverlapShowsTheLaterFaceEvenlyOverTheEarlier)
+{
+  struct Case {
+    const char* name;
+    bool quartz;
+    double axis[3], degrees;
+  } cases[] = {
+      {"carlsbad", false, {0, 0, 1}, 0},
+      {"carlsbad-turned", false, {0, 0, 1}, 25},
+      {"dauphine", true, {0, 1, 1}, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.quartz)
+      ASSERT_TRUE(test::opendauphine());
+    else
+      load("orthoclase-carlsbad.vxm");
+    ASSERT_EQ(cb.nxtl, 2);
+    if (c.degrees != 0) dev::turnmodel(c.axis[0], c.axis[1], c.axis[2], c.degrees);
+    view();
+    for (double opacity : {0.5, 1.0}) {
+      const Overlaps o = look(std::string("shared-") + c.name + (opacity < 1 ? "-translucent" : "-opaque"), opacity);
+      EXPECT_GE(o.pairs, 1) << "opacity " << opacity << ": no pair of faces in one plane to look at";
+      if (!c.quartz) EXPECT_GE(o.known, 1) << "opacity " << opacity << ": no face alone to compare with";
+      EXPECT_EQ(o.speckles, 0) << "opacity " << opacity << ": " << o.says;
+    }
+  }
 }
 
 TEST_F(RenderTest, NoLightDirectionLightsFromTheDefault)

@@ -13,6 +13,7 @@
 #include "core/matrix.h"
 #include "core/messages.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
 #include "core/vec3.h"
 
 namespace vx {
@@ -229,8 +230,12 @@ double hulldistance(const std::vector<double>& v)
 
 // Whether the cones {x: a . x <= 0 for every a of one set} and of the other set share
 // no interior: no direction lies strictly inside both, that is the origin lies in the
-// convex hull of the normals of both (Gordan).
-bool apart(const std::vector<double>& normals) { return hulldistance(normals) <= kSameDir; }
+// convex hull of the normals of both (Gordan). The origin within the cut's touch
+// distance of the hull counts: the cones then share at most a wedge whose opening is
+// about twice that distance, which leaves the individual's face within the touch
+// distance of the main crystal's across the unit sphere (a plane a hair off a law's
+// mirror). A wider overlap is no contact.
+bool apart(const std::vector<double>& normals) { return hulldistance(normals) <= kCutTouch; }
 
 // The plane normals of individual t + 1 (model coordinates) for the main crystal's
 // plane normals n (nplane of them): the turned planes, M n, where the individual then

@@ -64,6 +64,36 @@ CornerStandIns::CornerStandIns()
     of_[std::max(r1, r2)] = std::min(r1, r2);
   }
   for (int c = 1; c <= n; c++) of_[c] = root(c);
+  // A face whose sides all shrink leaves its corners on the two faces beside it alone:
+  // such a corner lies where those two meet, on the line of the sides that reach it, and
+  // both outlines pass it. Kept in both, each fan would cut the same sliver at it, once
+  // from either side; it is left out of both, which then share the one side past it.
+  bool merged = false;
+  for (int c = 1; c <= n && !merged; c++) merged = of_[c] != c;
+  if (!merged) return;
+  std::vector<std::vector<int>> at(static_cast<size_t>(n) + 1);  // the faces at each corner
+  std::vector<std::pair<int, int>> sides;                        // (face, edge) of every side kept
+  for (int e = own.first; e <= own.last; e++) {
+    const int c1 = cb.edgecf(1, e), c2 = cb.edgecf(2, e);
+    if (c1 < 1 || c2 < 1 || c1 > n || c2 > n || of_[c1] == of_[c2]) continue;
+    for (int k = 3; k <= 4; k++) sides.push_back({cb.edgecf(k, e), e});
+  }
+  std::sort(sides.begin(), sides.end());
+  for (size_t i = 0; i < sides.size();) {
+    size_t j = i;
+    std::vector<int> cs;
+    for (; j < sides.size() && sides[j].first == sides[i].first; j++)
+      for (int k = 1; k <= 2; k++) cs.push_back(of_[cb.edgecf(k, sides[j].second)]);
+    std::sort(cs.begin(), cs.end());
+    cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
+    if (cs.size() >= 3)
+      for (int c : cs) at[static_cast<size_t>(c)].push_back(sides[i].first);
+    i = j;
+  }
+  for (int c = 1; c <= n; c++) {
+    const int r = of_[c];
+    if (!at[static_cast<size_t>(r)].empty() && at[static_cast<size_t>(r)].size() <= 2) of_[c] = 0;
+  }
 }
 
 PolyStatus facepolygon(int f, FacePoly& out) { return facepolygon(f, out, CornerStandIns()); }
@@ -120,6 +150,7 @@ PolyStatus facepolygon(int f, FacePoly& out, const CornerStandIns& standins)
     }
   // Each corner as the one that stands for it; a side that shrinks to a point goes.
   for (int& c : cs) c = standins(c);
+  cs.erase(std::remove(cs.begin(), cs.end(), 0), cs.end());
   cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
   while (cs.size() > 1 && cs.back() == cs.front()) cs.pop_back();
   if (cs.size() < 3) return PolyStatus::kFlat;

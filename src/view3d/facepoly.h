@@ -30,7 +30,9 @@ struct FacePoly {
 // hair apart instead of through one point, the crystal keeps slivers and sides far
 // shorter than a drawing or a file can show. The two corners of an edge shorter than
 // the engine's merge distance kMerge are one point of the outlines: the lowest-numbered
-// corner of a run of such edges stands for all of them, in every face alike.
+// corner of a run of such edges stands for all of them, in every face alike. A corner
+// left on two faces alone, when the sides of the faces between them shrink, stands for
+// none (0): both outlines pass it by.
 class CornerStandIns {
 public:
   // From the model as it is now: make it once for all the faces of a drawing or file.

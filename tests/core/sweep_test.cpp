@@ -287,5 +287,85 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   std::printf("%s\n", summary.c_str());
 }
 
+// Cases of the long runs (other seeds than the CI run's) that once failed: each agrees
+// with its oracle.
+TEST_F(Sweep, CasesOfTheLongRunsAgree)
+{
+  struct Row {
+    unsigned seed;
+    int index;
+  };
+  const Row rows[] = {
+      {2, 411},  // one plane 1e-7 off a corner, the law's mirror 7e-8 off the plane
+      {3, 806},  // one plane 2e-8 off a corner, the mirror 1.3e-8 off the plane
+      {2, 975},  // three planes: the mirror 6.5e-7 off the first, the individual overlaps
+      {3, 956},  // two planes, one 6e-5 off an edge: faces that shrink in the STL file
+  };
+  const std::string dir = test::tempDir("sweeprows");
+  for (const Row& r : rows) {
+    const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
+}
+
+// A cube cut through its centre by a plane along the diagonal plane x = y, the twin law
+// the mirror in x = y: the plane tilted off the mirror by t. The individual is the cut
+// cube mirrored, so its plane is the mirror image of the main crystal's, 2t away from
+// it. Up to the touch distance the two faces press together (the union is the cube:
+// area 24, volume 8), beyond it a wedge opens over half the section (2 sqrt 2 by 2)
+// and both sides of it show; each against the individuals' half-spaces and union.
+TEST_F(Sweep, AContactPlaneOffTheLawsMirrorPressesTheIndividualsTogetherWithinTheTouchDistance)
+{
+  const std::string dir = test::tempDir("sweeptilt");
+  for (double t : {0.0, 1e-9, 1e-8, 3e-8, 9e-8, 2e-6, 1e-5, 1e-4, 1e-3}) {
+    SCOPED_TRACE("tilt " + std::to_string(t));
+    test::SweepCase c;
+    c.kind = "contact";
+    c.system = 7;
+    c.symmetry = "m-3m";
+    c.cartforms = {{1, 0, 0, 1}};
+    c.mode = 0;
+    c.laws = {{1, {1, -1, 0}, 180}};
+    c.lawcart = {{std::sqrt(0.5), -std::sqrt(0.5), 0}};
+    test::SweepPlane q;
+    const double l = std::sqrt(2 + 2 * t * t);
+    q.cart = {1 / l, -1 / l, std::sqrt(2.0) * t / l};
+    c.planes = {q};
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+    // The union by itself: the cube, or the cube and the two sides of half the section.
+    std::vector<test::Plane> half = {{{1, 0, 0}, 1},
+                                     {{-1, 0, 0}, 1},
+                                     {{0, 1, 0}, 1},
+                                     {{0, -1, 0}, 1},
+                                     {{0, 0, 1}, 1},
+                                     {{0, 0, -1}, 1},
+                                     {{q.cart[0], q.cart[1], q.cart[2]}, 0}};
+    std::vector<test::Plane> mirrored;
+    for (const test::Plane& p : half) mirrored.push_back({{p.n[1], p.n[0], p.n[2]}, p.d});
+    double v = 0, a = 0;
+    test::unionmeasure({half, mirrored}, v, a);
+    if (t <= 1e-7) {
+      EXPECT_NEAR(v, 8, 1e-6);
+      EXPECT_NEAR(a, 24, 1e-5);
+      continue;
+    }
+    // Beyond it the wedge: its two sides are nearly the whole section (2 sqrt 8 less
+    // what the tilt takes), as scipy's union of the same half-spaces has it where the
+    // wedge is wide enough for its steps.
+    EXPECT_NEAR(v, 8, 3 * t);
+    EXPECT_NEAR(a, 24 + 2 * std::sqrt(8.0), 11 * t);
+    if (t < 1e-4) continue;
+    double sv = 0, sa = 0;
+    std::string err;
+    ASSERT_TRUE(test::unionVolumeArea({half, mirrored}, sv, sa, err)) << err;
+    EXPECT_NEAR(v, sv, 1e-6);
+    EXPECT_NEAR(a, sa, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace vx

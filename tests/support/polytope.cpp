@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "core/tolerances.h"
+
 namespace vx::test {
 
 namespace {
@@ -208,8 +210,9 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
 {
   vol = 0.0;
   area = 0.0;
-  // Unit normals; a plane of a later solid within 1e-8 of a plane of an earlier one, in
-  // the same or the opposite direction, becomes that plane.
+  // Unit normals; a plane of a later solid whose normal lies within the touch distance
+  // of an earlier one's (each component, same or opposite direction) and whose distance
+  // lies within 1e-8 of that one's becomes that plane.
   double size = 1.0;
   std::vector<std::vector<Plane>> snapped;
   for (const std::vector<Plane>& s : solids) {
@@ -220,15 +223,15 @@ void unionmeasure(const std::vector<std::vector<Plane>>& solids, double& vol, do
       size = std::max(size, std::fabs(p.d / l));
     }
   }
-  const double tol = 1e-8;
+  const double tol = 1e-8, turn = kCutTouch;
   for (std::size_t j = 1; j < snapped.size(); j++)
     for (Plane& p : snapped[j])
       for (std::size_t i = 0; i < j; i++)
         for (const Plane& q : snapped[i]) {
           const Point minus{-q.n[0], -q.n[1], -q.n[2]};
-          if (near(p.n, q.n, tol) && std::fabs(p.d - q.d) <= tol * size)
+          if (near(p.n, q.n, turn) && std::fabs(p.d - q.d) <= tol * size)
             p = q;
-          else if (near(p.n, minus, tol) && std::fabs(p.d + q.d) <= tol * size)
+          else if (near(p.n, minus, turn) && std::fabs(p.d + q.d) <= tol * size)
             p = {minus, -q.d};
         }
   std::vector<Polytope> each;

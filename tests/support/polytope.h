@@ -10,10 +10,14 @@
 // term by term the surface of each intersection: two solids that meet in a face (a
 // composition plane) share a flat intersection whose two sides cancel the faces they
 // press together, and faces of two solids in one plane that look the same way count
-// once. Planes of two solids within 1e-8 of each other (in the normal and in the
-// distance, of the same or the opposite direction) are taken for one plane: the
-// rounding of a turn, or a tilt of 1e-10, neither opens a gap between two faces pressed
-// together nor lets two coinciding solids differ.
+// once. Planes of two solids whose normals differ by no more than the cut's touch
+// distance kCutTouch (2e-7 in each component, of the same or the opposite direction) and
+// whose distances differ by no more than 1e-8 are taken for one plane: the rounding of a
+// turn, or a tilt of the composition plane off the law's mirror by 1e-7, neither opens a
+// gap between two faces pressed together nor lets two coinciding solids differ. Such
+// planes part by less than the touch distance of the unit sphere over its whole width,
+// within which the engine takes a point for on a plane, and where they cross is as
+// uncertain as the rounding of their corners divided by their angle.
 #pragma once
 
 #include <vector>

@@ -228,7 +228,7 @@ const std::map<int, std::string>& openfaults()
     std::map<int, std::string> m;
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
     for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
-    for (int i : {35, 254, 278, 291}) m[i] = "crossings: other";
+    for (int i : {278, 291}) m[i] = "crossings: other";
     return m;
   }();
   return open;
@@ -285,6 +285,27 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   for (const auto& [k, v] : byclass)
     summary += "\n  " + k + ": " + std::to_string(v.first) + " (cases" + v.second + ")";
   std::printf("%s\n", summary.c_str());
+}
+
+// Cases of the long runs (other seeds than the CI run's) once wrong, each a row of
+// seed and index: each agrees with its oracle now.
+TEST_F(Sweep, CasesOfTheLongRunsAgree)
+{
+  struct Row {
+    unsigned seed;
+    int index;
+  };
+  // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
+  // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
+  const std::vector<Row> rows = {{1, 422}, {2, 702}, {3, 340},   {3, 620},    {3, 726},    {3, 828},
+                                 {3, 872}, {3, 932}, {4242, 68}, {4242, 564}, {4242, 666}, {4242, 966}};
+  const std::string dir = test::tempDir("sweep");
+  for (const Row& r : rows) {
+    const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
+    std::string text;
+    for (const test::SweepFault& f : test::sweepcheck(c, ui, dir)) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(text.empty()) << test::describe(c) << text;
+  }
 }
 
 }  // namespace

@@ -30,13 +30,19 @@ test::FacePlanes turnedcubes(double eps)
   return p;
 }
 
-// The tables of two crystals whose intercrystal edges are the crossings given, each
-// end a corner of its own on the crossing's two faces.
-void entercrossings(const std::vector<test::Crossing>& edges)
+// The crystals of six faces each: faces 1..6 crystal 1, 7..12 crystal 2, and so on.
+void sixfaces(int nxtl)
 {
-  cb.nxtl = 2;
-  for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
-  cb.nface = 12;
+  cb.nxtl = nxtl;
+  cb.nface = 6 * nxtl;
+  for (int f = 1; f <= cb.nface; f++) cb.facextl(f) = (f + 5) / 6;
+}
+
+// The tables of crystals of six faces each whose intercrystal edges are the crossings
+// given, each end a corner of its own on the crossing's two faces.
+void entercrossings(const std::vector<test::Crossing>& edges, int nxtl = 2)
+{
+  sixfaces(nxtl);
   cb.ncornind = cb.ncorn = 0;
   cb.nxedge = cb.nedge = 0;
   for (const test::Crossing& s : edges) {
@@ -66,8 +72,7 @@ TEST_F(CrossingsOracle, AnEndWherePlanesMeetAtASlantIsKnownAsFarAsThePlanesFixIt
 {
   const double eps = 0.01;
   const test::FacePlanes planes = turnedcubes(eps);
-  cb.nxtl = 2;
-  for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
+  sixfaces(2);
   const std::vector<test::Crossing> want = test::expectedCrossings(planes);
   // Faces +y of the two cubes cross along y = 1, z = (1 - cos eps) / sin eps, from x = -1
   // to x = 1 (the +x and -x faces of both cubes, in one plane, end it).
@@ -108,6 +113,62 @@ TEST_F(CrossingsOracle, AnEndWherePlanesMeetAtASlantIsKnownAsFarAsThePlanesFixIt
     const std::vector<std::string> faults = test::crossingFaults(planes, 100);
     EXPECT_NE(joined(faults).find("faces 3, 9: 0 edges"), std::string::npos) << k << "\n" << joined(faults);
   }
+}
+
+// Faces of two crystals in one plane cross a face of a third in overlapping pieces of
+// one line; an edge along the longer piece is where the surfaces cross, the shorter
+// piece within it asks for no edge of its own.
+TEST_F(CrossingsOracle, APieceWithinAnotherOnFacesInTheSamePlanesAsksForNoEdgeOfItsOwn)
+{
+  // Crystal 1 the cube of half-width 1, crystal 2 that cube turned by 30 degrees about
+  // x, crystal 3 the box 2 x 2 x 2 at x from -0.5 to 1.5: its top face (17) in the
+  // plane of crystal 1's (5).
+  const double c = std::cos(std::acos(-1.0) / 6), s = 0.5;
+  test::FacePlanes planes = turnedcubes(std::acos(-1.0) / 6);
+  const test::FacePlanes box = {{{1, 0, 0}, 1.5}, {{-1, 0, 0}, 0.5}, {{0, 1, 0}, 1},
+                                {{0, -1, 0}, 1},  {{0, 0, 1}, 1},    {{0, 0, -1}, 1}};
+  planes.insert(planes.end(), box.begin(), box.end());
+  sixfaces(3);
+  // The turned cube's face 9 meets the plane z = 1 along y = (1 - s) / c, from x = -1
+  // to 1 on crystal 1's top face, from x = -0.5 to 1 on crystal 3's.
+  const double y = (1 - s) / c;
+  std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  const test::Crossing* on5 = nullptr;
+  const test::Crossing* on17 = nullptr;
+  for (const test::Crossing& w : want) {
+    if (w.a == 5 && w.b == 9) on5 = &w;
+    if (w.a == 9 && w.b == 17) on17 = &w;
+  }
+  ASSERT_TRUE(on5 && on17);
+  EXPECT_NEAR(std::min(on5->p[0], on5->q[0]), -1, 1e-12);
+  EXPECT_NEAR(std::max(on5->p[0], on5->q[0]), 1, 1e-12);
+  EXPECT_NEAR(std::min(on17->p[0], on17->q[0]), -0.5, 1e-12);
+  EXPECT_NEAR(std::max(on17->p[0], on17->q[0]), 1, 1e-12);
+  for (const test::Point& x : {on5->p, on5->q, on17->p, on17->q}) {
+    EXPECT_NEAR(x[1], y, 1e-12);
+    EXPECT_NEAR(x[2], 1, 1e-12);
+  }
+  const test::Crossing longer = *on5, shorter = *on17;
+
+  // Every other crossing, and the longer piece: they agree; with the shorter piece
+  // too, as well.
+  std::vector<test::Crossing> rest;
+  for (const test::Crossing& w : want)
+    if (!(w.a == 5 && w.b == 9) && !(w.a == 9 && w.b == 17)) rest.push_back(w);
+  for (bool both : {false, true}) {
+    std::vector<test::Crossing> edges = rest;
+    edges.push_back(longer);
+    if (both) edges.push_back(shorter);
+    entercrossings(edges, 3);
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    EXPECT_TRUE(faults.empty()) << both << "\n" << joined(faults);
+  }
+  // The shorter piece alone leaves most of the line without its edge.
+  std::vector<test::Crossing> edges = rest;
+  edges.push_back(shorter);
+  entercrossings(edges, 3);
+  EXPECT_NE(joined(test::crossingFaults(planes, 100)).find("faces 5, 9: 0 edges"), std::string::npos)
+      << joined(test::crossingFaults(planes, 100));
 }
 
 }  // namespace

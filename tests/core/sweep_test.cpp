@@ -296,9 +296,12 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
     int index;
   };
   // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
-  // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
+  // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them (the
+  // first twelve); faces of two individuals in one plane, with one edge along the
+  // overlapping pieces of a crossing line (the last four).
   const std::vector<Row> rows = {{1, 422}, {2, 702}, {3, 340},   {3, 620},    {3, 726},    {3, 828},
-                                 {3, 872}, {3, 932}, {4242, 68}, {4242, 564}, {4242, 666}, {4242, 966}};
+                                 {3, 872}, {3, 932}, {4242, 68}, {4242, 564}, {4242, 666}, {4242, 966},
+                                 {2, 210}, {2, 479}, {4242, 39}, {4242, 471}};
   const std::string dir = test::tempDir("sweep");
   for (const Row& r : rows) {
     const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);

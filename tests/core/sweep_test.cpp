@@ -228,7 +228,7 @@ const std::map<int, std::string>& openfaults()
     std::map<int, std::string> m;
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
     for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
-    for (int i : {35, 254, 278, 291}) m[i] = "crossings: other";
+    for (int i : {278, 291}) m[i] = "crossings: other";
     return m;
   }();
   return open;
@@ -287,19 +287,40 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   std::printf("%s\n", summary.c_str());
 }
 
-// Cases of the long runs (other seeds than the CI run's) that once failed: each agrees
-// with its oracle.
+// Cases of the long runs (other seeds than the CI run's) once wrong, each a row of
+// seed and index: each agrees with its oracle now.
 TEST_F(Sweep, CasesOfTheLongRunsAgree)
 {
   struct Row {
     unsigned seed;
     int index;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
+      // Contact twins.
       {2, 411},  // one plane 1e-7 off a corner, the law's mirror 7e-8 off the plane
       {3, 806},  // one plane 2e-8 off a corner, the mirror 1.3e-8 off the plane
       {2, 975},  // three planes: the mirror 6.5e-7 off the first, the individual overlaps
       {3, 956},  // two planes, one 6e-5 off an edge: faces that shrink in the STL file
+      // Intercrystal edges whose ends lie where planes meet at a slant, within the check's
+      // tolerance of the planes but 1e-6 to 2e-5 from where the test's planes put them.
+      {1, 422},
+      {2, 702},
+      {3, 340},
+      {3, 620},
+      {3, 726},
+      {3, 828},
+      {3, 872},
+      {3, 932},
+      {4242, 68},
+      {4242, 564},
+      {4242, 666},
+      {4242, 966},
+      // Faces of two individuals in one plane, with one edge along the overlapping pieces
+      // of a crossing line.
+      {2, 210},
+      {2, 479},
+      {4242, 39},
+      {4242, 471},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "core/crystal_block.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr double kOn = 1e-6;        // a point on a plane, or inside a crystal
 constexpr double kStrict = 1e-5;    // a point strictly inside a crystal: beyond all its planes by more
 constexpr double kShortest = 1e-6;  // a shorter piece of a line is none
+constexpr double kThrough = 1e-9;   // a plane through an end the planes give (their rounding)
+constexpr double kAlong = 1e-4;     // the farthest a corner may lie from the end of a crossing it stands for
 
 double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
 
@@ -227,18 +231,79 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
                first[static_cast<size_t>(w.b)] == first[static_cast<size_t>(s.b)] && near(w.p, s.p) && near(w.q, s.q));
     if (!again) want.push_back(s);
   }
+  // Faces of two individuals in one plane cross the faces of a third in pieces of one
+  // line that overlap: of the crossing faces a, b and c, b' in the same two planes,
+  // pieces [P, Q] and [P, R] with Q between P and R. Along the overlap the same two
+  // planes cross, and one edge on them runs there. A piece that lies within the others
+  // on faces in its two planes (shortest first, within kAlong) is no edge of its own:
+  // an edge from end to end of it is allowed, not asked for.
+  auto pairof = [&](const Crossing& s) {
+    const int a = first[static_cast<size_t>(s.a)], b = first[static_cast<size_t>(s.b)];
+    return std::make_pair(std::min(a, b), std::max(a, b));
+  };
+  auto length = [](const Crossing& s) {
+    const Point d{s.q[0] - s.p[0], s.q[1] - s.p[1], s.q[2] - s.p[2]};
+    return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  };
+  std::vector<size_t> byLength(want.size());
+  for (size_t i = 0; i < want.size(); i++) byLength[i] = i;
+  std::stable_sort(byLength.begin(), byLength.end(),
+                   [&](size_t i, size_t j) { return length(want[i]) < length(want[j]); });
+  std::vector<char> optional(want.size(), 0);
+  for (size_t i : byLength) {
+    const Crossing& s = want[i];
+    const double len = length(s);
+    if (!(len > 0)) continue;
+    const Point u{(s.q[0] - s.p[0]) / len, (s.q[1] - s.p[1]) / len, (s.q[2] - s.p[2]) / len};
+    auto at = [&](const Point& x) { return (x[0] - s.p[0]) * u[0] + (x[1] - s.p[1]) * u[1] + (x[2] - s.p[2]) * u[2]; };
+    std::vector<std::pair<double, double>> spans;
+    for (size_t j = 0; j < want.size(); j++)
+      if (j != i && !optional[j] && pairof(want[j]) == pairof(s)) {
+        const double t0 = at(want[j].p), t1 = at(want[j].q);
+        spans.push_back({std::min(t0, t1), std::max(t0, t1)});
+      }
+    std::sort(spans.begin(), spans.end());
+    double reach = 0;  // [0, reach] covered
+    for (const auto& [t0, t1] : spans)
+      if (t0 <= reach + kAlong) reach = std::max(reach, t1);
+    optional[i] = reach >= len - kAlong;
+  }
+  // An end of a crossing is where the two planes of its faces meet a third. Each plane
+  // is known to within kOn only, and where the three meet at a slant (a line that runs
+  // into a plane at a small angle, faces of two individuals nearly parallel) that
+  // leaves the point some 1e-6 to 1e-5 apart in the coordinates for planes apart by
+  // 1e-7: a law's turn with the program's seven-digit pi moves a plane that far at a
+  // corner 3 units out. So a corner x is the end w of crossing s when it lies within
+  // kOn of w in each coordinate, or within kAlong of w and within kOn of the two planes
+  // of s and of a third plane through w (planes moved by at most kOn meet at x).
+  auto atend = [&](const Point& x, const Point& w, const Crossing& s) {
+    if (near(x, w)) return true;
+    const Point d{x[0] - w[0], x[1] - w[1], x[2] - w[2]};
+    if (!(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= kAlong)) return false;
+    auto on = [&](int f, const Point& y, double tol) {
+      const Plane& q = plane(f);
+      return std::fabs(side(q, y)) <= tol * std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
+    };
+    if (!on(s.a, x, kOn) || !on(s.b, x, kOn)) return false;
+    for (int g = 1; g <= nface; g++)
+      if (first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.a)] &&
+          first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.b)] && on(g, w, kThrough) && on(g, x, kOn))
+        return true;
+    return false;
+  };
   std::vector<char> matched(static_cast<size_t>(std::max(cb.nedge - cb.nxedge, 0)), 0);
-  for (const Crossing& s : want) {
+  for (size_t i = 0; i < want.size(); i++) {
+    const Crossing& s = want[i];
     int found = 0;
     for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
       if (!same(e, s)) continue;
       const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
-      if ((near(p, s.p) && near(q, s.q)) || (near(p, s.q) && near(q, s.p))) {
+      if ((atend(p, s.p, s) && atend(q, s.q, s)) || (atend(p, s.q, s) && atend(q, s.p, s))) {
         found++;
         matched[static_cast<size_t>(e - cb.nxedge - 1)] = 1;
       }
     }
-    if (found != 1)
+    if (found != 1 && !(optional[i] && found == 0))
       fault("faces %d, %d: %d edges from (%.6f %.6f %.6f) to (%.6f %.6f %.6f)", s.a, s.b, found, s.p[0], s.p[1], s.p[2],
             s.q[0], s.q[1], s.q[2]);
   }

@@ -36,7 +36,11 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 //  - an edge with a point (its ends, its quarters and its middle) off one of its two
 //    faces or strictly inside a crystal;
 //  - an expected crossing that is not one edge on its two faces from end to end, or an
-//    edge no crossing expects.
+//    edge no crossing expects. An edge's corner stands for a crossing's end within 1e-6
+//    in each coordinate, or within 1e-4 when it lies within 1e-6 of the crossing's two
+//    planes and of a further plane through the end (planes that meet at a slant fix
+//    their point no closer); a crossing that lies within others on faces in the same
+//    two planes (faces of two crystals in one plane) allows an edge but asks for none.
 std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max = 12);
 
 }  // namespace vx::test

@@ -1,0 +1,175 @@
+// The independent check of the intercrystal edges (support/crossings.h) on hand-built
+// tables: where the planes of a crossing meet at a slant, an end that planes moved by
+// less than the check's tolerance give is the crossing's end; an end moved along the
+// line, or off the planes, is not.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/crystal_block.h"
+#include "support/crossings.h"
+#include "support/fixture.h"
+
+namespace vx {
+namespace {
+
+class CrossingsOracle : public test::ModelTest {};
+
+// Two cubes of half-width 1: the second turned by eps about x. Faces 1..6 (+x, -x, +y,
+// -y, +z, -z) of crystal 1, 7..12 of crystal 2 in the same order.
+test::FacePlanes turnedcubes(double eps)
+{
+  const double c = std::cos(eps), s = std::sin(eps);
+  test::FacePlanes p = {{{1, 0, 0}, 1},  {{-1, 0, 0}, 1}, {{0, 1, 0}, 1},
+                        {{0, -1, 0}, 1}, {{0, 0, 1}, 1},  {{0, 0, -1}, 1}};
+  const test::FacePlanes turned = {{{1, 0, 0}, 1},   {{-1, 0, 0}, 1}, {{0, c, s}, 1},
+                                   {{0, -c, -s}, 1}, {{0, -s, c}, 1}, {{0, s, -c}, 1}};
+  p.insert(p.end(), turned.begin(), turned.end());
+  return p;
+}
+
+// The crystals of six faces each: faces 1..6 crystal 1, 7..12 crystal 2, and so on.
+void sixfaces(int nxtl)
+{
+  cb.nxtl = nxtl;
+  cb.nface = 6 * nxtl;
+  for (int f = 1; f <= cb.nface; f++) cb.facextl(f) = (f + 5) / 6;
+}
+
+// The tables of crystals of six faces each whose intercrystal edges are the crossings
+// given, each end a corner of its own on the crossing's two faces.
+void entercrossings(const std::vector<test::Crossing>& edges, int nxtl = 2)
+{
+  sixfaces(nxtl);
+  cb.ncornind = cb.ncorn = 0;
+  cb.nxedge = cb.nedge = 0;
+  for (const test::Crossing& s : edges) {
+    for (const test::Point& x : {s.p, s.q}) {
+      const int c = ++cb.ncorn;
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = x[static_cast<std::size_t>(k - 1)];
+      cb.cornnf(c) = 2;
+      cb.cornface(1, c) = s.a;
+      cb.cornface(2, c) = s.b;
+    }
+    const int e = ++cb.nedge;
+    cb.edgecf(1, e) = cb.ncorn - 1;
+    cb.edgecf(2, e) = cb.ncorn;
+    cb.edgecf(3, e) = s.a;
+    cb.edgecf(4, e) = s.b;
+  }
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+  std::string t;
+  for (const std::string& l : lines) t += l + "\n";
+  return t;
+}
+
+TEST_F(CrossingsOracle, AnEndWherePlanesMeetAtASlantIsKnownAsFarAsThePlanesFixIt)
+{
+  const double eps = 0.01;
+  const test::FacePlanes planes = turnedcubes(eps);
+  sixfaces(2);
+  const std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  // Faces +y of the two cubes cross along y = 1, z = (1 - cos eps) / sin eps, from x = -1
+  // to x = 1 (the +x and -x faces of both cubes, in one plane, end it).
+  const double z = (1 - std::cos(eps)) / std::sin(eps);
+  int at = -1;
+  for (std::size_t i = 0; i < want.size(); i++)
+    if (want[i].a == 3 && want[i].b == 9) at = static_cast<int>(i);
+  ASSERT_GE(at, 0);
+  const test::Crossing w = want[static_cast<std::size_t>(at)];
+  EXPECT_NEAR(std::fabs(w.p[0] - w.q[0]), 2, 1e-12);
+  for (const test::Point& x : {w.p, w.q}) {
+    EXPECT_NEAR(x[1], 1, 1e-12);
+    EXPECT_NEAR(x[2], z, 1e-12);
+  }
+
+  // The crossings themselves agree.
+  entercrossings(want);
+  EXPECT_TRUE(test::crossingFaults(planes).empty()) << joined(test::crossingFaults(planes));
+
+  // Face 9 moved out by 1e-7 (less than the check's 1e-6 on a plane): the line of the
+  // two +y faces moves by 1e-7 / sin eps = 1e-5 in z. Its ends there are those of the
+  // crossing.
+  const double dz = 1e-7 / std::sin(eps);
+  std::vector<test::Crossing> moved = want;
+  for (test::Point* x : {&moved[static_cast<std::size_t>(at)].p, &moved[static_cast<std::size_t>(at)].q}) (*x)[2] += dz;
+  ASSERT_GT(dz, 5e-6);
+  entercrossings(moved);
+  EXPECT_TRUE(test::crossingFaults(planes).empty()) << joined(test::crossingFaults(planes));
+
+  // Not so: an end 1e-5 short along the line (1e-5 inside the +x faces, the planes that
+  // end it), or 2e-6 off the two +y faces.
+  for (int k : {0, 1}) {
+    std::vector<test::Crossing> wrong = want;
+    test::Crossing& s = wrong[static_cast<std::size_t>(at)];
+    test::Point& x = s.p[0] > 0 ? s.p : s.q;
+    x[static_cast<std::size_t>(k)] += k == 0 ? -1e-5 : 2e-6;
+    entercrossings(wrong);
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    EXPECT_NE(joined(faults).find("faces 3, 9: 0 edges"), std::string::npos) << k << "\n" << joined(faults);
+  }
+}
+
+// Faces of two crystals in one plane cross a face of a third in overlapping pieces of
+// one line; an edge along the longer piece is where the surfaces cross, the shorter
+// piece within it asks for no edge of its own.
+TEST_F(CrossingsOracle, APieceWithinAnotherOnFacesInTheSamePlanesAsksForNoEdgeOfItsOwn)
+{
+  // Crystal 1 the cube of half-width 1, crystal 2 that cube turned by 30 degrees about
+  // x, crystal 3 the box 2 x 2 x 2 at x from -0.5 to 1.5: its top face (17) in the
+  // plane of crystal 1's (5).
+  const double c = std::cos(std::acos(-1.0) / 6), s = 0.5;
+  test::FacePlanes planes = turnedcubes(std::acos(-1.0) / 6);
+  const test::FacePlanes box = {{{1, 0, 0}, 1.5}, {{-1, 0, 0}, 0.5}, {{0, 1, 0}, 1},
+                                {{0, -1, 0}, 1},  {{0, 0, 1}, 1},    {{0, 0, -1}, 1}};
+  planes.insert(planes.end(), box.begin(), box.end());
+  sixfaces(3);
+  // The turned cube's face 9 meets the plane z = 1 along y = (1 - s) / c, from x = -1
+  // to 1 on crystal 1's top face, from x = -0.5 to 1 on crystal 3's.
+  const double y = (1 - s) / c;
+  std::vector<test::Crossing> want = test::expectedCrossings(planes);
+  const test::Crossing* on5 = nullptr;
+  const test::Crossing* on17 = nullptr;
+  for (const test::Crossing& w : want) {
+    if (w.a == 5 && w.b == 9) on5 = &w;
+    if (w.a == 9 && w.b == 17) on17 = &w;
+  }
+  ASSERT_TRUE(on5 && on17);
+  EXPECT_NEAR(std::min(on5->p[0], on5->q[0]), -1, 1e-12);
+  EXPECT_NEAR(std::max(on5->p[0], on5->q[0]), 1, 1e-12);
+  EXPECT_NEAR(std::min(on17->p[0], on17->q[0]), -0.5, 1e-12);
+  EXPECT_NEAR(std::max(on17->p[0], on17->q[0]), 1, 1e-12);
+  for (const test::Point& x : {on5->p, on5->q, on17->p, on17->q}) {
+    EXPECT_NEAR(x[1], y, 1e-12);
+    EXPECT_NEAR(x[2], 1, 1e-12);
+  }
+  const test::Crossing longer = *on5, shorter = *on17;
+
+  // Every other crossing, and the longer piece: they agree; with the shorter piece
+  // too, as well.
+  std::vector<test::Crossing> rest;
+  for (const test::Crossing& w : want)
+    if (!(w.a == 5 && w.b == 9) && !(w.a == 9 && w.b == 17)) rest.push_back(w);
+  for (bool both : {false, true}) {
+    std::vector<test::Crossing> edges = rest;
+    edges.push_back(longer);
+    if (both) edges.push_back(shorter);
+    entercrossings(edges, 3);
+    const std::vector<std::string> faults = test::crossingFaults(planes, 100);
+    EXPECT_TRUE(faults.empty()) << both << "\n" << joined(faults);
+  }
+  // The shorter piece alone leaves most of the line without its edge.
+  std::vector<test::Crossing> edges = rest;
+  edges.push_back(shorter);
+  entercrossings(edges, 3);
+  EXPECT_NE(joined(test::crossingFaults(planes, 100)).find("faces 5, 9: 0 edges"), std::string::npos)
+      << joined(test::crossingFaults(planes, 100));
+}
+
+}  // namespace
+}  // namespace vx

@@ -71,25 +71,35 @@ bool quartz()
   return true;
 }
 
+// The quiet interface installed for the life of one benchmark, and quartz calculated
+// (ready); the benchmark is skipped when it did not calculate.
+struct QuartzRun {
+  bench::Quiet quiet;
+  bool ready = false;
+  explicit QuartzRun(benchmark::State& state)
+  {
+    ui::install(&quiet);
+    ready = quartz();
+    if (!ready) state.SkipWithError("quartz did not calculate");
+  }
+  ~QuartzRun() { ui::install(nullptr); }
+  QuartzRun(const QuartzRun&) = delete;
+  QuartzRun& operator=(const QuartzRun&) = delete;
+};
+
 // The QuickTime frame: movieframe in the OpenGL view at depth bits (8 or 24).
 void MovieFrameQuickTime(benchmark::State& state)
 {
-  bench::Quiet quiet;
-  ui::install(&quiet);
+  const QuartzRun run(state);
+  if (!run.ready) return;
   const int bits = static_cast<int>(state.range(0));
-  if (!quartz()) {
-    state.SkipWithError("quartz did not calculate");
-    ui::install(nullptr);
-    return;
-  }
   sb.drawmode = kDrawGL;
   sb.movwh[0] = kH;
   sb.movwh[1] = kW;
   sb.rastbits = bits;
   qd::Raster frame;
   if (!movieframe(frame)) {  // the first frame makes the context
-    state.SkipWithError(("no frame: " + quiet.last).c_str());
-    ui::install(nullptr);
+    state.SkipWithError(("no frame: " + run.quiet.last).c_str());
     return;
   }
   std::vector<double>& ms = times()["QuickTime picture of a"][bits];
@@ -100,21 +110,15 @@ void MovieFrameQuickTime(benchmark::State& state)
     benchmark::DoNotOptimize(frame.pixels());
   }
   state.counters["depth"] = frame.depth();
-  ui::install(nullptr);
 }
 
 // The Flash frame: the shaded 2D drawing rendered into one band of the frame's size at
 // depth bits (8, or 24 held in 32-bit pixels).
 void MovieFrameFlash(benchmark::State& state)
 {
-  bench::Quiet quiet;
-  ui::install(&quiet);
+  const QuartzRun run(state);
+  if (!run.ready) return;
   const int bits = static_cast<int>(state.range(0));
-  if (!quartz()) {
-    state.SkipWithError("quartz did not calculate");
-    ui::install(nullptr);
-    return;
-  }
   sb.drawmode = kDraw2D;
   sb.rastbits = bits;
   sb.maxmem = 0;  // the band from the free memory: one band holds the frame
@@ -127,7 +131,6 @@ void MovieFrameFlash(benchmark::State& state)
   BandPlan plan;
   if (!planbands(req, band, plan) || plan.bands() != 1) {
     state.SkipWithError("no band of the whole frame");
-    ui::install(nullptr);
     return;
   }
   qd::usectable8(band);
@@ -145,7 +148,6 @@ void MovieFrameFlash(benchmark::State& state)
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     benchmark::DoNotOptimize(band.pixels());
   }
-  ui::install(nullptr);
 }
 
 constexpr int kFrames = 8;
@@ -155,14 +157,9 @@ constexpr int kFrames = 8;
 template <class Write>
 void moviefile(benchmark::State& state, const std::string& what, int drawmode, Write write)
 {
-  bench::Quiet quiet;
-  ui::install(&quiet);
+  const QuartzRun run(state);
+  if (!run.ready) return;
   const int bits = static_cast<int>(state.range(0));
-  if (!quartz()) {
-    state.SkipWithError("quartz did not calculate");
-    ui::install(nullptr);
-    return;
-  }
   const std::string path = (std::filesystem::temp_directory_path() / ("vorix-bench-movie-" + what)).string();
   outseams().moviefile = [&](const std::string&, const std::string&, const std::string&) {
     return std::optional<std::string>(path);
@@ -185,7 +182,7 @@ void moviefile(benchmark::State& state, const std::string& what, int drawmode, W
     const bool written = write(bits);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kFrames);
     if (!written) {
-      state.SkipWithError(("no movie: " + quiet.last).c_str());
+      state.SkipWithError(("no movie: " + run.quiet.last).c_str());
       break;
     }
   }
@@ -193,7 +190,6 @@ void moviefile(benchmark::State& state, const std::string& what, int drawmode, W
   state.counters["file_kb"] = static_cast<double>(std::filesystem::file_size(path, ec)) / 1024;
   std::filesystem::remove(path, ec);
   outseams() = OutSeams{};
-  ui::install(nullptr);
 }
 
 void MovieQuickTime(benchmark::State& state)

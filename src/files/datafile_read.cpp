@@ -902,6 +902,7 @@ bool readrecords(ReadState& rs)
     if (scanfields(line.c_str(), "%d %d %d %d %d %f %d", &m.code, &m.i1, &m.i2, &m.i3, &m.i4, &m.real, &m.i5) < 1)
       continue;
     if (!std::isfinite(m.real)) m.real = 0.0;
+    bool whole = true;  // false: a damaged record refuses the file
     switch (m.code) {
     case kRecDisplay: rddisplay(rs, m); break;
     case kRecDisplay73: {
@@ -915,24 +916,12 @@ bool readrecords(ReadState& rs)
     }
     case kRecDisplay55: rddisplay55(rs, m); break;
     // The records of twins and epitaxy refuse a damaged line, naming it.
-    case kRecReflTwin:
-      if (!rdtwin(rs, line, 1)) return false;
-      break;
-    case kRecRotTwin:
-      if (!rdtwin(rs, line, 2)) return false;
-      break;
-    case kRecRhombic:
-      if (!rdplane(rs, line, 2)) return false;
-      break;
-    case kRecCompPlane:
-      if (!rdplane(rs, line, 1)) return false;
-      break;
-    case kRecTwinParents:
-      if (!rdtwinparents(rs, line)) return false;
-      break;
-    case kRecEpitaxy:
-      if (!rdepitaxy(rs, line)) return false;
-      break;
+    case kRecReflTwin: whole = rdtwin(rs, line, 1); break;
+    case kRecRotTwin: whole = rdtwin(rs, line, 2); break;
+    case kRecRhombic: whole = rdplane(rs, line, 2); break;
+    case kRecCompPlane: whole = rdplane(rs, line, 1); break;
+    case kRecTwinParents: whole = rdtwinparents(rs, line); break;
+    case kRecEpitaxy: whole = rdepitaxy(rs, line); break;
     case kRecShading: rdshading(rs, m); break;
     case kRecFills: rdfills(rs, m); break;
     case kRecSections: rdsections(rs, m); break;
@@ -949,6 +938,7 @@ bool readrecords(ReadState& rs)
       if (m.code < kRecLastKnown) return true;  // an unknown closing record
       break;                                     // an unknown record: passed over
     }
+    if (!whole) return false;
   }
 }
 

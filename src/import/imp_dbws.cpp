@@ -26,7 +26,6 @@ constexpr int kMaxPhases = 10;
 constexpr const char* kNewAtom = "(A4,1X,I4,1X,A4,2X,5F8.0)";
 constexpr const char* kOldAtom = "(2A4,8X,5F8.0)";
 constexpr const char* kTooManyPhases = " Number of phases larger than %d - excess ignored";
-constexpr const char* kReadError = "Error reading file - line: %f";
 constexpr const char* kRetry =
     "Error reading file - line: %f - do you want to try again assuming old (9002) format?";
 
@@ -364,7 +363,7 @@ bool readdbws(int kind)
       char text[128];
       // The old layout is tried once: a second pass in it would fail the same way.
       if (r.kind == 1 || retried) {
-        importerror(strformat(kReadError, r.failcode));
+        importreaderror(r.failcode);
         return false;
       }
       std::snprintf(text, sizeof text, kRetry, r.failcode);

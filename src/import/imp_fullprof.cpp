@@ -49,7 +49,6 @@ constexpr int kSymbolWidth = 19;
 constexpr int kMaxNumbers = 17;  // the longest list of numbers read from one line
 constexpr int kMaxPatterns = 80; // patterns of the multi-pattern layout
 
-constexpr const char* kMissing = "Error reading file - line: %f";
 constexpr const char* kTooManyPhases = " Number of phases larger than %d - excess ignored";
 constexpr const char* kUserNonMagnetic = "User supplied non-magnetic format used - atom parameters may be incorrect";
 constexpr const char* kUserMagnetic = "User supplied magnetic format used - atom parameters may be incorrect";
@@ -684,7 +683,7 @@ bool readfullprof(const char*)
     Walk w;
     w.h = &h;
     if (!pass(w)) {
-      if (!w.refused) importerror(strformat(kMissing, w.failed));
+      if (!w.refused) importreaderror(w.failed);
       return false;
     }
     if (w.nread > 1) {
@@ -694,7 +693,7 @@ bool readfullprof(const char*)
     std::rewind(impfile);
     w.second = true;
     if (!pass(w)) {
-      if (!w.refused) importerror(strformat(kMissing, w.failed));
+      if (!w.refused) importreaderror(w.failed);
       return false;
     }
     taken = w.phasetype;

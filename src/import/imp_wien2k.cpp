@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kAtom = "ATOM";
 constexpr const char* kNoAtom = "ATOM line not found";
-constexpr const char* kReadError = "Error reading file - line: %f";
 
 constexpr int kLine = 128;       // the line buffer of skipcomment
 constexpr int kField = 127;      // a field as text
@@ -334,7 +333,7 @@ bool readwien2k(const char*)
   const double code = readwien2kbody(&h);
   if (code != 0.0) {
     busy.off();
-    if (code != kRefusedLine) importerror(strformat(kReadError, code));
+    if (code != kRefusedLine) importreaderror(code);
     return false;  // the model goes back
   }
   // The number and symbol are held against the operators, which decide.

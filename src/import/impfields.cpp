@@ -72,6 +72,8 @@ void importerror(const std::string& text, const char* title)
   ui::message(title, line > 0 ? strformat("%s in line %d", text.c_str(), line) : text);
 }
 
+void importreaderror(double code) { importerror(strformat("Error reading file - line: %f", code)); }
+
 bool beginimport(int type, int mode, int unit)
 {
   SetImportType(type);

@@ -39,6 +39,9 @@ int importline();
 // Shows the text with " in line N" (the line the reader stands in; nothing added before
 // the first line) under the title.
 void importerror(const std::string& text, const char* title = kRefusalTitle);
+// Shows "Error reading file - line: CODE" as importerror does: CODE (six decimals) is
+// the reader's number of the line or card it could not read.
+void importreaderror(double code);
 
 // The opening steps of a reader: its import type set, the options asked, the file chosen
 // and opened (as text into impfile, or with unit above 0 through the record reader as

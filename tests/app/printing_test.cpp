@@ -718,6 +718,22 @@ protected:
     }
     return cups.waitoutput(queue);
   }
+  // The drawing printed in mode (Gprint's print mode) through the toolkit's print
+  // dialog, which opens on the queue and is answered with it: what reaches the queue.
+  std::string printgraphicsto(PrivateCups& cups, const std::string& queue, int mode)
+  {
+    fs::remove(cups.output(queue));
+    setprintdestination(queue);  // the dialog opens on it
+    PrintDialogAnswer answer(queue);
+    {
+      ModalScript script;
+      okprintsettings(script, [mode](wxDialog* d) { selectmode(d, mode); });
+      script.expect("Print", "", wxID_NONE);  // the toolkit's print dialog, answered above
+      printgraphics(nullptr);
+    }
+    EXPECT_EQ(answer.shown, 1);
+    return cups.waitoutput(queue);
+  }
   std::string fileuri;
   std::string fileformat = "ps";
   // The paper, orientation and margins (mm) the page set-up chooses, unless none.
@@ -746,17 +762,7 @@ TEST_F(RealPrinting, EachPrintModeReachesThePrinterChosenInThePrintDialog)
   PageInk standard;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    fs::remove(cups.output("Chosen"));
-    setprintdestination("Chosen");  // the dialog opens on it
-    PrintDialogAnswer answer("Chosen");
-    {
-      ModalScript script;
-      okprintsettings(script, [&r](wxDialog* d) { selectmode(d, r.mode); });
-      script.expect("Print", "", wxID_NONE);  // the toolkit's print dialog, answered above
-      printgraphics(nullptr);
-    }
-    EXPECT_EQ(answer.shown, 1);
-    const std::string out = cups.waitoutput("Chosen");
+    const std::string out = printgraphicsto(cups, "Chosen", r.mode);
     ASSERT_FALSE(out.empty()) << "nothing reached the printer";
     EXPECT_NE(out.find(r.holds), std::string::npos);
     std::string gs;
@@ -878,17 +884,7 @@ TEST_F(RealPrinting, EachPrintModeFillsThePageOrTheFrameOnThePaperOfThePageSetup
         sb.prframe[0] = sb.prframe[1] = 4;  // size across and down
         sb.prframe[2] = 1;                  // offset across
         sb.prframe[3] = 2;                  // offset down
-        fs::remove(cups.output("Q"));
-        setprintdestination("Q");
-        PrintDialogAnswer answer("Q");
-        {
-          ModalScript script;
-          okprintsettings(script, [&m](wxDialog* d) { selectmode(d, m.mode); });
-          script.expect("Print", "", wxID_NONE);
-          printgraphics(nullptr);
-        }
-        EXPECT_EQ(answer.shown, 1);
-        const std::string out = cups.waitoutput("Q");
+        const std::string out = printgraphicsto(cups, "Q", m.mode);
         ASSERT_FALSE(out.empty()) << "nothing reached the printer";
         std::string name = what;
         std::replace(name.begin(), name.end(), ' ', '-');
@@ -957,17 +953,7 @@ TEST_F(RealPrinting, TheFrameStartsAtTheCornerOfThePrintablePage)
   for (const Mode& m : modes) {
     SCOPED_TRACE(m.what);
     forgetpageformat();
-    fs::remove(cups.output("Laser"));
-    setprintdestination("Laser");
-    PrintDialogAnswer answer("Laser");
-    {
-      ModalScript script;
-      okprintsettings(script, [&m](wxDialog* d) { selectmode(d, m.mode); });
-      script.expect("Print", "", wxID_NONE);
-      printgraphics(nullptr);
-    }
-    EXPECT_EQ(answer.shown, 1);
-    const std::string out = cups.waitoutput("Laser");
+    const std::string out = printgraphicsto(cups, "Laser", m.mode);
     ASSERT_FALSE(out.empty()) << "nothing reached the printer";
     std::string name = std::string("laser-") + m.what;
     std::replace(name.begin(), name.end(), ' ', '-');

@@ -211,7 +211,9 @@ TEST_F(TwinPicture, ShadedCyclicTwinsCoverTheOutlineOfEveryIndividual)
     calcxtl();
     ASSERT_EQ(sb.iabort, 0);
     ASSERT_EQ(cb.nxtl, static_cast<int>(r.laws.size()) + 1);
-    if (r.mode == 2) ASSERT_GT(cb.nedge, cb.nxedge);
+    if (r.mode == 2) {
+      ASSERT_GT(cb.nedge, cb.nxedge);
+    }
     qd::Raster shaded;
     draw(shaded, true);
     EXPECT_EQ(ui.count("message"), 0);

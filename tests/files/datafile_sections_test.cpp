@@ -142,9 +142,10 @@ TEST_P(Sections, ARhombicSectionReopensAsItWasEntered)
       t[k - 1] += (cart ? (i == k) : cb.axismat(i, k, 1)) * c.axis[i - 1];
       n[k - 1] += (cart ? (i == k) : cb.axisinv(i, k, 1)) * c.section[i - 1];
     }
-  if (cart)
+  if (cart) {
     for (int i = 1; i <= 3; i++)
       for (int k = 1; k <= 3; k++) ASSERT_EQ(cb.axismat(i, k, 1), i == k ? 1.0 : 0.0) << "the crystal was turned";
+  }
   t = unit(t);
   const V m = unit(cross(t, cross(t, n)));
   std::vector<test::Plane> near = crystal, far;

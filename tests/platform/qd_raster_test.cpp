@@ -167,8 +167,9 @@ TEST(Raster, RowsFromA32BitRasterAreSetAsPixelByPixel)
     a.setrow(5, 0, src.row(0), w);
     for (int x = 0; x < w; x++) b.setpixel(5 + x, 0, src.getpixel(x, 0));
     for (int x = 0; x < w + 5; x++) ASSERT_EQ(a.rgb(x, 0), b.rgb(x, 0)) << x;
-    if (depth == 8)
+    if (depth == 8) {
       for (int x = 0; x < w + 5; x++) ASSERT_EQ(a.row(0)[x], b.row(0)[x]) << x;
+    }
   }
 }
 

@@ -259,7 +259,9 @@ TEST_F(ExposedPlane, OpenGlFrameShowsThePlaneAsTheShadedDrawingDoes)
             }
           EXPECT_GT(shown, 500) << "the plane shows beside the other individual";
           EXPECT_EQ(missing, 0) << "pixels of the plane in the background colour";
-          if (opacity == 1.0) EXPECT_EQ(coloured, shown) << "pixels of the plane in the shaded drawing's colour";
+          if (opacity == 1.0) {
+            EXPECT_EQ(coloured, shown) << "pixels of the plane in the shaded drawing's colour";
+          }
 
           // The edges round that part: every point of the plane's outline more than 4
           // pixels outside the other individual's has a front edge within 2 pixels.

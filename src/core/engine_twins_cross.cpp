@@ -23,6 +23,36 @@ bool coincident(int h, int u)
   return true;
 }
 
+std::vector<int> faceplanes()
+{
+  const int n = std::max(cb.nface, 0);
+  std::vector<int> plane(static_cast<std::size_t>(n) + 1);
+  // By distance, so that the faces one plane can hold are a run of neighbours.
+  std::vector<int> bydist(static_cast<std::size_t>(n));
+  for (int f = 1; f <= n; f++) bydist[static_cast<std::size_t>(f - 1)] = f;
+  auto dist = [](int f) {
+    const double d = cb.facedist(f);
+    return d == d ? d : HUGE_VAL;
+  };
+  std::sort(bydist.begin(), bydist.end(), [&](int a, int b) { return dist(a) < dist(b); });
+  const double eps = sb.eps;
+  auto samenormal = [&](int f, int g) {
+    for (int k = 1; k <= 3; k++)
+      if (!(std::fabs(cb.facenorm(k, f) - cb.facenorm(k, g)) <= eps)) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < bydist.size(); i++) {
+    const int f = bydist[i];
+    int first = f;
+    for (std::size_t j = i; j-- > 0 && dist(f) - dist(bydist[j]) <= eps;)
+      if (bydist[j] < first && samenormal(f, bydist[j])) first = bydist[j];
+    for (std::size_t j = i + 1; j < bydist.size() && dist(bydist[j]) - dist(f) <= eps; j++)
+      if (bydist[j] < first && samenormal(f, bydist[j])) first = bydist[j];
+    plane[static_cast<std::size_t>(f)] = first;
+  }
+  return plane;
+}
+
 void interpen()
 {
   meetingcorners();

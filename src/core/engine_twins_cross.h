@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/capacity.h"
 
@@ -35,6 +36,11 @@ inline std::uint64_t facepair(int a, int b) { return packkey(std::min(a, b), std
 
 // Whether corners h and u lie at one point (each coordinate within eps).
 bool coincident(int h, int u);
+
+// The plane of each face 0..nface (index f): the first face in one plane with it (the
+// outward normals and the distances within eps), faces of two crystals in one plane
+// being one plane of the whole crystal's surface; the face itself for none.
+std::vector<int> faceplanes();
 
 // Phase 1: the corners where a face of one crystal crosses an edge of another.
 void meetingcorners();

@@ -11,6 +11,8 @@
 #include "core/engine_twins_cross.h"
 #include "core/slots.h"
 #include "core/state_block.h"
+#include "core/tolerances.h"
+#include "core/vec3.h"
 
 namespace vx {
 
@@ -32,27 +34,22 @@ int commonfaces(int h, int u, int* common)
   return n;
 }
 
-// Position code of corner p on the candidate h -> u (D = x(u) - x(h)): 0 before h,
-// 1 at h, 2 inside, 3 at u, 4 beyond u; -1 when p is off the candidate's line.
-int position(int p, int h, const double* dv)
+// Position code of corner p on the candidate h -> u (D = x(u) - x(h), len2 = |D|^2),
+// from p's projection on the candidate's line: 0 before h, 1 at h, 2 inside, 3 at u, 4
+// beyond u; -1 when p lies farther than kCut off that line. The edges compared lie on
+// the same two planes, as their corners do within the touch distance of phase 1: their
+// corners are off the line by that only, and a corner solved from the planes of
+// another edge that crosses there lies along it some 1e-6 from the corner of the
+// candidate's own planes.
+int position(int p, int h, const double* dv, double len2)
 {
-  double eps = sb.eps;
-  double t = 0.0;
-  bool havet = false;
-  for (int k = 1; k <= 3; k++) {
-    double off = cb.cornxyz(k, p) - cb.cornxyz(k, h);
-    if (std::fabs(dv[k - 1]) <= eps) {
-      if (std::fabs(off) > eps) return -1;
-      continue;
-    }
-    double r = off / dv[k - 1];
-    if (!havet) {
-      t = r;
-      havet = true;
-    } else if (std::fabs(t) <= eps ? std::fabs(r) > eps : std::fabs(r / t - 1.0) > 10.0 * eps) {
-      return -1;
-    }
-  }
+  const double eps = sb.eps;
+  double w[3];
+  for (int k = 1; k <= 3; k++) w[k - 1] = cb.cornxyz(k, p) - cb.cornxyz(k, h);
+  const double t = dot3(w, dv) / len2;
+  double off2 = 0.0;
+  for (int k = 0; k < 3; k++) off2 += (w[k] - t * dv[k]) * (w[k] - t * dv[k]);
+  if (!(off2 <= kCut * kCut)) return -1;
   if (t < -eps) return 0;
   if (t <= eps) return 1;
   if (t <= 1.0 - eps) return 2;
@@ -76,14 +73,16 @@ Overlap relation(int c1, int c2)
 }
 
 // The edge table while phase 2 runs: the edges in table order, those joined away
-// marked, and the edges of each pair of faces that a candidate can have (the pairs of
-// faces of two crystals on some corner, given sorted to the constructor) in table
-// order. cb.nedge counts the live edges, as when each edge joined away left the table
-// at once; write() puts the live edges back in order.
+// marked, and the edges of each pair of planes that a candidate can have (the planes of
+// the pairs of faces of two crystals on some corner, given sorted to the constructor)
+// in table order. Faces of two crystals in one plane (faceplanes) are one plane of the
+// whole crystal's surface: an edge on one of them and an edge on the other along one
+// line are one edge. cb.nedge counts the live edges, as when each edge joined away left
+// the table at once; write() puts the live edges back in order.
 class EdgeBook {
 public:
-  explicit EdgeBook(std::vector<std::uint64_t> pairs)
-      : pairs_(std::move(pairs)), head_(pairs_.size(), -1), tail_(pairs_.size(), -1)
+  EdgeBook(std::vector<std::uint64_t> pairs, std::vector<int> planes)
+      : pairs_(std::move(pairs)), planes_(std::move(planes)), head_(pairs_.size(), -1), tail_(pairs_.size(), -1)
   {
     for (int e = 1; e <= cb.nedge; e++) add(cb.edgecf(1, e), cb.edgecf(2, e), cb.edgecf(3, e), cb.edgecf(4, e));
   }
@@ -101,35 +100,50 @@ public:
       }
   }
 
-  // An edge at the end (its slot already taken in cb.nedge).
+  // An edge at the end (its slot already taken in cb.nedge). An individual's own edge
+  // is no candidate's, though faces of other crystals lie in its planes.
   void add(int c1, int c2, int f1, int f2)
   {
     int g = static_cast<int>(edges_.size());
     edges_.push_back({c1, c2, f1, f2, -1, true});
-    int p = pair(f1, f2);
+    int p = cb.facextl(f1) == cb.facextl(f2) ? -1 : pair(f1, f2);
     if (p < 0) return;
     (tail_[p] < 0 ? head_[p] : edges_[tail_[p]].next) = g;
     tail_[p] = g;
   }
 
-  // Compares the candidate h -> u on faces f1, f2 with the edges on the same two faces,
-  // in table order; true when it is still to be added.
-  bool merge(int h, int u, int f1, int f2)
+  // Compares the candidate h -> u on faces f1, f2 with the edges on the same two planes,
+  // in table order; true when it is still to be added. Of the edges on other faces of
+  // the planes, one with the candidate's ends is the candidate; one that differs from
+  // it lies on a face of another crystal, which the line leaves elsewhere, and is an
+  // edge of its own. Where the edge kept and the one joined away end at two corners at
+  // one point of the line, the kept edge ends at the corner on more faces (prefer()).
+  bool merge(int& h, int& u, int f1, int f2)
   {
     int p = pair(f1, f2);
     if (p < 0) return true;
     double dv[3];
     for (int k = 1; k <= 3; k++) dv[k - 1] = cb.cornxyz(k, u) - cb.cornxyz(k, h);
+    const double len2 = dot3(dv, dv);
     for (int q = head_[p]; q >= 0; q = edges_[q].next) {
       Edge& g = edges_[q];
       if (!g.live) continue;
-      int c1 = position(g.c1, h, dv);
-      int c2 = position(g.c2, h, dv);
+      int c1 = position(g.c1, h, dv, len2);
+      int c2 = position(g.c2, h, dv, len2);
       if (c1 < 0 || c2 < 0) continue;
+      const bool same = facepair(g.f1, g.f2) == facepair(f1, f2);
+      if (!same && !((c1 == 1 && c2 == 3) || (c1 == 3 && c2 == 1))) continue;
       switch (relation(c1, c2)) {
         case Overlap::Apart: break;
-        case Overlap::Covers: return false;
-        case Overlap::Within: drop(g); break;
+        case Overlap::Covers:
+          if (c1 == 1 || c1 == 3) prefer(g.c1, c1 == 1 ? h : u);
+          if (c2 == 1 || c2 == 3) prefer(g.c2, c2 == 1 ? h : u);
+          return false;
+        case Overlap::Within:
+          if (c1 == 1 || c1 == 3) prefer(c1 == 1 ? h : u, g.c1);
+          if (c2 == 1 || c2 == 3) prefer(c2 == 1 ? h : u, g.c2);
+          drop(g);
+          break;
         case Overlap::Partial: drop(g); return false;
       }
     }
@@ -139,16 +153,28 @@ public:
 private:
   struct Edge {
     int c1, c2, f1, f2;
-    int next;  // the next edge on the same two faces, -1 none
+    int next;  // the next edge on the same two planes, -1 none
     bool live;
   };
 
-  // Number of the pair of faces a, b; -1 when no candidate can have it.
+  int plane(int f) const { return f >= 1 && f < static_cast<int>(planes_.size()) ? planes_[f] : f; }
+
+  // Number of the pair of planes of faces a, b; -1 when no candidate can have it.
   int pair(int a, int b) const
   {
-    std::uint64_t key = facepair(a, b);
+    std::uint64_t key = facepair(plane(a), plane(b));
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
     return it != pairs_.end() && *it == key ? static_cast<int>(it - pairs_.begin()) : -1;
+  }
+
+  // Corner w for the end c at one point of the line if w lies on more faces: of two
+  // corners at one point, the one on more faces is where an edge of a further crystal
+  // meets the line, the other the same point solved from three of the planes (some
+  // 1e-7 to 1e-6 off by the rounding of the law's turn); the edges on the other faces
+  // there end at the former.
+  static void prefer(int& c, int w)
+  {
+    if (w != c && cb.cornnf(w) > cb.cornnf(c)) c = w;
   }
 
   static void drop(Edge& g)
@@ -158,6 +184,7 @@ private:
   }
 
   std::vector<std::uint64_t> pairs_;
+  std::vector<int> planes_;       // faceplanes()
   std::vector<int> head_, tail_;  // first and last edge of each pair, -1 none
   std::vector<Edge> edges_;
 };
@@ -212,6 +239,8 @@ void meetingedges()
 {
   // Every pair of faces of two crystals on a corner, with the corner, as the key of
   // face, face, corner, sorted.
+  std::vector<int> plane = faceplanes();
+  auto planeof = [&](int f) { return f >= 1 && f < static_cast<int>(plane.size()) ? plane[f] : f; };
   std::vector<std::uint64_t> on;
   for (int c = 1; c <= cb.ncorn; c++)
     for (int a = 1; a <= cb.cornnf(c); a++)
@@ -220,8 +249,8 @@ void meetingedges()
         if (cb.facextl(fa) != cb.facextl(fb)) on.push_back(packkey(std::min(fa, fb), std::max(fa, fb), c));
       }
   std::sort(on.begin(), on.end());
-  // The corner pairs h < u on each pair of faces, and the pairs of faces (the key of
-  // face, face, corner less its corner: the faces' own key).
+  // The corner pairs h < u on each pair of faces, and the pairs of planes of those
+  // faces (of the key of face, face, corner less its corner: the faces' own key).
   std::vector<std::pair<int, int>> pairs;
   std::vector<std::uint64_t> keys;
   for (std::size_t g = 0; g < on.size();) {
@@ -231,13 +260,15 @@ void meetingedges()
     for (std::size_t a = g; a < end; a++)
       for (std::size_t b = a + 1; b < end; b++)
         if (on[a] != on[b]) pairs.emplace_back(keyfield(on[a], 2), keyfield(on[b], 2));
-    keys.push_back(faces);
+    keys.push_back(facepair(planeof(keyfield(faces, 0)), planeof(keyfield(faces, 1))));
     g = end;
   }
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 
-  EdgeBook book(std::move(keys));
+  EdgeBook book(std::move(keys), std::move(plane));
   for (auto [h, u] : pairs)
     if (!coincident(h, u) && !pairedge(book, h, u)) break;
   book.write();

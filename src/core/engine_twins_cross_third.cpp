@@ -239,7 +239,8 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
     g = end;
   }
   // The edges, less pieces without length and a piece left twice (by two edges of
-  // nearly one line, their corners apart by a little more than the merge distance).
+  // nearly one line, their corners apart by a little more than the merge distance; or
+  // by edges on faces of two crystals in one plane, cut to the same ends).
   struct Edge {
     int c1, c2, f1, f2;
     std::size_t at;
@@ -250,8 +251,11 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
     const Line& l = lines[static_cast<std::size_t>(r.line)];
     kept.push_back({r.c0, r.c1, l.f1, l.f2, kept.size()});
   }
-  auto same = [](const Edge& e) {
-    return std::array<int, 4>{std::min(e.c1, e.c2), std::max(e.c1, e.c2), std::min(e.f1, e.f2), std::max(e.f1, e.f2)};
+  const std::vector<int> plane = faceplanes();
+  auto planeof = [&](int f) { return f >= 1 && f < static_cast<int>(plane.size()) ? plane[f] : f; };
+  auto same = [&](const Edge& e) {
+    const int p1 = planeof(e.f1), p2 = planeof(e.f2);
+    return std::array<int, 4>{std::min(e.c1, e.c2), std::max(e.c1, e.c2), std::min(p1, p2), std::max(p1, p2)};
   };
   std::vector<Edge> sorted = kept;
   std::stable_sort(sorted.begin(), sorted.end(), [&](const Edge& a, const Edge& b) { return same(a) < same(b); });

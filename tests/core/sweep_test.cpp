@@ -226,7 +226,6 @@ const std::map<int, std::string>& openfaults()
 {
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
-    for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
     for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
     for (int i : {278, 291}) m[i] = "crossings: other";
     return m;
@@ -321,6 +320,15 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {2, 479},
       {4242, 39},
       {4242, 471},
+      // One crossing given twice: two corners some 1e-7 to 1e-6 apart at one end where an
+      // edge of each of two individuals meet (both corners on the same two faces), or faces
+      // of two individuals in one plane (an interpenetration or cyclic twin) whose edges
+      // along one line were cut to the same ends. The last two rows: of two corners at one
+      // end, the edge ends at the one where the other crossings end too; the faces of two
+      // individuals in the planes of a third's edge cross along it.
+      {1, 263}, {1, 566}, {1, 625}, {1, 839}, {2, 19}, {2, 142}, {2, 272}, {2, 556}, {2, 770},
+      {3, 162}, {3, 275}, {4242, 115}, {4242, 187}, {4242, 633}, {4242, 742}, {4242, 770},
+      {4242, 945}, {4242, 702},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

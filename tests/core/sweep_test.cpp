@@ -227,7 +227,7 @@ const std::map<int, std::string>& openfaults()
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
-    for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
+    for (int i : {174, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
     for (int i : {35, 254, 278, 291}) m[i] = "crossings: other";
     return m;
   }();
@@ -285,6 +285,30 @@ TEST_F(Sweep, CompositeCrystalsAgreeWithTheirIndividualsHalfSpaces)
   for (const auto& [k, v] : byclass)
     summary += "\n  " + k + ": " + std::to_string(v.first) + " (cases" + v.second + ")";
   std::printf("%s\n", summary.c_str());
+}
+
+// Cases of the long runs (other seeds than the CI run's) that once failed, each of them
+// again in full: the seed and the index give the same crystal.
+TEST_F(Sweep, CasesOfTheLongRunsAgree)
+{
+  struct Row {
+    unsigned seed;
+    int index;
+  };
+  const std::string dir = test::tempDir("sweep");
+  const std::vector<Row> rows = {
+      // Three individuals a little apart in size: a corner of faces of three crystals
+      // was merged into a corner of two of them some 1e-4 away, off the third's face.
+      {1, 11},  {1, 893}, {2, 263}, {2, 476}, {2, 527}, {2, 935},    {3, 45},
+      {3, 149}, {3, 492}, {3, 524}, {3, 659}, {3, 682}, {4242, 531},
+  };
+  for (const Row& r : rows) {
+    const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);
+    const std::vector<test::SweepFault> faults = test::sweepcheck(c, ui, dir);
+    std::string text;
+    for (const test::SweepFault& f : faults) text += "\n    " + f.kind + ": " + f.text;
+    EXPECT_TRUE(faults.empty()) << test::describe(c) << text;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_union.h"
 #include "support/polytope.h"
@@ -159,6 +160,55 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   }
 }
 
+// The crossings oracle on two boxes: crystal 1 the cube |x|, |y|, |z| <= 1 with its
+// face x <= 1 turned about the line x = 1, y = 0 (normal (r, sqrt(1 - r^2), 0)),
+// crystal 2 the box 1 - len <= x <= 3, -2 <= y <= 0, -1.5 <= z <= 1 + top. Crystal 1's
+// top (z <= 1) and crystal 2's face y <= 0 cross on the line y = 0, z = 1 from x = 1 -
+// len to x = 1, a re-entrant edge of the whole crystal however short, unless it is
+// shorter than 1e-6, lies within the engine's touch distance (2e-7 of the largest face
+// distance, 3) of the turned face at both ends, or runs along crystal 2's edge at y = 0,
+// z = 1 + top within 1e-6.
+TEST_F(Sweep, TheCrossingsOracleKeepsAShortCrossingThatEndsAtFacesItCrosses)
+{
+  struct Row {
+    double len, r, top;
+    bool crossing;
+  };
+  const std::vector<Row> rows = {
+      {1.5e-6, 1, 2, true},     // its middle 7.5e-7 from the faces at its ends
+      {1e-4, 1, 2, true},       //
+      {1.5e-6, 0.2, 2, false},  // 3e-7 from the turned face at its far end
+      {1.5e-6, 0.5, 2, true},   // 7.5e-7
+      {5e-7, 1, 2, false},      // shorter than 1e-6
+      {1e-4, 1, 5e-7, false},   // along crystal 2's edge
+      {1e-4, 1, 5e-6, true},
+  };
+  for (const Row& w : rows) {
+    const double s = std::sqrt(1 - w.r * w.r);
+    const test::FacePlanes planes = {
+        {{0, 0, 1}, 1},  {{0, 0, -1}, 1},        {{0, 1, 0}, 1},
+        {{0, -1, 0}, 1}, {{-1, 0, 0}, 1},        {{w.r, s, 0}, w.r},  // crystal 1
+        {{0, 1, 0}, 0},  {{0, -1, 0}, 2},        {{-1, 0, 0}, -(1 - w.len)},
+        {{1, 0, 0}, 3},  {{0, 0, 1}, 1 + w.top}, {{0, 0, -1}, 1.5},  // crystal 2
+    };
+    cb.nxtl = 2;
+    for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
+    int found = 0;
+    for (const test::Crossing& c : test::expectedCrossings(planes)) {
+      if (c.a != 1 || c.b != 7) continue;
+      found++;
+      const double x0 = std::min(c.p[0], c.q[0]), x1 = std::max(c.p[0], c.q[0]);
+      EXPECT_NEAR(x0, 1 - w.len, 1e-12);
+      EXPECT_NEAR(x1, 1, 1e-12);
+      for (const test::Point& e : {c.p, c.q}) {
+        EXPECT_NEAR(e[1], 0, 1e-12);
+        EXPECT_NEAR(e[2], 1, 1e-12);
+      }
+    }
+    EXPECT_EQ(found, w.crossing ? 1 : 0) << "len " << w.len << " r " << w.r << " top " << w.top;
+  }
+}
+
 // Two individuals of a twin alike (every plane of one among the other's, within tol
 // in the normal and in the distance): "a b" from 1, or "".
 std::string alike(double tol)
@@ -227,8 +277,8 @@ const std::map<int, std::string>& openfaults()
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
-    for (int i : {174, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
-    for (int i : {35, 254, 278, 291}) m[i] = "crossings: other";
+    for (int i : {280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
+    for (int i : {35, 254, 291}) m[i] = "crossings: other";
     return m;
   }();
   return open;
@@ -299,8 +349,39 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
   const std::vector<Row> rows = {
       // Three individuals a little apart in size: a corner of faces of three crystals
       // was merged into a corner of two of them some 1e-4 away, off the third's face.
-      {1, 11},  {1, 893}, {2, 263}, {2, 476}, {2, 527}, {2, 935},    {3, 45},
-      {3, 149}, {3, 492}, {3, 524}, {3, 659}, {3, 682}, {4242, 531},
+      {1, 11},
+      {1, 893},
+      {2, 263},
+      {2, 476},
+      {2, 527},
+      {2, 935},
+      {3, 45},
+      {3, 149},
+      {3, 492},
+      {3, 524},
+      {3, 659},
+      {3, 682},
+      {4242, 531},
+      // Intercrystal edges of 1e-6 to 3e-5 that end at faces they cross (the crossings
+      // check once took them for pieces along those faces).
+      {1, 177},
+      {1, 205},
+      {1, 237},
+      {1, 309},
+      {1, 854},
+      {1, 928},
+      {1, 960},
+      {2, 201},
+      {2, 259},
+      {2, 264},
+      {2, 427},
+      {2, 535},
+      {2, 647},
+      {3, 53},
+      {3, 85},
+      {3, 553},
+      {4242, 193},
+      {4242, 826},
   };
   for (const Row& r : rows) {
     const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/crystal_block.h"
+#include "core/tolerances.h"
 
 namespace vx::test {
 
@@ -13,6 +14,7 @@ namespace {
 constexpr double kOn = 1e-6;        // a point on a plane, or inside a crystal
 constexpr double kStrict = 1e-5;    // a point strictly inside a crystal: beyond all its planes by more
 constexpr double kShortest = 1e-6;  // a shorter piece of a line is none
+constexpr double kAlong = 1e-3;     // a line runs along a plane: the sine of their angle at most
 
 double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
 
@@ -81,6 +83,9 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
 {
   const std::vector<std::vector<int>> byxtl = crystals(planes);
   const int nface = static_cast<int>(planes.size());
+  // The engine's touch distance: kCutTouch of the largest face distance, at least 1.
+  double touch = kCutTouch;
+  for (const Plane& g : planes) touch = std::max(touch, kCutTouch * std::fabs(g.d));
   std::vector<Crossing> out;
   for (int a = 1; a <= nface; a++)
     for (int b = a + 1; b <= nface; b++) {
@@ -133,16 +138,25 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
         }
         pieces = std::move(rest);
       }
-      // A piece along a further face of either crystal runs along one of its edges or
-      // across one of its faces (faces of two crystals in one plane, turned by a law,
-      // agree to some 1e-8).
+      // A piece on a further face of either crystal is none: one along the face, which
+      // runs along an edge of that crystal or across one of its faces (faces of two
+      // crystals in one plane, turned by a law, agree to some 1e-8): the face's plane
+      // holds the line within kOn, and the line runs along the plane; and one whose
+      // two ends lie within the touch distance of the face's plane, which the engine
+      // takes for points of the plane (a piece that short, where it crosses the face,
+      // is a point of the face to it). A short piece that merely ends at a face it
+      // crosses has its middle within kOn of that face too, and is a crossing.
       for (const Span& s : pieces) {
-        const Point mid = along(p0, u, (s.t0 + s.t1) / 2);
+        const Point p = along(p0, u, s.t0), q = along(p0, u, s.t1), mid = along(p0, u, (s.t0 + s.t1) / 2);
         bool onother = false;
         for (int x : {xa, xb})
-          for (int f : byxtl[static_cast<size_t>(x - 1)])
-            if (f != a && f != b && side(planes[static_cast<size_t>(f - 1)], mid) > -kOn) onother = true;
-        if (!onother) out.push_back({a, b, along(p0, u, s.t0), along(p0, u, s.t1)});
+          for (int f : byxtl[static_cast<size_t>(x - 1)]) {
+            if (f == a || f == b) continue;
+            const Plane& g = planes[static_cast<size_t>(f - 1)];
+            const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
+            if ((runs && side(g, mid) > -kOn) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
+          }
+        if (!onother) out.push_back({a, b, p, q});
       }
     }
   return out;

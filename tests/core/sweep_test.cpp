@@ -209,6 +209,51 @@ TEST_F(Sweep, TheCrossingsOracleKeepsAShortCrossingThatEndsAtFacesItCrosses)
   }
 }
 
+// The crossings check takes an end where a face meets the line of two others at a
+// grazing angle within the shift the laws' turns give the planes over the determinant
+// of the three: on the two boxes above (len 1e-3, top 2), the turned face at r = 0.01
+// ends the crossing at x = 1, and the same face 5e-8 farther out (as a turn by a pi of
+// seven digits moves it) at x = 1 + 5e-6. The engine's edge on the moved face is the
+// crossing; 5e-5 farther along the line it is not.
+TEST_F(Sweep, TheCrossingsCheckKnowsAGrazingEndWithinTheShiftOfTheTurns)
+{
+  const double len = 1e-3, r = 0.01, s = std::sqrt(1 - r * r);
+  const test::FacePlanes planes = {
+      {{0, 0, 1}, 1}, {{0, 0, -1}, 1}, {{0, 1, 0}, 1},           {{0, -1, 0}, 1}, {{-1, 0, 0}, 1}, {{r, s, 0}, r},
+      {{0, 1, 0}, 0}, {{0, -1, 0}, 2}, {{-1, 0, 0}, -(1 - len)}, {{1, 0, 0}, 3},  {{0, 0, 1}, 3},  {{0, 0, -1}, 1.5},
+  };
+  for (double end : {1 + 5e-8 / r, 1 + 5e-5}) {
+    cb.nxtl = 2;
+    cb.nface = 12;
+    for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
+    cb.ncornind = 0;
+    cb.nxedge = 0;
+    cb.ncorn = 2;
+    cb.nedge = 1;
+    const double xyz[2][3] = {{1 - len, 0, 1}, {end, 0, 1}};
+    const int faces[2][3] = {{1, 7, 9}, {1, 7, 6}};
+    for (int c = 1; c <= 2; c++) {
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = xyz[c - 1][k - 1];
+      cb.cornnf(c) = 3;
+      for (int k = 1; k <= 3; k++) cb.cornface(k, c) = faces[c - 1][k - 1];
+    }
+    cb.edgecf(1, 1) = 1;
+    cb.edgecf(2, 1) = 2;
+    cb.edgecf(3, 1) = 1;
+    cb.edgecf(4, 1) = 7;
+    // Of the faults, those of the edge and of the crossing of faces 1 and 7 (the others
+    // name crossings this edge does not stand for).
+    std::vector<std::string> ours;
+    for (const std::string& f : test::crossingFaults(planes, 100))
+      if (f.rfind("faces 1, 7:", 0) == 0 || f.rfind("edge 1 ", 0) == 0 || f.rfind("corner ", 0) == 0) ours.push_back(f);
+    if (end < 1 + 1e-5) {
+      EXPECT_TRUE(ours.empty()) << ours.front();
+    } else {
+      EXPECT_EQ(ours.size(), 2u);
+    }
+  }
+}
+
 // Two individuals of a twin alike (every plane of one among the other's, within tol
 // in the normal and in the distance): "a b" from 1, or "".
 std::string alike(double tol)
@@ -277,7 +322,6 @@ const std::map<int, std::string>& openfaults()
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
-    for (int i : {280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
     for (int i : {35, 254, 291}) m[i] = "crossings: other";
     return m;
   }();
@@ -382,6 +426,15 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {3, 553},
       {4242, 193},
       {4242, 826},
+      // Crossings whose end three planes set at a small determinant, where the laws'
+      // turns move it by more than 1e-6.
+      {1, 919},
+      {2, 702},
+      {3, 726},
+      {3, 828},
+      {3, 872},
+      {3, 932},
+      {4242, 564},
   };
   for (const Row& r : rows) {
     const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);

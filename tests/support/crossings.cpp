@@ -15,6 +15,7 @@ constexpr double kOn = 1e-6;        // a point on a plane, or inside a crystal
 constexpr double kStrict = 1e-5;    // a point strictly inside a crystal: beyond all its planes by more
 constexpr double kShortest = 1e-6;  // a shorter piece of a line is none
 constexpr double kAlong = 1e-3;     // a line runs along a plane: the sine of their angle at most
+constexpr double kTurnShift = 1e-7;  // the shift of a plane at a point by the laws' turns, per unit of its distance
 
 double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
 
@@ -106,6 +107,7 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
       for (int k = 0; k < 3; k++) p0[k] = (pa.d * bu[k] + pb.d * ua[k]) / lu2;
       // In both crystals.
       double t0 = -1e9, t1 = 1e9;
+      double det0 = 1, det1 = 1;  // the determinants of the faces a, b and those that set t0 and t1
       bool empty = false;
       for (int x : {xa, xb})
         for (int f : byxtl[static_cast<size_t>(x - 1)]) {
@@ -115,10 +117,13 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
           const double r = -side(q, p0);
           if (std::fabs(s) < 1e-12)
             empty = r < -1e-9;
-          else if (s > 0)
-            t1 = std::min(t1, r / s);
-          else
-            t0 = std::max(t0, r / s);
+          else if (s > 0 && r / s < t1) {
+            t1 = r / s;
+            det1 = s;
+          } else if (s < 0 && r / s > t0) {
+            t0 = r / s;
+            det0 = -s;
+          }
         }
       if (empty || (t1 - t0) * lu <= kShortest) continue;
       // Less what lies strictly inside a further crystal.
@@ -156,7 +161,15 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
             const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
             if ((runs && side(g, mid) > -kOn) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
           }
-        if (!onother) out.push_back({a, b, p, q});
+        if (onother) continue;
+        // An end the crossing's own crystals set; the ends a further crystal cut are
+        // known within kOn.
+        auto slack = [&](double t, double t01, double det, const Point& e) {
+          if (t != t01) return kOn;
+          const double r = std::max({1.0, std::fabs(e[0]), std::fabs(e[1]), std::fabs(e[2])});
+          return std::max(kOn, kTurnShift * r / det);
+        };
+        out.push_back({a, b, p, q, slack(s.t0, t0, det0, p), slack(s.t1, t1, det1, q)});
       }
     }
   return out;
@@ -247,7 +260,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     for (int e = cb.nxedge + 1; e <= cb.nedge; e++) {
       if (!same(e, s)) continue;
       const Point p = corner(cb.edgecf(1, e)), q = corner(cb.edgecf(2, e));
-      if ((near(p, s.p) && near(q, s.q)) || (near(p, s.q) && near(q, s.p))) {
+      if ((near(p, s.p, s.slackp) && near(q, s.q, s.slackq)) || (near(p, s.q, s.slackq) && near(q, s.p, s.slackp))) {
         found++;
         matched[static_cast<size_t>(e - cb.nxedge - 1)] = 1;
       }

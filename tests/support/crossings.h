@@ -11,10 +11,14 @@
 
 namespace vx::test {
 
-// One intercrystal edge to expect: faces a < b of two crystals, and its ends.
+// One intercrystal edge to expect: faces a < b of two crystals, and its ends, each
+// known within its slack (per coordinate): the engine turns its individuals with a pi
+// of seven digits, which moves a plane by some 1e-7 at a corner, and the meet of three
+// planes moves by as much over their determinant.
 struct Crossing {
   int a, b;
   Point p, q;
+  double slackp = 1e-6, slackq = 1e-6;
 };
 
 // The planes of faces 1..nface, face f at index f - 1; each face belongs to the crystal

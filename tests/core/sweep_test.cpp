@@ -322,7 +322,7 @@ const std::map<int, std::string>& openfaults()
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
     for (int i : {156}) m[i] = "crossings: faces of two individuals in one plane";
-    for (int i : {35, 254, 291}) m[i] = "crossings: other";
+    for (int i : {35}) m[i] = "crossings: other";
     return m;
   }();
   return open;
@@ -435,6 +435,13 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       {3, 872},
       {3, 932},
       {4242, 564},
+      // The same where a further crystal's face cuts the crossing off.
+      {1, 422},
+      {3, 340},
+      {3, 620},
+      {4242, 68},
+      {4242, 666},
+      {4242, 966},
   };
   for (const Row& r : rows) {
     const test::SweepCase c = test::sweepcase(r.seed, r.index, ui);

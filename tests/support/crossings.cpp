@@ -48,15 +48,20 @@ double beyond(const FacePlanes& planes, const std::vector<int>& faces, const Poi
   return m;
 }
 
+// A piece t0 <= t <= t1 of a line, and at each end the determinant of the line's two
+// planes and the plane that ends it there.
 struct Span {
   double t0, t1;
+  double det0, det1;
 };
 
 // The part of the line p + t u strictly inside the crystal of the faces, (lo, hi), and
-// the part inside it, [a, b]; false when no part lies strictly inside.
+// the part inside it, [a, b], with the determinants at a and b; false when no part lies
+// strictly inside.
 bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point& p, const Point& u, double& lo,
-            double& hi, double& a, double& b)
+            double& hi, double& a, double& b, double& deta, double& detb)
 {
+  deta = detb = 1;
   lo = a = -HUGE_VAL;
   hi = b = HUGE_VAL;
   if (faces.empty()) return false;
@@ -69,10 +74,16 @@ bool within(const FacePlanes& planes, const std::vector<int>& faces, const Point
     }
     if (rate > 0) {
       hi = std::min(hi, (-kStrict - s) / rate);
-      b = std::min(b, -s / rate);
+      if (-s / rate < b) {
+        b = -s / rate;
+        detb = rate;
+      }
     } else {
       lo = std::max(lo, (-kStrict - s) / rate);
-      a = std::max(a, -s / rate);
+      if (-s / rate > a) {
+        a = -s / rate;
+        deta = -rate;
+      }
     }
   }
   return lo < hi;
@@ -127,19 +138,19 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
         }
       if (empty || (t1 - t0) * lu <= kShortest) continue;
       // Less what lies strictly inside a further crystal.
-      std::vector<Span> pieces{{t0, t1}};
+      std::vector<Span> pieces{{t0, t1, det0, det1}};
       for (int x = 1; x <= cb.nxtl; x++) {
         if (x == xa || x == xb) continue;
-        double lo, hi, ca, cb2;
-        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, lo, hi, ca, cb2)) continue;
+        double lo, hi, ca, cb2, deta, detb;
+        if (!within(planes, byxtl[static_cast<size_t>(x - 1)], p0, u, lo, hi, ca, cb2, deta, detb)) continue;
         std::vector<Span> rest;
         for (const Span& s : pieces) {
           if (!(lo < s.t1 && hi > s.t0)) {
             rest.push_back(s);
             continue;
           }
-          if ((ca - s.t0) * lu > kShortest) rest.push_back({s.t0, ca});
-          if ((s.t1 - cb2) * lu > kShortest) rest.push_back({cb2, s.t1});
+          if ((ca - s.t0) * lu > kShortest) rest.push_back({s.t0, ca, s.det0, deta});
+          if ((s.t1 - cb2) * lu > kShortest) rest.push_back({cb2, s.t1, detb, s.det1});
         }
         pieces = std::move(rest);
       }
@@ -162,14 +173,11 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
             if ((runs && side(g, mid) > -kOn) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
           }
         if (onother) continue;
-        // An end the crossing's own crystals set; the ends a further crystal cut are
-        // known within kOn.
-        auto slack = [&](double t, double t01, double det, const Point& e) {
-          if (t != t01) return kOn;
+        auto slack = [&](double det, const Point& e) {
           const double r = std::max({1.0, std::fabs(e[0]), std::fabs(e[1]), std::fabs(e[2])});
           return std::max(kOn, kTurnShift * r / det);
         };
-        out.push_back({a, b, p, q, slack(s.t0, t0, det0, p), slack(s.t1, t1, det1, q)});
+        out.push_back({a, b, p, q, slack(s.det0, p), slack(s.det1, q)});
       }
     }
   return out;

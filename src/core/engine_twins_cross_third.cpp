@@ -16,6 +16,7 @@
 
 #include "core/cornercells.h"
 #include "core/crystal_block.h"
+#include "core/engine_search.h"
 #include "core/engine_twins_cross.h"
 #include "core/halfspaces.h"
 #include "core/slots.h"
@@ -134,12 +135,13 @@ public:
     h = c;
   }
 
-  // The first corner within kMerge of x; 0 none.
-  int near(const double* x) const
+  // The first corner within kMerge of x that `fits`; 0 none.
+  template <class Fits>
+  int near(const double* x, Fits fits) const
   {
     int found = 0;
     auto take = [&](int q) {
-      if (samepoint(cb.cornxyz.ptr(1, q), x) && (found == 0 || q < found)) found = q;
+      if (samepoint(cb.cornxyz.ptr(1, q), x) && (found == 0 || q < found) && fits(q)) found = q;
     };
     bool far = scan_;
     for (int k = 0; k < 3; k++) far = far || !(std::fabs(x[k]) <= kCornerGridRange);
@@ -176,16 +178,20 @@ private:
 // The corner of three crystals where pieces end: the meet of the faces f1 < f2 < g,
 // solved in that order whichever pair of them the edge lay on, so that the pieces of
 // the three edges through it find one point; where the planes meet at a steep angle,
-// the point at t of the line. An existing corner at that point takes the faces it
-// lacks. 0 when a table is full (iabort set).
-int triplecorner(CornerGrid& grid, const int* k, const Line& l, double t)
+// the point at t of the line. An existing corner at that point that lies on the three
+// planes (within touch) takes the faces it lacks: individuals a little apart in size
+// have faces in parallel planes some 1e-5 apart, and a corner of the one within kMerge
+// of the point lies off the other's face by as much.
+// 0 when a table is full (iabort set).
+int triplecorner(CornerGrid& grid, const int* k, const Line& l, double t, double touch)
 {
   double x[3];
   const double det = meet3(cb.facenorm.ptr(1, k[0]), cb.facedist(k[0]), cb.facenorm.ptr(1, k[1]), cb.facedist(k[1]),
                            cb.facenorm.ptr(1, k[2]), cb.facedist(k[2]), x);
-  if (!(std::fabs(det) >= kSteepDet))
+  const bool steep = !(std::fabs(det) >= kSteepDet);
+  if (steep)
     for (int j = 0; j < 3; j++) x[j] = l.p[j] + t * l.d[j];
-  int c = grid.near(x);
+  int c = grid.near(x, [&](int q) { return steep || cornertouches(q, k[0], k[1], k[2], touch); });
   if (c == 0) {
     if (!newcorner()) return 0;
     c = cb.ncorn;
@@ -225,12 +231,16 @@ void pieceedges(int first, const std::vector<Line>& lines, std::vector<Piece>& p
   }
   std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.key < b.key; });
   CornerGrid grid;
+  // The touch of the intercrystal corners (meetingcorners).
+  double extent = 1.0;
+  for (int f = 1; f <= cb.nface; f++) extent = std::max(extent, std::fabs(cb.facedist(f)));
   for (std::size_t g = 0; g < ends.size();) {
     std::size_t end = g;
     while (end < ends.size() && ends[end].key == ends[g].key) end++;
     const int k[3] = {keyfield(ends[g].key, 0), keyfield(ends[g].key, 1), keyfield(ends[g].key, 2)};
     const Piece& r = pieces[static_cast<std::size_t>(ends[g].piece)];
-    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0);
+    const int c = triplecorner(grid, k, lines[static_cast<std::size_t>(r.line)], ends[g].second ? r.t1 : r.t0,
+                               kCutTouch * extent);
     if (sb.iabort) return;
     for (std::size_t i = g; i < end; i++) {
       Piece& q = pieces[static_cast<std::size_t>(ends[i].piece)];

@@ -15,6 +15,7 @@
 
 #include "core/crystal_block.h"
 #include "core/engine.h"
+#include "support/crossings.h"
 #include "support/fixture.h"
 #include "support/oracle_union.h"
 #include "support/polytope.h"
@@ -159,6 +160,100 @@ TEST_F(Sweep, TheClippedSolidsMeasureAsClosedFormsAndAsQhull)
   }
 }
 
+// The crossings oracle on two boxes: crystal 1 the cube |x|, |y|, |z| <= 1 with its
+// face x <= 1 turned about the line x = 1, y = 0 (normal (r, sqrt(1 - r^2), 0)),
+// crystal 2 the box 1 - len <= x <= 3, -2 <= y <= 0, -1.5 <= z <= 1 + top. Crystal 1's
+// top (z <= 1) and crystal 2's face y <= 0 cross on the line y = 0, z = 1 from x = 1 -
+// len to x = 1, a re-entrant edge of the whole crystal however short, unless it is
+// shorter than 1e-6, lies within the engine's touch distance (2e-7 of the largest face
+// distance, 3) of the turned face at both ends, or runs along crystal 2's edge at y = 0,
+// z = 1 + top within 1e-6.
+TEST_F(Sweep, TheCrossingsOracleKeepsAShortCrossingThatEndsAtFacesItCrosses)
+{
+  struct Row {
+    double len, r, top;
+    bool crossing;
+  };
+  const std::vector<Row> rows = {
+      {1.5e-6, 1, 2, true},     // its middle 7.5e-7 from the faces at its ends
+      {1e-4, 1, 2, true},       //
+      {1.5e-6, 0.2, 2, false},  // 3e-7 from the turned face at its far end
+      {1.5e-6, 0.5, 2, true},   // 7.5e-7
+      {5e-7, 1, 2, false},      // shorter than 1e-6
+      {1e-4, 1, 5e-7, false},   // along crystal 2's edge
+      {1e-4, 1, 5e-6, true},
+  };
+  for (const Row& w : rows) {
+    const double s = std::sqrt(1 - w.r * w.r);
+    const test::FacePlanes planes = {
+        {{0, 0, 1}, 1},  {{0, 0, -1}, 1},        {{0, 1, 0}, 1},
+        {{0, -1, 0}, 1}, {{-1, 0, 0}, 1},        {{w.r, s, 0}, w.r},  // crystal 1
+        {{0, 1, 0}, 0},  {{0, -1, 0}, 2},        {{-1, 0, 0}, -(1 - w.len)},
+        {{1, 0, 0}, 3},  {{0, 0, 1}, 1 + w.top}, {{0, 0, -1}, 1.5},  // crystal 2
+    };
+    cb.nxtl = 2;
+    for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
+    int found = 0;
+    for (const test::Crossing& c : test::expectedCrossings(planes)) {
+      if (c.a != 1 || c.b != 7) continue;
+      found++;
+      const double x0 = std::min(c.p[0], c.q[0]), x1 = std::max(c.p[0], c.q[0]);
+      EXPECT_NEAR(x0, 1 - w.len, 1e-12);
+      EXPECT_NEAR(x1, 1, 1e-12);
+      for (const test::Point& e : {c.p, c.q}) {
+        EXPECT_NEAR(e[1], 0, 1e-12);
+        EXPECT_NEAR(e[2], 1, 1e-12);
+      }
+    }
+    EXPECT_EQ(found, w.crossing ? 1 : 0) << "len " << w.len << " r " << w.r << " top " << w.top;
+  }
+}
+
+// The crossings check takes an end where a face meets the line of two others at a
+// grazing angle within the shift the laws' turns give the planes over the determinant
+// of the three: on the two boxes above (len 1e-3, top 2), the turned face at r = 0.01
+// ends the crossing at x = 1, and the same face 5e-8 farther out (as a turn by a pi of
+// seven digits moves it) at x = 1 + 5e-6. The engine's edge on the moved face is the
+// crossing; 5e-5 farther along the line it is not.
+TEST_F(Sweep, TheCrossingsCheckKnowsAGrazingEndWithinTheShiftOfTheTurns)
+{
+  const double len = 1e-3, r = 0.01, s = std::sqrt(1 - r * r);
+  const test::FacePlanes planes = {
+      {{0, 0, 1}, 1}, {{0, 0, -1}, 1}, {{0, 1, 0}, 1},           {{0, -1, 0}, 1}, {{-1, 0, 0}, 1}, {{r, s, 0}, r},
+      {{0, 1, 0}, 0}, {{0, -1, 0}, 2}, {{-1, 0, 0}, -(1 - len)}, {{1, 0, 0}, 3},  {{0, 0, 1}, 3},  {{0, 0, -1}, 1.5},
+  };
+  for (double end : {1 + 5e-8 / r, 1 + 5e-5}) {
+    cb.nxtl = 2;
+    cb.nface = 12;
+    for (int f = 1; f <= 12; f++) cb.facextl(f) = f <= 6 ? 1 : 2;
+    cb.ncornind = 0;
+    cb.nxedge = 0;
+    cb.ncorn = 2;
+    cb.nedge = 1;
+    const double xyz[2][3] = {{1 - len, 0, 1}, {end, 0, 1}};
+    const int faces[2][3] = {{1, 7, 9}, {1, 7, 6}};
+    for (int c = 1; c <= 2; c++) {
+      for (int k = 1; k <= 3; k++) cb.cornxyz(k, c) = xyz[c - 1][k - 1];
+      cb.cornnf(c) = 3;
+      for (int k = 1; k <= 3; k++) cb.cornface(k, c) = faces[c - 1][k - 1];
+    }
+    cb.edgecf(1, 1) = 1;
+    cb.edgecf(2, 1) = 2;
+    cb.edgecf(3, 1) = 1;
+    cb.edgecf(4, 1) = 7;
+    // Of the faults, those of the edge and of the crossing of faces 1 and 7 (the others
+    // name crossings this edge does not stand for).
+    std::vector<std::string> ours;
+    for (const std::string& f : test::crossingFaults(planes, 100))
+      if (f.rfind("faces 1, 7:", 0) == 0 || f.rfind("edge 1 ", 0) == 0 || f.rfind("corner ", 0) == 0) ours.push_back(f);
+    if (end < 1 + 1e-5) {
+      EXPECT_TRUE(ours.empty()) << ours.front();
+    } else {
+      EXPECT_EQ(ours.size(), 2u);
+    }
+  }
+}
+
 // Two individuals of a twin alike (every plane of one among the other's, within tol
 // in the normal and in the distance): "a b" from 1, or "".
 std::string alike(double tol)
@@ -226,8 +321,6 @@ const std::map<int, std::string>& openfaults()
 {
   static const std::map<int, std::string> open = [] {
     std::map<int, std::string> m;
-    for (int i : {174, 193, 280}) m[i] = "crossings: faces of two individuals in parallel planes 1e-9 to 1e-3 apart";
-    for (int i : {278, 291}) m[i] = "crossings: other";
     return m;
   }();
   return open;
@@ -326,9 +419,62 @@ TEST_F(Sweep, CasesOfTheLongRunsAgree)
       // along one line were cut to the same ends. The last two rows: of two corners at one
       // end, the edge ends at the one where the other crossings end too; the faces of two
       // individuals in the planes of a third's edge cross along it.
-      {1, 263}, {1, 566}, {1, 625}, {1, 839}, {2, 19}, {2, 142}, {2, 272}, {2, 556}, {2, 770},
-      {3, 162}, {3, 275}, {4242, 115}, {4242, 187}, {4242, 633}, {4242, 742}, {4242, 770},
-      {4242, 945}, {4242, 702},
+      {1, 263},
+      {1, 566},
+      {1, 625},
+      {1, 839},
+      {2, 19},
+      {2, 142},
+      {2, 272},
+      {2, 556},
+      {2, 770},
+      {3, 162},
+      {3, 275},
+      {4242, 115},
+      {4242, 187},
+      {4242, 633},
+      {4242, 742},
+      {4242, 770},
+      {4242, 945},
+      {4242, 702},
+      // Three individuals a little apart in size: a corner of faces of three crystals
+      // was merged into a corner of two of them some 1e-4 away, off the third's face.
+      {1, 11},
+      {1, 893},
+      {2, 263},
+      {2, 476},
+      {2, 527},
+      {2, 935},
+      {3, 45},
+      {3, 149},
+      {3, 492},
+      {3, 524},
+      {3, 659},
+      {3, 682},
+      {4242, 531},
+      // Intercrystal edges of 1e-6 to 3e-5 that end at faces they cross (the crossings
+      // check once took them for pieces along those faces).
+      {1, 177},
+      {1, 205},
+      {1, 237},
+      {1, 309},
+      {1, 854},
+      {1, 928},
+      {1, 960},
+      {2, 201},
+      {2, 259},
+      {2, 264},
+      {2, 427},
+      {2, 535},
+      {2, 647},
+      {3, 53},
+      {3, 85},
+      {3, 553},
+      {4242, 193},
+      {4242, 826},
+      // A crossing whose end three planes set at a small determinant, where the laws'
+      // turns move it by more than 1e-6.
+      {1, 919},
   };
   const std::string dir = test::tempDir("sweeprows");
   for (const Row& r : rows) {

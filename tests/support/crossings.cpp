@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/crystal_block.h"
+#include "core/tolerances.h"
 
 namespace vx::test {
 
@@ -16,7 +17,9 @@ constexpr double kOn = 1e-6;        // a point on a plane, or inside a crystal
 constexpr double kStrict = 1e-5;    // a point strictly inside a crystal: beyond all its planes by more
 constexpr double kShortest = 1e-6;  // a shorter piece of a line is none
 constexpr double kThrough = 1e-9;   // a plane through an end the planes give (their rounding)
-constexpr double kAlong = 1e-4;     // the farthest a corner may lie from the end of a crossing it stands for
+constexpr double kNearEnd = 1e-4;   // the farthest a corner may lie from the end of a crossing it stands for
+constexpr double kAlong = 1e-3;     // a line runs along a plane: the sine of their angle at most
+constexpr double kTurnShift = 1e-7;  // the shift of a plane at a point by the laws' turns, per unit of its distance
 
 double side(const Plane& q, const Point& x) { return q.n[0] * x[0] + q.n[1] * x[1] + q.n[2] * x[2] - q.d; }
 
@@ -85,6 +88,9 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
 {
   const std::vector<std::vector<int>> byxtl = crystals(planes);
   const int nface = static_cast<int>(planes.size());
+  // The engine's touch distance: kCutTouch of the largest face distance, at least 1.
+  double touch = kCutTouch;
+  for (const Plane& g : planes) touch = std::max(touch, kCutTouch * std::fabs(g.d));
   std::vector<Crossing> out;
   for (int a = 1; a <= nface; a++)
     for (int b = a + 1; b <= nface; b++) {
@@ -137,16 +143,25 @@ std::vector<Crossing> expectedCrossings(const FacePlanes& planes)
         }
         pieces = std::move(rest);
       }
-      // A piece along a further face of either crystal runs along one of its edges or
-      // across one of its faces (faces of two crystals in one plane, turned by a law,
-      // agree to some 1e-8).
+      // A piece on a further face of either crystal is none: one along the face, which
+      // runs along an edge of that crystal or across one of its faces (faces of two
+      // crystals in one plane, turned by a law, agree to some 1e-8): the face's plane
+      // holds the line within kOn, and the line runs along the plane; and one whose
+      // two ends lie within the touch distance of the face's plane, which the engine
+      // takes for points of the plane (a piece that short, where it crosses the face,
+      // is a point of the face to it). A short piece that merely ends at a face it
+      // crosses has its middle within kOn of that face too, and is a crossing.
       for (const Span& s : pieces) {
-        const Point mid = along(p0, u, (s.t0 + s.t1) / 2);
+        const Point p = along(p0, u, s.t0), q = along(p0, u, s.t1), mid = along(p0, u, (s.t0 + s.t1) / 2);
         bool onother = false;
         for (int x : {xa, xb})
-          for (int f : byxtl[static_cast<size_t>(x - 1)])
-            if (f != a && f != b && side(planes[static_cast<size_t>(f - 1)], mid) > -kOn) onother = true;
-        if (!onother) out.push_back({a, b, along(p0, u, s.t0), along(p0, u, s.t1)});
+          for (int f : byxtl[static_cast<size_t>(x - 1)]) {
+            if (f == a || f == b) continue;
+            const Plane& g = planes[static_cast<size_t>(f - 1)];
+            const bool runs = std::fabs(g.n[0] * u[0] + g.n[1] * u[1] + g.n[2] * u[2]) <= kAlong * lu;
+            if ((runs && side(g, mid) > -kOn) || (side(g, p) > -touch && side(g, q) > -touch)) onother = true;
+          }
+        if (!onother) out.push_back({a, b, p, q});
       }
     }
   return out;
@@ -235,7 +250,7 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
   // line that overlap: of the crossing faces a, b and c, b' in the same two planes,
   // pieces [P, Q] and [P, R] with Q between P and R. Along the overlap the same two
   // planes cross, and one edge on them runs there. A piece that lies within the others
-  // on faces in its two planes (shortest first, within kAlong) is no edge of its own:
+  // on faces in its two planes (shortest first, within kNearEnd) is no edge of its own:
   // an edge from end to end of it is allowed, not asked for.
   auto pairof = [&](const Crossing& s) {
     const int a = first[static_cast<size_t>(s.a)], b = first[static_cast<size_t>(s.b)];
@@ -265,29 +280,30 @@ std::vector<std::string> crossingFaults(const FacePlanes& planes, size_t max)
     std::sort(spans.begin(), spans.end());
     double reach = 0;  // [0, reach] covered
     for (const auto& [t0, t1] : spans)
-      if (t0 <= reach + kAlong) reach = std::max(reach, t1);
-    optional[i] = reach >= len - kAlong;
+      if (t0 <= reach + kNearEnd) reach = std::max(reach, t1);
+    optional[i] = reach >= len - kNearEnd;
   }
-  // An end of a crossing is where the two planes of its faces meet a third. Each plane
-  // is known to within kOn only, and where the three meet at a slant (a line that runs
-  // into a plane at a small angle, faces of two individuals nearly parallel) that
-  // leaves the point some 1e-6 to 1e-5 apart in the coordinates for planes apart by
-  // 1e-7: a law's turn with the program's seven-digit pi moves a plane that far at a
-  // corner 3 units out. So a corner x is the end w of crossing s when it lies within
-  // kOn of w in each coordinate, or within kAlong of w and within kOn of the two planes
-  // of s and of a third plane through w (planes moved by at most kOn meet at x).
+  // An end of a crossing is where the two planes of its faces meet a third. Where the
+  // three meet at a slant (a line that runs into a plane at a small angle, faces of two
+  // individuals nearly parallel), planes a little apart leave the point some 1e-6 to
+  // 1e-5 apart in the coordinates: a law's turn with the program's seven-digit pi moves
+  // a plane by kTurnShift per unit of the distance from the centre, and a plane is
+  // known to the check within kOn. So a corner x is the end w of crossing s when it
+  // lies within kOn of w in each coordinate, or within kNearEnd of w, within kOn of the
+  // two planes of s, and within the shift of the turns of a third plane through w.
   auto atend = [&](const Point& x, const Point& w, const Crossing& s) {
     if (near(x, w)) return true;
     const Point d{x[0] - w[0], x[1] - w[1], x[2] - w[2]};
-    if (!(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= kAlong)) return false;
+    if (!(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= kNearEnd)) return false;
     auto on = [&](int f, const Point& y, double tol) {
       const Plane& q = plane(f);
       return std::fabs(side(q, y)) <= tol * std::sqrt(q.n[0] * q.n[0] + q.n[1] * q.n[1] + q.n[2] * q.n[2]);
     };
     if (!on(s.a, x, kOn) || !on(s.b, x, kOn)) return false;
+    const double shift = kTurnShift * std::max(1.0, std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]));
     for (int g = 1; g <= nface; g++)
       if (first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.a)] &&
-          first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.b)] && on(g, w, kThrough) && on(g, x, kOn))
+          first[static_cast<size_t>(g)] != first[static_cast<size_t>(s.b)] && on(g, w, kThrough) && on(g, x, shift))
         return true;
     return false;
   };

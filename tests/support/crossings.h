@@ -25,7 +25,8 @@ using FacePlanes = std::vector<Plane>;
 // that lies in both crystals; less what lies strictly inside a further crystal (beyond
 // all its planes by more than 1e-5, the engine's cut tolerance), which leaves one or
 // two pieces; a piece that lies on a further face of either crystal (it runs along an
-// edge or a face of one) left out. Pieces shorter than 1e-6 are none.
+// edge or a face of one, or both its ends lie within the engine's touch distance of
+// the face's plane) left out. Pieces shorter than 1e-6 are none.
 std::vector<Crossing> expectedCrossings(const FacePlanes& planes);
 
 // Every way the intercrystal corners (after ncornind) and edges (after nxedge) of the
